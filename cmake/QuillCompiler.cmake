@@ -1,0 +1,29 @@
+# Compiler launcher, warnings and sanitizers shared by every target of ours.
+
+find_program(QUILL_CCACHE ccache)
+if(QUILL_CCACHE)
+  # Precompiled headers need the sloppiness settings to hit the cache.
+  set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${QUILL_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+add_library(quill_options INTERFACE)
+target_compile_options(quill_options INTERFACE -Wall -Wextra)
+if(QUILL_WERROR)
+  target_compile_options(quill_options INTERFACE -Werror)
+endif()
+target_compile_definitions(quill_options INTERFACE
+  QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY
+  QUILL_VERSION="${PROJECT_VERSION}")
+
+if(QUILL_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(quill_options INTERFACE ${_san})
+  target_link_options(quill_options INTERFACE ${_san})
+endif()
+
+# Debug builds are for tests: keep them quick to compile and link.
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
+set(CMAKE_C_FLAGS_DEBUG "-O0 -g1")

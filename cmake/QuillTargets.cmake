@@ -1,0 +1,54 @@
+# quill_library(<name> DIRS <folder>... [DEPS <target>...] [PCH <header>...])
+#   A static library from every *.cpp in the given folders (not their tests/),
+#   with the folders on the include path of everyone who links it.
+# quill_tests(<name> [DIRS <folder>...] [DEPS <target>...])
+#   The test executable <name>_tests from every tests/*.cpp of the library's
+#   folders, linked with the library, GoogleTest and the shared test main,
+#   its tests discovered at test time.
+
+set(QUILL_DEFAULT_PCH
+  <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
+  <memory> <vector> <functional> <cstdint>)
+
+function(quill_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PCH" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${ARG_DIRS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE quill_options)
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  else()
+    target_precompile_headers(${name} PRIVATE ${QUILL_DEFAULT_PCH})
+  endif()
+  set_property(TARGET ${name} PROPERTY QUILL_DIRS ${ARG_DIRS})
+endfunction()
+
+function(quill_tests name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT ARG_DIRS)
+    get_target_property(ARG_DIRS ${name} QUILL_DIRS)
+  endif()
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/tests/*.cpp ${dir}/tests/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} quill_testmain quill_options)
+  target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> ${QUILL_DEFAULT_PCH})
+  gtest_discover_tests(${name}_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               TIMEOUT 120)
+endfunction()

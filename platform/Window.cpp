@@ -1,0 +1,5 @@
+#include "Window.h"
+
+namespace plat {
+bool IsWindow(HWND) { return false; }
+}

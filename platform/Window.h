@@ -1,0 +1,87 @@
+#pragma once
+// Window handles and window messages on the Qt event loop.
+//
+// A window is a handle plus a window procedure that lives on the thread that
+// created it (that thread must run a Qt event loop, or call ProcessMessages()).
+// Handles are 64-bit: the process id in the high half and a per-process serial
+// that is never reused in the low half. PostMessage queues the message on the
+// owner's loop; SendMessage calls the procedure directly on the owning thread
+// and, from any other thread, blocks until the owner ran it. Messages to
+// unknown or destroyed handles are dropped. An exception thrown by a window
+// procedure goes to the window's exception hook and never leaves the loop.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace plat {
+
+using HWND = std::uint64_t;
+using UINT = std::uint32_t;
+using WPARAM = std::uint64_t;
+using LPARAM = std::int64_t;
+using LRESULT = std::int64_t;
+
+struct TMessage
+{
+    UINT Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+};
+
+inline constexpr UINT WM_NULL = 0x0000;
+inline constexpr UINT WM_DESTROY = 0x0002;
+inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_QUIT = 0x0012;
+inline constexpr UINT WM_QUERYENDSESSION = 0x0011;
+inline constexpr UINT WM_ENDSESSION = 0x0016;
+inline constexpr UINT WM_TIMECHANGE = 0x001E;
+inline constexpr UINT WM_COPYDATA = 0x004A;
+inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_USER = 0x0400;
+inline constexpr UINT WM_APP = 0x8000;
+
+using WindowProc = std::function<void(TMessage &)>;
+using ExceptionHook = std::function<void(HWND, std::exception_ptr)>;
+
+enum class TWindowKind { MessageOnly, Enumerable };
+
+// Creates a window owned by the calling thread. The procedure receives every
+// message; it sets Result for SendMessage callers.
+HWND AllocateHWnd(WindowProc proc, TWindowKind kind = TWindowKind::MessageOnly);
+
+// Destroys the window; queued messages for it are dropped. Must be called on the
+// owning thread. Unknown handles are ignored.
+void DeallocateHWnd(HWND wnd);
+
+bool IsWindow(HWND wnd);
+
+// Called with the exception when the window's procedure throws. Without a hook
+// the exception is written to the Qt log and dropped.
+void SetWindowExceptionHook(HWND wnd, ExceptionHook hook);
+
+// Returns false when the window is unknown or destroyed.
+bool PostMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// Returns the procedure's Result, or 0 when the window is unknown or was
+// destroyed before the message ran.
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// Delivers the messages queued for the calling thread's windows (for threads
+// that run no event loop of their own).
+void ProcessMessages();
+
+// Window timers: WM_TIMER with wParam = id every elapse milliseconds (1 to
+// 2147483647) until killed. Setting an existing id restarts it.
+bool SetTimer(HWND wnd, std::uintptr_t id, UINT elapseMs);
+bool KillTimer(HWND wnd, std::uintptr_t id);
+// The interval of a running timer, for tests.
+std::optional<UINT> TimerInterval(HWND wnd, std::uintptr_t id);
+
+// Windows registered here receive WM_TIMECHANGE when the system clock is set.
+void RegisterTimeChangeNotice(HWND wnd);
+void UnregisterTimeChangeNotice(HWND wnd);
+
+} // namespace plat

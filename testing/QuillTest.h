@@ -1,0 +1,33 @@
+#pragma once
+// Shared test support: every test process runs with its own temporary
+// XDG folders, a QApplication on the offscreen platform, and printers that
+// show Qt strings in failure messages.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toHex(' ').toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace quilltest {
+
+// The temporary folder this test process owns; the XDG variables point inside it.
+QString TempRoot();
+
+// A fresh folder below TempRoot(), ending with "/".
+QString MakeTempDir(const QString &name);
+
+// Runs the event loop until pred() is true or the time-out passes; returns pred().
+bool WaitFor(const std::function<bool()> &pred,
+             std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// The source tree, for fixtures under testing/fixtures/.
+QString SourceDir();
+
+} // namespace quilltest

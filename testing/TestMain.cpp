@@ -1,0 +1,75 @@
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QTemporaryDir *gRoot = nullptr;
+
+void PointXdgFoldersAt(const QString &root)
+{
+    const char *vars[][2] = {
+        {"XDG_RUNTIME_DIR", "runtime"}, {"XDG_DATA_HOME", "data"},
+        {"XDG_CONFIG_HOME", "config"},  {"XDG_CACHE_HOME", "cache"},
+        {"XDG_CONFIG_DIRS", "etc-xdg"}, {"XDG_DATA_DIRS", "share"},
+        {"HOME", "home"},               {"TMPDIR", "tmp"},
+    };
+    for (const auto &v : vars) {
+        const QString dir = root + "/" + v[1];
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv(v[0], dir.toLocal8Bit());
+    }
+}
+
+} // namespace
+
+namespace quilltest {
+
+QString TempRoot() { return gRoot->path(); }
+
+QString MakeTempDir(const QString &name)
+{
+    const QString dir = TempRoot() + "/" + name + "/";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+QString SourceDir() { return qEnvironmentVariable("QUILL_SOURCE_DIR", QStringLiteral(".")); }
+
+} // namespace quilltest
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root(QDir::tempPath() + "/quilltest-XXXXXX");
+    gRoot = &root;
+    PointXdgFoldersAt(root.path());
+    QApplication app(argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    gRoot = nullptr;
+    return rc;
+}
