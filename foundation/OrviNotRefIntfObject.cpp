@@ -2,26 +2,19 @@
 
 namespace {
 
-// What a component answers when it is not wrapped as a COM object.
+// The answer of an object whose lifetime no reference controls.
 constexpr std::int32_t NoCounting = -1;
 
 } // namespace
 
 std::int32_t TOrviNotRefIntfObject::_AddRef()
 {
-    if (!FHasRef)
-        return NoCounting;
-    return ++FRefCount;
+    return FHasRef ? TspInterfacedObject::_AddRef() : NoCounting;
 }
 
 std::int32_t TOrviNotRefIntfObject::_Release()
 {
-    if (!FHasRef)
-        return NoCounting;
-    const std::int32_t count = --FRefCount;
-    if (count == 0)
-        delete this;
-    return count;
+    return FHasRef ? TspInterfacedObject::_Release() : NoCounting;
 }
 
 TOrviNotRefIntfComponent::TOrviNotRefIntfComponent(QObject *AOwner)

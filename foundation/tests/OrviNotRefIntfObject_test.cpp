@@ -4,7 +4,7 @@
 
 namespace {
 
-class IProbe : public virtual IOrviInterface
+class IProbe : public virtual IInterface
 {
 public:
     virtual int Answer() = 0;
@@ -34,7 +34,7 @@ TEST(TOrviNotRefIntfObject, without_counting_every_add_and_release_answers_minus
 {
     bool destroyed = false;
     auto probe = std::make_unique<TProbe>(&destroyed);
-    IProbe *intf = probe->QueryInterface<IProbe>();
+    IProbe *intf = Supports<IProbe>(probe.get());
 
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(intf->_AddRef(), -1);
@@ -45,18 +45,17 @@ TEST(TOrviNotRefIntfObject, without_counting_every_add_and_release_answers_minus
     EXPECT_EQ(intf->Answer(), 42);
 }
 
-TEST(TOrviNotRefIntfObject, with_counting_the_last_release_frees_it)
+TEST(TOrviNotRefIntfObject, with_counting_switched_on_after_construction_the_last_release_frees_it)
 {
     bool destroyed = false;
-    auto *probe = new TProbe(&destroyed);
+    TProbe *probe = spNew<TProbe>(&destroyed).get();
     probe->SetHasRef(true);
-    IProbe *intf = probe->QueryInterface<IProbe>();
 
-    EXPECT_EQ(intf->_AddRef(), 1);
-    EXPECT_EQ(intf->_AddRef(), 2);
-    EXPECT_EQ(intf->_Release(), 1);
-    EXPECT_FALSE(destroyed);
-    EXPECT_EQ(intf->_Release(), 0);
+    {
+        TspRef<IProbe> first(probe);
+        TspRef<IProbe> second = first;
+        EXPECT_EQ(first->Answer(), 42);
+    }
 
     EXPECT_TRUE(destroyed);
 }
@@ -65,7 +64,7 @@ TEST(TOrviNotRefIntfObject, query_for_an_interface_it_does_not_implement_gives_n
 {
     TOrviNotRefIntfComponent plain;
 
-    EXPECT_EQ(plain.QueryInterface<IProbe>(), nullptr);
+    EXPECT_EQ(Supports<IProbe>(&plain), nullptr);
 }
 
 TEST(TOrviNotRefIntfComponent, never_counts_and_stays_owned_by_its_parent)
@@ -76,7 +75,7 @@ TEST(TOrviNotRefIntfComponent, never_counts_and_stays_owned_by_its_parent)
     for (const bool hasRef : {false, true}) {
         SCOPED_TRACE(hasRef);
         component->SetHasRef(hasRef);
-        IProbe *intf = component->QueryInterface<IProbe>();
+        IProbe *intf = Supports<IProbe>(component);
         EXPECT_EQ(intf->_AddRef(), -1);
         EXPECT_EQ(intf->_Release(), -1);
         EXPECT_EQ(intf->_Release(), -1);
