@@ -1,0 +1,187 @@
+#include "GxObjectList.h"
+
+#include "GxRuntimeError.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The holder a string list keeps in each non-empty slot.
+struct TStrItem : TGxObject
+{
+    explicit TStrItem(const QString &AString) : FString(AString) {}
+    QString FString;
+};
+
+} // namespace
+
+TGxObjectList::TGxObjectList() = default;
+
+TGxObjectList::~TGxObjectList()
+{
+    // Virtual calls here reach this class only; subclasses that keep their
+    // objects elsewhere clear the list in their own destructor.
+    TGxObjectList::Clear();
+}
+
+void TGxObjectList::PadTo(int ACount)
+{
+    if (ACount > Count())
+        FList.resize(size_t(ACount));
+}
+
+TGxObject *TGxObjectList::GetItem(int Index) const
+{
+    return Index >= 0 && Index < Count() ? FList[size_t(Index)].get() : nullptr;
+}
+
+void TGxObjectList::SetItem(int Index, std::unique_ptr<TGxObject> Obj)
+{
+    if (Index < 0)
+        throw EListError(Index);
+    PadTo(GxCheckedAdd(Index, 1));
+    std::swap(FList[size_t(Index)], Obj);
+    if (Obj)
+        DestroyItem(std::move(Obj));
+}
+
+std::unique_ptr<TGxObject> TGxObjectList::Replace(int Index, std::unique_ptr<TGxObject> ANewObj)
+{
+    if (Index < 0)
+        throw EListError(Index);
+    if (ANewObj)
+        PadTo(GxCheckedAdd(Index, 1));
+    if (Index >= Count())
+        return nullptr;
+    std::swap(FList[size_t(Index)], ANewObj);
+    return ANewObj;
+}
+
+void TGxObjectList::Insert(int AIndex, int ACount)
+{
+    if (AIndex < 0 || ACount < 0)
+        return;
+    GxCheckedAdd(std::max(AIndex, Count()), ACount);
+    PadTo(AIndex);
+    std::vector<std::unique_ptr<TGxObject>> blanks(static_cast<size_t>(ACount));
+    FList.insert(FList.begin() + AIndex, std::make_move_iterator(blanks.begin()),
+                 std::make_move_iterator(blanks.end()));
+    Renumerate(AIndex, Count() - 1);
+}
+
+void TGxObjectList::Insert(int Index, std::unique_ptr<TGxObject> Item)
+{
+    if (Index < 0)
+        return;
+    GxCheckedAdd(std::max(Index, Count()), 1);
+    PadTo(Index);
+    FList.insert(FList.begin() + Index, std::move(Item));
+    Renumerate(Index, Count() - 1);
+}
+
+void TGxObjectList::Delete(int AIndex, int ACount)
+{
+    if (AIndex < 0 || AIndex >= Count() || ACount < 0)
+        return;
+    const int n = std::min(Count() - AIndex, ACount);
+    const auto first = FList.begin() + AIndex;
+    std::vector<std::unique_ptr<TGxObject>> removed(std::make_move_iterator(first),
+                                                    std::make_move_iterator(first + n));
+    FList.erase(first, first + n);
+    for (auto &item : removed) {
+        if (item)
+            DestroyItem(std::move(item));
+    }
+    Renumerate(AIndex, Count() - 1);
+}
+
+void TGxObjectList::Modify(int AIndex, int ACount)
+{
+    if (ACount > 0)
+        Insert(AIndex, ACount);
+    else if (ACount == INT_MIN)
+        throw EIntOverflow();
+    else if (ACount < 0)
+        Delete(AIndex, -ACount);
+}
+
+void TGxObjectList::Move(int CurIndex, int NewIndex)
+{
+    if (CurIndex == NewIndex || CurIndex < 0 || NewIndex < 0)
+        return;
+    std::unique_ptr<TGxObject> item;
+    if (CurIndex < Count()) {
+        item = std::move(FList[size_t(CurIndex)]);
+        FList.erase(FList.begin() + CurIndex);
+    }
+    if (item || NewIndex < Count()) {
+        PadTo(NewIndex);
+        FList.insert(FList.begin() + NewIndex, std::move(item));
+    }
+    Renumerate(std::min(CurIndex, NewIndex), std::max(CurIndex, NewIndex));
+}
+
+void TGxObjectList::Exchange(int Index1, int Index2)
+{
+    Replace(Index1, Replace(Index2, Replace(Index1, nullptr)));
+    Renumerate(Index1, Index1);
+    Renumerate(Index2, Index2);
+}
+
+int TGxObjectList::ForAll(const TApplyFunction &ApplyFunction) const
+{
+    int result = 0;
+    for (int i = 0; i < Count() && result == 0; ++i) {
+        if (TGxObject *item = GetItem(i))
+            result = ApplyFunction(i, item);
+    }
+    return result;
+}
+
+void TGxObjectList::Clear()
+{
+    Delete(0, Count());
+}
+
+void TGxObjectList::Renumerate(int, int) {}
+
+void TGxObjectList::DestroyItem(std::unique_ptr<TGxObject>) {}
+
+TGxListSList::TGxListSList(TGxObjectListClass AClass, bool)
+    : FListClass(std::move(AClass))
+{
+}
+
+TGxObjectList *TGxListSList::Ensure(int AIndex)
+{
+    if (auto *list = dynamic_cast<TGxObjectList *>(GetItem(AIndex)))
+        return list;
+    std::unique_ptr<TGxObjectList> created = CreateList();
+    TGxObjectList *list = created.get();
+    SetItem(AIndex, std::move(created));
+    Renumerate(AIndex, AIndex);
+    ListCreated(list, AIndex);
+    return list;
+}
+
+void TGxListSList::ListCreated(TGxObjectList *, int) {}
+
+std::unique_ptr<TGxObjectList> TGxListSList::CreateList()
+{
+    return FListClass ? FListClass() : std::make_unique<TGxObjectList>();
+}
+
+QString TGxStringSList::GetString(int Index) const
+{
+    const auto *holder = dynamic_cast<const TStrItem *>(GetItem(Index));
+    return holder ? holder->FString : QString();
+}
+
+void TGxStringSList::SetString(int Index, const QString &Text)
+{
+    if (auto *holder = dynamic_cast<TStrItem *>(GetItem(Index)))
+        holder->FString = Text;
+    else
+        SetItem(Index, std::make_unique<TStrItem>(Text));
+}
