@@ -2,17 +2,22 @@
 // The process-wide format settings (the locale's separators, date and time
 // formats, month and day names) and the text-formatting primitives built on
 // them. Defaults to the Chinese (China) locale; tests pin or replace it.
+//
+// Numbers are converted to decimal exactly (not by repeated multiplication)
+// and then rounded once, so 0.125 with two decimals is a true tie while 2.675
+// (stored slightly below) is not.
 
 #include <QtCore/QString>
 
 #include <array>
+#include <optional>
 
 namespace plat {
 
 struct FormatSettings
 {
     QChar DecimalSeparator = u'.';
-    QChar ThousandSeparator = u',';
+    QChar ThousandSeparator = u','; // a null character means no grouping
     QChar DateSeparator = u'/';
     QChar TimeSeparator = u':';
     QChar ListSeparator = u',';
@@ -36,11 +41,29 @@ struct FormatSettings
     static FormatSettings ChineseChina();
 
     // The process-wide settings; Set replaces them (tests pin them this way).
+    // Set them before other threads format: readers take no lock.
     static const FormatSettings &Current();
     static void Set(const FormatSettings &settings);
+
+    bool operator==(const FormatSettings &) const = default;
 };
 
 enum class TRounding { HalfAwayFromZero, Bankers };
+
+// The class library's float formats. Precision counts significant digits
+// (1 to 18); Digits is the decimals for ffFixed and ffNumber and the least
+// number of exponent digits (0 to 4) for ffExponent and ffGeneral. Ties are
+// rounded away from zero. NaN and infinities give "NAN", "INF" and "-INF".
+//   ffGeneral  shortest text, fixed while at most Precision integer digits
+//              and a magnitude of at least 0.00001, else "1.5E-7" style
+//   ffExponent "-d.dddE+ddd", always Precision digits and a signed exponent
+//   ffFixed    "-ddd.ddd"
+//   ffNumber   "-d,ddd.ddd"
+// ffFixed and ffNumber fall back to ffGeneral above Precision integer digits.
+enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
+
+QString FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
+                    const FormatSettings &fs = FormatSettings::Current());
 
 // Fixed notation with thousands separators ("%.*n"): 1234567.891, 2 -> "1,234,567.89".
 QString FormatNumber(long double value, int decimals, const FormatSettings &fs = FormatSettings::Current());
@@ -52,7 +75,45 @@ QString FormatScientific(long double value, int digits = 15, const FormatSetting
 // The general float format with the given precision (15 by default): the
 // shortest of fixed or scientific text, trailing zeros removed: 0.1 -> "0.1".
 QString FormatGeneral(long double value, int precision = 15, const FormatSettings &fs = FormatSettings::Current());
-// Rounds to the given number of decimals; Bankers takes ties to the even digit.
+// The general float text with "." whatever the settings say, for texts that
+// other programs read (JSON).
+QString FormatGeneralInvariant(long double value, int precision = 15);
+// Rounds to the given number of decimals (negative: to tens, hundreds...);
+// Bankers takes ties to the even digit. NaN and infinities come back as they are.
 long double RoundTo(long double value, int decimals, TRounding rounding);
+
+// Date-times are day serials: days since 1899-12-30, the time of day as the
+// fraction (of the absolute value, for dates before 1899-12-30).
+using TDateTime = double;
+
+// The class library's date-time format codes, letters in either case:
+//   d dd ddd dddd     day, two digits, short and long day name
+//   ddddd dddddd      the short and the long date format
+//   m mm mmm mmmm     month, two digits, short and long month name; minutes
+//                     right after an h or hh
+//   yy yyyy           two- and four-digit year
+//   h hh n nn s ss    hour, minute, second (hours 1 to 12 when an am/pm code follows)
+//   z zzz             milliseconds
+//   t tt              the short and the long time format
+//   c                 short date and long time format (no time at midnight)
+//   am/pm a/p ampm    "am"/"pm" as written, "a"/"p", TimeAMString/TimePMString
+//   / :               the date and the time separator
+//   "text" 'text'     literal text
+QString FormatDateTime(const QString &format, TDateTime value,
+                       const FormatSettings &fs = FormatSettings::Current());
+QString DateToStr(TDateTime value, const FormatSettings &fs = FormatSettings::Current());
+QString TimeToStr(TDateTime value, const FormatSettings &fs = FormatSettings::Current());
+QString DateTimeToStr(TDateTime value, const FormatSettings &fs = FormatSettings::Current());
+
+// The class library's date and time parsers. A date is two or three numbers
+// joined by DateSeparator in the order of ShortDateFormat (two numbers: month
+// and day of the current year); a two-digit year is placed by
+// TwoDigitYearCenturyWindow. A time is hours[:minutes[:seconds[.fraction]]]
+// with TimeSeparator, with an optional AM/PM marker (the settings' or "AM"/"PM")
+// before or after it. A date-time is a date, optionally followed by a time.
+// Blanks around the parts are allowed; anything else fails.
+std::optional<TDateTime> TryStrToDate(const QString &text, const FormatSettings &fs = FormatSettings::Current());
+std::optional<TDateTime> TryStrToTime(const QString &text, const FormatSettings &fs = FormatSettings::Current());
+std::optional<TDateTime> TryStrToDateTime(const QString &text, const FormatSettings &fs = FormatSettings::Current());
 
 } // namespace plat

@@ -1,0 +1,746 @@
+#include "FormatSettings.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace plat {
+
+FormatSettings FormatSettings::ChineseChina()
+{
+    FormatSettings fs;
+    fs.ShortDateFormat = QStringLiteral("yyyy/M/d");
+    fs.LongDateFormat = QStringLiteral("yyyy'年'M'月'd'日'");
+    fs.ShortTimeFormat = QStringLiteral("H:mm");
+    fs.LongTimeFormat = QStringLiteral("H:mm:ss");
+    fs.TimeAMString = QStringLiteral("上午");
+    fs.TimePMString = QStringLiteral("下午");
+    fs.CurrencyString = QStringLiteral("¥");
+    fs.CurrencyFormat = 0;
+    fs.NegCurrFormat = 2;
+    fs.CurrencyDecimals = 2;
+    const QStringList numerals = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二").split(u' ');
+    for (int m = 0; m < 12; ++m) {
+        fs.ShortMonthNames[m] = QString::number(m + 1) + u'月';
+        fs.LongMonthNames[m] = numerals[m] + u'月';
+    }
+    const QString days = QStringLiteral("日一二三四五六");
+    for (int d = 0; d < 7; ++d) {
+        fs.ShortDayNames[d] = QStringLiteral("周") + days[d];
+        fs.LongDayNames[d] = QStringLiteral("星期") + days[d];
+    }
+    return fs;
+}
+
+namespace {
+
+FormatSettings &Storage()
+{
+    static FormatSettings settings = FormatSettings::ChineseChina();
+    return settings;
+}
+
+} // namespace
+
+const FormatSettings &FormatSettings::Current() { return Storage(); }
+
+void FormatSettings::Set(const FormatSettings &settings) { Storage() = settings; }
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+namespace {
+
+constexpr int MaxPrecision = 18;
+
+// A finite number as decimal digits: value = -0.D1D2... x 10^Exponent when
+// Negative. Digits holds no trailing zeros; no digits means zero.
+struct TDecimal
+{
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+
+    static TDecimal From(long double value);
+    bool IsZero() const { return Digits.empty(); }
+    // Keeps the first keep digits (keep <= 0 leaves zero or one unit of 10^Exponent).
+    void Round(int keep, TRounding rounding);
+    long double ToLongDouble() const;
+    char DigitAt(int index) const { return index >= 0 && index < int(Digits.size()) ? Digits[index] : '0'; }
+
+private:
+    void Increment();
+    void Trim();
+};
+
+// 40 significant digits, correctly rounded by the C library: far more than a
+// long double holds, so "5" followed by zeros at any rounding position is an
+// exact tie and never a remnant of the conversion.
+TDecimal TDecimal::From(long double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.39Le", value);
+    TDecimal d;
+    const char *p = buffer;
+    if (*p == '-') {
+        d.Negative = true;
+        ++p;
+    }
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            d.Digits.push_back(*p);
+    }
+    d.Exponent = std::atoi(p + 1) + 1;
+    d.Trim();
+    return d;
+}
+
+void TDecimal::Round(int keep, TRounding rounding)
+{
+    if (keep >= int(Digits.size()))
+        return;
+    bool up = false;
+    if (keep >= 0) {
+        const char next = Digits[keep];
+        const bool exactHalf = next == '5' && Digits.find_first_not_of('0', keep + 1) == std::string::npos;
+        if (!exactHalf)
+            up = next >= '5';
+        else if (rounding == TRounding::HalfAwayFromZero)
+            up = true;
+        else
+            up = keep > 0 && (Digits[keep - 1] - '0') % 2 == 1;
+    }
+    Digits.resize(std::max(keep, 0));
+    if (up)
+        Increment();
+    Trim();
+}
+
+void TDecimal::Increment()
+{
+    while (!Digits.empty() && Digits.back() == '9')
+        Digits.pop_back();
+    if (Digits.empty()) {
+        Digits = "1";
+        ++Exponent;
+    } else {
+        ++Digits.back();
+    }
+}
+
+void TDecimal::Trim()
+{
+    const auto last = Digits.find_last_not_of('0');
+    Digits.resize(last == std::string::npos ? 0 : last + 1);
+    if (Digits.empty()) {
+        Negative = false;
+        Exponent = 0;
+    }
+}
+
+long double TDecimal::ToLongDouble() const
+{
+    if (IsZero())
+        return 0;
+    const std::string text = (Negative ? "-0." : "0.") + Digits + "e" + std::to_string(Exponent);
+    return std::strtold(text.c_str(), nullptr);
+}
+
+QString Sign(const TDecimal &d) { return d.Negative ? QStringLiteral("-") : QString(); }
+
+QString IntegerDigits(const TDecimal &d, QChar thousands)
+{
+    QString text;
+    for (int i = 0; i < d.Exponent; ++i) {
+        if (i > 0 && (d.Exponent - i) % 3 == 0 && !thousands.isNull())
+            text += thousands;
+        text += QLatin1Char(d.DigitAt(i));
+    }
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString FractionDigits(const TDecimal &d, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QLatin1Char(d.DigitAt(d.Exponent + i));
+    return text;
+}
+
+QString ExponentText(int exponent, int minDigits, bool alwaysSigned)
+{
+    QString text = QStringLiteral("E");
+    if (exponent < 0)
+        text += u'-';
+    else if (alwaysSigned)
+        text += u'+';
+    return text + QString::number(std::abs(exponent)).rightJustified(minDigits, u'0');
+}
+
+QString GeneralText(TDecimal d, int precision, int expDigits, QChar decimalSeparator)
+{
+    d.Round(precision, TRounding::HalfAwayFromZero);
+    if (d.IsZero())
+        return QStringLiteral("0");
+    if (d.Exponent > precision || d.Exponent < -4) {
+        QString text = Sign(d) + QLatin1Char(d.Digits[0]);
+        if (d.Digits.size() > 1)
+            text += decimalSeparator + QString::fromLatin1(d.Digits.substr(1));
+        return text + ExponentText(d.Exponent - 1, expDigits, false);
+    }
+    QString text = Sign(d) + IntegerDigits(d, QChar());
+    const int decimals = int(d.Digits.size()) - d.Exponent;
+    if (decimals > 0)
+        text += decimalSeparator + FractionDigits(d, decimals);
+    return text;
+}
+
+QString ExponentFormText(TDecimal d, int precision, int expDigits, QChar decimalSeparator)
+{
+    d.Round(precision, TRounding::HalfAwayFromZero);
+    const std::string digits = (d.Digits + std::string(precision, '0')).substr(0, precision);
+    QString text = Sign(d) + QLatin1Char(digits[0]);
+    if (precision > 1)
+        text += decimalSeparator + QString::fromLatin1(digits.substr(1));
+    return text + ExponentText(d.IsZero() ? 0 : d.Exponent - 1, expDigits, true);
+}
+
+QString FixedText(TDecimal d, int precision, int decimals, QChar thousands, const FormatSettings &fs)
+{
+    d.Round(std::min(d.Exponent + decimals, precision), TRounding::HalfAwayFromZero);
+    if (d.Exponent > precision)
+        return GeneralText(d, precision, 0, fs.DecimalSeparator);
+    QString text = Sign(d) + IntegerDigits(d, thousands);
+    if (decimals > 0)
+        text += fs.DecimalSeparator + FractionDigits(d, decimals);
+    return text;
+}
+
+} // namespace
+
+QString FloatToStrF(long double value, TFloatFormat format, int precision, int digits, const FormatSettings &fs)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    precision = std::clamp(precision, 1, MaxPrecision);
+    const TDecimal d = TDecimal::From(value);
+    switch (format) {
+    case TFloatFormat::ffGeneral:
+        return GeneralText(d, precision, std::clamp(digits, 0, 4), fs.DecimalSeparator);
+    case TFloatFormat::ffExponent:
+        return ExponentFormText(d, precision, std::clamp(digits, 0, 4), fs.DecimalSeparator);
+    case TFloatFormat::ffFixed:
+        return FixedText(d, precision, std::clamp(digits, 0, MaxPrecision), QChar(), fs);
+    case TFloatFormat::ffNumber:
+        return FixedText(d, precision, std::clamp(digits, 0, MaxPrecision), fs.ThousandSeparator, fs);
+    }
+    return QString();
+}
+
+QString FormatNumber(long double value, int decimals, const FormatSettings &fs)
+{
+    return FloatToStrF(value, TFloatFormat::ffNumber, MaxPrecision, decimals, fs);
+}
+
+QString FormatFixed(long double value, int decimals, const FormatSettings &fs)
+{
+    return FloatToStrF(value, TFloatFormat::ffFixed, MaxPrecision, decimals, fs);
+}
+
+QString FormatScientific(long double value, int digits, const FormatSettings &fs)
+{
+    return FloatToStrF(value, TFloatFormat::ffExponent, digits, 3, fs);
+}
+
+QString FormatGeneral(long double value, int precision, const FormatSettings &fs)
+{
+    return FloatToStrF(value, TFloatFormat::ffGeneral, precision, 0, fs);
+}
+
+QString FormatGeneralInvariant(long double value, int precision)
+{
+    FormatSettings fs;
+    fs.DecimalSeparator = u'.';
+    return FormatGeneral(value, precision, fs);
+}
+
+long double RoundTo(long double value, int decimals, TRounding rounding)
+{
+    if (!std::isfinite(value))
+        return value;
+    // Beyond these a long double has no digit left to round or nothing but zero.
+    decimals = std::clamp(decimals, -5000, 5000);
+    TDecimal d = TDecimal::From(value);
+    d.Round(d.Exponent + decimals, rounding);
+    return d.ToLongDouble();
+}
+
+// ---------------------------------------------------------------------------
+// Date-times
+
+namespace {
+
+constexpr qint64 MSecsPerDay = 86400000;
+// Day serials count from 1899-12-30.
+const qint64 SerialBaseJulianDay = QDate(1899, 12, 30).toJulianDay();
+// 0001-01-01 and 9999-12-31 as day serials.
+constexpr double MinSerial = -693593;
+constexpr double MaxSerial = 2958466;
+
+struct TDateTimeParts
+{
+    QDate Date;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int MSec = 0;
+
+    int DayOfWeek() const { return Date.dayOfWeek() % 7; } // Sunday 0
+    bool IsMidnight() const { return Hour == 0 && Minute == 0 && Second == 0 && MSec == 0; }
+};
+
+// The time of day is the fraction of the absolute value, rounded to whole
+// milliseconds (ties to even) together with the date.
+std::optional<TDateTimeParts> Decode(TDateTime value)
+{
+    if (!(value >= MinSerial && value < MaxSerial))
+        return std::nullopt;
+    const qint64 ms = qint64(std::nearbyint(value * MSecsPerDay));
+    const qint64 timeOfDay = std::abs(ms) % MSecsPerDay;
+    TDateTimeParts parts;
+    parts.Date = QDate::fromJulianDay(SerialBaseJulianDay + ms / MSecsPerDay);
+    parts.Hour = int(timeOfDay / 3600000);
+    parts.Minute = int(timeOfDay / 60000 % 60);
+    parts.Second = int(timeOfDay / 1000 % 60);
+    parts.MSec = int(timeOfDay % 1000);
+    return parts;
+}
+
+// Writes one format text, recursing into the settings' own formats for
+// ddddd, dddddd, t, tt and c no deeper than two levels, so a settings format
+// that names itself cannot loop.
+class TDateTimeWriter
+{
+public:
+    TDateTimeWriter(const TDateTimeParts &parts, const FormatSettings &fs) : FParts(parts), FSettings(fs) {}
+
+    void Append(const QString &format, int level = 0);
+    QString Text() const { return FText; }
+
+private:
+    int RunLength(const QString &format, int i, QChar letter) const;
+    bool AppendAmPm(const QString &format, int &i);
+    void AppendNumber(int value, int width) { FText += QString::number(value).rightJustified(width, u'0'); }
+    void AppendNested(const QString &format, int level);
+    static bool HasAmPmAfter(const QString &format, int i);
+    int Hour12() const { return FParts.Hour % 12 == 0 ? 12 : FParts.Hour % 12; }
+
+    const TDateTimeParts &FParts;
+    const FormatSettings &FSettings;
+    QString FText;
+};
+
+int TDateTimeWriter::RunLength(const QString &format, int i, QChar letter) const
+{
+    int n = 0;
+    while (i + n < format.size() && format[i + n].toUpper() == letter)
+        ++n;
+    return n;
+}
+
+// The length of the am/pm marker that starts the text ("am/pm", "a/p" or
+// "ampm" in any case), 0 when there is none.
+qsizetype AmPmMarkerLength(QStringView text)
+{
+    for (const auto marker : {QLatin1String("am/pm"), QLatin1String("a/p"), QLatin1String("ampm")}) {
+        if (text.startsWith(marker, Qt::CaseInsensitive))
+            return marker.size();
+    }
+    return 0;
+}
+
+// An hour is on the 12-hour clock when the next "a" outside quotes, before
+// any further hour, starts an am/pm marker.
+bool TDateTimeWriter::HasAmPmAfter(const QString &format, int i)
+{
+    bool quoted = false;
+    for (; i < format.size(); ++i) {
+        const QChar c = format[i].toUpper();
+        if (c == u'\'' || c == u'"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == u'H')
+            return false;
+        if (c == u'A')
+            return AmPmMarkerLength(QStringView(format).mid(i)) > 0;
+    }
+    return false;
+}
+
+bool TDateTimeWriter::AppendAmPm(const QString &format, int &i)
+{
+    const bool pm = FParts.Hour >= 12;
+    const QStringView marker = QStringView(format).mid(i, AmPmMarkerLength(QStringView(format).mid(i)));
+    switch (marker.size()) {
+    case 5: // "am/pm" in the case written
+        FText += marker.mid(pm ? 3 : 0, 2);
+        break;
+    case 3: // "a/p"
+        FText += marker[pm ? 2 : 0];
+        break;
+    case 4: // "ampm": the locale's words
+        FText += pm ? FSettings.TimePMString : FSettings.TimeAMString;
+        break;
+    default:
+        return false;
+    }
+    i += int(marker.size());
+    return true;
+}
+
+void TDateTimeWriter::AppendNested(const QString &format, int level)
+{
+    if (level < 2)
+        Append(format, level + 1);
+}
+
+void TDateTimeWriter::Append(const QString &format, int level)
+{
+    const QDate &date = FParts.Date;
+    QChar last = u' ';
+    int i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        QChar token = c.toUpper();
+        const int n = RunLength(format, i, token);
+        if (token >= u'A' && token <= u'Z') {
+            if (token == u'M' && last == u'H')
+                token = u'N';
+            last = token;
+        }
+        switch (token.unicode()) {
+        case 'Y':
+            if (n <= 2)
+                AppendNumber(date.year() % 100, 2);
+            else
+                AppendNumber(date.year(), 4);
+            break;
+        case 'M':
+            if (n <= 2)
+                AppendNumber(date.month(), n);
+            else
+                FText += (n == 3 ? FSettings.ShortMonthNames : FSettings.LongMonthNames)[date.month() - 1];
+            break;
+        case 'D':
+            if (n <= 2)
+                AppendNumber(date.day(), n);
+            else if (n <= 4)
+                FText += (n == 3 ? FSettings.ShortDayNames : FSettings.LongDayNames)[FParts.DayOfWeek()];
+            else
+                AppendNested(n == 5 ? FSettings.ShortDateFormat : FSettings.LongDateFormat, level);
+            break;
+        case 'H':
+            AppendNumber(HasAmPmAfter(format, i + n) ? Hour12() : FParts.Hour, std::min(n, 2));
+            break;
+        case 'N':
+            AppendNumber(FParts.Minute, std::min(n, 2));
+            break;
+        case 'S':
+            AppendNumber(FParts.Second, std::min(n, 2));
+            break;
+        case 'Z':
+            AppendNumber(FParts.MSec, n >= 3 ? 3 : 1);
+            break;
+        case 'T':
+            AppendNested(n == 1 ? FSettings.ShortTimeFormat : FSettings.LongTimeFormat, level);
+            break;
+        case 'C':
+            AppendNested(FSettings.ShortDateFormat, level);
+            if (!FParts.IsMidnight()) {
+                FText += u' ';
+                AppendNested(FSettings.LongTimeFormat, level);
+            }
+            break;
+        case 'A':
+            if (!AppendAmPm(format, i))
+                FText += format[i++];
+            continue;
+        case '/':
+            FText += FSettings.DateSeparator;
+            i += 1;
+            continue;
+        case ':':
+            FText += FSettings.TimeSeparator;
+            i += 1;
+            continue;
+        case '\'':
+        case '"': {
+            const int close = format.indexOf(c, i + 1);
+            const int end = close < 0 ? format.size() : close;
+            FText += QStringView(format).mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        default:
+            FText += c;
+            i += 1;
+            continue;
+        }
+        i += n;
+    }
+}
+
+} // namespace
+
+QString FormatDateTime(const QString &format, TDateTime value, const FormatSettings &fs)
+{
+    const auto parts = Decode(value);
+    if (!parts)
+        return QString();
+    TDateTimeWriter writer(*parts, fs);
+    writer.Append(format.isEmpty() ? QStringLiteral("c") : format);
+    return writer.Text();
+}
+
+QString DateToStr(TDateTime value, const FormatSettings &fs) { return FormatDateTime(QStringLiteral("ddddd"), value, fs); }
+
+QString TimeToStr(TDateTime value, const FormatSettings &fs) { return FormatDateTime(QStringLiteral("tt"), value, fs); }
+
+QString DateTimeToStr(TDateTime value, const FormatSettings &fs) { return FormatDateTime(QStringLiteral("c"), value, fs); }
+
+namespace {
+
+enum class TDateOrder { MDY, DMY, YMD };
+
+// The order of the short date format's first day, month or year letter.
+TDateOrder DateOrderOf(const QString &shortDateFormat)
+{
+    bool quoted = false;
+    for (const QChar c : shortDateFormat) {
+        if (c == u'\'' || c == u'"')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        switch (c.toUpper().unicode()) {
+        case 'Y': return TDateOrder::YMD;
+        case 'M': return TDateOrder::MDY;
+        case 'D': return TDateOrder::DMY;
+        default: break;
+        }
+    }
+    return TDateOrder::MDY;
+}
+
+// Reads a date or time text from left to right; blanks before each part are skipped.
+class TDateTimeScanner
+{
+public:
+    TDateTimeScanner(const QString &text, const FormatSettings &fs) : FText(text), FSettings(fs) {}
+
+    std::optional<TDateTime> Date();
+    std::optional<TDateTime> Time();
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return FPos >= FText.size();
+    }
+
+private:
+    struct TNumber
+    {
+        int Value = 0;
+        int Digits = 0;
+    };
+
+    void SkipBlanks();
+    bool Char(QChar c);
+    bool Word(const QString &word);
+    std::optional<TNumber> Number();
+    std::optional<int> Milliseconds();
+    std::optional<int> AmPmBase();
+    int FullYear(const TNumber &year) const;
+
+    const QString &FText;
+    const FormatSettings &FSettings;
+    qsizetype FPos = 0;
+};
+
+void TDateTimeScanner::SkipBlanks()
+{
+    while (FPos < FText.size() && FText[FPos] == u' ')
+        ++FPos;
+}
+
+bool TDateTimeScanner::Char(QChar c)
+{
+    SkipBlanks();
+    if (FPos >= FText.size() || FText[FPos] != c)
+        return false;
+    ++FPos;
+    return true;
+}
+
+bool TDateTimeScanner::Word(const QString &word)
+{
+    SkipBlanks();
+    if (word.isEmpty() || !QStringView(FText).mid(FPos).startsWith(word, Qt::CaseInsensitive))
+        return false;
+    FPos += word.size();
+    return true;
+}
+
+std::optional<TDateTimeScanner::TNumber> TDateTimeScanner::Number()
+{
+    SkipBlanks();
+    TNumber number;
+    // Nine digits keep the value inside an int; longer runs are no date part.
+    for (; FPos < FText.size() && FText[FPos].isDigit() && FText[FPos].unicode() < 128; ++FPos) {
+        if (++number.Digits > 9)
+            return std::nullopt;
+        number.Value = number.Value * 10 + FText[FPos].digitValue();
+    }
+    if (number.Digits == 0)
+        return std::nullopt;
+    return number;
+}
+
+// The digits after the seconds are a fraction: ".5" is half a second.
+std::optional<int> TDateTimeScanner::Milliseconds()
+{
+    const qsizetype start = FPos;
+    while (FPos < FText.size() && FText[FPos].unicode() >= '0' && FText[FPos].unicode() <= '9')
+        ++FPos;
+    if (FPos == start)
+        return std::nullopt;
+    return FText.mid(start, 3).leftJustified(3, u'0').toInt();
+}
+
+std::optional<int> TDateTimeScanner::AmPmBase()
+{
+    if (Word(FSettings.TimeAMString) || Word(QStringLiteral("AM")))
+        return 0;
+    if (Word(FSettings.TimePMString) || Word(QStringLiteral("PM")))
+        return 12;
+    return std::nullopt;
+}
+
+int TDateTimeScanner::FullYear(const TNumber &year) const
+{
+    if (year.Digits > 2)
+        return year.Value;
+    const int centuryBase = QDate::currentDate().year() - FSettings.TwoDigitYearCenturyWindow;
+    int full = year.Value + centuryBase / 100 * 100;
+    if (FSettings.TwoDigitYearCenturyWindow > 0 && full < centuryBase)
+        full += 100;
+    return full;
+}
+
+std::optional<TDateTime> TDateTimeScanner::Date()
+{
+    const auto n1 = Number();
+    if (!n1 || !Char(FSettings.DateSeparator))
+        return std::nullopt;
+    const auto n2 = Number();
+    if (!n2)
+        return std::nullopt;
+    const TDateOrder order = DateOrderOf(FSettings.ShortDateFormat);
+    int year = QDate::currentDate().year();
+    int month = order == TDateOrder::DMY ? n2->Value : n1->Value;
+    int day = order == TDateOrder::DMY ? n1->Value : n2->Value;
+    if (Char(FSettings.DateSeparator)) {
+        const auto n3 = Number();
+        if (!n3)
+            return std::nullopt;
+        if (order == TDateOrder::YMD) {
+            year = FullYear(*n1);
+            month = n2->Value;
+            day = n3->Value;
+        } else {
+            year = FullYear(*n3);
+        }
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return std::nullopt;
+    return double(date.toJulianDay() - SerialBaseJulianDay);
+}
+
+std::optional<TDateTime> TDateTimeScanner::Time()
+{
+    std::optional<int> base = AmPmBase();
+    const auto hour = Number();
+    if (!hour)
+        return std::nullopt;
+    TNumber minute, second;
+    int msec = 0;
+    if (Char(FSettings.TimeSeparator)) {
+        const auto m = Number();
+        if (!m)
+            return std::nullopt;
+        minute = *m;
+        if (Char(FSettings.TimeSeparator)) {
+            const auto s = Number();
+            if (!s)
+                return std::nullopt;
+            second = *s;
+            if (Char(FSettings.DecimalSeparator)) {
+                const auto ms = Milliseconds();
+                if (!ms)
+                    return std::nullopt;
+                msec = *ms;
+            }
+        }
+    }
+    if (!base)
+        base = AmPmBase();
+    int h = hour->Value;
+    if (base) {
+        if (h == 0 || h > 12)
+            return std::nullopt;
+        h = h % 12 + *base;
+    }
+    if (h > 23 || minute.Value > 59 || second.Value > 59)
+        return std::nullopt;
+    return (h * 3600000.0 + minute.Value * 60000.0 + second.Value * 1000.0 + msec) / MSecsPerDay;
+}
+
+} // namespace
+
+std::optional<TDateTime> TryStrToDate(const QString &text, const FormatSettings &fs)
+{
+    TDateTimeScanner scanner(text, fs);
+    const auto date = scanner.Date();
+    return date && scanner.AtEnd() ? date : std::nullopt;
+}
+
+std::optional<TDateTime> TryStrToTime(const QString &text, const FormatSettings &fs)
+{
+    TDateTimeScanner scanner(text, fs);
+    const auto time = scanner.Time();
+    return time && scanner.AtEnd() ? time : std::nullopt;
+}
+
+std::optional<TDateTime> TryStrToDateTime(const QString &text, const FormatSettings &fs)
+{
+    TDateTimeScanner scanner(text, fs);
+    if (const auto date = scanner.Date()) {
+        if (scanner.AtEnd())
+            return date;
+        const auto time = scanner.Time();
+        if (time && scanner.AtEnd())
+            return *date < 0 ? *date - *time : *date + *time;
+    }
+    return TryStrToTime(text, fs);
+}
+
+} // namespace plat
