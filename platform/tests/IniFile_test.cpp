@@ -27,7 +27,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    const QString FFileName = quilltest::MakeTempDir("ini") + "test.ini";
+    const QString FFileName =
+        quilltest::MakeTempDir(QString("ini-") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+        + "test.ini";
 };
 
 } // namespace
