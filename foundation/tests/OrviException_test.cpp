@@ -151,7 +151,7 @@ TEST(EOrviTopException, clone_keeps_kind_flags_and_details)
     EXPECT_EQ(asTop->DetailMsgList(), QStringList({"d"}));
 }
 
-TEST(ReraiseWithContext, a_top_exception_gets_the_context_only_when_appending_is_asked_and_allowed)
+TEST(OrviReraiseWithContext, a_top_exception_gets_the_context_only_when_appending_is_asked_and_allowed)
 {
     const struct {
         bool CanAppend;
@@ -176,7 +176,7 @@ TEST(ReraiseWithContext, a_top_exception_gets_the_context_only_when_appending_is
     }
 }
 
-TEST(ReraiseWithContext, a_null_parameter_exception_comes_back_as_itself)
+TEST(OrviReraiseWithContext, a_null_parameter_exception_comes_back_as_itself)
 {
     const auto raise = [] { throw EOrviNullParamException("Run", "X"); };
 
@@ -186,7 +186,7 @@ TEST(ReraiseWithContext, a_null_parameter_exception_comes_back_as_itself)
     EXPECT_EQ(out.Message(), "Run方法的参数X为空, 请联系开发人员检查!");
 }
 
-TEST(ReraiseWithContext, an_ignore_stays_an_ignore_without_context)
+TEST(OrviReraiseWithContext, an_ignore_stays_an_ignore_without_context)
 {
     const EOrviIgnoreException out = Rewrapped<EOrviIgnoreException>([] { RaiseIgnore(); }, "ctx",
                                                                      TOrviAppend::Append);
@@ -194,7 +194,7 @@ TEST(ReraiseWithContext, an_ignore_stays_an_ignore_without_context)
     EXPECT_TRUE(out.Message().isEmpty());
 }
 
-TEST(ReraiseWithContext, a_family_exception_is_wrapped_below_the_context)
+TEST(OrviReraiseWithContext, a_family_exception_is_wrapped_below_the_context)
 {
     const auto raise = [] { RaiseOrviErrorDetail("inner", "why"); };
 
@@ -204,7 +204,7 @@ TEST(ReraiseWithContext, a_family_exception_is_wrapped_below_the_context)
     EXPECT_EQ(out.DetailMsgList(), QStringList({"inner", "why"}));
 }
 
-TEST(ReraiseWithContext, a_foreign_exception_becomes_context_and_error_text_without_details)
+TEST(OrviReraiseWithContext, a_foreign_exception_becomes_context_and_error_text_without_details)
 {
     const struct {
         std::function<void()> Raise;
@@ -223,7 +223,7 @@ TEST(ReraiseWithContext, a_foreign_exception_becomes_context_and_error_text_with
     }
 }
 
-TEST(ReraiseWithContext, repeated_wrapping_lists_contexts_from_the_outside_in)
+TEST(OrviReraiseWithContext, repeated_wrapping_lists_contexts_from_the_outside_in)
 {
     const auto innermost = [] { RaiseOrviErrorDetail("server said no", "code 7"); };
     const auto middle = [&] {
