@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <locale.h>
+
 namespace plat {
 
 FormatSettings FormatSettings::ChineseChina()
@@ -58,6 +60,26 @@ namespace {
 
 constexpr int MaxPrecision = 18;
 
+// printf and strtold follow LC_NUMERIC, which the application takes from the
+// user's environment; the conversions here always want the C spelling.
+class TCNumericScope
+{
+public:
+    TCNumericScope() : FPrevious(uselocale(CLocale())) {}
+    ~TCNumericScope() { uselocale(FPrevious); }
+    TCNumericScope(const TCNumericScope &) = delete;
+    TCNumericScope &operator=(const TCNumericScope &) = delete;
+
+private:
+    static locale_t CLocale()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+
+    locale_t FPrevious;
+};
+
 // A finite number as decimal digits: value = -0.D1D2... x 10^Exponent when
 // Negative. Digits holds no trailing zeros; no digits means zero.
 struct TDecimal
@@ -84,7 +106,10 @@ private:
 TDecimal TDecimal::From(long double value)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.39Le", value);
+    {
+        TCNumericScope c;
+        std::snprintf(buffer, sizeof buffer, "%.39Le", value);
+    }
     TDecimal d;
     const char *p = buffer;
     if (*p == '-') {
@@ -148,6 +173,7 @@ long double TDecimal::ToLongDouble() const
     if (IsZero())
         return 0;
     const std::string text = (Negative ? "-0." : "0.") + Digits + "e" + std::to_string(Exponent);
+    TCNumericScope c;
     return std::strtold(text.c_str(), nullptr);
 }
 
@@ -269,6 +295,58 @@ QString FormatGeneralInvariant(long double value, int precision)
     FormatSettings fs;
     fs.DecimalSeparator = u'.';
     return FormatGeneral(value, precision, fs);
+}
+
+namespace {
+
+// Copies the digits at text[i...] to out; returns how many there were.
+int TakeDigits(const QString &text, qsizetype &i, std::string &out)
+{
+    int count = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++count)
+        out.push_back(char(text[i].unicode()));
+    return count;
+}
+
+void SkipBlanks(const QString &text, qsizetype &i)
+{
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+}
+
+} // namespace
+
+std::optional<long double> TryStrToFloat(const QString &text, const FormatSettings &fs)
+{
+    // The text is checked here and handed to strtold in the C locale's
+    // spelling, so nothing strtold would also accept (hexadecimal, "inf") slips in.
+    std::string number;
+    qsizetype i = 0;
+    SkipBlanks(text, i);
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        number.push_back(char(text[i++].unicode()));
+    int digits = TakeDigits(text, i, number);
+    if (i < text.size() && text[i] == fs.DecimalSeparator) {
+        number.push_back('.');
+        digits += TakeDigits(text, ++i, number);
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+        number.push_back('e');
+        if (++i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            number.push_back(char(text[i++].unicode()));
+        if (TakeDigits(text, i, number) == 0)
+            return std::nullopt;
+    }
+    SkipBlanks(text, i);
+    if (i != text.size())
+        return std::nullopt;
+    TCNumericScope c;
+    const long double value = std::strtold(number.c_str(), nullptr);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
 }
 
 long double RoundTo(long double value, int decimals, TRounding rounding)

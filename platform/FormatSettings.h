@@ -78,6 +78,11 @@ QString FormatGeneral(long double value, int precision = 15, const FormatSetting
 // The general float text with "." whatever the settings say, for texts that
 // other programs read (JSON).
 QString FormatGeneralInvariant(long double value, int precision = 15);
+// The class library's float parser: blanks, an optional sign, digits with
+// at most one DecimalSeparator (at least one digit in all), an optional
+// exponent ("E", optional sign, digits), blanks. No thousands separators:
+// "1,5" is no number. A value beyond the long double range is no number.
+std::optional<long double> TryStrToFloat(const QString &text, const FormatSettings &fs = FormatSettings::Current());
 // Rounds to the given number of decimals (negative: to tens, hundreds...);
 // Bankers takes ties to the even digit. NaN and infinities come back as they are.
 long double RoundTo(long double value, int decimals, TRounding rounding);

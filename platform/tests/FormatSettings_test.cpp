@@ -6,8 +6,10 @@
 
 #include <QtCore/QDate>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace plat;
 
@@ -171,6 +173,40 @@ TEST(FormatSettings, non_finite_values_give_their_names_in_every_format)
         EXPECT_EQ(FloatToStrF(inf, format, 15, 2), "INF");
         EXPECT_EQ(FloatToStrF(-inf, format, 15, 2), "-INF");
     }
+}
+
+TEST(FormatSettings, float_texts_parse_with_the_decimal_separator_only)
+{
+    const struct
+    {
+        const char *Text;
+        std::optional<long double> Expected;
+    } cases[] = {
+        {"1e3", 1000},
+        {" -12.5 ", -12.5L},
+        {"+.5", 0.5L},
+        {"5.", 5},
+        {"1.5E-2", 0.015L},
+        {"0.1", 0.1L},
+        {"1,5", std::nullopt},
+        {"1,000", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1e99999", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(TryStrToFloat(QString::fromUtf8(c.Text)), c.Expected);
+    }
+    EXPECT_EQ(TryStrToFloat("1,5", European()), 1.5L);
+    EXPECT_EQ(TryStrToFloat("1.5", European()), std::nullopt);
 }
 
 TEST(FormatSettings, round_to_takes_ties_by_the_chosen_rule_on_the_exact_value)
@@ -337,4 +373,22 @@ TEST(FormatSettings, date_times_read_back_what_they_write)
     EXPECT_NEAR(TryStrToDateTime("14:05").value_or(-1), TimeOfDay(14, 5, 0), MSec / 10);
     EXPECT_EQ(TryStrToDateTime("2024/3/5 x"), std::nullopt);
     EXPECT_EQ(TryStrToDateTime("2024/3/5 25:00"), std::nullopt);
+}
+
+TEST(FormatSettings, a_comma_locale_in_the_environment_changes_nothing)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+        GTEST_SKIP() << "no German locale installed";
+
+    const QString general = FormatGeneral(0.1L);
+    const QString number = FormatNumber(1234.5L, 2);
+    const auto parsed = TryStrToFloat("1.5");
+    const long double rounded = RoundTo(0.125L, 2, TRounding::Bankers);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+
+    EXPECT_EQ(general, "0.1");
+    EXPECT_EQ(number, "1,234.50");
+    EXPECT_EQ(parsed, 1.5L);
+    EXPECT_EQ(rounded, 0.12L);
 }
