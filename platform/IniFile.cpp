@@ -263,14 +263,24 @@ QStringList TIniFile::ReadSections() const
 
 QStringList TIniFile::ReadSection(const QString &ASection) const
 {
-    QStringList keys;
+    return KeyLines(ASection, [](const TLine &ALine) { return ALine.Key; });
+}
+
+QStringList TIniFile::ReadSectionValues(const QString &ASection) const
+{
+    return KeyLines(ASection, [](const TLine &ALine) { return ALine.Key + u'=' + ALine.Value; });
+}
+
+QStringList TIniFile::KeyLines(const QString &ASection, const std::function<QString(const TLine &)> &AShow) const
+{
+    QStringList result;
     if (const TSection *section = FindSection(ASection)) {
         for (const TLine &line : section->Lines) {
             if (!line.Key.isEmpty())
-                keys.append(line.Key);
+                result.append(AShow(line));
         }
     }
-    return keys;
+    return result;
 }
 
 bool TIniFile::SectionExists(const QString &ASection) const

@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace plat {
@@ -54,6 +55,8 @@ public:
     QStringList ReadSections() const;
     // The key names of a section in file order.
     QStringList ReadSection(const QString &ASection) const;
+    // The section's keys in file order as "name=value" with the values as read.
+    QStringList ReadSectionValues(const QString &ASection) const;
     bool SectionExists(const QString &ASection) const;
     bool ValueExists(const QString &ASection, const QString &AKey) const;
 
@@ -76,6 +79,7 @@ private:
     const TSection *FindSection(const QString &ASection) const;
     TSection *FindSection(const QString &ASection);
     TSection &ProvideSection(const QString &ASection);
+    QStringList KeyLines(const QString &ASection, const std::function<QString(const TLine &)> &AShow) const;
     bool Changed();
 
     QString FFileName;

@@ -182,24 +182,16 @@ bool TRegistry::DeleteKey(const QString &AKey)
 
 QStringList TRegistry::GetKeyNames() const
 {
-    QStringList names;
     const TRegKeyNode tree = TRegistryHive(FRootKey).Load();
-    if (const TRegKeyNode *key = tree.Find(SplitKeyPath(FCurrentPath))) {
-        for (const TRegKeyNode &child : key->Keys)
-            names.append(child.Name);
-    }
-    return names;
+    const TRegKeyNode *key = tree.Find(SplitKeyPath(FCurrentPath));
+    return key ? key->KeyNames() : QStringList();
 }
 
 QStringList TRegistry::GetValueNames() const
 {
-    QStringList names;
     const TRegKeyNode tree = TRegistryHive(FRootKey).Load();
-    if (const TRegKeyNode *key = tree.Find(SplitKeyPath(FCurrentPath))) {
-        for (const auto &entry : key->Values)
-            names.append(entry.first);
-    }
-    return names;
+    const TRegKeyNode *key = tree.Find(SplitKeyPath(FCurrentPath));
+    return key ? key->ValueNames() : QStringList();
 }
 
 QString TRegistry::HiveFileName(HKEY ARoot)

@@ -284,6 +284,22 @@ bool TRegKeyNode::DeleteKey(const QString &AName)
     return std::erase_if(Keys, [&](const TRegKeyNode &k) { return SameName(k.Name, AName); }) > 0;
 }
 
+QStringList TRegKeyNode::KeyNames() const
+{
+    QStringList names;
+    for (const TRegKeyNode &key : Keys)
+        names.append(key.Name);
+    return names;
+}
+
+QStringList TRegKeyNode::ValueNames() const
+{
+    QStringList names;
+    for (const auto &entry : Values)
+        names.append(entry.first);
+    return names;
+}
+
 // --- the hive ---------------------------------------------------------------
 
 TRegistryHive::TRegistryHive(HKEY ARoot) : FRoot(ARoot), FFileName(FileName(ARoot)) {}

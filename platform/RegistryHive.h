@@ -34,6 +34,8 @@ struct TRegKeyNode
     void SetValue(const QString &AName, const TRegValue &AValue);
     bool DeleteValue(const QString &AName);
     bool DeleteKey(const QString &AName);
+    QStringList KeyNames() const;
+    QStringList ValueNames() const;
 };
 
 class TRegistryHive

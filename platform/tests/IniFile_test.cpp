@@ -81,6 +81,8 @@ TEST_F(TIniFileTest, values_are_read_as_the_profile_functions_read_them)
         EXPECT_EQ(ini.ReadString("s", c.Key, "def"), c.Expected);
     }
     EXPECT_EQ(ini.ReadSection("s"), QStringList({"blanks", "double", "single", "half", "empty", "equals", "dup", "dup"}));
+    EXPECT_EQ(ini.ReadSectionValues("S").mid(5),
+              QStringList({"equals=a=b", "dup=first", "dup=second"}));
 }
 
 TEST_F(TIniFileTest, integers_and_booleans_read_only_whole_integers)
