@@ -1,0 +1,98 @@
+#pragma once
+// The typed value every formula computes, the numbered error values and the
+// engine's two exceptions.
+
+#include "GxError.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TGxComObject;
+
+enum TGxFormulaValueType : std::uint8_t {
+    fvNull,
+    fvNumber,
+    fvString,
+    fvBoolean,
+    fvRef,
+    fvArea,
+    fvArray,
+    fvError,
+    fvObject,
+    fvDate,
+    fvDateTime,
+};
+
+using TGxFormulaArrayItemType = TGxFormulaValueType; // fvNumber..fvBoolean
+
+struct TGxFormulaArrayItem
+{
+    TGxFormulaArrayItemType ValueType = fvNull;
+    TGxFormulaArrayItemType Typ = fvNull;
+    long double VNumber = 0;
+    QString VString;
+    bool VBoolean = false;
+};
+
+using TGxFormulaArrayValue = std::array<TGxFormulaArrayItem, 1001>;
+
+// Only the fields that ValueType selects are meaningful. VString is kept
+// apart: it carries an error's message and survives ClearFormulaValue.
+struct TGxFormulaValue
+{
+    TGxFormulaValueType ValueType = fvNull;
+    QString VString;
+    std::int32_t VSheet = -1;
+    long double VNumber = 0;
+    bool VBoolean = false;
+    std::int32_t VCol = 0;
+    std::int32_t VRow = 0;
+    std::int32_t VLeft = 0;
+    std::int32_t VTop = 0;
+    std::int32_t VRight = 0;
+    std::int32_t VBottom = 0;
+    std::shared_ptr<TGxFormulaArrayValue> VArray;
+    std::int32_t VArrayCount = 0;
+    std::uint16_t VErrorCode = 0;
+    TGxComObject *VObject = nullptr; // not owned
+};
+
+void ClearFormulaValue(TGxFormulaValue &AValue);
+void SetFormulaNumber(TGxFormulaValue &AValue, long double ANumber);
+void SetFormulaInteger(TGxFormulaValue &AValue, std::int32_t AInteger);
+void SetFormulaDate(TGxFormulaValue &AValue, long double ASerial);
+void SetFormulaDateTime(TGxFormulaValue &AValue, long double ASerial);
+void SetFormulaString(TGxFormulaValue &AValue, const QString &AText);
+void SetFormulaBoolean(TGxFormulaValue &AValue, bool ABoolean);
+void SetFormulaError(TGxFormulaValue &AValue, std::uint16_t ACode);
+bool IsNumericValueType(TGxFormulaValueType AType);
+
+// Error codes 0..8 have texts ("#N/A" for 7); any other code gives "#" and
+// the decimal code.
+constexpr std::uint16_t GxErrorCodeCount = 9;
+QString GxErrorCodeStr(std::uint16_t ACode);
+
+// A formula error carrying one of the error codes.
+class EGridFormula : public EGxError
+{
+public:
+    EGridFormula(std::uint16_t AErrorCode, const QString &AErrorMsg);
+
+    std::uint16_t ErrorCode() const { return FErrorCode; }
+    const QString &ErrorMsg() const { return FErrorMsg; }
+
+private:
+    std::uint16_t FErrorCode;
+    QString FErrorMsg;
+};
+
+[[noreturn]] void RaiseGridFormulaError(std::uint16_t ACode, const QString &AMsg);
+
+class EFormulaCycleRef : public EGxError
+{
+public:
+    EFormulaCycleRef(std::int32_t ACol, std::int32_t ARow);
+};

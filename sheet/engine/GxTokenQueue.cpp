@@ -1,0 +1,300 @@
+#include "GxTokenQueue.h"
+
+#include "GxTokenBytes_p.h"
+
+using namespace gxtoken;
+
+namespace {
+
+// Operand bytes that follow the kind byte at APos (the length of a text is
+// read from the stream).
+qsizetype OperandSize(const QByteArray &ABytes, qsizetype APos)
+{
+    const auto kind = static_cast<TGxTokenType>(ABytes.at(APos));
+    switch (kind) {
+    case ttFunc:
+    case ttVariable:
+        return 4;
+    case ttFuncVar:
+    case ttObjectFunc:
+        return 8;
+    case ttRef:
+    case tt3dRef:
+        return PointerSize + 1;
+    case ttArea:
+    case tt3dArea:
+        return PointerSize + 2;
+    case ttNumber:
+    case ttDate:
+    case ttDateTime:
+        return ExtendedSize;
+    case ttString:
+    case ttIdentifier:
+        return 4 + ReadAt<std::int32_t>(ABytes, APos + 1);
+    case ttBoolean:
+        return 1;
+    case ttError:
+        return 6 + ReadAt<std::int32_t>(ABytes, APos + 3);
+    case ttObject:
+        return PointerSize;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void TGxTokenQueue::BeginToken(TGxTokenType AKind)
+{
+    FLastPosition = FPosition;
+    Write(static_cast<std::uint8_t>(AKind));
+}
+
+template <typename T> void TGxTokenQueue::Write(const T &AValue)
+{
+    const qsizetype end = FPosition + qsizetype(sizeof(T));
+    if (end > FStream.size())
+        FStream.resize(end);
+    WriteAt(FStream, FPosition, AValue);
+    FPosition = end;
+}
+
+void TGxTokenQueue::WriteText(const QString &AText)
+{
+    const QByteArray bytes = TextBytes(AText);
+    Write(static_cast<std::int32_t>(bytes.size()));
+    FStream.replace(FPosition, qMin(bytes.size(), FStream.size() - FPosition), bytes);
+    FPosition += bytes.size();
+}
+
+void TGxTokenQueue::Add(TGxTokenType AKind)
+{
+    BeginToken(AKind);
+}
+
+void TGxTokenQueue::Add(TGxTokenType AKind, std::int32_t AValue)
+{
+    BeginToken(AKind);
+    Write(AValue);
+}
+
+void TGxTokenQueue::AddNumber(TGxTokenType AKind, long double AValue)
+{
+    BeginToken(AKind);
+    QByteArray bytes;
+    AppendExtended(bytes, AValue);
+    FStream.replace(FPosition, qMin(bytes.size(), FStream.size() - FPosition), bytes);
+    FPosition += bytes.size();
+}
+
+void TGxTokenQueue::AddString(TGxTokenType AKind, const QString &AText)
+{
+    BeginToken(AKind);
+    WriteText(AText);
+}
+
+void TGxTokenQueue::AddBoolean(TGxTokenType AKind, bool AValue)
+{
+    BeginToken(AKind);
+    Write(static_cast<std::uint8_t>(AValue));
+}
+
+void TGxTokenQueue::AddObject(TGxTokenType AKind, TGxComObject *AObject)
+{
+    BeginToken(AKind);
+    Write(reinterpret_cast<std::uintptr_t>(AObject));
+}
+
+void TGxTokenQueue::AddInteger(std::int32_t AValue)
+{
+    Write(AValue);
+}
+
+void TGxTokenQueue::AddError(std::uint16_t ACode, const QString &AText)
+{
+    BeginToken(ttError);
+    Write(ACode);
+    WriteText(AText);
+}
+
+void TGxTokenQueue::AddRef(TGxTokenType AKind, TGxValue *ACell, TGxRefAbsFlags AFlags)
+{
+    BeginToken(AKind);
+    Write(reinterpret_cast<std::uintptr_t>(ACell));
+    Write(AFlags);
+}
+
+void TGxTokenQueue::AddArea(TGxTokenType AKind, TGxArea *AArea, TGxRefAbsFlags ALeftTop,
+                            TGxRefAbsFlags ARightBottom)
+{
+    BeginToken(AKind);
+    Write(reinterpret_cast<std::uintptr_t>(AArea));
+    Write(ALeftTop);
+    Write(ARightBottom);
+}
+
+TGxTokenType TGxTokenQueue::CurType() const
+{
+    return Eof() ? ttEof : static_cast<TGxTokenType>(FStream.at(FPosition));
+}
+
+qsizetype TGxTokenQueue::TokenSize() const
+{
+    return Eof() ? 0 : 1 + OperandSize(FStream, FPosition);
+}
+
+bool TGxTokenQueue::Next()
+{
+    if (Eof())
+        return false;
+    FPosition += TokenSize();
+    return true;
+}
+
+bool TGxTokenQueue::PeekInteger(std::int32_t &AValue) const
+{
+    if (!HasToken())
+        return false;
+    AValue = ReadAt<std::int32_t>(FStream, OperandOffset());
+    return true;
+}
+
+bool TGxTokenQueue::PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) const
+{
+    if (!HasToken())
+        return false;
+    ANumber = ReadAt<std::int32_t>(FStream, OperandOffset());
+    ACount = ReadAt<std::int32_t>(FStream, OperandOffset() + 4);
+    return true;
+}
+
+bool TGxTokenQueue::PeekNumber(long double &AValue) const
+{
+    if (!HasToken())
+        return false;
+    AValue = ReadExtended(FStream, OperandOffset());
+    return true;
+}
+
+bool TGxTokenQueue::PeekString(QString &AText) const
+{
+    if (!HasToken())
+        return false;
+    const auto length = ReadAt<std::int32_t>(FStream, OperandOffset());
+    AText = ReadText(FStream, OperandOffset() + 4, length);
+    return true;
+}
+
+bool TGxTokenQueue::PeekBoolean(bool &AValue) const
+{
+    if (!HasToken())
+        return false;
+    AValue = FStream.at(OperandOffset()) != 0;
+    return true;
+}
+
+bool TGxTokenQueue::PeekObject(TGxComObject *&AObject) const
+{
+    if (!HasToken())
+        return false;
+    AObject = ReadPointer<TGxComObject>(FStream, OperandOffset());
+    return true;
+}
+
+bool TGxTokenQueue::PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const
+{
+    if (!HasToken())
+        return false;
+    ACell = ReadPointer<TGxValue>(FStream, OperandOffset());
+    AFlags = ReadAt<TGxRefAbsFlags>(FStream, OperandOffset() + PointerSize);
+    return true;
+}
+
+bool TGxTokenQueue::PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAbsFlags &ARightBottom) const
+{
+    if (!HasToken())
+        return false;
+    AArea = ReadPointer<TGxArea>(FStream, OperandOffset());
+    ALeftTop = ReadAt<TGxRefAbsFlags>(FStream, OperandOffset() + PointerSize);
+    ARightBottom = ReadAt<TGxRefAbsFlags>(FStream, OperandOffset() + PointerSize + 1);
+    return true;
+}
+
+bool TGxTokenQueue::PeekError(std::uint16_t &ACode, QString &AText) const
+{
+    if (!HasToken())
+        return false;
+    ACode = ReadAt<std::uint16_t>(FStream, OperandOffset());
+    const auto length = ReadAt<std::int32_t>(FStream, OperandOffset() + 2);
+    AText = ReadText(FStream, OperandOffset() + 6, length);
+    return true;
+}
+
+bool TGxTokenQueue::Replace(std::int32_t AValue)
+{
+    if (!HasToken())
+        return false;
+    WriteAt(FStream, OperandOffset(), AValue);
+    return true;
+}
+
+bool TGxTokenQueue::ReplaceRef(TGxValue *ACell)
+{
+    if (!HasToken())
+        return false;
+    WriteAt(FStream, OperandOffset(), reinterpret_cast<std::uintptr_t>(ACell));
+    return true;
+}
+
+bool TGxTokenQueue::ReplaceArea(TGxArea *AArea)
+{
+    if (!HasToken())
+        return false;
+    WriteAt(FStream, OperandOffset(), reinterpret_cast<std::uintptr_t>(AArea));
+    return true;
+}
+
+TGxTokenType TGxTokenQueue::LastCurType() const
+{
+    if (FLastPosition >= FStream.size())
+        return ttEof;
+    return static_cast<TGxTokenType>(FStream.at(FLastPosition));
+}
+
+bool TGxTokenQueue::PeekAtLast(std::int32_t &AValue) const
+{
+    if (FLastPosition + 5 > FStream.size())
+        return false;
+    AValue = ReadAt<std::int32_t>(FStream, FLastPosition + 1);
+    return true;
+}
+
+bool TGxTokenQueue::ReplaceAtLast(std::int32_t AValue)
+{
+    if (FLastPosition + 5 > FStream.size())
+        return false;
+    WriteAt(FStream, FLastPosition + 1, AValue);
+    return true;
+}
+
+void TGxTokenQueue::Move(qsizetype AOldSize, qsizetype ANewSize)
+{
+    if (ANewSize > AOldSize)
+        FStream.insert(FPosition + AOldSize, QByteArray(ANewSize - AOldSize, '\0'));
+    else if (ANewSize < AOldSize)
+        FStream.remove(FPosition + ANewSize, AOldSize - ANewSize);
+}
+
+void TGxTokenQueue::Clear()
+{
+    FStream.clear();
+    FPosition = 0;
+    FLastPosition = 0;
+}
+
+void TGxTokenQueue::SetBytes(const QByteArray &ABytes)
+{
+    FStream = ABytes;
+    FPosition = 0;
+    FLastPosition = 0;
+}

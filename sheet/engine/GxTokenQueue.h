@@ -1,0 +1,88 @@
+#pragma once
+// A compiled formula: tokens back to back in reverse-Polish order, each a
+// kind byte followed by its operands (little-endian, unpadded), walked with a
+// cursor. Objects are stored as pointers the queue does not own; the layout
+// lives in memory only and is never stored.
+//
+// Operands per kind: ttFunc and ttVariable one int32; ttFuncVar and
+// ttObjectFunc two int32 (number, count); ttRef/tt3dRef a cell pointer and a
+// flags byte; ttArea/tt3dArea an area pointer and two flags bytes; ttNumber,
+// ttDate, ttDateTime a 10-byte extended; ttString and ttIdentifier an int32
+// byte length and UTF-16 text; ttBoolean one byte; ttError an uint16 code,
+// byte length and text; ttObject a pointer; every other kind nothing.
+
+#include "GxTokenType.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TGxArea;
+class TGxComObject;
+class TGxValue;
+
+class TGxTokenQueue
+{
+public:
+    void Add(TGxTokenType AKind);
+    void Add(TGxTokenType AKind, std::int32_t AValue);
+    void AddNumber(TGxTokenType AKind, long double AValue);
+    void AddString(TGxTokenType AKind, const QString &AText);
+    void AddBoolean(TGxTokenType AKind, bool AValue);
+    void AddObject(TGxTokenType AKind, TGxComObject *AObject);
+    // A bare operand without kind byte: the count after ttFuncVar/ttObjectFunc.
+    void AddInteger(std::int32_t AValue);
+    void AddError(std::uint16_t ACode, const QString &AText);
+    void AddRef(TGxTokenType AKind, TGxValue *ACell, TGxRefAbsFlags AFlags);
+    void AddArea(TGxTokenType AKind, TGxArea *AArea, TGxRefAbsFlags ALeftTop, TGxRefAbsFlags ARightBottom);
+
+    void First() { FPosition = 0; }
+    bool Eof() const { return FPosition >= FStream.size(); }
+    TGxTokenType CurType() const;
+    bool Next();
+
+    // Operands of the token at the cursor; false at the end.
+    bool PeekInteger(std::int32_t &AValue) const;
+    bool PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) const;
+    bool PeekNumber(long double &AValue) const;
+    bool PeekString(QString &AText) const;
+    bool PeekBoolean(bool &AValue) const;
+    bool PeekObject(TGxComObject *&AObject) const;
+    bool PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const;
+    bool PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAbsFlags &ARightBottom) const;
+    bool PeekError(std::uint16_t &ACode, QString &AText) const;
+
+    // Overwrite the first operand of the token at the cursor in place.
+    bool Replace(std::int32_t AValue);
+    bool ReplaceRef(TGxValue *ACell);
+    bool ReplaceArea(TGxArea *AArea);
+
+    TGxTokenType LastCurType() const;
+    bool PeekAtLast(std::int32_t &AValue) const;
+    bool ReplaceAtLast(std::int32_t AValue);
+
+    // Resizes the token at the cursor from AOldSize to ANewSize bytes,
+    // keeping the tokens after it intact; the cursor stays on the token.
+    void Move(qsizetype AOldSize, qsizetype ANewSize);
+    void Clear();
+
+    qsizetype Position() const { return FPosition; }
+    qsizetype Size() const { return FStream.size(); }
+    // Bytes of the token at the cursor, kind byte included.
+    qsizetype TokenSize() const;
+    const QByteArray &Bytes() const { return FStream; }
+    void SetBytes(const QByteArray &ABytes);
+
+private:
+    void BeginToken(TGxTokenType AKind);
+    template <typename T> void Write(const T &AValue);
+    void WriteText(const QString &AText);
+    bool HasToken() const { return !Eof(); }
+    // Byte offset of the first operand of the token at the cursor.
+    qsizetype OperandOffset() const { return FPosition + 1; }
+
+    QByteArray FStream;
+    qsizetype FPosition = 0;
+    qsizetype FLastPosition = 0;
+};

@@ -1,0 +1,310 @@
+#include "GxTokenStack.h"
+
+#include "GxTokenBytes_p.h"
+#include "GxTokenQueue.h"
+
+using namespace gxtoken;
+
+namespace {
+
+bool IsNumberKind(TGxTokenType AKind)
+{
+    return AKind == ttNumber || AKind == ttDate || AKind == ttDateTime;
+}
+
+} // namespace
+
+qsizetype TGxTokenStack::TopPayloadSize() const
+{
+    const qsizetype kindPos = FStream.size() - 1;
+    switch (static_cast<TGxTokenType>(FStream.at(kindPos))) {
+    case ttNumber:
+    case ttDate:
+    case ttDateTime:
+        return ExtendedSize;
+    case ttBoolean:
+        return 1;
+    case ttString:
+        return 4 + ReadAt<std::int32_t>(FStream, kindPos - 4);
+    case ttError:
+        return 2;
+    case ttObject:
+    case ttRef:
+    case ttArea:
+    case tt3dRef:
+    case tt3dArea:
+        return PointerSize;
+    case ttFunc:
+    case ttFuncVar:
+    case ttObjectFunc:
+    case ttVariable:
+    case ttOpenPars:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void TGxTokenStack::Push(TGxTokenType AKind)
+{
+    FStream.append(char(AKind));
+    ++FCount;
+}
+
+void TGxTokenStack::DropTop()
+{
+    FStream.truncate(TopPayloadStart());
+    --FCount;
+}
+
+void TGxTokenStack::Clear()
+{
+    FStream.clear();
+    FCount = 0;
+}
+
+void TGxTokenStack::Push(TGxTokenType AKind, std::int32_t AValue)
+{
+    Append(FStream, AValue);
+    Push(AKind);
+}
+
+void TGxTokenStack::PushNumber(long double AValue)
+{
+    PushNumber(ttNumber, AValue);
+}
+
+void TGxTokenStack::PushNumber(TGxTokenType AKind, long double AValue)
+{
+    if (!IsNumberKind(AKind))
+        throw EGxError(QStringLiteral("need number type"));
+    AppendExtended(FStream, AValue);
+    Push(AKind);
+}
+
+void TGxTokenStack::PushNumber(TGxFormulaValueType AType, long double AValue)
+{
+    switch (AType) {
+    case fvNumber:
+        return PushNumber(ttNumber, AValue);
+    case fvDate:
+        return PushNumber(ttDate, AValue);
+    case fvDateTime:
+        return PushNumber(ttDateTime, AValue);
+    default:
+        throw EGxError(QStringLiteral("need number type"));
+    }
+}
+
+void TGxTokenStack::PushString(const QString &AText)
+{
+    const QByteArray bytes = TextBytes(AText);
+    FStream.append(bytes);
+    Append(FStream, static_cast<std::int32_t>(bytes.size()));
+    Push(ttString);
+}
+
+void TGxTokenStack::PushBoolean(bool AValue)
+{
+    FStream.append(char(AValue ? 1 : 0));
+    Push(ttBoolean);
+}
+
+void TGxTokenStack::PushObject(TGxComObject *AObject)
+{
+    AppendPointer(FStream, AObject);
+    Push(ttObject);
+}
+
+void TGxTokenStack::PushRef(TGxTokenType AKind, TGxValue *ACell)
+{
+    AppendPointer(FStream, ACell);
+    Push(AKind);
+}
+
+void TGxTokenStack::PushArea(TGxTokenType AKind, TGxArea *AArea)
+{
+    AppendPointer(FStream, AArea);
+    Push(AKind);
+}
+
+void TGxTokenStack::PushError(std::uint16_t ACode)
+{
+    Append(FStream, ACode);
+    Push(ttError);
+}
+
+void TGxTokenStack::Push(const TGxFormulaValue &AValue)
+{
+    switch (AValue.ValueType) {
+    case fvNull:
+        return Push(ttNull);
+    case fvNumber:
+    case fvDate:
+    case fvDateTime:
+        return PushNumber(AValue.ValueType, AValue.VNumber);
+    case fvString:
+        return PushString(AValue.VString);
+    case fvBoolean:
+        return PushBoolean(AValue.VBoolean);
+    case fvError:
+        return PushError(AValue.VErrorCode);
+    case fvObject:
+        return PushObject(AValue.VObject);
+    default:
+        throw EGxError(QStringLiteral("类型错误"));
+    }
+}
+
+bool TGxTokenStack::PopKind(TGxTokenType &AKind)
+{
+    if (IsEmpty())
+        return false;
+    AKind = TopType();
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopInteger(std::int32_t &AValue)
+{
+    if (IsEmpty())
+        return false;
+    AValue = ReadAt<std::int32_t>(FStream, TopPayloadStart());
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopNumber(long double &AValue)
+{
+    if (IsEmpty())
+        return false;
+    AValue = ReadExtended(FStream, TopPayloadStart());
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopString(QString &AText)
+{
+    if (IsEmpty())
+        return false;
+    const auto length = ReadAt<std::int32_t>(FStream, FStream.size() - 5);
+    AText = ReadText(FStream, TopPayloadStart(), length);
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopBoolean(bool &AValue)
+{
+    if (IsEmpty())
+        return false;
+    AValue = FStream.at(TopPayloadStart()) != 0;
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopObject(TGxComObject *&AObject)
+{
+    if (IsEmpty())
+        return false;
+    AObject = ReadPointer<TGxComObject>(FStream, TopPayloadStart());
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopRef(TGxValue *&ACell)
+{
+    if (IsEmpty())
+        return false;
+    ACell = ReadPointer<TGxValue>(FStream, TopPayloadStart());
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopArea(TGxArea *&AArea)
+{
+    if (IsEmpty())
+        return false;
+    AArea = ReadPointer<TGxArea>(FStream, TopPayloadStart());
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopError(std::uint16_t &ACode)
+{
+    if (IsEmpty())
+        return false;
+    ACode = ReadAt<std::uint16_t>(FStream, TopPayloadStart());
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::PopNull()
+{
+    return Pop();
+}
+
+bool TGxTokenStack::Pop()
+{
+    if (IsEmpty())
+        return false;
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::Pop(TGxTokenQueue &AQueue)
+{
+    if (IsEmpty())
+        return false;
+    const TGxTokenType kind = TopType();
+    const qsizetype start = TopPayloadStart();
+    switch (kind) {
+    case ttFunc:
+    case ttFuncVar:
+    case ttObjectFunc:
+    case ttVariable:
+        AQueue.Add(kind, ReadAt<std::int32_t>(FStream, start));
+        break;
+    case ttNumber:
+    case ttDate:
+    case ttDateTime:
+        AQueue.AddNumber(kind, ReadExtended(FStream, start));
+        break;
+    case ttString:
+        AQueue.AddString(kind, ReadText(FStream, start, ReadAt<std::int32_t>(FStream, FStream.size() - 5)));
+        break;
+    case ttBoolean:
+        AQueue.AddBoolean(kind, FStream.at(start) != 0);
+        break;
+    case ttObject:
+        AQueue.AddObject(kind, ReadPointer<TGxComObject>(FStream, start));
+        break;
+    // The queue's forms of these carry more operands; fill them so that a
+    // reader of the queue never steps out of step.
+    case ttError:
+        AQueue.AddError(ReadAt<std::uint16_t>(FStream, start), {});
+        break;
+    case ttRef:
+    case tt3dRef:
+        AQueue.AddRef(kind, ReadPointer<TGxValue>(FStream, start), 0);
+        break;
+    case ttArea:
+    case tt3dArea:
+        AQueue.AddArea(kind, ReadPointer<TGxArea>(FStream, start), 0, 0);
+        break;
+    default:
+        AQueue.Add(kind);
+        break;
+    }
+    DropTop();
+    return true;
+}
+
+bool TGxTokenStack::TryPop(TGxTokenType AKind, TGxTokenQueue &AQueue)
+{
+    return TopTypeIs(AKind) && Pop(AQueue);
+}
+
+TGxTokenType TGxTokenStack::TopType() const
+{
+    return IsEmpty() ? ttEof : static_cast<TGxTokenType>(FStream.back());
+}
