@@ -416,13 +416,6 @@ namespace {
 
 constexpr long long MSecsPerDay = 86400000;
 
-QString FormatWithLocaleFormat(const QString &AFormat, double AValue)
-{
-    TGxNumberFormatMask mask;
-    mask.SetMask(AFormat);
-    return mask.FormatNumber(AValue);
-}
-
 // The list text of AIndex when it is a format of its own (not General).
 bool HasOwnFormat(int AIndex)
 {
@@ -434,13 +427,12 @@ bool HasOwnFormat(int AIndex)
 
 QString TGxGridStyle::FormatNumber(TColor &AColor, double AValue) const
 {
-    const plat::FormatSettings &fs = plat::FormatSettings::Current();
     switch (const int index = FormatIndex()) {
     case 11: return GxScientificText(AValue);
     case 12: return FormatFraction(AValue, 9);
     case 13: return FormatFraction(AValue, 99);
-    case 14: return FormatWithLocaleFormat(fs.ShortDateFormat, AValue);
-    case 20: return FormatWithLocaleFormat(fs.ShortTimeFormat, AValue);
+    case 14: return plat::DateToStr(AValue);
+    case 20: return plat::FormatDateTime(QStringLiteral("t"), AValue);
     default: {
         if (!HasOwnFormat(index))
             return GxGeneralText(AValue);

@@ -131,8 +131,9 @@ private:
     void ReadDecimalPoint()
     {
         FSection.Flags += {ffDecimalPoint};
-        FSection.DecimalPos = static_cast<int>(FSection.Tokens.size());
         Add(ftkDecimalPoint);
+        // The start-of-number token inserted at the end turns this count into the point's index.
+        FSection.DecimalPos = static_cast<int>(FSection.Tokens.size());
     }
 
     void ReadExponent(QChar AMark)

@@ -196,12 +196,12 @@ TEST(TGxGridStyle, default_styles_naming_each_other_do_not_loop)
 
 TEST(TGxGridStyle, the_last_style_frees_its_record_and_the_default_record_survives)
 {
+    const PResource defaultRecord = DefaultGridStyle().ResHandle();
+    const int defaultCount = defaultRecord->RefCount;
     const int before = GridResourceManager().Count();
     auto style = std::make_unique<TGxGridStyle>();
     style->SetPattern(42);
     EXPECT_EQ(GridResourceManager().Count(), before + 1);
-    const PResource defaultRecord = DefaultGridStyle().ResHandle();
-    const int defaultCount = defaultRecord->RefCount;
 
     style.reset();
 

@@ -1,0 +1,378 @@
+#include "FormatSettings.h"
+#include "GxGridStyle.h"
+#include "GxNumberFormatMask.h"
+#include "GxResourceManager.h"
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDate>
+
+#include <cmath>
+
+namespace {
+
+class NumberFormat : public ::testing::Test
+{
+protected:
+    void SetUp() override { plat::FormatSettings::Set(plat::FormatSettings::ChineseChina()); }
+};
+
+struct FormatCase
+{
+    QString mask;
+    double value;
+    QString text;
+};
+
+QString Format(const QString &AMask, double AValue)
+{
+    TGxNumberFormatMask mask;
+    mask.SetMask(AMask);
+    return mask.FormatNumber(AValue);
+}
+
+template <std::size_t N>
+void ExpectFormats(const FormatCase (&cases)[N])
+{
+    for (const FormatCase &c : cases) {
+        SCOPED_TRACE(c.mask.toStdString() + " with " + std::to_string(c.value));
+        EXPECT_EQ(Format(c.mask, c.value), c.text);
+    }
+}
+
+double Serial(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0)
+{
+    return QDate(1899, 12, 30).daysTo(QDate(y, m, d)) + (hh * 3600 + mm * 60 + ss) / 86400.0;
+}
+
+QString StyleFormat(int AIndex, double AValue)
+{
+    TGxGridStyle style;
+    style.SetFormatIndex(AIndex);
+    return style.FormatNumber(AValue);
+}
+
+} // namespace
+
+using TGxNumberFormatMaskTest = NumberFormat;
+
+TEST_F(TGxNumberFormatMaskTest, digit_placeholders_scaling_and_percent)
+{
+    const FormatCase cases[] = {
+        {"0.00", 1.5, "1.50"},
+        {"#,##0", 1234567, "1,234,567"},
+        {"#,##0.00", 1234.5, "1,234.50"},
+        {"0%", 0.256, "26%"},
+        {"0.00%", 0.12345, "12.35%"},
+        {"0.0,", 12345, "12.3"},
+        {"0.0,,", 123456789, "123.5"},
+        {"000", 5, "005"},
+        {"#.##", 1, "1"},
+        {"#.##", 1.5, "1.5"},
+        {"0.0#", 2.5, "2.5"},
+        {"0.0#", 2.25, "2.25"},
+        {"\"$\"#,##0", 1500, "$1,500"},
+        {"0\" 元\"", 12, "12 元"},
+        {"\\(0\\)", 3, "(3)"},
+        {"_(0_)", 3, " 3 "},
+        {"0*-", 3, "3-"},
+        {"0.00", 1e20, "1E20"},
+    };
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, sections_choose_by_sign_and_colour)
+{
+    TGxNumberFormatMask mask;
+    mask.SetMask("[Red]0;[Blue]-0");
+    TColor colour = 0x123456;
+
+    EXPECT_EQ(mask.FormatNumber(5), "5");
+    EXPECT_TRUE(mask.GetColor(colour, 5));
+    EXPECT_EQ(colour, 0x0000FFu);
+    EXPECT_EQ(mask.FormatNumber(-5), "-5");
+    EXPECT_TRUE(mask.GetColor(colour, -5));
+    EXPECT_EQ(colour, 0xFF0000u);
+    EXPECT_EQ(mask.Color(-5), 0xFF0000u);
+}
+
+TEST_F(TGxNumberFormatMaskTest, colour_names_in_english_and_chinese)
+{
+    const std::pair<QString, TColor> cases[] = {
+        {"[black]0", 0x000000}, {"[Cyan]0", 0xFFFF00}, {"[MAGENTA]0", 0x800080}, {"[White]0", 0xFFFFFF},
+        {"[蓝色]0", 0xFF0000}, {"[绿色]0", 0x008000}, {"[红色]0", 0x0000FF}, {"[黄色]0", 0x00FFFF},
+        {"[紫红色]0", 0x800080}, {"[青色]0", 0xFFFF00}, {"[白色]0", 0xFFFFFF}, {"[黑色]0", 0x000000},
+    };
+    for (const auto &[text, expected] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        TGxNumberFormatMask mask;
+        mask.SetMask(text);
+        TColor colour = 0x123456;
+
+        EXPECT_TRUE(mask.GetColor(colour, 1));
+        EXPECT_EQ(colour, expected);
+    }
+}
+
+TEST_F(TGxNumberFormatMaskTest, sections_without_a_colour_leave_the_colour_alone)
+{
+    const QString masks[] = {";;;", "0;[Red]-0", "[Purple]0", "[>100]0", "[DBNum1]0"};
+    for (const QString &text : masks) {
+        SCOPED_TRACE(text.toStdString());
+        TGxNumberFormatMask mask;
+        mask.SetMask(text);
+        TColor colour = 0x123456;
+
+        EXPECT_FALSE(mask.GetColor(colour, 7));
+        EXPECT_EQ(colour, 0x123456u);
+        EXPECT_EQ(mask.Color(7), 0u);
+    }
+}
+
+TEST_F(TGxNumberFormatMaskTest, empty_zero_text_and_missing_sections)
+{
+    const FormatCase cases[] = {
+        {";;;", 7, "7"},
+        {"", 0.1, "0.1"},
+        {"0;(0);\"zero\"", 0, "zero"},
+        {"0;(0);\"zero\"", -3, "(3)"},
+        {"0;;\"-\"", 0, "-"},
+        {"0.00;\"neg\"", -1, "neg"},
+        {"@", 12.5, "12.5"},
+        {"0;0;0;@", 2, "2"},
+        {"0;0;0;@;junk", 2, "2"},
+        {"\"a;b\"0", 4, "a;b4"},
+        // Without a section of their own, negative numbers keep their sign in front.
+        {"000", -5, "-005"},
+        {"#,##0.00", -1234.5, "-1,234.50"},
+        {"0\"unclosed", 9, "9"},
+        {"[Red0", 9, "9"},
+    };
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, dates_and_times)
+{
+    const double march5 = Serial(2024, 3, 5);
+    const FormatCase cases[] = {
+        {"yyyy/mm/dd", march5, "2024/03/05"},
+        {"yy-m-d", march5, "24-3-5"},
+        {"mmm", march5, "3月"},
+        {"mmmm", march5, "三月"},
+        {"mmmmm", march5, "3"},
+        {"ddd dddd", march5, "周二 星期二"},
+        {"[h]:mm:ss", 1.5, "36:00:00"},
+        {"[h]:mm", 1 + 1.75 / 24, "25:45"},
+        {"[mm]:ss", 1.0 / 24, "60:00"},
+        {"[ss]", 0.5, "43200"},
+        {"h:mm AM/PM", Serial(2024, 3, 5, 12, 30), "12:30 PM"},
+        {"h:mm AM/PM", Serial(2024, 3, 5, 0, 15), "12:15 AM"},
+        {"hh:mm am/pm", Serial(2024, 3, 5, 13, 5), "01:05 pm"},
+        {"h a/p", Serial(2024, 3, 5, 9), "9 a"},
+        {"h A/P", Serial(2024, 3, 5, 9), "9 A/P"},
+        {"上午/下午h\"时\"mm\"分\"", Serial(2024, 3, 5, 14, 5), "下午2时05分"},
+        {"上午/下午h\"时\"mm\"分\"", Serial(2024, 3, 5, 9, 5), "上午9时05分"},
+        {"mm:ss", Serial(2024, 3, 5, 10, 7, 9), "07:09"},
+        {"h:mm:SS", Serial(2024, 3, 5, 10, 7, 9), "10:07:09"},
+        {"mm:ss.0", Serial(2024, 3, 5, 10, 7, 9), "07:09"},
+        {"yyyy\"年\"m\"月\"d\"日\"", march5, "2024年3月5日"},
+        {"d-mmm-y", march5, "5-3月-24"},
+        {"yyyy-mm-dd hh:mm:ss", Serial(2024, 3, 5, 23, 59, 59), "2024-03-05 23:59:59"},
+        {"yyyy-mm-dd", 1e12, "1000000000000"},
+    };
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, byte_sizes)
+{
+    const FormatCase cases[] = {
+        {"##,_b_y_t_e_s", 0, "0 bytes"},
+        {"##,_b_y_t_e_s", 500, "500 bytes"},
+        {"##,_b_y_t_e_s", 2.5, "2 bytes"},
+        {"##,_b_y_t_e_s", 1536, "1.50 kb"},
+        {"##,_b_y_t_e_s", 5 * 1048576.0, "5.00 Mb"},
+        {"##,_b_y_t_e_s", 3 * 1073741824.0, "3.00 Gb"},
+    };
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, a_mask_of_255_characters_is_the_longest)
+{
+    TGxNumberFormatMask mask;
+    mask.SetMask(QString(255, u'0'));
+    EXPECT_EQ(mask.Mask().size(), 255);
+
+    try {
+        mask.SetMask(QString(256, u'0'));
+        FAIL() << "a 256-character mask was accepted";
+    } catch (const EGxNumberFormat &e) {
+        EXPECT_EQ(e.Message(), "格式化字符串太长了(255)");
+    }
+    EXPECT_EQ(mask.Mask().size(), 255);
+}
+
+TEST_F(TGxNumberFormatMaskTest, flags_of_the_first_section)
+{
+    struct Case
+    {
+        QString mask;
+        bool dateTime, hasDate;
+    };
+    const Case cases[] = {
+        {"yyyy-mm-dd", true, true}, {"h:mm", true, false}, {"[h]:mm:ss", true, false},
+        {"mm:ss.0", true, false}, {"0.00", false, false}, {";yyyy", false, false}, {"@", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mask.toStdString());
+        TGxNumberFormatMask mask;
+        mask.SetMask(c.mask);
+        bool hasDate = false;
+
+        EXPECT_EQ(mask.IsDateTimeEx(hasDate), c.dateTime);
+        EXPECT_EQ(hasDate, c.hasDate);
+        EXPECT_EQ(mask.IsDateTime(), c.dateTime);
+    }
+}
+
+TEST_F(TGxNumberFormatMaskTest, fractions_with_small_denominators)
+{
+    struct Case
+    {
+        int maxDenominator;
+        double value;
+        QString text;
+    };
+    const Case cases[] = {
+        {9, 0.5, "1/2"}, {9, 2.75, "2 3/4"}, {9, 3, "3"}, {9, 0.001, "0/1"}, {9, 0.999, "1/1"},
+        {99, 0.333, "1/3"}, {99, 0.12, "3/25"}, {9, -2.75, "-2 3/4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value));
+        EXPECT_EQ(FormatFraction(c.value, c.maxDenominator), c.text);
+    }
+}
+
+using TGxGridStyleFormat = NumberFormat;
+
+TEST_F(TGxGridStyleFormat, builtin_formats_by_index)
+{
+    struct Case
+    {
+        int index;
+        double value;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, 1234.5, "1234.5"},
+        {1, 2.5, "3"},
+        {3, 1234567, "1,234,567"},
+        {9, 0.256, "26%"},
+        {11, 12345, "1.23E+04"},
+        {11, 0.000123, "1.23E-04"},
+        {12, 0.5, "1/2"},
+        {12, 2.75, "2 3/4"},
+        {12, 0.001, "0/1"},
+        {13, 0.333, "1/3"},
+        {14, Serial(2024, 3, 5), "2024/3/5"},
+        {20, Serial(2024, 3, 5, 9, 7), "9:07"},
+        {22, Serial(2024, 3, 5, 9, 7), "3/5/24 9:07"},
+        {30, 1.5, "1.5"},
+        {38, -1234, "(1,234)"},
+        {46, 1.5, "36:00:00"},
+        {49, 7, "7"},
+        {500, 7, "7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(StyleFormat(c.index, c.value), c.text);
+    }
+}
+
+TEST_F(TGxGridStyleFormat, format_strings_join_the_list_and_give_their_colour)
+{
+    TGxGridStyle style;
+    const int general = GridResourceManager().AddFormatString("GENERAL");
+
+    style.SetFormatString("0.0;[Red]-0.0");
+    TColor colour = 0;
+    const QString text = style.FormatNumber(colour, -2.25);
+
+    EXPECT_EQ(general, 0);
+    EXPECT_EQ(style.FormatString(), "0.0;[Red]-0.0");
+    EXPECT_GE(style.FormatIndex(), 50);
+    EXPECT_EQ(text, "-2.3");
+    EXPECT_EQ(colour, clRed);
+    EXPECT_TRUE(style.UseAttributes().Contains(uaFormat));
+}
+
+TEST_F(TGxGridStyleFormat, over_long_format_texts_raise_when_used)
+{
+    TGxGridStyle style;
+    style.SetFormatString(QString(256, u'#'));
+
+    EXPECT_THROW(style.FormatNumber(1), EGxNumberFormat);
+    EXPECT_THROW(style.IsDateTimeFormat(), EGxNumberFormat);
+}
+
+TEST_F(TGxGridStyleFormat, format_kind_tests)
+{
+    struct Case
+    {
+        QString format;
+        bool dateTime, percent, scientific, thousands;
+    };
+    const Case cases[] = {
+        {"", false, false, false, false},
+        {"yyyy-mm-dd", true, false, false, false},
+        {"0.00%", false, true, false, false},
+        {"0.00E+00", false, false, true, false},
+        {"#,##0", false, false, false, true},
+        {";0%", false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        TGxGridStyle style;
+        style.SetFormatString(c.format);
+
+        EXPECT_EQ(style.IsDateTimeFormat(), c.dateTime);
+        EXPECT_EQ(style.IsPercentFormat(), c.percent);
+        EXPECT_EQ(style.IsScientificFormat(), c.scientific);
+        EXPECT_EQ(style.IsThousandFormat(), c.thousands);
+    }
+}
+
+TEST_F(TGxGridStyleFormat, date_format_with_a_date_part)
+{
+    TGxGridStyle style;
+    style.SetFormatString("h:mm");
+    bool hasDate = true;
+
+    EXPECT_TRUE(style.IsDateTimeFormatEx(hasDate));
+    EXPECT_FALSE(hasDate);
+    style.SetFormatString("yy-m-d");
+    EXPECT_TRUE(style.IsDateTimeFormatEx(hasDate));
+    EXPECT_TRUE(hasDate);
+}
+
+TEST_F(TGxGridStyleFormat, edit_text_shows_the_full_date_and_the_time_unless_midnight)
+{
+    plat::FormatSettings fs = plat::FormatSettings::ChineseChina();
+    fs.ShortDateFormat = "yy/M/d";
+    plat::FormatSettings::Set(fs);
+    struct Case
+    {
+        double value;
+        QString text;
+    };
+    const Case cases[] = {
+        {Serial(2024, 3, 5), "2024/3/5"},
+        {Serial(2024, 3, 5, 14, 5, 9), "2024/3/5 14:05:09"},
+        {-0.25, "6:00:00"},
+    };
+    TGxGridStyle style;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(style.FormatEditDateTime(c.value), c.text);
+    }
+}
