@@ -413,11 +413,13 @@ public:
     QString Text() const { return FText; }
 
 private:
+    bool AppendCode(QChar code, int n, QStringView rest, int level);
+    int AppendLiteral(const QString &format, int i);
     int RunLength(const QString &format, int i, QChar letter) const;
     bool AppendAmPm(const QString &format, int &i);
     void AppendNumber(int value, int width) { FText += QString::number(value).rightJustified(width, u'0'); }
     void AppendNested(const QString &format, int level);
-    static bool HasAmPmAfter(const QString &format, int i);
+    static bool HasAmPmAfter(QStringView rest);
     int Hour12() const { return FParts.Hour % 12 == 0 ? 12 : FParts.Hour % 12; }
 
     const TDateTimeParts &FParts;
@@ -446,11 +448,11 @@ qsizetype AmPmMarkerLength(QStringView text)
 
 // An hour is on the 12-hour clock when the next "a" outside quotes, before
 // any further hour, starts an am/pm marker.
-bool TDateTimeWriter::HasAmPmAfter(const QString &format, int i)
+bool TDateTimeWriter::HasAmPmAfter(QStringView rest)
 {
     bool quoted = false;
-    for (; i < format.size(); ++i) {
-        const QChar c = format[i].toUpper();
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar c = rest[i].toUpper();
         if (c == u'\'' || c == u'"') {
             quoted = !quoted;
             continue;
@@ -460,7 +462,7 @@ bool TDateTimeWriter::HasAmPmAfter(const QString &format, int i)
         if (c == u'H')
             return false;
         if (c == u'A')
-            return AmPmMarkerLength(QStringView(format).mid(i)) > 0;
+            return AmPmMarkerLength(rest.mid(i)) > 0;
     }
     return false;
 }
@@ -494,88 +496,92 @@ void TDateTimeWriter::AppendNested(const QString &format, int level)
 
 void TDateTimeWriter::Append(const QString &format, int level)
 {
-    const QDate &date = FParts.Date;
     QChar last = u' ';
     int i = 0;
     while (i < format.size()) {
-        const QChar c = format[i];
-        QChar token = c.toUpper();
-        const int n = RunLength(format, i, token);
-        if (token >= u'A' && token <= u'Z') {
-            if (token == u'M' && last == u'H')
-                token = u'N';
-            last = token;
+        QChar code = format[i].toUpper();
+        const int n = RunLength(format, i, code);
+        if (code >= u'A' && code <= u'Z') {
+            if (code == u'M' && last == u'H')
+                code = u'N';
+            last = code;
         }
-        switch (token.unicode()) {
-        case 'Y':
-            if (n <= 2)
-                AppendNumber(date.year() % 100, 2);
-            else
-                AppendNumber(date.year(), 4);
-            break;
-        case 'M':
-            if (n <= 2)
-                AppendNumber(date.month(), n);
-            else
-                FText += (n == 3 ? FSettings.ShortMonthNames : FSettings.LongMonthNames)[date.month() - 1];
-            break;
-        case 'D':
-            if (n <= 2)
-                AppendNumber(date.day(), n);
-            else if (n <= 4)
-                FText += (n == 3 ? FSettings.ShortDayNames : FSettings.LongDayNames)[FParts.DayOfWeek()];
-            else
-                AppendNested(n == 5 ? FSettings.ShortDateFormat : FSettings.LongDateFormat, level);
-            break;
-        case 'H':
-            AppendNumber(HasAmPmAfter(format, i + n) ? Hour12() : FParts.Hour, std::min(n, 2));
-            break;
-        case 'N':
-            AppendNumber(FParts.Minute, std::min(n, 2));
-            break;
-        case 'S':
-            AppendNumber(FParts.Second, std::min(n, 2));
-            break;
-        case 'Z':
-            AppendNumber(FParts.MSec, n >= 3 ? 3 : 1);
-            break;
-        case 'T':
-            AppendNested(n == 1 ? FSettings.ShortTimeFormat : FSettings.LongTimeFormat, level);
-            break;
-        case 'C':
-            AppendNested(FSettings.ShortDateFormat, level);
-            if (!FParts.IsMidnight()) {
-                FText += u' ';
-                AppendNested(FSettings.LongTimeFormat, level);
-            }
-            break;
-        case 'A':
-            if (!AppendAmPm(format, i))
-                FText += format[i++];
-            continue;
-        case '/':
-            FText += FSettings.DateSeparator;
-            i += 1;
-            continue;
-        case ':':
-            FText += FSettings.TimeSeparator;
-            i += 1;
-            continue;
-        case '\'':
-        case '"': {
-            const int close = format.indexOf(c, i + 1);
-            const int end = close < 0 ? format.size() : close;
-            FText += QStringView(format).mid(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        default:
-            FText += c;
-            i += 1;
-            continue;
-        }
-        i += n;
+        if (AppendCode(code, n, QStringView(format).mid(i + n), level))
+            i += n;
+        else
+            i = AppendLiteral(format, i);
     }
+}
+
+// One run of n code letters; false when the letter is no code.
+bool TDateTimeWriter::AppendCode(QChar code, int n, QStringView rest, int level)
+{
+    const QDate &date = FParts.Date;
+    switch (code.unicode()) {
+    case 'Y':
+        AppendNumber(n <= 2 ? date.year() % 100 : date.year(), n <= 2 ? 2 : 4);
+        return true;
+    case 'M':
+        if (n <= 2)
+            AppendNumber(date.month(), n);
+        else
+            FText += (n == 3 ? FSettings.ShortMonthNames : FSettings.LongMonthNames)[date.month() - 1];
+        return true;
+    case 'D':
+        if (n <= 2)
+            AppendNumber(date.day(), n);
+        else if (n <= 4)
+            FText += (n == 3 ? FSettings.ShortDayNames : FSettings.LongDayNames)[FParts.DayOfWeek()];
+        else
+            AppendNested(n == 5 ? FSettings.ShortDateFormat : FSettings.LongDateFormat, level);
+        return true;
+    case 'H':
+        AppendNumber(HasAmPmAfter(rest) ? Hour12() : FParts.Hour, std::min(n, 2));
+        return true;
+    case 'N':
+        AppendNumber(FParts.Minute, std::min(n, 2));
+        return true;
+    case 'S':
+        AppendNumber(FParts.Second, std::min(n, 2));
+        return true;
+    case 'Z':
+        AppendNumber(FParts.MSec, n >= 3 ? 3 : 1);
+        return true;
+    case 'T':
+        AppendNested(n == 1 ? FSettings.ShortTimeFormat : FSettings.LongTimeFormat, level);
+        return true;
+    case 'C':
+        AppendNested(FSettings.ShortDateFormat, level);
+        if (!FParts.IsMidnight()) {
+            FText += u' ';
+            AppendNested(FSettings.LongTimeFormat, level);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Markers, separators, quoted text and other characters; returns the index
+// after what was taken.
+int TDateTimeWriter::AppendLiteral(const QString &format, int i)
+{
+    const QChar c = format[i];
+    if (c == u'/') {
+        FText += FSettings.DateSeparator;
+    } else if (c == u':') {
+        FText += FSettings.TimeSeparator;
+    } else if (c == u'\'' || c == u'"') {
+        const int close = int(format.indexOf(c, i + 1));
+        const int end = close < 0 ? int(format.size()) : close;
+        FText += QStringView(format).mid(i + 1, end - i - 1);
+        return end + 1;
+    } else if (c.toUpper() == u'A' && AppendAmPm(format, i)) {
+        return i;
+    } else {
+        FText += c;
+    }
+    return i + 1;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
+#include <QtCore/QProcess>
 
 #include <clocale>
 #include <cmath>
@@ -375,11 +376,29 @@ TEST(FormatSettings, date_times_read_back_what_they_write)
     EXPECT_EQ(TryStrToDateTime("2024/3/5 25:00"), std::nullopt);
 }
 
+namespace {
+
+// Switches LC_NUMERIC to German (decimal comma), compiling the locale into
+// the test's own folder when the system has none installed.
+bool UseGermanNumbers()
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
+    const QString dir = quilltest::MakeTempDir(QStringLiteral("locale"));
+    QProcess::execute(QStringLiteral("localedef"),
+                      {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                       dir + QStringLiteral("de_DE.UTF-8")});
+    qputenv("LOCPATH", dir.toLocal8Bit());
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+} // namespace
+
 TEST(FormatSettings, a_comma_locale_in_the_environment_changes_nothing)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
-        GTEST_SKIP() << "no German locale installed";
+    if (!UseGermanNumbers())
+        GTEST_SKIP() << "no German locale and no localedef to make one";
 
     const QString general = FormatGeneral(0.1L);
     const QString number = FormatNumber(1234.5L, 2);
