@@ -104,6 +104,7 @@ using TDateTime = double;
 //   am/pm a/p ampm    "am"/"pm" as written, "a"/"p", TimeAMString/TimePMString
 //   / :               the date and the time separator
 //   "text" 'text'     literal text
+// Values outside the years 1 to 9999 (and NaN) give an empty text.
 QString FormatDateTime(const QString &format, TDateTime value,
                        const FormatSettings &fs = FormatSettings::Current());
 QString DateToStr(TDateTime value, const FormatSettings &fs = FormatSettings::Current());
