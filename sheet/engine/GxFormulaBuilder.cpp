@@ -1,13 +1,14 @@
 #include "GxFormulaBuilder.h"
 
 #include "GxArea.h"
-#include "GxFloatText.h"
 #include "GxFormulaFunction.h"
 #include "GxFormulaName.h"
 #include "GxGridCalcExpress.h"
 #include "GxRefName.h"
 #include "GxTokenQueue.h"
 #include "GxValue.h"
+
+#include "FormatSettings.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ void TGxFormulaBuilder::Operand(const TGxTokenQueue &AQueue)
     case ttNumber: {
         long double number = 0;
         AQueue.PeekNumber(number);
-        FTexts.append(GxFloatToStr(number));
+        FTexts.append(plat::FormatGeneralInvariant(number));
         return;
     }
     case ttString: {

@@ -1,10 +1,11 @@
 #include "GxFormulaLexer.h"
 
-#include "GxFloatText.h"
 #include "GxFormulaFunction.h"
 #include "GxFormulaValue.h"
 #include "GxGridCalcExpress.h"
 #include "GxStdFunctionList.h"
+
+#include "FormatSettings.h"
 
 namespace {
 
@@ -331,8 +332,11 @@ TGxTokenRecord TGxFormulaLexer::ReadNumber()
         FPos += Span(FFormula, FPos, IsDigit);
     }
     TGxTokenRecord token = Token(ttNumber, FFormula.mid(start, FPos - start));
-    if (!GxTextToFloat(token.Content, token.VNumber))
+    // Default settings: "." separates the decimals whatever the user's locale says.
+    const std::optional<long double> number = plat::TryStrToFloat(token.Content, plat::FormatSettings{});
+    if (!number)
         throw EGxError(QStringLiteral("'%1' is not a valid floating point value").arg(token.Content));
+    token.VNumber = *number;
     return token;
 }
 

@@ -1,37 +1,17 @@
 #include "GxValue.h"
 
-#include "GxFloatText.h"
-
-#include <QtCore/QDateTime>
-#include <QtCore/QRegularExpression>
+#include "FormatSettings.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// A date ("2024-3-5", "2024/03/05") with an optional time ("13:30[:15]") as
-// a day serial; false when the text is no date.
-bool TextToDateTime(const QString &AText, double &ASerial)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(\\d{1,4})[-/](\\d{1,2})[-/](\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(AText);
-    if (!match.hasMatch())
-        return false;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
-    if (!date.isValid() || !time.isValid())
-        return false;
-    ASerial = double(QDate(1899, 12, 30).daysTo(date)) + time.msecsSinceStartOfDay() / 86400000.0;
-    return true;
-}
-
 std::int32_t RoundToInteger(long double AValue)
 {
     const long double rounded = std::nearbyint(AValue); // ties to even
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
-        RaiseGridFormulaError(3, GxFloatToStr(AValue));
+        RaiseGridFormulaError(3, plat::FormatGeneral(AValue));
     return std::int32_t(rounded);
 }
 
@@ -62,14 +42,12 @@ long double TGxValue::GetAsFloat() const
         return std::get<bool>(FValue) ? 1 : 0;
     case zvtString: {
         const QString &text = std::get<QString>(FValue);
-        long double number = 0;
-        double serial = 0;
         if (text.isEmpty())
             return 0;
-        if (GxTextToFloat(text, number))
-            return number;
-        if (TextToDateTime(text, serial))
-            return serial;
+        if (const auto number = plat::TryStrToFloat(text))
+            return *number;
+        if (const auto serial = plat::TryStrToDateTime(text))
+            return *serial;
         RaiseGridFormulaError(3, text);
     }
     default:
@@ -107,7 +85,7 @@ QString TGxValue::GetAsString() const
     CheckLoad();
     switch (FValueType) {
     case zvtNumber:
-        return GxFloatToStr(std::get<long double>(FValue));
+        return plat::FormatGeneral(std::get<long double>(FValue));
     case zvtInteger:
         return QString::number(std::get<std::int32_t>(FValue));
     case zvtBoolean:
@@ -146,10 +124,10 @@ double TGxValue::GetAsDateTime() const
         return std::get<std::int32_t>(FValue);
     case zvtString: {
         const QString &text = std::get<QString>(FValue);
-        double serial = 0;
-        if (!TextToDateTime(text, serial))
+        const auto serial = plat::TryStrToDateTime(text);
+        if (!serial)
             throw EGxError(QStringLiteral("'%1' is not a valid date and time").arg(text));
-        return serial;
+        return *serial;
     }
     default:
         return 0;

@@ -1,8 +1,9 @@
 #include "GxFormulaTestHost.h"
 
-#include "GxFloatText.h"
 #include "GxFormulaFunction.h"
 #include "GxRefName.h"
+
+#include "FormatSettings.h"
 
 namespace formulatest {
 
@@ -79,7 +80,7 @@ QString TokenWord(const TGxGridCalcExpress &AEngine, const TGxTokenQueue &AQueue
              + QStringLiteral("area(%1)").arg(AreaWord(area));
     case ttNumber:
         AQueue.PeekNumber(number);
-        return GxFloatToStr(number);
+        return plat::FormatGeneralInvariant(number);
     case ttString:
         AQueue.PeekString(text);
         return u'"' + text + u'"';

@@ -1,0 +1,141 @@
+#include "GxFormulaFunction.h"
+#include "GxFormulaFunctionCaller.h"
+#include "GxFormulaName.h"
+#include "GxGridCalcExpress.h"
+#include "GxStdFunctionList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ErrorOf(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const EGxError &e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(TGxFormulaFunction, add_function_reads_the_type_names)
+{
+    TGxUserFunctionList list;
+
+    const TGxFormulaFunctionDefine &define =
+        list.AddFunction(QStringLiteral("F"), QStringLiteral(" Number ,string,"), 2, -1, QStringLiteral("BOOLEAN"));
+
+    EXPECT_EQ(define.ParamTypesCount(), 2);
+    EXPECT_EQ(define.ParamType(0), ptNumber);
+    EXPECT_EQ(define.ParamType(1), ptString);
+    EXPECT_EQ(define.ParamType(5), ptString);
+    EXPECT_EQ(define.ResultType(), ptBoolean);
+    EXPECT_EQ(define.MaxParamCount(), GxUnlimitedParams);
+    EXPECT_FALSE(define.IsFixedParamCount());
+    EXPECT_TRUE(define.IsDynamicCall());
+}
+
+TEST(TGxFormulaFunction, definition_errors_name_the_function)
+{
+    TGxUserFunctionList user;
+    TGxGridCalcExpress engine;
+    const std::pair<std::function<void()>, const char16_t *> cases[] = {
+        {[&] { user.AddFunction(QStringLiteral("F"), QStringLiteral("Integer"), 0, 1, QStringLiteral("Number")); },
+         u"无法识别的参数类型:Integer"},
+        {[&] { user.AddFunction(QStringLiteral("F"), QString(), 0, 1, QStringLiteral("Date")); },
+         u"无法识别的参数类型:Date"},
+        {[&] { engine.Functions().AddStdFunction(2000, QStringLiteral("G"), {ptNumber}, ptNumber, 2, 2, {}, {}); },
+         u"函数[G]定义错误：参数类型个数必须不少于最小参数个数"},
+        {[&] { user.Add(QStringLiteral("H"), {ptNumber, ptNumber}, ptNumber, 2, 1); },
+         u"函数[H]定义错误：最小参数个数大于最大参数个数了"},
+    };
+    for (const auto &[action, message] : cases)
+        EXPECT_EQ(ErrorOf(action), QString::fromUtf16(message));
+    EXPECT_EQ(user.Count(), 0);
+}
+
+TEST(TGxFormulaFunction, built_ins_sit_at_their_numbers)
+{
+    TGxGridCalcExpress engine;
+    const TGxStdFunctionList &list = engine.Functions();
+
+    EXPECT_EQ(list.IndexOf(QStringLiteral("sum")), 4);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("RMB")), 10002);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("NOPE")), -1);
+    EXPECT_EQ(list.GetItem(2), nullptr);
+    EXPECT_EQ(list.GetItem(27)->Name(), QStringLiteral("ROUND"));
+    EXPECT_TRUE(list.GetItem(27)->IsFixedParamCount());
+    EXPECT_EQ(list.GetItem(4)->Description(), QStringLiteral("计算单元格区域中所有数值的和"));
+    EXPECT_EQ(list.GetItem(0)->MaxParamCount(), GxUnlimitedParams);
+}
+
+TEST(TGxFormulaFunction, a_user_function_is_called_with_the_caller_arguments)
+{
+    TGxUserFunctionList list;
+    const TGxFormulaFunctionDefine &define = list.Add(
+        QStringLiteral("Twice"), {ptNumber}, ptNumber, 1, 1,
+        [](TGxFormulaFunctionCaller &, std::span<const TGxFormulaValue> AParams) {
+            TGxFormulaValue result;
+            SetFormulaNumber(result, AParams[0].VNumber * 2);
+            return result;
+        });
+    TGxGridCalcExpress engine;
+    TGxFormulaValue argument;
+    SetFormulaNumber(argument, 21);
+    TGxFormulaFunctionCaller caller(engine, define, 0, 1, 2, {argument});
+
+    const TGxFormulaValue result = define.CallFunction(caller);
+
+    EXPECT_EQ(result.VNumber, 42);
+    EXPECT_EQ(define.ID(), 0);
+    EXPECT_THROW(caller.GetSheetValue(-1, 0, 0), EGxError);
+}
+
+TEST(TGxFormulaName, deleting_keeps_the_others_found_at_their_positions)
+{
+    TGxFormulaNameList names;
+    names.Add(QStringLiteral("one"), 1, true);
+    TGxFormulaName *two = &names.Add(QStringLiteral("two"), 2, true);
+    names.Add(QStringLiteral("three"), 3, true);
+
+    names.Delete(0);
+    const std::int32_t afterDelete[] = {names.IndexOf(QStringLiteral("ONE")), names.IndexOf(QStringLiteral("two")),
+                                        names.IndexOf(QStringLiteral("Three"))};
+    names.Remove(two);
+
+    EXPECT_EQ(afterDelete[0], -1);
+    EXPECT_EQ(afterDelete[1], 0);
+    EXPECT_EQ(afterDelete[2], 1);
+    EXPECT_EQ(names.IndexOf(QStringLiteral("THREE")), 0);
+    EXPECT_EQ(names.GetItem(0)->ID(), 3);
+    EXPECT_EQ(names.Count(), 1);
+}
+
+TEST(TGxFormulaName, adding_an_existing_name_keeps_its_value)
+{
+    TGxFormulaNameList names;
+    names.SetNumberValue(QStringLiteral("rate"), 0.5L);
+
+    TGxFormulaName &again = names.Add(QStringLiteral("RATE"), 9, false);
+
+    EXPECT_EQ(names.Count(), 1);
+    EXPECT_EQ(again.Name(), QStringLiteral("RATE"));
+    EXPECT_EQ(again.Value().ValueType, fvNumber);
+    EXPECT_EQ(again.Value().VNumber, 0.5L);
+    EXPECT_EQ(again.ID(), 9);
+    EXPECT_FALSE(again.IsConst());
+}
+
+TEST(TGxFormulaName, an_empty_text_value_is_null)
+{
+    TGxFormulaNameList names;
+
+    names.SetStringValue(QStringLiteral("a"), QStringLiteral("x"));
+    names.SetStringValue(QStringLiteral("b"), QString());
+
+    EXPECT_EQ(names.GetItem(0)->Value().ValueType, fvString);
+    EXPECT_EQ(names.GetItem(1)->Value().ValueType, fvNull);
+    EXPECT_EQ(names.GetItem(1)->ID(), -1);
+}

@@ -1,0 +1,224 @@
+#include "GxTokenQueue.h"
+#include "GxTokenStack.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// One token of every operand layout, each followed by a number marker.
+TGxTokenQueue EveryKind()
+{
+    TGxTokenQueue queue;
+    queue.Add(ttComma);
+    queue.Add(ttFunc, -5);
+    queue.Add(ttFuncVar, -5);
+    queue.AddInteger(3);
+    queue.Add(ttObjectFunc, 0);
+    queue.AddInteger(2);
+    queue.Add(ttVariable, 4);
+    queue.AddRef(ttRef, nullptr, absCol);
+    queue.AddArea(tt3dArea, nullptr, absRow, absCol | absRow);
+    queue.AddNumber(ttNumber, 1.5L);
+    queue.AddNumber(ttDate, 45000);
+    queue.AddNumber(ttDateTime, 45000.5L);
+    queue.AddString(ttString, QStringLiteral("text"));
+    queue.AddString(ttIdentifier, QString());
+    queue.AddBoolean(ttBoolean, true);
+    queue.AddError(5, QStringLiteral("FOO"));
+    queue.AddObject(ttObject, nullptr);
+    return queue;
+}
+
+} // namespace
+
+TEST(TGxTokenQueue, next_steps_over_exactly_the_operands_of_each_kind)
+{
+    const std::vector<TGxTokenType> expected = {ttComma,  ttFunc,   ttFuncVar,  ttObjectFunc, ttVariable,
+                                                ttRef,    tt3dArea, ttNumber,   ttDate,       ttDateTime,
+                                                ttString, ttIdentifier, ttBoolean, ttError,   ttObject};
+    TGxTokenQueue queue = EveryKind();
+    std::vector<TGxTokenType> walked;
+
+    for (queue.First(); !queue.Eof(); queue.Next())
+        walked.push_back(queue.CurType());
+
+    EXPECT_EQ(walked, expected);
+    EXPECT_FALSE(queue.Next());
+}
+
+TEST(TGxTokenQueue, peeks_read_the_operands_and_keep_the_cursor)
+{
+    TGxTokenQueue queue = EveryKind();
+    std::int32_t number = 0, count = 0;
+    long double value = 0;
+    QString text = QStringLiteral("x");
+    std::uint16_t code = 0;
+
+    queue.First();
+    queue.Next();
+    queue.Next();
+    const qsizetype at = queue.Position();
+    ASSERT_TRUE(queue.PeekFunction(number, count));
+    EXPECT_EQ(queue.Position(), at);
+    while (queue.CurType() != ttDateTime)
+        queue.Next();
+    queue.PeekNumber(value);
+    queue.Next();
+    queue.Next();
+    queue.PeekString(text);
+    while (queue.CurType() != ttError)
+        queue.Next();
+    QString errorText;
+    queue.PeekError(code, errorText);
+
+    EXPECT_EQ(number, -5);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(value, 45000.5L);
+    EXPECT_EQ(text, QString());
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(errorText, QStringLiteral("FOO"));
+}
+
+TEST(TGxTokenQueue, peeks_and_replaces_at_the_end_change_nothing)
+{
+    TGxTokenQueue queue;
+    queue.AddNumber(ttNumber, 1);
+    queue.Next();
+    const QByteArray before = queue.Bytes();
+    std::int32_t value = 7;
+
+    EXPECT_FALSE(queue.PeekInteger(value));
+    EXPECT_FALSE(queue.Replace(9));
+    EXPECT_FALSE(queue.ReplaceRef(nullptr));
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(queue.Bytes(), before);
+}
+
+TEST(TGxTokenQueue, last_token_is_read_and_replaced_in_place)
+{
+    TGxTokenQueue queue;
+    queue.Add(ttVariable, 1);
+    queue.Add(ttVariable, 2);
+    queue.First();
+    std::int32_t last = 0;
+
+    queue.ReplaceAtLast(8);
+    queue.PeekAtLast(last);
+    std::int32_t first = 0;
+    queue.PeekInteger(first);
+
+    EXPECT_EQ(queue.LastCurType(), ttVariable);
+    EXPECT_EQ(last, 8);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(queue.Position(), 0);
+}
+
+TEST(TGxTokenQueue, move_resizes_a_token_and_keeps_the_following_ones_intact)
+{
+    const std::pair<qsizetype, qsizetype> cases[] = {{6, 7}, {10, 11}, {10, 7}, {10, 10}};
+    for (const auto &[oldSize, newSize] : cases) {
+        SCOPED_TRACE(testing::Message() << oldSize << " -> " << newSize);
+        TGxTokenQueue queue;
+        queue.AddNumber(ttNumber, 1);
+        queue.AddRef(ttRef, nullptr, 0);
+        queue.AddString(ttString, QStringLiteral("after"));
+        queue.First();
+        queue.Next();
+        const qsizetype start = queue.Position();
+        const QByteArray before = queue.Bytes();
+
+        queue.Move(oldSize, newSize);
+
+        EXPECT_EQ(queue.Position(), start);
+        EXPECT_EQ(queue.Bytes().left(start + std::min(oldSize, newSize)),
+                  before.left(start + std::min(oldSize, newSize)));
+        EXPECT_EQ(queue.Bytes().mid(start + newSize), before.mid(start + oldSize));
+    }
+}
+
+TEST(TGxTokenStack, pops_return_what_was_pushed)
+{
+    TGxTokenStack stack;
+    int object = 0;
+    auto *marker = reinterpret_cast<TGxComObject *>(&object);
+    stack.Push(ttOpenPars, 3);
+    stack.PushNumber(ttDate, 45000.25L);
+    stack.PushString(QStringLiteral("文本"));
+    stack.PushString(QString());
+    stack.PushBoolean(true);
+    stack.PushError(7);
+    stack.PushObject(marker);
+    stack.Push(ttMul);
+    TGxComObject *popped = nullptr;
+    std::uint16_t code = 0;
+    bool flag = false;
+    QString empty = QStringLiteral("x"), text;
+    long double number = 0;
+    std::int32_t counter = 0;
+
+    EXPECT_EQ(stack.Count(), 8);
+    EXPECT_TRUE(stack.TopTypeIs(ttMul));
+    EXPECT_TRUE(stack.Pop());
+    EXPECT_TRUE(stack.PopObject(popped));
+    EXPECT_TRUE(stack.PopError(code));
+    EXPECT_TRUE(stack.PopBoolean(flag));
+    EXPECT_TRUE(stack.PopString(empty));
+    EXPECT_TRUE(stack.PopString(text));
+    EXPECT_EQ(stack.TopType(), ttDate);
+    EXPECT_TRUE(stack.PopNumber(number));
+    EXPECT_TRUE(stack.PopInteger(counter));
+
+    EXPECT_EQ(popped, marker);
+    EXPECT_EQ(code, 7);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(empty, QString());
+    EXPECT_EQ(text, QStringLiteral("文本"));
+    EXPECT_EQ(number, 45000.25L);
+    EXPECT_EQ(counter, 3);
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_EQ(stack.TopType(), ttEof);
+    EXPECT_FALSE(stack.Pop());
+    EXPECT_FALSE(stack.PopInteger(counter));
+}
+
+TEST(TGxTokenStack, refuses_values_it_cannot_hold)
+{
+    const TGxFormulaValueType refused[] = {fvRef, fvArea, fvArray};
+    for (const TGxFormulaValueType type : refused) {
+        SCOPED_TRACE(int(type));
+        TGxTokenStack stack;
+        TGxFormulaValue value;
+        value.ValueType = type;
+        try {
+            stack.Push(value);
+            ADD_FAILURE() << "no error";
+        } catch (const EGxError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("类型错误"));
+        }
+        EXPECT_TRUE(stack.IsEmpty());
+    }
+    TGxTokenStack stack;
+    EXPECT_THROW(stack.PushNumber(ttString, 1), EGxError);
+    EXPECT_THROW(stack.PushNumber(fvBoolean, 1), EGxError);
+}
+
+TEST(TGxTokenStack, pop_to_queue_writes_a_well_formed_token)
+{
+    TGxTokenStack stack;
+    TGxTokenQueue queue;
+    stack.Push(ttFunc, -5);
+    stack.PushString(QStringLiteral("s"));
+    stack.PushError(4);
+    stack.Push(ttPlus);
+
+    while (stack.Pop(queue)) {
+    }
+    std::vector<TGxTokenType> kinds;
+    for (queue.First(); !queue.Eof(); queue.Next())
+        kinds.push_back(queue.CurType());
+
+    EXPECT_EQ(kinds, (std::vector<TGxTokenType>{ttPlus, ttError, ttString, ttFunc}));
+    EXPECT_FALSE(stack.TryPop(ttPlus, queue));
+}
