@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "OrviCipherDes.h"
+#include "OrviText_p.h"
 
 #include <openssl/evp.h>
 
@@ -43,17 +44,6 @@ QByteArray DecodeBase64Lenient(const QByteArray &AText)
     }
     clean.chop(clean.size() % 4 == 1 ? 1 : 0);
     return QByteArray::fromBase64(clean);
-}
-
-QString TrimControls(const QString &AText)
-{
-    qsizetype first = 0;
-    qsizetype last = AText.size();
-    while (first < last && AText[first].unicode() <= u' ')
-        ++first;
-    while (last > first && AText[last - 1].unicode() <= u' ')
-        --last;
-    return AText.mid(first, last - first);
 }
 
 QString ThroughAnsi(const QString &AText)
@@ -123,7 +113,7 @@ QString TOrviCipher::OrviDESDecrypt(const QString &AData, const QString &AKey)
     options.TextMode = TLineBreakMode::NoLineBreaks;
     const QByteArray cipher = DecodeBase64Lenient(AData.toLatin1());
     const QString base64 = DesDecryptFromBytes(cipher, AKey, options);
-    return TrimControls(QString::fromUtf8(DecodeBase64Lenient(base64.toLatin1())));
+    return TrimBlanks(QString::fromUtf8(DecodeBase64Lenient(base64.toLatin1())));
 }
 
 QString TOrviCipher::VipTokenEncrpt(const QString &AData, const QString &AKey)
