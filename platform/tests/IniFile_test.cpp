@@ -211,6 +211,17 @@ TEST_F(TIniFileTest, names_and_values_that_would_not_read_back_are_refused)
     }
 }
 
+TEST_F(TIniFileTest, a_missing_file_reads_as_defaults_and_is_not_created)
+{
+    const plat::TIniFile ini(FFileName);
+
+    EXPECT_EQ(ini.ReadString("Dev", "Developer", "def"), "def");
+    EXPECT_TRUE(ini.ReadBool("Dev", "AllowUpdate", true));
+    EXPECT_EQ(ini.ReadSections(), QStringList());
+
+    EXPECT_FALSE(QFile::exists(FFileName));
+}
+
 TEST_F(TIniFileTest, writes_wait_for_update_file_when_asked_to)
 {
     plat::TIniFile ini(WriteFile("[s]\nk=1\n"), plat::TIniUpdate::OnRequest);

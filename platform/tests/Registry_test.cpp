@@ -161,6 +161,8 @@ TEST_F(TRegistryTest, deleted_values_are_gone_and_missing_ones_report_failure)
 
 TEST_F(TRegistryTest, read_access_neither_creates_nor_writes)
 {
+    EXPECT_FALSE(TRegistry(plat::KEY_READ).OpenKey("Software", TRegOpen::CanCreate));
+    EXPECT_FALSE(QFileInfo::exists(plat::FolderPath(plat::TFolder::RoamingAppData) + "quillgrid"));
     TRegistry writer;
     ASSERT_TRUE(writer.OpenKey("Software\\Present", TRegOpen::CanCreate));
     ASSERT_TRUE(writer.WriteValue("v", TRegValue::DWord(1)));
