@@ -41,6 +41,17 @@ class TPlain : public TspInterfacedObject
 {
 };
 
+// A receiver that is no error object.
+class TPlainReceiver : public TspInterfacedObject, public IErrorSupport
+{
+public:
+    void OnError(IErrorObject *AErrObj, std::int32_t ACode, const QString &AMsg) override
+    {
+        Got = {AErrObj, ACode, AMsg, Got.Calls + 1};
+    }
+    TReceived Got;
+};
+
 class TKeyTask : public TspCustomTask
 {
 public:
@@ -168,6 +179,13 @@ TEST(spErrorRouting, notify_exception_passes_the_last_code_or_minus_one)
     NotifyException(receiver.get(), "second");
     EXPECT_EQ(receiver->Got.Code, 42);
     EXPECT_EQ(receiver->Got.Msg, "second");
+
+    auto plainReceiver = spNew<TPlainReceiver>();
+    plainReceiver->Got.ErrObj = reinterpret_cast<IErrorObject *>(plainReceiver.get());
+    NotifyException(plainReceiver.get(), "third");
+    EXPECT_EQ(plainReceiver->Got.ErrObj, nullptr);
+    EXPECT_EQ(plainReceiver->Got.Code, -1);
+    EXPECT_NO_THROW(NotifyException(spNew<TPlain>().get(), "nobody"));
 }
 
 TEST(spErrorRouting, notify_error_support_prefers_the_receiver_then_the_error_object)
