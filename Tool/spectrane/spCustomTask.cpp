@@ -1,5 +1,7 @@
 #include "spCustomTask.h"
 
+#include "spException.h"
+
 bool TspCustomTask::IsSame(IInterface *AObj)
 {
     auto *other = Supports<IObjectSupport>(AObj);
@@ -13,4 +15,15 @@ bool TspCustomTask::IsSameObject(TspCustomObject *AObj)
 
 void TspCustomTask::Cancel()
 {
+}
+
+void RunThreadTask(IThreadTask *ATask, ITaskService *ATaskService)
+{
+    try {
+        ATask->Execute(ATaskService);
+    } catch (const spException &e) {
+        NotifyErrorSupport(ATask, e.ErrorObject(), e.ErrorCode(), e.Message());
+    } catch (const Exception &e) {
+        NotifyException(ATask, e.Message());
+    }
 }

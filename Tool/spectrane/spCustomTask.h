@@ -33,3 +33,8 @@ public:
 protected:
     TspCustomTask() = default;
 };
+
+// Runs ATask's body as the task service does: an spException raised there
+// goes to NotifyErrorSupport (the task as receiver), any other Exception to
+// NotifyException; anything else propagates.
+void RunThreadTask(IThreadTask *ATask, ITaskService *ATaskService);

@@ -303,3 +303,42 @@ TEST(TspLockCustom, lock_nests_on_one_thread)
     counter->Unlock();
     counter->Unlock();
 }
+
+namespace {
+
+// A task that reports to itself and raises what it is given.
+class TFailingTask : public TspCustomTask, public IErrorSupport
+{
+public:
+    explicit TFailingTask(std::function<void()> ABody) : FBody(std::move(ABody)) {}
+    void Execute(ITaskService *) override { FBody(); }
+    void OnError(IErrorObject *AErrObj, std::int32_t ACode, const QString &AMsg) override
+    {
+        Got = {AErrObj, ACode, AMsg, Got.Calls + 1};
+    }
+    TReceived Got;
+
+private:
+    std::function<void()> FBody;
+};
+
+} // namespace
+
+TEST(TspCustomTask, errors_raised_by_a_task_body_reach_the_task_as_receiver)
+{
+    auto reporter = spNew<TReporter>();
+    auto bySp = spNew<TFailingTask>([&] { reporter->RaiseLastError(1023, "Connection dropped.", "p"); });
+    auto byPlain = spNew<TFailingTask>([] { throw EConvertError("bad number"); });
+    auto byOther = spNew<TFailingTask>([] { throw std::runtime_error("other"); });
+
+    RunThreadTask(bySp.get(), nullptr);
+    RunThreadTask(byPlain.get(), nullptr);
+
+    EXPECT_EQ(bySp->Got.ErrObj, static_cast<IErrorObject *>(reporter.get()));
+    EXPECT_EQ(bySp->Got.Code, 1023);
+    EXPECT_EQ(bySp->Got.Msg, "Connection dropped.");
+    EXPECT_EQ(byPlain->Got.ErrObj, static_cast<IErrorObject *>(byPlain.get()));
+    EXPECT_EQ(byPlain->Got.Code, -1);
+    EXPECT_EQ(byPlain->Got.Msg, "bad number");
+    EXPECT_THROW(RunThreadTask(byOther.get(), nullptr), std::runtime_error);
+}
