@@ -34,7 +34,7 @@ private:
 TGxStyleRecord ReadRecord(PResource AResource)
 {
     TGxStyleRecord r;
-    std::memcpy(&r, AResource->Data.data(), sizeof r);
+    std::memcpy(&r, AResource->Data(), sizeof r);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "GxStyleRecord.h"
 
 #include <cstring>
+#include <new>
 
 std::uint16_t GxResourceHash(const void *AData, std::size_t ASize)
 {
@@ -14,6 +15,25 @@ std::uint16_t GxResourceHash(const void *AData, std::size_t ASize)
         hash = static_cast<std::uint16_t>(((hash << 5) | (hash >> 11)) ^ bytes[i]);
     return hash;
 }
+
+void TResourceDeleter::operator()(TResource *AResource) const
+{
+    AResource->~TResource();
+    ::operator delete(AResource);
+}
+
+namespace {
+
+std::unique_ptr<TResource, TResourceDeleter> NewResource(const void *AData, std::uint16_t ASize, std::uint16_t AHash)
+{
+    void *block = ::operator new(sizeof(TResource) + ASize);
+    std::unique_ptr<TResource, TResourceDeleter> record(new (block) TResource);
+    record->HashCode = AHash;
+    std::memcpy(record->Data(), AData, ASize);
+    return record;
+}
+
+} // namespace
 
 TGxResourceManager::TGxResourceManager(std::uint16_t AResDataSize)
     : FResDataSize(AResDataSize)
@@ -29,7 +49,7 @@ PResource TGxResourceManager::Find(std::uint16_t AHash, const void *AResData) co
 {
     const auto [first, last] = FIndex.equal_range(AHash);
     for (auto it = first; it != last; ++it) {
-        if (std::memcmp(it->second->Data.data(), AResData, FResDataSize) == 0)
+        if (std::memcmp(it->second->Data(), AResData, FResDataSize) == 0)
             return it->second.get();
     }
     return nullptr;
@@ -41,10 +61,7 @@ PResource TGxResourceManager::AllocResource(const void *AResData)
     std::lock_guard guard(FLock);
     PResource found = Find(hash, AResData);
     if (!found) {
-        auto record = std::make_unique<TResource>();
-        record->HashCode = hash;
-        const auto *bytes = static_cast<const std::uint8_t *>(AResData);
-        record->Data.assign(bytes, bytes + FResDataSize);
+        auto record = NewResource(AResData, FResDataSize, hash);
         found = record.get();
         FIndex.emplace(hash, std::move(record));
     }
@@ -56,7 +73,7 @@ void TGxResourceManager::FreeResource(PResource AResource)
 {
     if (!AResource)
         return;
-    std::unique_ptr<TResource> unlinked; // freed once the lock is left
+    std::unique_ptr<TResource, TResourceDeleter> unlinked; // freed once the lock is left
     {
         std::lock_guard guard(FLock);
         if (--AResource->RefCount > 0)

@@ -13,14 +13,22 @@
 class TGxGridResObject;
 class TGxNumberFormatMask;
 
-// One interned record: equal data is stored once and counted.
+// One interned record: equal data is stored once and counted. The header and
+// the record's bytes are one block, the bytes right after the header.
 struct TResource
 {
     std::int32_t RefCount = 0;
     std::uint16_t HashCode = 0;
-    std::vector<std::uint8_t> Data;
+
+    const std::uint8_t *Data() const { return reinterpret_cast<const std::uint8_t *>(this + 1); }
+    std::uint8_t *Data() { return reinterpret_cast<std::uint8_t *>(this + 1); }
 };
 using PResource = TResource *;
+
+struct TResourceDeleter
+{
+    void operator()(TResource *AResource) const;
+};
 
 // The 16-bit record hash: per byte, rotate left by 5 and xor the byte in.
 std::uint16_t GxResourceHash(const void *AData, std::size_t ASize);
@@ -72,7 +80,7 @@ private:
 
     mutable std::recursive_mutex FLock;
     std::uint16_t FResDataSize;
-    std::unordered_multimap<std::uint16_t, std::unique_ptr<TResource>> FIndex;
+    std::unordered_multimap<std::uint16_t, std::unique_ptr<TResource, TResourceDeleter>> FIndex;
 
     QStringList FFormatStrings;
     QHash<QString, int> FFormatLookup; // case-folded text -> first index
