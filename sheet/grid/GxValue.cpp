@@ -2,6 +2,7 @@
 
 #include "FormatSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -233,6 +234,42 @@ void TGxValue::Clear()
 bool TGxValue::IsNumberValue() const
 {
     return FValueType == zvtNumber || FValueType == zvtInteger;
+}
+
+std::int32_t TGxValue::AddValueNotify(TGxValue *AValue)
+{
+    const auto found = std::find(FValueNotifies.begin(), FValueNotifies.end(), AValue);
+    if (found != FValueNotifies.end())
+        return std::int32_t(found - FValueNotifies.begin());
+    FValueNotifies.push_back(AValue);
+    return std::int32_t(FValueNotifies.size()) - 1;
+}
+
+void TGxValue::RemoveValueNotify(TGxValue *AValue)
+{
+    std::erase(FValueNotifies, AValue);
+}
+
+QString TGxValue::GetNoteValue(const QString &AName) const
+{
+    for (const auto &[name, text] : FNotes) {
+        if (name.compare(AName, Qt::CaseInsensitive) == 0)
+            return text;
+    }
+    return {};
+}
+
+void TGxValue::SetNoteValue(const QString &AName, const QString &AValue)
+{
+    const auto found = std::find_if(FNotes.begin(), FNotes.end(), [&AName](const auto &ANote) {
+        return ANote.first.compare(AName, Qt::CaseInsensitive) == 0;
+    });
+    if (found != FNotes.end() && AValue.isEmpty())
+        FNotes.erase(found);
+    else if (found != FNotes.end())
+        found->second = AValue;
+    else if (!AValue.isEmpty())
+        FNotes.insert(FNotes.begin(), {AName, AValue});
 }
 
 void TGxValue::GetPropValue(const QString &, TGxFormulaValue &)

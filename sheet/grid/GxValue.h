@@ -1,9 +1,9 @@
 #pragma once
 // The typed value a grid cell holds: null, an extended number, a text, an
-// integer or a Boolean, converted on request. Formulas, dependents and
-// recalculation are the cell's business and are added with it; here a value
-// answers the engine's questions: its kind, its conversions and its place
-// (a bare value has none: every position is -1).
+// integer or a Boolean, converted on request, with the values whose formulas
+// depend on it and a keyed list of text notes. Formulas and recalculation
+// come with the cell; here a value answers the engine's questions: its kind,
+// its conversions and its place (a bare value has none: every position is -1).
 
 #include "GxFormulaObjectPropAccess.h"
 #include "GxObject.h"
@@ -11,7 +11,9 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <utility>
 #include <variant>
+#include <vector>
 
 enum TGxCellValueType : std::uint8_t { zvtNull, zvtNumber, zvtString, zvtFormula, zvtInteger, zvtBoolean };
 
@@ -44,6 +46,9 @@ public:
     // default property value; anything else raises "无法识别的数据格式".
     void SetAsFormulaValue(const TGxFormulaValue &AValue);
 
+    void IncValue(std::int32_t AAmount) { SetAsInteger(GetAsInteger() + AAmount); }
+    void IncValue(long double AAmount) { SetAsFloat(GetAsFloat() + AAmount); }
+
     virtual void FreeValue();
     virtual void Clear();
     virtual void ValueChanged() {}
@@ -59,6 +64,18 @@ public:
     virtual std::int32_t GetSheetIndex() const { return -1; }
     virtual std::int32_t GetGlobalSheetIndex() const { return -1; }
 
+    // Dependents: the values whose formulas reference this one. Adding
+    // returns the value's index, the existing one when it is already there.
+    std::int32_t AddValueNotify(TGxValue *AValue);
+    void RemoveValueNotify(TGxValue *AValue);
+    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies; }
+
+    // Notes by name, compared ignoring case ("@Tag", "@Hint", "@Postil").
+    QString GetNoteValue(const QString &AName) const;
+    // An empty text removes the note.
+    void SetNoteValue(const QString &AName, const QString &AValue);
+    void ClearNotes() { FNotes.clear(); }
+
     // A value answers no property and no method ("#NAME?").
     void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override;
     void GetDefaultPropValue(TGxFormulaValue &AResult) override;
@@ -70,4 +87,6 @@ private:
 
     TGxCellValueType FValueType = zvtNull;
     std::variant<std::monostate, long double, QString, std::int32_t, bool> FValue;
+    std::vector<TGxValue *> FValueNotifies; // borrowed
+    std::vector<std::pair<QString, QString>> FNotes; // name and text, newest first
 };

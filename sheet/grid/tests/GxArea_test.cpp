@@ -1,0 +1,97 @@
+#include "GxArea.h"
+#include "GxRefName.h"
+
+#include <gtest/gtest.h>
+
+TEST(TGxArea, keeps_an_area_consistent_when_indexes_are_inserted_or_deleted)
+{
+    struct TCase
+    {
+        std::int32_t Index, Count, ModifyIndex, ModifyCount;
+        TGxBoundary Boundary;
+        std::int32_t NewIndex, NewCount;
+    };
+    const TCase cases[] = {
+        {2, 5, 3, -3, TGxBoundary::Include, 2, 2},  // tail kept after the cut
+        {4, 1, 3, -3, TGxBoundary::Include, 4, 0},  // deleted entirely
+        {7, 2, 3, -3, TGxBoundary::Include, 4, 2},  // moved down
+        {4, 5, 3, -3, TGxBoundary::Include, 3, 3},  // starts inside, keeps its tail
+        {1, 2, 3, -3, TGxBoundary::Include, 1, 2},  // before the deletion
+        {2, 3, 5, 2, TGxBoundary::Include, 2, 5},   // insertion right after it joins
+        {2, 3, 5, 2, TGxBoundary::Exclude, 2, 3},
+        {2, 3, 2, 2, TGxBoundary::Include, 2, 5},   // at its first index
+        {2, 3, 2, 2, TGxBoundary::Exclude, 4, 3},
+        {2, 3, 3, 2, TGxBoundary::Exclude, 2, 5},   // strictly inside
+        {2, 3, 1, 2, TGxBoundary::Include, 4, 3},
+        {2, 3, 9, 2, TGxBoundary::Include, 2, 3},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count << " at " << c.ModifyIndex << " by "
+                                        << c.ModifyCount);
+        std::int32_t index = c.Index;
+        std::int32_t count = c.Count;
+
+        TGxArea::ModifyIndexAndCount(index, count, c.ModifyIndex, c.ModifyCount, c.Boundary);
+
+        EXPECT_EQ(index, c.NewIndex);
+        EXPECT_EQ(count, c.NewCount);
+    }
+}
+
+TEST(TGxArea, value_area_registers_each_value_once)
+{
+    struct TArea : TGxValueArea
+    {
+        std::int32_t GetClientBottom() const override { return 0; }
+        std::int32_t GetClientLeft() const override { return 0; }
+        std::int32_t GetClientRight() const override { return 0; }
+        std::int32_t GetClientTop() const override { return 0; }
+        bool IncludeCoord(const QPoint &) const override { return false; }
+    } area;
+    TGxValue *a = reinterpret_cast<TGxValue *>(0x10);
+    TGxValue *b = reinterpret_cast<TGxValue *>(0x20);
+
+    EXPECT_EQ(area.AddValueNotify(a), 0);
+    EXPECT_EQ(area.AddValueNotify(b), 1);
+    EXPECT_EQ(area.AddValueNotify(a), 0);
+    area.RemoveValueNotify(a);
+    EXPECT_EQ(area.ValueNotifies(), std::vector<TGxValue *>{b});
+    EXPECT_EQ(area.GetRange(), QRect(QPoint(-1, -1), QPoint(-1, -1)));
+}
+
+TEST(TGxAreaRefName, writes_and_reads_reference_names)
+{
+    const std::pair<std::int32_t, const char *> columns[] = {
+        {0, ""}, {-3, ""}, {1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"},
+    };
+    for (const auto &[number, name] : columns)
+        EXPECT_EQ(ColNumberToName(number), QString::fromLatin1(name)) << number;
+    EXPECT_EQ(ColRowToRefName(2, 3), QStringLiteral("B3"));
+    EXPECT_EQ(RangeRefName(1, 1, 3, 10), QStringLiteral("A1:C10"));
+}
+
+TEST(TGxAreaRefName, parses_reference_names)
+{
+    struct TCase
+    {
+        const char *Name;
+        bool Ok;
+        std::int32_t Col, Row;
+    };
+    const TCase cases[] = {
+        {"b12", true, 2, 12}, {"AA1", true, 27, 1}, {"ZZZ7", true, 18278, 7}, {"AAAA1", false, 0, 0},
+        {"A", false, 0, 0},   {"12", false, 0, 0},  {"A1x", false, 0, 0},     {"", false, 0, 0},
+        {"é1", false, 0, 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::int32_t col = 0;
+        std::int32_t row = 0;
+
+        const bool ok = RefNameToColRow(QString::fromUtf8(c.Name), col, row);
+
+        EXPECT_EQ(ok, c.Ok);
+        EXPECT_EQ(col, c.Col);
+        EXPECT_EQ(row, c.Row);
+    }
+}
