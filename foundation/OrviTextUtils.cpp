@@ -5,11 +5,10 @@
 #include "OrviCipherCommon.h"
 #include "OrviException.h"
 #include "OrviText_p.h"
+#include "Screen.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QPalette>
 
 #include <algorithm>
 #include <array>
@@ -80,50 +79,9 @@ struct TRgb
     int Red, Green, Blue;
 };
 
-TRgb SplitColor(TOrviColor AColor)
+TRgb SplitColor(plat::TColor AColor)
 {
     return {int(AColor & 0xFF), int((AColor >> 8) & 0xFF), int((AColor >> 16) & 0xFF)};
-}
-
-// The palette colour that stands in for a system colour number; black for a
-// number the system does not have, as the system answers.
-TOrviColor SystemColor(int AIndex)
-{
-    struct TEntry
-    {
-        int Index;
-        QPalette::ColorGroup Group;
-        QPalette::ColorRole Role;
-    };
-    static constexpr std::array<TEntry, 30> entries{{
-        {0, QPalette::Active, QPalette::Button},        {1, QPalette::Active, QPalette::Window},
-        {2, QPalette::Active, QPalette::Highlight},     {3, QPalette::Active, QPalette::Mid},
-        {4, QPalette::Active, QPalette::Window},        {5, QPalette::Active, QPalette::Base},
-        {6, QPalette::Active, QPalette::Shadow},        {7, QPalette::Active, QPalette::WindowText},
-        {8, QPalette::Active, QPalette::Text},          {9, QPalette::Active, QPalette::HighlightedText},
-        {10, QPalette::Active, QPalette::Window},       {11, QPalette::Active, QPalette::Window},
-        {12, QPalette::Active, QPalette::Mid},          {13, QPalette::Active, QPalette::Highlight},
-        {14, QPalette::Active, QPalette::HighlightedText}, {15, QPalette::Active, QPalette::Button},
-        {16, QPalette::Active, QPalette::Dark},         {17, QPalette::Disabled, QPalette::Text},
-        {18, QPalette::Active, QPalette::ButtonText},   {19, QPalette::Inactive, QPalette::WindowText},
-        {20, QPalette::Active, QPalette::Light},        {21, QPalette::Active, QPalette::Shadow},
-        {22, QPalette::Active, QPalette::Midlight},     {23, QPalette::Active, QPalette::ToolTipText},
-        {24, QPalette::Active, QPalette::ToolTipBase},  {26, QPalette::Active, QPalette::Link},
-        {27, QPalette::Active, QPalette::Highlight},    {28, QPalette::Active, QPalette::Mid},
-        {29, QPalette::Active, QPalette::Highlight},    {30, QPalette::Active, QPalette::Window},
-    }};
-    for (const TEntry &entry : entries) {
-        if (entry.Index == AIndex) {
-            const QColor c = QGuiApplication::palette().color(entry.Group, entry.Role);
-            return TOrviColor(c.red()) | TOrviColor(c.green()) << 8 | TOrviColor(c.blue()) << 16;
-        }
-    }
-    return 0;
-}
-
-TOrviColor ResolveColor(TOrviColor AColor)
-{
-    return (AColor & 0xFF000000u) == 0xFF000000u ? SystemColor(int(AColor & 0xFF)) : AColor;
 }
 
 // Two decimals, halves rounded away from zero.
@@ -206,22 +164,22 @@ QString IntToHexText(std::int32_t AValue)
     return QStringLiteral("0x%1").arg(static_cast<std::uint32_t>(AValue), 8, 16, QChar(u'0'));
 }
 
-QString ColorToRGBText(TOrviColor AColor)
+QString ColorToRGBText(plat::TColor AColor)
 {
     const TRgb rgb = SplitColor(AColor);
     return QStringLiteral("(%1,%2,%3)").arg(rgb.Red).arg(rgb.Green).arg(rgb.Blue);
 }
 
-QString ColorToHtml(TOrviColor AColor)
+QString ColorToHtml(plat::TColor AColor)
 {
-    const TRgb rgb = SplitColor(ResolveColor(AColor));
+    const TRgb rgb = SplitColor(plat::ColorToRGB(AColor));
     return QStringLiteral("#%1%2%3")
         .arg(rgb.Red, 2, 16, QChar(u'0'))
         .arg(rgb.Green, 2, 16, QChar(u'0'))
         .arg(rgb.Blue, 2, 16, QChar(u'0'));
 }
 
-TOrviColor HtmlToColor(const QString &AText, TOrviColor ADefault)
+plat::TColor HtmlToColor(const QString &AText, plat::TColor ADefault)
 {
     if ((AText.size() != 7 && AText.size() != 9) || !AText.startsWith(u'#'))
         return ADefault;
@@ -230,7 +188,7 @@ TOrviColor HtmlToColor(const QString &AText, TOrviColor ADefault)
         return ADefault;
     const auto byteAt = [&](qsizetype AFromEnd) {
         const qsizetype at = AText.size() - 2 * AFromEnd;
-        return TOrviColor(HexDigitValue(AText[at]) * 16 + HexDigitValue(AText[at + 1]));
+        return plat::TColor(HexDigitValue(AText[at]) * 16 + HexDigitValue(AText[at + 1]));
     };
     return byteAt(3) + byteAt(2) * 256 + byteAt(1) * 65536;
 }

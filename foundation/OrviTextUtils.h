@@ -2,15 +2,13 @@
 // Text tests and conversions of the client: suffixes, booleans, hexadecimal,
 // colours, hashing, byte counts, capital money amounts, versions and GUIDs.
 
+#include "Screen.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
 
 class QUuid;
-
-// A colour value: red in the low byte, then green, then blue; a value with
-// the top byte 0xFF names a system colour by its low byte.
-using TOrviColor = std::uint32_t;
 
 bool EndsWithStr(const QString &ASuffix, const QString &AText);
 bool EndsWithText(const QString &AText, const QString &ASuffix);
@@ -30,10 +28,10 @@ QString BoolToYesNo(bool AFlag);
 std::int32_t HexTextToInt(const QString &AText, std::int32_t ADefault);
 QString IntToHexText(std::int32_t AValue);
 
-QString ColorToRGBText(TOrviColor AColor);
-QString ColorToHtml(TOrviColor AColor);
+QString ColorToRGBText(plat::TColor AColor);
+QString ColorToHtml(plat::TColor AColor);
 // "#RRGGBB" or "#AARRGGBB" (the alpha byte ignored); ADefault otherwise.
-TOrviColor HtmlToColor(const QString &AText, TOrviColor ADefault);
+plat::TColor HtmlToColor(const QString &AText, plat::TColor ADefault);
 
 // The ELF hash over the UTF-16 units, 28 bits.
 std::uint32_t ElfHashText(const QString &AText);

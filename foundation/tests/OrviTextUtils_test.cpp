@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QUuid>
+#include <QtGui/QColor>
 
 TEST(OrviTextUtils, money_is_written_in_chinese_capitals)
 {
@@ -119,7 +120,7 @@ TEST(OrviTextUtils, hex_texts_convert_to_integers_or_raise)
 
 TEST(OrviTextUtils, colours_convert_between_values_and_html)
 {
-    const TOrviColor orange = 0x0080FF; // red FF, green 80, blue 00
+    const plat::TColor orange = 0x0080FF; // red FF, green 80, blue 00
 
     EXPECT_EQ(ColorToRGBText(orange), "(255,128,0)");
     EXPECT_EQ(ColorToHtml(orange), "#ff8000");
@@ -129,8 +130,7 @@ TEST(OrviTextUtils, colours_convert_between_values_and_html)
         SCOPED_TRACE(bad.toStdString());
         EXPECT_EQ(HtmlToColor(bad, 1), 1u);
     }
-    EXPECT_TRUE(ColorToHtml(0xFF000005).startsWith(u'#'));
-    EXPECT_EQ(ColorToHtml(0xFF000005).size(), 7);
+    EXPECT_EQ(ColorToHtml(plat::SystemColor(plat::COLOR_HIGHLIGHT)), plat::SysColor(plat::COLOR_HIGHLIGHT).name());
 }
 
 TEST(OrviTextUtils, suffix_helpers_respect_case_as_named)
