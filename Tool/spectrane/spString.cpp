@@ -399,100 +399,27 @@ quintptr TspString::StrToPtr(const QString &AStr)
 
 namespace {
 
-struct TDateFields
+// The settings of the date-time parser: the user's, with an ISO-like date
+// order when the text uses "-" or "/", and "HH:mm:ss" times.
+plat::FormatSettings DateTimeSettings(const QString &AStr)
 {
-    int Year = 0, Month = 0, Day = 0;
-};
-
-std::optional<int> ReadNumber(QStringView &AText)
-{
-    qsizetype n = 0;
-    while (n < AText.size() && n < 9 && AText[n].isDigit() && AText[n].unicode() < 128)
-        ++n;
-    if (n == 0)
-        return std::nullopt;
-    const int value = AText.left(n).toInt();
-    AText = AText.mid(n);
-    return value;
+    plat::FormatSettings fs = plat::FormatSettings::Current();
+    if (AStr.contains(u'-'))
+        fs.ShortDateFormat = QStringLiteral("yyyy-MM-dd"), fs.DateSeparator = u'-';
+    else if (AStr.contains(u'/'))
+        fs.ShortDateFormat = QStringLiteral("yyyy/MM/dd"), fs.DateSeparator = u'/';
+    fs.ShortTimeFormat = fs.LongTimeFormat = QStringLiteral("HH:mm:ss");
+    fs.TimeSeparator = u':';
+    return fs;
 }
 
-bool ReadSeparator(QStringView &AText, QChar ASeparator)
-{
-    if (!AText.startsWith(ASeparator))
-        return false;
-    AText = AText.mid(1);
-    return true;
-}
-
-// The order of year, month and day in a short date format, as "YMD".
-QString DateOrder(const QString &AFormat)
-{
-    QString order;
-    for (QChar c : AFormat) {
-        const QChar key = c.toLower() == u'y' ? u'Y' : c.toLower() == u'm' ? u'M' : c.toLower() == u'd' ? u'D' : QChar();
-        if (!key.isNull() && !order.contains(key))
-            order += key;
-    }
-    return order.size() == 3 ? order : QStringLiteral("YMD");
-}
-
-std::optional<double> ReadDate(QStringView &AText, const QString &AOrder, QChar ASeparator)
-{
-    TDateFields fields;
-    for (qsizetype i = 0; i < AOrder.size(); ++i) {
-        if (i > 0 && !ReadSeparator(AText, ASeparator))
-            return std::nullopt;
-        const std::optional<int> value = ReadNumber(AText);
-        if (!value)
-            return std::nullopt;
-        (AOrder[i] == u'Y' ? fields.Year : AOrder[i] == u'M' ? fields.Month : fields.Day) = *value;
-    }
-    const std::int64_t ms = TspDateTime::EncodeDate(fields.Year, fields.Month, fields.Day);
-    if (ms == 0)
-        return std::nullopt;
-    return TspDateTime::MillisecondsToDate(ms);
-}
-
-// "H:mm[:ss[.zzz]]".
-std::optional<double> ReadTime(QStringView AText, QChar ASeparator)
-{
-    int parts[4] = {0, 0, 0, 0};
-    int count = 0;
-    while (count < 4) {
-        const std::optional<int> value = ReadNumber(AText);
-        if (!value)
-            return std::nullopt;
-        parts[count++] = *value;
-        if (AText.isEmpty())
-            break;
-        if (!ReadSeparator(AText, count == 3 ? QChar(u'.') : ASeparator))
-            return std::nullopt;
-    }
-    if (count < 2 || !AText.isEmpty() || parts[0] > 23 || parts[1] > 59 || parts[2] > 59 || parts[3] > 999)
-        return std::nullopt;
-    return TspDateTime::MillisecondsToTime(TspDateTime::EncodeTime(parts[0], parts[1], parts[2], parts[3]));
-}
-
-// The text as a date, a date and a time, or a time alone.
+// A date, a date and a time, or a time alone, as the platform's parser reads them.
 std::optional<double> ParseLocalDateTime(const QString &AStr)
 {
-    QString format = plat::FormatSettings::Current().ShortDateFormat;
-    QChar separator = plat::FormatSettings::Current().DateSeparator;
-    if (AStr.contains(u'-'))
-        format = QStringLiteral("yyyy-MM-dd"), separator = u'-';
-    else if (AStr.contains(u'/'))
-        format = QStringLiteral("yyyy/MM/dd"), separator = u'/';
-    QStringView text = QStringView(AStr).trimmed();
-    if (const std::optional<double> time = ReadTime(text, u':'))
-        return time;
-    const std::optional<double> date = ReadDate(text, DateOrder(format), separator);
-    if (!date)
-        return std::nullopt;
-    text = text.trimmed();
-    if (text.isEmpty())
-        return date;
-    const std::optional<double> time = ReadTime(text, u':');
-    return time ? std::optional<double>(*date + *time) : std::nullopt;
+    const plat::FormatSettings fs = DateTimeSettings(AStr);
+    if (const std::optional<double> dateTime = plat::TryStrToDateTime(AStr, fs))
+        return dateTime;
+    return plat::TryStrToTime(AStr, fs);
 }
 
 int MonthOfName(QStringView AName)
@@ -524,12 +451,13 @@ std::optional<std::int64_t> ReadInternetDate(const QString &AStr)
 {
     static const QRegularExpression kSeparators(QStringLiteral("[\\s,]+|-(?=[A-Za-z])|(?<=[A-Za-z])-"));
     int year = -1, month = 0, day = 0, zone = 0;
+    const plat::FormatSettings fs = DateTimeSettings(QString());
     std::optional<double> time;
     for (const QString &token : AStr.split(kSeparators, Qt::SkipEmptyParts)) {
         bool isNumber = false;
         const int number = token.toInt(&isNumber);
         if (token.contains(u':'))
-            time = ReadTime(token, u':');
+            time = plat::TryStrToTime(token, fs);
         else if (const std::optional<int> minutes = ZoneMinutes(token))
             zone = *minutes;
         else if (isNumber && day == 0 && token.size() <= 2)

@@ -310,7 +310,8 @@ TEST_F(TspStringDates, str_to_dt_reads_dates_unix_milliseconds_and_internet_date
     EXPECT_DOUBLE_EQ(TspString::StrToDT("2024-01-02", -1), jan2);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("2024/1/2 12:00:00", -1), jan2 + 0.5);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("06:00", -1), 0.25);
-    EXPECT_DOUBLE_EQ(TspString::StrToDT("0", -1), TspDateTime::CS_19700101 + 8.0 / 24);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("1704168000000", -1), jan2 + 0.5);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("-86400000", -1), TspDateTime::CS_19700101 - 1 + 8.0 / 24);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 04:00:00 GMT", -1), jan2 + 0.5);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tuesday, 02-Jan-24 04:00:00 GMT", -1), jan2 + 0.5);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue Jan  2 04:00:00 2024", -1), jan2 + 0.5);
