@@ -3,7 +3,6 @@
 #include "GxRuntimeError.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -100,10 +99,8 @@ void TGxObjectList::Modify(int AIndex, int ACount)
 {
     if (ACount > 0)
         Insert(AIndex, ACount);
-    else if (ACount == INT_MIN)
-        throw EIntOverflow();
     else if (ACount < 0)
-        Delete(AIndex, -ACount);
+        Delete(AIndex, GxCheckedNegate(ACount));
 }
 
 void TGxObjectList::Move(int CurIndex, int NewIndex)

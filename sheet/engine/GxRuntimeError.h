@@ -57,3 +57,12 @@ inline int GxCheckedAdd(int a, int b)
         throw EIntOverflow();
     return sum;
 }
+
+// -a, raising EIntOverflow for the one value without a negation.
+inline int GxCheckedNegate(int a)
+{
+    int negated = 0;
+    if (__builtin_sub_overflow(0, a, &negated))
+        throw EIntOverflow();
+    return negated;
+}

@@ -6,7 +6,6 @@
 #include <QtCore/QtEndian>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace {
@@ -260,10 +259,8 @@ void TGxSparseList::Modify(int AIndex, int ACount)
 {
     if (ACount > 0)
         Insert(AIndex, ACount);
-    else if (ACount == INT_MIN)
-        throw EIntOverflow();
     else if (ACount < 0)
-        Delete(AIndex, -ACount);
+        Delete(AIndex, GxCheckedNegate(ACount));
 }
 
 void TGxSparseList::Exchange(int Index1, int Index2)

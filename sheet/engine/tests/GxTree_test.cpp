@@ -454,3 +454,85 @@ TEST(TGxTree, random_edits_keep_the_flat_list_in_traversal_order)
         ExpectInvariants(tree);
     }
 }
+
+TEST(TGxTree, siblings_go_before_a_node_or_after_its_last_sibling)
+{
+    TGxTree tree;
+    TGxTreeNode *a = Add(tree, nullptr, "A");
+    Add(tree, nullptr, "B");
+
+    tree.AddSibling(a, true)->SetCaption("before A");
+    tree.AddSibling(a, false)->SetCaption("after B");
+    tree.AddSibling(nullptr, false)->SetCaption("top");
+
+    EXPECT_EQ(Captions(tree), (QStringList{"before A", "A", "B", "after B", "top"}));
+    ExpectInvariants(tree);
+}
+
+TEST(TGxTree, deleted_children_are_freed_or_handed_back_whole)
+{
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free);
+        TGxTree tree;
+        TGxTreeNode *a = Add(tree, nullptr, "A");
+        Add(tree, Add(tree, a, "B"), "C");
+        Add(tree, nullptr, "D");
+        TRecorder recorder;
+        tree.Listeners().Add(&recorder);
+
+        std::vector<std::unique_ptr<TGxTreeNode>> children = a->DeleteChildren(free);
+
+        const TEvents expected{{16, 1, 0, 2}, {1, 2, 0, 1}, {1, 1, 0, 1}};
+        EXPECT_EQ(recorder.events, expected);
+        EXPECT_EQ(Captions(tree), (QStringList{"A", "D"}));
+        ExpectInvariants(tree);
+        ASSERT_EQ(children.size(), free ? 0u : 1u);
+        if (!free) {
+            tree.VirtualRoot()->InsertChild(-1, std::move(children.front()));
+            EXPECT_EQ(Captions(tree), (QStringList{"A", "D", "B", "C"}));
+            ExpectInvariants(tree);
+        }
+    }
+}
+
+TEST(TGxTree, captions_are_not_announced_while_updating)
+{
+    TGxTree tree;
+    TGxTreeNode *a = Add(tree, nullptr, "A");
+    TRecorder recorder;
+    tree.Listeners().Add(&recorder);
+    tree.SetModified(false);
+
+    tree.BeginUpdate();
+    a->SetCaption("quiet");
+    a->SetImageIndex(3);
+    tree.EndUpdate();
+    tree.EndUpdate();
+
+    EXPECT_FALSE(tree.IsUpdating());
+    EXPECT_FALSE(tree.Modified());
+    EXPECT_EQ(recorder.Kinds(), std::vector<int>{14});
+    a->SetCaption("loud");
+    EXPECT_EQ(recorder.Kinds(), (std::vector<int>{14, 13}));
+    EXPECT_TRUE(tree.Modified());
+}
+
+TEST(TGxTree, node_adapters_learn_when_they_are_attached_and_detached)
+{
+    struct TAdapter : IGxTreeNodeAdapter
+    {
+        void SetTreeNode(TGxTreeNode *ANode) override { nodes.push_back(ANode); }
+        std::vector<TGxTreeNode *> nodes;
+    };
+    auto first = std::make_shared<TAdapter>();
+    auto second = std::make_shared<TAdapter>();
+    TGxTree tree;
+    TGxTreeNode *a = Add(tree, nullptr, "A");
+
+    a->SetNodeAdapter(first);
+    a->SetNodeAdapter(second);
+    tree.Delete(0);
+
+    EXPECT_EQ(first->nodes, (std::vector<TGxTreeNode *>{a, nullptr}));
+    EXPECT_EQ(second->nodes, (std::vector<TGxTreeNode *>{a, nullptr}));
+}
