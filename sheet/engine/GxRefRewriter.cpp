@@ -53,9 +53,7 @@ bool TGxRefRewriter::RewriteRef(TGxTokenQueue &ATokens) const
     // A reference compiled without a cell has no place to shift from.
     if (!cell || !FEngine.OnGetRefObject)
         return false;
-    const std::int32_t sheet = ATokens.CurType() == ttRef ? FPlainSheet
-                             : FOwnSheet == TGxOwnSheet::SheetIndex ? cell->GetSheetIndex()
-                                                                     : cell->GetGlobalSheetIndex();
+    const std::int32_t sheet = SheetOf(ATokens.CurType() == ttRef, cell->GetSheetIndex(), cell->GetGlobalSheetIndex());
     TGxValue *moved = nullptr;
     FEngine.OnGetRefObject(sheet, Shifted(cell->GetClientCol(), FOffsetCol, flags & absCol),
                            Shifted(cell->GetClientRow(), FOffsetRow, flags & absRow), moved);
@@ -85,9 +83,7 @@ bool TGxRefRewriter::RewriteArea(TGxTokenQueue &ATokens) const
         std::swap(rect.Left, rect.Right);
     if (rect.Bottom < rect.Top)
         std::swap(rect.Top, rect.Bottom);
-    const std::int32_t sheet = ATokens.CurType() == ttArea ? FPlainSheet
-                             : FOwnSheet == TGxOwnSheet::SheetIndex ? area->GetSheetIndex()
-                                                                     : area->GetGlobalSheetIndex();
+    const std::int32_t sheet = SheetOf(ATokens.CurType() == ttArea, area->GetSheetIndex(), area->GetGlobalSheetIndex());
     TGxArea *moved = nullptr;
     FEngine.OnGetAreaObject(sheet, rect, moved);
     if (!moved) {
@@ -96,6 +92,13 @@ bool TGxRefRewriter::RewriteArea(TGxTokenQueue &ATokens) const
     }
     ATokens.ReplaceArea(moved);
     return false;
+}
+
+std::int32_t TGxRefRewriter::SheetOf(bool APlain, std::int32_t ASheetIndex, std::int32_t AGlobalSheetIndex) const
+{
+    if (APlain)
+        return FPlainSheet;
+    return FOwnSheet == TGxOwnSheet::SheetIndex ? ASheetIndex : AGlobalSheetIndex;
 }
 
 // Leaves the cursor after the error token.

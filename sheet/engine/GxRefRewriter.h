@@ -25,6 +25,9 @@ private:
     bool RewriteRef(TGxTokenQueue &ATokens) const;
     bool RewriteArea(TGxTokenQueue &ATokens) const;
     void ReplaceByRefError(TGxTokenQueue &ATokens) const;
+    // The sheet of the new place: the given one for references without a
+    // sheet, else the old reference's own.
+    std::int32_t SheetOf(bool APlain, std::int32_t ASheetIndex, std::int32_t AGlobalSheetIndex) const;
 
     const TGxGridCalcExpress &FEngine;
     std::int32_t FPlainSheet;

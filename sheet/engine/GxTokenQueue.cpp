@@ -133,6 +133,14 @@ void TGxTokenQueue::AddArea(TGxTokenType AKind, TGxArea *AArea, TGxRefAbsFlags A
     Write(ARightBottom);
 }
 
+template <typename Access> bool TGxTokenQueue::AtToken(Access AAccess) const
+{
+    if (Eof())
+        return false;
+    AAccess(OperandOffset());
+    return true;
+}
+
 TGxTokenType TGxTokenQueue::CurType() const
 {
     return Eof() ? ttEof : static_cast<TGxTokenType>(FStream.at(FPosition));
@@ -153,105 +161,93 @@ bool TGxTokenQueue::Next()
 
 bool TGxTokenQueue::PeekInteger(std::int32_t &AValue) const
 {
-    if (!HasToken())
-        return false;
-    AValue = ReadAt<std::int32_t>(FStream, OperandOffset());
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        AValue = ReadAt<std::int32_t>(FStream, AAt);
+    });
 }
 
 bool TGxTokenQueue::PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) const
 {
-    if (!HasToken())
-        return false;
-    ANumber = ReadAt<std::int32_t>(FStream, OperandOffset());
-    ACount = ReadAt<std::int32_t>(FStream, OperandOffset() + 4);
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        ANumber = ReadAt<std::int32_t>(FStream, AAt);
+        ACount = ReadAt<std::int32_t>(FStream, AAt + 4);
+    });
 }
 
 bool TGxTokenQueue::PeekNumber(long double &AValue) const
 {
-    if (!HasToken())
-        return false;
-    AValue = ReadExtended(FStream, OperandOffset());
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        AValue = ReadExtended(FStream, AAt);
+    });
 }
 
 bool TGxTokenQueue::PeekString(QString &AText) const
 {
-    if (!HasToken())
-        return false;
-    const auto length = ReadAt<std::int32_t>(FStream, OperandOffset());
-    AText = ReadText(FStream, OperandOffset() + 4, length);
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        const auto length = ReadAt<std::int32_t>(FStream, AAt);
+        AText = ReadText(FStream, AAt + 4, length);
+    });
 }
 
 bool TGxTokenQueue::PeekBoolean(bool &AValue) const
 {
-    if (!HasToken())
-        return false;
-    AValue = FStream.at(OperandOffset()) != 0;
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        AValue = FStream.at(AAt) != 0;
+    });
 }
 
 bool TGxTokenQueue::PeekObject(TGxComObject *&AObject) const
 {
-    if (!HasToken())
-        return false;
-    AObject = ReadPointer<TGxComObject>(FStream, OperandOffset());
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        AObject = ReadPointer<TGxComObject>(FStream, AAt);
+    });
 }
 
 bool TGxTokenQueue::PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const
 {
-    if (!HasToken())
-        return false;
-    ACell = ReadPointer<TGxValue>(FStream, OperandOffset());
-    AFlags = ReadAt<TGxRefAbsFlags>(FStream, OperandOffset() + PointerSize);
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        ACell = ReadPointer<TGxValue>(FStream, AAt);
+        AFlags = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize);
+    });
 }
 
 bool TGxTokenQueue::PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAbsFlags &ARightBottom) const
 {
-    if (!HasToken())
-        return false;
-    AArea = ReadPointer<TGxArea>(FStream, OperandOffset());
-    ALeftTop = ReadAt<TGxRefAbsFlags>(FStream, OperandOffset() + PointerSize);
-    ARightBottom = ReadAt<TGxRefAbsFlags>(FStream, OperandOffset() + PointerSize + 1);
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        AArea = ReadPointer<TGxArea>(FStream, AAt);
+        ALeftTop = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize);
+        ARightBottom = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize + 1);
+    });
 }
 
 bool TGxTokenQueue::PeekError(std::uint16_t &ACode, QString &AText) const
 {
-    if (!HasToken())
-        return false;
-    ACode = ReadAt<std::uint16_t>(FStream, OperandOffset());
-    const auto length = ReadAt<std::int32_t>(FStream, OperandOffset() + 2);
-    AText = ReadText(FStream, OperandOffset() + 6, length);
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        ACode = ReadAt<std::uint16_t>(FStream, AAt);
+        const auto length = ReadAt<std::int32_t>(FStream, AAt + 2);
+        AText = ReadText(FStream, AAt + 6, length);
+    });
 }
 
 bool TGxTokenQueue::Replace(std::int32_t AValue)
 {
-    if (!HasToken())
-        return false;
-    WriteAt(FStream, OperandOffset(), AValue);
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        WriteAt(FStream, AAt, AValue);
+    });
 }
 
 bool TGxTokenQueue::ReplaceRef(TGxValue *ACell)
 {
-    if (!HasToken())
-        return false;
-    WriteAt(FStream, OperandOffset(), reinterpret_cast<std::uintptr_t>(ACell));
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        WriteAt(FStream, AAt, reinterpret_cast<std::uintptr_t>(ACell));
+    });
 }
 
 bool TGxTokenQueue::ReplaceArea(TGxArea *AArea)
 {
-    if (!HasToken())
-        return false;
-    WriteAt(FStream, OperandOffset(), reinterpret_cast<std::uintptr_t>(AArea));
-    return true;
+    return AtToken([&](qsizetype AAt) {
+        WriteAt(FStream, AAt, reinterpret_cast<std::uintptr_t>(AArea));
+    });
 }
 
 TGxTokenType TGxTokenQueue::LastCurType() const

@@ -78,7 +78,9 @@ private:
     void BeginToken(TGxTokenType AKind);
     template <typename T> void Write(const T &AValue);
     void WriteText(const QString &AText);
-    bool HasToken() const { return !Eof(); }
+    // Hands the offset of the first operand of the token at the cursor to
+    // AAccess; false at the end.
+    template <typename Access> bool AtToken(Access AAccess) const;
     // Byte offset of the first operand of the token at the cursor.
     qsizetype OperandOffset() const { return FPosition + 1; }
 

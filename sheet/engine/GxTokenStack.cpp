@@ -45,6 +45,15 @@ qsizetype TGxTokenStack::TopPayloadSize() const
     }
 }
 
+template <typename Read> bool TGxTokenStack::PopTop(Read ARead)
+{
+    if (IsEmpty())
+        return false;
+    ARead(TopPayloadStart());
+    DropTop();
+    return true;
+}
+
 void TGxTokenStack::Push(TGxTokenType AKind)
 {
     FStream.append(char(AKind));
@@ -158,84 +167,47 @@ void TGxTokenStack::Push(const TGxFormulaValue &AValue)
 
 bool TGxTokenStack::PopKind(TGxTokenType &AKind)
 {
-    if (IsEmpty())
-        return false;
-    AKind = TopType();
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype) { AKind = TopType(); });
 }
 
 bool TGxTokenStack::PopInteger(std::int32_t &AValue)
 {
-    if (IsEmpty())
-        return false;
-    AValue = ReadAt<std::int32_t>(FStream, TopPayloadStart());
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { AValue = ReadAt<std::int32_t>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopNumber(long double &AValue)
 {
-    if (IsEmpty())
-        return false;
-    AValue = ReadExtended(FStream, TopPayloadStart());
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { AValue = ReadExtended(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopString(QString &AText)
 {
-    if (IsEmpty())
-        return false;
-    const auto length = ReadAt<std::int32_t>(FStream, FStream.size() - 5);
-    AText = ReadText(FStream, TopPayloadStart(), length);
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { AText = ReadText(FStream, AAt, ReadAt<std::int32_t>(FStream, FStream.size() - 5)); });
 }
 
 bool TGxTokenStack::PopBoolean(bool &AValue)
 {
-    if (IsEmpty())
-        return false;
-    AValue = FStream.at(TopPayloadStart()) != 0;
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { AValue = FStream.at(AAt) != 0; });
 }
 
 bool TGxTokenStack::PopObject(TGxComObject *&AObject)
 {
-    if (IsEmpty())
-        return false;
-    AObject = ReadPointer<TGxComObject>(FStream, TopPayloadStart());
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { AObject = ReadPointer<TGxComObject>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopRef(TGxValue *&ACell)
 {
-    if (IsEmpty())
-        return false;
-    ACell = ReadPointer<TGxValue>(FStream, TopPayloadStart());
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { ACell = ReadPointer<TGxValue>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopArea(TGxArea *&AArea)
 {
-    if (IsEmpty())
-        return false;
-    AArea = ReadPointer<TGxArea>(FStream, TopPayloadStart());
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { AArea = ReadPointer<TGxArea>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopError(std::uint16_t &ACode)
 {
-    if (IsEmpty())
-        return false;
-    ACode = ReadAt<std::uint16_t>(FStream, TopPayloadStart());
-    DropTop();
-    return true;
+    return PopTop([&](qsizetype AAt) { ACode = ReadAt<std::uint16_t>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopNull()
@@ -245,10 +217,7 @@ bool TGxTokenStack::PopNull()
 
 bool TGxTokenStack::Pop()
 {
-    if (IsEmpty())
-        return false;
-    DropTop();
-    return true;
+    return PopTop([](qsizetype) {});
 }
 
 bool TGxTokenStack::Pop(TGxTokenQueue &AQueue)

@@ -66,6 +66,8 @@ private:
     qsizetype TopPayloadSize() const;
     qsizetype TopPayloadStart() const { return FStream.size() - 1 - TopPayloadSize(); }
     void DropTop();
+    // Hands the top entry's payload offset to ARead, then removes the entry.
+    template <typename Read> bool PopTop(Read ARead);
 
     QByteArray FStream;
     qsizetype FCount = 0;

@@ -1,7 +1,5 @@
 #include "GxArea.h"
 
-#include <algorithm>
-
 namespace {
 
 void DeleteIndexes(std::int32_t &AIndex, std::int32_t &ACount, std::int32_t AModifyIndex, std::int32_t ADeleted)
@@ -60,16 +58,3 @@ void TGxArea::ModifyIndexAndCount(std::int32_t &AIndex, std::int32_t &ACount, st
         InsertIndexes(AIndex, ACount, AModifyIndex, AModifyCount, AIncludeBoundary);
 }
 
-std::int32_t TGxValueArea::AddValueNotify(TGxValue *AValue)
-{
-    const auto found = std::find(FValueNotifies.begin(), FValueNotifies.end(), AValue);
-    if (found != FValueNotifies.end())
-        return std::int32_t(found - FValueNotifies.begin());
-    FValueNotifies.push_back(AValue);
-    return std::int32_t(FValueNotifies.size()) - 1;
-}
-
-void TGxValueArea::RemoveValueNotify(TGxValue *AValue)
-{
-    std::erase(FValueNotifies, AValue);
-}

@@ -3,6 +3,7 @@
 // keeps the formula values depending on it.
 
 #include "GxObject.h"
+#include "GxValueNotifyList.h"
 
 #include <QtCore/QRect>
 
@@ -61,10 +62,10 @@ class TGxValueArea : public TGxArea, public IGxValueNotify
 {
 public:
     // Adds when absent; the index of the value in the list.
-    std::int32_t AddValueNotify(TGxValue *AValue) override;
-    void RemoveValueNotify(TGxValue *AValue) override;
-    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies; }
+    std::int32_t AddValueNotify(TGxValue *AValue) override { return FValueNotifies.Add(AValue); }
+    void RemoveValueNotify(TGxValue *AValue) override { FValueNotifies.Remove(AValue); }
+    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies.Items(); }
 
 private:
-    std::vector<TGxValue *> FValueNotifies; // borrowed
+    TGxValueNotifyList FValueNotifies;
 };

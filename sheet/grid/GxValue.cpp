@@ -236,20 +236,6 @@ bool TGxValue::IsNumberValue() const
     return FValueType == zvtNumber || FValueType == zvtInteger;
 }
 
-std::int32_t TGxValue::AddValueNotify(TGxValue *AValue)
-{
-    const auto found = std::find(FValueNotifies.begin(), FValueNotifies.end(), AValue);
-    if (found != FValueNotifies.end())
-        return std::int32_t(found - FValueNotifies.begin());
-    FValueNotifies.push_back(AValue);
-    return std::int32_t(FValueNotifies.size()) - 1;
-}
-
-void TGxValue::RemoveValueNotify(TGxValue *AValue)
-{
-    std::erase(FValueNotifies, AValue);
-}
-
 QString TGxValue::GetNoteValue(const QString &AName) const
 {
     for (const auto &[name, text] : FNotes) {

@@ -7,6 +7,7 @@
 
 #include "GxFormulaObjectPropAccess.h"
 #include "GxObject.h"
+#include "GxValueNotifyList.h"
 
 #include <QtCore/QString>
 
@@ -66,9 +67,9 @@ public:
 
     // Dependents: the values whose formulas reference this one. Adding
     // returns the value's index, the existing one when it is already there.
-    std::int32_t AddValueNotify(TGxValue *AValue);
-    void RemoveValueNotify(TGxValue *AValue);
-    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies; }
+    std::int32_t AddValueNotify(TGxValue *AValue) { return FValueNotifies.Add(AValue); }
+    void RemoveValueNotify(TGxValue *AValue) { FValueNotifies.Remove(AValue); }
+    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies.Items(); }
 
     // Notes by name, compared ignoring case ("@Tag", "@Hint", "@Postil").
     QString GetNoteValue(const QString &AName) const;
@@ -87,6 +88,6 @@ private:
 
     TGxCellValueType FValueType = zvtNull;
     std::variant<std::monostate, long double, QString, std::int32_t, bool> FValue;
-    std::vector<TGxValue *> FValueNotifies; // borrowed
+    TGxValueNotifyList FValueNotifies;
     std::vector<std::pair<QString, QString>> FNotes; // name and text, newest first
 };
