@@ -1,17 +1,14 @@
 #include "GxNumberFormatMask.h"
 
 #include "FormatSettings.h"
+#include "GxError.h"
 
 #include <QtCore/QDate>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
-EGxNumberFormat::EGxNumberFormat(const QString &AMessage)
-    : FMessage(AMessage), FWhat(AMessage.toUtf8())
-{
-}
+#include <cstdlib>
 
 bool TGxFormatSection::HasDatePart() const
 {
@@ -320,7 +317,7 @@ TGxNumberFormatMask::~TGxNumberFormatMask() = default;
 void TGxNumberFormatMask::SetMask(const QString &AValue)
 {
     if (AValue.size() > MaxMaskLength)
-        throw EGxNumberFormat(QStringLiteral("格式化字符串太长了(255)"));
+        throw EGxError(QStringLiteral("格式化字符串太长了(255)"));
     FMask = AValue;
     for (auto &slot : Formats)
         slot.reset();
@@ -399,32 +396,34 @@ QString ByteSizeText(double x)
     return plat::FormatFixed(x / 1073741824, 2) + QStringLiteral(" Gb");
 }
 
-QString NumberText(const TGxFormatSection &s, double x)
+long double Scaled(const TGxFormatSection &s, double x)
 {
-    if (s.Flags.Contains(ffZeroSection))
-        return {};
     long double v = x;
     for (int i = 0; i < s.ScaleCommas; ++i)
         v /= 1000;
     if (s.Flags.Contains(ffPercent))
         v *= 100;
-    if (s.Flags.Contains(ffScientific))
-        return plat::FormatScientific(v);
-    if (s.Flags.Contains(ffThousands))
-        return plat::FormatNumber(v, s.DecimalCount);
-    return plat::FormatFixed(v, s.DecimalCount);
+    return v;
 }
 
-// The integer digits fill the placeholders from the right, walking back from the decimal point.
-QString IntegerPart(const TGxFormatSection &s, const QString &AInteger)
+QString NumberText(const TGxFormatSection &s, double x)
+{
+    if (s.Flags.Contains(ffZeroSection))
+        return {};
+    if (s.Flags.Contains(ffThousands))
+        return plat::FormatNumber(Scaled(s, x), s.DecimalCount);
+    return plat::FormatFixed(Scaled(s, x), s.DecimalCount);
+}
+
+// The integer digits fill the placeholders from the right, walking back from AStart.
+QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int AStart)
 {
     qsizetype remaining = AInteger.size();
     auto next = [&](QStringView AOtherwise) {
         return remaining > 0 ? QString(AInteger[--remaining]) : AOtherwise.toString();
     };
     QString out;
-    const int start = s.DecimalPos >= 0 ? s.DecimalPos : static_cast<int>(s.Tokens.size()) - 1;
-    for (int i = start; i >= 0; --i) {
+    for (int i = AStart; i >= 0; --i) {
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
         case ftkChar:
@@ -440,14 +439,16 @@ QString IntegerPart(const TGxFormatSection &s, const QString &AInteger)
     return out.right(MaxPartLength);
 }
 
-QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar ASeparator)
+// The fraction digits fill the placeholders from the left, tokens AFirst up to AEnd.
+QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar ASeparator,
+                     std::size_t AFirst, std::size_t AEnd)
 {
     qsizetype taken = 0;
     auto next = [&](QStringView AOtherwise) {
         return taken < AFraction.size() ? QString(AFraction[taken++]) : AOtherwise.toString();
     };
     QString out;
-    for (std::size_t i = s.DecimalPos; i < s.Tokens.size(); ++i) {
+    for (std::size_t i = AFirst; i < AEnd; ++i) {
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
         case ftkDecimalPoint: out += ASeparator; break;
@@ -463,20 +464,86 @@ QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar 
     return out.left(MaxPartLength);
 }
 
-QString FormatNumberSection(const TGxFormatSection &s, double x)
+// Fills the placeholders of tokens [0, AEnd) with ANumber, a number text.
+QString FillDigits(const TGxFormatSection &s, QString ANumber, int ADecimalPos, std::size_t AEnd)
 {
     const QChar separator = plat::FormatSettings::Current().DecimalSeparator;
-    QString number = NumberText(s, x);
-    const qsizetype point = number.indexOf(separator);
-    QString result = IntegerPart(s, point < 0 ? number : number.left(point));
-    if (s.DecimalPos >= 0 && point >= 0) {
-        while (number.endsWith(u'0'))
-            number.chop(1);
-        const QString fraction = FractionPart(s, number.mid(point + 1), separator);
+    const qsizetype point = ANumber.indexOf(separator);
+    const int integerStart = ADecimalPos >= 0 ? ADecimalPos : static_cast<int>(AEnd) - 1;
+    QString result = IntegerPart(s, point < 0 ? ANumber : ANumber.left(point), integerStart);
+    if (ADecimalPos >= 0 && point >= 0) {
+        while (ANumber.endsWith(u'0'))
+            ANumber.chop(1);
+        const QString fraction = FractionPart(s, ANumber.mid(point + 1), separator, ADecimalPos, AEnd);
         if (fraction != QString(separator))
             result += fraction;
     }
     return result;
+}
+
+int CountTokens(const TGxFormatSection &s, std::size_t AFirst, std::size_t AEnd, bool (*APredicate)(TGxFormatTokenKind))
+{
+    return static_cast<int>(std::count_if(s.Tokens.begin() + AFirst, s.Tokens.begin() + AEnd,
+                                          [&](const TGxFormatToken &t) { return APredicate(t.Kind); }));
+}
+
+bool IsDecimalDigitKind(TGxFormatTokenKind k) { return k == ftkDigitHash || k == ftkDigitZero; }
+
+// The exponent mark, its sign and the exponent's digits, padded to the
+// number of "0" placeholders after the mark; literals after it follow.
+QString ExponentPart(const TGxFormatSection &s, std::size_t AMark, int AExponent)
+{
+    const TGxFormatToken &mark = s.Tokens[AMark];
+    QString out = mark.Text.left(1);
+    if (AExponent < 0)
+        out += u'-';
+    else if (mark.Text.endsWith(u'+'))
+        out += u'+';
+    const int width = std::max(1, CountTokens(s, AMark + 1, s.Tokens.size(), [](TGxFormatTokenKind k) { return k == ftkDigitZero; }));
+    out += QStringLiteral("%1").arg(std::abs(AExponent), width, 10, QLatin1Char('0'));
+    for (std::size_t i = AMark + 1; i < s.Tokens.size(); ++i) {
+        if (s.Tokens[i].Kind == ftkChar || s.Tokens[i].Kind == ftkText)
+            out += s.Tokens[i].Text;
+    }
+    return out;
+}
+
+// A section with an exponent mark: the mantissa fills the placeholders before
+// the mark. With several integer placeholders the exponent is a multiple of
+// their count ("##0.0E+0" gives engineering notation).
+QString FormatScientificSection(const TGxFormatSection &s, double x, std::size_t AMark)
+{
+    const int decimalPos = s.DecimalPos >= 0 && static_cast<std::size_t>(s.DecimalPos) < AMark ? s.DecimalPos : -1;
+    const std::size_t integerEnd = decimalPos >= 0 ? decimalPos : AMark;
+    const int group = std::max(1, CountTokens(s, 0, integerEnd, IsDigitKind));
+    const int decimals = decimalPos >= 0 ? CountTokens(s, decimalPos, AMark, IsDecimalDigitKind) : 0;
+    const long double v = Scaled(s, x);
+    if (!std::isfinite(v))
+        return GxGeneralText(x);
+    int exponent = 0;
+    if (v != 0) {
+        const int magnitude = static_cast<int>(std::floor(std::log10(v)));
+        exponent = static_cast<int>(std::floor(magnitude / static_cast<double>(group))) * group;
+    }
+    QString mantissa = plat::FormatFixed(v / std::pow(10.0L, exponent), decimals);
+    const qsizetype point = mantissa.indexOf(plat::FormatSettings::Current().DecimalSeparator);
+    if ((point < 0 ? mantissa.size() : point) > group) { // rounding reached the next power
+        exponent += group;
+        mantissa = plat::FormatFixed(v / std::pow(10.0L, exponent), decimals);
+    }
+    return FillDigits(s, mantissa, decimalPos, AMark) + ExponentPart(s, AMark, exponent);
+}
+
+QString FormatNumberSection(const TGxFormatSection &s, double x)
+{
+    if (s.Flags.Contains(ffScientific) && !s.Flags.Contains(ffZeroSection)) {
+        const auto mark = std::find_if(s.Tokens.begin(), s.Tokens.end(), [](const TGxFormatToken &t) {
+            return t.Kind == ftkPlaceholder;
+        });
+        if (mark != s.Tokens.end())
+            return FormatScientificSection(s, x, mark - s.Tokens.begin());
+    }
+    return FillDigits(s, NumberText(s, x), s.DecimalPos, s.Tokens.size());
 }
 
 struct TDecodedDateTime

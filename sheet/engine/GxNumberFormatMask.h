@@ -5,27 +5,12 @@
 #include "GxSet.h"
 #include "GxStyleRecord.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <array>
-#include <exception>
 #include <memory>
 #include <vector>
-
-// Raised for a format text that cannot be parsed.
-class EGxNumberFormat : public std::exception
-{
-public:
-    explicit EGxNumberFormat(const QString &AMessage);
-    const QString &Message() const { return FMessage; }
-    const char *what() const noexcept override { return FWhat.constData(); }
-
-private:
-    QString FMessage;
-    QByteArray FWhat;
-};
 
 enum TGxFormatTokenKind : std::uint8_t {
     ftkPlaceholder,  // "@" in a text section, "E+"/"E-" in a scientific one
@@ -78,8 +63,8 @@ public:
     ~TGxNumberFormatMask();
 
     const QString &Mask() const { return FMask; }
-    // Parses AValue; a text of 256 characters or more raises EGxNumberFormat
-    // and leaves the mask as it was.
+    // Parses AValue; a text of 256 characters or more raises EGxError and
+    // leaves the mask as it was.
     void SetMask(const QString &AValue);
 
     int Index() const { return FIndex; }

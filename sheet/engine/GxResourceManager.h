@@ -71,7 +71,7 @@ public:
     QString FormatString(int AIndex) const;
     int FormatStringCount() const { return static_cast<int>(FFormatStrings.size()); }
     // The parsed mask of the text at AIndex (which must be in the list).
-    // Throws what TGxNumberFormatMask::SetMask throws for a bad text.
+    // Raises EGxError for a text the mask refuses.
     const TGxNumberFormatMask &FormatMask(int AIndex);
 
 private:

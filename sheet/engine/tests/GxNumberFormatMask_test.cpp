@@ -1,4 +1,5 @@
 #include "FormatSettings.h"
+#include "GxError.h"
 #include "GxGridStyle.h"
 #include "GxNumberFormatMask.h"
 #include "GxResourceManager.h"
@@ -78,6 +79,23 @@ TEST_F(TGxNumberFormatMaskTest, digit_placeholders_scaling_and_percent)
         {"_(0_)", 3, " 3 "},
         {"0*-", 3, "3-"},
         {"0.00", 1e20, "1E20"},
+    };
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, scientific_sections_show_mantissa_and_exponent)
+{
+    const FormatCase cases[] = {
+        {"0.00E+00", 12345, "1.23E+04"},
+        {"0.00E+00", 0.000123, "1.23E-04"},
+        {"0.00E+00", 0, "0.00E+00"},
+        {"0.00E+00", 9.996, "1.00E+01"},
+        {"0.00E-00", 12345, "1.23E04"},
+        {"0.0e+0", 12345, "1.2e+4"},
+        {"##0.0E+0", 12345, "12.3E+3"},
+        {"##0.0E+0", 0.0123, "12.3E-3"},
+        {"0.00E+00", -12345, "-1.23E+04"},
+        {"0.00E+00\\x", 12345, "1.23E+04x"},
     };
     ExpectFormats(cases);
 }
@@ -206,7 +224,7 @@ TEST_F(TGxNumberFormatMaskTest, a_mask_of_255_characters_is_the_longest)
     try {
         mask.SetMask(QString(256, u'0'));
         FAIL() << "a 256-character mask was accepted";
-    } catch (const EGxNumberFormat &e) {
+    } catch (const EGxError &e) {
         EXPECT_EQ(e.Message(), "格式化字符串太长了(255)");
     }
     EXPECT_EQ(mask.Mask().size(), 255);
@@ -280,6 +298,7 @@ TEST_F(TGxGridStyleFormat, builtin_formats_by_index)
         {30, 1.5, "1.5"},
         {38, -1234, "(1,234)"},
         {46, 1.5, "36:00:00"},
+        {48, 12345, " 12.3E+3"},
         {49, 7, "7"},
         {500, 7, "7"},
     };
@@ -311,8 +330,8 @@ TEST_F(TGxGridStyleFormat, over_long_format_texts_raise_when_used)
     TGxGridStyle style;
     style.SetFormatString(QString(256, u'#'));
 
-    EXPECT_THROW(style.FormatNumber(1), EGxNumberFormat);
-    EXPECT_THROW(style.IsDateTimeFormat(), EGxNumberFormat);
+    EXPECT_THROW(style.FormatNumber(1), EGxError);
+    EXPECT_THROW(style.IsDateTimeFormat(), EGxError);
 }
 
 TEST_F(TGxGridStyleFormat, format_kind_tests)
