@@ -5,6 +5,8 @@
 #include "GxFormulaName.h"
 #include "GxStdFunctionList.h"
 
+#include "FormatSettings.h"
+
 using formulatest::Dump;
 using formulatest::TTestHost;
 
@@ -93,6 +95,7 @@ TEST(TGxFormulaCompiler, reads_cell_and_area_references)
         {u"'2020'!a1:b2", u"1!area(0,0:1,1)"},
         {u"Sheet1!X", u"#5:X"},
         {u"\nA1", u"A1"},
+        {u"\n12", u"#5:12"},
         {u"A1\t", u"A1"},
         {u"A5000", u"nil"},
     };
@@ -218,10 +221,19 @@ TEST(TGxFormulaCompiler, moderate_nesting_compiles)
 
 TEST(TGxFormulaCompiler, the_decimal_separator_is_always_a_full_stop)
 {
+    const plat::FormatSettings saved = plat::FormatSettings::Current();
+    plat::FormatSettings comma = saved;
+    comma.DecimalSeparator = u',';
+    comma.ThousandSeparator = u'.';
+    plat::FormatSettings::Set(comma);
     TTestHost host;
 
-    ExpectCompile(host, QStringLiteral("SUM(1,2)"), QStringLiteral("1 2 , () SUM/2"));
-    ExpectCompile(host, QStringLiteral("1.25"), QStringLiteral("1.25"));
+    const QString sum = Dump(host.Engine, host.Compile(QStringLiteral("SUM(1,2)")));
+    const QString rendered = host.Render(QStringLiteral("1.25+SUM(1,2)"));
+    plat::FormatSettings::Set(saved);
+
+    EXPECT_EQ(sum, QStringLiteral("1 2 , () SUM/2"));
+    EXPECT_EQ(rendered, QStringLiteral("1.25+SUM(1,2)"));
 }
 
 TEST(TGxFormulaCompiler, user_functions_are_found_before_built_ins)
@@ -242,4 +254,14 @@ TEST(TGxFormulaCompiler, user_functions_are_found_before_built_ins)
     EXPECT_EQ(Dump(host.Engine, queue), QStringLiteral("1 null , () F/2 () Sum"));
     EXPECT_EQ(number, 1);
     EXPECT_EQ(host.Engine.BuildFormula(queue), QStringLiteral("Sum(F(1,))"));
+}
+
+TEST(TGxFormulaCompiler, two_letter_cells_reach_column_iz)
+{
+    TTestHost host;
+    std::vector<TGxObject *> refs;
+
+    host.Engine.GetRefList(host.Compile(QStringLiteral("IV1+IZ1+$B$2")), refs);
+
+    EXPECT_EQ(refs, (std::vector<TGxObject *>{host.Cell(0, 255, 0), host.Cell(0, 259, 0), host.Cell(0, 1, 1)}));
 }
