@@ -7,13 +7,15 @@
 // that is never reused in the low half. PostMessage queues the message on the
 // owner's loop; SendMessage calls the procedure directly on the owning thread
 // and, from any other thread, blocks until the owner ran it. Messages to
-// unknown or destroyed handles are dropped. An exception thrown by a window
-// procedure goes to the window's exception hook and never leaves the loop.
+// unknown or destroyed handles are dropped, also those already queued. An
+// exception thrown by a window procedure goes to the window's exception hook
+// and never leaves the loop. When a thread ends, its windows go with it.
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace plat {
 
@@ -49,14 +51,20 @@ using ExceptionHook = std::function<void(HWND, std::exception_ptr)>;
 enum class TWindowKind { MessageOnly, Enumerable };
 
 // Creates a window owned by the calling thread. The procedure receives every
-// message; it sets Result for SendMessage callers.
+// message; it sets Result for SendMessage callers. Returns 0 only when the
+// process has used up its 2^32 handles.
 HWND AllocateHWnd(WindowProc proc, TWindowKind kind = TWindowKind::MessageOnly);
 
-// Destroys the window; queued messages for it are dropped. Must be called on the
-// owning thread. Unknown handles are ignored.
+// Destroys the window, from any thread: queued messages for it are dropped,
+// its timers stop, and senders still waiting for it get 0. Unknown handles
+// are ignored.
 void DeallocateHWnd(HWND wnd);
 
 bool IsWindow(HWND wnd);
+
+// The process's enumerable windows in creation order; message-only windows
+// are not listed.
+std::vector<HWND> EnumWindows();
 
 // Called with the exception when the window's procedure throws. Without a hook
 // the exception is written to the Qt log and dropped.
@@ -65,16 +73,20 @@ void SetWindowExceptionHook(HWND wnd, ExceptionHook hook);
 // Returns false when the window is unknown or destroyed.
 bool PostMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
-// Returns the procedure's Result, or 0 when the window is unknown or was
-// destroyed before the message ran.
+// Returns the procedure's Result, or 0 when the window is unknown, was
+// destroyed before the message ran, or the procedure threw. While waiting for
+// another thread, the caller runs the messages sent to its own windows, so two
+// threads sending to each other do not deadlock.
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // Delivers the messages queued for the calling thread's windows (for threads
 // that run no event loop of their own).
 void ProcessMessages();
 
-// Window timers: WM_TIMER with wParam = id every elapse milliseconds (1 to
-// 2147483647) until killed. Setting an existing id restarts it.
+// Window timers: WM_TIMER with wParam = id every elapse milliseconds until
+// killed. The elapse is clamped to 10 .. 2147483647 ms, as the original's
+// timers are. Setting an existing id restarts it. Any thread may set or kill a
+// timer; it runs on the window's thread, which must run a Qt event loop.
 bool SetTimer(HWND wnd, std::uintptr_t id, UINT elapseMs);
 bool KillTimer(HWND wnd, std::uintptr_t id);
 // The interval of a running timer, for tests.

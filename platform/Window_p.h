@@ -1,0 +1,143 @@
+#pragma once
+// Inside the window layer: the per-process window table and the per-thread
+// message queues that Window.cpp and WindowTimer.cpp share.
+
+#include "Window.h"
+
+#include <QtCore/QtGlobal>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QObject;
+class QTimer;
+QT_END_NAMESPACE
+
+namespace plat::detail {
+
+class TThreadQueue;
+
+// One window. Handle, procedure, kind and owner never change; the hook and the
+// timer intervals are guarded by the table's lock.
+struct TWindowEntry
+{
+    HWND Handle = 0;
+    WindowProc Proc;
+    TWindowKind Kind = TWindowKind::MessageOnly;
+    std::shared_ptr<TThreadQueue> Owner;
+    ExceptionHook Hook;
+    std::map<std::uintptr_t, UINT> Timers;
+};
+
+// A SendMessage from another thread, waiting in the owner's inbox. Result and
+// Done are guarded by the lock of the sender's queue (ReplyTo).
+struct TSentMessage
+{
+    HWND Target = 0;
+    TMessage Message;
+    std::shared_ptr<TThreadQueue> ReplyTo;
+    bool Done = false;
+};
+
+// Runs the window procedure; an exception goes to the window's hook and the
+// message's result becomes 0.
+void Deliver(const TWindowEntry &window, TMessage &message);
+
+// Every window of the process by handle, plus the enumerable ones in creation
+// order. Handles carry the process id in the high half and a serial in the
+// low half; serials count up and are never handed out twice.
+class TWindowTable
+{
+public:
+    static TWindowTable &Instance();
+
+    // Returns the new handle, or 0 once the serials are used up.
+    HWND Add(std::shared_ptr<TWindowEntry> window);
+    std::shared_ptr<TWindowEntry> Remove(HWND wnd);
+    std::vector<std::shared_ptr<TWindowEntry>> RemoveOwnedBy(const TThreadQueue *owner);
+    std::shared_ptr<TWindowEntry> Find(HWND wnd) const;
+    ExceptionHook HookOf(const TWindowEntry &window) const;
+    std::vector<HWND> Enumerable() const;
+
+    // Runs fn(entry) under the lock, with an empty pointer for an unknown
+    // handle. fn must not call back into the table.
+    template <typename Fn>
+    auto Locked(HWND wnd, Fn fn) const
+    {
+        std::lock_guard guard(FLock);
+        const auto it = FWindows.find(wnd);
+        return fn(it == FWindows.end() ? std::shared_ptr<TWindowEntry>() : it->second);
+    }
+
+private:
+    mutable std::mutex FLock;
+    std::unordered_map<HWND, std::shared_ptr<TWindowEntry>> FWindows;
+    std::vector<HWND> FEnumerable;
+    std::uint32_t FLastSerial = 0;
+};
+
+// The message queue of one thread: a Qt object on that thread that receives
+// posted messages, the inbox of messages sent from other threads, and the
+// thread's window timers. It lives as long as its thread; when the thread
+// ends, its windows go and every send still waiting for them gets 0.
+class TThreadQueue
+{
+public:
+    TThreadQueue();
+    ~TThreadQueue();
+
+    // The calling thread's queue, made on first use.
+    static std::shared_ptr<TThreadQueue> Current();
+
+    bool IsCurrentThread() const { return std::this_thread::get_id() == FThread; }
+
+    // Queues a posted message; false once the thread ended.
+    bool Post(HWND wnd, const TMessage &message);
+
+    // Takes a message sent from another thread; false once the thread ended.
+    bool Accept(std::shared_ptr<TSentMessage> sent);
+    // Runs the messages other threads sent to this thread's windows.
+    void ServeSent();
+    // Blocks until the owner answered `sent`, serving sends to this thread
+    // meanwhile so that two threads sending to each other do not deadlock.
+    void AwaitReply(const TSentMessage &sent);
+    void Reply(TSentMessage &sent, LRESULT result);
+
+    // Brings the thread's timer for (wnd, id) in line with the table: started
+    // with the recorded interval, or stopped when none is recorded. Runs on the
+    // owning thread, queued there when called from elsewhere.
+    void SyncTimer(HWND wnd, std::uintptr_t id);
+    // Drops what the queue holds for a destroyed window.
+    void Forget(HWND wnd);
+
+    // Ends the queue: its windows go and waiting senders get 0.
+    void Close();
+
+private:
+    void RunOnOwner(std::function<void()> fn);
+    void ApplyTimer(HWND wnd, std::uintptr_t id);
+    void DropTimers(HWND wnd);
+    void FireTimer(HWND wnd, std::uintptr_t id);
+    std::vector<std::shared_ptr<TSentMessage>> TakeSent(HWND wnd);
+    void ReplyAll(std::vector<std::shared_ptr<TSentMessage>> sent);
+
+    const std::thread::id FThread;
+    std::unique_ptr<QObject> FReceiver;
+    std::map<std::pair<HWND, std::uintptr_t>, std::unique_ptr<QTimer>> FTimers;
+
+    std::mutex FLock;
+    std::condition_variable FWake;
+    std::deque<std::shared_ptr<TSentMessage>> FInbox;
+    bool FClosed = false;
+};
+
+} // namespace plat::detail
