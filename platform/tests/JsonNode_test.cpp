@@ -1,0 +1,458 @@
+#include "JsonNode.h"
+
+#include "FormatSettings.h"
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+
+using plat::JsonPtr;
+using plat::TJsonForm;
+using plat::TJsonKind;
+using plat::TJsonNode;
+
+namespace {
+
+// Both ways in: from a QString and from UTF-8 bytes.
+enum class TSource { Utf16, Utf8 };
+
+JsonPtr ParseFrom(TSource ASource, const QString &AText)
+{
+    return ASource == TSource::Utf16 ? TJsonNode::Parse(AText) : TJsonNode::ParseUtf8(AText.toUtf8());
+}
+
+QStringList Keys(const JsonPtr &AObject)
+{
+    QStringList keys;
+    for (const plat::TJsonMember &m : AObject->Members())
+        keys << m.Key;
+    return keys;
+}
+
+QString Nested(int ADepth)
+{
+    return QString(ADepth, u'[') + QString(ADepth, u']');
+}
+
+} // namespace
+
+class TJsonNodeParse : public ::testing::TestWithParam<TSource>
+{
+protected:
+    JsonPtr Parse(const QString &AText) const { return ParseFrom(GetParam(), AText); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothEncodings, TJsonNodeParse, ::testing::Values(TSource::Utf16, TSource::Utf8),
+                         [](const auto &AInfo) { return AInfo.param == TSource::Utf16 ? "Utf16" : "Utf8"; });
+
+TEST_P(TJsonNodeParse, texts_give_kinds_and_total_conversions)
+{
+    const struct
+    {
+        QString Text;
+        TJsonKind Kind;
+        QString AsString;
+        std::int64_t AsInteger;
+        double AsDouble;
+        bool AsBoolean;
+    } cases[] = {
+        {R"("123")", TJsonKind::String, "123", 123, 123, true},
+        {"123", TJsonKind::Integer, "123", 123, 123, true},
+        {R"("12.5")", TJsonKind::String, "12.5", 0, 12.5, true},
+        {"12.5", TJsonKind::Double, "12.5", 12, 12.5, true},
+        {"13.5", TJsonKind::Double, "13.5", 14, 13.5, true},
+        {"-2.7", TJsonKind::Double, "-2.7", -3, -2.7, true},
+        {"true", TJsonKind::Boolean, "true", 1, 1, true},
+        {"false", TJsonKind::Boolean, "false", 0, 0, false},
+        {"null", TJsonKind::Null, "null", 0, 0, false},
+        {R"("abc")", TJsonKind::String, "abc", 0, 0, false},
+        {R"("TRUE")", TJsonKind::String, "TRUE", 0, 0, true},
+        {R"("0")", TJsonKind::String, "0", 0, 0, false},
+        {R"(" -7")", TJsonKind::String, " -7", -7, -7, true},
+        {R"("7 ")", TJsonKind::String, "7 ", 0, 7, true},
+        {R"("")", TJsonKind::String, "", 0, 0, false},
+        {"1.0", TJsonKind::Double, "1", 1, 1, true},
+        {"1e2", TJsonKind::Double, "100", 100, 100, true},
+        {"0.1", TJsonKind::Double, "0.1", 0, 0.1, true},
+        {"-0", TJsonKind::Integer, "0", 0, 0, false},
+        {"9223372036854775807", TJsonKind::Integer, "9223372036854775807", INT64_MAX, 9223372036854775807.0, true},
+        {"-9223372036854775808", TJsonKind::Integer, "-9223372036854775808", INT64_MIN, -9223372036854775808.0, true},
+        {"9223372036854775808", TJsonKind::Double, "9.22337203685478E18", 0, 9223372036854775808.0, true},
+        {"1e300", TJsonKind::Double, "1E300", 0, 1e300, true},
+        {R"([1,"销"])", TJsonKind::Array, R"([1,"销"])", 0, 0, false},
+        {R"({"k":{"a":[]}})", TJsonKind::Object, R"({"k":{"a":[]}})", 0, 0, false},
+        {" \r\n\t[ 1 , 2 ] ", TJsonKind::Array, "[1,2]", 0, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+
+        const JsonPtr node = Parse(c.Text);
+
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->Kind(), c.Kind);
+        EXPECT_EQ(node->AsString(), c.AsString);
+        EXPECT_EQ(node->AsInteger(), c.AsInteger);
+        EXPECT_DOUBLE_EQ(node->AsDouble(), c.AsDouble);
+        EXPECT_EQ(node->AsBoolean(), c.AsBoolean);
+    }
+}
+
+TEST_P(TJsonNodeParse, malformed_text_gives_no_value)
+{
+    const QString cases[] = {
+        "", "   ", "{", "[1,]", "{'a':1}", "1 2", "[1] x", "tru", R"("abc)", R"({"a" 1})", "NaN", "01",
+        "[1,2", R"({"a":1,})", "// c\n1", QString("[1") + QChar(0) + "]", R"(["\ud800x"])", R"("\q")",
+    };
+    for (const QString &text : cases) {
+        SCOPED_TRACE(text.toStdString());
+
+        EXPECT_FALSE(Parse(text));
+    }
+}
+
+TEST_P(TJsonNodeParse, nesting_is_limited_to_256_containers)
+{
+    const JsonPtr deepest = Parse(Nested(256));
+    const JsonPtr tooDeep = Parse(Nested(257));
+    const JsonPtr tooDeepObjects = Parse(QString(R"({"a":)").repeated(256) + "[]" + QString("}").repeated(256));
+
+    ASSERT_TRUE(deepest);
+    EXPECT_EQ(deepest->AsString(), Nested(256));
+    EXPECT_FALSE(tooDeep);
+    EXPECT_FALSE(tooDeepObjects);
+}
+
+TEST_P(TJsonNodeParse, duplicate_key_keeps_first_position_with_last_value)
+{
+    for (const int members : {3, 20}) {
+        SCOPED_TRACE(members);
+        QStringList parts;
+        for (int i = 0; i < members; ++i)
+            parts << QString(R"("k%1":%1)").arg(i);
+        parts << R"("k1":"last")";
+
+        const JsonPtr doc = Parse("{" + parts.join(',') + "}");
+
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->Count(), members);
+        EXPECT_EQ(doc->Members()[1].Key, "k1");
+        EXPECT_EQ(doc->GetString("k1"), "last");
+        EXPECT_EQ(doc->GetInteger(QString("k%1").arg(members - 1)), members - 1);
+    }
+}
+
+TEST_P(TJsonNodeParse, escapes_and_unicode_read_back_as_text)
+{
+    const JsonPtr doc = Parse(R"(["\u9500\/\"\\\b\f\n\r\t", "\ud83d\ude00", "销售", "a\u0000b"])");
+
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->At(0)->AsString(), QString::fromUtf16(u"销/\"\\\b\f\n\r\t"));
+    EXPECT_EQ(doc->At(1)->AsString(), QString::fromUtf16(u"\U0001F600"));
+    EXPECT_EQ(doc->At(2)->AsString(), QString::fromUtf16(u"销售"));
+    EXPECT_EQ(doc->At(3)->AsString(), QString::fromUtf16(u"a\0b", 3));
+}
+
+TEST(TJsonNode, invalid_utf8_reads_as_replacement_character)
+{
+    const JsonPtr doc = TJsonNode::ParseUtf8(QByteArray("[\"a\xff" "b\"]"));
+
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->At(0)->AsString(), QString::fromUtf16(u"a\uFFFDb"));
+}
+
+TEST(TJsonNode, keys_are_case_sensitive)
+{
+    const JsonPtr doc = TJsonNode::Parse(R"({"Name":"a","name":"b"})");
+
+    EXPECT_EQ(doc->GetString("Name"), "a");
+    EXPECT_EQ(doc->GetString("name"), "b");
+    EXPECT_FALSE(doc->Contains("NAME"));
+}
+
+class TJsonNodeObject : public ::testing::TestWithParam<int>
+{
+protected:
+    // An object of GetParam() members k0, k1, ... in order; large ones are
+    // looked up through the hash index.
+    JsonPtr MakeObject() const
+    {
+        const JsonPtr object = TJsonNode::Object();
+        for (int i = 0; i < GetParam(); ++i)
+            object->SetInteger(QString("k%1").arg(i), i);
+        return object;
+    }
+
+    QStringList ExpectedKeys() const
+    {
+        QStringList keys;
+        for (int i = 0; i < GetParam(); ++i)
+            keys << QString("k%1").arg(i);
+        return keys;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallAndIndexed, TJsonNodeObject, ::testing::Values(3, 40));
+
+TEST_P(TJsonNodeObject, set_of_an_existing_key_keeps_its_position)
+{
+    const JsonPtr object = MakeObject();
+
+    object->SetString("k1", "changed");
+    object->SetBoolean("new", true);
+
+    QStringList expected = ExpectedKeys();
+    expected << "new";
+    EXPECT_EQ(Keys(object), expected);
+    EXPECT_EQ(object->GetString("k1"), "changed");
+    EXPECT_TRUE(object->GetBoolean("new"));
+}
+
+TEST_P(TJsonNodeObject, remove_keeps_the_order_and_lookups_of_the_rest)
+{
+    const JsonPtr object = MakeObject();
+
+    EXPECT_TRUE(object->Remove("k0"));
+    EXPECT_FALSE(object->Remove("k0"));
+    object->SetInteger("k0", 100);
+
+    QStringList expected = ExpectedKeys().mid(1);
+    expected << "k0";
+    EXPECT_EQ(Keys(object), expected);
+    for (int i = 1; i < GetParam(); ++i)
+        EXPECT_EQ(object->GetInteger(QString("k%1").arg(i)), i);
+    EXPECT_EQ(object->GetInteger("k0"), 100);
+}
+
+TEST(TJsonNode, always_reads_give_defaults_and_when_present_reads_leave_the_field)
+{
+    const JsonPtr doc = TJsonNode::Parse(R"({"n":null,"s":"x","i":"42","d":2.5,"b":true})");
+    const struct
+    {
+        QString Key;
+        bool Present;
+    } cases[] = {{"absent", false}, {"n", false}, {"s", true}, {"i", true}, {"d", true}, {"b", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Key.toStdString());
+        QString text = "kept";
+        std::int64_t integer = -1;
+        int small = -1;
+        double number = -1;
+        bool flag = false;
+
+        EXPECT_EQ(doc->ReadString(c.Key, text), c.Present);
+        EXPECT_EQ(doc->ReadInteger(c.Key, integer), c.Present);
+        EXPECT_EQ(doc->ReadInteger(c.Key, small), c.Present);
+        EXPECT_EQ(doc->ReadDouble(c.Key, number), c.Present);
+        doc->ReadBoolean(c.Key, flag);
+
+        const JsonPtr member = doc->Get(c.Key);
+        EXPECT_EQ(text, c.Present ? member->AsString() : "kept");
+        EXPECT_EQ(integer, c.Present ? member->AsInteger() : -1);
+        EXPECT_EQ(small, c.Present ? int(member->AsInteger()) : -1);
+        EXPECT_EQ(number, c.Present ? member->AsDouble() : -1);
+        EXPECT_EQ(flag, c.Present && member->AsBoolean());
+        EXPECT_EQ(doc->GetString(c.Key), c.Present ? member->AsString() : "");
+        EXPECT_EQ(doc->GetInteger(c.Key), c.Present ? member->AsInteger() : 0);
+        EXPECT_EQ(doc->GetDouble(c.Key), c.Present ? member->AsDouble() : 0);
+        EXPECT_EQ(doc->GetBoolean(c.Key), c.Present && member->AsBoolean());
+    }
+    EXPECT_TRUE(doc->Contains("n"));
+    EXPECT_FALSE(doc->Contains("absent"));
+    EXPECT_EQ(doc->GetInteger("i"), 42);
+}
+
+TEST(TJsonNode, set_at_past_the_end_grows_the_array_with_nulls)
+{
+    const JsonPtr array = TJsonNode::Array();
+
+    array->SetAt(5, TJsonNode::String("x"));
+
+    ASSERT_EQ(array->Count(), 6);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(array->At(i)->IsNull()) << i;
+    EXPECT_EQ(array->At(5)->AsString(), "x");
+    EXPECT_FALSE(array->At(6));
+    EXPECT_FALSE(array->At(-1));
+}
+
+TEST(TJsonNode, array_edits_keep_order_and_ignore_bad_indexes)
+{
+    const JsonPtr array = TJsonNode::Parse("[1,2,3]");
+
+    array->Insert(0, TJsonNode::Integer(0));
+    array->Insert(99, TJsonNode::Integer(4));
+    array->Insert(-1, TJsonNode::Integer(-1));
+    array->Append(JsonPtr());
+    const JsonPtr removed = array->RemoveAt(2);
+    EXPECT_FALSE(array->RemoveAt(10));
+    array->SetAt(-1, TJsonNode::Integer(9));
+
+    EXPECT_EQ(removed->AsInteger(), 2);
+    EXPECT_EQ(array->AsString(), "[0,1,3,4,null]");
+}
+
+TEST(TJsonNode, a_row_taken_from_a_document_is_the_documents_own_array)
+{
+    const JsonPtr doc = TJsonNode::Parse(R"({"rows":[[1,"a"],[2,"b"]]})");
+    const JsonPtr copy = doc->Clone();
+
+    const JsonPtr row = doc->Get("rows")->At(1);
+    row->SetAt(0, TJsonNode::Integer(5));
+    row->Append(TJsonNode::String("x"));
+    copy->Get("rows")->At(0)->SetAt(0, TJsonNode::Null());
+
+    EXPECT_EQ(doc->AsString(), R"({"rows":[[1,"a"],[5,"b","x"]]})");
+    EXPECT_EQ(copy->AsString(), R"({"rows":[[null,"a"],[2,"b"]]})");
+}
+
+TEST(TJsonNode, a_container_is_never_stored_inside_itself)
+{
+    const JsonPtr outer = TJsonNode::Object();
+    const JsonPtr inner = TJsonNode::Array();
+    outer->Set("inner", inner);
+
+    inner->Append(inner);
+    inner->Append(outer);
+    inner->SetAt(3, outer);
+    inner->Insert(0, outer);
+    outer->Set("self", outer);
+
+    EXPECT_EQ(outer->AsString(), R"({"inner":[]})");
+}
+
+TEST(TJsonNode, mutators_of_another_kind_do_nothing)
+{
+    const JsonPtr array = TJsonNode::Array();
+    const JsonPtr object = TJsonNode::Object();
+    const JsonPtr text = TJsonNode::String("t");
+
+    array->SetInteger("a", 1);
+    object->Append(TJsonNode::Integer(1));
+    object->SetAt(2, TJsonNode::Integer(1));
+    text->SetString("a", "b");
+
+    EXPECT_EQ(array->AsString(), "[]");
+    EXPECT_EQ(object->AsString(), "{}");
+    EXPECT_EQ(text->Count(), 0);
+    EXPECT_FALSE(text->Get("a"));
+    EXPECT_FALSE(text->At(0));
+    EXPECT_TRUE(object->Elements().empty());
+    EXPECT_TRUE(array->Members().empty());
+}
+
+TEST(TJsonNode, strings_are_written_in_the_escaped_and_the_compact_form)
+{
+    const struct
+    {
+        QString Value;
+        QString Escaped;
+        QString Compact;
+    } cases[] = {
+        {u"销"_qs, R"("\u9500")", u"\"销\""_qs},
+        {u"é"_qs, R"("\u00e9")", u"\"é\""_qs},
+        {"a/b", R"("a\/b")", R"("a\/b")"},
+        {"q\"\\", R"("q\"\\")", R"("q\"\\")"},
+        {"\b\t\n\f\r", R"("\b\t\n\f\r")", R"("\b\t\n\f\r")"},
+        {QString(QChar(1)) + QChar(0x1f), R"("\u0001\u001f")", R"("\u0001\u001f")"},
+        {QString(QChar(0x7f)), "\"\x7f\"", "\"\x7f\""},
+        {QString::fromUtf16(u"\U0001F600"), R"("\ud83d\ude00")", "\"" + QString::fromUtf16(u"\U0001F600") + "\""},
+        {QString(QChar(0xD800)) + "x", R"("\ufffdx")", u"\"\uFFFDx\""_qs},
+        {QString(QChar(0xDC00)), R"("\ufffd")", u"\"\uFFFD\""_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Escaped.toStdString());
+        const JsonPtr value = TJsonNode::String(c.Value);
+
+        const QString escaped = value->AsJson(TJsonForm::Escaped);
+        const QString compact = value->AsJson(TJsonForm::Compact);
+
+        EXPECT_EQ(escaped, c.Escaped);
+        EXPECT_EQ(compact, c.Compact);
+        EXPECT_EQ(TJsonNode::Parse(escaped)->AsString(), TJsonNode::Parse(compact)->AsString());
+    }
+}
+
+TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
+{
+    const QString text = u"{\"名\":\"销 \\\"/\\n\",\"a\":[1,-2,0.5,1E-7,true,false,null,{},[]],"
+                         u"\"o\":{\"x\":{\"y\":\"\\ud83d\\ude00\"}}}"_qs;
+    const JsonPtr doc = TJsonNode::Parse(text);
+    ASSERT_TRUE(doc);
+    const QString expected = doc->AsJson(TJsonForm::Compact);
+
+    for (const TJsonForm form : {TJsonForm::Escaped, TJsonForm::Compact, TJsonForm::Indented}) {
+        SCOPED_TRACE(int(form));
+
+        const JsonPtr again = TJsonNode::ParseUtf8(doc->AsJsonUtf8(form));
+
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->AsJson(TJsonForm::Compact), expected);
+    }
+}
+
+TEST(TJsonNode, indented_form_puts_one_member_a_line)
+{
+    const JsonPtr doc = TJsonNode::Parse(u"{\"a\":1,\"b\":[true,{}],\"c\":[],\"d\":{\"e\":\"销\"}}"_qs);
+
+    EXPECT_EQ(doc->AsJson(TJsonForm::Indented),
+              u"{\r\n  \"a\": 1,\r\n  \"b\": [\r\n    true,\r\n    {}\r\n  ],\r\n  \"c\": [],\r\n"
+              u"  \"d\": {\r\n    \"e\": \"销\"\r\n  }\r\n}"_qs);
+}
+
+TEST(TJsonNode, doubles_are_written_with_fifteen_digits_and_a_point_whatever_the_locale)
+{
+    const plat::FormatSettings saved = plat::FormatSettings::Current();
+    plat::FormatSettings comma = saved;
+    comma.DecimalSeparator = u',';
+    plat::FormatSettings::Set(comma);
+    const struct
+    {
+        double Value;
+        QString Text;
+    } cases[] = {
+        {2.5, "2.5"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.1 + 0.2, "0.3"},
+        {-1e20, "-1E20"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+
+        EXPECT_EQ(TJsonNode::Double(c.Value)->AsJson(), c.Text);
+    }
+    EXPECT_EQ(TJsonNode::String("2.5")->AsDouble(), 2.5);
+    EXPECT_EQ(TJsonNode::String("2,5")->AsDouble(), 0);
+    plat::FormatSettings::Set(saved);
+}
+
+TEST(TJsonNode, a_tree_built_on_workers_is_shared_safely)
+{
+    JsonPtr doc;
+    std::thread([&] { doc = TJsonNode::Parse(R"({"rows":[[1],[2],[3],[4]]})"); }).join();
+    ASSERT_TRUE(doc);
+    const JsonPtr rows = doc->Get("rows");
+
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([rows] {
+            for (int i = 0; i < 20000; ++i) {
+                const JsonPtr row = rows->At(i % 4);
+                JsonPtr again = row;
+                again = JsonPtr();
+            }
+        });
+    }
+    for (std::thread &w : workers)
+        w.join();
+
+    EXPECT_EQ(doc->AsString(), R"({"rows":[[1],[2],[3],[4]]})");
+}
