@@ -2,6 +2,8 @@
 
 #include "GxTokenBytes_p.h"
 
+#include <cstring>
+
 using namespace gxtoken;
 
 namespace {
@@ -50,21 +52,25 @@ void TGxTokenQueue::BeginToken(TGxTokenType AKind)
     Write(static_cast<std::uint8_t>(AKind));
 }
 
-template <typename T> void TGxTokenQueue::Write(const T &AValue)
+void TGxTokenQueue::WriteBytes(const void *AData, qsizetype ASize)
 {
-    const qsizetype end = FPosition + qsizetype(sizeof(T));
+    const qsizetype end = FPosition + ASize;
     if (end > FStream.size())
         FStream.resize(end);
-    WriteAt(FStream, FPosition, AValue);
+    std::memcpy(FStream.data() + FPosition, AData, std::size_t(ASize));
     FPosition = end;
+}
+
+template <typename T> void TGxTokenQueue::Write(const T &AValue)
+{
+    WriteBytes(&AValue, sizeof(T));
 }
 
 void TGxTokenQueue::WriteText(const QString &AText)
 {
-    const QByteArray bytes = TextBytes(AText);
-    Write(static_cast<std::int32_t>(bytes.size()));
-    FStream.replace(FPosition, qMin(bytes.size(), FStream.size() - FPosition), bytes);
-    FPosition += bytes.size();
+    const qsizetype byteLength = AText.size() * 2;
+    Write(static_cast<std::int32_t>(byteLength));
+    WriteBytes(AText.utf16(), byteLength);
 }
 
 void TGxTokenQueue::Add(TGxTokenType AKind)
@@ -81,10 +87,7 @@ void TGxTokenQueue::Add(TGxTokenType AKind, std::int32_t AValue)
 void TGxTokenQueue::AddNumber(TGxTokenType AKind, long double AValue)
 {
     BeginToken(AKind);
-    QByteArray bytes;
-    AppendExtended(bytes, AValue);
-    FStream.replace(FPosition, qMin(bytes.size(), FStream.size() - FPosition), bytes);
-    FPosition += bytes.size();
+    WriteBytes(&AValue, ExtendedSize);
 }
 
 void TGxTokenQueue::AddString(TGxTokenType AKind, const QString &AText)

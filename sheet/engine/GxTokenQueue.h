@@ -76,6 +76,8 @@ public:
 
 private:
     void BeginToken(TGxTokenType AKind);
+    // Writes at the cursor, growing the stream as needed, and moves past.
+    void WriteBytes(const void *AData, qsizetype ASize);
     template <typename T> void Write(const T &AValue);
     void WriteText(const QString &AText);
     // Hands the offset of the first operand of the token at the cursor to
