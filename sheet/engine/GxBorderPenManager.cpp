@@ -1,7 +1,7 @@
 #include "GxBorderPenManager.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QPalette>
+#include "Screen.h"
+
 #include <QtGui/QPen>
 
 #include <algorithm>
@@ -36,23 +36,16 @@ TPenShape ShapeOf(TGxGridBorderStyle AStyle)
 int PenWidth(TGxGridBorderStyle AStyle, int APixelsPerInch)
 {
     const int width = ShapeOf(AStyle).Width;
-    if (AStyle > gbsSlanted_dash_dot || APixelsPerInch == GxScreenPixelsPerInch())
+    if (AStyle > gbsSlanted_dash_dot || APixelsPerInch == plat::PixelsPerInch())
         return width;
     return std::max(1, GxMulDiv(width * 8, APixelsPerInch, 1152));
 }
 
-QPalette::ColorRole SystemColorRole(int AIndex)
+// The colour's RGB value; the GDI brush takes the low three bytes of any other value.
+QColor PenColor(TColor AColor)
 {
-    switch (AIndex) {
-    case 5: return QPalette::Base;            // window
-    case 8: return QPalette::Text;            // window text
-    case 13: return QPalette::Highlight;
-    case 14: return QPalette::HighlightedText;
-    case 15: return QPalette::Button;         // button face
-    case 16: return QPalette::Mid;            // button shadow
-    case 18: return QPalette::ButtonText;
-    default: return QPalette::WindowText;
-    }
+    const TColor rgb = plat::ColorToRGB(AColor);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 } // namespace
@@ -83,7 +76,7 @@ const QPen *TGxBorderPenManager::GetHPen(TGxGridBorderStyle ABorderStyle, TColor
         return nullptr;
     TGxBorderPen &entry = Entry(ABorderStyle, AColor, APixelsPerInch);
     if (!entry.PenHandle) {
-        auto pen = std::make_unique<QPen>(QBrush(GxColorToRGB(AColor)), PenWidth(ABorderStyle, APixelsPerInch),
+        auto pen = std::make_unique<QPen>(QBrush(PenColor(AColor)), PenWidth(ABorderStyle, APixelsPerInch),
                                           ShapeOf(ABorderStyle).Dash, Qt::FlatCap, Qt::MiterJoin);
         pen->setCosmetic(false);
         entry.PenHandle = std::move(pen);
@@ -95,16 +88,4 @@ TGxBorderPenManager &BorderPenCache()
 {
     static TGxBorderPenManager cache;
     return cache;
-}
-
-int GxScreenPixelsPerInch()
-{
-    return 96;
-}
-
-QColor GxColorToRGB(TColor AColor)
-{
-    if ((AColor & 0xFF000000) == 0xFF000000)
-        return QGuiApplication::palette().color(SystemColorRole(static_cast<int>(AColor & 0xFF)));
-    return QColor(AColor & 0xFF, (AColor >> 8) & 0xFF, (AColor >> 16) & 0xFF);
 }

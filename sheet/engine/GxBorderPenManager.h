@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-class QColor;
 class QPen;
 
 struct TGxBorderPen
@@ -38,7 +37,3 @@ private:
 
 // The one process-wide pen cache.
 TGxBorderPenManager &BorderPenCache();
-// The pixel density that border widths are given for (96 unless the screen says otherwise).
-int GxScreenPixelsPerInch();
-// A colour as RGB: system colours (0xFF0000nn) through the application palette.
-QColor GxColorToRGB(TColor AColor);

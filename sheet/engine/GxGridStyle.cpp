@@ -5,6 +5,7 @@
 #include "GxFont.h"
 #include "GxNumberFormatMask.h"
 #include "GxResourceManager.h"
+#include "Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,8 @@ TGxStyleRecord ReadRecord(PResource AResource)
 // The GBK bytes of AName, cut at a character boundary to fit 31 bytes.
 QByteArray FontNameBytes(const QString &AName)
 {
-    QString name = AName;
+    // Every character takes at least one byte, a surrogate pair one "?".
+    QString name = AName.left(2 * FontNameCapacity);
     QByteArray bytes = plat::ToAnsi(name);
     while (bytes.size() > FontNameCapacity) {
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
@@ -72,7 +74,7 @@ TGxCellOptions OptionsOf(const TGxStyleRecord &r) { return TGxCellOptions::FromB
 } // namespace
 
 TGxGridStyle::TGxGridStyle()
-    : FPixelsPerInch(96)
+    : FPixelsPerInch(plat::PixelsPerInch())
     , FFontWrapper(std::make_unique<TGxFont>(*this))
 {
     const TGxStyleRecord data = TGxStyleRecord::Default();
@@ -364,6 +366,11 @@ void TGxGridStyle::SetBorder(TGxGridBorderSides ASides, TGxGridBorderStyle AStyl
 }
 
 void TGxGridStyle::SetFont(const TGxFont &AFont)
+{
+    FFontWrapper->Assign(AFont);
+}
+
+void TGxGridStyle::SetFont(const QFont &AFont)
 {
     FFontWrapper->Assign(AFont);
 }

@@ -90,6 +90,7 @@ public:
 
     TGxFont &Font() const { return *FFontWrapper; }
     void SetFont(const TGxFont &AFont);
+    void SetFont(const QFont &AFont);
     QString FontName() const;
     void SetFontName(const QString &AValue);
     int FontSize() const { return Record().FontSize; }

@@ -1,7 +1,10 @@
 #include "GxBorderPenManager.h"
+#include "Screen.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
 #include <QtGui/QPen>
 
 TEST(GxPenCache, no_line_gives_no_pen_and_caches_nothing)
@@ -57,6 +60,7 @@ TEST(GxPenCache, line_styles_map_to_dash_and_width)
         {gbsMedium, 72, Qt::SolidLine, 1},
         {static_cast<TGxGridBorderStyle>(20), 600, Qt::SolidLine, 1},
     };
+    plat::PinPixelsPerInch(96);
     TGxBorderPenManager cache;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.style) << " at " << c.ppi);
@@ -70,4 +74,26 @@ TEST(GxPenCache, line_styles_map_to_dash_and_width)
         EXPECT_EQ(pen->joinStyle(), Qt::MiterJoin);
         EXPECT_EQ(pen->color(), QColor(0xFF, 0x80, 0x00));
     }
+}
+
+TEST(GxPenCache, the_screen_density_keeps_the_base_width)
+{
+    plat::PinPixelsPerInch(120);
+    TGxBorderPenManager cache;
+
+    const QPen *atScreen = cache.GetHPen(gbsThick, clBlack, 120);
+    const QPen *at96 = cache.GetHPen(gbsThick, clBlack, 96);
+
+    EXPECT_EQ(atScreen->width(), 3);
+    EXPECT_EQ(at96->width(), 2);
+    plat::PinPixelsPerInch(0);
+}
+
+TEST(GxPenCache, system_colours_are_drawn_in_their_palette_colour)
+{
+    TGxBorderPenManager cache;
+
+    const QPen *pen = cache.GetHPen(gbsThin, clWindowText, 96);
+
+    EXPECT_EQ(pen->color().rgb(), QGuiApplication::palette().color(QPalette::Active, QPalette::Text).rgb());
 }

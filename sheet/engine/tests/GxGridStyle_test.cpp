@@ -224,6 +224,7 @@ TEST(TGxGridStyle, font_names_are_stored_in_gbk_cut_to_31_bytes)
         // 16 two-byte characters are 32 bytes: the last whole character that fits ends the name.
         {QString(16, u'黑'), QString(15, u'黑')},
         {"A" + QString(16, u'黑'), "A" + QString(15, u'黑')},
+        {QString(100000, u'字'), QString(15, u'字')},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -297,4 +298,22 @@ TEST(TGxFont, assign_copies_one_style_font_to_another)
     EXPECT_EQ(target.FontColor(), clBlue);
     EXPECT_EQ(target.FontCharset(), 134);
     EXPECT_TRUE(target.Equal(source));
+}
+
+TEST(TGxFont, a_drawing_font_gives_its_name_size_and_style)
+{
+    TGxGridStyle style;
+    QFont font("DejaVu Sans", 11);
+    font.setItalic(true);
+    font.setStrikeOut(true);
+
+    style.SetFont(font);
+
+    EXPECT_EQ(style.FontName(), "DejaVu Sans");
+    EXPECT_EQ(style.FontSize(), 11);
+    EXPECT_EQ(style.FontStyle(), (TFontStyles{fsItalic, fsStrikeOut}));
+    QFont back;
+    style.Font().AssignTo(back);
+    EXPECT_EQ(back.family(), "DejaVu Sans");
+    EXPECT_TRUE(back.strikeOut());
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <thread>
+#include <vector>
 #include <cstdint>
 
 namespace {
@@ -119,4 +121,28 @@ TEST(TGxResourceManager, format_texts_are_found_case_insensitively_and_appended_
     EXPECT_EQ(manager.AddFormatString("0.000"), 50);
     EXPECT_EQ(manager.AddFormatString("yyyy\"年\""), 51);
     EXPECT_EQ(manager.FormatString(51), "yyyy\"年\"");
+}
+
+TEST(TGxResourceManager, threads_interning_the_same_records_keep_the_counts_right)
+{
+    TGxResourceManager manager(4);
+    constexpr int threadCount = 4, rounds = 2000;
+    auto work = [&] {
+        for (int i = 0; i < rounds; ++i) {
+            const TData data{std::uint8_t(i % 7), 0, 0, 0};
+            const PResource a = manager.AllocResource(data.data());
+            const PResource b = manager.AllocResource(data.data());
+            EXPECT_EQ(a, b);
+            manager.FreeResource(a);
+            manager.FreeResource(b);
+        }
+    };
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t)
+        threads.emplace_back(work);
+    for (std::thread &t : threads)
+        t.join();
+
+    EXPECT_EQ(manager.Count(), 0);
 }
