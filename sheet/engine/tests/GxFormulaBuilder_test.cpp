@@ -3,21 +3,13 @@
 #include "GxFormulaName.h"
 
 using formulatest::Dump;
+using formulatest::ExpectRenders;
+using formulatest::TFormulaCase;
 using formulatest::TTestHost;
-
-namespace {
-
-struct TRenderCase
-{
-    const char16_t *Text;
-    const char16_t *Rendered;
-};
-
-} // namespace
 
 TEST(TGxFormulaBuilder, renders_compiled_formulas_back_to_text)
 {
-    const TRenderCase cases[] = {
+    const TFormulaCase cases[] = {
         {u"=SUM(A1,2)*-B1", u"SUM(A1,2)*-B1"},
         {u"+1", u"1"},
         {u"5%", u"5%"},
@@ -47,10 +39,7 @@ TEST(TGxFormulaBuilder, renders_compiled_formulas_back_to_text)
     };
     TTestHost host;
     host.Engine.Names().Add(QStringLiteral("total"), 0, true);
-    for (const TRenderCase &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
-        EXPECT_EQ(host.Render(QString::fromUtf16(c.Text)), QString::fromUtf16(c.Rendered));
-    }
+    ExpectRenders(host, cases);
 }
 
 TEST(TGxFormulaBuilder, quotes_sheet_names_that_start_with_a_digit)

@@ -8,31 +8,25 @@
 #include "FormatSettings.h"
 
 using formulatest::Dump;
+using formulatest::ExpectCompiles;
+using formulatest::TFormulaCase;
 using formulatest::TTestHost;
 
 namespace {
 
-struct TCompileCase
+// Each text raises a compile error with the expected message.
+void ExpectCompileErrors(std::span<const TFormulaCase> ACases)
 {
-    const char16_t *Text;
-    const char16_t *Tokens;
-};
-
-void ExpectCompile(TTestHost &AHost, const QString &AText, const QString &ATokens)
-{
-    SCOPED_TRACE(AText.toStdString());
-    EXPECT_EQ(Dump(AHost.Engine, AHost.Compile(AText)), ATokens);
-}
-
-void ExpectCompileError(const QString &AText, const QString &AMessage)
-{
-    SCOPED_TRACE(AText.toStdString());
-    TTestHost host;
-    try {
-        host.Compile(AText);
-        ADD_FAILURE() << "no error";
-    } catch (const EGxError &e) {
-        EXPECT_EQ(e.Message(), AMessage);
+    for (const TFormulaCase &c : ACases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        TTestHost host;
+        try {
+            host.Compile(text);
+            ADD_FAILURE() << "no error";
+        } catch (const EGxError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf16(c.Expected));
+        }
     }
 }
 
@@ -40,7 +34,7 @@ void ExpectCompileError(const QString &AText, const QString &AMessage)
 
 TEST(TGxFormulaCompiler, compiles_to_reverse_polish_order)
 {
-    const TCompileCase cases[] = {
+    const TFormulaCase cases[] = {
         {u"=SUM(A1,2)*-B1", u"A1 2 , () SUM/2 B1 u- *"},
         {u"=1+2", u"1 2 +"},
         {u"1+2", u"1 2 +"},
@@ -68,13 +62,12 @@ TEST(TGxFormulaCompiler, compiles_to_reverse_polish_order)
         {u"1.", u"1"},
     };
     TTestHost host;
-    for (const TCompileCase &c : cases)
-        ExpectCompile(host, QString::fromUtf16(c.Text), QString::fromUtf16(c.Tokens));
+    ExpectCompiles(host, cases);
 }
 
 TEST(TGxFormulaCompiler, reads_cell_and_area_references)
 {
-    const TCompileCase cases[] = {
+    const TFormulaCase cases[] = {
         {u"IV1", u"IV1"},
         {u"IZ1", u"IZ1"},
         {u"JA1", u"#5:JA1"},
@@ -100,8 +93,7 @@ TEST(TGxFormulaCompiler, reads_cell_and_area_references)
         {u"A5000", u"nil"},
     };
     TTestHost host;
-    for (const TCompileCase &c : cases)
-        ExpectCompile(host, QString::fromUtf16(c.Text), QString::fromUtf16(c.Tokens));
+    ExpectCompiles(host, cases);
 }
 
 TEST(TGxFormulaCompiler, words_that_are_no_reference_become_names_or_name_errors)
@@ -111,7 +103,7 @@ TEST(TGxFormulaCompiler, words_that_are_no_reference_become_names_or_name_errors
     host.Engine.Names().Add(QStringLiteral("bb"), 0, true);
     host.Engine.Names().Add(QStringLiteral("obj"), 0, true);
     host.Engine.Names().Add(QStringLiteral("obj.prop"), 0, true);
-    const TCompileCase cases[] = {
+    const TFormulaCase cases[] = {
         {u"a and -bb", u"var:0 var:1 u- and"},
         {u"-bb", u"var:1 u-"},
         {u"foo", u"#5:FOO"},
@@ -123,8 +115,7 @@ TEST(TGxFormulaCompiler, words_that_are_no_reference_become_names_or_name_errors
         {u"obj.x", u"var:2 id:X ."},
         {u"]", u"#5:]"},
     };
-    for (const TCompileCase &c : cases)
-        ExpectCompile(host, QString::fromUtf16(c.Text), QString::fromUtf16(c.Tokens));
+    ExpectCompiles(host, cases);
 }
 
 TEST(TGxFormulaCompiler, without_a_cell_event_references_are_names)
@@ -143,7 +134,7 @@ TEST(TGxFormulaCompiler, without_a_cell_event_references_are_names)
 
 TEST(TGxFormulaCompiler, reports_compile_errors_when_raising)
 {
-    const TCompileCase cases[] = {
+    const TFormulaCase cases[] = {
         {u")", u"括号不匹配"},
         {u"1+2)", u"括号不匹配"},
         {u"-A1:B2", u"在位置[-A1:B2]处有错误，单目运算符之后必须直接跟操作数"},
@@ -156,22 +147,21 @@ TEST(TGxFormulaCompiler, reports_compile_errors_when_raising)
         {u"ROUND(1)", u"方法[ROUND]参数太少了"},
         {u"SUM()", u"方法[SUM]参数太少了"},
     };
-    for (const TCompileCase &c : cases)
-        ExpectCompileError(QString::fromUtf16(c.Text), QString::fromUtf16(c.Tokens));
+    ExpectCompileErrors(cases);
 }
 
 TEST(TGxFormulaCompiler, skips_compile_errors_when_not_raising)
 {
-    const TCompileCase cases[] = {
+    const TFormulaCase cases[] = {
         {u")", u""},
         {u"Nope!B2", u"B2"},
         {u"\"abc", u""},
         {u"ABS(1,2)", u"1 2 , () ABS"},
     };
-    for (const TCompileCase &c : cases) {
+    for (const TFormulaCase &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
         TTestHost host;
-        EXPECT_EQ(Dump(host.Engine, host.Compile(QString::fromUtf16(c.Text), 0, false)), QString::fromUtf16(c.Tokens));
+        EXPECT_EQ(Dump(host.Engine, host.Compile(QString::fromUtf16(c.Text), 0, false)), QString::fromUtf16(c.Expected));
     }
 }
 

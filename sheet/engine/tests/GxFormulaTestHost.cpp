@@ -109,4 +109,22 @@ QString Dump(const TGxGridCalcExpress &AEngine, const TGxTokenQueue &AQueue)
     return words.join(u' ');
 }
 
+void ExpectCompiles(TTestHost &AHost, std::span<const TFormulaCase> ACases)
+{
+    for (const TFormulaCase &c : ACases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(Dump(AHost.Engine, AHost.Compile(text)), QString::fromUtf16(c.Expected));
+    }
+}
+
+void ExpectRenders(TTestHost &AHost, std::span<const TFormulaCase> ACases)
+{
+    for (const TFormulaCase &c : ACases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(AHost.Render(text), QString::fromUtf16(c.Expected));
+    }
+}
+
 } // namespace formulatest

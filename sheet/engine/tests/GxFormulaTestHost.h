@@ -13,6 +13,7 @@
 #include <QtCore/QStringList>
 
 #include <map>
+#include <span>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -115,6 +116,18 @@ private:
     std::map<std::tuple<int, int, int>, std::unique_ptr<TTestCell>> FCells;
     std::vector<std::unique_ptr<TTestArea>> FAreas;
 };
+
+// A formula text and what a test expects of it.
+struct TFormulaCase
+{
+    const char16_t *Text;
+    const char16_t *Expected;
+};
+
+// Each text compiles (raising errors) to the tokens that Dump shows.
+void ExpectCompiles(TTestHost &AHost, std::span<const TFormulaCase> ACases);
+// Each text compiles and renders back as expected.
+void ExpectRenders(TTestHost &AHost, std::span<const TFormulaCase> ACases);
 
 // One readable word per token: "A1" (a cell, "Sheet!A1" with its sheet),
 // "A1:B2", "2", ",", "()", "SUM/2" (ttFuncVar), "ABS" (ttFunc), "u-", "*",
