@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -241,11 +242,12 @@ QString FormatFileSize(std::int64_t ASize)
 
 QString MoneyToChineseUpper(double AAmount)
 {
-    if (AAmount == 0)
-        return QStringLiteral("零元整");
     if (!(std::fabs(AAmount) < 1e13))
         RaiseOrviErrorFmt(QStringLiteral("金额%1超出转换范围"), QString::number(AAmount, 'g', 15));
     const auto fen = static_cast<long long>(std::nearbyint(std::fabs(AAmount) * 100));
+    // Amounts below half a fen read as zero rather than as a bare "整".
+    if (fen == 0)
+        return QStringLiteral("零元整");
     QString text = ChineseDigitsWithUnits(QString::number(fen));
     static const std::array<std::pair<const char16_t *, const char16_t *>, 12> rules{{
         {u"零仟", u"零"}, {u"零佰", u"零"}, {u"零拾", u"零"}, {u"零零零", u"零"},
@@ -264,9 +266,9 @@ int CompareVersionText(const QString &A, const QString &B)
     const QStringList a = A.split(u'.');
     const QStringList b = B.split(u'.');
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
-        const int difference = a[i].toInt() - b[i].toInt();
+        const qint64 difference = qint64(a[i].toInt()) - b[i].toInt();
         if (difference != 0)
-            return difference;
+            return int(std::clamp<qint64>(difference, INT_MIN, INT_MAX));
     }
     return 0;
 }
