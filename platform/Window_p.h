@@ -1,6 +1,6 @@
 #pragma once
-// Inside the window layer: the per-process window table and the per-thread
-// message queues that Window.cpp and WindowTimer.cpp share.
+// Inside the window layer: the per-process window table (WindowTable.cpp) and
+// the per-thread message queues (WindowQueue.cpp, timers in WindowTimer.cpp).
 
 #include "Window.h"
 
