@@ -5,6 +5,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -57,11 +58,13 @@ inline QByteArray TextBytes(const QString &AText)
     return QByteArray(reinterpret_cast<const char *>(AText.utf16()), AText.size() * 2);
 }
 
+// At most the bytes that are there.
 inline QString ReadText(const QByteArray &ABytes, qsizetype APos, std::int32_t AByteLength)
 {
-    if (AByteLength < 1)
+    const qsizetype length = std::min<qsizetype>(AByteLength, ABytes.size() - APos);
+    if (length < 1)
         return {};
-    return QString(reinterpret_cast<const QChar *>(ABytes.constData() + APos), AByteLength / 2);
+    return QString(reinterpret_cast<const QChar *>(ABytes.constData() + APos), length / 2);
 }
 
 } // namespace gxtoken

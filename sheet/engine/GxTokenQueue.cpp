@@ -2,6 +2,7 @@
 
 #include "GxTokenBytes_p.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace gxtoken;
@@ -32,11 +33,11 @@ qsizetype OperandSize(const QByteArray &ABytes, qsizetype APos)
         return ExtendedSize;
     case ttString:
     case ttIdentifier:
-        return 4 + ReadAt<std::int32_t>(ABytes, APos + 1);
+        return 4 + std::max(0, ReadAt<std::int32_t>(ABytes, APos + 1));
     case ttBoolean:
         return 1;
     case ttError:
-        return 6 + ReadAt<std::int32_t>(ABytes, APos + 3);
+        return 6 + std::max(0, ReadAt<std::int32_t>(ABytes, APos + 3));
     case ttObject:
         return PointerSize;
     default:
@@ -136,9 +137,9 @@ void TGxTokenQueue::AddArea(TGxTokenType AKind, TGxArea *AArea, TGxRefAbsFlags A
     Write(ARightBottom);
 }
 
-template <typename Access> bool TGxTokenQueue::AtToken(Access AAccess) const
+template <typename Access> bool TGxTokenQueue::AtToken(qsizetype ASize, Access AAccess) const
 {
-    if (Eof())
+    if (Eof() || OperandOffset() + ASize > FStream.size())
         return false;
     AAccess(OperandOffset());
     return true;
@@ -164,14 +165,14 @@ bool TGxTokenQueue::Next()
 
 bool TGxTokenQueue::PeekInteger(std::int32_t &AValue) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(4, [&](qsizetype AAt) {
         AValue = ReadAt<std::int32_t>(FStream, AAt);
     });
 }
 
 bool TGxTokenQueue::PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(8, [&](qsizetype AAt) {
         ANumber = ReadAt<std::int32_t>(FStream, AAt);
         ACount = ReadAt<std::int32_t>(FStream, AAt + 4);
     });
@@ -179,14 +180,14 @@ bool TGxTokenQueue::PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) co
 
 bool TGxTokenQueue::PeekNumber(long double &AValue) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(ExtendedSize, [&](qsizetype AAt) {
         AValue = ReadExtended(FStream, AAt);
     });
 }
 
 bool TGxTokenQueue::PeekString(QString &AText) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(4, [&](qsizetype AAt) {
         const auto length = ReadAt<std::int32_t>(FStream, AAt);
         AText = ReadText(FStream, AAt + 4, length);
     });
@@ -194,21 +195,21 @@ bool TGxTokenQueue::PeekString(QString &AText) const
 
 bool TGxTokenQueue::PeekBoolean(bool &AValue) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(1, [&](qsizetype AAt) {
         AValue = FStream.at(AAt) != 0;
     });
 }
 
 bool TGxTokenQueue::PeekObject(TGxComObject *&AObject) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(PointerSize, [&](qsizetype AAt) {
         AObject = ReadPointer<TGxComObject>(FStream, AAt);
     });
 }
 
 bool TGxTokenQueue::PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(PointerSize + 1, [&](qsizetype AAt) {
         ACell = ReadPointer<TGxValue>(FStream, AAt);
         AFlags = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize);
     });
@@ -216,7 +217,7 @@ bool TGxTokenQueue::PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const
 
 bool TGxTokenQueue::PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAbsFlags &ARightBottom) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(PointerSize + 2, [&](qsizetype AAt) {
         AArea = ReadPointer<TGxArea>(FStream, AAt);
         ALeftTop = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize);
         ARightBottom = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize + 1);
@@ -225,7 +226,7 @@ bool TGxTokenQueue::PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAb
 
 bool TGxTokenQueue::PeekError(std::uint16_t &ACode, QString &AText) const
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(6, [&](qsizetype AAt) {
         ACode = ReadAt<std::uint16_t>(FStream, AAt);
         const auto length = ReadAt<std::int32_t>(FStream, AAt + 2);
         AText = ReadText(FStream, AAt + 6, length);
@@ -234,21 +235,21 @@ bool TGxTokenQueue::PeekError(std::uint16_t &ACode, QString &AText) const
 
 bool TGxTokenQueue::Replace(std::int32_t AValue)
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(4, [&](qsizetype AAt) {
         WriteAt(FStream, AAt, AValue);
     });
 }
 
 bool TGxTokenQueue::ReplaceRef(TGxValue *ACell)
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(PointerSize, [&](qsizetype AAt) {
         WriteAt(FStream, AAt, reinterpret_cast<std::uintptr_t>(ACell));
     });
 }
 
 bool TGxTokenQueue::ReplaceArea(TGxArea *AArea)
 {
-    return AtToken([&](qsizetype AAt) {
+    return AtToken(PointerSize, [&](qsizetype AAt) {
         WriteAt(FStream, AAt, reinterpret_cast<std::uintptr_t>(AArea));
     });
 }

@@ -81,8 +81,8 @@ private:
     template <typename T> void Write(const T &AValue);
     void WriteText(const QString &AText);
     // Hands the offset of the first operand of the token at the cursor to
-    // AAccess; false at the end.
-    template <typename Access> bool AtToken(Access AAccess) const;
+    // AAccess; false at the end or when ASize operand bytes do not follow.
+    template <typename Access> bool AtToken(qsizetype ASize, Access AAccess) const;
     // Byte offset of the first operand of the token at the cursor.
     qsizetype OperandOffset() const { return FPosition + 1; }
 

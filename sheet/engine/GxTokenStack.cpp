@@ -45,9 +45,9 @@ qsizetype TGxTokenStack::TopPayloadSize() const
     }
 }
 
-template <typename Read> bool TGxTokenStack::PopTop(Read ARead)
+template <typename Read> bool TGxTokenStack::PopTop(qsizetype ASize, Read ARead)
 {
-    if (IsEmpty())
+    if (IsEmpty() || TopPayloadSize() < ASize)
         return false;
     ARead(TopPayloadStart());
     DropTop();
@@ -167,47 +167,50 @@ void TGxTokenStack::Push(const TGxFormulaValue &AValue)
 
 bool TGxTokenStack::PopKind(TGxTokenType &AKind)
 {
-    return PopTop([&](qsizetype) { AKind = TopType(); });
+    return PopTop(0, [&](qsizetype) { AKind = TopType(); });
 }
 
 bool TGxTokenStack::PopInteger(std::int32_t &AValue)
 {
-    return PopTop([&](qsizetype AAt) { AValue = ReadAt<std::int32_t>(FStream, AAt); });
+    return PopTop(4, [&](qsizetype AAt) { AValue = ReadAt<std::int32_t>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopNumber(long double &AValue)
 {
-    return PopTop([&](qsizetype AAt) { AValue = ReadExtended(FStream, AAt); });
+    return PopTop(ExtendedSize, [&](qsizetype AAt) { AValue = ReadExtended(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopString(QString &AText)
 {
-    return PopTop([&](qsizetype AAt) { AText = ReadText(FStream, AAt, ReadAt<std::int32_t>(FStream, FStream.size() - 5)); });
+    // The length sits before the kind byte, so only a text entry has one.
+    if (!TopTypeIs(ttString))
+        return false;
+    return PopTop(4, [&](qsizetype AAt) { AText = ReadText(FStream, AAt, ReadAt<std::int32_t>(FStream, FStream.size() - 5)); });
 }
 
 bool TGxTokenStack::PopBoolean(bool &AValue)
 {
-    return PopTop([&](qsizetype AAt) { AValue = FStream.at(AAt) != 0; });
+    return PopTop(1, [&](qsizetype AAt) { AValue = FStream.at(AAt) != 0; });
 }
 
 bool TGxTokenStack::PopObject(TGxComObject *&AObject)
 {
-    return PopTop([&](qsizetype AAt) { AObject = ReadPointer<TGxComObject>(FStream, AAt); });
+    return PopTop(PointerSize, [&](qsizetype AAt) { AObject = ReadPointer<TGxComObject>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopRef(TGxValue *&ACell)
 {
-    return PopTop([&](qsizetype AAt) { ACell = ReadPointer<TGxValue>(FStream, AAt); });
+    return PopTop(PointerSize, [&](qsizetype AAt) { ACell = ReadPointer<TGxValue>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopArea(TGxArea *&AArea)
 {
-    return PopTop([&](qsizetype AAt) { AArea = ReadPointer<TGxArea>(FStream, AAt); });
+    return PopTop(PointerSize, [&](qsizetype AAt) { AArea = ReadPointer<TGxArea>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopError(std::uint16_t &ACode)
 {
-    return PopTop([&](qsizetype AAt) { ACode = ReadAt<std::uint16_t>(FStream, AAt); });
+    return PopTop(2, [&](qsizetype AAt) { ACode = ReadAt<std::uint16_t>(FStream, AAt); });
 }
 
 bool TGxTokenStack::PopNull()
@@ -217,7 +220,7 @@ bool TGxTokenStack::PopNull()
 
 bool TGxTokenStack::Pop()
 {
-    return PopTop([](qsizetype) {});
+    return PopTop(0, [](qsizetype) {});
 }
 
 bool TGxTokenStack::Pop(TGxTokenQueue &AQueue)

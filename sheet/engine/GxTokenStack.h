@@ -66,8 +66,9 @@ private:
     qsizetype TopPayloadSize() const;
     qsizetype TopPayloadStart() const { return FStream.size() - 1 - TopPayloadSize(); }
     void DropTop();
-    // Hands the top entry's payload offset to ARead, then removes the entry.
-    template <typename Read> bool PopTop(Read ARead);
+    // Hands the top entry's payload offset to ARead, then removes the entry;
+    // false when the stack is empty or the payload is shorter than ASize.
+    template <typename Read> bool PopTop(qsizetype ASize, Read ARead);
 
     QByteArray FStream;
     qsizetype FCount = 0;

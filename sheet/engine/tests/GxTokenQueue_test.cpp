@@ -96,6 +96,20 @@ TEST(TGxTokenQueue, peeks_and_replaces_at_the_end_change_nothing)
     EXPECT_EQ(queue.Bytes(), before);
 }
 
+TEST(TGxTokenQueue, a_read_longer_than_the_token_is_refused)
+{
+    TGxTokenQueue queue;
+    queue.Add(ttFunc, -5);
+    queue.First();
+    std::int32_t number = 0, count = 0;
+    long double value = 0;
+
+    EXPECT_FALSE(queue.PeekFunction(number, count));
+    EXPECT_FALSE(queue.PeekNumber(value));
+    EXPECT_TRUE(queue.PeekInteger(number));
+    EXPECT_EQ(number, -5);
+}
+
 TEST(TGxTokenQueue, last_token_is_read_and_replaced_in_place)
 {
     TGxTokenQueue queue;
@@ -181,6 +195,18 @@ TEST(TGxTokenStack, pops_return_what_was_pushed)
     EXPECT_EQ(stack.TopType(), ttEof);
     EXPECT_FALSE(stack.Pop());
     EXPECT_FALSE(stack.PopInteger(counter));
+}
+
+TEST(TGxTokenStack, a_pop_of_a_shorter_entry_is_refused)
+{
+    TGxTokenStack stack;
+    stack.Push(ttPlus);
+    std::int32_t integer = 0;
+    QString text;
+
+    EXPECT_FALSE(stack.PopInteger(integer));
+    EXPECT_FALSE(stack.PopString(text));
+    EXPECT_TRUE(stack.TopTypeIs(ttPlus));
 }
 
 TEST(TGxTokenStack, refuses_values_it_cannot_hold)
