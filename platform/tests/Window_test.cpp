@@ -7,8 +7,10 @@
 
 #include <QtCore/QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -204,6 +206,53 @@ TEST(SendMessage, to_a_window_destroyed_while_the_sender_waits_returns_zero)
 
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(ran);
+}
+
+TEST(PostMessage, from_many_threads_at_once_delivers_each_message_once)
+{
+    constexpr int threads = 4;
+    constexpr int perThread = 500;
+    TWindowRecorder window;
+    std::vector<std::thread> workers;
+
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i)
+                PostMessage(window.Handle(), WM_PING, 0, t * perThread + i);
+        });
+    for (auto &worker : workers)
+        worker.join();
+    ASSERT_TRUE(WaitFor([&] { return window.Count(WM_PING) == threads * perThread; }));
+
+    std::vector<LPARAM> seen;
+    for (const auto &r : window.Received())
+        seen.push_back(r.Message.LParam);
+    std::sort(seen.begin(), seen.end());
+    std::vector<LPARAM> expected(threads * perThread);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(SendMessage, from_workers_racing_the_window_destroy_always_returns)
+{
+    auto window = std::make_unique<TWindowRecorder>([](TMessage &m) { m.Result = 1; });
+    const HWND wnd = window->Handle();
+    std::atomic<int> finished = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t)
+        workers.emplace_back([&] {
+            while (SendMessage(wnd, WM_PING) == 1)
+                ;
+            ++finished;
+        });
+
+    ASSERT_TRUE(WaitFor([&] { return window->Count(WM_PING) >= 100; }));
+    window.reset();
+    const bool allReturned = WaitFor([&] { return finished == 4; });
+    for (auto &worker : workers)
+        worker.join();
+
+    EXPECT_TRUE(allReturned);
 }
 
 TEST(Window, a_thread_that_ends_takes_its_windows_along)
