@@ -52,18 +52,35 @@ QByteArray FontNameBytes(const QString &AName)
     return bytes;
 }
 
-QFont FontOf(const TGxStyleRecord &r)
+QString NameOf(const TGxStyleRecord &r)
 {
-    QFont font;
-    const QByteArray name(reinterpret_cast<const char *>(r.FontName + 1), r.FontName[0]);
-    font.setFamily(plat::FromAnsi(name));
-    if (r.FontSize > 0)
-        font.setPointSize(r.FontSize);
-    const TFontStyles style = TFontStyles::FromBits(r.FontStyle);
-    font.setBold(style.Contains(fsBold));
-    font.setItalic(style.Contains(fsItalic));
-    font.setUnderline(style.Contains(fsUnderline));
-    font.setStrikeOut(style.Contains(fsStrikeOut));
+    return plat::FromAnsi(QByteArray(reinterpret_cast<const char *>(r.FontName + 1), r.FontName[0]));
+}
+
+void ApplyStyle(QFont &AFont, TFontStyles AStyle)
+{
+    AFont.setBold(AStyle.Contains(fsBold));
+    AFont.setItalic(AStyle.Contains(fsItalic));
+    AFont.setUnderline(AStyle.Contains(fsUnderline));
+    AFont.setStrikeOut(AStyle.Contains(fsStrikeOut));
+}
+
+void ApplySize(QFont &AFont, int ASize)
+{
+    if (ASize > 0)
+        AFont.setPointSize(ASize);
+}
+
+// The drawing font of the default record, made once: fonts share their data.
+const QFont &DefaultVclFont()
+{
+    static const QFont font = [] {
+        const TGxStyleRecord r = TGxStyleRecord::Default();
+        QFont f(NameOf(r));
+        ApplySize(f, r.FontSize);
+        ApplyStyle(f, TFontStyles::FromBits(r.FontStyle));
+        return f;
+    }();
     return font;
 }
 
@@ -79,7 +96,7 @@ TGxGridStyle::TGxGridStyle()
 {
     const TGxStyleRecord data = TGxStyleRecord::Default();
     FResource = GridResourceManager().AllocResource(&data);
-    FVclFont = FontOf(data);
+    FVclFont = DefaultVclFont();
 }
 
 TGxGridStyle::TGxGridStyle(const TGxGridStyle &AStyle)
@@ -130,6 +147,8 @@ TGxStyleRecord TGxGridStyle::Record() const
 // that style's own default in turn; a cycle stops the walk.
 TGxStyleRecord TGxGridStyle::GetStyleData()
 {
+    if (!FOnGetDefaultStyle || !IsDefault())
+        return Record();
     const TGxGridStyle *source = this;
     std::vector<const TGxGridStyle *> seen{this};
     while (source->IsDefault() && source->FOnGetDefaultStyle) {
@@ -159,13 +178,14 @@ void TGxGridStyle::Modify(F AChange)
     SetStyleData(data);
 }
 
-template <class F>
-void TGxGridStyle::ModifyFont(F AChange)
+// A font change sets the record field and the drawing font to the same value.
+template <class F, class G>
+void TGxGridStyle::ModifyFont(F AChangeRecord, G AChangeFont)
 {
     Modify([&](TGxStyleRecord &r) {
-        AChange(r);
+        AChangeRecord(r);
         Mark(r, {uaFont});
-        FVclFont = FontOf(r);
+        AChangeFont(FVclFont);
     });
     FFontWrapper->Changed();
 }
@@ -377,40 +397,43 @@ void TGxGridStyle::SetFont(const QFont &AFont)
 
 QString TGxGridStyle::FontName() const
 {
-    const TGxStyleRecord r = Record();
-    return plat::FromAnsi(QByteArray(reinterpret_cast<const char *>(r.FontName + 1), r.FontName[0]));
+    return NameOf(Record());
 }
 
 void TGxGridStyle::SetFontName(const QString &AValue)
 {
     const QByteArray bytes = FontNameBytes(AValue);
-    ModifyFont([&](TGxStyleRecord &r) {
-        std::memset(r.FontName, 0, sizeof r.FontName);
-        r.FontName[0] = static_cast<std::uint8_t>(bytes.size());
-        std::memcpy(r.FontName + 1, bytes.constData(), bytes.size());
-    });
+    ModifyFont(
+        [&](TGxStyleRecord &r) {
+            std::memset(r.FontName, 0, sizeof r.FontName);
+            r.FontName[0] = static_cast<std::uint8_t>(bytes.size());
+            std::memcpy(r.FontName + 1, bytes.constData(), bytes.size());
+        },
+        [&](QFont &f) { f.setFamily(plat::FromAnsi(bytes)); });
 }
 
 void TGxGridStyle::SetFontSize(int AValue)
 {
-    ModifyFont([&](TGxStyleRecord &r) { r.FontSize = AValue; });
+    ModifyFont([&](TGxStyleRecord &r) { r.FontSize = AValue; }, [&](QFont &f) { ApplySize(f, AValue); });
 }
 
 TFontStyles TGxGridStyle::FontStyle() const { return TFontStyles::FromBits(Record().FontStyle); }
 
 void TGxGridStyle::SetFontStyle(TFontStyles AValue)
 {
-    ModifyFont([&](TGxStyleRecord &r) { r.FontStyle = static_cast<std::uint8_t>(AValue.Bits()); });
+    ModifyFont([&](TGxStyleRecord &r) { r.FontStyle = static_cast<std::uint8_t>(AValue.Bits()); },
+               [&](QFont &f) { ApplyStyle(f, AValue); });
 }
 
+// Colour and charset are not part of a drawing font here: only the record changes.
 void TGxGridStyle::SetFontColor(TColor AValue)
 {
-    ModifyFont([&](TGxStyleRecord &r) { r.FontColor = AValue; });
+    ModifyFont([&](TGxStyleRecord &r) { r.FontColor = AValue; }, [](QFont &) {});
 }
 
 void TGxGridStyle::SetFontCharset(int AValue)
 {
-    ModifyFont([&](TGxStyleRecord &r) { r.FontCharset = static_cast<std::uint8_t>(AValue); });
+    ModifyFont([&](TGxStyleRecord &r) { r.FontCharset = static_cast<std::uint8_t>(AValue); }, [](QFont &) {});
 }
 
 TGxGridStyle &DefaultGridStyle()

@@ -125,8 +125,8 @@ private:
 
     template <class F>
     void Modify(F AChange);
-    template <class F>
-    void ModifyFont(F AChange);
+    template <class F, class G>
+    void ModifyFont(F AChangeRecord, G AChangeFont);
     TGxStyleRecord GetStyleData();
     void SetStyleData(const TGxStyleRecord &AData);
     void SetOption(TGxCellOption AOption, bool AValue);
