@@ -9,15 +9,15 @@
 
 namespace plat {
 
-// Receives the reader's events and grows the tree from the root down, so a
-// container is in place (and a duplicate key has taken its position) before
-// its content arrives.
+// Receives the reader's events. The values of the open containers wait on
+// one stack and move into their container when it closes, so each container
+// is allocated once at its final size.
 class TJsonTreeBuilder
 {
 public:
     using SizeType = rapidjson::SizeType;
 
-    JsonPtr TakeRoot() { return std::move(FRoot); }
+    JsonPtr TakeRoot() { return FValues.size() == 1 ? std::move(FValues.back()) : JsonPtr(); }
 
     bool Null() { return Add(TJsonNode::Null()); }
     bool Bool(bool AValue) { return Add(TJsonNode::Boolean(AValue)); }
@@ -44,22 +44,33 @@ public:
     template <typename Ch>
     bool Key(const Ch *AText, SizeType ALength, bool)
     {
-        FLevels.back().Key = Text(AText, ALength);
+        FKeys.push_back(Text(AText, ALength));
         return true;
     }
 
-    bool StartObject() { return Open(TJsonNode::Object()); }
-    bool EndObject(SizeType) { return Close(); }
-    bool StartArray() { return Open(TJsonNode::Array()); }
-    bool EndArray(SizeType) { return Close(); }
+    bool StartObject() { return Open(); }
+    bool StartArray() { return Open(); }
+
+    bool EndArray(SizeType)
+    {
+        const auto first = FValues.begin() + FOpen.back();
+        JsonPtr array = TJsonNode::Array();
+        array->ArrayData()->assign(std::make_move_iterator(first), std::make_move_iterator(FValues.end()));
+        return Close(std::move(array));
+    }
+
+    bool EndObject(SizeType AMembers)
+    {
+        const size_t first = FOpen.back();
+        const size_t firstKey = FKeys.size() - AMembers;
+        JsonPtr object = TJsonNode::Object();
+        for (size_t i = 0; i < AMembers; ++i)
+            object->StoreMember(FKeys[firstKey + i], std::move(FValues[first + i]));
+        FKeys.resize(firstKey);
+        return Close(std::move(object));
+    }
 
 private:
-    struct TLevel
-    {
-        JsonPtr Node;
-        QString Key; // the key of the next member, in an object
-    };
-
     static QString Text(const char *AText, SizeType ALength) { return QString::fromUtf8(AText, ALength); }
     static QString Text(const char16_t *AText, SizeType ALength)
     {
@@ -68,35 +79,28 @@ private:
 
     bool Add(JsonPtr AValue)
     {
-        if (FLevels.empty()) {
-            FRoot = std::move(AValue);
-            return true;
-        }
-        TLevel &level = FLevels.back();
-        if (level.Node->IsKind(TJsonKind::Array))
-            level.Node->StoreElement(std::move(AValue));
-        else
-            level.Node->StoreMember(level.Key, std::move(AValue));
+        FValues.push_back(std::move(AValue));
         return true;
     }
 
-    bool Open(JsonPtr AContainer)
+    bool Open()
     {
-        if (FLevels.size() >= size_t(TJsonNode::MaxDepth))
+        if (FOpen.size() >= size_t(TJsonNode::MaxDepth))
             return false;
-        Add(AContainer);
-        FLevels.push_back({std::move(AContainer), QString()});
+        FOpen.push_back(FValues.size());
         return true;
     }
 
-    bool Close()
+    bool Close(JsonPtr AContainer)
     {
-        FLevels.pop_back();
-        return true;
+        FValues.resize(FOpen.back());
+        FOpen.pop_back();
+        return Add(std::move(AContainer));
     }
 
-    JsonPtr FRoot;
-    std::vector<TLevel> FLevels;
+    std::vector<JsonPtr> FValues;
+    std::vector<QString> FKeys;
+    std::vector<size_t> FOpen; // where each open container's values start
 };
 
 namespace {

@@ -6,8 +6,10 @@
 
 #include <QtCore/QLatin1StringView>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace plat {
 
@@ -89,11 +91,13 @@ private:
 
     void WriteDouble(double AValue)
     {
-        if (std::isfinite(AValue))
-            FOut += FormatGeneralInvariant(AValue, 15);
-        else
+        if (!std::isfinite(AValue))
             FOut += u"null";
+        else if (!AppendShortGeneralText(AValue))
+            FOut += FormatGeneralInvariant(AValue, 15);
     }
+
+    bool AppendShortGeneralText(double AValue);
 
     void WriteString(const QString &AText);
     bool IsPlain(char16_t AUnit) const;
@@ -103,6 +107,51 @@ private:
     TJsonForm FForm;
     QString FOut;
 };
+
+// The 15-digit general text, quickly for the usual values: when the shortest
+// text that reads back as the value has at most 15 significant digits, it is
+// also the value rounded to 15 digits (subnormal values are too coarse for
+// that). Returns false for the other values.
+bool TJsonWriter::AppendShortGeneralText(double AValue)
+{
+    constexpr int precision = 15;
+    if (AValue == 0) {
+        FOut += u'0';
+        return true;
+    }
+    if (!std::isnormal(AValue))
+        return false;
+    char shortest[32];
+    const char *begin = shortest;
+    const char *end = std::to_chars(shortest, shortest + sizeof shortest, AValue, std::chars_format::scientific).ptr;
+    const char *exponentMark = std::find(begin, end, 'e');
+    std::string digits;
+    for (const char *p = begin; p != exponentMark; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    }
+    if (digits.size() > size_t(precision))
+        return false;
+    int pointAt = 0; // the value is 0.<digits> times ten to this
+    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, pointAt);
+    ++pointAt;
+
+    std::string text = AValue < 0 ? "-" : "";
+    if (pointAt > precision || pointAt < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        text += "E" + std::to_string(pointAt - 1);
+    } else if (pointAt <= 0) {
+        text += "0." + std::string(size_t(-pointAt), '0') + digits;
+    } else if (size_t(pointAt) >= digits.size()) {
+        text += digits + std::string(pointAt - digits.size(), '0');
+    } else {
+        text += digits.substr(0, pointAt) + "." + digits.substr(pointAt);
+    }
+    FOut += QLatin1StringView(text.data(), qsizetype(text.size()));
+    return true;
+}
 
 void TJsonWriter::WriteString(const QString &AText)
 {

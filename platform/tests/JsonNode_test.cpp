@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QStringList>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -432,6 +434,25 @@ TEST(TJsonNode, doubles_are_written_with_fifteen_digits_and_a_point_whatever_the
     EXPECT_EQ(TJsonNode::String("2.5")->AsDouble(), 2.5);
     EXPECT_EQ(TJsonNode::String("2,5")->AsDouble(), 0);
     plat::FormatSettings::Set(saved);
+}
+
+TEST(TJsonNode, double_text_is_the_general_float_text_for_every_magnitude)
+{
+    std::vector<double> values = {1e15, 1e16, 999999999999999.0, 9999999999999999.0, 123456789012345.5,
+                                  1e-5, 0.00001, 9.99999e-6, 0.0001, -0.0, 5e-324, 1.7976931348623157e308,
+                                  0.1, 100, 1e21, 12345678.9};
+    QRandomGenerator random(19);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(random.bounded(2000000) / 100.0 - 10000);
+        values.push_back(std::ldexp(random.generateDouble() + 0.5, int(random.bounded(200)) - 100));
+        const std::uint64_t exponent = random.bounded(2046) + 1; // finite, not subnormal
+        values.push_back(std::bit_cast<double>((random.generate64() & ~(0x7FFull << 52)) | (exponent << 52)));
+    }
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+
+        EXPECT_EQ(TJsonNode::Double(value)->AsJson(), plat::FormatGeneralInvariant(value, 15));
+    }
 }
 
 TEST(TJsonNode, a_tree_built_on_workers_is_shared_safely)
