@@ -202,6 +202,20 @@ TEST_F(TGxNumberFormatMaskTest, dates_and_times)
     ExpectFormats(cases);
 }
 
+TEST_F(TGxNumberFormatMaskTest, date_and_time_separators_come_from_the_locale)
+{
+    plat::FormatSettings fs = plat::FormatSettings::ChineseChina();
+    fs.DateSeparator = u'-';
+    fs.TimeSeparator = u'.';
+    fs.DecimalSeparator = u',';
+    fs.ThousandSeparator = u' ';
+    plat::FormatSettings::Set(fs);
+
+    EXPECT_EQ(Format("yyyy/mm/dd hh:mm", Serial(2024, 3, 5, 8, 9)), "2024-03-05 08.09");
+    EXPECT_EQ(Format("#,##0.00", 1234.5), "1 234,50");
+    EXPECT_EQ(Format("0/0", 3), "0/3");
+}
+
 TEST_F(TGxNumberFormatMaskTest, byte_sizes)
 {
     const FormatCase cases[] = {
@@ -394,4 +408,15 @@ TEST_F(TGxGridStyleFormat, edit_text_shows_the_full_date_and_the_time_unless_mid
         SCOPED_TRACE(c.value);
         EXPECT_EQ(style.FormatEditDateTime(c.value), c.text);
     }
+}
+
+TEST_F(TGxGridStyleFormat, edit_text_without_locale_formats_uses_its_own)
+{
+    plat::FormatSettings fs = plat::FormatSettings::ChineseChina();
+    fs.ShortDateFormat.clear();
+    fs.LongTimeFormat.clear();
+    plat::FormatSettings::Set(fs);
+    TGxGridStyle style;
+
+    EXPECT_EQ(style.FormatEditDateTime(Serial(2024, 3, 5, 7, 8, 9)), "2024-3-5 7:08:09");
 }
