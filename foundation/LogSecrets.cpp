@@ -1,0 +1,48 @@
+#include "LogSecrets.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace {
+
+constexpr auto Options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
+
+// Header lines ("token: ...", "Cookie: ...", "X-Quillgrid-Request-Sign: ...").
+const QRegularExpression &SecretHeader()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re(^([ \t]*(?:authorization|proxy-authorization|cookie|set-cookie|)re"
+                       R"re([\w-]*(?:token|passw|secret|sign)[\w-]*)[ \t]*:[ \t]*)[^\r\n]*)re"),
+        Options);
+    return re;
+}
+
+// Address and form parameters ("?t=...", "&password=...").
+const QRegularExpression &SecretParameter()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re((^|[?&;\s])((?:t|pwd|passwd|sign|signature|[\w-]*(?:token|password|secret)[\w-]*)=))re"
+                       R"re([^&;\s"']*)re"),
+        Options);
+    return re;
+}
+
+// JSON members ("password": "...").
+const QRegularExpression &SecretMember()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re(("(?:t|pwd|passwd|sign|signature|\w*(?:token|password|secret)\w*)"\s*:\s*))re"
+                       R"re("(?:[^"\\]|\\.)*")re"),
+        Options);
+    return re;
+}
+
+} // namespace
+
+QString RedactSecrets(const QString &AText)
+{
+    QString text = AText;
+    text.replace(SecretHeader(), QStringLiteral("\\1***"));
+    text.replace(SecretParameter(), QStringLiteral("\\1\\2***"));
+    text.replace(SecretMember(), QStringLiteral("\\1\"***\""));
+    return text;
+}
