@@ -95,7 +95,8 @@ template <typename Pred> qsizetype Span(const QString &AText, qsizetype APos, Pr
 }
 
 // Area end: [$][letters][$][digits]; letters alone a whole column (row -1),
-// digits alone a whole row (column -1).
+// digits alone a whole row (column -1). Row 0 would read as that marker and
+// is no row.
 bool ParseAreaEnd(const QString &AText, std::int32_t &ACol, std::int32_t &ARow, TGxRefAbsFlags &AFlags)
 {
     qsizetype i = 0;
@@ -112,7 +113,8 @@ bool ParseAreaEnd(const QString &AText, std::int32_t &ACol, std::int32_t &ARow, 
     bool rowOk = true;
     const std::int64_t row = digits > 0 ? AText.mid(i, digits).toLongLong(&rowOk) : 0;
     i += digits;
-    if (i != AText.size() || (letters == 0 && digits == 0) || col > MaxColumnNumber || !rowOk || row > MaxRowNumber)
+    if (i != AText.size() || (letters == 0 && digits == 0) || col > MaxColumnNumber || !rowOk
+        || (digits > 0 && (row < 1 || row > MaxRowNumber)))
         return false;
     ACol = letters > 0 ? std::int32_t(col - 1) : -1;
     ARow = digits > 0 ? std::int32_t(row - 1) : -1;

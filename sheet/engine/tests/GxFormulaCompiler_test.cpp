@@ -83,6 +83,7 @@ TEST(TGxFormulaCompiler, reads_cell_and_area_references)
         {u"AAAAAAAAAAAAAAAAAAAA1:B2", u"#5:AAAAAAAAAAAAAAAAAAAA1:B2"},
         {u"A99999999999:B2", u"#5:A99999999999:B2"},
         {u"1:3", u"1 #5::3"},
+        {u"A0:B0", u"#5:A0:B0"},
         {u"Sheet1!B2", u"0!B2"},
         {u"'2020'!B2", u"1!B2"},
         {u"'2020'!a1:b2", u"1!area(0,0:1,1)"},
