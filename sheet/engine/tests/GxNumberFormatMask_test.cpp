@@ -10,6 +10,8 @@
 #include <QtCore/QDate>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -242,6 +244,28 @@ TEST_F(TGxNumberFormatMaskTest, a_mask_of_255_characters_is_the_longest)
         EXPECT_EQ(e.Message(), "格式化字符串太长了(255)");
     }
     EXPECT_EQ(mask.Mask().size(), 255);
+}
+
+TEST_F(TGxNumberFormatMaskTest, any_text_of_format_characters_formats_without_failing)
+{
+    const QString alphabet = QStringLiteral("0#?.,%E+-e@;\"[]HhMmSsDdYyAaPp/:_*\\上午下红 G");
+    const double values[] = {0, -1.5, 1234.5678, 1e-300, -1e300, 45356.75, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> length(0, 40), pick(0, static_cast<int>(alphabet.size()) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
+        SCOPED_TRACE(text.toStdString());
+        TGxNumberFormatMask mask;
+        mask.SetMask(text);
+        for (double v : values) {
+            TColor colour = 0;
+            EXPECT_LE(mask.FormatNumber(v).size(), 2 * 299 + 64);
+            mask.GetColor(colour, v);
+        }
+    }
 }
 
 TEST_F(TGxNumberFormatMaskTest, flags_of_the_first_section)
