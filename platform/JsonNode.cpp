@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <new>
 #include <optional>
 
 namespace plat {
@@ -28,7 +30,11 @@ JsonPtr &JsonPtr::operator=(JsonPtr AOther) noexcept
 
 JsonPtr::~JsonPtr()
 {
-    if (FNode && FNode->FRefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (!FNode)
+        return;
+    // The sole owner needs no atomic decrement: nobody else can take a reference.
+    if (FNode->FRefCount.load(std::memory_order_acquire) == 1
+        || FNode->FRefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
         delete FNode;
 }
 
@@ -85,6 +91,100 @@ private:
     mutable std::unique_ptr<QHash<QString, qsizetype>> FIndex;
 };
 
+// ---- Node memory
+
+namespace {
+
+// Documents are read into hundreds of thousands of nodes at a time, so nodes
+// come from free lists carved out of large blocks rather than one allocation
+// each. Each thread keeps its own list (a node freed on another thread joins
+// that thread's list); a list left by a thread that ends goes to a shared
+// list for others to take. Blocks are kept for the life of the process.
+class TNodePool
+{
+public:
+    static constexpr size_t NodeSize = 48;
+
+    static TNodePool &Local()
+    {
+        thread_local TNodePool pool;
+        return pool;
+    }
+
+    ~TNodePool()
+    {
+        if (!FFree)
+            return;
+        const std::lock_guard lock(SharedMutex());
+        TFreeNode *last = FFree;
+        while (last->Next)
+            last = last->Next;
+        last->Next = SharedFree();
+        SharedFree() = FFree;
+    }
+
+    void *Allocate()
+    {
+        if (!FFree)
+            Refill();
+        TFreeNode *node = FFree;
+        FFree = node->Next;
+        return node;
+    }
+
+    void Release(void *APointer) { FFree = new (APointer) TFreeNode{FFree}; }
+
+private:
+    struct TFreeNode
+    {
+        TFreeNode *Next;
+    };
+    static constexpr size_t BlockNodes = 4096;
+
+    static std::mutex &SharedMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    static TFreeNode *&SharedFree()
+    {
+        static TFreeNode *free = nullptr;
+        return free;
+    }
+
+    void Refill()
+    {
+        const std::lock_guard lock(SharedMutex());
+        std::swap(FFree, SharedFree());
+        if (FFree)
+            return;
+        static std::vector<std::unique_ptr<std::byte[]>> blocks;
+        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockNodes * NodeSize));
+        std::byte *block = blocks.back().get();
+        for (size_t i = BlockNodes; i-- > 0;)
+            Release(block + i * NodeSize);
+    }
+
+    TFreeNode *FFree = nullptr;
+};
+
+} // namespace
+
+void *TJsonNode::operator new(size_t ASize)
+{
+    static_assert(sizeof(TJsonNode) <= TNodePool::NodeSize && alignof(TJsonNode) <= alignof(std::max_align_t));
+    return ASize <= TNodePool::NodeSize ? TNodePool::Local().Allocate() : ::operator new(ASize);
+}
+
+void TJsonNode::operator delete(void *APointer, size_t ASize)
+{
+    if (ASize <= TNodePool::NodeSize)
+        TNodePool::Local().Release(APointer);
+    else
+        ::operator delete(APointer);
+}
+
 // ---- Construction
 
 TJsonNode::TJsonNode(TValue AValue) : FValue(std::move(AValue)) {}
@@ -93,7 +193,7 @@ TJsonNode::~TJsonNode() = default;
 
 JsonPtr TJsonNode::Make(TValue AValue)
 {
-    return JsonPtr(new TJsonNode(std::move(AValue)));
+    return JsonPtr(new TJsonNode(std::move(AValue)), JsonPtr::TAdopt());
 }
 
 JsonPtr TJsonNode::Null() { return Make(std::monostate()); }

@@ -62,6 +62,13 @@ public:
     friend bool operator==(const JsonPtr &A, const JsonPtr &B) noexcept { return A.FNode == B.FNode; }
 
 private:
+    friend class TJsonNode;
+    struct TAdopt
+    {
+    };
+    // Takes over the one count a new node starts with.
+    JsonPtr(TJsonNode *ANode, TAdopt) noexcept : FNode(ANode) {}
+
     TJsonNode *FNode = nullptr;
 };
 
@@ -171,6 +178,8 @@ private:
 
     explicit TJsonNode(TValue AValue);
     ~TJsonNode();
+    static void *operator new(size_t ASize);
+    static void operator delete(void *APointer, size_t ASize);
 
     static JsonPtr Make(TValue AValue);
     // Set and Append without the cycle check, for values known to be new.
@@ -185,7 +194,7 @@ private:
     bool WouldContainItself(const JsonPtr &AValue) const;
     bool Reaches(const TJsonNode *ATarget) const;
 
-    mutable std::atomic<int> FRefCount{0};
+    mutable std::atomic<int> FRefCount{1};
     TValue FValue;
 };
 
