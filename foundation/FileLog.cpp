@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "LogFileWriter.h"
+#include "LogSecrets.h"
 #include "OrviDevHabit.h"
 #include "OrviException.h"
 #include "OrviPath.h"
@@ -171,7 +172,7 @@ void WriteLog(const QString &LogText, TLogLevel LogLevel, const QDateTime *POccu
         return;
     try {
         if (const std::shared_ptr<TCustomLog> log = CurrentLog())
-            log->Log(LogText, LogLevel, POccurTime);
+            log->Log(RedactSecrets(LogText), LogLevel, POccurTime);
     } catch (...) {
         // A failing log must not disturb its caller.
     }

@@ -5,8 +5,9 @@
 // folders are known, and DoneFileLog at shutdown. Any thread may write, and
 // nothing that goes wrong inside the log ever reaches the caller.
 //
-// Never log session tokens, passwords, cookies or signing headers as they
-// are: pass request and cookie texts through RedactSecrets() first.
+// Session tokens, passwords, cookies and signing headers never reach the
+// file: WriteLog passes every line through RedactSecrets() (LogSecrets.h),
+// which callers also use wherever they show request or cookie texts.
 
 #include "spInterface.h"
 

@@ -2,6 +2,7 @@
 
 #include "OrviProtocol.h"
 
+#include "OrviCipherCommon.h"
 #include "OrviText_p.h"
 #include "UrlParamList.h"
 
@@ -9,22 +10,10 @@
 
 namespace {
 
-int HexValue(QChar AChar)
-{
-    const char16_t c = AChar.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 bool IsPercentSequence(const QString &AText, qsizetype APos)
 {
-    return APos + 2 < AText.size() && AText[APos] == u'%' && HexValue(AText[APos + 1]) >= 0
-           && HexValue(AText[APos + 2]) >= 0;
+    return APos + 2 < AText.size() && AText[APos] == u'%' && HexDigitValue(AText[APos + 1]) >= 0
+           && HexDigitValue(AText[APos + 2]) >= 0;
 }
 
 enum class TPlus { Keep, Blank };
@@ -45,7 +34,7 @@ std::optional<QString> PercentDecode(const QString &AText, TPlus APlus)
         while (i < AText.size() && AText[i] == u'%') {
             if (!IsPercentSequence(AText, i))
                 return std::nullopt;
-            bytes += static_cast<char>(HexValue(AText[i + 1]) * 16 + HexValue(AText[i + 2]));
+            bytes += static_cast<char>(HexDigitValue(AText[i + 1]) * 16 + HexDigitValue(AText[i + 2]));
             i += 3;
         }
         result += QString::fromUtf8(bytes);

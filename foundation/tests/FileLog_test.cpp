@@ -161,6 +161,7 @@ TEST_F(TProcessLog, the_mask_chooses_the_levels_that_are_written)
     WriteLog("not written", TLogLevel::Info);
     WriteLog("first\r\nsecond", TLogLevel::Error);
     LogErrorFmt("code %1 of %2", {"7", "server"});
+    WriteLog("GET http://h/a?t=secret-token", TLogLevel::Error);
     DoneFileLog();
 
     const QStringList files = LogFiles(LogFolder());
@@ -170,6 +171,8 @@ TEST_F(TProcessLog, the_mask_chooses_the_levels_that_are_written)
     const QByteArray thread = "0x" + QByteArray::number(::gettid(), 16).toUpper().rightJustified(8, '0');
     EXPECT_TRUE(text.contains("]:" + thread + ":ERROR -> first\r\n      second\r\n"));
     EXPECT_TRUE(text.contains(":ERROR -> code 7 of server\r\n"));
+    EXPECT_TRUE(text.contains(":ERROR -> GET http://h/a?t=***\r\n"));
+    EXPECT_FALSE(text.contains("secret-token"));
     EXPECT_FALSE(text.contains("not written"));
     EXPECT_FALSE(text.contains("INFO"));
 }
