@@ -1,6 +1,7 @@
 #include "OrviProtocol.h"
 
 #include "OrviException.h"
+#include "IniFile.h"
 #include "QuillTest.h"
 #include "Registry.h"
 #include "UrlParamList.h"
@@ -366,6 +367,9 @@ TEST(TOrviProtocol, registering_the_scheme_writes_the_class_keys_and_the_desktop
     const QString entry = QString::fromUtf8(handler.readAll());
     EXPECT_TRUE(entry.contains("MimeType=x-scheme-handler/quillgrid;"));
     EXPECT_TRUE(entry.contains("Exec=\"/opt/Quill grid/quillgrid\" %u"));
+    const plat::TIniFile mimeApps(qEnvironmentVariable("XDG_CONFIG_HOME") + "/mimeapps.list");
+    EXPECT_EQ(mimeApps.ReadString("Default Applications", "x-scheme-handler/quillgrid", ""),
+              "quillgrid-url-handler.desktop");
 }
 
 TEST(TOrviProtocol, the_desktop_handler_escapes_the_program_path)
