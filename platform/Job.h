@@ -1,0 +1,54 @@
+#pragma once
+// A job: a group of processes that end together. Members are started by the
+// job's own monitor thread into one process group, with the job's id in
+// their environment (QUILL_JOB_ID) and a parent-death signal bound to that
+// thread, so they also end when the job's owner does. Closing the job kills
+// every member and their group. The monitor thread reaps members and reports
+// each exit.
+//
+// A process is inside a job when its environment holds a job id whose owner
+// (the process that made the job, named by number and start time) is alive.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+
+namespace plat {
+
+class TJob
+{
+public:
+    // Called on the monitor thread with the member's number and its wait
+    // status (as waitpid gives it).
+    using TExitHandler = std::function<void(pid_t APid, int AStatus)>;
+
+    explicit TJob(TExitHandler AOnMemberExit = {});
+    // Closes the job.
+    ~TJob();
+    TJob(const TJob &) = delete;
+    TJob &operator=(const TJob &) = delete;
+
+    QByteArray Id() const;
+    // Starts AProgram (no shell, no path search) with AArguments as a member;
+    // the member's number, or -1 when it could not be started.
+    pid_t Start(const QString &AProgram, const QStringList &AArguments);
+    // Kills every member and waits until the monitor has reaped them.
+    void Close();
+    // Members not yet reaped.
+    QList<pid_t> Members() const;
+
+    static bool InsideJob();
+    static bool ProcessInJob(pid_t APid);
+
+private:
+    class TPrivate;
+    std::unique_ptr<TPrivate> d;
+};
+
+} // namespace plat

@@ -1,0 +1,156 @@
+#include "Job.h"
+#include "Process.h"
+
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace {
+
+// A copy of sleep under a path no other process runs from.
+QString UniqueSleep(const QString &AFolderName)
+{
+    const QString fileName = quilltest::MakeTempDir(AFolderName) + "sleeper";
+    if (!QFile::exists(fileName))
+        QFile::copy("/bin/sleep", fileName);
+    return fileName;
+}
+
+// QProcess may report the start before the program replaced the child, and
+// the kernel shows the new program file before its environment.
+bool WaitForExec(pid_t APid, const QString &AProgram)
+{
+    return quilltest::WaitFor([&] {
+        return QFile::symLinkTarget(QString("/proc/%1/exe").arg(APid)) == AProgram
+               && plat::ProcessEnvironmentValue(APid, "HOME").has_value();
+    });
+}
+
+bool IsRunning(pid_t APid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(APid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+// Exit statuses as the monitor reports them.
+class TExitLog
+{
+public:
+    plat::TJob::TExitHandler Handler()
+    {
+        return [this](pid_t APid, int AStatus) {
+            const std::lock_guard lock(FLock);
+            FStatus[APid] = AStatus;
+        };
+    }
+    std::optional<int> StatusOf(pid_t APid)
+    {
+        const std::lock_guard lock(FLock);
+        const auto found = FStatus.find(APid);
+        return found == FStatus.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::mutex FLock;
+    std::map<pid_t, int> FStatus;
+};
+
+} // namespace
+
+TEST(TJob, members_carry_the_job_and_report_their_exit)
+{
+    TExitLog log;
+    plat::TJob job(log.Handler());
+
+    const pid_t pid = job.Start("/bin/sh", {"-c", "sleep 0.2; exit 3"});
+
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return plat::TJob::ProcessInJob(pid); }));
+    EXPECT_EQ(plat::ProcessEnvironmentValue(pid, "QUILL_JOB_ID"), job.Id());
+    ASSERT_TRUE(quilltest::WaitFor([&] { return log.StatusOf(pid).has_value(); }));
+    EXPECT_TRUE(WIFEXITED(*log.StatusOf(pid)));
+    EXPECT_EQ(WEXITSTATUS(*log.StatusOf(pid)), 3);
+    EXPECT_TRUE(job.Members().isEmpty());
+}
+
+TEST(TJob, closing_ends_every_member_and_their_children)
+{
+    const QString sleeper = UniqueSleep("job-close");
+    const QString pidFile = quilltest::TempRoot() + "/grandchild.pid";
+    TExitLog log;
+    plat::TJob job(log.Handler());
+    const pid_t first = job.Start(sleeper, {"1000"});
+    const pid_t second = job.Start("/bin/sh", {"-c", QString("'%1' 1000 & echo $! > '%2'; wait").arg(sleeper, pidFile)});
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return QFile(pidFile).size() > 0; }));
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t grandchild = file.readAll().trimmed().toInt();
+
+    job.Close();
+
+    EXPECT_TRUE(job.Members().isEmpty());
+    for (const pid_t pid : {first, second}) {
+        SCOPED_TRACE(pid);
+        ASSERT_TRUE(log.StatusOf(pid).has_value());
+        EXPECT_TRUE(WIFSIGNALED(*log.StatusOf(pid)));
+    }
+    EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(grandchild); }));
+}
+
+TEST(TJob, a_program_that_cannot_start_gives_no_member)
+{
+    plat::TJob job;
+
+    EXPECT_EQ(job.Start(quilltest::TempRoot() + "/no-such-program", {}), -1);
+    EXPECT_EQ(job.Start("sleep", {"1"}), -1); // no path search
+
+    EXPECT_TRUE(job.Members().isEmpty());
+}
+
+TEST(TJob, a_job_id_counts_only_while_its_owner_lives)
+{
+    const QString sleeper = UniqueSleep("job-owner");
+    struct Case {
+        const char *name;
+        QByteArray id;
+        bool inJob;
+    };
+    const Case cases[] = {
+        {"no id", QByteArray(), false},
+        {"dead owner", "999999999.1.1", false},
+        {"owner restarted", QByteArray::number(getpid()) + ".1.1", false},
+        {"garbage", "abc", false},
+        {"this process's job", plat::TJob().Id(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!c.id.isNull())
+            environment.insert("QUILL_JOB_ID", QString::fromLatin1(c.id));
+        process.setProcessEnvironment(environment);
+        process.start(sleeper, {"1000"});
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(WaitForExec(static_cast<pid_t>(process.processId()), sleeper));
+
+        EXPECT_EQ(plat::TJob::ProcessInJob(static_cast<pid_t>(process.processId())), c.inJob);
+
+        process.kill();
+        process.waitForFinished();
+    }
+    EXPECT_FALSE(plat::TJob::InsideJob());
+}
