@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char *AnsiName = "CP936";
 
-// One conversion descriptor; iconv_t is not shareable between threads, so
-// every conversion opens its own.
+// One conversion descriptor. iconv_t is not shareable between threads and
+// opening one is costly next to a short conversion, so each thread keeps one
+// per direction (see Converter()).
 class TConverter
 {
 public:
@@ -32,6 +33,7 @@ public:
     // cannot be converted and returns the bytes consumed.
     size_t Convert(const char *AIn, size_t ALength, QByteArray &AOut)
     {
+        iconv(FCd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
         char *in = const_cast<char *>(AIn);
         size_t inLeft = ALength;
         char buffer[1024];
@@ -50,16 +52,25 @@ private:
     iconv_t FCd;
 };
 
+enum class TDirection { ToAnsi, FromAnsi };
+
+TConverter &Converter(TDirection ADirection)
+{
+    // Host-order UCS-4 (glibc's wchar_t) lets an unmappable character be
+    // skipped as one unit.
+    thread_local TConverter toAnsi(AnsiName, "WCHAR_T");
+    thread_local TConverter fromAnsi("UTF-8", AnsiName);
+    return ADirection == TDirection::ToAnsi ? toAnsi : fromAnsi;
+}
+
 } // namespace
 
 QByteArray ToAnsi(const QString &AText)
 {
-    // Host-order UCS-4 (glibc's wchar_t) lets an unmappable character be
-    // skipped as one unit.
     const QList<uint> ucs4 = AText.toUcs4();
     const char *data = reinterpret_cast<const char *>(ucs4.constData());
     const size_t total = ucs4.size() * sizeof(uint);
-    TConverter converter(AnsiName, "WCHAR_T");
+    TConverter &converter = Converter(TDirection::ToAnsi);
     QByteArray result;
     if (!converter.IsValid())
         return result;
@@ -75,7 +86,7 @@ QByteArray ToAnsi(const QString &AText)
 
 QString FromAnsi(const QByteArray &ABytes)
 {
-    TConverter converter("UTF-8", AnsiName);
+    TConverter &converter = Converter(TDirection::FromAnsi);
     QByteArray utf8;
     if (!converter.IsValid())
         return {};
