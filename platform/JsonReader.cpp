@@ -5,6 +5,9 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <charconv>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -12,7 +15,7 @@ namespace plat {
 // Receives the reader's events. The values of the open containers wait on
 // one stack and move into their container when it closes, so each container
 // is allocated once at its final size.
-class TJsonTreeBuilder
+class TJsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TJsonTreeBuilder>
 {
 public:
     using SizeType = rapidjson::SizeType;
@@ -21,30 +24,38 @@ public:
 
     bool Null() { return Add(TJsonNode::Null()); }
     bool Bool(bool AValue) { return Add(TJsonNode::Boolean(AValue)); }
-    bool Int(int AValue) { return Add(TJsonNode::Integer(AValue)); }
-    bool Uint(unsigned AValue) { return Add(TJsonNode::Integer(AValue)); }
-    bool Int64(std::int64_t AValue) { return Add(TJsonNode::Integer(AValue)); }
-    bool Uint64(std::uint64_t AValue)
-    {
-        // Beyond the signed range the literal does not fit 64 bits here.
-        if (AValue > std::uint64_t(INT64_MAX))
-            return Add(TJsonNode::Double(double(AValue)));
-        return Add(TJsonNode::Integer(std::int64_t(AValue)));
-    }
-    bool Double(double AValue) { return Add(TJsonNode::Double(AValue)); }
-    bool RawNumber(const char *, SizeType, bool) { return false; }
-    bool RawNumber(const char16_t *, SizeType, bool) { return false; }
 
-    template <typename Ch>
-    bool String(const Ch *AText, SizeType ALength, bool)
+    // Numbers arrive as their checked text: std::from_chars reads them
+    // exactly, where RapidJSON 1.1's own exact conversion misbehaves on some
+    // inputs. Without fraction or exponent and within 64 bits a number is an
+    // integer. A double too large is refused; one too small reads as zero.
+    bool RawNumber(const char *AText, SizeType ALength, bool)
     {
-        return Add(TJsonNode::String(Text(AText, ALength)));
+        const std::string_view text(AText, ALength);
+        const char *end = AText + ALength;
+        if (text.find_first_of(".eE") == std::string_view::npos) {
+            std::int64_t integer = 0;
+            if (std::from_chars(AText, end, integer).ec == std::errc())
+                return Add(TJsonNode::Integer(integer));
+        }
+        double number = 0;
+        if (std::from_chars(AText, end, number).ec == std::errc::result_out_of_range) {
+            const size_t exponent = text.find_first_of("eE");
+            if (exponent == std::string_view::npos || text.substr(exponent + 1, 1) != "-")
+                return false;
+            number = text.front() == '-' ? -0.0 : 0.0;
+        }
+        return Add(TJsonNode::Double(number));
     }
 
-    template <typename Ch>
-    bool Key(const Ch *AText, SizeType ALength, bool)
+    bool String(const char *AText, SizeType ALength, bool)
     {
-        FKeys.push_back(Text(AText, ALength));
+        return Add(TJsonNode::String(QString::fromUtf8(AText, ALength)));
+    }
+
+    bool Key(const char *AText, SizeType ALength, bool)
+    {
+        FKeys.push_back(QString::fromUtf8(AText, ALength));
         return true;
     }
 
@@ -71,12 +82,6 @@ public:
     }
 
 private:
-    static QString Text(const char *AText, SizeType ALength) { return QString::fromUtf8(AText, ALength); }
-    static QString Text(const char16_t *AText, SizeType ALength)
-    {
-        return QString(reinterpret_cast<const QChar *>(AText), ALength);
-    }
-
     bool Add(JsonPtr AValue)
     {
         FValues.push_back(std::move(AValue));
@@ -103,58 +108,24 @@ private:
     std::vector<size_t> FOpen; // where each open container's values start
 };
 
-namespace {
+// Standard JSON only; an explicit stack instead of recursion.
+constexpr unsigned ParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
 
-// RapidJSON's input stream over UTF-16 code units; a NUL unit inside the
-// text is a character the reader refuses, not the end of the text.
-class TUtf16Stream
-{
-public:
-    using Ch = char16_t;
-
-    TUtf16Stream(const Ch *ABegin, qsizetype ALength) : FBegin(ABegin), FCur(ABegin), FEnd(ABegin + ALength) {}
-
-    Ch Peek() const { return FCur == FEnd ? 0 : *FCur; }
-    Ch Take() { return FCur == FEnd ? 0 : *FCur++; }
-    size_t Tell() const { return size_t(FCur - FBegin); }
-
-    // Output side of the stream concept, unused by a reader that copies strings.
-    Ch *PutBegin() { return nullptr; }
-    void Put(Ch) {}
-    void Flush() {}
-    size_t PutEnd(Ch *) { return 0; }
-
-private:
-    const Ch *FBegin;
-    const Ch *FCur;
-    const Ch *FEnd;
-};
-
-// Standard JSON only; exact doubles; an explicit stack instead of recursion.
-constexpr unsigned ParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
-
-template <typename Encoding, typename Stream>
-JsonPtr ParseStream(Stream &AStream)
-{
-    TJsonTreeBuilder builder;
-    rapidjson::GenericReader<Encoding, Encoding> reader;
-    if (reader.template Parse<ParseFlags>(AStream, builder).IsError())
-        return JsonPtr();
-    return builder.TakeRoot();
-}
-
-} // namespace
-
+// A text is read as its UTF-8 form: RapidJSON's UTF-16 output asserts on an
+// escaped lone surrogate ("\udc00"), which the UTF-8 path reads as U+FFFD.
 JsonPtr TJsonNode::Parse(const QString &AText)
 {
-    TUtf16Stream stream(reinterpret_cast<const char16_t *>(AText.utf16()), AText.size());
-    return ParseStream<rapidjson::UTF16<char16_t>>(stream);
+    return ParseUtf8(AText.toUtf8());
 }
 
 JsonPtr TJsonNode::ParseUtf8(QByteArrayView AText)
 {
+    TJsonTreeBuilder builder;
     rapidjson::MemoryStream stream(AText.data(), size_t(AText.size()));
-    return ParseStream<rapidjson::UTF8<>>(stream);
+    rapidjson::Reader reader;
+    if (reader.Parse<ParseFlags>(stream, builder).IsError())
+        return JsonPtr();
+    return builder.TakeRoot();
 }
 
 } // namespace plat

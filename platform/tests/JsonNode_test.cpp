@@ -86,6 +86,11 @@ TEST_P(TJsonNodeParse, texts_give_kinds_and_total_conversions)
         {"-9223372036854775808", TJsonKind::Integer, "-9223372036854775808", INT64_MIN, -9223372036854775808.0, true},
         {"9223372036854775808", TJsonKind::Double, "9.22337203685478E18", 0, 9223372036854775808.0, true},
         {"1e300", TJsonKind::Double, "1E300", 0, 1e300, true},
+        {"1e-400", TJsonKind::Double, "0", 0, 0, false},
+        {"-1E-400", TJsonKind::Double, "0", 0, 0, false},
+        {"0e-23", TJsonKind::Double, "0", 0, 0, false},
+        {"123456789012345678901234567890", TJsonKind::Double, "1.23456789012346E29", 0, 1.2345678901234568e29, true},
+        {"0.30000000000000004", TJsonKind::Double, "0.3", 0, 0.30000000000000004, true},
         {R"([1,"销"])", TJsonKind::Array, R"([1,"销"])", 0, 0, false},
         {R"({"k":{"a":[]}})", TJsonKind::Object, R"({"k":{"a":[]}})", 0, 0, false},
         {" \r\n\t[ 1 , 2 ] ", TJsonKind::Array, "[1,2]", 0, 0, false},
@@ -108,7 +113,7 @@ TEST_P(TJsonNodeParse, malformed_text_gives_no_value)
 {
     const QString cases[] = {
         "", "   ", "{", "[1,]", "{'a':1}", "1 2", "[1] x", "tru", R"("abc)", R"({"a" 1})", "NaN", "01",
-        "[1,2", R"({"a":1,})", "// c\n1", QString("[1") + QChar(0) + "]", R"(["\ud800x"])", R"("\q")",
+        "[1,2", R"({"a":1,})", "// c\n1", "1e400", "-1E+400", "1.", ".5", "-", QString("[1") + QChar(0) + "]", R"(["\ud800x"])", R"("\q")",
     };
     for (const QString &text : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -150,13 +155,16 @@ TEST_P(TJsonNodeParse, duplicate_key_keeps_first_position_with_last_value)
 
 TEST_P(TJsonNodeParse, escapes_and_unicode_read_back_as_text)
 {
-    const JsonPtr doc = Parse(R"(["\u9500\/\"\\\b\f\n\r\t", "\ud83d\ude00", "销售", "a\u0000b"])");
+    const JsonPtr doc = Parse(R"(["\u9500\/\"\\\b\f\n\r\t", "\ud83d\ude00", "销售", "a\u0000b", "\udc00"])");
 
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->At(0)->AsString(), QString::fromUtf16(u"销/\"\\\b\f\n\r\t"));
     EXPECT_EQ(doc->At(1)->AsString(), QString::fromUtf16(u"\U0001F600"));
     EXPECT_EQ(doc->At(2)->AsString(), QString::fromUtf16(u"销售"));
     EXPECT_EQ(doc->At(3)->AsString(), QString::fromUtf16(u"a\0b", 3));
+    const QString loneSurrogate = doc->At(4)->AsString();
+    EXPECT_FALSE(loneSurrogate.isEmpty());
+    EXPECT_EQ(loneSurrogate.count(QChar::ReplacementCharacter), loneSurrogate.size());
 }
 
 TEST(TJsonNode, invalid_utf8_reads_as_replacement_character)
