@@ -20,7 +20,7 @@ public:
     virtual void Cancel() = 0;
 };
 
-class TspCustomTask : public TspCustomObject, public IObjectSupport, public IThreadTask
+class TspCustomTask : public TspCustomObject, public IObjectSupport, public virtual IThreadTask
 {
 public:
     TspCustomObject *GetObject() override { return this; }

@@ -1,0 +1,85 @@
+#include "spWorkThread_p.h"
+
+#include "spGuardedCall_p.h"
+#include "spTaskService.h"
+
+#include <QtCore/QDebug>
+
+#include <system_error>
+#include <thread>
+
+namespace {
+
+thread_local const IThreadPoolSupport *tPool = nullptr;
+
+void RunTask(IThreadPoolSupport &APool, IThreadTask *ATask)
+{
+    if (!Supports<IThreadSuspendTask>(ATask)) {
+        GuardedExecute(ATask, &APool);
+        return;
+    }
+    APool.BusyEnter();
+    GuardedExecute(ATask, &APool);
+    APool.BusyLeave();
+}
+
+void WorkLoop(TspRef<IThreadPoolSupport> APool, TspWorkerKind AKind)
+{
+    tPool = APool.get();
+    while (AKind == TspWorkerKind::Permanent ? APool->WaitTask() : APool->TryTask()) {
+        if (const auto task = APool->PopTask())
+            RunTask(*APool, task.get());
+    }
+    tPool = nullptr;
+}
+
+} // namespace
+
+void TspThreadCounter::Enter()
+{
+    std::lock_guard guard(FLock);
+    ++FCount;
+}
+
+void TspThreadCounter::Leave()
+{
+    std::lock_guard guard(FLock);
+    if (--FCount == 0)
+        FChanged.notify_all();
+}
+
+std::int32_t TspThreadCounter::Count() const
+{
+    std::lock_guard guard(FLock);
+    return FCount;
+}
+
+bool TspThreadCounter::WaitNone(std::chrono::milliseconds ATimeout) const
+{
+    std::unique_lock lock(FLock);
+    return FChanged.wait_for(lock, ATimeout, [this] { return FCount == 0; });
+}
+
+bool TspWorkThread::Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<TspThreadCounter> AThreads,
+                          TspWorkerKind AKind)
+{
+    // Counted before the thread exists, so that WorkerCount and Terminate
+    // never miss a worker that has not been scheduled yet.
+    AThreads->Enter();
+    try {
+        std::thread([pool = std::move(APool), threads = AThreads, AKind]() mutable {
+            WorkLoop(std::move(pool), AKind);
+            threads->Leave();
+        }).detach();
+        return true;
+    } catch (const std::system_error &e) {
+        AThreads->Leave();
+        qWarning("Could not start a worker thread: %s", e.what());
+        return false;
+    }
+}
+
+bool TspWorkThread::IsWorkerOf(const IThreadPoolSupport *APool)
+{
+    return tPool == APool;
+}
