@@ -5,6 +5,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -33,7 +34,7 @@ public:
     {
         const std::string_view text(AText, ALength);
         const char *end = AText + ALength;
-        if (text.find_first_of(".eE") == std::string_view::npos) {
+        if (std::none_of(AText, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
             std::int64_t integer = 0;
             if (std::from_chars(AText, end, integer).ec == std::errc())
                 return Add(TJsonNode::Integer(integer));
