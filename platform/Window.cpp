@@ -1,9 +1,14 @@
 #include "Window_p.h"
 
 #include "TimeChange.h"
+#include "XProcess_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
+
+#include <unistd.h>
+
+#include <utility>
 
 namespace plat::detail {
 namespace {
@@ -38,16 +43,73 @@ void Report(const TWindowEntry &window, const std::exception_ptr &error)
 
 } // namespace
 
-void Deliver(const TWindowEntry &window, TMessage &message)
+thread_local pid_t tCurrentSender = 0;
+
+void Deliver(const TWindowEntry &window, TMessage &message, pid_t sender)
 {
     if (!window.Proc)
         return;
+    // Restored afterwards: a handler's own sends may run nested handlers.
+    const pid_t outer = std::exchange(tCurrentSender, sender);
     try {
         window.Proc(message);
     } catch (...) {
         message.Result = 0;
         Report(window, std::current_exception());
     }
+    tCurrentSender = outer;
+}
+
+namespace {
+
+LRESULT SendAcrossThreads(HWND wnd, const TMessage &message, pid_t sender)
+{
+    const auto self = TThreadQueue::Current();
+    const auto sent = std::make_shared<TSentMessage>(TSentMessage{wnd, message, self, sender});
+    const bool queued = TWindowTable::Instance().Locked(
+        wnd, [&](const std::shared_ptr<TWindowEntry> &window) { return window && window->Owner->Accept(sent); });
+    if (!queued)
+        return 0;
+    self->AwaitReply(*sent);
+    return sent->Message.Result;
+}
+
+LRESULT SendToWindow(HWND wnd, TMessage message, pid_t sender)
+{
+    const auto window = TWindowTable::Instance().Find(wnd);
+    if (!window)
+        return 0;
+    if (!window->Owner->IsCurrentThread())
+        return SendAcrossThreads(wnd, message, sender);
+    Deliver(*window, message, sender);
+    return message.Result;
+}
+
+bool PostToWindow(HWND wnd, const TMessage &message, pid_t sender)
+{
+    return TWindowTable::Instance().Locked(wnd, [&](const std::shared_ptr<TWindowEntry> &window) {
+        return window && window->Owner->Post(wnd, message, sender);
+    });
+}
+
+} // namespace
+
+LRESULT SendLocal(HWND wnd, TMessage message, pid_t sender)
+{
+    if (wnd != HWND_BROADCAST)
+        return SendToWindow(wnd, message, sender);
+    for (const HWND each : TWindowTable::Instance().Enumerable())
+        SendToWindow(each, message, sender);
+    return 0;
+}
+
+bool PostLocal(HWND wnd, const TMessage &message, pid_t sender)
+{
+    if (wnd != HWND_BROADCAST)
+        return PostToWindow(wnd, message, sender);
+    for (const HWND each : TWindowTable::Instance().Enumerable())
+        PostToWindow(each, message, sender);
+    return true;
 }
 
 } // namespace plat::detail
@@ -60,22 +122,18 @@ using detail::TWindowTable;
 
 namespace {
 
-LRESULT SendAcrossThreads(HWND wnd, const TMessage &message)
+constexpr int kSendTimeoutMs = 30000;
+
+bool IsOwnWindow(HWND wnd)
 {
-    const auto self = TThreadQueue::Current();
-    const auto sent = std::make_shared<detail::TSentMessage>(detail::TSentMessage{wnd, message, self});
-    const bool queued = TWindowTable::Instance().Locked(
-        wnd, [&](const std::shared_ptr<TWindowEntry> &window) { return window && window->Owner->Accept(sent); });
-    if (!queued)
-        return 0;
-    self->AwaitReply(*sent);
-    return sent->Message.Result;
+    return WindowProcess(wnd) == ::getpid();
 }
 
 } // namespace
 
 HWND AllocateHWnd(WindowProc proc, TWindowKind kind)
 {
+    detail::TXProcessServer::Start();
     auto window = std::make_shared<TWindowEntry>();
     window->Proc = std::move(proc);
     window->Kind = kind;
@@ -102,6 +160,21 @@ std::vector<HWND> EnumWindows()
     return TWindowTable::Instance().Enumerable();
 }
 
+std::vector<HWND> EnumProcessWindows(pid_t pid)
+{
+    return pid == ::getpid() ? EnumWindows() : detail::EnumRemote(pid);
+}
+
+pid_t WindowProcess(HWND wnd)
+{
+    return static_cast<pid_t>(wnd >> 32);
+}
+
+pid_t MessageSenderProcess()
+{
+    return detail::tCurrentSender ? detail::tCurrentSender : ::getpid();
+}
+
 void SetWindowExceptionHook(HWND wnd, ExceptionHook hook)
 {
     TWindowTable::Instance().Locked(wnd, [&](const std::shared_ptr<TWindowEntry> &window) {
@@ -113,21 +186,29 @@ void SetWindowExceptionHook(HWND wnd, ExceptionHook hook)
 
 bool PostMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return TWindowTable::Instance().Locked(wnd, [&](const std::shared_ptr<TWindowEntry> &window) {
-        return window && window->Owner->Post(wnd, TMessage{msg, wParam, lParam, 0});
-    });
+    const TMessage message{msg, wParam, lParam, 0};
+    if (wnd == HWND_BROADCAST) {
+        detail::PostRemote(wnd, message);
+        return detail::PostLocal(wnd, message, ::getpid());
+    }
+    return IsOwnWindow(wnd) ? detail::PostLocal(wnd, message, ::getpid()) : detail::PostRemote(wnd, message);
 }
 
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    TMessage message{msg, wParam, lParam, 0};
-    const auto window = TWindowTable::Instance().Find(wnd);
-    if (!window)
-        return 0;
-    if (!window->Owner->IsCurrentThread())
-        return SendAcrossThreads(wnd, message);
-    detail::Deliver(*window, message);
-    return message.Result;
+    return SendMessageTimeout(wnd, msg, wParam, lParam, kSendTimeoutMs).value_or(0);
+}
+
+std::optional<LRESULT> SendMessageTimeout(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, int timeoutMs)
+{
+    const TMessage message{msg, wParam, lParam, 0};
+    if (wnd == HWND_BROADCAST) {
+        detail::SendRemote(wnd, message, timeoutMs);
+        return detail::SendLocal(wnd, message, ::getpid());
+    }
+    if (IsOwnWindow(wnd))
+        return detail::SendLocal(wnd, message, ::getpid());
+    return detail::SendRemote(wnd, message, timeoutMs);
 }
 
 void ProcessMessages()

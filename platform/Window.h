@@ -10,12 +10,25 @@
 // unknown or destroyed handles are dropped, also those already queued. An
 // exception thrown by a window procedure goes to the window's exception hook
 // and never leaves the loop. When a thread ends, its windows go with it.
+//
+// Between processes (XProcess.cpp): every process that has windows serves a
+// local socket in a folder under $XDG_RUNTIME_DIR that only the user can
+// open, and accepts only peers of the same user. A message to a handle of
+// another process travels there; WM_COPYDATA carries its kind and bytes.
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include <QtCore/qtconfigmacros.h>
+
+#include <sys/types.h>
+
+QT_BEGIN_NAMESPACE
+class QString;
+QT_END_NAMESPACE
 
 namespace plat {
 
@@ -45,6 +58,19 @@ inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
+// Sends and posts to this handle reach every enumerable window of every
+// process of the user.
+inline constexpr HWND HWND_BROADCAST = 0xFFFF;
+
+// The lParam of WM_COPYDATA: a kind word and a block of bytes, valid while
+// the message is handled.
+struct COPYDATASTRUCT
+{
+    std::uintptr_t dwData = 0;
+    std::uint32_t cbData = 0;
+    const void *lpData = nullptr;
+};
+
 using WindowProc = std::function<void(TMessage &)>;
 using ExceptionHook = std::function<void(HWND, std::exception_ptr)>;
 
@@ -70,14 +96,37 @@ std::vector<HWND> EnumWindows();
 // the exception is written to the Qt log and dropped.
 void SetWindowExceptionHook(HWND wnd, ExceptionHook hook);
 
-// Returns false when the window is unknown or destroyed.
+// The process that owns the window (the high half of its handle).
+pid_t WindowProcess(HWND wnd);
+
+// The enumerable windows of another process, asked of that process; empty
+// when it does not answer.
+std::vector<HWND> EnumProcessWindows(pid_t pid);
+
+// The process whose message the calling thread's window procedure is
+// handling now, as the socket vouched for it; this process outside handlers.
+pid_t MessageSenderProcess();
+
+// A message number in 0xC000..0xFFFF derived from the name alone (case does
+// not matter), so every process finds the same number without asking.
+UINT RegisterWindowMessage(const QString &name);
+
+// Returns false when the window is unknown or destroyed, or when a
+// WM_COPYDATA is posted to another process (its bytes need a send).
 bool PostMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // Returns the procedure's Result, or 0 when the window is unknown, was
 // destroyed before the message ran, or the procedure threw. While waiting for
 // another thread, the caller runs the messages sent to its own windows, so two
 // threads sending to each other do not deadlock.
+// A send to another process gives up after 30 seconds; meanwhile the caller
+// also serves the messages sent to its own windows.
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// As SendMessage, but a send to another process gives up after timeoutMs;
+// none when the process did not answer in time.
+std::optional<LRESULT> SendMessageTimeout(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                                          int timeoutMs);
 
 // Delivers the messages queued for the calling thread's windows (for threads
 // that run no event loop of their own).

@@ -28,13 +28,14 @@ QEvent::Type SentMessagesType()
 class TPostedEvent : public QEvent
 {
 public:
-    TPostedEvent(HWND wnd, const TMessage &message)
-        : QEvent(PostedMessageType()), Target(wnd), Message(message)
+    TPostedEvent(HWND wnd, const TMessage &message, pid_t sender)
+        : QEvent(PostedMessageType()), Target(wnd), Message(message), Sender(sender)
     {
     }
 
     HWND Target;
     TMessage Message;
+    pid_t Sender;
 };
 
 // The thread's receiver of queued messages on the Qt event loop. Posted
@@ -51,7 +52,7 @@ public:
             auto &posted = static_cast<TPostedEvent &>(*e);
             const auto window = TWindowTable::Instance().Find(posted.Target);
             if (window && window->Owner.get() == &FQueue)
-                Deliver(*window, posted.Message);
+                Deliver(*window, posted.Message, posted.Sender);
             return true;
         }
         if (e->type() == SentMessagesType()) {
@@ -86,12 +87,12 @@ std::shared_ptr<TThreadQueue> TThreadQueue::Current()
     return holder.Queue;
 }
 
-bool TThreadQueue::Post(HWND wnd, const TMessage &message)
+bool TThreadQueue::Post(HWND wnd, const TMessage &message, pid_t sender)
 {
     std::lock_guard guard(FLock);
     if (FClosed)
         return false;
-    QCoreApplication::postEvent(FReceiver.get(), std::make_unique<TPostedEvent>(wnd, message).release());
+    QCoreApplication::postEvent(FReceiver.get(), std::make_unique<TPostedEvent>(wnd, message, sender).release());
     return true;
 }
 
@@ -124,7 +125,7 @@ void TThreadQueue::ServeSent()
         TMessage message = sent->Message;
         const auto window = TWindowTable::Instance().Find(sent->Target);
         if (window && window->Owner.get() == this)
-            Deliver(*window, message);
+            Deliver(*window, message, sent->Sender);
         else
             message.Result = 0;
         sent->ReplyTo->Reply(*sent, message.Result);

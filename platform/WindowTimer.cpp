@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace plat {
 namespace {
 
@@ -102,7 +104,7 @@ void TThreadQueue::FireTimer(HWND wnd, std::uintptr_t id)
     if (!window)
         return;
     TMessage message{WM_TIMER, id, 0, 0};
-    Deliver(*window, message);
+    Deliver(*window, message, ::getpid());
 }
 
 } // namespace plat::detail

@@ -45,12 +45,18 @@ struct TSentMessage
     HWND Target = 0;
     TMessage Message;
     std::shared_ptr<TThreadQueue> ReplyTo;
+    pid_t Sender = 0;
     bool Done = false;
 };
 
-// Runs the window procedure; an exception goes to the window's hook and the
-// message's result becomes 0.
-void Deliver(const TWindowEntry &window, TMessage &message);
+// Runs the window procedure with `sender` as MessageSenderProcess(); an
+// exception goes to the window's hook and the message's result becomes 0.
+void Deliver(const TWindowEntry &window, TMessage &message, pid_t sender);
+
+// Messages to this process's own windows, on behalf of `sender`. A send to
+// HWND_BROADCAST goes to every enumerable window and answers 0.
+LRESULT SendLocal(HWND wnd, TMessage message, pid_t sender);
+bool PostLocal(HWND wnd, const TMessage &message, pid_t sender);
 
 // Every window of the process by handle, plus the enumerable ones in creation
 // order. Handles carry the process id in the high half and a serial in the
@@ -101,7 +107,7 @@ public:
     bool IsCurrentThread() const { return std::this_thread::get_id() == FThread; }
 
     // Queues a posted message; false once the thread ended.
-    bool Post(HWND wnd, const TMessage &message);
+    bool Post(HWND wnd, const TMessage &message, pid_t sender);
 
     // Takes a message sent from another thread; false once the thread ended.
     bool Accept(std::shared_ptr<TSentMessage> sent);

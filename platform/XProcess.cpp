@@ -1,0 +1,234 @@
+// The listening and the sending ends of the cross-process window messages.
+
+#include "XProcess_p.h"
+
+#include "Window_p.h"
+
+#include <QtCore/QFile>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace plat::detail {
+namespace {
+
+using std::chrono::steady_clock;
+
+// A peer that connected must deliver its request within this time.
+constexpr auto kRequestTimeout = std::chrono::seconds(10);
+// Posts and window lists are answered without waiting for a window.
+constexpr int kQuickTimeoutMs = 5000;
+
+class TSocket
+{
+public:
+    explicit TSocket(int fd = -1) : FFd(fd) {}
+    ~TSocket()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TSocket(const TSocket &) = delete;
+    TSocket &operator=(const TSocket &) = delete;
+
+    int Fd() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+std::optional<sockaddr_un> AddressOf(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address = {};
+    if (encoded.isEmpty() || encoded.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
+    return address;
+}
+
+LRESULT Dispatch(TXRequest &request, pid_t sender)
+{
+    COPYDATASTRUCT block{request.CopyKind, std::uint32_t(request.CopyBytes.size()), request.CopyBytes.constData()};
+    if (request.HasCopyData)
+        request.Message.LParam = reinterpret_cast<LPARAM>(&block);
+    if (request.Operation == TXOperation::Post)
+        return !request.HasCopyData && PostLocal(request.Target, request.Message, sender);
+    return SendLocal(request.Target, request.Message, sender);
+}
+
+QByteArray Answer(TXRequest &request, pid_t sender)
+{
+    if (request.Operation == TXOperation::Enum)
+        return EncodeHandles(TWindowTable::Instance().Enumerable());
+    const bool ours = request.Target == HWND_BROADCAST || WindowProcess(request.Target) == ::getpid();
+    return EncodeResult(ours ? Dispatch(request, sender) : 0);
+}
+
+void ServeConnection(int fd)
+{
+    const TSocket connection(fd);
+    pid_t sender = 0;
+    if (!PeerIsSameUser(fd, &sender))
+        return;
+    const std::optional<QByteArray> body = ReadFrame(fd, steady_clock::now() + kRequestTimeout);
+    std::optional<TXRequest> request = body ? DecodeRequest(*body) : std::nullopt;
+    if (request)
+        WriteFrame(fd, Answer(*request, sender));
+}
+
+class TListener
+{
+public:
+    TListener()
+    {
+        const QString path = SocketPath(::getpid());
+        const std::optional<sockaddr_un> address = AddressOf(path);
+        if (!address)
+            return;
+        FPath = QFile::encodeName(path);
+        // A file of that name belongs to a dead process that had our number.
+        ::unlink(FPath.constData());
+        FFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (FFd < 0 || ::bind(FFd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0
+            || ::chmod(FPath.constData(), 0600) != 0 || ::listen(FFd, 64) != 0) {
+            qWarning("Window messages from other processes are off: cannot listen on %s", FPath.constData());
+            return;
+        }
+        FThread = std::thread([this] { AcceptLoop(); });
+    }
+
+    ~TListener()
+    {
+        if (FFd < 0)
+            return;
+        // Wakes the blocked accept().
+        ::shutdown(FFd, SHUT_RDWR);
+        if (FThread.joinable())
+            FThread.join();
+        ::close(FFd);
+        ::unlink(FPath.constData());
+    }
+
+    TListener(const TListener &) = delete;
+    TListener &operator=(const TListener &) = delete;
+
+private:
+    void AcceptLoop()
+    {
+        for (;;) {
+            const int fd = ::accept4(FFd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0)
+                std::thread(ServeConnection, fd).detach();
+            else if (errno != EINTR && errno != ECONNABORTED)
+                return;
+        }
+    }
+
+    QByteArray FPath;
+    int FFd = -1;
+    std::thread FThread;
+};
+
+std::optional<QByteArray> Exchange(pid_t pid, const QByteArray &request, int timeoutMs)
+{
+    const std::optional<sockaddr_un> address = AddressOf(SocketPath(pid));
+    if (!address)
+        return std::nullopt;
+    const TSocket connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int fd = connection.Fd();
+    pid_t peer = 0;
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0) {
+        if (errno == ECONNREFUSED && ::kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlink(address->sun_path);
+        return std::nullopt;
+    }
+    if (!PeerIsSameUser(fd, &peer) || peer != pid || !WriteFrame(fd, request))
+        return std::nullopt;
+    return ReadFrame(fd, steady_clock::now() + std::chrono::milliseconds(timeoutMs));
+}
+
+std::vector<pid_t> Recipients(HWND wnd)
+{
+    return wnd == HWND_BROADCAST ? PeerProcesses() : std::vector<pid_t>{WindowProcess(wnd)};
+}
+
+// The last recipient's answer; none when it gave none.
+std::optional<LRESULT> Deliver(const std::vector<pid_t> &recipients, const QByteArray &request, int timeoutMs)
+{
+    std::optional<LRESULT> result;
+    for (const pid_t pid : recipients) {
+        const std::optional<QByteArray> reply = Exchange(pid, request, timeoutMs);
+        result = reply ? DecodeResult(*reply) : std::nullopt;
+    }
+    return result;
+}
+
+} // namespace
+
+void TXProcessServer::Start()
+{
+    static std::once_flag started;
+    std::call_once(started, [] { static const TListener listener; });
+}
+
+std::optional<LRESULT> SendRemote(HWND wnd, const TMessage &message, int timeoutMs)
+{
+    const std::optional<TXRequest> request = MakeRequest(TXOperation::Send, wnd, message);
+    if (!request)
+        return std::nullopt;
+    const QByteArray body = EncodeRequest(*request);
+    // The exchange runs beside this thread, which serves what is sent to its
+    // own windows meanwhile: the peer's handler may send back to them.
+    const auto self = TThreadQueue::Current();
+    const auto waiting = std::make_shared<TSentMessage>();
+    std::optional<LRESULT> result;
+    std::thread exchange([&, self, waiting, recipients = Recipients(wnd)] {
+        result = Deliver(recipients, body, timeoutMs);
+        self->Reply(*waiting, 0);
+    });
+    self->AwaitReply(*waiting);
+    exchange.join();
+    return result;
+}
+
+bool PostRemote(HWND wnd, const TMessage &message)
+{
+    if (message.Msg == WM_COPYDATA)
+        return false;
+    const std::optional<TXRequest> request = MakeRequest(TXOperation::Post, wnd, message);
+    return request && Deliver(Recipients(wnd), EncodeRequest(*request), kQuickTimeoutMs).value_or(0) != 0;
+}
+
+std::vector<HWND> EnumRemote(pid_t pid)
+{
+    const TXRequest request{TXOperation::Enum, 0, {}, false, 0, {}};
+    const std::optional<QByteArray> reply = Exchange(pid, EncodeRequest(request), kQuickTimeoutMs);
+    return reply ? DecodeHandles(*reply) : std::vector<HWND>{};
+}
+
+} // namespace plat::detail
+
+namespace plat {
+
+UINT RegisterWindowMessage(const QString &name)
+{
+    if (name.isEmpty())
+        return 0;
+    // FNV-1a over the folded UTF-16 code units: the same in every process.
+    std::uint32_t hash = 2166136261u;
+    for (const QChar unit : name.toCaseFolded())
+        hash = (hash ^ unit.unicode()) * 16777619u;
+    return 0xC000 + hash % 0x4000;
+}
+
+} // namespace plat
