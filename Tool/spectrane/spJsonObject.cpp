@@ -1,0 +1,232 @@
+#include "spJsonObject.h"
+
+#include "Exception.h"
+#include "spDataObjectAry.h"
+#include "spDataObjectObj.h"
+#include "spDataStreamAdapterObj.h"
+#include "spDataStreamObj.h"
+#include "spDateTime.h"
+
+#include <QtCore/QDateTime>
+
+#include <rapidjson/reader.h>
+
+#include <vector>
+
+namespace {
+
+using TUtf16 = rapidjson::UTF16<char16_t>;
+
+// The JSON text as RapidJSON reads it: UTF-16 units with a known end, so a
+// character 0 inside the text is not taken for the end.
+class TTextStream
+{
+public:
+    using Ch = char16_t;
+
+    explicit TTextStream(const QString &AText)
+        : FBegin(reinterpret_cast<const Ch *>(AText.utf16())), FCur(FBegin), FEnd(FBegin + AText.size())
+    {
+    }
+
+    Ch Peek() const { return FCur < FEnd ? *FCur : 0; }
+    Ch Take() { return FCur < FEnd ? *FCur++ : 0; }
+    size_t Tell() const { return size_t(FCur - FBegin); }
+    bool AtEnd() const { return FCur == FEnd; }
+
+    // Never written to: the reader copies strings into its own buffer.
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch *) { return 0; }
+
+private:
+    const Ch *FBegin;
+    const Ch *FCur;
+    const Ch *FEnd;
+};
+
+// Builds the typed values straight from the reader's events. Each open
+// container waits on a stack and is stored into its parent when it closes.
+class TTypedValueBuilder
+{
+public:
+    using SizeType = rapidjson::SizeType;
+
+    TspDataRef TakeRoot() { return std::move(FRoot); }
+
+    bool Null() { return Store(nullptr); }
+    bool Bool(bool AValue) { return Store(spNew<TspDataObjectBool>(AValue)); }
+    bool Int(int AValue) { return Int64(AValue); }
+    bool Uint(unsigned AValue) { return Int64(AValue); }
+    bool Int64(std::int64_t AValue) { return Store(spNew<TspDataObjectInt>(AValue)); }
+    bool Uint64(std::uint64_t AValue)
+    {
+        // Beyond the signed range an integer literal becomes a float.
+        if (AValue > std::uint64_t(INT64_MAX))
+            return Double(double(AValue));
+        return Int64(std::int64_t(AValue));
+    }
+    bool Double(double AValue) { return Store(spNew<TspDataObjectFloat>(AValue)); }
+    bool RawNumber(const char16_t *, SizeType, bool) { return false; }
+    bool String(const char16_t *AText, SizeType ALength, bool)
+    {
+        return Store(spNew<TspDataObjectStr>(Text(AText, ALength)));
+    }
+    bool Key(const char16_t *AText, SizeType ALength, bool)
+    {
+        FOpen.back().Key = Text(AText, ALength);
+        return true;
+    }
+
+    bool StartObject() { return Open(spNew<TspDataObjectObj>(), nullptr); }
+    bool StartArray() { return Open(nullptr, spNew<TspDataObjectAry>()); }
+    bool EndObject(SizeType) { return Close(); }
+    bool EndArray(SizeType) { return Close(); }
+
+private:
+    struct TFrame
+    {
+        TspRef<TspDataObjectObj> Object;
+        TspRef<TspDataObjectAry> Array;
+        QString Key;
+    };
+
+    static QString Text(const char16_t *AText, SizeType ALength)
+    {
+        return QString(reinterpret_cast<const QChar *>(AText), ALength);
+    }
+
+    bool Open(TspRef<TspDataObjectObj> AObject, TspRef<TspDataObjectAry> AArray)
+    {
+        if (FOpen.size() >= size_t(TspJsonObject::MaxDepth))
+            return false;
+        FOpen.push_back({std::move(AObject), std::move(AArray), QString()});
+        return true;
+    }
+
+    bool Close()
+    {
+        TFrame frame = std::move(FOpen.back());
+        FOpen.pop_back();
+        if (frame.Object)
+            return Store(frame.Object);
+        return Store(frame.Array);
+    }
+
+    bool Store(const TspDataRef &AValue)
+    {
+        if (FOpen.empty()) {
+            FRoot = AValue;
+            return true;
+        }
+        TFrame &parent = FOpen.back();
+        if (parent.Object)
+            parent.Object->SetData(parent.Key, AValue);
+        else
+            parent.Array->Add(AValue);
+        return true;
+    }
+
+    std::vector<TFrame> FOpen;
+    TspDataRef FRoot;
+};
+
+} // namespace
+
+TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
+{
+    // Iterative parsing keeps deep nesting off the call stack.
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
+                               rapidjson::kParseValidateEncodingFlag;
+    TTextStream text(AJsonStr);
+    TTypedValueBuilder builder;
+    rapidjson::GenericReader<TUtf16, TUtf16> reader;
+    if (reader.Parse<flags>(text, builder).IsError() || !text.AtEnd())
+        return nullptr;
+    return builder.TakeRoot();
+}
+
+TspRef<IDataObject> TspJsonSupport::CreateObject() { return spNew<TspDataObjectObj>(); }
+
+TspRef<IDataArray> TspJsonSupport::NewArray() { return spNew<TspDataObjectAry>(); }
+
+TspRef<IDataObject> TspJsonSupport::CreateObject(const QString &AKey, const TspRef<IDataObject> &AValue)
+{
+    TspRef<IDataObject> result = CreateObject();
+    result->SetO(AKey, AValue);
+    return result;
+}
+
+TspDataRef TspJsonSupport::CreateObject(const QVariant &AValue)
+{
+    switch (AValue.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return nullptr;
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+        return spNew<TspDataObjectInt>(AValue.toLongLong());
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return spNew<TspDataObjectFloat>(AValue.toDouble());
+    case QMetaType::QDateTime:
+        return spNew<TspDataObjectDateTime>(TspDateTime::UTCToLocal(AValue.toDateTime().toMSecsSinceEpoch()));
+    case QMetaType::QString:
+        return spNew<TspDataObjectStr>(AValue.toString());
+    case QMetaType::QByteArray:
+        return spNew<TspDataObjectStr>(QString::fromUtf8(AValue.toByteArray()));
+    case QMetaType::Bool:
+        return spNew<TspDataObjectBool>(AValue.toBool());
+    default:
+        throw EPlainError(QStringLiteral("Unsuported variant data type: %1").arg(AValue.typeId()));
+    }
+}
+
+TspDataRef TspJsonSupport::ArgItem(std::int64_t AValue) { return spNew<TspDataObjectInt>(AValue); }
+TspDataRef TspJsonSupport::ArgItem(bool AValue) { return spNew<TspDataObjectBool>(AValue); }
+TspDataRef TspJsonSupport::ArgItem(char AValue) { return spNew<TspDataObjectStr>(QString(QLatin1Char(AValue))); }
+TspDataRef TspJsonSupport::ArgItem(char16_t AValue) { return ArgItem(QChar(AValue)); }
+TspDataRef TspJsonSupport::ArgItem(QChar AValue) { return spNew<TspDataObjectStr>(QString(AValue)); }
+TspDataRef TspJsonSupport::ArgItem(double AValue) { return spNew<TspDataObjectFloat>(AValue); }
+TspDataRef TspJsonSupport::ArgItem(const QString &AValue) { return spNew<TspDataObjectStr>(AValue); }
+
+TspDataRef TspJsonSupport::ArgItem(const char *AValue)
+{
+    return AValue ? ArgItem(QString::fromUtf8(AValue)) : nullptr;
+}
+
+TspDataRef TspJsonSupport::ArgItem(const char16_t *AValue)
+{
+    return AValue ? ArgItem(QString::fromUtf16(AValue)) : nullptr;
+}
+
+// Addresses are 64-bit here, so the whole address is kept.
+TspDataRef TspJsonSupport::AddressItem(const void *AValue)
+{
+    return AValue ? ArgItem(std::int64_t(reinterpret_cast<std::intptr_t>(AValue))) : nullptr;
+}
+
+TspRef<IDataStream> TspJsonSupport::CreateStream(const QString &AURL, const QString &AContentType)
+{
+    return spNew<TspDataStreamAdapterObj>(AURL, AContentType);
+}
+
+TspRef<IDataStream> TspJsonSupport::CreateStream(const void *ASource, std::uint32_t ASize,
+                                                 const QString &AContentType, const QString &AEncoding)
+{
+    return spNew<TspDataStreamObj>(ASource, ASize, AContentType, AEncoding);
+}
+
+TspRef<IDataStream> TspJsonSupport::CreateStream(const TspRef<IStreamSupport> &AStream,
+                                                 const QString &AContentType, const QString &AEncoding)
+{
+    return spNew<TspDataStreamAdapterObj>(AStream, AContentType, AEncoding);
+}
