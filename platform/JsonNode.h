@@ -12,7 +12,8 @@
 // by key (case-sensitive) scan small objects and go through a hash index of
 // the positions, built on first use, once an object has more than a few
 // members. Containers never hold an empty pointer: a missing value is stored
-// as a null node.
+// as a null node. Nodes (48 bytes) come from per-thread free lists carved
+// from large blocks; a text or a container's storage is one more allocation.
 //
 // Every conversion is total and never throws; values of another kind are
 // converted as the As... operations say. Mutators called on a node of the
@@ -92,8 +93,10 @@ public:
     // Standard JSON text to a tree. Malformed or empty text, trailing text
     // after the value, and nesting deeper than MaxDepth containers give no
     // value. A number without fraction or exponent that fits 64 bits is an
-    // integer, any other number a double. Of duplicate keys the last value
-    // wins, at the position of the first. Invalid UTF-8 reads as U+FFFD.
+    // integer, any other number a double; a number beyond the double range
+    // is refused, one too small for it reads as 0. Of duplicate keys the last
+    // value wins, at the position of the first. Invalid UTF-8 and escaped
+    // lone surrogates read as U+FFFD.
     static constexpr int MaxDepth = 256;
     static JsonPtr Parse(const QString &AText);
     static JsonPtr ParseUtf8(QByteArrayView AText);

@@ -28,7 +28,7 @@ QString MasterObject()
 QString DetailRow(int ARow)
 {
     QStringList values;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 9; ++i)
         values << QString(R"("商品名称%1-%2 规格/型号")").arg(ARow).arg(i) << QString::number(ARow * 7 + i)
                << QString::number((ARow * 37 + i * 11) % 1000000 / 100.0, 'g', 15);
     values << "true" << "null" << R"("2024-05-01 12:00:00")" << R"("备注:\"加急\"\n第二行")";
@@ -44,7 +44,7 @@ const QByteArray &FormDocument()
         for (int r = 0; r < DetailRows; ++r)
             rows << DetailRow(r);
         QStringList fields;
-        for (int i = 0; i < 28; ++i)
+        for (int i = 0; i < 31; ++i)
             fields << QString(R"("col%1")").arg(i);
         return QString(R"({"className":"销售订单","master":%1,"details":{"明细":{"fieldList":[%2],"valueList":[%3]}}})")
             .arg(MasterObject(), fields.join(','), rows.join(",\n"))

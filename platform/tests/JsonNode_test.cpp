@@ -8,6 +8,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -484,4 +485,28 @@ TEST(TJsonNode, a_tree_built_on_workers_is_shared_safely)
         w.join();
 
     EXPECT_EQ(doc->AsString(), R"({"rows":[[1],[2],[3],[4]]})");
+}
+
+TEST(TJsonNode, documents_are_read_and_freed_on_many_threads_at_once)
+{
+    QStringList rows;
+    for (int i = 0; i < 100; ++i)
+        rows << QString(R"([%1,"行%1",%1.5,null])").arg(i);
+    const QString text = R"({"rows":[)" + rows.join(',') + "]}";
+    std::atomic<int> mismatches{0};
+
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                const JsonPtr doc = TJsonNode::Parse(text);
+                if (!doc || doc->AsString() != text)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread &w : workers)
+        w.join();
+
+    EXPECT_EQ(mismatches, 0);
 }
