@@ -67,7 +67,7 @@ public:
     std::atomic<int> FCancels{0};
     std::atomic<bool> FCompared{false};
 
-private:
+protected:
     TTaskLog &FLog;
     QString FName;
     int FKey;

@@ -1,0 +1,196 @@
+#include "spSvcScheduled.h"
+
+#include "spDateTime.h"
+#include "spGuardedCall_p.h"
+#include "spLocked_p.h"
+
+#include <QtCore/QDateTime>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+std::mutex gServiceLock;
+TspSvcScheduled *gService = nullptr;
+
+} // namespace
+
+TspExpireTask::TspExpireTask(ITriggerSupport2 *ATrigger) : FTrigger(ATrigger)
+{
+}
+
+void TspExpireTask::Expire(ITaskService *ATaskService, ITriggerSupport *ATrigger)
+{
+    auto *trigger = Supports<ITriggerSupport2>(ATrigger);
+    if (trigger && ATaskService)
+        ATaskService->PushTask(spNew<TspExpireTask>(trigger).get(), spTaskType::Append);
+}
+
+void TspExpireTask::Execute(ITaskService *ATaskService)
+{
+    FTrigger->Expired(ATaskService);
+}
+
+TspSvcScheduled::TspSvcScheduled(ITaskService *ATaskService) : FTaskService(ATaskService)
+{
+    plat::RegisterTimeChangeNotice(Handle());
+    std::lock_guard guard(gServiceLock);
+    gService = this;
+}
+
+TspSvcScheduled::~TspSvcScheduled()
+{
+    {
+        std::lock_guard guard(gServiceLock);
+        if (gService == this)
+            gService = nullptr;
+    }
+    plat::UnregisterTimeChangeNotice(Handle());
+    ClearTrigger();
+}
+
+TspRef<IScheduledService> TspSvcScheduled::GetService()
+{
+    std::lock_guard guard(gServiceLock);
+    return TspRef<IScheduledService>(gService);
+}
+
+std::int64_t TspSvcScheduled::Now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return TspDateTime::UnixEpochMSecs + now.toMSecsSinceEpoch() + std::int64_t(now.offsetFromUtc()) * 1000;
+}
+
+void TspSvcScheduled::ClearTrigger()
+{
+    std::deque<TspRef<ITriggerSupport>> triggers;
+    {
+        TspLocked locked(*this);
+        StopTimer();
+        triggers.swap(FTriggers);
+    }
+    for (const auto &trigger : triggers)
+        GuardedCancel(trigger.get());
+}
+
+void TspSvcScheduled::AddTrigger(ITriggerSupport *ATrigger)
+{
+    if (!ATrigger)
+        return;
+    if (!ATrigger->Activate(Now())) {
+        TspExpireTask::Expire(FTaskService.get(), ATrigger);
+        return;
+    }
+    TspLocked locked(*this);
+    RemoveSame(ATrigger);
+    Insert(ATrigger);
+    CheckTriggers();
+}
+
+bool TspSvcScheduled::RemoveTrigger(ITriggerSupport *ATrigger)
+{
+    TspLocked locked(*this);
+    const bool removed = RemoveSame(ATrigger);
+    if (removed)
+        CheckTriggers();
+    return removed;
+}
+
+void TspSvcScheduled::Dispatch(plat::TMessage &AMessage)
+{
+    switch (AMessage.Msg) {
+    case plat::WM_TIMER: {
+        TspLocked locked(*this);
+        CheckTriggers();
+        break;
+    }
+    case plat::WM_TIMECHANGE:
+        ClockChanged();
+        break;
+    default:
+        TspHandleLockCustom::Dispatch(AMessage);
+    }
+}
+
+bool TspSvcScheduled::RemoveSame(ITriggerSupport *ATrigger)
+{
+    auto *obj = Supports<IObjectSupport>(ATrigger);
+    if (!obj)
+        return false;
+    const auto it = std::find_if(FTriggers.begin(), FTriggers.end(),
+                                 [obj](const auto &AListed) { return obj->IsSame(AListed.get()); });
+    if (it == FTriggers.end())
+        return false;
+    FTriggers.erase(it);
+    return true;
+}
+
+void TspSvcScheduled::Insert(TspRef<ITriggerSupport> ATrigger)
+{
+    const auto at = std::upper_bound(FTriggers.begin(), FTriggers.end(), ATrigger->FireTime(),
+                                     [](std::int64_t ATime, const auto &AListed) { return ATime < AListed->FireTime(); });
+    FTriggers.insert(at, std::move(ATrigger));
+}
+
+void TspSvcScheduled::CheckTriggers()
+{
+    StopTimer();
+    const std::int64_t now = Now();
+    std::deque<TspRef<ITriggerSupport>> due;
+    while (!FTriggers.empty() && FTriggers.front()->FireTime() <= now) {
+        due.push_back(std::move(FTriggers.front()));
+        FTriggers.pop_front();
+    }
+    for (const auto &trigger : due) {
+        if (AdvancePast(trigger.get(), now))
+            Insert(trigger);
+        if (FTaskService)
+            FTaskService->PushTask(trigger.get(), spTaskType::Urgent);
+    }
+    if (FTriggers.empty())
+        return;
+    const std::int64_t delay = std::clamp<std::int64_t>(FTriggers.front()->FireTime() - now, 0, MaxTimerDelay);
+    plat::SetTimer(Handle(), TimerId, static_cast<plat::UINT>(delay));
+    FTimer = TimerId;
+}
+
+// Missed fire times (after the computer slept) are skipped: the trigger fires
+// once and moves to its first time after ANow. A trigger whose next time does
+// not move forward stops the skipping, so it cannot hold the service forever.
+bool TspSvcScheduled::AdvancePast(ITriggerSupport *ATrigger, std::int64_t ANow)
+{
+    std::int64_t previous = ATrigger->FireTime();
+    while (ATrigger->NextFire()) {
+        const std::int64_t next = ATrigger->FireTime();
+        if (next > ANow || next <= previous)
+            return true;
+        previous = next;
+    }
+    return false;
+}
+
+void TspSvcScheduled::StopTimer()
+{
+    if (FTimer == 0)
+        return;
+    plat::KillTimer(Handle(), FTimer);
+    FTimer = 0;
+}
+
+void TspSvcScheduled::ClockChanged()
+{
+    TspLocked locked(*this);
+    if (FTriggers.empty())
+        return;
+    StopTimer();
+    const std::int64_t now = Now();
+    for (auto &trigger : std::exchange(FTriggers, {})) {
+        if (trigger->Activate(now))
+            Insert(std::move(trigger));
+        else
+            TspExpireTask::Expire(FTaskService.get(), trigger.get());
+    }
+    if (!FTriggers.empty())
+        CheckTriggers();
+}
