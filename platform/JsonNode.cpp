@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -443,44 +444,42 @@ bool TJsonNode::GetBoolean(const QString &AKey) const
     return value && value->AsBoolean();
 }
 
+namespace {
+
+// Stores the converted member in AValue when there is one.
+template <typename T, typename Convert>
+bool ReadPresent(const TJsonNode *AMember, T &AValue, Convert AConvert)
+{
+    if (AMember)
+        AValue = T(std::invoke(AConvert, *AMember));
+    return AMember;
+}
+
+} // namespace
+
 bool TJsonNode::ReadString(const QString &AKey, QString &AValue) const
 {
-    const TJsonNode *value = Present(AKey);
-    if (value)
-        AValue = value->AsString();
-    return value;
+    return ReadPresent(Present(AKey), AValue, &TJsonNode::AsString);
 }
 
 bool TJsonNode::ReadInteger(const QString &AKey, std::int64_t &AValue) const
 {
-    const TJsonNode *value = Present(AKey);
-    if (value)
-        AValue = value->AsInteger();
-    return value;
+    return ReadPresent(Present(AKey), AValue, &TJsonNode::AsInteger);
 }
 
 bool TJsonNode::ReadInteger(const QString &AKey, int &AValue) const
 {
-    const TJsonNode *value = Present(AKey);
-    if (value)
-        AValue = int(value->AsInteger());
-    return value;
+    return ReadPresent(Present(AKey), AValue, &TJsonNode::AsInteger);
 }
 
 bool TJsonNode::ReadDouble(const QString &AKey, double &AValue) const
 {
-    const TJsonNode *value = Present(AKey);
-    if (value)
-        AValue = value->AsDouble();
-    return value;
+    return ReadPresent(Present(AKey), AValue, &TJsonNode::AsDouble);
 }
 
 bool TJsonNode::ReadBoolean(const QString &AKey, bool &AValue) const
 {
-    const TJsonNode *value = Present(AKey);
-    if (value)
-        AValue = value->AsBoolean();
-    return value;
+    return ReadPresent(Present(AKey), AValue, &TJsonNode::AsBoolean);
 }
 
 // ---- Array elements
