@@ -1,7 +1,7 @@
 #include "Job.h"
 #include "Process.h"
 
-#include "QuillTest.h"
+#include "Sleeper.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +15,6 @@
 #include <mutex>
 
 namespace {
-
-// A copy of sleep under a path no other process runs from.
-QString UniqueSleep(const QString &AFolderName)
-{
-    const QString fileName = quilltest::MakeTempDir(AFolderName) + "sleeper";
-    if (!QFile::exists(fileName))
-        QFile::copy("/bin/sleep", fileName);
-    return fileName;
-}
-
-// QProcess may report the start before the program replaced the child, and
-// the kernel shows the new program file before its environment.
-bool WaitForExec(pid_t APid, const QString &AProgram)
-{
-    return quilltest::WaitFor([&] {
-        return QFile::symLinkTarget(QString("/proc/%1/exe").arg(APid)) == AProgram
-               && plat::ProcessEnvironmentValue(APid, "HOME").has_value();
-    });
-}
 
 bool IsRunning(pid_t APid)
 {
@@ -87,7 +68,7 @@ TEST(TJob, members_carry_the_job_and_report_their_exit)
 
 TEST(TJob, closing_ends_every_member_and_their_children)
 {
-    const QString sleeper = UniqueSleep("job-close");
+    const QString sleeper = TSleeper::ProgramIn("job-close");
     const QString pidFile = quilltest::TempRoot() + "/grandchild.pid";
     TExitLog log;
     plat::TJob job(log.Handler());
@@ -123,7 +104,6 @@ TEST(TJob, a_program_that_cannot_start_gives_no_member)
 
 TEST(TJob, a_job_id_counts_only_while_its_owner_lives)
 {
-    const QString sleeper = UniqueSleep("job-owner");
     struct Case {
         const char *name;
         QByteArray id;
@@ -138,19 +118,13 @@ TEST(TJob, a_job_id_counts_only_while_its_owner_lives)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!c.id.isNull())
             environment.insert("QUILL_JOB_ID", QString::fromLatin1(c.id));
-        process.setProcessEnvironment(environment);
-        process.start(sleeper, {"1000"});
-        ASSERT_TRUE(process.waitForStarted());
-        ASSERT_TRUE(WaitForExec(static_cast<pid_t>(process.processId()), sleeper));
+        const TSleeper sleeper("job-owner", environment);
+        ASSERT_TRUE(sleeper.Started());
 
-        EXPECT_EQ(plat::TJob::ProcessInJob(static_cast<pid_t>(process.processId())), c.inJob);
-
-        process.kill();
-        process.waitForFinished();
+        EXPECT_EQ(plat::TJob::ProcessInJob(sleeper.Pid()), c.inJob);
     }
     EXPECT_FALSE(plat::TJob::InsideJob());
 }

@@ -1,35 +1,14 @@
 #include "Process.h"
 
-#include "QuillTest.h"
+#include "Sleeper.h"
 
 #include <gtest/gtest.h>
-
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
 
 #include <unistd.h>
 
 #include <algorithm>
 
 namespace {
-
-QString UniqueSleep(const QString &AFolderName)
-{
-    const QString fileName = quilltest::MakeTempDir(AFolderName) + "sleeper";
-    if (!QFile::exists(fileName))
-        QFile::copy("/bin/sleep", fileName);
-    return fileName;
-}
-
-// QProcess may report the start before the program replaced the child, and
-// the kernel shows the new program file before its environment.
-bool WaitForExec(pid_t APid, const QString &AProgram)
-{
-    return quilltest::WaitFor([&] {
-        return QFile::symLinkTarget(QString("/proc/%1/exe").arg(APid)) == AProgram
-               && plat::ProcessEnvironmentValue(APid, "HOME").has_value();
-    });
-}
 
 bool InSnapshot(pid_t APid, const QString &AExeFile)
 {
@@ -43,35 +22,24 @@ bool InSnapshot(pid_t APid, const QString &AExeFile)
 
 TEST(ProcessSnapshot, lists_a_started_program_by_its_file)
 {
-    const QString sleeper = UniqueSleep("snapshot");
-    QProcess process;
-    process.start(sleeper, {"1000"});
-    ASSERT_TRUE(process.waitForStarted());
-    const auto pid = static_cast<pid_t>(process.processId());
-    ASSERT_TRUE(WaitForExec(pid, sleeper));
+    const TSleeper sleeper("snapshot");
+    ASSERT_TRUE(sleeper.Started());
 
-    EXPECT_TRUE(InSnapshot(pid, sleeper));
-    EXPECT_TRUE(plat::ProcessStartTime(pid).has_value());
-
-    process.kill();
-    process.waitForFinished();
+    EXPECT_TRUE(InSnapshot(sleeper.Pid(), sleeper.Program()));
+    EXPECT_TRUE(plat::ProcessStartTime(sleeper.Pid()).has_value());
 }
 
 TEST(TerminateProcess, kills_only_a_process_still_running_the_named_file)
 {
-    const QString sleeper = UniqueSleep("terminate");
-    QProcess process;
-    process.start(sleeper, {"1000"});
-    ASSERT_TRUE(process.waitForStarted());
-    const auto pid = static_cast<pid_t>(process.processId());
-    ASSERT_TRUE(WaitForExec(pid, sleeper));
+    TSleeper sleeper("terminate");
+    ASSERT_TRUE(sleeper.Started());
 
-    EXPECT_EQ(plat::TerminateProcess(pid, "/bin/other"), plat::TTerminate::Gone);
-    EXPECT_EQ(process.state(), QProcess::Running);
+    EXPECT_EQ(plat::TerminateProcess(sleeper.Pid(), "/bin/other"), plat::TTerminate::Gone);
+    EXPECT_EQ(sleeper.Process().state(), QProcess::Running);
 
-    EXPECT_EQ(plat::TerminateProcess(pid, sleeper), plat::TTerminate::Killed);
-    EXPECT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(plat::TerminateProcess(sleeper.Pid(), sleeper.Program()), plat::TTerminate::Killed);
+    EXPECT_TRUE(sleeper.Process().waitForFinished());
+    EXPECT_EQ(sleeper.Process().exitStatus(), QProcess::CrashExit);
 }
 
 TEST(ProcessStartTime, is_none_for_a_number_no_process_has)
