@@ -1,0 +1,443 @@
+#include "spCookieService.h"
+
+#include "spDictionary.h"
+#include "spString.h"
+#include "spStringBuilder.h"
+#include "spURL.h"
+
+#include <JsonNode.h>
+
+#include <QtCore/QDateTime>
+#include <QtNetwork/QNetworkCookie>
+
+#include <ranges>
+
+namespace {
+
+class TspCookies : public TspCustomHashTable
+{
+public:
+    TspCookies() = default;
+
+protected:
+    std::unique_ptr<TspCustomHashNode> CreateNode(const QString &AKey, std::uint32_t AHash) override
+    {
+        return std::make_unique<TspCookieItem>(AKey, AHash);
+    }
+    void NodeRemoved(const QString &, TspCustomHashNode *) override {}
+};
+
+class TspCookiePath : public TspCustomHashNode
+{
+public:
+    using TspCustomHashNode::TspCustomHashNode;
+
+    void Assign(const TspCustomHashNode &ASource) override
+    {
+        FCookies.Assign(static_cast<const TspCookiePath &>(ASource).FCookies);
+    }
+
+    TspCookies FCookies;
+};
+
+class TspCookiePaths : public TspCustomHashTable
+{
+public:
+    TspCookiePaths() = default;
+
+protected:
+    std::unique_ptr<TspCustomHashNode> CreateNode(const QString &AKey, std::uint32_t AHash) override
+    {
+        return std::make_unique<TspCookiePath>(AKey, AHash);
+    }
+    void NodeRemoved(const QString &, TspCustomHashNode *) override {}
+};
+
+class TspCookieDomain : public TspCustomHashNode
+{
+public:
+    using TspCustomHashNode::TspCustomHashNode;
+
+    void Assign(const TspCustomHashNode &ASource) override
+    {
+        FPaths.Assign(static_cast<const TspCookieDomain &>(ASource).FPaths);
+    }
+
+    TspCookiePaths FPaths;
+};
+
+template <class Node>
+void ForEachNode(const TspCustomHashTable &ATable, const std::function<void(Node &)> &AVisit)
+{
+    ATable.ForEach([&](TspCustomHashNode *ANode, bool &) { AVisit(static_cast<Node &>(*ANode)); });
+}
+
+using TCookieVisit = std::function<void(const QString &ADomain, const QString &APath, const TspCookieItem &)>;
+
+void ForEachCookie(const TspCustomHashTable &ADomains, const TCookieVisit &AVisit)
+{
+    ForEachNode<TspCookieDomain>(ADomains, [&](TspCookieDomain &ADomain) {
+        ForEachNode<TspCookiePath>(ADomain.FPaths, [&](TspCookiePath &APath) {
+            ForEachNode<TspCookieItem>(APath.FCookies, [&](TspCookieItem &AItem) {
+                AVisit(ADomain.Key(), APath.Key(), AItem);
+            });
+        });
+    });
+}
+
+// "com", "d.com", "s.d.com" for "s.d.com".
+QStringList DomainLevels(const QString &ADomain)
+{
+    QStringList levels{ADomain};
+    for (qsizetype dot = ADomain.indexOf(u'.'); dot >= 0; dot = ADomain.indexOf(u'.', dot + 1))
+        levels.prepend(ADomain.mid(dot + 1));
+    return levels;
+}
+
+// "/", "/x/", "/x/y/" for "/x/y/".
+QStringList PathLevels(const QString &APath)
+{
+    QStringList levels;
+    for (qsizetype slash = APath.indexOf(u'/'); slash >= 0; slash = APath.indexOf(u'/', slash + 1))
+        levels << APath.left(slash + 1);
+    return levels;
+}
+
+bool IsExpired(const QString &ACookieText)
+{
+    const QList<QNetworkCookie> parsed = QNetworkCookie::parseCookies(ACookieText.toUtf8());
+    return !parsed.isEmpty() && parsed.first().expirationDate().isValid()
+           && parsed.first().expirationDate() <= QDateTime::currentDateTimeUtc();
+}
+
+bool DomainMatches(const QString &AHost, const QString &ADomain)
+{
+    return AHost == ADomain || (ADomain.contains(u'.') && AHost.endsWith(u'.' + ADomain));
+}
+
+QString AttributeValue(const QString &AItem, const QString &AName)
+{
+    const qsizetype eq = AItem.indexOf(u'=');
+    const QString name = (eq < 0 ? AItem : AItem.left(eq)).trimmed();
+    return name.compare(AName, Qt::CaseInsensitive) == 0 ? (eq < 0 ? QStringLiteral("") : AItem.mid(eq + 1).trimmed())
+                                                          : QString();
+}
+
+} // namespace
+
+TspCustomCookie::TspCustomCookie(const QString &AName) : TspCustomHashNode(AName, HashOf(AName)) {}
+
+void TspCustomCookie::Assign(const TspCustomHashNode &ASource)
+{
+    FValue = static_cast<const TspCustomCookie &>(ASource).FValue;
+}
+
+QString TspCustomCookie::GetCookieText() const
+{
+    return Name() + u'=' + FValue;
+}
+
+bool TspCustomCookie::GetCookie(const QString &AURL, const QString &ACookieText, TspCookieFields &AFields)
+{
+    QStringList items;
+    TspString::Split(ACookieText, u';', &items, true, u'"', true);
+    if (items.isEmpty())
+        return false;
+    const QString first = items.takeFirst();
+    const qsizetype eq = first.indexOf(u'=');
+    AFields = TspCookieFields{};
+    AFields.Name = eq < 0 ? first : first.left(eq);
+    AFields.Value = eq < 0 ? QString() : first.mid(eq + 1);
+    QString domain;
+    for (const QString &item : items) {
+        if (const QString value = AttributeValue(item, QStringLiteral("Domain")); !value.isNull())
+            domain = value;
+        else if (const QString value = AttributeValue(item, QStringLiteral("Path")); !value.isNull())
+            AFields.Path = value;
+        else if (!AttributeValue(item, QStringLiteral("Secure")).isNull())
+            AFields.Secure = true;
+    }
+    const QString host = TspURL::GetDomain(AURL);
+    // A leading "." is a leftover of older cookie rules: the domain and its sub-domains match either way.
+    AFields.Domain = domain.isEmpty() ? host : TspString::ExcludePrequel(domain, u'.');
+    TspURL::GetDomainAndPath(AFields.Domain, AFields.Path);
+    if (AFields.Name.isEmpty() || AFields.Domain.isEmpty() || !DomainMatches(host, AFields.Domain))
+        return false;
+    if (IsExpired(ACookieText))
+        AFields.Value.clear();
+    return true;
+}
+
+void TspCookieItem::Initialize(const QString &AValue, bool ASecure)
+{
+    SetValue(AValue);
+    FSecure = ASecure;
+}
+
+void TspCookieItem::Assign(const TspCustomHashNode &ASource)
+{
+    TspCustomCookie::Assign(ASource);
+    FSecure = static_cast<const TspCookieItem &>(ASource).FSecure;
+}
+
+TspCookie::TspCookie(const QString &ADomain, const QString &APath, const QString &AName, const QString &AValue)
+    : TspCustomCookie(AName), FDomain(ADomain), FPath(APath)
+{
+    SetValue(AValue);
+}
+
+QString TspCookie::GetCookieText() const
+{
+    QString text = TspCustomCookie::GetCookieText();
+    if (!FDomain.isEmpty())
+        text += QStringLiteral(";Domain=") + FDomain;
+    if (!FPath.isEmpty())
+        text += QStringLiteral(";Path=") + FPath;
+    return text;
+}
+
+void TspCookie::Assign(const TspCustomHashNode &ASource)
+{
+    TspCustomCookie::Assign(ASource);
+    const auto &source = static_cast<const TspCookie &>(ASource);
+    FDomain = source.FDomain;
+    FPath = source.FPath;
+}
+
+TspRef<ICookie> TspCookie::CreateCookie(const QString &AURL, const QString &ACookieText)
+{
+    TspCookieFields fields;
+    if (!GetCookie(AURL, ACookieText, fields))
+        return nullptr;
+    return CreateCookie(fields.Domain, fields.Path, fields.Name, fields.Value);
+}
+
+TspRef<ICookie> TspCookie::CreateCookie(const QString &ADomain, const QString &APath, const QString &AName,
+                                        const QString &AValue)
+{
+    return spNew<TspCookie>(ADomain, APath, AName, AValue);
+}
+
+TspCookieService::~TspCookieService()
+{
+    std::lock_guard locked(FLock);
+    TspCustomHashTable::Clear();
+}
+
+std::unique_ptr<TspCustomHashNode> TspCookieService::CreateNode(const QString &AKey, std::uint32_t AHash)
+{
+    return std::make_unique<TspCookieDomain>(AKey, AHash);
+}
+
+void TspCookieService::Clear()
+{
+    std::lock_guard locked(FLock);
+    TspCustomHashTable::Clear();
+}
+
+void TspCookieService::LocatePath(const TspCookieFields &AFields)
+{
+    if (!AFields.Value.isEmpty()) {
+        auto *domain = static_cast<TspCookieDomain *>(LocateNode(AFields.Domain, false));
+        auto *path = static_cast<TspCookiePath *>(domain->FPaths.LocateNode(AFields.Path, false));
+        static_cast<TspCookieItem *>(path->FCookies.LocateNode(AFields.Name, false))
+            ->Initialize(AFields.Value, AFields.Secure);
+        return;
+    }
+    auto *domain = static_cast<TspCookieDomain *>(Find(AFields.Domain));
+    auto *path = domain ? static_cast<TspCookiePath *>(domain->FPaths.Find(AFields.Path)) : nullptr;
+    if (!path)
+        return;
+    path->FCookies.Remove(AFields.Name);
+    if (path->FCookies.IsEmpty())
+        domain->FPaths.Remove(AFields.Path);
+    if (domain->FPaths.IsEmpty())
+        Remove(AFields.Domain);
+}
+
+void TspCookieService::SetCookie(ICookie *ACookie)
+{
+    if (!ACookie)
+        return;
+    std::lock_guard locked(FLock);
+    LocatePath({ACookie->GetDomain().toLower(), ACookie->GetPath(), ACookie->GetName(), ACookie->GetValue()});
+}
+
+void TspCookieService::SetCookie(const QString &AEncodeURL, const QString &ACookieText)
+{
+    TspCookieFields fields;
+    if (!TspCustomCookie::GetCookie(AEncodeURL, ACookieText, fields))
+        return;
+    std::lock_guard locked(FLock);
+    LocatePath(fields);
+}
+
+void TspCookieService::SetCookie(const QString &ADomain, const QString &APath, const QString &AName,
+                                 const QString &AValue)
+{
+    if (AName.isEmpty())
+        return;
+    TspCookieFields fields{ADomain, APath, AName, AValue};
+    TspURL::GetDomainAndPath(fields.Domain, fields.Path);
+    std::lock_guard locked(FLock);
+    LocatePath(fields);
+}
+
+void TspCookieService::VisitLevels(const QString &ADomain, const QString &APath,
+                                   const std::function<void(const TspCustomHashTable &ACookies)> &AVisit)
+{
+    QString domainText = ADomain, pathText = APath;
+    TspURL::GetDomainAndPath(domainText, pathText);
+    const QStringList paths = PathLevels(pathText);
+    for (const QString &domainLevel : DomainLevels(domainText)) {
+        const auto *domain = static_cast<TspCookieDomain *>(Find(domainLevel));
+        for (const QString &pathLevel : domain ? paths : QStringList()) {
+            if (const auto *path = static_cast<TspCookiePath *>(domain->FPaths.Find(pathLevel)))
+                AVisit(path->FCookies);
+        }
+    }
+}
+
+QString TspCookieService::GetCookies(const QString &AEncodeURL, TspCookieSecure ASecure, bool AHTTPOnly)
+{
+    QString domain, path;
+    TspURL::GetDomainAndPath(AEncodeURL, domain, path);
+    return GetCookies(domain, path, ASecure, AHTTPOnly);
+}
+
+QString TspCookieService::GetCookies(const QString &ADomain, const QString &APath, TspCookieSecure ASecure, bool)
+{
+    std::lock_guard locked(FLock);
+    TspDictionary found;
+    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies) {
+        ForEachNode<TspCookieItem>(ACookies, [&](TspCookieItem &AItem) {
+            if (!AItem.Secure() || ASecure == TspCookieSecure::Yes)
+                found.SetValue(AItem.Name(), AItem.Value());
+        });
+    });
+    QStringList pairs;
+    ForEachNode<TspDictNode>(found, [&](TspDictNode &ANode) { pairs << ANode.Key() + u'=' + ANode.Value(); });
+    return pairs.join(u';');
+}
+
+QString TspCookieService::GetCookie(const QString &AEncodeURL, const QString &AName, TspCookieSecure ASecure,
+                                    bool AHTTPOnly)
+{
+    QString domain, path;
+    TspURL::GetDomainAndPath(AEncodeURL, domain, path);
+    return GetCookie(domain, path, AName, ASecure, AHTTPOnly);
+}
+
+QString TspCookieService::GetCookie(const QString &ADomain, const QString &APath, const QString &AName,
+                                    TspCookieSecure ASecure, bool)
+{
+    std::lock_guard locked(FLock);
+    QString value;
+    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies) {
+        const auto *item = static_cast<TspCookieItem *>(ACookies.Find(AName));
+        if (item && (!item->Secure() || ASecure == TspCookieSecure::Yes))
+            value = item->Value();
+    });
+    return value;
+}
+
+QString TspCookieService::GetCookiesText()
+{
+    std::lock_guard locked(FLock);
+    QString text;
+    ForEachCookie(*this, [&](const QString &, const QString &, const TspCookieItem &AItem) {
+        text += QStringLiteral("Set-Cookie: ") + AItem.GetCookieText() + QStringLiteral("\r\n");
+    });
+    return text;
+}
+
+QString TspCookieService::SaveToJson()
+{
+    std::lock_guard locked(FLock);
+    TspStringBuilder json;
+    const auto appendMember = [&](const char *AName, const QString &AValue) {
+        json.Append(QString::fromLatin1(AName));
+        json.Append(u'"');
+        json.AppendJsonStr(AValue);
+        json.Append(u'"');
+    };
+    const auto appendList = [&](const TspCustomHashTable &ATable, const std::function<void(TspCustomHashNode &)> &AItem) {
+        json.Append(u'[');
+        bool first = true;
+        ATable.ForEach([&](TspCustomHashNode *ANode, bool &) {
+            if (!std::exchange(first, false))
+                json.Append(u',');
+            AItem(*ANode);
+        });
+        json.Append(u']');
+    };
+    appendList(*this, [&](TspCustomHashNode &ADomain) {
+        appendMember("{\"domain\":", ADomain.Key());
+        json.Append(QStringLiteral(",\"paths\":"));
+        appendList(static_cast<TspCookieDomain &>(ADomain).FPaths, [&](TspCustomHashNode &APath) {
+            appendMember("{\"path\":", APath.Key());
+            json.Append(QStringLiteral(",\"cookies\":"));
+            appendList(static_cast<TspCookiePath &>(APath).FCookies, [&](TspCustomHashNode &ACookie) {
+                const auto &item = static_cast<TspCookieItem &>(ACookie);
+                appendMember("{\"name\":", item.Name());
+                appendMember(",\"value\":", item.Value());
+                json.Append(item.Secure() ? QStringLiteral(",\"secure\":true}") : QStringLiteral("}"));
+            });
+            json.Append(u'}');
+        });
+        json.Append(u'}');
+    });
+    return json.GetString();
+}
+
+void TspCookieService::LoadFromJson(const QString &AJson)
+{
+    const plat::JsonPtr root = plat::TJsonNode::Parse(AJson);
+    if (!root)
+        return;
+    std::lock_guard locked(FLock);
+    TspCustomHashTable::Clear();
+    if (!root->IsKind(plat::TJsonKind::Array))
+        return;
+    // Read from the last element to the first, so that of a name given
+    // twice the first one in the text is the one kept.
+    for (const plat::JsonPtr &domainObj : root->Elements() | std::views::reverse) {
+        QString domain, path = QStringLiteral("/");
+        const plat::JsonPtr paths = domainObj->IsKind(plat::TJsonKind::Object) ? domainObj->Get("paths") : nullptr;
+        if (!paths || !paths->IsKind(plat::TJsonKind::Array) || !domainObj->ReadString("domain", domain))
+            continue;
+        TspURL::GetDomainAndPath(domain, path);
+        for (const plat::JsonPtr &pathObj : paths->Elements() | std::views::reverse) {
+            const plat::JsonPtr cookies = pathObj->IsKind(plat::TJsonKind::Object) ? pathObj->Get("cookies") : nullptr;
+            if (!cookies || !cookies->IsKind(plat::TJsonKind::Array) || !pathObj->ReadString("path", path))
+                continue;
+            path = TspString::IncludeTrailing(path, u'/');
+            for (const plat::JsonPtr &cookie : cookies->Elements() | std::views::reverse) {
+                TspCookieFields fields{domain, path, QString(), QString()};
+                if (!cookie->IsKind(plat::TJsonKind::Object) || !cookie->ReadString("name", fields.Name)
+                    || !cookie->ReadString("value", fields.Value) || fields.Name.isEmpty() || domain.isEmpty())
+                    continue;
+                cookie->ReadBoolean("secure", fields.Secure);
+                LocatePath(fields);
+            }
+        }
+    }
+}
+
+void TspCookieService::EnumCookie(ICookieEnumerator *AEnumerator)
+{
+    if (!AEnumerator)
+        return;
+    std::lock_guard locked(FLock);
+    ForEachCookie(*this, [&](const QString &ADomain, const QString &APath, const TspCookieItem &AItem) {
+        AEnumerator->OnCookie(ADomain, APath,
+                              AItem.GetCookieText() + QStringLiteral(";Domain=") + ADomain + QStringLiteral(";Path=") + APath);
+    });
+}
+
+plat::LRESULT TspCookieService::LockedDispatch(plat::UINT, plat::WPARAM, plat::LPARAM)
+{
+    // The jar handles no window messages; the call only waits for the lock.
+    std::lock_guard locked(FLock);
+    return 0;
+}
