@@ -13,7 +13,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 
 namespace {
@@ -250,4 +252,39 @@ TEST_F(TSkinnedApp, a_checked_tool_bar_item_under_chrome_has_no_red_rows)
     EXPECT_EQ(TSpTBXSkinManager::Instance().CurrentSkinName(), "Chrome");
     EXPECT_TRUE(Near(image.pixel(item.center().x(), item.top() + 1), 16567468));
     EXPECT_TRUE(Near(image.pixel(item.center().x(), item.bottom() - 1), 15187096));
+}
+
+TEST_F(TSkinnedApp, tabs_are_painted_from_the_tab_rows)
+{
+    QTabBar bar;
+    bar.addTab("首页");
+    bar.addTab("报表");
+    bar.setCurrentIndex(0);
+    bar.resize(bar.sizeHint());
+    bar.show();
+    QImage image(bar.size(), QImage::Format_ARGB32);
+    image.fill(Marker);
+
+    bar.render(&image);
+
+    const QRect current = bar.tabRect(0);
+    const QRect other = bar.tabRect(1);
+    EXPECT_EQ(image.pixel(current.left() + 3, current.center().y()), plat::ToQColor(16777215).rgb());
+    EXPECT_TRUE(Near(image.pixel(other.left() + 3, other.center().y()), 15058088));
+    EXPECT_EQ(image.pixel(other.center().x(), other.top()), plat::ToQColor(13348245).rgb());
+}
+
+TEST_F(TSkinnedApp, menus_are_painted_with_the_popup_row)
+{
+    QMenu menu;
+    menu.addAction("复制");
+    menu.addAction("粘贴");
+    menu.resize(menu.sizeHint());
+    QImage image(menu.size(), QImage::Format_ARGB32);
+    image.fill(Marker);
+
+    menu.render(&image);
+
+    EXPECT_EQ(image.pixel(image.width() - 3, image.height() / 2), plat::ToQColor(16644082).rgb());
+    EXPECT_EQ(image.pixel(image.width() / 2, 0), plat::ToQColor(13421772).rgb());
 }
