@@ -11,7 +11,8 @@ void TOrviDbClickMsgReceiver::Execute(QObject *ASender, TOrviAction AAction)
     if (!AAction)
         return;
     FActionArgBuffer.push_back({++FLastId, std::move(AAction), ASender});
-    plat::PostMessage(Handle(), WM_DBCLICK_ACTION, FLastId);
+    if (!plat::PostMessage(Handle(), WM_DBCLICK_ACTION, FLastId))
+        FActionArgBuffer.pop_back();
 }
 
 void TOrviDbClickMsgReceiver::Dispatch(plat::TMessage &AMessage)
