@@ -1,6 +1,7 @@
 #pragma once
 // The root exception of the system and the platform's own exceptions raised
-// by name elsewhere. Every exception of ours derives from Exception, so
+// by name elsewhere (run-time library errors: conversion, range, overflow,
+// streams, lists, memory). Every exception of ours derives from Exception, so
 // "any exception of the platform's exception class" is catch (Exception &).
 
 #include <QtCore/QByteArray>
@@ -39,5 +40,44 @@ class EOutOfMemory : public Exception
 {
 public:
     EOutOfMemory();
+    using Exception::Exception;
+};
+
+// An index beyond what a container can hold, or a damaged count.
+class ERangeError : public Exception
+{
+public:
+    ERangeError() : Exception(QStringLiteral("Range check error")) {}
+};
+
+// Integer arithmetic that would leave its range.
+class EIntOverflow : public Exception
+{
+public:
+    EIntOverflow() : Exception(QStringLiteral("Integer overflow")) {}
+};
+
+// A stream that ended before the data it announced.
+class EReadError : public Exception
+{
+public:
+    EReadError() : Exception(QStringLiteral("Stream read error")) {}
+    using Exception::Exception;
+};
+
+// A stream that refused the bytes written to it.
+class EWriteError : public Exception
+{
+public:
+    EWriteError() : Exception(QStringLiteral("Stream write error")) {}
+    using Exception::Exception;
+};
+
+// A list index or count that cannot name a slot.
+class EListError : public Exception
+{
+public:
+    explicit EListError(int AIndex)
+        : Exception(QStringLiteral("List index out of bounds (%1)").arg(AIndex)) {}
     using Exception::Exception;
 };

@@ -2,20 +2,10 @@
 // The engine's plain error: a message and nothing else. Compile errors,
 // registration errors and misuse of the token stack raise it.
 
-#include <QtCore/QByteArray>
-#include <QtCore/QString>
+#include "Exception.h"
 
-#include <exception>
-
-class EGxError : public std::exception
+class EGxError : public Exception
 {
 public:
-    explicit EGxError(const QString &AMessage) : FMessage(AMessage), FWhat(AMessage.toUtf8()) {}
-
-    const QString &Message() const { return FMessage; }
-    const char *what() const noexcept override { return FWhat.constData(); }
-
-private:
-    QString FMessage;
-    QByteArray FWhat;
+    using Exception::Exception;
 };
