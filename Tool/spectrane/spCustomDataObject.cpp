@@ -33,6 +33,16 @@ const plat::FormatSettings &InvariantSettings()
 
 } // namespace
 
+QString spJsonText(IBuildJsonSupport &AValue, TspJsonEscape AEscape)
+{
+    TspStringBuilder builder;
+    if (AEscape == TspJsonEscape::Full)
+        AValue.WriteJson(builder);
+    else
+        AValue.WriteMinimalJson(builder);
+    return builder.GetString();
+}
+
 double TspDataDefaults::AsDateTime() { return TspDateTime::CS_19700101; }
 TspRef<IDataArray> TspDataDefaults::AsArray() { return nullptr; }
 TspRef<IDataSet> TspDataDefaults::AsDataSet() { return nullptr; }
@@ -89,7 +99,14 @@ std::int64_t TspCustomDataObject::RoundToInt(double AValue)
 TspDataRef TspDataObjectInt::Clone() { return spNew<TspDataObjectInt>(FValue); }
 double TspDataObjectInt::AsDateTime() { return TspDateTime::UTCToLocal(FValue); }
 
+TspCurrency TspDataObjectInt::AsCurrency()
+{
+    TspCurrency amount = 0;
+    return __builtin_mul_overflow(FValue, CurrencyScale, &amount) ? 0 : amount;
+}
+
 TspDataRef TspDataObjectFloat::Clone() { return spNew<TspDataObjectFloat>(FValue); }
+QString TspDataObjectFloat::AsJSON() { return std::isfinite(FValue) ? AsString() : QStringLiteral("null"); }
 TspDataRef TspDataObjectCurrency::Clone() { return spNew<TspDataObjectCurrency>(FValue); }
 TspDataRef TspDataObjectBool::Clone() { return spNew<TspDataObjectBool>(FValue); }
 
@@ -104,12 +121,7 @@ QString TspDataObjectDateTime::AsString() { return DateTimeText(FValue, false); 
 
 TspDataRef TspDataObjectStr::Clone() { return spNew<TspDataObjectStr>(FValue); }
 
-QString TspDataObjectStr::AsJSON()
-{
-    TspStringBuilder builder(FValue.size() + 2);
-    WriteJson(builder);
-    return builder.GetString();
-}
+QString TspDataObjectStr::AsJSON() { return spJsonText(*this, TspJsonEscape::Full); }
 
 bool TspDataObjectStr::AsBoolean()
 {

@@ -13,6 +13,16 @@
 // only what JSON requires.
 enum class TspJsonEscape { Full, Minimal };
 
+// The text that AValue's WriteJson (Full) or WriteMinimalJson (Minimal) builds.
+QString spJsonText(IBuildJsonSupport &AValue, TspJsonEscape AEscape);
+
+// AValue's conversion, or ADefault for none; how containers read members.
+template <class T>
+T spConvert(IDataSupport *AValue, T (IDataSupport::*AConversion)(), T ADefault)
+{
+    return AValue ? (AValue->*AConversion)() : ADefault;
+}
+
 // What a value gives for every conversion it has no rule for: 0, empty,
 // false, 1970-01-01 and none. The base of the null value, the containers and
 // the stream values.
@@ -70,7 +80,8 @@ public:
     double AsFloat() override { return double(FValue); }
     QString AsString() override { return QString::number(FValue); }
     bool AsBoolean() override { return FValue != 0; }
-    TspCurrency AsCurrency() override { return FValue * CurrencyScale; }
+    // 0 when the amount does not fit.
+    TspCurrency AsCurrency() override;
     // The integer is Unix milliseconds.
     double AsDateTime() override;
     bool IsEqual(IDataSupport *AData) override { return AData && AData->AsInt() == FValue; }
@@ -89,7 +100,8 @@ public:
 
     TspDataType GetDataType() const override { return dtFloat; }
     TspDataRef Clone() override;
-    QString AsJSON() override { return AsString(); }
+    // NaN and infinities have no JSON number: they are written as null.
+    QString AsJSON() override;
     std::int64_t AsInt() override { return RoundToInt(FValue); }
     double AsFloat() override { return FValue; }
     QString AsString() override { return FloatText(FValue); }

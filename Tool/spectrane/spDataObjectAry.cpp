@@ -58,62 +58,52 @@ IDataSupport *TspDataObjectAry::ReplaceItem(IDataSupport *AOld, IDataSupport *AN
 
 std::int64_t TspDataObjectAry::GetI(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsInt() : 0;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsInt, std::int64_t(0));
 }
 
 double TspDataObjectAry::GetD(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsFloat() : 0;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsFloat, 0.0);
 }
 
 QString TspDataObjectAry::GetS(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsString() : QString();
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsString, QString());
 }
 
 bool TspDataObjectAry::GetB(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item && item->AsBoolean();
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsBoolean, false);
 }
 
 TspCurrency TspDataObjectAry::GetC(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsCurrency() : 0;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsCurrency, TspCurrency(0));
 }
 
 double TspDataObjectAry::GetT(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsDateTime() : TspDateTime::CS_19700101;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsDateTime, TspDateTime::CS_19700101);
 }
 
 TspRef<IDataArray> TspDataObjectAry::GetA(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsArray() : nullptr;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsArray, TspRef<IDataArray>());
 }
 
 TspRef<IDataStream> TspDataObjectAry::GetM(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsStream() : nullptr;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsStream, TspRef<IDataStream>());
 }
 
 TspRef<IDataSet> TspDataObjectAry::GetDS(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsDataSet() : nullptr;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsDataSet, TspRef<IDataSet>());
 }
 
 TspRef<IDataObject> TspDataObjectAry::GetO(int AIndex)
 {
-    IDataSupport *item = GetItemAt(AIndex);
-    return item ? item->AsObject() : nullptr;
+    return spConvert(GetItemAt(AIndex), &IDataSupport::AsObject, TspRef<IDataObject>());
 }
 
 void TspDataObjectAry::SetI(int AIndex, std::int64_t AValue)
@@ -243,19 +233,9 @@ void TspDataObjectAry::Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
 void TspDataObjectAry::WriteJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Full); }
 void TspDataObjectAry::WriteMinimalJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Minimal); }
 
-QString TspDataObjectAry::AsJSON()
-{
-    TspStringBuilder builder;
-    WriteJson(builder);
-    return builder.GetString();
-}
+QString TspDataObjectAry::AsJSON() { return spJsonText(*this, TspJsonEscape::Full); }
 
-QString TspDataObjectAry::AsString()
-{
-    TspStringBuilder builder;
-    WriteMinimalJson(builder);
-    return builder.GetString();
-}
+QString TspDataObjectAry::AsString() { return spJsonText(*this, TspJsonEscape::Minimal); }
 
 bool TspDataObjectAry::IsEqual(IDataSupport *AData)
 {

@@ -23,76 +23,84 @@ IDataSupport *TspDataObjectObj::Member(const QString &AName) const
 
 std::int64_t TspDataObjectObj::GetI(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsInt() : 0;
+    return spConvert(Member(AName), &IDataSupport::AsInt, std::int64_t(0));
 }
 
 double TspDataObjectObj::GetD(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsFloat() : 0;
+    return spConvert(Member(AName), &IDataSupport::AsFloat, 0.0);
 }
 
 QString TspDataObjectObj::GetS(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsString() : QString();
+    return spConvert(Member(AName), &IDataSupport::AsString, QString());
 }
 
 bool TspDataObjectObj::GetB(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value && value->AsBoolean();
+    return spConvert(Member(AName), &IDataSupport::AsBoolean, false);
 }
 
 TspCurrency TspDataObjectObj::GetC(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsCurrency() : 0;
+    return spConvert(Member(AName), &IDataSupport::AsCurrency, TspCurrency(0));
 }
 
 double TspDataObjectObj::GetT(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsDateTime() : TspDateTime::CS_19700101;
+    return spConvert(Member(AName), &IDataSupport::AsDateTime, TspDateTime::CS_19700101);
 }
 
 TspRef<IDataArray> TspDataObjectObj::GetA(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsArray() : nullptr;
+    return spConvert(Member(AName), &IDataSupport::AsArray, TspRef<IDataArray>());
 }
 
 TspRef<IDataStream> TspDataObjectObj::GetM(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsStream() : nullptr;
+    return spConvert(Member(AName), &IDataSupport::AsStream, TspRef<IDataStream>());
 }
 
 TspRef<IDataSet> TspDataObjectObj::GetDS(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsDataSet() : nullptr;
+    return spConvert(Member(AName), &IDataSupport::AsDataSet, TspRef<IDataSet>());
 }
 
 TspRef<IDataObject> TspDataObjectObj::GetO(const QString &AName)
 {
-    IDataSupport *value = Member(AName);
-    return value ? value->AsObject() : nullptr;
+    return spConvert(Member(AName), &IDataSupport::AsObject, TspRef<IDataObject>());
 }
 
-void TspDataObjectObj::SetI(const QString &AName, std::int64_t AValue) { SetData(AName, spNew<TspDataObjectInt>(AValue)); }
-void TspDataObjectObj::SetD(const QString &AName, double AValue) { SetData(AName, spNew<TspDataObjectFloat>(AValue)); }
-void TspDataObjectObj::SetS(const QString &AName, const QString &AValue) { SetData(AName, spNew<TspDataObjectStr>(AValue)); }
-void TspDataObjectObj::SetB(const QString &AName, bool AValue) { SetData(AName, spNew<TspDataObjectBool>(AValue)); }
+void TspDataObjectObj::SetI(const QString &AName, std::int64_t AValue)
+{
+    SetData(AName, spNew<TspDataObjectInt>(AValue));
+}
+
+void TspDataObjectObj::SetD(const QString &AName, double AValue)
+{
+    SetData(AName, spNew<TspDataObjectFloat>(AValue));
+}
+
+void TspDataObjectObj::SetS(const QString &AName, const QString &AValue)
+{
+    SetData(AName, spNew<TspDataObjectStr>(AValue));
+}
+
+void TspDataObjectObj::SetB(const QString &AName, bool AValue)
+{
+    SetData(AName, spNew<TspDataObjectBool>(AValue));
+}
+
 void TspDataObjectObj::SetC(const QString &AName, TspCurrency AValue)
 {
     SetData(AName, spNew<TspDataObjectCurrency>(AValue));
 }
+
 void TspDataObjectObj::SetT(const QString &AName, double AValue)
 {
     SetData(AName, spNew<TspDataObjectTimestamp>(AValue));
 }
+
 void TspDataObjectObj::SetA(const QString &AName, const TspRef<IDataArray> &AValue) { SetData(AName, AValue); }
 void TspDataObjectObj::SetM(const QString &AName, const TspRef<IDataStream> &AValue) { SetData(AName, AValue); }
 void TspDataObjectObj::SetDS(const QString &AName, const TspRef<IDataSet> &AValue) { SetData(AName, AValue); }
@@ -145,19 +153,9 @@ void TspDataObjectObj::Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
 void TspDataObjectObj::WriteJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Full); }
 void TspDataObjectObj::WriteMinimalJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Minimal); }
 
-QString TspDataObjectObj::AsJSON()
-{
-    TspStringBuilder builder;
-    WriteJson(builder);
-    return builder.GetString();
-}
+QString TspDataObjectObj::AsJSON() { return spJsonText(*this, TspJsonEscape::Full); }
 
-QString TspDataObjectObj::AsString()
-{
-    TspStringBuilder builder;
-    WriteMinimalJson(builder);
-    return builder.GetString();
-}
+QString TspDataObjectObj::AsString() { return spJsonText(*this, TspJsonEscape::Minimal); }
 
 bool TspDataObjectObj::IsEqual(IDataSupport *AData)
 {

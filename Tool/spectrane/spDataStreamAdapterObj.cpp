@@ -53,7 +53,7 @@ plat::LRESULT TspDataStreamAdapterObj::LockedDispatch(plat::UINT, plat::WPARAM, 
     return 0;
 }
 
-void TspDataStreamAdapterObj::Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
+void TspDataStreamAdapterObj::WriteObject(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
 {
     ABuilder.Append(u'{');
     TspDataEncoding::AppendMember(ABuilder, QStringLiteral("content-type"), FContentType, AEscape);
@@ -73,26 +73,19 @@ void TspDataStreamAdapterObj::Write(TspStringBuilder &ABuilder, TspJsonEscape AE
     ABuilder.Append(u'}');
 }
 
-void TspDataStreamAdapterObj::WriteJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Full); }
+void TspDataStreamAdapterObj::WriteJson(TspStringBuilder &ABuilder)
+{
+    WriteObject(ABuilder, TspJsonEscape::Full);
+}
 
 void TspDataStreamAdapterObj::WriteMinimalJson(TspStringBuilder &ABuilder)
 {
-    Write(ABuilder, TspJsonEscape::Minimal);
+    WriteObject(ABuilder, TspJsonEscape::Minimal);
 }
 
-QString TspDataStreamAdapterObj::AsJSON()
-{
-    TspStringBuilder builder;
-    WriteJson(builder);
-    return builder.GetString();
-}
+QString TspDataStreamAdapterObj::AsJSON() { return spJsonText(*this, TspJsonEscape::Full); }
 
-QString TspDataStreamAdapterObj::AsString()
-{
-    TspStringBuilder builder;
-    WriteMinimalJson(builder);
-    return builder.GetString();
-}
+QString TspDataStreamAdapterObj::AsString() { return spJsonText(*this, TspJsonEscape::Minimal); }
 
 std::uint32_t TspDataStreamAdapterObj::GetPos() { return FStream ? FStream->GetPos() : 0; }
 std::uint32_t TspDataStreamAdapterObj::GetSize() { return FStream ? FStream->GetSize() : 0; }

@@ -61,7 +61,7 @@ public:
     void CopyFrom(IStreamSupport *ASource, std::uint32_t ACount) override;
 
 private:
-    void Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape);
+    void WriteObject(TspStringBuilder &ABuilder, TspJsonEscape AEscape);
 
     TspRef<IStreamSupport> FStream;
     std::vector<TspRef<IDataNotifySupport>> FNotifys;

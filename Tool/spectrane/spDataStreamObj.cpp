@@ -114,7 +114,7 @@ TspRef<IStreamSupport> TspDataStreamObj::GetStream(ITaskService *, IDataNotifySu
     return static_cast<IStreamSupport *>(this);
 }
 
-void TspDataStreamObj::Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
+void TspDataStreamObj::WriteObject(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
 {
     ABuilder.Append(u'{');
     TspDataEncoding::AppendMember(ABuilder, QStringLiteral("content-type"), FContentType, AEscape);
@@ -130,22 +130,19 @@ void TspDataStreamObj::Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape)
     ABuilder.Append(u'}');
 }
 
-void TspDataStreamObj::WriteJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Full); }
-void TspDataStreamObj::WriteMinimalJson(TspStringBuilder &ABuilder) { Write(ABuilder, TspJsonEscape::Minimal); }
-
-QString TspDataStreamObj::AsJSON()
+void TspDataStreamObj::WriteJson(TspStringBuilder &ABuilder)
 {
-    TspStringBuilder builder;
-    WriteJson(builder);
-    return builder.GetString();
+    WriteObject(ABuilder, TspJsonEscape::Full);
 }
 
-QString TspDataStreamObj::AsString()
+void TspDataStreamObj::WriteMinimalJson(TspStringBuilder &ABuilder)
 {
-    TspStringBuilder builder;
-    WriteMinimalJson(builder);
-    return builder.GetString();
+    WriteObject(ABuilder, TspJsonEscape::Minimal);
 }
+
+QString TspDataStreamObj::AsJSON() { return spJsonText(*this, TspJsonEscape::Full); }
+
+QString TspDataStreamObj::AsString() { return spJsonText(*this, TspJsonEscape::Minimal); }
 
 bool TspDataStreamObj::IsEqual(IDataSupport *AData)
 {

@@ -58,7 +58,7 @@ public:
     void WriteMinimalJson(TspStringBuilder &ABuilder) override;
 
 private:
-    void Write(TspStringBuilder &ABuilder, TspJsonEscape AEscape);
+    void WriteObject(TspStringBuilder &ABuilder, TspJsonEscape AEscape);
     bool SameBytes(IStreamSupport *AOther);
 
     QString FContentType;

@@ -13,19 +13,21 @@
 
 namespace {
 
-// About 10 MB of UTF-8: records with integers, floats, Booleans, nulls,
-// nested arrays and objects, and Chinese text.
+// Over 10 MB of UTF-8 (at least one byte per character): records with
+// integers, floats, Booleans, nulls, nested arrays and objects, and Chinese
+// text.
 const QString &Corpus()
 {
     static const QString text = [] {
         const QString names[] = {QStringLiteral("\u5f20\u4e09"), QStringLiteral("\u674e\u56db\u5de5\u4f5c\u5ba4"),
                                  QStringLiteral("Quill grid"), QStringLiteral("\u62a5\u8868 \\\"2026\\\"")};
         QString json = QStringLiteral("[");
-        for (int i = 0; json.size() * 2 < 12 * 1024 * 1024; ++i) {
+        for (int i = 0; json.size() < 11 * 1000 * 1000; ++i) {
             if (i > 0)
                 json += u',';
-            json += QStringLiteral("{\"id\":%1,\"name\":\"%2 %1\",\"score\":%3,\"ok\":%4,\"tags\":[\"a\",\"\u4e2d\u6587\","
-                                   "null,%5],\"pos\":{\"x\":[1,2,3],\"y\":-%6.25,\"memo\":\"\u5907\u6ce8\\n%1\"}}")
+            json += QStringLiteral("{\"id\":%1,\"name\":\"%2 %1\",\"score\":%3,\"ok\":%4,"
+                                   "\"tags\":[\"a\",\"\u4e2d\u6587\",null,%5],"
+                                   "\"pos\":{\"x\":[1,2,3],\"y\":-%6.25,\"memo\":\"\u5907\u6ce8\\n%1\"}}")
                         .arg(i)
                         .arg(names[i % 4])
                         .arg(i * 0.37, 0, 'g', 10)

@@ -14,7 +14,7 @@
 namespace {
 
 // Runs a test with "," as the process's decimal separator.
-class TCommaLocale : public ::testing::Test
+class TypedValueUnderCommaLocale : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -113,7 +113,7 @@ TEST(TypedValue, json_texts)
     ExpectJsonTexts();
 }
 
-TEST_F(TCommaLocale, TypedValue_floats_keep_the_decimal_point_under_a_comma_locale)
+TEST_F(TypedValueUnderCommaLocale, floats_keep_the_decimal_point)
 {
     ExpectJsonTexts();
 
@@ -181,7 +181,7 @@ TEST(TypedValue, kinds_and_clones)
     EXPECT_EQ(dateTime->Clone()->GetDataType(), dtDateTime);
 }
 
-TEST(TypedValue, non_finite_floats_convert_to_zero)
+TEST(TypedValue, non_finite_floats_convert_to_zero_and_write_json_null)
 {
     for (double v : {std::nan(""), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(v);
@@ -189,5 +189,12 @@ TEST(TypedValue, non_finite_floats_convert_to_zero)
 
         EXPECT_EQ(value->AsInt(), 0);
         EXPECT_EQ(value->AsCurrency(), 0);
+        EXPECT_EQ(value->AsJSON(), "null");
     }
+}
+
+TEST(TypedValue, integer_currency_that_does_not_fit_is_zero)
+{
+    EXPECT_EQ(spNew<TspDataObjectInt>(INT64_MAX / 10000)->AsCurrency(), INT64_MAX / 10000 * 10000);
+    EXPECT_EQ(spNew<TspDataObjectInt>(INT64_MAX / 10000 + 1)->AsCurrency(), 0);
 }
