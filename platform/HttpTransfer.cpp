@@ -1,0 +1,301 @@
+#include "HttpTransfer.h"
+
+#include <QtCore/QUrl>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <memory>
+
+namespace plat {
+
+namespace {
+
+constexpr int kSocketTimedOut = 10060;
+constexpr int kSocketRefused = 10061;
+constexpr int kSocketClosedByPeer = 10064;
+
+bool IsRedirectStatus(int AStatus)
+{
+    return AStatus == 301 || AStatus == 302 || AStatus == 303 || AStatus == 307 || AStatus == 308;
+}
+
+struct TCurlDeleter
+{
+    void operator()(CURL *AHandle) const { curl_easy_cleanup(AHandle); }
+    void operator()(curl_slist *AList) const { curl_slist_free_all(AList); }
+};
+
+// State of one hop, shared with libcurl's callbacks.
+struct THop
+{
+    const THttpEvents &Events;
+    THttpAnswer Answer;
+    bool HeadersDone = false;
+    bool DiscardBody = false;
+    bool StoppedAtHeaders = false;
+    std::int64_t LastReceived = -1;
+
+    // Decides about the body once the final header block is in.
+    bool FinishHeaders()
+    {
+        if (HeadersDone)
+            return !StoppedAtHeaders;
+        HeadersDone = true;
+        if (IsRedirectStatus(Answer.Status) && !Answer.Header("Location").isEmpty()) {
+            DiscardBody = true;
+            return true;
+        }
+        StoppedAtHeaders = Events.OnHeaders && !Events.OnHeaders(Answer);
+        return !StoppedAtHeaders;
+    }
+};
+
+size_t OnHeaderLine(char *AData, size_t ASize, size_t ACount, void *AUser)
+{
+    auto &hop = *static_cast<THop *>(AUser);
+    const QByteArray line = QByteArray(AData, qsizetype(ASize * ACount)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new header block: an interim, authentication or final answer.
+        hop.Answer.Status = line.split(' ').value(1).toInt();
+        hop.Answer.Headers.clear();
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        hop.Answer.Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    return ASize * ACount;
+}
+
+size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
+{
+    auto &hop = *static_cast<THop *>(AUser);
+    if (!hop.FinishHeaders())
+        return 0;
+    if (!hop.DiscardBody)
+        hop.Answer.Body.append(AData, qsizetype(ASize * ACount));
+    return ASize * ACount;
+}
+
+int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t)
+{
+    auto &hop = *static_cast<THop *>(AUser);
+    if (!hop.Events.OnProgress || hop.DiscardBody || ADownNow == hop.LastReceived || !hop.HeadersDone)
+        return 0;
+    hop.LastReceived = ADownNow;
+    return hop.Events.OnProgress(ADownNow, ADownTotal) ? 0 : 1;
+}
+
+CURLcode AddExtraCertificates(CURL *, void *ASslContext, void *)
+{
+    const QByteArray file = qgetenv("QUILL_EXTRA_CA_FILE");
+    if (file.isEmpty())
+        return CURLE_OK;
+    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(ASslContext));
+    return X509_STORE_load_file(store, file.constData()) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
+void SetProxy(CURL *AHandle, const THttpProxy &AProxy)
+{
+    if (AProxy.Kind == THttpProxyKind::None || AProxy.Host.isEmpty()) {
+        // An empty proxy also keeps libcurl from reading the proxy variables itself.
+        curl_easy_setopt(AHandle, CURLOPT_PROXY, "");
+        return;
+    }
+    const long type = AProxy.Kind == THttpProxyKind::Http     ? CURLPROXY_HTTP
+                      : AProxy.Kind == THttpProxyKind::Socks4 ? CURLPROXY_SOCKS4A
+                                                              : CURLPROXY_SOCKS5_HOSTNAME;
+    curl_easy_setopt(AHandle, CURLOPT_PROXY, AProxy.Host.toUtf8().constData());
+    curl_easy_setopt(AHandle, CURLOPT_PROXYPORT, long(AProxy.Port));
+    curl_easy_setopt(AHandle, CURLOPT_PROXYTYPE, type);
+    curl_easy_setopt(AHandle, CURLOPT_PROXYAUTH, long(CURLAUTH_NTLM | CURLAUTH_BASIC | CURLAUTH_DIGEST));
+    if (!AProxy.Username.isEmpty()) {
+        curl_easy_setopt(AHandle, CURLOPT_PROXYUSERNAME, AProxy.Username.toUtf8().constData());
+        curl_easy_setopt(AHandle, CURLOPT_PROXYPASSWORD, AProxy.Password.toUtf8().constData());
+    }
+}
+
+std::unique_ptr<curl_slist, TCurlDeleter> MakeHeaderList(const THttpRequestData &ARequest)
+{
+    curl_slist *list = curl_slist_append(nullptr, "Expect:");
+    bool hasContentType = false;
+    for (const auto &[name, value] : ARequest.Headers) {
+        if (name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0)
+            continue;
+        hasContentType |= name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        list = curl_slist_append(list, (name + ": " + value).constData());
+    }
+    // A body without a content type goes without one, not as a form.
+    if (!hasContentType)
+        list = curl_slist_append(list, "Content-Type:");
+    return std::unique_ptr<curl_slist, TCurlDeleter>(list);
+}
+
+void SetMethod(CURL *AHandle, const THttpRequestData &ARequest)
+{
+    if (ARequest.Method == "GET") {
+        curl_easy_setopt(AHandle, CURLOPT_HTTPGET, 1L);
+        return;
+    }
+    if (ARequest.Method == "POST" || ARequest.Method == "PUT") {
+        curl_easy_setopt(AHandle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(ARequest.Body.size()));
+        curl_easy_setopt(AHandle, CURLOPT_POSTFIELDS, ARequest.Body.constData());
+    }
+    if (ARequest.Method != "POST")
+        curl_easy_setopt(AHandle, CURLOPT_CUSTOMREQUEST, ARequest.Method.constData());
+}
+
+void SetTimeouts(CURL *AHandle, const THttpRequestData &ARequest)
+{
+    if (ARequest.ConnectTimeoutMs > 0)
+        curl_easy_setopt(AHandle, CURLOPT_CONNECTTIMEOUT_MS, long(ARequest.ConnectTimeoutMs));
+    if (ARequest.ReadTimeoutMs > 0) {
+        curl_easy_setopt(AHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(AHandle, CURLOPT_LOW_SPEED_TIME, long(std::max(1, ARequest.ReadTimeoutMs / 1000)));
+    }
+}
+
+void FillFailure(CURLcode ACode, const char *AMessage, THttpResult &AResult)
+{
+    switch (ACode) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        AResult.Failure = THttpFailure::Refused;
+        AResult.ErrorCode = kSocketRefused;
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        AResult.Failure = THttpFailure::TimedOut;
+        AResult.ErrorCode = kSocketTimedOut;
+        break;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        AResult.Failure = THttpFailure::PeerClosed;
+        AResult.ErrorCode = kSocketClosedByPeer;
+        break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        AResult.Failure = THttpFailure::Tls;
+        AResult.ErrorCode = ACode;
+        break;
+    case CURLE_ABORTED_BY_CALLBACK:
+        AResult.Failure = THttpFailure::Aborted;
+        AResult.ErrorCode = ACode;
+        break;
+    default:
+        AResult.Failure = THttpFailure::Other;
+        AResult.ErrorCode = ACode;
+        break;
+    }
+    AResult.ErrorText = QString::fromUtf8(*AMessage ? AMessage : curl_easy_strerror(ACode));
+}
+
+THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEvents)
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Q_UNUSED(initialised);
+    std::unique_ptr<CURL, TCurlDeleter> handle(curl_easy_init());
+    CURL *h = handle.get();
+    THop hop{AEvents, {}};
+    hop.Answer.URL = ARequest.URL;
+    char message[CURL_ERROR_SIZE] = {};
+    const QByteArray url = ARequest.URL.toUtf8();
+    const auto headers = MakeHeaderList(ARequest);
+
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    if (!ARequest.AcceptEncoding.isEmpty())
+        curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, ARequest.AcceptEncoding.constData());
+    curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &hop);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &hop);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &hop);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    SetProxy(h, ARequest.Proxy);
+    SetMethod(h, ARequest);
+    SetTimeouts(h, ARequest);
+
+    const CURLcode code = curl_easy_perform(h);
+    THttpResult result;
+    if (code == CURLE_OK)
+        hop.FinishHeaders();
+    else if (!hop.StoppedAtHeaders)
+        FillFailure(code, message, result);
+    result.StoppedAtHeaders = hop.StoppedAtHeaders;
+    result.Answer = std::move(hop.Answer);
+    return result;
+}
+
+bool SameOrigin(const QUrl &A, const QUrl &B)
+{
+    return A.scheme().compare(B.scheme(), Qt::CaseInsensitive) == 0
+           && A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && A.port(0) == B.port(0);
+}
+
+bool IsCredential(const QByteArray &AName)
+{
+    const QByteArray name = AName.toLower();
+    return name == "token" || name == "cookie" || name == "authorization" || name.contains("sign");
+}
+
+// Turns the request into the next hop's request.
+void PrepareHop(THttpRequestData &ARequest, const QString &ANewURL, int AStatus)
+{
+    if (!SameOrigin(QUrl(ARequest.URL), QUrl(ANewURL)))
+        ARequest.Headers.removeIf([](const auto &AHeader) { return IsCredential(AHeader.first); });
+    else
+        ARequest.Headers.removeIf([](const auto &AHeader) { return AHeader.first.toLower() == "cookie"; });
+    if (AStatus == 303 || ((AStatus == 301 || AStatus == 302) && ARequest.Method == "POST")) {
+        ARequest.Method = "GET";
+        ARequest.Body.clear();
+        ARequest.Headers.removeIf([](const auto &AHeader) { return AHeader.first.toLower() == "content-type"; });
+    }
+    ARequest.URL = ANewURL;
+}
+
+} // namespace
+
+QByteArray THttpAnswer::Header(const QByteArray &AName) const
+{
+    for (const auto &[name, value] : Headers)
+        if (name.compare(AName, Qt::CaseInsensitive) == 0)
+            return value;
+    return QByteArray();
+}
+
+THttpResult THttpTransfer::Perform(THttpRequestData ARequest, const THttpEvents &AEvents)
+{
+    for (int hop = 0;; ++hop) {
+        THttpResult result = PerformHop(ARequest, AEvents);
+        const QByteArray location = result.Answer.Header("Location");
+        if (result.Failure != THttpFailure::None || !IsRedirectStatus(result.Answer.Status) || location.isEmpty())
+            return result;
+        if (hop == MaxRedirects) {
+            result.Failure = THttpFailure::TooManyHops;
+            result.ErrorText = QStringLiteral("Too many redirects");
+            return result;
+        }
+        const QString next = QUrl(ARequest.URL).resolved(QUrl(QString::fromUtf8(location))).toString();
+        if (AEvents.OnRedirect && !AEvents.OnRedirect(next))
+            return result;
+        PrepareHop(ARequest, next, result.Answer.Status);
+        if (AEvents.OnHop)
+            AEvents.OnHop(ARequest);
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,103 @@
+#pragma once
+// The one HTTP engine of the system, on libcurl: one easy handle per hop.
+// Redirects are followed here, hop by hop (at most 15), so that each hop can
+// be vetoed and be given the cookies of its address; credentials (the token
+// header, cookies, authorisation and signing headers) are dropped when a hop
+// leaves the origin. Every content coding the request announces is decoded.
+// The proxy is always set explicitly: none unless the request names one.
+// TLS is 1.2 at least, with chain and host name verified against the system
+// roots plus the file named by QUILL_EXTRA_CA_FILE.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace plat {
+
+using THttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+enum class THttpProxyKind { None, Http, Socks4, Socks5 };
+
+struct THttpProxy
+{
+    THttpProxyKind Kind = THttpProxyKind::None;
+    QString Host;
+    int Port = 0;
+    QString Username;
+    QString Password;
+};
+
+struct THttpRequestData
+{
+    QByteArray Method = "GET";
+    QString URL;
+    THttpHeaders Headers;
+    QByteArray Body;
+    // The codings announced in Accept-Encoding; all of them are decoded.
+    QByteArray AcceptEncoding;
+    int ConnectTimeoutMs = 0;
+    // The longest wait for any data once connected.
+    int ReadTimeoutMs = 0;
+    THttpProxy Proxy;
+};
+
+struct THttpAnswer
+{
+    int Status = 0;
+    QString URL;
+    // In the order received; names as the server wrote them.
+    THttpHeaders Headers;
+    QByteArray Body;
+
+    QByteArray Header(const QByteArray &AName) const;
+};
+
+enum class THttpFailure {
+    None,
+    Refused,       // no connection (refused, unreachable, name not resolved)
+    TimedOut,      // connect or read time-out
+    PeerClosed,    // the peer closed the connection or sent nothing
+    Tls,           // handshake or certificate failure
+    Aborted,       // stopped by a progress callback
+    TooManyHops,   // more than 15 redirects
+    Other,
+};
+
+struct THttpResult
+{
+    THttpFailure Failure = THttpFailure::None;
+    // The socket error number (10060, 10061, 10064) or the library's code.
+    int ErrorCode = 0;
+    QString ErrorText;
+    // The last answer, or what was received of it.
+    THttpAnswer Answer;
+    // True when OnHeaders stopped the transfer before the body.
+    bool StoppedAtHeaders = false;
+};
+
+struct THttpEvents
+{
+    // Asked for every redirect hop; false stops with the redirect as the answer.
+    std::function<bool(const QString &ANewURL)> OnRedirect;
+    // Called before each hop after the first, to add the hop's own headers
+    // (cookies); credentials of the old origin are already gone when it leaves.
+    std::function<void(THttpRequestData &AHop)> OnHop;
+    // The final answer's status and headers; false skips the body.
+    std::function<bool(const THttpAnswer &AAnswer)> OnHeaders;
+    // Bytes received so far and the expected total (0 when unknown); false aborts.
+    std::function<bool(std::int64_t AReceived, std::int64_t AExpected)> OnProgress;
+};
+
+class THttpTransfer
+{
+public:
+    static constexpr int MaxRedirects = 15;
+
+    static THttpResult Perform(THttpRequestData ARequest, const THttpEvents &AEvents);
+};
+
+} // namespace plat

@@ -1,0 +1,34 @@
+#include "LocalServer.h"
+
+#include <QtCore/QProcess>
+
+namespace quilltest {
+
+TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : FProcess(std::make_unique<QProcess>())
+{
+    FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FProcess->start(QStringLiteral("/usr/bin/python3"),
+                    QStringList{QStringLiteral(QUILL_SERVERS_DIR) + AScript} + AArgs);
+    // Certificate generation may take a few seconds before the port appears.
+    if (!FProcess->waitForStarted(10000))
+        return;
+    while (!FProcess->canReadLine() && FProcess->waitForReadyRead(30000)) {
+    }
+    FPort = FProcess->readLine().trimmed().toInt();
+}
+
+TLocalServer::~TLocalServer()
+{
+    FProcess->closeWriteChannel();
+    if (!FProcess->waitForFinished(5000)) {
+        FProcess->kill();
+        FProcess->waitForFinished(5000);
+    }
+}
+
+QString TLocalServer::BaseURL(const QString &AScheme) const
+{
+    return AScheme + QStringLiteral("://127.0.0.1:") + QString::number(FPort);
+}
+
+} // namespace quilltest
