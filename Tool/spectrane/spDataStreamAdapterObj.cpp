@@ -87,44 +87,57 @@ QString TspDataStreamAdapterObj::AsJSON() { return spJsonText(*this, TspJsonEsca
 
 QString TspDataStreamAdapterObj::AsString() { return spJsonText(*this, TspJsonEscape::Minimal); }
 
-std::uint32_t TspDataStreamAdapterObj::GetPos() { return FStream ? FStream->GetPos() : 0; }
-std::uint32_t TspDataStreamAdapterObj::GetSize() { return FStream ? FStream->GetSize() : 0; }
+// The stream may be set from another thread: each call works on the one it found.
+std::uint32_t TspDataStreamAdapterObj::GetPos()
+{
+    TspRef<IStreamSupport> stream = Stream();
+    return stream ? stream->GetPos() : 0;
+}
+
+std::uint32_t TspDataStreamAdapterObj::GetSize()
+{
+    TspRef<IStreamSupport> stream = Stream();
+    return stream ? stream->GetSize() : 0;
+}
 
 void TspDataStreamAdapterObj::SetPos(std::uint32_t APos)
 {
-    if (FStream)
-        FStream->SetPos(APos);
+    if (TspRef<IStreamSupport> stream = Stream())
+        stream->SetPos(APos);
 }
 
 void TspDataStreamAdapterObj::SetSize(std::uint32_t ASize)
 {
-    if (FStream)
-        FStream->SetSize(ASize);
+    if (TspRef<IStreamSupport> stream = Stream())
+        stream->SetSize(ASize);
 }
 
 std::uint32_t TspDataStreamAdapterObj::Read(void *ADest, std::uint32_t ALength)
 {
-    return FStream ? FStream->Read(ADest, ALength) : 0;
+    TspRef<IStreamSupport> stream = Stream();
+    return stream ? stream->Read(ADest, ALength) : 0;
 }
 
 std::uint32_t TspDataStreamAdapterObj::Write(const void *ASource, std::uint32_t ASize)
 {
-    return FStream ? FStream->Write(ASource, ASize) : 0;
+    TspRef<IStreamSupport> stream = Stream();
+    return stream ? stream->Write(ASource, ASize) : 0;
 }
 
 std::uint32_t TspDataStreamAdapterObj::Seek(std::uint32_t APosition, int AOrigin)
 {
-    return FStream ? FStream->Seek(APosition, AOrigin) : 0;
+    TspRef<IStreamSupport> stream = Stream();
+    return stream ? stream->Seek(APosition, AOrigin) : 0;
 }
 
 void TspDataStreamAdapterObj::Commit()
 {
-    if (FStream)
-        FStream->Commit();
+    if (TspRef<IStreamSupport> stream = Stream())
+        stream->Commit();
 }
 
 void TspDataStreamAdapterObj::CopyFrom(IStreamSupport *ASource, std::uint32_t ACount)
 {
-    if (FStream)
-        FStream->CopyFrom(ASource, ACount);
+    if (TspRef<IStreamSupport> stream = Stream())
+        stream->CopyFrom(ASource, ACount);
 }

@@ -136,9 +136,12 @@ private:
 
 TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
 {
-    // Iterative parsing keeps deep nesting off the call stack.
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
-                               rapidjson::kParseValidateEncodingFlag;
+    // Iterative parsing keeps deep nesting off the call stack. Floats are
+    // read at the reader's normal precision (within a few units of the last
+    // place, which never shows in the 15 digits they are written with): its
+    // full-precision conversion misbehaves on a zero mantissa with a large
+    // exponent, and its number texts come out damaged for UTF-16 targets.
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
     TTextStream text(AJsonStr);
     TTypedValueBuilder builder;
     rapidjson::GenericReader<TUtf16, TUtf16> reader;

@@ -37,6 +37,9 @@ TEST(TspJsonObject, gives_none_for_null_empty_and_malformed_texts)
         "\"open",
         "\"\\ud800\"",
         "01",
+        "1e400",
+        "-",
+        "1.",
         QString("1") + QChar(0) + "2",
         QString(300, u'[') + QString(300, u']'),
     };
@@ -91,6 +94,9 @@ TEST(TspJsonObject, numbers_become_integers_or_floats)
         {"1e2", dtFloat, "100"},
         {"0.1", dtFloat, "0.1"},
         {"1E20", dtFloat, "1E20"},
+        {"0E201", dtFloat, "0"},
+        {"-9223372036854775809", dtFloat, "-9.22337203685478E18"},
+        {"123456789012345678e-17", dtFloat, "1.23456789012346"},
         {"true", dtBoolean, "true"},
         {"\"\\u4e2d\\n\"", dtString, "\"\\u4e2d\\n\""},
     };
