@@ -170,6 +170,17 @@ private:
     QString FStateFile;
 };
 
+// A unit's states, the time limit (long enough, or short to be reached),
+// the result and the requests the manager got.
+struct TServiceCase
+{
+    const char *name;
+    QJsonObject unit;
+    int timeout;
+    bool result;
+    QStringList requests;
+};
+
 constexpr int kLong = 60000;
 constexpr int kShort = 300;
 
@@ -184,21 +195,14 @@ QJsonObject Unit(const QStringList &AStates, const QStringList &AfterStop = {}, 
 
 TEST_F(TspFilesServiceManagerTest, stop_follows_the_state_until_stopped_or_the_time_limit)
 {
-    struct Case {
-        const char *name;
-        QJsonObject unit;
-        int timeout; // long enough, or short to reach the limit
-        bool result;
-        QStringList requests;
-    };
-    const Case cases[] = {
+    const TServiceCase cases[] = {
         {"stopped", Unit({"inactive"}), kLong, true, {}},
         {"running", Unit({"active"}, {"deactivating", "inactive"}), kLong, true, {"stop d.service"}},
         {"stop pending at the limit", Unit({"deactivating"}), kShort, true, {}},
         {"start pending at the limit", Unit({"activating"}), kShort, false, {}},
         {"refusing to stop", QJsonObject{{"states", QJsonArray{"active"}}, {"refuse", true}}, kShort, false, {}},
     };
-    for (const Case &c : cases) {
+    for (const TServiceCase &c : cases) {
         SCOPED_TRACE(c.name);
         SetUnits({{"d.service", c.unit}});
 
@@ -212,14 +216,7 @@ TEST_F(TspFilesServiceManagerTest, stop_follows_the_state_until_stopped_or_the_t
 
 TEST_F(TspFilesServiceManagerTest, start_returns_once_the_request_is_accepted)
 {
-    struct Case {
-        const char *name;
-        QJsonObject unit;
-        int timeout; // long enough, or short to reach the limit
-        bool result;
-        QStringList requests;
-    };
-    const Case cases[] = {
+    const TServiceCase cases[] = {
         {"stopped", Unit({"inactive"}, {}, {"activating"}), kLong, true, {"start d.service"}},
         {"running", Unit({"active"}), kLong, true, {}},
         {"start pending at the limit", Unit({"activating"}), kShort, true, {}},
@@ -227,7 +224,7 @@ TEST_F(TspFilesServiceManagerTest, start_returns_once_the_request_is_accepted)
         {"failed, start refused", QJsonObject{{"states", QJsonArray{"failed"}}, {"refuse", true}}, kLong, false,
          {"start d.service"}},
     };
-    for (const Case &c : cases) {
+    for (const TServiceCase &c : cases) {
         SCOPED_TRACE(c.name);
         SetUnits({{"d.service", c.unit}});
 
