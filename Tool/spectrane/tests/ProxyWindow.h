@@ -1,0 +1,68 @@
+#pragma once
+// A window standing in for the main client's proxy window: it records every
+// message with a copy of its WM_COPYDATA block, which lives only while the
+// message is handled.
+
+#include <Window.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <mutex>
+#include <vector>
+
+struct TProxyMessage
+{
+    plat::TMessage Message;
+    std::uintptr_t Kind = 0;
+    QByteArray Bytes;
+
+    // The payload of a JSON kind: UTF-16LE text.
+    QString Text() const
+    {
+        return QString(reinterpret_cast<const QChar *>(Bytes.constData()), Bytes.size() / 2);
+    }
+};
+
+class TProxyWindow
+{
+public:
+    explicit TProxyWindow(plat::TWindowKind AKind = plat::TWindowKind::MessageOnly)
+        : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { Receive(AMessage); }, AKind))
+    {
+    }
+    ~TProxyWindow() { plat::DeallocateHWnd(FHandle); }
+    TProxyWindow(const TProxyWindow &) = delete;
+    TProxyWindow &operator=(const TProxyWindow &) = delete;
+
+    plat::HWND Handle() const { return FHandle; }
+
+    std::vector<TProxyMessage> Received() const
+    {
+        std::lock_guard guard(FLock);
+        return FReceived;
+    }
+
+    std::size_t Count() const
+    {
+        std::lock_guard guard(FLock);
+        return FReceived.size();
+    }
+
+private:
+    void Receive(plat::TMessage &AMessage)
+    {
+        TProxyMessage copy{AMessage, 0, {}};
+        if (AMessage.Msg == plat::WM_COPYDATA && AMessage.LParam) {
+            const auto &block = *reinterpret_cast<const plat::COPYDATASTRUCT *>(AMessage.LParam);
+            copy.Kind = block.dwData;
+            copy.Bytes = QByteArray(static_cast<const char *>(block.lpData), qsizetype(block.cbData));
+        }
+        std::lock_guard guard(FLock);
+        FReceived.push_back(copy);
+    }
+
+    plat::HWND FHandle;
+    mutable std::mutex FLock;
+    std::vector<TProxyMessage> FReceived;
+};
