@@ -25,7 +25,8 @@ class TJob
 {
 public:
     // Called on the monitor thread with the member's number and its wait
-    // status (as waitpid gives it).
+    // status (as waitpid gives it). It must not start or close members: both
+    // wait for the monitor thread.
     using TExitHandler = std::function<void(pid_t APid, int AStatus)>;
 
     explicit TJob(TExitHandler AOnMemberExit = {});
