@@ -56,7 +56,7 @@ bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeou
     return true;
 }
 
-QString SourceDir() { return qEnvironmentVariable("QUILL_SOURCE_DIR", QStringLiteral(".")); }
+QString SourceDir() { return QStringLiteral(QUILL_SOURCE_DIR); }
 
 } // namespace quilltest
 
