@@ -59,6 +59,7 @@ size_t OnHeaderLine(char *AData, size_t ASize, size_t ACount, void *AUser)
     if (line.startsWith("HTTP/")) {
         // A new header block: an interim, authentication or final answer.
         hop.Answer.Status = line.split(' ').value(1).toInt();
+        hop.Answer.StatusLine = line;
         hop.Answer.Headers.clear();
     } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
         hop.Answer.Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
@@ -290,7 +291,7 @@ THttpResult THttpTransfer::Perform(THttpRequestData ARequest, const THttpEvents 
             return result;
         }
         const QString next = QUrl(ARequest.URL).resolved(QUrl(QString::fromUtf8(location))).toString();
-        if (AEvents.OnRedirect && !AEvents.OnRedirect(next))
+        if (AEvents.OnRedirect && !AEvents.OnRedirect(result.Answer, next))
             return result;
         PrepareHop(ARequest, next, result.Answer.Status);
         if (AEvents.OnHop)

@@ -48,6 +48,8 @@ struct THttpRequestData
 struct THttpAnswer
 {
     int Status = 0;
+    // As received, "HTTP/1.1 404 Not Found".
+    QByteArray StatusLine;
     QString URL;
     // In the order received; names as the server wrote them.
     THttpHeaders Headers;
@@ -81,8 +83,9 @@ struct THttpResult
 
 struct THttpEvents
 {
-    // Asked for every redirect hop; false stops with the redirect as the answer.
-    std::function<bool(const QString &ANewURL)> OnRedirect;
+    // Asked for every redirect hop with the redirecting answer; false stops
+    // with that answer as the result.
+    std::function<bool(const THttpAnswer &AAnswer, const QString &ANewURL)> OnRedirect;
     // Called before each hop after the first, to add the hop's own headers
     // (cookies); credentials of the old origin are already gone when it leaves.
     std::function<void(THttpRequestData &AHop)> OnHop;

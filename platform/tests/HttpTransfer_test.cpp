@@ -84,7 +84,10 @@ TEST_F(THttpTransferTest, credentials_are_dropped_when_a_hop_leaves_the_origin)
         request.Headers = {{"token", "secret"}, {"Cookie", "old=1"}, {"X-Request-Sign", "ABC,1"}, {"X-Other", "kept"}};
         QStringList hops;
         THttpEvents events;
-        events.OnRedirect = [&](const QString &AURL) { return hops << AURL, true; };
+        events.OnRedirect = [&](const plat::THttpAnswer &AAnswer, const QString &AURL) {
+            EXPECT_EQ(AAnswer.Status, 302);
+            return hops << AURL, true;
+        };
         events.OnHop = [](THttpRequestData &AHop) { AHop.Headers.append(qMakePair(QByteArray("Cookie"), QByteArray("new=2"))); };
 
         const THttpResult result = THttpTransfer::Perform(request, events);
@@ -102,15 +105,16 @@ TEST_F(THttpTransferTest, credentials_are_dropped_when_a_hop_leaves_the_origin)
 TEST_F(THttpTransferTest, a_vetoed_redirect_is_the_answer_and_loops_stop_after_fifteen_hops)
 {
     THttpEvents veto;
-    veto.OnRedirect = [](const QString &) { return false; };
+    veto.OnRedirect = [](const plat::THttpAnswer &, const QString &) { return false; };
     const THttpResult vetoed = THttpTransfer::Perform(Get(URL("/redirect?to=/echo")), veto);
     EXPECT_EQ(vetoed.Failure, THttpFailure::None);
     EXPECT_EQ(vetoed.Answer.Status, 302);
+    EXPECT_EQ(vetoed.Answer.StatusLine, "HTTP/1.1 302 Found");
     EXPECT_EQ(vetoed.Answer.Header("location"), "/echo");
 
     int hops = 0;
     THttpEvents count;
-    count.OnRedirect = [&](const QString &) { return ++hops, true; };
+    count.OnRedirect = [&](const plat::THttpAnswer &, const QString &) { return ++hops, true; };
     const THttpResult loop = THttpTransfer::Perform(Get(URL("/loop")), count);
     EXPECT_EQ(loop.Failure, THttpFailure::TooManyHops);
     EXPECT_EQ(hops, THttpTransfer::MaxRedirects);
