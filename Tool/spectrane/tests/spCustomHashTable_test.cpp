@@ -135,8 +135,7 @@ TEST(TspCustomHashTable, stays_balanced_and_ordered_through_random_inserts_and_r
             table.Add(key);
             expected.insert(key);
         }
-        if (step % 50 == 0)
-            ExpectSoundTree(table);
+        ExpectSoundTree(table);
         ASSERT_EQ(table.Count(), int(expected.size()));
     }
 
