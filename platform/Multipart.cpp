@@ -6,12 +6,12 @@ namespace plat {
 
 namespace {
 
-// Quotes, line breaks and "%" in names are percent-encoded, as browsers do,
-// so that no name can end its header early.
+// Quotes and line breaks in names are percent-encoded, as browsers do, so
+// that no name can end its header early.
 QByteArray QuotedName(const QString &AName)
 {
     QByteArray name = AName.toUtf8();
-    name.replace("%", "%25").replace("\"", "%22").replace("\r", "%0D").replace("\n", "%0A");
+    name.replace("\"", "%22").replace("\r", "%0D").replace("\n", "%0A");
     return '"' + name + '"';
 }
 
