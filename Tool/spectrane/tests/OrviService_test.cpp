@@ -12,6 +12,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
 #include <QtCore/QStringList>
 
 #include <mutex>
@@ -23,6 +24,7 @@ namespace {
 using quilltest::WaitFor;
 
 const char kPeerVariable[] = "QUILLTEST_PEER_RUNTIME";
+const char kLinkVariable[] = "QUILLTEST_LINK_WINDOW";
 
 enum class TOnConnect { Nothing, KeepValue };
 
@@ -113,6 +115,15 @@ TEST(TOrviServicePeer, DISABLED_link)
     const TspRef<TOrviService> link = spNew<TOrviService>(pool.get(), notify.get());
     link->SetCache("k", "v");
     QEventLoop().exec();
+}
+
+TEST(TOrviServicePeer, DISABLED_intruder)
+{
+    // A process of the same user outside the job tries to take the link over.
+    qputenv("XDG_RUNTIME_DIR", qgetenv(kPeerVariable));
+    TProxyWindow own;
+    plat::SendMessage(qEnvironmentVariable(kLinkVariable).toULongLong(), orviMsg::Connect, 0,
+                      plat::LPARAM(own.Handle()));
 }
 
 TEST_F(TOrviServiceTest, restored_lines_fill_the_cache_and_the_earliest_of_a_name_wins)
@@ -333,5 +344,17 @@ TEST(TOrviServiceLink, message_centre_in_a_job_keeps_values_with_the_main_client
     ASSERT_TRUE(WaitFor([&] { return reconnected.Count() == 1; }));
     const TspRef<IDataObject> message = TspJsonObject::ParseJsonStr(reconnected.Received().front().Text())->AsObject();
     EXPECT_EQ(message->GetO("data")->GetS("name"), "connected");
+
+    QProcess intruder;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kLinkVariable, QString::number(link));
+    intruder.setProcessEnvironment(environment);
+    intruder.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_also_run_disabled_tests", "--gtest_filter=TOrviServicePeer.DISABLED_intruder"});
+    ASSERT_TRUE(intruder.waitForFinished(30000));
+    plat::SendMessage(link, orviMsg::Connect, 0, 0);
+
+    // Connecting again without a window keeps the current one: still ours.
+    EXPECT_TRUE(WaitFor([&] { return reconnected.Count() == 2; }));
     job.Close();
 }
