@@ -3,35 +3,17 @@
 #include "spEvent.h"
 #include "spGuardedCall_p.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QThread>
-
-#include <exception>
 
 namespace {
 
-// Runs AProc on the main thread and waits for it there; what it raises is
-// raised again on the calling thread.
-void SynchronizeWithMainThread(const std::function<void()> &AProc)
+// GUI tasks run on the main thread through the pool; a service that is no
+// pool has no main thread to hand them to, so they run here.
+void ExecuteOnMainThread(IThreadTask *ATask, ITaskService *ATaskService)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        AProc();
-        return;
-    }
-    std::exception_ptr error;
-    QMetaObject::invokeMethod(
-        app,
-        [&] {
-            try {
-                AProc();
-            } catch (...) {
-                error = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (error)
-        std::rethrow_exception(error);
+    if (auto *pool = Supports<IThreadPoolSupport>(ATaskService))
+        pool->Synchronize([&] { ATask->Execute(ATaskService); });
+    else
+        ATask->Execute(ATaskService);
 }
 
 } // namespace
@@ -117,7 +99,7 @@ void TspSequentialTask::RunTask(IThreadTask *ATask, ITaskService *ATaskService)
 {
     GuardedCall(ATask, [&] {
         if (Supports<IThreadGUITask>(ATask))
-            SynchronizeWithMainThread([&] { ATask->Execute(ATaskService); });
+            ExecuteOnMainThread(ATask, ATaskService);
         else
             ATask->Execute(ATaskService);
         if (auto *done = Supports<ISequentialSupport>(ATask))

@@ -132,6 +132,9 @@ void TspSvcTask::SyncProc(plat::TMessage &AMessage)
     case WM_CLEARGUITASKS:
         ClearGUITasks();
         break;
+    case WM_SYNCHRONIZE:
+        (*reinterpret_cast<const std::function<void()> *>(AMessage.WParam))();
+        break;
     default:
         DefaultHandler(AMessage);
     }
@@ -292,6 +295,25 @@ void TspSvcTask::BusyEnter()
 void TspSvcTask::BusyLeave()
 {
     --FBusyThreadCount;
+}
+
+void TspSvcTask::Synchronize(const std::function<void()> &AProc)
+{
+    if (IsMainThread()) {
+        AProc();
+        return;
+    }
+    std::exception_ptr error;
+    const std::function<void()> call = [&] {
+        try {
+            AProc();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    };
+    plat::SendMessage(FSyncHandle->Handle(), WM_SYNCHRONIZE, reinterpret_cast<plat::WPARAM>(&call));
+    if (error)
+        std::rethrow_exception(error);
 }
 
 std::int32_t TspSvcTask::GetCPUCount()

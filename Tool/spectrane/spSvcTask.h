@@ -50,6 +50,7 @@ public:
     bool TryTask() override;
     void BusyEnter() override;
     void BusyLeave() override;
+    void Synchronize(const std::function<void()> &AProc) override;
 
     static std::int32_t GetCPUCount();
     // The most recently created live instance, or none.
@@ -58,6 +59,8 @@ public:
     // Messages of the sync window.
     static constexpr plat::UINT WM_RUNGUITASKS = plat::WM_USER + 1;
     static constexpr plat::UINT WM_CLEARGUITASKS = plat::WM_USER + 2;
+    // wParam: the std::function<void()> to run.
+    static constexpr plat::UINT WM_SYNCHRONIZE = plat::WM_USER + 3;
 
 private:
     bool IsMainThread() const { return std::this_thread::get_id() == FMainThread; }

@@ -14,6 +14,7 @@
 #include "spCustomTask.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace spTaskType {
 inline constexpr std::int32_t Append = 0;
@@ -73,6 +74,9 @@ public:
     virtual bool TryTask() = 0;
     virtual void BusyEnter() = 0;
     virtual void BusyLeave() = 0;
+    // Runs AProc on the main thread and waits for it there; what it raises
+    // is raised again on the calling thread.
+    virtual void Synchronize(const std::function<void()> &AProc) = 0;
 };
 
 // A queue whose tasks run one after another on one worker.

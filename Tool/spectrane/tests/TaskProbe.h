@@ -13,6 +13,7 @@
 #include <mutex>
 #include <semaphore>
 #include <thread>
+#include <vector>
 
 class TTaskLog
 {
@@ -20,18 +21,19 @@ public:
     void Add(const QString &AEntry)
     {
         std::lock_guard guard(FLock);
-        FEntries.append(AEntry);
+        FEntries.push_back(AEntry);
     }
     QStringList Entries() const
     {
         std::lock_guard guard(FLock);
-        return FEntries;
+        return QStringList(FEntries.begin(), FEntries.end());
     }
     int Count() const { return Entries().size(); }
 
 private:
     mutable std::mutex FLock;
-    QStringList FEntries;
+    // Not a QStringList: its shared data would be shared across threads.
+    std::vector<QString> FEntries;
 };
 
 // Logs "<name>" when run and "cancel <name>" when cancelled; tasks with the

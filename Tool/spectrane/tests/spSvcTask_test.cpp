@@ -332,3 +332,25 @@ TEST_F(TspSvcTaskTest, a_failing_task_is_reported_to_itself_and_the_worker_goes_
         EXPECT_EQ(task->Report().Msg, c.Msg);
     }
 }
+
+TEST_F(TspSvcTaskTest, synchronize_runs_on_the_main_thread_and_raises_on_the_caller)
+{
+    std::atomic<std::thread::id> ranOn{};
+    QString caught;
+    auto worker = Task<TProbeTask>("worker");
+    worker->Run = [&](ITaskService *AService) {
+        auto *pool = Supports<IThreadPoolSupport>(AService);
+        pool->Synchronize([&] { ranOn = std::this_thread::get_id(); });
+        try {
+            pool->Synchronize([] { throw EPlainError("from the main thread"); });
+        } catch (const EPlainError &e) {
+            caught = e.Message();
+        }
+    };
+
+    Push(worker, spTaskType::Append);
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return worker->FRuns == 1; }));
+    EXPECT_EQ(ranOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(caught, "from the main thread");
+}
