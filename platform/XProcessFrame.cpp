@@ -84,14 +84,16 @@ std::optional<TXRequest> DecodeRequest(const QByteArray &body)
     QDataStream in(body);
     quint32 magic = 0;
     quint8 operation = 0;
+    quint8 hasCopyData = 0;
     quint64 target = 0, wParam = 0, kind = 0;
     qint64 lParam = 0;
     TXRequest request;
-    Prepare(in) >> magic >> operation >> target >> request.Message.Msg >> wParam >> lParam >> request.HasCopyData;
+    Prepare(in) >> magic >> operation >> target >> request.Message.Msg >> wParam >> lParam >> hasCopyData;
+    request.HasCopyData = hasCopyData == 1;
     if (request.HasCopyData)
         in >> kind >> request.CopyBytes;
     const bool known = operation >= quint8(TXOperation::Send) && operation <= quint8(TXOperation::Enum);
-    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kMagic || !known)
+    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kMagic || !known || hasCopyData > 1)
         return std::nullopt;
     if (request.HasCopyData && request.Message.Msg != WM_COPYDATA)
         return std::nullopt;

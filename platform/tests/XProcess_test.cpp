@@ -322,8 +322,11 @@ TEST(XProcessFrame, damaged_requests_are_refused)
     badOperation[4] = 9;
     QByteArray copyOnPlain = good;
     copyOnPlain[copyOnPlain.size() - 1] = 1;
+    QByteArray unclearFlag = good;
+    unclearFlag[unclearFlag.size() - 1] = 2;
 
-    for (const QByteArray &body : {badMagic, badOperation, copyOnPlain, good + 'x', good.chopped(1), QByteArray()}) {
+    for (const QByteArray &body :
+         {badMagic, badOperation, copyOnPlain, unclearFlag, good + 'x', good.chopped(1), QByteArray()}) {
         SCOPED_TRACE(body.toHex().toStdString());
         EXPECT_FALSE(detail::DecodeRequest(body));
     }
