@@ -59,8 +59,9 @@ std::optional<sockaddr_un> AddressOf(const QString &path)
 LRESULT Dispatch(TXRequest &request, pid_t sender)
 {
     COPYDATASTRUCT block{request.CopyKind, std::uint32_t(request.CopyBytes.size()), request.CopyBytes.constData()};
-    if (request.HasCopyData)
-        request.Message.LParam = reinterpret_cast<LPARAM>(&block);
+    // The block lives here; an lParam from another process points nowhere.
+    if (request.Message.Msg == WM_COPYDATA)
+        request.Message.LParam = request.HasCopyData ? reinterpret_cast<LPARAM>(&block) : 0;
     if (request.Operation == TXOperation::Post)
         return !request.HasCopyData && PostLocal(request.Target, request.Message, sender);
     return SendLocal(request.Target, request.Message, sender);

@@ -63,6 +63,10 @@ void PeerProcedure(TMessage &m, QEventLoop &loop)
         m.Result = RegisterWindowMessage(kSharedName);
         break;
     case WM_COPYDATA: {
+        if (m.LParam == 0) {
+            m.Result = -1;
+            break;
+        }
         const auto &block = *reinterpret_cast<const COPYDATASTRUCT *>(m.LParam);
         m.Result = CopyDataDigest(block.dwData, QByteArray(static_cast<const char *>(block.lpData), block.cbData));
         break;
@@ -74,6 +78,20 @@ void PeerProcedure(TMessage &m, QEventLoop &loop)
         if (m.Msg == RegisterWindowMessage(kSharedName))
             PostMessage(m.WParam, WM_PONG, 6, 0);
     }
+}
+
+// A raw connection to a process's socket; -1 when it cannot be had.
+int ConnectTo(pid_t pid)
+{
+    const QByteArray path = QFile::encodeName(detail::SocketPath(pid));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
 // Another process with one enumerable and one message-only window, running
@@ -255,15 +273,11 @@ TEST_F(XProcess, malformed_frames_are_dropped_and_the_listener_keeps_serving)
     const QByteArray garbage[] = {QByteArray("\x05\x00\x00\x00hello", 9), QByteArray("\xff\xff\xff\x7f", 4),
                                   QByteArray("\x40\x00\x00\x00short", 9), QByteArray()};
     TWindowRecorder mine([](TMessage &m) { m.Result = 5; });
-    const QByteArray path = QFile::encodeName(detail::SocketPath(WindowProcess(Peer())));
 
     for (const QByteArray &bytes : garbage) {
         SCOPED_TRACE(bytes.toHex().toStdString());
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), path.size());
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const int fd = ConnectTo(WindowProcess(Peer()));
+        ASSERT_GE(fd, 0);
         EXPECT_EQ(::send(fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL), bytes.size());
         ::shutdown(fd, SHUT_WR);
 
@@ -272,6 +286,21 @@ TEST_F(XProcess, malformed_frames_are_dropped_and_the_listener_keeps_serving)
         ::close(fd);
     }
 
+    EXPECT_EQ(SendMessage(Peer(), WM_SUM, 2, 3), 5);
+}
+
+TEST_F(XProcess, copy_data_frame_without_its_block_arrives_with_no_block)
+{
+    const detail::TXRequest request{detail::TXOperation::Send, Peer(), {WM_COPYDATA, 0, 0x1234, 0}, false, 0, {}};
+    const int fd = ConnectTo(WindowProcess(Peer()));
+    ASSERT_GE(fd, 0);
+
+    ASSERT_TRUE(detail::WriteFrame(fd, detail::EncodeRequest(request)));
+    const auto reply = detail::ReadFrame(fd, std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    ::close(fd);
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(detail::DecodeResult(*reply), LRESULT(-1));
     EXPECT_EQ(SendMessage(Peer(), WM_SUM, 2, 3), 5);
 }
 
