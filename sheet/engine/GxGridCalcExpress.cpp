@@ -3,11 +3,21 @@
 #include "GxArea.h"
 #include "GxFormulaBuilder.h"
 #include "GxFormulaCompiler.h"
+#include "GxFormulaEvaluator.h"
 #include "GxFormulaName.h"
+#include "GxFormulaObjectPropAccess.h"
 #include "GxRefRewriter.h"
 #include "GxStdFunctionList.h"
 #include "GxTokenQueue.h"
 #include "GxValue.h"
+
+#include "Exception.h"
+#include "FormatSettings.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QVariant>
+
+#include <cmath>
 
 namespace {
 
@@ -139,4 +149,174 @@ bool TGxGridCalcExpress::HasDateTimeFunc(const TGxTokenQueue &ATokens, bool &AHa
         }
     }
     return false;
+}
+
+void TGxGridCalcExpress::Execute(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult,
+                                 const TGxSheetCellCoord &AOwnerCell, bool ARaiseError)
+{
+    AResult = TGxFormulaValue();
+    try {
+        TGxFormulaEvaluator(*this, AOwnerCell).Run(ATokens, AResult);
+    } catch (const EFormulaCycleRef &) {
+        throw;
+    } catch (const EGridFormula &error) {
+        SetFormulaError(AResult, error.ErrorCode());
+        AResult.VString = error.ErrorMsg();
+        if (ARaiseError)
+            throw;
+    } catch (const std::exception &) {
+        SetFormulaError(AResult, 7);
+        AResult.VString.clear();
+        if (ARaiseError)
+            throw;
+    }
+}
+
+TGxFormulaValue TGxGridCalcExpress::Calc(const QString &AExprs)
+{
+    return Calc(AExprs, 0, 0);
+}
+
+TGxFormulaValue TGxGridCalcExpress::Calc(const QString &AExprs, std::int32_t ACol, std::int32_t ARow)
+{
+    TGxTokenQueue queue;
+    Compile(AExprs, queue, 0, true);
+    TGxFormulaValue result;
+    Execute(queue, result, TGxSheetCellCoord{0, ACol, ARow}, true);
+    return result;
+}
+
+namespace {
+
+// Objects may hand out other objects as their default value; a chain this
+// long is a cycle.
+constexpr int MaxDefaultDepth = 64;
+
+// The value with objects replaced by their default property value.
+TGxFormulaValue Resolved(const TGxFormulaValue &AValue)
+{
+    TGxFormulaValue value = AValue;
+    for (int depth = 0; value.ValueType == fvObject; ++depth) {
+        if (depth == MaxDefaultDepth)
+            throw EGxError(QStringLiteral("无法转换的数据类型"));
+        value = TGxGridCalcExpress::GetObjectDefaultPropValue(value.VObject);
+    }
+    return value;
+}
+
+[[noreturn]] void RaiseNotConvertible()
+{
+    throw EGxError(QStringLiteral("无法转换的数据类型"));
+}
+
+} // namespace
+
+TGxFormulaValue TGxGridCalcExpress::GetObjectDefaultPropValue(TGxComObject *AObject)
+{
+    TGxFormulaValue value;
+    if (auto *access = dynamic_cast<IGxFormulaObjectPropAccess *>(AObject))
+        access->GetDefaultPropValue(value);
+    else
+        SetFormulaError(value, 5);
+    return value;
+}
+
+long double TGxGridCalcExpress::ConvertToFloat(const TGxFormulaValue &AValue)
+{
+    const TGxFormulaValue value = Resolved(AValue);
+    switch (value.ValueType) {
+    case fvNull:
+        return 0;
+    case fvNumber:
+    case fvDate:
+    case fvDateTime:
+        return value.VNumber;
+    case fvString: {
+        if (value.VString.isEmpty())
+            return 0;
+        const auto number = plat::TryStrToFloat(value.VString);
+        if (!number)
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value.VString));
+        return *number;
+    }
+    case fvBoolean:
+        return value.VBoolean ? 1 : 0;
+    case fvError:
+        RaiseGridFormulaError(value.VErrorCode, value.VString);
+    default:
+        RaiseGridFormulaError(3, {});
+    }
+}
+
+QString TGxGridCalcExpress::ConvertToString(const TGxFormulaValue &AValue, bool ARaiseError)
+{
+    const TGxFormulaValue value = Resolved(AValue);
+    switch (value.ValueType) {
+    case fvNull:
+        return {};
+    case fvNumber:
+        return plat::FormatGeneral(value.VNumber);
+    case fvString:
+        return value.VString;
+    case fvBoolean:
+        return value.VBoolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case fvDate:
+        return plat::DateToStr(double(value.VNumber));
+    case fvDateTime:
+        return plat::DateTimeToStr(double(value.VNumber));
+    case fvError:
+        if (ARaiseError)
+            RaiseGridFormulaError(value.VErrorCode, value.VString);
+        return value.VString.isEmpty() ? GxErrorCodeStr(value.VErrorCode)
+                                       : GxErrorCodeStr(value.VErrorCode) + u' ' + value.VString;
+    default:
+        if (ARaiseError)
+            RaiseGridFormulaError(3, {});
+        return GxErrorCodeStr(3);
+    }
+}
+
+bool TGxGridCalcExpress::ConvertToBoolean(const TGxFormulaValue &AValue)
+{
+    const TGxFormulaValue value = Resolved(AValue);
+    switch (value.ValueType) {
+    case fvNull:
+        return false;
+    case fvNumber:
+        return value.VNumber > 0;
+    case fvString:
+        if (value.VString.compare(u"TRUE", Qt::CaseInsensitive) == 0)
+            return true;
+        if (value.VString.compare(u"FALSE", Qt::CaseInsensitive) == 0)
+            return false;
+        RaiseGridFormulaError(3, value.VString);
+    case fvBoolean:
+        return value.VBoolean;
+    case fvError:
+        RaiseGridFormulaError(value.VErrorCode, value.VString);
+    default:
+        RaiseNotConvertible();
+    }
+}
+
+QVariant TGxGridCalcExpress::ConvertToVariant(const TGxFormulaValue &AValue)
+{
+    const TGxFormulaValue value = Resolved(AValue);
+    switch (value.ValueType) {
+    case fvNull:
+        return {};
+    case fvNumber:
+        return double(value.VNumber);
+    case fvString:
+        return value.VString;
+    case fvBoolean:
+        return value.VBoolean;
+    case fvDate:
+    case fvDateTime:
+        return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(std::llround(value.VNumber * 86400000.0L)));
+    case fvError:
+        RaiseGridFormulaError(value.VErrorCode, value.VString);
+    default:
+        RaiseGridFormulaError(3, {});
+    }
 }

@@ -4,6 +4,7 @@
 // grids: cells, areas and sheets reach it only through the events its host
 // assigns. One engine compiles one formula at a time, on one thread.
 
+#include "GxFormulaValue.h"
 #include "GxTokenRecord.h"
 
 #include <QtCore/QString>
@@ -14,14 +15,26 @@
 #include <memory>
 #include <vector>
 
+class QVariant;
 class TGxArea;
+class TGxComObject;
+class TGxFormulaFunctionCaller;
 class TGxFormulaFunctionDefine;
+class TGxFormulaName;
 class TGxFormulaNameList;
 class TGxObject;
 class TGxStdFunctionList;
 class TGxTokenQueue;
 class TGxUserFunctionList;
 class TGxValue;
+
+// The cell that owns a formula; every function call is told about it.
+struct TGxSheetCellCoord
+{
+    std::int32_t SheetIndex = 0;
+    std::int32_t Col = 0;
+    std::int32_t Row = 0;
+};
 
 class TGxGridCalcExpress
 {
@@ -34,13 +47,31 @@ public:
         std::function<void(std::int32_t ASheetIndex, std::int32_t ACol, std::int32_t ARow, TGxValue *&AObj)>;
     using TGetAreaObjectEvent =
         std::function<void(std::int32_t ASheetIndex, const TGxAreaRecord &AArea, TGxArea *&AObj)>;
+    // AKind is fvDate or fvDateTime.
+    using TDateTimeToStrEvent = std::function<void(TGxFormulaValueType AKind, double ASerial, QString &AText)>;
+    // Fills the value of a name that is not constant.
+    using TGetNameValueEvent = std::function<void(TGxFormulaName &AName)>;
+    // AProp's Name is the property (empty for the default); fill its value.
+    using TGetObjectPropValueEvent = std::function<void(TGxComObject *AObject, TGxFormulaName &AProp)>;
+    using TCallDynamicFunctionEvent = std::function<void(TGxFormulaFunctionCaller &ACaller, TGxFormulaValue &AResult)>;
 
     TGxGridCalcExpress();
-    ~TGxGridCalcExpress();
+    virtual ~TGxGridCalcExpress();
     TGxGridCalcExpress(const TGxGridCalcExpress &) = delete;
     TGxGridCalcExpress &operator=(const TGxGridCalcExpress &) = delete;
 
     static QString ErrorCodeStr(std::uint16_t ACode);
+
+    // Conversions for hosts: they raise where the evaluator gives error
+    // values (EGridFormula with the value's code, EGxError for kinds that do
+    // not convert); objects convert their default property value.
+    static long double ConvertToFloat(const TGxFormulaValue &AValue);
+    // Without ARaiseError an error gives its text, a space and the message.
+    static QString ConvertToString(const TGxFormulaValue &AValue, bool ARaiseError);
+    static bool ConvertToBoolean(const TGxFormulaValue &AValue);
+    static QVariant ConvertToVariant(const TGxFormulaValue &AValue);
+    // #NAME? when the object offers no property access.
+    static TGxFormulaValue GetObjectDefaultPropValue(TGxComObject *AObject);
 
     TGxStdFunctionList &Functions() const { return *FStdFunctions; }
     TGxUserFunctionList *UserFunctions() const { return FUserFunctions; }
@@ -73,6 +104,16 @@ public:
                     TGxTokenQueue &ADestTokens) const;
     void OffsetRef(TGxTokenQueue &ATokens, std::int32_t ADestSheetIndex, std::int32_t AOffsetCol,
                    std::int32_t AOffsetRow) const;
+    // Runs a compiled queue. AResult is the value, or the error value of the
+    // failure; with ARaiseError the failure is raised as well. A circular
+    // reference (EFormulaCycleRef) always escapes.
+    void Execute(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult, const TGxSheetCellCoord &AOwnerCell,
+                 bool ARaiseError);
+    // Compiles and runs AExprs on sheet 0 for the cell (ACol, ARow), raising failures.
+    virtual TGxFormulaValue Calc(const QString &AExprs);
+    virtual TGxFormulaValue Calc(const QString &AExprs, std::int32_t ACol, std::int32_t ARow);
+    bool RaiseCompileError() const { return FRaiseCompileError; }
+
     // Whether a call of DATE, TIME or NOW is found; the first one found sets its flags.
     bool HasDateTimeFunc(const TGxTokenQueue &ATokens, bool &AHasDate, bool &AHasTime) const;
 
@@ -80,6 +121,10 @@ public:
     TGetSheetNameEvent OnGetSheetName;
     TGetRefObjectEvent OnGetRefObject;
     TGetAreaObjectEvent OnGetAreaObject;
+    TDateTimeToStrEvent OnDateTimeToStr;
+    TGetNameValueEvent OnGetNameValue;
+    TGetObjectPropValueEvent OnGetObjectPropValue;
+    TCallDynamicFunctionEvent OnCallDynamicFunction;
 
 private:
     bool FRaiseCompileError = false;

@@ -1,5 +1,7 @@
 #include "GxStdFunctionList.h"
 
+#include "GxStdFunctions_p.h"
+
 namespace {
 
 struct TStdFunctionEntry
@@ -85,13 +87,11 @@ TGxStdFunctionList::TGxStdFunctionList(TGxGridCalcExpress *AOwner) : FCalcExpres
     RegisterStdFunctions();
 }
 
-// The implementations are bound by the evaluator; until then a built-in is
-// known to the compiler by its number, name and argument counts.
 void TGxStdFunctionList::RegisterStdFunctions()
 {
     for (const TStdFunctionEntry &entry : StdFunctionTable()) {
         AddStdFunction(entry.ID, QString::fromUtf16(entry.Name), entry.ParamTypes, entry.ResultType, entry.Min,
-                       entry.Max, {}, QString::fromUtf16(entry.Description));
+                       entry.Max, StdFunctionOf(entry.ID), QString::fromUtf16(entry.Description));
     }
 }
 

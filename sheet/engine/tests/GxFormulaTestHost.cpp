@@ -127,4 +127,44 @@ void ExpectRenders(TTestHost &AHost, std::span<const TFormulaCase> ACases)
     }
 }
 
+QString Show(const TGxFormulaValue &AValue)
+{
+    switch (AValue.ValueType) {
+    case fvNull:
+        return QStringLiteral("null");
+    case fvNumber:
+        return plat::FormatGeneral(AValue.VNumber);
+    case fvString:
+        return u'"' + AValue.VString + u'"';
+    case fvBoolean:
+        return AValue.VBoolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case fvError:
+        return GxErrorCodeStr(AValue.VErrorCode);
+    case fvDate:
+        return QStringLiteral("date:") + plat::FormatGeneral(AValue.VNumber);
+    case fvDateTime:
+        return QStringLiteral("datetime:") + plat::FormatGeneral(AValue.VNumber);
+    case fvArea:
+        return QStringLiteral("area:%1,%2:%3,%4").arg(AValue.VLeft).arg(AValue.VTop).arg(AValue.VRight).arg(AValue.VBottom);
+    default:
+        return QStringLiteral("object");
+    }
+}
+
+QString Eval(TTestHost &AHost, const QString &AText)
+{
+    TGxFormulaValue result;
+    AHost.Engine.Execute(AHost.Compile(AText), result, TGxSheetCellCoord{0, 1, 4}, false);
+    return Show(result);
+}
+
+void ExpectEvals(TTestHost &AHost, std::span<const TFormulaCase> ACases)
+{
+    for (const TFormulaCase &item : ACases) {
+        const QString text = QString::fromUtf16(item.Text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(Eval(AHost, text), QString::fromUtf16(item.Expected));
+    }
+}
+
 } // namespace formulatest

@@ -129,6 +129,15 @@ void ExpectCompiles(TTestHost &AHost, std::span<const TFormulaCase> ACases);
 // Each text compiles and renders back as expected.
 void ExpectRenders(TTestHost &AHost, std::span<const TFormulaCase> ACases);
 
+// A value as tests expect it: "3", "\"x1\"" (a text), "TRUE", "#VALUE!",
+// "date:36161", "datetime:1.5", "null", "area:1,2:3,4", "object".
+QString Show(const TGxFormulaValue &AValue);
+// The shown value of a formula compiled (raising errors) in sheet 0 and run
+// for the cell at column 1, row 4 (B5).
+QString Eval(TTestHost &AHost, const QString &AText);
+// Each text evaluates to the shown value expected.
+void ExpectEvals(TTestHost &AHost, std::span<const TFormulaCase> ACases);
+
 // One readable word per token: "A1" (a cell, "Sheet!A1" with its sheet),
 // "A1:B2", "2", ",", "()", "SUM/2" (ttFuncVar), "ABS" (ttFunc), "u-", "*",
 // "#5:FOO" (an error with its code and text), "null", "\"x\"", "var:0",
