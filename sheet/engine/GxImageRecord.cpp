@@ -1,0 +1,93 @@
+#include "GxImageRecord.h"
+
+#include "Exception.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
+#include <QtGui/QImageWriter>
+
+namespace {
+
+const char *FileFormat(TGxImageKind AKind)
+{
+    switch (AKind) {
+    case ikBitmap: return "BMP";
+    case ikJpeg: return "JPEG";
+    case ikIcon: return "ICO";
+    case ikPng: return "PNG";
+    default: return nullptr;
+    }
+}
+
+QByteArray SavedBytes(const TGxGraphic &AImage)
+{
+    if (!AImage.FileData.isEmpty())
+        return AImage.FileData;
+    const char *format = FileFormat(AImage.Kind);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format && !AImage.Image.isNull())
+        QImageWriter(&buffer, format).write(AImage.Image);
+    return bytes;
+}
+
+} // namespace
+
+TGxImageRecord::TGxImageRecord(std::uint16_t AID, const QString &AKey, const TGxGraphic *AImage)
+    : TGxDataRecord(AID, 0)
+{
+    SetImage(AKey, AImage);
+}
+
+void TGxImageRecord::Save(TGxWriter &AWriter)
+{
+    if (FRefCount == 0)
+        Resize(0);
+    TGxDataRecord::Save(AWriter);
+}
+
+void TGxImageRecord::SetImage(const QString &AKey, const TGxGraphic *AImage)
+{
+    const QByteArray picture = AImage ? SavedBytes(*AImage) : QByteArray();
+    const QByteArray key(reinterpret_cast<const char *>(AKey.utf16()), AKey.size() * 2);
+    const int n = int(std::min<qsizetype>(AKey.size(), 0xFFFF));
+    Resize(4 + n + int(picture.size()));
+    WriteWord(0, AImage ? AImage->Kind : ikNone);
+    WriteWord(2, std::uint16_t(n));
+    Write(key.constData(), 4, n);
+    Write(picture.constData(), 4 + n, int(picture.size()));
+}
+
+std::unique_ptr<TGxGraphic> TGxImageRecord::CreateGraph() const
+{
+    const int start = 4 + ReadWord(2);
+    if (DataSize() == 0 || start >= DataSize())
+        return nullptr;
+    auto graph = std::make_unique<TGxGraphic>();
+    graph->Kind = TGxImageKind(ReadWord(0));
+    graph->FileData = Data().mid(start);
+    if (graph->Kind == ikMetafile)
+        return graph;
+    const char *format = FileFormat(graph->Kind);
+    if (!format)
+        return nullptr;
+    QImageReader::setAllocationLimit(AllocationLimitMB);
+    QBuffer buffer;
+    buffer.setData(graph->FileData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    if (!reader.read(&graph->Image))
+        throw EReadError(reader.errorString());
+    return graph;
+}
+
+int TGxImageRecordList::AddImage(const QString &AKey, const TGxGraphic *AGraph)
+{
+    return Add(std::make_unique<TGxImageRecord>(AKey, AGraph));
+}
+
+int TGxShapeImageRecordList::AddImage(const QString &AKey, const TGxGraphic *AGraph)
+{
+    return Add(std::make_unique<TGxShapeImageRecord>(AKey, AGraph));
+}
