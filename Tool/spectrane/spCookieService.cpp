@@ -5,6 +5,7 @@
 #include "spStringBuilder.h"
 #include "spURL.h"
 
+#include <CookieStore.h>
 #include <JsonNode.h>
 
 #include <QtCore/QDateTime>
@@ -166,6 +167,24 @@ bool TspCustomCookie::GetCookie(const QString &AURL, const QString &ACookieText,
     if (IsExpired(ACookieText))
         AFields.Value.clear();
     return true;
+}
+
+QString TspCustomCookie::DateTimeToGMT(double AExpires)
+{
+    static const char *const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime local = epoch.addMSecs(std::llround(AExpires * 86400000.0));
+    const int offset = local.offsetFromUtc() / 60;
+    return QStringLiteral("%1, %2 %3 %4 %5 %6%7")
+        .arg(QString::fromLatin1(kDays[local.date().dayOfWeek() - 1]))
+        .arg(local.date().day())
+        .arg(QString::fromLatin1(kMonths[local.date().month() - 1]))
+        .arg(local.date().year())
+        .arg(local.time().toString(QStringLiteral("HH:mm:ss")))
+        .arg(QChar(offset < 0 ? u'-' : u'+'))
+        .arg(std::abs(offset) / 60 * 100 + std::abs(offset) % 60, 4, 10, QChar(u'0'));
 }
 
 void TspCookieItem::Initialize(const QString &AValue, bool ASecure)
@@ -433,6 +452,47 @@ void TspCookieService::EnumCookie(ICookieEnumerator *AEnumerator)
         AEnumerator->OnCookie(ADomain, APath,
                               AItem.GetCookieText() + QStringLiteral(";Domain=") + ADomain + QStringLiteral(";Path=") + APath);
     });
+}
+
+QString TspCookieService::GetInternetCookies(const QString &AEncodeURL)
+{
+    return plat::TCookieStore::GetCookies(AEncodeURL, plat::TCookieHttpOnly::Include);
+}
+
+QString TspCookieService::GetInternetCookies(const QString &ADomain, const QString &APath)
+{
+    const QString url = TspURL::GetCookieURL(ADomain, APath);
+    return url.isEmpty() ? QString() : GetInternetCookies(url);
+}
+
+QString TspCookieService::GetInternetCookie(const QString &AEncodeURL, const QString &AName)
+{
+    return plat::TCookieStore::GetCookies(AEncodeURL, plat::TCookieHttpOnly::Include, AName);
+}
+
+QString TspCookieService::GetInternetCookie(const QString &ADomain, const QString &APath, const QString &AName)
+{
+    const QString url = TspURL::GetCookieURL(ADomain, APath);
+    return url.isEmpty() ? QString() : GetInternetCookie(url, AName);
+}
+
+bool TspCookieService::SetInternetCookie(const QString &AEncodeURL, const QString &ACookieText)
+{
+    return plat::TCookieStore::SetCookie(AEncodeURL, ACookieText);
+}
+
+bool TspCookieService::SetInternetCookie(const QString &ADomain, const QString &APath, const QString &AName,
+                                         const QString &AValue)
+{
+    const QString text = AName + u'=' + AValue + QStringLiteral(";Domain=") + ADomain + QStringLiteral(";Path=")
+                         + (APath.isEmpty() ? QStringLiteral("/") : APath);
+    return SetInternetCookie(TspURL::GetCookieURL(ADomain, APath), text);
+}
+
+bool TspCookieService::SetInternetCookie(ICookie *ACookie)
+{
+    return ACookie
+           && SetInternetCookie(TspURL::GetCookieURL(ACookie->GetDomain(), ACookie->GetPath()), ACookie->GetCookieText());
 }
 
 plat::LRESULT TspCookieService::LockedDispatch(plat::UINT, plat::WPARAM, plat::LPARAM)

@@ -83,6 +83,8 @@ public:
     void Assign(const TspCustomHashNode &ASource) override;
     virtual QString GetCookieText() const;
 
+    // An Internet date: "Thu, 1 Jan 1970 08:00:00 +0800", in the local zone.
+    static QString DateTimeToGMT(double AExpires);
     // Parses a Set-Cookie text received from AURL; false when it gives no
     // cookie (no name, or a Domain that the host does not domain-match).
     static bool GetCookie(const QString &AURL, const QString &ACookieText, TspCookieFields &AFields);
@@ -149,6 +151,17 @@ public:
     // A text that does not parse leaves the jar unchanged.
     void LoadFromJson(const QString &AJson) override;
     void EnumCookie(ICookieEnumerator *AEnumerator) override;
+
+    // The user's system cookie store, shared with other processes; these
+    // take no lock of the jar.
+    static QString GetInternetCookies(const QString &AEncodeURL);
+    static QString GetInternetCookies(const QString &ADomain, const QString &APath);
+    static QString GetInternetCookie(const QString &AEncodeURL, const QString &AName);
+    static QString GetInternetCookie(const QString &ADomain, const QString &APath, const QString &AName);
+    static bool SetInternetCookie(const QString &AEncodeURL, const QString &ACookieText);
+    static bool SetInternetCookie(const QString &ADomain, const QString &APath, const QString &AName,
+                                  const QString &AValue);
+    static bool SetInternetCookie(ICookie *ACookie);
 
     void Lock() override { FLock.lock(); }
     void Unlock() override { FLock.unlock(); }

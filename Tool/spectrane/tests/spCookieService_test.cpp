@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
+
 namespace {
 
 class TRecordingEnumerator : public TspInterfacedObject, public ICookieEnumerator
@@ -169,4 +171,29 @@ TEST(TspCookie, response_cookies_keep_domain_and_path_in_their_text)
     EXPECT_FALSE(TspCookie::CreateCookie("http://h.com/", ""));
     EXPECT_FALSE(TspCookie::CreateCookie("http://h.com/", "a=1; Domain=evil.com"));
     EXPECT_EQ(TspCookie::CreateCookie("", "/", "n", "v")->GetCookieText(), "n=v;Path=/");
+}
+
+TEST(TspCookieService, system_store_round_trips_through_domain_and_path)
+{
+    ASSERT_TRUE(TspCookieService::SetInternetCookie(".d.com", "p", "sid", "7"));
+    ASSERT_TRUE(TspCookieService::SetInternetCookie("http://h.com/", "a=1; HttpOnly"));
+    const TspRef<ICookie> cookie = TspCookie::CreateCookie("e.com", "/", "c", "3");
+    ASSERT_TRUE(TspCookieService::SetInternetCookie(cookie.get()));
+
+    EXPECT_EQ(TspCookieService::GetInternetCookies("http://s.d.com/p/x"), "sid=7");
+    EXPECT_EQ(TspCookieService::GetInternetCookies("d.com", "/p/"), "sid=7");
+    EXPECT_EQ(TspCookieService::GetInternetCookie("h.com", "/", "a"), "a=1");
+    EXPECT_EQ(TspCookieService::GetInternetCookies("http://e.com/"), "c=3");
+    EXPECT_EQ(TspCookieService::GetInternetCookies("", "/"), "");
+    EXPECT_FALSE(TspCookieService::SetInternetCookie("http://h.com/", "a=1; Domain=x.org"));
+}
+
+TEST(TspCustomCookie, internet_date_has_english_names_and_numeric_offset)
+{
+    const QDateTime local(QDate(2024, 3, 5), QTime(7, 8, 9));
+    const int offset = local.offsetFromUtc() / 60;
+    const QString zone = QStringLiteral("%1%2").arg(offset < 0 ? '-' : '+').arg(std::abs(offset) / 60 * 100 + std::abs(offset) % 60, 4, 10, QChar('0'));
+    const double serial = QDate(1899, 12, 30).daysTo(local.date()) + (7 * 3600 + 8 * 60 + 9) / 86400.0;
+
+    EXPECT_EQ(TspCustomCookie::DateTimeToGMT(serial), "Tue, 5 Mar 2024 07:08:09 " + zone);
 }

@@ -1,5 +1,7 @@
 #include "spHTTPRequestTask.h"
 
+#include "spSvcTask.h"
+
 #include <LocalServer.h>
 #include <QuillTest.h>
 
@@ -10,6 +12,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
+
+#include <atomic>
+#include <thread>
 
 using quilltest::TLocalServer;
 
@@ -252,6 +257,35 @@ TEST_F(TspHTTPRequestTaskTest, configured_proxies_carry_the_requests)
     EXPECT_EQ(tls->Response->GetResponseCode(), 200);
     EXPECT_FALSE(direct->Response);
     EXPECT_EQ(direct->ErrorCode, 10061);
+}
+
+TEST_F(TspHTTPRequestTaskTest, the_task_service_runs_the_request_on_a_worker_and_reports_there)
+{
+    // Written on the worker, read here only after Done is set.
+    struct TThreadNotify : TRecordingNotify
+    {
+        void OnResponse(ITaskService *ATaskService, IHTTPResponse *AResponse) override
+        {
+            Service = ATaskService;
+            Thread = std::this_thread::get_id();
+            TRecordingNotify::OnResponse(ATaskService, AResponse);
+            Done = true;
+        }
+        ITaskService *Service = nullptr;
+        std::thread::id Thread;
+        std::atomic<bool> Done = false;
+    };
+    const auto pool = spNew<TspSvcTask>(nullptr, 2);
+    const auto notify = spNew<TThreadNotify>();
+    const auto request = spNew<TspCustomHTTPRequest>(lrmGet);
+
+    pool->PushTask(spNew<TspHTTPRequestTask>(URL("/echo"), request.get(), notify.get(), nullptr, nullptr).get(), 0);
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return notify->Done.load(); }));
+    pool->Terminate();
+    EXPECT_EQ(notify->Service, static_cast<ITaskService *>(pool.get()));
+    EXPECT_NE(notify->Thread, std::this_thread::get_id());
+    EXPECT_EQ(notify->Response->GetResponseCode(), 200);
 }
 
 TEST(TspHTTPResponse, charset_names_pick_the_decoder_and_fall_back_to_utf8)
