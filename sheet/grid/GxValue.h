@@ -41,7 +41,7 @@ public:
     QString GetText() const { return GetAsString(); }
     void SetText(const QString &AValue) { SetAsString(AValue); }
 
-    TGxFormulaValue AsFormulaValue() const;
+    virtual TGxFormulaValue AsFormulaValue() const;
     void GetFormulaValue(TGxFormulaValue &AValue) const { AValue = AsFormulaValue(); }
     // fvNull clears; numbers, dates and texts are stored; objects store their
     // default property value; anything else raises "无法识别的数据格式".
