@@ -15,18 +15,22 @@
 
 namespace {
 
-class TspCookies : public TspCustomHashTable
+// A table whose nodes are all of one kind and whose removal notice does nothing.
+template <class Node>
+class TspNodeTable : public TspCustomHashTable
 {
 public:
-    TspCookies() = default;
+    TspNodeTable() = default;
 
 protected:
     std::unique_ptr<TspCustomHashNode> CreateNode(const QString &AKey, std::uint32_t AHash) override
     {
-        return std::make_unique<TspCookieItem>(AKey, AHash);
+        return std::make_unique<Node>(AKey, AHash);
     }
     void NodeRemoved(const QString &, TspCustomHashNode *) override {}
 };
+
+using TspCookies = TspNodeTable<TspCookieItem>;
 
 class TspCookiePath : public TspCustomHashNode
 {
@@ -41,18 +45,7 @@ public:
     TspCookies FCookies;
 };
 
-class TspCookiePaths : public TspCustomHashTable
-{
-public:
-    TspCookiePaths() = default;
-
-protected:
-    std::unique_ptr<TspCustomHashNode> CreateNode(const QString &AKey, std::uint32_t AHash) override
-    {
-        return std::make_unique<TspCookiePath>(AKey, AHash);
-    }
-    void NodeRemoved(const QString &, TspCustomHashNode *) override {}
-};
+using TspCookiePaths = TspNodeTable<TspCookiePath>;
 
 class TspCookieDomain : public TspCustomHashNode
 {

@@ -17,40 +17,40 @@ QString GetFileMIMEType(const QString &AFileName)
 
 TspCustomHTTPRequest::TspCustomHTTPRequest(THTTPRequestMethod AMethod) : FMethod(AMethod) {}
 
-QString TspCustomHTTPRequest::GetHeader(const QString &AName) const
+QString TspHeaderList::Value(const QString &AName) const
 {
-    for (const auto &[name, value] : FHeaders)
-        if (name == AName)
+    for (const auto &[name, value] : FItems)
+        if (name.compare(AName, FNameCase) == 0)
             return value;
     return QString();
 }
 
-QString TspCustomHTTPRequest::GetHeaderFromIndex(int AIndex) const
+QString TspHeaderList::ValueAt(int AIndex) const
 {
-    return AIndex >= 0 && AIndex < FHeaders.size() ? FHeaders[AIndex].second : QString();
+    return AIndex >= 0 && AIndex < FItems.size() ? FItems[AIndex].second : QString();
 }
 
-QString TspCustomHTTPRequest::GetHeaderName(int AIndex) const
+QString TspHeaderList::NameAt(int AIndex) const
 {
-    return AIndex >= 0 && AIndex < FHeaders.size() ? FHeaders[AIndex].first : QString();
+    return AIndex >= 0 && AIndex < FItems.size() ? FItems[AIndex].first : QString();
+}
+
+void TspHeaderList::Set(const QString &AName, const QString &AValue)
+{
+    if (AValue.isEmpty())
+        return;
+    for (auto &item : FItems) {
+        if (item.first.compare(AName, FNameCase) == 0) {
+            item.second = AValue;
+            return;
+        }
+    }
+    FItems.append({AName, AValue});
 }
 
 bool TspCustomHTTPRequest::IsCompress() const
 {
     return FAcceptEncoding.contains(QStringLiteral("gzip"));
-}
-
-void TspCustomHTTPRequest::SetHeader(const QString &AName, const QString &AValue)
-{
-    if (AValue.isEmpty())
-        return;
-    for (auto &header : FHeaders) {
-        if (header.first == AName) {
-            header.second = AValue;
-            return;
-        }
-    }
-    FHeaders.append({AName, AValue});
 }
 
 TspHTTPMultiPartFormStream::TspHTTPMultiPartFormStream() : FWriter(std::make_unique<plat::TMultipartWriter>()) {}

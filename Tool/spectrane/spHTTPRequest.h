@@ -67,8 +67,23 @@ public:
 // The content type of a file by its extension; application/octet-stream when unknown.
 QString GetFileMIMEType(const QString &AFileName);
 
-// A name=value list that keeps the order names were first set in.
-using TspHeaderList = QList<QPair<QString, QString>>;
+// Header names and values in the order names were first set; setting a name
+// again overwrites its value, and an empty value changes nothing.
+class TspHeaderList
+{
+public:
+    explicit TspHeaderList(Qt::CaseSensitivity ANameCase) : FNameCase(ANameCase) {}
+
+    int Count() const { return int(FItems.size()); }
+    QString Value(const QString &AName) const;
+    QString ValueAt(int AIndex) const;
+    QString NameAt(int AIndex) const;
+    void Set(const QString &AName, const QString &AValue);
+
+private:
+    QList<QPair<QString, QString>> FItems;
+    Qt::CaseSensitivity FNameCase;
+};
 
 class TspCustomHTTPRequest : public TspCustomObject, public virtual IHTTPRequestSupport
 {
@@ -76,12 +91,12 @@ public:
     explicit TspCustomHTTPRequest(THTTPRequestMethod AMethod);
 
     THTTPRequestMethod GetMethod() const override { return FMethod; }
-    int GetHeaderCount() const override { return int(FHeaders.size()); }
+    int GetHeaderCount() const override { return FHeaders.Count(); }
     std::int32_t GetReadTimeout() const override { return FReadTimeout; }
     std::int32_t GetConnectTimeout() const override { return FConnectTimeout; }
-    QString GetHeader(const QString &AName) const override;
-    QString GetHeaderFromIndex(int AIndex) const override;
-    QString GetHeaderName(int AIndex) const override;
+    QString GetHeader(const QString &AName) const override { return FHeaders.Value(AName); }
+    QString GetHeaderFromIndex(int AIndex) const override { return FHeaders.ValueAt(AIndex); }
+    QString GetHeaderName(int AIndex) const override { return FHeaders.NameAt(AIndex); }
     QString GetUserAgent() const override { return FUserAgent; }
     QString GetAccept() const override { return FAccept; }
     QString GetContentType() const override { return FContentType; }
@@ -99,13 +114,13 @@ public:
     void SetAcceptEncoding(const QString &AValue) override { FAcceptEncoding = AValue; }
     void SetAcceptLanguage(const QString &AValue) override { FAcceptLanguage = AValue; }
     void SetAcceptCharSet(const QString &AValue) override { FAcceptCharSet = AValue; }
-    void SetHeader(const QString &AName, const QString &AValue) override;
+    void SetHeader(const QString &AName, const QString &AValue) override { FHeaders.Set(AName, AValue); }
     void SetConnectTimeout(std::int32_t AValue) override { FConnectTimeout = AValue; }
     void SetReadTimeout(std::int32_t AValue) override { FReadTimeout = AValue; }
 
 protected:
     THTTPRequestMethod FMethod;
-    TspHeaderList FHeaders;
+    TspHeaderList FHeaders{Qt::CaseSensitive};
     QString FUserAgent;
     QString FAccept;
     QString FAcceptEncoding;

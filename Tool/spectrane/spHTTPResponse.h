@@ -36,14 +36,14 @@ class TspHTTPResponse : public TspCustomObject, public virtual IHTTPResponseSupp
 public:
     explicit TspHTTPResponse(const QString &AURL);
 
-    int GetHeaderCount() const override { return int(FHeaders.size()); }
+    int GetHeaderCount() const override { return FHeaders.Count(); }
     QString GetURL() const override { return FURL; }
     QString GetContentType() const override { return FContentType; }
     QString GetCharSet() const { return FCharSet; }
     std::int32_t GetResponseCode() const override { return FCode; }
-    QString GetHeader(const QString &AName) const override;
-    QString GetHeaderFromIndex(int AIndex) const override;
-    QString GetHeaderName(int AIndex) const override;
+    QString GetHeader(const QString &AName) const override { return FHeaders.Value(AName); }
+    QString GetHeaderFromIndex(int AIndex) const override { return FHeaders.ValueAt(AIndex); }
+    QString GetHeaderName(int AIndex) const override { return FHeaders.NameAt(AIndex); }
     int GetCookieCount() const override { return int(FCookies.size()); }
     TspRef<ICookie> GetCookie(int AIndex) const override;
     QByteArray Content() const override { return FContent; }
@@ -52,7 +52,7 @@ public:
     void SetURL(const QString &AURL) override { FURL = AURL; }
     void SetResponseCode(std::int32_t ACode) override { FCode = ACode; }
     // An empty value changes nothing.
-    void SetHeader(const QString &AName, const QString &AValue) override;
+    void SetHeader(const QString &AName, const QString &AValue) override { FHeaders.Set(AName, AValue); }
     void SetContentType(const QString &AValue) override { FContentType = AValue; }
     void SetCharSet(const QString &AValue) override { FCharSet = AValue; }
     // None for an empty text or one that gives no cookie.
@@ -65,7 +65,7 @@ public:
     static QString StreamToStringWithCharSet(const QByteArray &AStream, const QString &ACharSet);
 
 private:
-    TspHeaderList FHeaders;
+    TspHeaderList FHeaders{Qt::CaseInsensitive};
     QByteArray FContent;
     QList<TspRef<ICookie>> FCookies;
     std::int32_t FCode = 0;
