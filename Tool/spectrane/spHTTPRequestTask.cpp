@@ -104,6 +104,10 @@ void TspHTTPRequestTask::Execute(ITaskService *ATaskService)
 void TspHTTPRequestTask::Run(ITaskService *ATaskService)
 {
     const auto response = spNew<TspHTTPResponse>(FURL);
+    if (!FRequest || FURL.isEmpty()) {
+        response->NotifyError(FNotify.get(), -1, QStringLiteral("No request or no address: ") + FURL, QString());
+        return;
+    }
     BeforeRequest(FRequest.get(), FNotify.get());
     const plat::THttpResult result = plat::THttpTransfer::Perform(ApplyRequest(), ConfigureHTTP(ATaskService));
     const plat::THttpAnswer &answer = result.Answer;

@@ -133,6 +133,18 @@ TEST_F(TspHTTPRequestTaskTest, failures_report_their_code_and_text)
     }
 }
 
+TEST_F(TspHTTPRequestTaskTest, a_missing_request_or_address_is_an_error)
+{
+    const auto notify = spNew<TRecordingNotify>();
+
+    spNew<TspHTTPRequestTask>(URL("/echo"), nullptr, notify.get(), nullptr, nullptr)->Execute(nullptr);
+    const auto noAddress = Run("http://");
+
+    EXPECT_EQ(notify->ErrorCode, -1);
+    EXPECT_FALSE(noAddress->Response);
+    EXPECT_EQ(noAddress->ErrorCode, -1);
+}
+
 TEST_F(TspHTTPRequestTaskTest, a_closed_port_reports_the_refused_socket_error)
 {
     int port = 0;
