@@ -9,11 +9,6 @@ namespace {
 constexpr int NewValueOffset = 12;
 constexpr int FormulaResultSize = 14;
 
-QString SharedStringOf(const IGxShareStrList *ATable, std::int32_t AIndex)
-{
-    return ATable ? ATable->GetString(AIndex) : QString();
-}
-
 } // namespace
 
 TGxBaseRowColRecord::TGxBaseRowColRecord(std::uint16_t AID, std::int32_t ADataSize)
@@ -71,14 +66,14 @@ TGxBooleanRecord::TGxBooleanRecord(std::int32_t ARow, std::int32_t ACol, std::ui
     WriteBool(ValueOffset(), AValue);
 }
 
-QString TGxCellBaseSSTRecord::SharedString(int APos) const
+QString TGxShareStrLink::SharedString(const TGxDataRecord &ARecord, int APos) const
 {
-    return SharedStringOf(FShareStrList, ReadInteger(APos));
+    return FShareStrList ? FShareStrList->GetString(ARecord.ReadInteger(APos)) : QString();
 }
 
-void TGxCellBaseSSTRecord::SetSharedString(int APos, const QString &AText)
+void TGxShareStrLink::SetSharedString(TGxDataRecord &ARecord, int APos, const QString &AText) const
 {
-    WriteInteger(APos, FShareStrList ? FShareStrList->Add(AText) : 0);
+    ARecord.WriteInteger(APos, FShareStrList ? FShareStrList->Add(AText) : 0);
 }
 
 TGxLabelSSTRecord::TGxLabelSSTRecord(IGxShareStrList *ASST, std::int32_t ARow, std::int32_t ACol, std::uint16_t AXF,
@@ -177,16 +172,6 @@ TGxStringsDataRecord::TGxStringsDataRecord(std::uint16_t AID, std::int32_t ARow,
 {
     SetRow(ARow);
     SetCol(ACol);
-}
-
-QString TGxStringsDataRecord::SharedString(int APos) const
-{
-    return SharedStringOf(FShareStrList, ReadInteger(APos));
-}
-
-void TGxStringsDataRecord::SetSharedString(int APos, const QString &AText)
-{
-    WriteInteger(APos, FShareStrList ? FShareStrList->Add(AText) : 0);
 }
 
 void TGxStringsDataRecord::GetItemAt(int APos, QString &AValue, QString &AKey) const

@@ -94,20 +94,30 @@ public:
     bool BooleanValue() const { return ReadBool(ValueOffset()); }
 };
 
-// A cell record that refers to the shared string table it is attached to.
-class TGxCellBaseSSTRecord : public TGxCellRecord
+// The shared string table a record is attached to (not owned), and the
+// texts behind the string indexes the record stores. Without a table every
+// text reads empty and is stored as index 0.
+class TGxShareStrLink
 {
 public:
-    using TGxCellRecord::TGxCellRecord;
     void AttachSST(IGxShareStrList *ASST) { FShareStrList = ASST; }
 
 protected:
-    // The empty text without a table.
-    QString SharedString(int APos) const;
-    void SetSharedString(int APos, const QString &AText);
+    QString SharedString(const TGxDataRecord &ARecord, int APos) const;
+    void SetSharedString(TGxDataRecord &ARecord, int APos, const QString &AText) const;
 
 private:
     IGxShareStrList *FShareStrList = nullptr;
+};
+
+class TGxCellBaseSSTRecord : public TGxCellRecord, public TGxShareStrLink
+{
+public:
+    using TGxCellRecord::TGxCellRecord;
+
+protected:
+    QString SharedString(int APos) const { return TGxShareStrLink::SharedString(*this, APos); }
+    void SetSharedString(int APos, const QString &AText) { TGxShareStrLink::SetSharedString(*this, APos, AText); }
 };
 
 class TGxLabelSSTRecord : public TGxCellBaseSSTRecord
@@ -227,22 +237,18 @@ using TGxColFormulaRecord = TGxIndexStringRecordOf<0x2023>;
 using TGxColFieldNameRecord = TGxIndexStringRecordOf<0x2029>;
 
 // Row and column of a control cell; texts are shared string indexes.
-class TGxStringsDataRecord : public TGxBaseRowColRecord
+class TGxStringsDataRecord : public TGxBaseRowColRecord, public TGxShareStrLink
 {
 public:
     using TGxBaseRowColRecord::TGxBaseRowColRecord;
-    void AttachSST(IGxShareStrList *ASST) { FShareStrList = ASST; }
 
 protected:
     TGxStringsDataRecord(std::uint16_t AID, std::int32_t ARow, std::int32_t ACol, std::int32_t ASize);
-    QString SharedString(int APos) const;
-    void SetSharedString(int APos, const QString &AText);
+    QString SharedString(int APos) const { return TGxShareStrLink::SharedString(*this, APos); }
+    void SetSharedString(int APos, const QString &AText) { TGxShareStrLink::SetSharedString(*this, APos, AText); }
     // An item's value index, then its key index.
     void GetItemAt(int APos, QString &AValue, QString &AKey) const;
     void SetItemAt(int APos, const QString &AValue, const QString &AKey);
-
-private:
-    IGxShareStrList *FShareStrList = nullptr;
 };
 
 class TGxComboBoxDataRecord : public TGxStringsDataRecord

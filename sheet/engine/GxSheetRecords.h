@@ -286,22 +286,16 @@ protected:
                                   std::int32_t ACol, std::int32_t AHeight, bool APrintOnAllPages);
 };
 
-class TGxPageHeaderRecord : public TGxBasePageHeaderFooterRecord
+template<std::uint16_t Id>
+class TGxPageHeaderFooterRecordOf : public TGxBasePageHeaderFooterRecord
 {
 public:
-    static constexpr std::uint16_t RecordID = 0x2007;
-    TGxPageHeaderRecord(const QString &ACaption, std::uint16_t AXF, std::int32_t ARow, std::int32_t ACol,
-                        std::int32_t AHeight, bool APrintOnAllPages)
-        : TGxBasePageHeaderFooterRecord(RecordID, ACaption, AXF, ARow, ACol, AHeight, APrintOnAllPages) {}
+    static constexpr std::uint16_t RecordID = Id;
+    TGxPageHeaderFooterRecordOf(const QString &ACaption, std::uint16_t AXF, std::int32_t ARow, std::int32_t ACol,
+                                std::int32_t AHeight, bool APrintOnAllPages)
+        : TGxBasePageHeaderFooterRecord(Id, ACaption, AXF, ARow, ACol, AHeight, APrintOnAllPages) {}
     using TGxBasePageHeaderFooterRecord::TGxBasePageHeaderFooterRecord;
 };
 
-class TGxPageFooterRecord : public TGxBasePageHeaderFooterRecord
-{
-public:
-    static constexpr std::uint16_t RecordID = 0x2008;
-    TGxPageFooterRecord(const QString &ACaption, std::uint16_t AXF, std::int32_t ARow, std::int32_t ACol,
-                        std::int32_t AHeight, bool APrintOnAllPages)
-        : TGxBasePageHeaderFooterRecord(RecordID, ACaption, AXF, ARow, ACol, AHeight, APrintOnAllPages) {}
-    using TGxBasePageHeaderFooterRecord::TGxBasePageHeaderFooterRecord;
-};
+using TGxPageHeaderRecord = TGxPageHeaderFooterRecordOf<0x2007>;
+using TGxPageFooterRecord = TGxPageHeaderFooterRecordOf<0x2008>;
