@@ -1,0 +1,143 @@
+#include "spWebSocketFrameReader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kChunk = 512;
+
+enum : std::uint8_t {
+    opContinuation = 0,
+    opText = 1,
+    opBinary = 2,
+    opClose = 8,
+    opPing = 9,
+    opPong = 10,
+};
+
+bool IsData(std::uint8_t AOpcode)
+{
+    return AOpcode <= opBinary;
+}
+
+} // namespace
+
+bool TspWebSocketFrameReader::ReadExact(char *ABuffer, std::uint64_t ALength)
+{
+    for (std::uint64_t done = 0; done < ALength;) {
+        const int n = FEvents.Read(ABuffer + done, int(std::min<std::uint64_t>(ALength - done, kChunk)));
+        if (n <= 0)
+            return false;
+        done += std::uint64_t(n);
+    }
+    return true;
+}
+
+bool TspWebSocketFrameReader::ReadFrameHead(TFrame &AFrame)
+{
+    const auto byte0 = std::uint8_t(AFrame.Header[0]);
+    const auto byte1 = std::uint8_t(AFrame.Header[1]);
+    AFrame.Opcode = byte0 & 0x0F;
+    AFrame.Fin = (byte0 & 0x80) != 0;
+    AFrame.Masked = (byte1 & 0x80) != 0;
+    AFrame.Length = byte1 & 0x7F;
+    const int extra = AFrame.Length == 126 ? 2 : AFrame.Length == 127 ? 8 : 0;
+    if (extra > 0) {
+        char bytes[8];
+        if (!ReadExact(bytes, std::uint64_t(extra)))
+            return false;
+        AFrame.Header.append(bytes, extra);
+        AFrame.Length = 0;
+        for (int i = 0; i < extra; ++i)
+            AFrame.Length = (AFrame.Length << 8) | std::uint8_t(bytes[i]);
+    }
+    return !AFrame.Masked || ReadExact(reinterpret_cast<char *>(AFrame.Key), 4);
+}
+
+bool TspWebSocketFrameReader::ReadPayload(const TFrame &AFrame, QByteArray &ATarget)
+{
+    const qsizetype start = ATarget.size();
+    // Grown as the bytes come, never ahead of them: the length is the peer's word.
+    char chunk[kChunk];
+    for (std::uint64_t rest = AFrame.Length; rest > 0;) {
+        const int n = FEvents.Read(chunk, int(std::min<std::uint64_t>(rest, kChunk)));
+        if (n <= 0)
+            return false;
+        ATarget.append(chunk, n);
+        rest -= std::uint64_t(n);
+    }
+    if (AFrame.Masked) {
+        for (qsizetype i = start; i < ATarget.size(); ++i)
+            ATarget[i] = char(ATarget[i] ^ AFrame.Key[(i - start) % 4]);
+    }
+    return true;
+}
+
+bool TspWebSocketFrameReader::SkipPayload(std::uint64_t ALength)
+{
+    char chunk[kChunk];
+    for (std::uint64_t rest = ALength; rest > 0;) {
+        const int n = FEvents.Read(chunk, int(std::min<std::uint64_t>(rest, kChunk)));
+        if (n <= 0)
+            return false;
+        rest -= std::uint64_t(n);
+    }
+    return true;
+}
+
+// The pong keeps the ping's header (opcode 10, MASK set), its key (zeros
+// when it had none) and its payload exactly as received.
+bool TspWebSocketFrameReader::AnswerPing(const TFrame &AFrame)
+{
+    if (AFrame.Length > kChunk)
+        return false;
+    QByteArray pong = AFrame.Header;
+    pong[0] = char((std::uint8_t(pong[0]) & 0xF0) | opPong);
+    pong[1] = char(std::uint8_t(pong[1]) | 0x80);
+    pong.append(reinterpret_cast<const char *>(AFrame.Key), 4);
+    const qsizetype start = pong.size();
+    pong.resize(start + qsizetype(AFrame.Length));
+    return ReadExact(pong.data() + start, AFrame.Length) && FEvents.Send(pong);
+}
+
+TspWSFrameResult TspWebSocketFrameReader::ReadMessage(std::uint8_t AByte0, std::uint8_t AByte1)
+{
+    QByteArray message;
+    std::uint8_t kind = opContinuation;
+    bool fragmented = false;
+    TFrame frame;
+    const char header[2] = {char(AByte0), char(AByte1)};
+    frame.Header = QByteArray(header, 2);
+    for (;;) {
+        if (!ReadFrameHead(frame))
+            return TspWSFrameResult::Broken;
+        std::uint8_t opcode = frame.Opcode;
+        if (IsData(opcode) && !FEvents.OnMessage)
+            opcode = opPong;
+        if (IsData(opcode)) {
+            if (!fragmented)
+                kind = opcode;
+            if (std::uint64_t(message.size()) + frame.Length > kMaxMessage)
+                return TspWSFrameResult::TooLarge;
+            if (!ReadPayload(frame, message))
+                return TspWSFrameResult::Broken;
+            fragmented = !frame.Fin;
+            if (frame.Fin) {
+                if (kind != opContinuation)
+                    FEvents.OnMessage(kind == opText ? TspWSMessageKind::Text : TspWSMessageKind::Binary, message);
+                return TspWSFrameResult::Handled;
+            }
+        } else if (opcode == opClose) {
+            return TspWSFrameResult::Closed;
+        } else if (opcode == opPing ? !AnswerPing(frame) : !SkipPayload(frame.Length)) {
+            return TspWSFrameResult::Broken;
+        }
+        if (!fragmented)
+            return TspWSFrameResult::Handled;
+        char next[2];
+        if (!ReadExact(next, 2))
+            return TspWSFrameResult::Broken;
+        frame = TFrame();
+        frame.Header = QByteArray(next, 2);
+    }
+}
