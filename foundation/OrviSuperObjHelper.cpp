@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "OrviDelimitedText.h"
 #include "OrviException.h"
+#include "OrviText_p.h"
 #include "spOnlyReadStream.h"
 
 #include <QtCore/QDir>
@@ -21,27 +22,15 @@ using plat::TJsonNode;
 
 namespace {
 
-// Blanks and control characters at both ends go, as the text loaders trim.
-QString TrimControls(const QString &AText)
-{
-    qsizetype first = 0;
-    qsizetype last = AText.size();
-    while (first < last && AText[first].unicode() <= u' ')
-        ++first;
-    while (last > first && AText[last - 1].unicode() <= u' ')
-        --last;
-    return AText.mid(first, last - first);
-}
-
 QString DecodeText(const QByteArray &ABytes, std::optional<QStringConverter::Encoding> AEncoding)
 {
     if (const auto bom = QStringConverter::encodingForData(ABytes))
         AEncoding = bom;
     if (!AEncoding)
-        return TrimControls(plat::FromAnsi(ABytes));
+        return TrimBlanks(plat::FromAnsi(ABytes));
     // The decoder drops a leading byte-order mark.
     QStringDecoder decoder(*AEncoding);
-    return TrimControls(decoder.decode(ABytes));
+    return TrimBlanks(decoder.decode(ABytes));
 }
 
 int FirstInteger(const JsonPtr &AParent, const QString &AShortKey, const QString &ALongKey, int ADefault)
