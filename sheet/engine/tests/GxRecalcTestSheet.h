@@ -3,6 +3,7 @@
 // made on demand, formula cells that calculate on the spot when read, and
 // dependents queued when a value changes. Header-only so benchmarks share it.
 
+#include "GxArea.h"
 #include "GxFormulaCalcGraph.h"
 #include "GxFormulaCode.h"
 #include "GxGridCalcExpress.h"
@@ -76,6 +77,20 @@ private:
     bool FValid = false;
 };
 
+class TRecalcArea : public TGxArea
+{
+public:
+    explicit TRecalcArea(const TGxAreaRecord &ARect) : FRect(ARect) {}
+    std::int32_t GetClientLeft() const override { return FRect.Left; }
+    std::int32_t GetClientTop() const override { return FRect.Top; }
+    std::int32_t GetClientRight() const override { return FRect.Right; }
+    std::int32_t GetClientBottom() const override { return FRect.Bottom; }
+    bool IncludeCoord(const QPoint &) const override { return false; }
+
+private:
+    TGxAreaRecord FRect;
+};
+
 class TRecalcSheet
 {
 public:
@@ -83,6 +98,10 @@ public:
     {
         Engine.OnGetRefObject = [this](std::int32_t, std::int32_t ACol, std::int32_t ARow, TGxValue *&AObj) {
             AObj = Cell(ACol, ARow);
+        };
+        Engine.OnGetAreaObject = [this](std::int32_t, const TGxAreaRecord &ARect, TGxArea *&AObj) {
+            FAreas.push_back(std::make_unique<TRecalcArea>(ARect));
+            AObj = FAreas.back().get();
         };
     }
 
@@ -126,6 +145,7 @@ public:
 
 private:
     std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<TRecalcCell>> FCells;
+    std::vector<std::unique_ptr<TRecalcArea>> FAreas;
 };
 
 inline TRecalcCell::~TRecalcCell() = default;

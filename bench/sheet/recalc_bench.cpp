@@ -1,0 +1,60 @@
+// Recalculation passes and area evaluation on a one-sheet host whose cells
+// are made on demand.
+
+#include "../../sheet/engine/tests/GxRecalcTestSheet.h"
+
+#include <benchmark/benchmark.h>
+
+using formulatest::TRecalcSheet;
+
+namespace {
+
+// A(i) = A(i-1) + 1 for rows 2..N; each iteration changes A1 and runs the pass.
+void BM_RecalcChain(benchmark::State &AState)
+{
+    const auto length = std::int32_t(AState.range(0));
+    TRecalcSheet sheet;
+    sheet.SetNumber(0, 0, 0);
+    for (std::int32_t row = 1; row < length; ++row)
+        sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
+    long double start = 0;
+    for (auto _ : AState)
+        sheet.SetNumber(0, 0, ++start);
+    benchmark::DoNotOptimize(sheet.Cell(0, length - 1)->AsFormulaValue());
+    AState.SetComplexityN(length);
+}
+BENCHMARK(BM_RecalcChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// B1..B100000 all read A1; each iteration changes A1.
+void BM_RecalcManyDependents(benchmark::State &AState)
+{
+    constexpr std::int32_t Dependents = 100000;
+    TRecalcSheet sheet;
+    sheet.SetNumber(0, 0, 0);
+    for (std::int32_t row = 0; row < Dependents; ++row)
+        sheet.SetFormula(1, row, QStringLiteral("A1+%1").arg(row));
+    long double value = 0;
+    for (auto _ : AState)
+        sheet.SetNumber(0, 0, ++value);
+}
+BENCHMARK(BM_RecalcManyDependents)->Unit(benchmark::kMillisecond);
+
+// SUM over a 100 x 100 area of numbers, one evaluation per iteration.
+void BM_SumOverArea(benchmark::State &AState)
+{
+    TRecalcSheet sheet;
+    for (std::int32_t row = 0; row < 100; ++row) {
+        for (std::int32_t col = 0; col < 100; ++col)
+            sheet.Cell(col, row)->SetAsFloat(row + col);
+    }
+    TGxTokenQueue tokens;
+    sheet.Engine.Compile(QStringLiteral("SUM(A1:CV100)"), tokens, 0, true);
+    TGxFormulaValue result;
+    for (auto _ : AState) {
+        sheet.Engine.Execute(tokens, result, TGxSheetCellCoord{0, 200, 0}, false);
+        benchmark::DoNotOptimize(result.VNumber);
+    }
+}
+BENCHMARK(BM_SumOverArea)->Unit(benchmark::kMicrosecond);
+
+} // namespace
