@@ -64,7 +64,7 @@ std::int64_t TspSvcScheduled::Now()
 
 void TspSvcScheduled::ClearTrigger()
 {
-    std::deque<TspRef<ITriggerSupport>> triggers;
+    TTriggers triggers;
     {
         TspLocked locked(*this);
         StopTimer();
@@ -82,18 +82,27 @@ void TspSvcScheduled::AddTrigger(ITriggerSupport *ATrigger)
         TspExpireTask::Expire(FTaskService.get(), ATrigger);
         return;
     }
-    TspLocked locked(*this);
-    RemoveSame(ATrigger);
-    Insert(ATrigger);
-    CheckTriggers();
+    TTriggers due;
+    {
+        TspLocked locked(*this);
+        RemoveSame(ATrigger);
+        Insert(ATrigger);
+        due = CheckTriggers();
+    }
+    Fire(due);
 }
 
 bool TspSvcScheduled::RemoveTrigger(ITriggerSupport *ATrigger)
 {
-    TspLocked locked(*this);
-    const bool removed = RemoveSame(ATrigger);
-    if (removed)
-        CheckTriggers();
+    TTriggers due;
+    bool removed = false;
+    {
+        TspLocked locked(*this);
+        removed = RemoveSame(ATrigger);
+        if (removed)
+            due = CheckTriggers();
+    }
+    Fire(due);
     return removed;
 }
 
@@ -101,8 +110,12 @@ void TspSvcScheduled::Dispatch(plat::TMessage &AMessage)
 {
     switch (AMessage.Msg) {
     case plat::WM_TIMER: {
-        TspLocked locked(*this);
-        CheckTriggers();
+        TTriggers due;
+        {
+            TspLocked locked(*this);
+            due = CheckTriggers();
+        }
+        Fire(due);
         break;
     }
     case plat::WM_TIMECHANGE:
@@ -133,11 +146,11 @@ void TspSvcScheduled::Insert(TspRef<ITriggerSupport> ATrigger)
     FTriggers.insert(at, std::move(ATrigger));
 }
 
-void TspSvcScheduled::CheckTriggers()
+TspSvcScheduled::TTriggers TspSvcScheduled::CheckTriggers()
 {
     StopTimer();
     const std::int64_t now = Now();
-    std::deque<TspRef<ITriggerSupport>> due;
+    TTriggers due;
     while (!FTriggers.empty() && FTriggers.front()->FireTime() <= now) {
         due.push_back(std::move(FTriggers.front()));
         FTriggers.pop_front();
@@ -145,14 +158,23 @@ void TspSvcScheduled::CheckTriggers()
     for (const auto &trigger : due) {
         if (AdvancePast(trigger.get(), now))
             Insert(trigger);
-        if (FTaskService)
-            FTaskService->PushTask(trigger.get(), spTaskType::Urgent);
     }
-    if (FTriggers.empty())
+    if (!FTriggers.empty()) {
+        const std::int64_t delay = std::clamp<std::int64_t>(FTriggers.front()->FireTime() - now, 0, MaxTimerDelay);
+        plat::SetTimer(Handle(), TimerId, static_cast<plat::UINT>(delay));
+        FTimer = TimerId;
+    }
+    return due;
+}
+
+// Outside the lock: a GUI trigger pushed from a worker waits for the main
+// thread, which may itself be waiting for the lock in the timer message.
+void TspSvcScheduled::Fire(const TTriggers &ATriggers)
+{
+    if (!FTaskService)
         return;
-    const std::int64_t delay = std::clamp<std::int64_t>(FTriggers.front()->FireTime() - now, 0, MaxTimerDelay);
-    plat::SetTimer(Handle(), TimerId, static_cast<plat::UINT>(delay));
-    FTimer = TimerId;
+    for (const auto &trigger : ATriggers)
+        FTaskService->PushTask(trigger.get(), spTaskType::Urgent);
 }
 
 // Missed fire times (after the computer slept) are skipped: the trigger fires
@@ -180,17 +202,21 @@ void TspSvcScheduled::StopTimer()
 
 void TspSvcScheduled::ClockChanged()
 {
-    TspLocked locked(*this);
-    if (FTriggers.empty())
-        return;
-    StopTimer();
-    const std::int64_t now = Now();
-    for (auto &trigger : std::exchange(FTriggers, {})) {
-        if (trigger->Activate(now))
-            Insert(std::move(trigger));
-        else
-            TspExpireTask::Expire(FTaskService.get(), trigger.get());
+    TTriggers due;
+    {
+        TspLocked locked(*this);
+        if (FTriggers.empty())
+            return;
+        StopTimer();
+        const std::int64_t now = Now();
+        for (auto &trigger : std::exchange(FTriggers, {})) {
+            if (trigger->Activate(now))
+                Insert(std::move(trigger));
+            else
+                TspExpireTask::Expire(FTaskService.get(), trigger.get());
+        }
+        if (!FTriggers.empty())
+            due = CheckTriggers();
     }
-    if (!FTriggers.empty())
-        CheckTriggers();
+    Fire(due);
 }

@@ -85,16 +85,20 @@ public:
     static constexpr std::int64_t MaxTimerDelay = 2147483647;
 
 private:
+    using TTriggers = std::deque<TspRef<ITriggerSupport>>;
+
     bool RemoveSame(ITriggerSupport *ATrigger);
     void Insert(TspRef<ITriggerSupport> ATrigger);
-    // Fires the due triggers and sets the timer for the next one.
-    void CheckTriggers();
+    // Under the lock: moves the due triggers on, sets the timer for the next
+    // one and returns the due ones, to be fired once the lock is left.
+    TTriggers CheckTriggers();
+    void Fire(const TTriggers &ATriggers);
     bool AdvancePast(ITriggerSupport *ATrigger, std::int64_t ANow);
     void StopTimer();
     void ClockChanged();
 
     TspRef<ITaskService> FTaskService;
     // Ascending fire times; among equal times, earlier additions first.
-    std::deque<TspRef<ITriggerSupport>> FTriggers;
+    TTriggers FTriggers;
     std::uintptr_t FTimer = 0;
 };

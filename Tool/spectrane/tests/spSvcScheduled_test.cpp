@@ -49,6 +49,12 @@ public:
     std::atomic<std::thread::id> FExpiredOn{};
 };
 
+class TGUITrigger : public TTestTrigger, public IThreadGUITask
+{
+public:
+    using TTestTrigger::TTestTrigger;
+};
+
 class TspSvcScheduledTriggers : public ::testing::Test
 {
 protected:
@@ -119,6 +125,19 @@ TEST_F(TspSvcScheduledTriggers, a_due_trigger_fires_once_while_being_added_even_
     Pool->ClearTasks();
     for (const auto &trigger : triggers)
         EXPECT_EQ(trigger->FRuns + trigger->FCancels, 1);
+}
+
+TEST_F(TspSvcScheduledTriggers, a_due_gui_trigger_added_on_a_worker_runs_on_the_main_thread)
+{
+    auto trigger = spNew<TGUITrigger>(Log, "gui", TspSvcScheduled::Now() - 1000);
+    auto adder = spNew<TProbeTask>(Log, "adder");
+    adder->Run = [&](ITaskService *) { Scheduled->AddTrigger(trigger.get()); };
+
+    Pool->PushTask(adder.get(), spTaskType::Append);
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return adder->FRuns == 1; }));
+    EXPECT_EQ(trigger->FRuns, 1);
+    EXPECT_EQ(trigger->FThread.load(), std::this_thread::get_id());
 }
 
 TEST_F(TspSvcScheduledTriggers, the_timer_waits_for_the_earliest_trigger_for_at_most_24_8_days)
