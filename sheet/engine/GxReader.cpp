@@ -93,13 +93,13 @@ std::unique_ptr<TGxDataRecord> TGxReader::ReadRecord(const QString &AErrStr)
     if (!FIsHeaderReaded && !ReadHeader(AErrStr))
         return nullptr;
     FIsHeaderReaded = false;
+    // The payload is consumed first, so that a record class refusing its
+    // length leaves the stream at the next record.
+    const QByteArray payload = FDataSize > 0 ? FStream.read(FDataSize) : QByteArray();
+    if (payload.size() != FDataSize)
+        throw EReadError(DamagedFileMessage);
     auto record = CreateRecord();
-    if (FDataSize > 0) {
-        const QByteArray payload = FStream.read(FDataSize);
-        if (payload.size() != FDataSize)
-            throw EReadError(DamagedFileMessage);
-        record->SetData(payload);
-    }
+    record->SetData(payload);
     return record;
 }
 

@@ -187,3 +187,17 @@ TEST(TGxShapeRecord, texts_follow_the_57_fixed_bytes)
     EXPECT_EQ(bare.ShapeClassName(), QString());
     EXPECT_EQ(bare.ShapeData(), QString());
 }
+
+TEST(TGxBaseRowColRecord, reading_goes_on_after_an_invalid_record)
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromHex("0220 0300 010203 0a00 0000"));
+    buffer.open(QIODevice::ReadOnly);
+    TGxReader reader(buffer);
+
+    EXPECT_THROW(reader.ReadRecord(), EGxError);
+    auto next = reader.ReadRecord();
+
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->ID(), 0x000A);
+}
