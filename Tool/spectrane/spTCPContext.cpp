@@ -15,6 +15,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -80,6 +82,39 @@ QString SSLErrorText()
     }
     return text;
 }
+
+// OpenSSL writes to the socket with write(), which raises SIGPIPE when the
+// peer has gone; while it runs the signal is held back on this thread and a
+// pending one is taken off before the mask is restored.
+class TSigPipeGuard
+{
+public:
+    TSigPipeGuard()
+    {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &FOld);
+    }
+    ~TSigPipeGuard()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGPIPE) && !sigismember(&FOld, SIGPIPE)) {
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            const timespec none{0, 0};
+            sigtimedwait(&pipe, nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &FOld, nullptr);
+    }
+    TSigPipeGuard(const TSigPipeGuard &) = delete;
+    TSigPipeGuard &operator=(const TSigPipeGuard &) = delete;
+
+private:
+    sigset_t FOld;
+};
 
 // A transfer that asks for the next one from inside OnTransferred on the
 // same thread is queued here and run after the current one returns, so the
@@ -300,6 +335,7 @@ int TspTCPCustomContext::SSLCall(int ASocket, TspTransferKind AKind, void *AData
             std::lock_guard guard(FSSLLock);
             if (!FSSLSocket)
                 return 0;
+            const TSigPipeGuard noSignal;
             ERR_clear_error();
             result = AKind == TspTransferKind::Send ? SSL_write(FSSLSocket.get(), AData, ASize)
                                                     : SSL_read(FSSLSocket.get(), AData, ASize);
@@ -376,6 +412,7 @@ void TspTCPCustomContext::Handshake(ssl_st *ASSL, int ASocket)
 {
     const auto deadline = DeadlineAfter(kSocketTimeOut);
     for (;;) {
+        const TSigPipeGuard noSignal;
         ERR_clear_error();
         const int result = SSL_connect(ASSL);
         if (result == 1)

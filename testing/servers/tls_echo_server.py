@@ -27,12 +27,13 @@ class Echo(socketserver.BaseRequestHandler):
             pass
 
 
-class Server(socketserver.ThreadingTCPServer):
+class TLSServer(socketserver.ThreadingTCPServer):
+    """A threading server that speaks TLS when given a context."""
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, address, context):
-        super().__init__(address, Echo)
+    def __init__(self, address, handler, context):
+        super().__init__(address, handler)
         self.context = context
 
     def get_request(self):
@@ -50,7 +51,7 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--tls")
     args = parser.parse_args()
-    server = Server(("127.0.0.1", args.port), tls_context(args.tls, False) if args.tls else None)
+    server = TLSServer(("127.0.0.1", args.port), Echo, tls_context(args.tls, False) if args.tls else None)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
     sys.stdin.read()

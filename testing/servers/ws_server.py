@@ -30,6 +30,7 @@ import sys
 import threading
 
 from http_server import tls_context
+from tls_echo_server import TLSServer
 
 GUID = b"258EAFA5-E914-47DA-95CA-C5AB0DC85B11"
 ARGS = None
@@ -152,24 +153,6 @@ class Handler(socketserver.BaseRequestHandler):
             pass
 
 
-class Server(socketserver.ThreadingTCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def __init__(self, address, context):
-        super().__init__(address, Handler)
-        self.context = context
-
-    def get_request(self):
-        sock, address = super().get_request()
-        if self.context:
-            sock = self.context.wrap_socket(sock, server_side=True)
-        return sock, address
-
-    def handle_error(self, request, client_address):
-        pass
-
-
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -180,7 +163,7 @@ def main():
     parser.add_argument("--log", required=True)
     ARGS = parser.parse_args()
     try:
-        server = Server(("127.0.0.1", ARGS.port), tls_context(ARGS.tls, False) if ARGS.tls else None)
+        server = TLSServer(("127.0.0.1", ARGS.port), Handler, tls_context(ARGS.tls, False) if ARGS.tls else None)
     except OSError:
         print(0, flush=True)
         return

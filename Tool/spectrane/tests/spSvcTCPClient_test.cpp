@@ -91,15 +91,20 @@ QByteArray RoundTrip(ITCPContext *AContext, const QByteArray &AData)
 
 } // namespace
 
-TEST_F(TcpClientTest, refuses_port_0_and_a_stopped_service)
+TEST_F(TcpClientTest, refuses_port_0_unknown_schemes_and_a_stopped_service)
 {
     const TspRef<ITCPContext> badPort = Client->NewTCPContext(QStringLiteral("127.0.0.1"), 0, 1000, Notify.get());
+    const TspRef<ITCPContext> scheme = Client->NewContext(QStringLiteral("ftp://127.0.0.1:21/"), 1000, Notify.get());
+    const QString schemeError = dynamic_cast<IErrorObject *>(Client.get())->GetLastErrorMsg();
     Client->Stop();
     const TspRef<ITCPContext> stopped = Client->NewTCPContext(QStringLiteral("127.0.0.1"), 80, 1000, Notify.get());
 
     EXPECT_FALSE(badPort);
+    EXPECT_FALSE(scheme);
     EXPECT_FALSE(stopped);
-    EXPECT_EQ(Notify->Events(), QStringList({"error 1021 try to connect host.", "error 1002 "}));
+    EXPECT_EQ(Notify->Events(), QStringList({"error 1021 try to connect host.", "error 1027 try to connect host.",
+                                             "error 1002 "}));
+    EXPECT_EQ(schemeError, QStringLiteral("ftp protocol not supported."));
 }
 
 TEST_F(TcpClientTest, receive_on_a_silent_link_times_out_and_stays_connected)

@@ -225,6 +225,19 @@ TEST_F(WebSocketTest, frames_use_the_shortest_length_field)
     EXPECT_EQ(Notify->Context()->SendText(QString(), 1000), 0);
 }
 
+TEST_F(WebSocketTest, a_ws_url_opens_a_link_through_the_client_service)
+{
+    TWSServer server(QStringLiteral("accept"));
+    Notify = spNew<TWSNotify>(30000);
+
+    const TspRef<ITCPContext> context = Client->NewContext(
+        QStringLiteral("WS://127.0.0.1:%1/push").arg(server.Port()), 0, Notify.get());
+
+    ASSERT_TRUE(context);
+    EXPECT_TRUE(Notify->Has(QStringLiteral("text hello")));
+    EXPECT_TRUE(server.HasLine(QStringLiteral("request /push 127.0.0.1:%1").arg(server.Port())));
+}
+
 TEST_F(WebSocketTest, idle_link_reports_idle_and_stays_open)
 {
     TWSServer server(QStringLiteral("silent"));
