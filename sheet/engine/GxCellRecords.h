@@ -5,6 +5,7 @@
 // sheet version they came from and always write the newest one.
 
 #include "GxDataRecord.h"
+#include "GxValue.h"
 
 #include <QtCore/QVariant>
 
@@ -26,8 +27,6 @@ public:
 protected:
     int PrefixSize() const { return SheetVersion() >= 0x0700 ? 8 : 4; }
 };
-
-enum TGxCellValueType : std::uint8_t { zvtNull, zvtNumber, zvtString, zvtFormula, zvtInteger, zvtBoolean };
 
 // Row, column, XF, cell type (from version 0x0800), then the value.
 class TGxCellRecord : public TGxBaseRowColRecord
