@@ -1,5 +1,7 @@
 #include "spStringBuilder.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kStep = 128;
@@ -61,8 +63,10 @@ void TspStringBuilder::Clear()
 
 void TspStringBuilder::Reserve(qsizetype AMore)
 {
+    // Capacities stay multiples of 128, and at least double, so that a long
+    // run of appends stays linear.
     if (FBuffer.capacity() < FBuffer.size() + AMore)
-        FBuffer.reserve(RoundUp(FBuffer.size() + AMore));
+        FBuffer.reserve(std::max(RoundUp(FBuffer.size() + AMore), 2 * RoundUp(FBuffer.capacity())));
 }
 
 void TspStringBuilder::Append(QChar AChar)

@@ -62,8 +62,10 @@ TspUTF8StringBuilder::TspUTF8StringBuilder(const QString &AStr)
 
 void TspUTF8StringBuilder::Reserve(std::uint32_t AMore)
 {
+    // Multiples of 128, and at least double, so that a long run of appends
+    // stays linear.
     if (FBuffer.size() < qsizetype(FPos) + AMore)
-        FBuffer.resize((qsizetype(FPos) + AMore + kStep - 1) / kStep * kStep);
+        FBuffer.resize(std::max((qsizetype(FPos) + AMore + kStep - 1) / kStep * kStep, 2 * FBuffer.size()));
 }
 
 void TspUTF8StringBuilder::SetBufferSize(std::uint32_t ASize)
