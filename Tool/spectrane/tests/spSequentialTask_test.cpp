@@ -76,8 +76,8 @@ TEST_F(TspSequentialTaskTest, a_full_queue_refuses_a_task_without_cancelling_it)
     } cases[] = {{1, {true, false, false}}, {2, {true, true, false}}, {-1, {true, true, true}}, {0, {false, false, false}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.MaxTask);
-        auto queue = spNew<TspSequentialTask>();
         TTaskLog log;
+        auto queue = spNew<TspSequentialTask>();
         std::vector<bool> accepted;
 
         for (int i = 0; i < 3; ++i)
