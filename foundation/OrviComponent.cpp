@@ -15,7 +15,7 @@ TOrviComponent::~TOrviComponent()
 
 void TOrviComponent::FreeNotification(TOrviComponent *AComponent)
 {
-    if (!AComponent || AComponent == this || std::ranges::find(FFreeNotifies, AComponent) != FFreeNotifies.end())
+    if (!AComponent || AComponent == this || std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) != FFreeNotifies.end())
         return;
     FFreeNotifies.push_back(AComponent);
     AComponent->FFreeNotifies.push_back(this);
