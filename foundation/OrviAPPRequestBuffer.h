@@ -16,4 +16,11 @@ public:
     void WriteConnecte(const QString &AApplication);
     // Asks, on a second connection, which protocol version the session uses.
     void WriteGetProtocol(const QString &ASession);
+
+    enum class TReadResult { Message, Incomplete, Malformed };
+    // Takes the next whole server message (kind line, length line, payload)
+    // from the unread bytes; empty lines before it are skipped. Incomplete
+    // consumes nothing, so that every message that arrived in one read is
+    // taken by calling again.
+    TReadResult TakeMessage(QString &AKind, QString &APayload);
 };

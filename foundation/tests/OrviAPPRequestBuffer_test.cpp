@@ -38,4 +38,31 @@ TEST(TOrviAPPRequestBuffer, messages_carry_the_payload_byte_count_and_no_trailin
     }
 }
 
+TEST(TOrviAPPRequestBuffer, every_complete_message_in_the_bytes_is_taken_in_order)
+{
+    using R = TOrviAPPRequestBuffer::TReadResult;
+    const QByteArray wire = "event\n2\n{}\nevent\n6\n\xE4\xB8\xAD\xE6\x96\x87response\n0\nevent\n5\n{\"a";
+    auto buffer = spNew<TOrviAPPRequestBuffer>(std::uint32_t(wire.size()), wire.constData());
+    QString kind;
+    QString payload;
+    QStringList taken;
+
+    while (buffer->TakeMessage(kind, payload) == R::Message)
+        taken << kind + u'=' + payload;
+
+    EXPECT_EQ(taken, (QStringList{QStringLiteral("event={}"), QStringLiteral("event=中文"),
+                                  QStringLiteral("response=")}));
+    EXPECT_EQ(buffer->Size(), 11u);
+}
+
+TEST(TOrviAPPRequestBuffer, a_length_that_is_not_a_number_is_malformed)
+{
+    const QByteArray wire = "event\nx1\n{}";
+    auto buffer = spNew<TOrviAPPRequestBuffer>(std::uint32_t(wire.size()), wire.constData());
+    QString kind;
+    QString payload;
+
+    EXPECT_EQ(buffer->TakeMessage(kind, payload), TOrviAPPRequestBuffer::TReadResult::Malformed);
+}
+
 } // namespace
