@@ -1,7 +1,6 @@
 #include "OrviPageEvent.h"
 
 #include <algorithm>
-#include <ranges>
 
 TOrviPageAppEvents::TOrviPageAppEvents(QObject *AOwner) : QObject(AOwner)
 {
@@ -41,7 +40,8 @@ void TOrviMultiPageEventsCaster::Cast(QObject *AView, TNotifyEvent TOrviPageAppE
     // A copy, so that handlers may make or free components meanwhile; one
     // freed by an earlier handler is skipped.
     const std::vector<QPointer<TOrviPageAppEvents>> events = FAppEvents;
-    for (const QPointer<TOrviPageAppEvents> &event : std::views::reverse(events)) {
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        const QPointer<TOrviPageAppEvents> &event = *it;
         if (!event)
             continue;
         // Held here, as the handler may free its own component.

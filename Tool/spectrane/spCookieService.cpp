@@ -11,9 +11,24 @@
 #include <QtCore/QDateTime>
 #include <QtNetwork/QNetworkCookie>
 
-#include <ranges>
 
 namespace {
+
+// Walks a container from its last element to its first. (clang's ranges do
+// not build against this standard library, so no views::reverse.)
+template <class C>
+struct TReversed
+{
+    const C &Items;
+    auto begin() const { return Items.rbegin(); }
+    auto end() const { return Items.rend(); }
+};
+
+template <class C>
+TReversed<C> Reversed(const C &AItems)
+{
+    return {AItems};
+}
 
 // A table whose nodes are all of one kind and whose removal notice does nothing.
 template <class Node>
@@ -413,18 +428,18 @@ void TspCookieService::LoadFromJson(const QString &AJson)
         return;
     // Read from the last element to the first, so that of a name given
     // twice the first one in the text is the one kept.
-    for (const plat::JsonPtr &domainObj : root->Elements() | std::views::reverse) {
+    for (const plat::JsonPtr &domainObj : Reversed(root->Elements())) {
         QString domain, path = QStringLiteral("/");
         const plat::JsonPtr paths = domainObj->IsKind(plat::TJsonKind::Object) ? domainObj->Get("paths") : nullptr;
         if (!paths || !paths->IsKind(plat::TJsonKind::Array) || !domainObj->ReadString("domain", domain))
             continue;
         TspURL::GetDomainAndPath(domain, path);
-        for (const plat::JsonPtr &pathObj : paths->Elements() | std::views::reverse) {
+        for (const plat::JsonPtr &pathObj : Reversed(paths->Elements())) {
             const plat::JsonPtr cookies = pathObj->IsKind(plat::TJsonKind::Object) ? pathObj->Get("cookies") : nullptr;
             if (!cookies || !cookies->IsKind(plat::TJsonKind::Array) || !pathObj->ReadString("path", path))
                 continue;
             path = TspString::IncludeTrailing(path, u'/');
-            for (const plat::JsonPtr &cookie : cookies->Elements() | std::views::reverse) {
+            for (const plat::JsonPtr &cookie : Reversed(cookies->Elements())) {
                 TspCookieFields fields{domain, path, QString(), QString()};
                 if (!cookie->IsKind(plat::TJsonKind::Object) || !cookie->ReadString("name", fields.Name)
                     || !cookie->ReadString("value", fields.Value) || fields.Name.isEmpty() || domain.isEmpty())
