@@ -12,10 +12,13 @@ endif()
 add_library(quill_options INTERFACE)
 target_compile_options(quill_options INTERFACE -Wall -Wextra)
 if(QUILL_WERROR)
-  # GCC 12's flow warnings at -O2/-O3 report false positives inside Qt's and
-  # the standard library's inlined code; they stay warnings.
-  target_compile_options(quill_options INTERFACE -Werror
-    -Wno-error=stringop-overflow -Wno-error=array-bounds -Wno-error=restrict)
+  target_compile_options(quill_options INTERFACE -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's flow warnings at -O2/-O3 report false positives inside Qt's and
+    # the standard library's inlined code; they stay warnings.
+    target_compile_options(quill_options INTERFACE
+      -Wno-error=stringop-overflow -Wno-error=array-bounds -Wno-error=restrict)
+  endif()
 endif()
 target_compile_definitions(quill_options INTERFACE
   QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY

@@ -90,6 +90,8 @@ struct TspTCPCustomContextOverlapped::TSocket
 
 struct TspTCPCustomContextOverlapped::TRecord
 {
+    explicit TRecord(TspTransfer AKind) : Kind(AKind) {}
+
     TspTransfer Kind;
     TspRef<IBufferSupport> Buffer;
     // Doubles as the busy mark: not 0 while a transfer is under way.
