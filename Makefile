@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test run fuzz clean
+.PHONY: deps configure build test fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
