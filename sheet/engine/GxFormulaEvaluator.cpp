@@ -28,35 +28,6 @@ constexpr int MaxObjectDepth = 64;
 // Date-times closer than one millisecond are equal.
 constexpr long double OneMillisecond = 1.0L / 86400000.0L;
 
-TGxFormulaValue ErrorValue(std::uint16_t ACode)
-{
-    TGxFormulaValue value;
-    SetFormulaError(value, ACode);
-    return value;
-}
-
-TGxFormulaValue NumberValue(TGxFormulaValueType AKind, long double ANumber)
-{
-    TGxFormulaValue value;
-    value.ValueType = AKind;
-    value.VNumber = ANumber;
-    return value;
-}
-
-TGxFormulaValue TextValue(const QString &AText)
-{
-    TGxFormulaValue value;
-    SetFormulaString(value, AText);
-    return value;
-}
-
-TGxFormulaValue BooleanValue(bool ABoolean)
-{
-    TGxFormulaValue value;
-    SetFormulaBoolean(value, ABoolean);
-    return value;
-}
-
 bool IsDateKind(TGxFormulaValueType AType)
 {
     return AType == fvDate || AType == fvDateTime;

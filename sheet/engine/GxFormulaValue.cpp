@@ -92,3 +92,32 @@ EFormulaCycleRef::EFormulaCycleRef(std::int32_t ACol, std::int32_t ARow)
     : EGxError(QStringLiteral("公式存在循环引用Cells[%1, %2]").arg(ACol).arg(ARow))
 {
 }
+
+TGxFormulaValue ErrorValue(std::uint16_t ACode)
+{
+    TGxFormulaValue value;
+    SetFormulaError(value, ACode);
+    return value;
+}
+
+TGxFormulaValue NumberValue(TGxFormulaValueType AKind, long double ANumber)
+{
+    TGxFormulaValue value;
+    value.ValueType = AKind;
+    value.VNumber = ANumber;
+    return value;
+}
+
+TGxFormulaValue TextValue(const QString &AText)
+{
+    TGxFormulaValue value;
+    SetFormulaString(value, AText);
+    return value;
+}
+
+TGxFormulaValue BooleanValue(bool ABoolean)
+{
+    TGxFormulaValue value;
+    SetFormulaBoolean(value, ABoolean);
+    return value;
+}

@@ -70,6 +70,12 @@ void SetFormulaBoolean(TGxFormulaValue &AValue, bool ABoolean);
 void SetFormulaError(TGxFormulaValue &AValue, std::uint16_t ACode);
 bool IsNumericValueType(TGxFormulaValueType AType);
 
+// Whole values, for code that returns them.
+TGxFormulaValue ErrorValue(std::uint16_t ACode);
+TGxFormulaValue NumberValue(TGxFormulaValueType AKind, long double ANumber); // AKind: a number, date or date-time kind
+TGxFormulaValue TextValue(const QString &AText);
+TGxFormulaValue BooleanValue(bool ABoolean);
+
 // Error codes 0..8 have texts ("#N/A" for 7); any other code gives "#" and
 // the decimal code.
 constexpr std::uint16_t GxErrorCodeCount = 9;

@@ -37,35 +37,6 @@ TGxFormulaValue Number(long double AValue)
     return value;
 }
 
-TGxFormulaValue Text(const QString &AText)
-{
-    TGxFormulaValue value;
-    SetFormulaString(value, AText);
-    return value;
-}
-
-TGxFormulaValue Boolean(bool AValue)
-{
-    TGxFormulaValue value;
-    SetFormulaBoolean(value, AValue);
-    return value;
-}
-
-TGxFormulaValue Error(std::uint16_t ACode)
-{
-    TGxFormulaValue value;
-    SetFormulaError(value, ACode);
-    return value;
-}
-
-TGxFormulaValue Date(TGxFormulaValueType AKind, long double ASerial)
-{
-    TGxFormulaValue value;
-    value.ValueType = AKind;
-    value.VNumber = ASerial;
-    return value;
-}
-
 // Halves go to the even neighbour.
 long double Rounded(long double AValue)
 {
@@ -182,7 +153,7 @@ TGxFormulaValue Sum(TGxFormulaFunctionCaller &ACaller, TParams AParams)
 TGxFormulaValue Average(TGxFormulaFunctionCaller &ACaller, TParams AParams)
 {
     const std::vector<long double> values = SummandsOf(ACaller, AParams);
-    return values.empty() ? Error(ErrDiv0) : Number(Total(values) / values.size());
+    return values.empty() ? ErrorValue(ErrDiv0) : Number(Total(values) / values.size());
 }
 
 template <typename Better> TGxFormulaValue Extreme(TGxFormulaFunctionCaller &ACaller, TParams AParams, Better ABetter)
@@ -203,7 +174,7 @@ TGxFormulaValue StandardDeviation(TGxFormulaFunctionCaller &ACaller, TParams APa
     const std::vector<long double> numbers = NumbersOf(ACaller, AParams);
     const long double n = numbers.size();
     if (n - ASampleCorrection < 1)
-        return Error(ErrNA);
+        return ErrorValue(ErrNA);
     const long double mean = Total(numbers) / n;
     long double squares = 0;
     for (long double number : numbers)
@@ -214,17 +185,17 @@ TGxFormulaValue StandardDeviation(TGxFormulaFunctionCaller &ACaller, TParams APa
 TGxFormulaValue If(TGxFormulaFunctionCaller &, TParams AParams)
 {
     const std::size_t chosen = AParams[0].VBoolean ? 1 : 2;
-    return chosen < AParams.size() ? AParams[chosen] : Boolean(AParams[0].VBoolean);
+    return chosen < AParams.size() ? AParams[chosen] : BooleanValue(AParams[0].VBoolean);
 }
 
 TGxFormulaValue And(TGxFormulaFunctionCaller &, TParams AParams)
 {
-    return Boolean(std::ranges::all_of(AParams, [](const TGxFormulaValue &AParam) { return AParam.VBoolean; }));
+    return BooleanValue(std::ranges::all_of(AParams, [](const TGxFormulaValue &AParam) { return AParam.VBoolean; }));
 }
 
 TGxFormulaValue Or(TGxFormulaFunctionCaller &, TParams AParams)
 {
-    return Boolean(std::ranges::any_of(AParams, [](const TGxFormulaValue &AParam) { return AParam.VBoolean; }));
+    return BooleanValue(std::ranges::any_of(AParams, [](const TGxFormulaValue &AParam) { return AParam.VBoolean; }));
 }
 
 enum class TAxis { Row, Column };
@@ -279,7 +250,7 @@ TGxFormulaValue Ceiling(TGxFormulaFunctionCaller &, TParams AParams)
     long double n = AParams[0].VNumber;
     long double s = AParams[1].VNumber;
     if ((n < 0 && s > 0) || (n > 0 && s < 0))
-        return Error(ErrNum);
+        return ErrorValue(ErrNum);
     if (s == 0)
         return Number(0);
     const long double sign = s < 0 ? -1 : 1;
@@ -333,8 +304,8 @@ TGxFormulaValue Mid(TGxFormulaFunctionCaller &, TParams AParams)
     const qsizetype start = std::max<qsizetype>(RoundedCount(AParams[1].VNumber), 1);
     const qsizetype count = RoundedCount(AParams[2].VNumber);
     if (count <= 0 || start > text.size())
-        return Text({});
-    return Text(text.mid(start - 1, count));
+        return TextValue({});
+    return TextValue(text.mid(start - 1, count));
 }
 
 TGxFormulaValue Rept(TGxFormulaFunctionCaller &, TParams AParams)
@@ -344,10 +315,10 @@ TGxFormulaValue Rept(TGxFormulaFunctionCaller &, TParams AParams)
     const QString &text = AParams[0].VString;
     const long double times = Rounded(AParams[1].VNumber);
     if (times <= 0 || text.isEmpty())
-        return Text({});
+        return TextValue({});
     if (times * text.size() > MaxTextLength)
         throw EGxError(QStringLiteral("Out of memory"));
-    return Text(text.repeated(qsizetype(times)));
+    return TextValue(text.repeated(qsizetype(times)));
 }
 
 TGxFormulaValue Find(TGxFormulaFunctionCaller &, TParams AParams)
@@ -364,18 +335,18 @@ TGxFormulaValue Segment(TGxFormulaFunctionCaller &, TParams AParams)
 {
     const QString &separator = AParams[1].VString;
     if (separator.isEmpty())
-        return Error(ErrValue);
+        return ErrorValue(ErrValue);
     QStringView rest = AParams[0].VString;
     const long double index = std::trunc(AParams[2].VNumber);
     QStringView part;
     for (long double taken = 0; taken < index; ++taken) {
         if (rest.isEmpty())
-            return Text({});
+            return TextValue({});
         const qsizetype at = rest.indexOf(separator);
         part = at < 0 ? rest : rest.left(at);
         rest = at < 0 ? QStringView() : rest.mid(at + separator.size());
     }
-    return Text(part.toString());
+    return TextValue(part.toString());
 }
 
 QString FixedText(long double AValue, long double ADigits, bool ANoCommas)
@@ -388,12 +359,12 @@ QString FixedText(long double AValue, long double ADigits, bool ANoCommas)
 
 TGxFormulaValue Fixed(TGxFormulaFunctionCaller &, TParams AParams)
 {
-    return Text(FixedText(AParams[0].VNumber, AParams[1].VNumber, AParams[2].VBoolean));
+    return TextValue(FixedText(AParams[0].VNumber, AParams[1].VNumber, AParams[2].VBoolean));
 }
 
 TGxFormulaValue Dollar(TGxFormulaFunctionCaller &, TParams AParams)
 {
-    return Text(u'\uFFE5' + FixedText(AParams[0].VNumber, AParams[1].VNumber, true));
+    return TextValue(u'\uFFE5' + FixedText(AParams[0].VNumber, AParams[1].VNumber, true));
 }
 
 // The amount in capital numerals, from the cents written right-aligned in a
@@ -404,7 +375,7 @@ TGxFormulaValue Rmb(TGxFormulaFunctionCaller &, TParams AParams)
     constexpr int FieldWidth = 15;
     const long double cents = Rounded(AParams[0].VNumber * 100);
     if (!(cents >= 0 && cents < 1e15L))
-        return Error(ErrNA); // a sign or a sixteenth place does not fit the field
+        return ErrorValue(ErrNA); // a sign or a sixteenth place does not fit the field
     const QString digits = QString::number(qint64(cents));
     const qsizetype firstPlace = FieldWidth - digits.size();
     QString text;
@@ -421,7 +392,7 @@ TGxFormulaValue Rmb(TGxFormulaFunctionCaller &, TParams AParams)
         text.replace(QString::fromUtf16(from), QString::fromUtf16(to));
     text.replace(u"零角"_qs, text.contains(u"零分"_qs) ? u"整"_qs : u"零"_qs);
     text.remove(u"零分"_qs);
-    return Text(text);
+    return TextValue(text);
 }
 
 const QDate SerialOrigin(1899, 12, 30);
@@ -430,17 +401,17 @@ TGxFormulaValue DateOf(TGxFormulaFunctionCaller &, TParams AParams)
 {
     long double year = Rounded(AParams[0].VNumber);
     if (year < 0 || year > 9999)
-        return Error(ErrNum);
+        return ErrorValue(ErrNum);
     if (year < 1900)
         year += 1900;
     const long double month = Rounded(AParams[1].VNumber);
     const long double day = Rounded(AParams[2].VNumber);
     if (month < 1 || month > 12 || day < 1 || day > 31)
-        return Error(ErrNA);
+        return ErrorValue(ErrNA);
     const QDate date{int(year), int(month), int(day)};
     if (!date.isValid())
-        return Error(ErrNA);
-    return Date(fvDate, SerialOrigin.daysTo(date));
+        return ErrorValue(ErrNA);
+    return NumberValue(fvDate, SerialOrigin.daysTo(date));
 }
 
 TGxFormulaValue TimeOf(TGxFormulaFunctionCaller &, TParams AParams)
@@ -449,7 +420,7 @@ TGxFormulaValue TimeOf(TGxFormulaFunctionCaller &, TParams AParams)
     const long double minute = Rounded(AParams[1].VNumber);
     const long double second = Rounded(AParams[2].VNumber);
     if (hour < 0 || minute < 0 || second < 0 || hour >= 24 || minute >= 60 || second >= 60)
-        return Error(ErrNA);
+        return ErrorValue(ErrNA);
     return Number((hour * 3600 + minute * 60 + second) / 86400);
 }
 
@@ -459,21 +430,21 @@ TGxFormulaValue DatePart(TParams AParams, TDatePart APart)
 {
     const long double days = Rounded(AParams[0].VNumber);
     if (!(std::fabs(days) < 3e6L))
-        return Error(ErrNA);
+        return ErrorValue(ErrNA);
     const QDate date = SerialOrigin.addDays(qint64(days));
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        return Error(ErrNA);
+        return ErrorValue(ErrNA);
     return Number(APart == TDatePart::Day ? date.day() : APart == TDatePart::Month ? date.month() : date.year());
 }
 
 TGxFormulaValue Now(TGxFormulaFunctionCaller &, TParams)
 {
-    return Date(fvDateTime, TGxFormulaEnvironment::Current().Now());
+    return NumberValue(fvDateTime, TGxFormulaEnvironment::Current().Now());
 }
 
 TGxFormulaValue Today(TGxFormulaFunctionCaller &, TParams)
 {
-    return Date(fvDate, std::floor(TGxFormulaEnvironment::Current().Now()));
+    return NumberValue(fvDate, std::floor(TGxFormulaEnvironment::Current().Now()));
 }
 
 // Evaluates its text in an engine of its own whose only names are the pairs
@@ -483,7 +454,7 @@ TGxFormulaValue Val(TGxFormulaFunctionCaller &ACaller, TParams AParams)
     TGxGridCalcExpress engine;
     for (std::size_t i = 1; i + 1 < AParams.size(); i += 2) {
         if (AParams[i].ValueType != fvString)
-            return Error(ErrValue);
+            return ErrorValue(ErrValue);
         engine.Names().Add(AParams[i].VString, 0, true).SetValue(AParams[i + 1]);
     }
     TGxTokenQueue queue;
