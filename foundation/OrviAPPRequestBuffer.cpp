@@ -1,5 +1,22 @@
 #include "OrviAPPRequestBuffer.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kWaitSeconds = 10;
+constexpr std::uint32_t kLineStep = 32;
+constexpr std::uint32_t kBodyStep = 64 * 1024;
+constexpr qint64 kMaxPayload = 64 * 1024 * 1024;
+
+bool IsDecimal(const QString &AText)
+{
+    return !AText.isEmpty() && AText.size() <= 18 &&
+           std::all_of(AText.begin(), AText.end(), [](QChar C) { return C >= u'0' && C <= u'9'; });
+}
+
+} // namespace
+
 void TOrviAPPRequestBuffer::WriteMessage(const QString &AHead, const QString &APayload)
 {
     const QByteArray payload = APayload.toUtf8();
@@ -8,34 +25,57 @@ void TOrviAPPRequestBuffer::WriteMessage(const QString &AHead, const QString &AP
     WriteUTF8(payload.constData(), std::uint32_t(payload.size()));
 }
 
-void TOrviAPPRequestBuffer::WriteConnecte(const QString &AApplication)
+bool TOrviAPPRequestBuffer::HasUnread() const
 {
-    WriteMessage(QStringLiteral("APP/1.1\n0\nconnecte"), AApplication);
+    return std::any_of(Memory(), Memory() + Size(), [](std::uint8_t B) { return B != '\n'; });
 }
 
-void TOrviAPPRequestBuffer::WriteGetProtocol(const QString &ASession)
+bool TOrviAPPRequestBuffer::ReceiveMore(ITCPContext *AContext, std::uint32_t ACount)
 {
-    WriteMessage(QStringLiteral("APP/1.1\n") + ASession + QStringLiteral("\nprotocol"), QStringLiteral("APP/1.1"));
+    SetBufferSize(ACount);
+    const int received = AContext->RecvData(Buffer(), int(BufferSize()), kWaitSeconds);
+    if (received <= 0)
+        return false;
+    OccupyBuffer(std::uint32_t(received));
+    return true;
 }
 
-TOrviAPPRequestBuffer::TReadResult TOrviAPPRequestBuffer::TakeMessage(QString &AKind, QString &APayload)
+QString TOrviAPPRequestBuffer::ReadAPPLine(ITCPContext *AContext, IInterface *AErrorReceiver)
 {
-    const QByteArray unread(reinterpret_cast<const char *>(Memory()), Size());
-    qsizetype start = 0;
-    while (start < unread.size() && unread[start] == '\n')
-        ++start;
-    const qsizetype kindEnd = unread.indexOf('\n', start);
-    const qsizetype lengthEnd = kindEnd < 0 ? -1 : unread.indexOf('\n', kindEnd + 1);
-    if (lengthEnd < 0)
-        return TReadResult::Incomplete;
-    bool ok = false;
-    const qsizetype length = unread.mid(kindEnd + 1, lengthEnd - kindEnd - 1).toLongLong(&ok);
-    if (!ok || length < 0)
-        return TReadResult::Malformed;
-    if (unread.size() - (lengthEnd + 1) < length)
-        return TReadResult::Incomplete;
-    AKind = QString::fromUtf8(unread.mid(start, kindEnd - start));
-    APayload = QString::fromUtf8(unread.mid(lengthEnd + 1, length));
-    Skip(int(lengthEnd + 1 + length));
-    return TReadResult::Message;
+    for (;;) {
+        for (int end = IndexOf('\n'); end >= 0; end = IndexOf('\n')) {
+            // Lines are decoded leniently: the peer's text is passed on, never refused.
+            const QString line = QString::fromUtf8(reinterpret_cast<const char *>(Memory()), end);
+            Skip(end + 1);
+            if (!line.isEmpty())
+                return line;
+        }
+        if (!AContext->IsConnected() || !ReceiveMore(AContext, kLineStep))
+            break;
+    }
+    AContext->Disconnect();
+    HandleError(AErrorReceiver, 6, QStringLiteral("Receive timeout during data wrap."),
+                QStringLiteral("read application message."));
+    return {};
+}
+
+std::optional<QString> TOrviAPPRequestBuffer::ReadAPPBody(ITCPContext *AContext, IInterface *AErrorReceiver)
+{
+    const QString lengthLine = ReadAPPLine(AContext, AErrorReceiver);
+    if (lengthLine.isEmpty())
+        return std::nullopt;
+    const qint64 length = IsDecimal(lengthLine) ? lengthLine.toLongLong() : -1;
+    if (length < 0 || length > kMaxPayload) {
+        AContext->Disconnect();
+        return std::nullopt;
+    }
+    while (Size() < length && ReceiveMore(AContext, std::min<std::uint32_t>(kBodyStep, std::uint32_t(length) - Size()))) {
+    }
+    if (Size() < length) {
+        AContext->Disconnect();
+        return std::nullopt;
+    }
+    const QString payload = QString::fromUtf8(reinterpret_cast<const char *>(Memory()), length);
+    Skip(int(length));
+    return payload;
 }

@@ -544,9 +544,16 @@ void TspSvcTCPClient::WorkerEnded()
 {
     if (--FWorkerCount > 0)
         return;
+    std::shared_ptr<TspIOCP> iocp;
     {
         std::lock_guard guard(FListLock);
-        FIOCP.reset();
+        iocp.swap(FIOCP);
+    }
+    // The cancelled transfers of the links that Stop closed still hold their
+    // contexts (which hold the io_context): let them finish so all is freed.
+    if (iocp) {
+        iocp->Context.restart();
+        iocp->Context.poll();
     }
     std::lock_guard guard(FEventLock);
     FEvent.notify_all();
@@ -634,10 +641,8 @@ TspRef<ITCPContext> TspSvcTCPClient::NewTCPContext(const QString &AHost, std::ui
 {
     if (!CheckConnect(APort, ANotify))
         return nullptr;
-    auto factory = [](IClientServiceSupport *AService, std::uint16_t APort, const QString &AHost, int ASocket) {
-        return TspRef<TspTCPCustomClientContext>(spNew<TspTCPClientContext>(AService, APort, AHost, ASocket));
-    };
-    TspRef<TspTCPCustomClientContext> context = ConnectContext(factory, AHost, ANotify, ATimeout, APort);
+    TspRef<TspTCPCustomClientContext> context =
+        ConnectContext(ContextFactory<TspTCPClientContext>(), AHost, ANotify, ATimeout, APort);
     if (context)
         static_cast<TspTCPClientContext *>(context.get())->Attach(ANotify);
     return context;

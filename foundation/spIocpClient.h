@@ -145,6 +145,15 @@ private:
     TspRef<ITCPServiceSupport> FPoster;
 };
 
+// The factory of contexts of class T.
+template <class T>
+TspContextFactory ContextFactory()
+{
+    return [](IClientServiceSupport *AService, std::uint16_t APort, const QString &AHost, int ASocket) {
+        return TspRef<TspTCPCustomClientContext>(spNew<T>(AService, APort, AHost, ASocket));
+    };
+}
+
 class TspTCPClientContext : public TspTCPCustomClientContext
 {
 public:

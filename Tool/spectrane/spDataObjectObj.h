@@ -23,7 +23,7 @@ private:
 
 class TspDataObjectObj : public TspCustomHashTable,
                          public TspDataDefaults,
-                         public IDataObject,
+                         public virtual IDataObject,
                          public IBuildJsonSupport
 {
 public:

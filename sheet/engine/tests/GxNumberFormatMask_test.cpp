@@ -15,10 +15,15 @@
 
 namespace {
 
+// Tests here change the process-wide settings; later suites must not see it.
 class NumberFormat : public ::testing::Test
 {
 protected:
     void SetUp() override { plat::FormatSettings::Set(plat::FormatSettings::ChineseChina()); }
+    void TearDown() override { plat::FormatSettings::Set(FSaved); }
+
+private:
+    const plat::FormatSettings FSaved = plat::FormatSettings::Current();
 };
 
 struct FormatCase

@@ -1,0 +1,34 @@
+#pragma once
+// The caller's notify object as a link holds it: taken exactly once,
+// whichever pool thread ends the link first.
+
+#include "spInterface.h"
+
+#include <mutex>
+
+template <class I>
+class TOrviAPPNotifySlot
+{
+public:
+    void Set(I *ANotify)
+    {
+        std::lock_guard guard(FLock);
+        FNotify = ANotify;
+    }
+    TspRef<I> Get()
+    {
+        std::lock_guard guard(FLock);
+        return FNotify;
+    }
+    TspRef<I> Take()
+    {
+        TspRef<I> notify;
+        std::lock_guard guard(FLock);
+        notify.swap(FNotify);
+        return notify;
+    }
+
+private:
+    std::mutex FLock;
+    TspRef<I> FNotify;
+};
