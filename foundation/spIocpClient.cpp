@@ -532,10 +532,12 @@ TspSvcTCPClient::~TspSvcTCPClient()
 
 void TspSvcTCPClient::RunWorker()
 {
-    WorkerStarted();
+    // Workers start while a derived class may still be under construction,
+    // so they make no virtual call on the service.
+    TspSvcTCPClient::WorkerStarted();
     if (std::shared_ptr<TspIOCP> iocp = IOCP())
         iocp->Context.run();
-    WorkerEnded();
+    TspSvcTCPClient::WorkerEnded();
 }
 
 void TspSvcTCPClient::WorkerStarted() {}
