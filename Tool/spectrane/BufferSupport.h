@@ -1,5 +1,5 @@
 #pragma once
-// The byte regions through which the TCP, WebSocket and HTTP parts hand
+// The byte regions through which the TCP, WebSocket and HTTP code hand
 // bytes to each other. Sizes are 32-bit unsigned byte counts.
 
 #include "spInterface.h"

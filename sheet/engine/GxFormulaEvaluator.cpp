@@ -71,27 +71,15 @@ void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AR
     const TGxTokenType kind = ATokens.CurType();
     std::int32_t number = 0;
     std::int32_t count = 0;
+    if (IsBinaryOperator(kind)) {
+        DoOperator(kind);
+        return;
+    }
     switch (kind) {
     case ttUplus:
     case ttUminus:
     case ttPercent:
         DoUnary(kind);
-        break;
-    case ttLT:
-    case ttLE:
-    case ttGT:
-    case ttGE:
-    case ttNE:
-    case ttEQ:
-    case ttAND:
-    case ttOR:
-    case ttPlus:
-    case ttSub:
-    case ttConcat:
-    case ttMul:
-    case ttDiv:
-    case ttPower:
-        DoOperator(kind);
         break;
     case ttFunc:
         ATokens.PeekInteger(number);

@@ -44,30 +44,8 @@ QString TrimControls(const QString &AText)
 
 bool IsUnaryContext(TGxTokenType AKind)
 {
-    switch (AKind) {
-    case ttEof:
-    case ttComma:
-    case ttUplus:
-    case ttUminus:
-    case ttLT:
-    case ttLE:
-    case ttGT:
-    case ttGE:
-    case ttNE:
-    case ttEQ:
-    case ttAND:
-    case ttOR:
-    case ttPlus:
-    case ttSub:
-    case ttConcat:
-    case ttMul:
-    case ttDiv:
-    case ttPower:
-    case ttOpenPars:
-        return true;
-    default:
-        return false;
-    }
+    return IsBinaryOperator(AKind) || AKind == ttEof || AKind == ttComma || AKind == ttUplus ||
+           AKind == ttUminus || AKind == ttOpenPars;
 }
 
 TGxTokenRecord Token(TGxTokenType AKind, const QString &AContent = {})

@@ -47,5 +47,12 @@ enum TGxTokenType : std::uint8_t {
     ttObject,
 };
 
+// The binary operators (comparisons, AND, OR, arithmetic and "&") lie
+// together from ttLT to ttPower.
+constexpr bool IsBinaryOperator(TGxTokenType AKind)
+{
+    return AKind >= ttLT && AKind <= ttPower;
+}
+
 enum TGxRefAbsFlag : std::uint8_t { absCol = 1, absRow = 2 };
 using TGxRefAbsFlags = std::uint8_t; // a set of TGxRefAbsFlag bits
