@@ -2,9 +2,10 @@
 
 find_program(QUILL_CCACHE ccache)
 if(QUILL_CCACHE)
-  # Precompiled headers need the sloppiness settings to hit the cache.
+  # Precompiled headers need the sloppiness settings to hit the cache; paths are
+  # hashed relative to the source tree so that clones and work trees share hits.
   set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${QUILL_CCACHE})
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${QUILL_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()

@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev libgl-dev
   # network and crypto
-  libcurl4-openssl-dev libssl-dev openssl libasio-dev
+  libcurl4-openssl-dev libssl-dev openssl libasio-dev libpsl-dev
   # data formats and storage
   rapidjson-dev libsqlite3-dev libsqlcipher-dev libpcre2-dev libpugixml-dev
   libxlsxwriter-dev libgsf-1-dev
@@ -24,7 +24,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev python3
   # fonts for CJK text and a virtual display
-  fonts-noto-cjk fonts-wqy-microhei xvfb xauth
+  fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth
 )
 
 missing=()
