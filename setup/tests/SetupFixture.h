@@ -8,7 +8,9 @@
 
 #include "QuillTest.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QFile>
 
 namespace setuptest {
@@ -73,17 +75,19 @@ inline QByteArray ReadAll(const QString &AFileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every file below AFolder with its bytes, by relative name.
-inline QMap<QString, QByteArray> FolderContents(const QString &AFolder)
+// Every file below AFolder with the SHA-1 of its bytes, by relative name.
+inline QMap<QString, QString> FolderContents(const QString &AFolder)
 {
-    QMap<QString, QByteArray> contents;
+    QMap<QString, QString> contents;
     const QDir root(AFolder);
     std::function<void(const QString &)> walk = [&](const QString &folder) {
         for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (info.isDir() && !info.isSymLink())
                 walk(info.filePath());
             else
-                contents.insert(root.relativeFilePath(info.filePath()), ReadAll(info.filePath()));
+                contents.insert(root.relativeFilePath(info.filePath()),
+                                QString::fromLatin1(QCryptographicHash::hash(ReadAll(info.filePath()),
+                                                                             QCryptographicHash::Sha1).toHex()));
         }
     };
     walk(AFolder);
