@@ -89,9 +89,27 @@ bool AddEntry(zip_t *AZip, const TPackEntry &AEntry)
            && zip_file_set_mtime(AZip, zip_uint64_t(index), time_t(AEntry.MTime), 0) == 0;
 }
 
+// libzip removes an archive without entries instead of writing it: the end
+// record alone is the empty archive.
+bool WriteEmptyArchive(const QString &AFileName, const QByteArray &AComment)
+{
+    QByteArray record("PK\x05\x06", 4);
+    record.append(16, '\0');
+    record.append(char(AComment.size() & 0xFF)).append(char(AComment.size() >> 8)).append(AComment);
+    QFile file(AFileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(record) == record.size();
+}
+
 // The archive alone, with a comment of the final length to be filled in.
 bool WriteArchive(const QString &AFileName, const std::vector<TPackEntry> &AEntries, QString *AError)
 {
+    const QByteArray placeholder = plat::TAppendedZip::DigestComment(QByteArray(32, '\0'));
+    if (AEntries.empty()) {
+        if (WriteEmptyArchive(AFileName, placeholder))
+            return true;
+        *AError = QStringLiteral("Cannot write the empty archive");
+        return false;
+    }
     int code = 0;
     std::unique_ptr<zip_t, TPackerZipDiscard> archive(
         zip_open(QFile::encodeName(AFileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
@@ -105,7 +123,6 @@ bool WriteArchive(const QString &AFileName, const std::vector<TPackEntry> &AEntr
             return false;
         }
     }
-    const QByteArray placeholder = plat::TAppendedZip::DigestComment(QByteArray(32, '\0'));
     zip_set_archive_comment(archive.get(), placeholder.constData(), zip_uint16_t(placeholder.size()));
     if (zip_close(archive.get()) != 0) {
         *AError = QString::fromLocal8Bit(zip_strerror(archive.get()));

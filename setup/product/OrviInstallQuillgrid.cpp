@@ -1,12 +1,14 @@
 #include "OrviInstallQuillgrid.h"
 
 #include "Folders.h"
+#include "InstallStartup.h"
 #include "OrviBlockFiles.h"
 #include "OrviProductBlocks.h"
 #include "OrviProgramNames.h"
 #include "Registry.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 
 TOrviInstallQuillgrid::~TOrviInstallQuillgrid()
 {
@@ -38,4 +40,29 @@ void TOrviInstallQuillgrid::CreateBlocks(const QUuid &, bool AQuiet)
     AddBlock(std::make_unique<TOrviBlockLink>(*this));
     if (!AQuiet)
         AddBlock(std::make_unique<TOrviBlockOpenServerUrl>(*this));
+}
+
+bool TOrviInstallQuillgrid::ExecInstall() const
+{
+    if (!IsInstalled())
+        return false;
+    const QString folder = GetInstallPath() + u'/';
+    const QString client = folder + OrviProgramName::Quillgrid.toString();
+    if (QFileInfo(OwnFile()).canonicalFilePath() != QFileInfo(client).canonicalFilePath())
+        return false;
+    const QString copy = folder + OrviProgramName::Uninstall.toString();
+    TInstallUtils::CopyFile(client, copy, false);
+    QStringList arguments;
+    if (const QString parameter = CmdParam(0); !parameter.isEmpty())
+        arguments.append(parameter);
+    arguments.append(QStringLiteral("-InstallDir:") + folder);
+    for (const QString &option : {QStringLiteral("DefaultURL"), QStringLiteral("HomeURL")}) {
+        if (const QString value = CmdOption(option); !value.isEmpty())
+            arguments.append(u'-' + option + u':' + value);
+    }
+    // The copy is an instance of the same product: it must not find this
+    // one still holding the event.
+    TInstallStartup::ExitApp();
+    QProcess::startDetached(copy, arguments, folder);
+    return true;
 }

@@ -21,6 +21,12 @@ public:
     // uninstall entry's folder; empty unless the client lies in it.
     QString GetInstallPath() const override;
 
+    // The hand-over: started as the client program of an installation, the
+    // installer copies itself to the installation's uninstaller and starts
+    // that copy to install into the same folder. True when this program must
+    // end now.
+    bool ExecInstall() const;
+
 protected:
     void CreateBlocks(const QUuid &ACLSID, bool AQuiet) override;
 };

@@ -40,21 +40,12 @@ class TOrviInstallQuillgridTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FLang = qgetenv("LANG");
-        qputenv("LANG", "zh_CN.UTF-8");
-        qunsetenv("LC_ALL");
-        qunsetenv("LC_MESSAGES");
-        TInstallUtils::RegDelKey(plat::HKEY_LOCAL_MACHINE, kUninstallKey);
-        TInstallUtils::RegDelKey(plat::HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvisoft\\Quillgrid");
-        TInstallUtils::RegDelKey(plat::HKEY_CLASSES_ROOT, "quillgrid");
-        QFile::remove(TInstallScope::ServiceConf());
-        QFile::remove(TInstallScope::MimeAppsList());
+        setuptest::ResetMachine();
         Root = quilltest::MakeTempDir(QString::number(++gRun) + "-product");
         F = Root + "Orvisoft/Quillgrid";
         Installer = Root + "setup/quillgridsetup";
         setuptest::MakeInstaller(Installer, setuptest::DeliveryEntries());
     }
-    void TearDown() override { qputenv("LANG", FLang); }
 
     // One run of the product to its end; the notices it sent.
     std::vector<TNotice> Run(TInstallType AType, const QString &AArguments = QString(),
@@ -81,7 +72,7 @@ protected:
     }
 
     TInstallScopeOverride FScope{TInstallScopeKind::User};
-    QByteArray FLang;
+    setuptest::TChineseTexts FTexts;
     QString Root, F, Installer;
     bool Succeeded = false;
     static inline int gRun = 0;

@@ -4,6 +4,10 @@
 // data files, a plug-in) packed behind a small program file that carries
 // the installer's version and version texts.
 
+#include "InstallScope.h"
+#include "InstallUtils.h"
+#include "OrviInstallQuillgrid.h"
+#include "Registry.h"
 #include "SetupPacker.h"
 
 #include "QuillTest.h"
@@ -93,5 +97,39 @@ inline QMap<QString, QString> FolderContents(const QString &AFolder)
     walk(AFolder);
     return contents;
 }
+
+inline QString UninstallKey()
+{
+    return QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\")
+           + TInstallUtils::CLSIDToStr(TOrviInstallQuillgrid::ProductCLSID());
+}
+
+// No installation of the product, no settings, no scheme default.
+inline void ResetMachine()
+{
+    TInstallUtils::RegDelKey(plat::HKEY_LOCAL_MACHINE, UninstallKey());
+    TInstallUtils::RegDelKey(plat::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Orvisoft\\Quillgrid"));
+    TInstallUtils::RegDelKey(plat::HKEY_CLASSES_ROOT, QStringLiteral("quillgrid"));
+    QFile::remove(TInstallScope::ServiceConf());
+    QFile::remove(TInstallScope::MimeAppsList());
+}
+
+// The installer's texts in Chinese for the object's lifetime.
+class TChineseTexts
+{
+public:
+    TChineseTexts() : FLang(qgetenv("LANG"))
+    {
+        qputenv("LANG", "zh_CN.UTF-8");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+    }
+    ~TChineseTexts() { qputenv("LANG", FLang); }
+    TChineseTexts(const TChineseTexts &) = delete;
+    TChineseTexts &operator=(const TChineseTexts &) = delete;
+
+private:
+    QByteArray FLang;
+};
 
 } // namespace setuptest

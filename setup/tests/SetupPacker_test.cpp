@@ -111,3 +111,14 @@ TEST(TSetupPacker, qgpack_packs_a_folder_in_name_order)
     EXPECT_EQ(zip.Entry(1).Mode, 0700u);
     EXPECT_TRUE(QFileInfo(dir + "out").isExecutable());
 }
+
+TEST(TSetupPacker, empty_delivery_is_a_sealed_empty_archive)
+{
+    const QString installer = quilltest::MakeTempDir("empty") + "setup";
+    setuptest::MakeInstaller(installer, {});
+    plat::TAppendedZip zip(installer);
+
+    ASSERT_TRUE(zip.Open()) << zip.ErrorText().toStdString();
+    EXPECT_EQ(zip.Count(), 0);
+    EXPECT_TRUE(zip.VerifyDigest());
+}
