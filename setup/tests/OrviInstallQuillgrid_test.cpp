@@ -55,7 +55,10 @@ protected:
         TOrviInstallQuillgrid install;
         install.SetOwnFile(AInstaller.isEmpty() ? Installer : AInstaller);
         install.SetCmdLine('"' + plat::ProgramFileName() + "\" " + AArguments);
-        install.Create(F, AType, recorder.Handle());
+        if (StartsClient)
+            install.Create(F, AType, recorder.Handle());
+        else
+            install.CreateQuiet(F, recorder.Handle(), AType);
         EXPECT_TRUE(quilltest::WaitFor([&] { return recorder.Has(WM_INSTALL_FINISHED); }));
         install.WaitFor();
         Succeeded = install.IsSucceed();
@@ -75,6 +78,8 @@ protected:
     setuptest::TChineseTexts FTexts;
     QString Root, F, Installer;
     bool Succeeded = false;
+    // Quiet runs start no client stub, which would write beside the files.
+    bool StartsClient = false;
     static inline int gRun = 0;
 };
 
@@ -82,6 +87,7 @@ protected:
 
 TEST_F(TOrviInstallQuillgridTest, install_writes_the_delivery_with_safe_modes_and_times)
 {
+    StartsClient = true;
     const std::vector<TNotice> notices = Run(itInstall, "quillgrid://home");
 
     ASSERT_TRUE(Succeeded);
@@ -246,11 +252,15 @@ TEST_F(TOrviInstallQuillgridTest, cancelled_upgrade_restores_the_older_installat
     // by the first install records its arguments at its own pace.
     QMap<QString, QString> after = setuptest::FolderContents(F);
     QMap<QString, QString> expected = before;
-    for (const char *name : {"uninstall", "quillgrid.args"}) {
-        after.remove(name);
-        expected.remove(name);
+    for (QMap<QString, QString> *files : {&after, &expected}) {
+        files->remove("uninstall");
+        files->removeIf([](const auto &file) { return file.key().startsWith("quillgrid.args"); });
     }
-    EXPECT_EQ(after, expected);
+    EXPECT_EQ(after.keys(), expected.keys());
+    for (auto file = expected.begin(); file != expected.end(); ++file) {
+        SCOPED_TRACE(file.key().toStdString());
+        EXPECT_EQ(after.value(file.key()), file.value());
+    }
     const std::vector<TNotice> progress = [&] {
         std::vector<TNotice> found;
         for (const TNotice &n : notices)
