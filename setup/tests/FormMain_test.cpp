@@ -15,6 +15,14 @@
 
 namespace {
 
+
+QString WindowBuildVersion()
+{
+    return TInstallUtils::VersionToStr(TInstallUtils::StrToVersion(QUILL_VERSION ".0.0.0"));
+}
+
+} // namespace
+
 // A user-scope machine in Chinese; the window's boxes go to a recorder.
 class TFormMainTest : public ::testing::Test
 {
@@ -49,13 +57,6 @@ protected:
     static inline int gRun = 0;
 };
 
-QString BuildVersion()
-{
-    return TInstallUtils::VersionToStr(TInstallUtils::StrToVersion(QUILL_VERSION ".0.0.0"));
-}
-
-} // namespace
-
 TEST_F(TFormMainTest, window_installs_by_itself_and_closes_with_ok)
 {
     SetArguments("-InstallDir:" + F + " quillgrid://home");
@@ -74,7 +75,7 @@ TEST_F(TFormMainTest, window_installs_by_itself_and_closes_with_ok)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(Control<QProgressBar>(form, "pb1")->maximum(), 17);
     EXPECT_TRUE(Reporter.Messages().empty());
-    const QString caption = "【绿色】栖格企业浏览器 - " + BuildVersion();
+    const QString caption = "【绿色】栖格企业浏览器 - " + WindowBuildVersion();
     EXPECT_EQ(form.windowTitle(), caption);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), caption);
     EXPECT_EQ(form.size(), QSize(509, 77));
@@ -89,7 +90,7 @@ TEST_F(TFormMainTest, same_version_installed_offers_the_uninstall)
     ASSERT_TRUE(client.open(QIODevice::WriteOnly));
     client.close();
     TInstallUtils::RegValue(plat::HKEY_LOCAL_MACHINE, setuptest::UninstallKey(), "InstallLocation", F);
-    TInstallUtils::RegValue(plat::HKEY_LOCAL_MACHINE, setuptest::UninstallKey(), "DisplayVersion", BuildVersion());
+    TInstallUtils::RegValue(plat::HKEY_LOCAL_MACHINE, setuptest::UninstallKey(), "DisplayVersion", WindowBuildVersion());
     SetArguments(QString());
     TFormMain form(Install);
 

@@ -17,6 +17,14 @@ using setuptest::TNoticeRecorder;
 
 namespace {
 
+
+QString BuildVersion()
+{
+    return TInstallUtils::VersionToStr(TInstallUtils::GetFileVersion(QUILLGRIDSETUP_PROGRAM));
+}
+
+} // namespace
+
 // The built installer with the 12-entry delivery, run as a user-scope
 // installer in Chinese inside the test's folders.
 class TInstallStartupTest : public ::testing::Test
@@ -74,13 +82,6 @@ protected:
     QString Root, F, Installer;
     static inline int gRun = 0;
 };
-
-QString BuildVersion()
-{
-    return TInstallUtils::VersionToStr(TInstallUtils::GetFileVersion(QUILLGRIDSETUP_PROGRAM));
-}
-
-} // namespace
 
 TEST(TInstallStartup, command_line_readers_skip_the_program_and_unquote)
 {

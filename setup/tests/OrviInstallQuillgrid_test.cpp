@@ -34,6 +34,9 @@ quint32 ModeOf(const QString &AFileName)
     return st.st_mode & 07777;
 }
 
+
+} // namespace
+
 // A user-scope machine in Chinese with no installation yet.
 class TOrviInstallQuillgridTest : public ::testing::Test
 {
@@ -82,8 +85,6 @@ protected:
     bool StartsClient = false;
     static inline int gRun = 0;
 };
-
-} // namespace
 
 TEST_F(TOrviInstallQuillgridTest, install_writes_the_delivery_with_safe_modes_and_times)
 {
