@@ -237,3 +237,23 @@ TEST_F(TInstallStartupTest, client_name_hands_over_to_the_installed_copy)
     EXPECT_TRUE(settings.contains("https://a="));
     EXPECT_TRUE(settings.contains("HomeURL=https://h"));
 }
+
+TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_leaves_no_folder_behind)
+{
+    const QString desktop = QDir::homePath() + "/Desktop/";
+    QDir().mkpath(desktop);
+    ASSERT_EQ(RunSetup(Installer, {"-quiet", "-InstallDir:" + F}), 0);
+    const QString menuEntry = TInstallScope::ApplicationsFolder() + "orvisoft-quillgrid.desktop";
+    ASSERT_TRUE(QFile::exists(menuEntry));
+    ASSERT_TRUE(QFile::exists(desktop + "栖格企业浏览器.desktop"));
+
+    EXPECT_EQ(RunSetup(F + "/uninstall", {"-quiet", "-x"}), 0);
+
+    EXPECT_FALSE(IsInstalled());
+    EXPECT_EQ(TInstallUtils::RegGetValueAsStr(plat::HKEY_CLASSES_ROOT, "quillgrid", "URL Protocol"), "");
+    EXPECT_FALSE(QFile::exists(menuEntry));
+    EXPECT_FALSE(QFile::exists(desktop + "栖格企业浏览器.desktop"));
+    EXPECT_FALSE(setuptest::ReadAll(TInstallScope::MimeAppsList()).contains("x-scheme-handler/quillgrid"));
+    EXPECT_FALSE(QFile::exists(F));
+    EXPECT_FALSE(QFile::exists(Root + "Orvisoft"));
+}
