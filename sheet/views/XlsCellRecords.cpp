@@ -258,6 +258,11 @@ bool TFormulaRecord::IsExprToken(std::uint16_t &ARefCol, std::uint16_t &ARefRow)
     return true;
 }
 
+QString TFormulaRecord::GetFormulaStr(const TGetNameEvent &AGetNameMethod) const
+{
+    return TokensToFormulaText(Data().mid(FormulaTokensPos), ReadWord(20), AGetNameMethod, Row(), Col());
+}
+
 double TFormulaRecord::AsNumber() const
 {
     if (const double *number = std::get_if<double>(&FFormulaValue))
@@ -321,6 +326,11 @@ std::unique_ptr<TCellRecord> TMulRKRecord::Extract(std::uint16_t ACol) const
 std::unique_ptr<TCellRecord> TMulBlankRecord::Extract(std::uint16_t ACol) const
 {
     return TBlankRecord::CreateNew(Row(), ACol, ReadWord(EntryPos(ACol)));
+}
+
+QString TShrFmlaRecord::GetFormulaStr(const TGetNameEvent &AGetNameMethod, int ACol, int ARow) const
+{
+    return TokensToFormulaText(Data().mid(10), TokenLen(), AGetNameMethod, ARow, ACol);
 }
 
 std::unique_ptr<TStringRecord> TStringRecord::CreateNew(const QString &AText)

@@ -5,6 +5,7 @@
 // fixed offsets of the data block (bounds-checked, see TXlsRecord); each
 // CreateNew builds a complete record for writing.
 
+#include "XlsFormulaDecoder.h"
 #include "XlsRecord.h"
 
 #include <QtCore/QString>
@@ -195,6 +196,8 @@ public:
     void SetTokenArray(const QByteArray &ATokenArray);
     // A cell of a shared formula: true with the cell the SHRFMLA is anchored at.
     bool IsExprToken(std::uint16_t &ARefCol, std::uint16_t &ARefRow) const;
+    // The formula text of the tokens, for this record's own cell.
+    QString GetFormulaStr(const TGetNameEvent &AGetNameMethod) const;
 
     void SetValue(const TXlsVariant &AValue) override { FFormulaValue = AValue; }
     TXlsVariant Value() const override { return FFormulaValue; }
@@ -267,6 +270,8 @@ public:
     std::uint8_t LastCol() const { return ReadByte(5); }
     std::uint16_t TokenLen() const { return ReadWord(8); }
     QByteArray Tokens() const { return ReadBytes(10, TokenLen()); }
+    // The formula text of the shared tokens for the cell (ACol, ARow).
+    QString GetFormulaStr(const TGetNameEvent &AGetNameMethod, int ACol, int ARow) const;
 };
 
 // The cached text of the formula before it (2-byte count at 0).

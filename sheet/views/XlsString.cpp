@@ -116,6 +116,7 @@ void TShareStrList::Clear()
 void TShareStrList::LoadFromSST(const TSSTRecord &ASSTRecord)
 {
     Clear();
+    FTotalCount = ASSTRecord.ReadCardinal(0);
     const std::uint32_t count = ASSTRecord.Count();
     TXlsContinuedReader reader(ASSTRecord, 8);
     for (std::uint32_t i = 0; i < count && reader.BytesLeft() > 0; ++i)

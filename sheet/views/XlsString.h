@@ -72,7 +72,8 @@ public:
 
     // Replaces the content with the strings of ASSTRecord and its CONTINUE
     // chain. Stops where the chain ends between strings; a string cut off
-    // raises EReadError("读取记录出错"). Loaded texts are not indexed.
+    // raises EReadError("读取记录出错"). Loaded texts are not indexed; the
+    // reference count is the record's.
     void LoadFromSST(const TSSTRecord &ASSTRecord);
     // SST and CONTINUE records (strings longer than a record are split,
     // others start a new record when they do not fit), then EXTSST.
