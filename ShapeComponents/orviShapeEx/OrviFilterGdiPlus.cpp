@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -50,18 +51,22 @@ bool HasPixels(GpImage *AImage)
     return AImage && qint64(size.width()) * size.height() != 0;
 }
 
-// Copies the image's pixels (premultiplied) into the bitmap, sized to them.
+// Copies the image's pixels into the bitmap, sized to them. They are read
+// straight and premultiplied here: libgdiplus hands out straight pixels
+// whatever premultiplied format is asked for.
 bool CopyPixels(GpImage *AImage, TOrviBitmap &ABitmap)
 {
     const QSize size = ImageSize(AImage);
     ABitmap.SetSize(size.width(), size.height());
     const Rect rect{0, 0, ABitmap.Width(), ABitmap.Height()};
     BitmapData data{};
-    if (Api().GdipBitmapLockBits(AImage, &rect, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+    if (Api().GdipBitmapLockBits(AImage, &rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
         return false;
-    for (int y = 0; y < rect.Height; ++y)
-        std::memcpy(ABitmap.StartLine() + std::ptrdiff_t(y) * rect.Width,
-                    static_cast<const char *>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, std::size_t(rect.Width) * 4);
+    for (int y = 0; y < rect.Height; ++y) {
+        const auto *row = reinterpret_cast<const TOrviColor *>(static_cast<const char *>(data.Scan0) +
+                                                                std::ptrdiff_t(y) * data.Stride);
+        std::transform(row, row + rect.Width, ABitmap.StartLine() + std::ptrdiff_t(y) * rect.Width, OrviPremultiply);
+    }
     Api().GdipBitmapUnlockBits(AImage, &data);
     ABitmap.SetNeedUpdate(true);
     return true;
