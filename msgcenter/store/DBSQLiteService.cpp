@@ -8,6 +8,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -277,6 +280,12 @@ void TDBSQLiteService::Open(const QString &AFileName, IDBSupport *ASupport, cons
                             const QString &APurpose)
 {
     const bool create = !QFile::exists(AFileName);
+    if (create) {
+        // Readable by the user alone, as are the journal files SQLite makes beside it.
+        const int file = ::open(QFile::encodeName(AFileName).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (file >= 0)
+            ::close(file);
+    }
     std::size_t used = 0;
     while (used < AKeys.Keys.size() && !TryKey(AFileName, AKeys.Keys[used], create, APurpose))
         ++used;

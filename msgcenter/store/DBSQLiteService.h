@@ -73,7 +73,7 @@ struct TDBKeys
     std::vector<QByteArray> Keys;
 };
 
-class TDBSQLiteService : public TspLockCustom, public IDBService
+class TDBSQLiteService : public TspLockCustom, public virtual IDBService
 {
 public:
     // Opens AFileName with the first key that fits and, when that was not
