@@ -22,7 +22,7 @@ packages=(
   # scripting
   duktape-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev python3
+  libgtest-dev libgmock-dev googletest libbenchmark-dev python3 zbar-tools
   # fonts for CJK text and a virtual display
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth
 )
