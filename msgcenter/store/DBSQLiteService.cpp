@@ -170,8 +170,24 @@ QDateTime StoredDateTime(const QString &AText)
     return time.isValid() ? QDateTime(QDate(1899, 12, 30), time) : QDateTime();
 }
 
+// Whether AText already has the shape of AFormat's output (digits where it
+// has letters), as every time the store writes does.
+bool HasDateTimeShape(const QString &AText, QLatin1String AFormat)
+{
+    if (AText.size() != AFormat.size())
+        return false;
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const bool digit = AText[i].isDigit();
+        if (QChar(AFormat[i]).isLetter() ? !digit : AText[i] != QChar(AFormat[i]))
+            return false;
+    }
+    return true;
+}
+
 void SetDateTimeField(IDataObject *ARow, const QString &AName, const QString &AText, const char *AFormat)
 {
+    if (HasDateTimeShape(AText, QLatin1String(AFormat)))
+        return ARow->SetS(AName, AText);
     const QDateTime value = StoredDateTime(AText);
     if (value.isValid())
         ARow->SetS(AName, value.toString(QLatin1String(AFormat)));
