@@ -1,5 +1,6 @@
 #include "OrviServiceNotify.h"
 
+#include "LineLog.h"
 #include "OrviLoginInfo.h"
 #include "OrviTaskCustomMsg.h"
 #include "spSvcTask.h"
@@ -12,7 +13,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 
-#include <mutex>
 
 namespace {
 
@@ -35,21 +35,12 @@ public:
     TspRef<IThreadTask> GetHistoryMsgsTask(const QString &, std::int32_t, std::int32_t) override { return nullptr; }
     QString GetURLFromOpenID(const QString &) override { return {}; }
 
-    QStringList Lines() const
-    {
-        std::lock_guard guard(FLock);
-        return FLines;
-    }
+    QStringList Lines() const { return FLog.Lines(); }
 
 private:
-    void Add(const QString &ALine)
-    {
-        std::lock_guard guard(FLock);
-        FLines.append(ALine);
-    }
+    void Add(const QString &ALine) { FLog.Add(ALine); }
 
-    mutable std::mutex FLock;
-    QStringList FLines;
+    TLineLog FLog;
 };
 
 class TOrviServiceNotifyTest : public ::testing::Test
