@@ -60,7 +60,7 @@ JsonPtr PresentMember(const JsonPtr &AObj, const QString &AProp)
     return value && !value->IsNull() ? value : JsonPtr();
 }
 
-TOrviRect RectFromArray(const TJsonNode &AArray)
+plat::TRect RectFromArray(const TJsonNode &AArray)
 {
     const auto at = [&](int AIndex) {
         const JsonPtr element = AArray.At(AIndex);
@@ -74,7 +74,7 @@ TOrviRect RectFromArray(const TJsonNode &AArray)
     }
 }
 
-TOrviRect RectFromObject(const TJsonNode &AObject)
+plat::TRect RectFromObject(const TJsonNode &AObject)
 {
     return {int(AObject.GetInteger(QStringLiteral("left"))), int(AObject.GetInteger(QStringLiteral("top"))),
             int(AObject.GetInteger(QStringLiteral("right"))), int(AObject.GetInteger(QStringLiteral("bottom")))};
@@ -257,7 +257,7 @@ bool TOrviSuperObjHelper::ReadFromJsonPropAsStr(const JsonPtr &AObjJo, const QSt
     return false;
 }
 
-bool TOrviSuperObjHelper::ReadFromJsonPropAsRect(const JsonPtr &AObjJo, const QString &APropName, TOrviRect &AValue,
+bool TOrviSuperObjHelper::ReadFromJsonPropAsRect(const JsonPtr &AObjJo, const QString &APropName, plat::TRect &AValue,
                                                  TOrviRaise ARaise)
 {
     const JsonPtr member = AObjJo ? AObjJo->Get(APropName) : JsonPtr();
@@ -273,7 +273,7 @@ bool TOrviSuperObjHelper::ReadFromJsonPropAsRect(const JsonPtr &AObjJo, const QS
     return true;
 }
 
-void TOrviSuperObjHelper::WriteRectArg(const JsonPtr &AObjJson, const QString &AProp, const TOrviRect &AValue)
+void TOrviSuperObjHelper::WriteRectArg(const JsonPtr &AObjJson, const QString &AProp, const plat::TRect &AValue)
 {
     if (!AObjJson)
         return;
@@ -283,7 +283,7 @@ void TOrviSuperObjHelper::WriteRectArg(const JsonPtr &AObjJson, const QString &A
     AObjJson->Set(AProp, sides);
 }
 
-void TOrviSuperObjHelper::WriteRectObj(const JsonPtr &AObjJson, const QString &AProp, const TOrviRect &AValue)
+void TOrviSuperObjHelper::WriteRectObj(const JsonPtr &AObjJson, const QString &AProp, const plat::TRect &AValue)
 {
     if (!AObjJson)
         return;

@@ -5,6 +5,7 @@
 // and arrays of strings. The text form of a value is TJsonNode::AsString.
 
 #include "JsonNode.h"
+#include "Rect.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringConverter>
@@ -17,16 +18,6 @@ class QIODevice;
 
 enum class TOrviRaise { No, Yes };
 
-// Four sides, as rectangles and paddings are written: right and bottom are
-// coordinates (or widths of a side), not sizes.
-struct TOrviRect
-{
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    friend bool operator==(const TOrviRect &, const TOrviRect &) = default;
-};
 
 class TOrviSuperObjHelper
 {
@@ -83,10 +74,10 @@ public:
     // [all], [left/right, top/bottom], [left, right, top/bottom],
     // [left, top, right, bottom] or {"left","top","right","bottom"}; a member
     // of another kind leaves AValue alone and still counts as read.
-    static bool ReadFromJsonPropAsRect(const plat::JsonPtr &AObjJo, const QString &APropName, TOrviRect &AValue,
+    static bool ReadFromJsonPropAsRect(const plat::JsonPtr &AObjJo, const QString &APropName, plat::TRect &AValue,
                                        TOrviRaise ARaise);
-    static void WriteRectArg(const plat::JsonPtr &AObjJson, const QString &AProp, const TOrviRect &AValue);
-    static void WriteRectObj(const plat::JsonPtr &AObjJson, const QString &AProp, const TOrviRect &AValue);
+    static void WriteRectArg(const plat::JsonPtr &AObjJson, const QString &AProp, const plat::TRect &AValue);
+    static void WriteRectObj(const plat::JsonPtr &AObjJson, const QString &AProp, const plat::TRect &AValue);
 
     static void WriteBoolIfTrue(const plat::JsonPtr &AObjJson, const QString &AProp, bool AValue);
     static void WriteBoolIfFalse(const plat::JsonPtr &AObjJson, const QString &AProp, bool AValue);

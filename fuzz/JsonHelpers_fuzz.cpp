@@ -16,7 +16,7 @@ namespace {
 
 void ReadMember(const plat::JsonPtr &AObject, const plat::TJsonMember &AMember)
 {
-    TOrviRect rect;
+    plat::TRect rect;
     TOrviSuperObjHelper::ReadFromJsonPropAsRect(AObject, AMember.Key, rect, TOrviRaise::No);
     (void)ReadSidesJson(AMember.Value);
     TOrviDlgTitle title(0, 0);

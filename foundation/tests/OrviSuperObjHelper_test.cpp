@@ -135,7 +135,7 @@ TEST(TOrviSuperObjHelper, rect_shorthand_reads_by_element_count)
     struct TCase
     {
         const char *Json;
-        TOrviRect Expected;
+        plat::TRect Expected;
     } cases[] = {
         {R"({"r":[5]})", {5, 5, 5, 5}},
         {R"({"r":[1,2]})", {1, 2, 1, 2}},
@@ -148,7 +148,7 @@ TEST(TOrviSuperObjHelper, rect_shorthand_reads_by_element_count)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Json);
-        TOrviRect rect{9, 9, 9, 9};
+        plat::TRect rect{9, 9, 9, 9};
 
         EXPECT_TRUE(TOrviSuperObjHelper::ReadFromJsonPropAsRect(Json(c.Json), QStringLiteral("r"), rect, TOrviRaise::No));
 
@@ -158,12 +158,12 @@ TEST(TOrviSuperObjHelper, rect_shorthand_reads_by_element_count)
 
 TEST(TOrviSuperObjHelper, missing_member_raises_only_when_asked)
 {
-    TOrviRect rect{7, 7, 7, 7};
+    plat::TRect rect{7, 7, 7, 7};
     QString text = QStringLiteral("kept");
 
     EXPECT_FALSE(TOrviSuperObjHelper::ReadFromJsonPropAsRect(Json("{}"), QStringLiteral("r"), rect, TOrviRaise::No));
     EXPECT_FALSE(TOrviSuperObjHelper::ReadFromJsonPropAsStr(nullptr, QStringLiteral("s"), text, TOrviRaise::No));
-    EXPECT_EQ(rect, (TOrviRect{7, 7, 7, 7}));
+    EXPECT_EQ(rect, (plat::TRect{7, 7, 7, 7}));
     EXPECT_EQ(text, QStringLiteral("kept"));
     const JsonPtr empty = Json("{}");
     EXPECT_EQ(RaisedMessage<EOrviException>([&] {
@@ -178,7 +178,7 @@ TEST(TOrviSuperObjHelper, missing_member_raises_only_when_asked)
 
 TEST(TOrviSuperObjHelper, written_rects_read_back)
 {
-    const TOrviRect rect{1, 2, 3, 4};
+    const plat::TRect rect{1, 2, 3, 4};
     const JsonPtr obj = TJsonNode::Object();
 
     TOrviSuperObjHelper::WriteRectArg(obj, QStringLiteral("a"), rect);
@@ -186,7 +186,7 @@ TEST(TOrviSuperObjHelper, written_rects_read_back)
 
     EXPECT_EQ(obj->AsJson(), QStringLiteral(R"({"a":[1,2,3,4],"o":{"left":1,"right":3,"top":2,"bottom":4}})"));
     for (const QString &key : {QStringLiteral("a"), QStringLiteral("o")}) {
-        TOrviRect back;
+        plat::TRect back;
         TOrviSuperObjHelper::ReadFromJsonPropAsRect(obj, key, back, TOrviRaise::Yes);
         EXPECT_EQ(back, rect);
     }

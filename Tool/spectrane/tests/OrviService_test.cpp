@@ -1,11 +1,11 @@
 #include "OrviService.h"
 
 #include "OrviTaskCustomMsg.h"
-#include "ProxyWindow.h"
 #include "spJsonObject.h"
 #include "spSvcTask.h"
 
 #include <Job.h>
+#include <ProxyWindow.h>
 #include <QuillTest.h>
 
 #include <gtest/gtest.h>
