@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "Folders.h"
+#include "InstallNotice.h"
 #include "OrviReporter.h"
 #include "SetupFixture.h"
 #include "SetupStrings.h"
@@ -165,4 +166,23 @@ TEST_F(TFormMainTest, folder_that_cannot_be_written_starts_nothing)
     EXPECT_FALSE(Install.IsRunning());
     EXPECT_TRUE(form.isVisible());
     form.close();
+}
+
+TEST_F(TFormMainTest, questions_are_answered_by_the_box)
+{
+    SetArguments("-InstallDir:" + F);
+    TFormMain form(Install);
+    struct Case {
+        TOrviAnswer answer;
+        plat::LRESULT expected;
+    };
+    const Case cases[] = {{TOrviAnswer::Yes, 6}, {TOrviAnswer::No, 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        Reporter.QueueAnswer(c.answer);
+
+        EXPECT_EQ(SendInstallText(form.Handle(), WM_INSTALL_QUESTION, 4, "继续吗？"), c.expected);
+    }
+    EXPECT_EQ(Reporter.Questions().back(), "继续吗？");
+    EXPECT_EQ(SendInstallText(form.Handle(), WM_INSTALL_QUESTION, 4, ""), 0);
 }

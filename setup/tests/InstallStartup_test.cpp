@@ -257,3 +257,20 @@ TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_leaves_no_folder_beh
     EXPECT_FALSE(QFile::exists(F));
     EXPECT_FALSE(QFile::exists(Root + "Orvisoft"));
 }
+
+TEST(TInstallStartup, text_event_wakes_instead_of_running_twice)
+{
+    const QString clsid = QStringLiteral("00112233445566778899AABBCCDDEEFF");
+    ASSERT_FALSE(plat::TNamedEvent::Exists("Global\\_" + clsid));
+
+    EXPECT_TRUE(TInstallStartup::IsUniqueApp(clsid));
+    EXPECT_TRUE(plat::TNamedEvent::Exists("Global\\_" + clsid));
+    int wakes = 0;
+    TInstallStartup::SetOnWake([&wakes] { ++wakes; });
+    EXPECT_FALSE(TInstallStartup::IsUniqueApp(clsid));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return wakes == 1; }));
+
+    TInstallStartup::ExitApp();
+    TInstallStartup::SetOnWake({});
+    EXPECT_FALSE(plat::TNamedEvent::Exists("Global\\_" + clsid));
+}
