@@ -186,3 +186,25 @@ TEST_F(TFormMainTest, questions_are_answered_by_the_box)
     EXPECT_EQ(Reporter.Questions().back(), "继续吗？");
     EXPECT_EQ(SendInstallText(form.Handle(), WM_INSTALL_QUESTION, 4, ""), 0);
 }
+
+TEST_F(TFormMainTest, uninstall_button_removes_the_installation)
+{
+    TOrviInstallQuillgrid first;
+    first.SetOwnFile(Installer);
+    first.CreateQuiet(F, 0, itInstall);
+    first.WaitFor();
+    ASSERT_TRUE(first.IsSucceed());
+    SetArguments(QString());
+    TFormMain form(Install);
+    QTimer::singleShot(0, [&form] { form.findChild<QPushButton *>("btnUninstall")->click(); });
+
+    form.show();
+    const int result = form.exec();
+    form.WaitForEngine();
+
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(Control<QWidget>(form, "pnl1")->isVisibleTo(&form));
+    EXPECT_FALSE(Control<QWidget>(form, "pnl2")->isVisibleTo(&form));
+    EXPECT_FALSE(QFile::exists(F));
+    EXPECT_FALSE(Install.IsInstalled());
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
+#include <QtCore/QThread>
 
 #include <sys/stat.h>
 
@@ -339,4 +340,20 @@ TEST(TOrviBlockFiles, home_system_and_xdg_folders_are_protected)
         EXPECT_TRUE(TOrviBlockFiles::IsProtectedFolder(folder));
     }
     EXPECT_FALSE(TOrviBlockFiles::IsProtectedFolder(QDir::homePath() + "/.local/opt/Orvisoft"));
+}
+
+TEST_F(TOrviInstallQuillgridTest, machine_wide_install_never_starts_the_client)
+{
+    TInstallScopeOverride machine(TInstallScopeKind::System);
+    StartsClient = true;
+
+    const std::vector<TNotice> notices = Run(itInstall, "quillgrid://home");
+
+    EXPECT_TRUE(Succeeded);
+    EXPECT_EQ(notices.at(0).WParam, 17u);
+    EXPECT_EQ(Reg(plat::HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), F);
+    // The client would have recorded its argument by the time the run ended
+    // plus a moment; the super-user's web engine refuses to run.
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(F + "/quillgrid.args"));
 }
