@@ -157,6 +157,19 @@ TEST(TInstallUtils, command_items_split_at_one_character)
     EXPECT_EQ(TInstallUtils::GetCmdItem(u',', "a,b,", 2), "");
 }
 
+TEST(TInstallUtils, resources_come_out_as_files_and_text)
+{
+    const QString dir = quilltest::MakeTempDir("resources");
+
+    EXPECT_EQ(TInstallUtils::GetResAsStr(7), "栖格 resource\n");
+    EXPECT_TRUE(TInstallUtils::GetResAsFile(7, dir + "seven.txt"));
+    EXPECT_FALSE(TInstallUtils::GetResAsFile(7, dir + "missing-folder/seven.txt"));
+
+    QFile file(dir + "seven.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), "栖格 resource\n");
+}
+
 TEST(TInstallUtils, stream_is_saved_whole)
 {
     const QString dir = quilltest::MakeTempDir("stream");
