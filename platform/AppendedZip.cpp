@@ -106,7 +106,9 @@ bool TAppendedZip::FindArchive()
     const qint64 tailStart = std::max<qint64>(0, file.size() - kLongestTail);
     file.seek(tailStart);
     const QByteArray tail = file.readAll();
-    for (qsizetype pos = tail.lastIndexOf(kEndSignature); pos >= 0; pos = tail.lastIndexOf(kEndSignature, pos - 1)) {
+    // A search from -1 would start again at the end: the walk stops at 0.
+    for (qsizetype pos = tail.lastIndexOf(kEndSignature); pos >= 0;
+         pos = pos > 0 ? tail.lastIndexOf(kEndSignature, pos - 1) : -1) {
         if (pos + kEndRecordSize > tail.size())
             continue;
         const char *record = tail.constData() + pos;
