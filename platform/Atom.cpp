@@ -8,6 +8,7 @@
 #include <QtCore/QUrl>
 
 #include <map>
+#include <utility>
 
 namespace plat {
 
@@ -83,6 +84,8 @@ template <typename TChange>
 auto ChangeTable(TChange AChange)
 {
     TLockFile lock(TablePath() + QStringLiteral(".lock"));
+    if (!lock.IsLocked())
+        return decltype(AChange(std::declval<TAtomTable &>()).first)();
     TAtomTable table = ReadTable();
     const auto [result, changed] = AChange(table);
     if (changed)
@@ -119,6 +122,8 @@ ATOM GlobalFindAtom(const QString &AName)
     if (!IsValidName(AName))
         return 0;
     TLockFile lock(TablePath() + QStringLiteral(".lock"));
+    if (!lock.IsLocked())
+        return 0;
     TAtomTable table = ReadTable();
     const auto it = FindName(table, AName);
     return it == table.end() ? 0 : it->first;
@@ -127,6 +132,8 @@ ATOM GlobalFindAtom(const QString &AName)
 QString GlobalGetAtomName(ATOM AAtom)
 {
     TLockFile lock(TablePath() + QStringLiteral(".lock"));
+    if (!lock.IsLocked())
+        return {};
     const TAtomTable table = ReadTable();
     const auto it = table.find(AAtom);
     return it == table.end() ? QString() : it->second.Name;
