@@ -132,6 +132,29 @@ std::optional<LRESULT> SendMessageTimeout(HWND wnd, UINT msg, WPARAM wParam, LPA
 // that run no event loop of their own).
 void ProcessMessages();
 
+// While it lives, every posted message and timer tick for the calling
+// thread's windows passes it before delivery, the innermost filter first; a
+// message that a filter keeps back (AKeepBack answers true) is dropped, and
+// the filter's owner posts it again when it wants it. Filters must end in the
+// reverse order of their making, on the thread that made them.
+class TPostedMessageFilter
+{
+public:
+    using TKeepBack = std::function<bool(HWND, const TMessage &)>;
+
+    explicit TPostedMessageFilter(TKeepBack AKeepBack);
+    ~TPostedMessageFilter();
+    TPostedMessageFilter(const TPostedMessageFilter &) = delete;
+    TPostedMessageFilter &operator=(const TPostedMessageFilter &) = delete;
+
+    // Whether a filter of the calling thread keeps the message back.
+    static bool KeepsBack(HWND AWnd, const TMessage &AMessage);
+
+private:
+    TKeepBack FKeepBack;
+    TPostedMessageFilter *FOuter;
+};
+
 // Window timers: WM_TIMER with wParam = id every elapse milliseconds until
 // killed. The elapse is clamped to 10 .. 2147483647 ms, as the original's
 // timers are. Setting an existing id restarts it. Any thread may set or kill a
