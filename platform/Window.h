@@ -74,7 +74,15 @@ struct COPYDATASTRUCT
 using WindowProc = std::function<void(TMessage &)>;
 using ExceptionHook = std::function<void(HWND, std::exception_ptr)>;
 
-enum class TWindowKind { MessageOnly, Enumerable };
+// What other processes may do with a window. Only windows made to receive
+// from them accept their messages: a message-only window answers 0 to any
+// message from another process (its handle is easily guessed, and handlers
+// may read pointers from the parameters).
+enum class TWindowKind {
+    MessageOnly, // this process alone; not enumerable
+    Enumerable,  // listed and reached by any process of the user
+    Link,        // not listed; reached by processes that were given its handle
+};
 
 // Creates a window owned by the calling thread. The procedure receives every
 // message; it sets Result for SendMessage callers. Returns 0 only when the
