@@ -245,22 +245,21 @@ TVnWorkbook::~TVnWorkbook() = default;
 
 void TVnWorkbook::LoadFromExcel(const QString &AFileName)
 {
-    const auto stream = plat::TCompoundFile::ReadStream(AFileName, QStringLiteral("Workbook"));
-    if (!stream)
-        throw EReadError(TXlsReader::DamagedFileMessage);
-    QBuffer buffer;
-    buffer.setData(*stream);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    LoadWorkbookStream(plat::TCompoundFile::ReadStream(AFileName, QStringLiteral("Workbook")));
 }
 
 void TVnWorkbook::LoadFromStorage(const QByteArray &AStorage)
 {
-    const auto stream = plat::TCompoundFile::ReadStreamFromBytes(AStorage, QStringLiteral("Workbook"));
-    if (!stream)
+    LoadWorkbookStream(plat::TCompoundFile::ReadStreamFromBytes(AStorage, QStringLiteral("Workbook")));
+}
+
+// No stream: no compound file, or one without "Workbook" (BIFF5 has "Book").
+void TVnWorkbook::LoadWorkbookStream(const std::optional<QByteArray> &AStream)
+{
+    if (!AStream)
         throw EReadError(TXlsReader::DamagedFileMessage);
     QBuffer buffer;
-    buffer.setData(*stream);
+    buffer.setData(*AStream);
     buffer.open(QIODevice::ReadOnly);
     LoadFromStream(buffer);
 }

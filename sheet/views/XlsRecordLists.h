@@ -163,14 +163,7 @@ private:
     const int &FZeroWidth;
 };
 
-struct TCellRange
-{
-    std::uint16_t FirstRow = 0;
-    std::uint16_t LastRow = 0;
-    std::uint16_t FirstCol = 0;
-    std::uint16_t LastCol = 0;
-    bool operator==(const TCellRange &) const = default;
-};
+using TCellRange = TXlsCellRange;
 
 class TMergedRangeList
 {
