@@ -120,6 +120,8 @@ public:
     // Other records are refused with EReadError(damaged file).
     void Add(std::unique_ptr<TXlsRecord> ARecord);
     void AddCell(std::unique_ptr<TCellRecord> ARecord);
+    // The records Add takes: ROW, the cell records, MULRK and MULBLANK.
+    static bool IsCellRecordID(std::uint16_t AID);
     TCellRecord *GetCell(int ACol, int ARow) const;
     TRowRecordList &Rows() { return FRowList; }
     const TRowRecordList &Rows() const { return FRowList; }

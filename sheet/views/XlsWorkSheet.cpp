@@ -70,10 +70,9 @@ void TWorkSheet::ReadRecords(TXlsReader &AReader)
 
 void TWorkSheet::ReadRecord(std::unique_ptr<TXlsRecord> ARecord)
 {
-    if (auto *label = dynamic_cast<TLabelSSTRecord *>(ARecord.get()))
-        label->AttactShareStrList(&FWorkBook.Globals().ShareStrList());
-    if (dynamic_cast<TCellRecord *>(ARecord.get()) || dynamic_cast<TRowRecord *>(ARecord.get())
-        || dynamic_cast<TMultipleValueRecord *>(ARecord.get())) {
+    if (ARecord->ID() == XlsRecordID::LabelSST)
+        static_cast<TLabelSSTRecord &>(*ARecord).AttactShareStrList(&FWorkBook.Globals().ShareStrList());
+    if (TCells::IsCellRecordID(ARecord->ID())) {
         FCells.Add(std::move(ARecord));
         return;
     }
