@@ -12,8 +12,6 @@
 
 #include <cmath>
 
-using namespace VnXlsClasses;
-
 namespace {
 
 const QString VnDefaultFontName = QStringLiteral("宋体");
@@ -38,7 +36,7 @@ int VnTwipsToPixels(int ATwips)
 
 void VnCheckCell(int ACol, int ARow)
 {
-    if (ACol < 0 || ACol > XlsMaxCol || ARow < 0 || ARow > XlsMaxRow)
+    if (ACol < 0 || ACol > VnXlsClasses::XlsMaxCol || ARow < 0 || ARow > VnXlsClasses::XlsMaxRow)
         throw EPlainError(QStringLiteral("超出Excel工作表范围(最多65536行、256列)"));
 }
 
@@ -180,7 +178,7 @@ void TVnWorksheet::MergeCell(int AFirstCol, int AFirstRow, int ALastCol, int ALa
                                 std::uint16_t(ALastCol));
 }
 
-TColInfo &TVnWorksheet::AddColInfo(int ACol)
+VnXlsClasses::TColInfo &TVnWorksheet::AddColInfo(int ACol)
 {
     VnCheckCell(ACol, 0);
     return FXlsSheet.Columns().Add(ACol);

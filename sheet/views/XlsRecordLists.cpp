@@ -11,7 +11,6 @@ namespace VnXlsClasses {
 
 namespace {
 
-constexpr int XlsRowsPerBlock = 32;
 
 int XlsRoundDiv(qint64 ANumerator, qint64 ADenominator)
 {

@@ -24,6 +24,8 @@ namespace VnXlsClasses {
 // The largest row and column an Excel 97 sheet has.
 inline constexpr int XlsMaxRow = 65535;
 inline constexpr int XlsMaxCol = 255;
+// ROW records per row block (each block ends with a DBCELL).
+inline constexpr int XlsRowsPerBlock = 32;
 
 // An owning list of records; a position may hold none.
 class TRecordList

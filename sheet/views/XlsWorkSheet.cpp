@@ -12,7 +12,6 @@ namespace VnXlsClasses {
 namespace {
 
 constexpr int XlsMergedRangesPerRecord = 500;
-constexpr int XlsRowsPerBlock = 32;
 constexpr std::uint16_t XlsNewWindow2Options = 0x06B6;
 constexpr std::uint16_t XlsGridLineColor = 64;
 constexpr std::uint16_t XlsDefaultRowTwips = 285;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsInteropTest {
 using namespace VnXlsClasses;
 
 namespace {
@@ -230,3 +231,5 @@ TEST_F(XlsInterop, excel_1904_sample_reads_as_its_1900_twin)
         EXPECT_NEAR(third.Cells().GetCell(2, 0)->AsNumber(), 0.0423611, 1e-7);
     }
 }
+
+} // namespace XlsInteropTest

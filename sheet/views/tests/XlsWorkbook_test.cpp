@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsWorkbookTest {
 using namespace xlstest;
 using namespace VnXlsClasses;
+
 
 namespace {
 
@@ -401,3 +403,5 @@ TEST_F(XlsWorkbook, formula_cells_decode_through_the_workbook)
     KeepSeed("XlsWorkbook", "formulas.xls", file.ToBytes());
     KeepSeed("XlsWorkbook", "formulas.bin", withShared);
 }
+
+} // namespace XlsWorkbookTest
