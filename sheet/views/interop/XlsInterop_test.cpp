@@ -12,6 +12,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,8 @@ TEST_F(XlsInterop, xlwt_formulas_runs_and_large_string_table_load)
 
 TEST_F(XlsInterop, libreoffice_file_with_continued_strings_and_rich_text_loads_its_texts)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     const QString profile = QUrl::fromLocalFile(FFolder + QStringLiteral("profile")).toString();
     RunProgram(QStringLiteral("timeout"),
                {QStringLiteral("240"), QStringLiteral("soffice"), QStringLiteral("-env:UserInstallation=") + profile,
