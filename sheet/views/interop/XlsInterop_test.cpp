@@ -68,6 +68,8 @@ const TWorkSheet *SheetNamed(const TVnWorkbook &ABook, const QString &AName)
     return nullptr;
 }
 
+} // namespace
+
 class XlsInterop : public ::testing::Test
 {
 protected:
@@ -94,8 +96,6 @@ protected:
 
     QString FFolder;
 };
-
-} // namespace
 
 TEST_F(XlsInterop, our_file_reads_in_xlrd_and_saves_again_to_the_same_bytes)
 {

@@ -17,7 +17,6 @@ namespace XlsWorkbookTest {
 using namespace xlstest;
 using namespace VnXlsClasses;
 
-
 namespace {
 
 struct TWalkedRecord
@@ -74,6 +73,8 @@ void Load(TVnWorkbook &ABook, const QByteArray &AStream)
     ABook.LoadFromStream(buffer);
 }
 
+} // namespace
+
 class XlsWorkbook : public ::testing::Test
 {
 protected:
@@ -92,8 +93,6 @@ protected:
 
     QStringList FWarnings;
 };
-
-} // namespace
 
 TEST_F(XlsWorkbook, empty_new_workbook_writes_the_fixed_globals)
 {
