@@ -207,6 +207,8 @@ private:
         for (const auto &[word, kind] : markers) {
             if (StartsHere(word)) {
                 FPos += word.size() - 1;
+                // A time code even alone: "AM/PM" shows "AM" or "PM".
+                FSection.Flags += {ffDateTime};
                 Add(kind);
                 MakeLastHour12();
                 return;
@@ -228,6 +230,7 @@ private:
     void ReadChineseAmPm()
     {
         FPos += 4;
+        FSection.Flags += {ffDateTime};
         Add(ftkChineseAmPm);
         FChineseAmPmPending = true;
     }
@@ -239,9 +242,17 @@ private:
             FPos = FText.size();
             return;
         }
-        const QString inner = FText.mid(FPos, close - FPos).toString().toUpper();
+        const QStringView raw = FText.mid(FPos, close - FPos);
+        const QString inner = raw.toString().toUpper();
         FPos = close + 1;
-        if (inner == u"H" || inner == u"HH") {
+        if (raw.startsWith(u'$')) {
+            // A currency and locale tag "[$¥-804]": the symbol before the "-"
+            // is shown; the locale number changes nothing here.
+            const qsizetype dash = raw.indexOf(u'-');
+            const QStringView symbol = raw.mid(1, dash < 0 ? -1 : dash - 1);
+            if (!symbol.isEmpty())
+                Add(ftkText, symbol.toString());
+        } else if (inner == u"H" || inner == u"HH") {
             FLastDateTime = static_cast<int>(FSection.Tokens.size());
             Add(ftkElapsedHours);
         } else if (inner == u"M" || inner == u"MM") {

@@ -118,12 +118,13 @@ int TGxResourceManager::Count() const
     return static_cast<int>(FIndex.size());
 }
 
+// Texts match exactly: literal text keeps its case ("0 \"kg\"" is not
+// "0 \"KG\""); only the word General is known in any case.
 int TGxResourceManager::AddFormatString(const QString &AValue)
 {
-    const QString key = AValue.toCaseFolded();
-    if (const auto it = FFormatLookup.constFind(key); it != FFormatLookup.cend())
+    if (const auto it = FFormatLookup.constFind(AValue); it != FFormatLookup.cend())
         return it.value();
-    if (key == QLatin1String("general"))
+    if (AValue.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
         return 0;
     return Append(AValue);
 }
@@ -132,9 +133,8 @@ int TGxResourceManager::Append(const QString &AValue)
 {
     FFormatStrings.append(AValue);
     const int index = static_cast<int>(FFormatStrings.size()) - 1;
-    const QString key = AValue.toCaseFolded();
-    if (!FFormatLookup.contains(key)) // the first index of a text wins
-        FFormatLookup.insert(key, index);
+    if (!FFormatLookup.contains(AValue)) // the first index of a text wins
+        FFormatLookup.insert(AValue, index);
     return index;
 }
 

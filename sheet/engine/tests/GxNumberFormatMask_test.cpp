@@ -209,6 +209,23 @@ TEST_F(TGxNumberFormatMaskTest, dates_and_times)
     ExpectFormats(cases);
 }
 
+TEST_F(TGxNumberFormatMaskTest, texts_other_spreadsheets_show_for_markers_and_currency_tags)
+{
+    const FormatCase cases[] = {
+        {"AM/PM", 0.25, "AM"},
+        {"AM/PM", 0.75, "PM"},
+        {"上午/下午", 0.25, "上午"},
+        {"上午/下午", 0.75, "下午"},
+        {"[$¥-804]#,##0.00", -1.2, "-¥1.20"},
+        {"[$¥-804]#,##0.00", 1234.5, "¥1,234.50"},
+        {"#,##0.00\\ [$€-407]", 1, "1.00 €"},
+        {"[$£-809]#,##0", 12, "£12"},
+        {"[$-804]0.0", 2, "2.0"},
+    };
+
+    ExpectFormats(cases);
+}
+
 TEST_F(TGxNumberFormatMaskTest, date_and_time_separators_come_from_the_locale)
 {
     plat::FormatSettings fs = plat::FormatSettings::ChineseChina();
