@@ -78,7 +78,7 @@ private:
         case u'"': ReadQuoted(); break;
         case u'#': ReadDigit(ftkDigitHash); break;
         case u'0': ReadDigit(ftkDigitZero); break;
-        case u'?': Add(ftkDigitQuestion); FSection.ScaleCommas = 0; break;
+        case u'?': ReadDigit(ftkDigitQuestion); break;
         case u'%': FSection.Flags += {ffPercent}; Add(ftkPercent); break;
         case u'*': break;
         case u',': FSection.Flags += {ffThousands}; ++FSection.ScaleCommas; break;
@@ -120,8 +120,14 @@ private:
     void ReadDigit(TGxFormatTokenKind AKind)
     {
         Add(AKind);
-        if (FSection.Flags.Contains(ffDecimalPoint))
+        const bool afterPoint = FSection.Flags.Contains(ffDecimalPoint);
+        // Only a comma between integer digits groups; commas after the last
+        // digit scale instead.
+        if (FSection.ScaleCommas > 0 && FIntegerDigitSeen && !afterPoint)
+            FSection.Flags += {ffGrouping};
+        if (afterPoint)
             ++FSection.DecimalCount;
+        FIntegerDigitSeen = FIntegerDigitSeen || !afterPoint;
         FSection.ScaleCommas = 0;
     }
 
@@ -299,6 +305,7 @@ private:
     TGxFormatSection &FSection;
     int FLastDateTime = -1; // token of the latest run of date letters
     bool FChineseAmPmPending = false;
+    bool FIntegerDigitSeen = false; // a digit placeholder before the decimal point
 };
 
 // Splits at ";" outside double quotes; at most four pieces.
@@ -412,8 +419,10 @@ long double Scaled(const TGxFormatSection &s, double x)
     long double v = x;
     for (int i = 0; i < s.ScaleCommas; ++i)
         v /= 1000;
-    if (s.Flags.Contains(ffPercent))
-        v *= 100;
+    // Each "%" multiplies by 100.
+    for (const TGxFormatToken &t : s.Tokens)
+        if (t.Kind == ftkPercent)
+            v *= 100;
     return v;
 }
 
@@ -421,7 +430,7 @@ QString NumberText(const TGxFormatSection &s, double x)
 {
     if (s.Flags.Contains(ffZeroSection))
         return {};
-    if (s.Flags.Contains(ffThousands))
+    if (s.Flags.Contains(ffGrouping))
         return plat::FormatNumber(Scaled(s, x), s.DecimalCount);
     return plat::FormatFixed(Scaled(s, x), s.DecimalCount);
 }

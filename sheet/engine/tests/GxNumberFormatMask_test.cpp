@@ -226,6 +226,22 @@ TEST_F(TGxNumberFormatMaskTest, texts_other_spreadsheets_show_for_markers_and_cu
     ExpectFormats(cases);
 }
 
+TEST_F(TGxNumberFormatMaskTest, commas_group_only_between_digits_and_every_percent_scales)
+{
+    const FormatCase cases[] = {
+        {"0,", 1234567, "1235"},
+        {"0.0,,\"M\"", 1234567890, "1234.6M"},
+        {"#,##0", 1234567, "1,234,567"},
+        {"#,##0,", 1234567890, "1,234,568"},
+        {"0%%", 0.5, "5000%%"},
+        {"0.??", 1.25, "1.25"},
+        {"0.0?", 1.25, "1.25"},
+        {"0.0?", 1.5, "1.5 "},
+    };
+
+    ExpectFormats(cases);
+}
+
 TEST_F(TGxNumberFormatMaskTest, date_and_time_separators_come_from_the_locale)
 {
     plat::FormatSettings fs = plat::FormatSettings::ChineseChina();
