@@ -484,17 +484,30 @@ QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar 
     return out.left(MaxPartLength);
 }
 
+// Whether a "0" placeholder comes before token AEnd: only then is a zero
+// integer part written ("#.00" of 0.5 is ".50").
+bool HasIntegerZero(const TGxFormatSection &s, std::size_t AEnd)
+{
+    return std::any_of(s.Tokens.begin(), s.Tokens.begin() + AEnd,
+                       [](const TGxFormatToken &t) { return t.Kind == ftkDigitZero; });
+}
+
 // Fills the placeholders of tokens [0, AEnd) with ANumber, a number text.
 QString FillDigits(const TGxFormatSection &s, QString ANumber, int ADecimalPos, std::size_t AEnd)
 {
     const QChar separator = plat::FormatSettings::Current().DecimalSeparator;
     const qsizetype point = ANumber.indexOf(separator);
     const int integerStart = ADecimalPos >= 0 ? ADecimalPos : static_cast<int>(AEnd) - 1;
-    QString result = IntegerPart(s, point < 0 ? ANumber : ANumber.left(point), integerStart);
-    if (ADecimalPos >= 0 && point >= 0) {
-        while (ANumber.endsWith(u'0'))
+    QString integer = point < 0 ? ANumber : ANumber.left(point);
+    if (integer == u"0" && !HasIntegerZero(s, std::size_t(integerStart) + 1))
+        integer.clear();
+    QString result = IntegerPart(s, integer, integerStart);
+    // A number too large for fixed digits comes in exponent form and takes no fraction.
+    if (ADecimalPos >= 0 && (point >= 0 || !ANumber.contains(u'E'))) {
+        while (point >= 0 && ANumber.endsWith(u'0'))
             ANumber.chop(1);
-        const QString fraction = FractionPart(s, ANumber.mid(point + 1), separator, ADecimalPos, AEnd);
+        const QString digits = point >= 0 ? ANumber.mid(point + 1) : QString();
+        const QString fraction = FractionPart(s, digits, separator, ADecimalPos, AEnd);
         if (fraction != QString(separator))
             result += fraction;
     }

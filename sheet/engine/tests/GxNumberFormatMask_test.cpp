@@ -237,6 +237,11 @@ TEST_F(TGxNumberFormatMaskTest, commas_group_only_between_digits_and_every_perce
         {"0.??", 1.25, "1.25"},
         {"0.0?", 1.25, "1.25"},
         {"0.0?", 1.5, "1.5 "},
+        {"#,###.00", 0.99, ".99"},
+        {"#,###", 0, ""},
+        {"#", 0, ""},
+        {"0", 0, "0"},
+        {"\"x\"0.\"y\"", 5, "x5.y"},
     };
 
     ExpectFormats(cases);
