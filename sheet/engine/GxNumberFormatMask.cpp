@@ -21,7 +21,7 @@ namespace {
 
 constexpr int MaxMaskLength = 255;
 constexpr int MaxPartLength = 299;
-constexpr double MSecsPerDay = 86400000.0;
+constexpr double MaskMSecsPerDay = 86400000.0;
 
 struct TColorName
 {
@@ -744,7 +744,7 @@ bool DecodeDateTime(double x, long long AUnitMs, TDecodedDateTime &AOut)
     if (!(x > -693594 && x < 2958466))
         return false;
     double whole = std::trunc(x);
-    const long double units = std::fabs(static_cast<long double>(x) - whole) * MSecsPerDay / AUnitMs;
+    const long double units = std::fabs(static_cast<long double>(x) - whole) * MaskMSecsPerDay / AUnitMs;
     long long ms = std::llround(units) * AUnitMs;
     if (ms >= 86400000) { // rounding reached the next day
         ms -= 86400000;
