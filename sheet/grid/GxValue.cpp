@@ -550,6 +550,12 @@ void TGxValue::FreeFormulaCode(TGxFormulaCode *)
     throw EPlainError(QStringLiteral("Abstract Error"));
 }
 
+void TGxValue::TakeNotesAndDependents(TGxValue &AFrom)
+{
+    FNotes = std::move(AFrom.FNotes);
+    FValueNotifies = std::move(AFrom.FValueNotifies);
+}
+
 QString TGxValue::GetNoteValue(const QString &AName) const
 {
     if (!FNotes)

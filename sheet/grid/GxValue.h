@@ -133,6 +133,8 @@ public:
                 TGxFormulaValue &AResult) override;
 
 protected:
+    // Takes over AFrom's notes and dependents; AFrom keeps none.
+    void TakeNotesAndDependents(TGxValue &AFrom);
     // The formula code's change handler.
     virtual void FormulaChanged() {}
     // The code object for a formula text, possibly reusing AOldCode; nil
