@@ -118,6 +118,9 @@ public:
     std::int32_t GetSize(std::int32_t AIndex) const override;
     std::int32_t SavedWidth(std::int32_t AIndex) const { return TSizes::GetSize(AIndex); }
 
+protected:
+    bool PlainSizes() const override { return false; }
+
 private:
     TGxCustomGrid &FGrid;
 };
