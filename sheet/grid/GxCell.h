@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<TGxCell> NewInstance() const override { return std::make_unique<TCell>(); }
 };
 
-class TGxCell : public TGxValue, public IGxValueNotify
+class TGxCell : public TGxValue
 {
     friend class TGxCellClass;
     friend class TGqGridRow;
@@ -142,9 +142,6 @@ public:
     // Takes over AOld's notes, data, dependents (their formulas now read
     // this cell) and name registrations.
     void MoveExtrasFrom(TGxCell &AOld);
-
-    std::int32_t AddValueNotify(TGxValue *AValue) override { return TGxValue::AddValueNotify(AValue); }
-    void RemoveValueNotify(TGxValue *AValue) override { TGxValue::RemoveValueNotify(AValue); }
 
     QString Note() const { return GetNoteValue(QStringLiteral("@Tag")); }
     void SetNote(const QString &AValue) { SetNoteValue(QStringLiteral("@Tag"), AValue); }

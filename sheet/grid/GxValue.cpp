@@ -390,8 +390,11 @@ void TGxValue::RegisterFormulaRefs(bool ARegister)
     std::vector<TGxObject *> refs;
     code->GetRefList(refs);
     for (TGxObject *ref : refs) {
-        auto *notify = dynamic_cast<IGxValueNotify *>(ref);
-        if (notify && ARegister)
+        if (auto *value = dynamic_cast<TGxValue *>(ref); value && ARegister)
+            value->AddValueNotify(this);
+        else if (value)
+            value->RemoveValueNotify(this);
+        else if (auto *notify = dynamic_cast<IGxValueNotify *>(ref); notify && ARegister)
             notify->AddValueNotify(this);
         else if (notify)
             notify->RemoveValueNotify(this);
