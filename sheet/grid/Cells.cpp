@@ -4,6 +4,8 @@
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
 
+#include <algorithm>
+
 TGqGridRow::TGqGridRow(TCells &AContainer) : FContainer(AContainer)
 {
 }
@@ -64,9 +66,13 @@ std::unique_ptr<TGxObjectList> TCells::CreateList()
     return std::make_unique<TGqGridRow>(*this);
 }
 
+// A row has room for every column up front, within a bound: a sparse sheet
+// of very many columns and rows would otherwise hold mostly empty slots.
 void TCells::ListCreated(TGxObjectList *AList, int AIndex)
 {
+    constexpr std::int32_t MaxReservedSlots = 1024;
     auto *row = static_cast<TGqGridRow *>(AList);
+    row->Reserve(std::min(FGrid.ColCount(), MaxReservedSlots));
     row->FRowIndex = AIndex;
     row->FHeight = FDefaultRowHeight;
     row->FVisible = true;
