@@ -12,6 +12,7 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -654,6 +655,31 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
         SetViewLockCol(FFixedColCount);
     UpdateScrollBar(false, false);
     InvalidateCol(AIndex, -1);
+}
+
+std::int32_t TGxCustomGrid::MoveRow(std::int32_t ARow, std::int32_t ANewIndex)
+{
+    if (ARow == ANewIndex)
+        return ANewIndex;
+    FCells->MoveRow(ARow, ANewIndex);
+    FCellClass->MoveRow(ARow, ANewIndex);
+    InvalidateRow(std::min(ARow, ANewIndex), std::abs(ARow - ANewIndex) + 1);
+    if (OnRowMoved)
+        OnRowMoved(this, ARow, ANewIndex);
+    return ANewIndex;
+}
+
+void TGxCustomGrid::MoveCol(std::int32_t ACol, std::int32_t ANewIndex)
+{
+    if (ACol == ANewIndex)
+        return;
+    FCells->MoveCol(ACol, ANewIndex);
+    FColumnList->Move(ACol, ANewIndex);
+    FCellClass->MoveCol(ACol, ANewIndex);
+    FColWidths->Move(ACol, ANewIndex);
+    InvalidateCol(std::min(ACol, ANewIndex), std::abs(ACol - ANewIndex) + 1);
+    if (OnColMoved)
+        OnColMoved(this, ACol, ANewIndex);
 }
 
 void TGxCustomGrid::ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount)

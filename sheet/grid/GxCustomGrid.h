@@ -108,7 +108,7 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, const QPoint &, bool, bool &)> OnCellCustomClear;
     TRangeQuery OnBeforeClear;
     TRangeNotify OnAfterClear;
-    TColRow OnInsertRow, OnInsertCol, OnDeletingRow;
+    TColRow OnInsertRow, OnInsertCol, OnDeletingRow, OnRowMoved, OnColMoved;
     TCellNotify OnCellFreeData, OnDelayLoadCellValue;
 };
 
@@ -246,6 +246,10 @@ public:
     virtual void DoInsertCol(std::int32_t AIndex, std::int32_t ACount);
     virtual void DoDeleteRow(std::int32_t AIndex, std::int32_t ACount);
     virtual void DoDeleteCol(std::int32_t AIndex, std::int32_t ACount);
+    // Direct moves: the cells, handles, registrations and sizes follow.
+    // Answers the row's final index.
+    virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
+    virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
 
     // Helpmates: kept for others, never freed by the grid.
     void AddHelpmate(void *AMate);

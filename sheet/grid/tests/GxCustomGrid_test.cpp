@@ -278,8 +278,9 @@ TEST(TGxCustomGrid, cells_stay_in_place_through_structural_edits)
         [&] { grid.DeleteRow(3, 2); },
         [&] { grid.InsertCol(1, 3); },
         [&] { grid.DeleteCol(2, 2); },
-        [&] { grid.CellStorage().MoveRow(2, 5); },
-        [&] { grid.CellStorage().MoveCol(5, 1); },
+        [&] { grid.MoveRow(2, 5); },
+        [&] { grid.MoveCol(5, 1); },
+        [&] { grid.MoveCol(1, 6); },
     };
     for (std::size_t step = 0; step < edits.size(); ++step) {
         SCOPED_TRACE(step);
@@ -304,4 +305,21 @@ TEST(TGxCustomGrid, a_new_default_row_height_changes_only_rows_at_the_old_one)
     EXPECT_EQ(grid.GetRowHeights(3), 30);
     EXPECT_EQ(grid.GetRowHeights(4), 24);
     EXPECT_EQ(grid.GetRowHeights(0), 19);
+}
+
+TEST(TGxCustomGrid, a_moved_column_takes_its_width_and_registration)
+{
+    TGxCustomGrid grid;
+    grid.SetColWidths(2, 55);
+    grid.GetColumns(2).ColName = QStringLiteral("second");
+    std::vector<std::pair<std::int32_t, std::int32_t>> moved;
+    grid.OnColMoved = [&](TGxCustomGrid *, std::int32_t AFrom, std::int32_t ATo) { moved.emplace_back(AFrom, ATo); };
+
+    grid.MoveCol(2, 4);
+
+    EXPECT_EQ(grid.GetColWidths(4), 55);
+    EXPECT_EQ(grid.GetColWidths(2), 73);
+    EXPECT_EQ(grid.GetColumns(4).ColName, QStringLiteral("second"));
+    EXPECT_EQ(grid.GetColumns(4).ColIndex(), 4);
+    EXPECT_EQ(moved, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 4}}));
 }
