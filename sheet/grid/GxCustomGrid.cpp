@@ -254,8 +254,29 @@ std::int32_t TGxCustomGrid::GetColWidths(std::int32_t ACol) const
 void TGxCustomGrid::SetColWidths(std::int32_t ACol, std::int32_t AValue)
 {
     const std::int32_t old = GetColWidths(ACol);
+    if (old == AValue)
+        return;
+    bool allow = true;
+    if (OnColWidthChanging)
+        OnColWidthChanging(this, ACol, AValue, allow);
+    if (!allow)
+        return;
     FColWidths->SetSize(ACol, AValue);
-    FHiddenColCount += (old != 0 && AValue == 0) - (old == 0 && AValue != 0);
+    if (AValue == 0) {
+        ++FHiddenColCount;
+        if (ACol == LeftCol())
+            SkipHiddenLeftCol();
+    } else if (old == 0) {
+        --FHiddenColCount;
+        if (FGridState == gsColSizing && ACol < LeftCol())
+            SetLeftCol(ACol);
+    }
+    UpdateCachedBottomRight();
+    RepaintAfterSizeChange(false, ACol, old);
+    UpdateScrollBar(false, old == 0 || AValue == 0);
+    if (FActiveCell && FActiveCell->GetCol() == ACol)
+        RelocateEditor();
+    ColWidthChanged(ACol, AValue);
 }
 
 std::int32_t TGxCustomGrid::GetRowHeights(std::int32_t ARow) const
@@ -266,8 +287,126 @@ std::int32_t TGxCustomGrid::GetRowHeights(std::int32_t ARow) const
 void TGxCustomGrid::SetRowHeights(std::int32_t ARow, std::int32_t AValue)
 {
     const std::int32_t old = GetRowHeights(ARow);
+    if (old == AValue)
+        return;
     FRowHeights->SetHeight(ARow, AValue);
-    FHiddenRowCount += (old != 0 && AValue == 0) - (old == 0 && AValue != 0);
+    if (AValue == 0) {
+        ++FHiddenRowCount;
+        if (ARow == TopRow())
+            SkipHiddenTopRow();
+    } else if (old == 0 && GetRowVisible(ARow)) {
+        --FHiddenRowCount;
+        if (FGridState == gsRowSizing && ARow < TopRow())
+            SetTopRow(ARow);
+    }
+    UpdateCachedBottomRight();
+    RepaintAfterSizeChange(true, ARow, old);
+    UpdateScrollBar(true, false);
+    if (FActiveCell && FActiveCell->GetRow() == ARow)
+        RelocateEditor();
+    RowHeightChanged(ARow, AValue);
+}
+
+void TGxCustomGrid::SkipHiddenLeftCol()
+{
+    std::int32_t col = LeftCol() + 1;
+    while (col < FColCount - 1 && GetColWidths(col) == 0)
+        ++col;
+    SetLeftCol(std::min(col, FColCount - 1));
+}
+
+void TGxCustomGrid::SkipHiddenTopRow()
+{
+    std::int32_t row = TopRow() + 1;
+    while (row < FRowCount - 1 && GetRowHeights(row) == 0)
+        ++row;
+    SetTopRow(std::min(row, FRowCount - 1));
+}
+
+bool TGxCustomGrid::GetColVisible(std::int32_t ACol)
+{
+    return GetColumns(ACol).Visible();
+}
+
+bool TGxCustomGrid::GetRowVisible(std::int32_t ARow) const
+{
+    return FRowHeights->GetVisible(ARow);
+}
+
+void TGxCustomGrid::SetColVisible(std::int32_t ACol, bool AVisible)
+{
+    const std::int32_t old = GetColWidths(ACol);
+    GetColumns(ACol).SetVisibleField(AVisible);
+    const std::int32_t now = GetColWidths(ACol);
+    if (old == now)
+        return;
+    FHiddenColCount += now == 0 ? 1 : -1;
+    UpdateCachedBottomRight();
+    RepaintAfterSizeChange(false, ACol, old);
+    UpdateScrollBar(false, false);
+    if (FActiveCell && FActiveCell->GetCol() == ACol)
+        RelocateEditor();
+    ColWidthChanged(ACol, now);
+}
+
+void TGxCustomGrid::SetRowVisible(std::int32_t ARow, bool AVisible)
+{
+    const std::int32_t old = GetRowHeights(ARow);
+    FRowHeights->SetVisible(ARow, AVisible);
+    const std::int32_t now = GetRowHeights(ARow);
+    if (old == now)
+        return;
+    FHiddenRowCount += now == 0 ? 1 : -1;
+    UpdateCachedBottomRight();
+    RepaintAfterSizeChange(true, ARow, old);
+    UpdateScrollBar(true, false);
+    if (FActiveCell && FActiveCell->GetRow() == ARow)
+        RelocateEditor();
+    RowHeightChanged(ARow, now);
+}
+
+void TGxCustomGrid::SetMultiColWidth(std::int32_t AIndex, std::int32_t ACount, std::int32_t AWidth)
+{
+    BeginUpdate();
+    try {
+        for (std::int32_t col = AIndex; col < AIndex + ACount; ++col)
+            SetColWidths(col, AWidth);
+    } catch (...) {
+        EndUpdate(true);
+        throw;
+    }
+    EndUpdate(true);
+}
+
+void TGxCustomGrid::SetMultiRowHeight(std::int32_t AIndex, std::int32_t ACount, std::int32_t AHeight,
+                                      bool ASetCustomHeight)
+{
+    BeginUpdate();
+    try {
+        for (std::int32_t row = AIndex; row < AIndex + ACount; ++row) {
+            SetRowHeights(row, AHeight);
+            if (ASetCustomHeight)
+                GetRowObject(row).SetOption(roCustomHeight, true);
+        }
+    } catch (...) {
+        EndUpdate(false);
+        throw;
+    }
+    EndUpdate(false);
+    if (!IsUpdating())
+        InvalidateRow(AIndex, -1);
+}
+
+void TGxCustomGrid::ColWidthChanged(std::int32_t ACol, std::int32_t AWidth)
+{
+    if (OnColWidthChange && !IsLoading() && FGridState != gsLoading)
+        OnColWidthChange(this, ACol, AWidth);
+}
+
+void TGxCustomGrid::RowHeightChanged(std::int32_t ARow, std::int32_t AHeight)
+{
+    if (OnRowHeightChange && !IsLoading() && FGridState != gsLoading)
+        OnRowHeightChange(this, ARow, AHeight);
 }
 
 void TGxCustomGrid::SetOptions(TGridOptions AValue)

@@ -109,6 +109,8 @@ struct TGxGridEvents
     TRangeQuery OnBeforeClear;
     TRangeNotify OnAfterClear;
     TColRow OnInsertRow, OnInsertCol, OnDeletingRow, OnRowMoved, OnColMoved;
+    std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t, bool &)> OnColWidthChanging;
+    TColRow OnColWidthChange, OnRowHeightChange;
     TCellNotify OnCellFreeData, OnDelayLoadCellValue;
 };
 
@@ -155,10 +157,19 @@ public:
     void SetDefaultFixedColWidth(std::int32_t AValue);
     std::int32_t DefaultFixedRowHeight() const { return FDefaultFixedRowHeight; }
     void SetDefaultFixedRowHeight(std::int32_t AValue);
+    // 0 when hidden. Setting keeps the hidden counts and the view right and
+    // fires the size events; an equal size does nothing.
     std::int32_t GetColWidths(std::int32_t ACol) const;
     virtual void SetColWidths(std::int32_t ACol, std::int32_t AValue);
     std::int32_t GetRowHeights(std::int32_t ARow) const;
     virtual void SetRowHeights(std::int32_t ARow, std::int32_t AValue);
+    bool GetColVisible(std::int32_t ACol);
+    bool GetRowVisible(std::int32_t ARow) const;
+    // Hiding keeps the stored size, which comes back when shown.
+    void SetColVisible(std::int32_t ACol, bool AVisible);
+    void SetRowVisible(std::int32_t ARow, bool AVisible);
+    void SetMultiColWidth(std::int32_t AIndex, std::int32_t ACount, std::int32_t AWidth);
+    void SetMultiRowHeight(std::int32_t AIndex, std::int32_t ACount, std::int32_t AHeight, bool ASetCustomHeight);
     TGxColWidths &ColWidths() const { return *FColWidths; }
     TGxRowHeights &RowHeights() const { return *FRowHeights; }
 
@@ -313,10 +324,17 @@ protected:
     virtual void ClearImages() {}
     virtual void CancelMode();
     virtual void RowCountChanged(std::int32_t, std::int32_t) {}
+    virtual void ColWidthChanged(std::int32_t ACol, std::int32_t AWidth);
+    virtual void RowHeightChanged(std::int32_t ARow, std::int32_t AHeight);
+    virtual void RepaintAfterSizeChange(bool /*AIsRow*/, std::int32_t, std::int32_t) {}
+    // The active cell's editor follows a size change of its column or row.
+    virtual void RelocateEditor() {}
     virtual void ColCountChanged(std::int32_t, std::int32_t) {}
 
 private:
     void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
+    void SkipHiddenLeftCol();
+    void SkipHiddenTopRow();
     void ShiftFixedCols(std::int32_t AIndex, std::int32_t ACount);
     void DropRows(std::int32_t AFrom, std::int32_t ATo);
     void DropCols(std::int32_t AFrom, std::int32_t ATo);

@@ -129,6 +129,28 @@ std::int32_t TGxRowHeights::SummTo(std::int32_t AFromIndex, std::int32_t ATo) co
     return sum;
 }
 
+// Past the stored rows with no default height every row is empty: the
+// walks stop there rather than run forever.
+std::int32_t TGxRowHeights::ScanIndex(std::int32_t AFromIndex, std::int32_t &ASumm, std::int32_t ABaseSumm) const
+{
+    const bool endless = FDefaultRowHeight <= 0;
+    std::int32_t row = AFromIndex, top = ABaseSumm;
+    if (ABaseSumm <= ASumm) {
+        for (std::int32_t height = GetViewHeight(row); top + height <= ASumm; height = GetViewHeight(++row)) {
+            if (height == 0 && endless && row > FCells.HighBound())
+                break;
+            top += height;
+        }
+    } else {
+        while (top >= ASumm && !(endless && row <= 0)) {
+            --row;
+            top -= GetViewHeight(row);
+        }
+    }
+    ASumm = top;
+    return row;
+}
+
 void TGxRowHeights::SetDefaultSize(std::int32_t AValue)
 {
     FCells.SetDefaultRowHeight(AValue);

@@ -140,6 +140,10 @@ public:
     void SetViewHeight(std::int32_t AIndex, std::int32_t AValue);
     void SetVisible(std::int32_t AIndex, bool AValue);
     virtual std::int32_t SummTo(std::int32_t AFromIndex, std::int32_t ATo) const;
+    // The row under the pixel position ASumm when row AFromIndex starts at
+    // ABaseSumm, ASumm set to its top. Down: top <= position < bottom; up:
+    // top < position <= bottom. Hidden rows are passed over.
+    virtual std::int32_t ScanIndex(std::int32_t AFromIndex, std::int32_t &ASumm, std::int32_t ABaseSumm) const;
 
     std::int32_t DefaultSize() const { return FDefaultRowHeight; }
     // Rows at the old default take the new one; the others keep theirs.

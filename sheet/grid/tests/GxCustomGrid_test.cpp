@@ -323,3 +323,64 @@ TEST(TGxCustomGrid, a_moved_column_takes_its_width_and_registration)
     EXPECT_EQ(grid.GetColumns(4).ColIndex(), 4);
     EXPECT_EQ(moved, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 4}}));
 }
+
+TEST(TGxCustomGrid, hiding_the_left_column_scrolls_on_and_counts_it)
+{
+    TGxCustomGrid grid;
+    grid.SetColCount(8);
+
+    grid.SetColWidths(1, 0);
+    const std::int32_t left = grid.LeftCol();
+    const std::int32_t hidden = grid.HiddenColCount();
+    grid.SetColWidths(1, 40);
+
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(grid.HiddenColCount(), 0);
+}
+
+TEST(TGxCustomGrid, column_visibility_keeps_the_width_without_changing_events)
+{
+    TGxCustomGrid grid;
+    grid.SetColWidths(3, 80);
+    int changing = 0;
+    std::vector<std::int32_t> changed;
+    grid.OnColWidthChanging = [&](TGxCustomGrid *, std::int32_t, std::int32_t, bool &) { ++changing; };
+    grid.OnColWidthChange = [&](TGxCustomGrid *, std::int32_t, std::int32_t AWidth) { changed.push_back(AWidth); };
+
+    grid.SetColVisible(3, false);
+    const std::int32_t hiddenWidth = grid.GetColWidths(3);
+    grid.SetColVisible(3, true);
+    grid.SetColWidths(3, 80);
+
+    EXPECT_EQ(hiddenWidth, 0);
+    EXPECT_EQ(grid.GetColWidths(3), 80);
+    EXPECT_EQ(changing, 0);
+    EXPECT_EQ(changed, (std::vector<std::int32_t>{0, 80}));
+}
+
+TEST(TGxCustomGrid, a_refused_width_change_keeps_everything)
+{
+    TGxCustomGrid grid;
+    grid.OnColWidthChanging = [](TGxCustomGrid *, std::int32_t, std::int32_t, bool &AAllow) { AAllow = false; };
+
+    grid.SetColWidths(2, 0);
+
+    EXPECT_EQ(grid.GetColWidths(2), 73);
+    EXPECT_EQ(grid.HiddenColCount(), 0);
+}
+
+TEST(TGxCustomGrid, several_rows_take_one_custom_height)
+{
+    TGxCustomGrid grid;
+    grid.SetRowCount(10);
+
+    grid.SetMultiRowHeight(2, 3, 25, true);
+
+    for (std::int32_t row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        const bool inside = row >= 2 && row <= 4;
+        EXPECT_EQ(grid.GetRowHeights(row), inside ? 25 : 19);
+        EXPECT_EQ(grid.CellStorage().RowIfAny(row) && grid.GetRowObject(row).HasOption(roCustomHeight), inside);
+    }
+}
