@@ -104,14 +104,14 @@ void TGxCustomGrid::SetRowCount(std::int32_t AValue)
     FRowCount = AValue;
     FRowHeights->SetCount(AValue);
     if (TopRow() >= AValue)
-        SetTopRow(TopRow() - (old - AValue));
+        FTopLeftCoord.setY(std::max(TopRow() - (old - AValue), FFixedRowCount));
     if (HandleAllocated() && !IsUpdating()) {
         FSelection.CorrectRange();
         UpdateScrollBar(true, false);
         InvalidateView();
     }
     if (ViewLockRow() >= AValue)
-        SetViewLockRow(FFixedRowCount);
+        FViewLockCoord.setY(FFixedRowCount);
     if (AValue > old)
         RowsInserted(old, AValue - old);
     RowCountChanged(old, AValue);
@@ -144,7 +144,7 @@ void TGxCustomGrid::SetColCount(std::int32_t AValue)
     ColCountChanged(old, AValue);
     UpdateScrollBar(false, false);
     if (ViewLockCol() >= AValue)
-        SetViewLockCol(FFixedColCount);
+        FViewLockCoord.setX(FFixedColCount);
     if (AValue > old)
         ColsInserted(old, AValue - old);
     InvalidateCol(std::min(old, AValue), -1);
@@ -269,7 +269,7 @@ void TGxCustomGrid::SetColWidths(std::int32_t ACol, std::int32_t AValue)
     } else if (old == 0) {
         --FHiddenColCount;
         if (FGridState == gsColSizing && ACol < LeftCol())
-            SetLeftCol(ACol);
+            FTopLeftCoord.setX(ACol);
     }
     UpdateCachedBottomRight();
     RepaintAfterSizeChange(false, ACol, old);
@@ -297,7 +297,7 @@ void TGxCustomGrid::SetRowHeights(std::int32_t ARow, std::int32_t AValue)
     } else if (old == 0 && GetRowVisible(ARow)) {
         --FHiddenRowCount;
         if (FGridState == gsRowSizing && ARow < TopRow())
-            SetTopRow(ARow);
+            FTopLeftCoord.setY(ARow);
     }
     UpdateCachedBottomRight();
     RepaintAfterSizeChange(true, ARow, old);
@@ -309,18 +309,12 @@ void TGxCustomGrid::SetRowHeights(std::int32_t ARow, std::int32_t AValue)
 
 void TGxCustomGrid::SkipHiddenLeftCol()
 {
-    std::int32_t col = LeftCol() + 1;
-    while (col < FColCount - 1 && GetColWidths(col) == 0)
-        ++col;
-    SetLeftCol(std::min(col, FColCount - 1));
+    SetLeftCol(LeftCol() + 1);
 }
 
 void TGxCustomGrid::SkipHiddenTopRow()
 {
-    std::int32_t row = TopRow() + 1;
-    while (row < FRowCount - 1 && GetRowHeights(row) == 0)
-        ++row;
-    SetTopRow(std::min(row, FRowCount - 1));
+    SetTopRow(TopRow() + 1);
 }
 
 bool TGxCustomGrid::GetColVisible(std::int32_t ACol)
@@ -557,7 +551,7 @@ void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool AColl
                 SetLeftCol(point.x());
             ActivateCell(point);
             if (HandleAllocated() && AScroll)
-                ScrollInView(point);
+                ScrollInView(point, true, true);
             if (ACollapse)
                 FSelection.FEndPoint = point;
             if (!IsUpdating()) {
@@ -764,14 +758,14 @@ void TGxCustomGrid::DoDeleteRow(std::int32_t AIndex, std::int32_t ACount)
         ShiftFixedRows(AIndex, -std::min(ACount, FFixedRowCount - AIndex));
     if (!IsUpdating()) {
         if (TopRow() >= FRowCount)
-            SetTopRow(std::max(FFixedRowCount, FRowCount - 1));
+            SetTopRow(GetMaxTopRow());
         UpdateCachedBottomRight();
         FSelection.CorrectRange();
         UpdateScrollBar(true, false);
         InvalidateRow(AIndex, -1);
     }
     if (ViewLockRow() >= FRowCount)
-        SetViewLockRow(FFixedRowCount);
+        FViewLockCoord.setY(FFixedRowCount);
 }
 
 void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
@@ -791,7 +785,7 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
         ShiftFixedCols(AIndex, -std::min(ACount, FFixedColCount - AIndex));
     UpdateCachedBottomRight();
     if (ViewLockCol() >= FColCount)
-        SetViewLockCol(FFixedColCount);
+        FViewLockCoord.setX(FFixedColCount);
     UpdateScrollBar(false, false);
     InvalidateCol(AIndex, -1);
 }
@@ -825,8 +819,8 @@ void TGxCustomGrid::ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount)
 {
     const bool frozenBeyond = ViewLockRow() > FFixedRowCount;
     FFixedRowCount += ACount;
-    SetViewLockRow(frozenBeyond ? ViewLockRow() + ACount : FFixedRowCount);
-    SetTopRow(TopRow() + ACount);
+    FViewLockCoord.setY(frozenBeyond ? ViewLockRow() + ACount : FFixedRowCount);
+    FTopLeftCoord.setY(TopRow() + ACount);
     FSelection.Shift(QPoint(0, ACount));
     for (std::int32_t row = AIndex; row < AIndex + ACount; ++row)
         SetRowHeights(row, FDefaultFixedRowHeight);
@@ -836,8 +830,8 @@ void TGxCustomGrid::ShiftFixedCols(std::int32_t AIndex, std::int32_t ACount)
 {
     const bool frozenBeyond = FViewLockCoord.x() > FFixedColCount;
     FFixedColCount += ACount;
-    SetViewLockCol(frozenBeyond ? FViewLockCoord.x() + ACount : FFixedColCount);
-    SetLeftCol(LeftCol() + ACount);
+    FViewLockCoord.setX(frozenBeyond ? FViewLockCoord.x() + ACount : FFixedColCount);
+    FTopLeftCoord.setX(LeftCol() + ACount);
     FSelection.Shift(QPoint(ACount, 0));
     for (std::int32_t col = AIndex; col < AIndex + ACount; ++col)
         SetColWidths(col, FDefaultFixedColWidth);

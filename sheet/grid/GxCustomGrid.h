@@ -192,16 +192,56 @@ public:
     bool EnableGetCellTextEvent() const { return FEnableGetCellTextEvent; }
     void SetEnableGetCellTextEvent(bool AValue) { FEnableGetCellTextEvent = AValue; }
     TGxGridStyle &Style() const { return *FStyle; }
+    // Geometry: pixels are viewport pixels; sizes are view sizes (zoomed).
     QPoint TopLeftCoord() const { return FTopLeftCoord; }
+    // Clamped to the frozen boundary and the view counts; hidden rows and
+    // columns are passed over in the direction of travel.
+    void SetTopLeftCoord(const QPoint &AValue);
     std::int32_t TopRow() const { return FTopLeftCoord.y(); }
-    void SetTopRow(std::int32_t AValue) { FTopLeftCoord.setY(AValue); }
+    void SetTopRow(std::int32_t AValue) { SetTopLeftCoord(QPoint(LeftCol(), AValue)); }
     std::int32_t LeftCol() const { return FTopLeftCoord.x(); }
-    void SetLeftCol(std::int32_t AValue) { FTopLeftCoord.setX(AValue); }
-    QPoint ViewLockCoord() const { return FViewLockCoord; }
+    void SetLeftCol(std::int32_t AValue) { SetTopLeftCoord(QPoint(AValue, TopRow())); }
+    // Reading raises X to the fixed column count.
+    QPoint ViewLockCoord() const { return QPoint(ViewLockCol(), ViewLockRow()); }
+    // A boundary not strictly between the fixed count and the count falls
+    // back to the fixed count; the scrolled part restarts at the boundary.
+    void SetViewLockCoord(const QPoint &AValue);
     std::int32_t ViewLockRow() const { return FViewLockCoord.y(); }
     std::int32_t ViewLockCol() const { return std::max(FViewLockCoord.x(), FFixedColCount); }
-    void SetViewLockRow(std::int32_t AValue) { FViewLockCoord.setY(AValue); }
-    void SetViewLockCol(std::int32_t AValue) { FViewLockCoord.setX(AValue); }
+    void SetViewLockRow(std::int32_t AValue) { SetViewLockCoord(QPoint(ViewLockCol(), AValue)); }
+    void SetViewLockCol(std::int32_t AValue) { SetViewLockCoord(QPoint(AValue, ViewLockRow())); }
+    std::int32_t GetViewColCount() const { return FAutoColCount ? 65535 : FColCount; }
+    std::int32_t GetViewRowCount() const { return FAutoRowCount ? 100000 : FRowCount; }
+    std::int32_t ClientWidth() const;
+    std::int32_t ClientHeight() const;
+    std::int32_t GridRectLeft() const { return FGridRectLeft; }
+    std::int32_t GridRectTop() const { return FGridRectTop; }
+    QPoint TopLeftOffset() const { return FTopLeftOffset; }
+    std::int32_t GetViewColWidth(std::int32_t ACol) const;
+    std::int32_t GetViewRowHeight(std::int32_t ARow) const;
+    std::int32_t CalcViewLockX() const;
+    std::int32_t CalcViewLockY() const;
+    std::int32_t CalcViewLeftColX() const { return CalcViewLockX() - FTopLeftOffset.x(); }
+    std::int32_t CalcViewTopRowY() const { return CalcViewLockY() - FTopLeftOffset.y(); }
+    // The left pixel of a column; past the count, that of the last one.
+    std::int32_t CalcLeft(std::int32_t ACol) const;
+    // The top pixel of a row; past the count, the bottom of the last row.
+    std::int32_t CalcTop(std::int32_t ARow) const;
+    QPoint PtToCoord(const QPoint &APoint) const;
+    std::int32_t CalcRightCol(bool AHorzMustFullVisible, bool AClipInGridRange) const;
+    std::int32_t CalcBottomRow(bool AVertMustFullVisible, bool AClipInGridRange) const;
+    QPoint BottomRightCoord(bool AHorzMustFullVisible, bool AVertMustFullVisible, bool AClipInGridRange) const;
+    std::int32_t CountVisibleRows(std::int32_t AFrom, std::int32_t ATo) const;
+    std::int32_t CountVisibleCols(std::int32_t AFrom, std::int32_t ATo) const;
+    // The top row that shows AEndRow as the last row filling the view.
+    std::int32_t GetTopRowToFill(std::int32_t AEndRow) const;
+    std::int32_t GetMaxTopRow() const;
+    std::int32_t GetLeftColToFill(std::int32_t AEndCol) const;
+    std::int32_t GetMaxLeftCol() const;
+    // Brings a cell into view: a column right of the view becomes the
+    // rightmost that fits, a row below moves the view by the difference.
+    void ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible, bool AVertMustFullVisible);
+    virtual std::int32_t GetFooterHeight() const { return 0; }
     TGxNameObjects &NameObjects() const { return *FNameObjects; }
 
     // Update bracket: repaints, scroll bars and notifications wait for the
@@ -314,7 +354,8 @@ protected:
     virtual void Loaded();
     virtual void UpdateScrollBar(bool, bool) {}
     virtual void UpdateCachedBottomRight() {}
-    virtual void ScrollInView(const QPoint &) {}
+    // Moves the window content after the top-left coordinate changed.
+    virtual void ScrollViewContent(const QPoint &, const QPoint &) { viewport()->update(); }
     virtual void ShowEditor() {}
     virtual void HideEditor() {}
     virtual bool Editing() const { return false; }
@@ -364,6 +405,9 @@ private:
     std::int32_t FDefaultFixedRowHeight = 0;
     std::int32_t FDefaultFixedColWidth = 0;
     QPoint FTopLeftCoord{1, 1};
+    QPoint FTopLeftOffset{0, 0};
+    std::int32_t FGridRectLeft = 0;
+    std::int32_t FGridRectTop = 0;
     QPoint FViewLockCoord{1, 1};
     TGridOptions FOptions;
     TGridOptionsEx FOptionsEx;
@@ -373,6 +417,8 @@ private:
     TGxCell *FActiveCell = nullptr;
     bool FDestroying = false;
     bool FAutoRowCount = false;
+    bool FAutoColCount = false;
+    bool FIsScrolling = false;
     bool FAutoRowHeight = false;
     bool FAllowEdit = true;
     bool FIsProtected = true;

@@ -1,0 +1,107 @@
+#include "GxCustomGrid.h"
+#include "GxGridRowColumn.h"
+#include "Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+// A shown grid of 300 x 200 pixels with a 2-pixel sunken border.
+class TGxGridGeometryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plat::PinPixelsPerInch(96);
+        Grid.resize(300, 200);
+        Grid.show();
+    }
+
+    TGxCustomGrid Grid;
+};
+
+} // namespace
+
+TEST_F(TGxGridGeometryTest, the_client_area_is_inside_the_border)
+{
+    EXPECT_EQ(Grid.ClientWidth(), 296);
+    EXPECT_EQ(Grid.ClientHeight(), 196);
+    Grid.SetBorderStyle(bsNone);
+    Grid.SetBorderWidth(3);
+    EXPECT_EQ(Grid.ClientWidth(), 294);
+    Grid.SetBorderStyle(bsSingle);
+    Grid.SetCtl3D(false);
+    EXPECT_EQ(Grid.ClientWidth(), 292);
+}
+
+TEST_F(TGxGridGeometryTest, positions_are_sums_of_sizes_and_stop_at_the_edges)
+{
+    EXPECT_EQ(Grid.CalcLeft(1), 40);
+    EXPECT_EQ(Grid.CalcLeft(2), 113);
+    EXPECT_EQ(Grid.CalcLeft(Grid.ColCount() + 3), Grid.CalcLeft(Grid.ColCount() - 1));
+    EXPECT_EQ(Grid.CalcTop(Grid.RowCount() + 3), Grid.CalcTop(Grid.RowCount()));
+    EXPECT_EQ(Grid.PtToCoord(QPoint(50, 5)), QPoint(1, 0));
+    EXPECT_EQ(Grid.PtToCoord(QPoint(113, 38)), QPoint(2, 2));
+}
+
+TEST_F(TGxGridGeometryTest, freezing_rows_restarts_the_scrolled_part_at_the_boundary)
+{
+    Grid.SetRowCount(10);
+
+    Grid.SetViewLockRow(5);
+    const QPoint frozen(Grid.ViewLockRow(), Grid.TopRow());
+    Grid.SetViewLockRow(10);
+    const std::int32_t atCount = Grid.ViewLockRow();
+    Grid.SetViewLockRow(5);
+    Grid.SetViewLockRow(1);
+
+    EXPECT_EQ(frozen, QPoint(5, 5));
+    EXPECT_EQ(atCount, 1);
+    EXPECT_EQ(Grid.ViewLockRow(), 1);
+}
+
+TEST_F(TGxGridGeometryTest, the_top_row_stays_in_range_and_off_hidden_rows)
+{
+    Grid.SetRowCount(100);
+    Grid.SetRowHeights(4, 0);
+    Grid.SetRowHeights(5, 0);
+
+    Grid.SetTopRow(4);
+    const std::int32_t down = Grid.TopRow();
+    Grid.SetTopRow(20);
+    Grid.SetTopRow(5);
+    const std::int32_t up = Grid.TopRow();
+    Grid.SetRowCount(10);
+    Grid.SetTopRow(std::numeric_limits<std::int32_t>::max());
+
+    EXPECT_EQ(down, 6);
+    EXPECT_EQ(up, 3);
+    EXPECT_EQ(Grid.TopRow(), 9);
+    EXPECT_EQ(Grid.GetMaxTopRow(), 1);
+}
+
+TEST_F(TGxGridGeometryTest, scrolling_into_view_places_the_cell_at_the_far_edge)
+{
+    Grid.SetColCount(20);
+    Grid.SetRowCount(100);
+
+    Grid.ScrollInView(QPoint(10, 1), true, true);
+    const std::int32_t rightmost = Grid.CalcRightCol(true, false);
+    const std::int32_t bottom = Grid.CalcBottomRow(true, false);
+    Grid.ScrollInView(QPoint(1, bottom + 5), true, true);
+
+    EXPECT_EQ(rightmost, 10);
+    EXPECT_GT(Grid.CalcLeft(11), Grid.ClientWidth() - 1 - 73);
+    EXPECT_EQ(Grid.TopRow(), 1 + 5);
+}
+
+TEST_F(TGxGridGeometryTest, an_automatic_row_count_reaches_beyond_the_rows)
+{
+    Grid.SetRowCount(10);
+    Grid.SetAutoRowCount(true);
+
+    EXPECT_TRUE(Grid.InClientRange(QPoint(1, 5000)));
+    EXPECT_EQ(Grid.GetColumns(1).RefName(), QStringLiteral("A"));
+}
