@@ -91,6 +91,7 @@ void TGxCustomGrid::Loaded()
 
 void TGxCustomGrid::SetRowCount(std::int32_t AValue)
 {
+    HiddenRowsChanged();
     if (AValue < FFixedRowCount) {
         qCWarning(lcGxGrid) << "row count" << AValue << "below the fixed row count";
         AValue = FFixedRowCount;
@@ -226,6 +227,7 @@ std::int32_t TGxCustomGrid::DefaultRowHeight() const
 
 void TGxCustomGrid::SetDefaultRowHeight(std::int32_t AValue)
 {
+    HiddenRowsChanged();
     FRowHeights->SetDefaultSize(AValue);
     for (std::int32_t row = 0; row < FFixedRowCount; ++row)
         SetRowHeights(row, FDefaultFixedRowHeight);
@@ -286,6 +288,7 @@ std::int32_t TGxCustomGrid::GetRowHeights(std::int32_t ARow) const
 
 void TGxCustomGrid::SetRowHeights(std::int32_t ARow, std::int32_t AValue)
 {
+    HiddenRowsChanged();
     const std::int32_t old = GetRowHeights(ARow);
     if (old == AValue)
         return;
@@ -345,6 +348,7 @@ void TGxCustomGrid::SetColVisible(std::int32_t ACol, bool AVisible)
 
 void TGxCustomGrid::SetRowVisible(std::int32_t ARow, bool AVisible)
 {
+    HiddenRowsChanged();
     const std::int32_t old = GetRowHeights(ARow);
     FRowHeights->SetVisible(ARow, AVisible);
     const std::int32_t now = GetRowHeights(ARow);
@@ -649,6 +653,7 @@ void TGxCustomGrid::ClearAll()
             FRowHeights->SetHeight(row, FDefaultFixedRowHeight);
         FHiddenRowCount = 0;
         FHiddenColCount = 0;
+        HiddenRowsChanged();
     } catch (...) {
         EndUpdate(true);
         throw;
@@ -658,6 +663,7 @@ void TGxCustomGrid::ClearAll()
 
 void TGxCustomGrid::Reset()
 {
+    HiddenRowsChanged();
     CancelMode();
     ClearImages();
     DeactivateCell();
@@ -697,6 +703,7 @@ void TGxCustomGrid::DeleteCol(std::int32_t AIndex, std::int32_t ACount)
 
 void TGxCustomGrid::DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount)
 {
+    HiddenRowsChanged();
     const std::int32_t at = AIndex + (AInsertAfter ? 1 : 0);
     if (at < 0 || at > FRowCount || ACount <= 0)
         return;
@@ -740,6 +747,7 @@ void TGxCustomGrid::DoInsertCol(std::int32_t AIndex, std::int32_t ACount)
 
 void TGxCustomGrid::DoDeleteRow(std::int32_t AIndex, std::int32_t ACount)
 {
+    HiddenRowsChanged();
     CancelMode();
     if (AIndex < 0 || AIndex >= FRowCount || ACount <= 0)
         return;
@@ -792,6 +800,7 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
 
 std::int32_t TGxCustomGrid::MoveRow(std::int32_t ARow, std::int32_t ANewIndex)
 {
+    HiddenRowsChanged();
     if (ARow == ANewIndex)
         return ANewIndex;
     FCells->MoveRow(ARow, ANewIndex);

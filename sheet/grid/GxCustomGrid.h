@@ -57,6 +57,17 @@ enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
 
 class TGxCustomGrid;
 
+// What a scroll bar shows, as the platform's scroll information record.
+struct TScrollInfo
+{
+    std::uint32_t cbSize = 28;
+    std::uint32_t fMask = 0; // SIF_RANGE 1, SIF_PAGE 2, SIF_POS 4
+    std::int32_t nMin = 0;
+    std::int32_t nMax = 0;
+    std::uint32_t nPage = 0;
+    std::int32_t nPos = 0;
+};
+
 // The current point, the point asked for before it moved to a merged
 // region's main cell, and the end point of the selection.
 class TGxGridSelection
@@ -242,6 +253,13 @@ public:
     // rightmost that fits, a row below moves the view by the difference.
     void ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible, bool AVertMustFullVisible);
     virtual std::int32_t GetFooterHeight() const { return 0; }
+    // The last scroll information given to each bar.
+    const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
+    bool GetHScrollInfo(TScrollInfo &AInfo) const;
+    // The thumb: the row (column) after APos visible rows (columns) past the
+    // frozen boundary.
+    std::int32_t RowOfThumb(std::int32_t APos) const;
+    std::int32_t ColOfThumb(std::int32_t APos) const;
     TGxNameObjects &NameObjects() const { return *FNameObjects; }
 
     // Update bracket: repaints, scroll bars and notifications wait for the
@@ -352,7 +370,13 @@ public:
 
 protected:
     virtual void Loaded();
-    virtual void UpdateScrollBar(bool, bool) {}
+    // The window appears: both bars with their positions.
+    void showEvent(QShowEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
+    // Qt's own scrolling is not used: the grid scrolls by coordinates.
+    void scrollContentsBy(int, int) override {}
+    // Builds the scroll information of one bar and applies it.
+    virtual void UpdateScrollBar(bool AIsVert, bool AUpdatePos);
     virtual void UpdateCachedBottomRight() {}
     // Moves the window content after the top-left coordinate changed.
     virtual void ScrollViewContent(const QPoint &, const QPoint &) { viewport()->update(); }
@@ -375,6 +399,13 @@ protected:
 private:
     void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
     void SkipHiddenLeftCol();
+    TScrollInfo VertScrollInfo(bool AUpdatePos) const;
+    TScrollInfo HorzScrollInfo(bool AUpdatePos) const;
+    void ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo);
+    void ScrollBarAction(bool AIsVert, int AAction);
+    // Hidden rows (ascending), rebuilt when marked stale.
+    const std::vector<std::int32_t> &HiddenRows() const;
+    void HiddenRowsChanged() { FHiddenRowsStale = true; }
     void SkipHiddenTopRow();
     void ShiftFixedCols(std::int32_t AIndex, std::int32_t ACount);
     void DropRows(std::int32_t AFrom, std::int32_t ATo);
@@ -419,6 +450,10 @@ private:
     bool FAutoRowCount = false;
     bool FAutoColCount = false;
     bool FIsScrolling = false;
+    mutable bool FHiddenRowsStale = true;
+    mutable std::vector<std::int32_t> FHiddenRows;
+    TScrollInfo FVertInfo;
+    TScrollInfo FHorzInfo;
     bool FAutoRowHeight = false;
     bool FAllowEdit = true;
     bool FIsProtected = true;

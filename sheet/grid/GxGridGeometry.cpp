@@ -88,22 +88,6 @@ QPoint TGxCustomGrid::BottomRightCoord(bool AHorzMustFullVisible, bool AVertMust
                   CalcBottomRow(AVertMustFullVisible, AClipInGridRange));
 }
 
-std::int32_t TGxCustomGrid::CountVisibleRows(std::int32_t AFrom, std::int32_t ATo) const
-{
-    std::int32_t count = 0;
-    for (std::int32_t row = AFrom; row <= ATo; ++row)
-        count += GetRowHeights(row) != 0;
-    return count;
-}
-
-std::int32_t TGxCustomGrid::CountVisibleCols(std::int32_t AFrom, std::int32_t ATo) const
-{
-    std::int32_t count = 0;
-    for (std::int32_t col = AFrom; col <= ATo; ++col)
-        count += GetColWidths(col) != 0;
-    return count;
-}
-
 std::int32_t TGxCustomGrid::GetTopRowToFill(std::int32_t AEndRow) const
 {
     const std::int32_t top = CalcViewLockY();
@@ -181,8 +165,11 @@ void TGxCustomGrid::SetTopLeftCoord(const QPoint &AValue)
         return;
     FIsScrolling = true;
     FTopLeftCoord = QPoint(x, y);
-    if (HandleAllocated())
+    if (HandleAllocated()) {
         ScrollViewContent(old, FTopLeftOffset);
+        UpdateScrollBar(false, true);
+        UpdateScrollBar(true, true);
+    }
     FIsScrolling = false;
 }
 

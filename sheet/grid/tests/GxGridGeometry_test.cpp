@@ -2,6 +2,8 @@
 #include "GxGridRowColumn.h"
 #include "Screen.h"
 
+#include <QtWidgets/QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -26,6 +28,8 @@ protected:
 
 TEST_F(TGxGridGeometryTest, the_client_area_is_inside_the_border)
 {
+    Grid.SetColCount(3); // every column fits: no bar takes room
+
     EXPECT_EQ(Grid.ClientWidth(), 296);
     EXPECT_EQ(Grid.ClientHeight(), 196);
     Grid.SetBorderStyle(bsNone);
@@ -104,4 +108,63 @@ TEST_F(TGxGridGeometryTest, an_automatic_row_count_reaches_beyond_the_rows)
 
     EXPECT_TRUE(Grid.InClientRange(QPoint(1, 5000)));
     EXPECT_EQ(Grid.GetColumns(1).RefName(), QStringLiteral("A"));
+}
+
+TEST_F(TGxGridGeometryTest, a_view_holding_every_row_has_no_range_unless_scrolled)
+{
+    Grid.SetRowCount(5);
+    Grid.SetTopRow(1);
+    const TScrollInfo fitting = Grid.ScrollInfo(true);
+
+    Grid.SetTopRow(3);
+    const TScrollInfo scrolled = Grid.ScrollInfo(true);
+
+    EXPECT_EQ(fitting.cbSize, 28u);
+    EXPECT_LE(fitting.nMax + 1, std::int32_t(fitting.nPage));
+    EXPECT_GE(scrolled.nMax, scrolled.nPos);
+    EXPECT_EQ(scrolled.nPos, 2);
+    EXPECT_EQ(Grid.verticalScrollBar()->maximum(), Grid.verticalScrollBar()->minimum() + scrolled.nMax -
+                                                      std::int32_t(std::max(scrolled.nPage, 1u)) + 1);
+}
+
+TEST_F(TGxGridGeometryTest, the_thumb_counts_visible_rows_only)
+{
+    Grid.SetRowCount(100);
+    Grid.SetRowHeights(3, 0);
+    Grid.SetRowVisible(4, false);
+
+    Grid.SetTopRow(Grid.RowOfThumb(3));
+
+    EXPECT_EQ(Grid.TopRow(), 6);
+    EXPECT_EQ(Grid.ScrollInfo(true).nPos, 3);
+    EXPECT_EQ(Grid.CountVisibleRows(1, 10), 8);
+}
+
+TEST_F(TGxGridGeometryTest, bar_actions_move_the_view_within_its_limits)
+{
+    Grid.SetRowCount(100);
+    QScrollBar *bar = Grid.verticalScrollBar();
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const std::int32_t afterLine = Grid.TopRow();
+    for (int i = 0; i < 20; ++i)
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+
+    EXPECT_EQ(afterLine, 2);
+    EXPECT_EQ(Grid.TopRow(), Grid.GetMaxTopRow());
+    EXPECT_EQ(bar->value(), Grid.ScrollInfo(true).nPos);
+}
+
+TEST_F(TGxGridGeometryTest, the_horizontal_information_names_the_columns)
+{
+    Grid.SetColCount(20);
+    Grid.SetLeftCol(4);
+    TScrollInfo info;
+
+    ASSERT_TRUE(Grid.GetHScrollInfo(info));
+
+    EXPECT_EQ(info.fMask, 7u);
+    EXPECT_EQ(info.nMin, 1);
+    EXPECT_EQ(info.nMax, 19);
+    EXPECT_EQ(info.nPos, 4);
 }
