@@ -87,6 +87,9 @@ void TGxCustomGrid::EndLoading()
 
 void TGxCustomGrid::Loaded()
 {
+    const std::int32_t zoom = FZoom;
+    FZoom = 100;
+    SetViewZoom(zoom);
 }
 
 void TGxCustomGrid::SetRowCount(std::int32_t AValue)

@@ -253,6 +253,27 @@ public:
     // rightmost that fits, a row below moves the view by the difference.
     void ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible, bool AVertMustFullVisible);
     virtual std::int32_t GetFooterHeight() const { return 0; }
+
+    // Zoom in percent: values of 4 and below are ignored; while loading it
+    // is only stored and applied when loading ends.
+    std::int32_t ViewZoom() const { return FZoom; }
+    void SetViewZoom(std::int32_t AValue);
+    std::int32_t RawToView(std::int32_t ASize) const;
+    std::int32_t ViewToRaw(std::int32_t ASize) const;
+    // Pixels of the top row (left column) scrolled out of view; setting one
+    // may move the top row (left column) to the row holding that pixel.
+    std::int32_t TopRowOffset() const { return FTopLeftOffset.y(); }
+    void SetTopRowOffset(std::int32_t AValue);
+    std::int32_t LeftColOffset() const { return FTopLeftOffset.x(); }
+    void SetLeftColOffset(std::int32_t AValue);
+    // A host scrolls smoothly by the difference of successive positions.
+    std::int32_t ViewScrollX() const { return FViewScrollX; }
+    void SetViewScrollX(std::int32_t AValue);
+    std::int32_t ViewScrollY() const { return FViewScrollY; }
+    void SetViewScrollY(std::int32_t AValue);
+
+    std::function<void(std::int32_t, bool)> OnScroll;
+    std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
     // The last scroll information given to each bar.
     const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
     bool GetHScrollInfo(TScrollInfo &AInfo) const;
@@ -395,6 +416,8 @@ protected:
     // The active cell's editor follows a size change of its column or row.
     virtual void RelocateEditor() {}
     virtual void ColCountChanged(std::int32_t, std::int32_t) {}
+    // After every scroll: the new left column and true, or the top row and false.
+    virtual void Scrolled(std::int32_t APos, bool AIsHorz);
 
 private:
     void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
@@ -437,6 +460,10 @@ private:
     std::int32_t FDefaultFixedColWidth = 0;
     QPoint FTopLeftCoord{1, 1};
     QPoint FTopLeftOffset{0, 0};
+    QPoint FOldTopLeftOffset{0, 0};
+    std::int32_t FZoom = 100;
+    std::int32_t FViewScrollX = 0;
+    std::int32_t FViewScrollY = 0;
     std::int32_t FGridRectLeft = 0;
     std::int32_t FGridRectTop = 0;
     QPoint FViewLockCoord{1, 1};

@@ -3,6 +3,7 @@
 
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
+#include "GxStyleRecord.h"
 
 #include <algorithm>
 #include <limits>
@@ -166,10 +167,14 @@ void TGxCustomGrid::SetTopLeftCoord(const QPoint &AValue)
     FIsScrolling = true;
     FTopLeftCoord = QPoint(x, y);
     if (HandleAllocated()) {
-        ScrollViewContent(old, FTopLeftOffset);
+        ScrollViewContent(old, FOldTopLeftOffset);
         UpdateScrollBar(false, true);
         UpdateScrollBar(true, true);
     }
+    if (x != old.x())
+        Scrolled(x, true);
+    if (y != old.y())
+        Scrolled(y, false);
     FIsScrolling = false;
 }
 
@@ -209,4 +214,78 @@ void TGxCustomGrid::ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible
         SetTopLeftCoord(QPoint(LeftCol(), std::min(ACoord.y(), GetMaxTopRow())));
     else if (ACoord.y() >= bottomRight.y())
         SetTopRow(std::min(ACoord.y() + TopRow() - bottomRight.y(), GetMaxTopRow()));
+}
+
+void TGxCustomGrid::Scrolled(std::int32_t APos, bool AIsHorz)
+{
+    if (OnScroll)
+        OnScroll(APos, AIsHorz);
+    const auto &event = AIsHorz ? OnHorzScroll : OnVertScroll;
+    if (event)
+        event(this, APos);
+}
+
+void TGxCustomGrid::SetViewZoom(std::int32_t AValue)
+{
+    if (AValue <= 4)
+        return;
+    if (IsLoading()) {
+        FZoom = AValue;
+        return;
+    }
+    if (AValue == FZoom)
+        return;
+    FZoom = AValue;
+    FColWidths->SetViewZoom(AValue);
+    FRowHeights->SetZoom(AValue);
+    HiddenRowsChanged();
+    UpdateScrollBar(false, true);
+    UpdateScrollBar(true, true);
+    InvalidateView();
+}
+
+std::int32_t TGxCustomGrid::RawToView(std::int32_t ASize) const
+{
+    return GxMulDiv(ASize, FZoom, 100);
+}
+
+std::int32_t TGxCustomGrid::ViewToRaw(std::int32_t ASize) const
+{
+    return GxMulDiv(ASize, 100, FZoom);
+}
+
+void TGxCustomGrid::SetTopRowOffset(std::int32_t AValue)
+{
+    std::int32_t top = AValue;
+    const std::int32_t row = FRowHeights->ScanIndex(TopRow(), top, 0);
+    FOldTopLeftOffset = FTopLeftOffset;
+    FTopLeftOffset.setY(AValue - top);
+    SetTopRow(row);
+    FOldTopLeftOffset = FTopLeftOffset;
+}
+
+void TGxCustomGrid::SetLeftColOffset(std::int32_t AValue)
+{
+    std::int32_t left = AValue;
+    const std::int32_t col = FColWidths->ScanIndex(LeftCol(), left, 0);
+    FOldTopLeftOffset = FTopLeftOffset;
+    FTopLeftOffset.setX(AValue - left);
+    SetLeftCol(col);
+    FOldTopLeftOffset = FTopLeftOffset;
+}
+
+void TGxCustomGrid::SetViewScrollX(std::int32_t AValue)
+{
+    if (AValue == FViewScrollX)
+        return;
+    SetLeftColOffset(LeftColOffset() + AValue - FViewScrollX);
+    FViewScrollX = AValue;
+}
+
+void TGxCustomGrid::SetViewScrollY(std::int32_t AValue)
+{
+    if (AValue == FViewScrollY)
+        return;
+    SetTopRowOffset(TopRowOffset() + AValue - FViewScrollY);
+    FViewScrollY = AValue;
 }

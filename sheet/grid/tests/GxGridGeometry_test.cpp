@@ -168,3 +168,35 @@ TEST_F(TGxGridGeometryTest, the_horizontal_information_names_the_columns)
     EXPECT_EQ(info.nMax, 19);
     EXPECT_EQ(info.nPos, 4);
 }
+
+TEST_F(TGxGridGeometryTest, zoom_scales_view_sizes_and_stores_raw_ones)
+{
+    Grid.SetViewZoom(150);
+    const std::int32_t zoomed = Grid.GetViewRowHeight(1);
+    Grid.RowHeights().SetViewHeight(2, 30);
+    const std::int32_t stored = Grid.GetRowHeights(2);
+    Grid.SetViewZoom(75);
+    const std::int32_t reduced = Grid.GetViewRowHeight(1);
+    Grid.SetViewZoom(4);
+
+    EXPECT_EQ(zoomed, 29);
+    EXPECT_EQ(stored, 20);
+    EXPECT_EQ(reduced, 14);
+    EXPECT_EQ(Grid.ViewZoom(), 75);
+    EXPECT_EQ(Grid.RawToView(100), 75);
+}
+
+TEST_F(TGxGridGeometryTest, pixel_offsets_move_the_top_row_and_fire_scroll_events)
+{
+    Grid.SetRowCount(100);
+    Grid.SetTopRow(3);
+    std::vector<QString> events;
+    Grid.OnScroll = [&](std::int32_t APos, bool AIsHorz) { events.push_back(QStringLiteral("scroll %1 %2").arg(APos).arg(AIsHorz)); };
+    Grid.OnVertScroll = [&](TGxCustomGrid *, std::int32_t APos) { events.push_back(QStringLiteral("vert %1").arg(APos)); };
+
+    Grid.SetTopRowOffset(25);
+
+    EXPECT_EQ(Grid.TopRow(), 4);
+    EXPECT_EQ(Grid.TopRowOffset(), 6);
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("scroll 4 0"), QStringLiteral("vert 4")}));
+}
