@@ -66,3 +66,19 @@ void BM_GridThumbTrack(benchmark::State &AState)
 BENCHMARK(BM_GridThumbTrack)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+void BM_GridZoom(benchmark::State &AState)
+{
+    std::unique_ptr<TGxCustomGrid> grid = LargeScrollGrid();
+    grid->SetTopRow(900000);
+    std::int32_t zoom = 100;
+    for (auto _ : AState) {
+        zoom = zoom == 100 ? 150 : 100;
+        grid->SetViewZoom(zoom);
+    }
+}
+BENCHMARK(BM_GridZoom)->Unit(benchmark::kMillisecond);
+
+} // namespace
