@@ -15,18 +15,18 @@ namespace {
 void BM_ValueDependents(benchmark::State &AState)
 {
     constexpr std::int32_t Formulas = 100000;
-    for (auto _ : AState) {
-        AState.PauseTiming();
-        TRecalcSheet sheet;
-        for (std::int32_t row = 0; row < Formulas; ++row)
-            sheet.Cell(1, row);
-        AState.ResumeTiming();
-        for (std::int32_t row = 0; row < Formulas; ++row)
-            sheet.SetFormula(1, row, QStringLiteral("A1"));
-        for (std::int32_t row = 0; row < Formulas; ++row)
-            sheet.Cell(1, row)->AssignFormula(QString(), -1, -1, false);
-        benchmark::DoNotOptimize(sheet.Cell(0, 0)->ValueNotifies().size());
+    TRecalcSheet sheet;
+    for (std::int32_t row = 0; row < Formulas; ++row) {
+        sheet.SetFormula(1, row, QStringLiteral("A1"));
+        sheet.Cell(1, row)->RegisterFormulaRefs(false);
     }
+    for (auto _ : AState) {
+        for (std::int32_t row = 0; row < Formulas; ++row)
+            sheet.Cell(1, row)->RegisterFormulaRefs(true);
+        for (std::int32_t row = 0; row < Formulas; ++row)
+            sheet.Cell(1, row)->RegisterFormulaRefs(false);
+    }
+    AState.counters["left"] = double(sheet.Cell(0, 0)->ValueNotifies().size());
 }
 BENCHMARK(BM_ValueDependents)->Unit(benchmark::kMillisecond);
 

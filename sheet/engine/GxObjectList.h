@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ public:
     int Count() const { return int(FList.size()); }
     int HighBound() const { return Count() - 1; }
     int Capacity() const { return int(FList.capacity()); }
+    void Reserve(int ACapacity) { FList.reserve(std::size_t(std::max(ACapacity, 0))); }
 
 protected:
     // The slots from AFrom to ATo changed their index.

@@ -317,6 +317,23 @@ int TGxSparseList::ForAll(const TApplyFunction &ApplyFunction) const
     return 0;
 }
 
+int TGxSparseList::ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunction) const
+{
+    const int last = std::min(ATo - 1, FHighBound);
+    for (int index = std::max(AFrom, 0); index <= last;) {
+        void **section = SectionOf(index);
+        const int sectionEnd = std::min(((index >> secShift) + 1) << secShift, last + 1);
+        for (; section && index < sectionEnd; ++index) {
+            if (void *value = section[index & indexMask]) {
+                if (const int result = ApplyFunction(index, value))
+                    return result;
+            }
+        }
+        index = sectionEnd;
+    }
+    return 0;
+}
+
 void TGxSparseList::Clear()
 {
     secDir.clear();

@@ -61,6 +61,9 @@ public:
     // Calls ApplyFunction for every non-nil value in index order until one
     // returns non-zero; returns that result, or 0.
     int ForAll(const TApplyFunction &ApplyFunction) const;
+    // The same over the indexes AFrom .. ATo - 1 only, at the cost of the
+    // sections they span.
+    int ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunction) const;
 
     void ResetHighBound();
     bool Empty() const { return FHighBound < 0; }

@@ -390,8 +390,11 @@ void TGxValue::RegisterFormulaRefs(bool ARegister)
     std::vector<TGxObject *> refs;
     code->GetRefList(refs);
     for (TGxObject *ref : refs) {
-        auto *notify = dynamic_cast<IGxValueNotify *>(ref);
-        if (notify && ARegister)
+        if (auto *value = dynamic_cast<TGxValue *>(ref); value && ARegister)
+            value->AddValueNotify(this);
+        else if (value)
+            value->RemoveValueNotify(this);
+        else if (auto *notify = dynamic_cast<IGxValueNotify *>(ref); notify && ARegister)
             notify->AddValueNotify(this);
         else if (notify)
             notify->RemoveValueNotify(this);
@@ -548,6 +551,12 @@ TGxFormulaCode *TGxValue::CreateFormulaCode(const QString &, TGxFormulaCode *)
 void TGxValue::FreeFormulaCode(TGxFormulaCode *)
 {
     throw EPlainError(QStringLiteral("Abstract Error"));
+}
+
+void TGxValue::TakeNotesAndDependents(TGxValue &AFrom)
+{
+    FNotes = std::move(AFrom.FNotes);
+    FValueNotifies = std::move(AFrom.FValueNotifies);
 }
 
 QString TGxValue::GetNoteValue(const QString &AName) const

@@ -76,7 +76,7 @@ public:
                        bool ATryCalc);
     void OffsetFormulaRef(std::int32_t AColOffset, std::int32_t ARowOffset);
     // Registers the value with (or unregisters it from) everything its
-    // formula references.
+    // formula references: values directly, areas through IGxValueNotify.
     void RegisterFormulaRefs(bool ARegister);
     // Raises the circular-reference error when the formula reaches itself.
     // Iterative: a long chain never nests deep, and a value already walked
@@ -133,6 +133,8 @@ public:
                 TGxFormulaValue &AResult) override;
 
 protected:
+    // Takes over AFrom's notes and dependents; AFrom keeps none.
+    void TakeNotesAndDependents(TGxValue &AFrom);
     // The formula code's change handler.
     virtual void FormulaChanged() {}
     // The code object for a formula text, possibly reusing AOldCode; nil

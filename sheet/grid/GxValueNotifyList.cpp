@@ -4,6 +4,10 @@ TGxValueNotifyList::TGxValueNotifyList() = default;
 
 TGxValueNotifyList::~TGxValueNotifyList() = default;
 
+TGxValueNotifyList::TGxValueNotifyList(TGxValueNotifyList &&) noexcept = default;
+
+TGxValueNotifyList &TGxValueNotifyList::operator=(TGxValueNotifyList &&) noexcept = default;
+
 std::int32_t TGxValueNotifyList::Add(TGxValue *AValue)
 {
     if (!FData)

@@ -22,6 +22,8 @@ public:
     ~TGxValueNotifyList();
     TGxValueNotifyList(const TGxValueNotifyList &) = delete;
     TGxValueNotifyList &operator=(const TGxValueNotifyList &) = delete;
+    TGxValueNotifyList(TGxValueNotifyList &&) noexcept;
+    TGxValueNotifyList &operator=(TGxValueNotifyList &&) noexcept;
 
     // The value's slot, the existing one when it is already there.
     std::int32_t Add(TGxValue *AValue);

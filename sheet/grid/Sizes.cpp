@@ -2,6 +2,7 @@
 
 #include "GxStyleRecord.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,10 +25,14 @@ std::int32_t TSizes::GetSize(std::int32_t AIndex) const
     return Stored(AIndex) + FDefaultSize;
 }
 
+std::int32_t TSizes::ViewOf(std::int32_t ASize) const
+{
+    return FViewZoom == 100 ? ASize : GxMulDiv(ASize, FViewZoom, 100);
+}
+
 std::int32_t TSizes::GetViewSize(std::int32_t AIndex) const
 {
-    const std::int32_t size = GetSize(AIndex);
-    return FViewZoom == 100 ? size : GxMulDiv(size, FViewZoom, 100);
+    return ViewOf(GetSize(AIndex));
 }
 
 void TSizes::SetSize(std::int32_t AIndex, std::int32_t ASize)
@@ -50,9 +55,18 @@ std::int32_t TSizes::SummTo(std::int32_t AFromIndex, std::int32_t ATo) const
 {
     if (ATo < AFromIndex)
         return -SummTo(ATo, AFromIndex);
-    std::int32_t sum = 0;
-    for (std::int32_t index = AFromIndex; index < ATo; ++index)
-        sum += GetViewSize(index);
+    if (!PlainSizes()) {
+        std::int32_t sum = 0;
+        for (std::int32_t index = AFromIndex; index < ATo; ++index)
+            sum += GetViewSize(index);
+        return sum;
+    }
+    const std::int32_t viewDefault = ViewOf(FDefaultSize);
+    std::int32_t sum = (ATo - AFromIndex) * viewDefault;
+    ForRange(AFromIndex, ATo, [this, viewDefault, &sum](int, void *AItem) {
+        sum += ViewOf(std::int32_t(reinterpret_cast<std::intptr_t>(AItem)) + FDefaultSize) - viewDefault;
+        return 0;
+    });
     return sum;
 }
 

@@ -4,8 +4,8 @@
 // is the default size, so a million default rows hold nothing. View sizes
 // are the sizes scaled by ViewZoom percent with MulDiv rounding, and every
 // pixel position is a prefix sum of view sizes. Sums and scans walk index by
-// index (the subclass may answer its own size for any index) and do no range
-// checks: callers pass the grid's indexes.
+// index, skipping the sections without entries where the sizes are the
+// stored ones, and do no range checks: callers pass the grid's indexes.
 
 #include "GxSparseList.h"
 
@@ -41,8 +41,14 @@ public:
     std::int32_t ViewZoom() const { return FViewZoom; }
     void SetViewZoom(std::int32_t AValue) { FViewZoom = AValue; }
 
+protected:
+    // True when every size is the stored one: sums then pass over the
+    // sections holding no entry in one step.
+    virtual bool PlainSizes() const { return true; }
+
 private:
     std::int32_t Stored(std::int32_t AIndex) const;
+    std::int32_t ViewOf(std::int32_t ASize) const;
     void Store(std::int32_t AIndex, std::intptr_t ADifference);
     std::int32_t ScanForward(std::int32_t AIndex, std::int32_t &ASumm, std::int32_t AStart) const;
     std::int32_t ScanBackward(std::int32_t AIndex, std::int32_t &ASumm, std::int32_t AStart) const;

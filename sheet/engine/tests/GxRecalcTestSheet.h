@@ -20,7 +20,7 @@ namespace formulatest {
 class TRecalcSheet;
 class TRecalcFormula;
 
-class TRecalcCell : public TGxValue, public IGxValueNotify
+class TRecalcCell : public TGxValue
 {
 public:
     // AHeaderCount: header rows and columns before the client cells, so a
@@ -40,8 +40,6 @@ public:
     long double GetAsFloat() const override;
     TGxFormulaValue AsFormulaValue() const override;
     void ValueChanged() override;
-    std::int32_t AddValueNotify(TGxValue *AValue) override { return TGxValue::AddValueNotify(AValue); }
-    void RemoveValueNotify(TGxValue *AValue) override { TGxValue::RemoveValueNotify(AValue); }
 
     TRecalcFormula *Formula() const;
     // Queues every formula that reads this cell.

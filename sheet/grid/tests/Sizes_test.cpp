@@ -87,3 +87,21 @@ TEST(TSizes, scanning_finds_the_index_whose_span_holds_the_position)
         EXPECT_EQ(c.Sizes.SummTo(0, index), c.Start);
     }
 }
+
+TEST(TSizes, fast_sums_agree_with_adding_each_view_size)
+{
+    TSizes sizes(true);
+    sizes.SetDefaultSize(19);
+    sizes.SetViewZoom(150);
+    for (std::int32_t index = 3; index < 3000; index += 97)
+        sizes.SetSize(index, index % 5 == 0 ? 0 : 10 + index % 41);
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {{0, 3000}, {5, 6}, {-4, 300}, {250, 2900}, {2990, 4000}};
+    for (const auto &[from, to] : ranges) {
+        SCOPED_TRACE(from);
+        std::int32_t expected = 0;
+        for (std::int32_t index = from; index < to; ++index)
+            expected += sizes.GetViewSize(index);
+
+        EXPECT_EQ(sizes.SummTo(from, to), expected);
+    }
+}

@@ -1,0 +1,158 @@
+#include "Cells.h"
+
+#include "GxCell.h"
+#include "GxCustomGrid.h"
+#include "GxGridRowColumn.h"
+
+#include <algorithm>
+
+TGqGridRow::TGqGridRow(TCells &AContainer) : FContainer(AContainer)
+{
+}
+
+// The cells go first: they still ask their row for its index.
+TGqGridRow::~TGqGridRow()
+{
+    Clear();
+}
+
+TGxCell *TGqGridRow::Cell(std::int32_t ACol) const
+{
+    return static_cast<TGxCell *>(GetItem(ACol));
+}
+
+void TGqGridRow::SetCell(std::int32_t ACol, std::unique_ptr<TGxCell> ACell)
+{
+    SetItem(ACol, std::move(ACell));
+}
+
+std::unique_ptr<TGxCell> TGqGridRow::TakeCell(std::int32_t ACol)
+{
+    return std::unique_ptr<TGxCell>(static_cast<TGxCell *>(Replace(ACol, nullptr).release()));
+}
+
+TGxGridRow &TGqGridRow::RowObject()
+{
+    if (!FRowObject)
+        FRowObject = FContainer.Grid().CreateRowObject(*this);
+    return *FRowObject;
+}
+
+void TGqGridRow::SetVisible(bool AValue)
+{
+    FVisible = AValue;
+    RowObject().SetOption(roHidden, !AValue);
+}
+
+void TGqGridRow::Renumerate(int AFrom, int ATo)
+{
+    for (int col = AFrom; col <= ATo && col < Count(); ++col) {
+        if (TGxCell *cell = Cell(col))
+            cell->FCol = col;
+    }
+}
+
+TCells::TCells(TGxCustomGrid &AGrid) : FGrid(AGrid)
+{
+}
+
+TCells::~TCells()
+{
+    Clear();
+}
+
+std::unique_ptr<TGxObjectList> TCells::CreateList()
+{
+    return std::make_unique<TGqGridRow>(*this);
+}
+
+// A row has room for every column up front, within a bound: a sparse sheet
+// of very many columns and rows would otherwise hold mostly empty slots.
+void TCells::ListCreated(TGxObjectList *AList, int AIndex)
+{
+    constexpr std::int32_t MaxReservedSlots = 1024;
+    auto *row = static_cast<TGqGridRow *>(AList);
+    row->Reserve(std::min(FGrid.ColCount(), MaxReservedSlots));
+    row->FRowIndex = AIndex;
+    row->FHeight = FDefaultRowHeight;
+    row->FVisible = true;
+}
+
+void TCells::Renumerate(int AFrom, int ATo)
+{
+    for (int index = AFrom; index <= ATo && index < Count(); ++index) {
+        if (auto *row = static_cast<TGqGridRow *>(GetItem(index)))
+            row->FRowIndex = index;
+    }
+}
+
+TGqGridRow &TCells::Row(std::int32_t ARow)
+{
+    if (TGqGridRow *row = RowIfAny(ARow))
+        return *row;
+    return *static_cast<TGqGridRow *>(Ensure(ARow));
+}
+
+TGqGridRow *TCells::RowIfAny(std::int32_t ARow) const
+{
+    return static_cast<TGqGridRow *>(GetItem(ARow));
+}
+
+bool TCells::TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const
+{
+    const TGqGridRow *row = RowIfAny(ARow);
+    ACell = row ? row->Cell(ACol) : nullptr;
+    return ACell != nullptr;
+}
+
+void TCells::InsertCols(std::int32_t AIndex, std::int32_t ACount)
+{
+    ForAll([=](int, TGxObject *ARow) {
+        if (AIndex <= static_cast<TGqGridRow *>(ARow)->Count())
+            static_cast<TGqGridRow *>(ARow)->Insert(AIndex, ACount);
+        return 0;
+    });
+}
+
+void TCells::DeleteCols(std::int32_t AIndex, std::int32_t ACount)
+{
+    ForAll([=](int, TGxObject *ARow) {
+        static_cast<TGqGridRow *>(ARow)->Delete(AIndex, ACount);
+        return 0;
+    });
+}
+
+void TCells::InsertRows(std::int32_t AIndex, std::int32_t ACount)
+{
+    if (AIndex <= Count())
+        Insert(AIndex, ACount);
+}
+
+void TCells::DeleteRows(std::int32_t AIndex, std::int32_t ACount)
+{
+    Delete(AIndex, ACount);
+}
+
+void TCells::MoveCol(std::int32_t ACurIndex, std::int32_t ANewIndex)
+{
+    ForAll([=](int, TGxObject *ARow) {
+        static_cast<TGqGridRow *>(ARow)->Move(ACurIndex, ANewIndex);
+        return 0;
+    });
+}
+
+void TCells::MoveRow(std::int32_t ACurIndex, std::int32_t ANewIndex)
+{
+    Move(ACurIndex, ANewIndex);
+}
+
+void TCells::SetDefaultRowHeight(std::int32_t AValue)
+{
+    ForAll([this, AValue](int, TGxObject *ARow) {
+        auto *row = static_cast<TGqGridRow *>(ARow);
+        if (row->FHeight == FDefaultRowHeight)
+            row->FHeight = AValue;
+        return 0;
+    });
+    FDefaultRowHeight = AValue;
+}

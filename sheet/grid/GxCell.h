@@ -1,0 +1,193 @@
+#pragma once
+// The object behind one position of the grid: a typed value that also knows
+// its row storage (and through it its grid and row), its column, its own
+// style and how it inherits style from its row, its column and the grid, its
+// notes, and the hooks through which the grid reads, writes and routes input
+// to it. Cells are windowless: the grid calls their handlers directly.
+//
+// Layout: the value's 48 bytes (its spare tail holding the three flag
+// bytes), the column and image index, and four pointers: an empty cell is 88
+// bytes; the own style exists only once asked for.
+
+#include "GxArea.h"
+#include "GxSet.h"
+#include "GxStyleRecord.h"
+#include "GxValue.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+
+class QVariant;
+class TCells;
+class TGqGridRow;
+class TGxCell;
+class TGxCustomGrid;
+class TGxGridStyle;
+class TUnion;
+
+enum TGxCellPropState : std::uint8_t { cpsHasName, cpsBindFieldName, cpsHasPostil, cpsParentFont };
+using TGxCellPropStates = TGxSet<TGxCellPropState>;
+enum TGxCellValueState : std::uint8_t { gxsReset, gxsLoaded, gxsModified };
+
+// A cell kind: its name and how the grid makes one. The same kind is the
+// same object, so kinds compare by address.
+class TGxCellClass
+{
+public:
+    explicit TGxCellClass(QString AName) : FName(std::move(AName)) {}
+    virtual ~TGxCellClass() = default;
+    TGxCellClass(const TGxCellClass &) = delete;
+    TGxCellClass &operator=(const TGxCellClass &) = delete;
+
+    const QString &Name() const { return FName; }
+    // A new cell of this kind in AContainer at ACol; InitCell already sees
+    // its grid.
+    std::unique_ptr<TGxCell> CreateForGrid(TGqGridRow &AContainer, std::int32_t ACol) const;
+    virtual bool IsClassOf(const TGxCell &ACell) const = 0;
+
+protected:
+    virtual std::unique_ptr<TGxCell> NewInstance() const = 0;
+
+private:
+    QString FName;
+};
+
+template <class TCell> class TGxCellClassOf : public TGxCellClass
+{
+public:
+    using TGxCellClass::TGxCellClass;
+    bool IsClassOf(const TGxCell &ACell) const override { return typeid(ACell) == typeid(TCell); }
+
+protected:
+    std::unique_ptr<TGxCell> NewInstance() const override { return std::make_unique<TCell>(); }
+};
+
+class TGxCell : public TGxValue
+{
+    friend class TGxCellClass;
+    friend class TGqGridRow;
+
+public:
+    TGxCell();
+    ~TGxCell() override;
+
+    // The plain cell kind.
+    static const TGxCellClass &Class();
+
+    TGxCustomGrid &Grid() const;
+    TGqGridRow &Container() const { return *FContainer; }
+    std::int32_t GetCol() const override { return FCol; }
+    std::int32_t GetRow() const override;
+    std::int32_t GetClientCol() const override;
+    std::int32_t GetClientRow() const override;
+    std::int32_t GetSheetIndex() const override;
+    std::int32_t GetGlobalSheetIndex() const override;
+    QPoint Coord() const { return QPoint(FCol, GetRow()); }
+
+    bool IsFixedRowCell() const;
+    bool IsFixedColCell() const;
+    bool IsClientCell() const;
+    bool United() const { return FUnion != nullptr; }
+
+    // The own style, made on first use from the engine's default style.
+    TGxGridStyle &GetStyle();
+    bool HasOwnStyle() const { return FStyle != nullptr; }
+    void SetStyle(const TGxGridStyle &AValue);
+    bool IsDefaultStyle() const;
+    // The style that decides AAttrib: own, then row, then column, then grid.
+    const TGxGridStyle &GetRealStyle(TGxStyleUsedAttrib AAttrib) const;
+
+    virtual bool CanFree() const;
+    virtual bool CanModify() const;
+    virtual bool CanEdit() const;
+    virtual bool CanCopyValue() const { return true; }
+    virtual bool CanSelect() const;
+    virtual void InitCell() {}
+    virtual void Invalidate();
+    virtual void Clear(bool AEditMode, bool AClearStyle);
+    using TGxValue::Clear;
+    // Negative, 0 or positive: numbers by value, anything else by text.
+    virtual std::int32_t Compare(const TGxCell &ADest) const;
+
+    // Every text write passes here; ADisplayText is false for typed text.
+    virtual void SetDisplayText(const QString &AValue, bool ADisplayText);
+    virtual QString FormatDisplayText(bool ADisplayText, TColor &AColor) const;
+    QString GetDisplayText(bool ADisplayText) const;
+    virtual void SetInputText(const QString &AText);
+    virtual void SetEditText(const QString &AValue);
+    virtual QString GetEditText() const { return GetDisplayText(false); }
+    QString GetText() const override { return GetDisplayText(true); }
+    void SetText(const QString &AValue) override;
+
+    // Null, a number, a text, an integer or a Boolean (True stores -1); an
+    // other type raises "can not accept value type: " and its name.
+    virtual QVariant GetValue() const;
+    virtual void SetValue(const QVariant &AValue);
+    void SetAsDateTime(double AValue) override;
+    void SetFormula(const QString &AValue) override;
+    bool IsFormula() const override;
+    void ValueChanged() override;
+    void CheckLoad() const override;
+    void Calculate();
+    // Copies ACell's value; a formula keeps its references relative to
+    // the cell it came from.
+    void CopyValue(TGxCell &ACell);
+    void CopyStyle(TGxCell &ASource);
+    void Assign(TGxCell &ASource);
+    // Takes over AOld's notes, data, dependents (their formulas now read
+    // this cell) and name registrations.
+    void MoveExtrasFrom(TGxCell &AOld);
+
+    QString Note() const { return GetNoteValue(QStringLiteral("@Tag")); }
+    void SetNote(const QString &AValue) { SetNoteValue(QStringLiteral("@Tag"), AValue); }
+    QString Hint() const { return GetNoteValue(QStringLiteral("@Hint")); }
+    void SetHint(const QString &AValue) { SetNoteValue(QStringLiteral("@Hint"), AValue); }
+    QString Postil() const;
+    void SetPostil(const QString &AValue);
+    QString RefName() const;
+
+    std::int32_t GetImageIndex() const { return FImageIndex; }
+    void SetImageIndex(std::int32_t AValue);
+    virtual void ImageIndexChanged() {}
+    void *Data() const { return FData; }
+    void SetData(void *AValue) { FData = AValue; }
+    TGxCellPropStates PropStates() const { return TGxCellPropStates::FromBits(FPropStates); }
+    void SetPropState(TGxCellPropState AState, bool AValue);
+    TGxCellValueState ValueState() const { return FValueState; }
+    TUnion *Union() const { return FUnion; }
+    void SetUnion(TUnion *AValue) { FUnion = AValue; }
+
+    // Windowless input: the grid calls these for the cell under the mouse
+    // or the active cell.
+    virtual void Enter() {}
+    virtual void Exit() {}
+    virtual void CancelMode() {}
+
+protected:
+    void FormulaChanged() override;
+    TGxFormulaCode *CreateFormulaCode(const QString &AFormula, TGxFormulaCode *AOldCode) override;
+    void FreeFormulaCode(TGxFormulaCode *ACode) override;
+
+private:
+    void Create(TGqGridRow &AContainer, std::int32_t ACol);
+    QString FormatNumberText(long double AValue, TColor &AColor) const;
+    void WrapForLineBreaks();
+    // The parent a still-default own style starts from.
+    TGxGridStyle *ParentStyle() const;
+
+    // Three flag bytes first: they sit in the value's spare tail.
+    std::uint8_t FPropStates = 0;
+    TGxCellValueState FValueState = gxsReset;
+    bool FIsValueChangFiring = false;
+    std::int32_t FCol = 0;
+    std::int32_t FImageIndex = -1;
+    TGqGridRow *FContainer = nullptr;
+    std::unique_ptr<TGxGridStyle> FStyle;
+    TUnion *FUnion = nullptr;
+    void *FData = nullptr;
+};

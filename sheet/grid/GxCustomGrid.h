@@ -1,0 +1,506 @@
+#pragma once
+// The custom-drawn spreadsheet control: a column and a row count with fixed
+// header rows and columns at the top and left, frozen panes, widths and
+// heights, cells made the first time they are asked for, an update bracket
+// that holds back repaints and notifications, the current-cell protocol and
+// the events through which forms and lists drive it. Geometry, painting,
+// input, the editor, merged regions, images and shapes call the protected
+// virtual operations below, which do nothing here. Main thread only.
+
+#include "GxBaseCustomControl.h"
+#include "GxSet.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QVariant;
+class TCellClassManager;
+class TCells;
+class TGqGridRow;
+class TGxCell;
+class TGxColWidths;
+class TGxFormulaCode;
+class TGxGridColumn;
+class TGxGridRow;
+class TGxGridStyle;
+class TGxNameObjects;
+class TGxRowHeights;
+class TVornGridColList;
+
+enum TGridOption : std::uint8_t {
+    goRangeSelect, goRowSelect, goColSelect, goRowSizing, goColSizing, goRowMoving, goColMoving,
+    goAlwaysShowEditor, goUnequalRowHeight, goCellNotMaintainData, goFixedRowShowNo, goFixedColShowNo,
+    goAlwaysShowSelection, goShowTreeLine
+};
+using TGridOptions = TGxSet<TGridOption>;
+
+enum TGridOptionEx : std::uint8_t {
+    goxHideHorzScrollBar, goxHideVertScrollBar, goxHorzFullSize, goxVertFullSize, goWrapText, goIgnoreMouseWheel,
+    goTransparent, goxStringGrid, goxSupportFormula, goxAutoCalculate, goxCanSelectLocked, goxCanSelectUnLocked,
+    goxAlwaysShowButton, goxHideVertLine, goxHideHorzLine, goxColMovePrior
+};
+using TGridOptionsEx = TGxSet<TGridOptionEx>;
+
+enum TGridState : std::uint8_t {
+    gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving, gsEditing, gsPasting, gsPrinting,
+    gsAutoRowSizing, gsAutoColSizing, gsLoading
+};
+enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
+enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
+
+class TGxCustomGrid;
+
+// What a scroll bar shows, as the platform's scroll information record.
+struct TScrollInfo
+{
+    std::uint32_t cbSize = 28;
+    std::uint32_t fMask = 0; // SIF_RANGE 1, SIF_PAGE 2, SIF_POS 4
+    std::int32_t nMin = 0;
+    std::int32_t nMax = 0;
+    std::uint32_t nPage = 0;
+    std::int32_t nPos = 0;
+};
+
+// The current point, the point asked for before it moved to a merged
+// region's main cell, and the end point of the selection.
+class TGxGridSelection
+{
+public:
+    explicit TGxGridSelection(TGxCustomGrid &AGrid) : FGrid(AGrid) {}
+
+    QPoint Current() const { return FCurrent; }
+    QPoint RawCurrent() const { return FRawCurrent; }
+    QPoint EndPoint() const { return FEndPoint; }
+    // Through the current-cell protocol, scrolling to the cell and
+    // collapsing the selection onto it.
+    void SetCurrent(const QPoint &APoint);
+    void MoveEndSel(const QPoint &APoint) { FEndPoint = APoint; }
+    // Keeps the points inside the counts.
+    void CorrectRange();
+    // The points move by ADelta (header rows or columns inserted or deleted).
+    void Shift(const QPoint &ADelta);
+
+private:
+    friend class TGxCustomGrid;
+
+    TGxCustomGrid &FGrid;
+    QPoint FCurrent{1, 1};
+    QPoint FRawCurrent{1, 1};
+    QPoint FEndPoint{1, 1};
+};
+
+struct TGxGridEvents
+{
+    using TCellQuery = std::function<void(TGxCustomGrid *, const QPoint &, bool &)>;
+    using TCellNotify = std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t)>;
+    using TCellText = std::function<void(TGxCustomGrid *, const QPoint &, QString &, bool)>;
+    using TCellTextChanging = std::function<void(TGxCustomGrid *, const QPoint &, QString &, bool &)>;
+    using TColRow = std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t)>;
+    using TRangeQuery = std::function<void(TGxCustomGrid *, const QRect &, bool &)>;
+    using TRangeNotify = std::function<void(TGxCustomGrid *, const QRect &)>;
+
+    TCellQuery OnCurrentChanging;
+    TCellText OnGetCellText, OnGetCellTextW;
+    TCellText OnSetCellText, OnSetCellTextW;
+    TCellTextChanging OnCellTextChanging, OnCellTextChangingW;
+    TCellNotify OnCellTextChanged;
+    std::function<void(TGxCell *)> OnCellValueChanged;
+    TCellNotify OnCellValueChanged2;
+    std::function<void(TGxCustomGrid *, const TGxCell &, QString &, bool &)> OnFormatNumber;
+    TCellQuery OnCellCanEdit, OnCellCanModify;
+    std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t, bool &)> OnCellCanSelect;
+    std::function<void(TGxCustomGrid *, const QPoint &, bool, bool &)> OnCellCustomClear;
+    TRangeQuery OnBeforeClear;
+    TRangeNotify OnAfterClear;
+    TColRow OnInsertRow, OnInsertCol, OnDeletingRow, OnRowMoved, OnColMoved;
+    std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t, bool &)> OnColWidthChanging;
+    TColRow OnColWidthChange, OnRowHeightChange;
+    TCellNotify OnCellFreeData, OnDelayLoadCellValue;
+};
+
+class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents
+{
+public:
+    explicit TGxCustomGrid(QWidget *AParent = nullptr);
+    ~TGxCustomGrid() override;
+
+    bool IsDestroying() const { return FDestroying; }
+    // Stand-ins for streaming in: EndLoading runs Loaded.
+    void BeginLoading() { ++FLoading; }
+    void EndLoading();
+    bool IsLoading() const { return FLoading > 0; }
+
+    // Counts: fixed rows and columns included. A count below its fixed
+    // count is raised to it.
+    std::int32_t RowCount() const { return FRowCount; }
+    void SetRowCount(std::int32_t AValue);
+    std::int32_t ColCount() const { return FColCount; }
+    void SetColCount(std::int32_t AValue);
+    std::int32_t FixedRowCount() const { return FFixedRowCount; }
+    void SetFixedRowCount(std::int32_t AValue);
+    std::int32_t FixedColCount() const { return FFixedColCount; }
+    void SetFixedColCount(std::int32_t AValue);
+    std::int32_t ClientRowCount() const { return FRowCount - FFixedRowCount; }
+    std::int32_t ClientColCount() const { return FColCount - FFixedColCount; }
+    virtual std::int32_t GetDataRowCount() const;
+    virtual void SetDataRowCount(std::int32_t AValue);
+    std::int32_t ExtendDataRows() const { return FExtendDataRows; }
+    void SetExtendDataRows(std::int32_t AValue);
+    bool AutoRowCount() const { return FAutoRowCount; }
+    void SetAutoRowCount(bool AValue) { FAutoRowCount = AValue; }
+    std::int32_t HiddenRowCount() const { return FHiddenRowCount; }
+    std::int32_t HiddenColCount() const { return FHiddenColCount; }
+    QRect GetClientRange() const;
+
+    // Sizes: stored, unzoomed; 0 hides.
+    std::int32_t DefaultColWidth() const;
+    void SetDefaultColWidth(std::int32_t AValue);
+    std::int32_t DefaultRowHeight() const;
+    void SetDefaultRowHeight(std::int32_t AValue);
+    std::int32_t DefaultFixedColWidth() const { return FDefaultFixedColWidth; }
+    void SetDefaultFixedColWidth(std::int32_t AValue);
+    std::int32_t DefaultFixedRowHeight() const { return FDefaultFixedRowHeight; }
+    void SetDefaultFixedRowHeight(std::int32_t AValue);
+    // 0 when hidden. Setting keeps the hidden counts and the view right and
+    // fires the size events; an equal size does nothing.
+    std::int32_t GetColWidths(std::int32_t ACol) const;
+    virtual void SetColWidths(std::int32_t ACol, std::int32_t AValue);
+    std::int32_t GetRowHeights(std::int32_t ARow) const;
+    virtual void SetRowHeights(std::int32_t ARow, std::int32_t AValue);
+    bool GetColVisible(std::int32_t ACol);
+    bool GetRowVisible(std::int32_t ARow) const;
+    // Hiding keeps the stored size, which comes back when shown.
+    void SetColVisible(std::int32_t ACol, bool AVisible);
+    void SetRowVisible(std::int32_t ARow, bool AVisible);
+    void SetMultiColWidth(std::int32_t AIndex, std::int32_t ACount, std::int32_t AWidth);
+    void SetMultiRowHeight(std::int32_t AIndex, std::int32_t ACount, std::int32_t AHeight, bool ASetCustomHeight);
+    TGxColWidths &ColWidths() const { return *FColWidths; }
+    TGxRowHeights &RowHeights() const { return *FRowHeights; }
+
+    TGridOptions Options() const { return FOptions; }
+    void SetOptions(TGridOptions AValue);
+    TGridOptionsEx OptionsEx() const { return FOptionsEx; }
+    void SetOptionsEx(TGridOptionsEx AValue);
+    TGridState State() const { return FGridState; }
+    void SetGridState(TGridState AState);
+    bool AllowEdit() const { return FAllowEdit; }
+    void SetAllowEdit(bool AValue) { FAllowEdit = AValue; }
+    bool IsProtected() const { return FIsProtected; }
+    void SetIsProtected(bool AValue) { FIsProtected = AValue; }
+    bool DontShowZero() const { return FDontShowZero; }
+    void SetDontShowZero(bool AValue) { FDontShowZero = AValue; }
+    bool DelayLoadMode() const { return FDelayLoadMode; }
+    void SetDelayLoadMode(bool AValue) { FDelayLoadMode = AValue; }
+    bool AutoRowHeight() const { return FAutoRowHeight; }
+    void SetAutoRowHeight(bool AValue) { FAutoRowHeight = AValue; }
+    bool EnableGetCellTextEvent() const { return FEnableGetCellTextEvent; }
+    void SetEnableGetCellTextEvent(bool AValue) { FEnableGetCellTextEvent = AValue; }
+    TGxGridStyle &Style() const { return *FStyle; }
+    // Geometry: pixels are viewport pixels; sizes are view sizes (zoomed).
+    QPoint TopLeftCoord() const { return FTopLeftCoord; }
+    // Clamped to the frozen boundary and the view counts; hidden rows and
+    // columns are passed over in the direction of travel.
+    void SetTopLeftCoord(const QPoint &AValue);
+    std::int32_t TopRow() const { return FTopLeftCoord.y(); }
+    void SetTopRow(std::int32_t AValue) { SetTopLeftCoord(QPoint(LeftCol(), AValue)); }
+    std::int32_t LeftCol() const { return FTopLeftCoord.x(); }
+    void SetLeftCol(std::int32_t AValue) { SetTopLeftCoord(QPoint(AValue, TopRow())); }
+    // Reading raises X to the fixed column count.
+    QPoint ViewLockCoord() const { return QPoint(ViewLockCol(), ViewLockRow()); }
+    // A boundary not strictly between the fixed count and the count falls
+    // back to the fixed count; the scrolled part restarts at the boundary.
+    void SetViewLockCoord(const QPoint &AValue);
+    std::int32_t ViewLockRow() const { return FViewLockCoord.y(); }
+    std::int32_t ViewLockCol() const { return std::max(FViewLockCoord.x(), FFixedColCount); }
+    void SetViewLockRow(std::int32_t AValue) { SetViewLockCoord(QPoint(ViewLockCol(), AValue)); }
+    void SetViewLockCol(std::int32_t AValue) { SetViewLockCoord(QPoint(AValue, ViewLockRow())); }
+    std::int32_t GetViewColCount() const { return FAutoColCount ? 65535 : FColCount; }
+    std::int32_t GetViewRowCount() const { return FAutoRowCount ? 100000 : FRowCount; }
+    std::int32_t ClientWidth() const;
+    std::int32_t ClientHeight() const;
+    std::int32_t GridRectLeft() const { return FGridRectLeft; }
+    std::int32_t GridRectTop() const { return FGridRectTop; }
+    QPoint TopLeftOffset() const { return FTopLeftOffset; }
+    std::int32_t GetViewColWidth(std::int32_t ACol) const;
+    std::int32_t GetViewRowHeight(std::int32_t ARow) const;
+    std::int32_t CalcViewLockX() const;
+    std::int32_t CalcViewLockY() const;
+    std::int32_t CalcViewLeftColX() const { return CalcViewLockX() - FTopLeftOffset.x(); }
+    std::int32_t CalcViewTopRowY() const { return CalcViewLockY() - FTopLeftOffset.y(); }
+    // The left pixel of a column; past the count, that of the last one.
+    std::int32_t CalcLeft(std::int32_t ACol) const;
+    // The top pixel of a row; past the count, the bottom of the last row.
+    std::int32_t CalcTop(std::int32_t ARow) const;
+    QPoint PtToCoord(const QPoint &APoint) const;
+    std::int32_t CalcRightCol(bool AHorzMustFullVisible, bool AClipInGridRange) const;
+    std::int32_t CalcBottomRow(bool AVertMustFullVisible, bool AClipInGridRange) const;
+    QPoint BottomRightCoord(bool AHorzMustFullVisible, bool AVertMustFullVisible, bool AClipInGridRange) const;
+    std::int32_t CountVisibleRows(std::int32_t AFrom, std::int32_t ATo) const;
+    std::int32_t CountVisibleCols(std::int32_t AFrom, std::int32_t ATo) const;
+    // The top row that shows AEndRow as the last row filling the view.
+    std::int32_t GetTopRowToFill(std::int32_t AEndRow) const;
+    std::int32_t GetMaxTopRow() const;
+    std::int32_t GetLeftColToFill(std::int32_t AEndCol) const;
+    std::int32_t GetMaxLeftCol() const;
+    // Brings a cell into view: a column right of the view becomes the
+    // rightmost that fits, a row below moves the view by the difference.
+    void ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible, bool AVertMustFullVisible);
+    virtual std::int32_t GetFooterHeight() const { return 0; }
+
+    // Zoom in percent: values of 4 and below are ignored; while loading it
+    // is only stored and applied when loading ends.
+    std::int32_t ViewZoom() const { return FZoom; }
+    void SetViewZoom(std::int32_t AValue);
+    std::int32_t RawToView(std::int32_t ASize) const;
+    std::int32_t ViewToRaw(std::int32_t ASize) const;
+    // Pixels of the top row (left column) scrolled out of view; setting one
+    // may move the top row (left column) to the row holding that pixel.
+    std::int32_t TopRowOffset() const { return FTopLeftOffset.y(); }
+    void SetTopRowOffset(std::int32_t AValue);
+    std::int32_t LeftColOffset() const { return FTopLeftOffset.x(); }
+    void SetLeftColOffset(std::int32_t AValue);
+    // A host scrolls smoothly by the difference of successive positions.
+    std::int32_t ViewScrollX() const { return FViewScrollX; }
+    void SetViewScrollX(std::int32_t AValue);
+    std::int32_t ViewScrollY() const { return FViewScrollY; }
+    void SetViewScrollY(std::int32_t AValue);
+
+    std::function<void(std::int32_t, bool)> OnScroll;
+    std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
+    // The last scroll information given to each bar.
+    const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
+    bool GetHScrollInfo(TScrollInfo &AInfo) const;
+    // The thumb: the row (column) after APos visible rows (columns) past the
+    // frozen boundary.
+    std::int32_t RowOfThumb(std::int32_t APos) const;
+    std::int32_t ColOfThumb(std::int32_t APos) const;
+    TGxNameObjects &NameObjects() const { return *FNameObjects; }
+
+    // Update bracket: repaints, scroll bars and notifications wait for the
+    // outermost EndUpdate. An extra EndUpdate keeps the lock at 0.
+    void BeginUpdate() { ++FUpdateLock; }
+    void EndUpdate(bool AInvalidate = true);
+    bool IsUpdating() const { return FUpdateLock > 0; }
+
+    // Cells: GetCells makes the cell on first access; SeekCell never does.
+    TGxCell &GetCells(std::int32_t ACol, std::int32_t ARow);
+    bool SeekCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const;
+    bool TryCellValue(std::int32_t ACol, std::int32_t ARow, long double &AValue) const;
+    bool IsEmptyRow(std::int32_t ARow) const;
+    TCells &CellStorage() const { return *FCells; }
+    TCellClassManager &CellClass() const { return *FCellClass; }
+    TGxGridColumn &GetColumns(std::int32_t ACol);
+    TGxGridColumn *ColumnIfAny(std::int32_t ACol) const;
+    TGxGridRow &GetRowObject(std::int32_t ARow);
+    virtual std::unique_ptr<TGxGridRow> CreateRowObject(TGqGridRow &AOwner);
+
+    // The current cell.
+    TGxGridSelection &Selection() { return FSelection; }
+    std::int32_t CurCol() const { return FSelection.FCurrent.x(); }
+    std::int32_t CurRow() const { return FSelection.FCurrent.y(); }
+    QPoint CurColRow() const { return FSelection.FCurrent; }
+    void SetCurCol(std::int32_t AValue) { FSelection.SetCurrent(QPoint(AValue, CurRow())); }
+    void SetCurRow(std::int32_t AValue) { FSelection.SetCurrent(QPoint(CurCol(), AValue)); }
+    TGxCell &CurCell() { return GetCells(CurCol(), CurRow()); }
+    TGxCell *ActiveCell() const { return FActiveCell; }
+    // The current-cell protocol: AScroll brings the cell into view,
+    // ACollapse collapses the selection onto it.
+    void ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse);
+    void ActivateCell(const QPoint &ACoord);
+    void DeactivateCell() { SetActiveCell(nullptr); }
+    // The cell that receives input: the old one exits, the new one enters.
+    void SetActiveCell(TGxCell *ACell);
+    void SetOnCurrentChanged(TGxGridEvents::TCellNotify AHandler);
+    virtual TGridRegion CoordHitTest(const QPoint &ACoord) const;
+    bool InClientRange(const QPoint &ACoord) const;
+
+    // Clearing: an OnBeforeClear refusal clears nothing; no cell is made.
+    void Clear(bool AEditMode);
+    void Clear(const QRect &ARange, bool AEditMode);
+    virtual void ClearAll();
+    virtual void Reset();
+
+    // Structural edits: without a command history or model, directly.
+    virtual void InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter);
+    virtual void InsertCol(std::int32_t AIndex, std::int32_t ACount);
+    virtual void DeleteRow(std::int32_t AIndex, std::int32_t ACount);
+    virtual void DeleteCol(std::int32_t AIndex, std::int32_t ACount);
+    virtual void DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount);
+    virtual void DoInsertCol(std::int32_t AIndex, std::int32_t ACount);
+    virtual void DoDeleteRow(std::int32_t AIndex, std::int32_t ACount);
+    virtual void DoDeleteCol(std::int32_t AIndex, std::int32_t ACount);
+    // Direct moves: the cells, handles, registrations and sizes follow.
+    // Answers the row's final index.
+    virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
+    virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
+
+    // Helpmates: kept for others, never freed by the grid.
+    void AddHelpmate(void *AMate);
+    void RemoveHelpmate(void *AMate);
+    std::int32_t HelpmateCount() const { return std::int32_t(FHelpmates ? FHelpmates->size() : 0); }
+
+    virtual std::int32_t GetSheetIndex() const { return -1; }
+    virtual std::int32_t GetGlobalSheetIndex() const { return -1; }
+    virtual bool CanAutoCalculate() const;
+    // The base grid has no formulas: it raises "Do not support".
+    virtual TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode);
+    virtual void FreeFormulaCode(TGxFormulaCode *) {}
+
+    // Dispatchers: each fires its event when assigned (the W form first).
+    bool DoCurrentChanging(const QPoint &ACoord);
+    void DoCurrentChanged(const QPoint &ACoord);
+    void DoGetCellText(std::int32_t ACol, std::int32_t ARow, bool ADisplayText, QString &AValue) const;
+    void DoSetCellText(std::int32_t ACol, std::int32_t ARow, bool ADisplayText, QString &AValue);
+    bool DoCellTextChanging(const QPoint &ACoord, QString &AValue);
+    void DoCellTextChanged(std::int32_t ACol, std::int32_t ARow);
+    bool DoFormatNumber(const TGxCell &ACell, QString &AText) const;
+    void DoCellCanEdit(const QPoint &ACoord, bool &AAllow) const;
+    void DoCellCanModify(const QPoint &ACoord, bool &AAllow) const;
+    void DoCellCanSelect(std::int32_t ACol, std::int32_t ARow, bool &AAllow) const;
+    bool DoBeforeClear(const QRect &ARange);
+    void DoAfterClear(const QRect &ARange);
+    void DoCellFreeData(std::int32_t ACol, std::int32_t ARow);
+    void DoDelayLoadCellValue(TGxCell &ACell);
+    virtual void RowsInserted(std::int32_t AIndex, std::int32_t ACount);
+    virtual void ColsInserted(std::int32_t AIndex, std::int32_t ACount);
+
+    // The value-change chain of a cell.
+    void CellValueChangedNotify(TGxCell &ACell);
+    virtual void CellValueChanged(TGxCell &ACell);
+    virtual void DoCellValueChanged(TGxCell &ACell);
+    void NeedAjustRowHeight(const TGxCell &ACell);
+
+    // Bookkeeping of cells leaving or being replaced.
+    void CellDestroyed(const TGxCell &ACell);
+    void CellReplaced(const TGxCell &AOld, TGxCell &ANew);
+
+    // Geometry, painting, the editor, merged regions and images: empty here.
+    virtual void InvalidateCell(std::int32_t, std::int32_t) {}
+    virtual void InvalidateRow(std::int32_t, std::int32_t) {}
+    virtual void InvalidateCol(std::int32_t, std::int32_t) {}
+    virtual void InvalidateView() {}
+    virtual bool IsUnionMainCell(const TGxCell &) const { return false; }
+    virtual bool ReCalcCoord(QPoint &) const { return false; }
+
+protected:
+    virtual void Loaded();
+    // The window appears: both bars with their positions.
+    void showEvent(QShowEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
+    // Qt's own scrolling is not used: the grid scrolls by coordinates.
+    void scrollContentsBy(int, int) override {}
+    // Builds the scroll information of one bar and applies it.
+    virtual void UpdateScrollBar(bool AIsVert, bool AUpdatePos);
+    virtual void UpdateCachedBottomRight() {}
+    // Moves the window content after the top-left coordinate changed.
+    virtual void ScrollViewContent(const QPoint &, const QPoint &) { viewport()->update(); }
+    virtual void ShowEditor() {}
+    virtual void HideEditor() {}
+    virtual bool Editing() const { return false; }
+    // True while the editor writes this very cell back.
+    virtual bool IsSavingCell(const TGxCell &) const { return false; }
+    virtual void AdjustRowHeightAuto(std::int32_t) {}
+    virtual void ClearImages() {}
+    virtual void CancelMode();
+    virtual void RowCountChanged(std::int32_t, std::int32_t) {}
+    virtual void ColWidthChanged(std::int32_t ACol, std::int32_t AWidth);
+    virtual void RowHeightChanged(std::int32_t ARow, std::int32_t AHeight);
+    virtual void RepaintAfterSizeChange(bool /*AIsRow*/, std::int32_t, std::int32_t) {}
+    // The active cell's editor follows a size change of its column or row.
+    virtual void RelocateEditor() {}
+    virtual void ColCountChanged(std::int32_t, std::int32_t) {}
+    // After every scroll: the new left column and true, or the top row and false.
+    virtual void Scrolled(std::int32_t APos, bool AIsHorz);
+
+private:
+    void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
+    void SkipHiddenLeftCol();
+    TScrollInfo VertScrollInfo(bool AUpdatePos) const;
+    TScrollInfo HorzScrollInfo(bool AUpdatePos) const;
+    void ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo);
+    void ScrollBarAction(bool AIsVert, int AAction);
+    // Hidden rows (ascending), rebuilt when marked stale.
+    const std::vector<std::int32_t> &HiddenRows() const;
+    void HiddenRowsChanged() { FHiddenRowsStale = true; }
+    void SkipHiddenTopRow();
+    void ShiftFixedCols(std::int32_t AIndex, std::int32_t ACount);
+    void DropRows(std::int32_t AFrom, std::int32_t ATo);
+    void DropCols(std::int32_t AFrom, std::int32_t ATo);
+    void ClearCells(const QRect &ARange, bool AEditMode);
+    void PostValueChanged(const TGxCell &ACell);
+    void WorkAutoHeightQueue();
+
+    std::unique_ptr<TGxGridStyle> FStyle;
+    std::unique_ptr<TGxNameObjects> FNameObjects;
+    std::unique_ptr<TCells> FCells;
+    std::unique_ptr<TCellClassManager> FCellClass;
+    std::unique_ptr<TVornGridColList> FColumnList;
+    std::unique_ptr<TGxColWidths> FColWidths;
+    std::unique_ptr<TGxRowHeights> FRowHeights;
+    std::unique_ptr<std::vector<void *>> FHelpmates;
+    std::set<std::int32_t> FNeedAdustHeightRows;
+    TGxGridSelection FSelection{*this};
+
+    std::int32_t FRowCount = 0;
+    std::int32_t FColCount = 0;
+    std::int32_t FFixedRowCount = 1;
+    std::int32_t FFixedColCount = 1;
+    std::int32_t FHiddenRowCount = 0;
+    std::int32_t FHiddenColCount = 0;
+    std::int32_t FDataRowCount = -1;
+    std::int32_t FExtendDataRows = 0;
+    std::int32_t FDefaultFixedRowHeight = 0;
+    std::int32_t FDefaultFixedColWidth = 0;
+    QPoint FTopLeftCoord{1, 1};
+    QPoint FTopLeftOffset{0, 0};
+    QPoint FOldTopLeftOffset{0, 0};
+    std::int32_t FZoom = 100;
+    std::int32_t FViewScrollX = 0;
+    std::int32_t FViewScrollY = 0;
+    std::int32_t FGridRectLeft = 0;
+    std::int32_t FGridRectTop = 0;
+    QPoint FViewLockCoord{1, 1};
+    TGridOptions FOptions;
+    TGridOptionsEx FOptionsEx;
+    TGridState FGridState = gsNormal;
+    std::int32_t FUpdateLock = 0;
+    std::int32_t FLoading = 0;
+    TGxCell *FActiveCell = nullptr;
+    bool FDestroying = false;
+    bool FAutoRowCount = false;
+    bool FAutoColCount = false;
+    bool FIsScrolling = false;
+    mutable bool FHiddenRowsStale = true;
+    mutable std::vector<std::int32_t> FHiddenRows;
+    TScrollInfo FVertInfo;
+    TScrollInfo FHorzInfo;
+    bool FAutoRowHeight = false;
+    bool FAllowEdit = true;
+    bool FIsProtected = true;
+    bool FDontShowZero = false;
+    bool FDelayLoadMode = false;
+    bool FEnableGetCellTextEvent = true;
+    bool FIsValueChanging = false;
+    bool FNewColRowVisible = true;
+    TGxGridEvents::TCellNotify FOnCurrentChanged;
+};
+
+// The grid placed on forms.
+class TVornGrid : public TGxCustomGrid
+{
+public:
+    using TGxCustomGrid::TGxCustomGrid;
+};
+
+class TGqGrid : public TVornGrid
+{
+public:
+    using TVornGrid::TVornGrid;
+};

@@ -1,0 +1,291 @@
+// The geometry of the grid: cell coordinates to viewport pixels and back,
+// the scroll position and the frozen boundary.
+
+#include "GxCustomGrid.h"
+#include "GxGridRowColumn.h"
+#include "GxStyleRecord.h"
+
+#include <algorithm>
+#include <limits>
+
+std::int32_t TGxCustomGrid::ClientWidth() const
+{
+    return viewport()->width();
+}
+
+std::int32_t TGxCustomGrid::ClientHeight() const
+{
+    return viewport()->height();
+}
+
+std::int32_t TGxCustomGrid::GetViewColWidth(std::int32_t ACol) const
+{
+    return FColWidths->GetViewSize(ACol);
+}
+
+std::int32_t TGxCustomGrid::GetViewRowHeight(std::int32_t ARow) const
+{
+    return FRowHeights->GetViewHeight(ARow);
+}
+
+std::int32_t TGxCustomGrid::CalcViewLockX() const
+{
+    return FColWidths->SummTo(0, ViewLockCol()) + FGridRectLeft;
+}
+
+std::int32_t TGxCustomGrid::CalcViewLockY() const
+{
+    return FRowHeights->SummTo(0, ViewLockRow()) + FGridRectTop;
+}
+
+std::int32_t TGxCustomGrid::CalcLeft(std::int32_t ACol) const
+{
+    if (ACol < ViewLockCol())
+        return FColWidths->SummTo(0, ACol) + FGridRectLeft;
+    const std::int32_t col = ACol > FColCount ? FColCount - 1 : ACol;
+    return FColWidths->SummTo(LeftCol(), col) + CalcViewLeftColX();
+}
+
+std::int32_t TGxCustomGrid::CalcTop(std::int32_t ARow) const
+{
+    if (ARow < ViewLockRow())
+        return FRowHeights->SummTo(0, ARow) + FGridRectTop;
+    return FRowHeights->SummTo(TopRow(), std::min(ARow, FRowCount)) + CalcViewTopRowY();
+}
+
+QPoint TGxCustomGrid::PtToCoord(const QPoint &APoint) const
+{
+    std::int32_t x = APoint.x(), y = APoint.y();
+    const std::int32_t col = x < CalcViewLockX() ? FColWidths->ScanIndex(0, x, FGridRectLeft)
+                                                 : FColWidths->ScanIndex(LeftCol(), x, CalcViewLeftColX());
+    const std::int32_t row = y < CalcViewLockY() ? FRowHeights->ScanIndex(0, y, FGridRectTop)
+                                                 : FRowHeights->ScanIndex(TopRow(), y, CalcViewTopRowY());
+    return QPoint(col, row);
+}
+
+std::int32_t TGxCustomGrid::CalcRightCol(bool AHorzMustFullVisible, bool AClipInGridRange) const
+{
+    std::int32_t edge = ClientWidth();
+    std::int32_t col = FColWidths->ScanIndex(LeftCol(), edge, CalcViewLeftColX());
+    if (AHorzMustFullVisible || edge == ClientWidth())
+        --col;
+    return AClipInGridRange ? std::min(col, GetViewColCount() - 1) : col;
+}
+
+std::int32_t TGxCustomGrid::CalcBottomRow(bool AVertMustFullVisible, bool AClipInGridRange) const
+{
+    const std::int32_t limit = ClientHeight() - GetFooterHeight();
+    std::int32_t edge = limit;
+    std::int32_t row = FRowHeights->ScanIndex(TopRow(), edge, CalcViewTopRowY());
+    if (AVertMustFullVisible || edge == limit)
+        --row;
+    return AClipInGridRange ? std::min(row, GetViewRowCount() - 1) : row;
+}
+
+QPoint TGxCustomGrid::BottomRightCoord(bool AHorzMustFullVisible, bool AVertMustFullVisible,
+                                       bool AClipInGridRange) const
+{
+    return QPoint(CalcRightCol(AHorzMustFullVisible, AClipInGridRange),
+                  CalcBottomRow(AVertMustFullVisible, AClipInGridRange));
+}
+
+std::int32_t TGxCustomGrid::GetTopRowToFill(std::int32_t AEndRow) const
+{
+    const std::int32_t top = CalcViewLockY();
+    std::int32_t room = ClientHeight() - GetFooterHeight();
+    std::int32_t row = std::min(AEndRow, GetViewRowCount());
+    while (room > top && row > ViewLockRow())
+        room -= GetViewRowHeight(--row);
+    if (room <= top)
+        ++row;
+    while (row < GetViewRowCount() && GetRowHeights(row) == 0)
+        ++row;
+    return row;
+}
+
+std::int32_t TGxCustomGrid::GetMaxTopRow() const
+{
+    return GetTopRowToFill(std::numeric_limits<std::int32_t>::max());
+}
+
+std::int32_t TGxCustomGrid::GetLeftColToFill(std::int32_t AEndCol) const
+{
+    const std::int32_t left = CalcViewLockX();
+    std::int32_t room = ClientWidth();
+    std::int32_t col = std::min(AEndCol, GetViewColCount());
+    while (room > left && col > ViewLockCol())
+        room -= GetViewColWidth(--col);
+    if (room <= left)
+        ++col;
+    while (col < GetViewColCount() && GetColWidths(col) == 0)
+        ++col;
+    return col;
+}
+
+std::int32_t TGxCustomGrid::GetMaxLeftCol() const
+{
+    return GetLeftColToFill(std::numeric_limits<std::int32_t>::max());
+}
+
+namespace {
+
+// Steps an index off hidden entries in the direction it moved, then once
+// off a hidden frozen edge.
+template <class THidden>
+std::int32_t GxGeometrySkipHidden(std::int32_t AIndex, std::int32_t AOld, std::int32_t ALock, std::int32_t ACount,
+                                  THidden AHidden)
+{
+    if (AIndex != AOld || AHidden(AIndex)) {
+        const std::int32_t step = AIndex < AOld ? -1 : 1;
+        while (AHidden(AIndex) && AIndex > ALock && AIndex < ACount)
+            AIndex += step;
+        if (AIndex == ALock && AHidden(AIndex))
+            ++AIndex;
+    }
+    return AIndex;
+}
+
+} // namespace
+
+// Y is bounded by the last row as X by the last column: an unbounded top
+// row would make the scroll range count to the largest integer.
+void TGxCustomGrid::SetTopLeftCoord(const QPoint &AValue)
+{
+    if (FDestroying)
+        return;
+    const QPoint old = FTopLeftCoord;
+    std::int32_t x = std::clamp(AValue.x(), ViewLockCol(), std::max(ViewLockCol(), GetViewColCount() - 1));
+    std::int32_t y = std::clamp(AValue.y(), ViewLockRow(), std::max(ViewLockRow(), GetViewRowCount() - 1));
+    y = GxGeometrySkipHidden(y, old.y(), ViewLockRow(), GetViewRowCount(),
+                             [this](std::int32_t ARow) { return GetRowHeights(ARow) == 0; });
+    x = GxGeometrySkipHidden(x, old.x(), ViewLockCol(), GetViewColCount(),
+                             [this](std::int32_t ACol) { return GetColWidths(ACol) == 0; });
+    y = std::min(y, std::max(ViewLockRow(), GetViewRowCount() - 1));
+    x = std::min(x, std::max(ViewLockCol(), GetViewColCount() - 1));
+    if (QPoint(x, y) == old)
+        return;
+    FIsScrolling = true;
+    FTopLeftCoord = QPoint(x, y);
+    if (HandleAllocated()) {
+        ScrollViewContent(old, FOldTopLeftOffset);
+        UpdateScrollBar(false, true);
+        UpdateScrollBar(true, true);
+    }
+    if (x != old.x())
+        Scrolled(x, true);
+    if (y != old.y())
+        Scrolled(y, false);
+    FIsScrolling = false;
+}
+
+void TGxCustomGrid::SetViewLockCoord(const QPoint &AValue)
+{
+    if (AValue.x() != FViewLockCoord.x()) {
+        const std::int32_t x = AValue.x() > FFixedColCount && AValue.x() < FColCount ? AValue.x() : FFixedColCount;
+        FViewLockCoord.setX(x);
+        FTopLeftCoord.setX(x);
+        UpdateScrollBar(false, false);
+        InvalidateView();
+    }
+    if (AValue.y() != FViewLockCoord.y()) {
+        const std::int32_t y = AValue.y() > FFixedRowCount && AValue.y() < FRowCount ? AValue.y() : FFixedRowCount;
+        FViewLockCoord.setY(y);
+        FTopLeftCoord.setY(y);
+        UpdateScrollBar(true, false);
+        InvalidateView();
+    }
+}
+
+void TGxCustomGrid::ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible, bool AVertMustFullVisible)
+{
+    if (!HandleAllocated())
+        return;
+    const QPoint bottomRight = BottomRightCoord(AHorzMustFullVisible, AVertMustFullVisible, false);
+    if (ACoord.x() < LeftCol() && ACoord.x() >= ViewLockCol()) {
+        SetTopLeftCoord(QPoint(ACoord.x(), TopRow()));
+    } else if (ACoord.x() > bottomRight.x()) {
+        std::int32_t room = ClientWidth() - GetViewColWidth(ACoord.x());
+        std::int32_t col = ACoord.x();
+        while (col > ViewLockCol() && room >= CalcViewLockX())
+            room -= GetViewColWidth(--col);
+        SetLeftCol(col + 1);
+    }
+    if (ACoord.y() < TopRow() && ACoord.y() >= ViewLockRow())
+        SetTopLeftCoord(QPoint(LeftCol(), std::min(ACoord.y(), GetMaxTopRow())));
+    else if (ACoord.y() >= bottomRight.y())
+        SetTopRow(std::min(ACoord.y() + TopRow() - bottomRight.y(), GetMaxTopRow()));
+}
+
+void TGxCustomGrid::Scrolled(std::int32_t APos, bool AIsHorz)
+{
+    if (OnScroll)
+        OnScroll(APos, AIsHorz);
+    const auto &event = AIsHorz ? OnHorzScroll : OnVertScroll;
+    if (event)
+        event(this, APos);
+}
+
+void TGxCustomGrid::SetViewZoom(std::int32_t AValue)
+{
+    if (AValue <= 4)
+        return;
+    if (IsLoading()) {
+        FZoom = AValue;
+        return;
+    }
+    if (AValue == FZoom)
+        return;
+    FZoom = AValue;
+    FColWidths->SetViewZoom(AValue);
+    FRowHeights->SetZoom(AValue);
+    HiddenRowsChanged();
+    UpdateScrollBar(false, true);
+    UpdateScrollBar(true, true);
+    InvalidateView();
+}
+
+std::int32_t TGxCustomGrid::RawToView(std::int32_t ASize) const
+{
+    return GxMulDiv(ASize, FZoom, 100);
+}
+
+std::int32_t TGxCustomGrid::ViewToRaw(std::int32_t ASize) const
+{
+    return GxMulDiv(ASize, 100, FZoom);
+}
+
+void TGxCustomGrid::SetTopRowOffset(std::int32_t AValue)
+{
+    std::int32_t top = AValue;
+    const std::int32_t row = FRowHeights->ScanIndex(TopRow(), top, 0);
+    FOldTopLeftOffset = FTopLeftOffset;
+    FTopLeftOffset.setY(AValue - top);
+    SetTopRow(row);
+    FOldTopLeftOffset = FTopLeftOffset;
+}
+
+void TGxCustomGrid::SetLeftColOffset(std::int32_t AValue)
+{
+    std::int32_t left = AValue;
+    const std::int32_t col = FColWidths->ScanIndex(LeftCol(), left, 0);
+    FOldTopLeftOffset = FTopLeftOffset;
+    FTopLeftOffset.setX(AValue - left);
+    SetLeftCol(col);
+    FOldTopLeftOffset = FTopLeftOffset;
+}
+
+void TGxCustomGrid::SetViewScrollX(std::int32_t AValue)
+{
+    if (AValue == FViewScrollX)
+        return;
+    SetLeftColOffset(LeftColOffset() + AValue - FViewScrollX);
+    FViewScrollX = AValue;
+}
+
+void TGxCustomGrid::SetViewScrollY(std::int32_t AValue)
+{
+    if (AValue == FViewScrollY)
+        return;
+    SetTopRowOffset(TopRowOffset() + AValue - FViewScrollY);
+    FViewScrollY = AValue;
+}

@@ -1,0 +1,158 @@
+#include "GxGridRowColumn.h"
+
+#include "Cells.h"
+#include "GxCustomGrid.h"
+#include "GxGridStyle.h"
+#include "GxRefName.h"
+#include "GxStyleRecord.h"
+
+TGxStyledHandle::TGxStyledHandle() = default;
+
+TGxStyledHandle::~TGxStyledHandle() = default;
+
+TGxGridStyle &TGxStyledHandle::Style()
+{
+    if (!FStyle) {
+        FStyle = std::make_unique<TGxGridStyle>(DefaultGridStyle());
+        FStyle->SetOnChange([this](TGxGridResObject *) { StyleChanged(); });
+    }
+    return *FStyle;
+}
+
+void TGxStyledHandle::SetStyle(const TGxGridStyle &AValue)
+{
+    Style().Assign(AValue);
+}
+
+TGxGridRow::TGxGridRow(TGqGridRow &AOwner) : FOwner(AOwner)
+{
+}
+
+TGxCustomGrid &TGxGridRow::Grid() const
+{
+    return FOwner.Container().Grid();
+}
+
+std::int32_t TGxGridRow::RowIndex() const
+{
+    return FOwner.RowIndex();
+}
+
+bool TGxGridRow::IsDefaultStyle()
+{
+    return !HasOwnStyle() || Style().IsDefault() || Style().Equal(Grid().Style());
+}
+
+void TGxGridRow::SetOption(TGxGridRowOption AOption, bool AValue)
+{
+    if (AOption > 7)
+        return;
+    const auto bit = std::uint8_t(1u << AOption);
+    FOptions = AValue ? std::uint8_t(FOptions | bit) : std::uint8_t(FOptions & ~bit);
+}
+
+void TGxGridRow::StyleChanged()
+{
+    if (!Grid().IsUpdating())
+        Grid().InvalidateRow(RowIndex(), 1);
+}
+
+QString TGxGridColumn::RefName() const
+{
+    return ColNumberToName(FColIndex - FGrid.FixedColCount() + 1);
+}
+
+void TGxGridColumn::StyleChanged()
+{
+    if (!FGrid.IsUpdating())
+        FGrid.InvalidateCol(FColIndex, 1);
+}
+
+void TVornGridColList::Renumerate(int AFrom, int ATo)
+{
+    for (int index = AFrom; index <= ATo && index < Count(); ++index) {
+        if (TGxGridColumn *column = Column(index))
+            column->FColIndex = index;
+    }
+}
+
+std::int32_t TGxColWidths::GetSize(std::int32_t AIndex) const
+{
+    const TGxGridColumn *column = FGrid.ColumnIfAny(AIndex);
+    return column && !column->Visible() ? 0 : TSizes::GetSize(AIndex);
+}
+
+TGxRowHeights::TGxRowHeights(TGxCustomGrid &AGrid, TCells &ACells) : FGrid(AGrid), FCells(ACells)
+{
+}
+
+std::int32_t TGxRowHeights::GetHeight(std::int32_t AIndex) const
+{
+    const TGqGridRow *row = FCells.RowIfAny(AIndex);
+    return row ? row->Height() : FDefaultRowHeight;
+}
+
+std::int32_t TGxRowHeights::GetViewHeight(std::int32_t AIndex) const
+{
+    const std::int32_t height = GetHeight(AIndex);
+    return FZoom == 100 ? height : GxMulDiv(height, FZoom, 100);
+}
+
+bool TGxRowHeights::GetVisible(std::int32_t AIndex) const
+{
+    const TGqGridRow *row = FCells.RowIfAny(AIndex);
+    return !row || row->Visible();
+}
+
+void TGxRowHeights::SetHeight(std::int32_t AIndex, std::int32_t AValue)
+{
+    FCells.Row(AIndex).SetHeight(AValue);
+}
+
+void TGxRowHeights::SetViewHeight(std::int32_t AIndex, std::int32_t AValue)
+{
+    SetHeight(AIndex, FZoom == 100 ? AValue : GxMulDiv(AValue, 100, FZoom));
+}
+
+void TGxRowHeights::SetVisible(std::int32_t AIndex, bool AValue)
+{
+    FCells.Row(AIndex).SetVisible(AValue);
+}
+
+std::int32_t TGxRowHeights::SummTo(std::int32_t AFromIndex, std::int32_t ATo) const
+{
+    if (ATo < AFromIndex)
+        return -SummTo(ATo, AFromIndex);
+    std::int32_t sum = 0;
+    for (std::int32_t index = AFromIndex; index < ATo; ++index)
+        sum += GetViewHeight(index);
+    return sum;
+}
+
+// Past the stored rows with no default height every row is empty: the
+// walks stop there rather than run forever.
+std::int32_t TGxRowHeights::ScanIndex(std::int32_t AFromIndex, std::int32_t &ASumm, std::int32_t ABaseSumm) const
+{
+    const bool endless = FDefaultRowHeight <= 0;
+    std::int32_t row = AFromIndex, top = ABaseSumm;
+    if (ABaseSumm <= ASumm) {
+        for (std::int32_t height = GetViewHeight(row); top + height <= ASumm; height = GetViewHeight(++row)) {
+            if (height == 0 && endless && row > FCells.HighBound())
+                break;
+            top += height;
+        }
+    } else {
+        while (top >= ASumm && !(endless && row <= 0)) {
+            --row;
+            top -= GetViewHeight(row);
+        }
+    }
+    ASumm = top;
+    return row;
+}
+
+void TGxRowHeights::SetDefaultSize(std::int32_t AValue)
+{
+    FCells.SetDefaultRowHeight(AValue);
+    FDefaultRowHeight = AValue;
+}

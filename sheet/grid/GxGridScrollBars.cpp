@@ -1,0 +1,237 @@
+// The two scroll bars: the scroll information the grid computes, kept per
+// bar and applied to Qt's bars, and the bars' actions mapped back onto the
+// top-left coordinate.
+
+#include "Cells.h"
+#include "GxCustomGrid.h"
+#include "GxGridRowColumn.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t GxSifRange = 1, GxSifPage = 2, GxSifPos = 4;
+
+} // namespace
+
+const std::vector<std::int32_t> &TGxCustomGrid::HiddenRows() const
+{
+    if (FHiddenRowsStale) {
+        FHiddenRows.clear();
+        FCells->ForAll([this](int ARow, TGxObject *AStorage) {
+            if (static_cast<TGqGridRow *>(AStorage)->Height() == 0 || FRowHeights->GetViewHeight(ARow) == 0)
+                FHiddenRows.push_back(ARow);
+            return 0;
+        });
+        FHiddenRowsStale = false;
+    }
+    return FHiddenRows;
+}
+
+// O(1) without hidden rows; otherwise two searches in the hidden index.
+std::int32_t TGxCustomGrid::CountVisibleRows(std::int32_t AFrom, std::int32_t ATo) const
+{
+    if (ATo < AFrom)
+        return 0;
+    std::int32_t count = ATo - AFrom + 1;
+    if (FHiddenRowCount == 0 && FRowHeights->DefaultSize() > 0)
+        return count;
+    if (FRowHeights->DefaultSize() <= 0) {
+        count = 0;
+        for (std::int32_t row = AFrom; row <= ATo; ++row)
+            count += GetRowHeights(row) != 0;
+        return count;
+    }
+    const std::vector<std::int32_t> &hidden = HiddenRows();
+    return count - std::int32_t(std::upper_bound(hidden.begin(), hidden.end(), ATo) -
+                                std::lower_bound(hidden.begin(), hidden.end(), AFrom));
+}
+
+std::int32_t TGxCustomGrid::CountVisibleCols(std::int32_t AFrom, std::int32_t ATo) const
+{
+    std::int32_t count = 0;
+    for (std::int32_t col = AFrom; col <= ATo; ++col)
+        count += GetColWidths(col) != 0;
+    return count;
+}
+
+std::int32_t TGxCustomGrid::RowOfThumb(std::int32_t APos) const
+{
+    const std::int32_t last = GetViewRowCount();
+    std::int32_t row = ViewLockRow() + APos;
+    if (FHiddenRowCount > 0) {
+        // Each hidden row passed pushes the target one further.
+        for (std::int32_t next = row; row < last; row = next) {
+            next = ViewLockRow() + APos + (row - ViewLockRow() + 1 - CountVisibleRows(ViewLockRow(), row));
+            if (next == row)
+                break;
+        }
+    }
+    row = std::min(row, last);
+    while (row < last && GetRowHeights(row) == 0)
+        ++row;
+    return row;
+}
+
+std::int32_t TGxCustomGrid::ColOfThumb(std::int32_t APos) const
+{
+    std::int32_t col = ViewLockCol(), passed = 0;
+    for (; col < GetViewColCount() && passed < APos; ++col)
+        passed += GetColWidths(col) != 0;
+    while (col < GetViewColCount() && GetColWidths(col) == 0)
+        ++col;
+    return col;
+}
+
+TScrollInfo TGxCustomGrid::VertScrollInfo(bool AUpdatePos) const
+{
+    TScrollInfo info;
+    info.fMask = GxSifRange | GxSifPage | (AUpdatePos ? GxSifPos : 0);
+    const std::int32_t lockY = CalcViewLockY();
+    std::int32_t room = ClientHeight() - GetFooterHeight();
+    std::int32_t count = 0;
+    for (std::int32_t row = GetViewRowCount() - 1; room > lockY && row >= ViewLockRow(); --row) {
+        const std::int32_t height = GetViewRowHeight(row);
+        if (height > 0) {
+            room -= height;
+            ++count;
+        }
+    }
+    info.nPage = std::uint32_t(std::max(count - (room < lockY ? 1 : 0), 0));
+    const std::int32_t hiddenFrozen = ViewLockRow() - CountVisibleRows(0, ViewLockRow() - 1);
+    if (FAutoRowCount) {
+        const std::int32_t lastInView = CalcBottomRow(false, false);
+        info.nMax = std::max(FRowCount + 3, lastInView) + hiddenFrozen - ViewLockRow() - FHiddenRowCount;
+    } else {
+        info.nMax = FRowCount + hiddenFrozen - ViewLockRow() - FHiddenRowCount - 1;
+    }
+    if ((info.nMax + 1 < 0 || info.nMax + 1 <= std::int32_t(info.nPage)) && TopRow() > ViewLockRow())
+        info.nMax += TopRow() - ViewLockRow();
+    if (AUpdatePos) {
+        info.nPos = CountVisibleRows(ViewLockRow(), TopRow()) - 1;
+        const std::int32_t rest = info.nMax - info.nPos + 1;
+        if (TopRow() > ViewLockRow() && (rest < 0 || rest < std::int32_t(info.nPage)))
+            info.nPage = std::uint32_t(std::max(rest, 0));
+    }
+    return info;
+}
+
+TScrollInfo TGxCustomGrid::HorzScrollInfo(bool AUpdatePos) const
+{
+    TScrollInfo info;
+    info.fMask = GxSifRange | GxSifPage | (AUpdatePos ? GxSifPos : 0);
+    const std::int32_t lockX = CalcViewLockX();
+    std::int32_t room = ClientWidth(), count = 0;
+    for (std::int32_t col = GetViewColCount() - 1; room > lockX && col >= ViewLockCol(); --col) {
+        const std::int32_t width = GetViewColWidth(col);
+        if (width > 0) {
+            room -= width;
+            ++count;
+        }
+    }
+    info.nPage = std::uint32_t(std::max(count - (room < lockX ? 1 : 0), 0));
+    const std::int32_t hiddenFrozen = ViewLockCol() - CountVisibleCols(0, ViewLockCol() - 1);
+    info.nMax = FColCount + hiddenFrozen - ViewLockCol() - FHiddenColCount - 1;
+    if (info.nMax + 1 <= std::int32_t(info.nPage) && LeftCol() > ViewLockCol() &&
+        CountVisibleCols(ViewLockCol(), LeftCol() - 1) > 0)
+        info.nMax += LeftCol() - ViewLockCol();
+    if (AUpdatePos)
+        info.nPos = CountVisibleCols(ViewLockCol(), LeftCol()) - 1;
+    return info;
+}
+
+void TGxCustomGrid::UpdateScrollBar(bool AIsVert, bool AUpdatePos)
+{
+    if (IsUpdating() || !HandleAllocated())
+        return;
+    TScrollInfo info = AIsVert ? VertScrollInfo(AUpdatePos) : HorzScrollInfo(AUpdatePos);
+    const bool hidden = FOptionsEx.Contains(AIsVert ? goxHideVertScrollBar : goxHideHorzScrollBar);
+    if (hidden)
+        info = TScrollInfo{28, info.fMask, 0, 0, 0, info.nPos};
+    if (!AUpdatePos)
+        info.nPos = ScrollInfo(AIsVert).nPos;
+    (AIsVert ? FVertInfo : FHorzInfo) = info;
+    ApplyScrollInfo(AIsVert, info);
+    RelocateEditor();
+}
+
+void TGxCustomGrid::ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo)
+{
+    QScrollBar *bar = AIsVert ? verticalScrollBar() : horizontalScrollBar();
+    if (!bar->property("quill.gx.connected").toBool()) {
+        bar->setProperty("quill.gx.connected", true);
+        connect(bar, &QScrollBar::actionTriggered, this, [this, AIsVert](int AAction) { ScrollBarAction(AIsVert, AAction); });
+    }
+    const QSignalBlocker blocker(bar);
+    const std::int32_t page = std::int32_t(std::max<std::uint32_t>(AInfo.nPage, 1));
+    bar->setRange(AInfo.nMin, std::max(AInfo.nMin, AInfo.nMax - page + 1));
+    bar->setPageStep(std::int32_t(AInfo.nPage));
+    bar->setValue(AInfo.nPos);
+    const bool off = FOptionsEx.Contains(AIsVert ? goxHideVertScrollBar : goxHideHorzScrollBar);
+    const Qt::ScrollBarPolicy policy = off ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (AIsVert)
+        setVerticalScrollBarPolicy(policy);
+    else
+        setHorizontalScrollBarPolicy(policy);
+}
+
+void TGxCustomGrid::ScrollBarAction(bool AIsVert, int AAction)
+{
+    QScrollBar *bar = AIsVert ? verticalScrollBar() : horizontalScrollBar();
+    switch (AAction) {
+    case QAbstractSlider::SliderSingleStepSub:
+        AIsVert ? SetTopRow(TopRow() - 1) : SetLeftCol(LeftCol() - 1);
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        AIsVert ? SetTopRow(std::min(TopRow() + 1, GetMaxTopRow())) : SetLeftCol(std::min(LeftCol() + 1, GetMaxLeftCol()));
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+    case QAbstractSlider::SliderPageStepAdd: {
+        const bool back = AAction == QAbstractSlider::SliderPageStepSub;
+        if (AIsVert)
+            SetTopRow(back ? GetTopRowToFill(TopRow() - 1) : std::min(CalcBottomRow(true, true) + 1, GetMaxTopRow()));
+        else
+            SetLeftCol(back ? GetLeftColToFill(LeftCol() - 1) : std::min(CalcRightCol(false, true) + 1, GetMaxLeftCol()));
+        break;
+    }
+    case QAbstractSlider::SliderMove:
+        AIsVert ? SetTopRow(RowOfThumb(bar->sliderPosition())) : SetLeftCol(ColOfThumb(bar->sliderPosition()));
+        break;
+    default:
+        break;
+    }
+    bar->setSliderPosition(ScrollInfo(AIsVert).nPos);
+}
+
+bool TGxCustomGrid::GetHScrollInfo(TScrollInfo &AInfo) const
+{
+    if (!HandleAllocated())
+        return false;
+    AInfo.fMask = GxSifRange | GxSifPage | GxSifPos;
+    AInfo.nMin = ViewLockCol();
+    AInfo.nMax = FColCount - 1;
+    AInfo.nPage = std::uint32_t(std::max(CalcRightCol(true, true) - LeftCol() + 1, 0));
+    AInfo.nPos = LeftCol();
+    return true;
+}
+
+void TGxCustomGrid::showEvent(QShowEvent *AEvent)
+{
+    TGxBaseCustomControl::showEvent(AEvent);
+    UpdateScrollBar(false, true);
+    UpdateScrollBar(true, true);
+    UpdateCachedBottomRight();
+}
+
+void TGxCustomGrid::resizeEvent(QResizeEvent *AEvent)
+{
+    TGxBaseCustomControl::resizeEvent(AEvent);
+    UpdateCachedBottomRight();
+    if (FDestroying)
+        return;
+    UpdateScrollBar(false, false);
+    UpdateScrollBar(true, false);
+}

@@ -1,0 +1,202 @@
+#include "GxCustomGrid.h"
+#include "GxGridRowColumn.h"
+#include "Screen.h"
+
+#include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+// A shown grid of 300 x 200 pixels with a 2-pixel sunken border.
+class TGxGridGeometryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plat::PinPixelsPerInch(96);
+        Grid.resize(300, 200);
+        Grid.show();
+    }
+
+    TGxCustomGrid Grid;
+};
+
+} // namespace
+
+TEST_F(TGxGridGeometryTest, the_client_area_is_inside_the_border)
+{
+    Grid.SetColCount(3); // every column fits: no bar takes room
+
+    EXPECT_EQ(Grid.ClientWidth(), 296);
+    EXPECT_EQ(Grid.ClientHeight(), 196);
+    Grid.SetBorderStyle(bsNone);
+    Grid.SetBorderWidth(3);
+    EXPECT_EQ(Grid.ClientWidth(), 294);
+    Grid.SetBorderStyle(bsSingle);
+    Grid.SetCtl3D(false);
+    EXPECT_EQ(Grid.ClientWidth(), 292);
+}
+
+TEST_F(TGxGridGeometryTest, positions_are_sums_of_sizes_and_stop_at_the_edges)
+{
+    EXPECT_EQ(Grid.CalcLeft(1), 40);
+    EXPECT_EQ(Grid.CalcLeft(2), 113);
+    EXPECT_EQ(Grid.CalcLeft(Grid.ColCount() + 3), Grid.CalcLeft(Grid.ColCount() - 1));
+    EXPECT_EQ(Grid.CalcTop(Grid.RowCount() + 3), Grid.CalcTop(Grid.RowCount()));
+    EXPECT_EQ(Grid.PtToCoord(QPoint(50, 5)), QPoint(1, 0));
+    EXPECT_EQ(Grid.PtToCoord(QPoint(113, 38)), QPoint(2, 2));
+}
+
+TEST_F(TGxGridGeometryTest, freezing_rows_restarts_the_scrolled_part_at_the_boundary)
+{
+    Grid.SetRowCount(10);
+
+    Grid.SetViewLockRow(5);
+    const QPoint frozen(Grid.ViewLockRow(), Grid.TopRow());
+    Grid.SetViewLockRow(10);
+    const std::int32_t atCount = Grid.ViewLockRow();
+    Grid.SetViewLockRow(5);
+    Grid.SetViewLockRow(1);
+
+    EXPECT_EQ(frozen, QPoint(5, 5));
+    EXPECT_EQ(atCount, 1);
+    EXPECT_EQ(Grid.ViewLockRow(), 1);
+}
+
+TEST_F(TGxGridGeometryTest, the_top_row_stays_in_range_and_off_hidden_rows)
+{
+    Grid.SetRowCount(100);
+    Grid.SetRowHeights(4, 0);
+    Grid.SetRowHeights(5, 0);
+
+    Grid.SetTopRow(4);
+    const std::int32_t down = Grid.TopRow();
+    Grid.SetTopRow(20);
+    Grid.SetTopRow(5);
+    const std::int32_t up = Grid.TopRow();
+    Grid.SetRowCount(10);
+    Grid.SetTopRow(std::numeric_limits<std::int32_t>::max());
+
+    EXPECT_EQ(down, 6);
+    EXPECT_EQ(up, 3);
+    EXPECT_EQ(Grid.TopRow(), 9);
+    EXPECT_EQ(Grid.GetMaxTopRow(), 1);
+}
+
+TEST_F(TGxGridGeometryTest, scrolling_into_view_places_the_cell_at_the_far_edge)
+{
+    Grid.SetColCount(20);
+    Grid.SetRowCount(100);
+
+    Grid.ScrollInView(QPoint(10, 1), true, true);
+    const std::int32_t rightmost = Grid.CalcRightCol(true, false);
+    const std::int32_t bottom = Grid.CalcBottomRow(true, false);
+    Grid.ScrollInView(QPoint(1, bottom + 5), true, true);
+
+    EXPECT_EQ(rightmost, 10);
+    EXPECT_GT(Grid.CalcLeft(11), Grid.ClientWidth() - 1 - 73);
+    EXPECT_EQ(Grid.TopRow(), 1 + 5);
+}
+
+TEST_F(TGxGridGeometryTest, an_automatic_row_count_reaches_beyond_the_rows)
+{
+    Grid.SetRowCount(10);
+    Grid.SetAutoRowCount(true);
+
+    EXPECT_TRUE(Grid.InClientRange(QPoint(1, 5000)));
+    EXPECT_EQ(Grid.GetColumns(1).RefName(), QStringLiteral("A"));
+}
+
+TEST_F(TGxGridGeometryTest, a_view_holding_every_row_has_no_range_unless_scrolled)
+{
+    Grid.SetRowCount(5);
+    Grid.SetTopRow(1);
+    const TScrollInfo fitting = Grid.ScrollInfo(true);
+
+    Grid.SetTopRow(3);
+    const TScrollInfo scrolled = Grid.ScrollInfo(true);
+
+    EXPECT_EQ(fitting.cbSize, 28u);
+    EXPECT_LE(fitting.nMax + 1, std::int32_t(fitting.nPage));
+    EXPECT_GE(scrolled.nMax, scrolled.nPos);
+    EXPECT_EQ(scrolled.nPos, 2);
+    EXPECT_EQ(Grid.verticalScrollBar()->maximum(), Grid.verticalScrollBar()->minimum() + scrolled.nMax -
+                                                      std::int32_t(std::max(scrolled.nPage, 1u)) + 1);
+}
+
+TEST_F(TGxGridGeometryTest, the_thumb_counts_visible_rows_only)
+{
+    Grid.SetRowCount(100);
+    Grid.SetRowHeights(3, 0);
+    Grid.SetRowVisible(4, false);
+
+    Grid.SetTopRow(Grid.RowOfThumb(3));
+
+    EXPECT_EQ(Grid.TopRow(), 6);
+    EXPECT_EQ(Grid.ScrollInfo(true).nPos, 3);
+    EXPECT_EQ(Grid.CountVisibleRows(1, 10), 8);
+}
+
+TEST_F(TGxGridGeometryTest, bar_actions_move_the_view_within_its_limits)
+{
+    Grid.SetRowCount(100);
+    QScrollBar *bar = Grid.verticalScrollBar();
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const std::int32_t afterLine = Grid.TopRow();
+    for (int i = 0; i < 20; ++i)
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+
+    EXPECT_EQ(afterLine, 2);
+    EXPECT_EQ(Grid.TopRow(), Grid.GetMaxTopRow());
+    EXPECT_EQ(bar->value(), Grid.ScrollInfo(true).nPos);
+}
+
+TEST_F(TGxGridGeometryTest, the_horizontal_information_names_the_columns)
+{
+    Grid.SetColCount(20);
+    Grid.SetLeftCol(4);
+    TScrollInfo info;
+
+    ASSERT_TRUE(Grid.GetHScrollInfo(info));
+
+    EXPECT_EQ(info.fMask, 7u);
+    EXPECT_EQ(info.nMin, 1);
+    EXPECT_EQ(info.nMax, 19);
+    EXPECT_EQ(info.nPos, 4);
+}
+
+TEST_F(TGxGridGeometryTest, zoom_scales_view_sizes_and_stores_raw_ones)
+{
+    Grid.SetViewZoom(150);
+    const std::int32_t zoomed = Grid.GetViewRowHeight(1);
+    Grid.RowHeights().SetViewHeight(2, 30);
+    const std::int32_t stored = Grid.GetRowHeights(2);
+    Grid.SetViewZoom(75);
+    const std::int32_t reduced = Grid.GetViewRowHeight(1);
+    Grid.SetViewZoom(4);
+
+    EXPECT_EQ(zoomed, 29);
+    EXPECT_EQ(stored, 20);
+    EXPECT_EQ(reduced, 14);
+    EXPECT_EQ(Grid.ViewZoom(), 75);
+    EXPECT_EQ(Grid.RawToView(100), 75);
+}
+
+TEST_F(TGxGridGeometryTest, pixel_offsets_move_the_top_row_and_fire_scroll_events)
+{
+    Grid.SetRowCount(100);
+    Grid.SetTopRow(3);
+    std::vector<QString> events;
+    Grid.OnScroll = [&](std::int32_t APos, bool AIsHorz) { events.push_back(QStringLiteral("scroll %1 %2").arg(APos).arg(AIsHorz)); };
+    Grid.OnVertScroll = [&](TGxCustomGrid *, std::int32_t APos) { events.push_back(QStringLiteral("vert %1").arg(APos)); };
+
+    Grid.SetTopRowOffset(25);
+
+    EXPECT_EQ(Grid.TopRow(), 4);
+    EXPECT_EQ(Grid.TopRowOffset(), 6);
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("scroll 4 0"), QStringLiteral("vert 4")}));
+}
