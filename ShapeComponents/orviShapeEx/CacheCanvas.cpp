@@ -257,7 +257,7 @@ void TCacheCanvas::LoadFromStream(QIODevice *AStream)
         throw EReadError();
     const qint32 width = qFromLittleEndian<qint32>(header.constData());
     const qint32 height = qFromLittleEndian<qint32>(header.constData() + 4);
-    if (width < 0 || height < 0 || qint64(width) * height * 4 > CacheCanvasImpl::MaxRawBytes)
+    if (width < 0 || height < 0 || qint64(width) * height > CacheCanvasImpl::MaxRawBytes / 4)
         throw EReadError();
     const qint64 bytes = qint64(width) * height * 4;
     const QByteArray pixels = inflater.Read(bytes);

@@ -110,6 +110,7 @@ TEST(TCacheCanvas, bad_raw_streams_raise_before_the_canvas_changes)
         {"short", Deflated(Header(4, 4) + QByteArray(10, 'x'))},
         {"negative", Deflated(Header(-1, 4))},
         {"huge claim", Deflated(Header(1 << 15, 1 << 15))},
+        {"claim beyond any size", Deflated(Header(0x7FFFFFFF, 0x7FFFFFFF))},
         {"no header", Deflated(QByteArray(5, 'x'))},
         {"not zlib", QByteArray("not a zlib stream")},
         {"empty", QByteArray()},
