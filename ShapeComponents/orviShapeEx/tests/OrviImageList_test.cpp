@@ -182,3 +182,25 @@ TEST(TOrviImageList, lists_of_other_depths_keep_a_mask)
     EXPECT_EQ(image.pixel(2, 2), 0xFF0000FFu);
     EXPECT_EQ(qAlpha(image.pixel(3, 3)), 0);
 }
+
+TEST(TOrviImageList, assign_to_another_list_and_draw)
+{
+    const auto list = ThreeGlyphs();
+    plat::TImageList target(8, 8);
+    target.SetColorDepth(24);
+
+    list->AssignTo(&target);
+
+    EXPECT_EQ(target.ColorDepth(), 32);
+    EXPECT_EQ(target.Width(), 16);
+    EXPECT_EQ(target.Count(), 3);
+    QImage canvas(16, 16, QImage::Format_ARGB32);
+    canvas.fill(0xFFFFFFFF);
+    QPainter painter(&canvas);
+    list->DoDraw(0, &painter, 0, 0, plat::ildNormal, true);
+    list->DoDraw(1, &painter, 8, 8, plat::ildNormal, false);
+    painter.end();
+    EXPECT_EQ(canvas.pixel(0, 0), 0xFF000000u);
+    EXPECT_NE(canvas.pixel(8, 8), 0xFF000000u); // disabled: drawn as the style greys it
+    EXPECT_NE(canvas.pixel(8, 8), 0xFFFFFFFFu);
+}
