@@ -1,10 +1,13 @@
 #include "OrviImageUtils.h"
 
+#include "ImageList.h"
 #include "OrviException.h"
 
 #include <QtCore/QIODevice>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
 
 #include <array>
 
@@ -109,4 +112,15 @@ void DrawGraphicFit(QPainter *ACanvas, int ABoxHeight, int ABoxWidth, const TOrv
     }
     // The picture covers left + 1 up to right - 2, as the box's frame needs.
     ACanvas->drawImage(target.adjusted(1, 1, -2, -2), AGraphic->Image);
+}
+
+void ShowImageListImage(QLabel *AImage, const plat::TImageList *AImageList, int AIndex)
+{
+    if (!AImage || !AImageList)
+        return;
+    AImage->clear();
+    const QImage image = AImageList->Image(AIndex);
+    if (!image.isNull())
+        AImage->setPixmap(QPixmap::fromImage(image));
+    AImage->repaint();
 }

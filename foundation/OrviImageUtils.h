@@ -8,7 +8,12 @@
 #include <memory>
 
 class QIODevice;
+class QLabel;
 class QPainter;
+
+namespace plat {
+class TImageList;
+}
 
 enum class TOrviGraphicKind { Jpeg, Bitmap, Png };
 
@@ -31,3 +36,6 @@ QString GraphicFileExt(const TOrviGraphic *AGraphic);
 // Draws the picture as large as the box allows with its proportions kept,
 // centred, inside a one-pixel margin. Nothing without canvas or picture.
 void DrawGraphicFit(QPainter *ACanvas, int ABoxHeight, int ABoxWidth, const TOrviGraphic *AGraphic);
+// Clears the control's picture and shows the list's image at AIndex in it
+// (nothing more when the index names no image). Nothing when either is absent.
+void ShowImageListImage(QLabel *AImage, const plat::TImageList *AImageList, int AIndex);

@@ -82,8 +82,9 @@ void TOrviBitmap::SetHeight(int AValue)
 void TOrviBitmap::RecreateBitmap()
 {
     OrviBitmapImpl::Fire(OnBitmapDestroy);
-    ReleaseHandle();
+    // The canvas draws through the image object: it goes first.
     FCanvas.reset();
+    ReleaseHandle();
     FBits.reset();
     FWidth = std::max(FWidth, 1);
     FHeight = std::max(FHeight, 1);

@@ -25,17 +25,20 @@ const std::vector<float> &DashPreset(TOrviStrokeDash ADash)
     return presets[ADash];
 }
 
+// A closed polygon ends in a close entry carrying the last point. The last
+// point also keeps its line entry: a close entry adds no point to a drawn
+// path nor to its bounds, so without it the last vertex would be lost.
 std::unique_ptr<TOrviPathData> PolygonPath(const TOrviPolygon &APoints, bool AClosed)
 {
     auto path = std::make_unique<TOrviPathData>();
     for (std::size_t i = 0; i < APoints.size(); ++i) {
         if (i == 0)
             path->MoveTo(APoints[i]);
-        else if (AClosed && i + 1 == APoints.size())
-            path->PathData.push_back({ovPathPointClose, APoints[i], {}, {}});
         else
             path->LineTo(APoints[i]);
     }
+    if (AClosed && !APoints.empty())
+        path->PathData.push_back({ovPathPointClose, APoints.back(), {}, {}});
     return path;
 }
 

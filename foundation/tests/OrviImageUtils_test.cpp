@@ -1,5 +1,6 @@
 #include "OrviImageUtils.h"
 
+#include "ImageList.h"
 #include "OrviException.h"
 
 #include "QuillTest.h"
@@ -8,6 +9,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
 
 namespace {
 
@@ -144,4 +146,26 @@ TEST(OrviImageUtils, fitted_picture_is_centred_inside_a_one_pixel_margin)
     QPainter painter(&canvas);
     DrawGraphicFit(&painter, 4, 4, nullptr);
     DrawGraphicFit(nullptr, 4, 4, nullptr);
+}
+
+TEST(OrviImageUtils, showing_an_image_list_image)
+{
+    plat::TImageList list(4, 3);
+    QImage red(4, 3, QImage::Format_ARGB32);
+    red.fill(0xFFFF0000);
+    list.AddMasked(red, plat::clNone);
+    QLabel label;
+    label.setText(QStringLiteral("old"));
+
+    ShowImageListImage(&label, &list, 0);
+    EXPECT_TRUE(label.text().isEmpty());
+    EXPECT_EQ(label.pixmap().size(), QSize(4, 3));
+    EXPECT_EQ(label.pixmap().toImage().pixel(1, 1), 0xFFFF0000u);
+
+    ShowImageListImage(&label, &list, 5);
+    EXPECT_TRUE(label.pixmap().isNull());
+    label.setText(QStringLiteral("kept"));
+    ShowImageListImage(&label, nullptr, 0);
+    ShowImageListImage(nullptr, &list, 0);
+    EXPECT_EQ(label.text(), QStringLiteral("kept"));
 }

@@ -1,4 +1,7 @@
 #include "GdipApi.h"
+#include "OrviCanvas.h"
+#include "OrviReporter.h"
+#include "ShapesRegistration.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,27 @@ TEST_F(GdipLoader, an_entry_the_library_lacks_answers_not_implemented)
             std::exit(result == gdip::TStartResult::Started && status == gdip::NotImplemented ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "status 6");
+}
+
+TEST_F(GdipLoader, a_library_that_does_not_start_is_reported_once_and_draws_nothing)
+{
+    Copy(QStringLiteral(QUILL_GDIPLUS_FAILING_STUB), QStringLiteral("bin/"));
+
+    EXPECT_EXIT(
+        {
+            TOrviRecordingReporter reporter;
+            const TOrviReporterScope scope(reporter);
+            const gdip::TStartResult result = gdip::Start(FDir + QStringLiteral("bin/"));
+            RegisterShapesLibrary();
+            RegisterShapesLibrary();
+            const auto canvas = DefaultCanvasClass->Create(4, 4);
+            canvas->Fill()->SetColor(0xFFFF0000);
+            canvas->FillRect({0, 0, 4, 4}, 0, 0, 0, 1);
+            const bool blank = canvas->BufferBits()[5] == 0;
+            std::fprintf(stderr, "messages %d\n", int(reporter.Messages().size()));
+            std::exit(result == gdip::TStartResult::StartFailed && reporter.Messages().size() == 1 && blank ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "messages 1");
 }
 
 TEST(GdipApi, before_start_every_entry_answers_not_implemented)

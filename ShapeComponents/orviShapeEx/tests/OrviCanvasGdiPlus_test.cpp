@@ -146,6 +146,19 @@ TEST_F(GdiPlus, ellipses_and_lines_draw_inside_their_rect)
     EXPECT_EQ(qAlpha(Frame(*canvas).pixel(2, 2)), 0);
 }
 
+TEST_F(GdiPlus, a_filled_polygon_covers_every_vertex)
+{
+    const auto canvas = NewCanvas(40, 40);
+    canvas->Fill()->SetColor(0xFF000000);
+
+    canvas->FillPolygon({{0, 0}, {30, 0}, {15, 30}}, 1);
+
+    const QImage frame = Frame(*canvas);
+    EXPECT_EQ(qAlpha(frame.pixel(15, 10)), 255);
+    EXPECT_EQ(qAlpha(frame.pixel(15, 26)), 255); // near the last vertex
+    EXPECT_EQ(qAlpha(frame.pixel(2, 25)), 0);
+}
+
 TEST_F(GdiPlus, clip_rects_limit_the_drawing)
 {
     const auto canvas = NewCanvas(40, 40);

@@ -213,9 +213,11 @@ TEST(TOrviCanvas, polygons_become_open_or_closed_paths)
     EXPECT_EQ(canvas.Paths[0].Kind, "draw");
     EXPECT_EQ(kinds(canvas.Paths[0]), (std::vector<int>{ovPathPointMoveTo, ovPathPointLineTo, ovPathPointLineTo}));
     EXPECT_EQ(canvas.Paths[1].Kind, "fill");
-    EXPECT_EQ(kinds(canvas.Paths[1]), (std::vector<int>{ovPathPointMoveTo, ovPathPointLineTo, ovPathPointClose}));
-    EXPECT_EQ(canvas.Paths[1].Points[2].StartPoint, (TOrviPoint{5, 8}));
-    EXPECT_EQ(canvas.Paths[1].Rect, (TOrviRect{0, 0, 10, 0})); // the bounds skip close entries
+    EXPECT_EQ(kinds(canvas.Paths[1]),
+              (std::vector<int>{ovPathPointMoveTo, ovPathPointLineTo, ovPathPointLineTo, ovPathPointClose}));
+    EXPECT_EQ(canvas.Paths[1].Points[3].StartPoint, (TOrviPoint{5, 8}));
+    EXPECT_EQ(canvas.Paths[0].Rect, (TOrviRect{0, 0, 10, 8}));
+    EXPECT_EQ(canvas.Paths[1].Rect, (TOrviRect{0, 0, 10, 8}));
 }
 
 TEST(TOrviCanvas, text_size_measures_in_a_wide_box)

@@ -1,0 +1,143 @@
+#pragma once
+// A small scene for shape tests: a view port and listener that record what
+// the context asks of them, a tool that remembers its shape, and shapes that
+// hit inside their box and hand out that tool.
+
+#include "GxBasicGraphicContext.h"
+#include "ShapeManager.h"
+
+#include <vector>
+
+namespace shapetest {
+
+using GxNewShapeIntfs::IJitTool;
+using GxNewShapeIntfs::IShape;
+using GxNewShapeIntfs::TJitToolRef;
+using GxNewShapeIntfs::TShapeRef;
+
+class TViewPort : public IGxViewPort
+{
+public:
+    TspRef<GxNewShapeIntfs::IShapeManager> GetShapeManager() override { return Root; }
+    TShapeRef GetSelectedShape() override { return Selected; }
+    TOrviPoint GetOrgCoordOffset() override { return Origin; }
+    TOrviPoint GetViewOrgCoord() override { return ViewOrigin; }
+    TOrviSize GetViewSize() override { return Size; }
+    float GetViewHeight() override { return Size.Height; }
+    bool GetCanMoveViewPort() override { return false; }
+    void SetCanMoveViewPort(bool) override {}
+    void SetSelectedShape(IShape *AShape) override
+    {
+        if (Selected)
+            Selected->SetSelected(false);
+        Selected = AShape;
+        if (Selected)
+            Selected->SetSelected(true);
+    }
+    TOrviSize MeasureTextRect(const QString &, TOrviFont *, float) override { return {}; }
+    bool CanPaint() override { return true; }
+    void InvalidateRect(const TOrviRect &ARect) override { Invalidated.push_back(ARect); }
+    void Invalidate() override {}
+    void RealignShapes() override {}
+
+    TspRef<GxNewShapeIntfs::IShapeManager> Root;
+    TShapeRef Selected;
+    TOrviPoint Origin;
+    TOrviPoint ViewOrigin;
+    TOrviSize Size{800, 600};
+    std::vector<TOrviRect> Invalidated;
+};
+
+class TListener : public IShapeControlLinster
+{
+public:
+    void SelectChange(IShape *) override {}
+    void ShapeDeleted(IShape *) override { ++Deleted; }
+    void ShapeCreated(IShape *) override {}
+    bool BeforeDelete(IShape *) override { return true; }
+    void PrintRect(const TOrviRect &) override {}
+    void UpdateWindow() override { ++Updates; }
+    bool GetIsShowControlBox() override { return true; }
+    void ApplyFont(TOrviCanvas *) override {}
+    void UpdateScrollBar() override {}
+    void Refresh() override {}
+    void BeginInput(int, const TOrviBounds &, const QString &) override {}
+    void EndInput() override {}
+    void InvalidateRect(const TOrviRect *) override {}
+
+    int Deleted = 0;
+    int Updates = 0;
+};
+
+// A tool that only knows its shape; Busy tools refuse to end.
+class TTool : public TspInterfacedObject, public IGetObject, public virtual IJitTool
+{
+public:
+    explicit TTool(IShape *AShape, bool ABusy = false) : Shape(AShape), Busy(ABusy) {}
+    TspInterfacedObject *GetObject() override { return this; }
+    void *GetInstance() override { return this; }
+    void DropFile(const QString &) override {}
+    void TextInput(const QString &) override {}
+    void KeyDown(std::uint16_t &, TShiftState) override {}
+    void KeyUp(std::uint16_t &, TShiftState) override {}
+    void KeyPress(QChar &) override {}
+    void LeftDoubleClick(TShiftState, float, float) override {}
+    void LeftDown(TShiftState, float, float) override {}
+    void LeftUp(TShiftState, float, float) override {}
+    void MiddleDoubleClick(TShiftState, float, float) override {}
+    void MiddleDown(TShiftState, float, float) override {}
+    void MiddleUp(TShiftState, float, float) override {}
+    void RightDoubleClick(TShiftState, float, float) override {}
+    void RightDown(TShiftState, float, float) override {}
+    void RightUp(TShiftState, float, float) override {}
+    void MouseMove(TShiftState, float, float) override {}
+    void MouseEnter() override {}
+    void MouseLeave() override {}
+    void MouseWheel(TShiftState, float, float, float, float) override {}
+    void SetCursor(TShiftState, float, float) override {}
+    void Terminate() override { Completed = !Busy; }
+    void PopupMenu(QMenu *, IGxCommandNotify *) override {}
+    TJitToolRef GetContinueTool() override { return nullptr; }
+    void Paint(TOrviCanvas *) override {}
+    void InvalidateShape() override {}
+    TShapeRef GetShape() override { return Shape; }
+    bool IsOnSameShape(IJitTool *ATool) override { return ATool && ATool->GetShape() == Shape; }
+    TGxShape *GetShapeObject() override { return Shape ? Shape->GetObject() : nullptr; }
+    bool IsSameTool(IJitTool *ATool) override { return ATool == this; }
+    bool GetCompleted() override { return Completed; }
+
+    TShapeRef Shape;
+    bool Busy;
+    bool Completed = false;
+};
+
+// A shape hit inside its box, with a press tool and a scroll tool, a settable
+// size and scroll state, and recording arrangement hooks.
+class TBox : public TGxShape
+{
+public:
+    static const TGxShapeClass &ClassRecord()
+    {
+        static const TGxShapeClass record{"TBox", &TGxShape::ClassRecord(), &GxCreateShape<TBox>, &GxBareShape<TBox>};
+        return record;
+    }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+
+    void Resize(float W, float H, float CW, float CH)
+    {
+        SetSizeFields(W, H);
+        SetContentSize(CW, CH);
+    }
+    bool HasHorzScroll() override { return Scrolls; }
+    bool PtInShape(float X, float Y) override { return OrviPointInBounds({X, Y}, GetContainerRect()); }
+    void CreatePressTool(TJitToolRef &ATool) override { ATool = spNew<TTool>(this); }
+    void CreateScrollTool(TJitToolRef &ATool) override { ATool = spNew<TTool>(this); }
+    void DoPaint(TOrviCanvas *ACanvas) override;
+    void ApplyResizeMatrix(const TOrviMatrixData &AMatrix) override { ResizeMatrix = AMatrix; }
+
+    bool Scrolls = false;
+    TOrviColor Color = 0xFF000000;
+    TOrviMatrixData ResizeMatrix{};
+};
+
+} // namespace shapetest

@@ -1,0 +1,89 @@
+#include "ImageList.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QPainter>
+
+namespace {
+
+QImage Filled(QRgb AColor, int ASize = 4)
+{
+    QImage image(ASize, ASize, QImage::Format_ARGB32);
+    image.fill(AColor);
+    return image;
+}
+
+// The pixel (1, 1) of a white canvas after drawing entry 0 at (0, 0) with AFlags.
+QRgb DrawnOnWhite(const plat::TImageList &AList, unsigned AFlags)
+{
+    QImage canvas = Filled(0xFFFFFFFF);
+    QPainter painter(&canvas);
+    EXPECT_TRUE(AList.Draw(0, &painter, 0, 0, AFlags));
+    painter.end();
+    return canvas.pixel(1, 1);
+}
+
+} // namespace
+
+TEST(TImageList, a_mask_colour_makes_its_pixels_transparent)
+{
+    plat::TImageList list(4, 4);
+    QImage image = Filled(0xFF00FF00);
+    image.setPixel(0, 0, 0xFFFF00FF);
+
+    EXPECT_EQ(list.AddMasked(image, plat::TColor(0x00FF00FF)), 0);
+
+    EXPECT_EQ(qAlpha(list.Image(0).pixel(0, 0)), 0);
+    EXPECT_EQ(list.Image(0).pixel(1, 0), 0xFF00FF00u);
+}
+
+TEST(TImageList, an_image_without_alpha_takes_it_from_the_mask)
+{
+    plat::TImageList list(4, 4);
+    QImage mask = Filled(0xFFFFFFFF);
+    mask.setPixel(2, 2, 0xFF000000);
+    QImage opaque(4, 4, QImage::Format_RGB32);
+    opaque.fill(qRgb(9, 8, 7));
+
+    list.Add(opaque, mask);
+    list.Add(Filled(0x80FF0000), mask);
+
+    EXPECT_EQ(list.Image(0).pixel(2, 2), 0xFF090807u);
+    EXPECT_EQ(qAlpha(list.Image(0).pixel(1, 1)), 0);
+    EXPECT_EQ(list.Image(1).pixel(1, 1), 0x80FF0000u); // its own alpha wins
+}
+
+TEST(TImageList, draw_flags)
+{
+    plat::TImageList list(4, 4);
+    list.Add(Filled(0x80FF0000), QImage());
+
+    const QRgb over = DrawnOnWhite(list, plat::ildImage | plat::ildTransparent);
+    EXPECT_EQ(qAlpha(over), 255);
+    EXPECT_EQ(qRed(over), 255);
+    EXPECT_NEAR(qGreen(over), 128, 1);
+    EXPECT_NEAR(qBlue(over), 128, 1);
+    EXPECT_EQ(DrawnOnWhite(list, plat::ildPreserveAlpha), 0x80FF0000u);
+    EXPECT_EQ(DrawnOnWhite(list, plat::ildMask), 0xFF000000u);
+
+    list.SetBkColor(plat::TColor(0x00000000)); // black under the entry
+    EXPECT_NEAR(qRed(DrawnOnWhite(list, plat::ildImage)), 128, 1);
+    EXPECT_EQ(qRed(DrawnOnWhite(list, plat::ildImage | plat::ildTransparent)), 255);
+}
+
+TEST(TImageList, changes_are_reported_once_per_update_bracket)
+{
+    plat::TImageList list(4, 4);
+    int changes = 0;
+    list.OnChange = [&changes](plat::TImageList *) { ++changes; };
+
+    list.BeginUpdate();
+    list.Add(Filled(0xFF000000), QImage());
+    list.Add(Filled(0xFF000000), QImage());
+    list.EndUpdate();
+    list.ReplaceMasked(7, Filled(0), 0);
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_FALSE(list.Draw(2, nullptr, 0, 0, 0));
+}
