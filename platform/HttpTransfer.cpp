@@ -80,6 +80,8 @@ size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
 int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t)
 {
     auto &hop = *static_cast<THop *>(AUser);
+    if (hop.Events.Stop && hop.Events.Stop->load())
+        return 1;
     if (!hop.Events.OnProgress || hop.DiscardBody || ADownNow == hop.LastReceived || !hop.HeadersDone)
         return 0;
     hop.LastReceived = ADownNow;
@@ -236,6 +238,10 @@ THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEve
         hop.FinishHeaders();
     else if (!hop.StoppedAtHeaders)
         FillFailure(code, message, result);
+    curl_off_t connected = 0;
+    if (result.Failure == THttpFailure::TimedOut
+        && (curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected) != CURLE_OK || connected == 0))
+        result.Failure = THttpFailure::ConnectTimedOut;
     result.StoppedAtHeaders = hop.StoppedAtHeaders;
     result.Answer = std::move(hop.Answer);
     return result;

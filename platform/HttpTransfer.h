@@ -13,6 +13,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -61,7 +62,8 @@ struct THttpAnswer
 enum class THttpFailure {
     None,
     Refused,       // no connection (refused, unreachable, name not resolved)
-    TimedOut,      // connect or read time-out
+    TimedOut,      // no data within the read time-out
+    ConnectTimedOut, // no connection within the connect time-out
     PeerClosed,    // the peer closed the connection or sent nothing
     Tls,           // handshake or certificate failure
     Aborted,       // stopped by a progress callback
@@ -93,6 +95,10 @@ struct THttpEvents
     std::function<bool(const THttpAnswer &AAnswer)> OnHeaders;
     // Bytes received so far and the expected total (0 when unknown); false aborts.
     std::function<bool(std::int64_t AReceived, std::int64_t AExpected)> OnProgress;
+    // Set from any thread to stop the transfer (Aborted); it is looked at
+    // whenever libcurl reports progress, at least once a second, also while
+    // the peer says nothing.
+    const std::atomic<bool> *Stop = nullptr;
 };
 
 class THttpTransfer
