@@ -1,5 +1,7 @@
 #include "OrviNetInfo.h"
 
+#include "OrviBizRequest.h"
+
 #include "OrviDevHabit.h"
 #include "QuillTest.h"
 
@@ -94,4 +96,14 @@ TEST(OrviSSLLoader, the_loader_thread_ends_loaded)
     StartSSLLibraryLoad();
 
     EXPECT_TRUE(quilltest::WaitFor([] { return SSL_LibraryLoadState() == slsLoaded; }));
+}
+
+TEST(TOrviNoUpdateBizRequest, tells_no_version_and_waits_briefly)
+{
+    const TOrviNoUpdateBizRequest request("http://h/login");
+
+    EXPECT_EQ(request.Url(), "http://h/login");
+    EXPECT_TRUE(request.UserAgent.endsWith("Gecko/20100101 Quillgrid/"));
+    EXPECT_EQ(request.ReadTimeout, 8000);
+    EXPECT_EQ(request.ConnectTimeout, 5000);
 }
