@@ -4,6 +4,7 @@
 #include "LogSecrets.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviCookieStore.h"
+#include "OrviCopyData.h"
 #include "OrviHttpCookies.h"
 #include "OrviHttpException.h"
 #include "OrviMultiPartParamList.h"
@@ -268,7 +269,14 @@ private:
         const QString url = AAnswer.URL.isEmpty() ? FData.URL : AAnswer.URL;
         if (FKind == lhmGet)
             WriteLog(QStringLiteral("Start DoSendContent"), TLogLevel::Info);
-        AResponse->UpdateResponse(url, AAnswer.Body, headers);
+        if (const plat::HWND window = AResponse->Handle()) {
+            // The response may live on another thread or in another process.
+            SendCopyDataString(window, WM_ORVI_RESPONSE_URL, 0, url);
+            SendCopyDataHeaders(window, WM_ORVI_RESPONSE_HEADERS, 0, headers);
+            SendCopyDataStream(window, WM_ORVI_RESPONSE_CONTENT, 0, AAnswer.Body);
+        } else {
+            AResponse->UpdateResponse(url, AAnswer.Body, headers);
+        }
         if (FKind == lhmGet)
             WriteLog(QStringLiteral("had DoSendContent"), TLogLevel::Info);
     }

@@ -1,6 +1,7 @@
 #include "OrviNetResponse.h"
 
 #include "FileLog.h"
+#include "OrviProtocol.h"
 
 #include <CodePage.h>
 
@@ -109,6 +110,36 @@ void TOrviNetResponse::UpdateResponse(const QString &AUrl, const QByteArray &ACo
     FUrl = AUrl;
     DoHeaders(AHead);
     DoContent(AContent);
+}
+
+// Header lines are decoded one by one, so an encoded line break stays inside
+// its line.
+void TOrviNetResponse::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
+{
+    if (ACode != WM_ORVI_RESPONSE_HEADERS) {
+        TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
+        return;
+    }
+    TOrviHeaderList headers;
+    for (const QString &line : AText.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QString decoded = TOrviProtocol::UrlDecode(line);
+        const qsizetype colon = decoded.indexOf(u':');
+        if (colon > 0)
+            headers.SetValue(decoded.left(colon), decoded.mid(colon + 1));
+    }
+    DoHeaders(headers);
+}
+
+void TOrviNetResponse::DoCopyDataStream(plat::UINT ACode, plat::WPARAM, const QByteArray &AStream)
+{
+    if (ACode == WM_ORVI_RESPONSE_CONTENT)
+        DoContent(AStream);
+}
+
+void TOrviNetResponse::DoStringMessage(plat::UINT ACode, plat::WPARAM, const QString &AText)
+{
+    if (ACode == WM_ORVI_RESPONSE_URL)
+        FUrl = AText;
 }
 
 void TOrviNetResponse::DoHeaders(const TOrviHeaderList &AHeaders)

@@ -15,6 +15,12 @@
 
 class QIODevice;
 
+// Window messages of a response filled from another thread or process:
+// the address, then the header lines, then the content.
+inline constexpr plat::UINT WM_ORVI_RESPONSE_HEADERS = 1262;
+inline constexpr plat::UINT WM_ORVI_RESPONSE_URL = 1263;
+inline constexpr plat::UINT WM_ORVI_RESPONSE_CONTENT = 1264;
+
 class TOrviNetResponse : public TOrviMsgReceiver
 {
 public:
@@ -38,6 +44,10 @@ public:
 protected:
     virtual void DoContent(const QByteArray &AContent) { (void)AContent; }
     virtual void DoHeaders(const TOrviHeaderList &AHeaders);
+
+    void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
+    void DoCopyDataStream(plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream) override;
+    void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
 
     std::int32_t FCode = 0;
     QString FContentType;

@@ -299,3 +299,50 @@ TEST(TOrviNetResponse, html_charset_sniffing)
         EXPECT_EQ(SniffHtmlCharset(c.Html), c.Charset);
     }
 }
+
+namespace {
+
+// Notes the order in which the response's messages arrive.
+class TRecordingResponse : public TOrviStringResponse
+{
+public:
+    TRecordingResponse() : TOrviStringResponse(TOrviMsgDelivery::ASync) {}
+
+    QList<plat::UINT> Codes;
+
+protected:
+    void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override
+    {
+        Codes.append(ACode);
+        TOrviStringResponse::DoCopyDataString(ACode, AWParam, AText);
+    }
+    void DoCopyDataStream(plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream) override
+    {
+        Codes.append(ACode);
+        TOrviStringResponse::DoCopyDataStream(ACode, AWParam, AStream);
+    }
+};
+
+} // namespace
+
+TEST_F(TOrviHttpBaseTest, a_response_window_on_another_thread_is_filled_by_messages)
+{
+    TRecordingResponse response;
+    const QString url = Url(Status(201, "text/html; charset=gbk", "%E4%B8%AD:\r\nx"));
+    std::atomic<bool> done{false};
+
+    std::thread worker([&] {
+        TOrviHttpRequest request;
+        TOrviHttpBase::GetForm(url, request, &response);
+        done = true;
+    });
+    ASSERT_TRUE(quilltest::WaitFor([&] { return done.load(); }));
+    worker.join();
+
+    EXPECT_EQ(response.Codes, (QList<plat::UINT>{1263, 1262, 1264}));
+    EXPECT_EQ(response.Code(), 201);
+    EXPECT_EQ(response.ContentType(), "text/html");
+    EXPECT_EQ(response.CharSet(), "gbk");
+    EXPECT_EQ(response.Url(), QUrl(url).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(response.GetContent(), "%E4%B8%AD:\r\nx");
+}
