@@ -11,6 +11,7 @@
 #include "OrviNetInfo.h"
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
+#include "OrviPlatformSettings.h"
 #include "OrviProtocol.h"
 
 #include <HttpTransfer.h>
@@ -65,6 +66,24 @@ plat::THttpProxy ProxyFor(const QString &AUrl)
                  .arg(proxy.Username, QStringLiteral("******")),
              TLogLevel::Info);
     return proxy;
+}
+
+// The expected certificates of the settings; only SHA-2 digests are trusted.
+QList<plat::TCertificatePin> CertificatePins()
+{
+    QList<plat::TCertificatePin> pins;
+    const TOrviPlatformSettings settings = TOrviPlatformSettings::Current();
+    for (const TOrviCertificatePin &pin : settings.CertificatePins()) {
+        QByteArray algorithm = pin.Hash.toLower().toLatin1();
+        if (algorithm.startsWith("ssl"))
+            algorithm.remove(0, 3);
+        if (algorithm == "sha256" || algorithm == "sha384" || algorithm == "sha512")
+            pins.append({pin.Domain, algorithm, pin.Fingerprint.toLatin1()});
+        else
+            WriteLog(QStringLiteral("CertificatePins: %1 of %2 is no SHA-2 digest, ignored").arg(pin.Hash, pin.Domain),
+                     TLogLevel::Warn);
+    }
+    return pins;
 }
 
 QString DetailLine(const TOrviHttpRequest &ARequest, const QString &AUrl)
@@ -144,6 +163,8 @@ private:
         FData.ConnectTimeoutMs = int(FRequest.ConnectTimeout > 0 ? FRequest.ConnectTimeout : kDefaultTimeoutMs);
         FData.ReadTimeoutMs = int(FRequest.ReadTimeout > 0 ? FRequest.ReadTimeout : kDefaultTimeoutMs);
         FData.Proxy = ProxyFor(FData.URL);
+        if (FData.URL.startsWith(u"https://", Qt::CaseInsensitive))
+            FData.CertificatePins = CertificatePins();
     }
 
     plat::THttpEvents Events()

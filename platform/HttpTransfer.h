@@ -32,6 +32,16 @@ struct THttpProxy
     QString Password;
 };
 
+// A server certificate accepted although its chain does not verify: its
+// digest under Algorithm ("sha256", "sha384" or "sha512") is Fingerprint
+// (hexadecimal byte pairs with ":", any case) and its common name is Domain.
+struct TCertificatePin
+{
+    QString Domain;
+    QByteArray Algorithm;
+    QByteArray Fingerprint;
+};
+
 struct THttpRequestData
 {
     QByteArray Method = "GET";
@@ -44,6 +54,9 @@ struct THttpRequestData
     // The longest wait for any data once connected.
     int ReadTimeoutMs = 0;
     THttpProxy Proxy;
+    // Only the server's own certificate is looked at; host names are still
+    // checked.
+    QList<TCertificatePin> CertificatePins;
 };
 
 struct THttpAnswer
@@ -74,7 +87,8 @@ enum class THttpFailure {
 struct THttpResult
 {
     THttpFailure Failure = THttpFailure::None;
-    // The socket error number (10060, 10061, 10064) or the library's code.
+    // The socket error number (10060, 10061, 10064), the certificate check's
+    // code for a TLS failure, or the library's code.
     int ErrorCode = 0;
     QString ErrorText;
     // The last answer, or what was received of it.

@@ -32,6 +32,8 @@ import gzip
 import http.server
 import json
 import os
+import ssl
+import subprocess
 import re
 import sqlite3
 import sys
@@ -198,12 +200,36 @@ TEST_ROUTES = {
 }
 
 
+def ca_signed_context(folder):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
+    import http_server
+    return http_server.tls_context(folder, False)
+
+
+def self_signed_context(folder):
+    if not os.path.exists(os.path.join(folder, "self.pem")):
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "self.key",
+                        "-out", "self.pem", "-days", "2", "-subj", "/CN=localhost",
+                        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"],
+                       cwd=folder, check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(folder, "self.pem"), os.path.join(folder, "self.key"))
+    return context
+
+
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, address, store):
+    def __init__(self, address, store, context=None):
         super().__init__(address, Handler)
         self.store = store
+        self.context = context
+
+    def get_request(self):
+        sock, address = super().get_request()
+        if self.context:
+            sock = self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False)
+        return sock, address
 
     def handle_error(self, request, client_address):
         pass
@@ -213,9 +239,16 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--data")
+    parser.add_argument("--tls")
+    parser.add_argument("--self-signed")
     args = parser.parse_args()
     folder = args.data or tempfile.mkdtemp(prefix="platform-server-")
-    server = Server(("127.0.0.1", args.port), Store(folder))
+    context = None
+    if args.tls:
+        context = ca_signed_context(args.tls)
+    elif args.self_signed:
+        context = self_signed_context(args.self_signed)
+    server = Server(("127.0.0.1", args.port), Store(folder), context)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
     sys.stdin.read()
