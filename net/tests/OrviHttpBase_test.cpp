@@ -346,3 +346,20 @@ TEST_F(TOrviHttpBaseTest, a_response_window_on_another_thread_is_filled_by_messa
     EXPECT_EQ(response.Url(), QUrl(url).toString(QUrl::FullyEncoded));
     EXPECT_EQ(response.GetContent(), "%E4%B8%AD:\r\nx");
 }
+
+TEST_F(TOrviHttpBaseTest, the_work_observer_hears_begin_progress_and_end)
+{
+    TOrviHttpRequest request;
+    QList<std::pair<bool, bool>> events;
+    request.NetWorkObserver.OnWorkEvent = [&](bool IsBegin, bool IsEnd, bool IsRead, std::int64_t) {
+        EXPECT_TRUE(IsRead);
+        events.append({IsBegin, IsEnd});
+    };
+    TOrviStringResponse response;
+
+    TOrviHttpBase::GetForm(Url("/_test/status?body=" + QString(2000, u'x')), request, &response);
+
+    ASSERT_GE(events.size(), 2);
+    EXPECT_EQ(events.first(), std::pair(true, false));
+    EXPECT_EQ(events.last(), std::pair(false, true));
+}

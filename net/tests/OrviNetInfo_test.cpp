@@ -107,3 +107,15 @@ TEST(TOrviNoUpdateBizRequest, tells_no_version_and_waits_briefly)
     EXPECT_EQ(request.ReadTimeout, 8000);
     EXPECT_EQ(request.ConnectTimeout, 5000);
 }
+
+TEST(OrviSSLLoader, the_update_process_loads_nothing)
+{
+    if (SSL_LibraryLoadState() != slsLoading)
+        GTEST_SKIP() << "the loader already ran in this process";
+    qputenv("C5A44E2924414CFB96EAB7D61506E7F5Update", "1");
+
+    StartSSLLibraryLoad();
+
+    EXPECT_EQ(SSL_LibraryLoadState(), slsLoading);
+    qunsetenv("C5A44E2924414CFB96EAB7D61506E7F5Update");
+}
