@@ -14,6 +14,7 @@
 #include "OrviPlatformSettings.h"
 #include "OrviProtocol.h"
 
+#include <Exception.h>
 #include <HttpTransfer.h>
 
 #include <QtCore/QUrl>
@@ -130,11 +131,28 @@ public:
         WriteLog((get ? QStringLiteral("http Get: %1") : QStringLiteral("http Post: %1")).arg(shown), TLogLevel::Info);
         const plat::THttpResult result = plat::THttpTransfer::Perform(FData, Events());
         EndWork();
+        if (FCallbackError)
+            RaiseCallbackError();
         if (FRequest.HasStop())
             throw EOrviIgnoreException();
         WriteLog((get ? QStringLiteral("http Got: %1") : QStringLiteral("http Posted: %1")).arg(shown), TLogLevel::Info);
         CheckResult(result);
         Deliver(result.Answer, AResponse);
+    }
+
+    // What an observer raised: the client's own exceptions as they are, any
+    // other as a failed access.
+    [[noreturn]] void RaiseCallbackError() const
+    {
+        try {
+            std::rethrow_exception(FCallbackError);
+        } catch (const EOrviException &) {
+            throw;
+        } catch (const Exception &E) {
+            RaiseOther(E.Message());
+        } catch (const std::exception &E) {
+            RaiseOther(QString::fromUtf8(E.what()));
+        }
     }
 
     // Maps a failure raised before the transfer ran.
@@ -189,8 +207,16 @@ private:
             TOrviHeaderList headers;
             for (const auto &[name, value] : AAnswer.Headers)
                 headers.SetValue(QString::fromLatin1(name), QString::fromUtf8(value));
+            // Nothing may unwind through the transfer library: what the
+            // observer raises stops the transfer and is raised after it.
             bool proceed = true;
-            FRequest.ObserverHeadersAvailable(SplitContentType(AAnswer.Header("Content-Type")).first, headers, proceed);
+            try {
+                FRequest.ObserverHeadersAvailable(SplitContentType(AAnswer.Header("Content-Type")).first, headers,
+                                                  proceed);
+            } catch (...) {
+                FCallbackError = std::current_exception();
+                return false;
+            }
             return proceed;
         };
         if (FRequest.NetWorkObserver.OnWorkEvent)
@@ -307,6 +333,7 @@ private:
     plat::THttpRequestData FData;
     QUrl FOrigin;
     bool FWorkBegun = false;
+    std::exception_ptr FCallbackError;
 };
 
 void PostMultipart(const QString &AActionUrl, TOrviHttpRequest &AHttpRequest,

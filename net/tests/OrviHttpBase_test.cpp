@@ -363,3 +363,28 @@ TEST_F(TOrviHttpBaseTest, the_work_observer_hears_begin_progress_and_end)
     EXPECT_EQ(events.first(), std::pair(true, false));
     EXPECT_EQ(events.last(), std::pair(false, true));
 }
+
+namespace {
+
+// Refuses every answer by raising from the headers observer.
+class TRefusingRequest : public TOrviHttpRequest
+{
+public:
+    void ObserverHeadersAvailable(const QString &, const TOrviHeaderList &, bool &) override
+    {
+        throw std::runtime_error("refused");
+    }
+};
+
+} // namespace
+
+TEST_F(TOrviHttpBaseTest, an_observer_that_raises_ends_the_request_with_a_failed_access)
+{
+    TRefusingRequest request;
+
+    const auto error = Raised<EOrviServerReturnException>(
+        [&] { TOrviHttpBase::GetForm(Url("/_test/status?body=x"), request, nullptr); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message(), "访问网络时出错!错误信息:refused");
+}

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <set>
 
 using OrviThreadIntfs::ICancelableTask;
@@ -63,20 +64,26 @@ bool WaitUntil(const std::function<bool()> &APred)
     return quilltest::WaitFor(APred, std::chrono::seconds(10));
 }
 
+// Occupies ACount workers of the pool until the gate opens.
+bool BlockWorkers(TOrviThreadPool &APool, TGate &AGate, int ACount)
+{
+    auto blocked = std::make_shared<std::atomic<int>>(0);
+    for (int i = 0; i < ACount; ++i)
+        APool.PushTask(Task([blocked, &AGate] {
+                           ++*blocked;
+                           AGate.Wait();
+                       }),
+                       0);
+    return WaitUntil([&] { return *blocked == ACount; });
+}
+
 } // namespace
 
 TEST(TOrviThreadPool, an_urgent_task_borrows_a_thread_while_the_workers_are_busy)
 {
     const auto pool = spNew<TOrviThreadPool>(2);
     TGate gate;
-    std::atomic<int> blocked{0};
-    for (int i = 0; i < 2; ++i)
-        pool->PushTask(Task([&] {
-                           ++blocked;
-                           gate.Wait();
-                       }),
-                       0);
-    ASSERT_TRUE(WaitUntil([&] { return blocked == 2; }));
+    ASSERT_TRUE(BlockWorkers(*pool, gate, 2));
 
     std::atomic<bool> ran{false};
     pool->PushTask(Task([&] { ran = true; }), 2);
@@ -104,13 +111,7 @@ TEST(TOrviThreadPool, a_front_task_runs_before_earlier_ones)
 {
     const auto pool = spNew<TOrviThreadPool>(1);
     TGate gate;
-    std::atomic<bool> blocked{false};
-    pool->PushTask(Task([&] {
-                       blocked = true;
-                       gate.Wait();
-                   }),
-                   0);
-    ASSERT_TRUE(WaitUntil([&] { return blocked.load(); }));
+    ASSERT_TRUE(BlockWorkers(*pool, gate, 1));
     std::mutex lock;
     QStringList order;
     const auto note = [&](const char *AName) {
@@ -137,13 +138,7 @@ TEST(TOrviThreadPool, terminated_and_cleared_tasks_never_run_and_are_cancelled)
 {
     auto pool = spNew<TOrviThreadPool>(1);
     TGate gate;
-    std::atomic<bool> blocked{false};
-    pool->PushTask(Task([&] {
-                       blocked = true;
-                       gate.Wait();
-                   }),
-                   0);
-    ASSERT_TRUE(WaitUntil([&] { return blocked.load(); }));
+    ASSERT_TRUE(BlockWorkers(*pool, gate, 1));
     std::atomic<int> ran{0};
     std::vector<TspRef<TFunctionTask>> waiting;
     for (int i = 0; i < 3; ++i) {
@@ -166,13 +161,7 @@ TEST(TOrviThreadPool, clear_cancels_from_the_last_waiting_task)
 {
     const auto pool = spNew<TOrviThreadPool>(1);
     TGate gate;
-    std::atomic<bool> blocked{false};
-    pool->PushTask(Task([&] {
-                       blocked = true;
-                       gate.Wait();
-                   }),
-                   0);
-    ASSERT_TRUE(WaitUntil([&] { return blocked.load(); }));
+    ASSERT_TRUE(BlockWorkers(*pool, gate, 1));
     QStringList order;
     class TNamed : public TFunctionTask
     {
