@@ -1,6 +1,9 @@
 #include "OrviMsgReceiver.h"
 
 #include "FileLog.h"
+#include "OrviProtocol.h"
+
+#include <cstring>
 
 namespace {
 
@@ -29,4 +32,39 @@ TOrviMsgReceiver::~TOrviMsgReceiver()
         return;
     LogInfoFmt(QStringLiteral("MsgReceiver.Destroy DeallocateHWnd:%1"), {QString::number(Handle())});
     plat::DeallocateHWnd(Handle());
+}
+
+void TOrviMsgReceiver::Dispatch(plat::TMessage &AMessage)
+{
+    if (AMessage.Msg != plat::WM_COPYDATA || AMessage.LParam == 0) {
+        TOrviProxy::Dispatch(AMessage);
+        return;
+    }
+    const auto &data = *reinterpret_cast<const plat::COPYDATASTRUCT *>(AMessage.LParam);
+    const QByteArray bytes(static_cast<const char *>(data.lpData), qsizetype(data.cbData));
+    if (data.dwData == OrviCopyDataStream) {
+        // A stream too short for its head is dropped.
+        if (bytes.size() < 4)
+            return;
+        std::uint32_t code = 0;
+        std::memcpy(&code, bytes.constData(), sizeof(code));
+        DoCopyDataStream(code, AMessage.WParam, bytes.mid(4));
+    } else {
+        DoCopyDataString(plat::UINT(data.dwData), AMessage.WParam,
+                         QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2));
+    }
+    AMessage.Result = 1;
+}
+
+void TOrviMsgReceiver::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
+{
+    DoStringMessage(ACode, AWParam, TOrviProtocol::UrlDecode(AText));
+}
+
+void TOrviMsgReceiver::DoCopyDataStream(plat::UINT, plat::WPARAM, const QByteArray &)
+{
+}
+
+void TOrviMsgReceiver::DoStringMessage(plat::UINT, plat::WPARAM, const QString &)
+{
 }

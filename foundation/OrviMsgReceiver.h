@@ -6,7 +6,18 @@
 
 #include "OrviProxy.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <cstdint>
+
 enum class TOrviMsgDelivery { Sync, ASync };
+
+// WM_COPYDATA arriving at a receiver is decoded before it is handled: dwData
+// 1129 carries a stream behind a 4-byte message code; any other dwData is
+// the message code of a UTF-16 text (a string, or header lines separated by
+// CR LF), percent-encoded by the sender.
+inline constexpr std::uintptr_t OrviCopyDataStream = 1129;
 
 class TOrviMsgReceiver : public TOrviProxy
 {
@@ -16,4 +27,13 @@ public:
     explicit TOrviMsgReceiver(TOrviMsgDelivery ADelivery);
     // Frees the window, logging its handle at INFO, when there is one.
     ~TOrviMsgReceiver() override;
+
+    void Dispatch(plat::TMessage &AMessage) override;
+
+protected:
+    // A text message as it arrived (still percent-encoded); the base passes
+    // it, decoded, to DoStringMessage.
+    virtual void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
+    virtual void DoCopyDataStream(plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream);
+    virtual void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
 };

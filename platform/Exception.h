@@ -16,6 +16,9 @@ public:
 
     const QString &Message() const { return FMessage; }
     const char *what() const noexcept override;
+    // The class of the exception as raised ("EOrviServerInnerException"),
+    // without namespaces; "Exception" for the root itself.
+    virtual QString ClassName() const;
 
 private:
     QString FMessage;

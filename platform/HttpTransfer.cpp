@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <openssl/evp.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
@@ -138,6 +139,8 @@ size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
 int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t AUpNow)
 {
     auto &hop = *static_cast<THop *>(AUser);
+    if (hop.Events.Stop && hop.Events.Stop->load())
+        return 1;
     if (hop.Idle(ADownNow, AUpNow)) {
         hop.IdleTimedOut = true;
         return 1;
@@ -149,10 +152,72 @@ int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off
     return hop.Events.OnProgress(received, hop.Expected(ADownTotal)) ? 0 : 1;
 }
 
-CURLcode AddExtraCertificates(CURL *, void *ASslContext, void *)
+int PinIndex()
 {
-    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(ASslContext));
-    return AddTestTrustAnchors(store) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+QString CommonName(X509 *ACertificate)
+{
+    X509_NAME *subject = X509_get_subject_name(ACertificate);
+    const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+    ASN1_STRING *text = at < 0 ? nullptr : X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
+    unsigned char *utf8 = nullptr;
+    const int length = text ? ASN1_STRING_to_UTF8(&utf8, text) : -1;
+    if (length < 0)
+        return QString();
+    const QString name = QString::fromUtf8(reinterpret_cast<const char *>(utf8), length);
+    OPENSSL_free(utf8);
+    return name;
+}
+
+bool MatchesPin(X509 *ACertificate, const TCertificatePin &APin)
+{
+    const EVP_MD *digest = EVP_get_digestbyname(APin.Algorithm.toLower().constData());
+    const QByteArray algorithm = APin.Algorithm.toLower();
+    if (!digest || (algorithm != "sha256" && algorithm != "sha384" && algorithm != "sha512"))
+        return false;
+    unsigned char bytes[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (X509_digest(ACertificate, digest, bytes, &length) != 1)
+        return false;
+    const QByteArray fingerprint = QByteArray(reinterpret_cast<const char *>(bytes), int(length)).toHex(':');
+    return fingerprint.compare(APin.Fingerprint.trimmed(), Qt::CaseInsensitive) == 0
+           && CommonName(ACertificate).compare(APin.Domain, Qt::CaseInsensitive) == 0;
+}
+
+// A failed check of the server's own certificate turns into success when the
+// certificate is pinned; every other result stands.
+int PinnedVerify(int APreverified, X509_STORE_CTX *AStore)
+{
+    if (APreverified == 1 || X509_STORE_CTX_get_error_depth(AStore) != 0)
+        return APreverified;
+    auto *ssl = static_cast<SSL *>(X509_STORE_CTX_get_ex_data(AStore, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    const auto *pins = ssl ? static_cast<const QList<TCertificatePin> *>(
+                                 SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), PinIndex()))
+                           : nullptr;
+    X509 *certificate = X509_STORE_CTX_get_current_cert(AStore);
+    if (!pins || !certificate)
+        return 0;
+    for (const TCertificatePin &pin : *pins) {
+        if (MatchesPin(certificate, pin)) {
+            X509_STORE_CTX_set_error(AStore, X509_V_OK);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+CURLcode PrepareTls(CURL *, void *ASslContext, void *ARequest)
+{
+    auto *context = static_cast<SSL_CTX *>(ASslContext);
+    const auto &request = *static_cast<const THttpRequestData *>(ARequest);
+    if (!request.CertificatePins.isEmpty()) {
+        SSL_CTX_set_ex_data(context, PinIndex(), const_cast<QList<TCertificatePin> *>(&request.CertificatePins));
+        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, PinnedVerify);
+    }
+    return AddTestTrustAnchors(SSL_CTX_get_cert_store(context)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 void SetProxy(CURL *AHandle, const THttpProxy &AProxy)
@@ -309,7 +374,8 @@ THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEve
     curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, PrepareTls);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &ARequest);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeaderLine);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &hop);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
@@ -334,6 +400,14 @@ THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEve
         result.ErrorCode = kSocketTimedOut;
         result.ErrorText = QStringLiteral("No data received for %1 ms").arg(ARequest.ReadTimeoutMs);
     }
+    curl_off_t connected = 0;
+    if (result.Failure == THttpFailure::TimedOut
+        && (curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected) != CURLE_OK || connected == 0))
+        result.Failure = THttpFailure::ConnectTimedOut;
+    long verifyResult = 0;
+    if (result.Failure == THttpFailure::Tls && curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult) == CURLE_OK
+        && verifyResult != 0)
+        result.ErrorCode = int(verifyResult);
     result.StoppedAtHeaders = hop.StoppedAtHeaders;
     result.Answer = std::move(hop.Answer);
     return result;

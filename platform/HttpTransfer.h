@@ -18,6 +18,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +35,16 @@ struct THttpProxy
     int Port = 0;
     QString Username;
     QString Password;
+};
+
+// A server certificate accepted although its chain does not verify: its
+// digest under Algorithm ("sha256", "sha384" or "sha512") is Fingerprint
+// (hexadecimal byte pairs with ":", any case) and its common name is Domain.
+struct TCertificatePin
+{
+    QString Domain;
+    QByteArray Algorithm;
+    QByteArray Fingerprint;
 };
 
 struct THttpRequestData
@@ -55,6 +66,9 @@ struct THttpRequestData
     // The largest body after decoding; a larger one fails as TooLarge.
     std::int64_t MaxBodyBytes = DefaultMaxBodyBytes;
     THttpProxy Proxy;
+    // Only the server's own certificate is looked at; host names are still
+    // checked.
+    QList<TCertificatePin> CertificatePins;
 };
 
 struct THttpAnswer
@@ -73,7 +87,8 @@ struct THttpAnswer
 enum class THttpFailure {
     None,
     Refused,       // no connection (refused, unreachable, name not resolved)
-    TimedOut,      // connect or read time-out
+    TimedOut,      // no data within the read time-out
+    ConnectTimedOut, // no connection within the connect time-out
     PeerClosed,    // the peer closed the connection or sent nothing
     Tls,           // handshake or certificate failure
     Aborted,       // stopped by a progress callback
@@ -86,7 +101,8 @@ enum class THttpFailure {
 struct THttpResult
 {
     THttpFailure Failure = THttpFailure::None;
-    // The socket error number (10060, 10061, 10064) or the library's code.
+    // The socket error number (10060, 10061, 10064), the certificate check's
+    // code for a TLS failure, or the library's code.
     int ErrorCode = 0;
     QString ErrorText;
     // The last answer, or what was received of it.
@@ -108,6 +124,10 @@ struct THttpEvents
     // Decoded body bytes received so far and the expected total (0 when
     // unknown or when the body is encoded); false aborts.
     std::function<bool(std::int64_t AReceived, std::int64_t AExpected)> OnProgress;
+    // Set from any thread to stop the transfer (Aborted); it is looked at
+    // whenever libcurl reports progress, at least once a second, also while
+    // the peer says nothing.
+    const std::atomic<bool> *Stop = nullptr;
 };
 
 class THttpTransfer

@@ -34,10 +34,16 @@ void TMultipartWriter::AppendHead(const QString &AField)
     FParts += "--" + FBoundary + "\r\nContent-Disposition: form-data; name=" + QuotedName(AField);
 }
 
-void TMultipartWriter::AddText(const QString &AField, const QString &AText)
+void TMultipartWriter::AddText(const QString &AField, const QString &AText, TTextPartLayout ALayout)
+{
+    AddBytes(AField, AText.toUtf8(), ALayout);
+}
+
+void TMultipartWriter::AddBytes(const QString &AField, const QByteArray &ABody, TTextPartLayout ALayout)
 {
     AppendHead(AField);
-    FParts += "\r\n\r\n" + AText.toUtf8() + "\r\n";
+    FParts += ALayout == TTextPartLayout::Standard ? "\r\n\r\n" : "\r\n\r\n\r\n";
+    FParts += ABody + "\r\n";
 }
 
 void TMultipartWriter::AddData(const QString &AField, const QString &AFileName, const QString &AContentType,

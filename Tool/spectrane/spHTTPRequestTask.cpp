@@ -153,6 +153,7 @@ void TspHTTPRequestTask::DoError(const plat::THttpResult &AResult, IHTTPNotifySu
         std::tie(code, text) = std::pair(kClosedByPeer, FURL);
         break;
     case plat::THttpFailure::TimedOut:
+    case plat::THttpFailure::ConnectTimedOut:
         std::tie(code, text) = std::pair(kTimedOut, FURL);
         break;
     case plat::THttpFailure::Refused:

@@ -34,7 +34,16 @@ protected:
         for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
             qunsetenv(name);
     }
-    void TearDown() override { qunsetenv("https_proxy"); }
+    void TearDown() override
+    {
+        qunsetenv("https_proxy");
+        plat::TRegistry registry;
+        registry.SetRootKey(plat::HKEY_CURRENT_USER);
+        registry.DeleteKey(kInternetSettings);
+    }
+
+    static inline const QString kInternetSettings =
+        QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings");
 
     TspRef<TOrviAppInfoFiler> Open() { return spNew<TOrviAppInfoFiler>(FUserFile, FCommonFile); }
 
@@ -157,8 +166,7 @@ TEST_F(TOrviAppInfoFilerTest, the_system_type_reads_the_environment_and_then_the
 {
     plat::TRegistry registry;
     registry.SetRootKey(plat::HKEY_CURRENT_USER);
-    ASSERT_TRUE(registry.OpenKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings",
-                                 plat::TRegOpen::CanCreate));
+    ASSERT_TRUE(registry.OpenKey(kInternetSettings, plat::TRegOpen::CanCreate));
     registry.WriteValue("ProxyEnable", plat::TRegValue::DWord(1));
     registry.WriteValue("ProxyServer", plat::TRegValue::String("http=h1:8080;https=h2"));
     const auto filer = Open();

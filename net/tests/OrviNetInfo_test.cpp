@@ -1,5 +1,7 @@
 #include "OrviNetInfo.h"
 
+#include "OrviBizRequest.h"
+
 #include "OrviDevHabit.h"
 #include "QuillTest.h"
 
@@ -94,4 +96,26 @@ TEST(OrviSSLLoader, the_loader_thread_ends_loaded)
     StartSSLLibraryLoad();
 
     EXPECT_TRUE(quilltest::WaitFor([] { return SSL_LibraryLoadState() == slsLoaded; }));
+}
+
+TEST(TOrviNoUpdateBizRequest, tells_no_version_and_waits_briefly)
+{
+    const TOrviNoUpdateBizRequest request("http://h/login");
+
+    EXPECT_EQ(request.Url(), "http://h/login");
+    EXPECT_TRUE(request.UserAgent.endsWith("Gecko/20100101 Quillgrid/"));
+    EXPECT_EQ(request.ReadTimeout, 8000);
+    EXPECT_EQ(request.ConnectTimeout, 5000);
+}
+
+TEST(OrviSSLLoader, the_update_process_loads_nothing)
+{
+    if (SSL_LibraryLoadState() != slsLoading)
+        GTEST_SKIP() << "the loader already ran in this process";
+    qputenv("C5A44E2924414CFB96EAB7D61506E7F5Update", "1");
+
+    StartSSLLibraryLoad();
+
+    EXPECT_EQ(SSL_LibraryLoadState(), slsLoading);
+    qunsetenv("C5A44E2924414CFB96EAB7D61506E7F5Update");
 }

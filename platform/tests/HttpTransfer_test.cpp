@@ -10,6 +10,9 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QScopeGuard>
 
+#include <atomic>
+#include <thread>
+
 using plat::THttpEvents;
 using plat::THttpFailure;
 using plat::THttpProxyKind;
@@ -337,4 +340,26 @@ TEST(THttpTransfer, proxies_carry_requests_to_names_only_they_resolve)
         EXPECT_EQ(result.Answer.Status, c.Status);
     }
     EXPECT_EQ(THttpTransfer::Perform(Get(target), {}).Failure, THttpFailure::Refused);
+}
+
+TEST(THttpTransfer, a_silent_peer_times_out_reading_or_is_stopped_from_another_thread)
+{
+    TLocalServer server("../platform_server/server.py");
+    THttpRequestData request = Get(server.BaseURL() + "/_test/silent?ms=4000");
+    request.ReadTimeoutMs = 1000;
+
+    const THttpResult timedOut = THttpTransfer::Perform(request, {});
+
+    EXPECT_EQ(timedOut.Failure, THttpFailure::TimedOut);
+    std::atomic<bool> stop{false};
+    THttpEvents events;
+    events.Stop = &stop;
+    request.ReadTimeoutMs = 10000;
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop.store(true);
+    });
+    const THttpResult stopped = THttpTransfer::Perform(request, events);
+    stopper.join();
+    EXPECT_EQ(stopped.Failure, THttpFailure::Aborted);
 }

@@ -21,3 +21,12 @@ TEST(TMultipartWriter, parts_follow_form_data_layout)
     EXPECT_EQ(writer.ContentType(), "multipart/form-data; boundary=" + b);
     EXPECT_NE(plat::TMultipartWriter().Boundary(), b);
 }
+
+TEST(TMultipartWriter, a_given_boundary_and_the_line_break_first_layout)
+{
+    plat::TMultipartWriter writer("B");
+    writer.AddText("formJson", "{}", plat::TTextPartLayout::LineBreakFirst);
+
+    EXPECT_EQ(writer.Body(), "--B\r\nContent-Disposition: form-data; name=\"formJson\"\r\n\r\n\r\n{}\r\n--B--\r\n");
+    EXPECT_EQ(writer.Size(), writer.Body().size());
+}

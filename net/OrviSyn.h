@@ -1,0 +1,58 @@
+#pragma once
+// A unit of work that runs on a thread of its own while the main thread
+// waits for it without blocking its event loop. The thread keeps what the
+// work raised; WaitExec hands it to the waiting caller, who raises it.
+
+#include <QtCore/QPointer>
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QEventLoop;
+
+class TOrviSyn
+{
+public:
+    virtual ~TOrviSyn();
+    TOrviSyn(const TOrviSyn &) = delete;
+    TOrviSyn &operator=(const TOrviSyn &) = delete;
+
+    // Makes the thread object and starts it.
+    template <class T, class... TArgs>
+    static std::unique_ptr<T> Create(TArgs &&...AArgs)
+    {
+        std::unique_ptr<T> thread(new T(std::forward<TArgs>(AArgs)...));
+        thread->Start();
+        return thread;
+    }
+
+    // Logs "WaitExec:%d", runs the calling thread's event loop until the
+    // thread has ended or the application quits, then joins and frees it.
+    // AError gets what the work raised (none when the application quit
+    // first: the work is then left to end on its own).
+    static void WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &AError);
+    static void RaiseError(const std::exception_ptr &AError);
+
+    bool Finished() const { return FFinished.load(); }
+
+protected:
+    TOrviSyn() = default;
+
+    virtual void DoWork() = 0;
+    // The form in which an exception travels to the waiting thread.
+    virtual std::exception_ptr CopyException(std::exception_ptr AError) { return AError; }
+
+private:
+    void Start();
+    void Execute();
+    void Finish();
+
+    std::thread FThread;
+    std::atomic<bool> FFinished{false};
+    std::exception_ptr FError;
+    std::mutex FLock;
+    QPointer<QEventLoop> FLoop;
+};

@@ -1,0 +1,285 @@
+#include "OrviThreadPool.h"
+
+#include "FileLog.h"
+
+#include <Exception.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
+#include <chrono>
+
+namespace {
+
+constexpr plat::UINT WM_RUN_MAIN_TASK = plat::WM_USER + 1;
+
+// Runs a task: its exceptions go to its error handler or are dropped.
+void RunPoolTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask)
+{
+    const auto report = [&ATask](const QString &AClassName, const QString &AMessage) {
+        if (auto *handler = Supports<OrviThreadIntfs::ITaskErrorHandler>(ATask))
+            handler->OnTaskError(AClassName, AMessage);
+    };
+    try {
+        ATask->Execute();
+    } catch (const Exception &E) {
+        report(E.ClassName(), E.Message());
+    } catch (const std::exception &E) {
+        report(QStringLiteral("Exception"), QString::fromLocal8Bit(E.what()));
+    } catch (...) {
+        // Anything else is no error report of ours; the worker goes on.
+        WriteLog(QStringLiteral("TOrviThreadPool: a task raised an unknown exception"), TLogLevel::Error);
+    }
+}
+
+// The hidden window of the main thread that runs main tasks.
+plat::HWND MainTaskWindow()
+{
+    static const plat::HWND window = [] {
+        plat::HWND result = 0;
+        const auto make = [&result] {
+            result = plat::AllocateHWnd([](plat::TMessage &AMessage) {
+                if (AMessage.Msg == WM_RUN_MAIN_TASK)
+                    RunPoolTask(*reinterpret_cast<const TspRef<OrviThreadIntfs::IThreadTask> *>(AMessage.WParam));
+            });
+        };
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() == application->thread())
+            make();
+        else
+            QMetaObject::invokeMethod(application, make, Qt::BlockingQueuedConnection);
+        return result;
+    }();
+    return window;
+}
+
+bool OnMainThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+class TOrviThreadMainTask : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
+{
+public:
+    explicit TOrviThreadMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask) : FTask(ATask) {}
+
+    // Exceptions stay on the main thread: they are reported there.
+    void Execute() override
+    {
+        if (OnMainThread())
+            RunPoolTask(FTask);
+        else
+            plat::SendMessage(MainTaskWindow(), WM_RUN_MAIN_TASK, reinterpret_cast<plat::WPARAM>(&FTask));
+    }
+
+private:
+    TspRef<OrviThreadIntfs::IThreadTask> FTask;
+};
+
+void RunWorker(TspRef<TOrviThreadPool> APool)
+{
+    if (APool->WaitForTask())
+        return;
+    do {
+        if (const TspRef<OrviThreadIntfs::IThreadTask> task = APool->GetTask())
+            RunPoolTask(task);
+    } while (!APool->WaitForTask());
+}
+
+void CancelTasks(std::deque<TspRef<OrviThreadIntfs::IThreadTask>> ATasks)
+{
+    for (auto it = ATasks.rbegin(); it != ATasks.rend(); ++it) {
+        if (auto *cancelable = Supports<OrviThreadIntfs::ICancelableTask>(*it))
+            cancelable->Cancel();
+    }
+}
+
+} // namespace
+
+int GetProcessorCount()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> MakeMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask)
+{
+    MainTaskWindow();
+    return spNew<TOrviThreadMainTask>(ATask);
+}
+
+TOrviThreadPool::TOrviThreadPool(int AThreadCount) : FThreadCount(AThreadCount)
+{
+    for (int i = 0; i < AThreadCount; ++i)
+        std::thread(RunWorker, TspRef<TOrviThreadPool>(this)).detach();
+}
+
+TOrviThreadPool::~TOrviThreadPool()
+{
+    FTerminate = true;
+    ClearTasks();
+}
+
+void TOrviThreadPool::PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind)
+{
+    if (!ATask)
+        return;
+    if (FTerminate) {
+        if (auto *cancelable = Supports<OrviThreadIntfs::ICancelableTask>(ATask))
+            cancelable->Cancel();
+        return;
+    }
+    {
+        std::lock_guard guard(FLock);
+        if (AKind == 1 || AKind == 2)
+            FTasks.push_front(ATask);
+        else
+            FTasks.push_back(ATask);
+        FSignalled = true;
+    }
+    FEvent.notify_all();
+    if (AKind == 2) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (FIdleCount == 0)
+            StartAuxiliary();
+    }
+}
+
+// At most as many extra threads as workers: beyond that the task waits in
+// front for the next free thread.
+void TOrviThreadPool::StartAuxiliary()
+{
+    int alive = FAuxiliaryCount.load();
+    do {
+        if (alive >= FThreadCount)
+            return;
+    } while (!FAuxiliaryCount.compare_exchange_weak(alive, alive + 1));
+    std::thread([pool = TspRef<TOrviThreadPool>(this)] {
+        while (const TspRef<OrviThreadIntfs::IThreadTask> task = pool->GetTask()) {
+            RunPoolTask(task);
+            if (pool->CanStop())
+                break;
+        }
+        --pool->FAuxiliaryCount;
+    }).detach();
+}
+
+void TOrviThreadPool::PushMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind)
+{
+    if (ATask)
+        PushTask(MakeMainTask(ATask), AKind);
+}
+
+void TOrviThreadPool::Terminate()
+{
+    if (FTerminate.exchange(true))
+        return;
+    {
+        std::lock_guard guard(FLock);
+        FSignalled = true;
+    }
+    FEvent.notify_all();
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviThreadPool::GetTask()
+{
+    if (FTerminate)
+        return nullptr;
+    std::lock_guard guard(FLock);
+    if (FTasks.empty()) {
+        FSignalled = false;
+        return nullptr;
+    }
+    TspRef<OrviThreadIntfs::IThreadTask> task = std::move(FTasks.front());
+    FTasks.pop_front();
+    if (FTasks.empty())
+        FSignalled = false;
+    return task;
+}
+
+bool TOrviThreadPool::WaitForTask()
+{
+    if (FTerminate)
+        return true;
+    ++FIdleCount;
+    {
+        std::unique_lock guard(FLock);
+        FEvent.wait(guard, [this] { return FSignalled || FTerminate; });
+    }
+    --FIdleCount;
+    return false;
+}
+
+bool TOrviThreadPool::CanStop()
+{
+    std::lock_guard guard(FLock);
+    return FTerminate || !FSignalled;
+}
+
+void TOrviThreadPool::ClearTasks()
+{
+    std::deque<TspRef<OrviThreadIntfs::IThreadTask>> dropped;
+    {
+        std::lock_guard guard(FLock);
+        FSignalled = FTerminate.load();
+        dropped.swap(FTasks);
+    }
+    // Outside the lock, so that a Cancel may push again.
+    CancelTasks(std::move(dropped));
+}
+
+TOrviSyncObjectThread::TOrviSyncObjectThread() : FThread([this] { Run(); }) {}
+
+TOrviSyncObjectThread::~TOrviSyncObjectThread()
+{
+    {
+        std::lock_guard guard(FLock);
+        FTerminated = true;
+        FSignalled = true;
+    }
+    FEvent.notify_all();
+    FThread.join();
+}
+
+void TOrviSyncObjectThread::AddTask(const TspRef<OrviThreadIntfs::IThreadTask> &ASyncTask, TTaskThread AThread)
+{
+    if (!ASyncTask)
+        return;
+    const TspRef<OrviThreadIntfs::IThreadTask> task = AThread == TTaskThread::Main ? MakeMainTask(ASyncTask) : ASyncTask;
+    {
+        std::lock_guard guard(FLock);
+        if (FTerminated)
+            return;
+        FTasks.push_back(task);
+        FSignalled = true;
+    }
+    FEvent.notify_all();
+}
+
+int TOrviSyncObjectThread::GetTaskCount()
+{
+    std::lock_guard guard(FLock);
+    return int(FTasks.size());
+}
+
+void TOrviSyncObjectThread::Run()
+{
+    for (;;) {
+        TspRef<OrviThreadIntfs::IThreadTask> task;
+        {
+            std::unique_lock guard(FLock);
+            FEvent.wait(guard, [this] { return FSignalled; });
+            if (FTerminated)
+                break;
+            if (FTasks.empty()) {
+                FSignalled = false;
+                continue;
+            }
+            task = std::move(FTasks.front());
+            FTasks.pop_front();
+        }
+        RunPoolTask(task);
+    }
+    std::lock_guard guard(FLock);
+    FTasks.clear();
+}

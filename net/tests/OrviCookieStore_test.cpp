@@ -1,0 +1,42 @@
+#include "OrviCookieStore.h"
+
+#include "OrviCookieHook.h"
+#include "QuillTest.h"
+#include "spInterfacedObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TCookieMonitor : public TspInterfacedObject, public IOrviCookieNotify
+{
+public:
+    bool OnCookieSet(const QString &AUrl, const QString &ACookies) override
+    {
+        Heard.append(AUrl + " " + ACookies);
+        return false;
+    }
+
+    QStringList Heard;
+};
+
+} // namespace
+
+TEST(TOrviCookieStore, only_changes_reach_the_monitors_and_hosts_are_keyed_without_port)
+{
+    TOrviCookieHook hook;
+    const auto monitor = spNew<TCookieMonitor>();
+    hook.AddMonitor(monitor);
+    const TspRef<IOrviCookieStore> store = CreateLocalCookieStore(&hook);
+
+    store->SetCookie("LocalHost:8080", "/app/", "orviToken", "t1");
+    store->SetCookie("127.0.0.1", "/app/", "orviToken", "t1");
+    store->SetCookie("127.0.0.1", "/app/", "orviUser", "u");
+    store->SetCookie("127.0.0.1", "/app/", "orviToken", "t2");
+
+    EXPECT_EQ(monitor->Heard, QStringList({"http://127.0.0.1/app/ orviToken=t1", "http://127.0.0.1/app/ orviUser=u",
+                                           "http://127.0.0.1/app/ orviToken=t2"}));
+    EXPECT_EQ(store->GetCookie("http://localhost:9000/app/x", "orviToken"), "t2");
+    EXPECT_EQ(store->GetCookies("http://127.0.0.1/app/", u','), "orviToken=t2,orviUser=u");
+    EXPECT_EQ(store->GetCookies("http://127.0.0.1/other/"), "");
+}

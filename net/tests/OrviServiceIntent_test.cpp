@@ -1,0 +1,114 @@
+#include "OrviServiceIntent.h"
+
+#include "Exception.h"
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window that notes what reaches it.
+class TIntentRecorder : public TOrviMsgReceiver
+{
+public:
+    TIntentRecorder() : TOrviMsgReceiver(TOrviMsgDelivery::ASync) {}
+
+    void Dispatch(plat::TMessage &AMessage) override
+    {
+        if (AMessage.Msg != plat::WM_COPYDATA)
+            Posted.append({AMessage.Msg, AMessage.WParam, AMessage.LParam});
+        TOrviMsgReceiver::Dispatch(AMessage);
+        if (AMessage.Msg == plat::WM_COPYDATA)
+            AMessage.Result = 7;
+    }
+
+    struct TPosted
+    {
+        plat::UINT Msg;
+        plat::WPARAM WParam;
+        plat::LPARAM LParam;
+    };
+    QList<TPosted> Posted;
+    QList<std::pair<plat::UINT, QString>> Texts;
+
+protected:
+    void DoCopyDataString(plat::UINT ACode, plat::WPARAM, const QString &AText) override { Texts.append({ACode, AText}); }
+};
+
+} // namespace
+
+TEST(TOrviServiceIntent, a_json_intent_is_sent_as_copy_data_and_read_back)
+{
+    TIntentRecorder receiver;
+    TOrviVoipServiceConnectIntent intent(42);
+    intent.UpdateApp(3);
+    intent.FToken = "t";
+    intent.FDomainPath = "srv/app";
+    plat::LRESULT result = 0;
+
+    ASSERT_TRUE(intent.Send(receiver.Handle(), result));
+
+    EXPECT_EQ(result, 7);
+    ASSERT_EQ(receiver.Texts.size(), 1);
+    EXPECT_EQ(receiver.Texts[0].first, 1229u);
+    const auto copy = TOrviServiceIntent::CreateFromMessage<TOrviVoipServiceConnectIntent>(42, receiver.Texts[0].second);
+    EXPECT_EQ(copy->AppId(), 3);
+    EXPECT_EQ(copy->FToken, "t");
+    EXPECT_EQ(copy->FDomainPath, "srv/app");
+    EXPECT_EQ(receiver.Texts[0].second,
+              R"({"sender":42,"app":3,"token":"t","url":"","voip":"","account":"","user":"","domainPath":"srv\/app"})");
+}
+
+TEST(TOrviServiceIntent, a_release_call_posts_its_code_with_app_and_sender_only)
+{
+    TIntentRecorder receiver;
+    TOrviReleaseCallIntent intent(42);
+    intent.UpdateApp(5);
+    intent.FReason = 9;
+    plat::LRESULT result = 0;
+
+    EXPECT_TRUE(intent.Send(receiver.Handle(), result));
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !receiver.Posted.isEmpty(); }));
+    EXPECT_EQ(receiver.Posted[0].Msg, 1240u);
+    EXPECT_EQ(receiver.Posted[0].WParam, 5u);
+    EXPECT_EQ(receiver.Posted[0].LParam, 42);
+    EXPECT_TRUE(receiver.Texts.isEmpty());
+    EXPECT_EQ(intent.SaveToJsonStr(), R"({"reason":9})");
+}
+
+TEST(TOrviServiceIntent, connect_results_and_notice_keys)
+{
+    const TOrviVoipServiceConnectIntent intent(0);
+    EXPECT_NO_THROW(intent.CheckResult(0));
+    const struct
+    {
+        std::int32_t Code;
+        QString Message;
+    } cases[] = {{1, "获取会话信息失败"}, {2, "登录VoipSDK失败"}, {7, "未知返回值[7]"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Code);
+        try {
+            intent.CheckResult(c.Code);
+            ADD_FAILURE();
+        } catch (const Exception &E) {
+            EXPECT_EQ(E.Message(), c.Message);
+        }
+    }
+    TOrviIncomingCallNotice notice(42);
+    notice.CallId = "c";
+    EXPECT_EQ(notice.SaveToJsonStr(), R"({"callId":"c","caller":"","nickName":""})");
+}
+
+TEST(TOrviIntentApp, posted_intents_are_kept_until_removed)
+{
+    TOrviIntentApp app;
+    auto intent = std::make_unique<TOrviMakeCallIntent>(1);
+    const TOrviServiceIntent *kept = intent.get();
+
+    app.PostIntent(1239, std::move(intent));
+    EXPECT_EQ(app.IntentCount(), 1);
+    app.RemoveIntent(kept);
+
+    EXPECT_EQ(app.IntentCount(), 0);
+}

@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""Local platform server for the client's tests and the demo run.
+
+Listens on 127.0.0.1 (port 0 unless --port), prints the port it got and
+stops when its standard input closes. Its data lives in SQLite in a
+temporary folder of its own (--data picks the folder).
+
+Test routes (everything under /_test/):
+  /_test/log              the last request before this one: {"method",
+                          "path", "headers": raw header lines in order,
+                          "body": the body as text (UTF-8, replaced)}
+  /_test/reset            forgets the logged requests
+  /_test/status?code=N&type=T&body=B
+                          any status, content type and body
+  /_test/redirect?code=N&to=URL&cookie=C
+                          redirect N (302 unless given) to URL, with an
+                          optional Set-Cookie C
+  /_test/cookies?set=C&set2=C2
+                          one Set-Cookie per "set", one Set-Cookie2 per "set2"
+  /_test/silent?ms=N      accepts and says nothing for N ms (default 5000)
+  /_test/close            closes the connection without an answer
+  /_test/gzip, /_test/deflate
+                          "compressed body" with that Content-Encoding
+  /_test/gbk-html         GBK HTML without a header charset whose meta
+                          (after a comment) says gbk
+  /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+Errors of the server's own routes answer 500 with the bare content type
+application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
+"""
+import argparse
+import gzip
+import http.server
+import json
+import os
+import ssl
+import subprocess
+import re
+import sqlite3
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+import zlib
+
+ERROR_TYPE = "application/x-orvi-error+json"
+
+
+class Store:
+    """The server's data: one SQLite file, one connection per call."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "platform.sqlite")
+        self.lock = threading.Lock()
+        with self.connect() as db:
+            db.execute("CREATE TABLE IF NOT EXISTS request_log ("
+                       "id INTEGER PRIMARY KEY, method TEXT, path TEXT, headers TEXT, body BLOB)")
+
+    def connect(self):
+        return sqlite3.connect(self.path)
+
+    def log_request(self, method, path, header_lines, body):
+        with self.lock, self.connect() as db:
+            db.execute("INSERT INTO request_log (method, path, headers, body) VALUES (?, ?, ?, ?)",
+                       (method, path, json.dumps(header_lines), body))
+
+    def last_request(self):
+        with self.lock, self.connect() as db:
+            row = db.execute("SELECT method, path, headers, body FROM request_log "
+                             "ORDER BY id DESC LIMIT 1").fetchone()
+        if not row:
+            return {}
+        return {"method": row[0], "path": row[1], "headers": json.loads(row[2]),
+                "body": bytes(row[3]).decode("utf-8", "replace")}
+
+    def reset(self):
+        with self.lock, self.connect() as db:
+            db.execute("DELETE FROM request_log")
+
+
+def collapse_path(path):
+    """UTF-8 path with "//" runs collapsed to one "/"."""
+    return re.sub("/{2,}", "/", urllib.parse.unquote(path, encoding="utf-8"))
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def send_body(self, code, body, content_type="text/plain; charset=utf-8", headers=()):
+        self.send_response(code)
+        if content_type:
+            self.send_header("Content-Type", content_type)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def send_error_body(self, code, msg, detail=""):
+        body = json.dumps({"Exception": {"code": code, "msg": msg, "detail": detail, "url": self.path}},
+                          ensure_ascii=False).encode("utf-8")
+        self.send_body(500, body, ERROR_TYPE)
+
+    def read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length else b""
+
+    def raw_header_lines(self):
+        return [line.rstrip("\r\n") for line in self.headers.as_string().splitlines() if line.strip()]
+
+    def route(self):
+        url = urllib.parse.urlsplit(self.path)
+        path = collapse_path(url.path)
+        query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
+        body = self.read_body()
+        if path == "/_test/log":
+            return self.send_body(200, json.dumps(self.server.store.last_request()).encode(), "application/json")
+        self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
+        handler = TEST_ROUTES.get(path)
+        if handler:
+            return handler(self, query)
+        return self.send_error_body(404, "未找到资源[%s]" % path)
+
+    def do_GET(self):
+        self.route()
+
+    do_POST = do_PUT = do_DELETE = do_HEAD = do_GET
+
+
+def first(query, name, default=""):
+    return query.get(name, [default])[0]
+
+
+def route_reset(handler, query):
+    handler.server.store.reset()
+    handler.send_body(200, b"")
+
+
+def route_status(handler, query):
+    handler.send_body(int(first(query, "code", "200")), first(query, "body").encode("utf-8"),
+                      first(query, "type", "text/plain; charset=utf-8"))
+
+
+def route_redirect(handler, query):
+    headers = [("Location", first(query, "to"))]
+    if first(query, "cookie"):
+        headers.append(("Set-Cookie", first(query, "cookie")))
+    handler.send_body(int(first(query, "code", "302")), b"", "text/plain", headers)
+
+
+def route_cookies(handler, query):
+    headers = [("Set-Cookie", c) for c in query.get("set", [])]
+    headers += [("Set-Cookie2", c) for c in query.get("set2", [])]
+    handler.send_body(200, b"ok", "text/plain", headers)
+
+
+def route_silent(handler, query):
+    time.sleep(int(first(query, "ms", "5000")) / 1000.0)
+    handler.close_connection = True
+
+
+def route_close(handler, query):
+    handler.close_connection = True
+
+
+def route_gzip(handler, query):
+    handler.send_body(200, gzip.compress(b"compressed body"), "text/plain", [("Content-Encoding", "gzip")])
+
+
+def route_deflate(handler, query):
+    handler.send_body(200, zlib.compress(b"compressed body"), "text/plain", [("Content-Encoding", "deflate")])
+
+
+def route_gbk_html(handler, query):
+    html = ('<!-- <meta http-equiv="Content-Type" content="text/html; charset=utf-8"> -->'
+            '<html><head><meta http-equiv="Content-Type" content="text/html; charset=gbk">'
+            '</head><body>中文</body></html>')
+    handler.send_body(200, html.encode("gbk"), "text/html")
+
+
+def route_utf16_bom(handler, query):
+    handler.send_body(200, b"\xff\xfe" + "中文".encode("utf-16-le"), "text/plain")
+
+
+TEST_ROUTES = {
+    "/_test/reset": route_reset,
+    "/_test/status": route_status,
+    "/_test/redirect": route_redirect,
+    "/_test/cookies": route_cookies,
+    "/_test/silent": route_silent,
+    "/_test/close": route_close,
+    "/_test/gzip": route_gzip,
+    "/_test/deflate": route_deflate,
+    "/_test/gbk-html": route_gbk_html,
+    "/_test/utf16-bom": route_utf16_bom,
+}
+
+
+def ca_signed_context(folder):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
+    import http_server
+    return http_server.tls_context(folder, False)
+
+
+def self_signed_context(folder):
+    if not os.path.exists(os.path.join(folder, "self.pem")):
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "self.key",
+                        "-out", "self.pem", "-days", "2", "-subj", "/CN=localhost",
+                        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"],
+                       cwd=folder, check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(folder, "self.pem"), os.path.join(folder, "self.key"))
+    return context
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, address, store, context=None):
+        super().__init__(address, Handler)
+        self.store = store
+        self.context = context
+
+    def get_request(self):
+        sock, address = super().get_request()
+        if self.context:
+            sock = self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False)
+        return sock, address
+
+    def handle_error(self, request, client_address):
+        pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--data")
+    parser.add_argument("--tls")
+    parser.add_argument("--self-signed")
+    args = parser.parse_args()
+    folder = args.data or tempfile.mkdtemp(prefix="platform-server-")
+    context = None
+    if args.tls:
+        context = ca_signed_context(args.tls)
+    elif args.self_signed:
+        context = self_signed_context(args.self_signed)
+    server = Server(("127.0.0.1", args.port), Store(folder), context)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print(server.server_address[1], flush=True)
+    sys.stdin.read()
+
+
+if __name__ == "__main__":
+    main()
