@@ -25,17 +25,6 @@ const QString &LoginInfoCache()
     return name;
 }
 
-// The login until the program has its own: it opens no store and no link.
-class TOrviNoLogin final : public TspCustomObject, public IOrviLoginInfo
-{
-public:
-    bool LoginVIP(ITaskService *, const QString &) override { return false; }
-    void Login(ITaskService *, IHTTPProxyService *, ICookieService *, IDataObject *) override {}
-    void Loginout() override {}
-    TspRef<IThreadTask> GetHistoryMsgsTask(const QString &, std::int32_t, std::int32_t) override { return nullptr; }
-    QString GetURLFromOpenID(const QString &) override { return {}; }
-};
-
 // Runs a login object handed over by the main client.
 class TOrviTaskLogin final : public TspCustomTask
 {
@@ -70,7 +59,7 @@ TOrviServiceNotify::TOrviServiceNotify(ITaskService *, IOrviGUIProxy *AProxy, co
     : FCookieService(spNew<TspCookieService>()), FProxyService(spNew<TspProxyService>(pmNone)),
       FNotify(spNew<TOrviNotify>(AProxy))
 {
-    FLoginInfo = AMakeLogin ? AMakeLogin(FNotify.get()) : TspRef<IOrviLoginInfo>(spNew<TOrviNoLogin>());
+    FLoginInfo = AMakeLogin ? AMakeLogin(FNotify.get()) : TspRef<IOrviLoginInfo>(spNew<TOrviLoginInfo>(FNotify.get()));
 }
 
 TOrviServiceNotify::~TOrviServiceNotify() = default;

@@ -1,5 +1,6 @@
 #include "DBSQLiteService.h"
 
+#include "OrviLocked.h"
 #include "spCustomDataObject.h"
 #include "spException.h"
 #include "spJsonObject.h"
@@ -278,7 +279,7 @@ TDBSQLiteService::TDBSQLiteService(const QString &AFileName, IDBSupport *ASuppor
 
 TDBSQLiteService::~TDBSQLiteService()
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     CloseConnection();
 }
 
@@ -432,19 +433,19 @@ void TDBSQLiteService::DeleteTable(const QString &ATable)
 {
     const QString purpose = Purpose(kDeleteTable, ATable);
     CheckNames(ATable, nullptr, purpose);
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     Exec(QStringLiteral("DROP TABLE ") + ATable, {}, purpose);
 }
 
 void TDBSQLiteService::ExecSQL(const QString &ASQL, const TDBParams &AParams)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     ExecSQLUnlocked(ASQL, AParams);
 }
 
 void TDBSQLiteService::ExecSQLEx(const QString &AProbeSQL, const QString &ASQLNotExists, const QString &ASQLExists)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     ExecSQLExUnlocked(AProbeSQL, ASQLNotExists, ASQLExists);
 }
 
@@ -456,13 +457,13 @@ TspRef<IDataArray> TDBSQLiteService::Query(const QString &ATable, IDataObject *A
         sql += QStringLiteral(" WHERE ") + terms.Conditions.join(QStringLiteral(" AND "));
     const QString purpose = Purpose(kQuery, sql);
     CheckNames(ATable, ACondition, purpose);
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     return Select(sql, {}, purpose);
 }
 
 TspRef<IDataArray> TDBSQLiteService::QueryFromSQL(const QString &ASQL, const TDBParams &AParams)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     return QueryFromSQLUnlocked(ASQL, AParams);
 }
 
@@ -596,14 +597,14 @@ QString TDBSQLiteService::CreateQuillgridDataSet(const QString &AName, IDataSupp
 
 void TDBSQLiteService::RunStatements(const QStringList &AStatements, const QString &APurposePrefix)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     for (const QString &sql : AStatements)
         Exec(sql, {}, Purpose(APurposePrefix, sql));
 }
 
 void TDBSQLiteService::RunUpserts(const std::vector<TUpsertSql> &AUpserts)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     for (const TUpsertSql &upsert : AUpserts) {
         const bool exists = HasRow(upsert.Probe, Purpose(kEditRecords, upsert.Probe));
         const QString &sql = exists ? upsert.Update : upsert.Insert;
