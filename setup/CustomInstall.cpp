@@ -148,7 +148,11 @@ void TCustomInstall::Start(const QString &AInstallPath, TInstallType AType, plat
     FInstallPath = path;
     FBlocks.clear();
     CreateBlocks(InstallCLSID(), AQuiet);
-    FThread = std::thread([this] { Execute(); });
+    FRunning = true;
+    FThread = std::thread([this] {
+        Execute();
+        FRunning = false;
+    });
 }
 
 void TCustomInstall::AddBlock(std::unique_ptr<TCustomInstallBlock> ABlock)

@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -110,6 +111,8 @@ public:
     void CreateQuiet(const QString &AInstallPath, plat::HWND ANotify, TInstallType AType);
     // Waits for the run's thread; returns at once when none was started.
     void WaitFor();
+    // Whether a run started and has not sent its finished notice yet.
+    bool IsRunning() const { return FRunning.load(); }
     // The outcome, meaningful once the run has ended.
     bool IsSucceed() const { return FIsSucceed; }
     virtual TInstallType GetInstallType() const { return FInstallType; }
@@ -145,5 +148,6 @@ private:
     bool FIsSucceed = false;
     QString FOwnFile;
     QString FCmdLine;
+    std::atomic<bool> FRunning{false};
     std::thread FThread;
 };

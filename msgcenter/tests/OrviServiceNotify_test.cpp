@@ -80,7 +80,9 @@ TEST_F(TOrviServiceNotifyTest, the_same_login_object_runs_once_and_a_new_one_run
     Request(R"({"path":"/login","data":{"token":"T2"}})");
 
     ASSERT_TRUE(WaitFor([&] { return Login->Lines().size() == 2; }));
-    EXPECT_EQ(Login->Lines(), (QStringList{"login T1", "login T2"}));
+    QStringList lines = Login->Lines(); // the pool's workers may run the two logins in either order
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"login T1", "login T2"}));
     EXPECT_EQ(Link->GetCache("LoginInfo"), R"({"token":"T2"})");
 }
 

@@ -75,7 +75,7 @@ TGxValue::~TGxValue()
     if (FValueType == zvtNumber)
         std::destroy_at(&FNumber);
     else if (FValueType == zvtString)
-        std::destroy_at(&FString);
+        std::destroy_at(&FText);
 }
 
 void TGxValue::StoreNumber(long double AValue)
@@ -102,13 +102,13 @@ long double TGxValue::GetAsFloat() const
     case zvtFormula:
         return GxValueCodeResult<long double>(*FCode);
     case zvtString: {
-        if (FString.isEmpty())
+        if (FText->isEmpty())
             return 0;
-        if (const auto number = plat::TryStrToFloat(FString))
+        if (const auto number = plat::TryStrToFloat(*FText))
             return *number;
-        if (const auto serial = plat::TryStrToDateTime(FString))
+        if (const auto serial = plat::TryStrToDateTime(*FText))
             return *serial;
-        RaiseGridFormulaError(3, FString);
+        RaiseGridFormulaError(3, *FText);
     }
     default:
         return 0;
@@ -128,12 +128,12 @@ std::int32_t TGxValue::GetAsInteger() const
     case zvtFormula:
         return GxValueRoundToInteger(GxValueCodeResult<long double>(*FCode));
     case zvtString: {
-        if (FString.isEmpty())
+        if (FText->isEmpty())
             return 0;
         bool ok = false;
-        const std::int32_t number = FString.trimmed().toInt(&ok);
+        const std::int32_t number = FText->trimmed().toInt(&ok);
         if (!ok)
-            RaiseGridFormulaError(3, FString);
+            RaiseGridFormulaError(3, *FText);
         return number;
     }
     default:
@@ -152,7 +152,7 @@ QString TGxValue::GetAsString() const
     case zvtBoolean:
         return FBoolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case zvtString:
-        return FString;
+        return *FText;
     case zvtFormula:
         return GxValueCodeResult<QString>(*FCode);
     default:
@@ -171,7 +171,7 @@ bool TGxValue::GetAsBoolean() const
     case zvtBoolean:
         return FBoolean;
     case zvtString:
-        return FString.trimmed().compare(u"True", Qt::CaseInsensitive) == 0;
+        return FText->trimmed().compare(u"True", Qt::CaseInsensitive) == 0;
     case zvtFormula:
         return GxValueCodeResult<bool>(*FCode);
     default:
@@ -190,9 +190,9 @@ double TGxValue::GetAsDateTime() const
     case zvtFormula:
         return double(GxValueCodeResult<long double>(*FCode));
     case zvtString: {
-        const auto serial = plat::TryStrToDateTime(FString);
+        const auto serial = plat::TryStrToDateTime(*FText);
         if (!serial)
-            throw EGxError(QStringLiteral("'%1' is not a valid date and time").arg(FString));
+            throw EGxError(QStringLiteral("'%1' is not a valid date and time").arg(*FText));
         return *serial;
     }
     default:
@@ -234,10 +234,10 @@ void TGxValue::SetAsString(const QString &AValue)
     if (AValue.isEmpty()) {
         FreeValue(false);
     } else if (FValueType == zvtString) {
-        FString = AValue;
+        *FText = AValue;
     } else {
         FreeValue(false);
-        std::construct_at(&FString, AValue);
+        std::construct_at(&FText, std::make_unique<QString>(AValue));
         FValueType = zvtString;
     }
     ValueChanged();
@@ -260,7 +260,7 @@ TGxFormulaValue TGxValue::AsFormulaValue() const
         SetFormulaNumber(value, GetAsFloat());
         break;
     case zvtString:
-        SetFormulaString(value, FString);
+        SetFormulaString(value, *FText);
         break;
     case zvtBoolean:
         SetFormulaBoolean(value, FBoolean);
@@ -468,7 +468,7 @@ void TGxValue::FreeValue(bool ASkipUnregister)
         std::destroy_at(&FNumber);
         break;
     case zvtString:
-        std::destroy_at(&FString);
+        std::destroy_at(&FText);
         break;
     case zvtFormula: {
         if (!ASkipUnregister)

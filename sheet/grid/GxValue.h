@@ -5,9 +5,11 @@
 // has no place (every position is -1) and cannot hold a formula: the cell
 // supplies the formula code through CreateFormulaCode.
 //
-// Layout: the payload is one union (an owned number block, the shared text,
-// the borrowed formula code, or the integer or Boolean in place); the
-// dependents and the notes are one pointer each until first used.
+// Layout: the payload is one pointer-sized union (an owned number block, an
+// owned holder of the shared text, the borrowed formula code, or the integer
+// or Boolean in place); the dependents and the notes are one pointer each
+// until first used. A value is 48 bytes, of which the last 7 are free for
+// the fields of a subclass.
 
 #include "GxFormulaObjectPropAccess.h"
 #include "GxObject.h"
@@ -149,7 +151,7 @@ private:
 
     union {
         std::unique_ptr<long double> FNumber;
-        QString FString;
+        std::unique_ptr<QString> FText;
         std::int32_t FInteger;
         bool FBoolean;
         TGxFormulaCode *FCode;
@@ -158,3 +160,5 @@ private:
     std::unique_ptr<TNotes> FNotes;
     TGxCellValueType FValueType = zvtNull;
 };
+
+static_assert(sizeof(TGxValue) == 48, "a value is two interface pointers and three payload pointers");

@@ -10,6 +10,8 @@ namespace {
 constexpr double May1st2024 = 45413;
 constexpr double Jan1st2024 = 45292;
 
+} // namespace
+
 // Pins the clock to 2024-05-01 12:00 and a short date format that the
 // client's own texts must not depend on.
 class TOrviFormatDateTimeTest : public ::testing::Test
@@ -32,8 +34,6 @@ protected:
 private:
     plat::FormatSettings FSaved = plat::FormatSettings::Current();
 };
-
-} // namespace
 
 TEST_F(TOrviFormatDateTimeTest, texts_parse_whatever_separator_the_date_uses)
 {

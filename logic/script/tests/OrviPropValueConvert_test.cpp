@@ -11,7 +11,7 @@
 
 namespace {
 
-QString MessageOf(const QVariant &AValue)
+QString ToPropValueMessage(const QVariant &AValue)
 {
     try {
         TOrviPropValueConvert::ToPropValue(AValue);
@@ -72,7 +72,7 @@ TEST(TOrviPropValueConvert, variants_become_formula_values)
     EXPECT_EQ(TOrviPropValueConvert::ToPropValue(QVariant()).ValueType, fvNull);
     EXPECT_EQ(TOrviPropValueConvert::ToPropValue(QStringLiteral("x")).VString, QStringLiteral("x"));
     EXPECT_TRUE(TOrviPropValueConvert::ToPropValue(true).VBoolean);
-    EXPECT_EQ(MessageOf(QVariantList{1, 2}), QStringLiteral("不支持的数据类型: 8204"));
+    EXPECT_EQ(ToPropValueMessage(QVariantList{1, 2}), QStringLiteral("不支持的数据类型: 8204"));
 }
 
 TEST(TOrviPropValueConvert, formula_values_become_variants)
