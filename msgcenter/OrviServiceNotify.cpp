@@ -2,6 +2,7 @@
 
 #include "OrviLoginInfo.h"
 #include "OrviNotify.h"
+#include "OrviTaskLoadAPPList.h"
 #include "spCookieService.h"
 #include "spJsonObject.h"
 #include "spProxyService.h"
@@ -116,7 +117,13 @@ void TOrviServiceNotify::RequestLogin(ITaskService *ATaskService, IOrviService *
     if (text == AService->GetCache(LoginInfoCache()))
         return;
     AService->SetCache(LoginInfoCache(), text);
-    PushLogin(ATaskService, AData->AsObject().get());
+    const TspRef<IDataObject> login = AData->AsObject();
+    PushLogin(ATaskService, login.get());
+    if (ATaskService)
+        ATaskService->PushTask(spNew<TOrviTaskLoadAPPList>(FProxyService.get(), FCookieService.get(),
+                                                           login->GetA(QStringLiteral("appList")).get(), FNotify.get())
+                                   .get(),
+                               spTaskType::Append);
 }
 
 void TOrviServiceNotify::PushLogin(ITaskService *ATaskService, IDataObject *AData)

@@ -1,9 +1,8 @@
 #include "OrviStoreKey.h"
 
-#include "OrviPath.h"
+#include "OrviCenterSettings.h"
 #include "OrviPaths.h"
 
-#include <IniFile.h>
 #include <Protect.h>
 
 #include <QtCore/QFile>
@@ -80,13 +79,7 @@ QByteArray TOrviStoreKey::OwnKey()
 
 QByteArray TOrviStoreKey::LegacyPassword()
 {
-    const QString defaultPassword = QStringLiteral("qmHivePx");
-    const QString conf = TOrviPath::GetPathObj().GetAllUsersServiceConf();
-    if (conf.isEmpty())
-        return defaultPassword.toUtf8();
-    return plat::TIniFile(conf)
-        .ReadString(QStringLiteral("OrviCenter"), QStringLiteral("StorePassword"), defaultPassword)
-        .toUtf8();
+    return TOrviCenterSettings::Value(QStringLiteral("StorePassword"), QStringLiteral("qmHivePx")).toUtf8();
 }
 
 TDBKeys TOrviStoreKey::StoreKeys()

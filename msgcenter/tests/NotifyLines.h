@@ -1,7 +1,8 @@
 #pragma once
 // A notify that records what reaches the page, one line per call: "clear",
 // "empty <ID>", "add <conversation ID> <message IDs>", "prev <conversation
-// ID> <message IDs> <bookmark>", "log <text>", "error <code> <message>".
+// ID> <message IDs> <bookmark>", "apps <OpenIDs>", "icon <OpenID>[ <index>]",
+// "log <text>", "error <code> <message>".
 
 #include "DataSupport.h"
 #include "LineLog.h"
@@ -20,6 +21,18 @@ public:
     {
         Add(QString("prev %1 %2 %3").arg(ASession->GetS("ID"), Ids(AMsgs)).arg(ABookmark));
     }
+    void OnLoadAPPList(ITaskService *, IDataArray *AAPPs) override
+    {
+        QStringList ids;
+        for (int i = 0; i < AAPPs->Length(); ++i)
+            ids.append(AAPPs->GetO(i)->GetS("OpenID"));
+        Add("apps " + ids.join(','));
+    }
+    void OnLoadAPPIcon(ITaskService *, const QString &AOpenID, std::int32_t AIconIndex) override
+    {
+        Add(QString("icon %1 %2").arg(AOpenID).arg(AIconIndex));
+    }
+    void OnLoadAPPIcon(ITaskService *, const QString &AOpenID, IHTTPResponse *) override { Add("icon " + AOpenID); }
     void Log(ITaskService *, const QString &AStr, const QString &) override { Add("log " + AStr); }
     void OnError(IErrorObject *, std::int32_t ACode, const QString &AMsg) override
     {

@@ -15,6 +15,8 @@ Routes:
   /gbk               a GBK text with charset=GBK
   /gzip, /deflate    "compressed body" with that Content-Encoding
   /big               256 KiB of "x"
+  /png               a 2 x 2 PNG picture
+  /bytes/N           N bytes of "x" as image/png
 """
 import argparse
 import http.server
@@ -25,8 +27,17 @@ import subprocess
 import sys
 import threading
 import urllib.parse
+import struct
 import zlib
 import gzip
+
+
+def tiny_png():
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\x00" + b"\xff\x00\x00" * 2 for _ in range(2))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2, 2, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -79,6 +90,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_body(200, zlib.compress(b"compressed body"), headers=[("Content-Encoding", "deflate")])
         if url.path == "/big":
             return self.send_body(200, b"x" * 262144)
+        if url.path == "/png":
+            return self.send_body(200, tiny_png(), "image/png")
+        if url.path.startswith("/bytes/"):
+            return self.send_body(200, b"x" * int(url.path.split("/")[2]), "image/png")
         return self.send_body(404, b"not found")
 
     do_GET = do_POST = do_PUT = do_DELETE = route
