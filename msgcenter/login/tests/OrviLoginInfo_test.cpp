@@ -1,5 +1,6 @@
 #include "OrviLoginInfo.h"
 
+#include "../../tests/JsonValues.h"
 #include "../../tests/NotifyLines.h"
 #include "OrviMsgDBService.h"
 #include "OrviPaths.h"
@@ -18,11 +19,6 @@
 namespace {
 
 using quilltest::WaitFor;
-
-TspRef<IDataObject> Obj(const QString &AJson)
-{
-    return TspJsonObject::ParseJsonStr(AJson)->AsObject();
-}
 
 QString StoreFolder(const QString &AAccount)
 {

@@ -1,5 +1,6 @@
 #include "OrviMsgDBService.h"
 
+#include "../../tests/JsonValues.h"
 #include "../../tests/NotifyLines.h"
 #include "OrviMsgDBTasks.h"
 #include "OrviNotify.h"
@@ -15,11 +16,6 @@
 #include <time.h>
 
 namespace {
-
-TspRef<IDataArray> Ary(const QString &AJson)
-{
-    return TspJsonObject::ParseJsonStr(AJson)->AsArray();
-}
 
 // ACount messages titled m<first>... as a messages answer gives them.
 TspRef<IDataArray> Msgs(int ACount, int AFirst = 1)
