@@ -125,10 +125,16 @@ private:
     QString FParamName;
 };
 
+namespace plat {
+class JsonPtr;
+}
+
 class EOrviLoadJsonErrorException : public TOrviRaisable<EOrviLoadJsonErrorException, EOrviException>
 {
 public:
     static EOrviLoadJsonErrorException CreateAsJSON(const QString &AMsg, const QString &AJson);
+    // JSONStr is the node's JSON text, empty without a node.
+    static EOrviLoadJsonErrorException CreateAsJSON(const QString &AMsg, const plat::JsonPtr &AJsonJo);
 
     QString JSONStr;
 

@@ -16,11 +16,6 @@ constexpr qint64 kLongestTail = kEndRecordSize + 0xFFFF;
 constexpr QByteArrayView kEndSignature("PK\x05\x06", 4);
 constexpr QByteArrayView kDigestPrefix("QGSHA256=");
 
-struct TZipCloser
-{
-    void operator()(zip_t *AZip) const { zip_discard(AZip); }
-};
-
 struct TZipFileCloser
 {
     void operator()(zip_file_t *AFile) const { zip_fclose(AFile); }
@@ -58,7 +53,12 @@ TZipEntryKind KindOf(const QString &AName, bool AHasMode, quint32 AStMode)
 
 struct TAppendedZip::TArchive
 {
-    std::unique_ptr<zip_t, TZipCloser> Zip;
+    explicit TArchive(zip_t *AZip) : Zip(AZip) {}
+    ~TArchive() { zip_discard(Zip); }
+    TArchive(const TArchive &) = delete;
+    TArchive &operator=(const TArchive &) = delete;
+
+    zip_t *Zip;
 };
 
 TAppendedZip::TAppendedZip(const QString &AFileName) : FFileName(AFileName) {}
@@ -86,8 +86,7 @@ bool TAppendedZip::Open()
         return false;
     }
     zip_error_fini(&error);
-    FArchive = std::make_unique<TArchive>();
-    FArchive->Zip.reset(archive);
+    FArchive = std::make_unique<TArchive>(archive);
     return true;
 }
 
@@ -107,7 +106,9 @@ bool TAppendedZip::FindArchive()
     const qint64 tailStart = std::max<qint64>(0, file.size() - kLongestTail);
     file.seek(tailStart);
     const QByteArray tail = file.readAll();
-    for (qsizetype pos = tail.lastIndexOf(kEndSignature); pos >= 0; pos = tail.lastIndexOf(kEndSignature, pos - 1)) {
+    // A search from -1 would start again at the end: the walk stops at 0.
+    for (qsizetype pos = tail.lastIndexOf(kEndSignature); pos >= 0;
+         pos = pos > 0 ? tail.lastIndexOf(kEndSignature, pos - 1) : -1) {
         if (pos + kEndRecordSize > tail.size())
             continue;
         const char *record = tail.constData() + pos;
@@ -163,7 +164,7 @@ QByteArray TAppendedZip::FileDigest(const QString &AFileName, qint64 AFrom, qint
 
 int TAppendedZip::Count() const
 {
-    return FArchive ? int(zip_get_num_entries(FArchive->Zip.get(), 0)) : 0;
+    return FArchive ? int(zip_get_num_entries(FArchive->Zip, 0)) : 0;
 }
 
 TZipEntryInfo TAppendedZip::Entry(int AIndex) const
@@ -171,14 +172,14 @@ TZipEntryInfo TAppendedZip::Entry(int AIndex) const
     TZipEntryInfo info;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (!FArchive || zip_stat_index(FArchive->Zip.get(), zip_uint64_t(AIndex), 0, &stat) != 0)
+    if (!FArchive || zip_stat_index(FArchive->Zip, zip_uint64_t(AIndex), 0, &stat) != 0)
         return info;
     info.Name = QString::fromUtf8(stat.name);
     info.MTime = (stat.valid & ZIP_STAT_MTIME) ? qint64(stat.mtime) : 0;
     info.Size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    const bool hasMode = zip_file_get_external_attributes(FArchive->Zip.get(), zip_uint64_t(AIndex), 0, &system,
+    const bool hasMode = zip_file_get_external_attributes(FArchive->Zip, zip_uint64_t(AIndex), 0, &system,
                                                           &attributes) == 0
                          && system == ZIP_OPSYS_UNIX && (attributes >> 16) != 0;
     const quint32 stMode = hasMode ? attributes >> 16 : 0;
@@ -191,7 +192,7 @@ bool TAppendedZip::ReadEntry(int AIndex, const std::function<bool(const QByteArr
 {
     if (!FArchive)
         return false;
-    std::unique_ptr<zip_file_t, TZipFileCloser> entry(zip_fopen_index(FArchive->Zip.get(), zip_uint64_t(AIndex), 0));
+    std::unique_ptr<zip_file_t, TZipFileCloser> entry(zip_fopen_index(FArchive->Zip, zip_uint64_t(AIndex), 0));
     if (!entry)
         return false;
     QByteArray block(1 << 16, '\0');

@@ -124,7 +124,8 @@ void TInstallUtils::DeleteApp(bool ARemoveParentDir)
     const QFileInfo program(plat::ProgramFileName());
     QFile::remove(program.absoluteFilePath());
     const QString folder = program.absolutePath();
-    if (RemoveEmptyFolder(folder) && ARemoveParentDir)
+    const bool folderGone = !QFileInfo::exists(folder) || RemoveEmptyFolder(folder);
+    if (folderGone && ARemoveParentDir)
         RemoveEmptyFolder(QFileInfo(folder).absolutePath());
 }
 

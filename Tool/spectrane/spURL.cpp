@@ -1,5 +1,7 @@
 #include "spURL.h"
 
+#include "spHexDigit_p.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>
 
@@ -58,12 +60,6 @@ QString EncodeUnits(const QString &AStr, KeepFn AKeep, bool ABlankAsPlus)
     return out;
 }
 
-int HexValue(QChar AChar)
-{
-    const char16_t c = AChar.unicode();
-    return c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10;
-}
-
 // Decodes; returns false when an escape is broken or the bytes are not UTF-8.
 bool DecodeInto(const QString &AStr, bool APlusAsBlank, QString &AOut)
 {
@@ -77,7 +73,7 @@ bool DecodeInto(const QString &AStr, bool APlusAsBlank, QString &AOut)
         while (i < AStr.size() && AStr[i] == u'%') {
             if (!IsEscapeAt(AStr, i))
                 return false;
-            bytes += static_cast<char>(HexValue(AStr[i + 1]) * 16 + HexValue(AStr[i + 2]));
+            bytes += static_cast<char>(HexDigitValue(AStr[i + 1]) * 16 + HexDigitValue(AStr[i + 2]));
             i += 3;
         }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

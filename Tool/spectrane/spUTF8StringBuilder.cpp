@@ -1,5 +1,7 @@
 #include "spUTF8StringBuilder.h"
 
+#include "spHexDigit_p.h"
+
 #include "Exception.h"
 
 #include <cstring>
@@ -41,16 +43,6 @@ int SequenceLength(std::uint8_t ALead)
     if ((ALead & 0xF0) == 0xE0)
         return 3;
     return 0;
-}
-
-// Other characters than hexadecimal digits count as 0.
-int HexValue(QChar ADigit)
-{
-    const char16_t c = ADigit.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    const char16_t lower = c | 0x20;
-    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : 0;
 }
 
 } // namespace
@@ -128,7 +120,7 @@ void TspUTF8StringBuilder::Append(const void *ABytes, std::uint32_t ACount)
 
 void TspUTF8StringBuilder::Append(QChar AHexHi, QChar AHexLo)
 {
-    Append(std::byte(HexValue(AHexHi) << 4 | HexValue(AHexLo)));
+    Append(std::byte(HexDigitValue(AHexHi) << 4 | HexDigitValue(AHexLo)));
 }
 
 QString TspUTF8StringBuilder::GetString() const

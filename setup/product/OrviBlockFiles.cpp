@@ -255,13 +255,16 @@ void TOrviBlockFiles::UndoStep(const TStep &AStep)
 bool TOrviBlockFiles::Uninstall(const QString &AInstallPath)
 {
     FInstallPath = AInstallPath;
+    // Decided first: emptying the folder may unlink the running program.
+    const QString uninstaller = FInstallPath + u'/' + OrviProgramName::Uninstall.toString();
+    const bool runsFromFolder = CleanFolder(uninstaller) == CleanFolder(plat::ProgramFileName());
     RemoveEntries();
     if (FCancel)
         return false;
     const bool hasManifest = QFileInfo(FInstallPath + u'/' + ManifestName.toString()).isFile();
     if (hasManifest && !IsProtectedFolder(FInstallPath))
         TInstallUtils::CleanDir(FInstallPath, true);
-    RemoveInstallFolder();
+    RemoveInstallFolder(runsFromFolder);
     return true;
 }
 
@@ -280,12 +283,11 @@ void TOrviBlockFiles::RemoveEntries()
     }
 }
 
-void TOrviBlockFiles::RemoveInstallFolder()
+void TOrviBlockFiles::RemoveInstallFolder(bool ARunsFromFolder)
 {
     const QString parent = QFileInfo(FInstallPath).path();
     const bool parentMayGo = !IsProtectedFolder(parent);
-    const QString uninstaller = FInstallPath + u'/' + OrviProgramName::Uninstall.toString();
-    if (QFileInfo(uninstaller).canonicalFilePath() == QFileInfo(plat::ProgramFileName()).canonicalFilePath()) {
+    if (ARunsFromFolder) {
         TInstallUtils::DeleteApp(parentMayGo && TInstallUtils::IsEmptyFiles(parent));
         return;
     }

@@ -49,7 +49,7 @@ private:
     bool WriteFile(int AIndex, quint32 AMode, qint64 AMTime, const QString &ATarget);
     void UndoStep(const TStep &AStep);
     void RemoveEntries();
-    void RemoveInstallFolder();
+    void RemoveInstallFolder(bool ARunsFromFolder);
     bool WriteManifest() const;
     QString TargetOf(const plat::TZipEntryInfo &AEntry) const;
     QString BackupOf(const QString &ATarget) const;

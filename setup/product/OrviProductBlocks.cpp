@@ -1,6 +1,7 @@
 #include "OrviProductBlocks.h"
 
 #include "IniFile.h"
+#include "OrviDesktopEntry.h"
 #include "InstallScope.h"
 #include "OrviProgramNames.h"
 #include "Registry.h"
@@ -23,18 +24,6 @@ const QString kDefaultApplications = QStringLiteral("Default Applications");
 QString ProgramIn(const QString &AInstallPath, QStringView AProgram)
 {
     return AInstallPath + u'/' + AProgram.toString();
-}
-
-// A program path as a desktop entry's Exec value quotes it.
-QString ExecQuoted(const QString &AProgram)
-{
-    QString quoted;
-    for (const QChar c : AProgram) {
-        if (QStringView(u"\"`$\\").contains(c))
-            quoted += u'\\';
-        quoted += c;
-    }
-    return QString(u'"' + quoted + u'"').replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("%%"));
 }
 
 bool WriteDesktopEntry(const QString &AFileName, const QString &AName, const QString &AExec, const QString &AExtra)
@@ -162,10 +151,10 @@ void TOrviBlockLink::WriteLaunchers(const QString &AInstallPath)
     if (!desktop.isEmpty())
         TInstallUtils::CreateLinkFile(client, desktop + DesktopLauncherName(), SetupString(sidProduct));
     const QString menu = TInstallUtils::GetSysDir(CSIDL_COMMON_PROGRAMS);
-    WriteDesktopEntry(menu + MenuEntryName(), SetupString(sidProduct), ExecQuoted(client) + QStringLiteral(" %u"),
+    WriteDesktopEntry(menu + MenuEntryName(), SetupString(sidProduct), DesktopExecArgument(client) + QStringLiteral(" %u"),
                       QStringLiteral("MimeType=x-scheme-handler/quillgrid;\n"));
     WriteDesktopEntry(menu + UninstallMenuEntryName(), SetupString(sidUninstallProduct),
-                      ExecQuoted(ProgramIn(AInstallPath, OrviProgramName::Uninstall)), QString());
+                      DesktopExecArgument(ProgramIn(AInstallPath, OrviProgramName::Uninstall)), QString());
 }
 
 void TOrviBlockLink::WriteServiceConf()

@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "Folders.h"
+#include "InstallNotice.h"
 #include "OrviReporter.h"
 #include "SetupFixture.h"
 #include "SetupStrings.h"
@@ -14,6 +15,14 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
+
+
+QString WindowBuildVersion()
+{
+    return TInstallUtils::VersionToStr(TInstallUtils::StrToVersion(QUILL_VERSION ".0.0.0"));
+}
+
+} // namespace
 
 // A user-scope machine in Chinese; the window's boxes go to a recorder.
 class TFormMainTest : public ::testing::Test
@@ -49,13 +58,6 @@ protected:
     static inline int gRun = 0;
 };
 
-QString BuildVersion()
-{
-    return TInstallUtils::VersionToStr(TInstallUtils::StrToVersion(QUILL_VERSION ".0.0.0"));
-}
-
-} // namespace
-
 TEST_F(TFormMainTest, window_installs_by_itself_and_closes_with_ok)
 {
     SetArguments("-InstallDir:" + F + " quillgrid://home");
@@ -74,7 +76,7 @@ TEST_F(TFormMainTest, window_installs_by_itself_and_closes_with_ok)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(Control<QProgressBar>(form, "pb1")->maximum(), 17);
     EXPECT_TRUE(Reporter.Messages().empty());
-    const QString caption = "【绿色】栖格企业浏览器 - " + BuildVersion();
+    const QString caption = "【绿色】栖格企业浏览器 - " + WindowBuildVersion();
     EXPECT_EQ(form.windowTitle(), caption);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), caption);
     EXPECT_EQ(form.size(), QSize(509, 77));
@@ -89,7 +91,7 @@ TEST_F(TFormMainTest, same_version_installed_offers_the_uninstall)
     ASSERT_TRUE(client.open(QIODevice::WriteOnly));
     client.close();
     TInstallUtils::RegValue(plat::HKEY_LOCAL_MACHINE, setuptest::UninstallKey(), "InstallLocation", F);
-    TInstallUtils::RegValue(plat::HKEY_LOCAL_MACHINE, setuptest::UninstallKey(), "DisplayVersion", BuildVersion());
+    TInstallUtils::RegValue(plat::HKEY_LOCAL_MACHINE, setuptest::UninstallKey(), "DisplayVersion", WindowBuildVersion());
     SetArguments(QString());
     TFormMain form(Install);
 
@@ -164,4 +166,45 @@ TEST_F(TFormMainTest, folder_that_cannot_be_written_starts_nothing)
     EXPECT_FALSE(Install.IsRunning());
     EXPECT_TRUE(form.isVisible());
     form.close();
+}
+
+TEST_F(TFormMainTest, questions_are_answered_by_the_box)
+{
+    SetArguments("-InstallDir:" + F);
+    TFormMain form(Install);
+    struct Case {
+        TOrviAnswer answer;
+        plat::LRESULT expected;
+    };
+    const Case cases[] = {{TOrviAnswer::Yes, 6}, {TOrviAnswer::No, 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        Reporter.QueueAnswer(c.answer);
+
+        EXPECT_EQ(SendInstallText(form.Handle(), WM_INSTALL_QUESTION, 4, "继续吗？"), c.expected);
+    }
+    EXPECT_EQ(Reporter.Questions().back(), "继续吗？");
+    EXPECT_EQ(SendInstallText(form.Handle(), WM_INSTALL_QUESTION, 4, ""), 0);
+}
+
+TEST_F(TFormMainTest, uninstall_button_removes_the_installation)
+{
+    TOrviInstallQuillgrid first;
+    first.SetOwnFile(Installer);
+    first.CreateQuiet(F, 0, itInstall);
+    first.WaitFor();
+    ASSERT_TRUE(first.IsSucceed());
+    SetArguments(QString());
+    TFormMain form(Install);
+    QTimer::singleShot(0, [&form] { form.findChild<QPushButton *>("btnUninstall")->click(); });
+
+    form.show();
+    const int result = form.exec();
+    form.WaitForEngine();
+
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(Control<QWidget>(form, "pnl1")->isVisibleTo(&form));
+    EXPECT_FALSE(Control<QWidget>(form, "pnl2")->isVisibleTo(&form));
+    EXPECT_FALSE(QFile::exists(F));
+    EXPECT_FALSE(Install.IsInstalled());
 }

@@ -17,6 +17,14 @@ using setuptest::TNoticeRecorder;
 
 namespace {
 
+
+QString BuildVersion()
+{
+    return TInstallUtils::VersionToStr(TInstallUtils::GetFileVersion(QUILLGRIDSETUP_PROGRAM));
+}
+
+} // namespace
+
 // The built installer with the 12-entry delivery, run as a user-scope
 // installer in Chinese inside the test's folders.
 class TInstallStartupTest : public ::testing::Test
@@ -74,13 +82,6 @@ protected:
     QString Root, F, Installer;
     static inline int gRun = 0;
 };
-
-QString BuildVersion()
-{
-    return TInstallUtils::VersionToStr(TInstallUtils::GetFileVersion(QUILLGRIDSETUP_PROGRAM));
-}
-
-} // namespace
 
 TEST(TInstallStartup, command_line_readers_skip_the_program_and_unquote)
 {
@@ -235,4 +236,41 @@ TEST_F(TInstallStartupTest, client_name_hands_over_to_the_installed_copy)
     const QByteArray settings = setuptest::ReadAll(TInstallScope::ServiceConf());
     EXPECT_TRUE(settings.contains("https://a="));
     EXPECT_TRUE(settings.contains("HomeURL=https://h"));
+}
+
+TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_leaves_no_folder_behind)
+{
+    const QString desktop = QDir::homePath() + "/Desktop/";
+    QDir().mkpath(desktop);
+    ASSERT_EQ(RunSetup(Installer, {"-quiet", "-InstallDir:" + F}), 0);
+    const QString menuEntry = TInstallScope::ApplicationsFolder() + "orvisoft-quillgrid.desktop";
+    ASSERT_TRUE(QFile::exists(menuEntry));
+    ASSERT_TRUE(QFile::exists(desktop + "栖格企业浏览器.desktop"));
+
+    EXPECT_EQ(RunSetup(F + "/uninstall", {"-quiet", "-x"}), 0);
+
+    EXPECT_FALSE(IsInstalled());
+    EXPECT_EQ(TInstallUtils::RegGetValueAsStr(plat::HKEY_CLASSES_ROOT, "quillgrid", "URL Protocol"), "");
+    EXPECT_FALSE(QFile::exists(menuEntry));
+    EXPECT_FALSE(QFile::exists(desktop + "栖格企业浏览器.desktop"));
+    EXPECT_FALSE(setuptest::ReadAll(TInstallScope::MimeAppsList()).contains("x-scheme-handler/quillgrid"));
+    EXPECT_FALSE(QFile::exists(F));
+    EXPECT_FALSE(QFile::exists(Root + "Orvisoft"));
+}
+
+TEST(TInstallStartup, text_event_wakes_instead_of_running_twice)
+{
+    const QString clsid = QStringLiteral("00112233445566778899AABBCCDDEEFF");
+    ASSERT_FALSE(plat::TNamedEvent::Exists("Global\\_" + clsid));
+
+    EXPECT_TRUE(TInstallStartup::IsUniqueApp(clsid));
+    EXPECT_TRUE(plat::TNamedEvent::Exists("Global\\_" + clsid));
+    int wakes = 0;
+    TInstallStartup::SetOnWake([&wakes] { ++wakes; });
+    EXPECT_FALSE(TInstallStartup::IsUniqueApp(clsid));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return wakes == 1; }));
+
+    TInstallStartup::ExitApp();
+    TInstallStartup::SetOnWake({});
+    EXPECT_FALSE(plat::TNamedEvent::Exists("Global\\_" + clsid));
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-void WriteBytes(const QString &AFileName, const QByteArray &ABytes)
+void WriteUtilsFile(const QString &AFileName, const QByteArray &ABytes)
 {
     QDir().mkpath(QFileInfo(AFileName).path());
     QFile file(AFileName);
@@ -67,7 +67,7 @@ TEST(TInstallUtils, versions_compare_field_by_field_as_numbers)
 TEST(TInstallUtils, version_resource_texts_come_from_our_programs)
 {
     const QString dir = quilltest::MakeTempDir("versioninfo");
-    WriteBytes(dir + "plain.bin", QByteArray(4096, 'x'));
+    WriteUtilsFile(dir + "plain.bin", QByteArray(4096, 'x'));
 
     EXPECT_EQ(TInstallUtils::GetFileVersionInfo(plat::ProgramFileName(), "ProductName"), "栖格企业浏览器");
     EXPECT_EQ(TInstallUtils::GetFileVersionInfo(plat::ProgramFileName(), "CompanyName"), "森禾软件");
@@ -94,7 +94,7 @@ TEST(TInstallUtils, pe_machine_field_tells_64_bit_programs)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(dir + c.name, c.bytes);
+        WriteUtilsFile(dir + c.name, c.bytes);
 
         EXPECT_EQ(TInstallUtils::Is64BitPEFile(dir + c.name), c.expected);
     }
@@ -157,10 +157,23 @@ TEST(TInstallUtils, command_items_split_at_one_character)
     EXPECT_EQ(TInstallUtils::GetCmdItem(u',', "a,b,", 2), "");
 }
 
+TEST(TInstallUtils, resources_come_out_as_files_and_text)
+{
+    const QString dir = quilltest::MakeTempDir("resources");
+
+    EXPECT_EQ(TInstallUtils::GetResAsStr(7), "栖格 resource\n");
+    EXPECT_TRUE(TInstallUtils::GetResAsFile(7, dir + "seven.txt"));
+    EXPECT_FALSE(TInstallUtils::GetResAsFile(7, dir + "missing-folder/seven.txt"));
+
+    QFile file(dir + "seven.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), "栖格 resource\n");
+}
+
 TEST(TInstallUtils, stream_is_saved_whole)
 {
     const QString dir = quilltest::MakeTempDir("stream");
-    WriteBytes(dir + "in", QByteArray(3 << 20, 'q'));
+    WriteUtilsFile(dir + "in", QByteArray(3 << 20, 'q'));
     QFile input(dir + "in");
     ASSERT_TRUE(input.open(QIODevice::ReadOnly));
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
+#include <QtCore/QThread>
 
 #include <sys/stat.h>
 
@@ -33,6 +34,9 @@ quint32 ModeOf(const QString &AFileName)
     ::lstat(QFile::encodeName(AFileName).constData(), &st);
     return st.st_mode & 07777;
 }
+
+
+} // namespace
 
 // A user-scope machine in Chinese with no installation yet.
 class TOrviInstallQuillgridTest : public ::testing::Test
@@ -82,8 +86,6 @@ protected:
     bool StartsClient = false;
     static inline int gRun = 0;
 };
-
-} // namespace
 
 TEST_F(TOrviInstallQuillgridTest, install_writes_the_delivery_with_safe_modes_and_times)
 {
@@ -338,4 +340,20 @@ TEST(TOrviBlockFiles, home_system_and_xdg_folders_are_protected)
         EXPECT_TRUE(TOrviBlockFiles::IsProtectedFolder(folder));
     }
     EXPECT_FALSE(TOrviBlockFiles::IsProtectedFolder(QDir::homePath() + "/.local/opt/Orvisoft"));
+}
+
+TEST_F(TOrviInstallQuillgridTest, machine_wide_install_never_starts_the_client)
+{
+    TInstallScopeOverride machine(TInstallScopeKind::System);
+    StartsClient = true;
+
+    const std::vector<TNotice> notices = Run(itInstall, "quillgrid://home");
+
+    EXPECT_TRUE(Succeeded);
+    EXPECT_EQ(notices.at(0).WParam, 17u);
+    EXPECT_EQ(Reg(plat::HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), F);
+    // The client would have recorded its argument by the time the run ended
+    // plus a moment; the super-user's web engine refuses to run.
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(F + "/quillgrid.args"));
 }

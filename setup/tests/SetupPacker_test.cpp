@@ -70,7 +70,9 @@ TEST(TSetupPacker, file_without_an_archive_opens_nothing)
         QByteArray bytes;
     };
     const Case cases[] = {{"empty", ""}, {"program only", setuptest::ProgramBytes()},
-                          {"stray signature", "xxPK\x05\x06" + QByteArray(30, '\xFF')}};
+                          {"stray signature", "xxPK\x05\x06" + QByteArray(30, '\xFF')},
+                          {"signature first", "PK\x05\x06" + QByteArray(30, '\xFF')},
+                          {"record beyond its file", "PK\x05\x06" + QByteArray(12, '\0') + QByteArray(4, '\x7F') + QByteArray(2, '\0')}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile file(dir + c.name);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int MaxMaskLength = 255;
 constexpr int MaxPartLength = 299;
-constexpr double MSecsPerDay = 86400000.0;
+constexpr double MaskMSecsPerDay = 86400000.0;
 
 struct TColorName
 {
@@ -445,11 +445,12 @@ QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int ASta
     const QChar separator = s.Grouping ? plat::FormatSettings::Current().ThousandSeparator : QChar();
     qsizetype remaining = AInteger.size();
     int position = 0;
-    QString out;
+    QString reversed; // built from the right, turned round at the end
+    reversed.reserve(AInteger.size() + AStart + 8);
     const auto place = [&](QChar ADigit) {
         if (!separator.isNull() && position > 0 && position % 3 == 0)
-            out.prepend(ADigit == u' ' ? u' ' : separator);
-        out.prepend(ADigit);
+            reversed += ADigit == u' ' ? QChar(u' ') : separator;
+        reversed += ADigit;
         ++position;
     };
     const auto next = [&](QChar AOtherwise) {
@@ -462,11 +463,14 @@ QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int ASta
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
         case ftkChar:
-        case ftkText: out.prepend(t.Text); break;
+        case ftkText:
+            for (auto c = t.Text.crbegin(); c != t.Text.crend(); ++c)
+                reversed += *c;
+            break;
         case ftkDigitHash: next(QChar()); break;
         case ftkDigitQuestion: next(u' '); break;
         case ftkDigitZero: next(u'0'); break;
-        case ftkPercent: out.prepend(u'%'); break;
+        case ftkPercent: reversed += u'%'; break;
         case ftkStartOfNumber:
             while (remaining > 0)
                 next(QChar());
@@ -474,7 +478,8 @@ QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int ASta
         default: break;
         }
     }
-    return out.right(MaxPartLength);
+    std::reverse(reversed.begin(), reversed.end());
+    return reversed.right(MaxPartLength);
 }
 
 // The fraction digits fill the placeholders from the left, tokens AFirst up to AEnd.
@@ -482,19 +487,22 @@ QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar 
                      std::size_t AFirst, std::size_t AEnd)
 {
     qsizetype taken = 0;
-    auto next = [&](QStringView AOtherwise) {
-        return taken < AFraction.size() ? QString(AFraction[taken++]) : AOtherwise.toString();
-    };
     QString out;
+    const auto next = [&](QChar AOtherwise) {
+        if (taken < AFraction.size())
+            out += AFraction[taken++];
+        else if (!AOtherwise.isNull())
+            out += AOtherwise;
+    };
     for (std::size_t i = AFirst; i < AEnd; ++i) {
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
         case ftkDecimalPoint: out += ASeparator; break;
         case ftkChar:
         case ftkText: out += t.Text; break;
-        case ftkDigitHash: out += next(u""); break;
-        case ftkDigitQuestion: out += next(u" "); break;
-        case ftkDigitZero: out += next(u"0"); break;
+        case ftkDigitHash: next(QChar()); break;
+        case ftkDigitQuestion: next(u' '); break;
+        case ftkDigitZero: next(u'0'); break;
         case ftkPercent: out += u'%'; break;
         default: break;
         }
@@ -586,20 +594,38 @@ struct TFraction
 };
 
 // The fraction nearest to AValue (not negative) whose denominator is at most
-// AMaxDenominator; of equally near ones, the smallest denominator.
+// AMaxDenominator; of equally near ones, the smallest denominator. The
+// nearest is one of the two neighbours of AValue among such fractions, which
+// a Stern-Brocot descent finds, jumping over runs of same-side mediants.
 TFraction NearestFraction(double AValue, int AMaxDenominator)
 {
-    TFraction best{std::round(AValue), 1};
-    double bestError = std::fabs(AValue - best.Numerator);
-    for (int d = 2; d <= AMaxDenominator && bestError > 0; ++d) {
-        const double n = std::round(AValue * d);
-        const double error = std::fabs(AValue - n / d);
-        if (error < bestError) {
-            best = {n, double(d)};
-            bestError = error;
+    const double whole = std::floor(AValue);
+    const double f = AValue - whole;
+    long long a = 0, b = 1, c = 1, d = 1; // a/b <= f <= c/d
+    while (f > 0 && b + d <= AMaxDenominator) {
+        const double side = (a + c) - f * (b + d);
+        if (side < 0) { // the mediant lies below: raise the lower bound k steps at once
+            const long long k = std::max(1LL, std::min<long long>(static_cast<long long>((f * b - a) / (c - f * d)),
+                                                                    (AMaxDenominator - b) / d));
+            a += k * c;
+            b += k * d;
+        } else if (side > 0) {
+            const long long k = std::max(1LL, std::min<long long>(static_cast<long long>((c - f * d) / (f * b - a)),
+                                                                    (AMaxDenominator - d) / b));
+            c += k * a;
+            d += k * b;
+        } else {
+            a += c;
+            b += d;
+            c = a;
+            d = b;
         }
+        if (a == f * b || c == f * d)
+            break;
     }
-    return best;
+    const double below = f - double(a) / b, above = double(c) / d - f;
+    const bool takeLower = below < above || (below == above && b <= d);
+    return takeLower ? TFraction{whole * b + a, double(b)} : TFraction{whole * d + c, double(d)};
 }
 
 QString WholeDigits(double AValue)
@@ -697,6 +723,7 @@ QString FormatNumberSection(const TGxFormatSection &s, double x)
 struct TDecodedDateTime
 {
     QDate Date;
+    int Year = 0, Month = 0, Day = 0;
     int Hour = 0, Minute = 0, Second = 0;
     long long ElapsedMs = 0; // the whole value in milliseconds, signed
 };
@@ -717,13 +744,14 @@ bool DecodeDateTime(double x, long long AUnitMs, TDecodedDateTime &AOut)
     if (!(x > -693594 && x < 2958466))
         return false;
     double whole = std::trunc(x);
-    const long double units = std::fabs(static_cast<long double>(x) - whole) * MSecsPerDay / AUnitMs;
+    const long double units = std::fabs(static_cast<long double>(x) - whole) * MaskMSecsPerDay / AUnitMs;
     long long ms = std::llround(units) * AUnitMs;
     if (ms >= 86400000) { // rounding reached the next day
         ms -= 86400000;
         whole += x < 0 ? -1 : 1;
     }
     AOut.Date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+    AOut.Date.getDate(&AOut.Year, &AOut.Month, &AOut.Day);
     AOut.Hour = static_cast<int>(ms / 3600000);
     AOut.Minute = static_cast<int>(ms / 60000 % 60);
     AOut.Second = static_cast<int>(ms / 1000 % 60);
@@ -732,29 +760,33 @@ bool DecodeDateTime(double x, long long AUnitMs, TDecodedDateTime &AOut)
     return AOut.Date.isValid();
 }
 
-QString Pad2(int AValue) { return QStringLiteral("%1").arg(AValue, 2, 10, QLatin1Char('0')); }
+QString Pad2(int AValue)
+{
+    const QChar digits[2] = {QChar(u'0' + AValue / 10 % 10), QChar(u'0' + AValue % 10)};
+    return QString(digits, 2);
+}
 
 int Hour12(int AHour) { return AHour == 0 || AHour == 12 ? 12 : AHour > 12 ? AHour - 12 : AHour; }
 
 QString DateTimePiece(const TGxFormatToken &t, const TDecodedDateTime &d)
 {
     const plat::FormatSettings &fs = plat::FormatSettings::Current();
-    const int month = d.Date.month() - 1;
+    const int month = d.Month - 1;
     const int weekday = d.Date.dayOfWeek() % 7; // Sunday first
     const bool am = d.Hour < 12;
     switch (t.Kind) {
     case ftkChar:
         return t.Text == u"/" ? QString(fs.DateSeparator) : t.Text == u":" ? QString(fs.TimeSeparator) : t.Text;
     case ftkText: return t.Text;
-    case ftkYear2: return Pad2(d.Date.year() % 100);
-    case ftkYear4: return QStringLiteral("%1").arg(d.Date.year(), 4, 10, QLatin1Char('0'));
+    case ftkYear2: return Pad2(d.Year % 100);
+    case ftkYear4: return Pad2(d.Year / 100) + Pad2(d.Year % 100);
     case ftkMonth: return QString::number(month + 1);
     case ftkMonth2: return Pad2(month + 1);
     case ftkMonthShortName: return fs.ShortMonthNames[month];
     case ftkMonthLongName: return fs.LongMonthNames[month];
     case ftkMonthLetter: return fs.ShortMonthNames[month].left(1);
-    case ftkDay: return QString::number(d.Date.day());
-    case ftkDay2: return Pad2(d.Date.day());
+    case ftkDay: return QString::number(d.Day);
+    case ftkDay2: return Pad2(d.Day);
     case ftkWeekdayShortName: return fs.ShortDayNames[weekday];
     case ftkWeekdayLongName: return fs.LongDayNames[weekday];
     case ftkHour: return QString::number(d.Hour);

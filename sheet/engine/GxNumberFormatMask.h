@@ -38,7 +38,8 @@ struct TGxFormatToken
 };
 
 enum TGxFormatFlag : std::uint8_t {
-    ffText, ffThousands, ffDecimalPoint, ffPercent, ffScientific, ffDateTime, ffZeroSection
+    ffText, ffThousands, ffDecimalPoint, ffPercent, ffScientific, ffDateTime, ffZeroSection,
+    ffGrouping // a comma between integer digit placeholders: thousands separators shown
 };
 using TGxFormatFlags = TGxSet<TGxFormatFlag>;
 
@@ -50,7 +51,7 @@ struct TGxFormatSection
     TColor Color = 0;
     TGxFormatFlags Flags;
     int DecimalPos = -1;   // index of the decimal point token
-    int DecimalCount = 0;  // "0" and "#" after the decimal point
+    int DecimalCount = 0;  // "0", "#" and "?" after the decimal point
     int ScaleCommas = 0;   // commas after the last digit placeholder, 0 to 4
     bool Grouping = false; // a comma between integer digit placeholders groups thousands
 

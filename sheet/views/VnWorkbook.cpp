@@ -12,8 +12,6 @@
 
 #include <cmath>
 
-using namespace VnXlsClasses;
-
 namespace {
 
 const QString VnDefaultFontName = QStringLiteral("宋体");
@@ -38,7 +36,7 @@ int VnTwipsToPixels(int ATwips)
 
 void VnCheckCell(int ACol, int ARow)
 {
-    if (ACol < 0 || ACol > XlsMaxCol || ARow < 0 || ARow > XlsMaxRow)
+    if (ACol < 0 || ACol > VnXlsClasses::XlsMaxCol || ARow < 0 || ARow > VnXlsClasses::XlsMaxRow)
         throw EPlainError(QStringLiteral("超出Excel工作表范围(最多65536行、256列)"));
 }
 
@@ -180,7 +178,7 @@ void TVnWorksheet::MergeCell(int AFirstCol, int AFirstRow, int ALastCol, int ALa
                                 std::uint16_t(ALastCol));
 }
 
-TColInfo &TVnWorksheet::AddColInfo(int ACol)
+VnXlsClasses::TColInfo &TVnWorksheet::AddColInfo(int ACol)
 {
     VnCheckCell(ACol, 0);
     return FXlsSheet.Columns().Add(ACol);
@@ -245,22 +243,21 @@ TVnWorkbook::~TVnWorkbook() = default;
 
 void TVnWorkbook::LoadFromExcel(const QString &AFileName)
 {
-    const auto stream = plat::TCompoundFile::ReadStream(AFileName, QStringLiteral("Workbook"));
-    if (!stream)
-        throw EReadError(TXlsReader::DamagedFileMessage);
-    QBuffer buffer;
-    buffer.setData(*stream);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    LoadWorkbookStream(plat::TCompoundFile::ReadStream(AFileName, QStringLiteral("Workbook")));
 }
 
 void TVnWorkbook::LoadFromStorage(const QByteArray &AStorage)
 {
-    const auto stream = plat::TCompoundFile::ReadStreamFromBytes(AStorage, QStringLiteral("Workbook"));
-    if (!stream)
+    LoadWorkbookStream(plat::TCompoundFile::ReadStreamFromBytes(AStorage, QStringLiteral("Workbook")));
+}
+
+// No stream: no compound file, or one without "Workbook" (BIFF5 has "Book").
+void TVnWorkbook::LoadWorkbookStream(const std::optional<QByteArray> &AStream)
+{
+    if (!AStream)
         throw EReadError(TXlsReader::DamagedFileMessage);
     QBuffer buffer;
-    buffer.setData(*stream);
+    buffer.setData(*AStream);
     buffer.open(QIODevice::ReadOnly);
     LoadFromStream(buffer);
 }

@@ -10,11 +10,13 @@
 
 #include "GxStyleRecord.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -140,6 +142,7 @@ public:
     int ZeroWidth() const { return FZeroWidth; }
 
 private:
+    void LoadWorkbookStream(const std::optional<QByteArray> &AStream);
     void AddDefaultFonts();
     void AddDefaultXFs();
     void AddDefaultStyles();

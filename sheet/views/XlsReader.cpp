@@ -138,13 +138,9 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &AErrStr)
 std::unique_ptr<TXlsRecord> TXlsReader::ReadPendingRecord()
 {
     FIsHeaderReaded = false;
-    // The data is taken first, so that a record class refusing its size
-    // leaves the stream at the next record.
-    const QByteArray data = FDataSize > 0 ? FStream.read(FDataSize) : QByteArray();
-    if (data.size() != FDataSize)
-        throw EReadError(DamagedFileMessage);
     auto record = CreateXlsRecord(FID, FDataSize);
-    record->Write(data.constData(), 0, FDataSize);
+    if (FDataSize > 0 && FStream.read(record->MutableData(), FDataSize) != FDataSize)
+        throw EReadError(DamagedFileMessage);
     record->Loaded();
     return record;
 }

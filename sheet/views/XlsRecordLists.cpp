@@ -11,7 +11,6 @@ namespace VnXlsClasses {
 
 namespace {
 
-constexpr int XlsRowsPerBlock = 32;
 
 int XlsRoundDiv(qint64 ANumerator, qint64 ADenominator)
 {
@@ -148,19 +147,43 @@ void TRow::WriteTo(TXlsWriter &AWriter) const
         cell->Save(AWriter);
 }
 
+bool TCells::IsCellRecordID(std::uint16_t AID)
+{
+    switch (AID) {
+    case XlsRecordID::Integer:
+    case XlsRecordID::Formula:
+    case XlsRecordID::LabelSST:
+    case XlsRecordID::Blank:
+    case XlsRecordID::Number:
+    case XlsRecordID::Label:
+    case XlsRecordID::BoolErr:
+    case XlsRecordID::RK:
+    case XlsRecordID::Row:
+    case XlsRecordID::MulRK:
+    case XlsRecordID::MulBlank: return true;
+    default: return false;
+    }
+}
+
 void TCells::Add(std::unique_ptr<TXlsRecord> ARecord)
 {
-    if (dynamic_cast<TRowRecord *>(ARecord.get())) {
+    switch (ARecord->ID()) {
+    case XlsRecordID::Row:
         FRowList.Add(std::unique_ptr<TRowRecord>(static_cast<TRowRecord *>(ARecord.release())));
-    } else if (dynamic_cast<TCellRecord *>(ARecord.get())) {
+        return;
+    case XlsRecordID::MulRK:
+    case XlsRecordID::MulBlank: {
+        const auto &multiple = static_cast<const TMultipleValueRecord &>(*ARecord);
+        const int last = multiple.LastCol();
+        for (int col = multiple.FirstCol(); col <= std::min(last, XlsMaxCol); ++col)
+            AddCell(multiple.Extract(std::uint16_t(col)));
+        FSkippedCells += std::max(0, last - std::max<int>(multiple.FirstCol(), XlsMaxCol + 1) + 1);
+        return;
+    }
+    default:
+        if (!IsCellRecordID(ARecord->ID()))
+            throw EReadError(TXlsReader::DamagedFileMessage);
         AddCell(std::unique_ptr<TCellRecord>(static_cast<TCellRecord *>(ARecord.release())));
-    } else if (const auto *multiple = dynamic_cast<TMultipleValueRecord *>(ARecord.get())) {
-        const int last = multiple->LastCol();
-        for (int col = multiple->FirstCol(); col <= std::min(last, XlsMaxCol); ++col)
-            AddCell(multiple->Extract(std::uint16_t(col)));
-        FSkippedCells += std::max(0, last - std::max<int>(multiple->FirstCol(), XlsMaxCol + 1) + 1);
-    } else {
-        throw EReadError(TXlsReader::DamagedFileMessage);
     }
 }
 

@@ -24,6 +24,8 @@ namespace VnXlsClasses {
 // The largest row and column an Excel 97 sheet has.
 inline constexpr int XlsMaxRow = 65535;
 inline constexpr int XlsMaxCol = 255;
+// ROW records per row block (each block ends with a DBCELL).
+inline constexpr int XlsRowsPerBlock = 32;
 
 // An owning list of records; a position may hold none.
 class TRecordList
@@ -120,6 +122,8 @@ public:
     // Other records are refused with EReadError(damaged file).
     void Add(std::unique_ptr<TXlsRecord> ARecord);
     void AddCell(std::unique_ptr<TCellRecord> ARecord);
+    // The records Add takes: ROW, the cell records, MULRK and MULBLANK.
+    static bool IsCellRecordID(std::uint16_t AID);
     TCellRecord *GetCell(int ACol, int ARow) const;
     TRowRecordList &Rows() { return FRowList; }
     const TRowRecordList &Rows() const { return FRowList; }
@@ -163,14 +167,7 @@ private:
     const int &FZeroWidth;
 };
 
-struct TCellRange
-{
-    std::uint16_t FirstRow = 0;
-    std::uint16_t LastRow = 0;
-    std::uint16_t FirstCol = 0;
-    std::uint16_t LastCol = 0;
-    bool operator==(const TCellRange &) const = default;
-};
+using TCellRange = TXlsCellRange;
 
 class TMergedRangeList
 {

@@ -12,7 +12,6 @@ namespace VnXlsClasses {
 namespace {
 
 constexpr int XlsMergedRangesPerRecord = 500;
-constexpr int XlsRowsPerBlock = 32;
 constexpr std::uint16_t XlsNewWindow2Options = 0x06B6;
 constexpr std::uint16_t XlsGridLineColor = 64;
 constexpr std::uint16_t XlsDefaultRowTwips = 285;
@@ -70,10 +69,9 @@ void TWorkSheet::ReadRecords(TXlsReader &AReader)
 
 void TWorkSheet::ReadRecord(std::unique_ptr<TXlsRecord> ARecord)
 {
-    if (auto *label = dynamic_cast<TLabelSSTRecord *>(ARecord.get()))
-        label->AttactShareStrList(&FWorkBook.Globals().ShareStrList());
-    if (dynamic_cast<TCellRecord *>(ARecord.get()) || dynamic_cast<TRowRecord *>(ARecord.get())
-        || dynamic_cast<TMultipleValueRecord *>(ARecord.get())) {
+    if (ARecord->ID() == XlsRecordID::LabelSST)
+        static_cast<TLabelSSTRecord &>(*ARecord).AttactShareStrList(&FWorkBook.Globals().ShareStrList());
+    if (TCells::IsCellRecordID(ARecord->ID())) {
         FCells.Add(std::move(ARecord));
         return;
     }

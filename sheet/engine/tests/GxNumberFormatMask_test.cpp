@@ -278,6 +278,44 @@ TEST_F(TGxNumberFormatMaskTest, dates_and_times)
     ExpectFormats(cases);
 }
 
+TEST_F(TGxNumberFormatMaskTest, texts_other_spreadsheets_show_for_markers_and_currency_tags)
+{
+    const FormatCase cases[] = {
+        {"AM/PM", 0.25, "AM"},
+        {"AM/PM", 0.75, "PM"},
+        {"上午/下午", 0.25, "上午"},
+        {"上午/下午", 0.75, "下午"},
+        {"[$¥-804]#,##0.00", -1.2, "-¥1.20"},
+        {"[$¥-804]#,##0.00", 1234.5, "¥1,234.50"},
+        {"#,##0.00\\ [$€-407]", 1, "1.00 €"},
+        {"[$£-809]#,##0", 12, "£12"},
+        {"[$-804]0.0", 2, "2.0"},
+    };
+
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, commas_group_only_between_digits_and_every_percent_scales)
+{
+    const FormatCase cases[] = {
+        {"0,", 1234567, "1235"},
+        {"0.0,,\"M\"", 1234567890, "1234.6M"},
+        {"#,##0", 1234567, "1,234,567"},
+        {"#,##0,", 1234567890, "1,234,568"},
+        {"0%%", 0.5, "5000%%"},
+        {"0.??", 1.25, "1.25"},
+        {"0.0?", 1.25, "1.25"},
+        {"0.0?", 1.5, "1.5 "},
+        {"#,###.00", 0.99, ".99"},
+        {"#,###", 0, ""},
+        {"#", 0, ""},
+        {"0", 0, "0"},
+        {"\"x\"0.\"y\"", 5, "x5.y"},
+    };
+
+    ExpectFormats(cases);
+}
+
 TEST_F(TGxNumberFormatMaskTest, date_and_time_separators_come_from_the_locale)
 {
     plat::FormatSettings fs = plat::FormatSettings::ChineseChina();

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsCellRecordsTest {
 using namespace xlstest;
+
 
 TEST(XlsRK, values_decode_from_both_forms)
 {
@@ -157,3 +159,5 @@ TEST(XlsErrorCodes, texts)
         EXPECT_EQ(ErrorCodeToText(c.Code), QLatin1String(c.Text));
     }
 }
+
+} // namespace XlsCellRecordsTest

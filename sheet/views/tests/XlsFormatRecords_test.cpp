@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsFormatRecordsTest {
 using namespace xlstest;
+
 
 TEST(TXFRecord, new_record_bytes_and_added_borders)
 {
@@ -176,3 +178,5 @@ TEST(TFormatRecord, format_text_round_trip)
     EXPECT_EQ(read.FormatIndex(), 164);
     EXPECT_EQ(read.FormatString(), QStringLiteral("0.00\"元\""));
 }
+
+} // namespace XlsFormatRecordsTest

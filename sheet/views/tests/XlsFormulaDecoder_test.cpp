@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsFormulaDecoderTest {
 using namespace xlstest;
+
 
 namespace {
 
@@ -140,3 +142,5 @@ TEST(XlsFormulaDecoder, function_table)
     TXlsFunctionInfo info{};
     EXPECT_FALSE(XlsFunctionInfo(368, info));
 }
+
+} // namespace XlsFormulaDecoderTest

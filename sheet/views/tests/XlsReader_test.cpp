@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsReaderTest {
 using namespace xlstest;
+using namespace VnXlsClasses;
+
 
 namespace {
 
@@ -152,8 +155,7 @@ TEST(TXlsWriter, record_over_the_biff8_limit_is_refused)
 
 TEST(TXlsReader, seed_streams_for_the_fuzz_target)
 {
-    using namespace VnXlsClasses;
-    TShareStrList strings;
+        TShareStrList strings;
     strings.AddStr(QStringLiteral("é"));
     strings.AddStr(QString(3000, QChar(0x4E2D)));
     const QByteArray sst = Written([&](TXlsWriter &w) { strings.WriteSST(w); });
@@ -167,3 +169,5 @@ TEST(TXlsReader, seed_streams_for_the_fuzz_target)
              RecHex(XlsRecordID::Font, "c800 0000 ff7f 9001 0000 0000 8600 03 00 6162")
                  + RecHex(XlsRecordID::Continue, "01 6300"));
 }
+
+} // namespace XlsReaderTest

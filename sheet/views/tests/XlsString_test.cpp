@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsStringTest {
 using namespace xlstest;
 using VnXlsClasses::TShareStrList;
+
 
 namespace {
 
@@ -177,3 +179,5 @@ TEST(TFontRecord, name_continued_in_16_bit_reads_as_one_widened_text)
 
     EXPECT_EQ(static_cast<TFontRecord &>(*records[0]).Name(), QStringLiteral("ab中"));
 }
+
+} // namespace XlsStringTest

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace XlsWorkbookTest {
 using namespace xlstest;
 using namespace VnXlsClasses;
 
@@ -72,6 +73,8 @@ void Load(TVnWorkbook &ABook, const QByteArray &AStream)
     ABook.LoadFromStream(buffer);
 }
 
+} // namespace
+
 class XlsWorkbook : public ::testing::Test
 {
 protected:
@@ -90,8 +93,6 @@ protected:
 
     QStringList FWarnings;
 };
-
-} // namespace
 
 TEST_F(XlsWorkbook, empty_new_workbook_writes_the_fixed_globals)
 {
@@ -369,3 +370,37 @@ TEST_F(XlsWorkbook, sheets_take_names_by_their_bof_offset)
     EXPECT_EQ(loaded.Sheets().Items(0).SheetName(), QStringLiteral("First"));
     EXPECT_EQ(loaded.Sheets().Items(1).SheetName(), QStringLiteral("Second"));
 }
+
+TEST_F(XlsWorkbook, formula_cells_decode_through_the_workbook)
+{
+    TVnWorkbook book;
+    TVnWorksheet &sheet = book.Sheets().AddSheet();
+    sheet.SetSheetName(QStringLiteral("Data"));
+    sheet.AddRecord(0, 0, TFormulaRecord::CreateNew(0, 0, 15, 3, QByteArray::fromHex("0900 44 0000 00c0 1e 0100 03")));
+    auto shared = TFormulaRecord::CreateNew(1, 0, 15, 0, QByteArray::fromHex("0500 01 0100 0000"));
+    shared->WriteWord(14, shared->Options() | TFormulaRecord::SharedFormulaOption);
+    sheet.AddRecord(0, 1, std::move(shared));
+    auto array = TFormulaRecord::CreateNew(2, 0, 15, 0, QByteArray::fromHex("0500 01 0200 0000"));
+    sheet.AddRecord(0, 2, std::move(array));
+    const QByteArray stream = Saved(book);
+    // A SHRFMLA for rows 1-1, column 0: the cell one row up.
+    QByteArray withShared = stream;
+    const auto records = Walk(stream);
+    const qint64 afterSharedCell = Only(records, 0x0006)[1].Offset + 4 + 27;
+    withShared.insert(afterSharedCell, RecHex(0x04BC, "0100 0100 0000 0000 0500 4c ffff 00c0"));
+
+    TVnWorkbook loaded;
+    Load(loaded, withShared);
+
+    const TWorkSheet &read = loaded.Sheets().Items(0).XlsSheet();
+    const auto formula = [&](int ARow) -> const TFormulaRecord & { return static_cast<const TFormulaRecord &>(*read.Cells().GetCell(0, ARow)); };
+    EXPECT_EQ(read.FormulaText(formula(0)), QStringLiteral("A1+1"));
+    EXPECT_EQ(read.FormulaText(formula(1)), QStringLiteral("A1"));
+    EXPECT_EQ(read.FormulaText(formula(2)), QString());
+    plat::TCompoundFile file;
+    file.AddStream(QStringLiteral("Workbook"), withShared);
+    KeepSeed("XlsWorkbook", "formulas.xls", file.ToBytes());
+    KeepSeed("XlsWorkbook", "formulas.bin", withShared);
+}
+
+} // namespace XlsWorkbookTest

@@ -1,0 +1,62 @@
+// fuzz-libraries: sheet
+//
+// Reads the input as an .xls file (a compound file with a "Workbook"
+// stream) and as a bare workbook stream: the whole record model loaded, then
+// every formula cell decoded to text. Damage must surface as exceptions,
+// never as a crash, a hang or a huge allocation.
+
+#include "Exception.h"
+#include "VnWorkbook.h"
+#include "XlsWorkbook.h"
+
+#include <QtCore/QBuffer>
+
+#include <cstdint>
+
+namespace {
+
+void DecodeFormulas(const TVnWorkbook &ABook)
+{
+    const VnXlsClasses::TWorkbook &model = ABook.XlsWorkbook();
+    for (int i = 0; i < model.SheetCount(); ++i) {
+        const VnXlsClasses::TWorkSheet &sheet = model.Sheets(i);
+        for (const auto &[row, cells] : sheet.Cells().CellRows())
+            for (const auto &[col, cell] : cells.Cells()) {
+                (void)cell->AsString();
+                if (const auto *formula = dynamic_cast<const TFormulaRecord *>(cell.get())) {
+                    try {
+                        (void)sheet.FormulaText(*formula);
+                    } catch (const Exception &) {
+                    }
+                }
+            }
+    }
+}
+
+template<class F>
+void LoadAndDecode(F ALoad)
+{
+    TVnWorkbook book;
+    try {
+        ALoad(book);
+    } catch (const Exception &) {
+        return;
+    }
+    DecodeFormulas(book);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
+{
+    PinXlsZeroWidth(8);
+    const QByteArray bytes(reinterpret_cast<const char *>(AData), qsizetype(ASize));
+    LoadAndDecode([&](TVnWorkbook &ABook) { ABook.LoadFromStorage(bytes); });
+    LoadAndDecode([&](TVnWorkbook &ABook) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        ABook.LoadFromStream(buffer);
+    });
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Seams of the template model that higher layers fill: the designer loads
+// business classes by path, and the user template resolves field expressions.
+
+#include <QtCore/QString>
+
+class IOrviBizClass;
+class IOrviBizTemplate;
+class TOrviField;
+
+class IOrviBizClassLoader
+{
+public:
+    virtual ~IOrviBizClassLoader() = default;
+    // The template and the table a path names; false, both null, when it
+    // cannot load them.
+    virtual bool SafeLoadBizClass(const QString &APath, IOrviBizTemplate *&ATemplate, IOrviBizClass *&ABizClass) = 0;
+};
+
+class IOrviFieldMapExpression
+{
+public:
+    virtual ~IOrviFieldMapExpression() = default;
+    // The field an expression names, or null.
+    virtual TOrviField *FindFieldByExpress(const QString &AExpression) const = 0;
+    // The expression of a field; empty when it has none.
+    virtual QString GetFiledMapExpress(const TOrviField *AField) const = 0;
+};
