@@ -1,6 +1,7 @@
 #include "OrviGUIProxy.h"
 
 #include "OrviNotify.h"
+#include "frmAppPage.h"
 #include "frmMain.h"
 #include "frmMsgPage.h"
 
@@ -34,6 +35,24 @@ void TOrviGUIProxy::EemptyMsg(const QString &ASessionID)
 {
     if (FForm)
         FForm->MsgPage()->EmptyMsgs(ASessionID);
+}
+
+void TOrviGUIProxy::LoadAPPList(IDataArray *AAPPs)
+{
+    if (FForm)
+        FForm->AppPage()->LoadAPPList(AAPPs);
+}
+
+void TOrviGUIProxy::LoadAPPIcon(const QString &AOpenID, std::int32_t AIconIndex)
+{
+    if (FForm)
+        FForm->AppPage()->LoadAPPIcon(AOpenID, AIconIndex);
+}
+
+void TOrviGUIProxy::LoadAPPIcon(const QString &AOpenID, const QByteArray &APicture)
+{
+    if (FForm)
+        FForm->AppPage()->LoadAPPIcon(AOpenID, APicture);
 }
 
 void TOrviGUIProxy::ShowForm()

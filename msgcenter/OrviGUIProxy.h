@@ -5,6 +5,7 @@
 
 #include "spCustomObject.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
@@ -24,6 +25,9 @@ public:
     // The bookmark is not handed on to the page.
     virtual void PrevMsgs(IDataObject *ASession, std::int32_t ABookmark, IDataArray *AMsgs) = 0;
     virtual void EemptyMsg(const QString &ASessionID) = 0;
+    virtual void LoadAPPList(IDataArray *AAPPs) = 0;
+    virtual void LoadAPPIcon(const QString &AOpenID, std::int32_t AIconIndex) = 0;
+    virtual void LoadAPPIcon(const QString &AOpenID, const QByteArray &APicture) = 0;
     virtual void ShowForm() = 0;
     virtual void FreeGUI() = 0;
     virtual void Log(ITaskService *ATaskService, const QString &AStr, const QString &ATitle) = 0;
@@ -39,6 +43,9 @@ public:
     void AddMsgs(IDataObject *ASession, IDataArray *AMsgs) override;
     void PrevMsgs(IDataObject *ASession, std::int32_t ABookmark, IDataArray *AMsgs) override;
     void EemptyMsg(const QString &ASessionID) override;
+    void LoadAPPList(IDataArray *AAPPs) override;
+    void LoadAPPIcon(const QString &AOpenID, std::int32_t AIconIndex) override;
+    void LoadAPPIcon(const QString &AOpenID, const QByteArray &APicture) override;
     void ShowForm() override;
     void FreeGUI() override;
     void Log(ITaskService *ATaskService, const QString &AStr, const QString &ATitle) override;

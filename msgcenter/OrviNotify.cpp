@@ -2,6 +2,7 @@
 
 #include "OrviGUIProxy.h"
 #include "spDateTime.h"
+#include "spHTTPResponse.h"
 #include "spJsonObject.h"
 
 #include <QtCore/QDateTime>
@@ -77,6 +78,34 @@ private:
     std::int32_t FBookmark;
 };
 
+class TOrviTaskLoadIcon final : public TOrviTaskCustomSync
+{
+public:
+    TOrviTaskLoadIcon(IOrviGUIProxy *ANotify, QString AOpenID, IHTTPResponse *AIcon)
+        : TOrviTaskCustomSync(ANotify), FOpenID(std::move(AOpenID)), FIcon(AIcon)
+    {
+    }
+    void Execute(ITaskService *) override { FNotify->LoadAPPIcon(FOpenID, FIcon->Content()); }
+
+private:
+    QString FOpenID;
+    TspRef<IHTTPResponse> FIcon;
+};
+
+class TOrviTaskLoadIcon2 final : public TOrviTaskCustomSync
+{
+public:
+    TOrviTaskLoadIcon2(IOrviGUIProxy *ANotify, QString AOpenID, std::int32_t AIconIndex)
+        : TOrviTaskCustomSync(ANotify), FOpenID(std::move(AOpenID)), FIconIndex(AIconIndex)
+    {
+    }
+    void Execute(ITaskService *) override { FNotify->LoadAPPIcon(FOpenID, FIconIndex); }
+
+private:
+    QString FOpenID;
+    std::int32_t FIconIndex;
+};
+
 bool HasMsgs(IDataArray *AMsgs)
 {
     return AMsgs && AMsgs->Length() > 0;
@@ -119,6 +148,23 @@ void TOrviNotify::OnPrevMsgs(ITaskService *ATaskService, IDataObject *ASession, 
     if (HasMsgs(AMsgs))
         PushGUITask(ATaskService, spNew<TOrviTaskPrevMsgs>(FNotify.get(), ASession, AMsgs, ABookmark),
                     spTaskType::Append);
+}
+
+void TOrviNotify::OnLoadAPPList(ITaskService *, IDataArray *AAPPs)
+{
+    if (AAPPs && FNotify)
+        FNotify->LoadAPPList(AAPPs);
+}
+
+void TOrviNotify::OnLoadAPPIcon(ITaskService *ATaskService, const QString &AOpenID, std::int32_t AIconIndex)
+{
+    PushGUITask(ATaskService, spNew<TOrviTaskLoadIcon2>(FNotify.get(), AOpenID, AIconIndex), spTaskType::Append);
+}
+
+void TOrviNotify::OnLoadAPPIcon(ITaskService *ATaskService, const QString &AOpenID, IHTTPResponse *AIcon)
+{
+    if (AIcon)
+        PushGUITask(ATaskService, spNew<TOrviTaskLoadIcon>(FNotify.get(), AOpenID, AIcon), spTaskType::Append);
 }
 
 void TOrviNotify::Log(ITaskService *ATaskService, const QString &AStr, const QString &ATitle)

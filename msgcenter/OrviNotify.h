@@ -16,6 +16,7 @@
 
 class IDataArray;
 class IDataObject;
+class IHTTPResponse;
 class IOrviGUIProxy;
 
 class IOrviNotify : public virtual IInterface
@@ -26,6 +27,10 @@ public:
     virtual void OnAddMsgs(ITaskService *ATaskService, IDataObject *ASession, IDataArray *AMsgs) = 0;
     virtual void OnPrevMsgs(ITaskService *ATaskService, IDataObject *ASession, IDataArray *AMsgs,
                             std::int32_t ABookmark) = 0;
+    // Called on the main thread: shows the list at once.
+    virtual void OnLoadAPPList(ITaskService *ATaskService, IDataArray *AAPPs) = 0;
+    virtual void OnLoadAPPIcon(ITaskService *ATaskService, const QString &AOpenID, std::int32_t AIconIndex) = 0;
+    virtual void OnLoadAPPIcon(ITaskService *ATaskService, const QString &AOpenID, IHTTPResponse *AIcon) = 0;
     virtual void Log(ITaskService *ATaskService, const QString &AStr, const QString &ATitle) = 0;
 };
 
@@ -42,6 +47,9 @@ public:
     void OnAddMsgs(ITaskService *ATaskService, IDataObject *ASession, IDataArray *AMsgs) override;
     void OnPrevMsgs(ITaskService *ATaskService, IDataObject *ASession, IDataArray *AMsgs,
                     std::int32_t ABookmark) override;
+    void OnLoadAPPList(ITaskService *ATaskService, IDataArray *AAPPs) override;
+    void OnLoadAPPIcon(ITaskService *ATaskService, const QString &AOpenID, std::int32_t AIconIndex) override;
+    void OnLoadAPPIcon(ITaskService *ATaskService, const QString &AOpenID, IHTTPResponse *AIcon) override;
     void Log(ITaskService *ATaskService, const QString &AStr, const QString &ATitle) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "OrviLoginInfo.h"
 #include "OrviNotify.h"
+#include "OrviTaskLoadAPPList.h"
 #include "spCookieService.h"
 #include "spJsonObject.h"
 #include "spProxyService.h"
@@ -24,17 +25,6 @@ const QString &LoginInfoCache()
     static const QString name = QStringLiteral("LoginInfo");
     return name;
 }
-
-// The login until the program has its own: it opens no store and no link.
-class TOrviNoLogin final : public TspCustomObject, public IOrviLoginInfo
-{
-public:
-    bool LoginVIP(ITaskService *, const QString &) override { return false; }
-    void Login(ITaskService *, IHTTPProxyService *, ICookieService *, IDataObject *) override {}
-    void Loginout() override {}
-    TspRef<IThreadTask> GetHistoryMsgsTask(const QString &, std::int32_t, std::int32_t) override { return nullptr; }
-    QString GetURLFromOpenID(const QString &) override { return {}; }
-};
 
 // Runs a login object handed over by the main client.
 class TOrviTaskLogin final : public TspCustomTask
@@ -70,7 +60,7 @@ TOrviServiceNotify::TOrviServiceNotify(ITaskService *, IOrviGUIProxy *AProxy, co
     : FCookieService(spNew<TspCookieService>()), FProxyService(spNew<TspProxyService>(pmNone)),
       FNotify(spNew<TOrviNotify>(AProxy))
 {
-    FLoginInfo = AMakeLogin ? AMakeLogin(FNotify.get()) : TspRef<IOrviLoginInfo>(spNew<TOrviNoLogin>());
+    FLoginInfo = AMakeLogin ? AMakeLogin(FNotify.get()) : TspRef<IOrviLoginInfo>(spNew<TOrviLoginInfo>(FNotify.get()));
 }
 
 TOrviServiceNotify::~TOrviServiceNotify() = default;
@@ -127,7 +117,13 @@ void TOrviServiceNotify::RequestLogin(ITaskService *ATaskService, IOrviService *
     if (text == AService->GetCache(LoginInfoCache()))
         return;
     AService->SetCache(LoginInfoCache(), text);
-    PushLogin(ATaskService, AData->AsObject().get());
+    const TspRef<IDataObject> login = AData->AsObject();
+    PushLogin(ATaskService, login.get());
+    if (ATaskService)
+        ATaskService->PushTask(spNew<TOrviTaskLoadAPPList>(FProxyService.get(), FCookieService.get(),
+                                                           login->GetA(QStringLiteral("appList")).get(), FNotify.get())
+                                   .get(),
+                               spTaskType::Append);
 }
 
 void TOrviServiceNotify::PushLogin(ITaskService *ATaskService, IDataObject *AData)

@@ -25,7 +25,7 @@ public:
 class TOrviServiceNotify final : public TspCustomObject, public IMsgService, public IOrviServiceNotifySupport
 {
 public:
-    // Makes the login on the notify; the default makes the program's own.
+    // Makes the login on the notify; the default makes a TOrviLoginInfo.
     using TLoginFactory = std::function<TspRef<IOrviLoginInfo>(IOrviNotify *ANotify)>;
 
     TOrviServiceNotify(ITaskService *ATaskService, IOrviGUIProxy *AProxy, const TLoginFactory &AMakeLogin = {});

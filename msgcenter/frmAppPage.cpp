@@ -1,10 +1,41 @@
 #include "frmAppPage.h"
 
+#include "DataSupport.h"
+#include "OrviTaskMsgOpenURL.h"
+#include "frmMain.h"
+#include "spSvcTask.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
 
-TfrmAppPage::TfrmAppPage(QWidget *AParent) : QWidget(AParent)
+namespace {
+
+QIcon DefaultAppIcon()
+{
+    QPixmap picture(64, 64);
+    picture.fill(QColor(0x36, 0x6C, 0xB3));
+    return QIcon(picture);
+}
+
+// The picture in ABytes when it is one of a sane size; null otherwise.
+QImage ReadAppIcon(const QByteArray &ABytes)
+{
+    QBuffer buffer;
+    buffer.setData(ABytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > TfrmAppPage::MaxIconSide || size.height() > TfrmAppPage::MaxIconSide)
+        return {};
+    return reader.read();
+}
+
+} // namespace
+
+TfrmAppPage::TfrmAppPage(QWidget *AParent) : QWidget(AParent), sknmglstIAPPIcons{DefaultAppIcon()}
 {
     setObjectName(QStringLiteral("frmAppPage"));
     resize(767, 563);
@@ -26,12 +57,77 @@ TfrmAppPage::TfrmAppPage(QWidget *AParent) : QWidget(AParent)
     lblTheme->adjustSize();
     lblTheme->move(10, 8);
 
-    auto *lstApp = new QListWidget(this);
+    lstApp = new QListWidget(this);
     lstApp->setObjectName(QStringLiteral("lstApp"));
     lstApp->setViewMode(QListView::IconMode);
+    lstApp->setIconSize(QSize(64, 64));
+    lstApp->setGridSize(QSize(150, 100));
+    lstApp->setMouseTracking(true);
+    connect(lstApp, &QListWidget::itemClicked, this, &TfrmAppPage::lstAppClickItem);
+    connect(lstApp, &QListWidget::itemEntered, this, [this] { lstApp->viewport()->setCursor(Qt::PointingHandCursor); });
+    connect(lstApp, &QListWidget::viewportEntered, this, [this] { lstApp->viewport()->unsetCursor(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(pnlTitle);
     layout->addWidget(lstApp, 1);
+}
+
+void TfrmAppPage::LoadAPPList(IDataArray *AAPPs)
+{
+    sknmglstIAPPIcons.resize(1);
+    lstApp->setUpdatesEnabled(false);
+    lstApp->clear();
+    for (int i = 0; AAPPs && i < AAPPs->Length(); ++i) {
+        const TspRef<IDataObject> app = AAPPs->GetO(i);
+        if (!app)
+            continue;
+        auto *item = new QListWidgetItem(app->GetS(QStringLiteral("名称")), lstApp);
+        item->setData(orviAppItem::Name, app->GetS(QStringLiteral("OpenID")));
+        item->setData(orviAppItem::Detail2, app->GetS(QStringLiteral("名称")));
+        item->setData(orviAppItem::Detail, app->GetS(QStringLiteral("访问地址")));
+        SetPicture(item, 0);
+    }
+    lstApp->setUpdatesEnabled(true);
+}
+
+void TfrmAppPage::LoadAPPIcon(const QString &AOpenID, std::int32_t AIconIndex)
+{
+    if (QListWidgetItem *item = FindItem(AOpenID); item && AIconIndex >= 0 && AIconIndex < IconCount())
+        SetPicture(item, AIconIndex);
+}
+
+void TfrmAppPage::LoadAPPIcon(const QString &AOpenID, const QByteArray &APicture)
+{
+    QListWidgetItem *item = FindItem(AOpenID);
+    if (APicture.isEmpty() || !item)
+        return;
+    const QImage picture = ReadAppIcon(APicture);
+    if (picture.isNull())
+        return;
+    sknmglstIAPPIcons.emplace_back(QPixmap::fromImage(picture));
+    SetPicture(item, IconCount() - 1);
+}
+
+void TfrmAppPage::lstAppClickItem(QListWidgetItem *AItem)
+{
+    const QString address = AItem ? AItem->data(orviAppItem::Detail).toString() : QString();
+    if (address.isEmpty() || !FMainForm)
+        return;
+    FMainForm->TaskService()->PushTask(
+        spNew<TOrviTaskMsgOpenURL>(address, FMainForm->Service()).get(), spTaskType::Append);
+}
+
+QListWidgetItem *TfrmAppPage::FindItem(const QString &AOpenID) const
+{
+    for (int i = 0; i < lstApp->count(); ++i)
+        if (QListWidgetItem *item = lstApp->item(i); item->data(orviAppItem::Name).toString() == AOpenID)
+            return item;
+    return nullptr;
+}
+
+void TfrmAppPage::SetPicture(QListWidgetItem *AItem, int AIndex)
+{
+    AItem->setData(orviAppItem::Picture, AIndex);
+    AItem->setIcon(sknmglstIAPPIcons[std::size_t(AIndex)]);
 }

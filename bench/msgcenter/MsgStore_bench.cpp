@@ -28,6 +28,9 @@ public:
     void OnEemptyMsg(ITaskService *, const QString &) override {}
     void OnAddMsgs(ITaskService *, IDataObject *, IDataArray *AMsgs) override { Handed += AMsgs->Length(); }
     void OnPrevMsgs(ITaskService *, IDataObject *, IDataArray *, std::int32_t) override {}
+    void OnLoadAPPList(ITaskService *, IDataArray *) override {}
+    void OnLoadAPPIcon(ITaskService *, const QString &, std::int32_t) override {}
+    void OnLoadAPPIcon(ITaskService *, const QString &, IHTTPResponse *) override {}
     void Log(ITaskService *, const QString &, const QString &) override {}
 
     int Handed = 0;

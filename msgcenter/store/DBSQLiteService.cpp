@@ -1,5 +1,6 @@
 #include "DBSQLiteService.h"
 
+#include "OrviLocked.h"
 #include "spCustomDataObject.h"
 #include "spException.h"
 #include "spJsonObject.h"
@@ -7,6 +8,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -210,14 +213,30 @@ void SetByStorage(IDataObject *ARow, const QString &AName, sqlite3_stmt *AStmt, 
     }
 }
 
+// How the fields of a statement's rows are read: names and kinds, found once per statement.
+struct TDBColumn
+{
+    QString Name;
+    TDBFieldKind Kind;
+};
+
+std::vector<TDBColumn> ColumnsOf(sqlite3_stmt *AStmt)
+{
+    std::vector<TDBColumn> columns;
+    for (int i = 0; i < sqlite3_column_count(AStmt); ++i)
+        columns.push_back({QString::fromUtf8(sqlite3_column_name(AStmt, i)),
+                           FieldKindOf(sqlite3_column_decltype(AStmt, i))});
+    return columns;
+}
+
 // One field of the current row into ARow, by its declared type; NULL
 // values and other types are left out.
-void FieldToValue(IDataObject *ARow, sqlite3_stmt *AStmt, int AColumn)
+void FieldToValue(IDataObject *ARow, sqlite3_stmt *AStmt, int AColumn, const TDBColumn &AField)
 {
     if (sqlite3_column_type(AStmt, AColumn) == SQLITE_NULL)
         return;
-    const QString name = QString::fromUtf8(sqlite3_column_name(AStmt, AColumn));
-    switch (FieldKindOf(sqlite3_column_decltype(AStmt, AColumn))) {
+    const QString &name = AField.Name;
+    switch (AField.Kind) {
     case TDBFieldKind::DateTime:
         return SetDateTimeField(ARow, name, ColumnText(AStmt, AColumn), "yyyy-MM-dd hh:mm:ss.zzz");
     case TDBFieldKind::Date:
@@ -278,7 +297,7 @@ TDBSQLiteService::TDBSQLiteService(const QString &AFileName, IDBSupport *ASuppor
 
 TDBSQLiteService::~TDBSQLiteService()
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     CloseConnection();
 }
 
@@ -311,6 +330,9 @@ void TDBSQLiteService::Open(const QString &AFileName, IDBSupport *ASupport, cons
         RaiseSqlite(APurpose);
     Exec(QStringLiteral("PRAGMA journal_mode = WAL"), {}, APurpose);
     Exec(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, APurpose);
+    // Every page read is decrypted: a cache of 16 MiB keeps a busy account's
+    // working set decrypted once.
+    Exec(QStringLiteral("PRAGMA cache_size = -16384"), {}, APurpose);
     if (ASupport) {
         const TspRef<IDataArray> rows =
             Select(QStringLiteral("SELECT name FROM sqlite_master where type='table' order by name"), {}, APurpose);
@@ -432,19 +454,19 @@ void TDBSQLiteService::DeleteTable(const QString &ATable)
 {
     const QString purpose = Purpose(kDeleteTable, ATable);
     CheckNames(ATable, nullptr, purpose);
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     Exec(QStringLiteral("DROP TABLE ") + ATable, {}, purpose);
 }
 
 void TDBSQLiteService::ExecSQL(const QString &ASQL, const TDBParams &AParams)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     ExecSQLUnlocked(ASQL, AParams);
 }
 
 void TDBSQLiteService::ExecSQLEx(const QString &AProbeSQL, const QString &ASQLNotExists, const QString &ASQLExists)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     ExecSQLExUnlocked(AProbeSQL, ASQLNotExists, ASQLExists);
 }
 
@@ -456,13 +478,13 @@ TspRef<IDataArray> TDBSQLiteService::Query(const QString &ATable, IDataObject *A
         sql += QStringLiteral(" WHERE ") + terms.Conditions.join(QStringLiteral(" AND "));
     const QString purpose = Purpose(kQuery, sql);
     CheckNames(ATable, ACondition, purpose);
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     return Select(sql, {}, purpose);
 }
 
 TspRef<IDataArray> TDBSQLiteService::QueryFromSQL(const QString &ASQL, const TDBParams &AParams)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     return QueryFromSQLUnlocked(ASQL, AParams);
 }
 
@@ -596,14 +618,14 @@ QString TDBSQLiteService::CreateQuillgridDataSet(const QString &AName, IDataSupp
 
 void TDBSQLiteService::RunStatements(const QStringList &AStatements, const QString &APurposePrefix)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     for (const QString &sql : AStatements)
         Exec(sql, {}, Purpose(APurposePrefix, sql));
 }
 
 void TDBSQLiteService::RunUpserts(const std::vector<TUpsertSql> &AUpserts)
 {
-    TLocked locked(*this);
+    TOrviLocked locked(*this);
     for (const TUpsertSql &upsert : AUpserts) {
         const bool exists = HasRow(upsert.Probe, Purpose(kEditRecords, upsert.Probe));
         const QString &sql = exists ? upsert.Update : upsert.Insert;
@@ -660,12 +682,13 @@ TspRef<IDataArray> TDBSQLiteService::Select(const QString &ASQL, const TDBParams
         return nullptr;
     }
     BindParams(statement.get(), AParams);
+    const std::vector<TDBColumn> fields = ColumnsOf(statement.get());
     const TspRef<IDataArray> rows = TspJsonSupport::CreateArray();
     int step;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
         const TspRef<IDataObject> row = TspJsonSupport::CreateObject();
         for (int i = 0; i < columns; ++i)
-            FieldToValue(row.get(), statement.get(), i);
+            FieldToValue(row.get(), statement.get(), i, fields[std::size_t(i)]);
         rows->Add(row);
     }
     if (step != SQLITE_DONE)

@@ -134,20 +134,6 @@ public:
     static QString GetFireDACError(const QString &AText);
     static QString CreateQuillgridDataSet(const QString &AName, IDataSupport *ADataSet);
 
-protected:
-    // Holds the service's lock for its lifetime.
-    class TLocked
-    {
-    public:
-        explicit TLocked(TDBSQLiteService &AService) : FService(AService) { FService.Lock(); }
-        ~TLocked() { FService.Unlock(); }
-        TLocked(const TLocked &) = delete;
-        TLocked &operator=(const TLocked &) = delete;
-
-    private:
-        TDBSQLiteService &FService;
-    };
-
 private:
     void Open(const QString &AFileName, IDBSupport *ASupport, const TDBKeys &AKeys, const QString &APurpose);
     bool TryKey(const QString &AFileName, const QByteArray &AKey, bool ACreate, const QString &APurpose);

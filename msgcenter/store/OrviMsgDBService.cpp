@@ -1,5 +1,6 @@
 #include "OrviMsgDBService.h"
 
+#include "OrviLocked.h"
 #include "OrviNotify.h"
 #include "spDateTime.h"
 #include "spException.h"
@@ -94,7 +95,7 @@ public:
 
 private:
     TOrviMsgDBService &FStore;
-    TLocked FLocked;
+    TOrviLocked FLocked;
     bool FOpen = true;
 };
 

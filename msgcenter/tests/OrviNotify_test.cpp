@@ -1,5 +1,6 @@
 #include "OrviNotify.h"
 
+#include "JsonValues.h"
 #include "OrviGUIProxy.h"
 #include "frmMain.h"
 #include "frmMsgPage.h"
@@ -31,16 +32,6 @@ public:
 
     int Pushed = 0;
 };
-
-TspRef<IDataObject> Obj(const QString &AJson)
-{
-    return TspJsonObject::ParseJsonStr(AJson)->AsObject();
-}
-
-TspRef<IDataArray> Ary(const QString &AJson)
-{
-    return TspJsonObject::ParseJsonStr(AJson)->AsArray();
-}
 
 class TOrviNotifyTest : public ::testing::Test
 {

@@ -17,6 +17,8 @@ Routes:
   /big               256 KiB of "x"
   /bomb?mib=N        deflate of N MiB of zero bytes (a few KiB on the wire)
   /drip?gap=S&count=N  N bytes of "x", one every S seconds after the headers
+  /png               a 2 x 2 PNG picture
+  /bytes/N           N bytes of "x" as image/png
 """
 import argparse
 import http.server
@@ -28,8 +30,17 @@ import sys
 import threading
 import time
 import urllib.parse
+import struct
 import zlib
 import gzip
+
+
+def tiny_png():
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\x00" + b"\xff\x00\x00" * 2 for _ in range(2))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2, 2, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -86,6 +97,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_body(200, deflate_zeros(int(query["mib"][0])), headers=[("Content-Encoding", "deflate")])
         if url.path == "/drip":
             return self.drip(float(query["gap"][0]), int(query["count"][0]))
+        if url.path == "/png":
+            return self.send_body(200, tiny_png(), "image/png")
+        if url.path.startswith("/bytes/"):
+            return self.send_body(200, b"x" * int(url.path.split("/")[2]), "image/png")
         return self.send_body(404, b"not found")
 
     def drip(self, gap, count):

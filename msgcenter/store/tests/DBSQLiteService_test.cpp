@@ -1,5 +1,6 @@
 #include "DBSQLiteService.h"
 
+#include "../../tests/JsonValues.h"
 #include "spCustomDataObject.h"
 #include "spException.h"
 #include "spJsonObject.h"
@@ -12,11 +13,6 @@
 #include <sqlcipher/sqlite3.h>
 
 namespace {
-
-TspRef<IDataObject> Obj(const QString &AJson)
-{
-    return TspJsonObject::ParseJsonStr(AJson)->AsObject();
-}
 
 // {"a":"O'Neil","b":true,"c":1.5,"d":null}: the reader drops null members,
 // so d is set to the null value by hand.

@@ -1,6 +1,7 @@
 #include "OrviMsgDBService.h"
 
-#include "../../tests/LineLog.h"
+#include "../../tests/JsonValues.h"
+#include "../../tests/NotifyLines.h"
 #include "OrviMsgDBTasks.h"
 #include "OrviNotify.h"
 #include "spException.h"
@@ -15,48 +16,6 @@
 #include <time.h>
 
 namespace {
-
-// Records what the store hands to the page, one line per call.
-class TNotifyLines final : public TspInterfacedObject, public IOrviNotify, public IErrorSupport
-{
-public:
-    void ClearMsgs(ITaskService *) override { Add("clear"); }
-    void OnEemptyMsg(ITaskService *, const QString &ASessionID) override { Add("empty " + ASessionID); }
-    void OnAddMsgs(ITaskService *, IDataObject *ASession, IDataArray *AMsgs) override
-    {
-        Add("add " + ASession->GetS("ID") + " " + Ids(AMsgs));
-    }
-    void OnPrevMsgs(ITaskService *, IDataObject *ASession, IDataArray *AMsgs, std::int32_t ABookmark) override
-    {
-        Add(QString("prev %1 %2 %3").arg(ASession->GetS("ID"), Ids(AMsgs)).arg(ABookmark));
-    }
-    void Log(ITaskService *, const QString &AStr, const QString &) override { Add("log " + AStr); }
-    void OnError(IErrorObject *, std::int32_t ACode, const QString &AMsg) override
-    {
-        Add(QString("error %1 %2").arg(ACode).arg(AMsg));
-    }
-
-    QStringList Lines() const { return FLog.Lines(); }
-
-    // The message IDs of rows, joined with ",".
-    static QString Ids(IDataArray *AMsgs)
-    {
-        QStringList ids;
-        for (int i = 0; AMsgs && i < AMsgs->Length(); ++i)
-            ids.append(AMsgs->GetO(i)->GetS("ID"));
-        return ids.join(',');
-    }
-
-private:
-    void Add(const QString &ALine) { FLog.Add(ALine); }
-
-    TLineLog FLog;
-};
-
-TspRef<IDataArray> Ary(const QString &AJson)
-{
-    return TspJsonObject::ParseJsonStr(AJson)->AsArray();
-}
 
 // ACount messages titled m<first>... as a messages answer gives them.
 TspRef<IDataArray> Msgs(int ACount, int AFirst = 1)
