@@ -21,6 +21,11 @@ if(QUILL_WERROR)
       -Wno-error=stringop-overflow -Wno-error=array-bounds -Wno-error=restrict)
   endif()
 endif()
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a unity source every .cpp is an included file, so GCC takes a test
+  # fixture in an anonymous namespace for a header type with internal linkage.
+  target_compile_options(quill_options INTERFACE -Wno-subobject-linkage)
+endif()
 target_compile_definitions(quill_options INTERFACE
   QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY
   QUILL_VERSION="${PROJECT_VERSION}")

@@ -11,8 +11,8 @@
 
 namespace {
 
-std::mutex gServiceLock;
-TspSvcScheduled *gService = nullptr;
+std::mutex gScheduledServiceLock;
+TspSvcScheduled *gScheduledService = nullptr;
 
 } // namespace
 
@@ -35,16 +35,16 @@ void TspExpireTask::Execute(ITaskService *ATaskService)
 TspSvcScheduled::TspSvcScheduled(ITaskService *ATaskService) : FTaskService(ATaskService)
 {
     plat::RegisterTimeChangeNotice(Handle());
-    std::lock_guard guard(gServiceLock);
-    gService = this;
+    std::lock_guard guard(gScheduledServiceLock);
+    gScheduledService = this;
 }
 
 TspSvcScheduled::~TspSvcScheduled()
 {
     {
-        std::lock_guard guard(gServiceLock);
-        if (gService == this)
-            gService = nullptr;
+        std::lock_guard guard(gScheduledServiceLock);
+        if (gScheduledService == this)
+            gScheduledService = nullptr;
     }
     plat::UnregisterTimeChangeNotice(Handle());
     ClearTrigger();
@@ -52,8 +52,8 @@ TspSvcScheduled::~TspSvcScheduled()
 
 TspRef<IScheduledService> TspSvcScheduled::GetService()
 {
-    std::lock_guard guard(gServiceLock);
-    return TspRef<IScheduledService>(gService);
+    std::lock_guard guard(gScheduledServiceLock);
+    return TspRef<IScheduledService>(gScheduledService);
 }
 
 std::int64_t TspSvcScheduled::Now()

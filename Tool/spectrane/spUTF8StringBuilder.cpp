@@ -44,7 +44,7 @@ int SequenceLength(std::uint8_t ALead)
 }
 
 // Other characters than hexadecimal digits count as 0.
-int HexValue(QChar ADigit)
+int HexDigitOrZero(QChar ADigit)
 {
     const char16_t c = ADigit.unicode();
     if (c >= u'0' && c <= u'9')
@@ -128,7 +128,7 @@ void TspUTF8StringBuilder::Append(const void *ABytes, std::uint32_t ACount)
 
 void TspUTF8StringBuilder::Append(QChar AHexHi, QChar AHexLo)
 {
-    Append(std::byte(HexValue(AHexHi) << 4 | HexValue(AHexLo)));
+    Append(std::byte(HexDigitOrZero(AHexHi) << 4 | HexDigitOrZero(AHexLo)));
 }
 
 QString TspUTF8StringBuilder::GetString() const

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int MaxMaskLength = 255;
 constexpr int MaxPartLength = 299;
-constexpr double MSecsPerDay = 86400000.0;
+constexpr double MaskMSecsPerDay = 86400000.0;
 
 struct TColorName
 {
@@ -558,7 +558,7 @@ bool DecodeDateTime(double x, TDecodedDateTime &AOut)
     if (!(x > -693594 && x < 2958466))
         return false;
     double whole = std::trunc(x);
-    long long ms = std::llround(std::nearbyint(std::fabs(x - whole) * MSecsPerDay));
+    long long ms = std::llround(std::nearbyint(std::fabs(x - whole) * MaskMSecsPerDay));
     if (ms >= 86400000) { // rounding reached the next day
         ms -= 86400000;
         whole += x < 0 ? -1 : 1;
@@ -575,7 +575,7 @@ long long Elapsed(double x, long long AUnitsPerDay)
 {
     const double a = std::fabs(x);
     const long long ms = static_cast<long long>(std::trunc(a)) * 86400000
-                         + std::llround(std::nearbyint((a - std::trunc(a)) * MSecsPerDay));
+                         + std::llround(std::nearbyint((a - std::trunc(a)) * MaskMSecsPerDay));
     const long long units = ms / (86400000 / AUnitsPerDay);
     return x < 0 ? -units : units;
 }
