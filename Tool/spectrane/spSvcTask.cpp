@@ -14,8 +14,8 @@
 
 namespace {
 
-std::mutex gServiceLock;
-TspSvcTask *gService = nullptr;
+std::mutex gTaskServiceLock;
+TspSvcTask *gTaskService = nullptr;
 
 TspRef<IAppSupport> AppSupportOr(IAppSupport *AApplication)
 {
@@ -36,17 +36,17 @@ TspSvcTask::TspSvcTask(IAppSupport *AApplication, std::int32_t AReserveThreadCou
     const std::int32_t count = std::max(2 * GetCPUCount(), AReserveThreadCount) + 2;
     for (std::int32_t i = 0; i < count; ++i)
         StartWorker(TspWorkerKind::Permanent);
-    std::lock_guard guard(gServiceLock);
-    gService = this;
+    std::lock_guard guard(gTaskServiceLock);
+    gTaskService = this;
 }
 
 // Every worker held a reference, so none is left to wait for here.
 TspSvcTask::~TspSvcTask()
 {
     {
-        std::lock_guard guard(gServiceLock);
-        if (gService == this)
-            gService = nullptr;
+        std::lock_guard guard(gTaskServiceLock);
+        if (gTaskService == this)
+            gTaskService = nullptr;
     }
     FSyncHandle.reset();
     FTerminate = true;
@@ -328,6 +328,6 @@ std::int32_t TspSvcTask::GetCPUCount()
 
 TspRef<ITaskService> TspSvcTask::GetService()
 {
-    std::lock_guard guard(gServiceLock);
-    return TspRef<ITaskService>(gService);
+    std::lock_guard guard(gTaskServiceLock);
+    return TspRef<ITaskService>(gTaskService);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &AFileName)
+QByteArray ReadWrittenLog(const QString &AFileName)
 {
     QFile file(AFileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -48,7 +48,7 @@ TEST(TLogFileWriter, a_new_file_gets_the_mark_and_stamped_lines_with_indented_co
 
     const QByteArray expected = "\xEF\xBB\xBF[2026-01-02 03:04:05.006]:" + ThreadTag() + ":ERROR -> "
                                 + QString(u"第一行"_qs).toUtf8() + "\r\n      second\r\n      third\r\n\r\n";
-    EXPECT_EQ(ReadAll(name), expected);
+    EXPECT_EQ(ReadWrittenLog(name), expected);
 }
 
 TEST(TLogFileWriter, an_existing_file_is_continued_in_its_own_encoding_after_two_empty_lines)
@@ -70,7 +70,7 @@ TEST(TLogFileWriter, an_existing_file_is_continued_in_its_own_encoding_after_two
 
         spNew<TLogFileWriter>(name, TLogSync::NoSync)->WriteLogLine(u"你"_qs, "WARN", &Stamp);
 
-        EXPECT_EQ(ReadAll(name), c.Before + "\r\n\r\n[2026-01-02 03:04:05.006]:" + ThreadTag() + ":WARN -> "
+        EXPECT_EQ(ReadWrittenLog(name), c.Before + "\r\n\r\n[2026-01-02 03:04:05.006]:" + ThreadTag() + ":WARN -> "
                                      + c.Chinese + "\r\n");
     }
 }
