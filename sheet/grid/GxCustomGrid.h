@@ -54,6 +54,7 @@ enum TGridState : std::uint8_t {
 };
 enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
+enum TGxGridViewModel : std::uint8_t { vmNormal, vmPage };
 
 class TGxCustomGrid;
 
@@ -272,6 +273,22 @@ public:
     std::int32_t ViewScrollY() const { return FViewScrollY; }
     void SetViewScrollY(std::int32_t AValue);
 
+    // Page view: the page rectangle and the grid origin inside it follow
+    // the settings at the next UpdatePageRect.
+    TGxGridViewModel ViewModel() const { return FViewModel; }
+    void SetViewModel(TGxGridViewModel AValue);
+    void UpdatePageRect();
+    QRect PageRect() const { return FPageRect; }
+    bool PageIsAutoWidth = true;
+    bool PageIsAutoHeight = false;
+    bool PageIsHorzCenterAlign = true;
+    bool PageIsVertCenterAlign = false;
+    std::int32_t PageVertMargin = 20;
+    std::int32_t PageInnerMargin = 10;
+    // A view showing empty space after the last row (column) scrolls back.
+    void FitTopRowToView();
+    void FitLeftColToView();
+
     std::function<void(std::int32_t, bool)> OnScroll;
     std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
     // The last scroll information given to each bar.
@@ -400,7 +417,7 @@ protected:
     virtual void UpdateScrollBar(bool AIsVert, bool AUpdatePos);
     virtual void UpdateCachedBottomRight() {}
     // Moves the window content after the top-left coordinate changed.
-    virtual void ScrollViewContent(const QPoint &, const QPoint &) { viewport()->update(); }
+    virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
     virtual void ShowEditor() {}
     virtual void HideEditor() {}
     virtual bool Editing() const { return false; }
@@ -462,6 +479,9 @@ private:
     QPoint FTopLeftOffset{0, 0};
     QPoint FOldTopLeftOffset{0, 0};
     std::int32_t FZoom = 100;
+    TGxGridViewModel FViewModel = vmNormal;
+    QRect FPageRect;
+    QSize FFittedSize;
     std::int32_t FViewScrollX = 0;
     std::int32_t FViewScrollY = 0;
     std::int32_t FGridRectLeft = 0;

@@ -229,9 +229,18 @@ void TGxCustomGrid::showEvent(QShowEvent *AEvent)
 void TGxCustomGrid::resizeEvent(QResizeEvent *AEvent)
 {
     TGxBaseCustomControl::resizeEvent(AEvent);
+    UpdatePageRect();
     UpdateCachedBottomRight();
     if (FDestroying)
         return;
+    // Only a resize of the control itself scrolls back to fill the view: a
+    // bar that appears or goes resizes just the viewport, and following it
+    // would hide the bar again.
+    if (size() != FFittedSize) {
+        FFittedSize = size();
+        FitTopRowToView();
+        FitLeftColToView();
+    }
     UpdateScrollBar(false, false);
     UpdateScrollBar(true, false);
 }

@@ -2,6 +2,7 @@
 #include "GxGridRowColumn.h"
 #include "Screen.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -199,4 +200,39 @@ TEST_F(TGxGridGeometryTest, pixel_offsets_move_the_top_row_and_fire_scroll_event
     EXPECT_EQ(Grid.TopRow(), 4);
     EXPECT_EQ(Grid.TopRowOffset(), 6);
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("scroll 4 0"), QStringLiteral("vert 4")}));
+}
+
+TEST_F(TGxGridGeometryTest, a_centred_page_of_automatic_width_places_the_grid)
+{
+    Grid.SetColCount(3);
+    Grid.SetViewModel(vmPage);
+
+    Grid.UpdatePageRect();
+
+    const std::int32_t widths = 40 + 2 * 73;
+    EXPECT_EQ(Grid.GridRectLeft(), (Grid.ClientWidth() - widths - 20) / 2 + 10);
+    EXPECT_EQ(Grid.CalcLeft(1), Grid.GridRectLeft() + 40);
+}
+
+TEST_F(TGxGridGeometryTest, growing_the_view_past_the_last_row_scrolls_back)
+{
+    Grid.SetRowCount(20);
+    Grid.SetTopRow(Grid.GetMaxTopRow());
+    const std::int32_t before = Grid.TopRow();
+
+    Grid.resize(300, 300);
+
+    EXPECT_LT(Grid.TopRow(), before);
+    EXPECT_EQ(Grid.TopRow(), Grid.GetMaxTopRow());
+}
+
+TEST_F(TGxGridGeometryTest, scrolling_one_row_moves_the_pixels_already_drawn)
+{
+    Grid.SetRowCount(100);
+    QCoreApplication::processEvents();
+
+    Grid.SetTopRow(2);
+
+    EXPECT_EQ(Grid.TopRow(), 2);
+    EXPECT_EQ(Grid.CalcTop(2), 19);
 }
