@@ -289,7 +289,14 @@ public:
     void FitTopRowToView();
     void FitLeftColToView();
 
+    // Scrolls by whole rows (gaRow) or columns, then fires the end event.
+    void Scroll(bool AIsRow, std::int32_t AStep);
+    bool IsScrollBarVisible(bool AIsVert) const;
+    // The wheel: Ctrl turns it sideways; answers whether it scrolled.
+    virtual bool DoMouseWheel(Qt::KeyboardModifiers AShift, std::int32_t AWheelDelta);
+
     std::function<void(std::int32_t, bool)> OnScroll;
+    std::function<void(TGxCustomGrid *)> OnEndScrollHorz, OnEndScrollVert;
     std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
     // The last scroll information given to each bar.
     const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
@@ -411,6 +418,7 @@ protected:
     // The window appears: both bars with their positions.
     void showEvent(QShowEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
+    void wheelEvent(QWheelEvent *AEvent) override;
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.

@@ -3,6 +3,7 @@
 #include "Screen.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -235,4 +236,25 @@ TEST_F(TGxGridGeometryTest, scrolling_one_row_moves_the_pixels_already_drawn)
 
     EXPECT_EQ(Grid.TopRow(), 2);
     EXPECT_EQ(Grid.CalcTop(2), 19);
+}
+
+TEST_F(TGxGridGeometryTest, the_wheel_scrolls_rows_sideways_with_ctrl_or_not_at_all)
+{
+    Grid.SetRowCount(100);
+    Grid.SetColCount(30);
+    const std::int32_t lines = QApplication::wheelScrollLines();
+
+    const bool down = Grid.DoMouseWheel(Qt::NoModifier, -120);
+    const QPoint afterDown = Grid.TopLeftCoord();
+    const bool right = Grid.DoMouseWheel(Qt::ControlModifier, -120);
+    const QPoint afterRight = Grid.TopLeftCoord();
+    Grid.SetOptionsEx(Grid.OptionsEx() + TGridOptionsEx{goIgnoreMouseWheel});
+    const bool ignored = Grid.DoMouseWheel(Qt::NoModifier, -120);
+
+    EXPECT_TRUE(down);
+    EXPECT_EQ(afterDown, QPoint(1, 1 + lines));
+    EXPECT_TRUE(right);
+    EXPECT_EQ(afterRight, QPoint(1 + lines, 1 + lines));
+    EXPECT_FALSE(ignored);
+    EXPECT_EQ(Grid.TopLeftCoord(), afterRight);
 }
