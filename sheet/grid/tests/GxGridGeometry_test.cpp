@@ -3,6 +3,7 @@
 #include "Screen.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
@@ -257,4 +258,18 @@ TEST_F(TGxGridGeometryTest, the_wheel_scrolls_rows_sideways_with_ctrl_or_not_at_
     EXPECT_EQ(afterRight, QPoint(1 + lines, 1 + lines));
     EXPECT_FALSE(ignored);
     EXPECT_EQ(Grid.TopLeftCoord(), afterRight);
+}
+
+TEST_F(TGxGridGeometryTest, the_margin_is_painted_in_its_own_colour)
+{
+    Grid.SetColCount(3);
+    Grid.SetBorderStyle(bsNone);
+    Grid.SetBorderWidth(3);
+    Grid.SetBorderMarginColor(0x0000FF); // red
+
+    const QImage image = Grid.grab().toImage();
+
+    EXPECT_EQ(Grid.viewport()->geometry().topLeft(), QPoint(3, 3));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(150, 2), QColor(255, 0, 0));
 }
