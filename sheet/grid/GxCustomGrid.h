@@ -373,7 +373,9 @@ public:
     virtual std::int32_t GetSheetIndex() const { return -1; }
     virtual std::int32_t GetGlobalSheetIndex() const { return -1; }
     virtual bool CanAutoCalculate() const;
-    // The base grid has no formulas: it raises "Do not support".
+    // The base grid has no formulas: it raises "Do not support". A grid
+    // that compiles formulas calls Reset in its own destructor, so that the
+    // codes come back to it while it still exists.
     virtual TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode);
     virtual void FreeFormulaCode(TGxFormulaCode *) {}
 
