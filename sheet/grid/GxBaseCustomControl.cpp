@@ -1,5 +1,13 @@
 #include "GxBaseCustomControl.h"
 
+#include "Screen.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/qdrawutil.h>
+
 TGxBaseCustomControl::TGxBaseCustomControl(QWidget *AParent) : QAbstractScrollArea(AParent)
 {
     setFrameStyle(QFrame::NoFrame);
@@ -52,4 +60,36 @@ void TGxBaseCustomControl::SetBorderMarginColor(TColor AValue)
         return;
     FBorderMarginColor = AValue;
     UpdateFrame();
+}
+
+bool TGxBaseCustomControl::event(QEvent *AEvent)
+{
+    const bool handled = QAbstractScrollArea::event(AEvent);
+    if (AEvent->type() == QEvent::Paint)
+        PaintFrame();
+    return handled;
+}
+
+// Everything outside the viewport and the visible bars is frame: the
+// border first, then the margin in its own colour.
+void TGxBaseCustomControl::PaintFrame()
+{
+    QRegion frame(rect());
+    frame -= viewport()->geometry();
+    for (const QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        if (bar->isVisible())
+            frame -= QRect(bar->mapTo(this, QPoint(0, 0)), bar->size());
+    }
+    QPainter painter(this);
+    painter.setClipRegion(frame);
+    QRect inner = rect();
+    if (FBorderStyle == bsSingle && FCtl3D) {
+        qDrawWinPanel(&painter, inner, palette(), true);
+        inner.adjust(2, 2, -2, -2);
+    } else if (FBorderStyle == bsSingle) {
+        painter.setPen(plat::ToQColor(FBorderColor));
+        painter.drawRect(inner.adjusted(0, 0, -1, -1));
+        inner.adjust(1, 1, -1, -1);
+    }
+    painter.fillRect(inner, plat::ToQColor(FBorderMarginColor));
 }

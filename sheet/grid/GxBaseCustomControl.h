@@ -38,6 +38,9 @@ protected:
     // Insets the client area by the margin and the border (2 pixels sunken
     // with Ctl3D, else 1) and repaints the frame.
     virtual void UpdateFrame();
+    // The area paints its own frame: the border and the margin inside it.
+    bool event(QEvent *AEvent) override;
+    void PaintFrame();
 
 private:
     std::int32_t FBorderWidth = 0;

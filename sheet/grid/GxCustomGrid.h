@@ -54,6 +54,7 @@ enum TGridState : std::uint8_t {
 };
 enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
+enum TGxGridViewModel : std::uint8_t { vmNormal, vmPage };
 
 class TGxCustomGrid;
 
@@ -272,7 +273,30 @@ public:
     std::int32_t ViewScrollY() const { return FViewScrollY; }
     void SetViewScrollY(std::int32_t AValue);
 
+    // Page view: the page rectangle and the grid origin inside it follow
+    // the settings at the next UpdatePageRect.
+    TGxGridViewModel ViewModel() const { return FViewModel; }
+    void SetViewModel(TGxGridViewModel AValue);
+    void UpdatePageRect();
+    QRect PageRect() const { return FPageRect; }
+    bool PageIsAutoWidth = true;
+    bool PageIsAutoHeight = false;
+    bool PageIsHorzCenterAlign = true;
+    bool PageIsVertCenterAlign = false;
+    std::int32_t PageVertMargin = 20;
+    std::int32_t PageInnerMargin = 10;
+    // A view showing empty space after the last row (column) scrolls back.
+    void FitTopRowToView();
+    void FitLeftColToView();
+
+    // Scrolls by whole rows (gaRow) or columns, then fires the end event.
+    void Scroll(bool AIsRow, std::int32_t AStep);
+    bool IsScrollBarVisible(bool AIsVert) const;
+    // The wheel: Ctrl turns it sideways; answers whether it scrolled.
+    virtual bool DoMouseWheel(Qt::KeyboardModifiers AShift, std::int32_t AWheelDelta);
+
     std::function<void(std::int32_t, bool)> OnScroll;
+    std::function<void(TGxCustomGrid *)> OnEndScrollHorz, OnEndScrollVert;
     std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
     // The last scroll information given to each bar.
     const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
@@ -349,7 +373,9 @@ public:
     virtual std::int32_t GetSheetIndex() const { return -1; }
     virtual std::int32_t GetGlobalSheetIndex() const { return -1; }
     virtual bool CanAutoCalculate() const;
-    // The base grid has no formulas: it raises "Do not support".
+    // The base grid has no formulas: it raises "Do not support". A grid
+    // that compiles formulas calls Reset in its own destructor, so that the
+    // codes come back to it while it still exists.
     virtual TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode);
     virtual void FreeFormulaCode(TGxFormulaCode *) {}
 
@@ -394,13 +420,14 @@ protected:
     // The window appears: both bars with their positions.
     void showEvent(QShowEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
+    void wheelEvent(QWheelEvent *AEvent) override;
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
     virtual void UpdateScrollBar(bool AIsVert, bool AUpdatePos);
     virtual void UpdateCachedBottomRight() {}
     // Moves the window content after the top-left coordinate changed.
-    virtual void ScrollViewContent(const QPoint &, const QPoint &) { viewport()->update(); }
+    virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
     virtual void ShowEditor() {}
     virtual void HideEditor() {}
     virtual bool Editing() const { return false; }
@@ -462,6 +489,9 @@ private:
     QPoint FTopLeftOffset{0, 0};
     QPoint FOldTopLeftOffset{0, 0};
     std::int32_t FZoom = 100;
+    TGxGridViewModel FViewModel = vmNormal;
+    QRect FPageRect;
+    QSize FFittedSize;
     std::int32_t FViewScrollX = 0;
     std::int32_t FViewScrollY = 0;
     std::int32_t FGridRectLeft = 0;

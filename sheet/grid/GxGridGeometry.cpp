@@ -289,3 +289,77 @@ void TGxCustomGrid::SetViewScrollY(std::int32_t AValue)
     SetTopRowOffset(TopRowOffset() + AValue - FViewScrollY);
     FViewScrollY = AValue;
 }
+
+// Moves the pixels already drawn and leaves Qt to repaint the strips
+// uncovered.
+void TGxCustomGrid::ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset)
+{
+    if (AOldCoord.x() != LeftCol() || AOldOffset.x() != FTopLeftOffset.x()) {
+        const std::int32_t dx = AOldOffset.x() + FColWidths->SummTo(LeftCol(), AOldCoord.x()) - FTopLeftOffset.x();
+        const std::int32_t left = CalcViewLockX() + 1;
+        viewport()->scroll(dx, 0, QRect(left, 0, std::max(ClientWidth() - left, 0), ClientHeight()));
+    }
+    if (AOldCoord.y() != TopRow() || AOldOffset.y() != FTopLeftOffset.y()) {
+        const std::int32_t dy = AOldOffset.y() + FRowHeights->SummTo(TopRow(), AOldCoord.y()) - FTopLeftOffset.y();
+        const std::int32_t top = CalcViewLockY() + 1;
+        const std::int32_t bottom = FViewModel == vmPage ? FPageRect.bottom() + 1 - PageInnerMargin + 1 : ClientHeight();
+        viewport()->scroll(0, dy, QRect(0, top, ClientWidth(), std::max(bottom - top, 0)));
+    }
+    UpdateCachedBottomRight();
+}
+
+void TGxCustomGrid::SetViewModel(TGxGridViewModel AValue)
+{
+    if (AValue == FViewModel)
+        return;
+    FViewModel = AValue;
+    InvalidateView();
+}
+
+void TGxCustomGrid::UpdatePageRect()
+{
+    if (FViewModel != vmPage)
+        return;
+    const std::int32_t width = PageIsAutoWidth ? FColWidths->SummTo(0, FColCount) : ClientWidth();
+    std::int32_t height = PageIsAutoHeight ? CalcTop(FRowCount) : std::max(CalcTop(FRowCount), ClientHeight() - 2 * PageVertMargin);
+    const std::int32_t margins = 2 * PageInnerMargin;
+    const std::int32_t left = PageIsHorzCenterAlign && width + margins < ClientWidth() ? (ClientWidth() - width - margins) / 2 : 0;
+    height += margins;
+    std::int32_t top = 0;
+    if (height > ClientHeight())
+        height = ClientHeight();
+    else if (PageIsVertCenterAlign || ClientHeight() - height < 2 * PageVertMargin)
+        top = (ClientHeight() - height) / 2;
+    else
+        top = PageVertMargin;
+    FPageRect = QRect(left, top, width + margins, height);
+    FGridRectLeft = left + PageInnerMargin;
+    FGridRectTop = top + PageInnerMargin;
+    InvalidateView();
+}
+
+void TGxCustomGrid::FitTopRowToView()
+{
+    if (TopRow() <= ViewLockRow() || CalcBottomRow(false, true) < FRowCount - 1)
+        return;
+    std::int32_t room = ClientHeight() - GetFooterHeight() - CalcTop(FRowCount);
+    std::int32_t row = TopRow() - 1;
+    while (row >= ViewLockRow() && room - GetViewRowHeight(row) >= 0) {
+        room -= GetViewRowHeight(row);
+        --row;
+    }
+    SetTopRow(row + 1);
+}
+
+void TGxCustomGrid::FitLeftColToView()
+{
+    if (LeftCol() <= ViewLockCol() || CalcRightCol(false, true) < FColCount - 1)
+        return;
+    std::int32_t room = ClientWidth() - CalcLeft(FColCount - 1) - GetViewColWidth(FColCount - 1);
+    std::int32_t col = LeftCol() - 1;
+    while (col >= ViewLockCol() && room - GetViewColWidth(col) >= 0) {
+        room -= GetViewColWidth(col);
+        --col;
+    }
+    SetLeftCol(col + 1);
+}

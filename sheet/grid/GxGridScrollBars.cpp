@@ -7,6 +7,8 @@
 #include "GxGridRowColumn.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
@@ -229,9 +231,64 @@ void TGxCustomGrid::showEvent(QShowEvent *AEvent)
 void TGxCustomGrid::resizeEvent(QResizeEvent *AEvent)
 {
     TGxBaseCustomControl::resizeEvent(AEvent);
+    UpdatePageRect();
     UpdateCachedBottomRight();
     if (FDestroying)
         return;
+    // Only a resize of the control itself scrolls back to fill the view: a
+    // bar that appears or goes resizes just the viewport, and following it
+    // would hide the bar again.
+    if (size() != FFittedSize) {
+        FFittedSize = size();
+        FitTopRowToView();
+        FitLeftColToView();
+    }
     UpdateScrollBar(false, false);
     UpdateScrollBar(true, false);
+}
+
+void TGxCustomGrid::Scroll(bool AIsRow, std::int32_t AStep)
+{
+    if (AIsRow) {
+        SetTopRow(std::min(TopRow() + AStep, GetMaxTopRow()));
+        if (OnEndScrollVert)
+            OnEndScrollVert(this);
+    } else {
+        SetLeftCol(LeftCol() + AStep);
+        if (OnEndScrollHorz)
+            OnEndScrollHorz(this);
+    }
+}
+
+bool TGxCustomGrid::IsScrollBarVisible(bool AIsVert) const
+{
+    const TScrollInfo &info = ScrollInfo(AIsVert);
+    return !FOptionsEx.Contains(AIsVert ? goxHideVertScrollBar : goxHideHorzScrollBar) &&
+           std::int64_t(info.nPage) <= std::int64_t(info.nMax) - info.nMin;
+}
+
+bool TGxCustomGrid::DoMouseWheel(Qt::KeyboardModifiers AShift, std::int32_t AWheelDelta)
+{
+    const bool sideways = AShift.testFlag(Qt::ControlModifier);
+    if (FOptionsEx.Contains(goIgnoreMouseWheel) || !IsScrollBarVisible(!sideways))
+        return false;
+    if (sideways && AWheelDelta <= 0 && CalcRightCol(true, true) >= FColCount - 1)
+        return false;
+    if (!sideways && AWheelDelta <= 0 && CalcBottomRow(true, true) >= FRowCount - 1)
+        return false;
+    if (!sideways && AWheelDelta > 0 && CountVisibleRows(ViewLockRow(), TopRow() - 1) == 0)
+        return false;
+    const std::int32_t lines = QApplication::wheelScrollLines();
+    Scroll(!sideways, AWheelDelta <= 0 ? lines : -lines);
+    return true;
+}
+
+void TGxCustomGrid::wheelEvent(QWheelEvent *AEvent)
+{
+    const QPoint delta = AEvent->angleDelta();
+    const std::int32_t amount = delta.y() != 0 ? delta.y() : delta.x();
+    if (DoMouseWheel(AEvent->modifiers(), amount))
+        AEvent->accept();
+    else
+        AEvent->ignore();
 }

@@ -2,6 +2,9 @@
 #include "GxGridRowColumn.h"
 #include "Screen.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -199,4 +202,74 @@ TEST_F(TGxGridGeometryTest, pixel_offsets_move_the_top_row_and_fire_scroll_event
     EXPECT_EQ(Grid.TopRow(), 4);
     EXPECT_EQ(Grid.TopRowOffset(), 6);
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("scroll 4 0"), QStringLiteral("vert 4")}));
+}
+
+TEST_F(TGxGridGeometryTest, a_centred_page_of_automatic_width_places_the_grid)
+{
+    Grid.SetColCount(3);
+    Grid.SetViewModel(vmPage);
+
+    Grid.UpdatePageRect();
+
+    const std::int32_t widths = 40 + 2 * 73;
+    EXPECT_EQ(Grid.GridRectLeft(), (Grid.ClientWidth() - widths - 20) / 2 + 10);
+    EXPECT_EQ(Grid.CalcLeft(1), Grid.GridRectLeft() + 40);
+}
+
+TEST_F(TGxGridGeometryTest, growing_the_view_past_the_last_row_scrolls_back)
+{
+    Grid.SetRowCount(20);
+    Grid.SetTopRow(Grid.GetMaxTopRow());
+    const std::int32_t before = Grid.TopRow();
+
+    Grid.resize(300, 300);
+
+    EXPECT_LT(Grid.TopRow(), before);
+    EXPECT_EQ(Grid.TopRow(), Grid.GetMaxTopRow());
+}
+
+TEST_F(TGxGridGeometryTest, scrolling_one_row_moves_the_pixels_already_drawn)
+{
+    Grid.SetRowCount(100);
+    QCoreApplication::processEvents();
+
+    Grid.SetTopRow(2);
+
+    EXPECT_EQ(Grid.TopRow(), 2);
+    EXPECT_EQ(Grid.CalcTop(2), 19);
+}
+
+TEST_F(TGxGridGeometryTest, the_wheel_scrolls_rows_sideways_with_ctrl_or_not_at_all)
+{
+    Grid.SetRowCount(100);
+    Grid.SetColCount(30);
+    const std::int32_t lines = QApplication::wheelScrollLines();
+
+    const bool down = Grid.DoMouseWheel(Qt::NoModifier, -120);
+    const QPoint afterDown = Grid.TopLeftCoord();
+    const bool right = Grid.DoMouseWheel(Qt::ControlModifier, -120);
+    const QPoint afterRight = Grid.TopLeftCoord();
+    Grid.SetOptionsEx(Grid.OptionsEx() + TGridOptionsEx{goIgnoreMouseWheel});
+    const bool ignored = Grid.DoMouseWheel(Qt::NoModifier, -120);
+
+    EXPECT_TRUE(down);
+    EXPECT_EQ(afterDown, QPoint(1, 1 + lines));
+    EXPECT_TRUE(right);
+    EXPECT_EQ(afterRight, QPoint(1 + lines, 1 + lines));
+    EXPECT_FALSE(ignored);
+    EXPECT_EQ(Grid.TopLeftCoord(), afterRight);
+}
+
+TEST_F(TGxGridGeometryTest, the_margin_is_painted_in_its_own_colour)
+{
+    Grid.SetColCount(3);
+    Grid.SetBorderStyle(bsNone);
+    Grid.SetBorderWidth(3);
+    Grid.SetBorderMarginColor(0x0000FF); // red
+
+    const QImage image = Grid.grab().toImage();
+
+    EXPECT_EQ(Grid.viewport()->geometry().topLeft(), QPoint(3, 3));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(150, 2), QColor(255, 0, 0));
 }

@@ -27,7 +27,7 @@ public:
     TGxFormulaValue Default;
 };
 
-TGxFormulaValue ObjectValue(TGxComObject *AObject)
+TGxFormulaValue GxValueObjectValue(TGxComObject *AObject)
 {
     TGxFormulaValue value;
     value.ValueType = fvObject;
@@ -138,14 +138,14 @@ TEST(TGxValue, stores_formula_values_it_understands)
     TDefaultObject inner;
     SetFormulaString(inner.Default, QStringLiteral("from object"));
     TDefaultObject outer;
-    outer.Default = ObjectValue(&inner);
+    outer.Default = GxValueObjectValue(&inner);
     TGxFormulaValue date;
     SetFormulaDate(date, 45000);
     TGxValue value;
 
     value.SetAsFormulaValue(date);
     const long double stored = value.GetAsFloat();
-    value.SetAsFormulaValue(ObjectValue(&outer));
+    value.SetAsFormulaValue(GxValueObjectValue(&outer));
 
     EXPECT_EQ(stored, 45000);
     EXPECT_EQ(value.ValueType(), zvtString);
@@ -155,11 +155,11 @@ TEST(TGxValue, stores_formula_values_it_understands)
 TEST(TGxValue, refuses_formula_values_it_cannot_store)
 {
     TDefaultObject cyclic;
-    cyclic.Default = ObjectValue(&cyclic);
+    cyclic.Default = GxValueObjectValue(&cyclic);
     std::vector<TGxFormulaValue> refused(3);
     SetFormulaBoolean(refused[0], true);
     SetFormulaError(refused[1], 7);
-    refused[2] = ObjectValue(&cyclic);
+    refused[2] = GxValueObjectValue(&cyclic);
     for (const TGxFormulaValue &formula : refused) {
         SCOPED_TRACE(int(formula.ValueType));
         TGxValue value;
