@@ -11,7 +11,7 @@ const QRegularExpression &SecretHeader()
 {
     static const QRegularExpression re(
         QStringLiteral(R"re(^([ \t]*(?:authorization|proxy-authorization|cookie|set-cookie|)re"
-                       R"re([\w-]*(?:token|passw|secret|sign)[\w-]*)[ \t]*:[ \t]*)[^\r\n]*)re"),
+                       R"re([\w-]*(?:token|passw|secret|sign|api-?key|app-?key)[\w-]*)[ \t]*:[ \t]*)[^\r\n]*)re"),
         Options);
     return re;
 }
@@ -20,7 +20,7 @@ const QRegularExpression &SecretHeader()
 const QRegularExpression &SecretParameter()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"re((^|[?&;\s])((?:t|pwd|passwd|sign|signature|[\w-]*(?:token|password|secret)[\w-]*)=))re"
+        QStringLiteral(R"re((^|[?&;\s])((?:t|pwd|passwd|sign|signature|[\w-]*(?:token|password|secret|api_?key|app_?key)[\w-]*)=))re"
                        R"re([^&;\s"']*)re"),
         Options);
     return re;
@@ -30,9 +30,23 @@ const QRegularExpression &SecretParameter()
 const QRegularExpression &SecretMember()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"re(("(?:t|pwd|passwd|sign|signature|\w*(?:token|password|secret)\w*)"\s*:\s*))re"
+        QStringLiteral(R"re(("(?:t|pwd|passwd|sign|signature|session|cookie|\w*(?:token|password|secret|api_?key|app_?key)\w*)"\s*:\s*))re"
                        R"re("(?:[^"\\]|\\.)*")re"),
         Options);
+    return re;
+}
+
+// Response headers listed as "Set-Cookie=sid=1; Path=/": the rest of the line.
+const QRegularExpression &SecretHeaderItem()
+{
+    static const QRegularExpression re(QStringLiteral(R"re((^|[\s,])((?:set-)?cookie2?[ \t]*=)[^\r\n]*)re"), Options);
+    return re;
+}
+
+// The password of an address's user information ("http://user:pass@host/").
+const QRegularExpression &SecretUserInfo()
+{
+    static const QRegularExpression re(QStringLiteral(R"re((\b[a-z][\w+.-]*://[^/?#@\s:]*:)[^/?#@\s]*@)re"), Options);
     return re;
 }
 
@@ -41,7 +55,9 @@ const QRegularExpression &SecretMember()
 QString RedactSecrets(const QString &AText)
 {
     QString text = AText;
+    text.replace(SecretUserInfo(), QStringLiteral("\\1***@"));
     text.replace(SecretHeader(), QStringLiteral("\\1***"));
+    text.replace(SecretHeaderItem(), QStringLiteral("\\1\\2***"));
     text.replace(SecretParameter(), QStringLiteral("\\1\\2***"));
     text.replace(SecretMember(), QStringLiteral("\\1\"***\""));
     return text;

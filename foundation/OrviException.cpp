@@ -1,5 +1,7 @@
 #include "OrviException.h"
 
+#include <JsonNode.h>
+
 EOrviException::EOrviException(const QString &AMsg, bool AIsShowMsg)
     : Exception(AMsg), FIsShowMsg(AIsShowMsg)
 {
@@ -115,6 +117,12 @@ EOrviLoadJsonErrorException::EOrviLoadJsonErrorException(const QString &AMsg, co
 EOrviLoadJsonErrorException EOrviLoadJsonErrorException::CreateAsJSON(const QString &AMsg, const QString &AJson)
 {
     return EOrviLoadJsonErrorException(AMsg, AJson);
+}
+
+EOrviLoadJsonErrorException EOrviLoadJsonErrorException::CreateAsJSON(const QString &AMsg,
+                                                                      const plat::JsonPtr &AJsonJo)
+{
+    return EOrviLoadJsonErrorException(AMsg, AJsonJo ? AJsonJo->AsJson() : QString());
 }
 
 std::unique_ptr<EOrviException> EOrviLoadJsonErrorException::Clone() const

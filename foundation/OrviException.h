@@ -6,6 +6,7 @@
 // Formats use Qt's %1, %2 placeholders.
 
 #include "Exception.h"
+#include "OrviEnumNames.h"
 
 #include <QtCore/QStringList>
 
@@ -124,10 +125,16 @@ private:
     QString FParamName;
 };
 
+namespace plat {
+class JsonPtr;
+}
+
 class EOrviLoadJsonErrorException : public TOrviRaisable<EOrviLoadJsonErrorException, EOrviException>
 {
 public:
     static EOrviLoadJsonErrorException CreateAsJSON(const QString &AMsg, const QString &AJson);
+    // JSONStr is the node's JSON text, empty without a node.
+    static EOrviLoadJsonErrorException CreateAsJSON(const QString &AMsg, const plat::JsonPtr &AJsonJo);
 
     QString JSONStr;
 
@@ -180,6 +187,33 @@ class EOrviDevMethodParamIsNullException
 public:
     EOrviDevMethodParamIsNullException(const QString &AClassName, const QString &AMethodName,
                                        const QString &AParamName);
+};
+
+// An enumeration value that a conversion or an action does not handle:
+// "在<action>时未处理<value>枚举变量，请联系开发人员检查", the value named by its
+// table, or by its number when the table has no name for it.
+template <class E>
+class EOrviNotHandleEnumException : public TOrviRaisable<EOrviNotHandleEnumException<E>, EOrviException>
+{
+public:
+    template <std::size_t N>
+    EOrviNotHandleEnumException(const QString &AAction, E AValue, const TOrviEnumName<E> (&ANames)[N])
+        : TOrviRaisable<EOrviNotHandleEnumException<E>, EOrviException>(
+              QStringLiteral("在%1时未处理%2枚举变量，请联系开发人员检查").arg(AAction, ValueName(AValue, ANames)))
+    {
+    }
+    std::unique_ptr<EOrviException> Clone() const override
+    {
+        return std::make_unique<EOrviNotHandleEnumException>(*this);
+    }
+
+private:
+    template <std::size_t N>
+    static QString ValueName(E AValue, const TOrviEnumName<E> (&ANames)[N])
+    {
+        const QString name = EnumToName(ANames, AValue);
+        return name.isEmpty() ? QString::number(static_cast<long long>(AValue)) : name;
+    }
 };
 
 enum class TOrviAppend { NoAppend, Append };

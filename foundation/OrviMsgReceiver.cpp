@@ -9,7 +9,9 @@ plat::HWND AllocateReceiverWindow(TOrviMsgDelivery ADelivery, TOrviMsgReceiver *
 {
     if (ADelivery == TOrviMsgDelivery::Sync)
         return 0;
-    const plat::HWND result = plat::AllocateHWnd([AReceiver](plat::TMessage &AMessage) { AReceiver->WndProc(AMessage); });
+    // Other processes of the system reach the receiver through the handle they are given.
+    const plat::HWND result = plat::AllocateHWnd([AReceiver](plat::TMessage &AMessage) { AReceiver->WndProc(AMessage); },
+                                                 plat::TWindowKind::Link);
     LogInfoFmt(QStringLiteral("MsgReceiver.Create AllocateHWnd:%1"), {QString::number(result)});
     return result;
 }

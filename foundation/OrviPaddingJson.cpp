@@ -42,7 +42,8 @@ JsonPtr WriteSidesJson(const QMargins &ASides)
 
 std::optional<QMargins> ReadSidesJson(const JsonPtr &AArray)
 {
-    if (!AArray)
+    // An object has a count too, but no elements to read.
+    if (!AArray || !AArray->IsKind(TJsonKind::Array))
         return std::nullopt;
     std::array<int, 4> sides{};
     const int count = std::min<int>(AArray->Count(), int(sides.size()));

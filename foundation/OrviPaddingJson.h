@@ -12,7 +12,7 @@
 #include <optional>
 
 plat::JsonPtr WriteSidesJson(const QMargins &ASides);
-// No value for no array. The first four elements in order: an integer gives
+// No value for no array (or another kind). The first four elements in order: an integer gives
 // itself, a text "<integer>px" its integer (0 when the part before "px" is
 // none), anything else 0; missing elements read 0.
 std::optional<QMargins> ReadSidesJson(const plat::JsonPtr &AArray);

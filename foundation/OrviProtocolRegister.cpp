@@ -4,6 +4,7 @@
 #include "OrviProtocol.h"
 
 #include "Folders.h"
+#include "OrviDesktopEntry.h"
 #include "IniFile.h"
 #include "Registry.h"
 
@@ -19,30 +20,6 @@ void WriteKeyValue(plat::TRegistry &ARegistry, const QString &AKey, const QStrin
     if (ARegistry.OpenKey(u'\\' + AKey, plat::TRegOpen::CanCreate))
         ARegistry.WriteValue(AName, plat::TRegValue::String(AValue));
     ARegistry.CloseKey();
-}
-
-// One argument of a desktop entry's Exec line: quoted with the characters
-// the quoting reserves escaped, then escaped again as a desktop entry value.
-QString ExecArgument(const QString &AArgument)
-{
-    QString quoted;
-    for (const QChar c : AArgument) {
-        if (QStringView(u"\"`$\\").contains(c))
-            quoted += u'\\';
-        quoted += c;
-    }
-    QString value;
-    for (const QChar c : QChar(u'"') + quoted + QChar(u'"')) {
-        switch (c.unicode()) {
-        case u'\\': value += u"\\\\"; break;
-        case u'\n': value += u"\\n"; break;
-        case u'\r': value += u"\\r"; break;
-        case u'\t': value += u"\\t"; break;
-        case u'%': value += u"%%"; break;
-        default: value += c;
-        }
-    }
-    return value;
 }
 
 QString HandlerFileName(const QString &AProtocol)
@@ -62,7 +39,7 @@ void WriteDesktopHandler(const QString &AProgramPath, const QString &AProtocol)
                                          "MimeType=x-scheme-handler/%2;\n"
                                          "NoDisplay=true\n"
                                          "Terminal=false\n")
-                              .arg(ExecArgument(AProgramPath), AProtocol);
+                              .arg(DesktopExecArgument(AProgramPath), AProtocol);
     QSaveFile file(folder + HandlerFileName(AProtocol));
     if (!file.open(QIODevice::WriteOnly) || file.write(entry.toUtf8()) < 0 || !file.commit())
         return;

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Folders.h"
+#include "OrviDesktopEntry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -80,18 +81,6 @@ void CollectFiles(QStringList *AFiles, const QString &APath, const QString &AMas
             AFiles->append(entry.filePath());
         }
     }
-}
-
-// Quoted for a desktop entry's Exec or Path value.
-QString DesktopQuoted(const QString &AText)
-{
-    QString quoted;
-    for (const QChar c : AText) {
-        if (QStringView(u"\"`$\\").contains(c))
-            quoted += u'\\';
-        quoted += c;
-    }
-    return QString(u'"' + quoted + u'"').replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("%%"));
 }
 
 QString SingleLine(const QString &AText)
@@ -220,7 +209,7 @@ void TspFiles::CreateLinkFile(const QString &ASourceFile, const QString &AFileNa
     if (!source.exists())
         return;
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%1\nExec=%2\nPath=%3\n")
-                              .arg(SingleLine(ADescription), DesktopQuoted(source.absoluteFilePath()),
+                              .arg(SingleLine(ADescription), DesktopExecArgument(source.absoluteFilePath()),
                                    SingleLine(source.absolutePath()));
     const QString fileName = plat::ToFilePath(AFileName);
     if (WriteWhole(fileName, entry.toUtf8()))

@@ -16,6 +16,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -143,10 +144,22 @@ QString ExecValue(const QString &AFileName)
     return QString(u'"' + quoted + u'"').replace(u'%', QStringLiteral("%%")).replace(u'$', QStringLiteral("$$"));
 }
 
+bool IsControl(QChar AChar)
+{
+    return AChar.category() == QChar::Other_Control;
+}
+
+bool HasControlCharacter(const QString &AText)
+{
+    return std::any_of(AText.cbegin(), AText.cend(), IsControl);
+}
+
 QString UnitText(const QString &AFileName, const QString &ADisplayName, const QString &ADependencies)
 {
     QString description = ADisplayName;
-    description.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'%', QStringLiteral("%%"));
+    // A line break would end the Description line and start a setting of the caller's choosing.
+    std::replace_if(description.begin(), description.end(), IsControl, u' ');
+    description.replace(u'%', QStringLiteral("%%"));
     QStringList dependencies;
     for (const QString &name : ADependencies.split(QChar(), Qt::SkipEmptyParts)) {
         const QString unit = UnitName(name);
@@ -260,7 +273,8 @@ bool TspFiles::InstallService(const QString &AFileName, const QString &AServiceN
 {
     const QString unit = UnitName(AServiceName);
     const QString fileName = plat::ToFilePath(AFileName);
-    if (unit.isEmpty() || !QFileInfo(fileName).isFile() || !Systemctl({QStringLiteral("show-environment")}))
+    // ExecStart has no quoting for a line break: such a path could add settings to the unit.
+    if (unit.isEmpty() || HasControlCharacter(fileName) || !QFileInfo(fileName).isFile() || !Systemctl({QStringLiteral("show-environment")}))
         return false;
     const QString unitFile = UnitFolder() + unit;
     if (QFileInfo::exists(unitFile) || UnitLoaded(unit))

@@ -127,9 +127,12 @@ void Exercise(TFuzzHost &AHost, const QString &AText, bool ARaise)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
-    TFuzzHost host;
+    // The engine is made once: making it (its function tables) costs far more
+    // than compiling one text. Areas live only as long as the input's queues.
+    static TFuzzHost host;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(AData), qsizetype(ASize));
     Exercise(host, text, true);
     Exercise(host, text, false);
+    host.Areas.clear();
     return 0;
 }

@@ -52,7 +52,7 @@ private:
     iconv_t FCd;
 };
 
-enum class TDirection { ToAnsi, FromAnsi };
+enum class TDirection { ToAnsi, FromAnsi, ToShiftJis };
 
 TConverter &Converter(TDirection ADirection)
 {
@@ -60,28 +60,43 @@ TConverter &Converter(TDirection ADirection)
     // skipped as one unit.
     thread_local TConverter toAnsi(AnsiName, "WCHAR_T");
     thread_local TConverter fromAnsi("UTF-8", AnsiName);
-    return ADirection == TDirection::ToAnsi ? toAnsi : fromAnsi;
+    thread_local TConverter toShiftJis("CP932", "WCHAR_T");
+    switch (ADirection) {
+    case TDirection::ToAnsi: return toAnsi;
+    case TDirection::FromAnsi: return fromAnsi;
+    case TDirection::ToShiftJis: break;
+    }
+    return toShiftJis;
 }
 
-} // namespace
-
-QByteArray ToAnsi(const QString &AText)
+QByteArray FromUnicode(TConverter &AConverter, const QString &AText)
 {
     const QList<uint> ucs4 = AText.toUcs4();
     const char *data = reinterpret_cast<const char *>(ucs4.constData());
     const size_t total = ucs4.size() * sizeof(uint);
-    TConverter &converter = Converter(TDirection::ToAnsi);
     QByteArray result;
-    if (!converter.IsValid())
+    if (!AConverter.IsValid())
         return result;
     for (size_t done = 0; done < total;) {
-        done += converter.Convert(data + done, total - done, result);
+        done += AConverter.Convert(data + done, total - done, result);
         if (done < total) {
             result.append('?');
             done += sizeof(uint);
         }
     }
     return result;
+}
+
+} // namespace
+
+QByteArray ToAnsi(const QString &AText)
+{
+    return FromUnicode(Converter(TDirection::ToAnsi), AText);
+}
+
+QByteArray ToShiftJis(const QString &AText)
+{
+    return FromUnicode(Converter(TDirection::ToShiftJis), AText);
 }
 
 QString FromAnsi(const QByteArray &ABytes)

@@ -11,4 +11,8 @@ namespace plat {
 QByteArray ToAnsi(const QString &AText);
 QString FromAnsi(const QByteArray &ABytes);
 
+// Shift JIS (code page 932), for data that a standard defines in it (the Kanji
+// mode of QR codes); unmappable characters become "?" as in ToAnsi.
+QByteArray ToShiftJis(const QString &AText);
+
 } // namespace plat

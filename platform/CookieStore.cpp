@@ -1,5 +1,6 @@
 #include "CookieStore.h"
 
+#include "CookieRules.h"
 #include "Folders.h"
 #include "LockFile.h"
 
@@ -13,6 +14,7 @@
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkCookie>
 
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -28,12 +30,15 @@ struct TStoredCookie
     qint64 Expiry = 0; // ms since 1970 (UTC); 0 for a session cookie
     bool Secure = false;
     bool HttpOnly = false;
+    // Set without a Domain: sent to that host alone, never to its sub-domains.
+    bool HostOnly = false;
 
     bool IsExpired(qint64 ANow) const { return Expiry != 0 && Expiry <= ANow; }
     bool SamePlace(const TStoredCookie &AOther) const
     {
         return Domain == AOther.Domain && Path == AOther.Path && Name == AOther.Name;
     }
+    bool IsFor(const QString &AHost) const { return HostOnly ? AHost == Domain : CookieDomainMatches(AHost, Domain); }
 };
 
 std::vector<TStoredCookie> ReadStore()
@@ -47,7 +52,7 @@ std::vector<TStoredCookie> ReadStore()
         const QJsonObject o = item.toObject();
         TStoredCookie cookie{o.value("domain").toString(), o.value("path").toString(), o.value("name").toString(),
                              o.value("value").toString(), qint64(o.value("expiry").toDouble()),
-                             o.value("secure").toBool(), o.value("httpOnly").toBool()};
+                             o.value("secure").toBool(), o.value("httpOnly").toBool(), o.value("hostOnly").toBool()};
         if (!cookie.Name.isEmpty() && !cookie.IsExpired(now))
             cookies.push_back(cookie);
     }
@@ -59,7 +64,8 @@ bool WriteStore(const std::vector<TStoredCookie> &ACookies)
     QJsonArray items;
     for (const TStoredCookie &c : ACookies)
         items.append(QJsonObject{{"domain", c.Domain}, {"path", c.Path}, {"name", c.Name}, {"value", c.Value},
-                                 {"expiry", double(c.Expiry)}, {"secure", c.Secure}, {"httpOnly", c.HttpOnly}});
+                                 {"expiry", double(c.Expiry)}, {"secure", c.Secure}, {"httpOnly", c.HttpOnly},
+                                 {"hostOnly", c.HostOnly}});
     QSaveFile file(TCookieStore::FileName());
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -68,9 +74,9 @@ bool WriteStore(const std::vector<TStoredCookie> &ACookies)
     return file.commit();
 }
 
-bool DomainMatches(const QString &AHost, const QString &ADomain)
+bool IsSecure(const QUrl &AURL)
 {
-    return AHost == ADomain || (ADomain.contains(u'.') && AHost.endsWith(u'.' + ADomain));
+    return AURL.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
 }
 
 bool PathMatches(const QString &APath, const QString &ACookiePath)
@@ -95,7 +101,8 @@ bool ParseCookie(const QUrl &AURL, const QString &ACookieText, TStoredCookie &AC
     const QNetworkCookie &c = parsed.first();
     const QString host = AURL.host().toLower();
     const QString domain = c.domain().isEmpty() ? host : c.domain().toLower().remove(0, c.domain().startsWith(u'.'));
-    if (host.isEmpty() || !DomainMatches(host, domain))
+    // A Secure cookie set over plain http could be planted by anyone on the way.
+    if (host.isEmpty() || !CookieDomainAllowed(host, domain) || (c.isSecure() && !IsSecure(AURL)))
         return false;
     ACookie = TStoredCookie{domain,
                            c.path().startsWith(u'/') ? c.path() : DefaultPath(AURL),
@@ -103,11 +110,23 @@ bool ParseCookie(const QUrl &AURL, const QString &ACookieText, TStoredCookie &AC
                            QString::fromUtf8(c.value()),
                            c.expirationDate().isValid() ? c.expirationDate().toMSecsSinceEpoch() : 0,
                            c.isSecure(),
-                           c.isHttpOnly()};
+                           c.isHttpOnly(),
+                           c.domain().isEmpty()};
     // A past expiry must not read as a session cookie.
     if (c.expirationDate().isValid() && ACookie.Expiry <= 0)
         ACookie.Expiry = 1;
     return true;
+}
+
+// A plain-http answer must not replace or shadow a Secure cookie of the same
+// name whose domain and path overlap the new one's (RFC 6265bis).
+bool OverridesSecureCookie(const std::vector<TStoredCookie> &ACookies, const TStoredCookie &ACookie)
+{
+    return std::any_of(ACookies.begin(), ACookies.end(), [&](const TStoredCookie &AOld) {
+        return AOld.Secure && AOld.Name == ACookie.Name
+               && (CookieDomainMatches(AOld.Domain, ACookie.Domain) || CookieDomainMatches(ACookie.Domain, AOld.Domain))
+               && PathMatches(ACookie.Path, AOld.Path);
+    });
 }
 
 } // namespace
@@ -121,12 +140,12 @@ QString TCookieStore::GetCookies(const QString &AURL, TCookieHttpOnly AHttpOnly,
 {
     const QUrl url(AURL);
     const QString host = url.host().toLower();
-    const bool secure = url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
+    const bool secure = IsSecure(url);
     const QString path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
     TLockFile lock(FileName() + QStringLiteral(".lock"));
     QStringList pairs;
     for (const TStoredCookie &c : ReadStore()) {
-        if (!DomainMatches(host, c.Domain) || !PathMatches(path, c.Path) || (c.Secure && !secure)
+        if (!c.IsFor(host) || !PathMatches(path, c.Path) || (c.Secure && !secure)
             || (c.HttpOnly && AHttpOnly == TCookieHttpOnly::Exclude) || (!AName.isEmpty() && c.Name != AName))
             continue;
         pairs << c.Name + u'=' + c.Value;
@@ -136,12 +155,19 @@ QString TCookieStore::GetCookies(const QString &AURL, TCookieHttpOnly AHttpOnly,
 
 bool TCookieStore::SetCookie(const QString &AURL, const QString &ACookieText)
 {
+    const QUrl url(AURL);
     TStoredCookie cookie;
-    if (!ParseCookie(QUrl(AURL), ACookieText, cookie))
+    if (!ParseCookie(url, ACookieText, cookie))
         return false;
     QDir().mkpath(FolderPath(TFolder::RoamingAppData));
-    TLockFile lock(FileName() + QStringLiteral(".lock"));
+    const TLockFile lock(FileName() + QStringLiteral(".lock"));
+    if (!lock.IsLocked()) {
+        qWarning("%s", qPrintable(lock.ErrorText()));
+        return false;
+    }
     std::vector<TStoredCookie> cookies = ReadStore();
+    if (!IsSecure(url) && OverridesSecureCookie(cookies, cookie))
+        return false;
     std::erase_if(cookies, [&](const TStoredCookie &AOld) { return AOld.SamePlace(cookie); });
     if (!cookie.IsExpired(QDateTime::currentMSecsSinceEpoch()))
         cookies.push_back(cookie);

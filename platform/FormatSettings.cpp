@@ -4,7 +4,9 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,6 +84,12 @@ private:
 
 // A finite number as decimal digits: value = -0.D1D2... x 10^Exponent when
 // Negative. Digits holds no trailing zeros; no digits means zero.
+//
+// A value that is a double starts from its shortest decimal text, which
+// std::to_chars gives far faster than an exact expansion. Rounding to at most
+// 15 digits reads the same from it as from the exact binary value, except at
+// an apparent tie ("5" as the last shortest digit): only then, or for more
+// digits, are the exact digits made (see Round).
 struct TDecimal
 {
     bool Negative = false;
@@ -96,22 +104,21 @@ struct TDecimal
     char DigitAt(int index) const { return index >= 0 && index < int(Digits.size()) ? Digits[index] : '0'; }
 
 private:
+    static TDecimal Exact(long double value);
+    static TDecimal Shortest(double value);
     void Increment();
     void Trim();
+
+    // The value while Digits are the shortest text of a double, and the
+    // exponent of that text (callers may shift Exponent by powers of ten).
+    std::optional<double> FShortestOf;
+    int FShortestExponent = 0;
 };
 
-// 40 significant digits, correctly rounded by the C library: far more than a
-// long double holds, so "5" followed by zeros at any rounding position is an
-// exact tie and never a remnant of the conversion.
-TDecimal TDecimal::From(long double value)
+// Reads to_chars' or printf's scientific text "-d.ddde+xx".
+TDecimal FromScientificText(const char *p)
 {
-    char buffer[64];
-    {
-        TCNumericScope c;
-        std::snprintf(buffer, sizeof buffer, "%.39Le", value);
-    }
     TDecimal d;
-    const char *p = buffer;
     if (*p == '-') {
         d.Negative = true;
         ++p;
@@ -121,12 +128,56 @@ TDecimal TDecimal::From(long double value)
             d.Digits.push_back(*p);
     }
     d.Exponent = std::atoi(p + 1) + 1;
+    return d;
+}
+
+TDecimal TDecimal::From(long double value)
+{
+    const double asDouble = static_cast<double>(value);
+    if (static_cast<long double>(asDouble) == value)
+        return Shortest(asDouble);
+    return Exact(value);
+}
+
+TDecimal TDecimal::Shortest(double value)
+{
+    char buffer[40];
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific).ptr = 0;
+    TDecimal d = FromScientificText(buffer);
+    d.Trim();
+    if (!d.IsZero()) {
+        d.FShortestOf = value;
+        d.FShortestExponent = d.Exponent;
+    }
+    return d;
+}
+
+// 40 significant digits, correctly rounded by the C library: far more than a
+// long double holds, so "5" followed by zeros at any rounding position is an
+// exact tie and never a remnant of the conversion.
+TDecimal TDecimal::Exact(long double value)
+{
+    char buffer[64];
+    {
+        TCNumericScope c;
+        std::snprintf(buffer, sizeof buffer, "%.39Le", value);
+    }
+    TDecimal d = FromScientificText(buffer);
     d.Trim();
     return d;
 }
 
 void TDecimal::Round(int keep, TRounding rounding)
 {
+    if (FShortestOf) {
+        const bool apparentTie = keep >= 0 && keep + 1 == int(Digits.size()) && Digits[keep] == '5';
+        if (keep > 15 || apparentTie) {
+            const int shift = Exponent - FShortestExponent;
+            *this = Exact(*FShortestOf);
+            Exponent += shift;
+        }
+        FShortestOf.reset();
+    }
     if (keep >= int(Digits.size()))
         return;
     bool up = false;
@@ -268,6 +319,22 @@ QString FloatToStrF(long double value, TFloatFormat format, int precision, int d
         return FixedText(d, precision, std::clamp(digits, 0, MaxPrecision), fs.ThousandSeparator, fs);
     }
     return QString();
+}
+
+TFixedDigits FixedDigits(long double value, int decimals, int significant, int powerOfTen)
+{
+    TFixedDigits result;
+    if (!std::isfinite(value))
+        return result;
+    TDecimal d = TDecimal::From(value);
+    if (!d.IsZero())
+        d.Exponent += powerOfTen;
+    d.Round(std::min(d.Exponent + decimals, significant), TRounding::HalfAwayFromZero);
+    result.Negative = d.Negative;
+    for (int i = 0; i < d.Exponent; ++i)
+        result.Integer += QLatin1Char(d.DigitAt(i));
+    result.Fraction = FractionDigits(d, decimals);
+    return result;
 }
 
 QString FormatNumber(long double value, int decimals, const FormatSettings &fs)

@@ -65,6 +65,20 @@ enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 QString FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
                     const FormatSettings &fs = FormatSettings::Current());
 
+// The digits of value x 10^powerOfTen rounded half away from zero to
+// `decimals` fraction digits and to at most `significant` significant digits
+// (the digits after them read as zeros), for formatters that place digits
+// themselves. Integer is empty for a zero integer part; Fraction holds
+// exactly `decimals` digits. The power of ten shifts the exact value, so
+// scaling by it rounds nothing.
+struct TFixedDigits
+{
+    bool Negative = false;
+    QString Integer;
+    QString Fraction;
+};
+TFixedDigits FixedDigits(long double value, int decimals, int significant, int powerOfTen = 0);
+
 // Fixed notation with thousands separators ("%.*n"): 1234567.891, 2 -> "1,234,567.89".
 QString FormatNumber(long double value, int decimals, const FormatSettings &fs = FormatSettings::Current());
 // Fixed notation without thousands separators ("%.*f").

@@ -1,4 +1,5 @@
 #include "HttpTransfer.h"
+#include "TrustAnchors.h"
 
 #include <QtCore/QUrl>
 
@@ -6,7 +7,11 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace plat {
 
@@ -27,15 +32,32 @@ struct TCurlDeleter
     void operator()(curl_slist *AList) const { curl_slist_free_all(AList); }
 };
 
+using TClock = std::chrono::steady_clock;
+
 // State of one hop, shared with libcurl's callbacks.
 struct THop
 {
+    THop(const THttpEvents &AEvents, CURL *AHandle, const THttpRequestData &ARequest)
+        : Events(AEvents), Handle(AHandle), ReadTimeout(ARequest.ReadTimeoutMs), MaxBodyBytes(ARequest.MaxBodyBytes)
+    {
+        Answer.URL = ARequest.URL;
+    }
+
     const THttpEvents &Events;
+    CURL *Handle;
+    std::chrono::milliseconds ReadTimeout;
+    std::int64_t MaxBodyBytes;
     THttpAnswer Answer;
     bool HeadersDone = false;
     bool DiscardBody = false;
     bool StoppedAtHeaders = false;
-    std::int64_t LastReceived = -1;
+    bool TooLarge = false;
+    bool IdleTimedOut = false;
+    std::int64_t LastReported = -1;
+    // Until connected the connect time-out rules; then the idle clock runs.
+    std::optional<TClock::time_point> LastActivity;
+    curl_off_t LastDown = 0;
+    curl_off_t LastUp = 0;
 
     // Decides about the body once the final header block is in.
     bool FinishHeaders()
@@ -50,11 +72,39 @@ struct THop
         StoppedAtHeaders = Events.OnHeaders && !Events.OnHeaders(Answer);
         return !StoppedAtHeaders;
     }
+
+    void Touch() { LastActivity = TClock::now(); }
+
+    // True when the peer was silent for longer than the read time-out.
+    bool Idle(curl_off_t ADownNow, curl_off_t AUpNow)
+    {
+        if (ADownNow != LastDown || AUpNow != LastUp) {
+            LastDown = ADownNow;
+            LastUp = AUpNow;
+            Touch();
+        }
+        if (!LastActivity) {
+            curl_off_t connected = 0;
+            curl_easy_getinfo(Handle, CURLINFO_CONNECT_TIME_T, &connected);
+            if (connected > 0)
+                Touch();
+            return false;
+        }
+        return ReadTimeout.count() > 0 && TClock::now() - *LastActivity > ReadTimeout;
+    }
+
+    // The body as far as received is decoded, so its size is what we report.
+    std::int64_t Expected(curl_off_t ADownTotal) const
+    {
+        const QByteArray coding = Answer.Header("Content-Encoding").trimmed().toLower();
+        return coding.isEmpty() || coding == "identity" ? ADownTotal : 0;
+    }
 };
 
 size_t OnHeaderLine(char *AData, size_t ASize, size_t ACount, void *AUser)
 {
     auto &hop = *static_cast<THop *>(AUser);
+    hop.Touch();
     const QByteArray line = QByteArray(AData, qsizetype(ASize * ACount)).trimmed();
     if (line.startsWith("HTTP/")) {
         // A new header block: an interim, authentication or final answer.
@@ -70,29 +120,39 @@ size_t OnHeaderLine(char *AData, size_t ASize, size_t ACount, void *AUser)
 size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
 {
     auto &hop = *static_cast<THop *>(AUser);
+    const qsizetype size = qsizetype(ASize * ACount);
+    hop.Touch();
     if (!hop.FinishHeaders())
         return 0;
-    if (!hop.DiscardBody)
-        hop.Answer.Body.append(AData, qsizetype(ASize * ACount));
-    return ASize * ACount;
+    if (hop.DiscardBody)
+        return size;
+    // A small compressed answer may decode to gigabytes: stop at the cap.
+    if (hop.Answer.Body.size() + size > hop.MaxBodyBytes) {
+        hop.TooLarge = true;
+        return 0;
+    }
+    hop.Answer.Body.append(AData, size);
+    return size;
 }
 
-int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t)
+int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t AUpNow)
 {
     auto &hop = *static_cast<THop *>(AUser);
-    if (!hop.Events.OnProgress || hop.DiscardBody || ADownNow == hop.LastReceived || !hop.HeadersDone)
+    if (hop.Idle(ADownNow, AUpNow)) {
+        hop.IdleTimedOut = true;
+        return 1;
+    }
+    const std::int64_t received = hop.Answer.Body.size();
+    if (!hop.Events.OnProgress || hop.DiscardBody || received == hop.LastReported || !hop.HeadersDone)
         return 0;
-    hop.LastReceived = ADownNow;
-    return hop.Events.OnProgress(ADownNow, ADownTotal) ? 0 : 1;
+    hop.LastReported = received;
+    return hop.Events.OnProgress(received, hop.Expected(ADownTotal)) ? 0 : 1;
 }
 
 CURLcode AddExtraCertificates(CURL *, void *ASslContext, void *)
 {
-    const QByteArray file = qgetenv("QUILL_EXTRA_CA_FILE");
-    if (file.isEmpty())
-        return CURLE_OK;
     X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(ASslContext));
-    return X509_STORE_load_file(store, file.constData()) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    return AddTestTrustAnchors(store) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 void SetProxy(CURL *AHandle, const THttpProxy &AProxy)
@@ -145,14 +205,38 @@ void SetMethod(CURL *AHandle, const THttpRequestData &ARequest)
         curl_easy_setopt(AHandle, CURLOPT_CUSTOMREQUEST, ARequest.Method.constData());
 }
 
-void SetTimeouts(CURL *AHandle, const THttpRequestData &ARequest)
+void SetTimeouts(CURL *AHandle, const THttpRequestData &ARequest, std::chrono::milliseconds ALeft)
 {
     if (ARequest.ConnectTimeoutMs > 0)
         curl_easy_setopt(AHandle, CURLOPT_CONNECTTIMEOUT_MS, long(ARequest.ConnectTimeoutMs));
-    if (ARequest.ReadTimeoutMs > 0) {
-        curl_easy_setopt(AHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(AHandle, CURLOPT_LOW_SPEED_TIME, long(std::max(1, ARequest.ReadTimeoutMs / 1000)));
+    curl_easy_setopt(AHandle, CURLOPT_TIMEOUT_MS, long(std::max<std::int64_t>(1, ALeft.count())));
+}
+
+bool IsTokenChar(char AChar)
+{
+    static constexpr std::string_view kSymbols = "!#$%&'*+-.^_`|~";
+    return (AChar >= '0' && AChar <= '9') || (AChar >= 'a' && AChar <= 'z') || (AChar >= 'A' && AChar <= 'Z')
+           || kSymbols.find(AChar) != std::string_view::npos;
+}
+
+bool IsToken(const QByteArray &AText)
+{
+    return !AText.isEmpty() && std::all_of(AText.begin(), AText.end(), IsTokenChar);
+}
+
+// Why the request cannot go out as it is; empty when it can. A line break in
+// a value would start a header of the sender's choosing.
+QString RequestFault(const THttpRequestData &ARequest)
+{
+    if (!IsToken(ARequest.Method))
+        return QStringLiteral("Invalid HTTP method \"%1\"").arg(QString::fromLatin1(ARequest.Method.toPercentEncoding()));
+    for (const auto &[name, value] : ARequest.Headers) {
+        if (!IsToken(name))
+            return QStringLiteral("Invalid HTTP header name \"%1\"").arg(QString::fromLatin1(name.toPercentEncoding()));
+        if (value.contains('\r') || value.contains('\n') || value.contains('\0'))
+            return QStringLiteral("The value of HTTP header %1 contains CR, LF or NUL").arg(QString::fromLatin1(name));
     }
+    return QString();
 }
 
 void FillFailure(CURLcode ACode, const char *AMessage, THttpResult &AResult)
@@ -195,14 +279,21 @@ void FillFailure(CURLcode ACode, const char *AMessage, THttpResult &AResult)
     AResult.ErrorText = QString::fromUtf8(*AMessage ? AMessage : curl_easy_strerror(ACode));
 }
 
-THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEvents)
+THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEvents, std::chrono::milliseconds ALeft)
 {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     Q_UNUSED(initialised);
+    THttpResult result;
+    result.Answer.URL = ARequest.URL;
+    if (const QString fault = RequestFault(ARequest); !fault.isEmpty()) {
+        result.Failure = THttpFailure::BadRequest;
+        result.ErrorCode = CURLE_BAD_FUNCTION_ARGUMENT;
+        result.ErrorText = fault;
+        return result;
+    }
     std::unique_ptr<CURL, TCurlDeleter> handle(curl_easy_init());
     CURL *h = handle.get();
-    THop hop{AEvents, {}};
-    hop.Answer.URL = ARequest.URL;
+    THop hop(AEvents, h, ARequest);
     char message[CURL_ERROR_SIZE] = {};
     const QByteArray url = ARequest.URL.toUtf8();
     const auto headers = MakeHeaderList(ARequest);
@@ -228,14 +319,21 @@ THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEve
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     SetProxy(h, ARequest.Proxy);
     SetMethod(h, ARequest);
-    SetTimeouts(h, ARequest);
+    SetTimeouts(h, ARequest, ALeft);
 
     const CURLcode code = curl_easy_perform(h);
-    THttpResult result;
     if (code == CURLE_OK)
         hop.FinishHeaders();
     else if (!hop.StoppedAtHeaders)
         FillFailure(code, message, result);
+    if (hop.TooLarge) {
+        result.Failure = THttpFailure::TooLarge;
+        result.ErrorText = QStringLiteral("The decoded answer is larger than %1 bytes").arg(ARequest.MaxBodyBytes);
+    } else if (hop.IdleTimedOut) {
+        result.Failure = THttpFailure::TimedOut;
+        result.ErrorCode = kSocketTimedOut;
+        result.ErrorText = QStringLiteral("No data received for %1 ms").arg(ARequest.ReadTimeoutMs);
+    }
     result.StoppedAtHeaders = hop.StoppedAtHeaders;
     result.Answer = std::move(hop.Answer);
     return result;
@@ -247,24 +345,35 @@ bool SameOrigin(const QUrl &A, const QUrl &B)
            && A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && A.port(0) == B.port(0);
 }
 
-bool IsCredential(const QByteArray &AName)
+// What a hop to another origin may carry: nothing that could identify or
+// authorise the caller, whatever the header is called.
+bool MayCrossOrigins(const QByteArray &AName, const THttpRequestData &ARequest)
 {
+    static constexpr std::string_view kHarmless[] = {"accept", "accept-charset", "accept-encoding",
+                                                      "accept-language", "user-agent"};
     const QByteArray name = AName.toLower();
-    return name == "token" || name == "cookie" || name == "authorization" || name.contains("sign");
+    if (name == "content-type")
+        return !ARequest.Body.isEmpty();
+    return std::find(std::begin(kHarmless), std::end(kHarmless), name.toStdString()) != std::end(kHarmless);
+}
+
+bool IsHeader(const QByteArray &AName, const char *AWanted)
+{
+    return AName.compare(AWanted, Qt::CaseInsensitive) == 0;
 }
 
 // Turns the request into the next hop's request.
 void PrepareHop(THttpRequestData &ARequest, const QString &ANewURL, int AStatus)
 {
-    if (!SameOrigin(QUrl(ARequest.URL), QUrl(ANewURL)))
-        ARequest.Headers.removeIf([](const auto &AHeader) { return IsCredential(AHeader.first); });
-    else
-        ARequest.Headers.removeIf([](const auto &AHeader) { return AHeader.first.toLower() == "cookie"; });
     if (AStatus == 303 || ((AStatus == 301 || AStatus == 302) && ARequest.Method == "POST")) {
         ARequest.Method = "GET";
         ARequest.Body.clear();
-        ARequest.Headers.removeIf([](const auto &AHeader) { return AHeader.first.toLower() == "content-type"; });
+        ARequest.Headers.removeIf([](const auto &AHeader) { return IsHeader(AHeader.first, "content-type"); });
     }
+    if (!SameOrigin(QUrl(ARequest.URL), QUrl(ANewURL)))
+        ARequest.Headers.removeIf([&](const auto &AHeader) { return !MayCrossOrigins(AHeader.first, ARequest); });
+    else
+        ARequest.Headers.removeIf([](const auto &AHeader) { return IsHeader(AHeader.first, "cookie"); });
     ARequest.URL = ANewURL;
 }
 
@@ -280,8 +389,10 @@ QByteArray THttpAnswer::Header(const QByteArray &AName) const
 
 THttpResult THttpTransfer::Perform(THttpRequestData ARequest, const THttpEvents &AEvents)
 {
+    const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(ARequest.DeadlineMs);
     for (int hop = 0;; ++hop) {
-        THttpResult result = PerformHop(ARequest, AEvents);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
+        THttpResult result = PerformHop(ARequest, AEvents, left);
         const QByteArray location = result.Answer.Header("Location");
         if (result.Failure != THttpFailure::None || !IsRedirectStatus(result.Answer.Status) || location.isEmpty())
             return result;

@@ -1,12 +1,17 @@
 #pragma once
 // The one HTTP engine of the system, on libcurl: one easy handle per hop.
 // Redirects are followed here, hop by hop (at most 15), so that each hop can
-// be vetoed and be given the cookies of its address; credentials (the token
-// header, cookies, authorisation and signing headers) are dropped when a hop
-// leaves the origin. Every content coding the request announces is decoded.
+// be vetoed and be given the cookies of its address; when a hop leaves the
+// origin only a short list of harmless headers goes with it (Accept and its
+// kin, User-Agent, the Content-Type of a kept body): credentials of every
+// spelling stay behind. Every content coding the request announces is decoded,
+// up to a cap on the decoded size. Header names must be tokens and values free
+// of CR, LF and NUL: a request that breaks this fails before anything is sent.
+// The read time-out is the longest silence between two received bytes; every
+// request also has a total deadline, redirects included.
 // The proxy is always set explicitly: none unless the request names one.
 // TLS is 1.2 at least, with chain and host name verified against the system
-// roots plus the file named by QUILL_EXTRA_CA_FILE.
+// roots (plus the tests' own CA in builds made for tests).
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -39,9 +44,16 @@ struct THttpRequestData
     QByteArray Body;
     // The codings announced in Accept-Encoding; all of them are decoded.
     QByteArray AcceptEncoding;
+    static constexpr int DefaultDeadlineMs = 60 * 60 * 1000;
+    static constexpr std::int64_t DefaultMaxBodyBytes = std::int64_t(256) << 20;
+
     int ConnectTimeoutMs = 0;
-    // The longest wait for any data once connected.
+    // The longest silence between two received bytes once connected.
     int ReadTimeoutMs = 0;
+    // The whole request, every hop included, fails as TimedOut after this.
+    int DeadlineMs = DefaultDeadlineMs;
+    // The largest body after decoding; a larger one fails as TooLarge.
+    std::int64_t MaxBodyBytes = DefaultMaxBodyBytes;
     THttpProxy Proxy;
 };
 
@@ -66,6 +78,8 @@ enum class THttpFailure {
     Tls,           // handshake or certificate failure
     Aborted,       // stopped by a progress callback
     TooManyHops,   // more than 15 redirects
+    TooLarge,      // the decoded body passed the request's cap
+    BadRequest,    // a header name or value that cannot be sent safely
     Other,
 };
 
@@ -91,7 +105,8 @@ struct THttpEvents
     std::function<void(THttpRequestData &AHop)> OnHop;
     // The final answer's status and headers; false skips the body.
     std::function<bool(const THttpAnswer &AAnswer)> OnHeaders;
-    // Bytes received so far and the expected total (0 when unknown); false aborts.
+    // Decoded body bytes received so far and the expected total (0 when
+    // unknown or when the body is encoded); false aborts.
     std::function<bool(std::int64_t AReceived, std::int64_t AExpected)> OnProgress;
 };
 

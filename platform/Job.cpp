@@ -57,13 +57,15 @@ bool IsLiveJobId(const QByteArray &AId)
 class TExecImage
 {
 public:
-    TExecImage(const QString &AProgram, const QStringList &AArguments, const QByteArray &AJobId)
+    TExecImage(const QString &AProgram, const QStringList &AArguments, const QProcessEnvironment &AVariables,
+               const QByteArray &AJobId)
         : FProgram(QFile::encodeName(AProgram))
     {
         FArgs.push_back(FProgram);
         for (const QString &argument : AArguments)
             FArgs.push_back(argument.toLocal8Bit());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(AVariables);
         environment.insert(QString::fromLatin1(kJobVariable), QString::fromLatin1(AJobId));
         for (const QString &entry : environment.toStringList())
             FEnv.push_back(entry.toLocal8Bit());
@@ -153,7 +155,7 @@ public:
         [[maybe_unused]] const ssize_t written = ::write(FWakeFd, &one, sizeof one);
     }
 
-    pid_t Spawn(const QString &AProgram, const QStringList &AArguments);
+    pid_t Spawn(const QString &AProgram, const QStringList &AArguments, const QProcessEnvironment &AVariables);
     void KillAll(std::promise<void> *ADone);
     QList<pid_t> Members() const;
 
@@ -235,9 +237,10 @@ void TJob::TPrivate::Reap(pid_t APid)
         FOnExit(APid, status);
 }
 
-pid_t TJob::TPrivate::Spawn(const QString &AProgram, const QStringList &AArguments)
+pid_t TJob::TPrivate::Spawn(const QString &AProgram, const QStringList &AArguments,
+                            const QProcessEnvironment &AVariables)
 {
-    const TExecImage image(AProgram, AArguments, FId);
+    const TExecImage image(AProgram, AArguments, AVariables, FId);
     int errorPipe[2];
     if (::pipe2(errorPipe, O_CLOEXEC) != 0)
         return -1;
@@ -309,9 +312,9 @@ QByteArray TJob::Id() const
     return d->Id();
 }
 
-pid_t TJob::Start(const QString &AProgram, const QStringList &AArguments)
+pid_t TJob::Start(const QString &AProgram, const QStringList &AArguments, const QProcessEnvironment &AVariables)
 {
-    return d->Call([&] { return d->Spawn(AProgram, AArguments); });
+    return d->Call([&] { return d->Spawn(AProgram, AArguments, AVariables); });
 }
 
 void TJob::Close()
@@ -329,6 +332,14 @@ QList<pid_t> TJob::Members() const
 bool TJob::InsideJob()
 {
     return IsLiveJobId(qgetenv(kJobVariable));
+}
+
+std::optional<pid_t> TJob::OwnerProcess()
+{
+    const QByteArray id = qgetenv(kJobVariable);
+    if (!IsLiveJobId(id))
+        return std::nullopt;
+    return id.split('.').value(0).toInt(); // "<owner pid>.<start>.<serial>", checked above
 }
 
 bool TJob::ProcessInJob(pid_t APid)

@@ -11,6 +11,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace plat {
 
@@ -37,14 +39,18 @@ public:
 
     QByteArray Id() const;
     // Starts AProgram (no shell, no path search) with AArguments as a member;
-    // the member's number, or -1 when it could not be started.
-    pid_t Start(const QString &AProgram, const QStringList &AArguments);
+    // the member's number, or -1 when it could not be started. AVariables join
+    // the member's environment only (this process's stays as it is).
+    pid_t Start(const QString &AProgram, const QStringList &AArguments,
+                const QProcessEnvironment &AVariables = QProcessEnvironment());
     // Kills every member and waits until the monitor has reaped them.
     void Close();
     // Members not yet reaped.
     QList<pid_t> Members() const;
 
     static bool InsideJob();
+    // The process that owns this process's job, while it lives; none outside a job.
+    static std::optional<pid_t> OwnerProcess();
     static bool ProcessInJob(pid_t APid);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "JsonNode.h"
 
+#include "JsonEscapes.h"
+
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
@@ -109,11 +111,18 @@ private:
     std::vector<size_t> FOpen; // where each open container's values start
 };
 
-// Standard JSON only; an explicit stack instead of recursion.
-constexpr unsigned ParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
+// Standard JSON only; an explicit stack instead of recursion. The reader
+// stops after the value, and the rest is checked here: RapidJSON's own check
+// takes a NUL byte for the end of the text.
+constexpr unsigned ParseFlags =
+    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
 
-// A text is read as its UTF-8 form: RapidJSON's UTF-16 output asserts on an
-// escaped lone surrogate ("\udc00"), which the UTF-8 path reads as U+FFFD.
+bool OnlyWhitespaceFrom(QByteArrayView AText, size_t AIndex)
+{
+    return std::all_of(AText.begin() + qsizetype(AIndex), AText.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
 JsonPtr TJsonNode::Parse(const QString &AText)
 {
     return ParseUtf8(AText.toUtf8());
@@ -121,10 +130,12 @@ JsonPtr TJsonNode::Parse(const QString &AText)
 
 JsonPtr TJsonNode::ParseUtf8(QByteArrayView AText)
 {
+    const std::optional<QByteArray> mended = MendLoneSurrogateEscapes(AText);
+    const QByteArrayView text = mended ? QByteArrayView(*mended) : AText;
     TJsonTreeBuilder builder;
-    rapidjson::MemoryStream stream(AText.data(), size_t(AText.size()));
+    rapidjson::MemoryStream stream(text.data(), size_t(text.size()));
     rapidjson::Reader reader;
-    if (reader.Parse<ParseFlags>(stream, builder).IsError())
+    if (reader.Parse<ParseFlags>(stream, builder).IsError() || !OnlyWhitespaceFrom(text, stream.Tell()))
         return JsonPtr();
     return builder.TakeRoot();
 }

@@ -91,8 +91,14 @@ private:
 
     void WriteDouble(double AValue)
     {
+        // Rounded to 15 digits, the largest doubles would leave the double range
+        // ("1.79769313486232E308") and no reader could read them back: they
+        // round toward zero instead.
+        constexpr double largest15 = 1.79769313486231e308;
         if (!std::isfinite(AValue))
             FOut += u"null";
+        else if (std::fabs(AValue) > largest15)
+            FOut += AValue < 0 ? u"-1.79769313486231E308" : u"1.79769313486231E308";
         else if (!AppendShortGeneralText(AValue))
             FOut += FormatGeneralInvariant(AValue, 15);
     }

@@ -1,29 +1,54 @@
 #include "LockFile.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace plat {
 
-TLockFile::TLockFile(const QString &AFileName)
+namespace {
+
+// 0: locked; else the errno that stopped us (EWOULDBLOCK when the wait ran out).
+int LockWithin(int AHandle, std::chrono::milliseconds AWait)
 {
-    // Read access is enough for flock(), and lets users share a lock file that
-    // another user created.
-    const int handle = ::open(QFile::encodeName(AFileName).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (handle < 0)
+    const QDeadlineTimer deadline(AWait);
+    for (;;) {
+        if (::flock(AHandle, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno;
+        if (deadline.hasExpired())
+            return EWOULDBLOCK;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+TLockFile::TLockFile(const QString &AFileName, std::chrono::milliseconds AWait)
+{
+    const int handle = ::open(QFile::encodeName(AFileName).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (handle < 0) {
+        FErrorText = QStringLiteral("Cannot open the lock file %1: %2").arg(AFileName, QString::fromLocal8Bit(std::strerror(errno)));
         return;
-    int rc;
-    do
-        rc = ::flock(handle, LOCK_EX);
-    while (rc != 0 && errno == EINTR);
-    if (rc == 0)
+    }
+    if (const int error = LockWithin(handle, AWait); error == EWOULDBLOCK) {
+        FErrorText = QStringLiteral("The lock file %1 is still held by another process after %2 ms")
+                         .arg(AFileName)
+                         .arg(AWait.count());
+    } else if (error != 0) {
+        FErrorText = QStringLiteral("Cannot lock %1: %2").arg(AFileName, QString::fromLocal8Bit(std::strerror(error)));
+    } else {
         FHandle = handle;
-    else
-        ::close(handle);
+        return;
+    }
+    ::close(handle);
 }
 
 TLockFile::~TLockFile()

@@ -2,11 +2,13 @@
 
 #include "Folders.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -15,17 +17,8 @@ namespace plat {
 
 namespace {
 
-QByteArray ObjectFile(const QString &AName, bool ACreateFolder)
-{
-    const QString folder = FolderPath(TFolder::Runtime) + QStringLiteral("quillgrid-named");
-    if (ACreateFolder && !QDir().exists(folder)) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    // "." is encoded too, so that no name reads as "." or "..".
-    const QByteArray name = QUrl::toPercentEncoding(AName, QByteArray(), QByteArrayLiteral("."));
-    return QFile::encodeName(folder) + '/' + name;
-}
+// Room for the gate's ".gate" after the longest encoded name.
+constexpr qsizetype MaxEncodedName = NAME_MAX - 5;
 
 int Lock(int AHandle, int AOperation)
 {
@@ -36,11 +29,44 @@ int Lock(int AHandle, int AOperation)
     return rc;
 }
 
+int OpenLockFile(const QByteArray &APath)
+{
+    return ::open(APath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+
 } // namespace
 
-TNamedObject::TNamedObject(const QString &AName)
+QByteArray TNamedObject::FilePath(const QString &AName, bool ACreateFolder)
 {
-    const int handle = ::open(ObjectFile(AName, true).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const QString folder = FolderPath(TFolder::Runtime) + QStringLiteral("quillgrid-named");
+    if (ACreateFolder && !QDir().exists(folder)) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // "." is encoded too, so that no name reads as "." or "..".
+    QByteArray name = QUrl::toPercentEncoding(AName, QByteArray(), QByteArrayLiteral("."));
+    if (name.size() > MaxEncodedName)
+        name = '#' + QCryptographicHash::hash(AName.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QFile::encodeName(folder) + '/' + name;
+}
+
+TNamedObject::TNamedObject(const QString &AName, TNamedHold AHold) : FName(AName)
+{
+    const QByteArray path = FilePath(AName, true);
+    if (AHold == TNamedHold::FirstHolder) {
+        // Under the gate nobody else can take or test the object, so the
+        // exclusive probe and the shared hold after it are one step.
+        TNamedGate gate(AName);
+        if (Exists(AName))
+            return;
+        const int handle = OpenLockFile(path);
+        if (handle >= 0 && Lock(handle, LOCK_SH) == 0)
+            FHandle = handle;
+        else if (handle >= 0)
+            ::close(handle);
+        return;
+    }
+    const int handle = OpenLockFile(path);
     if (handle < 0)
         return;
     if (Lock(handle, LOCK_SH) == 0)
@@ -51,19 +77,40 @@ TNamedObject::TNamedObject(const QString &AName)
 
 TNamedObject::~TNamedObject()
 {
+    Close();
+}
+
+void TNamedObject::Close()
+{
     if (FHandle >= 0)
         ::close(FHandle);
+    FHandle = -1;
 }
 
 bool TNamedObject::Exists(const QString &AName)
 {
-    const int handle = ::open(ObjectFile(AName, false).constData(), O_RDONLY | O_CLOEXEC);
+    const int handle = ::open(FilePath(AName).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return false;
     // Only a holder's shared lock keeps an exclusive one away.
     const bool held = Lock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(handle);
     return held;
+}
+
+TNamedGate::TNamedGate(const QString &AName)
+{
+    const int handle = OpenLockFile(TNamedObject::FilePath(AName, true) + ".gate");
+    if (handle >= 0 && Lock(handle, LOCK_EX) == 0)
+        FHandle = handle;
+    else if (handle >= 0)
+        ::close(handle);
+}
+
+TNamedGate::~TNamedGate()
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
 }
 
 } // namespace plat

@@ -325,8 +325,10 @@ bool TRegistryHive::Update(const std::function<bool(TRegKeyNode &)> &AChange)
     if (FFileName.isEmpty() || !QDir().mkpath(QFileInfo(FFileName).path()))
         return false;
     const TLockFile lock(FFileName + ".lock");
-    if (!lock.IsLocked())
+    if (!lock.IsLocked()) {
+        qWarning("%s", qPrintable(lock.ErrorText()));
         return false;
+    }
     TLoaded loaded = LoadFile(FFileName);
     if (!loaded.Readable)
         return false;

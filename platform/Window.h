@@ -74,7 +74,15 @@ struct COPYDATASTRUCT
 using WindowProc = std::function<void(TMessage &)>;
 using ExceptionHook = std::function<void(HWND, std::exception_ptr)>;
 
-enum class TWindowKind { MessageOnly, Enumerable };
+// What other processes may do with a window. Only windows made to receive
+// from them accept their messages: a message-only window answers 0 to any
+// message from another process (its handle is easily guessed, and handlers
+// may read pointers from the parameters).
+enum class TWindowKind {
+    MessageOnly, // this process alone; not enumerable
+    Enumerable,  // listed and reached by any process of the user
+    Link,        // not listed; reached by processes that were given its handle
+};
 
 // Creates a window owned by the calling thread. The procedure receives every
 // message; it sets Result for SendMessage callers. Returns 0 only when the
@@ -131,6 +139,29 @@ std::optional<LRESULT> SendMessageTimeout(HWND wnd, UINT msg, WPARAM wParam, LPA
 // Delivers the messages queued for the calling thread's windows (for threads
 // that run no event loop of their own).
 void ProcessMessages();
+
+// While it lives, every posted message and timer tick for the calling
+// thread's windows passes it before delivery, the innermost filter first; a
+// message that a filter keeps back (AKeepBack answers true) is dropped, and
+// the filter's owner posts it again when it wants it. Filters must end in the
+// reverse order of their making, on the thread that made them.
+class TPostedMessageFilter
+{
+public:
+    using TKeepBack = std::function<bool(HWND, const TMessage &)>;
+
+    explicit TPostedMessageFilter(TKeepBack AKeepBack);
+    ~TPostedMessageFilter();
+    TPostedMessageFilter(const TPostedMessageFilter &) = delete;
+    TPostedMessageFilter &operator=(const TPostedMessageFilter &) = delete;
+
+    // Whether a filter of the calling thread keeps the message back.
+    static bool KeepsBack(HWND AWnd, const TMessage &AMessage);
+
+private:
+    TKeepBack FKeepBack;
+    TPostedMessageFilter *FOuter;
+};
 
 // Window timers: WM_TIMER with wParam = id every elapse milliseconds until
 // killed. The elapse is clamped to 10 .. 2147483647 ms, as the original's

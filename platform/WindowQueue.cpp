@@ -51,7 +51,8 @@ public:
         if (e->type() == PostedMessageType()) {
             auto &posted = static_cast<TPostedEvent &>(*e);
             const auto window = TWindowTable::Instance().Find(posted.Target);
-            if (window && window->Owner.get() == &FQueue)
+            if (window && window->Owner.get() == &FQueue
+                && !TPostedMessageFilter::KeepsBack(posted.Target, posted.Message))
                 Deliver(*window, posted.Message, posted.Sender);
             return true;
         }
@@ -65,6 +66,8 @@ public:
 private:
     TThreadQueue &FQueue;
 };
+
+thread_local TPostedMessageFilter *gInnermostFilter = nullptr;
 
 } // namespace
 
@@ -206,3 +209,26 @@ void TThreadQueue::ReplyAll(std::vector<std::shared_ptr<TSentMessage>> sent)
 }
 
 } // namespace plat::detail
+
+namespace plat {
+
+TPostedMessageFilter::TPostedMessageFilter(TKeepBack AKeepBack)
+    : FKeepBack(std::move(AKeepBack)), FOuter(detail::gInnermostFilter)
+{
+    detail::gInnermostFilter = this;
+}
+
+TPostedMessageFilter::~TPostedMessageFilter()
+{
+    detail::gInnermostFilter = FOuter;
+}
+
+bool TPostedMessageFilter::KeepsBack(HWND AWnd, const TMessage &AMessage)
+{
+    for (const TPostedMessageFilter *filter = detail::gInnermostFilter; filter; filter = filter->FOuter)
+        if (filter->FKeepBack && filter->FKeepBack(AWnd, AMessage))
+            return true;
+    return false;
+}
+
+} // namespace plat

@@ -104,7 +104,8 @@ void TThreadQueue::FireTimer(HWND wnd, std::uintptr_t id)
     if (!window)
         return;
     TMessage message{WM_TIMER, id, 0, 0};
-    Deliver(*window, message, ::getpid());
+    if (!TPostedMessageFilter::KeepsBack(wnd, message))
+        Deliver(*window, message, ::getpid());
 }
 
 } // namespace plat::detail

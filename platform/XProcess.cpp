@@ -5,6 +5,7 @@
 #include "Window_p.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -12,9 +13,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace plat::detail {
@@ -26,6 +29,11 @@ using std::chrono::steady_clock;
 constexpr auto kRequestTimeout = std::chrono::seconds(10);
 // Posts and window lists are answered without waiting for a window.
 constexpr int kQuickTimeoutMs = 5000;
+// Connections served at once; more are closed at once, so that a flood of
+// idle peers cannot use up the process's threads and descriptors.
+constexpr int kMaxConnections = 128;
+// The pause before accepting again when the process is out of descriptors or memory.
+constexpr auto kAcceptBackoff = std::chrono::milliseconds(100);
 
 class TSocket
 {
@@ -67,17 +75,30 @@ LRESULT Dispatch(TXRequest &request, pid_t sender)
     return SendLocal(request.Target, request.Message, sender);
 }
 
+// Broadcasts reach enumerable windows only; a window of this process takes
+// messages from others only when it was made for that.
+bool AcceptsOtherProcesses(HWND target)
+{
+    if (target == HWND_BROADCAST)
+        return true;
+    const std::shared_ptr<TWindowEntry> window = TWindowTable::Instance().Find(target);
+    return window && window->Kind != TWindowKind::MessageOnly;
+}
+
 QByteArray Answer(TXRequest &request, pid_t sender)
 {
     if (request.Operation == TXOperation::Enum)
         return EncodeHandles(TWindowTable::Instance().Enumerable());
-    const bool ours = request.Target == HWND_BROADCAST || WindowProcess(request.Target) == ::getpid();
-    return EncodeResult(ours ? Dispatch(request, sender) : 0);
+    const bool ours = WindowProcess(request.Target) == ::getpid() || request.Target == HWND_BROADCAST;
+    return EncodeResult(ours && AcceptsOtherProcesses(request.Target) ? Dispatch(request, sender) : 0);
 }
+
+std::atomic<int> gConnections{0};
 
 void ServeConnection(int fd)
 {
     const TSocket connection(fd);
+    const auto done = qScopeGuard([] { --gConnections; });
     pid_t sender = 0;
     if (!PeerIsSameUser(fd, &sender))
         return;
@@ -108,11 +129,28 @@ public:
         FThread = std::thread([this] { AcceptLoop(); });
     }
 
+    // Serves the connection on a thread of its own; false when it was refused.
+    static bool Serve(int fd)
+    {
+        if (++gConnections > kMaxConnections) {
+            --gConnections;
+            return false;
+        }
+        try {
+            std::thread(ServeConnection, fd).detach();
+            return true;
+        } catch (const std::system_error &) {
+            --gConnections;
+            return false;
+        }
+    }
+
     ~TListener()
     {
         if (FFd < 0)
             return;
         // Wakes the blocked accept().
+        FStopping = true;
         ::shutdown(FFd, SHUT_RDWR);
         if (FThread.joinable())
             FThread.join();
@@ -126,15 +164,21 @@ public:
 private:
     void AcceptLoop()
     {
-        for (;;) {
+        while (!FStopping) {
             const int fd = ::accept4(FFd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd >= 0)
-                std::thread(ServeConnection, fd).detach();
-            else if (errno != EINTR && errno != ECONNABORTED)
+            if (fd >= 0) {
+                if (!Serve(fd))
+                    ::close(fd);
+            } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of resources for now: other connections will end and free them.
+                std::this_thread::sleep_for(kAcceptBackoff);
+            } else if (errno != EINTR && errno != ECONNABORTED) {
                 return;
+            }
         }
     }
 
+    std::atomic<bool> FStopping{false};
     QByteArray FPath;
     int FFd = -1;
     std::thread FThread;

@@ -30,4 +30,16 @@ bool WaitFor(const std::function<bool()> &pred,
 // The source tree, for fixtures under testing/fixtures/.
 QString SourceDir();
 
+// Runs ARestore before every test of the program, so that a process-wide
+// setting that one test changed is back at its start value in the next, in
+// any order. The test main already restores the platform's settings (format
+// settings, pinned DPI); a library with its own declares one at namespace
+// scope in one of its test files:
+//   const quilltest::TRestoreBeforeEachTest restoreClock([] { ... });
+class TRestoreBeforeEachTest
+{
+public:
+    explicit TRestoreBeforeEachTest(std::function<void()> ARestore);
+};
+
 } // namespace quilltest

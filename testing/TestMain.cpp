@@ -1,5 +1,8 @@
 #include "QuillTest.h"
 
+#include <FormatSettings.h>
+#include <Screen.h>
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QDeadlineTimer>
@@ -10,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,9 +35,37 @@ void PointXdgFoldersAt(const QString &root)
     }
 }
 
+std::vector<std::function<void()>> &Restorers()
+{
+    static std::vector<std::function<void()>> restorers;
+    return restorers;
+}
+
+class TSettingsRestorer : public ::testing::EmptyTestEventListener
+{
+public:
+    // Called before the test's fixture is made, so its SetUp sees the start values.
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        plat::FormatSettings::Set(FFormatSettings);
+        plat::PinPixelsPerInch(0);
+        for (const auto &restore : Restorers())
+            restore();
+    }
+
+private:
+    const plat::FormatSettings FFormatSettings = plat::FormatSettings::Current();
+};
+
 } // namespace
 
 namespace quilltest {
+
+TRestoreBeforeEachTest::TRestoreBeforeEachTest(std::function<void()> ARestore)
+{
+    Restorers().push_back(std::move(ARestore));
+}
+
 
 QString TempRoot() { return gRoot->path(); }
 
@@ -69,6 +101,7 @@ int main(int argc, char **argv)
     gRoot = &root;
     PointXdgFoldersAt(root.path());
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TSettingsRestorer);
     const int rc = RUN_ALL_TESTS();
     gRoot = nullptr;
     return rc;

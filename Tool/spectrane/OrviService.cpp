@@ -180,6 +180,12 @@ void TOrviService::Dispatch(plat::TMessage &AMessage)
 
 void TOrviService::WndProc(plat::TMessage &AMessage)
 {
+    // Any process of the user can reach this window: only the probe is open
+    // to all, every other command obeys this process and its job owner alone.
+    if (AMessage.Msg != orviMsg::Probe && !MayConnect(plat::MessageSenderProcess())) {
+        AMessage.Result = 0;
+        return;
+    }
     try {
         if (AMessage.Msg == plat::WM_COPYDATA)
             AMessage.Result = CopyData(AMessage);
@@ -215,8 +221,6 @@ plat::LRESULT TOrviService::CopyData(const plat::TMessage &AMessage)
 
 void TOrviService::Connect(const plat::TMessage &AMessage)
 {
-    if (!MayConnect(plat::MessageSenderProcess()))
-        return;
     if (AMessage.LParam != 0)
         FService = plat::HWND(AMessage.LParam);
     if (FNotify)

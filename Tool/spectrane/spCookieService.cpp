@@ -5,6 +5,7 @@
 #include "spStringBuilder.h"
 #include "spURL.h"
 
+#include <CookieRules.h>
 #include <CookieStore.h>
 #include <JsonNode.h>
 
@@ -119,9 +120,23 @@ bool IsExpired(const QString &ACookieText)
            && parsed.first().expirationDate() <= QDateTime::currentDateTimeUtc();
 }
 
-bool DomainMatches(const QString &AHost, const QString &ADomain)
+bool IsSecureURL(const QString &AURL)
 {
-    return AHost == ADomain || (ADomain.contains(u'.') && AHost.endsWith(u'.' + ADomain));
+    return AURL.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
+bool Sendable(const TspCookieItem &AItem, TspCookieSecure ASecure, bool AOwnHost)
+{
+    return (!AItem.Secure() || ASecure == TspCookieSecure::Yes) && (!AItem.HostOnly() || AOwnHost);
+}
+
+// The request's own path as a path level ("/app" gives "/app/"), so that a
+// cookie whose path equals it matches, as well as the cookies of its parents.
+void RequestDomainAndPath(const QString &AURL, QString &ADomain, QString &APath)
+{
+    QString url = AURL.left(AURL.indexOf(u'?'));
+    url = url.left(url.indexOf(u'#'));
+    TspURL::GetDomainAndPath(url.endsWith(u'/') ? url : url + u'/', ADomain, APath);
 }
 
 QString AttributeValue(const QString &AItem, const QString &AName)
@@ -169,8 +184,11 @@ bool TspCustomCookie::GetCookie(const QString &AURL, const QString &ACookieText,
     const QString host = TspURL::GetDomain(AURL);
     // A leading "." is a leftover of older cookie rules: the domain and its sub-domains match either way.
     AFields.Domain = domain.isEmpty() ? host : TspString::ExcludePrequel(domain, u'.');
+    AFields.HostOnly = domain.isEmpty();
     TspURL::GetDomainAndPath(AFields.Domain, AFields.Path);
-    if (AFields.Name.isEmpty() || AFields.Domain.isEmpty() || !DomainMatches(host, AFields.Domain))
+    // A Secure cookie set over plain http could be planted by anyone on the way.
+    if (AFields.Name.isEmpty() || AFields.Domain.isEmpty() || !plat::CookieDomainAllowed(host, AFields.Domain)
+        || (AFields.Secure && !IsSecureURL(AURL)))
         return false;
     if (IsExpired(ACookieText))
         AFields.Value.clear();
@@ -195,16 +213,18 @@ QString TspCustomCookie::DateTimeToGMT(double AExpires)
         .arg(std::abs(offset) / 60 * 100 + std::abs(offset) % 60, 4, 10, QChar(u'0'));
 }
 
-void TspCookieItem::Initialize(const QString &AValue, bool ASecure)
+void TspCookieItem::Initialize(const QString &AValue, bool ASecure, bool AHostOnly)
 {
     SetValue(AValue);
     FSecure = ASecure;
+    FHostOnly = AHostOnly;
 }
 
 void TspCookieItem::Assign(const TspCustomHashNode &ASource)
 {
     TspCustomCookie::Assign(ASource);
     FSecure = static_cast<const TspCookieItem &>(ASource).FSecure;
+    FHostOnly = static_cast<const TspCookieItem &>(ASource).FHostOnly;
 }
 
 TspCookie::TspCookie(const QString &ADomain, const QString &APath, const QString &AName, const QString &AValue)
@@ -268,7 +288,7 @@ void TspCookieService::LocatePath(const TspCookieFields &AFields)
         auto *domain = static_cast<TspCookieDomain *>(LocateNode(AFields.Domain, false));
         auto *path = static_cast<TspCookiePath *>(domain->FPaths.LocateNode(AFields.Path, false));
         static_cast<TspCookieItem *>(path->FCookies.LocateNode(AFields.Name, false))
-            ->Initialize(AFields.Value, AFields.Secure);
+            ->Initialize(AFields.Value, AFields.Secure, AFields.HostOnly);
         return;
     }
     auto *domain = static_cast<TspCookieDomain *>(Find(AFields.Domain));
@@ -296,7 +316,17 @@ void TspCookieService::SetCookie(const QString &AEncodeURL, const QString &ACook
     if (!TspCustomCookie::GetCookie(AEncodeURL, ACookieText, fields))
         return;
     std::lock_guard locked(FLock);
+    if (!IsSecureURL(AEncodeURL) && HoldsSecure(fields))
+        return;
     LocatePath(fields);
+}
+
+bool TspCookieService::HoldsSecure(const TspCookieFields &AFields)
+{
+    const auto *domain = static_cast<TspCookieDomain *>(Find(AFields.Domain));
+    const auto *path = domain ? static_cast<TspCookiePath *>(domain->FPaths.Find(AFields.Path)) : nullptr;
+    const auto *item = path ? static_cast<TspCookieItem *>(path->FCookies.Find(AFields.Name)) : nullptr;
+    return item && item->Secure();
 }
 
 void TspCookieService::SetCookie(const QString &ADomain, const QString &APath, const QString &AName,
@@ -311,7 +341,7 @@ void TspCookieService::SetCookie(const QString &ADomain, const QString &APath, c
 }
 
 void TspCookieService::VisitLevels(const QString &ADomain, const QString &APath,
-                                   const std::function<void(const TspCustomHashTable &ACookies)> &AVisit)
+                                   const std::function<void(const TspCustomHashTable &ACookies, bool AOwnHost)> &AVisit)
 {
     QString domainText = ADomain, pathText = APath;
     TspURL::GetDomainAndPath(domainText, pathText);
@@ -320,7 +350,7 @@ void TspCookieService::VisitLevels(const QString &ADomain, const QString &APath,
         const auto *domain = static_cast<TspCookieDomain *>(Find(domainLevel));
         for (const QString &pathLevel : domain ? paths : QStringList()) {
             if (const auto *path = static_cast<TspCookiePath *>(domain->FPaths.Find(pathLevel)))
-                AVisit(path->FCookies);
+                AVisit(path->FCookies, domainLevel == domainText);
         }
     }
 }
@@ -328,7 +358,7 @@ void TspCookieService::VisitLevels(const QString &ADomain, const QString &APath,
 QString TspCookieService::GetCookies(const QString &AEncodeURL, TspCookieSecure ASecure, bool AHTTPOnly)
 {
     QString domain, path;
-    TspURL::GetDomainAndPath(AEncodeURL, domain, path);
+    RequestDomainAndPath(AEncodeURL, domain, path);
     return GetCookies(domain, path, ASecure, AHTTPOnly);
 }
 
@@ -336,9 +366,9 @@ QString TspCookieService::GetCookies(const QString &ADomain, const QString &APat
 {
     std::lock_guard locked(FLock);
     TspDictionary found;
-    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies) {
+    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies, bool AOwnHost) {
         ForEachNode<TspCookieItem>(ACookies, [&](TspCookieItem &AItem) {
-            if (!AItem.Secure() || ASecure == TspCookieSecure::Yes)
+            if (Sendable(AItem, ASecure, AOwnHost))
                 found.SetValue(AItem.Name(), AItem.Value());
         });
     });
@@ -351,7 +381,7 @@ QString TspCookieService::GetCookie(const QString &AEncodeURL, const QString &AN
                                     bool AHTTPOnly)
 {
     QString domain, path;
-    TspURL::GetDomainAndPath(AEncodeURL, domain, path);
+    RequestDomainAndPath(AEncodeURL, domain, path);
     return GetCookie(domain, path, AName, ASecure, AHTTPOnly);
 }
 
@@ -360,9 +390,9 @@ QString TspCookieService::GetCookie(const QString &ADomain, const QString &APath
 {
     std::lock_guard locked(FLock);
     QString value;
-    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies) {
+    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies, bool AOwnHost) {
         const auto *item = static_cast<TspCookieItem *>(ACookies.Find(AName));
-        if (item && (!item->Secure() || ASecure == TspCookieSecure::Yes))
+        if (item && Sendable(*item, ASecure, AOwnHost))
             value = item->Value();
     });
     return value;
@@ -408,7 +438,11 @@ QString TspCookieService::SaveToJson()
                 const auto &item = static_cast<TspCookieItem &>(ACookie);
                 appendMember("{\"name\":", item.Name());
                 appendMember(",\"value\":", item.Value());
-                json.Append(item.Secure() ? QStringLiteral(",\"secure\":true}") : QStringLiteral("}"));
+                if (item.Secure())
+                    json.Append(QStringLiteral(",\"secure\":true"));
+                if (item.HostOnly())
+                    json.Append(QStringLiteral(",\"hostOnly\":true"));
+                json.Append(u'}');
             });
             json.Append(u'}');
         });
@@ -445,6 +479,7 @@ void TspCookieService::LoadFromJson(const QString &AJson)
                     || !cookie->ReadString("value", fields.Value) || fields.Name.isEmpty() || domain.isEmpty())
                     continue;
                 cookie->ReadBoolean("secure", fields.Secure);
+                cookie->ReadBoolean("hostOnly", fields.HostOnly);
                 LocatePath(fields);
             }
         }

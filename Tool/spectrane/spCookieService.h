@@ -5,8 +5,11 @@
 // every parent domain and every parent path; the more specific place wins.
 //
 // Unlike a plain name=value jar, a Domain attribute must domain-match the
-// answering host, a leading "." of it is ignored, an expiry in the past
-// removes the cookie, and Secure cookies are only given to secure requests.
+// answering host and be no public suffix, a leading "." of it is ignored, an
+// expiry in the past removes the cookie, and Secure cookies are only given to
+// secure requests (and only set, or replaced, by them). A cookie set without a
+// Domain is host-only: it stays at its host's level and no sub-domain gets it.
+// A cookie whose path equals the request's path matches it.
 
 #include "spCustomHashTable.h"
 #include "spLockCustom.h"
@@ -69,6 +72,7 @@ struct TspCookieFields
     QString Name;
     QString Value;
     bool Secure = false;
+    bool HostOnly = false;
 };
 
 class TspCustomCookie : public TspCustomHashNode
@@ -98,12 +102,14 @@ class TspCookieItem : public TspCustomCookie
 public:
     using TspCustomCookie::TspCustomCookie;
 
-    void Initialize(const QString &AValue, bool ASecure);
+    void Initialize(const QString &AValue, bool ASecure, bool AHostOnly);
     bool Secure() const { return FSecure; }
+    bool HostOnly() const { return FHostOnly; }
     void Assign(const TspCustomHashNode &ASource) override;
 
 private:
     bool FSecure = false;
+    bool FHostOnly = false;
 };
 
 class TspCookie : public TspCustomCookie, public ICookie
@@ -175,9 +181,11 @@ private:
     // Sets the cookie, or removes it when the value is empty.
     void LocatePath(const TspCookieFields &AFields);
     // Visits every stored path of the address's domain and path levels,
-    // least specific first.
+    // least specific first; AOwnHost is true at the address's own domain.
     void VisitLevels(const QString &ADomain, const QString &APath,
-                     const std::function<void(const TspCustomHashTable &ACookies)> &AVisit);
+                     const std::function<void(const TspCustomHashTable &ACookies, bool AOwnHost)> &AVisit);
+    // A Secure cookie stored where AFields would go.
+    bool HoldsSecure(const TspCookieFields &AFields);
 
     std::recursive_mutex FLock;
 };

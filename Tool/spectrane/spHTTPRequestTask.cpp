@@ -160,6 +160,8 @@ void TspHTTPRequestTask::DoError(const plat::THttpResult &AResult, IHTTPNotifySu
         break;
     case plat::THttpFailure::Aborted:
     case plat::THttpFailure::TooManyHops:
+    case plat::THttpFailure::TooLarge:
+    case plat::THttpFailure::BadRequest:
     case plat::THttpFailure::Other:
         // Without a failing status a failure must not read as success.
         code = status == 0 || (status >= 200 && status < 300) ? -1 : status;

@@ -1,6 +1,7 @@
 #include "spJsonObject.h"
 
 #include "Exception.h"
+#include "JsonEscapes.h"
 #include "spDataObjectAry.h"
 #include "spDataObjectObj.h"
 #include "spDataStreamAdapterObj.h"
@@ -142,7 +143,10 @@ TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
     // full-precision conversion misbehaves on a zero mantissa with a large
     // exponent, and its number texts come out damaged for UTF-16 targets.
     constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
-    TTextStream text(AJsonStr);
+    // An escaped lone surrogate reads as U+FFFD, as in the JSON tree; RapidJSON's
+    // UTF-16 encoder would assert on it.
+    const std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
+    TTextStream text(mended ? *mended : AJsonStr);
     TTypedValueBuilder builder;
     rapidjson::GenericReader<TUtf16, TUtf16> reader;
     if (reader.Parse<flags>(text, builder).IsError() || !text.AtEnd())

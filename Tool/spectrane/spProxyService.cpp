@@ -133,16 +133,17 @@ TspRef<IHTTPProxyInfo> TspProxyService::GetProxyInfo(std::int32_t AKind)
         return TspProxyInfo::GetIEProxyInfo(AKind);
     case pmNone:
         return nullptr;
-    default:
-        return FindListEntry(AKind);
+    default: {
+        TspLocked locked(*this);
+        return FindProxyEntry(FProxys, AKind);
+    }
     }
 }
 
-TspRef<IHTTPProxyInfo> TspProxyService::FindListEntry(std::int32_t AKind)
+TspRef<IHTTPProxyInfo> FindProxyEntry(const std::vector<TspRef<IHTTPProxyInfo>> &AList, std::int32_t AKind)
 {
-    TspLocked locked(*this);
     TspRef<IHTTPProxyInfo> answer;
-    for (auto it = FProxys.rbegin(); it != FProxys.rend(); ++it) {
+    for (auto it = AList.rbegin(); it != AList.rend(); ++it) {
         const std::int32_t type = (*it)->GetProxyType();
         if (type == AKind && (AKind == pkHTTP || AKind == pkHTTPS))
             return *it;

@@ -72,6 +72,12 @@ public:
     static TspRef<IHTTPProxyInfo> GetIEProxyInfo(std::int32_t AKind);
 };
 
+// The entry of a configured list for a kind, searched from the newest: an
+// HTTP or HTTPS entry of the asked kind ends the search; a SOCKS5 entry is
+// taken (over anything taken) and ends it when SOCKS5 was asked; a SOCKS
+// entry is taken when nothing is yet and ends it when SOCKS was asked.
+TspRef<IHTTPProxyInfo> FindProxyEntry(const std::vector<TspRef<IHTTPProxyInfo>> &AList, std::int32_t AKind);
+
 class TspProxyService : public TspLockCustom, public IHTTPProxyServiceSupport
 {
 public:
@@ -85,8 +91,6 @@ public:
                   const QString &APassword) override;
 
 private:
-    TspRef<IHTTPProxyInfo> FindListEntry(std::int32_t AKind);
-
     std::vector<TspRef<IHTTPProxyInfo>> FProxys;
     std::atomic<std::int32_t> FProxyType;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 std::mutex gServiceLock;
@@ -125,6 +127,9 @@ void TspSvcTask::StartWorker(TspWorkerKind AKind)
 
 void TspSvcTask::SyncProc(plat::TMessage &AMessage)
 {
+    // These messages carry pointers into this process: nobody else may send them.
+    if (plat::MessageSenderProcess() != ::getpid())
+        return;
     switch (AMessage.Msg) {
     case WM_RUNGUITASKS:
         RunGUITasks(reinterpret_cast<IThreadTask *>(AMessage.WParam));

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kDefaultTimeout = 30000;
 const QByteArray kAcceptGuid = QByteArrayLiteral("258EAFA5-E914-47DA-95CA-C5AB0DC85B11");
-const char kClose[] = {char(0x88), char(0x80), 0, 0, 0, 0};
-const char kPing[] = {char(0x89), char(0x80), 0, 0, 0, 0};
 
 // A received message handed to OnBinary.
 class TspWSMessageBuffer : public TspCustomObject, public IBufferSupport
@@ -116,62 +114,38 @@ TspRef<IWebSocketContext> TspSvcWebSocketClient::Connect(TspTLSMode ATLS, const 
 
 // --- context
 
-void TspWebSocketContext::AppendFrameLength(QByteArray &AFrame, std::uint64_t ALength)
-{
-    if (ALength < 126) {
-        AFrame.append(char(0x80 | ALength));
-        return;
-    }
-    const int bytes = ALength < 65536 ? 2 : 8;
-    AFrame.append(char(bytes == 2 ? 0xFE : 0xFF));
-    for (int i = bytes - 1; i >= 0; --i)
-        AFrame.append(char((ALength >> (8 * i)) & 0xFF));
-}
-
-QByteArray TspWebSocketContext::MakeFrame(std::uint8_t AOpcode, const char *APayload, qsizetype ASize)
-{
-    QByteArray frame;
-    frame.reserve(ASize + 14);
-    frame.append(char(0x80 | AOpcode));
-    AppendFrameLength(frame, std::uint64_t(ASize));
-    const std::uint32_t key = QRandomGenerator::global()->bounded(0x7FFFFFFFu);
-    char mask[4];
-    for (int i = 0; i < 4; ++i)
-        mask[i] = char((key >> (8 * i)) & 0xFF);
-    frame.append(mask, 4);
-    const qsizetype start = frame.size();
-    frame.append(APayload, ASize);
-    for (qsizetype i = 0; i < ASize; ++i)
-        frame[start + i] = char(frame[start + i] ^ mask[i % 4]);
-    return frame;
-}
-
 int TspWebSocketContext::SendText(const QString &AText, int ATimeout)
 {
-    if (AText.isEmpty())
-        return 0;
     const QByteArray payload = AText.toUtf8();
-    const QByteArray frame = MakeFrame(1, payload.constData(), payload.size());
+    const QByteArray frame = TspWebSocketFrameReader::ClientFrame(1, payload.constData(), payload.size());
     return SendData(frame.constData(), int(frame.size()), ATimeout);
 }
 
 int TspWebSocketContext::SendBinary(const void *AData, int ASize, int ATimeout)
 {
-    if (!AData || ASize <= 0)
+    if (ASize < 0 || (!AData && ASize > 0))
         return 0;
-    const QByteArray frame = MakeFrame(2, static_cast<const char *>(AData), ASize);
+    const QByteArray frame = TspWebSocketFrameReader::ClientFrame(2, static_cast<const char *>(AData), ASize);
     return SendData(frame.constData(), int(frame.size()), ATimeout);
 }
 
 void TspWebSocketContext::Ping()
 {
-    SendData(kPing, sizeof kPing, 0);
+    const QByteArray frame = TspWebSocketFrameReader::ClientFrame(9, nullptr, 0);
+    SendData(frame.constData(), int(frame.size()), 0);
+}
+
+void TspWebSocketContext::CloseWith(std::uint16_t AStatus)
+{
+    const char status[2] = {char(AStatus >> 8), char(AStatus & 0xFF)};
+    const QByteArray frame = TspWebSocketFrameReader::ClientFrame(8, status, AStatus == 0 ? 0 : 2);
+    SendData(frame.constData(), int(frame.size()), 0);
+    Disconnect();
 }
 
 void TspWebSocketContext::WSDisconnect()
 {
-    SendData(kClose, sizeof kClose, 0);
-    Disconnect();
+    CloseWith(0);
 }
 
 void TspWebSocketContext::PushPending(const QByteArray &ABytes)
@@ -466,6 +440,9 @@ void TspWebSocketResponseBuffer::ParseFrame(TspWebSocketContext *AContext)
         NotifyError(FNotify.get(), 1026, QStringLiteral("WebSocket message too large."),
                     QStringLiteral("Try to receive data."));
         AContext->Disconnect();
+        return;
+    case TspWSFrameResult::ProtocolError:
+        AContext->CloseWith(1002);
         return;
     case TspWSFrameResult::Broken:
         AContext->Disconnect();

@@ -104,10 +104,8 @@ public:
     // Keeps bytes already received for the frame loop.
     void PushPending(const QByteArray &ABytes);
 
-    // A masked frame: AOpcode with FIN, the length field and a fresh key.
-    static QByteArray MakeFrame(std::uint8_t AOpcode, const char *APayload, qsizetype ASize);
-    // 0x80 | length below 126; 0xFE and 2 bytes below 65536; else 0xFF and 8 bytes.
-    static void AppendFrameLength(QByteArray &AFrame, std::uint64_t ALength);
+    // Sends a close frame with AStatus (none when 0) and ends the link.
+    void CloseWith(std::uint16_t AStatus);
 
 protected:
     void DoDisconnected() override;

@@ -1,5 +1,7 @@
 #include "spWebSocketFrameReader.h"
 
+#include <QtCore/QRandomGenerator>
+
 #include <algorithm>
 
 namespace {
@@ -20,6 +22,8 @@ bool IsData(std::uint8_t AOpcode)
     return AOpcode <= opBinary;
 }
 
+constexpr std::uint64_t kMaxControlPayload = 125;
+
 } // namespace
 
 bool TspWebSocketFrameReader::ReadExact(char *ABuffer, std::uint64_t ALength)
@@ -39,6 +43,7 @@ bool TspWebSocketFrameReader::ReadFrameHead(TFrame &AFrame)
     const auto byte1 = std::uint8_t(AFrame.Header[1]);
     AFrame.Opcode = byte0 & 0x0F;
     AFrame.Fin = (byte0 & 0x80) != 0;
+    AFrame.Reserved = (byte0 & 0x70) != 0;
     AFrame.Masked = (byte1 & 0x80) != 0;
     AFrame.Length = byte1 & 0x7F;
     const int extra = AFrame.Length == 126 ? 2 : AFrame.Length == 127 ? 8 : 0;
@@ -85,19 +90,43 @@ bool TspWebSocketFrameReader::SkipPayload(std::uint64_t ALength)
     return true;
 }
 
-// The pong keeps the ping's header (opcode 10, MASK set), its key (zeros
-// when it had none) and its payload exactly as received.
 bool TspWebSocketFrameReader::AnswerPing(const TFrame &AFrame)
 {
-    if (AFrame.Length > kChunk)
+    QByteArray payload;
+    if (!ReadPayload(AFrame, payload))
         return false;
-    QByteArray pong = AFrame.Header;
-    pong[0] = char((std::uint8_t(pong[0]) & 0xF0) | opPong);
-    pong[1] = char(std::uint8_t(pong[1]) | 0x80);
-    pong.append(reinterpret_cast<const char *>(AFrame.Key), 4);
-    const qsizetype start = pong.size();
-    pong.resize(start + qsizetype(AFrame.Length));
-    return ReadExact(pong.data() + start, AFrame.Length) && FEvents.Send(pong);
+    return FEvents.Send(ClientFrame(opPong, payload.constData(), payload.size()));
+}
+
+void TspWebSocketFrameReader::AppendFrameLength(QByteArray &AFrame, std::uint64_t ALength)
+{
+    if (ALength < 126) {
+        AFrame.append(char(0x80 | ALength));
+        return;
+    }
+    const int bytes = ALength < 65536 ? 2 : 8;
+    AFrame.append(char(bytes == 2 ? 0xFE : 0xFF));
+    for (int i = bytes - 1; i >= 0; --i)
+        AFrame.append(char((ALength >> (8 * i)) & 0xFF));
+}
+
+QByteArray TspWebSocketFrameReader::ClientFrame(std::uint8_t AOpcode, const char *APayload, qsizetype ASize)
+{
+    QByteArray frame;
+    frame.reserve(ASize + 14);
+    frame.append(char(0x80 | AOpcode));
+    AppendFrameLength(frame, std::uint64_t(ASize));
+    // The key must be unpredictable to whatever the payload travels through (RFC 6455, 5.3).
+    const quint32 key = QRandomGenerator::system()->generate();
+    char mask[4];
+    for (int i = 0; i < 4; ++i)
+        mask[i] = char((key >> (8 * i)) & 0xFF);
+    frame.append(mask, 4);
+    const qsizetype start = frame.size();
+    frame.append(APayload, ASize);
+    for (qsizetype i = 0; i < ASize; ++i)
+        frame[start + i] = char(frame[start + i] ^ mask[i % 4]);
+    return frame;
 }
 
 TspWSFrameResult TspWebSocketFrameReader::ReadMessage(std::uint8_t AByte0, std::uint8_t AByte1)
@@ -111,6 +140,8 @@ TspWSFrameResult TspWebSocketFrameReader::ReadMessage(std::uint8_t AByte0, std::
     for (;;) {
         if (!ReadFrameHead(frame))
             return TspWSFrameResult::Broken;
+        if (frame.Reserved || (!IsData(frame.Opcode) && (!frame.Fin || frame.Length > kMaxControlPayload)))
+            return TspWSFrameResult::ProtocolError;
         std::uint8_t opcode = frame.Opcode;
         if (IsData(opcode) && !FEvents.OnMessage)
             opcode = opPong;

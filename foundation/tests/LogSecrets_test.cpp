@@ -20,6 +20,14 @@ TEST(LogSecrets, secrets_are_masked_and_everything_else_is_kept)
         {R"({"userName":"u","password":"p\"w","accessToken" : "t1"})",
          R"({"userName":"u","password":"***","accessToken" : "***"})"},
         {u"没有秘密的文字"_qs, u"没有秘密的文字"_qs},
+        {"GET http://admin:s3cret@h:8080/a?x=1", "GET http://admin:***@h:8080/a?x=1"},
+        {"https://user@h/a", "https://user@h/a"},
+        {"Set-Cookie=sid=1; Path=/\nContent-Length=3", "Set-Cookie=***\nContent-Length=3"},
+        {"Date=Mon, Cookie=a=1; b=2", "Date=Mon, Cookie=***"},
+        {"X-Api-Key: k1\nApi-Key: k2", "X-Api-Key: ***\nApi-Key: ***"},
+        {"http://h/a?apikey=k1&appKey=k2&key=3", "http://h/a?apikey=***&appKey=***&key=3"},
+        {R"({"appKey":"k","session":"s","cookie":"c=1","sessionCount":2})",
+         R"({"appKey":"***","session":"***","cookie":"***","sessionCount":2})"},
     };
     for (const auto &[text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());

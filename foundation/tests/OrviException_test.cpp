@@ -2,6 +2,8 @@
 
 #include "QuillTest.h"
 
+#include <JsonNode.h>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -248,4 +250,16 @@ TEST(EOrviLoadJsonErrorException, keeps_the_json_through_clone)
 
     EXPECT_TRUE(e.IsShowMsg());
     EXPECT_EQ(dynamic_cast<EOrviLoadJsonErrorException &>(*copy).JSONStr, "{x");
+}
+
+TEST(EOrviLoadJsonErrorException, an_object_gives_its_json_text_and_none_gives_empty)
+{
+    const auto withObject =
+        EOrviLoadJsonErrorException::CreateAsJSON("bad", plat::TJsonNode::Parse(R"({"a":[1,"x"]})"));
+    const auto without = EOrviLoadJsonErrorException::CreateAsJSON("bad", plat::JsonPtr());
+
+    EXPECT_EQ(withObject.JSONStr, R"({"a":[1,"x"]})");
+    EXPECT_TRUE(withObject.IsShowMsg());
+    EXPECT_EQ(without.JSONStr, "");
+    EXPECT_EQ(without.Message(), "bad");
 }

@@ -59,6 +59,7 @@ TEST(TOrviPaddingJson, nothing_changes_without_an_array_or_a_target)
 
     ReadPaddingJson(&control, nullptr);
     ReadPaddingJson<TPaddedControl>(nullptr, TJsonNode::Array());
+    ReadPaddingJson(&control, TJsonNode::Parse(R"({"left":1,"bottom":"2"})"));
 
     EXPECT_EQ(control.FPadding, QMargins(9, 9, 9, 9));
 }

@@ -270,3 +270,17 @@ TEST_F(TspFilesServiceManagerTest, install_writes_an_enabled_user_unit_and_its_r
     EXPECT_TRUE(TspFiles::UninstallService("qd"));
     EXPECT_FALSE(QFile::exists(UnitFolder() + "qd.service"));
 }
+
+TEST_F(TspFilesServiceManagerTest, a_program_path_with_a_control_character_is_refused)
+{
+    const QString folder = quilltest::MakeTempDir("control");
+    for (const QString &name : {QString("d\nExecStartPre=false\nX=y"), QString("d\rx"), QString("d\tx")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString program = folder + name;
+        ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+
+        EXPECT_FALSE(TspFiles::InstallService(program, "qc", "Daemon", "", "", ""));
+
+        EXPECT_FALSE(QFile::exists(UnitFolder() + "qc.service"));
+    }
+}

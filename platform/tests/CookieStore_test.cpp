@@ -70,3 +70,59 @@ TEST_F(TCookieStoreTest, the_file_is_private_and_drops_expired_cookies_when_read
 
     EXPECT_EQ(TCookieStore::GetCookies("http://d.com/", TCookieHttpOnly::Include), "new=2");
 }
+
+TEST_F(TCookieStoreTest, public_suffixes_and_foreign_addresses_cannot_be_cookie_domains)
+{
+    struct TCase
+    {
+        QString URL, Text;
+        bool Stored;
+    };
+    const TCase cases[] = {
+        {"http://shop.com.cn/", "a=1; Domain=com.cn", false},
+        {"http://www.example.co.uk/", "a=1; Domain=co.uk", false},
+        {"http://www.example.co.uk/", "a=1; Domain=example.co.uk", true},
+        {"http://127.0.0.1/", "a=1; Domain=0.0.1", false},
+        {"http://127.0.0.1/", "a=1; Domain=127.0.0.1", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE((c.URL + " " + c.Text).toStdString());
+        EXPECT_EQ(TCookieStore::SetCookie(c.URL, c.Text), c.Stored);
+    }
+    EXPECT_EQ(TCookieStore::GetCookies("http://10.0.0.1/", TCookieHttpOnly::Include), "");
+    EXPECT_EQ(TCookieStore::GetCookies("http://other.com.cn/", TCookieHttpOnly::Include), "");
+}
+
+TEST_F(TCookieStoreTest, plain_http_neither_sets_nor_replaces_secure_cookies)
+{
+    ASSERT_TRUE(TCookieStore::SetCookie("https://d.com/", "sid=secret; Secure"));
+
+    EXPECT_FALSE(TCookieStore::SetCookie("http://d.com/", "sid=planted"));
+    EXPECT_FALSE(TCookieStore::SetCookie("http://d.com/", "other=1; Secure"));
+    EXPECT_TRUE(TCookieStore::SetCookie("https://d.com/", "sid=renewed"));
+
+    EXPECT_EQ(TCookieStore::GetCookies("https://d.com/", TCookieHttpOnly::Include), "sid=renewed");
+}
+
+TEST_F(TCookieStoreTest, a_cookie_without_domain_stays_with_its_host_and_its_exact_path_matches)
+{
+    ASSERT_TRUE(TCookieStore::SetCookie("http://h.example/", "a=1"));
+    ASSERT_TRUE(TCookieStore::SetCookie("http://h.example/", "sid=1; Path=/app"));
+    ASSERT_TRUE(TCookieStore::SetCookie("http://h.example/", "d=1; Domain=h.example"));
+
+    struct TCase
+    {
+        QString URL, Expected;
+    };
+    const TCase cases[] = {
+        {"http://h.example/", "a=1; d=1"},
+        {"http://evil.h.example/", "d=1"},
+        {"http://h.example/app", "a=1; sid=1; d=1"},
+        {"http://h.example/app/x", "a=1; sid=1; d=1"},
+        {"http://h.example/apple", "a=1; d=1"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.URL.toStdString());
+        EXPECT_EQ(TCookieStore::GetCookies(c.URL, TCookieHttpOnly::Include), c.Expected);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QScopeGuard>
@@ -67,12 +68,19 @@ TEST_F(THttpTransferTest, announced_codings_are_decoded)
     }
 }
 
-TEST_F(THttpTransferTest, credentials_are_dropped_when_a_hop_leaves_the_origin)
+TEST_F(THttpTransferTest, only_harmless_headers_follow_a_hop_to_another_origin)
 {
+    const QByteArray host = QStringLiteral("127.0.0.1:%1").arg(FServer->Port()).toUtf8();
+    const plat::THttpHeaders secrets = {
+        {"token", "secret"}, {"X-Request-Sign", "ABC,1"}, {"Authorization", "Basic dTpw"},
+        {"X-Auth-Token", "t"}, {"Api-Key", "k"}, {"X-Api-Key", "k"}, {"Proxy-Authorization", "Basic dTpw"},
+        {"X-Session-Id", "s"}, {"Session", "s"}, {"Host", host}, {"X-Other", "o"}};
+    const plat::THttpHeaders harmless = {
+        {"Accept", "*/*"}, {"Accept-Language", "zh-CN"}, {"User-Agent", "quill-test"}};
     struct TCase
     {
         QString Target;
-        bool KeepsToken;
+        bool KeepsSecrets;
     };
     const TCase cases[] = {
         {URL("/echo"), true},
@@ -81,7 +89,7 @@ TEST_F(THttpTransferTest, credentials_are_dropped_when_a_hop_leaves_the_origin)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Target.toStdString());
         THttpRequestData request = Get(URL("/redirect?to=") + QUrl::toPercentEncoding(c.Target));
-        request.Headers = {{"token", "secret"}, {"Cookie", "old=1"}, {"X-Request-Sign", "ABC,1"}, {"X-Other", "kept"}};
+        request.Headers = secrets + harmless + plat::THttpHeaders{{"Cookie", "old=1"}};
         QStringList hops;
         THttpEvents events;
         events.OnRedirect = [&](const plat::THttpAnswer &AAnswer, const QString &AURL) {
@@ -95,10 +103,123 @@ TEST_F(THttpTransferTest, credentials_are_dropped_when_a_hop_leaves_the_origin)
         const QJsonObject headers = EchoedHeaders(result);
         EXPECT_EQ(hops, QStringList{c.Target});
         EXPECT_EQ(result.Answer.URL, c.Target);
-        EXPECT_EQ(headers.contains("token"), c.KeepsToken);
-        EXPECT_EQ(headers.contains("x-request-sign"), c.KeepsToken);
+        for (const auto &[name, value] : secrets) {
+            SCOPED_TRACE(name.toStdString());
+            if (name != "Host") {
+                EXPECT_EQ(headers.contains(QString::fromLatin1(name.toLower())), c.KeepsSecrets);
+            }
+        }
+        EXPECT_EQ(headers.value("host").toString().startsWith("localhost"), !c.KeepsSecrets);
+        for (const auto &[name, value] : harmless)
+            EXPECT_EQ(headers.value(QString::fromLatin1(name.toLower())).toString(), QString::fromLatin1(value));
         EXPECT_EQ(headers.value("cookie").toString(), "new=2");
-        EXPECT_EQ(headers.value("x-other").toString(), "kept");
+    }
+}
+
+TEST_F(THttpTransferTest, a_kept_body_keeps_its_content_type_on_another_origin)
+{
+    THttpRequestData request = Get(URL("/redirect?code=307&to=")
+                                   + QUrl::toPercentEncoding(QStringLiteral("http://localhost:%1/echo").arg(FServer->Port())));
+    request.Method = "POST";
+    request.Body = "payload";
+    request.Headers = {{"Content-Type", "text/plain"}, {"X-Api-Key", "k"}};
+
+    const THttpResult result = THttpTransfer::Perform(request, {});
+
+    const QJsonObject echo = QJsonDocument::fromJson(result.Answer.Body).object();
+    EXPECT_EQ(echo.value("body").toString(), "payload");
+    EXPECT_EQ(echo.value("headers").toObject().value("content-type").toString(), "text/plain");
+    EXPECT_FALSE(echo.value("headers").toObject().contains("x-api-key"));
+}
+
+TEST_F(THttpTransferTest, header_names_and_values_that_would_split_the_request_are_refused)
+{
+    struct TCase
+    {
+        QByteArray Method, Name, Value;
+    };
+    const TCase cases[] = {
+        {"GET", "X-A", "value\r\nX-Injected: yes"},
+        {"GET", "X-A", "value\nX-Injected: yes"},
+        {"GET", "X-A", QByteArray("value\0X-Injected: yes", 21)},
+        {"GET", "X-Injected: yes\r\nX-A", "value"},
+        {"GET", "X A", "value"},
+        {"GET", "X-A:", "value"},
+        {"GET", "", "value"},
+        {"GET / HTTP/1.1\r\nX-Injected: yes\r\n\r\nGET", "X-A", "value"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Method.toPercentEncoding().toStdString() + " " + c.Name.toPercentEncoding().toStdString() + ": "
+                     + c.Value.toPercentEncoding().toStdString());
+        THttpRequestData request = Get(URL("/echo"));
+        request.Method = c.Method;
+        request.Headers = {{c.Name, c.Value}};
+
+        const THttpResult result = THttpTransfer::Perform(request, {});
+
+        EXPECT_EQ(result.Failure, THttpFailure::BadRequest);
+        EXPECT_FALSE(result.ErrorText.isEmpty());
+        EXPECT_EQ(result.Answer.Status, 0);
+    }
+
+    THttpEvents events;
+    events.OnHop = [](THttpRequestData &AHop) { AHop.Headers.append(qMakePair(QByteArray("Cookie"), QByteArray("a=1\r\nX-Injected: yes"))); };
+    const THttpResult hop = THttpTransfer::Perform(Get(URL("/redirect?to=/echo")), events);
+    EXPECT_EQ(hop.Failure, THttpFailure::BadRequest);
+    EXPECT_FALSE(hop.Answer.Body.contains("x-injected"));
+}
+
+TEST_F(THttpTransferTest, a_decompression_bomb_stops_at_the_cap_and_progress_counts_decoded_bytes)
+{
+    THttpRequestData bomb = Get(URL("/bomb?mib=64"));
+    bomb.AcceptEncoding = "deflate";
+    bomb.MaxBodyBytes = 1 << 20;
+
+    const THttpResult stopped = THttpTransfer::Perform(bomb, {});
+
+    EXPECT_EQ(stopped.Failure, THttpFailure::TooLarge);
+    EXPECT_TRUE(stopped.ErrorText.contains("1048576")) << stopped.ErrorText.toStdString();
+    EXPECT_LE(stopped.Answer.Body.size(), 1 << 20);
+
+    THttpRequestData small = Get(URL("/deflate"));
+    small.AcceptEncoding = "deflate";
+    std::int64_t last = -1;
+    THttpEvents events;
+    events.OnProgress = [&](std::int64_t AReceived, std::int64_t) { return last = AReceived, true; };
+    const THttpResult decoded = THttpTransfer::Perform(small, events);
+    EXPECT_EQ(decoded.Failure, THttpFailure::None);
+    EXPECT_EQ(last, QByteArray("compressed body").size());
+}
+
+TEST_F(THttpTransferTest, silence_ends_a_request_at_the_read_time_out_and_dripping_at_the_deadline)
+{
+    struct TCase
+    {
+        QString Path;
+        int ReadTimeoutMs, DeadlineMs;
+        THttpFailure Failure;
+        int MaxSeconds;
+    };
+    const TCase cases[] = {
+        {"/drip?gap=0.2&count=5", 2000, 60000, THttpFailure::None, 30},
+        {"/drip?gap=30&count=2", 1000, 60000, THttpFailure::TimedOut, 10},
+        {"/drip?gap=0.3&count=100", 2000, 2000, THttpFailure::TimedOut, 10},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        THttpRequestData request = Get(URL(c.Path));
+        request.ReadTimeoutMs = c.ReadTimeoutMs;
+        request.DeadlineMs = c.DeadlineMs;
+        QElapsedTimer clock;
+        clock.start();
+
+        const THttpResult result = THttpTransfer::Perform(request, {});
+
+        EXPECT_EQ(result.Failure, c.Failure) << result.ErrorText.toStdString();
+        EXPECT_LT(clock.elapsed(), c.MaxSeconds * 1000);
+        if (c.Failure == THttpFailure::TimedOut) {
+            EXPECT_EQ(result.ErrorCode, 10060);
+        }
     }
 }
 

@@ -1,14 +1,21 @@
 #include "Job.h"
 #include "Process.h"
 
+#include "QuillTest.h"
 #include "Sleeper.h"
+#include "TestPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QThread>
 
 #include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
 
 #include <algorithm>
 #include <map>
@@ -127,4 +134,101 @@ TEST(TJob, a_job_id_counts_only_while_its_owner_lives)
         EXPECT_EQ(plat::TJob::ProcessInJob(sleeper.Pid()), c.inJob);
     }
     EXPECT_FALSE(plat::TJob::InsideJob());
+}
+
+namespace {
+
+QString ReadWhenWritten(const QString &APath)
+{
+    QFile file(APath);
+    for (int i = 0; i < 200 && !(file.exists() && file.size() > 0); ++i)
+        QThread::msleep(25);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// Peer role: a job member that writes its job owner and one variable to the
+// file named by QUILLTEST_OUT.
+TEST(JobPeer, DISABLED_member)
+{
+    QFile out(qEnvironmentVariable("QUILLTEST_OUT"));
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    const std::optional<pid_t> owner = plat::TJob::OwnerProcess();
+    out.write(QByteArray::number(owner.value_or(0)) + ' ' + qgetenv("QUILLTEST_ROLE"));
+}
+
+// Peer role: owns a job with two sleeping members and tells their numbers.
+TEST(JobPeer, DISABLED_owner)
+{
+    plat::TJob job;
+    const pid_t first = job.Start("/bin/sleep", {"30"});
+    const pid_t second = job.Start("/bin/sleep", {"30"});
+    testpeer::Say(QStringLiteral("MEMBERS %1 %2").arg(first).arg(second));
+    testpeer::WaitForEnd();
+}
+
+TEST(TJob, variables_given_to_start_reach_the_member_only)
+{
+    const QString out = quilltest::MakeTempDir("job-member") + "out";
+    plat::TJob job;
+    QProcessEnvironment variables;
+    variables.insert("QUILLTEST_OUT", out);
+    variables.insert("QUILLTEST_ROLE", "page");
+
+    const pid_t member = job.Start(QCoreApplication::applicationFilePath(),
+                                   {"--gtest_also_run_disabled_tests", "--gtest_filter=JobPeer.DISABLED_member"}, variables);
+
+    ASSERT_GT(member, 0);
+    EXPECT_EQ(ReadWhenWritten(out), QStringLiteral("%1 page").arg(::getpid()));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QUILLTEST_ROLE"));
+    EXPECT_FALSE(plat::TJob::OwnerProcess());
+}
+
+TEST(TJob, a_member_started_from_a_short_thread_outlives_it)
+{
+    plat::TJob job;
+    pid_t member = -1;
+
+    std::thread([&] { member = job.Start("/bin/sleep", {"5"}); }).join();
+    QThread::msleep(1000);
+
+    ASSERT_GT(member, 0);
+    EXPECT_TRUE(IsRunning(member));
+}
+
+TEST(TJob, members_end_with_an_owner_killed_outright)
+{
+    testpeer::TPeer owner("JobPeer.DISABLED_owner", {});
+    const QStringList members = owner.ReadLine().split(u' ');
+    ASSERT_EQ(members.size(), 3);
+    const pid_t first = members[1].toInt(), second = members[2].toInt();
+    ASSERT_TRUE(IsRunning(first));
+    ASSERT_TRUE(IsRunning(second));
+
+    ::kill(pid_t(owner.Process().processId()), SIGKILL);
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(first) && !IsRunning(second); }, std::chrono::seconds(1)));
+}
+
+TEST(TJob, a_job_id_whose_owner_died_names_no_owner)
+{
+    QProcess finished;
+    finished.start("/bin/true");
+    ASSERT_TRUE(finished.waitForFinished());
+    const QByteArray saved = qgetenv("QUILL_JOB_ID");
+    const QByteArray self = QByteArray::number(::getpid()) + '.'
+                            + QByteArray::number(plat::ProcessStartTime(::getpid()).value_or(0)) + ".7";
+
+    qputenv("QUILL_JOB_ID", QByteArray::number(finished.processId()) + ".12345.1");
+    const std::optional<pid_t> dead = plat::TJob::OwnerProcess();
+    qputenv("QUILL_JOB_ID", self);
+    const std::optional<pid_t> live = plat::TJob::OwnerProcess();
+    qputenv("QUILL_JOB_ID", saved);
+    if (saved.isNull())
+        qunsetenv("QUILL_JOB_ID");
+
+    EXPECT_FALSE(dead);
+    EXPECT_EQ(live, ::getpid());
 }

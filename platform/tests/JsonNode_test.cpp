@@ -114,7 +114,7 @@ TEST_P(TJsonNodeParse, malformed_text_gives_no_value)
 {
     const QString cases[] = {
         "", "   ", "{", "[1,]", "{'a':1}", "1 2", "[1] x", "tru", R"("abc)", R"({"a" 1})", "NaN", "01",
-        "[1,2", R"({"a":1,})", "// c\n1", "1e400", "-1E+400", "1.", ".5", "-", QString("[1") + QChar(0) + "]", R"(["\ud800x"])", R"("\q")",
+        "[1,2", R"({"a":1,})", "// c\n1", "1e400", "-1E+400", "1.", ".5", "-", QString("[1") + QChar(0) + "]", R"("\q")", QString("[1]") + QChar(0) + "garbage", QString("123") + QChar(0),
     };
     for (const QString &text : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -163,9 +163,52 @@ TEST_P(TJsonNodeParse, escapes_and_unicode_read_back_as_text)
     EXPECT_EQ(doc->At(1)->AsString(), QString::fromUtf16(u"\U0001F600"));
     EXPECT_EQ(doc->At(2)->AsString(), QString::fromUtf16(u"销售"));
     EXPECT_EQ(doc->At(3)->AsString(), QString::fromUtf16(u"a\0b", 3));
-    const QString loneSurrogate = doc->At(4)->AsString();
-    EXPECT_FALSE(loneSurrogate.isEmpty());
-    EXPECT_EQ(loneSurrogate.count(QChar::ReplacementCharacter), loneSurrogate.size());
+    EXPECT_EQ(doc->At(4)->AsString(), QString(QChar::ReplacementCharacter));
+}
+
+TEST_P(TJsonNodeParse, each_escaped_lone_surrogate_reads_as_one_replacement_character)
+{
+    const struct
+    {
+        const char *Text;
+        const char16_t *Expected;
+    } cases[] = {
+        {R"(["\uDFAA"])", u"\uFFFD"},
+        {R"(["\uD800"])", u"\uFFFD"},
+        {R"(["\ud800x"])", u"\uFFFDx"},
+        {R"(["\ud800\ud800\udc00"])", u"\uFFFD\U00010000"},
+        {R"(["\udc00\ud800"])", u"\uFFFD\uFFFD"},
+        {R"(["\\ud800"])", u"\\ud800"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+
+        const JsonPtr doc = Parse(QString::fromUtf8(c.Text));
+
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->At(0)->AsString(), QString::fromUtf16(c.Expected));
+    }
+}
+
+TEST(TJsonNode, a_nul_byte_ends_nothing_and_trailing_bytes_give_no_value)
+{
+    EXPECT_FALSE(TJsonNode::ParseUtf8(QByteArray("[1]\0garbage", 11)));
+    EXPECT_FALSE(TJsonNode::ParseUtf8(QByteArray("123\0", 4)));
+    EXPECT_TRUE(TJsonNode::ParseUtf8(QByteArray("[1] \r\n\t")));
+}
+
+TEST(TJsonNode, the_largest_doubles_are_written_as_text_that_reads_back)
+{
+    for (const double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                               1.797693134862315e308, 1.79769313486231e308}) {
+        SCOPED_TRACE(value);
+
+        const JsonPtr back = TJsonNode::Parse("[" + TJsonNode::Double(value)->AsJson() + "]");
+
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(std::isfinite(back->At(0)->AsDouble()));
+        EXPECT_EQ(back->At(0)->AsDouble(), value < 0 ? -1.79769313486231e308 : 1.79769313486231e308);
+    }
 }
 
 TEST(TJsonNode, invalid_utf8_reads_as_replacement_character)
@@ -448,7 +491,7 @@ TEST(TJsonNode, doubles_are_written_with_fifteen_digits_and_a_point_whatever_the
 TEST(TJsonNode, double_text_is_the_general_float_text_for_every_magnitude)
 {
     std::vector<double> values = {1e15, 1e16, 999999999999999.0, 9999999999999999.0, 123456789012345.5,
-                                  1e-5, 0.00001, 9.99999e-6, 0.0001, -0.0, 5e-324, 1.7976931348623157e308,
+                                  1e-5, 0.00001, 9.99999e-6, 0.0001, -0.0, 5e-324, 1.79769313486231e308,
                                   0.1, 100, 1e21, 12345678.9};
     QRandomGenerator random(19);
     for (int i = 0; i < 20000; ++i) {

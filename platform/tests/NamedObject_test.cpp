@@ -1,5 +1,6 @@
 #include "NamedObject.h"
 #include "Folders.h"
+#include "TestPeer.h"
 
 #include "QuillTest.h"
 
@@ -8,7 +9,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include <csignal>
 
 using plat::TNamedObject;
 
@@ -56,4 +61,55 @@ TEST(TNamedObject, a_holder_in_another_process_is_seen_until_it_dies)
     holder.waitForFinished();
 
     EXPECT_FALSE(TNamedObject::Exists(name));
+}
+
+namespace {
+
+const char kSingleName[] = "single-instance";
+
+} // namespace
+
+// Peer role: tries to become the first holder and tells; a winner holds
+// until its input ends.
+TEST(NamedObjectPeer, DISABLED_first_holder)
+{
+    testpeer::JoinTestRuntime();
+    TNamedObject object(QString::fromLatin1(kSingleName), plat::TNamedHold::FirstHolder);
+    testpeer::Say(object.IsHeld() ? "WON" : "LOST");
+    if (object.IsHeld())
+        testpeer::WaitForEnd();
+}
+
+TEST(TNamedObject, of_processes_trying_at_once_one_is_the_first_holder)
+{
+    std::vector<std::unique_ptr<testpeer::TPeer>> peers;
+    for (int i = 0; i < 8; ++i)
+        peers.push_back(std::make_unique<testpeer::TPeer>("NamedObjectPeer.DISABLED_first_holder", QStringList()));
+    testpeer::TPeer *winner = nullptr;
+    for (auto &peer : peers) {
+        const QString answer = peer->ReadLine();
+        ASSERT_TRUE(answer == u"WON" || answer == u"LOST") << answer.toStdString();
+        if (answer == u"WON") {
+            EXPECT_EQ(winner, nullptr) << "two first holders";
+            winner = peer.get();
+        }
+    }
+    ASSERT_NE(winner, nullptr);
+    EXPECT_FALSE(TNamedObject(kSingleName, plat::TNamedHold::FirstHolder).IsHeld());
+
+    ::kill(pid_t(winner->Process().processId()), SIGKILL);
+    winner->Process().waitForFinished();
+
+    EXPECT_TRUE(TNamedObject(kSingleName, plat::TNamedHold::FirstHolder).IsHeld());
+}
+
+TEST(TNamedObject, names_too_long_for_a_file_name_work)
+{
+    const QString name = QString(600, u'长');
+
+    TNamedObject holder(name);
+
+    ASSERT_TRUE(holder.IsHeld());
+    EXPECT_TRUE(TNamedObject::Exists(name));
+    EXPECT_FALSE(TNamedObject::Exists(QString(599, u'长')));
 }

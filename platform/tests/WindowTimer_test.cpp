@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <chrono>
 #include <thread>
 
@@ -187,4 +189,52 @@ TEST(TTimeChangeNotice, watches_the_clock_once_a_window_registers)
 
     EXPECT_TRUE(TTimeChangeNotice::Instance().IsWatching());
     UnregisterTimeChangeNotice(window.Handle());
+}
+
+TEST(TPostedMessageFilter, keeps_back_what_it_is_asked_to_while_it_lives)
+{
+    TWindowRecorder window;
+    ASSERT_TRUE(SetTimer(window.Handle(), 1, 10));
+    std::size_t ticksWhileFiltered = 0;
+    {
+        TPostedMessageFilter filter([](HWND, const TMessage &AMessage) {
+            return AMessage.Msg == 1200 || AMessage.Msg == WM_TIMER;
+        });
+        PostMessage(window.Handle(), 1200);
+        PostMessage(window.Handle(), 1201);
+        const std::size_t ticksBefore = window.Count(WM_TIMER);
+        RunLoopFor(100ms);
+
+        EXPECT_EQ(window.Count(1200), 0u);
+        EXPECT_EQ(window.Count(1201), 1u);
+        ticksWhileFiltered = window.Count(WM_TIMER);
+        EXPECT_EQ(ticksWhileFiltered, ticksBefore);
+    }
+
+    PostMessage(window.Handle(), 1200);
+
+    EXPECT_TRUE(WaitFor([&] { return window.Count(WM_TIMER) > ticksWhileFiltered && window.Count(1200) == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Count(1200), 1u);
+}
+
+TEST(TPostedMessageFilter, the_innermost_filter_asks_first_and_any_keeps_back)
+{
+    TWindowRecorder window;
+    std::vector<int> asked;
+    TPostedMessageFilter outer([&](HWND, const TMessage &AMessage) {
+        asked.push_back(1);
+        return AMessage.Msg == 1300;
+    });
+    TPostedMessageFilter inner([&](HWND, const TMessage &) {
+        asked.push_back(2);
+        return false;
+    });
+
+    PostMessage(window.Handle(), 1300);
+    PostMessage(window.Handle(), 1301);
+    WaitFor([&] { return window.Count(1301) == 1; });
+
+    EXPECT_EQ(window.Count(1300), 0u);
+    EXPECT_EQ(asked, (std::vector<int>{2, 1, 2, 1}));
 }

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QThread>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -36,6 +40,7 @@ constexpr UINT WM_REG = WM_USER + 5;      // answers the registered number of kS
 constexpr UINT WM_PONG = WM_USER + 7;
 
 const char kPeerVariable[] = "QUILLTEST_PEER_RUNTIME";
+const char kPeerDescriptorsVariable[] = "QUILLTEST_PEER_DESCRIPTORS";
 const QString kSharedName = QStringLiteral("QuillTest.SharedMessage");
 
 // What the peer answers to WM_COPYDATA: kind, size and a checksum of the bytes.
@@ -81,10 +86,11 @@ void PeerProcedure(TMessage &m, QEventLoop &loop)
 }
 
 // A raw connection to a process's socket; -1 when it cannot be had.
-int ConnectTo(pid_t pid)
+// With O_NONBLOCK a full backlog fails at once instead of waiting.
+int ConnectTo(pid_t pid, int flags = 0)
 {
     const QByteArray path = QFile::encodeName(detail::SocketPath(pid));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | (flags & O_NONBLOCK ? SOCK_NONBLOCK : 0), 0);
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), path.size());
@@ -99,10 +105,13 @@ int ConnectTo(pid_t pid)
 class TPeerProcess
 {
 public:
-    TPeerProcess()
+    // AMaxDescriptors: the peer's limit of open descriptors; 0 keeps the usual one.
+    explicit TPeerProcess(int AMaxDescriptors = 0)
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(kPeerVariable, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        if (AMaxDescriptors > 0)
+            environment.insert(kPeerDescriptorsVariable, QString::number(AMaxDescriptors));
         FProcess.setProcessEnvironment(environment);
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FProcess.start(QCoreApplication::applicationFilePath(),
@@ -112,6 +121,8 @@ public:
                 const QByteArray line = FProcess.readLine().trimmed();
                 if (line.startsWith("PEER-WINDOW "))
                     FWindow = line.mid(12).toULongLong();
+                else if (line.startsWith("PEER-HIDDEN "))
+                    FHidden = line.mid(12).toULongLong();
             }
         }
     }
@@ -124,11 +135,14 @@ public:
     }
 
     HWND Window() const { return FWindow; }
+    // A message-only window with the same procedure.
+    HWND Hidden() const { return FHidden; }
     pid_t Pid() const { return pid_t(FProcess.processId()); }
 
 private:
     QProcess FProcess;
     HWND FWindow = 0;
+    HWND FHidden = 0;
 };
 
 class XProcess : public ::testing::Test
@@ -150,9 +164,16 @@ TEST(XProcessPeer, DISABLED_serve)
 {
     // The peer role: join the test's socket folder before the first window.
     qputenv("XDG_RUNTIME_DIR", qgetenv(kPeerVariable));
+    if (const int descriptors = qEnvironmentVariableIntValue(kPeerDescriptorsVariable); descriptors > 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = rlim_t(descriptors);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
     QEventLoop loop;
-    TWindowRecorder hidden;
+    TWindowRecorder hidden([&](TMessage &m) { PeerProcedure(m, loop); });
     TWindowRecorder window([&](TMessage &m) { PeerProcedure(m, loop); }, TWindowKind::Enumerable);
+    std::printf("PEER-HIDDEN %llu\n", static_cast<unsigned long long>(hidden.Handle()));
     std::printf("PEER-WINDOW %llu\n", static_cast<unsigned long long>(window.Handle()));
     std::fflush(stdout);
 
@@ -196,7 +217,7 @@ TEST_F(XProcess, copy_data_arrives_with_its_kind_and_every_byte)
 
 TEST_F(XProcess, waiting_sender_serves_the_peer_sending_back_to_it)
 {
-    TWindowRecorder mine([](TMessage &m) { m.Result = LRESULT(m.WParam) + m.LParam; });
+    TWindowRecorder mine([](TMessage &m) { m.Result = LRESULT(m.WParam) + m.LParam; }, TWindowKind::Link);
 
     const LRESULT result = SendMessage(Peer(), WM_CALLBACK, mine.Handle());
 
@@ -206,13 +227,22 @@ TEST_F(XProcess, waiting_sender_serves_the_peer_sending_back_to_it)
 
 TEST_F(XProcess, posts_travel_both_ways)
 {
-    TWindowRecorder mine;
+    TWindowRecorder mine({}, TWindowKind::Link);
 
     EXPECT_TRUE(PostMessage(Peer(), WM_POSTBACK, mine.Handle(), -3));
 
     ASSERT_TRUE(WaitFor([&] { return mine.Count(WM_PONG) == 1; }));
     EXPECT_EQ(mine.Received().front().Message.WParam, 7u);
     EXPECT_EQ(mine.Received().front().Message.LParam, -3);
+}
+
+TEST_F(XProcess, a_message_only_window_answers_nothing_to_other_processes)
+{
+    ASSERT_NE(gPeer->Hidden(), 0u);
+
+    EXPECT_EQ(SendMessage(gPeer->Hidden(), WM_SUM, 2, 3), 0);
+    EXPECT_FALSE(PostMessage(gPeer->Hidden(), WM_CLOSE));
+    EXPECT_EQ(SendMessage(Peer(), WM_SUM, 2, 3), 5);
 }
 
 TEST_F(XProcess, posting_copy_data_to_another_process_fails)
@@ -302,6 +332,29 @@ TEST_F(XProcess, copy_data_frame_without_its_block_arrives_with_no_block)
     ASSERT_TRUE(reply);
     EXPECT_EQ(detail::DecodeResult(*reply), LRESULT(-1));
     EXPECT_EQ(SendMessage(Peer(), WM_SUM, 2, 3), 5);
+}
+
+TEST(XProcessFlood, idle_connections_beyond_the_descriptors_leave_the_peer_answering)
+{
+    const TPeerProcess peer(200);
+    ASSERT_NE(peer.Window(), 0u);
+    std::vector<int> idle;
+    QElapsedTimer clock;
+    clock.start();
+    // A full backlog refuses at once; the peer must keep taking connections off it.
+    while (idle.size() < 300 && clock.elapsed() < 10000) {
+        if (const int fd = ConnectTo(peer.Pid(), O_NONBLOCK); fd >= 0)
+            idle.push_back(fd);
+        else
+            QThread::msleep(1);
+    }
+    QThread::msleep(500);
+
+    for (const int fd : idle)
+        ::close(fd);
+
+    EXPECT_EQ(idle.size(), 300u);
+    EXPECT_EQ(SendMessageTimeout(peer.Window(), WM_SUM, 2, 3, 10000), std::optional<LRESULT>(5));
 }
 
 TEST(XProcessFolder, socket_folder_is_private_to_the_user)

@@ -78,10 +78,10 @@ private:
         case u'"': ReadQuoted(); break;
         case u'#': ReadDigit(ftkDigitHash); break;
         case u'0': ReadDigit(ftkDigitZero); break;
-        case u'?': Add(ftkDigitQuestion); FSection.ScaleCommas = 0; break;
+        case u'?': ReadDigit(ftkDigitQuestion); break;
         case u'%': FSection.Flags += {ffPercent}; Add(ftkPercent); break;
         case u'*': break;
-        case u',': FSection.Flags += {ffThousands}; ++FSection.ScaleCommas; break;
+        case u',': ReadComma(); break;
         case u'.': ReadDecimalPoint(); break;
         case u'@': FSection.Flags = {ffText}; Add(ftkPlaceholder, QStringLiteral("@")); break;
         case u'[': ReadBracket(); break;
@@ -117,12 +117,24 @@ private:
         FPos = close + 1;
     }
 
+    // "?" counts as a decimal place too: it rounds the number like "0" and "#".
     void ReadDigit(TGxFormatTokenKind AKind)
     {
         Add(AKind);
-        if (FSection.Flags.Contains(ffDecimalPoint))
+        if (FSection.Flags.Contains(ffDecimalPoint)) {
             ++FSection.DecimalCount;
+        } else {
+            if (FSection.ScaleCommas > 0 && FIntegerDigitSeen)
+                FSection.Grouping = true;
+            FIntegerDigitSeen = true;
+        }
         FSection.ScaleCommas = 0;
+    }
+
+    void ReadComma()
+    {
+        FSection.Flags += {ffThousands};
+        ++FSection.ScaleCommas;
     }
 
     void ReadDecimalPoint()
@@ -207,6 +219,7 @@ private:
         for (const auto &[word, kind] : markers) {
             if (StartsHere(word)) {
                 FPos += word.size() - 1;
+                FSection.Flags += {ffDateTime};
                 Add(kind);
                 MakeLastHour12();
                 return;
@@ -228,6 +241,7 @@ private:
     void ReadChineseAmPm()
     {
         FPos += 4;
+        FSection.Flags += {ffDateTime};
         Add(ftkChineseAmPm);
         FChineseAmPmPending = true;
     }
@@ -239,9 +253,15 @@ private:
             FPos = FText.size();
             return;
         }
-        const QString inner = FText.mid(FPos, close - FPos).toString().toUpper();
+        const QStringView raw = FText.mid(FPos, close - FPos);
+        const QString inner = raw.toString().toUpper();
         FPos = close + 1;
-        if (inner == u"H" || inner == u"HH") {
+        if (raw.startsWith(u'$')) {
+            // "[$¥-804]": the symbol before the locale number is printed.
+            const QStringView symbol = raw.mid(1, raw.indexOf(u'-') < 0 ? -1 : raw.indexOf(u'-') - 1);
+            if (!symbol.isEmpty())
+                Add(ftkText, symbol.toString());
+        } else if (inner == u"H" || inner == u"HH") {
             FLastDateTime = static_cast<int>(FSection.Tokens.size());
             Add(ftkElapsedHours);
         } else if (inner == u"M" || inner == u"MM") {
@@ -288,6 +308,7 @@ private:
     TGxFormatSection &FSection;
     int FLastDateTime = -1; // token of the latest run of date letters
     bool FChineseAmPmPending = false;
+    bool FIntegerDigitSeen = false;
 };
 
 // Splits at ";" outside double quotes; at most four pieces.
@@ -396,47 +417,69 @@ QString ByteSizeText(double x)
     return plat::FormatFixed(x / 1073741824, 2) + QStringLiteral(" Gb");
 }
 
-long double Scaled(const TGxFormatSection &s, double x)
+// Each "%" multiplies by 100 and each scaling comma divides by 1000: a
+// power of ten applied to the exact digits, so scaling itself rounds nothing.
+int PowerOfTen(const TGxFormatSection &s)
 {
-    long double v = x;
-    for (int i = 0; i < s.ScaleCommas; ++i)
-        v /= 1000;
-    if (s.Flags.Contains(ffPercent))
-        v *= 100;
-    return v;
+    const auto percents = std::count_if(s.Tokens.begin(), s.Tokens.end(), [](const TGxFormatToken &t) {
+        return t.Kind == ftkPercent;
+    });
+    return 2 * static_cast<int>(percents) - 3 * s.ScaleCommas;
 }
 
-QString NumberText(const TGxFormatSection &s, double x)
+// The number's own digits go no further than 15 significant ones; zeros follow.
+constexpr int SignificantDigits = 15;
+
+plat::TFixedDigits NumberDigits(const TGxFormatSection &s, double x)
 {
     if (s.Flags.Contains(ffZeroSection))
         return {};
-    if (s.Flags.Contains(ffThousands))
-        return plat::FormatNumber(Scaled(s, x), s.DecimalCount);
-    return plat::FormatFixed(Scaled(s, x), s.DecimalCount);
+    return plat::FixedDigits(x, s.DecimalCount, SignificantDigits, PowerOfTen(s));
 }
 
-// The integer digits fill the placeholders from the right, walking back from AStart.
+// The integer digits fill the placeholders from the right, walking back from
+// AStart; with grouping a thousands separator goes between every third
+// digit position (a blank where "?" pads).
 QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int AStart)
 {
+    const QChar separator = s.Grouping ? plat::FormatSettings::Current().ThousandSeparator : QChar();
     qsizetype remaining = AInteger.size();
-    auto next = [&](QStringView AOtherwise) {
-        return remaining > 0 ? QString(AInteger[--remaining]) : AOtherwise.toString();
+    int position = 0;
+    QString reversed; // built from the right, turned round at the end
+    reversed.reserve(AInteger.size() + AStart + 8);
+    const auto place = [&](QChar ADigit) {
+        if (!separator.isNull() && position > 0 && position % 3 == 0)
+            reversed += ADigit == u' ' ? QChar(u' ') : separator;
+        reversed += ADigit;
+        ++position;
     };
-    QString out;
+    const auto next = [&](QChar AOtherwise) {
+        if (remaining > 0)
+            place(AInteger[--remaining]);
+        else if (!AOtherwise.isNull())
+            place(AOtherwise);
+    };
     for (int i = AStart; i >= 0; --i) {
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
         case ftkChar:
-        case ftkText: out.prepend(t.Text); break;
-        case ftkDigitHash: out.prepend(next(u"")); break;
-        case ftkDigitQuestion: out.prepend(next(u" ")); break;
-        case ftkDigitZero: out.prepend(next(u"0")); break;
-        case ftkPercent: out.prepend(u'%'); break;
-        case ftkStartOfNumber: out.prepend(AInteger.left(remaining)); remaining = 0; break;
+        case ftkText:
+            for (auto c = t.Text.crbegin(); c != t.Text.crend(); ++c)
+                reversed += *c;
+            break;
+        case ftkDigitHash: next(QChar()); break;
+        case ftkDigitQuestion: next(u' '); break;
+        case ftkDigitZero: next(u'0'); break;
+        case ftkPercent: reversed += u'%'; break;
+        case ftkStartOfNumber:
+            while (remaining > 0)
+                next(QChar());
+            break;
         default: break;
         }
     }
-    return out.right(MaxPartLength);
+    std::reverse(reversed.begin(), reversed.end());
+    return reversed.right(MaxPartLength);
 }
 
 // The fraction digits fill the placeholders from the left, tokens AFirst up to AEnd.
@@ -444,19 +487,22 @@ QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar 
                      std::size_t AFirst, std::size_t AEnd)
 {
     qsizetype taken = 0;
-    auto next = [&](QStringView AOtherwise) {
-        return taken < AFraction.size() ? QString(AFraction[taken++]) : AOtherwise.toString();
-    };
     QString out;
+    const auto next = [&](QChar AOtherwise) {
+        if (taken < AFraction.size())
+            out += AFraction[taken++];
+        else if (!AOtherwise.isNull())
+            out += AOtherwise;
+    };
     for (std::size_t i = AFirst; i < AEnd; ++i) {
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
         case ftkDecimalPoint: out += ASeparator; break;
         case ftkChar:
         case ftkText: out += t.Text; break;
-        case ftkDigitHash: out += next(u""); break;
-        case ftkDigitQuestion: out += next(u" "); break;
-        case ftkDigitZero: out += next(u"0"); break;
+        case ftkDigitHash: next(QChar()); break;
+        case ftkDigitQuestion: next(u' '); break;
+        case ftkDigitZero: next(u'0'); break;
         case ftkPercent: out += u'%'; break;
         default: break;
         }
@@ -464,19 +510,20 @@ QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar 
     return out.left(MaxPartLength);
 }
 
-// Fills the placeholders of tokens [0, AEnd) with ANumber, a number text.
-QString FillDigits(const TGxFormatSection &s, QString ANumber, int ADecimalPos, std::size_t AEnd)
+// Fills the placeholders of tokens [0, AEnd) with the digits. Literals after
+// the decimal point show even when the number has no fraction.
+QString FillDigits(const TGxFormatSection &s, const plat::TFixedDigits &ADigits, int ADecimalPos, std::size_t AEnd)
 {
-    const QChar separator = plat::FormatSettings::Current().DecimalSeparator;
-    const qsizetype point = ANumber.indexOf(separator);
     const int integerStart = ADecimalPos >= 0 ? ADecimalPos : static_cast<int>(AEnd) - 1;
-    QString result = IntegerPart(s, point < 0 ? ANumber : ANumber.left(point), integerStart);
-    if (ADecimalPos >= 0 && point >= 0) {
-        while (ANumber.endsWith(u'0'))
-            ANumber.chop(1);
-        const QString fraction = FractionPart(s, ANumber.mid(point + 1), separator, ADecimalPos, AEnd);
-        if (fraction != QString(separator))
-            result += fraction;
+    QString result = IntegerPart(s, ADigits.Integer, integerStart);
+    if (ADecimalPos >= 0) {
+        QString fraction = ADigits.Fraction;
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        const QChar separator = plat::FormatSettings::Current().DecimalSeparator;
+        const QString text = FractionPart(s, fraction, separator, ADecimalPos, AEnd);
+        if (text != QString(separator))
+            result += text;
     }
     return result;
 }
@@ -517,21 +564,146 @@ QString FormatScientificSection(const TGxFormatSection &s, double x, std::size_t
     const std::size_t integerEnd = decimalPos >= 0 ? decimalPos : AMark;
     const int group = std::max(1, CountTokens(s, 0, integerEnd, IsDigitKind));
     const int decimals = decimalPos >= 0 ? CountTokens(s, decimalPos, AMark, IsDecimalDigitKind) : 0;
-    const long double v = Scaled(s, x);
-    if (!std::isfinite(v))
-        return GxGeneralText(x);
+    const int power = PowerOfTen(s);
     int exponent = 0;
-    if (v != 0) {
-        const int magnitude = static_cast<int>(std::floor(std::log10(v)));
+    if (x != 0) {
+        const int magnitude = static_cast<int>(std::floor(std::log10(x))) + power;
         exponent = static_cast<int>(std::floor(magnitude / static_cast<double>(group))) * group;
     }
-    QString mantissa = plat::FormatFixed(v / std::pow(10.0L, exponent), decimals);
-    const qsizetype point = mantissa.indexOf(plat::FormatSettings::Current().DecimalSeparator);
-    if ((point < 0 ? mantissa.size() : point) > group) { // rounding reached the next power
+    plat::TFixedDigits mantissa = plat::FixedDigits(x, decimals, SignificantDigits, power - exponent);
+    if (mantissa.Integer.size() > group) { // rounding reached the next power
         exponent += group;
-        mantissa = plat::FormatFixed(v / std::pow(10.0L, exponent), decimals);
+        mantissa = plat::FixedDigits(x, decimals, SignificantDigits, power - exponent);
     }
     return FillDigits(s, mantissa, decimalPos, AMark) + ExponentPart(s, AMark, exponent);
+}
+
+// A "/" written right after digit placeholders makes a fraction section.
+std::ptrdiff_t FractionSlash(const TGxFormatSection &s)
+{
+    for (std::size_t i = 1; i < s.Tokens.size(); ++i)
+        if (s.Tokens[i].Kind == ftkChar && s.Tokens[i].Text == u"/" && IsDigitKind(s.Tokens[i - 1].Kind))
+            return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+struct TFraction
+{
+    double Numerator = 0;
+    double Denominator = 1;
+};
+
+// The fraction nearest to AValue (not negative) whose denominator is at most
+// AMaxDenominator; of equally near ones, the smallest denominator. The
+// nearest is one of the two neighbours of AValue among such fractions, which
+// a Stern-Brocot descent finds, jumping over runs of same-side mediants.
+TFraction NearestFraction(double AValue, int AMaxDenominator)
+{
+    const double whole = std::floor(AValue);
+    const double f = AValue - whole;
+    long long a = 0, b = 1, c = 1, d = 1; // a/b <= f <= c/d
+    while (f > 0 && b + d <= AMaxDenominator) {
+        const double side = (a + c) - f * (b + d);
+        if (side < 0) { // the mediant lies below: raise the lower bound k steps at once
+            const long long k = std::max(1LL, std::min<long long>(static_cast<long long>((f * b - a) / (c - f * d)),
+                                                                    (AMaxDenominator - b) / d));
+            a += k * c;
+            b += k * d;
+        } else if (side > 0) {
+            const long long k = std::max(1LL, std::min<long long>(static_cast<long long>((c - f * d) / (f * b - a)),
+                                                                    (AMaxDenominator - d) / b));
+            c += k * a;
+            d += k * b;
+        } else {
+            a += c;
+            b += d;
+            c = a;
+            d = b;
+        }
+        if (a == f * b || c == f * d)
+            break;
+    }
+    const double below = f - double(a) / b, above = double(c) / d - f;
+    const bool takeLower = below < above || (below == above && b <= d);
+    return takeLower ? TFraction{whole * b + a, double(b)} : TFraction{whole * d + c, double(d)};
+}
+
+QString WholeDigits(double AValue)
+{
+    const QString digits = plat::FixedDigits(AValue, 0, SignificantDigits).Integer;
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+bool IsWrittenDigit(const TGxFormatToken &t)
+{
+    return t.Kind == ftkDigitZero || (t.Kind == ftkChar && t.Text.front() >= u'1' && t.Text.front() <= u'9');
+}
+
+// Digits into the placeholders of [AFirst, AEnd): from the right for a
+// numerator (digits left over go in front), from the left for a denominator.
+enum class TAlign { Right, Left };
+
+QString FillPlaceholders(const TGxFormatSection &s, std::size_t AFirst, std::size_t AEnd, const QString &ADigits, TAlign AAlign)
+{
+    QString out;
+    qsizetype taken = 0;
+    for (std::size_t k = 0; k < AEnd - AFirst; ++k) {
+        const TGxFormatToken &t = s.Tokens[AAlign == TAlign::Right ? AEnd - 1 - k : AFirst + k];
+        QString piece = t.Text;
+        if (IsDigitKind(t.Kind)) {
+            const bool has = taken < ADigits.size();
+            const QChar digit = has ? ADigits[AAlign == TAlign::Right ? ADigits.size() - 1 - taken : taken] : QChar();
+            taken += has;
+            piece = has ? QString(digit) : t.Kind == ftkDigitZero ? u"0"_qs : t.Kind == ftkDigitQuestion ? u" "_qs : QString();
+        }
+        AAlign == TAlign::Right ? out.prepend(piece) : out.append(piece);
+    }
+    if (AAlign == TAlign::Right)
+        out.prepend(ADigits.left(ADigits.size() - taken));
+    return out;
+}
+
+// A section such as "# ?/8" or "# ??/??": the whole part (when the section
+// has integer placeholders), then a numerator over a denominator that written
+// digits fix or placeholders bound. A fraction that reaches 1 carries into
+// the whole part; with the whole part shown, a zero fraction leaves blanks.
+QString FormatFractionSection(const TGxFormatSection &s, double x, std::size_t ASlash)
+{
+    std::size_t numeratorStart = ASlash;
+    while (numeratorStart > 0 && IsDigitKind(s.Tokens[numeratorStart - 1].Kind))
+        --numeratorStart;
+    const bool mixed = CountTokens(s, 0, numeratorStart, IsDigitKind) > 0;
+    std::size_t end = ASlash + 1;
+    QString fixed;
+    if (end < s.Tokens.size() && s.Tokens[end].Kind == ftkChar && IsWrittenDigit(s.Tokens[end])) {
+        for (; end < s.Tokens.size() && IsWrittenDigit(s.Tokens[end]); ++end)
+            fixed += s.Tokens[end].Kind == ftkDigitZero ? QStringLiteral("0") : s.Tokens[end].Text;
+    } else {
+        while (end < s.Tokens.size() && IsDigitKind(s.Tokens[end].Kind))
+            ++end;
+    }
+    double whole = mixed ? std::floor(x) : 0;
+    const double rest = x - whole;
+    TFraction f;
+    if (fixed.isEmpty())
+        f = NearestFraction(rest, static_cast<int>(std::pow(10, std::min<std::size_t>(end - ASlash - 1, 4))) - 1);
+    else
+        f = {std::round(rest * fixed.toDouble()), fixed.toDouble()};
+    if (mixed && f.Numerator >= f.Denominator) {
+        whole += 1;
+        f.Numerator = 0;
+    }
+    QString out = IntegerPart(s, mixed && (whole > 0 || f.Numerator == 0) ? WholeDigits(whole) : QString(),
+                              static_cast<int>(numeratorStart) - 1);
+    QString fraction = FillPlaceholders(s, numeratorStart, ASlash, WholeDigits(f.Numerator), TAlign::Right) + u'/'
+                       + (fixed.isEmpty() ? FillPlaceholders(s, ASlash + 1, end, WholeDigits(f.Denominator), TAlign::Left) : fixed);
+    if (mixed && f.Numerator == 0)
+        fraction.fill(u' ');
+    out += fraction;
+    for (std::size_t i = end; i < s.Tokens.size(); ++i)
+        if (s.Tokens[i].Kind == ftkChar || s.Tokens[i].Kind == ftkText)
+            out += s.Tokens[i].Text;
+    return out;
 }
 
 QString FormatNumberSection(const TGxFormatSection &s, double x)
@@ -543,66 +715,78 @@ QString FormatNumberSection(const TGxFormatSection &s, double x)
         if (mark != s.Tokens.end())
             return FormatScientificSection(s, x, mark - s.Tokens.begin());
     }
-    return FillDigits(s, NumberText(s, x), s.DecimalPos, s.Tokens.size());
+    if (const std::ptrdiff_t slash = FractionSlash(s); slash > 0 && !s.Flags.Contains(ffZeroSection))
+        return FormatFractionSection(s, x, static_cast<std::size_t>(slash));
+    return FillDigits(s, NumberDigits(s, x), s.DecimalPos, s.Tokens.size());
 }
 
 struct TDecodedDateTime
 {
     QDate Date;
+    int Year = 0, Month = 0, Day = 0;
     int Hour = 0, Minute = 0, Second = 0;
+    long long ElapsedMs = 0; // the whole value in milliseconds, signed
 };
 
+// A section that shows a time of day or elapsed time rounds to whole
+// seconds, carrying into minutes, hours and days; others to milliseconds.
+long long RoundingUnitMs(const TGxFormatSection &s)
+{
+    const bool time = std::any_of(s.Tokens.begin(), s.Tokens.end(), [](const TGxFormatToken &t) {
+        return t.Kind >= ftkHour && t.Kind <= ftkChineseAmPm;
+    });
+    return time ? 1000 : 1;
+}
+
 // Day serials whose date lies in the years 1 to 9999.
-bool DecodeDateTime(double x, TDecodedDateTime &AOut)
+bool DecodeDateTime(double x, long long AUnitMs, TDecodedDateTime &AOut)
 {
     if (!(x > -693594 && x < 2958466))
         return false;
     double whole = std::trunc(x);
-    long long ms = std::llround(std::nearbyint(std::fabs(x - whole) * MSecsPerDay));
+    const long double units = std::fabs(static_cast<long double>(x) - whole) * MSecsPerDay / AUnitMs;
+    long long ms = std::llround(units) * AUnitMs;
     if (ms >= 86400000) { // rounding reached the next day
         ms -= 86400000;
         whole += x < 0 ? -1 : 1;
     }
     AOut.Date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+    AOut.Date.getDate(&AOut.Year, &AOut.Month, &AOut.Day);
     AOut.Hour = static_cast<int>(ms / 3600000);
     AOut.Minute = static_cast<int>(ms / 60000 % 60);
     AOut.Second = static_cast<int>(ms / 1000 % 60);
+    const long long elapsed = static_cast<long long>(std::fabs(whole)) * 86400000 + ms;
+    AOut.ElapsedMs = x < 0 ? -elapsed : elapsed;
     return AOut.Date.isValid();
 }
 
-// Whole elapsed units of 1/AUnitsPerDay day, counted on the time rounded to milliseconds.
-long long Elapsed(double x, long long AUnitsPerDay)
+QString Pad2(int AValue)
 {
-    const double a = std::fabs(x);
-    const long long ms = static_cast<long long>(std::trunc(a)) * 86400000
-                         + std::llround(std::nearbyint((a - std::trunc(a)) * MSecsPerDay));
-    const long long units = ms / (86400000 / AUnitsPerDay);
-    return x < 0 ? -units : units;
+    const QChar digits[2] = {QChar(u'0' + AValue / 10 % 10), QChar(u'0' + AValue % 10)};
+    return QString(digits, 2);
 }
-
-QString Pad2(int AValue) { return QStringLiteral("%1").arg(AValue, 2, 10, QLatin1Char('0')); }
 
 int Hour12(int AHour) { return AHour == 0 || AHour == 12 ? 12 : AHour > 12 ? AHour - 12 : AHour; }
 
-QString DateTimePiece(const TGxFormatToken &t, const TDecodedDateTime &d, double x)
+QString DateTimePiece(const TGxFormatToken &t, const TDecodedDateTime &d)
 {
     const plat::FormatSettings &fs = plat::FormatSettings::Current();
-    const int month = d.Date.month() - 1;
+    const int month = d.Month - 1;
     const int weekday = d.Date.dayOfWeek() % 7; // Sunday first
     const bool am = d.Hour < 12;
     switch (t.Kind) {
     case ftkChar:
         return t.Text == u"/" ? QString(fs.DateSeparator) : t.Text == u":" ? QString(fs.TimeSeparator) : t.Text;
     case ftkText: return t.Text;
-    case ftkYear2: return Pad2(d.Date.year() % 100);
-    case ftkYear4: return QStringLiteral("%1").arg(d.Date.year(), 4, 10, QLatin1Char('0'));
+    case ftkYear2: return Pad2(d.Year % 100);
+    case ftkYear4: return Pad2(d.Year / 100) + Pad2(d.Year % 100);
     case ftkMonth: return QString::number(month + 1);
     case ftkMonth2: return Pad2(month + 1);
     case ftkMonthShortName: return fs.ShortMonthNames[month];
     case ftkMonthLongName: return fs.LongMonthNames[month];
     case ftkMonthLetter: return fs.ShortMonthNames[month].left(1);
-    case ftkDay: return QString::number(d.Date.day());
-    case ftkDay2: return Pad2(d.Date.day());
+    case ftkDay: return QString::number(d.Day);
+    case ftkDay2: return Pad2(d.Day);
     case ftkWeekdayShortName: return fs.ShortDayNames[weekday];
     case ftkWeekdayLongName: return fs.LongDayNames[weekday];
     case ftkHour: return QString::number(d.Hour);
@@ -613,9 +797,9 @@ QString DateTimePiece(const TGxFormatToken &t, const TDecodedDateTime &d, double
     case ftkMinute2: return Pad2(d.Minute);
     case ftkSecond: return QString::number(d.Second);
     case ftkSecond2: return Pad2(d.Second);
-    case ftkElapsedHours: return QString::number(Elapsed(x, 24));
-    case ftkElapsedMinutes: return QString::number(Elapsed(x, 1440));
-    case ftkElapsedSeconds: return QString::number(Elapsed(x, 86400));
+    case ftkElapsedHours: return QString::number(d.ElapsedMs / 3600000);
+    case ftkElapsedMinutes: return QString::number(d.ElapsedMs / 60000);
+    case ftkElapsedSeconds: return QString::number(d.ElapsedMs / 1000);
     case ftkAmPm: return am ? QStringLiteral("AM") : QStringLiteral("PM");
     case ftkAmPmLower: return am ? QStringLiteral("am") : QStringLiteral("pm");
     case ftkAP: return am ? QStringLiteral("a") : QStringLiteral("p");
@@ -627,11 +811,11 @@ QString DateTimePiece(const TGxFormatToken &t, const TDecodedDateTime &d, double
 QString FormatDateTimeSection(const TGxFormatSection &s, double x)
 {
     TDecodedDateTime decoded;
-    if (!DecodeDateTime(x, decoded))
+    if (!DecodeDateTime(x, RoundingUnitMs(s), decoded))
         return GxGeneralText(x);
     QString out;
     for (const TGxFormatToken &t : s.Tokens)
-        out += DateTimePiece(t, decoded, x);
+        out += DateTimePiece(t, decoded);
     return out;
 }
 
@@ -678,34 +862,14 @@ QString FormatFraction(double AValue, int AMaxDenominator)
         return GxGeneralText(AValue);
     if (AValue < 0)
         return u'-' + FormatFraction(-AValue, AMaxDenominator);
-    double x = AValue;
-    const double whole = std::trunc(x);
-    if (x == whole)
-        return GxGeneralText(x);
-    QString prefix;
-    if (whole > 0) {
-        prefix = GxGeneralText(whole) + u' ';
-        x -= whole;
-    }
-    auto fraction = [&](long long n, long long d) { return prefix + QStringLiteral("%1/%2").arg(n).arg(d); };
-    long long lowN = 0, lowD = 1, highN = 1, highD = 1;
-    while (lowD + highD <= AMaxDenominator) {
-        const long long n = lowN + highN, d = lowD + highD;
-        const double tolerance = d * 0.00001;
-        const double diff = x * d - n;
-        if (diff > tolerance) {
-            lowN = n;
-            lowD = d;
-        } else if (diff < -tolerance) {
-            highN = n;
-            highD = d;
-        } else {
-            return fraction(n, d);
-        }
-    }
-    if (highD <= AMaxDenominator && std::fabs(x * lowD - lowN) >= std::fabs(x * highD - highN))
-        return fraction(highN, highD);
-    return fraction(lowN, lowD);
+    double whole = std::trunc(AValue);
+    if (AValue == whole)
+        return GxGeneralText(AValue);
+    const TFraction f = NearestFraction(AValue - whole, AMaxDenominator);
+    if (f.Numerator == f.Denominator) // the nearest fraction is a whole one
+        return GxGeneralText(whole + 1);
+    const QString prefix = whole > 0 ? GxGeneralText(whole) + u' ' : QString();
+    return prefix + QStringLiteral("%1/%2").arg(qint64(f.Numerator)).arg(qint64(f.Denominator));
 }
 
 const QStringList &GxBuiltInFormatStrings()

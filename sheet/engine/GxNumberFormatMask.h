@@ -52,6 +52,7 @@ struct TGxFormatSection
     int DecimalPos = -1;   // index of the decimal point token
     int DecimalCount = 0;  // "0" and "#" after the decimal point
     int ScaleCommas = 0;   // commas after the last digit placeholder, 0 to 4
+    bool Grouping = false; // a comma between integer digit placeholders groups thousands
 
     bool HasDatePart() const;
 };

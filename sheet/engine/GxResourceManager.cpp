@@ -120,10 +120,10 @@ int TGxResourceManager::Count() const
 
 int TGxResourceManager::AddFormatString(const QString &AValue)
 {
-    const QString key = AValue.toCaseFolded();
-    if (const auto it = FFormatLookup.constFind(key); it != FFormatLookup.cend())
+    // Literal text in a format keeps its case, so texts match exactly.
+    if (const auto it = FFormatLookup.constFind(AValue); it != FFormatLookup.cend())
         return it.value();
-    if (key == QLatin1String("general"))
+    if (AValue.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
         return 0;
     return Append(AValue);
 }
@@ -132,9 +132,8 @@ int TGxResourceManager::Append(const QString &AValue)
 {
     FFormatStrings.append(AValue);
     const int index = static_cast<int>(FFormatStrings.size()) - 1;
-    const QString key = AValue.toCaseFolded();
-    if (!FFormatLookup.contains(key)) // the first index of a text wins
-        FFormatLookup.insert(key, index);
+    if (!FFormatLookup.contains(AValue)) // the first index of a text wins
+        FFormatLookup.insert(AValue, index);
     return index;
 }
 

@@ -83,7 +83,7 @@ private:
     std::unordered_multimap<std::uint16_t, std::unique_ptr<TResource, TResourceDeleter>> FIndex;
 
     QStringList FFormatStrings;
-    QHash<QString, int> FFormatLookup; // case-folded text -> first index
+    QHash<QString, int> FFormatLookup; // text -> first index
     std::vector<std::unique_ptr<TGxNumberFormatMask>> FMasks;
 };
 

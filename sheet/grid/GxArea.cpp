@@ -1,5 +1,8 @@
 #include "GxArea.h"
 
+#include "GxFormulaCode.h"
+#include "GxValue.h"
+
 namespace {
 
 void DeleteIndexes(std::int32_t &AIndex, std::int32_t &ACount, std::int32_t AModifyIndex, std::int32_t ADeleted)
@@ -58,3 +61,20 @@ void TGxArea::ModifyIndexAndCount(std::int32_t &AIndex, std::int32_t &ACount, st
         InsertIndexes(AIndex, ACount, AModifyIndex, AModifyCount, AIncludeBoundary);
 }
 
+
+void TGxArea::ForEachExistingValue(const std::function<void(const TGxValue &)> &) const
+{
+}
+
+void TGxValueArea::ValueChanged()
+{
+    const std::vector<TGxValue *> values = FValueNotifies.Items();
+    for (auto value = values.rbegin(); value != values.rend(); ++value) {
+        if (!FValueNotifies.Contains(*value))
+            continue;
+        if (!(*value)->IsFormula())
+            FValueNotifies.Remove(*value);
+        else if (TGxFormulaCode *code = (*value)->GetFormulaCode())
+            code->QueueCalc();
+    }
+}

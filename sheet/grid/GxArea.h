@@ -8,6 +8,7 @@
 #include <QtCore/QRect>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TGxValue;
@@ -44,6 +45,9 @@ public:
     virtual bool IsFullCol() const { return false; }
     virtual bool IsFullRow() const { return false; }
     virtual bool IsFullAll() const { return false; }
+    // Visits the values that exist inside the area, row by row and left to
+    // right within a row, creating none; the base area holds none.
+    virtual void ForEachExistingValue(const std::function<void(const TGxValue &)> &AVisit) const;
 
     TGxRangeType RangeType() const { return FRangeType; }
     void SetRangeType(TGxRangeType AValue) { FRangeType = AValue; }
@@ -64,7 +68,10 @@ public:
     // Adds when absent; the index of the value in the list.
     std::int32_t AddValueNotify(TGxValue *AValue) override { return FValueNotifies.Add(AValue); }
     void RemoveValueNotify(TGxValue *AValue) override { FValueNotifies.Remove(AValue); }
-    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies.Items(); }
+    std::vector<TGxValue *> ValueNotifies() const { return FValueNotifies.Items(); }
+    // Queues every registered value that is still a formula, last
+    // registered first, and drops the others.
+    virtual void ValueChanged();
 
 private:
     TGxValueNotifyList FValueNotifies;

@@ -1,14 +1,20 @@
 #include "GxValue.h"
 
+#include "Exception.h"
 #include "FormatSettings.h"
+#include "GxArea.h"
+#include "GxFormulaCode.h"
+#include "GxRefName.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <unordered_set>
 
 namespace {
 
-std::int32_t RoundToInteger(long double AValue)
+std::int32_t GxValueRoundToInteger(long double AValue)
 {
     const long double rounded = std::nearbyint(AValue); // ties to even
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
@@ -16,19 +22,71 @@ std::int32_t RoundToInteger(long double AValue)
     return std::int32_t(rounded);
 }
 
+template <typename T> T GxValueCodeResult(const TGxFormulaCode &ACode)
+{
+    T result{};
+    ACode.GetValue(result);
+    return result;
+}
+
+// The formula values a formula reads directly: referenced values that hold
+// a formula code, and those of the referenced areas in the area's order.
+std::vector<const TGxValue *> GxValueFormulaPrecedents(const TGxValue &AValue)
+{
+    std::vector<const TGxValue *> precedents;
+    const TGxFormulaCode *code = AValue.GetFormulaCode();
+    if (!code)
+        return precedents;
+    std::vector<TGxObject *> refs;
+    code->GetRefList(refs);
+    for (TGxObject *ref : refs) {
+        if (const auto *value = dynamic_cast<const TGxValue *>(ref)) {
+            if (value->GetFormulaCode())
+                precedents.push_back(value);
+        } else if (const auto *area = dynamic_cast<const TGxArea *>(ref)) {
+            area->ForEachExistingValue([&precedents](const TGxValue &AInside) {
+                if (AInside.GetFormulaCode())
+                    precedents.push_back(&AInside);
+            });
+        }
+    }
+    return precedents;
+}
+
+[[noreturn]] void GxValueRaiseCircular(const std::vector<const TGxValue *> &AChain)
+{
+    QString message = QStringLiteral("公式存在循环引用\r");
+    for (const TGxValue *value : AChain) {
+        if (value->GetSheetIndex() >= 0)
+            message += QStringLiteral("sheet[%1]!").arg(value->GetSheetIndex() + 1);
+        message += ColRowToRefName(value->GetCol(), value->GetRow()) + QStringLiteral(": ") + value->GetFormula() + QChar(u'\r');
+    }
+    throw EPlainError(message);
+}
+
 } // namespace
 
-TGxValue::TGxValue() = default;
-
-TGxValue::~TGxValue() = default;
-
-template <typename T> void TGxValue::Store(TGxCellValueType AType, T AValue)
+TGxValue::TGxValue() : FCode(nullptr)
 {
-    if (FValueType != AType)
-        FreeValue();
-    FValueType = AType;
-    FValue = std::move(AValue);
-    ValueChanged();
+}
+
+TGxValue::~TGxValue()
+{
+    if (FValueType == zvtNumber)
+        std::destroy_at(&FNumber);
+    else if (FValueType == zvtString)
+        std::destroy_at(&FText);
+}
+
+void TGxValue::StoreNumber(long double AValue)
+{
+    if (FValueType == zvtNumber) {
+        *FNumber = AValue;
+        return;
+    }
+    FreeValue(false);
+    std::construct_at(&FNumber, std::make_unique<long double>(AValue));
+    FValueType = zvtNumber;
 }
 
 long double TGxValue::GetAsFloat() const
@@ -36,20 +94,21 @@ long double TGxValue::GetAsFloat() const
     CheckLoad();
     switch (FValueType) {
     case zvtNumber:
-        return std::get<long double>(FValue);
+        return *FNumber;
     case zvtInteger:
-        return std::get<std::int32_t>(FValue);
+        return FInteger;
     case zvtBoolean:
-        return std::get<bool>(FValue) ? 1 : 0;
+        return FBoolean ? 1 : 0;
+    case zvtFormula:
+        return GxValueCodeResult<long double>(*FCode);
     case zvtString: {
-        const QString &text = std::get<QString>(FValue);
-        if (text.isEmpty())
+        if (FText->isEmpty())
             return 0;
-        if (const auto number = plat::TryStrToFloat(text))
+        if (const auto number = plat::TryStrToFloat(*FText))
             return *number;
-        if (const auto serial = plat::TryStrToDateTime(text))
+        if (const auto serial = plat::TryStrToDateTime(*FText))
             return *serial;
-        RaiseGridFormulaError(3, text);
+        RaiseGridFormulaError(3, *FText);
     }
     default:
         return 0;
@@ -61,19 +120,20 @@ std::int32_t TGxValue::GetAsInteger() const
     CheckLoad();
     switch (FValueType) {
     case zvtNumber:
-        return RoundToInteger(std::get<long double>(FValue));
+        return GxValueRoundToInteger(*FNumber);
     case zvtInteger:
-        return std::get<std::int32_t>(FValue);
+        return FInteger;
     case zvtBoolean:
-        return std::get<bool>(FValue) ? 1 : 0;
+        return FBoolean ? 1 : 0;
+    case zvtFormula:
+        return GxValueRoundToInteger(GxValueCodeResult<long double>(*FCode));
     case zvtString: {
-        const QString &text = std::get<QString>(FValue);
-        bool ok = false;
-        const std::int32_t number = text.trimmed().toInt(&ok);
-        if (text.isEmpty())
+        if (FText->isEmpty())
             return 0;
+        bool ok = false;
+        const std::int32_t number = FText->trimmed().toInt(&ok);
         if (!ok)
-            RaiseGridFormulaError(3, text);
+            RaiseGridFormulaError(3, *FText);
         return number;
     }
     default:
@@ -86,13 +146,15 @@ QString TGxValue::GetAsString() const
     CheckLoad();
     switch (FValueType) {
     case zvtNumber:
-        return plat::FormatGeneral(std::get<long double>(FValue));
+        return plat::FormatGeneral(*FNumber);
     case zvtInteger:
-        return QString::number(std::get<std::int32_t>(FValue));
+        return QString::number(FInteger);
     case zvtBoolean:
-        return std::get<bool>(FValue) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        return FBoolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case zvtString:
-        return std::get<QString>(FValue);
+        return *FText;
+    case zvtFormula:
+        return GxValueCodeResult<QString>(*FCode);
     default:
         return {};
     }
@@ -103,13 +165,15 @@ bool TGxValue::GetAsBoolean() const
     CheckLoad();
     switch (FValueType) {
     case zvtNumber:
-        return std::get<long double>(FValue) != 0;
+        return *FNumber != 0;
     case zvtInteger:
-        return std::get<std::int32_t>(FValue) != 0;
+        return FInteger != 0;
     case zvtBoolean:
-        return std::get<bool>(FValue);
+        return FBoolean;
     case zvtString:
-        return std::get<QString>(FValue).trimmed().compare(u"True", Qt::CaseInsensitive) == 0;
+        return FText->trimmed().compare(u"True", Qt::CaseInsensitive) == 0;
+    case zvtFormula:
+        return GxValueCodeResult<bool>(*FCode);
     default:
         return false;
     }
@@ -120,14 +184,15 @@ double TGxValue::GetAsDateTime() const
     CheckLoad();
     switch (FValueType) {
     case zvtNumber:
-        return double(std::get<long double>(FValue));
+        return double(*FNumber);
     case zvtInteger:
-        return std::get<std::int32_t>(FValue);
+        return FInteger;
+    case zvtFormula:
+        return double(GxValueCodeResult<long double>(*FCode));
     case zvtString: {
-        const QString &text = std::get<QString>(FValue);
-        const auto serial = plat::TryStrToDateTime(text);
+        const auto serial = plat::TryStrToDateTime(*FText);
         if (!serial)
-            throw EGxError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+            throw EGxError(QStringLiteral("'%1' is not a valid date and time").arg(*FText));
         return *serial;
     }
     default:
@@ -135,29 +200,47 @@ double TGxValue::GetAsDateTime() const
     }
 }
 
+QString TGxValue::GetFormula() const
+{
+    return FValueType == zvtFormula ? FCode->GetFormula() : QString();
+}
+
 void TGxValue::SetAsFloat(long double AValue)
 {
-    Store(zvtNumber, AValue);
+    StoreNumber(AValue);
+    ValueChanged();
 }
 
 void TGxValue::SetAsInteger(std::int32_t AValue)
 {
-    Store(zvtInteger, AValue);
+    if (FValueType != zvtInteger)
+        FreeValue(false);
+    FInteger = AValue;
+    FValueType = zvtInteger;
+    ValueChanged();
 }
 
 void TGxValue::SetAsBoolean(bool AValue)
 {
-    Store(zvtBoolean, AValue);
+    if (FValueType != zvtBoolean)
+        FreeValue(false);
+    FBoolean = AValue;
+    FValueType = zvtBoolean;
+    ValueChanged();
 }
 
 void TGxValue::SetAsString(const QString &AValue)
 {
     if (AValue.isEmpty()) {
-        FreeValue();
-        ValueChanged();
-        return;
+        FreeValue(false);
+    } else if (FValueType == zvtString) {
+        *FText = AValue;
+    } else {
+        FreeValue(false);
+        std::construct_at(&FText, std::make_unique<QString>(AValue));
+        FValueType = zvtString;
     }
-    Store(zvtString, AValue);
+    ValueChanged();
 }
 
 void TGxValue::SetAsDateTime(double AValue)
@@ -177,10 +260,13 @@ TGxFormulaValue TGxValue::AsFormulaValue() const
         SetFormulaNumber(value, GetAsFloat());
         break;
     case zvtString:
-        SetFormulaString(value, std::get<QString>(FValue));
+        SetFormulaString(value, *FText);
         break;
     case zvtBoolean:
-        SetFormulaBoolean(value, std::get<bool>(FValue));
+        SetFormulaBoolean(value, FBoolean);
+        break;
+    case zvtFormula:
+        FCode->GetValue(value);
         break;
     default:
         SetFormulaError(value, 3);
@@ -217,28 +303,258 @@ void TGxValue::SetAsFormulaValue(const TGxFormulaValue &AValue)
     }
 }
 
-void TGxValue::FreeValue()
+// Before a new formula: a formula keeps its code for reuse and lets go of
+// its references, any other value is freed.
+void TGxValue::KeepOrFreeFormula(TGxFormulaCode *&AOldCode)
 {
-    FValue = std::monostate{};
+    if (FValueType == zvtFormula) {
+        RegisterFormulaRefs(false);
+        AOldCode = FCode;
+    } else {
+        FreeValue(false);
+    }
+}
+
+void TGxValue::BecomeFormula(TGxFormulaCode *ACode)
+{
+    FCode = ACode;
+    FValueType = zvtFormula;
+    ACode->OnChange = [this] { FormulaChanged(); };
+}
+
+void TGxValue::FinishFormula(std::int32_t ASourceCol, std::int32_t ASourceRow, bool ATryCalc)
+{
+    if (ASourceCol >= 0 && ASourceRow >= 0)
+        FCode->OffsetRef(GetGlobalSheetIndex(), GetCol() - ASourceCol, GetRow() - ASourceRow);
+    if (ATryCalc)
+        CheckCircular();
+    RegisterFormulaRefs(true);
+}
+
+// A code object that comes back other than AOldCode has replaced it: the
+// creator reused or released the old one.
+void TGxValue::AssignFormula(const QString &AFormula, std::int32_t ASourceCol, std::int32_t ASourceRow, bool ATryCalc)
+{
+    if (AFormula.isEmpty()) {
+        FreeValue(false);
+        return;
+    }
+    TGxFormulaCode *oldCode = nullptr;
+    KeepOrFreeFormula(oldCode);
+    try {
+        TGxFormulaCode *code = CreateFormulaCode(AFormula, oldCode);
+        if (!code) {
+            FCode = nullptr;
+            FValueType = zvtNull;
+            return;
+        }
+        BecomeFormula(code);
+        FinishFormula(ASourceCol, ASourceRow, ATryCalc);
+    } catch (...) {
+        FreeValue(false);
+        throw;
+    }
+}
+
+void TGxValue::AssignFormula(const TGxFormulaCode &AFormulaCode, std::int32_t ASourceCol, std::int32_t ASourceRow,
+                             bool ATryCalc)
+{
+    TGxFormulaCode *oldCode = nullptr;
+    KeepOrFreeFormula(oldCode);
+    try {
+        if (!oldCode) {
+            TGxFormulaCode *code = CreateFormulaCode(QString(), nullptr);
+            if (!code)
+                return;
+            BecomeFormula(code);
+        }
+        FCode->CopyFrom(AFormulaCode);
+        FinishFormula(ASourceCol, ASourceRow, ATryCalc);
+    } catch (...) {
+        FreeValue(false);
+        throw;
+    }
+}
+
+void TGxValue::OffsetFormulaRef(std::int32_t AColOffset, std::int32_t ARowOffset)
+{
+    if (TGxFormulaCode *code = GetFormulaCode())
+        code->OffsetRef(GetSheetIndex(), AColOffset, ARowOffset);
+}
+
+void TGxValue::RegisterFormulaRefs(bool ARegister)
+{
+    TGxFormulaCode *code = GetFormulaCode();
+    if (!code)
+        return;
+    std::vector<TGxObject *> refs;
+    code->GetRefList(refs);
+    for (TGxObject *ref : refs) {
+        auto *notify = dynamic_cast<IGxValueNotify *>(ref);
+        if (notify && ARegister)
+            notify->AddValueNotify(this);
+        else if (notify)
+            notify->RemoveValueNotify(this);
+    }
+}
+
+// A depth-first walk with the chain as an explicit stack. A value whose
+// walk finished found no cycle, and everything it reaches finished with
+// it, so it never needs walking again: the first cycle found is the one a
+// full walk would find.
+void TGxValue::CheckCircular() const
+{
+    if (!GetFormulaCode())
+        return;
+    struct TStep
+    {
+        const TGxValue *Value;
+        std::vector<const TGxValue *> Next;
+        std::size_t At = 0;
+    };
+    std::vector<TStep> chain;
+    std::unordered_set<const TGxValue *> inChain{this}, finished;
+    chain.push_back({this, GxValueFormulaPrecedents(*this)});
+    while (!chain.empty()) {
+        TStep &step = chain.back();
+        if (step.At == step.Next.size()) {
+            finished.insert(step.Value);
+            inChain.erase(step.Value);
+            chain.pop_back();
+            continue;
+        }
+        const TGxValue *next = step.Next[step.At++];
+        if (inChain.contains(next)) {
+            std::vector<const TGxValue *> listing;
+            for (const TStep &element : chain)
+                listing.push_back(element.Value);
+            GxValueRaiseCircular(listing);
+        }
+        if (finished.contains(next))
+            continue;
+        inChain.insert(next);
+        chain.push_back({next, GxValueFormulaPrecedents(*next)});
+    }
+}
+
+void TGxValue::SetFourmulaValue(long double AValue)
+{
+    if (TGxFormulaCode *code = GetFormulaCode())
+        code->SetValue(AValue);
+}
+
+void TGxValue::SetFourmulaValue(bool AValue)
+{
+    if (TGxFormulaCode *code = GetFormulaCode())
+        code->SetValue(AValue);
+}
+
+void TGxValue::SetFourmulaValue(const QString &AValue)
+{
+    if (TGxFormulaCode *code = GetFormulaCode())
+        code->SetValue(AValue);
+}
+
+bool TGxValue::IsStringValue(const TGxValue &AValue)
+{
+    const TGxFormulaCode *code = AValue.GetFormulaCode();
+    return AValue.FValueType == zvtString || (code && code->GetValueType() == fvString);
+}
+
+void TGxValue::FreeValue(bool ASkipUnregister)
+{
+    switch (FValueType) {
+    case zvtNumber:
+        std::destroy_at(&FNumber);
+        break;
+    case zvtString:
+        std::destroy_at(&FText);
+        break;
+    case zvtFormula: {
+        if (!ASkipUnregister)
+            RegisterFormulaRefs(false);
+        TGxFormulaCode *code = FCode;
+        FValueType = zvtNull;
+        FCode = nullptr;
+        code->OnChange = nullptr;
+        FreeFormulaCode(code);
+        break;
+    }
+    default:
+        break;
+    }
+    FCode = nullptr;
     FValueType = zvtNull;
 }
 
 void TGxValue::Clear()
 {
     const bool wasEmpty = IsEmpty();
-    FreeValue();
+    FreeValue(false);
     if (!wasEmpty)
         ValueChanged();
 }
 
+void TGxValue::ValueChanged()
+{
+    if (FValueNotifies.Empty())
+        return;
+    const bool fromFormula = IsFormula();
+    const std::vector<TGxValue *> dependents = FValueNotifies.Items();
+    for (auto dependent = dependents.rbegin(); dependent != dependents.rend(); ++dependent) {
+        if (!FValueNotifies.Contains(*dependent))
+            continue; // left while an earlier one calculated
+        if (!(*dependent)->IsFormula()) {
+            FValueNotifies.Remove(*dependent);
+            continue;
+        }
+        TGxFormulaCode *code = (*dependent)->GetFormulaCode();
+        if (code && fromFormula)
+            code->QueueCalc();
+        else if (code)
+            code->Calculate();
+    }
+}
+
+void TGxValue::QueueDependents()
+{
+    for (TGxValue *dependent : FValueNotifies.Items()) {
+        if (!dependent->IsFormula())
+            FValueNotifies.Remove(dependent);
+        else if (TGxFormulaCode *code = dependent->GetFormulaCode())
+            code->QueueCalc();
+    }
+}
+
+void TGxValue::ReplaceDependentsRef(TGxValue *AOldRef, TGxValue *ANewRef)
+{
+    for (TGxValue *dependent : FValueNotifies.Items()) {
+        if (TGxFormulaCode *code = dependent->GetFormulaCode())
+            code->ReplaceRef(AOldRef, ANewRef);
+    }
+}
+
 bool TGxValue::IsNumberValue() const
 {
-    return FValueType == zvtNumber || FValueType == zvtInteger;
+    const TGxFormulaCode *code = GetFormulaCode();
+    return FValueType == zvtNumber || FValueType == zvtInteger || (code && code->GetValueType() == fvNumber);
+}
+
+TGxFormulaCode *TGxValue::CreateFormulaCode(const QString &, TGxFormulaCode *)
+{
+    throw EPlainError(QStringLiteral("Abstract Error"));
+}
+
+void TGxValue::FreeFormulaCode(TGxFormulaCode *)
+{
+    throw EPlainError(QStringLiteral("Abstract Error"));
 }
 
 QString TGxValue::GetNoteValue(const QString &AName) const
 {
-    for (const auto &[name, text] : FNotes) {
+    if (!FNotes)
+        return {};
+    for (const auto &[name, text] : *FNotes) {
         if (name.compare(AName, Qt::CaseInsensitive) == 0)
             return text;
     }
@@ -247,15 +563,21 @@ QString TGxValue::GetNoteValue(const QString &AName) const
 
 void TGxValue::SetNoteValue(const QString &AName, const QString &AValue)
 {
-    const auto found = std::find_if(FNotes.begin(), FNotes.end(), [&AName](const auto &ANote) {
+    if (!FNotes && AValue.isEmpty())
+        return;
+    if (!FNotes)
+        FNotes = std::make_unique<TNotes>();
+    const auto found = std::find_if(FNotes->begin(), FNotes->end(), [&AName](const auto &ANote) {
         return ANote.first.compare(AName, Qt::CaseInsensitive) == 0;
     });
-    if (found != FNotes.end() && AValue.isEmpty())
-        FNotes.erase(found);
-    else if (found != FNotes.end())
+    if (found != FNotes->end() && AValue.isEmpty())
+        FNotes->erase(found);
+    else if (found != FNotes->end())
         found->second = AValue;
     else if (!AValue.isEmpty())
-        FNotes.insert(FNotes.begin(), {AName, AValue});
+        FNotes->insert(FNotes->begin(), {AName, AValue});
+    if (FNotes->empty())
+        FNotes.reset();
 }
 
 void TGxValue::GetPropValue(const QString &, TGxFormulaValue &)

@@ -1,9 +1,15 @@
 #pragma once
-// The typed value a grid cell holds: null, an extended number, a text, an
-// integer or a Boolean, converted on request, with the values whose formulas
-// depend on it and a keyed list of text notes. Formulas and recalculation
-// come with the cell; here a value answers the engine's questions: its kind,
-// its conversions and its place (a bare value has none: every position is -1).
+// The typed value a grid cell holds: null, an extended number, a text, a
+// formula, an integer or a Boolean, converted on request, with the values
+// whose formulas depend on it and a keyed list of text notes. A bare value
+// has no place (every position is -1) and cannot hold a formula: the cell
+// supplies the formula code through CreateFormulaCode.
+//
+// Layout: the payload is one pointer-sized union (an owned number block, an
+// owned holder of the shared text, the borrowed formula code, or the integer
+// or Boolean in place); the dependents and the notes are one pointer each
+// until first used. A value is 48 bytes, of which the last 7 are free for
+// the fields of a subclass.
 
 #include "GxFormulaObjectPropAccess.h"
 #include "GxObject.h"
@@ -12,9 +18,11 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
-#include <variant>
 #include <vector>
+
+class TGxFormulaCode;
 
 enum TGxCellValueType : std::uint8_t { zvtNull, zvtNumber, zvtString, zvtFormula, zvtInteger, zvtBoolean };
 
@@ -22,24 +30,32 @@ class TGxValue : public TGxObject, public IGxFormulaObjectPropAccess
 {
 public:
     TGxValue();
+    // Frees a number or a text; a formula must have been handed back through
+    // FreeValue by the subclass, which alone knows where its code goes.
     ~TGxValue() override;
+    TGxValue(const TGxValue &) = delete;
+    TGxValue &operator=(const TGxValue &) = delete;
 
     TGxCellValueType ValueType() const { return FValueType; }
 
     // Reading a text that is no number as a float or integer raises
-    // EGridFormula code 3 with the text as message.
+    // EGridFormula code 3 with the text as message. A formula reads through
+    // its code.
     virtual long double GetAsFloat() const;
     virtual std::int32_t GetAsInteger() const;
     virtual QString GetAsString() const;
     virtual bool GetAsBoolean() const;
     virtual double GetAsDateTime() const;
+    virtual QString GetFormula() const;
     virtual void SetAsFloat(long double AValue);
     virtual void SetAsInteger(std::int32_t AValue);
     virtual void SetAsString(const QString &AValue);
     virtual void SetAsBoolean(bool AValue);
     virtual void SetAsDateTime(double AValue);
-    QString GetText() const { return GetAsString(); }
-    void SetText(const QString &AValue) { SetAsString(AValue); }
+    virtual void SetFormula(const QString &AValue) { AssignFormula(AValue, -1, -1, true); }
+    virtual QString GetText() const { return GetAsString(); }
+    virtual void SetText(const QString &AValue) { SetAsString(AValue); }
+    TGxFormulaCode *GetFormulaCode() const { return FValueType == zvtFormula ? FCode : nullptr; }
 
     virtual TGxFormulaValue AsFormulaValue() const;
     void GetFormulaValue(TGxFormulaValue &AValue) const { AValue = AsFormulaValue(); }
@@ -50,9 +66,38 @@ public:
     void IncValue(std::int32_t AAmount) { SetAsInteger(GetAsInteger() + AAmount); }
     void IncValue(long double AAmount) { SetAsFloat(GetAsFloat() + AAmount); }
 
-    virtual void FreeValue();
+    // A formula written for the cell (ASourceCol, ASourceRow) has its
+    // relative references moved onto this one when both are 0 or more;
+    // ATryCalc checks it for circular references. An empty text leaves the
+    // value null without notifying anyone. On failure the value is null and
+    // the error passes on.
+    void AssignFormula(const QString &AFormula, std::int32_t ASourceCol, std::int32_t ASourceRow, bool ATryCalc);
+    void AssignFormula(const TGxFormulaCode &AFormulaCode, std::int32_t ASourceCol, std::int32_t ASourceRow,
+                       bool ATryCalc);
+    void OffsetFormulaRef(std::int32_t AColOffset, std::int32_t ARowOffset);
+    // Registers the value with (or unregisters it from) everything its
+    // formula references.
+    void RegisterFormulaRefs(bool ARegister);
+    // Raises the circular-reference error when the formula reaches itself.
+    // Iterative: a long chain never nests deep, and a value already walked
+    // without finding a cycle is not walked again.
+    void CheckCircular() const;
+    // Store a formula's result without calculating; ignored unless a formula.
+    void SetFourmulaValue(long double AValue);
+    void SetFourmulaValue(double AValue) { SetFourmulaValue(static_cast<long double>(AValue)); }
+    void SetFourmulaValue(bool AValue);
+    void SetFourmulaValue(const QString &AValue);
+    static bool IsStringValue(const TGxValue &AValue);
+
+    // Releases the payload; a formula first unregisters its references
+    // unless ASkipUnregister, then goes back through FreeFormulaCode.
+    // Dependents are not told.
+    virtual void FreeValue(bool ASkipUnregister);
     virtual void Clear();
-    virtual void ValueChanged() {}
+    // Tells the dependents, last registered first: a constant has them
+    // calculated at once, a formula queues them; a dependent that is no
+    // longer a formula is dropped.
+    virtual void ValueChanged();
     virtual bool IsNumberValue() const;
     virtual bool IsFormula() const { return FValueType == zvtFormula; }
     virtual bool IsEmpty() const { return FValueType == zvtNull; }
@@ -69,13 +114,17 @@ public:
     // returns the value's index, the existing one when it is already there.
     std::int32_t AddValueNotify(TGxValue *AValue) { return FValueNotifies.Add(AValue); }
     void RemoveValueNotify(TGxValue *AValue) { FValueNotifies.Remove(AValue); }
-    const std::vector<TGxValue *> &ValueNotifies() const { return FValueNotifies.Items(); }
+    std::vector<TGxValue *> ValueNotifies() const { return FValueNotifies.Items(); }
+    // Rewrites the references to AOldRef in every dependent's formula.
+    void ReplaceDependentsRef(TGxValue *AOldRef, TGxValue *ANewRef);
+    // Queues every dependent that is still a formula and drops the others.
+    void QueueDependents();
 
     // Notes by name, compared ignoring case ("@Tag", "@Hint", "@Postil").
     QString GetNoteValue(const QString &AName) const;
     // An empty text removes the note.
     void SetNoteValue(const QString &AName, const QString &AValue);
-    void ClearNotes() { FNotes.clear(); }
+    void ClearNotes() { FNotes.reset(); }
 
     // A value answers no property and no method ("#NAME?").
     void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override;
@@ -83,11 +132,33 @@ public:
     void Invoke(const QString &AMethodName, std::span<const TGxFormulaValue> AArgs,
                 TGxFormulaValue &AResult) override;
 
-private:
-    template <typename T> void Store(TGxCellValueType AType, T AValue);
+protected:
+    // The formula code's change handler.
+    virtual void FormulaChanged() {}
+    // The code object for a formula text, possibly reusing AOldCode; nil
+    // when there is none. A bare value has no formulas and raises.
+    virtual TGxFormulaCode *CreateFormulaCode(const QString &AFormula, TGxFormulaCode *AOldCode);
+    // Hands a code object back to its owner; a bare value raises.
+    virtual void FreeFormulaCode(TGxFormulaCode *ACode);
 
-    TGxCellValueType FValueType = zvtNull;
-    std::variant<std::monostate, long double, QString, std::int32_t, bool> FValue;
+private:
+    using TNotes = std::vector<std::pair<QString, QString>>; // name and text, newest first
+
+    void StoreNumber(long double AValue);
+    void BecomeFormula(TGxFormulaCode *ACode);
+    void FinishFormula(std::int32_t ASourceCol, std::int32_t ASourceRow, bool ATryCalc);
+    void KeepOrFreeFormula(TGxFormulaCode *&AOldCode);
+
+    union {
+        std::unique_ptr<long double> FNumber;
+        std::unique_ptr<QString> FText;
+        std::int32_t FInteger;
+        bool FBoolean;
+        TGxFormulaCode *FCode;
+    };
     TGxValueNotifyList FValueNotifies;
-    std::vector<std::pair<QString, QString>> FNotes; // name and text, newest first
+    std::unique_ptr<TNotes> FNotes;
+    TGxCellValueType FValueType = zvtNull;
 };
+
+static_assert(sizeof(TGxValue) == 48, "a value is two interface pointers and three payload pointers");

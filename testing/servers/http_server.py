@@ -15,6 +15,8 @@ Routes:
   /gbk               a GBK text with charset=GBK
   /gzip, /deflate    "compressed body" with that Content-Encoding
   /big               256 KiB of "x"
+  /bomb?mib=N        deflate of N MiB of zero bytes (a few KiB on the wire)
+  /drip?gap=S&count=N  N bytes of "x", one every S seconds after the headers
 """
 import argparse
 import http.server
@@ -24,6 +26,7 @@ import ssl
 import subprocess
 import sys
 import threading
+import time
 import urllib.parse
 import zlib
 import gzip
@@ -79,9 +82,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_body(200, zlib.compress(b"compressed body"), headers=[("Content-Encoding", "deflate")])
         if url.path == "/big":
             return self.send_body(200, b"x" * 262144)
+        if url.path == "/bomb":
+            return self.send_body(200, deflate_zeros(int(query["mib"][0])), headers=[("Content-Encoding", "deflate")])
+        if url.path == "/drip":
+            return self.drip(float(query["gap"][0]), int(query["count"][0]))
         return self.send_body(404, b"not found")
 
+    def drip(self, gap, count):
+        self.send_response(200)
+        self.send_header("Content-Length", str(count))
+        self.end_headers()
+        for _ in range(count):
+            self.wfile.write(b"x")
+            self.wfile.flush()
+            time.sleep(gap)
+
     do_GET = do_POST = do_PUT = do_DELETE = route
+
+
+def deflate_zeros(mib):
+    packer = zlib.compressobj(9)
+    chunk = bytes(1 << 20)
+    return b"".join(packer.compress(chunk) for _ in range(mib)) + packer.flush()
 
 
 def make_certificates(folder):

@@ -13,10 +13,14 @@ input closes.
             and a text whose payload is one repeated character), and these
             client texts are commands:
               "fragments"  answers "one ", "two ", "three" in three frames
-              "ping"       sends a ping carrying "abc", logs "pong <hex>"
-                           of the answer
-              "close"      sends a close frame, logs "close <hex>" of the
-                           client's answer and hangs up
+              "ping"       sends a ping carrying "abc", logs "pong <header hex>
+                           <payload> <key hex>" of the answer
+              "bigping", "fragping", "rsvtext"
+                           sends a frame no client may accept (a 126-byte
+                           ping, a ping without FIN, a text with RSV1) and
+                           logs "answer <opcode> <payload hex>" of the reply
+              "close"      sends a close frame, logs "close <header hex>
+                           <payload hex>" of the client's answer and hangs up
   status200 answers 200 OK
   redirect  answers 302 to --location
   silent    101, then never sends anything
@@ -103,7 +107,15 @@ def valid(opcode, fin, masked, payload):
         text = payload.decode("utf-8")
     except UnicodeDecodeError:
         return False
-    return len(set(text)) <= 1 or text in ("fragments", "ping", "close")
+    return len(set(text)) <= 1 or text in COMMANDS
+
+
+BAD_FRAMES = {
+    b"bigping": frame(9, b"p" * 126),
+    b"fragping": frame(9, b"p", False),
+    b"rsvtext": bytes([0xC1, 1]) + b"r",
+}
+COMMANDS = ("fragments", "ping", "close") + tuple(name.decode() for name in BAD_FRAMES)
 
 
 def serve_frames(sock):
@@ -117,12 +129,16 @@ def serve_frames(sock):
         elif opcode == 1 and payload == b"ping":
             sock.sendall(frame(9, b"abc"))
             opcode, fin, masked, head, key, payload = read_frame(sock)
-            masked_payload = bytes(b ^ key[i % 4] for i, b in enumerate(payload))
-            log("pong " + (head + key + masked_payload).hex())
+            log("pong %s %s %s" % (head.hex(), payload.decode(), key.hex()))
+        elif opcode == 1 and payload in BAD_FRAMES:
+            sock.sendall(BAD_FRAMES[payload])
+            opcode, fin, masked, head, key, payload = read_frame(sock)
+            log("answer %d %s" % (opcode, payload.hex()))
+            return
         elif opcode == 1 and payload == b"close":
             sock.sendall(bytes([0x88, 0]))
             opcode, fin, masked, head, key, payload = read_frame(sock)
-            log("close " + (head + key + payload).hex())
+            log("close %s %s" % (head.hex(), payload.hex()))
             return
 
 

@@ -1,11 +1,11 @@
 #include "OrviService.h"
 
 #include "OrviTaskCustomMsg.h"
-#include "ProxyWindow.h"
 #include "spJsonObject.h"
 #include "spSvcTask.h"
 
 #include <Job.h>
+#include <ProxyWindow.h>
 #include <QuillTest.h>
 
 #include <gtest/gtest.h>
@@ -119,11 +119,13 @@ TEST(TOrviServicePeer, DISABLED_link)
 
 TEST(TOrviServicePeer, DISABLED_intruder)
 {
-    // A process of the same user outside the job tries to take the link over.
+    // A process of the same user outside the job tries to take the link over,
+    // then to cut it.
     qputenv("XDG_RUNTIME_DIR", qgetenv(kPeerVariable));
     TProxyWindow own;
-    plat::SendMessage(qEnvironmentVariable(kLinkVariable).toULongLong(), orviMsg::Connect, 0,
-                      plat::LPARAM(own.Handle()));
+    const plat::HWND link = qEnvironmentVariable(kLinkVariable).toULongLong();
+    plat::SendMessage(link, orviMsg::Connect, 0, plat::LPARAM(own.Handle()));
+    plat::SendMessage(link, orviMsg::Disconnect);
 }
 
 TEST_F(TOrviServiceTest, restored_lines_fill_the_cache_and_the_earliest_of_a_name_wins)
@@ -354,7 +356,8 @@ TEST(TOrviServiceLink, message_centre_in_a_job_keeps_values_with_the_main_client
     ASSERT_TRUE(intruder.waitForFinished(30000));
     plat::SendMessage(link, orviMsg::Connect, 0, 0);
 
-    // Connecting again without a window keeps the current one: still ours.
+    // Connecting again without a window keeps the current one: still ours, the
+    // intruder could neither take the link nor cut it.
     EXPECT_TRUE(WaitFor([&] { return reconnected.Count() == 2; }));
     job.Close();
 }

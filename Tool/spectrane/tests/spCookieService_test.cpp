@@ -73,13 +73,20 @@ TEST_F(TspCookieServiceTest, cookie_texts_are_parsed_against_the_answering_host)
         QString URL, Text, Query, Expected;
     };
     const TCase cases[] = {
-        {"http://h.com/a/b", "a=1; Path=/p; Secure; HttpOnly", "https://h.com/p/q", "a=1"},
+        {"https://h.com/a/b", "a=1; Path=/p; Secure; HttpOnly", "https://h.com/p/q", "a=1"},
         {"http://h.com/a/b", "a=1; Path=/p", "http://h.com/q", ""},
         {"http://s.example.com/", "a=1; Domain=.example.com", "http://example.com/", "a=1"},
         {"http://s.example.com/", "a=1; Domain=.example.com", "http://t.example.com/", "a=1"},
         {"http://s.example.com/", "a=1; Domain=other.com", "http://other.com/", ""},
         {"http://s.example.com/", "a=1; Domain=ample.com", "http://ample.com/", ""},
         {"http://s.example.com/", "a=1; Domain=com", "http://com/", ""},
+        {"http://shop.com.cn/", "a=1; Domain=com.cn", "http://other.com.cn/", ""},
+        {"http://www.example.co.uk/", "a=1; Domain=co.uk", "http://other.co.uk/", ""},
+        {"http://www.example.co.uk/", "a=1; Domain=example.co.uk", "http://other.example.co.uk/", "a=1"},
+        {"http://127.0.0.1/", "a=1; Domain=0.0.1", "http://10.0.0.1/", ""},
+        {"http://127.0.0.1/", "a=1; Domain=0.0.1", "http://127.0.0.1/", ""},
+        {"http://10.0.0.1/", "a=1; Domain=10.0.0.1", "http://10.0.0.1/", "a=1"},
+        {"http://h.com/", "a=1; Secure", "https://h.com/", ""},
         {"http://h.com/", "=1", "http://h.com/", ""},
     };
     for (const TCase &c : cases) {
@@ -108,7 +115,7 @@ TEST_F(TspCookieServiceTest, an_expiry_in_the_past_removes_the_cookie)
 
 TEST_F(TspCookieServiceTest, secure_cookies_go_to_secure_requests_only)
 {
-    FJar->SetCookie("http://h.com/", "s=1; Secure");
+    FJar->SetCookie("https://h.com/", "s=1; Secure");
     FJar->SetCookie("http://h.com/", "p=2");
 
     EXPECT_EQ(FJar->GetCookies("http://h.com/", kPlain, false), "p=2");
@@ -116,9 +123,48 @@ TEST_F(TspCookieServiceTest, secure_cookies_go_to_secure_requests_only)
     EXPECT_EQ(FJar->GetCookies("https://h.com/", kSecure, false), "s=1;p=2");
 }
 
+TEST_F(TspCookieServiceTest, plain_http_cannot_replace_a_secure_cookie)
+{
+    FJar->SetCookie("https://h.com/", "sid=secret; Secure");
+
+    FJar->SetCookie("http://h.com/", "sid=planted");
+    FJar->SetCookie("http://h.com/", "sid=; Max-Age=0");
+
+    EXPECT_EQ(FJar->GetCookies("https://h.com/", kSecure, false), "sid=secret");
+    FJar->SetCookie("https://h.com/", "sid=renewed");
+    EXPECT_EQ(FJar->GetCookies("https://h.com/", kSecure, false), "sid=renewed");
+}
+
+TEST_F(TspCookieServiceTest, a_cookie_without_domain_stays_with_its_host_and_its_exact_path_matches)
+{
+    FJar->SetCookie("http://h.example/", "a=1");
+    FJar->SetCookie("http://h.example/", "sid=1; Path=/app");
+    FJar->SetCookie("http://h.example/", "d=1; Domain=h.example");
+    struct TCase
+    {
+        QString URL, Expected;
+    };
+    const TCase cases[] = {
+        {"http://h.example/", "d=1;a=1"},
+        {"http://evil.h.example/", "d=1"},
+        {"http://h.example/app", "sid=1;d=1;a=1"},
+        {"http://h.example/app?x=1", "sid=1;d=1;a=1"},
+        {"http://h.example/app/x", "sid=1;d=1;a=1"},
+        {"http://h.example/apple", "d=1;a=1"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.URL.toStdString());
+        EXPECT_EQ(FJar->GetCookies(c.URL, kPlain, false), c.Expected);
+    }
+
+    const auto copy = spNew<TspCookieService>();
+    copy->LoadFromJson(FJar->SaveToJson());
+    EXPECT_EQ(copy->GetCookies("http://evil.h.example/", kPlain, false), "d=1");
+}
+
 TEST_F(TspCookieServiceTest, json_round_trip_keeps_every_cookie_and_its_secure_flag)
 {
-    FJar->SetCookie("http://h.com/", "s=1; Secure");
+    FJar->SetCookie("https://h.com/", "s=1; Secure");
     FJar->SetCookie("d.com", "/x/", "n", u"中\""_qs);
     const QString json = FJar->SaveToJson();
     const auto copy = spNew<TspCookieService>();

@@ -35,7 +35,6 @@ TEST(TspJsonObject, gives_none_for_null_empty_and_malformed_texts)
         "{a:1}",
         "NaN",
         "\"open",
-        "\"\\ud800\"",
         "01",
         "1e400",
         "-",
@@ -46,6 +45,28 @@ TEST(TspJsonObject, gives_none_for_null_empty_and_malformed_texts)
     for (const QString &text : texts) {
         SCOPED_TRACE(text.left(40).toStdString());
         EXPECT_FALSE(Parse(text));
+    }
+}
+
+TEST(TspJsonObject, each_escaped_lone_surrogate_reads_as_one_replacement_character)
+{
+    const struct
+    {
+        const char *Text;
+        const char16_t *Expected;
+    } cases[] = {
+        {R"(["\ude25"])", u"\uFFFD"},
+        {R"(["\uD800"])", u"\uFFFD"},
+        {R"(["\ud800x\ud83d\ude00"])", u"\uFFFDx\U0001F600"},
+        {R"(["\\ud800"])", u"\\ud800"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+
+        const TspDataRef value = Parse(QString::fromUtf8(c.Text));
+
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->AsArray()->GetS(0), QString::fromUtf16(c.Expected));
     }
 }
 

@@ -16,6 +16,18 @@ struct TReadResult
     QByteArray Sent;
 };
 
+// A short client frame with its key taken out and its payload unmasked; the
+// key is random, so only its presence is checked.
+QByteArray Unmasked(const QByteArray &AFrame)
+{
+    if (AFrame.size() < 6 || (std::uint8_t(AFrame[1]) & 0x80) == 0)
+        return "unmasked " + AFrame.toHex();
+    QByteArray out = AFrame.left(2);
+    for (qsizetype i = 6; i < AFrame.size(); ++i)
+        out.append(char(AFrame[i] ^ AFrame[2 + (i - 6) % 4]));
+    return out;
+}
+
 // Reads one message from AWire (header bytes included), as the frame loop would.
 TReadResult ReadFrom(const QByteArray &AWire)
 {
@@ -29,7 +41,7 @@ TReadResult ReadFrom(const QByteArray &AWire)
         return n;
     };
     events.Send = [&](const QByteArray &AFrame) {
-        out.Sent += AFrame;
+        out.Sent += Unmasked(AFrame);
         return true;
     };
     events.OnMessage = [&](TspWSMessageKind AKind, const QByteArray &APayload) {
@@ -56,7 +68,15 @@ TEST(TspWebSocketFrameReader, reads_messages_and_answers_control_frames)
         {"binary", QByteArray::fromHex("8203") + "abc", TspWSFrameResult::Handled, {"binary abc"}, {}},
         {"fragments with a ping between",
          QByteArray::fromHex("0102") + "ab" + QByteArray::fromHex("8901") + "p" + QByteArray::fromHex("8002") + "cd",
-         TspWSFrameResult::Handled, {"text abcd"}, QByteArray::fromHex("8a8100000000") + "p"},
+         TspWSFrameResult::Handled, {"text abcd"}, QByteArray::fromHex("8a81") + "p"},
+        {"masked ping", QByteArray::fromHex("898101020304") + char('p' ^ 1), TspWSFrameResult::Handled, {},
+         QByteArray::fromHex("8a81") + "p"},
+        {"ping of 126 bytes", QByteArray::fromHex("897e007e") + QByteArray(126, 'p'), TspWSFrameResult::ProtocolError,
+         {}, {}},
+        {"fragmented ping", QByteArray::fromHex("0901") + "p", TspWSFrameResult::ProtocolError, {}, {}},
+        {"close over 125 bytes", QByteArray::fromHex("887e007e") + QByteArray(126, 'c'),
+         TspWSFrameResult::ProtocolError, {}, {}},
+        {"RSV1 without an extension", QByteArray::fromHex("c102") + "hi", TspWSFrameResult::ProtocolError, {}, {}},
         {"pong skipped", QByteArray::fromHex("8a02") + "zz", TspWSFrameResult::Handled, {}, {}},
         {"close", QByteArray::fromHex("8800"), TspWSFrameResult::Closed, {}, {}},
         {"short payload", QByteArray::fromHex("8105") + "ab", TspWSFrameResult::Broken, {}, {}},

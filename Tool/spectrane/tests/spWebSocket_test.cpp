@@ -1,4 +1,5 @@
 #include "spWebSocket.h"
+#include "spWebSocketFrameReader.h"
 #include "spSvcTask.h"
 
 #include "LocalServer.h"
@@ -184,12 +185,19 @@ TEST_F(WebSocketTest, fragments_pings_and_close_over_ws_and_wss)
         const TspRef<IWebSocketContext> context = Notify->Context();
 
         context->SendText(QStringLiteral("fragments"), 1000);
-        context->SendText(QStringLiteral("ping"), 1000);
-        ASSERT_TRUE(server.HasLine(QStringLiteral("pong 8a8300000000616263")));
+        for (int pings = 1; pings <= 2; ++pings) {
+            context->SendText(QStringLiteral("ping"), 1000);
+            ASSERT_TRUE(quilltest::WaitFor([&] { return server.Lines().filter(QStringLiteral("pong ")).size() == pings; }));
+        }
         context->SendText(QStringLiteral("close"), 1000);
 
+        // Each pong is masked with a key of its own.
+        const QStringList pongs = server.Lines().filter(QStringLiteral("pong "));
+        for (const QString &pong : pongs)
+            EXPECT_TRUE(pong.startsWith(QStringLiteral("pong 8a83 abc "))) << pong.toStdString();
+        EXPECT_NE(pongs.value(0).section(u' ', 3), pongs.value(1).section(u' ', 3));
         EXPECT_TRUE(Notify->Has(QStringLiteral("text one two three")));
-        EXPECT_TRUE(server.HasLine(QStringLiteral("close 888000000000")));
+        EXPECT_TRUE(server.HasLine(QStringLiteral("close 8880 ")));
         EXPECT_TRUE(Notify->Has(QStringLiteral("disconnected")));
         EXPECT_EQ(Notify->Events().filter(QStringLiteral("text")),
                   QStringList({"text hello", "text one two three"}));
@@ -222,7 +230,25 @@ TEST_F(WebSocketTest, frames_use_the_shortest_length_field)
         EXPECT_EQ(sent, c.Sent);
         EXPECT_TRUE(server.HasLine(c.Line)) << server.Lines().join(u',').toStdString();
     }
-    EXPECT_EQ(Notify->Context()->SendText(QString(), 1000), 0);
+    EXPECT_EQ(Notify->Context()->SendText(QString(), 1000), 6);
+    EXPECT_TRUE(server.HasLine(QStringLiteral("frame 1 0 8180 ok")));
+}
+
+TEST_F(WebSocketTest, frames_that_break_the_protocol_close_the_link_with_1002)
+{
+    for (const QString &command : {QStringLiteral("bigping"), QStringLiteral("fragping"), QStringLiteral("rsvtext")}) {
+        SCOPED_TRACE(command.toStdString());
+        TWSServer server(QStringLiteral("accept"));
+        Open(TspTLSMode::Plain, server.Port());
+        ASSERT_TRUE(Notify->Has(QStringLiteral("connected")));
+
+        Notify->Context()->SendText(command, 1000);
+
+        EXPECT_TRUE(server.HasLine(QStringLiteral("answer 8 03ea"))) << server.Lines().join(u',').toStdString();
+        EXPECT_TRUE(Notify->Has(QStringLiteral("disconnected")));
+        Client->Stop();
+        Client = spNew<TspSvcWebSocketClient>(Pool.get(), nullptr);
+    }
 }
 
 TEST_F(WebSocketTest, a_ws_url_opens_a_link_through_the_client_service)
@@ -286,7 +312,7 @@ TEST_F(WebSocketTest, redirect_to_wss_without_port_goes_to_443)
     EXPECT_EQ(Notify->Context()->RemotePort(), 443);
 }
 
-TEST(TspWebSocketContext, length_field_by_size)
+TEST(TspWebSocketFrameReader, length_field_by_size)
 {
     const struct
     {
@@ -302,7 +328,7 @@ TEST(TspWebSocketContext, length_field_by_size)
     for (const auto &c : cases) {
         QByteArray field;
 
-        TspWebSocketContext::AppendFrameLength(field, c.Length);
+        TspWebSocketFrameReader::AppendFrameLength(field, c.Length);
 
         EXPECT_EQ(field, c.Field) << c.Length;
     }

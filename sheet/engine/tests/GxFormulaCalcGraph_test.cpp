@@ -114,7 +114,7 @@ TEST_F(TRecalcTest, a_destroyed_formula_leaves_the_queue_and_the_valid_list)
     bool destroyed = false;
     d1.OnChange = [&] {
         EXPECT_TRUE(FormulaCalcGraph().IsQueued(&c1));
-        Sheet.Cell(2, 0)->Formula.reset();
+        Sheet.Cell(2, 0)->Clear();
         destroyed = true;
     };
 

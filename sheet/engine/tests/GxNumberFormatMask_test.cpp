@@ -85,9 +85,78 @@ TEST_F(TGxNumberFormatMaskTest, digit_placeholders_scaling_and_percent)
         {"\\(0\\)", 3, "(3)"},
         {"_(0_)", 3, " 3 "},
         {"0*-", 3, "3-"},
-        {"0.00", 1e20, "1E20"},
+        {"0.00", 1e20, "100000000000000000000.00"},
     };
     ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, texts_that_spreadsheet_programs_show)
+{
+    const FormatCase cases[] = {
+        // Time rounds to the second before its parts are written.
+        {"h:mm:ss", 12345.6789, "16:17:37"},
+        {"[s]", 1234.567, "106666589"},
+        {"[h]:mm:ss", 0.999999, "24:00:00"},
+        {"h:mm", Serial(2024, 3, 5, 10, 29, 45), "10:29"},
+        // "?" is a decimal place; literals after the point stay.
+        {"0.??", 1.25, "1.25"},
+        {"0.0?", 1.25, "1.25"},
+        {"0.0?", 1.2, "1.2 "},
+        {"\"x\"0.\"y\"", 5, "x5.y"},
+        // Only a comma between digit placeholders groups.
+        {"0,", 1234567, "1235"},
+        {"0.0,,\"M\"", 1234567890, "1234.6M"},
+        {"00,000", 12, "00,012"},
+        {"#,##0", 1234567, "1,234,567"},
+        // "#" leaves out a zero integer part.
+        {"#,###.00", 0.99, ".99"},
+        {"#,###", 0, ""},
+        // Every digit of a large number, the first 15 significant.
+        {"#,##0.00", 1.2345678901234568e18, "1,234,567,890,123,460,000.00"},
+        {"0", 1.5e18, "1500000000000000000"},
+        {"0.00", 1.5e19, "15000000000000000000.00"},
+        // AM/PM alone is a time code.
+        {"AM/PM", 0.75, "PM"},
+        {"上午/下午", 0.25, "上午"},
+        // Each percent sign scales.
+        {"0%%", 0.5, "5000%%"},
+        // Currency tags show their symbol.
+        {"[$¥-804]#,##0.00", -1.2, "-¥1.20"},
+        {"#,##0.00\\ [$€-407]", 1, "1.00 €"},
+        {"[$£-809]0", 3, "£3"},
+        // Fractions with other denominators.
+        {"#\\ ?/4", 12.3, "12 1/4"},
+        {"# ?/8", 0.5, " 4/8"},
+        {u"# ?\?/100"_qs, 2.347, "2 35/100"},
+        {u"#\\ ??\?/??\?"_qs, 12.3, "12   3/10 "},
+        {"# ?/4", 12, "12    "},
+        {"# ?/4", 12.99, "13    "},
+        {"?/?", 2.5, "5/2"},
+    };
+    ExpectFormats(cases);
+}
+
+TEST_F(TGxNumberFormatMaskTest, built_in_fractions_take_the_nearest_and_carry)
+{
+    EXPECT_EQ(FormatFraction(0.3, 9), "2/7");
+    EXPECT_EQ(FormatFraction(0.7, 9), "5/7");
+    EXPECT_EQ(FormatFraction(2.97, 9), "3");
+    EXPECT_EQ(FormatFraction(12345678.95, 9), "12345679");
+}
+
+TEST_F(TGxNumberFormatMaskTest, format_texts_that_differ_in_case_are_different_formats)
+{
+    TGxGridStyle kg;
+    TGxGridStyle upper;
+
+    kg.SetFormatString("0 \"kg\"");
+    upper.SetFormatString("0 \"KG\"");
+
+    EXPECT_NE(kg.FormatIndex(), upper.FormatIndex());
+    EXPECT_EQ(kg.FormatNumber(5), "5 kg");
+    EXPECT_EQ(upper.FormatNumber(5), "5 KG");
+    EXPECT_EQ(GridResourceManager().AddFormatString("h:mm AM/PM"), 18);
+    EXPECT_NE(GridResourceManager().AddFormatString("h:mm am/pm"), 18);
 }
 
 TEST_F(TGxNumberFormatMaskTest, scientific_sections_show_mantissa_and_exponent)
@@ -220,7 +289,7 @@ TEST_F(TGxNumberFormatMaskTest, date_and_time_separators_come_from_the_locale)
 
     EXPECT_EQ(Format("yyyy/mm/dd hh:mm", Serial(2024, 3, 5, 8, 9)), "2024-03-05 08.09");
     EXPECT_EQ(Format("#,##0.00", 1234.5), "1 234,50");
-    EXPECT_EQ(Format("0/0", 3), "0/3");
+    EXPECT_EQ(Format("0/0", 3), "3/1");
 }
 
 TEST_F(TGxNumberFormatMaskTest, byte_sizes)
@@ -305,7 +374,7 @@ TEST_F(TGxNumberFormatMaskTest, fractions_with_small_denominators)
         QString text;
     };
     const Case cases[] = {
-        {9, 0.5, "1/2"}, {9, 2.75, "2 3/4"}, {9, 3, "3"}, {9, 0.001, "0/1"}, {9, 0.999, "1/1"},
+        {9, 0.5, "1/2"}, {9, 2.75, "2 3/4"}, {9, 3, "3"}, {9, 0.001, "0/1"}, {9, 0.999, "1"},
         {99, 0.333, "1/3"}, {99, 0.12, "3/25"}, {9, -2.75, "-2 3/4"},
     };
     for (const Case &c : cases) {

@@ -20,14 +20,18 @@ namespace formulatest {
 class TRecalcSheet;
 class TRecalcFormula;
 
-class TRecalcCell : public TGxValue
+class TRecalcCell : public TGxValue, public IGxValueNotify
 {
 public:
-    TRecalcCell(std::int32_t ACol, std::int32_t ARow) : FCol(ACol), FRow(ARow) {}
-    ~TRecalcCell() override;
+    // AHeaderCount: header rows and columns before the client cells, so a
+    // cell's Col and Row are grid positions while formulas address clients.
+    TRecalcCell(TRecalcSheet &ASheet, std::int32_t ACol, std::int32_t ARow, std::int32_t AHeaderCount)
+        : FSheet(ASheet), FCol(ACol), FRow(ARow), FHeaderCount(AHeaderCount) {}
+    // The sheet goes as a whole: the referenced cells may be gone already.
+    ~TRecalcCell() override { FreeValue(true); }
 
-    std::int32_t GetCol() const override { return FCol; }
-    std::int32_t GetRow() const override { return FRow; }
+    std::int32_t GetCol() const override { return FCol + FHeaderCount; }
+    std::int32_t GetRow() const override { return FRow + FHeaderCount; }
     std::int32_t GetClientCol() const override { return FCol; }
     std::int32_t GetClientRow() const override { return FRow; }
     std::int32_t GetSheetIndex() const override { return 0; }
@@ -35,14 +39,22 @@ public:
     bool IsNumberValue() const override;
     long double GetAsFloat() const override;
     TGxFormulaValue AsFormulaValue() const override;
+    void ValueChanged() override;
+    std::int32_t AddValueNotify(TGxValue *AValue) override { return TGxValue::AddValueNotify(AValue); }
+    void RemoveValueNotify(TGxValue *AValue) override { TGxValue::RemoveValueNotify(AValue); }
 
+    TRecalcFormula *Formula() const;
     // Queues every formula that reads this cell.
     void NotifyDependents();
 
-    std::unique_ptr<TRecalcFormula> Formula;
+protected:
+    void FormulaChanged() override { ValueChanged(); }
+    TGxFormulaCode *CreateFormulaCode(const QString &AFormula, TGxFormulaCode *AOldCode) override;
+    void FreeFormulaCode(TGxFormulaCode *ACode) override;
 
 private:
-    std::int32_t FCol, FRow;
+    TRecalcSheet &FSheet;
+    std::int32_t FCol, FRow, FHeaderCount;
 };
 
 class TRecalcFormula : public TGxFormulaCode
@@ -59,6 +71,7 @@ public:
     void SetValue(bool AValue) override { SetFormulaBoolean(FValue, AValue); }
     void SetValue(const TGxFormulaValue &AValue) override { FValue = AValue; }
     TGxFormulaValueType GetValueType() const override { return FValue.ValueType; }
+    QString GetFormula() const override { return Text; }
     void CopyFrom(const TGxFormulaCode &) override {}
     void OffsetRef(std::int32_t, std::int32_t, std::int32_t) override {}
     void GetRefList(std::vector<TGxObject *> &AList) const override;
@@ -69,6 +82,7 @@ public:
     void GetPrecedents(std::vector<TGxFormulaCode *> &AList) const override;
 
     TGxTokenQueue Tokens;
+    QString Text;
 
 private:
     TRecalcSheet &FSheet;
@@ -80,27 +94,29 @@ private:
 class TRecalcArea : public TGxArea
 {
 public:
-    explicit TRecalcArea(const TGxAreaRecord &ARect) : FRect(ARect) {}
+    TRecalcArea(const TRecalcSheet &ASheet, const TGxAreaRecord &ARect) : FSheet(ASheet), FRect(ARect) {}
     std::int32_t GetClientLeft() const override { return FRect.Left; }
     std::int32_t GetClientTop() const override { return FRect.Top; }
     std::int32_t GetClientRight() const override { return FRect.Right; }
     std::int32_t GetClientBottom() const override { return FRect.Bottom; }
     bool IncludeCoord(const QPoint &) const override { return false; }
+    void ForEachExistingValue(const std::function<void(const TGxValue &)> &AVisit) const override;
 
 private:
+    const TRecalcSheet &FSheet;
     TGxAreaRecord FRect;
 };
 
 class TRecalcSheet
 {
 public:
-    TRecalcSheet()
+    explicit TRecalcSheet(std::int32_t AHeaderCount = 0) : FHeaderCount(AHeaderCount)
     {
         Engine.OnGetRefObject = [this](std::int32_t, std::int32_t ACol, std::int32_t ARow, TGxValue *&AObj) {
             AObj = Cell(ACol, ARow);
         };
         Engine.OnGetAreaObject = [this](std::int32_t, const TGxAreaRecord &ARect, TGxArea *&AObj) {
-            FAreas.push_back(std::make_unique<TRecalcArea>(ARect));
+            FAreas.push_back(std::make_unique<TRecalcArea>(*this, ARect));
             AObj = FAreas.back().get();
         };
     }
@@ -111,53 +127,86 @@ public:
             return nullptr;
         auto &cell = FCells[{ACol, ARow}];
         if (!cell)
-            cell = std::make_unique<TRecalcCell>(ACol, ARow);
+            cell = std::make_unique<TRecalcCell>(*this, ACol, ARow, FHeaderCount);
         return cell.get();
     }
 
+    TRecalcCell *FindCell(std::int32_t ACol, std::int32_t ARow) const
+    {
+        const auto found = FCells.find({ACol, ARow});
+        return found == FCells.end() ? nullptr : found->second.get();
+    }
+
     // The formula is left reset: its value is computed when read or queued.
+    // No circular check: tests build cycles on purpose.
     TRecalcFormula &SetFormula(std::int32_t ACol, std::int32_t ARow, const QString &AText)
     {
         TRecalcCell &cell = *Cell(ACol, ARow);
-        cell.Formula = std::make_unique<TRecalcFormula>(*this, cell);
-        cell.Formula->OnChange = [&cell] { cell.NotifyDependents(); };
-        Engine.Compile(AText, cell.Formula->Tokens, 0, true);
-        std::vector<TGxObject *> refs;
-        cell.Formula->GetRefList(refs);
-        for (TGxObject *ref : refs) {
-            if (auto *source = dynamic_cast<TRecalcCell *>(ref))
-                source->AddValueNotify(&cell);
-        }
-        return *cell.Formula;
+        cell.AssignFormula(AText, -1, -1, false);
+        return *cell.Formula();
     }
 
     void SetNumber(std::int32_t ACol, std::int32_t ARow, long double AValue)
     {
         TRecalcCell &cell = *Cell(ACol, ARow);
         cell.SetAsFloat(AValue);
-        cell.NotifyDependents();
     }
 
     TGxGridCalcExpress Engine;
     // "col,row" of every calculation, in order.
     std::vector<std::pair<std::int32_t, std::int32_t>> CalcLog;
     bool LogCalcs = false;
+    // A changed value queues its dependents in registration order; off, it
+    // tells them the value's own way.
+    bool QueueOnChange = true;
 
 private:
+    std::int32_t FHeaderCount;
     std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<TRecalcCell>> FCells;
     std::vector<std::unique_ptr<TRecalcArea>> FAreas;
 };
 
-inline TRecalcCell::~TRecalcCell() = default;
+inline TRecalcFormula *TRecalcCell::Formula() const
+{
+    return static_cast<TRecalcFormula *>(GetFormulaCode());
+}
+
+inline TGxFormulaCode *TRecalcCell::CreateFormulaCode(const QString &AFormula, TGxFormulaCode *AOldCode)
+{
+    std::unique_ptr<TRecalcFormula> code(static_cast<TRecalcFormula *>(AOldCode));
+    if (!code)
+        code = std::make_unique<TRecalcFormula>(FSheet, *this);
+    code->Tokens.Clear();
+    code->Reset();
+    if (!AFormula.isEmpty())
+        FSheet.Engine.Compile(AFormula, code->Tokens, 0, true);
+    code->Text = AFormula;
+    return code.release();
+}
+
+inline void TRecalcCell::FreeFormulaCode(TGxFormulaCode *ACode)
+{
+    std::unique_ptr<TGxFormulaCode> owned(ACode);
+}
+
+inline void TRecalcArea::ForEachExistingValue(const std::function<void(const TGxValue &)> &AVisit) const
+{
+    for (std::int32_t row = FRect.Top; row <= FRect.Bottom; ++row) {
+        for (std::int32_t col = FRect.Left; col <= FRect.Right; ++col) {
+            if (const TRecalcCell *cell = FSheet.FindCell(col, row))
+                AVisit(*cell);
+        }
+    }
+}
 
 inline bool TRecalcCell::IsNumberValue() const
 {
-    return Formula ? AsFormulaValue().ValueType == fvNumber : TGxValue::IsNumberValue();
+    return Formula() ? AsFormulaValue().ValueType == fvNumber : TGxValue::IsNumberValue();
 }
 
 inline long double TRecalcCell::GetAsFloat() const
 {
-    if (!Formula)
+    if (!Formula())
         return TGxValue::GetAsFloat();
     const TGxFormulaValue value = AsFormulaValue();
     if (value.ValueType == fvError)
@@ -167,18 +216,26 @@ inline long double TRecalcCell::GetAsFloat() const
 
 inline TGxFormulaValue TRecalcCell::AsFormulaValue() const
 {
-    if (!Formula)
+    if (!Formula())
         return TGxValue::AsFormulaValue();
-    FormulaCalcGraph().CalcOnTheSpot(*Formula);
+    FormulaCalcGraph().CalcOnTheSpot(*Formula());
     TGxFormulaValue value;
-    Formula->GetValue(value);
+    Formula()->GetValue(value);
     return value;
+}
+
+inline void TRecalcCell::ValueChanged()
+{
+    if (FSheet.QueueOnChange)
+        NotifyDependents();
+    else
+        TGxValue::ValueChanged();
 }
 
 inline void TRecalcCell::NotifyDependents()
 {
     for (TGxValue *dependent : ValueNotifies()) {
-        if (auto &formula = static_cast<TRecalcCell *>(dependent)->Formula)
+        if (TRecalcFormula *formula = static_cast<TRecalcCell *>(dependent)->Formula())
             formula->QueueCalc();
     }
 }
@@ -199,8 +256,8 @@ inline void TRecalcFormula::GetPrecedents(std::vector<TGxFormulaCode *> &AList) 
     GetRefList(refs);
     for (TGxObject *ref : refs) {
         auto *cell = dynamic_cast<TRecalcCell *>(ref);
-        if (cell && cell->Formula)
-            AList.push_back(cell->Formula.get());
+        if (cell && cell->Formula())
+            AList.push_back(cell->Formula());
     }
 }
 
@@ -209,13 +266,13 @@ inline void TRecalcFormula::Calculate()
     if (IsCalculating()) {
         FValid = true;
         EndCalc(true);
-        throw EFormulaCycleRef(FCell.GetCol(), FCell.GetRow());
+        throw EFormulaCycleRef(FCell.GetClientCol(), FCell.GetClientRow());
     }
     BeginCalc();
     if (FSheet.LogCalcs)
-        FSheet.CalcLog.emplace_back(FCell.GetCol(), FCell.GetRow());
+        FSheet.CalcLog.emplace_back(FCell.GetClientCol(), FCell.GetClientRow());
     try {
-        FSheet.Engine.Execute(Tokens, FValue, TGxSheetCellCoord{0, FCell.GetCol(), FCell.GetRow()}, false);
+        FSheet.Engine.Execute(Tokens, FValue, TGxSheetCellCoord{0, FCell.GetClientCol(), FCell.GetClientRow()}, false);
         FValid = true;
         if (OnChange)
             OnChange();

@@ -109,18 +109,19 @@ TEST(TGxResourceManager, format_list_starts_with_the_builtin_formats)
     EXPECT_EQ(manager.FormatString(50), QString());
 }
 
-TEST(TGxResourceManager, format_texts_are_found_case_insensitively_and_appended_once)
+TEST(TGxResourceManager, format_texts_are_found_exactly_and_appended_once)
 {
     TGxResourceManager manager(4);
 
     EXPECT_EQ(manager.AddFormatString("GENERAL"), 0);
     EXPECT_EQ(manager.AddFormatString("general"), 0);
     EXPECT_EQ(manager.AddFormatString(""), 0);
-    EXPECT_EQ(manager.AddFormatString("H:MM:ss"), 21);
+    EXPECT_EQ(manager.AddFormatString("h:mm:SS"), 21);
     EXPECT_EQ(manager.AddFormatString("0.000"), 50);
     EXPECT_EQ(manager.AddFormatString("0.000"), 50);
     EXPECT_EQ(manager.AddFormatString("yyyy\"年\""), 51);
     EXPECT_EQ(manager.FormatString(51), "yyyy\"年\"");
+    EXPECT_EQ(manager.AddFormatString("H:MM:ss"), 52);
 }
 
 TEST(TGxResourceManager, threads_interning_the_same_records_keep_the_counts_right)

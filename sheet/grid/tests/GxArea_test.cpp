@@ -1,5 +1,7 @@
 #include "GxArea.h"
 
+#include "../../engine/tests/GxRecalcTestSheet.h"
+
 #include <gtest/gtest.h>
 
 TEST(TGxArea, keeps_an_area_consistent_when_indexes_are_inserted_or_deleted)
@@ -37,16 +39,22 @@ TEST(TGxArea, keeps_an_area_consistent_when_indexes_are_inserted_or_deleted)
     }
 }
 
+namespace {
+
+struct TGxAreaTestArea : TGxValueArea
+{
+    std::int32_t GetClientBottom() const override { return 0; }
+    std::int32_t GetClientLeft() const override { return 0; }
+    std::int32_t GetClientRight() const override { return 0; }
+    std::int32_t GetClientTop() const override { return 0; }
+    bool IncludeCoord(const QPoint &) const override { return false; }
+};
+
+} // namespace
+
 TEST(TGxArea, value_area_registers_each_value_once)
 {
-    struct TArea : TGxValueArea
-    {
-        std::int32_t GetClientBottom() const override { return 0; }
-        std::int32_t GetClientLeft() const override { return 0; }
-        std::int32_t GetClientRight() const override { return 0; }
-        std::int32_t GetClientTop() const override { return 0; }
-        bool IncludeCoord(const QPoint &) const override { return false; }
-    } area;
+    TGxAreaTestArea area;
     TGxValue *a = reinterpret_cast<TGxValue *>(0x10);
     TGxValue *b = reinterpret_cast<TGxValue *>(0x20);
 
@@ -56,4 +64,23 @@ TEST(TGxArea, value_area_registers_each_value_once)
     area.RemoveValueNotify(a);
     EXPECT_EQ(area.ValueNotifies(), std::vector<TGxValue *>{b});
     EXPECT_EQ(area.GetRange(), QRect(QPoint(-1, -1), QPoint(-1, -1)));
+}
+
+TEST(TGxArea, a_changed_value_area_queues_its_formulas_and_drops_the_rest)
+{
+    formulatest::TRecalcSheet sheet;
+    sheet.LogCalcs = true;
+    sheet.SetFormula(1, 0, QStringLiteral("1"));
+    sheet.SetFormula(2, 0, QStringLiteral("2"));
+    sheet.Cell(3, 0)->SetAsInteger(3);
+    TGxAreaTestArea area;
+    area.AddValueNotify(sheet.Cell(1, 0));
+    area.AddValueNotify(sheet.Cell(3, 0));
+    area.AddValueNotify(sheet.Cell(2, 0));
+
+    area.ValueChanged();
+
+    using TCalcs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(sheet.CalcLog, (TCalcs{{2, 0}, {1, 0}}));
+    EXPECT_EQ(area.ValueNotifies(), (std::vector<TGxValue *>{sheet.Cell(1, 0), sheet.Cell(2, 0)}));
 }

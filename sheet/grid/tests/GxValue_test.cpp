@@ -1,5 +1,8 @@
 #include "GxValue.h"
 
+#include "../../engine/tests/GxRecalcTestSheet.h"
+#include "GxRefName.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -215,4 +218,159 @@ TEST(TGxValue, dependents_are_added_once)
     EXPECT_EQ(second, 1);
     EXPECT_EQ(again, 0);
     EXPECT_EQ(value.ValueNotifies(), std::vector<TGxValue *>{&b});
+}
+
+namespace {
+
+// A one-sheet host with one header row and column: A1 is the cell at
+// column 1, row 1. Values tell their dependents their own way.
+class TGxValueFormulaTest : public ::testing::Test
+{
+protected:
+    TGxValueFormulaTest() { Sheet.QueueOnChange = false; }
+
+    formulatest::TRecalcCell &At(const char *ARef)
+    {
+        std::int32_t col = 0, row = 0;
+        RefNameToColRow(QString::fromLatin1(ARef), col, row);
+        return *Sheet.Cell(col - 1, row - 1);
+    }
+
+    void Assign(const char *ARef, const char *AFormula, bool ATryCalc = true)
+    {
+        At(ARef).AssignFormula(QString::fromUtf8(AFormula), -1, -1, ATryCalc);
+    }
+
+    QString CircularError(const char *ARef, const char *AFormula)
+    {
+        try {
+            Assign(ARef, AFormula);
+        } catch (const EPlainError &error) {
+            return error.Message();
+        }
+        return QStringLiteral("no error");
+    }
+
+    formulatest::TRecalcSheet Sheet{1};
+};
+
+// Answers no code for every formula.
+class TNoCodeValue : public TGxValue
+{
+protected:
+    TGxFormulaCode *CreateFormulaCode(const QString &, TGxFormulaCode *) override { return nullptr; }
+    void FreeFormulaCode(TGxFormulaCode *) override {}
+};
+
+} // namespace
+
+TEST_F(TGxValueFormulaTest, two_formulas_reading_each_other_raise_and_the_second_stays_null)
+{
+    Assign("A1", "B1");
+
+    const QString message = CircularError("B1", "A1");
+
+    EXPECT_EQ(message, QStringLiteral("公式存在循环引用\rsheet[1]!B1: A1\rsheet[1]!A1: B1\r"));
+    EXPECT_TRUE(At("B1").IsEmpty());
+    EXPECT_TRUE(At("A1").IsFormula());
+    EXPECT_TRUE(At("A1").ValueNotifies().empty());
+}
+
+TEST_F(TGxValueFormulaTest, circular_references_through_cells_and_ranges_are_found)
+{
+    struct TCase
+    {
+        const char *Cell, *Formula, *Message;
+    };
+    const TCase cases[] = {
+        {"C1", "C1+1", "公式存在循环引用\rsheet[1]!C1: C1+1\r"},
+        {"A3", "SUM(A1:A5)", "公式存在循环引用\rsheet[1]!A3: SUM(A1:A5)\r"},
+        {"D2", "SUM(D1:E1)*2", "no error"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Formula);
+
+        const QString message = CircularError(c.Cell, c.Formula);
+
+        EXPECT_EQ(message, QString::fromUtf8(c.Message));
+        EXPECT_EQ(At(c.Cell).IsFormula(), QString::fromUtf8(c.Message) == u"no error");
+    }
+}
+
+TEST_F(TGxValueFormulaTest, a_long_chain_is_checked_without_deep_nesting)
+{
+    constexpr std::int32_t Length = 100000;
+    for (std::int32_t row = 1; row < Length; ++row)
+        Sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
+
+    EXPECT_NO_THROW(Sheet.Cell(0, Length - 1)->AssignFormula(QStringLiteral("A%1+1").arg(Length - 1), -1, -1, true));
+    Sheet.SetFormula(0, 0, QStringLiteral("A%1").arg(Length));
+    EXPECT_THROW(Sheet.Cell(0, 1)->AssignFormula(QStringLiteral("A1+1"), -1, -1, true), EPlainError);
+}
+
+TEST_F(TGxValueFormulaTest, an_empty_formula_frees_the_value_and_its_registrations)
+{
+    Assign("B1", "A1*2");
+    const std::size_t registered = At("A1").ValueNotifies().size();
+
+    Assign("B1", "");
+
+    EXPECT_EQ(registered, 1u);
+    EXPECT_TRUE(At("B1").IsEmpty());
+    EXPECT_TRUE(At("A1").ValueNotifies().empty());
+}
+
+TEST_F(TGxValueFormulaTest, a_dependent_that_stopped_being_a_formula_is_dropped_when_told)
+{
+    Assign("B1", "A1*2");
+    At("B1").FreeValue(true);
+
+    At("A1").SetAsFloat(3);
+
+    EXPECT_TRUE(At("A1").ValueNotifies().empty());
+}
+
+TEST_F(TGxValueFormulaTest, a_constant_calculates_dependents_at_once_last_first_and_a_formula_queues_them)
+{
+    Assign("B1", "A1+1");
+    Assign("C1", "A1*2");
+    Assign("D1", "B1+C1");
+    Sheet.LogCalcs = true;
+
+    At("A1").SetAsFloat(5);
+
+    // C1 at once, which queues D1; D1 reads B1 on the spot; then B1 at once
+    // all the same, which queues D1 again.
+    using TCalcs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(Sheet.CalcLog, (TCalcs{{2, 0}, {3, 0}, {1, 0}, {1, 0}, {3, 0}}));
+    EXPECT_EQ(At("D1").GetAsFloat(), 16);
+}
+
+TEST_F(TGxValueFormulaTest, formula_results_are_stored_only_on_formulas)
+{
+    Assign("B1", "A1");
+    At("A1").SetAsInteger(4);
+
+    At("A1").SetFourmulaValue(7.0);
+    At("B1").SetFourmulaValue(QStringLiteral("text"));
+    const bool textIsString = TGxValue::IsStringValue(At("B1"));
+    At("B1").SetFourmulaValue(7.0);
+
+    EXPECT_EQ(At("A1").GetAsInteger(), 4);
+    EXPECT_TRUE(textIsString);
+    EXPECT_FALSE(TGxValue::IsStringValue(At("B1")));
+    EXPECT_TRUE(At("B1").TGxValue::IsNumberValue());
+}
+
+TEST(TGxValue, a_value_without_formula_code_stays_null)
+{
+    TNoCodeValue noCode;
+    TGxValue bare;
+
+    noCode.AssignFormula(QStringLiteral("A1"), -1, -1, true);
+
+    EXPECT_TRUE(noCode.IsEmpty());
+    EXPECT_FALSE(noCode.IsFormula());
+    EXPECT_THROW(bare.AssignFormula(QStringLiteral("A1"), -1, -1, true), EPlainError);
+    EXPECT_TRUE(bare.IsEmpty());
 }

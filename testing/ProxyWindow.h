@@ -27,7 +27,7 @@ struct TProxyMessage
 class TProxyWindow
 {
 public:
-    explicit TProxyWindow(plat::TWindowKind AKind = plat::TWindowKind::MessageOnly)
+    explicit TProxyWindow(plat::TWindowKind AKind = plat::TWindowKind::Link)
         : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { Receive(AMessage); }, AKind))
     {
     }

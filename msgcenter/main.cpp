@@ -1,0 +1,23 @@
+// OrviCenter, the tray message centre. The main client starts it inside its
+// job; started any other way it leaves at once, before it creates anything.
+
+#include "frmMain.h"
+
+#include <Job.h>
+
+#include <QtWidgets/QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!plat::TJob::InsideJob())
+        return 0;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    int result = 0;
+    {
+        TfrmMain form;
+        form.show();
+        result = QApplication::exec();
+    }
+    return result;
+}

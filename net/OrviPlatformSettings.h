@@ -1,0 +1,54 @@
+#pragma once
+// The identity of this installation towards the platform: section "Platform"
+// of the all-users Service.ini, which the installer writes and the client
+// only reads (the per-user settings never hold it). The values are secrets
+// or addresses that a deployment chooses; none of them is ever logged.
+//
+//   UserCipherKey      key of the user-password scrambling (default "7E1F4A39")
+//   AppName, AppKey    the open-API application's name and key (no default)
+//   ConsoleSite, MemberSite, StatisticsSite
+//                      "scheme://host[:port]" of the member console, the
+//                      member account pages and the statistics service
+//   CertificatePins    "domain,hash,fingerprint" records separated by ";"
+//   LegacyPasswordKey  DES key of saved logins written by older clients
+//                      (default empty: such passwords read as empty)
+
+#include <QtCore/QString>
+
+#include <vector>
+
+struct TOrviCertificatePin
+{
+    QString Domain;
+    QString Hash;
+    QString Fingerprint;
+};
+
+class TOrviPlatformSettings
+{
+public:
+    // Reads the file now; a missing or unreadable file gives the defaults.
+    explicit TOrviPlatformSettings(const QString &AFileName);
+    // The settings of the all-users Service.ini, read afresh.
+    static TOrviPlatformSettings Current();
+
+    const QString &UserCipherKey() const { return FUserCipherKey; }
+    const QString &AppName() const { return FAppName; }
+    const QString &AppKey() const { return FAppKey; }
+    const QString &ConsoleSite() const { return FConsoleSite; }
+    const QString &MemberSite() const { return FMemberSite; }
+    const QString &StatisticsSite() const { return FStatisticsSite; }
+    // Records with fewer than three fields are skipped.
+    const std::vector<TOrviCertificatePin> &CertificatePins() const { return FCertificatePins; }
+    const QString &LegacyPasswordKey() const { return FLegacyPasswordKey; }
+
+private:
+    QString FUserCipherKey;
+    QString FAppName;
+    QString FAppKey;
+    QString FConsoleSite;
+    QString FMemberSite;
+    QString FStatisticsSite;
+    std::vector<TOrviCertificatePin> FCertificatePins;
+    QString FLegacyPasswordKey;
+};

@@ -1,0 +1,50 @@
+#include "OrviPlatformSettings.h"
+
+#include "NetTestFiles.h"
+#include "OrviAppInfoFiler.h"
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+TEST(TOrviPlatformSettings, missing_values_give_the_defaults)
+{
+    const TOrviPlatformSettings settings(quilltest::MakeTempDir("platform-none") + "Service.ini");
+
+    EXPECT_EQ(settings.UserCipherKey(), "7E1F4A39");
+    EXPECT_EQ(settings.AppKey(), "");
+    EXPECT_EQ(settings.LegacyPasswordKey(), "");
+    EXPECT_TRUE(settings.CertificatePins().empty());
+}
+
+TEST(TOrviPlatformSettings, the_test_identity_and_pins_are_read)
+{
+    const QString file = quilltest::MakeTempDir("platform-fixture") + "Service.ini";
+    QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
+    nettest::WriteText(file, nettest::ReadBytes(file)
+                                 + "CertificatePins=a.example,sha256,AB:CD; broken ;b.example,sha256,EF\n"
+                                   "ConsoleSite=http://127.0.0.1:9\n");
+
+    const TOrviPlatformSettings settings(file);
+
+    EXPECT_EQ(settings.AppKey(), "cbc3558b-2d70-4118-89fc-b43d823cfbae");
+    EXPECT_EQ(settings.ConsoleSite(), "http://127.0.0.1:9");
+    ASSERT_EQ(settings.CertificatePins().size(), 2u);
+    EXPECT_EQ(settings.CertificatePins()[1].Domain, "b.example");
+    EXPECT_EQ(settings.CertificatePins()[0].Fingerprint, "AB:CD");
+}
+
+TEST(TOrviPlatformSettings, the_user_settings_never_gain_the_platform_section)
+{
+    const QString root = quilltest::MakeTempDir("platform-user");
+    QDir().mkpath(root + "common");
+    QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", root + "common/Service.ini");
+    const auto filer = spNew<TOrviAppInfoFiler>(root + "Service.ini", root + "common/Service.ini");
+
+    filer->SetHomeURL("http://h/");
+
+    EXPECT_FALSE(nettest::ReadBytes(root + "Service.ini").contains("Platform"));
+    EXPECT_FALSE(nettest::ReadBytes(root + "Service.ini").contains("cbc3558b"));
+}

@@ -1,0 +1,327 @@
+#include "OrviBlockFiles.h"
+
+#include "Folders.h"
+#include "InstallScope.h"
+#include "OrviProgramNames.h"
+#include "SetupStrings.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr quint32 kDefaultFileMode = 0644;
+constexpr quint32 kDefaultFolderMode = 0755;
+
+// A plain file or folder whose name is relative and never climbs out.
+bool IsSafeEntry(const plat::TZipEntryInfo &AEntry)
+{
+    if (AEntry.Kind != plat::TZipEntryKind::File && AEntry.Kind != plat::TZipEntryKind::Folder)
+        return false;
+    QString name = AEntry.Name;
+    if (AEntry.Kind == plat::TZipEntryKind::Folder && name.endsWith(u'/'))
+        name.chop(1);
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar()))
+        return false;
+    const QStringList parts = name.split(u'/');
+    return std::none_of(parts.begin(), parts.end(),
+                        [](const QString &part) { return part.isEmpty() || part == u"." || part == u".."; });
+}
+
+// Never set-id, never writable by others.
+mode_t SafeMode(quint32 AMode, quint32 ADefault)
+{
+    return mode_t((AMode == 0 ? ADefault : AMode) & 0777 & ~022u);
+}
+
+bool SetTimes(const QString &AFileName, qint64 AMTime)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(AMTime), 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(AFileName).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QString LastSystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString CleanFolder(const QString &APath)
+{
+    return QDir::cleanPath(plat::ToFilePath(APath));
+}
+
+// A file goes; a folder only when empty; a missing target counts as gone.
+bool RemoveTarget(const plat::TZipEntryInfo &AEntry, const QString &ATarget)
+{
+    if (AEntry.Kind != plat::TZipEntryKind::Folder)
+        return TInstallUtils::RemoveFile(ATarget);
+    const QFileInfo info(ATarget);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return info.isDir() && !info.isSymLink() && QDir().rmdir(ATarget);
+}
+
+} // namespace
+
+TOrviBlockFiles::TOrviBlockFiles(const QString &AOwnFile) : FZipArchive(AOwnFile) {}
+
+TOrviBlockFiles::~TOrviBlockFiles()
+{
+    if (!FInstallPath.isEmpty())
+        QDir(FInstallPath + u'/' + BackupName.toString()).removeRecursively();
+}
+
+bool TOrviBlockFiles::IsProtectedFolder(const QString &APath)
+{
+    const QString path = CleanFolder(APath);
+    const QString home = CleanFolder(plat::FolderPath(plat::TFolder::Home));
+    QStringList protectedFolders{QStringLiteral("/"), QStringLiteral("/opt"), QStringLiteral("/usr"),
+                                 QStringLiteral("/usr/local"), home, home + QStringLiteral("/.local"),
+                                 home + QStringLiteral("/.local/share"), home + QStringLiteral("/.config"),
+                                 home + QStringLiteral("/.cache"), CleanFolder(TInstallScope::BaseFolder())};
+    for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                                 "XDG_RUNTIME_DIR", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+        for (const QString &folder : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts))
+            protectedFolders.append(CleanFolder(folder));
+    }
+    return path.isEmpty() || protectedFolders.contains(path);
+}
+
+bool TOrviBlockFiles::CanInstall(const QString &)
+{
+    if (!FZipArchive.VerifyDigest()) {
+        ShowError(SetupString(sidExtractFailed, QStringLiteral("the delivery's SHA-256 digest is wrong or missing")));
+        return false;
+    }
+    if (!FZipArchive.IsOpen() && !FZipArchive.Open()) {
+        ShowError(FZipArchive.ErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool TOrviBlockFiles::Install(const QString &AInstallPath)
+{
+    FInstallPath = AInstallPath;
+    if (!TInstallUtils::CreatePath(AInstallPath)) {
+        Fail(LastSystemError());
+        return false;
+    }
+    if (!CheckEntries())
+        return false;
+    QDir(FInstallPath + u'/' + BackupName.toString()).removeRecursively();
+    for (int i = 0; i < FZipArchive.Count() && !FCancel; ++i) {
+        const plat::TZipEntryInfo entry = FZipArchive.Entry(i);
+        const QString target = TargetOf(entry);
+        ShowStatus(SetupString(sidExtracting, target));
+        if (!ExtractEntry(entry, i, target)) {
+            Fail(QStringLiteral("%1: %2").arg(target, LastSystemError()));
+            return false;
+        }
+        FCancel = DoProgress(++FProgress);
+    }
+    if (FCancel)
+        return false;
+    if (!WriteManifest()) {
+        Fail(LastSystemError());
+        return false;
+    }
+    return true;
+}
+
+bool TOrviBlockFiles::CheckEntries()
+{
+    for (int i = 0; i < FZipArchive.Count(); ++i) {
+        const plat::TZipEntryInfo entry = FZipArchive.Entry(i);
+        if (!IsSafeEntry(entry)) {
+            Fail(QStringLiteral("the entry \"%1\" is no plain file or folder inside the installation folder")
+                     .arg(entry.Name));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TOrviBlockFiles::ExtractEntry(const plat::TZipEntryInfo &AEntry, int AIndex, const QString &ATarget)
+{
+    if (!MakeFolders(QFileInfo(ATarget).path(), false))
+        return false;
+    if (AEntry.Kind == plat::TZipEntryKind::Folder) {
+        if (!MakeFolders(ATarget, true))
+            return false;
+        return ::chmod(QFile::encodeName(ATarget).constData(), SafeMode(AEntry.Mode, kDefaultFolderMode)) == 0;
+    }
+    return WriteFile(AIndex, AEntry.Mode, AEntry.MTime, ATarget);
+}
+
+// Creates the missing folders from F down to AFolder; a link or a file on
+// the way fails, so that nothing is written through it.
+bool TOrviBlockFiles::MakeFolders(const QString &AFolder, bool AIsEntry)
+{
+    const QString folder = CleanFolder(AFolder);
+    const QString root = CleanFolder(FInstallPath);
+    if (folder == root)
+        return true;
+    const QFileInfo info(folder);
+    if (!folder.startsWith(root + u'/') || info.isSymLink() || (info.exists() && !info.isDir())) {
+        errno = EEXIST;
+        return false;
+    }
+    if (!MakeFolders(info.path(), false))
+        return false;
+    if (info.isDir()) {
+        if (AIsEntry)
+            FSteps.push_back({folder, TDone::KeptFolder, true});
+        return true;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0755) != 0)
+        return false;
+    FSteps.push_back({folder, TDone::CreatedFolder, AIsEntry});
+    return true;
+}
+
+bool TOrviBlockFiles::WriteFile(int AIndex, quint32 AMode, qint64 AMTime, const QString &ATarget)
+{
+    const QFileInfo existing(ATarget);
+    if (existing.isSymLink() || existing.isDir()) {
+        errno = EEXIST;
+        return false;
+    }
+    QSaveFile file(ATarget);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!FZipArchive.ReadEntry(AIndex, [&file](const QByteArray &block) { return file.write(block) == block.size(); })) {
+        file.cancelWriting();
+        errno = EIO;
+        return false;
+    }
+    const bool replaces = existing.exists();
+    const QString backup = BackupOf(ATarget);
+    if (replaces && (!QDir().mkpath(QFileInfo(backup).path()) || !QFile::rename(ATarget, backup)))
+        return false;
+    if (!file.commit()) {
+        if (replaces)
+            QFile::rename(backup, ATarget);
+        return false;
+    }
+    FSteps.push_back({ATarget, replaces ? TDone::ReplacedFile : TDone::CreatedFile, true});
+    return ::chmod(QFile::encodeName(ATarget).constData(), SafeMode(AMode, kDefaultFileMode)) == 0
+           && SetTimes(ATarget, AMTime);
+}
+
+void TOrviBlockFiles::Rollback(const QString &)
+{
+    for (auto step = FSteps.rbegin(); step != FSteps.rend(); ++step) {
+        ShowStatus(SetupString(sidRemoving, step->Target));
+        UndoStep(*step);
+        if (step->IsEntry)
+            DoProgress(--FProgress);
+    }
+    FSteps.clear();
+    if (!FInstallPath.isEmpty())
+        QDir(FInstallPath + u'/' + BackupName.toString()).removeRecursively();
+    DoProgress(0);
+}
+
+void TOrviBlockFiles::UndoStep(const TStep &AStep)
+{
+    switch (AStep.Done) {
+    case TDone::KeptFolder:
+        break;
+    case TDone::CreatedFolder:
+        QDir().rmdir(AStep.Target);
+        break;
+    case TDone::CreatedFile:
+        TInstallUtils::RemoveFile(AStep.Target);
+        break;
+    case TDone::ReplacedFile:
+        TInstallUtils::RemoveFile(AStep.Target);
+        QFile::rename(BackupOf(AStep.Target), AStep.Target);
+        break;
+    }
+}
+
+bool TOrviBlockFiles::Uninstall(const QString &AInstallPath)
+{
+    FInstallPath = AInstallPath;
+    // Decided first: emptying the folder may unlink the running program.
+    const QString uninstaller = FInstallPath + u'/' + OrviProgramName::Uninstall.toString();
+    const bool runsFromFolder = CleanFolder(uninstaller) == CleanFolder(plat::ProgramFileName());
+    RemoveEntries();
+    if (FCancel)
+        return false;
+    const bool hasManifest = QFileInfo(FInstallPath + u'/' + ManifestName.toString()).isFile();
+    if (hasManifest && !IsProtectedFolder(FInstallPath))
+        TInstallUtils::CleanDir(FInstallPath, true);
+    RemoveInstallFolder(runsFromFolder);
+    return true;
+}
+
+// Latest first, so that a folder is empty once its turn comes.
+void TOrviBlockFiles::RemoveEntries()
+{
+    for (int i = FZipArchive.Count() - 1; i >= 0 && !FCancel; --i) {
+        const plat::TZipEntryInfo entry = FZipArchive.Entry(i);
+        if (!IsSafeEntry(entry))
+            continue;
+        const QString target = TargetOf(entry);
+        ShowStatus(SetupString(sidRemoving, target));
+        const bool removed = RemoveTarget(entry, target);
+        if (removed)
+            FCancel = DoProgress(++FProgress);
+    }
+}
+
+void TOrviBlockFiles::RemoveInstallFolder(bool ARunsFromFolder)
+{
+    const QString parent = QFileInfo(FInstallPath).path();
+    const bool parentMayGo = !IsProtectedFolder(parent);
+    if (ARunsFromFolder) {
+        TInstallUtils::DeleteApp(parentMayGo && TInstallUtils::IsEmptyFiles(parent));
+        return;
+    }
+    if (IsProtectedFolder(FInstallPath))
+        return;
+    TInstallUtils::RemoveEmptyDir(FInstallPath);
+    if (parentMayGo)
+        TInstallUtils::RemoveEmptyDir(parent);
+}
+
+bool TOrviBlockFiles::WriteManifest() const
+{
+    QJsonArray entries;
+    for (int i = 0; i < FZipArchive.Count(); ++i)
+        entries.append(FZipArchive.Entry(i).Name);
+    QSaveFile file(FInstallPath + u'/' + ManifestName.toString());
+    const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("Entries"), entries}}).toJson();
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+QString TOrviBlockFiles::TargetOf(const plat::TZipEntryInfo &AEntry) const
+{
+    QString name = AEntry.Name;
+    if (name.endsWith(u'/'))
+        name.chop(1);
+    return FInstallPath + u'/' + name;
+}
+
+QString TOrviBlockFiles::BackupOf(const QString &ATarget) const
+{
+    return FInstallPath + u'/' + BackupName.toString() + ATarget.mid(FInstallPath.size());
+}
+
+void TOrviBlockFiles::Fail(const QString &AReason)
+{
+    ShowError(SetupString(sidExtractFailed, AReason));
+}

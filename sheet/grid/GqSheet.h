@@ -1,0 +1,44 @@
+#pragma once
+// A plain table of texts by column and row, the form in which tab-separated
+// text moves into and out of grids. Rows are made as they are written.
+
+#include "GxObjectList.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TGqSheet
+{
+public:
+    TGqSheet();
+
+    // Empty where nothing is stored.
+    QString GetValue(std::int32_t ACol, std::int32_t ARow) const;
+    // Raises ColCount and RowCount to hold the position.
+    void SetValue(std::int32_t ACol, std::int32_t ARow, const QString &AText);
+    void ClearValues();
+    // RowCount := the highest stored row + 1.
+    void ResetRowCount();
+
+    // Tab-separated text: tabs end fields and carriage returns end rows
+    // (a line feed after one is skipped), both outside double-quoted spans;
+    // a field that begins with a quote is unquoted. An unclosed span runs to
+    // the end of the text. The sheet is cleared first.
+    void ParseTexts(const QString &AText);
+    // The same, ending at the first U+0000.
+    void ParseWideTexts(const QString &AText);
+
+    std::int32_t ColCount() const { return FColCount; }
+    void SetColCount(std::int32_t AValue) { FColCount = AValue; }
+    std::int32_t RowCount() const { return FRowCount; }
+    void SetRowCount(std::int32_t AValue) { FRowCount = AValue; }
+
+private:
+    void Parse(QStringView AText);
+    void StoreField(QStringView AField, std::int32_t ACol, std::int32_t ARow);
+
+    TGxListSList FValues;
+    std::int32_t FColCount = 0;
+    std::int32_t FRowCount = 0;
+};

@@ -1,0 +1,204 @@
+#include "XlsReader.h"
+
+#include "Exception.h"
+#include "XlsCellRecords.h"
+#include "XlsFormatRecords.h"
+#include "XlsString.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QIODevice>
+#include <QtCore/QtEndian>
+
+namespace {
+
+using TXlsRecordFactory = std::unique_ptr<TXlsRecord> (*)(std::uint16_t, std::int32_t);
+
+template<class T>
+std::unique_ptr<TXlsRecord> MakeXlsRecord(std::uint16_t AID, std::int32_t ADataSize)
+{
+    if constexpr (std::is_constructible_v<T, std::uint16_t, std::int32_t>)
+        return std::make_unique<T>(AID, ADataSize);
+    else
+        return std::make_unique<T>(ADataSize);
+}
+
+// The record class for each identifier; any other identifier stays a plain record.
+const QHash<std::uint16_t, TXlsRecordFactory> &XlsRecordFactories()
+{
+    using namespace XlsRecordID;
+    static const QHash<std::uint16_t, TXlsRecordFactory> factories{
+        {Integer, &MakeXlsRecord<TIntegerRecord>},
+        {Formula, &MakeXlsRecord<TFormulaRecord>},
+        {Eof, &MakeXlsRecord<TEOFRecord>},
+        {Protect, &MakeXlsRecord<TProtectRecord>},
+        {Font, &MakeXlsRecord<TFontRecord>},
+        {Continue, &MakeXlsRecord<TContinueRecord>},
+        {Pane, &MakeXlsRecord<TPaneRecord>},
+        {DefColWidth, &MakeXlsRecord<TDefaultColWidthRecord>},
+        {ColInfo, &MakeXlsRecord<TColInfoRecord>},
+        {BoundSheet, &MakeXlsRecord<TBoundSheetRecord>},
+        {Palette, &MakeXlsRecord<TPaletteRecord>},
+        {StandardWidth, &MakeXlsRecord<TStandardWidthRecord>},
+        {MulRK, &MakeXlsRecord<TMulRKRecord>},
+        {MulBlank, &MakeXlsRecord<TMulBlankRecord>},
+        {XF, &MakeXlsRecord<TXFRecord>},
+        {MergedCells, &MakeXlsRecord<TMergedCellsRecord>},
+        {SST, &MakeXlsRecord<TSSTRecord>},
+        {LabelSST, &MakeXlsRecord<TLabelSSTRecord>},
+        {Dimensions, &MakeXlsRecord<TDimensionsRecord>},
+        {Blank, &MakeXlsRecord<TBlankRecord>},
+        {Number, &MakeXlsRecord<TNumberRecord>},
+        {Label, &MakeXlsRecord<TLabelRecord>},
+        {BoolErr, &MakeXlsRecord<TBoolErrRecord>},
+        {String, &MakeXlsRecord<TStringRecord>},
+        {Row, &MakeXlsRecord<TRowRecord>},
+        {DefaultRowHeight, &MakeXlsRecord<TDefaultRowHeightRecord>},
+        {Table, &MakeXlsRecord<TTableRecord>},
+        {Window2, &MakeXlsRecord<TWindow2Record>},
+        {RK, &MakeXlsRecord<TRKRecord>},
+        {Format, &MakeXlsRecord<TFormatRecord>},
+        {ShrFmla, &MakeXlsRecord<TShrFmlaRecord>},
+        {BOF, &MakeXlsRecord<TBOFRecord>},
+    };
+    return factories;
+}
+
+std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t AID, std::int32_t ADataSize)
+{
+    const auto factory = XlsRecordFactories().constFind(AID);
+    return factory == XlsRecordFactories().constEnd() ? std::make_unique<TXlsRecord>(AID, ADataSize)
+                                                      : (*factory)(AID, ADataSize);
+}
+
+} // namespace
+
+const QString TXlsReader::DamagedFileMessage = QStringLiteral("读取记录失败. 文件无效");
+
+std::int64_t TXlsReader::Position() const
+{
+    return FStream.pos();
+}
+
+void TXlsReader::SetPosition(std::int64_t AValue)
+{
+    FStream.seek(AValue);
+}
+
+bool TXlsReader::IsEof() const
+{
+    return FStream.pos() >= FStream.size();
+}
+
+bool TXlsReader::ReadHeader(const QString &AErrStr)
+{
+    if (FIsHeaderReaded)
+        SkipRecord();
+    uchar header[4];
+    if (FStream.read(reinterpret_cast<char *>(header), 4) != 4) {
+        if (IsEof()) {
+            FID = XlsRecordID::Eof;
+            FDataSize = 0;
+            FIsHeaderReaded = true;
+            return true;
+        }
+        if (!AErrStr.isEmpty())
+            throw EReadError(AErrStr);
+        return false;
+    }
+    const std::uint16_t size = qFromLittleEndian<quint16>(header + 2);
+    if (size > FStream.size() - FStream.pos())
+        throw EReadError(DamagedFileMessage);
+    FID = qFromLittleEndian<quint16>(header);
+    FDataSize = size;
+    FIsHeaderReaded = true;
+    return true;
+}
+
+void TXlsReader::SkipRecord(const QString &AErrStr)
+{
+    if (!FIsHeaderReaded && !ReadHeader(AErrStr))
+        return;
+    FIsHeaderReaded = false;
+    FStream.seek(FStream.pos() + FDataSize);
+}
+
+std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &AErrStr)
+{
+    if (!FIsHeaderReaded && !ReadHeader(AErrStr))
+        return nullptr;
+    auto record = ReadPendingRecord();
+    ReadFollowers(*record);
+    if (!FIsHeaderReaded) {
+        FID = record->ID();
+        FDataSize = record->DataSize();
+    }
+    return record;
+}
+
+std::unique_ptr<TXlsRecord> TXlsReader::ReadPendingRecord()
+{
+    FIsHeaderReaded = false;
+    // The data is taken first, so that a record class refusing its size
+    // leaves the stream at the next record.
+    const QByteArray data = FDataSize > 0 ? FStream.read(FDataSize) : QByteArray();
+    if (data.size() != FDataSize)
+        throw EReadError(DamagedFileMessage);
+    auto record = CreateXlsRecord(FID, FDataSize);
+    record->Write(data.constData(), 0, FDataSize);
+    record->Loaded();
+    return record;
+}
+
+// Reads what follows ARecord and belongs to it. A run of CONTINUE records is
+// collected in one pass; a STRING or TABLE after them belongs to the last
+// CONTINUE, which cannot own one.
+void TXlsReader::ReadFollowers(TXlsRecord &ARecord)
+{
+    std::vector<std::unique_ptr<TContinueRecord>> chain;
+    for (;;) {
+        const qint64 start = FStream.pos();
+        if (!ReadHeader() || (FID != XlsRecordID::Continue && FID != XlsRecordID::String && FID != XlsRecordID::Table)) {
+            FStream.seek(start);
+            FIsHeaderReaded = false;
+            break;
+        }
+        if (FID != XlsRecordID::Continue) {
+            TXlsRecord &owner = chain.empty() ? ARecord : *chain.back();
+            if (FID == XlsRecordID::String)
+                AttachString(owner);
+            else
+                AttachTable(owner);
+            break;
+        }
+        auto next = ReadPendingRecord();
+        chain.emplace_back(static_cast<TContinueRecord *>(next.release()));
+    }
+    if (!chain.empty())
+        ARecord.AttachContinues(std::move(chain));
+}
+
+// A STRING header is pending: a formula waiting for its text takes it; after
+// a formula of another result, a shared formula or a TABLE it stays pending
+// and is read as a record of its own; after anything else it is damage.
+void TXlsReader::AttachString(TXlsRecord &AOwner)
+{
+    auto *formula = dynamic_cast<TFormulaRecord *>(&AOwner);
+    if (formula && formula->ResultIsStr()) {
+        auto string = ReadPendingRecord();
+        ReadFollowers(*string);
+        formula->SetFormulaValue(static_cast<TStringRecord &>(*string).Value());
+        return;
+    }
+    if (!formula && AOwner.ID() != XlsRecordID::ShrFmla && AOwner.ID() != XlsRecordID::Table)
+        throw EReadError(DamagedFileMessage);
+}
+
+void TXlsReader::AttachTable(TXlsRecord &AOwner)
+{
+    auto *formula = dynamic_cast<TFormulaRecord *>(&AOwner);
+    if (!formula)
+        throw EReadError(DamagedFileMessage);
+    auto table = ReadPendingRecord();
+    ReadFollowers(*table);
+    formula->SetTableRecord(std::unique_ptr<TTableRecord>(static_cast<TTableRecord *>(table.release())));
+}
