@@ -278,6 +278,8 @@ private:
                 EOrviServerCloseException(QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭, 或者网页是否存在")),
                 detail);
         case plat::THttpFailure::TooManyHops:
+        case plat::THttpFailure::TooLarge:
+        case plat::THttpFailure::BadRequest:
         case plat::THttpFailure::Other:
             break;
         }
