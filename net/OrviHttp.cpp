@@ -1,5 +1,7 @@
 #include "OrviHttp.h"
 
+#include "OrviControlUtils.h"
+
 #include "FileLog.h"
 #include "LogSecrets.h"
 #include "OrviException.h"
@@ -46,12 +48,6 @@ private:
 };
 
 } // namespace
-
-bool IsMainThread()
-{
-    const QCoreApplication *application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 TOrviHttp &TOrviHttp::GetHttp()
 {

@@ -56,5 +56,3 @@ private:
     std::vector<TOrviHttpRequest *> FList;
 };
 
-// Whether the calling thread is the application's main thread.
-bool IsMainThread();

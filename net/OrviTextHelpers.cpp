@@ -2,11 +2,6 @@
 
 #include "OrviCipher.h"
 
-bool EndsWithText(const QString &AText, const QString &ASuffix)
-{
-    return AText.endsWith(ASuffix, Qt::CaseInsensitive);
-}
-
 QString MD5Hex(const QString &AText)
 {
     return TOrviCipher::MD5_32AsHex(AText);

@@ -5,8 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-// The text ends with the suffix, ignoring case; an empty suffix always does.
-bool EndsWithText(const QString &AText, const QString &ASuffix);
+#include "OrviTextUtils.h" // EndsWithText
 
 // MD5 of the UTF-8 bytes, as upper-case hexadecimal digits.
 QString MD5Hex(const QString &AText);

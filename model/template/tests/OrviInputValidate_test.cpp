@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using modeltest::Json;
 
 namespace {
@@ -29,17 +31,18 @@ struct TValidateFixture
     TOrviFieldInputValidateSet Rules;
 };
 
-TGxValue TextCell(const QString &AText)
+// Values are not copyable: the cases share them.
+std::shared_ptr<TGxValue> TextCell(const QString &AText)
 {
-    TGxValue cell;
-    cell.SetAsString(AText);
+    auto cell = std::make_shared<TGxValue>();
+    cell->SetAsString(AText);
     return cell;
 }
 
-TGxValue NumberCell(long double ANumber)
+std::shared_ptr<TGxValue> NumberCell(long double ANumber)
 {
-    TGxValue cell;
-    cell.SetAsFloat(ANumber);
+    auto cell = std::make_shared<TGxValue>();
+    cell->SetAsFloat(ANumber);
     return cell;
 }
 
@@ -53,7 +56,7 @@ TEST(TOrviFieldInputValidateSet, field_type_rules_check_values_and_lengths)
         TOrviValidateOperator Operator;
         const char *Value1;
         const char *Value2;
-        TGxValue Cell;
+        std::shared_ptr<TGxValue> Cell;
         const char *Message; // empty: passes
     };
     const TCase cases[] = {
@@ -74,11 +77,11 @@ TEST(TOrviFieldInputValidateSet, field_type_rules_check_values_and_lengths)
         {lftInteger, lvoGreater, "", "", NumberCell(0), ""},
     };
     for (const TCase &c : cases) {
-        SCOPED_TRACE(std::string(c.Value1) + " " + c.Cell.GetAsString().toStdString());
+        SCOPED_TRACE(std::string(c.Value1) + " " + c.Cell->GetAsString().toStdString());
         TValidateFixture fixture(c.Type, c.Operator, c.Value1, c.Value2);
         QString message;
 
-        const bool passed = fixture.Rules.CheckCellValue(c.Cell, message);
+        const bool passed = fixture.Rules.CheckCellValue(*c.Cell, message);
 
         EXPECT_EQ(passed, *c.Message == 0);
         EXPECT_EQ(message, QString::fromUtf8(c.Message));
@@ -112,7 +115,7 @@ TEST(TOrviFieldInputValidateSet, patterns_match_anywhere_within_limits)
         rules.GetRegExValidsateItem()->Hint = QStringLiteral("请输入数字");
         QString message;
 
-        EXPECT_EQ(rules.CheckCellValue(TextCell(c.Text), message), c.Passes);
+        EXPECT_EQ(rules.CheckCellValue(*TextCell(c.Text), message), c.Passes);
         EXPECT_EQ(message, QString::fromUtf8(c.Message));
     }
 }
@@ -133,14 +136,14 @@ TEST(TOrviFieldInputValidateSet, rules_are_stored_as_their_kinds_write_them)
               QStringLiteral(R"({"validateDefineList":[{"type":"fieldType","fieldType":1,"value1":"1","operator":0,)"
                              R"("value2":"3"},{"type":"regularExpression","pattern":"","prompt":""}]})"));
     QString message;
-    EXPECT_FALSE(rules.CheckCellValue(NumberCell(4), message));
+    EXPECT_FALSE(rules.CheckCellValue(*NumberCell(4), message));
 
     rules.ReadFromJson(Json(R"({"validateDefineList":[{"type":"fieldType","value1":"1","value2":"3","operator":2}]})"));
     EXPECT_EQ(rules.FindFieldTypeValidateItem()->Value2, QString());
-    EXPECT_TRUE(rules.CheckCellValue(NumberCell(1), message));
+    EXPECT_TRUE(rules.CheckCellValue(*NumberCell(1), message));
     rules.ClearContent();
     EXPECT_EQ(rules.SaveToJson(), plat::JsonPtr());
-    EXPECT_TRUE(rules.CheckCellValue(NumberCell(5), message));
+    EXPECT_TRUE(rules.CheckCellValue(*NumberCell(5), message));
     const plat::JsonPtr holder = plat::TJsonNode::Object();
     rules.SaveToJson(holder, QStringLiteral("validateDefine"));
     EXPECT_EQ(holder->Count(), 0);
@@ -150,12 +153,12 @@ TEST(TOrviFieldInputValidateSet, checkers_follow_rule_changes)
 {
     TValidateFixture fixture(lftInteger, lvoLess, "5");
     QString message;
-    EXPECT_TRUE(fixture.Rules.CheckCellValue(NumberCell(4), message));
+    EXPECT_TRUE(fixture.Rules.CheckCellValue(*NumberCell(4), message));
 
     fixture.Rules.FindFieldTypeValidateItem()->Value1 = QStringLiteral("3");
 
-    EXPECT_FALSE(fixture.Rules.CheckCellValue(NumberCell(4), message));
+    EXPECT_FALSE(fixture.Rules.CheckCellValue(*NumberCell(4), message));
     EXPECT_EQ(message, QStringLiteral("数值必须小于3"));
     const auto copy = fixture.Rules.Clone();
-    EXPECT_FALSE(copy->CheckCellValue(NumberCell(4), message));
+    EXPECT_FALSE(copy->CheckCellValue(*NumberCell(4), message));
 }
