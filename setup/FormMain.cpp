@@ -30,7 +30,8 @@ T *Place(QWidget *AParent, const char *AName, const QRect &AGeometry)
 
 TFormMain::TFormMain(TCustomInstall &AInstall, QWidget *AParent) : QDialog(AParent), FInstall(AInstall)
 {
-    FHandle = plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); });
+    // A quiet install in another process reports to this window by its handle.
+    FHandle = plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Link);
     CreateControls();
     FormCreate();
 }

@@ -25,7 +25,7 @@ public:
 
     explicit TNoticeRecorder(THandler AHandler = {}) : FHandler(std::move(AHandler))
     {
-        FHandle = plat::AllocateHWnd([this](plat::TMessage &m) { m.Result = Receive(m); });
+        FHandle = plat::AllocateHWnd([this](plat::TMessage &m) { m.Result = Receive(m); }, plat::TWindowKind::Link);
     }
     ~TNoticeRecorder() { plat::DeallocateHWnd(FHandle); }
     TNoticeRecorder(const TNoticeRecorder &) = delete;
