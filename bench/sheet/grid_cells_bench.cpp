@@ -3,7 +3,7 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 
-#include <QtWidgets/QApplication>
+#include "BenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,23 +17,9 @@ namespace {
 std::atomic<bool> gCellsBenchCounting{false};
 std::atomic<std::size_t> gCellsBenchBytes{0};
 
-// The grid is a widget: the program needs an application object.
-QApplication &CellsBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_sheet";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? static_cast<QApplication *>(QCoreApplication::instance())
-                                            : new QApplication(argc, argv);
-    }();
-    return *application;
-}
-
 void CreateCells(benchmark::State &AState, std::int32_t ARows, std::int32_t ACols)
 {
-    CellsBenchApplication();
+    BenchApplication();
     for (auto _ : AState) {
         AState.PauseTiming();
         auto grid = std::make_unique<TGxCustomGrid>();
@@ -70,7 +56,7 @@ BENCHMARK(BM_GridCreateCellsOneColumn)->Unit(benchmark::kMillisecond)->Iteration
 // 10,000 cells scattered over a 1,000,000 x 20 grid; the clear makes none.
 void BM_GridClearSparse(benchmark::State &AState)
 {
-    CellsBenchApplication();
+    BenchApplication();
     TGxCustomGrid grid;
     grid.SetRowCount(1000000);
     grid.SetColCount(20);

@@ -4,29 +4,17 @@
 
 #include "GxCustomGrid.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+
+#include "BenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QApplication &ScrollBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_sheet";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? static_cast<QApplication *>(QCoreApplication::instance())
-                                            : new QApplication(argc, argv);
-    }();
-    return *application;
-}
-
 std::unique_ptr<TGxCustomGrid> LargeScrollGrid()
 {
-    ScrollBenchApplication();
+    BenchApplication();
     auto grid = std::make_unique<TGxCustomGrid>();
     grid->resize(800, 600);
     grid->SetRowCount(1000000);

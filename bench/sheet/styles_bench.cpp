@@ -2,9 +2,9 @@
 #include "GxGridStyle.h"
 #include "GxResourceManager.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchApplication.h"
 
-#include <QtGui/QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
@@ -13,23 +13,11 @@
 
 namespace {
 
-// Styles carry a drawing font, which wants a GUI application.
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_sheet";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
-
 // 100,000 styles, each given a background, a font colour and a border colour
 // drawn from 1,000 colours: the interning path of every styled cell.
 void StyleInterning(benchmark::State &state)
 {
-    EnsureApplication();
+    BenchApplication();
     constexpr int styleCount = 100000;
     std::mt19937 random(42);
     std::uniform_int_distribution<TColor> pick(0, 999);
@@ -54,7 +42,7 @@ BENCHMARK(StyleInterning)->Unit(benchmark::kMillisecond);
 // 1,000,000 values through five formats: the formatting of every painted number.
 void NumberFormatting(benchmark::State &state)
 {
-    EnsureApplication();
+    BenchApplication();
     plat::FormatSettings::Set(plat::FormatSettings::ChineseChina());
     constexpr int valueCount = 1000000;
     std::array<std::unique_ptr<TGxGridStyle>, 5> styles;
