@@ -1,6 +1,7 @@
 #include "GxShape.h"
 
 #include "Exception.h"
+#include "GxShapeJson.h"
 #include "OrviCanvas.h"
 #include "ShapeManager.h"
 
@@ -9,10 +10,6 @@
 using GxNewShapeBases::TShapeList;
 
 namespace GxShapeImpl {
-
-TFindShapeClass FindClassHook;
-TShapeClassText ClassNameHook;
-TShapeClassText ClassPrefixHook;
 
 TGxShape *ObjectOf(GxNewShapeIntfs::IShape *AShape)
 {
@@ -46,30 +43,6 @@ bool TGxShapeClass::InheritsFrom(const TGxShapeClass *AClass) const
         if (c == AClass)
             return true;
     return false;
-}
-
-void SetShapeClassCallbacks(TFindShapeClass AFindClass, TShapeClassText AGetClassName, TShapeClassText AGetClassPrefix)
-{
-    GxShapeImpl::FindClassHook = std::move(AFindClass);
-    GxShapeImpl::ClassNameHook = std::move(AGetClassName);
-    GxShapeImpl::ClassPrefixHook = std::move(AGetClassPrefix);
-}
-
-const TGxShapeClass *FindShapeClass(const QString &AName)
-{
-    return AName.isEmpty() || !GxShapeImpl::FindClassHook ? nullptr : GxShapeImpl::FindClassHook(AName);
-}
-
-QString GetShapeClassName(GxNewShapeIntfs::IShape *AShape)
-{
-    return AShape && GxShapeImpl::ClassNameHook ? GxShapeImpl::ClassNameHook(&AShape->GetObject()->ShapeClass())
-                                                : QString();
-}
-
-QString GetShapeClassPrefix(GxNewShapeIntfs::IShape *AShape)
-{
-    return AShape && GxShapeImpl::ClassPrefixHook ? GxShapeImpl::ClassPrefixHook(&AShape->GetObject()->ShapeClass())
-                                                  : QString();
 }
 
 const TGxShapeClass &TGxShape::ClassRecord()
@@ -399,7 +372,7 @@ QString TGxShape::MakeChildName(const QString &APrefix)
 {
     QString prefix = APrefix;
     if (prefix.isEmpty())
-        prefix = GetShapeClassPrefix(this);
+        prefix = GxShapeJson::GetShapeClassPrefix(this);
     if (prefix.isEmpty())
         prefix = QString::fromLatin1(ShapeClass().Name + 1);
     const TShapeRef top = GetTopShape();
