@@ -1,6 +1,8 @@
 #include "GxShape.h"
 
 #include "Exception.h"
+#include "GxController.h"
+#include "GxDragMoveJitTool.h"
 #include "GxShapeJson.h"
 #include "OrviCanvas.h"
 #include "ShapeManager.h"
@@ -713,10 +715,16 @@ bool TGxShape::GetOwnToolAt(TJitToolRef &ATool, float X, float Y)
     return bool(ATool);
 }
 
-// The drag-move tool comes with the interaction tools; no tool until then.
 void TGxShape::CreatePressTool(TJitToolRef &ATool)
 {
     ATool.reset();
+    if (CanMove() && FGraphicContext && (FGraphicContext->GetStatus() & ssDesign))
+        ATool = spNew<TGxDragMoveShapeJitTool>(this);
+}
+
+TspRef<IShapeController> TGxShape::CreateController()
+{
+    return spNew<TGxShapeController>(this);
 }
 
 void TGxShape::GetBoundsWithChildren(bool AChildrenOnly, TOrviBounds &ABounds)

@@ -248,8 +248,7 @@ protected:
     virtual bool GetOwnWheelTool(TJitToolRef &ATool, float DX, float DY);
     virtual bool HitTestChildrenWheel(TJitToolRef &ATool, float X, float Y, float DX, float DY);
     virtual void CreateScrollTool(TJitToolRef &ATool) { ATool.reset(); }
-    // The selection controller arrives with the interaction tools; none until then.
-    virtual TspRef<IShapeController> CreateController() { return nullptr; }
+    virtual TspRef<IShapeController> CreateController();
     virtual bool IsAutoWidth() { return false; }
     virtual bool IsAutoHeight() { return false; }
     virtual void ApplyResizeMatrix(const TOrviMatrixData &) {}
