@@ -55,8 +55,8 @@ class TListener : public IShapeControlLinster
 public:
     void SelectChange(IShape *) override {}
     void ShapeDeleted(IShape *) override { ++Deleted; }
-    void ShapeCreated(IShape *) override {}
-    bool BeforeDelete(IShape *) override { return true; }
+    void ShapeCreated(IShape *AShape) override { Created.push_back(AShape); }
+    bool BeforeDelete(IShape *) override { return AllowDelete; }
     void PrintRect(const TOrviRect &) override {}
     void UpdateWindow() override { ++Updates; }
     bool GetIsShowControlBox() override { return true; }
@@ -69,6 +69,8 @@ public:
 
     int Deleted = 0;
     int Updates = 0;
+    bool AllowDelete = true;
+    std::vector<TShapeRef> Created;
 };
 
 // A tool that only knows its shape; Busy tools refuse to end.
