@@ -13,6 +13,7 @@
 #include "spInterface.h"
 
 #include <QtCore/QString>
+#include <QtCore/qnamespace.h>
 
 #include <cstdint>
 #include <functional>
@@ -332,6 +333,11 @@ public:
     virtual void EndInput() = 0;
     // Null for the whole window.
     virtual void InvalidateRect(const TOrviRect *ARect) = 0;
+    // The window's own popup menu; null when it has none.
+    virtual QMenu *GetPopupMenu() = 0;
+    virtual void ViewOrgChanged() = 0;
+    // The pointer shape for the window.
+    virtual void SetCursor(Qt::CursorShape ACursor) = 0;
 };
 
 class IGxViewPort

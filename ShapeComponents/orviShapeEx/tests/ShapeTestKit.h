@@ -66,6 +66,9 @@ public:
     void BeginInput(int, const TOrviBounds &, const QString &) override {}
     void EndInput() override {}
     void InvalidateRect(const TOrviRect *) override {}
+    QMenu *GetPopupMenu() override { return nullptr; }
+    void ViewOrgChanged() override {}
+    void SetCursor(Qt::CursorShape) override {}
 
     int Deleted = 0;
     int Updates = 0;
