@@ -1,6 +1,7 @@
 #include "GxShapeClipboard.h"
 #include "GxViewportDragJitTool.h"
 #include "QuillTest.h"
+#include "Screen.h"
 #include "SceneTestKit.h"
 
 #include <QtGui/QAction>
@@ -252,6 +253,16 @@ TEST_F(Scene, json_text_round_trips_and_bad_text_changes_nothing)
     EXPECT_EQ(Root()->GetChild(0)->GetBasePoint(), (TOrviPoint{10, 10}));
     EXPECT_EQ(FScene->AsJson(), json);
     EXPECT_EQ(FScene->Status(), 0x82);
+}
+
+TEST_F(Scene, a_load_for_print_scales_a_world_unit_to_a_tenth_of_a_millimetre)
+{
+    plat::PinPixelsPerInch(127);
+    FScene->SetStatus(FScene->Status() | ssPrint);
+
+    FScene->SetAsJson(QStringLiteral("{}"));
+
+    EXPECT_FLOAT_EQ(FScene->ViewScale(), 0.5f);
 }
 
 TEST_F(Scene, loads_run_inside_the_loading_status_and_always_leave_it)
