@@ -309,7 +309,7 @@ void TGxShapeScene::ClearSelectedList()
     Invalidate();
 }
 
-void TGxShapeScene::ExtendSelection(TShiftState, TOrviPoint P)
+void TGxShapeScene::ExtendSelection(TOrviPoint P)
 {
     if (FActiveTool && FSelectedList.empty())
         if (const TShapeRef shape = FActiveTool->GetShape())
@@ -335,7 +335,7 @@ bool TGxShapeScene::MouseDown(Qt::MouseButton Button, TShiftState Shift, float x
     }
     const TOrviPoint p = ToWorld(x, y);
     if (Button == Qt::LeftButton && (Shift & Qt::ControlModifier)) {
-        ExtendSelection(Shift, p);
+        ExtendSelection(p);
         return false;
     }
     if (Button == Qt::LeftButton && !FSelectedList.empty())

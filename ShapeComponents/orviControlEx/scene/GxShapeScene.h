@@ -176,7 +176,8 @@ private:
     TJitToolRef FindToolAt(TOrviPoint P);
     TJitToolRef ReuseHotTool(const TJitToolRef &ATool);
     void ClearSelectedList();
-    void ExtendSelection(TShiftState Shift, TOrviPoint P);
+    // A Ctrl+left press: the shape under P joins the multi-selection.
+    void ExtendSelection(TOrviPoint P);
     // Presents AMenu with the default cursor meanwhile.
     void ShowMenu(QMenu *AMenu);
     void ShowToolMenu();

@@ -26,18 +26,16 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    // The menus the scene presents, captured with their items' texts.
-    std::vector<QStringList> CaptureMenus()
+    // The menus the scene presents go to FMenus as their items' texts.
+    void CaptureMenus()
     {
-        std::vector<QStringList> *menus = &FMenus;
-        FScene->SetMenuPresenter([this, menus](QMenu *AMenu) {
+        FScene->SetMenuPresenter([this](QMenu *AMenu) {
             QStringList items;
             for (QAction *action : AMenu->actions())
                 items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            menus->push_back(items);
+            FMenus.push_back(items);
             FLastMenu = AMenu;
         });
-        return {};
     }
 
     QImage Paint()
