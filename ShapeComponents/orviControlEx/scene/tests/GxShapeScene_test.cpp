@@ -7,6 +7,8 @@
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,38 @@ TEST_F(Scene, wheel_steps)
 {
     EXPECT_EQ(TGxShapeScene::WheelStep(-120), (TOrviPoint{0, -4}));
     EXPECT_EQ(TGxShapeScene::WheelStep(29), (TOrviPoint{0, 0}));
+    EXPECT_FALSE(FScene->MouseWheel(0, -120, {10, 10}));
+}
+
+TEST_F(Scene, mouse_events_reach_their_operations)
+{
+    TGxShapeMouseEvent down;
+    down.Kind = TGxMouseEventKind::Down;
+    down.Button = Qt::LeftButton;
+    down.Pos = {100, 100};
+    EXPECT_TRUE(FScene->IsShapeMouseMsg(down));
+    EXPECT_TRUE(FScene->ActiveTool());
+
+    TGxShapeMouseEvent up = down;
+    up.Kind = TGxMouseEventKind::Up;
+    EXPECT_TRUE(FScene->IsShapeMouseMsg(up));
+    EXPECT_FALSE(FScene->ActiveTool());
+    TGxShapeMouseEvent other;
+    other.Kind = TGxMouseEventKind::Leave;
+    EXPECT_FALSE(FScene->IsShapeMouseMsg(other));
+    FListener.Cursor = Qt::CrossCursor;
+    other.Kind = TGxMouseEventKind::SetCursor;
+    EXPECT_FALSE(FScene->IsShapeMouseMsg(other));
+    EXPECT_EQ(FListener.Cursor, Qt::ArrowCursor);
+}
+
+TEST_F(Scene, an_empty_scene_needs_room_for_the_scroll_bars_only)
+{
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+    EXPECT_EQ(FScene->Constraints(), QSize(bar, bar));
+    FScene->SetShowScrollBar(false);
+    EXPECT_EQ(FScene->ViewSceneRect(), QRect(0, 0, Width, Height));
 }
 
 TEST_F(Scene, a_press_on_empty_space_pans_the_view_and_selects_nothing)
