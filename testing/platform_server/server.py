@@ -9,7 +9,10 @@ Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
                           "body": the body as text (UTF-8, replaced)}
-  /_test/reset            forgets the logged requests
+  /_test/reset            forgets the logged requests and the message
+                          service's data (msg_service.py: the message
+                          centre's login, synchronisation, push link and
+                          icons, with their hooks under /_test/msg/)
   /_test/status?code=N&type=T&body=B
                           any status, content type and body
   /_test/redirect?code=N&to=URL&cookie=C
@@ -42,6 +45,8 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+import msg_service
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -120,6 +125,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/_test/log":
             return self.send_body(200, json.dumps(self.server.store.last_request()).encode(), "application/json")
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
+        if self.server.msg.handles(path):
+            return self.server.msg.route(self, path, body)
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
@@ -137,6 +144,7 @@ def first(query, name, default=""):
 
 def route_reset(handler, query):
     handler.server.store.reset()
+    handler.server.msg.reset()
     handler.send_body(200, b"")
 
 
@@ -223,6 +231,7 @@ class Server(http.server.ThreadingHTTPServer):
     def __init__(self, address, store, context=None):
         super().__init__(address, Handler)
         self.store = store
+        self.msg = msg_service.MsgService(store)
         self.context = context
 
     def get_request(self):

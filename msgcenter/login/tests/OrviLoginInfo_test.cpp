@@ -47,11 +47,17 @@ protected:
         QDir(TOrviPaths::CreateOrviSysPath("OrviCenter/")).removeRecursively();
     }
 
-    // The page's lines once the pool has run what the login pushed.
+    // The page's lines once the pool has run what the login pushed; a login
+    // without a push host also reports that no link opens, which is left out.
     QStringList Settled(int ALines)
     {
-        EXPECT_TRUE(WaitFor([&] { return Notify->Lines().size() >= ALines; }));
-        return Notify->Lines();
+        const auto pageLines = [&] {
+            QStringList lines = Notify->Lines();
+            lines.removeIf([](const QString &ALine) { return ALine.startsWith("error -1 "); });
+            return lines;
+        };
+        EXPECT_TRUE(WaitFor([&] { return pageLines().size() >= ALines; }));
+        return pageLines();
     }
 
     TspRef<TspSvcTask> Pool = spNew<TspSvcTask>(nullptr, 2);
