@@ -38,6 +38,7 @@ import os
 import ssl
 import subprocess
 import re
+import socket
 import sqlite3
 import sys
 import tempfile
@@ -236,6 +237,9 @@ class Server(http.server.ThreadingHTTPServer):
 
     def get_request(self):
         sock, address = super().get_request()
+        # Headers and body leave in separate writes; without this a delayed
+        # acknowledgement holds every body back by tens of milliseconds.
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         if self.context:
             sock = self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False)
         return sock, address
