@@ -154,6 +154,13 @@ TEST_F(TOrviLoginInfoTest, open_form_actions_become_quillgrid_addresses_or_error
         {R"({"cmd":"openForm","appOpenID":"a"})", "", "error -1 打开表单的TemplateName参数为空"},
         {R"({"cmd":"openForm","appOpenID":"z","templateName":"T"})", "",
          "error -1 没有找到对应的应用(ID:z), 请联系相关人员检查!!"},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"T","paramList":[{"param":"a","value":"x&y"},{"param":"k#","value":"订单/1"}]})",
+         "quillgrid://push/openform/T/http://h/app/T?a=x%26y&k%23=%E8%AE%A2%E5%8D%95%2F1", ""},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"a/b"})", "", "error -1 打开表单的TemplateName参数为空"},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"T?x"})", "", "error -1 打开表单的TemplateName参数为空"},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"T","formId":"7#x"})", "", "error -1 打开表单的FormId参数无效"},
+        {R"({"cmd":"openForm","appOpenID":"f","templateName":"T"})", "",
+         "error -1 没有找到对应的应用(ID:f), 请联系相关人员检查!!"},
         {R"({"cmd":"close"})", "", ""},
     };
     for (const auto &c : cases) {
@@ -161,7 +168,7 @@ TEST_F(TOrviLoginInfoTest, open_form_actions_become_quillgrid_addresses_or_error
         Notify = spNew<TNotifyLines>();
         Login = spNew<TOrviLoginInfo>(Notify.get());
         Login->Login(Pool.get(), nullptr, nullptr,
-                     Obj(R"({"appList":[{"OpenID":"a","访问地址":"http://h/app"}]})").get());
+                     Obj(R"({"appList":[{"OpenID":"a","访问地址":"http://h/app"},{"OpenID":"f","访问地址":"ftp://h/f"}]})").get());
 
         const QString url = spNew<TOrviTaskMsgAction>(R"({"action":)" + c.Action + "}", nullptr, Login.get())->ActionURL();
 
