@@ -294,6 +294,22 @@ bool TfrmMain::IsForeground() const
     return ForegroundProbe()(this);
 }
 
+void TfrmMain::ShowMsgPage()
+{
+    if (!btnSession->isChecked())
+        btnSessionClick();
+}
+
+void TfrmMain::SetBadge(int ACount)
+{
+    talkCount1->SetValue(ACount);
+}
+
+int TfrmMain::Badge() const
+{
+    return talkCount1->Value();
+}
+
 void TfrmMain::btnSessionClick()
 {
     btnSession->setChecked(true);

@@ -63,6 +63,12 @@ public:
     static void SetForegroundProbe(TForegroundProbe AProbe);
     bool IsForeground() const;
 
+    // Shows the message page unless it is shown.
+    void ShowMsgPage();
+    // The count of new messages on the message button.
+    void SetBadge(int ACount);
+    int Badge() const;
+
     void btnSessionClick();
     void btnAppListClick();
 

@@ -1,12 +1,20 @@
 #include "frmMsgPage.h"
 
 #include "DataSupport.h"
+#include "DateTimes.h"
+#include "FrmContent.h"
+#include "frmMain.h"
+#include "frmPopup.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -61,37 +69,107 @@ TfrmMsgPage::TfrmMsgPage(QWidget *AParent) : QWidget(AParent)
     lblTheme->setFont(font);
     lblTheme->move(10, 8);
     mainLayout->addWidget(pnlRightHead);
-    mainLayout->addWidget(NamedPanel("pnlContent", pnlMain), 1);
+    pnlContent = NamedPanel("pnlContent", pnlMain);
+    pnlContent->installEventFilter(this);
+    mainLayout->addWidget(pnlContent, 1);
+    connect(lstIMessage, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *ACurrent) {
+        if (ACurrent)
+            lstIMessageSelectedItem(ACurrent);
+    });
+    FPopupForm = std::make_unique<TfrmPopup>(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(spl1);
 }
 
+TfrmMsgPage::~TfrmMsgPage() = default;
+
 void TfrmMsgPage::AddMsgs(IDataObject *ASession, IDataArray *AMsgs)
 {
-    MergeMsgs(ASession, AMsgs);
+    MergeMsgs(ASession, AMsgs, TMerge::Add);
 }
 
 void TfrmMsgPage::NewMsgs(IDataObject *ASession, IDataArray *AMsgs)
 {
-    MergeMsgs(ASession, AMsgs);
+    MergeMsgs(ASession, AMsgs, TMerge::Recreate);
 }
 
 void TfrmMsgPage::PrevMsgs(IDataObject *ASession, IDataArray *AMsgs)
 {
-    MergeMsgs(ASession, AMsgs);
+    const QString id = ASession ? ASession->GetS(QStringLiteral("ID")) : QString();
+    if (id.isEmpty() || !FirstMsg(AMsgs))
+        return;
+    const QListWidgetItem *item = FindItem(id);
+    if (TFrmContent *content = item ? ContentOf(item) : nullptr)
+        content->PrevMsgs(ASession, AMsgs);
+    else
+        MergeMsgs(ASession, AMsgs, TMerge::RecreateKeepCount);
 }
 
-void TfrmMsgPage::EmptyMsgs(const QString &)
+void TfrmMsgPage::EmptyMsgs(const QString &ASessionID)
 {
-    // Only a conversation's content frame reacts (its pull panel stops);
-    // the list stays as it is.
+    const QListWidgetItem *item = FindItem(ASessionID);
+    if (TFrmContent *content = item ? ContentOf(item) : nullptr)
+        content->StopLoad(QStringLiteral("刷新成功!"));
 }
 
 void TfrmMsgPage::ClearMsgs()
 {
+    FContent = nullptr;
+    FPopupForm->ClearAll();
+    for (int i = 0; i < lstIMessage->count(); ++i)
+        delete ContentOf(lstIMessage->item(i));
     lstIMessage->clear();
+}
+
+void TfrmMsgPage::SetSession(IDataObject *ASession)
+{
+    QListWidgetItem *item = ASession ? FindItem(ASession->GetS(QStringLiteral("ID"))) : nullptr;
+    if (!item)
+        return;
+    item->setData(orviMsgItem::Detail1, ASession->GetS(QStringLiteral("session_caption")));
+    item->setData(orviMsgItem::Picture, qint64(ASession->GetI(QStringLiteral("icon"))));
+}
+
+void TfrmMsgPage::SetSessions(IDataArray *ASessions)
+{
+    for (int i = 0; ASessions && i < ASessions->Length(); ++i)
+        SetSession(ASessions->GetO(i).get());
+}
+
+void TfrmMsgPage::ShowMsgPage()
+{
+    if (FMainForm)
+        FMainForm->ShowMsgPage();
+}
+
+void TfrmMsgPage::ReFresh()
+{
+    if (QListWidgetItem *item = GetSelectItem())
+        lstIMessageSelectedItem(item);
+    else
+        FPopupForm->SelectedItem(QString());
+}
+
+void TfrmMsgPage::ChangeWindowState()
+{
+    if (FContent)
+        FContent->FrameResize();
+}
+
+QListWidgetItem *TfrmMsgPage::GetSelectItem() const
+{
+    const QList<QListWidgetItem *> selected = lstIMessage->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+qint64 TfrmMsgPage::GetMsgCount() const
+{
+    qint64 total = 0;
+    for (int i = 0; i < lstIMessage->count(); ++i)
+        total += lstIMessage->item(i)->data(orviMsgItem::Tag1).toLongLong();
+    return total;
 }
 
 QListWidgetItem *TfrmMsgPage::FindItem(const QString &AName) const
@@ -102,34 +180,121 @@ QListWidgetItem *TfrmMsgPage::FindItem(const QString &AName) const
     return nullptr;
 }
 
-void TfrmMsgPage::MergeMsgs(IDataObject *ASession, IDataArray *AMsgs)
+void TfrmMsgPage::SelectItem(QListWidgetItem *AItem)
+{
+    if (AItem->isSelected())
+        lstIMessageSelectedItem(AItem);
+    else
+        lstIMessage->setCurrentItem(AItem);
+}
+
+TFrmContent *TfrmMsgPage::ContentOf(const QListWidgetItem *AItem)
+{
+    return qobject_cast<TFrmContent *>(AItem->data(orviMsgItem::Tag).value<QObject *>());
+}
+
+void TfrmMsgPage::lstIMessageSelectedItem(QListWidgetItem *AItem)
+{
+    if (FContent)
+        FContent->hide();
+    if (TFrmContent *content = ContentOf(AItem)) {
+        FContent = content;
+        lblTheme->setText(AItem->data(orviMsgItem::Detail1).toString());
+        lblTheme->adjustSize();
+        content->setGeometry(pnlContent->rect());
+        content->show();
+        content->FrameResize();
+    }
+    if (FMainForm)
+        FMainForm->BringMainToFront();
+    FPopupForm->SelectedItem(AItem->data(orviMsgItem::Name).toString());
+    AItem->setData(orviMsgItem::Detail4, QString());
+    AItem->setData(orviMsgItem::Tag1, 0);
+}
+
+void TfrmMsgPage::MergeMsgs(IDataObject *ASession, IDataArray *AMsgs, TMerge AMerge)
 {
     const TspRef<IDataObject> first = FirstMsg(AMsgs);
-    if (!ASession || !first)
-        return;
-    const QString id = ASession->GetS(QStringLiteral("ID"));
-    if (id.isEmpty())
+    const QString id = ASession ? ASession->GetS(QStringLiteral("ID")) : QString();
+    if (!first || id.isEmpty())
         return;
     lstIMessage->setUpdatesEnabled(false);
     QListWidgetItem *item = TopItem(id);
     const QString caption = ASession->GetS(QStringLiteral("session_caption"));
     item->setData(orviMsgItem::Detail1, caption);
     item->setData(orviMsgItem::Detail2, first->GetS(QStringLiteral("content")).trimmed());
+    item->setData(orviMsgItem::Detail3, TDateTimes::Display(first->GetS(QStringLiteral("created_at"))));
     item->setData(orviMsgItem::Picture, qint64(ASession->GetI(QStringLiteral("icon"))));
     item->setText(caption + QLatin1Char('\n') + item->data(orviMsgItem::Detail2).toString());
     lstIMessage->setUpdatesEnabled(true);
+
+    TFrmContent *content = ContentOf(item);
+    if (content && AMerge != TMerge::Add) {
+        if (FContent == content)
+            FContent = nullptr;
+        delete content;
+        content = nullptr;
+    }
+    if (!content) {
+        content = TFrmContent::CreateContent(item, pnlContent);
+        content->SetMainForm(FMainForm);
+        content->setGeometry(pnlContent->rect());
+        if (content->isVisible())
+            FContent = content;
+    }
+    content->AddMsgs(ASession, AMsgs);
+    if (AMerge == TMerge::RecreateKeepCount)
+        item->setData(orviMsgItem::Tag1, 0);
+    else
+        CountNew(item, AMsgs->Length());
+}
+
+// New messages on AItem: the popup and the badges, unless the user sees them.
+void TfrmMsgPage::CountNew(QListWidgetItem *AItem, int ACount)
+{
+    const qint64 count = AItem->data(orviMsgItem::Tag1).toLongLong() + ACount;
+    AItem->setData(orviMsgItem::Tag1, count);
+    const qint64 total = GetMsgCount();
+    const bool pageShown = isVisible();
+    if (!pageShown || !MainInFront())
+        FPopupForm->Update(AItem, total);
+    if (!AItem->isSelected())
+        AItem->setData(orviMsgItem::Detail4, QString::number(count));
+    else if (pageShown && MainInFront())
+        AItem->setData(orviMsgItem::Tag1, 0);
+    if (!pageShown && FMainForm)
+        FMainForm->SetBadge(int(std::min<qint64>(GetMsgCount(), INT_MAX)));
+}
+
+bool TfrmMsgPage::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (AWatched == pnlContent && AEvent->type() == QEvent::Resize && FContent)
+        FContent->setGeometry(pnlContent->rect());
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+bool TfrmMsgPage::MainInFront() const
+{
+    return FMainForm && FMainForm->IsForeground();
 }
 
 // The item named AName moved to the top, or a new one inserted there.
 QListWidgetItem *TfrmMsgPage::TopItem(const QString &AName)
 {
     QListWidgetItem *item = FindItem(AName);
-    if (item)
+    if (item) {
+        const bool selected = item->isSelected();
+        const QSignalBlocker blocker(lstIMessage);
         lstIMessage->takeItem(lstIMessage->row(item));
-    else {
+        lstIMessage->insertItem(0, item);
+        item->setSelected(selected);
+        if (selected)
+            lstIMessage->setCurrentItem(item);
+    } else {
         item = new QListWidgetItem;
         item->setData(orviMsgItem::Name, AName);
+        item->setSizeHint({249, 60});
+        lstIMessage->insertItem(0, item);
     }
-    lstIMessage->insertItem(0, item);
     return item;
 }
