@@ -34,6 +34,7 @@ TfrmPopup::TfrmPopup(TfrmMsgPage *APage)
     lstMsg->setFrameShape(QFrame::NoFrame);
     lstMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMsg->setUniformItemSizes(true);
+    lstMsg->setMinimumHeight(ItemHeight);
     connect(lstMsg, &QListWidget::itemClicked, this, &TfrmPopup::lstMsgClickItem);
     lblMsgInfo = new QLabel(QStringLiteral("关闭"), this);
     lblMsgInfo->setObjectName(QStringLiteral("lblMsgInfo"));
