@@ -48,11 +48,11 @@ void TOrviLoginInfo::Login(ITaskService *ATaskService, IHTTPProxyService *AProxy
         return;
     FLoginState = spNew<TOrviLoginState>();
     FWebSocketService = spNew<TspSvcWebSocketClient>(ATaskService, nullptr);
-    const TspRef<TOrviWebSocketNotify> notify = spNew<TOrviWebSocketNotify>(
+    FWebSocketNotify = spNew<TOrviWebSocketNotify>(
         ATaskService, FLoginState.get(), FNotify.get(), FDBService.get(), AProxyService, ACookieService,
         AData->GetS(QStringLiteral("url")), AData->GetS(QStringLiteral("token")));
     if (ATaskService)
-        ATaskService->PushTask(spNew<TOrviTaskMsgWebSocket>(FWebSocketService.get(), notify.get()).get(),
+        ATaskService->PushTask(spNew<TOrviTaskMsgWebSocket>(FWebSocketService.get(), FWebSocketNotify.get()).get(),
                                spTaskType::Append);
 }
 
@@ -64,8 +64,12 @@ void TOrviLoginInfo::Loginout()
     FAccount.clear();
 }
 
+// The link ends with a close frame, so the push service forgets it at once.
 void TOrviLoginInfo::StopWebSocket()
 {
+    if (FWebSocketNotify)
+        FWebSocketNotify->Close();
+    FWebSocketNotify.reset();
     if (FWebSocketService)
         FWebSocketService->Stop();
 }

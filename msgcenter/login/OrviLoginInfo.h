@@ -21,6 +21,7 @@ class IOrviNotify;
 class ITaskService;
 class IWebSocketClient;
 class TOrviAppList;
+class TOrviWebSocketNotify;
 
 class IOrviLoginInfo : public virtual IInterface
 {
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<TOrviAppList> FAppList;
     TspRef<IOrviNotify> FNotify;
     TspRef<IWebSocketClient> FWebSocketService;
+    TspRef<TOrviWebSocketNotify> FWebSocketNotify;
     TspRef<IMsgDBService> FDBService;
     TspRef<IOrviLoginState2> FLoginState;
     QString FAccount;

@@ -52,11 +52,19 @@ QString TOrviWebSocketNotify::TokenFrame(const QString &AToken)
 
 void TOrviWebSocketNotify::OnConnected(IWebSocketContext *AContext)
 {
+    {
+        std::lock_guard guard(FContextLock);
+        FContext = AContext;
+    }
     AContext->SendText(TokenFrame(FToken), 0);
 }
 
 void TOrviWebSocketNotify::OnDisconnected(IWebSocketContext *)
 {
+    {
+        std::lock_guard guard(FContextLock);
+        FContext.reset();
+    }
     FHTTPTasks->Terminate();
     if (!FRefused)
         FLoginState->Relogin();
@@ -78,6 +86,17 @@ void TOrviWebSocketNotify::OnText(IWebSocketContext *AContext, const QString &AT
         HandleLoginReply(AContext, frame.get());
     else
         HandleNotice(frame.get());
+}
+
+void TOrviWebSocketNotify::Close()
+{
+    TspRef<IWebSocketContext> context;
+    {
+        std::lock_guard guard(FContextLock);
+        context = FContext;
+    }
+    if (context)
+        context->WSDisconnect();
 }
 
 QString TOrviWebSocketNotify::Account()

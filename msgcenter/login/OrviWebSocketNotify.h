@@ -49,6 +49,8 @@ public:
 
     QString Account();
     QString Nickname();
+    // Ends the link with a close frame, as a newer login does.
+    void Close();
 
     // The first frame of the link: the token as a JSON object.
     static QString TokenFrame(const QString &AToken);
@@ -61,6 +63,8 @@ private:
     TspRef<IOrviLoginState> FLoginState;
     TspRef<IOrviHTTPTasks> FHTTPTasks;
     QString FToken;
+    std::mutex FContextLock;
+    TspRef<IWebSocketContext> FContext;
     std::mutex FAccountLock;
     QString FAccount;
     QString FNickname;
