@@ -73,6 +73,8 @@ public:
     void btnAppListClick();
 
 protected:
+    // Activation refreshes the visible message page.
+    void changeEvent(QEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
     void mousePressEvent(QMouseEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
