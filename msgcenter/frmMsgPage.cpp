@@ -7,7 +7,9 @@
 #include "frmPopup.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSplitter>
@@ -34,6 +36,48 @@ TspRef<IDataObject> FirstMsg(IDataArray *AMsgs)
     return nullptr;
 }
 
+// A conversation item: caption and time on the first line, the newest text
+// below, the unread badge at the right.
+class TMsgItemDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {249, 60}; }
+
+    void paint(QPainter *APainter, const QStyleOptionViewItem &AOption, const QModelIndex &AIndex) const override
+    {
+        const QRect r = AOption.rect;
+        APainter->save();
+        if (AOption.state & QStyle::State_Selected)
+            APainter->fillRect(r, QColor(0xE6, 0xE9, 0xEE));
+        QFont font = AOption.font;
+        font.setPointSize(14);
+        APainter->setFont(font);
+        APainter->setPen(QColor(0x33, 0x33, 0x33));
+        const QString caption = AIndex.data(orviMsgItem::Detail1).toString();
+        APainter->drawText(QRect(r.left() + 12, r.top() + 6, r.width() - 80, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                           QFontMetrics(font).elidedText(caption, Qt::ElideRight, r.width() - 80));
+        APainter->setFont(AOption.font);
+        APainter->setPen(QColor(0x99, 0x99, 0x99));
+        APainter->drawText(QRect(r.right() - 64, r.top() + 6, 56, 26), Qt::AlignRight | Qt::AlignVCenter,
+                           AIndex.data(orviMsgItem::Detail3).toString());
+        APainter->drawText(QRect(r.left() + 12, r.top() + 32, r.width() - 52, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                           AOption.fontMetrics.elidedText(AIndex.data(orviMsgItem::Detail2).toString(), Qt::ElideRight,
+                                                          r.width() - 52));
+        if (const QString count = AIndex.data(orviMsgItem::Detail4).toString(); !count.isEmpty()) {
+            const QRect badge(r.right() - 36, r.top() + 34, 28, 18);
+            APainter->setRenderHint(QPainter::Antialiasing);
+            APainter->setPen(Qt::NoPen);
+            APainter->setBrush(QColor(0xF5, 0x4D, 0x4F));
+            APainter->drawRoundedRect(badge, 9, 9);
+            APainter->setPen(Qt::white);
+            APainter->drawText(badge, Qt::AlignCenter, TStringUtils::IntDisplay(count.toLongLong()));
+        }
+        APainter->restore();
+    }
+};
+
 } // namespace
 
 TfrmMsgPage::TfrmMsgPage(QWidget *AParent) : QWidget(AParent)
@@ -53,6 +97,9 @@ TfrmMsgPage::TfrmMsgPage(QWidget *AParent) : QWidget(AParent)
     pnlLeftHead->setFixedHeight(70);
     lstIMessage = new QListWidget(pnlList);
     lstIMessage->setObjectName(QStringLiteral("lstIMessage"));
+    lstIMessage->setItemDelegate(new TMsgItemDelegate(lstIMessage));
+    lstIMessage->setUniformItemSizes(true);
+    lstIMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listLayout->addWidget(pnlLeftHead);
     listLayout->addWidget(lstIMessage);
 

@@ -35,6 +35,8 @@ TfrmPopup::TfrmPopup(TfrmMsgPage *APage)
     lstMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMsg->setUniformItemSizes(true);
     lstMsg->setMinimumHeight(ItemHeight);
+    lstMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstMsg->setTextElideMode(Qt::ElideRight);
     connect(lstMsg, &QListWidget::itemClicked, this, &TfrmPopup::lstMsgClickItem);
     lblMsgInfo = new QLabel(QStringLiteral("关闭"), this);
     lblMsgInfo->setObjectName(QStringLiteral("lblMsgInfo"));
