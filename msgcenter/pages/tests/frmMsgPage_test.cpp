@@ -21,7 +21,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <atomic>
@@ -209,4 +211,33 @@ TEST_F(TMsgPageTest, pulling_at_the_top_loads_ten_older_messages_above)
     EXPECT_EQ(Content("1")->PullPanel()->text(), QStringLiteral("刷新成功!"));
     ASSERT_TRUE(WaitFor([&] { return Content("2")->PullPanel()->text() == QStringLiteral("刷新成功!"); }));
     EXPECT_EQ(Content("2")->Frames().Count(), 2);
+}
+
+TEST_F(TMsgPageTest, clicks_are_hit_tested_on_the_painted_items)
+{
+    Form->show();
+    Page()->AddMsgs(Session("1").get(), Rows(1, 1).get());
+    Page()->SelectItem(Page()->FindItem("1"));
+    TFrmContent *content = Content("1");
+    content->verticalScrollBar()->setValue(0);
+    const QRect card = content->ItemRect(1);
+    const auto &frame = static_cast<const TfrmSystemMsg &>(content->Frames().At(1));
+    const QPoint details = card.topLeft() + frame.DetailsRect().center();
+    const QPoint text = card.topLeft() + frame.MsgRect().center();
+    QPoint inItem;
+
+    const int onText = content->ItemAt(text, &inItem);
+    const QPoint textInCard = inItem;
+    const int onDetails = content->ItemAt(details);
+    const int between = content->ItemAt(card.topLeft() - QPoint(0, 5));
+    QMouseEvent release(QEvent::MouseButtonRelease, content->PullPanel()->geometry().center(),
+                        content->viewport()->mapToGlobal(content->PullPanel()->geometry().center()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(content->viewport(), &release);
+
+    EXPECT_EQ(onText, 1);
+    EXPECT_TRUE(frame.MsgRect().contains(textInCard));
+    EXPECT_EQ(onDetails, 1);
+    EXPECT_EQ(between, -1);
+    EXPECT_EQ(content->PullPanel()->text(), QStringLiteral("刷新成功!"));
 }
