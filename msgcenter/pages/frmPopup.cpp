@@ -1,5 +1,6 @@
 #include "frmPopup.h"
 
+#include "DateTimes.h"
 #include "frmMsgPage.h"
 
 #include <QtGui/QGuiApplication>
@@ -9,8 +10,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
-
-#include "DateTimes.h"
 
 TfrmPopup::TfrmPopup(TfrmMsgPage *APage)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), FPage(APage)
