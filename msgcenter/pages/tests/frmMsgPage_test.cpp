@@ -241,3 +241,20 @@ TEST_F(TMsgPageTest, clicks_are_hit_tested_on_the_painted_items)
     EXPECT_EQ(between, -1);
     EXPECT_EQ(content->PullPanel()->text(), QStringLiteral("刷新成功!"));
 }
+
+TEST_F(TMsgPageTest, a_click_on_a_popup_item_shows_the_message_page_with_that_conversation)
+{
+    Form->show();
+    Form->btnAppListClick();
+    Page()->AddMsgs(Session("1").get(), Rows(1, 1).get());
+    Page()->AddMsgs(Session("2").get(), Rows(2, 2).get());
+
+    Page()->Popup()->lstMsgClickItem(Page()->Popup()->List()->item(1));
+
+    EXPECT_TRUE(Page()->isVisible());
+    EXPECT_TRUE(Page()->FindItem("1")->isSelected());
+    EXPECT_EQ(Page()->Content(), Content("1"));
+    EXPECT_EQ(Page()->Popup()->List()->count(), 1);
+    EXPECT_FALSE(Page()->Popup()->isVisible());
+    EXPECT_EQ(Data("1", orviMsgItem::Detail4), "");
+}
