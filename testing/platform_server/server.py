@@ -9,7 +9,10 @@ Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
                           "body": the body as text (UTF-8, replaced)}
-  /_test/reset            forgets the logged requests
+  /_test/reset            forgets the logged requests and the message
+                          service's data (msg_service.py: the message
+                          centre's login, synchronisation, push link and
+                          icons, with their hooks under /_test/msg/)
   /_test/status?code=N&type=T&body=B
                           any status, content type and body
   /_test/redirect?code=N&to=URL&cookie=C
@@ -35,6 +38,7 @@ import os
 import ssl
 import subprocess
 import re
+import socket
 import sqlite3
 import sys
 import tempfile
@@ -42,6 +46,8 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+import msg_service
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -120,6 +126,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/_test/log":
             return self.send_body(200, json.dumps(self.server.store.last_request()).encode(), "application/json")
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
+        if self.server.msg.handles(path):
+            return self.server.msg.route(self, path, body)
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
@@ -137,6 +145,7 @@ def first(query, name, default=""):
 
 def route_reset(handler, query):
     handler.server.store.reset()
+    handler.server.msg.reset()
     handler.send_body(200, b"")
 
 
@@ -223,10 +232,14 @@ class Server(http.server.ThreadingHTTPServer):
     def __init__(self, address, store, context=None):
         super().__init__(address, Handler)
         self.store = store
+        self.msg = msg_service.MsgService(store)
         self.context = context
 
     def get_request(self):
         sock, address = super().get_request()
+        # Headers and body leave in separate writes; without this a delayed
+        # acknowledgement holds every body back by tens of milliseconds.
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         if self.context:
             sock = self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False)
         return sock, address
