@@ -91,3 +91,26 @@ TEST(TGxFormulaFunction, a_user_function_is_called_with_the_caller_arguments)
     EXPECT_EQ(define.ID(), 0);
     EXPECT_THROW(caller.GetSheetValue(-1, 0, 0), EGxError);
 }
+
+TEST(TGxFormulaFunction, a_continued_list_looks_up_as_one_list_filled_in_the_same_order)
+{
+    TGxUserFunctionList base;
+    base.Add(QStringLiteral("F"), {}, ptNumber, 0, 0);
+    base.Add(QStringLiteral("G"), {}, ptNumber, 0, 0);
+    TGxUserFunctionList own(&base);
+
+    const TGxFormulaFunctionDefine &added = own.Add(QStringLiteral("g"), {}, ptString, 0, 0);
+    own.Add(QStringLiteral("H"), {}, ptNumber, 0, 0);
+
+    EXPECT_EQ(own.Count(), 4);
+    EXPECT_EQ(added.ID(), 2);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("f")), 0);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("G")), 1);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("h")), 3);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("X")), -1);
+    EXPECT_EQ(own.GetItem(1), base.GetItem(1));
+    EXPECT_EQ(own.GetItem(2), &added);
+    EXPECT_EQ(own.GetItem(4), nullptr);
+    EXPECT_EQ(own.GetItem(-1), nullptr);
+    EXPECT_EQ(base.Count(), 2);
+}

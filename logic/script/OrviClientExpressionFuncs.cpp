@@ -1,0 +1,5 @@
+#include "OrviClientExpressionFuncs.h"
+
+void TOrviClientExpressionFuncs::LoadFuncs(TGxUserFunctionList *)
+{
+}
