@@ -95,16 +95,22 @@ TGxFormulaValue ArcFunction(long double AValue, long double (*AFunction)(long do
     return NumberValue(fvNumber, AFunction(AValue));
 }
 
+// The number in the grid's number format language; the colour a format may
+// choose is dropped. The style is made on the first call (after the style
+// store it lives in, so it also goes before it) and kept.
+TGxFormulaValue Text(TGxFormulaFunctionCaller &, std::span<const TGxFormulaValue> AParams)
+{
+    static TGxGridStyle style;
+    style.SetFormatString(AParams[1].VString);
+    return TextValue(style.FormatNumber(double(AParams[0].VNumber)));
+}
+
 TGxFormulaValue Rmb(TGxFormulaFunctionCaller &, std::span<const TGxFormulaValue> AParams)
 {
     return TextValue(MoneyToChineseUpper(double(AParams[0].VNumber)));
 }
 
 } // namespace OrviGridFuncs
-
-TOrviGridCustomFormulaHelper::TOrviGridCustomFormulaHelper() = default;
-
-TOrviGridCustomFormulaHelper::~TOrviGridCustomFormulaHelper() = default;
 
 void TOrviGridCustomFormulaHelper::LoadFuncs(TGxUserFunctionList *AFuncList, bool IsUseInGrid)
 {
@@ -126,20 +132,9 @@ void TOrviGridCustomFormulaHelper::InitFuncs(TGxUserFunctionList *AFuncList, boo
                    [](TGxFormulaFunctionCaller &, std::span<const TGxFormulaValue> AParams) {
                        return OrviGridFuncs::ArcFunction(AParams[0].VNumber, std::acos);
                    });
-    AFuncList->Add(QStringLiteral("TEXT"), {ptNumber, ptString}, ptString, 2, 2,
-                   [this](TGxFormulaFunctionCaller &, std::span<const TGxFormulaValue> AParams) {
-                       return Text(AParams);
-                   });
+    AFuncList->Add(QStringLiteral("TEXT"), {ptNumber, ptString}, ptString, 2, 2, OrviGridFuncs::Text);
     if (IsUseInGrid)
         AFuncList->Add(QStringLiteral("SUBTOTAL"), {ptNumber, ptVar}, ptNumber, 2, 1000, TOrviSubtotalFuns::Subtotal);
-}
-
-TGxFormulaValue TOrviGridCustomFormulaHelper::Text(std::span<const TGxFormulaValue> AParams)
-{
-    if (!FGridStyleHelper)
-        FGridStyleHelper = std::make_unique<TGxGridStyle>();
-    FGridStyleHelper->SetFormatString(AParams[1].VString);
-    return TextValue(FGridStyleHelper->FormatNumber(double(AParams[0].VNumber)));
 }
 
 namespace OrviSubtotal {

@@ -8,29 +8,18 @@
 
 #include "GxFormulaValue.h"
 
-#include <memory>
 #include <span>
 
 class TGxFormulaFunctionCaller;
-class TGxGridStyle;
 class TGxUserFunctionList;
 
 class TOrviGridCustomFormulaHelper
 {
 public:
-    TOrviGridCustomFormulaHelper();
-    ~TOrviGridCustomFormulaHelper();
-
     // Registers the functions into AFuncList, SUBTOTAL last and only for
     // grids (IsUseInGrid); nothing without a list.
     static void LoadFuncs(TGxUserFunctionList *AFuncList, bool IsUseInGrid);
     void InitFuncs(TGxUserFunctionList *AFuncList, bool IsUseInGrid);
-
-private:
-    TGxFormulaValue Text(std::span<const TGxFormulaValue> AParams);
-
-    // Formats the numbers of TEXT; made on its first call.
-    std::unique_ptr<TGxGridStyle> FGridStyleHelper;
 };
 
 // SUBTOTAL(code, values...): code 1 to 11 selects average, count, count of

@@ -39,13 +39,13 @@ TEST(TGxFormulaFunction, add_function_reads_the_type_names)
 TEST(TGxFormulaFunction, definition_errors_name_the_function)
 {
     TGxUserFunctionList user;
-    TGxGridCalcExpress engine;
+    TGxStdFunctionList builtIns;
     const std::pair<std::function<void()>, const char16_t *> cases[] = {
         {[&] { user.AddFunction(QStringLiteral("F"), QStringLiteral("Integer"), 0, 1, QStringLiteral("Number")); },
          u"无法识别的参数类型:Integer"},
         {[&] { user.AddFunction(QStringLiteral("F"), QString(), 0, 1, QStringLiteral("Date")); },
          u"无法识别的参数类型:Date"},
-        {[&] { engine.Functions().AddStdFunction(2000, QStringLiteral("G"), {ptNumber}, ptNumber, 2, 2, {}, {}); },
+        {[&] { builtIns.AddStdFunction(2000, QStringLiteral("G"), {ptNumber}, ptNumber, 2, 2, {}, {}); },
          u"函数[G]定义错误：参数类型个数必须不少于最小参数个数"},
         {[&] { user.Add(QStringLiteral("H"), {ptNumber, ptNumber}, ptNumber, 2, 1); },
          u"函数[H]定义错误：最小参数个数大于最大参数个数了"},
