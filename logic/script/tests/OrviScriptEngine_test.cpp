@@ -6,38 +6,18 @@
 #include "OrviException.h"
 #include "OrviScriptObject.h"
 #include "QuillTest.h"
+#include "ScriptEval.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// 2024-05-06 13:14:15.
-constexpr double PinnedNow = 45418.5515625;
+using scripttest::PinClock;
+using scripttest::PinnedNow;
+using scripttest::RaisedText;
 
 const quilltest::TRestoreBeforeEachTest restoreScriptClock(
     [] { TGxFormulaEnvironment::Set(TGxFormulaEnvironment::System()); });
-
-void PinClock(double ANow)
-{
-    TGxFormulaEnvironment::Set({[ANow] { return ANow; }, [] { return 0.0L; }});
-}
-
-// The message of what ACall raises, with the detail lines after it.
-template <typename TCall>
-QString RaisedText(TCall ACall)
-{
-    try {
-        ACall();
-    } catch (const EOrviException &E) {
-        QString text = E.Message();
-        if (E.DetailMsgList())
-            text += u'|' + E.DetailMsgList()->join(u'|');
-        return text;
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 class TOrderObject : public TOrviScriptObject
 {

@@ -13,7 +13,7 @@ namespace {
 
 const QString PageUrl = QStringLiteral("http://127.0.0.1:8080/app/form/1");
 
-TGxFormulaValue Eval(const QString &AExpression)
+TGxFormulaValue SystemValue(const QString &AExpression)
 {
     TOrviScriptEngine engine;
     return engine.CalcExpression(AExpression);
@@ -42,16 +42,16 @@ TEST(TOrviSystemVarObject, constants_answer_their_captions)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Expression);
 
-        const TGxFormulaValue value = Eval(QString::fromUtf8(c.Expression));
+        const TGxFormulaValue value = SystemValue(QString::fromUtf8(c.Expression));
 
         EXPECT_EQ(value.ValueType, c.Kind);
         if (c.Kind == fvNumber) {
             EXPECT_EQ(value.VNumber, c.Number);
         }
     }
-    EXPECT_TRUE(Eval(QStringLiteral("常量.是")).VBoolean);
-    EXPECT_EQ(Eval(QStringLiteral("常量.换行符")).VString, QStringLiteral("\r\n"));
-    EXPECT_EQ(Eval(QStringLiteral("常量.空")).ValueType, fvNull);
+    EXPECT_TRUE(SystemValue(QStringLiteral("常量.是")).VBoolean);
+    EXPECT_EQ(SystemValue(QStringLiteral("常量.换行符")).VString, QStringLiteral("\r\n"));
+    EXPECT_EQ(SystemValue(QStringLiteral("常量.空")).ValueType, fvNull);
 }
 
 TEST(TOrviSystemVarObject, unknown_captions_raise_whatever_the_spelling)
@@ -75,8 +75,8 @@ TEST(TOrviSystemVarObject, every_uuid_is_new)
 {
     const QRegularExpression form(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
 
-    const QString first = Eval(QStringLiteral("系统变量.UUID")).VString;
-    const QString second = Eval(QStringLiteral("系统变量.UUID")).VString;
+    const QString first = SystemValue(QStringLiteral("系统变量.UUID")).VString;
+    const QString second = SystemValue(QStringLiteral("系统变量.UUID")).VString;
 
     EXPECT_TRUE(form.match(first).hasMatch()) << first.toStdString();
     EXPECT_TRUE(form.match(second).hasMatch()) << second.toStdString();
@@ -90,11 +90,11 @@ TEST(TOrviSystemVarObject, user_values_come_from_the_cookies_of_the_page_address
     ASSERT_TRUE(plat::TCookieStore::SetCookie(PageUrl, QStringLiteral("orviAccount=z001; Path=/app/")));
 
     vars.InitUrl(PageUrl);
-    const QString user = Eval(QStringLiteral("系统变量.当前用户姓名")).VString;
-    const QString account = Eval(QStringLiteral("系统变量.当前用户登录帐号")).VString;
-    const TGxFormulaValue depart = Eval(QStringLiteral("系统变量.当前用户所在部门"));
+    const QString user = SystemValue(QStringLiteral("系统变量.当前用户姓名")).VString;
+    const QString account = SystemValue(QStringLiteral("系统变量.当前用户登录帐号")).VString;
+    const TGxFormulaValue depart = SystemValue(QStringLiteral("系统变量.当前用户所在部门"));
     vars.InitUrl(QStringLiteral("http://127.0.0.2/app/"));
-    const QString elsewhere = Eval(QStringLiteral("系统变量.当前用户姓名")).VString;
+    const QString elsewhere = SystemValue(QStringLiteral("系统变量.当前用户姓名")).VString;
 
     EXPECT_EQ(user, QStringLiteral("zhang"));
     EXPECT_EQ(account, QStringLiteral("z001"));
