@@ -183,7 +183,7 @@ TEST_F(TOrviHttpBaseTest, transport_failures_map_to_their_messages)
 
 TEST_F(TOrviHttpBaseTest, a_connect_that_hangs_fails_after_the_connect_time_out)
 {
-    const nettest::TUnansweringListener listener;
+    const quilltest::TUnansweringListener listener;
     ASSERT_NE(listener.Port(), 0);
     TOrviHttpRequest request;
     request.ConnectTimeout = 300;

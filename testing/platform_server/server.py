@@ -8,7 +8,9 @@ temporary folder of its own (--data picks the folder).
 Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
-                          "body": the body as text (UTF-8, replaced)}
+                          "body": the body as text (UTF-8, replaced)};
+                          with all=1 every request since the last reset,
+                          {"requests": [...]}
   /_test/reset            forgets the logged requests
   /_test/status?code=N&type=T&body=B
                           any status, content type and body
@@ -65,13 +67,14 @@ class Store:
                        (method, path, json.dumps(header_lines), body))
 
     def last_request(self):
+        requests = self.all_requests()
+        return requests[-1] if requests else {}
+
+    def all_requests(self):
         with self.lock, self.connect() as db:
-            row = db.execute("SELECT method, path, headers, body FROM request_log "
-                             "ORDER BY id DESC LIMIT 1").fetchone()
-        if not row:
-            return {}
-        return {"method": row[0], "path": row[1], "headers": json.loads(row[2]),
-                "body": bytes(row[3]).decode("utf-8", "replace")}
+            rows = db.execute("SELECT method, path, headers, body FROM request_log ORDER BY id").fetchall()
+        return [{"method": row[0], "path": row[1], "headers": json.loads(row[2]),
+                 "body": bytes(row[3]).decode("utf-8", "replace")} for row in rows]
 
     def reset(self):
         with self.lock, self.connect() as db:
@@ -118,7 +121,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
         body = self.read_body()
         if path == "/_test/log":
-            return self.send_body(200, json.dumps(self.server.store.last_request()).encode(), "application/json")
+            store = self.server.store
+            log = {"requests": store.all_requests()} if first(query, "all") else store.last_request()
+            return self.send_body(200, json.dumps(log).encode(), "application/json")
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
         handler = TEST_ROUTES.get(path)
         if handler:

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace nettest {
+namespace quilltest {
 
 class TUnansweringListener
 {
@@ -54,4 +54,4 @@ private:
     std::vector<int> FFillers;
 };
 
-} // namespace nettest
+} // namespace quilltest

@@ -1,0 +1,67 @@
+#pragma once
+// The local platform server for the open-API tests, with what it logged,
+// read past the client's own stacks.
+
+#include "LocalServer.h"
+
+#include <HttpTransfer.h>
+#include <JsonNode.h>
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace kyptest {
+
+class TKypTestServer
+{
+public:
+    TKypTestServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) {}
+
+    QString Url(const QString &APath) const { return FServer->BaseURL() + APath; }
+    QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(FServer->Port()); }
+
+    plat::JsonPtr Get(const QString &APath) const
+    {
+        plat::THttpRequestData request;
+        request.URL = Url(APath);
+        return plat::TJsonNode::ParseUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+    }
+
+    void Reset() const { Get("/_test/reset"); }
+    plat::JsonPtr LastRequest() const { return Get("/_test/log"); }
+    // Every request since the last reset, the reset itself not counted.
+    QList<plat::JsonPtr> Requests() const
+    {
+        QList<plat::JsonPtr> requests;
+        const plat::JsonPtr log = Get("/_test/log?all=1")->Get("requests");
+        for (const plat::JsonPtr &request : log->Elements()) {
+            if (!request->GetString("path").startsWith("/_test/reset"))
+                requests.append(request);
+        }
+        return requests;
+    }
+    QStringList Paths() const
+    {
+        QStringList paths;
+        for (const plat::JsonPtr &request : Requests())
+            paths.append(request->GetString("method") + u' ' + request->GetString("path"));
+        return paths;
+    }
+
+    static QString HeaderOf(const plat::JsonPtr &ARequest, const QString &AName)
+    {
+        for (const plat::JsonPtr &line : ARequest->Get("headers")->Elements()) {
+            const QString text = line->AsString();
+            if (text.section(u':', 0, 0).compare(AName, Qt::CaseInsensitive) == 0)
+                return text.section(u':', 1).trimmed();
+        }
+        return QString();
+    }
+
+private:
+    std::unique_ptr<quilltest::TLocalServer> FServer;
+};
+
+} // namespace kyptest
