@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <memory>
 
@@ -31,13 +32,14 @@ public:
 
     void Reset() const { Get("/_test/reset"); }
     plat::JsonPtr LastRequest() const { return Get("/_test/log"); }
-    // Every request since the last reset, the reset itself not counted.
+    // Every request since the last reset but those of the reset and the hooks.
     QList<plat::JsonPtr> Requests() const
     {
         QList<plat::JsonPtr> requests;
         const plat::JsonPtr log = Get("/_test/log?all=1")->Get("requests");
         for (const plat::JsonPtr &request : log->Elements()) {
-            if (!request->GetString("path").startsWith("/_test/reset"))
+            const QString path = request->GetString("path");
+            if (!path.startsWith("/_test/reset") && !path.startsWith("/_test/openapi"))
                 requests.append(request);
         }
         return requests;
@@ -46,7 +48,8 @@ public:
     {
         QStringList paths;
         for (const plat::JsonPtr &request : Requests())
-            paths.append(request->GetString("method") + u' ' + request->GetString("path"));
+            paths.append(request->GetString("method") + u' '
+                         + QUrl::fromPercentEncoding(request->GetString("path").toUtf8()));
         return paths;
     }
 

@@ -26,6 +26,7 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+The platform's open API: see openapi.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -44,6 +45,9 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import openapi  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -128,6 +132,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
+        if openapi.handles(path):
+            return openapi.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):
@@ -142,6 +148,7 @@ def first(query, name, default=""):
 
 def route_reset(handler, query):
     handler.server.store.reset()
+    openapi.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -193,6 +200,7 @@ def route_utf16_bom(handler, query):
 
 TEST_ROUTES = {
     "/_test/reset": route_reset,
+    "/_test/openapi": openapi.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cookies": route_cookies,
@@ -253,7 +261,9 @@ def main():
         context = ca_signed_context(args.tls)
     elif args.self_signed:
         context = self_signed_context(args.self_signed)
-    server = Server(("127.0.0.1", args.port), Store(folder), context)
+    store = Store(folder)
+    openapi.STATE.prepare(store)
+    server = Server(("127.0.0.1", args.port), store, context)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
     sys.stdin.read()
