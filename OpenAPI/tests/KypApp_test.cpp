@@ -2,7 +2,7 @@
 
 #include "KypBizRequest.h"
 #include "KypException.h"
-#include "KypTestServer.h"
+#include "PlatformServer.h"
 #include "OrviPlatformSettings.h"
 #include "QuillTest.h"
 
@@ -30,7 +30,7 @@ const QString ConsoleBase = "/console/10001/openapi/1.0/";
 class TKypAppTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { FServer = new kyptest::TKypTestServer(); }
+    static void SetUpTestSuite() { FServer = new quilltest::TPlatformServer(); }
     static void TearDownTestSuite() { delete std::exchange(FServer, nullptr); }
 
     void SetUp() override
@@ -52,7 +52,7 @@ protected:
     static void Hook(const QString &AQuery) { FServer->Get("/_test/openapi?" + AQuery); }
     static QString Header(const plat::JsonPtr &ARequest, const QString &AName)
     {
-        return kyptest::TKypTestServer::HeaderOf(ARequest, AName);
+        return quilltest::TPlatformServer::HeaderOf(ARequest, AName);
     }
 
     template <class E>
@@ -67,11 +67,11 @@ protected:
         return std::nullopt;
     }
 
-    static kyptest::TKypTestServer *FServer;
+    static quilltest::TPlatformServer *FServer;
     std::unique_ptr<TKypApp> App;
 };
 
-kyptest::TKypTestServer *TKypAppTest::FServer = nullptr;
+quilltest::TPlatformServer *TKypAppTest::FServer = nullptr;
 
 TEST_F(TKypAppTest, requests_are_signed_and_only_those_after_the_login_carry_the_session_token)
 {

@@ -2,7 +2,7 @@
 
 #include "KypException.h"
 #include "KypIndyExecute.h"
-#include "KypTestServer.h"
+#include "PlatformServer.h"
 #include "QuillTest.h"
 #include "UnansweringListener.h"
 
@@ -20,7 +20,7 @@ namespace {
 class TKypHttpClientTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { FServer = new kyptest::TKypTestServer(); }
+    static void SetUpTestSuite() { FServer = new quilltest::TPlatformServer(); }
     static void TearDownTestSuite() { delete std::exchange(FServer, nullptr); }
     void SetUp() override { FServer->Reset(); }
 
@@ -52,10 +52,10 @@ protected:
         return std::nullopt;
     }
 
-    static kyptest::TKypTestServer *FServer;
+    static quilltest::TPlatformServer *FServer;
 };
 
-kyptest::TKypTestServer *TKypHttpClientTest::FServer = nullptr;
+quilltest::TPlatformServer *TKypHttpClientTest::FServer = nullptr;
 
 // A checker that asks for every exchange again, as one facing a server that
 // always wants a new login.
@@ -114,10 +114,10 @@ TEST_F(TKypHttpClientTest, bodies_go_as_multipart_or_urlencoded_and_put_only_as_
     const plat::JsonPtr sent = FServer->LastRequest();
     EXPECT_EQ(sent->GetString("method"), "PUT");
     EXPECT_TRUE(sent->GetString("body").contains("name=\"formJson\"\r\n\r\n\r\n{}\r\n"));
-    EXPECT_EQ(kyptest::TKypTestServer::HeaderOf(sent, "X-Quillgrid-Session-Token"), "t1");
-    EXPECT_EQ(kyptest::TKypTestServer::HeaderOf(sent, "Cookie"), "a=1;b=2");
-    EXPECT_EQ(kyptest::TKypTestServer::HeaderOf(sent, "User-Agent"), "agent");
-    EXPECT_EQ(kyptest::TKypTestServer::HeaderOf(sent, "Accept"), "application/json");
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(sent, "X-Quillgrid-Session-Token"), "t1");
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(sent, "Cookie"), "a=1;b=2");
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(sent, "User-Agent"), "agent");
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(sent, "Accept"), "application/json");
 
     const TspRef<TKypRequest> post = NewRequest(mdPost, "/_test/status");
     post->GetUrlencodedParamList().AddField("queryParams", "{\"a\":\"中 &\"}");
@@ -179,8 +179,8 @@ TEST_F(TKypHttpClientTest, the_session_token_and_cookies_follow_a_redirect_only_
         const plat::JsonPtr sent = FServer->LastRequest();
         EXPECT_TRUE(sent->GetString("path").startsWith("/_test/status"));
         EXPECT_EQ(response->Url(), c.Target);
-        EXPECT_EQ(kyptest::TKypTestServer::HeaderOf(sent, "X-Quillgrid-Session-Token"), c.Keeps ? "secret" : "");
-        EXPECT_EQ(kyptest::TKypTestServer::HeaderOf(sent, "Cookie"), c.Keeps ? "s=1" : "");
+        EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(sent, "X-Quillgrid-Session-Token"), c.Keeps ? "secret" : "");
+        EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(sent, "Cookie"), c.Keeps ? "s=1" : "");
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The local platform server for the open-API tests, with what it logged,
-// read past the client's own stacks.
+// The local platform server of testing/platform_server/ for a test, with what
+// it logged, read past the client's own stacks.
 
 #include "LocalServer.h"
 
@@ -13,12 +13,12 @@
 
 #include <memory>
 
-namespace kyptest {
+namespace quilltest {
 
-class TKypTestServer
+class TPlatformServer
 {
 public:
-    TKypTestServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) {}
+    TPlatformServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) {}
 
     QString Url(const QString &APath) const { return FServer->BaseURL() + APath; }
     QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(FServer->Port()); }
@@ -67,4 +67,4 @@ private:
     std::unique_ptr<quilltest::TLocalServer> FServer;
 };
 
-} // namespace kyptest
+} // namespace quilltest
