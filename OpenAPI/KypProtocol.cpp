@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace KypProtocol {
 
 // Takes "scheme://" off the front when it comes before any "?"; "http://"
 // otherwise.
@@ -48,14 +48,14 @@ QString EncodeAuthority(const QString &AScheme, const QString &AHostPart)
     return user + host + port;
 }
 
-} // namespace
+} // namespace KypProtocol
 
 QString TKypProtocol::UrlEncode(const QString &AUrl)
 {
     QString rest = AUrl.trimmed().replace(u'\\', u'/');
     if (rest.isEmpty())
         return QString();
-    const QString scheme = TakeScheme(rest);
+    const QString scheme = KypProtocol::TakeScheme(rest);
     const qsizetype question = rest.indexOf(u'?');
     const bool hasQuery = question >= 0;
     const QString query = hasQuery ? rest.mid(question + 1) : QString();
@@ -63,7 +63,7 @@ QString TKypProtocol::UrlEncode(const QString &AUrl)
         rest.truncate(question);
     if (rest.isEmpty())
         return QString();
-    const qsizetype hostEnd = HostEnd(rest);
+    const qsizetype hostEnd = KypProtocol::HostEnd(rest);
     const QString hostPart = hostEnd < 0 ? rest : rest.left(hostEnd);
     QString path = hostEnd < 0 ? QString() : rest.mid(hostEnd);
     QString fragment;
@@ -71,7 +71,7 @@ QString TKypProtocol::UrlEncode(const QString &AUrl)
         fragment = path.mid(hash);
         path.truncate(hash);
     }
-    QString result = scheme + EncodeAuthority(scheme, hostPart)
+    QString result = scheme + KypProtocol::EncodeAuthority(scheme, hostPart)
                      + (IsStringEncode(path, KypPathSafeChars) ? path : StringEncode(path, KypPathSafeChars))
                      + fragment;
     if (hasQuery)

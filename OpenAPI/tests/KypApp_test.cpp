@@ -191,6 +191,28 @@ TEST_F(TKypAppTest, error_bodies_become_their_exceptions)
     EXPECT_TRUE(html->ServerErrorMsg.contains("服务器内部错误"));
 }
 
+TEST_F(TKypAppTest, answers_that_are_no_json_raise_without_a_crash)
+{
+    App->InitAppUrl(FServer->Url("/_test/"), "login");
+
+    const auto notJson = Raised<EKypStdServerInnerException>(
+        [&] { App->GetFormList("status?code=500&type=application%2Fjson&body=oops", nullptr); });
+    ASSERT_TRUE(notJson);
+    EXPECT_EQ(notJson->ServerErrorMsg, "oops");
+
+    const auto noException = Raised<EKypStdServerInnerException>(
+        [&] { App->GetFormList("status?code=500&type=application%2Fjson&body=%7B%22e%22%3A1%7D", nullptr); });
+    ASSERT_TRUE(noException);
+    EXPECT_EQ(noException->Message(), R"(服务器错误, Code:500, 错误信息:{"e":1})");
+
+    const auto noCode = Raised<KypException::EKypException>(
+        [&] { App->GetFormList("status?code=500&type=application%2Fjson&body=%7B%22Exception%22%3A%7B%7D%7D", nullptr); });
+    ASSERT_TRUE(noCode);
+    EXPECT_EQ(noCode->Message(), "");
+
+    EXPECT_THROW(App->GetFormList("status?body=oops", nullptr), EKypSdkException);
+}
+
 TEST_F(TKypAppTest, records_are_created_saved_read_listed_and_deleted)
 {
     App->Login(nullptr, "u1", "p1", "", nullptr);

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString RaisedMessage(const std::function<void()> &AAction)
+QString FormDataRaised(const std::function<void()> &AAction)
 {
     try {
         AAction();
@@ -30,8 +30,8 @@ TEST(TKypFormDataObject, without_a_template_name_it_may_be_neither_saved_nor_del
 {
     const TspRef<TKypFormDataObject> record = TOAFormDataFactory::CreateFormDataObject(nullptr, "");
 
-    EXPECT_EQ(RaisedMessage([&] { record->Save(true); }), "不允许保存此表单!");
-    EXPECT_EQ(RaisedMessage([&] { record->Delete(); }), "不允许删除此表单!");
+    EXPECT_EQ(FormDataRaised([&] { record->Save(true); }), "不允许保存此表单!");
+    EXPECT_EQ(FormDataRaised([&] { record->Delete(); }), "不允许删除此表单!");
 }
 
 TEST(TKypFormDataObject, the_attachment_list_is_added_once)
@@ -76,8 +76,8 @@ TEST(TKypFormListDataObject, an_answer_without_results_or_paging_is_refused)
 {
     const TspRef<TKypFormListDataObject> list = TOAFormDataFactory::CreatFormListDataObject();
 
-    EXPECT_EQ(RaisedMessage([&] { list->LoadFromJsonStr(R"({"pageInfo":{}})"); }), "返回Json内容中没有results属性");
-    EXPECT_EQ(RaisedMessage([&] { list->LoadFromJsonStr(R"({"results":[]})"); }), "返回Json内容中没有pageInfo属性");
+    EXPECT_EQ(FormDataRaised([&] { list->LoadFromJsonStr(R"({"pageInfo":{}})"); }), "返回Json内容中没有results属性");
+    EXPECT_EQ(FormDataRaised([&] { list->LoadFromJsonStr(R"({"results":[]})"); }), "返回Json内容中没有pageInfo属性");
 }
 
 } // namespace
