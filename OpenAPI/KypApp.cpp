@@ -148,7 +148,7 @@ TspRef<TKypDataObject> TKypApp::LoginBy3rdAuth(QObject *ACaller, const QString &
 }
 
 // The cookies of a login answer go to the observer and the event.
-void TKypApp::HandOnCookies(QObject *ACaller, const TKypRequest &ARequest, const TKypResponse &AResponse,
+void TKypApp::HandOnCookies(QObject *ACaller, const TKypRequest &ARequest, TKypResponse &AResponse,
                             IKypLoginObserver *ALoginObserver)
 {
     if (!ARequest.AllowGetCookies() || !AResponse.HasCookies())
@@ -158,7 +158,7 @@ void TKypApp::HandOnCookies(QObject *ACaller, const TKypRequest &ARequest, const
         std::lock_guard guard(FLock);
         event = FOnResponseCookies;
     }
-    auto &cookies = const_cast<TKypResponse &>(AResponse).Cookies();
+    const TKypHttpDomainCookies &cookies = AResponse.Cookies();
     try {
         if (ALoginObserver)
             ALoginObserver->ResponseCookies(cookies);

@@ -103,7 +103,7 @@ public:
 private:
     TKypApp() = default;
 
-    void HandOnCookies(QObject *ACaller, const TKypRequest &ARequest, const TKypResponse &AResponse,
+    void HandOnCookies(QObject *ACaller, const TKypRequest &ARequest, TKypResponse &AResponse,
                        IKypLoginObserver *ALoginObserver);
     TspRef<TKypResponse> PostFile(const QString &ATemplateName, const QByteArray &AFileData,
                                   const QString &AContentType, const QString &AFileName);
