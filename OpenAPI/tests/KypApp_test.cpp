@@ -116,6 +116,13 @@ TEST_F(TKypAppTest, an_identity_is_needed_and_a_login_answer_needs_a_token)
     EXPECT_EQ(App->GetSessionToken(), "");
 
     EXPECT_EQ(Raised<EKypSdkException>([] { TKypApp::Create(); })->Message(), "TKypApp 是单例模式对象，不可被实例化。");
+
+    const std::unique_ptr<TKypApp> forger = NewApp(false);
+    forger->Init("7b7283e6-386f-48f5-afb9-b4125e5f70e5", "not-the-key", false);
+    const auto forged = Raised<EKypServerInnerException>([&] { forger->Login(nullptr, "u1", "p1", "", nullptr); });
+    ASSERT_TRUE(forged);
+    EXPECT_EQ(forged->ErrorCode(), 2);
+    EXPECT_EQ(forged->Message(), "签名错误");
 }
 
 TEST_F(TKypAppTest, a_lost_session_logs_in_again_and_repeats_the_request_a_second_later)

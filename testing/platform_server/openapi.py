@@ -31,6 +31,7 @@ Routes after the base:
   <tpl>/file/<id>       GET the file's bytes
   <tpl>/<func>/query, global/<func>/query
                         POST URL-encoded queryParams: one row echoing them
+GET /console/logout and /account/logout answer 200 (the log keeps them).
 Test hooks: /_test/openapi?expire=1 ends every session; ?mode=code1 answers
 code 1 to every request needing a session, mode=code10 (with url=U or
 without), mode=code7 and mode=html other errors; mode= goes back to normal.
@@ -49,6 +50,8 @@ BASES = ("/console/10001/openapi/1.0/", "/account/openapi/1.0/")
 USERS = {"u1": "p1"}
 AUTH_CODES = {"app1": "AC-app1", "app2": "AC-app2"}
 OPEN_ROUTES = ("login", "authlogin", "logout", "userRegister/new", "verifiApplication")
+# The member pages' own logouts: answered and logged, nothing more.
+PAGE_LOGOUTS = ("/console/logout", "/account/logout")
 
 
 def identity():
@@ -90,7 +93,7 @@ def upper_md5(text):
 
 
 def handles(path):
-    return path.startswith(BASES)
+    return path.startswith(BASES) or path in PAGE_LOGOUTS
 
 
 def test_hook(handler, query):
@@ -160,6 +163,8 @@ def session_ok(handler):
 
 
 def route(handler, path, body):
+    if path in PAGE_LOGOUTS:
+        return handler.send_body(200, b"")
     base = next(b for b in BASES if path.startswith(b))
     rest = path[len(base):].strip("/")
     if not signature_ok(handler):
