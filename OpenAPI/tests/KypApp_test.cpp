@@ -25,6 +25,8 @@
 
 namespace {
 
+using quilltest::Raised;
+
 const QString ConsoleBase = "/console/10001/openapi/1.0/";
 
 class TKypAppTest : public ::testing::Test
@@ -55,17 +57,6 @@ protected:
         return quilltest::TPlatformServer::HeaderOf(ARequest, AName);
     }
 
-    template <class E>
-    static std::optional<E> Raised(const std::function<void()> &AAction)
-    {
-        try {
-            AAction();
-        } catch (const E &error) {
-            return error;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
 
     static quilltest::TPlatformServer *FServer;
     std::unique_ptr<TKypApp> App;

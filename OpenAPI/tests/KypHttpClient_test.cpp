@@ -17,6 +17,8 @@
 
 namespace {
 
+using quilltest::Raised;
+
 class TKypHttpClientTest : public ::testing::Test
 {
 protected:
@@ -40,17 +42,6 @@ protected:
         return client->Execute(ARequest);
     }
 
-    template <class E>
-    static std::optional<E> Raised(const std::function<void()> &AAction)
-    {
-        try {
-            AAction();
-        } catch (const E &error) {
-            return error;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
 
     static quilltest::TPlatformServer *FServer;
 };

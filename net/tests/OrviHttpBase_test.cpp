@@ -23,6 +23,8 @@
 
 namespace {
 
+using quilltest::Raised;
+
 class TOrviHttpBaseTest : public ::testing::Test
 {
 protected:
@@ -62,18 +64,6 @@ protected:
         return QString();
     }
 
-    // Runs AAction and gives the exception it raised of class E.
-    template <class E>
-    static std::optional<E> Raised(const std::function<void()> &AAction)
-    {
-        try {
-            AAction();
-        } catch (const E &error) {
-            return error;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
 
     static quilltest::TLocalServer *FServer;
 };
