@@ -22,8 +22,10 @@ public:
     void InitHeadInfo(const QString &AAppName, const QString &AAppKey, const QString &AToken);
     // An empty token leaves the header as it is.
     void UpdateToken(const QString &AToken);
-    // Progress then runs on AThread when that is the main thread (queued to
-    // its loop, the worker waiting); otherwise where the transfer runs.
+    // Progress then runs on AThread when that is the main thread: queued to
+    // its loop while the transfer waits, so the main thread must keep its
+    // loop running meanwhile (as TOrviSyn's waits do). With any other thread
+    // it runs where the transfer runs.
     void SetObserveProgress(QThread *AThread, TKypRequestProgressEvent ARequestProgressEvent);
     // A checker that relogs in through AApp.
     TspRef<IKypResponseChecker> CreateChecker(TKypBaseApp *AApp) const;
