@@ -43,8 +43,7 @@ void TKypApp::InitAppUrl(const QString &AUrl, const QString &ALoginUrl)
     SetAppUrl(AUrl, ALoginUrl);
 }
 
-void TKypApp::Init(const QString &aAppName, const QString &aAppKey, bool AIsAutoLogin,
-                   TKypReloginEvent AOnReloginEvent)
+void TKypApp::Init(const QString &aAppName, const QString &aAppKey, bool AIsAutoLogin, TKypReloginEvent AOnReloginEvent)
 {
     {
         std::lock_guard guard(FLock);
@@ -276,8 +275,8 @@ TspRef<TKypFormDataObject> TKypApp::GetFormDataObject(const QString &ATemplateNa
 void TKypApp::SaveFormDataObject(const QString &ATemplateName, const QString &AFormId,
                                  TKypFormDataObject &AFormDataObject)
 {
-    const TspRef<TKypRequest> request =
-        CreateFormRequest(mdPost, KypApp::RecordPath(ATemplateName, AFormId), &AFormDataObject);
+    const TspRef<TKypRequest> request
+        = CreateFormRequest(mdPost, KypApp::RecordPath(ATemplateName, AFormId), &AFormDataObject);
     AFormDataObject.LoadFromJsonStr(ExecuteRequest(*request)->ContentDataString());
 }
 
@@ -290,8 +289,8 @@ bool TKypApp::DeleteFormDataObject(const QString &ATemplateName, const QString &
 
 TspRef<TKypFormListDataObject> TKypApp::GetFormList(const QString &ATemplateName, const TKypQueryInfo *AQueryInfo)
 {
-    const TspRef<TKypRequest> request = AQueryInfo ? CreateFormRequest(mdPost, ATemplateName, AQueryInfo)
-                                                   : CreateRequest(mdGet, ATemplateName);
+    const TspRef<TKypRequest> request
+        = AQueryInfo ? CreateFormRequest(mdPost, ATemplateName, AQueryInfo) : CreateRequest(mdGet, ATemplateName);
     const TspRef<TKypFormListDataObject> list = TOAFormDataFactory::CreatFormListDataObject();
     list->LoadFromJsonStr(ExecuteRequest(*request)->ContentDataString());
     return list;
@@ -355,8 +354,7 @@ QString TKypApp::UploadFile2(const QString &ATemplateName, const QByteArray &AFi
 
 void TKypApp::DownloadFile(const QString &ATemplateName, const QString &AFileId, QIODevice &AFileStream)
 {
-    const TspRef<TKypRequest> request =
-        CreateRequest(mdGet, ATemplateName + QStringLiteral("/file/") + AFileId);
+    const TspRef<TKypRequest> request = CreateRequest(mdGet, ATemplateName + QStringLiteral("/file/") + AFileId);
     AFileStream.write(ExecuteRequest(*request)->Content());
 }
 
@@ -393,5 +391,6 @@ TspRef<TKypRequest> TKypApp::CreateFormRequest(TKypRequestMethod AMethod, const 
 TspRef<TKypResponse> TKypApp::ExecuteRequest(TKypRequest &ARequest)
 {
     auto *request = dynamic_cast<TKypBizRequest *>(&ARequest);
-    return ExecuteRequest(ARequest, request ? request->CreateChecker(this) : TspRef<IKypResponseChecker>(spNew<TKypBizResponseChecker>(this)));
+    return ExecuteRequest(ARequest, request ? request->CreateChecker(this)
+                                            : TspRef<IKypResponseChecker>(spNew<TKypBizResponseChecker>(this)));
 }

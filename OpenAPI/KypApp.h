@@ -26,8 +26,8 @@ using TKypOnSuccLoginEvent = std::function<void(QObject *ACaller, const TspRef<T
 class TKypApp : public TKypBaseApp, public IKypFormEditor
 {
 public:
-    static constexpr QStringView UserAgentText =
-        u"Mozilla/5.0 (Windows NT 6.1; WOW64; rv:23.0) Gecko/20100101 quillGrid/";
+    static constexpr QStringView UserAgentText
+        = u"Mozilla/5.0 (Windows NT 6.1; WOW64; rv:23.0) Gecko/20100101 quillGrid/";
 
     // The process-wide application, made on first use.
     static TKypApp &Instance();
@@ -56,10 +56,9 @@ public:
 
     // {"account", "password": upper-case MD5 hex, "dynPassword", "deviceId": "0"}
     static QString BuildLoginData(const QString &aAccount, const QString &APwd, const QString &ADycPwd);
-    TspRef<TKypDataObject> Login(QObject *ACaller, const QString &aAccount, const QString &APwd,
-                                 const QString &ADycPwd, IKypLoginObserver *ALoginObserver) override;
-    TspRef<TKypDataObject> LoginByData(QObject *ACaller, const QString &ALoginData,
-                                       IKypLoginObserver *ALoginObserver);
+    TspRef<TKypDataObject> Login(QObject *ACaller, const QString &aAccount, const QString &APwd, const QString &ADycPwd,
+                                 IKypLoginObserver *ALoginObserver) override;
+    TspRef<TKypDataObject> LoginByData(QObject *ACaller, const QString &ALoginData, IKypLoginObserver *ALoginObserver);
     TspRef<TKypDataObject> LoginBy3rdAuth(QObject *ACaller, const QString &aAuthorizer, const QString &AToken,
                                           IKypLoginObserver *ALoginObserver);
     // Raises "没有登录信息，无法登录" without kept login data.

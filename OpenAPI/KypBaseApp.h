@@ -49,9 +49,11 @@ public:
     // CreateRequest with the multipart text part "formJson" holding the
     // object's JSON text ("" without one).
     virtual TspRef<TKypRequest> CreateFormRequest(TKypRequestMethod AMethod, const QString &APath,
-                                                  const TKypPersistent *APersistent) = 0;
+                                                  const TKypPersistent *APersistent)
+        = 0;
     virtual TspRef<TKypDataObject> Login(QObject *ACaller, const QString &aAccount, const QString &APwd,
-                                         const QString &ADycPwd, IKypLoginObserver *ALoginObserver) = 0;
+                                         const QString &ADycPwd, IKypLoginObserver *ALoginObserver)
+        = 0;
     // Logs in with the remembered account (raises "没有帐号信息，无法帐号登录"
     // without one) and asks for the retry.
     virtual void ExecuteRelogin(QObject *ACaller, const QString &AMsg, bool &IsRetryAction);

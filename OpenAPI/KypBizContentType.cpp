@@ -9,8 +9,8 @@ bool TKypBizContentTypeHelper::IsKypContentType(const QString &AContentType)
 
 bool TKypBizContentTypeHelper::IsErrorType(const QString &AContentType)
 {
-    static constexpr std::array<QStringView, 3> errorTypes = {
-        u"application/x-Kyp-error+json", u"application/x-orvi-error+json", u"application/json"};
+    static constexpr std::array<QStringView, 3> errorTypes
+        = {u"application/x-Kyp-error+json", u"application/x-orvi-error+json", u"application/json"};
     for (const QStringView type : errorTypes) {
         if (AContentType.compare(type, Qt::CaseInsensitive) == 0)
             return true;

@@ -61,8 +61,8 @@ TspRef<IKypResponseChecker> TKypBizRequest::CreateChecker(TKypBaseApp *AApp) con
 void TKypBizRequest::DoRequestProgress(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)
 {
     QCoreApplication *application = QCoreApplication::instance();
-    const bool toMainThread = FThread && application && FThread == application->thread()
-                              && QThread::currentThread() != FThread;
+    const bool toMainThread
+        = FThread && application && FThread == application->thread() && QThread::currentThread() != FThread;
     if (!toMainThread) {
         TKypRequest::DoRequestProgress(IsBegin, IsEnd, IsRead, AWorkCount);
         return;

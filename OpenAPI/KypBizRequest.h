@@ -15,8 +15,7 @@ class TKypBizRequest : public TKypRequest
 public:
     // Raises EKypSdkException "AppName 不可为空." or "AppKey 不可为空." when
     // one is missing.
-    TKypBizRequest(TKypRequestMethod AMethod, const QString &AAppName, const QString &AAppKey,
-                   const QString &AToken);
+    TKypBizRequest(TKypRequestMethod AMethod, const QString &AAppName, const QString &AAppKey, const QString &AToken);
 
     // Sets the application name and a fresh signature, then the token.
     void InitHeadInfo(const QString &AAppName, const QString &AAppKey, const QString &AToken);
@@ -32,8 +31,7 @@ public:
 
     void DoRequestProgress(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount) override;
     // Only answers of the open API's own types are read.
-    void ObserverHeadersAvailable(const QString &AContentType, const QStringList &AHeaders,
-                                  bool &IsContinue) override;
+    void ObserverHeadersAvailable(const QString &AContentType, const QStringList &AHeaders, bool &IsContinue) override;
 
 private:
     void SetHeader(const QString &AName, const QString &AValue);

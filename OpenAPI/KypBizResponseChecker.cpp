@@ -53,8 +53,7 @@ void TKypBizResponseChecker::CheckServerError(TKypRequest &ARequest, const EKypS
         return Relogin(ARequest, msg, IsNeedRetry);
     if (code == KypBizResponseChecker::MustImproveUserInfo) {
         if (!error->Contains(QStringLiteral("url")))
-            throw EKypTopException(
-                QStringLiteral("服务器返回的完善信息错误中没有Url属性，请联系开发人员检查!"));
+            throw EKypTopException(QStringLiteral("服务器返回的完善信息错误中没有Url属性，请联系开发人员检查!"));
         throw EKypNeedImproveUserInfo(
             TKypProtocol::GetFullUrl(ARequest.ActionURL(), error->GetString(QStringLiteral("url"))));
     }

@@ -15,7 +15,7 @@ class TKypBizResponseChecker : public TspInterfacedObject, public IKypResponseCh
 {
 public:
     // AApp relogs in; it is not owned and may be none.
-    explicit TKypBizResponseChecker(TKypBaseApp *AApp) : FApp(AApp) {}
+    explicit TKypBizResponseChecker(TKypBaseApp *AApp) : FApp(AApp) { }
 
     // A successful answer is final.
     bool CheckNeedRetry(const TspRef<TKypResponse> &) override { return false; }

@@ -10,8 +10,7 @@
 #include <spInterfacedObject.h>
 
 class TKypCoreObject : public TspInterfacedObject
-{
-};
+{ };
 
 namespace KypCore {
 

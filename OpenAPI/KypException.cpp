@@ -71,8 +71,7 @@ EKypStdServerInnerException::EKypStdServerInnerException(std::int32_t AErrorCode
 {
 }
 
-EKypServerInnerException::EKypServerInnerException(std::int32_t AErrorCode, const QString &AMsg,
-                                                   const QString &ADetail)
+EKypServerInnerException::EKypServerInnerException(std::int32_t AErrorCode, const QString &AMsg, const QString &ADetail)
     : TKypRaisable(AMsg), FErrorCode(AErrorCode)
 {
     AddDetail(ADetail);

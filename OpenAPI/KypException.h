@@ -63,7 +63,7 @@ public:
 class EKypIgnoreException : public TKypRaisable<EKypIgnoreException, KypException::EKypException>
 {
 public:
-    EKypIgnoreException() : TKypRaisable(QString()) {}
+    EKypIgnoreException() : TKypRaisable(QString()) { }
 };
 
 // Shown to the user unchanged.
@@ -105,8 +105,7 @@ public:
 };
 
 // "服务器错误, Code:%d, 错误信息:%s": an HTTP error status with its body.
-class EKypStdServerInnerException
-    : public TKypRaisable<EKypStdServerInnerException, KypException::EKypException>
+class EKypStdServerInnerException : public TKypRaisable<EKypStdServerInnerException, KypException::EKypException>
 {
 public:
     EKypStdServerInnerException(std::int32_t AErrorCode, const QString &AServerErrorMsg, const QString &ACharSet,
@@ -135,9 +134,7 @@ class EKypNotKypSSLException : public TKypRaisable<EKypNotKypSSLException, EKypT
 {
 public:
     EKypNotKypSSLException(const QString &AMsg, std::int32_t AErrorCode)
-        : TKypRaisable(AMsg), FErrorCode(AErrorCode)
-    {
-    }
+        : TKypRaisable(AMsg), FErrorCode(AErrorCode) { }
 
     std::int32_t ErrorCode() const { return FErrorCode; }
 

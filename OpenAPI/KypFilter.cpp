@@ -4,9 +4,9 @@
 
 QString FilterOperatorText(TFilterOperator AOperator)
 {
-    static const std::array<QString, 8> texts = {
-        QStringLiteral("$e"),  QStringLiteral("$ne"),  QStringLiteral("$gt"), QStringLiteral("$gte"),
-        QStringLiteral("$lt"), QStringLiteral("$lte"), QStringLiteral("$in"), QStringLiteral("$nin")};
+    static const std::array<QString, 8> texts
+        = {QStringLiteral("$e"),  QStringLiteral("$ne"),  QStringLiteral("$gt"), QStringLiteral("$gte"),
+           QStringLiteral("$lt"), QStringLiteral("$lte"), QStringLiteral("$in"), QStringLiteral("$nin")};
     return texts.at(AOperator);
 }
 

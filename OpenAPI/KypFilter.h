@@ -47,7 +47,7 @@ private:
 class TFilterItem
 {
 public:
-    explicit TFilterItem(const QString &AFilterField) : FFilterField(AFilterField) {}
+    explicit TFilterItem(const QString &AFilterField) : FFilterField(AFilterField) { }
 
     TExpressionManager &ExpressionManager() { return FExpressionManager; }
     const QString &FilterField() const { return FFilterField; }

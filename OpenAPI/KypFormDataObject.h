@@ -23,10 +23,12 @@ public:
     virtual bool DeleteFormDataObject(const QString &ATemplateName, const QString &AFormId) = 0;
     // Sends the object and reads the server's answer back into it.
     virtual void SaveFormDataObject(const QString &ATemplateName, const QString &AFormId,
-                                    TKypFormDataObject &AFormDataObject) = 0;
+                                    TKypFormDataObject &AFormDataObject)
+        = 0;
     virtual void DownloadFile(const QString &ATemplateName, const QString &AFileId, QIODevice &AFileStream) = 0;
     virtual TspRef<TKypFormDataObject> UploadFile(const QString &ATemplateName, const QByteArray &AFileData,
-                                                  const QString &AContentType, const QString &AFileName) = 0;
+                                                  const QString &AContentType, const QString &AFileName)
+        = 0;
     virtual TspRef<TKypFormDataObject> UploadFile(const QString &ATemplateName, const QString &AFileName) = 0;
 };
 
@@ -91,8 +93,7 @@ class TOAFormDataFactory
 public:
     TOAFormDataFactory() = delete;
 
-    static TspRef<TKypFormDataObject> CreateFormDataObject(IKypFormEditor *AFormEditor,
-                                                           const QString &ATemplateName);
+    static TspRef<TKypFormDataObject> CreateFormDataObject(IKypFormEditor *AFormEditor, const QString &ATemplateName);
     static TspRef<TKypFormListDataObject> CreateQueryDataObject();
     static TspRef<TKypFormListDataObject> CreatFormListDataObject();
 };

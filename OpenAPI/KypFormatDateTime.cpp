@@ -62,7 +62,6 @@ QString Format(const QString &AFormat, double AValue)
 
 } // namespace KypFormatDateTime
 
-
 double TKypFormatDateTime::GetDefaultDateTime()
 {
     return KypFormatDateTime::EncodeDate(QDate::currentDate());
@@ -107,7 +106,8 @@ double TKypFormatDateTime::AssembleDateTime(double ADate, double ATime)
 void TKypFormatDateTime::SplitDateTime(double ADateTime, double &ADate, double &ATime)
 {
     ADate = std::trunc(ADateTime);
-    ATime = KypFormatDateTime::FirstDayOf(KypFormatDateTime::YearOf(ADateTime)) + KypFormatDateTime::TimeOfDay(ADateTime);
+    ATime
+        = KypFormatDateTime::FirstDayOf(KypFormatDateTime::YearOf(ADateTime)) + KypFormatDateTime::TimeOfDay(ADateTime);
 }
 
 bool TKypFormatDateTime::TryStrToDateTime(const QString &AStr, double &AValue)

@@ -77,8 +77,8 @@ public:
         for (const auto &[name, value] : answer.Headers)
             rawHeaders.append(QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromUtf8(value));
         const QString url = answer.URL.isEmpty() ? FData.URL : answer.URL;
-        AResponse->SendContent(url, HostOf(url), SplitContentType(answer.Header("Content-Type")).first,
-                               answer.Status, rawHeaders, answer.Body);
+        AResponse->SendContent(url, HostOf(url), SplitContentType(answer.Header("Content-Type")).first, answer.Status,
+                               rawHeaders, answer.Body);
     }
 
     [[noreturn]] void RaiseOther(const QString &AMessage) const
@@ -156,21 +156,23 @@ private:
         case plat::THttpFailure::Tls:
             throw EKypNotKypSSLException(AResult.ErrorText, AResult.ErrorCode);
         case plat::THttpFailure::Refused:
-            RaiseWithDetail(EKypServerCloseException(
-                                QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:%1")
-                                    .arg(QStringLiteral("Socket Error # %1\r\n%2").arg(AResult.ErrorCode).arg(AResult.ErrorText))),
-                            detail);
+            RaiseWithDetail(
+                EKypServerCloseException(
+                    QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:%1")
+                        .arg(QStringLiteral("Socket Error # %1\r\n%2").arg(AResult.ErrorCode).arg(AResult.ErrorText))),
+                detail);
         case plat::THttpFailure::ConnectTimedOut:
-            RaiseWithDetail(EKypServerConnectTimeOutException(
-                                QStringLiteral("连接服务器超时! 请联系服务器管理人员检查服务器是否已经关闭! 错误信息:%1")
-                                    .arg(AResult.ErrorText)),
-                            detail);
+            RaiseWithDetail(
+                EKypServerConnectTimeOutException(
+                    QStringLiteral("连接服务器超时! 请联系服务器管理人员检查服务器是否已经关闭! 错误信息:%1")
+                        .arg(AResult.ErrorText)),
+                detail);
         case plat::THttpFailure::TimedOut:
             RaiseOther(QStringLiteral("Read timed out."));
         case plat::THttpFailure::PeerClosed:
-            RaiseWithDetail(
-                EKypServerCloseException(QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭, 或者网页是否存在")),
-                detail);
+            RaiseWithDetail(EKypServerCloseException(
+                                QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭, 或者网页是否存在")),
+                            detail);
         case plat::THttpFailure::Aborted:
         case plat::THttpFailure::TooManyHops:
         case plat::THttpFailure::TooLarge:
@@ -212,14 +214,12 @@ void PostMultipart(const QString &AActionUrl, TKypRequest &ARequest, const TKypM
 
 } // namespace KypIndyExecute
 
-void TKypHttpExecute::GetForm(const QString &AActionUrl, TKypRequest &AHttpRequest,
-                              IKypHttpResponseNoticer *AResponse)
+void TKypHttpExecute::GetForm(const QString &AActionUrl, TKypRequest &AHttpRequest, IKypHttpResponseNoticer *AResponse)
 {
     KypIndyExecute::TKypRun(AActionUrl, AHttpRequest, "GET").Run(AResponse);
 }
 
-void TKypHttpExecute::GetFile(const QString &AActionUrl, TKypRequest &AHttpRequest,
-                              IKypHttpResponseNoticer *AResponse)
+void TKypHttpExecute::GetFile(const QString &AActionUrl, TKypRequest &AHttpRequest, IKypHttpResponseNoticer *AResponse)
 {
     GetForm(AActionUrl, AHttpRequest, AResponse);
 }
@@ -253,8 +253,7 @@ void TKypHttpExecute::PostForm(const QString &AActionUrl, TKypRequest &AHttpRequ
     run.Run(AResponse);
 }
 
-void TKypHttpExecute::DelForm(const QString &AActionUrl, TKypRequest &AHttpRequest,
-                              IKypHttpResponseNoticer *AResponse)
+void TKypHttpExecute::DelForm(const QString &AActionUrl, TKypRequest &AHttpRequest, IKypHttpResponseNoticer *AResponse)
 {
     KypIndyExecute::TKypRun(AActionUrl, AHttpRequest, "DELETE").Run(AResponse);
 }

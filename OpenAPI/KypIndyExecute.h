@@ -21,10 +21,10 @@ public:
     static void GetForm(const QString &AActionUrl, TKypRequest &AHttpRequest, IKypHttpResponseNoticer *AResponse);
     static void GetFile(const QString &AActionUrl, TKypRequest &AHttpRequest, IKypHttpResponseNoticer *AResponse);
     // POST, or PUT for a request of method mdPut.
-    static void PostForm(const QString &AActionUrl, TKypRequest &AHttpRequest,
-                         const TKypMultiPartParamList &AParamList, IKypHttpResponseNoticer *AResponse);
-    static void PostFile(const QString &AActionUrl, TKypRequest &AHttpRequest,
-                         const TKypMultiPartParamList &AParamList, IKypHttpResponseNoticer *AResponse);
+    static void PostForm(const QString &AActionUrl, TKypRequest &AHttpRequest, const TKypMultiPartParamList &AParamList,
+                         IKypHttpResponseNoticer *AResponse);
+    static void PostFile(const QString &AActionUrl, TKypRequest &AHttpRequest, const TKypMultiPartParamList &AParamList,
+                         IKypHttpResponseNoticer *AResponse);
     // A form-urlencoded POST; a request of method mdPut fails unsent.
     static void PostForm(const QString &AActionUrl, TKypRequest &AHttpRequest,
                          const TKypUrlencodedParamList &AParamList, IKypHttpResponseNoticer *AResponse);

@@ -11,11 +11,9 @@
 #include <QtCore/QString>
 
 // "-", ".", "/", digits, ASCII letters and "_".
-inline constexpr TUrlCharSet KypPathSafeChars{
-    "-./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_"};
+inline constexpr TUrlCharSet KypPathSafeChars{"-./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_"};
 // "-", ".", digits, ASCII letters and "_".
-inline constexpr TUrlCharSet KypParamSafeChars{
-    "-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_"};
+inline constexpr TUrlCharSet KypParamSafeChars{"-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_"};
 
 // The parameters of a query: split at every "&", each piece at its first "=".
 using TKypUrlParamList = TUrlParamList;

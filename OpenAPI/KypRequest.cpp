@@ -2,8 +2,8 @@
 
 #include <spInterfacedObject.h>
 
-TKypResponse::TKypResponse(const QString &AUrl, const QString &AHost, const QString &AContentType,
-                           std::int32_t ACode, const QByteArray &AContent)
+TKypResponse::TKypResponse(const QString &AUrl, const QString &AHost, const QString &AContentType, std::int32_t ACode,
+                           const QByteArray &AContent)
     : FUrl(AUrl), FHost(AHost), FContentType(AContentType), FCode(ACode), FContent(AContent)
 {
 }

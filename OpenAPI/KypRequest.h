@@ -20,8 +20,7 @@
 
 enum TKypRequestMethod : std::uint8_t { mdPost, mdPut, mdGet, mdDelete };
 
-using TKypRequestProgressEvent =
-    std::function<void(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)>;
+using TKypRequestProgressEvent = std::function<void(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)>;
 
 class TKypResponse : public TKypCoreObject
 {
@@ -56,8 +55,9 @@ private:
 class IKypHttpResponseNoticer : public virtual IInterface
 {
 public:
-    virtual void SendContent(const QString &AUrl, const QString &AHost, const QString &AContentType,
-                             std::int32_t ACode, const QStringList &ARawHeaders, const QByteArray &AContent) = 0;
+    virtual void SendContent(const QString &AUrl, const QString &AHost, const QString &AContentType, std::int32_t ACode,
+                             const QStringList &ARawHeaders, const QByteArray &AContent)
+        = 0;
 };
 
 class TKypRequest : public TKypCoreObject, public IKypHttpResponseNoticer
@@ -108,8 +108,7 @@ public:
     virtual void DoRequestProgress(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount);
     // Whether to read the body of an answer of this type; the transport never
     // asks.
-    virtual void ObserverHeadersAvailable(const QString &AContentType, const QStringList &AHeaders,
-                                          bool &IsContinue);
+    virtual void ObserverHeadersAvailable(const QString &AContentType, const QStringList &AHeaders, bool &IsContinue);
 
     void SendContent(const QString &AUrl, const QString &AHost, const QString &AContentType, std::int32_t ACode,
                      const QStringList &ARawHeaders, const QByteArray &AContent) override;

@@ -47,7 +47,7 @@ public:
     using TValue = std::variant<std::monostate, bool, std::int64_t, double, QString>;
 
     TKypRawValue() = default;
-    explicit TKypRawValue(TValue AValue) : FValue(std::move(AValue)) {}
+    explicit TKypRawValue(TValue AValue) : FValue(std::move(AValue)) { }
     // From a JSON scalar; an absent node is null. Raises EKypSdkException
     // "不支持类型 %s" for an object or an array.
     explicit TKypRawValue(const plat::JsonPtr &AJson);

@@ -18,7 +18,7 @@ namespace quilltest {
 class TPlatformServer
 {
 public:
-    TPlatformServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) {}
+    TPlatformServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) { }
 
     QString Url(const QString &APath) const { return FServer->BaseURL() + APath; }
     QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(FServer->Port()); }

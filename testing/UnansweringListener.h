@@ -25,7 +25,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         if (::bind(FListener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-            || ::listen(FListener, 0) != 0 || ::getsockname(FListener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            || ::listen(FListener, 0) != 0
+            || ::getsockname(FListener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
             return;
         FPort = ntohs(address.sin_port);
         // Fill the queue: these connections complete but are never taken.

@@ -57,7 +57,6 @@ protected:
         return quilltest::TPlatformServer::HeaderOf(ARequest, AName);
     }
 
-
     static quilltest::TPlatformServer *FServer;
     std::unique_ptr<TKypApp> App;
 };
@@ -75,7 +74,8 @@ TEST_F(TKypAppTest, requests_are_signed_and_only_those_after_the_login_carry_the
         SCOPED_TRACE(request->GetString("path").toStdString());
         EXPECT_EQ(Header(request, "X-Quillgrid-Application-Name"), "7b7283e6-386f-48f5-afb9-b4125e5f70e5");
         EXPECT_TRUE(Header(request, "X-Quillgrid-Request-Sign").contains(u','));
-        EXPECT_EQ(Header(request, "User-Agent"), "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:23.0) Gecko/20100101 quillGrid/");
+        EXPECT_EQ(Header(request, "User-Agent"),
+                  "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:23.0) Gecko/20100101 quillGrid/");
         EXPECT_EQ(Header(request, "Accept"), "application/json");
     }
     EXPECT_EQ(Header(requests[0], "X-Quillgrid-Session-Token"), "");
@@ -130,8 +130,8 @@ TEST_F(TKypAppTest, a_lost_session_logs_in_again_and_repeats_the_request_a_secon
     EXPECT_GE(clock.elapsed(), 1000);
     const QList<plat::JsonPtr> requests = FServer->Requests();
     ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(FServer->Paths(), (QStringList{"GET " + ConsoleBase + "t", "POST " + ConsoleBase + "login",
-                                             "GET " + ConsoleBase + "t"}));
+    EXPECT_EQ(FServer->Paths(),
+              (QStringList{"GET " + ConsoleBase + "t", "POST " + ConsoleBase + "login", "GET " + ConsoleBase + "t"}));
     EXPECT_EQ(Header(requests[0], "X-Quillgrid-Session-Token"), firstToken);
     EXPECT_NE(App->GetSessionToken(), firstToken);
     EXPECT_EQ(Header(requests[2], "X-Quillgrid-Session-Token"), App->GetSessionToken());
@@ -203,8 +203,9 @@ TEST_F(TKypAppTest, answers_that_are_no_json_raise_without_a_crash)
     ASSERT_TRUE(noException);
     EXPECT_EQ(noException->Message(), R"(服务器错误, Code:500, 错误信息:{"e":1})");
 
-    const auto noCode = Raised<KypException::EKypException>(
-        [&] { App->GetFormList("status?code=500&type=application%2Fjson&body=%7B%22Exception%22%3A%7B%7D%7D", nullptr); });
+    const auto noCode = Raised<KypException::EKypException>([&] {
+        App->GetFormList("status?code=500&type=application%2Fjson&body=%7B%22Exception%22%3A%7B%7D%7D", nullptr);
+    });
     ASSERT_TRUE(noCode);
     EXPECT_EQ(noCode->Message(), "");
 

@@ -42,7 +42,6 @@ protected:
         return client->Execute(ARequest);
     }
 
-
     static quilltest::TPlatformServer *FServer;
 };
 
@@ -160,8 +159,8 @@ TEST_F(TKypHttpClientTest, the_session_token_and_cookies_follow_a_redirect_only_
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        const TspRef<TKypRequest> request =
-            NewRequest(mdGet, "/_test/redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(c.Target)));
+        const TspRef<TKypRequest> request
+            = NewRequest(mdGet, "/_test/redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(c.Target)));
         request->GetHeaderList().append("X-Quillgrid-Session-Token=secret");
         request->GetCookieList().LoadCookies("s=1");
 
@@ -179,46 +178,56 @@ TEST_F(TKypHttpClientTest, failures_map_to_the_family_with_a_detail_line)
 {
     const TspRef<TKypRequest> redirect = NewRequest(mdGet, "/_test/redirect?to=%2Fnext");
     redirect->SetIsHandleRedirect(false);
-    const auto notFollowed = Raised<EKypRedirectException>([&] { TKypHttpExecute::GetForm(redirect->ActionURL(), *redirect, redirect.get()); });
+    const auto notFollowed = Raised<EKypRedirectException>(
+        [&] { TKypHttpExecute::GetForm(redirect->ActionURL(), *redirect, redirect.get()); });
     ASSERT_TRUE(notFollowed);
     EXPECT_EQ(notFollowed->ErrorCode, 302);
     EXPECT_EQ(notFollowed->RedirectUrl, "/next");
 
-    const TspRef<TKypRequest> inner = NewRequest(mdPost, "/_test/status?code=500&type=application%2Fjson%3B%20charset%3Dutf-8&body=%7B%7D");
+    const TspRef<TKypRequest> inner
+        = NewRequest(mdPost, "/_test/status?code=500&type=application%2Fjson%3B%20charset%3Dutf-8&body=%7B%7D");
     inner->GetMultiPartParamList().AddTextStreamField("a", "b");
-    const auto server = Raised<EKypStdServerInnerException>([&] { TKypHttpExecute::PostForm(inner->ActionURL(), *inner, *inner->MultiPartParamList(), inner.get()); });
+    const auto server = Raised<EKypStdServerInnerException>(
+        [&] { TKypHttpExecute::PostForm(inner->ActionURL(), *inner, *inner->MultiPartParamList(), inner.get()); });
     ASSERT_TRUE(server);
     EXPECT_EQ(server->ErrorCode, 500);
     EXPECT_EQ(server->ServerErrorMsg, "{}");
     EXPECT_EQ(server->ContentType, "application/json");
     EXPECT_EQ(server->CharSet, "utf-8");
     EXPECT_EQ(server->DetailMsgList().value_or(QStringList()),
-              QStringList{"提交表单[" + Url("/_test/status?code=500&type=application/json; charset=utf-8&body={}") + "]时出错"});
+              QStringList{"提交表单[" + Url("/_test/status?code=500&type=application/json; charset=utf-8&body={}")
+                          + "]时出错"});
 
     const TspRef<TKypRequest> closed = NewRequest(mdGet, "/_test/close");
-    const auto close = Raised<EKypServerCloseException>([&] { TKypHttpExecute::GetForm(closed->ActionURL(), *closed, closed.get()); });
+    const auto close = Raised<EKypServerCloseException>(
+        [&] { TKypHttpExecute::GetForm(closed->ActionURL(), *closed, closed.get()); });
     ASSERT_TRUE(close);
     EXPECT_EQ(close->Message(), "服务器连接出错了! 请检查服务器是否已经关闭, 或者网页是否存在");
-    EXPECT_EQ(close->DetailMsgList().value_or(QStringList()), QStringList{"访问Url:[" + Url("/_test/close") + "]时出错"});
+    EXPECT_EQ(close->DetailMsgList().value_or(QStringList()),
+              QStringList{"访问Url:[" + Url("/_test/close") + "]时出错"});
 
     const TspRef<TKypRequest> silent = NewRequest(mdGet, "/_test/silent?ms=3000");
     silent->SetReadTimeout(300);
-    const auto read = Raised<EKypServerReturnException>([&] { TKypHttpExecute::GetForm(silent->ActionURL(), *silent, silent.get()); });
+    const auto read = Raised<EKypServerReturnException>(
+        [&] { TKypHttpExecute::GetForm(silent->ActionURL(), *silent, silent.get()); });
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Message(), "访问网络时出错!错误信息:Read timed out.");
 
     const TspRef<TKypRequest> refused = spNew<TKypRequest>(mdGet);
     refused->SetActionURL("http://127.0.0.1:1/x");
-    const auto socket = Raised<EKypServerCloseException>([&] { TKypHttpExecute::GetForm(refused->ActionURL(), *refused, refused.get()); });
+    const auto socket = Raised<EKypServerCloseException>(
+        [&] { TKypHttpExecute::GetForm(refused->ActionURL(), *refused, refused.get()); });
     ASSERT_TRUE(socket);
-    EXPECT_TRUE(socket->Message().startsWith("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:Socket Error # 10061\r\n"));
+    EXPECT_TRUE(
+        socket->Message().startsWith("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:Socket Error # 10061\r\n"));
 
     const quilltest::TUnansweringListener listener;
     ASSERT_NE(listener.Port(), 0);
     const TspRef<TKypRequest> hung = spNew<TKypRequest>(mdGet);
     hung->SetActionURL(listener.Url("/x"));
     hung->SetConnectTimeout(300);
-    const auto connect = Raised<EKypServerConnectTimeOutException>([&] { TKypHttpExecute::GetForm(hung->ActionURL(), *hung, hung.get()); });
+    const auto connect = Raised<EKypServerConnectTimeOutException>(
+        [&] { TKypHttpExecute::GetForm(hung->ActionURL(), *hung, hung.get()); });
     ASSERT_TRUE(connect);
     EXPECT_TRUE(connect->Message().startsWith("连接服务器超时! 请联系服务器管理人员检查服务器是否已经关闭! 错误信息:"));
 }

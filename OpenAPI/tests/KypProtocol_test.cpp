@@ -85,8 +85,8 @@ TEST(TKypHttpCookies, only_set_cookie_lines_in_their_own_spelling_count)
 {
     TKypHttpDomainCookies cookies("h:81");
 
-    cookies.LoadFromHeaders({"Set-Cookie: a=1; Path=/x; Domain=other", "set-cookie: b=2", "Set-Cookie: c=3",
-                             "Content-Type: text/plain"});
+    cookies.LoadFromHeaders(
+        {"Set-Cookie: a=1; Path=/x; Domain=other", "set-cookie: b=2", "Set-Cookie: c=3", "Content-Type: text/plain"});
 
     ASSERT_EQ(cookies.Count(), 2);
     EXPECT_EQ(cookies.Items(0).Domain(), "h:81");

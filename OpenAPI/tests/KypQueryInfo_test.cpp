@@ -93,7 +93,8 @@ TEST(TKypNameValueItemManager, writes_name_value_objects_and_nothing_for_an_empt
     list.SetItem("a", "3");
     list.SetItem("b", "中");
 
-    EXPECT_EQ(list.SaveToJsonStr(), R"([{"name":"a","value":"3"},{"name":"a","value":"2"},{"name":"b","value":"\u4e2d"}])");
+    EXPECT_EQ(list.SaveToJsonStr(),
+              R"([{"name":"a","value":"3"},{"name":"a","value":"2"},{"name":"b","value":"\u4e2d"}])");
     EXPECT_EQ(list.GetValue("c", false), "");
     EXPECT_THROW(list.GetValue("c", true), KypException::EKypException);
 }

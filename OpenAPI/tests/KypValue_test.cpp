@@ -99,11 +99,8 @@ TEST(TKypRawValue, converts_between_kinds_as_variants_do)
         bool Boolean;
         std::int64_t Int64;
     } cases[] = {
-        {V(true), "True", true, -1},
-        {V(std::int64_t(42)), "42", true, 42},
-        {V(2.5), "2.5", true, 2},
-        {V(QString("7")), "7", true, 7},
-        {V(QString("0")), "0", false, 0},
+        {V(true), "True", true, -1},     {V(std::int64_t(42)), "42", true, 42}, {V(2.5), "2.5", true, 2},
+        {V(QString("7")), "7", true, 7}, {V(QString("0")), "0", false, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.String.toStdString());
