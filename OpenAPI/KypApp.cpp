@@ -245,7 +245,6 @@ bool TKypApp::SafeLogout(QString &AErrorMsg)
     } catch (const std::exception &E) {
         AErrorMsg = QStringLiteral("注销时出错:%1").arg(QString::fromUtf8(E.what()));
     }
-    ForgetPassword();
     return false;
 }
 
