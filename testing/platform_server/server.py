@@ -8,11 +8,13 @@ temporary folder of its own (--data picks the folder).
 Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
-                          "body": the body as text (UTF-8, replaced)}
-  /_test/reset            forgets the logged requests and the message
-                          service's data (msg_service.py: the message
-                          centre's login, synchronisation, push link and
-                          icons, with their hooks under /_test/msg/)
+                          "body": the body as text (UTF-8, replaced)};
+                          with all=1 every request since the last reset,
+                          {"requests": [...]}
+  /_test/reset            forgets the logged requests, the open API's state
+                          and the message service's data (msg_service.py: the
+                          message centre's login, synchronisation, push link
+                          and icons, with their hooks under /_test/msg/)
   /_test/status?code=N&type=T&body=B
                           any status, content type and body
   /_test/redirect?code=N&to=URL&cookie=C
@@ -27,6 +29,7 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+The platform's open API: see openapi.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -47,7 +50,9 @@ import time
 import urllib.parse
 import zlib
 
-import msg_service
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import msg_service  # noqa: E402
+import openapi  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -71,13 +76,14 @@ class Store:
                        (method, path, json.dumps(header_lines), body))
 
     def last_request(self):
+        requests = self.all_requests()
+        return requests[-1] if requests else {}
+
+    def all_requests(self):
         with self.lock, self.connect() as db:
-            row = db.execute("SELECT method, path, headers, body FROM request_log "
-                             "ORDER BY id DESC LIMIT 1").fetchone()
-        if not row:
-            return {}
-        return {"method": row[0], "path": row[1], "headers": json.loads(row[2]),
-                "body": bytes(row[3]).decode("utf-8", "replace")}
+            rows = db.execute("SELECT method, path, headers, body FROM request_log ORDER BY id").fetchall()
+        return [{"method": row[0], "path": row[1], "headers": json.loads(row[2]),
+                 "body": bytes(row[3]).decode("utf-8", "replace")} for row in rows]
 
     def reset(self):
         with self.lock, self.connect() as db:
@@ -124,13 +130,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
         body = self.read_body()
         if path == "/_test/log":
-            return self.send_body(200, json.dumps(self.server.store.last_request()).encode(), "application/json")
+            store = self.server.store
+            log = {"requests": store.all_requests()} if first(query, "all") else store.last_request()
+            return self.send_body(200, json.dumps(log).encode(), "application/json")
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
         if self.server.msg.handles(path):
             return self.server.msg.route(self, path, body)
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
+        if openapi.handles(path):
+            return openapi.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):
@@ -146,6 +156,7 @@ def first(query, name, default=""):
 def route_reset(handler, query):
     handler.server.store.reset()
     handler.server.msg.reset()
+    openapi.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -197,6 +208,7 @@ def route_utf16_bom(handler, query):
 
 TEST_ROUTES = {
     "/_test/reset": route_reset,
+    "/_test/openapi": openapi.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cookies": route_cookies,
@@ -261,7 +273,9 @@ def main():
         context = ca_signed_context(args.tls)
     elif args.self_signed:
         context = self_signed_context(args.self_signed)
-    server = Server(("127.0.0.1", args.port), Store(folder), context)
+    store = Store(folder)
+    openapi.STATE.prepare(store)
+    server = Server(("127.0.0.1", args.port), store, context)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
     sys.stdin.read()
