@@ -98,6 +98,14 @@ TGqGridRow *TCells::RowIfAny(std::int32_t ARow) const
     return static_cast<TGqGridRow *>(GetItem(ARow));
 }
 
+std::unique_ptr<TGqGridRow> TCells::DetachedRow(std::int32_t ARow) const
+{
+    auto row = std::make_unique<TGqGridRow>(const_cast<TCells &>(*this));
+    row->FRowIndex = ARow;
+    row->FHeight = FDefaultRowHeight;
+    return row;
+}
+
 bool TCells::TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const
 {
     const TGqGridRow *row = RowIfAny(ARow);

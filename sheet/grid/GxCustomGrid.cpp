@@ -3,7 +3,9 @@
 #include "CellClassManager.h"
 #include "Cells.h"
 #include "Exception.h"
+#include "GqCells.h"
 #include "GxCell.h"
+#include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxNameObjects.h"
@@ -48,15 +50,19 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FStyle(std::make_unique<TGxGridStyle>(DefaultGridStyle())),
       FNameObjects(std::make_unique<TGxNameObjects>()),
       FCells(std::make_unique<TCells>(*this)),
-      FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, nullptr)),
+      FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
       FColWidths(std::make_unique<TGxColWidths>(*this)),
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
 {
-    FStyle->SetOnChange([this](TGxGridResObject *) {
+    const auto styleChanged = [this](TGxGridResObject *) {
         if (!IsUpdating())
             InvalidateView();
-    });
+    };
+    FStyle->SetOnChange(styleChanged);
+    FFixedCellStyle = std::make_unique<TGxFixedCellStyle>();
+    FFixedCellStyle->SetOptions({});
+    FFixedCellStyle->SetOnChange(styleChanged);
     FOptions = TGridOptions::FromBits(0x1D19);
     FOptionsEx = TGridOptionsEx::FromBits(0x0C00);
     FRowHeights->SetZoom(100);
@@ -664,13 +670,18 @@ void TGxCustomGrid::ClearAll()
     EndUpdate(true);
 }
 
+const TGxCellClass &TGxCustomGrid::GetDefaultFixedCellClass() const
+{
+    return TGqProFixedCell::Class();
+}
+
 void TGxCustomGrid::Reset()
 {
     HiddenRowsChanged();
     CancelMode();
     ClearImages();
     DeactivateCell();
-    FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, nullptr);
+    FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
 }

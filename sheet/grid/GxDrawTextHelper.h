@@ -1,0 +1,76 @@
+#pragma once
+// Lays out, measures and draws cell text for every grid of the process, the
+// grid printer and the dialogs. Wrapped text breaks as a multi-line edit
+// control does (at word boundaries, long words anywhere, every line feed);
+// the breaks of a text are cached per text, font and width, the cache being
+// dropped whole when it grows past a few thousand layouts. Single lines are
+// measured with font metrics alone.
+//
+// Metrics follow the platform's names: tmHeight is ascent + descent,
+// tmExternalLeading the font's leading, tmDescent its descent. Margins are
+// 2 pixels, scaled by font ppi / screen ppi where the two differ.
+// Main thread only.
+
+#include "GxStyleRecord.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
+#include <vector>
+
+class QFont;
+class TGxCanvas;
+class TGxFont;
+
+class TGxDrawTextHelper
+{
+public:
+    // Pixel height of AText laid out in ARect's width (and height), plus
+    // the 2-pixel margin; 0 for an empty text. AFontPixelsPerInch is the
+    // font's own resolution.
+    int CalcTextHeight(const QString &AText, const QRect &ARect, const QFont &AFont, int AFontPixelsPerInch,
+                       bool AWordWrap);
+    int CalcTextHeight(const QString &AText, const QRect &ARect, const TGxFont &AFont, bool AWordWrap);
+    // Width of the widest line that fits ACellHeight, plus the margins;
+    // 0 for an empty text. AFont is measured at the canvas font's resolution.
+    int CalcCellTextWidth(const TGxCanvas &ACanvas, const QString &AText, int ACellHeight, const QFont &AFont,
+                          bool AWordWrap);
+    // Draws in the canvas font and colour. A line feed wraps even without
+    // AWordWrap; AShrinkToFit lowers a single line's font a point at a time
+    // (never below 1 point) until it fits.
+    void DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX, int DY, const QString &AText,
+                  TGxGridHorzAlign AHorzAlign, TGxGridVertAlign AVertAlign, bool AWordWrap, bool AIsPrinting,
+                  bool AShrinkToFit, bool ANoClip);
+    // The 1-based index of the character under APos in the wrapped layout;
+    // 0 for a single-line text, -1 when no room is left.
+    int CharIndexFromPos(const TGxCanvas &ACanvas, const QPoint &APos, const QRect &ARect, const QString &AText,
+                         TGxGridHorzAlign AHorzAlign, TGxGridVertAlign AVertAlign, bool AWordWrap,
+                         bool AShrinkToFit);
+
+    static int PixelsToTwips(int APixels, int APixelsPerInch);
+    static int TwipsToPixels(int ATwips, int APixelsPerInch);
+    // Left, top, right + 1 and bottom + 1 each converted.
+    static QRect PixelsToTwips(const QRect &ARect, int APixelsPerInch);
+
+    struct TLine
+    {
+        int Start; // in the whole text
+        int Length;
+    };
+    // The lines of AText at AWidth pixels in the pixel-sized APixelFont.
+    const std::vector<TLine> &Lines(const QString &AText, const QFont &APixelFont, int AWidth);
+    int CachedLayouts() const { return int(FLayouts.size()); }
+
+private:
+    struct TBlock;
+    TBlock Layout(const TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, TGxGridVertAlign AVertAlign);
+    QHash<QString, std::vector<TLine>> FLayouts;
+};
+
+// The one helper of the process.
+TGxDrawTextHelper &DrawTextHelper();
+
+// True when the text holds a line break (multi-line layout even unwrapped).
+bool HasLineFeed(const QString &AText);
