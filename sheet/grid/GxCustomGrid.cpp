@@ -73,6 +73,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultRowHeight(19);
     SetDefaultFixedColWidth(40);
     SetDefaultFixedRowHeight(19);
+    ApplyTransparency();
     resize(300, 200);
 }
 
@@ -429,6 +430,9 @@ void TGxCustomGrid::SetOptionsEx(TGridOptionsEx AValue)
     if (AValue == FOptionsEx)
         return;
     FOptionsEx = AValue;
+    ApplyTransparency();
+    FitLastColToClient();
+    FitLastRowToClient();
     UpdateScrollBar(false, false);
     UpdateScrollBar(true, false);
     InvalidateView();

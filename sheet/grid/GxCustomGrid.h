@@ -576,7 +576,8 @@ protected:
     virtual void RowCountChanged(std::int32_t, std::int32_t) {}
     virtual void ColWidthChanged(std::int32_t ACol, std::int32_t AWidth);
     virtual void RowHeightChanged(std::int32_t ARow, std::int32_t AHeight);
-    virtual void RepaintAfterSizeChange(bool /*AIsRow*/, std::int32_t, std::int32_t) {}
+    // Repaints from the changed row (column) on and refits the last one.
+    virtual void RepaintAfterSizeChange(bool AIsRow, std::int32_t AIndex, std::int32_t AOldSize);
     // The active cell's editor follows a size change of its column or row.
     virtual void RelocateEditor() {}
     virtual void ColCountChanged(std::int32_t, std::int32_t) {}
@@ -585,6 +586,8 @@ protected:
 
 private:
     bool PastCachedView(std::int32_t ACol, std::int32_t ARow);
+    // The viewport is opaque unless the parent shows through.
+    void ApplyTransparency();
     void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
     void SkipHiddenLeftCol();
     TScrollInfo VertScrollInfo(bool AUpdatePos) const;

@@ -100,6 +100,26 @@ bool HasLineFeed(const QString &AText)
     return AText.contains(QLatin1Char('\n'));
 }
 
+struct TGxDrawTextHelper::TFontEntry
+{
+    QFont Font;
+    int PixelsPerInch;
+    QFont PixelFont;
+    QFontMetrics Metrics;
+};
+
+TGxDrawTextHelper::TGxDrawTextHelper() = default;
+TGxDrawTextHelper::~TGxDrawTextHelper() = default;
+
+const TGxDrawTextHelper::TFontEntry &TGxDrawTextHelper::FontEntry(const QFont &AFont, int APixelsPerInch)
+{
+    if (!FLastFont || FLastFont->PixelsPerInch != APixelsPerInch || FLastFont->Font != AFont) {
+        const QFont pixelFont = TGxCanvas::ScaledFont(AFont, APixelsPerInch);
+        FLastFont = std::make_unique<TFontEntry>(TFontEntry{AFont, APixelsPerInch, pixelFont, QFontMetrics(pixelFont)});
+    }
+    return *FLastFont;
+}
+
 TGxDrawTextHelper &DrawTextHelper()
 {
     static TGxDrawTextHelper helper;
@@ -139,11 +159,11 @@ int TGxDrawTextHelper::CalcTextHeight(const QString &AText, const QRect &ARect, 
     const int screen = plat::PixelsPerInch();
     const int m = GxTextMargin(AFontPixelsPerInch);
     const int k = AFontPixelsPerInch == screen ? 1 : AFontPixelsPerInch / screen;
-    const QFont font = TGxCanvas::ScaledFont(AFont, AFontPixelsPerInch);
-    const QFontMetrics metrics(font);
+    const TFontEntry &entry = FontEntry(AFont, AFontPixelsPerInch);
+    const QFontMetrics &metrics = entry.Metrics;
     int height = metrics.height();
     if (AWordWrap || HasLineFeed(AText)) {
-        const int lines = int(Lines(AText, font, ARect.width() - 2 * m).size());
+        const int lines = int(Lines(AText, entry.PixelFont, ARect.width() - 2 * m).size());
         height = lines * (metrics.height() + metrics.leading()) + metrics.descent() - metrics.leading();
     }
     return height + 2 * k;
@@ -159,7 +179,7 @@ int TGxDrawTextHelper::CalcTextHeight(const QString &AText, const QRect &ARect, 
 int TGxDrawTextHelper::CalcCellTextWidth(const TGxCanvas &ACanvas, const QString &AText, int ACellHeight,
                                          const QFont &AFont, bool)
 {
-    const QFontMetrics metrics(TGxCanvas::ScaledFont(AFont, ACanvas.FontPixelsPerInch));
+    const QFontMetrics &metrics = FontEntry(AFont, ACanvas.FontPixelsPerInch).Metrics;
     int width = 0;
     if (HasLineFeed(AText)) {
         int heights = 0;
@@ -192,10 +212,10 @@ struct TGxDrawTextHelper::TBlock
 TGxDrawTextHelper::TBlock TGxDrawTextHelper::Layout(const TGxCanvas &ACanvas, const QRect &ARect,
                                                     const QString &AText, TGxGridVertAlign AVertAlign)
 {
-    const QFont font = ACanvas.PixelFont();
-    const QFontMetrics metrics(font);
+    const TFontEntry &entry = FontEntry(ACanvas.Font, ACanvas.FontPixelsPerInch);
+    const QFontMetrics &metrics = entry.Metrics;
     TBlock block;
-    block.Lines = &Lines(AText, font, ARect.width());
+    block.Lines = &Lines(AText, entry.PixelFont, ARect.width());
     const int lineHeight = metrics.height() + metrics.leading();
     const int height = ARect.height();
     block.Count = std::min(int(block.Lines->size()), (height + metrics.leading() + lineHeight - 1) / lineHeight);
@@ -227,9 +247,9 @@ void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX,
     painter.setPen(plat::ToQColor(ACanvas.FontColor));
     const Qt::Alignment horz = GxHorzFlag(AHorzAlign);
     if (AWordWrap || HasLineFeed(AText)) {
-        const QFont font = ACanvas.PixelFont();
-        painter.setFont(font);
-        const QFontMetrics metrics(font);
+        const TFontEntry &entry = FontEntry(ACanvas.Font, ACanvas.FontPixelsPerInch);
+        painter.setFont(entry.PixelFont);
+        const QFontMetrics metrics = entry.Metrics;
         const TBlock block = Layout(ACanvas, rect, AText, AVertAlign);
         int y = block.Top;
         for (int i = 0; i < block.Count; ++i, y += block.Step) {
@@ -241,13 +261,14 @@ void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX,
         return;
     }
     QFont font = ACanvas.Font;
-    QFont pixelFont = ACanvas.PixelFont();
-    while (AShrinkToFit && font.pointSize() >= 2 && QFontMetrics(pixelFont).horizontalAdvance(AText) > rect.width()) {
+    const TFontEntry *entry = &FontEntry(font, ACanvas.FontPixelsPerInch);
+    while (AShrinkToFit && font.pointSize() >= 2 && entry->Metrics.horizontalAdvance(AText) > rect.width()) {
         font.setPointSize(font.pointSize() - 1);
-        pixelFont = TGxCanvas::ScaledFont(font, ACanvas.FontPixelsPerInch);
+        entry = &FontEntry(font, ACanvas.FontPixelsPerInch);
     }
-    painter.setFont(pixelFont);
-    GxDrawLine(painter, QFontMetrics(pixelFont), rect, AText, horz | GxVertFlag(AVertAlign), ANoClip);
+    const QFontMetrics metrics = entry->Metrics;
+    painter.setFont(entry->PixelFont);
+    GxDrawLine(painter, metrics, rect, AText, horz | GxVertFlag(AVertAlign), ANoClip);
 }
 
 int TGxDrawTextHelper::CharIndexFromPos(const TGxCanvas &ACanvas, const QPoint &APos, const QRect &ARect,

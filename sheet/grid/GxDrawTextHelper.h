@@ -18,6 +18,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
+#include <memory>
 #include <vector>
 
 class QFont;
@@ -27,6 +28,9 @@ class TGxFont;
 class TGxDrawTextHelper
 {
 public:
+    TGxDrawTextHelper();
+    ~TGxDrawTextHelper();
+
     // Pixel height of AText laid out in ARect's width (and height), plus
     // the 2-pixel margin; 0 for an empty text. AFontPixelsPerInch is the
     // font's own resolution.
@@ -64,9 +68,14 @@ public:
     int CachedLayouts() const { return int(FLayouts.size()); }
 
 private:
+    // The drawn font and its metrics, kept for the last font asked for:
+    // neighbouring cells mostly share one font.
+    struct TFontEntry;
+    const TFontEntry &FontEntry(const QFont &AFont, int APixelsPerInch);
     struct TBlock;
     TBlock Layout(const TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, TGxGridVertAlign AVertAlign);
     QHash<QString, std::vector<TLine>> FLayouts;
+    std::unique_ptr<TFontEntry> FLastFont;
 };
 
 // The one helper of the process.

@@ -195,6 +195,7 @@ void TGxCustomGrid::SetTransparentBackground(bool AValue)
         FOptionsEx += TGridOptionsEx{goTransparent};
     else
         FOptionsEx -= TGridOptionsEx{goTransparent};
+    ApplyTransparency();
 }
 
 void TGxCustomGrid::SetFixedRowFirstNo(std::int32_t AValue)

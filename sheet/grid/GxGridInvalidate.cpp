@@ -161,6 +161,26 @@ void TGxCustomGrid::InvalidateCol(std::int32_t AIndex, std::int32_t ACount)
     InvalidateRect(GxPixels(left, 0, right, ClientHeight()));
 }
 
+void TGxCustomGrid::RepaintAfterSizeChange(bool AIsRow, std::int32_t AIndex, std::int32_t)
+{
+    if (!HandleAllocated() || IsUpdating())
+        return;
+    if (AIsRow) {
+        InvalidateRect(GxPixels(0, CalcTop(AIndex), ClientWidth(), ClientHeight()));
+        FitLastRowToClient();
+    } else {
+        InvalidateRect(GxPixels(CalcLeft(AIndex), 0, ClientWidth(), ClientHeight()));
+        FitLastColToClient();
+    }
+}
+
+void TGxCustomGrid::ApplyTransparency()
+{
+    const bool transparent = TransparentBackground();
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    viewport()->setAutoFillBackground(!transparent);
+}
+
 void TGxCustomGrid::SetHotCell(TGxCell *ACell)
 {
     if (ACell == FHotCell)
