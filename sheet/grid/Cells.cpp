@@ -3,6 +3,7 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
+#include "Unions.h"
 
 #include <algorithm>
 
@@ -113,6 +114,7 @@ bool TCells::TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) c
     return ACell != nullptr;
 }
 
+// The merged regions follow every insert and delete.
 void TCells::InsertCols(std::int32_t AIndex, std::int32_t ACount)
 {
     ForAll([=](int, TGxObject *ARow) {
@@ -120,6 +122,7 @@ void TCells::InsertCols(std::int32_t AIndex, std::int32_t ACount)
             static_cast<TGqGridRow *>(ARow)->Insert(AIndex, ACount);
         return 0;
     });
+    FGrid.Unions().AdjustForCols(AIndex, ACount);
 }
 
 void TCells::DeleteCols(std::int32_t AIndex, std::int32_t ACount)
@@ -128,17 +131,20 @@ void TCells::DeleteCols(std::int32_t AIndex, std::int32_t ACount)
         static_cast<TGqGridRow *>(ARow)->Delete(AIndex, ACount);
         return 0;
     });
+    FGrid.Unions().AdjustForCols(AIndex, -ACount);
 }
 
 void TCells::InsertRows(std::int32_t AIndex, std::int32_t ACount)
 {
     if (AIndex <= Count())
         Insert(AIndex, ACount);
+    FGrid.Unions().AdjustForRows(AIndex, ACount);
 }
 
 void TCells::DeleteRows(std::int32_t AIndex, std::int32_t ACount)
 {
     Delete(AIndex, ACount);
+    FGrid.Unions().AdjustForRows(AIndex, -ACount);
 }
 
 void TCells::MoveCol(std::int32_t ACurIndex, std::int32_t ANewIndex)

@@ -166,6 +166,10 @@ public:
     void SetPropState(TGxCellPropState AState, bool AValue);
     TGxCellValueState ValueState() const { return FValueState; }
     TUnion *Union() const { return FUnion; }
+    // Makes the cell the main cell of a region of ARange's size at its own
+    // position (clipped to the grid); one cell or less splits its region.
+    // A covered cell ignores it.
+    void SetUnionRange(const QRect &ARange);
     void SetUnion(TUnion *AValue) { FUnion = AValue; }
 
     // Drawing. DrawOnCanvas gives the canvas the real font (which the

@@ -2,7 +2,9 @@
 
 #include "GxBorderPenManager.h"
 #include "GxCanvasHelper.h"
+#include "GxCell.h"
 #include "GxGridStyle.h"
+#include "Unions.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -27,16 +29,33 @@ QLine GxBorderLine(TGxGridBorderSide ASide, int L, int T, int R, int B)
     return {};
 }
 
+// A merged cell draws each outer side of its region only from the cells
+// along that side, and the diagonals only from the main cell.
+bool GxDrawsSide(const TGxCell &ACell, TGxGridBorderSide ASide)
+{
+    const TUnion *region = ACell.Union();
+    if (!region)
+        return true;
+    const TGxBounds &bounds = region->BoundsRect();
+    switch (ASide) {
+    case gbLeft: return ACell.GetCol() == bounds.Left;
+    case gbTop: return ACell.GetRow() == bounds.Top;
+    case gbRight: return ACell.GetCol() == bounds.Right - 1;
+    case gbBottom: return ACell.GetRow() == bounds.Bottom - 1;
+    default: return &region->MainCell() == &ACell;
+    }
+}
+
 } // namespace
 
-void PaintCellBorders(QPainter &APainter, const TGxCell &, const TGxGridStyle &AStyle, const QRect &ALines,
+void PaintCellBorders(QPainter &APainter, const TGxCell &ACell, const TGxGridStyle &AStyle, const QRect &ALines,
                       TColor ADefaultColor, int APixelsPerInch, bool ADiagonalsOnly)
 {
     const TGxStyleRecord record = AStyle.Record();
     const QPen old = APainter.pen();
     for (int side = ADiagonalsOnly ? gbDiagonalDown : gbLeft; side < GxBorderSideCount; ++side) {
         const TGxGridBorderStyle lineStyle = record.BorderStyle[side];
-        if (lineStyle == gbsNone)
+        if (lineStyle == gbsNone || !GxDrawsSide(ACell, TGxGridBorderSide(side)))
             continue;
         const TColor color = record.BorderColor[side] == clNone ? ADefaultColor : record.BorderColor[side];
         const QPen *pen = BorderPenCache().GetHPen(lineStyle, color, APixelsPerInch);

@@ -9,6 +9,7 @@
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxNameObjects.h"
+#include "Unions.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
@@ -49,6 +50,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     : TGxBaseCustomControl(AParent),
       FStyle(std::make_unique<TGxGridStyle>(DefaultGridStyle())),
       FNameObjects(std::make_unique<TGxNameObjects>()),
+      FUnions(std::make_unique<TUnions>(*this)),
       FCells(std::make_unique<TCells>(*this)),
       FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
@@ -685,6 +687,7 @@ void TGxCustomGrid::Reset()
     CancelMode();
     ClearImages();
     DeactivateCell();
+    FUnions->Clear();
     FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
@@ -819,6 +822,7 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
 std::int32_t TGxCustomGrid::MoveRow(std::int32_t ARow, std::int32_t ANewIndex)
 {
     HiddenRowsChanged();
+    FUnions->AdjustForRowMove(ARow, ANewIndex);
     if (ARow == ANewIndex)
         return ANewIndex;
     FCells->MoveRow(ARow, ANewIndex);
@@ -1074,6 +1078,7 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 
 void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
 {
+    FUnions->CellReplaced(AOld, ANew);
     if (FActiveCell == &AOld)
         FActiveCell = &ANew;
 }

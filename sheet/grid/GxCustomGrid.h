@@ -40,6 +40,7 @@ class TGxGridRow;
 class TGxGridStyle;
 class TGxNameObjects;
 class TGxRowHeights;
+class TUnions;
 class TVornGridColList;
 
 enum TGridOption : std::uint8_t {
@@ -541,10 +542,19 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
-    virtual bool IsUnionMainCell(const TGxCell &) const { return false; }
+    // Merged regions (inclusive ranges). Merging first widens the range to
+    // the regions it touches, so regions never overlap.
+    TUnions &Unions() const { return *FUnions; }
+    void Merge(const QRect &ARange);
+    void Split(const QRect &ARange);
+    void Split(TGxCell &ACell);
+    std::int32_t GetMergedCellCount() const;
+    QRect GetMergedRange(std::int32_t AIndex) const;
+    bool IsUnionMainCell(const TGxCell &ACell) const;
     // The inclusive range a cell covers: its merged region, or itself.
     QRect GetCellBounds(const TGxCell &ACell) const;
-    virtual bool ReCalcCoord(QPoint &) const { return false; }
+    // A covered position moves to its region's main cell.
+    bool ReCalcCoord(QPoint &ACoord) const;
 
 protected:
     virtual void Loaded();
@@ -607,6 +617,7 @@ private:
 
     std::unique_ptr<TGxGridStyle> FStyle;
     std::unique_ptr<TGxNameObjects> FNameObjects;
+    std::unique_ptr<TUnions> FUnions;
     std::unique_ptr<TCells> FCells;
     std::unique_ptr<TCellClassManager> FCellClass;
     std::unique_ptr<TVornGridColList> FColumnList;

@@ -18,11 +18,6 @@ QRect GxPixels(int ALeft, int ATop, int ARight, int ABottom)
 
 } // namespace
 
-QRect TGxCustomGrid::GetCellBounds(const TGxCell &ACell) const
-{
-    return QRect(ACell.Coord(), QSize(1, 1));
-}
-
 std::int32_t TGxCustomGrid::ClientViewLeft() const
 {
     return FColWidths->SummTo(0, FFixedColCount) + FGridRectLeft;

@@ -20,6 +20,7 @@
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "Screen.h"
+#include "Unions.h"
 
 #include <QtCore/QLine>
 #include <QtCore/QList>
@@ -263,7 +264,10 @@ void TGxGridPainter::PaintPane(TGxCanvas &ACanvas, TGxPaneKind AKind, const QRec
         return;
     pane.ColLefts = Positions(false, pane.Range.left(), pane.Range.right(), AStart.x(), ABase.x());
     pane.RowTops = Positions(true, pane.Range.top(), pane.Range.bottom(), AStart.y(), ABase.y());
+    pane.Start = AStart;
+    pane.Base = ABase;
     CollectCells(pane);
+    CollectMergedRegions(pane);
     QPainter &painter = ACanvas.Painter();
     painter.save();
     painter.setClipRect(pixels, Qt::IntersectClip);
@@ -320,6 +324,42 @@ TGxCell &TGxScratchCells::At(std::int32_t ACol, std::int32_t ARow)
     return *FCells.back();
 }
 
+// With many regions they are found through the cells of the range (never
+// making one), else by testing every region.
+void TGxGridPainter::CollectMergedRegions(TGxPane &APane) const
+{
+    const TUnions &unions = FGrid.Unions();
+    std::vector<const TUnion *> found;
+    if (unions.Count() > 100) {
+        for (const TGxCell *cell : APane.Cells)
+            if (cell && cell->Union() && std::find(found.begin(), found.end(), cell->Union()) == found.end())
+                found.push_back(cell->Union());
+    } else {
+        for (std::int32_t i = 0; i < unions.Count(); ++i)
+            if (unions.Items(i).RangeRect().intersects(APane.Range))
+                found.push_back(&unions.Items(i));
+    }
+    for (const TUnion *item : found) {
+        const QRect view = FGrid.RangeToPixelRect(item->RangeRect(), APane.Start, APane.Base);
+        if (!view.isEmpty())
+            APane.Regions.push_back({item, view});
+    }
+}
+
+// The regions less their left and top grid lines (kept at column or row 0),
+// cut at the pane's edges: grid lines never cross a region.
+QRegion TGxGridPainter::MergedInteriors(const TGxPane &APane) const
+{
+    QRegion interiors;
+    for (const TGxPaintRegion &region : APane.Regions) {
+        const TGxBounds &bounds = region.Union->BoundsRect();
+        const QRect inner = region.View.adjusted(bounds.Left == 0 ? 0 : 1, bounds.Top == 0 ? 0 : 1, 0, 0) & APane.Bounds;
+        if (!inner.isEmpty())
+            interiors += inner;
+    }
+    return interiors;
+}
+
 void TGxGridPainter::PaintClientPane(TGxCanvas &ACanvas, const TGxPane &APane)
 {
     const TColor lineColor = FGrid.ShowGridLine() ? FGrid.GridLineColor() : FGrid.Color();
@@ -345,7 +385,7 @@ QRect TGxGridPainter::CellRect(const TGxPane &APane, int ACol, int ARow) const
     return GxGridPaintRect(left + 1, top + 1, APane.ColLefts[c + 1], APane.RowTops[r + 1]);
 }
 
-TColor TGxGridPainter::BackgroundOf(const TGxCell &ACell) const
+TColor TGxGridPainter::BackgroundOf(const TGxCell &ACell, bool AMerged) const
 {
     const bool ownBg = ACell.HasOwnStyle() &&
                        const_cast<TGxCell &>(ACell).GetStyle().UseAttributes().Contains(uaBackground);
@@ -359,7 +399,7 @@ TColor TGxGridPainter::BackgroundOf(const TGxCell &ACell) const
     }
     if (color == DefaultGridStyle().BgColor())
         color = FGrid.Color();
-    if (FGrid.ZebraRowColor() && (color == clNone || color == FGrid.Style().BgColor()))
+    if (!AMerged && FGrid.ZebraRowColor() && (color == clNone || color == FGrid.Style().BgColor()))
         color = ACell.GetRow() % 2 ? FGrid.OddRowColor() : FGrid.EvenRowColor();
     FGrid.DoCellGetColor(ACell.Coord(), color);
     return color;
@@ -379,49 +419,71 @@ void TGxGridPainter::PaintHeaderBackground(QPainter &APainter, const TGxCell &AC
         TGxCanvasHelper::PaintGradient2(APainter, ARect, style.GetBgColors(0), style.GradientStart(), style.GradientStop());
 }
 
+void TGxGridPainter::FillBackground(QPainter &APainter, const TGxCell &ACell, const QRect &ARect, bool AHeader,
+                                    bool AMerged) const
+{
+    QRect rect = ARect;
+    if (!FGrid.NeedDrawLeftGridLine() && rect.left() - 1 == FGrid.GridRectLeft())
+        rect.setLeft(FGrid.GridRectLeft());
+    if (!FGrid.NeedDrawTopGridLine() && rect.top() - 1 == FGrid.GridRectTop())
+        rect.setTop(FGrid.GridRectTop());
+    if (AHeader) {
+        PaintHeaderBackground(APainter, ACell, rect);
+        return;
+    }
+    const TColor color = BackgroundOf(ACell, AMerged);
+    if (FGrid.TransparentBackground() && (color == FGrid.Color() || color == clNone))
+        return;
+    const int edge = FGrid.IsShowCellEdge() ? ACell.GetRealStyle(uaBackground).EdgeWidth() : 0;
+    if (edge > 0) {
+        TGxCanvasHelper::FillRect(APainter, rect, FGrid.Color());
+        rect.adjust(edge, edge, -edge, -edge);
+    }
+    TGxCanvasHelper::FillRect(APainter, rect, color);
+}
+
 void TGxGridPainter::DrawCellBackgrounds(QPainter &APainter, const TGxPane &APane)
 {
     const bool header = APane.Kind != TGxPaneKind::Client;
-    const bool plain = !FGrid.TransparentBackground();
-    const int originX = FGrid.NeedDrawLeftGridLine() ? -1 : FGrid.GridRectLeft();
-    const int originY = FGrid.NeedDrawTopGridLine() ? -1 : FGrid.GridRectTop();
-    ForVisibleCells(APane, [&](TGxCell &ACell, const QRect &ARect) {
-        QRect rect = ARect;
-        if (rect.left() - 1 == originX)
-            rect.setLeft(originX);
-        if (rect.top() - 1 == originY)
-            rect.setTop(originY);
-        if (header) {
-            PaintHeaderBackground(APainter, ACell, rect);
-            return;
-        }
-        const TColor color = BackgroundOf(ACell);
-        if (!plain && (color == FGrid.Color() || color == clNone))
-            return;
-        const int edge = FGrid.IsShowCellEdge() ? ACell.GetRealStyle(uaBackground).EdgeWidth() : 0;
-        if (edge > 0) {
-            TGxCanvasHelper::FillRect(APainter, rect, FGrid.Color());
-            rect.adjust(edge, edge, -edge, -edge);
-        }
-        TGxCanvasHelper::FillRect(APainter, rect, color);
-    });
+    for (const TGxPaintRegion &region : APane.Regions)
+        FillBackground(APainter, region.Union->MainCell(), region.View.adjusted(1, 1, 0, 0), header, true);
+    ForVisibleCells(APane, [&](TGxCell &ACell, const QRect &ARect) { FillBackground(APainter, ACell, ARect, header, false); });
+}
+
+void TGxGridPainter::DrawContent(TGxCanvas &ACanvas, TGxCell &ACell, const QRect &ARect, bool AClient)
+{
+    QRect rect = ARect;
+    if (FGrid.IsShowCellEdge() && AClient) {
+        const int edge = ACell.GetRealStyle(uaBackground).EdgeWidth();
+        rect.adjust(edge, edge, -edge, -edge);
+    }
+    const QPoint coord = ACell.Coord();
+    if (FGrid.DoDrawCell(ACanvas, rect, cdPrePaint, coord))
+        ACell.DrawCell(ACanvas, rect);
+    FGrid.DoDrawCell(ACanvas, rect, cdPostPaint, coord);
+    if (ACell.PropStates().Contains(cpsHasPostil))
+        DrawCommentMarker(ACanvas.Painter(), ARect);
+}
+
+// A region cut by the pane edge draws clipped to its visible part.
+void TGxGridPainter::DrawMergedRegion(TGxCanvas &ACanvas, const TGxPane &APane, const TGxPaintRegion &ARegion)
+{
+    const QRect rect = ARegion.View.adjusted(1, 1, 0, 0);
+    const QRect cut = rect & APane.Bounds;
+    QPainter &painter = ACanvas.Painter();
+    painter.save();
+    if (cut != rect)
+        painter.setClipRect(cut.adjusted(0, -1, 1, 1), Qt::IntersectClip);
+    DrawContent(ACanvas, ARegion.Union->MainCell(), rect, APane.Kind == TGxPaneKind::Client);
+    painter.restore();
 }
 
 void TGxGridPainter::DrawCellContents(TGxCanvas &ACanvas, const TGxPane &APane)
 {
-    ForVisibleCells(APane, [&](TGxCell &ACell, const QRect &ARect) {
-        QRect rect = ARect;
-        if (FGrid.IsShowCellEdge() && APane.Kind == TGxPaneKind::Client) {
-            const int edge = ACell.GetRealStyle(uaBackground).EdgeWidth();
-            rect.adjust(edge, edge, -edge, -edge);
-        }
-        const QPoint coord = ACell.Coord();
-        if (FGrid.DoDrawCell(ACanvas, rect, cdPrePaint, coord))
-            ACell.DrawCell(ACanvas, rect);
-        FGrid.DoDrawCell(ACanvas, rect, cdPostPaint, coord);
-        if (ACell.PropStates().Contains(cpsHasPostil))
-            DrawCommentMarker(ACanvas.Painter(), ARect);
-    });
+    for (const TGxPaintRegion &region : APane.Regions)
+        DrawMergedRegion(ACanvas, APane, region);
+    const bool client = APane.Kind == TGxPaneKind::Client;
+    ForVisibleCells(APane, [&](TGxCell &ACell, const QRect &ARect) { DrawContent(ACanvas, ACell, ARect, client); });
 }
 
 // The filled triangle (Right - 1, Top), (Right - 1, Top + 4), (Right - 5, Top),
@@ -434,17 +496,25 @@ void TGxGridPainter::DrawCommentMarker(QPainter &APainter, const QRect &ARect)
         APainter.drawLine(right - 5 + row, top + row, right - 1, top + row);
 }
 
+// A merged cell draws its region's outer sides over the region's lines.
 void TGxGridPainter::DrawCellBorders(QPainter &APainter, const TGxPane &APane, TColor ADefaultColor)
 {
-    ForVisibleCells(APane, [&](TGxCell &ACell, const QRect &ARect) {
+    const auto draw = [&](TGxCell &ACell, const QRect &ARect) {
         QRect lines = ARect.adjusted(-1, -1, 1, 1);
+        if (ACell.Union()) {
+            const auto region = std::find_if(APane.Regions.begin(), APane.Regions.end(),
+                                             [&](const TGxPaintRegion &AItem) { return AItem.Union == ACell.Union(); });
+            if (region == APane.Regions.end())
+                return;
+            lines = region->View.adjusted(0, 0, 1, 1);
+        }
         if (FGrid.IsShowCellEdge()) {
             const int edge = ACell.GetRealStyle(uaBackground).EdgeWidth();
             lines.adjust(edge, edge, -edge, -edge);
         }
-        PaintCellBorders(APainter, ACell, ACell.GetRealStyle(uaBorder), lines, ADefaultColor,
-                         FontPixelsPerInch());
-    });
+        PaintCellBorders(APainter, ACell, ACell.GetRealStyle(uaBorder), lines, ADefaultColor, FontPixelsPerInch());
+    };
+    ForVisibleCells(APane, draw, true);
 }
 
 int TGxGridPainter::FontPixelsPerInch() const
@@ -452,16 +522,28 @@ int TGxGridPainter::FontPixelsPerInch() const
     return GxMulDiv(plat::PixelsPerInch(), FGrid.ViewZoom(), 100);
 }
 
-void TGxGridPainter::ForVisibleCells(const TGxPane &APane, const std::function<void(TGxCell &, const QRect &)> &AProc)
+void TGxGridPainter::ForVisibleCells(const TGxPane &APane, const std::function<void(TGxCell &, const QRect &)> &AProc,
+                                     bool AWithMerged)
 {
     const QRect &range = APane.Range;
     for (int row = range.top(); row <= range.bottom(); ++row)
-        for (int col = range.left(); col <= range.right(); ++col)
-            if (TGxCell *cell = APane.Cells[std::size_t((row - range.top()) * range.width() + col - range.left())])
+        for (int col = range.left(); col <= range.right(); ++col) {
+            TGxCell *cell = APane.Cells[std::size_t((row - range.top()) * range.width() + col - range.left())];
+            if (cell && (AWithMerged || !cell->Union()))
                 AProc(*cell, CellRect(APane, col, row));
+        }
 }
 
 void TGxGridPainter::DrawGridLines(QPainter &APainter, const TGxPane &APane, TColor AColor)
+{
+    APainter.save();
+    if (!APane.Regions.empty())
+        APainter.setClipRegion(QRegion(APane.Pixels) - MergedInteriors(APane), Qt::IntersectClip);
+    DrawGridLinesInClip(APainter, APane, AColor);
+    APainter.restore();
+}
+
+void TGxGridPainter::DrawGridLinesInClip(QPainter &APainter, const TGxPane &APane, TColor AColor)
 {
     const bool client = APane.Kind == TGxPaneKind::Client;
     const TGridOptionsEx options = FGrid.OptionsEx();

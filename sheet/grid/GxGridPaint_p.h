@@ -34,6 +34,15 @@ private:
 
 enum class TGxPaneKind { Client, HeaderRows, HeaderCols, Corner };
 
+class TUnion;
+
+// A merged region met by a pane, with its pixels measured in that pane.
+struct TGxPaintRegion
+{
+    const TUnion *Union;
+    QRect View; // from its left and top grid lines to the pixel before its right and bottom ones
+};
+
 struct TGxPane
 {
     TGxPaneKind Kind = TGxPaneKind::Client;
@@ -43,6 +52,8 @@ struct TGxPane
     std::vector<int> ColLefts; // the left pixel of each column of Range, then one past the last
     std::vector<int> RowTops;
     std::vector<TGxCell *> Cells; // by row, then column; null for hidden positions
+    std::vector<TGxPaintRegion> Regions;
+    QPoint Start, Base; // the first cell of the pane and its pixel
 };
 
 class TGxGridPainter
@@ -67,18 +78,27 @@ private:
                    const QPoint &ABase);
     std::vector<int> Positions(bool ARows, int AFirst, int ALast, int AStart, int ABase) const;
     void CollectCells(TGxPane &APane);
+    void CollectMergedRegions(TGxPane &APane) const;
+    QRegion MergedInteriors(const TGxPane &APane) const;
+    void DrawMergedRegion(TGxCanvas &ACanvas, const TGxPane &APane, const TGxPaintRegion &ARegion);
+    void DrawContent(TGxCanvas &ACanvas, TGxCell &ACell, const QRect &ARect, bool AClient);
     void PaintClientPane(TGxCanvas &ACanvas, const TGxPane &APane);
     void PaintHeaderPane(TGxCanvas &ACanvas, const TGxPane &APane);
     QRect CellRect(const TGxPane &APane, int ACol, int ARow) const;
-    TColor BackgroundOf(const TGxCell &ACell) const;
+    TColor BackgroundOf(const TGxCell &ACell, bool AMerged) const;
+    void FillBackground(QPainter &APainter, const TGxCell &ACell, const QRect &ARect, bool AHeader, bool AMerged) const;
     void PaintHeaderBackground(QPainter &APainter, const TGxCell &ACell, const QRect &ARect) const;
     void DrawCellBackgrounds(QPainter &APainter, const TGxPane &APane);
     void DrawCellContents(TGxCanvas &ACanvas, const TGxPane &APane);
     static void DrawCommentMarker(QPainter &APainter, const QRect &ARect);
     void DrawCellBorders(QPainter &APainter, const TGxPane &APane, TColor ADefaultColor);
     int FontPixelsPerInch() const;
-    void ForVisibleCells(const TGxPane &APane, const std::function<void(TGxCell &, const QRect &)> &AProc);
+    // Every visible cell with the pixels between its grid lines; cells of
+    // merged regions only with AWithMerged.
+    void ForVisibleCells(const TGxPane &APane, const std::function<void(TGxCell &, const QRect &)> &AProc,
+                         bool AWithMerged = false);
     void DrawGridLines(QPainter &APainter, const TGxPane &APane, TColor AColor);
+    void DrawGridLinesInClip(QPainter &APainter, const TGxPane &APane, TColor AColor);
     void DrawHeaderHighlightLines(QPainter &APainter, const TGxPane &APane);
 
     TGxCustomGrid &FGrid;

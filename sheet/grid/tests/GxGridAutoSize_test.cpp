@@ -126,3 +126,14 @@ TEST(TGxGridAutoSize, the_last_column_fills_the_client_area_when_the_others_leav
     EXPECT_EQ(grid.GetViewColWidth(2), 200);
     plat::PinPixelsPerInch(0);
 }
+
+TEST_F(TGxGridAutoSizeTest, a_cell_merged_over_two_rows_does_not_count)
+{
+    Grid.GetCells(1, 3).SetText(QStringLiteral("one\ntwo\nthree"));
+    Grid.Merge(QRect(QPoint(1, 3), QPoint(1, 4)));
+
+    Grid.AdjustRowHeightAuto(3, 4);
+
+    EXPECT_EQ(Grid.GetRowHeights(3), 19);
+    EXPECT_EQ(Grid.GetRowHeights(4), 19);
+}

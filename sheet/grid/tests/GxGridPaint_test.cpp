@@ -298,3 +298,18 @@ TEST(TGqCheckBoxCell, space_toggles_the_current_cell_only_when_it_can_be_edited)
     EXPECT_TRUE(cell.BooleanValue());
     EXPECT_EQ(cell.GetCellType(), 2);
 }
+
+TEST_F(TGxGridPaintTest, grid_lines_never_cross_a_merged_region_and_its_bottom_border_runs_along_the_last_row)
+{
+    for (int col = 1; col <= 2; ++col)
+        Grid.GetCells(col, 2).GetStyle().SetBorder(gbBottom, gbsThin, 0x0000FF);
+    Grid.Merge(QRect(QPoint(1, 1), QPoint(2, 2)));
+
+    const QImage view = View();
+
+    EXPECT_EQ(view.pixelColor(113, 25), QColor(Qt::white)); // the column line inside the region
+    EXPECT_EQ(view.pixelColor(60, 38), QColor(Qt::white)); // the row line inside it
+    EXPECT_EQ(view.pixelColor(186, 25), Rgb(0xE5D7D0)); // outside, the line stays
+    EXPECT_EQ(view.pixelColor(60, 57), QColor(Qt::red));
+    EXPECT_EQ(view.pixelColor(150, 57), QColor(Qt::red));
+}
