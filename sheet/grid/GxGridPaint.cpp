@@ -348,14 +348,14 @@ void TGxGridPainter::CollectMergedRegions(TGxPane &APane) const
 
 // The regions less their left and top grid lines (kept at column or row 0),
 // cut at the pane's edges: grid lines never cross a region.
-QRegion TGxGridPainter::MergedInteriors(const TGxPane &APane) const
+std::vector<QRect> TGxGridPainter::MergedInteriors(const TGxPane &APane) const
 {
-    QRegion interiors;
+    std::vector<QRect> interiors;
     for (const TGxPaintRegion &region : APane.Regions) {
         const TGxBounds &bounds = region.Union->BoundsRect();
         const QRect inner = region.View.adjusted(bounds.Left == 0 ? 0 : 1, bounds.Top == 0 ? 0 : 1, 0, 0) & APane.Bounds;
         if (!inner.isEmpty())
-            interiors += inner;
+            interiors.push_back(inner);
     }
     return interiors;
 }
@@ -534,16 +534,34 @@ void TGxGridPainter::ForVisibleCells(const TGxPane &APane, const std::function<v
         }
 }
 
-void TGxGridPainter::DrawGridLines(QPainter &APainter, const TGxPane &APane, TColor AColor)
+namespace {
+
+// A grid line with the parts inside merged regions left out.
+void GxAddGridLine(QList<QLine> &ALines, bool AHorz, int AAt, int AFrom, int ATo, const std::vector<QRect> &AInteriors)
 {
-    APainter.save();
-    if (!APane.Regions.empty())
-        APainter.setClipRegion(QRegion(APane.Pixels) - MergedInteriors(APane), Qt::IntersectClip);
-    DrawGridLinesInClip(APainter, APane, AColor);
-    APainter.restore();
+    std::vector<std::pair<int, int>> cuts;
+    for (const QRect &inner : AInteriors) {
+        const bool crosses = AHorz ? inner.top() <= AAt && AAt <= inner.bottom() : inner.left() <= AAt && AAt <= inner.right();
+        if (crosses)
+            cuts.emplace_back(AHorz ? inner.left() : inner.top(), AHorz ? inner.right() : inner.bottom());
+    }
+    std::sort(cuts.begin(), cuts.end());
+    int from = AFrom;
+    const auto add = [&](int AEnd) {
+        if (AEnd >= from)
+            ALines.append(AHorz ? QLine(from, AAt, AEnd, AAt) : QLine(AAt, from, AAt, AEnd));
+    };
+    for (const auto &[cutFrom, cutTo] : cuts) {
+        add(std::min(cutFrom - 1, ATo));
+        from = std::max(from, cutTo + 1);
+    }
+    add(ATo);
 }
 
-void TGxGridPainter::DrawGridLinesInClip(QPainter &APainter, const TGxPane &APane, TColor AColor)
+} // namespace
+
+// Grid lines never cross a merged region.
+void TGxGridPainter::DrawGridLines(QPainter &APainter, const TGxPane &APane, TColor AColor)
 {
     const bool client = APane.Kind == TGxPaneKind::Client;
     const TGridOptionsEx options = FGrid.OptionsEx();
@@ -555,17 +573,18 @@ void TGxGridPainter::DrawGridLinesInClip(QPainter &APainter, const TGxPane &APan
     const bool atOriginX = bounds.left() == FGrid.GridRectLeft(), atOriginY = bounds.top() == FGrid.GridRectTop();
     const int left = atOriginX ? bounds.left() : bounds.left() + 1, right = bounds.right() + 1;
     const int top = atOriginY ? bounds.top() : bounds.top() + 1, bottom = bounds.bottom() + 1;
+    const std::vector<QRect> interiors = MergedInteriors(APane);
     QList<QLine> horzLines, vertLines;
+    if (atOriginY && FGrid.NeedDrawTopGridLine())
+        GxAddGridLine(horzLines, true, bounds.top(), left, right, interiors);
     for (std::size_t r = 1; r < APane.RowTops.size(); ++r)
         if (APane.RowTops[r] != APane.RowTops[r - 1])
-            horzLines.append(QLine(left, APane.RowTops[r], right, APane.RowTops[r]));
-    if (atOriginY && FGrid.NeedDrawTopGridLine())
-        horzLines.prepend(QLine(left, bounds.top(), right, bounds.top()));
+            GxAddGridLine(horzLines, true, APane.RowTops[r], left, right, interiors);
+    if (atOriginX && FGrid.NeedDrawLeftGridLine())
+        GxAddGridLine(vertLines, false, bounds.left(), top, bottom, interiors);
     for (std::size_t c = 1; c < APane.ColLefts.size(); ++c)
         if (APane.ColLefts[c] != APane.ColLefts[c - 1])
-            vertLines.append(QLine(APane.ColLefts[c], top, APane.ColLefts[c], bottom));
-    if (atOriginX && FGrid.NeedDrawLeftGridLine())
-        vertLines.prepend(QLine(bounds.left(), top, bounds.left(), bottom));
+            GxAddGridLine(vertLines, false, APane.ColLefts[c], top, bottom, interiors);
     APainter.setPen(horz);
     APainter.drawLines(horzLines);
     APainter.setPen(vert);

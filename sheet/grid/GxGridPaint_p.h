@@ -79,7 +79,7 @@ private:
     std::vector<int> Positions(bool ARows, int AFirst, int ALast, int AStart, int ABase) const;
     void CollectCells(TGxPane &APane);
     void CollectMergedRegions(TGxPane &APane) const;
-    QRegion MergedInteriors(const TGxPane &APane) const;
+    std::vector<QRect> MergedInteriors(const TGxPane &APane) const;
     void DrawMergedRegion(TGxCanvas &ACanvas, const TGxPane &APane, const TGxPaintRegion &ARegion);
     void DrawContent(TGxCanvas &ACanvas, TGxCell &ACell, const QRect &ARect, bool AClient);
     void PaintClientPane(TGxCanvas &ACanvas, const TGxPane &APane);
@@ -98,7 +98,6 @@ private:
     void ForVisibleCells(const TGxPane &APane, const std::function<void(TGxCell &, const QRect &)> &AProc,
                          bool AWithMerged = false);
     void DrawGridLines(QPainter &APainter, const TGxPane &APane, TColor AColor);
-    void DrawGridLinesInClip(QPainter &APainter, const TGxPane &APane, TColor AColor);
     void DrawHeaderHighlightLines(QPainter &APainter, const TGxPane &APane);
 
     TGxCustomGrid &FGrid;
