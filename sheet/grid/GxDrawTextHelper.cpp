@@ -237,7 +237,7 @@ TGxDrawTextHelper::TBlock TGxDrawTextHelper::Layout(const TGxCanvas &ACanvas, co
 
 void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX, int DY, const QString &AText,
                                  TGxGridHorzAlign AHorzAlign, TGxGridVertAlign AVertAlign, bool AWordWrap,
-                                 bool AIsPrinting, bool AShrinkToFit, bool ANoClip)
+                                 bool AIsPrinting, bool AShrinkToFit, bool ANoClip, const TGxTextRuns *AFormats)
 {
     const int m = AIsPrinting ? int(std::lround(2.0 * ACanvas.FontPixelsPerInch / plat::PixelsPerInch())) : 2;
     const QRect rect = ARect.translated(DX, DY).adjusted(m, 0, -m, 0);
@@ -256,7 +256,8 @@ void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX,
             const TLine &line = (*block.Lines)[std::size_t(i)];
             const QRect lineRect(QPoint(rect.left(), y), QPoint(rect.right(), std::min(y + metrics.height(), rect.bottom() + 1) - 1));
             if (lineRect.height() > 0)
-                GxDrawLine(painter, metrics, lineRect, AText.mid(line.Start, std::min(line.Length, 4095)), horz | Qt::AlignTop, ANoClip);
+                DrawLine(ACanvas, lineRect, AText.mid(line.Start, std::min(line.Length, 4095)), line.Start,
+                         horz | Qt::AlignTop, ANoClip, AFormats);
         }
         return;
     }
@@ -266,9 +267,86 @@ void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX,
         font.setPointSize(font.pointSize() - 1);
         entry = &FontEntry(font, ACanvas.FontPixelsPerInch);
     }
+    if (AFormats) {
+        DrawLine(ACanvas, rect, AText, 0, horz | GxVertFlag(AVertAlign), ANoClip, AFormats);
+        return;
+    }
     const QFontMetrics metrics = entry->Metrics;
     painter.setFont(entry->PixelFont);
     GxDrawLine(painter, metrics, rect, AText, horz | GxVertFlag(AVertAlign), ANoClip);
+}
+
+void TGxDrawTextHelper::DrawLine(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, int AStart,
+                                 Qt::Alignment AFlags, bool ANoClip, const TGxTextRuns *AFormats)
+{
+    if (AFormats) {
+        DrawTextRuns(ACanvas, ARect, AText, AStart, *AFormats, AFlags, ANoClip);
+        return;
+    }
+    const TFontEntry &entry = FontEntry(ACanvas.Font, ACanvas.FontPixelsPerInch);
+    const QFontMetrics metrics = entry.Metrics;
+    ACanvas.Painter().setFont(entry.PixelFont);
+    GxDrawLine(ACanvas.Painter(), metrics, ARect, AText, AFlags, ANoClip);
+}
+
+namespace {
+
+// The run holding APosition, else the nearest one starting after it.
+const TGxTextRun *GxRunAt(const TGxTextRuns &ARuns, int APosition)
+{
+    const TGxTextRun *next = nullptr;
+    for (const TGxTextRun &run : ARuns) {
+        if (APosition >= run.Start && APosition < run.Start + run.Length)
+            return &run;
+        if (run.Start > APosition && (!next || run.Start < next->Start))
+            next = &run;
+    }
+    return next;
+}
+
+QFont GxRunFont(const TGxTextRun &ARun, const QFont &ABase)
+{
+    QFont font = ABase;
+    font.setFamily(ARun.FontName.isEmpty() ? ABase.family() : ARun.FontName);
+    const bool script = ARun.Superscript || ARun.Subscript;
+    font.setPointSize(script ? std::max(ARun.FontSize * 2 / 3, 1) : std::max(ARun.FontSize, 1));
+    font.setBold(ARun.FontStyle.Contains(fsBold));
+    font.setItalic(ARun.FontStyle.Contains(fsItalic));
+    font.setUnderline(ARun.FontStyle.Contains(fsUnderline));
+    font.setStrikeOut(ARun.FontStyle.Contains(fsStrikeOut));
+    return font;
+}
+
+} // namespace
+
+void TGxDrawTextHelper::DrawTextRuns(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, int AStart,
+                                     const TGxTextRuns &AFormats, Qt::Alignment AFlags, bool ANoClip)
+{
+    const QFont baseFont = ACanvas.Font;
+    const TColor baseColor = ACanvas.FontColor;
+    QPainter &painter = ACanvas.Painter();
+    QRect rect = ARect;
+    int position = 0;
+    while (position < AText.size() && rect.width() > 0) {
+        const TGxTextRun *run = GxRunAt(AFormats, AStart + position);
+        const bool inside = run && AStart + position >= run->Start;
+        int end = AText.size();
+        if (run)
+            end = std::min<int>(end, (inside ? run->Start + run->Length : run->Start) - AStart);
+        const QString piece = AText.mid(position, end - position);
+        QFont font = inside ? GxRunFont(*run, baseFont) : baseFont;
+        const TFontEntry &entry = FontEntry(font, ACanvas.FontPixelsPerInch);
+        const QFontMetrics metrics = entry.Metrics;
+        QRect pieceRect = rect;
+        if (inside && run->Subscript)
+            pieceRect.setTop(rect.bottom() + 1 - metrics.height());
+        painter.setFont(entry.PixelFont);
+        painter.setPen(plat::ToQColor(inside ? run->FontColor : baseColor));
+        GxDrawLine(painter, metrics, pieceRect, piece, AFlags, ANoClip);
+        rect.setLeft(rect.left() + metrics.horizontalAdvance(piece));
+        position = std::max(end, position + 1);
+    }
+    painter.setPen(plat::ToQColor(baseColor));
 }
 
 int TGxDrawTextHelper::CharIndexFromPos(const TGxCanvas &ACanvas, const QPoint &APos, const QRect &ARect,

@@ -25,6 +25,22 @@ class QFont;
 class TGxCanvas;
 class TGxFont;
 
+// A run of rich text: characters counted from the start of the drawn text,
+// drawn in their own font and colour; super- and subscripts at two thirds
+// of the size.
+struct TGxTextRun
+{
+    int Start = 0;
+    int Length = 0;
+    TFontStyles FontStyle;
+    QString FontName;
+    int FontSize = 9;
+    TColor FontColor = 0;
+    bool Superscript = false;
+    bool Subscript = false;
+};
+using TGxTextRuns = std::vector<TGxTextRun>;
+
 class TGxDrawTextHelper
 {
 public:
@@ -43,10 +59,11 @@ public:
                           bool AWordWrap);
     // Draws in the canvas font and colour. A line feed wraps even without
     // AWordWrap; AShrinkToFit lowers a single line's font a point at a time
-    // (never below 1 point) until it fits.
+    // (never below 1 point) until it fits. With AFormats the text between
+    // runs keeps the canvas font and each run takes its own.
     void DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX, int DY, const QString &AText,
                   TGxGridHorzAlign AHorzAlign, TGxGridVertAlign AVertAlign, bool AWordWrap, bool AIsPrinting,
-                  bool AShrinkToFit, bool ANoClip);
+                  bool AShrinkToFit, bool ANoClip, const TGxTextRuns *AFormats = nullptr);
     // The 1-based index of the character under APos in the wrapped layout;
     // 0 for a single-line text, -1 when no room is left.
     int CharIndexFromPos(const TGxCanvas &ACanvas, const QPoint &APos, const QRect &ARect, const QString &AText,
@@ -73,6 +90,12 @@ private:
     struct TFontEntry;
     const TFontEntry &FontEntry(const QFont &AFont, int APixelsPerInch);
     struct TBlock;
+    // One line, piece by piece: the text before the next run in the canvas
+    // font, then the run in its own; each piece moves the left edge on.
+    void DrawTextRuns(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, int AStart,
+                      const TGxTextRuns &AFormats, Qt::Alignment AFlags, bool ANoClip);
+    void DrawLine(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, int AStart, Qt::Alignment AFlags,
+                  bool ANoClip, const TGxTextRuns *AFormats);
     TBlock Layout(const TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, TGxGridVertAlign AVertAlign);
     QHash<QString, std::vector<TLine>> FLayouts;
     std::unique_ptr<TFontEntry> FLastFont;

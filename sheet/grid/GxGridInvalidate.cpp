@@ -6,6 +6,7 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
+#include "Unions.h"
 
 #include <algorithm>
 
@@ -133,6 +134,7 @@ void TGxCustomGrid::InvalidateVisibleRange(const QRect &ARange)
         range.setTop(TopRow());
     range.setRight(std::min(range.right(), FCachedBottomRightCoord.x() + 1));
     range.setBottom(std::min(range.bottom(), FCachedBottomRightCoord.y() + 1));
+    FUnions->ReCalcRange(range);
     InvalidateRect(CalcRangeRect(range).adjusted(0, 0, 1, 1));
 }
 
@@ -145,6 +147,8 @@ void TGxCustomGrid::InvalidateRow(std::int32_t AIndex, std::int32_t ACount)
     if (ACount >= 0)
         bottom = std::min(bottom, CalcTop(AIndex) + FRowHeights->SummTo(AIndex, AIndex + ACount));
     InvalidateRect(GxPixels(0, top, ClientWidth(), bottom));
+    if (FUnions->Count() > 0)
+        InvalidateVisibleRange(QRect(QPoint(0, AIndex), QPoint(CalcRightCol(false, true), AIndex)));
 }
 
 void TGxCustomGrid::InvalidateCol(std::int32_t AIndex, std::int32_t ACount)
@@ -154,6 +158,8 @@ void TGxCustomGrid::InvalidateCol(std::int32_t AIndex, std::int32_t ACount)
     const std::int32_t left = CalcLeft(AIndex) - 1;
     const std::int32_t right = ACount < 0 ? ClientWidth() : CalcLeft(AIndex) + FColWidths->SummTo(AIndex, AIndex + ACount);
     InvalidateRect(GxPixels(left, 0, right, ClientHeight()));
+    if (FUnions->Count() > 0)
+        InvalidateVisibleRange(QRect(QPoint(AIndex, 0), QPoint(AIndex, CalcBottomRow(true, true))));
 }
 
 void TGxCustomGrid::RepaintAfterSizeChange(bool AIsRow, std::int32_t AIndex, std::int32_t)

@@ -32,6 +32,22 @@ protected:
     std::unique_ptr<QFontMetrics> Metrics;
 };
 
+// An image to draw on with its painter and a canvas in the test font, black.
+struct TGxTextTarget
+{
+    TGxTextTarget(const QFont &AFont, int AWidth, int AHeight) : Image(AWidth, AHeight, QImage::Format_RGB32)
+    {
+        Image.fill(Qt::white);
+        Painter.begin(&Image);
+        Canvas.Font = AFont;
+        Canvas.FontColor = clBlack;
+    }
+
+    QImage Image;
+    QPainter Painter;
+    TGxCanvas Canvas{Painter};
+};
+
 // Records where text goes by painting onto an image and finding inked rows.
 int GxFirstInkedRow(const QImage &AImage)
 {
@@ -89,24 +105,15 @@ TEST_F(TGxDrawTextHelperTest, cell_text_width_adds_the_margins_to_the_widest_lin
 
 TEST_F(TGxDrawTextHelperTest, wrapped_top_aligned_text_starts_below_the_descent)
 {
-    QImage wrapped(120, 60, QImage::Format_RGB32);
-    wrapped.fill(Qt::white);
-    QPainter painter(&wrapped);
-    TGxCanvas canvas(painter);
-    canvas.Font = Font;
-    canvas.FontColor = clBlack;
-    QImage single = wrapped.copy();
-    QPainter singlePainter(&single);
-    TGxCanvas singleCanvas(singlePainter);
-    singleCanvas.Font = Font;
-    singleCanvas.FontColor = clBlack;
+    TGxTextTarget wrappedTarget(Font, 120, 60), singleTarget(Font, 120, 60);
 
-    DrawTextHelper().DrawText(canvas, QRect(0, 0, 120, 60), 0, 0, QStringLiteral("H\nH"), haLeft, vaTop, false, false,
-                              false, false);
-    DrawTextHelper().DrawText(singleCanvas, QRect(0, 0, 120, 60), 0, 0, QStringLiteral("H"), haLeft, vaTop, false,
-                              false, false, false);
-    painter.end();
-    singlePainter.end();
+    DrawTextHelper().DrawText(wrappedTarget.Canvas, QRect(0, 0, 120, 60), 0, 0, QStringLiteral("H\nH"), haLeft, vaTop,
+                              false, false, false, false);
+    DrawTextHelper().DrawText(singleTarget.Canvas, QRect(0, 0, 120, 60), 0, 0, QStringLiteral("H"), haLeft, vaTop,
+                              false, false, false, false);
+    wrappedTarget.Painter.end();
+    singleTarget.Painter.end();
+    const QImage &wrapped = wrappedTarget.Image, &single = singleTarget.Image;
 
     // The same glyph: the multi-line one sits tmDescent lower; a line feed
     // wraps even without word wrap.
@@ -116,21 +123,15 @@ TEST_F(TGxDrawTextHelperTest, wrapped_top_aligned_text_starts_below_the_descent)
 
 TEST_F(TGxDrawTextHelperTest, shrinking_never_goes_below_one_point_and_nothing_draws_without_room)
 {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TGxCanvas canvas(painter);
-    canvas.Font = Font;
-    canvas.FontColor = clBlack;
+    TGxTextTarget target(Font, 40, 20);
 
-    DrawTextHelper().DrawText(canvas, QRect(0, 0, 4, 20), 0, 0, QStringLiteral("x"), haLeft, vaTop, false, false,
-                              false, false); // 4 pixels less 2 x 2 margins
-    EXPECT_EQ(GxFirstInkedRow(image), -1);
-    DrawTextHelper().DrawText(canvas, QRect(0, 0, 10, 20), 0, 0, QStringLiteral("a very long text"), haLeft,
+    DrawTextHelper().DrawText(target.Canvas, QRect(0, 0, 4, 20), 0, 0, QStringLiteral("x"), haLeft, vaTop, false,
+                              false, false, false); // 4 pixels less 2 x 2 margins
+    EXPECT_EQ(GxFirstInkedRow(target.Image), -1);
+    DrawTextHelper().DrawText(target.Canvas, QRect(0, 0, 10, 20), 0, 0, QStringLiteral("a very long text"), haLeft,
                               vaCenter, false, false, true, false);
-    painter.end();
 
-    EXPECT_EQ(canvas.Font.pointSize(), 9); // the canvas font is left alone
+    EXPECT_EQ(target.Canvas.Font.pointSize(), 9); // the canvas font is left alone
 }
 
 TEST_F(TGxDrawTextHelperTest, char_index_from_pos_hit_tests_wrapped_lines)
@@ -160,4 +161,36 @@ TEST(TGxDrawTextHelper, twips_convert_with_rounding)
     EXPECT_EQ(TGxDrawTextHelper::TwipsToPixels(1440, 120), 120);
     EXPECT_EQ(TGxDrawTextHelper::TwipsToPixels(7, 96), 0);
     EXPECT_EQ(TGxDrawTextHelper::PixelsToTwips(QRect(0, 0, 96, 48), 96), QRect(0, 0, 1440, 720));
+}
+
+TEST_F(TGxDrawTextHelperTest, text_runs_draw_in_their_own_colour_after_the_text_before_them)
+{
+    TGxTextTarget target(Font, 200, 30);
+    TGxTextRun run;
+    run.Start = 3;
+    run.Length = 3;
+    run.FontColor = 0x0000FF;
+    const TGxTextRuns runs{run};
+
+    DrawTextHelper().DrawText(target.Canvas, QRect(0, 0, 200, 30), 0, 0, QStringLiteral("aaaHHHaaa"), haLeft,
+                              vaCenter, false, false, false, false, &runs);
+    target.Painter.end();
+    const QImage &image = target.Image;
+
+    int firstRed = -1, lastRed = -1, lastBlackBefore = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 60) {
+                firstRed = firstRed < 0 ? x : firstRed;
+                lastRed = x;
+            } else if (pixel.red() < 60 && firstRed < 0) {
+                lastBlackBefore = x;
+            }
+        }
+    const int runLeft = 2 + Metrics->horizontalAdvance(QStringLiteral("aaa"));
+    EXPECT_GE(firstRed, runLeft - 1);
+    EXPECT_LE(lastRed, runLeft + Metrics->horizontalAdvance(QStringLiteral("HHH")));
+    EXPECT_GT(lastBlackBefore, 2);
+    EXPECT_LT(lastBlackBefore, runLeft);
 }
