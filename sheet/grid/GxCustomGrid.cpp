@@ -565,6 +565,7 @@ void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool AColl
             const QPoint old = CurColRow();
             if (!IsUpdating() && !DoCurrentChanging(point))
                 return;
+            FSelection.Invalidate();
             FSelection.FCurrent = point;
             if (point.x() < LeftCol() && point.x() >= ViewLockCol())
                 SetLeftCol(point.x());
@@ -573,6 +574,7 @@ void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool AColl
                 ScrollInView(point, true, true);
             if (ACollapse)
                 FSelection.FEndPoint = point;
+            FSelection.Invalidate();
             if (!IsUpdating()) {
                 DoCurrentChanged(point);
                 InvalidateCell(old.x(), old.y());

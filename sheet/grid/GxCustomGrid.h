@@ -24,6 +24,7 @@ class QFont;
 class QImage;
 class QPaintEvent;
 class QPainter;
+class QRegion;
 class QVariant;
 class TCellClassManager;
 class TGxCanvas;
@@ -94,11 +95,31 @@ public:
     // Through the current-cell protocol, scrolling to the cell and
     // collapsing the selection onto it.
     void SetCurrent(const QPoint &APoint);
-    void MoveEndSel(const QPoint &APoint) { FEndPoint = APoint; }
+    void MoveEndSel(const QPoint &APoint);
     // The main range, inclusive, from the current point to the end point.
     QRect Bounds() const { return QRect(FCurrent, FEndPoint).normalized(); }
     // Whole rows, whole columns or all, judged by the current and end points.
     TSelectionState State() const;
+    // The main range widened to the merged regions it touches.
+    QRect MergedBounds() const;
+
+    // Painting: a tint over the selected cells (the current cell stays
+    // clear), a 3-pixel frame with a fill handle at the bottom right.
+    bool Visible = true;
+    bool HideBorder = false;
+    // Blending: the cells keep the weight AlphaBlendValue / 255 against
+    // the selection colour (TransparentColorValue when TransparentColor).
+    bool AlphaBlend = false;
+    std::int32_t AlphaBlendValue = 180;
+    bool TransparentColor = false;
+    TColor TransparentColorValue = 0x1FFFFFFF;
+    // The frame's pixels for an inclusive range, clipped at the first client
+    // (or first scrolled) column and row.
+    QRegion FrameRegion(const QRect &ARange) const;
+    void PaintHighlight(QPainter &APainter, const QRect &AClipRect) const;
+    void PaintFrame(QPainter &APainter) const;
+    // Repaints the frame, the cells of the selection and their headers.
+    void Invalidate() const;
     // Keeps the points inside the counts.
     void CorrectRange();
     // The points move by ADelta (header rows or columns inserted or deleted).

@@ -367,6 +367,11 @@ void TGxGridPainter::PaintClientPane(TGxCanvas &ACanvas, const TGxPane &APane)
     DrawCellBackgrounds(ACanvas.Painter(), APane);
     DrawCellContents(ACanvas, APane);
     DrawCellBorders(ACanvas.Painter(), APane, lineColor);
+    const QRect selection = FGrid.Selection().MergedBounds().adjusted(-1, -1, 1, 1);
+    if (selection.intersects(APane.Range)) {
+        FGrid.Selection().PaintHighlight(ACanvas.Painter(), APane.Pixels);
+        FGrid.Selection().PaintFrame(ACanvas.Painter());
+    }
 }
 
 void TGxGridPainter::PaintHeaderPane(TGxCanvas &ACanvas, const TGxPane &APane)

@@ -39,6 +39,7 @@ protected:
         plat::PinPixelsPerInch(96);
         TGxCanvasHelper::SetThemesEnabled(false);
         RegisterSheetClasses();
+        Grid.Selection().Visible = false; // tests of the selection show it
         Grid.resize(300, 200);
         Grid.show();
         QApplication::processEvents();
@@ -312,4 +313,80 @@ TEST_F(TGxGridPaintTest, grid_lines_never_cross_a_merged_region_and_its_bottom_b
     EXPECT_EQ(view.pixelColor(186, 25), Rgb(0xE5D7D0)); // outside, the line stays
     EXPECT_EQ(view.pixelColor(60, 57), QColor(Qt::red));
     EXPECT_EQ(view.pixelColor(150, 57), QColor(Qt::red));
+}
+
+TEST_F(TGxGridPaintTest, the_selection_tints_its_cells_but_not_the_current_one)
+{
+    Grid.Selection().Visible = true;
+    Grid.SetSelectColor(0xFF0000);
+    Grid.Selection().SetCurrent(QPoint(1, 1));
+    Grid.Selection().MoveEndSel(QPoint(2, 2));
+
+    QImage view = View();
+    EXPECT_EQ(view.pixelColor(150, 45), QColor(219, 219, 255)); // cell (2, 2)
+    EXPECT_EQ(view.pixelColor(60, 28), QColor(Qt::white)); // the current cell
+
+    Grid.Selection().AlphaBlend = true;
+    Grid.viewport()->update();
+    view = View();
+    EXPECT_EQ(view.pixelColor(150, 45), QColor(180, 180, 255));
+    Grid.Selection().AlphaBlendValue = 0;
+    Grid.viewport()->update();
+    EXPECT_EQ(View().pixelColor(150, 45), QColor(0, 0, 255));
+}
+
+TEST_F(TGxGridPaintTest, a_focused_frame_inverts_an_unfocused_one_shows_only_with_always_show_selection)
+{
+    Grid.Selection().Visible = true;
+    Grid.Selection().SetCurrent(QPoint(1, 1));
+    Grid.Selection().MoveEndSel(QPoint(2, 2));
+    Grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(Grid.hasFocus());
+    EXPECT_EQ(View().pixelColor(185, 45), QColor(Qt::black)); // focused: the white cell edge inverted
+    Grid.setFocusPolicy(Qt::NoFocus);
+    Grid.clearFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(Grid.hasFocus());
+
+    EXPECT_EQ(View().pixelColor(185, 45), QColor(0xA0, 0xA0, 0xA4)); // the right edge of the frame
+    Grid.SetOptions(Grid.Options() - TGridOptions{goAlwaysShowSelection});
+    EXPECT_NE(View().pixelColor(185, 45), QColor(0xA0, 0xA0, 0xA4));
+}
+
+TEST_F(TGxGridPaintTest, the_frame_ring_leaves_a_gap_round_the_fill_handle_and_spares_the_row_headers)
+{
+    const QRegion frame = Grid.Selection().FrameRegion(QRect(QPoint(1, 1), QPoint(2, 2)));
+
+    // Range pixels 40..185 x 19..56: the ring runs from 39 to 188, the
+    // handle is the 5 x 5 square round (186, 57).
+    EXPECT_FALSE(frame.contains(QPoint(39, 30))); // clipped at the first client column
+    EXPECT_TRUE(frame.contains(QPoint(41, 30)));
+    EXPECT_TRUE(frame.contains(QPoint(187, 30)));
+    EXPECT_FALSE(frame.contains(QPoint(188, 30)));
+    EXPECT_TRUE(frame.contains(QPoint(186, 57)));
+    EXPECT_FALSE(frame.contains(QPoint(183, 57))); // the gap
+    EXPECT_TRUE(frame.contains(QPoint(182, 57)));
+}
+
+TEST_F(TGxGridPaintTest, selection_changes_repaint_what_they_uncover)
+{
+    Grid.Selection().Visible = true;
+    const auto screenMatches = [this] {
+        QApplication::processEvents();
+        const QImage screen = Grid.screen()->grabWindow(Grid.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return screen == Grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    Grid.viewport()->update();
+    ASSERT_TRUE(screenMatches());
+
+    Grid.Selection().SetCurrent(QPoint(2, 2));
+    EXPECT_TRUE(screenMatches());
+    Grid.Selection().MoveEndSel(QPoint(3, 4));
+    EXPECT_TRUE(screenMatches());
+    Grid.Selection().MoveEndSel(QPoint(2, 3));
+    EXPECT_TRUE(screenMatches());
+    Grid.Merge(QRect(QPoint(3, 1), QPoint(4, 2)));
+    Grid.Selection().SetCurrent(QPoint(1, 1));
+    EXPECT_TRUE(screenMatches());
 }
