@@ -4,7 +4,29 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
+
+namespace {
+
+QHash<QString, const TGxCellClass *> &GxCellClassRegistry()
+{
+    static QHash<QString, const TGxCellClass *> registry;
+    return registry;
+}
+
+} // namespace
+
+void RegisterCellClass(const TGxCellClass &AClass)
+{
+    GxCellClassRegistry().insert(AClass.Name(), &AClass);
+}
+
+const TGxCellClass *FindCellClass(const QString &AName)
+{
+    return GxCellClassRegistry().value(AName, nullptr);
+}
 
 TCellInfos::TCellInfos(TGxCustomGrid &AGrid, TInfo ADefInfo, TInfo AFixedDefInfo)
     : FGrid(AGrid), FDefInfo(ADefInfo), FFixedDefInfo(AFixedDefInfo)

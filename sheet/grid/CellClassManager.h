@@ -7,6 +7,7 @@
 // columns. A column or row entry costs one slot however long the grid.
 
 #include <QtCore/QRect>
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,12 @@
 class TGxCell;
 class TGxCellClass;
 class TGxCustomGrid;
+
+// The process-wide registry of cell kinds by name (names compare exactly);
+// registering a name again replaces its kind. Filled by the library's
+// registration routine.
+void RegisterCellClass(const TGxCellClass &AClass);
+const TGxCellClass *FindCellClass(const QString &AName);
 
 class TCellInfos
 {

@@ -3,6 +3,7 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
+#include "Unions.h"
 
 #include <algorithm>
 
@@ -98,6 +99,14 @@ TGqGridRow *TCells::RowIfAny(std::int32_t ARow) const
     return static_cast<TGqGridRow *>(GetItem(ARow));
 }
 
+std::unique_ptr<TGqGridRow> TCells::DetachedRow(std::int32_t ARow) const
+{
+    auto row = std::make_unique<TGqGridRow>(const_cast<TCells &>(*this));
+    row->FRowIndex = ARow;
+    row->FHeight = FDefaultRowHeight;
+    return row;
+}
+
 bool TCells::TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const
 {
     const TGqGridRow *row = RowIfAny(ARow);
@@ -105,6 +114,7 @@ bool TCells::TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) c
     return ACell != nullptr;
 }
 
+// The merged regions follow every insert and delete.
 void TCells::InsertCols(std::int32_t AIndex, std::int32_t ACount)
 {
     ForAll([=](int, TGxObject *ARow) {
@@ -112,6 +122,7 @@ void TCells::InsertCols(std::int32_t AIndex, std::int32_t ACount)
             static_cast<TGqGridRow *>(ARow)->Insert(AIndex, ACount);
         return 0;
     });
+    FGrid.Unions().AdjustForCols(AIndex, ACount);
 }
 
 void TCells::DeleteCols(std::int32_t AIndex, std::int32_t ACount)
@@ -120,17 +131,20 @@ void TCells::DeleteCols(std::int32_t AIndex, std::int32_t ACount)
         static_cast<TGqGridRow *>(ARow)->Delete(AIndex, ACount);
         return 0;
     });
+    FGrid.Unions().AdjustForCols(AIndex, -ACount);
 }
 
 void TCells::InsertRows(std::int32_t AIndex, std::int32_t ACount)
 {
     if (AIndex <= Count())
         Insert(AIndex, ACount);
+    FGrid.Unions().AdjustForRows(AIndex, ACount);
 }
 
 void TCells::DeleteRows(std::int32_t AIndex, std::int32_t ACount)
 {
     Delete(AIndex, ACount);
+    FGrid.Unions().AdjustForRows(AIndex, -ACount);
 }
 
 void TCells::MoveCol(std::int32_t ACurIndex, std::int32_t ANewIndex)

@@ -63,6 +63,9 @@ public:
     // The row storage, made when absent.
     TGqGridRow &Row(std::int32_t ARow);
     TGqGridRow *RowIfAny(std::int32_t ARow) const;
+    // A row storage for ARow kept out of the list: painting draws absent
+    // cells in it without creating storage.
+    std::unique_ptr<TGqGridRow> DetachedRow(std::int32_t ARow) const;
     // Never creates.
     bool TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const;
 

@@ -22,9 +22,11 @@
 #include <memory>
 #include <typeinfo>
 
+class QFont;
 class QVariant;
 class TCells;
 class TGqGridRow;
+class TGxCanvas;
 class TGxCell;
 class TGxCustomGrid;
 class TGxGridStyle;
@@ -106,6 +108,10 @@ public:
     virtual bool CanModify() const;
     virtual bool CanEdit() const;
     virtual bool CanCopyValue() const { return true; }
+    // False: a click on a cell that is not active only activates it.
+    virtual bool AcceptFirstMouseMsg() const { return true; }
+    // 0 for the plain cell; each kind answers its own number.
+    virtual std::int32_t GetCellType() const { return 0; }
     virtual bool CanSelect() const;
     virtual void InitCell() {}
     virtual void Invalidate();
@@ -160,13 +166,46 @@ public:
     void SetPropState(TGxCellPropState AState, bool AValue);
     TGxCellValueState ValueState() const { return FValueState; }
     TUnion *Union() const { return FUnion; }
+    // Makes the cell the main cell of a region of ARange's size at its own
+    // position (clipped to the grid); one cell or less splits its region.
+    // A covered cell ignores it.
+    void SetUnionRange(const QRect &ARange);
     void SetUnion(TUnion *AValue) { FUnion = AValue; }
+
+    // Drawing. DrawOnCanvas gives the canvas the real font (which the
+    // grid's OnCellGetFont may change), then DrawContent paints the image
+    // and the text. Print draws only into a non-empty rectangle.
+    virtual void DrawOnCanvas(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
+    virtual void DrawContent(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
+    virtual void DrawCellText(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, TGxGridHorzAlign AHorzAlign,
+                              TGxGridVertAlign AVertAlign, bool AWordWrap);
+    virtual void PaintImage(TGxCanvas &, const QRect &) {}
+    void PaintText(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
+    void DrawCell(TGxCanvas &ACanvas, const QRect &ARect) { DrawOnCanvas(ACanvas, ARect, Coord()); }
+    virtual void Print(TGxCanvas &ACanvas, const QRect &ARect);
+    // Extra left indent of the text in pixels.
+    virtual std::int32_t CalcTextIndent() const { return 0; }
+    // The grid's goWrapText, or AStyle's (null: the real alignment style).
+    virtual bool IsWrapText(const TGxGridStyle *AStyle = nullptr) const;
+    // The real font in points, after the grid's OnCellGetFont.
+    QFont RealFont() const;
+    // The real background, then the grid's OnCellGetColor.
+    TColor GetColor() const;
+    bool IsCurrent() const;
+    bool IsHotCell() const;
+    bool IsFixedCornerCell() const { return IsFixedRowCell() && IsFixedColCell(); }
+    // Screen pixels to the printer's, at the print zoom.
+    std::int32_t ScreenToReport(std::int32_t APixels) const;
 
     // Windowless input: the grid calls these for the cell under the mouse
     // or the active cell.
     virtual void Enter() {}
     virtual void Exit() {}
     virtual void CancelMode() {}
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    virtual void KeyDown(int &, Qt::KeyboardModifiers) {}
+    virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 
 protected:
     void FormulaChanged() override;

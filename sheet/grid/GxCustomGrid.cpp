@@ -3,10 +3,13 @@
 #include "CellClassManager.h"
 #include "Cells.h"
 #include "Exception.h"
+#include "GqCells.h"
 #include "GxCell.h"
+#include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxNameObjects.h"
+#include "Unions.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
@@ -47,16 +50,21 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     : TGxBaseCustomControl(AParent),
       FStyle(std::make_unique<TGxGridStyle>(DefaultGridStyle())),
       FNameObjects(std::make_unique<TGxNameObjects>()),
+      FUnions(std::make_unique<TUnions>(*this)),
       FCells(std::make_unique<TCells>(*this)),
-      FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, nullptr)),
+      FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
       FColWidths(std::make_unique<TGxColWidths>(*this)),
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
 {
-    FStyle->SetOnChange([this](TGxGridResObject *) {
+    const auto styleChanged = [this](TGxGridResObject *) {
         if (!IsUpdating())
             InvalidateView();
-    });
+    };
+    FStyle->SetOnChange(styleChanged);
+    FFixedCellStyle = std::make_unique<TGxFixedCellStyle>();
+    FFixedCellStyle->SetOptions({});
+    FFixedCellStyle->SetOnChange(styleChanged);
     FOptions = TGridOptions::FromBits(0x1D19);
     FOptionsEx = TGridOptionsEx::FromBits(0x0C00);
     FRowHeights->SetZoom(100);
@@ -67,6 +75,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultRowHeight(19);
     SetDefaultFixedColWidth(40);
     SetDefaultFixedRowHeight(19);
+    ApplyTransparency();
     resize(300, 200);
 }
 
@@ -423,6 +432,9 @@ void TGxCustomGrid::SetOptionsEx(TGridOptionsEx AValue)
     if (AValue == FOptionsEx)
         return;
     FOptionsEx = AValue;
+    ApplyTransparency();
+    FitLastColToClient();
+    FitLastRowToClient();
     UpdateScrollBar(false, false);
     UpdateScrollBar(true, false);
     InvalidateView();
@@ -553,6 +565,7 @@ void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool AColl
             const QPoint old = CurColRow();
             if (!IsUpdating() && !DoCurrentChanging(point))
                 return;
+            FSelection.Invalidate();
             FSelection.FCurrent = point;
             if (point.x() < LeftCol() && point.x() >= ViewLockCol())
                 SetLeftCol(point.x());
@@ -561,6 +574,7 @@ void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool AColl
                 ScrollInView(point, true, true);
             if (ACollapse)
                 FSelection.FEndPoint = point;
+            FSelection.Invalidate();
             if (!IsUpdating()) {
                 DoCurrentChanged(point);
                 InvalidateCell(old.x(), old.y());
@@ -664,13 +678,19 @@ void TGxCustomGrid::ClearAll()
     EndUpdate(true);
 }
 
+const TGxCellClass &TGxCustomGrid::GetDefaultFixedCellClass() const
+{
+    return TGqProFixedCell::Class();
+}
+
 void TGxCustomGrid::Reset()
 {
     HiddenRowsChanged();
     CancelMode();
     ClearImages();
     DeactivateCell();
-    FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, nullptr);
+    FUnions->Clear();
+    FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
 }
@@ -804,6 +824,7 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
 std::int32_t TGxCustomGrid::MoveRow(std::int32_t ARow, std::int32_t ANewIndex)
 {
     HiddenRowsChanged();
+    FUnions->AdjustForRowMove(ARow, ANewIndex);
     if (ARow == ANewIndex)
         return ANewIndex;
     FCells->MoveRow(ARow, ANewIndex);
@@ -1059,6 +1080,7 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 
 void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
 {
+    FUnions->CellReplaced(AOld, ANew);
     if (FActiveCell == &AOld)
         FActiveCell = &ANew;
 }

@@ -20,8 +20,17 @@
 #include <set>
 #include <vector>
 
+class QFont;
+class QImage;
+class QPaintEvent;
+class QPainter;
+class QRegion;
 class QVariant;
 class TCellClassManager;
+class TGxCanvas;
+class TGxCellClass;
+class TGxFixedCellStyle;
+struct TGxGridPrintInfo;
 class TCells;
 class TGqGridRow;
 class TGxCell;
@@ -32,6 +41,7 @@ class TGxGridRow;
 class TGxGridStyle;
 class TGxNameObjects;
 class TGxRowHeights;
+class TUnions;
 class TVornGridColList;
 
 enum TGridOption : std::uint8_t {
@@ -55,6 +65,9 @@ enum TGridState : std::uint8_t {
 enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
 enum TGxGridViewModel : std::uint8_t { vmNormal, vmPage };
+enum TGqCustomDrawStage : std::uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
+enum TSelectionState : std::uint8_t { ssNormal, ssFullRow, ssFullCol, ssAll };
+enum TGxGridVisualStyle : std::uint8_t;
 
 class TGxCustomGrid;
 
@@ -82,7 +95,31 @@ public:
     // Through the current-cell protocol, scrolling to the cell and
     // collapsing the selection onto it.
     void SetCurrent(const QPoint &APoint);
-    void MoveEndSel(const QPoint &APoint) { FEndPoint = APoint; }
+    void MoveEndSel(const QPoint &APoint);
+    // The main range, inclusive, from the current point to the end point.
+    QRect Bounds() const { return QRect(FCurrent, FEndPoint).normalized(); }
+    // Whole rows, whole columns or all, judged by the current and end points.
+    TSelectionState State() const;
+    // The main range widened to the merged regions it touches.
+    QRect MergedBounds() const;
+
+    // Painting: a tint over the selected cells (the current cell stays
+    // clear), a 3-pixel frame with a fill handle at the bottom right.
+    bool Visible = true;
+    bool HideBorder = false;
+    // Blending: the cells keep the weight AlphaBlendValue / 255 against
+    // the selection colour (TransparentColorValue when TransparentColor).
+    bool AlphaBlend = false;
+    std::int32_t AlphaBlendValue = 180;
+    bool TransparentColor = false;
+    TColor TransparentColorValue = 0x1FFFFFFF;
+    // The frame's pixels for an inclusive range, clipped at the first client
+    // (or first scrolled) column and row.
+    QRegion FrameRegion(const QRect &ARange) const;
+    void PaintHighlight(QPainter &APainter, const QRect &AClipRect) const;
+    void PaintFrame(QPainter &APainter) const;
+    // Repaints the frame, the cells of the selection and their headers.
+    void Invalidate() const;
     // Keeps the points inside the counts.
     void CorrectRange();
     // The points move by ADelta (header rows or columns inserted or deleted).
@@ -124,6 +161,15 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t, bool &)> OnColWidthChanging;
     TColRow OnColWidthChange, OnRowHeightChange;
     TCellNotify OnCellFreeData, OnDelayLoadCellValue;
+    // ADefaultDraw starts false when a handler is assigned.
+    std::function<void(TGxCustomGrid *, TGxCanvas &, const QRect &, const QPoint &, TGqCustomDrawStage, bool &)>
+        OnDrawCell;
+    // ADefaultDraw starts true; false suppresses the text.
+    std::function<void(TGxCustomGrid *, TGxCanvas &, const QRect &, const QPoint &, const QString &, bool &)>
+        OnDrawCellText, OnDrawCellTextW;
+    std::function<void(TGxCustomGrid *, const QPoint &, TColor &)> OnCellGetColor;
+    // The font in points; the handler changes it.
+    std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
 };
 
 class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents
@@ -407,13 +453,129 @@ public:
     void CellDestroyed(const TGxCell &ACell);
     void CellReplaced(const TGxCell &AOld, TGxCell &ANew);
 
-    // Geometry, painting, the editor, merged regions and images: empty here.
-    virtual void InvalidateCell(std::int32_t, std::int32_t) {}
-    virtual void InvalidateRow(std::int32_t, std::int32_t) {}
-    virtual void InvalidateCol(std::int32_t, std::int32_t) {}
-    virtual void InvalidateView() {}
-    virtual bool IsUnionMainCell(const TGxCell &) const { return false; }
-    virtual bool ReCalcCoord(QPoint &) const { return false; }
+    // Appearance. Colour setters store a changed value and repaint.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor AValue);
+    TColor BgColor() const { return FBgColor; }
+    void SetBgColor(TColor AValue);
+    bool ShowGridLine() const { return FShowGridLine; }
+    void SetShowGridLine(bool AValue);
+    TColor GridLineColor() const { return FGridLineColor; }
+    void SetGridLineColor(TColor AValue);
+    bool ZebraRowColor() const { return FZebraRowColor; }
+    void SetZebraRowColor(bool AValue);
+    TColor EvenRowColor() const { return FEvenRowColor; }
+    void SetEvenRowColor(TColor AValue);
+    TColor OddRowColor() const { return FOddRowColor; }
+    void SetOddRowColor(TColor AValue);
+    // These two repaint the client range only.
+    bool UseLockedCellColor() const { return FUseLockedCellColor; }
+    void SetUseLockedCellColor(bool AValue);
+    TColor LockedCellColor() const { return FLockedCellColor; }
+    void SetLockedCellColor(TColor AValue);
+    TColor SelectColor() const { return FSelectColor; }
+    void SetSelectColor(TColor AValue);
+    std::int32_t SelectColorAlpha() const { return FSelectColorAlpha; }
+    void SetSelectColorAlpha(std::int32_t AValue);
+    bool IsShowCellEdge() const { return FIsShowCellEdge; }
+    void SetIsShowCellEdge(bool AValue);
+    bool IsShowViewLockLine() const { return FIsShowViewLockLine; }
+    void SetIsShowViewLockLine(bool AValue);
+    bool IsShowClientLeftLine() const { return FIsShowClientLeftLine; }
+    void SetIsShowClientLeftLine(bool AValue);
+    bool IsShowClientTopLine() const { return FIsShowClientTopLine; }
+    void SetIsShowClientTopLine(bool AValue);
+    // Bit goTransparent of OptionsEx; setting it does not repaint.
+    bool TransparentBackground() const;
+    void SetTransparentBackground(bool AValue);
+    std::int32_t FixedRowFirstNo() const { return FFixedRowFirstNo; }
+    void SetFixedRowFirstNo(std::int32_t AValue);
+    std::int32_t FixedColFirstNo() const { return FFixedColFirstNo; }
+    void SetFixedColFirstNo(std::int32_t AValue);
+    TGxFixedCellStyle &FixedCellStyle() const { return *FFixedCellStyle; }
+    void SetFixedCellStyle(const TGxFixedCellStyle &AValue);
+    void SetStyle(const TGxGridStyle &AValue);
+    TGxGridVisualStyle VisualStyle() const { return FVisualStyle; }
+    // Applies the look's colours through their setters; the current look
+    // again changes nothing.
+    void SetVisualStyle(TGxGridVisualStyle AValue);
+    bool NeedDrawLeftGridLine() const;
+    bool NeedDrawTopGridLine() const;
+    std::int32_t HotColRowIndex() const { return FHotColRowIndex; }
+    void SetHotColRowIndex(std::int32_t AValue) { FHotColRowIndex = AValue; }
+    TGxCell *HotCell() const { return FHotCell; }
+    void SetHotCell(TGxCell *ACell);
+    // The printing scale while the grid paints for a printer.
+    std::int32_t ReportPixelsPerInchX() const { return FReportPixelsPerInchX; }
+    std::int32_t ScreenPixelsPerInchX() const { return FScreenPixelsPerInchX; }
+    std::int32_t ReportPrintZoom() const { return FReportPrintZoom; }
+
+    // Geometry of painting, in viewport pixels.
+    QRect GetVisibleCellRect() const;
+    QPoint GetViewLockPoint() const { return QPoint(CalcViewLockX(), CalcViewLockY()); }
+    std::int32_t ClientViewLeft() const;
+    std::int32_t ClientViewTop() const;
+    // The on-screen rectangle of an end-exclusive coordinate range; a range
+    // scrolled out under the frozen part collapses onto the frozen edge.
+    QRect CalcRangeRect(const QRect &ARange) const;
+    // An end-exclusive range summed from AStart at ABase.
+    QRect RangeToPixelRect(const QRect &ARange, const QPoint &AStart, const QPoint &ABase) const;
+    // The inclusive range of cells under the pixels of ARect.
+    QRect PixelRectToRange(const QRect &ARect, const QPoint &AStart, const QPoint &ABase) const;
+    QPoint CachedBottomRightCoord() const { return FCachedBottomRightCoord; }
+
+    // Invalidation: nothing without a window; the update bracket holds back
+    // all but InvalidateVisibleRange. Ranges of the Invalidate* calls are
+    // inclusive; InvalidateVisibleRange takes an end-exclusive one.
+    virtual void InvalidateCell(std::int32_t ACol, std::int32_t ARow);
+    virtual void InvalidateRow(std::int32_t AIndex, std::int32_t ACount);
+    virtual void InvalidateCol(std::int32_t AIndex, std::int32_t ACount);
+    virtual void InvalidateView();
+    void InvalidateRect(const QRect &ARect);
+    void InvalidateRange(const QRect &ARange);
+    void InvalidateClientRange() { InvalidateRange(GetClientRange()); }
+    void InvalidateVisibleRange(const QRect &ARange);
+
+    // Dispatchers of the drawing events.
+    bool DoDrawCell(TGxCanvas &ACanvas, const QRect &ARect, TGqCustomDrawStage AStage, const QPoint &ACoord);
+    bool DoDrawCellText(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, const QPoint &ACoord);
+    bool DoCellGetFont(std::int32_t ACol, std::int32_t ARow, QFont &AFont) const;
+    void DoCellGetColor(const QPoint &ACoord, TColor &AColor) const;
+    // The header cell kind (the grid's default for fixed cells).
+    virtual const TGxCellClass &GetDefaultFixedCellClass() const;
+    // Paints a piece of the grid onto a printer or preview canvas.
+    void PaintForPrint(TGxGridPrintInfo &AInfo);
+    // Counts cells made by painting (always 0 unless loading on demand).
+    std::int64_t PaintCreatedCells() const { return FPaintCreatedCells; }
+
+    // Automatic sizes (stored, unzoomed pixels).
+    bool AllowAutoAdjustCustomRowHeight() const { return FAllowAutoAdjustCustomRowHeight; }
+    void SetAllowAutoAdjustCustomRowHeight(bool AValue) { FAllowAutoAdjustCustomRowHeight = AValue; }
+    std::int32_t CalcRowHeight(std::int32_t AIndex);
+    std::int32_t CalcColWidth(std::int32_t AIndex);
+    std::int32_t CalcCellTextHeight(const TGxCell &ACell, const QString &AText, const QRect &ARect, bool AWordWrap) const;
+    virtual void AdjustRowHeightAuto(std::int32_t AIndex);
+    void AdjustRowHeightAuto();
+    void AdjustRowHeightAuto(std::int32_t ATopRow, std::int32_t ABottomRow);
+    void AdjustColWidthAuto(std::int32_t AIndex);
+    void AdjustColWidthAuto(std::int32_t ALeftCol, std::int32_t ARightCol);
+    void AdjustColWidthAuto();
+    void FitLastColToClient();
+    void FitLastRowToClient();
+
+    // Merged regions (inclusive ranges). Merging first widens the range to
+    // the regions it touches, so regions never overlap.
+    TUnions &Unions() const { return *FUnions; }
+    void Merge(const QRect &ARange);
+    void Split(const QRect &ARange);
+    void Split(TGxCell &ACell);
+    std::int32_t GetMergedCellCount() const;
+    QRect GetMergedRange(std::int32_t AIndex) const;
+    bool IsUnionMainCell(const TGxCell &ACell) const;
+    // The inclusive range a cell covers: its merged region, or itself.
+    QRect GetCellBounds(const TGxCell &ACell) const;
+    // A covered position moves to its region's main cell.
+    bool ReCalcCoord(QPoint &ACoord) const;
 
 protected:
     virtual void Loaded();
@@ -425,7 +587,14 @@ protected:
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
     virtual void UpdateScrollBar(bool AIsVert, bool AUpdatePos);
-    virtual void UpdateCachedBottomRight() {}
+    virtual void UpdateCachedBottomRight();
+    // The viewport's paint: every update rectangle is painted into one
+    // scratch image and copied to the screen.
+    void paintEvent(QPaintEvent *AEvent) override;
+    // Paint steps that later features fill: nothing here.
+    virtual void PaintBackgroundImage(QPainter &, const QRect &) {}
+    virtual void PaintOverlays(QPainter &, const QRect &) {}
+    virtual void Paint(QPainter &) {}
     // Moves the window content after the top-left coordinate changed.
     virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
     virtual void ShowEditor() {}
@@ -433,13 +602,13 @@ protected:
     virtual bool Editing() const { return false; }
     // True while the editor writes this very cell back.
     virtual bool IsSavingCell(const TGxCell &) const { return false; }
-    virtual void AdjustRowHeightAuto(std::int32_t) {}
     virtual void ClearImages() {}
     virtual void CancelMode();
     virtual void RowCountChanged(std::int32_t, std::int32_t) {}
     virtual void ColWidthChanged(std::int32_t ACol, std::int32_t AWidth);
     virtual void RowHeightChanged(std::int32_t ARow, std::int32_t AHeight);
-    virtual void RepaintAfterSizeChange(bool /*AIsRow*/, std::int32_t, std::int32_t) {}
+    // Repaints from the changed row (column) on and refits the last one.
+    virtual void RepaintAfterSizeChange(bool AIsRow, std::int32_t AIndex, std::int32_t AOldSize);
     // The active cell's editor follows a size change of its column or row.
     virtual void RelocateEditor() {}
     virtual void ColCountChanged(std::int32_t, std::int32_t) {}
@@ -447,6 +616,9 @@ protected:
     virtual void Scrolled(std::int32_t APos, bool AIsHorz);
 
 private:
+    bool PastCachedView(std::int32_t ACol, std::int32_t ARow);
+    // The viewport is opaque unless the parent shows through.
+    void ApplyTransparency();
     void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
     void SkipHiddenLeftCol();
     TScrollInfo VertScrollInfo(bool AUpdatePos) const;
@@ -466,6 +638,7 @@ private:
 
     std::unique_ptr<TGxGridStyle> FStyle;
     std::unique_ptr<TGxNameObjects> FNameObjects;
+    std::unique_ptr<TUnions> FUnions;
     std::unique_ptr<TCells> FCells;
     std::unique_ptr<TCellClassManager> FCellClass;
     std::unique_ptr<TVornGridColList> FColumnList;
@@ -520,6 +693,38 @@ private:
     bool FIsValueChanging = false;
     bool FNewColRowVisible = true;
     TGxGridEvents::TCellNotify FOnCurrentChanged;
+
+    friend class TGxGridPainter;
+    friend class TGxScratchCells;
+    std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
+    std::unique_ptr<QImage> FPaintImage;
+    QRect FUpdateRect;
+    QPoint FCachedBottomRightCoord{1, 1};
+    TGxCell *FHotCell = nullptr;
+    TColor FColor = 0xFF000005; // clWindow
+    TColor FBgColor = 0xF4F4F4;
+    TColor FGridLineColor = 0xE5D7D0;
+    TColor FEvenRowColor = 0xFFEEEE;
+    TColor FOddRowColor = 0xFF000005;
+    TColor FLockedCellColor = 0xFFF8FF;
+    TColor FSelectColor = 0xFF00000D; // clHighlight
+    std::int32_t FSelectColorAlpha = 14;
+    std::int32_t FFixedRowFirstNo = 1;
+    std::int32_t FFixedColFirstNo = 1;
+    std::int32_t FHotColRowIndex = -1;
+    std::int32_t FReportPixelsPerInchX = 96;
+    std::int32_t FScreenPixelsPerInchX = 96;
+    std::int32_t FReportPrintZoom = 100;
+    std::int64_t FPaintCreatedCells = 0;
+    TGxGridVisualStyle FVisualStyle{};
+    bool FShowGridLine = true;
+    bool FZebraRowColor = false;
+    bool FUseLockedCellColor = false;
+    bool FIsShowCellEdge = false;
+    bool FIsShowViewLockLine = true;
+    bool FIsShowClientLeftLine = false;
+    bool FIsShowClientTopLine = false;
+    bool FAllowAutoAdjustCustomRowHeight = false;
 };
 
 // The grid placed on forms.

@@ -231,6 +231,8 @@ void TGxCustomGrid::showEvent(QShowEvent *AEvent)
 void TGxCustomGrid::resizeEvent(QResizeEvent *AEvent)
 {
     TGxBaseCustomControl::resizeEvent(AEvent);
+    FitLastColToClient();
+    FitLastRowToClient();
     UpdatePageRect();
     UpdateCachedBottomRight();
     if (FDestroying)

@@ -1,0 +1,160 @@
+// Rows that grow to fit their texts, columns to their widest text, and the
+// last column and row stretched to fill the window. All sizes here are
+// stored (unzoomed) sizes.
+
+#include "Cells.h"
+#include "GxCanvas.h"
+#include "GxCell.h"
+#include "GxCustomGrid.h"
+#include "GxDrawTextHelper.h"
+#include "GxGridRowColumn.h"
+#include "GxGridStyle.h"
+#include "Screen.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Runs AStep inside an update bracket that closes with a repaint, also when
+// a step raises.
+template <class TStep>
+void GxAutoSizeInBracket(TGxCustomGrid &AGrid, TStep AStep)
+{
+    AGrid.BeginUpdate();
+    try {
+        AStep();
+    } catch (...) {
+        AGrid.EndUpdate(true);
+        throw;
+    }
+    AGrid.EndUpdate(true);
+}
+
+} // namespace
+
+std::int32_t TGxCustomGrid::CalcCellTextHeight(const TGxCell &ACell, const QString &AText, const QRect &ARect,
+                                               bool AWordWrap) const
+{
+    QFont font = ACell.GetRealStyle(uaFont).VclFont();
+    DoCellGetFont(ACell.GetCol(), ACell.GetRow(), font);
+    return DrawTextHelper().CalcTextHeight(AText, ARect, font, plat::PixelsPerInch(), AWordWrap);
+}
+
+// Cells merged over several rows and empty texts do not count; a cell
+// spanning columns measures at their joint width.
+std::int32_t TGxCustomGrid::CalcRowHeight(std::int32_t AIndex)
+{
+    std::int32_t result = DefaultRowHeight();
+    const TGqGridRow *row = FCells->RowIfAny(AIndex);
+    if (!row)
+        return result;
+    for (std::int32_t col = FFixedColCount; col < FColCount; ++col) {
+        const TGxCell *cell = row->Cell(col);
+        if (!cell)
+            continue;
+        const QRect bounds = GetCellBounds(*cell);
+        if (bounds.height() > 1)
+            continue;
+        const QString text = cell->GetDisplayText(true);
+        if (text.isEmpty())
+            continue;
+        std::int32_t width = GetColWidths(col) - 4;
+        for (std::int32_t spanned = col + 1; spanned <= bounds.right(); ++spanned)
+            width += GetColWidths(spanned);
+        col = std::max(col, bounds.right());
+        const QRect rect(0, 0, width, GetRowHeights(AIndex));
+        result = std::max(result, CalcCellTextHeight(*cell, text, rect, cell->IsWrapText()) + 1);
+    }
+    return result;
+}
+
+std::int32_t TGxCustomGrid::CalcColWidth(std::int32_t AIndex)
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TGxCanvas canvas(painter);
+    std::int32_t result = 0;
+    const std::int32_t last = std::min(FRowCount, FCells->Count());
+    for (std::int32_t row = FFixedRowCount; row < last; ++row) {
+        TGxCell *cell = nullptr;
+        if (!FCells->TryGetCell(AIndex, row, cell) || GetCellBounds(*cell).width() > 1)
+            continue;
+        const QString text = cell->GetDisplayText(true);
+        if (text.isEmpty())
+            continue;
+        const std::int32_t width = DrawTextHelper().CalcCellTextWidth(canvas, text, GetViewRowHeight(row),
+                                                                      cell->RealFont(), cell->IsWrapText());
+        result = std::max(result, width + cell->CalcTextIndent());
+    }
+    return result == 0 ? GetColWidths(AIndex) : result;
+}
+
+void TGxCustomGrid::AdjustRowHeightAuto(std::int32_t AIndex)
+{
+    if (!GetRowObject(AIndex).HasOption(roCustomHeight) || FAllowAutoAdjustCustomRowHeight)
+        SetRowHeights(AIndex, CalcRowHeight(AIndex));
+}
+
+void TGxCustomGrid::AdjustRowHeightAuto(std::int32_t ATopRow, std::int32_t ABottomRow)
+{
+    if (ABottomRow < ATopRow)
+        return;
+    GxAutoSizeInBracket(*this, [&] {
+        for (std::int32_t row = ATopRow; row <= ABottomRow; ++row)
+            AdjustRowHeightAuto(row);
+    });
+}
+
+// Rows without storage hold no cells and keep the default height.
+void TGxCustomGrid::AdjustRowHeightAuto()
+{
+    std::vector<std::int32_t> rows;
+    FCells->ForAll([&](int AIndex, TGxObject *) {
+        if (AIndex >= FFixedRowCount && AIndex < FRowCount)
+            rows.push_back(AIndex);
+        return 0;
+    });
+    for (std::int32_t row : rows)
+        AdjustRowHeightAuto(row);
+}
+
+void TGxCustomGrid::AdjustColWidthAuto(std::int32_t AIndex)
+{
+    SetColWidths(AIndex, std::min(CalcColWidth(AIndex), ClientWidth()));
+}
+
+void TGxCustomGrid::AdjustColWidthAuto(std::int32_t ALeftCol, std::int32_t ARightCol)
+{
+    GxAutoSizeInBracket(*this, [&] {
+        for (std::int32_t col = ALeftCol; col <= ARightCol; ++col)
+            AdjustColWidthAuto(col);
+    });
+}
+
+void TGxCustomGrid::AdjustColWidthAuto()
+{
+    AdjustColWidthAuto(FFixedColCount, FColCount - 1);
+}
+
+// The last column (row) takes what the others leave of the client area;
+// sizes are written directly, without size events.
+void TGxCustomGrid::FitLastColToClient()
+{
+    if (!FOptionsEx.Contains(goxHorzFullSize) || !HandleAllocated() || ClientColCount() < 1)
+        return;
+    const std::int32_t others = FColWidths->SummTo(0, FColCount - 1);
+    if (others < ClientWidth())
+        FColWidths->SetViewSize(FColCount - 1, ClientWidth() - others);
+}
+
+void TGxCustomGrid::FitLastRowToClient()
+{
+    if (!FOptionsEx.Contains(goxVertFullSize) || !HandleAllocated() || ClientRowCount() < 1)
+        return;
+    const std::int32_t others = FRowHeights->SummTo(0, FRowCount - 1);
+    if (others < ClientHeight())
+        FRowHeights->SetViewHeight(FRowCount - 1, ClientHeight() - others);
+}
