@@ -11,8 +11,6 @@
 #include <array>
 #include <thread>
 
-using namespace OrviResIntfs;
-
 // The list of a manager, shared with its streams so that a stream released
 // on one thread can reach the lock while its manager ends on another.
 class TOrviResList
@@ -115,9 +113,9 @@ std::unique_lock<std::recursive_mutex> LockOf(TOrviResList *AList)
 }
 
 template <class T>
-TspRef<IStreamSupport> AsSupport(const TspRef<T> &AStream)
+TspRef<OrviResIntfs::IStreamSupport> AsSupport(const TspRef<T> &AStream)
 {
-    return TspRef<IStreamSupport>(AStream.get());
+    return TspRef<OrviResIntfs::IStreamSupport>(AStream.get());
 }
 
 } // namespace OrviResManagerImpl
@@ -174,7 +172,7 @@ plat::JsonPtr TOrviCustomResStream::GetAsJson()
     return json;
 }
 
-TspRef<IStream> TOrviCustomResStream::GetStream(IResourceNotify *ANotify)
+TspRef<IStream> TOrviCustomResStream::GetStream(OrviResIntfs::IResourceNotify *ANotify)
 {
     const std::shared_ptr<TOrviResList> list = FOwner.load();
     const auto listLock = LockOf(list.get());
@@ -230,7 +228,7 @@ bool TOrviCustomResStream::IsSame(TOrviCustomResStream *AResStream)
 
 void TOrviCustomResStream::NotifyWaiters()
 {
-    std::vector<TspRef<IResourceNotify>> waiters;
+    std::vector<TspRef<OrviResIntfs::IResourceNotify>> waiters;
     bool content = false;
     {
         const std::lock_guard lock(FContentLock);
@@ -392,20 +390,20 @@ TspRef<TOrviCustomResStream> TOrviResManager::AddUnique(const TspRef<TOrviCustom
     return AStream;
 }
 
-TspRef<IStreamSupport> TOrviResManager::LoadFormFile(const QString &AFileName)
+TspRef<OrviResIntfs::IStreamSupport> TOrviResManager::LoadFormFile(const QString &AFileName)
 {
     const std::lock_guard lock(FStreams->Lock);
     if (TOrviCustomResStream *listed = FStreams->FindLast([&](TOrviCustomResStream *AListed) {
             return AListed->IsSameByFileName(AFileName);
         }))
-        return TspRef<IStreamSupport>(listed);
+        return TspRef<OrviResIntfs::IStreamSupport>(listed);
     const QFileInfo info(AFileName);
     if (!info.isFile() || info.size() > OrviResUtils::MaxResourceFileSize)
         return nullptr;
     return AsSupport(AddUnique(spNew<TOrviFileResStream>(AFileName)));
 }
 
-TspRef<IStreamSupport> TOrviResManager::LoadFormJson(const plat::JsonPtr &AJson)
+TspRef<OrviResIntfs::IStreamSupport> TOrviResManager::LoadFormJson(const plat::JsonPtr &AJson)
 {
     if (!AJson || !AJson->IsKind(plat::TJsonKind::Object))
         return nullptr;
@@ -414,14 +412,14 @@ TspRef<IStreamSupport> TOrviResManager::LoadFormJson(const plat::JsonPtr &AJson)
     if (TOrviCustomResStream *listed = FStreams->FindLast([&](TOrviCustomResStream *AListed) {
             return AListed->IsSame(stream.get());
         }))
-        return TspRef<IStreamSupport>(listed);
+        return TspRef<OrviResIntfs::IStreamSupport>(listed);
     if (!stream->HasContent())
         return nullptr;
     FStreams->Add(FStreams, stream.get());
     return AsSupport(stream);
 }
 
-TspRef<IStreamSupport> TOrviResManager::LoadFormStream(const TspRef<IStream> &AStream)
+TspRef<OrviResIntfs::IStreamSupport> TOrviResManager::LoadFormStream(const TspRef<IStream> &AStream)
 {
     if (!AStream)
         return nullptr;
@@ -430,7 +428,7 @@ TspRef<IStreamSupport> TOrviResManager::LoadFormStream(const TspRef<IStream> &AS
     return AsSupport(AddUnique(stream));
 }
 
-TspRef<IStreamSupport> TOrviResManager::LoadFormMem(QIODevice *AStream)
+TspRef<OrviResIntfs::IStreamSupport> TOrviResManager::LoadFormMem(QIODevice *AStream)
 {
     if (!AStream)
         return nullptr;
@@ -471,7 +469,7 @@ void TOrviResManager::Initial(const plat::JsonPtr &AJson)
 void TOrviResManager::LoadRes(const plat::JsonPtr &AJson)
 {
     if (AJson)
-        TOrviLoadResThread::Start(TspRef<IListSupport>(this));
+        TOrviLoadResThread::Start(TspRef<OrviResIntfs::IListSupport>(this));
 }
 
 void TOrviResManager::LoadJson(const plat::JsonPtr &AJson)
@@ -479,15 +477,15 @@ void TOrviResManager::LoadJson(const plat::JsonPtr &AJson)
     if (!AJson)
         return;
     Initial(AJson);
-    TOrviLoadResThread::Start(TspRef<IListSupport>(this));
+    TOrviLoadResThread::Start(TspRef<OrviResIntfs::IListSupport>(this));
 }
 
-TspRef<IResStreamObject> TOrviResManager::FindStream(const QString &AName)
+TspRef<OrviResIntfs::IResStreamObject> TOrviResManager::FindStream(const QString &AName)
 {
     if (AName.isEmpty())
         return nullptr;
     const std::lock_guard lock(FStreams->Lock);
-    return TspRef<IResStreamObject>(
+    return TspRef<OrviResIntfs::IResStreamObject>(
         FStreams->FindLast([&](TOrviCustomResStream *AListed) { return AListed->IsSameByName(AName); }));
 }
 
@@ -530,7 +528,7 @@ public:
             loader.Thread.join();
     }
 
-    void Start(TspRef<IListSupport> AList)
+    void Start(TspRef<OrviResIntfs::IListSupport> AList)
     {
         const std::lock_guard lock(FLock);
         JoinFinished();
@@ -558,7 +556,7 @@ private:
     };
 
     // Errors of a pass are not reported: its controls keep no picture.
-    static void Run(TspRef<IListSupport> AList)
+    static void Run(TspRef<OrviResIntfs::IListSupport> AList)
     {
         try {
             AList->LoadAll();
@@ -588,7 +586,7 @@ TLoadThreadRegistry &LoadThreads()
 
 } // namespace OrviResManagerImpl
 
-void TOrviLoadResThread::Start(TspRef<IListSupport> AResManager)
+void TOrviLoadResThread::Start(TspRef<OrviResIntfs::IListSupport> AResManager)
 {
     LoadThreads().Start(std::move(AResManager));
 }

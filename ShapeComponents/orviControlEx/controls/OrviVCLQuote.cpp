@@ -150,11 +150,13 @@ std::unique_ptr<TOrviBitmap> BitmapFromStream(IStream *AStream)
     if (!OrviVCLQuoteImpl::IsAcceptedSize(size))
         return nullptr;
     AStream->Seek(0, STREAM_SEEK_SET, nullptr);
-    std::unique_ptr<TOrviBitmap> bitmap = TOrviBitmap::CreateFromStream(AStream);
-    // A picture that did not decode leaves the bitmap at its blank size.
-    if (bitmap->Width() != size.width() || bitmap->Height() != size.height())
-        return nullptr;
-    return bitmap;
+    auto bitmap = std::make_unique<TOrviBitmap>();
+    // The bitmap reports a change only when the picture decoded.
+    bool decoded = false;
+    bitmap->OnChange = [&decoded] { decoded = true; };
+    bitmap->LoadFromStream(AStream);
+    bitmap->OnChange = nullptr;
+    return decoded ? std::move(bitmap) : nullptr;
 }
 
 TOrviSize ImageSizeFromStream(IStream *AStream)
