@@ -135,8 +135,9 @@ TOrviVariant TOrviAggPtyValue::ReadSubValue(TOrviClassPty *ASub)
 {
     if (!FValue)
         return {};
+    // A missing member reads as the empty text, as a null one does.
     const plat::JsonPtr member = FValue->Get(ASub->PropertyName());
-    return member ? TOrviVariant(member->AsString()) : TOrviVariant();
+    return member && !member->IsNull() ? member->AsString() : QString();
 }
 
 void TOrviAggPtyValue::WriteSubValue(TOrviClassPty *ASub, const TOrviVariant &AValue)

@@ -149,13 +149,14 @@ TEST(TOrviPtyEditorsRegister, a_new_editor_replaces_the_old_and_prepares_again)
 TEST(TOrviPtyEditorsRegister, shape_classes_are_found_and_named_through_the_register)
 {
     static const TOrviClassRecord record{"TGxShape", nullptr, nullptr, nullptr, &TGxShape::ClassRecord()};
-    ptytest::RegisterTestClass(&record, QStringLiteral("testShape"), [](TOrviClassInfo *) {});
+    Register()->RegisterPtysClass(
+        std::make_unique<TOrviClassInfo>(&record, QStringLiteral("testShape"), QStringLiteral("测试形状"), QString()));
     const TspRef<TGxShape> shape = TGxShape::ClassRecord().Bare();
 
     EXPECT_EQ(FindShapeClass(QStringLiteral("testShape")), &TGxShape::ClassRecord());
     EXPECT_EQ(FindShapeClass(QStringLiteral("TestShape")), nullptr);
     EXPECT_EQ(GetShapeClassName(shape.get()), QStringLiteral("testShape"));
-    EXPECT_EQ(GetShapeClassPrefix(shape.get()), QStringLiteral("testShape"));
+    EXPECT_EQ(GetShapeClassPrefix(shape.get()), QStringLiteral("测试形状"));
 }
 
 TEST(TOrviClassPty, sub_properties_never_repeat_the_grandparent_type)
