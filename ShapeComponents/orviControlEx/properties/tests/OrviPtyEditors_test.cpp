@@ -230,3 +230,19 @@ TEST(OrviColors, matrix_sums_wrap_to_a_byte)
 
     EXPECT_EQ(ApplyColorMatrix(0xFF80FF01, doubled), 0xFE00FE02u);
 }
+
+TEST(EditorDispatch, a_member_of_an_owner_without_editor_reads_and_writes_nothing)
+{
+    RegisterControlsLibrary();
+    TOrviClassPty owner(QStringLiteral("custom"), QString(), 903, false, nullptr);
+    TOrviClassPty *member = owner.AddSubProperty(QStringLiteral("size"), QString(), 2, false);
+    ptytest::TValueStore instance;
+    instance.Values[QStringLiteral("size")] = 4;
+
+    EXPECT_TRUE(member->SetValue(&instance, 9));
+
+    EXPECT_EQ(instance.Values[QStringLiteral("size")], TOrviVariant(4));
+    EXPECT_EQ(member->GetValue(&instance), TOrviVariant());
+    EXPECT_EQ(member->GetDisplay(&instance), QString());
+    EXPECT_FALSE(owner.SetValue(&instance, 1));
+}
