@@ -8,7 +8,6 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <thread>
 
 // The list of a manager, shared with its streams so that a stream released
