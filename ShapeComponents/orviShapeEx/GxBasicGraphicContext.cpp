@@ -14,9 +14,20 @@ TspRef<GxNewShapeIntfs::IShapeManager> TGxBasicGraphicContext::GetShapeManager()
     return FViewPort ? FViewPort->GetShapeManager() : nullptr;
 }
 
+void TGxBasicGraphicContext::SetStatus(TGxSceneStatus AValue)
+{
+    if (AValue == FStatus)
+        return;
+    FStatus = AValue;
+    if (FListener)
+        FListener->InvalidateRect(nullptr);
+}
+
 void TGxBasicGraphicContext::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0 && FListener)
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount == 0 && FListener)
         FListener->UpdateWindow();
 }
 
@@ -42,8 +53,11 @@ void TGxBasicGraphicContext::SetCursor(int AKind)
         Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::SizeHorCursor,      Qt::CrossCursor,
         Qt::PointingHandCursor, Qt::IBeamCursor,  Qt::WaitCursor,         Qt::BusyCursor,
         Qt::DragMoveCursor,  Qt::ForbiddenCursor, Qt::SplitHCursor,       Qt::SplitVCursor};
-    if (AKind >= 0 && AKind < int(std::size(shapes)))
-        FCursor = shapes[AKind];
+    if (AKind < 0 || AKind >= int(std::size(shapes)))
+        return;
+    FCursor = shapes[AKind];
+    if (FListener)
+        FListener->SetCursor(FCursor);
 }
 
 void TGxBasicGraphicContext::SelectShape(IShape *AShape)

@@ -25,7 +25,8 @@ class TGxBasicGraphicContext : public TGxInterfacedObjectNotRef,
 public:
     TGxBasicGraphicContext(IGxViewPort *AViewPort, IShapeControlLinster *AListener);
 
-    void SetStatus(TGxSceneStatus AValue) { FStatus = AValue; }
+    // A changed status repaints the whole window.
+    void SetStatus(TGxSceneStatus AValue);
     void Include(TGxSceneStatusFlag AFlag) { FStatus = TGxSceneStatus(FStatus | AFlag); }
     void Exclude(TGxSceneStatusFlag AFlag) { FStatus = TGxSceneStatus(FStatus & ~AFlag); }
     // The pointer shape last set with SetCursor.
@@ -37,9 +38,13 @@ public:
     void *GetSelf() override { return this; }
     bool IsUpdating() override { return FUpdateCount > 0; }
     void BeginUpdate() override { ++FUpdateCount; }
+    // One level less; at depth 0 (also when none was open) the window repaints.
     void EndUpdate() override;
+    int UpdateCount() const { return FUpdateCount; }
+    // Forces the depth (a document load runs at 1 and ends at 0).
+    void SetUpdateCount(int AValue) { FUpdateCount = AValue; }
     void InvalidateBounds(GxNewShapeIntfs::IShape *AShape, const TOrviBounds &ABounds) override;
-    // Kinds 0 to 15; others are ignored.
+    // Kinds 0 to 15, handed to the listener as pointer shapes; others are ignored.
     void SetCursor(int AKind) override;
     void SelectShape(GxNewShapeIntfs::IShape *AShape) override;
     void ApplyDefaultFont(TOrviCanvas *ACanvas) override;
@@ -48,6 +53,7 @@ public:
     TOrviRect GetWorldRect() override;
     TOrviPoint GetCoordOrg() override;
     void SetViewScale(float AScale) override { FScale = {AScale, AScale}; }
+    void SetViewScaleEx(float X, float Y) { FScale = {X, Y}; }
     TOrviPoint GetViewScale() override { return FScale; }
     bool GetIsShowControlBox() override;
     bool GetIsDebug() override { return (FStatus & ssDebug) != 0; }

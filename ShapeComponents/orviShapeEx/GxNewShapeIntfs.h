@@ -13,6 +13,7 @@
 #include "spInterface.h"
 
 #include <QtCore/QString>
+#include <QtCore/qnamespace.h>
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,9 @@ enum TContainerBoxAnchorIndex {
     cbaExtRight,
 };
 
-// The keyboard and mouse-button state handed with input events.
+// The keyboard and mouse-button state handed with input events: the
+// Qt::KeyboardModifiers and Qt::MouseButtons that are down, or-ed together
+// (their bits do not meet). Keys are Qt::Key values.
 using TShiftState = unsigned;
 
 class TspInterfacedObject;
@@ -119,7 +122,7 @@ public:
     virtual QString GetAsJson() = 0;
     virtual void SetAsJson(const QString &AValue) = 0;
     virtual void LoadFromJson(const plat::JsonPtr &AJson) = 0;
-    virtual void SaveToJson(const plat::JsonPtr &AJson) = 0;
+    virtual plat::JsonPtr SaveToJson() = 0;
     virtual void ForEachChild(void *AData, const TForEachShapeProc &ACallback, void *AUserData) = 0;
     virtual bool IsOfClass(const TGxShapeClass *AClass) = 0;
     virtual bool IsSame(IInterface *AIntf) = 0;
@@ -260,8 +263,8 @@ class IJitTool : public virtual IInterface
 public:
     virtual void DropFile(const QString &AFileName) = 0;
     virtual void TextInput(const QString &AText) = 0;
-    virtual void KeyDown(std::uint16_t &Key, TShiftState Shift) = 0;
-    virtual void KeyUp(std::uint16_t &Key, TShiftState Shift) = 0;
+    virtual void KeyDown(int &Key, TShiftState Shift) = 0;
+    virtual void KeyUp(int &Key, TShiftState Shift) = 0;
     virtual void KeyPress(QChar &Key) = 0;
     virtual void LeftDoubleClick(TShiftState Shift, float X, float Y) = 0;
     virtual void LeftDown(TShiftState Shift, float X, float Y) = 0;
@@ -330,6 +333,11 @@ public:
     virtual void EndInput() = 0;
     // Null for the whole window.
     virtual void InvalidateRect(const TOrviRect *ARect) = 0;
+    // The window's own popup menu; null when it has none.
+    virtual QMenu *GetPopupMenu() = 0;
+    virtual void ViewOrgChanged() = 0;
+    // The pointer shape for the window.
+    virtual void SetCursor(Qt::CursorShape ACursor) = 0;
 };
 
 class IGxViewPort

@@ -1,6 +1,9 @@
 #include "GxShape.h"
 
 #include "Exception.h"
+#include "GxController.h"
+#include "GxDragMoveJitTool.h"
+#include "GxShapeJson.h"
 #include "OrviCanvas.h"
 #include "ShapeManager.h"
 
@@ -9,10 +12,6 @@
 using GxNewShapeBases::TShapeList;
 
 namespace GxShapeImpl {
-
-TFindShapeClass FindClassHook;
-TShapeClassText ClassNameHook;
-TShapeClassText ClassPrefixHook;
 
 TGxShape *ObjectOf(GxNewShapeIntfs::IShape *AShape)
 {
@@ -46,30 +45,6 @@ bool TGxShapeClass::InheritsFrom(const TGxShapeClass *AClass) const
         if (c == AClass)
             return true;
     return false;
-}
-
-void SetShapeClassCallbacks(TFindShapeClass AFindClass, TShapeClassText AGetClassName, TShapeClassText AGetClassPrefix)
-{
-    GxShapeImpl::FindClassHook = std::move(AFindClass);
-    GxShapeImpl::ClassNameHook = std::move(AGetClassName);
-    GxShapeImpl::ClassPrefixHook = std::move(AGetClassPrefix);
-}
-
-const TGxShapeClass *FindShapeClass(const QString &AName)
-{
-    return AName.isEmpty() || !GxShapeImpl::FindClassHook ? nullptr : GxShapeImpl::FindClassHook(AName);
-}
-
-QString GetShapeClassName(GxNewShapeIntfs::IShape *AShape)
-{
-    return AShape && GxShapeImpl::ClassNameHook ? GxShapeImpl::ClassNameHook(&AShape->GetObject()->ShapeClass())
-                                                : QString();
-}
-
-QString GetShapeClassPrefix(GxNewShapeIntfs::IShape *AShape)
-{
-    return AShape && GxShapeImpl::ClassPrefixHook ? GxShapeImpl::ClassPrefixHook(&AShape->GetObject()->ShapeClass())
-                                                  : QString();
 }
 
 const TGxShapeClass &TGxShape::ClassRecord()
@@ -399,7 +374,7 @@ QString TGxShape::MakeChildName(const QString &APrefix)
 {
     QString prefix = APrefix;
     if (prefix.isEmpty())
-        prefix = GetShapeClassPrefix(this);
+        prefix = GxShapeJson::GetShapeClassPrefix(this);
     if (prefix.isEmpty())
         prefix = QString::fromLatin1(ShapeClass().Name + 1);
     const TShapeRef top = GetTopShape();
@@ -740,10 +715,16 @@ bool TGxShape::GetOwnToolAt(TJitToolRef &ATool, float X, float Y)
     return bool(ATool);
 }
 
-// The drag-move tool comes with the interaction tools; no tool until then.
 void TGxShape::CreatePressTool(TJitToolRef &ATool)
 {
     ATool.reset();
+    if (CanMove() && FGraphicContext && (FGraphicContext->GetStatus() & ssDesign))
+        ATool = spNew<TGxDragMoveShapeJitTool>(this);
+}
+
+TspRef<IShapeController> TGxShape::CreateController()
+{
+    return spNew<TGxShapeController>(this);
 }
 
 void TGxShape::GetBoundsWithChildren(bool AChildrenOnly, TOrviBounds &ABounds)

@@ -131,13 +131,21 @@ public:
     TOrviCanvas *Canvas() const { return FCanvas; }
     IShapeController *Controller() const { return FController.get(); }
 
-    // JSON: the shape's state arrives with the JSON module; until then a
-    // shape writes and reads nothing.
+    // JSON: the own state ("className", "objectName", "hidden", "z", the
+    // base point, the offset and matrix when they are not zero or identity)
+    // and every child under its name. A load of the own class rebuilds the
+    // children from the members that carry a "className"; a load of another
+    // class reads only the own state. A load started at a shape without
+    // parent ends with the second pass over the finished tree.
     QString GetFontJson() override { return QStringLiteral("{}"); }
-    QString GetAsJson() override { return {}; }
-    void SetAsJson(const QString &) override {}
-    void LoadFromJson(const plat::JsonPtr &) override {}
-    void SaveToJson(const plat::JsonPtr &) override {}
+    QString GetAsJson() override;
+    void SetAsJson(const QString &AValue) override;
+    void LoadFromJson(const plat::JsonPtr &AJson) override;
+    plat::JsonPtr SaveToJson() override;
+    // The second loading pass, run once all shapes of a load exist: each
+    // child gets the member under its name (a single child whose name is no
+    // member gets AJson itself), then the shape realigns.
+    virtual void LoadChildrenFromJson(const plat::JsonPtr &AJson);
 
     // Coordinates
     TOrviPoint GetViewOffset() override { return {-FOffset.X, -FOffset.Y}; }
@@ -240,8 +248,7 @@ protected:
     virtual bool GetOwnWheelTool(TJitToolRef &ATool, float DX, float DY);
     virtual bool HitTestChildrenWheel(TJitToolRef &ATool, float X, float Y, float DX, float DY);
     virtual void CreateScrollTool(TJitToolRef &ATool) { ATool.reset(); }
-    // The selection controller arrives with the interaction tools; none until then.
-    virtual TspRef<IShapeController> CreateController() { return nullptr; }
+    virtual TspRef<IShapeController> CreateController();
     virtual bool IsAutoWidth() { return false; }
     virtual bool IsAutoHeight() { return false; }
     virtual void ApplyResizeMatrix(const TOrviMatrixData &) {}
@@ -257,6 +264,10 @@ protected:
     virtual void AdjustDirtyBounds(TOrviBounds &) {}
     virtual void BeforeDelete() {}
     virtual TShapeRef GetInterShape() { return this; }
+    virtual TShapeRef GetLoadTarget() { return this; }
+    virtual void DoSaveToJson(const plat::JsonPtr &AJson);
+    virtual void DoLoadFromJson(const plat::JsonPtr &AJson);
+    virtual void AfterLoadFromJson(const plat::JsonPtr &) {}
 
     // The visible children that IsFiltered keeps, in list order.
     std::vector<TGxShape *> VisibleChildren();
@@ -277,6 +288,8 @@ private:
     void PaintChildren(TOrviCanvas *ACanvas);
     TOrviPoint OffsetDelta(float DX, float DY) const;
     void SetOffset(TOrviPoint AOffset);
+    // Drops the child list; each child forgets this parent.
+    void DropChildren();
 
     bool FIsDestoring = false;
     QString FInteriorName;
@@ -324,12 +337,3 @@ TspRef<TGxShape> GxBareShape()
 {
     return spNew<T>();
 }
-
-// The hooks through which shape classes are found by name and named
-// (filled by the property editors' registry).
-using TFindShapeClass = std::function<const TGxShapeClass *(const QString &)>;
-using TShapeClassText = std::function<QString(const TGxShapeClass *)>;
-void SetShapeClassCallbacks(TFindShapeClass AFindClass, TShapeClassText AGetClassName, TShapeClassText AGetClassPrefix);
-const TGxShapeClass *FindShapeClass(const QString &AName);
-QString GetShapeClassName(GxNewShapeIntfs::IShape *AShape);
-QString GetShapeClassPrefix(GxNewShapeIntfs::IShape *AShape);

@@ -4,7 +4,7 @@
 #include "OrviPtysRegister.h"
 
 #include "Exception.h"
-#include "GxShape.h"
+#include "GxShapeJson.h"
 
 #include <QtCore/QDebug>
 
@@ -60,7 +60,7 @@ void UnprepareBelow(TOrviClassPtyEditor *AEditor, TOrviClassPty *AProperty)
 
 void InstallShapeClassLookups(TOrviPtyEditorsRegister *ARegister)
 {
-    SetShapeClassCallbacks(
+    GxShapeJson::SetShapeClassCallbacks(
         [ARegister](const QString &AName) -> const TGxShapeClass * {
             const TOrviClassRecord *record = ARegister->FindClassByName(AName);
             return record ? record->ShapeClass : nullptr;
@@ -82,7 +82,7 @@ using namespace OrviPtyEditorsRegisterImpl;
 TOrviPtyEditorsRegister::~TOrviPtyEditorsRegister()
 {
     if (EditorsManager() == this)
-        SetShapeClassCallbacks(nullptr, nullptr, nullptr);
+        GxShapeJson::SetShapeClassCallbacks(nullptr, nullptr, nullptr);
 }
 
 TOrviPtyEditorsRegister *TOrviPtyEditorsRegister::EditorsManager()

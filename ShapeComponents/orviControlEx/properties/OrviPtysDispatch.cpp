@@ -1,12 +1,6 @@
-// The value objects, the editor base with its dispatch, the process's
-// register and the registration procedures.
+// The value objects and the editor base with its dispatch.
 
 #include "OrviPtysRegister.h"
-
-#include "Exception.h"
-#include "GxShape.h"
-
-#include <QtCore/QDebug>
 
 #include <algorithm>
 

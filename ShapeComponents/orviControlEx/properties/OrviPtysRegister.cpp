@@ -1,10 +1,5 @@
 #include "OrviPtysRegister.h"
 
-#include "Exception.h"
-#include "GxShape.h"
-
-#include <QtCore/QDebug>
-
 #include <algorithm>
 
 namespace OrviPtysRegisterImpl {

@@ -4,8 +4,10 @@
 // hit inside their box and hand out that tool.
 
 #include "GxBasicGraphicContext.h"
+#include "GxShapeJson.h"
 #include "ShapeManager.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace shapetest {
@@ -53,8 +55,8 @@ class TListener : public IShapeControlLinster
 public:
     void SelectChange(IShape *) override {}
     void ShapeDeleted(IShape *) override { ++Deleted; }
-    void ShapeCreated(IShape *) override {}
-    bool BeforeDelete(IShape *) override { return true; }
+    void ShapeCreated(IShape *AShape) override { Created.push_back(AShape); }
+    bool BeforeDelete(IShape *) override { return AllowDelete; }
     void PrintRect(const TOrviRect &) override {}
     void UpdateWindow() override { ++Updates; }
     bool GetIsShowControlBox() override { return true; }
@@ -64,9 +66,14 @@ public:
     void BeginInput(int, const TOrviBounds &, const QString &) override {}
     void EndInput() override {}
     void InvalidateRect(const TOrviRect *) override {}
+    QMenu *GetPopupMenu() override { return nullptr; }
+    void ViewOrgChanged() override {}
+    void SetCursor(Qt::CursorShape) override {}
 
     int Deleted = 0;
     int Updates = 0;
+    bool AllowDelete = true;
+    std::vector<TShapeRef> Created;
 };
 
 // A tool that only knows its shape; Busy tools refuse to end.
@@ -78,8 +85,8 @@ public:
     void *GetInstance() override { return this; }
     void DropFile(const QString &) override {}
     void TextInput(const QString &) override {}
-    void KeyDown(std::uint16_t &, TShiftState) override {}
-    void KeyUp(std::uint16_t &, TShiftState) override {}
+    void KeyDown(int &, TShiftState) override {}
+    void KeyUp(int &, TShiftState) override {}
     void KeyPress(QChar &) override {}
     void LeftDoubleClick(TShiftState, float, float) override {}
     void LeftDown(TShiftState, float, float) override {}
@@ -138,6 +145,31 @@ public:
     bool Scrolls = false;
     TOrviColor Color = 0xFF000000;
     TOrviMatrixData ResizeMatrix{};
+};
+
+// Shape class hooks that know the given classes by their record names (the
+// prefix is the name without its "T"), installed for the object's lifetime.
+class TClassHooks
+{
+public:
+    TClassHooks(std::initializer_list<const TGxShapeClass *> AClasses) : FClasses(AClasses)
+    {
+        GxShapeJson::SetShapeClassCallbacks(
+            [this](const QString &AName) -> const TGxShapeClass * {
+                for (const TGxShapeClass *c : FClasses)
+                    if (AName == QLatin1String(c->Name))
+                        return c;
+                return nullptr;
+            },
+            [](const TGxShapeClass *AClass) { return QString::fromLatin1(AClass->Name); },
+            [](const TGxShapeClass *AClass) { return QString::fromLatin1(AClass->Name + 1); });
+    }
+    ~TClassHooks() { GxShapeJson::SetShapeClassCallbacks({}, {}, {}); }
+    TClassHooks(const TClassHooks &) = delete;
+    TClassHooks &operator=(const TClassHooks &) = delete;
+
+private:
+    std::vector<const TGxShapeClass *> FClasses;
 };
 
 } // namespace shapetest

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "GxShape.h"
+#include "GxShapeJson.h"
 #include "PropertyTestKit.h"
 
 #include <gtest/gtest.h>
@@ -153,10 +154,10 @@ TEST(TOrviPtyEditorsRegister, shape_classes_are_found_and_named_through_the_regi
         std::make_unique<TOrviClassInfo>(&record, QStringLiteral("testShape"), QStringLiteral("测试形状"), QString()));
     const TspRef<TGxShape> shape = TGxShape::ClassRecord().Bare();
 
-    EXPECT_EQ(FindShapeClass(QStringLiteral("testShape")), &TGxShape::ClassRecord());
-    EXPECT_EQ(FindShapeClass(QStringLiteral("TestShape")), nullptr);
-    EXPECT_EQ(GetShapeClassName(shape.get()), QStringLiteral("testShape"));
-    EXPECT_EQ(GetShapeClassPrefix(shape.get()), QStringLiteral("测试形状"));
+    EXPECT_EQ(GxShapeJson::FindShapeClass(QStringLiteral("testShape")), &TGxShape::ClassRecord());
+    EXPECT_EQ(GxShapeJson::FindShapeClass(QStringLiteral("TestShape")), nullptr);
+    EXPECT_EQ(GxShapeJson::GetShapeClassName(shape.get()), QStringLiteral("testShape"));
+    EXPECT_EQ(GxShapeJson::GetShapeClassPrefix(shape.get()), QStringLiteral("测试形状"));
 }
 
 TEST(TOrviClassPty, sub_properties_never_repeat_the_grandparent_type)
