@@ -1,0 +1,18 @@
+#include "ControlsRegistration.h"
+
+#include "OrviPropertyEditor.h"
+#include "OrviPtyEditors.h"
+
+void RegisterControlsLibrary()
+{
+    RegisterPtyEditor(std::make_unique<TOrviStrPtyEditor>(), 1);
+    RegisterPtyEditor(std::make_unique<TOrviIntPtyEditor>(), 2);
+    RegisterPtyEditor(std::make_unique<TOrviBoolPtyEditor>(), 3);
+    RegisterPtyEditor(std::make_unique<TOrviFloatPtyEditor>(), 4);
+    RegisterPtyEditor(std::make_unique<TOrviEnumPtyEditor>(), 5);
+    RegisterPtyEditor(std::make_unique<TOrviAggPtyEditorEx>(), 7);
+    RegisterPtyEditor(std::make_unique<TOrviAggPtyEditorEx>(), 8);
+    RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 9);
+    RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 10);
+    RegisterPtyEditor(std::make_unique<TOrviSetPtyEditor>(), 11);
+}

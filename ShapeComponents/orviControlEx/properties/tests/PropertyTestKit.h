@@ -1,0 +1,47 @@
+#pragma once
+// The property tests' instance: an object of a test class that keeps its
+// property values by name.
+
+#include "ControlsRegistration.h"
+#include "OrviPtysRegister.h"
+
+#include <QtCore/QHash>
+
+#include <ostream>
+
+inline void PrintTo(const TOrviVariant &AValue, std::ostream *AStream)
+{
+    *AStream << int(AValue.Kind()) << ':' << AValue.ToText().toStdString();
+}
+
+namespace ptytest {
+
+class TValueStore : public TOrviPropertySupport
+{
+public:
+    explicit TValueStore(const TOrviClassRecord *AClass = nullptr) : FClass(AClass) {}
+
+    const TOrviClassRecord &ClassRecord() const override { return *FClass; }
+    bool IsRefCounted() override { return false; }
+    TOrviVariant GetPropertyValue(const QString &AName) override { return Values.value(AName); }
+    void SetPropertyValue(const QString &AName, const TOrviVariant &AValue) override { Values[AName] = AValue; }
+
+    QHash<QString, TOrviVariant> Values;
+
+private:
+    const TOrviClassRecord *FClass;
+};
+
+// A class info of its own test record, registered with the basic editors present.
+inline TOrviClassInfo *RegisterTestClass(const TOrviClassRecord *ARecord, const QString &AName,
+                                         const std::function<void(TOrviClassInfo *)> &AFill)
+{
+    RegisterControlsLibrary();
+    auto info = std::make_unique<TOrviClassInfo>(ARecord, AName, AName, QString());
+    AFill(info.get());
+    TOrviClassInfo *registered = info.get();
+    TOrviPtyEditorsRegister::EditorsManager()->RegisterPtysClass(std::move(info));
+    return registered;
+}
+
+} // namespace ptytest

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Draws the program's own pictures into resources/rcdata/.
+
+Run from anywhere: python3 scripts/make_ui_resources.py
+The output is deterministic (same bytes on every run) and checked in, so the
+build never needs this script. Later documents of the program join here.
+"""
+
+import math
+import os
+import struct
+import zlib
+
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "rcdata")
+
+
+def png_bytes(width, height, pixels):
+    """pixels: rows of (r, g, b, a) tuples, top row first."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # filter: none
+        for r, g, b, a in row:
+            raw += bytes((r, g, b, a))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def canvas(width, height, colour):
+    return [[colour for _ in range(width)] for _ in range(height)]
+
+
+def blend(under, over, coverage):
+    """Source-over of `over` at `coverage` (0..1) onto `under`."""
+    alpha = over[3] / 255.0 * coverage
+    out_alpha = alpha + under[3] / 255.0 * (1 - alpha)
+    if out_alpha == 0:
+        return (0, 0, 0, 0)
+    mix = [round((over[i] * alpha + under[i] * under[3] / 255.0 * (1 - alpha)) / out_alpha) for i in range(3)]
+    return (mix[0], mix[1], mix[2], round(out_alpha * 255))
+
+
+def fill(pixels, inside, colour, samples=4):
+    """Fills where inside(x, y) holds, anti-aliased by supersampling."""
+    height, width = len(pixels), len(pixels[0])
+    step = 1.0 / samples
+    for y in range(height):
+        for x in range(width):
+            hits = sum(inside(x + (i + 0.5) * step, y + (j + 0.5) * step)
+                       for i in range(samples) for j in range(samples))
+            if hits:
+                pixels[y][x] = blend(pixels[y][x], colour, hits / (samples * samples))
+
+
+def rounded_box(left, top, right, bottom, radius):
+    def inside(x, y):
+        if not (left <= x <= right and top <= y <= bottom):
+            return False
+        cx = min(max(x, left + radius), right - radius)
+        cy = min(max(y, top + radius), bottom - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+    return inside
+
+
+def ring(outer, inner):
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def triangle(a, b, c):
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+    def inside(x, y):
+        s1, s2, s3 = side(a, b, x, y), side(b, c, x, y), side(c, a, x, y)
+        return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+    return inside
+
+
+def thick_line(points, half_width):
+    def near(x, y):
+        for (x1, y1), (x2, y2) in zip(points, points[1:]):
+            dx, dy = x2 - x1, y2 - y1
+            t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x - (x1 + t * dx), y - (y1 + t * dy)) <= half_width:
+                return True
+        return False
+    return near
+
+
+def def_image():
+    """198 x 194: a framed landscape, the picture an image control shows
+    before it has one of its own."""
+    width, height = 198, 194
+    pixels = canvas(width, height, (0, 0, 0, 0))
+    fill(pixels, rounded_box(1, 1, width - 1, height - 1, 10), (236, 241, 247, 255))
+    fill(pixels, ring(rounded_box(1, 1, width - 1, height - 1, 10), rounded_box(3, 3, width - 3, height - 3, 8)),
+         (160, 174, 190, 255))
+    fill(pixels, lambda x, y: (x - 142) ** 2 + (y - 56) ** 2 <= 19 ** 2, (244, 183, 64, 255))
+    fill(pixels, triangle((16, 160), (76, 74), (136, 160)), (121, 160, 196, 255))
+    fill(pixels, triangle((82, 160), (128, 100), (182, 160)), (84, 126, 168, 255))
+    fill(pixels, rounded_box(14, 158, 184, 168, 2), (96, 140, 104, 255))
+    return png_bytes(width, height, pixels)
+
+
+def check_frame(pixels, left, checked):
+    box = rounded_box(left + 1, 1, left + 14, 14, 2)
+    fill(pixels, box, (255, 255, 255, 255))
+    fill(pixels, ring(box, rounded_box(left + 2, 2, left + 13, 13, 1.5)), (112, 112, 112, 255))
+    if checked:
+        fill(pixels, thick_line([(left + 4, 7.5), (left + 6.5, 10.5), (left + 11.5, 4.5)], 1.1), (38, 98, 201, 255))
+
+
+def def_check_box():
+    """30 x 15: the unchecked box left, the checked box right."""
+    pixels = canvas(30, 15, (0, 0, 0, 0))
+    check_frame(pixels, 0, False)
+    check_frame(pixels, 15, True)
+    return png_bytes(30, 15, pixels)
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box())):
+        with open(os.path.join(OUT_DIR, name), "wb") as out:
+            out.write(data)
+
+
+if __name__ == "__main__":
+    main()
