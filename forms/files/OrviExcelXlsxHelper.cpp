@@ -1,6 +1,18 @@
 #include "OrviExcelXlsxHelper.h"
 
+#include "CompoundFile.h"
 #include "Exception.h"
+#include "GxNumberFormatMask.h"
+#include "OrviExcelXlsqHelper.h"
+#include "OrviXlsBookAdapter.h"
+#include "VnWorkbook.h"
+#include "XlsBook.h"
+#include "XlsxReader.h"
+#include "XlsxWriter.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QIODevice>
 #include <QtCore/QtEndian>
@@ -56,6 +68,27 @@ bool IsMetafile(const QByteArray &AHead)
     throw Exception(QStringLiteral("读取图片流信息时出错:") + AReason);
 }
 
+QByteArray ReadWorkbookFile(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    if (file.size() > TOrviExcelXlsxHelper::MaxFileSize)
+        throw Exception(QStringLiteral("Excel文件无效或已损坏"));
+    return file.readAll();
+}
+
+bool HasDatePart(const QString &AFormat)
+{
+    if (AFormat.isEmpty())
+        return false;
+    TGxNumberFormatMask mask;
+    mask.SetMask(AFormat);
+    bool hasDate = false;
+    mask.IsDateTimeEx(hasDate);
+    return hasDate;
+}
+
 } // namespace OrviExcelXlsxHelper
 
 QString TOrviExcelXlsxHelper::GetPicFormat(QIODevice *AStream)
@@ -93,4 +126,116 @@ TOrviGraphicClass TOrviExcelXlsxHelper::GetGraphicClass(QIODevice *AStream)
     if (IsMetafile(head))
         return TOrviGraphicClass::Metafile;
     return second == 0 || second == 1 ? TOrviGraphicClass::Icon : TOrviGraphicClass::None;
+}
+
+TOrviExcelXlsxHelper::TOrviExcelXlsxHelper() : FXLSReadWrite(std::make_unique<plat::TXlsBook>())
+{
+}
+
+TOrviExcelXlsxHelper::~TOrviExcelXlsxHelper() = default;
+
+int TOrviExcelXlsxHelper::SheetCount() const
+{
+    return int(FXLSReadWrite->Sheets.size());
+}
+
+int TOrviExcelXlsxHelper::ActiveSheetIndex() const
+{
+    return FXLSReadWrite->ActiveTab;
+}
+
+int TOrviExcelXlsxHelper::GetSheetCount(int &ACount) const
+{
+    ACount = SheetCount();
+    return 0;
+}
+
+int TOrviExcelXlsxHelper::GetSheetName(int AIndex, QString &AName) const
+{
+    if (AIndex < 0 || AIndex >= SheetCount())
+        return 1;
+    AName = FXLSReadWrite->Sheets[std::size_t(AIndex)].Name;
+    return 0;
+}
+
+int TOrviExcelXlsxHelper::IndexOfSheet(const QString &AName) const
+{
+    return FXLSReadWrite->IndexOfSheet(AName);
+}
+
+void TOrviExcelXlsxHelper::SaveToFile(const QString &AFileName) const
+{
+    const QString extension = QFileInfo(AFileName).suffix().toLower();
+    if (extension == QStringLiteral("xls") || extension == QStringLiteral("xlm")) {
+        TVnWorkbook workbook;
+        XlsBookToVnWorkbook(*FXLSReadWrite, workbook);
+        workbook.SaveToExcel(AFileName);
+    } else if (extension == QStringLiteral("xlsq")) {
+        TOrviExcelXlsqHelper xlsq;
+        if (SheetCount() > 0)
+            xlsq.SetBytes(SaveToXlsxBytes());
+        xlsq.SaveToXlsq(AFileName);
+    } else {
+        plat::TXlsxWriter::Save(*FXLSReadWrite, AFileName);
+    }
+}
+
+QByteArray TOrviExcelXlsxHelper::SaveToXlsxBytes() const
+{
+    const QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("book.xlsx"));
+    plat::TXlsxWriter::Save(*FXLSReadWrite, name);
+    return OrviExcelXlsxHelper::ReadWorkbookFile(name);
+}
+
+void TOrviExcelXlsxHelper::LoadFromFile(const QString &AFileName)
+{
+    if (QFileInfo(AFileName).suffix().compare(QStringLiteral("xlsq"), Qt::CaseInsensitive) != 0) {
+        LoadFromStream(OrviExcelXlsxHelper::ReadWorkbookFile(AFileName));
+        return;
+    }
+    TOrviExcelXlsqHelper xlsq;
+    xlsq.LoadFromXlsq(AFileName);
+    if (xlsq.Bytes().isEmpty())
+        *FXLSReadWrite = plat::TXlsBook();
+    else
+        LoadFromStream(xlsq.Bytes());
+}
+
+void TOrviExcelXlsxHelper::LoadFromStream(const QByteArray &ABytes)
+{
+    static const QByteArray compoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (ABytes.startsWith("PK\x03\x04")) {
+        *FXLSReadWrite = plat::TXlsxReader::Load(ABytes);
+    } else if (ABytes.startsWith(compoundMagic)) {
+        if (plat::TCompoundFile::ReadStreamFromBytes(ABytes, QStringLiteral("EncryptedPackage")))
+            throw Exception(QStringLiteral("不支持加密的Excel文件"));
+        LoadFromStorage(ABytes);
+        return;
+    } else {
+        throw Exception(QStringLiteral("Excel文件无效或已损坏"));
+    }
+    MoveDate1904();
+}
+
+void TOrviExcelXlsxHelper::LoadFromStorage(const QByteArray &AStorage)
+{
+    TVnWorkbook workbook;
+    workbook.LoadFromStorage(AStorage);
+    *FXLSReadWrite = VnWorkbookToXlsBook(workbook);
+}
+
+void TOrviExcelXlsxHelper::MoveDate1904()
+{
+    if (!FXLSReadWrite->Date1904)
+        return;
+    std::vector<int> dated(FXLSReadWrite->Formats.size());
+    for (std::size_t i = 0; i < dated.size(); ++i)
+        dated[i] = OrviExcelXlsxHelper::HasDatePart(FXLSReadWrite->Formats[i].NumberFormat);
+    for (plat::TXlsSheet &sheet : FXLSReadWrite->Sheets)
+        for (auto &[position, cell] : sheet.Cells) {
+            const bool number = cell.Kind == plat::TXlsCellKind::Float || cell.Kind == plat::TXlsCellKind::FormulaFloat;
+            if (number && cell.Format >= 0 && std::size_t(cell.Format) < dated.size() && dated[std::size_t(cell.Format)])
+                cell.Value += 1462;
+        }
 }
