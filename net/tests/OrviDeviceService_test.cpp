@@ -39,7 +39,7 @@ public:
     }
 };
 
-QString Error(const QString &AText)
+QString DeviceError(const QString &AText)
 {
     return QStringLiteral("1028 ") + TOrviTaskCustomMsg::StrJson(1030, AText);
 }
@@ -94,11 +94,11 @@ TEST_F(DeviceServiceTest, a_window_connected_twice_hears_the_device_once)
     Connecte(page);
     Request(page, R"({"close":true})");
 
-    ASSERT_TRUE(page.WaitFor(Error(QStringLiteral("连接超时"))));
+    ASSERT_TRUE(page.WaitFor(DeviceError(QStringLiteral("连接超时"))));
     quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(page.Heard().count("1025"), 1);
     EXPECT_EQ(page.Heard().count("1026"), 1);
-    EXPECT_EQ(page.Heard().count(Error(QStringLiteral("连接超时"))), 1);
+    EXPECT_EQ(page.Heard().count(DeviceError(QStringLiteral("连接超时"))), 1);
 }
 
 TEST_F(DeviceServiceTest, a_request_is_answered_to_the_window_that_asked)
@@ -127,8 +127,8 @@ TEST_F(DeviceServiceTest, a_device_error_reaches_every_window_and_a_silent_windo
 
     Request(first, R"({"close":true})");
 
-    ASSERT_TRUE(first.WaitFor(Error(QStringLiteral("连接超时"))));
-    ASSERT_TRUE(second.WaitFor(Error(QStringLiteral("连接超时"))));
+    ASSERT_TRUE(first.WaitFor(DeviceError(QStringLiteral("连接超时"))));
+    ASSERT_TRUE(second.WaitFor(DeviceError(QStringLiteral("连接超时"))));
     EXPECT_EQ(silent.Heard(), QStringList{"1025"});
 }
 

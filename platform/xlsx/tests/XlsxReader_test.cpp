@@ -14,7 +14,7 @@ using namespace plat;
 
 namespace {
 
-QByteArray ReadFile(const QString &AFileName)
+QByteArray PackageBytes(const QString &AFileName)
 {
     QFile file(AFileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -28,7 +28,7 @@ QByteArray Made(const QString &AMode)
     python.start("/usr/bin/python3", {quilltest::SourceDir() + "/testing/xlsx/make_xlsx.py", AMode, name});
     python.waitForFinished(60000);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return ReadFile(name);
+    return PackageBytes(name);
 }
 
 QString RaisedBy(const QByteArray &APackage)
@@ -66,7 +66,7 @@ TEST(TXlsxReader, what_we_write_reads_back)
     book.ActiveTab = 2;
     TXlsxWriter::Save(book, name);
 
-    const TXlsBook read = TXlsxReader::Load(ReadFile(name));
+    const TXlsBook read = TXlsxReader::Load(PackageBytes(name));
 
     ASSERT_EQ(read.Sheets.size(), 3u);
     const TXlsSheet &first = read.Sheets[0];

@@ -29,7 +29,7 @@ QJsonObject Dump(const QString &AFileName)
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
-QByteArray ReadFile(const QString &AFileName)
+QByteArray WrittenBytes(const QString &AFileName)
 {
     QFile file(AFileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -113,14 +113,14 @@ TEST(TXlsxWriter, the_same_book_gives_the_same_bytes)
     TXlsxWriter::Save(SampleBook(), folder + "1.xlsx");
     TXlsxWriter::Save(SampleBook(), folder + "2.xlsx");
 
-    EXPECT_EQ(ReadFile(folder + "1.xlsx"), ReadFile(folder + "2.xlsx"));
+    EXPECT_EQ(WrittenBytes(folder + "1.xlsx"), WrittenBytes(folder + "2.xlsx"));
 }
 
 TEST(TXlsxWriter, a_book_that_cannot_be_written_leaves_the_old_file_untouched)
 {
     const QString name = quilltest::MakeTempDir("xlsxfail") + "kept.xlsx";
     TXlsxWriter::Save(SampleBook(), name);
-    const QByteArray before = ReadFile(name);
+    const QByteArray before = WrittenBytes(name);
     const struct
     {
         const char *Name;
@@ -145,7 +145,7 @@ TEST(TXlsxWriter, a_book_that_cannot_be_written_leaves_the_old_file_untouched)
             EXPECT_EQ(E.Message(), c.Message);
         }
 
-        EXPECT_EQ(ReadFile(name), before);
+        EXPECT_EQ(WrittenBytes(name), before);
     }
 }
 
