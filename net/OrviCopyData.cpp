@@ -29,13 +29,18 @@ plat::LRESULT SendCopyDataString(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM
     return SendBytes(AWnd, ACode, AWParam, Utf16Bytes(TOrviProtocol::StringEncode(AText, UrlValueSafeChars)));
 }
 
+plat::LRESULT SendCopyDataLines(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)
+{
+    QString text;
+    for (const QString &line : ALines)
+        text += TOrviProtocol::StringEncode(line, UrlValueSafeChars) + QStringLiteral("\r\n");
+    return SendBytes(AWnd, ACode, AWParam, Utf16Bytes(text));
+}
+
 plat::LRESULT SendCopyDataHeaders(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam,
                                   const TOrviHeaderList &AHeaders)
 {
-    QString text;
-    for (const QString &line : AHeaders.Lines())
-        text += TOrviProtocol::StringEncode(line, UrlValueSafeChars) + QStringLiteral("\r\n");
-    return SendBytes(AWnd, ACode, AWParam, Utf16Bytes(text));
+    return SendCopyDataLines(AWnd, ACode, AWParam, AHeaders.Lines());
 }
 
 plat::LRESULT SendCopyDataStream(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream)

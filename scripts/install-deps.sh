@@ -25,6 +25,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev python3 zbar-tools
   # .xls oracles: readers and writers that share no code with ours
   python3-xlrd python3-xlwt python3-olefile libreoffice-calc-nogui
+  # .xlsx oracles
+  python3-openpyxl python3-pil
   # fonts for CJK text and a virtual display
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth
 )

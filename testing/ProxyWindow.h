@@ -1,13 +1,14 @@
 #pragma once
 // A window standing in for the main client's proxy window: it records every
 // message with a copy of its WM_COPYDATA block, which lives only while the
-// message is handled.
+// message is handled. It answers 0 unless given an answer.
 
 #include <Window.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
         return FReceived.size();
     }
 
+    // The result of each message from now on; call before others send.
+    void SetAnswer(std::function<plat::LRESULT(const TProxyMessage &)> AAnswer) { FAnswer = std::move(AAnswer); }
+
 private:
     void Receive(plat::TMessage &AMessage)
     {
@@ -58,10 +62,13 @@ private:
             copy.Kind = block.dwData;
             copy.Bytes = QByteArray(static_cast<const char *>(block.lpData), qsizetype(block.cbData));
         }
+        if (FAnswer)
+            AMessage.Result = FAnswer(copy);
         std::lock_guard guard(FLock);
         FReceived.push_back(copy);
     }
 
+    std::function<plat::LRESULT(const TProxyMessage &)> FAnswer;
     plat::HWND FHandle;
     mutable std::mutex FLock;
     std::vector<TProxyMessage> FReceived;

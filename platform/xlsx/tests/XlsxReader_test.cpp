@@ -1,0 +1,152 @@
+#include "XlsxReader.h"
+
+#include "Exception.h"
+#include "QuillTest.h"
+#include "XlsBook.h"
+#include "XlsxWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+
+using namespace plat;
+
+namespace {
+
+QByteArray PackageBytes(const QString &AFileName)
+{
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A workbook made by testing/xlsx/make_xlsx.py in AMode.
+QByteArray Made(const QString &AMode)
+{
+    const QString name = quilltest::MakeTempDir("made") + AMode + ".xlsx";
+    QProcess python;
+    python.start("/usr/bin/python3", {quilltest::SourceDir() + "/testing/xlsx/make_xlsx.py", AMode, name});
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return PackageBytes(name);
+}
+
+QString RaisedBy(const QByteArray &APackage)
+{
+    try {
+        TXlsxReader::Load(APackage);
+    } catch (const Exception &E) {
+        return E.Message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(TXlsxReader, what_we_write_reads_back)
+{
+    const QString name = quilltest::MakeTempDir("xlsxr") + "r.xlsx";
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet("S");
+    sheet.Cell(0, 0).Kind = TXlsCellKind::Float;
+    sheet.Cell(0, 0).Value = 2.5;
+    sheet.Cell(1, 0).Kind = TXlsCellKind::FormulaFloat;
+    sheet.Cell(1, 0).Formula = "SUM(A1:A1)";
+    sheet.Cell(1, 0).Value = 2.5;
+    sheet.Cell(2, 0).Kind = TXlsCellKind::String;
+    sheet.Cell(2, 0).Text = QStringLiteral("中文");
+    sheet.ColWidths[0] = 73;
+    sheet.RowHeights[0] = 19;
+    sheet.Merges.push_back({1, 1, 2, 2});
+    sheet.Pane = {TXlsPaneKind::Frozen, 1, 1};
+    sheet.HiddenRows.insert(3);
+    sheet.HiddenCols.insert(3);
+    book.AddSheet("Hidden").Visibility = TXlsVisibility::Hidden;
+    book.AddSheet("Active");
+    book.ActiveTab = 2;
+    TXlsxWriter::Save(book, name);
+
+    const TXlsBook read = TXlsxReader::Load(PackageBytes(name));
+
+    ASSERT_EQ(read.Sheets.size(), 3u);
+    const TXlsSheet &first = read.Sheets[0];
+    EXPECT_EQ(first.FindCell(0, 0)->Value, 2.5);
+    EXPECT_EQ(first.FindCell(1, 0)->Kind, TXlsCellKind::FormulaFloat);
+    EXPECT_EQ(first.FindCell(1, 0)->Formula, QStringLiteral("SUM(A1:A1)"));
+    EXPECT_EQ(first.FindCell(1, 0)->Value, 2.5);
+    EXPECT_EQ(first.FindCell(2, 0)->Text, QStringLiteral("中文"));
+    EXPECT_EQ(first.ColWidth(0), 73);
+    EXPECT_EQ(first.RowHeight(0), 19);
+    EXPECT_EQ(first.Merges, (std::vector<TXlsRange>{{1, 1, 2, 2}}));
+    EXPECT_EQ(first.Pane.Kind, TXlsPaneKind::Frozen);
+    EXPECT_EQ(first.Pane.LeftCol, 1);
+    EXPECT_EQ(first.Pane.TopRow, 1);
+    EXPECT_EQ(first.HiddenRows, std::set<int>{3});
+    EXPECT_EQ(first.HiddenCols, std::set<int>{3});
+    EXPECT_EQ(read.Sheets[1].Visibility, TXlsVisibility::Hidden);
+    EXPECT_EQ(read.ActiveTab, 2);
+}
+
+TEST(TXlsxReader, what_openpyxl_writes_reads)
+{
+    const TXlsBook book = TXlsxReader::Load(Made("openpyxl"));
+
+    ASSERT_EQ(book.Sheets.size(), 3u);
+    const TXlsSheet &sheet = book.Sheets[0];
+    EXPECT_EQ(sheet.FindCell(0, 0)->Value, 3);
+    EXPECT_EQ(sheet.FindCell(1, 0)->Text, QStringLiteral("text\r"));
+    EXPECT_EQ(sheet.FindCell(2, 0)->Kind, TXlsCellKind::Bool);
+    EXPECT_EQ(sheet.FindCell(3, 0)->Formula, QStringLiteral("1/0"));
+    EXPECT_EQ(sheet.FindCell(4, 0)->Formula, QStringLiteral("SUM(A1:A2)"));
+    EXPECT_EQ(sheet.Merges, (std::vector<TXlsRange>{{1, 1, 2, 2}}));
+    EXPECT_EQ(sheet.Pane.Kind, TXlsPaneKind::Frozen);
+    EXPECT_EQ(sheet.HiddenRows, std::set<int>{3});
+    EXPECT_EQ(sheet.HiddenCols, std::set<int>{3});
+    EXPECT_EQ(book.Sheets[1].Visibility, TXlsVisibility::Hidden);
+    EXPECT_EQ(book.ActiveTab, 2);
+}
+
+TEST(TXlsxReader, shared_formulas_are_moved_to_each_cell)
+{
+    const TXlsBook book = TXlsxReader::Load(Made("shared"));
+
+    const TXlsSheet &sheet = book.Sheets.at(0);
+    EXPECT_EQ(sheet.FindCell(2, 1)->Formula, QStringLiteral("A3*2"));
+    EXPECT_EQ(sheet.FindCell(2, 2)->Formula, QStringLiteral(R"("A1"&'A1 x'!A3)"));
+}
+
+TEST(TXlsxReader, references_move_unless_fixed_and_off_the_sheet_they_are_ref_errors)
+{
+    const struct
+    {
+        const char *Formula;
+        int Rows;
+        int Cols;
+        const char *Moved;
+    } cases[] = {
+        {"A1*2", 2, 0, "A3*2"},
+        {"$A1+A$1+$A$1", 1, 1, "$A2+B$1+$A$1"},
+        {"SUM(A1:B2)", 0, 1, "SUM(B1:C2)"},
+        {"A1", -1, 0, "#REF!"},
+        {"XFD1", 0, 1, "#REF!"},
+        {"LOG10(A1)", 1, 0, "LOG10(A2)"},
+        {"\"A1\"&Sheet1!A1", 1, 0, "\"A1\"&Sheet1!A2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Formula);
+
+        EXPECT_EQ(TXlsxReader::MoveFormula(c.Formula, c.Rows, c.Cols), QString::fromLatin1(c.Moved));
+    }
+}
+
+TEST(TXlsxReader, refused_packages)
+{
+    const QString damaged = QStringLiteral("Excel文件无效或已损坏");
+
+    EXPECT_EQ(RaisedBy(Made("bomb")), damaged);
+    EXPECT_EQ(RaisedBy(Made("doctype")), damaged);
+    EXPECT_EQ(RaisedBy("not a zip"), damaged);
+    EXPECT_EQ(RaisedBy(QByteArray()), damaged);
+    const TXlsBook outside = TXlsxReader::Load(Made("outside"));
+    ASSERT_EQ(outside.Sheets.size(), 1u);
+}

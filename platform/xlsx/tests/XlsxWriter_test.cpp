@@ -1,0 +1,197 @@
+#include "XlsxWriter.h"
+
+#include "Exception.h"
+#include "QuillTest.h"
+#include "XlsBook.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtGui/QImage>
+
+using namespace plat;
+
+namespace {
+
+// The workbook as openpyxl reads it (testing/xlsx/dump_xlsx.py).
+QJsonObject Dump(const QString &AFileName)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/dump_xlsx.py"), AFileName});
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QByteArray WrittenBytes(const QString &AFileName)
+{
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TXlsCell Number(double AValue)
+{
+    TXlsCell cell;
+    cell.Kind = TXlsCellKind::Float;
+    cell.Value = AValue;
+    return cell;
+}
+
+TXlsCell Text(const QString &AText)
+{
+    TXlsCell cell;
+    cell.Kind = TXlsCellKind::String;
+    cell.Text = AText;
+    return cell;
+}
+
+// One sheet of each thing the bridge writes, and a hidden second sheet.
+TXlsBook SampleBook()
+{
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet(QStringLiteral("数据"));
+    sheet.Cell(0, 0) = Number(1.5);
+    sheet.Cell(1, 0) = Text(QStringLiteral("文本"));
+    sheet.Cell(2, 0).Kind = TXlsCellKind::Bool;
+    sheet.Cell(2, 0).Bool = true;
+    sheet.Cell(3, 0).Kind = TXlsCellKind::Error;
+    sheet.Cell(3, 0).Text = QStringLiteral("#DIV/0!");
+    sheet.Cell(4, 0).Kind = TXlsCellKind::FormulaFloat;
+    sheet.Cell(4, 0).Formula = QStringLiteral("SUM(A1:A2)");
+    sheet.Cell(4, 0).Value = 1.5;
+    TXlsFormat red;
+    red.NumberFormat = QStringLiteral("[红色]0.00");
+    sheet.Cell(5, 0) = Number(-2);
+    sheet.Cell(5, 0).Format = book.AddFormat(red);
+    sheet.Merges.push_back({1, 1, 2, 2});
+    sheet.Pane = {TXlsPaneKind::Frozen, 1, 1};
+    sheet.HiddenRows.insert(3);
+    sheet.HiddenCols.insert(3);
+    sheet.ColWidths[0] = 73;
+    sheet.RowHeights[0] = 19;
+    book.AddSheet(QStringLiteral("hidden")).Visibility = TXlsVisibility::Hidden;
+    return book;
+}
+
+} // namespace
+
+TEST(TXlsxWriter, openpyxl_reads_what_we_write)
+{
+    const QString name = quilltest::MakeTempDir("xlsxw") + "a.xlsx";
+
+    TXlsxWriter::Save(SampleBook(), name);
+
+    const QJsonObject book = Dump(name);
+    EXPECT_EQ(book["active"].toInt(), 0);
+    const QJsonArray sheets = book["sheets"].toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    const QJsonObject first = sheets[0].toObject();
+    const QJsonObject cells = first["cells"].toObject();
+    EXPECT_EQ(first["name"].toString(), QStringLiteral("数据"));
+    EXPECT_EQ(cells["A1"].toObject()["value"].toDouble(), 1.5);
+    EXPECT_EQ(cells["A2"].toObject()["value"].toString(), QStringLiteral("文本"));
+    EXPECT_EQ(cells["A3"].toObject()["value"].toBool(), true);
+    EXPECT_EQ(cells["A5"].toObject()["value"].toString(), QStringLiteral("=SUM(A1:A2)"));
+    EXPECT_EQ(cells["A6"].toObject()["format"].toString(), QStringLiteral("[Red]0.00"));
+    EXPECT_EQ(first["merged"].toArray(), QJsonArray{"B2:C3"});
+    EXPECT_EQ(first["freeze"].toString(), QStringLiteral("B2"));
+    EXPECT_EQ(first["hiddenRows"].toArray(), QJsonArray{4});
+    EXPECT_EQ(first["hiddenCols"].toArray(), QJsonArray{"D"});
+    EXPECT_EQ(sheets[1].toObject()["state"].toString(), QStringLiteral("hidden"));
+}
+
+TEST(TXlsxWriter, the_same_book_gives_the_same_bytes)
+{
+    const QString folder = quilltest::MakeTempDir("xlsxsame");
+
+    TXlsxWriter::Save(SampleBook(), folder + "1.xlsx");
+    TXlsxWriter::Save(SampleBook(), folder + "2.xlsx");
+
+    EXPECT_EQ(WrittenBytes(folder + "1.xlsx"), WrittenBytes(folder + "2.xlsx"));
+}
+
+TEST(TXlsxWriter, a_book_that_cannot_be_written_leaves_the_old_file_untouched)
+{
+    const QString name = quilltest::MakeTempDir("xlsxfail") + "kept.xlsx";
+    TXlsxWriter::Save(SampleBook(), name);
+    const QByteArray before = WrittenBytes(name);
+    const struct
+    {
+        const char *Name;
+        int Row;
+        int Col;
+        QString Text;
+        QString Message;
+    } cases[] = {
+        {"long text", 2, 27, QString(40000, 'x'), QStringLiteral("单元格AB3的文本超过32767个字符")},
+        {"row past the sheet", 1048576, 0, "x", QStringLiteral("超出Excel工作表范围(最多1048576行、16384列)")},
+        {"column past the sheet", 0, 16384, "x", QStringLiteral("超出Excel工作表范围(最多1048576行、16384列)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TXlsBook book = SampleBook();
+        book.Sheets[0].Cell(c.Row, c.Col) = Text(c.Text);
+
+        try {
+            TXlsxWriter::Save(book, name);
+            FAIL() << "saved";
+        } catch (const Exception &E) {
+            EXPECT_EQ(E.Message(), c.Message);
+        }
+
+        EXPECT_EQ(WrittenBytes(name), before);
+    }
+}
+
+TEST(TXlsxWriter, sheet_names_follow_excels_rules)
+{
+    std::vector<QString> earlier;
+    const QString longName = QStringLiteral("a/b") + QString(37, 'c');
+
+    earlier.push_back(TXlsBook::ExcelSheetName(longName, earlier));
+    earlier.push_back(TXlsBook::ExcelSheetName("Data", earlier));
+    earlier.push_back(TXlsBook::ExcelSheetName("DATA", earlier));
+    earlier.push_back(TXlsBook::ExcelSheetName("data", earlier));
+
+    EXPECT_EQ(earlier[0], (QStringLiteral("a_b") + QString(28, 'c')));
+    EXPECT_EQ(earlier[1], QStringLiteral("Data"));
+    EXPECT_EQ(earlier[2], QStringLiteral("DATA (2)"));
+    EXPECT_EQ(earlier[3], QStringLiteral("data (3)"));
+    TXlsBook book;
+    book.AddSheet(QString());
+    book.AddSheet("sheet1");
+    EXPECT_EQ(book.Sheets[0].Name, QStringLiteral("Sheet1"));
+    EXPECT_EQ(book.IndexOfSheet("SHEET1"), 1);
+    EXPECT_EQ(book.IndexOfSheet("none"), -1);
+}
+
+TEST(TXlsxWriter, not_a_number_is_written_as_num_error_and_other_pictures_as_png)
+{
+    const QString name = quilltest::MakeTempDir("xlsxnan") + "n.xlsx";
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet("s");
+    sheet.Cell(0, 0) = Number(std::nan(""));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray ppm;
+    QBuffer buffer(&ppm);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PPM"));
+    sheet.Pictures.push_back({ppm, 2, 2, 3, 4, 3, 3, 0, 0});
+
+    TXlsxWriter::Save(book, name);
+
+    const QJsonObject cells = Dump(name)["sheets"].toArray()[0].toObject()["cells"].toObject();
+    EXPECT_EQ(cells["A1"].toObject()["value"].toString(), QStringLiteral("=#NUM!"));
+    QProcess unzip;
+    unzip.start("/usr/bin/python3", {"-c", "import zipfile,sys; print(zipfile.ZipFile(sys.argv[1]).namelist())", name});
+    unzip.waitForFinished();
+    const QByteArray entries = unzip.readAllStandardOutput();
+    EXPECT_TRUE(entries.contains("xl/media/image1.png")) << entries.toStdString();
+}

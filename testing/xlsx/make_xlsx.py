@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Writes test workbooks that our own writer cannot make:
+  openpyxl OUT   a workbook written by openpyxl with one of each thing the
+                 bridge reads (values, formula, merge, pane,
+                 hidden row and column, hidden sheet, active tab)
+  shared OUT     a hand-made package with the shared formula A1*2 over B1:B3
+                 and "A1"&'A1 x'!A1 over C1:C3
+  outside OUT    a package whose relationships point outside the package
+  bomb OUT       a sheet that inflates 2000-fold
+  doctype OUT    a sheet with a DOCTYPE
+"""
+import sys
+import zipfile
+
+CONTENT_TYPES = """<?xml version="1.0" encoding="UTF-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
+<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
+<Default Extension="xml" ContentType="application/xml"/>
+</Types>"""
+ROOT_RELS = """<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
+</Relationships>"""
+WORKBOOK = """<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+ xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>"""
+WORKBOOK_RELS = """<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="%s"/>
+</Relationships>"""
+SHEET = """<?xml version="1.0" encoding="UTF-8"?>
+%s<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>%s</sheetData></worksheet>"""
+SHARED_ROWS = """<row r="1"><c r="B1"><f t="shared" ref="B1:B3" si="0">A1*2</f></c>
+<c r="C1"><f t="shared" ref="C1:C3" si="1">"A1"&amp;'A1 x'!A1</f></c></row>
+<row r="2"><c r="B2"><f t="shared" si="0"/></c><c r="C2"><f t="shared" si="1"/></c></row>
+<row r="3"><c r="B3"><f t="shared" si="0"/></c><c r="C3"><f t="shared" si="1"/></c></row>"""
+
+
+def package(out, sheet, strings_target="sharedStrings.xml", extra=None):
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as zf:
+        zf.writestr("[Content_Types].xml", CONTENT_TYPES)
+        zf.writestr("_rels/.rels", ROOT_RELS)
+        zf.writestr("xl/workbook.xml", WORKBOOK)
+        zf.writestr("xl/_rels/workbook.xml.rels", WORKBOOK_RELS % strings_target)
+        if extra:
+            extra(zf)
+        else:
+            zf.writestr("xl/worksheets/sheet1.xml", sheet)
+
+
+def with_openpyxl(out):
+    import openpyxl
+    book = openpyxl.Workbook()
+    ws = book.active
+    ws.title = "Values"
+    ws["A1"] = 3
+    ws["A2"] = "text\r"
+    ws["A3"] = True
+    ws["A4"] = "=1/0"
+    ws["A5"] = "=SUM(A1:A2)"
+    ws.merge_cells("B2:C3")
+    ws.freeze_panes = "B2"
+    ws.row_dimensions[4].hidden = True
+    ws.column_dimensions["D"].hidden = True
+    hidden = book.create_sheet("Hidden")
+    hidden.sheet_state = "hidden"
+    book.create_sheet("Last")
+    book.active = 2
+    book.save(out)
+
+
+def bomb(zf):
+    with zf.open("xl/worksheets/sheet1.xml", "w") as entry:
+        entry.write(b"<worksheet>")
+        chunk = b" " * (1 << 20)
+        for _ in range(40):
+            entry.write(chunk)
+        entry.write(b"</worksheet>")
+
+
+def main():
+    mode, out = sys.argv[1], sys.argv[2]
+    if mode == "openpyxl":
+        with_openpyxl(out)
+    elif mode == "shared":
+        package(out, SHEET % ("", SHARED_ROWS))
+    elif mode == "outside":
+        package(out, SHEET % ("", SHARED_ROWS), "../../../../outside.bin")
+    elif mode == "bomb":
+        package(out, None, extra=bomb)
+    elif mode == "doctype":
+        package(out, SHEET % ('<!DOCTYPE worksheet [<!ENTITY x "y">]>', "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"))
+
+
+if __name__ == "__main__":
+    main()
