@@ -3,6 +3,7 @@
 #include "PostMsgHelper.h"
 
 #include "QuillTest.h"
+#include "LinkService.h"
 #include "TestPeer.h"
 
 #include <NamedObject.h>
@@ -19,62 +20,6 @@ using plat::TMessage;
 using plat::WM_USER;
 
 namespace {
-
-// The service side of the link, run by the peer process: it holds the
-// service's named object, offers itself to every client that looks for it,
-// accepts the name unless told to reject it, and answers each request with
-// its bytes reversed after a delay (never, with delay -1). It prints what it
-// receives.
-class TLinkService
-{
-public:
-    TLinkService(const QString &AName, bool AAccept, int ADelayMs)
-        : FName(AName), FAccept(AAccept), FDelayMs(ADelayMs), FMutex(AName)
-    {
-        FHandle = plat::AllocateHWnd([this](TMessage &AMessage) { Receive(AMessage); },
-                                     plat::TWindowKind::Enumerable);
-    }
-    ~TLinkService() { plat::DeallocateHWnd(FHandle); }
-
-private:
-    void Receive(TMessage &AMessage)
-    {
-        if (AMessage.Msg == OrviDiscoveryMessage()) {
-            plat::SendMessage(plat::HWND(AMessage.LParam), WM_USER + 2, 0, plat::LPARAM(FHandle));
-        } else if (AMessage.Msg == WM_USER + 3) {
-            testpeer::Say("established");
-        } else if (AMessage.Msg == plat::WM_COPYDATA) {
-            ReceiveCopyData(AMessage);
-        }
-    }
-
-    void ReceiveCopyData(TMessage &AMessage)
-    {
-        const plat::UINT inner = TPostMsgHelper::GetSyncMsg(AMessage.LParam);
-        if (inner == WM_USER + 2) {
-            testpeer::Say("name " + TPostMsgHelper::ParamSyncAsString(AMessage.LParam));
-            AMessage.Result = FAccept && TPostMsgHelper::ParamSyncAsString(AMessage.LParam) == FName;
-        } else if (inner == WM_USER + 4) {
-            QByteArray request;
-            TPostMsgHelper::ParamSyncAsStream(AMessage.LParam, request);
-            testpeer::Say(QStringLiteral("request %1 after %2 responses").arg(QString::fromLatin1(request)).arg(FResponses));
-            std::reverse(request.begin(), request.end());
-            if (FDelayMs >= 0)
-                QTimer::singleShot(FDelayMs, [this, client = plat::HWND(AMessage.WParam), request] {
-                    ++FResponses;
-                    TPostMsgHelper::SendSyncMsg(client, WM_USER + 3, request, 7);
-                });
-            AMessage.Result = 1;
-        }
-    }
-
-    QString FName;
-    bool FAccept;
-    int FDelayMs;
-    plat::TNamedObject FMutex;
-    plat::HWND FHandle = 0;
-    int FResponses = 0;
-};
 
 class TOrviCustomMsgTest : public ::testing::Test
 {
