@@ -380,3 +380,39 @@ TEST_F(TOrviPluginHost, a_service_library_makes_service_windows_only)
     EXPECT_NE(services.PluginFactorys().CreateService("scan"), 0u);
     EXPECT_EQ(library->PluginCount(), 1);
 }
+
+TEST_F(TOrviPluginHost, a_proxy_going_away_releases_its_window)
+{
+    auto proxy = std::make_unique<TOrviPluginProxy>();
+    proxy->SetPluginMgr(&FManager);
+    const HWND window = FManager.PluginFactorys().CreateView("", "");
+    Configure({});
+    proxy->AttachPlugin(window);
+
+    proxy.reset();
+
+    EXPECT_EQ(FManager.Plugins(), std::vector<TOrviPluginProxy *>{&FProxy});
+    EXPECT_EQ(Count(window, WM_USER + 3), 1u);
+    EXPECT_FALSE(plat::IsWindow(window));
+    EXPECT_EQ(Loaded(), nullptr);
+}
+
+TEST_F(TOrviPluginHost, a_manager_going_away_releases_its_proxies_windows)
+{
+    auto manager = std::make_unique<TTestViewMgr>();
+    auto *library = static_cast<TOrviViewLib *>(manager->PluginFactorys().Add());
+    library->SetFileName(FPath);
+    library->SetMIMETypes(QStringLiteral("*/*"));
+    TOrviPluginProxy proxy;
+    proxy.SetPluginMgr(manager.get());
+    const HWND window = manager->PluginFactorys().CreateView("", "");
+    Configure({});
+    proxy.AttachPlugin(window);
+
+    manager.reset();
+
+    EXPECT_EQ(proxy.PluginMgr(), nullptr);
+    EXPECT_EQ(proxy.Plugin(), 0u);
+    EXPECT_EQ(Count(window, WM_USER + 3), 1u);
+    EXPECT_EQ(Loaded(), nullptr);
+}
