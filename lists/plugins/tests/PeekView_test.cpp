@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -188,4 +190,32 @@ TEST_F(TPeekViewTest, a_pdf_shows_its_pages_and_utf8_cut_at_the_limit_stays_utf8
         chinese.append("\xE4\xB8\xAD");
     EXPECT_EQ(ShowFile("", "cut.txt", chinese), 0);
     EXPECT_EQ(ShownText(), QString(1024 * 1024 / 3, QChar(u'中')));
+}
+
+TEST_F(TPeekViewTest, content_from_a_stream_or_a_text_displays_too)
+{
+    struct TReader
+    {
+        QByteArray Bytes;
+        qint64 At = 0;
+    } reader{QByteArray("from a stream"), 5};
+    const OrviStream stream{&reader,
+                            [](void *ACtx, void *ABuffer, int64_t ACount) -> int64_t {
+                                auto &r = *static_cast<TReader *>(ACtx);
+                                const qint64 count = qMin<qint64>(ACount, r.Bytes.size() - r.At);
+                                std::memcpy(ABuffer, r.Bytes.constData() + r.At, std::size_t(count));
+                                r.At += count;
+                                return count;
+                            },
+                            [](void *ACtx, int64_t AOffset, int) -> int64_t {
+                                return static_cast<TReader *>(ACtx)->At = AOffset;
+                            },
+                            [](void *ACtx) -> int64_t { return static_cast<TReader *>(ACtx)->Bytes.size(); }};
+    FProxy.AttachPlugin(FManager.PluginFactorys().CreateView("text/plain", ""));
+    FProxy.SendMsg(WM_USER + 2, 0, plat::LPARAM(FHostHandle));
+
+    EXPECT_EQ(FProxy.SendMsg(WM_USER + 8, 0, reinterpret_cast<plat::LPARAM>(&stream)), 0);
+    EXPECT_EQ(ShownText(), "from a stream");
+    EXPECT_EQ(FProxy.SendMsg(WM_USER + 8, 1, QStringLiteral("直接的文字")), 0);
+    EXPECT_EQ(ShownText(), QStringLiteral("直接的文字"));
 }
