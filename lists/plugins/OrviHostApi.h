@@ -4,7 +4,7 @@
 // window handles.
 //
 // A program that hosts plug-ins exports the table: link it with
-// quill_plugin_host(<target>) (lists/plugins/CMakeLists.txt).
+// quill_plugin_host(<target>) (cmake/QuillTargets.cmake).
 
 #include <Window.h>
 
