@@ -2,15 +2,40 @@
 
 #include <QtCore/QRegularExpression>
 
-QString TrimBlanks(const QString &AText)
+namespace OrviText {
+
+qsizetype FirstNonBlank(const QString &AText)
 {
     qsizetype first = 0;
-    qsizetype last = AText.size();
-    while (first < last && AText[first].unicode() <= u' ')
+    while (first < AText.size() && AText[first].unicode() <= u' ')
         ++first;
-    while (last > first && AText[last - 1].unicode() <= u' ')
+    return first;
+}
+
+qsizetype EndOfNonBlank(const QString &AText, qsizetype AFirst)
+{
+    qsizetype last = AText.size();
+    while (last > AFirst && AText[last - 1].unicode() <= u' ')
         --last;
-    return AText.mid(first, last - first);
+    return last;
+}
+
+} // namespace OrviText
+
+QString TrimBlanks(const QString &AText)
+{
+    const qsizetype first = OrviText::FirstNonBlank(AText);
+    return AText.mid(first, OrviText::EndOfNonBlank(AText, first) - first);
+}
+
+QString TrimLeftBlanks(const QString &AText)
+{
+    return AText.mid(OrviText::FirstNonBlank(AText));
+}
+
+QString TrimRightBlanks(const QString &AText)
+{
+    return AText.left(OrviText::EndOfNonBlank(AText, 0));
 }
 
 std::optional<double> TryTextToFloat(const QString &AText)

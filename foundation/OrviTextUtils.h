@@ -10,6 +10,12 @@
 
 class QUuid;
 
+// AText without leading and/or trailing blanks: every character at or below
+// U+0020 (spaces and control characters, not Unicode spaces).
+QString TrimBlanks(const QString &AText);
+QString TrimLeftBlanks(const QString &AText);
+QString TrimRightBlanks(const QString &AText);
+
 bool EndsWithStr(const QString &ASuffix, const QString &AText);
 bool EndsWithText(const QString &AText, const QString &ASuffix);
 QString ExcludeTrailingText(const QString &AText, const QString &ASuffix);

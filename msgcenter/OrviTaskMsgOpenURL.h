@@ -23,6 +23,9 @@ protected:
 
 // The details link of a message card: an "openForm" action in the message's
 // description becomes a quillgrid:// address of the form in its application.
+// The action's texts cannot move the address: query names and values are
+// percent-encoded, a template name or form ID holding "/", "?" or "#" is
+// refused, and only applications at http or https addresses are opened.
 class TOrviTaskMsgAction final : public TOrviTaskMsgOpenURL
 {
 public:

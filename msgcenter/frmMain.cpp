@@ -294,6 +294,22 @@ bool TfrmMain::IsForeground() const
     return ForegroundProbe()(this);
 }
 
+void TfrmMain::ShowMsgPage()
+{
+    if (!btnSession->isChecked())
+        btnSessionClick();
+}
+
+void TfrmMain::SetBadge(int ACount)
+{
+    talkCount1->SetValue(ACount);
+}
+
+int TfrmMain::Badge() const
+{
+    return talkCount1->Value();
+}
+
 void TfrmMain::btnSessionClick()
 {
     btnSession->setChecked(true);
@@ -301,6 +317,7 @@ void TfrmMain::btnSessionClick()
     btnAppList->setChecked(false);
     FAppPage->hide();
     talkCount1->SetValue(0);
+    FMsgPage->ReFresh();
 }
 
 void TfrmMain::btnAppListClick()
@@ -330,6 +347,13 @@ void TfrmMain::mousePressEvent(QMouseEvent *AEvent)
         window->startSystemResize(edges);
 }
 
+void TfrmMain::changeEvent(QEvent *AEvent)
+{
+    QWidget::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::ActivationChange && isActiveWindow() && FMsgPage->isVisible())
+        FMsgPage->ReFresh();
+}
+
 void TfrmMain::resizeEvent(QResizeEvent *AEvent)
 {
     QWidget::resizeEvent(AEvent);
@@ -351,8 +375,10 @@ void TfrmMain::pnlMainResize()
 
 void TfrmMain::WindowStateChanged(Qt::WindowState AState)
 {
-    if (AState != Qt::WindowMinimized)
-        FrmTitle1->SetMaxLook(AState == Qt::WindowMaximized);
+    if (AState == Qt::WindowMinimized)
+        return;
+    FrmTitle1->SetMaxLook(AState == Qt::WindowMaximized);
+    FMsgPage->ChangeWindowState();
 }
 
 void TfrmMain::UpdateInputMask()

@@ -63,10 +63,18 @@ public:
     static void SetForegroundProbe(TForegroundProbe AProbe);
     bool IsForeground() const;
 
+    // Shows the message page unless it is shown.
+    void ShowMsgPage();
+    // The count of new messages on the message button.
+    void SetBadge(int ACount);
+    int Badge() const;
+
     void btnSessionClick();
     void btnAppListClick();
 
 protected:
+    // Activation refreshes the visible message page.
+    void changeEvent(QEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
     void mousePressEvent(QMouseEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;

@@ -19,9 +19,19 @@
 
 #include <QtCore/QUrl>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int kDefaultTimeoutMs = 300000;
+
+// The request's 64-bit milliseconds as the engine takes them: 0 (or less)
+// means five minutes, and what does not fit 32 bits is the longest wait.
+int TimeoutMs(std::int64_t AValue)
+{
+    return AValue > 0 ? int(std::min<std::int64_t>(AValue, std::numeric_limits<int>::max())) : kDefaultTimeoutMs;
+}
 
 bool IsRedirect(int AStatus)
 {
@@ -32,21 +42,6 @@ bool SameOrigin(const QUrl &A, const QUrl &B)
 {
     return A.scheme().compare(B.scheme(), Qt::CaseInsensitive) == 0
            && A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && A.port(0) == B.port(0);
-}
-
-// The media type with its parameters but without charset, and the charset.
-std::pair<QString, QString> SplitContentType(const QByteArray &AValue)
-{
-    QStringList kept;
-    QString charset;
-    for (const QString &part : QString::fromLatin1(AValue).split(u';', Qt::SkipEmptyParts)) {
-        const QString item = part.trimmed();
-        if (item.startsWith(u"charset=", Qt::CaseInsensitive))
-            charset = item.mid(8).remove(u'"');
-        else
-            kept.append(item);
-    }
-    return {kept.join(QStringLiteral("; ")), charset};
 }
 
 plat::THttpProxy ProxyFor(const QString &AUrl)
@@ -178,8 +173,8 @@ private:
             FData.Headers.append({"Accept", FRequest.Accept.toUtf8()});
         if (FRequest.IsCompress)
             FData.AcceptEncoding = "gzip, deflate";
-        FData.ConnectTimeoutMs = int(FRequest.ConnectTimeout > 0 ? FRequest.ConnectTimeout : kDefaultTimeoutMs);
-        FData.ReadTimeoutMs = int(FRequest.ReadTimeout > 0 ? FRequest.ReadTimeout : kDefaultTimeoutMs);
+        FData.ConnectTimeoutMs = TimeoutMs(FRequest.ConnectTimeout);
+        FData.ReadTimeoutMs = TimeoutMs(FRequest.ReadTimeout);
         FData.Proxy = ProxyFor(FData.URL);
         if (FData.URL.startsWith(u"https://", Qt::CaseInsensitive))
             FData.CertificatePins = CertificatePins();

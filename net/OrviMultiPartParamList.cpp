@@ -22,7 +22,9 @@ QString ContentTypeOf(const QString &AFileName)
 {
     if (AFileName.isEmpty())
         return QStringLiteral("application/octet-stream");
-    return QMimeDatabase().mimeTypeForFile(AFileName, QMimeDatabase::MatchExtension).name();
+    // Without a MIME database every name is unknown.
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(AFileName, QMimeDatabase::MatchExtension);
+    return type.isValid() ? type.name() : QStringLiteral("application/octet-stream");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>
+#include <QtCore/QStringList>
 
 namespace {
 
@@ -86,6 +87,20 @@ QString SniffHtmlCharset(const QByteArray &AContent)
         at = close + 1;
     }
     return QStringLiteral("utf-8");
+}
+
+std::pair<QString, QString> SplitContentType(const QByteArray &AValue)
+{
+    QStringList kept;
+    QString charset;
+    for (const QString &part : QString::fromLatin1(AValue).split(u';', Qt::SkipEmptyParts)) {
+        const QString item = part.trimmed();
+        if (item.startsWith(u"charset=", Qt::CaseInsensitive))
+            charset = item.mid(8).remove(u'"');
+        else
+            kept.append(item);
+    }
+    return {kept.join(QStringLiteral("; ")), charset};
 }
 
 QString DecodeCharset(const QByteArray &ABytes, const QString &ACharSet)

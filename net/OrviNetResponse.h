@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -106,3 +107,6 @@ private:
 QString SniffHtmlCharset(const QByteArray &AContent);
 // The bytes as text in a charset name; UTF-8 for a name that is unknown.
 QString DecodeCharset(const QByteArray &ABytes, const QString &ACharSet);
+// A Content-Type value split into the media type with its other parameters,
+// and the charset.
+std::pair<QString, QString> SplitContentType(const QByteArray &AValue);

@@ -60,6 +60,13 @@ public:
     EIntOverflow() : Exception(QStringLiteral("Integer overflow")) {}
 };
 
+// An integer division by zero.
+class EDivByZero : public Exception
+{
+public:
+    EDivByZero() : Exception(QStringLiteral("Division by zero")) {}
+};
+
 // A stream that ended before the data it announced.
 class EReadError : public Exception
 {

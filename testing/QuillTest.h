@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -26,6 +27,20 @@ QString MakeTempDir(const QString &name);
 // Runs the event loop until pred() is true or the time-out passes; returns pred().
 bool WaitFor(const std::function<bool()> &pred,
              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Runs AAction and gives the exception of class E that it raised, or nothing
+// (also when it raised another).
+template <class E>
+std::optional<E> Raised(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const E &error) {
+        return error;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
 
 // The source tree, for fixtures under testing/fixtures/.
 QString SourceDir();

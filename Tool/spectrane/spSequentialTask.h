@@ -14,7 +14,7 @@
 
 class TspEvent;
 
-class TspSequentialTask : public TspCustomTask, public IThreadSuspendTask, public ISequentialTask
+class TspSequentialTask : public TspCustomTask, public IThreadSuspendTask, public virtual ISequentialTask
 {
 public:
     TspSequentialTask();

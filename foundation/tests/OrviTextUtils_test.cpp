@@ -174,3 +174,14 @@ TEST(OrviTextUtils, small_helpers)
     EXPECT_EQ(NewGuidText().size(), 36);
     EXPECT_NE(NewGuidText(), NewGuidText());
 }
+
+TEST(OrviTextUtils, trims_remove_blanks_and_control_characters_only)
+{
+    const QString text = QStringLiteral("\t a\u3000b \r\n");
+
+    EXPECT_EQ(TrimBlanks(text), QStringLiteral("a\u3000b"));
+    EXPECT_EQ(TrimLeftBlanks(text), QStringLiteral("a\u3000b \r\n"));
+    EXPECT_EQ(TrimRightBlanks(text), QStringLiteral("\t a\u3000b"));
+    EXPECT_EQ(TrimLeftBlanks(QStringLiteral(" \n")), QString());
+    EXPECT_EQ(TrimRightBlanks(QStringLiteral(" \n")), QString());
+}

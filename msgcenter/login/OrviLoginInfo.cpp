@@ -8,6 +8,7 @@
 #include "OrviNotify.h"
 #include "OrviPaths.h"
 #include "OrviStoreKey.h"
+#include "OrviWebSocketNotify.h"
 #include "spException.h"
 #include "spTaskService.h"
 
@@ -33,24 +34,44 @@ bool TOrviLoginInfo::LoginVIP(ITaskService *ATaskService, const QString &AAccoun
     return bool(FDBService);
 }
 
-void TOrviLoginInfo::Login(ITaskService *ATaskService, IHTTPProxyService *, ICookieService *, IDataObject *AData)
+void TOrviLoginInfo::Login(ITaskService *ATaskService, IHTTPProxyService *AProxyService,
+                           ICookieService *ACookieService, IDataObject *AData)
 {
     if (!AData)
         return;
     TOrviLocked locked(*this);
     if (FLoginState)
         FLoginState->Loginout();
+    StopWebSocket();
     LoadAppList(AData->GetA(QStringLiteral("appList")).get());
     if (!LoginVIP(ATaskService, AData->GetS(QStringLiteral("account"))))
         return;
     FLoginState = spNew<TOrviLoginState>();
+    FWebSocketService = spNew<TspSvcWebSocketClient>(ATaskService, nullptr);
+    FWebSocketNotify = spNew<TOrviWebSocketNotify>(
+        ATaskService, FLoginState.get(), FNotify.get(), FDBService.get(), AProxyService, ACookieService,
+        AData->GetS(QStringLiteral("url")), AData->GetS(QStringLiteral("token")));
+    if (ATaskService)
+        ATaskService->PushTask(spNew<TOrviTaskMsgWebSocket>(FWebSocketService.get(), FWebSocketNotify.get()).get(),
+                               spTaskType::Append);
 }
 
 void TOrviLoginInfo::Loginout()
 {
     TOrviLocked locked(*this);
+    StopWebSocket();
     FDBService.reset();
     FAccount.clear();
+}
+
+// The link ends with a close frame, so the push service forgets it at once.
+void TOrviLoginInfo::StopWebSocket()
+{
+    if (FWebSocketNotify)
+        FWebSocketNotify->Close();
+    FWebSocketNotify.reset();
+    if (FWebSocketService)
+        FWebSocketService->Stop();
 }
 
 TspRef<IThreadTask> TOrviLoginInfo::GetHistoryMsgsTask(const QString &ASessionID, std::int32_t ABookmark,

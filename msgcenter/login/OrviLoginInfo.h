@@ -19,7 +19,9 @@ class IMsgDBService;
 class IOrviLoginState2;
 class IOrviNotify;
 class ITaskService;
+class IWebSocketClient;
 class TOrviAppList;
+class TOrviWebSocketNotify;
 
 class IOrviLoginInfo : public virtual IInterface
 {
@@ -49,7 +51,9 @@ public:
     void OnError(IErrorObject *AErrObj, std::int32_t ACode, const QString &AMsg) override;
 
     bool LoginVIP(ITaskService *ATaskService, const QString &AAccount) override;
-    // Without a store for the object's "account" the old login ends and no new one starts.
+    // Ends the previous login (its state and push link), refills the
+    // applications, opens the store of the object's "account" and opens the
+    // push link of the object's "token"; without a store no link opens.
     void Login(ITaskService *ATaskService, IHTTPProxyService *AProxyService, ICookieService *ACookieService,
                IDataObject *AData) override;
     void Loginout() override;
@@ -66,8 +70,12 @@ private:
     TspRef<IMsgDBService> OpenMsgStore(const QString &AAccount);
     void LoadAppList(IDataArray *AAppList);
 
+    void StopWebSocket();
+
     std::unique_ptr<TOrviAppList> FAppList;
     TspRef<IOrviNotify> FNotify;
+    TspRef<IWebSocketClient> FWebSocketService;
+    TspRef<TOrviWebSocketNotify> FWebSocketNotify;
     TspRef<IMsgDBService> FDBService;
     TspRef<IOrviLoginState2> FLoginState;
     QString FAccount;

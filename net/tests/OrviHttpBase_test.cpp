@@ -9,6 +9,7 @@
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
 #include "QuillTest.h"
+#include "UnansweringListener.h"
 
 #include <HttpTransfer.h>
 #include <JsonNode.h>
@@ -21,6 +22,8 @@
 #include <thread>
 
 namespace {
+
+using quilltest::Raised;
 
 class TOrviHttpBaseTest : public ::testing::Test
 {
@@ -61,18 +64,6 @@ protected:
         return QString();
     }
 
-    // Runs AAction and gives the exception it raised of class E.
-    template <class E>
-    static std::optional<E> Raised(const std::function<void()> &AAction)
-    {
-        try {
-            AAction();
-        } catch (const E &error) {
-            return error;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
 
     static quilltest::TLocalServer *FServer;
 };
@@ -178,6 +169,21 @@ TEST_F(TOrviHttpBaseTest, transport_failures_map_to_their_messages)
         [&] { TOrviHttpBase::PostForm(Url("/_test/status"), request, QStringList{"a=1"}, nullptr); });
     ASSERT_TRUE(put);
     EXPECT_EQ(put->Message(), "访问网络时出错!错误信息:Put操作暂时不支持非Mime编码，请联系设计人员检查!");
+}
+
+TEST_F(TOrviHttpBaseTest, a_connect_that_hangs_fails_after_the_connect_time_out)
+{
+    const quilltest::TUnansweringListener listener;
+    ASSERT_NE(listener.Port(), 0);
+    TOrviHttpRequest request;
+    request.ConnectTimeout = 300;
+
+    const auto hung = Raised<EOrviServerConnectTimeOutException>(
+        [&] { TOrviHttpBase::GetForm(listener.Url("/x"), request, nullptr); });
+
+    ASSERT_TRUE(hung);
+    EXPECT_TRUE(hung->Message().startsWith("连接服务器超时! 请联系服务器管理人员检查服务器是否已经关闭! 错误信息:"));
+    EXPECT_EQ(hung->DetailMsgList().value_or(QStringList()), QStringList{"访问Url:[" + listener.Url("/x") + "]时出错"});
 }
 
 TEST_F(TOrviHttpBaseTest, stopping_the_callers_request_ends_the_transfer_silently)

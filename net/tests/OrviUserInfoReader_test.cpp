@@ -50,7 +50,8 @@ TEST_F(TOrviUserInfoTest, logins_round_trip_with_sealed_passwords)
     Write(R"([{"account":"张三","password":"p1"},{"account":"li"},{"password":"x"}])");
 
     const QByteArray bytes = ReadBytes(FFileName);
-    EXPECT_FALSE(bytes.contains("p1"));
+    // A sealed text is Base64, which may hold "p1" by chance, never after "=".
+    EXPECT_FALSE(bytes.contains("=p1"));
     EXPECT_TRUE(bytes.contains("张三=张三"));
     EXPECT_TRUE(bytes.contains("li=li"));
     const auto reader = CreateUserInfoReader(FServer);

@@ -47,9 +47,14 @@ TGxFuncParamType ParamTypeFromName(const QString &AName)
 
 std::int32_t TGxFormulaFunctionList::IndexOf(const QString &AName) const
 {
+    if (FBase) {
+        const std::int32_t index = FBase->IndexOf(AName);
+        if (index >= 0)
+            return index;
+    }
     for (std::size_t i = 0; i < FList.size(); ++i) {
         if (FList[i] && FList[i]->Name().compare(AName, Qt::CaseInsensitive) == 0)
-            return std::int32_t(i);
+            return BaseCount() + std::int32_t(i);
     }
     return -1;
 }
@@ -62,9 +67,12 @@ bool TGxFormulaFunctionList::FindIndex(const QString &AName, std::int32_t &AInde
 
 const TGxFormulaFunctionDefine *TGxFormulaFunctionList::GetItem(std::int32_t AIndex) const
 {
-    if (AIndex < 0 || AIndex >= Count())
+    const std::int32_t baseCount = BaseCount();
+    if (AIndex < baseCount)
+        return FBase && AIndex >= 0 ? FBase->GetItem(AIndex) : nullptr;
+    if (AIndex >= Count())
         return nullptr;
-    return FList[std::size_t(AIndex)].get();
+    return FList[std::size_t(AIndex - baseCount)].get();
 }
 
 TGxFormulaFunctionDefine &TGxUserFunctionList::Add(const QString &AName,

@@ -67,6 +67,10 @@ void CheckFunctionDefine(const QString &AName, std::int32_t ATypeCount, std::int
 // Raises EGxError "无法识别的参数类型:" for anything but string, Number, Boolean.
 TGxFuncParamType ParamTypeFromName(const QString &AName);
 
+// A list may continue a base list: the base's functions come first, at their
+// own positions, and the list's own ones follow them, so positions and
+// lookups are those of one list filled in the same order. Engines share one
+// base filled once this way and keep only their own additions.
 class TGxFormulaFunctionList
 {
 public:
@@ -75,18 +79,30 @@ public:
     // First position whose name equals AName ignoring case; -1 when none.
     std::int32_t IndexOf(const QString &AName) const;
     bool FindIndex(const QString &AName, std::int32_t &AIndex) const;
-    std::int32_t Count() const { return std::int32_t(FList.size()); }
+    std::int32_t Count() const { return BaseCount() + std::int32_t(FList.size()); }
     // Null for an empty slot or a position outside the list.
     const TGxFormulaFunctionDefine *GetItem(std::int32_t AIndex) const;
 
 protected:
+    TGxFormulaFunctionList() = default;
+    explicit TGxFormulaFunctionList(const TGxFormulaFunctionList *ABase) : FBase(ABase) {}
+    std::int32_t BaseCount() const { return FBase ? FBase->Count() : 0; }
+
     // Holds empty slots where no define sits.
     std::vector<std::unique_ptr<TGxFormulaFunctionDefine>> FList;
+
+private:
+    // Borrowed; it must outlive this list and no longer change.
+    const TGxFormulaFunctionList *FBase = nullptr;
 };
 
 class TGxUserFunctionList : public TGxFormulaFunctionList
 {
 public:
+    TGxUserFunctionList() = default;
+    // A list continuing ABase (see TGxFormulaFunctionList).
+    explicit TGxUserFunctionList(const TGxUserFunctionList *ABase) : TGxFormulaFunctionList(ABase) {}
+
     TGxFormulaFunctionDefine &Add(const QString &AName, const std::vector<TGxFuncParamType> &AParamTypes,
                                   TGxFuncParamType AResultType, std::int32_t AMinParamCount,
                                   std::int32_t AMaxParamCount, TGxFormulaFunction AFunction = {});

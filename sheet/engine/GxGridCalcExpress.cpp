@@ -29,7 +29,7 @@ constexpr std::int32_t NowFunction = 74;
 } // namespace
 
 TGxGridCalcExpress::TGxGridCalcExpress()
-    : FStdFunctions(std::make_unique<TGxStdFunctionList>(this)), FNames(std::make_unique<TGxFormulaNameList>())
+    : FStdFunctions(TGxStdFunctionList::Shared()), FNames(std::make_unique<TGxFormulaNameList>())
 {
 }
 
@@ -53,7 +53,7 @@ std::int32_t TGxGridCalcExpress::ObjectFunctionIndex(const QString &AName)
 const TGxFormulaFunctionDefine *TGxGridCalcExpress::FunctionOf(std::int32_t ANumber) const
 {
     if (ANumber < 0)
-        return FStdFunctions->GetItem(-1 - ANumber);
+        return FStdFunctions.GetItem(-1 - ANumber);
     return FUserFunctions ? FUserFunctions->GetItem(ANumber) : nullptr;
 }
 

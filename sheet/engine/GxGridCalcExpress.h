@@ -73,7 +73,8 @@ public:
     // #NAME? when the object offers no property access.
     static TGxFormulaValue GetObjectDefaultPropValue(TGxComObject *AObject);
 
-    TGxStdFunctionList &Functions() const { return *FStdFunctions; }
+    // The built-ins, one immutable list that every engine shares.
+    const TGxStdFunctionList &Functions() const { return FStdFunctions; }
     TGxUserFunctionList *UserFunctions() const { return FUserFunctions; }
     // The list is borrowed and searched before the built-ins; null removes it.
     void SetUserFunctions(TGxUserFunctionList *AFunctions) { FUserFunctions = AFunctions; }
@@ -128,7 +129,7 @@ public:
 
 private:
     bool FRaiseCompileError = false;
-    std::unique_ptr<TGxStdFunctionList> FStdFunctions;
+    const TGxStdFunctionList &FStdFunctions;
     TGxUserFunctionList *FUserFunctions = nullptr;
     QStringList FObjectFunctions;
     std::unique_ptr<TGxFormulaNameList> FNames;

@@ -82,9 +82,15 @@ const std::vector<TStdFunctionEntry> &StdFunctionTable()
 
 } // namespace
 
-TGxStdFunctionList::TGxStdFunctionList(TGxGridCalcExpress *AOwner) : FCalcExpress(AOwner)
+TGxStdFunctionList::TGxStdFunctionList()
 {
     RegisterStdFunctions();
+}
+
+const TGxStdFunctionList &TGxStdFunctionList::Shared()
+{
+    static const TGxStdFunctionList list;
+    return list;
 }
 
 void TGxStdFunctionList::RegisterStdFunctions()

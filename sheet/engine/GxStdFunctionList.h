@@ -1,17 +1,16 @@
 #pragma once
-// The built-in functions of one engine. A built-in sits at the list position
-// equal to its built-in number; the positions between them are empty slots.
+// The built-in functions. A built-in sits at the list position equal to its
+// built-in number; the positions between them are empty slots. Engines share
+// one list, filled once and never changed.
 
 #include "GxFormulaFunction.h"
-
-class TGxGridCalcExpress;
 
 class TGxStdFunctionList : public TGxFormulaFunctionList
 {
 public:
-    explicit TGxStdFunctionList(TGxGridCalcExpress *AOwner);
+    TGxStdFunctionList();
 
-    TGxGridCalcExpress *CalcExpress() const { return FCalcExpress; }
+    static const TGxStdFunctionList &Shared();
 
     TGxFormulaFunctionDefine &AddStdFunction(std::int32_t AID, const QString &AName,
                                              const std::vector<TGxFuncParamType> &AParamTypes,
@@ -21,6 +20,4 @@ public:
 
 private:
     void RegisterStdFunctions();
-
-    TGxGridCalcExpress *FCalcExpress;
 };

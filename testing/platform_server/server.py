@@ -8,8 +8,13 @@ temporary folder of its own (--data picks the folder).
 Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
-                          "body": the body as text (UTF-8, replaced)}
-  /_test/reset            forgets the logged requests
+                          "body": the body as text (UTF-8, replaced)};
+                          with all=1 every request since the last reset,
+                          {"requests": [...]}
+  /_test/reset            forgets the logged requests, the open API's state
+                          and the message service's data (msg_service.py: the
+                          message centre's login, synchronisation, push link
+                          and icons, with their hooks under /_test/msg/)
   /_test/status?code=N&type=T&body=B
                           any status, content type and body
   /_test/redirect?code=N&to=URL&cookie=C
@@ -24,6 +29,7 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+The platform's open API: see openapi.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -35,6 +41,7 @@ import os
 import ssl
 import subprocess
 import re
+import socket
 import sqlite3
 import sys
 import tempfile
@@ -42,6 +49,10 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import msg_service  # noqa: E402
+import openapi  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -65,13 +76,14 @@ class Store:
                        (method, path, json.dumps(header_lines), body))
 
     def last_request(self):
+        requests = self.all_requests()
+        return requests[-1] if requests else {}
+
+    def all_requests(self):
         with self.lock, self.connect() as db:
-            row = db.execute("SELECT method, path, headers, body FROM request_log "
-                             "ORDER BY id DESC LIMIT 1").fetchone()
-        if not row:
-            return {}
-        return {"method": row[0], "path": row[1], "headers": json.loads(row[2]),
-                "body": bytes(row[3]).decode("utf-8", "replace")}
+            rows = db.execute("SELECT method, path, headers, body FROM request_log ORDER BY id").fetchall()
+        return [{"method": row[0], "path": row[1], "headers": json.loads(row[2]),
+                 "body": bytes(row[3]).decode("utf-8", "replace")} for row in rows]
 
     def reset(self):
         with self.lock, self.connect() as db:
@@ -118,11 +130,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
         body = self.read_body()
         if path == "/_test/log":
-            return self.send_body(200, json.dumps(self.server.store.last_request()).encode(), "application/json")
+            store = self.server.store
+            log = {"requests": store.all_requests()} if first(query, "all") else store.last_request()
+            return self.send_body(200, json.dumps(log).encode(), "application/json")
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
+        if self.server.msg.handles(path):
+            return self.server.msg.route(self, path, body)
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
+        if openapi.handles(path):
+            return openapi.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):
@@ -137,6 +155,8 @@ def first(query, name, default=""):
 
 def route_reset(handler, query):
     handler.server.store.reset()
+    handler.server.msg.reset()
+    openapi.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -188,6 +208,7 @@ def route_utf16_bom(handler, query):
 
 TEST_ROUTES = {
     "/_test/reset": route_reset,
+    "/_test/openapi": openapi.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cookies": route_cookies,
@@ -223,10 +244,14 @@ class Server(http.server.ThreadingHTTPServer):
     def __init__(self, address, store, context=None):
         super().__init__(address, Handler)
         self.store = store
+        self.msg = msg_service.MsgService(store)
         self.context = context
 
     def get_request(self):
         sock, address = super().get_request()
+        # Headers and body leave in separate writes; without this a delayed
+        # acknowledgement holds every body back by tens of milliseconds.
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         if self.context:
             sock = self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False)
         return sock, address
@@ -248,7 +273,9 @@ def main():
         context = ca_signed_context(args.tls)
     elif args.self_signed:
         context = self_signed_context(args.self_signed)
-    server = Server(("127.0.0.1", args.port), Store(folder), context)
+    store = Store(folder)
+    openapi.STATE.prepare(store)
+    server = Server(("127.0.0.1", args.port), store, context)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
     sys.stdin.read()

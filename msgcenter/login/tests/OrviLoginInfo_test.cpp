@@ -47,11 +47,17 @@ protected:
         QDir(TOrviPaths::CreateOrviSysPath("OrviCenter/")).removeRecursively();
     }
 
-    // The page's lines once the pool has run what the login pushed.
+    // The page's lines once the pool has run what the login pushed; a login
+    // without a push host also reports that no link opens, which is left out.
     QStringList Settled(int ALines)
     {
-        EXPECT_TRUE(WaitFor([&] { return Notify->Lines().size() >= ALines; }));
-        return Notify->Lines();
+        const auto pageLines = [&] {
+            QStringList lines = Notify->Lines();
+            lines.removeIf([](const QString &ALine) { return ALine.startsWith("error -1 "); });
+            return lines;
+        };
+        EXPECT_TRUE(WaitFor([&] { return pageLines().size() >= ALines; }));
+        return pageLines();
     }
 
     TspRef<TspSvcTask> Pool = spNew<TspSvcTask>(nullptr, 2);
@@ -148,6 +154,13 @@ TEST_F(TOrviLoginInfoTest, open_form_actions_become_quillgrid_addresses_or_error
         {R"({"cmd":"openForm","appOpenID":"a"})", "", "error -1 打开表单的TemplateName参数为空"},
         {R"({"cmd":"openForm","appOpenID":"z","templateName":"T"})", "",
          "error -1 没有找到对应的应用(ID:z), 请联系相关人员检查!!"},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"T","paramList":[{"param":"a","value":"x&y"},{"param":"k#","value":"订单/1"}]})",
+         "quillgrid://push/openform/T/http://h/app/T?a=x%26y&k%23=%E8%AE%A2%E5%8D%95%2F1", ""},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"a/b"})", "", "error -1 打开表单的TemplateName参数为空"},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"T?x"})", "", "error -1 打开表单的TemplateName参数为空"},
+        {R"({"cmd":"openForm","appOpenID":"a","templateName":"T","formId":"7#x"})", "", "error -1 打开表单的FormId参数无效"},
+        {R"({"cmd":"openForm","appOpenID":"f","templateName":"T"})", "",
+         "error -1 没有找到对应的应用(ID:f), 请联系相关人员检查!!"},
         {R"({"cmd":"close"})", "", ""},
     };
     for (const auto &c : cases) {
@@ -155,7 +168,7 @@ TEST_F(TOrviLoginInfoTest, open_form_actions_become_quillgrid_addresses_or_error
         Notify = spNew<TNotifyLines>();
         Login = spNew<TOrviLoginInfo>(Notify.get());
         Login->Login(Pool.get(), nullptr, nullptr,
-                     Obj(R"({"appList":[{"OpenID":"a","访问地址":"http://h/app"}]})").get());
+                     Obj(R"({"appList":[{"OpenID":"a","访问地址":"http://h/app"},{"OpenID":"f","访问地址":"ftp://h/f"}]})").get());
 
         const QString url = spNew<TOrviTaskMsgAction>(R"({"action":)" + c.Action + "}", nullptr, Login.get())->ActionURL();
 

@@ -1,9 +1,9 @@
 #include "OrviLoginState.h"
 
+#include "../../tests/MainClientLink.h"
 #include "OrviService.h"
 #include "spSvcTask.h"
 
-#include <ProxyWindow.h>
 #include <QuillTest.h>
 
 #include <gtest/gtest.h>
@@ -14,35 +14,11 @@ namespace {
 
 using quilltest::WaitFor;
 
-std::size_t ReloginsAt(const TProxyWindow &AProxy)
-{
-    std::size_t count = 0;
-    for (const TProxyMessage &m : AProxy.Received())
-        count += m.Message.Msg == orviMsg::Relogin ? 1 : 0;
-    return count;
-}
-
-// A link to a recording main client, with the program's task and trigger services.
+// A link to a recording main client.
 class TLoginStateTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        qputenv(TOrviService::ProxyWindowVariable, QByteArray::number(Proxy.Handle()));
-        Link = spNew<TOrviService>(Pool.get(), nullptr);
-        qunsetenv(TOrviService::ProxyWindowVariable);
-    }
-    void TearDown() override
-    {
-        Scheduled->ClearTrigger();
-        Link.reset();
-        Pool->Terminate();
-    }
-
-    TProxyWindow Proxy;
-    TspRef<TspSvcTask> Pool = spNew<TspSvcTask>(nullptr, 2);
-    TspRef<TspSvcScheduled> Scheduled = spNew<TspSvcScheduled>(Pool.get());
-    TspRef<TOrviService> Link;
+    TMainClientLink Client;
 };
 
 } // namespace
@@ -91,8 +67,8 @@ TEST_F(TLoginStateTest, a_broken_link_asks_the_main_client_for_a_login_at_once_a
     state->Relogin();
     state->Relogin();
 
-    ASSERT_TRUE(WaitFor([&] { return ReloginsAt(Proxy) == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return Client.Relogins() == 1; }));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(ReloginsAt(Proxy), 1u);
+    EXPECT_EQ(Client.Relogins(), 1u);
 }

@@ -39,13 +39,13 @@ TEST(TGxFormulaFunction, add_function_reads_the_type_names)
 TEST(TGxFormulaFunction, definition_errors_name_the_function)
 {
     TGxUserFunctionList user;
-    TGxGridCalcExpress engine;
+    TGxStdFunctionList builtIns;
     const std::pair<std::function<void()>, const char16_t *> cases[] = {
         {[&] { user.AddFunction(QStringLiteral("F"), QStringLiteral("Integer"), 0, 1, QStringLiteral("Number")); },
          u"无法识别的参数类型:Integer"},
         {[&] { user.AddFunction(QStringLiteral("F"), QString(), 0, 1, QStringLiteral("Date")); },
          u"无法识别的参数类型:Date"},
-        {[&] { engine.Functions().AddStdFunction(2000, QStringLiteral("G"), {ptNumber}, ptNumber, 2, 2, {}, {}); },
+        {[&] { builtIns.AddStdFunction(2000, QStringLiteral("G"), {ptNumber}, ptNumber, 2, 2, {}, {}); },
          u"函数[G]定义错误：参数类型个数必须不少于最小参数个数"},
         {[&] { user.Add(QStringLiteral("H"), {ptNumber, ptNumber}, ptNumber, 2, 1); },
          u"函数[H]定义错误：最小参数个数大于最大参数个数了"},
@@ -90,4 +90,27 @@ TEST(TGxFormulaFunction, a_user_function_is_called_with_the_caller_arguments)
     EXPECT_EQ(result.VNumber, 42);
     EXPECT_EQ(define.ID(), 0);
     EXPECT_THROW(caller.GetSheetValue(-1, 0, 0), EGxError);
+}
+
+TEST(TGxFormulaFunction, a_continued_list_looks_up_as_one_list_filled_in_the_same_order)
+{
+    TGxUserFunctionList base;
+    base.Add(QStringLiteral("F"), {}, ptNumber, 0, 0);
+    base.Add(QStringLiteral("G"), {}, ptNumber, 0, 0);
+    TGxUserFunctionList own(&base);
+
+    const TGxFormulaFunctionDefine &added = own.Add(QStringLiteral("g"), {}, ptString, 0, 0);
+    own.Add(QStringLiteral("H"), {}, ptNumber, 0, 0);
+
+    EXPECT_EQ(own.Count(), 4);
+    EXPECT_EQ(added.ID(), 2);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("f")), 0);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("G")), 1);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("h")), 3);
+    EXPECT_EQ(own.IndexOf(QStringLiteral("X")), -1);
+    EXPECT_EQ(own.GetItem(1), base.GetItem(1));
+    EXPECT_EQ(own.GetItem(2), &added);
+    EXPECT_EQ(own.GetItem(4), nullptr);
+    EXPECT_EQ(own.GetItem(-1), nullptr);
+    EXPECT_EQ(base.Count(), 2);
 }

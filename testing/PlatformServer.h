@@ -1,0 +1,70 @@
+#pragma once
+// The local platform server of testing/platform_server/ for a test, with what
+// it logged, read past the client's own stacks.
+
+#include "LocalServer.h"
+
+#include <HttpTransfer.h>
+#include <JsonNode.h>
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+
+#include <memory>
+
+namespace quilltest {
+
+class TPlatformServer
+{
+public:
+    TPlatformServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) { }
+
+    QString Url(const QString &APath) const { return FServer->BaseURL() + APath; }
+    QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(FServer->Port()); }
+
+    plat::JsonPtr Get(const QString &APath) const
+    {
+        plat::THttpRequestData request;
+        request.URL = Url(APath);
+        return plat::TJsonNode::ParseUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+    }
+
+    void Reset() const { Get("/_test/reset"); }
+    plat::JsonPtr LastRequest() const { return Get("/_test/log"); }
+    // Every request since the last reset but those of the reset and the hooks.
+    QList<plat::JsonPtr> Requests() const
+    {
+        QList<plat::JsonPtr> requests;
+        const plat::JsonPtr log = Get("/_test/log?all=1")->Get("requests");
+        for (const plat::JsonPtr &request : log->Elements()) {
+            const QString path = request->GetString("path");
+            if (!path.startsWith("/_test/reset") && !path.startsWith("/_test/openapi"))
+                requests.append(request);
+        }
+        return requests;
+    }
+    QStringList Paths() const
+    {
+        QStringList paths;
+        for (const plat::JsonPtr &request : Requests())
+            paths.append(request->GetString("method") + u' '
+                         + QUrl::fromPercentEncoding(request->GetString("path").toUtf8()));
+        return paths;
+    }
+
+    static QString HeaderOf(const plat::JsonPtr &ARequest, const QString &AName)
+    {
+        for (const plat::JsonPtr &line : ARequest->Get("headers")->Elements()) {
+            const QString text = line->AsString();
+            if (text.section(u':', 0, 0).compare(AName, Qt::CaseInsensitive) == 0)
+                return text.section(u':', 1).trimmed();
+        }
+        return QString();
+    }
+
+private:
+    std::unique_ptr<quilltest::TLocalServer> FServer;
+};
+
+} // namespace quilltest
