@@ -1,14 +1,11 @@
 #include "OrviHostClasses.h"
 
-#include "OrviCustomMsg.h"
 #include "OrviHostApi.h"
 #include "OrviPluginFolder.h"
 #include "OrviPluginSysUtils.h"
-#include "PostMsgHelper.h"
 
 #include <FileLog.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -19,8 +16,6 @@
 
 using plat::HWND;
 using plat::LPARAM;
-using plat::LRESULT;
-using plat::TMessage;
 using plat::UINT;
 using plat::WM_USER;
 using plat::WPARAM;
@@ -186,11 +181,11 @@ void *TOrviCustomPluginLib::Symbol(void *AModule, const char *AName) const
     return ::dlsym(AModule, AName);
 }
 
-void TOrviCustomPluginLib::ReportError(std::int32_t ACode) const
+void TOrviCustomPluginLib::ReportError(std::int32_t ACode)
 {
     TOrviCustomPluginMgr *manager = FCollection ? FCollection->Owner() : nullptr;
     if (manager && manager->OnError)
-        manager->OnError(const_cast<TOrviCustomPluginLib *>(this), ACode);
+        manager->OnError(this, ACode);
 }
 
 // --- TOrviViewLib

@@ -73,7 +73,7 @@ protected:
 
 private:
     void UnloadLib();
-    void ReportError(std::int32_t ACode) const;
+    void ReportError(std::int32_t ACode);
     bool EchoesIdentity(TOrviLitterae ALitterae) const;
 
     TOrviPluginLibs *FCollection;
