@@ -32,6 +32,17 @@ protected:
         ASSERT_EQ(FPeer->ReadLine(), "ready");
     }
 
+    // The peer's next lines; a posted message may be served after a later
+    // sent one, so "established" has no fixed place among them.
+    QStringList ReadLines(int ACount)
+    {
+        QStringList lines;
+        for (int i = 0; i < ACount; ++i)
+            lines.append(FPeer->ReadLine());
+        lines.removeAll(QStringLiteral("established"));
+        return lines;
+    }
+
     void Connect()
     {
         FClient.OnConnected = [this](TOrviCustomMsgClient *) { ++FConnected; };
@@ -97,9 +108,7 @@ TEST_F(TOrviCustomMsgTest, a_request_gets_its_response_bytes)
 
     EXPECT_EQ(response, QByteArray("cba"));
     EXPECT_EQ(FConnected, 1);
-    EXPECT_EQ(FPeer->ReadLine(), "name " + kName);
-    EXPECT_EQ(FPeer->ReadLine(), "established");
-    EXPECT_EQ(FPeer->ReadLine(), "request abc after 0 responses");
+    EXPECT_EQ(ReadLines(3), (QStringList{"name " + kName, "request abc after 0 responses"}));
     EXPECT_EQ(FClient.SendMsg(WM_USER + 1, 0, plat::LPARAM(0)), 0);
 }
 
@@ -113,10 +122,8 @@ TEST_F(TOrviCustomMsgTest, a_second_request_reaches_the_service_after_the_first_
     EXPECT_TRUE(FClient.Request(&first, 10000));
     EXPECT_TRUE(FClient.Request(&second, 10000));
 
-    FPeer->ReadLine();
-    FPeer->ReadLine();
-    EXPECT_EQ(FPeer->ReadLine(), "request r1 after 0 responses");
-    EXPECT_EQ(FPeer->ReadLine(), "request r2 after 1 responses");
+    EXPECT_EQ(ReadLines(4), (QStringList{"name " + kName, "request r1 after 0 responses",
+                                         "request r2 after 1 responses"}));
 }
 
 TEST_F(TOrviCustomMsgTest, a_dead_peer_leaves_no_stale_pending_request)

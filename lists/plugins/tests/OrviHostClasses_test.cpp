@@ -221,6 +221,7 @@ TEST_F(TOrviPluginHost, an_identity_echo_that_differs_fails_the_binding_and_unlo
 TEST_F(TOrviPluginHost, an_untrusted_file_is_refused_before_loading)
 {
     const QString outside = quilltest::MakeTempDir("elsewhere") + "TestPlugin.so";
+    QFile::remove(outside);
     ASSERT_TRUE(QFile::copy(FPath, outside));
     const QString cases[] = {FFolder + "../elsewhere/TestPlugin.so", FPath};
     QFile::setPermissions(FPath, QFile::permissions(FPath) | QFile::WriteOther);
@@ -315,9 +316,8 @@ TEST_F(TOrviPluginHost, a_message_box_request_goes_to_the_app_client_when_there_
 
     EXPECT_EQ(result, 9);
     EXPECT_FALSE(handlerCalled);
-    peer.ReadLine();
-    peer.ReadLine();
-    EXPECT_EQ(peer.ReadLine(), "msgbox c|t|4|77");
+    const QStringList lines{peer.ReadLine(), peer.ReadLine(), peer.ReadLine()};
+    EXPECT_TRUE(lines.contains("msgbox c|t|4|77"));
 }
 
 TEST_F(TOrviPluginHost, close_query_waits_for_the_plugins_later_word)
