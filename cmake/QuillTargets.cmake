@@ -1,6 +1,9 @@
 # quill_library(<name> DIRS <folder>... [DEPS <target>...] [PCH <header>...])
 #   A static library from every *.cpp in the given folders (not their tests/),
 #   with the folders on the include path of everyone who links it.
+# quill_plugin_host(<target>)
+#   A program (or test program) that loads plug-ins exports the host's table
+#   OrviHostApi_v1 to them (lists/plugins/OrviHostApi.h).
 # quill_tests(<name> [DIRS <folder>...] [DEPS <target>...])
 #   The test executable <name>_tests from every tests/*.cpp of the library's
 #   folders, linked with the library, GoogleTest and the shared test main,
@@ -50,4 +53,9 @@ function(quill_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
+endfunction()
+
+function(quill_plugin_host target)
+  target_link_options(${target} PRIVATE
+    "LINKER:--dynamic-list=${CMAKE_SOURCE_DIR}/lists/plugins/OrviHostApi.dynlist")
 endfunction()

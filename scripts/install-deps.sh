@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev libgl-dev
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-pdf-dev libgl-dev
   # network and crypto
   libcurl4-openssl-dev libssl-dev openssl libasio-dev libpsl-dev
   # data formats and storage
