@@ -5,6 +5,8 @@
 #include "OrviException.h"
 #include "OrviReporter.h"
 
+#include <atomic>
+
 namespace OrviPropDefineP {
 
 // Letters (of any script) or "_" first, then letters, digits or "_".
@@ -18,7 +20,20 @@ bool IsValidIdent(const QString &AName)
     return true;
 }
 
+std::atomic<std::uint64_t> CaptionStamp{0};
+
 } // namespace OrviPropDefineP
+
+std::uint64_t TOrviPropDefine::CaptionStamp()
+{
+    return OrviPropDefineP::CaptionStamp.load(std::memory_order_relaxed);
+}
+
+void TOrviPropDefine::StoreCaption(const QString &ACaption)
+{
+    FCaption = ACaption;
+    OrviPropDefineP::CaptionStamp.fetch_add(1, std::memory_order_relaxed);
+}
 
 QString TOrviPropDefine::DisplayName() const
 {
@@ -32,12 +47,12 @@ void TOrviPropDefine::SetCaption(const QString &AValue)
         return;
     if (FCaptionUnique && !FCaptionUnique->IsUniqueCaption(this, caption))
         throw EPlainError(QStringLiteral("属性%1出现重名").arg(caption));
-    FCaption = caption;
+    StoreCaption(caption);
 }
 
 void TOrviPropDefine::BareSetCaption(const QString &AValue)
 {
-    FCaption = AValue;
+    StoreCaption(AValue);
 }
 
 QString TOrviPropDefine::SafeSetCaption(const QString &AValue)
@@ -45,7 +60,7 @@ QString TOrviPropDefine::SafeSetCaption(const QString &AValue)
     QString caption = AValue.trimmed();
     if (caption != FCaption && FCaptionUnique)
         caption = FCaptionUnique->GetUniqueCaption(this, caption);
-    FCaption = caption;
+    StoreCaption(caption);
     return caption;
 }
 
@@ -62,11 +77,11 @@ void TOrviPropDefine::ReadFromJson(const plat::JsonPtr &AJson)
 {
     if (!AJson || AJson->IsNull()) {
         SetName(QString());
-        FCaption.clear();
+        StoreCaption(QString());
         FFriendlyName.clear();
         return;
     }
-    FCaption = AJson->GetString(QStringLiteral("caption"));
+    StoreCaption(AJson->GetString(QStringLiteral("caption")));
     QString name;
     if (AJson->ReadString(QStringLiteral("name"), name))
         ReadName(name);

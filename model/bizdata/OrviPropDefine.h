@@ -10,6 +10,8 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+
 class IOrviBizClass;
 class IOrviCaptionUnique;
 
@@ -36,12 +38,18 @@ public:
     virtual void ReadFromJson(const plat::JsonPtr &AJson);
     virtual plat::JsonPtr SaveToJson() const;
 
+    // Changes whenever any definition's caption changes, so that an index of
+    // captions can tell that it went stale.
+    static std::uint64_t CaptionStamp();
+
 protected:
     // Takes a name read from JSON. A name that is no identifier is refused
     // with the warning "无效数据项名[<name>],请联系开发人员检查!".
     virtual void ReadName(const QString &AName);
 
 private:
+    void StoreCaption(const QString &ACaption);
+
     QString FCaption;
     QString FFriendlyName;
     IOrviCaptionUnique *FCaptionUnique = nullptr;

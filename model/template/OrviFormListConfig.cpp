@@ -4,8 +4,10 @@
 #include "OrviBizClassLoader.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviModelExceptions.h"
 #include "OrviModelJson_p.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviTableMap.h"
 
 namespace OrviFormListConfigP {
 
@@ -25,6 +27,33 @@ QString TOrviAppListViewStyleHelper::StyleToStr(TOrviAppListViewStyle AViewType)
     if (word.isEmpty())
         throw EOrviNotHandleEnumException(QStringLiteral("保存App视图样式"), AViewType, OrviAppListViewStyleWords);
     return word;
+}
+
+void TOrviAppViewSettings::ReadAppView(const plat::TJsonNode &AJson)
+{
+    AppViewStyle = TOrviAppListViewStyleHelper::StrToStyle(AJson.GetString(QStringLiteral("appViewStyle")), avsAuto);
+    const bool isGroupable = AppViewStyle == avsAuto || AppViewStyle == avsContent;
+    AppViewAutoGroupBy = isGroupable && AJson.GetBoolean(QStringLiteral("appViewAutoGroupBy"));
+    if (AppViewStyle == avsContent) {
+        AppViewItemRowCount = std::int32_t(AJson.GetInteger(QStringLiteral("appViewItemRowCount")));
+        AppViewItemColCount = std::int32_t(AJson.GetInteger(QStringLiteral("appViewItemColCount")));
+    }
+    if (AppViewItemRowCount <= 0)
+        AppViewItemRowCount = 3;
+    if (AppViewItemColCount <= 0)
+        AppViewItemColCount = 2;
+}
+
+void TOrviAppViewSettings::WriteAppView(plat::TJsonNode &AJson) const
+{
+    if (AppViewStyle != avsAuto)
+        AJson.SetString(QStringLiteral("appViewStyle"), TOrviAppListViewStyleHelper::StyleToStr(AppViewStyle));
+    if (AppViewAutoGroupBy && (AppViewStyle == avsAuto || AppViewStyle == avsContent))
+        AJson.SetBoolean(QStringLiteral("appViewAutoGroupBy"), true);
+    if (AppViewStyle == avsContent) {
+        AJson.SetInteger(QStringLiteral("appViewItemRowCount"), AppViewItemRowCount);
+        AJson.SetInteger(QStringLiteral("appViewItemColCount"), AppViewItemColCount);
+    }
 }
 
 void TOrviPageInfoConfig::Assign(const TOrviPageInfoConfig &ASrc)
@@ -140,8 +169,14 @@ void TOrviThumbnailConfig::Notification(TOrviComponent *AComponent, TOperation A
             Delete(i);
 }
 
-TOrviFormListConfig::TOrviFormListConfig()
+TOrviFormListConfig::TOrviFormListConfig() : FTableWatcher(std::make_unique<TOrviComponentDeleteObserver>())
 {
+    FTableWatcher->OnDelete = [this](TOrviComponent *ASender) {
+        if (ASender != FExpandByChildTable)
+            return;
+        FExpandByChildTable = nullptr;
+        IsShowDetail = false;
+    };
     FSortTreeDefine.Width = OrviFormListConfigP::DefSortTreeWidth;
     FSortTreeDefine.DefWidth = OrviFormListConfigP::DefSortTreeWidth;
 }
@@ -151,6 +186,8 @@ TOrviFormListConfig::~TOrviFormListConfig() = default;
 void TOrviFormListConfig::SetExpandByChildTable(TOrviTableMap *AValue)
 {
     FExpandByChildTable = AValue;
+    if (AValue)
+        FTableWatcher->RegistNotification(AValue);
 }
 
 void TOrviFormListConfig::Clear()
@@ -168,7 +205,7 @@ void TOrviFormListConfig::Clear()
 
 void TOrviFormListConfig::ReadFromJson(const plat::JsonPtr &AFormListSetJo,
                                        const IOrviFindFieldByNameCaption *AFieldHelper,
-                                       const IOrviTableMapExpression *, bool IsOldFormListConfig)
+                                       const IOrviTableMapExpression *ATableMapExpress, bool IsOldFormListConfig)
 {
     if (!AFormListSetJo || !AFormListSetJo->IsKind(plat::TJsonKind::Object)) {
         Clear();
@@ -179,6 +216,9 @@ void TOrviFormListConfig::ReadFromJson(const plat::JsonPtr &AFormListSetJo,
     IsDontShowZero = json.GetBoolean(QStringLiteral("isDontShowZero"));
     IsShowDetail = json.GetBoolean(QStringLiteral("isShowDetail"));
     ReadAppView(json);
+    QString expandedTable;
+    if (ATableMapExpress && json.ReadString(QStringLiteral("expandByChildTable"), expandedTable))
+        SetExpandByChildTable(ATableMapExpress->FindTableMapByCaption(expandedTable));
     FPageInfoConfig.ReadFromJson(OrviMember(AFormListSetJo, QStringLiteral("pageConfig")));
     FSortTreeDefine.ReadFromJson(OrviMember(AFormListSetJo, QStringLiteral("sortTreeDefine")), AFieldHelper);
     FFilterDefine.ReadFromJson(OrviMember(AFormListSetJo, QStringLiteral("filter")), AFieldHelper);
@@ -190,22 +230,6 @@ void TOrviFormListConfig::ReadFromJson(const plat::JsonPtr &AFormListSetJo,
     FRowHeightConfig.ReadFromJson(OrviMember(AFormListSetJo, QStringLiteral("rowHeight")));
     FLinkedFormConfig.ReadFromJson(OrviMember(AFormListSetJo, QStringLiteral("linkedFormList")), AFieldHelper);
     FThumbnailConfig.ReadFromJson(OrviMember(AFormListSetJo, QStringLiteral("thumbnailConfig")), AFieldHelper);
-}
-
-void TOrviFormListConfig::ReadAppView(const plat::TJsonNode &AFormListSetJo)
-{
-    AppViewStyle = TOrviAppListViewStyleHelper::StrToStyle(AFormListSetJo.GetString(QStringLiteral("appViewStyle")),
-                                                           avsAuto);
-    const bool isGroupable = AppViewStyle == avsAuto || AppViewStyle == avsContent;
-    AppViewAutoGroupBy = isGroupable && AFormListSetJo.GetBoolean(QStringLiteral("appViewAutoGroupBy"));
-    if (AppViewStyle == avsContent) {
-        AppViewItemRowCount = std::int32_t(AFormListSetJo.GetInteger(QStringLiteral("appViewItemRowCount")));
-        AppViewItemColCount = std::int32_t(AFormListSetJo.GetInteger(QStringLiteral("appViewItemColCount")));
-    }
-    if (AppViewItemRowCount <= 0)
-        AppViewItemRowCount = 3;
-    if (AppViewItemColCount <= 0)
-        AppViewItemColCount = 2;
 }
 
 void TOrviFormListConfig::ReadStyle(const plat::JsonPtr &AFormListSetJo)
@@ -228,7 +252,9 @@ plat::JsonPtr TOrviFormListConfig::SaveToJson() const
     plat::TJsonNode &json = *result;
     json.SetBoolean(QStringLiteral("isShowDetail"), IsShowDetail);
     json.SetBoolean(QStringLiteral("isDontShowZero"), IsDontShowZero);
-    SaveAppView(json);
+    WriteAppView(json);
+    if (FExpandByChildTable)
+        json.SetString(QStringLiteral("expandByChildTable"), FExpandByChildTable->Caption());
     json.SetString(QStringLiteral("caption"), Caption);
     json.Set(QStringLiteral("pageConfig"), FPageInfoConfig.SaveToJson());
     json.Set(QStringLiteral("style"), FStyleConfig.SaveToJson());
@@ -245,28 +271,13 @@ plat::JsonPtr TOrviFormListConfig::SaveToJson() const
     return result;
 }
 
-void TOrviFormListConfig::SaveAppView(plat::TJsonNode &AResult) const
-{
-    if (AppViewStyle != avsAuto)
-        AResult.SetString(QStringLiteral("appViewStyle"), TOrviAppListViewStyleHelper::StyleToStr(AppViewStyle));
-    if (AppViewAutoGroupBy && (AppViewStyle == avsAuto || AppViewStyle == avsContent))
-        AResult.SetBoolean(QStringLiteral("appViewAutoGroupBy"), true);
-    if (AppViewStyle == avsContent) {
-        AResult.SetInteger(QStringLiteral("appViewItemRowCount"), AppViewItemRowCount);
-        AResult.SetInteger(QStringLiteral("appViewItemColCount"), AppViewItemColCount);
-    }
-}
-
 void TOrviFormListConfig::Assign(const TOrviFormListConfig &ASrc)
 {
     Caption = ASrc.Caption;
     IsShowDetail = ASrc.IsShowDetail;
     SetExpandByChildTable(ASrc.FExpandByChildTable);
     IsDontShowZero = ASrc.IsDontShowZero;
-    AppViewStyle = ASrc.AppViewStyle;
-    AppViewAutoGroupBy = ASrc.AppViewAutoGroupBy;
-    AppViewItemRowCount = ASrc.AppViewItemRowCount;
-    AppViewItemColCount = ASrc.AppViewItemColCount;
+    AssignAppView(ASrc);
     FRowHeightConfig.Assign(&ASrc.FRowHeightConfig);
     FLinkedFormConfig.Assign(ASrc.FLinkedFormConfig);
     FSortTreeDefine.Assign(ASrc.FSortTreeDefine);

@@ -23,6 +23,7 @@
 
 class IOrviFindFieldByNameCaption;
 class IOrviTableMapExpression;
+class TOrviComponentDeleteObserver;
 class TOrviFieldMap;
 class TOrviTableMap;
 
@@ -40,6 +41,24 @@ public:
     static TOrviAppListViewStyle StrToStyle(const QString &AStypeStr, TOrviAppListViewStyle ADef);
     // Raises EOrviNotHandleEnumException ("保存App视图样式") outside the enumeration.
     static QString StyleToStr(TOrviAppListViewStyle AViewType);
+};
+
+// How the mobile app lists records, stored beside the list's other keys:
+// "appViewStyle" (unless auto), "appViewAutoGroupBy" (only true, for the auto
+// and content styles) and, for the content style, the rows and columns of
+// an item (read as 3 and 2 when not above 0).
+class TOrviAppViewSettings
+{
+public:
+    TOrviAppListViewStyle AppViewStyle = avsAuto;
+    bool AppViewAutoGroupBy = false;
+    std::int32_t AppViewItemRowCount = 0;
+    std::int32_t AppViewItemColCount = 0;
+
+    void ReadAppView(const plat::TJsonNode &AJson);
+    // Raises EOrviNotHandleEnumException ("保存App视图样式") for a style outside the enumeration.
+    void WriteAppView(plat::TJsonNode &AJson) const;
+    void AssignAppView(const TOrviAppViewSettings &ASrc) { *this = ASrc; }
 };
 
 // pmAddMore appends rows as the user asks for more, pmTurnOver turns pages,
@@ -98,7 +117,7 @@ protected:
     void Notification(TOrviComponent *AComponent, TOperation AOperation) override;
 };
 
-class TOrviFormListConfig
+class TOrviFormListConfig : public TOrviAppViewSettings
 {
 public:
     TOrviFormListConfig();
@@ -116,14 +135,11 @@ public:
     bool IsDontShowZero = false;
     TOrviRowHeightConfig &RowHeightConfig() { return FRowHeightConfig; }
     TOrviFormListStyleConfig &StyleConfig() { return FStyleConfig; }
-    // The detail table by whose rows list rows are expanded; borrowed.
+    // The detail table by whose rows list rows are expanded; borrowed and
+    // watched: when it is freed, it and IsShowDetail are cleared.
     TOrviTableMap *ExpandByChildTable() const { return FExpandByChildTable; }
     void SetExpandByChildTable(TOrviTableMap *AValue);
-    TOrviAppListViewStyle AppViewStyle = avsAuto;
     TOrviSideBarConfig &SideBarConfig() { return FSideBarConfig; }
-    bool AppViewAutoGroupBy = false;
-    std::int32_t AppViewItemRowCount = 0;
-    std::int32_t AppViewItemColCount = 0;
 
     // Empties the caption, the grouping, the detail switch, the style, the
     // trees, filter tools, linked forms, thumbnails and side bars; the rest stays.
@@ -137,9 +153,7 @@ public:
     std::unique_ptr<TOrviFormListConfig> Clone() const;
 
 private:
-    void ReadAppView(const plat::TJsonNode &AFormListSetJo);
     void ReadStyle(const plat::JsonPtr &AFormListSetJo);
-    void SaveAppView(plat::TJsonNode &AResult) const;
 
     TOrviSortTreeDefine FSortTreeDefine;
     TOrviFilterDefine FFilterDefine;
@@ -149,5 +163,6 @@ private:
     TOrviRowHeightConfig FRowHeightConfig;
     TOrviFormListStyleConfig FStyleConfig;
     TOrviTableMap *FExpandByChildTable = nullptr;
+    std::unique_ptr<TOrviComponentDeleteObserver> FTableWatcher;
     TOrviSideBarConfig FSideBarConfig;
 };
