@@ -5,8 +5,6 @@
 #include "OrviException.h"
 #include "OrviReporter.h"
 
-#include <atomic>
-
 namespace OrviPropDefineP {
 
 // Letters (of any script) or "_" first, then letters, digits or "_".
@@ -20,19 +18,13 @@ bool IsValidIdent(const QString &AName)
     return true;
 }
 
-std::atomic<std::uint64_t> CaptionStamp{0};
-
 } // namespace OrviPropDefineP
-
-std::uint64_t TOrviPropDefine::CaptionStamp()
-{
-    return OrviPropDefineP::CaptionStamp.load(std::memory_order_relaxed);
-}
 
 void TOrviPropDefine::StoreCaption(const QString &ACaption)
 {
     FCaption = ACaption;
-    OrviPropDefineP::CaptionStamp.fetch_add(1, std::memory_order_relaxed);
+    if (FCaptionWatcher)
+        FCaptionWatcher->CaptionChanged(this);
 }
 
 QString TOrviPropDefine::DisplayName() const

@@ -10,10 +10,19 @@
 
 #include <QtCore/QString>
 
-#include <cstdint>
-
 class IOrviBizClass;
 class IOrviCaptionUnique;
+
+class TOrviPropDefine;
+
+// Keeps something derived from captions, such as a table's index of its
+// fields by caption, in step with them.
+class IOrviCaptionWatcher
+{
+public:
+    virtual ~IOrviCaptionWatcher() = default;
+    virtual void CaptionChanged(TOrviPropDefine *ADefine) = 0;
+};
 
 class TOrviPropDefine : public TOrviComponent
 {
@@ -38,9 +47,8 @@ public:
     virtual void ReadFromJson(const plat::JsonPtr &AJson);
     virtual plat::JsonPtr SaveToJson() const;
 
-    // Changes whenever any definition's caption changes, so that an index of
-    // captions can tell that it went stale.
-    static std::uint64_t CaptionStamp();
+    // Told of every caption change; borrowed, null for none.
+    void SetCaptionWatcher(IOrviCaptionWatcher *AWatcher) { FCaptionWatcher = AWatcher; }
 
 protected:
     // Takes a name read from JSON. A name that is no identifier is refused
@@ -53,6 +61,7 @@ private:
     QString FCaption;
     QString FFriendlyName;
     IOrviCaptionUnique *FCaptionUnique = nullptr;
+    IOrviCaptionWatcher *FCaptionWatcher = nullptr;
 };
 
 class TOrviField : public TOrviPropDefine

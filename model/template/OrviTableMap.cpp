@@ -14,21 +14,17 @@
 class TOrviTableMap::TCaptionIndex
 {
 public:
-    // The fields of ACaption, rebuilt first when a caption changed anywhere.
     const std::vector<TOrviFieldMap *> *Find(const TOrviTableMap &ATable, const QString &ACaption)
     {
-        if (!FValid || FStamp != TOrviPropDefine::CaptionStamp())
+        if (!FValid)
             Rebuild(ATable);
         const auto found = FFields.constFind(ACaption.toCaseFolded());
         return found == FFields.cend() ? nullptr : &found.value();
     }
-    // Takes an appended field in; a stale index is left to rebuild.
-    void Appended(TOrviFieldMap *AField, std::uint64_t AStampBefore)
+    void Appended(TOrviFieldMap *AField)
     {
-        if (!FValid || FStamp != AStampBefore)
-            return Invalidate();
-        FFields[AField->Caption().toCaseFolded()].push_back(AField);
-        FStamp = TOrviPropDefine::CaptionStamp();
+        if (FValid)
+            FFields[AField->Caption().toCaseFolded()].push_back(AField);
     }
     void Invalidate() { FValid = false; }
 
@@ -38,12 +34,10 @@ private:
         FFields.clear();
         for (const auto &field : ATable.FFields)
             FFields[field->Caption().toCaseFolded()].push_back(field.get());
-        FStamp = TOrviPropDefine::CaptionStamp();
         FValid = true;
     }
 
     QHash<QString, std::vector<TOrviFieldMap *>> FFields;
-    std::uint64_t FStamp = 0;
     bool FValid = false;
 };
 
@@ -72,6 +66,16 @@ TOrviTableMap::TOrviTableMap(TOrviTableMap *AVirtualParaent) : TOrviTableMap()
 void TOrviTableMap::FieldsReordered()
 {
     FCaptionIndex->Invalidate();
+}
+
+void TOrviTableMap::CaptionChanged(TOrviPropDefine *)
+{
+    FCaptionIndex->Invalidate();
+}
+
+void TOrviTableMap::WatchField(TOrviFieldMap &AField)
+{
+    AField.SetCaptionWatcher(this);
 }
 
 TOrviTableMap::~TOrviTableMap()
@@ -140,6 +144,16 @@ void TOrviTableMap::SetStateFieldClass(TFieldFactory AFactory)
     if (!AFactory)
         throw EPlainError(QStringLiteral("状态数据项类不能置空,请联系开发人员检查!"));
     FStateFieldClass = std::move(AFactory);
+}
+
+std::unique_ptr<TOrviFieldMap> TOrviTableMap::CreateDataField() const
+{
+    return FDataFieldClass();
+}
+
+std::unique_ptr<TOrviFieldMap> TOrviTableMap::CreateStateField() const
+{
+    return FStateFieldClass();
 }
 
 TOrviFieldMap *TOrviTableMap::Items(int AIndex) const
@@ -242,12 +256,12 @@ int TOrviTableMap::Add(std::unique_ptr<TOrviFieldMap> AFieldMap)
     TOrviFieldMap *field = AFieldMap.get();
     if (field->InnerID == -1)
         field->InnerID = field->ObjectID();
-    const std::uint64_t stamp = TOrviPropDefine::CaptionStamp();
     if (!field->Caption().isEmpty())
         field->SetCaption(GetUniqueCaption(nullptr, field->Caption()));
     field->InitCaptionUnique(this);
     FFields.push_back(std::move(AFieldMap));
-    FCaptionIndex->Appended(field, stamp);
+    FCaptionIndex->Appended(field);
+    WatchField(*field);
     return Count() - 1;
 }
 
@@ -259,6 +273,7 @@ TOrviFieldMap *TOrviTableMap::InsertByJson(int AIndex, const plat::JsonPtr &AFie
     TOrviFieldMap *inserted = field.get();
     FFields.insert(FFields.begin() + std::clamp(AIndex, 0, Count()), std::move(field));
     FCaptionIndex->Invalidate();
+    WatchField(*inserted);
     ReadFieldBinding(*inserted, AFieldJo);
     return inserted;
 }
@@ -285,6 +300,7 @@ std::unique_ptr<TOrviFieldMap> TOrviTableMap::TakeField(int AIndex)
     std::unique_ptr<TOrviFieldMap> field = std::move(FFields[std::size_t(AIndex)]);
     FFields.erase(FFields.begin() + AIndex);
     FCaptionIndex->Invalidate();
+    field->SetCaptionWatcher(nullptr);
     return field;
 }
 

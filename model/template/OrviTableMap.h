@@ -8,15 +8,16 @@
 //
 // Fields are owned in a vector in list order. Captions are looked up through
 // a hash of the case-folded caption to the fields bearing it, in list order:
-// appends extend it, other structural changes and any caption change
-// anywhere (TOrviPropDefine::CaptionStamp) make it rebuild on next use.
-// Names are looked up by a scan.
+// appends extend it; other structural changes, and a caption change of a
+// listed field (the table watches them), make it rebuild on next use. Names
+// are looked up by a scan.
 
 #include "JsonNode.h"
 #include "OrviBizClass.h"
 #include "OrviComponent.h"
 #include "OrviFormListConfig.h"
 #include "OrviList.h"
+#include "OrviPropDefine.h"
 #include "Rect.h"
 
 #include <QtCore/QHash>
@@ -44,7 +45,8 @@ class TOrviTableMap : public TOrviComponent,
                       public IOrviFindFieldByNameCaption,
                       public IOrviKeyIndexFieldManager,
                       public IOrviVirtualTableLink,
-                      public TOrviAppViewSettings
+                      public TOrviAppViewSettings,
+                      private IOrviCaptionWatcher
 {
 public:
     using TFieldFactory = std::function<std::unique_ptr<TOrviFieldMap>()>;
@@ -117,8 +119,8 @@ public:
     // or "状态数据项类不能置空,请联系开发人员检查!".
     void SetDataFieldClass(TFieldFactory AFactory);
     void SetStateFieldClass(TFieldFactory AFactory);
-    std::unique_ptr<TOrviFieldMap> CreateDataField() const { return FDataFieldClass(); }
-    std::unique_ptr<TOrviFieldMap> CreateStateField() const { return FStateFieldClass(); }
+    std::unique_ptr<TOrviFieldMap> CreateDataField() const;
+    std::unique_ptr<TOrviFieldMap> CreateStateField() const;
 
     // Fields.
     int Count() const { return int(FFields.size()); }
@@ -213,6 +215,9 @@ private:
 
     // The field list changed other than by appending.
     void FieldsReordered();
+    void CaptionChanged(TOrviPropDefine *ADefine) override;
+    // Makes a field entering the list report its caption changes here.
+    void WatchField(TOrviFieldMap &AField);
     void UnlinkField(const TOrviFieldMap *AField);
     std::unique_ptr<TOrviFieldMap> TakeField(int AIndex);
     void ReadTableKeys(const plat::TJsonNode &AJson);

@@ -81,6 +81,7 @@ void TOrviTableMap::Assgin(const TOrviTableMap &ASrc)
         }
         std::unique_ptr<TOrviFieldMap> clone = source->SimpleClone();
         clone->InitCaptionUnique(this);
+        WatchField(*clone);
         FFields.push_back(std::move(clone));
     }
     ReorderFields(ASrc);
@@ -161,6 +162,7 @@ void TOrviTableMap::AppendFields(const TOrviTableMap &ASrc, bool IsAppendEnd)
         if (IsAppendEnd) {
             Add(std::move(clone));
         } else {
+            WatchField(*clone);
             FFields.insert(FFields.begin() + i, std::move(clone));
             FieldsReordered();
         }
