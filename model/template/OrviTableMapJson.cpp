@@ -205,10 +205,11 @@ plat::JsonPtr TOrviTableMap::SaveToJson(bool IsIncludeInnerID, bool IncludeContr
     AdjustFieldSortList();
     json.Set(QStringLiteral("sortFieldList"), FFieldSortItemManager->SaveToJson());
     json.Set(QStringLiteral("indexList"), FTableIndexManager->SaveToJson());
-    plat::JsonPtr fields = plat::TJsonNode::Array();
+    // Attached while still empty, so that storing it does not walk every field document.
+    const plat::JsonPtr fields = plat::TJsonNode::Array();
+    json.Set(QStringLiteral("fieldMapList"), fields);
     for (const auto &field : FFields)
         fields->Append(field->SaveToJson(IsIncludeInnerID, IncludeControlConfig, IncludeServerconfig));
-    json.Set(QStringLiteral("fieldMapList"), fields);
     WriteSystemColumns(json);
     for (const auto &[key, field] : {std::pair{u"treeKeyField", TreeKeyField},
                                      std::pair{u"treeParentKeyField", TreeParentKeyField},

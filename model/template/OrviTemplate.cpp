@@ -190,10 +190,10 @@ void TOrviTableMapManager::UpdateToNew()
 void TOrviTableMapManager::SaveToTemplate(const plat::JsonPtr &ATemplateJo, bool IsSaveFieldControlConfig,
                                           bool IsSaveServerConfig) const
 {
-    plat::JsonPtr tables = plat::TJsonNode::Array();
+    const plat::JsonPtr tables = plat::TJsonNode::Array();
+    ATemplateJo->Set(QStringLiteral("tableMapList"), tables);
     for (TOrviTableMap *table : *this)
         tables->Append(table->SaveToJson(false, IsSaveFieldControlConfig, IsSaveServerConfig));
-    ATemplateJo->Set(QStringLiteral("tableMapList"), tables);
     ATemplateJo->SetInteger(QStringLiteral("tableMapNameSeed"), FNameSeed);
 }
 
