@@ -3,7 +3,6 @@
 // field look-up by caption that expressions and fillers make all the time.
 
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplate.h"
 
 #include <benchmark/benchmark.h>

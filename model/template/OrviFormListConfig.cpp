@@ -6,7 +6,6 @@
 #include "OrviFieldMap.h"
 #include "OrviModelExceptions.h"
 #include "OrviModelJson_p.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTableMap.h"
 
 namespace OrviFormListConfigP {

@@ -3,7 +3,6 @@
 #include "Exception.h"
 #include "OrviException.h"
 #include "OrviModelJson_p.h"
-#include "OrviQueryFuncDataSrc.h"
 
 namespace OrviStateFieldMapP {
 

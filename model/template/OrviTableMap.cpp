@@ -2,7 +2,6 @@
 
 #include "Exception.h"
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviStateFieldMap.h"
 #include "OrviTableIndex.h"
 #include "OrviTableMapHelper.h"
@@ -86,6 +85,7 @@ TOrviTableMap::~TOrviTableMap()
     FBizClassPropDefine->SetBizClass(nullptr);
     FFieldSortItemManager->Clear();
     FTableIndexManager->Clear();
+    FCaptionIndex->Invalidate();
     FFields.clear();
 }
 
@@ -413,8 +413,8 @@ void TOrviTableMap::Clear()
     TreeKeyField = nullptr;
     TreeParentKeyField = nullptr;
     TreeColumnField = nullptr;
-    FFields.clear();
     FCaptionIndex->Invalidate();
+    FFields.clear();
 }
 
 TOrviTableMap *TOrviTableMap::SubTableMap(int AIndex) const

@@ -2,7 +2,6 @@
 // fields matched by inner id, appended fields and system column names.
 
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTableIndex.h"
 #include "OrviTableMap.h"
 

@@ -2,7 +2,6 @@
 
 #include "OrviException.h"
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTableMap.h"
 #include "OrviTemplate.h"
 

@@ -4,7 +4,6 @@
 #include "OrviFieldMap.h"
 #include "OrviFormPermission.h"
 #include "OrviModelJson_p.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviStateFieldMap.h"
 
 TOrviTableMapManager::TOrviTableMapManager(IOrviBizTemplate *ATemplate, TTableMapFactory ATablemapClass)

@@ -2,7 +2,6 @@
 // by name and caption, and field paths in expressions.
 
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplate.h"
 
 namespace OrviTemplateBizClassP {

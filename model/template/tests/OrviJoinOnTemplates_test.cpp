@@ -4,7 +4,6 @@
 #include "OrviFieldMap.h"
 #include "OrviJoinOnChecker.h"
 #include "OrviJoinOnDataSrcDefine.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplate.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "OrviSortTreeDefine.h"
 
 #include "../../bizdata/tests/OrviModelTest.h"
+#include "OrviQueryFuncDataSrc.h"
 #include "TestFieldFinder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 #include "../../bizdata/tests/OrviModelTest.h"
 #include "OrviException.h"
-#include "OrviQueryFuncDataSrc.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include "../../bizdata/tests/OrviModelTest.h"
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplate.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "../../bizdata/tests/OrviModelTest.h"
 #include "OrviFieldMap.h"
 #include "OrviFormListConfig.h"
-#include "OrviQueryFuncDataSrc.h"
 #include "OrviTableIndex.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 
 #include "OrviBizClass.h"
 #include "OrviFieldMap.h"
-#include "OrviQueryFuncDataSrc.h"
 
 #include <algorithm>
 #include <memory>
