@@ -245,6 +245,20 @@ bool TOrviTableMap::HasPrimaryKey() const
     return std::any_of(FFields.begin(), FFields.end(), [](const auto &AField) { return AField->IsPrimaryKey; });
 }
 
+void TOrviTableMap::ForAll(void *ASender, const std::function<void(void *, TOrviFieldMap *, int)> &AFieldProc) const
+{
+    if (!AFieldProc)
+        return;
+    for (int i = 0; i < Count(); ++i)
+        AFieldProc(ASender, Items(i), i);
+}
+
+void TOrviTableMap::ForAll(void *ASender, const std::function<void(void *, TOrviFieldMap *)> &AFieldProc2) const
+{
+    if (AFieldProc2)
+        ForAll(ASender, [&](void *ASender2, TOrviFieldMap *AField, int) { AFieldProc2(ASender2, AField); });
+}
+
 void TOrviTableMap::GetFieldNameList(QStringList &AFieldList) const
 {
     for (const auto &field : FFields)

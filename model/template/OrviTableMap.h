@@ -139,6 +139,9 @@ public:
     // The field shown at a grid cell.
     TOrviFieldMap *FindFieldMap(const QString &AGridName, int ACol, int ARow) const;
     bool HasPrimaryKey() const;
+    // Calls the procedure for every field in order; nothing without one.
+    void ForAll(void *ASender, const std::function<void(void *, TOrviFieldMap *, int)> &AFieldProc) const;
+    void ForAll(void *ASender, const std::function<void(void *, TOrviFieldMap *)> &AFieldProc2) const;
     void GetFieldNameList(QStringList &AFieldList) const;
     // Numbers a field without inner id, makes its caption unique, becomes
     // its caption checker and appends it.

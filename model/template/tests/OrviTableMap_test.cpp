@@ -272,3 +272,18 @@ TEST(TOrviCustomFillJsonIO, the_function_follows_the_items_without_a_stored_word
     EXPECT_FALSE(fill.HasVersion);
     EXPECT_EQ(fill.FillTable(), &table.BizClassPropDefine());
 }
+
+TEST(TOrviTableMap, for_all_visits_the_fields_in_order)
+{
+    TOrviTableMap table;
+    AddNamedField(table, "甲", "f1");
+    AddNamedField(table, "乙", "f2");
+    QStringList visited;
+
+    table.ForAll(&visited, [](void *ASender, TOrviFieldMap *AField, int AIndex) {
+        *static_cast<QStringList *>(ASender) << AField->Name() + QString::number(AIndex);
+    });
+    table.ForAll(&visited, [](void *ASender, TOrviFieldMap *AField) { *static_cast<QStringList *>(ASender) << AField->Caption(); });
+
+    EXPECT_EQ(visited, (QStringList{"f10", "f21", "甲", "乙"}));
+}
