@@ -6,6 +6,8 @@
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviReporter.h"
 
+#include <atomic>
+
 void TOrviCustomFillItem::Notification(TOrviComponent *AComponent, TOperation AOperation)
 {
     TOrviComponent::Notification(AComponent, AOperation);
@@ -27,6 +29,12 @@ void TOrviCustomFillManager::SetDestTableFuncType(TOrviDestTableFuncType AValue)
 {
     FDestTableFuncType = AValue;
     FDestTableFuncTypeStr = TOrviCustomFillManagerHelper::GetDestTableFuncTypeStr(AValue);
+}
+
+void TOrviCustomFillManager::SetDestTableFuncType(TOrviDestTableFuncType AValue, const QString &AText)
+{
+    FDestTableFuncType = AValue;
+    FDestTableFuncTypeStr = AText;
 }
 
 void TOrviCustomFillManager::UpdateToNewVersion()
@@ -200,7 +208,17 @@ void TOrviFieldSpecMap::ReadFromJson(const plat::JsonPtr &)
     throw EPlainError(QStringLiteral("Error Message"));
 }
 
-TOrviFieldMap::TOrviFieldMap() : FControlConfig(std::make_unique<TOrviFieldControlConfig>(this)) {}
+namespace OrviFieldMapP {
+
+std::atomic<int> NextObjectID{1};
+
+} // namespace OrviFieldMapP
+
+TOrviFieldMap::TOrviFieldMap()
+    : FObjectID(OrviFieldMapP::NextObjectID.fetch_add(1, std::memory_order_relaxed)),
+      FControlConfig(std::make_unique<TOrviFieldControlConfig>(this))
+{
+}
 
 TOrviFieldMap::~TOrviFieldMap() = default;
 

@@ -65,6 +65,8 @@ public:
     TOrviDestTableFuncType DestTableFuncType() const { return FDestTableFuncType; }
     const QString &DestTableFuncTypeStr() const { return FDestTableFuncTypeStr; }
     void SetDestTableFuncType(TOrviDestTableFuncType AValue);
+    // Keeps the text read beside the function it may not match.
+    void SetDestTableFuncType(TOrviDestTableFuncType AValue, const QString &AText);
     void UpdateToNewVersion();
     // latRowColMatch when an item has it, else latValue.
     TOrviAssignType AssignType() const;
@@ -138,6 +140,8 @@ public:
     const QString &GridName() const { return FGridName; }
     void SetGridName(const QString &AValue) { FGridName = AValue; }
 
+    // A number of this field object, unique in the process and never reused.
+    int ObjectID() const { return FObjectID; }
     int InnerID = -1;
     int Col = -1;
     int Row = -1;
@@ -179,6 +183,7 @@ protected:
     virtual std::unique_ptr<TOrviFieldMap> NewInstance() const = 0;
 
 private:
+    int FObjectID;
     std::unique_ptr<TOrviFieldControlConfig> FControlConfig;
     std::unique_ptr<TOrviExCellTypeInfo> FExCellTypeInfo;
     QString FGridName;

@@ -20,6 +20,13 @@ bool IsValidIdent(const QString &AName)
 
 } // namespace OrviPropDefineP
 
+void TOrviPropDefine::StoreCaption(const QString &ACaption)
+{
+    FCaption = ACaption;
+    if (FCaptionWatcher)
+        FCaptionWatcher->CaptionChanged(this);
+}
+
 QString TOrviPropDefine::DisplayName() const
 {
     return FFriendlyName.isEmpty() ? FCaption : FFriendlyName;
@@ -32,12 +39,12 @@ void TOrviPropDefine::SetCaption(const QString &AValue)
         return;
     if (FCaptionUnique && !FCaptionUnique->IsUniqueCaption(this, caption))
         throw EPlainError(QStringLiteral("属性%1出现重名").arg(caption));
-    FCaption = caption;
+    StoreCaption(caption);
 }
 
 void TOrviPropDefine::BareSetCaption(const QString &AValue)
 {
-    FCaption = AValue;
+    StoreCaption(AValue);
 }
 
 QString TOrviPropDefine::SafeSetCaption(const QString &AValue)
@@ -45,7 +52,7 @@ QString TOrviPropDefine::SafeSetCaption(const QString &AValue)
     QString caption = AValue.trimmed();
     if (caption != FCaption && FCaptionUnique)
         caption = FCaptionUnique->GetUniqueCaption(this, caption);
-    FCaption = caption;
+    StoreCaption(caption);
     return caption;
 }
 
@@ -62,11 +69,11 @@ void TOrviPropDefine::ReadFromJson(const plat::JsonPtr &AJson)
 {
     if (!AJson || AJson->IsNull()) {
         SetName(QString());
-        FCaption.clear();
+        StoreCaption(QString());
         FFriendlyName.clear();
         return;
     }
-    FCaption = AJson->GetString(QStringLiteral("caption"));
+    StoreCaption(AJson->GetString(QStringLiteral("caption")));
     QString name;
     if (AJson->ReadString(QStringLiteral("name"), name))
         ReadName(name);

@@ -13,6 +13,17 @@
 class IOrviBizClass;
 class IOrviCaptionUnique;
 
+class TOrviPropDefine;
+
+// Keeps something derived from captions, such as a table's index of its
+// fields by caption, in step with them.
+class IOrviCaptionWatcher
+{
+public:
+    virtual ~IOrviCaptionWatcher() = default;
+    virtual void CaptionChanged(TOrviPropDefine *ADefine) = 0;
+};
+
 class TOrviPropDefine : public TOrviComponent
 {
 public:
@@ -36,15 +47,21 @@ public:
     virtual void ReadFromJson(const plat::JsonPtr &AJson);
     virtual plat::JsonPtr SaveToJson() const;
 
+    // Told of every caption change; borrowed, null for none.
+    void SetCaptionWatcher(IOrviCaptionWatcher *AWatcher) { FCaptionWatcher = AWatcher; }
+
 protected:
     // Takes a name read from JSON. A name that is no identifier is refused
     // with the warning "无效数据项名[<name>],请联系开发人员检查!".
     virtual void ReadName(const QString &AName);
 
 private:
+    void StoreCaption(const QString &ACaption);
+
     QString FCaption;
     QString FFriendlyName;
     IOrviCaptionUnique *FCaptionUnique = nullptr;
+    IOrviCaptionWatcher *FCaptionWatcher = nullptr;
 };
 
 class TOrviField : public TOrviPropDefine

@@ -1,12 +1,14 @@
 #pragma once
 // Seams of the template model that higher layers fill: the designer loads
-// business classes by path, and the user template resolves field expressions.
+// business classes by path, and the user template resolves field expressions
+// and finds its table maps.
 
 #include <QtCore/QString>
 
 class IOrviBizClass;
 class IOrviBizTemplate;
 class TOrviField;
+class TOrviTableMap;
 
 class IOrviBizClassLoader
 {
@@ -25,4 +27,12 @@ public:
     virtual TOrviField *FindFieldByExpress(const QString &AExpression) const = 0;
     // The expression of a field; empty when it has none.
     virtual QString GetFiledMapExpress(const TOrviField *AField) const = 0;
+};
+
+class IOrviTableMapExpression
+{
+public:
+    virtual ~IOrviTableMapExpression() = default;
+    // The first table map, master included, with that caption ignoring case; null when absent.
+    virtual TOrviTableMap *FindTableMapByCaption(const QString &ACaption) const = 0;
 };

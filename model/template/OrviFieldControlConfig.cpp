@@ -102,6 +102,11 @@ void TOrviFieldControlConfig::SaveToJson(const plat::JsonPtr &AObjJo, const QStr
         AObjJo->Set(APropName, SaveToJson());
 }
 
+void TOrviDataSpecMap::Clear()
+{
+    FDataSrc.reset();
+}
+
 TOrviDataSpecMap::TOrviDataSpecMap() = default;
 
 TOrviDataSpecMap::~TOrviDataSpecMap() = default;

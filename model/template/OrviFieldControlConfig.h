@@ -86,7 +86,7 @@ public:
     QString DataSpecCaption() const;
 
     virtual bool IsEmpty() const;
-    virtual void Clear() { FDataSrc.reset(); }
+    virtual void Clear();
     // The reference's keys; an empty object without one.
     virtual plat::JsonPtr SaveToJson() const;
     virtual void ReadFromJson(const plat::JsonPtr &ADataSpecMapJo);

@@ -4,58 +4,17 @@
 #include "OrviBizClass.h"
 #include "OrviPropDefine.h"
 #include "QuillTest.h"
+#include "TestFieldFinder.h"
 
 #include <gtest/gtest.h>
 
 using modeltest::Json;
 
-namespace {
-
-// The fields of one table, found by name or caption ignoring case.
-class TIndexFieldTable : public IOrviFindFieldByNameCaption
-{
-public:
-    TOrviField *AddField(const QString &AName, const QString &ACaption, TOrviFieldType AType)
-    {
-        auto field = std::make_unique<TOrviField>();
-        field->SetName(AName);
-        field->BareSetCaption(ACaption);
-        field->SetFieldType(AType);
-        FFields.push_back(std::move(field));
-        return FFields.back().get();
-    }
-    void Free(const TOrviField *AField)
-    {
-        std::erase_if(FFields, [AField](const auto &AOwned) { return AOwned.get() == AField; });
-    }
-    TOrviField *FindFieldByName(const QString &AName) const override
-    {
-        return Find([&](const TOrviField &AField) { return AField.Name().compare(AName, Qt::CaseInsensitive) == 0; });
-    }
-    TOrviField *FindFieldByCaption(const QString &ACaption) const override
-    {
-        return Find(
-            [&](const TOrviField &AField) { return AField.Caption().compare(ACaption, Qt::CaseInsensitive) == 0; });
-    }
-
-private:
-    template <typename TMatch>
-    TOrviField *Find(TMatch AMatch) const
-    {
-        for (const auto &field : FFields)
-            if (AMatch(*field))
-                return field.get();
-        return nullptr;
-    }
-
-    std::vector<std::unique_ptr<TOrviField>> FFields;
-};
-
-} // namespace
+using modeltest::TTestFieldFinder;
 
 TEST(TOrviTableIndex, image_fields_are_left_out_of_the_stored_index)
 {
-    TIndexFieldTable table;
+    TTestFieldFinder table;
     TOrviTableIndex index;
     index.SetName(QStringLiteral("i1"));
     index.IndexType = itUnique;
@@ -73,7 +32,7 @@ TEST(TOrviTableIndex, image_fields_are_left_out_of_the_stored_index)
 
 TEST(TOrviTableIndexManager, stored_indexes_keep_their_names_and_added_ones_get_free_ones)
 {
-    TIndexFieldTable table;
+    TTestFieldFinder table;
     TOrviTableIndexManager indexes;
 
     indexes.ReadFromJson(Json(R"([{"name":"i1","caption":"主键"},{"name":"I2","caption":"索引2"}])"), &table);
@@ -89,7 +48,7 @@ TEST(TOrviTableIndexManager, stored_indexes_keep_their_names_and_added_ones_get_
 
 TEST(TOrviFieldRefList, a_destroyed_field_leaves_no_reference_behind)
 {
-    TIndexFieldTable table;
+    TTestFieldFinder table;
     TOrviField *twice = table.AddField(QStringLiteral("a"), QStringLiteral("A"), lftString);
     TOrviField *once = table.AddField(QStringLiteral("b"), QStringLiteral("B"), lftString);
     TOrviFieldRefList list;
@@ -98,18 +57,18 @@ TEST(TOrviFieldRefList, a_destroyed_field_leaves_no_reference_behind)
     list.Add(twice);
     EXPECT_EQ(list.ItemExistCount(twice), 2);
 
-    table.Free(twice);
+    table.FreeField(twice);
 
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.First(), once);
     list.Remove(once);
-    table.Free(once);
+    table.FreeField(once);
     EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(TOrviFieldSortItemManager, fields_are_found_by_name_before_caption)
 {
-    TIndexFieldTable table;
+    TTestFieldFinder table;
     TOrviField *amount = table.AddField(QStringLiteral("amount"), QStringLiteral("金额"), lftFloat);
     table.AddField(QStringLiteral("qty"), QStringLiteral("数量"), lftInteger);
     TOrviFieldSortItemManager items;
