@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using formulatest::TRecalcSheet;
 
 namespace {
@@ -25,19 +27,42 @@ void BM_RecalcChain(benchmark::State &AState)
 }
 BENCHMARK(BM_RecalcChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// B1..B100000 all read A1; each iteration changes A1.
+// B1..B100000 all read A1. The warm benchmark changes A1 again and again;
+// the first-change one times only the first change after the formulas were
+// set, building a fresh sheet outside the timing for each iteration.
+constexpr std::int32_t ManyDependents = 100000;
+
+void FillManyDependents(TRecalcSheet &ASheet)
+{
+    ASheet.SetNumber(0, 0, 0);
+    for (std::int32_t row = 0; row < ManyDependents; ++row)
+        ASheet.SetFormula(1, row, QStringLiteral("A1+%1").arg(row));
+}
+
 void BM_RecalcManyDependents(benchmark::State &AState)
 {
-    constexpr std::int32_t Dependents = 100000;
     TRecalcSheet sheet;
-    sheet.SetNumber(0, 0, 0);
-    for (std::int32_t row = 0; row < Dependents; ++row)
-        sheet.SetFormula(1, row, QStringLiteral("A1+%1").arg(row));
+    FillManyDependents(sheet);
     long double value = 0;
     for (auto _ : AState)
         sheet.SetNumber(0, 0, ++value);
 }
 BENCHMARK(BM_RecalcManyDependents)->Unit(benchmark::kMillisecond);
+
+void BM_RecalcManyDependentsFirstChange(benchmark::State &AState)
+{
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        auto sheet = std::make_unique<TRecalcSheet>();
+        FillManyDependents(*sheet);
+        AState.ResumeTiming();
+        sheet->SetNumber(0, 0, 1);
+        AState.PauseTiming();
+        sheet.reset();
+        AState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecalcManyDependentsFirstChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // SUM over a 100 x 100 area of numbers, one evaluation per iteration.
 void BM_SumOverArea(benchmark::State &AState)

@@ -4,6 +4,24 @@
 
 #include <vector>
 
+namespace gxformulacalcgraph {
+
+// clear() of a hash container costs its bucket count, not its size; after a
+// long pass the buckets stay, and a fan-out pass clears once per formula.
+// A container far larger than its contents is dropped instead.
+template <typename THash>
+void ClearHash(THash &AHash)
+{
+    if (AHash.bucket_count() > 4 * AHash.size() + 64)
+        AHash = THash();
+    else
+        AHash.clear();
+}
+
+} // namespace gxformulacalcgraph
+
+using gxformulacalcgraph::ClearHash;
+
 TGxFormulaCalcGraph &FormulaCalcGraph()
 {
     static TGxFormulaCalcGraph graph;
@@ -41,8 +59,8 @@ void TGxFormulaCalcGraph::Remove(TGxFormulaCode *AFormula)
 void TGxFormulaCalcGraph::Abandon()
 {
     FQueue.clear();
-    FTickets.clear();
-    FValidList.clear();
+    ClearHash(FTickets);
+    ClearHash(FValidList);
     FHasError = false;
 }
 
@@ -82,7 +100,7 @@ void TGxFormulaCalcGraph::ProcessQueue()
     if (FHasError)
         Abandon();
     else if (FTickets.empty() && FStackCount == 0 && !FProcessing)
-        FValidList.clear();
+        ClearHash(FValidList);
 }
 
 void TGxFormulaCalcGraph::EnterCalc()
