@@ -1,5 +1,7 @@
 #include "OrviLoginInfo.h"
 
+#include "OrviLoginNotifys.h"
+
 #include "OrviThreadPool.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +118,13 @@ TEST(TOrviCustomLoginInfo, success_is_taken_only_while_a_run_goes_on)
     EXPECT_EQ(info->GetToken(), "t1");
     EXPECT_EQ(info->GetData(), "target");
     EXPECT_EQ(app->Accounts.size(), 1u);
+}
+
+TEST(TOrviCustomLoginInfo, a_blocking_notify_returns_the_code_the_run_ended_with)
+{
+    const auto app = spNew<TPoolApp>();
+    const auto info = spNew<TGatedLoginInfo>();
+    const auto notify = spNew<TOrviLoginNotify>();
+    info->Relogin(notify, *app, false);
+    EXPECT_EQ(notify->GetErrorCode(), 5106);
 }
