@@ -1,0 +1,250 @@
+#include "OrviLoginInfo.h"
+
+#include "OrviCookieStore.h"
+#include "spInterfacedObject.h"
+
+namespace OrviLoginInfo {
+
+// Ends a run with a fixed result on the thread service.
+class TOrviLoginErrorTask : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
+{
+public:
+    TOrviLoginErrorTask(const TspRef<IOrviLoginInfoSupport> &ALoginInfo, std::int32_t ACode, const QString &AText)
+        : FLoginInfo(ALoginInfo), FErrorCode(ACode), FDescription(AText), FDetail(AText)
+    {
+    }
+    void Execute() override { FLoginInfo->RaiseError(FErrorCode, FDescription, FDetail, {}, {}); }
+
+private:
+    TspRef<IOrviLoginInfoSupport> FLoginInfo;
+    std::int32_t FErrorCode;
+    QString FDescription;
+    QString FDetail;
+};
+
+} // namespace OrviLoginInfo
+
+TOrviCustomLoginInfo::TOrviCustomLoginInfo(const QString &ALoginURL) : FLoginURL(ALoginURL) {}
+
+std::int32_t TOrviCustomLoginInfo::GetErrorCode()
+{
+    const std::lock_guard lock(FLock);
+    return FErrorCode;
+}
+
+QString TOrviCustomLoginInfo::GetAccount()
+{
+    const std::lock_guard lock(FLock);
+    return FAccount;
+}
+
+QString TOrviCustomLoginInfo::GetLoginData()
+{
+    const std::lock_guard lock(FLock);
+    return FLoginData;
+}
+
+QString TOrviCustomLoginInfo::GetToken()
+{
+    const std::lock_guard lock(FLock);
+    return FToken;
+}
+
+QString TOrviCustomLoginInfo::GetData()
+{
+    const std::lock_guard lock(FLock);
+    return FData;
+}
+
+QString TOrviCustomLoginInfo::GetDescription()
+{
+    const std::lock_guard lock(FLock);
+    return FDescription;
+}
+
+QString TOrviCustomLoginInfo::GetDetail()
+{
+    const std::lock_guard lock(FLock);
+    return FDetail;
+}
+
+QString TOrviCustomLoginInfo::GetLoginOutURL()
+{
+    const std::lock_guard lock(FLock);
+    return FLoginOutURL;
+}
+
+bool TOrviCustomLoginInfo::IsOAuthLogin()
+{
+    const std::lock_guard lock(FLock);
+    return FOAuthLogin;
+}
+
+QString TOrviCustomLoginInfo::GetOpenAppID()
+{
+    const std::lock_guard lock(FLock);
+    return FOpenAppID;
+}
+
+void TOrviCustomLoginInfo::AddNotify(const TspRef<IOrviLoginNotify> &ANotify)
+{
+    if (ANotify)
+        FNotifys.push_back(ANotify);
+}
+
+void TOrviCustomLoginInfo::StartErrorRun(IOrviAppInfoSupport &AApp, std::int32_t ACode, const QString &AText)
+{
+    AApp.PushTask(spNew<OrviLoginInfo::TOrviLoginErrorTask>(TspRef<IOrviLoginInfoSupport>(this), ACode, AText));
+}
+
+void TOrviCustomLoginInfo::Login(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp,
+                                 const QString &ALoginURL, const QString &ALoginData, const QString &APassword)
+{
+    const std::lock_guard lock(FLock);
+    AddNotify(ANotify);
+    if (FErrorCode == LoginRunning)
+        return;
+    if (ALoginData.isEmpty()) {
+        StartErrorRun(AApp, 5106, QStringLiteral("需要用户信息"));
+        return;
+    }
+    FErrorCode = LoginRunning;
+    FToken.clear();
+    FAccount.clear();
+    FLoginData = ALoginData;
+    FPassword = APassword;
+    FOAuthLogin = false;
+    AApp.PushTask(CreateLoginTask(AApp, ALoginURL, ALoginData));
+}
+
+void TOrviCustomLoginInfo::OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp,
+                                      bool AHasOwner, const QString &ALoginURL, const QString &AOpenAppID)
+{
+    const std::lock_guard lock(FLock);
+    AddNotify(ANotify);
+    if (FErrorCode == LoginRunning)
+        return;
+    if (!AHasOwner || AOpenAppID.isEmpty()) {
+        StartErrorRun(AApp, 5010, QStringLiteral("获取授权失败"));
+        return;
+    }
+    FErrorCode = LoginRunning;
+    FLoginData.clear();
+    FToken.clear();
+    FAccount.clear();
+    FPassword.clear();
+    FOpenAppID = AOpenAppID;
+    FOAuthLogin = true;
+    AApp.PushTask(CreateOAuthLoginTask(AApp, ALoginURL));
+}
+
+void TOrviCustomLoginInfo::Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp,
+                                   bool AHasOwner)
+{
+    const std::lock_guard lock(FLock);
+    if (FOAuthLogin && !FOpenAppID.isEmpty())
+        OAuthLogin(ANotify, AApp, AHasOwner, FLoginURL, FOpenAppID);
+    else if (!FLoginData.isEmpty())
+        Login(ANotify, AApp, FLoginURL, FLoginData, FPassword);
+    else if (FErrorCode != LoginRunning) {
+        AddNotify(ANotify);
+        StartErrorRun(AApp, 5106, QStringLiteral("需要用户信息"));
+    } else
+        AddNotify(ANotify);
+}
+
+void TOrviCustomLoginInfo::Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviLoginNotify> &ANotify)
+{
+    const std::lock_guard lock(FLock);
+    if (FErrorCode == LoginRunning) {
+        AddNotify(ANotify);
+        FErrorCode = LoginNone;
+        StartErrorRun(AApp, LoginNone, QStringLiteral("用户取消登录"));
+        return;
+    }
+    if (FErrorCode != LoginDone)
+        return;
+    AddNotify(ANotify);
+    FErrorCode = LoginNone;
+    FToken.clear();
+    FDescription.clear();
+    FDetail.clear();
+    FData.clear();
+    FLoginData.clear();
+    FOAuthLogin = false;
+    LogoutOAuthApps(AApp);
+    FAccount.clear();
+    FPassword.clear();
+    if (!FLoginOutURL.isEmpty())
+        AApp.PushTask(CreateLogoutTask(FLoginOutURL));
+}
+
+void TOrviCustomLoginInfo::LogoutOAuthApps(IOrviAppInfoSupport &) {}
+
+void TOrviCustomLoginInfo::TakeToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                                     const QString &ARedirect, const QString &AData)
+{
+    QString account;
+    bool oauth = false;
+    QString password;
+    {
+        const std::lock_guard lock(FLock);
+        FErrorCode = AToken.isEmpty() ? LoginNone : LoginDone;
+        FToken = AToken;
+        FData = AData;
+        FLoginOutURL = ALogoutURL;
+        const TspRef<IOrviCookieStore> store = GetOrviCookieStore();
+        FAccount = store->GetCookie(ALogoutURL, QStringLiteral("orviAccount"));
+        if (FAccount.isEmpty())
+            FAccount = store->GetCookie(ALogoutURL, QStringLiteral("loginAccount"));
+        account = FAccount;
+        oauth = FOAuthLogin;
+        password = FPassword;
+    }
+    if (oauth)
+        AApp.Logined(account, {}, true);
+    else
+        AApp.Logined(account, password, false);
+    NotifyAll(ARedirect);
+}
+
+void TOrviCustomLoginInfo::LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                                        const QString &ARedirect, const QString &AData)
+{
+    if (GetErrorCode() != LoginRunning)
+        return;
+    TakeToken(AApp, AToken, ALogoutURL, ARedirect, AData);
+}
+
+void TOrviCustomLoginInfo::UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                                       const QString &AData)
+{
+    if (!AToken.isEmpty())
+        TakeToken(AApp, AToken, ALogoutURL, {}, AData);
+}
+
+void TOrviCustomLoginInfo::RaiseError(std::int32_t ACode, const QString &ADescription, const QString &ADetail,
+                                      const QString &ARedirect, const QString &AData)
+{
+    {
+        const std::lock_guard lock(FLock);
+        FErrorCode = ACode;
+        FDescription = ADescription;
+        FDetail = ADetail;
+        FData = AData;
+        FOAuthLogin = false;
+    }
+    NotifyAll(ARedirect);
+}
+
+void TOrviCustomLoginInfo::NotifyAll(const QString &ARedirect)
+{
+    std::vector<TspRef<IOrviLoginNotify>> notifys;
+    {
+        const std::lock_guard lock(FLock);
+        notifys.swap(FNotifys);
+    }
+    const TspRef<IOrviLoginInfo> self(this);
+    for (auto it = notifys.rbegin(); it != notifys.rend(); ++it)
+        (*it)->OnLoginResult(self, ARedirect);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The state of the logins to one platform server (or to the member account):
+// at most one run (login, authorisation-code login or logout) at a time,
+// whose result every party that waited during it receives once. Runs go to
+// the app's thread service as tasks; the app serialises the calls.
+
+#include "OrviLoginIntfs.h"
+#include "spInterfacedObject.h"
+
+#include <mutex>
+#include <vector>
+
+class TOrviCustomLoginInfo : public TspInterfacedObject, public IOrviLoginInfoSupport
+{
+public:
+    explicit TOrviCustomLoginInfo(const QString &ALoginURL);
+
+    std::int32_t GetErrorCode() override;
+    QString GetAccount() override;
+    QString GetLoginData() override;
+    QString GetToken() override;
+    QString GetData() override;
+    QString GetDescription() override;
+    QString GetDetail() override;
+    QString GetLoginOutURL() override;
+    bool IsOAuthLogin() override;
+    QString GetOpenAppID() override;
+
+    void UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                     const QString &AData) override;
+    void LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                      const QString &ARedirect, const QString &AData) override;
+    void RaiseError(std::int32_t ACode, const QString &ADescription, const QString &ADetail,
+                    const QString &ARedirect, const QString &AData) override;
+
+    // Empty login data ends the run with 5106 "需要用户信息".
+    void Login(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, const QString &ALoginURL,
+               const QString &ALoginData, const QString &APassword);
+    // Without an owner or open app id the run ends with 5010 "获取授权失败".
+    void OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, bool AHasOwner,
+                    const QString &ALoginURL, const QString &AOpenAppID);
+    void Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, bool AHasOwner);
+    // Logged in: logs out (the run ends at 0). Running: cancels with 0
+    // "用户取消登录". Otherwise nothing happens.
+    void Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviLoginNotify> &ANotify);
+
+protected:
+    virtual TspRef<OrviThreadIntfs::IThreadTask> CreateLoginTask(IOrviAppInfoSupport &AApp, const QString &ALoginURL,
+                                                                 const QString &ALoginData) = 0;
+    virtual TspRef<OrviThreadIntfs::IThreadTask> CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
+                                                                      const QString &ALoginURL) = 0;
+    virtual TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &ALogoutURL) = 0;
+    // The manager logs out the apps it logged in by authorisation code.
+    virtual void LogoutOAuthApps(IOrviAppInfoSupport &AApp);
+    // Keeps the answer, tells the app the account and starts the notify run.
+    void TakeToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                   const QString &ARedirect, const QString &AData);
+
+private:
+    void AddNotify(const TspRef<IOrviLoginNotify> &ANotify);
+    void StartErrorRun(IOrviAppInfoSupport &AApp, std::int32_t ACode, const QString &AText);
+    void NotifyAll(const QString &ARedirect);
+
+    std::recursive_mutex FLock;
+    std::vector<TspRef<IOrviLoginNotify>> FNotifys;
+    std::int32_t FErrorCode = LoginNone;
+    QString FLoginData;
+    QString FAccount;
+    QString FPassword;
+    QString FOpenAppID;
+    QString FToken;
+    QString FData;
+    QString FDescription;
+    QString FDetail;
+    QString FLoginURL;
+    QString FLoginOutURL;
+    bool FOAuthLogin = false;
+};

@@ -1,0 +1,130 @@
+#include "OrviLoginInfo.h"
+
+#include "OrviLoginNotifys.h"
+
+#include "OrviThreadPool.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// Waits for the one result a run delivers.
+class TResultWaiter : public TspInterfacedObject, public IOrviLoginNotify
+{
+public:
+    void OnLoginResult(const TspRef<IOrviLoginInfo> &AInfo, const QString &) override
+    {
+        const std::lock_guard lock(FLock);
+        FCodes.push_back(AInfo->GetErrorCode());
+        FDescription = AInfo->GetDescription();
+        FEvent.notify_all();
+    }
+    std::vector<std::int32_t> Wait()
+    {
+        std::unique_lock lock(FLock);
+        FEvent.wait(lock, [this] { return !FCodes.empty(); });
+        return FCodes;
+    }
+    QString Description()
+    {
+        const std::lock_guard lock(FLock);
+        return FDescription;
+    }
+
+private:
+    std::mutex FLock;
+    std::condition_variable FEvent;
+    std::vector<std::int32_t> FCodes;
+    QString FDescription;
+};
+
+class TPoolApp : public TspInterfacedObject, public IOrviAppInfoSupport
+{
+public:
+    TPoolApp() : FPool(spNew<TOrviThreadPool>(2)) {}
+    ~TPoolApp() override { FPool->Terminate(); }
+    void Logined(const QString &AAccount, const QString &, bool) override { Accounts.push_back(AAccount); }
+    void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask) override { FPool->PushTask(ATask, 0); }
+
+    std::vector<QString> Accounts;
+
+private:
+    TspRef<TOrviThreadPool> FPool;
+};
+
+// A login state whose runs only the test itself ends.
+class TGatedLoginInfo : public TOrviCustomLoginInfo
+{
+public:
+    TGatedLoginInfo() : TOrviCustomLoginInfo(QStringLiteral("http://127.0.0.1/app//login")) {}
+
+protected:
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLoginTask(IOrviAppInfoSupport &, const QString &,
+                                                         const QString &) override
+    {
+        return {};
+    }
+    TspRef<OrviThreadIntfs::IThreadTask> CreateOAuthLoginTask(IOrviAppInfoSupport &, const QString &) override
+    {
+        return {};
+    }
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &) override { return {}; }
+};
+
+} // namespace
+
+TEST(TOrviCustomLoginInfo, a_login_without_data_ends_with_5106)
+{
+    const auto app = spNew<TPoolApp>();
+    const auto info = spNew<TGatedLoginInfo>();
+    const auto waiter = spNew<TResultWaiter>();
+    info->Login(waiter, *app, "http://127.0.0.1/app//login", {}, {});
+    EXPECT_EQ(waiter->Wait(), std::vector<std::int32_t>{5106});
+    EXPECT_EQ(waiter->Description(), QStringLiteral("需要用户信息"));
+}
+
+TEST(TOrviCustomLoginInfo, waiters_of_a_run_share_its_result_and_a_logout_cancels_it)
+{
+    const auto app = spNew<TPoolApp>();
+    const auto info = spNew<TGatedLoginInfo>();
+    const auto first = spNew<TResultWaiter>();
+    const auto second = spNew<TResultWaiter>();
+    const auto canceller = spNew<TResultWaiter>();
+    info->Login(first, *app, "http://127.0.0.1/app//login", "data", "p1");
+    EXPECT_EQ(info->GetErrorCode(), LoginRunning);
+    info->Login(second, *app, "http://127.0.0.1/app//login", "data", "p1");
+    info->Logout(*app, canceller);
+
+    for (const auto &waiter : {first, second, canceller}) {
+        EXPECT_EQ(waiter->Wait(), std::vector<std::int32_t>{LoginNone});
+        EXPECT_EQ(waiter->Description(), QStringLiteral("用户取消登录"));
+    }
+}
+
+TEST(TOrviCustomLoginInfo, success_is_taken_only_while_a_run_goes_on)
+{
+    const auto app = spNew<TPoolApp>();
+    const auto info = spNew<TGatedLoginInfo>();
+    info->LoginSuccess(*app, "t1", {}, {}, {});
+    EXPECT_EQ(info->GetErrorCode(), LoginNone);
+
+    const auto waiter = spNew<TResultWaiter>();
+    info->Login(waiter, *app, "http://127.0.0.1/app//login", "data", "p1");
+    info->LoginSuccess(*app, "t1", {}, {}, "target");
+    EXPECT_EQ(waiter->Wait(), std::vector<std::int32_t>{LoginDone});
+    EXPECT_EQ(info->GetToken(), "t1");
+    EXPECT_EQ(info->GetData(), "target");
+    EXPECT_EQ(app->Accounts.size(), 1u);
+}
+
+TEST(TOrviCustomLoginInfo, a_blocking_notify_returns_the_code_the_run_ended_with)
+{
+    const auto app = spNew<TPoolApp>();
+    const auto info = spNew<TGatedLoginInfo>();
+    const auto notify = spNew<TOrviLoginNotify>();
+    info->Relogin(notify, *app, false);
+    EXPECT_EQ(notify->GetErrorCode(), 5106);
+}
