@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -29,6 +30,16 @@ bool WaitFor(const std::function<bool()> &pred,
 
 // The source tree, for fixtures under testing/fixtures/.
 QString SourceDir();
+
+// The parsing cases of the JSON conformance suite under
+// testing/fixtures/json-test-suite/, in name order. A name starts with y_
+// (must be read), n_ (must be refused) or i_ (either).
+struct TJsonSuiteCase
+{
+    QString Name;
+    QByteArray Text;
+};
+std::vector<TJsonSuiteCase> JsonSuiteCases();
 
 // Runs ARestore before every test of the program, so that a process-wide
 // setting that one test changed is back at its start value in the next, in
