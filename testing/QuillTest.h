@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -44,6 +45,16 @@ std::optional<E> Raised(const std::function<void()> &AAction)
 
 // The source tree, for fixtures under testing/fixtures/.
 QString SourceDir();
+
+// The parsing cases of the JSON conformance suite under
+// testing/fixtures/json-test-suite/, in name order. A name starts with y_
+// (must be read), n_ (must be refused) or i_ (either).
+struct TJsonSuiteCase
+{
+    QString Name;
+    QByteArray Text;
+};
+std::vector<TJsonSuiteCase> JsonSuiteCases();
 
 // Runs ARestore before every test of the program, so that a process-wide
 // setting that one test changed is back at its start value in the next, in

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtWidgets/QApplication>
@@ -89,6 +90,18 @@ bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeou
 }
 
 QString SourceDir() { return QStringLiteral(QUILL_SOURCE_DIR); }
+
+std::vector<TJsonSuiteCase> JsonSuiteCases()
+{
+    const QDir folder(SourceDir() + "/testing/fixtures/json-test-suite/test_parsing");
+    std::vector<TJsonSuiteCase> cases;
+    for (const QString &name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            cases.push_back({name, file.readAll()});
+    }
+    return cases;
+}
 
 } // namespace quilltest
 

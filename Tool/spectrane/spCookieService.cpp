@@ -207,7 +207,7 @@ QString TspCustomCookie::DateTimeToGMT(double AExpires)
         .arg(QString::fromLatin1(kDays[local.date().dayOfWeek() - 1]))
         .arg(local.date().day())
         .arg(QString::fromLatin1(kMonths[local.date().month() - 1]))
-        .arg(local.date().year())
+        .arg(local.date().year(), 4, 10, QChar(u'0'))
         .arg(local.time().toString(QStringLiteral("HH:mm:ss")))
         .arg(QChar(offset < 0 ? u'-' : u'+'))
         .arg(std::abs(offset) / 60 * 100 + std::abs(offset) % 60, 4, 10, QChar(u'0'));

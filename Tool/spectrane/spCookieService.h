@@ -88,6 +88,8 @@ public:
     virtual QString GetCookieText() const;
 
     // An Internet date: "Thu, 1 Jan 1970 08:00:00 +0800", in the local zone.
+    // The year has four digits at least, so that an early one does not read
+    // back as a year of this century.
     static QString DateTimeToGMT(double AExpires);
     // Parses a Set-Cookie text received from AURL; false when it gives no
     // cookie (no name, or a Domain that the host does not domain-match).

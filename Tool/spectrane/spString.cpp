@@ -488,9 +488,13 @@ double TspString::StrToDT(const QString &AStr, double ADefault)
 {
     if (const std::optional<double> parsed = ParseLocalDateTime(AStr))
         return *parsed;
+    // Unix milliseconds count only within the years 1 to 9999 that dates
+    // have, a day short at either end so that the local offset stays inside.
+    static const std::int64_t kFirst = TspDateTime::EncodeDate(1, 1, 2) - TspDateTime::UnixEpochMSecs;
+    static const std::int64_t kLast = TspDateTime::EncodeDate(9999, 12, 31) - TspDateTime::UnixEpochMSecs;
     bool isInteger = false;
     const qint64 unixMSecs = AStr.toLongLong(&isInteger);
-    if (isInteger)
+    if (isInteger && unixMSecs >= kFirst && unixMSecs < kLast)
         return TspDateTime::UTCToLocal(unixMSecs);
     return ParseInternetDate(AStr).value_or(ADefault);
 }

@@ -75,6 +75,9 @@ void TspUTF8StringBuffer::Clear(std::uint32_t ABufferSize)
 
 int TspUTF8StringBuffer::IndexOf(char AChar) const
 {
+    // A buffer that never held a byte has no memory to search.
+    if (Size() == 0)
+        return -1;
     const auto *found = static_cast<const std::uint8_t *>(std::memchr(Memory(), AChar, Size()));
     return found ? int(found - Memory()) : -1;
 }

@@ -190,6 +190,21 @@ TEST_P(TJsonNodeParse, each_escaped_lone_surrogate_reads_as_one_replacement_char
     }
 }
 
+TEST_P(TJsonNodeParse, reads_every_valid_case_of_the_conformance_suite_and_refuses_every_invalid_one)
+{
+    const std::vector<quilltest::TJsonSuiteCase> cases = quilltest::JsonSuiteCases();
+    ASSERT_EQ(cases.size(), 318u);
+    for (const quilltest::TJsonSuiteCase &c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+
+        const bool read = bool(Parse(QString::fromUtf8(c.Text)));
+
+        if (!c.Name.startsWith("i_")) {
+            EXPECT_EQ(read, c.Name.startsWith("y_"));
+        }
+    }
+}
+
 TEST(TJsonNode, a_nul_byte_ends_nothing_and_trailing_bytes_give_no_value)
 {
     EXPECT_FALSE(TJsonNode::ParseUtf8(QByteArray("[1]\0garbage", 11)));

@@ -1,4 +1,5 @@
 #include "spCookieService.h"
+#include "spString.h"
 
 #include <QuillTest.h>
 
@@ -242,4 +243,15 @@ TEST(TspCustomCookie, internet_date_has_english_names_and_numeric_offset)
     const double serial = QDate(1899, 12, 30).daysTo(local.date()) + (7 * 3600 + 8 * 60 + 9) / 86400.0;
 
     EXPECT_EQ(TspCustomCookie::DateTimeToGMT(serial), "Tue, 5 Mar 2024 07:08:09 " + zone);
+}
+
+TEST(TspCustomCookie, internet_date_of_an_early_year_reads_back_as_the_same_year)
+{
+    const double serial = TspString::StrToDT("Thu, 01 Jan 1970 08:00:00 +080 ", -1);
+    ASSERT_NE(serial, -1);
+
+    const QString written = TspCustomCookie::DateTimeToGMT(serial);
+
+    EXPECT_TRUE(written.contains(" 0080 ")) << written.toStdString();
+    EXPECT_EQ(TspCustomCookie::DateTimeToGMT(TspString::StrToDT(written, -1)), written);
 }

@@ -48,6 +48,22 @@ TEST(TspJsonObject, gives_none_for_null_empty_and_malformed_texts)
     }
 }
 
+// A document that is null alone reads as none, as every null does.
+TEST(TspJsonObject, reads_every_valid_case_of_the_conformance_suite_and_refuses_every_invalid_one)
+{
+    const std::vector<quilltest::TJsonSuiteCase> cases = quilltest::JsonSuiteCases();
+    ASSERT_EQ(cases.size(), 318u);
+    for (const quilltest::TJsonSuiteCase &c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+
+        const bool read = bool(Parse(QString::fromUtf8(c.Text)));
+
+        if (!c.Name.startsWith("i_")) {
+            EXPECT_EQ(read, c.Name.startsWith("y_") && c.Text.trimmed() != "null");
+        }
+    }
+}
+
 TEST(TspJsonObject, each_escaped_lone_surrogate_reads_as_one_replacement_character)
 {
     const struct

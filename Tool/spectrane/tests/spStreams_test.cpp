@@ -143,6 +143,15 @@ TEST(TspUTF8StringBuffer, an_end_byte_at_the_read_position_gives_an_empty_line_a
     EXPECT_EQ(buffer->Size(), 0u);
 }
 
+TEST(TspUTF8StringBuffer, a_buffer_that_never_held_a_byte_finds_no_line)
+{
+    auto buffer = spNew<TspUTF8StringBuffer>();
+
+    EXPECT_EQ(buffer->IndexOf('\n'), -1);
+    EXPECT_EQ(buffer->IndexOfCRLF(), -1);
+    EXPECT_EQ(buffer->ReadLine('\n'), QString());
+}
+
 TEST(TspUTF8StringBuffer, malformed_text_raises_1000_and_consumes_nothing)
 {
     const QByteArray bytes("\xf0\x9f\x98\x80\n", 5);

@@ -318,4 +318,7 @@ TEST_F(TspStringDates, str_to_dt_reads_dates_unix_milliseconds_and_internet_date
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 12:00:00 +0800", -1), jan2 + 0.5);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("2024-02-30", -1), -1);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("soon", -1), -1);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("1710170000000000000", -1), -1);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("9223372036854775807", -1), -1);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("-9223372036854775807", -1), -1);
 }
