@@ -2,6 +2,7 @@
 
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxFont.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 
@@ -111,27 +112,137 @@ void TGxGridRange::SetRowHeight(std::int32_t AValue, bool ASetCustomHeight)
     }
 }
 
-void TGxGridRange::SetBgColor(TColor AValue)
+void TGxGridRange::FormatCells(const TStyleProc &AApply)
 {
-    bool level = true;
-    if (IsFullAll())
-        FGrid.Style().SetBgColor(AValue);
-    else if (IsFullCol())
-        ForColumns([AValue](TGxGridColumn &AColumn) { AColumn.Style().SetBgColor(AValue); });
-    else if (IsFullRow())
-        ForRows([AValue](TGxGridRow &ARow) { ARow.Style().SetBgColor(AValue); });
-    else
-        level = false;
-    const auto paint = [AValue](TGxCell &ACell) { ACell.GetStyle().SetBgColor(AValue); };
-    if (level)
-        ForExisting([&paint](TGxCell &ACell) {
-            if (!ACell.IsDefaultStyle())
-                paint(ACell);
-        });
-    else
-        ForAll(paint);
+    ForAll([&AApply](TGxCell &ACell) { AApply(ACell.GetStyle()); });
     Invalidate();
 }
+
+// Cells that follow a written level keep following it.
+void TGxGridRange::FormatLevels(bool AGridLevel, const TStyleProc &AApply)
+{
+    bool level = true;
+    if (AGridLevel && IsFullAll())
+        AApply(FGrid.Style());
+    else if (IsFullCol())
+        ForColumns([&AApply](TGxGridColumn &AColumn) { AApply(AColumn.Style()); });
+    else if (IsFullRow())
+        ForRows([&AApply](TGxGridRow &ARow) { AApply(ARow.Style()); });
+    else
+        level = false;
+    if (!level) {
+        FormatCells(AApply);
+        return;
+    }
+    ForExisting([&AApply](TGxCell &ACell) {
+        if (!ACell.IsDefaultStyle())
+            AApply(ACell.GetStyle());
+    });
+    Invalidate();
+}
+
+void TGxGridRange::SetBgColor(TColor AValue)
+{
+    FormatLevels(true, [AValue](TGxGridStyle &AStyle) { AStyle.SetBgColor(AValue); });
+}
+
+void TGxGridRange::SetHorzAlign(TGxGridHorzAlign AValue)
+{
+    FormatLevels(false, [AValue](TGxGridStyle &AStyle) { AStyle.SetHorzAlign(AValue); });
+}
+
+void TGxGridRange::SetFormatString(const QString &AValue)
+{
+    FormatLevels(false, [&AValue](TGxGridStyle &AStyle) { AStyle.SetFormatString(AValue); });
+}
+
+void TGxGridRange::SetFontName(const QString &AName)
+{
+    FormatLevels(true, [&AName](TGxGridStyle &AStyle) { AStyle.Font().SetName(AName); });
+}
+
+void TGxGridRange::SetWrapText(bool AValue)
+{
+    FormatCells([AValue](TGxGridStyle &AStyle) { AStyle.SetWrapText(AValue); });
+}
+
+void TGxGridRange::SetVertAlign(TGxGridVertAlign AValue)
+{
+    FormatCells([AValue](TGxGridStyle &AStyle) { AStyle.SetVertAlign(AValue); });
+}
+
+void TGxGridRange::SetLocked(bool AValue)
+{
+    FormatCells([AValue](TGxGridStyle &AStyle) { AStyle.SetLocked(AValue); });
+}
+
+void TGxGridRange::SetNotPrint(bool AValue)
+{
+    FormatCells([AValue](TGxGridStyle &AStyle) { AStyle.SetNotPrint(AValue); });
+}
+
+void TGxGridRange::SetFontStyleFlag(TFontStyle AFlag, bool AValue)
+{
+    FormatCells([AFlag, AValue](TGxGridStyle &AStyle) {
+        const TFontStyles styles = AStyle.Font().Style();
+        AStyle.Font().SetStyle(AValue ? styles + TFontStyles{AFlag} : styles - TFontStyles{AFlag});
+    });
+}
+
+void TGxGridRange::SetFontColor(TColor AValue)
+{
+    FormatCells([AValue](TGxGridStyle &AStyle) { AStyle.Font().SetColor(AValue); });
+}
+
+void TGxGridRange::SetFontSize(int ASize)
+{
+    FormatCells([ASize](TGxGridStyle &AStyle) { AStyle.Font().SetSize(ASize); });
+}
+
+void TGxGridRange::SetFontStyle(TFontStyles AValue)
+{
+    FormatCells([AValue](TGxGridStyle &AStyle) { AStyle.Font().SetStyle(AValue); });
+}
+
+void TGxGridRange::ClearStyle(bool /*AEditMode*/)
+{
+    bool level = false;
+    if (IsFullCol()) {
+        ForColumns([](TGxGridColumn &AColumn) { AColumn.Style().Clear(); });
+        level = true;
+    }
+    if (IsFullRow()) {
+        ForRows([](TGxGridRow &ARow) { ARow.Style().Clear(); });
+        level = true;
+    }
+    if (IsFullAll())
+        FGrid.Style().Clear();
+    // A cell without an own style has nothing to reset: none is made.
+    ForExisting([level](TGxCell &ACell) {
+        if (ACell.HasOwnStyle() && !(level && ACell.IsDefaultStyle()))
+            ACell.GetStyle().Clear();
+    });
+    Invalidate();
+}
+
+TFontStyles TGxGridRange::GetFontStyle()
+{
+    return FGrid.GetCells(GetLeft(), GetTop()).GetRealStyle(uaFont).Font().Style();
+}
+
+TGxGridHorzAlign TGxGridRange::GetHorzAlign()
+{
+    return FGrid.GetCells(GetLeft(), GetTop()).GetRealStyle(uaAlignment).HorzAlign();
+}
+
+TGxGridVertAlign TGxGridRange::GetVertAlign()
+{
+    return FGrid.GetCells(GetLeft(), GetTop()).GetRealStyle(uaAlignment).VertAlign();
+}
+
+bool TGxGridRange::Locked() const { return FGrid.CurCell().GetRealStyle(uaProtection).Locked(); }
+bool TGxGridRange::WrapText() const { return FGrid.CurCell().GetRealStyle(uaAlignment).WrapText(); }
+bool TGxGridRange::NotPrint() const { return FGrid.CurCell().GetRealStyle(uaOptions).NotPrint(); }
 
 void TGxGridRange::Clear(bool AEditMode) { FGrid.Clear(GetRange(), AEditMode); }
 

@@ -16,6 +16,7 @@ class TGxCell;
 class TGxCustomGrid;
 class TGxGridColumn;
 class TGxGridRow;
+class TGxGridStyle;
 
 class TGxGridRange : public TGxValueArea
 {
@@ -61,6 +62,36 @@ public:
     // leave cells without a style of their own to follow it.
     virtual void SetBgColor(TColor AValue);
     virtual void Clear(bool AEditMode);
+    // Whole columns, whole rows and the whole grid each reset their level's
+    // style; cells lose their own style, but those following a reset level.
+    virtual void ClearStyle(bool AEditMode);
+    // From the real style of the top-left cell.
+    virtual TFontStyles GetFontStyle();
+    virtual TGxGridHorzAlign GetHorzAlign();
+    virtual TGxGridVertAlign GetVertAlign();
+
+    // Each cell's own style.
+    void SetWrapText(bool AValue);
+    void SetVertAlign(TGxGridVertAlign AValue);
+    void SetLocked(bool AValue);
+    void SetNotPrint(bool AValue);
+    void SetFontBold(bool AValue) { SetFontStyleFlag(fsBold, AValue); }
+    void SetFontItalic(bool AValue) { SetFontStyleFlag(fsItalic, AValue); }
+    void SetFontUnderline(bool AValue) { SetFontStyleFlag(fsUnderline, AValue); }
+    void SetFontStrikeOut(bool AValue) { SetFontStyleFlag(fsStrikeOut, AValue); }
+    void SetFontColor(TColor AValue);
+    void SetFontSize(int ASize);
+    void SetFontStyle(TFontStyles AValue);
+    // Whole columns or whole rows write their level; SetFontName also the
+    // whole grid's.
+    void SetHorzAlign(TGxGridHorzAlign AValue);
+    void SetFormatString(const QString &AValue);
+    void SetFontName(const QString &AName);
+    // The state of the grid's current cell; writing formats the range.
+    bool Locked() const;
+    bool WrapText() const;
+    bool NotPrint() const;
+
     void Merge();
     void Split();
     // Each row (HorzMerge) or column (VertMerge) of the range on its own.
@@ -78,6 +109,11 @@ private:
         std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
     };
 
+    using TStyleProc = std::function<void(TGxGridStyle &)>;
+
+    void FormatCells(const TStyleProc &AApply);
+    void FormatLevels(bool AGridLevel, const TStyleProc &AApply);
+    void SetFontStyleFlag(TFontStyle AFlag, bool AValue);
     // Cells of the range that exist, made none.
     void ForExisting(const std::function<void(TGxCell &)> &AProc) const;
     void ForColumns(const std::function<void(TGxGridColumn &)> &AProc);

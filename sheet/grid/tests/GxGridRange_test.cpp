@@ -1,5 +1,6 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxFont.h"
 #include "GxGridRange.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
@@ -8,6 +9,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// An inclusive rectangle of column and row indexes.
+QRect Cells(int ALeft, int ATop, int ARight, int ABottom)
+{
+    return QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom));
+}
 
 // Column and row 0 are the headers; column 1 is A, row 1 is row 1.
 class TGxGridRangeTest : public ::testing::Test
@@ -33,7 +40,7 @@ TEST_F(TGxGridRangeTest, BoundsAreInclusiveOutsideAndWidthCountsColumns)
     TGxGridRange range(Grid, 2, 2, 4, 5); // B2:D5
     EXPECT_EQ(range.Width(), 3);
     EXPECT_EQ(range.RowCount(), 4);
-    EXPECT_EQ(range.GetRange(), QRect(QPoint(2, 2), QPoint(4, 5)));
+    EXPECT_EQ(range.GetRange(), Cells(2, 2, 4, 5));
     EXPECT_EQ(range.GetClientLeft(), 1);
     EXPECT_EQ(range.GetClientBottom(), 4);
     EXPECT_TRUE(range.IncludeCoord(QPoint(4, 5)));
@@ -78,6 +85,36 @@ TEST_F(TGxGridRangeTest, BgColorOfRectangleGivesEveryCellAStyle)
         }
     EXPECT_FALSE(Grid.GetColumns(2).HasOwnStyle());
     EXPECT_FALSE(HasOwnStyle(4, 2));
+}
+
+TEST_F(TGxGridRangeTest, FontFlagsKeepTheOthersAndAlignmentFollowsWholeRows)
+{
+    Grid.GetCells(2, 2).GetStyle().Font().SetStyle({fsItalic});
+    TGxGridRange range(Grid, 2, 2, 3, 2);
+    range.SetFontBold(true);
+    EXPECT_EQ(range.GetFontStyle(), (TFontStyles{fsBold, fsItalic}));
+    range.SetFontItalic(false);
+    EXPECT_EQ(Grid.GetCells(3, 2).GetStyle().Font().Style(), TFontStyles{fsBold});
+
+    TGxGridRange rows(Grid, 1, 4, 7, 5); // rows 4 and 5, all client columns
+    rows.SetHorzAlign(haRight);
+    EXPECT_EQ(Grid.GetRowObject(4).Style().HorzAlign(), haRight);
+    EXPECT_FALSE(HasOwnStyle(2, 4));
+    EXPECT_EQ(rows.GetHorzAlign(), haRight);
+
+    rows.ClearStyle(false);
+    EXPECT_EQ(Grid.GetRowObject(4).Style().HorzAlign(), haGeneral);
+    range.ClearStyle(false);
+    EXPECT_EQ(range.GetFontStyle(), TFontStyles{});
+}
+
+TEST_F(TGxGridRangeTest, LockedReadsTheCurrentCell)
+{
+    TGxGridRange range(Grid, 3, 3, 4, 4);
+    range.SetLocked(true);
+    EXPECT_FALSE(range.Locked()); // the current cell is A1
+    Grid.Selection().SetCurrent(QPoint(3, 3));
+    EXPECT_TRUE(range.Locked());
 }
 
 TEST_F(TGxGridRangeTest, SetBorderOuterAndInnerSides)
@@ -145,15 +182,15 @@ TEST_F(TGxGridRangeTest, AdjustColBoundsFollowsInsertAndDelete)
         bool Changed;
     } cases[] = {
         // Columns are 1-based: A = 1, C = 3.
-        {"delete C:E moves F2:G5", QRect(QPoint(6, 2), QPoint(7, 5)), 3, -3, false, QRect(QPoint(3, 2), QPoint(4, 5)), false},
-        {"delete C:E cuts A2:D5 to A2:C5", QRect(QPoint(1, 2), QPoint(4, 5)), 3, -3, false, QRect(QPoint(1, 2), QPoint(3, 5)), true},
-        {"delete after the range", QRect(QPoint(1, 2), QPoint(2, 5)), 3, -3, false, QRect(QPoint(1, 2), QPoint(2, 5)), false},
-        {"delete the whole range", QRect(QPoint(3, 2), QPoint(4, 5)), 3, -3, false, QRect(QPoint(3, 2), QPoint(3, 5)), true},
-        {"insert 2 at B into data B2:D5", QRect(QPoint(2, 2), QPoint(4, 5)), 2, 2, true, QRect(QPoint(2, 2), QPoint(6, 5)), true},
-        {"insert 2 at B into B2:D5", QRect(QPoint(2, 2), QPoint(4, 5)), 2, 2, false, QRect(QPoint(4, 2), QPoint(6, 5)), false},
-        {"insert inside", QRect(QPoint(2, 2), QPoint(4, 5)), 3, 1, false, QRect(QPoint(2, 2), QPoint(5, 5)), true},
-        {"insert after", QRect(QPoint(2, 2), QPoint(4, 5)), 5, 1, false, QRect(QPoint(2, 2), QPoint(4, 5)), false},
-        {"insert just after data", QRect(QPoint(2, 2), QPoint(4, 5)), 5, 1, true, QRect(QPoint(2, 2), QPoint(5, 5)), true},
+        {"delete C:E moves F2:G5", Cells(6, 2, 7, 5), 3, -3, false, Cells(3, 2, 4, 5), false},
+        {"delete C:E cuts A2:D5 to A2:C5", Cells(1, 2, 4, 5), 3, -3, false, Cells(1, 2, 3, 5), true},
+        {"delete after the range", Cells(1, 2, 2, 5), 3, -3, false, Cells(1, 2, 2, 5), false},
+        {"delete the whole range", Cells(3, 2, 4, 5), 3, -3, false, Cells(3, 2, 3, 5), true},
+        {"insert 2 at B into data B2:D5", Cells(2, 2, 4, 5), 2, 2, true, Cells(2, 2, 6, 5), true},
+        {"insert 2 at B into B2:D5", Cells(2, 2, 4, 5), 2, 2, false, Cells(4, 2, 6, 5), false},
+        {"insert inside", Cells(2, 2, 4, 5), 3, 1, false, Cells(2, 2, 5, 5), true},
+        {"insert after", Cells(2, 2, 4, 5), 5, 1, false, Cells(2, 2, 4, 5), false},
+        {"insert just after data", Cells(2, 2, 4, 5), 5, 1, true, Cells(2, 2, 5, 5), true},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
