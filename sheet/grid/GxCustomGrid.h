@@ -104,6 +104,9 @@ public:
     // the end, column (row).
     void SelectCol(std::int32_t AFrom = -1, std::int32_t ATo = -1);
     void SelectRow(std::int32_t AFrom = -1, std::int32_t ATo = -1);
+    // The rows selected whole: every row of a range spanning all client
+    // columns, or of any range with goRowSelect.
+    std::int32_t SelectedRowCount() const;
     // The main range, inclusive, from the current point to the end point.
     QRect Bounds() const { return QRect(FCurrent, FEndPoint).normalized(); }
     // Whole rows, whole columns or all, judged by the current and end points.

@@ -43,3 +43,10 @@ void TGxGridSelection::SelectRow(std::int32_t AFrom, std::int32_t ATo)
     FGrid.ChangeCurrent(current, false, false);
     MoveEndSel(end);
 }
+
+std::int32_t TGxGridSelection::SelectedRowCount() const
+{
+    const QRect bounds = Bounds();
+    const bool wholeRows = bounds.left() == FGrid.FixedColCount() && bounds.right() + 1 == FGrid.ColCount();
+    return wholeRows || FGrid.Options().Contains(goRowSelect) ? bounds.height() : 0;
+}

@@ -47,6 +47,17 @@ TEST_F(TGxGridSelectionTest, ColumnsDefaultToTheCurrentAndEndAndStayInTheGrid)
     EXPECT_EQ(selection.Bounds(), QRect(QPoint(1, 1), QPoint(9, 19)));
 }
 
+TEST_F(TGxGridSelectionTest, SelectedRowCountCountsWholeRowsOnly)
+{
+    TGxGridSelection &selection = Grid.Selection();
+    selection.SelectRow(3, 7);
+    EXPECT_EQ(selection.SelectedRowCount(), 5);
+    selection.Select(QRect(QPoint(2, 3), QPoint(4, 6)), false);
+    EXPECT_EQ(selection.SelectedRowCount(), 0);
+    Grid.SetOptions(Grid.Options() + TGridOptions{goRowSelect});
+    EXPECT_EQ(selection.SelectedRowCount(), 4);
+}
+
 TEST_F(TGxGridSelectionTest, SelectingWholeLinesMakesNoCellButTheCurrent)
 {
     TGxGridSelection &selection = Grid.Selection();
