@@ -11,7 +11,7 @@
 namespace {
 
 // An inclusive rectangle of column and row indexes.
-QRect Cells(int ALeft, int ATop, int ARight, int ABottom)
+QRect RangeCells(int ALeft, int ATop, int ARight, int ABottom)
 {
     return QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom));
 }
@@ -40,7 +40,7 @@ TEST_F(TGxGridRangeTest, BoundsAreInclusiveOutsideAndWidthCountsColumns)
     TGxGridRange range(Grid, 2, 2, 4, 5); // B2:D5
     EXPECT_EQ(range.Width(), 3);
     EXPECT_EQ(range.RowCount(), 4);
-    EXPECT_EQ(range.GetRange(), Cells(2, 2, 4, 5));
+    EXPECT_EQ(range.GetRange(), RangeCells(2, 2, 4, 5));
     EXPECT_EQ(range.GetClientLeft(), 1);
     EXPECT_EQ(range.GetClientBottom(), 4);
     EXPECT_TRUE(range.IncludeCoord(QPoint(4, 5)));
@@ -182,15 +182,15 @@ TEST_F(TGxGridRangeTest, AdjustColBoundsFollowsInsertAndDelete)
         bool Changed;
     } cases[] = {
         // Columns are 1-based: A = 1, C = 3.
-        {"delete C:E moves F2:G5", Cells(6, 2, 7, 5), 3, -3, false, Cells(3, 2, 4, 5), false},
-        {"delete C:E cuts A2:D5 to A2:C5", Cells(1, 2, 4, 5), 3, -3, false, Cells(1, 2, 3, 5), true},
-        {"delete after the range", Cells(1, 2, 2, 5), 3, -3, false, Cells(1, 2, 2, 5), false},
-        {"delete the whole range", Cells(3, 2, 4, 5), 3, -3, false, Cells(3, 2, 3, 5), true},
-        {"insert 2 at B into data B2:D5", Cells(2, 2, 4, 5), 2, 2, true, Cells(2, 2, 6, 5), true},
-        {"insert 2 at B into B2:D5", Cells(2, 2, 4, 5), 2, 2, false, Cells(4, 2, 6, 5), false},
-        {"insert inside", Cells(2, 2, 4, 5), 3, 1, false, Cells(2, 2, 5, 5), true},
-        {"insert after", Cells(2, 2, 4, 5), 5, 1, false, Cells(2, 2, 4, 5), false},
-        {"insert just after data", Cells(2, 2, 4, 5), 5, 1, true, Cells(2, 2, 5, 5), true},
+        {"delete C:E moves F2:G5", RangeCells(6, 2, 7, 5), 3, -3, false, RangeCells(3, 2, 4, 5), false},
+        {"delete C:E cuts A2:D5 to A2:C5", RangeCells(1, 2, 4, 5), 3, -3, false, RangeCells(1, 2, 3, 5), true},
+        {"delete after the range", RangeCells(1, 2, 2, 5), 3, -3, false, RangeCells(1, 2, 2, 5), false},
+        {"delete the whole range", RangeCells(3, 2, 4, 5), 3, -3, false, RangeCells(3, 2, 3, 5), true},
+        {"insert 2 at B into data B2:D5", RangeCells(2, 2, 4, 5), 2, 2, true, RangeCells(2, 2, 6, 5), true},
+        {"insert 2 at B into B2:D5", RangeCells(2, 2, 4, 5), 2, 2, false, RangeCells(4, 2, 6, 5), false},
+        {"insert inside", RangeCells(2, 2, 4, 5), 3, 1, false, RangeCells(2, 2, 5, 5), true},
+        {"insert after", RangeCells(2, 2, 4, 5), 5, 1, false, RangeCells(2, 2, 4, 5), false},
+        {"insert just after data", RangeCells(2, 2, 4, 5), 5, 1, true, RangeCells(2, 2, 5, 5), true},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
