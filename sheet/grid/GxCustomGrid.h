@@ -96,6 +96,17 @@ public:
     // collapsing the selection onto it.
     void SetCurrent(const QPoint &APoint);
     void MoveEndSel(const QPoint &APoint);
+    // The current cell at the range's top-left, the end point at its
+    // bottom-right, both kept inside the client cells.
+    void Select(const QRect &ARange, bool AScrollInView);
+    void SelectAll();
+    // Whole columns (rows) AFrom to ATo; -1 takes the current, respectively
+    // the end, column (row).
+    void SelectCol(std::int32_t AFrom = -1, std::int32_t ATo = -1);
+    void SelectRow(std::int32_t AFrom = -1, std::int32_t ATo = -1);
+    // The rows selected whole: every row of a range spanning all client
+    // columns, or of any range with goRowSelect.
+    std::int32_t SelectedRowCount() const;
     // The main range, inclusive, from the current point to the end point.
     QRect Bounds() const { return QRect(FCurrent, FEndPoint).normalized(); }
     // Whole rows, whole columns or all, judged by the current and end points.
