@@ -53,7 +53,7 @@ public:
 class TListener : public IShapeControlLinster
 {
 public:
-    void SelectChange(IShape *) override {}
+    void SelectChange(IShape *) override { ++Selects; }
     void ShapeDeleted(IShape *) override { ++Deleted; }
     void ShapeCreated(IShape *AShape) override { Created.push_back(AShape); }
     bool BeforeDelete(IShape *) override { return AllowDelete; }
@@ -64,16 +64,21 @@ public:
     void UpdateScrollBar() override {}
     void Refresh() override {}
     void BeginInput(int, const TOrviBounds &, const QString &) override {}
-    void EndInput() override {}
-    void InvalidateRect(const TOrviRect *) override {}
-    QMenu *GetPopupMenu() override { return nullptr; }
+    void EndInput() override { ++EndInputs; }
+    void InvalidateRect(const TOrviRect *ARect) override { InvalidatedAll += ARect ? 0 : 1; }
+    QMenu *GetPopupMenu() override { return Menu; }
     void ViewOrgChanged() override {}
-    void SetCursor(Qt::CursorShape) override {}
+    void SetCursor(Qt::CursorShape ACursor) override { Cursor = ACursor; }
 
+    int Selects = 0;
     int Deleted = 0;
     int Updates = 0;
+    int EndInputs = 0;
+    int InvalidatedAll = 0;
     bool AllowDelete = true;
     std::vector<TShapeRef> Created;
+    QMenu *Menu = nullptr;
+    Qt::CursorShape Cursor = Qt::ArrowCursor;
 };
 
 // A tool that only knows its shape; Busy tools refuse to end.

@@ -18,35 +18,8 @@ using GxNewShapeIntfs::IShape;
 using GxNewShapeIntfs::TJitToolRef;
 using GxNewShapeIntfs::TShapeRef;
 
-class TRecordingListener : public IShapeControlLinster
-{
-public:
-    void SelectChange(IShape *) override { ++Selects; }
-    void ShapeDeleted(IShape *) override { ++Deleted; }
-    void ShapeCreated(IShape *AShape) override { Created.push_back(AShape); }
-    bool BeforeDelete(IShape *) override { return true; }
-    void PrintRect(const TOrviRect &) override {}
-    void UpdateWindow() override { ++Updates; }
-    bool GetIsShowControlBox() override { return true; }
-    void ApplyFont(TOrviCanvas *) override {}
-    void UpdateScrollBar() override {}
-    void Refresh() override {}
-    void BeginInput(int, const TOrviBounds &, const QString &) override {}
-    void EndInput() override { ++EndInputs; }
-    void InvalidateRect(const TOrviRect *ARect) override { InvalidatedAll += ARect ? 0 : 1; }
-    QMenu *GetPopupMenu() override { return Menu; }
-    void ViewOrgChanged() override {}
-    void SetCursor(Qt::CursorShape ACursor) override { Cursor = ACursor; }
-
-    int Selects = 0;
-    int Deleted = 0;
-    int Updates = 0;
-    int EndInputs = 0;
-    int InvalidatedAll = 0;
-    std::vector<TShapeRef> Created;
-    QMenu *Menu = nullptr;
-    Qt::CursorShape Cursor = Qt::ArrowCursor;
-};
+// Records what the scene asks of its window.
+using TRecordingListener = shapetest::TListener;
 
 // A shape hit inside its box that paints its colour there and, like the
 // controls, moves for the centre anchor.
