@@ -153,6 +153,10 @@ struct TXlsBook
     static QString ExcelSheetName(const QString &AName, const std::vector<QString> &AEarlier);
 };
 
+// Excel's standard palette: the colours of indexes 8–63, as 0xRRGGBB
+// (indexes 0–7 repeat its first eight).
+extern const std::array<std::uint32_t, 56> XlsStandardPalette;
+
 // "A1" for row 0, column 0.
 QString XlsCellName(int ARow, int ACol);
 
