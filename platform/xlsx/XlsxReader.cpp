@@ -8,8 +8,11 @@
 #include <QtGui/QColor>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace plat {
 
@@ -53,19 +56,32 @@ QString ItemText(const pugi::xml_node &AItem)
     return Unescape(joined);
 }
 
-// "B3" as row 2, column 1; false for anything else.
+// "B3" (or "$B$3") as row 2, column 1; false for anything else.
+bool ParseCellName(const char *AName, int &ARow, int &ACol)
+{
+    const char *c = AName;
+    if (*c == '$')
+        ++c;
+    int col = 0;
+    int letters = 0;
+    for (; std::isalpha(static_cast<unsigned char>(*c)) && letters < 4; ++c, ++letters)
+        col = col * 26 + (std::toupper(static_cast<unsigned char>(*c)) - 'A' + 1);
+    if (*c == '$')
+        ++c;
+    int row = 0;
+    int digits = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*c)) && digits < 8; ++c, ++digits)
+        row = row * 10 + (*c - '0');
+    if (letters == 0 || letters > 3 || digits == 0 || digits > 7 || *c != 0)
+        return false;
+    ACol = col - 1;
+    ARow = row - 1;
+    return ARow >= 0 && ARow <= kMaxRow && ACol >= 0 && ACol <= kMaxCol;
+}
+
 bool ParseCellName(const QString &AName, int &ARow, int &ACol)
 {
-    static const QRegularExpression name(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
-    const QRegularExpressionMatch match = name.match(AName);
-    if (!match.hasMatch())
-        return false;
-    int col = 0;
-    for (const QChar c : match.captured(1).toUpper())
-        col = col * 26 + (c.unicode() - u'A' + 1);
-    ACol = col - 1;
-    ARow = match.captured(2).toInt() - 1;
-    return ARow >= 0 && ARow <= kMaxRow && ACol >= 0 && ACol <= kMaxCol;
+    return ParseCellName(AName.toLatin1().constData(), ARow, ACol);
 }
 
 QString BuiltInFormat(int AId)
@@ -299,27 +315,50 @@ QString FormulaOf(TSheetContext &AContext, const pugi::xml_node &AFormula, int A
     return TXlsxReader::MoveFormula(formula, ARow - row, ACol - col);
 }
 
-void SetValue(TXlsCell &ACell, const QString &AType, const QString &AValue, const TSheetContext &AContext)
+// A number as XML writes it, surrounding blanks ignored; 0 when it is none.
+template <typename T>
+T NumberOf(const char *AText)
 {
-    if (AType == QStringLiteral("s")) {
-        const unsigned index = AValue.toUInt();
+    std::string_view text(AText);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : T{};
+}
+
+void SetValue(TXlsCell &ACell, const char *AType, const pugi::xml_node &ANode, const TSheetContext &AContext)
+{
+    const auto is = [&](const char *AName) { return std::strcmp(AType, AName) == 0; };
+    const char *value = Child(ANode, "v").child_value();
+    if (is("s")) {
+        const auto index = NumberOf<std::size_t>(value);
         ACell.Kind = TXlsCellKind::String;
         ACell.Text = index < AContext.Strings.size() ? AContext.Strings[index] : QString();
-    } else if (AType == QStringLiteral("str") || AType == QStringLiteral("inlineStr")) {
+    } else if (is("inlineStr")) {
         ACell.Kind = TXlsCellKind::String;
-        ACell.Text = Unescape(AValue);
-    } else if (AType == QStringLiteral("b")) {
+        ACell.Text = ItemText(Child(ANode, "is"));
+    } else if (is("str")) {
+        ACell.Kind = TXlsCellKind::String;
+        ACell.Text = Unescape(QString::fromUtf8(value));
+    } else if (is("b")) {
+        const QByteArray flag = QByteArray(value).trimmed();
         ACell.Kind = TXlsCellKind::Bool;
-        ACell.Bool = AValue.trimmed() == QStringLiteral("1") || AValue.trimmed() == QStringLiteral("true");
-    } else if (AType == QStringLiteral("e")) {
+        ACell.Bool = flag == "1" || flag == "true";
+    } else if (is("e")) {
         ACell.Kind = TXlsCellKind::Error;
-        ACell.Text = AValue;
-    } else if (AType == QStringLiteral("d")) {
+        ACell.Text = QString::fromUtf8(value);
+    } else if (is("d")) {
         ACell.Kind = TXlsCellKind::Float;
-        ACell.Value = SerialOf(AValue);
-    } else if (!AValue.isEmpty()) {
+        ACell.Value = SerialOf(QString::fromUtf8(value));
+    } else if (*value) {
         ACell.Kind = TXlsCellKind::Float;
-        ACell.Value = AValue.toDouble();
+        ACell.Value = NumberOf<double>(value);
     }
 }
 
@@ -337,18 +376,15 @@ void ReadCell(TSheetContext &AContext, const pugi::xml_node &ANode, int ARow, in
 {
     int row = ARow;
     int col = ACol + 1;
-    const QString name = AttrText(ANode, "r");
-    if (!name.isEmpty() && !ParseCellName(name, row, col))
+    const char *name = Attr(ANode, "r").value();
+    if (*name && !ParseCellName(name, row, col))
         RaiseDamaged();
     if (col > kMaxCol)
         RaiseDamaged();
     ACol = col;
-    const QString type = AttrText(ANode, "t");
-    const QString value = type == QStringLiteral("inlineStr") ? ItemText(Child(ANode, "is"))
-                                                              : NodeText(Child(ANode, "v"));
     TXlsCell cell;
     cell.Format = FormatOf(AContext, ANode);
-    SetValue(cell, type, value, AContext);
+    SetValue(cell, Attr(ANode, "t").value(), ANode, AContext);
     if (const pugi::xml_node formula = Child(ANode, "f")) {
         const QString text = FormulaOf(AContext, formula, row, col);
         if (!text.isEmpty())
