@@ -38,6 +38,8 @@ struct TXlsCell
 
 enum class TXlsHorzAlign : std::uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross, Distributed };
 enum class TXlsVertAlign : std::uint8_t { Top, Center, Bottom, Justify, Distributed };
+// Which diagonals a cell's diagonal line draws: top left to bottom right (Down), bottom left to top right (Up).
+enum class TXlsDiagonal : std::uint8_t { None, Down, Up, Both };
 
 // Colours are 0xRRGGBB; NoColor means none.
 struct TXlsFormat
@@ -60,6 +62,9 @@ struct TXlsFormat
     // Left, top, right, bottom: a line style (0 none, 1 thin, 2 medium...) and a colour.
     std::array<std::uint8_t, 4> BorderStyle{};
     std::array<std::uint32_t, 4> BorderColor{NoColor, NoColor, NoColor, NoColor};
+    TXlsDiagonal Diagonal = TXlsDiagonal::None;
+    std::uint8_t DiagonalStyle = 0;
+    std::uint32_t DiagonalColor = NoColor;
 
     bool operator==(const TXlsFormat &) const = default;
 };

@@ -208,6 +208,15 @@ void ReadBorder(const TStyleColors &AColors, const pugi::xml_node &ABorder, TXls
         if (const pugi::xml_node color = Child(side, "color"))
             AFormat.BorderColor[i] = ColorOf(AColors, color);
     }
+    const pugi::xml_node diagonal = Child(ABorder, "diagonal");
+    const int directions = (Attr(ABorder, "diagonalDown").as_bool() ? 1 : 0) | (Attr(ABorder, "diagonalUp").as_bool() ? 2 : 0);
+    const std::uint8_t style = BorderStyle(AttrText(diagonal, "style"));
+    if (!directions || !style)
+        return;
+    AFormat.Diagonal = TXlsDiagonal(directions);
+    AFormat.DiagonalStyle = style;
+    if (const pugi::xml_node color = Child(diagonal, "color"))
+        AFormat.DiagonalColor = ColorOf(AColors, color);
 }
 
 void ReadAlignment(const pugi::xml_node &AAlignment, TXlsFormat &AFormat)

@@ -64,6 +64,15 @@ TEST(TXlsxReader, what_we_write_reads_back)
     sheet.Pane = {TXlsPaneKind::Frozen, 1, 1};
     sheet.HiddenRows.insert(3);
     sheet.HiddenCols.insert(3);
+    TXlsFormat crossed;
+    crossed.Diagonal = TXlsDiagonal::Both;
+    crossed.DiagonalStyle = 2;
+    crossed.DiagonalColor = 0xFF0000;
+    crossed.BorderStyle = {1, 0, 0, 5};
+    sheet.Cell(2, 0).Format = book.AddFormat(crossed);
+    TXlsFormat down = crossed;
+    down.Diagonal = TXlsDiagonal::Down;
+    sheet.Cell(3, 0).Format = book.AddFormat(down);
     book.AddSheet("Hidden").Visibility = TXlsVisibility::Hidden;
     book.AddSheet("Active");
     book.ActiveTab = 2;
@@ -78,6 +87,12 @@ TEST(TXlsxReader, what_we_write_reads_back)
     EXPECT_EQ(first.FindCell(1, 0)->Formula, QStringLiteral("SUM(A1:A1)"));
     EXPECT_EQ(first.FindCell(1, 0)->Value, 2.5);
     EXPECT_EQ(first.FindCell(2, 0)->Text, QStringLiteral("中文"));
+    const TXlsFormat &readCrossed = read.Formats.at(std::size_t(first.FindCell(2, 0)->Format));
+    EXPECT_EQ(readCrossed.Diagonal, TXlsDiagonal::Both);
+    EXPECT_EQ(readCrossed.DiagonalStyle, 2);
+    EXPECT_EQ(readCrossed.DiagonalColor, 0xFF0000u);
+    EXPECT_EQ(readCrossed.BorderStyle, (std::array<std::uint8_t, 4>{1, 0, 0, 5}));
+    EXPECT_EQ(read.Formats.at(std::size_t(first.FindCell(3, 0)->Format)).Diagonal, TXlsDiagonal::Down);
     EXPECT_EQ(first.ColWidth(0), 73);
     EXPECT_EQ(first.RowHeight(0), 19);
     EXPECT_EQ(first.Merges, (std::vector<TXlsRange>{{1, 1, 2, 2}}));
