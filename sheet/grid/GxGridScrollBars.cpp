@@ -18,6 +18,29 @@ namespace {
 
 constexpr std::uint32_t GxSifRange = 1, GxSifPage = 2, GxSifPos = 4;
 
+// A bar let go after an arrow or page click ends the scroll; the thumb's
+// release ends it through the slider.
+class TGxScrollEndFilter : public QObject
+{
+public:
+    TGxScrollEndFilter(TGxCustomGrid &AGrid, bool AIsVert, QScrollBar &ABar)
+        : QObject(&ABar), FGrid(AGrid), FIsVert(AIsVert), FBar(ABar)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::MouseButtonRelease && !FBar.isSliderDown())
+            FIsVert ? FGrid.DoEndScrollVert() : FGrid.DoEndScrollHorz();
+        return false;
+    }
+
+private:
+    TGxCustomGrid &FGrid;
+    bool FIsVert;
+    QScrollBar &FBar;
+};
+
 } // namespace
 
 const std::vector<std::int32_t> &TGxCustomGrid::HiddenRows() const
@@ -196,6 +219,7 @@ void TGxCustomGrid::ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo)
         bar->setProperty("quill.gx.connected", true);
         connect(bar, &QScrollBar::actionTriggered, this, [this, AIsVert](int AAction) { ScrollBarAction(AIsVert, AAction); });
         connect(bar, &QScrollBar::sliderReleased, this, [this, AIsVert] { ThumbReleased(AIsVert); });
+        bar->installEventFilter(new TGxScrollEndFilter(*this, AIsVert, *bar));
     }
     const QSignalBlocker blocker(bar);
     const std::int32_t page = std::int32_t(std::max<std::uint32_t>(AInfo.nPage, 1));

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QRegion>
 #include <QtWidgets/QApplication>
@@ -356,4 +357,23 @@ TEST(TGxGridScrollPaths, a_see_through_grid_repaints_the_whole_scrolled_pane)
         else
             EXPECT_LT(bounds.height(), 40);
     }
+}
+
+TEST_F(TGxGridGeometryTest, letting_the_bar_go_after_an_arrow_click_ends_the_scroll)
+{
+    Grid.SetRowCount(100);
+    QCoreApplication::processEvents();
+    std::int32_t ends = 0;
+    Grid.OnEndScrollVert = [&](TGxCustomGrid *) { ++ends; };
+    QScrollBar *bar = Grid.verticalScrollBar();
+    const QPointF arrow(bar->width() / 2.0, bar->height() - 3.0);
+
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+
+    EXPECT_EQ(Grid.TopRow(), 2);
+    EXPECT_EQ(ends, 1);
 }
