@@ -4,6 +4,9 @@
 #include "Cells.h"
 #include "Exception.h"
 #include "GqCells.h"
+#include "GqGridModels.h"
+#include "GxCommandManager.h"
+#include "GxGridEventSink.h"
 #include "GxCell.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
@@ -61,7 +64,10 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
 TGxCustomGrid::~TGxCustomGrid()
 {
     FDestroying = true;
-    SetCommandHistory(nullptr);
+    if (FCommandHistory)
+        FCommandHistory->DeleteCommands(this);
+    // A model outliving the grid must not call back into it.
+    SetModel(nullptr);
     FActiveCell = nullptr;
     FCells->Clear();
 }
@@ -150,6 +156,7 @@ void TGxCustomGrid::DropCols(std::int32_t AFrom, std::int32_t ATo)
     FCells->DeleteCols(AFrom, ATo - AFrom);
     FCellClass->DeleteCol(AFrom, ATo - AFrom);
     FColumnList->Delete(AFrom, ATo - AFrom);
+    HiddenColsChanged();
 }
 
 void TGxCustomGrid::SetFixedRowCount(std::int32_t AValue)
@@ -205,6 +212,7 @@ std::int32_t TGxCustomGrid::DefaultColWidth() const
 void TGxCustomGrid::SetDefaultColWidth(std::int32_t AValue)
 {
     FColWidths->SetDefaultSize(AValue);
+    HiddenColsChanged();
     for (std::int32_t col = 0; col < FFixedColCount; ++col)
         SetColWidths(col, FDefaultFixedColWidth);
     InvalidateView();
@@ -254,6 +262,7 @@ void TGxCustomGrid::SetColWidths(std::int32_t ACol, std::int32_t AValue)
     if (!allow)
         return;
     FColWidths->SetSize(ACol, AValue);
+    HiddenColsChanged();
     if (AValue == 0) {
         ++FHiddenColCount;
         if (ACol == LeftCol())
@@ -324,6 +333,7 @@ void TGxCustomGrid::SetColVisible(std::int32_t ACol, bool AVisible)
 {
     const std::int32_t old = GetColWidths(ACol);
     GetColumns(ACol).SetVisibleField(AVisible);
+    HiddenColsChanged();
     const std::int32_t now = GetColWidths(ACol);
     if (old == now)
         return;
@@ -616,6 +626,7 @@ void TGxCustomGrid::ClearAll()
         FHiddenRowCount = 0;
         FHiddenColCount = 0;
         HiddenRowsChanged();
+        HiddenColsChanged();
     } catch (...) {
         EndUpdate(true);
         throw;
@@ -638,35 +649,12 @@ void TGxCustomGrid::Reset()
     FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
+    HiddenColsChanged();
 }
 
 void TGxCustomGrid::CancelMode()
 {
     FGridState = gsNormal;
-}
-
-void TGxCustomGrid::InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter)
-{
-    DoInsertRow(AIndex, AInsertAfter, ACount);
-}
-
-void TGxCustomGrid::InsertCol(std::int32_t AIndex, std::int32_t ACount)
-{
-    DoInsertCol(AIndex, ACount);
-}
-
-void TGxCustomGrid::DeleteRow(std::int32_t AIndex, std::int32_t ACount)
-{
-    CancelMode();
-    DoDeleteRow(AIndex, ACount);
-    if (!IsUpdating())
-        FSelection.CorrectRange();
-}
-
-void TGxCustomGrid::DeleteCol(std::int32_t AIndex, std::int32_t ACount)
-{
-    DoDeleteCol(AIndex, ACount);
-    FSelection.CorrectRange();
 }
 
 void TGxCustomGrid::DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount)
@@ -703,6 +691,7 @@ void TGxCustomGrid::DoInsertCol(std::int32_t AIndex, std::int32_t ACount)
     if (AIndex <= FColumnList->Count())
         FColumnList->Insert(AIndex, ACount);
     FColWidths->Modify(AIndex, ACount);
+    HiddenColsChanged();
     FColCount += ACount;
     if (AIndex < FFixedColCount)
         ShiftFixedCols(AIndex, ACount);
@@ -756,6 +745,7 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
     DeactivateCell();
     DropCols(AIndex, AIndex + ACount);
     FColWidths->Modify(AIndex, -ACount);
+    HiddenColsChanged();
     FColCount -= ACount;
     if (AIndex < FFixedColCount)
         ShiftFixedCols(AIndex, -std::min(ACount, FFixedColCount - AIndex));
@@ -766,8 +756,18 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
     InvalidateCol(AIndex, -1);
 }
 
+namespace {
+
+const QString GxMergedCellsRefused = QStringLiteral("该操作不允许有合并单元格");
+
+} // namespace
+
 std::int32_t TGxCustomGrid::MoveRow(std::int32_t ARow, std::int32_t ANewIndex)
 {
+    if (ARow == ANewIndex)
+        return ANewIndex;
+    if (FUnions->HasRowSpanUnion(QRect(QPoint(FFixedColCount, ARow), QPoint(FColCount - 1, ARow))))
+        throw EPlainError(GxMergedCellsRefused);
     HiddenRowsChanged();
     FUnions->AdjustForRowMove(ARow, ANewIndex);
     if (ARow == ANewIndex)
@@ -784,10 +784,13 @@ void TGxCustomGrid::MoveCol(std::int32_t ACol, std::int32_t ANewIndex)
 {
     if (ACol == ANewIndex)
         return;
+    if (FUnions->HasUnion(QRect(QPoint(ACol, FFixedRowCount), QPoint(ACol, FRowCount - 1))))
+        throw EPlainError(GxMergedCellsRefused);
     FCells->MoveCol(ACol, ANewIndex);
     FColumnList->Move(ACol, ANewIndex);
     FCellClass->MoveCol(ACol, ANewIndex);
     FColWidths->Move(ACol, ANewIndex);
+    HiddenColsChanged();
     InvalidateCol(std::min(ACol, ANewIndex), std::abs(ACol - ANewIndex) + 1);
     if (OnColMoved)
         OnColMoved(this, ACol, ANewIndex);
@@ -1005,6 +1008,8 @@ void TGxCustomGrid::DoCellValueChanged(TGxCell &ACell)
         OnCellValueChanged(&ACell);
     if (OnCellValueChanged2)
         OnCellValueChanged2(this, ACell.GetCol(), ACell.GetRow());
+    if (HasEventSinks())
+        FEventSinkList->CellValueChanged(this, &ACell);
 }
 
 void TGxCustomGrid::NeedAjustRowHeight(const TGxCell &ACell)

@@ -8,6 +8,7 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
+#include "GxCommandManager.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
 
@@ -28,6 +29,9 @@ class QPaintEvent;
 class QPainter;
 class QRegion;
 class QVariant;
+class IGqGridModel;
+class IGqGridModelListener;
+class IGxGridEventSink;
 class TCellClassManager;
 class TGxCanvas;
 class TGxCellClass;
@@ -73,6 +77,8 @@ enum TGxGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle
 enum TGxGridVisualStyle : std::uint8_t;
 
 class TGxCustomGrid;
+class TGxEventSinkManager;
+class TGxGridCommand;
 
 // What a scroll bar shows, as the platform's scroll information record.
 struct TScrollInfo
@@ -295,6 +301,8 @@ public:
 
     std::function<void(std::int32_t, bool)> OnScroll;
     std::function<void(TGxCustomGrid *)> OnEndScrollHorz, OnEndScrollVert;
+    virtual void DoEndScrollHorz();
+    virtual void DoEndScrollVert();
     std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
     // The last scroll information given to each bar.
     const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
@@ -362,9 +370,27 @@ public:
     virtual void DoDeleteRow(std::int32_t AIndex, std::int32_t ACount);
     virtual void DoDeleteCol(std::int32_t AIndex, std::int32_t ACount);
     // Direct moves: the cells, handles, registrations and sizes follow.
-    // Answers the row's final index.
+    // Answers the row's final index. A row covered by a region spanning
+    // several rows, or a column holding a region in the client rows,
+    // raises "该操作不允许有合并单元格" before anything moves.
     virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
     virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
+
+    // The attached undo history, not owned; the grid forgets it when it
+    // goes. Attaching another drops this grid's commands from the old one.
+    bool SupportCommand() const { return !FCommandHistory.isNull(); }
+    TVornGridCommandHistory *CommandHistory() const { return FCommandHistory.data(); }
+    void SetCommandHistory(TVornGridCommandHistory *AValue);
+    // Through the history when one is attached, else run at once.
+    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
+    // The attached data model: row and column edits go to it and come back
+    // through the grid's listener.
+    const std::shared_ptr<IGqGridModel> &Model() const { return FModel; }
+    void SetModel(std::shared_ptr<IGqGridModel> AValue);
+
+    // Event sinks, told of scroll bars, scrolls and changed client cells.
+    void RegisterEventSink(std::shared_ptr<IGxGridEventSink> AEventSink, bool ARegister);
+    bool HasEventSinks() const;
 
     // Helpmates: kept for others, never freed by the grid.
     void AddHelpmate(void *AMate);
@@ -518,12 +544,6 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
-    // The attached command history (not owned; forgotten when it is
-    // freed). Executing without one runs and frees the command.
-    TVornGridCommandHistory *CommandHistory() const;
-    void SetCommandHistory(TVornGridCommandHistory *AValue);
-    bool SupportCommand() const { return CommandHistory() != nullptr; }
-    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
 
@@ -560,6 +580,10 @@ protected:
     void paintEvent(QPaintEvent *AEvent) override;
     // Paint steps that later features fill: nothing here.
     virtual void PaintBackgroundImage(QPainter &, const QRect &) {}
+    virtual bool HasBackgroundImage() const { return false; }
+    // With a see-through background: the parent's own painting under the
+    // client cells.
+    virtual void PaintTransparentBackground(QPainter &APainter, const QRegion &ARegion);
     virtual void PaintOverlays(QPainter &, const QRect &) {}
     virtual void Paint(QPainter &) {}
     // Moves the window content after the top-left coordinate changed.
@@ -592,15 +616,22 @@ private:
     TScrollInfo HorzScrollInfo(bool AUpdatePos) const;
     void ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo);
     void ScrollBarAction(bool AIsVert, int AAction);
+    void ThumbReleased(bool AIsVert);
     // Hidden rows (ascending), rebuilt when marked stale.
     const std::vector<std::int32_t> &HiddenRows() const;
     void HiddenRowsChanged() { FHiddenRowsStale = true; }
+    // Hidden columns (ascending), rebuilt when marked stale.
+    const std::vector<std::int32_t> &HiddenCols() const;
+    void HiddenColsChanged() { FHiddenColsStale = true; }
     void SkipHiddenTopRow();
     void ShiftFixedCols(std::int32_t AIndex, std::int32_t ACount);
     void DropRows(std::int32_t AFrom, std::int32_t ATo);
     void DropCols(std::int32_t AFrom, std::int32_t ATo);
     void ClearCells(const QRect &ARange, bool AEditMode);
     void PostValueChanged(const TGxCell &ACell);
+    // The window content moves on one axis, or with a see-through
+    // background or a background picture the moved pane is repainted.
+    void ScrollViewAxis(bool AIsVert, std::int32_t ADelta, bool AOldWasSelectionEdge);
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;
@@ -612,6 +643,10 @@ private:
     std::unique_ptr<TGxColWidths> FColWidths;
     std::unique_ptr<TGxRowHeights> FRowHeights;
     std::unique_ptr<std::vector<void *>> FHelpmates;
+    QPointer<TVornGridCommandHistory> FCommandHistory;
+    std::shared_ptr<IGqGridModel> FModel;
+    std::shared_ptr<IGqGridModelListener> FModelListener;
+    std::unique_ptr<TGxEventSinkManager> FEventSinkList;
     std::set<std::int32_t> FNeedAdustHeightRows;
     TGxGridSelection FSelection{*this};
 
@@ -649,6 +684,8 @@ private:
     bool FIsScrolling = false;
     mutable bool FHiddenRowsStale = true;
     mutable std::vector<std::int32_t> FHiddenRows;
+    mutable bool FHiddenColsStale = true;
+    mutable std::vector<std::int32_t> FHiddenCols;
     TScrollInfo FVertInfo;
     TScrollInfo FHorzInfo;
     bool FAutoRowHeight = false;
@@ -663,7 +700,6 @@ private:
 
     friend class TGxGridPainter;
     friend class TGxGridSelection;
-    QPointer<TVornGridCommandHistory> FCommandHistory;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;

@@ -628,6 +628,10 @@ void TGxCustomGrid::paintEvent(QPaintEvent *AEvent)
 {
     TGxGridPainter painter(*this);
     if (TransparentBackground()) {
+        {
+            QPainter background(viewport());
+            PaintTransparentBackground(background, AEvent->region());
+        }
         painter.Paint(*viewport(), AEvent->region());
         return;
     }
@@ -638,4 +642,24 @@ void TGxCustomGrid::paintEvent(QPaintEvent *AEvent)
     QPainter screen(viewport());
     screen.setClipRegion(AEvent->region());
     screen.drawImage(QPoint(0, 0), *FPaintImage);
+}
+
+// The parent paints itself beneath the cells, so that a grab of the grid
+// alone shows what the screen shows; the header strips paint their own
+// background.
+void TGxCustomGrid::PaintTransparentBackground(QPainter &APainter, const QRegion &ARegion)
+{
+    QWidget *parent = parentWidget();
+    if (!TransparentBackground() || !parent)
+        return;
+    const QRect cells = GetVisibleCellRect();
+    QRegion region = ARegion;
+    if (FFixedRowCount > 0)
+        region -= QRect(0, 0, ClientWidth(), cells.top());
+    if (FFixedColCount > 0)
+        region -= QRect(0, 0, cells.left(), ClientHeight());
+    if (region.isEmpty())
+        return;
+    const QPoint origin = viewport()->mapTo(parent, QPoint(0, 0));
+    parent->render(&APainter, region.boundingRect().topLeft(), region.translated(origin), QWidget::DrawWindowBackground);
 }
