@@ -46,7 +46,13 @@ class TPoolApp : public TspInterfacedObject, public IOrviAppInfoSupport
 public:
     TPoolApp() : FPool(spNew<TOrviThreadPool>(2)) {}
     ~TPoolApp() override { FPool->Terminate(); }
+    std::uint32_t GetFlags() override { return 0; }
+    TspRef<IOrviAppInfo> CreateTempApp(const QString &, std::uint32_t) override { return {}; }
+    TspRef<IOrviAppInfoSupport> GetOwner() override { return {}; }
+    plat::JsonPtr GetAuthCode(const QString &) override { return {}; }
     void Logined(const QString &AAccount, const QString &, bool) override { Accounts.push_back(AAccount); }
+    void LogoutOAuthApps() override {}
+    void SetCookie(const QString &, const QString &) override {}
     void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask) override { FPool->PushTask(ATask, 0); }
 
     std::vector<QString> Accounts;
@@ -125,6 +131,6 @@ TEST(TOrviCustomLoginInfo, a_blocking_notify_returns_the_code_the_run_ended_with
     const auto app = spNew<TPoolApp>();
     const auto info = spNew<TGatedLoginInfo>();
     const auto notify = spNew<TOrviLoginNotify>();
-    info->Relogin(notify, *app, false);
-    EXPECT_EQ(notify->GetErrorCode(), 5106);
+    info->Relogin(notify, *app);
+    EXPECT_EQ(notify->GetErrorCode(LoginWaitLimitMs), 5106);
 }
