@@ -183,6 +183,9 @@ protected:
     void TearDown() override
     {
         Messages.reset();
+        // Tasks hold the apps they work for: let them end first, then those
+        // that the apps' logouts leave.
+        DrainPool();
         Mgr.reset();
         DrainPool();
         Link->Pool->Terminate();

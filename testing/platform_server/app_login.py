@@ -19,7 +19,8 @@
                     "url" "/app/login?redirect=<path>"
 Test hook /_test/applogin: drop=<key> leaves that key out of the answer,
 code3=1 answers error code 3 with "url" and "version", domain=<host> names
-another domain; no parameter goes back to normal.
+another domain, token=<t> answers that token every time; no parameter goes
+back to normal.
 """
 import base64
 import configparser
@@ -145,7 +146,7 @@ def login(handler, body):
     account, error = check_user(data if isinstance(data, dict) else {})
     if error:
         return openapi.send_error(handler, error[0], error[1], content_type="application/x-orvi-error+json")
-    token = uuid.uuid4().hex
+    token = hooks.get("token") or uuid.uuid4().hex
     with STATE.lock:
         STATE.tokens.add(token)
     answer = {"serverVersion": "1.0", "token": token, "domain": hooks.get("domain", "127.0.0.1"), "path": "/app/",
