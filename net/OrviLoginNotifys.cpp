@@ -36,6 +36,13 @@ plat::JsonPtr CodeResult(std::int32_t ACode)
     return result;
 }
 
+plat::JsonPtr AddressPayload(const QString &AURL)
+{
+    const plat::JsonPtr payload = plat::TJsonNode::Object();
+    payload->SetString(QStringLiteral("S"), AURL);
+    return payload;
+}
+
 plat::JsonPtr TimeoutResult()
 {
     const plat::JsonPtr result = CodeResult(LoginTimeoutCode);
@@ -300,57 +307,41 @@ void TOrviCustomLoginAPP::OnCookieChanged(const QString &AURL, const QString &AC
     PostDeliver();
 }
 
-bool TOrviLoginAPP::Start(const QString &AURL)
+void TOrviLoginAPP::Send(plat::UINT AMessage, const plat::JsonPtr &APayload, int ATimeout)
 {
-    if (AURL.isEmpty()) {
+    const QString url = APayload->GetString(QStringLiteral("S"));
+    if (url.isEmpty()) {
         PostDeliver();
-        return false;
+        return;
     }
-    WatchCookies(AURL);
-    return true;
+    WatchCookies(url);
+    SendRequest(AMessage, APayload);
+    StartTimer(ATimeout);
 }
 
 void TOrviLoginAPP::Login(const QString &AURL, const QString &ALoginData, const QString &APassword, int ATimeout)
 {
-    if (!Start(AURL))
-        return;
-    const plat::JsonPtr payload = plat::TJsonNode::Object();
-    payload->SetString(QStringLiteral("S"), AURL);
+    const plat::JsonPtr payload = OrviLoginNotifys::AddressPayload(AURL);
     payload->SetString(QStringLiteral("D"), ALoginData);
     payload->SetString(QStringLiteral("P"), APassword);
-    SendRequest(WM_ORVI_APP_LOGIN, payload);
-    StartTimer(ATimeout);
+    Send(WM_ORVI_APP_LOGIN, payload, ATimeout);
 }
 
 void TOrviLoginAPP::OAuthLogin(const QString &AURL, const QString &AOpenAppID, int ATimeout)
 {
-    if (!Start(AURL))
-        return;
-    const plat::JsonPtr payload = plat::TJsonNode::Object();
-    payload->SetString(QStringLiteral("S"), AURL);
+    const plat::JsonPtr payload = OrviLoginNotifys::AddressPayload(AURL);
     payload->SetString(QStringLiteral("I"), AOpenAppID);
-    SendRequest(WM_ORVI_APP_OAUTH_LOGIN, payload);
-    StartTimer(ATimeout);
+    Send(WM_ORVI_APP_OAUTH_LOGIN, payload, ATimeout);
 }
 
 void TOrviLoginAPP::Relogin(const QString &AURL, int ATimeout)
 {
-    if (!Start(AURL))
-        return;
-    const plat::JsonPtr payload = plat::TJsonNode::Object();
-    payload->SetString(QStringLiteral("S"), AURL);
-    SendRequest(WM_ORVI_APP_RELOGIN, payload);
-    StartTimer(ATimeout);
+    Send(WM_ORVI_APP_RELOGIN, OrviLoginNotifys::AddressPayload(AURL), ATimeout);
 }
 
 void TOrviLoginAPP::Logout(const QString &AURL, int ATimeout)
 {
-    if (!Start(AURL))
-        return;
-    const plat::JsonPtr payload = plat::TJsonNode::Object();
-    payload->SetString(QStringLiteral("S"), AURL);
-    SendRequest(WM_ORVI_APP_LOGOUT, payload);
-    StartTimer(ATimeout);
+    Send(WM_ORVI_APP_LOGOUT, OrviLoginNotifys::AddressPayload(AURL), ATimeout);
 }
 
 void TOrviLoginVIP::Login(const QString &AURL, const QString &ALoginData, const QString &APassword, int ATimeout)

@@ -131,8 +131,8 @@ protected:
     QString ClassName() const override { return QStringLiteral("TOrviLoginAPP"); }
 
 private:
-    // False for an empty address, which delivers nothing.
-    bool Start(const QString &AURL);
+    // A payload without address "S" delivers nothing.
+    void Send(plat::UINT AMessage, const plat::JsonPtr &APayload, int ATimeout);
 };
 
 // The member login (1251 to 1253).

@@ -1,6 +1,6 @@
 #include "OrviSession.h"
 
-#include "OrviCookieHook.h"
+#include "LocalCookieStore.h"
 #include "OrviCookieStore.h"
 #include "OrviHttpCookieList.h"
 
@@ -8,14 +8,8 @@
 
 namespace {
 
-class TOrviSessionTest : public testing::Test
+class TOrviSessionTest : public nettest::TLocalCookieStoreTest
 {
-protected:
-    TOrviSessionTest() : FFormer(GetOrviCookieStore()) { SetOrviCookieStore(CreateLocalCookieStore(&FHook)); }
-    ~TOrviSessionTest() override { SetOrviCookieStore(FFormer); }
-
-    TOrviCookieHook FHook;
-    TspRef<IOrviCookieStore> FFormer;
 };
 
 } // namespace
