@@ -6,27 +6,13 @@
 
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+
 namespace OrviCmdLine {
 
 bool IsBlank(QChar AChar)
 {
     return AChar.unicode() >= 1 && AChar.unicode() <= 32;
-}
-
-// Calls AVisit with every token of the text until it returns true.
-template <class TVisit>
-void VisitTokens(const QString &ACmdText, TVisit AVisit)
-{
-    qsizetype pos = 0;
-    while (pos < ACmdText.size()) {
-        const qsizetype before = pos;
-        const QString token = NextCmdToken(ACmdText, pos);
-        // A NUL ends the text; nothing after it is read.
-        if ((token.isEmpty() && pos >= ACmdText.size()) || pos == before)
-            return;
-        if (AVisit(token))
-            return;
-    }
 }
 
 QString TextOrTail(const QString &ACmdText)
@@ -101,54 +87,51 @@ QString GetCmdLineTail()
     return line.mid(rest).trimmed();
 }
 
+QStringList CmdTokens(const QString &ACmdText)
+{
+    QStringList tokens;
+    qsizetype pos = 0;
+    while (pos < ACmdText.size()) {
+        const qsizetype before = pos;
+        const QString token = NextCmdToken(ACmdText, pos);
+        // A NUL ends the text; nothing after it is read.
+        if (pos == before || (token.isEmpty() && pos >= ACmdText.size()))
+            break;
+        tokens.append(token);
+    }
+    return tokens;
+}
+
 QString GetCmdToken(const QString &ACmdText, int AIndex)
 {
-    QString result;
-    int index = 0;
-    OrviCmdLine::VisitTokens(ACmdText, [&](const QString &AToken) {
-        if (index++ != AIndex)
-            return false;
-        result = AToken;
-        return true;
-    });
-    return result;
+    return CmdTokens(ACmdText).value(AIndex);
 }
 
 QString GetCmdParam(const QString &ACmdText, int AIndex)
 {
-    QString result;
-    int index = 0;
-    OrviCmdLine::VisitTokens(ACmdText, [&](const QString &AToken) {
-        if (AToken.startsWith(u'-') || index++ != AIndex)
-            return false;
-        result = AToken;
-        return true;
-    });
-    return result;
+    QStringList params = CmdTokens(ACmdText);
+    params.removeIf([](const QString &AToken) { return AToken.startsWith(u'-'); });
+    return params.value(AIndex);
 }
 
 bool HasCmdSwitch(const QString &ASwitch, const QString &ACmdText)
 {
     if (!ASwitch.startsWith(u'-') || ASwitch.contains(u':'))
         return false;
-    bool found = false;
-    OrviCmdLine::VisitTokens(OrviCmdLine::TextOrTail(ACmdText), [&](const QString &AToken) {
-        found = AToken.startsWith(u'-') && AToken.section(u':', 0, 0).compare(ASwitch, Qt::CaseInsensitive) == 0;
-        return found;
+    const QStringList tokens = CmdTokens(OrviCmdLine::TextOrTail(ACmdText));
+    return std::any_of(tokens.begin(), tokens.end(), [&](const QString &AToken) {
+        return AToken.startsWith(u'-') && AToken.section(u':', 0, 0).compare(ASwitch, Qt::CaseInsensitive) == 0;
     });
-    return found;
 }
 
 bool HasCmdParam(const QString &AText, const QString &ACmdText)
 {
     if (AText.startsWith(u'-'))
         return false;
-    bool found = false;
-    OrviCmdLine::VisitTokens(OrviCmdLine::TextOrTail(ACmdText), [&](const QString &AToken) {
-        found = !AToken.startsWith(u'-') && AToken.compare(AText, Qt::CaseInsensitive) == 0;
-        return found;
+    const QStringList tokens = CmdTokens(OrviCmdLine::TextOrTail(ACmdText));
+    return std::any_of(tokens.begin(), tokens.end(), [&](const QString &AToken) {
+        return !AToken.startsWith(u'-') && AToken.compare(AText, Qt::CaseInsensitive) == 0;
     });
-    return found;
 }
 
 QString GetInstanceMutexName(const QString &AExePath)

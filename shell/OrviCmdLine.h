@@ -4,12 +4,15 @@
 // ignore case.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 // Reads the next token of ACmdText from APos on: characters with code 1 to
 // 32 and pairs of adjacent double quotes before it are skipped; a double
 // quote opens a stretch, up to the next one, that may hold blanks and
 // gives its characters without the quotes. Empty at the end of the text.
 QString NextCmdToken(const QString &ACmdText, qsizetype &APos);
+// The tokens of a command text, as a started program receives them.
+QStringList CmdTokens(const QString &ACmdText);
 // The process's command line without the program path.
 QString GetCmdLineTail();
 // The token with that index (from 0), switches included.
