@@ -50,7 +50,7 @@ struct TWidgetData
     QRect Rect;
 };
 
-QByteArray Encode(const TWidgetData &data)
+QByteArray EncodeWidgetData(const TWidgetData &data)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -59,7 +59,7 @@ QByteArray Encode(const TWidgetData &data)
     return bytes;
 }
 
-std::optional<TWidgetData> Decode(const QByteArray &bytes)
+std::optional<TWidgetData> DecodeWidgetData(const QByteArray &bytes)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
@@ -74,12 +74,12 @@ std::optional<TWidgetData> Decode(const QByteArray &bytes)
     return data;
 }
 
-bool IsX11()
+bool IsX11Platform()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-void Show(QWidget &widget, int cmdShow)
+void ShowWidget(QWidget &widget, int cmdShow)
 {
     switch (cmdShow) {
     case SW_HIDE:
@@ -107,7 +107,7 @@ QRect ScreenRect(const QWidget &widget)
     return widget.isWindow() ? widget.frameGeometry() : QRect(widget.mapToGlobal(QPoint()), widget.size());
 }
 
-void SetPos(QWidget &widget, HWND insertAfter, const QRect &rect, UINT flags)
+void PlaceWidget(QWidget &widget, HWND insertAfter, const QRect &rect, UINT flags)
 {
     if (!(flags & SWP_NOMOVE))
         widget.move(rect.topLeft());
@@ -143,7 +143,7 @@ private:
     QWidget *FWrapper;
 };
 
-void Release(TWindowEntry &container, HWND child)
+void ReleaseEmbedded(TWindowEntry &container, HWND child)
 {
     const auto found = container.Embedded.find(child);
     if (found == container.Embedded.end())
@@ -158,10 +158,10 @@ void Release(TWindowEntry &container, HWND child)
 }
 
 // Shows the child's native window inside the container (X11 only).
-void Embed(TWindowEntry &container, HWND child, WId nativeWindow)
+void EmbedNative(TWindowEntry &container, HWND child, WId nativeWindow)
 {
-    Release(container, child);
-    if (!IsX11() || nativeWindow == 0)
+    ReleaseEmbedded(container, child);
+    if (!IsX11Platform() || nativeWindow == 0)
         return;
     QWindow *foreign = QWindow::fromWinId(nativeWindow);
     QWidget *wrapper = QWidget::createWindowContainer(foreign, container.Widget);
@@ -174,7 +174,7 @@ void Embed(TWindowEntry &container, HWND child, WId nativeWindow)
 TWidgetData SetParentOf(TWindowEntry &child, HWND container)
 {
     TWidgetData answer{TWidgetOp::SetParent, true, 0, std::exchange(child.Parent, container), {}, {}};
-    if (container != 0 && IsX11())
+    if (container != 0 && IsX11Platform())
         answer.Number = qint64(child.Widget->winId());
     return answer;
 }
@@ -197,7 +197,7 @@ TWidgetData PerformOn(TWindowEntry &window, QWidget &widget, const TWidgetData &
         break;
     case TWidgetOp::Show:
         answer.Number = widget.isVisible();
-        Show(widget, int(call.Number));
+        ShowWidget(widget, int(call.Number));
         break;
     case TWidgetOp::IsVisible:
         answer.Number = widget.isVisible();
@@ -213,7 +213,7 @@ TWidgetData PerformOn(TWindowEntry &window, QWidget &widget, const TWidgetData &
         answer.Rect = ScreenRect(widget);
         break;
     case TWidgetOp::SetPos:
-        SetPos(widget, call.Handle, call.Rect, UINT(call.Number));
+        PlaceWidget(widget, call.Handle, call.Rect, UINT(call.Number));
         break;
     case TWidgetOp::SetForeground:
         widget.window()->raise();
@@ -225,16 +225,16 @@ TWidgetData PerformOn(TWindowEntry &window, QWidget &widget, const TWidgetData &
         answer.Handle = window.Parent;
         break;
     case TWidgetOp::Embed:
-        Embed(window, call.Handle, WId(call.Number));
+        EmbedNative(window, call.Handle, WId(call.Number));
         break;
     case TWidgetOp::Release:
-        Release(window, call.Handle);
+        ReleaseEmbedded(window, call.Handle);
         break;
     }
     return answer;
 }
 
-TWidgetData Perform(TWindowEntry &window, const TWidgetData &call)
+TWidgetData PerformWidgetCall(TWindowEntry &window, const TWidgetData &call)
 {
     if (call.Op == TWidgetOp::IsWindow)
         return {call.Op, true, 0, 0, {}, {}};
@@ -245,41 +245,41 @@ TWidgetData Perform(TWindowEntry &window, const TWidgetData &call)
 
 // The answer of the window's process; not found when it has no such window
 // or did not answer.
-TWidgetData Call(HWND wnd, const TWidgetData &call)
+TWidgetData CallWidget(HWND wnd, const TWidgetData &call)
 {
     if (WindowProcess(wnd) != ::getpid()) {
-        const std::optional<QByteArray> reply = WidgetRemote(wnd, Encode(call));
-        const std::optional<TWidgetData> answer = reply ? Decode(*reply) : std::nullopt;
+        const std::optional<QByteArray> reply = WidgetRemote(wnd, EncodeWidgetData(call));
+        const std::optional<TWidgetData> answer = reply ? DecodeWidgetData(*reply) : std::nullopt;
         return answer ? *answer : TWidgetData{call.Op, false, 0, 0, {}, {}};
     }
     TWidgetData answer{call.Op, false, 0, 0, {}, {}};
-    RunOnWindowThread(wnd, [&](TWindowEntry &window) { answer = Perform(window, call); });
+    RunOnWindowThread(wnd, [&](TWindowEntry &window) { answer = PerformWidgetCall(window, call); });
     return answer;
 }
 
-TWidgetData Call(HWND wnd, TWidgetOp op, qint64 number = 0, HWND handle = 0)
+TWidgetData CallWidget(HWND wnd, TWidgetOp op, qint64 number = 0, HWND handle = 0)
 {
-    return Call(wnd, {op, false, number, handle, {}, {}});
+    return CallWidget(wnd, {op, false, number, handle, {}, {}});
 }
 
 } // namespace
 
 QByteArray AnswerWidgetCall(HWND target, const QByteArray &call)
 {
-    const std::optional<TWidgetData> decoded = Decode(call);
-    return decoded ? Encode(Call(target, *decoded)) : QByteArray();
+    const std::optional<TWidgetData> decoded = DecodeWidgetData(call);
+    return decoded ? EncodeWidgetData(CallWidget(target, *decoded)) : QByteArray();
 }
 
 bool IsRemoteWindow(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::IsWindow).Found;
+    return CallWidget(wnd, TWidgetOp::IsWindow).Found;
 }
 
 } // namespace plat::detail
 
 namespace plat {
 
-using detail::Call;
+using detail::CallWidget;
 using detail::TWidgetData;
 using detail::TWidgetOp;
 
@@ -295,42 +295,42 @@ bool AttachWidget(HWND wnd, QWidget *widget)
 
 QString GetWindowText(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::GetText).Text;
+    return CallWidget(wnd, TWidgetOp::GetText).Text;
 }
 
 bool SetWindowText(HWND wnd, const QString &text)
 {
-    return Call(wnd, {TWidgetOp::SetText, false, 0, 0, text, {}}).Found;
+    return CallWidget(wnd, {TWidgetOp::SetText, false, 0, 0, text, {}}).Found;
 }
 
 QString GetClassName(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::GetClassName).Text;
+    return CallWidget(wnd, TWidgetOp::GetClassName).Text;
 }
 
 bool ShowWindow(HWND wnd, int cmdShow)
 {
-    return Call(wnd, TWidgetOp::Show, cmdShow).Number != 0;
+    return CallWidget(wnd, TWidgetOp::Show, cmdShow).Number != 0;
 }
 
 bool IsWindowVisible(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::IsVisible).Number != 0;
+    return CallWidget(wnd, TWidgetOp::IsVisible).Number != 0;
 }
 
 bool EnableWindow(HWND wnd, bool enable)
 {
-    return Call(wnd, TWidgetOp::Enable, enable).Number != 0;
+    return CallWidget(wnd, TWidgetOp::Enable, enable).Number != 0;
 }
 
 bool IsWindowEnabled(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::IsEnabled).Number != 0;
+    return CallWidget(wnd, TWidgetOp::IsEnabled).Number != 0;
 }
 
 bool GetWindowRect(HWND wnd, TRect &rect)
 {
-    const TWidgetData answer = Call(wnd, TWidgetOp::GetRect);
+    const TWidgetData answer = CallWidget(wnd, TWidgetOp::GetRect);
     if (answer.Found)
         rect = {answer.Rect.left(), answer.Rect.top(), answer.Rect.left() + answer.Rect.width(),
                 answer.Rect.top() + answer.Rect.height()};
@@ -339,30 +339,30 @@ bool GetWindowRect(HWND wnd, TRect &rect)
 
 bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
-    return Call(wnd, {TWidgetOp::SetPos, false, qint64(flags), insertAfter, {}, QRect(x, y, cx, cy)}).Found;
+    return CallWidget(wnd, {TWidgetOp::SetPos, false, qint64(flags), insertAfter, {}, QRect(x, y, cx, cy)}).Found;
 }
 
 bool SetForegroundWindow(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::SetForeground).Found;
+    return CallWidget(wnd, TWidgetOp::SetForeground).Found;
 }
 
 HWND SetParent(HWND child, HWND container)
 {
-    const TWidgetData answer = Call(child, TWidgetOp::SetParent, 0, container);
+    const TWidgetData answer = CallWidget(child, TWidgetOp::SetParent, 0, container);
     const HWND previous = answer.Handle;
     if (!answer.Found || previous == container)
         return previous;
     if (previous != 0)
-        Call(previous, TWidgetOp::Release, 0, child);
+        CallWidget(previous, TWidgetOp::Release, 0, child);
     if (container != 0)
-        Call(container, TWidgetOp::Embed, answer.Number, child);
+        CallWidget(container, TWidgetOp::Embed, answer.Number, child);
     return previous;
 }
 
 HWND GetParent(HWND wnd)
 {
-    return Call(wnd, TWidgetOp::GetParent).Handle;
+    return CallWidget(wnd, TWidgetOp::GetParent).Handle;
 }
 
 } // namespace plat
