@@ -151,7 +151,9 @@ void ReleaseEmbedded(TWindowEntry &container, HWND child)
     const TEmbedding embedding = found->second;
     container.Embedded.erase(found);
     // Back to the screen first: the wrapper's native window takes its X
-    // children along when it goes.
+    // children along when it goes. The foreign window object is no longer
+    // the wrapper's then and is kept: destroying it would unmap the other
+    // process's window.
     if (embedding.Foreign)
         embedding.Foreign->setParent(nullptr);
     delete embedding.Wrapper.data();

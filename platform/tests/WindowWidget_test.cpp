@@ -301,5 +301,6 @@ TEST(WindowWidget, set_parent_on_x11_embeds_the_child_window_in_the_container)
 
     EXPECT_TRUE(WaitFor([&] { return !display.Info(container.Native, {"-tree"}).contains(childId); }));
     EXPECT_EQ(display.Size(child.Native), QSize(700, 500)) << "the child's window outlives its embedding";
+    EXPECT_TRUE(display.Info(child.Native).contains("IsViewable")) << qPrintable(display.Info(child.Native));
     EXPECT_EQ(GetWindowText(child.Window), "Peer caption");
 }
