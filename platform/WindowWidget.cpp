@@ -19,61 +19,6 @@
 namespace plat::detail {
 namespace {
 
-enum class TWidgetOp : quint8 {
-    IsWindow = 1,
-    GetText,
-    SetText,
-    GetClassName,
-    Show,
-    IsVisible,
-    Enable,
-    IsEnabled,
-    GetRect,
-    SetPos,
-    SetForeground,
-    SetParent,
-    GetParent,
-    Embed,   // Handle: the child, Number: its native window
-    Release, // Handle: the child
-};
-constexpr quint8 kLastWidgetOp = quint8(TWidgetOp::Release);
-
-// A call and its answer have the same fields; Found says whether the answer
-// came from a window with a widget (from a window at all for IsWindow).
-struct TWidgetData
-{
-    TWidgetOp Op = TWidgetOp::IsWindow;
-    bool Found = false;
-    qint64 Number = 0;
-    HWND Handle = 0;
-    QString Text;
-    QRect Rect;
-};
-
-QByteArray EncodeWidgetData(const TWidgetData &data)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << quint8(data.Op) << data.Found << data.Number << quint64(data.Handle) << data.Text << data.Rect;
-    return bytes;
-}
-
-std::optional<TWidgetData> DecodeWidgetData(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint8 op = 0;
-    quint64 handle = 0;
-    TWidgetData data;
-    in >> op >> data.Found >> data.Number >> handle >> data.Text >> data.Rect;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || op < 1 || op > kLastWidgetOp)
-        return std::nullopt;
-    data.Op = TWidgetOp(op);
-    data.Handle = handle;
-    return data;
-}
-
 bool IsX11Platform()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -265,6 +210,32 @@ TWidgetData CallWidget(HWND wnd, TWidgetOp op, qint64 number = 0, HWND handle = 
 }
 
 } // namespace
+
+QByteArray EncodeWidgetData(const TWidgetData &data)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint8(data.Op) << data.Found << data.Number << quint64(data.Handle) << data.Text << data.Rect;
+    return bytes;
+}
+
+std::optional<TWidgetData> DecodeWidgetData(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint8 op = 0;
+    quint8 found = 0;
+    quint64 handle = 0;
+    TWidgetData data;
+    in >> op >> found >> data.Number >> handle >> data.Text >> data.Rect;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || op < 1 || op > kLastWidgetOp || found > 1)
+        return std::nullopt;
+    data.Op = TWidgetOp(op);
+    data.Found = found == 1;
+    data.Handle = handle;
+    return data;
+}
 
 QByteArray AnswerWidgetCall(HWND target, const QByteArray &call)
 {

@@ -1,4 +1,5 @@
 #include "WindowWidget.h"
+#include "WindowWidget_p.h"
 
 #include "QuillTest.h"
 #include "TestPeer.h"
@@ -12,6 +13,8 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QString>
 #include <QtWidgets/QFrame>
+
+#include <unistd.h>
 
 #include <future>
 #include <memory>
@@ -140,6 +143,37 @@ TEST(WindowWidget, windows_without_a_live_widget_read_as_empty)
     EXPECT_EQ(rect, (TRect{1, 2, 3, 4}));
     EXPECT_TRUE(IsWindow(bare.Handle()));
     EXPECT_FALSE(IsWindow(HWND(0x7FFFFFFF)));
+}
+
+TEST(WindowWidget, calls_travel_whole_and_malformed_ones_are_refused)
+{
+    const detail::TWidgetData call{detail::TWidgetOp::SetPos, false, SWP_NOZORDER, 42, u"标题"_qs, QRect(1, 2, 700, 500)};
+    const QByteArray bytes = detail::EncodeWidgetData(call);
+
+    const std::optional<detail::TWidgetData> read = detail::DecodeWidgetData(bytes);
+
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Op, call.Op);
+    EXPECT_EQ(read->Number, call.Number);
+    EXPECT_EQ(read->Handle, call.Handle);
+    EXPECT_EQ(read->Text, call.Text);
+    EXPECT_EQ(read->Rect, call.Rect);
+    const struct
+    {
+        const char *Name;
+        QByteArray Bytes;
+    } malformed[] = {
+        {"cut short", bytes.chopped(1)},
+        {"trailing byte", bytes + 'x'},
+        {"operation 0", QByteArray(1, '\0') + bytes.mid(1)},
+        {"unknown operation", QByteArray(1, char(detail::kLastWidgetOp + 1)) + bytes.mid(1)},
+        {"found flag 2", bytes.left(1) + '\2' + bytes.mid(2)},
+    };
+    for (const auto &m : malformed) {
+        SCOPED_TRACE(m.Name);
+        EXPECT_FALSE(detail::DecodeWidgetData(m.Bytes).has_value());
+        EXPECT_TRUE(detail::AnswerWidgetCall(HWND(::getpid()) << 32 | 1, m.Bytes).isEmpty());
+    }
 }
 
 class WindowWidgetAcross : public ::testing::Test
