@@ -399,7 +399,7 @@ void TOrviCustomControl::SetFrameData(const TspRef<IStreamSupport> &AValue)
 }
 
 // The file goes through the resource manager, which reads only regular
-// files of bounded size.
+// files of bounded size; a file it could not read sets no frame image.
 void TOrviCustomControl::SetFrame(const QString &ASkinFileName)
 {
     TspRef<IStreamSupport> image;
@@ -411,6 +411,8 @@ void TOrviCustomControl::SetFrame(const QString &ASkinFileName)
             image.reset();
         }
     }
+    if (image && !image->GetStream(nullptr))
+        image.reset();
     SetFrameData(image);
 }
 

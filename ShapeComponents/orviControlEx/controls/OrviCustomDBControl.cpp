@@ -108,3 +108,12 @@ void TOrviCustomDBControl::RegisterFields(IOrviTable *ATable)
         ATable->AddField(FFieldName);
     TOrviCustomControl::RegisterFields(ATable);
 }
+
+void TOrviCustomDBControl::CollectChildFields(IOrviTable *ATable)
+{
+    if (!IsDataTable())
+        return;
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (auto *control = dynamic_cast<TOrviCustomControl *>(GetChild(i).get()))
+            control->RegisterFields(ATable);
+}

@@ -39,6 +39,8 @@ public:
     void SetPropertyValue(const QString &AName, const TOrviVariant &AValue) override;
     void BindData(IOrviData *ATarget, const QString &AFieldName) override;
     void RegisterFields(IOrviTable *ATable) override;
+    // A table control has each child control, last first, register its fields into ATable.
+    void CollectChildFields(IOrviTable *ATable);
 
 protected:
     TOrviCustomDBControl() = default;

@@ -1,6 +1,8 @@
 #include "OrviCustomControl.h"
 
 #include "ControlTestKit.h"
+#include "ResourceTestKit.h"
+#include "../../../orviShapeEx/tests/GdiPlusFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -496,4 +498,146 @@ TEST_F(ControlFixture, a_control_answers_its_registered_class)
     EXPECT_EQ(FPanel->GetPropertyValue(QStringLiteral("类型")), TOrviVariant(QStringLiteral("TestPanel")));
     EXPECT_EQ(FPanel->GetClassInfo()->GetShapeClassName(), QStringLiteral("TestPanel"));
     EXPECT_EQ(SavedJson(FPanel)->GetString(QStringLiteral("className")), QStringLiteral("TestPanel"));
+}
+
+// ---- frame image
+
+namespace {
+
+// Pictures decode through GDI+.
+class FrameImageFixture : public GdiPlus
+{
+protected:
+    TTestDocument FDoc;
+    TTestPanel *FPanel = FDoc.Add<TTestPanel>(nullptr, 400, 300);
+};
+
+} // namespace
+
+TEST_F(FrameImageFixture, a_frame_image_is_a_document_resource_written_by_its_id)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 40, 20);
+    leaf->SetFrameRect({1, 1, 1, 1});
+
+    leaf->SetFrameFormStream(OrviResUtils::MemoryStream(restest::PngBytes(4, 3)));
+
+    ASSERT_TRUE(leaf->FrameImageResource());
+    EXPECT_EQ(leaf->GetPropertyText(QStringLiteral("边框图片")), QStringLiteral("$"));
+    const JsonPtr frame = SavedJson(leaf)->Get(QStringLiteral("frame"));
+    const QString id = leaf->FrameImageResource()->GetAsJson()->GetString(QStringLiteral("id"));
+    EXPECT_EQ(frame->GetString(QStringLiteral("id")), id);
+    EXPECT_EQ(frame->GetDouble(QStringLiteral("left")), 1);
+    TOrviCustomControl *again = FDoc.Load(leaf->GetAsJson(), FPanel);
+    EXPECT_EQ(again->FrameImageResource(), leaf->FrameImageResource());
+}
+
+TEST_F(FrameImageFixture, a_frame_image_without_a_picture_is_dropped)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 40, 20);
+    const QString folder = quilltest::MakeTempDir(QStringLiteral("frames"));
+
+    leaf->SetFrameFormStream(OrviResUtils::MemoryStream("no picture"));
+    EXPECT_FALSE(leaf->FrameImageResource());
+    leaf->SetFrame(restest::WriteFile(QStringLiteral("frame.png"), restest::PngBytes(2, 2)));
+    EXPECT_TRUE(leaf->FrameImageResource());
+    leaf->SetPropertyValue(QStringLiteral("边框图片"), folder);
+    EXPECT_FALSE(leaf->FrameImageResource());
+    leaf->SetFrame(folder + QStringLiteral("missing.png"));
+    EXPECT_FALSE(leaf->FrameImageResource());
+}
+
+// ---- events, walks and containers
+
+namespace {
+
+class TRecordingRepeater : public TspInterfacedObject, public virtual IOrviEventRepeater
+{
+public:
+    void TriggerEvent(IOrviUIControl *ASender, const QString &AEventName) override
+    {
+        Events << AEventName;
+        Sender = ASender;
+    }
+
+    QStringList Events;
+    IOrviUIControl *Sender = nullptr;
+};
+
+class TNameCollector : public TspInterfacedObject, public virtual IOrviControlEnumerator
+{
+public:
+    explicit TNameCollector(QString AStop = {}) : FStop(std::move(AStop)) {}
+    bool Visit(IOrviUIControl *AControl) override
+    {
+        Names << AControl->GetName();
+        return Names.back() == FStop;
+    }
+
+    QStringList Names;
+
+private:
+    QString FStop;
+};
+
+} // namespace
+
+TEST_F(ControlFixture, events_go_to_the_repeater_or_to_the_handler)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 40, 20);
+    const TspRef<TRecordingRepeater> repeater = spNew<TRecordingRepeater>();
+    TOrviCustomControl *handled = nullptr;
+
+    leaf->DoEvent(QStringLiteral("onClick"));
+    leaf->SetEventRepeater(repeater.get());
+    leaf->DoEvent(QStringLiteral("onClick"));
+    leaf->DoEventEx(QStringLiteral("onPopup"), {});
+    leaf->DoEventEx(QStringLiteral("onDoubleClick"), [&](TOrviCustomControl *ASender) { handled = ASender; });
+
+    EXPECT_EQ(repeater->Events, QStringList({QStringLiteral("onClick"), QStringLiteral("onPopup")}));
+    EXPECT_EQ(repeater->Sender, static_cast<IOrviUIControl *>(leaf));
+    EXPECT_EQ(handled, leaf);
+}
+
+TEST_F(ControlFixture, the_control_walk_goes_depth_first_from_the_last_child)
+{
+    TTestPanel *a = FDoc.Add<TTestPanel>(FPanel, 10, 10);
+    FDoc.Add<TTestLeaf>(a, 5, 5)->SetName(QStringLiteral("A1"));
+    FDoc.Add<TTestLeaf>(FPanel, 10, 10)->SetName(QStringLiteral("B"));
+    a->SetName(QStringLiteral("A"));
+    const TspRef<TNameCollector> all = spNew<TNameCollector>();
+    const TspRef<TNameCollector> stopping = spNew<TNameCollector>(QStringLiteral("A"));
+
+    EXPECT_FALSE(FPanel->EnumControls(all.get()));
+    EXPECT_TRUE(FPanel->EnumControls(stopping.get()));
+    EXPECT_TRUE(FPanel->EnumControls(nullptr));
+
+    EXPECT_EQ(all->Names, QStringList({QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("A1")}));
+    EXPECT_EQ(stopping->Names, QStringList({QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_EQ(FPanel->GetChildControl(1).get(), static_cast<IOrviUIControl *>(FPanel->FindControlByName("B")));
+    EXPECT_FALSE(FPanel->GetChildControl(2));
+}
+
+TEST_F(ControlFixture, a_container_is_found_from_the_control_upwards)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 10, 10);
+
+    EXPECT_EQ(leaf->FindContainer(&TTestLeaf::ClassRecord()).get(), static_cast<GxNewShapeIntfs::IShape *>(FPanel));
+    EXPECT_EQ(FPanel->FindContainer(&TTestLeaf::ClassRecord()).get(), static_cast<GxNewShapeIntfs::IShape *>(FPanel));
+    EXPECT_TRUE(FPanel->CanHoldClass(&TTestLeaf::ClassRecord()));
+}
+
+TEST_F(ControlFixture, anchors_and_scroll_styles_give_the_shape_flags)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 10, 10);
+
+    EXPECT_TRUE(leaf->CanMove());
+    EXPECT_FALSE(leaf->CanRotate());
+    EXPECT_TRUE(leaf->HasHorzScroll());
+    leaf->SetHorzScroll(srsVisible);
+    EXPECT_FALSE(leaf->HasHorzScroll());
+    leaf->SetAlign(alsTop);
+    EXPECT_FALSE(leaf->CanMove());
+    EXPECT_FALSE(leaf->CanResizeWidth());
+    EXPECT_TRUE(leaf->CanResizeHeight());
+    EXPECT_EQ(leaf->GetWidth(), 400);
 }

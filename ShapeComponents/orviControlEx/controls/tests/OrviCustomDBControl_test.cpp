@@ -187,3 +187,17 @@ TEST_F(DBControlFixture, a_copy_keeps_the_field_name)
 
     EXPECT_EQ(dynamic_cast<TOrviCustomDBControl *>(clone.get())->FieldName(), QStringLiteral("A"));
 }
+
+TEST_F(DBControlFixture, a_table_control_collects_the_fields_of_its_children)
+{
+    TOrviCustomDBControl *table = Load(QStringLiteral(R"("dataSource":"Orders")"), "TestTable");
+    TOrviCustomDBControl *field = Load(QStringLiteral(R"("fieldName":"A")"));
+    TTestField *inner = FDoc.Add<TTestField>(table, 10, 10);
+    inner->SetFieldName(QStringLiteral("Qty"));
+    const TspRef<TRecordingTable> rows = spNew<TRecordingTable>();
+
+    table->CollectChildFields(rows.get());
+    field->CollectChildFields(rows.get());
+
+    EXPECT_EQ(rows->Fields, QStringList({QStringLiteral("Qty")}));
+}
