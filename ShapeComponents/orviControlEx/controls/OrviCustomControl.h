@@ -149,6 +149,10 @@ public:
     bool HasVertScroll() override { return FVertScroll != srsVisible; }
     void DragAnchor(TContainerBoxAnchorIndex AAnchor, float DX, float DY) override;
     void GetBoundsWithChildren(bool AChildrenOnly, TOrviBounds &ABounds) override;
+    // The measure and arrange steps of the shape tree: each answers true in
+    // the step of the control's align style. AExtra and AInsets are the
+    // container's insets when a control measures its own children, and 0
+    // when the tree measures; AWidth is the container's width.
     bool MeasureFreeWidth(float &AExtent, float AExtra) override;
     bool MeasureAlignedWidth(float &AExtent, int AStep) override;
     bool MeasureFreeHeight(float &AExtent, float AWidth, float AAvailable, float AInsets) override;
@@ -256,7 +260,6 @@ private:
     float MeasureCustomWidth();
     float MeasureCustomHeight(float AWidth);
     void Place(float ALeft, float ATop, float AWidth, float AHeight);
-    bool HasVisibleChildren();
 
     TspRef<IOrviEventRepeater> FEventRepeater;
     std::unique_ptr<TOrviPtyVCLObj> FPtyVCLObj;

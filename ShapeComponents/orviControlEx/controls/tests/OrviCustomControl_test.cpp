@@ -1,6 +1,7 @@
 #include "OrviCustomControl.h"
 
 #include "ControlTestKit.h"
+#include "OrviBitmap.h"
 #include "ResourceTestKit.h"
 #include "../../../orviShapeEx/tests/GdiPlusFixture.h"
 
@@ -544,6 +545,17 @@ TEST_F(FrameImageFixture, a_frame_image_without_a_picture_is_dropped)
     EXPECT_FALSE(leaf->FrameImageResource());
     leaf->SetFrame(folder + QStringLiteral("missing.png"));
     EXPECT_FALSE(leaf->FrameImageResource());
+}
+
+TEST_F(FrameImageFixture, pictures_load_from_a_stream_or_a_program_resource)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 40, 20);
+    const TspRef<IStream> stream = OrviResUtils::MemoryStream(restest::PngBytes(4, 3));
+
+    EXPECT_EQ(leaf->LoadImageSize(stream.get(), QStringLiteral("ignored")), (TOrviSize{4, 3}));
+    EXPECT_EQ(leaf->LoadBitmap(stream.get(), QString())->Width(), 4);
+    EXPECT_EQ(leaf->LoadImageSize(nullptr, QString()), TOrviSize{});
+    EXPECT_FALSE(leaf->LoadBitmap(nullptr, QStringLiteral("NoSuchPicture")));
 }
 
 // ---- events, walks and containers
