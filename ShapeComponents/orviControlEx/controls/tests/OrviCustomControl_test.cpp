@@ -653,3 +653,13 @@ TEST_F(ControlFixture, anchors_and_scroll_styles_give_the_shape_flags)
     EXPECT_TRUE(leaf->CanResizeHeight());
     EXPECT_EQ(leaf->GetWidth(), 400);
 }
+
+TEST_F(ControlFixture, the_class_name_test_walks_up_the_given_class)
+{
+    TTestLeaf *leaf = FDoc.Add<TTestLeaf>(FPanel, 10, 10);
+    auto *fixed = FDoc.Add<controltest::TTestFixed>(FPanel, 10, 10);
+
+    EXPECT_TRUE(OrviIsClassNameOf(&controltest::TTestFixed::ClassRecord(), leaf));
+    EXPECT_FALSE(OrviIsClassNameOf(&TTestLeaf::ClassRecord(), fixed));
+    EXPECT_FALSE(OrviIsClassNameOf(&TTestLeaf::ClassRecord(), nullptr));
+}
