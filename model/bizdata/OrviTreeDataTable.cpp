@@ -6,11 +6,7 @@
 
 TOrviTreeDataTable::TOrviTreeDataTable() : FTree(std::make_unique<TGxTree>()) {}
 
-TOrviTreeDataTable::~TOrviTreeDataTable()
-{
-    // The nodes point at rows: the tree goes first.
-    FTree.reset();
-}
+TOrviTreeDataTable::~TOrviTreeDataTable() = default;
 
 TOrviDataRow *TOrviTreeDataTable::RowOf(const TGxTreeNode &ANode)
 {
