@@ -1,8 +1,11 @@
+#include "OrviApp.h"
 #include "OrviCmdLine.h"
+#include "OrviError.h"
 #include "OrviDevHabit.h"
 #include "OrviPath.h"
 #include "QuillTest.h"
 
+#include <Folders.h>
 #include <Job.h>
 #include <NamedObject.h>
 
@@ -48,7 +51,7 @@ protected:
     static QString Log()
     {
         QString text;
-        for (const QString &name : QDir(LogFolder()).entryList({"quillgrid*.log"}, QDir::Files)) {
+        for (const QString &name : QDir(LogFolder()).entryList({"*.log"}, QDir::Files)) {
             QFile file(LogFolder() + name);
             if (file.open(QIODevice::ReadOnly))
                 text += QString::fromUtf8(file.readAll());
@@ -94,4 +97,21 @@ TEST_F(QuillgridProgramTest, a_running_updater_ends_every_start)
 
     EXPECT_FALSE(Log().contains("MainApp Perform"));
     EXPECT_TRUE(Log().contains("Update running: "));
+}
+
+TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with_the_command)
+{
+    ASSERT_TRUE(TOrviApp::UpdateApp("http://127.0.0.1:1/setup.zip", "9.9", "http://127.0.0.1:1/app/", QUILLGRID_PROGRAM));
+
+    EXPECT_TRUE(quilltest::WaitFor([] { return Log().contains("cmd: http://127.0.0.1:1/app/"); }));
+    const QDir runtime(plat::FolderPath(plat::TFolder::Runtime));
+    const QStringList folders = runtime.entryList({"OrviUpdate-*"}, QDir::Dirs);
+    ASSERT_FALSE(folders.isEmpty());
+    const QString folder = runtime.absoluteFilePath(folders.front());
+    EXPECT_EQ(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"OrviUpdate"});
+
+    EXPECT_FALSE(TOrviApp::UpdateApp("u", "9.9", "c", "/no/such/program"));
+    EXPECT_TRUE(quilltest::WaitFor([] { return GetAppErrorReporter().LastError() == 4; }));
 }
