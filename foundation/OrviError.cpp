@@ -8,8 +8,15 @@
 namespace OrviError {
 
 std::mutex ReporterLock;
-std::unique_ptr<TOrviError> OwnReporter;
 TOrviError *Reporter = nullptr;
+
+// Made on first use, after the window table it registers in, so that it
+// goes before that table at exit.
+TOrviError &OwnReporter()
+{
+    static const std::unique_ptr<TOrviError> own = std::make_unique<TOrviError>();
+    return *own;
+}
 
 } // namespace OrviError
 
@@ -126,10 +133,8 @@ void TOrviError::WndProc(plat::TMessage &AMessage)
 TOrviError &GetAppErrorReporter()
 {
     const std::lock_guard lock(OrviError::ReporterLock);
-    if (!OrviError::Reporter) {
-        OrviError::OwnReporter = std::make_unique<TOrviError>();
-        OrviError::Reporter = OrviError::OwnReporter.get();
-    }
+    if (!OrviError::Reporter)
+        OrviError::Reporter = &OrviError::OwnReporter();
     return *OrviError::Reporter;
 }
 

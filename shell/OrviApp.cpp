@@ -2,16 +2,22 @@
 
 #include "FileLog.h"
 #include "OrviCmdLine.h"
+#include "OrviError.h"
 #include "OrviProtocol.h"
+#include "OrviTextUtils.h"
+#include "spFiles.h"
 
 #include <Folders.h>
 #include <Job.h>
 #include <Process.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+
+#include <cstdlib>
 
 namespace OrviApp {
 
@@ -50,6 +56,16 @@ void ReplaceProgram(const QString &ANewFile, const QString &AExeFile)
     if (!QFile::copy(ANewFile, AExeFile))
         WriteLog(QStringLiteral("InitApp: %1 cannot be copied to %2").arg(ANewFile, AExeFile), TLogLevel::Error);
     StartDetached(AExeFile, QString());
+}
+
+// A new folder that only this user can open, so no other user can place a
+// program where the updater starts.
+QString NewUpdaterFolder()
+{
+    QByteArray pattern = QFile::encodeName(plat::FolderPath(plat::TFolder::Runtime) + QStringLiteral("OrviUpdate-XXXXXX"));
+    if (!mkdtemp(pattern.data()))
+        return QString();
+    return QFile::decodeName(pattern) + u'/';
 }
 
 } // namespace OrviApp
@@ -150,4 +166,43 @@ QString GetUrlParam(const QString &AUrl, const QString &AName)
             return param.section(u'=', 1);
     }
     return QString();
+}
+
+QString TOrviApp::UpdateTargetPath(const QString &AExePath, const QString &AUpdateVersion,
+                                   const QString &ARunningVersion)
+{
+    const QFileInfo exe(AExePath);
+    QString folder = exe.absolutePath();
+    if (QFileInfo(folder).fileName().contains(u'.'))
+        folder = QFileInfo(folder).path();
+    QString target = folder + u'/';
+    if (CompareVersionText(AUpdateVersion, ARunningVersion) < 0) {
+        target += AUpdateVersion + u'/';
+        QDir().mkpath(target);
+    }
+    return target + exe.fileName();
+}
+
+bool TOrviApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVersion, const QString &ACmd,
+                         const QString &AExePath)
+{
+    const QString exe = OrviApp::ExeOrSelf(AExePath);
+    const QString folder = OrviApp::NewUpdaterFolder();
+    const QString updater = folder + QStringLiteral("OrviUpdate");
+    if (folder.isEmpty() || !QFile::copy(exe, updater)) {
+        WriteLog(QStringLiteral("UpdateApp: %1 cannot be copied to %2").arg(exe, updater), TLogLevel::Error);
+        PostAppError(4);
+        return false;
+    }
+    const QString running = TspFiles::VersionToStr(TspFiles::GetFileVersion(exe));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(OrviUpdateUrlVariable), AUpdateUrl);
+    environment.insert(QString::fromLatin1(OrviUpdateVersionVariable), AUpdateVersion);
+    environment.insert(QString::fromLatin1(OrviUpdatePathVariable), UpdateTargetPath(exe, AUpdateVersion, running));
+    QProcess process;
+    process.setProgram(updater);
+    process.setArguments(CmdTokens(ACmd));
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }

@@ -32,6 +32,18 @@ public:
     static bool CreateMainApp(const QString &ACmd, const QString &AExePath = QString());
     // The command CreateMainApp passes on.
     static QString MainAppCommand(const QString &ACmd, bool AInsideJob);
+
+    // Starts an updater: a copy of the program (this one when none is
+    // given) named "OrviUpdate" in a new folder of its own under the runtime
+    // folder, with ACmd as its command line and the update address, version
+    // and target path in its environment. A copy that fails posts error 4.
+    static bool UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVersion, const QString &ACmd,
+                          const QString &AExePath = QString());
+    // The program file an update replaces: the program's folder, or the
+    // folder above a version folder (one whose name holds "."); an update
+    // older than the running program goes to a folder of its version there.
+    static QString UpdateTargetPath(const QString &AExePath, const QString &AUpdateVersion,
+                                    const QString &ARunningVersion);
 };
 
 // Starts this program with "-MultiInstance " in front of the command unless

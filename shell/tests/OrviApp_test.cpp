@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 
 namespace {
@@ -94,4 +95,14 @@ TEST(TOrviApp, page_addresses_have_titles_bookmarks_and_parameters)
     QString bookmark;
     DecodeUrlBookmark("http://h/p?x=1#%E4%B8%AD", bookmark);
     EXPECT_EQ(bookmark, "中");
+}
+
+TEST(TOrviApp, an_update_replaces_the_program_above_its_version_folder)
+{
+    const QString app = quilltest::MakeTempDir("target") + "app/";
+
+    EXPECT_EQ(TOrviApp::UpdateTargetPath(app + "1.2.3/quillgrid", "9.9", "0.1.0"), app + "quillgrid");
+    EXPECT_EQ(TOrviApp::UpdateTargetPath(app + "quillgrid", "9.9", "0.1.0"), app + "quillgrid");
+    EXPECT_EQ(TOrviApp::UpdateTargetPath(app + "1.2.3/quillgrid", "0.0.1", "0.1.0"), app + "0.0.1/quillgrid");
+    EXPECT_TRUE(QFileInfo(app + "0.0.1").isDir());
 }
