@@ -1,5 +1,6 @@
 #include "ModelRegistration.h"
 
+#include "OrviCodeFunction.h"
 #include "OrviInputConfig.h"
 
 #include <mutex>
@@ -19,5 +20,14 @@ void RegisterModelClasses()
         TOrviInputConfigRegist::RegistInput<TOrviRadioInputConfig>();
         TOrviInputConfigRegist::RegistInput<TOrviImageInputConfig>();
         TOrviInputConfigRegist::RegistInput<TOrviFileInputConfig>();
+        TOrviCodeFuncManager::RegisterClass<TOrviInsertObjFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviModifyObjFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviDeleObjFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviPromptFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviStartWorkflowFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviStartProcessFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviEndProcessFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviDeleteProcessFunc>();
+        TOrviCodeFuncManager::RegisterClass<TOrviDeepDeleteFormFunc>();
     });
 }

@@ -38,6 +38,8 @@ struct TXlsCell
 
 enum class TXlsHorzAlign : std::uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross, Distributed };
 enum class TXlsVertAlign : std::uint8_t { Top, Center, Bottom, Justify, Distributed };
+// Which diagonals a cell's diagonal line draws: top left to bottom right (Down), bottom left to top right (Up).
+enum class TXlsDiagonal : std::uint8_t { None, Down, Up, Both };
 
 // Colours are 0xRRGGBB; NoColor means none.
 struct TXlsFormat
@@ -60,6 +62,9 @@ struct TXlsFormat
     // Left, top, right, bottom: a line style (0 none, 1 thin, 2 medium...) and a colour.
     std::array<std::uint8_t, 4> BorderStyle{};
     std::array<std::uint32_t, 4> BorderColor{NoColor, NoColor, NoColor, NoColor};
+    TXlsDiagonal Diagonal = TXlsDiagonal::None;
+    std::uint8_t DiagonalStyle = 0;
+    std::uint32_t DiagonalColor = NoColor;
 
     bool operator==(const TXlsFormat &) const = default;
 };
@@ -152,6 +157,10 @@ struct TXlsBook
     // after a name equal to an earlier one, letter case ignored.
     static QString ExcelSheetName(const QString &AName, const std::vector<QString> &AEarlier);
 };
+
+// Excel's standard palette: the colours of indexes 8–63, as 0xRRGGBB
+// (indexes 0–7 repeat its first eight).
+extern const std::array<std::uint32_t, 56> XlsStandardPalette;
 
 // "A1" for row 0, column 0.
 QString XlsCellName(int ARow, int ACol);

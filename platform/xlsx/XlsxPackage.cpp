@@ -122,8 +122,17 @@ bool IsNamed(const pugi::xml_node &ANode, const char *ALocalName)
 
 pugi::xml_node Child(const pugi::xml_node &ANode, const char *ALocalName)
 {
-    const std::vector<pugi::xml_node> found = Children(ANode, ALocalName);
-    return found.empty() ? pugi::xml_node() : found.front();
+    for (const pugi::xml_node &child : ANode.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (IsNamed(child, "AlternateContent")) {
+            if (const pugi::xml_node inner = Child(Child(child, "Fallback"), ALocalName))
+                return inner;
+        } else if (IsNamed(child, ALocalName)) {
+            return child;
+        }
+    }
+    return {};
 }
 
 std::vector<pugi::xml_node> Children(const pugi::xml_node &ANode, const char *ALocalName)

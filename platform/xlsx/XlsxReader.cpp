@@ -5,8 +5,14 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QColor>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace plat {
 
@@ -50,19 +56,32 @@ QString ItemText(const pugi::xml_node &AItem)
     return Unescape(joined);
 }
 
-// "B3" as row 2, column 1; false for anything else.
+// "B3" (or "$B$3") as row 2, column 1; false for anything else.
+bool ParseCellName(const char *AName, int &ARow, int &ACol)
+{
+    const char *c = AName;
+    if (*c == '$')
+        ++c;
+    int col = 0;
+    int letters = 0;
+    for (; std::isalpha(static_cast<unsigned char>(*c)) && letters < 4; ++c, ++letters)
+        col = col * 26 + (std::toupper(static_cast<unsigned char>(*c)) - 'A' + 1);
+    if (*c == '$')
+        ++c;
+    int row = 0;
+    int digits = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*c)) && digits < 8; ++c, ++digits)
+        row = row * 10 + (*c - '0');
+    if (letters == 0 || letters > 3 || digits == 0 || digits > 7 || *c != 0)
+        return false;
+    ACol = col - 1;
+    ARow = row - 1;
+    return ARow >= 0 && ARow <= kMaxRow && ACol >= 0 && ACol <= kMaxCol;
+}
+
 bool ParseCellName(const QString &AName, int &ARow, int &ACol)
 {
-    static const QRegularExpression name(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
-    const QRegularExpressionMatch match = name.match(AName);
-    if (!match.hasMatch())
-        return false;
-    int col = 0;
-    for (const QChar c : match.captured(1).toUpper())
-        col = col * 26 + (c.unicode() - u'A' + 1);
-    ACol = col - 1;
-    ARow = match.captured(2).toInt() - 1;
-    return ARow >= 0 && ARow <= kMaxRow && ACol >= 0 && ACol <= kMaxCol;
+    return ParseCellName(AName.toLatin1().constData(), ARow, ACol);
 }
 
 QString BuiltInFormat(int AId)
@@ -78,12 +97,79 @@ QString BuiltInFormat(int AId)
     return found == formats.end() ? QString() : QString::fromLatin1(found->second);
 }
 
-std::uint32_t Rgb(const pugi::xml_node &AColor)
+// The colours a style's colour elements name besides "rgb": the theme's
+// (theme index 0 is lt1, 1 dk1, 2 lt2, 3 dk2, then the accents and links in
+// the theme's order) and the palette, which the styles part may replace.
+struct TStyleColors
 {
-    const QString rgb = AttrText(AColor, "rgb");
+    std::vector<std::uint32_t> Theme;
+    std::vector<std::uint32_t> Indexed;
+};
+
+std::uint32_t HexColor(const QString &AText)
+{
     bool ok = false;
-    const std::uint32_t value = rgb.right(6).toUInt(&ok, 16);
-    return ok && rgb.size() >= 6 ? value : TXlsFormat::NoColor;
+    const std::uint32_t value = AText.right(6).toUInt(&ok, 16);
+    return ok && AText.size() >= 6 ? value : TXlsFormat::NoColor;
+}
+
+// A tint moves the luminance towards black (below 0) or white (above 0), on
+// Excel's luminance scale of 0–255 and cut to a whole step as Excel does
+// (black lightened by half is 7F7F7F).
+std::uint32_t Tinted(std::uint32_t AColor, double ATint)
+{
+    if (ATint == 0 || AColor == TXlsFormat::NoColor)
+        return AColor;
+    float hue, saturation, lightness;
+    QColor::fromRgb(QRgb(AColor)).getHslF(&hue, &saturation, &lightness);
+    const double tint = std::clamp(ATint, -1.0, 1.0);
+    const double luminance = lightness * 255.0;
+    const double tinted = tint < 0 ? luminance * (1 + tint) : luminance * (1 - tint) + 255.0 * tint;
+    return QColor::fromHslF(hue, saturation, float(std::floor(tinted + 1e-9) / 255.0)).rgb() & 0xFFFFFF;
+}
+
+std::uint32_t ColorOf(const TStyleColors &AColors, const pugi::xml_node &AColor)
+{
+    std::uint32_t color = TXlsFormat::NoColor;
+    if (Attr(AColor, "rgb")) {
+        color = HexColor(AttrText(AColor, "rgb"));
+    } else if (Attr(AColor, "theme")) {
+        const unsigned index = Attr(AColor, "theme").as_uint(~0u);
+        if (index < AColors.Theme.size())
+            color = AColors.Theme[index];
+    } else if (Attr(AColor, "indexed")) {
+        const unsigned index = Attr(AColor, "indexed").as_uint(~0u);
+        if (index < AColors.Indexed.size())
+            color = AColors.Indexed[index];
+    }
+    return Tinted(color, Attr(AColor, "tint").as_double());
+}
+
+// The palette by index: 0–7 and 8–63 as Excel's, or as the styles part's indexedColors say.
+std::vector<std::uint32_t> IndexedColors(const pugi::xml_node &AStyleSheet)
+{
+    std::vector<std::uint32_t> colors(XlsStandardPalette.begin(), XlsStandardPalette.begin() + 8);
+    colors.insert(colors.end(), XlsStandardPalette.begin(), XlsStandardPalette.end());
+    const std::vector<pugi::xml_node> custom = Children(Child(Child(AStyleSheet, "colors"), "indexedColors"), "rgbColor");
+    for (std::size_t i = 0; i < custom.size() && i < colors.size(); ++i)
+        colors[i] = HexColor(AttrText(custom[i], "rgb"));
+    return colors;
+}
+
+std::vector<std::uint32_t> ThemeColors(TPackage &APackage, const QString &APath)
+{
+    static const char *const order[] = {"lt1", "dk1", "lt2", "dk2", "accent1", "accent2", "accent3",
+                                        "accent4", "accent5", "accent6", "hlink", "folHlink"};
+    const pugi::xml_document document = APackage.Xml(APath);
+    const pugi::xml_node scheme = Child(Child(Child(document, "theme"), "themeElements"), "clrScheme");
+    std::vector<std::uint32_t> colors;
+    for (const char *name : order) {
+        const pugi::xml_node entry = Child(scheme, name);
+        const pugi::xml_node rgb = Child(entry, "srgbClr");
+        const pugi::xml_node system = Child(entry, "sysClr");
+        colors.push_back(rgb ? HexColor(AttrText(rgb, "val")) : HexColor(AttrText(system, "lastClr")));
+    }
+    return colors;
 }
 
 std::uint8_t BorderStyle(const QString &AName)
@@ -94,7 +180,7 @@ std::uint8_t BorderStyle(const QString &AName)
     return std::uint8_t(names.indexOf(AName) + 1);
 }
 
-void ReadFont(const pugi::xml_node &AFont, TXlsFormat &AFormat)
+void ReadFont(const TStyleColors &AColors, const pugi::xml_node &AFont, TXlsFormat &AFormat)
 {
     if (const pugi::xml_node name = Child(AFont, "name"))
         AFormat.FontName = AttrText(name, "val");
@@ -110,18 +196,27 @@ void ReadFont(const pugi::xml_node &AFont, TXlsFormat &AFormat)
     const pugi::xml_node underline = Child(AFont, "u");
     AFormat.Underline = underline && AttrText(underline, "val") != QStringLiteral("none");
     if (const pugi::xml_node color = Child(AFont, "color"))
-        AFormat.FontColor = Rgb(color);
+        AFormat.FontColor = ColorOf(AColors, color);
 }
 
-void ReadBorder(const pugi::xml_node &ABorder, TXlsFormat &AFormat)
+void ReadBorder(const TStyleColors &AColors, const pugi::xml_node &ABorder, TXlsFormat &AFormat)
 {
     static const char *sides[] = {"left", "top", "right", "bottom"};
     for (std::size_t i = 0; i < 4; ++i) {
         const pugi::xml_node side = Child(ABorder, sides[i]);
         AFormat.BorderStyle[i] = BorderStyle(AttrText(side, "style"));
         if (const pugi::xml_node color = Child(side, "color"))
-            AFormat.BorderColor[i] = Rgb(color);
+            AFormat.BorderColor[i] = ColorOf(AColors, color);
     }
+    const pugi::xml_node diagonal = Child(ABorder, "diagonal");
+    const int directions = (Attr(ABorder, "diagonalDown").as_bool() ? 1 : 0) | (Attr(ABorder, "diagonalUp").as_bool() ? 2 : 0);
+    const std::uint8_t style = BorderStyle(AttrText(diagonal, "style"));
+    if (!directions || !style)
+        return;
+    AFormat.Diagonal = TXlsDiagonal(directions);
+    AFormat.DiagonalStyle = style;
+    if (const pugi::xml_node color = Child(diagonal, "color"))
+        AFormat.DiagonalColor = ColorOf(AColors, color);
 }
 
 void ReadAlignment(const pugi::xml_node &AAlignment, TXlsFormat &AFormat)
@@ -140,10 +235,11 @@ void ReadAlignment(const pugi::xml_node &AAlignment, TXlsFormat &AFormat)
 }
 
 // The book's format index of every cell XF.
-std::vector<int> ReadStyles(TPackage &APackage, const QString &APath, TXlsBook &ABook)
+std::vector<int> ReadStyles(TPackage &APackage, const QString &APath, const QString &AThemePath, TXlsBook &ABook)
 {
     const pugi::xml_document document = APackage.Xml(APath);
     const pugi::xml_node sheet = Child(document, "styleSheet");
+    const TStyleColors colors{ThemeColors(APackage, AThemePath), IndexedColors(sheet)};
     std::map<int, QString> numFmts;
     for (const pugi::xml_node &format : Children(Child(sheet, "numFmts"), "numFmt"))
         numFmts[Attr(format, "numFmtId").as_int()] = AttrText(format, "formatCode");
@@ -158,11 +254,11 @@ std::vector<int> ReadStyles(TPackage &APackage, const QString &APath, TXlsBook &
         const auto at = [](const std::vector<pugi::xml_node> &AList, unsigned AIndex) {
             return AIndex < AList.size() ? AList[AIndex] : pugi::xml_node();
         };
-        ReadFont(at(fonts, Attr(xf, "fontId").as_uint()), format);
+        ReadFont(colors, at(fonts, Attr(xf, "fontId").as_uint()), format);
         const pugi::xml_node pattern = Child(at(fills, Attr(xf, "fillId").as_uint()), "patternFill");
         if (pattern && AttrText(pattern, "patternType") != QStringLiteral("none"))
-            format.FillColor = Rgb(Child(pattern, "fgColor"));
-        ReadBorder(at(borders, Attr(xf, "borderId").as_uint()), format);
+            format.FillColor = ColorOf(colors, Child(pattern, "fgColor"));
+        ReadBorder(colors, at(borders, Attr(xf, "borderId").as_uint()), format);
         ReadAlignment(Child(xf, "alignment"), format);
         indexes.push_back(ABook.AddFormat(format));
     }
@@ -228,27 +324,50 @@ QString FormulaOf(TSheetContext &AContext, const pugi::xml_node &AFormula, int A
     return TXlsxReader::MoveFormula(formula, ARow - row, ACol - col);
 }
 
-void SetValue(TXlsCell &ACell, const QString &AType, const QString &AValue, const TSheetContext &AContext)
+// A number as XML writes it, surrounding blanks ignored; 0 when it is none.
+template <typename T>
+T NumberOf(const char *AText)
 {
-    if (AType == QStringLiteral("s")) {
-        const unsigned index = AValue.toUInt();
+    std::string_view text(AText);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : T{};
+}
+
+void SetValue(TXlsCell &ACell, const char *AType, const pugi::xml_node &ANode, const TSheetContext &AContext)
+{
+    const auto is = [&](const char *AName) { return std::strcmp(AType, AName) == 0; };
+    const char *value = Child(ANode, "v").child_value();
+    if (is("s")) {
+        const auto index = NumberOf<std::size_t>(value);
         ACell.Kind = TXlsCellKind::String;
         ACell.Text = index < AContext.Strings.size() ? AContext.Strings[index] : QString();
-    } else if (AType == QStringLiteral("str") || AType == QStringLiteral("inlineStr")) {
+    } else if (is("inlineStr")) {
         ACell.Kind = TXlsCellKind::String;
-        ACell.Text = Unescape(AValue);
-    } else if (AType == QStringLiteral("b")) {
+        ACell.Text = ItemText(Child(ANode, "is"));
+    } else if (is("str")) {
+        ACell.Kind = TXlsCellKind::String;
+        ACell.Text = Unescape(QString::fromUtf8(value));
+    } else if (is("b")) {
+        const QByteArray flag = QByteArray(value).trimmed();
         ACell.Kind = TXlsCellKind::Bool;
-        ACell.Bool = AValue.trimmed() == QStringLiteral("1") || AValue.trimmed() == QStringLiteral("true");
-    } else if (AType == QStringLiteral("e")) {
+        ACell.Bool = flag == "1" || flag == "true";
+    } else if (is("e")) {
         ACell.Kind = TXlsCellKind::Error;
-        ACell.Text = AValue;
-    } else if (AType == QStringLiteral("d")) {
+        ACell.Text = QString::fromUtf8(value);
+    } else if (is("d")) {
         ACell.Kind = TXlsCellKind::Float;
-        ACell.Value = SerialOf(AValue);
-    } else if (!AValue.isEmpty()) {
+        ACell.Value = SerialOf(QString::fromUtf8(value));
+    } else if (*value) {
         ACell.Kind = TXlsCellKind::Float;
-        ACell.Value = AValue.toDouble();
+        ACell.Value = NumberOf<double>(value);
     }
 }
 
@@ -266,18 +385,15 @@ void ReadCell(TSheetContext &AContext, const pugi::xml_node &ANode, int ARow, in
 {
     int row = ARow;
     int col = ACol + 1;
-    const QString name = AttrText(ANode, "r");
-    if (!name.isEmpty() && !ParseCellName(name, row, col))
+    const char *name = Attr(ANode, "r").value();
+    if (*name && !ParseCellName(name, row, col))
         RaiseDamaged();
     if (col > kMaxCol)
         RaiseDamaged();
     ACol = col;
-    const QString type = AttrText(ANode, "t");
-    const QString value = type == QStringLiteral("inlineStr") ? ItemText(Child(ANode, "is"))
-                                                              : NodeText(Child(ANode, "v"));
     TXlsCell cell;
     cell.Format = FormatOf(AContext, ANode);
-    SetValue(cell, type, value, AContext);
+    SetValue(cell, Attr(ANode, "t").value(), ANode, AContext);
     if (const pugi::xml_node formula = Child(ANode, "f")) {
         const QString text = FormulaOf(AContext, formula, row, col);
         if (!text.isEmpty())
@@ -368,6 +484,116 @@ void ReadMerges(TXlsSheet &ASheet, const pugi::xml_node &AMerges)
     }
 }
 
+// Drawings measure in EMU, 9525 to a pixel at 96 dpi.
+int EmuPixels(const pugi::xml_node &ANode)
+{
+    return int(std::clamp<qint64>(std::llround(QByteArray(ANode.child_value()).trimmed().toDouble() / 9525),
+                                  0, std::numeric_limits<int>::max()));
+}
+
+int EmuPixels(const pugi::xml_attribute &AAttribute)
+{
+    return int(std::clamp<qint64>(std::llround(AAttribute.as_double() / 9525), 0, std::numeric_limits<int>::max()));
+}
+
+// The cell APixels past the start of cell AFirst, and the offset into it;
+// runs of default-sized cells are stepped over in one go.
+std::pair<int, int> Locate(const std::map<int, int> &ASizes, int ADefault, int AFirst, qint64 APixels, int AMax)
+{
+    int index = AFirst;
+    qint64 left = APixels;
+    auto custom = ASizes.lower_bound(AFirst);
+    while (index < AMax) {
+        const int runEnd = custom == ASizes.end() ? AMax : std::min(custom->first, AMax);
+        if (ADefault > 0) {
+            const qint64 steps = std::min<qint64>(left / ADefault, runEnd - index);
+            index += int(steps);
+            left -= steps * ADefault;
+            if (index < runEnd)
+                return {index, int(left)};
+        }
+        index = runEnd;
+        if (index >= AMax)
+            break;
+        if (left < custom->second)
+            return {index, int(left)};
+        left -= custom->second;
+        ++index;
+        ++custom;
+    }
+    return {AMax, 0};
+}
+
+struct TMarker
+{
+    int Col = 0;
+    int Dx = 0;
+    int Row = 0;
+    int Dy = 0;
+};
+
+TMarker ReadMarker(const pugi::xml_node &AMarker)
+{
+    const auto number = [&](const char *AName) {
+        return std::clamp(QByteArray(Child(AMarker, AName).child_value()).trimmed().toInt(), 0, kMaxRow);
+    };
+    return {std::min(number("col"), kMaxCol), EmuPixels(Child(AMarker, "colOff")), number("row"),
+            EmuPixels(Child(AMarker, "rowOff"))};
+}
+
+// The marker APixels right of and below AFrom.
+TMarker MarkerPast(const TXlsSheet &ASheet, const TMarker &AFrom, int AWidth, int AHeight)
+{
+    const auto [col, dx] = Locate(ASheet.ColWidths, ASheet.DefaultColWidth, AFrom.Col, qint64(AFrom.Dx) + AWidth, kMaxCol);
+    const auto [row, dy] = Locate(ASheet.RowHeights, ASheet.DefaultRowHeight, AFrom.Row, qint64(AFrom.Dy) + AHeight, kMaxRow);
+    return {col, dx, row, dy};
+}
+
+// Where an anchor puts its picture: between two cells, from a cell with a
+// size, or at a position with a size.
+std::pair<TMarker, TMarker> AnchorCorners(const TXlsSheet &ASheet, const pugi::xml_node &AAnchor)
+{
+    const pugi::xml_node extent = Child(AAnchor, "ext");
+    const int width = EmuPixels(Attr(extent, "cx"));
+    const int height = EmuPixels(Attr(extent, "cy"));
+    if (IsNamed(AAnchor, "twoCellAnchor"))
+        return {ReadMarker(Child(AAnchor, "from")), ReadMarker(Child(AAnchor, "to"))};
+    if (IsNamed(AAnchor, "oneCellAnchor")) {
+        const TMarker from = ReadMarker(Child(AAnchor, "from"));
+        return {from, MarkerPast(ASheet, from, width, height)};
+    }
+    const pugi::xml_node position = Child(AAnchor, "pos");
+    const TMarker from = MarkerPast(ASheet, {}, EmuPixels(Attr(position, "x")), EmuPixels(Attr(position, "y")));
+    return {from, MarkerPast(ASheet, from, width, height)};
+}
+
+// The pictures of the sheet's drawing part; linked pictures, groups and
+// charts are skipped.
+void ReadPictures(TPackage &APackage, const QString &ASheetPath, const pugi::xml_node &ARoot, TXlsSheet &ASheet)
+{
+    const pugi::xml_node drawing = Child(ARoot, "drawing");
+    if (!drawing)
+        return;
+    const std::map<QString, TRelationship> sheetLinks = APackage.Relationships(ASheetPath);
+    const auto part = sheetLinks.find(AttrText(drawing, "id"));
+    if (part == sheetLinks.end() || !APackage.Has(part->second.Target))
+        return;
+    const QString drawingPath = part->second.Target;
+    const std::map<QString, TRelationship> links = APackage.Relationships(drawingPath);
+    const pugi::xml_document document = APackage.Xml(drawingPath);
+    for (const pugi::xml_node &anchor : Child(document, "wsDr").children()) {
+        if (!IsNamed(anchor, "twoCellAnchor") && !IsNamed(anchor, "oneCellAnchor") && !IsNamed(anchor, "absoluteAnchor"))
+            continue;
+        const pugi::xml_node blip = Child(Child(Child(anchor, "pic"), "blipFill"), "blip");
+        const auto image = links.find(AttrText(blip, "embed"));
+        if (!blip || image == links.end() || !APackage.Has(image->second.Target))
+            continue;
+        const auto [from, to] = AnchorCorners(ASheet, anchor);
+        ASheet.Pictures.push_back({APackage.Read(image->second.Target), from.Col, from.Row, from.Dx, from.Dy, to.Col,
+                                   to.Row, to.Dx, to.Dy});
+    }
+}
+
 void ReadSheet(TPackage &APackage, const QString &APath, TSheetContext &AContext)
 {
     const pugi::xml_document document = APackage.Xml(APath);
@@ -384,6 +610,7 @@ void ReadSheet(TPackage &APackage, const QString &APath, TSheetContext &AContext
     ReadMerges(AContext.Sheet, Child(root, "mergeCells"));
     const pugi::xml_node protection = Child(root, "sheetProtection");
     AContext.Sheet.Protected = protection && (Attr(protection, "password") || Attr(protection, "hashValue"));
+    ReadPictures(APackage, APath, root, AContext.Sheet);
 }
 
 QString WorkbookPath(TPackage &APackage)
@@ -411,7 +638,8 @@ TXlsBook TXlsxReader::Load(const QByteArray &APackage)
     const QString workbookPath = WorkbookPath(package);
     const std::map<QString, TRelationship> relationships = package.Relationships(workbookPath);
     TXlsBook book;
-    const std::vector<int> formats = ReadStyles(package, TargetOfType(relationships, "/styles"), book);
+    const std::vector<int> formats =
+        ReadStyles(package, TargetOfType(relationships, "/styles"), TargetOfType(relationships, "/theme"), book);
     const std::vector<QString> strings = ReadSharedStrings(package, TargetOfType(relationships, "/sharedStrings"));
     const pugi::xml_document workbook = package.Xml(workbookPath);
     const pugi::xml_node root = Child(workbook, "workbook");

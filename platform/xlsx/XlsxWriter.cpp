@@ -155,6 +155,14 @@ private:
             if (AModel.BorderColor[side] != TXlsFormat::NoColor)
                 colors[side](AFormat, Color(AModel.BorderColor[side]));
         }
+        static const std::uint8_t diagonals[] = {0, LXW_DIAGONAL_BORDER_DOWN, LXW_DIAGONAL_BORDER_UP,
+                                                 LXW_DIAGONAL_BORDER_UP_DOWN};
+        if (AModel.Diagonal == TXlsDiagonal::None || !AModel.DiagonalStyle)
+            return;
+        format_set_diag_type(AFormat, diagonals[std::size_t(AModel.Diagonal)]);
+        format_set_diag_border(AFormat, AModel.DiagonalStyle);
+        if (AModel.DiagonalColor != TXlsFormat::NoColor)
+            format_set_diag_color(AFormat, Color(AModel.DiagonalColor));
     }
 
     lxw_workbook *FBook;

@@ -26,29 +26,6 @@ Q_LOGGING_CATEGORY(lcGxGrid, "quill.sheet.grid")
 
 } // namespace
 
-void TGxGridSelection::SetCurrent(const QPoint &APoint)
-{
-    FGrid.ChangeCurrent(APoint, true, true);
-}
-
-void TGxGridSelection::CorrectRange()
-{
-    const auto clamp = [this](QPoint &APoint) {
-        APoint.setX(std::clamp(APoint.x(), FGrid.FixedColCount(), std::max(FGrid.FixedColCount(), FGrid.ColCount() - 1)));
-        APoint.setY(std::clamp(APoint.y(), FGrid.FixedRowCount(), std::max(FGrid.FixedRowCount(), FGrid.RowCount() - 1)));
-    };
-    clamp(FCurrent);
-    clamp(FRawCurrent);
-    clamp(FEndPoint);
-}
-
-void TGxGridSelection::Shift(const QPoint &ADelta)
-{
-    FCurrent += ADelta;
-    FRawCurrent += ADelta;
-    FEndPoint += ADelta;
-}
-
 TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     : TGxBaseCustomControl(AParent),
       FStyle(std::make_unique<TGxGridStyle>(DefaultGridStyle())),
@@ -87,8 +64,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
 TGxCustomGrid::~TGxCustomGrid()
 {
     FDestroying = true;
-    if (FCommandHistory)
-        FCommandHistory->DeleteCommands(this);
+    SetCommandHistory(nullptr);
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;
@@ -561,39 +537,6 @@ TGridRegion TGxCustomGrid::CoordHitTest(const QPoint &ACoord) const
 bool TGxCustomGrid::InClientRange(const QPoint &ACoord) const
 {
     return CoordHitTest(ACoord) == grClient;
-}
-
-void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse)
-{
-    QPoint point = APoint;
-    if (point != CurColRow() && InClientRange(point)) {
-        FSelection.FRawCurrent = point;
-        ReCalcCoord(point);
-        if (point != CurColRow()) {
-            if (!GetCells(point.x(), point.y()).CanSelect())
-                return;
-            DeactivateCell();
-            const QPoint old = CurColRow();
-            if (!IsUpdating() && !DoCurrentChanging(point))
-                return;
-            FSelection.Invalidate();
-            FSelection.FCurrent = point;
-            if (point.x() < LeftCol() && point.x() >= ViewLockCol())
-                SetLeftCol(point.x());
-            ActivateCell(point);
-            if (HandleAllocated() && AScroll)
-                ScrollInView(point, true, true);
-            if (ACollapse)
-                FSelection.FEndPoint = point;
-            FSelection.Invalidate();
-            if (!IsUpdating()) {
-                DoCurrentChanged(point);
-                InvalidateCell(old.x(), old.y());
-            }
-        }
-    }
-    if (FOptions.Contains(goAlwaysShowEditor) && !Editing())
-        ShowEditor();
 }
 
 void TGxCustomGrid::ActivateCell(const QPoint &ACoord)

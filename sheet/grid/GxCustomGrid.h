@@ -8,7 +8,7 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
-#include "GxCommandManager.h"
+#include "GxGridSelection.h"
 #include "GxSet.h"
 
 #include <QtCore/QPoint>
@@ -41,6 +41,8 @@ class TGqGridRow;
 class TGxCell;
 class TGxColWidths;
 class TGxFormulaCode;
+class TGxGridCommand;
+class TVornGridCommandHistory;
 class TGxGridColumn;
 class TGxGridRow;
 class TGxGridStyle;
@@ -67,11 +69,10 @@ enum TGridState : std::uint8_t {
     gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving, gsEditing, gsPasting, gsPrinting,
     gsAutoRowSizing, gsAutoColSizing, gsLoading
 };
-enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
 enum TGxGridViewModel : std::uint8_t { vmNormal, vmPage };
 enum TGqCustomDrawStage : std::uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
-enum TSelectionState : std::uint8_t { ssNormal, ssFullRow, ssFullCol, ssAll };
+enum TGxGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush };
 enum TGxGridVisualStyle : std::uint8_t;
 
 class TGxCustomGrid;
@@ -87,69 +88,6 @@ struct TScrollInfo
     std::int32_t nMax = 0;
     std::uint32_t nPage = 0;
     std::int32_t nPos = 0;
-};
-
-// The current point, the point asked for before it moved to a merged
-// region's main cell, and the end point of the selection.
-class TGxGridSelection
-{
-public:
-    explicit TGxGridSelection(TGxCustomGrid &AGrid) : FGrid(AGrid) {}
-
-    QPoint Current() const { return FCurrent; }
-    QPoint RawCurrent() const { return FRawCurrent; }
-    QPoint EndPoint() const { return FEndPoint; }
-    // Through the current-cell protocol, scrolling to the cell and
-    // collapsing the selection onto it.
-    void SetCurrent(const QPoint &APoint);
-    void MoveEndSel(const QPoint &APoint);
-    // The current cell at the range's top-left, the end point at its
-    // bottom-right, both kept inside the client cells.
-    void Select(const QRect &ARange, bool AScrollInView);
-    void SelectAll();
-    // Whole columns (rows) AFrom to ATo; -1 takes the current, respectively
-    // the end, column (row).
-    void SelectCol(std::int32_t AFrom = -1, std::int32_t ATo = -1);
-    void SelectRow(std::int32_t AFrom = -1, std::int32_t ATo = -1);
-    // The rows selected whole: every row of a range spanning all client
-    // columns, or of any range with goRowSelect.
-    std::int32_t SelectedRowCount() const;
-    // The main range, inclusive, from the current point to the end point.
-    QRect Bounds() const { return QRect(FCurrent, FEndPoint).normalized(); }
-    // Whole rows, whole columns or all, judged by the current and end points.
-    TSelectionState State() const;
-    // The main range widened to the merged regions it touches.
-    QRect MergedBounds() const;
-
-    // Painting: a tint over the selected cells (the current cell stays
-    // clear), a 3-pixel frame with a fill handle at the bottom right.
-    bool Visible = true;
-    bool HideBorder = false;
-    // Blending: the cells keep the weight AlphaBlendValue / 255 against
-    // the selection colour (TransparentColorValue when TransparentColor).
-    bool AlphaBlend = false;
-    std::int32_t AlphaBlendValue = 180;
-    bool TransparentColor = false;
-    TColor TransparentColorValue = 0x1FFFFFFF;
-    // The frame's pixels for an inclusive range, clipped at the first client
-    // (or first scrolled) column and row.
-    QRegion FrameRegion(const QRect &ARange) const;
-    void PaintHighlight(QPainter &APainter, const QRect &AClipRect) const;
-    void PaintFrame(QPainter &APainter) const;
-    // Repaints the frame, the cells of the selection and their headers.
-    void Invalidate() const;
-    // Keeps the points inside the counts.
-    void CorrectRange();
-    // The points move by ADelta (header rows or columns inserted or deleted).
-    void Shift(const QPoint &ADelta);
-
-private:
-    friend class TGxCustomGrid;
-
-    TGxCustomGrid &FGrid;
-    QPoint FCurrent{1, 1};
-    QPoint FRawCurrent{1, 1};
-    QPoint FEndPoint{1, 1};
 };
 
 struct TGxGridEvents
@@ -190,7 +128,7 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
 };
 
-class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents
+class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridSelectionEvents
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -219,6 +157,7 @@ public:
     std::int32_t ExtendDataRows() const { return FExtendDataRows; }
     void SetExtendDataRows(std::int32_t AValue);
     bool AutoRowCount() const { return FAutoRowCount; }
+    bool AutoColCount() const { return FAutoColCount; }
     void SetAutoRowCount(bool AValue) { FAutoRowCount = AValue; }
     std::int32_t HiddenRowCount() const { return FHiddenRowCount; }
     std::int32_t HiddenColCount() const { return FHiddenColCount; }
@@ -393,16 +332,19 @@ public:
 
     // The current cell.
     TGxGridSelection &Selection() { return FSelection; }
-    std::int32_t CurCol() const { return FSelection.FCurrent.x(); }
-    std::int32_t CurRow() const { return FSelection.FCurrent.y(); }
-    QPoint CurColRow() const { return FSelection.FCurrent; }
-    void SetCurCol(std::int32_t AValue) { FSelection.SetCurrent(QPoint(AValue, CurRow())); }
-    void SetCurRow(std::int32_t AValue) { FSelection.SetCurrent(QPoint(CurCol(), AValue)); }
+    std::int32_t CurCol() const { return FSelection.Current().x(); }
+    std::int32_t CurRow() const { return FSelection.Current().y(); }
+    QPoint CurColRow() const { return FSelection.Current(); }
+    void SetCurCol(std::int32_t AValue) { FSelection.SetCurCol(AValue); }
+    void SetCurRow(std::int32_t AValue) { FSelection.SetCurRow(AValue); }
     TGxCell &CurCell() { return GetCells(CurCol(), CurRow()); }
     TGxCell *ActiveCell() const { return FActiveCell; }
     // The current-cell protocol: AScroll brings the cell into view,
     // ACollapse collapses the selection onto it.
-    void ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse);
+    void ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse)
+    {
+        FSelection.MoveCurrent(APoint, ACollapse, AScroll);
+    }
     void ActivateCell(const QPoint &ACoord);
     void DeactivateCell() { SetActiveCell(nullptr); }
     // The cell that receives input: the old one exits, the new one enters.
@@ -433,13 +375,6 @@ public:
     virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
     virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
 
-    // The attached undo history, not owned; the grid forgets it when it
-    // goes. Attaching another drops this grid's commands from the old one.
-    bool SupportCommand() const { return !FCommandHistory.isNull(); }
-    TVornGridCommandHistory *CommandHistory() const { return FCommandHistory.data(); }
-    void SetCommandHistory(TVornGridCommandHistory *AValue);
-    // Through the history when one is attached, else run at once.
-    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     // The attached data model: row and column edits go to it and come back
     // through the grid's listener.
     const std::shared_ptr<IGqGridModel> &Model() const { return FModel; }
@@ -601,6 +536,15 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
+    // The attached command history (not owned; forgotten when it is
+    // freed). Executing without one runs and frees the command.
+    TVornGridCommandHistory *CommandHistory() const;
+    void SetCommandHistory(TVornGridCommandHistory *AValue);
+    bool SupportCommand() const { return CommandHistory() != nullptr; }
+    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
+    TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
+    void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
+
     // Merged regions (inclusive ranges). Merging first widens the range to
     // the regions it touches, so regions never overlap.
     TUnions &Unions() const { return *FUnions; }
@@ -621,6 +565,9 @@ protected:
     void showEvent(QShowEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void wheelEvent(QWheelEvent *AEvent) override;
+    // The selection is drawn active while the grid or a child of it has the focus.
+    void focusInEvent(QFocusEvent *AEvent) override;
+    void focusOutEvent(QFocusEvent *AEvent) override;
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
@@ -694,7 +641,6 @@ private:
     std::unique_ptr<TGxColWidths> FColWidths;
     std::unique_ptr<TGxRowHeights> FRowHeights;
     std::unique_ptr<std::vector<void *>> FHelpmates;
-    QPointer<TVornGridCommandHistory> FCommandHistory;
     std::shared_ptr<IGqGridModel> FModel;
     std::shared_ptr<IGqGridModelListener> FModelListener;
     std::unique_ptr<TGxEventSinkManager> FEventSinkList;
@@ -750,6 +696,9 @@ private:
     TGxGridEvents::TCellNotify FOnCurrentChanged;
 
     friend class TGxGridPainter;
+    friend class TGxGridSelection;
+    QPointer<TVornGridCommandHistory> FCommandHistory;
+    TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
     std::unique_ptr<QImage> FPaintImage;

@@ -367,11 +367,12 @@ void TGxGridPainter::PaintClientPane(TGxCanvas &ACanvas, const TGxPane &APane)
     DrawCellBackgrounds(ACanvas.Painter(), APane);
     DrawCellContents(ACanvas, APane);
     DrawCellBorders(ACanvas.Painter(), APane, lineColor);
-    const QRect selection = FGrid.Selection().MergedBounds().adjusted(-1, -1, 1, 1);
-    if (selection.intersects(APane.Range)) {
-        FGrid.Selection().PaintHighlight(ACanvas.Painter(), APane.Pixels);
-        FGrid.Selection().PaintFrame(ACanvas.Painter());
-    }
+    TGxGridSelection &selection = FGrid.Selection();
+    selection.PaintHighlight(ACanvas.Painter(), APane.Pixels);
+    if (selection.Bounds().adjusted(-1, -1, 1, 1).intersects(APane.Range))
+        selection.PaintFrame(ACanvas.Painter());
+    selection.PaintFlashFrame(ACanvas.Painter());
+    selection.PaintDragFrame(ACanvas.Painter(), APane.Pixels);
 }
 
 void TGxGridPainter::PaintHeaderPane(TGxCanvas &ACanvas, const TGxPane &APane)

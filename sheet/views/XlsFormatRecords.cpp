@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "Screen.h"
+#include "XlsBook.h"
 #include "XlsWriter.h"
 
 #include <QtGui/QFont>
@@ -69,16 +70,9 @@ constexpr std::uint8_t XlsSystemWindowTextIndex = 64;
 constexpr std::uint8_t XlsSystemWindowIndex = 65;
 constexpr int XlsWindowTextColorIndex = 0x7FFF;
 
-// The fixed colours 0-7 and the standard palette (colour indexes 8-63), as RGB.
+// The fixed colours 0-7 (the palette's first eight).
 constexpr std::array<std::uint32_t, 8> XlsFixedColorsRGB{
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
-constexpr std::array<std::uint32_t, 56> XlsStandardPaletteRGB{
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
-    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
-    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
-    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
-    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 constexpr TPaletteRecord::TColor XlsColorFromRGB(std::uint32_t ARGB)
 {
@@ -304,9 +298,9 @@ TPaletteRecord::TPaletteRecord(std::int32_t ADataSize) : TXlsRecord(XlsRecordID:
 std::unique_ptr<TPaletteRecord> TPaletteRecord::CreateStandard()
 {
     auto record = std::make_unique<TPaletteRecord>(2);
-    record->SetCount(std::uint16_t(XlsStandardPaletteRGB.size()));
-    for (std::size_t i = 0; i < XlsStandardPaletteRGB.size(); ++i)
-        record->WriteCardinal(2 + 4 * int(i), XlsColorFromRGB(XlsStandardPaletteRGB[i]));
+    record->SetCount(std::uint16_t(plat::XlsStandardPalette.size()));
+    for (std::size_t i = 0; i < plat::XlsStandardPalette.size(); ++i)
+        record->WriteCardinal(2 + 4 * int(i), XlsColorFromRGB(plat::XlsStandardPalette[i]));
     record->FUsedFormatIndex = record->Count() - 1;
     record->FNeedSave = false;
     return record;

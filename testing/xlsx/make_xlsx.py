@@ -3,6 +3,8 @@
   openpyxl OUT   a workbook written by openpyxl with one of each thing the
                  bridge reads (values, formula, merge, pane,
                  hidden row and column, hidden sheet, active tab)
+  colors OUT     a workbook written by openpyxl with theme colours with
+                 tints, palette colours and a picture at C3
   shared OUT     a hand-made package with the shared formula A1*2 over B1:B3
                  and "A1"&'A1 x'!A1 over C1:C3
   outside OUT    a package whose relationships point outside the package
@@ -71,6 +73,26 @@ def with_openpyxl(out):
     book.save(out)
 
 
+def with_colors(out):
+    import io
+    import openpyxl
+    from openpyxl.drawing.image import Image
+    from openpyxl.styles import Color, Font, PatternFill
+    from PIL import Image as PilImage
+    book = openpyxl.Workbook()
+    ws = book.active
+    ws["A1"].font = Font(color=Color(theme=4, tint=0.3999755851924192))
+    ws["A2"].font = Font(color=Color(theme=1, tint=0.5))
+    ws["A3"].fill = PatternFill("solid", fgColor=Color(theme=0, tint=-0.05))
+    ws["A4"].font = Font(color=Color(indexed=10))
+    for cell in ("A1", "A2", "A3", "A4"):
+        ws[cell] = 1
+    png = io.BytesIO()
+    PilImage.new("RGB", (40, 30), (255, 0, 0)).save(png, "PNG")
+    ws.add_image(Image(png), "C3")
+    book.save(out)
+
+
 def bomb(zf):
     with zf.open("xl/worksheets/sheet1.xml", "w") as entry:
         entry.write(b"<worksheet>")
@@ -84,6 +106,8 @@ def main():
     mode, out = sys.argv[1], sys.argv[2]
     if mode == "openpyxl":
         with_openpyxl(out)
+    elif mode == "colors":
+        with_colors(out)
     elif mode == "shared":
         package(out, SHEET % ("", SHARED_ROWS))
     elif mode == "outside":

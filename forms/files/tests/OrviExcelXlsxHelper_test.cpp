@@ -50,7 +50,30 @@ QByteArray Emf()
     return header;
 }
 
-// Two sheets with a number, a text and a merge.
+// A format that sets something of every kind a cell format holds.
+plat::TXlsFormat StyledFormat()
+{
+    plat::TXlsFormat format;
+    format.NumberFormat = QStringLiteral("0.00%");
+    format.FontName = QStringLiteral("宋体");
+    format.FontSize = 12;
+    format.Bold = true;
+    format.Italic = true;
+    format.Underline = true;
+    format.FontColor = 0xFF0000;
+    format.FillColor = 0xFFFF00;
+    format.HorzAlign = plat::TXlsHorzAlign::Center;
+    format.VertAlign = plat::TXlsVertAlign::Top;
+    format.WrapText = true;
+    format.BorderStyle = {1, 0, 2, 0};
+    format.BorderColor = {0x0000FF, plat::TXlsFormat::NoColor, 0x008000, plat::TXlsFormat::NoColor};
+    format.Diagonal = plat::TXlsDiagonal::Both;
+    format.DiagonalStyle = 1;
+    format.DiagonalColor = 0xFF0000;
+    return format;
+}
+
+// Two sheets with a number, a styled text and a merge.
 void FillBook(plat::TXlsBook &ABook)
 {
     plat::TXlsSheet &first = ABook.AddSheet(QStringLiteral("数据"));
@@ -58,6 +81,7 @@ void FillBook(plat::TXlsBook &ABook)
     first.Cell(0, 0).Value = 42;
     first.Cell(1, 1).Kind = plat::TXlsCellKind::String;
     first.Cell(1, 1).Text = QStringLiteral("文本");
+    first.Cell(1, 1).Format = ABook.AddFormat(StyledFormat());
     first.Merges.push_back({2, 0, 3, 1});
     ABook.AddSheet(QStringLiteral("Second"));
 }
@@ -99,6 +123,7 @@ TEST(TOrviExcelXlsxHelper, every_format_round_trips_whatever_the_name)
         EXPECT_EQ(sheet.Name, QStringLiteral("数据"));
         EXPECT_EQ(sheet.FindCell(0, 0)->Value, 42);
         EXPECT_EQ(sheet.FindCell(1, 1)->Text, QStringLiteral("文本"));
+        EXPECT_TRUE(loaded.Book().Formats.at(std::size_t(sheet.FindCell(1, 1)->Format)) == StyledFormat());
         EXPECT_EQ(sheet.Merges, (std::vector<plat::TXlsRange>{{2, 0, 3, 1}}));
     }
     EXPECT_TRUE(ReadAll(folder + "a.XLS.any").startsWith("\xD0\xCF\x11\xE0"));

@@ -9,6 +9,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtGui/QImage>
+
+#include <array>
 
 using namespace plat;
 
@@ -61,6 +64,15 @@ TEST(TXlsxReader, what_we_write_reads_back)
     sheet.Pane = {TXlsPaneKind::Frozen, 1, 1};
     sheet.HiddenRows.insert(3);
     sheet.HiddenCols.insert(3);
+    TXlsFormat crossed;
+    crossed.Diagonal = TXlsDiagonal::Both;
+    crossed.DiagonalStyle = 2;
+    crossed.DiagonalColor = 0xFF0000;
+    crossed.BorderStyle = {1, 0, 0, 5};
+    sheet.Cell(2, 0).Format = book.AddFormat(crossed);
+    TXlsFormat down = crossed;
+    down.Diagonal = TXlsDiagonal::Down;
+    sheet.Cell(3, 0).Format = book.AddFormat(down);
     book.AddSheet("Hidden").Visibility = TXlsVisibility::Hidden;
     book.AddSheet("Active");
     book.ActiveTab = 2;
@@ -75,6 +87,12 @@ TEST(TXlsxReader, what_we_write_reads_back)
     EXPECT_EQ(first.FindCell(1, 0)->Formula, QStringLiteral("SUM(A1:A1)"));
     EXPECT_EQ(first.FindCell(1, 0)->Value, 2.5);
     EXPECT_EQ(first.FindCell(2, 0)->Text, QStringLiteral("中文"));
+    const TXlsFormat &readCrossed = read.Formats.at(std::size_t(first.FindCell(2, 0)->Format));
+    EXPECT_EQ(readCrossed.Diagonal, TXlsDiagonal::Both);
+    EXPECT_EQ(readCrossed.DiagonalStyle, 2);
+    EXPECT_EQ(readCrossed.DiagonalColor, 0xFF0000u);
+    EXPECT_EQ(readCrossed.BorderStyle, (std::array<std::uint8_t, 4>{1, 0, 0, 5}));
+    EXPECT_EQ(read.Formats.at(std::size_t(first.FindCell(3, 0)->Format)).Diagonal, TXlsDiagonal::Down);
     EXPECT_EQ(first.ColWidth(0), 73);
     EXPECT_EQ(first.RowHeight(0), 19);
     EXPECT_EQ(first.Merges, (std::vector<TXlsRange>{{1, 1, 2, 2}}));
@@ -104,6 +122,43 @@ TEST(TXlsxReader, what_openpyxl_writes_reads)
     EXPECT_EQ(sheet.HiddenCols, std::set<int>{3});
     EXPECT_EQ(book.Sheets[1].Visibility, TXlsVisibility::Hidden);
     EXPECT_EQ(book.ActiveTab, 2);
+}
+
+TEST(TXlsxReader, theme_and_palette_colours_take_their_tint_as_excel_shows_them)
+{
+    const TXlsBook book = TXlsxReader::Load(Made("colors"));
+
+    const TXlsSheet &sheet = book.Sheets.at(0);
+    const auto format = [&](int ARow) { return book.Formats.at(std::size_t(sheet.FindCell(ARow, 0)->Format)); };
+    EXPECT_EQ(format(0).FontColor, 0x95B3D7u); // accent 1, lighter 40%
+    EXPECT_EQ(format(1).FontColor, 0x7F7F7Fu); // text 1, lighter 50%
+    EXPECT_EQ(format(2).FillColor, 0xF2F2F2u); // background 1, darker 5%
+    EXPECT_EQ(format(3).FontColor, 0xFF0000u); // palette index 10
+}
+
+TEST(TXlsxReader, pictures_keep_their_place_between_cells)
+{
+    const TXlsBook made = TXlsxReader::Load(Made("colors"));
+    ASSERT_EQ(made.Sheets.at(0).Pictures.size(), 1u);
+    const TXlsPicture &anchored = made.Sheets[0].Pictures[0];
+    EXPECT_EQ(QImage::fromData(anchored.Bytes).size(), QSize(40, 30));
+    // Placed at C3 with its natural size: 40 of C's 64 pixels, 30 past row 3's 20.
+    EXPECT_EQ((std::array{anchored.FromCol, anchored.FromRow, anchored.FromDx, anchored.FromDy}), (std::array{2, 2, 0, 0}));
+    EXPECT_EQ((std::array{anchored.ToCol, anchored.ToRow, anchored.ToDx, anchored.ToDy}), (std::array{2, 3, 40, 10}));
+
+    const QString name = quilltest::MakeTempDir("xlsxpic") + "p.xlsx";
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet("S");
+    sheet.ColWidths[3] = 100;
+    sheet.Pictures.push_back({anchored.Bytes, 2, 2, 5, 6, 4, 5, 10, 7});
+    TXlsxWriter::Save(book, name);
+
+    const TXlsBook read = TXlsxReader::Load(PackageBytes(name));
+    ASSERT_EQ(read.Sheets.at(0).Pictures.size(), 1u);
+    const TXlsPicture &picture = read.Sheets[0].Pictures[0];
+    EXPECT_EQ(picture.Bytes, anchored.Bytes);
+    EXPECT_EQ((std::array{picture.FromCol, picture.FromRow, picture.FromDx, picture.FromDy}), (std::array{2, 2, 5, 6}));
+    EXPECT_EQ((std::array{picture.ToCol, picture.ToRow, picture.ToDx, picture.ToDy}), (std::array{4, 5, 10, 7}));
 }
 
 TEST(TXlsxReader, shared_formulas_are_moved_to_each_cell)

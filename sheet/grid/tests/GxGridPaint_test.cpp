@@ -41,7 +41,7 @@ protected:
         plat::PinPixelsPerInch(96);
         TGxCanvasHelper::SetThemesEnabled(false);
         RegisterSheetClasses();
-        Grid.Selection().Visible = false; // tests of the selection show it
+        Grid.Selection().SetVisible(false); // tests of the selection show it
         Grid.resize(300, 200);
         Grid.show();
         QApplication::processEvents();
@@ -355,7 +355,7 @@ TEST_F(TGxGridPaintTest, grid_lines_never_cross_a_merged_region_and_its_bottom_b
 
 TEST_F(TGxGridPaintTest, the_selection_tints_its_cells_but_not_the_current_one)
 {
-    Grid.Selection().Visible = true;
+    Grid.Selection().SetVisible(true);
     Grid.SetSelectColor(0xFF0000);
     Grid.Selection().SetCurrent(QPoint(1, 1));
     Grid.Selection().MoveEndSel(QPoint(2, 2));
@@ -375,7 +375,7 @@ TEST_F(TGxGridPaintTest, the_selection_tints_its_cells_but_not_the_current_one)
 
 TEST_F(TGxGridPaintTest, a_focused_frame_inverts_an_unfocused_one_shows_only_with_always_show_selection)
 {
-    Grid.Selection().Visible = true;
+    Grid.Selection().SetVisible(true);
     Grid.Selection().SetCurrent(QPoint(1, 1));
     Grid.Selection().MoveEndSel(QPoint(2, 2));
     Grid.setFocus();
@@ -409,7 +409,7 @@ TEST_F(TGxGridPaintTest, the_frame_ring_leaves_a_gap_round_the_fill_handle_and_s
 
 TEST_F(TGxGridPaintTest, selection_changes_repaint_what_they_uncover)
 {
-    Grid.Selection().Visible = true;
+    Grid.Selection().SetVisible(true);
     const auto screenMatches = [this] {
         QApplication::processEvents();
         const QImage screen = Grid.screen()->grabWindow(Grid.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -442,7 +442,7 @@ TEST(TGxGridPaint, a_see_through_grid_shows_its_parent_under_the_client_cells_al
     auto *grid = new TGxCustomGrid(&parent);
     grid->setGeometry(10, 10, 300, 200);
     grid->SetTransparentBackground(true);
-    grid->Selection().Visible = false;
+    grid->Selection().SetVisible(false);
     parent.show();
     QApplication::processEvents();
 
