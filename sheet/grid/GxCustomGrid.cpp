@@ -64,8 +64,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
 TGxCustomGrid::~TGxCustomGrid()
 {
     FDestroying = true;
-    if (FCommandHistory)
-        FCommandHistory->DeleteCommands(this);
+    SetCommandHistory(nullptr);
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;
