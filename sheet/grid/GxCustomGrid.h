@@ -525,6 +525,9 @@ public:
     bool SupportCommand() const { return CommandHistory() != nullptr; }
     void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
+    // Fills ADestRange from ASourRange (inclusive ranges); the fill
+    // gesture's work, done by the drag-fill code.
+    virtual void DragFill(const QRect &, const QRect &, bool, TGxGridPasteMode) {}
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
 
     // Merged regions (inclusive ranges). Merging first widens the range to

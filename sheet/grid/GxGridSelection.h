@@ -164,6 +164,7 @@ private:
     QPoint StepFrom(QPoint AStart, TGridDir ADir) const;
     QPoint AnchorStep(TGridDir ADir) const;
     QRegion FlashFrameRegion() const;
+    void InvalidateFlashFrame();
     QRegion DragFrameRegion(const QRect &ATarget) const;
     void ForEachRange(const std::function<void(TGxGridRange &)> &AProc);
     void RangesChanged() { FSelectedRows.reset(); }
