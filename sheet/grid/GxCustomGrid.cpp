@@ -642,6 +642,9 @@ void TGxCustomGrid::Reset()
 
 void TGxCustomGrid::CancelMode()
 {
+    FSelection.CancelMode();
+    if (FActiveCell)
+        FActiveCell->CancelMode();
     FGridState = gsNormal;
 }
 

@@ -8,6 +8,7 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
+#include "GxGridInput.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
 
@@ -123,7 +124,8 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
 };
 
-class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridSelectionEvents
+class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridSelectionEvents,
+                      public TGxGridInputEvents
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -528,6 +530,12 @@ public:
     // Fills ADestRange from ASourRange (inclusive ranges); the fill
     // gesture's work, done by the drag-fill code.
     virtual void DragFill(const QRect &, const QRect &, bool, TGxGridPasteMode) {}
+    // The clipboard operations on an inclusive range, done by the clipboard code.
+    virtual void CopyToClipboard(const QRect &) {}
+    virtual void CutToClipboard(const QRect &) {}
+    virtual void PasteFromClipboard(const QRect &) {}
+    // One keyboard step of the current point, or with IsAnchor of the end point.
+    void MoveSelection(TGridDir ADir, bool IsAnchor);
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
 
     // Merged regions (inclusive ranges). Merging first widens the range to
@@ -553,6 +561,13 @@ protected:
     // The selection is drawn active while the grid or a child of it has the focus.
     void focusInEvent(QFocusEvent *AEvent) override;
     void focusOutEvent(QFocusEvent *AEvent) override;
+    // Tab and Backtab reach the key handling instead of moving the focus.
+    bool event(QEvent *AEvent) override;
+    void keyPressEvent(QKeyEvent *AEvent) override;
+    void keyReleaseEvent(QKeyEvent *AEvent) override;
+    virtual void KeyDown(int &AKey, plat::TShiftState AShift);
+    virtual void KeyPress(QChar &AKey);
+    virtual void KeyUp(int &AKey, plat::TShiftState AShift);
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
