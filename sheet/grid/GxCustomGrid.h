@@ -534,6 +534,8 @@ public:
     virtual void CopyToClipboard(const QRect &) {}
     virtual void CutToClipboard(const QRect &) {}
     virtual void PasteFromClipboard(const QRect &) {}
+    // " 宽度: 25 毫米  (96 像素)" while a column is sized, the height of a row.
+    QString SizingHintText() const;
     // One keyboard step of the current point, or with IsAnchor of the end point.
     void MoveSelection(TGridDir ADir, bool IsAnchor);
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
@@ -568,6 +570,13 @@ protected:
     virtual void KeyDown(int &AKey, plat::TShiftState AShift);
     virtual void KeyPress(QChar &AKey);
     virtual void KeyUp(int &AKey, plat::TShiftState AShift);
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
+    void mouseMoveEvent(QMouseEvent *AEvent) override;
+    void mouseReleaseEvent(QMouseEvent *AEvent) override;
+    virtual void MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
+    virtual void MouseMove(plat::TShiftState AShift, int X, int Y);
+    virtual void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
@@ -619,6 +628,14 @@ private:
     void DropCols(std::int32_t AFrom, std::int32_t ATo);
     void ClearCells(const QRect &ARange, bool AEditMode);
     void PostValueChanged(const TGxCell &ACell);
+    // Sizing by header edges: begins on an edge, follows the mouse, ends
+    // by the sizing rules; answers whether it took the press.
+    bool HitTestSizing(int X, int Y);
+    bool HandleSizingPress(Qt::MouseButton AButton, bool ADouble, int X, int Y);
+    void SizeByMouse(int X, int Y);
+    void EndSizing();
+    void AutoSizeAtEdge();
+    void DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModifiers AModifiers, int X, int Y);
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;
@@ -682,6 +699,7 @@ private:
     friend class TGxGridPainter;
     friend class TGxGridSelection;
     QPointer<TVornGridCommandHistory> FCommandHistory;
+    TGxGridSizing FSizing;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;

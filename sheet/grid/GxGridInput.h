@@ -12,6 +12,15 @@
 
 class TGxCustomGrid;
 
+// Row or column sizing by a header edge, in progress.
+struct TGxGridSizing
+{
+    std::int32_t Index = -1;  // the row or column being sized
+    std::int32_t Pos = 0;     // the pointer, in the sized direction
+    std::int32_t Ofs = 0;     // from the pointer to the edge when sizing began
+    std::int32_t OldSize = 0; // the row's height when sizing began
+};
+
 struct TGxGridInputEvents
 {
     // Before the grid's own handling; a key set to 0 is not handled further.

@@ -11,6 +11,8 @@
 #include "GxGridStyle.h"
 #include "Unions.h"
 
+#include <QtCore/QTimer>
+
 #include <algorithm>
 #include <set>
 
@@ -236,9 +238,21 @@ void TGxGridSelection::Shift(const QPoint &ADelta)
     RangesChanged();
 }
 
+void TGxGridSelection::SetSelecting(bool AValue)
+{
+    FSelecting = AValue;
+    if (!AValue)
+        FAutoScrollTimer.reset();
+}
+
 void TGxGridSelection::CancelMode()
 {
     SetSelecting(false);
+    if (FDragging || FDragAnchorBox)
+        DrawDragFrame(DragTargetRange());
+    FDragging = false;
+    FWantDrag = false;
+    FDragAnchorBox = false;
     SetFlashSelect(false);
     Invalidate();
 }
