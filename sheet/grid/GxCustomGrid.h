@@ -354,6 +354,9 @@ public:
     virtual void ClearAll();
     virtual void Reset();
 
+    // One shot: false makes the next direct row insert add hidden rows.
+    bool NewColRowVisible() const { return FNewColRowVisible; }
+    void SetNewColRowVisible(bool AValue) { FNewColRowVisible = AValue; }
     // Structural edits: without a command history or model, directly.
     virtual void InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter);
     virtual void InsertCol(std::int32_t AIndex, std::int32_t ACount);

@@ -435,6 +435,14 @@ void TGxGridSelection::AdjustRowHeightAuto() { Grid().AdjustRowHeightAuto(GetTop
 
 void TGxGridSelection::AdjustColWidthAuto() { Grid().AdjustColWidthAuto(GetLeft(), GetRight()); }
 
+void TGxGridSelection::InsertRow(std::int32_t ACount) { Grid().InsertRow(FCurrent.y(), ACount, false); }
+
+void TGxGridSelection::InsertCol(std::int32_t ACount) { Grid().InsertCol(FCurrent.x(), ACount); }
+
+void TGxGridSelection::DeleteRow() { Grid().DeleteRow(GetTop(), RowCount()); }
+
+void TGxGridSelection::DeleteCol() { Grid().DeleteCol(GetLeft(), ColCount()); }
+
 void TGxGridSelection::AssignTo(TGxGridSelection &ADest) const
 {
     ADest.AlphaBlend = AlphaBlend;

@@ -122,6 +122,12 @@ public:
     void SetMerged(bool AValue);
     void AdjustRowHeightAuto();
     void AdjustColWidthAuto();
+    // Before the current row (column); deleting takes the primary range's
+    // rows (columns).
+    void InsertRow(std::int32_t ACount);
+    void InsertCol(std::int32_t ACount);
+    void DeleteRow();
+    void DeleteCol();
     // The blending settings go to ADest.
     void AssignTo(TGxGridSelection &ADest) const;
 
