@@ -18,19 +18,11 @@ void TOrviTemplateFunctions::Clear()
 
 QString TOrviTemplateFunctions::NamePrefix(TOrviDataSpecType AType)
 {
-    switch (AType) {
-    case lrtSystemVariant:
-        return QStringLiteral("func_sysvar");
-    case lrtAutoCode:
-        return QStringLiteral("func_code");
-    case lrtDropList:
-        return QStringLiteral("func_singlelist");
-    case lrtListSelect:
-        return QStringLiteral("func_list");
-    case lrtTreeSelect:
-        return QStringLiteral("func_tree");
-    }
-    return QStringLiteral("func_");
+    static constexpr TOrviEnumName<TOrviDataSpecType> prefixes[] = {
+        {lrtSystemVariant, u"func_sysvar"}, {lrtAutoCode, u"func_code"},  {lrtDropList, u"func_singlelist"},
+        {lrtListSelect, u"func_list"},      {lrtTreeSelect, u"func_tree"}};
+    const QString prefix = EnumToName(prefixes, AType);
+    return prefix.isEmpty() ? QStringLiteral("func_") : prefix;
 }
 
 QString TOrviTemplateFunctions::NewName(TOrviDataSpecType AType)
