@@ -255,3 +255,18 @@ TEST(TOrviUserTemplate, a_read_error_names_the_template_and_keeps_the_document)
     EXPECT_EQ(error->Message(), "加载用户模板格式串时出错:系统变量数据接口无法创建定义对象，请联系开发人员检查!");
     EXPECT_EQ(error->JSONStr, document->AsJson());
 }
+
+TEST_F(TOrviUserTemplateFixture, a_template_made_new_forgets_its_server_identity)
+{
+    Template.TableMaps().Items(1)->UpdateDBName(QStringLiteral("t_detail"));
+
+    Template.UpdateToNew();
+
+    EXPECT_EQ(Template.FormID(), "0");
+    EXPECT_EQ(Template.Version(), 0);
+    EXPECT_EQ(Template.StyleFileID, "");
+    EXPECT_EQ(Template.StyleFileUrl(), "");
+    EXPECT_EQ(Template.PrivilegeManager().Items(0)->OrviID(), "");
+    EXPECT_EQ(Template.TableMaps().Items(1)->DBName, "");
+    EXPECT_EQ(Template.GetName(), "销售订单");
+}
