@@ -1,11 +1,10 @@
 #include "OrviPageApp.h"
 
 #include "FileLog.h"
-#include "OrviProtocol.h"
+#include "OrviCopyLines.h"
 #include "OrviApp.h"
 #include "OrviCopyData.h"
 #include "OrviThreadPool.h"
-#include "spInterfacedObject.h"
 
 #include <JsonNode.h>
 
@@ -79,28 +78,9 @@ enum : plat::UINT {
 
 namespace OrviPageAppHelpers {
 
-class TPageSendTask final : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
-{
-public:
-    explicit TPageSendTask(std::function<void()> ASend) : FSend(std::move(ASend)) {}
-    void Execute() override { FSend(); }
-
-private:
-    std::function<void()> FSend;
-};
-
 QString FlagText(bool AValue)
 {
     return AValue ? QStringLiteral("T") : QStringLiteral("F");
-}
-
-// Lists travel as lines that end in CR LF, each item encoded on its own.
-QStringList SplitLines(const QString &AText)
-{
-    QStringList lines = AText.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QString Item(const QStringList &ALines, int AIndex)
@@ -128,12 +108,12 @@ TOrviProxyPage::TOrviProxyPage(plat::HWND AWindow, const TspRef<OrviThreadIntfs:
 
 void TOrviProxyPage::QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText)
 {
-    FPool->PushTask(spNew<TPageSendTask>([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
+    FPool->PushTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
 }
 
 void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines)
 {
-    FPool->PushTask(spNew<TPageSendTask>([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
+    FPool->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
 }
 
 void TOrviProxyPage::PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam)
@@ -338,15 +318,11 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
 
 void TOrviPageApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
-    // Each line of a list is encoded alone, so the lines are split first.
     if (!IsLinesMessage(ACode)) {
         TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
         return;
     }
-    QStringList lines = SplitLines(AText);
-    for (QString &line : lines)
-        line = TOrviProtocol::UrlDecode(line);
-    DoLinesMessage(ACode, AWParam, lines);
+    DoLinesMessage(ACode, AWParam, DecodeCopyDataLines(AText));
 }
 
 void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)
