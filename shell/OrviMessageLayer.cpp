@@ -4,8 +4,6 @@
 #include "OrviModalForm.h"
 #include "OrviReporter.h"
 
-#include <QtCore/QMetaObject>
-#include <QtCore/QThread>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -18,7 +16,6 @@
 #include <QtWidgets/QStyle>
 
 #include <algorithm>
-#include <exception>
 
 namespace OrviMessageLayer {
 
@@ -129,31 +126,6 @@ private:
 
     QLineEdit *FEdit;
 };
-
-// Runs ACall on the main thread, the calling thread waiting; an exception
-// raised there is raised again here.
-template <class TCall>
-void OnMainThread(TCall ACall)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        ACall();
-        return;
-    }
-    std::exception_ptr error;
-    QMetaObject::invokeMethod(
-        app,
-        [&] {
-            try {
-                ACall();
-            } catch (...) {
-                error = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (error)
-        std::rethrow_exception(error);
-}
 
 } // namespace OrviMessageLayer
 
@@ -325,7 +297,7 @@ int TOrviMessageLayerSafe::ShowLayer(const QString &AMsg, const QString &ACaptio
                                      TOrviMsgDlgBtns AButtons, TOrviMsgDlgBtn ADefBtn)
 {
     int result = mrNone;
-    OrviMessageLayer::OnMainThread([&] { result = TOrviMessageLayer::ShowLayer(AMsg, ACaption, ADlgType, AButtons, ADefBtn); });
+    OrviRunOnMainThread([&] { result = TOrviMessageLayer::ShowLayer(AMsg, ACaption, ADlgType, AButtons, ADefBtn); });
     return result;
 }
 
@@ -333,7 +305,7 @@ int TOrviMessageLayerSafe::ShowLayer(const QString &AText, const QString &ACapti
                                      TOrviMsgDlgBtns AButtons, TOrviMsgDlgBtn ADefBtn, TInputParam &AInputParam)
 {
     int result = mrNone;
-    OrviMessageLayer::OnMainThread([&] {
+    OrviRunOnMainThread([&] {
         result = TOrviMessageLayer::ShowLayer(AText, ACaption, ADlgType, AButtons, ADefBtn, AInputParam);
     });
     return result;
@@ -342,7 +314,7 @@ int TOrviMessageLayerSafe::ShowLayer(const QString &AText, const QString &ACapti
 bool TOrviMessageLayerSafe::ShowLayerInputQuery(const QString &ACaption, const QString &APrompt, QString &AValue)
 {
     int result = mrCancel;
-    OrviMessageLayer::OnMainThread([&] {
+    OrviRunOnMainThread([&] {
         if (TOrviMessageLayer::ShowLayerInputQuery(ACaption, APrompt, AValue))
             result = mrOk;
     });

@@ -14,3 +14,6 @@ using TOrviShowModalForm = std::function<int(QDialog &AForm)>;
 int ShowModalForm(QDialog &AForm);
 // Replaces the way (an empty function restores the modal window).
 void SetShowModalForm(TOrviShowModalForm AShow);
+// Runs ACall on the main thread, the calling thread waiting; an exception
+// raised there is raised again in the caller.
+void OrviRunOnMainThread(const std::function<void()> &ACall);
