@@ -1,0 +1,90 @@
+#pragma once
+// A request to the platform server: UTF-8, compressed, no time-outs of its
+// own, the client's agent, and the session of its address (cookies, and the
+// "token" header for configured platform servers only). Commands run
+// through one executor that repeats them after a login.
+
+#include "OrviNetRequest.h"
+
+#include <QtCore/QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TOrviErrorAnswer;
+class TOrviStringResponse;
+
+enum class TOrviHasVersion { Without, With };
+
+class TOrviBizHttpRequest : public TOrviHttpRequest
+{
+public:
+    // A copy of ANetRequest (Accept "application/x-orvi" when it has none),
+    // with the version.
+    TOrviBizHttpRequest(TOrviNetRequest &ANetRequest, std::int32_t AKernelMode);
+    TOrviBizHttpRequest(std::int32_t AKernelMode, TOrviHasVersion AHasVersion);
+
+    void SetUrl(const QString &AValue) override;
+    // Loads the session of the address again, as after a login.
+    void RefreshSession();
+
+private:
+    void SetUp(std::int32_t AKernelMode, TOrviHasVersion AHasVersion);
+};
+
+// One HTTP command with a text answer; the caller owns request and response.
+class TOrviHttpStringResponseCmd
+{
+public:
+    TOrviHttpStringResponseCmd(const QString &AFullUrl, TOrviHttpRequest &AHttpRequest,
+                               TOrviStringResponse &AHttpResponse)
+        : FUrl(AFullUrl), FHttpRequest(AHttpRequest), FResponse(AHttpResponse)
+    {
+    }
+    virtual ~TOrviHttpStringResponseCmd() = default;
+
+    virtual void Execute() = 0;
+    // Whether the answer asks for the command again (an error answer that
+    // led to a login); raises the error an answer carries.
+    bool CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer);
+
+    TOrviHttpRequest &HttpRequest() { return FHttpRequest; }
+
+protected:
+    QString FUrl;
+    TOrviHttpRequest &FHttpRequest;
+    TOrviStringResponse &FResponse;
+};
+
+class TOrviGetStrDataCmd : public TOrviHttpStringResponseCmd
+{
+public:
+    using TOrviHttpStringResponseCmd::TOrviHttpStringResponseCmd;
+    void Execute() override;
+};
+
+class TOrviDeleDataCmd : public TOrviHttpStringResponseCmd
+{
+public:
+    using TOrviHttpStringResponseCmd::TOrviHttpStringResponseCmd;
+    void Execute() override;
+};
+
+class TOrviPostUrlLenDataCmd : public TOrviHttpStringResponseCmd
+{
+public:
+    using TOrviHttpStringResponseCmd::TOrviHttpStringResponseCmd;
+    void InitPostParam(const QStringList &AParamList) { FParamList = AParamList; }
+    void Execute() override;
+
+private:
+    QStringList FParamList;
+};
+
+class TOrviHttpCmdExecute
+{
+public:
+    TOrviHttpCmdExecute() = delete;
+    // Runs the command, again after each login an error answer led to.
+    static void Execute(TOrviHttpStringResponseCmd &ACmd);
+};
