@@ -442,7 +442,7 @@ TEST(TGxGridPaint, a_see_through_grid_shows_its_parent_under_the_client_cells_al
     auto *grid = new TGxCustomGrid(&parent);
     grid->setGeometry(10, 10, 300, 200);
     grid->SetTransparentBackground(true);
-    grid->Selection().Visible = false;
+    grid->Selection().SetVisible(false);
     parent.show();
     QApplication::processEvents();
 
