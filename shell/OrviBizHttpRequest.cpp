@@ -58,6 +58,11 @@ void TOrviBizHttpRequest::RefreshSession()
         GetHeaderList().Remove(QStringLiteral("token"));
 }
 
+void TOrviHttpCmd::CheckError(std::exception &E, TOrviErrorAnswer &AErrorAnswer, bool &AIsNeedRetry)
+{
+    AErrorAnswer.CheckError(E, AIsNeedRetry);
+}
+
 bool TOrviHttpStringResponseCmd::CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer)
 {
     const QString type = FResponse.ContentType().section(u';', 0, 0).trimmed();
@@ -86,7 +91,7 @@ void TOrviPostUrlLenDataCmd::Execute()
     TOrviHttp::GetHttp().PostForm(FUrl, FHttpRequest, FParamList, &FResponse);
 }
 
-void TOrviHttpCmdExecute::Execute(TOrviHttpStringResponseCmd &ACmd)
+void TOrviHttpCmdExecute::Execute(TOrviHttpCmd &ACmd)
 {
     TOrviErrorAnswer errorAnswer(ACmd.HttpRequest());
     bool retry = true;
@@ -95,7 +100,7 @@ void TOrviHttpCmdExecute::Execute(TOrviHttpStringResponseCmd &ACmd)
             ACmd.Execute();
             retry = ACmd.CheckNeedRetry(errorAnswer);
         } catch (std::exception &E) {
-            errorAnswer.CheckError(E, retry);
+            ACmd.CheckError(E, errorAnswer, retry);
         }
     }
 }

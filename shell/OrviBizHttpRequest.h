@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 class TOrviErrorAnswer;
@@ -32,27 +33,42 @@ private:
     void SetUp(std::int32_t AKernelMode, TOrviHasVersion AHasVersion);
 };
 
-// One HTTP command with a text answer; the caller owns request and response.
-class TOrviHttpStringResponseCmd
+// One HTTP command; the caller owns the command, its request and response.
+class TOrviHttpCmd
 {
 public:
-    TOrviHttpStringResponseCmd(const QString &AFullUrl, TOrviHttpRequest &AHttpRequest,
-                               TOrviStringResponse &AHttpResponse)
-        : FUrl(AFullUrl), FHttpRequest(AHttpRequest), FResponse(AHttpResponse)
+    TOrviHttpCmd(const QString &AFullUrl, TOrviHttpRequest &AHttpRequest) : FUrl(AFullUrl), FHttpRequest(AHttpRequest)
     {
     }
-    virtual ~TOrviHttpStringResponseCmd() = default;
+    virtual ~TOrviHttpCmd() = default;
 
     virtual void Execute() = 0;
     // Whether the answer asks for the command again (an error answer that
     // led to a login); raises the error an answer carries.
-    bool CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer);
+    virtual bool CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer) = 0;
+    // A failure of Execute or of the check: raises, or sets AIsNeedRetry.
+    virtual void CheckError(std::exception &E, TOrviErrorAnswer &AErrorAnswer, bool &AIsNeedRetry);
 
     TOrviHttpRequest &HttpRequest() { return FHttpRequest; }
 
 protected:
     QString FUrl;
     TOrviHttpRequest &FHttpRequest;
+};
+
+// A command with a text answer.
+class TOrviHttpStringResponseCmd : public TOrviHttpCmd
+{
+public:
+    TOrviHttpStringResponseCmd(const QString &AFullUrl, TOrviHttpRequest &AHttpRequest,
+                               TOrviStringResponse &AHttpResponse)
+        : TOrviHttpCmd(AFullUrl, AHttpRequest), FResponse(AHttpResponse)
+    {
+    }
+
+    bool CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer) override;
+
+protected:
     TOrviStringResponse &FResponse;
 };
 
@@ -86,5 +102,5 @@ class TOrviHttpCmdExecute
 public:
     TOrviHttpCmdExecute() = delete;
     // Runs the command, again after each login an error answer led to.
-    static void Execute(TOrviHttpStringResponseCmd &ACmd);
+    static void Execute(TOrviHttpCmd &ACmd);
 };
