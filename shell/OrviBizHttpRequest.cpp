@@ -4,6 +4,8 @@
 #include "OrviDevHabit.h"
 #include "OrviHttp.h"
 #include "OrviLoginAction.h"
+#include "OrviMultiPartParamList.h"
+#include "OrviException.h"
 #include "OrviNetInfo.h"
 #include "OrviNetResponse.h"
 #include "OrviResponseCheck.h"
@@ -89,6 +91,14 @@ void TOrviDeleDataCmd::Execute()
 void TOrviPostUrlLenDataCmd::Execute()
 {
     TOrviHttp::GetHttp().PostForm(FUrl, FHttpRequest, FParamList, &FResponse);
+}
+
+void TOrviPostMutlePartDataCmd::Execute()
+{
+    if (!FParamList)
+        throw EOrviDevMethodParamIsNullException(QStringLiteral("TOrviPostMutlePartDataCmd"), QStringLiteral("Execute"),
+                                                 QStringLiteral("FParamList"));
+    TOrviHttp::GetHttp().PostForm(FUrl, FHttpRequest, *FParamList, &FResponse);
 }
 
 void TOrviHttpCmdExecute::Execute(TOrviHttpCmd &ACmd)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TOrviErrorAnswer;
+class TOrviMultiPartParamList;
 class TOrviStringResponse;
 
 enum class TOrviHasVersion { Without, With };
@@ -95,6 +96,18 @@ public:
 
 private:
     QStringList FParamList;
+};
+
+class TOrviPostMutlePartDataCmd : public TOrviHttpStringResponseCmd
+{
+public:
+    using TOrviHttpStringResponseCmd::TOrviHttpStringResponseCmd;
+    // The list stays the caller's.
+    void InitPostParam(const TOrviMultiPartParamList &AParamList) { FParamList = &AParamList; }
+    void Execute() override;
+
+private:
+    const TOrviMultiPartParamList *FParamList = nullptr;
 };
 
 class TOrviHttpCmdExecute
