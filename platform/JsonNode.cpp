@@ -104,7 +104,7 @@ namespace {
 class TNodePool
 {
 public:
-    static constexpr size_t NodeSize = 48;
+    static constexpr size_t NodeSize = 56;
 
     static TNodePool &Local()
     {
@@ -202,8 +202,25 @@ JsonPtr TJsonNode::Boolean(bool AValue) { return Make(AValue); }
 JsonPtr TJsonNode::Integer(std::int64_t AValue) { return Make(AValue); }
 JsonPtr TJsonNode::Double(double AValue) { return Make(AValue); }
 JsonPtr TJsonNode::String(const QString &AValue) { return Make(AValue); }
+
+JsonPtr TJsonNode::Utf8String(QByteArrayView ABytes)
+{
+    if (size_t(ABytes.size()) > TShortUtf8::Capacity)
+        return Make(ABytes.toByteArray());
+    TShortUtf8 text;
+    text.Size = std::uint8_t(ABytes.size());
+    std::copy(ABytes.begin(), ABytes.end(), text.Bytes);
+    return Make(text);
+}
 JsonPtr TJsonNode::Array() { return Make(TArrayData()); }
 JsonPtr TJsonNode::Object() { return Make(std::make_unique<TObjectData>()); }
+
+JsonPtr TJsonNode::Object(std::vector<TJsonMember> AMembers)
+{
+    auto object = std::make_unique<TObjectData>();
+    object->Members = std::move(AMembers);
+    return Make(std::move(object));
+}
 
 JsonPtr TJsonNode::Clone() const
 {
@@ -224,9 +241,13 @@ JsonPtr TJsonNode::Clone() const
     case TJsonKind::Boolean: return Boolean(std::get<bool>(FValue));
     case TJsonKind::Integer: return Integer(std::get<std::int64_t>(FValue));
     case TJsonKind::Double: return Double(std::get<double>(FValue));
-    case TJsonKind::String: return String(std::get<QString>(FValue));
+    case TJsonKind::String: break;
     }
-    return JsonPtr();
+    if (const auto *bytes = std::get_if<QByteArray>(&FValue))
+        return Make(*bytes);
+    if (const auto *bytes = std::get_if<TShortUtf8>(&FValue))
+        return Make(*bytes);
+    return String(std::get<QString>(FValue));
 }
 
 // ---- Conversions
@@ -268,11 +289,25 @@ std::int64_t RoundToInteger(double AValue)
 
 } // namespace
 
+std::optional<QByteArrayView> TJsonNode::Utf8() const
+{
+    if (const auto *bytes = std::get_if<QByteArray>(&FValue))
+        return QByteArrayView(*bytes);
+    if (const auto *bytes = std::get_if<TShortUtf8>(&FValue))
+        return QByteArrayView(bytes->Bytes, bytes->Size);
+    return std::nullopt;
+}
+
+const QString &TJsonNode::Text() const
+{
+    if (const std::optional<QByteArrayView> bytes = Utf8())
+        FValue = QString::fromUtf8(*bytes);
+    return std::get<QString>(FValue);
+}
+
 QString TJsonNode::AsString() const
 {
-    if (const QString *text = std::get_if<QString>(&FValue))
-        return *text;
-    return AsJson(TJsonForm::Compact);
+    return Kind() == TJsonKind::String ? Text() : AsJson(TJsonForm::Compact);
 }
 
 std::int64_t TJsonNode::AsInteger() const
@@ -281,7 +316,7 @@ std::int64_t TJsonNode::AsInteger() const
     case TJsonKind::Boolean: return std::get<bool>(FValue) ? 1 : 0;
     case TJsonKind::Integer: return std::get<std::int64_t>(FValue);
     case TJsonKind::Double: return RoundToInteger(std::get<double>(FValue));
-    case TJsonKind::String: return IntegerFromText(std::get<QString>(FValue)).value_or(0);
+    case TJsonKind::String: return IntegerFromText(Text()).value_or(0);
     default: return 0;
     }
 }
@@ -292,7 +327,7 @@ double TJsonNode::AsDouble() const
     case TJsonKind::Boolean: return std::get<bool>(FValue) ? 1 : 0;
     case TJsonKind::Integer: return double(std::get<std::int64_t>(FValue));
     case TJsonKind::Double: return std::get<double>(FValue);
-    case TJsonKind::String: return DoubleFromText(std::get<QString>(FValue)).value_or(0);
+    case TJsonKind::String: return DoubleFromText(Text()).value_or(0);
     default: return 0;
     }
 }
@@ -304,18 +339,13 @@ bool TJsonNode::AsBoolean() const
     case TJsonKind::Integer: return std::get<std::int64_t>(FValue) != 0;
     case TJsonKind::Double: return std::get<double>(FValue) != 0;
     case TJsonKind::String: {
-        const QString &text = std::get<QString>(FValue);
+        const QString &text = Text();
         if (text.compare(u"true", Qt::CaseInsensitive) == 0)
             return true;
         return DoubleFromText(text).value_or(0) != 0;
     }
     default: return false;
     }
-}
-
-QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const
-{
-    return AsJson(AForm).toUtf8();
 }
 
 // ---- Containers
