@@ -1,14 +1,13 @@
 #include "JsonNode.h"
 
 #include "FormatSettings.h"
+#include "SmallObjectPool.h"
 
 #include <QtCore/QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <mutex>
-#include <new>
 #include <optional>
 
 namespace plat {
@@ -94,96 +93,15 @@ private:
 
 // ---- Node memory
 
-namespace {
-
-// Documents are read into hundreds of thousands of nodes at a time, so nodes
-// come from free lists carved out of large blocks rather than one allocation
-// each. Each thread keeps its own list (a node freed on another thread joins
-// that thread's list); a list left by a thread that ends goes to a shared
-// list for others to take. Blocks are kept for the life of the process.
-class TNodePool
-{
-public:
-    static constexpr size_t NodeSize = 56;
-
-    static TNodePool &Local()
-    {
-        thread_local TNodePool pool;
-        return pool;
-    }
-
-    ~TNodePool()
-    {
-        if (!FFree)
-            return;
-        const std::lock_guard lock(SharedMutex());
-        TFreeNode *last = FFree;
-        while (last->Next)
-            last = last->Next;
-        last->Next = SharedFree();
-        SharedFree() = FFree;
-    }
-
-    void *Allocate()
-    {
-        if (!FFree)
-            Refill();
-        TFreeNode *node = FFree;
-        FFree = node->Next;
-        return node;
-    }
-
-    void Release(void *APointer) { FFree = new (APointer) TFreeNode{FFree}; }
-
-private:
-    struct TFreeNode
-    {
-        TFreeNode *Next;
-    };
-    static constexpr size_t BlockNodes = 4096;
-
-    static std::mutex &SharedMutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-
-    static TFreeNode *&SharedFree()
-    {
-        static TFreeNode *free = nullptr;
-        return free;
-    }
-
-    void Refill()
-    {
-        const std::lock_guard lock(SharedMutex());
-        std::swap(FFree, SharedFree());
-        if (FFree)
-            return;
-        static std::vector<std::unique_ptr<std::byte[]>> blocks;
-        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockNodes * NodeSize));
-        std::byte *block = blocks.back().get();
-        for (size_t i = BlockNodes; i-- > 0;)
-            Release(block + i * NodeSize);
-    }
-
-    TFreeNode *FFree = nullptr;
-};
-
-} // namespace
-
+// Documents are read into hundreds of thousands of nodes at a time.
 void *TJsonNode::operator new(size_t ASize)
 {
-    static_assert(sizeof(TJsonNode) <= TNodePool::NodeSize && alignof(TJsonNode) <= alignof(std::max_align_t));
-    return ASize <= TNodePool::NodeSize ? TNodePool::Local().Allocate() : ::operator new(ASize);
+    return AllocateSmallObject(ASize);
 }
 
 void TJsonNode::operator delete(void *APointer, size_t ASize)
 {
-    if (ASize <= TNodePool::NodeSize)
-        TNodePool::Local().Release(APointer);
-    else
-        ::operator delete(APointer);
+    ReleaseSmallObject(APointer, ASize);
 }
 
 // ---- Construction

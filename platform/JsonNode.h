@@ -12,12 +12,11 @@
 // by key (case-sensitive) scan small objects and go through a hash index of
 // the positions, built on first use, once an object has more than a few
 // members. Containers never hold an empty pointer: a missing value is stored
-// as a null node. Nodes (56 bytes) come from per-thread free lists carved
-// from large blocks; numbers and short texts live inside the node, a longer
-// text or a container's storage is one more allocation. A text read from a
-// document stays in its UTF-8 bytes until a caller asks for its QString,
-// which is made once and kept in the node (so reading a text is work on the
-// tree too).
+// as a null node. Nodes (64 bytes) come from the small-object pools; numbers
+// and short texts live inside the node, a longer text or a container's
+// storage is one more allocation. A text read from a document stays in its
+// UTF-8 bytes until a caller asks for its QString, which is made once and
+// kept in the node (so reading a text is work on the tree too).
 //
 // Every conversion is total and never throws; values of another kind are
 // converted as the As... operations say. Mutators called on a node of the
@@ -192,7 +191,7 @@ private:
     // longer ones in a byte array.
     struct TShortUtf8
     {
-        static constexpr size_t Capacity = 39;
+        static constexpr size_t Capacity = 47;
         std::uint8_t Size;
         char Bytes[Capacity];
     };
