@@ -61,13 +61,23 @@ bool IsLow(int AUnit)
     return AUnit >= 0xDC00 && AUnit <= 0xDFFF;
 }
 
+// The index of the first backslash at or after AFrom, or -1; most texts have
+// none, so this is the loop's whole work.
+qsizetype NextBackslash(QByteArrayView AText, qsizetype AFrom)
+{
+    return AText.indexOf('\\', AFrom);
+}
+
+qsizetype NextBackslash(QStringView AText, qsizetype AFrom)
+{
+    return AText.indexOf(u'\\', AFrom);
+}
+
 template <class Text, class View>
 std::optional<Text> Mend(View AText)
 {
     std::optional<Text> mended;
-    for (qsizetype i = 0; i + 1 < AText.size(); ++i) {
-        if (UnitAt(AText, i) != u'\\')
-            continue;
+    for (qsizetype i = NextBackslash(AText, 0); i >= 0 && i + 1 < AText.size(); i = NextBackslash(AText, i + 1)) {
         const int unit = EscapedUnit(AText, i);
         if (unit < 0) {
             ++i; // the escaped character, which may be a backslash

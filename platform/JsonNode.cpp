@@ -1,14 +1,13 @@
 #include "JsonNode.h"
 
 #include "FormatSettings.h"
+#include "SmallObjectPool.h"
 
 #include <QtCore/QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <mutex>
-#include <new>
 #include <optional>
 
 namespace plat {
@@ -94,96 +93,15 @@ private:
 
 // ---- Node memory
 
-namespace {
-
-// Documents are read into hundreds of thousands of nodes at a time, so nodes
-// come from free lists carved out of large blocks rather than one allocation
-// each. Each thread keeps its own list (a node freed on another thread joins
-// that thread's list); a list left by a thread that ends goes to a shared
-// list for others to take. Blocks are kept for the life of the process.
-class TNodePool
-{
-public:
-    static constexpr size_t NodeSize = 48;
-
-    static TNodePool &Local()
-    {
-        thread_local TNodePool pool;
-        return pool;
-    }
-
-    ~TNodePool()
-    {
-        if (!FFree)
-            return;
-        const std::lock_guard lock(SharedMutex());
-        TFreeNode *last = FFree;
-        while (last->Next)
-            last = last->Next;
-        last->Next = SharedFree();
-        SharedFree() = FFree;
-    }
-
-    void *Allocate()
-    {
-        if (!FFree)
-            Refill();
-        TFreeNode *node = FFree;
-        FFree = node->Next;
-        return node;
-    }
-
-    void Release(void *APointer) { FFree = new (APointer) TFreeNode{FFree}; }
-
-private:
-    struct TFreeNode
-    {
-        TFreeNode *Next;
-    };
-    static constexpr size_t BlockNodes = 4096;
-
-    static std::mutex &SharedMutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-
-    static TFreeNode *&SharedFree()
-    {
-        static TFreeNode *free = nullptr;
-        return free;
-    }
-
-    void Refill()
-    {
-        const std::lock_guard lock(SharedMutex());
-        std::swap(FFree, SharedFree());
-        if (FFree)
-            return;
-        static std::vector<std::unique_ptr<std::byte[]>> blocks;
-        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockNodes * NodeSize));
-        std::byte *block = blocks.back().get();
-        for (size_t i = BlockNodes; i-- > 0;)
-            Release(block + i * NodeSize);
-    }
-
-    TFreeNode *FFree = nullptr;
-};
-
-} // namespace
-
+// Documents are read into hundreds of thousands of nodes at a time.
 void *TJsonNode::operator new(size_t ASize)
 {
-    static_assert(sizeof(TJsonNode) <= TNodePool::NodeSize && alignof(TJsonNode) <= alignof(std::max_align_t));
-    return ASize <= TNodePool::NodeSize ? TNodePool::Local().Allocate() : ::operator new(ASize);
+    return AllocateSmallObject(ASize);
 }
 
 void TJsonNode::operator delete(void *APointer, size_t ASize)
 {
-    if (ASize <= TNodePool::NodeSize)
-        TNodePool::Local().Release(APointer);
-    else
-        ::operator delete(APointer);
+    ReleaseSmallObject(APointer, ASize);
 }
 
 // ---- Construction
@@ -202,8 +120,25 @@ JsonPtr TJsonNode::Boolean(bool AValue) { return Make(AValue); }
 JsonPtr TJsonNode::Integer(std::int64_t AValue) { return Make(AValue); }
 JsonPtr TJsonNode::Double(double AValue) { return Make(AValue); }
 JsonPtr TJsonNode::String(const QString &AValue) { return Make(AValue); }
+
+JsonPtr TJsonNode::Utf8String(QByteArrayView ABytes)
+{
+    if (size_t(ABytes.size()) > TShortUtf8::Capacity)
+        return Make(ABytes.toByteArray());
+    TShortUtf8 text;
+    text.Size = std::uint8_t(ABytes.size());
+    std::copy(ABytes.begin(), ABytes.end(), text.Bytes);
+    return Make(text);
+}
 JsonPtr TJsonNode::Array() { return Make(TArrayData()); }
 JsonPtr TJsonNode::Object() { return Make(std::make_unique<TObjectData>()); }
+
+JsonPtr TJsonNode::Object(std::vector<TJsonMember> AMembers)
+{
+    auto object = std::make_unique<TObjectData>();
+    object->Members = std::move(AMembers);
+    return Make(std::move(object));
+}
 
 JsonPtr TJsonNode::Clone() const
 {
@@ -224,9 +159,13 @@ JsonPtr TJsonNode::Clone() const
     case TJsonKind::Boolean: return Boolean(std::get<bool>(FValue));
     case TJsonKind::Integer: return Integer(std::get<std::int64_t>(FValue));
     case TJsonKind::Double: return Double(std::get<double>(FValue));
-    case TJsonKind::String: return String(std::get<QString>(FValue));
+    case TJsonKind::String: break;
     }
-    return JsonPtr();
+    if (const auto *bytes = std::get_if<QByteArray>(&FValue))
+        return Make(*bytes);
+    if (const auto *bytes = std::get_if<TShortUtf8>(&FValue))
+        return Make(*bytes);
+    return String(std::get<QString>(FValue));
 }
 
 // ---- Conversions
@@ -268,11 +207,25 @@ std::int64_t RoundToInteger(double AValue)
 
 } // namespace
 
+std::optional<QByteArrayView> TJsonNode::Utf8() const
+{
+    if (const auto *bytes = std::get_if<QByteArray>(&FValue))
+        return QByteArrayView(*bytes);
+    if (const auto *bytes = std::get_if<TShortUtf8>(&FValue))
+        return QByteArrayView(bytes->Bytes, bytes->Size);
+    return std::nullopt;
+}
+
+const QString &TJsonNode::Text() const
+{
+    if (const std::optional<QByteArrayView> bytes = Utf8())
+        FValue = QString::fromUtf8(*bytes);
+    return std::get<QString>(FValue);
+}
+
 QString TJsonNode::AsString() const
 {
-    if (const QString *text = std::get_if<QString>(&FValue))
-        return *text;
-    return AsJson(TJsonForm::Compact);
+    return Kind() == TJsonKind::String ? Text() : AsJson(TJsonForm::Compact);
 }
 
 std::int64_t TJsonNode::AsInteger() const
@@ -281,7 +234,7 @@ std::int64_t TJsonNode::AsInteger() const
     case TJsonKind::Boolean: return std::get<bool>(FValue) ? 1 : 0;
     case TJsonKind::Integer: return std::get<std::int64_t>(FValue);
     case TJsonKind::Double: return RoundToInteger(std::get<double>(FValue));
-    case TJsonKind::String: return IntegerFromText(std::get<QString>(FValue)).value_or(0);
+    case TJsonKind::String: return IntegerFromText(Text()).value_or(0);
     default: return 0;
     }
 }
@@ -292,7 +245,7 @@ double TJsonNode::AsDouble() const
     case TJsonKind::Boolean: return std::get<bool>(FValue) ? 1 : 0;
     case TJsonKind::Integer: return double(std::get<std::int64_t>(FValue));
     case TJsonKind::Double: return std::get<double>(FValue);
-    case TJsonKind::String: return DoubleFromText(std::get<QString>(FValue)).value_or(0);
+    case TJsonKind::String: return DoubleFromText(Text()).value_or(0);
     default: return 0;
     }
 }
@@ -304,18 +257,13 @@ bool TJsonNode::AsBoolean() const
     case TJsonKind::Integer: return std::get<std::int64_t>(FValue) != 0;
     case TJsonKind::Double: return std::get<double>(FValue) != 0;
     case TJsonKind::String: {
-        const QString &text = std::get<QString>(FValue);
+        const QString &text = Text();
         if (text.compare(u"true", Qt::CaseInsensitive) == 0)
             return true;
         return DoubleFromText(text).value_or(0) != 0;
     }
     default: return false;
     }
-}
-
-QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const
-{
-    return AsJson(AForm).toUtf8();
 }
 
 // ---- Containers

@@ -12,8 +12,11 @@
 // by key (case-sensitive) scan small objects and go through a hash index of
 // the positions, built on first use, once an object has more than a few
 // members. Containers never hold an empty pointer: a missing value is stored
-// as a null node. Nodes (48 bytes) come from per-thread free lists carved
-// from large blocks; a text or a container's storage is one more allocation.
+// as a null node. Nodes (64 bytes) come from the small-object pools; numbers
+// and short texts live inside the node, a longer text or a container's
+// storage is one more allocation. A text read from a document stays in its
+// UTF-8 bytes until a caller asks for its QString, which is made once and
+// kept in the node (so reading a text is work on the tree too).
 //
 // Every conversion is total and never throws; values of another kind are
 // converted as the As... operations say. Mutators called on a node of the
@@ -26,6 +29,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -101,7 +105,13 @@ public:
     static JsonPtr Parse(const QString &AText);
     static JsonPtr ParseUtf8(QByteArrayView AText);
 
-    TJsonKind Kind() const { return static_cast<TJsonKind>(FValue.index()); }
+    TJsonKind Kind() const
+    {
+        static constexpr TJsonKind kinds[] = {TJsonKind::Null,   TJsonKind::Boolean, TJsonKind::Integer,
+                                              TJsonKind::Double, TJsonKind::String,  TJsonKind::Array,
+                                              TJsonKind::Object, TJsonKind::String,  TJsonKind::String};
+        return kinds[FValue.index()];
+    }
     bool IsKind(TJsonKind AKind) const { return Kind() == AKind; }
     bool IsNull() const { return Kind() == TJsonKind::Null; }
 
@@ -174,10 +184,19 @@ public:
 private:
     friend class JsonPtr;
     friend class TJsonTreeBuilder;
+    friend class TJsonTextWriter;
     class TObjectData;
     using TArrayData = std::vector<JsonPtr>;
+    // The valid UTF-8 bytes of a text read from a document: short ones here,
+    // longer ones in a byte array.
+    struct TShortUtf8
+    {
+        static constexpr size_t Capacity = 47;
+        std::uint8_t Size;
+        char Bytes[Capacity];
+    };
     using TValue = std::variant<std::monostate, bool, std::int64_t, double, QString, TArrayData,
-                                std::unique_ptr<TObjectData>>;
+                                std::unique_ptr<TObjectData>, TShortUtf8, QByteArray>;
 
     explicit TJsonNode(TValue AValue);
     ~TJsonNode();
@@ -185,6 +204,14 @@ private:
     static void operator delete(void *APointer, size_t ASize);
 
     static JsonPtr Make(TValue AValue);
+    // An object of members whose keys are known to differ.
+    static JsonPtr Object(std::vector<TJsonMember> AMembers);
+    // A text from bytes known to be valid UTF-8.
+    static JsonPtr Utf8String(QByteArrayView ABytes);
+    // A text's UTF-8 bytes while it has no QString yet.
+    std::optional<QByteArrayView> Utf8() const;
+    // A text's QString, made from its bytes on first use.
+    const QString &Text() const;
     // Set and Append without the cycle check, for values known to be new.
     void StoreMember(const QString &AKey, JsonPtr AValue);
     void StoreElement(JsonPtr AValue);
@@ -198,7 +225,7 @@ private:
     bool Reaches(const TJsonNode *ATarget) const;
 
     mutable std::atomic<int> FRefCount{1};
-    TValue FValue;
+    mutable TValue FValue;
 };
 
 } // namespace plat

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -17,7 +19,10 @@ namespace plat {
 
 // Receives the reader's events. The values of the open containers wait on
 // one stack and move into their container when it closes, so each container
-// is allocated once at its final size.
+// is allocated once at its final size. Texts that are valid UTF-8 stay in
+// their bytes. Keys are looked up by their bytes in a table of the keys met
+// so far, so a key read many times is one QString, and two keys of an
+// object are the same exactly when their numbers in the table are.
 class TJsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TJsonTreeBuilder>
 {
 public:
@@ -53,12 +58,24 @@ public:
 
     bool String(const char *AText, SizeType ALength, bool)
     {
-        return Add(TJsonNode::String(QString::fromUtf8(AText, ALength)));
+        // The decoder reads invalid bytes as U+FFFD and drops a byte order
+        // mark at the start: such texts are decoded at once.
+        const QByteArrayView bytes(AText, ALength);
+        if (!bytes.isValidUtf8() || bytes.startsWith("\xef\xbb\xbf"))
+            return Add(TJsonNode::String(QString::fromUtf8(bytes)));
+        return Add(TJsonNode::Utf8String(bytes));
     }
 
     bool Key(const char *AText, SizeType ALength, bool)
     {
-        FKeys.push_back(QString::fromUtf8(AText, ALength));
+        const std::string_view bytes(AText, ALength);
+        auto found = FKeyNumbers.find(bytes);
+        if (found == FKeyNumbers.end()) {
+            found = FKeyNumbers.emplace(std::string(bytes), std::uint32_t(FKeyTexts.size())).first;
+            FKeyTexts.push_back(QString::fromUtf8(AText, ALength));
+            FKeySeen.push_back({0, 0});
+        }
+        FKeys.push_back(found->second);
         return true;
     }
 
@@ -77,11 +94,20 @@ public:
     {
         const size_t first = FOpen.back();
         const size_t firstKey = FKeys.size() - AMembers;
-        JsonPtr object = TJsonNode::Object();
-        for (size_t i = 0; i < AMembers; ++i)
-            object->StoreMember(FKeys[firstKey + i], std::move(FValues[first + i]));
+        std::vector<TJsonMember> members;
+        members.reserve(AMembers);
+        ++FObjectsClosed;
+        for (size_t i = 0; i < AMembers; ++i) {
+            TKeySeen &seen = FKeySeen[FKeys[firstKey + i]];
+            if (seen.Object == FObjectsClosed) { // a duplicate: the last value wins
+                members[seen.Position].Value = std::move(FValues[first + i]);
+                continue;
+            }
+            seen = {FObjectsClosed, members.size()};
+            members.push_back({FKeyTexts[FKeys[firstKey + i]], std::move(FValues[first + i])});
+        }
         FKeys.resize(firstKey);
-        return Close(std::move(object));
+        return Close(TJsonNode::Object(std::move(members)));
     }
 
 private:
@@ -106,9 +132,25 @@ private:
         return Add(std::move(AContainer));
     }
 
+    struct TKeyHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view AKey) const { return std::hash<std::string_view>()(AKey); }
+    };
+    // The object that last had a key, and the key's position in it.
+    struct TKeySeen
+    {
+        std::uint64_t Object;
+        size_t Position;
+    };
+
     std::vector<JsonPtr> FValues;
-    std::vector<QString> FKeys;
-    std::vector<size_t> FOpen; // where each open container's values start
+    std::vector<std::uint32_t> FKeys; // numbers in the key table
+    std::vector<size_t> FOpen;        // where each open container's values start
+    std::unordered_map<std::string, std::uint32_t, TKeyHash, std::equal_to<>> FKeyNumbers;
+    std::vector<QString> FKeyTexts;
+    std::vector<TKeySeen> FKeySeen;
+    std::uint64_t FObjectsClosed = 0;
 };
 
 // Standard JSON only; an explicit stack instead of recursion. The reader

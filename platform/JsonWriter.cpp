@@ -1,35 +1,117 @@
-// Writing the tree as JSON text in its three forms.
+// Writing the tree as JSON text in its three forms. The text is made as
+// UTF-8: texts still held as the bytes they were read from are copied as
+// they are, and the QString of the text forms is made from it at the end.
 
 #include "JsonNode.h"
 
 #include "FormatSettings.h"
 
-#include <QtCore/QLatin1StringView>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
 
 namespace plat {
 
 namespace {
 
-class TJsonWriter
+// The text grows in a byte array whose whole size is in use as room to
+// write; it is cut to what was written when taken.
+class TJsonUtf8Out
 {
 public:
-    explicit TJsonWriter(TJsonForm AForm) : FForm(AForm) {}
+    // Room for ACount more bytes; Advance says how many were written.
+    char *Room(qsizetype ACount)
+    {
+        if (FEnd - FCur < ACount)
+            Grow(ACount);
+        return FCur;
+    }
+    void Advance(char *AEnd) { FCur = AEnd; }
 
-    QString Take() { return std::move(FOut); }
+    void Add(char AByte) { *Room(1) = AByte, ++FCur; }
+    void Add(const char *ABytes, qsizetype ACount)
+    {
+        std::memcpy(Room(ACount), ABytes, size_t(ACount));
+        FCur += ACount;
+    }
+    template <size_t N>
+    void Add(const char (&ALiteral)[N])
+    {
+        Add(ALiteral, N - 1);
+    }
+
+    QByteArray Take()
+    {
+        FBytes.truncate(FCur - FBytes.data());
+        return std::move(FBytes);
+    }
+
+private:
+    void Grow(qsizetype ACount)
+    {
+        const qsizetype used = FCur - FBegin;
+        FBytes.resize(std::max({used + ACount, 2 * FBytes.size(), qsizetype(256)}));
+        FBegin = FBytes.data();
+        FCur = FBegin + used;
+        FEnd = FBegin + FBytes.size();
+    }
+
+    QByteArray FBytes;
+    char *FBegin = nullptr;
+    char *FCur = nullptr;
+    char *FEnd = nullptr;
+};
+
+// The short escapes; 0 for a character written as \u00XX or as it is.
+constexpr char ShortEscape(unsigned AUnit)
+{
+    switch (AUnit) {
+    case '"': return '"';
+    case '\\': return '\\';
+    case '/': return '/';
+    case '\b': return 'b';
+    case '\t': return 't';
+    case '\n': return 'n';
+    case '\f': return 'f';
+    case '\r': return 'r';
+    default: return 0;
+    }
+}
+
+// Whether the ASCII character needs an escape.
+constexpr bool NeedsEscape(unsigned AUnit)
+{
+    return AUnit < 0x20 || AUnit == '"' || AUnit == '\\' || AUnit == '/';
+}
+
+} // namespace
+
+class TJsonTextWriter
+{
+public:
+    explicit TJsonTextWriter(TJsonForm AForm) : FForm(AForm) {}
+
+    QByteArray Take() { return FOut.Take(); }
 
     void Write(const TJsonNode &ANode, int ALevel)
     {
         switch (ANode.Kind()) {
-        case TJsonKind::Null: FOut += u"null"; break;
-        case TJsonKind::Boolean: FOut += ANode.AsBoolean() ? u"true" : u"false"; break;
-        case TJsonKind::Integer: WriteInteger(ANode.AsInteger()); break;
-        case TJsonKind::Double: WriteDouble(ANode.AsDouble()); break;
-        case TJsonKind::String: WriteString(ANode.AsString()); break;
+        case TJsonKind::Null: FOut.Add("null"); break;
+        case TJsonKind::Boolean:
+            if (std::get<bool>(ANode.FValue))
+                FOut.Add("true");
+            else
+                FOut.Add("false");
+            break;
+        case TJsonKind::Integer: WriteInteger(std::get<std::int64_t>(ANode.FValue)); break;
+        case TJsonKind::Double: WriteDouble(std::get<double>(ANode.FValue)); break;
+        case TJsonKind::String:
+            if (const std::optional<QByteArrayView> bytes = ANode.Utf8())
+                WriteString(*bytes);
+            else
+                WriteString(QStringView(std::get<QString>(ANode.FValue)));
+            break;
         case TJsonKind::Array: WriteArray(ANode.Elements(), ALevel); break;
         case TJsonKind::Object: WriteObject(ANode.Members(), ALevel); break;
         }
@@ -40,200 +122,289 @@ private:
 
     void WriteArray(const std::vector<JsonPtr> &AElements, int ALevel)
     {
-        FOut += u'[';
+        FOut.Add('[');
         for (size_t i = 0; i < AElements.size(); ++i) {
             Separate(i, ALevel + 1);
             Write(*AElements[i], ALevel + 1);
         }
-        Close(AElements.empty(), ALevel, u']');
+        Close(AElements.empty(), ALevel, ']');
     }
 
     void WriteObject(const std::vector<TJsonMember> &AMembers, int ALevel)
     {
-        FOut += u'{';
+        FOut.Add('{');
         for (size_t i = 0; i < AMembers.size(); ++i) {
             Separate(i, ALevel + 1);
-            WriteString(AMembers[i].Key);
-            FOut += Indented() ? u": " : u":";
+            WriteString(QStringView(AMembers[i].Key));
+            if (Indented())
+                FOut.Add(": ");
+            else
+                FOut.Add(':');
             Write(*AMembers[i].Value, ALevel + 1);
         }
-        Close(AMembers.empty(), ALevel, u'}');
+        Close(AMembers.empty(), ALevel, '}');
     }
 
     // Before the element at AIndex of a container.
     void Separate(size_t AIndex, int ALevel)
     {
         if (AIndex > 0)
-            FOut += u',';
+            FOut.Add(',');
         if (Indented())
             NewLine(ALevel);
     }
 
-    void Close(bool AEmpty, int ALevel, char16_t ABracket)
+    void Close(bool AEmpty, int ALevel, char ABracket)
     {
         if (Indented() && !AEmpty)
             NewLine(ALevel);
-        FOut += QChar(ABracket);
+        FOut.Add(ABracket);
     }
 
     void NewLine(int ALevel)
     {
-        FOut += u"\r\n";
-        FOut += QString(2 * ALevel, u' ');
+        FOut.Add("\r\n");
+        char *room = FOut.Room(2 * ALevel);
+        FOut.Advance(std::fill_n(room, 2 * ALevel, ' '));
     }
 
     void WriteInteger(std::int64_t AValue)
     {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, AValue);
-        FOut += QLatin1StringView(buffer, result.ptr - buffer);
+        char *room = FOut.Room(24);
+        FOut.Advance(std::to_chars(room, room + 24, AValue).ptr);
     }
 
-    void WriteDouble(double AValue)
-    {
-        // Rounded to 15 digits, the largest doubles would leave the double range
-        // ("1.79769313486232E308") and no reader could read them back: they
-        // round toward zero instead.
-        constexpr double largest15 = 1.79769313486231e308;
-        if (!std::isfinite(AValue))
-            FOut += u"null";
-        else if (std::fabs(AValue) > largest15)
-            FOut += AValue < 0 ? u"-1.79769313486231E308" : u"1.79769313486231E308";
-        else if (!AppendShortGeneralText(AValue))
-            FOut += FormatGeneralInvariant(AValue, 15);
-    }
-
-    bool AppendShortGeneralText(double AValue);
-
-    void WriteString(const QString &AText);
-    bool IsPlain(char16_t AUnit) const;
-    qsizetype WriteSpecial(const QString &AText, qsizetype AIndex);
-    void WriteUnicodeEscape(char16_t AUnit);
+    void WriteDouble(double AValue);
+    bool WriteGeneralText(double AValue);
+    void WriteString(QByteArrayView AUtf8);
+    void WriteString(QStringView AText);
+    qsizetype WriteSpecial(QStringView AText, qsizetype AIndex);
+    void WriteEscape(char16_t AUnit);
 
     TJsonForm FForm;
-    QString FOut;
+    TJsonUtf8Out FOut;
 };
 
-// The 15-digit general text, quickly for the usual values: when the shortest
-// text that reads back as the value has at most 15 significant digits, it is
-// also the value rounded to 15 digits (subnormal values are too coarse for
-// that). Returns false for the other values.
-bool TJsonWriter::AppendShortGeneralText(double AValue)
+void TJsonTextWriter::WriteDouble(double AValue)
+{
+    // Rounded to 15 digits, the largest doubles would leave the double range
+    // ("1.79769313486232E308") and no reader could read them back: they
+    // round toward zero instead.
+    constexpr double largest15 = 1.79769313486231e308;
+    if (!std::isfinite(AValue)) {
+        FOut.Add("null");
+    } else if (std::fabs(AValue) > largest15) {
+        if (AValue < 0)
+            FOut.Add("-1.79769313486231E308");
+        else
+            FOut.Add("1.79769313486231E308");
+    } else if (!WriteGeneralText(AValue)) {
+        const QByteArray text = FormatGeneralInvariant(AValue, 15).toLatin1();
+        FOut.Add(text.constData(), text.size());
+    }
+}
+
+namespace {
+
+// The significant digits and the decimal exponent of a scientific text of to_chars.
+void ScientificParts(const char *AText, const char *AEnd, char *ADigits, int &ACount, int &AExponent)
+{
+    const char *mark = std::find(AText, AEnd, 'e');
+    ACount = 0;
+    for (const char *p = AText; p != mark; ++p) {
+        if (*p >= '0' && *p <= '9')
+            ADigits[ACount++] = *p;
+    }
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), AEnd, AExponent);
+}
+
+// Rounds AValue to 15 significant digits (ties away from zero, as the
+// general float text does) from its correctly rounded 17 digits: a result
+// whose 16th and 17th digits are "50" may be a tie or a value just below one,
+// which 17 digits cannot tell apart; it gives false. Otherwise rounding the
+// 17 digits cannot cross the halfway point, so it is exact.
+bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
 {
     constexpr int precision = 15;
-    if (AValue == 0) {
-        FOut += u'0';
-        return true;
-    }
-    if (!std::isnormal(AValue))
+    char text[32];
+    const char *end = std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific, precision + 1).ptr;
+    ScientificParts(text, end, ADigits, ACount, AExponent);
+    if (ADigits[precision] == '5' && ADigits[precision + 1] == '0')
         return false;
-    char shortest[32];
-    const char *begin = shortest;
-    const char *end = std::to_chars(shortest, shortest + sizeof shortest, AValue, std::chars_format::scientific).ptr;
-    const char *exponentMark = std::find(begin, end, 'e');
-    std::string digits;
-    for (const char *p = begin; p != exponentMark; ++p) {
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    }
-    if (digits.size() > size_t(precision))
-        return false;
-    int pointAt = 0; // the value is 0.<digits> times ten to this
-    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, pointAt);
-    ++pointAt;
-
-    std::string text = AValue < 0 ? "-" : "";
-    if (pointAt > precision || pointAt < -4) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
-        text += "E" + std::to_string(pointAt - 1);
-    } else if (pointAt <= 0) {
-        text += "0." + std::string(size_t(-pointAt), '0') + digits;
-    } else if (size_t(pointAt) >= digits.size()) {
-        text += digits + std::string(pointAt - digits.size(), '0');
-    } else {
-        text += digits.substr(0, pointAt) + "." + digits.substr(pointAt);
-    }
-    FOut += QLatin1StringView(text.data(), qsizetype(text.size()));
-    return true;
-}
-
-void TJsonWriter::WriteString(const QString &AText)
-{
-    FOut += u'"';
-    const QChar *units = AText.constData();
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < AText.size(); ++i) {
-        if (IsPlain(units[i].unicode()))
-            continue;
-        FOut.append(units + runStart, i - runStart);
-        i = WriteSpecial(AText, i);
-        runStart = i + 1;
-    }
-    FOut.append(units + runStart, AText.size() - runStart);
-    FOut += u'"';
-}
-
-bool TJsonWriter::IsPlain(char16_t AUnit) const
-{
-    if (AUnit < 0x20 || AUnit == u'"' || AUnit == u'\\' || AUnit == u'/')
-        return false;
-    if (FForm == TJsonForm::Escaped)
-        return AUnit <= 0x7F;
-    return !QChar::isSurrogate(AUnit);
-}
-
-// Writes the unit at AIndex that IsPlain refused; returns the index of the
-// last unit written (a surrogate pair takes two).
-qsizetype TJsonWriter::WriteSpecial(const QString &AText, qsizetype AIndex)
-{
-    static constexpr char16_t shortEscapes[][2] = {{u'"', u'"'}, {u'\\', u'\\'}, {u'/', u'/'}, {u'\b', u'b'},
-                                                   {u'\t', u't'}, {u'\n', u'n'}, {u'\f', u'f'}, {u'\r', u'r'}};
-    const char16_t unit = AText[AIndex].unicode();
-    for (const auto &[plain, escape] : shortEscapes) {
-        if (unit == plain) {
-            FOut += u'\\';
-            FOut += QChar(escape);
-            return AIndex;
-        }
-    }
-    const bool escaped = FForm == TJsonForm::Escaped;
-    if (QChar::isHighSurrogate(unit) && AIndex + 1 < AText.size() && AText[AIndex + 1].isLowSurrogate()) {
-        const char16_t low = AText[AIndex + 1].unicode();
-        if (escaped) {
-            WriteUnicodeEscape(unit);
-            WriteUnicodeEscape(low);
+    ACount = precision;
+    if (ADigits[precision] >= '5') {
+        int i = precision - 1;
+        while (i >= 0 && ADigits[i] == '9')
+            ADigits[i--] = '0';
+        if (i < 0) {
+            ADigits[0] = '1';
+            ++AExponent;
         } else {
-            FOut += QChar(unit);
-            FOut += QChar(low);
+            ++ADigits[i];
         }
-        return AIndex + 1;
     }
-    // A lone surrogate could not be read back: it becomes the replacement character.
-    const char16_t written = QChar::isSurrogate(unit) ? char16_t(QChar::ReplacementCharacter) : unit;
-    if (escaped || written < 0x20)
-        WriteUnicodeEscape(written);
-    else
-        FOut += QChar(written);
-    return AIndex;
-}
-
-void TJsonWriter::WriteUnicodeEscape(char16_t AUnit)
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    const char16_t escape[] = {u'\\', u'u', char16_t(hex[AUnit >> 12]), char16_t(hex[(AUnit >> 8) & 0xF]),
-                               char16_t(hex[(AUnit >> 4) & 0xF]), char16_t(hex[AUnit & 0xF])};
-    FOut.append(reinterpret_cast<const QChar *>(escape), 6);
+    while (ACount > 1 && ADigits[ACount - 1] == '0')
+        --ACount;
+    return true;
 }
 
 } // namespace
 
-QString TJsonNode::AsJson(TJsonForm AForm) const
+// The 15-digit general text of a normal value: rounded to 15 significant
+// digits on its exact binary value, trailing zeros dropped, scientific when
+// the point would lie beyond the 15 digits or more than four zeros before
+// them. When the shortest text that reads back as the value has at most 15
+// digits, it is that rounding; otherwise the digits are rounded from 17.
+// Returns false for subnormal values (too coarse for the first rule) and
+// for values that may lie halfway between two 15-digit texts, which go the
+// general float text's own way.
+bool TJsonTextWriter::WriteGeneralText(double AValue)
 {
-    TJsonWriter writer(AForm);
+    constexpr int precision = 15;
+    if (AValue == 0) {
+        FOut.Add('0');
+        return true;
+    }
+    if (!std::isnormal(AValue))
+        return false;
+    char text[32];
+    char digits[20];
+    int count = 0;
+    int exponent = 0;
+    ScientificParts(text, std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific).ptr, digits,
+                    count, exponent);
+    if (count > precision && !RoundToPrecision(AValue, digits, count, exponent))
+        return false;
+
+    char *out = FOut.Room(32);
+    if (AValue < 0)
+        *out++ = '-';
+    const int pointAt = exponent + 1; // the value is 0.<digits> times ten to this
+    if (pointAt > precision || pointAt < -4) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + count, out);
+        }
+        *out++ = 'E';
+        out = std::to_chars(out, out + 8, pointAt - 1).ptr;
+    } else if (pointAt <= 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -pointAt, '0');
+        out = std::copy(digits, digits + count, out);
+    } else if (pointAt >= count) {
+        out = std::copy(digits, digits + count, out);
+        out = std::fill_n(out, pointAt - count, '0');
+    } else {
+        out = std::copy(digits, digits + pointAt, out);
+        *out++ = '.';
+        out = std::copy(digits + pointAt, digits + count, out);
+    }
+    FOut.Advance(out);
+    return true;
+}
+
+// A text still in the bytes it was read from (valid UTF-8): runs without an
+// escape are copied as they are.
+void TJsonTextWriter::WriteString(QByteArrayView AUtf8)
+{
+    const auto beyondAscii = [](char c) { return uchar(c) >= 0x80; };
+    if (FForm == TJsonForm::Escaped && std::any_of(AUtf8.begin(), AUtf8.end(), beyondAscii)) {
+        WriteString(QStringView(QString::fromUtf8(AUtf8)));
+        return;
+    }
+    FOut.Add('"');
+    const char *run = AUtf8.begin();
+    for (const char *p = run; p != AUtf8.end(); ++p) {
+        if (!NeedsEscape(uchar(*p)))
+            continue;
+        FOut.Add(run, p - run);
+        WriteEscape(uchar(*p));
+        run = p + 1;
+    }
+    FOut.Add(run, AUtf8.end() - run);
+    FOut.Add('"');
+}
+
+// A QString text in UTF-8. A lone surrogate could not be read back: it is
+// written as the replacement character.
+void TJsonTextWriter::WriteString(QStringView AText)
+{
+    FOut.Add('"');
+    const auto plain = [](QChar AUnit) { return AUnit.unicode() < 0x80 && !NeedsEscape(AUnit.unicode()); };
+    for (qsizetype i = 0; i < AText.size();) {
+        const qsizetype runEnd = std::find_if_not(AText.begin() + i, AText.end(), plain) - AText.begin();
+        char *out = FOut.Room(runEnd - i);
+        for (; i < runEnd; ++i)
+            *out++ = char(AText[i].unicode());
+        FOut.Advance(out);
+        if (i < AText.size())
+            i = WriteSpecial(AText, i);
+    }
+    FOut.Add('"');
+}
+
+// Writes the unit at AIndex that is not plain ASCII; returns the index after
+// it (a surrogate pair takes two units).
+qsizetype TJsonTextWriter::WriteSpecial(QStringView AText, qsizetype AIndex)
+{
+    const char16_t unit = AText[AIndex].unicode();
+    if (unit < 0x80) {
+        WriteEscape(unit);
+        return AIndex + 1;
+    }
+    const bool pair = QChar::isHighSurrogate(unit) && AIndex + 1 < AText.size() && AText[AIndex + 1].isLowSurrogate();
+    if (FForm == TJsonForm::Escaped) {
+        WriteEscape(pair || !QChar::isSurrogate(unit) ? unit : char16_t(QChar::ReplacementCharacter));
+        if (pair)
+            WriteEscape(AText[AIndex + 1].unicode());
+        return AIndex + (pair ? 2 : 1);
+    }
+    char32_t code = unit;
+    if (pair)
+        code = QChar::surrogateToUcs4(unit, AText[AIndex + 1].unicode());
+    else if (QChar::isSurrogate(unit))
+        code = QChar::ReplacementCharacter;
+    char *out = FOut.Room(4);
+    if (code < 0x800) {
+        *out++ = char(0xC0 | (code >> 6));
+    } else if (code < 0x10000) {
+        *out++ = char(0xE0 | (code >> 12));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (code >> 18));
+        *out++ = char(0x80 | ((code >> 12) & 0x3F));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+    }
+    *out++ = char(0x80 | (code & 0x3F));
+    FOut.Advance(out);
+    return AIndex + (pair ? 2 : 1);
+}
+
+void TJsonTextWriter::WriteEscape(char16_t AUnit)
+{
+    if (const char escape = ShortEscape(AUnit)) {
+        const char text[] = {'\\', escape};
+        FOut.Add(text, 2);
+        return;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    const char text[] = {'\\', 'u', hex[AUnit >> 12], hex[(AUnit >> 8) & 0xF], hex[(AUnit >> 4) & 0xF],
+                         hex[AUnit & 0xF]};
+    FOut.Add(text, 6);
+}
+
+QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const
+{
+    TJsonTextWriter writer(AForm);
     writer.Write(*this, 0);
     return writer.Take();
+}
+
+QString TJsonNode::AsJson(TJsonForm AForm) const
+{
+    return QString::fromUtf8(AsJsonUtf8(AForm));
 }
 
 } // namespace plat

@@ -9,6 +9,7 @@
 #include "spInterface.h"
 
 #include <atomic>
+#include <cstddef>
 
 class TspInterfacedObject : public virtual IInterface
 {
@@ -16,6 +17,10 @@ public:
     std::int32_t _AddRef() override;
     std::int32_t _Release() override;
     std::int32_t RefCount() const { return FRefCount.load(); }
+
+    // Values are read into hundreds of thousands of small objects at a time.
+    static void *operator new(std::size_t ASize);
+    static void operator delete(void *APointer, std::size_t ASize);
 
 protected:
     TspInterfacedObject() = default;

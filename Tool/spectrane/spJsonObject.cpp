@@ -49,6 +49,9 @@ private:
 
 // Builds the typed values straight from the reader's events. Each open
 // container waits on a stack and is stored into its parent when it closes.
+// A scalar is made with its construction count, which becomes its array's
+// reference: hundreds of thousands of values are read at a time, and each
+// count taken and dropped on the way is an atomic operation.
 class TTypedValueBuilder
 {
 public:
@@ -57,10 +60,10 @@ public:
     TspDataRef TakeRoot() { return std::move(FRoot); }
 
     bool Null() { return Store(nullptr); }
-    bool Bool(bool AValue) { return Store(spNew<TspDataObjectBool>(AValue)); }
+    bool Bool(bool AValue) { return Store(new TspDataObjectBool(AValue)); }
     bool Int(int AValue) { return Int64(AValue); }
     bool Uint(unsigned AValue) { return Int64(AValue); }
-    bool Int64(std::int64_t AValue) { return Store(spNew<TspDataObjectInt>(AValue)); }
+    bool Int64(std::int64_t AValue) { return Store(new TspDataObjectInt(AValue)); }
     bool Uint64(std::uint64_t AValue)
     {
         // Beyond the signed range an integer literal becomes a float.
@@ -68,11 +71,11 @@ public:
             return Double(double(AValue));
         return Int64(std::int64_t(AValue));
     }
-    bool Double(double AValue) { return Store(spNew<TspDataObjectFloat>(AValue)); }
+    bool Double(double AValue) { return Store(new TspDataObjectFloat(AValue)); }
     bool RawNumber(const char16_t *, SizeType, bool) { return false; }
     bool String(const char16_t *AText, SizeType ALength, bool)
     {
-        return Store(spNew<TspDataObjectStr>(Text(AText, ALength)));
+        return Store(new TspDataObjectStr(Text(AText, ALength)));
     }
     bool Key(const char16_t *AText, SizeType ALength, bool)
     {
@@ -113,6 +116,19 @@ private:
         if (frame.Object)
             return Store(frame.Object);
         return Store(frame.Array);
+    }
+
+    // Takes over the construction count of a value just made.
+    bool Store(IDataSupport *AValue)
+    {
+        if (FOpen.empty() || !FOpen.back().Array) {
+            const TspDataRef value(AValue);
+            if (AValue)
+                AValue->_Release();
+            return Store(value);
+        }
+        FOpen.back().Array->AddItem(AValue);
+        return true;
     }
 
     bool Store(const TspDataRef &AValue)

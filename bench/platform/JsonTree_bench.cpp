@@ -1,7 +1,10 @@
-// Reading and writing a large form document through the JSON tree, beside
-// RapidJSON's own document (DOM) on the same text in the same run; the tree
-// is meant to keep at least half of RapidJSON's speed.
+// Reading and writing the JSON tree beside RapidJSON's document (DOM) and
+// QJsonDocument, timed on the same text in the same iterations. The counters
+// "vs_rapidjson" and "vs_qjson" are the peer's time over the tree's: the tree
+// is meant to keep 0.6 of RapidJSON's reading speed (0.8 of its writing) and
+// to read at least twice as fast as QJsonDocument.
 
+#include "JsonBenchDocuments.h"
 #include "JsonNode.h"
 
 #include <benchmark/benchmark.h>
@@ -10,98 +13,49 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <QtCore/QStringList>
+#include <QtCore/QJsonDocument>
+
+#include <ctime>
+#include <string>
 
 namespace {
 
-constexpr int DetailRows = 20000;
-
-QString MasterObject()
+// The processor seconds each of the three took, summed over the iterations:
+// the machine is shared, so time spent waiting for a processor is left out.
+struct TTimes
 {
-    QStringList members;
-    for (int i = 0; i < 40; ++i)
-        members << QString(R"("字段%1":"主表值 %1 的文本")").arg(i) << QString(R"("num%1":%2)").arg(i).arg(i * 1.25);
-    return "{" + members.join(',') + "}";
-}
+    double Tree = 0;
+    double RapidJson = 0;
+    double QJson = 0;
 
-// One detail row as a value array: texts, integers, doubles, booleans, null.
-QString DetailRow(int ARow)
-{
-    QStringList values;
-    for (int i = 0; i < 9; ++i)
-        values << QString(R"("商品名称%1-%2 规格/型号")").arg(ARow).arg(i) << QString::number(ARow * 7 + i)
-               << QString::number((ARow * 37 + i * 11) % 1000000 / 100.0, 'g', 15);
-    values << "true" << "null" << R"("2024-05-01 12:00:00")" << R"("备注:\"加急\"\n第二行")";
-    return "[" + values.join(',') + "]";
-}
-
-// About 10 MB: a master object and the rows of one detail table.
-const QByteArray &FormDocument()
-{
-    static const QByteArray text = [] {
-        QStringList rows;
-        rows.reserve(DetailRows);
-        for (int r = 0; r < DetailRows; ++r)
-            rows << DetailRow(r);
-        QStringList fields;
-        for (int i = 0; i < 31; ++i)
-            fields << QString(R"("col%1")").arg(i);
-        return QString(R"({"className":"销售订单","master":%1,"details":{"明细":{"fieldList":[%2],"valueList":[%3]}}})")
-            .arg(MasterObject(), fields.join(','), rows.join(",\n"))
-            .toUtf8();
-    }();
-    return text;
-}
-
-void SetBytes(benchmark::State &AState)
-{
-    AState.SetBytesProcessed(std::int64_t(AState.iterations()) * FormDocument().size());
-}
-
-void TreeParse(benchmark::State &AState)
-{
-    const QByteArray &text = FormDocument();
-    for (auto _ : AState) {
-        plat::JsonPtr doc = plat::TJsonNode::ParseUtf8(text);
-        if (!doc)
-            AState.SkipWithError("the tree refused the document");
-        benchmark::DoNotOptimize(doc);
+    static double ThreadSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
-    SetBytes(AState);
-}
 
-void TreeWrite(benchmark::State &AState)
-{
-    const plat::JsonPtr doc = plat::TJsonNode::ParseUtf8(FormDocument());
-    for (auto _ : AState) {
-        QByteArray text = doc->AsJsonUtf8(plat::TJsonForm::Compact);
-        benchmark::DoNotOptimize(text);
+    template <class F>
+    static void Add(double &ASeconds, F AWork)
+    {
+        const double start = ThreadSeconds();
+        AWork();
+        ASeconds += ThreadSeconds() - start;
     }
-    SetBytes(AState);
-}
 
-void TreeParseAndWrite(benchmark::State &AState)
-{
-    const QByteArray &text = FormDocument();
-    for (auto _ : AState) {
-        QByteArray again = plat::TJsonNode::ParseUtf8(text)->AsJsonUtf8(plat::TJsonForm::Compact);
-        benchmark::DoNotOptimize(again);
+    void Report(benchmark::State &AState, const QByteArray &AText) const
+    {
+        const double n = double(AState.iterations());
+        AState.counters["tree_ms"] = Tree / n * 1e3;
+        AState.counters["rapidjson_ms"] = RapidJson / n * 1e3;
+        AState.counters["qjson_ms"] = QJson / n * 1e3;
+        AState.counters["vs_rapidjson"] = RapidJson / Tree;
+        AState.counters["vs_qjson"] = QJson / Tree;
+        AState.SetBytesProcessed(std::int64_t(AState.iterations()) * AText.size());
     }
-    SetBytes(AState);
-}
+};
 
-void RapidJsonDomParse(benchmark::State &AState)
-{
-    const QByteArray &text = FormDocument();
-    for (auto _ : AState) {
-        rapidjson::Document doc;
-        doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.constData(), size_t(text.size()));
-        if (doc.HasParseError())
-            AState.SkipWithError("RapidJSON refused the document");
-        benchmark::DoNotOptimize(doc);
-    }
-    SetBytes(AState);
-}
+constexpr unsigned RapidJsonFlags = rapidjson::kParseFullPrecisionFlag;
 
 QByteArray WriteDom(const rapidjson::Document &ADoc)
 {
@@ -111,36 +65,58 @@ QByteArray WriteDom(const rapidjson::Document &ADoc)
     return QByteArray(buffer.GetString(), qsizetype(buffer.GetSize()));
 }
 
-void RapidJsonDomWrite(benchmark::State &AState)
+void Parse(benchmark::State &AState, const QByteArray &AText)
 {
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(FormDocument().constData(), size_t(FormDocument().size()));
+    TTimes times;
     for (auto _ : AState) {
-        QByteArray text = WriteDom(doc);
-        benchmark::DoNotOptimize(text);
+        TTimes::Add(times.Tree, [&] {
+            const plat::JsonPtr doc = plat::TJsonNode::ParseUtf8(AText);
+            if (!doc)
+                AState.SkipWithError("the tree refused the document");
+            benchmark::DoNotOptimize(doc);
+        });
+        TTimes::Add(times.RapidJson, [&] {
+            rapidjson::Document doc;
+            doc.Parse<RapidJsonFlags>(AText.constData(), size_t(AText.size()));
+            if (doc.HasParseError())
+                AState.SkipWithError("RapidJSON refused the document");
+            benchmark::DoNotOptimize(doc);
+        });
+        TTimes::Add(times.QJson, [&] {
+            const QJsonDocument doc = QJsonDocument::fromJson(AText);
+            if (doc.isNull())
+                AState.SkipWithError("QJsonDocument refused the document");
+            benchmark::DoNotOptimize(doc);
+        });
     }
-    SetBytes(AState);
+    times.Report(AState, AText);
 }
 
-void RapidJsonDomParseAndWrite(benchmark::State &AState)
+void Write(benchmark::State &AState, const QByteArray &AText)
 {
-    const QByteArray &text = FormDocument();
+    const plat::JsonPtr tree = plat::TJsonNode::ParseUtf8(AText);
+    rapidjson::Document dom;
+    dom.Parse<RapidJsonFlags>(AText.constData(), size_t(AText.size()));
+    const QJsonDocument qjson = QJsonDocument::fromJson(AText);
+    TTimes times;
     for (auto _ : AState) {
-        rapidjson::Document doc;
-        doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.constData(), size_t(text.size()));
-        QByteArray again = WriteDom(doc);
-        benchmark::DoNotOptimize(again);
+        TTimes::Add(times.Tree, [&] { benchmark::DoNotOptimize(tree->AsJsonUtf8(plat::TJsonForm::Compact)); });
+        TTimes::Add(times.RapidJson, [&] { benchmark::DoNotOptimize(WriteDom(dom)); });
+        TTimes::Add(times.QJson, [&] { benchmark::DoNotOptimize(qjson.toJson(QJsonDocument::Compact)); });
     }
-    SetBytes(AState);
+    times.Report(AState, AText);
 }
+
+const bool registered = [] {
+    for (const jsonbench::TDocument &doc : jsonbench::Documents()) {
+        benchmark::RegisterBenchmark((std::string("Parse/") + doc.Name).c_str(), Parse, doc.Text)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Write/") + doc.Name).c_str(), Write, doc.Text)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace
-
-BENCHMARK(TreeParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJsonDomParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(TreeWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJsonDomWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(TreeParseAndWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJsonDomParseAndWrite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

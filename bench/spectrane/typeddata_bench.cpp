@@ -2,6 +2,7 @@
 // reading JSON into it and writing it back must stay within a small factor
 // of RapidJSON's own document parse of the same text.
 
+#include "../platform/JsonBenchDocuments.h"
 #include "spJsonObject.h"
 
 #include <QtCore/QString>
@@ -10,6 +11,8 @@
 #include <rapidjson/document.h>
 
 #include <chrono>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -104,5 +107,47 @@ void TypedParseAgainstRapidJson(benchmark::State &AState)
     AState.counters["ratio"] = typedSeconds / domSeconds;
 }
 BENCHMARK(TypedParseAgainstRapidJson)->Unit(benchmark::kMillisecond);
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// ParseJsonStr beside RapidJSON's document on the same text in the same
+// iterations, on the documents the JSON tree is measured on. Processor time,
+// as the machine is shared; "vs_rapidjson" is RapidJSON's time over the
+// typed model's (the model is meant to keep 0.3 of RapidJSON's speed).
+void TypedParseDocument(benchmark::State &AState, const QByteArray &AText)
+{
+    const QString text = QString::fromUtf8(AText);
+    double typedSeconds = 0;
+    double domSeconds = 0;
+    for (auto _ : AState) {
+        const double start = ThreadSeconds();
+        if (!TspJsonObject::ParseJsonStr(text))
+            AState.SkipWithError("the document does not read");
+        const double middle = ThreadSeconds();
+        rapidjson::GenericDocument<rapidjson::UTF16<char16_t>> document;
+        document.Parse(reinterpret_cast<const char16_t *>(text.utf16()));
+        if (document.HasParseError())
+            AState.SkipWithError("RapidJSON refused the document");
+        typedSeconds += middle - start;
+        domSeconds += ThreadSeconds() - middle;
+    }
+    const double n = double(AState.iterations());
+    AState.counters["typed_ms"] = typedSeconds / n * 1e3;
+    AState.counters["rapidjson_ms"] = domSeconds / n * 1e3;
+    AState.counters["vs_rapidjson"] = domSeconds / typedSeconds;
+    AState.SetBytesProcessed(AState.iterations() * AText.size());
+}
+
+const bool documentBenchmarks = [] {
+    for (const jsonbench::TDocument &doc : jsonbench::Documents())
+        benchmark::RegisterBenchmark((std::string("TypedParse/") + doc.Name).c_str(), TypedParseDocument, doc.Text)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

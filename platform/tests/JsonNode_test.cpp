@@ -234,6 +234,61 @@ TEST(TJsonNode, invalid_utf8_reads_as_replacement_character)
     EXPECT_EQ(doc->At(0)->AsString(), QString::fromUtf16(u"a\uFFFDb"));
 }
 
+// Texts are kept as their bytes until read: written before and after the
+// first read, every text gives the same JSON, and reads as the decoder reads
+// its bytes.
+TEST(TJsonNode, texts_written_before_and_after_their_first_read_are_the_same)
+{
+    const QByteArray texts[] = {
+        "plain",
+        "销售订单 规格/型号 with \\\"quotes\\\" and \\n",
+        "a longer text of well over forty bytes, so it is not kept inside the node",
+        "\xef\xbb\xbf" "bom",
+        "\xf0\x9f\x98\x80 four bytes",
+        "\xef\xbf\xbe noncharacter",
+        "\xed\xa0\x80 encoded surrogate",
+        "\xc0\xaf overlong",
+        "\xf4\x90\x80\x80 beyond U+10FFFF",
+        "cut \xe9\x94",
+        "a\\u0000b \x7f",
+    };
+    for (const QByteArray &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray document = "[\"" + text + "\"]";
+
+        for (const TJsonForm form : {TJsonForm::Escaped, TJsonForm::Compact, TJsonForm::Indented}) {
+            SCOPED_TRACE(int(form));
+            const JsonPtr doc = TJsonNode::ParseUtf8(document);
+            ASSERT_TRUE(doc);
+
+            const QByteArray before = doc->AsJsonUtf8(form);
+            const QString read = doc->At(0)->AsString();
+
+            EXPECT_EQ(doc->AsJsonUtf8(form), before);
+            EXPECT_EQ(read, TJsonNode::String(read)->AsString());
+            EXPECT_EQ(TJsonNode::String(read)->AsJsonUtf8(), doc->At(0)->AsJsonUtf8());
+        }
+    }
+}
+
+TEST(TJsonNode, a_text_read_twice_is_converted_once_and_a_key_read_many_times_is_one_text)
+{
+    const JsonPtr doc = TJsonNode::Parse(
+        uR"([{"名称":"短","长":"a text of well over forty bytes, kept in its own block"},{"名称":"x"}])"_qs);
+    ASSERT_TRUE(doc);
+    const JsonPtr first = doc->At(0);
+
+    for (const QString &key : {u"名称"_qs, u"长"_qs}) {
+        SCOPED_TRACE(key.toStdString());
+
+        const QString once = first->Get(key)->AsString();
+        const QString twice = first->Get(key)->AsString();
+
+        EXPECT_EQ(once.constData(), twice.constData());
+    }
+    EXPECT_EQ(first->Members()[0].Key.constData(), doc->At(1)->Members()[0].Key.constData());
+}
+
 TEST(TJsonNode, keys_are_case_sensitive)
 {
     const JsonPtr doc = TJsonNode::Parse(R"({"Name":"a","name":"b"})");

@@ -760,51 +760,69 @@ bool DecodeDateTime(double x, long long AUnitMs, TDecodedDateTime &AOut)
     return AOut.Date.isValid();
 }
 
-QString Pad2(int AValue)
+// The pieces of a date-time section are appended to one text: a painted
+// date is a dozen of them.
+void AppendPad2(QString &AOut, int AValue)
 {
-    const QChar digits[2] = {QChar(u'0' + AValue / 10 % 10), QChar(u'0' + AValue % 10)};
-    return QString(digits, 2);
+    AOut += QChar(u'0' + AValue / 10 % 10);
+    AOut += QChar(u'0' + AValue % 10);
+}
+
+void AppendNumber(QString &AOut, long long AValue)
+{
+    char digits[24];
+    const char *end = std::to_chars(digits, digits + sizeof digits, AValue).ptr;
+    AOut += QLatin1StringView(digits, end - digits);
 }
 
 int Hour12(int AHour) { return AHour == 0 || AHour == 12 ? 12 : AHour > 12 ? AHour - 12 : AHour; }
 
-QString DateTimePiece(const TGxFormatToken &t, const TDecodedDateTime &d)
+void AppendDateTimePiece(QString &AOut, const TGxFormatToken &t, const TDecodedDateTime &d,
+                         const plat::FormatSettings &fs)
 {
-    const plat::FormatSettings &fs = plat::FormatSettings::Current();
     const int month = d.Month - 1;
-    const int weekday = d.Date.dayOfWeek() % 7; // Sunday first
+    const auto weekday = [&] { return d.Date.dayOfWeek() % 7; }; // Sunday first
     const bool am = d.Hour < 12;
     switch (t.Kind) {
     case ftkChar:
-        return t.Text == u"/" ? QString(fs.DateSeparator) : t.Text == u":" ? QString(fs.TimeSeparator) : t.Text;
-    case ftkText: return t.Text;
-    case ftkYear2: return Pad2(d.Year % 100);
-    case ftkYear4: return Pad2(d.Year / 100) + Pad2(d.Year % 100);
-    case ftkMonth: return QString::number(month + 1);
-    case ftkMonth2: return Pad2(month + 1);
-    case ftkMonthShortName: return fs.ShortMonthNames[month];
-    case ftkMonthLongName: return fs.LongMonthNames[month];
-    case ftkMonthLetter: return fs.ShortMonthNames[month].left(1);
-    case ftkDay: return QString::number(d.Day);
-    case ftkDay2: return Pad2(d.Day);
-    case ftkWeekdayShortName: return fs.ShortDayNames[weekday];
-    case ftkWeekdayLongName: return fs.LongDayNames[weekday];
-    case ftkHour: return QString::number(d.Hour);
-    case ftkHour2: return Pad2(d.Hour);
-    case ftkHour12: return QString::number(Hour12(d.Hour));
-    case ftkHour2_12: return Pad2(Hour12(d.Hour));
-    case ftkMinute: return QString::number(d.Minute);
-    case ftkMinute2: return Pad2(d.Minute);
-    case ftkSecond: return QString::number(d.Second);
-    case ftkSecond2: return Pad2(d.Second);
-    case ftkElapsedHours: return QString::number(d.ElapsedMs / 3600000);
-    case ftkElapsedMinutes: return QString::number(d.ElapsedMs / 60000);
-    case ftkElapsedSeconds: return QString::number(d.ElapsedMs / 1000);
-    case ftkAmPm: return am ? QStringLiteral("AM") : QStringLiteral("PM");
-    case ftkAmPmLower: return am ? QStringLiteral("am") : QStringLiteral("pm");
-    case ftkAP: return am ? QStringLiteral("a") : QStringLiteral("p");
-    case ftkChineseAmPm: return am ? QStringLiteral("上午") : QStringLiteral("下午");
-    default: return {};
+        if (t.Text == u"/")
+            AOut += fs.DateSeparator;
+        else if (t.Text == u":")
+            AOut += fs.TimeSeparator;
+        else
+            AOut += t.Text;
+        break;
+    case ftkText: AOut += t.Text; break;
+    case ftkYear2: AppendPad2(AOut, d.Year % 100); break;
+    case ftkYear4:
+        AppendPad2(AOut, d.Year / 100);
+        AppendPad2(AOut, d.Year % 100);
+        break;
+    case ftkMonth: AppendNumber(AOut, month + 1); break;
+    case ftkMonth2: AppendPad2(AOut, month + 1); break;
+    case ftkMonthShortName: AOut += fs.ShortMonthNames[month]; break;
+    case ftkMonthLongName: AOut += fs.LongMonthNames[month]; break;
+    case ftkMonthLetter: AOut += fs.ShortMonthNames[month].left(1); break;
+    case ftkDay: AppendNumber(AOut, d.Day); break;
+    case ftkDay2: AppendPad2(AOut, d.Day); break;
+    case ftkWeekdayShortName: AOut += fs.ShortDayNames[weekday()]; break;
+    case ftkWeekdayLongName: AOut += fs.LongDayNames[weekday()]; break;
+    case ftkHour: AppendNumber(AOut, d.Hour); break;
+    case ftkHour2: AppendPad2(AOut, d.Hour); break;
+    case ftkHour12: AppendNumber(AOut, Hour12(d.Hour)); break;
+    case ftkHour2_12: AppendPad2(AOut, Hour12(d.Hour)); break;
+    case ftkMinute: AppendNumber(AOut, d.Minute); break;
+    case ftkMinute2: AppendPad2(AOut, d.Minute); break;
+    case ftkSecond: AppendNumber(AOut, d.Second); break;
+    case ftkSecond2: AppendPad2(AOut, d.Second); break;
+    case ftkElapsedHours: AppendNumber(AOut, d.ElapsedMs / 3600000); break;
+    case ftkElapsedMinutes: AppendNumber(AOut, d.ElapsedMs / 60000); break;
+    case ftkElapsedSeconds: AppendNumber(AOut, d.ElapsedMs / 1000); break;
+    case ftkAmPm: AOut += am ? u"AM" : u"PM"; break;
+    case ftkAmPmLower: AOut += am ? u"am" : u"pm"; break;
+    case ftkAP: AOut += am ? u'a' : u'p'; break;
+    case ftkChineseAmPm: AOut += am ? u"上午" : u"下午"; break;
+    default: break;
     }
 }
 
@@ -813,9 +831,11 @@ QString FormatDateTimeSection(const TGxFormatSection &s, double x)
     TDecodedDateTime decoded;
     if (!DecodeDateTime(x, RoundingUnitMs(s), decoded))
         return GxGeneralText(x);
+    const plat::FormatSettings &fs = plat::FormatSettings::Current();
     QString out;
+    out.reserve(32);
     for (const TGxFormatToken &t : s.Tokens)
-        out += DateTimePiece(t, decoded);
+        AppendDateTimePiece(out, t, decoded, fs);
     return out;
 }
 
@@ -869,7 +889,7 @@ QString FormatFraction(double AValue, int AMaxDenominator)
     if (f.Numerator == f.Denominator) // the nearest fraction is a whole one
         return GxGeneralText(whole + 1);
     const QString prefix = whole > 0 ? GxGeneralText(whole) + u' ' : QString();
-    return prefix + QStringLiteral("%1/%2").arg(qint64(f.Numerator)).arg(qint64(f.Denominator));
+    return prefix + QString::number(qint64(f.Numerator)) + u'/' + QString::number(qint64(f.Denominator));
 }
 
 const QStringList &GxBuiltInFormatStrings()

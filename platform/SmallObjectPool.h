@@ -1,0 +1,21 @@
+#pragma once
+// Memory for the many small objects a document is read into (hundreds of
+// thousands at a time): blocks of a size class come from per-thread free
+// lists carved from large chunks rather than one allocation each. A block
+// freed on another thread joins that thread's list; the lists of a thread
+// that ends go to shared lists for others to take. Chunks are kept for the
+// life of the process. Blocks are aligned as operator new aligns.
+
+#include <cstddef>
+
+namespace plat {
+
+// The largest size served from the pools; larger requests go to the global
+// operator new.
+inline constexpr std::size_t SmallObjectLimit = 128;
+
+void *AllocateSmallObject(std::size_t ASize);
+// ASize is the size given when the block was allocated.
+void ReleaseSmallObject(void *APointer, std::size_t ASize) noexcept;
+
+} // namespace plat

@@ -1,0 +1,79 @@
+#include "SmallObjectPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+using plat::AllocateSmallObject;
+using plat::ReleaseSmallObject;
+
+TEST(SmallObjectPool, blocks_of_every_size_are_aligned_distinct_and_whole)
+{
+    for (const std::size_t size : {std::size_t(1), std::size_t(16), std::size_t(17), std::size_t(56),
+                                   std::size_t(64), std::size_t(127), plat::SmallObjectLimit,
+                                   plat::SmallObjectLimit + 1}) {
+        SCOPED_TRACE(size);
+        std::vector<void *> blocks;
+        for (int i = 0; i < 5000; ++i) { // more than one chunk
+            void *block = AllocateSmallObject(size);
+            std::memset(block, i & 0xFF, size);
+            blocks.push_back(block);
+        }
+
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[i]) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+            const auto *bytes = static_cast<const unsigned char *>(blocks[i]);
+            EXPECT_TRUE(std::all_of(bytes, bytes + size, [&](unsigned char b) { return b == (i & 0xFF); }));
+        }
+        EXPECT_EQ(std::set<void *>(blocks.begin(), blocks.end()).size(), blocks.size());
+        for (void *block : blocks)
+            ReleaseSmallObject(block, size);
+    }
+}
+
+// Blocks made by a thread that has ended are freed on four others, which
+// then take blocks at the same time: no block is handed to two of them.
+TEST(SmallObjectPool, blocks_freed_on_other_threads_and_by_ended_threads_are_used_again_once)
+{
+    constexpr std::size_t size = 48;
+    constexpr int threads = 4;
+    std::vector<void *> made;
+    std::thread([&] {
+        for (int i = 0; i < 10000; ++i)
+            made.push_back(AllocateSmallObject(size));
+    }).join();
+
+    std::atomic<int> written{0};
+    std::atomic<int> damaged{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (std::size_t i = t; i < made.size(); i += threads)
+                ReleaseSmallObject(made[i], size);
+            std::vector<void *> again;
+            for (int i = 0; i < 5000; ++i) {
+                again.push_back(AllocateSmallObject(size));
+                std::memset(again.back(), t + 1, size);
+            }
+            ++written;
+            while (written < threads)
+                std::this_thread::yield();
+            for (void *block : again) {
+                const auto *bytes = static_cast<const unsigned char *>(block);
+                if (!std::all_of(bytes, bytes + size, [&](unsigned char b) { return b == t + 1; }))
+                    ++damaged;
+                ReleaseSmallObject(block, size);
+            }
+        });
+    }
+    for (std::thread &w : workers)
+        w.join();
+
+    EXPECT_EQ(damaged, 0);
+}
