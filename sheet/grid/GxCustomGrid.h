@@ -555,6 +555,9 @@ public:
     virtual void CopyToClipboard(const QRect &) {}
     virtual void CutToClipboard(const QRect &) {}
     virtual void PasteFromClipboard(const QRect &) {}
+    // The hint at a viewport point and the rectangle it belongs to; false
+    // when none shows. Builds no cell.
+    bool CellHint(const QPoint &APos, QString &AHint, QRect &ARect);
     // " 宽度: 25 毫米  (96 像素)" while a column is sized, the height of a row.
     QString SizingHintText() const;
     // One keyboard step of the current point, or with IsAnchor of the end point.
@@ -587,6 +590,8 @@ protected:
     // Tab and Backtab reach the key handling instead of moving the focus.
     bool event(QEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
+    // Hints of the viewport: the sizing text, or the cell's hint.
+    bool viewportEvent(QEvent *AEvent) override;
     void keyReleaseEvent(QKeyEvent *AEvent) override;
     virtual void KeyDown(int &AKey, plat::TShiftState AShift);
     virtual void KeyPress(QChar &AKey);

@@ -3,13 +3,20 @@
 
 #include "GxCustomGrid.h"
 
+#include "GxCanvas.h"
 #include "GxCell.h"
+#include "GxGridPaint_p.h"
 #include "GxGridRowColumn.h"
 #include "Screen.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QToolTip>
 
 namespace {
+
+// The kind number of check-box cells.
+constexpr std::int32_t cxCheckBoxCellType = 2;
 
 plat::TShiftState GxMouseShift(const QMouseEvent &AEvent, bool ADouble)
 {
@@ -226,4 +233,53 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, i
     FSelection.MouseUp(AButton, AShift, X, Y);
     if (OnMouseUp)
         OnMouseUp(this, AButton, AShift, X, Y);
+}
+
+// Check boxes never hint their text; other cells hint a text cut off by
+// their edges, unless they have a hint of their own.
+bool TGxCustomGrid::CellHint(const QPoint &APos, QString &AHint, QRect &ARect)
+{
+    AHint.clear();
+    if (FSelection.HitTestFrame(APos.x(), APos.y()) != 0)
+        return false;
+    QPoint coord = PtToCoord(APos);
+    if (!InClientRange(coord))
+        return false;
+    ReCalcCoord(coord);
+    TGxScratchCells cells(*this);
+    TGxCell &cell = cells.At(coord.x(), coord.y());
+    ARect = CalcRangeRect(GetCellBounds(cell)).translated(1, 1);
+    bool canShow = false;
+    if (OnShowHint)
+        OnShowHint(this, AHint, canShow, ARect, coord);
+    if (!canShow) {
+        AHint = cell.Hint();
+        if (AHint.isEmpty() && cell.GetCellType() != cxCheckBoxCellType) {
+            const QString text = cell.GetDisplayText(true);
+            const bool wrap = cell.IsWrapText();
+            const bool cut = wrap ? CalcCellTextHeight(cell, text, ARect, true) > ARect.height()
+                                  : QFontMetrics(TGxCanvas::ScaledFont(cell.RealFont(), plat::PixelsPerInch()))
+                                                .horizontalAdvance(text) > ARect.width() ||
+                                        ARect.right() >= ClientWidth();
+            if (cut && !text.isEmpty())
+                AHint = text;
+        }
+    }
+    return !AHint.isEmpty();
+}
+
+bool TGxCustomGrid::viewportEvent(QEvent *AEvent)
+{
+    if (AEvent->type() != QEvent::ToolTip)
+        return TGxBaseCustomControl::viewportEvent(AEvent);
+    const QPoint pos = static_cast<QHelpEvent *>(AEvent)->pos();
+    QString hint;
+    QRect rect;
+    if (FGridState == gsRowSizing || FGridState == gsColSizing)
+        QToolTip::showText(viewport()->mapToGlobal(pos + QPoint(0, -15)), SizingHintText(), viewport());
+    else if (CellHint(pos, hint, rect))
+        QToolTip::showText(viewport()->mapToGlobal(rect.topLeft()), hint, viewport(), rect);
+    else
+        QToolTip::hideText();
+    return true;
 }

@@ -381,6 +381,28 @@ void TGxGridPainter::PaintHeaderPane(TGxCanvas &ACanvas, const TGxPane &APane)
     if (APane.Kind == TGxPaneKind::Corner)
         DrawCellBackgrounds(ACanvas.Painter(), APane);
     DrawCellContents(ACanvas, APane);
+    DrawMovingBar(ACanvas.Painter(), APane);
+}
+
+// While columns (rows) are dragged, the drop column (row) shows a 5-pixel
+// inverted bar at its left (top) edge across the header cells.
+void TGxGridPainter::DrawMovingBar(QPainter &APainter, const TGxPane &APane)
+{
+    const int hot = FGrid.HotColRowIndex();
+    const QRect &range = APane.Range;
+    QRect bar;
+    if (FGrid.State() == gsColMoving && APane.Kind == TGxPaneKind::HeaderRows && hot >= range.left() && hot <= range.right())
+        bar = QRect(APane.ColLefts[std::size_t(hot - range.left())], APane.RowTops.front(), 5,
+                    APane.RowTops.back() - APane.RowTops.front());
+    else if (FGrid.State() == gsRowMoving && APane.Kind == TGxPaneKind::HeaderCols && hot >= range.top() && hot <= range.bottom())
+        bar = QRect(APane.ColLefts.front(), APane.RowTops[std::size_t(hot - range.top())],
+                    APane.ColLefts.back() - APane.ColLefts.front(), 5);
+    if (bar.isEmpty())
+        return;
+    APainter.save();
+    APainter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    APainter.fillRect(bar, Qt::black);
+    APainter.restore();
 }
 
 // The pixels between a cell's grid lines.

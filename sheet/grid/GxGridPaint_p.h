@@ -99,6 +99,7 @@ private:
                          bool AWithMerged = false);
     void DrawGridLines(QPainter &APainter, const TGxPane &APane, TColor AColor);
     void DrawHeaderHighlightLines(QPainter &APainter, const TGxPane &APane);
+    void DrawMovingBar(QPainter &APainter, const TGxPane &APane);
 
     TGxCustomGrid &FGrid;
     QRect FCells;   // the visible cell area

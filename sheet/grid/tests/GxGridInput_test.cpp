@@ -1,8 +1,11 @@
+#include "CellClassManager.h"
+#include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
 #include "GxGridCommand.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,61 @@ TEST_F(TGxGridInputTest, releasing_shift_ends_the_selection_and_escape_cancels)
     Grid.Selection().SetFlashSelect(true);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(Grid.Selection().FlashSelect());
+}
+
+} // namespace
+
+namespace {
+
+// A check-box kind: its text is never a hint.
+class TGxHintCheckCell : public TGxCell
+{
+public:
+    std::int32_t GetCellType() const override { return 2; }
+};
+const TGxCellClassOf<TGxHintCheckCell> HintCheckCellClass(QStringLiteral("HintCheck"));
+
+TEST_F(TGxGridInputTest, a_cut_off_text_is_the_hint_but_not_of_a_check_box_or_a_silenced_cell)
+{
+    const QString longText = QStringLiteral("a text much longer than one column can show");
+    Grid.GetCells(2, 2).SetEditText(longText);
+    Grid.GetCells(3, 2).SetEditText(QStringLiteral("ok"));
+    Grid.CellClass().SetCellClass(4, 2, HintCheckCellClass);
+    Grid.GetCells(4, 2).SetEditText(longText);
+    const auto hintAt = [this](int ACol) {
+        QString hint;
+        QRect rect;
+        Grid.CellHint(Grid.CalcRangeRect(QRect(ACol, 2, 1, 1)).center(), hint, rect);
+        return hint;
+    };
+
+    Grid.SetLeftCol(1);
+    EXPECT_EQ(hintAt(2), longText);
+    EXPECT_EQ(hintAt(3), QString());
+    EXPECT_EQ(hintAt(4), QString());
+    Grid.OnShowHint = [](TGxCustomGrid *, QString &AHint, bool &ACanShow, QRect &, const QPoint &) {
+        AHint.clear();
+        ACanShow = true;
+    };
+    EXPECT_EQ(hintAt(2), QString());
+}
+
+TEST_F(TGxGridInputTest, hovering_over_empty_cells_makes_none)
+{
+    QString hint;
+    QRect rect;
+    int made = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const QPoint at(40 + (i * 7) % 250, 20 + (i * 13) % 170);
+        Grid.CellHint(at, hint, rect);
+        QMouseEvent move(QEvent::MouseMove, at, Grid.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Grid.viewport(), &move);
+        const QPoint coord = Grid.PtToCoord(at);
+        TGxCell *cell = nullptr;
+        made += coord != Grid.CurColRow() && Grid.SeekCell(coord.x(), coord.y(), cell) ? 1 : 0;
+    }
+    EXPECT_EQ(made, 0);
 }
 
 } // namespace

@@ -157,3 +157,26 @@ TEST_F(TGxSelectionPaintTest, the_picked_reference_shows_a_blue_dashed_frame_unt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TGxSelectionPaintTest, a_dragged_column_shows_an_inverted_bar_at_the_drop_columns_left_edge)
+{
+    const QImage before = View();
+    Grid.SetHotColRowIndex(3);
+    Grid.SetGridState(gsColMoving);
+    Grid.viewport()->update();
+
+    const QImage moving = View();
+
+    // Column 3 starts at x 186: the bar covers 186..190 over the header row.
+    for (int x : {186, 190}) {
+        const QColor was = before.pixelColor(x, 9);
+        EXPECT_EQ(moving.pixelColor(x, 9), QColor(255 - was.red(), 255 - was.green(), 255 - was.blue())) << x;
+    }
+    EXPECT_EQ(moving.pixelColor(191, 9), before.pixelColor(191, 9));
+    EXPECT_EQ(moving.pixelColor(188, 30), before.pixelColor(188, 30)); // client cells keep their look
+    Grid.SetGridState(gsNormal);
+}
+
+} // namespace
