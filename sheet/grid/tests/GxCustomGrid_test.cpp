@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxGridTestCells.h"
 #include "GxGridRowColumn.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,6 @@ void ExpectCellsInPlace(const TGxCustomGrid &AGrid)
     }
 }
 
-std::int32_t CellCount(const TGxCustomGrid &AGrid)
-{
-    std::int32_t count = 0;
-    AGrid.CellStorage().ForAll([&count](int, TGxObject *ARow) {
-        static_cast<TGqGridRow *>(ARow)->ForAll([&count](int, TGxObject *) { return ++count, 0; });
-        return 0;
-    });
-    return count;
-}
-
 } // namespace
 
 TEST(TGxCustomGrid, a_new_grid_has_its_defaults)
@@ -58,7 +49,7 @@ TEST(TGxCustomGrid, a_new_grid_has_its_defaults)
     EXPECT_EQ(grid.TopLeftCoord(), QPoint(1, 1));
     EXPECT_EQ(grid.ViewLockCoord(), QPoint(1, 1));
     EXPECT_EQ(grid.HiddenColCount(), 0);
-    EXPECT_EQ(CellCount(grid), 0);
+    EXPECT_EQ(GxCreatedCellCount(grid), 0);
     grid.SetRowCount(0);
     EXPECT_EQ(grid.RowCount(), 1);
 }
@@ -127,7 +118,7 @@ TEST(TGxCustomGrid, cells_are_made_once_and_only_when_asked_for)
 
     EXPECT_FALSE(foundBefore);
     EXPECT_EQ(&first, &again);
-    EXPECT_EQ(CellCount(grid), 1);
+    EXPECT_EQ(GxCreatedCellCount(grid), 1);
     EXPECT_TRUE(grid.SeekCell(2, 2, seen));
     EXPECT_EQ(seen, &first);
 }
@@ -290,7 +281,7 @@ TEST(TGxCustomGrid, cells_stay_in_place_through_structural_edits)
 
         ExpectCellsInPlace(grid);
     }
-    EXPECT_EQ(CellCount(grid), 6);
+    EXPECT_EQ(GxCreatedCellCount(grid), 6);
 }
 
 TEST(TGxCustomGrid, a_new_default_row_height_changes_only_rows_at_the_old_one)

@@ -4,6 +4,7 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
+#include "GxGridTestCells.h"
 #include "GxGridCommand.h"
 #include "GxGridCommandFactory.h"
 
@@ -100,16 +101,6 @@ private:
     std::int32_t &FRuns;
 };
 
-std::int32_t GxHistoryCellCount(const TGxCustomGrid &AGrid)
-{
-    std::int32_t count = 0;
-    AGrid.CellStorage().ForAll([&count](int, TGxObject *ARow) {
-        static_cast<TGqGridRow *>(ARow)->ForAll([&count](int, TGxObject *) { return ++count, 0; });
-        return 0;
-    });
-    return count;
-}
-
 } // namespace
 
 TEST(TGqGridModelListener, a_report_creates_cells_only_for_text_or_a_value)
@@ -129,7 +120,7 @@ TEST(TGqGridModelListener, a_report_creates_cells_only_for_text_or_a_value)
     EXPECT_TRUE(cell->GetText().isEmpty());
     EXPECT_EQ(grid.GetCells(3, 1).GetText(), QString()); // an existing cell takes the empty text
     EXPECT_FALSE(grid.SeekCell(4, 1, cell));
-    EXPECT_EQ(GxHistoryCellCount(grid), 3);
+    EXPECT_EQ(GxCreatedCellCount(grid), 3);
 }
 
 TEST(TGqGridModelListener, a_cell_kind_bound_to_the_model_takes_its_values)
