@@ -64,7 +64,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
 TGxCustomGrid::~TGxCustomGrid()
 {
     FDestroying = true;
-    SetCommandHistory(nullptr);
+    if (FCommandHistory)
+        FCommandHistory->DeleteCommands(this);
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;

@@ -8,6 +8,7 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
+#include "GxCommandManager.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
 
@@ -375,6 +376,13 @@ public:
     virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
     virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
 
+    // The attached undo history, not owned; the grid forgets it when it
+    // goes. Attaching another drops this grid's commands from the old one.
+    bool SupportCommand() const { return !FCommandHistory.isNull(); }
+    TVornGridCommandHistory *CommandHistory() const { return FCommandHistory.data(); }
+    void SetCommandHistory(TVornGridCommandHistory *AValue);
+    // Through the history when one is attached, else run at once.
+    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     // The attached data model: row and column edits go to it and come back
     // through the grid's listener.
     const std::shared_ptr<IGqGridModel> &Model() const { return FModel; }
@@ -536,12 +544,6 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
-    // The attached command history (not owned; forgotten when it is
-    // freed). Executing without one runs and frees the command.
-    TVornGridCommandHistory *CommandHistory() const;
-    void SetCommandHistory(TVornGridCommandHistory *AValue);
-    bool SupportCommand() const { return CommandHistory() != nullptr; }
-    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
 
@@ -641,6 +643,7 @@ private:
     std::unique_ptr<TGxColWidths> FColWidths;
     std::unique_ptr<TGxRowHeights> FRowHeights;
     std::unique_ptr<std::vector<void *>> FHelpmates;
+    QPointer<TVornGridCommandHistory> FCommandHistory;
     std::shared_ptr<IGqGridModel> FModel;
     std::shared_ptr<IGqGridModelListener> FModelListener;
     std::unique_ptr<TGxEventSinkManager> FEventSinkList;
@@ -697,7 +700,6 @@ private:
 
     friend class TGxGridPainter;
     friend class TGxGridSelection;
-    QPointer<TVornGridCommandHistory> FCommandHistory;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
