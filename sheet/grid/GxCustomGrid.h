@@ -9,6 +9,7 @@
 
 #include "GxBaseCustomControl.h"
 #include "GxCommandManager.h"
+#include "GxGridInput.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
 
@@ -129,7 +130,8 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
 };
 
-class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridSelectionEvents
+class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridSelectionEvents,
+                      public TGxGridInputEvents
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -360,6 +362,9 @@ public:
     virtual void ClearAll();
     virtual void Reset();
 
+    // One shot: false makes the next direct row insert add hidden rows.
+    bool NewColRowVisible() const { return FNewColRowVisible; }
+    void SetNewColRowVisible(bool AValue) { FNewColRowVisible = AValue; }
     // Structural edits: without a command history or model, directly.
     virtual void InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter);
     virtual void InsertCol(std::int32_t AIndex, std::int32_t ACount);
@@ -545,6 +550,17 @@ public:
     void FitLastRowToClient();
 
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
+    // Fills ADestRange from ASourRange (inclusive ranges); the fill
+    // gesture's work, done by the drag-fill code.
+    virtual void DragFill(const QRect &, const QRect &, bool, TGxGridPasteMode) {}
+    // The clipboard operations on an inclusive range, done by the clipboard code.
+    virtual void CopyToClipboard(const QRect &) {}
+    virtual void CutToClipboard(const QRect &) {}
+    virtual void PasteFromClipboard(const QRect &) {}
+    // " 宽度: 25 毫米  (96 像素)" while a column is sized, the height of a row.
+    QString SizingHintText() const;
+    // One keyboard step of the current point, or with IsAnchor of the end point.
+    void MoveSelection(TGridDir ADir, bool IsAnchor);
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
 
     // Merged regions (inclusive ranges). Merging first widens the range to
@@ -570,6 +586,20 @@ protected:
     // The selection is drawn active while the grid or a child of it has the focus.
     void focusInEvent(QFocusEvent *AEvent) override;
     void focusOutEvent(QFocusEvent *AEvent) override;
+    // Tab and Backtab reach the key handling instead of moving the focus.
+    bool event(QEvent *AEvent) override;
+    void keyPressEvent(QKeyEvent *AEvent) override;
+    void keyReleaseEvent(QKeyEvent *AEvent) override;
+    virtual void KeyDown(int &AKey, plat::TShiftState AShift);
+    virtual void KeyPress(QChar &AKey);
+    virtual void KeyUp(int &AKey, plat::TShiftState AShift);
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
+    void mouseMoveEvent(QMouseEvent *AEvent) override;
+    void mouseReleaseEvent(QMouseEvent *AEvent) override;
+    virtual void MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
+    virtual void MouseMove(plat::TShiftState AShift, int X, int Y);
+    virtual void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
@@ -632,6 +662,14 @@ private:
     // The window content moves on one axis, or with a see-through
     // background or a background picture the moved pane is repainted.
     void ScrollViewAxis(bool AIsVert, std::int32_t ADelta, bool AOldWasSelectionEdge);
+    // Sizing by header edges: begins on an edge, follows the mouse, ends
+    // by the sizing rules; answers whether it took the press.
+    bool HitTestSizing(int X, int Y);
+    bool HandleSizingPress(Qt::MouseButton AButton, bool ADouble, int X, int Y);
+    void SizeByMouse(int X, int Y);
+    void EndSizing();
+    void AutoSizeAtEdge();
+    void DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModifiers AModifiers, int X, int Y);
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;
@@ -700,6 +738,7 @@ private:
 
     friend class TGxGridPainter;
     friend class TGxGridSelection;
+    TGxGridSizing FSizing;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
