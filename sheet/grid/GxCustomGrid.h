@@ -8,6 +8,7 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
+#include "GxCommandManager.h"
 #include "GxGridInput.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
@@ -380,6 +381,13 @@ public:
     virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
     virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
 
+    // The attached undo history, not owned; the grid forgets it when it
+    // goes. Attaching another drops this grid's commands from the old one.
+    bool SupportCommand() const { return !FCommandHistory.isNull(); }
+    TVornGridCommandHistory *CommandHistory() const { return FCommandHistory.data(); }
+    void SetCommandHistory(TVornGridCommandHistory *AValue);
+    // Through the history when one is attached, else run at once.
+    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     // The attached data model: row and column edits go to it and come back
     // through the grid's listener.
     const std::shared_ptr<IGqGridModel> &Model() const { return FModel; }
@@ -684,6 +692,7 @@ private:
     std::unique_ptr<TGxColWidths> FColWidths;
     std::unique_ptr<TGxRowHeights> FRowHeights;
     std::unique_ptr<std::vector<void *>> FHelpmates;
+    QPointer<TVornGridCommandHistory> FCommandHistory;
     std::shared_ptr<IGqGridModel> FModel;
     std::shared_ptr<IGqGridModelListener> FModelListener;
     std::unique_ptr<TGxEventSinkManager> FEventSinkList;

@@ -2,9 +2,24 @@
 // attached data model, or the grid itself.
 
 #include "GqGridModelListener.h"
+#include "GxCommandManager.h"
 #include "GxCustomGrid.h"
 #include "GxGridCommand.h"
 #include "GxGridCommandFactory.h"
+
+void TGxCustomGrid::SetCommandHistory(TVornGridCommandHistory *AValue)
+{
+    if (AValue == FCommandHistory)
+        return;
+    if (FCommandHistory)
+        FCommandHistory->DeleteCommands(this);
+    FCommandHistory = AValue;
+}
+
+void TGxCustomGrid::ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand)
+{
+    TGxCommandManager::Execute(FCommandHistory.data(), std::move(ACommand));
+}
 
 void TGxCustomGrid::SetModel(std::shared_ptr<IGqGridModel> AValue)
 {

@@ -85,10 +85,10 @@ public:
 };
 
 // A command of one grid that counts its runs.
-class TGxCountingCommand : public TGxGridCommand
+class TGxRunCountingCommand : public TGxGridCommand
 {
 public:
-    TGxCountingCommand(const void *AGrid, std::int32_t &ARuns) : FGrid(AGrid), FRuns(ARuns) {}
+    TGxRunCountingCommand(const void *AGrid, std::int32_t &ARuns) : FGrid(AGrid), FRuns(ARuns) {}
 
     bool BelongTo(const void *AGrid) const override { return AGrid == FGrid; }
 
@@ -187,12 +187,12 @@ TEST(TGxGridCommandHistory, commands_run_through_the_attached_history_or_at_once
     TGxCustomGrid grid;
     std::int32_t runs = 0;
     EXPECT_FALSE(grid.SupportCommand());
-    grid.ExecuteCommand(std::make_unique<TGxCountingCommand>(&grid, runs));
+    grid.ExecuteCommand(std::make_unique<TGxRunCountingCommand>(&grid, runs));
     EXPECT_EQ(runs, 1);
 
     TVornGridCommandHistory history;
     grid.SetCommandHistory(&history);
-    grid.ExecuteCommand(std::make_unique<TGxCountingCommand>(&grid, runs));
+    grid.ExecuteCommand(std::make_unique<TGxRunCountingCommand>(&grid, runs));
     history.Undo();
 
     EXPECT_TRUE(grid.SupportCommand());
@@ -209,11 +209,11 @@ TEST(TGxGridCommandHistory, a_grid_takes_its_commands_out_of_a_history_it_leaves
         TGxCustomGrid grid;
         grid.SetCommandHistory(&history);
         other.SetCommandHistory(&history);
-        grid.ExecuteCommand(std::make_unique<TGxCountingCommand>(&grid, runs));
-        other.ExecuteCommand(std::make_unique<TGxCountingCommand>(&other, runs));
+        grid.ExecuteCommand(std::make_unique<TGxRunCountingCommand>(&grid, runs));
+        other.ExecuteCommand(std::make_unique<TGxRunCountingCommand>(&other, runs));
         grid.SetCommandHistory(&next); // leaves the first history
         EXPECT_EQ(history.Count(), 1);
-        grid.ExecuteCommand(std::make_unique<TGxCountingCommand>(&grid, runs));
+        grid.ExecuteCommand(std::make_unique<TGxRunCountingCommand>(&grid, runs));
         EXPECT_EQ(next.Count(), 1);
     }
     EXPECT_EQ(next.Count(), 0); // the grid went
