@@ -549,12 +549,6 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
-    // The attached command history (not owned; forgotten when it is
-    // freed). Executing without one runs and frees the command.
-    TVornGridCommandHistory *CommandHistory() const;
-    void SetCommandHistory(TVornGridCommandHistory *AValue);
-    bool SupportCommand() const { return CommandHistory() != nullptr; }
-    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
     // Fills ADestRange from ASourRange (inclusive ranges); the fill
     // gesture's work, done by the drag-fill code.
@@ -749,7 +743,6 @@ private:
 
     friend class TGxGridPainter;
     friend class TGxGridSelection;
-    QPointer<TVornGridCommandHistory> FCommandHistory;
     TGxGridSizing FSizing;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
