@@ -4,7 +4,9 @@
 #include "Cells.h"
 #include "Exception.h"
 #include "GqCells.h"
+#include "GxStdCells.h"
 #include "GxCell.h"
+#include "GxEditor.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
@@ -52,7 +54,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FNameObjects(std::make_unique<TGxNameObjects>()),
       FUnions(std::make_unique<TUnions>(*this)),
       FCells(std::make_unique<TCells>(*this)),
-      FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, &TGqProFixedCell::Class())),
+      FCellClass(std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
       FColWidths(std::make_unique<TGxColWidths>(*this)),
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
@@ -77,12 +79,15 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultFixedRowHeight(19);
     ApplyTransparency();
     resize(300, 200);
+    CreateEditors();
 }
 
 // The cells go before the lists they consult; they skip unregistering from
 // each other since all of them go.
 TGxCustomGrid::~TGxCustomGrid()
 {
+    if (HandleAllocated())
+        FEditor->HideEditor(true, false);
     FDestroying = true;
     FActiveCell = nullptr;
     FCells->Clear();
@@ -111,7 +116,7 @@ void TGxCustomGrid::SetRowCount(std::int32_t AValue)
     const std::int32_t old = FRowCount;
     if (AValue == old)
         return;
-    HideEditor();
+    HideEditor(true);
     if (AValue < old)
         DropRows(AValue, old);
     FRowCount = AValue;
@@ -149,7 +154,7 @@ void TGxCustomGrid::SetColCount(std::int32_t AValue)
     const std::int32_t old = FColCount;
     if (AValue == old)
         return;
-    HideEditor();
+    HideEditor(true);
     if (AValue < old)
         DropCols(AValue, old);
     FColCount = AValue;
@@ -188,7 +193,7 @@ void TGxCustomGrid::SetFixedColCount(std::int32_t AValue)
 {
     if (AValue <= 0 || AValue == FFixedColCount)
         return;
-    HideEditor();
+    HideEditor(true);
     if (AValue > FFixedColCount)
         InsertCol(0, AValue - FFixedColCount);
     else
@@ -582,7 +587,7 @@ void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool AColl
         }
     }
     if (FOptions.Contains(goAlwaysShowEditor) && !Editing())
-        ShowEditor();
+        ShowEditor(true);
 }
 
 void TGxCustomGrid::ActivateCell(const QPoint &ACoord)
@@ -690,7 +695,7 @@ void TGxCustomGrid::Reset()
     ClearImages();
     DeactivateCell();
     FUnions->Clear();
-    FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, &GetDefaultFixedCellClass());
+    FCellClass = std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
 }
@@ -1076,6 +1081,7 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 {
     if (FActiveCell == &ACell)
         FActiveCell = nullptr;
+    FEditor->CellDestroyed(ACell);
 }
 
 void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
