@@ -116,6 +116,12 @@ public:
         FData.Headers.append({"Content-Type", AContentType});
     }
 
+    void SetBody(const QByteArray &AContentType, std::shared_ptr<plat::THttpBodySource> ASource)
+    {
+        FData.BodySource = std::move(ASource);
+        FData.Headers.append({"Content-Type", AContentType});
+    }
+
     void Run(TOrviNetResponse *AResponse)
     {
         PrepareRequest();
@@ -338,7 +344,7 @@ void PostMultipart(const QString &AActionUrl, TOrviHttpRequest &AHttpRequest,
 {
     const bool put = AHttpRequest.Method.compare(u"PUT", Qt::CaseInsensitive) == 0;
     TOrviHttpRun run(AActionUrl, AHttpRequest, put ? "PUT" : "POST", lhmPost);
-    run.SetBody(AParamList.RequestContentType(), AParamList.Body());
+    run.SetBody(AParamList.RequestContentType(), AParamList.Source());
     run.Run(AResponse);
 }
 

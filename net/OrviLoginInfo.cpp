@@ -1,9 +1,31 @@
 #include "OrviLoginInfo.h"
 
 #include "OrviCookieStore.h"
+#include "OrviLoginTasks.h"
+#include "OrviMainAppLink.h"
+#include "OrviOpenAPIAppCenter.h"
 #include "spInterfacedObject.h"
 
 namespace OrviLoginInfo {
+
+// Starts the member services of the shell after a member login.
+class TOrviMemberServiceTask : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
+{
+public:
+    TOrviMemberServiceTask(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &AApp)
+        : FAccount(AAccount), FApp(AApp)
+    {
+    }
+    void Execute() override
+    {
+        if (const TspRef<IOrviMainAppLink> link = GetOrviMainAppLink())
+            link->StartMemberService(FAccount, FApp);
+    }
+
+private:
+    QString FAccount;
+    TspRef<IOrviAppInfoSupport> FApp;
+};
 
 // Ends a run with a fixed result on the thread service.
 class TOrviLoginErrorTask : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
@@ -118,13 +140,13 @@ void TOrviCustomLoginInfo::Login(const TspRef<IOrviLoginNotify> &ANotify, IOrviA
 }
 
 void TOrviCustomLoginInfo::OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp,
-                                      bool AHasOwner, const QString &ALoginURL, const QString &AOpenAppID)
+                                      const QString &ALoginURL, const QString &AOpenAppID)
 {
     const std::lock_guard lock(FLock);
     AddNotify(ANotify);
     if (FErrorCode == LoginRunning)
         return;
-    if (!AHasOwner || AOpenAppID.isEmpty()) {
+    if (!AApp.GetOwner() || AOpenAppID.isEmpty()) {
         StartErrorRun(AApp, 5010, QStringLiteral("获取授权失败"));
         return;
     }
@@ -138,12 +160,11 @@ void TOrviCustomLoginInfo::OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, I
     AApp.PushTask(CreateOAuthLoginTask(AApp, ALoginURL));
 }
 
-void TOrviCustomLoginInfo::Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp,
-                                   bool AHasOwner)
+void TOrviCustomLoginInfo::Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp)
 {
     const std::lock_guard lock(FLock);
     if (FOAuthLogin && !FOpenAppID.isEmpty())
-        OAuthLogin(ANotify, AApp, AHasOwner, FLoginURL, FOpenAppID);
+        OAuthLogin(ANotify, AApp, FLoginURL, FOpenAppID);
     else if (!FLoginData.isEmpty())
         Login(ANotify, AApp, FLoginURL, FLoginData, FPassword);
     else if (FErrorCode != LoginRunning) {
@@ -172,14 +193,12 @@ void TOrviCustomLoginInfo::Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviL
     FData.clear();
     FLoginData.clear();
     FOAuthLogin = false;
-    LogoutOAuthApps(AApp);
+    AApp.LogoutOAuthApps();
     FAccount.clear();
     FPassword.clear();
     if (!FLoginOutURL.isEmpty())
         AApp.PushTask(CreateLogoutTask(FLoginOutURL));
 }
-
-void TOrviCustomLoginInfo::LogoutOAuthApps(IOrviAppInfoSupport &) {}
 
 void TOrviCustomLoginInfo::TakeToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                                      const QString &ARedirect, const QString &AData)
@@ -247,4 +266,72 @@ void TOrviCustomLoginInfo::NotifyAll(const QString &ARedirect)
     const TspRef<IOrviLoginInfo> self(this);
     for (auto it = notifys.rbegin(); it != notifys.rend(); ++it)
         (*it)->OnLoginResult(self, ARedirect);
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviAPPLoginInfo::CreateLoginTask(IOrviAppInfoSupport &AApp,
+                                                                        const QString &ALoginURL,
+                                                                        const QString &ALoginData)
+{
+    return spNew<TOrviAppLoginTask>(AApp, TspRef<IOrviLoginInfoSupport>(this), ALoginURL, ALoginData);
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviAPPLoginInfo::CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
+                                                                             const QString &ALoginURL)
+{
+    return spNew<TOrviAppOAuthLoginTask>(AApp, TspRef<IOrviLoginInfoSupport>(this), ALoginURL);
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviAPPLoginInfo::CreateLogoutTask(const QString &ALogoutURL)
+{
+    return spNew<TOrviAppLogoutTask>(ALogoutURL, TspRef<IOrviLoginInfoSupport>(this));
+}
+
+TOrviVIPLoginInfo::TOrviVIPLoginInfo(const QString &ALoginURL, TOrviOpenAPIAppCenter &ACenter,
+                                     const QString &AMemberLogoutURL, const QString &AConsoleLogoutURL)
+    : TOrviCustomLoginInfo(ALoginURL), FCenter(ACenter), FMemberLogoutURL(AMemberLogoutURL),
+      FConsoleLogoutURL(AConsoleLogoutURL)
+{
+}
+
+void TOrviVIPLoginInfo::UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                                    const QString &AData)
+{
+    if (AToken.isEmpty())
+        return;
+    FCenter.GetVip().UpdateAppSessionToken(AToken);
+    TakeToken(AApp, AToken, ALogoutURL, {}, AData);
+    StartMemberService(AApp);
+}
+
+void TOrviVIPLoginInfo::LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                                     const QString &ARedirect, const QString &AData)
+{
+    if (GetErrorCode() != LoginRunning)
+        return;
+    FCenter.WebAPIApp().UpdateAppSessionToken(AToken);
+    TakeToken(AApp, AToken, ALogoutURL, ARedirect, AData);
+    StartMemberService(AApp);
+}
+
+void TOrviVIPLoginInfo::StartMemberService(IOrviAppInfoSupport &AApp)
+{
+    AApp.PushTask(spNew<OrviLoginInfo::TOrviMemberServiceTask>(GetAccount(), TspRef<IOrviAppInfoSupport>(&AApp)));
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviVIPLoginInfo::CreateLoginTask(IOrviAppInfoSupport &AApp, const QString &,
+                                                                        const QString &ALoginData)
+{
+    return spNew<TOrviVipLoginTask>(AApp, TspRef<IOrviLoginInfoSupport>(this), FCenter, ALoginData,
+                                    FMemberLogoutURL);
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviVIPLoginInfo::CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
+                                                                             const QString &)
+{
+    return spNew<TOrviVipOAuthLoginTask>(AApp, TspRef<IOrviLoginInfoSupport>(this));
+}
+
+TspRef<OrviThreadIntfs::IThreadTask> TOrviVIPLoginInfo::CreateLogoutTask(const QString &)
+{
+    return spNew<TOrviVipLogoutTask>(FConsoleLogoutURL, TspRef<IOrviLoginInfoSupport>(this), FCenter);
 }

@@ -37,9 +37,9 @@ public:
     void Login(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, const QString &ALoginURL,
                const QString &ALoginData, const QString &APassword);
     // Without an owner or open app id the run ends with 5010 "获取授权失败".
-    void OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, bool AHasOwner,
-                    const QString &ALoginURL, const QString &AOpenAppID);
-    void Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, bool AHasOwner);
+    void OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp, const QString &ALoginURL,
+                    const QString &AOpenAppID);
+    void Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrviAppInfoSupport &AApp);
     // Logged in: logs out (the run ends at 0). Running: cancels with 0
     // "用户取消登录". Otherwise nothing happens.
     void Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviLoginNotify> &ANotify);
@@ -50,8 +50,6 @@ protected:
     virtual TspRef<OrviThreadIntfs::IThreadTask> CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
                                                                       const QString &ALoginURL) = 0;
     virtual TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &ALogoutURL) = 0;
-    // The manager logs out the apps it logged in by authorisation code.
-    virtual void LogoutOAuthApps(IOrviAppInfoSupport &AApp);
     // Keeps the answer, tells the app the account and starts the notify run.
     void TakeToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                    const QString &ARedirect, const QString &AData);
@@ -75,4 +73,50 @@ private:
     QString FLoginURL;
     QString FLoginOutURL;
     bool FOAuthLogin = false;
+};
+
+// The login state of a platform server's own application.
+class TOrviAPPLoginInfo : public TOrviCustomLoginInfo
+{
+public:
+    using TOrviCustomLoginInfo::TOrviCustomLoginInfo;
+
+protected:
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLoginTask(IOrviAppInfoSupport &AApp, const QString &ALoginURL,
+                                                         const QString &ALoginData) override;
+    TspRef<OrviThreadIntfs::IThreadTask> CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
+                                                              const QString &ALoginURL) override;
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &ALogoutURL) override;
+};
+
+class TOrviOpenAPIAppCenter;
+
+// The member account's login state: its session is the console
+// application's, and a login starts the member services.
+class TOrviVIPLoginInfo : public TOrviCustomLoginInfo
+{
+public:
+    // A login ends at the member account's logout page, a logout goes to the
+    // member console's.
+    TOrviVIPLoginInfo(const QString &ALoginURL, TOrviOpenAPIAppCenter &ACenter, const QString &AMemberLogoutURL,
+                      const QString &AConsoleLogoutURL);
+
+    void UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                     const QString &AData) override;
+    void LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+                      const QString &ARedirect, const QString &AData) override;
+
+protected:
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLoginTask(IOrviAppInfoSupport &AApp, const QString &ALoginURL,
+                                                         const QString &ALoginData) override;
+    TspRef<OrviThreadIntfs::IThreadTask> CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
+                                                              const QString &ALoginURL) override;
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &ALogoutURL) override;
+
+private:
+    void StartMemberService(IOrviAppInfoSupport &AApp);
+
+    TOrviOpenAPIAppCenter &FCenter;
+    QString FMemberLogoutURL;
+    QString FConsoleLogoutURL;
 };

@@ -4,7 +4,6 @@
 
 #include <Multipart.h>
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QRandomGenerator>
@@ -62,10 +61,9 @@ void TOrviMultiPartParamList::AddStreamField(const QString &AField, const QByteA
 
 void TOrviMultiPartParamList::AddFileFiled(const QString &AField, const QString &AFileName)
 {
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString name = QFileInfo(AFileName).fileName();
+    if (!FWriter->AddFile(AField, name, ContentTypeOf(name), QString(), AFileName))
         RaiseOrviErrorFmt(QStringLiteral("读取文件[%1]时出错"), AFileName);
-    AddStreamField(AField, file.readAll(), QString(), QFileInfo(AFileName).fileName());
 }
 
 void TOrviMultiPartParamList::AddFormField(const QString &AFieldName, const QString &AFieldValue)
@@ -91,4 +89,9 @@ QByteArray TOrviMultiPartParamList::Body() const
 qsizetype TOrviMultiPartParamList::Size() const
 {
     return FWriter->Size();
+}
+
+std::shared_ptr<plat::THttpBodySource> TOrviMultiPartParamList::Source() const
+{
+    return FWriter->Source();
 }

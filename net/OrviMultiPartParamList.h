@@ -2,7 +2,8 @@
 // The multipart/form-data body of the client's posts. Text parts begin with
 // one more line break after the blank line, the layout the platform server
 // reads (it strips that line break); the boundary is "-------Boundary--"
-// and 16 upper-case hexadecimal digits.
+// and 16 upper-case hexadecimal digits. Files are opened when they are added
+// and read while the body is sent.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -10,6 +11,7 @@
 #include <memory>
 
 namespace plat {
+class THttpBodySource;
 class TMultipartWriter;
 }
 
@@ -29,8 +31,8 @@ public:
     // name, or application/octet-stream without a file name.
     void AddStreamField(const QString &AField, const QByteArray &AData, const QString &AContentType,
                         const QString &AFileName);
-    // The file's bytes under its bare name; raises EOrviException when the
-    // file cannot be read.
+    // The file under its bare name, opened now and read when the body is
+    // sent; raises EOrviException when the file cannot be opened.
     void AddFileFiled(const QString &AField, const QString &AFileName);
     // A plain value part.
     void AddFormField(const QString &AFieldName, const QString &AFieldValue);
@@ -40,6 +42,8 @@ public:
     QByteArray RequestContentType() const;
     QByteArray Body() const;
     qsizetype Size() const;
+    // The body produced while it is sent, files read as they go.
+    std::shared_ptr<plat::THttpBodySource> Source() const;
 
 private:
     std::unique_ptr<plat::TMultipartWriter> FWriter;

@@ -7,6 +7,18 @@
 
 #include "OrviTextUtils.h" // EndsWithText
 
+// The first index of a string: texts count their characters from 1.
+inline int StringLow(const QString &)
+{
+    return 1;
+}
+
+// The number of UTF-16 code units, so a character outside the basic plane counts twice.
+inline qsizetype StringLength(const QString &AText)
+{
+    return AText.size();
+}
+
 // MD5 of the UTF-8 bytes, as upper-case hexadecimal digits.
 QString MD5Hex(const QString &AText);
 

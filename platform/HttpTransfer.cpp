@@ -48,6 +48,10 @@ struct THop
     CURL *Handle;
     std::chrono::milliseconds ReadTimeout;
     std::int64_t MaxBodyBytes;
+    THttpBodySource *Source = nullptr;
+    std::int64_t Sent = 0;
+    // Why the body could not be sent; empty while it could.
+    QString BodyFault;
     THttpAnswer Answer;
     bool HeadersDone = false;
     bool DiscardBody = false;
@@ -134,6 +138,36 @@ size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
     }
     hop.Answer.Body.append(AData, size);
     return size;
+}
+
+// Never more than the announced size, and the whole of it.
+size_t OnReadBody(char *AData, size_t ASize, size_t ACount, void *AUser)
+{
+    auto &hop = *static_cast<THop *>(AUser);
+    const std::int64_t wanted = std::min<std::int64_t>(std::int64_t(ASize * ACount), hop.Source->Size() - hop.Sent);
+    if (wanted == 0)
+        return 0;
+    const std::int64_t got = hop.Source->Read(AData, wanted);
+    if (got <= 0) {
+        hop.BodyFault = got < 0 ? hop.Source->ErrorText()
+                                : QStringLiteral("The request body ended after %1 of %2 bytes")
+                                      .arg(hop.Sent)
+                                      .arg(hop.Source->Size());
+        return CURL_READFUNC_ABORT;
+    }
+    hop.Sent += got;
+    return size_t(got);
+}
+
+// libcurl rewinds when it must send the body again on the same hop
+// (authentication rounds); only the start is ever asked for.
+int OnSeekBody(void *AUser, curl_off_t AOffset, int AOrigin)
+{
+    auto &hop = *static_cast<THop *>(AUser);
+    if (AOffset != 0 || AOrigin != SEEK_SET || !hop.Source->Rewind())
+        return CURL_SEEKFUNC_CANTSEEK;
+    hop.Sent = 0;
+    return CURL_SEEKFUNC_OK;
 }
 
 int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t AUpNow)
@@ -256,13 +290,25 @@ std::unique_ptr<curl_slist, TCurlDeleter> MakeHeaderList(const THttpRequestData 
     return std::unique_ptr<curl_slist, TCurlDeleter>(list);
 }
 
-void SetMethod(CURL *AHandle, const THttpRequestData &ARequest)
+void SetBodySource(CURL *AHandle, THop &AHop)
+{
+    curl_easy_setopt(AHandle, CURLOPT_POST, 1L);
+    curl_easy_setopt(AHandle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(AHop.Source->Size()));
+    curl_easy_setopt(AHandle, CURLOPT_READFUNCTION, OnReadBody);
+    curl_easy_setopt(AHandle, CURLOPT_READDATA, &AHop);
+    curl_easy_setopt(AHandle, CURLOPT_SEEKFUNCTION, OnSeekBody);
+    curl_easy_setopt(AHandle, CURLOPT_SEEKDATA, &AHop);
+}
+
+void SetMethod(CURL *AHandle, const THttpRequestData &ARequest, THop &AHop)
 {
     if (ARequest.Method == "GET") {
         curl_easy_setopt(AHandle, CURLOPT_HTTPGET, 1L);
         return;
     }
-    if (ARequest.Method == "POST" || ARequest.Method == "PUT") {
+    if (AHop.Source) {
+        SetBodySource(AHandle, AHop);
+    } else if (ARequest.Method == "POST" || ARequest.Method == "PUT") {
         curl_easy_setopt(AHandle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(ARequest.Body.size()));
         curl_easy_setopt(AHandle, CURLOPT_POSTFIELDS, ARequest.Body.constData());
     }
@@ -344,30 +390,31 @@ void FillFailure(CURLcode ACode, const char *AMessage, THttpResult &AResult)
     AResult.ErrorText = QString::fromUtf8(*AMessage ? AMessage : curl_easy_strerror(ACode));
 }
 
-THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEvents, std::chrono::milliseconds ALeft)
+void SetFailure(THttpResult &AResult, THttpFailure AFailure, int ACode, const QString &AText)
 {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Q_UNUSED(initialised);
-    THttpResult result;
-    result.Answer.URL = ARequest.URL;
-    if (const QString fault = RequestFault(ARequest); !fault.isEmpty()) {
-        result.Failure = THttpFailure::BadRequest;
-        result.ErrorCode = CURLE_BAD_FUNCTION_ARGUMENT;
-        result.ErrorText = fault;
-        return result;
-    }
-    std::unique_ptr<CURL, TCurlDeleter> handle(curl_easy_init());
-    CURL *h = handle.get();
-    THop hop(AEvents, h, ARequest);
-    char message[CURL_ERROR_SIZE] = {};
-    const QByteArray url = ARequest.URL.toUtf8();
-    const auto headers = MakeHeaderList(ARequest);
+    AResult.Failure = AFailure;
+    AResult.ErrorCode = ACode;
+    AResult.ErrorText = AText;
+}
 
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+// A request that cannot go out fails before a connection is made.
+bool RefusedBeforeSending(const THttpRequestData &ARequest, THttpResult &AResult)
+{
+    if (const QString fault = RequestFault(ARequest); !fault.isEmpty()) {
+        SetFailure(AResult, THttpFailure::BadRequest, CURLE_BAD_FUNCTION_ARGUMENT, fault);
+        return true;
+    }
+    if (ARequest.BodySource && ARequest.Method != "GET" && !ARequest.BodySource->Rewind()) {
+        SetFailure(AResult, THttpFailure::Other, CURLE_READ_ERROR, ARequest.BodySource->ErrorText());
+        return true;
+    }
+    return false;
+}
+
+void SetOptions(CURL *h, const THttpRequestData &ARequest, THop &AHop, std::chrono::milliseconds ALeft)
+{
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (!ARequest.AcceptEncoding.isEmpty())
         curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, ARequest.AcceptEncoding.constData());
@@ -377,37 +424,64 @@ THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEve
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, PrepareTls);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &ARequest);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeaderLine);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &hop);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &AHop);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &hop);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &AHop);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &hop);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &AHop);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     SetProxy(h, ARequest.Proxy);
-    SetMethod(h, ARequest);
+    SetMethod(h, ARequest, AHop);
     SetTimeouts(h, ARequest, ALeft);
+}
+
+// What the hop's own state says beyond libcurl's code.
+void FillHopFailure(CURL *h, const THttpRequestData &ARequest, const THop &AHop, THttpResult &AResult)
+{
+    if (!AHop.BodyFault.isEmpty())
+        SetFailure(AResult, THttpFailure::Other, CURLE_READ_ERROR, AHop.BodyFault);
+    else if (AHop.TooLarge)
+        SetFailure(AResult, THttpFailure::TooLarge, AResult.ErrorCode,
+             QStringLiteral("The decoded answer is larger than %1 bytes").arg(ARequest.MaxBodyBytes));
+    else if (AHop.IdleTimedOut)
+        SetFailure(AResult, THttpFailure::TimedOut, kSocketTimedOut,
+             QStringLiteral("No data received for %1 ms").arg(ARequest.ReadTimeoutMs));
+    curl_off_t connected = 0;
+    if (AResult.Failure == THttpFailure::TimedOut
+        && (curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected) != CURLE_OK || connected == 0))
+        AResult.Failure = THttpFailure::ConnectTimedOut;
+    long verifyResult = 0;
+    if (AResult.Failure == THttpFailure::Tls && curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult) == CURLE_OK
+        && verifyResult != 0)
+        AResult.ErrorCode = int(verifyResult);
+}
+
+THttpResult PerformHop(const THttpRequestData &ARequest, const THttpEvents &AEvents, std::chrono::milliseconds ALeft)
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Q_UNUSED(initialised);
+    THttpResult result;
+    result.Answer.URL = ARequest.URL;
+    if (RefusedBeforeSending(ARequest, result))
+        return result;
+    std::unique_ptr<CURL, TCurlDeleter> handle(curl_easy_init());
+    CURL *h = handle.get();
+    THop hop(AEvents, h, ARequest);
+    hop.Source = ARequest.Method == "GET" ? nullptr : ARequest.BodySource.get();
+    char message[CURL_ERROR_SIZE] = {};
+    const QByteArray url = ARequest.URL.toUtf8();
+    const auto headers = MakeHeaderList(ARequest);
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    SetOptions(h, ARequest, hop, ALeft);
 
     const CURLcode code = curl_easy_perform(h);
     if (code == CURLE_OK)
         hop.FinishHeaders();
     else if (!hop.StoppedAtHeaders)
         FillFailure(code, message, result);
-    if (hop.TooLarge) {
-        result.Failure = THttpFailure::TooLarge;
-        result.ErrorText = QStringLiteral("The decoded answer is larger than %1 bytes").arg(ARequest.MaxBodyBytes);
-    } else if (hop.IdleTimedOut) {
-        result.Failure = THttpFailure::TimedOut;
-        result.ErrorCode = kSocketTimedOut;
-        result.ErrorText = QStringLiteral("No data received for %1 ms").arg(ARequest.ReadTimeoutMs);
-    }
-    curl_off_t connected = 0;
-    if (result.Failure == THttpFailure::TimedOut
-        && (curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected) != CURLE_OK || connected == 0))
-        result.Failure = THttpFailure::ConnectTimedOut;
-    long verifyResult = 0;
-    if (result.Failure == THttpFailure::Tls && curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult) == CURLE_OK
-        && verifyResult != 0)
-        result.ErrorCode = int(verifyResult);
+    FillHopFailure(h, ARequest, hop, result);
     result.StoppedAtHeaders = hop.StoppedAtHeaders;
     result.Answer = std::move(hop.Answer);
     return result;
@@ -427,7 +501,7 @@ bool MayCrossOrigins(const QByteArray &AName, const THttpRequestData &ARequest)
                                                       "accept-language", "user-agent"};
     const QByteArray name = AName.toLower();
     if (name == "content-type")
-        return !ARequest.Body.isEmpty();
+        return !ARequest.Body.isEmpty() || ARequest.BodySource;
     return std::find(std::begin(kHarmless), std::end(kHarmless), name.toStdString()) != std::end(kHarmless);
 }
 
@@ -442,6 +516,7 @@ void PrepareHop(THttpRequestData &ARequest, const QString &ANewURL, int AStatus)
     if (AStatus == 303 || ((AStatus == 301 || AStatus == 302) && ARequest.Method == "POST")) {
         ARequest.Method = "GET";
         ARequest.Body.clear();
+        ARequest.BodySource.reset();
         ARequest.Headers.removeIf([](const auto &AHeader) { return IsHeader(AHeader.first, "content-type"); });
     }
     if (!SameOrigin(QUrl(ARequest.URL), QUrl(ANewURL)))

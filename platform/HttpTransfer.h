@@ -21,10 +21,29 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace plat {
 
 using THttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// A request body produced while it is sent, for bodies that need not sit in
+// memory whole (files read as they go). The engine rewinds it before every
+// hop that carries it (307 and 308 send it again) and sends exactly Size()
+// bytes: a source that ends early fails the request.
+class THttpBodySource
+{
+public:
+    virtual ~THttpBodySource() = default;
+
+    virtual std::int64_t Size() const = 0;
+    // Back to the first byte; false when the body cannot be produced again.
+    virtual bool Rewind() = 0;
+    // Up to AMax bytes into AData: the count, 0 at the end, -1 on a failure.
+    virtual std::int64_t Read(char *AData, std::int64_t AMax) = 0;
+    // Why the last Rewind or Read failed.
+    virtual QString ErrorText() const = 0;
+};
 
 enum class THttpProxyKind { None, Http, Socks4, Socks5 };
 
@@ -53,6 +72,8 @@ struct THttpRequestData
     QString URL;
     THttpHeaders Headers;
     QByteArray Body;
+    // Takes the place of Body when set; used by one transfer at a time.
+    std::shared_ptr<THttpBodySource> BodySource;
     // The codings announced in Accept-Encoding; all of them are decoded.
     QByteArray AcceptEncoding;
     static constexpr int DefaultDeadlineMs = 60 * 60 * 1000;
@@ -80,6 +101,8 @@ struct THttpAnswer
     // In the order received; names as the server wrote them.
     THttpHeaders Headers;
     QByteArray Body;
+    // Takes the place of Body when set; used by one transfer at a time.
+    std::shared_ptr<THttpBodySource> BodySource;
 
     QByteArray Header(const QByteArray &AName) const;
 };
@@ -95,7 +118,7 @@ enum class THttpFailure {
     TooManyHops,   // more than 15 redirects
     TooLarge,      // the decoded body passed the request's cap
     BadRequest,    // a header name or value that cannot be sent safely
-    Other,
+    Other,         // also a body source that failed or ended early
 };
 
 struct THttpResult

@@ -1,5 +1,7 @@
 #include "TimeChange.h"
 
+#include "Window_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSocketNotifier>
 
@@ -41,7 +43,7 @@ TTimeChangeNotice::~TTimeChangeNotice()
 
 void TTimeChangeNotice::Register(HWND wnd)
 {
-    if (!IsWindow(wnd))
+    if (!detail::TWindowTable::Instance().Find(wnd))
         return;
     {
         std::lock_guard guard(FLock);

@@ -1,6 +1,7 @@
 #include "Window_p.h"
 
 #include "TimeChange.h"
+#include "WindowWidget_p.h"
 #include "XProcess_p.h"
 
 #include <QtCore/QCoreApplication>
@@ -62,15 +63,16 @@ void Deliver(const TWindowEntry &window, TMessage &message, pid_t sender)
 
 namespace {
 
-LRESULT SendAcrossThreads(HWND wnd, const TMessage &message, pid_t sender)
+// Queues the message in the owner's inbox and waits for its result; 0 when
+// the window is gone.
+LRESULT SendAcrossThreads(const std::shared_ptr<TSentMessage> &sent)
 {
-    const auto self = TThreadQueue::Current();
-    const auto sent = std::make_shared<TSentMessage>(TSentMessage{wnd, message, self, sender});
-    const bool queued = TWindowTable::Instance().Locked(
-        wnd, [&](const std::shared_ptr<TWindowEntry> &window) { return window && window->Owner->Accept(sent); });
+    const bool queued = TWindowTable::Instance().Locked(sent->Target, [&](const std::shared_ptr<TWindowEntry> &window) {
+        return window && window->Owner->Accept(sent);
+    });
     if (!queued)
         return 0;
-    self->AwaitReply(*sent);
+    sent->ReplyTo->AwaitReply(*sent);
     return sent->Message.Result;
 }
 
@@ -80,7 +82,8 @@ LRESULT SendToWindow(HWND wnd, TMessage message, pid_t sender)
     if (!window)
         return 0;
     if (!window->Owner->IsCurrentThread())
-        return SendAcrossThreads(wnd, message, sender);
+        return SendAcrossThreads(
+            std::make_shared<TSentMessage>(TSentMessage{wnd, message, TThreadQueue::Current(), sender, false, {}}));
     Deliver(*window, message, sender);
     return message.Result;
 }
@@ -101,6 +104,20 @@ LRESULT SendLocal(HWND wnd, TMessage message, pid_t sender)
     for (const HWND each : TWindowTable::Instance().Enumerable())
         SendToWindow(each, message, sender);
     return 0;
+}
+
+bool RunOnWindowThread(HWND wnd, const std::function<void(TWindowEntry &)> &work)
+{
+    const auto window = TWindowTable::Instance().Find(wnd);
+    if (!window)
+        return false;
+    if (window->Owner->IsCurrentThread()) {
+        work(*window);
+        return true;
+    }
+    return SendAcrossThreads(
+               std::make_shared<TSentMessage>(TSentMessage{wnd, {}, TThreadQueue::Current(), ::getpid(), false, work}))
+           != 0;
 }
 
 bool PostLocal(HWND wnd, const TMessage &message, pid_t sender)
@@ -152,7 +169,7 @@ void DeallocateHWnd(HWND wnd)
 
 bool IsWindow(HWND wnd)
 {
-    return TWindowTable::Instance().Find(wnd) != nullptr;
+    return IsOwnWindow(wnd) ? TWindowTable::Instance().Find(wnd) != nullptr : detail::IsRemoteWindow(wnd);
 }
 
 std::vector<HWND> EnumWindows()

@@ -94,6 +94,9 @@ HWND AllocateHWnd(WindowProc proc, TWindowKind kind = TWindowKind::MessageOnly);
 // are ignored.
 void DeallocateHWnd(HWND wnd);
 
+// True for a live window of this process, or of another process that
+// answers that it has it (a message-only window of another process is not
+// seen; see WindowWidget.h).
 bool IsWindow(HWND wnd);
 
 // The process's enumerable windows in creation order; message-only windows

@@ -127,10 +127,12 @@ void TThreadQueue::ServeSent()
         }
         TMessage message = sent->Message;
         const auto window = TWindowTable::Instance().Find(sent->Target);
-        if (window && window->Owner.get() == this)
-            Deliver(*window, message, sent->Sender);
-        else
+        if (!window || window->Owner.get() != this)
             message.Result = 0;
+        else if (sent->Work)
+            message.Result = (sent->Work(*window), 1);
+        else
+            Deliver(*window, message, sent->Sender);
         sent->ReplyTo->Reply(*sent, message.Result);
     }
 }

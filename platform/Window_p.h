@@ -4,6 +4,7 @@
 
 #include "Window.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QtGlobal>
 
 #include <condition_variable>
@@ -20,14 +21,25 @@
 QT_BEGIN_NAMESPACE
 class QObject;
 class QTimer;
+class QWidget;
+class QWindow;
 QT_END_NAMESPACE
 
 namespace plat::detail {
 
 class TThreadQueue;
 
+// A native window of another widget shown inside this window's widget: the
+// container widget and the foreign window it wraps.
+struct TEmbedding
+{
+    QPointer<QWidget> Wrapper;
+    QPointer<QWindow> Foreign;
+};
+
 // One window. Handle, procedure, kind and owner never change; the hook and the
-// timer intervals are guarded by the table's lock.
+// timer intervals are guarded by the table's lock. The widget, the recorded
+// parent and the windows embedded in it are touched on the owner's thread only.
 struct TWindowEntry
 {
     HWND Handle = 0;
@@ -36,10 +48,14 @@ struct TWindowEntry
     std::shared_ptr<TThreadQueue> Owner;
     ExceptionHook Hook;
     std::map<std::uintptr_t, UINT> Timers;
+    QPointer<QWidget> Widget;
+    HWND Parent = 0;
+    std::map<HWND, TEmbedding> Embedded; // by child window
 };
 
 // A SendMessage from another thread, waiting in the owner's inbox. Result and
-// Done are guarded by the lock of the sender's queue (ReplyTo).
+// Done are guarded by the lock of the sender's queue (ReplyTo). With Work the
+// owner runs that on the window in place of its procedure.
 struct TSentMessage
 {
     HWND Target = 0;
@@ -47,6 +63,7 @@ struct TSentMessage
     std::shared_ptr<TThreadQueue> ReplyTo;
     pid_t Sender = 0;
     bool Done = false;
+    std::function<void(TWindowEntry &)> Work;
 };
 
 // Runs the window procedure with `sender` as MessageSenderProcess(); an
@@ -57,6 +74,10 @@ void Deliver(const TWindowEntry &window, TMessage &message, pid_t sender);
 // HWND_BROADCAST goes to every enumerable window and answers 0.
 LRESULT SendLocal(HWND wnd, TMessage message, pid_t sender);
 bool PostLocal(HWND wnd, const TMessage &message, pid_t sender);
+
+// Runs work on this process's window, on the window's thread, as a send does;
+// false when the window is unknown or went before the work ran.
+bool RunOnWindowThread(HWND wnd, const std::function<void(TWindowEntry &)> &work);
 
 // Every window of the process by handle, plus the enumerable ones in creation
 // order. Handles carry the process id in the high half and a serial in the

@@ -3,6 +3,7 @@
 #include "XProcess_p.h"
 
 #include "Window_p.h"
+#include "WindowWidget_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
@@ -90,7 +91,11 @@ QByteArray Answer(TXRequest &request, pid_t sender)
     if (request.Operation == TXOperation::Enum)
         return EncodeHandles(TWindowTable::Instance().Enumerable());
     const bool ours = WindowProcess(request.Target) == ::getpid() || request.Target == HWND_BROADCAST;
-    return EncodeResult(ours && AcceptsOtherProcesses(request.Target) ? Dispatch(request, sender) : 0);
+    const bool reachable = ours && AcceptsOtherProcesses(request.Target);
+    if (request.Operation == TXOperation::Widget)
+        return reachable && request.Target != HWND_BROADCAST ? AnswerWidgetCall(request.Target, request.WidgetCall)
+                                                             : QByteArray();
+    return EncodeResult(reachable ? Dispatch(request, sender) : 0);
 }
 
 std::atomic<int> gConnections{0};
@@ -218,6 +223,20 @@ std::optional<LRESULT> Deliver(const std::vector<pid_t> &recipients, const QByte
     return result;
 }
 
+// Runs the exchange beside this thread, which serves what is sent to its own
+// windows meanwhile: the peer's handler may send back to them.
+void ServeWhile(const std::function<void()> &exchange)
+{
+    const auto self = TThreadQueue::Current();
+    const auto waiting = std::make_shared<TSentMessage>();
+    std::thread beside([&, self, waiting] {
+        exchange();
+        self->Reply(*waiting, 0);
+    });
+    self->AwaitReply(*waiting);
+    beside.join();
+}
+
 } // namespace
 
 void TXProcessServer::Start()
@@ -232,17 +251,8 @@ std::optional<LRESULT> SendRemote(HWND wnd, const TMessage &message, int timeout
     if (!request)
         return std::nullopt;
     const QByteArray body = EncodeRequest(*request);
-    // The exchange runs beside this thread, which serves what is sent to its
-    // own windows meanwhile: the peer's handler may send back to them.
-    const auto self = TThreadQueue::Current();
-    const auto waiting = std::make_shared<TSentMessage>();
     std::optional<LRESULT> result;
-    std::thread exchange([&, self, waiting, recipients = Recipients(wnd)] {
-        result = Deliver(recipients, body, timeoutMs);
-        self->Reply(*waiting, 0);
-    });
-    self->AwaitReply(*waiting);
-    exchange.join();
+    ServeWhile([&, recipients = Recipients(wnd)] { result = Deliver(recipients, body, timeoutMs); });
     return result;
 }
 
@@ -254,9 +264,17 @@ bool PostRemote(HWND wnd, const TMessage &message)
     return request && Deliver(Recipients(wnd), EncodeRequest(*request), kQuickTimeoutMs).value_or(0) != 0;
 }
 
+std::optional<QByteArray> WidgetRemote(HWND wnd, const QByteArray &call)
+{
+    const TXRequest request{TXOperation::Widget, wnd, {}, false, 0, {}, call};
+    std::optional<QByteArray> reply;
+    ServeWhile([&] { reply = Exchange(WindowProcess(wnd), EncodeRequest(request), kQuickTimeoutMs); });
+    return reply;
+}
+
 std::vector<HWND> EnumRemote(pid_t pid)
 {
-    const TXRequest request{TXOperation::Enum, 0, {}, false, 0, {}};
+    const TXRequest request{TXOperation::Enum, 0, {}, false, 0, {}, {}};
     const std::optional<QByteArray> reply = Exchange(pid, EncodeRequest(request), kQuickTimeoutMs);
     return reply ? DecodeHandles(*reply) : std::vector<HWND>{};
 }

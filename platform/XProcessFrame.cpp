@@ -54,7 +54,7 @@ QString FindSocketFolder()
 
 std::optional<TXRequest> MakeRequest(TXOperation operation, HWND target, const TMessage &message)
 {
-    TXRequest request{operation, target, message, false, 0, {}};
+    TXRequest request{operation, target, message, false, 0, {}, {}};
     if (message.Msg != WM_COPYDATA || message.LParam == 0)
         return request;
     const auto &block = *reinterpret_cast<const COPYDATASTRUCT *>(message.LParam);
@@ -72,8 +72,13 @@ QByteArray EncodeRequest(const TXRequest &request)
 {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
-    Prepare(out) << kMagic << quint8(request.Operation) << quint64(request.Target) << request.Message.Msg
-                 << quint64(request.Message.WParam) << qint64(request.Message.LParam) << request.HasCopyData;
+    Prepare(out) << kMagic << quint8(request.Operation) << quint64(request.Target);
+    if (request.Operation == TXOperation::Widget) {
+        out << request.WidgetCall;
+        return body;
+    }
+    out << request.Message.Msg << quint64(request.Message.WParam) << qint64(request.Message.LParam)
+        << request.HasCopyData;
     if (request.HasCopyData)
         out << quint64(request.CopyKind) << request.CopyBytes;
     return body;
@@ -88,11 +93,15 @@ std::optional<TXRequest> DecodeRequest(const QByteArray &body)
     quint64 target = 0, wParam = 0, kind = 0;
     qint64 lParam = 0;
     TXRequest request;
-    Prepare(in) >> magic >> operation >> target >> request.Message.Msg >> wParam >> lParam >> hasCopyData;
+    Prepare(in) >> magic >> operation >> target;
+    if (operation == quint8(TXOperation::Widget))
+        in >> request.WidgetCall;
+    else
+        in >> request.Message.Msg >> wParam >> lParam >> hasCopyData;
     request.HasCopyData = hasCopyData == 1;
     if (request.HasCopyData)
         in >> kind >> request.CopyBytes;
-    const bool known = operation >= quint8(TXOperation::Send) && operation <= quint8(TXOperation::Enum);
+    const bool known = operation >= quint8(TXOperation::Send) && operation <= quint8(TXOperation::Widget);
     if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kMagic || !known || hasCopyData > 1)
         return std::nullopt;
     if (request.HasCopyData && request.Message.Msg != WM_COPYDATA)

@@ -6,8 +6,10 @@
 // travels as one request frame on a connection of its own and gets one reply
 // frame back: a frame is a little-endian 32-bit body length and the body.
 // Request bodies: magic, operation, target handle, message, wParam, lParam
-// and, for WM_COPYDATA, the kind word and the bytes in place of the lParam.
-// Replies: the result (send), a delivered flag (post) or the handles (enum).
+// and, for WM_COPYDATA, the kind word and the bytes in place of the lParam;
+// a widget call has its encoded call (WindowWidget.cpp) after the handle.
+// Replies: the result (send), a delivered flag (post), the handles (enum) or
+// the encoded answer (widget; empty for no such window).
 // Both ends check the peer's user id on the socket (SO_PEERCRED).
 
 #include "Window.h"
@@ -22,7 +24,7 @@
 
 namespace plat::detail {
 
-enum class TXOperation : std::uint8_t { Send = 1, Post = 2, Enum = 3 };
+enum class TXOperation : std::uint8_t { Send = 1, Post = 2, Enum = 3, Widget = 4 };
 
 struct TXRequest
 {
@@ -33,6 +35,8 @@ struct TXRequest
     bool HasCopyData = false;
     std::uint64_t CopyKind = 0;
     QByteArray CopyBytes;
+    // A widget call: only the target and this travel.
+    QByteArray WidgetCall;
 };
 
 // The largest frame body either end accepts.
@@ -78,5 +82,8 @@ public:
 std::optional<LRESULT> SendRemote(HWND wnd, const TMessage &message, int timeoutMs);
 bool PostRemote(HWND wnd, const TMessage &message);
 std::vector<HWND> EnumRemote(pid_t pid);
+// A widget call on a window of another process, serving the calling thread's
+// windows meanwhile; none when the process did not answer in time.
+std::optional<QByteArray> WidgetRemote(HWND wnd, const QByteArray &call);
 
 } // namespace plat::detail

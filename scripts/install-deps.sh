@@ -27,8 +27,8 @@ packages=(
   python3-xlrd python3-xlwt python3-olefile libreoffice-calc-nogui
   # .xlsx oracles
   python3-openpyxl python3-pil
-  # fonts for CJK text and a virtual display
-  fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth
+  # fonts for CJK text, a virtual display and its window inspector
+  fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth x11-utils
 )
 
 missing=()

@@ -39,7 +39,8 @@ public:
         const plat::JsonPtr log = Get("/_test/log?all=1")->Get("requests");
         for (const plat::JsonPtr &request : log->Elements()) {
             const QString path = request->GetString("path");
-            if (!path.startsWith("/_test/reset") && !path.startsWith("/_test/openapi"))
+            if (!path.startsWith("/_test/reset") && !path.startsWith("/_test/openapi")
+                && !path.startsWith("/_test/applogin"))
                 requests.append(request);
         }
         return requests;

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr std::int32_t GxPaintBenchTopRow = 500000;
@@ -91,12 +93,17 @@ void BM_GridAutoColWidth(benchmark::State &AState)
     for (std::int32_t row = 1; row <= 100000; ++row)
         grid.GetCells(1, row).SetText(QStringLiteral("text %1").arg(row * 7919 % 100003));
     grid.show();
+    // The first pass shapes every text; later ones find the widths kept.
+    double firstPassMs = -1;
     for (auto _ : AState) {
+        const auto start = std::chrono::steady_clock::now();
         grid.SetColWidths(1, 73);
         grid.AdjustColWidthAuto(1);
+        if (firstPassMs < 0)
+            firstPassMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     AState.counters["width"] = grid.GetColWidths(1);
-
+    AState.counters["first_pass_ms"] = firstPassMs;
 }
 BENCHMARK(BM_GridAutoColWidth)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -179,12 +179,21 @@ TGxFormulaValue TOrviScriptEngine::CalcExpression(const TGxTokenQueue &AExpressi
 
 bool TOrviScriptEngine::CalcBool(const QString &AExpression)
 {
-    const TGxFormulaValue value = CalcExpression(AExpression);
-    if (value.ValueType == fvNull)
+    return BoolOf(CalcExpression(AExpression), AExpression);
+}
+
+bool TOrviScriptEngine::CalcBool(const TGxTokenQueue &AExpressionCode, const QString &AExpression)
+{
+    return BoolOf(CalcExpression(AExpressionCode, AExpression), AExpression);
+}
+
+bool TOrviScriptEngine::BoolOf(const TGxFormulaValue &AValue, const QString &AExpression)
+{
+    if (AValue.ValueType == fvNull)
         return false;
-    if (value.ValueType != fvBoolean)
+    if (AValue.ValueType != fvBoolean)
         OrviScriptEngineNames::RaiseWrongType(AExpression, u"是否");
-    return value.VBoolean;
+    return AValue.VBoolean;
 }
 
 std::int32_t TOrviScriptEngine::CalcInt(const QString &AExpression)

@@ -71,6 +71,7 @@ public:
     // kind than the one asked for raises "计算结果类型不正确, 请检查[%1]是不是%2结果表达式".
     // An empty text gives 0 or the empty text without being evaluated.
     bool CalcBool(const QString &AExpression);
+    bool CalcBool(const TGxTokenQueue &AExpressionCode, const QString &AExpression);
     // Truncated toward zero; EIntOverflow beyond 32 bits.
     std::int32_t CalcInt(const QString &AExpression);
     QString CalcString(const QString &AExpression);
@@ -85,6 +86,7 @@ public:
 
 private:
     void InitNames();
+    static bool BoolOf(const TGxFormulaValue &AValue, const QString &AExpression);
     const TGxTokenQueue &GetBufferedTokens(const QString &AExpression);
     TGxFormulaValue Evaluate(const QString &AExpression, const TGxTokenQueue *ACode);
     // Cached queues refer to names by position: when names come or go, the

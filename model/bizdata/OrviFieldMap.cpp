@@ -5,6 +5,7 @@
 #include "OrviException.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviReporter.h"
+#include "OrviScriptEngine.h"
 
 #include <atomic>
 
@@ -63,6 +64,18 @@ TOrviCustomFillItem *TOrviCustomFillManager::AddCustomFillItem(const QString &AS
     item->IsSilent = AIsSilent;
     item->FreeNotification(ADestField);
     return item;
+}
+
+TGxFormulaValue TOrviCustomFillItem::CalcValue(TOrviScriptEngine &AScriptEngine)
+{
+    return AScriptEngine.CalcExpression(FSrcCode.Get(AScriptEngine, SrcExpression), SrcExpression);
+}
+
+bool TOrviCustomFillManager::CanMatchDest(TOrviScriptEngine &AScriptEngine)
+{
+    if (DestMatch.isEmpty())
+        return true;
+    return AScriptEngine.CalcBool(FDestMatchCode.Get(AScriptEngine, DestMatch), DestMatch);
 }
 
 bool TOrviCustomFillManager::HasFillField(const TOrviField *AField) const

@@ -6,6 +6,7 @@
 // configuration copying values of selected rows into a destination table.
 
 #include "JsonNode.h"
+#include "OrviCompiledExpression.h"
 #include "OrviComponent.h"
 #include "OrviEnumNames.h"
 #include "OrviExCellTypeInfo.h"
@@ -19,6 +20,8 @@
 #include <memory>
 
 class TOrviCustomFillManager;
+class TOrviScriptEngine;
+struct TGxFormulaValue;
 
 enum TOrviDestTableFuncType : std::uint8_t { ldtInsert, ldtUpdate };
 
@@ -37,12 +40,17 @@ public:
     bool DestLocked = false;
     bool IsSilent = false;
 
+    // The source expression's value, with AScriptEngine bound to the
+    // current object by the caller.
+    TGxFormulaValue CalcValue(TOrviScriptEngine &AScriptEngine);
+
 protected:
     void Notification(TOrviComponent *AComponent, TOperation AOperation) override;
 
 private:
     friend class TOrviCustomFillManager;
     TOrviCustomFillManager *FOwnerList = nullptr;
+    TOrviCompiledExpression FSrcCode;
 };
 
 class TOrviCustomFillManager : public TOrviList<TOrviCustomFillItem>
@@ -74,12 +82,16 @@ public:
     TOrviCustomFillItem *AddCustomFillItem(const QString &ASrcExpression, TOrviField *ADestField,
                                            TOrviAssignType AAssignType, bool ADestLocked, bool AIsSilent);
     bool HasFillField(const TOrviField *AField) const;
+    // Whether DestMatch holds for the object AScriptEngine is bound to;
+    // true without a match expression.
+    bool CanMatchDest(TOrviScriptEngine &AScriptEngine);
     // Everything but the items and the destination table.
     void AssignCommProp(const TOrviCustomFillManager &ASrc);
     plat::JsonPtr SaveToJson() const;
 
 private:
     TOrviObjectField *FDestTable = nullptr;
+    TOrviCompiledExpression FDestMatchCode;
     TOrviDestTableFuncType FDestTableFuncType = ldtInsert;
     QString FDestTableFuncTypeStr = QStringLiteral("insert");
 };

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 
@@ -104,6 +105,42 @@ TEST_F(TOrviHttpBaseTest, a_multipart_post_arrives_in_the_servers_layout_with_co
     EXPECT_EQ(HeaderOf(headers, "Cookie"), "a=1;b=2");
     EXPECT_EQ(HeaderOf(headers, "User-Agent"), request.UserAgent);
     EXPECT_EQ(seen->GetString("method"), "POST");
+}
+
+TEST_F(TOrviHttpBaseTest, a_file_field_is_read_while_posted_and_posted_again_after_a_307)
+{
+    const QString path = quilltest::MakeTempDir("upload") + u"报表.txt"_qs;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(u"第一行 line\n"_qs.toUtf8().repeated(50000));
+    file.close();
+    TOrviMultiPartParamList list;
+    list.AddTextStreamField("formJson", "{}");
+    list.AddFileFiled("file", path);
+    TOrviHttpRequest request;
+    TOrviStringResponse response;
+
+    TOrviHttpBase::PostFile(Url("/_test/redirect?code=307&to=") + QUrl::toPercentEncoding("/_test/status?body=ok"),
+                            request, list, &response);
+
+    EXPECT_EQ(response.GetContent(), "ok");
+    const plat::JsonPtr seen = LastRequest();
+    EXPECT_TRUE(seen->GetString("path").startsWith("/_test/status"));
+    EXPECT_EQ(seen->GetString("body").toUtf8(), list.Body());
+    EXPECT_TRUE(seen->GetString("body").contains(u"; filename=\"报表.txt\"\r\nContent-Type: "_qs));
+    EXPECT_EQ(HeaderOf(LastHeaders(), "Content-Length").toLongLong(), list.Size());
+}
+
+TEST(TOrviMultiPartParamList, a_file_that_cannot_be_opened_raises_when_added)
+{
+    TOrviMultiPartParamList list;
+    const QString missing = quilltest::MakeTempDir("upload") + "missing.txt";
+
+    const auto error = quilltest::Raised<EOrviException>([&] { list.AddFileFiled("file", missing); });
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Message(), u"读取文件[%1]时出错"_qs.arg(missing));
+    EXPECT_EQ(list.Size(), list.Body().size());
 }
 
 TEST_F(TOrviHttpBaseTest, a_server_error_keeps_its_body_type_and_address)

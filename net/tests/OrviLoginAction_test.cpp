@@ -1,6 +1,6 @@
 #include "OrviLoginAction.h"
 
-#include "OrviCookieHook.h"
+#include "LocalCookieStore.h"
 #include "OrviCookieStore.h"
 #include "OrviNetRequest.h"
 
@@ -8,14 +8,8 @@
 
 namespace {
 
-class SetTokenHeaderTest : public testing::Test
+class SetTokenHeaderTest : public nettest::TLocalCookieStoreTest
 {
-protected:
-    SetTokenHeaderTest() : FFormer(GetOrviCookieStore()) { SetOrviCookieStore(CreateLocalCookieStore(&FHook)); }
-    ~SetTokenHeaderTest() override { SetOrviCookieStore(FFormer); }
-
-    TOrviCookieHook FHook;
-    TspRef<IOrviCookieStore> FFormer;
 };
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 // Waits for the one result a run delivers.
-class TResultWaiter : public TspInterfacedObject, public IOrviLoginNotify
+class TStateWaiter : public TspInterfacedObject, public IOrviLoginNotify
 {
 public:
     void OnLoginResult(const TspRef<IOrviLoginInfo> &AInfo, const QString &) override
@@ -46,7 +46,13 @@ class TPoolApp : public TspInterfacedObject, public IOrviAppInfoSupport
 public:
     TPoolApp() : FPool(spNew<TOrviThreadPool>(2)) {}
     ~TPoolApp() override { FPool->Terminate(); }
+    std::uint32_t GetFlags() override { return 0; }
+    TspRef<IOrviAppInfo> CreateTempApp(const QString &, std::uint32_t) override { return {}; }
+    TspRef<IOrviAppInfoSupport> GetOwner() override { return {}; }
+    plat::JsonPtr GetAuthCode(const QString &) override { return {}; }
     void Logined(const QString &AAccount, const QString &, bool) override { Accounts.push_back(AAccount); }
+    void LogoutOAuthApps() override {}
+    void SetCookie(const QString &, const QString &) override {}
     void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask) override { FPool->PushTask(ATask, 0); }
 
     std::vector<QString> Accounts;
@@ -80,7 +86,7 @@ TEST(TOrviCustomLoginInfo, a_login_without_data_ends_with_5106)
 {
     const auto app = spNew<TPoolApp>();
     const auto info = spNew<TGatedLoginInfo>();
-    const auto waiter = spNew<TResultWaiter>();
+    const auto waiter = spNew<TStateWaiter>();
     info->Login(waiter, *app, "http://127.0.0.1/app//login", {}, {});
     EXPECT_EQ(waiter->Wait(), std::vector<std::int32_t>{5106});
     EXPECT_EQ(waiter->Description(), QStringLiteral("需要用户信息"));
@@ -90,9 +96,9 @@ TEST(TOrviCustomLoginInfo, waiters_of_a_run_share_its_result_and_a_logout_cancel
 {
     const auto app = spNew<TPoolApp>();
     const auto info = spNew<TGatedLoginInfo>();
-    const auto first = spNew<TResultWaiter>();
-    const auto second = spNew<TResultWaiter>();
-    const auto canceller = spNew<TResultWaiter>();
+    const auto first = spNew<TStateWaiter>();
+    const auto second = spNew<TStateWaiter>();
+    const auto canceller = spNew<TStateWaiter>();
     info->Login(first, *app, "http://127.0.0.1/app//login", "data", "p1");
     EXPECT_EQ(info->GetErrorCode(), LoginRunning);
     info->Login(second, *app, "http://127.0.0.1/app//login", "data", "p1");
@@ -111,7 +117,7 @@ TEST(TOrviCustomLoginInfo, success_is_taken_only_while_a_run_goes_on)
     info->LoginSuccess(*app, "t1", {}, {}, {});
     EXPECT_EQ(info->GetErrorCode(), LoginNone);
 
-    const auto waiter = spNew<TResultWaiter>();
+    const auto waiter = spNew<TStateWaiter>();
     info->Login(waiter, *app, "http://127.0.0.1/app//login", "data", "p1");
     info->LoginSuccess(*app, "t1", {}, {}, "target");
     EXPECT_EQ(waiter->Wait(), std::vector<std::int32_t>{LoginDone});
@@ -125,6 +131,6 @@ TEST(TOrviCustomLoginInfo, a_blocking_notify_returns_the_code_the_run_ended_with
     const auto app = spNew<TPoolApp>();
     const auto info = spNew<TGatedLoginInfo>();
     const auto notify = spNew<TOrviLoginNotify>();
-    info->Relogin(notify, *app, false);
-    EXPECT_EQ(notify->GetErrorCode(), 5106);
+    info->Relogin(notify, *app);
+    EXPECT_EQ(notify->GetErrorCode(LoginWaitLimitMs), 5106);
 }

@@ -47,3 +47,12 @@ TEST(OrviTextHelpers, ends_with_text_ignores_case_and_md5_is_upper_hex_of_utf8)
     EXPECT_EQ(MD5Hex(""), "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_EQ(MD5Hex("中"), "AED1DFBC31703955E64806B799B67645");
 }
+
+TEST(OrviTextHelpers, strings_index_from_one_and_count_utf16_units)
+{
+    const QString text = u"中a😀"_qs;
+
+    EXPECT_EQ(StringLow(text), 1);
+    EXPECT_EQ(StringLength(text), 4);
+    EXPECT_EQ(StringLength(""), 0);
+}

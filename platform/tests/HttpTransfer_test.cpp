@@ -1,4 +1,5 @@
 #include "HttpTransfer.h"
+#include "Multipart.h"
 
 #include <LocalServer.h>
 #include <QuillTest.h>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QScopeGuard>
@@ -133,6 +135,53 @@ TEST_F(THttpTransferTest, a_kept_body_keeps_its_content_type_on_another_origin)
     EXPECT_EQ(echo.value("body").toString(), "payload");
     EXPECT_EQ(echo.value("headers").toObject().value("content-type").toString(), "text/plain");
     EXPECT_FALSE(echo.value("headers").toObject().contains("x-api-key"));
+}
+
+TEST_F(THttpTransferTest, a_streamed_body_is_sent_whole_again_after_307_and_308)
+{
+    const QString path = quilltest::MakeTempDir("streamed") + "big.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray content = QByteArray("0123456789abcdef\n").repeated(200000);
+    file.write(content);
+    file.close();
+    plat::TMultipartWriter writer("B");
+    ASSERT_TRUE(writer.AddFile("file", "big.txt", "text/plain", "", path));
+
+    for (const char *code : {"307", "308"}) {
+        SCOPED_TRACE(code);
+        THttpRequestData request = Get(URL("/redirect?code=") + code + "&to=/echo");
+        request.Method = "POST";
+        request.BodySource = writer.Source();
+        request.Headers = {{"Content-Type", writer.ContentType()}};
+
+        const THttpResult result = THttpTransfer::Perform(request, {});
+
+        ASSERT_EQ(result.Failure, THttpFailure::None) << result.ErrorText.toStdString();
+        const QJsonObject echo = QJsonDocument::fromJson(result.Answer.Body).object();
+        EXPECT_EQ(echo.value("body").toString().toUtf8(), writer.Body());
+        EXPECT_EQ(echo.value("headers").toObject().value("content-length").toString().toLongLong(), writer.Size());
+    }
+}
+
+TEST_F(THttpTransferTest, a_body_source_that_fails_fails_the_request_with_its_reason)
+{
+    const QString path = quilltest::MakeTempDir("streamed") + "shrinks.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300000, 'x'));
+    file.close();
+    plat::TMultipartWriter writer("B");
+    ASSERT_TRUE(writer.AddFile("file", "shrinks.txt", "text/plain", "", path));
+    QFile::resize(path, 1000);
+    THttpRequestData request = Get(URL("/echo"));
+    request.Method = "POST";
+    request.BodySource = writer.Source();
+
+    const THttpResult result = THttpTransfer::Perform(request, {});
+
+    EXPECT_EQ(result.Failure, THttpFailure::Other);
+    EXPECT_TRUE(result.ErrorText.contains("shrinks.txt")) << result.ErrorText.toStdString();
 }
 
 TEST_F(THttpTransferTest, header_names_and_values_that_would_split_the_request_are_refused)

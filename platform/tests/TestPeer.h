@@ -1,7 +1,7 @@
 #pragma once
 // Another process running this test program in a peer role: the disabled
-// test APeerTest, with the test's runtime folder and the given arguments in
-// its environment. The peer reads its arguments with PeerArgument() after
+// test APeerTest, with the test's runtime folder, the given arguments and any
+// extra variables in its environment. The peer reads its arguments with PeerArgument() after
 // JoinTestRuntime(); its stdout lines come back through ReadLine().
 
 #include <QtCore/QCoreApplication>
@@ -27,9 +27,10 @@ inline QStringList PeerArguments()
 class TPeer
 {
 public:
-    TPeer(const char *APeerTest, const QStringList &AArguments)
+    TPeer(const char *APeerTest, const QStringList &AArguments, const QProcessEnvironment &AExtra = {})
     {
         auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(AExtra);
         environment.insert(kRuntimeVariable, qEnvironmentVariable("XDG_RUNTIME_DIR"));
         environment.insert(kArgumentsVariable, AArguments.join(u'\x1f'));
         FProcess.setProcessEnvironment(environment);

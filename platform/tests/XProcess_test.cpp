@@ -321,7 +321,7 @@ TEST_F(XProcess, malformed_frames_are_dropped_and_the_listener_keeps_serving)
 
 TEST_F(XProcess, copy_data_frame_without_its_block_arrives_with_no_block)
 {
-    const detail::TXRequest request{detail::TXOperation::Send, Peer(), {WM_COPYDATA, 0, 0x1234, 0}, false, 0, {}};
+    const detail::TXRequest request{detail::TXOperation::Send, Peer(), {WM_COPYDATA, 0, 0x1234, 0}, false, 0, {}, {}};
     const int fd = ConnectTo(WindowProcess(Peer()));
     ASSERT_GE(fd, 0);
 

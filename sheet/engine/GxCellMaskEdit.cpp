@@ -5,6 +5,8 @@
 #include "GxCustomGrid.h"
 #include "GxDrawTextHelper.h"
 #include "GxEditor.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridStyle.h"
 #include "GxTextEditAdapter.h"
 #include "Screen.h"
@@ -154,7 +156,12 @@ void TGxCellMaskEdit::SaveCell(TGxCell *ACell)
     auto edit = TGxTextEditAdapter::For(EditControl());
     if (!cell || !edit->Modified())
         return;
-    cell->SetEditText(edit->Text());
+    TGxCustomGrid &grid = cell->Grid();
+    const auto &command = TGxGridCommandFactory::Instance().InputCellValueCommand;
+    if (grid.SupportCommand() && command)
+        grid.ExecuteCommand(command(*cell, edit->Text()));
+    else
+        cell->SetEditText(edit->Text());
 }
 
 void TGxCellMaskEdit::Changed()

@@ -594,6 +594,7 @@ void TGxCell::CancelMode()
 void TGxCell::BeginEdit(bool)
 {
     Grid().SetEditingFlag(true);
+    Grid().Selection().SetSelecting(false);
 }
 
 void TGxCell::EndEdit(bool, bool)

@@ -124,6 +124,8 @@ public:
 
     // Every text write passes here; ADisplayText is false for typed text.
     virtual void SetDisplayText(const QString &AValue, bool ADisplayText);
+    // A value reported by the grid's data model; kinds bound to one take it.
+    virtual void LoadModelValue(const QVariant &) {}
     virtual QString FormatDisplayText(bool ADisplayText, TColor &AColor) const;
     QString GetDisplayText(bool ADisplayText) const;
     virtual void SetInputText(const QString &AText);

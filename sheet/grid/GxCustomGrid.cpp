@@ -4,13 +4,16 @@
 #include "Cells.h"
 #include "Exception.h"
 #include "GqCells.h"
-#include "GxStdCells.h"
+#include "GqGridModels.h"
 #include "GxCell.h"
+#include "GxCommandManager.h"
 #include "GxEditor.h"
+#include "GxGridEventSink.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxNameObjects.h"
+#include "GxStdCells.h"
 #include "Unions.h"
 
 #include <QtCore/QLoggingCategory>
@@ -24,29 +27,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcGxGrid, "quill.sheet.grid")
 
 } // namespace
-
-void TGxGridSelection::SetCurrent(const QPoint &APoint)
-{
-    FGrid.ChangeCurrent(APoint, true, true);
-}
-
-void TGxGridSelection::CorrectRange()
-{
-    const auto clamp = [this](QPoint &APoint) {
-        APoint.setX(std::clamp(APoint.x(), FGrid.FixedColCount(), std::max(FGrid.FixedColCount(), FGrid.ColCount() - 1)));
-        APoint.setY(std::clamp(APoint.y(), FGrid.FixedRowCount(), std::max(FGrid.FixedRowCount(), FGrid.RowCount() - 1)));
-    };
-    clamp(FCurrent);
-    clamp(FRawCurrent);
-    clamp(FEndPoint);
-}
-
-void TGxGridSelection::Shift(const QPoint &ADelta)
-{
-    FCurrent += ADelta;
-    FRawCurrent += ADelta;
-    FEndPoint += ADelta;
-}
 
 TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     : TGxBaseCustomControl(AParent),
@@ -89,6 +69,10 @@ TGxCustomGrid::~TGxCustomGrid()
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;
+    if (FCommandHistory)
+        FCommandHistory->DeleteCommands(this);
+    // A model outliving the grid must not call back into it.
+    SetModel(nullptr);
     FActiveCell = nullptr;
     FCells->Clear();
 }
@@ -177,6 +161,7 @@ void TGxCustomGrid::DropCols(std::int32_t AFrom, std::int32_t ATo)
     FCells->DeleteCols(AFrom, ATo - AFrom);
     FCellClass->DeleteCol(AFrom, ATo - AFrom);
     FColumnList->Delete(AFrom, ATo - AFrom);
+    HiddenColsChanged();
 }
 
 void TGxCustomGrid::SetFixedRowCount(std::int32_t AValue)
@@ -232,6 +217,7 @@ std::int32_t TGxCustomGrid::DefaultColWidth() const
 void TGxCustomGrid::SetDefaultColWidth(std::int32_t AValue)
 {
     FColWidths->SetDefaultSize(AValue);
+    HiddenColsChanged();
     for (std::int32_t col = 0; col < FFixedColCount; ++col)
         SetColWidths(col, FDefaultFixedColWidth);
     InvalidateView();
@@ -281,6 +267,7 @@ void TGxCustomGrid::SetColWidths(std::int32_t ACol, std::int32_t AValue)
     if (!allow)
         return;
     FColWidths->SetSize(ACol, AValue);
+    HiddenColsChanged();
     if (AValue == 0) {
         ++FHiddenColCount;
         if (ACol == LeftCol())
@@ -351,6 +338,7 @@ void TGxCustomGrid::SetColVisible(std::int32_t ACol, bool AVisible)
 {
     const std::int32_t old = GetColWidths(ACol);
     GetColumns(ACol).SetVisibleField(AVisible);
+    HiddenColsChanged();
     const std::int32_t now = GetColWidths(ACol);
     if (old == now)
         return;
@@ -557,39 +545,6 @@ bool TGxCustomGrid::InClientRange(const QPoint &ACoord) const
     return CoordHitTest(ACoord) == grClient;
 }
 
-void TGxCustomGrid::ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse)
-{
-    QPoint point = APoint;
-    if (point != CurColRow() && InClientRange(point)) {
-        FSelection.FRawCurrent = point;
-        ReCalcCoord(point);
-        if (point != CurColRow()) {
-            if (!GetCells(point.x(), point.y()).CanSelect())
-                return;
-            DeactivateCell();
-            const QPoint old = CurColRow();
-            if (!IsUpdating() && !DoCurrentChanging(point))
-                return;
-            FSelection.Invalidate();
-            FSelection.FCurrent = point;
-            if (point.x() < LeftCol() && point.x() >= ViewLockCol())
-                SetLeftCol(point.x());
-            ActivateCell(point);
-            if (HandleAllocated() && AScroll)
-                ScrollInView(point, true, true);
-            if (ACollapse)
-                FSelection.FEndPoint = point;
-            FSelection.Invalidate();
-            if (!IsUpdating()) {
-                DoCurrentChanged(point);
-                InvalidateCell(old.x(), old.y());
-            }
-        }
-    }
-    if (FOptions.Contains(goAlwaysShowEditor) && !Editing())
-        ShowEditor(true);
-}
-
 void TGxCustomGrid::ActivateCell(const QPoint &ACoord)
 {
     SetActiveCell(&GetCells(ACoord.x(), ACoord.y()));
@@ -676,6 +631,7 @@ void TGxCustomGrid::ClearAll()
         FHiddenRowCount = 0;
         FHiddenColCount = 0;
         HiddenRowsChanged();
+        HiddenColsChanged();
     } catch (...) {
         EndUpdate(true);
         throw;
@@ -698,35 +654,12 @@ void TGxCustomGrid::Reset()
     FCellClass = std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
+    HiddenColsChanged();
 }
 
 void TGxCustomGrid::CancelMode()
 {
     FGridState = gsNormal;
-}
-
-void TGxCustomGrid::InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter)
-{
-    DoInsertRow(AIndex, AInsertAfter, ACount);
-}
-
-void TGxCustomGrid::InsertCol(std::int32_t AIndex, std::int32_t ACount)
-{
-    DoInsertCol(AIndex, ACount);
-}
-
-void TGxCustomGrid::DeleteRow(std::int32_t AIndex, std::int32_t ACount)
-{
-    CancelMode();
-    DoDeleteRow(AIndex, ACount);
-    if (!IsUpdating())
-        FSelection.CorrectRange();
-}
-
-void TGxCustomGrid::DeleteCol(std::int32_t AIndex, std::int32_t ACount)
-{
-    DoDeleteCol(AIndex, ACount);
-    FSelection.CorrectRange();
 }
 
 void TGxCustomGrid::DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount)
@@ -763,6 +696,7 @@ void TGxCustomGrid::DoInsertCol(std::int32_t AIndex, std::int32_t ACount)
     if (AIndex <= FColumnList->Count())
         FColumnList->Insert(AIndex, ACount);
     FColWidths->Modify(AIndex, ACount);
+    HiddenColsChanged();
     FColCount += ACount;
     if (AIndex < FFixedColCount)
         ShiftFixedCols(AIndex, ACount);
@@ -816,6 +750,7 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
     DeactivateCell();
     DropCols(AIndex, AIndex + ACount);
     FColWidths->Modify(AIndex, -ACount);
+    HiddenColsChanged();
     FColCount -= ACount;
     if (AIndex < FFixedColCount)
         ShiftFixedCols(AIndex, -std::min(ACount, FFixedColCount - AIndex));
@@ -826,8 +761,18 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
     InvalidateCol(AIndex, -1);
 }
 
+namespace {
+
+const QString GxMergedCellsRefused = QStringLiteral("该操作不允许有合并单元格");
+
+} // namespace
+
 std::int32_t TGxCustomGrid::MoveRow(std::int32_t ARow, std::int32_t ANewIndex)
 {
+    if (ARow == ANewIndex)
+        return ANewIndex;
+    if (FUnions->HasRowSpanUnion(QRect(QPoint(FFixedColCount, ARow), QPoint(FColCount - 1, ARow))))
+        throw EPlainError(GxMergedCellsRefused);
     HiddenRowsChanged();
     FUnions->AdjustForRowMove(ARow, ANewIndex);
     if (ARow == ANewIndex)
@@ -844,10 +789,13 @@ void TGxCustomGrid::MoveCol(std::int32_t ACol, std::int32_t ANewIndex)
 {
     if (ACol == ANewIndex)
         return;
+    if (FUnions->HasUnion(QRect(QPoint(ACol, FFixedRowCount), QPoint(ACol, FRowCount - 1))))
+        throw EPlainError(GxMergedCellsRefused);
     FCells->MoveCol(ACol, ANewIndex);
     FColumnList->Move(ACol, ANewIndex);
     FCellClass->MoveCol(ACol, ANewIndex);
     FColWidths->Move(ACol, ANewIndex);
+    HiddenColsChanged();
     InvalidateCol(std::min(ACol, ANewIndex), std::abs(ACol - ANewIndex) + 1);
     if (OnColMoved)
         OnColMoved(this, ACol, ANewIndex);
@@ -1065,6 +1013,8 @@ void TGxCustomGrid::DoCellValueChanged(TGxCell &ACell)
         OnCellValueChanged(&ACell);
     if (OnCellValueChanged2)
         OnCellValueChanged2(this, ACell.GetCol(), ACell.GetRow());
+    if (HasEventSinks())
+        FEventSinkList->CellValueChanged(this, &ACell);
 }
 
 void TGxCustomGrid::NeedAjustRowHeight(const TGxCell &ACell)

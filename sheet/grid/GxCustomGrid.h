@@ -8,7 +8,9 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
+#include "GxCommandManager.h"
 #include "GxGridEditEvents.h"
+#include "GxGridSelection.h"
 #include "GxSet.h"
 
 #include <QtCore/QPoint>
@@ -29,6 +31,9 @@ class QPaintEvent;
 class QPainter;
 class QRegion;
 class QVariant;
+class IGqGridModel;
+class IGqGridModelListener;
+class IGxGridEventSink;
 class TCellClassManager;
 class TGxCanvas;
 class TGxCellClass;
@@ -41,6 +46,8 @@ class TGqGridRow;
 class TGxCell;
 class TGxColWidths;
 class TGxFormulaCode;
+class TGxGridCommand;
+class TVornGridCommandHistory;
 class TGxGridColumn;
 class TGxGridRow;
 class TGxGridStyle;
@@ -67,14 +74,15 @@ enum TGridState : std::uint8_t {
     gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving, gsEditing, gsPasting, gsPrinting,
     gsAutoRowSizing, gsAutoColSizing, gsLoading
 };
-enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
 enum TGxGridViewModel : std::uint8_t { vmNormal, vmPage };
 enum TGqCustomDrawStage : std::uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
-enum TSelectionState : std::uint8_t { ssNormal, ssFullRow, ssFullCol, ssAll };
+enum TGxGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush };
 enum TGxGridVisualStyle : std::uint8_t;
 
 class TGxCustomGrid;
+class TGxEventSinkManager;
+class TGxGridCommand;
 
 // What a scroll bar shows, as the platform's scroll information record.
 struct TScrollInfo
@@ -85,69 +93,6 @@ struct TScrollInfo
     std::int32_t nMax = 0;
     std::uint32_t nPage = 0;
     std::int32_t nPos = 0;
-};
-
-// The current point, the point asked for before it moved to a merged
-// region's main cell, and the end point of the selection.
-class TGxGridSelection
-{
-public:
-    explicit TGxGridSelection(TGxCustomGrid &AGrid) : FGrid(AGrid) {}
-
-    QPoint Current() const { return FCurrent; }
-    QPoint RawCurrent() const { return FRawCurrent; }
-    QPoint EndPoint() const { return FEndPoint; }
-    // Through the current-cell protocol, scrolling to the cell and
-    // collapsing the selection onto it.
-    void SetCurrent(const QPoint &APoint);
-    void MoveEndSel(const QPoint &APoint);
-    // The current cell at the range's top-left, the end point at its
-    // bottom-right, both kept inside the client cells.
-    void Select(const QRect &ARange, bool AScrollInView);
-    void SelectAll();
-    // Whole columns (rows) AFrom to ATo; -1 takes the current, respectively
-    // the end, column (row).
-    void SelectCol(std::int32_t AFrom = -1, std::int32_t ATo = -1);
-    void SelectRow(std::int32_t AFrom = -1, std::int32_t ATo = -1);
-    // The rows selected whole: every row of a range spanning all client
-    // columns, or of any range with goRowSelect.
-    std::int32_t SelectedRowCount() const;
-    // The main range, inclusive, from the current point to the end point.
-    QRect Bounds() const { return QRect(FCurrent, FEndPoint).normalized(); }
-    // Whole rows, whole columns or all, judged by the current and end points.
-    TSelectionState State() const;
-    // The main range widened to the merged regions it touches.
-    QRect MergedBounds() const;
-
-    // Painting: a tint over the selected cells (the current cell stays
-    // clear), a 3-pixel frame with a fill handle at the bottom right.
-    bool Visible = true;
-    bool HideBorder = false;
-    // Blending: the cells keep the weight AlphaBlendValue / 255 against
-    // the selection colour (TransparentColorValue when TransparentColor).
-    bool AlphaBlend = false;
-    std::int32_t AlphaBlendValue = 180;
-    bool TransparentColor = false;
-    TColor TransparentColorValue = 0x1FFFFFFF;
-    // The frame's pixels for an inclusive range, clipped at the first client
-    // (or first scrolled) column and row.
-    QRegion FrameRegion(const QRect &ARange) const;
-    void PaintHighlight(QPainter &APainter, const QRect &AClipRect) const;
-    void PaintFrame(QPainter &APainter) const;
-    // Repaints the frame, the cells of the selection and their headers.
-    void Invalidate() const;
-    // Keeps the points inside the counts.
-    void CorrectRange();
-    // The points move by ADelta (header rows or columns inserted or deleted).
-    void Shift(const QPoint &ADelta);
-
-private:
-    friend class TGxCustomGrid;
-
-    TGxCustomGrid &FGrid;
-    QPoint FCurrent{1, 1};
-    QPoint FRawCurrent{1, 1};
-    QPoint FEndPoint{1, 1};
 };
 
 struct TGxGridEvents
@@ -188,7 +133,10 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
 };
 
-class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridEditEvents
+class TGxCustomGrid : public TGxBaseCustomControl,
+                      public TGxGridEvents,
+                      public TGxGridSelectionEvents,
+                      public TGxGridEditEvents
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -217,6 +165,7 @@ public:
     std::int32_t ExtendDataRows() const { return FExtendDataRows; }
     void SetExtendDataRows(std::int32_t AValue);
     bool AutoRowCount() const { return FAutoRowCount; }
+    bool AutoColCount() const { return FAutoColCount; }
     void SetAutoRowCount(bool AValue) { FAutoRowCount = AValue; }
     std::int32_t HiddenRowCount() const { return FHiddenRowCount; }
     std::int32_t HiddenColCount() const { return FHiddenColCount; }
@@ -359,6 +308,8 @@ public:
 
     std::function<void(std::int32_t, bool)> OnScroll;
     std::function<void(TGxCustomGrid *)> OnEndScrollHorz, OnEndScrollVert;
+    virtual void DoEndScrollHorz();
+    virtual void DoEndScrollVert();
     std::function<void(TGxCustomGrid *, std::int32_t)> OnHorzScroll, OnVertScroll;
     // The last scroll information given to each bar.
     const TScrollInfo &ScrollInfo(bool AIsVert) const { return AIsVert ? FVertInfo : FHorzInfo; }
@@ -389,16 +340,19 @@ public:
 
     // The current cell.
     TGxGridSelection &Selection() { return FSelection; }
-    std::int32_t CurCol() const { return FSelection.FCurrent.x(); }
-    std::int32_t CurRow() const { return FSelection.FCurrent.y(); }
-    QPoint CurColRow() const { return FSelection.FCurrent; }
-    void SetCurCol(std::int32_t AValue) { FSelection.SetCurrent(QPoint(AValue, CurRow())); }
-    void SetCurRow(std::int32_t AValue) { FSelection.SetCurrent(QPoint(CurCol(), AValue)); }
+    std::int32_t CurCol() const { return FSelection.Current().x(); }
+    std::int32_t CurRow() const { return FSelection.Current().y(); }
+    QPoint CurColRow() const { return FSelection.Current(); }
+    void SetCurCol(std::int32_t AValue) { FSelection.SetCurCol(AValue); }
+    void SetCurRow(std::int32_t AValue) { FSelection.SetCurRow(AValue); }
     TGxCell &CurCell() { return GetCells(CurCol(), CurRow()); }
     TGxCell *ActiveCell() const { return FActiveCell; }
     // The current-cell protocol: AScroll brings the cell into view,
     // ACollapse collapses the selection onto it.
-    void ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse);
+    void ChangeCurrent(const QPoint &APoint, bool AScroll, bool ACollapse)
+    {
+        FSelection.MoveCurrent(APoint, ACollapse, AScroll);
+    }
     void ActivateCell(const QPoint &ACoord);
     void DeactivateCell() { SetActiveCell(nullptr); }
     // The cell that receives input: the old one exits, the new one enters.
@@ -423,9 +377,27 @@ public:
     virtual void DoDeleteRow(std::int32_t AIndex, std::int32_t ACount);
     virtual void DoDeleteCol(std::int32_t AIndex, std::int32_t ACount);
     // Direct moves: the cells, handles, registrations and sizes follow.
-    // Answers the row's final index.
+    // Answers the row's final index. A row covered by a region spanning
+    // several rows, or a column holding a region in the client rows,
+    // raises "该操作不允许有合并单元格" before anything moves.
     virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
     virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
+
+    // The attached undo history, not owned; the grid forgets it when it
+    // goes. Attaching another drops this grid's commands from the old one.
+    bool SupportCommand() const { return !FCommandHistory.isNull(); }
+    TVornGridCommandHistory *CommandHistory() const { return FCommandHistory.data(); }
+    void SetCommandHistory(TVornGridCommandHistory *AValue);
+    // Through the history when one is attached, else run at once.
+    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
+    // The attached data model: row and column edits go to it and come back
+    // through the grid's listener.
+    const std::shared_ptr<IGqGridModel> &Model() const { return FModel; }
+    void SetModel(std::shared_ptr<IGqGridModel> AValue);
+
+    // Event sinks, told of scroll bars, scrolls and changed client cells.
+    void RegisterEventSink(std::shared_ptr<IGxGridEventSink> AEventSink, bool ARegister);
+    bool HasEventSinks() const;
 
     // Helpmates: kept for others, never freed by the grid.
     void AddHelpmate(void *AMate);
@@ -579,6 +551,9 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
+    TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
+    void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
+
     // Merged regions (inclusive ranges). Merging first widens the range to
     // the regions it touches, so regions never overlap.
     TUnions &Unions() const { return *FUnions; }
@@ -633,8 +608,7 @@ public:
     // The picked range (inclusive) becomes a reference in the formula being
     // typed; a merged region picked whole is its main cell.
     void UpdateEditorFormulaRef(const QRect &APickedRange);
-    // The editor closed an edit, or its formula text changed by a pick.
-    virtual void EditorClosed() {}
+    // A pick changed the formula text (the reference boxes follow it).
     virtual void EditorFormulaChanged() {}
 
 protected:
@@ -646,6 +620,9 @@ protected:
     // The first composed text on an active cell opens its editor, text
     // selected, and goes on to the control, which owns input from then on.
     void inputMethodEvent(QInputMethodEvent *AEvent) override;
+    // The selection is drawn active while the grid or a child of it has the focus.
+    void focusInEvent(QFocusEvent *AEvent) override;
+    void focusOutEvent(QFocusEvent *AEvent) override;
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
@@ -656,6 +633,10 @@ protected:
     void paintEvent(QPaintEvent *AEvent) override;
     // Paint steps that later features fill: nothing here.
     virtual void PaintBackgroundImage(QPainter &, const QRect &) {}
+    virtual bool HasBackgroundImage() const { return false; }
+    // With a see-through background: the parent's own painting under the
+    // client cells.
+    virtual void PaintTransparentBackground(QPainter &APainter, const QRegion &ARegion);
     virtual void PaintOverlays(QPainter &, const QRect &) {}
     virtual void Paint(QPainter &) {}
     // Moves the window content after the top-left coordinate changed.
@@ -684,15 +665,22 @@ private:
     TScrollInfo HorzScrollInfo(bool AUpdatePos) const;
     void ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo);
     void ScrollBarAction(bool AIsVert, int AAction);
+    void ThumbReleased(bool AIsVert);
     // Hidden rows (ascending), rebuilt when marked stale.
     const std::vector<std::int32_t> &HiddenRows() const;
     void HiddenRowsChanged() { FHiddenRowsStale = true; }
+    // Hidden columns (ascending), rebuilt when marked stale.
+    const std::vector<std::int32_t> &HiddenCols() const;
+    void HiddenColsChanged() { FHiddenColsStale = true; }
     void SkipHiddenTopRow();
     void ShiftFixedCols(std::int32_t AIndex, std::int32_t ACount);
     void DropRows(std::int32_t AFrom, std::int32_t ATo);
     void DropCols(std::int32_t AFrom, std::int32_t ATo);
     void ClearCells(const QRect &ARange, bool AEditMode);
     void PostValueChanged(const TGxCell &ACell);
+    // The window content moves on one axis, or with a see-through
+    // background or a background picture the moved pane is repainted.
+    void ScrollViewAxis(bool AIsVert, std::int32_t ADelta, bool AOldWasSelectionEdge);
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;
@@ -704,6 +692,10 @@ private:
     std::unique_ptr<TGxColWidths> FColWidths;
     std::unique_ptr<TGxRowHeights> FRowHeights;
     std::unique_ptr<std::vector<void *>> FHelpmates;
+    QPointer<TVornGridCommandHistory> FCommandHistory;
+    std::shared_ptr<IGqGridModel> FModel;
+    std::shared_ptr<IGqGridModelListener> FModelListener;
+    std::unique_ptr<TGxEventSinkManager> FEventSinkList;
     std::set<std::int32_t> FNeedAdustHeightRows;
     TGxGridSelection FSelection{*this};
 
@@ -741,6 +733,8 @@ private:
     bool FIsScrolling = false;
     mutable bool FHiddenRowsStale = true;
     mutable std::vector<std::int32_t> FHiddenRows;
+    mutable bool FHiddenColsStale = true;
+    mutable std::vector<std::int32_t> FHiddenCols;
     TScrollInfo FVertInfo;
     TScrollInfo FHorzInfo;
     bool FAutoRowHeight = false;
@@ -754,6 +748,8 @@ private:
     TGxGridEvents::TCellNotify FOnCurrentChanged;
 
     friend class TGxGridPainter;
+    friend class TGxGridSelection;
+    TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
     // The editor host and the controls are widgets of the viewport.

@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int GxMaxCachedLayouts = 4096;
+// Widths of single lines kept per font: a long column measured for its
+// automatic width, or the cells of a view painted again, measure the same
+// texts once.
+constexpr int GxMaxCachedWidths = 1 << 17;
 
 // The margin of text in a cell: 2 pixels at the screen's resolution.
 int GxTextMargin(int AFontPixelsPerInch)
@@ -63,14 +67,14 @@ void GxLayoutParagraph(const QString &AText, int AStart, int AEnd, const QFont &
 // One line of text at ARect's top, aligned horizontally, clipped to ARect
 // unless ANoClip.
 void GxDrawLine(QPainter &APainter, const QFontMetrics &AMetrics, const QRect &ARect, const QString &AText,
-                Qt::Alignment AFlags, bool ANoClip)
+                int AWidth, Qt::Alignment AFlags, bool ANoClip)
 {
     if (AText.contains(QLatin1Char('\t'))) {
         APainter.drawText(ARect, int(AFlags | Qt::TextSingleLine | Qt::TextExpandTabs |
                                      (ANoClip ? Qt::TextDontClip : 0)), AText);
         return;
     }
-    const int width = AMetrics.horizontalAdvance(AText);
+    const int width = AWidth;
     const int left = ARect.left(), right = ARect.right() + 1;
     int x = left;
     if (AFlags & Qt::AlignRight)
@@ -106,6 +110,20 @@ struct TGxDrawTextHelper::TFontEntry
     int PixelsPerInch;
     QFont PixelFont;
     QFontMetrics Metrics;
+    mutable QHash<QString, int> Widths;
+
+    // The metrics' horizontal advance of one line.
+    int Width(const QString &AText) const
+    {
+        const auto found = Widths.constFind(AText);
+        if (found != Widths.constEnd())
+            return *found;
+        if (Widths.size() >= GxMaxCachedWidths)
+            Widths.clear();
+        const int width = Metrics.horizontalAdvance(AText);
+        Widths.insert(AText, width);
+        return width;
+    }
 };
 
 TGxDrawTextHelper::TGxDrawTextHelper() = default;
@@ -115,7 +133,7 @@ const TGxDrawTextHelper::TFontEntry &TGxDrawTextHelper::FontEntry(const QFont &A
 {
     if (!FLastFont || FLastFont->PixelsPerInch != APixelsPerInch || FLastFont->Font != AFont) {
         const QFont pixelFont = TGxCanvas::ScaledFont(AFont, APixelsPerInch);
-        FLastFont = std::make_unique<TFontEntry>(TFontEntry{AFont, APixelsPerInch, pixelFont, QFontMetrics(pixelFont)});
+        FLastFont = std::make_unique<TFontEntry>(TFontEntry{AFont, APixelsPerInch, pixelFont, QFontMetrics(pixelFont), {}});
     }
     return *FLastFont;
 }
@@ -179,7 +197,8 @@ int TGxDrawTextHelper::CalcTextHeight(const QString &AText, const QRect &ARect, 
 int TGxDrawTextHelper::CalcCellTextWidth(const TGxCanvas &ACanvas, const QString &AText, int ACellHeight,
                                          const QFont &AFont, bool)
 {
-    const QFontMetrics &metrics = FontEntry(AFont, ACanvas.FontPixelsPerInch).Metrics;
+    const TFontEntry &entry = FontEntry(AFont, ACanvas.FontPixelsPerInch);
+    const QFontMetrics &metrics = entry.Metrics;
     int width = 0;
     if (HasLineFeed(AText)) {
         int heights = 0;
@@ -190,7 +209,7 @@ int TGxDrawTextHelper::CalcCellTextWidth(const TGxCanvas &ACanvas, const QString
             heights += metrics.height();
         }
     } else {
-        width = metrics.horizontalAdvance(AText);
+        width = entry.Width(AText);
     }
     if (width == 0)
         return 0;
@@ -263,7 +282,7 @@ void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX,
     }
     QFont font = ACanvas.Font;
     const TFontEntry *entry = &FontEntry(font, ACanvas.FontPixelsPerInch);
-    while (AShrinkToFit && font.pointSize() >= 2 && entry->Metrics.horizontalAdvance(AText) > rect.width()) {
+    while (AShrinkToFit && font.pointSize() >= 2 && entry->Width(AText) > rect.width()) {
         font.setPointSize(font.pointSize() - 1);
         entry = &FontEntry(font, ACanvas.FontPixelsPerInch);
     }
@@ -273,7 +292,7 @@ void TGxDrawTextHelper::DrawText(TGxCanvas &ACanvas, const QRect &ARect, int DX,
     }
     const QFontMetrics metrics = entry->Metrics;
     painter.setFont(entry->PixelFont);
-    GxDrawLine(painter, metrics, rect, AText, horz | GxVertFlag(AVertAlign), ANoClip);
+    GxDrawLine(painter, metrics, rect, AText, entry->Width(AText), horz | GxVertFlag(AVertAlign), ANoClip);
 }
 
 void TGxDrawTextHelper::DrawLine(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, int AStart,
@@ -286,7 +305,7 @@ void TGxDrawTextHelper::DrawLine(TGxCanvas &ACanvas, const QRect &ARect, const Q
     const TFontEntry &entry = FontEntry(ACanvas.Font, ACanvas.FontPixelsPerInch);
     const QFontMetrics metrics = entry.Metrics;
     ACanvas.Painter().setFont(entry.PixelFont);
-    GxDrawLine(ACanvas.Painter(), metrics, ARect, AText, AFlags, ANoClip);
+    GxDrawLine(ACanvas.Painter(), metrics, ARect, AText, entry.Width(AText), AFlags, ANoClip);
 }
 
 namespace {
@@ -342,8 +361,9 @@ void TGxDrawTextHelper::DrawTextRuns(TGxCanvas &ACanvas, const QRect &ARect, con
             pieceRect.setTop(rect.bottom() + 1 - metrics.height());
         painter.setFont(entry.PixelFont);
         painter.setPen(plat::ToQColor(inside ? run->FontColor : baseColor));
-        GxDrawLine(painter, metrics, pieceRect, piece, AFlags, ANoClip);
-        rect.setLeft(rect.left() + metrics.horizontalAdvance(piece));
+        const int width = entry.Width(piece);
+        GxDrawLine(painter, metrics, pieceRect, piece, width, AFlags, ANoClip);
+        rect.setLeft(rect.left() + width);
         position = std::max(end, position + 1);
     }
     painter.setPen(plat::ToQColor(baseColor));

@@ -148,7 +148,7 @@ void TGxEditor::CompleteEdit(bool ASaveCell)
             SaveCell(FCell, FControl);
         FGrid.SetEditingFlag(false);
         FGrid.SetGridState(gsNormal);
-        FGrid.EditorClosed();
+        FGrid.Selection().SetFlashSelect(false);
     } catch (const std::exception &AError) {
         FHasError = true;
         FGrid.SetEditingFlag(true);

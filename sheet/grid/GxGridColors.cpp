@@ -82,17 +82,6 @@ void GxApplyHeaderLook(TGxFixedCellStyle &AStyle, const TGxVisualLook &ALook)
 
 } // namespace
 
-TSelectionState TGxGridSelection::State() const
-{
-    const bool fullRows = FCurrent.x() == FGrid.FixedColCount() && FEndPoint.x() == FGrid.ColCount() - 1;
-    const bool fullCols = FCurrent.y() == FGrid.FixedRowCount() && FEndPoint.y() == FGrid.RowCount() - 1;
-    if (fullRows && fullCols)
-        return ssAll;
-    if (fullRows)
-        return ssFullRow;
-    return fullCols ? ssFullCol : ssNormal;
-}
-
 void TGxCustomGrid::SetColor(TColor AValue)
 {
     if (GxStoreChanged(FColor, AValue))

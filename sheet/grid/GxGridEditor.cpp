@@ -52,6 +52,7 @@ void TGxCustomGrid::HideEditor(bool ASaveCell)
         return;
     FEditor->ClearError();
     FActiveCell->EndEdit(ASaveCell, true);
+    Selection().SetFlashSelect(false);
 }
 
 void TGxCustomGrid::SetEditing(bool AValue)

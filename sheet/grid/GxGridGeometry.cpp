@@ -2,6 +2,7 @@
 // the scroll position and the frozen boundary.
 
 #include "GxCustomGrid.h"
+#include "GxGridEventSink.h"
 #include "GxGridRowColumn.h"
 #include "GxStyleRecord.h"
 
@@ -168,13 +169,12 @@ void TGxCustomGrid::SetTopLeftCoord(const QPoint &AValue)
     FTopLeftCoord = QPoint(x, y);
     if (HandleAllocated()) {
         ScrollViewContent(old, FOldTopLeftOffset);
-        UpdateScrollBar(false, true);
-        UpdateScrollBar(true, true);
+    } else {
+        if (x != old.x())
+            Scrolled(x, true);
+        if (y != old.y())
+            Scrolled(y, false);
     }
-    if (x != old.x())
-        Scrolled(x, true);
-    if (y != old.y())
-        Scrolled(y, false);
     FIsScrolling = false;
 }
 
@@ -290,22 +290,58 @@ void TGxCustomGrid::SetViewScrollY(std::int32_t AValue)
     FViewScrollY = AValue;
 }
 
-// Moves the pixels already drawn and leaves Qt to repaint the strips
-// uncovered.
+// Per axis: the window content moves and the scroll bar, the sinks and the
+// scroll events follow.
 void TGxCustomGrid::ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset)
 {
     if (AOldCoord.x() != LeftCol() || AOldOffset.x() != FTopLeftOffset.x()) {
         const std::int32_t dx = AOldOffset.x() + FColWidths->SummTo(LeftCol(), AOldCoord.x()) - FTopLeftOffset.x();
-        const std::int32_t left = CalcViewLockX() + 1;
-        viewport()->scroll(dx, 0, QRect(left, 0, std::max(ClientWidth() - left, 0), ClientHeight()));
+        ScrollViewAxis(false, dx, AOldCoord.x() == FSelection.Bounds().left());
     }
     if (AOldCoord.y() != TopRow() || AOldOffset.y() != FTopLeftOffset.y()) {
         const std::int32_t dy = AOldOffset.y() + FRowHeights->SummTo(TopRow(), AOldCoord.y()) - FTopLeftOffset.y();
-        const std::int32_t top = CalcViewLockY() + 1;
-        const std::int32_t bottom = FViewModel == vmPage ? FPageRect.bottom() + 1 - PageInnerMargin + 1 : ClientHeight();
-        viewport()->scroll(0, dy, QRect(0, top, ClientWidth(), std::max(bottom - top, 0)));
+        ScrollViewAxis(true, dy, AOldCoord.y() == FSelection.Bounds().top());
+    }
+}
+
+// Pixels already drawn move and Qt repaints the strips uncovered. Behind a
+// see-through background or over a background picture nothing can move:
+// the scrolled pane and the strip beside the frozen part are repainted.
+void TGxCustomGrid::ScrollViewAxis(bool AIsVert, std::int32_t ADelta, bool AOldWasSelectionEdge)
+{
+    const QPoint lock = GetViewLockPoint();
+    const QRect cells = GetVisibleCellRect();
+    if (TransparentBackground() || HasBackgroundImage()) {
+        if (AIsVert) {
+            InvalidateRect(QRect(0, lock.y(), ClientWidth(), ClientHeight() - lock.y()));
+            InvalidateRect(QRect(cells.left(), 0, ClientWidth() - cells.left(), lock.y()));
+        } else {
+            InvalidateRect(QRect(lock.x(), 0, ClientWidth() - lock.x(), ClientHeight()));
+            InvalidateRect(QRect(0, cells.top(), lock.x(), ClientHeight() - cells.top()));
+        }
+    } else {
+        if (HasEventSinks())
+            FEventSinkList->ScrollNotify(this, AIsVert ? 1 : 0, false);
+        // A moved selection edge at the frozen boundary is drawn again.
+        constexpr std::int32_t edgeStrip = 10;
+        if (AIsVert) {
+            const std::int32_t top = lock.y() + 1;
+            const std::int32_t bottom = FViewModel == vmPage ? FPageRect.bottom() + 1 - PageInnerMargin + 1 : ClientHeight();
+            viewport()->scroll(0, ADelta, QRect(0, top, ClientWidth(), std::max(bottom - top, 0)));
+            if (ADelta > 0 && AOldWasSelectionEdge)
+                InvalidateRect(QRect(0, top - edgeStrip / 2, ClientWidth(), edgeStrip));
+        } else {
+            const std::int32_t left = lock.x() + 1;
+            viewport()->scroll(ADelta, 0, QRect(left, 0, std::max(ClientWidth() - left, 0), ClientHeight()));
+            if (ADelta > 0 && AOldWasSelectionEdge)
+                InvalidateRect(QRect(CalcViewLeftColX() - edgeStrip / 2, 0, edgeStrip, ClientHeight()));
+        }
     }
     UpdateCachedBottomRight();
+    UpdateScrollBar(AIsVert, true);
+    if (HasEventSinks())
+        FEventSinkList->ScrollNotify(this, AIsVert ? 1 : 0, true);
+    Scrolled(AIsVert ? TopRow() : LeftCol(), !AIsVert);
 }
 
 void TGxCustomGrid::SetViewModel(TGxGridViewModel AValue)

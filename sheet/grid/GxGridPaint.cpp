@@ -367,11 +367,12 @@ void TGxGridPainter::PaintClientPane(TGxCanvas &ACanvas, const TGxPane &APane)
     DrawCellBackgrounds(ACanvas.Painter(), APane);
     DrawCellContents(ACanvas, APane);
     DrawCellBorders(ACanvas.Painter(), APane, lineColor);
-    const QRect selection = FGrid.Selection().MergedBounds().adjusted(-1, -1, 1, 1);
-    if (selection.intersects(APane.Range)) {
-        FGrid.Selection().PaintHighlight(ACanvas.Painter(), APane.Pixels);
-        FGrid.Selection().PaintFrame(ACanvas.Painter());
-    }
+    TGxGridSelection &selection = FGrid.Selection();
+    selection.PaintHighlight(ACanvas.Painter(), APane.Pixels);
+    if (selection.Bounds().adjusted(-1, -1, 1, 1).intersects(APane.Range))
+        selection.PaintFrame(ACanvas.Painter());
+    selection.PaintFlashFrame(ACanvas.Painter());
+    selection.PaintDragFrame(ACanvas.Painter(), APane.Pixels);
 }
 
 void TGxGridPainter::PaintHeaderPane(TGxCanvas &ACanvas, const TGxPane &APane)
@@ -627,6 +628,10 @@ void TGxCustomGrid::paintEvent(QPaintEvent *AEvent)
 {
     TGxGridPainter painter(*this);
     if (TransparentBackground()) {
+        {
+            QPainter background(viewport());
+            PaintTransparentBackground(background, AEvent->region());
+        }
         painter.Paint(*viewport(), AEvent->region());
         return;
     }
@@ -637,4 +642,24 @@ void TGxCustomGrid::paintEvent(QPaintEvent *AEvent)
     QPainter screen(viewport());
     screen.setClipRegion(AEvent->region());
     screen.drawImage(QPoint(0, 0), *FPaintImage);
+}
+
+// The parent paints itself beneath the cells, so that a grab of the grid
+// alone shows what the screen shows; the header strips paint their own
+// background.
+void TGxCustomGrid::PaintTransparentBackground(QPainter &APainter, const QRegion &ARegion)
+{
+    QWidget *parent = parentWidget();
+    if (!TransparentBackground() || !parent)
+        return;
+    const QRect cells = GetVisibleCellRect();
+    QRegion region = ARegion;
+    if (FFixedRowCount > 0)
+        region -= QRect(0, 0, ClientWidth(), cells.top());
+    if (FFixedColCount > 0)
+        region -= QRect(0, 0, cells.left(), ClientHeight());
+    if (region.isEmpty())
+        return;
+    const QPoint origin = viewport()->mapTo(parent, QPoint(0, 0));
+    parent->render(&APainter, region.boundingRect().topLeft(), region.translated(origin), QWidget::DrawWindowBackground);
 }

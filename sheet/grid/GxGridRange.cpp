@@ -1,16 +1,47 @@
 #include "GxGridRange.h"
 
 #include "GxCell.h"
+#include "GxCommandManager.h"
 #include "GxCustomGrid.h"
 #include "GxFont.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 
-#include <cassert>
+
+namespace {
+
+// The grid's history when it takes commands built by AEntry, else none.
+template <class TEntry>
+TVornGridCommandHistory *GxHistoryFor(const TGxCustomGrid &AGrid, const TEntry &AEntry)
+{
+    return AEntry ? AGrid.CommandHistory() : nullptr;
+}
+
+// AProc as one undo step of AHistory (none: simply AProc); the step closes
+// also when an exception passes.
+void GxInCompound(TVornGridCommandHistory *AHistory, const QString &ADescription, const std::function<void()> &AProc)
+{
+    if (!AHistory) {
+        AProc();
+        return;
+    }
+    AHistory->BeginCompoundCommand(ADescription);
+    try {
+        AProc();
+    } catch (...) {
+        AHistory->EndCompoundCommand();
+        throw;
+    }
+    AHistory->EndCompoundCommand();
+}
+
+} // namespace
 
 TGxGridRange::TGxGridRange(TGxCustomGrid &AGrid, std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight,
                            std::int32_t ABottom)
-    : FGrid(AGrid), FBounds{ALeft, ATop, ARight + 1, ABottom + 1}
+    : FBounds{ALeft, ATop, ARight + 1, ABottom + 1}, FGrid(AGrid)
 {
 }
 
@@ -83,22 +114,30 @@ void TGxGridRange::SetBorder(TGxGridBorderSides ASides, TGxGridBorderStyle AStyl
 {
     if (ASides.Empty() && !AInerRow && !AInnerCol)
         return;
+    const auto &entry = TGxGridCommandFactory::Instance().SetCellBorderCommand;
+    TVornGridCommandHistory *history = GxHistoryFor(FGrid, entry);
     const TGxGridBorderSides diagonals = ASides - TGxGridBorderSides{gbLeft, gbTop, gbRight, gbBottom};
-    ForAll([&](TGxCell &ACell) {
-        const QPoint at = ACell.Coord();
-        TGxGridBorderSides sides = diagonals;
-        const bool atLeft = at.x() == GetLeft(), atTop = at.y() == GetTop();
-        const bool atRight = at.x() == GetRight(), atBottom = at.y() == GetBottom();
-        if (atLeft ? ASides.Contains(gbLeft) : AInnerCol)
-            sides += {gbLeft};
-        if (atTop ? ASides.Contains(gbTop) : AInerRow)
-            sides += {gbTop};
-        if (atRight ? ASides.Contains(gbRight) : AInnerCol)
-            sides += {gbRight};
-        if (atBottom ? ASides.Contains(gbBottom) : AInerRow)
-            sides += {gbBottom};
-        if (!sides.Empty())
-            ACell.GetStyle().SetBorder(sides, AStyle, AColor);
+    GxInCompound(history, QStringLiteral("边框"), [&] {
+        ForAll([&](TGxCell &ACell) {
+            const QPoint at = ACell.Coord();
+            TGxGridBorderSides sides = diagonals;
+            const bool atLeft = at.x() == GetLeft(), atTop = at.y() == GetTop();
+            const bool atRight = at.x() == GetRight(), atBottom = at.y() == GetBottom();
+            if (atLeft ? ASides.Contains(gbLeft) : AInnerCol)
+                sides += {gbLeft};
+            if (atTop ? ASides.Contains(gbTop) : AInerRow)
+                sides += {gbTop};
+            if (atRight ? ASides.Contains(gbRight) : AInnerCol)
+                sides += {gbRight};
+            if (atBottom ? ASides.Contains(gbBottom) : AInerRow)
+                sides += {gbBottom};
+            if (sides.Empty())
+                return;
+            if (history)
+                FGrid.ExecuteCommand(entry(ACell, sides, AStyle, AColor));
+            else
+                ACell.GetStyle().SetBorder(sides, AStyle, AColor);
+        });
     });
     Invalidate();
 }
@@ -118,9 +157,11 @@ void TGxGridRange::FormatCells(const TStyleProc &AApply)
     Invalidate();
 }
 
-// Cells that follow a written level keep following it.
-void TGxGridRange::FormatLevels(bool AGridLevel, const TStyleProc &AApply)
+// Cells that follow a written level keep following it. ACellProc, when
+// given, formats a cell in place of AApply on its style.
+void TGxGridRange::FormatLevels(bool AGridLevel, const TStyleProc &AApply, const TCellProc &ACellProc)
 {
+    const TCellProc cellProc = ACellProc ? ACellProc : [&AApply](TGxCell &ACell) { AApply(ACell.GetStyle()); };
     bool level = true;
     if (AGridLevel && IsFullAll())
         AApply(FGrid.Style());
@@ -130,20 +171,29 @@ void TGxGridRange::FormatLevels(bool AGridLevel, const TStyleProc &AApply)
         ForRows([&AApply](TGxGridRow &ARow) { AApply(ARow.Style()); });
     else
         level = false;
-    if (!level) {
-        FormatCells(AApply);
-        return;
-    }
-    ForExisting([&AApply](TGxCell &ACell) {
-        if (!ACell.IsDefaultStyle())
-            AApply(ACell.GetStyle());
-    });
+    if (!level)
+        ForAll(cellProc);
+    else
+        ForExisting([&cellProc](TGxCell &ACell) {
+            if (!ACell.IsDefaultStyle())
+                cellProc(ACell);
+        });
     Invalidate();
 }
 
 void TGxGridRange::SetBgColor(TColor AValue)
 {
-    FormatLevels(true, [AValue](TGxGridStyle &AStyle) { AStyle.SetBgColor(AValue); });
+    const auto &entry = TGxGridCommandFactory::Instance().SetCellBgColorCommand;
+    TVornGridCommandHistory *history = GxHistoryFor(FGrid, entry);
+    if (!history) {
+        FormatLevels(true, [AValue](TGxGridStyle &AStyle) { AStyle.SetBgColor(AValue); });
+        return;
+    }
+    // The levels are written directly; each cell's change is a command.
+    GxInCompound(history, QStringLiteral("单元格格式"), [&] {
+        FormatLevels(true, [AValue](TGxGridStyle &AStyle) { AStyle.SetBgColor(AValue); },
+                     [&](TGxCell &ACell) { FGrid.ExecuteCommand(entry(ACell, AValue)); });
+    });
 }
 
 void TGxGridRange::SetHorzAlign(TGxGridHorzAlign AValue)
@@ -244,22 +294,46 @@ bool TGxGridRange::Locked() const { return FGrid.CurCell().GetRealStyle(uaProtec
 bool TGxGridRange::WrapText() const { return FGrid.CurCell().GetRealStyle(uaAlignment).WrapText(); }
 bool TGxGridRange::NotPrint() const { return FGrid.CurCell().GetRealStyle(uaOptions).NotPrint(); }
 
-void TGxGridRange::Clear(bool AEditMode) { FGrid.Clear(GetRange(), AEditMode); }
+void TGxGridRange::Clear(bool AEditMode)
+{
+    GxInCompound(AEditMode ? FGrid.CommandHistory() : nullptr, QStringLiteral("清除"),
+                 [&] { FGrid.Clear(GetRange(), AEditMode); });
+}
 
-void TGxGridRange::Merge() { FGrid.Merge(GetRange()); }
+void TGxGridRange::MergeRange(const QRect &ARange)
+{
+    const auto &entry = TGxGridCommandFactory::Instance().MergeCommand;
+    if (GxHistoryFor(FGrid, entry))
+        FGrid.ExecuteCommand(entry(FGrid, ARange));
+    else
+        FGrid.Merge(ARange);
+}
 
-void TGxGridRange::Split() { FGrid.Split(GetRange()); }
+void TGxGridRange::Merge() { MergeRange(GetRange()); }
+
+void TGxGridRange::Split()
+{
+    const auto &entry = TGxGridCommandFactory::Instance().SplitCommand;
+    if (GxHistoryFor(FGrid, entry))
+        FGrid.ExecuteCommand(entry(FGrid, GetRange()));
+    else
+        FGrid.Split(GetRange());
+}
 
 void TGxGridRange::HorzMerge()
 {
-    for (std::int32_t row = GetTop(); row <= GetBottom(); ++row)
-        FGrid.Merge(QRect(QPoint(GetLeft(), row), QPoint(GetRight(), row)));
+    GxInCompound(GxHistoryFor(FGrid, TGxGridCommandFactory::Instance().MergeCommand), QStringLiteral("横向合并单元格"), [this] {
+        for (std::int32_t row = GetTop(); row <= GetBottom(); ++row)
+            MergeRange(QRect(QPoint(GetLeft(), row), QPoint(GetRight(), row)));
+    });
 }
 
 void TGxGridRange::VertMerge()
 {
-    for (std::int32_t col = GetLeft(); col <= GetRight(); ++col)
-        FGrid.Merge(QRect(QPoint(col, GetTop()), QPoint(col, GetBottom())));
+    GxInCompound(GxHistoryFor(FGrid, TGxGridCommandFactory::Instance().MergeCommand), QStringLiteral("纵向合并单元格"), [this] {
+        for (std::int32_t col = GetLeft(); col <= GetRight(); ++col)
+            MergeRange(QRect(QPoint(col, GetTop()), QPoint(col, GetBottom())));
+    });
 }
 
 // ALow and AHigh are the end-exclusive edges of one axis.
@@ -310,27 +384,4 @@ bool TGxGridRange::AdjustRowBounds(std::int32_t AIndex, std::int32_t ACount, boo
         return true;
     }
     return false;
-}
-
-TGxCellRange::TGxCellRange(TGxCustomGrid &AGrid, std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight,
-                           std::int32_t ABottom)
-    : TGxGridRange(AGrid, ALeft, ATop, ARight, ABottom)
-{
-    // Constructed: the first reference owns it.
-    FRefCount.store(0);
-}
-
-TGxCellRange::~TGxCellRange()
-{
-    assert(FRefCount.load() == 0 && "cell range freed while referenced");
-}
-
-int TGxCellRange::_AddRef() { return ++FRefCount; }
-
-int TGxCellRange::_Release()
-{
-    const int count = --FRefCount;
-    if (count == 0)
-        delete this;
-    return count;
 }

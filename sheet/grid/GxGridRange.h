@@ -5,10 +5,10 @@
 
 #include "GxArea.h"
 #include "GxStyleRecord.h"
+#include "Unions.h"
 
 #include <QtCore/QRect>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -103,16 +103,17 @@ public:
     bool AdjustColBounds(std::int32_t AIndex, std::int32_t ACount, bool AIsDataRange);
     bool AdjustRowBounds(std::int32_t AIndex, std::int32_t ACount, bool AAfter, bool AIsDataRange);
 
-private:
-    struct TEdges
-    {
-        std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-    };
+protected:
+    TGxBounds FBounds;
 
+private:
     using TStyleProc = std::function<void(TGxGridStyle &)>;
+    using TCellProc = std::function<void(TGxCell &)>;
 
     void FormatCells(const TStyleProc &AApply);
-    void FormatLevels(bool AGridLevel, const TStyleProc &AApply);
+    void FormatLevels(bool AGridLevel, const TStyleProc &AApply, const TCellProc &ACellProc = {});
+    // Through the merge command when the grid has a history.
+    void MergeRange(const QRect &ARange);
     void SetFontStyleFlag(TFontStyle AFlag, bool AValue);
     // Cells of the range that exist, made none.
     void ForExisting(const std::function<void(TGxCell &)> &AProc) const;
@@ -122,22 +123,4 @@ private:
                              bool AIsDataRange);
 
     TGxCustomGrid &FGrid;
-    TEdges FBounds;
-};
-
-// The range other parts of the program hold by reference count: the first
-// reference owns it, the last one frees it.
-class TGxCellRange : public TGxGridRange
-{
-public:
-    TGxCellRange(TGxCustomGrid &AGrid, std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight,
-                 std::int32_t ABottom);
-    ~TGxCellRange() override;
-
-    int _AddRef() override;
-    int _Release() override;
-    int RefCount() const { return FRefCount.load(); }
-
-private:
-    std::atomic<int> FRefCount{1};
 };

@@ -4,6 +4,7 @@
 
 #include "Cells.h"
 #include "GxCustomGrid.h"
+#include "GxGridEventSink.h"
 #include "GxGridRowColumn.h"
 
 #include <QtCore/QSignalBlocker>
@@ -16,6 +17,29 @@
 namespace {
 
 constexpr std::uint32_t GxSifRange = 1, GxSifPage = 2, GxSifPos = 4;
+
+// A bar let go after an arrow or page click ends the scroll; the thumb's
+// release ends it through the slider.
+class TGxScrollEndFilter : public QObject
+{
+public:
+    TGxScrollEndFilter(TGxCustomGrid &AGrid, bool AIsVert, QScrollBar &ABar)
+        : QObject(&ABar), FGrid(AGrid), FIsVert(AIsVert), FBar(ABar)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::MouseButtonRelease && !FBar.isSliderDown())
+            FIsVert ? FGrid.DoEndScrollVert() : FGrid.DoEndScrollHorz();
+        return false;
+    }
+
+private:
+    TGxCustomGrid &FGrid;
+    bool FIsVert;
+    QScrollBar &FBar;
+};
 
 } // namespace
 
@@ -52,12 +76,36 @@ std::int32_t TGxCustomGrid::CountVisibleRows(std::int32_t AFrom, std::int32_t AT
                                 std::lower_bound(hidden.begin(), hidden.end(), AFrom));
 }
 
+// Columns are hidden by a width of 0 or by their handle.
+const std::vector<std::int32_t> &TGxCustomGrid::HiddenCols() const
+{
+    if (FHiddenColsStale) {
+        FHiddenCols.clear();
+        const auto addHidden = [this](int ACol) {
+            if (GetColWidths(ACol) == 0)
+                FHiddenCols.push_back(ACol);
+            return 0;
+        };
+        FColWidths->ForAll([&addHidden](int ACol, void *) { return addHidden(ACol); });
+        FColumnList->ForAll([&addHidden](int ACol, TGxObject *) { return addHidden(ACol); });
+        std::sort(FHiddenCols.begin(), FHiddenCols.end());
+        FHiddenCols.erase(std::unique(FHiddenCols.begin(), FHiddenCols.end()), FHiddenCols.end());
+        FHiddenColsStale = false;
+    }
+    return FHiddenCols;
+}
+
+// O(1) without hidden columns; otherwise two searches in the hidden index.
 std::int32_t TGxCustomGrid::CountVisibleCols(std::int32_t AFrom, std::int32_t ATo) const
 {
-    std::int32_t count = 0;
-    for (std::int32_t col = AFrom; col <= ATo; ++col)
-        count += GetColWidths(col) != 0;
-    return count;
+    if (ATo < AFrom)
+        return 0;
+    const std::int32_t count = ATo - AFrom + 1;
+    if (FHiddenColCount == 0)
+        return count;
+    const std::vector<std::int32_t> &hidden = HiddenCols();
+    return count - std::int32_t(std::upper_bound(hidden.begin(), hidden.end(), ATo) -
+                                std::lower_bound(hidden.begin(), hidden.end(), AFrom));
 }
 
 std::int32_t TGxCustomGrid::RowOfThumb(std::int32_t APos) const
@@ -78,14 +126,16 @@ std::int32_t TGxCustomGrid::RowOfThumb(std::int32_t APos) const
     return row;
 }
 
+// Every hidden column at or before the target pushes it one further.
 std::int32_t TGxCustomGrid::ColOfThumb(std::int32_t APos) const
 {
-    std::int32_t col = ViewLockCol(), passed = 0;
-    for (; col < GetViewColCount() && passed < APos; ++col)
-        passed += GetColWidths(col) != 0;
-    while (col < GetViewColCount() && GetColWidths(col) == 0)
-        ++col;
-    return col;
+    std::int64_t col = std::int64_t(ViewLockCol()) + std::max(APos, 0);
+    if (FHiddenColCount > 0) {
+        const std::vector<std::int32_t> &hidden = HiddenCols();
+        for (auto it = std::lower_bound(hidden.begin(), hidden.end(), ViewLockCol()); it != hidden.end() && *it <= col; ++it)
+            ++col;
+    }
+    return std::int32_t(std::min<std::int64_t>(col, GetViewColCount()));
 }
 
 TScrollInfo TGxCustomGrid::VertScrollInfo(bool AUpdatePos) const
@@ -150,6 +200,8 @@ void TGxCustomGrid::UpdateScrollBar(bool AIsVert, bool AUpdatePos)
     if (IsUpdating() || !HandleAllocated())
         return;
     TScrollInfo info = AIsVert ? VertScrollInfo(AUpdatePos) : HorzScrollInfo(AUpdatePos);
+    if (HasEventSinks())
+        FEventSinkList->ScrollInfoChanged(this, AIsVert ? 1 : 0, -1, info);
     const bool hidden = FOptionsEx.Contains(AIsVert ? goxHideVertScrollBar : goxHideHorzScrollBar);
     if (hidden)
         info = TScrollInfo{28, info.fMask, 0, 0, 0, info.nPos};
@@ -166,6 +218,8 @@ void TGxCustomGrid::ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo)
     if (!bar->property("quill.gx.connected").toBool()) {
         bar->setProperty("quill.gx.connected", true);
         connect(bar, &QScrollBar::actionTriggered, this, [this, AIsVert](int AAction) { ScrollBarAction(AIsVert, AAction); });
+        connect(bar, &QScrollBar::sliderReleased, this, [this, AIsVert] { ThumbReleased(AIsVert); });
+        bar->installEventFilter(new TGxScrollEndFilter(*this, AIsVert, *bar));
     }
     const QSignalBlocker blocker(bar);
     const std::int32_t page = std::int32_t(std::max<std::uint32_t>(AInfo.nPage, 1));
@@ -206,6 +260,27 @@ void TGxCustomGrid::ScrollBarAction(bool AIsVert, int AAction)
         break;
     }
     bar->setSliderPosition(ScrollInfo(AIsVert).nPos);
+}
+
+// The thumb comes to rest where it was let go, then the scroll ends.
+void TGxCustomGrid::ThumbReleased(bool AIsVert)
+{
+    QScrollBar *bar = AIsVert ? verticalScrollBar() : horizontalScrollBar();
+    AIsVert ? SetTopRow(RowOfThumb(bar->sliderPosition())) : SetLeftCol(ColOfThumb(bar->sliderPosition()));
+    bar->setSliderPosition(ScrollInfo(AIsVert).nPos);
+    AIsVert ? DoEndScrollVert() : DoEndScrollHorz();
+}
+
+void TGxCustomGrid::DoEndScrollHorz()
+{
+    if (OnEndScrollHorz)
+        OnEndScrollHorz(this);
+}
+
+void TGxCustomGrid::DoEndScrollVert()
+{
+    if (OnEndScrollVert)
+        OnEndScrollVert(this);
 }
 
 bool TGxCustomGrid::GetHScrollInfo(TScrollInfo &AInfo) const
@@ -253,12 +328,10 @@ void TGxCustomGrid::Scroll(bool AIsRow, std::int32_t AStep)
 {
     if (AIsRow) {
         SetTopRow(std::min(TopRow() + AStep, GetMaxTopRow()));
-        if (OnEndScrollVert)
-            OnEndScrollVert(this);
+        DoEndScrollVert();
     } else {
         SetLeftCol(LeftCol() + AStep);
-        if (OnEndScrollHorz)
-            OnEndScrollHorz(this);
+        DoEndScrollHorz();
     }
 }
 

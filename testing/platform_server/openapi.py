@@ -110,7 +110,7 @@ def send_json(handler, value, headers=()):
     handler.send_body(200, json.dumps(value, ensure_ascii=False).encode("utf-8"), "application/json", headers)
 
 
-def send_error(handler, code, msg="", detail="", url=None, content_type="application/json"):
+def send_error(handler, code, msg="", detail="", url=None, content_type="application/json", version=None):
     error = {"code": code}
     if msg:
         error["msg"] = msg
@@ -118,6 +118,8 @@ def send_error(handler, code, msg="", detail="", url=None, content_type="applica
         error["detail"] = detail
     if url is not None:
         error["url"] = url
+    if version is not None:
+        error["version"] = version
     body = json.dumps({"Exception": error}, ensure_ascii=False).encode("utf-8")
     handler.send_body(500, body, content_type)
 

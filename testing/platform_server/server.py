@@ -29,7 +29,8 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
-The platform's open API: see openapi.py.
+The platform's open API: see openapi.py; the login of the server's own
+application under /app/: see app_login.py (hooks under /_test/applogin).
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -51,6 +52,7 @@ import urllib.parse
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import app_login  # noqa: E402
 import msg_service  # noqa: E402
 import openapi  # noqa: E402
 
@@ -141,6 +143,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return handler(self, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if app_login.handles(path):
+            return app_login.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):
@@ -157,6 +161,7 @@ def route_reset(handler, query):
     handler.server.store.reset()
     handler.server.msg.reset()
     openapi.STATE.reset()
+    app_login.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -209,6 +214,7 @@ def route_utf16_bom(handler, query):
 TEST_ROUTES = {
     "/_test/reset": route_reset,
     "/_test/openapi": openapi.test_hook,
+    "/_test/applogin": app_login.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cookies": route_cookies,

@@ -58,26 +58,26 @@ void UnprepareBelow(TOrviClassPtyEditor *AEditor, TOrviClassPty *AProperty)
     }
 }
 
-void InstallShapeClassLookups(TOrviPtyEditorsRegister *ARegister)
-{
-    GxShapeJson::SetShapeClassCallbacks(
-        [ARegister](const QString &AName) -> const TGxShapeClass * {
-            const TOrviClassRecord *record = ARegister->FindClassByName(AName);
-            return record ? record->ShapeClass : nullptr;
-        },
-        [ARegister](const TGxShapeClass *AClass) {
-            TOrviClassInfo *info = ARegister->FindShapeClassInfo(AClass);
-            return info ? info->ShapeClassName() : QString();
-        },
-        [ARegister](const TGxShapeClass *AClass) {
-            TOrviClassInfo *info = ARegister->FindShapeClassInfo(AClass);
-            return info ? info->Describe() : QString();
-        });
-}
-
 } // namespace OrviPtyEditorsRegisterImpl
 
 using namespace OrviPtyEditorsRegisterImpl;
+
+void TOrviPtyEditorsRegister::InstallShapeClassLookups()
+{
+    GxShapeJson::SetShapeClassCallbacks(
+        [this](const QString &AName) -> const TGxShapeClass * {
+            const TOrviClassRecord *record = FindClassByName(AName);
+            return record ? record->ShapeClass : nullptr;
+        },
+        [this](const TGxShapeClass *AClass) {
+            TOrviClassInfo *info = FindShapeClassInfo(AClass);
+            return info ? info->ShapeClassName() : QString();
+        },
+        [this](const TGxShapeClass *AClass) {
+            TOrviClassInfo *info = FindShapeClassInfo(AClass);
+            return info ? info->Describe() : QString();
+        });
+}
 
 TOrviPtyEditorsRegister::~TOrviPtyEditorsRegister()
 {
@@ -89,7 +89,7 @@ TOrviPtyEditorsRegister *TOrviPtyEditorsRegister::EditorsManager()
 {
     static TOrviPtyEditorsRegister *manager = [] {
         static TOrviPtyEditorsRegister instance;
-        InstallShapeClassLookups(&instance);
+        instance.InstallShapeClassLookups();
         return &instance;
     }();
     return manager;

@@ -285,6 +285,9 @@ public:
     // The process's register, made on first use; making it installs the
     // shapes' class look-ups.
     static TOrviPtyEditorsRegister *EditorsManager();
+    // Hands the shapes the look-ups of classes by registered name, done when
+    // the register is made; again after something else replaced them.
+    void InstallShapeClassLookups();
 
     // Raises "重复注册类型 [name]" for a second class info of a registered
     // name; an info already registered is prepared again.

@@ -1,6 +1,9 @@
 #include "GxCellMaskEdit.h"
 
 #include "../../grid/tests/GxEditorTestGrid.h"
+#include "GxCommandManager.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridStyle.h"
 
 #include <QtGui/QClipboard>
@@ -23,6 +26,22 @@ public:
         return false;
     }
     std::vector<int> Keys;
+};
+
+// The typed text as an undoable step: undoing empties the cell again.
+class TGxMaskEditInputCommand : public TGxGridCommand
+{
+public:
+    TGxMaskEditInputCommand(TGxCell &ACell, const QString &AText) : FCell(ACell), FText(AText) {}
+    bool BelongTo(const void *AGrid) const override { return AGrid == &FCell.Grid(); }
+
+protected:
+    void Exec() override { FCell.SetEditText(FText); }
+    void Undo() override { FCell.SetEditText(QString()); }
+
+private:
+    TGxCell &FCell;
+    QString FText;
 };
 
 class TGxCellMaskEditTest : public TGxEditorTestGrid
@@ -144,4 +163,27 @@ TEST_F(TGxCellMaskEditTest, a_refused_character_is_dropped)
     Type("axb");
 
     EXPECT_EQ(Grid.Editor().EditorText(), "ab");
+}
+
+TEST_F(TGxCellMaskEditTest, with_a_history_the_typed_text_is_one_undoable_step)
+{
+    TVornGridCommandHistory history;
+    Grid.SetCommandHistory(&history);
+    TGxGridCommandFactory::Instance().InputCellValueCommand = [](TGxCell &ACell, const QString &AText) {
+        return std::make_unique<TGxMaskEditInputCommand>(ACell, AText);
+    };
+    TGxCell &cell = Current(1, 1);
+    Grid.ShowEditor(true);
+    Type("12");
+    Grid.HideEditor(true);
+    Grid.ShowEditor(true);
+    Grid.HideEditor(true);
+
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_EQ(cell.GetAsInteger(), 12);
+    history.Undo();
+    EXPECT_TRUE(cell.IsEmpty());
+
+    TGxGridCommandFactory::Instance().InputCellValueCommand = {};
+    Grid.SetCommandHistory(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "CellClassManager.h"
 #include "Cells.h"
+#include "Exception.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
@@ -383,4 +384,30 @@ TEST(TGxCustomGrid, several_rows_take_one_custom_height)
         EXPECT_EQ(grid.GetRowHeights(row), inside ? 25 : 19);
         EXPECT_EQ(grid.CellStorage().RowIfAny(row) && grid.GetRowObject(row).HasOption(roCustomHeight), inside);
     }
+}
+
+TEST(TGxCustomGrid, moves_refuse_merged_regions_before_anything_moves)
+{
+    TGxCustomGrid grid;
+    grid.SetRowCount(10);
+    grid.Merge(QRect(QPoint(2, 2), QPoint(3, 3)));
+    grid.Merge(QRect(QPoint(1, 6), QPoint(2, 6)));
+    grid.GetCells(4, 3).SetValue(QStringLiteral("moved?"));
+    const QString refused = QStringLiteral("该操作不允许有合并单元格");
+    const auto message = [](auto AMove) {
+        try {
+            AMove();
+        } catch (const EPlainError &AError) {
+            return AError.Message();
+        }
+        return QString();
+    };
+
+    EXPECT_EQ(message([&] { grid.MoveRow(3, 8); }), refused);
+    EXPECT_EQ(message([&] { grid.MoveCol(3, 1); }), refused);
+    EXPECT_EQ(message([&] { grid.MoveCol(1, 4); }), refused); // a one-row region counts for columns
+    EXPECT_EQ(grid.GetCells(4, 3).GetText(), QStringLiteral("moved?"));
+    EXPECT_EQ(grid.MoveRow(6, 8), 8); // a one-row region moves with its row
+    EXPECT_EQ(grid.GetMergedRange(1), QRect(QPoint(1, 8), QPoint(2, 8)));
+    EXPECT_EQ(grid.MoveRow(5, 5), 5);
 }

@@ -103,6 +103,26 @@ TEST_F(TGxDrawTextHelperTest, cell_text_width_adds_the_margins_to_the_widest_lin
               Metrics->horizontalAdvance(QStringLiteral("wider line")) + 9);
 }
 
+TEST_F(TGxDrawTextHelperTest, widths_measured_again_follow_the_font_asked_for)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TGxCanvas canvas(painter);
+    TGxDrawTextHelper &helper = DrawTextHelper();
+    QFont large = Font;
+    large.setPointSize(20);
+    const QString text = QStringLiteral("measured twice");
+    const int expectedLarge = QFontMetrics(TGxCanvas::ScaledFont(large, 96)).horizontalAdvance(text) + 9;
+
+    const int first = helper.CalcCellTextWidth(canvas, text, 19, Font, false);
+    const int inLarge = helper.CalcCellTextWidth(canvas, text, 19, large, false);
+    const int again = helper.CalcCellTextWidth(canvas, text, 19, Font, false);
+
+    EXPECT_EQ(first, Metrics->horizontalAdvance(text) + 9);
+    EXPECT_EQ(inLarge, expectedLarge);
+    EXPECT_EQ(again, first);
+}
+
 TEST_F(TGxDrawTextHelperTest, wrapped_top_aligned_text_starts_below_the_descent)
 {
     TGxTextTarget wrappedTarget(Font, 120, 60), singleTarget(Font, 120, 60);

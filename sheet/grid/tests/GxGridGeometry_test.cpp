@@ -4,12 +4,16 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QRegion>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -272,4 +276,104 @@ TEST_F(TGxGridGeometryTest, the_margin_is_painted_in_its_own_colour)
     EXPECT_EQ(Grid.viewport()->geometry().topLeft(), QPoint(3, 3));
     EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(150, 2), QColor(255, 0, 0));
+}
+
+TEST_F(TGxGridGeometryTest, the_column_thumb_counts_visible_columns_only)
+{
+    Grid.SetColCount(40);
+    Grid.SetColWidths(3, 0);
+    Grid.SetColVisible(4, false);
+    Grid.SetColVisible(9, false);
+
+    EXPECT_EQ(Grid.CountVisibleCols(1, 10), 7);
+    EXPECT_EQ(Grid.CountVisibleCols(5, 8), 4);
+    EXPECT_EQ(Grid.ColOfThumb(0), 1);
+    EXPECT_EQ(Grid.ColOfThumb(2), 5);
+    EXPECT_EQ(Grid.ColOfThumb(6), 10);
+    EXPECT_EQ(Grid.ColOfThumb(1000), 40);
+    Grid.SetLeftCol(Grid.ColOfThumb(2));
+    EXPECT_EQ(Grid.ScrollInfo(false).nPos, 2);
+
+    Grid.SetColVisible(4, true);
+    Grid.MoveCol(9, 2);
+    EXPECT_EQ(Grid.CountVisibleCols(1, 3), 2); // the hidden column moved along
+    EXPECT_EQ(Grid.ColOfThumb(1), 3);
+}
+
+TEST_F(TGxGridGeometryTest, letting_the_thumb_go_places_the_view_and_ends_the_scroll)
+{
+    Grid.SetRowCount(100);
+    std::vector<QString> events;
+    Grid.OnEndScrollVert = [&](TGxCustomGrid *) { events.push_back(QStringLiteral("end %1").arg(Grid.TopRow())); };
+    QScrollBar *bar = Grid.verticalScrollBar();
+
+    bar->setSliderDown(true);
+    bar->setSliderPosition(40);
+    bar->setSliderDown(false);
+
+    EXPECT_EQ(Grid.TopRow(), 41);
+    EXPECT_EQ(events, std::vector<QString>{QStringLiteral("end 41")});
+    EXPECT_EQ(bar->value(), 40);
+}
+
+namespace {
+
+// Keeps the region of every paint of the viewport.
+class TGxPaintRecordingGrid : public TGxCustomGrid
+{
+public:
+    QRegion Painted;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override
+    {
+        Painted += AEvent->region();
+        TGxCustomGrid::paintEvent(AEvent);
+    }
+};
+
+} // namespace
+
+TEST(TGxGridScrollPaths, a_see_through_grid_repaints_the_whole_scrolled_pane)
+{
+    plat::PinPixelsPerInch(96);
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        TGxPaintRecordingGrid grid;
+        grid.resize(300, 200);
+        grid.SetRowCount(100);
+        grid.SetTransparentBackground(transparent);
+        grid.show();
+        QCoreApplication::processEvents();
+        grid.Painted = QRegion();
+
+        grid.SetTopRow(2);
+        QCoreApplication::processEvents();
+
+        const QRect bounds = grid.Painted.boundingRect();
+        const QRect below(0, 20, grid.ClientWidth(), grid.ClientHeight() - 20);
+        if (transparent)
+            EXPECT_TRUE(grid.Painted.contains(below));
+        else
+            EXPECT_LT(bounds.height(), 40);
+    }
+}
+
+TEST_F(TGxGridGeometryTest, letting_the_bar_go_after_an_arrow_click_ends_the_scroll)
+{
+    Grid.SetRowCount(100);
+    QCoreApplication::processEvents();
+    std::int32_t ends = 0;
+    Grid.OnEndScrollVert = [&](TGxCustomGrid *) { ++ends; };
+    QScrollBar *bar = Grid.verticalScrollBar();
+    const QPointF arrow(bar->width() / 2.0, bar->height() - 3.0);
+
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+
+    EXPECT_EQ(Grid.TopRow(), 2);
+    EXPECT_EQ(ends, 1);
 }

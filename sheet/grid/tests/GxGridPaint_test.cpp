@@ -11,8 +11,10 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPalette>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ protected:
         plat::PinPixelsPerInch(96);
         TGxCanvasHelper::SetThemesEnabled(false);
         RegisterSheetClasses();
-        Grid.Selection().Visible = false; // tests of the selection show it
+        Grid.Selection().SetVisible(false); // tests of the selection show it
         Grid.resize(300, 200);
         Grid.show();
         QApplication::processEvents();
@@ -232,6 +234,42 @@ TEST_F(TGxGridPaintTest, whole_columns_invert_their_headers_only_with_two_client
     EXPECT_EQ(inverted, QColor(255 - normal.red(), 255 - normal.green(), 255 - normal.blue()));
 }
 
+// Column header (1, 0) is drawn at x 41..112, y 1..18; row header (0, 2)
+// at x 0..39, y 39..56.
+TEST_F(TGxGridPaintTest, the_themed_header_draws_separators_bottom_lines_and_the_selected_row_header)
+{
+    Grid.CellClass().SetDefaultFixedCellClass(&TGqFixedCellXP::Class());
+    Grid.Selection().SetCurrent(QPoint(2, 2));
+    Grid.viewport()->update();
+    const QImage plain = View();
+    Grid.SetHotCell(&Grid.GetCells(1, 0));
+    Grid.viewport()->update();
+    const QImage hot = View();
+
+    EXPECT_EQ(plain.pixelColor(45, 5), plat::SysColor(plat::COLOR_BTNFACE));
+    EXPECT_EQ(plain.pixelColor(111, 9), QColor(199, 197, 178));
+    EXPECT_EQ(plain.pixelColor(112, 9), QColor(Qt::white));
+    const struct
+    {
+        int Y;
+        QColor Plain, Hot;
+    } lines[] = {{16, QColor(226, 222, 205), QColor(249, 169, 0)},
+                 {17, QColor(214, 210, 194), QColor(252, 194, 71)},
+                 {18, QColor(203, 199, 184), QColor(249, 177, 25)}};
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.Y);
+        EXPECT_EQ(plain.pixelColor(45, line.Y), line.Plain);
+        EXPECT_EQ(hot.pixelColor(45, line.Y), line.Hot);
+    }
+    EXPECT_EQ(hot.pixelColor(45, 5), Rgb(Grid.Color()));
+    EXPECT_NE(hot.pixelColor(111, 9), QColor(199, 197, 178)); // no separator while hot
+
+    EXPECT_EQ(plain.pixelColor(3, 50), Rgb(TGxCanvasHelper::LightenColor(0x0096F0, 55)));
+    EXPECT_EQ(plain.pixelColor(39, 50), QColor(10, 36, 106));
+    EXPECT_EQ(plain.pixelColor(3, 56), QColor(10, 36, 106));
+    EXPECT_NE(plain.pixelColor(3, 30), plain.pixelColor(3, 50)); // row 1 is not selected
+}
+
 TEST(TGqProFixedCell, automatic_header_texts_follow_the_show_number_options)
 {
     TGxCustomGrid grid;
@@ -317,7 +355,7 @@ TEST_F(TGxGridPaintTest, grid_lines_never_cross_a_merged_region_and_its_bottom_b
 
 TEST_F(TGxGridPaintTest, the_selection_tints_its_cells_but_not_the_current_one)
 {
-    Grid.Selection().Visible = true;
+    Grid.Selection().SetVisible(true);
     Grid.SetSelectColor(0xFF0000);
     Grid.Selection().SetCurrent(QPoint(1, 1));
     Grid.Selection().MoveEndSel(QPoint(2, 2));
@@ -337,7 +375,7 @@ TEST_F(TGxGridPaintTest, the_selection_tints_its_cells_but_not_the_current_one)
 
 TEST_F(TGxGridPaintTest, a_focused_frame_inverts_an_unfocused_one_shows_only_with_always_show_selection)
 {
-    Grid.Selection().Visible = true;
+    Grid.Selection().SetVisible(true);
     Grid.Selection().SetCurrent(QPoint(1, 1));
     Grid.Selection().MoveEndSel(QPoint(2, 2));
     Grid.setFocus();
@@ -371,7 +409,7 @@ TEST_F(TGxGridPaintTest, the_frame_ring_leaves_a_gap_round_the_fill_handle_and_s
 
 TEST_F(TGxGridPaintTest, selection_changes_repaint_what_they_uncover)
 {
-    Grid.Selection().Visible = true;
+    Grid.Selection().SetVisible(true);
     const auto screenMatches = [this] {
         QApplication::processEvents();
         const QImage screen = Grid.screen()->grabWindow(Grid.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -389,4 +427,29 @@ TEST_F(TGxGridPaintTest, selection_changes_repaint_what_they_uncover)
     Grid.Merge(QRect(QPoint(3, 1), QPoint(4, 2)));
     Grid.Selection().SetCurrent(QPoint(1, 1));
     EXPECT_TRUE(screenMatches());
+}
+
+TEST(TGxGridPaint, a_see_through_grid_shows_its_parent_under_the_client_cells_also_when_grabbed)
+{
+    plat::PinPixelsPerInch(96);
+    TGxCanvasHelper::SetThemesEnabled(false);
+    QWidget parent;
+    parent.resize(400, 300);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(200, 10, 20));
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    auto *grid = new TGxCustomGrid(&parent);
+    grid->setGeometry(10, 10, 300, 200);
+    grid->SetTransparentBackground(true);
+    grid->Selection().SetVisible(false);
+    parent.show();
+    QApplication::processEvents();
+
+    const QImage image = grid->viewport()->grab().toImage();
+
+    EXPECT_EQ(image.pixelColor(60, 30), QColor(200, 10, 20)); // inside client cell (1, 1)
+    EXPECT_NE(image.pixelColor(60, 10), QColor(200, 10, 20)); // the header row paints itself
+    TGxCanvasHelper::SetThemesEnabled(true);
+    plat::PinPixelsPerInch(0);
 }

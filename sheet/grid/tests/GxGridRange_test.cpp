@@ -1,6 +1,11 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxFont.h"
+#include "GxCellRange.h"
+#include "GxCommandManager.h"
+#include "GxCompoundCommand.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridRange.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
@@ -238,17 +243,107 @@ private:
     bool &FFreed;
 };
 
-TEST(TGxCellRange, LivesAsLongAsItsReferences)
+TEST(TGxCellRange, LivesAsLongAsItsInterfaceReferences)
 {
     TGxCustomGrid grid;
     bool freed = false;
-    TGxComObject *range = new TWatchedCellRange(grid, freed);
-    EXPECT_EQ(range->_AddRef(), 1);
-    EXPECT_EQ(range->_AddRef(), 2);
-    EXPECT_EQ(range->_Release(), 1);
+    IGxCellRangePtr range(new TWatchedCellRange(grid, freed));
+    {
+        IGxCellRangePtr second = range;
+        void *asked = nullptr;
+        EXPECT_EQ(range->QueryInterface(typeid(IGxCellRange), &asked), GxS_OK);
+        EXPECT_EQ(asked, range.Get());
+        range->_Release();
+        EXPECT_EQ(range->QueryInterface(typeid(QObject), &asked), GxE_NOINTERFACE);
+        EXPECT_EQ(asked, nullptr);
+    }
     EXPECT_FALSE(freed);
-    EXPECT_EQ(range->_Release(), 0);
+    range->SetFontBold(true);
+    EXPECT_TRUE(grid.GetCells(2, 2).GetStyle().Font().Style().Contains(fsBold));
+
+    range.Reset();
+
     EXPECT_TRUE(freed);
+}
+
+// A merge, split, border or background command that does its work on the
+// grid directly, so that the history's steps can be checked.
+class TGxRecordedCommand : public TGxGridCommand
+{
+public:
+    TGxRecordedCommand(const void *AGrid, std::function<void()> AExec, std::function<void()> AUndo)
+        : FGrid(AGrid), FExec(std::move(AExec)), FUndo(std::move(AUndo))
+    {
+    }
+    bool BelongTo(const void *AGrid) const override { return AGrid == FGrid; }
+
+protected:
+    void Exec() override { FExec(); }
+    void Undo() override { FUndo(); }
+
+private:
+    const void *FGrid;
+    std::function<void()> FExec, FUndo;
+};
+
+class TGxGridRangeHistoryTest : public TGxGridRangeTest
+{
+protected:
+    void SetUp() override
+    {
+        TGxGridRangeTest::SetUp();
+        Grid.SetCommandHistory(&History);
+        TGxGridCommandFactory &factory = TGxGridCommandFactory::Instance();
+        Saved = factory;
+        factory.MergeCommand = [](TGxCustomGrid &AGrid, const QRect &ARange) -> std::unique_ptr<TGxGridCommand> {
+            return std::make_unique<TGxRecordedCommand>(
+                &AGrid, [&AGrid, ARange] { AGrid.Merge(ARange); }, [&AGrid, ARange] { AGrid.Split(ARange); });
+        };
+        factory.SetCellBorderCommand = [](TGxCell &ACell, TGxGridBorderSides ASides, TGxGridBorderStyle AStyle,
+                                          TColor AColor) -> std::unique_ptr<TGxGridCommand> {
+            return std::make_unique<TGxRecordedCommand>(
+                &ACell.Grid(), [&ACell, ASides, AStyle, AColor] { ACell.GetStyle().SetBorder(ASides, AStyle, AColor); },
+                [&ACell] { ACell.GetStyle().Clear(); });
+        };
+    }
+    void TearDown() override { TGxGridCommandFactory::Instance() = Saved; }
+
+    QStringList UndoList() const
+    {
+        QStringList items;
+        History.GetUndoList(items);
+        return items;
+    }
+
+    TVornGridCommandHistory History;
+    TGxGridCommandFactory Saved;
+};
+
+TEST_F(TGxGridRangeHistoryTest, HorzMergeIsOneUndoStepOfOneMergePerRow)
+{
+    TGxGridRange(Grid, 1, 1, 4, 3).HorzMerge();
+
+    EXPECT_EQ(Grid.GetMergedCellCount(), 3);
+    EXPECT_EQ(UndoList(), QStringList{QStringLiteral("横向合并单元格")});
+    EXPECT_EQ(static_cast<TGxCompoundCommand *>(History.Command(0))->Count(), 3);
+    History.Undo();
+    EXPECT_EQ(Grid.GetMergedCellCount(), 0);
+}
+
+TEST_F(TGxGridRangeHistoryTest, EachOperationMakesItsOwnStepAndEmptyEntriesActDirectly)
+{
+    TGxGridRange(Grid, 1, 1, 2, 2).SetBorder({gbLeft}, gbsThin, 0xFF, false, true);
+    TGxGridRange(Grid, 3, 3, 3, 4).VertMerge();
+    TGxGridRange(Grid, 5, 5, 6, 6).Merge();
+    TGxGridRange(Grid, 5, 5, 6, 6).Split(); // no split entry: done at once, not recorded
+
+    EXPECT_EQ(UndoList(), (QStringList{QStringLiteral("TGxRecordedCommand"), QStringLiteral("纵向合并单元格"),
+                                       QStringLiteral("边框")}));
+    EXPECT_EQ(static_cast<TGxCompoundCommand *>(History.Command(0))->Count(), 4); // every cell has a left side
+    EXPECT_EQ(Grid.GetMergedCellCount(), 1);
+    EXPECT_EQ(Grid.GetCells(2, 2).GetStyle().GetBorderStyle(gbLeft), gbsThin);
+    History.UndoStep(3);
+    EXPECT_EQ(Grid.GetCells(2, 2).GetStyle().GetBorderStyle(gbLeft), gbsNone);
 }
 
 } // namespace

@@ -52,12 +52,12 @@ TEST(TOrviDragControlAnchorJitTool, cursor_kinds_follow_the_resize_direction)
         TContainerBoxAnchorIndex Anchor;
         int Kind;
     } cases[] = {
-        {40, 20, true, true, cbaBaseLeft, 5},     {-40, 20, true, true, cbaBaseLeft, 3},
-        {-40, -20, true, true, cbaBaseLeft, 5},   {40, 20, true, true, cbaCenterCenter, 2},
-        {40, 20, true, true, cbaExtRight, 5},     {40, 20, true, true, cbaBaseRight, 3},
-        {40, 20, true, false, cbaCenterLeft, 6},  {40, 20, true, false, cbaCenterRight, 6},
-        {40, 20, true, false, cbaBaseCenter, 1},  {40, 20, false, true, cbaBaseCenter, 4},
-        {40, 20, false, true, cbaCenterLeft, 1},  {40, 20, false, false, cbaBaseLeft, 1},
+        {40, 20, true, true, cbaBaseLeft, 5},    {-40, 20, true, true, cbaBaseLeft, 3},
+        {-40, -20, true, true, cbaBaseLeft, 5},  {40, 20, true, true, cbaCenterCenter, 2},
+        {40, 20, true, true, cbaExtRight, 5},    {40, 20, true, true, cbaBaseRight, 3},
+        {40, 20, true, false, cbaCenterLeft, 6}, {40, 20, true, false, cbaCenterRight, 6},
+        {40, 20, true, false, cbaBaseCenter, 1}, {40, 20, false, true, cbaBaseCenter, 4},
+        {40, 20, false, true, cbaCenterLeft, 1}, {40, 20, false, false, cbaBaseLeft, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " " << c.Width << c.Height << " anchor " << c.Anchor);

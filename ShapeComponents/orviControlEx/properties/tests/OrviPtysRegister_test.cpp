@@ -150,6 +150,7 @@ TEST(TOrviPtyEditorsRegister, a_new_editor_replaces_the_old_and_prepares_again)
 TEST(TOrviPtyEditorsRegister, shape_classes_are_found_and_named_through_the_register)
 {
     static const TOrviClassRecord record{"TGxShape", nullptr, nullptr, nullptr, &TGxShape::ClassRecord()};
+    Register()->InstallShapeClassLookups();
     Register()->RegisterPtysClass(
         std::make_unique<TOrviClassInfo>(&record, QStringLiteral("testShape"), QStringLiteral("测试形状"), QString()));
     const TspRef<TGxShape> shape = TGxShape::ClassRecord().Bare();

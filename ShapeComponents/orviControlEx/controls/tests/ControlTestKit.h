@@ -1,0 +1,181 @@
+#pragma once
+// Test support for controls: a Y-down shape document as shape forms have
+// it (the context answers the document's resources), a root whose box
+// starts at its origin, and small registered controls: a panel that holds
+// children, a leaf, a control bound to a field, one that stands for a
+// table, and one that does not realign. Used by the tests and the fuzz
+// target; no test framework here.
+
+#include "../../../orviShapeEx/tests/ShapeTestKit.h"
+#include "ControlsRegistration.h"
+#include "OrviCustomDBControl.h"
+#include "OrviResManager.h"
+
+namespace controltest {
+
+class TTestContext : public TGxBasicGraphicContext, public virtual OrviResIntfs::IResourceSupport
+{
+public:
+    using TGxBasicGraphicContext::TGxBasicGraphicContext;
+
+    float GetBoundsTop(const TOrviBounds &ABounds) override { return ABounds.Y; }
+    float GetBoundsBottom(const TOrviBounds &ABounds) override { return ABounds.Y + ABounds.Height; }
+    void SetBoundsVert(TOrviBounds &ABounds, float ATop, float ABottom) override
+    {
+        ABounds.Y = ATop;
+        ABounds.Height = ABottom - ATop;
+    }
+    float OffsetY(float Y, float D) override { return Y - D; }
+
+    TspRef<OrviResIntfs::IStreamSupport> LoadFormFile(const QString &AFileName) override
+    {
+        return Resources->LoadFormFile(AFileName);
+    }
+    TspRef<OrviResIntfs::IStreamSupport> LoadFormJson(const plat::JsonPtr &AJson) override
+    {
+        return Resources->LoadFormJson(AJson);
+    }
+    TspRef<OrviResIntfs::IStreamSupport> LoadFormStream(const TspRef<IStream> &AStream) override
+    {
+        return Resources->LoadFormStream(AStream);
+    }
+    plat::JsonPtr SaveJson() override { return Resources->SaveJson(); }
+    void Initial(const plat::JsonPtr &AJson) override { Resources->Initial(AJson); }
+    void LoadRes(const plat::JsonPtr &AJson) override { Resources->LoadRes(AJson); }
+
+    TspRef<TOrviResManager> Resources = spNew<TOrviResManager>();
+};
+
+// The root of a shape form: its box and content box start at its origin.
+class TTestRoot : public GxNewShapeBases::TShapeManager
+{
+public:
+    static const TGxShapeClass &ClassRecord()
+    {
+        static const TGxShapeClass record{"TTestRoot", &TShapeManager::ClassRecord(), nullptr, nullptr};
+        return record;
+    }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    TOrviBounds GetContainerRect() override { return {0, 0, GetWidth(), GetHeight()}; }
+    TOrviBounds GetContentRect() override { return {0, 0, GetContentWidth(), GetContentHeight()}; }
+};
+
+template <class TBase, class T>
+struct TTestClass
+{
+    static const TGxShapeClass &Record(const char *AName)
+    {
+        static const TGxShapeClass record{AName, &TBase::ClassRecord(), &GxCreateShape<T>, &GxBareShape<T>};
+        return record;
+    }
+};
+
+class TTestPanel : public TOrviCustomControl
+{
+public:
+    static const TGxShapeClass &ClassRecord()
+    {
+        return TTestClass<TOrviCustomControl, TTestPanel>::Record("TTestPanel");
+    }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    bool IsContainer() override { return true; }
+    void PaintControl(TOrviCanvas *) override {}
+};
+
+class TTestLeaf : public TOrviCustomControl
+{
+public:
+    static const TGxShapeClass &ClassRecord() { return TTestClass<TOrviCustomControl, TTestLeaf>::Record("TTestLeaf"); }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    void PaintControl(TOrviCanvas *) override {}
+};
+
+class TTestFixed : public TTestLeaf
+{
+public:
+    static const TGxShapeClass &ClassRecord() { return TTestClass<TTestLeaf, TTestFixed>::Record("TTestFixed"); }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    bool SupportRealign() override { return false; }
+};
+
+class TTestField : public TOrviCustomDBControl
+{
+public:
+    static const TGxShapeClass &ClassRecord()
+    {
+        return TTestClass<TOrviCustomDBControl, TTestField>::Record("TTestField");
+    }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    void PaintControl(TOrviCanvas *) override {}
+};
+
+class TTestTable : public TTestField
+{
+public:
+    static const TGxShapeClass &ClassRecord() { return TTestClass<TTestField, TTestTable>::Record("TTestTable"); }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    bool IsContainer() override { return true; }
+    bool IsDataTable() override { return true; }
+};
+
+// Registers the test controls once, under their names without the "T".
+inline void RegisterTestControls()
+{
+    static const bool registered = [] {
+        RegisterControlsLibrary();
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestPanel>(), {}, {}, {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestLeaf>(), {}, {}, {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestFixed>(), {}, {}, {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestField>(), {}, {}, {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestTable>(), {}, {}, {});
+        return true;
+    }();
+    (void)registered;
+}
+
+// A Y-down document of 800 × 600 with the test controls registered.
+class TTestDocument
+{
+public:
+    explicit TTestDocument(TGxSceneStatus AStatus = ssDesign)
+    {
+        RegisterTestControls();
+        TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
+        Context.SetStatus(AStatus);
+        Root = spNew<TTestRoot>();
+        Root->Construct(&Context, nullptr);
+        Root->RealignSize(800, 600);
+        ViewPort.Root = Root.get();
+    }
+
+    // A control of class T under AParent (the root without one), of that size at (X, Y).
+    template <class T>
+    T *Add(GxNewShapeIntfs::IShape *AParent, float W, float H, float X = 0, float Y = 0)
+    {
+        const GxNewShapeIntfs::TShapeRef shape =
+            TGxShape::Create(T::ClassRecord(), AParent ? AParent : static_cast<GxNewShapeIntfs::IShape *>(Root.get()));
+        auto *control = static_cast<T *>(shape->GetObject());
+        control->SetSize(W, H);
+        control->MoveTo(X, Y);
+        return control;
+    }
+
+    // A control read from JSON text under AParent as a document load reads
+    // it, then the parent lays out its children.
+    TOrviCustomControl *Load(const QString &AText, GxNewShapeIntfs::IShape *AParent, const QString &AName = {})
+    {
+        Context.Include(ssLoading);
+        const GxNewShapeIntfs::TShapeRef shape = GxShapeJson::CreateShapeFromJson(AText, AParent, AName);
+        Context.Exclude(ssLoading);
+        AParent->Realign();
+        return shape ? dynamic_cast<TOrviCustomControl *>(shape->GetObject()) : nullptr;
+    }
+
+    // The view port holds the root: it goes before the context does.
+    shapetest::TListener Listener;
+    TTestContext Context{&ViewPort, &Listener};
+    shapetest::TViewPort ViewPort;
+    TspRef<TTestRoot> Root;
+};
+
+} // namespace controltest

@@ -1,0 +1,38 @@
+// fuzz-libraries: controls
+//
+// Reads the input as control JSON into a test container with children, in
+// design status and in run status as a document load reads it, lays the
+// container out and writes the controls back. Nothing may raise, crash or
+// meet undefined behaviour, whatever sizes and distances the text holds.
+
+#include "../ShapeComponents/orviControlEx/controls/tests/ControlTestKit.h"
+
+#include <cstdint>
+
+namespace {
+
+void LoadInto(TGxSceneStatus AStatus, const QString &AText)
+{
+    controltest::TTestDocument doc(AStatus);
+    auto *panel = doc.Add<controltest::TTestPanel>(nullptr, 400, 300);
+    doc.Add<controltest::TTestLeaf>(panel, 40, 20)->SetAlign(alsLeft);
+    doc.Add<controltest::TTestField>(panel, 40, 20)->SetAlign(alsAuto);
+    TOrviCustomControl *loaded = doc.Load(AText, panel);
+    panel->SetAutoSize(true, true);
+    panel->Realign();
+    (void)panel->GetAsJson();
+    if (loaded) {
+        (void)loaded->CtlWidth();
+        (void)loaded->DistanceText(aaRight);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(AData), qsizetype(ASize));
+    LoadInto(ssDesign, text);
+    LoadInto(ssRun, text);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "OrviExcelParams.h"
+
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+TEST(TOrviExportExcelContentParams, image_folders_beside_the_workbook_or_as_configured)
+{
+    const struct
+    {
+        const char *Configured;
+        const char *Dir;
+        const char *DirName;
+    } cases[] = {
+        {"", "/data/out/Sales_Images/", "Sales_Images/"},
+        {"pics", "/data/out/pics", "pics"},
+        {"../pics", "/data/pics", "../pics"},
+        {"/pics", "/pics", "/pics"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Configured);
+        const auto params = spNew<TOrviExportExcelContentParams>(true, QString::fromUtf8(c.Configured));
+        QString dir;
+        QString dirName;
+
+        params->GetExportImagePath(QStringLiteral("/data/out/Sales.xlsx"), dir, dirName);
+
+        EXPECT_EQ(dir, QString::fromUtf8(c.Dir));
+        EXPECT_EQ(dirName, QString::fromUtf8(c.DirName));
+        EXPECT_TRUE(params->GetIsExportImageFile());
+    }
+}
+
+TEST(TOrviExcelSaveParams, comma_separated_text_has_no_sheet_and_one_title_row)
+{
+    const TspRef<IOrviExcelSaveParams> csv = TOrviExcelSaveParams::CreateCSV(QStringLiteral("/tmp/a.csv"));
+    const auto comm = TOrviExcelSaveParams::CreateComm(QStringLiteral("/tmp/a.xlsx"), QStringLiteral("S"));
+
+    EXPECT_EQ(csv->GetFileName(), QStringLiteral("/tmp/a.csv"));
+    EXPECT_EQ(csv->GetSheetName(), QString());
+    EXPECT_EQ(csv->GetTitleRowCount(), 1);
+    EXPECT_EQ(comm->GetSheetName(), QStringLiteral("S"));
+    EXPECT_EQ(comm->GetTitleRowCount(), 1);
+}

@@ -1,0 +1,139 @@
+#include "OrviSession.h"
+
+#include "OrviCookieStore.h"
+#include "OrviHttpCookieList.h"
+#include "spFiles.h"
+#include "spInterfacedObject.h"
+
+#include <Folders.h>
+
+
+namespace OrviSession {
+
+QString Cookie(const QString &AUrl, const QString &AName)
+{
+    return GetOrviCookieStore()->GetCookie(AUrl, AName);
+}
+
+QString OrDefault(const QString &AValue, const QString &ADefault)
+{
+    return AValue.isEmpty() ? ADefault : AValue;
+}
+
+class TOrviSessionInfoObject : public TspInterfacedObject, public IOrviSessionInfo
+{
+public:
+    explicit TOrviSessionInfoObject(const QString &AUrl) : FUrl(AUrl) {}
+
+    QString GetDomainPath() override { return OrDefault(TOrviSession::GetDomainPath(FUrl), QStringLiteral("unkown")); }
+    QString GetUserName() override { return OrDefault(TOrviSession::GetUser(FUrl), QStringLiteral("anonymous")); }
+    QString GetAccount() override { return OrDefault(TOrviSession::GetAccount(FUrl), QStringLiteral("anonymous")); }
+
+private:
+    QString FUrl;
+};
+
+} // namespace OrviSession
+
+QString TOrviSession::GetAppToken(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviToken"));
+}
+
+QString TOrviSession::GetUser(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviUser"));
+}
+
+QString TOrviSession::GetAccount(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviAccount"));
+}
+
+QString TOrviSession::GetDepartCode(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviDepartCode"));
+}
+
+QString TOrviSession::GetDepartName(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviDepartName"));
+}
+
+QString TOrviSession::GetDepartFullName(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviDepartFullName"));
+}
+
+QString TOrviSession::GetOrgName(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviOrgName"));
+}
+
+QString TOrviSession::GetOrgFullName(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviOrgFullName"));
+}
+
+QString TOrviSession::GetDomainPath(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviDomainPath"));
+}
+
+QString TOrviSession::GetServerUrl(const QString &AUrl)
+{
+    return OrviSession::Cookie(AUrl, QStringLiteral("orviServerUrl"));
+}
+
+QString TOrviSession::GetCookiesStr(const QString &AUrl)
+{
+    return GetOrviCookieStore()->GetCookies(AUrl);
+}
+
+void TOrviSession::GetCookieList(const QString &AUrl, TOrviHttpCookieList &AList)
+{
+    AList.LoadCookies(GetCookiesStr(AUrl));
+}
+
+QString TOrviSession::GetClientVersion()
+{
+    return TspFiles::VersionToStr(TspFiles::GetFileVersion(plat::ProgramFileName()));
+}
+
+QString TOrviSession::BuildDomainPath(const QString &ADomain, const QString &APath)
+{
+    return ADomain + APath;
+}
+
+void TOrviSession::UpdateSessionInfo(const QString &ADomain, const QString &APath, const QString &AAccount)
+{
+    const TspRef<IOrviCookieStore> store = GetOrviCookieStore();
+    store->SetCookie(ADomain, APath, QStringLiteral("orviAccount"), AAccount);
+    store->SetCookie(ADomain, APath, QStringLiteral("orviDomainPath"), BuildDomainPath(ADomain, APath));
+}
+
+void TOrviSession::UpdateSessionInfo(const QString &ADomain, const QString &APath, const QString &AOrgFullName,
+                                     const QString &AOrgName, const QString &ADepartCode,
+                                     const QString &ADepartFullName, const QString &ADepartName,
+                                     const QString &AAccount, const QString &AUser, const QString &AToken)
+{
+    const std::pair<QStringView, QString> values[] = {
+        {u"orviToken", AToken},
+        {u"orviUser", AUser},
+        {u"orviAccount", AAccount},
+        {u"orviDepartName", ADepartName},
+        {u"orviDepartFullName", ADepartFullName},
+        {u"orviDepartCode", ADepartCode},
+        {u"orviOrgName", AOrgName},
+        {u"orviOrgFullName", AOrgFullName},
+        {u"orviDomainPath", BuildDomainPath(ADomain, APath)},
+    };
+    const TspRef<IOrviCookieStore> store = GetOrviCookieStore();
+    for (const auto &[name, value] : values)
+        store->SetCookie(ADomain, APath, name.toString(), value);
+}
+
+TspRef<IOrviSessionInfo> TOrviSessionInfo::CreateSessionInfo(const QString &AUrl)
+{
+    return spNew<OrviSession::TOrviSessionInfoObject>(AUrl);
+}

@@ -1,0 +1,341 @@
+// Window operations on the widget tied to a window, here or in another process.
+
+#include "WindowWidget.h"
+#include "WindowWidget_p.h"
+
+#include "Window_p.h"
+#include "XProcess_p.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QEvent>
+#include <QtCore/QIODevice>
+#include <QtCore/QRect>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+#include <unistd.h>
+
+namespace plat::detail {
+namespace {
+
+bool IsX11Platform()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void ShowWidget(QWidget &widget, int cmdShow)
+{
+    switch (cmdShow) {
+    case SW_HIDE:
+        widget.hide();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+        widget.showMinimized();
+        break;
+    case SW_SHOWMAXIMIZED:
+        widget.showMaximized();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        widget.showNormal();
+        break;
+    default:
+        widget.show();
+    }
+}
+
+QRect ScreenRect(const QWidget &widget)
+{
+    return widget.isWindow() ? widget.frameGeometry() : QRect(widget.mapToGlobal(QPoint()), widget.size());
+}
+
+void PlaceWidget(QWidget &widget, HWND insertAfter, const QRect &rect, UINT flags)
+{
+    if (!(flags & SWP_NOMOVE))
+        widget.move(rect.topLeft());
+    // The size given is the outer one, frame included, as GetWindowRect reads it.
+    if (!(flags & SWP_NOSIZE))
+        widget.resize(rect.size() - (ScreenRect(widget).size() - widget.size()));
+    if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP)
+        widget.raise();
+    if (flags & SWP_HIDEWINDOW)
+        widget.hide();
+    else if (flags & SWP_SHOWWINDOW)
+        widget.show();
+}
+
+// Keeps the wrapper of an embedded window as large as its container.
+class TContainerFollower : public QObject
+{
+public:
+    TContainerFollower(QWidget *container, QWidget *wrapper) : QObject(wrapper), FWrapper(wrapper)
+    {
+        container->installEventFilter(this);
+        FWrapper->setGeometry(container->rect());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            FWrapper->setGeometry(static_cast<QWidget *>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget *FWrapper;
+};
+
+void ReleaseEmbedded(TWindowEntry &container, HWND child)
+{
+    const auto found = container.Embedded.find(child);
+    if (found == container.Embedded.end())
+        return;
+    const TEmbedding embedding = found->second;
+    container.Embedded.erase(found);
+    // Back to the screen first: the wrapper's native window takes its X
+    // children along when it goes. The foreign window object is no longer
+    // the wrapper's then and is kept: destroying it would unmap the other
+    // process's window.
+    if (embedding.Foreign)
+        embedding.Foreign->setParent(nullptr);
+    delete embedding.Wrapper.data();
+}
+
+// Shows the child's native window inside the container (X11 only).
+void EmbedNative(TWindowEntry &container, HWND child, WId nativeWindow)
+{
+    ReleaseEmbedded(container, child);
+    if (!IsX11Platform() || nativeWindow == 0)
+        return;
+    QWindow *foreign = QWindow::fromWinId(nativeWindow);
+    QWidget *wrapper = QWidget::createWindowContainer(foreign, container.Widget);
+    new TContainerFollower(container.Widget, wrapper);
+    wrapper->show();
+    container.Embedded[child] = {wrapper, foreign};
+}
+
+// The previous parent goes to Handle; the native window to embed to Number.
+TWidgetData SetParentOf(TWindowEntry &child, HWND container)
+{
+    TWidgetData answer{TWidgetOp::SetParent, true, 0, std::exchange(child.Parent, container), {}, {}};
+    if (container != 0 && IsX11Platform())
+        answer.Number = qint64(child.Widget->winId());
+    return answer;
+}
+
+// Runs on the window's thread; `widget` is the window's.
+TWidgetData PerformOn(TWindowEntry &window, QWidget &widget, const TWidgetData &call)
+{
+    TWidgetData answer{call.Op, true, 0, 0, {}, {}};
+    switch (call.Op) {
+    case TWidgetOp::IsWindow:
+        break;
+    case TWidgetOp::GetText:
+        answer.Text = widget.windowTitle();
+        break;
+    case TWidgetOp::SetText:
+        widget.setWindowTitle(call.Text);
+        break;
+    case TWidgetOp::GetClassName:
+        answer.Text = QString::fromLatin1(widget.metaObject()->className());
+        break;
+    case TWidgetOp::Show:
+        answer.Number = widget.isVisible();
+        ShowWidget(widget, int(call.Number));
+        break;
+    case TWidgetOp::IsVisible:
+        answer.Number = widget.isVisible();
+        break;
+    case TWidgetOp::Enable:
+        answer.Number = !widget.isEnabled();
+        widget.setEnabled(call.Number != 0);
+        break;
+    case TWidgetOp::IsEnabled:
+        answer.Number = widget.isEnabled();
+        break;
+    case TWidgetOp::GetRect:
+        answer.Rect = ScreenRect(widget);
+        break;
+    case TWidgetOp::SetPos:
+        PlaceWidget(widget, call.Handle, call.Rect, UINT(call.Number));
+        break;
+    case TWidgetOp::SetForeground:
+        widget.window()->raise();
+        widget.window()->activateWindow();
+        break;
+    case TWidgetOp::SetParent:
+        return SetParentOf(window, call.Handle);
+    case TWidgetOp::GetParent:
+        answer.Handle = window.Parent;
+        break;
+    case TWidgetOp::Embed:
+        EmbedNative(window, call.Handle, WId(call.Number));
+        break;
+    case TWidgetOp::Release:
+        ReleaseEmbedded(window, call.Handle);
+        break;
+    }
+    return answer;
+}
+
+TWidgetData PerformWidgetCall(TWindowEntry &window, const TWidgetData &call)
+{
+    if (call.Op == TWidgetOp::IsWindow)
+        return {call.Op, true, 0, 0, {}, {}};
+    if (!window.Widget)
+        return {call.Op, false, 0, 0, {}, {}};
+    return PerformOn(window, *window.Widget, call);
+}
+
+// The answer of the window's process; not found when it has no such window
+// or did not answer.
+TWidgetData CallWidget(HWND wnd, const TWidgetData &call)
+{
+    if (WindowProcess(wnd) != ::getpid()) {
+        const std::optional<QByteArray> reply = WidgetRemote(wnd, EncodeWidgetData(call));
+        const std::optional<TWidgetData> answer = reply ? DecodeWidgetData(*reply) : std::nullopt;
+        return answer ? *answer : TWidgetData{call.Op, false, 0, 0, {}, {}};
+    }
+    TWidgetData answer{call.Op, false, 0, 0, {}, {}};
+    RunOnWindowThread(wnd, [&](TWindowEntry &window) { answer = PerformWidgetCall(window, call); });
+    return answer;
+}
+
+TWidgetData CallWidget(HWND wnd, TWidgetOp op, qint64 number = 0, HWND handle = 0)
+{
+    return CallWidget(wnd, {op, false, number, handle, {}, {}});
+}
+
+} // namespace
+
+QByteArray EncodeWidgetData(const TWidgetData &data)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint8(data.Op) << data.Found << data.Number << quint64(data.Handle) << data.Text << data.Rect;
+    return bytes;
+}
+
+std::optional<TWidgetData> DecodeWidgetData(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint8 op = 0;
+    quint8 found = 0;
+    quint64 handle = 0;
+    TWidgetData data;
+    in >> op >> found >> data.Number >> handle >> data.Text >> data.Rect;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || op < 1 || op > kLastWidgetOp || found > 1)
+        return std::nullopt;
+    data.Op = TWidgetOp(op);
+    data.Found = found == 1;
+    data.Handle = handle;
+    return data;
+}
+
+QByteArray AnswerWidgetCall(HWND target, const QByteArray &call)
+{
+    const std::optional<TWidgetData> decoded = DecodeWidgetData(call);
+    return decoded ? EncodeWidgetData(CallWidget(target, *decoded)) : QByteArray();
+}
+
+bool IsRemoteWindow(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::IsWindow).Found;
+}
+
+} // namespace plat::detail
+
+namespace plat {
+
+using detail::CallWidget;
+using detail::TWidgetData;
+using detail::TWidgetOp;
+
+bool AttachWidget(HWND wnd, QWidget *widget)
+{
+    return detail::TWindowTable::Instance().Locked(wnd, [&](const std::shared_ptr<detail::TWindowEntry> &window) {
+        if (!window || !window->Owner->IsCurrentThread())
+            return false;
+        window->Widget = widget;
+        return true;
+    });
+}
+
+QString GetWindowText(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::GetText).Text;
+}
+
+bool SetWindowText(HWND wnd, const QString &text)
+{
+    return CallWidget(wnd, {TWidgetOp::SetText, false, 0, 0, text, {}}).Found;
+}
+
+QString GetClassName(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::GetClassName).Text;
+}
+
+bool ShowWindow(HWND wnd, int cmdShow)
+{
+    return CallWidget(wnd, TWidgetOp::Show, cmdShow).Number != 0;
+}
+
+bool IsWindowVisible(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::IsVisible).Number != 0;
+}
+
+bool EnableWindow(HWND wnd, bool enable)
+{
+    return CallWidget(wnd, TWidgetOp::Enable, enable).Number != 0;
+}
+
+bool IsWindowEnabled(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::IsEnabled).Number != 0;
+}
+
+bool GetWindowRect(HWND wnd, TRect &rect)
+{
+    const TWidgetData answer = CallWidget(wnd, TWidgetOp::GetRect);
+    if (answer.Found)
+        rect = {answer.Rect.left(), answer.Rect.top(), answer.Rect.left() + answer.Rect.width(),
+                answer.Rect.top() + answer.Rect.height()};
+    return answer.Found;
+}
+
+bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    return CallWidget(wnd, {TWidgetOp::SetPos, false, qint64(flags), insertAfter, {}, QRect(x, y, cx, cy)}).Found;
+}
+
+bool SetForegroundWindow(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::SetForeground).Found;
+}
+
+HWND SetParent(HWND child, HWND container)
+{
+    const TWidgetData answer = CallWidget(child, TWidgetOp::SetParent, 0, container);
+    const HWND previous = answer.Handle;
+    if (!answer.Found || previous == container)
+        return previous;
+    if (previous != 0)
+        CallWidget(previous, TWidgetOp::Release, 0, child);
+    if (container != 0)
+        CallWidget(container, TWidgetOp::Embed, answer.Number, child);
+    return previous;
+}
+
+HWND GetParent(HWND wnd)
+{
+    return CallWidget(wnd, TWidgetOp::GetParent).Handle;
+}
+
+} // namespace plat

@@ -1,0 +1,95 @@
+#include "OrviAppStart.h"
+
+#include "FileLog.h"
+#include "OrviApp.h"
+#include "OrviCmdLine.h"
+#include "OrviError.h"
+#include "OrviShellStart.h"
+
+#include <NamedObject.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+namespace OrviAppStart {
+
+// Held while the updater runs, so that a second updater of the file ends.
+std::unique_ptr<plat::TNamedObject> UpdateMutex;
+
+QString UpdateMutexName()
+{
+    return QStringLiteral("OrviU") + GetInstanceMutexName();
+}
+
+bool RunMainRole()
+{
+    QString cmd = GetCmdLineTail();
+    if (cmd.isEmpty())
+        cmd = QStringLiteral("quillgrid://home");
+    WriteLog(QStringLiteral("MainApp Perform cmd:") + cmd, TLogLevel::Info);
+    const auto &create = OrviRoleHooks().CreateMainWindow;
+    return create && create(cmd);
+}
+
+bool RunHook(const std::function<bool()> &AHook)
+{
+    return AHook && AHook();
+}
+
+} // namespace OrviAppStart
+
+TOrviRoleHooks &OrviRoleHooks()
+{
+    static TOrviRoleHooks hooks;
+    return hooks;
+}
+
+bool IsUpdateApp()
+{
+    const QString name = OrviAppStart::UpdateMutexName();
+    if (plat::TNamedObject::Exists(name) && !OrviAppStart::UpdateMutex) {
+        WriteLog(QStringLiteral("Update running: ") + GetInstanceMutexName(), TLogLevel::Info);
+        return true;
+    }
+    const QString target = qEnvironmentVariable(OrviUpdatePathVariable);
+    if (target.isEmpty() || !QFileInfo(target).absoluteDir().exists())
+        return false;
+    OrviAppStart::UpdateMutex = std::make_unique<plat::TNamedObject>(name);
+    CheckAppError(OrviAppStart::UpdateMutex->IsHeld(), 1);
+    for (const char *variable :
+         {OrviUpdatePathVariable, OrviUpdateUrlVariable, OrviUpdateVersionVariable, OrviUpdateServerVariable})
+        qunsetenv(variable);
+    return true;
+}
+
+bool StartAppByRole()
+{
+    if (IsUpdateApp())
+        return false;
+    if (TOrviApp::IsPageApp())
+        return OrviAppStart::RunHook(OrviRoleHooks().CreatePageWindow);
+    if (TOrviApp::IsServiceApp())
+        return OrviAppStart::RunHook(OrviRoleHooks().CreateServiceWindow);
+    return OrviAppStart::RunMainRole();
+}
+
+int RunQuillgrid(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitFileLog();
+    RegisterShell();
+    int result = 0;
+    if (TOrviApp::InitApp()) {
+        if (argc > 1)
+            WriteLog(QStringLiteral("cmd: ") + QString::fromLocal8Bit(argv[1]), TLogLevel::Info);
+        if (StartAppByRole())
+            result = QApplication::exec();
+    }
+    DoneFileLog();
+    return result;
+}

@@ -1,0 +1,26 @@
+#include "ResourceManager.h"
+
+#include <array>
+
+namespace ResourceManager {
+
+struct TFileIcon
+{
+    QStringView Part;
+    int Index;
+};
+
+constexpr std::array FileIcons{TFileIcon{u"txt", 1}, TFileIcon{u"doc", 2}, TFileIcon{u"xls", 3},
+                               TFileIcon{u"pdf", 4}, TFileIcon{u"jpg", 5}, TFileIcon{u"png", 7}};
+
+} // namespace ResourceManager
+
+int TResourceManager::GetFileIcon(const QString &AFileType)
+{
+    const QString type = AFileType.toLower();
+    for (const ResourceManager::TFileIcon &icon : ResourceManager::FileIcons) {
+        if (type.contains(icon.Part))
+            return icon.Index;
+    }
+    return 0;
+}

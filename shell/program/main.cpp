@@ -1,0 +1,6 @@
+#include "OrviAppStart.h"
+
+int main(int argc, char **argv)
+{
+    return RunQuillgrid(argc, argv);
+}
