@@ -659,6 +659,8 @@ void TGxCustomGrid::Reset()
 
 void TGxCustomGrid::CancelMode()
 {
+    if (FActiveCell)
+        FActiveCell->CancelMode();
     FGridState = gsNormal;
 }
 

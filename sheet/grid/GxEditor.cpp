@@ -229,8 +229,12 @@ void TGxEditor::CellDestroyed(const TGxCell &ACell)
 {
     if (&ACell != FCell)
         return;
+    FUpdateLock = true;
+    FGrid.SetEditingFlag(false);
+    FGrid.SetGridState(gsNormal);
     FinishHide(false);
     FCell = nullptr;
+    FUpdateLock = false;
 }
 
 QString TGxEditor::EditorText() const

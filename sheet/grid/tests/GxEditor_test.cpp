@@ -204,3 +204,19 @@ TEST_F(TGxEditorTest, a_composed_text_opens_the_editor_over_the_cell_text)
     EXPECT_EQ(Grid.Editor().EditorText(), "中文");
     EXPECT_EQ(Grid.Editor().SelStart(), 2);
 }
+
+TEST_F(TGxEditorTest, a_cell_deleted_while_edited_closes_the_edit_without_saving)
+{
+    int saves = 0;
+    Grid.OnEditorSaveCell = [&saves](TGxCustomGrid *, const QPoint &, QWidget *) { ++saves; };
+    Current(1, 2);
+    Grid.ShowEditor(true);
+    Type("x");
+
+    Grid.DeleteRow(2, 1);
+
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(Grid.Editing());
+    EXPECT_EQ(Grid.Editor().Cell(), nullptr);
+    EXPECT_LT(Grid.Editor().x(), 0);
+}
