@@ -12,6 +12,9 @@
 #include <mutex>
 #include <vector>
 
+// "代理消息处理错误。": a window message handler raised.
+inline constexpr int ProxyMessageError = 6;
+
 // Messages of the reporter's window.
 inline constexpr plat::UINT WM_ORVI_ERROR_REPORTER = 1124;
 inline constexpr plat::UINT WM_ORVI_ERROR_CODE = 1125;

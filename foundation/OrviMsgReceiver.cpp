@@ -26,9 +26,13 @@ TOrviMsgReceiver::TOrviMsgReceiver(TOrviMsgDelivery ADelivery)
 {
 }
 
+TOrviMsgReceiver::TOrviMsgReceiver(plat::HWND AWindow) : TOrviProxy(AWindow), FOwnsWindow(false)
+{
+}
+
 TOrviMsgReceiver::~TOrviMsgReceiver()
 {
-    if (Handle() == 0)
+    if (Handle() == 0 || !FOwnsWindow)
         return;
     LogInfoFmt(QStringLiteral("MsgReceiver.Destroy DeallocateHWnd:%1"), {QString::number(Handle())});
     plat::DeallocateHWnd(Handle());

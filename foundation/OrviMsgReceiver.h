@@ -25,6 +25,9 @@ public:
     // ASync allocates the hidden window, whose procedure is WndProc, and
     // logs its handle at INFO; Sync makes no window and logs nothing.
     explicit TOrviMsgReceiver(TOrviMsgDelivery ADelivery);
+    // Answers for a window that its owner made and frees; the owner hands
+    // the window's messages to WndProc.
+    explicit TOrviMsgReceiver(plat::HWND AWindow);
     // Frees the window, logging its handle at INFO, when there is one.
     ~TOrviMsgReceiver() override;
 
@@ -36,4 +39,7 @@ protected:
     virtual void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
     virtual void DoCopyDataStream(plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream);
     virtual void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
+
+private:
+    bool FOwnsWindow = true;
 };

@@ -1,6 +1,7 @@
 #include "OrviProxy.h"
 
 #include "FileLog.h"
+#include "OrviError.h"
 
 #include "Exception.h"
 
@@ -26,4 +27,5 @@ void TOrviProxy::HandleException(std::exception_ptr E)
         text = QStringLiteral("unknown exception");
     }
     LogErrorFmt(QStringLiteral("%1.WndProc: %2"), {GetClassName(), text});
+    PostAppError(ProxyMessageError);
 }

@@ -28,7 +28,8 @@ public:
     plat::HWND Handle() const { return FHandle; }
 
     virtual void WndProc(plat::TMessage &AMessage);
-    // Writes what a handler raised to the log at ERROR.
+    // Writes what a handler raised to the log at ERROR and posts error 6 to
+    // the process's error reporter.
     void HandleException(std::exception_ptr E) override;
 
 protected:

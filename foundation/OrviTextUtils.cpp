@@ -107,7 +107,8 @@ QString ChineseDigitsWithUnits(const QString &ADigits)
 
 bool EndsWithStr(const QString &ASuffix, const QString &AText)
 {
-    return AText.endsWith(ASuffix);
+    // The empty suffix ends every text, a null one too (QString says no there).
+    return ASuffix.isEmpty() || AText.endsWith(ASuffix);
 }
 
 bool EndsWithText(const QString &AText, const QString &ASuffix)

@@ -1,12 +1,15 @@
 // fuzz-libraries: model
 //
 // Reads the input as a template document, writes it and reads the written
-// document again. Errors the readers raise on purpose are fine; crashes and
+// document again, then as a user template and as a whole form whose commit
+// is written. Errors the readers raise on purpose are fine; crashes and
 // hangs are not.
 
 #include "Exception.h"
 #include "OrviReporter.h"
+#include "OrviRangeForm.h"
 #include "OrviTemplate.h"
+#include "OrviUserTemplate.h"
 
 #include <cstdint>
 
@@ -34,6 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
         again.ReadFromJson(templ.SaveToJson());
         templ.CloneTableMaps(again);
         again.SaveToJson();
+    } catch (const Exception &) {
+    }
+    try {
+        TOrviUserTemplate user;
+        user.ReadFromJson(json);
+        TOrviUserTemplate again;
+        again.ReadFromJson(user.SaveToJson());
+    } catch (const Exception &) {
+    }
+    try {
+        TOrviMasterForm form;
+        form.ReadFromJson(json);
+        form.SaveToJson();
+        form.UpdateJsonAfterSave(json, QStringLiteral("application/json"));
     } catch (const Exception &) {
     }
     return 0;

@@ -2,7 +2,12 @@
 
 #include "OrviPath.h"
 
+#include "FileLog.h"
+
 #include <IniFile.h>
+#include <LockFile.h>
+
+#include <QtCore/QRandomGenerator>
 
 namespace {
 
@@ -40,4 +45,22 @@ TOrviPlatformSettings::TOrviPlatformSettings(const QString &AFileName)
 TOrviPlatformSettings TOrviPlatformSettings::Current()
 {
     return TOrviPlatformSettings(TOrviPath::GetPathObj().GetAllUsersServiceConf());
+}
+
+QString TOrviPlatformSettings::VipTokenKey(const QString &AFileName)
+{
+    const QString fileName = AFileName.isEmpty() ? TOrviPath::GetPathObj().GetAllUsersServiceConf() : AFileName;
+    const QString key = QStringLiteral("VipTokenKey");
+    const QString known = plat::TIniFile(fileName).ReadString(kPlatformSection, key, QString());
+    if (!known.isEmpty())
+        return known;
+    const plat::TLockFile lock(fileName + QStringLiteral(".lock"));
+    plat::TIniFile ini(fileName);
+    QString value = ini.ReadString(kPlatformSection, key, QString());
+    if (value.isEmpty()) {
+        value = QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QChar(u'0')).toUpper();
+        if (!lock.IsLocked() || !ini.WriteString(kPlatformSection, key, value))
+            WriteLog(QStringLiteral("Service.ini: [Platform] VipTokenKey cannot be stored"), TLogLevel::Warn);
+    }
+    return value;
 }

@@ -12,6 +12,9 @@
 //   CertificatePins    "domain,hash,fingerprint" records separated by ";"
 //   LegacyPasswordKey  DES key of saved logins written by older clients
 //                      (default empty: such passwords read as empty)
+//   VipTokenKey        key (8 hexadecimal digits) of the fixed member token;
+//                      drawn at random and stored by the first process that
+//                      needs it, so that every process reads the same
 
 #include <QtCore/QString>
 
@@ -31,6 +34,9 @@ public:
     explicit TOrviPlatformSettings(const QString &AFileName);
     // The settings of the all-users Service.ini, read afresh.
     static TOrviPlatformSettings Current();
+    // VipTokenKey of the file (the all-users Service.ini when none is
+    // given); a missing key is drawn and written under the file's lock.
+    static QString VipTokenKey(const QString &AFileName = QString());
 
     const QString &UserCipherKey() const { return FUserCipherKey; }
     const QString &AppName() const { return FAppName; }

@@ -1,6 +1,8 @@
 #include "OrviSession.h"
 
+#include "OrviCipher.h"
 #include "OrviCookieStore.h"
+#include "OrviPlatformSettings.h"
 #include "OrviHttpCookieList.h"
 #include "spFiles.h"
 #include "spInterfacedObject.h"
@@ -103,6 +105,11 @@ QString TOrviSession::GetClientVersion()
 QString TOrviSession::BuildDomainPath(const QString &ADomain, const QString &APath)
 {
     return ADomain + APath;
+}
+
+QString TOrviSession::FixedVipToken(const QString &AValue)
+{
+    return TOrviCipher::LocalDESEncrpt(AValue, TOrviPlatformSettings::VipTokenKey());
 }
 
 void TOrviSession::UpdateSessionInfo(const QString &ADomain, const QString &APath, const QString &AAccount)

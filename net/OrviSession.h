@@ -31,6 +31,10 @@ public:
     // The program file's version text.
     static QString GetClientVersion();
     static QString BuildDomainPath(const QString &ADomain, const QString &APath);
+    // The member token in the form other programs of the installation read:
+    // DES under the installation's VipTokenKey. Hides it from casual eyes;
+    // it is no protection.
+    static QString FixedVipToken(const QString &AValue);
 
     // Only the main process writes the session (its store is the shared one).
     static void UpdateSessionInfo(const QString &ADomain, const QString &APath, const QString &AAccount);

@@ -1,6 +1,8 @@
 #include "OrviShellStart.h"
 
 #include "OrviError.h"
+#include "OrviMessageLayer.h"
+#include "OrviRoleForms.h"
 
 #include <QtCore/QString>
 
@@ -32,6 +34,8 @@ void RegisterShell()
     OrviShellStart::Messages.SecondInstance = plat::RegisterWindowMessage(QStringLiteral("2344C9C9270149A4BCB2BF94BF4733BA"));
     OrviShellStart::Messages.CloseByExeName = plat::RegisterWindowMessage(QStringLiteral("5A66AB97B7114311871FB9F79AFB655A"));
     OrviShellStart::Messages.FloatPage = plat::RegisterWindowMessage(QStringLiteral("AB173653D17E483F8B7D0E842255F9E5"));
+    InstallRoleForms();
+    InstallMessageLayerReporter();
 }
 
 const TOrviShellMessages &ShellMessages()

@@ -3,6 +3,7 @@
 
 #include "FileLog.h"
 #include "OrviDevHabit.h"
+#include "OrviError.h"
 #include "OrviException.h"
 #include "OrviPath.h"
 #include "QuillTest.h"
@@ -140,6 +141,7 @@ TEST_F(TReceiverLog, TOrviProxy_a_raising_handler_is_logged_and_goes_no_further)
 
     EXPECT_EQ(message.Result, 0);
     EXPECT_TRUE(LogText().contains(":ERROR -> " + receiver->GetClassName() + ".WndProc: handler failed\r\n"));
+    EXPECT_TRUE(quilltest::WaitFor([] { return GetAppErrorReporter().LastError() == ProxyMessageError; }));
 }
 
 TEST(TOrviDbClickMsgReceiver, actions_run_after_the_current_handler_in_order)

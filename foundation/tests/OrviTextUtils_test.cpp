@@ -141,6 +141,7 @@ TEST(OrviTextUtils, suffix_helpers_respect_case_as_named)
 {
     EXPECT_TRUE(EndsWithStr(".txt", "a.txt"));
     EXPECT_FALSE(EndsWithStr(".TXT", "a.txt"));
+    EXPECT_TRUE(EndsWithStr(QStringLiteral(""), QString()));
     EXPECT_TRUE(EndsWithText("a.txt", ".TXT"));
     EXPECT_EQ(ExcludeTrailingText("a.txt", ".txt"), "a");
     EXPECT_EQ(ExcludeTrailingText("a.txt", ".TXT"), "a.txt");

@@ -121,8 +121,7 @@ bool TOrviStringFilterExecutor::Filter(const TOrviBizCell &AToCompareCell) const
     // An empty compared text occurs nowhere.
     const bool begins = !FValue.isEmpty() && text.startsWith(FValue);
     const bool contains = !FValue.isEmpty() && text.contains(FValue);
-    // The empty text ends every text, a null one too.
-    const bool ends = FValue.isEmpty() || EndsWithStr(FValue, text);
+    const bool ends = EndsWithStr(FValue, text);
     switch (Operateor()) {
     case lfoEqual:
         return text == FValue;

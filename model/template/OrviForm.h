@@ -139,6 +139,7 @@ public:
 protected:
     void ReadFormKeys(const plat::JsonPtr &AFormJo) override;
     void WriteFormKeys(const plat::JsonPtr &AFormJo) const override;
+    void ClearStyleFileUrl() { FStyleFileUrl.clear(); }
 
 private:
     void ReadViewClassIds(const plat::JsonPtr &ATemplateJson);

@@ -39,3 +39,11 @@ void TOrviFormExtraDataManager::SaveToJson(const plat::JsonPtr &AParentJO) const
     for (const auto &[name, list] : FExtraDataListMap)
         AParentJO->Set(name, list->SaveToJson());
 }
+
+QStringList TOrviFormExtraDataManager::Names() const
+{
+    QStringList result;
+    for (const auto &entry : FExtraDataListMap)
+        result << entry.first;
+    return result;
+}

@@ -11,6 +11,7 @@
 #include "OrviNameValueItem.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 #include <utility>
@@ -36,6 +37,8 @@ public:
     // Made empty on first request.
     TOrviExtraObjectList &GetExtraObjectList(const QString &AName);
     void Clear() { FExtraDataListMap.clear(); }
+    // The lists' names in the order they were first requested.
+    QStringList Names() const;
     // One member per list in AParentJO; nothing without a parent.
     void SaveToJson(const plat::JsonPtr &AParentJO) const;
 

@@ -69,6 +69,8 @@ public:
     // APreSuffix and the first number from 1 that no table's caption takes, ignoring case.
     QString GetUniqueCaption(const QString &APreSuffix) const;
 
+    const TOrviTableMap::TFieldFactory &DataFieldClass() const { return FDataFieldClass; }
+    const TOrviTableMap::TFieldFactory &StateFieldClass() const { return FStateFieldClass; }
     void SetDataFieldClass(TOrviTableMap::TFieldFactory AValue);
     void SetStateFieldClass(TOrviTableMap::TFieldFactory AValue);
     void AdjustTableMapInnerID();

@@ -99,3 +99,17 @@ TEST_F(LoginTest, a_web_login_needs_the_console_token_cookie)
     EXPECT_EQ(Mgr->GetCurrentLoginUser()->GetErrorCode(), 5110);
     EXPECT_EQ(Mgr->GetCurrentLoginUser()->GetDescription(), "网页登录返回缺少Token");
 }
+
+TEST_F(LoginTest, a_window_asking_for_the_member_state_gets_it_posted_back)
+{
+    TProxyWindow requester;
+    ASSERT_EQ(LoginMember().Code, LoginDone);
+
+    const plat::LRESULT state =
+        plat::SendMessage(Link->GetMainWindow(), WM_ORVI_VIP_STATE, 0, plat::LPARAM(requester.Handle()));
+
+    EXPECT_EQ(state, LoginDone);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return requester.Count() > 0; }));
+    EXPECT_EQ(requester.Received().front().Message.Msg, WM_ORVI_VIP_STATE);
+    EXPECT_EQ(requester.Received().front().Message.WParam, plat::WPARAM(LoginDone));
+}

@@ -8,6 +8,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+
+#include <IniFile.h>
 
 TEST(TOrviPlatformSettings, missing_values_give_the_defaults)
 {
@@ -47,4 +50,18 @@ TEST(TOrviPlatformSettings, the_user_settings_never_gain_the_platform_section)
 
     EXPECT_FALSE(nettest::ReadBytes(root + "Service.ini").contains("Platform"));
     EXPECT_FALSE(nettest::ReadBytes(root + "Service.ini").contains("cbc3558b"));
+}
+
+TEST(TOrviPlatformSettings, the_vip_token_key_is_drawn_once_and_read_back)
+{
+    const QString file = quilltest::MakeTempDir("vipkey") + "Service.ini";
+    nettest::WriteText(file, "[Platform]\nAppName=x\n");
+
+    const QString key = TOrviPlatformSettings::VipTokenKey(file);
+
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}$").match(key).hasMatch()) << key.toStdString();
+    EXPECT_EQ(TOrviPlatformSettings::VipTokenKey(file), key);
+    EXPECT_EQ(plat::TIniFile(file).ReadString("Platform", "AppName", ""), "x");
+    nettest::WriteText(file, "[Platform]\nVipTokenKey=0123ABCD\n");
+    EXPECT_EQ(TOrviPlatformSettings::VipTokenKey(file), "0123ABCD");
 }

@@ -2,7 +2,9 @@
 
 #include "LocalCookieStore.h"
 #include "OrviCookieStore.h"
+#include "OrviCipher.h"
 #include "OrviHttpCookieList.h"
+#include "OrviPlatformSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +50,12 @@ TEST_F(TOrviSessionTest, the_session_written_whole_reads_back_value_by_value)
 
     TOrviSession::UpdateSessionInfo("127.0.0.1", "/app/", "a2");
     EXPECT_EQ(TOrviSession::GetAccount(url), "a2");
+}
+
+TEST_F(TOrviSessionTest, the_fixed_vip_token_opens_with_the_installation_key)
+{
+    const QString fixed = TOrviSession::FixedVipToken("member-token");
+
+    EXPECT_NE(fixed, "member-token");
+    EXPECT_EQ(TOrviCipher::LocalDESDecrypt(fixed, TOrviPlatformSettings::VipTokenKey()), "member-token");
 }

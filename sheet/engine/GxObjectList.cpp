@@ -136,6 +136,17 @@ int TGxObjectList::ForAll(const TApplyFunction &ApplyFunction) const
     return result;
 }
 
+int TGxObjectList::ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunction) const
+{
+    int result = 0;
+    const int last = std::min(ATo, Count());
+    for (int i = std::max(AFrom, 0); i < last && result == 0; ++i) {
+        if (TGxObject *item = FList[std::size_t(i)].get())
+            result = ApplyFunction(i, item);
+    }
+    return result;
+}
+
 void TGxObjectList::Clear()
 {
     Delete(0, Count());

@@ -39,6 +39,8 @@ public:
     // Calls ApplyFunction for every object in index order until one returns
     // non-zero; returns the last result.
     int ForAll(const TApplyFunction &ApplyFunction) const;
+    // The same over the slots AFrom .. ATo - 1 only.
+    int ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunction) const;
     virtual void Clear();
 
     int Count() const { return int(FList.size()); }

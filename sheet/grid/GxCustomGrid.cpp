@@ -69,8 +69,7 @@ TGxCustomGrid::~TGxCustomGrid()
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;
-    if (FCommandHistory)
-        FCommandHistory->DeleteCommands(this);
+    SetCommandHistory(nullptr);
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;
@@ -659,6 +658,7 @@ void TGxCustomGrid::Reset()
 
 void TGxCustomGrid::CancelMode()
 {
+    FSelection.CancelMode();
     if (FActiveCell)
         FActiveCell->CancelMode();
     FGridState = gsNormal;
@@ -716,18 +716,16 @@ void TGxCustomGrid::DoDeleteRow(std::int32_t AIndex, std::int32_t ACount)
     if (AIndex < 0 || AIndex >= FRowCount || ACount <= 0)
         return;
     ACount = std::min(ACount, FRowCount - AIndex);
-    if (AIndex < FFixedRowCount)
-        ACount = std::min(ACount, FFixedRowCount - 1 - AIndex + std::max(0, AIndex + ACount - FFixedRowCount));
-    if (ACount <= 0)
-        return;
+    // Header rows removed lower the header count, which stays at least 1.
+    const std::int32_t headers = AIndex < FFixedRowCount ? std::min({ACount, FFixedRowCount - AIndex, FFixedRowCount - 1}) : 0;
     if (OnDeletingRow)
         OnDeletingRow(this, AIndex, ACount);
     DeactivateCell();
     DropRows(AIndex, AIndex + ACount);
     FRowCount -= ACount;
     FRowHeights->SetCount(FRowCount);
-    if (AIndex < FFixedRowCount)
-        ShiftFixedRows(AIndex, -std::min(ACount, FFixedRowCount - AIndex));
+    if (headers > 0)
+        ShiftFixedRows(AIndex, -headers);
     if (!IsUpdating()) {
         if (TopRow() >= FRowCount)
             SetTopRow(GetMaxTopRow());
@@ -745,17 +743,14 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
     if (AIndex < 0 || AIndex >= FColCount || ACount <= 0)
         return;
     ACount = std::min(ACount, FColCount - AIndex);
-    if (AIndex < FFixedColCount)
-        ACount = std::min(ACount, FFixedColCount - 1 - AIndex + std::max(0, AIndex + ACount - FFixedColCount));
-    if (ACount <= 0)
-        return;
+    const std::int32_t headers = AIndex < FFixedColCount ? std::min({ACount, FFixedColCount - AIndex, FFixedColCount - 1}) : 0;
     DeactivateCell();
     DropCols(AIndex, AIndex + ACount);
     FColWidths->Modify(AIndex, -ACount);
     HiddenColsChanged();
     FColCount -= ACount;
-    if (AIndex < FFixedColCount)
-        ShiftFixedCols(AIndex, -std::min(ACount, FFixedColCount - AIndex));
+    if (headers > 0)
+        ShiftFixedCols(AIndex, -headers);
     UpdateCachedBottomRight();
     if (ViewLockCol() >= FColCount)
         FViewLockCoord.setX(FFixedColCount);

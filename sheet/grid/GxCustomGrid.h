@@ -8,8 +8,8 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
-#include "GxCommandManager.h"
 #include "GxGridEditEvents.h"
+#include "GxGridInput.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
 
@@ -136,6 +136,7 @@ struct TGxGridEvents
 class TGxCustomGrid : public TGxBaseCustomControl,
                       public TGxGridEvents,
                       public TGxGridSelectionEvents,
+                      public TGxGridInputEvents,
                       public TGxGridEditEvents
 {
 public:
@@ -367,6 +368,9 @@ public:
     virtual void ClearAll();
     virtual void Reset();
 
+    // One shot: false makes the next direct row insert add hidden rows.
+    bool NewColRowVisible() const { return FNewColRowVisible; }
+    void SetNewColRowVisible(bool AValue) { FNewColRowVisible = AValue; }
     // Structural edits: without a command history or model, directly.
     virtual void InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter);
     virtual void InsertCol(std::int32_t AIndex, std::int32_t ACount);
@@ -383,13 +387,6 @@ public:
     virtual std::int32_t MoveRow(std::int32_t ARow, std::int32_t ANewIndex);
     virtual void MoveCol(std::int32_t ACol, std::int32_t ANewIndex);
 
-    // The attached undo history, not owned; the grid forgets it when it
-    // goes. Attaching another drops this grid's commands from the old one.
-    bool SupportCommand() const { return !FCommandHistory.isNull(); }
-    TVornGridCommandHistory *CommandHistory() const { return FCommandHistory.data(); }
-    void SetCommandHistory(TVornGridCommandHistory *AValue);
-    // Through the history when one is attached, else run at once.
-    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     // The attached data model: row and column edits go to it and come back
     // through the grid's listener.
     const std::shared_ptr<IGqGridModel> &Model() const { return FModel; }
@@ -551,7 +548,24 @@ public:
     void FitLastColToClient();
     void FitLastRowToClient();
 
+    // The attached command history (not owned; forgotten when it is
+    // freed). Executing without one runs and frees the command.
+    TVornGridCommandHistory *CommandHistory() const;
+    void SetCommandHistory(TVornGridCommandHistory *AValue);
+    bool SupportCommand() const { return CommandHistory() != nullptr; }
+    void ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand);
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
+    // Fills ADestRange from ASourRange (inclusive ranges); the fill
+    // gesture's work, done by the drag-fill code.
+    virtual void DragFill(const QRect &, const QRect &, bool, TGxGridPasteMode) {}
+    // The clipboard operations on an inclusive range, done by the clipboard code.
+    virtual void CopyToClipboard(const QRect &) {}
+    virtual void CutToClipboard(const QRect &) {}
+    virtual void PasteFromClipboard(const QRect &) {}
+    // " 宽度: 25 毫米  (96 像素)" while a column is sized, the height of a row.
+    QString SizingHintText() const;
+    // One keyboard step of the current point, or with IsAnchor of the end point.
+    void MoveSelection(TGridDir ADir, bool IsAnchor);
     void SetDefaultPasteMode(TGxGridPasteMode AValue) { FDefaultPasteMode = AValue; }
 
     // Merged regions (inclusive ranges). Merging first widens the range to
@@ -623,6 +637,20 @@ protected:
     // The selection is drawn active while the grid or a child of it has the focus.
     void focusInEvent(QFocusEvent *AEvent) override;
     void focusOutEvent(QFocusEvent *AEvent) override;
+    // Tab and Backtab reach the key handling instead of moving the focus.
+    bool event(QEvent *AEvent) override;
+    void keyPressEvent(QKeyEvent *AEvent) override;
+    void keyReleaseEvent(QKeyEvent *AEvent) override;
+    virtual void KeyDown(int &AKey, plat::TShiftState AShift);
+    virtual void KeyPress(QChar &AKey);
+    virtual void KeyUp(int &AKey, plat::TShiftState AShift);
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
+    void mouseMoveEvent(QMouseEvent *AEvent) override;
+    void mouseReleaseEvent(QMouseEvent *AEvent) override;
+    virtual void MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
+    virtual void MouseMove(plat::TShiftState AShift, int X, int Y);
+    virtual void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
     // Qt's own scrolling is not used: the grid scrolls by coordinates.
     void scrollContentsBy(int, int) override {}
     // Builds the scroll information of one bar and applies it.
@@ -681,6 +709,14 @@ private:
     // The window content moves on one axis, or with a see-through
     // background or a background picture the moved pane is repainted.
     void ScrollViewAxis(bool AIsVert, std::int32_t ADelta, bool AOldWasSelectionEdge);
+    // Sizing by header edges: begins on an edge, follows the mouse, ends
+    // by the sizing rules; answers whether it took the press.
+    bool HitTestSizing(int X, int Y);
+    bool HandleSizingPress(Qt::MouseButton AButton, bool ADouble, int X, int Y);
+    void SizeByMouse(int X, int Y);
+    void EndSizing();
+    void AutoSizeAtEdge();
+    void DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModifiers AModifiers, int X, int Y);
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;
@@ -692,7 +728,6 @@ private:
     std::unique_ptr<TGxColWidths> FColWidths;
     std::unique_ptr<TGxRowHeights> FRowHeights;
     std::unique_ptr<std::vector<void *>> FHelpmates;
-    QPointer<TVornGridCommandHistory> FCommandHistory;
     std::shared_ptr<IGqGridModel> FModel;
     std::shared_ptr<IGqGridModelListener> FModelListener;
     std::unique_ptr<TGxEventSinkManager> FEventSinkList;
@@ -749,6 +784,8 @@ private:
 
     friend class TGxGridPainter;
     friend class TGxGridSelection;
+    QPointer<TVornGridCommandHistory> FCommandHistory;
+    TGxGridSizing FSizing;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;

@@ -2,23 +2,9 @@
 // attached data model, or the grid itself.
 
 #include "GqGridModelListener.h"
-#include "GxCommandManager.h"
 #include "GxCustomGrid.h"
 #include "GxGridCommand.h"
-
-void TGxCustomGrid::SetCommandHistory(TVornGridCommandHistory *AValue)
-{
-    if (AValue == FCommandHistory)
-        return;
-    if (FCommandHistory)
-        FCommandHistory->DeleteCommands(this);
-    FCommandHistory = AValue;
-}
-
-void TGxCustomGrid::ExecuteCommand(std::unique_ptr<TGxGridCommand> ACommand)
-{
-    TGxCommandManager::Execute(FCommandHistory.data(), std::move(ACommand));
-}
+#include "GxGridCommandFactory.h"
 
 void TGxCustomGrid::SetModel(std::shared_ptr<IGqGridModel> AValue)
 {
@@ -36,9 +22,14 @@ void TGxCustomGrid::SetModel(std::shared_ptr<IGqGridModel> AValue)
     FModel->AddListener(FModelListener);
 }
 
+// With a history and a command for the edit, the command does it, so that
+// it can be undone; an empty factory entry counts as no history.
 void TGxCustomGrid::InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AInsertAfter)
 {
-    if (FModel)
+    const auto &command = TGxGridCommandFactory::Instance().InsertRowCommand;
+    if (SupportCommand() && command)
+        ExecuteCommand(command(*this, AIndex, ACount, AInsertAfter));
+    else if (FModel)
         FModel->InsertRows(AIndex, ACount);
     else
         DoInsertRow(AIndex, AInsertAfter, ACount);
@@ -46,7 +37,10 @@ void TGxCustomGrid::InsertRow(std::int32_t AIndex, std::int32_t ACount, bool AIn
 
 void TGxCustomGrid::InsertCol(std::int32_t AIndex, std::int32_t ACount)
 {
-    if (FModel)
+    const auto &command = TGxGridCommandFactory::Instance().InsertColCommand;
+    if (SupportCommand() && command)
+        ExecuteCommand(command(*this, AIndex, ACount));
+    else if (FModel)
         FModel->InsertCols(AIndex, ACount);
     else
         DoInsertCol(AIndex, ACount);
@@ -55,7 +49,10 @@ void TGxCustomGrid::InsertCol(std::int32_t AIndex, std::int32_t ACount)
 void TGxCustomGrid::DeleteRow(std::int32_t AIndex, std::int32_t ACount)
 {
     CancelMode();
-    if (FModel)
+    const auto &command = TGxGridCommandFactory::Instance().DeleteRowCommand;
+    if (SupportCommand() && command)
+        ExecuteCommand(command(*this, AIndex, ACount));
+    else if (FModel)
         FModel->DeleteRows(AIndex, ACount);
     else
         DoDeleteRow(AIndex, ACount);
@@ -65,7 +62,10 @@ void TGxCustomGrid::DeleteRow(std::int32_t AIndex, std::int32_t ACount)
 
 void TGxCustomGrid::DeleteCol(std::int32_t AIndex, std::int32_t ACount)
 {
-    if (FModel)
+    const auto &command = TGxGridCommandFactory::Instance().DeleteColCommand;
+    if (SupportCommand() && command)
+        ExecuteCommand(command(*this, AIndex, ACount));
+    else if (FModel)
         FModel->DeleteCols(AIndex, ACount);
     else
         DoDeleteCol(AIndex, ACount);

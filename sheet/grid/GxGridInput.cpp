@@ -2,8 +2,15 @@
 
 #include "GxCustomGrid.h"
 
+#include "GxCell.h"
+#include "GxCommandManager.h"
+
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <optional>
 
 void TGxCustomGrid::focusInEvent(QFocusEvent *AEvent)
 {
@@ -16,4 +23,125 @@ void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
     TGxBaseCustomControl::focusOutEvent(AEvent);
     if (!isAncestorOf(QApplication::focusWidget()))
         FSelection.SetActive(false);
+}
+
+bool TGxCustomGrid::event(QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(AEvent);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return TGxBaseCustomControl::event(AEvent);
+}
+
+// The active cell sees the key first; one it sets to 0 goes no further.
+void TGxCustomGrid::keyPressEvent(QKeyEvent *AEvent)
+{
+    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
+    int key = AEvent->key();
+    if (FActiveCell)
+        FActiveCell->KeyDown(key, AEvent->modifiers());
+    if (key == 0)
+        return;
+    int code = plat::VirtualKey(key);
+    plat::TShiftState shift = plat::ShiftState(AEvent->modifiers());
+    if (key == Qt::Key_Backtab)
+        shift |= plat::ssShift;
+    KeyDown(code, shift);
+    if (std::optional<QChar> typed = plat::KeyChar(*AEvent)) {
+        QChar ch = *typed;
+        KeyPress(ch);
+    }
+}
+
+void TGxCustomGrid::keyReleaseEvent(QKeyEvent *AEvent)
+{
+    int code = plat::VirtualKey(AEvent->key());
+    KeyUp(code, plat::ShiftState(AEvent->modifiers()));
+}
+
+void TGxCustomGrid::MoveSelection(TGridDir ADir, bool IsAnchor)
+{
+    if (!IsAnchor && Editing())
+        HideEditor(true);
+    FSelection.Move(ADir, IsAnchor);
+}
+
+// The keys of the grid; only Shift changes what they do.
+void TGxCustomGrid::KeyDown(int &AKey, plat::TShiftState AShift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, AKey, AShift);
+    const bool shift = AShift.testFlag(plat::ssShift);
+    const std::int32_t page = std::int32_t(ScrollInfo(true).nPage);
+    const auto pageStep = [this, shift](std::int32_t ADelta) {
+        const QPoint from = shift ? FSelection.EndSel() : CurColRow();
+        const QPoint to(from.x(), std::clamp(from.y() + ADelta, FFixedRowCount, std::max(FFixedRowCount, FRowCount - 1)));
+        if (shift)
+            FSelection.SetEndSel(to);
+        else
+            FSelection.SetCurrent(to);
+    };
+    switch (AKey) {
+    case plat::VK_TAB: MoveSelection(shift ? gdLeft : gdRight, false); break;
+    case plat::VK_RETURN: MoveSelection(shift ? gdUp : gdAuto, false); break;
+    case plat::VK_ESCAPE: CancelMode(); break;
+    case plat::VK_PRIOR:
+        SetTopRow(GetTopRowToFill(TopRow() - 1));
+        pageStep(-page);
+        break;
+    case plat::VK_NEXT:
+        SetTopRow(std::min(CalcBottomRow(true, true) + 1, GetMaxTopRow()));
+        pageStep(page);
+        break;
+    case plat::VK_HOME:
+        if (shift)
+            FSelection.SetEndSel(QPoint(FFixedColCount, FSelection.EndSel().y()));
+        else
+            FSelection.SetCurrent(QPoint(FFixedColCount, CurRow()));
+        break;
+    case plat::VK_LEFT: MoveSelection(gdLeft, shift); break;
+    case plat::VK_UP: MoveSelection(gdUp, shift); break;
+    case plat::VK_RIGHT: MoveSelection(gdRight, shift); break;
+    case plat::VK_DOWN: MoveSelection(gdDown, shift); break;
+    case plat::VK_DELETE: FSelection.Clear(true); break;
+    case plat::VK_F2:
+        if (!Editing())
+            ShowEditor(true);
+        break;
+    default: break;
+    }
+}
+
+void TGxCustomGrid::KeyPress(QChar &AKey)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, AKey);
+    const QRect range = FSelection.Bounds();
+    switch (AKey.unicode()) {
+    case 1: FSelection.SelectAll(); break;
+    case 3: CopyToClipboard(range); break;
+    case 22: PasteFromClipboard(range); break;
+    case 24: CutToClipboard(range); break;
+    case 25:
+        if (CommandHistory())
+            CommandHistory()->Redo();
+        break;
+    case 26:
+        if (CommandHistory())
+            CommandHistory()->Undo();
+        break;
+    default: break;
+    }
+}
+
+void TGxCustomGrid::KeyUp(int &AKey, plat::TShiftState AShift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, AKey, AShift);
+    if (AKey == plat::VK_SHIFT && OnEndSelect)
+        OnEndSelect(this);
 }

@@ -300,6 +300,19 @@ void TGxGridRange::Clear(bool AEditMode)
                  [&] { FGrid.Clear(GetRange(), AEditMode); });
 }
 
+void TGxGridRange::FillDownFromLeft()
+{
+    if (GetLeft() <= FGrid.FixedColCount())
+        return;
+    std::int32_t row = GetTop();
+    for (TGxCell *cell = nullptr; FGrid.SeekCell(GetLeft() - 1, row, cell) && !cell->IsEmpty();)
+        ++row;
+    const std::int32_t last = row - 1;
+    if (last > GetTop())
+        FGrid.DragFill(GetRange(), QRect(QPoint(GetLeft(), GetTop()), QPoint(GetRight(), last)), false,
+                       FGrid.DefaultPasteMode());
+}
+
 void TGxGridRange::MergeRange(const QRect &ARange)
 {
     const auto &entry = TGxGridCommandFactory::Instance().MergeCommand;

@@ -92,6 +92,8 @@ public:
     bool WrapText() const;
     bool NotPrint() const;
 
+    // Down as far as the column left of the range holds values.
+    void FillDownFromLeft();
     void Merge();
     void Split();
     // Each row (HorzMerge) or column (VertMerge) of the range on its own.

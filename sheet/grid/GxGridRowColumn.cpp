@@ -123,9 +123,15 @@ std::int32_t TGxRowHeights::SummTo(std::int32_t AFromIndex, std::int32_t ATo) co
 {
     if (ATo < AFromIndex)
         return -SummTo(ATo, AFromIndex);
-    std::int32_t sum = 0;
-    for (std::int32_t index = AFromIndex; index < ATo; ++index)
-        sum += GetViewHeight(index);
+    // Rows without storage have the default height: only the stored ones
+    // are visited, so a sum over a million rows costs the rows that exist.
+    const auto view = [this](std::int32_t AHeight) { return FZoom == 100 ? AHeight : GxMulDiv(AHeight, FZoom, 100); };
+    const std::int32_t viewDefault = view(FDefaultRowHeight);
+    std::int32_t sum = (ATo - AFromIndex) * viewDefault;
+    FCells.ForRange(AFromIndex, ATo, [&](int, TGxObject *ARow) {
+        sum += view(static_cast<TGqGridRow *>(ARow)->Height()) - viewDefault;
+        return 0;
+    });
     return sum;
 }
 

@@ -11,6 +11,8 @@
 #include "GxGridStyle.h"
 #include "Unions.h"
 
+#include <QtCore/QTimer>
+
 #include <algorithm>
 #include <set>
 
@@ -236,9 +238,21 @@ void TGxGridSelection::Shift(const QPoint &ADelta)
     RangesChanged();
 }
 
+void TGxGridSelection::SetSelecting(bool AValue)
+{
+    FSelecting = AValue;
+    if (!AValue)
+        FAutoScrollTimer.reset();
+}
+
 void TGxGridSelection::CancelMode()
 {
     SetSelecting(false);
+    if (FDragging || FDragAnchorBox)
+        DrawDragFrame(DragTargetRange());
+    FDragging = false;
+    FWantDrag = false;
+    FDragAnchorBox = false;
     SetFlashSelect(false);
     Invalidate();
 }
@@ -420,6 +434,14 @@ void TGxGridSelection::SetMerged(bool AValue)
 void TGxGridSelection::AdjustRowHeightAuto() { Grid().AdjustRowHeightAuto(GetTop(), GetBottom()); }
 
 void TGxGridSelection::AdjustColWidthAuto() { Grid().AdjustColWidthAuto(GetLeft(), GetRight()); }
+
+void TGxGridSelection::InsertRow(std::int32_t ACount) { Grid().InsertRow(FCurrent.y(), ACount, false); }
+
+void TGxGridSelection::InsertCol(std::int32_t ACount) { Grid().InsertCol(FCurrent.x(), ACount); }
+
+void TGxGridSelection::DeleteRow() { Grid().DeleteRow(GetTop(), RowCount()); }
+
+void TGxGridSelection::DeleteCol() { Grid().DeleteCol(GetLeft(), ColCount()); }
 
 void TGxGridSelection::AssignTo(TGxGridSelection &ADest) const
 {

@@ -6,6 +6,7 @@
 // over the cells. The grid owns it. Main thread only.
 
 #include "GxCellRange.h"
+#include "VclKeys.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -17,6 +18,7 @@
 
 class QPainter;
 class QRegion;
+class QTimer;
 
 enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TSelectionState : std::uint8_t { ssNormal, ssFullRow, ssFullCol, ssAll };
@@ -82,7 +84,8 @@ public:
     // Ends every gesture and picking, and repaints.
     void CancelMode();
     bool Selecting() const { return FSelecting; }
-    void SetSelecting(bool AValue) { FSelecting = AValue; }
+    // Ending selecting also stops the scrolling at the edge.
+    void SetSelecting(bool AValue);
     bool Active() const { return FActive; }
     void SetActive(bool AValue);
     bool Visible() const { return FVisible; }
@@ -119,6 +122,12 @@ public:
     void SetMerged(bool AValue);
     void AdjustRowHeightAuto();
     void AdjustColWidthAuto();
+    // Before the current row (column); deleting takes the primary range's
+    // rows (columns).
+    void InsertRow(std::int32_t ACount);
+    void InsertCol(std::int32_t ACount);
+    void DeleteRow();
+    void DeleteCol();
     // The blending settings go to ADest.
     void AssignTo(TGxGridSelection &ADest) const;
 
@@ -152,7 +161,40 @@ public:
     void DrawDragFrame(const QRect &ATarget);
     void PaintDragFrame(QPainter &APainter, const QRect &AClipRect) const;
 
+    // The mouse over the cells (viewport pixels): selecting cells, whole
+    // rows or columns, moving the selection by its frame, filling by its
+    // handle, picking a reference, scrolling while outside.
+    void MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
+    void MouseMove(plat::TShiftState AShift, int X, int Y);
+    void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
+    // 0 nowhere, 1 on the frame (moving), 2 on the fill handle.
+    int HitTestFrame(int X, int Y) const;
+    bool Dragging() const { return FDragging; }
+    bool DragAnchorBox() const { return FDragAnchorBox; }
+    // The inclusive target of a move or fill in progress.
+    QRect DragTargetRange() const { return FDragTargetBounds.RangeRect(); }
+    // One tick of scrolling while the mouse is held outside the cells; the
+    // timer's interval follows the mouse's distance past the edge.
+    void AutoScrollTick();
+    int AutoScrollInterval() const;
+    // Where the mouse is, in viewport pixels; tests set their own.
+    std::function<QPoint()> CursorPos;
+
 private:
+    enum TScrollDirect : std::uint8_t { sdLeft = 1, sdUp = 2, sdRight = 4, sdDown = 8 };
+
+    void MouseDownOnHeader(Qt::MouseButton AButton, plat::TShiftState AShift, const QPoint &ACoord, int X);
+    void StartDrag(const QPoint &ACoord, int X, int Y);
+    void ExtendTo(const QPoint &ACoord);
+    void DragTo(const QPoint &ACoord);
+    void FillDragTo(const QPoint &ACoord, int X, int Y);
+    void DropDrag(plat::TShiftState AShift);
+    void DropFill(plat::TShiftState AShift);
+    void UpdateDragCursor();
+    void SetAutoScroll(int ADirect);
+    TGxBounds MoveTarget() const;
+    bool InSelectionHeaders(const QPoint &ACoord) const;
+
     // Every change of the primary range: widened to whole regions,
     // repainting what changed.
     void SetBounds(const TGxBounds &ABounds);
@@ -164,6 +206,7 @@ private:
     QPoint StepFrom(QPoint AStart, TGridDir ADir) const;
     QPoint AnchorStep(TGridDir ADir) const;
     QRegion FlashFrameRegion() const;
+    void InvalidateFlashFrame();
     QRegion DragFrameRegion(const QRect &ATarget) const;
     void ForEachRange(const std::function<void(TGxGridRange &)> &AProc);
     void RangesChanged() { FSelectedRows.reset(); }
@@ -181,6 +224,16 @@ private:
     QPoint FFlashSelectCurrent;
     QPoint FFlashSelectEndSel;
     QRect FFlashSelectRange;
+    TSelectionState FState = ssNormal;
+    bool FDragging = false;
+    bool FWantDrag = false;
+    bool FDragAnchorBox = false;
+    QPoint FBeginDragPos;
+    QPoint FDragCoord;
+    TGxBounds FDragTargetBounds;
+    TGxBounds FDragBoundsOffset;
+    int FScrollDirect = 0;
+    std::unique_ptr<QTimer> FAutoScrollTimer;
     // Targets whose dotted frame shows, as toggled by DrawDragFrame.
     std::vector<QRect> FDragFrames;
     mutable std::unique_ptr<std::vector<std::int32_t>> FSelectedRows;

@@ -113,14 +113,15 @@ void TGxGridSelection::InvalidateHeaders(const TGxBounds &AOld)
             return;
         const std::int32_t low = std::min(AOldLow, ANewLow), high = std::max(AOldHigh, ANewHigh);
         if (AWhole) {
-            grid.InvalidateRange(ARange(low, high - 1));
+            grid.InvalidateRange(ARange(0, high - 1));
             return;
         }
-        // The lines in one range but not in the other.
+        // The lines in one range but not in the other, and the header cell
+        // beside each change, whose edge shows where the selection ends.
         if (AOldLow != ANewLow)
-            grid.InvalidateRange(ARange(low, std::max(AOldLow, ANewLow) - 1));
+            grid.InvalidateRange(ARange(low - 1, std::max(AOldLow, ANewLow)));
         if (AOldHigh != ANewHigh)
-            grid.InvalidateRange(ARange(std::min(AOldHigh, ANewHigh), high - 1));
+            grid.InvalidateRange(ARange(std::min(AOldHigh, ANewHigh) - 1, high));
     };
     const TGxBounds &now = FBounds;
     if (grid.FixedRowCount() > 0) {
@@ -234,6 +235,13 @@ QRegion TGxGridSelection::FlashFrameRegion() const
     return first;
 }
 
+// The dashes' bounding rectangle: single dashes along grid lines would
+// leave the cells under them half repainted.
+void TGxGridSelection::InvalidateFlashFrame()
+{
+    Grid().InvalidateRect(FlashFrameRegion().boundingRect().adjusted(-1, -1, 1, 1));
+}
+
 void TGxGridSelection::PaintFlashFrame(QPainter &APainter) const
 {
     const QRegion frame = FlashFrameRegion();
@@ -250,8 +258,7 @@ void TGxGridSelection::SetFlashSelect(bool AValue)
     FFlashSelect = AValue;
     if (AValue)
         return;
-    for (const QRect &rect : FlashFrameRegion())
-        Grid().InvalidateRect(rect);
+    InvalidateFlashFrame();
     FFlashSelectRange = QRect();
 }
 
@@ -270,14 +277,12 @@ void TGxGridSelection::FlashSelectEnd(const QPoint &ACoord)
     grid.Unions().ReCalcRange(range);
     if (range == FFlashSelectRange)
         return;
-    for (const QRect &rect : FlashFrameRegion())
-        grid.InvalidateRect(rect);
+    InvalidateFlashFrame();
     FFlashSelectRange = range;
     grid.UpdateEditorFormulaRef(range);
     if (grid.OnFlashSelect)
         grid.OnFlashSelect(&grid, range);
-    for (const QRect &rect : FlashFrameRegion())
-        grid.InvalidateRect(rect);
+    InvalidateFlashFrame();
 }
 
 // Four 3-pixel bands inside the target's rectangle grown by one pixel (and

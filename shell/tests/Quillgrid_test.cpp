@@ -3,6 +3,10 @@
 #include "OrviError.h"
 #include "OrviDevHabit.h"
 #include "OrviPath.h"
+#include "OrviServiceApp.h"
+#include "OrviCopyData.h"
+#include "OrviProtocol.h"
+#include "ProxyWindow.h"
 #include "QuillTest.h"
 
 #include <Folders.h>
@@ -48,6 +52,19 @@ protected:
         return quilltest::WaitFor([&] { return job.Members().isEmpty(); }, std::chrono::seconds(20));
     }
 
+    // The member's role window: enumerable, answering 1196 with -1.
+    static plat::HWND RoleWindow(pid_t AMember)
+    {
+        plat::HWND found = 0;
+        quilltest::WaitFor([&] {
+            for (const plat::HWND window : plat::EnumProcessWindows(AMember))
+                if (plat::SendMessage(window, 1196) == -1)
+                    found = window;
+            return found != 0;
+        }, std::chrono::seconds(20));
+        return found;
+    }
+
     static QString Log()
     {
         QString text;
@@ -79,7 +96,11 @@ TEST_F(QuillgridProgramTest, a_page_start_outside_a_job_becomes_the_main_role)
 
 TEST_F(QuillgridProgramTest, a_page_start_inside_a_job_is_a_page_unless_it_is_a_main_instance)
 {
-    ASSERT_TRUE(RunInJob({"-page"}));
+    plat::TJob job;
+    const pid_t page = job.Start(QUILLGRID_PROGRAM, {"-page"});
+    ASSERT_GT(page, 0);
+    EXPECT_NE(RoleWindow(page), 0u);
+    job.Close();
     EXPECT_TRUE(Log().contains("cmd: -page"));
     EXPECT_FALSE(Log().contains("MainApp Perform"));
 
@@ -114,4 +135,28 @@ TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with
 
     EXPECT_FALSE(TOrviApp::UpdateApp("u", "9.9", "c", "/no/such/program"));
     EXPECT_TRUE(quilltest::WaitFor([] { return GetAppErrorReporter().LastError() == 4; }));
+}
+
+TEST_F(QuillgridProgramTest, a_service_start_inside_a_job_hosts_the_plugin_it_is_given)
+{
+    const QString plugin = QStringLiteral(QUILL_TEST_SERVICE_FOLDER) + "TestServicePlugin.so";
+    QFile::setPermissions(plugin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    TProxyWindow main;
+    QProcessEnvironment variables;
+    variables.insert(OrviServiceVariable, "TestServicePlugin");
+    variables.insert(OrviMainWindowVariable, QString::number(main.Handle()));
+    plat::TJob job;
+    const pid_t service = job.Start(QUILLGRID_PROGRAM, {"-service"}, variables);
+    ASSERT_GT(service, 0);
+    const plat::HWND window = RoleWindow(service);
+    ASSERT_NE(window, 0u);
+
+    TProxyWindow page;
+    SendCopyDataString(window, 1140, page.Handle(), "ping");
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return page.Count() == 1; }));
+    EXPECT_EQ(TOrviProtocol::UrlDecode(page.Received()[0].Text()), "pong");
+    job.Close();
+    EXPECT_TRUE(Log().contains("LoadPlugin->" + QFileInfo(plugin).canonicalFilePath())) << Log().toStdString();
 }

@@ -17,6 +17,10 @@ Test routes (everything under /_test/):
                           and icons, with their hooks under /_test/msg/)
   /_test/status?code=N&type=T&body=B
                           any status, content type and body
+  /_test/cached?body=B&etag=1&lm=1&max_age=N
+                          a style file with ETag (SHA-1 of the body),
+                          Last-Modified and max-age as asked; 304 when
+                          If-None-Match names the ETag
   /_test/redirect?code=N&to=URL&cookie=C
                           redirect N (302 unless given) to URL, with an
                           optional Set-Cookie C
@@ -37,6 +41,7 @@ application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}
 import argparse
 import gzip
 import http.server
+import hashlib
 import json
 import os
 import ssl
@@ -170,6 +175,22 @@ def route_status(handler, query):
                       first(query, "type", "text/plain; charset=utf-8"))
 
 
+def route_cached(handler, query):
+    body = first(query, "body", "style-bytes").encode("utf-8")
+    etag = '"%s"' % hashlib.sha1(body).hexdigest()
+    headers = []
+    if first(query, "etag", "1") == "1":
+        headers.append(("ETag", etag))
+    if first(query, "lm", "1") == "1":
+        headers.append(("Last-Modified", "Wed, 01 Jan 2025 00:00:00 GMT"))
+    if first(query, "max_age"):
+        headers.append(("Cache-Control", "max-age=" + first(query, "max_age")))
+    if handler.headers.get("If-None-Match") == etag:
+        handler.send_body(304, b"", None, headers)
+        return
+    handler.send_body(200, body, "text/css", headers)
+
+
 def route_redirect(handler, query):
     headers = [("Location", first(query, "to"))]
     if first(query, "cookie"):
@@ -217,6 +238,7 @@ TEST_ROUTES = {
     "/_test/applogin": app_login.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
+    "/_test/cached": route_cached,
     "/_test/cookies": route_cookies,
     "/_test/silent": route_silent,
     "/_test/close": route_close,

@@ -5,6 +5,7 @@
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
 #include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +231,55 @@ TEST(TGxGridCommandHistory, a_grid_takes_its_commands_out_of_a_history_it_leaves
         other.SetCommandHistory(gone.get());
     }
     EXPECT_FALSE(other.SupportCommand()); // the history went
+}
+
+namespace {
+
+// An insert-row command that inserts directly and deletes on undo.
+class TGxInsertRowsCommand : public TGxGridCommand
+{
+public:
+    TGxInsertRowsCommand(TGxCustomGrid &AGrid, std::int32_t AIndex, std::int32_t ACount)
+        : FGrid(AGrid), FIndex(AIndex), FCount(ACount)
+    {
+    }
+
+    bool BelongTo(const void *AGrid) const override { return AGrid == &FGrid; }
+
+protected:
+    void Exec() override { FGrid.DoInsertRow(FIndex, false, FCount); }
+    void Undo() override { FGrid.DoDeleteRow(FIndex, FCount); }
+
+private:
+    TGxCustomGrid &FGrid;
+    std::int32_t FIndex, FCount;
+};
+
+} // namespace
+
+TEST(TGxGridCommandHistory, row_edits_become_one_undo_step_each_while_the_factory_has_the_command)
+{
+    TGxGridCommandFactory &factory = TGxGridCommandFactory::Instance();
+    const TGxGridCommandFactory saved = factory;
+    factory.InsertRowCommand = [](TGxCustomGrid &AGrid, std::int32_t ARow, std::int32_t ACount,
+                                  bool) -> std::unique_ptr<TGxGridCommand> {
+        return std::make_unique<TGxInsertRowsCommand>(AGrid, ARow, ACount);
+    };
+    TGxCustomGrid grid;
+    TVornGridCommandHistory history;
+    auto model = std::make_shared<TGxTableModel>();
+    grid.SetModel(model);
+    grid.SetCommandHistory(&history);
+
+    grid.InsertRow(2, 3, false);
+    const std::int32_t inserted = grid.RowCount();
+    history.Undo();
+    const std::int32_t undone = grid.RowCount();
+    grid.DeleteRow(2, 1); // no delete command: the model has it
+
+    factory = saved;
+    EXPECT_EQ(inserted, 8);
+    EXPECT_EQ(undone, 5);
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_EQ(model->Calls, std::vector<QString>{QStringLiteral("delete rows 2 1")});
 }

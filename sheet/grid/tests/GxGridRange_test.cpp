@@ -232,6 +232,34 @@ TEST_F(TGxGridRangeTest, AdjustRowBoundsInsertingAfterARow)
     EXPECT_EQ(range.GetTop(), 4);
 }
 
+// Records the fills asked of it.
+class TGxFillRecordingGrid : public TGxCustomGrid
+{
+public:
+    std::vector<std::pair<QRect, QRect>> Fills;
+    void DragFill(const QRect &ASource, const QRect &ADest, bool, TGxGridPasteMode) override
+    {
+        Fills.emplace_back(ASource, ADest);
+    }
+};
+
+TEST(TGxGridRange, FillDownFromLeftReachesAsFarAsTheLeftColumnHoldsValues)
+{
+    TGxFillRecordingGrid grid;
+    grid.SetRowCount(10);
+    for (int row = 2; row <= 5; ++row)
+        grid.GetCells(1, row).SetEditText(QStringLiteral("x"));
+    grid.GetCells(1, 7).SetEditText(QStringLiteral("y"));
+
+    TGxGridRange(grid, 2, 2, 3, 2).FillDownFromLeft();
+    TGxGridRange(grid, 2, 5, 3, 5).FillDownFromLeft(); // nothing below to reach
+    TGxGridRange(grid, 1, 2, 1, 2).FillDownFromLeft(); // no column on the left
+
+    ASSERT_EQ(grid.Fills.size(), 1u);
+    EXPECT_EQ(grid.Fills[0].first, RangeCells(2, 2, 3, 2));
+    EXPECT_EQ(grid.Fills[0].second, RangeCells(2, 2, 3, 5));
+}
+
 // Tells when the range is freed.
 class TWatchedCellRange : public TGxCellRange
 {

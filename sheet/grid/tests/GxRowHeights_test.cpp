@@ -1,8 +1,12 @@
 #include "Cells.h"
+#include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 TEST(TGxRowHeights, scanning_answers_the_row_below_going_down_and_above_going_up)
 {
@@ -52,4 +56,25 @@ TEST(TGxRowHeights, rows_without_storage_are_default_and_visible)
     EXPECT_EQ(grid.CellStorage().RowIfAny(6)->SavedHeight(), 19);
     EXPECT_TRUE(grid.GetRowObject(6).HasOption(roHidden));
     EXPECT_EQ(grid.HiddenRowCount(), 2);
+}
+
+TEST(TGxRowHeights, sums_count_default_rows_without_visiting_them)
+{
+    TGxCustomGrid grid;
+    grid.SetRowCount(1000);
+    grid.SetRowHeights(5, 30);
+    grid.SetRowHeights(7, 0);
+    grid.SetRowVisible(9, false);
+    grid.GetCells(1, 12).SetValue(1); // storage at the default height
+    for (const std::int32_t zoom : {100, 150, 75}) {
+        SCOPED_TRACE(zoom);
+        grid.SetViewZoom(zoom);
+        const TGxRowHeights &heights = grid.RowHeights();
+        for (const auto &[from, to] : {std::pair{0, 20}, std::pair{6, 10}, std::pair{3, 1500}, std::pair{20, 2}}) {
+            std::int32_t expected = 0;
+            for (std::int32_t row = std::min(from, to); row < std::max(from, to); ++row)
+                expected += heights.GetViewHeight(row);
+            EXPECT_EQ(heights.SummTo(from, to), from <= to ? expected : -expected);
+        }
+    }
 }

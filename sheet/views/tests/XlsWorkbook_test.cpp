@@ -333,7 +333,7 @@ TEST_F(XlsWorkbook, dates_of_a_1904_workbook_become_1900_based)
     TVnWorkbook loaded;
     Load(loaded, saved);
 
-    const TCells &cells = loaded.Sheets().Items(0).XlsSheet().Cells();
+    const VnXlsClasses::TCells &cells = loaded.Sheets().Items(0).XlsSheet().Cells();
     EXPECT_EQ(cells.GetCell(0, 0)->AsNumber(), 36892.0);
     EXPECT_EQ(cells.GetCell(1, 0)->AsNumber(), 0.0423611);
     EXPECT_EQ(cells.GetCell(2, 0)->AsNumber(), 7.0);

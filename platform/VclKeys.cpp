@@ -1,0 +1,116 @@
+#include "VclKeys.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+
+#include <array>
+#include <utility>
+
+namespace plat {
+
+namespace {
+
+struct TVclKeyEntry
+{
+    int QtKey;
+    std::uint16_t Code;
+};
+
+constexpr std::array<TVclKeyEntry, 19> VclKeyTable{{
+    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},     {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},   {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},        {Qt::Key_Home, VK_HOME},   {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Delete, VK_DELETE},
+}};
+
+std::function<Qt::KeyboardModifiers()> &VclShiftStateProvider()
+{
+    static std::function<Qt::KeyboardModifiers()> provider;
+    return provider;
+}
+
+std::optional<Qt::KeyboardModifiers> &VclEventModifiers()
+{
+    static std::optional<Qt::KeyboardModifiers> modifiers;
+    return modifiers;
+}
+
+} // namespace
+
+std::uint16_t VirtualKey(int AQtKey)
+{
+    if ((AQtKey >= Qt::Key_A && AQtKey <= Qt::Key_Z) || (AQtKey >= Qt::Key_0 && AQtKey <= Qt::Key_9))
+        return std::uint16_t(AQtKey);
+    if (AQtKey >= Qt::Key_F1 && AQtKey <= Qt::Key_F24)
+        return std::uint16_t(VK_F1 + (AQtKey - Qt::Key_F1));
+    if (AQtKey == Qt::Key_Insert)
+        return VK_INSERT;
+    for (const TVclKeyEntry &entry : VclKeyTable)
+        if (entry.QtKey == AQtKey)
+            return entry.Code;
+    return 0;
+}
+
+std::optional<QChar> KeyChar(int AQtKey, Qt::KeyboardModifiers AModifiers, const QString &AText)
+{
+    switch (AQtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar(13);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QChar(9);
+    case Qt::Key_Escape: return QChar(27);
+    case Qt::Key_Backspace: return QChar(8);
+    default: break;
+    }
+    if (AModifiers.testFlag(Qt::ControlModifier)) {
+        if (AQtKey >= Qt::Key_A && AQtKey <= Qt::Key_Z)
+            return QChar(AQtKey - Qt::Key_A + 1);
+        return std::nullopt;
+    }
+    if (AText.isEmpty() || AText.at(0).category() == QChar::Other_Control)
+        return std::nullopt;
+    return AText.at(0);
+}
+
+std::optional<QChar> KeyChar(const QKeyEvent &AEvent)
+{
+    return KeyChar(AEvent.key(), AEvent.modifiers(), AEvent.text());
+}
+
+TShiftState ShiftState(Qt::KeyboardModifiers AModifiers, Qt::MouseButtons AButtons, bool ADouble)
+{
+    TShiftState state;
+    state.setFlag(ssShift, AModifiers.testFlag(Qt::ShiftModifier));
+    state.setFlag(ssAlt, AModifiers.testFlag(Qt::AltModifier));
+    state.setFlag(ssCtrl, AModifiers.testFlag(Qt::ControlModifier));
+    state.setFlag(ssLeft, AButtons.testFlag(Qt::LeftButton));
+    state.setFlag(ssRight, AButtons.testFlag(Qt::RightButton));
+    state.setFlag(ssMiddle, AButtons.testFlag(Qt::MiddleButton));
+    state.setFlag(ssDouble, ADouble);
+    return state;
+}
+
+TShiftState GetKeyboardShiftState()
+{
+    if (const auto &modifiers = VclEventModifiers())
+        return ShiftState(*modifiers);
+    const auto &provider = VclShiftStateProvider();
+    return ShiftState(provider ? provider() : QGuiApplication::queryKeyboardModifiers());
+}
+
+void SetKeyboardShiftStateProvider(std::function<Qt::KeyboardModifiers()> AProvider)
+{
+    VclShiftStateProvider() = std::move(AProvider);
+}
+
+TShiftStateEventScope::TShiftStateEventScope(Qt::KeyboardModifiers AModifiers)
+    : FOuter(std::exchange(VclEventModifiers(), AModifiers))
+{
+}
+
+TShiftStateEventScope::~TShiftStateEventScope() { VclEventModifiers() = FOuter; }
+
+} // namespace plat

@@ -1,0 +1,54 @@
+#include "VclKeys.h"
+
+#include <QtGui/QKeyEvent>
+
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+TEST(VclKeys, qt_keys_map_to_virtual_key_codes)
+{
+    const struct
+    {
+        int QtKey;
+        std::uint16_t Code;
+    } cases[] = {{Qt::Key_A, 'A'},      {Qt::Key_7, '7'},         {Qt::Key_F2, VK_F2},      {Qt::Key_Backtab, VK_TAB},
+                 {Qt::Key_Enter, VK_RETURN}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_Delete, VK_DELETE},
+                 {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Launch0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.QtKey);
+        EXPECT_EQ(VirtualKey(c.QtKey), c.Code);
+    }
+}
+
+TEST(VclKeys, control_characters_come_from_key_and_modifiers_not_the_text)
+{
+    EXPECT_EQ(KeyChar(Qt::Key_C, Qt::ControlModifier, QString()), QChar(3));
+    EXPECT_EQ(KeyChar(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("V")), QChar(22));
+    EXPECT_EQ(KeyChar(Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18")), QChar(24));
+    EXPECT_EQ(KeyChar(Qt::Key_Return, Qt::NoModifier, QString()), QChar(13));
+    EXPECT_EQ(KeyChar(Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A")), QChar('A'));
+    EXPECT_EQ(KeyChar(Qt::Key_1, Qt::ControlModifier, QStringLiteral("1")), std::nullopt);
+    EXPECT_EQ(KeyChar(Qt::Key_Left, Qt::NoModifier, QString()), std::nullopt);
+    const QKeyEvent event(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    EXPECT_EQ(KeyChar(event), QChar(26));
+}
+
+TEST(VclKeys, shift_state_carries_keys_buttons_and_the_double_click)
+{
+    const TShiftState state = ShiftState(Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton, true);
+    EXPECT_EQ(state, TShiftState(ssShift | ssCtrl | ssLeft | ssDouble));
+    EXPECT_EQ(ShiftState(Qt::AltModifier, Qt::RightButton | Qt::MiddleButton), TShiftState(ssAlt | ssRight | ssMiddle));
+}
+
+TEST(VclKeys, the_keyboard_state_is_the_handled_events_else_the_providers)
+{
+    SetKeyboardShiftStateProvider([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
+    EXPECT_EQ(GetKeyboardShiftState(), TShiftState(ssCtrl));
+    {
+        TShiftStateEventScope event(Qt::ShiftModifier);
+        EXPECT_EQ(GetKeyboardShiftState(), TShiftState(ssShift));
+    }
+    EXPECT_EQ(GetKeyboardShiftState(), TShiftState(ssCtrl));
+    SetKeyboardShiftStateProvider({});
+}

@@ -1,0 +1,229 @@
+// The grid's mouse: sizing rows and columns by their header edges, the
+// cells under the pointer, and the selection's gestures.
+
+#include "GxCustomGrid.h"
+
+#include "GxCell.h"
+#include "GxGridRowColumn.h"
+#include "Screen.h"
+
+#include <QtGui/QMouseEvent>
+
+namespace {
+
+plat::TShiftState GxMouseShift(const QMouseEvent &AEvent, bool ADouble)
+{
+    return plat::ShiftState(AEvent.modifiers(), AEvent.buttons() | AEvent.button(), ADouble);
+}
+
+} // namespace
+
+QString TGxCustomGrid::SizingHintText() const
+{
+    const bool row = FGridState == gsRowSizing;
+    const std::int32_t pixels = row ? GetViewRowHeight(FSizing.Index) : GetViewColWidth(FSizing.Index);
+    const double mm = pixels * 25.4 / plat::PixelsPerInch();
+    return (row ? QStringLiteral(" 高度: %1 毫米  (%2 像素)") : QStringLiteral(" 宽度: %1 毫米  (%2 像素)"))
+        .arg(QString::number(mm, 'f', 0))
+        .arg(pixels);
+}
+
+// An edge within 4 pixels of the pointer in the header rows (columns)
+// starts sizing its column (row); a left edge sizes the visible line before.
+bool TGxCustomGrid::HitTestSizing(int X, int Y)
+{
+    if (FGridState != gsNormal || X <= FGridRectLeft || Y <= FGridRectTop)
+        return false;
+    const QPoint coord = PtToCoord(QPoint(X, Y));
+    const auto edgeOf = [](int APos, int ALow, int AHigh, std::int32_t AIndex, std::int32_t &AOfs) -> std::int32_t {
+        if (APos >= AHigh - 4 && APos <= AHigh) {
+            AOfs = AHigh - APos;
+            return AIndex;
+        }
+        if (APos >= ALow && APos <= ALow + 4) {
+            AOfs = ALow - APos;
+            return AIndex - 1;
+        }
+        return -2;
+    };
+    std::int32_t index = -2, ofs = 0;
+    TGridState state = gsNormal;
+    if (FOptions.Contains(goColSizing) && Y < ClientViewTop()) {
+        index = edgeOf(X, CalcLeft(coord.x()), CalcLeft(coord.x()) + GetViewColWidth(coord.x()), coord.x(), ofs);
+        while (index >= 0 && ofs < 0 && GetViewColWidth(index) == 0)
+            --index;
+        state = gsColSizing;
+    }
+    if (index == -2 && FOptions.Contains(goRowSizing) && X < ClientViewLeft()) {
+        index = edgeOf(Y, CalcTop(coord.y()), CalcTop(coord.y()) + GetViewRowHeight(coord.y()), coord.y(), ofs);
+        while (index >= 0 && ofs < 0 && GetViewRowHeight(index) == 0)
+            --index;
+        state = gsRowSizing;
+    }
+    if (index < 0)
+        return false;
+    FGridState = state;
+    FSizing = {index, (state == gsColSizing ? X : Y) + ofs, ofs, state == gsRowSizing ? GetRowHeights(index) : 0};
+    return true;
+}
+
+bool TGxCustomGrid::HandleSizingPress(Qt::MouseButton AButton, bool ADouble, int X, int Y)
+{
+    if (AButton != Qt::LeftButton || !HitTestSizing(X, Y))
+        return false;
+    if (ADouble)
+        AutoSizeAtEdge();
+    return true;
+}
+
+// Whole selected lines that include the edge's line all take their
+// automatic size.
+void TGxCustomGrid::AutoSizeAtEdge()
+{
+    const QRect bounds = FSelection.Bounds();
+    const TSelectionState state = FSelection.State();
+    if (FGridState == gsRowSizing) {
+        FGridState = gsAutoRowSizing;
+        const bool whole = (state == ssFullRow || state == ssAll) && FSizing.Index >= bounds.top() && FSizing.Index <= bounds.bottom();
+        if (!whole) {
+            AdjustRowHeightAuto(FSizing.Index);
+            return;
+        }
+        for (std::int32_t row = bounds.top(); row <= bounds.bottom(); ++row)
+            GetRowObject(row).SetOption(roCustomHeight, false);
+        AdjustRowHeightAuto(bounds.top(), bounds.bottom());
+        return;
+    }
+    FGridState = gsAutoColSizing;
+    const bool whole = (state == ssFullCol || state == ssAll) && FSizing.Index >= bounds.left() && FSizing.Index <= bounds.right();
+    if (whole)
+        AdjustColWidthAuto(bounds.left(), bounds.right());
+    else
+        AdjustColWidthAuto(FSizing.Index);
+}
+
+void TGxCustomGrid::SizeByMouse(int X, int Y)
+{
+    const bool row = FGridState == gsRowSizing;
+    FSizing.Pos = (row ? Y : X) + FSizing.Ofs;
+    const int start = row ? CalcTop(FSizing.Index) : CalcLeft(FSizing.Index);
+    const int size = row ? GetViewRowHeight(FSizing.Index) : GetViewColWidth(FSizing.Index);
+    const int client = row ? ClientHeight() : ClientWidth();
+    if ((size == 0 && FSizing.Pos < start) || (start + size >= client && FSizing.Pos > client) || start >= client)
+        return;
+    const std::int32_t value = ViewToRaw(std::clamp(FSizing.Pos - start, 0, client - start));
+    if (!row) {
+        SetColWidths(FSizing.Index, value);
+        return;
+    }
+    SetRowHeights(FSizing.Index, value);
+    GetRowObject(FSizing.Index).SetOption(roCustomHeight, true);
+}
+
+void TGxCustomGrid::EndSizing()
+{
+    const QRect bounds = FSelection.Bounds();
+    const TSelectionState state = FSelection.State();
+    const std::int32_t index = FSizing.Index;
+    if (FGridState == gsRowSizing && index >= FFixedRowCount && !FOptions.Contains(goUnequalRowHeight)) {
+        if (GetRowHeights(index) == 0)
+            SetRowHeights(index, FSizing.OldSize);
+        if (GetRowHeights(index) != FSizing.OldSize)
+            SetDefaultRowHeight(GetRowHeights(index));
+    } else if (FGridState == gsRowSizing && (state == ssFullRow || state == ssAll) && index >= bounds.top() &&
+               index <= bounds.bottom()) {
+        SetMultiRowHeight(bounds.top(), bounds.height(), GetRowHeights(index), true);
+    } else if (FGridState == gsColSizing && (state == ssFullCol || state == ssAll) && index >= bounds.left() &&
+               index <= bounds.right()) {
+        SetMultiColWidth(bounds.left(), bounds.width(), GetColWidths(index));
+    }
+    FGridState = gsNormal;
+}
+
+// A press reaches the cell under it, which becomes the active cell.
+void TGxCustomGrid::DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModifiers AModifiers, int X, int Y)
+{
+    QPoint coord = PtToCoord(QPoint(X, Y));
+    ReCalcCoord(coord);
+    if (coord.x() < 0 || coord.y() < 0 || coord.x() >= FColCount || coord.y() >= FRowCount)
+        return;
+    TGxCell &cell = GetCells(coord.x(), coord.y());
+    const bool activated = &cell != FActiveCell;
+    if (activated) {
+        if (FActiveCell)
+            FActiveCell->CancelMode();
+        if (Editing())
+            HideEditor(true);
+        SetActiveCell(&cell);
+    }
+    if (!activated || cell.AcceptFirstMouseMsg())
+        cell.MouseDown(AButton, AModifiers, X, Y);
+}
+
+void TGxCustomGrid::mousePressEvent(QMouseEvent *AEvent)
+{
+    const QPoint at = AEvent->position().toPoint();
+    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
+    if (at.x() < FGridRectLeft || at.y() < FGridRectTop || HandleSizingPress(AEvent->button(), false, at.x(), at.y()))
+        return;
+    DispatchCellPress(AEvent->button(), AEvent->modifiers(), at.x(), at.y());
+    MouseDown(AEvent->button(), GxMouseShift(*AEvent, false), at.x(), at.y());
+}
+
+void TGxCustomGrid::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    const QPoint at = AEvent->position().toPoint();
+    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
+    if (at.x() < FGridRectLeft || at.y() < FGridRectTop || HandleSizingPress(AEvent->button(), true, at.x(), at.y()))
+        return;
+    MouseDown(AEvent->button(), GxMouseShift(*AEvent, true), at.x(), at.y());
+}
+
+void TGxCustomGrid::mouseMoveEvent(QMouseEvent *AEvent)
+{
+    const QPoint at = AEvent->position().toPoint();
+    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
+    MouseMove(GxMouseShift(*AEvent, false), at.x(), at.y());
+}
+
+void TGxCustomGrid::mouseReleaseEvent(QMouseEvent *AEvent)
+{
+    const QPoint at = AEvent->position().toPoint();
+    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
+    if (FGridState == gsAutoRowSizing || FGridState == gsAutoColSizing) {
+        FGridState = gsNormal;
+        return;
+    }
+    MouseUp(AEvent->button(), GxMouseShift(*AEvent, false), at.x(), at.y());
+}
+
+void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
+{
+    if (Editing() && FSelection.HitTestFrame(X, Y) != 0)
+        HideEditor(true);
+    if (OnMouseDown)
+        OnMouseDown(this, AButton, AShift, X, Y);
+    if (FGridState == gsNormal)
+        FSelection.MouseDown(AButton, AShift, X, Y);
+    if (focusPolicy() != Qt::NoFocus && FGridState != gsRowSizing && FGridState != gsColSizing && !Editing())
+        setFocus(Qt::MouseFocusReason);
+}
+
+void TGxCustomGrid::MouseMove(plat::TShiftState AShift, int X, int Y)
+{
+    if (FGridState == gsRowSizing || FGridState == gsColSizing)
+        SizeByMouse(X, Y);
+    else if (X >= FGridRectLeft && Y >= FGridRectTop)
+        FSelection.MouseMove(AShift, X, Y);
+    if (OnMouseMove)
+        OnMouseMove(this, AShift, X, Y);
+}
+
+void TGxCustomGrid::MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
+{
+    if (FGridState == gsRowSizing || FGridState == gsColSizing)
+        EndSizing();
+    FSelection.MouseUp(AButton, AShift, X, Y);
+    if (OnMouseUp)
+        OnMouseUp(this, AButton, AShift, X, Y);
+}

@@ -1,0 +1,33 @@
+#include "OrviCopyLines.h"
+
+#include "OrviProtocol.h"
+#include "spInterfacedObject.h"
+
+QStringList DecodeCopyDataLines(const QString &AText)
+{
+    QStringList lines = AText.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        line = TOrviProtocol::UrlDecode(line);
+    return lines;
+}
+
+namespace OrviCopyLinesTasks {
+
+class TSendTask final : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
+{
+public:
+    explicit TSendTask(std::function<void()> ASend) : FSend(std::move(ASend)) {}
+    void Execute() override { FSend(); }
+
+private:
+    std::function<void()> FSend;
+};
+
+} // namespace OrviCopyLinesTasks
+
+TspRef<OrviThreadIntfs::IThreadTask> MakeSendTask(std::function<void()> ASend)
+{
+    return spNew<OrviCopyLinesTasks::TSendTask>(std::move(ASend));
+}

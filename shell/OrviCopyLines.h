@@ -1,0 +1,14 @@
+#pragma once
+// A list sent as WM_COPYDATA arrives as lines that each end in CR LF and are
+// percent-encoded one by one, so a CR LF inside an item survives.
+
+#include <QtCore/QStringList>
+
+QStringList DecodeCopyDataLines(const QString &AText);
+
+#include "OrviThreadIntfs.h"
+
+#include <functional>
+
+// A pool task that runs ASend (a send to another window) on a worker.
+TspRef<OrviThreadIntfs::IThreadTask> MakeSendTask(std::function<void()> ASend);

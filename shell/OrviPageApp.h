@@ -1,0 +1,138 @@
+#pragma once
+// A page process's link to its browser window and to the main application.
+// The page application answers for the page window (its owner hands it the
+// window's messages): it turns the browser's orders into the page events
+// and sends the page's wishes to the browser and the main window. Queued
+// sends run on the page's worker pool, so a busy receiver never blocks the
+// page; posted ones go through the window queues.
+
+#include "OrviMsgReceiver.h"
+#include "OrviPageEvent.h"
+#include "OrviThreadIntfs.h"
+
+#include <QtCore/QStringList>
+
+#include <atomic>
+
+class TOrviProxyPage : public TOrviMsgReceiver
+{
+public:
+    TOrviProxyPage(plat::HWND AWindow, const TspRef<OrviThreadIntfs::IThreadService> &APool, plat::HWND ABrowser);
+
+    plat::HWND Browser() const { return FBrowser; }
+
+    void Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders);
+    void NewFloat(const QString &AUrl, const QString &ABookmark);
+    virtual void SetCaption(const QString &ACaption);
+    void SetExtentLinks(const QString &ALinks);
+    void SetName(const QString &AName);
+    void SetAbout(const QString &ACaption, const QString &AUrl);
+    void SetState(int AIndx, const QString &AText);
+    void SetBar(const QString &ABarName, const QString &AUrl);
+    void SetBarSize(const QString &ABarName, int AWidth, int AHeight);
+    void SetBarSkin(const QString &ABarName, const QString &ASkin);
+    void SetBarDesign(const QString &ABarName, bool ADesign);
+    void SetBarVisible(const QString &ABarName, bool AVisible);
+    void SetConstraints(int AMinWidth, int AMinHeight);
+    void UpdateIcon();
+    void UpdateKernelMode();
+    void UpdateState();
+    bool IsBarPage();
+    bool ExistPage(plat::HWND APage);
+    void BroadcastMsg(const QString &AMsg);
+    void Debug(const QString &ADebugMsg);
+    virtual void ClosePage();
+
+protected:
+    // Queued: sent by a pool worker with AFrom as wParam.
+    void QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText);
+    void QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines);
+    // Posted to the browser with the own window in lParam.
+    void PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam = 0);
+
+    plat::HWND FBrowser = 0;
+    TspRef<OrviThreadIntfs::IThreadService> FPool;
+};
+
+enum TOrviPageState { pasNoPage, pasPaging, pasPaged };
+
+class TOrviPageApp : public TOrviProxyPage
+{
+public:
+    explicit TOrviPageApp(plat::HWND AWindow);
+    ~TOrviPageApp() override;
+
+    void Dispatch(plat::TMessage &AMessage) override;
+
+    void ChangeInfo(plat::HWND AMainApp, plat::HWND ABrowser, const QString &AUrl);
+    void SetUrl(const QString &AUrl, bool AIsAddToHistory);
+    void SetCaption(const QString &ACaption) override;
+    void SetFinalUrl(const QString &AUrl);
+    void UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVerison, const QString &ACmd);
+    void ServiceControl(const QString &AService, bool AStart);
+    void ServiceRequest(const QString &AService, const QString &APath, const QString &ARequest, plat::HWND AFrom);
+    plat::LRESULT VIPGetStatus();
+    void GoBackPage();
+    void GoForwardPage();
+    void RefreshPage();
+    void UpdateButtonState();
+    void Activate();
+    void FullScreen(bool AFullScreen, bool ASwitch);
+    void ClosePage() override;
+    void ClosePage(bool IsNeedQuery);
+    void CloseAllPopupDlg();
+    bool HasPageDlg();
+    void FreeEvents();
+    void SyncFloat(const QString &AUrl, const QString &ABookmark);
+
+    void IncrementCloseQuery();
+    void DecrementCloseQuery();
+    void ResponseCloseQuery();
+
+    plat::HWND MainApp() const { return FMainApp; }
+    plat::HWND SericeApp() const { return FSericeApp; }
+    bool IsFloatPage() const { return FIsFloatPage; }
+    bool IsHidePage() const { return FIsHidePage; }
+    QString BarSkin() const { return FSkin; }
+    bool IsCloseQueryIng() const { return FIsCloseQueryIng; }
+    TOrviPageState PageState() const { return FPageState; }
+    void SetPageState(TOrviPageState AState) { FPageState = AState; }
+    QString Url() const { return FUrl; }
+
+    TOrviPageEvents Events;
+    TOrviOnNavigate OnNavigate;
+    std::function<void(QObject *Sender, const QString &AUrl, const QString &ABookmark)> OnFloat;
+    TNotifyEvent OnStop;
+    TOrviOnPageDlgQuery OnDlgQuery;
+
+protected:
+    void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
+    void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
+
+private:
+    void DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines);
+    plat::LRESULT NavigateOrder(plat::WPARAM ABrowser, const QStringList &AOrder);
+    void DoNavigate(plat::WPARAM AWParam);
+    bool QueryClose(bool AIsRedirect);
+    void AnswerCloseQuery();
+    void Stop();
+    void Refresh(plat::LPARAM AAccessType);
+    plat::LRESULT ButtonState();
+    plat::LRESULT HistoryNavigate(const TOrviOnHistoryNavigate &AHandler, plat::WPARAM AIndex);
+    plat::LRESULT Command(plat::WPARAM ACommand, plat::LPARAM AData);
+    void ActivateOrder(plat::WPARAM AActive, plat::LPARAM ABrowser);
+    void MainAppFound(plat::WPARAM AService, plat::LPARAM AMain);
+
+    TOrviPageState FPageState = pasNoPage;
+    plat::HWND FMainApp = 0;
+    plat::HWND FSericeApp = 0;
+    QString FUrl;
+    QString FBookmark;
+    QString FHeaders;
+    TOrviDataAccessType FAccessType = datComm;
+    QString FSkin;
+    std::atomic<int> FCloseQuery{0};
+    bool FIsCloseQueryIng = false;
+    bool FIsFloatPage = false;
+    bool FIsHidePage = false;
+};

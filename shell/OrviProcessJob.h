@@ -1,0 +1,39 @@
+#pragma once
+// The job of the main process's children: page processes and copies of the
+// program start in it and end with it; each member's exit is posted to the
+// main window as 1183 with the member's process id in wParam.
+
+#include <Job.h>
+#include <Window.h>
+
+#include <QtCore/QProcessEnvironment>
+#include <QtCore/QStringList>
+
+struct TOrviProcessInfo
+{
+    plat::HWND hMainForm = 0;
+    pid_t dwProcessId = 0;
+};
+
+class TOrviProcessJob
+{
+public:
+    // AProgram: this program when none is given.
+    explicit TOrviProcessJob(plat::HWND AMainWindow, const QString &AProgram = QString());
+
+    // Starts the program with AArguments as a member, AVariables joining its
+    // environment, and waits (at most 20 s) for its role window. A start
+    // that fails gives an empty record; one without a window a record
+    // without one.
+    TOrviProcessInfo CreateSubProcess(const QStringList &AArguments,
+                                      const QProcessEnvironment &AVariables = QProcessEnvironment());
+    // "-page", told the main window.
+    TOrviProcessInfo CreatePageProcess();
+
+    plat::TJob &Job() { return FJob; }
+
+private:
+    plat::HWND FMainWindow;
+    QString FProgram;
+    plat::TJob FJob;
+};

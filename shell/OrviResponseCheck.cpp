@@ -1,0 +1,162 @@
+#include "OrviResponseCheck.h"
+
+#include "FileLog.h"
+#include "JsonNode.h"
+#include "OrviApp.h"
+#include "OrviAppInfoFiler.h"
+#include "OrviHttpException.h"
+#include "OrviLoginAction.h"
+#include "OrviMessageLayer.h"
+#include "OrviModalForm.h"
+#include "OrviNetRequest.h"
+#include "OrviProtocol.h"
+#include "OrviServiceAddress.h"
+#include "spFiles.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtCore/QUrl>
+
+namespace OrviResponseCheck {
+
+struct TOrigin
+{
+    QString Scheme;
+    QString Host;
+    int Port = -1;
+    bool operator==(const TOrigin &) const = default;
+};
+
+TOrigin OriginOf(const QString &AUrl)
+{
+    const QUrl url(TOrviServiceAddress::GetValidServiceURL(AUrl));
+    const QString scheme = url.scheme().toLower();
+    return {scheme, url.host().toLower(), url.port(scheme == QLatin1String("https") ? 443 : 80)};
+}
+
+QString DashLine()
+{
+    return QString(40, u'-');
+}
+
+// The required version beside the running program: in the program's
+// folder, or beside it when the program already sits in a version folder.
+bool HasVersionBeside(const QString &AVersion)
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QDir folder = exe.absoluteDir();
+    const QString base = folder.dirName().contains(u'.') ? QFileInfo(folder.absolutePath()).absolutePath()
+                                                          : folder.absolutePath();
+    const QString candidate = base + u'/' + AVersion + u'/' + exe.fileName();
+    return QFileInfo::exists(candidate) &&
+           TspFiles::VersionToStr(TspFiles::GetFileVersion(candidate)) == AVersion;
+}
+
+} // namespace OrviResponseCheck
+
+bool IsPlatformServerUrl(const QString &AUrl)
+{
+    if (AUrl.isEmpty())
+        return false;
+    const OrviResponseCheck::TOrigin origin = OrviResponseCheck::OriginOf(AUrl);
+    const TspRef<IOrviAPPInfoReader> reader = GetAppInfoReader();
+    QStringList servers;
+    reader->EnumServiceUrl(servers);
+    servers << reader->GetHomeURL();
+    return std::any_of(servers.begin(), servers.end(), [&](const QString &AServer) {
+        return !AServer.isEmpty() && OrviResponseCheck::OriginOf(AServer) == origin;
+    });
+}
+
+TOrviResponseHooks &OrviResponseHooks()
+{
+    static TOrviResponseHooks hooks{
+        {},
+        {},
+        [](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
+            TOrviApp::UpdateApp(AUpdateUrl, AVersion, ACmd);
+        },
+    };
+    return hooks;
+}
+
+bool TOrviErrorAnswer::Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry)
+{
+    AIsNeedRetry = false;
+    const plat::JsonPtr error = ABody && ABody->IsKind(plat::TJsonKind::Object)
+                                    ? ABody->Get(QStringLiteral("Exception"))
+                                    : plat::JsonPtr();
+    if (!error || !error->IsKind(plat::TJsonKind::Object))
+        return false;
+    std::int64_t code = 0;
+    if (!error->ReadInteger(QStringLiteral("code"), code))
+        throw EOrviException(QStringLiteral("服务器返回的错误信息中没有code属性，请联系开发人员检查!"));
+    const QString msg = error->GetString(QStringLiteral("msg"));
+    const bool fromPlatform = IsPlatformServerUrl(FRequest.Url());
+    if (code == 1 && fromPlatform && FLoginRounds < OrviMaxLoginRounds) {
+        Login(TOrviProtocol::GetFullUrl(FRequest.Url(), error->GetString(QStringLiteral("url"))), msg, AIsNeedRetry);
+        return true;
+    }
+    if (code == 3 && fromPlatform)
+        Update(TOrviProtocol::GetFullUrl(FRequest.Url(), error->GetString(QStringLiteral("url"))),
+               error->GetString(QStringLiteral("version")));
+    EOrviTopException top(msg, false);
+    top.AddDetail(QStringLiteral("服务器错误代码:%1,详细信息:%2").arg(code).arg(error->GetString(QStringLiteral("detail"))));
+    throw top;
+}
+
+void TOrviErrorAnswer::Login(const QString &AUrl, const QString &AMsg, bool &AIsNeedRetry)
+{
+    ++FLoginRounds;
+    const bool isMember = AUrl.toLower().startsWith(QLatin1String("quillgrid://viplogin"));
+    if (!isMember && FHandler) {
+        FHandler(AUrl, AIsNeedRetry);
+        return;
+    }
+    const QString prompt = FRequest.IsConsole ? QString() : AMsg;
+    const bool isConsole = FRequest.IsConsole;
+    bool loggedIn = false;
+    OrviRunOnMainThread([&] {
+        const TOrviResponseHooks &hooks = OrviResponseHooks();
+        if (isMember)
+            loggedIn = hooks.MemberLogin && hooks.MemberLogin(AUrl);
+        else
+            loggedIn = hooks.AppLogin && hooks.AppLogin(AUrl, isConsole, prompt);
+    });
+    if (!loggedIn)
+        throw EOrviTopException(QStringLiteral("取消登录!"), false);
+    SetTokenHeader(FRequest);
+    QThread::msleep(1000);
+    AIsNeedRetry = true;
+}
+
+void TOrviErrorAnswer::Update(const QString &AUrl, const QString &AVersion)
+{
+    WriteLog(QStringLiteral("Prepare update soft") + OrviResponseCheck::DashLine(), TLogLevel::Info);
+    if (!OrviResponseCheck::HasVersionBeside(AVersion) &&
+        !QueryYesNoMsg(QStringLiteral("需要更新程序才能继续操作此应用，确定更新吗?"), QStringLiteral("询问")))
+        throw EOrviTopException(QStringLiteral("取消更新程序!"), false);
+    WriteLog(QStringLiteral("update soft") + OrviResponseCheck::DashLine(), TLogLevel::Info);
+    WriteLog(QStringLiteral("UpdateSofeware:%1").arg(AUrl), TLogLevel::Info);
+    const QString cmd = FRequest.Url();
+    OrviRunOnMainThread([&] { OrviResponseHooks().UpdateRequest(AUrl, AVersion, cmd); });
+    throw EOrviIgnoreException();
+}
+
+void TOrviErrorAnswer::CheckError(std::exception &E, bool &AIsNeedRetry)
+{
+    AIsNeedRetry = false;
+    if (auto *inner = dynamic_cast<EOrviServerInnerException *>(&E)) {
+        if (inner->ContentType.section(u';', 0, 0).trimmed().compare(QLatin1String(OrviErrorContentType), Qt::CaseInsensitive) == 0 &&
+            Handle(plat::TJsonNode::Parse(inner->ServerErrorMsg), AIsNeedRetry))
+            return;
+        inner->Raise();
+    }
+    if (dynamic_cast<EOrviServerCloseException *>(&E))
+        ReraiseWithContext(QStringLiteral("连接服务器出错"), E);
+    if (auto *redirect = dynamic_cast<EOrviRedirectException *>(&E))
+        redirect->Raise();
+    ReraiseWithContext(QStringLiteral("访问服务器出错"), E);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The server's error answers ("application/x-orvi-error+json" with an
+// "Exception" object): code 1 asks for a login, after which the command is
+// repeated; code 3 demands a newer client; any other code is an error for
+// the user. Codes 1 and 3 act only for a configured platform server; from
+// any other host they are plain errors, so that no site can make the client
+// post a login or fetch and start a package.
+
+#include <QtCore/QString>
+
+#include <exception>
+#include <functional>
+
+namespace plat {
+class JsonPtr;
+}
+class TOrviHttpRequest;
+
+inline constexpr char OrviErrorContentType[] = "application/x-orvi-error+json";
+// A command repeats after at most this many logins.
+inline constexpr int OrviMaxLoginRounds = 3;
+
+// True when scheme, host and port of the address (normalised as server
+// addresses are) equal those of a server of the list or of the home address.
+bool IsPlatformServerUrl(const QString &AUrl);
+
+// What the error answers reach of the rest of the shell; the login views
+// and the main application install theirs at start. Each runs on the main
+// thread. The logins answer whether the user logged in; by default they
+// decline. The update request starts the update of the client to AVersion
+// from AUpdateUrl and restarts it with ACmd; by default the updater starts.
+struct TOrviResponseHooks
+{
+    std::function<bool(const QString &ALoginUrl, bool AIsConsole, const QString &APrompt)> AppLogin;
+    std::function<bool(const QString &ALoginUrl)> MemberLogin;
+    std::function<void(const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd)> UpdateRequest;
+};
+TOrviResponseHooks &OrviResponseHooks();
+
+// A command's own re-login: the login address and the retry flag to set.
+using TOrviReloginHandler = std::function<void(const QString &ALoginUrl, bool &AIsNeedRetry)>;
+
+// One command's error-answer handling; it counts the logins of the command.
+class TOrviErrorAnswer
+{
+public:
+    TOrviErrorAnswer(TOrviHttpRequest &ARequest, TOrviReloginHandler AHandler = {})
+        : FRequest(ARequest), FHandler(std::move(AHandler))
+    {
+    }
+
+    // False when ABody holds no "Exception" object. Otherwise raises, or
+    // returns true with AIsNeedRetry telling whether to repeat the command.
+    bool Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry);
+    // After a login the request has its new token and cookies, and the
+    // command is repeated a second later.
+    // The base check of a failed command: an HTTP error whose body is an
+    // error answer is handled, the rest raised again with context.
+    void CheckError(std::exception &E, bool &AIsNeedRetry);
+
+private:
+    void Login(const QString &AUrl, const QString &AMsg, bool &AIsNeedRetry);
+    [[noreturn]] void Update(const QString &AUrl, const QString &AVersion);
+
+    TOrviHttpRequest &FRequest;
+    TOrviReloginHandler FHandler;
+    int FLoginRounds = 0;
+};

@@ -1,0 +1,93 @@
+#include "OrviRoleForms.h"
+
+#include "OrviAppStart.h"
+#include "OrviPageApp.h"
+#include "OrviServiceApp.h"
+#include "OrviShellStart.h"
+
+#include <Atom.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+
+namespace OrviRoleFormsImpl {
+
+bool IsShellMessage(plat::UINT AMsg)
+{
+    return AMsg >= OrviShellMessageFirst && AMsg <= OrviShellMessageLast;
+}
+
+std::unique_ptr<TOrviPageForm> PageForm;
+std::unique_ptr<TOrviServicForm> ServicForm;
+
+// The forms go before the application's windows and loop.
+template <class TForm>
+bool CreateRoleForm(std::unique_ptr<TForm> &AForm)
+{
+    AForm = std::make_unique<TForm>();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&AForm] { AForm.reset(); });
+    return true;
+}
+
+} // namespace OrviRoleFormsImpl
+
+TOrviPageForm::TOrviPageForm()
+    : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
+{
+    FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
+}
+
+TOrviPageForm::~TOrviPageForm()
+{
+    FPageApp.reset();
+    plat::DeallocateHWnd(FHandle);
+}
+
+void TOrviPageForm::WndProc(plat::TMessage &AMessage)
+{
+    if (AMessage.Msg == OrviFindRoleWindow)
+        AMessage.Result = -1;
+    else if (FPageApp && (AMessage.Msg == plat::WM_COPYDATA || OrviRoleFormsImpl::IsShellMessage(AMessage.Msg)))
+        FPageApp->WndProc(AMessage);
+}
+
+TOrviServicForm::TOrviServicForm()
+    : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
+{
+    FServiceApp = TOrviProxy::Create<TOrviServiceApp>(FHandle);
+}
+
+TOrviServicForm::~TOrviServicForm()
+{
+    FServiceApp.reset();
+    plat::DeallocateHWnd(FHandle);
+}
+
+bool TOrviServicForm::IsCloseRequest(const plat::TMessage &AMessage) const
+{
+    if (AMessage.Msg == 1224)
+        return true;
+    if (AMessage.Msg != ShellMessages().CloseByExeName || AMessage.WParam == 0)
+        return false;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return plat::GlobalGetAtomName(plat::ATOM(AMessage.WParam)) == program;
+}
+
+void TOrviServicForm::WndProc(plat::TMessage &AMessage)
+{
+    if (AMessage.Msg == OrviFindRoleWindow)
+        AMessage.Result = -1;
+    else if (IsCloseRequest(AMessage))
+        QCoreApplication::quit();
+    else if (FServiceApp && (AMessage.Msg == plat::WM_COPYDATA || AMessage.Msg == ShellMessages().SecondInstance ||
+                             OrviRoleFormsImpl::IsShellMessage(AMessage.Msg)))
+        FServiceApp->WndProc(AMessage);
+}
+
+void InstallRoleForms()
+{
+    OrviRoleHooks().CreatePageWindow = [] { return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::PageForm); };
+    OrviRoleHooks().CreateServiceWindow = [] {
+        return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::ServicForm);
+    };
+}

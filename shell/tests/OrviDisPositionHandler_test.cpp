@@ -1,0 +1,140 @@
+#include "OrviDisPositionHandler.h"
+
+#include "Exception.h"
+#include "OrviNetResponse.h"
+#include "QuillTest.h"
+#include "ShellFormDriver.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QFileDialog>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TAnswer
+{
+    explicit TAnswer(const QString &AUrl, const QString &AContentType, const QString &ADisposition,
+                     const QByteArray &ABody)
+        : Body(ABody), Response(&Stream)
+    {
+        Stream.open(QIODevice::ReadWrite);
+        TOrviHeaderList headers;
+        headers.SetValue("contentType", AContentType);
+        if (!ADisposition.isEmpty())
+            headers.SetValue("Content-Disposition", ADisposition);
+        Response.UpdateResponse(AUrl, ABody, headers);
+    }
+
+    QByteArray Body;
+    QBuffer Stream;
+    TOrviStreamResponse Response;
+};
+
+struct TOffered
+{
+    QString FileName;
+    QString DefaultSuffix;
+};
+
+// Notes what the save dialog proposes and answers it with ATarget (empty: cancel).
+TOffered *AnswerSaveDialog(const QString &ATarget)
+{
+    static TOffered offered;
+    offered = {};
+    WhenShown<QFileDialog>([ATarget](QFileDialog &ADialog) {
+        offered.FileName = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
+        offered.DefaultSuffix = ADialog.defaultSuffix();
+        if (ATarget.isEmpty()) {
+            ADialog.reject();
+            return;
+        }
+        ADialog.selectFile(ATarget);
+        static_cast<QDialog &>(ADialog).accept();
+    });
+    return &offered;
+}
+
+} // namespace
+
+TEST(OrviDisPositionHandler, the_proposed_name_comes_from_the_disposition_the_query_or_the_path)
+{
+    struct TCase
+    {
+        QString Disposition;
+        QString ContentType;
+        QString Url;
+        bool IsAttachment;
+        QString Name;
+    };
+    const TCase cases[] = {
+        {"attachment; filename=report.xlsx", "application/vnd.ms-excel", "http://h/f/x", true, "report.xlsx"},
+        {"attachment;filename=\"%E6%8A%A5%E8%A1%A8.txt\"", "text/plain", "http://h/f/x", true, "报表.txt"},
+        {"attachment", "text/plain", "http://h/f/data.bin?filename=q.txt", true, "q.txt"},
+        {"inline; filename=a.pdf", "application/octet-stream", "http://h/x", true, "a.pdf"},
+        {"inline; filename=a.pdf", "application/pdf", "http://h/x", false, ""},
+        {"attachment; filename*=x&name=n.doc", "text/plain", "http://h/f/d", true, "n.doc"},
+        {"attachment; filename=..%2F..%2Fevil", "text/plain", "http://h/f/d", true, "....evil"},
+    };
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Disposition.toStdString());
+        bool isAttachment = false;
+
+        const QString given = TOrviDisPositionHandler::DispositionFileName(item.Disposition, item.ContentType,
+                                                                            isAttachment);
+
+        EXPECT_EQ(isAttachment, item.IsAttachment);
+        if (isAttachment) {
+            EXPECT_EQ(TOrviDisPositionHandler::ProposedFileName(given, item.Url), item.Name);
+        }
+    }
+}
+
+TEST(OrviDisPositionHandler, an_attachment_is_saved_where_the_user_says_with_its_extension_as_default)
+{
+    const QString target = quilltest::MakeTempDir("attachment") + "saved.xlsx";
+    TAnswer answer("http://127.0.0.1/f/r", "application/vnd.ms-excel", "attachment; filename=report.xlsx", "PK-bytes");
+    const TOffered *offered = AnswerSaveDialog(target);
+
+    EXPECT_TRUE(TOrviDisPositionHandler::Handle(answer.Response, answer.Stream));
+
+    EXPECT_EQ(offered->FileName, "report.xlsx");
+    EXPECT_EQ(offered->DefaultSuffix, "xlsx");
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "PK-bytes");
+}
+
+TEST(OrviDisPositionHandler, octet_streams_without_disposition_propose_their_last_segment)
+{
+    TAnswer answer("http://127.0.0.1/f/data.bin", "application/octet-stream", QString(), "x");
+    const TOffered *offered = AnswerSaveDialog(QString());
+
+    EXPECT_TRUE(TOrviDisPositionHandler::Handle(answer.Response, answer.Stream));
+    EXPECT_EQ(offered->FileName, "data.bin");
+}
+
+TEST(OrviDisPositionHandler, cancel_writes_nothing_and_an_empty_body_fails_without_a_file)
+{
+    const QString folder = quilltest::MakeTempDir("attachment-empty");
+    TAnswer cancelled("http://h/f/a.txt", "application/octet-stream", QString(), "x");
+    AnswerSaveDialog(QString());
+    EXPECT_TRUE(TOrviDisPositionHandler::Handle(cancelled.Response, cancelled.Stream));
+
+    TAnswer empty("http://h/f/a.txt", "application/octet-stream", QString(), QByteArray());
+    AnswerSaveDialog(folder + "a.txt");
+    const auto error = quilltest::Raised<Exception>([&] { TOrviDisPositionHandler::Handle(empty.Response, empty.Stream); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message(), "服务器返回内容为空,保存失败!");
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST(OrviDisPositionHandler, a_plain_answer_is_no_attachment)
+{
+    TAnswer answer("http://h/p", "text/html", QString(), "<p>");
+
+    EXPECT_FALSE(TOrviDisPositionHandler::Handle(answer.Response, answer.Stream));
+}

@@ -1,0 +1,215 @@
+#include "OrviPageApp.h"
+
+#include "OrviCopyData.h"
+#include "OrviProtocol.h"
+#include "ProxyWindow.h"
+#include "QuillTest.h"
+
+#include <JsonNode.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TNavigation
+{
+    QString Url, Bookmark, Headers;
+    TOrviDataAccessType AccessType = datComm;
+};
+
+// A page window handing its messages to the page application, with
+// recording windows standing in for the browser and the main window.
+class OrviPageAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
+        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
+        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
+        FApp->OnNavigate = [this](QObject *, const QString &AUrl, const QString &ABookmark, const QString &AHeaders,
+                                  TOrviDataAccessType AType) { FNavigations.push_back({AUrl, ABookmark, AHeaders, AType}); };
+    }
+    void TearDown() override
+    {
+        FApp.reset();
+        plat::DeallocateHWnd(FWindow);
+    }
+
+    plat::LRESULT Order(const QStringList &ALines)
+    {
+        return SendCopyDataLines(FWindow, 1210, FBrowser.Handle(), ALines);
+    }
+
+    // Messages of that number that reached the window so far.
+    static std::vector<TProxyMessage> Of(const TProxyWindow &AWindow, plat::UINT AMsg)
+    {
+        std::vector<TProxyMessage> found;
+        for (const TProxyMessage &message : AWindow.Received())
+            if (message.Message.Msg == AMsg || (message.Message.Msg == plat::WM_COPYDATA && message.Kind == AMsg))
+                found.push_back(message);
+        return found;
+    }
+
+    static void Settle() { quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(100)); }
+
+    TProxyWindow FBrowser;
+    TProxyWindow FMain;
+    plat::HWND FWindow = 0;
+    std::unique_ptr<TOrviPageApp> FApp;
+    std::vector<TNavigation> FNavigations;
+};
+
+} // namespace
+
+TEST_F(OrviPageAppTest, a_blank_navigation_order_closes_the_page_and_keeps_its_tab)
+{
+    Order({"about:blank", "", "", "0"});
+    Settle();
+
+    const auto closes = Of(FBrowser, 1152);
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0].Message.WParam, plat::WPARAM(-1));
+    EXPECT_TRUE(FNavigations.empty());
+}
+
+TEST_F(OrviPageAppTest, a_navigation_order_raises_the_navigate_event_with_its_values)
+{
+    Order({"http://h/a", "b", "X: 1", "2"});
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !FNavigations.empty(); }));
+
+    EXPECT_EQ(FNavigations[0].Url, "http://h/a");
+    EXPECT_EQ(FNavigations[0].Bookmark, "b");
+    EXPECT_EQ(FNavigations[0].Headers, "X: 1");
+    EXPECT_EQ(FNavigations[0].AccessType, datF5AndCtrl);
+    EXPECT_EQ(FApp->Url(), "http://h/a");
+}
+
+TEST_F(OrviPageAppTest, a_refused_navigation_order_raises_the_redirect_event_and_answers_minus_one)
+{
+    QStringList redirects;
+    FApp->Events.FOnCloseQuery = [](QObject *, bool AIsRedirect, bool &ACanClose) { ACanClose = !AIsRedirect; };
+    FApp->Events.FOnRedirect = [&](QObject *, const QString &AUrl, const QString &, const QString &) {
+        redirects << AUrl;
+    };
+
+    const plat::LRESULT result = Order({"http://h/b", "", "", "x"});
+
+    EXPECT_EQ(result, -1);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !redirects.isEmpty(); }));
+    EXPECT_EQ(redirects, QStringList{"http://h/b"});
+    EXPECT_TRUE(FNavigations.empty());
+}
+
+TEST_F(OrviPageAppTest, a_close_query_waits_for_the_counter_and_answers_once)
+{
+    FApp->IncrementCloseQuery();
+    plat::SendMessage(FWindow, 1221);
+    Settle();
+    EXPECT_TRUE(Of(FBrowser, 1222).empty());
+
+    FApp->DecrementCloseQuery();
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !Of(FBrowser, 1222).empty(); }));
+    Settle();
+
+    const auto answers = Of(FBrowser, 1222);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Message.WParam, 1u);
+    EXPECT_EQ(plat::HWND(answers[0].Message.LParam), FWindow);
+}
+
+TEST_F(OrviPageAppTest, a_refusing_close_query_handler_answers_minus_one)
+{
+    int stops = 0;
+    FApp->Events.FOnCloseQuery = [](QObject *, bool, bool &ACanClose) { ACanClose = false; };
+    FApp->Events.FOnStop = [&](QObject *) { ++stops; };
+
+    plat::SendMessage(FWindow, 1221);
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !Of(FBrowser, 1222).empty(); }));
+
+    EXPECT_EQ(Of(FBrowser, 1222)[0].Message.WParam, plat::WPARAM(-1));
+    EXPECT_EQ(stops, 0);
+    EXPECT_FALSE(FApp->IsCloseQueryIng());
+}
+
+TEST_F(OrviPageAppTest, a_refresh_renavigates_while_paging_and_refreshes_otherwise)
+{
+    std::vector<TOrviDataAccessType> refreshes;
+    FApp->Events.FOnRefreshUrl = [&](QObject *, TOrviDataAccessType AType) { refreshes.push_back(AType); };
+    Order({"http://h/c", "", "", "0"});
+    ASSERT_TRUE(quilltest::WaitFor([this] { return FNavigations.size() == 1; }));
+
+    FApp->SetPageState(pasPaging);
+    plat::SendMessage(FWindow, 1211, 0, datF5);
+    FApp->SetPageState(pasPaged);
+    plat::SendMessage(FWindow, 1211, 0, datF5AndCtrl);
+
+    ASSERT_EQ(FNavigations.size(), 2u);
+    EXPECT_EQ(FNavigations[1].Url, "http://h/c");
+    EXPECT_EQ(FNavigations[1].AccessType, datF5);
+    EXPECT_EQ(refreshes, std::vector<TOrviDataAccessType>{datF5AndCtrl});
+}
+
+TEST_F(OrviPageAppTest, a_broadcast_reaches_the_message_event_unless_the_page_sent_it)
+{
+    QStringList messages;
+    FApp->Events.FOnMessage = [&](QObject *, const QString &AText) { messages << AText; };
+    TProxyWindow other;
+
+    SendCopyDataString(FWindow, 1204, FWindow, "own");
+    SendCopyDataString(FWindow, 1204, other.Handle(), "other\r\nline");
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !messages.isEmpty(); }));
+    Settle();
+    EXPECT_EQ(messages, QStringList{"other\r\nline"});
+}
+
+TEST_F(OrviPageAppTest, a_service_request_is_queued_to_the_main_window_as_json)
+{
+    FApp->ServiceRequest("s", "/p", "R", 77);
+    FApp->ServiceRequest("", "/p", "R", 77);
+
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !Of(FMain, 1140).empty(); }));
+    Settle();
+    const auto requests = Of(FMain, 1140);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Message.WParam, 77u);
+    const plat::JsonPtr json = plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(requests[0].Text()));
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->AsJson(), R"({"service":"s","path":"\/p","data":"R"})");
+}
+
+TEST_F(OrviPageAppTest, close_page_asks_for_a_query_only_on_a_float_page)
+{
+    FApp->ClosePage();
+    FApp->SyncFloat("http://h/f", "");
+    FApp->ClosePage();
+
+    ASSERT_TRUE(quilltest::WaitFor([this] { return Of(FBrowser, 1152).size() == 2; }));
+    const auto closes = Of(FBrowser, 1152);
+    EXPECT_EQ(closes[0].Message.WParam, 0u);
+    EXPECT_EQ(closes[1].Message.WParam, 1u);
+}
+
+TEST_F(OrviPageAppTest, orders_with_results_answer_from_their_handlers)
+{
+    FApp->Events.FOnQuestButtonState = [](QObject *, bool &AForward, bool &ABack, bool &AStop, bool &ARefresh) {
+        AForward = false;
+        ABack = true;
+        AStop = false;
+        ARefresh = true;
+    };
+    FApp->Events.FOnGoBack = [](QObject *, int AIndex, bool &AHandled) { AHandled = AIndex == 3; };
+    FApp->Events.FOnCommand = [](QObject *, std::uint32_t ACommand, std::uint32_t, bool &AHandled) {
+        AHandled = ACommand == 5;
+    };
+
+    EXPECT_EQ(plat::SendMessage(FWindow, 1179), 0x01000100);
+    EXPECT_EQ(plat::SendMessage(FWindow, 1218, 3), 1);
+    EXPECT_EQ(plat::SendMessage(FWindow, 1218, 2), 0);
+    EXPECT_EQ(plat::SendMessage(FWindow, 1217, 3), 0);
+    EXPECT_EQ(plat::SendMessage(FWindow, 1219, 5), -1);
+    EXPECT_EQ(plat::SendMessage(FWindow, 1219, 6), 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Drives the real dialogs of the shell in tests: once a visible top-level
+// window of class T is up, the action runs on it from the event loop, as a
+// user's click would.
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+template <class T>
+void WhenShown(std::function<void(T &)> AAct)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, AAct] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            T *form = qobject_cast<T *>(widget);
+            if (form && form->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                AAct(*form);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+template <class T>
+void ClickWhenShown(const QString &AButtonName)
+{
+    WhenShown<T>([AButtonName](T &AForm) { AForm.template findChild<QPushButton *>(AButtonName)->click(); });
+}
