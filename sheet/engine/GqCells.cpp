@@ -4,15 +4,22 @@
 #include "GxCanvasHelper.h"
 #include "GxCustomGrid.h"
 #include "GxDrawTextHelper.h"
+#include "GxEditor.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridStyle.h"
 #include "GxRefName.h"
+#include "GxStdCells.h"
 #include "Screen.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -238,6 +245,63 @@ const TGxCellClass &TGqProEditCell::Class()
     return cellClass;
 }
 
+void TGqProEditCell::BeginEdit(bool ASetFocus)
+{
+    if (!CanEdit())
+        return;
+    TGxEditor &editor = Grid().Editor();
+    editor.SetEditCell(this, GetEditorControl());
+    editor.ShowEditor(ASetFocus);
+    TGxCell::BeginEdit(ASetFocus);
+}
+
+void TGqProEditCell::EndEdit(bool ASaveCell, bool AFocusGrid)
+{
+    Grid().Editor().HideEditor(ASaveCell && CanModify(), AFocusGrid);
+    TGxCell::EndEdit(ASaveCell, AFocusGrid);
+}
+
+void TGqProEditCell::RelocateEditor()
+{
+    if (IsEditing())
+        Grid().Editor().Relocate(false);
+}
+
+void TGqProEditCell::Enter()
+{
+    const TGxCustomGrid &grid = Grid();
+    if (grid.IsDesignMode() ||
+        (grid.Options().Contains(goAlwaysShowEditor) && IsCurrent() && !grid.IsLoading()))
+        BeginEdit(true);
+}
+
+void TGqProEditCell::Exit()
+{
+    GxExitEdit(*this);
+}
+
+void TGqProEditCell::KeyDown(int &AKey, Qt::KeyboardModifiers)
+{
+    GxEditKeyDown(*this, AKey);
+}
+
+void TGqProEditCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+{
+    if (AButton == Qt::LeftButton && AShift.testFlag(GxDoubleClick) && IsCurrent())
+        GxEditAtPoint(*this, X, Y);
+}
+
+// Characters 1, 25 and 26 are ignored beside the standard kinds' ones.
+void TGqProEditCell::KeyPress(QChar &AKey)
+{
+    static constexpr char16_t ignored[] = {1, 3, 9, 13, 22, 24, 25, 26, 27};
+    const char16_t code = AKey.unicode();
+    if (!IsCurrent() || std::find(std::begin(ignored), std::end(ignored), code) != std::end(ignored) ||
+        (code >= 32 && code <= 63733 && !CanEdit()))
+        return;
+    GxTypeIntoEditor(*this, AKey, true);
+}
+
 QRect TGqCustomComboCell::ButtonRect(const QRect &ACellRect) const
 {
     const int size = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -273,6 +337,41 @@ const TGxCellClass &TGqComboCell::Class()
 {
     static const TGxCellClassOf<TGqComboCell> cellClass(QStringLiteral("TGqComboCell"));
     return cellClass;
+}
+
+void TGqComboCell::KeyDown(int &AKey, Qt::KeyboardModifiers AShift)
+{
+    if (!AShift.testFlag(Qt::AltModifier) || (AKey != Qt::Key_Up && AKey != Qt::Key_Down) || IsEditing()) {
+        TGqCustomComboCell::KeyDown(AKey, AShift);
+        return;
+    }
+    TGxCustomGrid &grid = Grid();
+    grid.ShowEditor(true);
+    if (QWidget *control = IsEditing() ? grid.Editor().Control() : nullptr) {
+        QKeyEvent drop(QEvent::KeyPress, AKey, Qt::AltModifier);
+        QCoreApplication::sendEvent(control, &drop);
+    }
+    AKey = 0;
+}
+
+void TGqComboCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+{
+    const QRect cell = GetViewRect();
+    const QRect button = ButtonRect(cell);
+    if (AButton != Qt::LeftButton || !IsCurrent() || !(IsEditing() || button.contains(X, Y))) {
+        TGqCustomComboCell::MouseDown(AButton, AShift, X, Y);
+        return;
+    }
+    TGxCustomGrid &grid = Grid();
+    if (!IsEditing())
+        grid.ShowEditor(true);
+    QWidget *control = IsEditing() ? grid.Editor().Control() : nullptr;
+    if (!control)
+        return;
+    const QPointF point(X - cell.left(), Y - button.top());
+    const QPointF global = control->mapToGlobal(point);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
 }
 
 bool TGqBooleanCell::BooleanValue() const

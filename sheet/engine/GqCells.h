@@ -54,10 +54,24 @@ private:
     void DrawColumnHeader(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
 };
 
+// The first generation's editable cell: edited in place like the standard
+// kinds, but its protection's edit-box switch is not consulted, a typed
+// character always selects the whole text first, and mouse releases raise
+// no cell click.
 class TGqProEditCell : public TGxCell
 {
 public:
     static const TGxCellClass &Class();
+
+    void BeginEdit(bool ASetFocus) override;
+    void EndEdit(bool ASaveCell, bool AFocusGrid) override;
+    void RelocateEditor() override;
+    // Opens the editor in design mode too.
+    void Enter() override;
+    void Exit() override;
+    void KeyDown(int &AKey, Qt::KeyboardModifiers AShift) override;
+    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    void KeyPress(QChar &AKey) override;
 };
 
 // A cell edited through a combo control; the current cell shows the
@@ -76,6 +90,12 @@ class TGqComboCell : public TGqCustomComboCell
 {
 public:
     static const TGxCellClass &Class();
+
+    // Alt+Up or Alt+Down opens the editor and drops its list.
+    void KeyDown(int &AKey, Qt::KeyboardModifiers AShift) override;
+    // A press on the button (or any press while editing) goes to the
+    // editor control, which opens first.
+    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
 };
 
 // True when the value is true or the text reads "True" in any case;

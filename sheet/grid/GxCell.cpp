@@ -4,9 +4,12 @@
 #include "Exception.h"
 #include "FormatSettings.h"
 #include "GxCustomGrid.h"
+#include "GxEditor.h"
 #include "GxFormulaCode.h"
+#include "GxFormulaEnvironment.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxInputRecognition.h"
 #include "GxRefName.h"
 
 #include <QtCore/QDateTime>
@@ -260,9 +263,41 @@ void TGxCell::WrapForLineBreaks()
         style.SetHorzAlign(Grid().GetColumns(FCol).Style().HorzAlign());
 }
 
+// The built-in text format "@": typed text stays text under it.
+constexpr int GxCellTextFormatIndex = 49;
+
 void TGxCell::SetInputText(const QString &AText)
 {
-    SetAsString(AText);
+    const TGxCustomGrid &grid = Grid();
+    if (grid.Options().Contains(goCellNotMaintainData) && !IsFixedRowCell())
+        return;
+    if (AText.isEmpty() || grid.OptionsEx().Contains(goxStringGrid) ||
+        GetRealStyle(uaFormat).FormatIndex() == GxCellTextFormatIndex) {
+        SetAsString(AText);
+        return;
+    }
+    const double now = TGxFormulaEnvironment::Current().Now();
+    StoreRecognised(RecogniseInput(AText, QDate(1899, 12, 30).addDays(qint64(std::floor(now)))));
+}
+
+void TGxCell::StoreRecognised(const TGxRecognisedInput &AInput)
+{
+    if (!AInput.Format.isEmpty() && GetRealStyle(uaFormat).FormatIndex() == 0)
+        GetStyle().SetFormatString(AInput.Format);
+    switch (AInput.Kind) {
+    case zvtNumber:
+        SetAsFloat(AInput.Number);
+        break;
+    case zvtInteger:
+        SetAsInteger(AInput.Integer);
+        break;
+    case zvtBoolean:
+        SetAsBoolean(AInput.Boolean);
+        break;
+    default:
+        SetAsString(AInput.Text);
+        break;
+    }
 }
 
 void TGxCell::SetEditText(const QString &AValue)
@@ -549,4 +584,52 @@ TGxFormulaCode *TGxCell::CreateFormulaCode(const QString &AFormula, TGxFormulaCo
 void TGxCell::FreeFormulaCode(TGxFormulaCode *ACode)
 {
     Grid().FreeFormulaCode(ACode);
+}
+
+void TGxCell::CancelMode()
+{
+    EndEdit(false, true);
+}
+
+void TGxCell::BeginEdit(bool)
+{
+    Grid().SetEditingFlag(true);
+    Grid().Selection().SetSelecting(false);
+}
+
+void TGxCell::EndEdit(bool, bool)
+{
+    TGxCustomGrid &grid = Grid();
+    if (grid.Editor().HasError() || grid.Editor().UpdateLocked())
+        return;
+    grid.SetEditingFlag(false);
+    Invalidate();
+}
+
+QWidget *TGxCell::GetEditorControl()
+{
+    if (QWidget *control = Grid().DoGetCellEditor(Coord()))
+        return control;
+    return Grid().DefaultEditor();
+}
+
+bool TGxCell::IsEditing() const
+{
+    const TGxEditor &editor = Grid().Editor();
+    return editor.isVisible() && editor.Cell() == this;
+}
+
+bool TGxCell::CanEditAcceptKey(QChar &AKey)
+{
+    return Grid().DoCanEditAcceptKey(AKey);
+}
+
+void TGxCell::ButtonClick()
+{
+    Grid().DoCellButtonClick(FCol, GetRow());
+}
+
+QRect TGxCell::GetViewRect() const
+{
+    return Grid().CalcRangeRect(Grid().GetCellBounds(*this));
 }

@@ -24,6 +24,7 @@
 
 class QFont;
 class QVariant;
+class QWidget;
 class TCells;
 class TGqGridRow;
 class TGxCanvas;
@@ -31,6 +32,7 @@ class TGxCell;
 class TGxCustomGrid;
 class TGxGridStyle;
 class TUnion;
+struct TGxRecognisedInput;
 
 enum TGxCellPropState : std::uint8_t { cpsHasName, cpsBindFieldName, cpsHasPostil, cpsParentFont };
 using TGxCellPropStates = TGxSet<TGxCellPropState>;
@@ -203,11 +205,44 @@ public:
     // or the active cell.
     virtual void Enter() {}
     virtual void Exit() {}
-    virtual void CancelMode() {}
+    // Ends an edit without saving.
+    virtual void CancelMode();
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     virtual void KeyDown(int &, Qt::KeyboardModifiers) {}
     virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+    // In-place editing. The grid's ShowEditor and HideEditor call BeginEdit
+    // and EndEdit on the active cell; the base only keeps the grid's editing
+    // flag. Editing kinds bind the editor to the control GetEditorControl
+    // gives: the grid's OnGetCellEditor answer, else its default editor.
+    virtual void BeginEdit(bool ASetFocus);
+    virtual void EndEdit(bool ASaveCell, bool AFocusGrid);
+    virtual void RelocateEditor() {}
+    virtual QWidget *GetEditorControl();
+    // The editor is visible and bound to this cell.
+    bool IsEditing() const;
+    // Keeps the open editor off parts of the cell (buttons).
+    virtual void AdjustEditorRect(QRect &) {}
+    // Keys in the editor control, after the grid's own hooks.
+    virtual void EditorKeyDown(int &, Qt::KeyboardModifiers) {}
+    virtual void EditorKeyPress(QChar &) {}
+    virtual void EditorKeyUp(int &, Qt::KeyboardModifiers) {}
+    // A character reached the editor control's text (not Backspace).
+    virtual void EditorTextTyped(QChar &) {}
+    // The grid's OnCanEditAcceptKey; false drops the character.
+    virtual bool CanEditAcceptKey(QChar &AKey);
+    virtual void ButtonClick();
+    // Keys such as Up and Down that the cell keeps from the grid's moves.
+    virtual bool WantSpecialKey(int) const { return false; }
+    // A character typed while the grid (not an editor) has the focus.
+    virtual void KeyPress(QChar &) {}
+    virtual void MouseMove(Qt::KeyboardModifiers, int, int) {}
+    virtual void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+    // True with the cursor the cell wants at the point.
+    virtual bool GetCursor(int, int, Qt::CursorShape &) const { return false; }
+    // The on-screen rectangle of the cell (its merged region).
+    QRect GetViewRect() const;
 
 protected:
     void FormulaChanged() override;
@@ -218,6 +253,7 @@ private:
     void Create(TGqGridRow &AContainer, std::int32_t ACol);
     QString FormatNumberText(long double AValue, TColor &AColor) const;
     void WrapForLineBreaks();
+    void StoreRecognised(const TGxRecognisedInput &AInput);
     // The parent a still-default own style starts from.
     TGxGridStyle *ParentStyle() const;
 

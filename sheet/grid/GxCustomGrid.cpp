@@ -5,13 +5,15 @@
 #include "Exception.h"
 #include "GqCells.h"
 #include "GqGridModels.h"
-#include "GxCommandManager.h"
-#include "GxGridEventSink.h"
 #include "GxCell.h"
+#include "GxCommandManager.h"
+#include "GxEditor.h"
+#include "GxGridEventSink.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxNameObjects.h"
+#include "GxStdCells.h"
 #include "Unions.h"
 
 #include <QtCore/QLoggingCategory>
@@ -32,7 +34,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FNameObjects(std::make_unique<TGxNameObjects>()),
       FUnions(std::make_unique<TUnions>(*this)),
       FCells(std::make_unique<TCells>(*this)),
-      FCellClass(std::make_unique<TCellClassManager>(*this, nullptr, &TGqProFixedCell::Class())),
+      FCellClass(std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
       FColWidths(std::make_unique<TGxColWidths>(*this)),
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
@@ -57,12 +59,15 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultFixedRowHeight(19);
     ApplyTransparency();
     resize(300, 200);
+    CreateEditors();
 }
 
 // The cells go before the lists they consult; they skip unregistering from
 // each other since all of them go.
 TGxCustomGrid::~TGxCustomGrid()
 {
+    if (HandleAllocated())
+        FEditor->HideEditor(true, false);
     FDestroying = true;
     SetCommandHistory(nullptr);
     // A model outliving the grid must not call back into it.
@@ -94,7 +99,7 @@ void TGxCustomGrid::SetRowCount(std::int32_t AValue)
     const std::int32_t old = FRowCount;
     if (AValue == old)
         return;
-    HideEditor();
+    HideEditor(true);
     if (AValue < old)
         DropRows(AValue, old);
     FRowCount = AValue;
@@ -132,7 +137,7 @@ void TGxCustomGrid::SetColCount(std::int32_t AValue)
     const std::int32_t old = FColCount;
     if (AValue == old)
         return;
-    HideEditor();
+    HideEditor(true);
     if (AValue < old)
         DropCols(AValue, old);
     FColCount = AValue;
@@ -172,7 +177,7 @@ void TGxCustomGrid::SetFixedColCount(std::int32_t AValue)
 {
     if (AValue <= 0 || AValue == FFixedColCount)
         return;
-    HideEditor();
+    HideEditor(true);
     if (AValue > FFixedColCount)
         InsertCol(0, AValue - FFixedColCount);
     else
@@ -645,7 +650,7 @@ void TGxCustomGrid::Reset()
     ClearImages();
     DeactivateCell();
     FUnions->Clear();
-    FCellClass = std::make_unique<TCellClassManager>(*this, nullptr, &GetDefaultFixedCellClass());
+    FCellClass = std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &GetDefaultFixedCellClass());
     FCells->Clear();
     FColumnList->Clear();
     HiddenColsChanged();
@@ -1023,6 +1028,7 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 {
     if (FActiveCell == &ACell)
         FActiveCell = nullptr;
+    FEditor->CellDestroyed(ACell);
 }
 
 void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)

@@ -9,6 +9,7 @@
 
 #include "GxBaseCustomControl.h"
 #include "GxCommandManager.h"
+#include "GxGridEditEvents.h"
 #include "GxGridInput.h"
 #include "GxGridSelection.h"
 #include "GxSet.h"
@@ -26,6 +27,7 @@
 
 class QFont;
 class QImage;
+class QInputMethodEvent;
 class QPaintEvent;
 class QPainter;
 class QRegion;
@@ -36,6 +38,8 @@ class IGxGridEventSink;
 class TCellClassManager;
 class TGxCanvas;
 class TGxCellClass;
+class TGxEditor;
+class TGxEditorClass;
 class TGxFixedCellStyle;
 struct TGxGridPrintInfo;
 class TCells;
@@ -130,8 +134,11 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
 };
 
-class TGxCustomGrid : public TGxBaseCustomControl, public TGxGridEvents, public TGxGridSelectionEvents,
-                      public TGxGridInputEvents
+class TGxCustomGrid : public TGxBaseCustomControl,
+                      public TGxGridEvents,
+                      public TGxGridSelectionEvents,
+                      public TGxGridInputEvents,
+                      public TGxGridEditEvents
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -580,12 +587,58 @@ public:
     // A covered position moves to its region's main cell.
     bool ReCalcCoord(QPoint &ACoord) const;
 
+    // In-place editing. ShowEditor opens the active cell's editor through
+    // its BeginEdit; HideEditor closes it through EndEdit, saving when asked.
+    TGxEditor &Editor() const { return *FEditor; }
+    void ShowEditor(bool ASetFocus);
+    void HideEditor(bool ASaveCell);
+    bool Editing() const { return FEditing; }
+    void SetEditing(bool AValue);
+    // The flag alone, as the editor keeps it while an edit stays open.
+    void SetEditingFlag(bool AValue) { FEditing = AValue; }
+    // True while the editor writes this very cell back.
+    bool IsSavingCell(const TGxCell &ACell) const;
+    // The control ordinary cells edit with: the grid's own mask edit
+    // unless replaced (null puts it back).
+    QWidget *DefaultEditor() const { return FDefaultEditor; }
+    void SetDefaultEditor(QWidget *AValue);
+    // The grid's one control of AClass, made hidden on first request.
+    virtual QWidget *GetCellEditorOfClass(const TGxEditorClass &AClass);
+    bool IsDesignMode() const { return FIsDesignMode; }
+    void SetIsDesignMode(bool AValue) { FIsDesignMode = AValue; }
+    bool IsSupportAutoComplete() const { return FIsSupportAutoComplete; }
+    void SetIsSupportAutoComplete(bool AValue) { FIsSupportAutoComplete = AValue; }
+    // The focus returns to the grid.
+    void SmartFocus();
+    // The editor's dispatchers and hooks.
+    QWidget *DoGetCellEditor(const QPoint &ACoord);
+    bool DoCompleteEdit(const QPoint &ACoord, const QString &AText);
+    bool DoCanEditAcceptKey(QChar &AKey);
+    void DoCellButtonClick(std::int32_t ACol, std::int32_t ARow);
+    virtual void DoShowEditor();
+    virtual void DoHideEditor();
+    virtual void EditKeyDown(int &AKey, Qt::KeyboardModifiers AShift);
+    virtual void EditKeyPress(QChar &AKey);
+    // Marks a formula that now wants a reference, then OnEditKeyUp.
+    virtual void EditKeyUp(int &AKey, Qt::KeyboardModifiers AShift);
+    virtual void EditChange();
+    // The editor control lost the focus to AFocused.
+    virtual void EditKillFocus(QWidget *AFocused);
+    // The picked range (inclusive) becomes a reference in the formula being
+    // typed; a merged region picked whole is its main cell.
+    void UpdateEditorFormulaRef(const QRect &APickedRange);
+    // A pick changed the formula text (the reference boxes follow it).
+    virtual void EditorFormulaChanged() {}
+
 protected:
     virtual void Loaded();
     // The window appears: both bars with their positions.
     void showEvent(QShowEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void wheelEvent(QWheelEvent *AEvent) override;
+    // The first composed text on an active cell opens its editor, text
+    // selected, and goes on to the control, which owns input from then on.
+    void inputMethodEvent(QInputMethodEvent *AEvent) override;
     // The selection is drawn active while the grid or a child of it has the focus.
     void focusInEvent(QFocusEvent *AEvent) override;
     void focusOutEvent(QFocusEvent *AEvent) override;
@@ -623,11 +676,6 @@ protected:
     virtual void Paint(QPainter &) {}
     // Moves the window content after the top-left coordinate changed.
     virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
-    virtual void ShowEditor() {}
-    virtual void HideEditor() {}
-    virtual bool Editing() const { return false; }
-    // True while the editor writes this very cell back.
-    virtual bool IsSavingCell(const TGxCell &) const { return false; }
     virtual void ClearImages() {}
     virtual void CancelMode();
     virtual void RowCountChanged(std::int32_t, std::int32_t) {}
@@ -636,13 +684,14 @@ protected:
     // Repaints from the changed row (column) on and refits the last one.
     virtual void RepaintAfterSizeChange(bool AIsRow, std::int32_t AIndex, std::int32_t AOldSize);
     // The active cell's editor follows a size change of its column or row.
-    virtual void RelocateEditor() {}
+    void RelocateEditor();
     virtual void ColCountChanged(std::int32_t, std::int32_t) {}
     // After every scroll: the new left column and true, or the top row and false.
     virtual void Scrolled(std::int32_t APos, bool AIsHorz);
 
 private:
     bool PastCachedView(std::int32_t ACol, std::int32_t ARow);
+    void CreateEditors();
     // The viewport is opaque unless the parent shows through.
     void ApplyTransparency();
     void ShiftFixedRows(std::int32_t AIndex, std::int32_t ACount);
@@ -747,6 +796,15 @@ private:
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
+    // The editor host and the controls are widgets of the viewport.
+    // Declared before the controls, so that they go first.
+    std::unique_ptr<TGxEditor> FEditor;
+    std::unique_ptr<QWidget> FMyDefaultEditor;
+    QPointer<QWidget> FDefaultEditor;
+    std::vector<std::unique_ptr<QWidget>> FCellEditors;
+    bool FEditing = false;
+    bool FIsDesignMode = false;
+    bool FIsSupportAutoComplete = true;
     std::unique_ptr<QImage> FPaintImage;
     QRect FUpdateRect;
     QPoint FCachedBottomRightCoord{1, 1};

@@ -7,6 +7,7 @@
 #include "GxStyleRecord.h"
 
 #include <QtCore/QRect>
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,8 @@ struct TGxGridCommandFactory
     std::function<TCommand(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ACount)> InsertColCommand;
     std::function<TCommand(TGxCustomGrid &AGrid, std::int32_t ARow, std::int32_t ACount)> DeleteRowCommand;
     std::function<TCommand(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ACount)> DeleteColCommand;
+    // TGxGridInputCellValueCommand(ACell, AText): the text typed into a cell.
+    std::function<TCommand(TGxCell &ACell, const QString &AText)> InputCellValueCommand;
     // TGxGridDragDropCommand(AGrid, ASource, ASourceRange, ADestRange, APasteMode, ACutSource).
     std::function<TCommand(TGxCustomGrid &AGrid, TGxCustomGrid &ASource, const QRect &ASourceRange,
                            const QRect &ADestRange, TGxGridPasteMode APasteMode, bool ACutSource)>

@@ -66,7 +66,7 @@ void TGxCustomGrid::keyReleaseEvent(QKeyEvent *AEvent)
 void TGxCustomGrid::MoveSelection(TGridDir ADir, bool IsAnchor)
 {
     if (!IsAnchor && Editing())
-        HideEditor();
+        HideEditor(true);
     FSelection.Move(ADir, IsAnchor);
 }
 
@@ -110,7 +110,7 @@ void TGxCustomGrid::KeyDown(int &AKey, plat::TShiftState AShift)
     case plat::VK_DELETE: FSelection.Clear(true); break;
     case plat::VK_F2:
         if (!Editing())
-            ShowEditor();
+            ShowEditor(true);
         break;
     default: break;
     }

@@ -160,7 +160,7 @@ void TGxCustomGrid::DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModif
         if (FActiveCell)
             FActiveCell->CancelMode();
         if (Editing())
-            HideEditor();
+            HideEditor(true);
         SetActiveCell(&cell);
     }
     if (!activated || cell.AcceptFirstMouseMsg())
@@ -207,7 +207,7 @@ void TGxCustomGrid::mouseReleaseEvent(QMouseEvent *AEvent)
 void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
     if (Editing() && FSelection.HitTestFrame(X, Y) != 0)
-        HideEditor();
+        HideEditor(true);
     if (OnMouseDown)
         OnMouseDown(this, AButton, AShift, X, Y);
     if (FGridState == gsNormal)

@@ -102,7 +102,7 @@ void TGxGridSelection::MoveCurrent(const QPoint &APoint, bool ASetEndSel, bool A
         }
     }
     if (grid.Options().Contains(goAlwaysShowEditor) && !grid.Editing())
-        grid.ShowEditor();
+        grid.ShowEditor(true);
 }
 
 void TGxGridSelection::MoveEndSel(const QPoint &APoint, bool AScrollInView)

@@ -87,7 +87,7 @@ void TGxGridSelection::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShi
             }
             if (hit == 2) {
                 if (grid.Editing())
-                    grid.HideEditor();
+                    grid.HideEditor(true);
                 FDragAnchorBox = true;
                 FDragCoord = QPoint(FDragTargetBounds.Right - 1, FDragTargetBounds.Bottom - 1);
                 FDragTargetBounds = FBounds;

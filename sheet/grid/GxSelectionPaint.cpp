@@ -279,6 +279,7 @@ void TGxGridSelection::FlashSelectEnd(const QPoint &ACoord)
         return;
     InvalidateFlashFrame();
     FFlashSelectRange = range;
+    grid.UpdateEditorFormulaRef(range);
     if (grid.OnFlashSelect)
         grid.OnFlashSelect(&grid, range);
     InvalidateFlashFrame();

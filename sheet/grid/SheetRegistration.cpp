@@ -2,6 +2,8 @@
 
 #include "CellClassManager.h"
 #include "GqCells.h"
+#include "GqEdits.h"
+#include "GxCellEditor.h"
 
 void RegisterSheetClasses()
 {
@@ -9,4 +11,5 @@ void RegisterSheetClasses()
     RegisterCellClass(TGqProFixedCell::Class());
     RegisterCellClass(TGqCheckBoxCell::Class());
     RegisterCellClass(TGqFixedCellXP::Class());
+    RegisterEditorClass(TGqComboBox::Class());
 }

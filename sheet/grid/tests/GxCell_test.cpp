@@ -8,6 +8,7 @@
 #include "GxGridCalcExpress.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxStdCells.h"
 #include "GxTokenQueue.h"
 
 #include <QtCore/QVariant>
@@ -215,7 +216,7 @@ TEST(TGxCell, kinds_follow_registrations_and_carry_everything_over)
     old.SetData(&data);
     grid.GetCells(3, 1).SetText(QStringLiteral("=B1+1"));
 
-    grid.CellClass().SetCellClass(1, 1, TGxCell::Class());
+    grid.CellClass().SetCellClass(1, 1, TGxDefaultCell::Class());
     grid.CellClass().SetColCellClass(2, TGxOtherCell::Class());
 
     TGxCell *seen = nullptr;
@@ -258,7 +259,7 @@ TEST(TGxCell, a_registration_moves_with_an_inserted_column)
     grid.InsertCol(1, 2);
 
     EXPECT_EQ(&grid.CellClass().GetColCellClass(4), &TGxOtherCell::Class());
-    EXPECT_EQ(&grid.CellClass().GetColCellClass(2), &TGxCell::Class());
+    EXPECT_EQ(&grid.CellClass().GetColCellClass(2), &TGxDefaultCell::Class());
     EXPECT_NE(dynamic_cast<TGxOtherCell *>(&grid.GetCells(4, 1)), nullptr);
 }
 

@@ -1,0 +1,45 @@
+#include "GxCellTypes.h"
+
+#include "Exception.h"
+#include "GxStdCells.h"
+
+#include <array>
+
+namespace {
+
+const std::array<const char16_t *, GxCellTypeCount> GxCellTypeNames = {
+    u"Normal", u"TextBox", u"CheckBox", u"RadioBox", u"ComboBox", u"NumberSpin", u"Chart", u"Button", u"Image",
+    u"Calendar", u"Currency", u"DropDownList", u"CalendarTime", u"Button2", u"Hyperlink", u"MultiCheckBox",
+    u"PasswordBox"};
+
+} // namespace
+
+QString TGxCellTypeManager::CellTypeName(TGxCellType AType)
+{
+    if (AType == cellDefault || AType >= GxCellTypeCount)
+        return {};
+    return QString::fromUtf16(GxCellTypeNames[AType]);
+}
+
+TGxCellType TGxCellTypeManager::CellTypeByName(const QString &ATypeName)
+{
+    if (ATypeName.isEmpty())
+        return cellDefault;
+    for (int type = 0; type < GxCellTypeCount; ++type) {
+        if (ATypeName.compare(QString::fromUtf16(GxCellTypeNames[std::size_t(type)]), Qt::CaseInsensitive) == 0)
+            return TGxCellType(type);
+    }
+    throw EPlainError(QStringLiteral("无法识别的单元格类型: %1").arg(ATypeName));
+}
+
+const TGxCellClass *TGxCellTypeManager::CellClass(TGxCellType AType)
+{
+    switch (AType) {
+    case cellDefault:
+        return &TGxDefaultCell::Class();
+    case cellTextBox:
+        return &TGxTextBoxCell::Class();
+    default:
+        return nullptr;
+    }
+}

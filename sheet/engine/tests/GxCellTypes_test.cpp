@@ -1,0 +1,42 @@
+#include "GxCellTypes.h"
+
+#include "Exception.h"
+#include "GxStdCells.h"
+
+#include <gtest/gtest.h>
+
+TEST(TGxCellTypeManager, names_read_in_any_case_and_kind_0_writes_as_empty)
+{
+    struct TCase
+    {
+        QString Name;
+        TGxCellType Type;
+    };
+    const TCase cases[] = {{"normal", cellDefault}, {"", cellDefault},       {"Button", cellEllipsisBtn},
+                           {"Button2", cellButton}, {"TEXTBOX", cellTextBox}, {"PasswordBox", cellPasswordBox}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        EXPECT_EQ(TGxCellTypeManager::CellTypeByName(c.Name), c.Type);
+    }
+
+    EXPECT_EQ(TGxCellTypeManager::CellTypeName(cellDefault), "");
+    EXPECT_EQ(TGxCellTypeManager::CellTypeName(cellButton), "Button2");
+    EXPECT_EQ(TGxCellTypeManager::CellTypeName(cellMultiCheckBox), "MultiCheckBox");
+}
+
+TEST(TGxCellTypeManager, an_unknown_name_raises)
+{
+    try {
+        TGxCellTypeManager::CellTypeByName("Foo");
+        FAIL();
+    } catch (const EPlainError &AError) {
+        EXPECT_EQ(AError.Message(), "无法识别的单元格类型: Foo");
+    }
+}
+
+TEST(TGxCellTypeManager, the_text_kinds_have_their_classes)
+{
+    EXPECT_EQ(TGxCellTypeManager::CellClass(cellDefault), &TGxDefaultCell::Class());
+    EXPECT_EQ(TGxCellTypeManager::CellClass(cellTextBox), &TGxTextBoxCell::Class());
+    EXPECT_EQ(TGxCellTypeManager::CellClass(cellChart), nullptr);
+}
