@@ -2,6 +2,8 @@
 // How pages talk to their browser window, and the fan-out that tells every
 // page component that a modal window opens and closes.
 
+#include "OrviDataAccessType.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
@@ -9,8 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-enum TOrviDataAccessType { datComm, datF5, datF5AndCtrl, datCommIE, datCommChrome };
 
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 using TOrviOnCloseQuery = std::function<void(QObject *Sender, bool AIsRedirect, bool &ACanCloes)>;

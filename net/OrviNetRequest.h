@@ -4,6 +4,7 @@
 // the observer of the transfer. A TOrviHttpRequest is made per transfer from
 // the caller's TOrviNetRequest and is stopped with it.
 
+#include "OrviDataAccessType.h"
 #include "OrviHttpCookieList.h"
 
 #include <QtCore/QString>
@@ -16,10 +17,6 @@
 
 // The kind of request that produced a response.
 enum TOrviHttpMethod { lhmPost, lhmPut, lhmGet, lhmDelete };
-
-// How the HTTP cache treats the access: ordinary, refresh, forced refresh,
-// and on behalf of the Internet Explorer or the Chromium kernel.
-enum TOrviDataAccessType { datComm, datF5, datF5AndCtrl, datCommIE, datCommChrome };
 
 using TOrviRequestWorkEvent = std::function<void(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)>;
 
