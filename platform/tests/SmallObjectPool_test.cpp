@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -76,4 +79,43 @@ TEST(SmallObjectPool, blocks_freed_on_other_threads_and_by_ended_threads_are_use
         w.join();
 
     EXPECT_EQ(damaged, 0);
+}
+
+namespace SmallObjectPoolTest {
+
+// Holds a block until the program's static objects go, as a process-wide
+// registry holding pooled objects does.
+struct TExitHolder
+{
+    void *Block = nullptr;
+
+    ~TExitHolder()
+    {
+        if (!Block)
+            return;
+        std::memset(Block, 0xAB, 64);
+        ReleaseSmallObject(Block, 64);
+    }
+};
+
+} // namespace SmallObjectPoolTest
+
+// Run by the test below as a second process.
+TEST(DISABLED_SmallObjectPoolPeer, holds_a_block_until_exit)
+{
+    static SmallObjectPoolTest::TExitHolder holder;
+    holder.Block = AllocateSmallObject(64);
+    void *another = AllocateSmallObject(64); // a block taken after the holder's
+    ReleaseSmallObject(another, 64);
+}
+
+TEST(SmallObjectPool, a_block_released_while_the_program_exits_is_still_the_programs)
+{
+    QProcess peer;
+    peer.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_SmallObjectPoolPeer.*"});
+
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
 }
