@@ -86,7 +86,7 @@ void TOrviAutoCodeDefine::ReadFromJson(const plat::JsonPtr &AJson)
         SetName(name);
 }
 
-namespace OrviAutoCodeDefineP {
+namespace OrviAutoCodeDefineImpl {
 
 std::unique_ptr<TOrviAutoCodeFormat> NewFormat(const QString &AType)
 {
@@ -103,7 +103,7 @@ std::unique_ptr<TOrviAutoCodeFormat> NewFormat(const QString &AType)
     return nullptr;
 }
 
-} // namespace OrviAutoCodeDefineP
+} // namespace OrviAutoCodeDefineImpl
 
 void TOrviAutoCodeDefine::ReadFormatList(const plat::JsonPtr &AFormatListJo)
 {
@@ -112,7 +112,7 @@ void TOrviAutoCodeDefine::ReadFormatList(const plat::JsonPtr &AFormatListJo)
         return;
     for (const plat::JsonPtr &formatJo : AFormatListJo->Elements()) {
         std::unique_ptr<TOrviAutoCodeFormat> format =
-            OrviAutoCodeDefineP::NewFormat(formatJo->GetString(QStringLiteral("type")));
+            OrviAutoCodeDefineImpl::NewFormat(formatJo->GetString(QStringLiteral("type")));
         if (!format)
             continue;
         format->ReadFromJson(formatJo);

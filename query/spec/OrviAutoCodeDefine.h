@@ -1,12 +1,12 @@
 #pragma once
-// An automatic number (kind 1): the parts its text is made of, in order
+// An automatic number (kind 1): the pieces its text is made of, in order
 // (fixed text, a system variable, the current date in a format, the
 // sequence number of a width, a parameter value), and the sequence rules.
 // The server makes the numbers; the client keeps the definition. Keys after
-// the data spec keys: "isProtected", "isCreateOnSave" (absent: true),
-// "seqenceByText" (absent: true), "keepContinuous", "paramList",
-// "formatList" [{"type": word, the part's own keys}]; "currentNumber" is
-// read, never written.
+// the common definition keys: "isProtected", "isCreateOnSave" (absent:
+// true), "seqenceByText" (absent: true), "keepContinuous", "paramList",
+// "formatList" [{"type": word, the piece's own keys}]; "currentNumber" is
+// read, never written, because only the server advances it.
 
 #include "OrviDataSpecDefine.h"
 #include "OrviList.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The client formula ("clientFormula") of the list-select and tree-select
-// definitions and results, kept as the subtree read and written back
-// unchanged; without one, the empty formula.
+// definitions and results. The designer owns its scripts; this side only
+// carries the subtree through, so saving never loses what it does not read.
 
 #include "JsonNode.h"
 

@@ -16,7 +16,7 @@ void TOrviDataSpecDefine::ReadFormKeys(const plat::JsonPtr &AFormJo)
 void TOrviDataSpecDefine::WriteFormKeys(const plat::JsonPtr &AFormJo) const
 {
     TOrviBaseTemplate::WriteFormKeys(AFormJo);
-    // A data spec has no catalogue link.
+    // Server queries are not catalogue entries, so they carry no catalogue link.
     AFormJo->Remove(QStringLiteral("catalogHref"));
     SaveSpecKeys(AFormJo);
 }
@@ -44,7 +44,7 @@ void TOrviDataSpecDefine::ReadSpecKeys(const plat::JsonPtr &AJson)
     AccessPrivilege = AJson->GetInteger(QStringLiteral("accessPrivilege")) == apPrivate ? apPrivate : apPublic;
 }
 
-namespace OrviDataSpecDefineP {
+namespace OrviDataSpecDefineImpl {
 
 std::unique_ptr<TOrviDataSpecDefine> NewDefine(std::int64_t AKind)
 {
@@ -65,7 +65,7 @@ std::unique_ptr<TOrviDataSpecDefine> NewDefine(std::int64_t AKind)
     }
 }
 
-} // namespace OrviDataSpecDefineP
+} // namespace OrviDataSpecDefineImpl
 
 std::unique_ptr<TOrviDataSpecDefine> TOrviDataSpecReader::ReadDataSpec(const plat::JsonPtr &ADataSpecJo,
                                                                        TOrviTemplatePrivilegeList *APrivilegeList)
@@ -73,7 +73,7 @@ std::unique_ptr<TOrviDataSpecDefine> TOrviDataSpecReader::ReadDataSpec(const pla
     const plat::JsonPtr type = ADataSpecJo ? ADataSpecJo->Get(QStringLiteral("type")) : plat::JsonPtr();
     if (!type)
         return nullptr;
-    std::unique_ptr<TOrviDataSpecDefine> result = OrviDataSpecDefineP::NewDefine(type->AsInteger());
+    std::unique_ptr<TOrviDataSpecDefine> result = OrviDataSpecDefineImpl::NewDefine(type->AsInteger());
     result->InitOwnerPrivilegeList(APrivilegeList);
     result->ReadFromJson(ADataSpecJo);
     return result;
