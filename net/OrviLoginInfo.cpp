@@ -50,62 +50,52 @@ TOrviCustomLoginInfo::TOrviCustomLoginInfo(const QString &ALoginURL) : FLoginURL
 
 std::int32_t TOrviCustomLoginInfo::GetErrorCode()
 {
-    const std::lock_guard lock(FLock);
-    return FErrorCode;
+    return Locked(FErrorCode);
 }
 
 QString TOrviCustomLoginInfo::GetAccount()
 {
-    const std::lock_guard lock(FLock);
-    return FAccount;
+    return Locked(FAccount);
 }
 
 QString TOrviCustomLoginInfo::GetLoginData()
 {
-    const std::lock_guard lock(FLock);
-    return FLoginData;
+    return Locked(FLoginData);
 }
 
 QString TOrviCustomLoginInfo::GetToken()
 {
-    const std::lock_guard lock(FLock);
-    return FToken;
+    return Locked(FToken);
 }
 
 QString TOrviCustomLoginInfo::GetData()
 {
-    const std::lock_guard lock(FLock);
-    return FData;
+    return Locked(FData);
 }
 
 QString TOrviCustomLoginInfo::GetDescription()
 {
-    const std::lock_guard lock(FLock);
-    return FDescription;
+    return Locked(FDescription);
 }
 
 QString TOrviCustomLoginInfo::GetDetail()
 {
-    const std::lock_guard lock(FLock);
-    return FDetail;
+    return Locked(FDetail);
 }
 
 QString TOrviCustomLoginInfo::GetLoginOutURL()
 {
-    const std::lock_guard lock(FLock);
-    return FLoginOutURL;
+    return Locked(FLoginOutURL);
 }
 
 bool TOrviCustomLoginInfo::IsOAuthLogin()
 {
-    const std::lock_guard lock(FLock);
-    return FOAuthLogin;
+    return Locked(FOAuthLogin);
 }
 
 QString TOrviCustomLoginInfo::GetOpenAppID()
 {
-    const std::lock_guard lock(FLock);
-    return FOpenAppID;
+    return Locked(FOpenAppID);
 }
 
 void TOrviCustomLoginInfo::AddNotify(const TspRef<IOrviLoginNotify> &ANotify)

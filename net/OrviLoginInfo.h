@@ -58,6 +58,13 @@ private:
     void AddNotify(const TspRef<IOrviLoginNotify> &ANotify);
     void StartErrorRun(IOrviAppInfoSupport &AApp, std::int32_t ACode, const QString &AText);
     void NotifyAll(const QString &ARedirect);
+    // A copy of a field taken under the state's lock.
+    template <typename T>
+    T Locked(const T &AField)
+    {
+        const std::lock_guard lock(FLock);
+        return AField;
+    }
 
     std::recursive_mutex FLock;
     std::vector<TspRef<IOrviLoginNotify>> FNotifys;
