@@ -33,6 +33,7 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+The router's test pages under /_test/view/: see view_routes.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin).
 Errors of the server's own routes answer 500 with the bare content type
@@ -60,6 +61,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import app_login  # noqa: E402
 import msg_service  # noqa: E402
 import openapi  # noqa: E402
+import view_routes  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -148,6 +150,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return handler(self, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if view_routes.handles(path):
+            return view_routes.route(self, path)
         if app_login.handles(path):
             return app_login.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
