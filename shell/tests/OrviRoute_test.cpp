@@ -62,32 +62,34 @@ protected:
 };
 
 const std::vector<plat::WPARAM> LoadingThenLoaded{1, 2};
+// The end of a redirect chain answers the test view's content.
+const QString TestType = QStringLiteral("?type=application/x-orvi-testview");
 
 } // namespace
 
 TEST_F(OrviRouteTest, four_redirects_end_on_the_fourth_target_and_a_fifth_fails)
 {
-    Navigate(FServer.Url("/_test/view/chain/4"));
+    Navigate(FServer.Url("/_test/chain/abs/4/v" + TestType));
 
     const auto urls = BrowserGot(1156, 1);
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(Lines(urls[0]).value(0), FServer.Url("/_test/view/chain/0"));
+    EXPECT_EQ(Lines(urls[0]).value(0), FServer.Url("/_test/chain/abs/0/v" + TestType));
     EXPECT_TRUE(Calls().contains("Show"));
     EXPECT_EQ(States(), LoadingThenLoaded);
 
-    const auto error = quilltest::Raised<EOrviException>([&] { Navigate(FServer.Url("/_test/view/chain/5")); });
+    const auto error = quilltest::Raised<EOrviException>([&] { Navigate(FServer.Url("/_test/chain/abs/5/v" + TestType)); });
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message(), "目前只支持跳转4次, 目前跳转到Url[" + FServer.Url("/_test/view/chain/0") + "]");
+    EXPECT_EQ(error->Message(), "目前只支持跳转4次, 目前跳转到Url[" + FServer.Url("/_test/chain/abs/0/v" + TestType) + "]");
     EXPECT_EQ(States(4), (std::vector<plat::WPARAM>{1, 2, 1, 2}));
 }
 
 TEST_F(OrviRouteTest, a_relative_location_resolves_against_the_answering_address_with_its_bookmark)
 {
-    Navigate(FServer.Url("/_test/view/rel/a/p"));
+    Navigate(FServer.Url("/_test/chain/rel/1/v" + TestType));
 
     const auto urls = BrowserGot(1156, 1);
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(Lines(urls[0]).value(0), FServer.Url("/_test/view/rel/b"));
+    EXPECT_EQ(Lines(urls[0]).value(0), FServer.Url("/_test/chain/rel/0/v" + TestType));
     EXPECT_TRUE(Calls().contains("InitView:m:inRoute"));
     EXPECT_FALSE(TOrviRoute::GetIsInRoute());
 }
@@ -107,7 +109,7 @@ TEST_F(OrviRouteTest, a_product_scheme_location_becomes_a_navigation_of_the_page
 
 TEST_F(OrviRouteTest, a_406_remembers_the_web_kernel_and_the_next_navigation_accepts_html_at_once)
 {
-    const QString url = FServer.Url("/_test/view/htmlonly");
+    const QString url = FServer.Url("/_test/html-only");
 
     Navigate(url);
 
@@ -115,7 +117,7 @@ TEST_F(OrviRouteTest, a_406_remembers_the_web_kernel_and_the_next_navigation_acc
     ASSERT_EQ(FHookCalls.size(), 1u);
     EXPECT_EQ(FHookCalls[0].Url, url);
     EXPECT_EQ(FHookCalls[0].KernelMode, 2);
-    EXPECT_TRUE(FHookCalls[0].Text.contains("only html"));
+    EXPECT_TRUE(FHookCalls[0].Text.contains("html only"));
     EXPECT_TRUE(BrowserGot(1156).empty());
 
     FServer.Reset();
@@ -214,11 +216,11 @@ TEST_F(OrviRouteTest, an_attachment_is_offered_for_saving_and_then_closes_the_pa
         static_cast<QDialog &>(ADialog).accept();
     });
 
-    const auto error = quilltest::Raised<EOrviClosePageException>([&] { Navigate(FServer.Url("/_test/view/file")); });
+    const auto error = quilltest::Raised<EOrviClosePageException>([&] { Navigate(FServer.Url("/_test/attachment/a.bin?body=bytes")); });
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->FModelResult, 1);
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray("\x01\x02\x03"));
+    EXPECT_EQ(saved.readAll(), QByteArray("bytes"));
 }

@@ -35,7 +35,7 @@ class TTestView : public TOrviBaseView
     Q_OBJECT
 public:
     using TOrviBaseView::TOrviBaseView;
-    static QString ContentType() { return QStringLiteral("application/x-orvi-test+json"); }
+    static QString ContentType() { return QStringLiteral("application/x-orvi-testview"); }
 
     void InitPageService(TOrviPageService *APageService) override
     {

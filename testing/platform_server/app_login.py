@@ -118,7 +118,7 @@ def route(handler, path, body):
         return handler.send_body(200, entry, ENTRY_TYPE)
     if live:
         return openapi.send_json(handler, {"path": path})
-    return openapi.send_error(handler, 1, "需要登录", url="/app/login?redirect=" + path,
+    return openapi.send_error(handler, 1, "请先登录", url="/app/login?redirect=" + path,
                               content_type="application/x-orvi-error+json")
 
 

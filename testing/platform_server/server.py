@@ -33,7 +33,9 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
-The router's test pages under /_test/view/: see view_routes.py.
+Page requests of the application shell (redirect chains, HTML-only and
+HTML error pages, attachments, style files, error answers on demand): see
+shell_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin).
 Errors of the server's own routes answer 500 with the bare content type
@@ -61,7 +63,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import app_login  # noqa: E402
 import msg_service  # noqa: E402
 import openapi  # noqa: E402
-import view_routes  # noqa: E402
+import shell_pages  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -148,10 +150,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
+        # The shell's page requests.
+        if shell_pages.handles(path):
+            return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
-        if view_routes.handles(path):
-            return view_routes.route(self, path)
         if app_login.handles(path):
             return app_login.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
@@ -171,6 +174,7 @@ def route_reset(handler, query):
     handler.server.msg.reset()
     openapi.STATE.reset()
     app_login.STATE.reset()
+    shell_pages.STATE.reset()
     handler.send_body(200, b"")
 
 
