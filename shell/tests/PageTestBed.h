@@ -125,10 +125,16 @@ protected:
         RegisterContentTypeView<TTestView>();
         RegisterContentTypeView<TTestFormView>();
         TOrviBizContentProcessRegister::Add(QStringLiteral("text/"), ProcessorClassOf<TOrviHTMLContentProcessor>());
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
+        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) {
+            FOwnMessages.push_back(AMessage.Msg == plat::WM_COPYDATA
+                                       ? plat::UINT(reinterpret_cast<const plat::COPYDATASTRUCT *>(AMessage.LParam)->dwData)
+                                       : AMessage.Msg);
+            FApp->WndProc(AMessage);
+        });
         FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
         FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
         FPage = std::make_unique<TTestPageWindow>(*FApp);
+        FPage->show();
         RecordHooks();
     }
     void TearDown() override
@@ -178,6 +184,8 @@ protected:
     std::unique_ptr<TOrviPageApp> FApp;
     std::unique_ptr<TTestPageWindow> FPage;
     std::vector<THookCall> FHookCalls;
+    // What reached the page application's own window (WM_COPYDATA by its kind).
+    std::vector<plat::UINT> FOwnMessages;
 
 private:
     TOrviViewHooks FSavedHooks;
