@@ -3,7 +3,9 @@
 #include "OrviMultiPartParamList.h"
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
+#include "OrviResourceRule.h"
 #include "OrviServiceIntent.h"
+#include "OrviSession.h"
 #include "PageTestBed.h"
 #include "PlatformServer.h"
 
@@ -155,6 +157,16 @@ TEST_F(OrviPageServiceTest, a_view_closes_its_page_through_the_page_service)
     const auto closes = BrowserGot(1152, 1);
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0].Message.WParam, 1u);
+}
+
+TEST_F(OrviPageServiceTest, session_values_are_read_for_addresses_resolved_against_the_page)
+{
+    TOrviSession::UpdateSessionInfo("h", "/a/", "a1");
+    TOrviBizPageService record;
+    record.Init("q", nullptr, FService);
+
+    EXPECT_EQ(FService->CreateSessionInfo("q")->GetAccount(), "a1");
+    EXPECT_EQ(record.CreateSessionInfo()->GetAccount(), "a1");
 }
 
 TEST_F(OrviPageServiceTest, an_intent_without_a_service_process_fails)
