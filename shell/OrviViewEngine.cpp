@@ -2,6 +2,7 @@
 
 #include "ApiView.h"
 #include "FileLog.h"
+#include "OrviExceptionMessage.h"
 #include "OrviBizContentProcess.h"
 #include "OrviDisPositionHandler.h"
 #include "OrviHttpException.h"
@@ -31,13 +32,6 @@ int KernelModeOf(TOrviDataAccessType AType)
     case datCommChrome: return 2;
     default: return 0;
     }
-}
-
-QString MessageOf(const std::exception &E)
-{
-    if (const auto *error = dynamic_cast<const Exception *>(&E))
-        return error->Message();
-    return QString::fromLocal8Bit(E.what());
 }
 
 } // namespace OrviViewEngineModule
@@ -123,7 +117,7 @@ bool TOrviDefViewEngine::OpenView(IOrviViewContainer &AContainer, const QString 
     } catch (const EOrviException &) {
         throw;
     } catch (const std::exception &E) {
-        throw EOrviException(MessageOf(E));
+        throw EOrviException(ExceptionMessage(E));
     }
     return true;
 }

@@ -62,6 +62,16 @@ protected:
 };
 
 const std::vector<plat::WPARAM> LoadingThenLoaded{1, 2};
+
+// An engine that fails as code outside the client's exceptions does.
+class TFailingEngine : public TOrviViewEngine
+{
+public:
+    bool OpenView(IOrviViewContainer &, const QString &, const QString &, const QString &, TOrviDataAccessType) override
+    {
+        throw std::runtime_error("boom");
+    }
+};
 // The end of a redirect chain answers the test view's content.
 const QString TestType = QStringLiteral("?type=application/x-orvi-testview");
 
@@ -223,4 +233,30 @@ TEST_F(OrviRouteTest, an_attachment_is_offered_for_saving_and_then_closes_the_pa
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("bytes"));
+}
+
+TEST_F(OrviRouteTest, a_plain_failure_of_an_engine_names_the_address_the_navigation_started_with)
+{
+    FRoute.Regeist("test://", std::make_unique<TFailingEngine>());
+
+    const auto error = quilltest::Raised<Exception>([&] { Navigate("test://x"); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message(), "路由加载test://x时打开失败, 原因boom");
+    EXPECT_THROW(FRoute.Regeist("test://", std::make_unique<TFailingEngine>()), EListError);
+    EXPECT_EQ(States(), LoadingThenLoaded);
+}
+
+TEST_F(OrviRouteTest, a_forced_web_kernel_shows_text_in_it_and_is_remembered_for_the_site)
+{
+    const QString url = FServer.Url("/_test/status?code=200&type=text/html&body=page");
+
+    Navigate(url, datCommIE);
+    Navigate(url);
+
+    ASSERT_EQ(FHookCalls.size(), 2u);
+    EXPECT_EQ(FHookCalls[0].Kind, "html");
+    EXPECT_EQ(FHookCalls[0].KernelMode, 1);
+    EXPECT_EQ(FHookCalls[1].KernelMode, 1);
+    EXPECT_EQ(BrowserGot(1157, 2).front().Message.WParam, 1u);
 }
