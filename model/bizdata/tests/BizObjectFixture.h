@@ -2,8 +2,10 @@
 // The sales order fixture as a control-based form: its template, its sets
 // built and loaded from the fixture form's tables, a small execution
 // context over a real script engine, and recorders of set notices. The
-// clock is pinned at 2024-05-06 13:14:15 for each test.
+// clock is pinned at 2024-05-06 13:14:15 for each test; messages are read
+// with their detail lines.
 
+#include "../../../logic/script/tests/ScriptEval.h"
 #include "../../template/tests/TemplateFixture.h"
 #include "GxFormulaEnvironment.h"
 #include "JsonNode.h"
@@ -23,7 +25,7 @@
 
 namespace bizobjecttest {
 
-inline constexpr double PinnedNow = 45418.5515625;
+using scripttest::PinnedNow;
 
 // Evaluates in its own engine; it has no named values.
 class TTestExceuteContext : public IOrviBizObjectExceuteContext
@@ -71,22 +73,7 @@ public:
     void BizObjectSetDestroying(TOrviBizObjectSet *) override { Notices << QStringLiteral("destroying"); }
 };
 
-// The message and the detail lines of what ACall raises, joined by "|".
-template <typename TCall>
-QString RaisedText(TCall ACall)
-{
-    try {
-        ACall();
-    } catch (const EOrviException &E) {
-        QString text = E.Message();
-        if (E.DetailMsgList())
-            text += u'|' + E.DetailMsgList()->join(u'|');
-        return text;
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using scripttest::RaisedText;
 
 class TSalesOrderForm : public ::testing::Test
 {
@@ -95,7 +82,7 @@ protected:
 
     void SetUp() override
     {
-        TGxFormulaEnvironment::Set({[] { return PinnedNow; }, [] { return 0.0L; }});
+        scripttest::PinClock();
         Template.ReadFromJson(templatetest::LoadFixture("sales_order.template.json"));
         Manager.Build(Template, true);
     }
