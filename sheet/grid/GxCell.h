@@ -229,10 +229,11 @@ public:
     bool IsEditing() const;
     // Keeps the open editor off parts of the cell (buttons).
     virtual void AdjustEditorRect(QRect &) {}
-    // Keys in the editor control, after the grid's own hooks.
-    virtual void EditorKeyDown(int &, Qt::KeyboardModifiers) {}
+    // Keys in the editor control (virtual-key codes), after the grid's own
+    // hooks; a key or character set to 0 goes no further.
+    virtual void EditorKeyDown(int &, plat::TShiftState) {}
     virtual void EditorKeyPress(QChar &) {}
-    virtual void EditorKeyUp(int &, Qt::KeyboardModifiers) {}
+    virtual void EditorKeyUp(int &, plat::TShiftState) {}
     // A character reached the editor control's text (not Backspace).
     virtual void EditorTextTyped(QChar &) {}
     // The grid's OnCanEditAcceptKey; false drops the character.
