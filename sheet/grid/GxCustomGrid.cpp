@@ -60,6 +60,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultFixedRowHeight(19);
     ApplyTransparency();
     resize(300, 200);
+    // The position under the mouse and the cursor follow every move.
+    viewport()->setMouseTracking(true);
     CreateEditors();
 }
 
@@ -75,6 +77,7 @@ TGxCustomGrid::~TGxCustomGrid()
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;
+    FMouseCaptureCell = nullptr;
     FCells->Clear();
 }
 
@@ -1030,6 +1033,8 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 {
     if (FActiveCell == &ACell)
         FActiveCell = nullptr;
+    if (FMouseCaptureCell == &ACell)
+        FMouseCaptureCell = nullptr;
     FEditor->CellDestroyed(ACell);
 }
 
@@ -1038,4 +1043,6 @@ void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
     FUnions->CellReplaced(AOld, ANew);
     if (FActiveCell == &AOld)
         FActiveCell = &ANew;
+    if (FMouseCaptureCell == &AOld)
+        FMouseCaptureCell = &ANew;
 }
