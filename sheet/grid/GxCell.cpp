@@ -7,6 +7,8 @@
 #include "GxEditor.h"
 #include "GxFormulaCode.h"
 #include "GxFormulaEnvironment.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxInputRecognition.h"
@@ -206,6 +208,9 @@ void TGxCell::Clear(bool AEditMode, bool AClearStyle)
     if (AEditMode) {
         if (!CanEdit())
             return;
+        const auto &command = TGxGridCommandFactory::Instance().ClearCellCommand;
+        if (Grid().SupportCommand() && command)
+            return Grid().ExecuteCommand(command(*this, AClearStyle));
         SetEditText(QString());
         if (AClearStyle)
             GetStyle().Clear();
@@ -525,6 +530,21 @@ void TGxCell::CopyStyle(TGxCell &ASource)
     else if (FStyle)
         FStyle->Clear();
     SetImageIndex(ASource.FImageIndex);
+}
+
+void TGxCell::CopyCell(TGxCell &ACell, TGxGridPasteMode APasteMode, bool AEditMode)
+{
+    if (AEditMode) {
+        if (!CanEdit())
+            return;
+        const auto &command = TGxGridCommandFactory::Instance().CopyCellCommand;
+        if (Grid().SupportCommand() && command)
+            return Grid().ExecuteCommand(command(*this, ACell, APasteMode));
+    }
+    if (APasteMode == pmPasteNormal || APasteMode == pmPasteValue)
+        CopyValue(ACell);
+    if (APasteMode != pmPasteValue)
+        CopyStyle(ACell);
 }
 
 void TGxCell::Assign(TGxCell &ASource)

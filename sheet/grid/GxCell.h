@@ -35,6 +35,7 @@ class TGxCustomGrid;
 class TGxGridStyle;
 class TUnion;
 struct TGxRecognisedInput;
+enum TGxGridPasteMode : std::uint8_t;
 
 enum TGxCellPropState : std::uint8_t { cpsHasName, cpsBindFieldName, cpsHasPostil, cpsParentFont };
 using TGxCellPropStates = TGxSet<TGxCellPropState>;
@@ -150,6 +151,10 @@ public:
     // the cell it came from.
     void CopyValue(TGxCell &ACell);
     void CopyStyle(TGxCell &ASource);
+    // Takes ACell's value and style as APasteMode says. AEditMode (a user
+    // edit) changes only an editable cell, through the grid's history when
+    // it has one.
+    void CopyCell(TGxCell &ACell, TGxGridPasteMode APasteMode, bool AEditMode);
     void Assign(TGxCell &ASource);
     // Takes over AOld's notes, data, dependents (their formulas now read
     // this cell) and name registrations.

@@ -16,13 +16,16 @@ void TGxCustomGrid::focusInEvent(QFocusEvent *AEvent)
 {
     TGxBaseCustomControl::focusInEvent(AEvent);
     FSelection.SetActive(true);
+    SetCopyMarqueeFocus(true);
 }
 
 void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
 {
     TGxBaseCustomControl::focusOutEvent(AEvent);
-    if (!isAncestorOf(QApplication::focusWidget()))
+    if (!isAncestorOf(QApplication::focusWidget())) {
         FSelection.SetActive(false);
+        SetCopyMarqueeFocus(false);
+    }
 }
 
 bool TGxCustomGrid::event(QEvent *AEvent)
