@@ -2,34 +2,24 @@
 
 #include "ApiView.h"
 #include "OrviLoginClient.h"
+#include "OrviRoute.h"
 
 #include <QtCore/QCoreApplication>
 
 namespace OrviLoginRoute {
 
-bool Ask(const std::function<bool()> &AQuery)
-{
-    return AQuery && AQuery();
-}
-
 void NavigateWhileRouting(const TOrviAppLoginClient &AClient)
 {
-    if (!Ask(OrviRouteState().IsInRoute))
+    if (!TOrviRoute::GetIsInRoute())
         return;
-    // A message already queued (the page's own caption or float start) is
-    // handled before the page leaves for the login address.
-    if (!AClient.PropmtMsg().isEmpty() && !Ask(OrviRouteState().IsFloatPageAsked))
+    // Messages already queued for the page (its caption, a float start) are
+    // handled before it leaves for the login address.
+    if (!AClient.PropmtMsg().isEmpty())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     throw EOrviNavigateUrlException(AClient.LoginUrl());
 }
 
 } // namespace OrviLoginRoute
-
-TOrviRouteState &OrviRouteState()
-{
-    static TOrviRouteState state;
-    return state;
-}
 
 void InstallLoginRouteRule()
 {

@@ -7,7 +7,8 @@
 #include "OrviCopyData.h"
 #include "OrviHttp.h"
 #include "OrviLoginClient.h"
-#include "OrviLoginRoute.h"
+#include "OrviRoute.h"
+#include "OrviViewContainer.h"
 #include "OrviMessageLayer.h"
 #include "OrviMultiPartParamList.h"
 #include "OrviNetResponse.h"
@@ -42,7 +43,26 @@ struct TLoginCall
 // login is the real one of the configured server.
 class OrviHttpCmdExecuteTest : public ::testing::Test
 {
+public:
+    // One GET through the executor; the answer's text.
+    static QString Get(const QString &AUrl, bool AIsConsole = false)
+    {
+        TOrviBizHttpRequest request(0, TOrviHasVersion::Without);
+        request.SetUrl(AUrl);
+        request.IsConsole = AIsConsole;
+        TOrviStringResponse response;
+        TOrviGetStrDataCmd cmd(AUrl, request, response);
+        TOrviHttpCmdExecute::Execute(cmd);
+        return response.GetContent();
+    }
+
 protected:
+    static void SetUpTestSuite()
+    {
+        Servers = new std::pair<quilltest::TPlatformServer, quilltest::TPlatformServer>();
+    }
+    static void TearDownTestSuite() { delete std::exchange(Servers, nullptr); }
+
     void SetUp() override
     {
         FServer.Reset();
@@ -67,22 +87,9 @@ protected:
     }
     void TearDown() override
     {
-        OrviRouteState() = {};
         OrviLoginClientHooks() = FSavedLogins;
         OrviResponseHooks() = FSavedResponse;
         SetOrviCookieStore(FFormerStore);
-    }
-
-    // One GET through the executor; the answer's text.
-    static QString Get(const QString &AUrl, bool AIsConsole = false)
-    {
-        TOrviBizHttpRequest request(0, TOrviHasVersion::Without);
-        request.SetUrl(AUrl);
-        request.IsConsole = AIsConsole;
-        TOrviStringResponse response;
-        TOrviGetStrDataCmd cmd(AUrl, request, response);
-        TOrviHttpCmdExecute::Execute(cmd);
-        return response.GetContent();
     }
 
     static QString ErrorPath(int ACode, const QString &AUrl, const QString &AExtra = QString())
@@ -115,8 +122,10 @@ protected:
 
     static QString DetailOf(const EOrviException &E) { return E.DetailMsgList().value_or(QStringList()).join('|'); }
 
-    quilltest::TPlatformServer FServer;
-    quilltest::TPlatformServer FOther;
+    // Started once for the suite; each test begins with their logs reset.
+    static inline std::pair<quilltest::TPlatformServer, quilltest::TPlatformServer> *Servers = nullptr;
+    const quilltest::TPlatformServer &FServer = Servers->first;
+    const quilltest::TPlatformServer &FOther = Servers->second;
     std::vector<TLoginCall> FLogins;
     std::function<bool()> FLogin;
     QStringList FUpdates;
@@ -125,6 +134,28 @@ private:
     TspRef<IOrviCookieStore> FFormerStore;
     TOrviLoginClientHooks FSavedLogins;
     TOrviResponseHooks FSavedResponse;
+};
+
+// A view engine that only fetches the address, and a page without views.
+class TGetEngine : public TOrviViewEngine
+{
+public:
+    bool OpenView(IOrviViewContainer &, const QString &AUrl, const QString &, const QString &,
+                  TOrviDataAccessType) override
+    {
+        OrviHttpCmdExecuteTest::Get(AUrl);
+        return true;
+    }
+};
+
+class TNoViews : public IOrviViewContainer
+{
+public:
+    void AddView(TApiView &) override {}
+    void AlignView(TApiView &) override {}
+    TApiView *CreateView(const std::function<TApiView *(QWidget *)> &) override { return nullptr; }
+    void EnumControls(const std::function<bool(QWidget &)> &) override {}
+    QWidget *GetComponent() override { return nullptr; }
 };
 
 } // namespace
@@ -252,9 +283,12 @@ TEST_F(OrviHttpCmdExecuteTest, other_codes_raise_the_message_with_code_and_detai
 
 TEST_F(OrviHttpCmdExecuteTest, while_a_navigation_runs_a_demanded_login_sends_the_page_to_the_login_address)
 {
-    OrviRouteState().IsInRoute = [] { return true; };
+    TOrviRoute route;
+    route.InitDefViewEngine(std::make_unique<TGetEngine>());
+    TNoViews page;
 
-    const auto navigate = quilltest::Raised<EOrviNavigateUrlException>([&] { Get(FServer.Url("/app/x")); });
+    const auto navigate = quilltest::Raised<EOrviNavigateUrlException>(
+        [&] { route.Navigate(page, FServer.Url("/app/x"), QString(), QString(), datComm); });
 
     ASSERT_TRUE(navigate);
     EXPECT_EQ(navigate->NavigateUrl, FServer.Url("/app/login?redirect=/app/x"));
