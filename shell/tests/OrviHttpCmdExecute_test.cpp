@@ -13,6 +13,7 @@
 #include "OrviMultiPartParamList.h"
 #include "OrviNetResponse.h"
 #include "OrviPageApp.h"
+#include "OrviRoleForms.h"
 #include "OrviProtocol.h"
 #include "OrviResponseCheck.h"
 #include "OrviShellStart.h"
@@ -236,15 +237,11 @@ TEST_F(OrviHttpCmdExecuteTest, an_unconfigured_host_gets_no_token_and_its_codes_
     EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(FServer.LastRequest(), "token"), "t1");
 }
 
-TEST_F(OrviHttpCmdExecuteTest, code_3_asks_and_sends_the_update_request_of_the_page_to_the_main_process)
+TEST_F(OrviHttpCmdExecuteTest, code_3_asks_and_a_page_process_sends_the_update_request_to_the_main_process)
 {
     TProxyWindow main;
-    const plat::HWND window = plat::AllocateHWnd([](plat::TMessage &) {});
-    auto pageApp = TOrviProxy::Create<TOrviPageApp>(window);
-    pageApp->ChangeInfo(main.Handle(), main.Handle(), QString());
-    OrviResponseHooks().UpdateRequest = [&](const QString &AUrl, const QString &AVersion, const QString &ACmd) {
-        pageApp->UpdateApp(AUrl, AVersion, ACmd);
-    };
+    auto page = std::make_unique<TOrviPageForm>();
+    page->PageApp().ChangeInfo(main.Handle(), main.Handle(), QString());
     const QString path = ErrorPath(3, "/pkg/q.zip", "&version=9.9.9.9");
     QString question, caption;
     WhenShown<TMessageForm>([&](TMessageForm &AForm) {
@@ -268,8 +265,10 @@ TEST_F(OrviHttpCmdExecuteTest, code_3_asks_and_sends_the_update_request_of_the_p
     for (QString &line : lines)
         line = TOrviProtocol::UrlDecode(line);
     EXPECT_EQ(lines, QStringList({FServer.Url("/pkg/q.zip"), "9.9.9.9", FServer.Url(path)}));
-    pageApp.reset();
-    plat::DeallocateHWnd(window);
+    EXPECT_TRUE(FUpdates.isEmpty());
+    page.reset();
+    EXPECT_NO_THROW(OrviResponseHooks().UpdateRequest("u", "v", "c"));
+    EXPECT_EQ(FUpdates, QStringList({"u", "v", "c"}));
 }
 
 TEST_F(OrviHttpCmdExecuteTest, other_codes_raise_the_message_with_code_and_detail)
