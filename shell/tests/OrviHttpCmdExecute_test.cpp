@@ -24,10 +24,14 @@
 #include "ShellFormDriver.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -292,4 +296,47 @@ TEST_F(OrviHttpCmdExecuteTest, while_a_navigation_runs_a_demanded_login_sends_th
     ASSERT_TRUE(navigate);
     EXPECT_EQ(navigate->NavigateUrl, FServer.Url("/app/login?redirect=/app/x"));
     EXPECT_TRUE(FLogins.empty());
+}
+
+TEST_F(OrviHttpCmdExecuteTest, a_commands_own_relogin_gets_the_address_and_decides_the_repeat)
+{
+    const QString path = ErrorPath(1, "/app/login", "&times=1");
+    TOrviBizHttpRequest request(0, TOrviHasVersion::Without);
+    request.SetUrl(FServer.Url(path));
+    TOrviStringResponse response;
+    TOrviGetStrDataCmd cmd(FServer.Url(path), request, response);
+    QStringList asked;
+    cmd.FCustomHandleServerTimeOut = [&](const QString &AUrl, bool &AIsNeedRetry) {
+        asked << AUrl;
+        AIsNeedRetry = true;
+    };
+
+    TOrviHttpCmdExecute::Execute(cmd);
+
+    EXPECT_EQ(asked, QStringList{FServer.Url("/app/login")});
+    EXPECT_EQ(plat::TJsonNode::Parse(response.GetContent())->GetInteger("count"), 2);
+    EXPECT_TRUE(FLogins.empty());
+}
+
+TEST_F(OrviHttpCmdExecuteTest, a_command_on_a_worker_thread_shows_its_login_on_the_main_thread)
+{
+    QThread *loginThread = nullptr;
+    FLogin = [&] {
+        loginThread = QThread::currentThread();
+        LogInFixtureUser(FServer);
+        return true;
+    };
+    QString answer;
+    std::atomic<bool> done = false;
+
+    std::thread worker([&] {
+        answer = Get(FServer.Url("/app/x"));
+        done = true;
+    });
+    const bool ended = quilltest::WaitFor([&] { return done.load(); });
+    worker.join();
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(loginThread, QThread::currentThread());
+    EXPECT_EQ(plat::TJsonNode::Parse(answer)->GetString("path"), "/app/x");
 }
