@@ -3,6 +3,7 @@
 #include "OrviAppInfoFiler.h"
 #include "OrviCookieStore.h"
 #include "OrviHttpException.h"
+#include "OrviShellStart.h"
 #include "OrviViewEngine.h"
 #include "PageTestBed.h"
 #include "PlatformServer.h"
@@ -259,4 +260,16 @@ TEST_F(OrviRouteTest, a_forced_web_kernel_shows_text_in_it_and_is_remembered_for
     EXPECT_EQ(FHookCalls[0].KernelMode, 1);
     EXPECT_EQ(FHookCalls[1].KernelMode, 1);
     EXPECT_EQ(BrowserGot(1157, 2).front().Message.WParam, 1u);
+}
+
+TEST_F(OrviRouteTest, a_login_the_server_demands_during_a_navigation_becomes_a_navigation_to_the_login_page)
+{
+    RegisterShell();
+    GetAppInfoWriter()->SetHomeURL(FServer.Url("/app/"));
+
+    const auto error = quilltest::Raised<EOrviNavigateUrlException>([&] { Navigate(FServer.Url("/app/entry")); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->NavigateUrl, FServer.Url("/app/login?redirect=/app/entry"));
+    EXPECT_FALSE(TOrviRoute::GetIsInRoute());
 }
