@@ -165,6 +165,12 @@ bool TOrviPageService::IsFloat() const
     return FOwner.IsPageAppFloat();
 }
 
+void TOrviPageService::Run(TOrviHttpStringResponseCmd &ACmd) const
+{
+    ACmd.FCustomHandleServerTimeOut = FHandleServerTimeOut;
+    TOrviHttpCmdExecute::Execute(ACmd);
+}
+
 QString TOrviPageService::GetFullTargetUrl(const QString &ATargetUrl) const
 {
     return TOrviProtocol::GetFullUrl(FFullUrl, ATargetUrl);
@@ -241,7 +247,7 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
     request.SetUrl(url);
     TOrviPostUrlLenDataCmd cmd(url, request, AResponse);
     cmd.InitPostParam(AParamList);
-    TOrviHttpCmdExecute::Execute(cmd);
+    Run(cmd);
 }
 
 void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRequest,
@@ -253,12 +259,12 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
     switch (QueryKindOf(AServerRequest.Method)) {
     case TQueryKind::Get: {
         TOrviGetStrDataCmd cmd(url, request, AResponse);
-        TOrviHttpCmdExecute::Execute(cmd);
+        Run(cmd);
         return;
     }
     case TQueryKind::Delete: {
         TOrviDeleDataCmd cmd(url, request, AResponse);
-        TOrviHttpCmdExecute::Execute(cmd);
+        Run(cmd);
         return;
     }
     case TQueryKind::Post: PostFile(AUrl, AServerRequest, AParamList, AResponse); return;
@@ -273,7 +279,7 @@ void TOrviPageService::PostFile(const QString &AUrl, TOrviNetRequest &ARequest,
     request.SetUrl(url);
     TOrviPostMutlePartDataCmd cmd(url, request, AResponse);
     cmd.InitPostParam(AParamList);
-    TOrviHttpCmdExecute::Execute(cmd);
+    Run(cmd);
 }
 
 void TOrviPageService::GetFile(const QString &AUrl, QIODevice &AFileStream, TOrviDataAccessType ALoadType,

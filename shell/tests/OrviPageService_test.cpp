@@ -1,5 +1,6 @@
 #include "OrviPageService.h"
 
+#include "OrviAppInfoFiler.h"
 #include "OrviMultiPartParamList.h"
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
@@ -246,4 +247,21 @@ TEST_F(OrviPageServiceQueryTest, an_unknown_method_and_an_url_encoded_put_are_re
     EXPECT_TRUE(put->DetailMsgList().value_or(QStringList()).join('\n').contains(
         "Put操作暂时不支持非Mime编码，请联系设计人员检查!"));
     EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(OrviPageServiceQueryTest, a_relogin_handler_set_on_the_page_service_answers_a_login_demand)
+{
+    GetAppInfoWriter()->SetHomeURL(FServer.Url("/app/"));
+    QStringList logins;
+    FService->FHandleServerTimeOut = [&](const QString &ALoginUrl, bool &AIsNeedRetry) {
+        logins << ALoginUrl;
+        AIsNeedRetry = true;
+    };
+
+    Query("GET", [&](TOrviNetRequest &ARequest, TOrviStringResponse &AResponse) {
+        FService->QueryData(FServer.Url("/_test/error?code=1&url=/app/login&times=1"), ARequest, AResponse);
+    });
+
+    EXPECT_EQ(logins, QStringList{FServer.Url("/app/login")});
+    EXPECT_TRUE(FResponse.GetContent().contains("\"count\": 2"));
 }
