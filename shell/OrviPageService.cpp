@@ -36,8 +36,6 @@ TQueryKind QueryKindOf(const QString &AMethod)
 
 } // namespace OrviPageServiceModule
 
-using namespace OrviPageServiceModule;
-
 TOrviSyncOpenUrlAtSelf::TOrviSyncOpenUrlAtSelf(TOrviPageApp &APageApp, bool IsPageAppFloat, const QString &AUrl,
                                                const QString &ABookmark, const QString &AHeaders,
                                                const QString &ATarget)
@@ -54,7 +52,7 @@ void TOrviSyncOpenUrlAtSelf::Execute()
         return;
     FTimer = std::make_unique<QTimer>();
     FTimer->setTimerType(Qt::PreciseTimer);
-    FTimer->setInterval(SyncOpenDelayMs);
+    FTimer->setInterval(OrviPageServiceModule::SyncOpenDelayMs);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Tick(); });
     FTimer->start();
 }
@@ -238,7 +236,7 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
 void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRequest, const QStringList &AParamList,
                                  TOrviStringResponse &AResponse)
 {
-    if (QueryKindOf(AServerRequest.Method) != TQueryKind::Post) {
+    if (OrviPageServiceModule::QueryKindOf(AServerRequest.Method) != OrviPageServiceModule::TQueryKind::Post) {
         QueryData(AUrl, AServerRequest, AResponse);
         return;
     }
@@ -256,18 +254,18 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
     const QString url = GetFullTargetUrl(AUrl);
     TOrviBizHttpRequest request(AServerRequest, 0);
     request.SetUrl(url);
-    switch (QueryKindOf(AServerRequest.Method)) {
-    case TQueryKind::Get: {
+    switch (OrviPageServiceModule::QueryKindOf(AServerRequest.Method)) {
+    case OrviPageServiceModule::TQueryKind::Get: {
         TOrviGetStrDataCmd cmd(url, request, AResponse);
         Run(cmd);
         return;
     }
-    case TQueryKind::Delete: {
+    case OrviPageServiceModule::TQueryKind::Delete: {
         TOrviDeleDataCmd cmd(url, request, AResponse);
         Run(cmd);
         return;
     }
-    case TQueryKind::Post: PostFile(AUrl, AServerRequest, AParamList, AResponse); return;
+    case OrviPageServiceModule::TQueryKind::Post: PostFile(AUrl, AServerRequest, AParamList, AResponse); return;
     }
 }
 

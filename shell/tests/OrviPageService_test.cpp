@@ -48,7 +48,8 @@ protected:
 class OrviPageServiceQueryTest : public OrviPageServiceTest
 {
 protected:
-    plat::JsonPtr Query(const QString &AMethod, const std::function<void(TOrviNetRequest &, TOrviStringResponse &)> &ACall)
+    plat::JsonPtr Query(const QString &AMethod,
+                        const std::function<void(TOrviNetRequest &, TOrviStringResponse &)> &ACall)
     {
         FServer.Reset();
         FRequest.Method = AMethod;
@@ -222,7 +223,8 @@ TEST_F(OrviPageServiceQueryTest, methods_choose_the_command_and_only_posts_send_
 
     EXPECT_EQ(post->GetString("method"), "POST");
     EXPECT_EQ(post->GetString("body"), "a=1&b=x%20y");
-    EXPECT_TRUE(quilltest::TPlatformServer::HeaderOf(post, "Content-Type").startsWith("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(
+        quilltest::TPlatformServer::HeaderOf(post, "Content-Type").startsWith("application/x-www-form-urlencoded"));
     EXPECT_EQ(get->GetString("method"), "GET");
     EXPECT_TRUE(get->GetString("body").isEmpty());
     EXPECT_EQ(put->GetString("method"), "PUT");
@@ -244,8 +246,10 @@ TEST_F(OrviPageServiceQueryTest, an_unknown_method_and_an_url_encoded_put_are_re
     ASSERT_TRUE(patch);
     EXPECT_EQ(patch->Message(), "不支持的Http操作[PATCH]");
     ASSERT_TRUE(put);
-    EXPECT_TRUE(put->DetailMsgList().value_or(QStringList()).join('\n').contains(
-        "Put操作暂时不支持非Mime编码，请联系设计人员检查!"));
+    EXPECT_TRUE(put->DetailMsgList()
+                    .value_or(QStringList())
+                    .join('\n')
+                    .contains("Put操作暂时不支持非Mime编码，请联系设计人员检查!"));
     EXPECT_TRUE(FServer.Requests().isEmpty());
 }
 

@@ -88,9 +88,11 @@ TEST_F(OrviRouteTest, four_redirects_end_on_the_fourth_target_and_a_fifth_fails)
     EXPECT_TRUE(Calls().contains("Show"));
     EXPECT_EQ(States(), LoadingThenLoaded);
 
-    const auto error = quilltest::Raised<EOrviException>([&] { Navigate(FServer.Url("/_test/chain/abs/5/v" + TestType)); });
+    const auto error =
+        quilltest::Raised<EOrviException>([&] { Navigate(FServer.Url("/_test/chain/abs/5/v" + TestType)); });
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message(), "目前只支持跳转4次, 目前跳转到Url[" + FServer.Url("/_test/chain/abs/0/v" + TestType) + "]");
+    EXPECT_EQ(error->Message(),
+              "目前只支持跳转4次, 目前跳转到Url[" + FServer.Url("/_test/chain/abs/0/v" + TestType) + "]");
     EXPECT_EQ(States(4), (std::vector<plat::WPARAM>{1, 2, 1, 2}));
 }
 
@@ -109,8 +111,8 @@ TEST_F(OrviRouteTest, a_product_scheme_location_becomes_a_navigation_of_the_page
 {
     const QString to = QString::fromLatin1(QUrl::toPercentEncoding("quillgrid://settings"));
 
-    const auto error = quilltest::Raised<EOrviNavigateUrlException>(
-        [&] { Navigate(FServer.Url("/_test/redirect?to=" + to)); });
+    const auto error =
+        quilltest::Raised<EOrviNavigateUrlException>([&] { Navigate(FServer.Url("/_test/redirect?to=" + to)); });
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->NavigateUrl, "quillgrid://settings");
@@ -227,7 +229,8 @@ TEST_F(OrviRouteTest, an_attachment_is_offered_for_saving_and_then_closes_the_pa
         static_cast<QDialog &>(ADialog).accept();
     });
 
-    const auto error = quilltest::Raised<EOrviClosePageException>([&] { Navigate(FServer.Url("/_test/attachment/a.bin?body=bytes")); });
+    const auto error = quilltest::Raised<EOrviClosePageException>(
+        [&] { Navigate(FServer.Url("/_test/attachment/a.bin?body=bytes")); });
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->FModelResult, 1);
