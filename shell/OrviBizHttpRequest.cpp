@@ -1,6 +1,7 @@
 #include "OrviBizHttpRequest.h"
 
 #include "JsonNode.h"
+#include "OrviBizContentType.h"
 #include "OrviDevHabit.h"
 #include "OrviHttp.h"
 #include "OrviLoginAction.h"
@@ -69,7 +70,7 @@ bool TOrviHttpStringResponseCmd::CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer)
 {
     const QString type = FResponse.ContentType().section(u';', 0, 0).trimmed();
     if (FResponse.ContentBytes().isEmpty() ||
-        type.compare(QLatin1String(OrviErrorContentType), Qt::CaseInsensitive) != 0)
+        !TOrviBizContentTypeHelper::IsErrorType(type))
         return false;
     bool retry = false;
     AErrorAnswer.Handle(plat::TJsonNode::ParseUtf8(FResponse.ContentBytes()), retry);

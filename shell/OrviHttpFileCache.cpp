@@ -2,6 +2,7 @@
 
 #include "FileLog.h"
 #include "JsonNode.h"
+#include "OrviBizContentType.h"
 #include "OrviHttp.h"
 #include "OrviHttpException.h"
 #include "OrviNetResponse.h"
@@ -57,8 +58,7 @@ void CountUse(const QString &AUrl, bool ARenew)
 
 bool IsErrorType(const QString &AContentType)
 {
-    return AContentType.section(u';', 0, 0).trimmed().compare(QLatin1String(OrviErrorContentType),
-                                                               Qt::CaseInsensitive) == 0;
+    return TOrviBizContentTypeHelper::IsErrorType(AContentType.section(u';', 0, 0).trimmed());
 }
 
 } // namespace OrviHttpFileCache

@@ -4,6 +4,7 @@
 #include "JsonNode.h"
 #include "OrviApp.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviBizContentType.h"
 #include "OrviHttpException.h"
 #include "OrviLoginAction.h"
 #include "OrviLoginClient.h"
@@ -150,7 +151,7 @@ void TOrviErrorAnswer::CheckError(std::exception &E, bool &AIsNeedRetry)
 {
     AIsNeedRetry = false;
     if (auto *inner = dynamic_cast<EOrviServerInnerException *>(&E)) {
-        if (inner->ContentType.section(u';', 0, 0).trimmed().compare(QLatin1String(OrviErrorContentType), Qt::CaseInsensitive) == 0 &&
+        if (TOrviBizContentTypeHelper::IsErrorType(inner->ContentType.section(u';', 0, 0).trimmed()) &&
             Handle(plat::TJsonNode::Parse(inner->ServerErrorMsg), AIsNeedRetry))
             return;
         inner->Raise();

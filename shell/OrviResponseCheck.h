@@ -16,7 +16,6 @@ class JsonPtr;
 }
 class TOrviHttpRequest;
 
-inline constexpr char OrviErrorContentType[] = "application/x-orvi-error+json";
 // A command repeats after at most this many logins.
 inline constexpr int OrviMaxLoginRounds = 3;
 

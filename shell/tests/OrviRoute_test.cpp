@@ -2,6 +2,7 @@
 
 #include "OrviAppInfoFiler.h"
 #include "OrviCookieStore.h"
+#include "OrviDevHabit.h"
 #include "OrviHttpException.h"
 #include "OrviShellStart.h"
 #include "OrviViewEngine.h"
@@ -178,6 +179,11 @@ TEST_F(OrviRouteTest, a_product_address_is_fetched_from_its_configured_server_wi
     EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(request, "token"), "t-entry");
     EXPECT_TRUE(quilltest::TPlatformServer::HeaderOf(request, "X-Quillgrid-Agent").startsWith("Quillgrid/"));
     EXPECT_TRUE(Calls().contains("Show"));
+
+    TOrviDevHabit::SetAllowUpdate(false);
+    Navigate("quillgrid://" + FServer.HostPort() + "/app/entry");
+    TOrviDevHabit::SetAllowUpdate(true);
+    EXPECT_TRUE(quilltest::TPlatformServer::HeaderOf(FServer.LastRequest(), "X-Quillgrid-Agent").isEmpty());
 }
 
 TEST_F(OrviRouteTest, a_product_address_of_an_unconfigured_server_sends_nothing)
