@@ -3,7 +3,10 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridCopyDataObject.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "Unions.h"
 
@@ -195,6 +198,45 @@ TEST_F(TGxGridClipboardTest, another_copy_or_an_outside_text_ends_the_copy_and_a
     }
     EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(TGxGridClipboardTest, a_drop_is_one_step_whose_undo_selects_the_source_again)
+{
+    TVornGridCommandHistory history;
+    Grid.SetCommandHistory(&history);
+    Put(Grid, 2, 2, QStringLiteral("b2"));
+    const auto &drop = TGxGridCommandFactory::Instance().DragDropCommand;
+
+    Grid.ExecuteCommand(drop(Grid, Grid, CellRange(2, 2, 3, 3), CellRange(5, 5, 6, 6), pmPasteNormal, true));
+
+    QStringList steps;
+    history.GetUndoList(steps);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("拖放")});
+    EXPECT_EQ(Text(Grid, 5, 5), "b2");
+    EXPECT_EQ(Grid.Selection().Bounds(), CellRange(5, 5, 6, 6));
+    history.Undo();
+    EXPECT_EQ(Text(Grid, 2, 2), "b2");
+    EXPECT_TRUE(Grid.GetCells(5, 5).IsEmpty());
+    EXPECT_EQ(Grid.Selection().Bounds(), CellRange(2, 2, 3, 3));
+    history.Redo();
+    EXPECT_EQ(Text(Grid, 5, 5), "b2");
+    EXPECT_TRUE(Grid.GetCells(2, 2).IsEmpty());
+}
+
+TEST_F(TGxGridClipboardTest, inserting_a_copy_makes_room_and_follows_the_moved_copy)
+{
+    Put(Grid, 1, 5, QStringLiteral("five"));
+    Put(Grid, 1, 6, QStringLiteral("six"));
+    Grid.CopyToClipboard(CellRange(1, 5, 2, 6));
+    Grid.Selection().Select(CellRange(1, 3, 1, 3), false);
+
+    Grid.Selection().InsertCopy(pmPasteNormal);
+
+    EXPECT_EQ(Grid.RowCount(), 12);
+    EXPECT_EQ(Grid.CopyRange(), CellRange(1, 7, 2, 8));
+    EXPECT_EQ(Text(Grid, 1, 3), "five");
+    EXPECT_EQ(Text(Grid, 1, 4), "six");
+    EXPECT_EQ(Text(Grid, 1, 7), "five");
 }
 
 TEST(TGxGridCopyDataObject, renders_quoted_tab_separated_text_only_when_asked)
