@@ -3,6 +3,8 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
+#include "GxEditor.h"
+#include "GxEditorTestGrid.h"
 #include "GxGridCommand.h"
 #include "GxGridCommandFactory.h"
 #include "GxGridCopyDataObject.h"
@@ -333,6 +335,25 @@ TEST_F(TGxGridMarqueeTest, each_tick_shows_the_other_dash_phase_and_the_timer_re
     Grid.setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(Grid.CopyMarqueeRunning());
+}
+
+using TGxGridClipboardEditingTest = TGxEditorTestGrid;
+
+TEST_F(TGxGridClipboardEditingTest, while_editing_the_editor_copies_and_pastes_its_own_text)
+{
+    Current(1, 1).SetText(QStringLiteral("abc"));
+    Grid.ShowEditor(true);
+    Grid.Editor().SetSelStart(0);
+    Grid.Editor().SetSelLength(3);
+
+    Grid.CopyToClipboard(CellRange(1, 1, 1, 1));
+    Grid.Editor().SetSelStart(3);
+    Grid.Editor().SetSelLength(0);
+    Grid.PasteFromClipboard(CellRange(1, 1, 1, 1));
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc");
+    EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
+    EXPECT_EQ(Grid.Editor().EditorText(), "abcabc");
 }
 
 } // namespace
