@@ -78,6 +78,17 @@ std::vector<QPoint> CopyOrder(bool ASameGrid, const QRect &ASource, const QPoint
     return offsets;
 }
 
+// Every existing cell of ARange outside AExcept reports a changed value.
+void ReportValues(const TGxCustomGrid &AGrid, const QRect &ARange, const QRect &AExcept)
+{
+    for (std::int32_t row = ARange.top(); row <= ARange.bottom(); ++row)
+        for (std::int32_t col = ARange.left(); col <= ARange.right(); ++col) {
+            TGxCell *cell = nullptr;
+            if (!AExcept.contains(col, row) && AGrid.SeekCell(col, row, cell))
+                cell->ValueChanged();
+        }
+}
+
 } // namespace GxGridClipboard
 
 TGxCustomGrid *TGxCustomGrid::CopySource()
@@ -304,13 +315,8 @@ QRect TGxCustomGrid::CopyCells(TGxCustomGrid &ASource, const QRect &ASourceRange
     }
     EndUpdate();
     if (ACutSource)
-        for (std::int32_t row = ASourceRange.top(); row <= ASourceRange.bottom(); ++row)
-            for (std::int32_t col = ASourceRange.left(); col <= ASourceRange.right(); ++col)
-                if (!sameGrid || !answer.contains(col, row))
-                    ASource.GetCells(col, row).ValueChanged();
-    for (std::int32_t row = answer.top(); row <= answer.bottom(); ++row)
-        for (std::int32_t col = answer.left(); col <= answer.right(); ++col)
-            GetCells(col, row).ValueChanged();
+        GxGridClipboard::ReportValues(ASource, ASourceRange, sameGrid ? answer : QRect());
+    GxGridClipboard::ReportValues(*this, answer, QRect());
     return answer;
 }
 
