@@ -241,14 +241,10 @@ bool TGxCustomGrid::PasteFromCopySource(const QRect &ARange, TGxGridPasteMode AM
     QRect dest = AMode == pmStyleBrush ? ARange : QRect(ARange.topLeft(), copied.size());
     const auto &frame = TGxGridCommandFactory::Instance().EndGridCopyCommand;
     TVornGridCommandHistory *history = GxHistoryFor(*this, frame);
-    if (history)
-        history->BeginCompoundCommand(frame(*this));
-    try {
-        if (!DoBeforePaste(dest)) {
-            if (history)
-                history->EndCompoundCommand();
-            return false;
-        }
+    bool pasted = false;
+    GxInCompound(history, history ? frame(*this) : nullptr, [&] {
+        if (!DoBeforePaste(dest))
+            return;
         if (source->CopyIsCut()) {
             source->StopCopyMarquee();
             source->FCopyState->FCopyIsCut = false;
@@ -260,14 +256,9 @@ bool TGxCustomGrid::PasteFromCopySource(const QRect &ARange, TGxGridPasteMode AM
         }
         FSelection.Select(dest, true);
         DoAfterPaste(dest);
-    } catch (...) {
-        if (history)
-            history->EndCompoundCommand();
-        throw;
-    }
-    if (history)
-        history->EndCompoundCommand();
-    return true;
+        pasted = true;
+    });
+    return pasted;
 }
 
 QRect TGxCustomGrid::CopyCells(TGxCustomGrid &ASource, const QRect &ASourceRange, const QRect &ADestRange,
