@@ -91,7 +91,11 @@ void TGxCustomGrid::KeyDown(int &AKey, plat::TShiftState AShift)
     switch (AKey) {
     case plat::VK_TAB: MoveSelection(shift ? gdLeft : gdRight, false); break;
     case plat::VK_RETURN: MoveSelection(shift ? gdUp : gdAuto, false); break;
-    case plat::VK_ESCAPE: CancelMode(); break;
+    case plat::VK_ESCAPE:
+        // Esc alone gives up the grid's copy; other cancels keep it.
+        CancelMode();
+        ClearCopySource();
+        break;
     case plat::VK_PRIOR:
         SetTopRow(GetTopRowToFill(TopRow() - 1));
         pageStep(-page);

@@ -16,6 +16,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,21 @@ TEST_F(TGxGridClipboardTest, another_copy_or_an_outside_text_ends_the_copy_and_a
     }
     EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(TGxGridClipboardTest, esc_gives_up_the_copy_but_a_row_delete_keeps_it)
+{
+    Put(Grid, 1, 1, QStringLiteral("a"));
+    Grid.CopyToClipboard(CellRange(1, 1, 1, 1));
+
+    Grid.DeleteRow(5, 1);
+    EXPECT_TRUE(Grid.IsCopySouce());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&Grid, &escape);
+
+    EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!data || data->formats().isEmpty());
 }
 
 TEST_F(TGxGridClipboardTest, a_drop_is_one_step_whose_undo_selects_the_source_again)
