@@ -13,6 +13,7 @@
 #include "GxGridStyle.h"
 #include "GxInputRecognition.h"
 #include "GxRefName.h"
+#include "SmallObjectPool.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMetaType>
@@ -27,6 +28,16 @@ std::unique_ptr<TGxCell> TGxCellClass::CreateForGrid(TGqGridRow &AContainer, std
     std::unique_ptr<TGxCell> cell = NewInstance();
     cell->Create(AContainer, ACol);
     return cell;
+}
+
+void *TGxCell::operator new(std::size_t ASize)
+{
+    return plat::AllocateSmallObject(ASize);
+}
+
+void TGxCell::operator delete(void *APointer, std::size_t ASize)
+{
+    plat::ReleaseSmallObject(APointer, ASize);
 }
 
 const TGxCellClass &TGxCell::Class()
@@ -47,7 +58,7 @@ TGxCell::~TGxCell()
         ReplaceDependentsRef(this, nullptr);
     if (FContainer && !gridGoing) {
         Grid().CellDestroyed(*this);
-        if (FData)
+        if (Data())
             Grid().DoCellFreeData(FCol, GetRow());
     }
 }
@@ -56,7 +67,6 @@ void TGxCell::Create(TGqGridRow &AContainer, std::int32_t ACol)
 {
     FContainer = &AContainer;
     FCol = ACol;
-    FImageIndex = -1;
     SetPropState(cpsParentFont, true);
     InitCell();
 }
@@ -529,7 +539,7 @@ void TGxCell::CopyStyle(TGxCell &ASource)
         SetStyle(*ASource.FStyle);
     else if (FStyle)
         FStyle->Clear();
-    SetImageIndex(ASource.FImageIndex);
+    SetImageIndex(ASource.GetImageIndex());
 }
 
 void TGxCell::CopyCell(TGxCell &ACell, TGxGridPasteMode APasteMode, bool AEditMode)
@@ -556,7 +566,8 @@ void TGxCell::Assign(TGxCell &ASource)
 void TGxCell::MoveExtrasFrom(TGxCell &AOld)
 {
     TakeNotesAndDependents(AOld);
-    FData = std::exchange(AOld.FData, nullptr);
+    SetData(AOld.Data());
+    AOld.SetData(nullptr);
     for (TGxCellPropState state : {cpsHasName, cpsBindFieldName, cpsHasPostil})
         SetPropState(state, AOld.PropStates().Contains(state));
     ReplaceDependentsRef(&AOld, this);
@@ -583,11 +594,24 @@ QString TGxCell::RefName() const
 
 void TGxCell::SetImageIndex(std::int32_t AValue)
 {
-    if (AValue == FImageIndex)
+    if (AValue == GetImageIndex())
         return;
-    FImageIndex = AValue;
+    RareFields().ImageIndex = AValue;
     ImageIndexChanged();
     Invalidate();
+}
+
+void TGxCell::SetData(void *AValue)
+{
+    if (AValue || FRare)
+        RareFields().Data = AValue;
+}
+
+TGxCell::TRareFields &TGxCell::RareFields()
+{
+    if (!FRare)
+        FRare = std::make_unique<TRareFields>();
+    return *FRare;
 }
 
 void TGxCell::FormulaChanged()

@@ -713,10 +713,11 @@ public:
     void DoCellButtonClick(std::int32_t ACol, std::int32_t ARow);
     virtual void DoShowEditor();
     virtual void DoHideEditor();
-    virtual void EditKeyDown(int &AKey, Qt::KeyboardModifiers AShift);
+    // Keys of the editor control as virtual-key codes; 0 consumes one.
+    virtual void EditKeyDown(int &AKey, plat::TShiftState AShift);
     virtual void EditKeyPress(QChar &AKey);
     // Marks a formula that now wants a reference, then OnEditKeyUp.
-    virtual void EditKeyUp(int &AKey, Qt::KeyboardModifiers AShift);
+    virtual void EditKeyUp(int &AKey, plat::TShiftState AShift);
     virtual void EditChange();
     // The editor control lost the focus to AFocused.
     virtual void EditKillFocus(QWidget *AFocused);

@@ -54,9 +54,14 @@ void TGxCustomGrid::keyPressEvent(QKeyEvent *AEvent)
     if (key == Qt::Key_Backtab)
         shift |= plat::ssShift;
     KeyDown(code, shift);
+    // The character the key types goes to the cell active by then, and
+    // on to the grid unless the cell set it to #0.
     if (std::optional<QChar> typed = plat::KeyChar(*AEvent)) {
         QChar ch = *typed;
-        KeyPress(ch);
+        if (FActiveCell)
+            FActiveCell->KeyPress(ch);
+        if (ch != QChar())
+            KeyPress(ch);
     }
 }
 
