@@ -1,3 +1,4 @@
+#include "FormatSettings.h"
 #include "GxCell.h"
 #include "GxCellValueHolder.h"
 #include "GxCommandManager.h"
@@ -168,6 +169,45 @@ TEST_F(TGxGridCommandsTest, undoing_a_row_delete_restores_sizes_styles_and_the_c
     EXPECT_EQ(At(3, 7).GetStyle().BgColor(), 0x00FFFFu);
     TGxCell *empty = nullptr;
     EXPECT_FALSE(Grid.SeekCell(4, 6, empty));
+}
+
+TEST_F(TGxGridCommandsTest, undoing_a_column_delete_restores_width_visibility_name_tag_and_cells)
+{
+    Grid.SetColWidths(3, 90);
+    Grid.SetColVisible(3, false);
+    Grid.GetColumns(3).ColName = QStringLiteral("amount");
+    Grid.GetColumns(3).Tag = QStringLiteral("t");
+    Grid.GetColumns(4).Style().SetBgColor(0x00FF00);
+    At(4, 2).SetAsInteger(12);
+
+    Grid.DeleteCol(3, 2);
+    History.Undo();
+
+    EXPECT_FALSE(Grid.GetColVisible(3));
+    Grid.SetColVisible(3, true);
+    EXPECT_EQ(Grid.GetColWidths(3), 90);
+    EXPECT_EQ(Grid.GetColumns(3).ColName, "amount");
+    EXPECT_EQ(Grid.GetColumns(3).Tag, "t");
+    EXPECT_EQ(Grid.GetColumns(4).Style().BgColor(), 0x00FF00u);
+    EXPECT_EQ(At(4, 2).GetAsInteger(), 12);
+}
+
+TEST_F(TGxGridCommandsTest, date_times_and_styled_fills_put_the_old_style_back_on_undo)
+{
+    At(2, 2).SetAsInteger(1);
+    TGxGridStyle fillStyle;
+    fillStyle.SetBgColor(0x0000FF);
+
+    Execute(std::make_unique<TGxGridCellDateTimeCommand>(At(2, 2), 45000.5));
+    Execute(std::make_unique<TGxGridFillCellCommand>(At(3, 3), 2.5L, pmPasteNormal, &fillStyle));
+
+    EXPECT_EQ(UndoList().last(), QStringLiteral("输入 ") + plat::DateTimeToStr(45000.5));
+    EXPECT_EQ(At(3, 3).GetStyle().BgColor(), 0x0000FFu);
+    History.UndoStep(-1);
+    EXPECT_EQ(At(2, 2).ValueType(), zvtInteger);
+    EXPECT_TRUE(At(2, 2).IsDefaultStyle());
+    EXPECT_TRUE(At(3, 3).IsEmpty());
+    EXPECT_TRUE(At(3, 3).IsDefaultStyle());
 }
 
 TEST_F(TGxGridCommandsTest, row_and_column_edits_are_one_step_each_and_undo_removes_what_was_added)
