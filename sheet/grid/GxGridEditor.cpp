@@ -148,6 +148,8 @@ void TGxCustomGrid::EditKeyDown(int &AKey, plat::TShiftState AShift)
 
 void TGxCustomGrid::EditKeyPress(QChar &AKey)
 {
+    // Typing into a cell ends the marquee; the copy itself stays.
+    StopCopyMarquee();
     if (OnEditKeyPress)
         OnEditKeyPress(this, AKey);
 }
