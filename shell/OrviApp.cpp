@@ -7,6 +7,7 @@
 #include "OrviTextUtils.h"
 #include "spFiles.h"
 
+#include <Atom.h>
 #include <Folders.h>
 #include <Job.h>
 #include <Process.h>
@@ -92,6 +93,12 @@ bool TOrviApp::IsPageApp(const QString &ACmdText)
 bool TOrviApp::IsServiceApp(const QString &ACmdText)
 {
     return OrviApp::IsRole(QStringLiteral("-service"), ACmdText);
+}
+
+bool TOrviApp::IsExeNameAtom(std::uintptr_t AAtom)
+{
+    const QString program = QFileInfo(plat::ProgramFileName()).canonicalFilePath();
+    return AAtom != 0 && !program.isEmpty() && plat::GlobalGetAtomName(plat::ATOM(AAtom)) == program;
 }
 
 QString TOrviApp::MainAppCommand(const QString &ACmd, bool AInsideJob)

@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
+
 // Environment variables between a parent and its child processes.
 inline constexpr char OrviShadowVariable[] = "C5A44E2924414CFB96EAB7D61506E7F5Shadow";
 inline constexpr char OrviUpdatePathVariable[] = "C5A44E2924414CFB96EAB7D61506E7F5ACPath";
@@ -30,6 +32,8 @@ public:
     // Starts the program (this one when none is given) detached in its
     // folder; inside a job the command gains "-MainInstance".
     static bool CreateMainApp(const QString &ACmd, const QString &AExePath = QString());
+    // The global atom AAtom holds this program's path.
+    static bool IsExeNameAtom(std::uintptr_t AAtom);
     // The command CreateMainApp passes on.
     static QString MainAppCommand(const QString &ACmd, bool AInsideJob);
 

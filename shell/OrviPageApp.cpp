@@ -3,10 +3,14 @@
 #include "FileLog.h"
 #include "OrviCopyLines.h"
 #include "OrviApp.h"
+#include "OrviCookieStore.h"
 #include "OrviCopyData.h"
+#include "OrviServiceApp.h"
+#include "OrviSyn.h"
 #include "OrviThreadPool.h"
 
 #include <JsonNode.h>
+#include <WindowWidget.h>
 
 #include <unistd.h>
 
@@ -21,6 +25,9 @@ enum : plat::UINT {
     UpdateRequest = 1134,
     ServiceRequest = 1140,
     ServiceControl = 1141,
+    NewPage = 1148,
+    ActivateExistPage = 1149,
+    ActivatePage = 1150,
     Activate = 1151,
     ClosePage = 1152,
     SetCaption = 1155,
@@ -31,10 +38,13 @@ enum : plat::UINT {
     SetAbout = 1160,
     SetExtentLinks = 1161,
     SetState = 1162,
+    SetStateVisible = 1163,
     IsBarPage = 1164,
     SetBar = 1165,
     SetBarSize = 1166,
     SetBarSkin = 1167,
+    SetBarSplitter = 1168,
+    SetSplitterSize = 1169,
     SetConstraints = 1170,
     DesignMode = 1171,
     SetBarVisible = 1172,
@@ -43,8 +53,11 @@ enum : plat::UINT {
     SetName = 1176,
     ExistPage = 1177,
     ButtonState = 1179,
+    ForwardHistory = 1180,
+    BackHistory = 1181,
     UpdateButtonState = 1182,
     ClosePopupDlgs = 1186,
+    MsgBox = 1187,
     NewFloat = 1188,
     SyncFloat = 1189,
     FloatReady = 1190,
@@ -70,6 +83,8 @@ enum : plat::UINT {
     HidePage = 1226,
     Debug = 1249,
     DebugShow = 1250,
+    SetCookie = 1213,
+    SetCookies = 1214,
     VIPGetStatus = 1254,
     FullScreen = 1261,
 };
@@ -90,7 +105,8 @@ QString Item(const QStringList &ALines, int AIndex)
 
 bool IsLinesMessage(plat::UINT ACode)
 {
-    return ACode == orviPageMsg::SyncFloat || ACode == orviPageMsg::Navigate || ACode == orviPageMsg::NavigateOrder;
+    return ACode == orviPageMsg::SyncFloat || ACode == orviPageMsg::Navigate || ACode == orviPageMsg::NavigateOrder
+           || ACode == orviPageMsg::SetCookie || ACode == orviPageMsg::SetCookies;
 }
 
 // Written by a string handler to answer its WM_COPYDATA otherwise than 1.
@@ -116,9 +132,32 @@ void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT A
     FPool->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
 }
 
+plat::LRESULT TOrviProxyPage::WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode,
+                                        const QStringList &ALines)
+{
+    return TOrviSynSend::WaitSend([=] { return SendCopyDataLines(ADest, ACode, AWParam, ALines); });
+}
+
 void TOrviProxyPage::PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam)
 {
     plat::PostMessage(FBrowser, ACode, AWParam, plat::LPARAM(Handle()));
+}
+
+plat::LRESULT TOrviProxyPage::NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders,
+                                      bool AHide)
+{
+    return WaitLines(FBrowser, Handle(), orviPageMsg::NewPage, {AUrl, ABookmark, AHeaders, FlagText(AHide)});
+}
+
+plat::LRESULT TOrviProxyPage::ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
+                                           const QString &AHeaders)
+{
+    return WaitLines(FBrowser, Handle(), orviPageMsg::ActivatePage, {AUrl, ATarget, ABookmark, AHeaders});
+}
+
+plat::LRESULT TOrviProxyPage::ActivateExistPage(const QString &AUrl, const QString &ATarget, const QString &ABookmark)
+{
+    return WaitLines(FBrowser, Handle(), orviPageMsg::ActivateExistPage, {AUrl, ATarget, ABookmark});
 }
 
 void TOrviProxyPage::Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders)
@@ -185,6 +224,21 @@ void TOrviProxyPage::SetBarVisible(const QString &ABarName, bool AVisible)
     QueueLines(FBrowser, Handle(), orviPageMsg::SetBarVisible, {ABarName, FlagText(AVisible)});
 }
 
+void TOrviProxyPage::SetStateVisible(bool AVisible)
+{
+    PostToBrowser(orviPageMsg::SetStateVisible, AVisible ? 1 : 0);
+}
+
+void TOrviProxyPage::SetBarSplitter(std::uint32_t AColor)
+{
+    PostToBrowser(orviPageMsg::SetBarSplitter, AColor);
+}
+
+void TOrviProxyPage::SetSplitterSize(int ASize)
+{
+    PostToBrowser(orviPageMsg::SetSplitterSize, plat::WPARAM(ASize));
+}
+
 void TOrviProxyPage::SetConstraints(int AMinWidth, int AMinHeight)
 {
     PostToBrowser(orviPageMsg::SetConstraints, plat::WPARAM(AMinHeight) * 65536 + plat::WPARAM(AMinWidth));
@@ -213,6 +267,11 @@ bool TOrviProxyPage::IsBarPage()
 bool TOrviProxyPage::ExistPage(plat::HWND APage)
 {
     return plat::SendMessage(FBrowser, orviPageMsg::ExistPage, APage, plat::LPARAM(Handle())) != 0;
+}
+
+bool TOrviProxyPage::IsShowModal() const
+{
+    return !plat::IsWindowEnabled(FBrowser);
 }
 
 void TOrviProxyPage::BroadcastMsg(const QString &AMsg)
@@ -316,6 +375,21 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
     }
 }
 
+// The history list travels as UTF-8 lines, each ended by CR LF.
+plat::LRESULT TOrviPageApp::DoQueryMessage(plat::UINT ACode, QByteArray &AStream)
+{
+    const TOrviOnQueryHistoryList &handler =
+        ACode == orviPageMsg::ForwardHistory ? Events.FOnQueryForwardHistory : Events.FOnQueryBackHistory;
+    if ((ACode != orviPageMsg::ForwardHistory && ACode != orviPageMsg::BackHistory) || !handler)
+        return 0;
+    QStringList history;
+    handler(nullptr, history);
+    AStream.clear();
+    for (const QString &line : history)
+        AStream += line.toUtf8() + "\r\n";
+    return 1;
+}
+
 void TOrviPageApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     if (!IsLinesMessage(ACode)) {
@@ -340,6 +414,18 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
         plat::PostMessage(Handle(), orviPageMsg::NavigateNow, plat::WPARAM(-1));
         return;
     case orviPageMsg::NavigateOrder: StringResult = NavigateOrder(AWParam, ALines); return;
+    case orviPageMsg::SetCookie:
+        WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookie"), TLogLevel::Info);
+        if (ALines.size() >= 4)
+            GetOrviCookieStore()->SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
+        return;
+    case orviPageMsg::SetCookies:
+        WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookies"), TLogLevel::Info);
+        if (ALines.size() == 2 && ALines[0] == u"json")
+            GetOrviCookieStore()->LoadCookies(ALines[1]);
+        else if (ALines.size() >= 3)
+            GetOrviCookieStore()->SetCookies(ALines[0], ALines[1], ALines[2]);
+        return;
     default: return;
     }
 }
@@ -369,7 +455,7 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
 void TOrviPageApp::DoNavigate(plat::WPARAM AWParam)
 {
     if (AWParam != 0) {
-        SendCopyDataLines(FBrowser, orviPageMsg::NavigateNow, Handle(), {FUrl, FBookmark, FHeaders});
+        WaitLines(FBrowser, Handle(), orviPageMsg::NavigateNow, {FUrl, FBookmark, FHeaders});
         return;
     }
     if (OnNavigate)
@@ -510,11 +596,13 @@ void TOrviPageApp::ServiceRequest(const QString &AService, const QString &APath,
 {
     if (AService.isEmpty())
         return;
-    const plat::JsonPtr request = plat::TJsonNode::Object();
-    request->SetString(QStringLiteral("service"), AService);
-    request->SetString(QStringLiteral("path"), APath);
-    request->SetString(QStringLiteral("data"), ARequest);
-    QueueString(FMainApp, AFrom, orviPageMsg::ServiceRequest, request->AsJson());
+    QueueString(FMainApp, AFrom, orviPageMsg::ServiceRequest, ServiceRequestText(AService, APath, ARequest));
+}
+
+plat::LRESULT TOrviPageApp::MsgBox(const QString &sText, const QString &sCaption, std::uint32_t uType)
+{
+    plat::SetForegroundWindow(FBrowser);
+    return WaitLines(FBrowser, uType, orviPageMsg::MsgBox, {sText, sCaption});
 }
 
 plat::LRESULT TOrviPageApp::VIPGetStatus()

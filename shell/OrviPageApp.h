@@ -13,6 +13,7 @@
 #include <QtCore/QStringList>
 
 #include <atomic>
+#include <cstdint>
 
 class TOrviProxyPage : public TOrviMsgReceiver
 {
@@ -21,6 +22,11 @@ public:
 
     plat::HWND Browser() const { return FBrowser; }
 
+    // Waited: the page keeps serving its messages until the browser answers.
+    plat::LRESULT NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders, bool AHide);
+    plat::LRESULT ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
+                               const QString &AHeaders);
+    plat::LRESULT ActivateExistPage(const QString &AUrl, const QString &ATarget, const QString &ABookmark);
     void Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders);
     void NewFloat(const QString &AUrl, const QString &ABookmark);
     virtual void SetCaption(const QString &ACaption);
@@ -33,12 +39,18 @@ public:
     void SetBarSkin(const QString &ABarName, const QString &ASkin);
     void SetBarDesign(const QString &ABarName, bool ADesign);
     void SetBarVisible(const QString &ABarName, bool AVisible);
+    void SetStateVisible(bool AVisible);
+    // AColor: a window colour value.
+    void SetBarSplitter(std::uint32_t AColor);
+    void SetSplitterSize(int ASize);
     void SetConstraints(int AMinWidth, int AMinHeight);
     void UpdateIcon();
     void UpdateKernelMode();
     void UpdateState();
     bool IsBarPage();
     bool ExistPage(plat::HWND APage);
+    // The browser window is disabled while a modal dialog runs.
+    bool IsShowModal() const;
     void BroadcastMsg(const QString &AMsg);
     void Debug(const QString &ADebugMsg);
     virtual void ClosePage();
@@ -47,6 +59,8 @@ protected:
     // Queued: sent by a pool worker with AFrom as wParam.
     void QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText);
     void QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines);
+    // Sent from a thread of its own while this thread serves its messages.
+    static plat::LRESULT WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode, const QStringList &ALines);
     // Posted to the browser with the own window in lParam.
     void PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam = 0);
 
@@ -72,6 +86,7 @@ public:
     void ServiceControl(const QString &AService, bool AStart);
     void ServiceRequest(const QString &AService, const QString &APath, const QString &ARequest, plat::HWND AFrom);
     plat::LRESULT VIPGetStatus();
+    plat::LRESULT MsgBox(const QString &sText, const QString &sCaption, std::uint32_t uType);
     void GoBackPage();
     void GoForwardPage();
     void RefreshPage();
@@ -108,6 +123,7 @@ public:
 protected:
     void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
     void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
+    plat::LRESULT DoQueryMessage(plat::UINT ACode, QByteArray &AStream) override;
 
 private:
     void DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines);

@@ -1,14 +1,13 @@
 #include "OrviRoleForms.h"
 
+#include "OrviApp.h"
 #include "OrviAppStart.h"
 #include "OrviPageApp.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
-
-#include <Atom.h>
+#include "OrviSyn.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFileInfo>
 
 namespace OrviRoleFormsImpl {
 
@@ -35,10 +34,18 @@ TOrviPageForm::TOrviPageForm()
     : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
 {
     FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
+    // A close query that arrives while the page waits is answered after it.
+    TOrviSyn::SetCloseQueryHook([app = FPageApp.get()](bool ARaise) {
+        if (ARaise)
+            app->IncrementCloseQuery();
+        else
+            app->DecrementCloseQuery();
+    });
 }
 
 TOrviPageForm::~TOrviPageForm()
 {
+    TOrviSyn::SetCloseQueryHook({});
     FPageApp.reset();
     plat::DeallocateHWnd(FHandle);
 }
@@ -67,10 +74,7 @@ bool TOrviServicForm::IsCloseRequest(const plat::TMessage &AMessage) const
 {
     if (AMessage.Msg == 1224)
         return true;
-    if (AMessage.Msg != ShellMessages().CloseByExeName || AMessage.WParam == 0)
-        return false;
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return plat::GlobalGetAtomName(plat::ATOM(AMessage.WParam)) == program;
+    return AMessage.Msg == ShellMessages().CloseByExeName && TOrviApp::IsExeNameAtom(AMessage.WParam);
 }
 
 void TOrviServicForm::WndProc(plat::TMessage &AMessage)
