@@ -76,6 +76,7 @@ enum : plat::UINT {
     GoForward = 1217,
     GoBack = 1218,
     Command = 1219,
+    ShortCut = 1220,
     CloseQuery = 1221,
     CloseAnswer = 1222,
     ActivateOrder = 1223,
@@ -224,39 +225,39 @@ void TOrviProxyPage::SetBarVisible(const QString &ABarName, bool AVisible)
     QueueLines(FBrowser, Handle(), orviPageMsg::SetBarVisible, {ABarName, FlagText(AVisible)});
 }
 
-void TOrviProxyPage::SetStateVisible(bool AVisible)
-{
-    PostToBrowser(orviPageMsg::SetStateVisible, AVisible ? 1 : 0);
-}
-
-void TOrviProxyPage::SetBarSplitter(std::uint32_t AColor)
-{
-    PostToBrowser(orviPageMsg::SetBarSplitter, AColor);
-}
-
-void TOrviProxyPage::SetSplitterSize(int ASize)
-{
-    PostToBrowser(orviPageMsg::SetSplitterSize, plat::WPARAM(ASize));
-}
-
 void TOrviProxyPage::SetConstraints(int AMinWidth, int AMinHeight)
 {
     PostToBrowser(orviPageMsg::SetConstraints, plat::WPARAM(AMinHeight) * 65536 + plat::WPARAM(AMinWidth));
 }
 
-void TOrviProxyPage::UpdateIcon()
+void TOrviProxyPage::SetStateVisible(bool AVisible)
 {
-    PostToBrowser(orviPageMsg::UpdateIcon);
+    PostToBrowser(orviPageMsg::SetStateVisible, AVisible ? 1 : 0);
 }
 
-void TOrviProxyPage::UpdateKernelMode()
+void TOrviProxyPage::SetBarSplitter(int AColor)
 {
-    PostToBrowser(orviPageMsg::UpdateKernelMode);
+    PostToBrowser(orviPageMsg::SetBarSplitter, plat::WPARAM(AColor));
 }
 
-void TOrviProxyPage::UpdateState()
+void TOrviProxyPage::SetSplitterSize(int AWidth)
 {
-    PostToBrowser(orviPageMsg::UpdateState);
+    PostToBrowser(orviPageMsg::SetSplitterSize, plat::WPARAM(AWidth));
+}
+
+void TOrviProxyPage::UpdateIcon(int AIconIndex)
+{
+    PostToBrowser(orviPageMsg::UpdateIcon, plat::WPARAM(AIconIndex));
+}
+
+void TOrviProxyPage::UpdateKernelMode(int AKernelMode)
+{
+    PostToBrowser(orviPageMsg::UpdateKernelMode, plat::WPARAM(AKernelMode));
+}
+
+void TOrviProxyPage::UpdateState(int AState)
+{
+    PostToBrowser(orviPageMsg::UpdateState, plat::WPARAM(AState));
 }
 
 bool TOrviProxyPage::IsBarPage()
@@ -638,6 +639,12 @@ void TOrviPageApp::Activate()
 void TOrviPageApp::FullScreen(bool AFullScreen, bool ASwitch)
 {
     PostToBrowser(orviPageMsg::FullScreen, ASwitch ? 0 : AFullScreen ? 1 : 2);
+}
+
+void TOrviPageApp::PostShortCut(plat::WPARAM AKeyCode, plat::LPARAM AKeyData)
+{
+    if (!FIsFloatPage)
+        plat::PostMessage(FBrowser, orviPageMsg::ShortCut, AKeyCode, AKeyData);
 }
 
 void TOrviPageApp::ClosePage()

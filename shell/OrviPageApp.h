@@ -39,14 +39,15 @@ public:
     void SetBarSkin(const QString &ABarName, const QString &ASkin);
     void SetBarDesign(const QString &ABarName, bool ADesign);
     void SetBarVisible(const QString &ABarName, bool AVisible);
-    void SetStateVisible(bool AVisible);
-    // AColor: a window colour value.
-    void SetBarSplitter(std::uint32_t AColor);
-    void SetSplitterSize(int ASize);
     void SetConstraints(int AMinWidth, int AMinHeight);
-    void UpdateIcon();
-    void UpdateKernelMode();
-    void UpdateState();
+    void SetStateVisible(bool AVisible);
+    void SetBarSplitter(int AColor);
+    void SetSplitterSize(int AWidth);
+    // The tab's picture, web kernel (0 none, 1, 2) and loading state (1
+    // loading, 2 loaded), in wParam.
+    void UpdateIcon(int AIconIndex);
+    void UpdateKernelMode(int AKernelMode);
+    void UpdateState(int AState);
     bool IsBarPage();
     bool ExistPage(plat::HWND APage);
     // The browser window is disabled while a modal dialog runs.
@@ -93,6 +94,8 @@ public:
     void UpdateButtonState();
     void Activate();
     void FullScreen(bool AFullScreen, bool ASwitch);
+    // A key of the page handed to the browser window; nothing in a float page.
+    void PostShortCut(plat::WPARAM AKeyCode, plat::LPARAM AKeyData);
     void ClosePage() override;
     void ClosePage(bool IsNeedQuery);
     void CloseAllPopupDlg();
