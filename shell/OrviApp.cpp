@@ -3,6 +3,7 @@
 #include "FileLog.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
+#include "OrviMainApp.h"
 #include "OrviProtocol.h"
 #include "OrviTextUtils.h"
 #include "spFiles.h"
@@ -70,6 +71,31 @@ QString NewUpdaterFolder()
 }
 
 } // namespace OrviApp
+
+TOrviMainApp *TOrviApp::MainApp()
+{
+    return TOrviMainApp::MainApp();
+}
+
+bool TOrviApp::IsMainApp()
+{
+    return MainApp() != nullptr;
+}
+
+bool TOrviApp::IsUniqueApp()
+{
+    return IsMainApp() && MainApp()->HoldsInstanceLock();
+}
+
+bool TOrviApp::IsLonelyApp()
+{
+    return IsMainApp() && !MainApp()->HoldsInstanceLock() && qEnvironmentVariableIsEmpty(OrviShadowVariable);
+}
+
+bool TOrviApp::IsShadowApp()
+{
+    return IsMainApp() && !qEnvironmentVariableIsEmpty(OrviShadowVariable) && plat::TJob::InsideJob();
+}
 
 bool TOrviApp::InitApp(const QString &AExePath)
 {

@@ -15,10 +15,24 @@ inline constexpr char OrviUpdateUrlVariable[] = "C5A44E2924414CFB96EAB7D61506E7F
 inline constexpr char OrviUpdateVersionVariable[] = "C5A44E2924414CFB96EAB7D61506E7FVerison";
 inline constexpr char OrviUpdateServerVariable[] = "FA1D35DE9BF441369FD40FB0C903506CServer";
 
+class TOrviMainApp;
+
 class TOrviApp
 {
 public:
     TOrviApp() = delete;
+
+    // The main application of this process; none outside the main role and
+    // in a newcomer that hands its command line to the first instance.
+    static TOrviMainApp *MainApp();
+    static bool IsMainApp();
+    // The main application holds the single-instance lock.
+    static bool IsUniqueApp();
+    // The main application holds no lock and is no shadow copy
+    // ("-MultiInstance").
+    static bool IsLonelyApp();
+    // The main application is a shadow copy running in a job.
+    static bool IsShadowApp();
 
     // The program file named "<base>.new" takes the place of "<base>" (the
     // old one kept as "<base>.backup") and is started: false, this process
