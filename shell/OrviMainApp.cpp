@@ -408,15 +408,15 @@ TOrviProcessInfo TOrviMainApp::TakePageProcess()
     return spare ? *spare : CreatePageProcess();
 }
 
-bool TOrviMainApp::CreateShadowProcess(const QString &ACmd)
+pid_t TOrviMainApp::CreateShadowProcess(const QString &ACmd)
 {
     if (!FJob)
-        return false;
+        return -1;
     QProcessEnvironment variables;
     if (qEnvironmentVariableIsEmpty(OrviShadowVariable))
         variables.insert(QString::fromLatin1(OrviShadowVariable), QString::fromLatin1(OrviShadowValue));
     variables.insert(QString::fromLatin1(OrviMainWindowVariable), QString::number(Handle()));
-    return FJob->StartMember(CmdTokens(ACmd), variables) > 0;
+    return FJob->StartMember(CmdTokens(ACmd), variables);
 }
 
 void TOrviMainApp::RepairProcess(pid_t AProcessId)

@@ -94,7 +94,9 @@ public:
     // way a new spare is prepared.
     TOrviProcessInfo TakePageProcess();
     TOrviProcessInfo CreateServiceProcess(const QString &AName, const QProcessEnvironment &AVariables);
-    bool CreateShadowProcess(const QString &ACmd);
+    // A copy of the program as a shadow main process in the job; its
+    // process id, -1 when it could not be started.
+    pid_t CreateShadowProcess(const QString &ACmd);
     TOrviProcessJob *ProcessJob() const { return FJob.get(); }
 
     // Services.

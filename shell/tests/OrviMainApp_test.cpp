@@ -1,17 +1,21 @@
 #include "OrviMainApp.h"
 
 #include "OrviAPPService.h"
+#include "OrviApp.h"
 #include "OrviBrowserRecord.h"
 #include "OrviChiefApp.h"
 #include "OrviCookieHook.h"
 #include "OrviCookieStore.h"
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
+#include "OrviServiceApp.h"
 #include "OrviShellStart.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
+
+#include <WindowWidget.h>
 
 #include <QtCore/QFile>
 
@@ -196,4 +200,20 @@ TEST_F(OrviMainAppTest, untrusted_service_names_start_nothing_and_the_device_ser
 
     ASSERT_EQ(App->Services().size(), 1u);
     EXPECT_EQ(App->Services().front()->ProcessId(), 0);
+}
+
+TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_job)
+{
+    const pid_t shadow = App->CreateShadowProcess("http://h/shadow");
+
+    ASSERT_GT(shadow, 0);
+    EXPECT_EQ(ProcessVariable(shadow, OrviShadowVariable), OrviShadowValue);
+    EXPECT_EQ(ProcessVariable(shadow, OrviMainWindowVariable), QString::number(Main->Handle()));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
+    EXPECT_TRUE(WaitFor([&] {
+        for (const plat::HWND window : plat::EnumProcessWindows(shadow))
+            if (plat::GetWindowText(window) == "http://h/shadow")
+                return true;
+        return false;
+    }, std::chrono::seconds(20)));
 }

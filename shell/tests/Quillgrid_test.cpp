@@ -5,6 +5,7 @@
 #include "OrviPath.h"
 #include "OrviServiceApp.h"
 #include "OrviCopyData.h"
+#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
@@ -297,4 +298,27 @@ TEST_F(QuillgridProgramTest, a_service_start_inside_a_job_hosts_the_plugin_it_is
     EXPECT_EQ(TOrviProtocol::UrlDecode(page.Received()[0].Text()), "pong");
     job.Close();
     EXPECT_TRUE(Log().contains("LoadPlugin->" + QFileInfo(plugin).canonicalFilePath())) << Log().toStdString();
+}
+
+TEST_F(QuillgridProgramTest, texts_and_lists_cross_to_a_page_process_and_back_unchanged)
+{
+    plat::TJob job;
+    const pid_t page = job.Start(QUILLGRID_PROGRAM, {"-page"});
+    ASSERT_GT(page, 0);
+    const plat::HWND window = RoleWindow(page);
+    ASSERT_NE(window, 0u);
+    TProxyWindow browser;
+    const QString text = QString("a\r\nb%") + QChar(0) + "c 中";
+
+    // Activated by the browser, the page takes the order and sends it on to
+    // that browser as 1205.
+    plat::SendMessage(window, 1223, 1, plat::LPARAM(browser.Handle()));
+    SendCopyDataLines(window, 1209, browser.Handle(), {text, "", ""});
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return browser.Count() == 1; }));
+    const TProxyMessage answer = browser.Received()[0];
+    EXPECT_EQ(answer.Kind, 1205u);
+    EXPECT_TRUE(answer.Text().startsWith("a%0D%0Ab%25%00c")) << answer.Text().toStdString();
+    EXPECT_TRUE(answer.Text().endsWith("\r\n\r\n\r\n"));
+    EXPECT_EQ(DecodeCopyDataLines(answer.Text()), QStringList({text, "", ""}));
 }
