@@ -41,11 +41,18 @@ TOrviPageForm::TOrviPageForm()
         else
             app->DecrementCloseQuery();
     });
+    // A page process hands the update the server demands to the main process.
+    FFormerUpdateRequest = std::exchange(
+        OrviResponseHooks().UpdateRequest,
+        [app = FPageApp.get()](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
+            app->UpdateApp(AUpdateUrl, AVersion, ACmd);
+        });
 }
 
 TOrviPageForm::~TOrviPageForm()
 {
     TOrviSyn::SetCloseQueryHook({});
+    OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
     FPageApp.reset();
     plat::DeallocateHWnd(FHandle);
 }

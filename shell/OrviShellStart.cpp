@@ -1,6 +1,7 @@
 #include "OrviShellStart.h"
 
 #include "OrviError.h"
+#include "OrviLoginRoute.h"
 #include "OrviMainForm.h"
 #include "OrviMessageLayer.h"
 #include "OrviRoleForms.h"
@@ -38,6 +39,7 @@ void RegisterShell()
     InstallRoleForms();
     InstallMainForm();
     InstallMessageLayerReporter();
+    InstallLoginRouteRule();
 }
 
 const TOrviShellMessages &ShellMessages()
