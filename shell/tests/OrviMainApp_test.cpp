@@ -18,6 +18,9 @@
 #include <WindowWidget.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSystemTrayIcon>
 
 #include <csignal>
 
@@ -216,4 +219,24 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
                 return true;
         return false;
     }, std::chrono::seconds(20)));
+}
+
+TEST_F(OrviMainAppTest, a_service_fills_the_tray_menu_and_leaves_with_its_items)
+{
+    ASSERT_EQ(SendText(1141, "OrviCenter", 1), -1);
+    const plat::HWND service = Centre()->Proxy();
+
+    SendText(1145, "消息中心", service);
+    SendText(1145, "orphan", 12345);
+
+    ASSERT_EQ(App->TrayMenu()->actions().size(), 1);
+    EXPECT_EQ(App->TrayMenu()->actions().front()->text(), "消息中心");
+    EXPECT_TRUE(App->TrayIcon()->isVisible());
+
+    plat::SendMessage(Main->Handle(), 1142, 1, plat::LPARAM(service));
+    EXPECT_NE(Centre(), nullptr);
+    plat::SendMessage(Main->Handle(), 1142, 0, plat::LPARAM(service));
+
+    EXPECT_EQ(Centre(), nullptr);
+    EXPECT_TRUE(App->TrayMenu()->actions().isEmpty());
 }
