@@ -293,12 +293,9 @@ void TOrviMainApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
 
 void TOrviMainApp::SetCookies(const QStringList &ALines)
 {
-    if (ALines.size() == 2 && ALines[0] == u"json") {
+    if (ALines.size() == 2 && ALines[0] == u"json")
         WriteLog(QStringLiteral("MSGSetCookies -> ") + ALines[1], TLogLevel::Info);
-        GetOrviCookieStore()->LoadCookies(ALines[1]);
-    } else if (ALines.size() >= 3) {
-        GetOrviCookieStore()->SetCookies(ALines[0], ALines[1], ALines[2]);
-    }
+    SetCookieLines(ALines);
 }
 
 void TOrviMainApp::RunTask(const QString &AText, plat::WPARAM AKind)

@@ -422,10 +422,7 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
         return;
     case orviPageMsg::SetCookies:
         WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookies"), TLogLevel::Info);
-        if (ALines.size() == 2 && ALines[0] == u"json")
-            GetOrviCookieStore()->LoadCookies(ALines[1]);
-        else if (ALines.size() >= 3)
-            GetOrviCookieStore()->SetCookies(ALines[0], ALines[1], ALines[2]);
+        SetCookieLines(ALines);
         return;
     default: return;
     }
