@@ -144,7 +144,8 @@ private:
     void AddTrayMenu(plat::WPARAM AService, const QString &ACaption);
     void RemoveTrayMenu(const OrviAPPService::TOrviService *AService);
     void CreateTray();
-    void DestroyService(std::size_t AIndex);
+    // Takes the record out of the list and its items out of the tray menu.
+    std::unique_ptr<OrviAPPService::TOrviService> DestroyService(std::size_t AIndex);
     std::vector<plat::HWND> BroadcastWindows() const;
 
     // The answer of a WM_COPYDATA whose handler gives one.

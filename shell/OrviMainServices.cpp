@@ -102,12 +102,12 @@ void TOrviMainApp::StopService(const QString &AName)
         }
 }
 
-void TOrviMainApp::DestroyService(std::size_t AIndex)
+std::unique_ptr<OrviAPPService::TOrviService> TOrviMainApp::DestroyService(std::size_t AIndex)
 {
     std::unique_ptr<OrviAPPService::TOrviService> service = std::move(FServices[AIndex]);
     FServices.erase(FServices.begin() + std::ptrdiff_t(AIndex));
     RemoveTrayMenu(service.get());
-    OrviMainServicesImpl::DeleteLater(std::move(service));
+    return service;
 }
 
 OrviAPPService::TOrviService *TOrviMainApp::FindService(plat::HWND AWindow) const
@@ -174,7 +174,7 @@ void TOrviMainApp::ServiceState(plat::WPARAM AReset, plat::LPARAM AService)
     }
     const auto found = std::find_if(FServices.begin(), FServices.end(),
                                     [service](const auto &ARecord) { return ARecord.get() == service; });
-    DestroyService(std::size_t(found - FServices.begin()));
+    OrviMainServicesImpl::DeleteLater(DestroyService(std::size_t(found - FServices.begin())));
 }
 
 void TOrviMainApp::CreateTray()
