@@ -203,7 +203,10 @@ void TOrviMainApp::Terminate()
 
 void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
 {
-    if (FLoginMessages && FLoginMessages->Dispatch(AMessage))
+    // A newcomer only waits for the first instance's answer to its window.
+    if (!FPool)
+        return;
+    if (FLoginMessages->Dispatch(AMessage))
         return;
     if (AMessage.Msg == ShellMessages().SecondInstance) {
         AnswerNewcomer(AMessage.LParam);
