@@ -1,6 +1,7 @@
 #include "OrviApp.h"
 
 #include "FileLog.h"
+#include "OrviAppInfo.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
 #include "OrviMainApp.h"
@@ -232,6 +233,9 @@ bool TOrviApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVersio
     environment.insert(QString::fromLatin1(OrviUpdateUrlVariable), AUpdateUrl);
     environment.insert(QString::fromLatin1(OrviUpdateVersionVariable), AUpdateVersion);
     environment.insert(QString::fromLatin1(OrviUpdatePathVariable), UpdateTargetPath(exe, AUpdateVersion, running));
+    // The installer is told which server the client was opened for.
+    if (TOrviProtocol::IsHttpProtocol(ACmd) || TOrviProtocol::IsHttpsProtocol(ACmd))
+        environment.insert(QString::fromLatin1(OrviUpdateServerVariable), TOrviAppMgr::GetValidServiceURL(ACmd));
     QProcess process;
     process.setProgram(updater);
     process.setArguments(CmdTokens(ACmd));
