@@ -3,6 +3,7 @@
 #include "OrviApp.h"
 #include "OrviAppStart.h"
 #include "OrviPageApp.h"
+#include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
 #include "OrviSyn.h"
@@ -93,6 +94,11 @@ void TOrviServicForm::WndProc(plat::TMessage &AMessage)
     else if (FServiceApp && (AMessage.Msg == plat::WM_COPYDATA || AMessage.Msg == ShellMessages().SecondInstance ||
                              OrviRoleFormsImpl::IsShellMessage(AMessage.Msg)))
         FServiceApp->WndProc(AMessage);
+}
+
+TOrviPageApp *ProcessPageApp()
+{
+    return OrviRoleFormsImpl::PageForm ? &OrviRoleFormsImpl::PageForm->PageApp() : nullptr;
 }
 
 void InstallRoleForms()

@@ -8,6 +8,7 @@
 #include "OrviCookieStore.h"
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
+#include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
 #include "ProxyWindow.h"
@@ -239,4 +240,12 @@ TEST_F(OrviMainAppTest, a_service_fills_the_tray_menu_and_leaves_with_its_items)
 
     EXPECT_EQ(Centre(), nullptr);
     EXPECT_TRUE(App->TrayMenu()->actions().isEmpty());
+}
+
+TEST_F(OrviMainAppTest, a_service_request_of_the_main_process_starts_the_service)
+{
+    ServiceRequest("OrviCenter", "/init", "a", Main->Handle());
+
+    ASSERT_NE(Centre(), nullptr);
+    EXPECT_GT(Centre()->ProcessId(), 0);
 }
