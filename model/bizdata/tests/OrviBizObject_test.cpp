@@ -8,7 +8,8 @@
 
 using bizobjecttest::RaisedText;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviBizObject_test {
 
 class TOrviBizObject : public bizobjecttest::TSalesOrderForm
 {
@@ -130,4 +131,4 @@ TEST_F(TOrviBizObject, assignment_error_may_not_be_wrapped)
               "属性[x]未找到!");
 }
 
-} // namespace
+} // namespace OrviBizObject_test

@@ -8,7 +8,8 @@
 
 using bizobjecttest::RaisedText;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviFormBizTableManager_test {
 
 const QString DeltaType = QStringLiteral("application/json; charset=utf-8");
 
@@ -160,4 +161,4 @@ TEST_F(TOrviFormBizTableManager, whole_form_answer_reloads_every_set)
     Answer("[]", QStringLiteral("text/plain"));
 }
 
-} // namespace
+} // namespace OrviFormBizTableManager_test
