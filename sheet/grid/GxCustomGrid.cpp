@@ -8,6 +8,7 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxEditor.h"
+#include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
@@ -59,6 +60,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultFixedRowHeight(19);
     ApplyTransparency();
     resize(300, 200);
+    // The position under the mouse and the cursor follow every move.
+    viewport()->setMouseTracking(true);
     CreateEditors();
 }
 
@@ -69,10 +72,12 @@ TGxCustomGrid::~TGxCustomGrid()
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;
+    DropCopy();
     SetCommandHistory(nullptr);
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;
+    FMouseCaptureCell = nullptr;
     FCells->Clear();
 }
 
@@ -1028,6 +1033,8 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 {
     if (FActiveCell == &ACell)
         FActiveCell = nullptr;
+    if (FMouseCaptureCell == &ACell)
+        FMouseCaptureCell = nullptr;
     FEditor->CellDestroyed(ACell);
 }
 
@@ -1036,4 +1043,6 @@ void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
     FUnions->CellReplaced(AOld, ANew);
     if (FActiveCell == &AOld)
         FActiveCell = &ANew;
+    if (FMouseCaptureCell == &AOld)
+        FMouseCaptureCell = &ANew;
 }
