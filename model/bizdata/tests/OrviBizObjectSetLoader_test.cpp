@@ -3,6 +3,7 @@
 #include "BizObjectFixture.h"
 #include "OrviBizObject.h"
 #include "OrviDataRow.h"
+#include "OrviFieldMap.h"
 #include "OrviDataTable.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "BizObjectFixture.h"
 #include "OrviDataRow.h"
+#include "OrviFieldMap.h"
 #include "OrviFieldTypeHelper.h"
 
 #include <gtest/gtest.h>
