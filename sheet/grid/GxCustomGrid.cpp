@@ -18,6 +18,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,6 +62,15 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     resize(300, 200);
     // The position under the mouse and the cursor follow every move.
     viewport()->setMouseTracking(true);
+    // Entering and leaving count the grid and its children as one.
+    FFocusChanged = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget *AOld, QWidget *ANow) {
+        const bool wasIn = AOld && (AOld == this || isAncestorOf(AOld));
+        const bool isIn = ANow && (ANow == this || isAncestorOf(ANow));
+        if (isIn && !wasIn)
+            FocusEntered();
+        else if (wasIn && !isIn)
+            FocusLeft();
+    });
     CreateEditors();
 }
 
@@ -68,6 +78,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
 // each other since all of them go.
 TGxCustomGrid::~TGxCustomGrid()
 {
+    // Destroying the widget moves the focus; the grid must not hear of it.
+    QObject::disconnect(FFocusChanged);
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;
@@ -662,6 +674,7 @@ void TGxCustomGrid::Reset()
 void TGxCustomGrid::CancelMode()
 {
     FSelection.CancelMode();
+    ClearCopySource();
     if (FActiveCell)
         FActiveCell->CancelMode();
     FGridState = gsNormal;
