@@ -14,6 +14,7 @@
 
 class TApiView;
 class TOrviPageService;
+struct TOrviPageEvents;
 
 using TOrviStdDlgLayoutConfig = TOrviDlgLayoutConfig<TOrviBorderOption>;
 
@@ -84,6 +85,8 @@ public:
     void reject() override;
 
 protected:
+    // Before the view is first shown, its tool bars take the client's style.
+    bool event(QEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void LogLine(const QString &AText) const;
     QString LogName() const;
@@ -117,7 +120,8 @@ public:
     void GetDlgSize(int &AWidth, int &AHeight, bool &AIsClientRectSize) override;
     void DlgSizeHook() override {}
     virtual void InitPageService(TOrviPageService *APageService) { FPageService = APageService; }
-    virtual void InitPageEvents(void *APageEvents) { Q_UNUSED(APageEvents); }
+    // The page's event record, handed over once the view has loaded.
+    virtual void InitPageEvents(TOrviPageEvents &APageEvents) { Q_UNUSED(APageEvents); }
     virtual void InitView(const QByteArray &AViewData, const QString &ABookmark);
     virtual bool CanClose() { return true; }
     virtual TOrviPageService *GetPageService() const { return FPageService; }

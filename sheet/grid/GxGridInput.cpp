@@ -7,8 +7,8 @@
 #include "GxEditor.h"
 
 #include <QtGui/QFocusEvent>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QInputMethod>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -19,11 +19,13 @@ void TGxCustomGrid::FocusEntered()
     if (!FActiveCell)
         ActivateCell(CurColRow());
     FSelection.SetActive(true);
+    SetCopyMarqueeFocus(true);
 }
 
 void TGxCustomGrid::FocusLeft()
 {
     FSelection.SetActive(false);
+    SetCopyMarqueeFocus(false);
 }
 
 void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)

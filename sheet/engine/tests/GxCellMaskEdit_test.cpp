@@ -191,6 +191,7 @@ TEST_F(TGxCellMaskEditTest, with_a_history_the_typed_text_is_one_undoable_step)
 {
     TVornGridCommandHistory history;
     Grid.SetCommandHistory(&history);
+    const TGxGridCommandFactory saved = TGxGridCommandFactory::Instance();
     TGxGridCommandFactory::Instance().InputCellValueCommand = [](TGxCell &ACell, const QString &AText) {
         return std::make_unique<TGxMaskEditInputCommand>(ACell, AText);
     };
@@ -206,6 +207,6 @@ TEST_F(TGxCellMaskEditTest, with_a_history_the_typed_text_is_one_undoable_step)
     history.Undo();
     EXPECT_TRUE(cell.IsEmpty());
 
-    TGxGridCommandFactory::Instance().InputCellValueCommand = {};
+    TGxGridCommandFactory::Instance() = saved;
     Grid.SetCommandHistory(nullptr);
 }
