@@ -4,6 +4,7 @@
 
 #include <Screen.h>
 
+#include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -155,14 +156,24 @@ void TProxyDlg::CloseModal()
     try {
         if (!FView)
             throw EOrviException(QStringLiteral("被代理窗体的为空，请联系开发人员检查"));
-        QCloseEvent query;
-        QCoreApplication::sendEvent(FView, &query);
-        if (!query.isAccepted())
+        if (!ViewAllowsClose())
             SetModalResult(0);
     } catch (const std::exception &E) {
         SetModalResult(0);
         WriteLog(QStringLiteral("TProxyDlg.CloseModal: %1").arg(QString::fromUtf8(E.what())), TLogLevel::Error);
     }
+}
+
+bool TProxyDlg::ViewAllowsClose()
+{
+    QCloseEvent query;
+    QCoreApplication::sendEvent(FView, &query);
+    return query.isAccepted();
+}
+
+void TProxyDlg::closeEvent(QCloseEvent *AEvent)
+{
+    AEvent->setAccepted(!FView || ViewAllowsClose());
 }
 
 void TProxyDlg::SetCaption(const QString &AValue)
