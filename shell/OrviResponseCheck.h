@@ -16,7 +16,9 @@ class JsonPtr;
 }
 class TOrviHttpRequest;
 
-inline constexpr char OrviErrorContentType[] = "application/x-orvi-error+json";
+// The media type of AContentType, its parameters left aside, is
+// "application/x-orvi-error+json" (case ignored).
+bool IsErrorAnswerType(const QString &AContentType);
 // A command repeats after at most this many logins.
 inline constexpr int OrviMaxLoginRounds = 3;
 
