@@ -7,10 +7,13 @@
 #include "GxEditor.h"
 #include "GxFormulaCode.h"
 #include "GxFormulaEnvironment.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxInputRecognition.h"
 #include "GxRefName.h"
+#include "SmallObjectPool.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMetaType>
@@ -25,6 +28,16 @@ std::unique_ptr<TGxCell> TGxCellClass::CreateForGrid(TGqGridRow &AContainer, std
     std::unique_ptr<TGxCell> cell = NewInstance();
     cell->Create(AContainer, ACol);
     return cell;
+}
+
+void *TGxCell::operator new(std::size_t ASize)
+{
+    return plat::AllocateSmallObject(ASize);
+}
+
+void TGxCell::operator delete(void *APointer, std::size_t ASize)
+{
+    plat::ReleaseSmallObject(APointer, ASize);
 }
 
 const TGxCellClass &TGxCell::Class()
@@ -45,7 +58,7 @@ TGxCell::~TGxCell()
         ReplaceDependentsRef(this, nullptr);
     if (FContainer && !gridGoing) {
         Grid().CellDestroyed(*this);
-        if (FData)
+        if (Data())
             Grid().DoCellFreeData(FCol, GetRow());
     }
 }
@@ -54,7 +67,6 @@ void TGxCell::Create(TGqGridRow &AContainer, std::int32_t ACol)
 {
     FContainer = &AContainer;
     FCol = ACol;
-    FImageIndex = -1;
     SetPropState(cpsParentFont, true);
     InitCell();
 }
@@ -206,6 +218,9 @@ void TGxCell::Clear(bool AEditMode, bool AClearStyle)
     if (AEditMode) {
         if (!CanEdit())
             return;
+        const auto &command = TGxGridCommandFactory::Instance().ClearCellCommand;
+        if (Grid().SupportCommand() && command)
+            return Grid().ExecuteCommand(command(*this, AClearStyle));
         SetEditText(QString());
         if (AClearStyle)
             GetStyle().Clear();
@@ -524,7 +539,22 @@ void TGxCell::CopyStyle(TGxCell &ASource)
         SetStyle(*ASource.FStyle);
     else if (FStyle)
         FStyle->Clear();
-    SetImageIndex(ASource.FImageIndex);
+    SetImageIndex(ASource.GetImageIndex());
+}
+
+void TGxCell::CopyCell(TGxCell &ACell, TGxGridPasteMode APasteMode, bool AEditMode)
+{
+    if (AEditMode) {
+        if (!CanEdit())
+            return;
+        const auto &command = TGxGridCommandFactory::Instance().CopyCellCommand;
+        if (Grid().SupportCommand() && command)
+            return Grid().ExecuteCommand(command(*this, ACell, APasteMode));
+    }
+    if (APasteMode == pmPasteNormal || APasteMode == pmPasteValue)
+        CopyValue(ACell);
+    if (APasteMode != pmPasteValue)
+        CopyStyle(ACell);
 }
 
 void TGxCell::Assign(TGxCell &ASource)
@@ -536,7 +566,8 @@ void TGxCell::Assign(TGxCell &ASource)
 void TGxCell::MoveExtrasFrom(TGxCell &AOld)
 {
     TakeNotesAndDependents(AOld);
-    FData = std::exchange(AOld.FData, nullptr);
+    SetData(AOld.Data());
+    AOld.SetData(nullptr);
     for (TGxCellPropState state : {cpsHasName, cpsBindFieldName, cpsHasPostil})
         SetPropState(state, AOld.PropStates().Contains(state));
     ReplaceDependentsRef(&AOld, this);
@@ -563,11 +594,24 @@ QString TGxCell::RefName() const
 
 void TGxCell::SetImageIndex(std::int32_t AValue)
 {
-    if (AValue == FImageIndex)
+    if (AValue == GetImageIndex())
         return;
-    FImageIndex = AValue;
+    RareFields().ImageIndex = AValue;
     ImageIndexChanged();
     Invalidate();
+}
+
+void TGxCell::SetData(void *AValue)
+{
+    if (AValue || FRare)
+        RareFields().Data = AValue;
+}
+
+TGxCell::TRareFields &TGxCell::RareFields()
+{
+    if (!FRare)
+        FRare = std::make_unique<TRareFields>();
+    return *FRare;
 }
 
 void TGxCell::FormulaChanged()

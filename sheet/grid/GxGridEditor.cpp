@@ -140,7 +140,7 @@ void TGxCustomGrid::DoHideEditor()
         OnHideEditor(this);
 }
 
-void TGxCustomGrid::EditKeyDown(int &AKey, Qt::KeyboardModifiers AShift)
+void TGxCustomGrid::EditKeyDown(int &AKey, plat::TShiftState AShift)
 {
     if (OnEditKeyDown)
         OnEditKeyDown(this, AKey, AShift);
@@ -152,7 +152,7 @@ void TGxCustomGrid::EditKeyPress(QChar &AKey)
         OnEditKeyPress(this, AKey);
 }
 
-void TGxCustomGrid::EditKeyUp(int &AKey, Qt::KeyboardModifiers AShift)
+void TGxCustomGrid::EditKeyUp(int &AKey, plat::TShiftState AShift)
 {
     FEditor->MarkWantCellRef();
     if (OnEditKeyUp)
