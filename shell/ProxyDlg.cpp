@@ -53,7 +53,6 @@ int Zone(int APos, int AExtent, int AFirst, int ALast, TZoneEnd AEnd)
 TProxyDlg::TProxyDlg(QWidget *AOwner) : QWidget(AOwner)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_StyledBackground, false);
     FPnlTitle = new QWidget(this);
     FPnlTitle->setObjectName(QStringLiteral("pnlTitle"));
     FPnlTitle->setAutoFillBackground(true);
@@ -76,7 +75,6 @@ TProxyDlg::TProxyDlg(QWidget *AOwner) : QWidget(AOwner)
     FBorderConfig.ReadFromJson(plat::TJsonNode::Object(), 6, ProxyDlg::FrameColor);
     FBorderConfig.Top().Width = 0;
     UpdateTitleConfig(TOrviDlgTitle(ProxyDlg::DefTitleHeight, ProxyDlg::FrameColor));
-    ApplyBorders();
     resize(599, 385);
 }
 
@@ -184,7 +182,7 @@ void TProxyDlg::SetCaption(const QString &AValue)
 
 int TProxyDlg::TitleBarHeight() const
 {
-    return FPnlTitle->isVisibleTo(this) ? FPnlTitle->height() : 0;
+    return FPnlTitle->isVisibleTo(this) ? FTitleHeight : 0;
 }
 
 int TProxyDlg::GetClientHeight() const
@@ -231,7 +229,8 @@ void TProxyDlg::UpdateTitleConfig(const TOrviDlgTitle &ATitle)
     QPalette palette = FPnlTitle->palette();
     palette.setColor(QPalette::Window, plat::ToQColor(ATitle.Color()));
     FPnlTitle->setPalette(palette);
-    FPnlTitle->setFixedHeight(ATitle.Height());
+    FTitleHeight = ATitle.Height();
+    FPnlTitle->setFixedHeight(FTitleHeight);
     FBtnClose->setFixedHeight(std::min(ATitle.Height(), 20));
     ApplyBorders();
 }

@@ -89,6 +89,7 @@ private:
     QWidget *FPnlTitle = nullptr;
     QLabel *FTitleText = nullptr;
     QPushButton *FBtnClose = nullptr;
+    int FTitleHeight = 0;
     QVBoxLayout *FLayout = nullptr;
     TOrviBorderOption FBorderConfig;
     QPointer<QWidget> FView;
