@@ -1,7 +1,6 @@
 #include "OrviBizHttpRequest.h"
 
 #include "JsonNode.h"
-#include "OrviBizContentType.h"
 #include "OrviDevHabit.h"
 #include "OrviHttp.h"
 #include "OrviLoginAction.h"
@@ -68,9 +67,7 @@ void TOrviHttpCmd::CheckError(std::exception &E, TOrviErrorAnswer &AErrorAnswer,
 
 bool TOrviHttpStringResponseCmd::CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer)
 {
-    const QString type = FResponse.ContentType().section(u';', 0, 0).trimmed();
-    if (FResponse.ContentBytes().isEmpty() ||
-        !TOrviBizContentTypeHelper::IsErrorType(type))
+    if (FResponse.ContentBytes().isEmpty() || !IsErrorAnswerType(FResponse.ContentType()))
         return false;
     bool retry = false;
     AErrorAnswer.Handle(plat::TJsonNode::ParseUtf8(FResponse.ContentBytes()), retry);

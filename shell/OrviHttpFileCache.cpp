@@ -2,7 +2,6 @@
 
 #include "FileLog.h"
 #include "JsonNode.h"
-#include "OrviBizContentType.h"
 #include "OrviHttp.h"
 #include "OrviHttpException.h"
 #include "OrviNetResponse.h"
@@ -54,11 +53,6 @@ void CountUse(const QString &AUrl, bool ARenew)
     query->BindText(":now", TOrviLocalResourseSQLiteDB::DateTimeText(QDateTime::currentDateTime()));
     query->BindText(":url", AUrl);
     query->Exec();
-}
-
-bool IsErrorType(const QString &AContentType)
-{
-    return TOrviBizContentTypeHelper::IsErrorType(AContentType.section(u';', 0, 0).trimmed());
 }
 
 } // namespace OrviHttpFileCache
@@ -175,7 +169,7 @@ bool TOrviGetFileCmd::CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer)
 {
     if (FServedFromCache)
         return false;
-    if (!OrviHttpFileCache::IsErrorType(FResponse.ContentType())) {
+    if (!IsErrorAnswerType(FResponse.ContentType())) {
         TOrviHttpTemporaryResourse::SaveTemporaryFile(FHttpRequest, FResponse, FContent);
         return false;
     }

@@ -72,6 +72,11 @@ bool IsPlatformServerUrl(const QString &AUrl)
     });
 }
 
+bool IsErrorAnswerType(const QString &AContentType)
+{
+    return TOrviBizContentTypeHelper::IsErrorType(AContentType.section(u';', 0, 0).trimmed());
+}
+
 TOrviResponseHooks &OrviResponseHooks()
 {
     static TOrviResponseHooks hooks{
@@ -151,7 +156,7 @@ void TOrviErrorAnswer::CheckError(std::exception &E, bool &AIsNeedRetry)
 {
     AIsNeedRetry = false;
     if (auto *inner = dynamic_cast<EOrviServerInnerException *>(&E)) {
-        if (TOrviBizContentTypeHelper::IsErrorType(inner->ContentType.section(u';', 0, 0).trimmed()) &&
+        if (IsErrorAnswerType(inner->ContentType) &&
             Handle(plat::TJsonNode::Parse(inner->ServerErrorMsg), AIsNeedRetry))
             return;
         inner->Raise();
