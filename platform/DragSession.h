@@ -12,12 +12,12 @@
 // where the target accepted) or on Esc (no drop). Main thread only.
 
 #include <QtCore/QPoint>
-#include <QtGui/QPixmap>
 
 #include <functional>
 #include <memory>
 
 class QObject;
+class QPixmap;
 class QWidget;
 
 namespace plat {

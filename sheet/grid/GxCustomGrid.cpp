@@ -8,6 +8,7 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxEditor.h"
+#include "GxGridDragObject.h"
 #include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
 #include "GxFixedCellStyle.h"
@@ -81,6 +82,9 @@ TGxCustomGrid::~TGxCustomGrid()
 {
     // Destroying the widget moves the focus; the grid must not hear of it.
     QObject::disconnect(FFocusChanged);
+    const auto *dragged = dynamic_cast<TGxGridBaseDragObject *>(plat::TDragSession::Object());
+    if (dragged && &dragged->Grid() == this)
+        plat::TDragSession::Cancel();
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;

@@ -8,6 +8,7 @@
 // virtual operations below, which do nothing here. Main thread only.
 
 #include "GxBaseCustomControl.h"
+#include "DragSession.h"
 #include "GxCommandManager.h"
 #include "GxGridCopyEvents.h"
 #include "GxGridCursors.h"
@@ -144,7 +145,8 @@ class TGxCustomGrid : public TGxBaseCustomControl,
                       public TGxGridSelectionEvents,
                       public TGxGridInputEvents,
                       public TGxGridEditEvents,
-                      public TGxGridCopyEvents
+                      public TGxGridCopyEvents,
+                      public plat::IDragTarget
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -511,6 +513,15 @@ public:
     // The composition window stands at the current cell; input methods are
     // on only for an active cell that can be edited.
     QVariant inputMethodQuery(Qt::InputMethodQuery AQuery) const override;
+    // Dragging header columns and rows: a press that starts a column or row
+    // move begins a drag of the object DoStartDrag makes; it ends (dropped
+    // or not) in DoEndDrag. As a target, a header column (row) is accepted
+    // over a client column (row) of the header strip and dropped there.
+    virtual std::unique_ptr<plat::TDragObject> DoStartDrag(const QPoint &AMouse);
+    void BeginDrag(const QPoint &AMouse, bool AImmediate);
+    virtual void DoEndDrag();
+    bool DragOver(plat::TDragObject &ASource, const QPoint &APos, plat::TDragState AState) override;
+    void DragDrop(plat::TDragObject &ASource, const QPoint &APos) override;
     // The cursor a viewport point shows (with no button down): sizing
     // edges, the selection's handles, the headers, then the cell under it,
     // else the grid's own cursor.
@@ -874,6 +885,7 @@ private:
     TSizingEdge FindSizingEdge(int X, int Y) const;
     void MouseEntered();
     void MouseLeft();
+    void SetDropLine(std::int32_t AIndex, bool AIsRow);
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;

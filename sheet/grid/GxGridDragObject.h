@@ -8,6 +8,7 @@
 #include "DragSession.h"
 
 #include <QtCore/QRect>
+#include <QtGui/QPixmap>
 
 #include <cstdint>
 

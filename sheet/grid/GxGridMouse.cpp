@@ -276,8 +276,11 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift,
         HideEditor(true);
     if (OnMouseDown)
         OnMouseDown(this, AButton, AShift, X, Y);
-    if (FGridState == gsNormal || (FGridState == gsEditing && FEditor->IsWantCellRef()))
+    if (FGridState == gsNormal || (FGridState == gsEditing && FEditor->IsWantCellRef())) {
         FSelection.MouseDown(AButton, AShift, X, Y);
+        if (FGridState == gsColMoving || FGridState == gsRowMoving)
+            BeginDrag(QPoint(X, Y), false);
+    }
     if (focusPolicy() != Qt::NoFocus && FGridState != gsRowSizing && FGridState != gsColSizing && !Editing())
         setFocus(Qt::MouseFocusReason);
 }

@@ -126,7 +126,7 @@ void TGxGridSelection::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShi
 // Header clicks select whole rows or columns (from the current one with
 // Shift), or start moving them.
 void TGxGridSelection::MouseDownOnHeader(Qt::MouseButton AButton, plat::TShiftState AShift, const QPoint &ACoord,
-                                         int /*X*/)
+                                         int X)
 {
     TGxCustomGrid &grid = Grid();
     const TGridOptions options = grid.Options();
@@ -166,6 +166,11 @@ void TGxGridSelection::MouseDownOnHeader(Qt::MouseButton AButton, plat::TShiftSt
             return;
         }
         if (options.Contains(goRangeSelect) && left) {
+            // The right end of a wide last-row header belongs to its menu.
+            const QRect pixels = grid.CalcRangeRect(cell);
+            if (grid.ShowHeaderMenu() && cell.bottom() == grid.FixedRowCount() - 1 && pixels.width() > 30 &&
+                X > pixels.right() - grid.RawToView(15))
+                return;
             const bool prior = grid.OptionsEx().Contains(goxColMovePrior);
             if (options.Contains(goColMoving) && lastRow && (prior || (State() == ssFullCol && ACoord.x() == FCurrent.x()))) {
                 if (prior && ACoord.x() != FCurrent.x())

@@ -91,3 +91,18 @@ TEST_F(TGxGridCursorsTest, a_movable_column_and_the_header_menu_zone_show_the_ar
     EXPECT_EQ(Grid.CursorAt(QPoint(other.right() - 4, other.center().y())), crDefault);
     EXPECT_EQ(Grid.CursorAt(QPoint(other.right() - 8, other.center().y())), crGxColSel);
 }
+
+TEST_F(TGxGridCursorsTest, a_click_on_the_header_menu_zone_selects_nothing)
+{
+    Grid.Menus = true;
+    Grid.Selection().SetCurrent(QPoint(3, 3));
+    const QRect header = Grid.CalcRangeRect(QRect(4, 0, 1, 1));
+
+    Grid.Selection().MouseDown(Qt::LeftButton, {}, header.right() - 10, header.center().y());
+    EXPECT_EQ(Grid.CurColRow(), QPoint(3, 3));
+    Grid.Selection().MouseUp(Qt::LeftButton, {}, header.right() - 10, header.center().y());
+
+    Grid.Selection().MouseDown(Qt::LeftButton, {}, header.left() + 10, header.center().y());
+    Grid.Selection().MouseUp(Qt::LeftButton, {}, header.left() + 10, header.center().y());
+    EXPECT_EQ(Grid.CurCol(), 4);
+}

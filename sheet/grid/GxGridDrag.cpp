@@ -1,0 +1,96 @@
+// The grid's drags: header columns and rows moved by dragging them onto
+// another column or row, through the in-process drag session.
+
+#include "GxCustomGrid.h"
+
+#include "GxGridDragObject.h"
+
+#include <utility>
+
+std::unique_ptr<plat::TDragObject> TGxCustomGrid::DoStartDrag(const QPoint &AMouse)
+{
+    if (FGridState == gsColMoving)
+        return std::make_unique<TGxGridColDragObject>(*this, CurCol(), AMouse);
+    if (FGridState == gsRowMoving) {
+        const QRect bounds = FSelection.Bounds();
+        return std::make_unique<TGxGridRowDragObject>(*this, bounds.top(), bounds.height());
+    }
+    return nullptr;
+}
+
+void TGxCustomGrid::BeginDrag(const QPoint &AMouse, bool AImmediate)
+{
+    std::unique_ptr<plat::TDragObject> object = DoStartDrag(AMouse);
+    if (!object)
+        return;
+    plat::TDragSession::Begin(std::move(object), viewport()->mapToGlobal(AMouse), AImmediate,
+                              [this](plat::IDragTarget *, const QPoint &) { DoEndDrag(); });
+}
+
+void TGxCustomGrid::DoEndDrag()
+{
+    if (FGridState == gsRowMoving || FGridState == gsColMoving)
+        FGridState = gsNormal;
+    SetHotColRowIndex(-1);
+    InvalidateView();
+}
+
+// The header line under the pointer becomes the drop line; the header
+// strips of the old and the new one repaint.
+void TGxCustomGrid::SetDropLine(std::int32_t AIndex, bool AIsRow)
+{
+    if (AIndex == FHotColRowIndex)
+        return;
+    const std::int32_t old = std::exchange(FHotColRowIndex, AIndex);
+    for (const std::int32_t index : {old, AIndex}) {
+        if (index < 0)
+            continue;
+        if (AIsRow)
+            InvalidateRange(QRect(QPoint(0, index), QPoint(FFixedColCount - 1, index)));
+        else
+            InvalidateRange(QRect(QPoint(index, 0), QPoint(index, FFixedRowCount - 1)));
+    }
+}
+
+bool TGxCustomGrid::DragOver(plat::TDragObject &ASource, const QPoint &APos, plat::TDragState AState)
+{
+    const QPoint at = viewport()->mapFrom(this, APos);
+    const QPoint coord = PtToCoord(at);
+    if (AState == plat::TDragState::Leave)
+        return false;
+    if (dynamic_cast<TGxGridColDragObject *>(&ASource) && at.y() < ClientViewTop()) {
+        const bool accept = coord.x() >= FFixedColCount && coord.x() < FColCount;
+        if (accept)
+            SetDropLine(coord.x(), false);
+        return accept;
+    }
+    if (dynamic_cast<TGxGridRowDragObject *>(&ASource) && at.x() < ClientViewLeft()) {
+        const bool accept = coord.y() >= FFixedRowCount && coord.y() < FRowCount;
+        if (accept)
+            SetDropLine(coord.y(), true);
+        return accept;
+    }
+    return false;
+}
+
+// A header dropped on a client line of its own grid moves the current
+// column (row) there and selects it.
+void TGxCustomGrid::DragDrop(plat::TDragObject &ASource, const QPoint &APos)
+{
+    const QPoint coord = PtToCoord(viewport()->mapFrom(this, APos));
+    auto *source = dynamic_cast<TGxGridBaseDragObject *>(&ASource);
+    if (!source || &source->Grid() != this)
+        return;
+    if (dynamic_cast<TGxGridColDragObject *>(source) && coord.x() >= FFixedColCount && coord.x() < FColCount) {
+        const bool wholeCol = FSelection.State() == ssFullCol;
+        MoveCol(CurCol(), coord.x());
+        if (wholeCol)
+            FSelection.SelectCol(coord.x(), coord.x());
+        else
+            SetCurCol(coord.x());
+    } else if (dynamic_cast<TGxGridRowDragObject *>(source) && coord.y() >= FFixedRowCount && coord.y() < FRowCount) {
+        MoveRow(CurRow(), coord.y());
+        InvalidateView();
+        FSelection.SelectRow(coord.y(), coord.y());
+    }
+}
