@@ -128,18 +128,6 @@ void TGxCustomGrid::DoCellButtonClick(std::int32_t ACol, std::int32_t ARow)
         OnCellButtonClick(this, ACol, ARow);
 }
 
-void TGxCustomGrid::DoShowEditor()
-{
-    if (OnShowEditor)
-        OnShowEditor(this);
-}
-
-void TGxCustomGrid::DoHideEditor()
-{
-    if (OnHideEditor)
-        OnHideEditor(this);
-}
-
 void TGxCustomGrid::EditKeyDown(int &AKey, Qt::KeyboardModifiers AShift)
 {
     if (OnEditKeyDown)
@@ -157,6 +145,7 @@ void TGxCustomGrid::EditKeyUp(int &AKey, Qt::KeyboardModifiers AShift)
     FEditor->MarkWantCellRef();
     if (OnEditKeyUp)
         OnEditKeyUp(this, AKey, AShift);
+    EditorFormulaChanged();
 }
 
 void TGxCustomGrid::EditChange()

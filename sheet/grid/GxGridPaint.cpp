@@ -115,6 +115,12 @@ void TGxGridPainter::Paint(QPaintDevice &ADevice, const QRegion &ARegion)
     painter.setClipRect(GxGridPaintRect(FLock.x(), FLock.y(), FClient.right() + 1, FClient.bottom() + 1));
     FGrid.PaintOverlays(painter, FClient);
     painter.restore();
+    painter.save();
+    painter.setClipRect(FCells);
+    FGrid.ForEachFormulaRef([this, &painter](std::int32_t AIndex, const QRect &ARange) {
+        FGrid.DrawFormulaRefBox(painter, AIndex, ARange);
+    });
+    painter.restore();
     FGrid.Paint(painter);
 }
 
