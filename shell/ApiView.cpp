@@ -2,6 +2,7 @@
 
 #include "FileLog.h"
 #include "OrviModalForm.h"
+#include "OrviPageService.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -181,9 +182,8 @@ void TApiView::resizeEvent(QResizeEvent *AEvent)
 
 void TOrviBaseView::CloseView(bool AIsQueryClose)
 {
-    // The page service closes the page; until a page service exists the
-    // view has nothing to close through.
-    Q_UNUSED(AIsQueryClose);
+    if (FPageService)
+        FPageService->CloseView(AIsQueryClose);
 }
 
 void TOrviBaseView::GetDlgSize(int &AWidth, int &AHeight, bool &AIsClientRectSize)

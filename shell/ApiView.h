@@ -14,6 +14,7 @@
 
 class TApiView;
 class TOrviPageService;
+struct TOrviPageEvents;
 
 using TOrviStdDlgLayoutConfig = TOrviDlgLayoutConfig<TOrviBorderOption>;
 
@@ -117,7 +118,8 @@ public:
     void GetDlgSize(int &AWidth, int &AHeight, bool &AIsClientRectSize) override;
     void DlgSizeHook() override {}
     virtual void InitPageService(TOrviPageService *APageService) { FPageService = APageService; }
-    virtual void InitPageEvents(void *APageEvents) { Q_UNUSED(APageEvents); }
+    // The page's event record, handed over once the view has loaded.
+    virtual void InitPageEvents(TOrviPageEvents &APageEvents) { Q_UNUSED(APageEvents); }
     virtual void InitView(const QByteArray &AViewData, const QString &ABookmark);
     virtual bool CanClose() { return true; }
     virtual TOrviPageService *GetPageService() const { return FPageService; }

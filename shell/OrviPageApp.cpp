@@ -4,6 +4,7 @@
 #include "OrviCopyLines.h"
 #include "OrviApp.h"
 #include "OrviCopyData.h"
+#include "OrviSyn.h"
 #include "OrviThreadPool.h"
 
 #include <JsonNode.h>
@@ -21,6 +22,8 @@ enum : plat::UINT {
     UpdateRequest = 1134,
     ServiceRequest = 1140,
     ServiceControl = 1141,
+    NewPage = 1148,
+    ActivatePage = 1150,
     Activate = 1151,
     ClosePage = 1152,
     SetCaption = 1155,
@@ -31,10 +34,13 @@ enum : plat::UINT {
     SetAbout = 1160,
     SetExtentLinks = 1161,
     SetState = 1162,
+    SetStateVisible = 1163,
     IsBarPage = 1164,
     SetBar = 1165,
     SetBarSize = 1166,
     SetBarSkin = 1167,
+    SetBarSplitter = 1168,
+    SetSplitterSize = 1169,
     SetConstraints = 1170,
     DesignMode = 1171,
     SetBarVisible = 1172,
@@ -63,6 +69,7 @@ enum : plat::UINT {
     GoForward = 1217,
     GoBack = 1218,
     Command = 1219,
+    ShortCut = 1220,
     CloseQuery = 1221,
     CloseAnswer = 1222,
     ActivateOrder = 1223,
@@ -93,6 +100,27 @@ bool IsLinesMessage(plat::UINT ACode)
     return ACode == orviPageMsg::SyncFloat || ACode == orviPageMsg::Navigate || ACode == orviPageMsg::NavigateOrder;
 }
 
+// A send from a thread of its own while the caller serves its messages, so
+// that a browser that asks this page something meanwhile is answered.
+class TWaitedSend : public TOrviSyn
+{
+public:
+    explicit TWaitedSend(std::function<void()> ASend) : FSend(std::move(ASend)) {}
+
+    static void Run(std::function<void()> ASend)
+    {
+        std::exception_ptr error;
+        TOrviSyn::WaitExec(TOrviSyn::Create<TWaitedSend>(std::move(ASend)), error);
+        TOrviSyn::RaiseError(error);
+    }
+
+protected:
+    void DoWork() override { FSend(); }
+
+private:
+    std::function<void()> FSend;
+};
+
 // Written by a string handler to answer its WM_COPYDATA otherwise than 1.
 thread_local std::optional<plat::LRESULT> StringResult;
 
@@ -119,6 +147,23 @@ void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT A
 void TOrviProxyPage::PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam)
 {
     plat::PostMessage(FBrowser, ACode, AWParam, plat::LPARAM(Handle()));
+}
+
+void TOrviProxyPage::NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders, bool AHide)
+{
+    const plat::HWND browser = FBrowser, own = Handle();
+    TWaitedSend::Run([=] {
+        SendCopyDataLines(browser, orviPageMsg::NewPage, own, {AUrl, ABookmark, AHeaders, FlagText(AHide)});
+    });
+}
+
+void TOrviProxyPage::ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
+                                  const QString &AHeaders)
+{
+    const plat::HWND browser = FBrowser, own = Handle();
+    TWaitedSend::Run([=] {
+        SendCopyDataLines(browser, orviPageMsg::ActivatePage, own, {AUrl, ATarget, ABookmark, AHeaders});
+    });
 }
 
 void TOrviProxyPage::Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders)
@@ -190,19 +235,34 @@ void TOrviProxyPage::SetConstraints(int AMinWidth, int AMinHeight)
     PostToBrowser(orviPageMsg::SetConstraints, plat::WPARAM(AMinHeight) * 65536 + plat::WPARAM(AMinWidth));
 }
 
-void TOrviProxyPage::UpdateIcon()
+void TOrviProxyPage::SetStateVisible(bool AVisible)
 {
-    PostToBrowser(orviPageMsg::UpdateIcon);
+    PostToBrowser(orviPageMsg::SetStateVisible, AVisible ? 1 : 0);
 }
 
-void TOrviProxyPage::UpdateKernelMode()
+void TOrviProxyPage::SetBarSplitter(int AColor)
 {
-    PostToBrowser(orviPageMsg::UpdateKernelMode);
+    PostToBrowser(orviPageMsg::SetBarSplitter, plat::WPARAM(AColor));
 }
 
-void TOrviProxyPage::UpdateState()
+void TOrviProxyPage::SetSplitterSize(int AWidth)
 {
-    PostToBrowser(orviPageMsg::UpdateState);
+    PostToBrowser(orviPageMsg::SetSplitterSize, plat::WPARAM(AWidth));
+}
+
+void TOrviProxyPage::UpdateIcon(int AIconIndex)
+{
+    PostToBrowser(orviPageMsg::UpdateIcon, plat::WPARAM(AIconIndex));
+}
+
+void TOrviProxyPage::UpdateKernelMode(int AKernelMode)
+{
+    PostToBrowser(orviPageMsg::UpdateKernelMode, plat::WPARAM(AKernelMode));
+}
+
+void TOrviProxyPage::UpdateState(int AState)
+{
+    PostToBrowser(orviPageMsg::UpdateState, plat::WPARAM(AState));
 }
 
 bool TOrviProxyPage::IsBarPage()
@@ -550,6 +610,12 @@ void TOrviPageApp::Activate()
 void TOrviPageApp::FullScreen(bool AFullScreen, bool ASwitch)
 {
     PostToBrowser(orviPageMsg::FullScreen, ASwitch ? 0 : AFullScreen ? 1 : 2);
+}
+
+void TOrviPageApp::PostShortCut(plat::WPARAM AKeyCode, plat::LPARAM AKeyData)
+{
+    if (!FIsFloatPage)
+        plat::PostMessage(FBrowser, orviPageMsg::ShortCut, AKeyCode, AKeyData);
 }
 
 void TOrviPageApp::ClosePage()

@@ -21,6 +21,9 @@ public:
 
     plat::HWND Browser() const { return FBrowser; }
 
+    // Waited sends: the caller's thread serves its messages meanwhile.
+    void NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders, bool AHide);
+    void ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark, const QString &AHeaders);
     void Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders);
     void NewFloat(const QString &AUrl, const QString &ABookmark);
     virtual void SetCaption(const QString &ACaption);
@@ -34,9 +37,14 @@ public:
     void SetBarDesign(const QString &ABarName, bool ADesign);
     void SetBarVisible(const QString &ABarName, bool AVisible);
     void SetConstraints(int AMinWidth, int AMinHeight);
-    void UpdateIcon();
-    void UpdateKernelMode();
-    void UpdateState();
+    void SetStateVisible(bool AVisible);
+    void SetBarSplitter(int AColor);
+    void SetSplitterSize(int AWidth);
+    // The tab's picture, web kernel (0 none, 1, 2) and loading state (1
+    // loading, 2 loaded), in wParam.
+    void UpdateIcon(int AIconIndex);
+    void UpdateKernelMode(int AKernelMode);
+    void UpdateState(int AState);
     bool IsBarPage();
     bool ExistPage(plat::HWND APage);
     void BroadcastMsg(const QString &AMsg);
@@ -78,6 +86,8 @@ public:
     void UpdateButtonState();
     void Activate();
     void FullScreen(bool AFullScreen, bool ASwitch);
+    // A key of the page handed to the browser window; nothing in a float page.
+    void PostShortCut(plat::WPARAM AKeyCode, plat::LPARAM AKeyData);
     void ClosePage() override;
     void ClosePage(bool IsNeedQuery);
     void CloseAllPopupDlg();

@@ -285,10 +285,11 @@ void TGqProEditCell::KeyDown(int &AKey, Qt::KeyboardModifiers)
     GxEditKeyDown(*this, AKey);
 }
 
-void TGqProEditCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+bool TGqProEditCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
-    if (AButton == Qt::LeftButton && AShift.testFlag(GxDoubleClick) && IsCurrent())
+    if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble) && IsCurrent())
         GxEditAtPoint(*this, X, Y);
+    return false;
 }
 
 // Characters 1, 25 and 26 are ignored beside the standard kinds' ones.
@@ -354,24 +355,23 @@ void TGqComboCell::KeyDown(int &AKey, Qt::KeyboardModifiers AShift)
     AKey = 0;
 }
 
-void TGqComboCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+bool TGqComboCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
     const QRect cell = GetViewRect();
     const QRect button = ButtonRect(cell);
-    if (AButton != Qt::LeftButton || !IsCurrent() || !(IsEditing() || button.contains(X, Y))) {
-        TGqCustomComboCell::MouseDown(AButton, AShift, X, Y);
-        return;
-    }
+    if (AButton != Qt::LeftButton || !IsCurrent() || !(IsEditing() || button.contains(X, Y)))
+        return TGqCustomComboCell::MouseDown(AButton, AShift, X, Y);
     TGxCustomGrid &grid = Grid();
     if (!IsEditing())
         grid.ShowEditor(true);
     QWidget *control = IsEditing() ? grid.Editor().Control() : nullptr;
     if (!control)
-        return;
+        return false;
     const QPointF point(X - cell.left(), Y - button.top());
     const QPointF global = control->mapToGlobal(point);
     QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &press);
+    return false;
 }
 
 bool TGqBooleanCell::BooleanValue() const
@@ -428,10 +428,11 @@ void TGqProCheckBoxCell::KeyDown(int &AKey, Qt::KeyboardModifiers)
         Toggle();
 }
 
-void TGqProCheckBoxCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers, int, int)
+bool TGqProCheckBoxCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState, int, int)
 {
     if (AButton == Qt::LeftButton)
         Toggle();
+    return false;
 }
 
 const TGxCellClass &TGqCheckBoxCell::Class()

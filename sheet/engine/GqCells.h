@@ -70,7 +70,7 @@ public:
     void Enter() override;
     void Exit() override;
     void KeyDown(int &AKey, Qt::KeyboardModifiers AShift) override;
-    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    bool MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
     void KeyPress(QChar &AKey) override;
 };
 
@@ -95,7 +95,7 @@ public:
     void KeyDown(int &AKey, Qt::KeyboardModifiers AShift) override;
     // A press on the button (or any press while editing) goes to the
     // editor control, which opens first.
-    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    bool MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
 };
 
 // True when the value is true or the text reads "True" in any case;
@@ -115,7 +115,7 @@ public:
     void DrawContent(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord) override;
     // Space and a left press on the current cell toggle it when it can be edited.
     void KeyDown(int &AKey, Qt::KeyboardModifiers AShift) override;
-    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    bool MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
     bool ShowMarkWhenFalse() const { return FShowMarkWhenFalse; }
     void SetShowMarkWhenFalse(bool AValue);
 

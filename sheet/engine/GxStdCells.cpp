@@ -3,6 +3,7 @@
 #include "GxCanvas.h"
 #include "GxCustomGrid.h"
 #include "GxEditor.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 
 #include <QtGui/QKeyEvent>
@@ -105,11 +106,12 @@ void GxTypeIntoEditor(TGxCell &ACell, QChar AKey, bool ASelectAllWhileEditing)
     }
 }
 
-void TGxBaseEditCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+bool TGxBaseEditCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
-    TGxCell::MouseDown(AButton, AShift, X, Y);
-    if (AButton == Qt::LeftButton && AShift.testFlag(GxDoubleClick) && IsCurrent())
+    const bool handled = TGxCell::MouseDown(AButton, AShift, X, Y);
+    if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble) && IsCurrent())
         GxEditAtPoint(*this, X, Y);
+    return handled;
 }
 
 void TGxBaseEditCell::KeyPress(QChar &AKey)
@@ -122,6 +124,21 @@ void TGxBaseEditCell::KeyPress(QChar &AKey)
 bool TGxBaseComboCell::AcceptFirstMouseMsg() const
 {
     return Grid().OptionsEx().Contains(goxAlwaysShowButton);
+}
+
+bool TGxBaseComboCell::PressOnButton(Qt::MouseButton AButton, int X, int Y)
+{
+    if (AButton != Qt::LeftButton || IsButtonDisabled() || !GetButtonRect().contains(X, Y))
+        return false;
+    if (Grid().OptionsEx().Contains(goxAlwaysShowButton))
+        Grid().ChangeCurrent(Coord(), false, true);
+    return true;
+}
+
+bool TGxBaseComboCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
+{
+    const bool onButton = PressOnButton(AButton, X, Y);
+    return TGxBaseEditCell::MouseDown(AButton, AShift, X, Y) || onButton;
 }
 
 bool TGxBaseComboCell::ShowsButton() const
@@ -188,24 +205,27 @@ bool TGxBaseBtnCell::PtInButton(int X, int Y) const
     return GetButtonRect().contains(X, Y);
 }
 
-void TGxBaseBtnCell::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+bool TGxBaseBtnCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
+    const bool onButton = PressOnButton(AButton, X, Y);
     if (AButton == Qt::LeftButton && !Grid().IsDesignMode() && PtInButton(X, Y)) {
+        SetMouseCapture(true);
         FTracking = true;
         TrackButton(X, Y);
-        return;
+        Grid().Selection().SetSelecting(false);
+        return onButton;
     }
-    TGxBaseComboCell::MouseDown(AButton, AShift, X, Y);
+    return TGxBaseEditCell::MouseDown(AButton, AShift, X, Y) || onButton;
 }
 
-void TGxBaseBtnCell::MouseMove(Qt::KeyboardModifiers AShift, int X, int Y)
+void TGxBaseBtnCell::MouseMove(plat::TShiftState AShift, int X, int Y)
 {
     if (IsCurrent() && FTracking)
         TrackButton(X, Y);
     TGxBaseComboCell::MouseMove(AShift, X, Y);
 }
 
-void TGxBaseBtnCell::MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+void TGxBaseBtnCell::MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
     StopTracking();
     TGxBaseComboCell::MouseUp(AButton, AShift, X, Y);
@@ -232,6 +252,7 @@ void TGxBaseBtnCell::StopTracking()
         return;
     TrackButton(-1, -1);
     FTracking = false;
+    SetMouseCapture(false);
 }
 
 const TGxCellClass &TGxTextBoxCell::Class()
@@ -239,9 +260,9 @@ const TGxCellClass &TGxTextBoxCell::Class()
     return GxTextBoxCellClass;
 }
 
-bool TGxTextBoxCell::GetCursor(int, int, Qt::CursorShape &ACursor) const
+bool TGxTextBoxCell::GetCursor(int, int, TCursor &ACursor) const
 {
-    ACursor = Qt::CrossCursor;
+    ACursor = crGxWhiteCross;
     return true;
 }
 

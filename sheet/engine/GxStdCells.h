@@ -8,9 +8,6 @@
 
 class QWidget;
 
-// A double click reaches MouseDown with this modifier set.
-inline constexpr Qt::KeyboardModifier GxDoubleClick = Qt::GroupSwitchModifier;
-
 // What the editable kinds share. The editor control as an edit widget: the
 // control, or the edit it names as its focus proxy.
 QWidget *GxEditWidget(QWidget *AControl);
@@ -42,7 +39,7 @@ public:
     void Exit() override { GxExitEdit(*this); }
     void KeyDown(int &AKey, Qt::KeyboardModifiers) override { GxEditKeyDown(*this, AKey); }
     // A double click on the current cell opens the editor, caret where clicked.
-    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    bool MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
     // A character opens the editor with its text selected and is typed into it.
     void KeyPress(QChar &AKey) override;
 };
@@ -64,16 +61,24 @@ public:
     virtual QRect CalcButtonRect(const QRect &ACellRect) const;
     QRect GetButtonRect() const { return CalcButtonRect(GetViewRect()); }
     bool ShowsButton() const;
+    // A left press on an enabled button keeps the grid's selection from it
+    // (with goxAlwaysShowButton the cell becomes current first).
+    bool MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
+
+protected:
+    // The button part of a press: true when it lands on an enabled button.
+    bool PressOnButton(Qt::MouseButton AButton, int X, int Y);
 };
 
 class TGxBaseBtnCell : public TGxBaseComboCell
 {
 public:
     void AdjustEditorRect(QRect &ARect) override;
-    // A left press on the button tracks it; any other press edits.
-    void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
-    void MouseMove(Qt::KeyboardModifiers AShift, int X, int Y) override;
-    void MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    // A left press on the button holds the mouse and tracks it, and stops
+    // the selection's selecting; any other press edits.
+    bool MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
+    void MouseMove(plat::TShiftState AShift, int X, int Y) override;
+    void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
     void CancelMode() override;
     virtual void TrackButton(int X, int Y);
     bool PtInButton(int X, int Y) const;
@@ -92,7 +97,7 @@ public:
     static const TGxCellClass &Class();
 
     std::int32_t GetCellType() const override { return 1; }
-    bool GetCursor(int X, int Y, Qt::CursorShape &ACursor) const override;
+    bool GetCursor(int X, int Y, TCursor &ACursor) const override;
     // Completes the typed text from a text of the cell above that starts
     // with it (never a text typed with a leading digit).
     void EditorTextTyped(QChar &AKey) override;

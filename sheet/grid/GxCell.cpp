@@ -614,6 +614,15 @@ void TGxCell::FreeFormulaCode(TGxFormulaCode *ACode)
     Grid().FreeFormulaCode(ACode);
 }
 
+void TGxCell::SetMouseCapture(bool ACapture)
+{
+    TGxCustomGrid &grid = Grid();
+    if (ACapture)
+        grid.SetMouseCaptureCell(this);
+    else if (grid.MouseCaptureCell() == this)
+        grid.SetMouseCaptureCell(nullptr);
+}
+
 void TGxCell::CancelMode()
 {
     EndEdit(false, true);

@@ -10,9 +10,11 @@
 // bytes; the own style exists only once asked for.
 
 #include "GxArea.h"
+#include "GxGridCursors.h"
 #include "GxSet.h"
 #include "GxStyleRecord.h"
 #include "GxValue.h"
+#include "VclKeys.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -222,7 +224,10 @@ public:
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     virtual void KeyDown(int &, Qt::KeyboardModifiers) {}
-    virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+    // Pointer events in viewport pixels; a double click is a press with
+    // ssDouble. A press answering true keeps the grid's own handling (the
+    // selection, the focus) from it.
+    virtual bool MouseDown(Qt::MouseButton, plat::TShiftState, int, int) { return false; }
 
     // In-place editing. The grid's ShowEditor and HideEditor call BeginEdit
     // and EndEdit on the active cell; the base only keeps the grid's editing
@@ -249,10 +254,12 @@ public:
     virtual bool WantSpecialKey(int) const { return false; }
     // A character typed while the grid (not an editor) has the focus.
     virtual void KeyPress(QChar &) {}
-    virtual void MouseMove(Qt::KeyboardModifiers, int, int) {}
-    virtual void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+    virtual void MouseMove(plat::TShiftState, int, int) {}
+    virtual void MouseUp(Qt::MouseButton, plat::TShiftState, int, int) {}
+    // While captured, every mouse event of the grid goes to this cell.
+    void SetMouseCapture(bool ACapture);
     // True with the cursor the cell wants at the point.
-    virtual bool GetCursor(int, int, Qt::CursorShape &) const { return false; }
+    virtual bool GetCursor(int, int, TCursor &) const { return false; }
     // The on-screen rectangle of the cell (its merged region).
     QRect GetViewRect() const;
 

@@ -29,7 +29,7 @@ bool TGxCell::IsCurrent() const
 
 bool TGxCell::IsHotCell() const
 {
-    return Grid().HotCell() == this;
+    return Coord() == Grid().HotCoord();
 }
 
 bool TGxCell::IsWrapText(const TGxGridStyle *AStyle) const

@@ -62,6 +62,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     SetDefaultFixedRowHeight(19);
     ApplyTransparency();
     resize(300, 200);
+    // The position under the mouse and the cursor follow every move.
+    viewport()->setMouseTracking(true);
     CreateEditors();
 }
 
@@ -76,6 +78,7 @@ TGxCustomGrid::~TGxCustomGrid()
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);
     FActiveCell = nullptr;
+    FMouseCaptureCell = nullptr;
     FCells->Clear();
 }
 
@@ -1036,6 +1039,8 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 {
     if (FActiveCell == &ACell)
         FActiveCell = nullptr;
+    if (FMouseCaptureCell == &ACell)
+        FMouseCaptureCell = nullptr;
     FEditor->CellDestroyed(ACell);
 }
 
@@ -1048,4 +1053,6 @@ void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
         FBindFieldCells->ReplaceCell(AOld, ANew);
     if (FActiveCell == &AOld)
         FActiveCell = &ANew;
+    if (FMouseCaptureCell == &AOld)
+        FMouseCaptureCell = &ANew;
 }

@@ -9,6 +9,7 @@
 
 #include "GxBaseCustomControl.h"
 #include "GxCommandManager.h"
+#include "GxGridCursors.h"
 #include "GxGridEditEvents.h"
 #include "GxGridInput.h"
 #include "GxGridSelection.h"
@@ -28,6 +29,7 @@
 class QFont;
 class QImage;
 class QInputMethodEvent;
+class QMouseEvent;
 class QPaintEvent;
 class QPainter;
 class QRegion;
@@ -525,8 +527,23 @@ public:
     bool NeedDrawTopGridLine() const;
     std::int32_t HotColRowIndex() const { return FHotColRowIndex; }
     void SetHotColRowIndex(std::int32_t AValue) { FHotColRowIndex = AValue; }
-    TGxCell *HotCell() const { return FHotCell; }
+    // The position under the mouse, (-1, -1) for none. Its cell, stored or
+    // a scratch cell of its kind, is told when the mouse enters and leaves
+    // it, unless another cell holds the mouse.
+    QPoint HotCoord() const { return FHotCoord; }
+    void SetHotCoord(const QPoint &ACoord);
     void SetHotCell(TGxCell *ACell);
+    // The cursor a viewport point shows (with no button down): sizing
+    // edges, the selection's handles, the headers, then the cell under it,
+    // else the grid's own cursor.
+    TCursor CursorAt(const QPoint &APos) const;
+    TCursor GridCursor() const { return FCursor; }
+    void SetGridCursor(TCursor AValue) { FCursor = AValue; }
+    // Header cells show the sort button's menu (the data grid answers its own).
+    virtual bool ShowHeaderMenu() const { return false; }
+    // The cell holding the mouse gets every mouse event of the grid.
+    TGxCell *MouseCaptureCell() const { return FMouseCaptureCell; }
+    void SetMouseCaptureCell(TGxCell *ACell) { FMouseCaptureCell = ACell; }
     // The printing scale while the grid paints for a printer.
     std::int32_t ReportPixelsPerInchX() const { return FReportPixelsPerInchX; }
     std::int32_t ScreenPixelsPerInchX() const { return FScreenPixelsPerInchX; }
@@ -768,11 +785,31 @@ private:
     // Sizing by header edges: begins on an edge, follows the mouse, ends
     // by the sizing rules; answers whether it took the press.
     bool HitTestSizing(int X, int Y);
-    bool HandleSizingPress(Qt::MouseButton AButton, bool ADouble, int X, int Y);
     void SizeByMouse(int X, int Y);
     void EndSizing();
     void AutoSizeAtEdge();
-    void DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModifiers AModifiers, int X, int Y);
+    // A press or double click: sizing edges and the selection's handles
+    // first, then the cell under it, then the grid's own handling.
+    enum class TPressRoute : std::uint8_t { ToCells, ToGrid, Done };
+    void RoutePress(const QMouseEvent &AEvent, bool ADouble);
+    TPressRoute SizingRoute(Qt::MouseButton AButton, bool ADouble, int X, int Y);
+    bool DispatchCellPress(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y);
+    // Moves and releases: the capturing cell, else a stored cell under the point.
+    TGxCell *CellForMouse(int X, int Y) const;
+    QPoint HotCoordAt(const QPoint &APos) const;
+    void TellHotCell(const QPoint &ACoord, bool AEnter);
+    void UpdateCursor(const QPoint &APos, Qt::MouseButtons AButtons);
+    TCursor HeaderRowCursor(const QPoint &ACoord, int X) const;
+    // The edge a press would start sizing; gsNormal for none.
+    struct TSizingEdge
+    {
+        TGridState State = gsNormal;
+        std::int32_t Index = -1;
+        std::int32_t Ofs = 0;
+    };
+    TSizingEdge FindSizingEdge(int X, int Y) const;
+    void MouseEntered();
+    void MouseLeft();
     void WorkAutoHeightQueue();
 
     std::unique_ptr<TGxGridStyle> FStyle;
@@ -862,7 +899,9 @@ private:
     std::unique_ptr<QImage> FPaintImage;
     QRect FUpdateRect;
     QPoint FCachedBottomRightCoord{1, 1};
-    TGxCell *FHotCell = nullptr;
+    QPoint FHotCoord{-1, -1};
+    TCursor FCursor = 0;
+    TGxCell *FMouseCaptureCell = nullptr;
     TColor FColor = 0xFF000005; // clWindow
     TColor FBgColor = 0xF4F4F4;
     TColor FGridLineColor = 0xE5D7D0;

@@ -182,18 +182,6 @@ void TGxCustomGrid::ApplyTransparency()
     viewport()->setAutoFillBackground(!transparent);
 }
 
-void TGxCustomGrid::SetHotCell(TGxCell *ACell)
-{
-    if (ACell == FHotCell)
-        return;
-    TGxCell *old = FHotCell;
-    FHotCell = ACell;
-    if (old)
-        old->MouseLeave();
-    if (ACell)
-        ACell->MouseEnter();
-}
-
 bool TGxCustomGrid::DoDrawCell(TGxCanvas &ACanvas, const QRect &ARect, TGqCustomDrawStage AStage, const QPoint &ACoord)
 {
     bool defaultDraw = !OnDrawCell;

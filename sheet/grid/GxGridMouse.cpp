@@ -5,6 +5,7 @@
 
 #include "GxCanvas.h"
 #include "GxCell.h"
+#include "GxEditor.h"
 #include "GxGridPaint_p.h"
 #include "GxGridRowColumn.h"
 #include "Screen.h"
@@ -17,6 +18,11 @@ namespace {
 
 // The kind number of check-box cells.
 constexpr std::int32_t cxCheckBoxCellType = 2;
+
+// A press that activated a cell without reaching it; its release is kept
+// from the cells too. One for the process: a press and its release reach
+// the same grid.
+bool GxPressWithheld = false;
 
 plat::TShiftState GxMouseShift(const QMouseEvent &AEvent, bool ADouble)
 {
@@ -36,11 +42,12 @@ QString TGxCustomGrid::SizingHintText() const
 }
 
 // An edge within 4 pixels of the pointer in the header rows (columns)
-// starts sizing its column (row); a left edge sizes the visible line before.
-bool TGxCustomGrid::HitTestSizing(int X, int Y)
+// sizes its column (row); a left edge sizes the visible line before. Rows
+// are not sized in design mode.
+TGxCustomGrid::TSizingEdge TGxCustomGrid::FindSizingEdge(int X, int Y) const
 {
     if (FGridState != gsNormal || X <= FGridRectLeft || Y <= FGridRectTop)
-        return false;
+        return {};
     const QPoint coord = PtToCoord(QPoint(X, Y));
     const auto edgeOf = [](int APos, int ALow, int AHigh, std::int32_t AIndex, std::int32_t &AOfs) -> std::int32_t {
         if (APos >= AHigh - 4 && APos <= AHigh) {
@@ -53,33 +60,34 @@ bool TGxCustomGrid::HitTestSizing(int X, int Y)
         }
         return -2;
     };
-    std::int32_t index = -2, ofs = 0;
-    TGridState state = gsNormal;
+    TSizingEdge edge;
+    std::int32_t index = -2;
     if (FOptions.Contains(goColSizing) && Y < ClientViewTop()) {
-        index = edgeOf(X, CalcLeft(coord.x()), CalcLeft(coord.x()) + GetViewColWidth(coord.x()), coord.x(), ofs);
-        while (index >= 0 && ofs < 0 && GetViewColWidth(index) == 0)
+        index = edgeOf(X, CalcLeft(coord.x()), CalcLeft(coord.x()) + GetViewColWidth(coord.x()), coord.x(), edge.Ofs);
+        while (index >= 0 && edge.Ofs < 0 && GetViewColWidth(index) == 0)
             --index;
-        state = gsColSizing;
+        edge.State = gsColSizing;
     }
-    if (index == -2 && FOptions.Contains(goRowSizing) && X < ClientViewLeft()) {
-        index = edgeOf(Y, CalcTop(coord.y()), CalcTop(coord.y()) + GetViewRowHeight(coord.y()), coord.y(), ofs);
-        while (index >= 0 && ofs < 0 && GetViewRowHeight(index) == 0)
+    if (index == -2 && FOptions.Contains(goRowSizing) && X < ClientViewLeft() && !FIsDesignMode) {
+        index = edgeOf(Y, CalcTop(coord.y()), CalcTop(coord.y()) + GetViewRowHeight(coord.y()), coord.y(), edge.Ofs);
+        while (index >= 0 && edge.Ofs < 0 && GetViewRowHeight(index) == 0)
             --index;
-        state = gsRowSizing;
+        edge.State = gsRowSizing;
     }
     if (index < 0)
-        return false;
-    FGridState = state;
-    FSizing = {index, (state == gsColSizing ? X : Y) + ofs, ofs, state == gsRowSizing ? GetRowHeights(index) : 0};
-    return true;
+        return {};
+    edge.Index = index;
+    return edge;
 }
 
-bool TGxCustomGrid::HandleSizingPress(Qt::MouseButton AButton, bool ADouble, int X, int Y)
+bool TGxCustomGrid::HitTestSizing(int X, int Y)
 {
-    if (AButton != Qt::LeftButton || !HitTestSizing(X, Y))
+    const TSizingEdge edge = FindSizingEdge(X, Y);
+    if (edge.State == gsNormal)
         return false;
-    if (ADouble)
-        AutoSizeAtEdge();
+    FGridState = edge.State;
+    const bool row = edge.State == gsRowSizing;
+    FSizing = {edge.Index, (row ? Y : X) + edge.Ofs, edge.Ofs, row ? GetRowHeights(edge.Index) : 0};
     return true;
 }
 
@@ -147,61 +155,119 @@ void TGxCustomGrid::EndSizing()
     FGridState = gsNormal;
 }
 
-// A press reaches the cell under it, which becomes the active cell.
-void TGxCustomGrid::DispatchCellPress(Qt::MouseButton AButton, Qt::KeyboardModifiers AModifiers, int X, int Y)
+// Sizing edges, the selection's handles and its drags keep a press from
+// the cells; a double click on an edge sizes automatically and ends there.
+// Otherwise a left press while a formula wants a reference starts picking.
+TGxCustomGrid::TPressRoute TGxCustomGrid::SizingRoute(Qt::MouseButton AButton, bool ADouble, int X, int Y)
 {
+    if (AButton == Qt::LeftButton && HitTestSizing(X, Y)) {
+        if (!ADouble)
+            return TPressRoute::ToGrid;
+        AutoSizeAtEdge();
+        return TPressRoute::Done;
+    }
+    if (FSelection.HitTestFrame(X, Y) != 0 || FSelection.Dragging() || FSelection.DragAnchorBox())
+        return TPressRoute::ToGrid;
+    if (AButton == Qt::LeftButton && FOptionsEx.Contains(goxSupportFormula) && FEditing && FEditor->IsWantCellRef())
+        FSelection.SetFlashSelect(true);
+    return TPressRoute::ToCells;
+}
+
+// A press reaches the cell under it, which becomes the active cell; an open
+// editor closes first, saving, and a refused save ends the press. While a
+// formula picks a reference the edited cell stays active. True: the press
+// goes no further.
+bool TGxCustomGrid::DispatchCellPress(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
+{
+    FMouseCaptureCell = nullptr;
     QPoint coord = PtToCoord(QPoint(X, Y));
     ReCalcCoord(coord);
-    if (coord.x() < 0 || coord.y() < 0 || coord.x() >= FColCount || coord.y() >= FRowCount)
-        return;
+    if (coord.x() < 0 || coord.y() < 0 || coord.x() >= FColCount || coord.y() >= FRowCount ||
+        (FEditing && FEditor->IsWantCellRef()))
+        return false;
+    const bool activated = !FActiveCell || FActiveCell->Coord() != coord;
+    if (activated && FEditing) {
+        HideEditor(true);
+        if (FEditor->HasError())
+            return true;
+    }
     TGxCell &cell = GetCells(coord.x(), coord.y());
-    const bool activated = &cell != FActiveCell;
     if (activated) {
         if (FActiveCell)
             FActiveCell->CancelMode();
-        if (Editing())
-            HideEditor(true);
         SetActiveCell(&cell);
     }
-    if (!activated || cell.AcceptFirstMouseMsg())
-        cell.MouseDown(AButton, AModifiers, X, Y);
+    const bool leftDouble = AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble);
+    if (activated && !cell.AcceptFirstMouseMsg() && !leftDouble) {
+        GxPressWithheld = true;
+        return false;
+    }
+    return cell.MouseDown(AButton, AShift, X, Y);
+}
+
+void TGxCustomGrid::RoutePress(const QMouseEvent &AEvent, bool ADouble)
+{
+    const QPoint at = AEvent.position().toPoint();
+    const plat::TShiftStateEventScope shiftScope(AEvent.modifiers());
+    const plat::TShiftState shift = GxMouseShift(AEvent, ADouble);
+    if (at.x() < FGridRectLeft || at.y() < FGridRectTop)
+        return;
+    const TPressRoute route = SizingRoute(AEvent.button(), ADouble, at.x(), at.y());
+    if (route == TPressRoute::Done || (route == TPressRoute::ToCells && DispatchCellPress(AEvent.button(), shift, at.x(), at.y())))
+        return;
+    MouseDown(AEvent.button(), shift, at.x(), at.y());
+    UpdateCursor(at, AEvent.buttons());
+}
+
+TGxCell *TGxCustomGrid::CellForMouse(int X, int Y) const
+{
+    if (FMouseCaptureCell)
+        return FMouseCaptureCell;
+    QPoint coord = PtToCoord(QPoint(X, Y));
+    ReCalcCoord(coord);
+    TGxCell *cell = nullptr;
+    return SeekCell(coord.x(), coord.y(), cell) ? cell : nullptr;
 }
 
 void TGxCustomGrid::mousePressEvent(QMouseEvent *AEvent)
 {
-    const QPoint at = AEvent->position().toPoint();
-    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
-    if (at.x() < FGridRectLeft || at.y() < FGridRectTop || HandleSizingPress(AEvent->button(), false, at.x(), at.y()))
-        return;
-    DispatchCellPress(AEvent->button(), AEvent->modifiers(), at.x(), at.y());
-    MouseDown(AEvent->button(), GxMouseShift(*AEvent, false), at.x(), at.y());
+    RoutePress(*AEvent, false);
 }
 
 void TGxCustomGrid::mouseDoubleClickEvent(QMouseEvent *AEvent)
 {
-    const QPoint at = AEvent->position().toPoint();
-    const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
-    if (at.x() < FGridRectLeft || at.y() < FGridRectTop || HandleSizingPress(AEvent->button(), true, at.x(), at.y()))
-        return;
-    MouseDown(AEvent->button(), GxMouseShift(*AEvent, true), at.x(), at.y());
+    RoutePress(*AEvent, true);
 }
 
 void TGxCustomGrid::mouseMoveEvent(QMouseEvent *AEvent)
 {
     const QPoint at = AEvent->position().toPoint();
     const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
-    MouseMove(GxMouseShift(*AEvent, false), at.x(), at.y());
+    const plat::TShiftState shift = GxMouseShift(*AEvent, false);
+    SetHotCoord(HotCoordAt(at));
+    MouseMove(shift, at.x(), at.y());
+    if (TGxCell *cell = CellForMouse(at.x(), at.y()))
+        cell->MouseMove(shift, at.x(), at.y());
+    UpdateCursor(at, AEvent->buttons());
 }
 
+// A release whose press was kept from the cells is kept from them too.
 void TGxCustomGrid::mouseReleaseEvent(QMouseEvent *AEvent)
 {
     const QPoint at = AEvent->position().toPoint();
     const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
+    const plat::TShiftState shift = GxMouseShift(*AEvent, false);
     if (FGridState == gsAutoRowSizing || FGridState == gsAutoColSizing) {
         FGridState = gsNormal;
         return;
     }
-    MouseUp(AEvent->button(), GxMouseShift(*AEvent, false), at.x(), at.y());
+    MouseUp(AEvent->button(), shift, at.x(), at.y());
+    const bool withheld = GxPressWithheld && (AEvent->button() == Qt::LeftButton || AEvent->button() == Qt::RightButton);
+    if (withheld)
+        GxPressWithheld = false;
+    else if (TGxCell *cell = CellForMouse(at.x(), at.y()))
+        cell->MouseUp(AEvent->button(), shift, at.x(), at.y());
+    UpdateCursor(at, AEvent->buttons());
 }
 
 void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
@@ -210,7 +276,7 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift,
         HideEditor(true);
     if (OnMouseDown)
         OnMouseDown(this, AButton, AShift, X, Y);
-    if (FGridState == gsNormal)
+    if (FGridState == gsNormal || (FGridState == gsEditing && FEditor->IsWantCellRef()))
         FSelection.MouseDown(AButton, AShift, X, Y);
     if (focusPolicy() != Qt::NoFocus && FGridState != gsRowSizing && FGridState != gsColSizing && !Editing())
         setFocus(Qt::MouseFocusReason);
@@ -270,6 +336,10 @@ bool TGxCustomGrid::CellHint(const QPoint &APos, QString &AHint, QRect &ARect)
 
 bool TGxCustomGrid::viewportEvent(QEvent *AEvent)
 {
+    if (AEvent->type() == QEvent::Enter)
+        MouseEntered();
+    else if (AEvent->type() == QEvent::Leave)
+        MouseLeft();
     if (AEvent->type() != QEvent::ToolTip)
         return TGxBaseCustomControl::viewportEvent(AEvent);
     const QPoint pos = static_cast<QHelpEvent *>(AEvent)->pos();

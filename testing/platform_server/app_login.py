@@ -104,7 +104,7 @@ def route(handler, path, body):
         live = handler.headers.get("token") in STATE.tokens
     if live:
         return openapi.send_json(handler, {"path": path})
-    return openapi.send_error(handler, 1, "需要登录", url="/app/login?redirect=" + path,
+    return openapi.send_error(handler, 1, "请先登录", url="/app/login?redirect=" + path,
                               content_type="application/x-orvi-error+json")
 
 

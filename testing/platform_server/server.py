@@ -33,6 +33,9 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+Page requests of the application shell (redirect chains, HTML-only and
+HTML error pages, attachments, style files, error answers on demand): see
+shell_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin).
 Errors of the server's own routes answer 500 with the bare content type
@@ -60,6 +63,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import app_login  # noqa: E402
 import msg_service  # noqa: E402
 import openapi  # noqa: E402
+import shell_pages  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -146,6 +150,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
+        # The shell's page requests.
+        if shell_pages.handles(path):
+            return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
         if app_login.handles(path):
@@ -167,6 +174,7 @@ def route_reset(handler, query):
     handler.server.msg.reset()
     openapi.STATE.reset()
     app_login.STATE.reset()
+    shell_pages.STATE.reset()
     handler.send_body(200, b"")
 
 

@@ -20,7 +20,7 @@ public:
         static const TGxCellClassOf<TGxStdCellsTestButton> cellClass(QStringLiteral("TGxStdCellsTestButton"));
         return cellClass;
     }
-    void MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override
+    void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override
     {
         const bool click = Pressed();
         TGxBaseBtnCell::MouseUp(AButton, AShift, X, Y);
@@ -97,7 +97,7 @@ TEST_F(TGxBaseEditCellTest, a_double_click_puts_the_caret_at_the_clicked_charact
     cell.SetText("abcdefgh");
     const QRect rect = cell.GetViewRect();
 
-    cell.MouseDown(Qt::LeftButton, GxDoubleClick, rect.left() + 30, rect.center().y());
+    DoubleClick(QPoint(rect.left() + 30, rect.center().y()));
 
     ASSERT_TRUE(Grid.Editing());
     const std::int32_t caret = Grid.Editor().SelStart();
@@ -143,37 +143,56 @@ TEST_F(TGxTextBoxCellTest, a_leading_digit_or_a_grid_without_completion_never_co
     EXPECT_EQ(Grid.Editor().EditorText(), "a");
 }
 
-TEST_F(TGxBaseBtnCellTest, the_button_shows_while_current_or_always_and_then_takes_the_first_click)
+TEST_F(TGxBaseBtnCellTest, the_button_shows_while_current_and_a_first_click_on_it_only_selects)
 {
     EXPECT_FALSE(Button().ShowsButton());
-    EXPECT_FALSE(Button().AcceptFirstMouseMsg());
-    Current(2, 2);
-    EXPECT_TRUE(Button().ShowsButton());
-
     Current(1, 1);
-    Grid.SetOptionsEx(Grid.OptionsEx() + TGridOptionsEx{goxAlwaysShowButton});
+    const QPoint centre = ButtonCentre();
 
+    Mouse(QEvent::MouseButtonPress, centre);
+    EXPECT_FALSE(Button().Pressed());
+    Mouse(QEvent::MouseButtonRelease, centre);
+    EXPECT_EQ(Grid.CurColRow(), QPoint(2, 2));
     EXPECT_TRUE(Button().ShowsButton());
-    EXPECT_TRUE(Button().AcceptFirstMouseMsg());
+    EXPECT_EQ(Clicks, 0);
+
+    Click(centre);
+
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(Grid.MouseCaptureCell(), nullptr);
 }
 
-TEST_F(TGxBaseBtnCellTest, a_release_on_the_button_clicks_and_one_outside_does_not)
+TEST_F(TGxBaseBtnCellTest, with_the_button_always_shown_the_first_click_presses_it)
+{
+    Grid.SetOptionsEx(Grid.OptionsEx() + TGridOptionsEx{goxAlwaysShowButton});
+    Current(1, 1);
+    EXPECT_TRUE(Button().ShowsButton());
+    const QPoint centre = ButtonCentre();
+
+    Mouse(QEvent::MouseButtonPress, centre);
+
+    EXPECT_TRUE(Button().Pressed());
+    EXPECT_EQ(Grid.MouseCaptureCell(), &Button());
+    EXPECT_EQ(Grid.CurColRow(), QPoint(2, 2));
+    EXPECT_FALSE(Grid.Selection().Selecting());
+    Mouse(QEvent::MouseButtonRelease, centre);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(TGxBaseBtnCellTest, a_release_outside_the_button_is_no_click)
 {
     Current(2, 2);
     const QPoint centre = ButtonCentre();
+    const QPoint outside = centre - QPoint(200, 0);
 
-    Button().MouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
-    EXPECT_TRUE(Button().Pressed());
-    Button().MouseUp(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
-    EXPECT_EQ(Clicks, 1);
-
-    Button().MouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
-    Button().MouseMove(Qt::NoModifier, centre.x() - 200, centre.y());
+    Mouse(QEvent::MouseButtonPress, centre);
+    Mouse(QEvent::MouseMove, outside);
     EXPECT_FALSE(Button().Pressed());
-    Button().MouseUp(Qt::LeftButton, Qt::NoModifier, centre.x() - 200, centre.y());
+    Mouse(QEvent::MouseButtonRelease, outside);
 
-    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(Clicks, 0);
     EXPECT_FALSE(Button().Tracking());
+    EXPECT_EQ(Grid.CurColRow(), QPoint(2, 2));
 }
 
 TEST_F(TGxBaseBtnCellTest, the_editor_never_covers_the_button)

@@ -6,6 +6,7 @@
 #include "GxEditor.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,27 @@ protected:
         QCoreApplication::sendEvent(EditWidget(), &press);
         QKeyEvent release(QEvent::KeyRelease, AKey, AShift);
         QCoreApplication::sendEvent(EditWidget(), &release);
+    }
+
+    // A mouse event of the grid's viewport at a viewport point.
+    void Mouse(QEvent::Type AType, const QPoint &AAt, Qt::MouseButton AButton = Qt::LeftButton,
+               Qt::KeyboardModifiers AShift = Qt::NoModifier)
+    {
+        const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(AButton);
+        QMouseEvent event(AType, AAt, Grid.viewport()->mapToGlobal(AAt), AType == QEvent::MouseMove ? Qt::NoButton : AButton,
+                          held, AShift);
+        QCoreApplication::sendEvent(Grid.viewport(), &event);
+    }
+    void Click(const QPoint &AAt)
+    {
+        Mouse(QEvent::MouseButtonPress, AAt);
+        Mouse(QEvent::MouseButtonRelease, AAt);
+    }
+    void DoubleClick(const QPoint &AAt)
+    {
+        Click(AAt);
+        Mouse(QEvent::MouseButtonDblClick, AAt);
+        Mouse(QEvent::MouseButtonRelease, AAt);
     }
 
     TGxCustomGrid Grid;

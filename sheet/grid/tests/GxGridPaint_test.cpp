@@ -333,7 +333,7 @@ TEST(TGqCheckBoxCell, space_toggles_the_current_cell_only_when_it_can_be_edited)
     EXPECT_EQ(cell.GetText(), QStringLiteral("TRUE"));
     grid.SetAllowEdit(false);
     cell.KeyDown(key, Qt::NoModifier);
-    cell.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    cell.MouseDown(Qt::LeftButton, {}, 0, 0);
     EXPECT_TRUE(cell.BooleanValue());
     EXPECT_EQ(cell.GetCellType(), 2);
 }
