@@ -84,7 +84,7 @@ public:
     QMenu &DefaultPopupMenu() const { return *FDefaultPopupMenu; }
     bool ShowDefaultPopupMenu() const { return FShowDefaultPopupMenu; }
     void SetShowDefaultPopupMenu(bool AValue);
-    bool ShowHeaderMenu() const { return FShowHeaderMenu; }
+    bool ShowHeaderMenu() const override { return FShowHeaderMenu; }
     void SetShowHeaderMenu(bool AValue);
     QMenu *HeaderMenu() const { return FHeaderMenu.get(); }
     TGxGridCommander *GridCommander() const { return FGridCommander.get(); }

@@ -5,6 +5,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxFixedCellStyle.h"
+#include "GxGridCursors.h"
 #include "Screen.h"
 #include "Unions.h"
 
@@ -127,15 +128,15 @@ void TGxDataHeaderCell2::DrawHeaderExtra(TGxCanvas &ACanvas, const QRect &ARect)
         GxDrawSortGlyph(painter, button, sort == cstDescending);
 }
 
-bool TGxDataHeaderCell2::GetCursor(int X, int Y, Qt::CursorShape &ACursor) const
+bool TGxDataHeaderCell2::GetCursor(int X, int Y, TCursor &ACursor) const
 {
     if (!PtInActiveButton(X, Y))
         return TGqProFixedCell::GetCursor(X, Y, ACursor);
-    ACursor = Qt::ArrowCursor;
+    ACursor = crDefault;
     return true;
 }
 
-void TGxDataHeaderCell2::MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y)
+void TGxDataHeaderCell2::MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
 {
     auto &grid = static_cast<TGxCustomDataGrid &>(Grid());
     if (AButton == Qt::LeftButton && GetCol() < grid.ColCount() && PtInActiveButton(X, Y) &&

@@ -14,8 +14,8 @@ public:
     void DrawHeaderExtra(TGxCanvas &ACanvas, const QRect &ARect) override;
     // Over the button of a cell wide enough for its text and the button:
     // the default cursor.
-    bool GetCursor(int X, int Y, Qt::CursorShape &ACursor) const override;
-    void MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X, int Y) override;
+    bool GetCursor(int X, int Y, TCursor &ACursor) const override;
+    void MouseUp(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
 
     bool HasSortButton() const;
     // The button inside the cell's view rectangle; empty when it would
