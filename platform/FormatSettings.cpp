@@ -2,6 +2,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QStringList>
+#include <QtCore/QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +10,9 @@
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include <locale.h>
 
@@ -82,6 +85,30 @@ private:
     locale_t FPrevious;
 };
 
+// The significant digits of a TDecimal, held inline: an exact expansion has
+// 40 of them at most, so numbers are formatted without touching the heap.
+class TDigitString
+{
+public:
+    int size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    char operator[](int index) const { return FChars[index]; }
+    char &back() { return FChars[FSize - 1]; }
+    void push_back(char c)
+    {
+        Q_ASSERT(FSize < int(FChars.size()));
+        FChars[FSize++] = c;
+    }
+    void pop_back() { --FSize; }
+    // Shortens to count digits.
+    void truncate(int count) { FSize = std::min(FSize, count); }
+    std::string_view view() const { return {FChars.data(), std::size_t(FSize)}; }
+
+private:
+    std::array<char, 48> FChars{};
+    int FSize = 0;
+};
+
 // A finite number as decimal digits: value = -0.D1D2... x 10^Exponent when
 // Negative. Digits holds no trailing zeros; no digits means zero.
 //
@@ -93,7 +120,7 @@ private:
 struct TDecimal
 {
     bool Negative = false;
-    std::string Digits;
+    TDigitString Digits;
     int Exponent = 0;
 
     static TDecimal From(long double value);
@@ -101,7 +128,7 @@ struct TDecimal
     // Keeps the first keep digits (keep <= 0 leaves zero or one unit of 10^Exponent).
     void Round(int keep, TRounding rounding);
     long double ToLongDouble() const;
-    char DigitAt(int index) const { return index >= 0 && index < int(Digits.size()) ? Digits[index] : '0'; }
+    char DigitAt(int index) const { return index >= 0 && index < Digits.size() ? Digits[index] : '0'; }
 
 private:
     static TDecimal Exact(long double value);
@@ -127,7 +154,11 @@ TDecimal FromScientificText(const char *p)
         if (*p != '.')
             d.Digits.push_back(*p);
     }
-    d.Exponent = std::atoi(p + 1) + 1;
+    const char *exponent = p + 1;
+    if (*exponent == '+') // from_chars takes a minus sign only
+        ++exponent;
+    std::from_chars(exponent, exponent + std::strlen(exponent), d.Exponent);
+    ++d.Exponent;
     return d;
 }
 
@@ -170,7 +201,7 @@ TDecimal TDecimal::Exact(long double value)
 void TDecimal::Round(int keep, TRounding rounding)
 {
     if (FShortestOf) {
-        const bool apparentTie = keep >= 0 && keep + 1 == int(Digits.size()) && Digits[keep] == '5';
+        const bool apparentTie = keep >= 0 && keep + 1 == Digits.size() && Digits[keep] == '5';
         if (keep > 15 || apparentTie) {
             const int shift = Exponent - FShortestExponent;
             *this = Exact(*FShortestOf);
@@ -178,12 +209,12 @@ void TDecimal::Round(int keep, TRounding rounding)
         }
         FShortestOf.reset();
     }
-    if (keep >= int(Digits.size()))
+    if (keep >= Digits.size())
         return;
     bool up = false;
     if (keep >= 0) {
         const char next = Digits[keep];
-        const bool exactHalf = next == '5' && Digits.find_first_not_of('0', keep + 1) == std::string::npos;
+        const bool exactHalf = next == '5' && Digits.view().find_first_not_of('0', keep + 1) == std::string_view::npos;
         if (!exactHalf)
             up = next >= '5';
         else if (rounding == TRounding::HalfAwayFromZero)
@@ -191,7 +222,7 @@ void TDecimal::Round(int keep, TRounding rounding)
         else
             up = keep > 0 && (Digits[keep - 1] - '0') % 2 == 1;
     }
-    Digits.resize(std::max(keep, 0));
+    Digits.truncate(std::max(keep, 0));
     if (up)
         Increment();
     Trim();
@@ -202,7 +233,7 @@ void TDecimal::Increment()
     while (!Digits.empty() && Digits.back() == '9')
         Digits.pop_back();
     if (Digits.empty()) {
-        Digits = "1";
+        Digits.push_back('1');
         ++Exponent;
     } else {
         ++Digits.back();
@@ -211,8 +242,8 @@ void TDecimal::Increment()
 
 void TDecimal::Trim()
 {
-    const auto last = Digits.find_last_not_of('0');
-    Digits.resize(last == std::string::npos ? 0 : last + 1);
+    const auto last = Digits.view().find_last_not_of('0');
+    Digits.truncate(last == std::string_view::npos ? 0 : int(last) + 1);
     if (Digits.empty()) {
         Negative = false;
         Exponent = 0;
@@ -223,40 +254,64 @@ long double TDecimal::ToLongDouble() const
 {
     if (IsZero())
         return 0;
-    const std::string text = (Negative ? "-0." : "0.") + Digits + "e" + std::to_string(Exponent);
+    const std::string text = (Negative ? "-0." : "0.") + std::string(Digits.view()) + "e" + std::to_string(Exponent);
     TCNumericScope c;
     return std::strtold(text.c_str(), nullptr);
 }
 
-QString Sign(const TDecimal &d) { return d.Negative ? QStringLiteral("-") : QString(); }
-
-QString IntegerDigits(const TDecimal &d, QChar thousands)
+// A number's text is built on the stack and made a QString once.
+class TNumberText
 {
-    QString text;
+public:
+    void Add(QChar c) { FChars.append(c.unicode()); }
+    void AddDigits(std::string_view digits)
+    {
+        for (const char c : digits)
+            FChars.append(char16_t(c));
+    }
+    QString ToString() const { return QString(reinterpret_cast<const QChar *>(FChars.constData()), FChars.size()); }
+
+private:
+    QVarLengthArray<char16_t, 64> FChars;
+};
+
+void AddSign(TNumberText &text, const TDecimal &d)
+{
+    if (d.Negative)
+        text.Add(u'-');
+}
+
+void AddIntegerDigits(TNumberText &text, const TDecimal &d, QChar thousands)
+{
+    if (d.Exponent <= 0) {
+        text.Add(u'0');
+        return;
+    }
     for (int i = 0; i < d.Exponent; ++i) {
         if (i > 0 && (d.Exponent - i) % 3 == 0 && !thousands.isNull())
-            text += thousands;
-        text += QLatin1Char(d.DigitAt(i));
+            text.Add(thousands);
+        text.Add(QLatin1Char(d.DigitAt(i)));
     }
-    return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QString FractionDigits(const TDecimal &d, int count)
+void AddFractionDigits(TNumberText &text, const TDecimal &d, int count)
 {
-    QString text;
     for (int i = 0; i < count; ++i)
-        text += QLatin1Char(d.DigitAt(d.Exponent + i));
-    return text;
+        text.Add(QLatin1Char(d.DigitAt(d.Exponent + i)));
 }
 
-QString ExponentText(int exponent, int minDigits, bool alwaysSigned)
+void AddExponent(TNumberText &text, int exponent, int minDigits, bool alwaysSigned)
 {
-    QString text = QStringLiteral("E");
+    text.Add(u'E');
     if (exponent < 0)
-        text += u'-';
+        text.Add(u'-');
     else if (alwaysSigned)
-        text += u'+';
-    return text + QString::number(std::abs(exponent)).rightJustified(minDigits, u'0');
+        text.Add(u'+');
+    char digits[16];
+    const auto length = int(std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr - digits);
+    for (int i = length; i < minDigits; ++i)
+        text.Add(u'0');
+    text.AddDigits({digits, std::size_t(length)});
 }
 
 QString GeneralText(TDecimal d, int precision, int expDigits, QChar decimalSeparator)
@@ -264,27 +319,40 @@ QString GeneralText(TDecimal d, int precision, int expDigits, QChar decimalSepar
     d.Round(precision, TRounding::HalfAwayFromZero);
     if (d.IsZero())
         return QStringLiteral("0");
+    TNumberText text;
+    AddSign(text, d);
     if (d.Exponent > precision || d.Exponent < -4) {
-        QString text = Sign(d) + QLatin1Char(d.Digits[0]);
-        if (d.Digits.size() > 1)
-            text += decimalSeparator + QString::fromLatin1(d.Digits.substr(1));
-        return text + ExponentText(d.Exponent - 1, expDigits, false);
+        text.Add(QLatin1Char(d.Digits[0]));
+        if (d.Digits.size() > 1) {
+            text.Add(decimalSeparator);
+            text.AddDigits(d.Digits.view().substr(1));
+        }
+        AddExponent(text, d.Exponent - 1, expDigits, false);
+        return text.ToString();
     }
-    QString text = Sign(d) + IntegerDigits(d, QChar());
-    const int decimals = int(d.Digits.size()) - d.Exponent;
-    if (decimals > 0)
-        text += decimalSeparator + FractionDigits(d, decimals);
-    return text;
+    AddIntegerDigits(text, d, QChar());
+    const int decimals = d.Digits.size() - d.Exponent;
+    if (decimals > 0) {
+        text.Add(decimalSeparator);
+        AddFractionDigits(text, d, decimals);
+    }
+    return text.ToString();
 }
 
 QString ExponentFormText(TDecimal d, int precision, int expDigits, QChar decimalSeparator)
 {
     d.Round(precision, TRounding::HalfAwayFromZero);
-    const std::string digits = (d.Digits + std::string(precision, '0')).substr(0, precision);
-    QString text = Sign(d) + QLatin1Char(digits[0]);
-    if (precision > 1)
-        text += decimalSeparator + QString::fromLatin1(digits.substr(1));
-    return text + ExponentText(d.IsZero() ? 0 : d.Exponent - 1, expDigits, true);
+    std::string digits(d.Digits.view());
+    digits.resize(precision, '0');
+    TNumberText text;
+    AddSign(text, d);
+    text.Add(QLatin1Char(digits[0]));
+    if (precision > 1) {
+        text.Add(decimalSeparator);
+        text.AddDigits(std::string_view(digits).substr(1));
+    }
+    AddExponent(text, d.IsZero() ? 0 : d.Exponent - 1, expDigits, true);
+    return text.ToString();
 }
 
 QString FixedText(TDecimal d, int precision, int decimals, QChar thousands, const FormatSettings &fs)
@@ -292,10 +360,14 @@ QString FixedText(TDecimal d, int precision, int decimals, QChar thousands, cons
     d.Round(std::min(d.Exponent + decimals, precision), TRounding::HalfAwayFromZero);
     if (d.Exponent > precision)
         return GeneralText(d, precision, 0, fs.DecimalSeparator);
-    QString text = Sign(d) + IntegerDigits(d, thousands);
-    if (decimals > 0)
-        text += fs.DecimalSeparator + FractionDigits(d, decimals);
-    return text;
+    TNumberText text;
+    AddSign(text, d);
+    AddIntegerDigits(text, d, thousands);
+    if (decimals > 0) {
+        text.Add(fs.DecimalSeparator);
+        AddFractionDigits(text, d, decimals);
+    }
+    return text.ToString();
 }
 
 } // namespace
@@ -332,8 +404,9 @@ TFixedDigits FixedDigits(long double value, int decimals, int significant, int p
     d.Round(std::min(d.Exponent + decimals, significant), TRounding::HalfAwayFromZero);
     result.Negative = d.Negative;
     for (int i = 0; i < d.Exponent; ++i)
-        result.Integer += QLatin1Char(d.DigitAt(i));
-    result.Fraction = FractionDigits(d, decimals);
+        result.Integer += d.DigitAt(i);
+    for (int i = 0; i < decimals; ++i)
+        result.Fraction += d.DigitAt(d.Exponent + i);
     return result;
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace plat {
 
@@ -68,14 +69,14 @@ QString FloatToStrF(long double value, TFloatFormat format, int precision, int d
 // The digits of value x 10^powerOfTen rounded half away from zero to
 // `decimals` fraction digits and to at most `significant` significant digits
 // (the digits after them read as zeros), for formatters that place digits
-// themselves. Integer is empty for a zero integer part; Fraction holds
-// exactly `decimals` digits. The power of ten shifts the exact value, so
+// themselves (ASCII digits). Integer is empty for a zero integer part;
+// Fraction holds exactly `decimals` digits. The power of ten shifts the exact value, so
 // scaling by it rounds nothing.
 struct TFixedDigits
 {
     bool Negative = false;
-    QString Integer;
-    QString Fraction;
+    std::string Integer;
+    std::string Fraction;
 };
 TFixedDigits FixedDigits(long double value, int decimals, int significant, int powerOfTen = 0);
 

@@ -2,12 +2,14 @@
 
 #include "FileLog.h"
 #include "OrviModalForm.h"
+#include "OrviToolBarStyle.h"
 #include "OrviPageService.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QToolBar>
 
 #include <algorithm>
 
@@ -67,6 +69,16 @@ void TApiView::done(int AResult)
 void TApiView::reject()
 {
     done(2);
+}
+
+bool TApiView::event(QEvent *AEvent)
+{
+    // Polished once, after the subclass has made its controls.
+    if (AEvent->type() == QEvent::Polish) {
+        for (QToolBar *bar : findChildren<QToolBar *>())
+            TOrviToolBarStyle::InitRzToolBar(*bar);
+    }
+    return QDialog::event(AEvent);
 }
 
 TOrviStdDlgLayoutConfig TApiView::CreateStdDlgLayoutConfig(const TApiView &AView)

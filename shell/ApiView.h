@@ -85,6 +85,8 @@ public:
     void reject() override;
 
 protected:
+    // Before the view is first shown, its tool bars take the client's style.
+    bool event(QEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void LogLine(const QString &AText) const;
     QString LogName() const;

@@ -4,7 +4,7 @@
 #include "OrviApp.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
-#include "OrviShellStart.h"
+#include "OrviModules.h"
 
 #include <NamedObject.h>
 
@@ -81,8 +81,7 @@ int RunQuillgrid(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
     QApplication::setQuitOnLastWindowClosed(false);
-    InitFileLog();
-    RegisterShell();
+    TOrviModules::Initialize();
     int result = 0;
     if (TOrviApp::InitApp()) {
         if (argc > 1)
@@ -90,6 +89,6 @@ int RunQuillgrid(int argc, char **argv)
         if (StartAppByRole())
             result = QApplication::exec();
     }
-    DoneFileLog();
+    TOrviModules::Finalize();
     return result;
 }

@@ -79,7 +79,7 @@ struct TOrviViewClass
     template <class T>
     static TOrviViewClass Of()
     {
-        QString name = QString::fromLatin1(T::staticMetaObject.className());
+        QString name = QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1);
         if (name.startsWith(u'T'))
             name.remove(0, 1);
         return {T::ContentType(), name, [](QWidget *AOwner) -> TOrviBaseView * { return new T(AOwner); }};

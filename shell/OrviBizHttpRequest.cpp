@@ -103,7 +103,7 @@ void TOrviPostMutlePartDataCmd::Execute()
 
 void TOrviHttpCmdExecute::Execute(TOrviHttpCmd &ACmd)
 {
-    TOrviErrorAnswer errorAnswer(ACmd.HttpRequest());
+    TOrviErrorAnswer errorAnswer(ACmd.HttpRequest(), ACmd.FCustomHandleServerTimeOut);
     bool retry = true;
     while (retry) {
         try {

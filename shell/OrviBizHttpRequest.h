@@ -5,6 +5,7 @@
 // through one executor that repeats them after a login.
 
 #include "OrviNetRequest.h"
+#include "OrviResponseCheck.h"
 
 #include <QtCore/QStringList>
 
@@ -12,7 +13,6 @@
 #include <exception>
 #include <memory>
 
-class TOrviErrorAnswer;
 class TOrviMultiPartParamList;
 class TOrviStringResponse;
 
@@ -51,6 +51,9 @@ public:
     virtual void CheckError(std::exception &E, TOrviErrorAnswer &AErrorAnswer, bool &AIsNeedRetry);
 
     TOrviHttpRequest &HttpRequest() { return FHttpRequest; }
+
+    // The command's own re-login in place of the login dialog; normally none.
+    TOrviReloginHandler FCustomHandleServerTimeOut;
 
 protected:
     QString FUrl;

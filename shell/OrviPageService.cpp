@@ -53,6 +53,7 @@ void TOrviSyncOpenUrlAtSelf::Execute()
     if (FTimer)
         return;
     FTimer = std::make_unique<QTimer>();
+    FTimer->setTimerType(Qt::PreciseTimer);
     FTimer->setInterval(SyncOpenDelayMs);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Tick(); });
     FTimer->start();

@@ -2,6 +2,8 @@
 
 #include "JsonNode.h"
 #include "OrviException.h"
+#include "OrviPageService.h"
+#include "OrviSession.h"
 
 #include <algorithm>
 
@@ -54,4 +56,9 @@ QString TOrviResourceRule::GetRuleUrl(const QString &ARuleName) const
     if (ARuleName == QLatin1String("fileList"))
         return QStringLiteral("{templateName}/file");
     RaiseOrviErrorFmt(QStringLiteral("ResourceRule[%1]未能找到，请联系开发人员检查!"), ARuleName);
+}
+
+TspRef<IOrviSessionInfo> TOrviBizPageService::CreateSessionInfo() const
+{
+    return PageService ? PageService->CreateSessionInfo(Url) : TOrviSessionInfo::CreateSessionInfo(Url);
 }

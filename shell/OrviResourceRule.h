@@ -6,6 +6,8 @@
 // users of a rule. Lookups are exact (case-sensitive) and the first rule of
 // a name counts, so a list keeps the server's order.
 
+#include "spInterface.h"
+
 #include <QtCore/QString>
 
 #include <vector>
@@ -13,6 +15,7 @@
 namespace plat {
 class JsonPtr;
 }
+class IOrviSessionInfo;
 class TOrviPageService;
 
 struct TOrviResourceItem
@@ -60,6 +63,9 @@ struct TOrviBizPageService
         ResourceRule = ARule;
         PageService = APageService;
     }
+    // The session values of the address, resolved by the page service when
+    // there is one.
+    TspRef<IOrviSessionInfo> CreateSessionInfo() const;
 };
 
 // Base of helpers that carry the record.

@@ -6,6 +6,7 @@
 #include "OrviAppInfoFiler.h"
 #include "OrviHttpException.h"
 #include "OrviLoginAction.h"
+#include "OrviLoginClient.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviNetRequest.h"
@@ -73,8 +74,6 @@ bool IsPlatformServerUrl(const QString &AUrl)
 TOrviResponseHooks &OrviResponseHooks()
 {
     static TOrviResponseHooks hooks{
-        {},
-        {},
         [](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
             TOrviApp::UpdateApp(AUpdateUrl, AVersion, ACmd);
         },
@@ -119,11 +118,13 @@ void TOrviErrorAnswer::Login(const QString &AUrl, const QString &AMsg, bool &AIs
     const bool isConsole = FRequest.IsConsole;
     bool loggedIn = false;
     OrviRunOnMainThread([&] {
-        const TOrviResponseHooks &hooks = OrviResponseHooks();
+        std::unique_ptr<TOrviLoginClient> client;
         if (isMember)
-            loggedIn = hooks.MemberLogin && hooks.MemberLogin(AUrl);
+            client = std::make_unique<TOrviVipLoginClient>();
         else
-            loggedIn = hooks.AppLogin && hooks.AppLogin(AUrl, isConsole, prompt);
+            client = std::make_unique<TOrviAppLoginClient>(AUrl, isConsole, prompt);
+        client->Login();
+        loggedIn = client->HasLogined();
     });
     if (!loggedIn)
         throw EOrviTopException(QStringLiteral("取消登录!"), false);

@@ -24,15 +24,12 @@ inline constexpr int OrviMaxLoginRounds = 3;
 // addresses are) equal those of a server of the list or of the home address.
 bool IsPlatformServerUrl(const QString &AUrl);
 
-// What the error answers reach of the rest of the shell; the login views
-// and the main application install theirs at start. Each runs on the main
-// thread. The logins answer whether the user logged in; by default they
-// decline. The update request starts the update of the client to AVersion
-// from AUpdateUrl and restarts it with ACmd; by default the updater starts.
+// What the error answers reach of the main application: the update
+// request starts the update of the client to AVersion from AUpdateUrl and
+// restarts it with ACmd; by default the updater starts. It runs on the main
+// thread. The logins are the login clients' (OrviLoginClient.h).
 struct TOrviResponseHooks
 {
-    std::function<bool(const QString &ALoginUrl, bool AIsConsole, const QString &APrompt)> AppLogin;
-    std::function<bool(const QString &ALoginUrl)> MemberLogin;
     std::function<void(const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd)> UpdateRequest;
 };
 TOrviResponseHooks &OrviResponseHooks();

@@ -35,10 +35,17 @@ TOrviPageForm::TOrviPageForm()
     : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
 {
     FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
+    // A page process hands the update the server demands to the main process.
+    FFormerUpdateRequest = std::exchange(
+        OrviResponseHooks().UpdateRequest,
+        [app = FPageApp.get()](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
+            app->UpdateApp(AUpdateUrl, AVersion, ACmd);
+        });
 }
 
 TOrviPageForm::~TOrviPageForm()
 {
+    OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
     FPageApp.reset();
     plat::DeallocateHWnd(FHandle);
 }

@@ -5,6 +5,8 @@
 // The page window stays this plain one until the page window with its views
 // takes its place.
 
+#include "OrviResponseCheck.h"
+
 #include <Window.h>
 
 #include <memory>
@@ -34,6 +36,8 @@ private:
 
     plat::HWND FHandle = 0;
     std::unique_ptr<TOrviPageApp> FPageApp;
+    // The update request the page process replaced by its own.
+    decltype(TOrviResponseHooks::UpdateRequest) FFormerUpdateRequest;
 };
 
 class TOrviServicForm

@@ -1,6 +1,7 @@
 #include "OrviShellStart.h"
 
 #include "OrviError.h"
+#include "OrviLoginRoute.h"
 #include "OrviMessageLayer.h"
 #include "OrviRoleForms.h"
 
@@ -36,6 +37,7 @@ void RegisterShell()
     OrviShellStart::Messages.FloatPage = plat::RegisterWindowMessage(QStringLiteral("AB173653D17E483F8B7D0E842255F9E5"));
     InstallRoleForms();
     InstallMessageLayerReporter();
+    InstallLoginRouteRule();
 }
 
 const TOrviShellMessages &ShellMessages()

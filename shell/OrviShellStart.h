@@ -2,7 +2,8 @@
 // The shell's start-up registration, run once by each program and each test
 // executable that needs it, after the libraries below have registered
 // theirs: the error texts of the process reporter and the window messages
-// registered by name.
+// registered by name, and the rule that sends a page to the login address
+// while it navigates.
 
 #include <Window.h>
 

@@ -1,5 +1,7 @@
 #include "GxCellMaskEdit.h"
 
+#include "VclKeys.h"
+
 #include "GxCanvas.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
@@ -10,6 +12,7 @@
 #include "GxGridStyle.h"
 #include "GxTextEditAdapter.h"
 #include "Screen.h"
+#include "VclKeys.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -292,11 +295,14 @@ bool TGxCellMaskEdit::GoesToGrid(int AKey, Qt::KeyboardModifiers AShift) const
 // The key-down half: the hooks, then the grid's keys. True when consumed.
 bool TGxCellMaskEdit::KeyDown(QKeyEvent &AEvent)
 {
-    int key = AEvent.key();
-    FCell->Grid().EditKeyDown(key, AEvent.modifiers());
-    if (key != 0 && FCell)
-        FCell->EditorKeyDown(key, AEvent.modifiers());
-    if (key == 0 || !FCell)
+    const int key = AEvent.key();
+    const plat::TShiftState shift = plat::ShiftState(AEvent.modifiers());
+    const int original = plat::VirtualKey(key);
+    int code = original;
+    FCell->Grid().EditKeyDown(code, shift);
+    if (code != 0 && FCell)
+        FCell->EditorKeyDown(code, shift);
+    if ((original != 0 && code == 0) || !FCell)
         return true;
     if (GoesToGrid(key, AEvent.modifiers())) {
         QKeyEvent forwarded(QEvent::KeyPress, key, AEvent.modifiers(), AEvent.text());
@@ -333,6 +339,16 @@ bool TGxCellMaskEdit::CharAllowed(QChar AChar)
     return !(code == 9 || code == 27 || (code == 13 && !FMultiLine));
 }
 
+// The character half of a key: the grid's and the cell's hooks, which may
+// change or drop it, then the editor's own rules. False drops it.
+bool TGxCellMaskEdit::CharTyped(QChar &AChar)
+{
+    FCell->Grid().EditKeyPress(AChar);
+    if (AChar != QChar() && FCell)
+        FCell->EditorKeyPress(AChar);
+    return AChar != QChar() && FCell && CharAllowed(AChar);
+}
+
 void TGxCellMaskEdit::Paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
@@ -343,15 +359,20 @@ void TGxCellMaskEdit::Paste()
     edit->SetModified(true);
 }
 
-// Hands the key to the inner edit, then offers the typed character to the cell.
-void TGxCellMaskEdit::Deliver(QObject *AWatched, QKeyEvent &AEvent)
+// Hands the key to the inner edit (a character the hooks changed as typed
+// text), then offers a typed printable character to the cell.
+void TGxCellMaskEdit::Deliver(QObject *AWatched, QKeyEvent &AEvent, std::optional<QChar> AChar)
 {
     FDelivering = true;
-    QCoreApplication::sendEvent(AWatched, &AEvent);
+    if (AChar && AChar != plat::KeyChar(AEvent)) {
+        QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, QString(*AChar));
+        QCoreApplication::sendEvent(AWatched, &changed);
+    } else {
+        QCoreApplication::sendEvent(AWatched, &AEvent);
+    }
     FDelivering = false;
-    const QString text = AEvent.text();
-    if (FCell && !text.isEmpty() && text[0].unicode() >= 32) {
-        QChar typed = text[0];
+    if (FCell && AChar && AChar->unicode() >= 32) {
+        QChar typed = *AChar;
         FCell->EditorTextTyped(typed);
     }
 }
@@ -365,30 +386,24 @@ bool TGxCellMaskEdit::eventFilter(QObject *AWatched, QEvent *AEvent)
         auto &event = static_cast<QKeyEvent &>(*AEvent);
         if ((event.key() != 0 && KeyDown(event)) || !FCell)
             return true;
-        if (event.matches(QKeySequence::Paste)) {
-            QChar paste(22);
-            if (CharAllowed(paste))
-                Paste();
+        std::optional<QChar> typed = plat::KeyChar(event);
+        if (typed && !CharTyped(*typed))
             return true;
-        }
-        if (!event.text().isEmpty()) {
-            QChar key = event.text()[0];
-            FCell->Grid().EditKeyPress(key);
-            if (key != QChar() && FCell)
-                FCell->EditorKeyPress(key);
-            if (key == QChar() || !FCell || !CharAllowed(key))
-                return true;
-        }
-        Deliver(AWatched, event);
+        if (typed && typed->unicode() == 22)
+            Paste();
+        else
+            Deliver(AWatched, event, typed);
         return true;
     }
     case QEvent::KeyRelease: {
         auto &event = static_cast<QKeyEvent &>(*AEvent);
-        int key = event.key();
-        FCell->Grid().EditKeyUp(key, event.modifiers());
-        if (key != 0 && FCell)
-            FCell->EditorKeyUp(key, event.modifiers());
-        return key == 0;
+        const plat::TShiftState shift = plat::ShiftState(event.modifiers());
+        const int original = plat::VirtualKey(event.key());
+        int code = original;
+        FCell->Grid().EditKeyUp(code, shift);
+        if (code != 0 && FCell)
+            FCell->EditorKeyUp(code, shift);
+        return original != 0 && code == 0;
     }
     case QEvent::FocusOut:
         FCell->Grid().EditKillFocus(QApplication::focusWidget());

@@ -7,7 +7,9 @@
 // inside the editor host (one line high, widened over the next columns or
 // wrapped at the grid's edge), and routes its keys: the grid's and the
 // cell's hooks first, then navigation keys to the grid, the rest to the
-// text. Keys come to it through an event filter on the inner edit.
+// text. Keys come to it through an event filter on the inner edit and
+// reach the hooks as virtual-key codes and typed characters (Ctrl+V is
+// #22), never as the event's text.
 
 #include "GxCellEditor.h"
 
@@ -15,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QLineEdit;
@@ -60,7 +63,8 @@ private:
     bool KeyDown(QKeyEvent &AEvent);
     bool GoesToGrid(int AKey, Qt::KeyboardModifiers AShift) const;
     bool CharAllowed(QChar AChar);
-    void Deliver(QObject *AWatched, QKeyEvent &AEvent);
+    bool CharTyped(QChar &AChar);
+    void Deliver(QObject *AWatched, QKeyEvent &AEvent, std::optional<QChar> AChar);
     void Paste();
     void TypeLineBreak();
 

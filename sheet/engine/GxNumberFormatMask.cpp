@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 bool TGxFormatSection::HasDatePart() const
 {
@@ -439,23 +441,22 @@ plat::TFixedDigits NumberDigits(const TGxFormatSection &s, double x)
 
 // The integer digits fill the placeholders from the right, walking back from
 // AStart; with grouping a thousands separator goes between every third
-// digit position (a blank where "?" pads).
-QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int AStart)
+// digit position (a blank where "?" pads). The part is appended to AOut.
+void AddIntegerPart(QString &AOut, const TGxFormatSection &s, std::string_view AInteger, int AStart)
 {
     const QChar separator = s.Grouping ? plat::FormatSettings::Current().ThousandSeparator : QChar();
-    qsizetype remaining = AInteger.size();
+    const qsizetype base = AOut.size(); // the part is written from the right, turned round at the end
+    qsizetype remaining = qsizetype(AInteger.size());
     int position = 0;
-    QString reversed; // built from the right, turned round at the end
-    reversed.reserve(AInteger.size() + AStart + 8);
     const auto place = [&](QChar ADigit) {
         if (!separator.isNull() && position > 0 && position % 3 == 0)
-            reversed += ADigit == u' ' ? QChar(u' ') : separator;
-        reversed += ADigit;
+            AOut += ADigit == u' ' ? QChar(u' ') : separator;
+        AOut += ADigit;
         ++position;
     };
     const auto next = [&](QChar AOtherwise) {
         if (remaining > 0)
-            place(AInteger[--remaining]);
+            place(QLatin1Char(AInteger[--remaining]));
         else if (!AOtherwise.isNull())
             place(AOtherwise);
     };
@@ -465,12 +466,12 @@ QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int ASta
         case ftkChar:
         case ftkText:
             for (auto c = t.Text.crbegin(); c != t.Text.crend(); ++c)
-                reversed += *c;
+                AOut += *c;
             break;
         case ftkDigitHash: next(QChar()); break;
         case ftkDigitQuestion: next(u' '); break;
         case ftkDigitZero: next(u'0'); break;
-        case ftkPercent: reversed += u'%'; break;
+        case ftkPercent: AOut += u'%'; break;
         case ftkStartOfNumber:
             while (remaining > 0)
                 next(QChar());
@@ -478,54 +479,57 @@ QString IntegerPart(const TGxFormatSection &s, const QString &AInteger, int ASta
         default: break;
         }
     }
-    std::reverse(reversed.begin(), reversed.end());
-    return reversed.right(MaxPartLength);
+    AOut.truncate(base + MaxPartLength); // the rightmost characters stay
+    std::reverse(AOut.begin() + base, AOut.end());
 }
 
-// The fraction digits fill the placeholders from the left, tokens AFirst up to AEnd.
-QString FractionPart(const TGxFormatSection &s, const QString &AFraction, QChar ASeparator,
+// The fraction digits fill the placeholders from the left, tokens AFirst up
+// to AEnd; the part is appended to AOut.
+void AddFractionPart(QString &AOut, const TGxFormatSection &s, std::string_view AFraction, QChar ASeparator,
                      std::size_t AFirst, std::size_t AEnd)
 {
-    qsizetype taken = 0;
-    QString out;
+    const qsizetype base = AOut.size();
+    std::size_t taken = 0;
     const auto next = [&](QChar AOtherwise) {
         if (taken < AFraction.size())
-            out += AFraction[taken++];
+            AOut += QLatin1Char(AFraction[taken++]);
         else if (!AOtherwise.isNull())
-            out += AOtherwise;
+            AOut += AOtherwise;
     };
     for (std::size_t i = AFirst; i < AEnd; ++i) {
         const TGxFormatToken &t = s.Tokens[i];
         switch (t.Kind) {
-        case ftkDecimalPoint: out += ASeparator; break;
+        case ftkDecimalPoint: AOut += ASeparator; break;
         case ftkChar:
-        case ftkText: out += t.Text; break;
+        case ftkText: AOut += t.Text; break;
         case ftkDigitHash: next(QChar()); break;
         case ftkDigitQuestion: next(u' '); break;
         case ftkDigitZero: next(u'0'); break;
-        case ftkPercent: out += u'%'; break;
+        case ftkPercent: AOut += u'%'; break;
         default: break;
         }
     }
-    return out.left(MaxPartLength);
+    AOut.truncate(base + MaxPartLength);
 }
 
-// Fills the placeholders of tokens [0, AEnd) with the digits. Literals after
-// the decimal point show even when the number has no fraction.
-QString FillDigits(const TGxFormatSection &s, const plat::TFixedDigits &ADigits, int ADecimalPos, std::size_t AEnd)
+// Fills the placeholders of tokens [0, AEnd) with the digits, appending to
+// AOut. Literals after the decimal point show even when the number has no
+// fraction; a decimal point alone does not.
+void FillDigits(QString &AOut, const TGxFormatSection &s, const plat::TFixedDigits &ADigits, int ADecimalPos,
+                std::size_t AEnd)
 {
     const int integerStart = ADecimalPos >= 0 ? ADecimalPos : static_cast<int>(AEnd) - 1;
-    QString result = IntegerPart(s, ADigits.Integer, integerStart);
+    AddIntegerPart(AOut, s, ADigits.Integer, integerStart);
     if (ADecimalPos >= 0) {
-        QString fraction = ADigits.Fraction;
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
+        std::string_view fraction = ADigits.Fraction;
+        while (fraction.ends_with('0'))
+            fraction.remove_suffix(1);
         const QChar separator = plat::FormatSettings::Current().DecimalSeparator;
-        const QString text = FractionPart(s, fraction, separator, ADecimalPos, AEnd);
-        if (text != QString(separator))
-            result += text;
+        const qsizetype base = AOut.size();
+        AddFractionPart(AOut, s, fraction, separator, ADecimalPos, AEnd);
+        if (AOut.size() == base + 1 && AOut[base] == separator)
+            AOut.truncate(base);
     }
-    return result;
 }
 
 int CountTokens(const TGxFormatSection &s, std::size_t AFirst, std::size_t AEnd, bool (*APredicate)(TGxFormatTokenKind))
@@ -558,7 +562,7 @@ QString ExponentPart(const TGxFormatSection &s, std::size_t AMark, int AExponent
 // A section with an exponent mark: the mantissa fills the placeholders before
 // the mark. With several integer placeholders the exponent is a multiple of
 // their count ("##0.0E+0" gives engineering notation).
-QString FormatScientificSection(const TGxFormatSection &s, double x, std::size_t AMark)
+void AddScientificSection(QString &AOut, const TGxFormatSection &s, double x, std::size_t AMark)
 {
     const int decimalPos = s.DecimalPos >= 0 && static_cast<std::size_t>(s.DecimalPos) < AMark ? s.DecimalPos : -1;
     const std::size_t integerEnd = decimalPos >= 0 ? decimalPos : AMark;
@@ -571,11 +575,12 @@ QString FormatScientificSection(const TGxFormatSection &s, double x, std::size_t
         exponent = static_cast<int>(std::floor(magnitude / static_cast<double>(group))) * group;
     }
     plat::TFixedDigits mantissa = plat::FixedDigits(x, decimals, SignificantDigits, power - exponent);
-    if (mantissa.Integer.size() > group) { // rounding reached the next power
+    if (static_cast<int>(mantissa.Integer.size()) > group) { // rounding reached the next power
         exponent += group;
         mantissa = plat::FixedDigits(x, decimals, SignificantDigits, power - exponent);
     }
-    return FillDigits(s, mantissa, decimalPos, AMark) + ExponentPart(s, AMark, exponent);
+    FillDigits(AOut, s, mantissa, decimalPos, AMark);
+    AOut += ExponentPart(s, AMark, exponent);
 }
 
 // A "/" written right after digit placeholders makes a fraction section.
@@ -628,10 +633,10 @@ TFraction NearestFraction(double AValue, int AMaxDenominator)
     return takeLower ? TFraction{whole * b + a, double(b)} : TFraction{whole * d + c, double(d)};
 }
 
-QString WholeDigits(double AValue)
+std::string WholeDigits(double AValue)
 {
-    const QString digits = plat::FixedDigits(AValue, 0, SignificantDigits).Integer;
-    return digits.isEmpty() ? QStringLiteral("0") : digits;
+    std::string digits = plat::FixedDigits(AValue, 0, SignificantDigits).Integer;
+    return digits.empty() ? std::string("0") : digits;
 }
 
 bool IsWrittenDigit(const TGxFormatToken &t)
@@ -643,23 +648,24 @@ bool IsWrittenDigit(const TGxFormatToken &t)
 // numerator (digits left over go in front), from the left for a denominator.
 enum class TAlign { Right, Left };
 
-QString FillPlaceholders(const TGxFormatSection &s, std::size_t AFirst, std::size_t AEnd, const QString &ADigits, TAlign AAlign)
+QString FillPlaceholders(const TGxFormatSection &s, std::size_t AFirst, std::size_t AEnd, std::string_view ADigits,
+                         TAlign AAlign)
 {
     QString out;
-    qsizetype taken = 0;
+    std::size_t taken = 0;
     for (std::size_t k = 0; k < AEnd - AFirst; ++k) {
         const TGxFormatToken &t = s.Tokens[AAlign == TAlign::Right ? AEnd - 1 - k : AFirst + k];
         QString piece = t.Text;
         if (IsDigitKind(t.Kind)) {
             const bool has = taken < ADigits.size();
-            const QChar digit = has ? ADigits[AAlign == TAlign::Right ? ADigits.size() - 1 - taken : taken] : QChar();
+            const QChar digit = has ? QLatin1Char(ADigits[AAlign == TAlign::Right ? ADigits.size() - 1 - taken : taken]) : QChar();
             taken += has;
             piece = has ? QString(digit) : t.Kind == ftkDigitZero ? u"0"_qs : t.Kind == ftkDigitQuestion ? u" "_qs : QString();
         }
         AAlign == TAlign::Right ? out.prepend(piece) : out.append(piece);
     }
     if (AAlign == TAlign::Right)
-        out.prepend(ADigits.left(ADigits.size() - taken));
+        out.prepend(QLatin1StringView(ADigits.data(), qsizetype(ADigits.size() - taken)));
     return out;
 }
 
@@ -667,7 +673,7 @@ QString FillPlaceholders(const TGxFormatSection &s, std::size_t AFirst, std::siz
 // has integer placeholders), then a numerator over a denominator that written
 // digits fix or placeholders bound. A fraction that reaches 1 carries into
 // the whole part; with the whole part shown, a zero fraction leaves blanks.
-QString FormatFractionSection(const TGxFormatSection &s, double x, std::size_t ASlash)
+void AddFractionSection(QString &AOut, const TGxFormatSection &s, double x, std::size_t ASlash)
 {
     std::size_t numeratorStart = ASlash;
     while (numeratorStart > 0 && IsDigitKind(s.Tokens[numeratorStart - 1].Kind))
@@ -693,31 +699,30 @@ QString FormatFractionSection(const TGxFormatSection &s, double x, std::size_t A
         whole += 1;
         f.Numerator = 0;
     }
-    QString out = IntegerPart(s, mixed && (whole > 0 || f.Numerator == 0) ? WholeDigits(whole) : QString(),
-                              static_cast<int>(numeratorStart) - 1);
+    AddIntegerPart(AOut, s, mixed && (whole > 0 || f.Numerator == 0) ? WholeDigits(whole) : std::string(),
+                   static_cast<int>(numeratorStart) - 1);
     QString fraction = FillPlaceholders(s, numeratorStart, ASlash, WholeDigits(f.Numerator), TAlign::Right) + u'/'
                        + (fixed.isEmpty() ? FillPlaceholders(s, ASlash + 1, end, WholeDigits(f.Denominator), TAlign::Left) : fixed);
     if (mixed && f.Numerator == 0)
         fraction.fill(u' ');
-    out += fraction;
+    AOut += fraction;
     for (std::size_t i = end; i < s.Tokens.size(); ++i)
         if (s.Tokens[i].Kind == ftkChar || s.Tokens[i].Kind == ftkText)
-            out += s.Tokens[i].Text;
-    return out;
+            AOut += s.Tokens[i].Text;
 }
 
-QString FormatNumberSection(const TGxFormatSection &s, double x)
+void AddNumberSection(QString &AOut, const TGxFormatSection &s, double x)
 {
     if (s.Flags.Contains(ffScientific) && !s.Flags.Contains(ffZeroSection)) {
         const auto mark = std::find_if(s.Tokens.begin(), s.Tokens.end(), [](const TGxFormatToken &t) {
             return t.Kind == ftkPlaceholder;
         });
         if (mark != s.Tokens.end())
-            return FormatScientificSection(s, x, mark - s.Tokens.begin());
+            return AddScientificSection(AOut, s, x, mark - s.Tokens.begin());
     }
     if (const std::ptrdiff_t slash = FractionSlash(s); slash > 0 && !s.Flags.Contains(ffZeroSection))
-        return FormatFractionSection(s, x, static_cast<std::size_t>(slash));
-    return FillDigits(s, NumberDigits(s, x), s.DecimalPos, s.Tokens.size());
+        return AddFractionSection(AOut, s, x, static_cast<std::size_t>(slash));
+    FillDigits(AOut, s, NumberDigits(s, x), s.DecimalPos, s.Tokens.size());
 }
 
 struct TDecodedDateTime
@@ -845,10 +850,16 @@ QString FormatSection(const TGxFormatSection *s, double x)
         return GxGeneralText(x);
     if (s->Flags.Contains(ffDateTime))
         return FormatDateTimeSection(*s, x);
+    // The text is built in one string, with room for a usual number.
+    QString out;
+    out.reserve(32);
     // Without a section of their own, negative numbers keep their sign in front.
-    if (x < 0)
-        return u'-' + FormatNumberSection(*s, -x);
-    return FormatNumberSection(*s, x);
+    if (x < 0) {
+        out += u'-';
+        x = -x;
+    }
+    AddNumberSection(out, *s, x);
+    return out;
 }
 
 } // namespace
@@ -888,8 +899,20 @@ QString FormatFraction(double AValue, int AMaxDenominator)
     const TFraction f = NearestFraction(AValue - whole, AMaxDenominator);
     if (f.Numerator == f.Denominator) // the nearest fraction is a whole one
         return GxGeneralText(whole + 1);
-    const QString prefix = whole > 0 ? GxGeneralText(whole) + u' ' : QString();
-    return prefix + QString::number(qint64(f.Numerator)) + u'/' + QString::number(qint64(f.Denominator));
+    QString out;
+    out.reserve(32);
+    if (whole > 0) {
+        // Below 10^15 the general text of a whole number is its digits.
+        if (whole < 1e15)
+            AppendNumber(out, static_cast<long long>(whole));
+        else
+            out += GxGeneralText(whole);
+        out += u' ';
+    }
+    AppendNumber(out, static_cast<long long>(f.Numerator));
+    out += u'/';
+    AppendNumber(out, static_cast<long long>(f.Denominator));
+    return out;
 }
 
 const QStringList &GxBuiltInFormatStrings()

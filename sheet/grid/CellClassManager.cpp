@@ -126,7 +126,23 @@ template <class T> void CellInfosMove(std::vector<T> &AList, std::int32_t ACurIn
     AList.insert(AList.begin() + ANewIndex, std::move(item));
 }
 
+template <class T> void CellInfosExchange(std::vector<T> &AList, std::int32_t AIndex1, std::int32_t AIndex2)
+{
+    const std::size_t needed = std::size_t(std::max(AIndex1, AIndex2)) + 1;
+    if (AIndex1 < 0 || AIndex2 < 0 || (std::size_t(AIndex1) >= AList.size() && std::size_t(AIndex2) >= AList.size()))
+        return;
+    if (AList.size() < needed)
+        AList.resize(needed);
+    std::swap(AList[std::size_t(AIndex1)], AList[std::size_t(AIndex2)]);
+}
+
 } // namespace
+
+void TCellInfos::ExchangeRow(std::int32_t AIndex1, std::int32_t AIndex2)
+{
+    CellInfosExchange(FCellData, AIndex1, AIndex2);
+    CellInfosExchange(FRowData, AIndex1, AIndex2);
+}
 
 void TCellInfos::InsertRow(std::int32_t AIndex, std::int32_t ACount)
 {

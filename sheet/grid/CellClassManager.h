@@ -46,6 +46,7 @@ public:
     void InsertRow(std::int32_t AIndex, std::int32_t ACount);
     void DeleteRow(std::int32_t AIndex, std::int32_t ACount);
     void MoveRow(std::int32_t ACurIndex, std::int32_t ANewIndex);
+    void ExchangeRow(std::int32_t AIndex1, std::int32_t AIndex2);
     void InsertCol(std::int32_t AIndex, std::int32_t ACount);
     void DeleteCol(std::int32_t AIndex, std::int32_t ACount);
     void MoveCol(std::int32_t ACurIndex, std::int32_t ANewIndex);
@@ -92,6 +93,7 @@ public:
     void InsertRow(std::int32_t AIndex, std::int32_t ACount) { FData.InsertRow(AIndex, ACount); }
     void DeleteRow(std::int32_t AIndex, std::int32_t ACount) { FData.DeleteRow(AIndex, ACount); }
     void MoveRow(std::int32_t ACurIndex, std::int32_t ANewIndex) { FData.MoveRow(ACurIndex, ANewIndex); }
+    void ExchangeRow(std::int32_t AIndex1, std::int32_t AIndex2) { FData.ExchangeRow(AIndex1, AIndex2); }
     void InsertCol(std::int32_t AIndex, std::int32_t ACount) { FData.InsertCol(AIndex, ACount); }
     void DeleteCol(std::int32_t AIndex, std::int32_t ACount) { FData.DeleteCol(AIndex, ACount); }
     void MoveCol(std::int32_t ACurIndex, std::int32_t ANewIndex) { FData.MoveCol(ACurIndex, ANewIndex); }

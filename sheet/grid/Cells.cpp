@@ -24,6 +24,10 @@ TGxCell *TGqGridRow::Cell(std::int32_t ACol) const
 
 void TGqGridRow::SetCell(std::int32_t ACol, std::unique_ptr<TGxCell> ACell)
 {
+    if (ACell) {
+        ACell->FContainer = this;
+        ACell->FCol = ACol;
+    }
     SetItem(ACol, std::move(ACell));
 }
 

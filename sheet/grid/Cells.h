@@ -24,6 +24,7 @@ public:
     TCells &Container() const { return FContainer; }
     std::int32_t RowIndex() const { return FRowIndex; }
     TGxCell *Cell(std::int32_t ACol) const;
+    // The cell takes this row and ACol as its place.
     void SetCell(std::int32_t ACol, std::unique_ptr<TGxCell> ACell);
     // The cell leaves its slot without being freed.
     std::unique_ptr<TGxCell> TakeCell(std::int32_t ACol);
@@ -75,6 +76,8 @@ public:
     void DeleteRows(std::int32_t AIndex, std::int32_t ACount);
     void MoveCol(std::int32_t ACurIndex, std::int32_t ANewIndex);
     void MoveRow(std::int32_t ACurIndex, std::int32_t ANewIndex);
+    // Each storage learns its new row index.
+    void ExchangeRow(std::int32_t AIndex1, std::int32_t AIndex2) { Exchange(AIndex1, AIndex2); }
 
     std::int32_t DefaultRowHeight() const { return FDefaultRowHeight; }
     // Rows at the old default take the new one; the others keep theirs.

@@ -7,11 +7,14 @@
 #include "GxEditor.h"
 #include "GxFormulaCode.h"
 #include "GxFormulaEnvironment.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxInputRecognition.h"
 #include "GxNameCells.h"
 #include "GxRefName.h"
+#include "SmallObjectPool.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMetaType>
@@ -26,6 +29,16 @@ std::unique_ptr<TGxCell> TGxCellClass::CreateForGrid(TGqGridRow &AContainer, std
     std::unique_ptr<TGxCell> cell = NewInstance();
     cell->Create(AContainer, ACol);
     return cell;
+}
+
+void *TGxCell::operator new(std::size_t ASize)
+{
+    return plat::AllocateSmallObject(ASize);
+}
+
+void TGxCell::operator delete(void *APointer, std::size_t ASize)
+{
+    plat::ReleaseSmallObject(APointer, ASize);
 }
 
 const TGxCellClass &TGxCell::Class()
@@ -50,7 +63,7 @@ TGxCell::~TGxCell()
             Grid().NameCells().RemoveCell(*this);
         if (PropStates().Contains(cpsBindFieldName))
             Grid().BindFieldCells().RemoveCell(*this);
-        if (FData)
+        if (Data())
             Grid().DoCellFreeData(FCol, GetRow());
     }
 }
@@ -59,7 +72,6 @@ void TGxCell::Create(TGqGridRow &AContainer, std::int32_t ACol)
 {
     FContainer = &AContainer;
     FCol = ACol;
-    FImageIndex = -1;
     SetPropState(cpsParentFont, true);
     InitCell();
 }
@@ -211,6 +223,9 @@ void TGxCell::Clear(bool AEditMode, bool AClearStyle)
     if (AEditMode) {
         if (!CanEdit())
             return;
+        const auto &command = TGxGridCommandFactory::Instance().ClearCellCommand;
+        if (Grid().SupportCommand() && command)
+            return Grid().ExecuteCommand(command(*this, AClearStyle));
         SetEditText(QString());
         if (AClearStyle)
             GetStyle().Clear();
@@ -529,7 +544,22 @@ void TGxCell::CopyStyle(TGxCell &ASource)
         SetStyle(*ASource.FStyle);
     else if (FStyle)
         FStyle->Clear();
-    SetImageIndex(ASource.FImageIndex);
+    SetImageIndex(ASource.GetImageIndex());
+}
+
+void TGxCell::CopyCell(TGxCell &ACell, TGxGridPasteMode APasteMode, bool AEditMode)
+{
+    if (AEditMode) {
+        if (!CanEdit())
+            return;
+        const auto &command = TGxGridCommandFactory::Instance().CopyCellCommand;
+        if (Grid().SupportCommand() && command)
+            return Grid().ExecuteCommand(command(*this, ACell, APasteMode));
+    }
+    if (APasteMode == pmPasteNormal || APasteMode == pmPasteValue)
+        CopyValue(ACell);
+    if (APasteMode != pmPasteValue)
+        CopyStyle(ACell);
 }
 
 void TGxCell::Assign(TGxCell &ASource)
@@ -541,7 +571,8 @@ void TGxCell::Assign(TGxCell &ASource)
 void TGxCell::MoveExtrasFrom(TGxCell &AOld)
 {
     TakeNotesAndDependents(AOld);
-    FData = std::exchange(AOld.FData, nullptr);
+    SetData(AOld.Data());
+    AOld.SetData(nullptr);
     for (TGxCellPropState state : {cpsHasName, cpsBindFieldName, cpsHasPostil})
         SetPropState(state, AOld.PropStates().Contains(state));
     ReplaceDependentsRef(&AOld, this);
@@ -591,11 +622,24 @@ void TGxCell::SetBindFieldName(const QString &AValue)
 
 void TGxCell::SetImageIndex(std::int32_t AValue)
 {
-    if (AValue == FImageIndex)
+    if (AValue == GetImageIndex())
         return;
-    FImageIndex = AValue;
+    RareFields().ImageIndex = AValue;
     ImageIndexChanged();
     Invalidate();
+}
+
+void TGxCell::SetData(void *AValue)
+{
+    if (AValue || FRare)
+        RareFields().Data = AValue;
+}
+
+TGxCell::TRareFields &TGxCell::RareFields()
+{
+    if (!FRare)
+        FRare = std::make_unique<TRareFields>();
+    return *FRare;
 }
 
 void TGxCell::FormulaChanged()

@@ -6,8 +6,10 @@
 // to it. Cells are windowless: the grid calls their handlers directly.
 //
 // Layout: the value's 48 bytes (its spare tail holding the three flag
-// bytes), the column and image index, and four pointers: an empty cell is 88
-// bytes; the own style exists only once asked for.
+// bytes and the column) and four pointers: an empty cell is 80 bytes, taken
+// from the small-object pools. The own style exists only once asked for;
+// the image index and the user's data pointer, which few cells have, live
+// in a small side record made when one of them is first set.
 
 #include "GxArea.h"
 #include "GxGridCursors.h"
@@ -36,6 +38,7 @@ class TGxCustomGrid;
 class TGxGridStyle;
 class TUnion;
 struct TGxRecognisedInput;
+enum TGxGridPasteMode : std::uint8_t;
 
 enum TGxCellPropState : std::uint8_t { cpsHasName, cpsBindFieldName, cpsHasPostil, cpsParentFont };
 using TGxCellPropStates = TGxSet<TGxCellPropState>;
@@ -82,6 +85,10 @@ class TGxCell : public TGxValue
 public:
     TGxCell();
     ~TGxCell() override;
+
+    // Grids hold up to millions of cells.
+    static void *operator new(std::size_t ASize);
+    static void operator delete(void *APointer, std::size_t ASize);
 
     // The plain cell kind.
     static const TGxCellClass &Class();
@@ -151,6 +158,10 @@ public:
     // the cell it came from.
     void CopyValue(TGxCell &ACell);
     void CopyStyle(TGxCell &ASource);
+    // Takes ACell's value and style as APasteMode says. AEditMode (a user
+    // edit) changes only an editable cell, through the grid's history when
+    // it has one.
+    void CopyCell(TGxCell &ACell, TGxGridPasteMode APasteMode, bool AEditMode);
     void Assign(TGxCell &ASource);
     // Takes over AOld's notes, data, dependents (their formulas now read
     // this cell) and name registrations.
@@ -175,11 +186,11 @@ public:
     virtual void LeaveGroup() {}
     virtual bool IsGroupChecked() const { return GetAsBoolean(); }
 
-    std::int32_t GetImageIndex() const { return FImageIndex; }
+    std::int32_t GetImageIndex() const { return FRare ? FRare->ImageIndex : -1; }
     void SetImageIndex(std::int32_t AValue);
     virtual void ImageIndexChanged() {}
-    void *Data() const { return FData; }
-    void SetData(void *AValue) { FData = AValue; }
+    void *Data() const { return FRare ? FRare->Data : nullptr; }
+    void SetData(void *AValue);
     TGxCellPropStates PropStates() const { return TGxCellPropStates::FromBits(FPropStates); }
     void SetPropState(TGxCellPropState AState, bool AValue);
     TGxCellValueState ValueState() const { return FValueState; }
@@ -241,10 +252,11 @@ public:
     bool IsEditing() const;
     // Keeps the open editor off parts of the cell (buttons).
     virtual void AdjustEditorRect(QRect &) {}
-    // Keys in the editor control, after the grid's own hooks.
-    virtual void EditorKeyDown(int &, Qt::KeyboardModifiers) {}
+    // Keys in the editor control (virtual-key codes), after the grid's own
+    // hooks; a key or character set to 0 goes no further.
+    virtual void EditorKeyDown(int &, plat::TShiftState) {}
     virtual void EditorKeyPress(QChar &) {}
-    virtual void EditorKeyUp(int &, Qt::KeyboardModifiers) {}
+    virtual void EditorKeyUp(int &, plat::TShiftState) {}
     // A character reached the editor control's text (not Backspace).
     virtual void EditorTextTyped(QChar &) {}
     // The grid's OnCanEditAcceptKey; false drops the character.
@@ -276,14 +288,20 @@ private:
     // The parent a still-default own style starts from.
     TGxGridStyle *ParentStyle() const;
 
-    // Three flag bytes first: they sit in the value's spare tail.
+    struct TRareFields
+    {
+        std::int32_t ImageIndex = -1;
+        void *Data = nullptr;
+    };
+    TRareFields &RareFields();
+
+    // Three flag bytes and the column first: they sit in the value's spare tail.
     std::uint8_t FPropStates = 0;
     TGxCellValueState FValueState = gxsReset;
     bool FIsValueChangFiring = false;
     std::int32_t FCol = 0;
-    std::int32_t FImageIndex = -1;
     TGqGridRow *FContainer = nullptr;
     std::unique_ptr<TGxGridStyle> FStyle;
     TUnion *FUnion = nullptr;
-    void *FData = nullptr;
+    std::unique_ptr<TRareFields> FRare;
 };

@@ -227,10 +227,9 @@ void TGxCustomDataGrid::HeaderMenuClicked(QAction *AItem)
     SortByColumn(CurCol(), AItem->data().toInt() == HeaderMenuAscendingTag);
 }
 
-// The rows are sorted by the grid's SortRow once the sorting code is in
-// place; until then a click only moves the marker.
-void TGxCustomDataGrid::SortByColumn(std::int32_t, bool)
+void TGxCustomDataGrid::SortByColumn(std::int32_t ACol, bool AAscending)
 {
+    SortRow(ACol, AAscending);
 }
 
 bool TGxCustomDataGrid::DoHeaderMenuClick(std::int32_t ACol)

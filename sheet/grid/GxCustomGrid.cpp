@@ -8,6 +8,7 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxEditor.h"
+#include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
@@ -74,6 +75,7 @@ TGxCustomGrid::~TGxCustomGrid()
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;
+    DropCopy();
     SetCommandHistory(nullptr);
     // A model outliving the grid must not call back into it.
     SetModel(nullptr);

@@ -9,6 +9,7 @@
 
 #include "GxBaseCustomControl.h"
 #include "GxCommandManager.h"
+#include "GxGridCopyEvents.h"
 #include "GxGridCursors.h"
 #include "GxGridEditEvents.h"
 #include "GxGridInput.h"
@@ -44,6 +45,7 @@ class TGxCellClass;
 class TGxEditor;
 class TGxEditorClass;
 class TGxFixedCellStyle;
+class TGxGridCopyState;
 struct TGxGridPrintInfo;
 class TCells;
 class TGqGridRow;
@@ -144,7 +146,8 @@ class TGxCustomGrid : public TGxBaseCustomControl,
                       public TGxGridEvents,
                       public TGxGridSelectionEvents,
                       public TGxGridInputEvents,
-                      public TGxGridEditEvents
+                      public TGxGridEditEvents,
+                      public TGxGridCopyEvents
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -603,13 +606,89 @@ public:
     void FitLastRowToClient();
 
     TGxGridPasteMode DefaultPasteMode() const { return FDefaultPasteMode; }
-    // Fills ADestRange from ASourRange (inclusive ranges); the fill
-    // gesture's work, done by the drag-fill code.
-    virtual void DragFill(const QRect &, const QRect &, bool, TGxGridPasteMode) {}
-    // The clipboard operations on an inclusive range, done by the clipboard code.
-    virtual void CopyToClipboard(const QRect &) {}
-    virtual void CutToClipboard(const QRect &) {}
-    virtual void PasteFromClipboard(const QRect &) {}
+
+    // Drag fill (inclusive ranges): a block continues as a series and a
+    // single cell is copied, Ctrl the other way round; with a history one
+    // step "自动填充".
+    bool DoDragFill(const QRect &ASourRange, const QRect &ADestRange);
+    virtual void DragFill(const QRect &ASourRange, const QRect &ADestRange, bool ACtrlKey, TGxGridPasteMode AMode);
+    bool NormalDragFillCol(std::int32_t ACol, std::int32_t ATop, std::int32_t ASourBottom, std::int32_t ADestBottom,
+                           TGxGridPasteMode AMode);
+    bool NormalDragFillRow(std::int32_t ARow, std::int32_t ALeft, std::int32_t ASourRight, std::int32_t ADestRight,
+                           TGxGridPasteMode AMode);
+    // False when the cells form no series; nothing changes then.
+    bool IncrementDragFillCol(std::int32_t ACol, std::int32_t ATop, std::int32_t ASourBottom,
+                              std::int32_t ADestBottom, TGxGridPasteMode AMode);
+    bool IncrementDragFillRow(std::int32_t ARow, std::int32_t ALeft, std::int32_t ASourRight,
+                              std::int32_t ADestRight, TGxGridPasteMode AMode);
+    // The client cells and heights of ACount rows from ASourceIndex onto AIndex.
+    void CopyRows(std::int32_t AIndex, std::int32_t ASourceIndex, std::int32_t ACount, TGxGridPasteMode APasteMode);
+    // Inserts ARowCount rows before ADestRow and copies the source rows into them.
+    void InsertCopyRow(std::int32_t ADestRow, std::int32_t ASourceRow, std::int32_t ARowCount,
+                       TGxGridPasteMode APasteMode);
+    // Tiles ADestRange with the styles of ASourceRange; overlapping ranges of
+    // one grid raise "区域重叠不能执行该操作".
+    void CopyStyles(TGxCustomGrid &ASource, const QRect &ASourceRange, const QRect &ADestRange);
+
+    // The clipboard (inclusive ranges). One grid of the process is the copy
+    // source; a cut moves the cells when pasted, once. While editing, the
+    // editor copies, cuts and pastes its text.
+    virtual void CopyToClipboard(const QRect &ARange);
+    virtual void CutToClipboard(const QRect &ARange);
+    virtual void PasteFromClipboard(const QRect &ARange) { PasteFromClipboard(ARange, FDefaultPasteMode); }
+    void PasteFromClipboard(const QRect &ARange, TGxGridPasteMode AMode);
+    virtual void DoPasteFromClipboard(const QRect &ARange, TGxGridPasteMode AMode);
+    // The process's copy source, or null.
+    static TGxCustomGrid *CopySource();
+    bool IsCopySouce() const { return CopySource() == this; }
+    // The grid's copy is what the system clipboard holds (without it: the
+    // grid is the copy source).
+    bool IsCurrentClipboard() const;
+    QRect CopyRange() const;
+    bool CopyIsCut() const;
+    bool DontUseSysClipboard() const { return !FIsUseSysClipboard; }
+    void SetDontUseSysClipboard(bool AValue) { FIsUseSysClipboard = !AValue; }
+    bool PasteLimitInDestRect() const { return FPasteLimitInDestRect; }
+    void SetPasteLimitInDestRect(bool AValue) { FPasteLimitInDestRect = AValue; }
+    // The clipboard keeps a fully rendered copy that outlives the grid.
+    void FlushClipboard();
+    // Gives up the grid's copy when it is current, emptying the clipboard.
+    void ClearCopySource();
+    // Copies ASourceRange of ASource onto this grid at ADestRange's top-left
+    // (pmStyleBrush: styles over the whole ADestRange); answers the range
+    // covered. With a history one step "粘贴".
+    QRect CopyCells(TGxCustomGrid &ASource, const QRect &ASourceRange, const QRect &ADestRange,
+                    TGxGridPasteMode APasteMode, bool ACutSource);
+    void CopyCells(const QRect &ASourceRange, const QRect &ADestRange);
+    void MoveCells(const QRect &ASourceRange, const QRect &ADestRange);
+    // A text table into the cells from ADestRange's top-left, as typed.
+    void Paste(TGqSheet &ASourSheet, const QRect &ADestRange);
+    bool DoBeforePaste(const QRect &ARange);
+    void DoAfterPaste(const QRect &ARange);
+    // The marquee's dash phase on the screen (true: the first).
+    bool CopyFlashFlag() const;
+    bool CopyMarqueeRunning() const;
+
+    // Sorting whole rows by key columns (in list order); rows default to the
+    // client rows. Merged cells in the rows raise "该操作不允许有合并单元格".
+    void SortRow(std::int32_t ACol, bool Ascending) { SortRow(ACol, ACol, Ascending); }
+    virtual void SortRow(std::int32_t ACol1, std::int32_t ACol2, bool Ascending);
+    virtual void SortRow(std::int32_t ACol1, std::int32_t ACol2, std::int32_t ARow1, std::int32_t ARow2,
+                         bool Ascending);
+    virtual void SortRow(const std::vector<std::int32_t> &AColumns, bool Ascending);
+    virtual void SortRow(const std::vector<std::int32_t> &AColumns, std::int32_t ARow1, std::int32_t ARow2,
+                         bool Ascending);
+    virtual std::int32_t CompareRows(const std::vector<std::int32_t> &AColumns, std::int32_t ARow1,
+                                     std::int32_t ARow2, bool Ascending);
+    bool DoSortRow(const std::vector<std::int32_t> &AColumns, std::int32_t ARow1, std::int32_t ARow2, bool Ascending);
+    virtual void DoAfterSortRow(const std::vector<std::int32_t> &AColumns, std::int32_t ARow1, std::int32_t ARow2,
+                                bool Ascending);
+    // Exchanges two whole rows with their cells, sizes, handles and cell
+    // kinds; no command, no event, merged regions stay.
+    virtual void ExchangeRow(std::int32_t ARow1, std::int32_t ARow2);
+    // Exchanges the cells of two positions; a merged cell raises
+    // "该操作不允许有合并单元格" before anything changes.
+    void ExchangeCell(std::int32_t ACol1, std::int32_t ARow1, std::int32_t ACol2, std::int32_t ARow2);
     // The hint at a viewport point and the rectangle it belongs to; false
     // when none shows. Builds no cell.
     bool CellHint(const QPoint &APos, QString &AHint, QRect &ARect);
@@ -663,10 +742,11 @@ public:
     void DoCellButtonClick(std::int32_t ACol, std::int32_t ARow);
     virtual void DoShowEditor();
     virtual void DoHideEditor();
-    virtual void EditKeyDown(int &AKey, Qt::KeyboardModifiers AShift);
+    // Keys of the editor control as virtual-key codes; 0 consumes one.
+    virtual void EditKeyDown(int &AKey, plat::TShiftState AShift);
     virtual void EditKeyPress(QChar &AKey);
     // Marks a formula that now wants a reference, then OnEditKeyUp.
-    virtual void EditKeyUp(int &AKey, Qt::KeyboardModifiers AShift);
+    virtual void EditKeyUp(int &AKey, plat::TShiftState AShift);
     virtual void EditChange();
     // The editor control lost the focus to AFocused.
     virtual void EditKillFocus(QWidget *AFocused);
@@ -738,6 +818,9 @@ protected:
     virtual void PaintTransparentBackground(QPainter &APainter, const QRegion &ARegion);
     virtual void PaintOverlays(QPainter &, const QRect &) {}
     virtual void Paint(QPainter &) {}
+    // Pasting when no grid of the process holds a copy: the other
+    // programs' clipboard formats. Nothing here.
+    virtual void PasteFromSystemClipboard(const QRect &, TGxGridPasteMode) {}
     // Moves the window content after the top-left coordinate changed.
     virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
     virtual void ClearImages() {}
@@ -756,6 +839,23 @@ protected:
     virtual void Scrolled(std::int32_t APos, bool AIsHorz);
 
 private:
+    TGxGridCopyState &CopyState();
+    // The grid goes: the clipboard keeps the text of its copy, and the
+    // process forgets it as copy source.
+    void DropCopy();
+    void CopyRangeToClipboard(const QRect &ARange, bool AIsCut);
+    bool PasteFromCopySource(const QRect &ARange, TGxGridPasteMode AMode);
+    void CopyOneCell(TGxCell &ASource, TGxCell &ADest, TGxGridPasteMode APasteMode, bool ACutSource);
+    void CopyDataObjectReleased();
+    void StartCopyMarquee(const QRect &ARange);
+    void StopCopyMarquee();
+    void CopyMarqueeTick();
+    // The timer pauses while the grid has no focus.
+    void SetCopyMarqueeFocus(bool AFocused);
+    // The two dash phases around the visible part of the copied range;
+    // false when none of it is in view.
+    bool CopyMarqueeRegions(QRegion &ARgn1, QRegion &ARgn2) const;
+    void PaintCopyMarquee(QPainter &APainter);
     bool PastCachedView(std::int32_t ACol, std::int32_t ARow);
     void CreateEditors();
     // The viewport is opaque unless the parent shows through.
@@ -885,6 +985,10 @@ private:
     friend class TGxGridSelection;
     TGxGridSizing FSizing;
     TGxGridPasteMode FDefaultPasteMode = pmPasteNormal;
+    // The copy of this grid and its marquee; made on the first copy.
+    std::unique_ptr<TGxGridCopyState> FCopyState;
+    bool FIsUseSysClipboard = true;
+    bool FPasteLimitInDestRect = false;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
     // The editor host and the controls are widgets of the viewport.

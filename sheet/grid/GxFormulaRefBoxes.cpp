@@ -115,6 +115,7 @@ void TGxCustomGrid::DoHideEditor()
         FCurFormulaRefList.reset();
     }
     FreeEditingFormulaCode();
+    StopCopyMarquee();
     if (OnHideEditor)
         OnHideEditor(this);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // How the grid builds its undoable commands: one entry per command class,
-// taking that class's constructor arguments. The undoable-commands code
-// fills the entries at start-up; while an entry is empty the grid does the
-// edit as it would without a command history.
+// taking that class's constructor arguments. The process's factory starts
+// with the grid's own commands; a designer may replace an entry. While an
+// entry is empty the grid does the edit as it would without a command
+// history.
 
 #include "GxStyleRecord.h"
 
@@ -14,8 +15,10 @@
 #include <memory>
 
 class TGxCell;
+class TGxCompoundCommand;
 class TGxCustomGrid;
 class TGxGridCommand;
+class TGxGridStyle;
 enum TGxGridPasteMode : std::uint8_t;
 
 struct TGxGridCommandFactory
@@ -44,6 +47,27 @@ struct TGxGridCommandFactory
                            const QRect &ADestRange, TGxGridPasteMode APasteMode, bool ACutSource)>
         DragDropCommand;
 
-    // The process's one factory (main thread).
+    // TGxGridCopyCellCommand(ACell, ANewValue, APasteMode): ACell takes the
+    // source cell ANewValue.
+    std::function<TCommand(TGxCell &ACell, TGxCell &ANewValue, TGxGridPasteMode APasteMode)> CopyCellCommand;
+    // TGxGridFillCellCommand(ACell, ANewValue, AMode, ANewStyle) with a text
+    // or a number; a null ANewStyle exchanges the values only.
+    std::function<TCommand(TGxCell &ACell, const QString &ANewValue, TGxGridPasteMode AMode,
+                           const TGxGridStyle *ANewStyle)>
+        FillCellTextCommand;
+    std::function<TCommand(TGxCell &ACell, long double ANewValue, TGxGridPasteMode AMode,
+                           const TGxGridStyle *ANewStyle)>
+        FillCellNumberCommand;
+    // TGxGridCellDateTimeCommand(ACell, ADataTime), a day serial.
+    std::function<TCommand(TGxCell &ACell, double ADataTime)> CellDateTimeCommand;
+    // TGxGridClearCellCommand(ACell, AClearStyle).
+    std::function<TCommand(TGxCell &ACell, bool AClearStyle)> ClearCellCommand;
+    // TGxGridCheckCellCommand(ACell, AChecked).
+    std::function<TCommand(TGxCell &ACell, bool AChecked)> CheckCellCommand;
+    // TGxGridEndGridCopyCommand(AGrid): the compound frame of a paste.
+    std::function<std::unique_ptr<TGxCompoundCommand>(TGxCustomGrid &AGrid)> EndGridCopyCommand;
+
+    // The process's one factory (main thread), filled with the grid's own
+    // commands when first asked for.
     static TGxGridCommandFactory &Instance();
 };

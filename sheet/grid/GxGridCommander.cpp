@@ -110,17 +110,22 @@ void TGxGridCommander::UnMergeSelection(QAction *)
 
 void TGxGridCommander::Cut(QAction *)
 {
-    GetGrid().CutToClipboard(GetGrid().Selection().Bounds());
+    GetGrid().Selection().Cut();
 }
 
 void TGxGridCommander::Copy(QAction *)
 {
-    GetGrid().CopyToClipboard(GetGrid().Selection().Bounds());
+    GetGrid().Selection().Copy();
 }
 
 void TGxGridCommander::Paste(QAction *)
 {
-    GetGrid().PasteFromClipboard(GetGrid().Selection().Bounds());
+    GetGrid().Selection().Paste();
+}
+
+void TGxGridCommander::InsertCopy(QAction *)
+{
+    GetGrid().Selection().InsertCopy(pmPasteNormal);
 }
 
 void TGxGridCommander::SelectivePaste(QAction *)

@@ -39,6 +39,8 @@ public:
     void Cut(QAction *ASender);
     void Copy(QAction *ASender);
     void Paste(QAction *ASender);
+    // The copied cells inserted at the selection, pasted normally.
+    void InsertCopy(QAction *ASender);
     // The selective-paste dialog comes with its own code; until then the
     // item does nothing.
     void SelectivePaste(QAction *ASender);

@@ -1,6 +1,8 @@
 #pragma once
 // The grid's events around in-place editing.
 
+#include "VclKeys.h"
+
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 
@@ -14,7 +16,8 @@ struct TGxGridEditEvents
 {
     using TCompleteEdit = std::function<void(TGxCustomGrid *, const QPoint &, const QString &, bool &)>;
     using TCellEditor = std::function<void(TGxCustomGrid *, const QPoint &, QWidget *)>;
-    using TKey = std::function<void(TGxCustomGrid *, int &, Qt::KeyboardModifiers)>;
+    // The key as its virtual-key code; set to 0 it goes no further.
+    using TKey = std::function<void(TGxCustomGrid *, int &, plat::TShiftState)>;
 
     // Allow starts true; false keeps the edit open. The W event wins.
     TCompleteEdit OnCompleteEdit, OnCompleteEditW;

@@ -128,7 +128,7 @@ void TGxCustomGrid::DoCellButtonClick(std::int32_t ACol, std::int32_t ARow)
         OnCellButtonClick(this, ACol, ARow);
 }
 
-void TGxCustomGrid::EditKeyDown(int &AKey, Qt::KeyboardModifiers AShift)
+void TGxCustomGrid::EditKeyDown(int &AKey, plat::TShiftState AShift)
 {
     if (OnEditKeyDown)
         OnEditKeyDown(this, AKey, AShift);
@@ -140,7 +140,7 @@ void TGxCustomGrid::EditKeyPress(QChar &AKey)
         OnEditKeyPress(this, AKey);
 }
 
-void TGxCustomGrid::EditKeyUp(int &AKey, Qt::KeyboardModifiers AShift)
+void TGxCustomGrid::EditKeyUp(int &AKey, plat::TShiftState AShift)
 {
     FEditor->MarkWantCellRef();
     if (OnEditKeyUp)

@@ -16,13 +16,16 @@ void TGxCustomGrid::focusInEvent(QFocusEvent *AEvent)
 {
     TGxBaseCustomControl::focusInEvent(AEvent);
     FSelection.SetActive(true);
+    SetCopyMarqueeFocus(true);
 }
 
 void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
 {
     TGxBaseCustomControl::focusOutEvent(AEvent);
-    if (!isAncestorOf(QApplication::focusWidget()))
+    if (!isAncestorOf(QApplication::focusWidget())) {
         FSelection.SetActive(false);
+        SetCopyMarqueeFocus(false);
+    }
 }
 
 bool TGxCustomGrid::event(QEvent *AEvent)
@@ -51,9 +54,14 @@ void TGxCustomGrid::keyPressEvent(QKeyEvent *AEvent)
     if (key == Qt::Key_Backtab)
         shift |= plat::ssShift;
     KeyDown(code, shift);
+    // The character the key types goes to the cell active by then, and
+    // on to the grid unless the cell set it to #0.
     if (std::optional<QChar> typed = plat::KeyChar(*AEvent)) {
         QChar ch = *typed;
-        KeyPress(ch);
+        if (FActiveCell)
+            FActiveCell->KeyPress(ch);
+        if (ch != QChar())
+            KeyPress(ch);
     }
 }
 

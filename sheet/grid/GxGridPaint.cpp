@@ -114,6 +114,7 @@ void TGxGridPainter::Paint(QPaintDevice &ADevice, const QRegion &ARegion)
     painter.save();
     painter.setClipRect(GxGridPaintRect(FLock.x(), FLock.y(), FClient.right() + 1, FClient.bottom() + 1));
     FGrid.PaintOverlays(painter, FClient);
+    FGrid.PaintCopyMarquee(painter);
     painter.restore();
     painter.save();
     painter.setClipRect(FCells);

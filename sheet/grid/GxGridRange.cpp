@@ -6,38 +6,9 @@
 #include "GxFont.h"
 #include "GxGridCommand.h"
 #include "GxGridCommandFactory.h"
+#include "GxGridHistory_p.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
-
-
-namespace {
-
-// The grid's history when it takes commands built by AEntry, else none.
-template <class TEntry>
-TVornGridCommandHistory *GxHistoryFor(const TGxCustomGrid &AGrid, const TEntry &AEntry)
-{
-    return AEntry ? AGrid.CommandHistory() : nullptr;
-}
-
-// AProc as one undo step of AHistory (none: simply AProc); the step closes
-// also when an exception passes.
-void GxInCompound(TVornGridCommandHistory *AHistory, const QString &ADescription, const std::function<void()> &AProc)
-{
-    if (!AHistory) {
-        AProc();
-        return;
-    }
-    AHistory->BeginCompoundCommand(ADescription);
-    try {
-        AProc();
-    } catch (...) {
-        AHistory->EndCompoundCommand();
-        throw;
-    }
-    AHistory->EndCompoundCommand();
-}
-
-} // namespace
 
 TGxGridRange::TGxGridRange(TGxCustomGrid &AGrid, std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight,
                            std::int32_t ABottom)

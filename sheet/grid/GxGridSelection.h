@@ -19,6 +19,7 @@
 class QPainter;
 class QRegion;
 class QTimer;
+enum TGxGridPasteMode : std::uint8_t;
 
 enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 enum TSelectionState : std::uint8_t { ssNormal, ssFullRow, ssFullCol, ssAll };
@@ -128,6 +129,14 @@ public:
     void InsertCol(std::int32_t ACount);
     void DeleteRow();
     void DeleteCol();
+    // The grid's clipboard on the primary range.
+    void Copy();
+    void Cut();
+    void Paste();
+    void Paste(TGxGridPasteMode AMode);
+    // While a grid holds a copy: as many rows as it has are inserted before
+    // the range, then the copy is pasted there.
+    void InsertCopy(TGxGridPasteMode AMode);
     // The blending settings go to ADest.
     void AssignTo(TGxGridSelection &ADest) const;
 

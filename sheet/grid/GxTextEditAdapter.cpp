@@ -114,3 +114,27 @@ void TGxTextEditAdapter::ReplaceSelection(const QString &AText)
     else
         FPlain->insertPlainText(text);
 }
+
+void TGxTextEditAdapter::Copy() const
+{
+    if (FLine)
+        FLine->copy();
+    else
+        FPlain->copy();
+}
+
+void TGxTextEditAdapter::Cut() const
+{
+    if (FLine)
+        FLine->cut();
+    else
+        FPlain->cut();
+}
+
+void TGxTextEditAdapter::Paste() const
+{
+    if (FLine)
+        FLine->paste();
+    else
+        FPlain->paste();
+}

@@ -31,6 +31,10 @@ public:
     void SetModified(bool AValue);
     // Replaces the selection, or inserts at the caret, as typing would.
     void ReplaceSelection(const QString &AText);
+    // The control's own clipboard operations on its selection.
+    void Copy() const;
+    void Cut() const;
+    void Paste() const;
     bool IsMultiLine() const { return FPlain != nullptr; }
 
 private:

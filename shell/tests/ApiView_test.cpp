@@ -1,6 +1,9 @@
 #include "ApiView.h"
 
 #include "ShellFormDriver.h"
+#include "SpTBXSkinStyle.h"
+
+#include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +69,17 @@ TEST(ApiView, the_steering_exceptions_never_take_appended_text)
         EXPECT_FALSE(E->CanAppend());
     const auto clone = navigate.Clone();
     EXPECT_EQ(dynamic_cast<EOrviNavigateUrlException &>(*clone).NavigateUrl, "http://h/x");
+}
+
+TEST(ApiView, tool_bars_of_a_view_take_the_skin_style_before_it_is_shown)
+{
+    TApiView view;
+    auto *panel = new QWidget(&view);
+    auto *nested = new QToolBar(panel);
+    auto *direct = new QToolBar(&view);
+
+    view.ensurePolished();
+
+    EXPECT_TRUE(dynamic_cast<TSpTBXSkinStyle *>(nested->style()));
+    EXPECT_TRUE(dynamic_cast<TSpTBXSkinStyle *>(direct->style()));
 }

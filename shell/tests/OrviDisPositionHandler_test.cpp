@@ -1,7 +1,10 @@
 #include "OrviDisPositionHandler.h"
 
 #include "Exception.h"
+#include "OrviBizHttpRequest.h"
+#include "OrviHttp.h"
 #include "OrviNetResponse.h"
+#include "PlatformServer.h"
 #include "QuillTest.h"
 #include "ShellFormDriver.h"
 
@@ -92,30 +95,6 @@ TEST(OrviDisPositionHandler, the_proposed_name_comes_from_the_disposition_the_qu
     }
 }
 
-TEST(OrviDisPositionHandler, an_attachment_is_saved_where_the_user_says_with_its_extension_as_default)
-{
-    const QString target = quilltest::MakeTempDir("attachment") + "saved.xlsx";
-    TAnswer answer("http://127.0.0.1/f/r", "application/vnd.ms-excel", "attachment; filename=report.xlsx", "PK-bytes");
-    const TOffered *offered = AnswerSaveDialog(target);
-
-    EXPECT_TRUE(TOrviDisPositionHandler::Handle(answer.Response, answer.Stream));
-
-    EXPECT_EQ(offered->FileName, "report.xlsx");
-    EXPECT_EQ(offered->DefaultSuffix, "xlsx");
-    QFile saved(target);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), "PK-bytes");
-}
-
-TEST(OrviDisPositionHandler, octet_streams_without_disposition_propose_their_last_segment)
-{
-    TAnswer answer("http://127.0.0.1/f/data.bin", "application/octet-stream", QString(), "x");
-    const TOffered *offered = AnswerSaveDialog(QString());
-
-    EXPECT_TRUE(TOrviDisPositionHandler::Handle(answer.Response, answer.Stream));
-    EXPECT_EQ(offered->FileName, "data.bin");
-}
-
 TEST(OrviDisPositionHandler, cancel_writes_nothing_and_an_empty_body_fails_without_a_file)
 {
     const QString folder = quilltest::MakeTempDir("attachment-empty");
@@ -130,6 +109,43 @@ TEST(OrviDisPositionHandler, cancel_writes_nothing_and_an_empty_body_fails_witho
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Message(), "服务器返回内容为空,保存失败!");
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST(OrviDisPositionHandler, attachments_of_the_server_propose_the_name_its_headers_or_address_give)
+{
+    const quilltest::TPlatformServer server;
+    const QString target = quilltest::MakeTempDir("attachment-server") + "saved.xlsx";
+    struct TCase
+    {
+        QString Path;
+        QString Target;
+        QString Name;
+        QString Suffix;
+    };
+    const TCase cases[] = {
+        {"/_test/attachment/r?disposition=attachment%3B%20filename%3Dreport.xlsx&body=PK-bytes", target, "report.xlsx",
+         "xlsx"},
+        {"/_test/attachment/f/data.bin", QString(), "data.bin", "bin"},
+        {"/_test/attachment/f/data.bin?filename=q.txt", QString(), "q.txt", "txt"},
+    };
+
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Path.toStdString());
+        TOrviBizHttpRequest request(0, TOrviHasVersion::Without);
+        QBuffer content;
+        content.open(QIODevice::ReadWrite);
+        TOrviStreamResponse response(&content);
+        TOrviHttp::GetHttp().GetFile(server.Url(item.Path), request, &response);
+        const TOffered *offered = AnswerSaveDialog(item.Target);
+
+        EXPECT_TRUE(TOrviDisPositionHandler::Handle(response, content));
+
+        EXPECT_EQ(offered->FileName, item.Name);
+        EXPECT_EQ(offered->DefaultSuffix, item.Suffix);
+    }
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "PK-bytes");
 }
 
 TEST(OrviDisPositionHandler, a_plain_answer_is_no_attachment)

@@ -15,12 +15,15 @@
                     "path": "/app/", "logout": "/app/logout", "user",
                     "account"}, never redirecting.
   GET  /app/logout  ends the session of the cookie orviToken
+  GET  /app/page.html  an HTML page, no login needed
+  GET  /app/entry   with a live token header or cookie orviToken: the
+                    application's entry (ENTRY_TYPE) with its "resourceRule"
   other /app/...    with a live token header {"path"}; else 500 code 1 with
                     "url" "/app/login?redirect=<path>"
 Test hook /_test/applogin: drop=<key> leaves that key out of the answer,
 code3=1 answers error code 3 with "url" and "version", domain=<host> names
-another domain, token=<t> answers that token every time; no parameter goes
-back to normal.
+another domain, token=<t> answers that token every time, live=<t> makes t a
+live token at once; no parameter goes back to normal.
 """
 import base64
 import configparser
@@ -36,6 +39,9 @@ import des  # noqa: E402
 import openapi  # noqa: E402
 
 LOGINFORM_TYPE = "application/x-orvi-loginform+json"
+ENTRY_TYPE = "application/x-orvi-form+json"
+RESOURCE_RULE = [{"name": "form", "url": "/app/form/{templateName}", "caption": "表单"},
+                 {"name": "formList", "url": "/app/formList/{templateName}", "caption": "总表"}]
 USERS = {"u1": "p1", "otp": "p2"}
 ONE_TIME_PASSWORD = "123456"
 
@@ -87,6 +93,8 @@ def handles(path):
 def test_hook(handler, query):
     with STATE.lock:
         STATE.hooks = {name: values[0] for name, values in query.items()}
+        if "live" in STATE.hooks:
+            STATE.tokens.add(STATE.hooks.pop("live"))
     handler.send_body(200, b"")
 
 
@@ -100,8 +108,14 @@ def route(handler, path, body):
         with STATE.lock:
             STATE.tokens.discard(cookie(handler, "orviToken"))
         return openapi.send_json(handler, {})
+    if path == "/app/page.html":
+        return handler.send_body(200, b"<html><body>app page</body></html>", "text/html; charset=utf-8")
     with STATE.lock:
         live = handler.headers.get("token") in STATE.tokens
+        entry_live = live or cookie(handler, "orviToken") in STATE.tokens
+    if path == "/app/entry" and entry_live:
+        entry = json.dumps({"resourceRule": RESOURCE_RULE}, ensure_ascii=False).encode("utf-8")
+        return handler.send_body(200, entry, ENTRY_TYPE)
     if live:
         return openapi.send_json(handler, {"path": path})
     return openapi.send_error(handler, 1, "请先登录", url="/app/login?redirect=" + path,

@@ -143,6 +143,28 @@ TEST_F(TGxCellMaskEditTest, pasting_two_lines_makes_the_editor_multi_line)
     EXPECT_EQ(Grid.Editor().EditorText(), "a\r\nb");
 }
 
+TEST_F(TGxCellMaskEditTest, the_key_hooks_see_key_codes_and_control_characters_not_the_event_text)
+{
+    std::vector<int> downs;
+    std::vector<int> chars;
+    Grid.OnEditKeyDown = [&downs](TGxCustomGrid *, int &AKey, plat::TShiftState) { downs.push_back(AKey); };
+    Grid.OnEditKeyPress = [&chars](TGxCustomGrid *, QChar &AKey) {
+        chars.push_back(AKey.unicode());
+        if (AKey.unicode() == 22)
+            AKey = QChar();
+    };
+    QGuiApplication::clipboard()->setText("pasted");
+    Edit(1, 1);
+
+    Key(Qt::Key_A, Qt::NoModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_Left, Qt::NoModifier);
+
+    EXPECT_EQ(downs, (std::vector<int>{'A', 'V', plat::VK_LEFT}));
+    EXPECT_EQ(chars, std::vector<int>{22});
+    EXPECT_EQ(Grid.Editor().EditorText(), QString());
+}
+
 TEST_F(TGxCellMaskEditTest, an_unchanged_save_stores_nothing)
 {
     int changes = 0;
@@ -169,6 +191,7 @@ TEST_F(TGxCellMaskEditTest, with_a_history_the_typed_text_is_one_undoable_step)
 {
     TVornGridCommandHistory history;
     Grid.SetCommandHistory(&history);
+    const TGxGridCommandFactory saved = TGxGridCommandFactory::Instance();
     TGxGridCommandFactory::Instance().InputCellValueCommand = [](TGxCell &ACell, const QString &AText) {
         return std::make_unique<TGxMaskEditInputCommand>(ACell, AText);
     };
@@ -184,6 +207,6 @@ TEST_F(TGxCellMaskEditTest, with_a_history_the_typed_text_is_one_undoable_step)
     history.Undo();
     EXPECT_TRUE(cell.IsEmpty());
 
-    TGxGridCommandFactory::Instance().InputCellValueCommand = {};
+    TGxGridCommandFactory::Instance() = saved;
     Grid.SetCommandHistory(nullptr);
 }

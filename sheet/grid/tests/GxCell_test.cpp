@@ -108,7 +108,7 @@ public:
 
 } // namespace
 
-static_assert(sizeof(TGxCell) == 88, "an empty cell stays within its budget");
+static_assert(sizeof(TGxCell) == 80, "an empty cell stays within its budget");
 
 TEST(TGxCell, variants_are_stored_by_their_kind)
 {
@@ -234,6 +234,27 @@ TEST(TGxCell, kinds_follow_registrations_and_carry_everything_over)
     EXPECT_EQ(replaced.ValueNotifies(), std::vector<TGxValue *>{&grid.GetCells(3, 1)});
     replaced.SetAsInteger(9);
     EXPECT_EQ(grid.GetCells(3, 1).GetAsFloat(), 10);
+}
+
+TEST(TGxCell, a_freed_cell_reports_its_data_only_while_it_holds_some)
+{
+    TGxCustomGrid grid;
+    std::vector<QPoint> reported;
+    grid.OnCellFreeData = [&](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+        reported.push_back(QPoint(ACol, ARow));
+    };
+    int data = 0;
+    grid.GetCells(1, 1).SetData(&data);
+    grid.GetCells(2, 1).SetData(&data);
+    grid.GetCells(2, 1).SetData(nullptr);
+    grid.GetCells(3, 1).SetImageIndex(4);
+    grid.GetCells(4, 1).SetData(nullptr);
+
+    EXPECT_EQ(grid.GetCells(3, 1).Data(), nullptr);
+    EXPECT_EQ(grid.GetCells(4, 1).GetImageIndex(), -1);
+    grid.DeleteRow(1, 1);
+
+    EXPECT_EQ(reported, std::vector<QPoint>{QPoint(1, 1)});
 }
 
 TEST(TGxCell, default_kinds_replace_header_cells_only)

@@ -165,6 +165,60 @@ TEST_F(TGxEditorTest, picked_references_extend_the_formula_being_typed)
     EXPECT_FALSE(Grid.Editor().IsWantCellRef());
 }
 
+TEST_F(TGxEditorTest, clicking_and_dragging_over_cells_picks_references_into_the_formula)
+{
+    Grid.SetOptionsEx(Grid.OptionsEx() + TGridOptionsEx{goxSupportFormula});
+    EditFormula(6, 6, "=A1+");
+    const auto centre = [this](int ACol, int ARow) { return Grid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center(); };
+
+    Mouse(QEvent::MouseButtonPress, centre(3, 2));
+    EXPECT_EQ(Grid.Editor().EditorText(), "=A1+C2");
+    Mouse(QEvent::MouseMove, centre(4, 4));
+    Mouse(QEvent::MouseButtonRelease, centre(4, 4));
+
+    EXPECT_EQ(Grid.Editor().EditorText(), "=A1+C2:D4");
+    EXPECT_TRUE(Grid.Editing());
+    EXPECT_EQ(Grid.CurColRow(), QPoint(6, 6));
+    EXPECT_EQ(Grid.ActiveCell(), &Grid.GetCells(6, 6));
+}
+
+TEST_F(TGxEditorTest, a_typed_character_and_f2_reach_the_current_cell_through_the_grid)
+{
+    Current(2, 1).SetText("old");
+    Grid.SetLeftCol(4);
+
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Grid, &f2);
+    EXPECT_TRUE(Grid.Editing());
+    EXPECT_EQ(Grid.LeftCol(), 2);
+    Grid.HideEditor(false);
+
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&Grid, &typed);
+    Grid.HideEditor(true);
+
+    EXPECT_EQ(Grid.GetCells(2, 1).GetText(), "a");
+}
+
+TEST_F(TGxEditorTest, clicking_another_cell_saves_the_edit_and_a_refused_save_keeps_the_click_from_it)
+{
+    Current(1, 1);
+    Grid.ShowEditor(true);
+    Type("12");
+    Click(Grid.CalcRangeRect(QRect(3, 3, 1, 1)).center());
+    EXPECT_EQ(Grid.GetCells(1, 1).GetText(), "12");
+    EXPECT_EQ(Grid.CurColRow(), QPoint(3, 3));
+
+    Grid.OnCompleteEdit = [](TGxCustomGrid *, const QPoint &, const QString &, bool &AAllow) { AAllow = false; };
+    Grid.ShowEditor(true);
+    Type("x");
+    Click(Grid.CalcRangeRect(QRect(5, 5, 1, 1)).center());
+
+    EXPECT_TRUE(Grid.Editing());
+    EXPECT_EQ(Grid.CurColRow(), QPoint(3, 3));
+    Grid.OnCompleteEdit = {};
+}
+
 TEST_F(TGxEditorTest, a_second_pick_replaces_the_first_and_a_merged_region_is_its_main_cell)
 {
     EditFormula(6, 6, "=");

@@ -256,6 +256,7 @@ TEST(TGxGridCommandHistory, row_edits_become_one_undo_step_each_while_the_factor
                                   bool) -> std::unique_ptr<TGxGridCommand> {
         return std::make_unique<TGxInsertRowsCommand>(AGrid, ARow, ACount);
     };
+    factory.DeleteRowCommand = {};
     TGxCustomGrid grid;
     TVornGridCommandHistory history;
     auto model = std::make_shared<TGxTableModel>();

@@ -333,6 +333,7 @@ protected:
                 &ACell.Grid(), [&ACell, ASides, AStyle, AColor] { ACell.GetStyle().SetBorder(ASides, AStyle, AColor); },
                 [&ACell] { ACell.GetStyle().Clear(); });
         };
+        factory.SplitCommand = {};
     }
     void TearDown() override { TGxGridCommandFactory::Instance() = Saved; }
 

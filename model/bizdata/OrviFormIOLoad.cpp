@@ -1,0 +1,60 @@
+#include "OrviFormIOLoad.h"
+
+#include "OrviBizField.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviFormObjectSet.h"
+
+namespace OrviFormIOLoad {
+
+void TOrviFormObjectSetLoader::FilterAfterSaveField(TOrviDataTable &ADataTable, TOrviBizField &AField, bool &AIsSkip)
+{
+    (void)ADataTable;
+    const bool isKept = AField.IsStateField() || FFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(AField) ||
+                        AField.FieldName() == FFormBizObjectSet->ObjectIDFieldName();
+    AIsSkip = !isKept;
+}
+
+void TOrviFormObjectSetLoader::BeginAfterSave(TOrviFormObjectSet &ABizObjectSet)
+{
+    FFormBizObjectSet = &ABizObjectSet;
+    ABizObjectSet.SetChanged(false);
+    ABizObjectSet.ClearRemovedObject();
+}
+
+void TOrviFormObjectSetLoader::BuildAfterSaveMap(TOrviDataTable &ADataTable, TOrviBizIndexMap &AMap)
+{
+    TOrviBizIndexMapBuilder::Build(true, *FFormBizObjectSet, ADataTable, AMap,
+                                   [this](TOrviDataTable &ATable, TOrviBizField &AField, bool &AIsSkip) {
+                                       FilterAfterSaveField(ATable, AField, AIsSkip);
+                                   });
+}
+
+void TOrviFormObjectSetLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
+{
+    BeginAfterSave(ABizObjectSet);
+    const int clientIdColumn = ADataTable.GetClientIDColumnIndex();
+    if (ABizObjectSet.GetObjectCount() == 0 || clientIdColumn < 0)
+        return;
+    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
+    TOrviBizIndexMap map;
+    BuildAfterSaveMap(ADataTable, map);
+    for (int i = 0; i < ADataTable.GetDataRowCount(); ++i) {
+        TOrviDataRow &row = *ADataTable.DataRows(i);
+        if (TOrviBizObject *bizObject = ABizObjectSet.FindSentObject(row.GetAsInt64(clientIdColumn)))
+            LoadBizObject(*bizObject, row, map, false);
+    }
+}
+
+void TOrviMainTableLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
+{
+    BeginAfterSave(ABizObjectSet);
+    if (ABizObjectSet.GetObjectCount() == 0 || ADataTable.GetDataRowCount() == 0)
+        return;
+    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
+    TOrviBizIndexMap map;
+    BuildAfterSaveMap(ADataTable, map);
+    LoadBizObject(*ABizObjectSet.GetBizObject(0), *ADataTable.DataRows(0), map, false);
+}
+
+} // namespace OrviFormIOLoad

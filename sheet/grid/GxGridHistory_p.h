@@ -1,0 +1,32 @@
+#pragma once
+// How grid operations reach the command history: a history counts only
+// when the factory entry for the command exists, and several commands
+// become one step inside a compound command that closes also on failure.
+
+#include "GxCommandManager.h"
+#include "GxCustomGrid.h"
+
+#include <QtCore/QString>
+
+// The grid's history when it takes commands built by AEntry, else none.
+template <class TEntry>
+TVornGridCommandHistory *GxHistoryFor(const TGxCustomGrid &AGrid, const TEntry &AEntry)
+{
+    return AEntry ? AGrid.CommandHistory() : nullptr;
+}
+
+// AProc as one undo step of AHistory (none: simply AProc).
+template <class TProc>
+void GxInCompound(TGxCommandManager *AHistory, const QString &ADescription, const TProc &AProc)
+{
+    if (!AHistory)
+        return AProc();
+    AHistory->BeginCompoundCommand(ADescription);
+    try {
+        AProc();
+    } catch (...) {
+        AHistory->EndCompoundCommand();
+        throw;
+    }
+    AHistory->EndCompoundCommand();
+}

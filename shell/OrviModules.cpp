@@ -1,0 +1,122 @@
+#include "OrviModules.h"
+
+#include "ControlsRegistration.h"
+#include "FileLog.h"
+#include "ModelRegistration.h"
+#include "OrviBizContentProcess.h"
+#include "OrviRoute.h"
+#include "OrviShellStart.h"
+#include "ProgramResources.h"
+#include "SheetRegistration.h"
+#include "ShapesRegistration.h"
+#include "SpTBXSkinManager.h"
+
+#include <Exception.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace OrviModulesTable {
+
+void EndProcess(const QString &AStep, const QString &AReason)
+{
+    const QString text = QStringLiteral("Module initialization failed at [%1]: %2").arg(AStep, AReason);
+    WriteLog(text, TLogLevel::Fatal);
+    DoneFileLog();
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::_Exit(EXIT_FAILURE);
+}
+
+QString ReasonOf(const std::exception &E)
+{
+    if (const auto *error = dynamic_cast<const Exception *>(&E))
+        return error->ClassName() + QStringLiteral(": ") + error->Message();
+    return QString::fromLocal8Bit(E.what());
+}
+
+void AddHtmlProcessor()
+{
+    TOrviBizContentProcessRegister::Add(QStringLiteral("text/"), ProcessorClassOf<TOrviHTMLContentProcessor>());
+}
+
+// The libraries in layer order, then the shell's registers in the order the
+// registrations into them need.
+std::vector<TOrviModuleStep> ProgramSteps()
+{
+    return {
+        {QStringLiteral("FileLog"), InitFileLog, DoneFileLog, TOrviStepFailure::Swallow},
+        {QStringLiteral("Skins"), RegisterOrviSkins, {}},
+        {QStringLiteral("Shapes"), RegisterShapesLibrary, {}},
+        {QStringLiteral("Sheet"), RegisterSheetClasses, {}},
+        {QStringLiteral("ShellMessages"), RegisterShell, {}},
+        {QStringLiteral("Model"), RegisterModelClasses, {}},
+        {QStringLiteral("Controls"), RegisterControlsLibrary, {}},
+        {QStringLiteral("ProgramResources"), RegisterProgramResources, {}},
+        {QStringLiteral("ContentProcessRegister"), TOrviBizContentProcessRegister::Create,
+         TOrviBizContentProcessRegister::Free},
+        {QStringLiteral("ContentTypeMapViewRegister"), TOrviContentTypeMapViewRegister::Create,
+         TOrviContentTypeMapViewRegister::Free},
+        {QStringLiteral("HTMLContentProcessor"), AddHtmlProcessor, {}},
+        {QStringLiteral("RouteUpdateController"), TOrviRoute::CreateUpdateController,
+         TOrviRoute::FreeUpdateController},
+    };
+}
+
+TOrviModuleTable &Program()
+{
+    static TOrviModuleTable table(ProgramSteps());
+    return table;
+}
+
+} // namespace OrviModulesTable
+
+TOrviModuleTable::TOrviModuleTable(std::vector<TOrviModuleStep> ASteps, TEndProcess AEndProcess)
+    : FSteps(std::move(ASteps)), FEndProcess(AEndProcess ? std::move(AEndProcess) : OrviModulesTable::EndProcess)
+{
+}
+
+void TOrviModuleTable::Initialize()
+{
+    if (FStarted)
+        return;
+    FStarted = true;
+    for (const TOrviModuleStep &step : FSteps) {
+        Run(step);
+        ++FInitialized;
+    }
+}
+
+void TOrviModuleTable::Run(const TOrviModuleStep &AStep)
+{
+    try {
+        AStep.Initialize();
+    } catch (const std::exception &E) {
+        if (AStep.OnFailure == TOrviStepFailure::EndProcess)
+            FEndProcess(AStep.Name, OrviModulesTable::ReasonOf(E));
+    } catch (...) {
+        if (AStep.OnFailure == TOrviStepFailure::EndProcess)
+            FEndProcess(AStep.Name, QStringLiteral("unknown failure"));
+    }
+}
+
+void TOrviModuleTable::Finalize()
+{
+    if (FFinished)
+        return;
+    FFinished = true;
+    while (FInitialized > 0) {
+        const TOrviModuleStep &step = FSteps[--FInitialized];
+        if (step.Finalize)
+            step.Finalize();
+    }
+}
+
+void TOrviModules::Initialize()
+{
+    OrviModulesTable::Program().Initialize();
+}
+
+void TOrviModules::Finalize()
+{
+    OrviModulesTable::Program().Finalize();
+}

@@ -1,0 +1,335 @@
+#include "ProxyDlg.h"
+
+#include "FileLog.h"
+
+#include <Screen.h>
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace ProxyDlg {
+
+constexpr plat::TColor FrameColor = 16231789;
+constexpr plat::TColor CloseColor = 5855743;
+constexpr int DefTitleHeight = 29;
+constexpr int MinClientSize = 50;
+// Borders thinner than this still give a grip this wide.
+constexpr int MinGrip = 2;
+
+QString ColorStyle(plat::TColor AColor)
+{
+    return plat::ToQColor(AColor).name();
+}
+
+void Log(const QString &AText)
+{
+    WriteLog(AText, TLogLevel::Info);
+}
+
+// The last zone begins beyond the last border horizontally, on it vertically.
+enum class TZoneEnd { Beyond, On };
+
+int Zone(int APos, int AExtent, int AFirst, int ALast, TZoneEnd AEnd)
+{
+    if (APos <= std::max(AFirst, MinGrip))
+        return 0;
+    const int last = AExtent - std::max(ALast, MinGrip);
+    if (AEnd == TZoneEnd::Beyond ? APos > last : APos >= last)
+        return 2;
+    return 1;
+}
+
+} // namespace ProxyDlg
+
+TProxyDlg::TProxyDlg(QWidget *AOwner) : QWidget(AOwner)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_StyledBackground, false);
+    FPnlTitle = new QWidget(this);
+    FPnlTitle->setObjectName(QStringLiteral("pnlTitle"));
+    FPnlTitle->setAutoFillBackground(true);
+    FPnlTitle->installEventFilter(this);
+    FTitleText = new QLabel(FPnlTitle);
+    FBtnClose = new QPushButton(QStringLiteral("X"), FPnlTitle);
+    FBtnClose->setObjectName(QStringLiteral("btnClose"));
+    FBtnClose->setFixedSize(39, 20);
+    FBtnClose->setStyleSheet(QStringLiteral("QPushButton { color: white; font: bold 12px Tahoma; border: none; "
+                                            "background: %1; } QPushButton:hover { background: red; }")
+                                 .arg(ProxyDlg::ColorStyle(ProxyDlg::CloseColor)));
+    connect(FBtnClose, &QPushButton::clicked, this, [this] { SetModalResult(2); });
+    auto *titleRow = new QHBoxLayout(FPnlTitle);
+    titleRow->setContentsMargins(4, 0, 0, 0);
+    titleRow->addWidget(FTitleText, 1);
+    titleRow->addWidget(FBtnClose, 0, Qt::AlignTop);
+    FLayout = new QVBoxLayout(this);
+    FLayout->setSpacing(0);
+    FLayout->addWidget(FPnlTitle);
+    FBorderConfig.ReadFromJson(plat::TJsonNode::Object(), 6, ProxyDlg::FrameColor);
+    FBorderConfig.Top().Width = 0;
+    UpdateTitleConfig(TOrviDlgTitle(ProxyDlg::DefTitleHeight, ProxyDlg::FrameColor));
+    ApplyBorders();
+    resize(599, 385);
+}
+
+TProxyDlg::~TProxyDlg()
+{
+    if (QWidget *view = FView) {
+        ProxyDlg::Log(QStringLiteral("View(%1).FinalizeDlg").arg(QString::fromLatin1(view->metaObject()->className())));
+        FinalizeView(*view);
+    }
+    ProxyDlg::Log(QStringLiteral("TProxyDlg.Destroyed"));
+}
+
+void TProxyDlg::InitView(QWidget &AForm)
+{
+    if (FView)
+        ProxyDlg::Log(QStringLiteral("InitView, old View is not null"));
+    FView = &AForm;
+    SetCaption(AForm.windowTitle());
+    if (auto *apiView = qobject_cast<TApiView *>(&AForm)) {
+        apiView->UpdateProxyDlg(this);
+    } else {
+        const QMargins borders = contentsMargins();
+        resize(AForm.width() + borders.left() + borders.right(),
+               AForm.height() + TitleBarHeight() + borders.top() + borders.bottom());
+    }
+    AForm.setParent(this, Qt::Widget);
+    FLayout->addWidget(&AForm, 1);
+    AForm.setEnabled(true);
+    AForm.show();
+}
+
+void TProxyDlg::FinalizeView(QWidget &AForm)
+{
+    if (FView != &AForm)
+        return;
+    auto *apiView = qobject_cast<TApiView *>(&AForm);
+    if (apiView) {
+        // The view forgets the frame, which brings it back here once.
+        apiView->FinalizeDlg();
+        if (FView != &AForm)
+            return;
+        FResult = apiView->GetModalResult();
+    } else if (auto *dialog = qobject_cast<QDialog *>(&AForm))
+        FResult = dialog->result();
+    AForm.hide();
+    ProxyDlg::Log(QStringLiteral("Set parent PageForm to Views"));
+    FLayout->removeWidget(&AForm);
+    AForm.setParent(nullptr);
+    ProxyDlg::Log(QStringLiteral("Seted parent PageForm to Views"));
+    FView = nullptr;
+}
+
+void TProxyDlg::SetModalResult(int AValue)
+{
+    if (!FView)
+        FResult = AValue;
+    else if (auto *apiView = qobject_cast<TApiView *>(FView))
+        apiView->SetModalResult(AValue);
+    else if (auto *dialog = qobject_cast<QDialog *>(FView))
+        dialog->setResult(AValue);
+}
+
+int TProxyDlg::GetModalResult() const
+{
+    if (FResult != 0)
+        return FResult;
+    if (!FView)
+        throw EOrviException(QStringLiteral("被代理窗体的为空，请联系开发人员检查"));
+    if (auto *apiView = qobject_cast<TApiView *>(FView))
+        return apiView->GetModalResult();
+    auto *dialog = qobject_cast<QDialog *>(FView);
+    return dialog ? dialog->result() : 0;
+}
+
+void TProxyDlg::CloseModal()
+{
+    try {
+        if (!FView)
+            throw EOrviException(QStringLiteral("被代理窗体的为空，请联系开发人员检查"));
+        QCloseEvent query;
+        QCoreApplication::sendEvent(FView, &query);
+        if (!query.isAccepted())
+            SetModalResult(0);
+    } catch (const std::exception &E) {
+        SetModalResult(0);
+        WriteLog(QStringLiteral("TProxyDlg.CloseModal: %1").arg(QString::fromUtf8(E.what())), TLogLevel::Error);
+    }
+}
+
+void TProxyDlg::SetCaption(const QString &AValue)
+{
+    FTitleText->setText(AValue);
+    setWindowTitle(AValue);
+}
+
+int TProxyDlg::TitleBarHeight() const
+{
+    return FPnlTitle->isVisibleTo(this) ? FPnlTitle->height() : 0;
+}
+
+int TProxyDlg::GetClientHeight() const
+{
+    return contentsRect().height() - TitleBarHeight();
+}
+
+void TProxyDlg::SetClientHeight(int AValue)
+{
+    const QMargins borders = contentsMargins();
+    resize(width(), AValue + TitleBarHeight() + borders.top() + borders.bottom());
+}
+
+void TProxyDlg::SetClientWidth(int AValue)
+{
+    const QMargins borders = contentsMargins();
+    resize(AValue + borders.left() + borders.right(), height());
+}
+
+void TProxyDlg::UpdateDlgSize(int AWidth, int AHeight, bool AIsClientSize)
+{
+    if (!AIsClientSize) {
+        resize(AWidth, AHeight);
+        return;
+    }
+    SetClientWidth(AWidth);
+    SetClientHeight(AHeight);
+}
+
+void TProxyDlg::SetLayout(const TOrviStdDlgLayoutConfig &ALayout)
+{
+    UpdateDlgLayout(ALayout);
+    resize(ALayout.Width(), ALayout.Height());
+}
+
+void TProxyDlg::UpdateDlgLayout(const TOrviStdDlgLayoutConfig &ALayout)
+{
+    UpdateTitleConfig(ALayout.Title());
+    UpdateBorderConfig(ALayout.Border());
+}
+
+void TProxyDlg::UpdateTitleConfig(const TOrviDlgTitle &ATitle)
+{
+    QPalette palette = FPnlTitle->palette();
+    palette.setColor(QPalette::Window, plat::ToQColor(ATitle.Color()));
+    FPnlTitle->setPalette(palette);
+    FPnlTitle->setFixedHeight(ATitle.Height());
+    FBtnClose->setFixedHeight(std::min(ATitle.Height(), 20));
+    ApplyBorders();
+}
+
+void TProxyDlg::UpdateBorderConfig(const TOrviBorderOption &ABorder)
+{
+    FBorderConfig.Assign(&ABorder);
+    ApplyBorders();
+    update();
+}
+
+void TProxyDlg::ApplyBorders()
+{
+    const int left = FBorderConfig.Left().Width, top = FBorderConfig.Top().Width;
+    const int right = FBorderConfig.Right().Width, bottom = FBorderConfig.Bottom().Width;
+    setContentsMargins(left, top, right, bottom);
+    FLayout->setContentsMargins(0, 0, 0, 0);
+    setMinimumSize(ProxyDlg::MinClientSize + left + right,
+                   ProxyDlg::MinClientSize + TitleBarHeight() + top + bottom);
+}
+
+void TProxyDlg::Show()
+{
+    show();
+    if (FView) {
+        FView->show();
+        FView->setEnabled(true);
+        FView->setFocus();
+    }
+}
+
+TProxyDlg::THitZone TProxyDlg::HitZone(const QPoint &APos) const
+{
+    using ProxyDlg::TZoneEnd;
+    return {ProxyDlg::Zone(APos.x(), width(), FBorderConfig.Left().Width, FBorderConfig.Right().Width, TZoneEnd::Beyond),
+            ProxyDlg::Zone(APos.y(), height(), FBorderConfig.Top().Width, FBorderConfig.Bottom().Width, TZoneEnd::On)};
+}
+
+void TProxyDlg::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    const auto strip = [&](const QRect &ARect, const TOrviBorderLine &ALine) {
+        if (ARect.isValid())
+            painter.fillRect(ARect, plat::ToQColor(ALine.Color));
+    };
+    strip(QRect(0, 0, width(), inner.top()), FBorderConfig.Top());
+    strip(QRect(0, inner.bottom() + 1, width(), height() - inner.bottom() - 1), FBorderConfig.Bottom());
+    strip(QRect(0, inner.top(), inner.left(), inner.height()), FBorderConfig.Left());
+    strip(QRect(inner.right() + 1, inner.top(), width() - inner.right() - 1, inner.height()), FBorderConfig.Right());
+}
+
+void TProxyDlg::mousePressEvent(QMouseEvent *AEvent)
+{
+    if (AEvent->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(AEvent);
+    FDragZone = HitZone(AEvent->position().toPoint());
+    FDragging = true;
+    FDragStart = AEvent->globalPosition().toPoint();
+    FDragGeometry = geometry();
+}
+
+void TProxyDlg::mouseMoveEvent(QMouseEvent *AEvent)
+{
+    if (FDragging)
+        DragTo(AEvent->globalPosition().toPoint());
+}
+
+void TProxyDlg::mouseReleaseEvent(QMouseEvent *AEvent)
+{
+    FDragging = false;
+    QWidget::mouseReleaseEvent(AEvent);
+}
+
+bool TProxyDlg::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (AWatched == FPnlTitle && AEvent->type() == QEvent::MouseButtonPress) {
+        auto *press = static_cast<QMouseEvent *>(AEvent);
+        if (press->button() == Qt::LeftButton) {
+            FDragZone = {};
+            FDragging = true;
+            FDragStart = press->globalPosition().toPoint();
+            FDragGeometry = geometry();
+            return true;
+        }
+    }
+    if (AWatched == FPnlTitle && FDragging && AEvent->type() == QEvent::MouseMove)
+        DragTo(static_cast<QMouseEvent *>(AEvent)->globalPosition().toPoint());
+    if (AWatched == FPnlTitle && AEvent->type() == QEvent::MouseButtonRelease)
+        FDragging = false;
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+// The middle zone moves the frame; a border or corner moves that edge.
+void TProxyDlg::DragTo(const QPoint &AGlobalPos)
+{
+    const QPoint delta = AGlobalPos - FDragStart;
+    QRect rect = FDragGeometry;
+    if (FDragZone == THitZone{}) {
+        move(rect.topLeft() + delta);
+        return;
+    }
+    if (FDragZone.Horizontal == 0)
+        rect.setLeft(std::min(rect.left() + delta.x(), rect.right() - minimumWidth() + 1));
+    if (FDragZone.Horizontal == 2)
+        rect.setRight(rect.right() + delta.x());
+    if (FDragZone.Vertical == 0)
+        rect.setTop(std::min(rect.top() + delta.y(), rect.bottom() - minimumHeight() + 1));
+    if (FDragZone.Vertical == 2)
+        rect.setBottom(rect.bottom() + delta.y());
+    setGeometry(rect);
+}

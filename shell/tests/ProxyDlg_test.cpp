@@ -1,0 +1,123 @@
+#include "ProxyDlg.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A view whose close query can refuse.
+class TRefusingView : public TApiView
+{
+public:
+    using TApiView::TApiView;
+    bool Refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent *AEvent) override
+    {
+        if (Refuse)
+            AEvent->ignore();
+        else
+            TApiView::closeEvent(AEvent);
+    }
+};
+
+std::unique_ptr<TRefusingView> NewView(int AWidth, int AHeight, const QString &ACaption)
+{
+    auto view = std::make_unique<TRefusingView>();
+    view->resize(AWidth, AHeight);
+    view->setWindowTitle(ACaption);
+    return view;
+}
+
+} // namespace
+
+TEST(TProxyDlg, a_view_sizes_the_frame_by_its_standard_layout_and_comes_back_hidden_without_parent)
+{
+    auto view = NewView(400, 300, "v");
+    auto frame = std::make_unique<TProxyDlg>();
+
+    frame->InitView(*view);
+
+    EXPECT_EQ(frame->size(), QSize(412, 336));
+    EXPECT_EQ(frame->TitleBarHeight(), 29);
+    EXPECT_EQ(frame->GetCaption(), "v");
+    EXPECT_EQ(view->parentWidget(), frame.get());
+    EXPECT_EQ(view->GetTitleBarHeight(), 29);
+    view->SetCaption("w");
+    EXPECT_EQ(frame->GetCaption(), "w");
+    view->CloseDlg(6);
+    frame.reset();
+    EXPECT_EQ(view->parentWidget(), nullptr);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->GetTitleBarHeight(), 20);
+    EXPECT_EQ(view->GetModalResult(), 6);
+}
+
+TEST(TProxyDlg, another_form_sizes_the_frame_by_its_client_area_and_the_default_borders)
+{
+    QDialog form;
+    form.resize(200, 100);
+    TProxyDlg frame;
+
+    frame.InitView(form);
+    form.setResult(4);
+    frame.FinalizeView(form);
+
+    EXPECT_EQ(frame.size(), QSize(212, 135));
+    EXPECT_EQ(frame.GetModalResult(), 4);
+    EXPECT_EQ(form.parentWidget(), nullptr);
+}
+
+TEST(TProxyDlg, the_close_button_gives_2_unless_the_close_query_refuses_and_no_form_is_an_error)
+{
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        auto view = NewView(300, 200, "v");
+        view->Refuse = refuse;
+        TProxyDlg frame;
+        frame.InitView(*view);
+        frame.Show();
+
+        frame.CloseButton()->click();
+        EXPECT_EQ(frame.GetModalResult(), 2);
+        frame.CloseModal();
+
+        EXPECT_EQ(frame.GetModalResult(), refuse ? 0 : 2);
+        frame.FinalizeView(*view);
+    }
+    TProxyDlg empty;
+    EXPECT_THROW(empty.GetModalResult(), EOrviException);
+    empty.SetModalResult(3);
+    EXPECT_EQ(empty.GetModalResult(), 3);
+}
+
+TEST(TProxyDlg, borders_are_grips_and_the_client_area_keeps_50_by_50)
+{
+    TProxyDlg frame;
+    frame.resize(300, 200);
+    struct TCase
+    {
+        QPoint Pos;
+        TProxyDlg::THitZone Zone;
+    };
+    const TCase cases[] = {
+        {{6, 100}, {0, 1}},   {{7, 100}, {1, 1}},   {{294, 100}, {1, 1}}, {{295, 100}, {2, 1}},
+        {{100, 2}, {1, 0}},   {{100, 3}, {1, 1}},   {{100, 193}, {1, 1}}, {{100, 194}, {1, 2}},
+        {{0, 0}, {0, 0}},     {{299, 199}, {2, 2}},
+    };
+
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(test.Pos.x()).arg(test.Pos.y()).toStdString());
+        EXPECT_EQ(frame.HitZone(test.Pos), test.Zone);
+    }
+    frame.resize(10, 10);
+    EXPECT_EQ(frame.contentsRect().width(), 50);
+    EXPECT_EQ(frame.GetClientHeight(), 50);
+    frame.SetClientHeight(120);
+    EXPECT_EQ(frame.GetClientHeight(), 120);
+}
