@@ -9,6 +9,7 @@
 
 #include "GxBaseCustomControl.h"
 #include "GxCommandManager.h"
+#include "GxFormulaObjectPropAccess.h"
 #include "GxGridCopyEvents.h"
 #include "GxGridCursors.h"
 #include "GxGridEditEvents.h"
@@ -35,7 +36,6 @@ class QPaintEvent;
 class QPainter;
 class QRegion;
 class QVariant;
-struct TGxFormulaValue;
 class IGqGridModel;
 class IGqGridModelListener;
 class IGxGridEventSink;
@@ -147,7 +147,8 @@ class TGxCustomGrid : public TGxBaseCustomControl,
                       public TGxGridSelectionEvents,
                       public TGxGridInputEvents,
                       public TGxGridEditEvents,
-                      public TGxGridCopyEvents
+                      public TGxGridCopyEvents,
+                      public IGxFormulaObjectPropAccess
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -349,6 +350,11 @@ public:
     // the grid's first column and row (made when missing); the empty value
     // for a text that is no reference.
     virtual void GetRefFormulaValue(const QString &ARefName, TGxFormulaValue &AValue);
+    // The formula engine's view of the grid as an object: a property is a
+    // cell reference, there is no default value and no method ("#NAME?").
+    void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override;
+    void GetDefaultPropValue(TGxFormulaValue &) override {}
+    void Invoke(const QString &AMethodName, std::span<const TGxFormulaValue> AArgs, TGxFormulaValue &AResult) override;
     // Stored only: the platform's input method needs no name.
     const QString &ImeName() const { return FImeName; }
     void SetImeName(const QString &AValue) { FImeName = AValue; }

@@ -74,3 +74,13 @@ void TGxCustomGrid::GetRefFormulaValue(const QString &ARefName, TGxFormulaValue 
     else
         AValue.ValueType = fvNull;
 }
+
+void TGxCustomGrid::GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult)
+{
+    GetRefFormulaValue(APropCaption, AResult);
+}
+
+void TGxCustomGrid::Invoke(const QString &, std::span<const TGxFormulaValue>, TGxFormulaValue &AResult)
+{
+    SetFormulaError(AResult, 5);
+}

@@ -103,6 +103,12 @@ TEST(TGxNameCells, reference_names_count_client_cells_and_reference_texts_grid_c
     EXPECT_EQ(value.VNumber, 5.0L);
     grid.GetRefFormulaValue(QStringLiteral("ABCD1"), value);
     EXPECT_EQ(value.ValueType, fvNull);
+    IGxFormulaObjectPropAccess &access = grid;
+    access.GetPropValue(QStringLiteral("ab12"), value);
+    EXPECT_EQ(value.VNumber, 5.0L);
+    access.Invoke(QStringLiteral("Sum"), {}, value);
+    EXPECT_EQ(value.ValueType, fvError);
+    EXPECT_EQ(value.VErrorCode, 5);
 }
 
 TEST(TGxNameCells, trying_an_absent_cell_makes_none)
