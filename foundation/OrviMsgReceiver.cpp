@@ -3,6 +3,8 @@
 #include "FileLog.h"
 #include "OrviProtocol.h"
 
+#include <SharedMemory.h>
+
 #include <cstring>
 
 namespace {
@@ -46,6 +48,11 @@ void TOrviMsgReceiver::Dispatch(plat::TMessage &AMessage)
     }
     const auto &data = *reinterpret_cast<const plat::COPYDATASTRUCT *>(AMessage.LParam);
     const QByteArray bytes(static_cast<const char *>(data.lpData), qsizetype(data.cbData));
+    if (data.dwData == OrviCopyDataQuery) {
+        AMessage.Result = AnswerQuery(plat::UINT(AMessage.WParam), TOrviProtocol::UrlDecode(QString::fromUtf16(
+                                          reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)));
+        return;
+    }
     if (data.dwData == OrviCopyDataStream) {
         // A stream too short for its head is dropped.
         if (bytes.size() < 4)
@@ -63,6 +70,31 @@ void TOrviMsgReceiver::Dispatch(plat::TMessage &AMessage)
 void TOrviMsgReceiver::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     DoStringMessage(ACode, AWParam, TOrviProtocol::UrlDecode(AText));
+}
+
+// A block whose capacity claims more than the block holds is not touched.
+plat::LRESULT TOrviMsgReceiver::AnswerQuery(plat::UINT ACode, const QString &AName)
+{
+    plat::TSharedMemory block;
+    if (!block.Open(AName) || block.Size() < OrviQueryHeadSize + 1)
+        return 0;
+    auto *data = static_cast<char *>(block.Data());
+    std::uint32_t capacity = 0;
+    std::memcpy(&capacity, data, sizeof(capacity));
+    if (std::size_t(capacity) + OrviQueryHeadSize + 1 > block.Size())
+        return 0;
+    QByteArray stream(data + OrviQueryHeadSize, qsizetype(capacity));
+    const plat::LRESULT result = DoQueryMessage(ACode, stream);
+    const auto size = std::uint32_t(stream.size());
+    std::memcpy(data + sizeof(capacity), &size, sizeof(size));
+    if (size <= capacity)
+        std::memcpy(data + OrviQueryHeadSize, stream.constData(), size);
+    return result;
+}
+
+plat::LRESULT TOrviMsgReceiver::DoQueryMessage(plat::UINT, QByteArray &)
+{
+    return 0;
 }
 
 void TOrviMsgReceiver::DoCopyDataStream(plat::UINT, plat::WPARAM, const QByteArray &)

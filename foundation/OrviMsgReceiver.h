@@ -9,6 +9,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <cstddef>
 #include <cstdint>
 
 enum class TOrviMsgDelivery { Sync, ASync };
@@ -18,6 +19,13 @@ enum class TOrviMsgDelivery { Sync, ASync };
 // the message code of a UTF-16 text (a string, or header lines separated by
 // CR LF), percent-encoded by the sender.
 inline constexpr std::uintptr_t OrviCopyDataStream = 1129;
+// A query whose request and answer travel in a named shared memory block:
+// the text names the block, wParam carries the message code. The block
+// holds the capacity (32-bit little-endian), the answer's size written by
+// the receiver, then capacity bytes: the request, replaced by the answer
+// when it fits.
+inline constexpr std::uintptr_t OrviCopyDataQuery = 1131;
+inline constexpr std::size_t OrviQueryHeadSize = 8;
 
 class TOrviMsgReceiver : public TOrviProxy
 {
@@ -39,7 +47,12 @@ protected:
     virtual void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
     virtual void DoCopyDataStream(plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream);
     virtual void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
+    // AStream holds the request; the handler leaves the answer in it and
+    // returns the query's result (0: not answered).
+    virtual plat::LRESULT DoQueryMessage(plat::UINT ACode, QByteArray &AStream);
 
 private:
+    plat::LRESULT AnswerQuery(plat::UINT ACode, const QString &AName);
+
     bool FOwnsWindow = true;
 };

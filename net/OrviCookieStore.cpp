@@ -44,6 +44,27 @@ public:
         return FService->GetCookie(CookieDomain(url.host()), PathOf(url), AName, Secure(url), true);
     }
 
+    void SetCookies(const QString &ADomain, const QString &APath, const QString &ACookies) override
+    {
+        for (const QString &pair : ACookies.split(u';', Qt::SkipEmptyParts)) {
+            const QString cookie = pair.trimmed();
+            if (!cookie.isEmpty())
+                SetCookie(ADomain, APath, cookie.section(u'=', 0, 0), cookie.section(u'=', 1));
+        }
+    }
+
+    QString SaveCookies() override
+    {
+        std::lock_guard guard(FLock);
+        return FService->SaveToJson();
+    }
+
+    void LoadCookies(const QString &AJson) override
+    {
+        std::lock_guard guard(FLock);
+        FService->LoadFromJson(AJson);
+    }
+
 private:
     static QString PathOf(const QUrl &AURL) { return AURL.path().isEmpty() ? QStringLiteral("/") : AURL.path(); }
     static TspCookieSecure Secure(const QUrl &AURL)

@@ -20,6 +20,13 @@ public:
     // The cookies an address gets, "name=value" joined by ASeparator.
     virtual QString GetCookies(const QString &AURL, QChar ASeparator = u';') = 0;
     virtual QString GetCookie(const QString &AURL, const QString &AName) = 0;
+    // Every cookie "name=value" pair of ACookies (joined by ";") under the
+    // domain and path.
+    virtual void SetCookies(const QString &ADomain, const QString &APath, const QString &ACookies) = 0;
+    // The whole store as JSON text, and back: a new process starts with the
+    // cookies of the main one. A text that does not parse changes nothing.
+    virtual QString SaveCookies() = 0;
+    virtual void LoadCookies(const QString &AJson) = 0;
 };
 
 // The domain form the store keys by: lower case, no port, "localhost" as

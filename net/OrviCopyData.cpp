@@ -3,10 +3,20 @@
 #include "OrviMsgReceiver.h"
 #include "OrviNetRequest.h"
 #include "OrviProtocol.h"
+#include "FileLog.h"
+
+#include <SharedMemory.h>
+
+#include <QtCore/QDateTime>
+
+#include <atomic>
 
 #include <cstring>
 
 namespace {
+
+// A receiver in another process that hangs does not hold the sender longer.
+inline constexpr int CopyDataTimeoutMs = 30000;
 
 plat::LRESULT SendBytes(plat::HWND AWnd, std::uintptr_t AKind, plat::WPARAM AWParam, const QByteArray &ABytes)
 {
@@ -14,7 +24,12 @@ plat::LRESULT SendBytes(plat::HWND AWnd, std::uintptr_t AKind, plat::WPARAM AWPa
     data.dwData = AKind;
     data.cbData = std::uint32_t(ABytes.size());
     data.lpData = ABytes.constData();
-    return plat::SendMessage(AWnd, plat::WM_COPYDATA, AWParam, reinterpret_cast<plat::LPARAM>(&data));
+    const std::optional<plat::LRESULT> result = plat::SendMessageTimeout(
+        AWnd, plat::WM_COPYDATA, AWParam, reinterpret_cast<plat::LPARAM>(&data), CopyDataTimeoutMs);
+    if (!result)
+        WriteLog(QStringLiteral("SendCopyData: window %1 did not answer message %2").arg(AWnd).arg(AKind),
+                 TLogLevel::Warn);
+    return result.value_or(0);
 }
 
 QByteArray Utf16Bytes(const QString &AText)
@@ -49,4 +64,34 @@ plat::LRESULT SendCopyDataStream(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM
     const std::uint32_t code = ACode;
     std::memcpy(payload.data(), &code, sizeof(code));
     return SendBytes(AWnd, OrviCopyDataStream, AWParam, payload + AStream);
+}
+
+QString MakeShareMemName()
+{
+    static std::atomic<std::uint32_t> counter{0};
+    return QStringLiteral("_ORVI_SHARE_MEM_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz_"))
+           + QString::number(counter++);
+}
+
+plat::LRESULT SendCopyDataQuery(plat::HWND AWnd, plat::UINT ACode, QByteArray &AStream, std::uint32_t &AAnswerSize)
+{
+    AAnswerSize = 0;
+    const auto capacity = std::uint32_t(AStream.size());
+    const QString name = MakeShareMemName();
+    plat::TSharedMemory block;
+    if (block.Create(name, capacity + OrviQueryHeadSize + 1) != plat::TSharedMemory::TCreated::Created) {
+        WriteLog(QStringLiteral("SendQuery: no shared block for message %1").arg(ACode), TLogLevel::Error);
+        return 0;
+    }
+    auto *data = static_cast<char *>(block.Data());
+    std::memcpy(data, &capacity, sizeof(capacity));
+    std::memcpy(data + OrviQueryHeadSize, AStream.constData(), capacity);
+    const plat::LRESULT result = SendBytes(AWnd, OrviCopyDataQuery, ACode,
+                                           Utf16Bytes(TOrviProtocol::StringEncode(name, UrlValueSafeChars)));
+    if (result == 0)
+        return result;
+    std::memcpy(&AAnswerSize, data + sizeof(capacity), sizeof(AAnswerSize));
+    if (AAnswerSize <= capacity)
+        AStream = QByteArray(data + OrviQueryHeadSize, qsizetype(AAnswerSize));
+    return result;
 }

@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
+
 class TOrviHeaderList;
 
 // dwData = ACode; the percent-encoded text as UTF-16.
@@ -18,3 +20,13 @@ plat::LRESULT SendCopyDataHeaders(plat::HWND AWnd, plat::UINT ACode, plat::WPARA
                                   const TOrviHeaderList &AHeaders);
 // dwData 1129; the 4-byte code, then the bytes.
 plat::LRESULT SendCopyDataStream(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream);
+
+// A name for a query's block: "_ORVI_SHARE_MEM_", the local time as
+// "yyyyMMddhhmmsszzz_" and a process-wide counter.
+QString MakeShareMemName();
+// The query (kind 1131, wParam ACode): AStream's bytes travel to the window
+// in a new shared block as large as they are (the capacity) plus 9 bytes.
+// Returns the window's result; when it is not 0, AAnswerSize is the
+// answer's size and AStream becomes the answer if it fit the capacity. A
+// block that cannot be made gives 0.
+plat::LRESULT SendCopyDataQuery(plat::HWND AWnd, plat::UINT ACode, QByteArray &AStream, std::uint32_t &AAnswerSize);

@@ -5,6 +5,96 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QThread>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtCore/QPointer>
+
+#include <Window.h>
+
+#include <map>
+
+namespace OrviSynWait {
+
+// A GUI task list's next task and a postponed navigation.
+inline constexpr plat::UINT NextGuiTask = 1200;
+inline constexpr plat::UINT PostponedNavigation = 3045;
+inline constexpr plat::UINT CloseQuery = 1221;
+
+std::function<void(bool)> &CloseQueryHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+// The rules of the caller's loop while it waits (see the header), from
+// construction to destruction; what was held back is posted again then.
+class TWaitRules final : public QObject
+{
+public:
+    TWaitRules() : FFilter([this](plat::HWND AWnd, const plat::TMessage &AMessage) { return KeepBack(AWnd, AMessage); })
+    {
+        if (FOnMainThread)
+            qApp->installEventFilter(this);
+    }
+    ~TWaitRules() override
+    {
+        if (FOnMainThread)
+            qApp->removeEventFilter(this);
+        for (const auto &[msg, held] : FHeld)
+            plat::PostMessage(held.first, msg, held.second.WParam, held.second.LParam);
+        if (FRelease)
+            QCoreApplication::postEvent(FReleaseTarget.data(), FRelease.release());
+        if (FCloseQuery && CloseQueryHook())
+            CloseQueryHook()(false);
+    }
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        switch (AEvent->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: return true;
+        case QEvent::MouseButtonRelease: RememberRelease(AWatched, static_cast<QMouseEvent *>(AEvent)); return false;
+        default: return false;
+        }
+    }
+
+private:
+    bool KeepBack(plat::HWND AWnd, const plat::TMessage &AMessage)
+    {
+        if (AMessage.Msg == plat::WM_TIMER)
+            return true;
+        if (AMessage.Msg == NextGuiTask || AMessage.Msg == PostponedNavigation) {
+            FHeld[AMessage.Msg] = {AWnd, AMessage};
+            return true;
+        }
+        if (AMessage.Msg == CloseQuery && !FCloseQuery) {
+            FCloseQuery = true;
+            if (CloseQueryHook())
+                CloseQueryHook()(true);
+        }
+        return false;
+    }
+
+    void RememberRelease(QObject *AWatched, const QMouseEvent *AEvent)
+    {
+        if (FRelease || FReleaseTarget || AEvent->button() != Qt::LeftButton || !AWatched->isWidgetType())
+            return;
+        FReleaseTarget = AWatched;
+        FRelease.reset(AEvent->clone());
+    }
+
+    // Input reaches the main thread's widgets only.
+    const bool FOnMainThread = qApp && QThread::currentThread() == qApp->thread();
+    plat::TPostedMessageFilter FFilter;
+    std::map<plat::UINT, std::pair<plat::HWND, plat::TMessage>> FHeld;
+    bool FCloseQuery = false;
+    QPointer<QObject> FReleaseTarget;
+    std::unique_ptr<QEvent> FRelease;
+};
+
+} // namespace OrviSynWait
 
 TOrviSyn::~TOrviSyn()
 {
@@ -42,6 +132,7 @@ void TOrviSyn::WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &A
         return;
     LogInfoFmt(QStringLiteral("WaitExec:%1"),
                {QString::number(std::hash<std::thread::id>()(AThread->FThread.get_id()))});
+    OrviSynWait::TWaitRules rules;
     QEventLoop loop;
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
     {
@@ -62,6 +153,21 @@ void TOrviSyn::WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &A
         return;
     }
     AError = AThread->FError;
+}
+
+void TOrviSyn::SetCloseQueryHook(std::function<void(bool ARaise)> AHook)
+{
+    OrviSynWait::CloseQueryHook() = std::move(AHook);
+}
+
+std::intptr_t TOrviSynSend::WaitSend(std::function<std::intptr_t()> ASend)
+{
+    // The thread is freed by the wait (or left to end when quitting), so the
+    // result lives beside it.
+    auto result = std::make_shared<std::atomic<std::intptr_t>>(0);
+    std::exception_ptr error;
+    WaitExec(TOrviSyn::Create<TOrviSynSend>([ASend = std::move(ASend), result] { *result = ASend(); }), error);
+    return result->load();
 }
 
 void TOrviSyn::RaiseError(const std::exception_ptr &AError)

@@ -2,11 +2,21 @@
 // A unit of work that runs on a thread of its own while the main thread
 // waits for it without blocking its event loop. The thread keeps what the
 // work raised; WaitExec hands it to the waiting caller, who raises it.
+//
+// While the caller waits, its loop keeps serving messages with these rules:
+// key input is dropped; window timers do not tick; 1200 and 3045 (a GUI
+// task list's next task, a postponed navigation) are held back and the
+// latest of each is posted again after the wait; the first 1221 (close
+// query) raises the page's close-query counter, which is lowered after the
+// wait (so the query is answered then); the first left-button release is
+// handled and posted once more after the wait.
 
 #include <QtCore/QPointer>
 
 #include <atomic>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,6 +45,9 @@ public:
     // first: the work is then left to end on its own).
     static void WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &AError);
     static void RaiseError(const std::exception_ptr &AError);
+    // Raises (true) or lowers (false) the close-query counter of the
+    // process's page application; installed by page processes.
+    static void SetCloseQueryHook(std::function<void(bool ARaise)> AHook);
 
     bool Finished() const { return FFinished.load(); }
 
@@ -55,4 +68,19 @@ private:
     std::exception_ptr FError;
     std::mutex FLock;
     QPointer<QEventLoop> FLoop;
+};
+
+// Sends from a thread of its own while the caller waits in WaitExec.
+class TOrviSynSend final : public TOrviSyn
+{
+public:
+    explicit TOrviSynSend(std::function<void()> ASend) : FSend(std::move(ASend)) {}
+
+    // Runs ASend (a send to another window) and returns its result.
+    static std::intptr_t WaitSend(std::function<std::intptr_t()> ASend);
+
+private:
+    void DoWork() override { FSend(); }
+
+    std::function<void()> FSend;
 };

@@ -1,11 +1,16 @@
 #include "SmallObjectPool.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace plat {
 
@@ -21,6 +26,8 @@ struct TFreeBlock
 constexpr std::size_t SizeStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t ClassCount = SmallObjectLimit / SizeStep;
 constexpr std::size_t BlocksPerChunk = 4096;
+// A class's later chunks grow up to this many times the first one.
+constexpr std::size_t MaxChunkGrowth = 16;
 
 std::size_t ClassOf(std::size_t ASize)
 {
@@ -32,6 +39,8 @@ std::size_t ClassOf(std::size_t ASize)
 class TSharedLists
 {
 public:
+    TSharedLists() { FGrowth.fill(1); }
+
     // The whole shared list of the class, or a new chunk's blocks.
     TFreeBlock *TakeList(std::size_t AClass)
     {
@@ -69,17 +78,34 @@ private:
         if (TFreeBlock *list = std::exchange(FFree[AClass], nullptr))
             return list;
         const std::size_t size = (AClass + 1) * SizeStep;
-        FChunks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlocksPerChunk * size));
+        const std::size_t blocks = BlocksPerChunk * FGrowth[AClass];
+        if (FGrowth[AClass] < MaxChunkGrowth)
+            FGrowth[AClass] *= 2;
+        FChunks.push_back(std::make_unique_for_overwrite<std::byte[]>(blocks * size));
         std::byte *chunk = FChunks.back().get();
+        AdviseHugePages(chunk, blocks * size);
         // Linked from the end, so blocks are handed out in address order.
         TFreeBlock *list = nullptr;
-        for (std::size_t i = BlocksPerChunk; i-- > 0;)
+        for (std::size_t i = blocks; i-- > 0;)
             list = new (chunk + i * size) TFreeBlock{list};
         return list;
     }
 
+    // A large chunk is filled at once: huge pages spare the system a page
+    // fault for every 4 KB of it, the bulk of the cost of a fresh chunk.
+    static void AdviseHugePages(std::byte *AChunk, std::size_t ABytes)
+    {
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t start = (std::uintptr_t(AChunk) + page - 1) / page * page;
+        const std::uintptr_t end = std::uintptr_t(AChunk + ABytes) / page * page;
+        if (end > start)
+            madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+    }
+
     std::mutex FMutex;
     TFreeBlock *FFree[ClassCount] = {};
+    // How many times BlocksPerChunk the class's next chunk holds.
+    std::array<std::size_t, ClassCount> FGrowth;
     std::vector<std::unique_ptr<std::byte[]>> FChunks;
 };
 

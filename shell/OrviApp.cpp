@@ -1,12 +1,15 @@
 #include "OrviApp.h"
 
 #include "FileLog.h"
+#include "OrviAppInfo.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
+#include "OrviMainApp.h"
 #include "OrviProtocol.h"
 #include "OrviTextUtils.h"
 #include "spFiles.h"
 
+#include <Atom.h>
 #include <Folders.h>
 #include <Job.h>
 #include <Process.h>
@@ -70,6 +73,31 @@ QString NewUpdaterFolder()
 
 } // namespace OrviApp
 
+TOrviMainApp *TOrviApp::MainApp()
+{
+    return TOrviMainApp::MainApp();
+}
+
+bool TOrviApp::IsMainApp()
+{
+    return MainApp() != nullptr;
+}
+
+bool TOrviApp::IsUniqueApp()
+{
+    return IsMainApp() && MainApp()->HoldsInstanceLock();
+}
+
+bool TOrviApp::IsLonelyApp()
+{
+    return IsMainApp() && !MainApp()->HoldsInstanceLock() && qEnvironmentVariableIsEmpty(OrviShadowVariable);
+}
+
+bool TOrviApp::IsShadowApp()
+{
+    return IsMainApp() && !qEnvironmentVariableIsEmpty(OrviShadowVariable) && plat::TJob::InsideJob();
+}
+
 bool TOrviApp::InitApp(const QString &AExePath)
 {
     const QFileInfo exe(OrviApp::ExeOrSelf(AExePath));
@@ -92,6 +120,12 @@ bool TOrviApp::IsPageApp(const QString &ACmdText)
 bool TOrviApp::IsServiceApp(const QString &ACmdText)
 {
     return OrviApp::IsRole(QStringLiteral("-service"), ACmdText);
+}
+
+bool TOrviApp::IsExeNameAtom(std::uintptr_t AAtom)
+{
+    const QString program = QFileInfo(plat::ProgramFileName()).canonicalFilePath();
+    return AAtom != 0 && !program.isEmpty() && plat::GlobalGetAtomName(plat::ATOM(AAtom)) == program;
 }
 
 QString TOrviApp::MainAppCommand(const QString &ACmd, bool AInsideJob)
@@ -199,6 +233,9 @@ bool TOrviApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVersio
     environment.insert(QString::fromLatin1(OrviUpdateUrlVariable), AUpdateUrl);
     environment.insert(QString::fromLatin1(OrviUpdateVersionVariable), AUpdateVersion);
     environment.insert(QString::fromLatin1(OrviUpdatePathVariable), UpdateTargetPath(exe, AUpdateVersion, running));
+    // The installer is told which server the client was opened for.
+    if (TOrviProtocol::IsHttpProtocol(ACmd) || TOrviProtocol::IsHttpsProtocol(ACmd))
+        environment.insert(QString::fromLatin1(OrviUpdateServerVariable), TOrviAppMgr::GetValidServiceURL(ACmd));
     QProcess process;
     process.setProgram(updater);
     process.setArguments(CmdTokens(ACmd));

@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
+
 // Environment variables between a parent and its child processes.
 inline constexpr char OrviShadowVariable[] = "C5A44E2924414CFB96EAB7D61506E7F5Shadow";
 inline constexpr char OrviUpdatePathVariable[] = "C5A44E2924414CFB96EAB7D61506E7F5ACPath";
@@ -13,10 +15,24 @@ inline constexpr char OrviUpdateUrlVariable[] = "C5A44E2924414CFB96EAB7D61506E7F
 inline constexpr char OrviUpdateVersionVariable[] = "C5A44E2924414CFB96EAB7D61506E7FVerison";
 inline constexpr char OrviUpdateServerVariable[] = "FA1D35DE9BF441369FD40FB0C903506CServer";
 
+class TOrviMainApp;
+
 class TOrviApp
 {
 public:
     TOrviApp() = delete;
+
+    // The main application of this process; none outside the main role and
+    // in a newcomer that hands its command line to the first instance.
+    static TOrviMainApp *MainApp();
+    static bool IsMainApp();
+    // The main application holds the single-instance lock.
+    static bool IsUniqueApp();
+    // The main application holds no lock and is no shadow copy
+    // ("-MultiInstance").
+    static bool IsLonelyApp();
+    // The main application is a shadow copy running in a job.
+    static bool IsShadowApp();
 
     // The program file named "<base>.new" takes the place of "<base>" (the
     // old one kept as "<base>.backup") and is started: false, this process
@@ -30,6 +46,8 @@ public:
     // Starts the program (this one when none is given) detached in its
     // folder; inside a job the command gains "-MainInstance".
     static bool CreateMainApp(const QString &ACmd, const QString &AExePath = QString());
+    // The global atom AAtom holds this program's path.
+    static bool IsExeNameAtom(std::uintptr_t AAtom);
     // The command CreateMainApp passes on.
     static QString MainAppCommand(const QString &ACmd, bool AInsideJob);
 

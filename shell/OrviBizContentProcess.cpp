@@ -27,6 +27,16 @@ T &Instance(std::unique_ptr<T> &AInstance)
     return *AInstance;
 }
 
+TOrviBizContentProcessRegister &Processors()
+{
+    return Instance(ProcessRegister);
+}
+
+TOrviContentTypeMapViewRegister &Views()
+{
+    return Instance(ViewRegister);
+}
+
 [[noreturn]] void RaiseDuplicate()
 {
     throw EListError(QStringLiteral("Duplicates not allowed"));
@@ -44,8 +54,6 @@ QString UniqueViewName(const QWidget *AOwner, const QString &AClassName)
 
 } // namespace OrviBizContentProcessModule
 
-using namespace OrviBizContentProcessModule;
-
 void TOrviBizContentProcessor::ChooseKernelMode(const QString &AURL, int AKernelMode)
 {
     Q_UNUSED(AURL);
@@ -54,27 +62,27 @@ void TOrviBizContentProcessor::ChooseKernelMode(const QString &AURL, int AKernel
 
 void TOrviBizContentProcessRegister::Create()
 {
-    ProcessRegister = std::make_unique<TOrviBizContentProcessRegister>();
+    OrviBizContentProcessModule::ProcessRegister = std::make_unique<TOrviBizContentProcessRegister>();
 }
 
 void TOrviBizContentProcessRegister::Free()
 {
-    ProcessRegister.reset();
+    OrviBizContentProcessModule::ProcessRegister.reset();
 }
 
 void TOrviBizContentProcessRegister::Add(const QString &AContentType, TOrviProcessorClass AProcessorClass)
 {
-    auto &list = Instance(ProcessRegister).FContentProcessorClassList;
+    auto &list = OrviBizContentProcessModule::Processors().FContentProcessorClassList;
     for (const auto &entry : list)
         if (entry.first == AContentType)
-            RaiseDuplicate();
+            OrviBizContentProcessModule::RaiseDuplicate();
     list.emplace_back(AContentType, std::move(AProcessorClass));
 }
 
 const TOrviProcessorClass *TOrviBizContentProcessRegister::Find(const QString &AContentType)
 {
     const TOrviProcessorClass *family = nullptr;
-    for (const auto &[key, processorClass] : Instance(ProcessRegister).FContentProcessorClassList) {
+    for (const auto &[key, processorClass] : OrviBizContentProcessModule::Processors().FContentProcessorClassList) {
         if (!AContentType.startsWith(key))
             continue;
         if (!key.endsWith(u'/'))
@@ -101,20 +109,20 @@ bool TOrviBizContentProcessRegister::HasContentType(const QString &AContentType)
 
 void TOrviContentTypeMapViewRegister::Create()
 {
-    ViewRegister = std::make_unique<TOrviContentTypeMapViewRegister>();
+    OrviBizContentProcessModule::ViewRegister = std::make_unique<TOrviContentTypeMapViewRegister>();
 }
 
 void TOrviContentTypeMapViewRegister::Free()
 {
-    ViewRegister.reset();
+    OrviBizContentProcessModule::ViewRegister.reset();
 }
 
 void TOrviContentTypeMapViewRegister::Regist(const TOrviViewClass &AViewClass)
 {
-    auto &list = Instance(ViewRegister).FContentTypeMapViewList;
+    auto &list = OrviBizContentProcessModule::Views().FContentTypeMapViewList;
     for (const TOrviViewClass &entry : list)
         if (entry.ContentType == AViewClass.ContentType)
-            RaiseDuplicate();
+            OrviBizContentProcessModule::RaiseDuplicate();
     list.push_back(AViewClass);
     TOrviBizContentProcessRegister::Add(AViewClass.ContentType, ProcessorClassOf<TOrviBizViewContentProcessor>());
 }
@@ -122,7 +130,7 @@ void TOrviContentTypeMapViewRegister::Regist(const TOrviViewClass &AViewClass)
 const TOrviViewClass *TOrviContentTypeMapViewRegister::FindViewClass(const QString &AContentType)
 {
     const TOrviViewClass *found = nullptr;
-    for (const TOrviViewClass &entry : Instance(ViewRegister).FContentTypeMapViewList)
+    for (const TOrviViewClass &entry : OrviBizContentProcessModule::Views().FContentTypeMapViewList)
         if (TOrviBizContentTypeHelper::IsSameContentType(entry.ContentType, AContentType))
             found = &entry;
     return found;
@@ -144,7 +152,7 @@ void TOrviBizViewContentProcessor::Execute(IOrviViewContainer &AContainer, TOrvi
     TOrviSystemVarObject::SingleInstance().InitUrl(AUrl);
     QWidget *owner = AContainer.GetComponent();
     const QPointer<TOrviBaseView> view = viewClass->Create(owner);
-    view->setObjectName(UniqueViewName(owner, viewClass->Name));
+    view->setObjectName(OrviBizContentProcessModule::UniqueViewName(owner, viewClass->Name));
     view->hide();
     view->setWindowFlag(Qt::FramelessWindowHint);
     AContainer.AddView(*view);

@@ -67,9 +67,7 @@ void TOrviHttpCmd::CheckError(std::exception &E, TOrviErrorAnswer &AErrorAnswer,
 
 bool TOrviHttpStringResponseCmd::CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer)
 {
-    const QString type = FResponse.ContentType().section(u';', 0, 0).trimmed();
-    if (FResponse.ContentBytes().isEmpty() ||
-        type.compare(QLatin1String(OrviErrorContentType), Qt::CaseInsensitive) != 0)
+    if (FResponse.ContentBytes().isEmpty() || !IsErrorAnswerType(FResponse.ContentType()))
         return false;
     bool retry = false;
     AErrorAnswer.Handle(plat::TJsonNode::ParseUtf8(FResponse.ContentBytes()), retry);

@@ -1,5 +1,6 @@
 #include "OrviCopyLines.h"
 
+#include "OrviCookieStore.h"
 #include "OrviProtocol.h"
 #include "spInterfacedObject.h"
 
@@ -30,4 +31,12 @@ private:
 TspRef<OrviThreadIntfs::IThreadTask> MakeSendTask(std::function<void()> ASend)
 {
     return spNew<OrviCopyLinesTasks::TSendTask>(std::move(ASend));
+}
+
+void SetCookieLines(const QStringList &ALines)
+{
+    if (ALines.size() == 2 && ALines[0] == u"json")
+        GetOrviCookieStore()->LoadCookies(ALines[1]);
+    else if (ALines.size() >= 3)
+        GetOrviCookieStore()->SetCookies(ALines[0], ALines[1], ALines[2]);
 }

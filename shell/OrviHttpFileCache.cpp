@@ -55,12 +55,6 @@ void CountUse(const QString &AUrl, bool ARenew)
     query->Exec();
 }
 
-bool IsErrorType(const QString &AContentType)
-{
-    return AContentType.section(u';', 0, 0).trimmed().compare(QLatin1String(OrviErrorContentType),
-                                                               Qt::CaseInsensitive) == 0;
-}
-
 } // namespace OrviHttpFileCache
 
 bool TOrviHttpTemporaryResourse::LoadTemporaryResourseByMaxAge(TOrviHttpRequest &AHttpRequest, QIODevice &AContent,
@@ -175,7 +169,7 @@ bool TOrviGetFileCmd::CheckNeedRetry(TOrviErrorAnswer &AErrorAnswer)
 {
     if (FServedFromCache)
         return false;
-    if (!OrviHttpFileCache::IsErrorType(FResponse.ContentType())) {
+    if (!IsErrorAnswerType(FResponse.ContentType())) {
         TOrviHttpTemporaryResourse::SaveTemporaryFile(FHttpRequest, FResponse, FContent);
         return false;
     }

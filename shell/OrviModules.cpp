@@ -3,6 +3,7 @@
 #include "ControlsRegistration.h"
 #include "FileLog.h"
 #include "ModelRegistration.h"
+#include "OrviExceptionMessage.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
 #include "OrviShellStart.h"
@@ -10,8 +11,6 @@
 #include "SheetRegistration.h"
 #include "ShapesRegistration.h"
 #include "SpTBXSkinManager.h"
-
-#include <Exception.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +28,8 @@ void EndProcess(const QString &AStep, const QString &AReason)
 
 QString ReasonOf(const std::exception &E)
 {
-    if (const auto *error = dynamic_cast<const Exception *>(&E))
-        return error->ClassName() + QStringLiteral(": ") + error->Message();
-    return QString::fromLocal8Bit(E.what());
+    const auto *error = dynamic_cast<const Exception *>(&E);
+    return error ? error->ClassName() + QStringLiteral(": ") + error->Message() : ExceptionMessage(E);
 }
 
 void AddHtmlProcessor()

@@ -3,11 +3,14 @@
 #include "FileLog.h"
 #include "OrviCopyLines.h"
 #include "OrviApp.h"
+#include "OrviCookieStore.h"
 #include "OrviCopyData.h"
+#include "OrviServiceApp.h"
 #include "OrviSyn.h"
 #include "OrviThreadPool.h"
 
 #include <JsonNode.h>
+#include <WindowWidget.h>
 
 #include <unistd.h>
 
@@ -23,6 +26,7 @@ enum : plat::UINT {
     ServiceRequest = 1140,
     ServiceControl = 1141,
     NewPage = 1148,
+    ActivateExistPage = 1149,
     ActivatePage = 1150,
     Activate = 1151,
     ClosePage = 1152,
@@ -49,8 +53,11 @@ enum : plat::UINT {
     SetName = 1176,
     ExistPage = 1177,
     ButtonState = 1179,
+    ForwardHistory = 1180,
+    BackHistory = 1181,
     UpdateButtonState = 1182,
     ClosePopupDlgs = 1186,
+    MsgBox = 1187,
     NewFloat = 1188,
     SyncFloat = 1189,
     FloatReady = 1190,
@@ -77,6 +84,8 @@ enum : plat::UINT {
     HidePage = 1226,
     Debug = 1249,
     DebugShow = 1250,
+    SetCookie = 1213,
+    SetCookies = 1214,
     VIPGetStatus = 1254,
     FullScreen = 1261,
 };
@@ -97,29 +106,9 @@ QString Item(const QStringList &ALines, int AIndex)
 
 bool IsLinesMessage(plat::UINT ACode)
 {
-    return ACode == orviPageMsg::SyncFloat || ACode == orviPageMsg::Navigate || ACode == orviPageMsg::NavigateOrder;
+    return ACode == orviPageMsg::SyncFloat || ACode == orviPageMsg::Navigate || ACode == orviPageMsg::NavigateOrder
+           || ACode == orviPageMsg::SetCookie || ACode == orviPageMsg::SetCookies;
 }
-
-// A send from a thread of its own while the caller serves its messages, so
-// that a browser that asks this page something meanwhile is answered.
-class TWaitedSend : public TOrviSyn
-{
-public:
-    explicit TWaitedSend(std::function<void()> ASend) : FSend(std::move(ASend)) {}
-
-    static void Run(std::function<void()> ASend)
-    {
-        std::exception_ptr error;
-        TOrviSyn::WaitExec(TOrviSyn::Create<TWaitedSend>(std::move(ASend)), error);
-        TOrviSyn::RaiseError(error);
-    }
-
-protected:
-    void DoWork() override { FSend(); }
-
-private:
-    std::function<void()> FSend;
-};
 
 // Written by a string handler to answer its WM_COPYDATA otherwise than 1.
 thread_local std::optional<plat::LRESULT> StringResult;
@@ -144,26 +133,32 @@ void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT A
     FPool->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
 }
 
+plat::LRESULT TOrviProxyPage::WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode,
+                                        const QStringList &ALines)
+{
+    return TOrviSynSend::WaitSend([=] { return SendCopyDataLines(ADest, ACode, AWParam, ALines); });
+}
+
 void TOrviProxyPage::PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam)
 {
     plat::PostMessage(FBrowser, ACode, AWParam, plat::LPARAM(Handle()));
 }
 
-void TOrviProxyPage::NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders, bool AHide)
+plat::LRESULT TOrviProxyPage::NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders,
+                                      bool AHide)
 {
-    const plat::HWND browser = FBrowser, own = Handle();
-    TWaitedSend::Run([=] {
-        SendCopyDataLines(browser, orviPageMsg::NewPage, own, {AUrl, ABookmark, AHeaders, FlagText(AHide)});
-    });
+    return WaitLines(FBrowser, Handle(), orviPageMsg::NewPage, {AUrl, ABookmark, AHeaders, FlagText(AHide)});
 }
 
-void TOrviProxyPage::ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
-                                  const QString &AHeaders)
+plat::LRESULT TOrviProxyPage::ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
+                                           const QString &AHeaders)
 {
-    const plat::HWND browser = FBrowser, own = Handle();
-    TWaitedSend::Run([=] {
-        SendCopyDataLines(browser, orviPageMsg::ActivatePage, own, {AUrl, ATarget, ABookmark, AHeaders});
-    });
+    return WaitLines(FBrowser, Handle(), orviPageMsg::ActivatePage, {AUrl, ATarget, ABookmark, AHeaders});
+}
+
+plat::LRESULT TOrviProxyPage::ActivateExistPage(const QString &AUrl, const QString &ATarget, const QString &ABookmark)
+{
+    return WaitLines(FBrowser, Handle(), orviPageMsg::ActivateExistPage, {AUrl, ATarget, ABookmark});
 }
 
 void TOrviProxyPage::Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders)
@@ -275,6 +270,11 @@ bool TOrviProxyPage::ExistPage(plat::HWND APage)
     return plat::SendMessage(FBrowser, orviPageMsg::ExistPage, APage, plat::LPARAM(Handle())) != 0;
 }
 
+bool TOrviProxyPage::IsShowModal() const
+{
+    return !plat::IsWindowEnabled(FBrowser);
+}
+
 void TOrviProxyPage::BroadcastMsg(const QString &AMsg)
 {
     QueueString(FBrowser, Handle(), orviPageMsg::Broadcast, AMsg);
@@ -376,6 +376,21 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
     }
 }
 
+// The history list travels as UTF-8 lines, each ended by CR LF.
+plat::LRESULT TOrviPageApp::DoQueryMessage(plat::UINT ACode, QByteArray &AStream)
+{
+    const TOrviOnQueryHistoryList &handler =
+        ACode == orviPageMsg::ForwardHistory ? Events.FOnQueryForwardHistory : Events.FOnQueryBackHistory;
+    if ((ACode != orviPageMsg::ForwardHistory && ACode != orviPageMsg::BackHistory) || !handler)
+        return 0;
+    QStringList history;
+    handler(nullptr, history);
+    AStream.clear();
+    for (const QString &line : history)
+        AStream += line.toUtf8() + "\r\n";
+    return 1;
+}
+
 void TOrviPageApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     if (!IsLinesMessage(ACode)) {
@@ -400,6 +415,15 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
         plat::PostMessage(Handle(), orviPageMsg::NavigateNow, plat::WPARAM(-1));
         return;
     case orviPageMsg::NavigateOrder: StringResult = NavigateOrder(AWParam, ALines); return;
+    case orviPageMsg::SetCookie:
+        WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookie"), TLogLevel::Info);
+        if (ALines.size() >= 4)
+            GetOrviCookieStore()->SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
+        return;
+    case orviPageMsg::SetCookies:
+        WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookies"), TLogLevel::Info);
+        SetCookieLines(ALines);
+        return;
     default: return;
     }
 }
@@ -429,7 +453,7 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
 void TOrviPageApp::DoNavigate(plat::WPARAM AWParam)
 {
     if (AWParam != 0) {
-        SendCopyDataLines(FBrowser, orviPageMsg::NavigateNow, Handle(), {FUrl, FBookmark, FHeaders});
+        WaitLines(FBrowser, Handle(), orviPageMsg::NavigateNow, {FUrl, FBookmark, FHeaders});
         return;
     }
     if (OnNavigate)
@@ -570,11 +594,13 @@ void TOrviPageApp::ServiceRequest(const QString &AService, const QString &APath,
 {
     if (AService.isEmpty())
         return;
-    const plat::JsonPtr request = plat::TJsonNode::Object();
-    request->SetString(QStringLiteral("service"), AService);
-    request->SetString(QStringLiteral("path"), APath);
-    request->SetString(QStringLiteral("data"), ARequest);
-    QueueString(FMainApp, AFrom, orviPageMsg::ServiceRequest, request->AsJson());
+    QueueString(FMainApp, AFrom, orviPageMsg::ServiceRequest, ServiceRequestText(AService, APath, ARequest));
+}
+
+plat::LRESULT TOrviPageApp::MsgBox(const QString &sText, const QString &sCaption, std::uint32_t uType)
+{
+    plat::SetForegroundWindow(FBrowser);
+    return WaitLines(FBrowser, uType, orviPageMsg::MsgBox, {sText, sCaption});
 }
 
 plat::LRESULT TOrviPageApp::VIPGetStatus()

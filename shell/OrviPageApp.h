@@ -13,6 +13,7 @@
 #include <QtCore/QStringList>
 
 #include <atomic>
+#include <cstdint>
 
 class TOrviProxyPage : public TOrviMsgReceiver
 {
@@ -21,9 +22,11 @@ public:
 
     plat::HWND Browser() const { return FBrowser; }
 
-    // Waited sends: the caller's thread serves its messages meanwhile.
-    void NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders, bool AHide);
-    void ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark, const QString &AHeaders);
+    // Waited: the page keeps serving its messages until the browser answers.
+    plat::LRESULT NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders, bool AHide);
+    plat::LRESULT ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
+                               const QString &AHeaders);
+    plat::LRESULT ActivateExistPage(const QString &AUrl, const QString &ATarget, const QString &ABookmark);
     void Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders);
     void NewFloat(const QString &AUrl, const QString &ABookmark);
     virtual void SetCaption(const QString &ACaption);
@@ -47,6 +50,8 @@ public:
     void UpdateState(int AState);
     bool IsBarPage();
     bool ExistPage(plat::HWND APage);
+    // The browser window is disabled while a modal dialog runs.
+    bool IsShowModal() const;
     void BroadcastMsg(const QString &AMsg);
     void Debug(const QString &ADebugMsg);
     virtual void ClosePage();
@@ -55,6 +60,8 @@ protected:
     // Queued: sent by a pool worker with AFrom as wParam.
     void QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText);
     void QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines);
+    // Sent from a thread of its own while this thread serves its messages.
+    static plat::LRESULT WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode, const QStringList &ALines);
     // Posted to the browser with the own window in lParam.
     void PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam = 0);
 
@@ -80,6 +87,7 @@ public:
     void ServiceControl(const QString &AService, bool AStart);
     void ServiceRequest(const QString &AService, const QString &APath, const QString &ARequest, plat::HWND AFrom);
     plat::LRESULT VIPGetStatus();
+    plat::LRESULT MsgBox(const QString &sText, const QString &sCaption, std::uint32_t uType);
     void GoBackPage();
     void GoForwardPage();
     void RefreshPage();
@@ -118,6 +126,7 @@ public:
 protected:
     void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
     void DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
+    plat::LRESULT DoQueryMessage(plat::UINT ACode, QByteArray &AStream) override;
 
 private:
     void DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines);

@@ -36,8 +36,6 @@ TQueryKind QueryKindOf(const QString &AMethod)
 
 } // namespace OrviPageServiceModule
 
-using namespace OrviPageServiceModule;
-
 TOrviSyncOpenUrlAtSelf::TOrviSyncOpenUrlAtSelf(TOrviPageApp &APageApp, bool IsPageAppFloat, const QString &AUrl,
                                                const QString &ABookmark, const QString &AHeaders,
                                                const QString &ATarget)
@@ -54,7 +52,7 @@ void TOrviSyncOpenUrlAtSelf::Execute()
         return;
     FTimer = std::make_unique<QTimer>();
     FTimer->setTimerType(Qt::PreciseTimer);
-    FTimer->setInterval(SyncOpenDelayMs);
+    FTimer->setInterval(OrviPageServiceModule::SyncOpenDelayMs);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Tick(); });
     FTimer->start();
 }
@@ -165,6 +163,12 @@ bool TOrviPageService::IsFloat() const
     return FOwner.IsPageAppFloat();
 }
 
+void TOrviPageService::Run(TOrviHttpStringResponseCmd &ACmd) const
+{
+    ACmd.FCustomHandleServerTimeOut = FHandleServerTimeOut;
+    TOrviHttpCmdExecute::Execute(ACmd);
+}
+
 QString TOrviPageService::GetFullTargetUrl(const QString &ATargetUrl) const
 {
     return TOrviProtocol::GetFullUrl(FFullUrl, ATargetUrl);
@@ -232,7 +236,7 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
 void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRequest, const QStringList &AParamList,
                                  TOrviStringResponse &AResponse)
 {
-    if (QueryKindOf(AServerRequest.Method) != TQueryKind::Post) {
+    if (OrviPageServiceModule::QueryKindOf(AServerRequest.Method) != OrviPageServiceModule::TQueryKind::Post) {
         QueryData(AUrl, AServerRequest, AResponse);
         return;
     }
@@ -241,7 +245,7 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
     request.SetUrl(url);
     TOrviPostUrlLenDataCmd cmd(url, request, AResponse);
     cmd.InitPostParam(AParamList);
-    TOrviHttpCmdExecute::Execute(cmd);
+    Run(cmd);
 }
 
 void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRequest,
@@ -250,18 +254,18 @@ void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRe
     const QString url = GetFullTargetUrl(AUrl);
     TOrviBizHttpRequest request(AServerRequest, 0);
     request.SetUrl(url);
-    switch (QueryKindOf(AServerRequest.Method)) {
-    case TQueryKind::Get: {
+    switch (OrviPageServiceModule::QueryKindOf(AServerRequest.Method)) {
+    case OrviPageServiceModule::TQueryKind::Get: {
         TOrviGetStrDataCmd cmd(url, request, AResponse);
-        TOrviHttpCmdExecute::Execute(cmd);
+        Run(cmd);
         return;
     }
-    case TQueryKind::Delete: {
+    case OrviPageServiceModule::TQueryKind::Delete: {
         TOrviDeleDataCmd cmd(url, request, AResponse);
-        TOrviHttpCmdExecute::Execute(cmd);
+        Run(cmd);
         return;
     }
-    case TQueryKind::Post: PostFile(AUrl, AServerRequest, AParamList, AResponse); return;
+    case OrviPageServiceModule::TQueryKind::Post: PostFile(AUrl, AServerRequest, AParamList, AResponse); return;
     }
 }
 
@@ -273,7 +277,7 @@ void TOrviPageService::PostFile(const QString &AUrl, TOrviNetRequest &ARequest,
     request.SetUrl(url);
     TOrviPostMutlePartDataCmd cmd(url, request, AResponse);
     cmd.InitPostParam(AParamList);
-    TOrviHttpCmdExecute::Execute(cmd);
+    Run(cmd);
 }
 
 void TOrviPageService::GetFile(const QString &AUrl, QIODevice &AFileStream, TOrviDataAccessType ALoadType,

@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +31,7 @@ class TOrviMultiPartParamList;
 class TOrviNetRequest;
 class TOrviPageApp;
 class TOrviPageServiceManager;
+class TOrviHttpStringResponseCmd;
 class TOrviStringResponse;
 template <class T>
 class TspRef;
@@ -184,8 +186,13 @@ public:
     TOrviPageImageService &GetImageService();
     TOrviPageViewBuffer &GetPageViewBuffer();
 
+    // The re-login the data calls with a text answer use in place of the
+    // login dialog; none unless a caller sets it.
+    std::function<void(const QString &ALoginUrl, bool &AIsNeedRetry)> FHandleServerTimeOut;
+
 private:
     TOrviPageApp &PageApp() const;
+    void Run(TOrviHttpStringResponseCmd &ACmd) const;
     bool IsFloat() const;
 
     TOrviPageServiceManager &FOwner;

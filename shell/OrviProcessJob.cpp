@@ -3,6 +3,7 @@
 #include "FileLog.h"
 #include "OrviRoleForms.h"
 #include "OrviServiceApp.h"
+#include "OrviService.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFileInfo>
@@ -18,21 +19,23 @@ QString ProgramPath()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-plat::HWND FindRoleWindow(pid_t AProcess)
+using TWindowTest = std::function<bool(plat::HWND)>;
+
+plat::HWND FindWindow(pid_t AProcess, const TWindowTest &AIsItsWindow)
 {
     for (const plat::HWND window : plat::EnumProcessWindows(AProcess))
-        if (plat::SendMessage(window, OrviFindRoleWindow) != 0)
+        if (AIsItsWindow(window))
             return window;
     return 0;
 }
 
 // The member's windows appear once its start is done; a child that dies or
 // never shows one ends the wait.
-plat::HWND WaitForRoleWindow(plat::TJob &AJob, pid_t AProcess)
+plat::HWND WaitForWindow(plat::TJob &AJob, pid_t AProcess, const TWindowTest &AIsItsWindow)
 {
     const QDeadlineTimer deadline(WindowWaitMs);
     while (!deadline.hasExpired() && AJob.Members().contains(AProcess)) {
-        if (const plat::HWND window = FindRoleWindow(AProcess))
+        if (const plat::HWND window = FindWindow(AProcess, AIsItsWindow))
             return window;
         QThread::msleep(100);
     }
@@ -52,14 +55,34 @@ TOrviProcessJob::TOrviProcessJob(plat::HWND AMainWindow, const QString &AProgram
 TOrviProcessInfo TOrviProcessJob::CreateSubProcess(const QStringList &AArguments, const QProcessEnvironment &AVariables)
 {
     WriteLog(QStringLiteral("Creating SubProcess"), TLogLevel::Info);
-    const pid_t process = FJob.Start(FProgram, AArguments, AVariables);
+    return StartAndWait(FProgram, AArguments, AVariables, QStringLiteral("subProcess"),
+                        [](plat::HWND AWindow) { return plat::SendMessage(AWindow, OrviFindRoleWindow) != 0; });
+}
+
+TOrviProcessInfo TOrviProcessJob::CreateServiceProcess(const QString &AProgram, const QProcessEnvironment &AVariables)
+{
+    WriteLog(QStringLiteral("Creating Service Process") + AProgram, TLogLevel::Info);
+    return StartAndWait(AProgram, {}, AVariables, QStringLiteral("Service Process"), [](plat::HWND AWindow) {
+        return plat::SendMessage(AWindow, orviMsg::Probe) == TOrviService::LinkMarker;
+    });
+}
+
+pid_t TOrviProcessJob::StartMember(const QStringList &AArguments, const QProcessEnvironment &AVariables)
+{
+    return FJob.Start(FProgram, AArguments, AVariables);
+}
+
+TOrviProcessInfo TOrviProcessJob::StartAndWait(const QString &AProgram, const QStringList &AArguments,
+                                               const QProcessEnvironment &AVariables, const QString &AKind,
+                                               const std::function<bool(plat::HWND)> &AIsItsWindow)
+{
+    const pid_t process = FJob.Start(AProgram, AArguments, AVariables);
     if (process < 0)
         return {};
     LogInfoFmt(QStringLiteral("Created processId:%1, begin add to job"), {QString::number(process)});
-    WriteLog(QStringLiteral("updating subProcess mainForm"), TLogLevel::Info);
-    const TOrviProcessInfo info{OrviProcessJobImpl::WaitForRoleWindow(FJob, process), process};
-    WriteLog(info.hMainForm != 0 ? QStringLiteral("succ update subProcess mainForm")
-                                 : QStringLiteral("fail update subProcess mainForm"),
+    WriteLog(QStringLiteral("updating %1 mainForm").arg(AKind), TLogLevel::Info);
+    const TOrviProcessInfo info{OrviProcessJobImpl::WaitForWindow(FJob, process, AIsItsWindow), process};
+    WriteLog(QStringLiteral("%1 update %2 mainForm").arg(info.hMainForm != 0 ? u"succ" : u"fail", AKind),
              TLogLevel::Info);
     return info;
 }

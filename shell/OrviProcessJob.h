@@ -9,6 +9,8 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 struct TOrviProcessInfo
 {
     plat::HWND hMainForm = 0;
@@ -29,10 +31,21 @@ public:
                                       const QProcessEnvironment &AVariables = QProcessEnvironment());
     // "-page", told the main window.
     TOrviProcessInfo CreatePageProcess();
+    // Starts the service program AProgram without arguments and waits for
+    // its window, the one that answers the link probe with the link marker.
+    TOrviProcessInfo CreateServiceProcess(const QString &AProgram, const QProcessEnvironment &AVariables);
+    // Starts the program as a member without waiting; its process id, -1
+    // when it could not be started.
+    pid_t StartMember(const QStringList &AArguments, const QProcessEnvironment &AVariables);
 
     plat::TJob &Job() { return FJob; }
 
 private:
+    // The log lines name what is started ("subProcess", "Service Process").
+    TOrviProcessInfo StartAndWait(const QString &AProgram, const QStringList &AArguments,
+                                  const QProcessEnvironment &AVariables, const QString &AKind,
+                                  const std::function<bool(plat::HWND)> &AIsItsWindow);
+
     plat::HWND FMainWindow;
     QString FProgram;
     plat::TJob FJob;

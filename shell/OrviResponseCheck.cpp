@@ -4,6 +4,7 @@
 #include "JsonNode.h"
 #include "OrviApp.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviBizContentType.h"
 #include "OrviHttpException.h"
 #include "OrviLoginAction.h"
 #include "OrviLoginClient.h"
@@ -69,6 +70,11 @@ bool IsPlatformServerUrl(const QString &AUrl)
     return std::any_of(servers.begin(), servers.end(), [&](const QString &AServer) {
         return !AServer.isEmpty() && OrviResponseCheck::OriginOf(AServer) == origin;
     });
+}
+
+bool IsErrorAnswerType(const QString &AContentType)
+{
+    return TOrviBizContentTypeHelper::IsErrorType(AContentType.section(u';', 0, 0).trimmed());
 }
 
 TOrviResponseHooks &OrviResponseHooks()
@@ -150,7 +156,7 @@ void TOrviErrorAnswer::CheckError(std::exception &E, bool &AIsNeedRetry)
 {
     AIsNeedRetry = false;
     if (auto *inner = dynamic_cast<EOrviServerInnerException *>(&E)) {
-        if (inner->ContentType.section(u';', 0, 0).trimmed().compare(QLatin1String(OrviErrorContentType), Qt::CaseInsensitive) == 0 &&
+        if (IsErrorAnswerType(inner->ContentType) &&
             Handle(plat::TJsonNode::Parse(inner->ServerErrorMsg), AIsNeedRetry))
             return;
         inner->Raise();

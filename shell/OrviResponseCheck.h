@@ -16,7 +16,9 @@ class JsonPtr;
 }
 class TOrviHttpRequest;
 
-inline constexpr char OrviErrorContentType[] = "application/x-orvi-error+json";
+// The media type of AContentType, its parameters left aside, is
+// "application/x-orvi-error+json" (case ignored).
+bool IsErrorAnswerType(const QString &AContentType);
 // A command repeats after at most this many logins.
 inline constexpr int OrviMaxLoginRounds = 3;
 
@@ -26,8 +28,9 @@ bool IsPlatformServerUrl(const QString &AUrl);
 
 // What the error answers reach of the main application: the update
 // request starts the update of the client to AVersion from AUpdateUrl and
-// restarts it with ACmd; by default the updater starts. It runs on the main
-// thread. The logins are the login clients' (OrviLoginClient.h).
+// restarts it with ACmd; by default the updater starts, and a page process
+// hands it to the main process. It runs on the main thread. The logins are
+// the login clients' (OrviLoginClient.h).
 struct TOrviResponseHooks
 {
     std::function<void(const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd)> UpdateRequest;
@@ -47,10 +50,10 @@ public:
     }
 
     // False when ABody holds no "Exception" object. Otherwise raises, or
-    // returns true with AIsNeedRetry telling whether to repeat the command.
-    bool Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry);
-    // After a login the request has its new token and cookies, and the
+    // returns true with AIsNeedRetry telling whether to repeat the command:
+    // after a login the request has its new token and cookies, and the
     // command is repeated a second later.
+    bool Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry);
     // The base check of a failed command: an HTTP error whose body is an
     // error answer is handled, the rest raised again with context.
     void CheckError(std::exception &E, bool &AIsNeedRetry);

@@ -1,14 +1,14 @@
 #include "OrviRoleForms.h"
 
+#include "OrviApp.h"
 #include "OrviAppStart.h"
 #include "OrviPageApp.h"
+#include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
-
-#include <Atom.h>
+#include "OrviSyn.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFileInfo>
 
 namespace OrviRoleFormsImpl {
 
@@ -35,6 +35,13 @@ TOrviPageForm::TOrviPageForm()
     : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
 {
     FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
+    // A close query that arrives while the page waits is answered after it.
+    TOrviSyn::SetCloseQueryHook([app = FPageApp.get()](bool ARaise) {
+        if (ARaise)
+            app->IncrementCloseQuery();
+        else
+            app->DecrementCloseQuery();
+    });
     // A page process hands the update the server demands to the main process.
     FFormerUpdateRequest = std::exchange(
         OrviResponseHooks().UpdateRequest,
@@ -45,6 +52,7 @@ TOrviPageForm::TOrviPageForm()
 
 TOrviPageForm::~TOrviPageForm()
 {
+    TOrviSyn::SetCloseQueryHook({});
     OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
     FPageApp.reset();
     plat::DeallocateHWnd(FHandle);
@@ -74,10 +82,7 @@ bool TOrviServicForm::IsCloseRequest(const plat::TMessage &AMessage) const
 {
     if (AMessage.Msg == 1224)
         return true;
-    if (AMessage.Msg != ShellMessages().CloseByExeName || AMessage.WParam == 0)
-        return false;
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return plat::GlobalGetAtomName(plat::ATOM(AMessage.WParam)) == program;
+    return AMessage.Msg == ShellMessages().CloseByExeName && TOrviApp::IsExeNameAtom(AMessage.WParam);
 }
 
 void TOrviServicForm::WndProc(plat::TMessage &AMessage)
@@ -89,6 +94,11 @@ void TOrviServicForm::WndProc(plat::TMessage &AMessage)
     else if (FServiceApp && (AMessage.Msg == plat::WM_COPYDATA || AMessage.Msg == ShellMessages().SecondInstance ||
                              OrviRoleFormsImpl::IsShellMessage(AMessage.Msg)))
         FServiceApp->WndProc(AMessage);
+}
+
+TOrviPageApp *ProcessPageApp()
+{
+    return OrviRoleFormsImpl::PageForm ? &OrviRoleFormsImpl::PageForm->PageApp() : nullptr;
 }
 
 void InstallRoleForms()

@@ -1,11 +1,12 @@
 #include "OrviRoute.h"
 
+#include "ApiView.h"
 #include "FileLog.h"
+#include "OrviExceptionMessage.h"
 #include "OrviHttpException.h"
 #include "OrviPageApp.h"
 #include "OrviProtocol.h"
 #include "OrviUpdateController.h"
-#include "ApiView.h"
 
 namespace OrviRouteModule {
 
@@ -35,13 +36,6 @@ public:
     TRouteBracket(const TRouteBracket &) = delete;
     TRouteBracket &operator=(const TRouteBracket &) = delete;
 };
-
-QString MessageOf(const std::exception &E)
-{
-    if (const auto *error = dynamic_cast<const Exception *>(&E))
-        return error->Message();
-    return QString::fromLocal8Bit(E.what());
-}
 
 } // namespace OrviRouteModule
 
@@ -90,7 +84,7 @@ void TOrviRoute::Navigate(IOrviViewContainer &APage, const QString &AUrl, const 
     } catch (const EOrviException &) {
         throw;
     } catch (const std::exception &E) {
-        throw Exception(QStringLiteral("路由加载%1时打开失败, 原因%2").arg(AUrl, OrviRouteModule::MessageOf(E)));
+        throw Exception(QStringLiteral("路由加载%1时打开失败, 原因%2").arg(AUrl, ExceptionMessage(E)));
     }
     WriteLog(QStringLiteral("Route.Navigated"), TLogLevel::Info);
 }

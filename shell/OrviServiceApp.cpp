@@ -5,6 +5,8 @@
 #include "OrviCopyLines.h"
 #include "OrviThreadPool.h"
 
+#include <JsonNode.h>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
@@ -69,14 +71,23 @@ void TOrviServiceApp::Initialize()
     LoadPlugin();
 }
 
-bool TOrviServiceApp::IsTrustedPlugin(const QString &AFolder, const QString &AName)
+bool TOrviServiceApp::IsTrustedPlugin(const QString &AFolder, const QString &AName, const QString &ASuffix)
 {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_]+$"));
     if (!name.match(AName).hasMatch())
         return false;
     struct stat info {};
-    const QByteArray path = (AFolder + AName + QStringLiteral(".so")).toLocal8Bit();
+    const QByteArray path = (AFolder + AName + ASuffix).toLocal8Bit();
     return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString ServiceRequestText(const QString &AService, const QString &APath, const QString &ARequest)
+{
+    const plat::JsonPtr request = plat::TJsonNode::Object();
+    request->SetString(QStringLiteral("service"), AService);
+    request->SetString(QStringLiteral("path"), APath);
+    request->SetString(QStringLiteral("data"), ARequest);
+    return request->AsJson();
 }
 
 void TOrviServiceApp::LoadPlugin()

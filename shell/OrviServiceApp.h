@@ -17,6 +17,9 @@
 inline constexpr char OrviServiceVariable[] = "C5A44E2924414CFB96EAB7D61506E7FService";
 inline constexpr char OrviMainWindowVariable[] = "C5A44E2924414CFB96EAB7D61506E7F5XXMain";
 
+// A service request: {"service", "path", "data"}.
+QString ServiceRequestText(const QString &AService, const QString &APath, const QString &ARequest);
+
 class TOrviServiceApp : public TOrviMsgReceiver, private OrviServicePlugin::IOrviServiceHost
 {
 public:
@@ -30,9 +33,11 @@ public:
     bool HasPlugin() const { return FPlugin != nullptr; }
     QString Cache(const QString &AName) const { return FCaches.value(AName); }
 
-    // A plug-in name is letters, digits and "_" only, and names a regular
-    // file of the folder that no one but its owner may change.
-    static bool IsTrustedPlugin(const QString &AFolder, const QString &AName);
+    // A plug-in (or service program) name is letters, digits and "_" only,
+    // and with ASuffix names a regular file of the folder that no one but
+    // its owner may change.
+    static bool IsTrustedPlugin(const QString &AFolder, const QString &AName,
+                                const QString &ASuffix = QStringLiteral(".so"));
 
 protected:
     void Initialize() override;

@@ -2,6 +2,7 @@
 
 #include "OrviError.h"
 #include "OrviLoginRoute.h"
+#include "OrviMainForm.h"
 #include "OrviMessageLayer.h"
 #include "OrviRoleForms.h"
 
@@ -36,6 +37,7 @@ void RegisterShell()
     OrviShellStart::Messages.CloseByExeName = plat::RegisterWindowMessage(QStringLiteral("5A66AB97B7114311871FB9F79AFB655A"));
     OrviShellStart::Messages.FloatPage = plat::RegisterWindowMessage(QStringLiteral("AB173653D17E483F8B7D0E842255F9E5"));
     InstallRoleForms();
+    InstallMainForm();
     InstallMessageLayerReporter();
     InstallLoginRouteRule();
 }

@@ -2,6 +2,7 @@
 
 #include "ApiView.h"
 #include "FileLog.h"
+#include "OrviExceptionMessage.h"
 #include "OrviBizContentProcess.h"
 #include "OrviDisPositionHandler.h"
 #include "OrviHttpException.h"
@@ -33,18 +34,10 @@ int KernelModeOf(TOrviDataAccessType AType)
     }
 }
 
-QString MessageOf(const std::exception &E)
-{
-    if (const auto *error = dynamic_cast<const Exception *>(&E))
-        return error->Message();
-    return QString::fromLocal8Bit(E.what());
-}
-
 } // namespace OrviViewEngineModule
 
-using namespace OrviViewEngineModule;
-
-TOrviViewRequest::TOrviViewRequest(int AKernelMode) : TOrviBizHttpRequest(AKernelMode, TOrviHasVersion::With) {}
+TOrviViewRequest::TOrviViewRequest(int AKernelMode) : TOrviBizHttpRequest(AKernelMode, TOrviHasVersion::With)
+{}
 
 void TOrviViewRequest::ObserverHeadersAvailable(const QString &AContentType, const TOrviHeaderList &AHeaders,
                                                 bool &VContinue)
@@ -54,7 +47,8 @@ void TOrviViewRequest::ObserverHeadersAvailable(const QString &AContentType, con
     VContinue = true;
 }
 
-TOrviDefViewEngine::TOrviDefViewEngine() : FPageServiceList(std::make_unique<TOrviPageServiceManager>()) {}
+TOrviDefViewEngine::TOrviDefViewEngine() : FPageServiceList(std::make_unique<TOrviPageServiceManager>())
+{}
 
 TOrviDefViewEngine::~TOrviDefViewEngine() = default;
 
@@ -81,16 +75,15 @@ void TOrviDefViewEngine::Fetch(TOrviViewRequest &ARequest, const QString &AUrl, 
     WriteLog(QStringLiteral("GotData:") + AUrl, TLogLevel::Info);
 }
 
-bool TOrviDefViewEngine::DispatchContent(IOrviViewContainer &AContainer, const QString &AUrl,
-                                         const QString &ABookmark, TOrviStringResponse &AResponse,
-                                         TOrviDataAccessType ADataAccessType)
+bool TOrviDefViewEngine::DispatchContent(IOrviViewContainer &AContainer, const QString &AUrl, const QString &ABookmark,
+                                         TOrviStringResponse &AResponse, TOrviDataAccessType ADataAccessType)
 {
     std::unique_ptr<TOrviBizContentProcessor> processor =
         TOrviBizContentProcessRegister::GetProcessor(AResponse.ContentType());
     if (!processor)
         return false;
     WriteLog(QStringLiteral("ContentProcessor.Execute"), TLogLevel::Info);
-    processor->ChooseKernelMode(AResponse.Url(), KernelModeOf(ADataAccessType));
+    processor->ChooseKernelMode(AResponse.Url(), OrviViewEngineModule::KernelModeOf(ADataAccessType));
     TOrviPageService &pageService = PageServiceOf(AContainer, AResponse.Url());
     processor->Execute(AContainer, pageService, AResponse.Url(), ABookmark, AResponse);
     if (AUrl != AResponse.Url() && FPageApp)
@@ -110,20 +103,21 @@ bool TOrviDefViewEngine::OpenView(IOrviViewContainer &AContainer, const QString 
     try {
         Load(AContainer, AUrl, ABookmark, AHeaders, ADataAccessType, kernelMode);
     } catch (const EOrviNotOrviSSLException &) {
-        TOrviHTMLSupport::Execute(AContainer, PageServiceOf(AContainer, AUrl), WebKernelMode, AUrl);
+        TOrviHTMLSupport::Execute(AContainer, PageServiceOf(AContainer, AUrl), OrviViewEngineModule::WebKernelMode,
+                                  AUrl);
     } catch (const EOrviServerInnerException &E) {
         if (E.ErrorCode == 406 && kernelMode == 0) {
-            TOrviWebKernelResourseDB::SetKernelMode(AUrl, WebKernelMode);
-            throw EOrviKernelModeException(WebKernelMode);
+            TOrviWebKernelResourseDB::SetKernelMode(AUrl, OrviViewEngineModule::WebKernelMode);
+            throw EOrviKernelModeException(OrviViewEngineModule::WebKernelMode);
         }
         if (E.ContentType != u"text/html")
             throw;
-        TOrviHTMLSupport::ExecuteHTML(AContainer, PageServiceOf(AContainer, AUrl), WebKernelMode, AUrl,
-                                      E.ServerErrorMsg);
+        TOrviHTMLSupport::ExecuteHTML(AContainer, PageServiceOf(AContainer, AUrl), OrviViewEngineModule::WebKernelMode,
+                                      AUrl, E.ServerErrorMsg);
     } catch (const EOrviException &) {
         throw;
     } catch (const std::exception &E) {
-        throw EOrviException(MessageOf(E));
+        throw EOrviException(ExceptionMessage(E));
     }
     return true;
 }
@@ -132,7 +126,7 @@ void TOrviDefViewEngine::Load(IOrviViewContainer &AContainer, const QString &AUr
                               const QString &AHeaders, TOrviDataAccessType ADataAccessType, int AKernelMode)
 {
     TOrviViewRequest request(AKernelMode);
-    request.Accept = AKernelMode != 0 ? WideAccept : QStringLiteral("application/x-orvi");
+    request.Accept = AKernelMode != 0 ? OrviViewEngineModule::WideAccept : QStringLiteral("application/x-orvi");
     TOrviStringResponse response;
     Fetch(request, AUrl, AHeaders, response);
     WriteLog(QStringLiteral("DisPositionHandler.Handle"), TLogLevel::Info);
@@ -143,12 +137,11 @@ void TOrviDefViewEngine::Load(IOrviViewContainer &AContainer, const QString &AUr
         throw EOrviClosePageException(1);
     if (DispatchContent(AContainer, AUrl, ABookmark, response, ADataAccessType))
         return;
-    TOrviHTMLSupport::Execute(AContainer, PageServiceOf(AContainer, AUrl), WebKernelMode, AUrl);
+    TOrviHTMLSupport::Execute(AContainer, PageServiceOf(AContainer, AUrl), OrviViewEngineModule::WebKernelMode, AUrl);
 }
 
-bool TOrviQuillgridViewEngine::OpenView(IOrviViewContainer &AContainer, const QString &AUrl,
-                                        const QString &ABookmark, const QString &AHeaders,
-                                        TOrviDataAccessType ADataAccessType)
+bool TOrviQuillgridViewEngine::OpenView(IOrviViewContainer &AContainer, const QString &AUrl, const QString &ABookmark,
+                                        const QString &AHeaders, TOrviDataAccessType ADataAccessType)
 {
     if (AUrl.left(16).toLower() == u"quillgrid://push") {
         const QString decoded = TOrviProtocol::UrlDecode(AUrl);
@@ -158,8 +151,7 @@ bool TOrviQuillgridViewEngine::OpenView(IOrviViewContainer &AContainer, const QS
     const QString url = TOrviProtocol::AnalyzeUrlProtocol(AUrl, nullptr);
     // A link may name any host; only a configured platform server is asked.
     if (!IsPlatformServerUrl(url))
-        throw EOrviException(
-            QStringLiteral("服务器[%1]未配置，无法打开[%2]").arg(TOrviProtocol::GetDomain(url), AUrl));
+        throw EOrviException(QStringLiteral("服务器[%1]未配置，无法打开[%2]").arg(TOrviProtocol::GetDomain(url), AUrl));
     TOrviViewRequest request(0);
     TOrviStringResponse response;
     Fetch(request, url, AHeaders, response);
@@ -167,7 +159,8 @@ bool TOrviQuillgridViewEngine::OpenView(IOrviViewContainer &AContainer, const QS
     return true;
 }
 
-TOrviFileEngine::TOrviFileEngine() : FPageServiceList(std::make_unique<TOrviPageServiceManager>()) {}
+TOrviFileEngine::TOrviFileEngine() : FPageServiceList(std::make_unique<TOrviPageServiceManager>())
+{}
 
 TOrviFileEngine::~TOrviFileEngine() = default;
 
@@ -192,7 +185,7 @@ bool TOrviFileEngine::OpenView(IOrviViewContainer &AContainer, const QString &AU
     TOrviPageService &pageService = *FPageServiceList->GetPageService(AUrl, AContainer.GetComponent());
     const QString path = FilePathOf(AUrl);
     if (!path.isEmpty() && QFileInfo(path).isFile())
-        TOrviHTMLSupport::Execute(AContainer, pageService, WebKernelMode, AUrl);
+        TOrviHTMLSupport::Execute(AContainer, pageService, OrviViewEngineModule::WebKernelMode, AUrl);
     else
         OrviViewHooks().ShowFolder(AContainer, pageService, AUrl);
     return true;

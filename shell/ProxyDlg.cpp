@@ -4,6 +4,7 @@
 
 #include <Screen.h>
 
+#include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -52,7 +53,6 @@ int Zone(int APos, int AExtent, int AFirst, int ALast, TZoneEnd AEnd)
 TProxyDlg::TProxyDlg(QWidget *AOwner) : QWidget(AOwner)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_StyledBackground, false);
     FPnlTitle = new QWidget(this);
     FPnlTitle->setObjectName(QStringLiteral("pnlTitle"));
     FPnlTitle->setAutoFillBackground(true);
@@ -75,7 +75,6 @@ TProxyDlg::TProxyDlg(QWidget *AOwner) : QWidget(AOwner)
     FBorderConfig.ReadFromJson(plat::TJsonNode::Object(), 6, ProxyDlg::FrameColor);
     FBorderConfig.Top().Width = 0;
     UpdateTitleConfig(TOrviDlgTitle(ProxyDlg::DefTitleHeight, ProxyDlg::FrameColor));
-    ApplyBorders();
     resize(599, 385);
 }
 
@@ -155,14 +154,24 @@ void TProxyDlg::CloseModal()
     try {
         if (!FView)
             throw EOrviException(QStringLiteral("被代理窗体的为空，请联系开发人员检查"));
-        QCloseEvent query;
-        QCoreApplication::sendEvent(FView, &query);
-        if (!query.isAccepted())
+        if (!ViewAllowsClose())
             SetModalResult(0);
     } catch (const std::exception &E) {
         SetModalResult(0);
         WriteLog(QStringLiteral("TProxyDlg.CloseModal: %1").arg(QString::fromUtf8(E.what())), TLogLevel::Error);
     }
+}
+
+bool TProxyDlg::ViewAllowsClose()
+{
+    QCloseEvent query;
+    QCoreApplication::sendEvent(FView, &query);
+    return query.isAccepted();
+}
+
+void TProxyDlg::closeEvent(QCloseEvent *AEvent)
+{
+    AEvent->setAccepted(!FView || ViewAllowsClose());
 }
 
 void TProxyDlg::SetCaption(const QString &AValue)
@@ -173,7 +182,7 @@ void TProxyDlg::SetCaption(const QString &AValue)
 
 int TProxyDlg::TitleBarHeight() const
 {
-    return FPnlTitle->isVisibleTo(this) ? FPnlTitle->height() : 0;
+    return FPnlTitle->isVisibleTo(this) ? FTitleHeight : 0;
 }
 
 int TProxyDlg::GetClientHeight() const
@@ -220,7 +229,8 @@ void TProxyDlg::UpdateTitleConfig(const TOrviDlgTitle &ATitle)
     QPalette palette = FPnlTitle->palette();
     palette.setColor(QPalette::Window, plat::ToQColor(ATitle.Color()));
     FPnlTitle->setPalette(palette);
-    FPnlTitle->setFixedHeight(ATitle.Height());
+    FTitleHeight = ATitle.Height();
+    FPnlTitle->setFixedHeight(FTitleHeight);
     FBtnClose->setFixedHeight(std::min(ATitle.Height(), 20));
     ApplyBorders();
 }

@@ -72,6 +72,8 @@ public:
     QPushButton *CloseButton() const { return FBtnClose; }
 
 protected:
+    // The hosted form's close query decides.
+    void closeEvent(QCloseEvent *AEvent) override;
     void paintEvent(QPaintEvent *AEvent) override;
     void mousePressEvent(QMouseEvent *AEvent) override;
     void mouseMoveEvent(QMouseEvent *AEvent) override;
@@ -80,11 +82,14 @@ protected:
 
 private:
     void ApplyBorders();
+    // Sends the hosted form a close event: its close query and close handling.
+    bool ViewAllowsClose();
     void DragTo(const QPoint &AGlobalPos);
 
     QWidget *FPnlTitle = nullptr;
     QLabel *FTitleText = nullptr;
     QPushButton *FBtnClose = nullptr;
+    int FTitleHeight = 0;
     QVBoxLayout *FLayout = nullptr;
     TOrviBorderOption FBorderConfig;
     QPointer<QWidget> FView;

@@ -1,5 +1,7 @@
 #include "ResourceManager.h"
 
+#include <ProgramResource.h>
+
 #include <array>
 
 namespace ResourceManager {
@@ -23,4 +25,14 @@ int TResourceManager::GetFileIcon(const QString &AFileType)
             return icon.Index;
     }
     return 0;
+}
+
+QByteArray TResourceManager::LoadResource(const QString &AName)
+{
+    return plat::TProgramResource(AName).Bytes();
+}
+
+QString TResourceManager::LoadResourceJson(const QString &AName)
+{
+    return QString::fromUtf8(LoadResource(AName));
 }

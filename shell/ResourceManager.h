@@ -1,7 +1,9 @@
 #pragma once
-// The resource data module of the process roles. Today it answers the
-// picture of a file type; the image lists and resource loaders join it.
+// The resource data module of the process roles: the picture of a file type
+// and the loaders of the program's own resources (RCDATA); the image lists
+// join it.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 class TResourceManager
@@ -13,4 +15,10 @@ public:
     // "xls" 3, "pdf" 4, "jpg" 5, "png" 7 that the lower-case type holds;
     // otherwise 0.
     static int GetFileIcon(const QString &AFileType);
+    // The bytes of the program's resource of that name; empty when there is
+    // none.
+    static QByteArray LoadResource(const QString &AName);
+    // The resource read as UTF-8 text.
+    static QString LoadResourceJson(const QString &AName);
+    static QString LoadShapeStyle(const QString &AName) { return LoadResourceJson(AName); }
 };

@@ -1,6 +1,8 @@
 #include "OrviBizField.h"
 
 #include "OrviException.h"
+#include "OrviExCellTypeInfo.h"
+#include "OrviFieldControlConfig.h"
 #include "OrviFieldMap.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviStateFieldMap.h"

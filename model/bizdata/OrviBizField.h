@@ -12,14 +12,13 @@
 // fields are added; names are looked up by a scan, case counting.
 
 #include "OrviBizCell.h"
-#include "OrviExCellTypeInfo.h"
-#include "OrviFieldControlConfig.h"
 #include "OrviFieldType.h"
 #include "spInterface.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +28,9 @@
 class TOrviFieldMap;
 class TOrviQueryFuncDataSrc;
 class TOrviTableMap;
+enum TOrviCellTypeEx : std::uint8_t;
+enum TOrviCursorMoveDir : std::uint8_t;
+enum TOrviDataSpecType : std::uint8_t;
 
 class TOrviBizField : public IOrviBizCellField
 {

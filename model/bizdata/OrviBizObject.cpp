@@ -6,6 +6,7 @@
 #include "OrviControlUtils.h"
 #include "OrviDataRow.h"
 #include "OrviException.h"
+#include "OrviFieldMap.h"
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormatDateTime.h"
 #include "OrviPropValueConvert.h"

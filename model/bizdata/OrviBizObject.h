@@ -8,12 +8,12 @@
 // the delete observers are borrowed. Main thread only.
 
 #include "OrviBizCell.h"
-#include "OrviFieldMap.h"
 #include "OrviFieldType.h"
 #include "OrviScriptObject.h"
 
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,6 +23,7 @@ class TOrviBizFieldList;
 class TOrviBizObject;
 class TOrviBizObjectSet;
 class TOrviDataRow;
+enum TOrviAssignType : std::uint8_t;
 
 // Told when a record is about to be freed.
 class IOrviBizObjectDeleteObserver

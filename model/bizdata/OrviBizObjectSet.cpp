@@ -6,7 +6,9 @@
 #include "OrviBizObjectFinder.h"
 #include "OrviControlUtils.h"
 #include "OrviException.h"
+#include "OrviFieldMap.h"
 #include "OrviTableMap.h"
+#include "OrviTableMapHelper.h"
 
 #include <cxxabi.h>
 
@@ -430,6 +432,11 @@ TOrviBizField *TOrviBizObjectSet::GetBizFieldByName(const QString &AName) const
     if (TOrviBizField *field = FindField(AName))
         return field;
     RaiseOrviErrorFmt(QStringLiteral("数据项[%1]未找到!"), AName);
+}
+
+TOrviFieldFillType TOrviBizObjectSet::GetFieldMapFillType(const TOrviFieldMap &AFieldMap) const
+{
+    return TOrviTableMapHelper::GetFieldFillType(*FTableMap, AFieldMap);
 }
 
 void TOrviBizObjectSet::ForAllField(void *ASender, const TSenderStopFieldProc &AProc) const

@@ -35,6 +35,7 @@ class TOrviBizObjectSet;
 class TOrviFieldMap;
 class TOrviTableMap;
 struct TGxFormulaValue;
+enum TOrviFieldFillType : std::uint8_t;
 
 enum TOrviBizObjectSetState : std::uint8_t { bssOpen, bssLoading };
 
@@ -216,6 +217,8 @@ public:
     TOrviBizField *GetBizField(int AIndex) const override;
     // Raises "数据项[<name>]未找到!".
     TOrviBizField *GetBizFieldByName(const QString &AName) const;
+    // How the table map fills the field map.
+    TOrviFieldFillType GetFieldMapFillType(const TOrviFieldMap &AFieldMap) const;
     // All fields, system key fields included.
     void ForAllField(void *ASender, const TSenderStopFieldProc &AProc) const;
     // Control fields that are not system key fields.

@@ -40,3 +40,16 @@ TEST(TOrviCookieStore, only_changes_reach_the_monitors_and_hosts_are_keyed_witho
     EXPECT_EQ(store->GetCookies("http://127.0.0.1/app/", u','), "orviToken=t2,orviUser=u");
     EXPECT_EQ(store->GetCookies("http://127.0.0.1/other/"), "");
 }
+
+TEST(TOrviCookieStore, a_saved_store_loads_into_another_and_cookie_texts_set_each_pair)
+{
+    TOrviCookieHook hook;
+    const TspRef<IOrviCookieStore> main = CreateLocalCookieStore(&hook);
+    const TspRef<IOrviCookieStore> page = CreateLocalCookieStore(&hook);
+    main->SetCookies("127.0.0.1", "/app/", "orviToken=t; orviUser=u;;");
+
+    page->LoadCookies(main->SaveCookies());
+    page->LoadCookies("not json");
+
+    EXPECT_EQ(page->GetCookies("http://127.0.0.1/app/"), "orviToken=t;orviUser=u");
+}

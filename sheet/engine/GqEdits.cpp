@@ -5,12 +5,34 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyledItemDelegate>
 
 namespace {
 
 const TGxEditorClassOf<TGqComboBox> GqComboBoxClass(QStringLiteral("TGqComboBox"));
+
+// An item: its rectangle filled in the highlight or the control's colour,
+// the text 2 pixels in from the left.
+class TGqComboItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *APainter, const QStyleOptionViewItem &AOption, const QModelIndex &AIndex) const override
+    {
+        const bool selected = AOption.state.testFlag(QStyle::State_Selected);
+        const QPalette &colors = AOption.palette;
+        APainter->fillRect(AOption.rect, colors.color(selected ? QPalette::Highlight : QPalette::Base));
+        if (!AIndex.isValid())
+            return;
+        APainter->setPen(colors.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        APainter->drawText(AOption.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           AIndex.data(Qt::DisplayRole).toString());
+    }
+};
 
 } // namespace
 
@@ -20,6 +42,7 @@ TGqComboBox::TGqComboBox(QWidget *AParent) : QComboBox(AParent)
     setFrame(false);
     setMaxVisibleItems(8);
     setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new TGqComboItemDelegate(this));
     QObject::connect(this, &QComboBox::activated, this, [this] { Picked(); });
 }
 
@@ -103,4 +126,14 @@ void TGqComboBox::keyPressEvent(QKeyEvent *AEvent)
         return;
     }
     QComboBox::keyPressEvent(AEvent);
+}
+
+void TGqComboBox::paintEvent(QPaintEvent *AEvent)
+{
+    QComboBox::paintEvent(AEvent);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Base));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }

@@ -3,7 +3,8 @@
 // (through OnGetCellEditor): it selects the item equal to the cell's text
 // (adding a missing text as a new item when asked), writes its text back,
 // stores a picked item at once, and leaves navigation keys to the grid
-// while its list is closed.
+// while its list is closed. Its items draw themselves: a selected item in
+// the highlight colours, the others in the control's colours.
 
 #include "GxCellEditor.h"
 
@@ -26,6 +27,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *AEvent) override;
+    // Two frames in the control's colour over the edge hide the style's border.
+    void paintEvent(QPaintEvent *AEvent) override;
 
 private:
     // The user picked an item: the host saves it into the cell at once.

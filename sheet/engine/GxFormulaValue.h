@@ -43,6 +43,11 @@ using TGxFormulaArrayValue = std::array<TGxFormulaArrayItem, 1001>;
 // apart: it carries an error's message and survives ClearFormulaValue.
 struct TGxFormulaValue
 {
+    // Written out so that each member is set on its own: an implicit one
+    // lets the compiler clear the whole value with a slow block store first,
+    // and a recalculation makes several values per formula.
+    TGxFormulaValue() noexcept {}
+
     TGxFormulaValueType ValueType = fvNull;
     QString VString;
     std::int32_t VSheet = -1;

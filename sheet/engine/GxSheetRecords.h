@@ -4,6 +4,7 @@
 // Every field is read and written in place in the payload.
 
 #include "GxDataRecord.h"
+#include "GxGridRowOption.h"
 #include "GxRecordList.h"
 
 class IGxShareStrList;
@@ -21,8 +22,6 @@ public:
     std::uint16_t FirstCol() const { return ReadWord(8); }
     std::uint16_t LastCol() const { return ReadWord(10); }
 };
-
-enum TGxGridRowOption : std::uint8_t { roCustomHeight, roPageBreak, roHidden, roCollapsed };
 
 // BIFF's ROW layout (16-bit row, 15-bit height, 12-bit XF) with a level and
 // options word after it; older files stop after 16 or 18 bytes.

@@ -3,9 +3,20 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
+#include "SmallObjectPool.h"
 #include "Unions.h"
 
 #include <algorithm>
+
+void *TGqGridRow::operator new(std::size_t ASize)
+{
+    return plat::AllocateSmallObject(ASize);
+}
+
+void TGqGridRow::operator delete(void *APointer, std::size_t ASize)
+{
+    plat::ReleaseSmallObject(APointer, ASize);
+}
 
 TGqGridRow::TGqGridRow(TCells &AContainer) : FContainer(AContainer)
 {

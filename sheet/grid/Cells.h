@@ -21,6 +21,10 @@ public:
     explicit TGqGridRow(TCells &AContainer);
     ~TGqGridRow() override;
 
+    // A long sheet has a row storage for each of up to millions of rows.
+    static void *operator new(std::size_t ASize);
+    static void operator delete(void *APointer, std::size_t ASize);
+
     TCells &Container() const { return FContainer; }
     std::int32_t RowIndex() const { return FRowIndex; }
     TGxCell *Cell(std::int32_t ACol) const;

@@ -20,6 +20,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,6 +66,15 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     resize(300, 200);
     // The position under the mouse and the cursor follow every move.
     viewport()->setMouseTracking(true);
+    // Entering and leaving count the grid and its children as one.
+    FFocusChanged = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget *AOld, QWidget *ANow) {
+        const bool wasIn = AOld && (AOld == this || isAncestorOf(AOld));
+        const bool isIn = ANow && (ANow == this || isAncestorOf(ANow));
+        if (isIn && !wasIn)
+            FocusEntered();
+        else if (wasIn && !isIn)
+            FocusLeft();
+    });
     CreateEditors();
 }
 
@@ -72,6 +82,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
 // each other since all of them go.
 TGxCustomGrid::~TGxCustomGrid()
 {
+    // Destroying the widget moves the focus; the grid must not hear of it.
+    QObject::disconnect(FFocusChanged);
     if (HandleAllocated())
         FEditor->HideEditor(true, false);
     FDestroying = true;
@@ -672,6 +684,7 @@ void TGxCustomGrid::Reset()
 void TGxCustomGrid::CancelMode()
 {
     FSelection.CancelMode();
+    ClearCopySource();
     if (FActiveCell)
         FActiveCell->CancelMode();
     FGridState = gsNormal;

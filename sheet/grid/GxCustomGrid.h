@@ -17,6 +17,7 @@
 #include "GxGridSelection.h"
 #include "GxSet.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
@@ -542,6 +543,9 @@ public:
     QPoint HotCoord() const { return FHotCoord; }
     void SetHotCoord(const QPoint &ACoord);
     void SetHotCell(TGxCell *ACell);
+    // The composition window stands at the current cell; input methods are
+    // on only for an active cell that can be edited.
+    QVariant inputMethodQuery(Qt::InputMethodQuery AQuery) const override;
     // The cursor a viewport point shows (with no button down): sizing
     // edges, the selection's handles, the headers, then the cell under it,
     // else the grid's own cursor.
@@ -746,8 +750,14 @@ public:
     bool DoCompleteEdit(const QPoint &ACoord, const QString &AText);
     bool DoCanEditAcceptKey(QChar &AKey);
     void DoCellButtonClick(std::int32_t ACol, std::int32_t ARow);
+    // After the editor appears: the formula's reference boxes, then
+    // OnShowEditor. After it closes: the boxes go, then OnHideEditor.
     virtual void DoShowEditor();
     virtual void DoHideEditor();
+    // The reference boxes of the formula being edited: an edited formula
+    // shows its boxes at once; closing erases them.
+    virtual void ShowFormulaRefBoxes();
+    virtual void HideFormulaRefBoxes();
     // Keys of the editor control as virtual-key codes; 0 consumes one.
     virtual void EditKeyDown(int &AKey, plat::TShiftState AShift);
     virtual void EditKeyPress(QChar &AKey);
@@ -789,8 +799,11 @@ protected:
     // The first composed text on an active cell opens its editor, text
     // selected, and goes on to the control, which owns input from then on.
     void inputMethodEvent(QInputMethodEvent *AEvent) override;
-    // The selection is drawn active while the grid or a child of it has the focus.
-    void focusInEvent(QFocusEvent *AEvent) override;
+    // The focus enters the grid or a child of it (the editor), or leaves
+    // both: the selection is drawn active while it is inside.
+    virtual void FocusEntered();
+    virtual void FocusLeft();
+    // Losing the focus to anything but the editor ends a composition.
     void focusOutEvent(QFocusEvent *AEvent) override;
     // Tab and Backtab reach the key handling instead of moving the focus.
     bool event(QEvent *AEvent) override;
@@ -1010,6 +1023,7 @@ private:
     QRect FUpdateRect;
     QPoint FCachedBottomRightCoord{1, 1};
     QPoint FHotCoord{-1, -1};
+    QMetaObject::Connection FFocusChanged;
     TCursor FCursor = 0;
     TGxCell *FMouseCaptureCell = nullptr;
     TColor FColor = 0xFF000005; // clWindow

@@ -97,6 +97,7 @@ void TGxEditor::ShowEditor(bool)
     if (FGrid.IsDesignMode() || !FCell || !FControl)
         return;
     FIsWantCellRef = false;
+    FGrid.FlushClipboard();
     FControl->setParent(this);
     const QPoint coord = FCell->Coord();
     if (coord.x() >= FGrid.ViewLockCol() && coord.x() < FGrid.LeftCol())

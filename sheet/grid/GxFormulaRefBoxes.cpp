@@ -97,25 +97,21 @@ void TGxCustomGrid::EditorFormulaChanged()
         EditorFormulaTextChanged(*cell, FEditor->EditorText());
 }
 
-void TGxCustomGrid::DoShowEditor()
+void TGxCustomGrid::ShowFormulaRefBoxes()
 {
-    if (TGxCell *cell = FEditor->Cell(); cell && cell->GetFormulaCode()) {
-        FCurFormulaRefList = std::make_unique<std::vector<TGxObject *>>();
-        cell->GetFormulaCode()->GetRefList(*FCurFormulaRefList);
-        ForEachFormulaRef([this](std::int32_t AIndex, const QRect &ARange) { InvalidateFormulaRefBox(AIndex, ARange); });
-    }
-    if (OnShowEditor)
-        OnShowEditor(this);
+    TGxCell *cell = FEditor->Cell();
+    if (!cell || !cell->GetFormulaCode())
+        return;
+    FCurFormulaRefList = std::make_unique<std::vector<TGxObject *>>();
+    cell->GetFormulaCode()->GetRefList(*FCurFormulaRefList);
+    ForEachFormulaRef([this](std::int32_t AIndex, const QRect &ARange) { InvalidateFormulaRefBox(AIndex, ARange); });
 }
 
-void TGxCustomGrid::DoHideEditor()
+void TGxCustomGrid::HideFormulaRefBoxes()
 {
     if (FCurFormulaRefList) {
         ForEachFormulaRef([this](std::int32_t AIndex, const QRect &ARange) { InvalidateFormulaRefBox(AIndex, ARange); });
         FCurFormulaRefList.reset();
     }
     FreeEditingFormulaCode();
-    StopCopyMarquee();
-    if (OnHideEditor)
-        OnHideEditor(this);
 }

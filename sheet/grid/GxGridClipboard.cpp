@@ -78,6 +78,17 @@ std::vector<QPoint> CopyOrder(bool ASameGrid, const QRect &ASource, const QPoint
     return offsets;
 }
 
+// Every existing cell of ARange outside AExcept reports a changed value.
+void ReportValues(const TGxCustomGrid &AGrid, const QRect &ARange, const QRect &AExcept)
+{
+    for (std::int32_t row = ARange.top(); row <= ARange.bottom(); ++row)
+        for (std::int32_t col = ARange.left(); col <= ARange.right(); ++col) {
+            TGxCell *cell = nullptr;
+            if (!AExcept.contains(col, row) && AGrid.SeekCell(col, row, cell))
+                cell->ValueChanged();
+        }
+}
+
 } // namespace GxGridClipboard
 
 TGxCustomGrid *TGxCustomGrid::CopySource()
@@ -230,14 +241,10 @@ bool TGxCustomGrid::PasteFromCopySource(const QRect &ARange, TGxGridPasteMode AM
     QRect dest = AMode == pmStyleBrush ? ARange : QRect(ARange.topLeft(), copied.size());
     const auto &frame = TGxGridCommandFactory::Instance().EndGridCopyCommand;
     TVornGridCommandHistory *history = GxHistoryFor(*this, frame);
-    if (history)
-        history->BeginCompoundCommand(frame(*this));
-    try {
-        if (!DoBeforePaste(dest)) {
-            if (history)
-                history->EndCompoundCommand();
-            return false;
-        }
+    bool pasted = false;
+    GxInCompound(history, history ? frame(*this) : nullptr, [&] {
+        if (!DoBeforePaste(dest))
+            return;
         if (source->CopyIsCut()) {
             source->StopCopyMarquee();
             source->FCopyState->FCopyIsCut = false;
@@ -249,14 +256,9 @@ bool TGxCustomGrid::PasteFromCopySource(const QRect &ARange, TGxGridPasteMode AM
         }
         FSelection.Select(dest, true);
         DoAfterPaste(dest);
-    } catch (...) {
-        if (history)
-            history->EndCompoundCommand();
-        throw;
-    }
-    if (history)
-        history->EndCompoundCommand();
-    return true;
+        pasted = true;
+    });
+    return pasted;
 }
 
 QRect TGxCustomGrid::CopyCells(TGxCustomGrid &ASource, const QRect &ASourceRange, const QRect &ADestRange,
@@ -304,13 +306,8 @@ QRect TGxCustomGrid::CopyCells(TGxCustomGrid &ASource, const QRect &ASourceRange
     }
     EndUpdate();
     if (ACutSource)
-        for (std::int32_t row = ASourceRange.top(); row <= ASourceRange.bottom(); ++row)
-            for (std::int32_t col = ASourceRange.left(); col <= ASourceRange.right(); ++col)
-                if (!sameGrid || !answer.contains(col, row))
-                    ASource.GetCells(col, row).ValueChanged();
-    for (std::int32_t row = answer.top(); row <= answer.bottom(); ++row)
-        for (std::int32_t col = answer.left(); col <= answer.right(); ++col)
-            GetCells(col, row).ValueChanged();
+        GxGridClipboard::ReportValues(ASource, ASourceRange, sameGrid ? answer : QRect());
+    GxGridClipboard::ReportValues(*this, answer, QRect());
     return answer;
 }
 

@@ -42,6 +42,7 @@ void TGxCustomGrid::ShowEditor(bool ASetFocus)
     FEditor->ClearError();
     if (FEditing || !FActiveCell)
         return;
+    ClearCopySource();
     FActiveCell->BeginEdit(ASetFocus);
     FEditing = true;
 }
@@ -128,6 +129,20 @@ void TGxCustomGrid::DoCellButtonClick(std::int32_t ACol, std::int32_t ARow)
         OnCellButtonClick(this, ACol, ARow);
 }
 
+void TGxCustomGrid::DoShowEditor()
+{
+    ShowFormulaRefBoxes();
+    if (OnShowEditor)
+        OnShowEditor(this);
+}
+
+void TGxCustomGrid::DoHideEditor()
+{
+    HideFormulaRefBoxes();
+    if (OnHideEditor)
+        OnHideEditor(this);
+}
+
 void TGxCustomGrid::EditKeyDown(int &AKey, plat::TShiftState AShift)
 {
     if (OnEditKeyDown)
@@ -136,6 +151,8 @@ void TGxCustomGrid::EditKeyDown(int &AKey, plat::TShiftState AShift)
 
 void TGxCustomGrid::EditKeyPress(QChar &AKey)
 {
+    // Typing into a cell ends the marquee; the copy itself stays.
+    StopCopyMarquee();
     if (OnEditKeyPress)
         OnEditKeyPress(this, AKey);
 }

@@ -2,6 +2,7 @@
 // the scroll position and the frozen boundary.
 
 #include "GxCustomGrid.h"
+#include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
 #include "GxGridRowColumn.h"
 #include "GxStyleRecord.h"
@@ -303,6 +304,9 @@ void TGxCustomGrid::ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOl
         const std::int32_t dy = AOldOffset.y() + FRowHeights->SummTo(TopRow(), AOldCoord.y()) - FTopLeftOffset.y();
         ScrollViewAxis(true, dy, AOldCoord.y() == FSelection.Bounds().top());
     }
+    // The copy marquee is drawn over the cells: moved pixels would carry it.
+    if (FCopyState && FCopyState->FRangeFlashTimer)
+        viewport()->update();
 }
 
 // Pixels already drawn move and Qt repaints the strips uncovered. Behind a

@@ -4,9 +4,12 @@
 // become one step inside a compound command that closes also on failure.
 
 #include "GxCommandManager.h"
+#include "GxCompoundCommand.h"
 #include "GxCustomGrid.h"
 
 #include <QtCore/QString>
+
+#include <memory>
 
 // The grid's history when it takes commands built by AEntry, else none.
 template <class TEntry>
@@ -15,13 +18,14 @@ TVornGridCommandHistory *GxHistoryFor(const TGxCustomGrid &AGrid, const TEntry &
     return AEntry ? AGrid.CommandHistory() : nullptr;
 }
 
-// AProc as one undo step of AHistory (none: simply AProc).
+// AProc as one undo step of AHistory (none: simply AProc), framed by the
+// compound command AFrame.
 template <class TProc>
-void GxInCompound(TGxCommandManager *AHistory, const QString &ADescription, const TProc &AProc)
+void GxInCompound(TGxCommandManager *AHistory, std::unique_ptr<TGxCompoundCommand> AFrame, const TProc &AProc)
 {
     if (!AHistory)
         return AProc();
-    AHistory->BeginCompoundCommand(ADescription);
+    AHistory->BeginCompoundCommand(std::move(AFrame));
     try {
         AProc();
     } catch (...) {
@@ -29,4 +33,10 @@ void GxInCompound(TGxCommandManager *AHistory, const QString &ADescription, cons
         throw;
     }
     AHistory->EndCompoundCommand();
+}
+
+template <class TProc>
+void GxInCompound(TGxCommandManager *AHistory, const QString &ADescription, const TProc &AProc)
+{
+    GxInCompound(AHistory, AHistory ? std::make_unique<TGxCompoundCommand>(ADescription) : nullptr, AProc);
 }

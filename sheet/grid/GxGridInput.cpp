@@ -4,27 +4,47 @@
 
 #include "GxCell.h"
 #include "GxCommandManager.h"
+#include "GxEditor.h"
 
 #include <QtGui/QFocusEvent>
+#include <QtGui/QInputMethod>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <optional>
 
-void TGxCustomGrid::focusInEvent(QFocusEvent *AEvent)
+void TGxCustomGrid::FocusEntered()
 {
-    TGxBaseCustomControl::focusInEvent(AEvent);
+    if (!FActiveCell)
+        ActivateCell(CurColRow());
     FSelection.SetActive(true);
     SetCopyMarqueeFocus(true);
 }
 
+void TGxCustomGrid::FocusLeft()
+{
+    FSelection.SetActive(false);
+    SetCopyMarqueeFocus(false);
+}
+
 void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
 {
+    QWidget *now = QApplication::focusWidget();
+    if (!now || !FEditor->isAncestorOf(now))
+        QGuiApplication::inputMethod()->reset();
     TGxBaseCustomControl::focusOutEvent(AEvent);
-    if (!isAncestorOf(QApplication::focusWidget())) {
-        FSelection.SetActive(false);
-        SetCopyMarqueeFocus(false);
+}
+
+QVariant TGxCustomGrid::inputMethodQuery(Qt::InputMethodQuery AQuery) const
+{
+    switch (AQuery) {
+    case Qt::ImEnabled: return FActiveCell && FActiveCell->CanEdit();
+    case Qt::ImCursorRectangle: {
+        const QRect cell = CalcRangeRect(FActiveCell ? GetCellBounds(*FActiveCell) : QRect(CurColRow(), QSize(1, 1)));
+        return QRect(viewport()->mapTo(this, cell.topLeft() + QPoint(1, 1)), QSize(1, cell.height() - 1));
+    }
+    default: return TGxBaseCustomControl::inputMethodQuery(AQuery);
     }
 }
 
@@ -96,7 +116,11 @@ void TGxCustomGrid::KeyDown(int &AKey, plat::TShiftState AShift)
     switch (AKey) {
     case plat::VK_TAB: MoveSelection(shift ? gdLeft : gdRight, false); break;
     case plat::VK_RETURN: MoveSelection(shift ? gdUp : gdAuto, false); break;
-    case plat::VK_ESCAPE: CancelMode(); break;
+    case plat::VK_ESCAPE:
+        // Esc alone gives up the grid's copy; other cancels keep it.
+        CancelMode();
+        ClearCopySource();
+        break;
     case plat::VK_PRIOR:
         SetTopRow(GetTopRowToFill(TopRow() - 1));
         pageStep(-page);

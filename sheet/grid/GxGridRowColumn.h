@@ -4,6 +4,7 @@
 // column widths (differences from the default width) and the row heights
 // (kept in the row storages, so they move with their rows).
 
+#include "GxGridRowOption.h"
 #include "GxObject.h"
 #include "GxObjectList.h"
 #include "Sizes.h"
@@ -17,8 +18,6 @@ class TCells;
 class TGqGridRow;
 class TGxCustomGrid;
 class TGxGridStyle;
-
-enum TGxGridRowOption : std::uint8_t { roCustomHeight, roPageBreak, roHidden, roCollapsed };
 
 // Style handles of rows and columns: made on first use from the engine's
 // default style; a change repaints the row or column.

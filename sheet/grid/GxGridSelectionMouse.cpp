@@ -350,10 +350,7 @@ void TGxGridSelection::DropFill(plat::TShiftState AShift)
     const QRect dest = DragTargetRange();
     DrawDragFrame(dest);
     if (!(FDragTargetBounds == FBounds)) {
-        bool fill = true;
-        if (grid.OnDragFill)
-            grid.OnDragFill(&grid, Bounds(), dest, fill);
-        if (fill) {
+        if (grid.DoDragFill(Bounds(), dest)) {
             grid.DragFill(Bounds(), dest, AShift.testFlag(plat::ssCtrl), grid.DefaultPasteMode());
             if (grid.Options().Contains(goRangeSelect)) {
                 MoveCurrent(dest.topLeft(), false, false);

@@ -8,7 +8,6 @@
 #include "Unions.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,9 +39,9 @@ std::int32_t CompareKeyCells(const TGxCell *ACell1, const TGxCell *ACell2, std::
 // on an explicit stack, to completion before the loop goes on with
 // L := I, so the exchanges are those of the recursive procedure and a tall
 // grid cannot exhaust the call stack.
-void QuickSortRows(std::int32_t L, std::int32_t R, std::int32_t ASign,
-                   const std::function<std::int32_t(std::int32_t, std::int32_t)> &ACompare,
-                   const std::function<void(std::int32_t, std::int32_t)> &AExchange)
+template <class TCompare, class TExchange>
+void QuickSortRows(std::int32_t L, std::int32_t R, std::int32_t ASign, const TCompare &ACompare,
+                   const TExchange &AExchange)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> pending{{L, R}};
     while (!pending.empty()) {

@@ -29,7 +29,8 @@ enum class TFound { None, Html, BizView };
 
 TFound FoundFor(const QString &AContentType)
 {
-    const std::unique_ptr<TOrviBizContentProcessor> processor = TOrviBizContentProcessRegister::GetProcessor(AContentType);
+    const std::unique_ptr<TOrviBizContentProcessor> processor =
+        TOrviBizContentProcessRegister::GetProcessor(AContentType);
     if (!processor)
         return TFound::None;
     EXPECT_EQ(processor->ContentType(), AContentType);
@@ -48,7 +49,8 @@ protected:
 
     void Execute(const QString &AContentType)
     {
-        std::unique_ptr<TOrviBizContentProcessor> processor = TOrviBizContentProcessRegister::GetProcessor(AContentType);
+        std::unique_ptr<TOrviBizContentProcessor> processor =
+            TOrviBizContentProcessRegister::GetProcessor(AContentType);
         ASSERT_TRUE(processor);
         TOrviStringResponse response;
         processor->Execute(*FPage, *FManager.GetPageService(PageUrl, FPage.get()), PageUrl, "bm", response);
@@ -80,7 +82,8 @@ TEST_F(OrviBizContentProcessRegisterTest, exact_keys_win_over_families_and_types
         EXPECT_EQ(FoundFor("application/x-orvi-form+json; charset=UTF-8"), TFound::BizView);
         EXPECT_EQ(FoundFor("Application/X-Orvi-Form+Json"), TFound::None);
         EXPECT_FALSE(TOrviBizContentProcessRegister::HasContentType("image/png"));
-        const TOrviViewClass *viewClass = TOrviContentTypeMapViewRegister::FindViewClass("Application/X-Orvi-Form+Json");
+        const TOrviViewClass *viewClass =
+            TOrviContentTypeMapViewRegister::FindViewClass("Application/X-Orvi-Form+Json");
         ASSERT_TRUE(viewClass);
         EXPECT_EQ(viewClass->Name, "TestFormView");
         EXPECT_TRUE(TOrviContentTypeMapViewRegister::IsBizViewContentType("APPLICATION/x-orvi-form+json"));
@@ -92,8 +95,9 @@ TEST_F(OrviBizContentProcessRegisterTest, a_key_registered_twice_fails)
     RegisterContentTypeView<TTestView>();
 
     EXPECT_THROW(RegisterContentTypeView<TTestView>(), EListError);
-    EXPECT_THROW(TOrviBizContentProcessRegister::Add(TTestView::ContentType(), ProcessorClassOf<TOrviHTMLContentProcessor>()),
-                 EListError);
+    EXPECT_THROW(
+        TOrviBizContentProcessRegister::Add(TTestView::ContentType(), ProcessorClassOf<TOrviHTMLContentProcessor>()),
+        EListError);
 }
 
 TEST_F(OrviBizViewContentProcessorTest, a_view_is_set_up_loaded_given_its_events_sized_and_shown_in_that_order)
@@ -136,9 +140,8 @@ TEST_F(OrviBizViewContentProcessorTest, a_type_without_a_view_class_is_an_error_
     processor.InitContentType("application/x-orvi-none+json");
     TOrviStringResponse response;
 
-    const auto error = quilltest::Raised<Exception>([&] {
-        processor.Execute(*FPage, *FManager.GetPageService(PageUrl, FPage.get()), PageUrl, "", response);
-    });
+    const auto error = quilltest::Raised<Exception>(
+        [&] { processor.Execute(*FPage, *FManager.GetPageService(PageUrl, FPage.get()), PageUrl, "", response); });
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Message(), "类型[application/x-orvi-none+json]未能找到对应的注册视图,请联系开发人员检查!");

@@ -1,5 +1,6 @@
 #include "OrviPageApp.h"
 
+#include "OrviCookieStore.h"
 #include "OrviCopyData.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
@@ -212,4 +213,34 @@ TEST_F(OrviPageAppTest, orders_with_results_answer_from_their_handlers)
     EXPECT_EQ(plat::SendMessage(FWindow, 1217, 3), 0);
     EXPECT_EQ(plat::SendMessage(FWindow, 1219, 5), -1);
     EXPECT_EQ(plat::SendMessage(FWindow, 1219, 6), 0);
+}
+
+TEST_F(OrviPageAppTest, history_lists_are_answered_through_a_shared_block)
+{
+    FApp->Events.FOnQueryBackHistory = [](QObject *, QStringList &AList) { AList = {"http://h/1", "页面"}; };
+    QByteArray back(8192, '\0');
+    QByteArray forward(8192, '\0');
+    std::uint32_t size = 0;
+
+    EXPECT_EQ(SendCopyDataQuery(FWindow, 1181, back, size), 1);
+    EXPECT_EQ(SendCopyDataQuery(FWindow, 1180, forward, size), 0);
+
+    EXPECT_EQ(QString::fromUtf8(back), "http://h/1\r\n页面\r\n");
+}
+
+TEST_F(OrviPageAppTest, cookie_messages_set_the_pages_store)
+{
+    const TspRef<IOrviCookieStore> former = GetOrviCookieStore();
+    SetOrviCookieStore(CreateLocalCookieStore(nullptr));
+    const TspRef<IOrviCookieStore> main = CreateLocalCookieStore(nullptr);
+    main->SetCookie("127.0.0.1", "/", "orviUser", "u");
+
+    SendCopyDataLines(FWindow, 1214, 0, {"json", main->SaveCookies()});
+    SendCopyDataLines(FWindow, 1214, 0, {"127.0.0.1", "/a/", "x=1;y=2"});
+    SendCopyDataLines(FWindow, 1213, 0, {"127.0.0.1", "/", "orviToken"});
+
+    QStringList cookies = GetOrviCookieStore()->GetCookies("http://127.0.0.1/a/").split(u';');
+    cookies.sort();
+    EXPECT_EQ(cookies, QStringList({"orviUser=u", "x=1", "y=2"}));
+    SetOrviCookieStore(former);
 }

@@ -1,5 +1,6 @@
 #include "OrviPageService.h"
 
+#include "OrviAppInfoFiler.h"
 #include "OrviMultiPartParamList.h"
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
@@ -47,7 +48,8 @@ protected:
 class OrviPageServiceQueryTest : public OrviPageServiceTest
 {
 protected:
-    plat::JsonPtr Query(const QString &AMethod, const std::function<void(TOrviNetRequest &, TOrviStringResponse &)> &ACall)
+    plat::JsonPtr Query(const QString &AMethod,
+                        const std::function<void(TOrviNetRequest &, TOrviStringResponse &)> &ACall)
     {
         FServer.Reset();
         FRequest.Method = AMethod;
@@ -221,7 +223,8 @@ TEST_F(OrviPageServiceQueryTest, methods_choose_the_command_and_only_posts_send_
 
     EXPECT_EQ(post->GetString("method"), "POST");
     EXPECT_EQ(post->GetString("body"), "a=1&b=x%20y");
-    EXPECT_TRUE(quilltest::TPlatformServer::HeaderOf(post, "Content-Type").startsWith("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(
+        quilltest::TPlatformServer::HeaderOf(post, "Content-Type").startsWith("application/x-www-form-urlencoded"));
     EXPECT_EQ(get->GetString("method"), "GET");
     EXPECT_TRUE(get->GetString("body").isEmpty());
     EXPECT_EQ(put->GetString("method"), "PUT");
@@ -243,7 +246,26 @@ TEST_F(OrviPageServiceQueryTest, an_unknown_method_and_an_url_encoded_put_are_re
     ASSERT_TRUE(patch);
     EXPECT_EQ(patch->Message(), "不支持的Http操作[PATCH]");
     ASSERT_TRUE(put);
-    EXPECT_TRUE(put->DetailMsgList().value_or(QStringList()).join('\n').contains(
-        "Put操作暂时不支持非Mime编码，请联系设计人员检查!"));
+    EXPECT_TRUE(put->DetailMsgList()
+                    .value_or(QStringList())
+                    .join('\n')
+                    .contains("Put操作暂时不支持非Mime编码，请联系设计人员检查!"));
     EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(OrviPageServiceQueryTest, a_relogin_handler_set_on_the_page_service_answers_a_login_demand)
+{
+    GetAppInfoWriter()->SetHomeURL(FServer.Url("/app/"));
+    QStringList logins;
+    FService->FHandleServerTimeOut = [&](const QString &ALoginUrl, bool &AIsNeedRetry) {
+        logins << ALoginUrl;
+        AIsNeedRetry = true;
+    };
+
+    Query("GET", [&](TOrviNetRequest &ARequest, TOrviStringResponse &AResponse) {
+        FService->QueryData(FServer.Url("/_test/error?code=1&url=/app/login&times=1"), ARequest, AResponse);
+    });
+
+    EXPECT_EQ(logins, QStringList{FServer.Url("/app/login")});
+    EXPECT_TRUE(FResponse.GetContent().contains("\"count\": 2"));
 }

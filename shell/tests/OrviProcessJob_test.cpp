@@ -1,9 +1,14 @@
 #include "OrviProcessJob.h"
 
+#include "OrviCmdLine.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
+
+#include <NamedObject.h>
+
+#include <QtCore/QFileInfo>
 
 #include <csignal>
 
@@ -27,6 +32,8 @@ TEST(TOrviProcessJob, a_child_without_a_role_window_gives_a_record_without_one)
 {
     TProxyWindow main;
     TOrviProcessJob job(main.Handle(), QUILLGRID_PROGRAM);
+    // A running updater of the program ends every start of it at once.
+    plat::TNamedObject updating("OrviU" + GetInstanceMutexName(QFileInfo(QUILLGRID_PROGRAM).absoluteFilePath()));
 
     const TOrviProcessInfo updater = job.CreateSubProcess({"-x"}, {});
     const TOrviProcessInfo missing = TOrviProcessJob(main.Handle(), "/nonexistent/quillgrid").CreateSubProcess({});

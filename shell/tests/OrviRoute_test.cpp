@@ -3,6 +3,7 @@
 #include "OrviAppInfoFiler.h"
 #include "OrviCookieStore.h"
 #include "OrviHttpException.h"
+#include "OrviShellStart.h"
 #include "OrviViewEngine.h"
 #include "PageTestBed.h"
 #include "PlatformServer.h"
@@ -62,6 +63,16 @@ protected:
 };
 
 const std::vector<plat::WPARAM> LoadingThenLoaded{1, 2};
+
+// An engine that fails as code outside the client's exceptions does.
+class TFailingEngine : public TOrviViewEngine
+{
+public:
+    bool OpenView(IOrviViewContainer &, const QString &, const QString &, const QString &, TOrviDataAccessType) override
+    {
+        throw std::runtime_error("boom");
+    }
+};
 // The end of a redirect chain answers the test view's content.
 const QString TestType = QStringLiteral("?type=application/x-orvi-testview");
 
@@ -77,9 +88,11 @@ TEST_F(OrviRouteTest, four_redirects_end_on_the_fourth_target_and_a_fifth_fails)
     EXPECT_TRUE(Calls().contains("Show"));
     EXPECT_EQ(States(), LoadingThenLoaded);
 
-    const auto error = quilltest::Raised<EOrviException>([&] { Navigate(FServer.Url("/_test/chain/abs/5/v" + TestType)); });
+    const auto error =
+        quilltest::Raised<EOrviException>([&] { Navigate(FServer.Url("/_test/chain/abs/5/v" + TestType)); });
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message(), "目前只支持跳转4次, 目前跳转到Url[" + FServer.Url("/_test/chain/abs/0/v" + TestType) + "]");
+    EXPECT_EQ(error->Message(),
+              "目前只支持跳转4次, 目前跳转到Url[" + FServer.Url("/_test/chain/abs/0/v" + TestType) + "]");
     EXPECT_EQ(States(4), (std::vector<plat::WPARAM>{1, 2, 1, 2}));
 }
 
@@ -98,8 +111,8 @@ TEST_F(OrviRouteTest, a_product_scheme_location_becomes_a_navigation_of_the_page
 {
     const QString to = QString::fromLatin1(QUrl::toPercentEncoding("quillgrid://settings"));
 
-    const auto error = quilltest::Raised<EOrviNavigateUrlException>(
-        [&] { Navigate(FServer.Url("/_test/redirect?to=" + to)); });
+    const auto error =
+        quilltest::Raised<EOrviNavigateUrlException>([&] { Navigate(FServer.Url("/_test/redirect?to=" + to)); });
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->NavigateUrl, "quillgrid://settings");
@@ -216,11 +229,50 @@ TEST_F(OrviRouteTest, an_attachment_is_offered_for_saving_and_then_closes_the_pa
         static_cast<QDialog &>(ADialog).accept();
     });
 
-    const auto error = quilltest::Raised<EOrviClosePageException>([&] { Navigate(FServer.Url("/_test/attachment/a.bin?body=bytes")); });
+    const auto error = quilltest::Raised<EOrviClosePageException>(
+        [&] { Navigate(FServer.Url("/_test/attachment/a.bin?body=bytes")); });
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->FModelResult, 1);
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("bytes"));
+}
+
+TEST_F(OrviRouteTest, a_plain_failure_of_an_engine_names_the_address_the_navigation_started_with)
+{
+    FRoute.Regeist("test://", std::make_unique<TFailingEngine>());
+
+    const auto error = quilltest::Raised<Exception>([&] { Navigate("test://x"); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message(), "路由加载test://x时打开失败, 原因boom");
+    EXPECT_THROW(FRoute.Regeist("test://", std::make_unique<TFailingEngine>()), EListError);
+    EXPECT_EQ(States(), LoadingThenLoaded);
+}
+
+TEST_F(OrviRouteTest, a_forced_web_kernel_shows_text_in_it_and_is_remembered_for_the_site)
+{
+    const QString url = FServer.Url("/_test/status?code=200&type=text/html&body=page");
+
+    Navigate(url, datCommIE);
+    Navigate(url);
+
+    ASSERT_EQ(FHookCalls.size(), 2u);
+    EXPECT_EQ(FHookCalls[0].Kind, "html");
+    EXPECT_EQ(FHookCalls[0].KernelMode, 1);
+    EXPECT_EQ(FHookCalls[1].KernelMode, 1);
+    EXPECT_EQ(BrowserGot(1157, 2).front().Message.WParam, 1u);
+}
+
+TEST_F(OrviRouteTest, a_login_the_server_demands_during_a_navigation_becomes_a_navigation_to_the_login_page)
+{
+    RegisterShell();
+    GetAppInfoWriter()->SetHomeURL(FServer.Url("/app/"));
+
+    const auto error = quilltest::Raised<EOrviNavigateUrlException>([&] { Navigate(FServer.Url("/app/entry")); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->NavigateUrl, FServer.Url("/app/login?redirect=/app/entry"));
+    EXPECT_FALSE(TOrviRoute::GetIsInRoute());
 }

@@ -80,7 +80,11 @@ TEST_F(OrviServiceAppTest, a_request_is_answered_to_its_sender_with_the_plugins_
     SendCopyDataString(FWindow, 1140, FPage.Handle(), "name");
 
     ASSERT_TRUE(quilltest::WaitFor([this] { return Answers().size() == 2; }));
-    EXPECT_EQ(Answers(), (QStringList{"pong", "Echo_1"}));
+    // Answers are queued to the pool, whose workers may deliver them in
+    // either order.
+    QStringList answers = Answers();
+    answers.sort();
+    EXPECT_EQ(answers, (QStringList{"Echo_1", "pong"}));
     EXPECT_EQ(FPage.Received()[0].Message.WParam, FWindow);
     EXPECT_EQ(FApp->MainApp(), FMain.Handle());
 }

@@ -126,9 +126,10 @@ protected:
         RegisterContentTypeView<TTestFormView>();
         TOrviBizContentProcessRegister::Add(QStringLiteral("text/"), ProcessorClassOf<TOrviHTMLContentProcessor>());
         FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) {
-            FOwnMessages.push_back(AMessage.Msg == plat::WM_COPYDATA
-                                       ? plat::UINT(reinterpret_cast<const plat::COPYDATASTRUCT *>(AMessage.LParam)->dwData)
-                                       : AMessage.Msg);
+            FOwnMessages.push_back(
+                AMessage.Msg == plat::WM_COPYDATA
+                    ? plat::UINT(reinterpret_cast<const plat::COPYDATASTRUCT *>(AMessage.LParam)->dwData)
+                    : AMessage.Msg);
             FApp->WndProc(AMessage);
         });
         FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
@@ -154,12 +155,15 @@ protected:
             FHookCalls.push_back({QStringLiteral("web"), AUrl, AMode, {}});
         };
         hooks.ShowHTML = [this](IOrviViewContainer &, TOrviPageService &, int AMode, const QString &AUrl,
-                                const QString &AHTML) { FHookCalls.push_back({QStringLiteral("html"), AUrl, AMode, AHTML}); };
+                                const QString &AHTML) {
+            FHookCalls.push_back({QStringLiteral("html"), AUrl, AMode, AHTML});
+        };
         hooks.ShowFolder = [this](IOrviViewContainer &, TOrviPageService &, const QString &AUrl) {
             FHookCalls.push_back({QStringLiteral("folder"), AUrl, -1, {}});
         };
-        hooks.ExecutePushCmd = [this](TOrviPageApp *, IOrviViewContainer &, TOrviPageService &,
-                                      const QString &ACmd) { FHookCalls.push_back({QStringLiteral("push"), {}, -1, ACmd}); };
+        hooks.ExecutePushCmd = [this](TOrviPageApp *, IOrviViewContainer &, TOrviPageService &, const QString &ACmd) {
+            FHookCalls.push_back({QStringLiteral("push"), {}, -1, ACmd});
+        };
     }
 
     // Messages of that number the browser received so far, waiting a little

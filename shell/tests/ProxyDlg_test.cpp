@@ -88,6 +88,7 @@ TEST(TProxyDlg, the_close_button_gives_2_unless_the_close_query_refuses_and_no_f
         frame.CloseModal();
 
         EXPECT_EQ(frame.GetModalResult(), refuse ? 0 : 2);
+        EXPECT_EQ(frame.close(), !refuse);
         frame.FinalizeView(*view);
     }
     TProxyDlg empty;

@@ -5,6 +5,7 @@
 #include "OrviPath.h"
 #include "OrviServiceApp.h"
 #include "OrviCopyData.h"
+#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
@@ -12,12 +13,16 @@
 #include <Folders.h>
 #include <Job.h>
 #include <NamedObject.h>
+#include <Atom.h>
+#include <WindowWidget.h>
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+
+#include <csignal>
 
 namespace {
 
@@ -44,12 +49,61 @@ protected:
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
 
-    static bool RunInJob(const QStringList &AArguments)
+    // A started program that is killed when the test ends.
+    struct TRunning
     {
-        plat::TJob job;
-        if (job.Start(QUILLGRID_PROGRAM, AArguments) < 0)
-            return false;
-        return quilltest::WaitFor([&] { return job.Members().isEmpty(); }, std::chrono::seconds(20));
+        explicit TRunning(const QStringList &AArguments) { Process.start(QUILLGRID_PROGRAM, AArguments); }
+        ~TRunning()
+        {
+            Process.kill();
+            Process.waitForFinished();
+        }
+        pid_t Pid() const { return pid_t(Process.processId()); }
+        // -1 when it did not end.
+        int ExitCode()
+        {
+            if (!Process.waitForFinished(20000) || Process.exitStatus() != QProcess::NormalExit)
+                return -1;
+            return Process.exitCode();
+        }
+        QProcess Process;
+    };
+
+    static bool WaitForLog(const QString &AText)
+    {
+        return quilltest::WaitFor([&] { return Log().contains(AText); }, std::chrono::seconds(20));
+    }
+
+    // The captions of the process's windows that have one.
+    static QStringList WindowTexts(pid_t AProcess)
+    {
+        QStringList texts;
+        for (const plat::HWND window : plat::EnumProcessWindows(AProcess))
+            if (const QString text = plat::GetWindowText(window); !text.isEmpty())
+                texts << text;
+        return texts;
+    }
+
+    // Neither gone nor a zombie.
+    static bool IsRunning(pid_t AProcess)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(AProcess));
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().split(')').value(1).trimmed().startsWith('Z');
+    }
+
+    // A "-page" child of the process; 0 when none runs.
+    static pid_t SparePage(pid_t AParent)
+    {
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile stat("/proc/" + entry + "/stat");
+            QFile cmdline("/proc/" + entry + "/cmdline");
+            if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+            if (fields.value(1).toInt() == AParent && cmdline.readAll().split('\0').contains("-page"))
+                return entry.toInt();
+        }
+        return 0;
     }
 
     // The member's role window: enumerable, answering 1196 with -1.
@@ -81,17 +135,17 @@ protected:
 
 TEST_F(QuillgridProgramTest, without_arguments_the_main_role_opens_the_home_page)
 {
-    EXPECT_EQ(Run({}), 0);
+    TRunning program({});
 
-    EXPECT_TRUE(Log().contains("MainApp Perform cmd:quillgrid://home")) << Log().toStdString();
+    EXPECT_TRUE(WaitForLog("MainApp Perform cmd:quillgrid://home")) << Log().toStdString();
 }
 
 TEST_F(QuillgridProgramTest, a_page_start_outside_a_job_becomes_the_main_role)
 {
-    EXPECT_EQ(Run({"-page"}), 0);
+    TRunning program({"-page"});
 
+    EXPECT_TRUE(WaitForLog("MainApp Perform cmd:-page"));
     EXPECT_TRUE(Log().contains("cmd: -page"));
-    EXPECT_TRUE(Log().contains("MainApp Perform cmd:-page"));
 }
 
 TEST_F(QuillgridProgramTest, a_page_start_inside_a_job_is_a_page_unless_it_is_a_main_instance)
@@ -104,8 +158,93 @@ TEST_F(QuillgridProgramTest, a_page_start_inside_a_job_is_a_page_unless_it_is_a_
     EXPECT_TRUE(Log().contains("cmd: -page"));
     EXPECT_FALSE(Log().contains("MainApp Perform"));
 
-    ASSERT_TRUE(RunInJob({"-page", "-MainInstance"}));
-    EXPECT_TRUE(Log().contains("MainApp Perform cmd:-page -MainInstance")) << Log().toStdString();
+    ASSERT_GT(job.Start(QUILLGRID_PROGRAM, {"-page", "-MainInstance"}), 0);
+    EXPECT_TRUE(WaitForLog("MainApp Perform cmd:-page -MainInstance")) << Log().toStdString();
+}
+
+TEST_F(QuillgridProgramTest, a_second_start_hands_its_address_to_the_first_and_ends)
+{
+    TRunning first({});
+    ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+
+    EXPECT_EQ(Run({"http://127.0.0.1:1/app/"}), 0);
+
+    EXPECT_TRUE(Log().contains("vMutex <> 0"));
+    EXPECT_EQ(Log().count("vMutex = 0"), 1);
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        return WindowTexts(first.Pid()) == QStringList({"quillgrid://home", "http://127.0.0.1:1/app/"});
+    })) << WindowTexts(first.Pid()).join(' ').toStdString();
+}
+
+TEST_F(QuillgridProgramTest, the_close_request_naming_the_program_ends_it)
+{
+    TRunning program({});
+    ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+    const plat::ATOM other = plat::GlobalAddAtom("/opt/other/quillgrid");
+    const plat::ATOM self = plat::GlobalAddAtom(QFileInfo(QUILLGRID_PROGRAM).canonicalFilePath());
+    const plat::UINT close = plat::RegisterWindowMessage("5A66AB97B7114311871FB9F79AFB655A");
+
+    plat::PostMessage(plat::HWND_BROADCAST, close, other);
+    EXPECT_FALSE(program.Process.waitForFinished(1000));
+    plat::PostMessage(plat::HWND_BROADCAST, close, self);
+
+    EXPECT_EQ(program.ExitCode(), 0);
+    plat::GlobalDeleteAtom(other);
+    plat::GlobalDeleteAtom(self);
+}
+
+TEST_F(QuillgridProgramTest, closing_the_last_browser_window_ends_the_client)
+{
+    TRunning program({});
+    ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+    plat::HWND browser = 0;
+    ASSERT_TRUE(quilltest::WaitFor([&] {
+        for (const plat::HWND window : plat::EnumProcessWindows(program.Pid()))
+            if (plat::GetWindowText(window) == "quillgrid://home")
+                browser = window;
+        return browser != 0;
+    }));
+
+    plat::PostMessage(browser, plat::WM_CLOSE);
+
+    EXPECT_EQ(program.ExitCode(), 0);
+    EXPECT_TRUE(Log().contains("MainForm FormDestroy"));
+    EXPECT_TRUE(Log().contains("OrviMainApp FormDestroyed"));
+}
+
+TEST_F(QuillgridProgramTest, the_first_instance_keeps_a_spare_page_process_and_replaces_it)
+{
+    TRunning program({});
+    pid_t spare = 0;
+    ASSERT_TRUE(WaitForLog("succ update subProcess mainForm")) << Log().toStdString();
+    spare = SparePage(program.Pid());
+    ASSERT_GT(spare, 0);
+
+    ::kill(spare, SIGKILL);
+
+    EXPECT_TRUE(WaitForLog(QString("Repaire DestoryProcess: %1").arg(spare)));
+    pid_t next = 0;
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        next = SparePage(program.Pid());
+        return next > 0 && next != spare;
+    }, std::chrono::seconds(3)));
+
+    ::kill(program.Pid(), SIGKILL);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(next); }, std::chrono::seconds(1)));
+}
+
+TEST_F(QuillgridProgramTest, a_multi_instance_start_beside_the_first_runs_on_its_own_without_a_spare)
+{
+    TRunning first({});
+    ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+
+    TRunning second({"-MultiInstance", "http://127.0.0.1:1/m/"});
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return WindowTexts(second.Pid()) == QStringList{"http://127.0.0.1:1/m/"}; }));
+    EXPECT_EQ(Log().count("vMutex = 0"), 2);
+    EXPECT_FALSE(Log().contains("vMutex <> 0"));
+    EXPECT_EQ(WindowTexts(first.Pid()), QStringList{"quillgrid://home"});
+    EXPECT_EQ(SparePage(second.Pid()), 0);
 }
 
 TEST_F(QuillgridProgramTest, a_running_updater_ends_every_start)
@@ -159,4 +298,27 @@ TEST_F(QuillgridProgramTest, a_service_start_inside_a_job_hosts_the_plugin_it_is
     EXPECT_EQ(TOrviProtocol::UrlDecode(page.Received()[0].Text()), "pong");
     job.Close();
     EXPECT_TRUE(Log().contains("LoadPlugin->" + QFileInfo(plugin).canonicalFilePath())) << Log().toStdString();
+}
+
+TEST_F(QuillgridProgramTest, texts_and_lists_cross_to_a_page_process_and_back_unchanged)
+{
+    plat::TJob job;
+    const pid_t page = job.Start(QUILLGRID_PROGRAM, {"-page"});
+    ASSERT_GT(page, 0);
+    const plat::HWND window = RoleWindow(page);
+    ASSERT_NE(window, 0u);
+    TProxyWindow browser;
+    const QString text = QString("a\r\nb%") + QChar(0) + "c 中";
+
+    // Activated by the browser, the page takes the order and sends it on to
+    // that browser as 1205.
+    plat::SendMessage(window, 1223, 1, plat::LPARAM(browser.Handle()));
+    SendCopyDataLines(window, 1209, browser.Handle(), {text, "", ""});
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return browser.Count() == 1; }));
+    const TProxyMessage answer = browser.Received()[0];
+    EXPECT_EQ(answer.Kind, 1205u);
+    EXPECT_TRUE(answer.Text().startsWith("a%0D%0Ab%25%00c")) << answer.Text().toStdString();
+    EXPECT_TRUE(answer.Text().endsWith("\r\n\r\n\r\n"));
+    EXPECT_EQ(DecodeCopyDataLines(answer.Text()), QStringList({text, "", ""}));
 }

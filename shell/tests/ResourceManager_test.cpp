@@ -12,3 +12,9 @@ TEST(TResourceManager, a_file_type_picture_is_the_first_part_its_type_holds)
         EXPECT_EQ(TResourceManager::GetFileIcon(type), index);
     }
 }
+
+TEST(TResourceManager, a_resource_the_program_lacks_loads_as_nothing)
+{
+    EXPECT_TRUE(TResourceManager::LoadResource("NoSuchResource").isEmpty());
+    EXPECT_TRUE(TResourceManager::LoadResourceJson("../x").isEmpty());
+}

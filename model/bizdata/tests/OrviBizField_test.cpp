@@ -10,7 +10,8 @@
 
 using modeltest::MessageOf;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviBizField_test {
 
 // Shadows the list class by the suite's name; the list is ::TOrviBizFieldList.
 class TOrviBizFieldList : public ::testing::Test
@@ -110,4 +111,4 @@ TEST_F(TOrviBizFieldList, field_without_binding_refuses_its_data_spec_kind)
     EXPECT_EQ(MessageOf([&] { field->GetDataSpecType(); }), "当前数据项没有设置填写规范");
 }
 
-} // namespace
+} // namespace OrviBizField_test

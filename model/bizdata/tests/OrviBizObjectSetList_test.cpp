@@ -8,7 +8,8 @@
 
 using bizobjecttest::RaisedText;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviBizObjectSetList_test {
 
 // Names a trigger record and answers "来源".
 class TTestEventArgs : public TOrviEventArgs
@@ -99,4 +100,4 @@ TEST_F(TOrviBizObjectSetList, without_arguments_only_one_record_tables_are_bound
     EXPECT_EQ(Eval("本表单.订单明细.商品"), "<error>");
 }
 
-} // namespace
+} // namespace OrviBizObjectSetList_test

@@ -3,6 +3,7 @@
 #include "BizObjectFixture.h"
 #include "OrviBizObject.h"
 #include "OrviDataRow.h"
+#include "OrviFieldMap.h"
 #include "OrviDataTable.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@
 using bizobjecttest::RaisedText;
 using bizobjecttest::TNoticeRecorder;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviBizObjectSetLoader_test {
 
 std::unique_ptr<TOrviDataTable> Table(const char *AJson)
 {
@@ -159,4 +161,4 @@ TEST_F(TOrviBizObjectSetLoader, build_failure_names_the_table)
     EXPECT_EQ(message, "构建数据表[订单明细]时出错，错误原因:坏了");
 }
 
-} // namespace
+} // namespace OrviBizObjectSetLoader_test

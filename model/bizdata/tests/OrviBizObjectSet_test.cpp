@@ -9,7 +9,8 @@
 using bizobjecttest::RaisedText;
 using bizobjecttest::TNoticeRecorder;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviBizObjectSet_test {
 
 // A set kind that provides nothing of its own.
 class TPlainSet : public ::TOrviBizObjectSet
@@ -220,4 +221,4 @@ TEST_F(TOrviBizObjectThreadList, list_freed_first_leaves_its_records_unwatched)
     EXPECT_EQ(Detail().GetObjectCount(), 2);
 }
 
-} // namespace
+} // namespace OrviBizObjectSet_test

@@ -2,13 +2,15 @@
 
 #include "BizObjectFixture.h"
 #include "OrviDataRow.h"
+#include "OrviFieldMap.h"
 #include "OrviFieldTypeHelper.h"
 
 #include <gtest/gtest.h>
 
 using bizobjecttest::RaisedText;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviBizObject_test {
 
 class TOrviBizObject : public bizobjecttest::TSalesOrderForm
 {
@@ -130,4 +132,4 @@ TEST_F(TOrviBizObject, assignment_error_may_not_be_wrapped)
               "属性[x]未找到!");
 }
 
-} // namespace
+} // namespace OrviBizObject_test

@@ -8,7 +8,8 @@
 
 using bizobjecttest::RaisedText;
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviFormBizTableManager_test {
 
 const QString DeltaType = QStringLiteral("application/json; charset=utf-8");
 
@@ -109,6 +110,20 @@ TEST_F(TOrviFormBizTableManager, deletions_and_insertions_are_sent_and_answered)
     EXPECT_TRUE(Save()[1].contains(R"("deletedRecList":[])"));
 }
 
+TEST_F(TOrviFormBizTableManager, answer_row_of_a_record_deleted_meanwhile_is_skipped)
+{
+    LoadForm();
+    Detail().AddBizObject()->SetValue(QStringLiteral("商品"), TextValue(QStringLiteral("显示器")));
+    Save();
+    Detail().DelObject(3);
+
+    const QString message = RaisedText(
+        [&] { Answer(R"([{"tableCaption":"订单明细","fieldList":["orviClientId","orviId"],"insertRecList":[[3,"9004"]]}])"); });
+
+    EXPECT_EQ(message, "<no exception>");
+    EXPECT_EQ(DetailIds(), "9001,9002,9003");
+}
+
 TEST_F(TOrviFormBizTableManager, emptied_saved_record_is_deleted_by_the_same_save)
 {
     LoadForm();
@@ -160,4 +175,4 @@ TEST_F(TOrviFormBizTableManager, whole_form_answer_reloads_every_set)
     Answer("[]", QStringLiteral("text/plain"));
 }
 
-} // namespace
+} // namespace OrviFormBizTableManager_test

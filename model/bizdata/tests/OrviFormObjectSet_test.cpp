@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named after the file: fixtures bear the names of the classes they test.
+namespace OrviFormObjectSet_test {
 
 // Every change it is told of as "<field caption>@<record index>".
 class TChangeRecorder : public IOrviValueChangedObserver
@@ -130,4 +131,4 @@ TEST_F(TOrviFormObjectSet, deleting_keeps_saved_ids_and_clearing_deletes_every_r
     EXPECT_EQ(Detail().GetObjectCount(), 0);
 }
 
-} // namespace
+} // namespace OrviFormObjectSet_test

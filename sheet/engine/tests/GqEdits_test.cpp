@@ -6,7 +6,9 @@
 #include "GxCellEditor.h"
 #include "SheetRegistration.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QStyleOptionViewItem>
 
 namespace {
 
@@ -81,6 +83,28 @@ TEST_F(TGqComboBoxTest, alt_down_on_a_combo_cell_opens_the_editor_and_drops_the_
     EXPECT_TRUE(Grid.Editing());
     EXPECT_TRUE(Combo->view()->isVisible());
     Combo->hidePopup();
+}
+
+TEST_F(TGqComboBoxTest, paints_its_edge_in_its_own_colour_and_selected_items_in_the_highlight)
+{
+    QPalette colors = Combo->palette();
+    colors.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
+    colors.setColor(QPalette::Highlight, QColor(0xAB, 0xCD, 0xEF));
+    Combo->setPalette(colors);
+    Combo->resize(80, 24);
+    const QImage face = Combo->grab().toImage();
+    QImage item(40, 16, QImage::Format_RGB32);
+    QPainter painter(&item);
+    QStyleOptionViewItem option;
+    option.rect = item.rect();
+    option.palette = colors;
+    option.state = QStyle::State_Selected;
+
+    Combo->itemDelegate()->paint(&painter, option, Combo->model()->index(0, 0));
+
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(79, 23), QPoint(78, 12)})
+        EXPECT_EQ(face.pixelColor(at), QColor(0x12, 0x34, 0x56)) << at.x() << "," << at.y();
+    EXPECT_EQ(item.pixelColor(39, 0), QColor(0xAB, 0xCD, 0xEF));
 }
 
 TEST_F(TGqProEditCellTest, ignores_characters_1_25_and_26_and_selects_all_while_editing)

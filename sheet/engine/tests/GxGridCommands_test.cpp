@@ -1,3 +1,4 @@
+#include "FormatSettings.h"
 #include "GxCell.h"
 #include "GxCellValueHolder.h"
 #include "GxCommandManager.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-QRect CellRange(int ALeft, int ATop, int ARight, int ABottom)
+QRect CommandRange(int ALeft, int ATop, int ARight, int ABottom)
 {
     return QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom));
 }
@@ -88,10 +89,10 @@ TEST_F(TGxGridCommandsTest, descriptions_and_type_names_follow_the_command_table
         {std::make_unique<TGxGridDeleteRowCommand>(Grid, 2, 1), "删除行", "DeleteRowCommand"},
         {std::make_unique<TGxGridInsertColCommand>(Grid, 2, 1), "插入列", "TGxGridInsertColCommand"},
         {std::make_unique<TGxGridDeleteColCommand>(Grid, 2, 1), "删除列", "TGxGridDeleteColCommand"},
-        {std::make_unique<TGxGridMergeCommand>(Grid, CellRange(1, 1, 2, 2)), "合并单元格", "TGxGridMergeCommand"},
-        {std::make_unique<TGxGridSplitCommand>(Grid, CellRange(1, 1, 2, 2)), "取消合并单元格", "TGxGridSplitCommand"},
+        {std::make_unique<TGxGridMergeCommand>(Grid, CommandRange(1, 1, 2, 2)), "合并单元格", "TGxGridMergeCommand"},
+        {std::make_unique<TGxGridSplitCommand>(Grid, CommandRange(1, 1, 2, 2)), "取消合并单元格", "TGxGridSplitCommand"},
         {std::make_unique<TGxGridEndGridCopyCommand>(Grid), "粘贴", "CompoundCommand"},
-        {std::make_unique<TGxGridDragDropCommand>(Grid, Grid, CellRange(1, 1, 1, 1), CellRange(2, 1, 2, 1),
+        {std::make_unique<TGxGridDragDropCommand>(Grid, Grid, CommandRange(1, 1, 1, 1), CommandRange(2, 1, 2, 1),
                                                   pmPasteNormal, false),
          "拖放", "CompoundCommand"},
     };
@@ -170,6 +171,45 @@ TEST_F(TGxGridCommandsTest, undoing_a_row_delete_restores_sizes_styles_and_the_c
     EXPECT_FALSE(Grid.SeekCell(4, 6, empty));
 }
 
+TEST_F(TGxGridCommandsTest, undoing_a_column_delete_restores_width_visibility_name_tag_and_cells)
+{
+    Grid.SetColWidths(3, 90);
+    Grid.SetColVisible(3, false);
+    Grid.GetColumns(3).ColName = QStringLiteral("amount");
+    Grid.GetColumns(3).Tag = QStringLiteral("t");
+    Grid.GetColumns(4).Style().SetBgColor(0x00FF00);
+    At(4, 2).SetAsInteger(12);
+
+    Grid.DeleteCol(3, 2);
+    History.Undo();
+
+    EXPECT_FALSE(Grid.GetColVisible(3));
+    Grid.SetColVisible(3, true);
+    EXPECT_EQ(Grid.GetColWidths(3), 90);
+    EXPECT_EQ(Grid.GetColumns(3).ColName, "amount");
+    EXPECT_EQ(Grid.GetColumns(3).Tag, "t");
+    EXPECT_EQ(Grid.GetColumns(4).Style().BgColor(), 0x00FF00u);
+    EXPECT_EQ(At(4, 2).GetAsInteger(), 12);
+}
+
+TEST_F(TGxGridCommandsTest, date_times_and_styled_fills_put_the_old_style_back_on_undo)
+{
+    At(2, 2).SetAsInteger(1);
+    TGxGridStyle fillStyle;
+    fillStyle.SetBgColor(0x0000FF);
+
+    Execute(std::make_unique<TGxGridCellDateTimeCommand>(At(2, 2), 45000.5));
+    Execute(std::make_unique<TGxGridFillCellCommand>(At(3, 3), 2.5L, pmPasteNormal, &fillStyle));
+
+    EXPECT_EQ(UndoList().last(), QStringLiteral("输入 ") + plat::DateTimeToStr(45000.5));
+    EXPECT_EQ(At(3, 3).GetStyle().BgColor(), 0x0000FFu);
+    History.UndoStep(-1);
+    EXPECT_EQ(At(2, 2).ValueType(), zvtInteger);
+    EXPECT_TRUE(At(2, 2).IsDefaultStyle());
+    EXPECT_TRUE(At(3, 3).IsEmpty());
+    EXPECT_TRUE(At(3, 3).IsDefaultStyle());
+}
+
 TEST_F(TGxGridCommandsTest, row_and_column_edits_are_one_step_each_and_undo_removes_what_was_added)
 {
     At(1, 5).SetAsString(QStringLiteral("five"));
@@ -188,14 +228,14 @@ TEST_F(TGxGridCommandsTest, row_and_column_edits_are_one_step_each_and_undo_remo
 
 TEST_F(TGxGridCommandsTest, undoing_a_merge_over_an_older_region_brings_the_older_region_back)
 {
-    Grid.Merge(CellRange(1, 1, 2, 1));
+    Grid.Merge(CommandRange(1, 1, 2, 1));
 
-    Execute(std::make_unique<TGxGridMergeCommand>(Grid, CellRange(1, 1, 3, 3)));
-    EXPECT_EQ(Grid.GetMergedRange(0), CellRange(1, 1, 3, 3));
+    Execute(std::make_unique<TGxGridMergeCommand>(Grid, CommandRange(1, 1, 3, 3)));
+    EXPECT_EQ(Grid.GetMergedRange(0), CommandRange(1, 1, 3, 3));
     History.Undo();
 
     ASSERT_EQ(Grid.GetMergedCellCount(), 1);
-    EXPECT_EQ(Grid.GetMergedRange(0), CellRange(1, 1, 2, 1));
+    EXPECT_EQ(Grid.GetMergedRange(0), CommandRange(1, 1, 2, 1));
 }
 
 TEST_F(TGxGridCommandsTest, redoing_a_border_keeps_the_style_from_just_before_the_redo)
@@ -214,20 +254,20 @@ TEST_F(TGxGridCommandsTest, redoing_a_border_keeps_the_style_from_just_before_th
 
 TEST_F(TGxGridCommandsTest, a_command_restores_the_selection_alone_but_not_inside_a_compound)
 {
-    Grid.Selection().Select(CellRange(2, 2, 3, 3), false);
+    Grid.Selection().Select(CommandRange(2, 2, 3, 3), false);
     Execute(std::make_unique<TGxGridInputCellValueCommand>(At(2, 2), QStringLiteral("1")));
-    Grid.Selection().Select(CellRange(5, 5, 5, 5), false);
+    Grid.Selection().Select(CommandRange(5, 5, 5, 5), false);
     History.Undo();
-    EXPECT_EQ(Grid.Selection().Bounds(), CellRange(2, 2, 3, 3));
+    EXPECT_EQ(Grid.Selection().Bounds(), CommandRange(2, 2, 3, 3));
 
     History.BeginCompoundCommand(std::make_unique<TGxGridEndGridCopyCommand>(Grid));
     Execute(std::make_unique<TGxGridInputCellValueCommand>(At(2, 2), QStringLiteral("2")));
-    Grid.Selection().Select(CellRange(4, 4, 6, 6), false);
+    Grid.Selection().Select(CommandRange(4, 4, 6, 6), false);
     History.EndCompoundCommand();
-    Grid.Selection().Select(CellRange(7, 7, 7, 7), false);
+    Grid.Selection().Select(CommandRange(7, 7, 7, 7), false);
     History.Undo();
 
-    EXPECT_EQ(Grid.Selection().Bounds(), CellRange(4, 4, 6, 6));
+    EXPECT_EQ(Grid.Selection().Bounds(), CommandRange(4, 4, 6, 6));
     EXPECT_TRUE(At(2, 2).IsEmpty());
 }
 

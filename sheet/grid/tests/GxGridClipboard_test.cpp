@@ -3,7 +3,12 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
+#include "GxEditor.h"
+#include "GxEditorTestGrid.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridCopyDataObject.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "Unions.h"
 
@@ -11,13 +16,14 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QRect CellRange(int ALeft, int ATop, int ARight, int ABottom)
+QRect ClipRange(int ALeft, int ATop, int ARight, int ABottom)
 {
     return QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom));
 }
@@ -51,22 +57,22 @@ TEST_F(TGxGridClipboardTest, a_cut_moves_cells_styles_and_merges_once_and_ends_t
 {
     Put(Grid, 1, 1, QStringLiteral("a"), 0x0000FF);
     Put(Grid, 2, 2, QStringLiteral("d"));
-    Grid.Merge(CellRange(1, 2, 2, 2));
+    Grid.Merge(ClipRange(1, 2, 2, 2));
 
-    Grid.CutToClipboard(CellRange(1, 1, 2, 2));
+    Grid.CutToClipboard(ClipRange(1, 1, 2, 2));
     EXPECT_TRUE(Grid.CopyMarqueeRunning() || !Grid.hasFocus());
-    Grid.PasteFromClipboard(CellRange(4, 4, 4, 4));
+    Grid.PasteFromClipboard(ClipRange(4, 4, 4, 4));
 
     EXPECT_EQ(Text(Grid, 4, 4), "a");
     EXPECT_EQ(Grid.GetCells(4, 4).GetStyle().BgColor(), 0x0000FFu);
     EXPECT_TRUE(Grid.GetCells(1, 1).IsEmpty());
     EXPECT_TRUE(Grid.GetCells(1, 1).IsDefaultStyle());
     ASSERT_EQ(Grid.GetMergedCellCount(), 1);
-    EXPECT_EQ(Grid.GetMergedRange(0), CellRange(4, 5, 5, 5));
-    EXPECT_EQ(Grid.Selection().Bounds(), CellRange(4, 4, 5, 5));
+    EXPECT_EQ(Grid.GetMergedRange(0), ClipRange(4, 5, 5, 5));
+    EXPECT_EQ(Grid.Selection().Bounds(), ClipRange(4, 4, 5, 5));
     EXPECT_FALSE(Grid.CopyMarqueeRunning());
     EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
-    Grid.PasteFromClipboard(CellRange(7, 7, 7, 7));
+    Grid.PasteFromClipboard(ClipRange(7, 7, 7, 7));
     EXPECT_TRUE(Grid.GetCells(7, 7).IsEmpty());
 }
 
@@ -74,9 +80,9 @@ TEST_F(TGxGridClipboardTest, a_copy_pastes_any_number_of_times_and_stays_the_cop
 {
     Put(Grid, 1, 1, QStringLiteral("a"));
 
-    Grid.CopyToClipboard(CellRange(1, 1, 1, 1));
-    Grid.PasteFromClipboard(CellRange(3, 3, 3, 3));
-    Grid.PasteFromClipboard(CellRange(5, 5, 5, 5));
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+    Grid.PasteFromClipboard(ClipRange(3, 3, 3, 3));
+    Grid.PasteFromClipboard(ClipRange(5, 5, 5, 5));
 
     EXPECT_EQ(Text(Grid, 3, 3), "a");
     EXPECT_EQ(Text(Grid, 5, 5), "a");
@@ -92,7 +98,7 @@ TEST_F(TGxGridClipboardTest, moving_a_range_one_column_right_copies_from_the_rig
     Put(Grid, 2, 3, QStringLiteral("b3"));
     Put(Grid, 3, 3, QStringLiteral("c3"));
 
-    Grid.MoveCells(CellRange(2, 2, 3, 3), CellRange(3, 2, 4, 3));
+    Grid.MoveCells(ClipRange(2, 2, 3, 3), ClipRange(3, 2, 4, 3));
 
     EXPECT_TRUE(Grid.GetCells(2, 2).IsEmpty());
     EXPECT_EQ(Text(Grid, 3, 2), "b2");
@@ -104,18 +110,18 @@ TEST_F(TGxGridClipboardTest, paste_modes_locked_cells_and_the_style_brush)
 {
     Put(Grid, 1, 1, QStringLiteral("a"), 0x0000FF);
     Put(Grid, 2, 1, QStringLiteral("b"));
-    Grid.Merge(CellRange(1, 2, 2, 2));
+    Grid.Merge(ClipRange(1, 2, 2, 2));
     Other.GetCells(2, 1).GetStyle().SetLocked(true);
     Put(Other, 2, 1, QStringLiteral("locked"));
 
-    Grid.CopyToClipboard(CellRange(1, 1, 2, 2));
-    Other.PasteFromClipboard(CellRange(1, 1, 1, 1), pmPasteValue);
+    Grid.CopyToClipboard(ClipRange(1, 1, 2, 2));
+    Other.PasteFromClipboard(ClipRange(1, 1, 1, 1), pmPasteValue);
     EXPECT_EQ(Text(Other, 1, 1), "a");
     EXPECT_TRUE(Other.GetCells(1, 1).IsDefaultStyle());
     EXPECT_EQ(Text(Other, 2, 1), "locked");
     EXPECT_EQ(Other.GetMergedCellCount(), 0);
 
-    Other.PasteFromClipboard(CellRange(4, 4, 6, 6), pmStyleBrush);
+    Other.PasteFromClipboard(ClipRange(4, 4, 6, 6), pmStyleBrush);
     for (int row = 4; row <= 6; ++row)
         for (int col = 4; col <= 6; ++col)
             EXPECT_EQ(Other.GetCells(col, row).GetStyle().BgColor(), (col - 4) % 2 == 0 && (row - 4) % 2 == 0
@@ -131,8 +137,8 @@ TEST_F(TGxGridClipboardTest, a_paste_from_the_copy_source_is_one_undoable_step)
     Put(Grid, 1, 1, QStringLiteral("a"));
     Put(Grid, 4, 4, QStringLiteral("old"));
 
-    Grid.CopyToClipboard(CellRange(1, 1, 1, 1));
-    Grid.PasteFromClipboard(CellRange(4, 4, 4, 4));
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+    Grid.PasteFromClipboard(ClipRange(4, 4, 4, 4));
 
     QStringList steps;
     history.GetUndoList(steps);
@@ -151,12 +157,12 @@ TEST_F(TGxGridClipboardTest, a_text_table_is_cut_to_the_destination_when_limited
     QRect after;
     Grid.OnAfterPaste = [&](TGxCustomGrid *, const QRect &ARange) { after = ARange; };
 
-    Grid.Paste(sheet, CellRange(2, 2, 3, 3));
+    Grid.Paste(sheet, ClipRange(2, 2, 3, 3));
 
     EXPECT_EQ(Text(Grid, 3, 3), "4");
     EXPECT_TRUE(Grid.GetCells(4, 2).IsEmpty());
     EXPECT_TRUE(Grid.GetCells(2, 4).IsEmpty());
-    EXPECT_EQ(after, CellRange(2, 2, 3, 3));
+    EXPECT_EQ(after, ClipRange(2, 2, 3, 3));
     EXPECT_EQ(Grid.State(), gsNormal);
 }
 
@@ -166,8 +172,8 @@ TEST_F(TGxGridClipboardTest, without_the_system_clipboard_another_grid_still_pas
     Grid.SetDontUseSysClipboard(true);
     Put(Grid, 1, 1, QStringLiteral("a"));
 
-    Grid.CopyToClipboard(CellRange(1, 1, 1, 1));
-    Other.PasteFromClipboard(CellRange(2, 2, 2, 2));
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+    Other.PasteFromClipboard(ClipRange(2, 2, 2, 2));
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "outside");
     EXPECT_EQ(Text(Other, 2, 2), "a");
@@ -177,8 +183,8 @@ TEST_F(TGxGridClipboardTest, without_the_system_clipboard_another_grid_still_pas
 TEST_F(TGxGridClipboardTest, another_copy_or_an_outside_text_ends_the_copy_and_a_gone_grid_leaves_its_text)
 {
     Put(Grid, 1, 1, QStringLiteral("a b"));
-    Grid.CopyToClipboard(CellRange(1, 1, 1, 1));
-    Other.CopyToClipboard(CellRange(1, 1, 1, 1));
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+    Other.CopyToClipboard(ClipRange(1, 1, 1, 1));
     EXPECT_FALSE(Grid.IsCopySouce());
     EXPECT_FALSE(Grid.CopyMarqueeRunning());
     EXPECT_TRUE(Other.IsCurrentClipboard());
@@ -191,10 +197,64 @@ TEST_F(TGxGridClipboardTest, another_copy_or_an_outside_text_ends_the_copy_and_a
         gone.SetColCount(3);
         gone.SetRowCount(3);
         gone.GetCells(1, 1).SetAsString(QStringLiteral("kept"));
-        gone.CopyToClipboard(CellRange(1, 1, 1, 1));
+        gone.CopyToClipboard(ClipRange(1, 1, 1, 1));
     }
     EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(TGxGridClipboardTest, esc_gives_up_the_copy_but_a_row_delete_keeps_it)
+{
+    Put(Grid, 1, 1, QStringLiteral("a"));
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+
+    Grid.DeleteRow(5, 1);
+    EXPECT_TRUE(Grid.IsCopySouce());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&Grid, &escape);
+
+    EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!data || data->formats().isEmpty());
+}
+
+TEST_F(TGxGridClipboardTest, a_drop_is_one_step_whose_undo_selects_the_source_again)
+{
+    TVornGridCommandHistory history;
+    Grid.SetCommandHistory(&history);
+    Put(Grid, 2, 2, QStringLiteral("b2"));
+    const auto &drop = TGxGridCommandFactory::Instance().DragDropCommand;
+
+    Grid.ExecuteCommand(drop(Grid, Grid, ClipRange(2, 2, 3, 3), ClipRange(5, 5, 6, 6), pmPasteNormal, true));
+
+    QStringList steps;
+    history.GetUndoList(steps);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("拖放")});
+    EXPECT_EQ(Text(Grid, 5, 5), "b2");
+    EXPECT_EQ(Grid.Selection().Bounds(), ClipRange(5, 5, 6, 6));
+    history.Undo();
+    EXPECT_EQ(Text(Grid, 2, 2), "b2");
+    EXPECT_TRUE(Grid.GetCells(5, 5).IsEmpty());
+    EXPECT_EQ(Grid.Selection().Bounds(), ClipRange(2, 2, 3, 3));
+    history.Redo();
+    EXPECT_EQ(Text(Grid, 5, 5), "b2");
+    EXPECT_TRUE(Grid.GetCells(2, 2).IsEmpty());
+}
+
+TEST_F(TGxGridClipboardTest, inserting_a_copy_makes_room_and_follows_the_moved_copy)
+{
+    Put(Grid, 1, 5, QStringLiteral("five"));
+    Put(Grid, 1, 6, QStringLiteral("six"));
+    Grid.CopyToClipboard(ClipRange(1, 5, 2, 6));
+    Grid.Selection().Select(ClipRange(1, 3, 1, 3), false);
+
+    Grid.Selection().InsertCopy(pmPasteNormal);
+
+    EXPECT_EQ(Grid.RowCount(), 12);
+    EXPECT_EQ(Grid.CopyRange(), ClipRange(1, 7, 2, 8));
+    EXPECT_EQ(Text(Grid, 1, 3), "five");
+    EXPECT_EQ(Text(Grid, 1, 4), "six");
+    EXPECT_EQ(Text(Grid, 1, 7), "five");
 }
 
 TEST(TGxGridCopyDataObject, renders_quoted_tab_separated_text_only_when_asked)
@@ -209,7 +269,7 @@ TEST(TGxGridCopyDataObject, renders_quoted_tab_separated_text_only_when_asked)
     grid.SetColVisible(2, false);
 
     QGuiApplication::clipboard()->clear();
-    grid.CopyToClipboard(CellRange(1, 1, 3, 2));
+    grid.CopyToClipboard(ClipRange(1, 1, 3, 2));
     const auto *data = dynamic_cast<const TGxGridCopyDataObject *>(QGuiApplication::clipboard()->mimeData());
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->RenderCount(), 0);
@@ -230,7 +290,7 @@ TEST(TGxGridCopyDataObject, a_last_hidden_row_leaves_the_line_break)
     grid.SetRowCount(4);
     grid.GetCells(1, 1).SetAsString(QStringLiteral("a"));
     grid.SetRowVisible(2, false);
-    const TGxGridCopyDataObject data(&grid, CellRange(1, 1, 1, 2));
+    const TGxGridCopyDataObject data(&grid, ClipRange(1, 1, 1, 2));
 
     EXPECT_EQ(data.BuildUnicodeText(), "a\r\n");
 }
@@ -270,7 +330,7 @@ protected:
 TEST_F(TGxGridMarqueeTest, each_tick_shows_the_other_dash_phase_and_the_timer_rests_without_focus)
 {
     const QImage before = View();
-    Grid.CopyToClipboard(CellRange(1, 1, 2, 2));
+    Grid.CopyToClipboard(ClipRange(1, 1, 2, 2));
     const QImage first = View();
     const bool phase = Grid.CopyFlashFlag();
 
@@ -284,13 +344,32 @@ TEST_F(TGxGridMarqueeTest, each_tick_shows_the_other_dash_phase_and_the_timer_re
     Grid.ClearCopySource();
     EXPECT_EQ(View(), before);
 
-    Grid.CopyToClipboard(CellRange(1, 1, 2, 2));
+    Grid.CopyToClipboard(ClipRange(1, 1, 2, 2));
     Grid.clearFocus();
     QApplication::processEvents();
     EXPECT_FALSE(Grid.CopyMarqueeRunning());
     Grid.setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(Grid.CopyMarqueeRunning());
+}
+
+using TGxGridClipboardEditingTest = TGxEditorTestGrid;
+
+TEST_F(TGxGridClipboardEditingTest, while_editing_the_editor_copies_and_pastes_its_own_text)
+{
+    Current(1, 1).SetText(QStringLiteral("abc"));
+    Grid.ShowEditor(true);
+    Grid.Editor().SetSelStart(0);
+    Grid.Editor().SetSelLength(3);
+
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+    Grid.Editor().SetSelStart(3);
+    Grid.Editor().SetSelLength(0);
+    Grid.PasteFromClipboard(ClipRange(1, 1, 1, 1));
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc");
+    EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
+    EXPECT_EQ(Grid.Editor().EditorText(), "abcabc");
 }
 
 } // namespace

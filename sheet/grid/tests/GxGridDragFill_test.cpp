@@ -12,7 +12,7 @@
 
 namespace {
 
-QRect CellRange(int ALeft, int ATop, int ARight, int ABottom)
+QRect FillRange(int ALeft, int ATop, int ARight, int ABottom)
 {
     return QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom));
 }
@@ -36,7 +36,7 @@ protected:
     {
         SetSource(ASource);
         const int last = int(ASource.size());
-        Grid.DragFill(CellRange(1, 1, 1, last), CellRange(1, 1, 1, last + ACount), ACtrl, pmPasteNormal);
+        Grid.DragFill(FillRange(1, 1, 1, last), FillRange(1, 1, 1, last + ACount), ACtrl, pmPasteNormal);
         QStringList filled;
         for (int row = last + 1; row <= last + ACount; ++row)
             filled << Grid.GetCells(1, row).GetText();
@@ -138,8 +138,8 @@ TEST_F(TGxDragFillTest, filling_to_the_right_and_onto_the_source_itself)
     Grid.GetCells(1, 1).SetAsInteger(1);
     Grid.GetCells(2, 1).SetAsInteger(2);
 
-    Grid.DragFill(CellRange(1, 1, 2, 1), CellRange(1, 1, 4, 1), false, pmPasteNormal);
-    Grid.DragFill(CellRange(1, 2, 2, 2), CellRange(1, 2, 2, 2), false, pmPasteNormal);
+    Grid.DragFill(FillRange(1, 1, 2, 1), FillRange(1, 1, 4, 1), false, pmPasteNormal);
+    Grid.DragFill(FillRange(1, 2, 2, 2), FillRange(1, 2, 2, 2), false, pmPasteNormal);
 
     EXPECT_EQ(Grid.GetCells(4, 1).GetText(), "4");
     TGxCell *cell = nullptr;
@@ -167,14 +167,14 @@ TEST_F(TGxDragFillTest, style_copies_tile_the_destination_and_refuse_overlaps)
     Grid.GetCells(1, 2).GetStyle().SetBgColor(3);
     Grid.GetCells(2, 2).GetStyle().SetBgColor(4);
 
-    Grid.CopyStyles(Grid, CellRange(1, 1, 2, 2), CellRange(3, 3, 5, 7));
+    Grid.CopyStyles(Grid, FillRange(1, 1, 2, 2), FillRange(3, 3, 5, 7));
 
     const TColor expected[5][3] = {{1, 2, 1}, {3, 4, 3}, {1, 2, 1}, {3, 4, 3}, {1, 2, 1}};
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 3; ++col)
             EXPECT_EQ(Grid.GetCells(3 + col, 3 + row).GetStyle().BgColor(), expected[row][col]) << row << col;
     try {
-        Grid.CopyStyles(Grid, CellRange(1, 1, 2, 2), CellRange(2, 2, 3, 3));
+        Grid.CopyStyles(Grid, FillRange(1, 1, 2, 2), FillRange(2, 2, 3, 3));
         FAIL() << "overlapping ranges were copied";
     } catch (const Exception &AError) {
         EXPECT_EQ(AError.Message(), QStringLiteral("区域重叠不能执行该操作"));

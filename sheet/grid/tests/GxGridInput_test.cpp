@@ -36,6 +36,24 @@ private:
     int &FCount;
 };
 
+// Records the mouse entering and leaving cells of its kind, stored or not.
+class TGxHoverRecordingCell : public TGxCell
+{
+public:
+    static const TGxCellClass &Class()
+    {
+        static const TGxCellClassOf<TGxHoverRecordingCell> cellClass(QStringLiteral("TGxHoverRecordingCell"));
+        return cellClass;
+    }
+    static QStringList &Log()
+    {
+        static QStringList log;
+        return log;
+    }
+    void MouseEnter() override { Log() << QStringLiteral("enter %1,%2").arg(GetCol()).arg(GetRow()); }
+    void MouseLeave() override { Log() << QStringLiteral("leave %1,%2").arg(GetCol()).arg(GetRow()); }
+};
+
 class TGxGridInputTest : public ::testing::Test
 {
 protected:
@@ -180,6 +198,79 @@ TEST_F(TGxGridInputTest, hovering_over_empty_cells_makes_none)
         made += coord != Grid.CurColRow() && Grid.SeekCell(coord.x(), coord.y(), cell) ? 1 : 0;
     }
     EXPECT_EQ(made, 0);
+}
+
+TEST_F(TGxGridInputTest, the_mouse_enters_and_leaves_cells_without_making_them_unless_one_holds_it)
+{
+    Grid.CellClass().SetColCellClass(2, TGxHoverRecordingCell::Class());
+    Grid.CellClass().SetColCellClass(3, TGxHoverRecordingCell::Class());
+    TGxHoverRecordingCell::Log().clear();
+    const auto moveTo = [this](int ACol, int ARow) {
+        const QPoint at = Grid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center();
+        QMouseEvent move(QEvent::MouseMove, at, Grid.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Grid.viewport(), &move);
+    };
+    int leaves = 0;
+    Grid.OnMouseLeave = [&leaves](TGxCustomGrid *) { ++leaves; };
+
+    moveTo(2, 2);
+    moveTo(3, 2);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Grid.viewport(), &leave);
+
+    EXPECT_EQ(TGxHoverRecordingCell::Log(), (QStringList{"enter 2,2", "leave 2,2", "enter 3,2", "leave 3,2"}));
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(Grid.HotCoord(), QPoint(-1, -1));
+    TGxCell *made = nullptr;
+    EXPECT_FALSE(Grid.SeekCell(2, 2, made));
+
+    TGxHoverRecordingCell::Log().clear();
+    Grid.SetMouseCaptureCell(&Grid.GetCells(2, 3));
+    moveTo(2, 3);
+    moveTo(3, 3);
+    EXPECT_EQ(TGxHoverRecordingCell::Log(), (QStringList{"enter 2,3", "leave 2,3"}));
+    Grid.SetMouseCaptureCell(nullptr);
+}
+
+TEST_F(TGxGridInputTest, input_methods_are_on_for_an_editable_active_cell_and_compose_at_it)
+{
+    Grid.DeactivateCell();
+    EXPECT_FALSE(Grid.inputMethodQuery(Qt::ImEnabled).toBool());
+
+    Grid.ActivateCell(QPoint(4, 5));
+    EXPECT_TRUE(Grid.inputMethodQuery(Qt::ImEnabled).toBool());
+    const QRect cell = Grid.CalcRangeRect(QRect(4, 5, 1, 1));
+    EXPECT_EQ(Grid.inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft(),
+              Grid.viewport()->mapTo(&Grid, cell.topLeft() + QPoint(1, 1)));
+
+    Grid.SetAllowEdit(false);
+    EXPECT_FALSE(Grid.inputMethodQuery(Qt::ImEnabled).toBool());
+}
+
+TEST_F(TGxGridInputTest, the_selection_stays_active_while_the_focus_moves_inside_the_grid)
+{
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&Grid);
+    Grid.setFocus();
+    ASSERT_TRUE(Grid.Selection().Active());
+
+    Grid.ShowEditor(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(Grid.Selection().Active());
+
+    Grid.HideEditor(true);
+    Grid.DeactivateCell();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    EXPECT_FALSE(Grid.Selection().Active());
+    QApplication::setActiveWindow(&Grid);
+    Grid.setFocus();
+    EXPECT_TRUE(Grid.Selection().Active());
+    EXPECT_EQ(Grid.ActiveCell(), &Grid.GetCells(4, 5));
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(TGxGridPaintTest, painting_creates_no_cell_and_no_row_storage)
     TGxCell *cell = nullptr;
     for (int row = 0; row < 12; ++row)
         for (int col = 0; col < 5; ++col)
-            EXPECT_FALSE(Grid.SeekCell(col, row, cell));
+            EXPECT_EQ(Grid.SeekCell(col, row, cell), Grid.ActiveCell() && QPoint(col, row) == Grid.CurColRow());
     EXPECT_EQ(Grid.PaintCreatedCells(), 0);
 }
 

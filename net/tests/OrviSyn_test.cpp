@@ -1,0 +1,104 @@
+#include "OrviSyn.h"
+
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <Window.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QWidget>
+
+#include <atomic>
+
+namespace {
+
+// Counts the input it is given, and whether it came during the wait.
+class TInputWidget final : public QWidget
+{
+public:
+    int Keys = 0;
+    int Releases = 0;
+    int ReleasesAfter = 0;
+    const std::atomic<bool> *Waiting = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++Keys; }
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        ++Releases;
+        ReleasesAfter += *Waiting ? 0 : 1;
+    }
+};
+
+QMouseEvent *LeftRelease()
+{
+    return new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+}
+
+} // namespace
+
+TEST(TOrviSynWait, while_a_send_waits_keys_drop_timers_pause_and_held_messages_come_once_after)
+{
+    std::atomic<bool> waiting{true};
+    std::vector<std::pair<plat::UINT, bool>> seen;
+    const plat::HWND window = plat::AllocateHWnd([&](plat::TMessage &AMessage) {
+        seen.emplace_back(AMessage.Msg, waiting.load());
+    });
+    TInputWidget widget;
+    widget.Waiting = &waiting;
+    widget.show();
+    plat::SetTimer(window, 1, 10);
+    // Input events are made here: they belong to the main thread's devices.
+    QEvent *key = new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QEvent *release = LeftRelease();
+
+    const std::intptr_t result = TOrviSynSend::WaitSend([&] {
+        for (const plat::UINT msg : {1200u, 3045u, 1200u, 3045u})
+            plat::PostMessage(window, msg);
+        QCoreApplication::postEvent(&widget, key);
+        QCoreApplication::postEvent(&widget, release);
+        QThread::msleep(300);
+        return 7;
+    });
+    waiting = false;
+    plat::KillTimer(window, 1);
+    quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(widget.Keys, 0);
+    EXPECT_EQ(widget.Releases, 2);
+    EXPECT_EQ(widget.ReleasesAfter, 1);
+    int timersWhileWaiting = 0;
+    std::vector<plat::UINT> held;
+    for (const auto &[msg, during] : seen) {
+        timersWhileWaiting += msg == plat::WM_TIMER && during ? 1 : 0;
+        if (msg != plat::WM_TIMER)
+            held.push_back(during ? 0 : msg);
+    }
+    EXPECT_EQ(timersWhileWaiting, 0);
+    EXPECT_EQ(held, std::vector<plat::UINT>({1200u, 3045u}));
+    plat::DeallocateHWnd(window);
+}
+
+TEST(TOrviSynWait, a_close_query_during_the_wait_raises_the_counter_until_the_wait_ends)
+{
+    std::vector<bool> calls;
+    TOrviSyn::SetCloseQueryHook([&](bool ARaise) { calls.push_back(ARaise); });
+    const plat::HWND page = plat::AllocateHWnd([](plat::TMessage &) {});
+
+    TOrviSynSend::WaitSend([&] {
+        plat::PostMessage(page, 1221);
+        plat::PostMessage(page, 1221);
+        QThread::msleep(100);
+        return 0;
+    });
+
+    EXPECT_EQ(calls, std::vector<bool>({true, false}));
+    TOrviSyn::SetCloseQueryHook({});
+    plat::DeallocateHWnd(page);
+}

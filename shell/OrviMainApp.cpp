@@ -1,0 +1,438 @@
+#include "OrviMainApp.h"
+
+#include "FileLog.h"
+#include "OrviAPPService.h"
+#include "OrviApp.h"
+#include "OrviAppInfo.h"
+#include "OrviAppInfoFiler.h"
+#include "OrviBrowserRecord.h"
+#include "OrviCmdLine.h"
+#include "OrviCookieHook.h"
+#include "OrviCookieStore.h"
+#include "OrviCopyData.h"
+#include "OrviCopyLines.h"
+#include "OrviError.h"
+#include "OrviLoginMessages.h"
+#include "OrviMainAppLink.h"
+#include "OrviOpenAPIAppCenter.h"
+#include "OrviPlatformSettings.h"
+#include "OrviServiceApp.h"
+#include "OrviShellStart.h"
+#include "OrviSparePage.h"
+#include "OrviTaskTransport.h"
+#include "OrviThreadPool.h"
+#include "spInterfacedObject.h"
+
+#include <NamedObject.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSystemTrayIcon>
+
+namespace orviMainMsg {
+
+enum : plat::UINT {
+    Newcomer = 1132,
+    CommandLine = 1133,
+    PreparePage = 1137,
+    ActiveBrowser = 1139,
+    ProcessExited = 1183,
+    RunTask = 1198,
+    Broadcast = 1204,
+    SetCookie = 1213,
+    SetCookies = 1214,
+    UpdatingCookies = 1215,
+    Terminate = 1224,
+    Debug = 1249,
+};
+
+} // namespace orviMainMsg
+
+namespace OrviMainAppImpl {
+
+TOrviMainApp *GMainApp = nullptr;
+
+// The login model's view of the main application.
+class TMainAppLink final : public TspInterfacedObject, public IOrviMainAppLink
+{
+public:
+    explicit TMainAppLink(TOrviMainApp &AApp) : FApp(AApp) {}
+
+    plat::HWND GetMainWindow() override { return FApp.Handle(); }
+    TspRef<OrviThreadIntfs::IThreadService> GetThreadPool() override { return FApp.ThreadPool(); }
+    bool IsSecondaryInstance() override { return FApp.IsSecondary(); }
+    void StartMemberService(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &) override
+    {
+        if (const auto &start = OrviMainAppHooks().StartMemberService)
+            start(AAccount);
+    }
+    // From any thread: the main window stops the service when it gets 1141.
+    void StopService(const QString &AName) override
+    {
+        const plat::HWND main = FApp.Handle();
+        FApp.ThreadPool()->PushTask(MakeSendTask([main, AName] { SendCopyDataString(main, 1141, 0, AName); }), 0);
+    }
+
+private:
+    TOrviMainApp &FApp;
+};
+
+bool IsLinesMessage(plat::UINT ACode)
+{
+    return ACode == orviMainMsg::SetCookie || ACode == orviMainMsg::SetCookies;
+}
+
+} // namespace OrviMainAppImpl
+
+TOrviMainAppHooks &OrviMainAppHooks()
+{
+    static TOrviMainAppHooks hooks;
+    return hooks;
+}
+
+TOrviMainApp::TOrviMainApp(plat::HWND AWindow, const QString &AProgram)
+    : TOrviMsgReceiver(AWindow), FProgram(AProgram)
+{
+}
+
+TOrviMainApp::~TOrviMainApp()
+{
+    if (OrviMainAppImpl::GMainApp == this) {
+        OrviMainAppImpl::GMainApp = nullptr;
+        SetOrviMainAppLink({});
+    }
+    if (auto changed = TspRef<IOrviChangedNotify>(dynamic_cast<IOrviChangedNotify *>(FAppMgr.get())))
+        GetAppInfoWriter()->RemoveNotify(changed);
+    FLoginMessages.reset();
+    FAppMgr = nullptr;
+    Terminate();
+    if (FJob)
+        FJob->Job().Close();
+    FSubProcess.reset();
+    FJob.reset();
+    FBrowsers.clear();
+    FTrayIcon.reset();
+    FTrayMenu.reset();
+    WriteLog(QStringLiteral("OrviMainApp FormDestroyed"), TLogLevel::Info);
+}
+
+TOrviMainApp *TOrviMainApp::MainApp()
+{
+    return OrviMainAppImpl::GMainApp;
+}
+
+bool TOrviMainApp::HoldsInstanceLock() const
+{
+    return FHMutex && FHMutex->IsHeld();
+}
+
+void TOrviMainApp::Initialize()
+{
+    const QString name = GetInstanceMutexName();
+    CreateTray();
+    FSecondary = HasCmdSwitch(QStringLiteral("-MultiInstance")) || !qEnvironmentVariableIsEmpty(OrviShadowVariable);
+    if (FSecondary) {
+        FMainAPP = qEnvironmentVariable(OrviMainWindowVariable).toULongLong();
+    } else {
+        FHMutex = std::make_unique<plat::TNamedObject>(name, plat::TNamedHold::FirstHolder);
+        if (!FHMutex->IsHeld() && plat::TNamedObject::Exists(name)) {
+            FHMutex.reset();
+            WriteLog(QStringLiteral("vMutex <> 0"), TLogLevel::Info);
+            plat::PostMessage(plat::HWND_BROADCAST, ShellMessages().SecondInstance, 0, plat::LPARAM(Handle()));
+            return;
+        }
+    }
+    StartFirstInstance();
+}
+
+void TOrviMainApp::StartFirstInstance()
+{
+    OrviMainAppImpl::GMainApp = this;
+    LoadSettings();
+    WriteLog(QStringLiteral("vMutex = 0"), TLogLevel::Info);
+    if (!FSecondary)
+        CheckAppError(HoldsInstanceLock(), 1);
+    FPool = spNew<TOrviThreadPool>(GetProcessorCount() + 2);
+    SetOrviMainAppLink(spNew<OrviMainAppImpl::TMainAppLink>(*this));
+    CreateAppManager();
+    FJob = std::make_unique<TOrviProcessJob>(Handle(), FProgram);
+    if (const auto &start = OrviMainAppHooks().StatisticsStart)
+        start();
+    if (!FSecondary)
+        FAppMgr->AutoLogin({});
+    // A spare page process is ready before the first tab asks for one.
+    plat::PostMessage(Handle(), orviMainMsg::PreparePage);
+}
+
+void TOrviMainApp::LoadSettings()
+{
+    const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
+    FHomeUrl = settings->GetHomeURL();
+    FFullScreenPW = settings->GetFullScreenPW();
+    FExoteric = settings->GetExoteric();
+    FCloseAllTab = settings->GetCloseAllTab();
+}
+
+void TOrviMainApp::CreateAppManager()
+{
+    const auto manager =
+        spNew<TOrviAppMgr>(FPool, TOrviOpenAPIAppCenter::Singleton(), TOrviPlatformSettings::Current());
+    FAppMgr = TspRef<IOrviVIPAppInfo>(manager.get());
+    GetOrviCookieHook().AddMonitor(TspRef<IOrviCookieNotify>(manager.get()));
+    GetAppInfoWriter()->AddNotify(TspRef<IOrviChangedNotify>(manager.get()));
+    FLoginMessages = std::make_unique<TOrviLoginMessages>(FAppMgr, FSecondary);
+}
+
+void TOrviMainApp::Terminate()
+{
+    if (FTerminated)
+        return;
+    FTerminated = true;
+    if (FPool)
+        FPool->Terminate();
+    if (HoldsInstanceLock()) {
+        FHMutex.reset();
+        if (const auto &end = OrviMainAppHooks().StatisticsEnd)
+            end();
+    }
+    if (FSubProcess)
+        FSubProcess->Stop();
+    while (!FServices.empty())
+        DestroyService(FServices.size() - 1);
+}
+
+void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
+{
+    // A newcomer only waits for the first instance's answer to its window.
+    if (!FPool)
+        return;
+    if (FLoginMessages->Dispatch(AMessage))
+        return;
+    if (AMessage.Msg == ShellMessages().SecondInstance) {
+        AnswerNewcomer(AMessage.LParam);
+        return;
+    }
+    switch (AMessage.Msg) {
+    case plat::WM_COPYDATA:
+        FCopyDataResult.reset();
+        TOrviMsgReceiver::Dispatch(AMessage);
+        AMessage.Result = FCopyDataResult.value_or(AMessage.Result);
+        return;
+    case orviMainMsg::PreparePage:
+        if (!FSubProcess && HoldsInstanceLock() && FJob)
+            FSubProcess = std::make_unique<TOrviSparePage>([this] { return CreatePageProcess(); });
+        if (FSubProcess)
+            FSubProcess->Prepare();
+        return;
+    case orviMainMsg::ActiveBrowser:
+        if (const TOrviBrowserRecord *browser = GetActiveBrowser())
+            AMessage.Result = plat::LRESULT(browser->Handle());
+        return;
+    case orviMainMsg::ProcessExited: RepairProcess(pid_t(AMessage.WParam)); return;
+    case orviMainMsg::UpdatingCookies:
+        if (AMessage.WParam != 0)
+            ++FSetCookies;
+        else if (FSetCookies > 0)
+            --FSetCookies;
+        return;
+    case 1142: ServiceState(AMessage.WParam, AMessage.LParam); return;
+    default: TOrviMsgReceiver::Dispatch(AMessage);
+    }
+}
+
+// Only the holder of the lock answers a newcomer, which then hands over its
+// command line and ends.
+void TOrviMainApp::AnswerNewcomer(plat::LPARAM ANewcomer)
+{
+    if (HoldsInstanceLock() && plat::HWND(ANewcomer) != Handle())
+        plat::PostMessage(plat::HWND(ANewcomer), orviMainMsg::Newcomer, 0, plat::LPARAM(Handle()));
+}
+
+void TOrviMainApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
+{
+    if (OrviMainAppImpl::IsLinesMessage(ACode))
+        DoLinesMessage(ACode, AWParam, DecodeCopyDataLines(AText));
+    else
+        TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
+}
+
+void TOrviMainApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
+{
+    switch (ACode) {
+    case orviMainMsg::CommandLine: OpenCommandLine(AText); return;
+    case 1140: ServiceMessage(AText, AWParam); return;
+    case 1141: FCopyDataResult = ServiceControl(AText, AWParam); return;
+    case 1145: AddTrayMenu(AWParam, AText); return;
+    case orviMainMsg::RunTask: RunTask(AText, AWParam); return;
+    case orviMainMsg::Broadcast: BroadcastMsg(orviMainMsg::Broadcast, AWParam, AText); return;
+    case orviMainMsg::Debug:
+        if (!FBrowsers.empty()) {
+            const plat::HWND browser = FBrowsers.front()->Handle();
+            FPool->PushTask(MakeSendTask([=] { SendCopyDataString(browser, orviMainMsg::Debug, AWParam, AText); }), 0);
+        }
+        return;
+    default: return;
+    }
+}
+
+void TOrviMainApp::OpenCommandLine(const QString &ACmd)
+{
+    const auto &maximized = OrviMainAppHooks().BrowserMaximized;
+    const int flags = MainApp() == this && maximized && maximized() ? 1 : 0;
+    CreateBrowser(GetCmdParam(ACmd, 0), flags);
+    WriteLog(QStringLiteral("Main CommandLine AddBrowser"), TLogLevel::Info);
+}
+
+void TOrviMainApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)
+{
+    if (ACode == orviMainMsg::SetCookie) {
+        if (ALines.size() >= 4)
+            GetOrviCookieStore()->SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
+    } else {
+        SetCookies(ALines);
+    }
+    BroadcastMsg(ACode, AWParam, ALines);
+}
+
+void TOrviMainApp::SetCookies(const QStringList &ALines)
+{
+    if (ALines.size() == 2 && ALines[0] == u"json")
+        WriteLog(QStringLiteral("MSGSetCookies -> ") + ALines[1], TLogLevel::Info);
+    SetCookieLines(ALines);
+}
+
+void TOrviMainApp::RunTask(const QString &AText, plat::WPARAM AKind)
+{
+    if (const TspRef<OrviThreadIntfs::IThreadTask> task = DeserializeTask(AText))
+        FPool->PushTask(task, std::int32_t(AKind));
+}
+
+TOrviBrowserRecord *TOrviMainApp::AddBrowser(std::unique_ptr<TOrviBrowserRecord> ABrowser)
+{
+    FBrowsers.push_back(std::move(ABrowser));
+    return FBrowsers.back().get();
+}
+
+void TOrviMainApp::DestroyBrowser(plat::HWND ABrowser)
+{
+    const auto found = std::find_if(FBrowsers.begin(), FBrowsers.end(),
+                                    [ABrowser](const auto &ARecord) { return ARecord->Handle() == ABrowser; });
+    if (found == FBrowsers.end())
+        return;
+    FBrowsers.erase(found);
+    if (FBrowsers.empty())
+        plat::SendMessage(Handle(), orviMainMsg::Terminate);
+}
+
+TOrviBrowserRecord *TOrviMainApp::FindBrowserWindow(plat::HWND AWindow) const
+{
+    for (const auto &browser : FBrowsers)
+        if (browser->Handle() == AWindow)
+            return browser.get();
+    return nullptr;
+}
+
+TOrviBrowserRecord *TOrviMainApp::GetActiveBrowser() const
+{
+    for (const auto &browser : FBrowsers)
+        if (browser->IsForeground())
+            return browser.get();
+    return FBrowsers.empty() ? nullptr : FBrowsers.front().get();
+}
+
+void TOrviMainApp::FixedBroswer()
+{
+    if (!FBrowsers.empty())
+        return;
+    WriteLog(QStringLiteral("Fixed AddBrowser"), TLogLevel::Info);
+    const auto &maximized = OrviMainAppHooks().BrowserMaximized;
+    CreateBrowser(QStringLiteral("quillgrid://home"), maximized && maximized() ? 1 : 0);
+}
+
+void TOrviMainApp::DispatchMsg(plat::UINT AMsg, plat::WPARAM AWParam, plat::LPARAM ALParam)
+{
+    for (auto browser = FBrowsers.rbegin(); browser != FBrowsers.rend(); ++browser)
+        plat::SendMessage((*browser)->Handle(), AMsg, AWParam, ALParam);
+}
+
+std::vector<plat::HWND> TOrviMainApp::BroadcastWindows() const
+{
+    std::vector<plat::HWND> windows;
+    if (FSubProcess)
+        if (const plat::HWND spare = FSubProcess->SpareWindow())
+            windows.push_back(spare);
+    for (const auto &browser : FBrowsers) {
+        const std::vector<plat::HWND> pages = browser->ProcessPageWindows();
+        windows.insert(windows.end(), pages.begin(), pages.end());
+    }
+    return windows;
+}
+
+void TOrviMainApp::BroadcastMsg(plat::UINT AMsg, plat::WPARAM AWParam, const QString &AText)
+{
+    const std::vector<plat::HWND> windows = BroadcastWindows();
+    FPool->PushTask(MakeSendTask([=] {
+                        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+                            SendCopyDataString(*window, AMsg, AWParam, AText);
+                    }),
+                    0);
+}
+
+void TOrviMainApp::BroadcastMsg(plat::UINT AMsg, plat::WPARAM AWParam, const QStringList &ALines)
+{
+    const std::vector<plat::HWND> windows = BroadcastWindows();
+    FPool->PushTask(MakeSendTask([=] {
+                        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+                            SendCopyDataLines(*window, AMsg, AWParam, ALines);
+                    }),
+                    0);
+}
+
+TOrviProcessInfo TOrviMainApp::CreatePageProcess()
+{
+    const TOrviProcessInfo page = FJob->CreatePageProcess();
+    if (page.hMainForm != 0) {
+        const QString cookies = GetOrviCookieStore()->SaveCookies();
+        WriteLog(QStringLiteral("SaveCookies -> ") + cookies, TLogLevel::Info);
+        SendCopyDataLines(page.hMainForm, orviMainMsg::SetCookies, 0, {QStringLiteral("json"), cookies});
+    }
+    return page;
+}
+
+TOrviProcessInfo TOrviMainApp::TakePageProcess()
+{
+    std::optional<TOrviProcessInfo> spare;
+    if (FSubProcess)
+        spare = FSubProcess->Take();
+    plat::PostMessage(Handle(), orviMainMsg::PreparePage);
+    return spare ? *spare : CreatePageProcess();
+}
+
+pid_t TOrviMainApp::CreateShadowProcess(const QString &ACmd)
+{
+    if (!FJob)
+        return -1;
+    QProcessEnvironment variables;
+    if (qEnvironmentVariableIsEmpty(OrviShadowVariable))
+        variables.insert(QString::fromLatin1(OrviShadowVariable), QString::fromLatin1(OrviShadowValue));
+    variables.insert(QString::fromLatin1(OrviMainWindowVariable), QString::number(Handle()));
+    return FJob->StartMember(CmdTokens(ACmd), variables);
+}
+
+void TOrviMainApp::RepairProcess(pid_t AProcessId)
+{
+    LogInfoFmt(QStringLiteral("Repaire DestoryProcess: %1"), {QString::number(AProcessId)});
+    if (FSubProcess && FSubProcess->Forget(AProcessId)) {
+        FSubProcess->Prepare();
+        return;
+    }
+    for (const auto &service : FServices)
+        if (service->ProcessId() == AProcessId) {
+            const QString name = service->Name();
+            CreateService(service.get(), name);
+            return;
+        }
+    for (auto browser = FBrowsers.rbegin(); browser != FBrowsers.rend(); ++browser)
+        if ((*browser)->RepairPage(AProcessId))
+            return;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The page process started in advance, so that a new tab shows up at once.
+// A thread of its own starts it (the wait for its window blocks only that
+// thread); the main thread takes it. Window and process id change hands
+// together under one lock, so the main thread never sees the window of one
+// process with the id of another. At most one spare is prepared at a time.
+
+#include "OrviProcessJob.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class TOrviSparePage
+{
+public:
+    using TStart = std::function<TOrviProcessInfo()>;
+
+    explicit TOrviSparePage(TStart AStart);
+    // Waits for a start in progress; close the job first to cut it short.
+    ~TOrviSparePage();
+    TOrviSparePage(const TOrviSparePage &) = delete;
+    TOrviSparePage &operator=(const TOrviSparePage &) = delete;
+
+    // Starts a spare unless one waits or is being started.
+    void Prepare();
+    // The spare, which is then no longer the spare; none when none waits.
+    std::optional<TOrviProcessInfo> Take();
+    // True when AProcessId was the waiting spare, which is then forgotten.
+    bool Forget(pid_t AProcessId);
+    plat::HWND SpareWindow() const;
+    // No spare is started any more.
+    void Stop();
+
+private:
+    void Run();
+
+    TStart FStart;
+    mutable std::mutex FLock;
+    std::condition_variable FWake;
+    TOrviProcessInfo FSpare;
+    bool FWanted = false;
+    bool FStarting = false;
+    bool FStop = false;
+    std::thread FThread;
+};

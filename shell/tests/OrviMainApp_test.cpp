@@ -1,0 +1,251 @@
+#include "OrviMainApp.h"
+
+#include "OrviAPPService.h"
+#include "OrviApp.h"
+#include "OrviBrowserRecord.h"
+#include "OrviChiefApp.h"
+#include "OrviCookieHook.h"
+#include "OrviCookieStore.h"
+#include "OrviCopyData.h"
+#include "OrviCopyLines.h"
+#include "OrviRoleRoutines.h"
+#include "OrviServiceApp.h"
+#include "OrviShellStart.h"
+#include "ProxyWindow.h"
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <WindowWidget.h>
+
+#include <QtCore/QFile>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSystemTrayIcon>
+
+#include <csignal>
+
+namespace {
+
+using quilltest::WaitFor;
+
+// A browser whose one process page is a recording window.
+class TTestBrowser final : public TOrviBrowserRecord
+{
+public:
+    explicit TTestBrowser(const QString &AUrl) : Url(AUrl) {}
+
+    plat::HWND Handle() const override { return Window.Handle(); }
+    bool IsForeground() const override { return false; }
+    std::vector<plat::HWND> ProcessPageWindows() const override { return {Page.Handle()}; }
+    bool RepairPage(pid_t) override { return false; }
+
+    QString Url;
+    TProxyWindow Window;
+    TProxyWindow Page;
+};
+
+// The main application on a window of the test, with test browsers and a
+// program folder of the test holding the program and the message centre.
+class OrviMainAppTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterShell();
+        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
+        Folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, Folder + "quillgrid"));
+        ASSERT_TRUE(QFile::copy(QUILL_ORVICENTER_PROGRAM, Folder + "orvicenter"));
+        OrviBrowserFactory() = [this](TOrviMainApp &, const QString &AUrl, int) {
+            auto browser = std::make_unique<TTestBrowser>(AUrl);
+            Browsers.push_back(browser.get());
+            return browser;
+        };
+        Main = std::make_unique<TProxyWindow>(plat::TWindowKind::Enumerable);
+        Main->SetAnswer([this](const TProxyMessage &AMessage) {
+            plat::TMessage message = AMessage.Message;
+            if (App)
+                App->WndProc(message);
+            return message.Result;
+        });
+        App = TOrviProxy::Create<TOrviChiefApp>(Main->Handle(), Folder + "quillgrid");
+    }
+    void TearDown() override
+    {
+        App.reset();
+        Main.reset();
+        OrviBrowserFactory() = {};
+    }
+
+    plat::LRESULT SendText(plat::UINT ACode, const QString &AText, plat::WPARAM AWParam = 0)
+    {
+        return SendCopyDataString(Main->Handle(), ACode, AWParam, AText);
+    }
+    OrviAPPService::TOrviService *Centre() const { return App->FindServiceByName("OrviCenter"); }
+    int Count(plat::UINT AMsg) const
+    {
+        int count = 0;
+        for (const TProxyMessage &message : Main->Received())
+            count += message.Message.Msg == AMsg ? 1 : 0;
+        return count;
+    }
+
+    QString Folder;
+    std::vector<TTestBrowser *> Browsers;
+    std::unique_ptr<TProxyWindow> Main;
+    std::unique_ptr<TOrviChiefApp> App;
+};
+
+QString ProcessVariable(pid_t AProcess, const QByteArray &AName)
+{
+    QFile file(QStringLiteral("/proc/%1/environ").arg(AProcess));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &entry : file.readAll().split('\0'))
+        if (entry.startsWith(AName + '='))
+            return QString::fromUtf8(entry.mid(AName.size() + 1));
+    return {};
+}
+
+} // namespace
+
+TEST_F(OrviMainAppTest, the_first_instance_holds_the_lock_and_answers_a_newcomer_only)
+{
+    TProxyWindow newcomer;
+
+    plat::SendMessage(Main->Handle(), ShellMessages().SecondInstance, 0, plat::LPARAM(newcomer.Handle()));
+
+    EXPECT_EQ(TOrviMainApp::MainApp(), App.get());
+    EXPECT_TRUE(App->HoldsInstanceLock());
+    ASSERT_TRUE(WaitFor([&] { return newcomer.Count() == 1; }));
+    EXPECT_EQ(newcomer.Received()[0].Message.Msg, 1132u);
+    EXPECT_EQ(plat::HWND(newcomer.Received()[0].Message.LParam), Main->Handle());
+}
+
+TEST_F(OrviMainAppTest, a_command_line_opens_a_browser_and_the_last_one_closed_ends_the_client)
+{
+    SendText(1133, "-x http://h/a");
+    SendText(1133, "quillgrid://home");
+    ASSERT_EQ(Browsers.size(), 2u);
+    EXPECT_EQ(Browsers[0]->Url, "http://h/a");
+    EXPECT_EQ(plat::SendMessage(Main->Handle(), 1139), plat::LRESULT(Browsers[0]->Handle()));
+
+    App->DestroyBrowser(Browsers[0]->Handle());
+    EXPECT_EQ(Count(1224), 0);
+    App->DestroyBrowser(Browsers[1]->Handle());
+
+    EXPECT_EQ(App->GetBrowserCount(), 0);
+    EXPECT_EQ(Count(1224), 1);
+}
+
+TEST_F(OrviMainAppTest, cookie_messages_change_the_store_and_reach_every_page)
+{
+    const TspRef<IOrviCookieStore> other = CreateLocalCookieStore(nullptr);
+    other->SetCookie("127.0.0.1", "/app/", "orviUser", "u");
+    SendText(1133, "http://h/a");
+    const TTestBrowser &browser = *Browsers.front();
+
+    SendCopyDataLines(Main->Handle(), 1214, 0, {"json", other->SaveCookies()});
+    SendCopyDataLines(Main->Handle(), 1214, 0, {"json"});
+    SendCopyDataLines(Main->Handle(), 1213, 0, {"127.0.0.1", "/app/", "orviToken", "t"});
+
+    QStringList cookies = GetOrviCookieStore()->GetCookies("http://127.0.0.1/app/").split(u';');
+    cookies.sort();
+    EXPECT_EQ(cookies, QStringList({"orviToken=t", "orviUser=u"}));
+    ASSERT_TRUE(WaitFor([&] { return browser.Page.Count() == 3; }));
+    QStringList heard;
+    for (const TProxyMessage &message : browser.Page.Received())
+        heard << QString::number(message.Kind) + " " + DecodeCopyDataLines(message.Text()).join(u'|');
+    heard.sort();
+    EXPECT_EQ(heard.mid(0, 2), QStringList({"1213 127.0.0.1|/app/|orviToken|t", "1214 json"}));
+    EXPECT_TRUE(heard[2].startsWith("1214 json|"));
+}
+
+TEST_F(OrviMainAppTest, the_cookie_update_counter_never_falls_below_zero)
+{
+    plat::SendMessage(Main->Handle(), 1215, 0);
+    EXPECT_FALSE(App->UpdatingCookies());
+
+    plat::SendMessage(Main->Handle(), 1215, 1);
+    EXPECT_TRUE(App->UpdatingCookies());
+    plat::SendMessage(Main->Handle(), 1215, 0);
+    EXPECT_FALSE(App->UpdatingCookies());
+}
+
+TEST_F(OrviMainAppTest, a_service_starts_in_the_job_is_restarted_when_killed_and_stops_on_request)
+{
+    SendText(1140, R"({"service":"OrviCenter","path":"/init","data":"a"})");
+
+    ASSERT_NE(Centre(), nullptr);
+    const pid_t first = Centre()->ProcessId();
+    ASSERT_GT(first, 0);
+    const QString proxy = QString::number(Centre()->Handle());
+    EXPECT_EQ(ProcessVariable(first, OrviServiceProxyVariable), proxy);
+
+    ::kill(first, SIGKILL);
+    ASSERT_TRUE(WaitFor([&] { return Centre() && Centre()->ProcessId() != first; }, std::chrono::seconds(20)));
+    EXPECT_EQ(ProcessVariable(Centre()->ProcessId(), OrviServiceProxyVariable), proxy);
+
+    SendText(1141, "OrviCenter", 0);
+    EXPECT_EQ(Centre(), nullptr);
+}
+
+TEST_F(OrviMainAppTest, untrusted_service_names_start_nothing_and_the_device_service_has_no_process)
+{
+    SendText(1140, R"({"service":"../x","data":""})");
+    SendText(1140, "not json");
+    EXPECT_EQ(SendText(1141, "", 1), 0);
+    QFile::setPermissions(Folder + "orvicenter", QFile::permissions(Folder + "orvicenter") | QFile::WriteOther);
+    EXPECT_EQ(SendText(1141, "OrviCenter", 1), 0);
+    EXPECT_TRUE(App->Services().empty());
+
+    EXPECT_EQ(SendText(1141, "DeviceService", 1), -1);
+
+    ASSERT_EQ(App->Services().size(), 1u);
+    EXPECT_EQ(App->Services().front()->ProcessId(), 0);
+}
+
+TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_job)
+{
+    const pid_t shadow = App->CreateShadowProcess("http://h/shadow");
+
+    ASSERT_GT(shadow, 0);
+    EXPECT_EQ(ProcessVariable(shadow, OrviShadowVariable), OrviShadowValue);
+    EXPECT_EQ(ProcessVariable(shadow, OrviMainWindowVariable), QString::number(Main->Handle()));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
+    EXPECT_TRUE(WaitFor([&] {
+        for (const plat::HWND window : plat::EnumProcessWindows(shadow))
+            if (plat::GetWindowText(window) == "http://h/shadow")
+                return true;
+        return false;
+    }, std::chrono::seconds(20)));
+}
+
+TEST_F(OrviMainAppTest, a_service_fills_the_tray_menu_and_leaves_with_its_items)
+{
+    ASSERT_EQ(SendText(1141, "OrviCenter", 1), -1);
+    const plat::HWND service = Centre()->Proxy();
+
+    SendText(1145, "消息中心", service);
+    SendText(1145, "orphan", 12345);
+
+    ASSERT_EQ(App->TrayMenu()->actions().size(), 1);
+    EXPECT_EQ(App->TrayMenu()->actions().front()->text(), "消息中心");
+    EXPECT_TRUE(App->TrayIcon()->isVisible());
+
+    plat::SendMessage(Main->Handle(), 1142, 1, plat::LPARAM(service));
+    EXPECT_NE(Centre(), nullptr);
+    plat::SendMessage(Main->Handle(), 1142, 0, plat::LPARAM(service));
+
+    EXPECT_EQ(Centre(), nullptr);
+    EXPECT_TRUE(App->TrayMenu()->actions().isEmpty());
+}
+
+TEST_F(OrviMainAppTest, a_service_request_of_the_main_process_starts_the_service)
+{
+    ServiceRequest("OrviCenter", "/init", "a", Main->Handle());
+
+    ASSERT_NE(Centre(), nullptr);
+    EXPECT_GT(Centre()->ProcessId(), 0);
+}
