@@ -91,3 +91,10 @@ public:
         : Exception(QStringLiteral("List index out of bounds (%1)").arg(AIndex)) {}
     using Exception::Exception;
 };
+
+// A typed access to an object of another class.
+class EInvalidCast : public Exception
+{
+public:
+    EInvalidCast() : Exception(QStringLiteral("Invalid class typecast")) {}
+};

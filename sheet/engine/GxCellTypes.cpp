@@ -32,14 +32,28 @@ TGxCellType TGxCellTypeManager::CellTypeByName(const QString &ATypeName)
     throw EPlainError(QStringLiteral("无法识别的单元格类型: %1").arg(ATypeName));
 }
 
+namespace {
+
+std::array<const TGxCellClass *, GxCellTypeCount> &GxCellTypeClasses()
+{
+    static std::array<const TGxCellClass *, GxCellTypeCount> classes = [] {
+        std::array<const TGxCellClass *, GxCellTypeCount> table{};
+        table[cellDefault] = &TGxDefaultCell::Class();
+        table[cellTextBox] = &TGxTextBoxCell::Class();
+        return table;
+    }();
+    return classes;
+}
+
+} // namespace
+
 const TGxCellClass *TGxCellTypeManager::CellClass(TGxCellType AType)
 {
-    switch (AType) {
-    case cellDefault:
-        return &TGxDefaultCell::Class();
-    case cellTextBox:
-        return &TGxTextBoxCell::Class();
-    default:
-        return nullptr;
-    }
+    return AType < GxCellTypeCount ? GxCellTypeClasses()[AType] : nullptr;
+}
+
+void TGxCellTypeManager::RegisterCellClass(TGxCellType AType, const TGxCellClass *AClass)
+{
+    if (AType < GxCellTypeCount)
+        GxCellTypeClasses()[AType] = AClass;
 }

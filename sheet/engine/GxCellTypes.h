@@ -25,4 +25,7 @@ public:
     static TGxCellType CellTypeByName(const QString &ATypeName);
     // The cell class made for a kind; null while that kind has none.
     static const TGxCellClass *CellClass(TGxCellType AType);
+    // Kinds whose classes live elsewhere register them at start (the
+    // library's registration routine); a later registration replaces.
+    static void RegisterCellClass(TGxCellType AType, const TGxCellClass *AClass);
 };

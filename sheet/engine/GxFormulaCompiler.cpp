@@ -3,6 +3,7 @@
 #include "GxFormulaFunction.h"
 #include "GxFormulaName.h"
 #include "GxGridCalcExpress.h"
+#include "GxStdFunctionList.h"
 #include "GxTokenQueue.h"
 
 namespace {
@@ -217,12 +218,22 @@ void TGxFormulaCompiler::CloseCall(std::int32_t ACount)
         FEngine.ReportCompileError(QStringLiteral("方法[%1]参数太少了").arg(define->Name()));
     if (define && ACount > define->MaxParamCount())
         FEngine.ReportCompileError(QStringLiteral("方法[%1]参数太多了").arg(define->Name()));
+    if (define && number < 0)
+        MarkPositionFunction(*define);
     if (define && define->IsFixedParamCount()) {
         FTokens.Add(ttFunc, number);
     } else {
         FTokens.Add(ttFuncVar, number);
         FTokens.AddInteger(ACount);
     }
+}
+
+void TGxFormulaCompiler::MarkPositionFunction(const TGxFormulaFunctionDefine &ADefine)
+{
+    if (ADefine.ID() == GxColumnFunctionID)
+        FTokens.FHasFunctionColumn = true;
+    else if (ADefine.ID() == GxRowFunctionID)
+        FTokens.FHasFunctionRow = true;
 }
 
 void TGxFormulaCompiler::HandleRef(const TGxTokenRecord &AToken)

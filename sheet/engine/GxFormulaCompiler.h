@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+class TGxFormulaFunctionDefine;
 class TGxGridCalcExpress;
 class TGxTokenQueue;
 
@@ -49,6 +50,8 @@ private:
     // Pops the opening parenthesis, appends ttOpenPars and closes the call.
     void CloseGroup();
     void CloseCall(std::int32_t ACount);
+    // The built-ins ROW and COLUMN mark the queue.
+    void MarkPositionFunction(const TGxFormulaFunctionDefine &ADefine);
     void Finish();
 
     TGxGridCalcExpress &FEngine;

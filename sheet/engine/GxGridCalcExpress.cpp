@@ -115,6 +115,8 @@ void TGxGridCalcExpress::ReplaceRef(TGxTokenQueue &ATokens, TGxValue *AOldRef, T
 void TGxGridCalcExpress::CopyTokens(const TGxTokenQueue &ASourceTokens, TGxTokenQueue &ADestTokens) const
 {
     ADestTokens.SetBytes(ASourceTokens.Bytes());
+    ADestTokens.FHasFunctionColumn = ASourceTokens.FHasFunctionColumn;
+    ADestTokens.FHasFunctionRow = ASourceTokens.FHasFunctionRow;
 }
 
 void TGxGridCalcExpress::CopyTokens(const TGxValue &ASour, const TGxValue &ADest, const TGxTokenQueue &ASourceTokens,

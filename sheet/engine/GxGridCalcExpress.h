@@ -53,6 +53,11 @@ public:
     using TGetNameValueEvent = std::function<void(TGxFormulaName &AName)>;
     // AProp's Name is the property (empty for the default); fill its value.
     using TGetObjectPropValueEvent = std::function<void(TGxComObject *AObject, TGxFormulaName &AProp)>;
+    // A walk over the existing cells of an area, row by row; hosts answer
+    // it, though the evaluator walks areas through the area objects.
+    using TForAreaEvent = std::function<void(std::int32_t ASheetIndex, std::int32_t ALeft, std::int32_t ATop,
+                                             std::int32_t ARight, std::int32_t ABottom,
+                                             const std::function<void(TGxValue &)> &AFunc)>;
     using TCallDynamicFunctionEvent = std::function<void(TGxFormulaFunctionCaller &ACaller, TGxFormulaValue &AResult)>;
 
     TGxGridCalcExpress();
@@ -125,6 +130,7 @@ public:
     TDateTimeToStrEvent OnDateTimeToStr;
     TGetNameValueEvent OnGetNameValue;
     TGetObjectPropValueEvent OnGetObjectPropValue;
+    TForAreaEvent OnForArea;
     TCallDynamicFunctionEvent OnCallDynamicFunction;
 
 private:

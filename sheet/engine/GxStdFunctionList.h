@@ -5,6 +5,10 @@
 
 #include "GxFormulaFunction.h"
 
+// Built-in numbers that other code recognises.
+inline constexpr std::int32_t GxRowFunctionID = 8;
+inline constexpr std::int32_t GxColumnFunctionID = 9;
+
 class TGxStdFunctionList : public TGxFormulaFunctionList
 {
 public:

@@ -287,6 +287,8 @@ void TGxTokenQueue::Move(qsizetype AOldSize, qsizetype ANewSize)
 
 void TGxTokenQueue::Clear()
 {
+    FHasFunctionColumn = false;
+    FHasFunctionRow = false;
     FStream.clear();
     FPosition = 0;
     FLastPosition = 0;

@@ -74,6 +74,12 @@ public:
     const QByteArray &Bytes() const { return FStream; }
     void SetBytes(const QByteArray &ABytes);
 
+    // Set by compiling when the formula calls COLUMN (ROW): such formulas
+    // change value when columns (rows) are inserted or deleted anywhere.
+    // Copying tokens copies them; Clear resets them.
+    bool FHasFunctionColumn = false;
+    bool FHasFunctionRow = false;
+
 private:
     void BeginToken(TGxTokenType AKind);
     // Writes at the cursor, growing the stream as needed, and moves past.

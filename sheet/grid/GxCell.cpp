@@ -12,6 +12,7 @@
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxInputRecognition.h"
+#include "GxNameCells.h"
 #include "GxRefName.h"
 #include "SmallObjectPool.h"
 
@@ -58,6 +59,10 @@ TGxCell::~TGxCell()
         ReplaceDependentsRef(this, nullptr);
     if (FContainer && !gridGoing) {
         Grid().CellDestroyed(*this);
+        if (PropStates().Contains(cpsHasName))
+            Grid().NameCells().RemoveCell(*this);
+        if (PropStates().Contains(cpsBindFieldName))
+            Grid().BindFieldCells().RemoveCell(*this);
         if (Data())
             Grid().DoCellFreeData(FCol, GetRow());
     }
@@ -590,6 +595,29 @@ void TGxCell::SetPostil(const QString &AValue)
 QString TGxCell::RefName() const
 {
     return ColRowToRefName(GetClientCol() + 1, GetClientRow() + 1);
+}
+
+QString TGxCell::Name() const
+{
+    return PropStates().Contains(cpsHasName) ? Grid().NameCells().GetCellName(*this) : QString();
+}
+
+void TGxCell::SetName(const QString &AValue)
+{
+    Grid().NameCells().SetCellName(*this, AValue);
+    SetPropState(cpsHasName, !AValue.isEmpty());
+}
+
+QString TGxCell::BindFieldName() const
+{
+    return PropStates().Contains(cpsBindFieldName) ? Grid().BindFieldCells().GetCellName(*this) : QString();
+}
+
+void TGxCell::SetBindFieldName(const QString &AValue)
+{
+    Grid().BindFieldCells().SetCellName(*this, AValue);
+    SetPropState(cpsBindFieldName, !AValue.isEmpty());
+    Grid().BindFieldNameChanged(*this, AValue);
 }
 
 void TGxCell::SetImageIndex(std::int32_t AValue)

@@ -31,6 +31,7 @@ class QVariant;
 class QWidget;
 class TCells;
 class TGqGridRow;
+class TGxBaseCellGroup;
 class TGxCanvas;
 class TGxCell;
 class TGxCustomGrid;
@@ -173,6 +174,17 @@ public:
     QString Postil() const;
     void SetPostil(const QString &AValue);
     QString RefName() const;
+    // The cell's names in the grid's registries; a name another cell has
+    // raises and changes nothing; an empty name removes the cell's entry.
+    QString Name() const;
+    void SetName(const QString &AValue);
+    QString BindFieldName() const;
+    void SetBindFieldName(const QString &AValue);
+    // A cell group adding the cell, taking it out, or asking whether it is
+    // the checked one (the value read as a Boolean).
+    virtual void EnterGroup(TGxBaseCellGroup *) {}
+    virtual void LeaveGroup() {}
+    virtual bool IsGroupChecked() const { return GetAsBoolean(); }
 
     std::int32_t GetImageIndex() const { return FRare ? FRare->ImageIndex : -1; }
     void SetImageIndex(std::int32_t AValue);

@@ -14,6 +14,7 @@
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxNameCells.h"
 #include "GxNameObjects.h"
 #include "GxStdCells.h"
 #include "Unions.h"
@@ -35,6 +36,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
     : TGxBaseCustomControl(AParent),
       FStyle(std::make_unique<TGxGridStyle>(DefaultGridStyle())),
       FNameObjects(std::make_unique<TGxNameObjects>()),
+      FNameCells(std::make_unique<TGxNameCells>()),
+      FBindFieldCells(std::make_unique<TGxBindFieldCells>()),
       FUnions(std::make_unique<TUnions>(*this)),
       FCells(std::make_unique<TCells>(*this)),
       FCellClass(std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &TGqProFixedCell::Class())),
@@ -524,10 +527,15 @@ TGxGridColumn &TGxCustomGrid::GetColumns(std::int32_t ACol)
 {
     if (TGxGridColumn *column = ColumnIfAny(ACol))
         return *column;
-    auto created = std::make_unique<TGxGridColumn>(*this, ACol);
+    std::unique_ptr<TGxGridColumn> created = CreateColumnObject(ACol);
     TGxGridColumn &column = *created;
     FColumnList->SetItem(ACol, std::move(created));
     return column;
+}
+
+std::unique_ptr<TGxGridColumn> TGxCustomGrid::CreateColumnObject(std::int32_t ACol)
+{
+    return std::make_unique<TGxGridColumn>(*this, ACol);
 }
 
 TGxGridColumn *TGxCustomGrid::ColumnIfAny(std::int32_t ACol) const
@@ -1058,6 +1066,10 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
 void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
 {
     FUnions->CellReplaced(AOld, ANew);
+    if (AOld.PropStates().Contains(cpsHasName))
+        FNameCells->ReplaceCell(AOld, ANew);
+    if (AOld.PropStates().Contains(cpsBindFieldName))
+        FBindFieldCells->ReplaceCell(AOld, ANew);
     if (FActiveCell == &AOld)
         FActiveCell = &ANew;
     if (FMouseCaptureCell == &AOld)

@@ -10,6 +10,7 @@
 #include "GxBaseCustomControl.h"
 #include "DragSession.h"
 #include "GxCommandManager.h"
+#include "GxFormulaObjectPropAccess.h"
 #include "GxGridCopyEvents.h"
 #include "GxGridCursors.h"
 #include "GxGridEditEvents.h"
@@ -58,7 +59,10 @@ class TVornGridCommandHistory;
 class TGxGridColumn;
 class TGxGridRow;
 class TGxGridStyle;
+class TGxBindFieldCells;
+class TGxNameCells;
 class TGxNameObjects;
+class TGxObject;
 class TGxRowHeights;
 class TUnions;
 class TVornGridColList;
@@ -146,7 +150,8 @@ class TGxCustomGrid : public TGxBaseCustomControl,
                       public TGxGridInputEvents,
                       public TGxGridEditEvents,
                       public TGxGridCopyEvents,
-                      public plat::IDragTarget
+                      public plat::IDragTarget,
+                      public IGxFormulaObjectPropAccess
 {
 public:
     explicit TGxCustomGrid(QWidget *AParent = nullptr);
@@ -329,6 +334,33 @@ public:
     std::int32_t RowOfThumb(std::int32_t APos) const;
     std::int32_t ColOfThumb(std::int32_t APos) const;
     TGxNameObjects &NameObjects() const { return *FNameObjects; }
+    // Named cells and bound-field cells.
+    TGxNameCells &NameCells() const { return *FNameCells; }
+    TGxBindFieldCells &BindFieldCells() const { return *FBindFieldCells; }
+    // Raises "指定的单元格名称不存在:" + name.
+    TGxCell &CellByName(const QString &AName) const;
+    virtual void BindFieldNameChanged(TGxCell &, const QString &) {}
+    // One bit of Options or OptionsEx, without the setters' side effects.
+    void SetOption(TGridOption AOption, bool AValue);
+    void SetOption(TGridOptionEx AOption, bool AValue);
+    // By the option's name without prefix ("WrapText"), ignoring case;
+    // Options first. An unknown name does nothing.
+    void SetOptionByName(const QString &AOptionName, bool AValue);
+    // "B3": client column letters and client row number.
+    QString GetCellRefName(std::int32_t ACol, std::int32_t ARow) const;
+    QString GetRangeRefName(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight, std::int32_t ABottom) const;
+    // The formula value of the cell a reference text names, counted from
+    // the grid's first column and row (made when missing); the empty value
+    // for a text that is no reference.
+    virtual void GetRefFormulaValue(const QString &ARefName, TGxFormulaValue &AValue);
+    // The formula engine's view of the grid as an object: a property is a
+    // cell reference, there is no default value and no method ("#NAME?").
+    void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override;
+    void GetDefaultPropValue(TGxFormulaValue &) override {}
+    void Invoke(const QString &AMethodName, std::span<const TGxFormulaValue> AArgs, TGxFormulaValue &AResult) override;
+    // Stored only: the platform's input method needs no name.
+    const QString &ImeName() const { return FImeName; }
+    void SetImeName(const QString &AValue) { FImeName = AValue; }
 
     // Update bracket: repaints, scroll bars and notifications wait for the
     // outermost EndUpdate. An extra EndUpdate keeps the lock at 0.
@@ -343,10 +375,13 @@ public:
     bool IsEmptyRow(std::int32_t ARow) const;
     TCells &CellStorage() const { return *FCells; }
     TCellClassManager &CellClass() const { return *FCellClass; }
-    TGxGridColumn &GetColumns(std::int32_t ACol);
-    TGxGridColumn *ColumnIfAny(std::int32_t ACol) const;
+    // A grid may answer column handles of another grid (a footer shares
+    // its owner's).
+    virtual TGxGridColumn &GetColumns(std::int32_t ACol);
+    virtual TGxGridColumn *ColumnIfAny(std::int32_t ACol) const;
     TGxGridRow &GetRowObject(std::int32_t ARow);
     virtual std::unique_ptr<TGxGridRow> CreateRowObject(TGqGridRow &AOwner);
+    virtual std::unique_ptr<TGxGridColumn> CreateColumnObject(std::int32_t ACol);
 
     // The current cell.
     TGxGridSelection &Selection() { return FSelection; }
@@ -433,7 +468,7 @@ public:
     void DoSetCellText(std::int32_t ACol, std::int32_t ARow, bool ADisplayText, QString &AValue);
     bool DoCellTextChanging(const QPoint &ACoord, QString &AValue);
     void DoCellTextChanged(std::int32_t ACol, std::int32_t ARow);
-    bool DoFormatNumber(const TGxCell &ACell, QString &AText) const;
+    virtual bool DoFormatNumber(const TGxCell &ACell, QString &AText) const;
     void DoCellCanEdit(const QPoint &ACoord, bool &AAllow) const;
     void DoCellCanModify(const QPoint &ACoord, bool &AAllow) const;
     void DoCellCanSelect(std::int32_t ACol, std::int32_t ARow, bool &AAllow) const;
@@ -730,10 +765,10 @@ public:
     // OnShowEditor. After it closes: the boxes go, then OnHideEditor.
     virtual void DoShowEditor();
     virtual void DoHideEditor();
-    // The reference boxes of the formula being edited, drawn by the grids
-    // that show them.
-    virtual void ShowFormulaRefBoxes() {}
-    virtual void HideFormulaRefBoxes() {}
+    // The reference boxes of the formula being edited: an edited formula
+    // shows its boxes at once; closing erases them.
+    virtual void ShowFormulaRefBoxes();
+    virtual void HideFormulaRefBoxes();
     // Keys of the editor control as virtual-key codes; 0 consumes one.
     virtual void EditKeyDown(int &AKey, plat::TShiftState AShift);
     virtual void EditKeyPress(QChar &AKey);
@@ -746,7 +781,25 @@ public:
     // typed; a merged region picked whole is its main cell.
     void UpdateEditorFormulaRef(const QRect &APickedRange);
     // A pick changed the formula text (the reference boxes follow it).
-    virtual void EditorFormulaChanged() {}
+    virtual void EditorFormulaChanged();
+
+    // Reference boxes of the formula being edited: each cell or range it
+    // names is outlined in the colour of its position (modulo 7), with
+    // 5x5 squares at the corners. Entries into other grids get no box.
+    static TColor FormulaRefColor(std::int32_t AIndex);
+    bool HasFormulaRefList() const { return FCurFormulaRefList != nullptr; }
+    std::int32_t FormulaRefCount() const { return FCurFormulaRefList ? std::int32_t(FCurFormulaRefList->size()) : 0; }
+    // AProc gets the entry's position and its inclusive cell range; an
+    // error ends the walk silently.
+    void ForEachFormulaRef(const std::function<void(std::int32_t AIndex, const QRect &ARange)> &AProc);
+    void DrawFormulaRefBox(QPainter &APainter, std::int32_t AIndex, const QRect &ARange);
+    void InvalidateFormulaRefBox(std::int32_t AIndex, const QRect &ARange);
+    // After a key release in the editor and a picked reference: with boxes
+    // or a text starting with "=", the text is compiled for the cell and
+    // the boxes follow it; a text that does not compile keeps the boxes.
+    void EditorFormulaTextChanged(TGxCell &ACell, const QString &AText);
+    // The code compiled for the boxes goes back to its grid.
+    void FreeEditingFormulaCode();
 
 protected:
     virtual void Loaded();
@@ -810,6 +863,8 @@ protected:
     // The active cell's editor follows a size change of its column or row.
     void RelocateEditor();
     virtual void ColCountChanged(std::int32_t, std::int32_t) {}
+    // The frozen column boundary moved.
+    virtual void ViewLockColChanged() {}
     // After every scroll: the new left column and true, or the top row and false.
     virtual void Scrolled(std::int32_t APos, bool AIsHorz);
 
@@ -890,6 +945,11 @@ private:
 
     std::unique_ptr<TGxGridStyle> FStyle;
     std::unique_ptr<TGxNameObjects> FNameObjects;
+    std::unique_ptr<std::vector<TGxObject *>> FCurFormulaRefList;
+    TGxFormulaCode *FEditingFormulaCode = nullptr;
+    std::unique_ptr<TGxNameCells> FNameCells;
+    std::unique_ptr<TGxBindFieldCells> FBindFieldCells;
+    QString FImeName;
     std::unique_ptr<TUnions> FUnions;
     std::unique_ptr<TCells> FCells;
     std::unique_ptr<TCellClassManager> FCellClass;

@@ -162,6 +162,7 @@ void TGxCustomGrid::EditKeyUp(int &AKey, plat::TShiftState AShift)
     FEditor->MarkWantCellRef();
     if (OnEditKeyUp)
         OnEditKeyUp(this, AKey, AShift);
+    EditorFormulaChanged();
 }
 
 void TGxCustomGrid::EditChange()

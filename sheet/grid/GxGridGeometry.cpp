@@ -187,6 +187,7 @@ void TGxCustomGrid::SetViewLockCoord(const QPoint &AValue)
         FTopLeftCoord.setX(x);
         UpdateScrollBar(false, false);
         InvalidateView();
+        ViewLockColChanged();
     }
     if (AValue.y() != FViewLockCoord.y()) {
         const std::int32_t y = AValue.y() > FFixedRowCount && AValue.y() < FRowCount ? AValue.y() : FFixedRowCount;

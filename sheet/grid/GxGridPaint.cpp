@@ -116,6 +116,12 @@ void TGxGridPainter::Paint(QPaintDevice &ADevice, const QRegion &ARegion)
     FGrid.PaintOverlays(painter, FClient);
     FGrid.PaintCopyMarquee(painter);
     painter.restore();
+    painter.save();
+    painter.setClipRect(FCells);
+    FGrid.ForEachFormulaRef([this, &painter](std::int32_t AIndex, const QRect &ARange) {
+        FGrid.DrawFormulaRefBox(painter, AIndex, ARange);
+    });
+    painter.restore();
     FGrid.Paint(painter);
 }
 

@@ -203,19 +203,23 @@ TEST_F(TGxGridClipboardTest, another_copy_or_an_outside_text_ends_the_copy_and_a
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
-TEST_F(TGxGridClipboardTest, esc_gives_up_the_copy_but_a_row_delete_keeps_it)
+TEST_F(TGxGridClipboardTest, esc_and_a_row_delete_give_up_the_copy_and_empty_only_the_grids_clipboard)
 {
     Put(Grid, 1, 1, QStringLiteral("a"));
     Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
-
-    Grid.DeleteRow(5, 1);
-    EXPECT_TRUE(Grid.IsCopySouce());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&Grid, &escape);
-
     EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!data || data->formats().isEmpty());
+
+    Grid.CopyToClipboard(ClipRange(1, 1, 1, 1));
+    Grid.DeleteRow(5, 1);
+    EXPECT_EQ(TGxCustomGrid::CopySource(), nullptr);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program"));
+    QApplication::sendEvent(&Grid, &escape);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "another program");
 }
 
 TEST_F(TGxGridClipboardTest, a_drop_is_one_step_whose_undo_selects_the_source_again)
