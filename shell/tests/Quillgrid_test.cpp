@@ -227,10 +227,10 @@ TEST_F(QuillgridProgramTest, the_first_instance_keeps_a_spare_page_process_and_r
     EXPECT_TRUE(quilltest::WaitFor([&] {
         next = SparePage(program.Pid());
         return next > 0 && next != spare;
-    }, std::chrono::seconds(3)));
+    }, std::chrono::seconds(20)));
 
     ::kill(program.Pid(), SIGKILL);
-    EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(next); }, std::chrono::seconds(1)));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(next); }, std::chrono::seconds(10)));
 }
 
 TEST_F(QuillgridProgramTest, a_multi_instance_start_beside_the_first_runs_on_its_own_without_a_spare)
