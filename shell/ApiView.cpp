@@ -2,6 +2,8 @@
 
 #include "FileLog.h"
 #include "OrviModalForm.h"
+#include "GxCustomDataGrid.h"
+#include "GxFixedCellStyle.h"
 #include "OrviToolBarStyle.h"
 #include "OrviPageService.h"
 
@@ -77,6 +79,11 @@ bool TApiView::event(QEvent *AEvent)
     if (AEvent->type() == QEvent::Polish) {
         for (QToolBar *bar : findChildren<QToolBar *>())
             TOrviToolBarStyle::InitRzToolBar(*bar);
+        // The grids have no meta-object of their own, so a typed look-up would
+        // match every scroll area.
+        for (QWidget *child : findChildren<QWidget *>())
+            if (auto *grid = dynamic_cast<TGxCustomDataGrid *>(child))
+                grid->SetVisualStyle(vsExcel2010);
     }
     return QDialog::event(AEvent);
 }

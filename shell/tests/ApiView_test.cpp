@@ -1,5 +1,7 @@
 #include "ApiView.h"
 
+#include "GxCustomDataGrid.h"
+#include "GxFixedCellStyle.h"
 #include "ShellFormDriver.h"
 #include "SpTBXSkinStyle.h"
 
@@ -71,15 +73,21 @@ TEST(ApiView, the_steering_exceptions_never_take_appended_text)
     EXPECT_EQ(dynamic_cast<EOrviNavigateUrlException &>(*clone).NavigateUrl, "http://h/x");
 }
 
-TEST(ApiView, tool_bars_of_a_view_take_the_skin_style_before_it_is_shown)
+TEST(ApiView, tool_bars_and_data_grids_of_a_view_take_their_styles_before_it_is_shown)
 {
     TApiView view;
     auto *panel = new QWidget(&view);
     auto *nested = new QToolBar(panel);
     auto *direct = new QToolBar(&view);
+    auto *grid = new TVornDataGrid(panel);
+    auto *plain = new TGxCustomGrid(panel);
+    grid->SetVisualStyle(vsClassic);
+    plain->SetVisualStyle(vsClassic);
 
     view.ensurePolished();
 
     EXPECT_TRUE(dynamic_cast<TSpTBXSkinStyle *>(nested->style()));
     EXPECT_TRUE(dynamic_cast<TSpTBXSkinStyle *>(direct->style()));
+    EXPECT_EQ(grid->VisualStyle(), vsExcel2010);
+    EXPECT_EQ(plain->VisualStyle(), vsClassic);
 }
