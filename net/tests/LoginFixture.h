@@ -158,12 +158,10 @@ protected:
         FSettings = new TOrviPlatformSettings(file);
         FCenter = new TOrviOpenAPIAppCenter(*FSettings);
     }
-    static void TearDownTestSuite()
-    {
-        delete std::exchange(FCenter, nullptr);
-        delete std::exchange(FSettings, nullptr);
-        delete std::exchange(FServer, nullptr);
-    }
+    // The centre and its settings stay for the life of the process, as in the
+    // client: the pool's threads are detached, and an auxiliary one may still
+    // be finishing a logout that uses them when the suite ends.
+    static void TearDownTestSuite() { delete std::exchange(FServer, nullptr); }
 
     void SetUp() override
     {
