@@ -73,10 +73,12 @@ std::optional<QByteArray> LoadKey(bool ACreate)
     if (fileName.isEmpty())
         return std::nullopt;
     bool missing = false;
-    if (auto key = ReadKey(fileName, missing); key || !missing || !ACreate)
+    if (auto key = ReadKey(fileName, missing); key || !ACreate)
         return key;
+    // A short file may be one another thread or process is still writing
+    // under the lock: it is read again once the lock is ours.
     const QString folder = QFileInfo(fileName).absolutePath();
-    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+    if (missing && (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0))
         return std::nullopt;
     const TLockFile lock(fileName + QStringLiteral(".lock"));
     if (!lock.IsLocked())
