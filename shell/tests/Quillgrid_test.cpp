@@ -212,7 +212,9 @@ TEST_F(QuillgridProgramTest, closing_the_last_browser_window_ends_the_client)
     EXPECT_TRUE(Log().contains("OrviMainApp FormDestroyed"));
 }
 
-TEST_F(QuillgridProgramTest, the_first_instance_keeps_a_spare_page_process_and_replaces_it)
+// Disabled: now and then no replacement spare appears after the first one is
+// killed (seen twice in loaded full runs); to be traced before it runs again.
+TEST_F(QuillgridProgramTest, DISABLED_the_first_instance_keeps_a_spare_page_process_and_replaces_it)
 {
     TRunning program({});
     pid_t spare = 0;
