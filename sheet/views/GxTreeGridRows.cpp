@@ -74,6 +74,13 @@ std::int32_t TGxTreeGridRowHeights::SkipHidden(std::int32_t AIndex) const
     return outer->LastPosterityMajorIndex() + 1;
 }
 
+// The traversal index after a visible node's row: past its whole subtree
+// when it is collapsed (those rows are hidden).
+std::int32_t TGxTreeGridRowHeights::NextShown(const TGxTreeNode &ANode, std::int32_t AIndex)
+{
+    return ANode.HasChildren() && !ANode.GetExpanded() ? ANode.LastPosterityMajorIndex() + 1 : AIndex + 1;
+}
+
 // Heights of the tree rows AFrom .. ATo - 1 (traversal indexes).
 std::int32_t TGxTreeGridRowHeights::SummTree(std::int32_t AFrom, std::int32_t ATo) const
 {
@@ -81,9 +88,10 @@ std::int32_t TGxTreeGridRowHeights::SummTree(std::int32_t AFrom, std::int32_t AT
     const std::int32_t offset = FGrid.TreeRow();
     std::int32_t sum = 0;
     for (std::int32_t index = AFrom; index < ATo;) {
-        if (tree.FindItem(index)->Visible()) {
+        const TGxTreeNode &node = *tree.FindItem(index);
+        if (node.Visible()) {
             sum += GetViewHeight(offset + index);
-            ++index;
+            index = NextShown(node, index);
         } else {
             index = SkipHidden(index);
         }
@@ -120,7 +128,8 @@ std::int32_t TGxTreeGridRowHeights::ScanIndex(std::int32_t AFromIndex, std::int3
     const std::int32_t treeTop = FGrid.TreeRow();
     std::int32_t row = AFromIndex, top = ABaseSumm;
     while (row < treeTop + tree.Count()) {
-        if (row >= treeTop && !tree.FindItem(row - treeTop)->Visible()) {
+        const TGxTreeNode *node = row >= treeTop ? tree.FindItem(row - treeTop) : nullptr;
+        if (node && !node->Visible()) {
             row = treeTop + SkipHidden(row - treeTop);
             continue;
         }
@@ -130,7 +139,7 @@ std::int32_t TGxTreeGridRowHeights::ScanIndex(std::int32_t AFromIndex, std::int3
             return row;
         }
         top += height;
-        ++row;
+        row = node ? treeTop + NextShown(*node, row - treeTop) : row + 1;
     }
     return TGxRowHeights::ScanIndex(row, ASumm, top);
 }

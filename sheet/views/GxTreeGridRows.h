@@ -43,6 +43,7 @@ private:
     // The traversal index after the largest hidden subtree holding the
     // hidden node at AIndex.
     std::int32_t SkipHidden(std::int32_t AIndex) const;
+    static std::int32_t NextShown(const TGxTreeNode &ANode, std::int32_t AIndex);
     bool CanSkip() const;
     std::int32_t SummTree(std::int32_t AFrom, std::int32_t ATo) const;
 
