@@ -229,9 +229,9 @@ TEST_F(QuillgridProgramTest, closing_the_last_browser_window_ends_the_client)
     EXPECT_TRUE(Log().contains("OrviMainApp FormDestroyed"));
 }
 
-// Disabled: now and then no replacement spare appears after the first one is
-// killed (seen twice in loaded full runs); to be traced before it runs again.
-TEST_F(QuillgridProgramTest, DISABLED_the_first_instance_keeps_a_spare_page_process_and_replaces_it)
+// The spare is killed as soon as its window is found, mostly before the main
+// process keeps it: that start is thrown away and a new one made.
+TEST_F(QuillgridProgramTest, the_first_instance_keeps_a_spare_page_process_and_replaces_it)
 {
     TRunning program({});
     pid_t spare = 0;
@@ -246,7 +246,7 @@ TEST_F(QuillgridProgramTest, DISABLED_the_first_instance_keeps_a_spare_page_proc
     EXPECT_TRUE(quilltest::WaitFor([&] {
         next = SparePage(program.Pid());
         return next > 0 && next != spare;
-    }, std::chrono::seconds(20)));
+    }, std::chrono::seconds(20))) << Log().toStdString();
 
     ::kill(program.Pid(), SIGKILL);
     EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(next); }, std::chrono::seconds(10)));
