@@ -9,6 +9,7 @@
 #include "OrviDlgStyle.h"
 #include "OrviErrorForm.h"
 #include "OrviHttpException.h"
+#include "OrviKeyHandler.h"
 #include "OrviPageApp.h"
 #include "OrviPath.h"
 #include "OrviRoute.h"
@@ -64,6 +65,23 @@ public:
 private:
     std::vector<TEngineCall> &FCalls;
     std::function<void()> &FRaise;
+};
+
+// A form that takes part in the page's key routing.
+class TKeyForm : public QDialog, public IOrviKeyHandler
+{
+public:
+    explicit TKeyForm(QWidget *AParent)
+    {
+        setParent(AParent);
+    }
+    bool HandleKey(QKeyEvent &) override
+    {
+        ++Asked;
+        return Answer;
+    }
+    bool Answer = false;
+    int Asked = 0;
 };
 
 // A page window with recording windows as its browser and main window, an
@@ -399,4 +417,34 @@ TEST_F(OrviPageFormTest, a_float_page_waits_for_its_first_show_stays_on_top_cent
     FPage->DlgStyle()->CloseButton()->click();
 
     EXPECT_EQ(BrowserParams(1152, 1), std::vector<plat::WPARAM>{1});
+}
+
+TEST_F(OrviPageFormTest, a_key_travels_from_the_focused_form_outwards_until_a_handler_takes_it)
+{
+    TKeyForm outer(FPage.get());
+    TKeyForm inner(&outer);
+    QWidget control(&inner);
+    for (bool innerTakes : {false, true}) {
+        SCOPED_TRACE(innerTakes);
+        inner.Answer = innerTakes;
+        inner.Asked = outer.Asked = 0;
+        // Nobody accepts F2, so it also passes the parents on its way up.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+
+        QApplication::sendEvent(&control, &press);
+
+        EXPECT_EQ(inner.Asked, 1);
+        EXPECT_EQ(outer.Asked, innerTakes ? 0 : 1);
+    }
+}
+
+TEST_F(OrviPageFormTest, a_form_sent_by_this_process_becomes_a_layer_and_a_close_request_cancels_all_layers)
+{
+    QDialog first, second;
+    QTimer::singleShot(10, [&] { first.done(4); });
+    EXPECT_EQ(plat::SendMessage(FPage->Handle(), 1147, 0, plat::LPARAM(&first)), 4);
+
+    QTimer::singleShot(10, [&] { FPage->PageApp().CloseAllPopupDlg(); });
+    EXPECT_EQ(FPage->ShowLayer(second), 2);
+    EXPECT_TRUE(LogHolds({"CloseAllPopupDlg is set true", "CloseAllPopupDlg ProxyDlg Cancel"}));
 }
