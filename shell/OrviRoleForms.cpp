@@ -7,6 +7,7 @@
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
+#include "ResourceManager.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -17,6 +18,7 @@ bool IsShellMessage(plat::UINT AMsg)
     return AMsg >= OrviShellMessageFirst && AMsg <= OrviShellMessageLast;
 }
 
+std::unique_ptr<TResourceManager> Resources;
 std::unique_ptr<TOrviPageForm> PageForm;
 std::unique_ptr<TOrviServicForm> ServicForm;
 
@@ -69,7 +71,10 @@ TOrviPageApp *ProcessPageApp()
 
 void InstallRoleForms()
 {
-    OrviRoleHooks().CreatePageWindow = [] { return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::PageForm); };
+    OrviRoleHooks().CreatePageWindow = [] {
+        OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::Resources);
+        return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::PageForm);
+    };
     OrviRoleHooks().CreateServiceWindow = [] {
         return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::ServicForm);
     };
