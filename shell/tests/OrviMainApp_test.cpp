@@ -7,7 +7,6 @@
 #include "OrviCookieHook.h"
 #include "OrviCookieStore.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
