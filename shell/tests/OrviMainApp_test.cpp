@@ -28,6 +28,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 
 #include <csignal>
+#include <unistd.h>
 #include <cstdio>
 
 namespace {
@@ -120,8 +121,14 @@ QString ProcessVariable(pid_t AProcess, const QByteArray &AName)
     return {};
 }
 
-// What the page processes of the tests hand each other.
-const QString CacheUrl = QStringLiteral("quillgrid://cache/block");
+// What the page processes of a test hand each other; blocks are named per
+// user, so each test process has a name of its own.
+QString CacheUrl()
+{
+    static const QString url = qEnvironmentVariable("QUILL_PAGE_CHILD_URL",
+                                                    QStringLiteral("quillgrid://cache/%1").arg(::getpid()));
+    return url;
+}
 
 QByteArray CachePattern()
 {
@@ -143,6 +150,7 @@ public:
         variables.insert("QUILL_PAGE_CHILD", AAction);
         variables.insert("QUILL_PAGE_CHILD_MAIN", QString::number(AMain));
         variables.insert("QUILL_PAGE_CHILD_RUNTIME", qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        variables.insert("QUILL_PAGE_CHILD_URL", CacheUrl());
         FProcess.setProcessEnvironment(variables);
         FProcess.start(QCoreApplication::applicationFilePath(),
                        {"--gtest_filter=OrviPageProcessChild.*", "--gtest_also_run_disabled_tests"});
@@ -200,10 +208,10 @@ TEST(OrviPageProcessChild, DISABLED_serves_a_test_as_its_page_process)
                 std::chrono::seconds(30));
         say("cookie " + value);
     } else if (action == "write") {
-        say(QString("written %1").arg(app.CreateCacheData(CacheUrl, CachePattern())));
+        say(QString("written %1").arg(app.CreateCacheData(CacheUrl(), CachePattern())));
     } else if (action == "read") {
         QByteArray data;
-        const bool found = app.GetCacheData(CacheUrl, data, true);
+        const bool found = app.GetCacheData(CacheUrl(), data, true);
         say(QString("read %1 %2 %3").arg(found).arg(data.size()).arg(data == CachePattern()));
     }
     WaitFor([] { return false; }, std::chrono::seconds(60));
@@ -283,14 +291,14 @@ TEST_F(OrviMainAppTest, twenty_thousand_bytes_pass_between_two_page_processes_th
 {
     TPageChild writer("write", Main->Handle());
     EXPECT_EQ(writer.Said("written"), "1");
-    EXPECT_EQ(SendText(1136, CacheUrl, plat::WPARAM(-1)), 20000);
+    EXPECT_EQ(SendText(1136, CacheUrl(), plat::WPARAM(-1)), 20000);
 
     TPageChild reader("read", Main->Handle());
 
     EXPECT_EQ(reader.Said("read"), "1 20000 1");
-    EXPECT_EQ(SendText(1136, CacheUrl, plat::WPARAM(-1)), 0);
-    EXPECT_EQ(SendText(1136, "other", 8), 8);
-    EXPECT_EQ(SendText(1136, "other", 0), 8);
+    EXPECT_EQ(SendText(1136, CacheUrl(), plat::WPARAM(-1)), 0);
+    EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 8), 8);
+    EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 0), 8);
 }
 
 TEST_F(OrviMainAppTest, the_cookie_update_counter_never_falls_below_zero)
