@@ -371,6 +371,10 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
         FBookmark = AText;
         plat::PostMessage(Handle(), orviPageMsg::Bookmark);
         return;
+    case orviPageMsg::FloatCaption:
+        if (OnFloatCaption)
+            OnFloatCaption(AText);
+        return;
     case orviPageMsg::Debug: QueueString(Handle(), AWParam, orviPageMsg::DebugShow, AText); return;
     case orviPageMsg::DebugShow:
         if (Events.FOnDelbug)

@@ -135,6 +135,8 @@ public:
     std::function<void(QObject *Sender, const QString &AUrl, const QString &ABookmark)> OnFloat;
     TNotifyEvent OnStop;
     TOrviOnPageDlgQuery OnDlgQuery;
+    // The caption of a float page, which has no tab to show it.
+    std::function<void(const QString &ACaption)> OnFloatCaption;
 
 protected:
     void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
