@@ -13,6 +13,7 @@
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
+#include "PlatformServer.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 
@@ -200,11 +201,9 @@ TEST(OrviPageProcessChild, DISABLED_serves_a_test_as_its_page_process)
         std::fflush(stdout);
     };
     say("window " + QString::number(app.Handle()));
-    if (action == "cookie") {
-        SetCookieValue("127.0.0.1", "/shared/", "pageCookie", "v1");
-    } else if (action == "listen") {
+    if (action == "listen") {
         QString value;
-        WaitFor([&] { return !(value = TOrviCookies::GetCookie("http://127.0.0.1/shared/", "pageCookie")).isEmpty(); },
+        WaitFor([&] { return !(value = TOrviCookies::GetCookie("http://127.0.0.1/_test/", "pc")).isEmpty(); },
                 std::chrono::seconds(30));
         say("cookie " + value);
     } else if (action == "write") {
@@ -269,22 +268,29 @@ TEST_F(OrviMainAppTest, cookie_messages_change_the_store_and_reach_every_page)
     EXPECT_TRUE(heard[2].startsWith("1214 json|"));
 }
 
-TEST_F(OrviMainAppTest, a_cookie_set_in_a_page_process_reaches_the_main_process_and_another_page)
+TEST_F(OrviMainAppTest, a_cookie_a_server_sets_in_a_real_page_process_reaches_the_main_process_and_another_page)
 {
+    const quilltest::TPlatformServer server;
     SendText(1133, "http://h/a");
     TTestBrowser &browser = *Browsers.front();
     TPageChild listener("listen", Main->Handle());
     const plat::HWND listening = listener.Said("window").toULongLong();
     ASSERT_NE(listening, 0u);
     browser.MorePages.push_back(listening);
+    const TOrviProcessInfo page = App->CreatePageProcess();
+    ASSERT_NE(page.hMainForm, 0u);
+    plat::SendMessage(page.hMainForm, 1132, 0, plat::LPARAM(Main->Handle()));
 
-    TPageChild setter("cookie", Main->Handle());
+    // The page loads an address whose answer sets the cookie.
+    plat::SendMessage(page.hMainForm, 1223, 1, plat::LPARAM(browser.Window.Handle()));
+    SendCopyDataLines(page.hMainForm, 1210, browser.Window.Handle(),
+                      {server.Url("/_test/cookies?set=pc%3Dv1%3B%20Path%3D%2F_test%2F"), "", "", "0"});
 
     EXPECT_EQ(listener.Said("cookie"), "v1");
-    EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/shared/", "pageCookie"), "v1");
+    EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/_test/", "pc"), "v1");
     ASSERT_TRUE(WaitFor([&] { return browser.Page.Count() == 1; }));
     EXPECT_EQ(DecodeCopyDataLines(browser.Page.Received()[0].Text()),
-              QStringList({"127.0.0.1", "/shared/", "pageCookie", "v1"}));
+              QStringList({"127.0.0.1", "/_test/", "pc", "v1"}));
 }
 
 TEST_F(OrviMainAppTest, twenty_thousand_bytes_pass_between_two_page_processes_through_a_held_block)
