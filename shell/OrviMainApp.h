@@ -78,6 +78,8 @@ public:
     plat::HWND FirstMainApp() const { return FMainAPP; }
     const TspRef<OrviThreadIntfs::IThreadService> &ThreadPool() const { return FPool; }
     bool UpdatingCookies() const { return FSetCookies > 0; }
+    // The shared blocks the main process holds for the page processes.
+    TOrviResList &ResList() const { return *FResList; }
 
     // Browsers: created by the chief application's factories, which add
     // their records here. The last one to go ends the client.

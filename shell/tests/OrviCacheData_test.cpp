@@ -60,3 +60,18 @@ TEST(TOrviResource, a_block_that_cannot_be_made_reports_code_5_and_reads_and_wri
     TOrviResList list;
     EXPECT_EQ(list.CreateResource(Name("c"), 0), 0u);
 }
+
+TEST(TOrviResList, the_main_process_keeps_and_reads_back_its_own_cache_data)
+{
+    TOrviResList list;
+    QByteArray data;
+
+    EXPECT_TRUE(list.CreateCacheData(Name("d"), "abc"));
+    EXPECT_TRUE(list.CreateCacheData(Name("d"), "longer"));
+    EXPECT_FALSE(list.CreateCacheData(Name("e"), {}));
+    ASSERT_TRUE(list.GetCacheData(Name("d"), data, false));
+    EXPECT_EQ(data, "longer");
+    EXPECT_TRUE(list.GetCacheData(Name("d"), data, true));
+    EXPECT_FALSE(list.GetCacheData(Name("d"), data, false));
+    EXPECT_EQ(list.CreateResource(Name("d"), 0xFFFFFFFF), 0u);
+}
