@@ -568,14 +568,13 @@ int TOrviPageForm::RunLayer(TProxyDlg &AFrame)
     AFrame.setFocus();
     FModalResult = 0;
     AFrame.SetModalResult(0);
-    QEventLoop loop;
     while (AFrame.GetModalResult() == 0) {
         if (LayersCancelled()) {
             AFrame.SetModalResult(2);
             PageFormLog(QStringLiteral("CloseAllPopupDlg ProxyDlg Cancel"));
             break;
         }
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (LayersCancelled())
             continue;
         if (FModalResult != 0)

@@ -2,7 +2,6 @@
 
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
