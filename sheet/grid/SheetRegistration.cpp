@@ -4,8 +4,11 @@
 #include "GqCells.h"
 #include "GqEdits.h"
 #include "GxCellEditor.h"
+#include "GxGridClassRegistry.h"
 #include "GxImageCell.h"
 #include "GxMultiColumnCell.h"
+#include "GxTreeCell.h"
+#include "GxTreeGrid.h"
 
 void RegisterSheetClasses()
 {
@@ -17,4 +20,7 @@ void RegisterSheetClasses()
     RegisterCellClass(TGqCheckBoxCell::Class());
     RegisterCellClass(TGqFixedCellXP::Class());
     RegisterEditorClass(TGqComboBox::Class());
+    RegisterCellClass(TGxTreeCell::Class());
+    RegisterGridClass(QStringLiteral("TGxTreeGrid"), [](QWidget *AParent) { return std::make_unique<TGxTreeGrid>(AParent); });
+    RegisterGridClass(QStringLiteral("TVornTreeGrid"), [](QWidget *AParent) { return std::make_unique<TVornTreeGrid>(AParent); });
 }
