@@ -239,6 +239,16 @@ void TGxCell::Clear(bool AEditMode, bool AClearStyle)
         ValueChanged();
 }
 
+QString TGxCell::GetItem(std::int32_t) const
+{
+    throw EPlainError(QStringLiteral("此单元格类型不支持该方法"));
+}
+
+void TGxCell::SetItem(std::int32_t, const QString &)
+{
+    throw EPlainError(QStringLiteral("此单元格类型不支持该方法"));
+}
+
 std::int32_t TGxCell::Compare(const TGxCell &ADest) const
 {
     if (IsNumberValue() && ADest.IsNumberValue()) {

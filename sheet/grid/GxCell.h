@@ -185,6 +185,14 @@ public:
     virtual void EnterGroup(TGxBaseCellGroup *) {}
     virtual void LeaveGroup() {}
     virtual bool IsGroupChecked() const { return GetAsBoolean(); }
+    // Item lists: the plain cell has none, and reading or writing an item
+    // raises "此单元格类型不支持该方法".
+    virtual std::int32_t GetItemCount() const { return 0; }
+    virtual QString GetItem(std::int32_t AIndex) const;
+    virtual void SetItem(std::int32_t AIndex, const QString &AText);
+    virtual void InsertItem(std::int32_t, const QString &) {}
+    virtual std::int32_t AddItem(const QString &) { return -1; }
+    virtual void ClearItems() {}
 
     std::int32_t GetImageIndex() const { return FRare ? FRare->ImageIndex : -1; }
     void SetImageIndex(std::int32_t AValue);

@@ -27,6 +27,14 @@
 
 class QAction;
 class QMenu;
+class TGxBaseChart;
+class TGxChart;
+class TGxCheckBoxCell;
+class TGxComboBoxCell;
+class TGxMultiCheckBoxCell;
+class TGxMultiColumnCell;
+class TGxNumberSpinCell;
+class TGxRadioBoxCell;
 class TGxCellGroups;
 class TGxComboItems;
 class TGxDataGridColumn;
@@ -60,6 +68,22 @@ public:
         return *cell;
     }
     TGxCellType GetCellTypes(std::int32_t ACol, std::int32_t ARow);
+    TGxCheckBoxCell &GetCheckBoxCells(std::int32_t ACol, std::int32_t ARow);
+    // Drop-down list cells too.
+    TGxComboBoxCell &GetComboBoxCells(std::int32_t ACol, std::int32_t ARow);
+    TGxRadioBoxCell &GetRadioBoxCells(std::int32_t ACol, std::int32_t ARow);
+    TGxNumberSpinCell &GetNumberSpinCells(std::int32_t ACol, std::int32_t ARow);
+    TGxMultiCheckBoxCell &GetMultiCheckBoxCells(std::int32_t ACol, std::int32_t ARow);
+    // Radio box and multiple check box cells.
+    TGxMultiColumnCell &GetMultiColumnCells(std::int32_t ACol, std::int32_t ARow);
+    TGxChart &GetChartCells(std::int32_t ACol, std::int32_t ARow);
+    // A chart cell at (ACol, ARow) merged over AColSpan columns and ARowSpan rows.
+    TGxChart &AddChart(std::int32_t ACol, std::int32_t ARow, std::int32_t AColSpan, std::int32_t ARowSpan);
+    // Chart cells join and leave the list themselves; each is told of every
+    // changed client cell.
+    void RegisterChart(TGxBaseChart &AChart);
+    void UnregisterChart(TGxBaseChart &AChart);
+    std::int32_t ChartCount() const { return std::int32_t(FCharts.size()); }
     // Nothing unless CanSetCellType; cellDefault drops the cell's own kind.
     void SetCellTypes(std::int32_t ACol, std::int32_t ARow, TGxCellType ACellType);
     virtual bool CanSetCellType(std::int32_t ACol, std::int32_t ARow, TGxCellType ACellType);
@@ -194,7 +218,10 @@ private:
     void ClearColumnFormulas();
     TGxGridFormulaItem *CompileColumnFormula(const QString &AFormula);
 
+    void CheckCharts(TGxCell &ACell);
+
     std::unique_ptr<TGxCellGroups> FCellGroups;
+    std::vector<TGxBaseChart *> FCharts;
     std::unique_ptr<TGxGridFormulas> FOwnFormulas;
     TGxGridFormulas *FGridFormulas = nullptr;
     std::vector<std::unique_ptr<TGxGridRange>> FGridFormulaAreas;

@@ -761,6 +761,8 @@ public:
     bool DoCompleteEdit(const QPoint &ACoord, const QString &AText);
     bool DoCanEditAcceptKey(QChar &AKey);
     void DoCellButtonClick(std::int32_t ACol, std::int32_t ARow);
+    // True when OnCellOpenHref opened the link itself.
+    bool DoCellOpenHref(TGxCell &ACell);
     // After the editor appears: the formula's reference boxes, then
     // OnShowEditor. After it closes: the boxes go, then OnHideEditor.
     virtual void DoShowEditor();

@@ -56,6 +56,8 @@ void TGxCustomDataGrid::Reset()
 void TGxCustomDataGrid::CellValueChanged(TGxCell &ACell)
 {
     TGxCustomGrid::CellValueChanged(ACell);
+    if (ACell.IsClientCell())
+        CheckCharts(ACell);
     if (IsUpdating() || !ACell.IsClientCell() || FGridFormulaAreas.empty())
         return;
     const QPoint coord = ACell.Coord();

@@ -162,8 +162,6 @@ TEST_F(TGxCustomDataGridTest, cell_kinds_come_and_go_and_typed_access_checks_the
     EXPECT_EQ(typeid(Grid.GetCells(1, 1)), typeid(TGxDefaultCell));
     EXPECT_THROW(Grid.CellAs<TGqCheckBoxCell>(1, 1), EInvalidCast);
     EXPECT_NO_THROW(Grid.CellAs<TGxTextBoxCell>(1, 1));
-    Grid.SetCellTypes(1, 2, cellChart); // no class yet: nothing changes
-    EXPECT_EQ(typeid(Grid.GetCells(1, 2)), typeid(TGxDefaultCell));
 }
 
 TEST_F(TGxCustomDataGridTest, a_calendar_kind_brings_the_short_date_format_only_to_a_style_without_one)
