@@ -1,6 +1,6 @@
 #include "OrviCopyLines.h"
 
-#include "OrviCookieStore.h"
+#include "OrviCookies.h"
 #include "OrviProtocol.h"
 #include "spInterfacedObject.h"
 
@@ -36,7 +36,7 @@ TspRef<OrviThreadIntfs::IThreadTask> MakeSendTask(std::function<void()> ASend)
 void SetCookieLines(const QStringList &ALines)
 {
     if (ALines.size() == 2 && ALines[0] == u"json")
-        GetOrviCookieStore()->LoadCookies(ALines[1]);
+        TOrviCookies::LoadCookies(ALines[1]);
     else if (ALines.size() >= 3)
-        GetOrviCookieStore()->SetCookies(ALines[0], ALines[1], ALines[2]);
+        TOrviCookies::SetCookies(ALines[0], ALines[1], ALines[2]);
 }
