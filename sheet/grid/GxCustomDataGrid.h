@@ -14,6 +14,7 @@
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxArea.h"
+#include "GxCellRange.h"
 #include "GxCustomGrid.h"
 
 #include <QtCore/QStringList>
@@ -46,6 +47,7 @@ class TGxGridCommander;
 class TGxGridFormulaItem;
 class TGxGridFormulas;
 class TGxGridRange;
+class TGxObject;
 enum TGxFuncParamType : std::uint8_t;
 
 class TGxCustomDataGrid : public TGxCustomGrid
@@ -117,6 +119,15 @@ public:
     bool DoHeaderMenuClick(std::int32_t ACol);
     // Sorts the rows by one column for the header's sort button and menu.
     virtual void SortByColumn(std::int32_t ACol, bool AAscending);
+
+    // A new range over inclusive grid coordinates; the first reference owns it.
+    IGxCellRangePtr GetRange(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight, std::int32_t ABottom);
+    IGxCellRangePtr GetRange(const QRect &ARect);
+
+    // The page setup's print range (borrowed), told of every direct insert
+    // and delete when it supports IGxStructureChangeNotify.
+    TGxObject *PrintRange() const { return FPrintRange; }
+    void SetPrintRange(TGxObject *ARange) { FPrintRange = ARange; }
 
     // Sum of the column's client cells holding numbers; the average divides
     // by every client row.
@@ -211,6 +222,7 @@ private:
     void HeaderMenuClicked(QAction *AItem);
     // The areas whose extent changed are told their values changed.
     void AdjustAreas(bool AIsCols, std::int32_t AIndex, std::int32_t ACount, bool AAfter);
+    void NotifyPrintRange(bool AIsCols, std::int32_t AIndex, std::int32_t ACount, bool AAfter) const;
     void IndexArea(TGxGridRange &AArea);
     void RebuildAreaIndex();
     void ColumnFormulaChanged(std::int32_t ACol);
@@ -238,6 +250,7 @@ private:
     QStringList FColumnNames;
     bool FIsColumnFormulaModified = false;
     TGxFooterGrid *FFooter = nullptr; // a child widget, deleted first
+    TGxObject *FPrintRange = nullptr;
     std::unique_ptr<QMenu> FDefaultPopupMenu;
     std::unique_ptr<QMenu> FHeaderMenu;
     QMenu *FPopupMenu = nullptr; // borrowed: the built-in menu or one the form gives

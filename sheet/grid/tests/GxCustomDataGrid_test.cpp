@@ -6,6 +6,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxDataHeaderCell.h"
+#include "GxFont.h"
 #include "GxGridCommander.h"
 #include "GxGridStyle.h"
 #include "GxStdCells.h"
@@ -246,4 +247,19 @@ TEST_F(TGxCustomDataGridTest, the_commander_inserts_and_deletes_at_the_current_c
 
     EXPECT_EQ(Grid.RowCount(), 7);
     EXPECT_EQ(Grid.GetCells(1, 3).GetText(), QStringLiteral("x"));
+}
+
+TEST_F(TGxCustomDataGridTest, a_range_handed_out_works_on_its_inclusive_cells_and_is_owned_by_its_reference)
+{
+    Grid.SetColCount(6);
+    Grid.SetRowCount(6);
+
+    IGxCellRangePtr range = Grid.GetRange(QRect(QPoint(2, 2), QPoint(3, 4)));
+    range->SetFontBold(true);
+
+    EXPECT_EQ(static_cast<TGxCellRange *>(range.Get())->RefCount(), 1);
+    for (const QPoint cell : {QPoint(2, 2), QPoint(3, 4)})
+        EXPECT_TRUE(Grid.GetCells(cell.x(), cell.y()).GetStyle().Font().Style().Contains(fsBold));
+    EXPECT_FALSE(Grid.GetCells(4, 4).GetStyle().Font().Style().Contains(fsBold));
+    EXPECT_FALSE(Grid.GetCells(2, 5).GetStyle().Font().Style().Contains(fsBold));
 }
