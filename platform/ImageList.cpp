@@ -42,7 +42,24 @@ QImage MaskOf(const QImage &AEntry)
 
 TImageList::TImageList(int AWidth, int AHeight) : FWidth(AWidth), FHeight(AHeight) {}
 
-TImageList::~TImageList() = default;
+TImageList::~TImageList()
+{
+    // A holder may remove itself while told.
+    const auto notifications = std::move(FFreeNotifications);
+    for (const auto &[holder, proc] : notifications)
+        proc();
+}
+
+void TImageList::AddFreeNotification(const void *AHolder, std::function<void()> AProc)
+{
+    RemoveFreeNotification(AHolder);
+    FFreeNotifications.emplace_back(AHolder, std::move(AProc));
+}
+
+void TImageList::RemoveFreeNotification(const void *AHolder)
+{
+    std::erase_if(FFreeNotifications, [AHolder](const auto &AEntry) { return AEntry.first == AHolder; });
+}
 
 void TImageList::SetSize(int AWidth, int AHeight)
 {

@@ -17,6 +17,7 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -74,6 +75,11 @@ public:
 
     std::function<void(TImageList *)> OnChange;
 
+    // Holders of a borrowed list hear when it is destroyed and forget it;
+    // one entry per holder (AHolder identifies it).
+    void AddFreeNotification(const void *AHolder, std::function<void()> AProc);
+    void RemoveFreeNotification(const void *AHolder);
+
 protected:
     virtual void Change();
 
@@ -91,6 +97,7 @@ private:
     std::vector<QImage> FImages;
     int FUpdateCount = 0;
     bool FChangedInUpdate = false;
+    std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifications;
 };
 
 } // namespace plat

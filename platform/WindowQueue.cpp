@@ -1,5 +1,6 @@
 #include "Window_p.h"
 
+#include "SentMessageCount.h"
 #include "TimeChange.h"
 
 #include <QtCore/QCoreApplication>
@@ -68,6 +69,7 @@ private:
 };
 
 thread_local TPostedMessageFilter *gInnermostFilter = nullptr;
+thread_local std::uint64_t gSentMessagesRun = 0;
 
 } // namespace
 
@@ -133,6 +135,7 @@ void TThreadQueue::ServeSent()
             message.Result = (sent->Work(*window), 1);
         else
             Deliver(*window, message, sent->Sender);
+        ++gSentMessagesRun;
         sent->ReplyTo->Reply(*sent, message.Result);
     }
 }
@@ -223,6 +226,11 @@ TPostedMessageFilter::TPostedMessageFilter(TKeepBack AKeepBack)
 TPostedMessageFilter::~TPostedMessageFilter()
 {
     detail::gInnermostFilter = FOuter;
+}
+
+std::uint64_t SentMessagesRun()
+{
+    return detail::gSentMessagesRun;
 }
 
 bool TPostedMessageFilter::KeepsBack(HWND AWnd, const TMessage &AMessage)

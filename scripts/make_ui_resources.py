@@ -123,9 +123,53 @@ def def_check_box():
     return png_bytes(30, 15, pixels)
 
 
+# The band colours of the file-type pictures, by image index: 0 any file,
+# then txt, doc, xls, pdf, jpg, another picture, png.
+FILE_TYPE_BANDS = [None, (128, 128, 128, 255), (43, 87, 154, 255), (33, 115, 70, 255), (200, 38, 38, 255),
+                   (230, 145, 30, 255), (0, 140, 150, 255), (130, 70, 170, 255)]
+
+
+def file_type_strip(size):
+    """A strip of size x size pictures, one per file type: a sheet of paper
+    with a folded corner and, for a known type, a band of its colour."""
+    pixels = canvas(size * len(FILE_TYPE_BANDS), size, (0, 0, 0, 0))
+    k = size / 16.0
+    for index, band in enumerate(FILE_TYPE_BANDS):
+        left = index * size
+        corner = 4 * k
+
+        def paper(x, y, left=left, corner=corner):
+            x -= left
+            return 3 * k <= x <= 13 * k and k <= y <= 15 * k and not (x - (13 * k - corner)) > (y - k)
+        fill(pixels, paper, (255, 255, 255, 255))
+        fill(pixels, lambda x, y, left=left: paper(x, y) and not paper_inner(x - left, y, k), (120, 120, 120, 255))
+        fill(pixels, triangle((left + 13 * k - corner, k), (left + 13 * k - corner, k + corner),
+                              (left + 13 * k, k + corner)), (200, 200, 200, 255))
+        if band:
+            fill(pixels, rounded_box(left + 1.5 * k, 8.5 * k, left + 14.5 * k, 13 * k, k), band)
+    return png_bytes(size * len(FILE_TYPE_BANDS), size, pixels)
+
+
+def paper_inner(x, y, k):
+    corner = 4 * k
+    return 4 * k <= x <= 12 * k and 2 * k <= y <= 14 * k and not (x - (13 * k - corner)) > (y - 2 * k)
+
+
+def def_state():
+    """16 x 16: the mark of a picture that failed to load, a frame crossed out."""
+    pixels = canvas(16, 16, (0, 0, 0, 0))
+    fill(pixels, rounded_box(1, 2, 15, 14, 1.5), (245, 245, 245, 255))
+    fill(pixels, ring(rounded_box(1, 2, 15, 14, 1.5), rounded_box(2, 3, 14, 13, 1)), (150, 150, 150, 255))
+    fill(pixels, thick_line([(4.5, 5.5), (11.5, 11.5)], 1.1), (210, 40, 40, 255))
+    fill(pixels, thick_line([(11.5, 5.5), (4.5, 11.5)], 1.1), (210, 40, 40, 255))
+    return png_bytes(16, 16, pixels)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
-    for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box())):
+    for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
+                       ("FileType16.png", file_type_strip(16)), ("FileType32.png", file_type_strip(32)),
+                       ("DefState.png", def_state())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

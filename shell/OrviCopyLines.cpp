@@ -1,18 +1,7 @@
 #include "OrviCopyLines.h"
 
-#include "OrviCookieStore.h"
-#include "OrviProtocol.h"
+#include "OrviCookies.h"
 #include "spInterfacedObject.h"
-
-QStringList DecodeCopyDataLines(const QString &AText)
-{
-    QStringList lines = AText.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines)
-        line = TOrviProtocol::UrlDecode(line);
-    return lines;
-}
 
 namespace OrviCopyLinesTasks {
 
@@ -36,7 +25,7 @@ TspRef<OrviThreadIntfs::IThreadTask> MakeSendTask(std::function<void()> ASend)
 void SetCookieLines(const QStringList &ALines)
 {
     if (ALines.size() == 2 && ALines[0] == u"json")
-        GetOrviCookieStore()->LoadCookies(ALines[1]);
+        TOrviCookies::LoadCookies(ALines[1]);
     else if (ALines.size() >= 3)
-        GetOrviCookieStore()->SetCookies(ALines[0], ALines[1], ALines[2]);
+        TOrviCookies::SetCookies(ALines[0], ALines[1], ALines[2]);
 }

@@ -6,9 +6,11 @@
 #include "OrviAppInfo.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviBrowserRecord.h"
+#include "OrviCacheData.h"
 #include "OrviCmdLine.h"
 #include "OrviCookieHook.h"
 #include "OrviCookieStore.h"
+#include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
 #include "OrviError.h"
@@ -34,6 +36,7 @@ namespace orviMainMsg {
 enum : plat::UINT {
     Newcomer = 1132,
     CommandLine = 1133,
+    Resource = 1136,
     PreparePage = 1137,
     ActiveBrowser = 1139,
     ProcessExited = 1183,
@@ -91,7 +94,7 @@ TOrviMainAppHooks &OrviMainAppHooks()
 }
 
 TOrviMainApp::TOrviMainApp(plat::HWND AWindow, const QString &AProgram)
-    : TOrviMsgReceiver(AWindow), FProgram(AProgram)
+    : TOrviMsgReceiver(AWindow), FProgram(AProgram), FResList(std::make_unique<TOrviResList>())
 {
 }
 
@@ -260,6 +263,7 @@ void TOrviMainApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
 {
     switch (ACode) {
     case orviMainMsg::CommandLine: OpenCommandLine(AText); return;
+    case orviMainMsg::Resource: FCopyDataResult = FResList->Request(AText, AWParam); return;
     case 1140: ServiceMessage(AText, AWParam); return;
     case 1141: FCopyDataResult = ServiceControl(AText, AWParam); return;
     case 1145: AddTrayMenu(AWParam, AText); return;
@@ -287,7 +291,7 @@ void TOrviMainApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
 {
     if (ACode == orviMainMsg::SetCookie) {
         if (ALines.size() >= 4)
-            GetOrviCookieStore()->SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
+            TOrviCookies::SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
     } else {
         SetCookies(ALines);
     }

@@ -25,6 +25,7 @@ class QMenu;
 class QSystemTrayIcon;
 class TOrviBrowserRecord;
 class TOrviLoginMessages;
+class TOrviResList;
 class TOrviSparePage;
 
 namespace OrviAPPService {
@@ -161,6 +162,7 @@ private:
     std::vector<std::unique_ptr<OrviAPPService::TOrviService>> FServices;
     std::vector<std::unique_ptr<TOrviBrowserRecord>> FBrowsers;
     std::unique_ptr<TOrviSparePage> FSubProcess;
+    std::unique_ptr<TOrviResList> FResList;
     QString FHomeUrl;
     QString FFullScreenPW;
     bool FExoteric = false;

@@ -3,8 +3,10 @@
 #include "FileLog.h"
 #include "OrviCopyLines.h"
 #include "OrviApp.h"
-#include "OrviCookieStore.h"
+#include "OrviCacheData.h"
+#include "OrviCookies.h"
 #include "OrviCopyData.h"
+#include "OrviProtocol.h"
 #include "OrviServiceApp.h"
 #include "OrviSyn.h"
 #include "OrviThreadPool.h"
@@ -291,7 +293,8 @@ void TOrviProxyPage::ClosePage()
 }
 
 TOrviPageApp::TOrviPageApp(plat::HWND AWindow)
-    : TOrviProxyPage(AWindow, spNew<TOrviThreadPool>(GetProcessorCount() + 2), 0)
+    : TOrviProxyPage(AWindow, spNew<TOrviThreadPool>(GetProcessorCount() + 2), 0),
+      FCookies(std::make_unique<TOrviCookies>(0, FPool))
 {
 }
 
@@ -319,6 +322,7 @@ void TOrviPageApp::Dispatch(plat::TMessage &AMessage)
         return;
     case orviPageMsg::ButtonState: AMessage.Result = ButtonState(); return;
     case orviPageMsg::FloatReady:
+        TakeCookieUrl();
         if (OnFloat)
             OnFloat(nullptr, FUrl, FBookmark);
         return;
@@ -366,6 +370,10 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
     case orviPageMsg::SetBookmark:
         FBookmark = AText;
         plat::PostMessage(Handle(), orviPageMsg::Bookmark);
+        return;
+    case orviPageMsg::FloatCaption:
+        if (OnFloatCaption)
+            OnFloatCaption(AText);
         return;
     case orviPageMsg::Debug: QueueString(Handle(), AWParam, orviPageMsg::DebugShow, AText); return;
     case orviPageMsg::DebugShow:
@@ -418,7 +426,7 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
     case orviPageMsg::SetCookie:
         WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookie"), TLogLevel::Info);
         if (ALines.size() >= 4)
-            GetOrviCookieStore()->SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
+            TOrviCookies::SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
         return;
     case orviPageMsg::SetCookies:
         WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookies"), TLogLevel::Info);
@@ -445,8 +453,10 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
     FBrowser = ABrowser;
     if (blank)
         plat::SendMessage(FBrowser, orviPageMsg::ClosePage, plat::WPARAM(-1), plat::LPARAM(Handle()));
-    else
+    else {
+        TakeCookieUrl();
         plat::PostMessage(Handle(), orviPageMsg::NavigateNow, 0);
+    }
     return 1;
 }
 
@@ -549,7 +559,9 @@ void TOrviPageApp::MainAppFound(plat::WPARAM AService, plat::LPARAM AMain)
 {
     FMainApp = plat::HWND(AMain);
     FSericeApp = AService;
-    LogInfoFmt(QStringLiteral("MainApp:%1, ServiceApp:%2"), {QString::number(FMainApp), QString::number(FSericeApp)});
+    LogInfoFmt(QStringLiteral("MainApp:%1, ServiceApp:%2"),
+               {QString::number(FMainApp.load()), QString::number(FSericeApp)});
+    FCookies->SetTarget(FMainApp);
 }
 
 void TOrviPageApp::ChangeInfo(plat::HWND AMainApp, plat::HWND ABrowser, const QString &AUrl)
@@ -557,11 +569,13 @@ void TOrviPageApp::ChangeInfo(plat::HWND AMainApp, plat::HWND ABrowser, const QS
     FMainApp = AMainApp;
     FBrowser = ABrowser;
     FUrl = AUrl;
+    FCookies->SetTarget(AMainApp);
 }
 
 void TOrviPageApp::SetUrl(const QString &AUrl, bool AIsAddToHistory)
 {
     FUrl = AUrl;
+    FCookies->SetUrl(AUrl);
     QueueLines(FBrowser, Handle(), orviPageMsg::SetUrl, {AUrl, FlagText(AIsAddToHistory)});
 }
 
@@ -689,4 +703,49 @@ void TOrviPageApp::DecrementCloseQuery()
 {
     if (--FCloseQuery == 0)
         plat::PostMessage(Handle(), orviPageMsg::CloseQuery);
+}
+
+void TOrviPageApp::TakeCookieUrl()
+{
+    QString domain, path;
+    TOrviProtocol::GetDomainPath(FUrl, domain, path);
+    FCookies->SetUrl(FUrl);
+    FCookies->InitCookies(domain, path);
+}
+
+bool TOrviPageApp::CreateCacheData(const QString &AUrl, const QByteArray &AData)
+{
+    return OrviCacheData::CreateCacheData(FMainApp, AUrl, AData);
+}
+
+bool TOrviPageApp::GetCacheData(const QString &AUrl, QByteArray &AData, bool ARemove)
+{
+    return OrviCacheData::GetCacheData(FMainApp, AUrl, AData, ARemove);
+}
+
+void TOrviPageApp::DestroyCacheData(const QString &AUrl)
+{
+    OrviCacheData::DestroyCacheData(FMainApp, AUrl);
+}
+
+std::unique_ptr<TOrviCookies> TOrviPageApp::CreateRemoteCookies(const QString &ADomain, const QString &APath)
+{
+    LogInfoFmt(QStringLiteral("CreateRemoteCookies: Domain:%1, Path:%2"), {ADomain, APath});
+    auto cookies = std::make_unique<TOrviCookies>(FMainApp, FPool);
+    cookies->InitCookies(ADomain, APath);
+    return cookies;
+}
+
+std::unique_ptr<TOrviCookies> TOrviPageApp::GetRemoteCookies(const QString &AUrl)
+{
+    QString domain, path;
+    TOrviProtocol::GetDomainPath(AUrl, domain, path);
+    std::unique_ptr<TOrviCookies> cookies = CreateRemoteCookies(domain, path);
+    cookies->SetUrl(AUrl);
+    return cookies;
+}
+
+void TOrviPageApp::InitCookies(const QString &ADomain, const QString &APath)
+{
+    FCookies->InitCookies(ADomain, APath);
 }

@@ -14,6 +14,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+
+class TOrviCookies;
 
 class TOrviProxyPage : public TOrviMsgReceiver
 {
@@ -103,6 +106,16 @@ public:
     void FreeEvents();
     void SyncFloat(const QString &AUrl, const QString &ABookmark);
 
+    // Blocks shared with other page processes, held by the main process.
+    bool CreateCacheData(const QString &AUrl, const QByteArray &AData);
+    bool GetCacheData(const QString &AUrl, QByteArray &AData, bool ARemove);
+    void DestroyCacheData(const QString &AUrl);
+    // Cookie proxies towards the main window; the caller owns them.
+    std::unique_ptr<TOrviCookies> CreateRemoteCookies(const QString &ADomain, const QString &APath);
+    std::unique_ptr<TOrviCookies> GetRemoteCookies(const QString &AUrl);
+    void InitCookies(const QString &ADomain, const QString &APath);
+    TOrviCookies &Cookies() const { return *FCookies; }
+
     void IncrementCloseQuery();
     void DecrementCloseQuery();
     void ResponseCloseQuery();
@@ -122,6 +135,8 @@ public:
     std::function<void(QObject *Sender, const QString &AUrl, const QString &ABookmark)> OnFloat;
     TNotifyEvent OnStop;
     TOrviOnPageDlgQuery OnDlgQuery;
+    // The caption of a float page, which has no tab to show it.
+    std::function<void(const QString &ACaption)> OnFloatCaption;
 
 protected:
     void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
@@ -141,10 +156,14 @@ private:
     plat::LRESULT Command(plat::WPARAM ACommand, plat::LPARAM AData);
     void ActivateOrder(plat::WPARAM AActive, plat::LPARAM ABrowser);
     void MainAppFound(plat::WPARAM AService, plat::LPARAM AMain);
+    // The cookie proxy takes the page's address and its domain and path.
+    void TakeCookieUrl();
 
     TOrviPageState FPageState = pasNoPage;
-    plat::HWND FMainApp = 0;
+    // Read by workers that hand cookies to the main window.
+    std::atomic<plat::HWND> FMainApp{0};
     plat::HWND FSericeApp = 0;
+    std::unique_ptr<TOrviCookies> FCookies;
     QString FUrl;
     QString FBookmark;
     QString FHeaders;

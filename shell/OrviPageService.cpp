@@ -1,6 +1,7 @@
 #include "OrviPageService.h"
 
 #include "OrviBizHttpRequest.h"
+#include "OrviCookies.h"
 #include "OrviException.h"
 #include "OrviHttpFileCache.h"
 #include "OrviMultiPartParamList.h"
@@ -460,6 +461,43 @@ QString TOrviPageService::GetBarSkinData() const
 plat::HWND TOrviPageService::GetPageAppHandle() const
 {
     return PageApp().Handle();
+}
+
+std::unique_ptr<TOrviCookies> TOrviPageService::GetRemoteCookies(const QString &AUrl)
+{
+    return PageApp().GetRemoteCookies(AUrl);
+}
+
+void TOrviPageService::UpdateCacheData(const QString &AUrl, const QByteArray *AData)
+{
+    if (AData)
+        PageApp().CreateCacheData(AUrl, *AData);
+    else
+        PageApp().DestroyCacheData(AUrl);
+}
+
+void TOrviPageService::UpdateCacheData(const QString &AName, const QString &AValue,
+                                       QStringConverter::Encoding AEncoding)
+{
+    QStringEncoder encoder(AEncoding);
+    const QByteArray data = encoder(AValue);
+    UpdateCacheData(AName, &data);
+}
+
+bool TOrviPageService::GetCacheData(const QString &AUrl, QByteArray &AData, bool ARemove)
+{
+    return PageApp().GetCacheData(AUrl, AData, ARemove);
+}
+
+bool TOrviPageService::GetCacheData(const QString &AName, QStringConverter::Encoding AEncoding, QString &AValue)
+{
+    AValue.clear();
+    QByteArray data;
+    if (!GetCacheData(AName, data, false))
+        return false;
+    QStringDecoder decoder(AEncoding);
+    AValue = decoder(data);
+    return true;
 }
 
 bool TOrviPageService::SetIntent(const TOrviClientIntent &AIntent, plat::LRESULT &AIntentResult)

@@ -14,6 +14,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringConverter>
 #include <QtCore/QStringList>
 
 #include <functional>
@@ -27,6 +28,7 @@ class QTimer;
 class QWidget;
 class IOrviSessionInfo;
 class TOrviClientIntent;
+class TOrviCookies;
 class TOrviMultiPartParamList;
 class TOrviNetRequest;
 class TOrviPageApp;
@@ -179,6 +181,16 @@ public:
     void BroadcastMsg(const QString &AMsg);
     QString GetBarSkinData() const;
     plat::HWND GetPageAppHandle() const;
+    // A cookie proxy for the address; the caller owns it.
+    std::unique_ptr<TOrviCookies> GetRemoteCookies(const QString &AUrl);
+
+    // Data shared with the other page processes under a name; no data
+    // drops the name's block.
+    void UpdateCacheData(const QString &AUrl, const QByteArray *AData);
+    void UpdateCacheData(const QString &AName, const QString &AValue, QStringConverter::Encoding AEncoding);
+    bool GetCacheData(const QString &AUrl, QByteArray &AData, bool ARemove);
+    // AValue is emptied first.
+    bool GetCacheData(const QString &AName, QStringConverter::Encoding AEncoding, QString &AValue);
 
     // Without a service process raises "获取服务中心句合柄失败，请重试".
     bool SetIntent(const TOrviClientIntent &AIntent, plat::LRESULT &AIntentResult);

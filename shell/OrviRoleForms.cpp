@@ -3,10 +3,11 @@
 #include "OrviApp.h"
 #include "OrviAppStart.h"
 #include "OrviPageApp.h"
+#include "OrviPageForm.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
-#include "OrviSyn.h"
+#include "ResourceManager.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -17,6 +18,7 @@ bool IsShellMessage(plat::UINT AMsg)
     return AMsg >= OrviShellMessageFirst && AMsg <= OrviShellMessageLast;
 }
 
+std::unique_ptr<TResourceManager> Resources;
 std::unique_ptr<TOrviPageForm> PageForm;
 std::unique_ptr<TOrviServicForm> ServicForm;
 
@@ -30,41 +32,6 @@ bool CreateRoleForm(std::unique_ptr<TForm> &AForm)
 }
 
 } // namespace OrviRoleFormsImpl
-
-TOrviPageForm::TOrviPageForm()
-    : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
-{
-    FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
-    // A close query that arrives while the page waits is answered after it.
-    TOrviSyn::SetCloseQueryHook([app = FPageApp.get()](bool ARaise) {
-        if (ARaise)
-            app->IncrementCloseQuery();
-        else
-            app->DecrementCloseQuery();
-    });
-    // A page process hands the update the server demands to the main process.
-    FFormerUpdateRequest = std::exchange(
-        OrviResponseHooks().UpdateRequest,
-        [app = FPageApp.get()](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
-            app->UpdateApp(AUpdateUrl, AVersion, ACmd);
-        });
-}
-
-TOrviPageForm::~TOrviPageForm()
-{
-    TOrviSyn::SetCloseQueryHook({});
-    OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
-    FPageApp.reset();
-    plat::DeallocateHWnd(FHandle);
-}
-
-void TOrviPageForm::WndProc(plat::TMessage &AMessage)
-{
-    if (AMessage.Msg == OrviFindRoleWindow)
-        AMessage.Result = -1;
-    else if (FPageApp && (AMessage.Msg == plat::WM_COPYDATA || OrviRoleFormsImpl::IsShellMessage(AMessage.Msg)))
-        FPageApp->WndProc(AMessage);
-}
 
 TOrviServicForm::TOrviServicForm()
     : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
@@ -98,12 +65,16 @@ void TOrviServicForm::WndProc(plat::TMessage &AMessage)
 
 TOrviPageApp *ProcessPageApp()
 {
-    return OrviRoleFormsImpl::PageForm ? &OrviRoleFormsImpl::PageForm->PageApp() : nullptr;
+    TOrviPageForm *page = TOrviPageForm::Instance();
+    return page ? &page->PageApp() : nullptr;
 }
 
 void InstallRoleForms()
 {
-    OrviRoleHooks().CreatePageWindow = [] { return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::PageForm); };
+    OrviRoleHooks().CreatePageWindow = [] {
+        OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::Resources);
+        return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::PageForm);
+    };
     OrviRoleHooks().CreateServiceWindow = [] {
         return OrviRoleFormsImpl::CreateRoleForm(OrviRoleFormsImpl::ServicForm);
     };

@@ -1,6 +1,7 @@
 #include "OrviServiceApp.h"
 
 #include "FileLog.h"
+#include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
 #include "OrviThreadPool.h"
@@ -25,6 +26,8 @@ enum : plat::UINT {
     ActivatePage = 1150,
     Calamity = 1183,
     Navigate = 1205,
+    SetCookie = 1213,
+    SetCookies = 1214,
     VIPRelogin = 1253,
     VIPGetStatus = 1254,
 };
@@ -142,13 +145,19 @@ void TOrviServiceApp::Dispatch(plat::TMessage &AMessage)
 
 void TOrviServiceApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
-    if (ACode != orviServiceMsg::SetCache) {
-        TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
-        return;
-    }
     const QStringList lines = DecodeCopyDataLines(AText);
-    if (lines.size() >= 2 && !lines[0].isEmpty())
-        FCaches.insert(lines[0], lines[1]);
+    switch (ACode) {
+    case orviServiceMsg::SetCache:
+        if (lines.size() >= 2 && !lines[0].isEmpty())
+            FCaches.insert(lines[0], lines[1]);
+        return;
+    case orviServiceMsg::SetCookie:
+        if (lines.size() >= 4)
+            TOrviCookies::SetCookie(lines[0], lines[1], lines[2], lines[3]);
+        return;
+    case orviServiceMsg::SetCookies: SetCookieLines(lines); return;
+    default: TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
+    }
 }
 
 void TOrviServiceApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)

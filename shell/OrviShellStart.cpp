@@ -1,5 +1,6 @@
 #include "OrviShellStart.h"
 
+#include "OrviCookies.h"
 #include "OrviError.h"
 #include "OrviLoginRoute.h"
 #include "OrviMainForm.h"
@@ -40,6 +41,7 @@ void RegisterShell()
     InstallMainForm();
     InstallMessageLayerReporter();
     InstallLoginRouteRule();
+    InstallOrviCookies();
 }
 
 const TOrviShellMessages &ShellMessages()

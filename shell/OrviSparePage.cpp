@@ -2,6 +2,8 @@
 
 #include "FileLog.h"
 
+#include <algorithm>
+
 TOrviSparePage::TOrviSparePage(TStart AStart) : FStart(std::move(AStart)), FThread([this] { Run(); }) {}
 
 TOrviSparePage::~TOrviSparePage()
@@ -31,6 +33,8 @@ std::optional<TOrviProcessInfo> TOrviSparePage::Take()
 bool TOrviSparePage::Forget(pid_t AProcessId)
 {
     std::lock_guard guard(FLock);
+    if (FStarting)
+        FEndedWhileStarting.push_back(AProcessId);
     if (FSpare.hMainForm == 0 || FSpare.dwProcessId != AProcessId)
         return false;
     FSpare = TOrviProcessInfo();
@@ -59,11 +63,19 @@ void TOrviSparePage::Run()
             return;
         FWanted = false;
         FStarting = true;
+        FEndedWhileStarting.clear();
         lock.unlock();
         const TOrviProcessInfo spare = FStart();
         lock.lock();
         FStarting = false;
-        if (spare.hMainForm != 0 && !FStop)
+        if (spare.hMainForm == 0 || FStop)
+            continue;
+        if (std::ranges::find(FEndedWhileStarting, spare.dwProcessId) == FEndedWhileStarting.end()) {
             FSpare = spare;
+            continue;
+        }
+        // It ended before it was kept, so its exit found no spare to forget.
+        WriteLog(QStringLiteral("Create PrePageProcess"), TLogLevel::Info);
+        FWanted = true;
     }
 }

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class TOrviSparePage
 {
@@ -28,7 +29,10 @@ public:
     void Prepare();
     // The spare, which is then no longer the spare; none when none waits.
     std::optional<TOrviProcessInfo> Take();
-    // True when AProcessId was the waiting spare, which is then forgotten.
+    // Told of every child that ended. True when AProcessId was the waiting
+    // spare, which is then forgotten. A child that ends while a spare is
+    // being started may be that spare: such a start is thrown away and begun
+    // again, so no dead spare is ever kept.
     bool Forget(pid_t AProcessId);
     plat::HWND SpareWindow() const;
     // No spare is started any more.
@@ -41,6 +45,7 @@ private:
     mutable std::mutex FLock;
     std::condition_variable FWake;
     TOrviProcessInfo FSpare;
+    std::vector<pid_t> FEndedWhileStarting;
     bool FWanted = false;
     bool FStarting = false;
     bool FStop = false;

@@ -162,10 +162,15 @@ void TProxyDlg::CloseModal()
     }
 }
 
+// A shown dialog answers its close event by rejecting: the result that
+// closes it is kept.
 bool TProxyDlg::ViewAllowsClose()
 {
+    const int kept = GetModalResult();
     QCloseEvent query;
     QCoreApplication::sendEvent(FView, &query);
+    if (query.isAccepted() && kept != 0 && FView)
+        SetModalResult(kept);
     return query.isAccepted();
 }
 
@@ -264,9 +269,14 @@ void TProxyDlg::Show()
 
 TProxyDlg::THitZone TProxyDlg::HitZone(const QPoint &APos) const
 {
+    return HitZone(APos, size(), FBorderConfig);
+}
+
+TProxyDlg::THitZone TProxyDlg::HitZone(const QPoint &APos, const QSize &ASize, const TOrviBorderOption &ABorder)
+{
     using ProxyDlg::TZoneEnd;
-    return {ProxyDlg::Zone(APos.x(), width(), FBorderConfig.Left().Width, FBorderConfig.Right().Width, TZoneEnd::Beyond),
-            ProxyDlg::Zone(APos.y(), height(), FBorderConfig.Top().Width, FBorderConfig.Bottom().Width, TZoneEnd::On)};
+    return {ProxyDlg::Zone(APos.x(), ASize.width(), ABorder.Left().Width, ABorder.Right().Width, TZoneEnd::Beyond),
+            ProxyDlg::Zone(APos.y(), ASize.height(), ABorder.Top().Width, ABorder.Bottom().Width, TZoneEnd::On)};
 }
 
 void TProxyDlg::paintEvent(QPaintEvent *)

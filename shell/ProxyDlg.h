@@ -69,6 +69,9 @@ public:
     void Show() override;
 
     THitZone HitZone(const QPoint &APos) const;
+    // The zone of a point of a rectangle of ASize framed by ABorder; a border
+    // thinner than 2 pixels still grips 2.
+    static THitZone HitZone(const QPoint &APos, const QSize &ASize, const TOrviBorderOption &ABorder);
     QPushButton *CloseButton() const { return FBtnClose; }
 
 protected:

@@ -1,6 +1,15 @@
 #include "ResourceManager.h"
 
+#include "GxSheetDialogHooks.h"
+#include "OrviModalForm.h"
+#include "OrviResUtils.h"
+#include "OrviStream.h"
+
 #include <ProgramResource.h>
+
+#include <QtCore/QIODevice>
+#include <QtGui/QImage>
+#include <QtWidgets/QDialog>
 
 #include <array>
 
@@ -15,7 +24,37 @@ struct TFileIcon
 constexpr std::array FileIcons{TFileIcon{u"txt", 1}, TFileIcon{u"doc", 2}, TFileIcon{u"xls", 3},
                                TFileIcon{u"pdf", 4}, TFileIcon{u"jpg", 5}, TFileIcon{u"png", 7}};
 
+// Cuts a strip of equal square pictures into the list.
+void AddStrip(plat::TImageList &AList, const QString &AResource)
+{
+    const QImage strip = QImage::fromData(plat::TProgramResource(AResource).Bytes()).convertToFormat(QImage::Format_ARGB32);
+    for (int left = 0; left + AList.Width() <= strip.width(); left += AList.Width())
+        AList.Add(strip.copy(left, 0, AList.Width(), AList.Height()), QImage());
+}
+
+// The grid's and the sheet dialogs' way to show a form: the process's.
+int ShowFormModal(QWidget *AForm)
+{
+    auto *dialog = qobject_cast<QDialog *>(AForm);
+    return dialog ? ShowModalForm(*dialog) : 0;
+}
+
 } // namespace ResourceManager
+
+TResourceManager::TResourceManager()
+{
+    ResourceManager::AddStrip(imgListFileType16, QStringLiteral("FILETYPE16"));
+    ResourceManager::AddStrip(imgListFileType32, QStringLiteral("FILETYPE32"));
+    ResourceManager::AddStrip(imgListDefState, QStringLiteral("DEFSTATE"));
+    SetShowFormHook(ResourceManager::ShowFormModal);
+    SheetDialogModalShowHook() = ResourceManager::ShowFormModal;
+}
+
+TResourceManager::~TResourceManager()
+{
+    SetShowFormHook(nullptr);
+    SheetDialogModalShowHook() = nullptr;
+}
 
 int TResourceManager::GetFileIcon(const QString &AFileType)
 {
@@ -30,6 +69,21 @@ int TResourceManager::GetFileIcon(const QString &AFileType)
 QByteArray TResourceManager::LoadResource(const QString &AName)
 {
     return plat::TProgramResource(AName).Bytes();
+}
+
+TspRef<IStream> TResourceManager::LoadResStream(const QString &AName)
+{
+    const plat::TProgramResource resource(AName);
+    if (!resource.Found())
+        return {};
+    return OrviResUtils::MemoryStream(resource.Bytes());
+}
+
+TspRef<IStream> TResourceManager::LoadStream(QIODevice &AStream)
+{
+    if (!AStream.isReadable() || AStream.isSequential() || !AStream.seek(0))
+        return {};
+    return OrviResUtils::MemoryStream(AStream.readAll());
 }
 
 QString TResourceManager::LoadResourceJson(const QString &AName)

@@ -1,15 +1,29 @@
 #pragma once
-// The resource data module of the process roles: the picture of a file type
-// and the loaders of the program's own resources (RCDATA); the image lists
-// join it.
+// The resource data module of the process roles: the image lists, the
+// picture of a file type and the loaders of the program's own resources
+// (RCDATA). Made once by the role that shows pages (before its window);
+// while it lives, the sheet library's dialogs show the process's way
+// (ShowModalForm).
+
+#include "OrviImageList.h"
+#include "spInterface.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+class IStream;
+class QIODevice;
+
 class TResourceManager
 {
 public:
-    TResourceManager() = delete;
+    // Fills the lists from the program's pictures and installs ShowModalForm
+    // as the modal-show routine of the data grid and of the sheet dialogs.
+    TResourceManager();
+    // Takes the routines out again.
+    ~TResourceManager();
+    TResourceManager(const TResourceManager &) = delete;
+    TResourceManager &operator=(const TResourceManager &) = delete;
 
     // The index of the file-type picture: the first of "txt" 1, "doc" 2,
     // "xls" 3, "pdf" 4, "jpg" 5, "png" 7 that the lower-case type holds;
@@ -18,7 +32,29 @@ public:
     // The bytes of the program's resource of that name; empty when there is
     // none.
     static QByteArray LoadResource(const QString &AName);
+    // A copy of the resource in memory as an image stream that owns the
+    // copy; none when the program has no resource of that name.
+    static TspRef<IStream> LoadResStream(const QString &AName);
+    // AStream copied whole, from its start, into memory as an image stream;
+    // none when it cannot be read or moved to its start (a sequential device).
+    static TspRef<IStream> LoadStream(QIODevice &AStream);
     // The resource read as UTF-8 text.
     static QString LoadResourceJson(const QString &AName);
     static QString LoadShapeStyle(const QString &AName) { return LoadResourceJson(AName); }
+
+    // The lists whose pictures the program carries: the file-type pictures
+    // by GetFileIcon's index, and in imgListDefState the mark of a picture
+    // that failed to load (index 0). The others stay empty until their
+    // pictures join the program.
+    TOrviImageList imgList32{32, 32};
+    TOrviImageList imgListSmall;
+    TOrviImageList ilBizView;
+    TOrviImageList imgListCommToolBar;
+    TOrviImageList imgListOffice;
+    TOrviImageList imgListOrganization;
+    TOrviImageList imgListTable;
+    TOrviImageList imgListDefState;
+    TOrviImageList imgListFileType16;
+    TOrviImageList imgListFileType32{32, 32};
+    plat::TImageList imgHelper;
 };

@@ -58,10 +58,20 @@ TGxTreeNode::TGxTreeNode(TGxTree *AOwner)
 {
 }
 
+// The subtree is freed on an explicit stack, so that a chain of any depth
+// goes without exhausting the call stack.
 TGxTreeNode::~TGxTreeNode()
 {
     if (FNodeAdapter)
         FNodeAdapter->SetTreeNode(nullptr);
+    std::vector<std::unique_ptr<TGxTreeNode>> pending = std::move(FChildList);
+    while (!pending.empty()) {
+        std::unique_ptr<TGxTreeNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : node->FChildList)
+            pending.push_back(std::move(child));
+        node->FChildList.clear();
+    }
 }
 
 bool TGxTreeNode::IsRoot() const
@@ -419,20 +429,36 @@ void TGxTreeNode::CollapseNow()
     });
 }
 
+// Both walk in traversal order on an explicit stack, so that a chain of
+// any depth cannot exhaust the call stack.
 void TGxTreeNode::ShowChildren()
 {
-    for (auto &child : FChildList) {
+    std::vector<TGxTreeNode *> pending;
+    const auto pushChildren = [&pending](TGxTreeNode &ANode) {
+        for (auto it = ANode.FChildList.rbegin(); it != ANode.FChildList.rend(); ++it)
+            pending.push_back(it->get());
+    };
+    pushChildren(*this);
+    while (!pending.empty()) {
+        TGxTreeNode *child = pending.back();
+        pending.pop_back();
         child->SetVisible(true);
         if (child->FExpanded)
-            child->ShowChildren();
+            pushChildren(*child);
     }
 }
 
 void TGxTreeNode::HideDescendants()
 {
-    for (auto &child : FChildList) {
+    std::vector<TGxTreeNode *> pending;
+    for (auto it = FChildList.rbegin(); it != FChildList.rend(); ++it)
+        pending.push_back(it->get());
+    while (!pending.empty()) {
+        TGxTreeNode *child = pending.back();
+        pending.pop_back();
         child->SetVisible(false);
-        child->HideDescendants();
+        for (auto it = child->FChildList.rbegin(); it != child->FChildList.rend(); ++it)
+            pending.push_back(it->get());
     }
 }
 

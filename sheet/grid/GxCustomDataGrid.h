@@ -148,6 +148,8 @@ public:
     void FreeFormulaCode(TGxFormulaCode *ACode) override;
     void CellValueChanged(TGxCell &ACell) override;
     void Reset() override;
+    // After a workbook file or stream was read into the grid.
+    virtual void DoAfterLoad() {}
     void DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount) override;
     void DoInsertCol(std::int32_t AIndex, std::int32_t ACount) override;
     void DoDeleteRow(std::int32_t AIndex, std::int32_t ACount) override;

@@ -458,7 +458,18 @@ void TGxCustomGrid::SetOptionsEx(TGridOptionsEx AValue)
 
 void TGxCustomGrid::SetGridState(TGridState AState)
 {
+    if (FGridState == AState)
+        return;
     FGridState = AState;
+    GridStateChanged();
+}
+
+void TGxCustomGrid::ReplaceRowHeights(std::unique_ptr<TGxRowHeights> AList)
+{
+    AList->SetDefaultSize(FRowHeights->DefaultSize());
+    AList->SetCount(FRowHeights->Count());
+    AList->SetZoom(FRowHeights->Zoom());
+    FRowHeights = std::move(AList);
 }
 
 void TGxCustomGrid::EndUpdate(bool AInvalidate)

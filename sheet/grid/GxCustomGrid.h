@@ -803,6 +803,11 @@ public:
 
 protected:
     virtual void Loaded();
+    // After every change of State (a tree grid follows gsLoading).
+    virtual void GridStateChanged() {}
+    // Puts a row height list that knows more of the rows (a tree grid's) in
+    // place of the plain one; the count, default height and zoom carry over.
+    void ReplaceRowHeights(std::unique_ptr<TGxRowHeights> AList);
     // The window appears: both bars with their positions.
     void showEvent(QShowEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;

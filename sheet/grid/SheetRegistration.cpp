@@ -4,6 +4,9 @@
 #include "GqCells.h"
 #include "GqEdits.h"
 #include "GxCellEditor.h"
+#include "GxGridClassRegistry.h"
+#include "GxTreeCell.h"
+#include "GxTreeGrid.h"
 
 void RegisterSheetClasses()
 {
@@ -12,4 +15,7 @@ void RegisterSheetClasses()
     RegisterCellClass(TGqCheckBoxCell::Class());
     RegisterCellClass(TGqFixedCellXP::Class());
     RegisterEditorClass(TGqComboBox::Class());
+    RegisterCellClass(TGxTreeCell::Class());
+    RegisterGridClass(QStringLiteral("TGxTreeGrid"), [](QWidget *AParent) { return std::make_unique<TGxTreeGrid>(AParent); });
+    RegisterGridClass(QStringLiteral("TVornTreeGrid"), [](QWidget *AParent) { return std::make_unique<TVornTreeGrid>(AParent); });
 }

@@ -1,5 +1,5 @@
 #pragma once
 // Fills the sheet library's registries in their fixed order: the cell kinds
-// known by name. Programs and test executables call it once at start; later
-// calls change nothing.
+// and grid controls known by name. Programs and test executables call it
+// once at start; later calls change nothing.
 void RegisterSheetClasses();

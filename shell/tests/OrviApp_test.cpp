@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <Job.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -67,6 +71,41 @@ TEST(TOrviApp, a_copy_started_inside_a_job_is_a_main_instance)
     EXPECT_EQ(TOrviApp::MainAppCommand("-mainInstance", true), "-mainInstance");
     EXPECT_FALSE(TOrviApp::IsPageApp("-page"));
     EXPECT_FALSE(TOrviApp::IsServiceApp("-service -MainInstance"));
+}
+
+// Peer role: runs CreateMainApp with the command and program it is given.
+TEST(CreateMainAppPeer, DISABLED_start)
+{
+    EXPECT_TRUE(TOrviApp::CreateMainApp(qEnvironmentVariable("QUILLTEST_CMD"), qEnvironmentVariable("QUILLTEST_PROGRAM")));
+}
+
+TEST(TOrviApp, a_job_member_starts_the_main_copy_as_a_main_instance_in_the_program_folder)
+{
+    const QString dir = quilltest::MakeTempDir("createmainapp");
+    WriteFile(dir + "quillgrid", "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > \"$(dirname \"$0\")/args.tmp\"\n"
+                                 "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args\"\n", true);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert("QUILLTEST_CMD", R"(-x "a b" -InstallDir:"/opt/q d/")");
+    variables.insert("QUILLTEST_PROGRAM", dir + "quillgrid");
+    const QStringList peer = {"--gtest_also_run_disabled_tests", "--gtest_filter=CreateMainAppPeer.DISABLED_start"};
+    const QByteArray tokens = QDir(dir).canonicalPath().toUtf8() + "\n-x\na b\n-InstallDir:/opt/q d/\n";
+
+    for (const bool inJob : {true, false}) {
+        SCOPED_TRACE(inJob);
+        QFile::remove(dir + "args");
+        plat::TJob job;
+        QProcess outside;
+        if (inJob) {
+            ASSERT_GT(job.Start(QCoreApplication::applicationFilePath(), peer, variables), 0);
+        } else {
+            outside.setProcessEnvironment(variables);
+            outside.start(QCoreApplication::applicationFilePath(), peer);
+        }
+
+        ASSERT_TRUE(quilltest::WaitFor([&] { return QFile::exists(dir + "args"); }, std::chrono::seconds(20)));
+        EXPECT_EQ(ReadFile(dir + "args"), inJob ? tokens + "-MainInstance\n" : tokens);
+        outside.waitForFinished();
+    }
 }
 
 TEST(TOrviApp, running_copies_of_a_program_are_terminated)

@@ -13,7 +13,7 @@
 #include "OrviMultiPartParamList.h"
 #include "OrviNetResponse.h"
 #include "OrviPageApp.h"
-#include "OrviRoleForms.h"
+#include "OrviPageForm.h"
 #include "OrviProtocol.h"
 #include "OrviResponseCheck.h"
 #include "OrviShellStart.h"
@@ -263,9 +263,15 @@ TEST_F(OrviHttpCmdExecuteTest, code_3_asks_and_a_page_process_sends_the_update_r
     ASSERT_TRUE(declined);
     EXPECT_EQ(declined->Message(), "取消更新程序!");
     EXPECT_TRUE(started);
-    ASSERT_TRUE(quilltest::WaitFor([&] { return !main.Received().empty(); }));
-    EXPECT_EQ(main.Received().front().Kind, 1134u);
-    QStringList lines = main.Received().front().Text().split("\r\n", Qt::SkipEmptyParts);
+    // The page also tells its loading state while the requests run.
+    const auto request = [&] {
+        for (const TProxyMessage &message : main.Received())
+            if (message.Kind == 1134u)
+                return message;
+        return TProxyMessage{};
+    };
+    ASSERT_TRUE(quilltest::WaitFor([&] { return request().Kind == 1134u; }));
+    QStringList lines = request().Text().split("\r\n", Qt::SkipEmptyParts);
     for (QString &line : lines)
         line = TOrviProtocol::UrlDecode(line);
     EXPECT_EQ(lines, QStringList({FServer.Url("/pkg/q.zip"), "9.9.9.9", FServer.Url(path)}));

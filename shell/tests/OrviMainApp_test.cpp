@@ -2,12 +2,13 @@
 
 #include "OrviAPPService.h"
 #include "OrviApp.h"
+#include "OrviAppStart.h"
 #include "OrviBrowserRecord.h"
 #include "OrviChiefApp.h"
-#include "OrviCookieHook.h"
 #include "OrviCookieStore.h"
+#include "OrviCookies.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
+#include "OrviPageApp.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
@@ -18,12 +19,15 @@
 
 #include <WindowWidget.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSystemTrayIcon>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -37,12 +41,19 @@ public:
 
     plat::HWND Handle() const override { return Window.Handle(); }
     bool IsForeground() const override { return false; }
-    std::vector<plat::HWND> ProcessPageWindows() const override { return {Page.Handle()}; }
+    std::vector<plat::HWND> ProcessPageWindows() const override
+    {
+        std::vector<plat::HWND> pages{Page.Handle()};
+        pages.insert(pages.end(), MorePages.begin(), MorePages.end());
+        return pages;
+    }
     bool RepairPage(pid_t) override { return false; }
 
     QString Url;
     TProxyWindow Window;
     TProxyWindow Page;
+    // Page windows of page processes that the test started.
+    std::vector<plat::HWND> MorePages;
 };
 
 // The main application on a window of the test, with test browsers and a
@@ -53,7 +64,7 @@ protected:
     void SetUp() override
     {
         RegisterShell();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
+        TOrviCookies::LoadCookies("[]");
         Folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, Folder + "quillgrid"));
         ASSERT_TRUE(QFile::copy(QUILL_ORVICENTER_PROGRAM, Folder + "orvicenter"));
@@ -108,7 +119,94 @@ QString ProcessVariable(pid_t AProcess, const QByteArray &AName)
     return {};
 }
 
+// What the page processes of the tests hand each other.
+const QString CacheUrl = QStringLiteral("quillgrid://cache/block");
+
+QByteArray CachePattern()
+{
+    QByteArray data(20000, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i % 251);
+    return data;
+}
+
+// This test program started in the page role for a test (the child test
+// below): it talks to the main window of the test and says what it did on
+// its standard output, one "key value" line each, until it is killed.
+class TPageChild
+{
+public:
+    TPageChild(const QString &AAction, plat::HWND AMain)
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("QUILL_PAGE_CHILD", AAction);
+        variables.insert("QUILL_PAGE_CHILD_MAIN", QString::number(AMain));
+        variables.insert("QUILL_PAGE_CHILD_RUNTIME", qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        FProcess.setProcessEnvironment(variables);
+        FProcess.start(QCoreApplication::applicationFilePath(),
+                       {"--gtest_filter=OrviPageProcessChild.*", "--gtest_also_run_disabled_tests"});
+    }
+    ~TPageChild()
+    {
+        FProcess.kill();
+        FProcess.waitForFinished();
+    }
+
+    // The value the child gave the key, waiting for it; empty when it gave none.
+    QString Said(const QString &AKey)
+    {
+        QString value;
+        WaitFor(
+            [&] {
+                FOutput += QString::fromUtf8(FProcess.readAllStandardOutput());
+                for (const QString &line : FOutput.split(u'\n'))
+                    if (line.startsWith(AKey + u' '))
+                        value = line.mid(AKey.size() + 1);
+                return !value.isEmpty() || FProcess.state() == QProcess::NotRunning;
+            },
+            std::chrono::seconds(30));
+        return value;
+    }
+
+private:
+    QProcess FProcess;
+    QString FOutput;
+};
+
 } // namespace
+
+TEST(OrviPageProcessChild, DISABLED_serves_a_test_as_its_page_process)
+{
+    const QString action = qEnvironmentVariable("QUILL_PAGE_CHILD");
+    if (action.isEmpty())
+        GTEST_SKIP() << "started by the tests that need page processes";
+    // The window messages of the test that started this one.
+    qputenv("XDG_RUNTIME_DIR", qgetenv("QUILL_PAGE_CHILD_RUNTIME"));
+    RegisterShell();
+    ASSERT_TRUE(OrviRoleHooks().CreatePageWindow());
+    TOrviPageApp &app = *ProcessPageApp();
+    app.ChangeInfo(qEnvironmentVariable("QUILL_PAGE_CHILD_MAIN").toULongLong(), 0, {});
+    const auto say = [](const QString &ALine) {
+        std::printf("%s\n", qUtf8Printable(ALine));
+        std::fflush(stdout);
+    };
+    say("window " + QString::number(app.Handle()));
+    if (action == "cookie") {
+        SetCookieValue("127.0.0.1", "/shared/", "pageCookie", "v1");
+    } else if (action == "listen") {
+        QString value;
+        WaitFor([&] { return !(value = TOrviCookies::GetCookie("http://127.0.0.1/shared/", "pageCookie")).isEmpty(); },
+                std::chrono::seconds(30));
+        say("cookie " + value);
+    } else if (action == "write") {
+        say(QString("written %1").arg(app.CreateCacheData(CacheUrl, CachePattern())));
+    } else if (action == "read") {
+        QByteArray data;
+        const bool found = app.GetCacheData(CacheUrl, data, true);
+        say(QString("read %1 %2 %3").arg(found).arg(data.size()).arg(data == CachePattern()));
+    }
+    WaitFor([] { return false; }, std::chrono::seconds(60));
+}
 
 TEST_F(OrviMainAppTest, the_first_instance_holds_the_lock_and_answers_a_newcomer_only)
 {
@@ -139,9 +237,7 @@ TEST_F(OrviMainAppTest, a_command_line_opens_a_browser_and_the_last_one_closed_e
     EXPECT_EQ(Count(1224), 1);
 }
 
-// Disabled: it hung once in a loaded full run (a send that never returned while
-// the cookies were handed to the pages); to be traced before it runs again.
-TEST_F(OrviMainAppTest, DISABLED_cookie_messages_change_the_store_and_reach_every_page)
+TEST_F(OrviMainAppTest, cookie_messages_change_the_store_and_reach_every_page)
 {
     const TspRef<IOrviCookieStore> other = CreateLocalCookieStore(nullptr);
     other->SetCookie("127.0.0.1", "/app/", "orviUser", "u");
@@ -162,6 +258,38 @@ TEST_F(OrviMainAppTest, DISABLED_cookie_messages_change_the_store_and_reach_ever
     heard.sort();
     EXPECT_EQ(heard.mid(0, 2), QStringList({"1213 127.0.0.1|/app/|orviToken|t", "1214 json"}));
     EXPECT_TRUE(heard[2].startsWith("1214 json|"));
+}
+
+TEST_F(OrviMainAppTest, a_cookie_set_in_a_page_process_reaches_the_main_process_and_another_page)
+{
+    SendText(1133, "http://h/a");
+    TTestBrowser &browser = *Browsers.front();
+    TPageChild listener("listen", Main->Handle());
+    const plat::HWND listening = listener.Said("window").toULongLong();
+    ASSERT_NE(listening, 0u);
+    browser.MorePages.push_back(listening);
+
+    TPageChild setter("cookie", Main->Handle());
+
+    EXPECT_EQ(listener.Said("cookie"), "v1");
+    EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/shared/", "pageCookie"), "v1");
+    ASSERT_TRUE(WaitFor([&] { return browser.Page.Count() == 1; }));
+    EXPECT_EQ(DecodeCopyDataLines(browser.Page.Received()[0].Text()),
+              QStringList({"127.0.0.1", "/shared/", "pageCookie", "v1"}));
+}
+
+TEST_F(OrviMainAppTest, twenty_thousand_bytes_pass_between_two_page_processes_through_a_held_block)
+{
+    TPageChild writer("write", Main->Handle());
+    EXPECT_EQ(writer.Said("written"), "1");
+    EXPECT_EQ(SendText(1136, CacheUrl, plat::WPARAM(-1)), 20000);
+
+    TPageChild reader("read", Main->Handle());
+
+    EXPECT_EQ(reader.Said("read"), "1 20000 1");
+    EXPECT_EQ(SendText(1136, CacheUrl, plat::WPARAM(-1)), 0);
+    EXPECT_EQ(SendText(1136, "other", 8), 8);
+    EXPECT_EQ(SendText(1136, "other", 0), 8);
 }
 
 TEST_F(OrviMainAppTest, the_cookie_update_counter_never_falls_below_zero)

@@ -1,6 +1,7 @@
 #include "OrviPageApp.h"
 
 #include "OrviCookieStore.h"
+#include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
@@ -230,8 +231,8 @@ TEST_F(OrviPageAppTest, history_lists_are_answered_through_a_shared_block)
 
 TEST_F(OrviPageAppTest, cookie_messages_set_the_pages_store)
 {
-    const TspRef<IOrviCookieStore> former = GetOrviCookieStore();
-    SetOrviCookieStore(CreateLocalCookieStore(nullptr));
+    InstallOrviCookies();
+    TOrviCookies::LoadCookies("[]");
     const TspRef<IOrviCookieStore> main = CreateLocalCookieStore(nullptr);
     main->SetCookie("127.0.0.1", "/", "orviUser", "u");
 
@@ -242,5 +243,27 @@ TEST_F(OrviPageAppTest, cookie_messages_set_the_pages_store)
     QStringList cookies = GetOrviCookieStore()->GetCookies("http://127.0.0.1/a/").split(u';');
     cookies.sort();
     EXPECT_EQ(cookies, QStringList({"orviUser=u", "x=1", "y=2"}));
-    SetOrviCookieStore(former);
+}
+
+TEST_F(OrviPageAppTest, the_cookie_proxy_follows_the_navigation_and_hands_changes_to_the_main_window)
+{
+    InstallOrviCookies();
+    TOrviCookies::LoadCookies("[]");
+    TProxyWindow otherMain;
+
+    Order({"http://LocalHost:8080/app/form/x?a=1", "", "", "0"});
+    FApp->Cookies().SetCookieValue("orviToken", "t");
+    plat::SendMessage(FWindow, 1132, 0, plat::LPARAM(otherMain.Handle()));
+    const std::unique_ptr<TOrviCookies> remote = FApp->GetRemoteCookies("http://h/b/c");
+    remote->SetCookieValue("x", "1");
+
+    EXPECT_EQ(FApp->Cookies().Url(), "http://LocalHost:8080/app/form/x?a=1");
+    EXPECT_EQ(FApp->Cookies().Domain(), "127.0.0.1");
+    EXPECT_EQ(FApp->Cookies().Path(), "/app/form/");
+    EXPECT_EQ(FApp->Cookies().Target(), otherMain.Handle());
+    EXPECT_EQ(remote->Target(), otherMain.Handle());
+    ASSERT_TRUE(quilltest::WaitFor([&] { return Of(FMain, 1213).size() == 1 && Of(otherMain, 1213).size() == 1; }));
+    EXPECT_EQ(DecodeCopyDataLines(Of(FMain, 1213)[0].Text()), QStringList({"127.0.0.1", "/app/form/", "orviToken", "t"}));
+    EXPECT_EQ(DecodeCopyDataLines(Of(otherMain, 1213)[0].Text()), QStringList({"h", "/b/", "x", "1"}));
+    EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/app/form/", "orviToken"), "t");
 }

@@ -6,7 +6,7 @@
 
 #include "ApiView.h"
 #include "OrviBizContentProcess.h"
-#include "OrviCopyLines.h"
+#include "OrviCopyData.h"
 #include "OrviPageApp.h"
 #include "OrviRoute.h"
 #include "OrviViewContainer.h"
@@ -104,6 +104,21 @@ private:
     TOrviPageApp &FPageApp;
 };
 
+// Messages of that number (WM_COPYDATA by its kind) the window received so
+// far, waiting a little for queued ones until there are AAtLeast.
+inline std::vector<TProxyMessage> Got(const TProxyWindow &AWindow, plat::UINT AMsg, std::size_t AAtLeast = 0)
+{
+    std::vector<TProxyMessage> found;
+    quilltest::WaitFor([&] {
+        found.clear();
+        for (const TProxyMessage &message : AWindow.Received())
+            if (message.Message.Msg == AMsg || (message.Message.Msg == plat::WM_COPYDATA && message.Kind == AMsg))
+                found.push_back(message);
+        return found.size() >= AAtLeast;
+    });
+    return found;
+}
+
 struct THookCall
 {
     QString Kind;
@@ -166,19 +181,9 @@ protected:
         };
     }
 
-    // Messages of that number the browser received so far, waiting a little
-    // for queued ones.
     std::vector<TProxyMessage> BrowserGot(plat::UINT AMsg, std::size_t AAtLeast = 0) const
     {
-        std::vector<TProxyMessage> found;
-        quilltest::WaitFor([&] {
-            found.clear();
-            for (const TProxyMessage &message : FBrowser.Received())
-                if (message.Message.Msg == AMsg || (message.Message.Msg == plat::WM_COPYDATA && message.Kind == AMsg))
-                    found.push_back(message);
-            return found.size() >= AAtLeast;
-        });
-        return found;
+        return Got(FBrowser, AMsg, AAtLeast);
     }
     static QStringList Lines(const TProxyMessage &AMessage) { return DecodeCopyDataLines(AMessage.Text()); }
 

@@ -97,6 +97,21 @@ TEST(TProxyDlg, the_close_button_gives_2_unless_the_close_query_refuses_and_no_f
     EXPECT_EQ(empty.GetModalResult(), 3);
 }
 
+TEST(TProxyDlg, a_shown_view_keeps_the_result_that_closes_it)
+{
+    auto view = NewView(300, 200, "v");
+    TProxyDlg frame;
+    frame.InitView(*view);
+    frame.Show();
+
+    view->SetModalResult(1);
+    frame.CloseModal();
+
+    EXPECT_EQ(frame.GetModalResult(), 1);
+    EXPECT_FALSE(view->isVisible());
+    frame.FinalizeView(*view);
+}
+
 TEST(TProxyDlg, borders_are_grips_and_the_client_area_keeps_50_by_50)
 {
     TProxyDlg frame;

@@ -5,7 +5,6 @@
 #include "OrviPath.h"
 #include "OrviServiceApp.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
@@ -131,6 +130,23 @@ protected:
     }
 };
 
+// A page process of the program, in a job of the test's.
+class QuillgridPageProcessTest : public QuillgridProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        QuillgridProgramTest::SetUp();
+        const pid_t page = FJob.Start(QUILLGRID_PROGRAM, {"-page"});
+        ASSERT_GT(page, 0);
+        FWindow = RoleWindow(page);
+        ASSERT_NE(FWindow, 0u);
+    }
+
+    plat::TJob FJob;
+    plat::HWND FWindow = 0;
+};
+
 } // namespace
 
 TEST_F(QuillgridProgramTest, without_arguments_the_main_role_opens_the_home_page)
@@ -212,9 +228,9 @@ TEST_F(QuillgridProgramTest, closing_the_last_browser_window_ends_the_client)
     EXPECT_TRUE(Log().contains("OrviMainApp FormDestroyed"));
 }
 
-// Disabled: now and then no replacement spare appears after the first one is
-// killed (seen twice in loaded full runs); to be traced before it runs again.
-TEST_F(QuillgridProgramTest, DISABLED_the_first_instance_keeps_a_spare_page_process_and_replaces_it)
+// The spare is killed as soon as its window is found, mostly before the main
+// process keeps it: that start is thrown away and a new one made.
+TEST_F(QuillgridProgramTest, the_first_instance_keeps_a_spare_page_process_and_replaces_it)
 {
     TRunning program({});
     pid_t spare = 0;
@@ -229,7 +245,7 @@ TEST_F(QuillgridProgramTest, DISABLED_the_first_instance_keeps_a_spare_page_proc
     EXPECT_TRUE(quilltest::WaitFor([&] {
         next = SparePage(program.Pid());
         return next > 0 && next != spare;
-    }, std::chrono::seconds(20)));
+    }, std::chrono::seconds(20))) << Log().toStdString();
 
     ::kill(program.Pid(), SIGKILL);
     EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(next); }, std::chrono::seconds(10)));
@@ -302,20 +318,15 @@ TEST_F(QuillgridProgramTest, a_service_start_inside_a_job_hosts_the_plugin_it_is
     EXPECT_TRUE(Log().contains("LoadPlugin->" + QFileInfo(plugin).canonicalFilePath())) << Log().toStdString();
 }
 
-TEST_F(QuillgridProgramTest, texts_and_lists_cross_to_a_page_process_and_back_unchanged)
+TEST_F(QuillgridPageProcessTest, texts_and_lists_cross_to_a_page_process_and_back_unchanged)
 {
-    plat::TJob job;
-    const pid_t page = job.Start(QUILLGRID_PROGRAM, {"-page"});
-    ASSERT_GT(page, 0);
-    const plat::HWND window = RoleWindow(page);
-    ASSERT_NE(window, 0u);
     TProxyWindow browser;
     const QString text = QString("a\r\nb%") + QChar(0) + "c 中";
 
     // Activated by the browser, the page takes the order and sends it on to
     // that browser as 1205.
-    plat::SendMessage(window, 1223, 1, plat::LPARAM(browser.Handle()));
-    SendCopyDataLines(window, 1209, browser.Handle(), {text, "", ""});
+    plat::SendMessage(FWindow, 1223, 1, plat::LPARAM(browser.Handle()));
+    SendCopyDataLines(FWindow, 1209, browser.Handle(), {text, "", ""});
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return browser.Count() == 1; }));
     const TProxyMessage answer = browser.Received()[0];
@@ -323,4 +334,17 @@ TEST_F(QuillgridProgramTest, texts_and_lists_cross_to_a_page_process_and_back_un
     EXPECT_TRUE(answer.Text().startsWith("a%0D%0Ab%25%00c")) << answer.Text().toStdString();
     EXPECT_TRUE(answer.Text().endsWith("\r\n\r\n\r\n"));
     EXPECT_EQ(DecodeCopyDataLines(answer.Text()), QStringList({text, "", ""}));
+}
+
+TEST_F(QuillgridPageProcessTest, streams_reach_a_page_process_whole_and_one_shorter_than_its_head_is_dropped)
+{
+    const char head[] = {char(0xA3), 0x04, 0, 0};
+    const plat::COPYDATASTRUCT headOnly{1129, 4, head};
+    const plat::COPYDATASTRUCT shortHead{1129, 3, head};
+
+    // A stream is taken (1) once its head arrived, however long what follows.
+    EXPECT_EQ(plat::SendMessage(FWindow, plat::WM_COPYDATA, 0, plat::LPARAM(&headOnly)), 1);
+    EXPECT_EQ(SendCopyDataStream(FWindow, 1203, 0, QByteArray(200000, '\0')), 1);
+    EXPECT_EQ(plat::SendMessage(FWindow, plat::WM_COPYDATA, 0, plat::LPARAM(&shortHead)), 0);
+    EXPECT_EQ(plat::SendMessage(FWindow, 1196), -1);
 }

@@ -1,5 +1,14 @@
 #include "ResourceManager.h"
 
+#include "GxSheetDialogHooks.h"
+#include "OrviModalForm.h"
+#include "OrviResUtils.h"
+#include "OrviStream.h"
+#include "ProgramResources.h"
+
+#include <QtCore/QBuffer>
+#include <QtWidgets/QDialog>
+
 #include <gtest/gtest.h>
 
 TEST(TResourceManager, a_file_type_picture_is_the_first_part_its_type_holds)
@@ -17,4 +26,51 @@ TEST(TResourceManager, a_resource_the_program_lacks_loads_as_nothing)
 {
     EXPECT_TRUE(TResourceManager::LoadResource("NoSuchResource").isEmpty());
     EXPECT_TRUE(TResourceManager::LoadResourceJson("../x").isEmpty());
+}
+
+TEST(TResourceManager, stream_loaders_copy_the_bytes_into_a_stream_of_their_own)
+{
+    RegisterProgramResources();
+    QBuffer source;
+    source.setData("abc");
+    source.open(QIODevice::ReadOnly);
+    source.seek(2);
+
+    const TspRef<IStream> resource = TResourceManager::LoadResStream("defimage");
+    const TspRef<IStream> copy = TResourceManager::LoadStream(source);
+    source.buffer() = "xyz";
+
+    ASSERT_TRUE(resource);
+    EXPECT_EQ(OrviResUtils::ReadWholeStream(resource.get()), TResourceManager::LoadResource("DEFIMAGE"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(OrviResUtils::ReadWholeStream(copy.get()), "abc");
+}
+
+TEST(TResourceManager, stream_loaders_give_none_for_what_they_cannot_read)
+{
+    QBuffer unopened;
+
+    EXPECT_FALSE(TResourceManager::LoadResStream("NoSuchResource"));
+    EXPECT_FALSE(TResourceManager::LoadStream(unopened));
+}
+
+TEST(TResourceManager, the_module_carries_its_pictures_and_shows_sheet_dialogs_the_process_way)
+{
+    RegisterProgramResources();
+    SetShowModalForm([](QDialog &) { return 42; });
+    QDialog dialog;
+    {
+        const TResourceManager resources;
+
+        EXPECT_EQ(resources.imgListFileType16.Count(), 8);
+        EXPECT_EQ(resources.imgListFileType32.Count(), 8);
+        EXPECT_EQ(resources.imgListFileType32.Image(7).size(), QSize(32, 32));
+        EXPECT_EQ(resources.imgListDefState.Count(), 1);
+        EXPECT_EQ(ShowFormHook()(&dialog), 42);
+        EXPECT_EQ(ShowSheetDialogModal(dialog), 42);
+    }
+
+    EXPECT_FALSE(ShowFormHook());
+    EXPECT_FALSE(SheetDialogModalShowHook());
+    SetShowModalForm({});
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Drives the real dialogs of the shell in tests: once a visible top-level
-// window of class T is up, the action runs on it from the event loop, as a
-// user's click would.
+// Drives the real dialogs of the shell in tests: once a window of class T is
+// shown (a top-level window, or a form inside a page window's layer), the
+// action runs on it from the event loop, as a user's click would.
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -16,9 +16,9 @@ void WhenShown(std::function<void(T &)> AAct)
     auto *timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, AAct] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
+        for (QWidget *widget : QApplication::allWidgets()) {
             T *form = qobject_cast<T *>(widget);
-            if (form && form->isVisible()) {
+            if (form && !form->isHidden()) {
                 timer->stop();
                 timer->deleteLater();
                 AAct(*form);

@@ -1,5 +1,6 @@
 #include "OrviSyn.h"
 
+#include "OrviException.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ QMouseEvent *LeftRelease()
     return new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
                            Qt::NoModifier);
 }
+
+// Work on a thread of its own that says when the object is freed.
+class TProbeSyn final : public TOrviSyn
+{
+public:
+    TProbeSyn(std::function<void()> AWork, std::atomic<bool> &AFreed) : FWork(std::move(AWork)), FFreed(AFreed) {}
+    ~TProbeSyn() override { FFreed = true; }
+
+private:
+    void DoWork() override { FWork(); }
+
+    std::function<void()> FWork;
+    std::atomic<bool> &FFreed;
+};
 
 } // namespace
 
@@ -101,4 +116,62 @@ TEST(TOrviSynWait, a_close_query_during_the_wait_raises_the_counter_until_the_wa
     EXPECT_EQ(calls, std::vector<bool>({true, false}));
     TOrviSyn::SetCloseQueryHook({});
     plat::DeallocateHWnd(page);
+}
+
+TEST(TOrviSynDiscardWait, posted_messages_keep_the_wait_going_to_the_end_of_the_work)
+{
+    std::atomic<bool> freed{false};
+    int handled = 0;
+    const plat::HWND window = plat::AllocateHWnd([&](plat::TMessage &) { ++handled; });
+    std::exception_ptr error;
+
+    const bool taken = TOrviSyn::DiscardWaitExec(TOrviSyn::Create<TProbeSyn>(
+                                                     [&] {
+                                                         for (int i = 0; i < 3; ++i) {
+                                                             plat::PostMessage(window, plat::WM_USER);
+                                                             QThread::msleep(50);
+                                                         }
+                                                         RaiseOrviError("work failed");
+                                                     },
+                                                     freed),
+                                                 error);
+
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(handled, 3);
+    EXPECT_THROW(TOrviSyn::RaiseError(error), EOrviException);
+    plat::DeallocateHWnd(window);
+}
+
+TEST(TOrviSynDiscardWait, a_send_from_elsewhere_gives_the_wait_up_and_the_thread_is_freed_when_it_ends)
+{
+    for (const bool raising : {false, true}) {
+        SCOPED_TRACE(raising);
+        std::atomic<bool> freed{false};
+        std::atomic<bool> release{false};
+        const plat::HWND window = plat::AllocateHWnd([](plat::TMessage &AMessage) { AMessage.Result = 5; });
+        auto work = TOrviSyn::Create<TProbeSyn>(
+            [&] {
+                plat::SendMessage(window, plat::WM_USER);
+                while (!release)
+                    QThread::msleep(5);
+            },
+            freed);
+
+        bool taken = true;
+        std::exception_ptr error;
+        if (raising)
+            EXPECT_THROW(TOrviSyn::DiscardWaitExec(std::move(work)), EOrviIgnoreException);
+        else
+            taken = TOrviSyn::DiscardWaitExec(std::move(work), error);
+
+        EXPECT_FALSE(freed);
+        release = true;
+        EXPECT_TRUE(quilltest::WaitFor([&] { return freed.load(); }));
+        if (!raising) {
+            EXPECT_FALSE(taken);
+            EXPECT_THROW(TOrviSyn::RaiseError(error), EOrviIgnoreException);
+        }
+        plat::DeallocateHWnd(window);
+    }
 }

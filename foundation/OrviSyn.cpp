@@ -1,7 +1,9 @@
 #include "OrviSyn.h"
 
 #include "FileLog.h"
+#include "OrviException.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QThread>
@@ -9,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtCore/QPointer>
 
+#include <SentMessageCount.h>
 #include <Window.h>
 
 #include <map>
@@ -94,6 +97,68 @@ private:
     std::unique_ptr<QEvent> FRelease;
 };
 
+// Tells, at each turn of the calling thread's loop, whether the turn just
+// run only ran messages sent from other threads or processes: posted
+// messages, timer ticks and input from the window system count as messages
+// handled, sends do not.
+class TWakeWatch final : public QObject
+{
+public:
+    explicit TWakeWatch(std::function<void()> AOnSendsOnly)
+        : FOnSendsOnly(std::move(AOnSendsOnly)),
+          FFilter([this](plat::HWND, const plat::TMessage &) {
+              ++FHandled;
+              return false;
+          })
+    {
+        if (FOnMainThread)
+            qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &TWakeWatch::TurnEnded);
+    }
+    ~TWakeWatch() override
+    {
+        if (FOnMainThread)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        FHandled += AEvent->spontaneous() ? 1 : 0;
+        return false;
+    }
+
+private:
+    void TurnEnded()
+    {
+        const std::uint64_t sends = plat::SentMessagesRun();
+        const bool sendsOnly = sends != FSends && FHandled == 0;
+        FSends = sends;
+        FHandled = 0;
+        if (sendsOnly)
+            FOnSendsOnly();
+    }
+
+    const bool FOnMainThread = qApp && QThread::currentThread() == qApp->thread();
+    std::function<void()> FOnSendsOnly;
+    plat::TPostedMessageFilter FFilter;
+    std::uint64_t FSends = plat::SentMessagesRun();
+    int FHandled = 0;
+};
+
+// A thread that nobody waits for any more; the thread that runs this frees it.
+class TOrviDiscardSyn final : public TOrviSyn
+{
+public:
+    explicit TOrviDiscardSyn(std::unique_ptr<TOrviSyn> ASyn) : FSyn(std::move(ASyn)) {}
+
+private:
+    void DoWork() override { FSyn.reset(); }
+
+    std::unique_ptr<TOrviSyn> FSyn;
+};
+
 } // namespace OrviSynWait
 
 TOrviSyn::~TOrviSyn()
@@ -125,6 +190,20 @@ void TOrviSyn::Finish()
         QMetaObject::invokeMethod(FLoop.data(), &QEventLoop::quit, Qt::QueuedConnection);
 }
 
+void TOrviSyn::RunLoopUntilEnd(QEventLoop &ALoop)
+{
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &ALoop, &QEventLoop::quit);
+    {
+        std::lock_guard guard(FLock);
+        if (!FFinished)
+            FLoop = &ALoop;
+    }
+    if (FLoop)
+        ALoop.exec();
+    std::lock_guard guard(FLock);
+    FLoop = nullptr;
+}
+
 void TOrviSyn::WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &AError)
 {
     AError = nullptr;
@@ -132,27 +211,59 @@ void TOrviSyn::WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &A
         return;
     LogInfoFmt(QStringLiteral("WaitExec:%1"),
                {QString::number(std::hash<std::thread::id>()(AThread->FThread.get_id()))});
-    OrviSynWait::TWaitRules rules;
-    QEventLoop loop;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
     {
-        std::lock_guard guard(AThread->FLock);
-        if (!AThread->FFinished)
-            AThread->FLoop = &loop;
-    }
-    if (AThread->FLoop)
-        loop.exec();
-    {
-        std::lock_guard guard(AThread->FLock);
-        AThread->FLoop = nullptr;
+        OrviSynWait::TWaitRules rules;
+        QEventLoop loop;
+        AThread->RunLoopUntilEnd(loop);
     }
     if (!AThread->Finished()) {
         // Quitting: the work ends on its own thread, which nobody waits for.
-        AThread->FThread.detach();
-        (void)AThread.release();
+        DiscardSyn(std::move(AThread));
         return;
     }
     AError = AThread->FError;
+}
+
+bool TOrviSyn::DiscardWaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &AError)
+{
+    AError = nullptr;
+    if (!AThread)
+        return true;
+    bool enteredAgain = false;
+    {
+        QEventLoop loop;
+        OrviSynWait::TWakeWatch watch([&] {
+            enteredAgain = !AThread->Finished();
+            if (enteredAgain)
+                loop.quit();
+        });
+        AThread->RunLoopUntilEnd(loop);
+    }
+    if (AThread->Finished()) {
+        AError = AThread->FError;
+        return true;
+    }
+    DiscardSyn(std::move(AThread));
+    if (enteredAgain)
+        AError = std::make_exception_ptr(EOrviIgnoreException());
+    return !enteredAgain;
+}
+
+void TOrviSyn::DiscardWaitExec(std::unique_ptr<TOrviSyn> AThread)
+{
+    std::exception_ptr error;
+    DiscardWaitExec(std::move(AThread), error);
+    RaiseError(error);
+}
+
+void TOrviSyn::DiscardSyn(std::unique_ptr<TOrviSyn> AThread)
+{
+    if (!AThread)
+        return;
+    // Runs on a thread that frees the discarding object when it ends.
+    std::thread([discard = std::unique_ptr<TOrviSyn>(
+                     std::make_unique<OrviSynWait::TOrviDiscardSyn>(std::move(AThread)))] { discard->Execute(); })
+        .detach();
 }
 
 void TOrviSyn::SetCloseQueryHook(std::function<void(bool ARaise)> AHook)

@@ -44,6 +44,19 @@ public:
     // AError gets what the work raised (none when the application quit
     // first: the work is then left to end on its own).
     static void WaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &AError);
+    // Waits on the calling thread's event loop, without WaitExec's rules,
+    // and gives the wait up at the first wake-up that only ran messages
+    // other threads or processes sent here (the caller was entered again
+    // meanwhile): the thread is then discarded (DiscardSyn), AError becomes
+    // an EOrviIgnoreException and the result is false. When the application
+    // quits the wait ends without error and the thread is discarded;
+    // otherwise AError is what the work raised.
+    static bool DiscardWaitExec(std::unique_ptr<TOrviSyn> AThread, std::exception_ptr &AError);
+    // The same, raising AError.
+    static void DiscardWaitExec(std::unique_ptr<TOrviSyn> AThread);
+    // Nobody waits for the thread any more: a TOrviDiscardSyn frees it, and
+    // what it raised, once it has ended.
+    static void DiscardSyn(std::unique_ptr<TOrviSyn> AThread);
     static void RaiseError(const std::exception_ptr &AError);
     // Raises (true) or lowers (false) the close-query counter of the
     // process's page application; installed by page processes.
@@ -62,6 +75,9 @@ private:
     void Start();
     void Execute();
     void Finish();
+    // Runs ALoop until the thread has ended (at once when it has) or ALoop
+    // is told to quit otherwise.
+    void RunLoopUntilEnd(QEventLoop &ALoop);
 
     std::thread FThread;
     std::atomic<bool> FFinished{false};

@@ -1,0 +1,16 @@
+#include "OrviLocalForm.h"
+
+#include "OrviPageForm.h"
+
+TOrviLocalForm::TOrviLocalForm(QWidget *AOwner)
+{
+    // Parented after construction: a dialog made with a parent is a window.
+    setParent(AOwner);
+    setWindowTitle(QStringLiteral("OrviLocalForm"));
+    resize(635, 300);
+    if (auto *page = qobject_cast<TOrviPageForm *>(AOwner))
+        setGeometry(page->ViewRect());
+    else if (AOwner)
+        setGeometry(AOwner->rect());
+    TOrviPageForm::HideAllSideBar(AOwner);
+}

@@ -1,0 +1,737 @@
+#include "OrviPageForm.h"
+
+#include "ApiView.h"
+#include "ErrorView.h"
+#include "FileLog.h"
+#include "OrviApp.h"
+#include "OrviCmdLine.h"
+#include "OrviDlgStyle.h"
+#include "OrviErrorForm.h"
+#include "OrviExceptionMessage.h"
+#include "OrviHttp.h"
+#include "OrviHttpException.h"
+#include "OrviKeyHandler.h"
+#include "OrviLocalForm.h"
+#include "OrviModalForm.h"
+#include "OrviNetInfo.h"
+#include "OrviPageApp.h"
+#include "OrviPageEvent.h"
+#include "OrviPageService.h"
+#include "OrviProtocol.h"
+#include "OrviRoleForms.h"
+#include "OrviRoute.h"
+#include "OrviShellStart.h"
+#include "OrviSyn.h"
+#include "OrviViewEngine.h"
+#include "OrviViewHooks.h"
+#include "ProxyDlg.h"
+
+#include <Folders.h>
+#include <WindowWidget.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace OrviPageFormImpl {
+
+// Messages of the page window itself; the rest of the shell's range goes
+// to the page application.
+enum : plat::UINT {
+    ShowLayerMsg = 1147,
+    MoveAndSize = 1154,
+    ClosePopupDlgs = 1186,
+    ActivateOrder = 1223,
+    CloseWindow = 1224,
+    Activated = 1225,
+    RetryNavigateMsg = 3045,
+};
+
+constexpr int WebKernelMode = 2;
+
+TOrviPageForm *GPageForm = nullptr;
+
+const char LayerAlignProperty[] = "layerAlign";
+
+void PageFormLog(const QString &AText)
+{
+    WriteLog(AText, TLogLevel::Info);
+}
+
+bool IsShellMessage(plat::UINT AMsg)
+{
+    return AMsg == plat::WM_COPYDATA || (AMsg >= OrviShellMessageFirst && AMsg <= OrviShellMessageLast);
+}
+
+// 0 when the window is larger than the screen on that axis.
+int CentredOffset(int AScreen, int AWindow)
+{
+    return AWindow > AScreen ? 0 : (AScreen - AWindow) / 2;
+}
+
+} // namespace OrviPageFormImpl
+
+using OrviPageFormImpl::PageFormLog;
+
+void SetFormAlign(QWidget &AForm, TOrviFormAlign AAlign)
+{
+    AForm.setProperty(OrviPageFormImpl::LayerAlignProperty, int(AAlign));
+}
+
+TOrviFormAlign FormAlign(const QWidget &AForm)
+{
+    return TOrviFormAlign(AForm.property(OrviPageFormImpl::LayerAlignProperty).toInt());
+}
+
+TOrviPageForm::TOrviPageForm()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
+{
+    setAttribute(Qt::WA_NativeWindow);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    resize(573, 427);
+    plat::AttachWidget(FHandle, this);
+    OrviPageFormImpl::GPageForm = this;
+    SetBrowserEmulation(plat::ProgramFileName(), GetIEVersion());
+
+    FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
+    FPageApp->OnNavigate = [this](QObject *Sender, const QString &AUrl, const QString &ABookmark,
+                                  const QString &AHeaders, TOrviDataAccessType AType) {
+        DoOnNavigate(Sender, AUrl, ABookmark, AHeaders, AType);
+    };
+    FPageApp->OnFloat = [this](QObject *Sender, const QString &AUrl, const QString &ABookmark) {
+        DoOnFloat(Sender, AUrl, ABookmark);
+    };
+    FPageApp->OnStop = [this](QObject *Sender) { DoOnStop(Sender); };
+    FPageApp->OnDlgQuery = [this](QObject *, bool &AHasDlg) { AHasDlg = HasLayer(); };
+    FPageApp->OnFloatCaption = [this](const QString &ACaption) {
+        setWindowTitle(ACaption);
+        if (FDlgStyle)
+            FDlgStyle->UpdateTitleCaption(ACaption);
+    };
+    // A close query that arrives while the page waits is answered after it.
+    TOrviSyn::SetCloseQueryHook([app = FPageApp.get()](bool ARaise) {
+        if (ARaise)
+            app->IncrementCloseQuery();
+        else
+            app->DecrementCloseQuery();
+    });
+    // A page process hands the update the server demands to the main process.
+    FFormerUpdateRequest = std::exchange(
+        OrviResponseHooks().UpdateRequest,
+        [app = FPageApp.get()](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
+            app->UpdateApp(AUpdateUrl, AVersion, ACmd);
+        });
+
+    FRoute = std::make_unique<TOrviRoute>();
+    FRoute->InitPageApp(FPageApp.get());
+    auto defEngine = std::make_unique<TOrviDefViewEngine>();
+    defEngine->InitPageApp(FPageApp.get());
+    FRoute->InitDefViewEngine(std::move(defEngine));
+    auto productEngine = std::make_unique<TOrviQuillgridViewEngine>();
+    productEngine->InitPageApp(FPageApp.get());
+    FRoute->Regeist(QStringLiteral("quillgrid://"), std::move(productEngine));
+    auto fileEngine = std::make_unique<TOrviFileEngine>();
+    fileEngine->InitPageApp(FPageApp.get());
+    FRoute->Regeist(QStringLiteral("file://"), std::move(fileEngine));
+    FWebPageServices = std::make_unique<TOrviPageServiceManager>();
+    FWebPageServices->InitPageApp(FPageApp.get());
+
+    // Modal forms of a page process are layers of its page; its requests
+    // disable the page while they run.
+    SetShowModalForm([this](QDialog &AForm) { return ShowLayer(AForm); });
+    SetOrviPageHost(this);
+    qApp->installEventFilter(this);
+}
+
+TOrviPageForm::~TOrviPageForm()
+{
+    PageFormLog(QStringLiteral("PageForm Destroying"));
+    try {
+        qApp->removeEventFilter(this);
+        SetOrviPageHost(nullptr);
+        SetShowModalForm({});
+        TOrviSyn::SetCloseQueryHook({});
+        OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
+        PageFormLog(QStringLiteral("PageForm Objects"));
+        FDlgStyle.reset();
+        FSavedEnableControls.clear();
+        FRoute.reset();
+        FWebPageServices.reset();
+        FLayerStack.clear();
+        FPageApp.reset();
+        plat::DeallocateHWnd(FHandle);
+        PageFormLog(QStringLiteral("PageForm Destroied"));
+    } catch (const std::exception &E) {
+        PageFormLog(QStringLiteral("PageForm Destroy Error: ") + ExceptionMessage(E));
+    }
+    if (OrviPageFormImpl::GPageForm == this)
+        OrviPageFormImpl::GPageForm = nullptr;
+    if (HasCmdSwitch(QStringLiteral("-page")))
+        QCoreApplication::quit();
+}
+
+TOrviPageForm *TOrviPageForm::Instance()
+{
+    return OrviPageFormImpl::GPageForm;
+}
+
+void TOrviPageForm::HideAllSideBar(QObject *AOwner)
+{
+    if (auto *page = dynamic_cast<IOrviPageWindow *>(AOwner)) {
+        page->PageApp().SetBarVisible(QStringLiteral("leftBar"), false);
+        page->PageApp().SetBarVisible(QStringLiteral("topBar"), false);
+    }
+}
+
+QRect TOrviPageForm::ViewRect() const
+{
+    QRect area = contentsRect();
+    if (FDlgStyle)
+        area.setTop(area.top() + FDlgStyle->GetTitleBarHeight());
+    return area;
+}
+
+// ---- the page window's messages
+
+void TOrviPageForm::WndProc(plat::TMessage &AMessage)
+{
+    try {
+        if (!HandleMessage(AMessage) && FPageApp && OrviPageFormImpl::IsShellMessage(AMessage.Msg))
+            FPageApp->WndProc(AMessage);
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
+}
+
+bool TOrviPageForm::HandleMessage(plat::TMessage &AMessage)
+{
+    using namespace OrviPageFormImpl;
+    switch (AMessage.Msg) {
+    case OrviFindRoleWindow: AMessage.Result = -1; return true;
+    case CloseWindow: close(); return true;
+    case RetryNavigateMsg: RetryNavigate(); return true;
+    case MoveAndSize:
+        move(0, 0);
+        resize(int(AMessage.WParam), int(AMessage.LParam));
+        return true;
+    case ShowLayerMsg:
+        // The form travels as a pointer: only this process may send it.
+        if (plat::MessageSenderProcess() == ::getpid() && AMessage.LParam)
+            AMessage.Result = ShowLayer(*reinterpret_cast<QWidget *>(AMessage.LParam));
+        return true;
+    case ClosePopupDlgs:
+        if (HasLayer()) {
+            FIsCloseAllPopupDlg = true;
+            PageFormLog(QStringLiteral("CloseAllPopupDlg is set true"));
+        }
+        return true;
+    case Activated: SetTopFormForcus(); return true;
+    case ActivateOrder:
+        setVisible(AMessage.WParam == plat::WPARAM(-1));
+        return false;
+    default: break;
+    }
+    if (AMessage.Msg == ShellMessages().CloseByExeName && TOrviApp::IsExeNameAtom(AMessage.WParam)) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+// ---- navigation
+
+void TOrviPageForm::DoOnNavigate(QObject *Sender, const QString &AUrl, const QString &ABookmark,
+                                 const QString &AHeaders, TOrviDataAccessType ADataAccessType)
+{
+    PageFormLog(QStringLiteral("DoOnNavigate"));
+    if (HasLayer()) {
+        PageFormLog(QStringLiteral("LayerStack need updateCloseALlPopupDlg"));
+        FIsCloseAllPopupDlg = true;
+        PostponeNavigate(AUrl, ABookmark, AHeaders, ADataAccessType);
+        return;
+    }
+    if (FIsOnNavigating) {
+        PostponeNavigate(AUrl, ABookmark, AHeaders, ADataAccessType);
+        return;
+    }
+    // A side-bar page asked again for the address it shows stays as it is.
+    if (FPageApp->IsBarPage() && ADataAccessType != datF5AndCtrl && AUrl == FLastNavPageUrl)
+        return;
+    FIsOnNavigating = true;
+    struct TNavigating
+    {
+        bool &Flag;
+        ~TNavigating() { Flag = false; }
+    } navigating{FIsOnNavigating};
+    NavigatePage(Sender, AUrl, ABookmark, AHeaders, ADataAccessType);
+}
+
+void TOrviPageForm::PostponeNavigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders,
+                                     TOrviDataAccessType ADataAccessType)
+{
+    FRetryNavigateData = {AUrl, ABookmark, AHeaders, ADataAccessType};
+    plat::PostMessage(FHandle, OrviPageFormImpl::RetryNavigateMsg);
+}
+
+// The postponed navigation runs as a hard refresh.
+void TOrviPageForm::RetryNavigate()
+{
+    const TRetryNavigateData data = FRetryNavigateData;
+    DoOnNavigate(nullptr, data.Url, data.BookMark, data.Headers, datF5AndCtrl);
+}
+
+void TOrviPageForm::NavigatePage(QObject *Sender, const QString &AUrl, const QString &ABookmark,
+                                 const QString &AHeaders, TOrviDataAccessType ADataAccessType)
+{
+    Q_UNUSED(Sender);
+    FLastNavPageUrl = AUrl;
+    FIsCloseAllPopupDlg = false;
+    LogInfoFmt(QStringLiteral("Navigate Url:%1"), {AUrl});
+    FPageApp->UpdateState(0);
+    FPageApp->SetPageState(pasPaging);
+    FreeAllViews();
+    FPageApp->FreeEvents();
+    if (IsBlankUrl(AUrl)) {
+        hide();
+        FPageApp->SetCaption(QStringLiteral("空白页"));
+        FPageApp->SetUrl(QStringLiteral("about:blank"), false);
+        FPageApp->UpdateState(2);
+        return;
+    }
+    try {
+        FRoute->Navigate(*this, AUrl, ABookmark, AHeaders, ADataAccessType);
+        FPageApp->UpdateState(2);
+        FPageApp->SetPageState(pasPaged);
+        PageFormLog(QStringLiteral("Succ Navigated"));
+    } catch (const EOrviNavigateUrlException &E) {
+        PageFormLog(QStringLiteral("EOrviNavigateUrlException"));
+        FollowNavigateException(AUrl, E.NavigateUrl, AHeaders, ADataAccessType);
+    } catch (const EOrviClosePageException &) {
+        FPageApp->ClosePage();
+    } catch (const EOrviIgnoreException &) {
+    } catch (const EOrviServerInnerException &E) {
+        if (E.ErrorCode == 406) {
+            FreeAllViews();
+            FPageApp->FreeEvents();
+            FLastNavPageUrl.clear();
+            TOrviHTMLSupport::Execute(*this, *FWebPageServices->GetPageService(AUrl, this),
+                                      OrviPageFormImpl::WebKernelMode, AUrl);
+        } else {
+            ShowError(AUrl, E, ABookmark);
+        }
+    } catch (const std::exception &E) {
+        ShowError(AUrl, E, ABookmark);
+    }
+    LogInfoFmt(QStringLiteral("Navigated Url:%1"), {AUrl});
+    LogInfoFmt(QStringLiteral("PageForm Size[w:%1, h:%2]"), {QString::number(width()), QString::number(height())});
+}
+
+void TOrviPageForm::ShowError(const QString &AUrl, const std::exception &E, const QString &ABookmark)
+{
+    FreeAllViews();
+    FPageApp->FreeEvents();
+    FLastNavPageUrl.clear();
+    TOrviErrorForm::Execute(*this, AUrl, E, ABookmark);
+}
+
+// A product-scheme target is taken as it is, any other resolved against the
+// address that was loading.
+void TOrviPageForm::FollowNavigateException(const QString &AUrl, const QString &ANavigateUrl,
+                                            const QString &AHeaders, TOrviDataAccessType ADataAccessType)
+{
+    QString target = ANavigateUrl;
+    if (!TOrviProtocol::IsOrviUrlProtocol(ANavigateUrl))
+        TOrviProtocol::GetFullUrl(AUrl, ANavigateUrl, target);
+    if (FPageApp->IsFloatPage())
+        DoOnNavigate(nullptr, target, QString(), AHeaders, ADataAccessType);
+    else
+        FPageApp->Navigate(target, QString(), QString());
+}
+
+void TOrviPageForm::DoOnStop(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    TOrviHttp::GetHttp().AllStop();
+    FPageApp->UpdateState(2);
+}
+
+// Every child but the float frame's parts, the open layers and AKeep.
+void TOrviPageForm::FreeAllViews(const QWidget *AKeep)
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child == AKeep)
+            continue;
+        const bool isLayer = std::any_of(FLayerStack.begin(), FLayerStack.end(),
+                                         [child](const TLayer &ALayer) { return ALayer.Frame == child; });
+        if (!isLayer && !(FDlgStyle && FDlgStyle->IsControlInStyle(child)))
+            delete child;
+    }
+}
+
+// ---- the container of views
+
+void TOrviPageForm::AddView(TApiView &AView)
+{
+    AView.setParent(this);
+}
+
+void TOrviPageForm::AlignView(TApiView &AView)
+{
+    auto *dlgSize = dynamic_cast<IOrviDlgSize *>(&AView);
+    if (!FPageApp->IsFloatPage() || !dlgSize) {
+        AView.setGeometry(ViewRect());
+        return;
+    }
+    int width = 0, height = 0;
+    bool isClientSize = false;
+    dlgSize->GetDlgSize(width, height, isClientSize);
+    if (isClientSize) {
+        const QMargins frame = contentsMargins();
+        const int border = FDlgStyle ? FDlgStyle->BorderWidth() : 0;
+        width += frame.left() + frame.right();
+        height += frame.top() + frame.bottom() + border + (FDlgStyle ? FDlgStyle->GetTitleBarHeight() : 0);
+    }
+    resize(width, height);
+    AView.setGeometry(ViewRect());
+    setWindowTitle(AView.GetCaption());
+    if (FDlgStyle)
+        FDlgStyle->UpdateTitleCaption(AView.GetCaption());
+}
+
+TApiView *TOrviPageForm::CreateView(const std::function<TApiView *(QWidget *AOwner)> &AMake)
+{
+    TApiView *view = AMake(this);
+    FreeAllViews(view);
+    AddView(*view);
+    return view;
+}
+
+void TOrviPageForm::EnumControls(const std::function<bool(QWidget &AControl)> &AEnum)
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!AEnum(*child))
+            return;
+}
+
+// Views and local pages fill the page as it changes size; a maximised
+// layer does too.
+void TOrviPageForm::resizeEvent(QResizeEvent *AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<TApiView *>(child) || qobject_cast<TOrviLocalForm *>(child))
+            child->setGeometry(ViewRect());
+    for (const TLayer &layer : FLayerStack)
+        if (layer.FillsPage && layer.Frame)
+            layer.Frame->setGeometry(ViewRect());
+}
+
+// ---- float pages
+
+void TOrviPageForm::DoOnFloat(QObject *Sender, const QString &AUrl, const QString &ABookmark)
+{
+    Q_UNUSED(Sender);
+    if (FIsShown) {
+        LogInfoFmt(QStringLiteral("direct float :%1"), {AUrl});
+        OpenFloat(AUrl, ABookmark);
+        return;
+    }
+    FFloatUrl = AUrl;
+    FFloatBookMark = ABookmark;
+    LogInfoFmt(QStringLiteral("Save float Url:%1"), {AUrl});
+    show();
+}
+
+void TOrviPageForm::showEvent(QShowEvent *AEvent)
+{
+    PageFormLog(QStringLiteral("PageForm DoShow"));
+    QWidget::showEvent(AEvent);
+    if (!FIsShown) {
+        FIsShown = true;
+        // The float address waits for the first show to have ended.
+        if (!FFloatUrl.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this] { OpenFloat(std::exchange(FFloatUrl, {}), std::exchange(FFloatBookMark, {})); },
+                Qt::QueuedConnection);
+    }
+    PageFormLog(QStringLiteral("PageForm DoShown"));
+}
+
+void TOrviPageForm::OpenFloat(const QString &AUrl, const QString &ABookmark)
+{
+    LogInfoFmt(QStringLiteral("Float Url:%1"), {AUrl});
+    if (!FDlgStyle) {
+        FDlgStyle = std::make_unique<TOrviDlgStyle>();
+        FDlgStyle->InitDlgForm(*this);
+        FDlgStyle->FOnCloseBtnClick = [this] { FPageApp->ClosePage(); };
+    }
+    DoOnNavigate(nullptr, AUrl, ABookmark, QString(), datComm);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+    CentreOnScreen();
+}
+
+void TOrviPageForm::CentreOnScreen()
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    const QRect area = display->geometry();
+    move(area.left() + OrviPageFormImpl::CentredOffset(area.width(), width()),
+         area.top() + OrviPageFormImpl::CentredOffset(area.height(), height()));
+}
+
+// ---- layers
+
+int TOrviPageForm::ShowLayer(QWidget &AForm)
+{
+    if (FPageApp->IsCloseQueryIng())
+        FPageApp->Activate();
+    bool fillsPage = false;
+    TProxyDlg *frame = CreateLayerFrame(AForm, fillsPage);
+    TOrviMultiPageEventsCaster::Instance().DoModalBegin(&AForm);
+    struct TLayerEnd
+    {
+        TOrviPageForm &Page;
+        TProxyDlg *Frame;
+        QWidget &Form;
+        ~TLayerEnd() { Page.EndLayer(Frame, Form); }
+    } layerEnd{*this, frame, AForm};
+    PushLayer(*frame, fillsPage);
+    return RunLayer(*frame);
+}
+
+// A maximised form makes a frame that fills the page without borders and
+// title; any other is placed by its alignment.
+TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
+{
+    AFillsPage = AForm.windowState().testFlag(Qt::WindowMaximized);
+    if (AFillsPage)
+        AForm.setWindowState(AForm.windowState() & ~Qt::WindowMaximized);
+    auto *frame = new TProxyDlg(this);
+    frame->InitView(AForm);
+    if (AFillsPage) {
+        frame->UpdateTitleConfig(TOrviDlgTitle(0, 0));
+        frame->UpdateBorderConfig(TOrviBorderOption());
+        frame->setGeometry(ViewRect());
+    } else {
+        PlaceLayer(*frame);
+    }
+    return frame;
+}
+
+void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const
+{
+    const TOrviFormAlign align = AFrame.View() ? FormAlign(*AFrame.View()) : TOrviFormAlign::alNone;
+    switch (align) {
+    case TOrviFormAlign::alBottom: AFrame.move(0, height() - AFrame.height()); return;
+    case TOrviFormAlign::alRight: AFrame.move(width() - AFrame.width(), 0); return;
+    case TOrviFormAlign::alTop:
+    case TOrviFormAlign::alLeft:
+    case TOrviFormAlign::alClient: AFrame.move(0, 0); return;
+    case TOrviFormAlign::alNone: break;
+    }
+    AFrame.move(std::max(0, (width() - AFrame.width()) / 2), std::max(0, (height() - AFrame.height()) / 2));
+}
+
+// The first layer disables the page's own controls; each further one the
+// layer below it.
+void TOrviPageForm::PushLayer(TProxyDlg &AFrame, bool AFillsPage)
+{
+    if (FLayerStack.empty()) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child != &AFrame && !child->testAttribute(Qt::WA_ForceDisabled)) {
+                child->setEnabled(false);
+                FSavedEnableControls.emplace_back(child);
+            }
+    } else if (TProxyDlg *below = FLayerStack.back().Frame) {
+        below->setEnabled(false);
+    }
+    FLayerStack.push_back({&AFrame, AFillsPage});
+}
+
+int TOrviPageForm::RunLayer(TProxyDlg &AFrame)
+{
+    AFrame.Show();
+    AFrame.raise();
+    AFrame.setFocus();
+    FModalResult = 0;
+    AFrame.SetModalResult(0);
+    while (AFrame.GetModalResult() == 0) {
+        if (LayersCancelled()) {
+            AFrame.SetModalResult(2);
+            PageFormLog(QStringLiteral("CloseAllPopupDlg ProxyDlg Cancel"));
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (LayersCancelled())
+            continue;
+        if (FModalResult != 0)
+            AFrame.SetModalResult(std::exchange(FModalResult, 0));
+        if (AFrame.GetModalResult() != 0)
+            AFrame.CloseModal();
+    }
+    return AFrame.GetModalResult();
+}
+
+bool TOrviPageForm::LayersCancelled() const
+{
+    return FIsCloseAllPopupDlg || FIsTerminating || QCoreApplication::closingDown();
+}
+
+void TOrviPageForm::PopLayer(TProxyDlg &AFrame)
+{
+    std::erase_if(FLayerStack, [&AFrame](const TLayer &ALayer) { return ALayer.Frame == &AFrame; });
+    if (!FLayerStack.empty()) {
+        if (TProxyDlg *top = FLayerStack.back().Frame) {
+            top->setEnabled(true);
+            top->Show();
+        }
+        return;
+    }
+    for (const QPointer<QWidget> &control : FSavedEnableControls)
+        if (control)
+            control->setEnabled(true);
+    FSavedEnableControls.clear();
+}
+
+void TOrviPageForm::EndLayer(TProxyDlg *AFrame, QWidget &AForm)
+{
+    PopLayer(*AFrame);
+    if (FLayerStack.empty())
+        FIsCloseAllPopupDlg = false;
+    PageFormLog(QStringLiteral("vProxyDlg.Free"));
+    delete AFrame;
+    PageFormLog(QStringLiteral("vProxyDlg.Freed"));
+    SetTopFormForcus();
+    TOrviMultiPageEventsCaster::Instance().DoModalEnd(&AForm);
+    PageFormLog(QStringLiteral("SetTopFormForcus and DoModalEnd"));
+    PageFormLog(QStringLiteral("ShowLayer End"));
+}
+
+void TOrviPageForm::SetTopFormForcus()
+{
+    if (!FLayerStack.empty()) {
+        if (TProxyDlg *top = FLayerStack.back().Frame)
+            top->Show();
+        return;
+    }
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QDialog *>(child)) {
+            child->setFocus();
+            return;
+        }
+}
+
+// ---- enabling
+
+bool TOrviPageForm::EnabledPage(bool AEnabled)
+{
+    if (!AEnabled) {
+        if (FEnabledLevel == 0)
+            SetWindowEnabled(false);
+        ++FEnabledLevel;
+        return true;
+    }
+    if (FEnabledLevel == 0)
+        return true;
+    if (--FEnabledLevel != 0)
+        return false;
+    SetWindowEnabled(true);
+    return true;
+}
+
+// Nests on its own; the tab shows the page loading while it is disabled.
+void TOrviPageForm::SetWindowEnabled(bool AEnabled)
+{
+    if (!AEnabled) {
+        if (FEnableSetRefCount++ == 0) {
+            setEnabled(false);
+            FPageApp->UpdateState(1);
+        }
+        return;
+    }
+    if (FEnableSetRefCount == 0 || --FEnableSetRefCount != 0)
+        return;
+    setEnabled(true);
+    FPageApp->UpdateState(2);
+}
+
+// ---- keys, closing
+
+bool TOrviPageForm::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    const QEvent::Type type = AEvent->type();
+    auto *receiver = qobject_cast<QWidget *>(AWatched);
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver
+        || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
+        return QWidget::eventFilter(AWatched, AEvent);
+    try {
+        auto &key = static_cast<QKeyEvent &>(*AEvent);
+        if (type == QEvent::KeyPress)
+            return RouteKey(receiver, key);
+        FormKeyUp(key);
+    } catch (const std::exception &E) {
+        ShowException(E);
+        return true;
+    }
+    return false;
+}
+
+// An unaccepted key travels on to the parents of its receiver, passing the
+// application's filter again each time: only its first receiver counts.
+bool TOrviPageForm::IsPropagationStep(const QEvent *AEvent, QWidget *AReceiver)
+{
+    const auto *last = qobject_cast<QWidget *>(FRoutedKeyTarget.data());
+    const bool step = AEvent == FRoutedKey && last && AReceiver->isAncestorOf(last);
+    FRoutedKey = AEvent;
+    FRoutedKeyTarget = AReceiver;
+    return step;
+}
+
+// From the receiver's form outwards to the page window, each key handler is
+// asked until one takes the key.
+bool TOrviPageForm::RouteKey(QWidget *AReceiver, QKeyEvent &AKey)
+{
+    for (QWidget *form = AReceiver; form; form = form->parentWidget()) {
+        if (auto *handler = dynamic_cast<IOrviKeyHandler *>(form); handler && handler->HandleKey(AKey))
+            return true;
+        if (form == this)
+            break;
+    }
+    return false;
+}
+
+void TOrviPageForm::FormKeyUp(const QKeyEvent &AKey)
+{
+    const Qt::KeyboardModifiers modifiers = AKey.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier && AKey.key() == Qt::Key_Left)
+        FPageApp->GoBackPage();
+    else if (modifiers == Qt::AltModifier && AKey.key() == Qt::Key_Right)
+        FPageApp->GoForwardPage();
+    else if (modifiers == Qt::NoModifier && AKey.key() == Qt::Key_F5)
+        FPageApp->RefreshPage();
+    else if (modifiers == Qt::NoModifier && AKey.key() == Qt::Key_F11)
+        FPageApp->FullScreen(false, true);
+}
+
+// A page process ends with its page window; open layers are cancelled first.
+void TOrviPageForm::closeEvent(QCloseEvent *AEvent)
+{
+    QWidget::closeEvent(AEvent);
+    if (!HasCmdSwitch(QStringLiteral("-page")))
+        return;
+    FIsTerminating = true;
+    QCoreApplication::quit();
+}

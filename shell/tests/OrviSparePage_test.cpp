@@ -1,0 +1,63 @@
+#include "OrviSparePage.h"
+
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+// Hands out spares 1, 2, ... (window and process id alike); the first start
+// lasts until the test lets it end.
+class TSpareStarts
+{
+public:
+    TOrviProcessInfo Start()
+    {
+        const int number = ++FStarted;
+        if (number == 1)
+            while (!FRelease)
+                std::this_thread::yield();
+        return {plat::HWND(number), pid_t(number)};
+    }
+    int Started() const { return FStarted; }
+    void Release() { FRelease = true; }
+
+private:
+    std::atomic<int> FStarted{0};
+    std::atomic<bool> FRelease{false};
+};
+
+} // namespace
+
+TEST(TOrviSparePage, a_spare_that_ends_while_it_is_being_started_is_replaced)
+{
+    TSpareStarts starts;
+    TOrviSparePage spare([&] { return starts.Start(); });
+    spare.Prepare();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return starts.Started() == 1; }));
+
+    EXPECT_FALSE(spare.Forget(1));
+    starts.Release();
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return spare.SpareWindow() == 2; }));
+    EXPECT_EQ(spare.Take()->dwProcessId, 2);
+    EXPECT_FALSE(spare.Take());
+}
+
+TEST(TOrviSparePage, a_waiting_spare_that_ends_is_forgotten_and_others_are_not_its_concern)
+{
+    TSpareStarts starts;
+    starts.Release();
+    TOrviSparePage spare([&] { return starts.Start(); });
+    spare.Prepare();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return spare.SpareWindow() == 1; }));
+
+    EXPECT_FALSE(spare.Forget(7));
+    EXPECT_TRUE(spare.Forget(1));
+
+    EXPECT_EQ(spare.SpareWindow(), 0u);
+    spare.Prepare();
+    EXPECT_TRUE(quilltest::WaitFor([&] { return spare.SpareWindow() == 2; }));
+}
