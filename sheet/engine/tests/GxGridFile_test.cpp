@@ -11,6 +11,7 @@
 #include "GxGridStyle.h"
 #include "GxSheetRecords.h"
 #include "GxWorkbook.h"
+#include "QuillTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 
@@ -282,6 +283,44 @@ TEST_F(TGxGridFileTest, a_failed_save_leaves_the_old_file_as_it_was)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The grid files that seed the grid file's fuzz target: made here when
+// missing, and kept equal to what the writer produces.
+TEST_F(TGxGridFileTest, seed_files_load_whole_or_report_their_damage)
+{
+    TVornDataGrid grid;
+    Fill(grid);
+    const QByteArray whole = SavedGrid(grid);
+    const struct
+    {
+        const char *Name;
+        QByteArray Bytes;
+        int Reports;
+    } seeds[] = {
+        {"grid.vgd", whole, 0},
+        {"cut_in_sheet.vgd", whole.left(whole.size() - 40), 1},
+    };
+    const QString folder = quilltest::SourceDir() + QStringLiteral("/testing/fixtures/fuzz/GridFile/");
+    QDir().mkpath(folder);
+    for (const auto &seed : seeds) {
+        SCOPED_TRACE(seed.Name);
+        FReports.clear();
+
+        TGxGridFile file;
+        LoadGrid(file, seed.Bytes);
+
+        EXPECT_EQ(FReports.size(), seed.Reports);
+        EXPECT_EQ(file.SheetCount(), 1);
+        QFile stored(folder + QLatin1String(seed.Name));
+        if (!stored.exists()) {
+            ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+            stored.write(seed.Bytes);
+        } else {
+            ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+            EXPECT_EQ(stored.readAll(), seed.Bytes);
+        }
+    }
 }
 
 } // namespace
