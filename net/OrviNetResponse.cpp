@@ -1,6 +1,7 @@
 #include "OrviNetResponse.h"
 
 #include "FileLog.h"
+#include "OrviCopyData.h"
 #include "OrviProtocol.h"
 
 #include <CodePage.h>
@@ -227,4 +228,10 @@ void TOrviStreamResponse::DoContent(const QByteArray &AContent)
 {
     if (FContentStream)
         FContentStream->write(AContent);
+}
+
+plat::LRESULT SendCopyDataHeaders(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam,
+                                  const TOrviHeaderList &AHeaders)
+{
+    return SendCopyDataLines(AWnd, ACode, AWParam, AHeaders.Lines());
 }

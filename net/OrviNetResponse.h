@@ -22,6 +22,10 @@ inline constexpr plat::UINT WM_ORVI_RESPONSE_HEADERS = 1262;
 inline constexpr plat::UINT WM_ORVI_RESPONSE_URL = 1263;
 inline constexpr plat::UINT WM_ORVI_RESPONSE_CONTENT = 1264;
 
+// The header list as a WM_COPYDATA list, one item per header line.
+plat::LRESULT SendCopyDataHeaders(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam,
+                                  const TOrviHeaderList &AHeaders);
+
 class TOrviNetResponse : public TOrviMsgReceiver
 {
 public:

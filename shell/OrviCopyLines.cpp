@@ -1,18 +1,7 @@
 #include "OrviCopyLines.h"
 
 #include "OrviCookies.h"
-#include "OrviProtocol.h"
 #include "spInterfacedObject.h"
-
-QStringList DecodeCopyDataLines(const QString &AText)
-{
-    QStringList lines = AText.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines)
-        line = TOrviProtocol::UrlDecode(line);
-    return lines;
-}
 
 namespace OrviCopyLinesTasks {
 

@@ -1,12 +1,11 @@
 #pragma once
-// A list sent as WM_COPYDATA arrives as lines that each end in CR LF and are
-// percent-encoded one by one, so a CR LF inside an item survives.
+// What the role applications do with the lists they send and receive as
+// WM_COPYDATA (the codec itself is OrviCopyData.h).
+
+#include "OrviCopyData.h"
+#include "OrviThreadIntfs.h"
 
 #include <QtCore/QStringList>
-
-QStringList DecodeCopyDataLines(const QString &AText);
-
-#include "OrviThreadIntfs.h"
 
 #include <functional>
 

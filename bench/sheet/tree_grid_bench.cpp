@@ -2,6 +2,7 @@
 // expanding and collapsing everything (with the repaints they cause), and
 // the pixel sums and scans over a tree that is 99 % collapsed.
 
+#include "GxGridRowColumn.h"
 #include "GxTree.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"

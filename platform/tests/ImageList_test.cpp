@@ -87,3 +87,21 @@ TEST(TImageList, changes_are_reported_once_per_update_bracket)
     EXPECT_EQ(list.Count(), 2);
     EXPECT_FALSE(list.Draw(2, nullptr, 0, 0, 0));
 }
+
+TEST(TImageList, holders_hear_once_when_the_list_goes)
+{
+    int first = 0, second = 0, removed = 0;
+    const int holder1 = 0, holder2 = 0, holder3 = 0;
+    {
+        plat::TImageList list;
+        list.AddFreeNotification(&holder1, [&] { ++removed; });
+        list.AddFreeNotification(&holder1, [&] { ++first; }); // replaces the holder's entry
+        list.AddFreeNotification(&holder2, [&] { ++second; });
+        list.AddFreeNotification(&holder3, [&] { ++removed; });
+        list.RemoveFreeNotification(&holder3);
+    }
+
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(removed, 0);
+}

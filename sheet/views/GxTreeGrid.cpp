@@ -217,8 +217,11 @@ void TGxCustomTreeGrid::InvalidateTreeColumn(std::int32_t AFromRow, std::int32_t
         InvalidateRange(QRect(QPoint(FTreeColumn, std::max(AFromRow, 0)), QPoint(FTreeColumn, AToRow)));
 }
 
+// Inside an outer update bracket nothing is drawn: its end repaints the view.
 void TGxCustomTreeGrid::InvalidateBelow(std::int32_t ARow)
 {
+    if (IsUpdating())
+        return;
     const QRect client = viewport()->rect();
     InvalidateRect(QRect(QPoint(client.left(), CalcTop(ARow)), client.bottomRight()));
 }

@@ -4,10 +4,11 @@
 // grid's tree and adds the nodes depth-first, so the grid hears only adds
 // in final order.
 //
-// Layout: the items in AddItem order with their parent and child links by
-// position, and a hash from id to the first item with that id. Linking
-// costs one hash look-up per item plus, for the cycle test, the depth of
-// the intended parent.
+// Layout: the items in AddItem order, each with its parent, first and last
+// child and next sibling by position (-1 for none), and a hash from id to the
+// first item with that id. Linking costs one hash look-up per item plus, for
+// the cycle test, the depth of the intended parent; nothing is allocated
+// per item beyond its texts.
 
 #include "GxTreeGrid.h"
 
@@ -32,15 +33,19 @@ private:
         QString Text;
         void *Data = nullptr;
         std::int32_t Parent = -1;
-        std::vector<std::int32_t> Children;
+        std::int32_t FirstChild = -1;
+        std::int32_t LastChild = -1;
+        std::int32_t Next = -1;
     };
 
     // Each item with a known parent id becomes that item's last child, in
     // AddItem order; a move under the item itself or one of its
-    // descendants is skipped, so that item stays top-level.
-    void FixParents();
+    // descendants is skipped, so that item stays top-level. Returns the
+    // first top-level item, the others linked behind it in AddItem order.
+    std::int32_t FixParents();
     bool IsSelfOrDescendant(std::int32_t AItem, std::int32_t AOf) const;
-    void CopyTree();
+    void Append(std::int32_t AItem, std::int32_t &AFirst, std::int32_t &ALast);
+    void CopyTree(std::int32_t AFirstRoot);
 
     TGxCustomTreeGrid &FTreeGrid;
     std::vector<TItem> FFixers;

@@ -5,6 +5,8 @@
 #include "GxTreeNode.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 TGxCustomTreeGrid *TGxTreeGridRow::TreeGrid() const
 {
@@ -64,30 +66,63 @@ bool TGxTreeGridRowHeights::CanSkip() const
     return FGrid.Tree().TraversingOrder() == ztoPreOrder;
 }
 
-std::int32_t TGxTreeGridRowHeights::SkipHidden(std::int32_t AIndex) const
+namespace GxTreeGridRows {
+
+// The visible nodes from a traversal index on, in order, found through the
+// child lists: a hidden or collapsed node's subtree is passed without
+// visiting a node of it. Pre-order trees only.
+class TShownWalk
 {
-    TGxTreeNode *outer = FGrid.Tree().FindItem(AIndex);
-    for (TGxTreeNode *node = outer->Parent(); node; node = node->Parent()) {
-        if (!node->GetExpanded())
-            outer = node;
+public:
+    TShownWalk(const TGxTree &ATree, std::int32_t AFrom) : FNode(ATree.FindItem(AFrom))
+    {
+        for (const TGxTreeNode *node = FNode; node; node = node->Parent())
+            FPath.emplace_back(node->Parent() ? node->Parent() : ATree.VirtualRoot(), node->MinorIndex() + 1);
+        std::reverse(FPath.begin(), FPath.end());
     }
-    return outer->LastPosterityMajorIndex() + 1;
-}
+
+    // Nil past the tree's end.
+    const TGxTreeNode *Next()
+    {
+        while (const TGxTreeNode *node = FNode) {
+            Advance(*node);
+            if (node->Visible())
+                return node;
+        }
+        return nullptr;
+    }
+
+private:
+    void Advance(const TGxTreeNode &ANode)
+    {
+        if (ANode.Visible() && ANode.HasChildren() && ANode.GetExpanded())
+            FPath.emplace_back(&ANode, 0);
+        FNode = nullptr;
+        while (!FNode && !FPath.empty()) {
+            auto &[container, next] = FPath.back();
+            FNode = container->FindItem(next++);
+            if (!FNode)
+                FPath.pop_back();
+        }
+    }
+
+    const TGxTreeNode *FNode;
+    // Each open child list with the position of its next child.
+    std::vector<std::pair<const TGxTreeNode *, int>> FPath;
+};
+
+} // namespace GxTreeGridRows
 
 // Heights of the tree rows AFrom .. ATo - 1 (traversal indexes).
 std::int32_t TGxTreeGridRowHeights::SummTree(std::int32_t AFrom, std::int32_t ATo) const
 {
-    const TGxTree &tree = FGrid.Tree();
+    if (AFrom >= ATo)
+        return 0;
     const std::int32_t offset = FGrid.TreeRow();
     std::int32_t sum = 0;
-    for (std::int32_t index = AFrom; index < ATo;) {
-        if (tree.FindItem(index)->Visible()) {
-            sum += GetViewHeight(offset + index);
-            ++index;
-        } else {
-            index = SkipHidden(index);
-        }
-    }
+    GxTreeGridRows::TShownWalk walk(FGrid.Tree(), AFrom);
+    for (const TGxTreeNode *node = walk.Next(); node && node->MajorIndex() < ATo; node = walk.Next())
+        sum += GetViewHeight(offset + node->MajorIndex());
     return sum;
 }
 
@@ -109,28 +144,38 @@ std::int32_t TGxTreeGridRowHeights::SummTo(std::int32_t AFromIndex, std::int32_t
     return sum;
 }
 
-// Forwards, hidden subtrees are passed in one step (their rows are 0 high);
-// backwards and past the tree the plain walk runs.
+// Forwards, only the visible nodes' rows are visited (the others are 0
+// high); backwards and past the tree the plain walk runs.
 std::int32_t TGxTreeGridRowHeights::ScanIndex(std::int32_t AFromIndex, std::int32_t &ASumm,
                                               std::int32_t ABaseSumm) const
 {
     if (ABaseSumm > ASumm || !CanSkip())
         return TGxRowHeights::ScanIndex(AFromIndex, ASumm, ABaseSumm);
     const TGxTree &tree = FGrid.Tree();
-    const std::int32_t treeTop = FGrid.TreeRow();
+    const std::int32_t treeTop = FGrid.TreeRow(), treeEnd = treeTop + tree.Count();
     std::int32_t row = AFromIndex, top = ABaseSumm;
-    while (row < treeTop + tree.Count()) {
-        if (row >= treeTop && !tree.FindItem(row - treeTop)->Visible()) {
-            row = treeTop + SkipHidden(row - treeTop);
-            continue;
-        }
-        const std::int32_t height = GetViewHeight(row);
-        if (top + height > ASumm) {
+    const auto reached = [&](std::int32_t ARow) {
+        const std::int32_t height = GetViewHeight(ARow);
+        if (top + height > ASumm)
+            return true;
+        top += height;
+        return false;
+    };
+    for (; row < std::min(treeTop, treeEnd); ++row) {
+        if (reached(row)) {
             ASumm = top;
             return row;
         }
-        top += height;
-        ++row;
+    }
+    if (row < treeEnd) {
+        GxTreeGridRows::TShownWalk walk(tree, row - treeTop);
+        for (const TGxTreeNode *node = walk.Next(); node; node = walk.Next()) {
+            if (reached(treeTop + node->MajorIndex())) {
+                ASumm = top;
+                return treeTop + node->MajorIndex();
+            }
+        }
+        row = treeEnd;
     }
     return TGxRowHeights::ScanIndex(row, ASumm, top);
 }

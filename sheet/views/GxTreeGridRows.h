@@ -1,8 +1,8 @@
 #pragma once
 // The row handle and the row height list of the tree grid. The handle reads
 // and writes its row's node; the height list sums and scans pixel positions
-// over the tree, passing a collapsed subtree in one step through its last
-// descendant, so that a conversion costs the visible rows, not the nodes.
+// over the tree, passing a collapsed or hidden subtree in one step through
+// the child lists, so that a conversion costs the visible rows, not the nodes.
 
 #include "GxGridRowColumn.h"
 
@@ -40,9 +40,6 @@ public:
     std::int32_t ScanIndex(std::int32_t AFromIndex, std::int32_t &ASumm, std::int32_t ABaseSumm) const override;
 
 private:
-    // The traversal index after the largest hidden subtree holding the
-    // hidden node at AIndex.
-    std::int32_t SkipHidden(std::int32_t AIndex) const;
     bool CanSkip() const;
     std::int32_t SummTree(std::int32_t AFrom, std::int32_t ATo) const;
 

@@ -2,7 +2,7 @@
 
 #include "OrviCookieHook.h"
 #include "OrviCookieStore.h"
-#include "OrviCopyLines.h"
+#include "OrviCopyData.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 #include "spInterfacedObject.h"

@@ -8,7 +8,6 @@
 #include "OrviCookieStore.h"
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviPageApp.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"

@@ -3,7 +3,6 @@
 #include "OrviCookieStore.h"
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"

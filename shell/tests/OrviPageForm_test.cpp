@@ -4,7 +4,6 @@
 #include "FileLog.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviDevHabit.h"
 #include "OrviDlgStyle.h"
 #include "OrviErrorForm.h"

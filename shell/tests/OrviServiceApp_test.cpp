@@ -1,7 +1,6 @@
 #include "OrviServiceApp.h"
 
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"

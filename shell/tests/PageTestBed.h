@@ -6,7 +6,7 @@
 
 #include "ApiView.h"
 #include "OrviBizContentProcess.h"
-#include "OrviCopyLines.h"
+#include "OrviCopyData.h"
 #include "OrviPageApp.h"
 #include "OrviRoute.h"
 #include "OrviViewContainer.h"

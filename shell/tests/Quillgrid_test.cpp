@@ -5,7 +5,6 @@
 #include "OrviPath.h"
 #include "OrviServiceApp.h"
 #include "OrviCopyData.h"
-#include "OrviCopyLines.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"

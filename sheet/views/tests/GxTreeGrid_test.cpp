@@ -350,6 +350,21 @@ TEST_F(TGxCustomTreeGridTest, the_tree_column_keeps_its_cell_type)
     EXPECT_EQ(Grid.GetCellTypes(2, A->RowIndex()), cellTextBox);
 }
 
+TEST_F(TGxCustomTreeGridTest, the_tree_cells_follow_the_tree_column)
+{
+    Grid.SetTreeColumn(2);
+
+    EXPECT_EQ(dynamic_cast<TGxTreeCell *>(&Grid.GetCells(1, B->RowIndex())), nullptr);
+    auto *cell = dynamic_cast<TGxTreeCell *>(&Grid.GetCells(2, B->RowIndex()));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->TreeNode(), B);
+    Grid.InsertCol(1, 1);
+    EXPECT_EQ(Grid.TreeColumn(), 3);
+    Grid.DeleteCol(0 + 1, 2);
+    EXPECT_EQ(Grid.TreeColumn(), 1);
+    EXPECT_NE(dynamic_cast<TGxTreeCell *>(&Grid.GetCells(1, B->RowIndex())), nullptr);
+}
+
 TEST_F(TGxCustomTreeGridTest, an_external_tree_is_followed_and_left_alive)
 {
     TGxTree external;
@@ -369,4 +384,101 @@ TEST_F(TGxCustomTreeGridTest, an_external_tree_is_followed_and_left_alive)
     Add(external, nullptr, QStringLiteral("Y")); // no grid listens any more
 
     EXPECT_EQ(external.Count(), 23);
+}
+
+namespace {
+
+class TVornTreeGridTest : public TGxTreeGridTestBase
+{
+protected:
+    TVornTreeGrid Grid;
+};
+
+} // namespace
+
+TEST_F(TVornTreeGridTest, a_new_grid_has_the_published_defaults)
+{
+    EXPECT_EQ(Grid.Options().Bits(), 15385u);
+    EXPECT_EQ(Grid.OptionsEx().Bits(), 3840u);
+    EXPECT_EQ(Grid.TreeRow(), 1);
+    EXPECT_EQ(Grid.TreeColumn(), 1);
+    EXPECT_EQ(Grid.ExpandRowCount(), 10);
+    EXPECT_EQ(Grid.TreeOptions().Bits(), 63u);
+    EXPECT_EQ(Grid.TreeIndent(), 20);
+    EXPECT_TRUE(Grid.ShowTreeLine());
+    EXPECT_TRUE(Grid.CascadeChecks());
+    EXPECT_FALSE(Grid.AlwaysShowTreeCheckBox());
+}
+
+TEST_F(TVornTreeGridTest, tail_rows_get_empty_top_level_nodes)
+{
+    EXPECT_EQ(Grid.GetRowNode(0), nullptr);
+    EXPECT_EQ(Grid.GetRowNode(Grid.RowCount()), nullptr);
+    TGxTreeNode *tail = Grid.GetRowNode(Grid.RowCount() - 1);
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(tail->Parent(), nullptr);
+    EXPECT_EQ(Grid.RowCount(), 5);
+
+    Add(Grid.Tree(), nullptr, QStringLiteral("A"));
+    Grid.SetExpandRowCount(10);
+
+    EXPECT_EQ(Grid.RowCount(), 5 + 1 + 10);
+    EXPECT_EQ(Captions(Grid.Tree()), QStringLiteral("-\n-\n-\n-\nA\n") + QStringLiteral("-\n").repeated(10));
+    ExpectRowsFollowTree(Grid);
+}
+
+TEST_F(TVornTreeGridTest, the_popup_menu_holds_the_node_commands)
+{
+    QStringList captions;
+    for (const QAction *item : Grid.PopupMenu()->actions())
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    const QAction *showCol = Grid.PopupMenu()->actions().at(6);
+
+    EXPECT_EQ(captions, (QStringList{u"添加节点"_s, u"插入节点"_s, u"添加子节点"_s, u"删除节点"_s, u"删除所有子节点"_s,
+                                     u"-"_s, u"显示列"_s, u"冻结行列"_s}));
+    ASSERT_NE(showCol->menu(), nullptr);
+    EXPECT_EQ(showCol->menu()->actions().at(0)->text(), u"dump"_s);
+}
+
+TEST_F(TVornTreeGridTest, node_commands_act_on_the_current_node)
+{
+    Grid.SetExpandRowCount(0);
+    TGxTreeNode *a = Add(Grid.Tree(), nullptr, QStringLiteral("A"));
+    Add(Grid.Tree(), a, QStringLiteral("A1"));
+    auto &commander = static_cast<TGxTreeGridCommander &>(*Grid.GridCommander());
+    Grid.Selection().SetCurrent(QPoint(1, a->RowIndex()));
+
+    commander.AddChildNode(nullptr); // each new node becomes the current one
+    Grid.CurNode()->SetCaption(QStringLiteral("C"));
+    commander.AddNode(nullptr);
+    Grid.CurNode()->SetCaption(QStringLiteral("S"));
+    commander.InsertNode(nullptr);
+    EXPECT_EQ(Captions(Grid.Tree()), QStringLiteral("A\n A1\n C\n -\n S\n"));
+    commander.DeleteNode(nullptr);
+    Grid.Selection().SetCurrent(QPoint(1, a->RowIndex()));
+    commander.DeleteChildNodes(nullptr);
+
+    EXPECT_EQ(Captions(Grid.Tree()), QStringLiteral("A\n"));
+    ExpectRowsFollowTree(Grid);
+}
+
+TEST_F(TVornTreeGridTest, sorting_from_the_menu_alternates_the_direction)
+{
+    Grid.SetColCount(4);
+    Grid.SetExpandRowCount(0);
+    for (int key : {2, 3, 1})
+        Grid.GetCells(2, Add(Grid.Tree(), nullptr, QString::number(key))->RowIndex()).SetAsFloat(key);
+    Grid.Selection().Select(QRect(QPoint(2, 1), QPoint(2, 1)), false);
+    auto &commander = static_cast<TGxTreeGridCommander &>(*Grid.GridCommander());
+    QAction item(QStringLiteral("sort"));
+    item.setData(0);
+
+    commander.SortTree(&item);
+    EXPECT_EQ(Captions(Grid.Tree()), QStringLiteral("1\n2\n3\n"));
+    EXPECT_EQ(item.text(), u"按照选中列降序排序"_s);
+    commander.SortTree(&item);
+
+    EXPECT_EQ(Captions(Grid.Tree()), QStringLiteral("3\n2\n1\n"));
+    EXPECT_EQ(item.text(), u"按照选中列升序排序"_s);
+    EXPECT_EQ(item.data().toInt(), 0);
 }

@@ -1,7 +1,6 @@
 #include "OrviCopyData.h"
 
 #include "OrviMsgReceiver.h"
-#include "OrviNetRequest.h"
 #include "OrviProtocol.h"
 #include "FileLog.h"
 
@@ -52,10 +51,14 @@ plat::LRESULT SendCopyDataLines(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM 
     return SendBytes(AWnd, ACode, AWParam, Utf16Bytes(text));
 }
 
-plat::LRESULT SendCopyDataHeaders(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam,
-                                  const TOrviHeaderList &AHeaders)
+QStringList DecodeCopyDataLines(const QString &AText)
 {
-    return SendCopyDataLines(AWnd, ACode, AWParam, AHeaders.Lines());
+    QStringList lines = AText.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        line = TOrviProtocol::UrlDecode(line);
+    return lines;
 }
 
 plat::LRESULT SendCopyDataStream(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QByteArray &AStream)
