@@ -283,7 +283,8 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift,
     }
     if (focusPolicy() != Qt::NoFocus && FGridState != gsRowSizing && FGridState != gsColSizing && !Editing())
         setFocus(Qt::MouseFocusReason);
-    if (AButton == Qt::LeftButton && !AShift.testFlag(plat::ssDouble) && CanStartDrag()) {
+    if (AButton == Qt::LeftButton && !AShift.testFlag(plat::ssDouble) && CanStartDrag() &&
+        !plat::TDragSession::Active()) {
         StopCopyMarquee();
         BeginDrag(QPoint(X, Y), false);
     }
