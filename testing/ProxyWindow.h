@@ -3,6 +3,8 @@
 // message with a copy of its WM_COPYDATA block, which lives only while the
 // message is handled. It answers 0 unless given an answer.
 
+#include "QuillTest.h"
+
 #include <Window.h>
 
 #include <QtCore/QByteArray>
@@ -73,3 +75,18 @@ private:
     mutable std::mutex FLock;
     std::vector<TProxyMessage> FReceived;
 };
+
+// Messages of that number (WM_COPYDATA by its kind) the window received so
+// far, waiting a little for queued ones until there are AAtLeast.
+inline std::vector<TProxyMessage> Got(const TProxyWindow &AWindow, plat::UINT AMsg, std::size_t AAtLeast)
+{
+    std::vector<TProxyMessage> found;
+    quilltest::WaitFor([&] {
+        found.clear();
+        for (const TProxyMessage &message : AWindow.Received())
+            if (message.Message.Msg == AMsg || (message.Message.Msg == plat::WM_COPYDATA && message.Kind == AMsg))
+                found.push_back(message);
+        return found.size() >= AAtLeast;
+    });
+    return found;
+}

@@ -41,23 +41,6 @@ private:
     std::vector<std::unique_ptr<TProxyWindow>> FPages;
 };
 
-// The messages of that number a window received so far (WM_COPYDATA by its
-// kind), waiting a little for queued ones.
-inline std::vector<TProxyMessage> Got(const TProxyWindow &AWindow, plat::UINT AMsg, std::size_t AAtLeast = 1)
-{
-    std::vector<TProxyMessage> found;
-    quilltest::WaitFor(
-        [&] {
-            found.clear();
-            for (const TProxyMessage &message : AWindow.Received())
-                if (message.Message.Msg == AMsg || (message.Message.Msg == plat::WM_COPYDATA && message.Kind == AMsg))
-                    found.push_back(message);
-            return found.size() >= AAtLeast;
-        },
-        std::chrono::milliseconds(AAtLeast == 0 ? 200 : 5000));
-    return found;
-}
-
 inline QStringList Lines(const TProxyMessage &AMessage)
 {
     return DecodeCopyDataLines(AMessage.Text());

@@ -27,7 +27,6 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
-using browsertest::Got;
 using browsertest::Lines;
 using quilltest::WaitFor;
 
@@ -210,7 +209,7 @@ TEST_F(OrviBrowserFormTest, targets_open_tabs_navigate_tabs_fill_the_left_bar_an
     EXPECT_EQ(Browser->TabPage(0)->State().BarsUrl[OrviLeftBar], "http://h/tree");
     EXPECT_EQ(Tabs().currentIndex(), 0);
     EXPECT_TRUE(Orders(0, 3).contains("http://h/named"));
-    const auto barOrders = Got(Pages[2], 1210);
+    const auto barOrders = Got(Pages[2], 1210, 1);
     ASSERT_FALSE(barOrders.empty());
     EXPECT_EQ(Lines(barOrders.back())[0], "http://h/tree");
     EXPECT_EQ(Tabs().count(), 2);
@@ -368,8 +367,8 @@ TEST_F(OrviBrowserFormTest, closing_asks_each_page_and_ends_after_the_last_agree
 
     Form->close();
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(Got(Pages[0], 1221).size(), 1u);
-    EXPECT_EQ(Got(Pages[1], 1221).size(), 1u);
+    EXPECT_EQ(Got(Pages[0], 1221, 1).size(), 1u);
+    EXPECT_EQ(Got(Pages[1], 1221, 1).size(), 1u);
     Post(1222, 1, Pages[0].Handle());
     EXPECT_TRUE(Form->isVisible());
     Post(1222, 1, Pages[1].Handle());

@@ -115,7 +115,7 @@ protected:
 
     std::vector<TProxyMessage> BrowserGot(plat::UINT AMsg, std::size_t AAtLeast = 0) const
     {
-        return pagetest::Got(FBrowser, AMsg, AAtLeast);
+        return ::Got(FBrowser, AMsg, AAtLeast);
     }
     std::vector<plat::WPARAM> BrowserParams(plat::UINT AMsg, std::size_t AAtLeast = 0) const
     {

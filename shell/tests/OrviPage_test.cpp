@@ -7,7 +7,6 @@
 
 #include <QtWidgets/QTabBar>
 
-using browsertest::Got;
 using browsertest::Lines;
 
 namespace {
@@ -88,7 +87,7 @@ TEST_F(OrviPageRecord, f5_on_the_current_address_refreshes_and_on_another_naviga
     Go("http://h/a", datF5);
     Go("http://h/b", datF5);
 
-    const auto refreshes = Got(Pages[0], 1211);
+    const auto refreshes = Got(Pages[0], 1211, 1);
     ASSERT_EQ(refreshes.size(), 1u);
     EXPECT_EQ(refreshes[0].Message.LParam, 1);
     EXPECT_EQ(Got(Pages[0], 1210, 2).size(), 2u);
@@ -101,7 +100,7 @@ TEST_F(OrviPageRecord, the_application_list_loads_the_console_and_is_recorded_un
 
     Go("quillgrid://applist/x");
 
-    EXPECT_EQ(Lines(Got(Pages[0], 1210).at(0))[0], "http://c/console/applist/x");
+    EXPECT_EQ(Lines(Got(Pages[0], 1210, 1).at(0))[0], "http://c/console/applist/x");
     EXPECT_EQ(Urls(), QStringList{"quillgrid://applist/x"});
 }
 
@@ -136,6 +135,6 @@ TEST_F(OrviPageRecord, a_freed_record_lets_its_page_process_go)
     Browser->ClosePage(Page, true);
 
     EXPECT_EQ(Tabs.count(), 0);
-    EXPECT_EQ(Got(window, 1178).size(), 1u);
-    EXPECT_EQ(Got(window, 1224).size(), 1u);
+    EXPECT_EQ(Got(window, 1178, 1).size(), 1u);
+    EXPECT_EQ(Got(window, 1224, 1).size(), 1u);
 }

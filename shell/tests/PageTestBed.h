@@ -104,21 +104,6 @@ private:
     TOrviPageApp &FPageApp;
 };
 
-// Messages of that number (WM_COPYDATA by its kind) the window received so
-// far, waiting a little for queued ones until there are AAtLeast.
-inline std::vector<TProxyMessage> Got(const TProxyWindow &AWindow, plat::UINT AMsg, std::size_t AAtLeast = 0)
-{
-    std::vector<TProxyMessage> found;
-    quilltest::WaitFor([&] {
-        found.clear();
-        for (const TProxyMessage &message : AWindow.Received())
-            if (message.Message.Msg == AMsg || (message.Message.Msg == plat::WM_COPYDATA && message.Kind == AMsg))
-                found.push_back(message);
-        return found.size() >= AAtLeast;
-    });
-    return found;
-}
-
 struct THookCall
 {
     QString Kind;
