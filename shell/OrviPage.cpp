@@ -7,6 +7,7 @@
 #include "OrviMainApp.h"
 #include "OrviNetInfo.h"
 #include "OrviPageApp.h"
+#include "OrviPageForm.h"
 #include "OrviPlatformSettings.h"
 #include "OrviProtocol.h"
 #include "OrviViewContainer.h"
@@ -59,51 +60,13 @@ QString HistoryForm(const QString &AUrl)
     return AppListUrl + rest;
 }
 
-// A page window of this process: a widget with its page application, which
-// answers the browser's orders as a page process's window does. The record
-// that owns it ends it, so the end order (1224) is not its business.
-class TPlainLocalWindow final : public QWidget, public IOrviLocalPageWindow, public IOrviPageWindow
-{
-public:
-    TPlainLocalWindow()
-        : FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); },
-                                     plat::TWindowKind::Link))
-    {
-        plat::AttachWidget(FHandle, this);
-        FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
-    }
-    ~TPlainLocalWindow() override
-    {
-        FPageApp.reset();
-        plat::DeallocateHWnd(FHandle);
-    }
-
-    plat::HWND Handle() const override { return FHandle; }
-    QWidget &Widget() override { return *this; }
-    TOrviPageApp &PageApp() override { return *FPageApp; }
-
-private:
-    void WndProc(plat::TMessage &AMessage)
-    {
-        if (AMessage.Msg == orviPageRecordMsg::Resize)
-            resize(int(AMessage.WParam), int(AMessage.LParam));
-        else if (AMessage.Msg != orviPageRecordMsg::Terminate)
-            FPageApp->WndProc(AMessage);
-    }
-
-    plat::HWND FHandle;
-    std::unique_ptr<TOrviPageApp> FPageApp;
-};
-
 } // namespace OrviPageImpl
 
 using namespace OrviPageImpl;
 
 TOrviLocalPageWindowFactory &OrviLocalPageWindowFactory()
 {
-    static TOrviLocalPageWindowFactory factory = [](const QString &) {
-        return std::make_unique<TPlainLocalWindow>();
-    };
+    static TOrviLocalPageWindowFactory factory = [](const QString &) { return NewLocalPageForm(); };
     return factory;
 }
 

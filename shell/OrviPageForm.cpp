@@ -14,6 +14,7 @@
 #include "OrviLocalForm.h"
 #include "OrviModalForm.h"
 #include "OrviNetInfo.h"
+#include "OrviPage.h"
 #include "OrviPageApp.h"
 #include "OrviPageEvent.h"
 #include "OrviPageService.h"
@@ -90,18 +91,23 @@ TOrviFormAlign FormAlign(const QWidget &AForm)
     return TOrviFormAlign(AForm.property(OrviPageFormImpl::LayerAlignProperty).toInt());
 }
 
-TOrviPageForm::TOrviPageForm()
+// A local page's window is reached only through the handle its page record
+// hands out; a page process's window is listed for the other processes.
+TOrviPageForm::TOrviPageForm(TOrviPageFormKind AKind)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Enumerable))
+      FKind(AKind),
+      FHandle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); },
+                                 AKind == TOrviPageFormKind::LocalPage ? plat::TWindowKind::Link
+                                                                       : plat::TWindowKind::Enumerable))
 {
-    setAttribute(Qt::WA_NativeWindow);
+    if (FKind == TOrviPageFormKind::PageProcess)
+        setAttribute(Qt::WA_NativeWindow);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     resize(573, 427);
     plat::AttachWidget(FHandle, this);
-    OrviPageFormImpl::GPageForm = this;
     SetBrowserEmulation(plat::ProgramFileName(), GetIEVersion());
 
     FPageApp = TOrviProxy::Create<TOrviPageApp>(FHandle);
@@ -119,20 +125,6 @@ TOrviPageForm::TOrviPageForm()
         if (FDlgStyle)
             FDlgStyle->UpdateTitleCaption(ACaption);
     };
-    // A close query that arrives while the page waits is answered after it.
-    TOrviSyn::SetCloseQueryHook([app = FPageApp.get()](bool ARaise) {
-        if (ARaise)
-            app->IncrementCloseQuery();
-        else
-            app->DecrementCloseQuery();
-    });
-    // A page process hands the update the server demands to the main process.
-    FFormerUpdateRequest = std::exchange(
-        OrviResponseHooks().UpdateRequest,
-        [app = FPageApp.get()](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
-            app->UpdateApp(AUpdateUrl, AVersion, ACmd);
-        });
-
     FRoute = std::make_unique<TOrviRoute>();
     FRoute->InitPageApp(FPageApp.get());
     auto defEngine = std::make_unique<TOrviDefViewEngine>();
@@ -147,6 +139,28 @@ TOrviPageForm::TOrviPageForm()
     FWebPageServices = std::make_unique<TOrviPageServiceManager>();
     FWebPageServices->InitPageApp(FPageApp.get());
 
+    if (FKind == TOrviPageFormKind::PageProcess)
+        InstallProcessHooks();
+    else
+        FilterKeysOf(*this);
+}
+
+void TOrviPageForm::InstallProcessHooks()
+{
+    OrviPageFormImpl::GPageForm = this;
+    // A close query that arrives while the page waits is answered after it.
+    TOrviSyn::SetCloseQueryHook([app = FPageApp.get()](bool ARaise) {
+        if (ARaise)
+            app->IncrementCloseQuery();
+        else
+            app->DecrementCloseQuery();
+    });
+    // A page process hands the update the server demands to the main process.
+    FFormerUpdateRequest = std::exchange(
+        OrviResponseHooks().UpdateRequest,
+        [app = FPageApp.get()](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
+            app->UpdateApp(AUpdateUrl, AVersion, ACmd);
+        });
     // Modal forms of a page process are layers of its page; its requests
     // disable the page while they run.
     SetShowModalForm([this](QDialog &AForm) { return ShowLayer(AForm); });
@@ -154,15 +168,26 @@ TOrviPageForm::TOrviPageForm()
     qApp->installEventFilter(this);
 }
 
+// A local page sees the keys of its own widgets only, those built later
+// included: each widget that joins the tree is watched as it arrives.
+void TOrviPageForm::FilterKeysOf(QObject &AObject)
+{
+    AObject.installEventFilter(this);
+    for (QWidget *child : AObject.findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
 TOrviPageForm::~TOrviPageForm()
 {
     PageFormLog(QStringLiteral("PageForm Destroying"));
     try {
-        qApp->removeEventFilter(this);
-        SetOrviPageHost(nullptr);
-        SetShowModalForm({});
-        TOrviSyn::SetCloseQueryHook({});
-        OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
+        if (FKind == TOrviPageFormKind::PageProcess) {
+            qApp->removeEventFilter(this);
+            SetOrviPageHost(nullptr);
+            SetShowModalForm({});
+            TOrviSyn::SetCloseQueryHook({});
+            OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
+        }
         PageFormLog(QStringLiteral("PageForm Objects"));
         FDlgStyle.reset();
         FSavedEnableControls.clear();
@@ -177,8 +202,27 @@ TOrviPageForm::~TOrviPageForm()
     }
     if (OrviPageFormImpl::GPageForm == this)
         OrviPageFormImpl::GPageForm = nullptr;
-    if (HasCmdSwitch(QStringLiteral("-page")))
+    if (FKind == TOrviPageFormKind::PageProcess && HasCmdSwitch(QStringLiteral("-page")))
         QCoreApplication::quit();
+}
+
+namespace OrviPageFormImpl {
+
+// The record that owns a local page's window frees it; the end order (1224)
+// only hides it until then.
+class TLocalPageForm final : public TOrviPageForm, public IOrviLocalPageWindow
+{
+public:
+    TLocalPageForm() : TOrviPageForm(TOrviPageFormKind::LocalPage) {}
+    plat::HWND Handle() const override { return TOrviPageForm::Handle(); }
+    QWidget &Widget() override { return *this; }
+};
+
+} // namespace OrviPageFormImpl
+
+std::unique_ptr<IOrviLocalPageWindow> NewLocalPageForm()
+{
+    return std::make_unique<OrviPageFormImpl::TLocalPageForm>();
 }
 
 TOrviPageForm *TOrviPageForm::Instance()
@@ -673,6 +717,11 @@ void TOrviPageForm::SetWindowEnabled(bool AEnabled)
 bool TOrviPageForm::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     const QEvent::Type type = AEvent->type();
+    if (type == QEvent::ChildAdded && FKind == TOrviPageFormKind::LocalPage) {
+        if (QObject *child = static_cast<QChildEvent *>(AEvent)->child(); child->isWidgetType())
+            FilterKeysOf(*child);
+        return QWidget::eventFilter(AWatched, AEvent);
+    }
     auto *receiver = qobject_cast<QWidget *>(AWatched);
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver
         || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
@@ -730,7 +779,7 @@ void TOrviPageForm::FormKeyUp(const QKeyEvent &AKey)
 void TOrviPageForm::closeEvent(QCloseEvent *AEvent)
 {
     QWidget::closeEvent(AEvent);
-    if (!HasCmdSwitch(QStringLiteral("-page")))
+    if (FKind != TOrviPageFormKind::PageProcess || !HasCmdSwitch(QStringLiteral("-page")))
         return;
     FIsTerminating = true;
     QCoreApplication::quit();

@@ -9,6 +9,11 @@
 // the other tabs. A navigation that arrives while layers are open cancels
 // them all and runs afterwards as a hard refresh; one that arrives while a
 // navigation runs waits for it. Main thread of the page process.
+//
+// The main process builds its local pages in page windows too; such a window
+// is one of many in its process, so it leaves the process-wide ways alone
+// (modal forms, page host, close query, update request) and routes only the
+// keys of its own widgets.
 
 #include "OrviDataAccessType.h"
 #include "OrviPageHost.h"
@@ -24,6 +29,7 @@
 #include <vector>
 
 class QKeyEvent;
+class IOrviLocalPageWindow;
 class TOrviDlgStyle;
 class TOrviPageServiceManager;
 class TOrviRoute;
@@ -36,16 +42,19 @@ enum class TOrviFormAlign { alNone, alTop, alBottom, alLeft, alRight, alClient }
 void SetFormAlign(QWidget &AForm, TOrviFormAlign AAlign);
 TOrviFormAlign FormAlign(const QWidget &AForm);
 
+enum class TOrviPageFormKind { PageProcess, LocalPage };
+
 class TOrviPageForm : public QWidget, public IOrviViewContainer, public IOrviPageWindow, public IOrviPageHost
 {
     Q_OBJECT
 public:
-    TOrviPageForm();
+    explicit TOrviPageForm(TOrviPageFormKind AKind = TOrviPageFormKind::PageProcess);
     ~TOrviPageForm() override;
     TOrviPageForm(const TOrviPageForm &) = delete;
     TOrviPageForm &operator=(const TOrviPageForm &) = delete;
 
-    // The page window of this process; none until one is made.
+    // The page window of this process; none until one is made. Local page
+    // windows are never it.
     static TOrviPageForm *Instance();
     // When AOwner is a page window, hides its bars "leftBar" and "topBar".
     static void HideAllSideBar(QObject *AOwner);
@@ -125,7 +134,10 @@ private:
     bool RouteKey(QWidget *AReceiver, QKeyEvent &AKey);
     void FormKeyUp(const QKeyEvent &AKey);
     void CentreOnScreen();
+    void InstallProcessHooks();
+    void FilterKeysOf(QObject &AObject);
 
+    const TOrviPageFormKind FKind;
     plat::HWND FHandle = 0;
     bool FIsShown = false;
     QString FLastNavPageUrl;
@@ -151,3 +163,7 @@ private:
     // The update request the page process replaced by its own.
     decltype(TOrviResponseHooks::UpdateRequest) FFormerUpdateRequest;
 };
+
+// A page window for a local page of the main process, owned by its page
+// record.
+std::unique_ptr<IOrviLocalPageWindow> NewLocalPageForm();

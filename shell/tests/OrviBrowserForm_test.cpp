@@ -9,6 +9,7 @@
 #include "OrviDevHabit.h"
 #include "OrviLocalPages.h"
 #include "OrviPage.h"
+#include "OrviPageForm.h"
 #include "OrviPageApp.h"
 #include "OrviReporter.h"
 
@@ -176,7 +177,11 @@ TEST_F(OrviBrowserFormTest, a_local_page_chosen_twice_from_the_menu_leaves_one_t
 
     EXPECT_EQ(Tabs().count(), 1);
     EXPECT_EQ(Browser->ActivePage()->Url(), "quillgrid://about");
-    EXPECT_NE(Form->PnlPage().findChild<QWidget *>("AboutPage"), nullptr);
+    const auto *page = Form->PnlPage().findChild<TOrviPageForm *>("AboutPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->geometry(), Form->PnlPage().rect());
+    EXPECT_EQ(TOrviPageForm::Instance(), nullptr);
     EXPECT_EQ(Pages.Count(), 0u);
 }
 

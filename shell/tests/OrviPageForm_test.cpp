@@ -9,6 +9,8 @@
 #include "OrviErrorForm.h"
 #include "OrviHttpException.h"
 #include "OrviKeyHandler.h"
+#include "OrviModalForm.h"
+#include "OrviPage.h"
 #include "OrviPageApp.h"
 #include "OrviPath.h"
 #include "OrviRoute.h"
@@ -446,4 +448,34 @@ TEST_F(OrviPageFormTest, a_form_sent_by_this_process_becomes_a_layer_and_a_close
     QTimer::singleShot(10, [&] { FPage->PageApp().CloseAllPopupDlg(); });
     EXPECT_EQ(FPage->ShowLayer(second), 2);
     EXPECT_TRUE(LogHolds({"CloseAllPopupDlg is set true", "CloseAllPopupDlg ProxyDlg Cancel"}));
+}
+
+// A local page's window shares the main process with the process's own
+// dialogs and windows: it takes none of them over and routes only the keys
+// of its own widgets, those built after it included.
+TEST(OrviLocalPageFormTest, leaves_the_process_modal_forms_alone_and_routes_only_its_own_keys)
+{
+    const std::unique_ptr<IOrviLocalPageWindow> local = NewLocalPageForm();
+    ASSERT_NE(qobject_cast<TOrviPageForm *>(&local->Widget()), nullptr);
+    EXPECT_EQ(TOrviPageForm::Instance(), nullptr);
+
+    QDialog dialog;
+    bool ownWindow = false;
+    QTimer::singleShot(10, [&] {
+        ownWindow = dialog.isWindow() && dialog.isVisible();
+        dialog.done(7);
+    });
+    EXPECT_EQ(ShowModalForm(dialog), 7);
+    EXPECT_TRUE(ownWindow);
+
+    TKeyForm inside(&local->Widget());
+    QWidget insideControl(&inside);
+    TKeyForm outside(nullptr);
+    QWidget outsideControl(&outside);
+    for (QWidget *control : {&insideControl, &outsideControl}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(control, &press);
+    }
+    EXPECT_EQ(inside.Asked, 1);
+    EXPECT_EQ(outside.Asked, 0);
 }
