@@ -360,7 +360,7 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
     EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
     EXPECT_TRUE(WaitFor([&] {
         for (const plat::HWND window : plat::EnumProcessWindows(shadow))
-            if (plat::GetWindowText(window) == "http://h/shadow")
+            if (plat::GetClassName(window) == "TOrviBrowserForm" && plat::GetWindowText(window).contains("h/shadow"))
                 return true;
         return false;
     }, std::chrono::seconds(20)));

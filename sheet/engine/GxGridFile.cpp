@@ -1,0 +1,544 @@
+#include "GxGridFile.h"
+
+#include "Exception.h"
+#include "GxCell.h"
+#include "GxCellRecords.h"
+#include "GxColInfoList.h"
+#include "GxCustomDataGrid.h"
+#include "GxFont.h"
+#include "GxFormulaCode.h"
+#include "GxFormulaValue.h"
+#include "GxGridRowColumn.h"
+#include "GxGridStyle.h"
+#include "GxNameCells.h"
+#include "GxSheetRecords.h"
+#include "GxWorkbook.h"
+#include "Cells.h"
+#include "Screen.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+namespace GxGridFileSteps {
+
+constexpr char SingleGridSheetName[] = "VornGrid";
+constexpr std::uint16_t NoLevel = 0xFFFF;
+// Format numbers below this are built-in; above, the format record's text applies.
+constexpr int FirstCustomFormat = 49;
+
+int ToTwips(int APixels)
+{
+    return GxMulDiv(APixels, 1440, plat::PixelsPerInch());
+}
+
+int ToPixels(int ATwips)
+{
+    return GxMulDiv(ATwips, plat::PixelsPerInch(), 1440);
+}
+
+// Restores the grid state however the scope is left.
+class TGridStateGuard
+{
+public:
+    explicit TGridStateGuard(TGxCustomGrid &AGrid) : FGrid(AGrid), FState(AGrid.State()) { AGrid.SetGridState(gsLoading); }
+    ~TGridStateGuard() { FGrid.SetGridState(FState); }
+    TGridStateGuard(const TGridStateGuard &) = delete;
+    TGridStateGuard &operator=(const TGridStateGuard &) = delete;
+
+private:
+    TGxCustomGrid &FGrid;
+    TGridState FState;
+};
+
+// An update bracket with automatic row heights off.
+class TReadBracket
+{
+public:
+    explicit TReadBracket(TGxCustomGrid &AGrid) : FGrid(AGrid), FAutoRowHeight(AGrid.AutoRowHeight())
+    {
+        AGrid.BeginUpdate();
+        AGrid.SetAutoRowHeight(false);
+    }
+    ~TReadBracket()
+    {
+        FGrid.EndUpdate();
+        FGrid.SetAutoRowHeight(FAutoRowHeight);
+    }
+    TReadBracket(const TReadBracket &) = delete;
+    TReadBracket &operator=(const TReadBracket &) = delete;
+
+private:
+    TGxCustomGrid &FGrid;
+    bool FAutoRowHeight;
+};
+
+template<class T>
+const T *As(const TGxDataRecord *ARecord)
+{
+    return dynamic_cast<const T *>(ARecord);
+}
+
+} // namespace GxGridFileSteps
+
+using namespace GxGridFileSteps;
+
+// ---------------------------------------------------------------- fix-up
+
+void TGxFormulaFixup::Add(TGxValue &ACell, const TGxFormulaRecord &AFormula, std::int32_t ASourceCol,
+                          std::int32_t ASourceRow)
+{
+    FList.push_back({&ACell, &AFormula, ASourceCol, ASourceRow});
+}
+
+void TGxFormulaFixup::Fixup()
+{
+    for (const auto &item : FList) {
+        item.Cell->AssignFormula(item.FormulaRecord->Formula(), item.SourceCol, item.SourceRow, false);
+        if (auto *code = item.Cell->GetFormulaCode())
+            code->SetValue(item.FormulaRecord->FormulaValue());
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+TGxGridFile::TGxGridFile()
+    : FWorkbook(std::make_unique<TGxWorkbook>())
+{
+}
+
+TGxGridFile::~TGxGridFile() = default;
+
+int TGxGridFile::SheetCount() const
+{
+    return FWorkbook->Sheets().Count();
+}
+
+QString TGxGridFile::GetSheetName(int AIndex) const
+{
+    return FWorkbook->Sheets()[AIndex].SheetName();
+}
+
+TGxWorkbookGlobals &TGxGridFile::GetGlobals()
+{
+    return FWorkbook->Globals();
+}
+
+void TGxGridFile::Open(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, file.errorString()));
+    LoadFromStream(file);
+}
+
+void TGxGridFile::LoadFromStream(QIODevice &AStream)
+{
+    FWorkbook->LoadFromStream(AStream);
+    FXFStyleMap.clear();
+    FXFStyleMap.resize(std::size_t(GetGlobals().XFList().Count()));
+}
+
+void TGxGridFile::Save(const QString &AFileName)
+{
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EWriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(AFileName, file.errorString()));
+    SaveToStream(file);
+    if (!file.commit())
+        throw EWriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(AFileName, file.errorString()));
+}
+
+void TGxGridFile::SaveToStream(QIODevice &AStream)
+{
+    FWorkbook->SaveToStream(AStream);
+}
+
+void TGxGridFile::WriteWorkBook(TGxCustomGrid &AGrid, bool ASaveFixedCells)
+{
+    WriteSheet(AGrid, QString::fromLatin1(SingleGridSheetName), zsvVisible, ASaveFixedCells);
+}
+
+void TGxGridFile::ReadWorkBook(TGxCustomGrid &AGrid, int ASheetIndex, bool AAutoCalcFormula)
+{
+    TGridStateGuard loading(AGrid);
+    ReadSheet(AGrid, ASheetIndex);
+    if (auto *dataGrid = dynamic_cast<TGxCustomDataGrid *>(&AGrid); dataGrid && AAutoCalcFormula)
+        dataGrid->Calculate();
+}
+
+void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, const QString &ASheetName)
+{
+    for (int i = 0; i < SheetCount(); ++i)
+        if (GetSheetName(i) == ASheetName)
+            return ReadSheet(AGrid, i);
+}
+
+// ---------------------------------------------------------------- formats
+
+int TGxGridFile::AddXF(const TGxGridStyle &AStyle, int AFontIndex, TColor AFontColor)
+{
+    const TGxStyleRecord style = AStyle.Record();
+    GetGlobals().FormatStrings().AddFormat(style.FormatIndex, AStyle.FormatString());
+    TGxXFData data;
+    data.FontIndex = std::uint16_t(AFontIndex);
+    data.FormatIndex = style.FormatIndex;
+    for (int side = 0; side < GxBorderSideCount; ++side) {
+        data.BorderColor[std::size_t(side)] = style.BorderColor[side];
+        data.BorderStyle[std::size_t(side)] = style.BorderStyle[side];
+    }
+    data.HorzAlign = style.HorzAlign;
+    data.VertAlign = style.VertAlign;
+    data.Options = style.Options & 0xFF;
+    data.Pattern = style.Pattern;
+    data.BgColor = style.BgColor;
+    data.FgColor = AFontColor;
+    data.UseAtrrib = style.UseAttributes;
+    data.ImageAlign = style.ImageAlign;
+    return GetGlobals().XFList().SmartAdd(std::make_unique<TGxXFRecord>(data));
+}
+
+int TGxGridFile::AddFontXF(const TGxGridStyle &AStyle)
+{
+    return AddXF(AStyle, GetGlobals().Fonts().AddFont(&AStyle.Font()), AStyle.FontColor());
+}
+
+void TGxGridFile::ApplyXF(TGxGridStyle &AStyle, bool ARemember, int AXF)
+{
+    const auto *record = As<TGxXFRecord>(GetGlobals().XFList().GetItem(AXF));
+    if (AXF == 0 || !record)
+        return;
+    if (std::size_t(AXF) < FXFStyleMap.size() && FXFStyleMap[std::size_t(AXF)]) {
+        AStyle.Assign(*FXFStyleMap[std::size_t(AXF)]);
+        return;
+    }
+    const TGxXFData data = record->XFData();
+    for (int side = 0; side < GxBorderSideCount; ++side) {
+        AStyle.SetBorderColor(TGxGridBorderSide(side), data.BorderColor[std::size_t(side)]);
+        AStyle.SetBorderStyle(TGxGridBorderSide(side), TGxGridBorderStyle(data.BorderStyle[std::size_t(side)]));
+    }
+    AStyle.SetHorzAlign(TGxGridHorzAlign(data.HorzAlign));
+    AStyle.SetVertAlign(TGxGridVertAlign(data.VertAlign));
+    AStyle.SetOptions(TGxCellOptions::FromBits(data.Options));
+    AStyle.SetPattern(data.Pattern);
+    AStyle.SetBgColor(data.BgColor);
+    if (data.FormatIndex >= FirstCustomFormat)
+        AStyle.SetFormatString(GetGlobals().FormatStrings().GetFormatString(data.FormatIndex));
+    else
+        AStyle.SetFormatIndex(data.FormatIndex);
+    AStyle.SetFontColor(data.FgColor);
+    const auto *font = data.FontIndex == 0 ? nullptr : As<TGxFontRecord>(GetGlobals().Fonts().GetItem(data.FontIndex));
+    if (font) {
+        AStyle.Font().SetHeight(font->Height());
+        AStyle.Font().SetCharset(font->Charset());
+        AStyle.Font().SetStyle(TFontStyles::FromBits(font->Style()));
+        AStyle.Font().SetName(font->Name());
+    }
+    const std::uint16_t version = GetGlobals().Version();
+    if (version >= 0x0900)
+        AStyle.SetImageAlign(TGxCellImageAlign(data.ImageAlign));
+    auto used = TGxStyleUsedAttribs::FromBits(data.UseAtrrib);
+    if (version <= 0x0900 && font)
+        used += TGxStyleUsedAttribs{uaFont};
+    AStyle.SetUseAttributes(used);
+    if (ARemember && std::size_t(AXF) < FXFStyleMap.size())
+        FXFStyleMap[std::size_t(AXF)] = std::make_unique<TGxGridStyle>(AStyle);
+}
+
+// ---------------------------------------------------------------- writing
+
+void TGxGridFile::WriteSheet(TGxCustomGrid &AGrid, const QString &ASheetName, TGxSheetVisibility AVisibility,
+                             bool ASaveFixedCells)
+{
+    GetGlobals().BoundSheets().Add(std::make_unique<TGxBoundSheetRecord>(ASheetName, AVisibility, 0));
+    AddXF(DefaultGridStyle(), 0, clWindowText);
+    auto &sheet = FWorkbook->Sheets().Add();
+    const QPoint first = ASaveFixedCells ? QPoint(0, 0) : QPoint(AGrid.FixedColCount(), AGrid.FixedRowCount());
+    sheet.SetDimensions(std::make_unique<TGxDimensionsRecord>(AGrid.FixedRowCount(), AGrid.RowCount() - 1,
+                                                              AGrid.FixedColCount(), AGrid.ColCount() - 1));
+    sheet.SetNote(AGrid.TagStr());
+    FGridFontIndex = GetGlobals().Fonts().AddFont(&AGrid.Style().Font());
+    sheet.SetSheetXF(std::uint16_t(AddXF(AGrid.Style(), FGridFontIndex, AGrid.Style().FontColor())));
+    WriteRows(AGrid, sheet, first);
+    for (int i = 0; i < AGrid.GetMergedCellCount(); ++i) {
+        const QRect range = AGrid.GetMergedRange(i);
+        sheet.MergedCells().AddRange(range.top(), range.bottom(), range.left(), range.right());
+    }
+    WriteColumns(AGrid, sheet);
+    for (int i = 0; i < AGrid.NameCells().Count(); ++i) {
+        const TGxCell &cell = *AGrid.NameCells().GetCellFromIndex(i);
+        sheet.AddCellName(std::make_unique<TGxCellNameRecord>(cell.GetRow(), cell.GetCol(),
+                                                              AGrid.NameCells().GetNameFromIndex(i)));
+    }
+    for (int i = 0; i < AGrid.BindFieldCells().Count(); ++i) {
+        const TGxCell &cell = *AGrid.BindFieldCells().GetCellFromIndex(i);
+        sheet.AddCellFieldName(std::make_unique<TGxCellFieldNameRecord>(
+            cell.GetRow(), cell.GetCol(), AGrid.BindFieldCells().GetNameFromIndex(i)));
+    }
+    WritePrintSettings(AGrid, sheet);
+    if (AGrid.ViewLockCol() != AGrid.FixedColCount() || AGrid.ViewLockRow() != AGrid.FixedRowCount())
+        sheet.SetViewLock(std::make_unique<TGxViewLockRecord>(AGrid.ViewLockRow(), AGrid.ViewLockCol()));
+}
+
+void TGxGridFile::WriteRows(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet, QPoint AFirst)
+{
+    for (std::int32_t row = AFirst.y(); row < AGrid.RowCount(); ++row) {
+        TGqGridRow *storage = AGrid.CellStorage().RowIfAny(row);
+        TGxGridRow *object = storage ? storage->RowObjectIfAny() : nullptr;
+        const std::int32_t height = AGrid.RowHeights().GetHeight(row);
+        const bool defaultStyle = !object || object->IsDefaultStyle();
+        const std::uint8_t options = object ? object->Options() : 0;
+        if (height != AGrid.DefaultRowHeight() || !defaultStyle || options != 0) {
+            const int xf = defaultStyle ? 0 : AddXF(object->Style(), 0, clWindowText);
+            auto record = std::make_unique<TGxRowRecord>(row, AFirst.x(), AGrid.ColCount(), ToTwips(height), xf);
+            record->SetLevel(NoLevel);
+            record->SetOptions(options);
+            ASheet.Rows().Add(std::move(record));
+        }
+        if (storage)
+            for (std::int32_t col = AFirst.x(); col < AGrid.ColCount(); ++col)
+                WriteCell(AGrid, ASheet, col, row);
+    }
+}
+
+void TGxGridFile::WriteCell(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet, std::int32_t ACol, std::int32_t ARow)
+{
+    TGxCell *cell = nullptr;
+    if (!AGrid.SeekCell(ACol, ARow, cell))
+        return;
+    WriteCellTexts(*cell, ASheet);
+    const TGxGridStyle &fontStyle = cell->GetRealStyle(uaFont);
+    const int fontIndex = GetGlobals().Fonts().AddFont(&fontStyle.Font());
+    const TColor fontColor = fontStyle.FontColor();
+    const bool plain = cell->IsDefaultStyle();
+    if (cell->IsEmpty() && plain && fontIndex == 0 && fontColor == clWindowText && cell->GetCellType() == 0)
+        return;
+    const bool gridFormat = plain && fontIndex == FGridFontIndex && fontColor == AGrid.Style().FontColor();
+    const int xf = gridFormat ? 0 : AddXF(plain ? DefaultGridStyle() : cell->GetStyle(), fontIndex, fontColor);
+    WriteCellValue(*cell, ASheet, std::uint16_t(xf));
+}
+
+void TGxGridFile::WriteCellTexts(TGxCell &ACell, TGxWorkSheet &ASheet)
+{
+    const std::int32_t row = ACell.GetRow();
+    const std::int32_t col = ACell.GetCol();
+    if (const QString note = ACell.Note(); !note.isEmpty())
+        ASheet.TagList().Add(std::make_unique<TGxTagRecord>(row, col, note));
+    if (const QString hint = ACell.Hint(); !hint.isEmpty())
+        ASheet.HintList().Add(std::make_unique<TGxHintRecord>(row, col, hint));
+    if (const QString postil = ACell.Postil(); !postil.isEmpty())
+        ASheet.PostilList().Add(std::make_unique<TGxPostilRecord>(row, col, postil));
+    if (const std::int32_t image = ACell.GetImageIndex(); image >= 0) {
+        ASheet.AddCellImageIndex(std::make_unique<TGxCellImageIndexRecord>(row, col, image));
+        if (auto *picture = dynamic_cast<TGxImageRecord *>(GetGlobals().Images().GetItem(image)))
+            picture->AddRef();
+    }
+}
+
+void TGxGridFile::WriteCellValue(TGxCell &ACell, TGxWorkSheet &ASheet, std::uint16_t AXF)
+{
+    const std::int32_t row = ACell.GetRow();
+    const std::int32_t col = ACell.GetCol();
+    const auto type = std::uint16_t(ACell.GetCellType());
+    switch (ACell.ValueType()) {
+    case zvtNull:
+        ASheet.AddCell(std::make_unique<TGxBlankRecord>(row, col, AXF, type));
+        break;
+    case zvtNumber:
+        ASheet.AddCell(std::make_unique<TGxNumberRecord>(row, col, AXF, type, ACell.GetAsFloat()));
+        break;
+    case zvtString:
+        ASheet.AddStringCell(col, row, ACell.GetAsString(), AXF, type);
+        break;
+    case zvtFormula: {
+        auto record = std::make_unique<TGxFormulaRecord>(row, col, AXF, type, ACell.GetFormula());
+        record->AttachSST(&GetGlobals().ShareStrList());
+        switch (ACell.GetFormulaCode()->GetValueType()) {
+        case fvNumber: record->SetFormulaFloatValue(ACell.GetAsFloat()); break;
+        case fvString: record->SetFormulaStringValue(ACell.GetAsString()); break;
+        case fvBoolean: record->SetFormulaBooleanValue(ACell.GetAsBoolean()); break;
+        default: break;
+        }
+        ASheet.AddCell(std::move(record));
+        break;
+    }
+    case zvtInteger:
+        ASheet.AddCell(std::make_unique<TGxIntegerRecord>(row, col, AXF, type, ACell.GetAsInteger()));
+        break;
+    case zvtBoolean:
+        ASheet.AddCell(std::make_unique<TGxBooleanRecord>(row, col, AXF, type, ACell.GetAsBoolean()));
+        break;
+    }
+}
+
+void TGxGridFile::WriteColumns(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    for (std::int32_t col = 0; col < AGrid.ColCount(); ++col) {
+        TGxGridColumn *column = AGrid.ColumnIfAny(col);
+        const std::int32_t width = AGrid.ColWidths().SavedWidth(col);
+        const bool hidden = !AGrid.GetColVisible(col);
+        const bool ownStyle = column && column->HasOwnStyle() && !column->Style().IsDefault();
+        if (width != AGrid.DefaultColWidth() || ownStyle || hidden) {
+            TGxColInfo &info = ASheet.Columns().Add(std::uint16_t(col));
+            info.Width = std::uint16_t(ToTwips(width));
+            info.XF = ownStyle ? std::uint16_t(AddFontXF(column->Style())) : 0;
+            info.Options = hidden ? 1 : 0;
+        }
+        if (!column)
+            continue;
+        if (!column->ColName.isEmpty())
+            ASheet.AddColName(std::make_unique<TGxColNameRecord>(col, column->ColName));
+        if (!column->Tag.isEmpty())
+            ASheet.AddColTag(std::make_unique<TGxColTagRecord>(col, column->Tag));
+        if (const QString formula = column->GetFormula(); !formula.isEmpty())
+            ASheet.ColFormulaList().Add(std::make_unique<TGxColFormulaRecord>(col, formula));
+        if (!column->BindFieldName.isEmpty())
+            ASheet.AddColFieldName(std::make_unique<TGxColFieldNameRecord>(col, column->BindFieldName));
+    }
+}
+
+// ---------------------------------------------------------------- reading
+
+void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex)
+{
+    TReadBracket bracket(AGrid);
+    if (ASheetIndex < 0 || ASheetIndex >= SheetCount())
+        return;
+    TGxWorkSheet &sheet = FWorkbook->Sheets()[ASheetIndex];
+    ReadGridFrame(AGrid, sheet);
+    ReadColumns(AGrid, sheet);
+    ReadRows(AGrid, sheet);
+    ReadCells(AGrid, sheet);
+    const auto &merged = sheet.MergedCells();
+    for (int i = 0; i < merged.Count(); ++i) {
+        const auto range = merged.GetRange(i);
+        AGrid.Merge(QRect(QPoint(range.FirstCol, range.FirstRow), QPoint(range.LastCol, range.LastRow)));
+    }
+    ReadCellTexts(AGrid, sheet);
+    ReadPrintSettings(AGrid, sheet);
+    if (const auto *lock = sheet.ViewLock()) {
+        AGrid.SetViewLockRow(lock->HSplit());
+        AGrid.SetViewLockCol(lock->VSplit());
+    }
+}
+
+void TGxGridFile::ReadGridFrame(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    if (const auto *dims = ASheet.Dimensions()) {
+        AGrid.SetFixedRowCount(dims->FirstRow());
+        AGrid.SetFixedColCount(dims->FirstCol());
+        AGrid.SetRowCount(dims->LastRow() + 1);
+        AGrid.SetColCount(dims->LastCol() + 1);
+    }
+    if (ASheet.HasSheetXF())
+        ApplyXF(AGrid.Style(), true, ASheet.SheetXF());
+    AGrid.SetTagStr(ASheet.Note());
+}
+
+void TGxGridFile::ReadColumns(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    TGxColInfoList &columns = ASheet.Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        const TGxColInfo &info = *columns.GetItem(i);
+        AGrid.SetColWidths(info.Col, ToPixels(info.Width));
+        AGrid.SetColVisible(info.Col, !(info.Options & 1));
+        if (info.XF != 0)
+            ApplyXF(AGrid.GetColumns(info.Col).Style(), true, info.XF);
+    }
+}
+
+void TGxGridFile::ReadRows(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    for (int i = 0; i < ASheet.Rows().Count(); ++i) {
+        const auto *record = As<TGxRowRecord>(ASheet.Rows().GetItem(i));
+        if (!record)
+            continue;
+        AGrid.SetRowHeights(record->Row(), ToPixels(record->Height()));
+        if (record->XF() != 0)
+            ApplyXF(AGrid.GetRowObject(record->Row()).Style(), true, record->XF());
+        if (record->Options() & (1u << roHidden))
+            AGrid.SetRowVisible(record->Row(), false);
+    }
+}
+
+void TGxGridFile::ReadCells(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    for (int i = 0; i < ASheet.Cells().Count(); ++i) {
+        const auto *record = As<TGxCellRecord>(ASheet.Cells().GetItem(i));
+        if (!record)
+            continue;
+        TGxCell &cell = AGrid.GetCells(record->Col(), record->Row());
+        if (ASheet.Version() >= 0x0700)
+            ReadCellValue(cell, *record);
+        else
+            cell.SetAsString(record->Value().toString());
+        if (record->XF() != 0)
+            ApplyXF(cell.GetStyle(), true, record->XF());
+    }
+}
+
+void TGxGridFile::ReadCellValue(TGxCell &ACell, const TGxDataRecord &ARecord)
+{
+    switch (static_cast<const TGxCellRecord &>(ARecord).ValueType()) {
+    case zvtNull:
+        ACell.Clear();
+        break;
+    case zvtNumber:
+        ACell.SetAsFloat(static_cast<const TGxNumberRecord &>(ARecord).NumberValue());
+        break;
+    case zvtString:
+        ACell.SetAsString(static_cast<const TGxCellRecord &>(ARecord).StringValue());
+        break;
+    case zvtFormula: {
+        const auto &formula = static_cast<const TGxFormulaRecord &>(ARecord);
+        if (FFormulaFixer) {
+            FFormulaFixer->Add(ACell, formula, formula.Col(), formula.Row());
+            break;
+        }
+        ACell.SetFormula(formula.Formula());
+        if (auto *code = ACell.GetFormulaCode())
+            code->SetValue(formula.FormulaValue());
+        break;
+    }
+    case zvtInteger:
+        ACell.SetAsInteger(static_cast<const TGxIntegerRecord &>(ARecord).IntegerValue());
+        break;
+    case zvtBoolean:
+        ACell.SetAsBoolean(static_cast<const TGxBooleanRecord &>(ARecord).BooleanValue());
+        break;
+    }
+}
+
+void TGxGridFile::ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    const auto apply = [&AGrid](TGxRecordList &AList, void (TGxCell::*ASetter)(const QString &)) {
+        for (int i = 0; i < AList.Count(); ++i)
+            if (const auto *record = As<TGxRowColStringRecord>(AList.GetItem(i)))
+                (AGrid.GetCells(record->Col(), record->Row()).*ASetter)(record->StringValue());
+    };
+    apply(ASheet.TagList(), &TGxCell::SetNote);
+    apply(ASheet.HintList(), &TGxCell::SetHint);
+    apply(ASheet.PostilList(), &TGxCell::SetPostil);
+    if (auto *images = ASheet.CellImageIndexList())
+        for (int i = 0; i < images->Count(); ++i)
+            if (const auto *record = As<TGxCellImageIndexRecord>(images->GetItem(i)))
+                AGrid.GetCells(record->Col(), record->Row()).SetImageIndex(record->Value());
+    const auto columnTexts = [&AGrid](TGxRecordList &AList, QString TGxGridColumn::*AField) {
+        for (int i = 0; i < AList.Count(); ++i)
+            if (const auto *record = As<TGxIndexStringRecord>(AList.GetItem(i)))
+                AGrid.GetColumns(record->IndexValue()).*AField = record->StrValue();
+    };
+    columnTexts(ASheet.ColNameList(), &TGxGridColumn::ColName);
+    columnTexts(ASheet.ColTagList(), &TGxGridColumn::Tag);
+    columnTexts(ASheet.ColFieldNameList(), &TGxGridColumn::BindFieldName);
+    for (int i = 0; i < ASheet.ColFormulaList().Count(); ++i)
+        if (const auto *record = As<TGxIndexStringRecord>(ASheet.ColFormulaList().GetItem(i)))
+            AGrid.GetColumns(record->IndexValue()).SetFormula(record->StrValue());
+    const auto names = [&AGrid](TGxRecordList *AList, TGxNameCells &AIndex) {
+        AIndex.Clear();
+        for (int i = 0; AList && i < AList->Count(); ++i)
+            if (const auto *record = As<TGxRowColStringRecord>(AList->GetItem(i)))
+                AIndex.SetCellName(AGrid.GetCells(record->Col(), record->Row()), record->StringValue());
+    };
+    names(ASheet.CellNameList(), AGrid.NameCells());
+    names(ASheet.CellFieldNameList(), AGrid.BindFieldCells());
+}
