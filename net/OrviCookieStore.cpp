@@ -65,6 +65,12 @@ public:
         FService->LoadFromJson(AJson);
     }
 
+    void EnumCookie(ICookieEnumerator *AEnumerator) override
+    {
+        std::lock_guard guard(FLock);
+        FService->EnumCookie(AEnumerator);
+    }
+
 private:
     static QString PathOf(const QUrl &AURL) { return AURL.path().isEmpty() ? QStringLiteral("/") : AURL.path(); }
     static TspCookieSecure Secure(const QUrl &AURL)

@@ -10,6 +10,7 @@
 #include <QtCore/QChar>
 #include <QtCore/QString>
 
+class ICookieEnumerator;
 class TOrviCookieHook;
 
 class IOrviCookieStore : public virtual IInterface
@@ -27,6 +28,9 @@ public:
     // cookies of the main one. A text that does not parse changes nothing.
     virtual QString SaveCookies() = 0;
     virtual void LoadCookies(const QString &AJson) = 0;
+    // Every stored cookie: domain, path and its text with "Domain" and
+    // "Path"; a store that cannot list its cookies lists none.
+    virtual void EnumCookie(ICookieEnumerator *AEnumerator) { (void)AEnumerator; }
 };
 
 // The domain form the store keys by: lower case, no port, "localhost" as

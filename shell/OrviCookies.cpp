@@ -96,6 +96,7 @@ public:
     }
     QString SaveCookies() override { return TOrviCookies::SaveCookies(); }
     void LoadCookies(const QString &AJson) override { TOrviCookies::LoadCookies(AJson); }
+    void EnumCookie(ICookieEnumerator *AEnumerator) override { TOrviCookies::EnumCookie(AEnumerator); }
 };
 
 } // namespace OrviCookiesImpl
@@ -240,6 +241,12 @@ void TOrviCookies::LoadCookies(const QString &ACookies)
 {
     const std::lock_guard guard(OrviCookiesImpl::StoreLock());
     OrviCookiesImpl::Own().LoadCookies(ACookies);
+}
+
+void TOrviCookies::EnumCookie(ICookieEnumerator *AEnumerator)
+{
+    const std::lock_guard guard(OrviCookiesImpl::StoreLock());
+    OrviCookiesImpl::Own().EnumCookie(AEnumerator);
 }
 
 void TOrviCookies::InitCookies(const QString &ADomain, const QString &APath)

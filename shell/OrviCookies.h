@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class ICookieEnumerator;
 class IOrviCookieNotify;
 
 class TOrviCookies
@@ -68,6 +69,8 @@ public:
     static void AddMonitor(const TspRef<IOrviCookieNotify> &AMonitor);
     static QString SaveCookies();
     static void LoadCookies(const QString &ACookies);
+    // Every cookie of the own store, as domain, path and Set-Cookie text.
+    static void EnumCookie(ICookieEnumerator *AEnumerator);
 
     void InitCookies(const QString &ADomain, const QString &APath);
     // The address, as host and path, lies within the proxy's domain and path.

@@ -5,6 +5,7 @@
 #include "OrviCopyData.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "spCookieService.h"
 #include "spInterfacedObject.h"
 
 #include <CookieStore.h>
@@ -147,4 +148,25 @@ TEST_F(OrviCookiesTest, all_values_of_an_address_travel_once_at_their_deepest_pa
     both.sort();
     EXPECT_EQ(posted[3].section(u'|', 0, 1), "1214 h.test|/x/");
     EXPECT_EQ(both, QStringList({"a=1", "b=2"}));
+}
+
+TEST_F(OrviCookiesTest, every_cookie_of_the_own_store_can_be_enumerated)
+{
+    struct TEnumerator : TspInterfacedObject, ICookieEnumerator
+    {
+        void OnCookie(const QString &ADomain, const QString &APath, const QString &ACookieText) override
+        {
+            Cookies << ADomain + " " + APath + " " + ACookieText;
+        }
+        QStringList Cookies;
+    };
+    TOrviCookies::SetCookie("LocalHost", "/app/", "a", "1");
+    TOrviCookies::SetCookie("h.test", "", "b", "2");
+    const auto enumerator = spNew<TEnumerator>();
+
+    GetOrviCookieStore()->EnumCookie(enumerator.get());
+
+    enumerator->Cookies.sort();
+    EXPECT_EQ(enumerator->Cookies, QStringList({"127.0.0.1 /app/ a=1;Domain=127.0.0.1;Path=/app/",
+                                                "h.test / b=2;Domain=h.test;Path=/"}));
 }
