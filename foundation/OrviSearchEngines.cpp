@@ -12,6 +12,10 @@ TOrviSearchEngines::TOrviSearchEngines() : FEngineUrl(QStringLiteral("https://ww
 {
 }
 
+TOrviSearchEngines::TOrviSearchEngines(const QString &AEngineUrl) : FEngineUrl(AEngineUrl)
+{
+}
+
 QString TOrviSearchEngines::SearchUrl(const QString &AKeyWords) const
 {
     QStringList pieces = AKeyWords.split(u'+');

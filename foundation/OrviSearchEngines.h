@@ -7,6 +7,8 @@ class TOrviSearchEngines
 {
 public:
     TOrviSearchEngines();
+    // A search at the endpoint AEngineUrl in place of the built-in one.
+    explicit TOrviSearchEngines(const QString &AEngineUrl);
 
     // The endpoint followed by the keywords in UTF-8 percent form, blanks
     // written as "+". A "+" typed in the keywords is sent as "%2B", so that

@@ -22,7 +22,7 @@ QFileInfoList Entries(const QString &AFolder, QDir::Filters AFilters = kAllEntri
     return QDir(plat::ToFilePath(AFolder)).entryInfoList(AFilters, QDir::NoSort);
 }
 
-bool IsRealDir(const QFileInfo &AInfo)
+bool IsRealFolder(const QFileInfo &AInfo)
 {
     return AInfo.isDir() && !AInfo.isSymLink();
 }
@@ -110,7 +110,7 @@ bool TspPaths::CleanEmptyDir(const QString &APath)
         return true;
     bool result = true;
     for (const QFileInfo &entry : Entries(APath)) {
-        if (IsRealDir(entry))
+        if (IsRealFolder(entry))
             result = CleanEmptyDir(entry.filePath()) && result;
         else
             result = false;
@@ -124,7 +124,7 @@ bool TspPaths::CleanDir(const QString &APath, bool ACleanSubDir)
         return true;
     bool result = true;
     for (const QFileInfo &entry : Entries(APath)) {
-        if (IsRealDir(entry)) {
+        if (IsRealFolder(entry)) {
             if (ACleanSubDir)
                 result = CleanDir(entry.filePath(), true) && result;
         } else if (!ForceDeleteFile(entry.filePath()) && !IsOwnProgramFile(entry.filePath())) {
@@ -144,7 +144,7 @@ bool TspPaths::IsEmptyDir(const QString &APath)
 bool TspPaths::IsEmptyFiles(const QString &APath)
 {
     for (const QFileInfo &entry : Entries(APath)) {
-        if (IsRealDir(entry) ? !IsEmptyFiles(entry.filePath()) : !IsOwnProgramFile(entry.filePath()))
+        if (IsRealFolder(entry) ? !IsEmptyFiles(entry.filePath()) : !IsOwnProgramFile(entry.filePath()))
             return false;
     }
     return true;

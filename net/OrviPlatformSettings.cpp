@@ -40,6 +40,7 @@ TOrviPlatformSettings::TOrviPlatformSettings(const QString &AFileName)
     FStatisticsSite = read("StatisticsSite");
     FCertificatePins = ParsePins(read("CertificatePins"));
     FLegacyPasswordKey = read("LegacyPasswordKey");
+    FSearchURL = read("SearchURL");
 }
 
 TOrviPlatformSettings TOrviPlatformSettings::Current()

@@ -12,6 +12,8 @@
 //   CertificatePins    "domain,hash,fingerprint" records separated by ";"
 //   LegacyPasswordKey  DES key of saved logins written by older clients
 //                      (default empty: such passwords read as empty)
+//   SearchURL          endpoint of the web search of words typed in the
+//                      address box (default empty: no search)
 //   VipTokenKey        key (8 hexadecimal digits) of the fixed member token;
 //                      drawn at random and stored by the first process that
 //                      needs it, so that every process reads the same
@@ -47,6 +49,7 @@ public:
     // Records with fewer than three fields are skipped.
     const std::vector<TOrviCertificatePin> &CertificatePins() const { return FCertificatePins; }
     const QString &LegacyPasswordKey() const { return FLegacyPasswordKey; }
+    const QString &SearchURL() const { return FSearchURL; }
 
 private:
     QString FUserCipherKey;
@@ -57,4 +60,5 @@ private:
     QString FStatisticsSite;
     std::vector<TOrviCertificatePin> FCertificatePins;
     QString FLegacyPasswordKey;
+    QString FSearchURL;
 };

@@ -270,6 +270,10 @@ void TJob::TPrivate::AddMember(pid_t APid)
         return;
     }
     FGroup = ::getpgid(APid);
+    // A start that raced a close joins a job that is being ended: it ends
+    // too, or the close would wait for it for ever.
+    if (!FCloseWaiters.empty())
+        ::pidfd_send_signal(pidfd, SIGKILL, nullptr, 0);
     const std::lock_guard lock(FLock);
     FMembers[APid] = pidfd;
 }

@@ -43,7 +43,8 @@ public:
     // the member's environment only (this process's stays as it is).
     pid_t Start(const QString &AProgram, const QStringList &AArguments,
                 const QProcessEnvironment &AVariables = QProcessEnvironment());
-    // Kills every member and waits until the monitor has reaped them.
+    // Kills every member, and any that a start on another thread adds
+    // meanwhile, and waits until the monitor has reaped them.
     void Close();
     // Members not yet reaped.
     QList<pid_t> Members() const;

@@ -4,18 +4,99 @@
 
 #include "JsonEscapes.h"
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <system_error>
 #include <vector>
 
 namespace plat {
+
+namespace {
+
+// The keys met in one document, numbered in order of first appearance. A
+// document repeats a few dozen keys many thousand times, so this is an open
+// addressed table of the keys' bytes kept in one buffer, hashed eight bytes
+// at a time.
+class TJsonKeyTable
+{
+public:
+    TJsonKeyTable() : FSlots(16) {}
+
+    // The key's number, and whether the key is new.
+    std::pair<std::uint32_t, bool> Find(std::string_view AKey)
+    {
+        const std::uint64_t hash = Hash(AKey);
+        const std::size_t mask = FSlots.size() - 1;
+        for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+            TSlot &slot = FSlots[i];
+            if (!slot.Used) {
+                slot = {hash, FBytes.size(), AKey.size(), FCount++, true};
+                FBytes.append(AKey);
+                const std::uint32_t number = slot.Number;
+                if (FCount * 2 > FSlots.size())
+                    Grow();
+                return {number, true};
+            }
+            if (slot.Hash == hash && slot.Length == AKey.size()
+                && std::string_view(FBytes).substr(slot.Offset, slot.Length) == AKey)
+                return {slot.Number, false};
+        }
+    }
+
+private:
+    struct TSlot
+    {
+        std::uint64_t Hash = 0;
+        std::size_t Offset = 0;
+        std::size_t Length = 0;
+        std::uint32_t Number = 0;
+        bool Used = false;
+    };
+
+    static std::uint64_t Hash(std::string_view AKey)
+    {
+        constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+        std::uint64_t hash = AKey.size() * multiplier;
+        std::size_t i = 0;
+        for (; i + 8 <= AKey.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, AKey.data() + i, 8);
+            hash = (std::rotl(hash, 23) ^ word) * multiplier;
+        }
+        std::uint64_t tail = 0;
+        if (i < AKey.size())
+            std::memcpy(&tail, AKey.data() + i, AKey.size() - i);
+        hash = (std::rotl(hash, 23) ^ tail) * multiplier;
+        return hash ^ (hash >> 29);
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> old(FSlots.size() * 2);
+        old.swap(FSlots);
+        const std::size_t mask = FSlots.size() - 1;
+        for (const TSlot &slot : old) {
+            if (!slot.Used)
+                continue;
+            std::size_t i = std::size_t(slot.Hash) & mask;
+            while (FSlots[i].Used)
+                i = (i + 1) & mask;
+            FSlots[i] = slot;
+        }
+    }
+
+    std::vector<TSlot> FSlots;
+    std::string FBytes;
+    std::uint32_t FCount = 0;
+};
+
+} // namespace
 
 // Receives the reader's events. The values of the open containers wait on
 // one stack and move into their container when it closes, so each container
@@ -68,14 +149,12 @@ public:
 
     bool Key(const char *AText, SizeType ALength, bool)
     {
-        const std::string_view bytes(AText, ALength);
-        auto found = FKeyNumbers.find(bytes);
-        if (found == FKeyNumbers.end()) {
-            found = FKeyNumbers.emplace(std::string(bytes), std::uint32_t(FKeyTexts.size())).first;
+        const auto [number, isNew] = FKeyNumbers.Find(std::string_view(AText, ALength));
+        if (isNew) {
             FKeyTexts.push_back(QString::fromUtf8(AText, ALength));
             FKeySeen.push_back({0, 0});
         }
-        FKeys.push_back(found->second);
+        FKeys.push_back(number);
         return true;
     }
 
@@ -132,11 +211,6 @@ private:
         return Add(std::move(AContainer));
     }
 
-    struct TKeyHash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view AKey) const { return std::hash<std::string_view>()(AKey); }
-    };
     // The object that last had a key, and the key's position in it.
     struct TKeySeen
     {
@@ -147,7 +221,7 @@ private:
     std::vector<JsonPtr> FValues;
     std::vector<std::uint32_t> FKeys; // numbers in the key table
     std::vector<size_t> FOpen;        // where each open container's values start
-    std::unordered_map<std::string, std::uint32_t, TKeyHash, std::equal_to<>> FKeyNumbers;
+    TJsonKeyTable FKeyNumbers;
     std::vector<QString> FKeyTexts;
     std::vector<TKeySeen> FKeySeen;
     std::uint64_t FObjectsClosed = 0;
@@ -155,9 +229,12 @@ private:
 
 // Standard JSON only; an explicit stack instead of recursion. The reader
 // stops after the value, and the rest is checked here: RapidJSON's own check
-// takes a NUL byte for the end of the text.
-constexpr unsigned ParseFlags =
-    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
+// takes a NUL byte for the end of the text. The text is read in place, in a
+// copy: texts and keys are then handed over where they lie instead of being
+// gathered a character at a time (a NUL byte in the text ends the copy's
+// reading, which refuses the text as a NUL byte itself does).
+constexpr unsigned ParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag
+                                | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
 
 bool OnlyWhitespaceFrom(QByteArrayView AText, size_t AIndex)
 {
@@ -174,8 +251,9 @@ JsonPtr TJsonNode::ParseUtf8(QByteArrayView AText)
 {
     const std::optional<QByteArray> mended = MendLoneSurrogateEscapes(AText);
     const QByteArrayView text = mended ? QByteArrayView(*mended) : AText;
+    std::string copy(text.begin(), text.end());
     TJsonTreeBuilder builder;
-    rapidjson::MemoryStream stream(text.data(), size_t(text.size()));
+    rapidjson::InsituStringStream stream(copy.data());
     rapidjson::Reader reader;
     if (reader.Parse<ParseFlags>(stream, builder).IsError() || !OnlyWhitespaceFrom(text, stream.Tell()))
         return JsonPtr();

@@ -28,42 +28,95 @@ constexpr std::size_t ClassCount = SmallObjectLimit / SizeStep;
 constexpr std::size_t BlocksPerChunk = 4096;
 // A class's later chunks grow up to this many times the first one.
 constexpr std::size_t MaxChunkGrowth = 16;
+constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
 
 std::size_t ClassOf(std::size_t ASize)
 {
     return (std::max(ASize, std::size_t(1)) + SizeStep - 1) / SizeStep - 1;
 }
 
-// Lists any thread may take from, under the mutex. Never destroyed: objects
+// Blocks of one class not yet handed out: a free list, then a range of
+// fresh chunk memory carved one block at a time. Carving on demand touches
+// each block once, when it is handed out, rather than linking a whole fresh
+// chunk up front and reading every link back later from cold memory.
+struct TClassStock
+{
+    TFreeBlock *Free = nullptr;
+    std::byte *Carve = nullptr;
+    std::byte *CarveEnd = nullptr;
+
+    bool Empty() const { return !Free && Carve == CarveEnd; }
+
+    void *Take(std::size_t ABlockSize)
+    {
+        if (TFreeBlock *block = Free) {
+            Free = block->Next;
+            return block;
+        }
+        return std::exchange(Carve, Carve + ABlockSize);
+    }
+
+    // The blocks still to carve join the free list.
+    void LinkCarveRange(std::size_t ABlockSize)
+    {
+        for (; Carve != CarveEnd; Carve += ABlockSize)
+            Free = new (Carve) TFreeBlock{Free};
+    }
+};
+
+std::size_t BlockSize(std::size_t AClass)
+{
+    return (AClass + 1) * SizeStep;
+}
+
+// Stock any thread may take from, under the mutex. Never destroyed: objects
 // of static storage may release their blocks while the program exits.
 class TSharedLists
 {
 public:
     TSharedLists() { FGrowth.fill(1); }
 
-    // The whole shared list of the class, or a new chunk's blocks.
-    TFreeBlock *TakeList(std::size_t AClass)
+    // The whole shared stock of the class, or a new chunk to carve.
+    TClassStock TakeStock(std::size_t AClass)
     {
         const std::lock_guard lock(FMutex);
-        return TakeListLocked(AClass);
+        return TakeStockLocked(AClass);
     }
 
     void GiveList(std::size_t AClass, TFreeBlock *AFirst, TFreeBlock *ALast)
     {
         const std::lock_guard lock(FMutex);
-        ALast->Next = FFree[AClass];
-        FFree[AClass] = AFirst;
+        ALast->Next = FStock[AClass].Free;
+        FStock[AClass].Free = AFirst;
     }
 
-    // One block, for a thread whose own lists have ended.
+    // The stock of a thread that ends. Its range still to carve stays a
+    // range where the shared stock has none, rather than being linked.
+    void GiveStock(std::size_t AClass, TClassStock AStock)
+    {
+        const std::lock_guard lock(FMutex);
+        TClassStock &shared = FStock[AClass];
+        if (shared.Carve == shared.CarveEnd) {
+            shared.Carve = std::exchange(AStock.Carve, nullptr);
+            shared.CarveEnd = std::exchange(AStock.CarveEnd, nullptr);
+        }
+        AStock.LinkCarveRange(BlockSize(AClass));
+        if (!AStock.Free)
+            return;
+        TFreeBlock *last = AStock.Free;
+        while (last->Next)
+            last = last->Next;
+        last->Next = shared.Free;
+        shared.Free = AStock.Free;
+    }
+
+    // One block, for a thread whose own stock has ended.
     void *Allocate(std::size_t AClass)
     {
         const std::lock_guard lock(FMutex);
-        if (!FFree[AClass])
-            FFree[AClass] = TakeListLocked(AClass);
-        TFreeBlock *block = FFree[AClass];
-        FFree[AClass] = block->Next;
-        return block;
+        if (FStock[AClass].Empty())
+            FStock[AClass] = TakeStockLocked(AClass);
+        return FStock[AClass].Take(BlockSize(AClass));
     }
 
     void Release(void *APointer, std::size_t AClass)
@@ -73,40 +126,54 @@ public:
     }
 
 private:
-    TFreeBlock *TakeListLocked(std::size_t AClass)
+    TClassStock TakeStockLocked(std::size_t AClass)
     {
-        if (TFreeBlock *list = std::exchange(FFree[AClass], nullptr))
-            return list;
-        const std::size_t size = (AClass + 1) * SizeStep;
-        const std::size_t blocks = BlocksPerChunk * FGrowth[AClass];
+        if (!FStock[AClass].Empty())
+            return std::exchange(FStock[AClass], TClassStock());
+        const std::size_t bytes = ChunkBytes(BlocksPerChunk * FGrowth[AClass] * BlockSize(AClass));
         if (FGrowth[AClass] < MaxChunkGrowth)
             FGrowth[AClass] *= 2;
-        FChunks.push_back(std::make_unique_for_overwrite<std::byte[]>(blocks * size));
-        std::byte *chunk = FChunks.back().get();
-        AdviseHugePages(chunk, blocks * size);
-        // Linked from the end, so blocks are handed out in address order.
-        TFreeBlock *list = nullptr;
-        for (std::size_t i = blocks; i-- > 0;)
-            list = new (chunk + i * size) TFreeBlock{list};
-        return list;
+        std::byte *chunk = NewChunk(bytes);
+        return TClassStock{nullptr, chunk, chunk + bytes / BlockSize(AClass) * BlockSize(AClass)};
+    }
+
+    // A chunk of a huge page or more is a whole number of them, so that it
+    // can be backed by huge pages from end to end.
+    static std::size_t ChunkBytes(std::size_t AWanted)
+    {
+        return AWanted < HugePageBytes ? AWanted : (AWanted + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
     }
 
     // A large chunk is filled at once: huge pages spare the system a page
     // fault for every 4 KB of it, the bulk of the cost of a fresh chunk.
-    static void AdviseHugePages(std::byte *AChunk, std::size_t ABytes)
+    std::byte *NewChunk(std::size_t ABytes)
     {
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-        const std::uintptr_t start = (std::uintptr_t(AChunk) + page - 1) / page * page;
-        const std::uintptr_t end = std::uintptr_t(AChunk + ABytes) / page * page;
-        if (end > start)
-            madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+        const bool huge = ABytes >= HugePageBytes;
+        void *chunk = huge ? ::operator new(ABytes, std::align_val_t(HugePageBytes)) : ::operator new(ABytes);
+        FChunks.push_back(TChunk(static_cast<std::byte *>(chunk), TChunkDelete{huge}));
+        if (huge)
+            madvise(chunk, ABytes, MADV_HUGEPAGE);
+        return FChunks.back().get();
     }
 
+    struct TChunkDelete
+    {
+        bool Huge;
+        void operator()(std::byte *AChunk) const noexcept
+        {
+            if (Huge)
+                ::operator delete(AChunk, std::align_val_t(HugePageBytes));
+            else
+                ::operator delete(AChunk);
+        }
+    };
+    using TChunk = std::unique_ptr<std::byte, TChunkDelete>;
+
     std::mutex FMutex;
-    TFreeBlock *FFree[ClassCount] = {};
+    TClassStock FStock[ClassCount];
     // How many times BlocksPerChunk the class's next chunk holds.
     std::array<std::size_t, ClassCount> FGrowth;
-    std::vector<std::unique_ptr<std::byte[]>> FChunks;
+    std::vector<TChunk> FChunks;
 };
 
 TSharedLists &Shared()
@@ -125,29 +192,26 @@ public:
     ~TLocalLists()
     {
         for (std::size_t c = 0; c < ClassCount; ++c) {
-            if (!FFree[c])
-                continue;
-            TFreeBlock *last = FFree[c];
-            while (last->Next)
-                last = last->Next;
-            Shared().GiveList(c, FFree[c], last);
+            if (!FStock[c].Empty())
+                Shared().GiveStock(c, FStock[c]);
         }
         LocalListsEnded = true;
     }
 
     void *Allocate(std::size_t AClass)
     {
-        if (!FFree[AClass])
-            FFree[AClass] = Shared().TakeList(AClass);
-        TFreeBlock *block = FFree[AClass];
-        FFree[AClass] = block->Next;
-        return block;
+        if (FStock[AClass].Empty())
+            FStock[AClass] = Shared().TakeStock(AClass);
+        return FStock[AClass].Take(BlockSize(AClass));
     }
 
-    void Release(void *APointer, std::size_t AClass) { FFree[AClass] = new (APointer) TFreeBlock{FFree[AClass]}; }
+    void Release(void *APointer, std::size_t AClass)
+    {
+        FStock[AClass].Free = new (APointer) TFreeBlock{FStock[AClass].Free};
+    }
 
 private:
-    TFreeBlock *FFree[ClassCount] = {};
+    TClassStock FStock[ClassCount];
 };
 
 TLocalLists *Local()

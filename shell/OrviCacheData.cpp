@@ -99,6 +99,32 @@ plat::LRESULT TOrviResList::Request(const QString &AUrl, plat::WPARAM ASize)
     return plat::LRESULT(size == 0 ? DestroyResource(AUrl) : CreateResource(AUrl, size));
 }
 
+bool TOrviResList::CreateCacheData(const QString &AUrl, const QByteArray &AData)
+{
+    if (AUrl.isEmpty() || AData.isEmpty())
+        return false;
+    const auto size = std::uint32_t(AData.size());
+    if (CreateResource(AUrl, size) != size) {
+        DestroyResource(AUrl);
+        if (CreateResource(AUrl, size) != size)
+            return false;
+    }
+    return TOrviResource(AUrl, size, TOrviResource::TOpen::Existing).SetData(AData);
+}
+
+bool TOrviResList::GetCacheData(const QString &AUrl, QByteArray &AData, bool ARemove)
+{
+    const QString name = TOrviResource::BlockName(AUrl);
+    const auto found =
+        std::find_if(FList.rbegin(), FList.rend(), [&](const auto &ABlock) { return ABlock->Url() == name; });
+    if (AUrl.isEmpty() || found == FList.rend())
+        return false;
+    AData = (*found)->GetData();
+    if (ARemove)
+        DestroyResource(AUrl);
+    return true;
+}
+
 namespace OrviCacheData {
 
 namespace {

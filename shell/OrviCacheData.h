@@ -68,6 +68,13 @@ public:
     // Message 1136: size 0 drops the block, any other creates or looks up.
     plat::LRESULT Request(const QString &AUrl, plat::WPARAM ASize);
 
+    // The main process's own use of the blocks: a block as large as AData
+    // holding it (a held block of another size is made anew); a copy of a
+    // held block, ARemove dropping it afterwards; false when none is held.
+    bool CreateCacheData(const QString &AUrl, const QByteArray &AData);
+    bool GetCacheData(const QString &AUrl, QByteArray &AData, bool ARemove);
+    void DestroyCacheData(const QString &AUrl) { DestroyResource(AUrl); }
+
 private:
     std::vector<std::unique_ptr<TOrviResource>> FList;
 };

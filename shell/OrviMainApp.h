@@ -77,7 +77,11 @@ public:
     bool IsSecondary() const { return FSecondary; }
     plat::HWND FirstMainApp() const { return FMainAPP; }
     const TspRef<OrviThreadIntfs::IThreadService> &ThreadPool() const { return FPool; }
+    // The login state: the member and the servers.
+    const TspRef<IOrviVIPAppInfo> &AppMgr() const { return FAppMgr; }
     bool UpdatingCookies() const { return FSetCookies > 0; }
+    // The shared blocks the main process holds for the page processes.
+    TOrviResList &ResList() const { return *FResList; }
 
     // Browsers: created by the chief application's factories, which add
     // their records here. The last one to go ends the client.

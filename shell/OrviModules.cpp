@@ -5,6 +5,7 @@
 #include "ModelRegistration.h"
 #include "OrviExceptionMessage.h"
 #include "OrviBizContentProcess.h"
+#include "OrviBrowserForm.h"
 #include "OrviRoute.h"
 #include "OrviShellStart.h"
 #include "ProgramResources.h"
@@ -47,6 +48,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("Shapes"), RegisterShapesLibrary, {}},
         {QStringLiteral("Sheet"), RegisterSheetClasses, {}},
         {QStringLiteral("ShellMessages"), RegisterShell, {}},
+        {QStringLiteral("BrowserForm"), InstallBrowserForm, UninstallBrowserForm},
         {QStringLiteral("Model"), RegisterModelClasses, {}},
         {QStringLiteral("Controls"), RegisterControlsLibrary, {}},
         {QStringLiteral("ProgramResources"), RegisterProgramResources, {}},

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -81,7 +82,22 @@ void *operator new(std::size_t ASize)
     throw std::bad_alloc();
 }
 
+void *operator new(std::size_t ASize, std::align_val_t AAlignment)
+{
+    if (gCellsBenchCounting.load(std::memory_order_relaxed))
+        gCellsBenchBytes.fetch_add(ASize, std::memory_order_relaxed);
+    const auto alignment = std::max(std::size_t(AAlignment), sizeof(void *));
+    if (void *block = std::aligned_alloc(alignment, (std::max(ASize, std::size_t(1)) + alignment - 1) / alignment * alignment))
+        return block;
+    throw std::bad_alloc();
+}
+
 void operator delete(void *ABlock) noexcept
+{
+    std::free(ABlock);
+}
+
+void operator delete(void *ABlock, std::align_val_t) noexcept
 {
     std::free(ABlock);
 }

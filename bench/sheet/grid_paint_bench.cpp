@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -83,6 +84,13 @@ void BM_GridPaintLineScroll(benchmark::State &AState)
 }
 BENCHMARK(BM_GridPaintLineScroll)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
+double GxThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
 void BM_GridAutoColWidth(benchmark::State &AState)
 {
     BenchApplication();
@@ -94,16 +102,22 @@ void BM_GridAutoColWidth(benchmark::State &AState)
         grid.GetCells(1, row).SetText(QStringLiteral("text %1").arg(row * 7919 % 100003));
     grid.show();
     // The first pass shapes every text; later ones find the widths kept.
+    // Also in processor time: the machine running it may be shared.
     double firstPassMs = -1;
+    double firstPassCpuMs = -1;
     for (auto _ : AState) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = GxThreadCpuMs();
         grid.SetColWidths(1, 73);
         grid.AdjustColWidthAuto(1);
-        if (firstPassMs < 0)
+        if (firstPassMs < 0) {
             firstPassMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            firstPassCpuMs = GxThreadCpuMs() - cpuStart;
+        }
     }
     AState.counters["width"] = grid.GetColWidths(1);
     AState.counters["first_pass_ms"] = firstPassMs;
+    AState.counters["first_pass_cpu_ms"] = firstPassCpuMs;
 }
 BENCHMARK(BM_GridAutoColWidth)->Unit(benchmark::kMillisecond)->Iterations(5);
 

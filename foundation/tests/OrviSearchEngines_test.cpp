@@ -27,3 +27,10 @@ TEST(TOrviSearchEngines, SearchUrl_puts_keywords_after_the_endpoint_in_utf8_perc
         EXPECT_EQ(engines.SearchUrl(c.KeyWords), endpoint + c.Query);
     }
 }
+
+TEST(TOrviSearchEngines, a_given_endpoint_takes_the_place_of_the_built_in_one)
+{
+    const TOrviSearchEngines engines("http://127.0.0.1:9/find?q=");
+
+    EXPECT_EQ(engines.SearchUrl("a b"), "http://127.0.0.1:9/find?q=a+b");
+}

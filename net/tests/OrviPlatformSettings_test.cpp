@@ -19,6 +19,7 @@ TEST(TOrviPlatformSettings, missing_values_give_the_defaults)
     EXPECT_EQ(settings.UserCipherKey(), "7E1F4A39");
     EXPECT_EQ(settings.AppKey(), "");
     EXPECT_EQ(settings.LegacyPasswordKey(), "");
+    EXPECT_EQ(settings.SearchURL(), "");
     EXPECT_TRUE(settings.CertificatePins().empty());
 }
 
@@ -28,12 +29,13 @@ TEST(TOrviPlatformSettings, the_test_identity_and_pins_are_read)
     QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
     nettest::WriteText(file, nettest::ReadBytes(file)
                                  + "CertificatePins=a.example,sha256,AB:CD; broken ;b.example,sha256,EF\n"
-                                   "ConsoleSite=http://127.0.0.1:9\n");
+                                   "ConsoleSite=http://127.0.0.1:9\nSearchURL=http://s/?q=\n");
 
     const TOrviPlatformSettings settings(file);
 
     EXPECT_EQ(settings.AppKey(), "cbc3558b-2d70-4118-89fc-b43d823cfbae");
     EXPECT_EQ(settings.ConsoleSite(), "http://127.0.0.1:9");
+    EXPECT_EQ(settings.SearchURL(), "http://s/?q=");
     ASSERT_EQ(settings.CertificatePins().size(), 2u);
     EXPECT_EQ(settings.CertificatePins()[1].Domain, "b.example");
     EXPECT_EQ(settings.CertificatePins()[0].Fingerprint, "AB:CD");

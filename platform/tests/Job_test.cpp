@@ -18,6 +18,8 @@
 #include <thread>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -97,6 +99,36 @@ TEST(TJob, closing_ends_every_member_and_their_children)
         EXPECT_TRUE(WIFSIGNALED(*log.StatusOf(pid)));
     }
     EXPECT_TRUE(quilltest::WaitFor([&] { return !IsRunning(grandchild); }));
+}
+
+TEST(TJob, a_member_started_while_the_job_closes_ends_with_it)
+{
+    // The first exit holds the monitor, so that the close and the start
+    // queue behind it in that order.
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> first{true};
+    plat::TJob job([&](pid_t, int) {
+        if (first.exchange(false)) {
+            entered.set_value();
+            released.wait();
+        }
+    });
+    ASSERT_GT(job.Start("/bin/true", {}), 0);
+    entered.get_future().wait();
+
+    auto closing = std::async(std::launch::async, [&] { job.Close(); });
+    QThread::msleep(100);
+    pid_t late = -1;
+    auto starting = std::async(std::launch::async, [&] { late = job.Start("/bin/sleep", {"30"}); });
+    QThread::msleep(100);
+    release.set_value();
+
+    ASSERT_EQ(closing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    starting.wait();
+    EXPECT_GT(late, 0);
+    EXPECT_FALSE(IsRunning(late));
+    EXPECT_TRUE(job.Members().isEmpty());
 }
 
 TEST(TJob, a_program_that_cannot_start_gives_no_member)

@@ -87,8 +87,19 @@ void TGxCellMaskEdit::ApplyAlignment()
         FPlain->document()->setDefaultTextOption(QTextOption(flags[align]));
 }
 
+void TGxCellMaskEdit::SetPasswordChar(QChar AChar)
+{
+    FPasswordChar = AChar;
+    SetModes(false, FIsFormula);
+    FLine->setEchoMode(AChar.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+    FLine->setStyleSheet(AChar.isNull() ? QString()
+                                        : QStringLiteral("QLineEdit { lineedit-password-character: %1 }")
+                                              .arg(AChar.unicode()));
+}
+
 void TGxCellMaskEdit::SetModes(bool AMultiLine, bool AIsFormula)
 {
+    AMultiLine = AMultiLine && FPasswordChar.isNull();
     const bool swap = !EditControl() || AMultiLine != FMultiLine;
     FIsFormula = AIsFormula;
     if (!swap) {

@@ -40,6 +40,10 @@ public:
     bool IsFormula() const { return FIsFormula; }
     // The inner edit in use: the QLineEdit or the QPlainTextEdit.
     QWidget *EditControl() const;
+    // A password editor echoes AChar for each character and keeps to one
+    // line (a multi-line edit would show the text).
+    QChar PasswordChar() const { return FPasswordChar; }
+    void SetPasswordChar(QChar AChar);
 
     void BindCell(TGxCell *ACell) override;
     void LoadCell(TGxCell *ACell) override;
@@ -73,6 +77,7 @@ private:
     bool FMultiLine = false;
     bool FIsFormula = false;
     bool FDelivering = false;
+    QChar FPasswordChar;
     int FEditTop = 0;
     int FEditHeight = 0;
     std::unique_ptr<QLineEdit> FLine;

@@ -1,6 +1,15 @@
 #include "GxCellTypes.h"
 
 #include "Exception.h"
+#include "GxButtonCell.h"
+#include "GxChart.h"
+#include "GxCheckBoxCell.h"
+#include "GxComboBoxCell.h"
+#include "GxHyperlinkCell.h"
+#include "GxImageCell.h"
+#include "GxMultiColumnCell.h"
+#include "GxNumberSpinCell.h"
+#include "GxPasswordBoxCell.h"
 #include "GxStdCells.h"
 
 #include <array>
@@ -40,6 +49,18 @@ std::array<const TGxCellClass *, GxCellTypeCount> &GxCellTypeClasses()
         std::array<const TGxCellClass *, GxCellTypeCount> table{};
         table[cellDefault] = &TGxDefaultCell::Class();
         table[cellTextBox] = &TGxTextBoxCell::Class();
+        table[cellCheckBox] = &TGxCheckBoxCell::Class();
+        table[cellRadioBox] = &TGxRadioBoxCell::Class();
+        table[cellComboBox] = &TGxComboBoxCell::Class();
+        table[cellNumberSpin] = &TGxNumberSpinCell::Class();
+        table[cellChart] = &TGxChart::Class();
+        table[cellEllipsisBtn] = &TGxEllipsisBtnCell::Class();
+        table[cellImageBox] = &TGxImageCell::Class();
+        table[cellDropDownList] = &TGxDropDownListCell::Class();
+        table[cellButton] = &TGxButtonCell::Class();
+        table[cellHyperlink] = &TGxHyperlinkCell::Class();
+        table[cellMultiCheckBox] = &TGxMultiCheckBoxCell::Class();
+        table[cellPasswordBox] = &TGxPasswordBoxCell::Class();
         return table;
     }();
     return classes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GxObject.h"
+#include "SmallObjectPool.h"
 
 #include <QtCore/QString>
 
@@ -11,7 +12,9 @@
 
 // A dense list of owned objects that may hold empty (nil) slots and grows on
 // demand: storing at an index beyond the end pads with nil slots. The grid's
-// row and column lists derive from it. Not thread-safe.
+// row and column lists derive from it. The slots of a short list (up to 16)
+// come from the small-object pools: a long sheet has a list for each of
+// up to millions of rows. Not thread-safe.
 class TGxObjectList : public TGxObject
 {
 public:
@@ -57,7 +60,8 @@ protected:
 private:
     void PadTo(int ACount);
 
-    std::vector<std::unique_ptr<TGxObject>> FList;
+    using TSlot = std::unique_ptr<TGxObject>;
+    std::vector<TSlot, plat::TSmallObjectAllocator<TSlot>> FList;
 };
 
 using TGxObjectListClass = std::function<std::unique_ptr<TGxObjectList>()>;

@@ -26,6 +26,26 @@ bool GxIsCommandChar(char16_t ACode)
 
 } // namespace
 
+bool GxIsPrinting(const TGxCell &ACell)
+{
+    return ACell.Grid().State() == gsPrinting;
+}
+
+std::int32_t GxCellPixels(const TGxCell &ACell, std::int32_t APixels)
+{
+    return GxIsPrinting(ACell) ? ACell.ScreenToReport(APixels) : ACell.Grid().RawToView(APixels);
+}
+
+bool GxEditBoxAllowed(const TGxCell &ACell)
+{
+    return !ACell.GetRealStyle(uaProtection).DisableEditBox();
+}
+
+void GxSetEditBoxAllowed(TGxCell &ACell, bool AValue)
+{
+    ACell.GetStyle().SetDisableEditBox(!AValue);
+}
+
 void TGxBaseEditCell::BeginEdit(bool ASetFocus)
 {
     if (!CanEdit() || GetRealStyle(uaProtection).DisableEditBox())

@@ -22,6 +22,16 @@ void GxEditKeyDown(TGxCell &ACell, int AKey);
 // the control, so the caret lands where the user clicked.
 void GxEditAtPoint(TGxCell &ACell, int X, int Y);
 
+// A length given in screen pixels as the cell draws it: at the grid's zoom,
+// or in report pixels while the grid prints.
+std::int32_t GxCellPixels(const TGxCell &ACell, std::int32_t APixels);
+// The grid prints.
+bool GxIsPrinting(const TGxCell &ACell);
+// The text editor is allowed: the cell's real protection lacks
+// DisableEditBox. Setting it writes the cell's own style.
+bool GxEditBoxAllowed(const TGxCell &ACell);
+void GxSetEditBoxAllowed(TGxCell &ACell, bool AValue);
+
 class TGxDataCell : public TGxCell
 {
 };

@@ -102,10 +102,19 @@ void TCells::Renumerate(int AFrom, int ATo)
     }
 }
 
+// The list grows to the grid's row count at once (up to a bound) rather
+// than doubling its way there: a long sheet filled from the top would
+// otherwise copy and fault in every intermediate list. Beyond that it
+// still grows geometrically.
 TGqGridRow &TCells::Row(std::int32_t ARow)
 {
+    constexpr std::int32_t MaxReservedRows = 1 << 22;
     if (TGqGridRow *row = RowIfAny(ARow))
         return *row;
+    if (ARow >= Capacity()) {
+        const std::int32_t doubled = Capacity() <= MaxReservedRows ? 2 * Capacity() : Capacity() + MaxReservedRows;
+        Reserve(std::max({ARow + 1, doubled, std::min(FGrid.RowCount(), MaxReservedRows)}));
+    }
     return *static_cast<TGqGridRow *>(Ensure(ARow));
 }
 

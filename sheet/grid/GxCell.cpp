@@ -131,12 +131,13 @@ void TGxCell::SetPropState(TGxCellPropState AState, bool AValue)
 
 TGxGridStyle &TGxCell::GetStyle()
 {
-    if (!FStyle) {
-        FStyle = std::make_unique<TGxGridStyle>(DefaultGridStyle());
-        FStyle->SetOnChange([this](TGxGridResObject *) { Invalidate(); });
-        FStyle->SetOnGetDefaultStyle([this](TGxGridStyle *&ADefault) { ADefault = ParentStyle(); });
+    std::unique_ptr<TGxGridStyle> &style = RareFields().Style;
+    if (!style) {
+        style = std::make_unique<TGxGridStyle>(DefaultGridStyle());
+        style->SetOnChange([this](TGxGridResObject *) { Invalidate(); });
+        style->SetOnGetDefaultStyle([this](TGxGridStyle *&ADefault) { ADefault = ParentStyle(); });
     }
-    return *FStyle;
+    return *style;
 }
 
 void TGxCell::SetStyle(const TGxGridStyle &AValue)
@@ -146,7 +147,8 @@ void TGxCell::SetStyle(const TGxGridStyle &AValue)
 
 bool TGxCell::IsDefaultStyle() const
 {
-    return !FStyle || FStyle->Equal(Grid().Style()) || FStyle->IsDefault();
+    const TGxGridStyle *style = OwnStyle();
+    return !style || style->Equal(Grid().Style()) || style->IsDefault();
 }
 
 TGxGridStyle *TGxCell::ParentStyle() const
@@ -162,8 +164,9 @@ TGxGridStyle *TGxCell::ParentStyle() const
 
 const TGxGridStyle &TGxCell::GetRealStyle(TGxStyleUsedAttrib AAttrib) const
 {
-    if (FStyle && (FStyle->UseAttributes().Contains(AAttrib) || (AAttrib == uaFormat && FStyle->FormatIndex() != 0)))
-        return *FStyle;
+    const TGxGridStyle *style = OwnStyle();
+    if (style && (style->UseAttributes().Contains(AAttrib) || (AAttrib == uaFormat && style->FormatIndex() != 0)))
+        return *style;
     TGxGridRow *row = FContainer->RowObjectIfAny();
     if (IsFixedRowCell()) {
         if (row && row->Style().UseAttributes().Contains(AAttrib))
@@ -233,10 +236,20 @@ void TGxCell::Clear(bool AEditMode, bool AClearStyle)
     }
     const bool wasEmpty = IsEmpty();
     FreeValue(false);
-    if (AClearStyle && FStyle)
-        FStyle->Clear();
+    if (TGxGridStyle *style = OwnStyle(); AClearStyle && style)
+        style->Clear();
     if (!wasEmpty)
         ValueChanged();
+}
+
+QString TGxCell::GetItem(std::int32_t) const
+{
+    throw EPlainError(QStringLiteral("此单元格类型不支持该方法"));
+}
+
+void TGxCell::SetItem(std::int32_t, const QString &)
+{
+    throw EPlainError(QStringLiteral("此单元格类型不支持该方法"));
 }
 
 std::int32_t TGxCell::Compare(const TGxCell &ADest) const
@@ -540,10 +553,10 @@ void TGxCell::CopyValue(TGxCell &ACell)
 
 void TGxCell::CopyStyle(TGxCell &ASource)
 {
-    if (ASource.FStyle)
-        SetStyle(*ASource.FStyle);
-    else if (FStyle)
-        FStyle->Clear();
+    if (const TGxGridStyle *source = ASource.OwnStyle())
+        SetStyle(*source);
+    else if (TGxGridStyle *style = OwnStyle())
+        style->Clear();
     SetImageIndex(ASource.GetImageIndex());
 }
 
@@ -633,6 +646,22 @@ void TGxCell::SetData(void *AValue)
 {
     if (AValue || FRare)
         RareFields().Data = AValue;
+}
+
+void TGxCell::SetUnion(TUnion *AValue)
+{
+    if (AValue || FRare)
+        RareFields().Union = AValue;
+}
+
+void *TGxCell::TRareFields::operator new(std::size_t ASize)
+{
+    return plat::AllocateSmallObject(ASize);
+}
+
+void TGxCell::TRareFields::operator delete(void *APointer, std::size_t ASize)
+{
+    plat::ReleaseSmallObject(APointer, ASize);
 }
 
 TGxCell::TRareFields &TGxCell::RareFields()

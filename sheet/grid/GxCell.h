@@ -6,10 +6,10 @@
 // to it. Cells are windowless: the grid calls their handlers directly.
 //
 // Layout: the value's 48 bytes (its spare tail holding the three flag
-// bytes and the column) and four pointers: an empty cell is 80 bytes, taken
-// from the small-object pools. The own style exists only once asked for;
-// the image index and the user's data pointer, which few cells have, live
-// in a small side record made when one of them is first set.
+// bytes and the column) and two pointers: an empty cell is 64 bytes, taken
+// from the small-object pools. The own style, the merged region, the image
+// index and the user's data pointer, which a cell of a long plain sheet
+// lacks, live in a small side record made when one of them is first set.
 
 #include "GxArea.h"
 #include "GxGridCursors.h"
@@ -106,11 +106,11 @@ public:
     bool IsFixedRowCell() const;
     bool IsFixedColCell() const;
     bool IsClientCell() const;
-    bool United() const { return FUnion != nullptr; }
+    bool United() const { return Union() != nullptr; }
 
     // The own style, made on first use from the engine's default style.
     TGxGridStyle &GetStyle();
-    bool HasOwnStyle() const { return FStyle != nullptr; }
+    bool HasOwnStyle() const { return OwnStyle() != nullptr; }
     void SetStyle(const TGxGridStyle &AValue);
     bool IsDefaultStyle() const;
     // The style that decides AAttrib: own, then row, then column, then grid.
@@ -185,6 +185,14 @@ public:
     virtual void EnterGroup(TGxBaseCellGroup *) {}
     virtual void LeaveGroup() {}
     virtual bool IsGroupChecked() const { return GetAsBoolean(); }
+    // Item lists: the plain cell has none, and reading or writing an item
+    // raises "此单元格类型不支持该方法".
+    virtual std::int32_t GetItemCount() const { return 0; }
+    virtual QString GetItem(std::int32_t AIndex) const;
+    virtual void SetItem(std::int32_t AIndex, const QString &AText);
+    virtual void InsertItem(std::int32_t, const QString &) {}
+    virtual std::int32_t AddItem(const QString &) { return -1; }
+    virtual void ClearItems() {}
 
     std::int32_t GetImageIndex() const { return FRare ? FRare->ImageIndex : -1; }
     void SetImageIndex(std::int32_t AValue);
@@ -194,12 +202,12 @@ public:
     TGxCellPropStates PropStates() const { return TGxCellPropStates::FromBits(FPropStates); }
     void SetPropState(TGxCellPropState AState, bool AValue);
     TGxCellValueState ValueState() const { return FValueState; }
-    TUnion *Union() const { return FUnion; }
+    TUnion *Union() const { return FRare ? FRare->Union : nullptr; }
     // Makes the cell the main cell of a region of ARange's size at its own
     // position (clipped to the grid); one cell or less splits its region.
     // A covered cell ignores it.
     void SetUnionRange(const QRect &ARange);
-    void SetUnion(TUnion *AValue) { FUnion = AValue; }
+    void SetUnion(TUnion *AValue);
 
     // Drawing. DrawOnCanvas gives the canvas the real font (which the
     // grid's OnCellGetFont may change), then DrawContent paints the image
@@ -290,10 +298,16 @@ private:
 
     struct TRareFields
     {
-        std::int32_t ImageIndex = -1;
+        static void *operator new(std::size_t ASize);
+        static void operator delete(void *APointer, std::size_t ASize);
+
+        std::unique_ptr<TGxGridStyle> Style;
+        TUnion *Union = nullptr;
         void *Data = nullptr;
+        std::int32_t ImageIndex = -1;
     };
     TRareFields &RareFields();
+    TGxGridStyle *OwnStyle() const { return FRare ? FRare->Style.get() : nullptr; }
 
     // Three flag bytes and the column first: they sit in the value's spare tail.
     std::uint8_t FPropStates = 0;
@@ -301,7 +315,5 @@ private:
     bool FIsValueChangFiring = false;
     std::int32_t FCol = 0;
     TGqGridRow *FContainer = nullptr;
-    std::unique_ptr<TGxGridStyle> FStyle;
-    TUnion *FUnion = nullptr;
     std::unique_ptr<TRareFields> FRare;
 };

@@ -1,6 +1,7 @@
 #include "GxCellGroups.h"
 
 #include "GxCell.h"
+#include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
 
 #include <algorithm>
@@ -42,6 +43,14 @@ TGxCell *TGxBaseCellGroup::ActiveCell() const
 {
     const auto checked = std::find_if(FList.begin(), FList.end(), [](TGxCell *ACell) { return ACell->IsGroupChecked(); });
     return checked == FList.end() ? nullptr : *checked;
+}
+
+void TGxCellGroup::SetCheckCell(std::int32_t ACol, std::int32_t ARow, const QString &ACaption)
+{
+    FGrid.SetCellTypes(ACol, ARow, cellCheckBox);
+    TGxCheckBoxCell &cell = FGrid.GetCheckBoxCells(ACol, ARow);
+    cell.SetCaption(ACaption);
+    Add(cell);
 }
 
 TGxCellGroups::~TGxCellGroups()

@@ -47,6 +47,8 @@ public:
     TGxCellGroup(TGxCustomDataGrid &AGrid, const QString &AName) : TGxBaseCellGroup(AName), FGrid(AGrid) {}
 
     TGxCustomDataGrid &Grid() const { return FGrid; }
+    // Makes the cell a check box with that caption and adds it.
+    void SetCheckCell(std::int32_t ACol, std::int32_t ARow, const QString &ACaption);
 
 private:
     TGxCustomDataGrid &FGrid;

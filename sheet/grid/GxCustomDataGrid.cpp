@@ -362,6 +362,17 @@ void TGxCustomDataGrid::PlaceFooter()
     FFooter->SetLeftCol(LeftCol());
 }
 
+IGxCellRangePtr TGxCustomDataGrid::GetRange(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight,
+                                            std::int32_t ABottom)
+{
+    return IGxCellRangePtr(new TGxCellRange(*this, ALeft, ATop, ARight, ABottom));
+}
+
+IGxCellRangePtr TGxCustomDataGrid::GetRange(const QRect &ARect)
+{
+    return GetRange(ARect.left(), ARect.top(), ARect.right(), ARect.bottom());
+}
+
 std::int32_t TGxCustomDataGrid::GetFooterHeight() const
 {
     return FFooter ? FFooter->ClientHeight() : 0;

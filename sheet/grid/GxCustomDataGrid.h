@@ -14,6 +14,7 @@
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxArea.h"
+#include "GxCellRange.h"
 #include "GxCustomGrid.h"
 
 #include <QtCore/QStringList>
@@ -27,6 +28,14 @@
 
 class QAction;
 class QMenu;
+class TGxBaseChart;
+class TGxChart;
+class TGxCheckBoxCell;
+class TGxComboBoxCell;
+class TGxMultiCheckBoxCell;
+class TGxMultiColumnCell;
+class TGxNumberSpinCell;
+class TGxRadioBoxCell;
 class TGxCellGroups;
 class TGxComboItems;
 class TGxDataGridColumn;
@@ -38,6 +47,7 @@ class TGxGridCommander;
 class TGxGridFormulaItem;
 class TGxGridFormulas;
 class TGxGridRange;
+class TGxObject;
 enum TGxFuncParamType : std::uint8_t;
 
 class TGxCustomDataGrid : public TGxCustomGrid
@@ -60,6 +70,22 @@ public:
         return *cell;
     }
     TGxCellType GetCellTypes(std::int32_t ACol, std::int32_t ARow);
+    TGxCheckBoxCell &GetCheckBoxCells(std::int32_t ACol, std::int32_t ARow);
+    // Drop-down list cells too.
+    TGxComboBoxCell &GetComboBoxCells(std::int32_t ACol, std::int32_t ARow);
+    TGxRadioBoxCell &GetRadioBoxCells(std::int32_t ACol, std::int32_t ARow);
+    TGxNumberSpinCell &GetNumberSpinCells(std::int32_t ACol, std::int32_t ARow);
+    TGxMultiCheckBoxCell &GetMultiCheckBoxCells(std::int32_t ACol, std::int32_t ARow);
+    // Radio box and multiple check box cells.
+    TGxMultiColumnCell &GetMultiColumnCells(std::int32_t ACol, std::int32_t ARow);
+    TGxChart &GetChartCells(std::int32_t ACol, std::int32_t ARow);
+    // A chart cell at (ACol, ARow) merged over AColSpan columns and ARowSpan rows.
+    TGxChart &AddChart(std::int32_t ACol, std::int32_t ARow, std::int32_t AColSpan, std::int32_t ARowSpan);
+    // Chart cells join and leave the list themselves; each is told of every
+    // changed client cell.
+    void RegisterChart(TGxBaseChart &AChart);
+    void UnregisterChart(TGxBaseChart &AChart);
+    std::int32_t ChartCount() const { return std::int32_t(FCharts.size()); }
     // Nothing unless CanSetCellType; cellDefault drops the cell's own kind.
     void SetCellTypes(std::int32_t ACol, std::int32_t ARow, TGxCellType ACellType);
     virtual bool CanSetCellType(std::int32_t ACol, std::int32_t ARow, TGxCellType ACellType);
@@ -93,6 +119,15 @@ public:
     bool DoHeaderMenuClick(std::int32_t ACol);
     // Sorts the rows by one column for the header's sort button and menu.
     virtual void SortByColumn(std::int32_t ACol, bool AAscending);
+
+    // A new range over inclusive grid coordinates; the first reference owns it.
+    IGxCellRangePtr GetRange(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight, std::int32_t ABottom);
+    IGxCellRangePtr GetRange(const QRect &ARect);
+
+    // The page setup's print range (borrowed), told of every direct insert
+    // and delete when it supports IGxStructureChangeNotify.
+    TGxObject *PrintRange() const { return FPrintRange; }
+    void SetPrintRange(TGxObject *ARange) { FPrintRange = ARange; }
 
     // Sum of the column's client cells holding numbers; the average divides
     // by every client row.
@@ -185,6 +220,7 @@ private:
     void HeaderMenuClicked(QAction *AItem);
     // The areas whose extent changed are told their values changed.
     void AdjustAreas(bool AIsCols, std::int32_t AIndex, std::int32_t ACount, bool AAfter);
+    void NotifyPrintRange(bool AIsCols, std::int32_t AIndex, std::int32_t ACount, bool AAfter) const;
     void IndexArea(TGxGridRange &AArea);
     void RebuildAreaIndex();
     void ColumnFormulaChanged(std::int32_t ACol);
@@ -192,7 +228,10 @@ private:
     void ClearColumnFormulas();
     TGxGridFormulaItem *CompileColumnFormula(const QString &AFormula);
 
+    void CheckCharts(TGxCell &ACell);
+
     std::unique_ptr<TGxCellGroups> FCellGroups;
+    std::vector<TGxBaseChart *> FCharts;
     std::unique_ptr<TGxGridFormulas> FOwnFormulas;
     TGxGridFormulas *FGridFormulas = nullptr;
     std::vector<std::unique_ptr<TGxGridRange>> FGridFormulaAreas;
@@ -209,6 +248,7 @@ private:
     QStringList FColumnNames;
     bool FIsColumnFormulaModified = false;
     TGxFooterGrid *FFooter = nullptr; // a child widget, deleted first
+    TGxObject *FPrintRange = nullptr;
     std::unique_ptr<QMenu> FDefaultPopupMenu;
     std::unique_ptr<QMenu> FHeaderMenu;
     QMenu *FPopupMenu = nullptr; // borrowed: the built-in menu or one the form gives

@@ -14,6 +14,7 @@
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxImeComposition.h"
 #include "GxNameCells.h"
 #include "GxNameObjects.h"
 #include "GxStdCells.h"
@@ -593,8 +594,12 @@ void TGxCustomGrid::SetActiveCell(TGxCell *ACell)
 {
     if (ACell == FActiveCell)
         return;
-    if (TGxCell *old = std::exchange(FActiveCell, nullptr))
+    if (TGxCell *old = std::exchange(FActiveCell, nullptr)) {
         old->Exit();
+        // A composition begun for the cell ends with it.
+        GxCancelComposition(*this);
+        old->Invalidate();
+    }
     if (ACell) {
         FActiveCell = &GetCells(ACell->GetCol(), ACell->GetRow());
         FActiveCell->Enter();

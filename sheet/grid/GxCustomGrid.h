@@ -56,6 +56,7 @@ class TGxCell;
 class TGxColWidths;
 class TGxFormulaCode;
 class TGxGridCommand;
+class TGxGridSelectionDragObject;
 class TVornGridCommandHistory;
 class TGxGridColumn;
 class TGxGridRow;
@@ -578,8 +579,12 @@ public:
     // move begins a drag of the object DoStartDrag makes; it ends (dropped
     // or not) in DoEndDrag. As a target, a header column (row) is accepted
     // over a client column (row) of the header strip and dropped there.
+    // A selection being moved becomes a selection drag object, which other
+    // grids accept anywhere and drop as a move (a copy with Ctrl).
     virtual std::unique_ptr<plat::TDragObject> DoStartDrag(const QPoint &AMouse);
     void BeginDrag(const QPoint &AMouse, bool AImmediate);
+    // Whether a plain left press begins a drag; never in this grid.
+    virtual bool CanStartDrag() const { return false; }
     virtual void DoEndDrag();
     bool DragOver(plat::TDragObject &ASource, const QPoint &APos, plat::TDragState AState) override;
     void DragDrop(plat::TDragObject &ASource, const QPoint &APos) override;
@@ -787,6 +792,8 @@ public:
     bool DoCompleteEdit(const QPoint &ACoord, const QString &AText);
     bool DoCanEditAcceptKey(QChar &AKey);
     void DoCellButtonClick(std::int32_t ACol, std::int32_t ARow);
+    // True when OnCellOpenHref opened the link itself.
+    bool DoCellOpenHref(TGxCell &ACell);
     // After the editor appears: the formula's reference boxes, then
     // OnShowEditor. After it closes: the boxes go, then OnHideEditor.
     virtual void DoShowEditor();
@@ -910,6 +917,8 @@ private:
     void CopyDataObjectReleased();
     void StartCopyMarquee(const QRect &ARange);
     void StopCopyMarquee();
+    bool DragSelectionOver(TGxGridSelectionDragObject &ASource, const QPoint &ACoord, plat::TDragState AState);
+    void DropSelection(TGxGridSelectionDragObject &ASource);
     void CopyMarqueeTick();
     // The timer pauses while the grid has no focus.
     void SetCopyMarqueeFocus(bool AFocused);

@@ -10,6 +10,8 @@
 #include "GxGridCalcExpress.h"
 #include "GxGridFormulas.h"
 #include "GxGridRange.h"
+#include "GxObject.h"
+#include "GxStructureChangeNotify.h"
 
 #include <QtCore/QHashFunctions>
 
@@ -56,6 +58,8 @@ void TGxCustomDataGrid::Reset()
 void TGxCustomDataGrid::CellValueChanged(TGxCell &ACell)
 {
     TGxCustomGrid::CellValueChanged(ACell);
+    if (ACell.IsClientCell())
+        CheckCharts(ACell);
     if (IsUpdating() || !ACell.IsClientCell() || FGridFormulaAreas.empty())
         return;
     const QPoint coord = ACell.Coord();
@@ -160,6 +164,19 @@ void TGxCustomDataGrid::AdjustAreas(bool AIsCols, std::int32_t AIndex, std::int3
         FGridFormulas->UpdateRows();
     for (TGxGridRange *area : changed)
         area->ValueChanged();
+    NotifyPrintRange(AIsCols, AIndex, ACount, AAfter);
+}
+
+// Rows inserted after the index start one further down.
+void TGxCustomDataGrid::NotifyPrintRange(bool AIsCols, std::int32_t AIndex, std::int32_t ACount, bool AAfter) const
+{
+    auto *notify = dynamic_cast<IGxStructureChangeNotify *>(FPrintRange);
+    if (!notify)
+        return;
+    if (AIsCols)
+        notify->ColsChanged(AIndex, ACount);
+    else
+        notify->RowsChanged(AAfter && ACount > 0 ? AIndex + 1 : AIndex, ACount);
 }
 
 void TGxCustomDataGrid::DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount)

@@ -2,6 +2,7 @@
 
 #include "GxCanvas.h"
 #include "GxFont.h"
+#include "GxPairWidths_p.h"
 #include "Screen.h"
 
 #include <QtGui/QFontMetrics>
@@ -110,6 +111,7 @@ struct TGxDrawTextHelper::TFontEntry
     int PixelsPerInch;
     QFont PixelFont;
     QFontMetrics Metrics;
+    std::shared_ptr<TGxPairWidths> PairWidths;
     mutable QHash<QString, int> Widths;
 
     // The metrics' horizontal advance of one line.
@@ -133,9 +135,22 @@ const TGxDrawTextHelper::TFontEntry &TGxDrawTextHelper::FontEntry(const QFont &A
 {
     if (!FLastFont || FLastFont->PixelsPerInch != APixelsPerInch || FLastFont->Font != AFont) {
         const QFont pixelFont = TGxCanvas::ScaledFont(AFont, APixelsPerInch);
-        FLastFont = std::make_unique<TFontEntry>(TFontEntry{AFont, APixelsPerInch, pixelFont, QFontMetrics(pixelFont), {}});
+        FLastFont = std::make_unique<TFontEntry>(
+            TFontEntry{AFont, APixelsPerInch, pixelFont, QFontMetrics(pixelFont), PairWidths(pixelFont), {}});
     }
     return *FLastFont;
+}
+
+// Kept for every font met, as few as a view has: measuring the pairs again
+// would cost more than the estimates save.
+std::shared_ptr<TGxPairWidths> TGxDrawTextHelper::PairWidths(const QFont &APixelFont)
+{
+    constexpr qsizetype MaxFonts = 64;
+    if (const auto found = FPairWidths.constFind(APixelFont); found != FPairWidths.constEnd())
+        return *found;
+    if (FPairWidths.size() >= MaxFonts)
+        FPairWidths.clear();
+    return *FPairWidths.insert(APixelFont, std::make_shared<TGxPairWidths>(APixelFont));
 }
 
 TGxDrawTextHelper &DrawTextHelper()
@@ -211,11 +226,26 @@ int TGxDrawTextHelper::CalcCellTextWidth(const TGxCanvas &ACanvas, const QString
     } else {
         width = entry.Width(AText);
     }
-    if (width == 0)
+    return width == 0 ? 0 : width + CellTextMargins(ACanvas);
+}
+
+// A pixel more than the estimate, and an eighth for each character, for
+// fonts that kern by more than the neighbouring pair.
+int TGxDrawTextHelper::CellTextWidthBound(const TGxCanvas &ACanvas, const QString &AText, const QFont &AFont)
+{
+    if (AText.isEmpty())
         return 0;
+    const std::optional<double> width = FontEntry(AFont, ACanvas.FontPixelsPerInch).PairWidths->Width(AText);
+    if (!width)
+        return -1;
+    return int(std::ceil(*width + 1 + double(AText.size()) / 8)) + CellTextMargins(ACanvas);
+}
+
+int TGxDrawTextHelper::CellTextMargins(const TGxCanvas &ACanvas)
+{
     const int screen = plat::PixelsPerInch();
     const int m2 = ACanvas.FontPixelsPerInch == screen ? 2 : ACanvas.FontPixelsPerInch * 2 / screen;
-    return width + 2 * m2 + 5;
+    return 2 * m2 + 5;
 }
 
 // Where the wrapped lines of a text go in a rectangle: the lines shown, the

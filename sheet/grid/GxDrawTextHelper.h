@@ -24,6 +24,7 @@
 class QFont;
 class TGxCanvas;
 class TGxFont;
+class TGxPairWidths;
 
 // A run of rich text: characters counted from the start of the drawn text,
 // drawn in their own font and colour; super- and subscripts at two thirds
@@ -57,6 +58,12 @@ public:
     // 0 for an empty text. AFont is measured at the canvas font's resolution.
     int CalcCellTextWidth(const TGxCanvas &ACanvas, const QString &AText, int ACellHeight, const QFont &AFont,
                           bool AWordWrap);
+    // A bound that CalcCellTextWidth's result does not exceed, estimated
+    // without shaping the text; -1 where there is none (a line feed or any
+    // character outside printable ASCII). For a long column that finds its
+    // widest text: only the texts whose bound beats the widest measured so
+    // far need measuring.
+    int CellTextWidthBound(const TGxCanvas &ACanvas, const QString &AText, const QFont &AFont);
     // Draws in the canvas font and colour. A line feed wraps even without
     // AWordWrap; AShrinkToFit lowers a single line's font a point at a time
     // (never below 1 point) until it fits. With AFormats the text between
@@ -89,6 +96,8 @@ private:
     // neighbouring cells mostly share one font.
     struct TFontEntry;
     const TFontEntry &FontEntry(const QFont &AFont, int APixelsPerInch);
+    std::shared_ptr<TGxPairWidths> PairWidths(const QFont &APixelFont);
+    static int CellTextMargins(const TGxCanvas &ACanvas);
     struct TBlock;
     // One line, piece by piece: the text before the next run in the canvas
     // font, then the run in its own; each piece moves the left edge on.
@@ -98,6 +107,7 @@ private:
                   bool ANoClip, const TGxTextRuns *AFormats);
     TBlock Layout(const TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, TGxGridVertAlign AVertAlign);
     QHash<QString, std::vector<TLine>> FLayouts;
+    QHash<QFont, std::shared_ptr<TGxPairWidths>> FPairWidths; // by pixel font
     std::unique_ptr<TFontEntry> FLastFont;
 };
 

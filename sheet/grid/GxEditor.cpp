@@ -4,13 +4,13 @@
 #include "GxCellEditor.h"
 #include "GxCustomGrid.h"
 #include "GxExceptionReporter.h"
+#include "GxImeComposition.h"
 #include "GxRefName.h"
 #include "GxTextEditAdapter.h"
 #include "Screen.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFont>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QInputMethod>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 
@@ -165,8 +165,8 @@ void TGxEditor::FinishHide(bool AFocusGrid)
         const QRect shown = geometry();
         ParkOffScreen(*this, size());
         FGrid.InvalidateRect(shown);
-        if (FControl && FControl->hasFocus())
-            QGuiApplication::inputMethod()->reset();
+        if (FControl)
+            GxCancelComposition(FControl->focusProxy() ? *FControl->focusProxy() : *FControl);
         SetEditCell(nullptr, nullptr);
         FGrid.DoHideEditor();
         if (AFocusGrid)

@@ -15,6 +15,10 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <deque>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,23 +75,51 @@ std::int32_t TGxCustomGrid::CalcRowHeight(std::int32_t AIndex)
     return result;
 }
 
+// Texts are measured widest bound first, and only while a bound can beat
+// the widest text measured so far: a long column shapes a few of its texts.
 std::int32_t TGxCustomGrid::CalcColWidth(std::int32_t AIndex)
 {
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     TGxCanvas canvas(painter);
-    std::int32_t result = 0;
+    struct TMeasure
+    {
+        std::int32_t Bound;
+        std::int32_t Indent;
+        std::int32_t CellHeight;
+        bool WrapText;
+        QString Text;
+        QFont Font;
+    };
+    // A deque and an order apart: a QFont is copied, never moved.
+    std::deque<TMeasure> texts;
     const std::int32_t last = std::min(FRowCount, FCells->Count());
     for (std::int32_t row = FFixedRowCount; row < last; ++row) {
         TGxCell *cell = nullptr;
         if (!FCells->TryGetCell(AIndex, row, cell) || GetCellBounds(*cell).width() > 1)
             continue;
-        const QString text = cell->GetDisplayText(true);
+        QString text = cell->GetDisplayText(true);
         if (text.isEmpty())
             continue;
-        const std::int32_t width = DrawTextHelper().CalcCellTextWidth(canvas, text, GetViewRowHeight(row),
-                                                                      cell->RealFont(), cell->IsWrapText());
-        result = std::max(result, width + cell->CalcTextIndent());
+        QFont font = cell->RealFont();
+        const std::int32_t bound = DrawTextHelper().CellTextWidthBound(canvas, text, font);
+        const std::int32_t indent = cell->CalcTextIndent();
+        texts.push_back({bound < 0 ? std::numeric_limits<std::int32_t>::max() : bound + indent, indent,
+                         GetViewRowHeight(row), cell->IsWrapText(), std::move(text), std::move(font)});
+    }
+    std::vector<std::pair<std::int32_t, std::size_t>> order; // bound, index
+    order.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        order.emplace_back(texts[i].Bound, i);
+    std::sort(order.begin(), order.end(), [](const auto &A, const auto &B) { return A.first > B.first; });
+    std::int32_t result = 0;
+    for (const auto &[bound, index] : order) {
+        const TMeasure &measure = texts[index];
+        if (bound <= result)
+            break;
+        const std::int32_t width = DrawTextHelper().CalcCellTextWidth(canvas, measure.Text, measure.CellHeight,
+                                                                      measure.Font, measure.WrapText);
+        result = std::max(result, width + measure.Indent);
     }
     return result == 0 ? GetColWidths(AIndex) : result;
 }

@@ -2,6 +2,7 @@
 
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "GxGridPasteFromClipboard.h"
 
 #include <QtWidgets/QMenu>
 
@@ -130,4 +131,5 @@ void TGxGridCommander::InsertCopy(QAction *)
 
 void TGxGridCommander::SelectivePaste(QAction *)
 {
+    GridPasteFromClipboard().PasteSelective(GetGrid(), GetGrid().Selection().Bounds());
 }

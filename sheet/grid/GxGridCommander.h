@@ -41,8 +41,7 @@ public:
     void Paste(QAction *ASender);
     // The copied cells inserted at the selection, pasted normally.
     void InsertCopy(QAction *ASender);
-    // The selective-paste dialog comes with its own code; until then the
-    // item does nothing.
+    // The clipboard's named formats offered in the selective-paste dialog.
     void SelectivePaste(QAction *ASender);
 
 private:

@@ -1,9 +1,13 @@
 // The grid's drags: header columns and rows moved by dragging them onto
-// another column or row, through the in-process drag session.
+// another column or row, and the selection's cells moved or copied into
+// another grid, through the in-process drag session.
 
 #include "GxCustomGrid.h"
 
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxGridDragObject.h"
+#include "VclKeys.h"
 
 #include <utility>
 
@@ -15,6 +19,8 @@ std::unique_ptr<plat::TDragObject> TGxCustomGrid::DoStartDrag(const QPoint &AMou
         const QRect bounds = FSelection.Bounds();
         return std::make_unique<TGxGridRowDragObject>(*this, bounds.top(), bounds.height());
     }
+    if (FSelection.Dragging())
+        return std::make_unique<TGxGridSelectionDragObject>(*this, FSelection.Bounds(), FSelection.DragBoundsOffset());
     return nullptr;
 }
 
@@ -56,6 +62,8 @@ bool TGxCustomGrid::DragOver(plat::TDragObject &ASource, const QPoint &APos, pla
 {
     const QPoint at = viewport()->mapFrom(this, APos);
     const QPoint coord = PtToCoord(at);
+    if (auto *selection = dynamic_cast<TGxGridSelectionDragObject *>(&ASource))
+        return DragSelectionOver(*selection, coord, AState);
     if (AState == plat::TDragState::Leave)
         return false;
     if (dynamic_cast<TGxGridColDragObject *>(&ASource) && at.y() < ClientViewTop()) {
@@ -78,6 +86,10 @@ bool TGxCustomGrid::DragOver(plat::TDragObject &ASource, const QPoint &APos, pla
 void TGxCustomGrid::DragDrop(plat::TDragObject &ASource, const QPoint &APos)
 {
     const QPoint coord = PtToCoord(viewport()->mapFrom(this, APos));
+    if (auto *selection = dynamic_cast<TGxGridSelectionDragObject *>(&ASource)) {
+        DropSelection(*selection);
+        return;
+    }
     auto *source = dynamic_cast<TGxGridBaseDragObject *>(&ASource);
     if (!source || &source->Grid() != this)
         return;
@@ -93,4 +105,40 @@ void TGxCustomGrid::DragDrop(plat::TDragObject &ASource, const QPoint &APos)
         InvalidateView();
         FSelection.SelectRow(coord.y(), coord.y());
     }
+}
+
+// The selection shows where the dragged cells would land; the object
+// carries that target.
+bool TGxCustomGrid::DragSelectionOver(TGxGridSelectionDragObject &ASource, const QPoint &ACoord,
+                                      plat::TDragState AState)
+{
+    switch (AState) {
+    case plat::TDragState::Enter: FSelection.DragOverEnter(ASource.DragBoundsOffset(), ACoord); break;
+    case plat::TDragState::Move: FSelection.DragOverMove(ACoord); break;
+    case plat::TDragState::Leave: FSelection.DragOverLeave(); return true;
+    }
+    ASource.SetTargetRange(FSelection.DragTargetRange());
+    return true;
+}
+
+// The cells move onto the target (with Ctrl they are copied); the
+// selection itself is the source when they come from this grid, and a
+// drop onto its own place does nothing.
+void TGxCustomGrid::DropSelection(TGxGridSelectionDragObject &ASource)
+{
+    const QRect dest = FSelection.DragTargetRange();
+    FSelection.DragOverLeave();
+    if (ASource.Handled())
+        return;
+    TGxCustomGrid &sourceGrid = ASource.Grid();
+    QRect sourceRange = ASource.RangeRect();
+    if (&sourceGrid == this) {
+        if (dest == FSelection.Bounds())
+            return;
+        sourceRange = FSelection.Bounds();
+    }
+    const auto &entry = TGxGridCommandFactory::Instance().DragDropCommand;
+    if (entry)
+        ExecuteCommand(entry(*this, sourceGrid, sourceRange, dest, DefaultPasteMode(),
+                             !plat::GetKeyboardShiftState().testFlag(plat::ssCtrl)));
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QWidget;
+class TGxCell;
 class TGxCustomGrid;
 
 struct TGxGridEditEvents
@@ -32,4 +33,6 @@ struct TGxGridEditEvents
     // Accept starts true; false drops the typed key.
     std::function<void(QChar &, bool &)> OnCanEditAcceptKey;
     std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t)> OnCellButtonClick;
+    // Handled starts false; true keeps a hyperlink cell from opening its link.
+    std::function<void(TGxCustomGrid *, TGxCell *, bool &)> OnCellOpenHref;
 };

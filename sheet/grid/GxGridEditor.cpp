@@ -129,6 +129,14 @@ void TGxCustomGrid::DoCellButtonClick(std::int32_t ACol, std::int32_t ARow)
         OnCellButtonClick(this, ACol, ARow);
 }
 
+bool TGxCustomGrid::DoCellOpenHref(TGxCell &ACell)
+{
+    bool handled = false;
+    if (OnCellOpenHref)
+        OnCellOpenHref(this, &ACell, handled);
+    return handled;
+}
+
 void TGxCustomGrid::DoShowEditor()
 {
     ShowFormulaRefBoxes();

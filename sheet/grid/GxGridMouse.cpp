@@ -283,6 +283,11 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift,
     }
     if (focusPolicy() != Qt::NoFocus && FGridState != gsRowSizing && FGridState != gsColSizing && !Editing())
         setFocus(Qt::MouseFocusReason);
+    if (AButton == Qt::LeftButton && !AShift.testFlag(plat::ssDouble) && CanStartDrag() &&
+        !plat::TDragSession::Active()) {
+        StopCopyMarquee();
+        BeginDrag(QPoint(X, Y), false);
+    }
 }
 
 void TGxCustomGrid::MouseMove(plat::TShiftState AShift, int X, int Y)

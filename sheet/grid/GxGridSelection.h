@@ -182,6 +182,19 @@ public:
     bool DragAnchorBox() const { return FDragAnchorBox; }
     // The inclusive target of a move or fill in progress.
     QRect DragTargetRange() const { return FDragTargetBounds.RangeRect(); }
+    // The moved range's bounds with the grabbed cell at the origin.
+    QRect DragBoundsOffset() const { return FDragBoundsOffset.RangeRect(); }
+    // A selection dragged over the grid (from it or from another grid):
+    // entering starts a move of those bounds unless one is under way, with
+    // its target shown; the target follows the cell under the pointer;
+    // leaving ends the move and hides the target.
+    void DragOverEnter(const QRect &ADragBoundsOffset, const QPoint &ACoord);
+    void DragOverMove(const QPoint &ACoord)
+    {
+        if (FDragging)
+            DragTo(ACoord);
+    }
+    void DragOverLeave();
     // One tick of scrolling while the mouse is held outside the cells; the
     // timer's interval follows the mouse's distance past the edge.
     void AutoScrollTick();

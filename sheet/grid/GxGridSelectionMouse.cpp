@@ -255,6 +255,25 @@ void TGxGridSelection::DragTo(const QPoint &ACoord)
     UpdateDragCursor();
 }
 
+void TGxGridSelection::DragOverEnter(const QRect &ADragBoundsOffset, const QPoint &ACoord)
+{
+    if (FDragging)
+        return;
+    FDragBoundsOffset = TGxBounds::OfRange(ADragBoundsOffset);
+    FDragCoord = ACoord;
+    FDragTargetBounds = MoveTarget();
+    DrawDragFrame(DragTargetRange());
+    FDragging = true;
+}
+
+void TGxGridSelection::DragOverLeave()
+{
+    if (!FDragging)
+        return;
+    FDragging = false;
+    DrawDragFrame(DragTargetRange());
+}
+
 // The bounds with the grabbed cell at the mouse, kept inside the client cells.
 TGxBounds TGxGridSelection::MoveTarget() const
 {

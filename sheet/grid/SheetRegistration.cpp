@@ -5,11 +5,16 @@
 #include "GqEdits.h"
 #include "GxCellEditor.h"
 #include "GxGridClassRegistry.h"
+#include "GxImageCell.h"
+#include "GxMultiColumnCell.h"
 #include "GxTreeCell.h"
 #include "GxTreeGrid.h"
 
 void RegisterSheetClasses()
 {
+    RegisterCellClass(TGxRadioBoxCell::Class());
+    RegisterCellClass(TGxMultiCheckBoxCell::Class());
+    RegisterCellClass(TGxImageCell::Class());
     RegisterCellClass(TGqComboCell::Class());
     RegisterCellClass(TGqProFixedCell::Class());
     RegisterCellClass(TGqCheckBoxCell::Class());

@@ -409,17 +409,18 @@ void TUnions::AdjustForRowMove(std::int32_t ARow, std::int32_t &ANewIndex)
 // The cell asks to become the main cell of a region of ARange's size.
 void TGxCell::SetUnionRange(const QRect &ARange)
 {
-    if (FUnion && &FUnion->MainCell() != this)
+    TUnion *own = Union();
+    if (own && &own->MainCell() != this)
         return;
     TGxCustomGrid &grid = Grid();
     const QRect range = QRect(Coord(), ARange.size()) & QRect(0, 0, grid.ColCount(), grid.RowCount());
     if (range.width() * range.height() >= 2) {
-        if (FUnion)
-            FUnion->SetBounds(TGxBounds::OfRange(range));
+        if (own)
+            own->SetBounds(TGxBounds::OfRange(range));
         else
             grid.Unions().AddUnion(TGxBounds::OfRange(range), this);
-    } else if (FUnion) {
-        grid.Unions().RemoveUnionsIn(FUnion->BoundsRect());
+    } else if (own) {
+        grid.Unions().RemoveUnionsIn(own->BoundsRect());
     }
     Invalidate();
 }

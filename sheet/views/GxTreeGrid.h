@@ -143,7 +143,7 @@ public:
     bool DragOver(plat::TDragObject &ASource, const QPoint &APos, plat::TDragState AState) override;
     void DragDrop(plat::TDragObject &ASource, const QPoint &APos) override;
     // True while a node drag is wanted, or when the grid starts a drag anyway.
-    bool CanStartDrag() const;
+    bool CanStartDrag() const override;
 
     TNodeEvent OnTreeNodeExpand, OnTreeNodeExpanding, OnTreeNodeDelayLoad, OnTreeNodeAdded, OnTreeNodeCollapsed,
         OnTreeNodeCollapsing, OnTreeNodeDeleting, OnTreeNodeLevelChanged, OnTreeNodeCheckChanged;

@@ -12,6 +12,7 @@
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
+#include "PlatformServer.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 
@@ -27,6 +28,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 
 #include <csignal>
+#include <unistd.h>
 #include <cstdio>
 
 namespace {
@@ -119,8 +121,14 @@ QString ProcessVariable(pid_t AProcess, const QByteArray &AName)
     return {};
 }
 
-// What the page processes of the tests hand each other.
-const QString CacheUrl = QStringLiteral("quillgrid://cache/block");
+// What the page processes of a test hand each other; blocks are named per
+// user, so each test process has a name of its own.
+QString CacheUrl()
+{
+    static const QString url = qEnvironmentVariable("QUILL_PAGE_CHILD_URL",
+                                                    QStringLiteral("quillgrid://cache/%1").arg(::getpid()));
+    return url;
+}
 
 QByteArray CachePattern()
 {
@@ -142,6 +150,7 @@ public:
         variables.insert("QUILL_PAGE_CHILD", AAction);
         variables.insert("QUILL_PAGE_CHILD_MAIN", QString::number(AMain));
         variables.insert("QUILL_PAGE_CHILD_RUNTIME", qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        variables.insert("QUILL_PAGE_CHILD_URL", CacheUrl());
         FProcess.setProcessEnvironment(variables);
         FProcess.start(QCoreApplication::applicationFilePath(),
                        {"--gtest_filter=OrviPageProcessChild.*", "--gtest_also_run_disabled_tests"});
@@ -191,18 +200,16 @@ TEST(OrviPageProcessChild, DISABLED_serves_a_test_as_its_page_process)
         std::fflush(stdout);
     };
     say("window " + QString::number(app.Handle()));
-    if (action == "cookie") {
-        SetCookieValue("127.0.0.1", "/shared/", "pageCookie", "v1");
-    } else if (action == "listen") {
+    if (action == "listen") {
         QString value;
-        WaitFor([&] { return !(value = TOrviCookies::GetCookie("http://127.0.0.1/shared/", "pageCookie")).isEmpty(); },
+        WaitFor([&] { return !(value = TOrviCookies::GetCookie("http://127.0.0.1/_test/", "pc")).isEmpty(); },
                 std::chrono::seconds(30));
         say("cookie " + value);
     } else if (action == "write") {
-        say(QString("written %1").arg(app.CreateCacheData(CacheUrl, CachePattern())));
+        say(QString("written %1").arg(app.CreateCacheData(CacheUrl(), CachePattern())));
     } else if (action == "read") {
         QByteArray data;
-        const bool found = app.GetCacheData(CacheUrl, data, true);
+        const bool found = app.GetCacheData(CacheUrl(), data, true);
         say(QString("read %1 %2 %3").arg(found).arg(data.size()).arg(data == CachePattern()));
     }
     WaitFor([] { return false; }, std::chrono::seconds(60));
@@ -260,36 +267,43 @@ TEST_F(OrviMainAppTest, cookie_messages_change_the_store_and_reach_every_page)
     EXPECT_TRUE(heard[2].startsWith("1214 json|"));
 }
 
-TEST_F(OrviMainAppTest, a_cookie_set_in_a_page_process_reaches_the_main_process_and_another_page)
+TEST_F(OrviMainAppTest, a_cookie_a_server_sets_in_a_real_page_process_reaches_the_main_process_and_another_page)
 {
+    const quilltest::TPlatformServer server;
     SendText(1133, "http://h/a");
     TTestBrowser &browser = *Browsers.front();
     TPageChild listener("listen", Main->Handle());
     const plat::HWND listening = listener.Said("window").toULongLong();
     ASSERT_NE(listening, 0u);
     browser.MorePages.push_back(listening);
+    const TOrviProcessInfo page = App->CreatePageProcess();
+    ASSERT_NE(page.hMainForm, 0u);
+    plat::SendMessage(page.hMainForm, 1132, 0, plat::LPARAM(Main->Handle()));
 
-    TPageChild setter("cookie", Main->Handle());
+    // The page loads an address whose answer sets the cookie.
+    plat::SendMessage(page.hMainForm, 1223, 1, plat::LPARAM(browser.Window.Handle()));
+    SendCopyDataLines(page.hMainForm, 1210, browser.Window.Handle(),
+                      {server.Url("/_test/cookies?set=pc%3Dv1%3B%20Path%3D%2F_test%2F"), "", "", "0"});
 
     EXPECT_EQ(listener.Said("cookie"), "v1");
-    EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/shared/", "pageCookie"), "v1");
+    EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/_test/", "pc"), "v1");
     ASSERT_TRUE(WaitFor([&] { return browser.Page.Count() == 1; }));
     EXPECT_EQ(DecodeCopyDataLines(browser.Page.Received()[0].Text()),
-              QStringList({"127.0.0.1", "/shared/", "pageCookie", "v1"}));
+              QStringList({"127.0.0.1", "/_test/", "pc", "v1"}));
 }
 
 TEST_F(OrviMainAppTest, twenty_thousand_bytes_pass_between_two_page_processes_through_a_held_block)
 {
     TPageChild writer("write", Main->Handle());
     EXPECT_EQ(writer.Said("written"), "1");
-    EXPECT_EQ(SendText(1136, CacheUrl, plat::WPARAM(-1)), 20000);
+    EXPECT_EQ(SendText(1136, CacheUrl(), plat::WPARAM(-1)), 20000);
 
     TPageChild reader("read", Main->Handle());
 
     EXPECT_EQ(reader.Said("read"), "1 20000 1");
-    EXPECT_EQ(SendText(1136, CacheUrl, plat::WPARAM(-1)), 0);
-    EXPECT_EQ(SendText(1136, "other", 8), 8);
-    EXPECT_EQ(SendText(1136, "other", 0), 8);
+    EXPECT_EQ(SendText(1136, CacheUrl(), plat::WPARAM(-1)), 0);
+    EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 8), 8);
+    EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 0), 8);
 }
 
 TEST_F(OrviMainAppTest, the_cookie_update_counter_never_falls_below_zero)
@@ -346,7 +360,7 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
     EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
     EXPECT_TRUE(WaitFor([&] {
         for (const plat::HWND window : plat::EnumProcessWindows(shadow))
-            if (plat::GetWindowText(window) == "http://h/shadow")
+            if (plat::GetClassName(window) == "TOrviBrowserForm" && plat::GetWindowText(window).contains("h/shadow"))
                 return true;
         return false;
     }, std::chrono::seconds(20)));

@@ -263,7 +263,8 @@ TEST_F(OrviPageAppTest, the_cookie_proxy_follows_the_navigation_and_hands_change
     EXPECT_EQ(FApp->Cookies().Target(), otherMain.Handle());
     EXPECT_EQ(remote->Target(), otherMain.Handle());
     ASSERT_TRUE(quilltest::WaitFor([&] { return Of(FMain, 1213).size() == 1 && Of(otherMain, 1213).size() == 1; }));
-    EXPECT_EQ(DecodeCopyDataLines(Of(FMain, 1213)[0].Text()), QStringList({"127.0.0.1", "/app/form/", "orviToken", "t"}));
+    EXPECT_EQ(DecodeCopyDataLines(Of(FMain, 1213)[0].Text()),
+              QStringList({"127.0.0.1", "/app/form/", "orviToken", "t"}));
     EXPECT_EQ(DecodeCopyDataLines(Of(otherMain, 1213)[0].Text()), QStringList({"h", "/b/", "x", "1"}));
     EXPECT_EQ(TOrviCookies::GetCookie("http://127.0.0.1/app/form/", "orviToken"), "t");
 }

@@ -1,5 +1,6 @@
 #include "OrviServiceApp.h"
 
+#include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
@@ -142,4 +143,19 @@ TEST_F(OrviServiceAppTest, cache_lists_from_the_main_window_need_a_name)
     EXPECT_EQ(FApp->Cache("a"), "1");
     EXPECT_EQ(FApp->Cache(""), "");
     EXPECT_EQ(FApp->Cache("b"), "");
+}
+
+TEST_F(OrviServiceAppTest, cookie_lists_from_the_main_window_set_the_services_store)
+{
+    TOrviCookies::LoadCookies("[]");
+    Start("Missing");
+
+    SendCopyDataLines(FWindow, 1213, 0, {"127.0.0.1", "/app/", "orviToken", "t"});
+    SendCopyDataLines(FWindow, 1213, 0, {"127.0.0.1", "/app/", "short"});
+    SendCopyDataLines(FWindow, 1214, 0, {"127.0.0.1", "/app/", "x=1"});
+
+    QStringList cookies = TOrviCookies::GetCookies("http://127.0.0.1/app/").split(u';');
+    cookies.sort();
+    EXPECT_EQ(cookies, QStringList({"orviToken=t", "x=1"}));
+    EXPECT_EQ(FMain.Count(), 0u);
 }

@@ -73,14 +73,13 @@ protected:
         return quilltest::WaitFor([&] { return Log().contains(AText); }, std::chrono::seconds(20));
     }
 
-    // The captions of the process's windows that have one.
-    static QStringList WindowTexts(pid_t AProcess)
+    // The process's browser windows.
+    static int BrowserWindows(pid_t AProcess)
     {
-        QStringList texts;
+        int count = 0;
         for (const plat::HWND window : plat::EnumProcessWindows(AProcess))
-            if (const QString text = plat::GetWindowText(window); !text.isEmpty())
-                texts << text;
-        return texts;
+            count += plat::GetClassName(window) == "TOrviBrowserForm" ? 1 : 0;
+        return count;
     }
 
     // Neither gone nor a zombie.
@@ -90,9 +89,10 @@ protected:
         return stat.open(QIODevice::ReadOnly) && !stat.readAll().split(')').value(1).trimmed().startsWith('Z');
     }
 
-    // A "-page" child of the process; 0 when none runs.
-    static pid_t SparePage(pid_t AParent)
+    // The "-page" children of the process.
+    static QList<pid_t> PageChildren(pid_t AParent)
     {
+        QList<pid_t> pages;
         for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
             QFile stat("/proc/" + entry + "/stat");
             QFile cmdline("/proc/" + entry + "/cmdline");
@@ -100,10 +100,12 @@ protected:
                 continue;
             const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
             if (fields.value(1).toInt() == AParent && cmdline.readAll().split('\0').contains("-page"))
-                return entry.toInt();
+                pages << entry.toInt();
         }
-        return 0;
+        return pages;
     }
+    // A "-page" child of the process; 0 when none runs.
+    static pid_t SparePage(pid_t AParent) { return PageChildren(AParent).value(0); }
 
     // The member's role window: enumerable, answering 1196 with -1.
     static plat::HWND RoleWindow(pid_t AMember)
@@ -187,9 +189,8 @@ TEST_F(QuillgridProgramTest, a_second_start_hands_its_address_to_the_first_and_e
 
     EXPECT_TRUE(Log().contains("vMutex <> 0"));
     EXPECT_EQ(Log().count("vMutex = 0"), 1);
-    EXPECT_TRUE(quilltest::WaitFor([&] {
-        return WindowTexts(first.Pid()) == QStringList({"quillgrid://home", "http://127.0.0.1:1/app/"});
-    })) << WindowTexts(first.Pid()).join(' ').toStdString();
+    EXPECT_TRUE(quilltest::WaitFor([&] { return BrowserWindows(first.Pid()) == 2; }));
+    EXPECT_TRUE(WaitForLog("Page.Navigate url:http://127.0.0.1:1/app/")) << Log().toStdString();
 }
 
 TEST_F(QuillgridProgramTest, the_close_request_naming_the_program_ends_it)
@@ -216,7 +217,7 @@ TEST_F(QuillgridProgramTest, closing_the_last_browser_window_ends_the_client)
     plat::HWND browser = 0;
     ASSERT_TRUE(quilltest::WaitFor([&] {
         for (const plat::HWND window : plat::EnumProcessWindows(program.Pid()))
-            if (plat::GetWindowText(window) == "quillgrid://home")
+            if (plat::GetClassName(window) == "TOrviBrowserForm")
                 browser = window;
         return browser != 0;
     }));
@@ -258,11 +259,13 @@ TEST_F(QuillgridProgramTest, a_multi_instance_start_beside_the_first_runs_on_its
 
     TRunning second({"-MultiInstance", "http://127.0.0.1:1/m/"});
 
-    ASSERT_TRUE(quilltest::WaitFor([&] { return WindowTexts(second.Pid()) == QStringList{"http://127.0.0.1:1/m/"}; }));
+    ASSERT_TRUE(WaitForLog("Page.Navigate url:http://127.0.0.1:1/m/")) << Log().toStdString();
+    EXPECT_EQ(BrowserWindows(second.Pid()), 1);
     EXPECT_EQ(Log().count("vMutex = 0"), 2);
     EXPECT_FALSE(Log().contains("vMutex <> 0"));
-    EXPECT_EQ(WindowTexts(first.Pid()), QStringList{"quillgrid://home"});
-    EXPECT_EQ(SparePage(second.Pid()), 0);
+    EXPECT_EQ(BrowserWindows(first.Pid()), 1);
+    // Its one page process is its tab's: no spare waits beside it.
+    EXPECT_EQ(PageChildren(second.Pid()).size(), 1);
 }
 
 TEST_F(QuillgridProgramTest, a_running_updater_ends_every_start)

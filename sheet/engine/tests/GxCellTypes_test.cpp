@@ -34,9 +34,13 @@ TEST(TGxCellTypeManager, an_unknown_name_raises)
     }
 }
 
-TEST(TGxCellTypeManager, the_text_kinds_have_their_classes)
+TEST(TGxCellTypeManager, every_kind_but_the_date_and_currency_kinds_has_its_class)
 {
     EXPECT_EQ(TGxCellTypeManager::CellClass(cellDefault), &TGxDefaultCell::Class());
     EXPECT_EQ(TGxCellTypeManager::CellClass(cellTextBox), &TGxTextBoxCell::Class());
-    EXPECT_EQ(TGxCellTypeManager::CellClass(cellChart), nullptr);
+    for (int type = 0; type < GxCellTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        const bool later = type == cellCalendar || type == cellCurrency || type == cellCalendarTime;
+        EXPECT_EQ(TGxCellTypeManager::CellClass(TGxCellType(type)) == nullptr, later);
+    }
 }

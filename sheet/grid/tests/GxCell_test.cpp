@@ -108,7 +108,7 @@ public:
 
 } // namespace
 
-static_assert(sizeof(TGxCell) == 80, "an empty cell stays within its budget");
+static_assert(sizeof(TGxCell) == 64, "an empty cell stays within its budget");
 
 TEST(TGxCell, variants_are_stored_by_their_kind)
 {

@@ -6,6 +6,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxDataHeaderCell.h"
+#include "GxFont.h"
 #include "GxGridCommander.h"
 #include "GxGridStyle.h"
 #include "GxStdCells.h"
@@ -162,8 +163,6 @@ TEST_F(TGxCustomDataGridTest, cell_kinds_come_and_go_and_typed_access_checks_the
     EXPECT_EQ(typeid(Grid.GetCells(1, 1)), typeid(TGxDefaultCell));
     EXPECT_THROW(Grid.CellAs<TGqCheckBoxCell>(1, 1), EInvalidCast);
     EXPECT_NO_THROW(Grid.CellAs<TGxTextBoxCell>(1, 1));
-    Grid.SetCellTypes(1, 2, cellChart); // no class yet: nothing changes
-    EXPECT_EQ(typeid(Grid.GetCells(1, 2)), typeid(TGxDefaultCell));
 }
 
 TEST_F(TGxCustomDataGridTest, a_calendar_kind_brings_the_short_date_format_only_to_a_style_without_one)
@@ -248,4 +247,19 @@ TEST_F(TGxCustomDataGridTest, the_commander_inserts_and_deletes_at_the_current_c
 
     EXPECT_EQ(Grid.RowCount(), 7);
     EXPECT_EQ(Grid.GetCells(1, 3).GetText(), QStringLiteral("x"));
+}
+
+TEST_F(TGxCustomDataGridTest, a_range_handed_out_works_on_its_inclusive_cells_and_is_owned_by_its_reference)
+{
+    Grid.SetColCount(6);
+    Grid.SetRowCount(6);
+
+    IGxCellRangePtr range = Grid.GetRange(QRect(QPoint(2, 2), QPoint(3, 4)));
+    range->SetFontBold(true);
+
+    EXPECT_EQ(static_cast<TGxCellRange *>(range.Get())->RefCount(), 1);
+    for (const QPoint cell : {QPoint(2, 2), QPoint(3, 4)})
+        EXPECT_TRUE(Grid.GetCells(cell.x(), cell.y()).GetStyle().Font().Style().Contains(fsBold));
+    EXPECT_FALSE(Grid.GetCells(4, 4).GetStyle().Font().Style().Contains(fsBold));
+    EXPECT_FALSE(Grid.GetCells(2, 5).GetStyle().Font().Style().Contains(fsBold));
 }

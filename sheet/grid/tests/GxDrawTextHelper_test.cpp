@@ -123,6 +123,40 @@ TEST_F(TGxDrawTextHelperTest, widths_measured_again_follow_the_font_asked_for)
     EXPECT_EQ(again, first);
 }
 
+// Kerning pairs, a ligature, repeated letters, blanks, and the characters
+// with no cheap bound (a line feed, a tab, non-ASCII).
+TEST_F(TGxDrawTextHelperTest, the_cheap_width_bound_is_never_below_the_measured_width)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TGxCanvas canvas(painter);
+    TGxDrawTextHelper &helper = DrawTextHelper();
+    const QStringList texts = {QStringLiteral("AVAVAV"),  QStringLiteral("To. Ty, Wa"), QStringLiteral("office ffi"),
+                               QStringLiteral("llllllll"), QStringLiteral("WWWWW"),     QStringLiteral("  x  "),
+                               QStringLiteral("text 100002"), QStringLiteral("7")};
+    for (const QString &family : {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans"),
+                                  QStringLiteral("DejaVu Serif")}) {
+        for (const int points : {7, 9, 15}) {
+            QFont font(family);
+            font.setPointSize(points);
+            for (const QString &text : texts) {
+                SCOPED_TRACE((family + QLatin1Char(' ') + QString::number(points) + QLatin1Char(' ') + text).toStdString());
+
+                const int bound = helper.CellTextWidthBound(canvas, text, font);
+
+                EXPECT_GE(bound, helper.CalcCellTextWidth(canvas, text, 19, font, false));
+                EXPECT_LE(bound, helper.CalcCellTextWidth(canvas, text, 19, font, false) + 3 + text.size() / 8);
+            }
+        }
+    }
+    for (const QString &text : {QStringLiteral("a\nb"), QStringLiteral("a\tb"), QStringLiteral("caf\u00e9"),
+                                QStringLiteral("\u6c47\u603b")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(helper.CellTextWidthBound(canvas, text, Font), -1);
+    }
+    EXPECT_EQ(helper.CellTextWidthBound(canvas, QString(), Font), 0);
+}
+
 TEST_F(TGxDrawTextHelperTest, wrapped_top_aligned_text_starts_below_the_descent)
 {
     TGxTextTarget wrappedTarget(Font, 120, 60), singleTarget(Font, 120, 60);

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-class TGxEditorTestGrid : public ::testing::Test
+template <class TGrid> class TGxEditorTestGridOf : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -77,5 +77,7 @@ protected:
         Mouse(QEvent::MouseButtonRelease, AAt);
     }
 
-    TGxCustomGrid Grid;
+    TGrid Grid;
 };
+
+using TGxEditorTestGrid = TGxEditorTestGridOf<TGxCustomGrid>;

@@ -274,3 +274,18 @@ TEST_F(TGxEditorTest, a_cell_deleted_while_edited_closes_the_edit_without_saving
     EXPECT_EQ(Grid.Editor().Cell(), nullptr);
     EXPECT_LT(Grid.Editor().x(), 0);
 }
+
+TEST_F(TGxEditorTest, closing_the_editor_drops_an_unfinished_composition)
+{
+    Current(1, 1);
+    Grid.ShowEditor(true);
+    QWidget *edit = EditWidget();
+    const int caretX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    QInputMethodEvent preedit(QStringLiteral("zhongwen"), {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 8, 1)});
+    QCoreApplication::sendEvent(edit, &preedit);
+    ASSERT_GT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), caretX);
+
+    Grid.HideEditor(false);
+
+    EXPECT_EQ(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), caretX);
+}

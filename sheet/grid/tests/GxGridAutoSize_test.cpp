@@ -7,6 +7,8 @@
 #include "Screen.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,38 @@ TEST_F(TGxGridAutoSizeTest, column_width_fits_the_widest_text_within_the_client_
     EXPECT_EQ(Grid.GetColWidths(1), Metrics().horizontalAdvance(QStringLiteral("a somewhat longer text")) + 9);
     EXPECT_EQ(Grid.GetColWidths(2), Grid.ClientWidth());
     EXPECT_EQ(Grid.GetColWidths(3), 73); // no text: unchanged
+}
+
+// Most texts are left unshaped once a wider one is measured; the widest
+// may be short, wide-lettered, kerned, non-ASCII or behind a line feed.
+TEST_F(TGxGridAutoSizeTest, column_width_is_the_widest_measured_text_whichever_texts_are_shaped)
+{
+    const QStringList widest = {QStringLiteral("WWWW"), QStringLiteral("AVAVAVAV"), QStringLiteral("\u6c47\u603b\u8868"),
+                                QStringLiteral("i\nWWWWWW"), QStringLiteral("iiiiiiiiiiiiii")};
+    Grid.resize(600, 200);
+    Grid.show();
+    for (const QString &wide : widest) {
+        SCOPED_TRACE(wide.toStdString());
+        Grid.SetRowCount(1);
+        Grid.SetRowCount(202);
+        for (std::int32_t row = 1; row <= 200; ++row)
+            Grid.GetCells(1, row).SetText(QStringLiteral("iiil %1").arg(row));
+        Grid.GetCells(1, 201).SetText(wide);
+        int expected = 0;
+        QImage image(1, 1, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TGxCanvas canvas(painter);
+        for (std::int32_t row = 1; row <= 201; ++row) {
+            const TGxCell &cell = Grid.GetCells(1, row);
+            expected = std::max(expected, DrawTextHelper().CalcCellTextWidth(canvas, cell.GetDisplayText(true),
+                                                                             Grid.GetViewRowHeight(row),
+                                                                             cell.RealFont(), false));
+        }
+
+        Grid.AdjustColWidthAuto(1);
+
+        EXPECT_EQ(Grid.GetColWidths(1), expected);
+    }
 }
 
 TEST(TGxGridAutoSize, the_last_column_fills_the_client_area_when_the_others_leave_room)

@@ -4,6 +4,8 @@
 #include "GxFormulaFunctionCaller.h"
 #include "GxGridFormulas.h"
 #include "GxGridRange.h"
+#include "GxObject.h"
+#include "GxStructureChangeNotify.h"
 #include "SheetRegistration.h"
 
 #include <QtCore/QVariant>
@@ -158,4 +160,43 @@ TEST_F(TGxGridFormulasTest, a_formula_calling_row_follows_any_row_insert)
     Grid.InsertRow(1, 1, false);
 
     EXPECT_EQ(Grid.GetCells(1, 7).GetAsFloat(), before + 1);
+}
+
+namespace {
+
+// A print range that records what it is told.
+class TGxRecordingPrintRange : public TGxObject, public IGxStructureChangeNotify
+{
+public:
+    void ColsChanged(std::int32_t AIndex, std::int32_t ACount) override { Calls << QStringLiteral("cols %1 %2").arg(AIndex).arg(ACount); }
+    void RowsChanged(std::int32_t AIndex, std::int32_t ACount) override { Calls << QStringLiteral("rows %1 %2").arg(AIndex).arg(ACount); }
+
+    QStringList Calls;
+};
+
+} // namespace
+
+TEST_F(TGxGridFormulasTest, the_print_range_follows_every_structural_edit)
+{
+    TGxRecordingPrintRange printRange;
+    Grid.SetPrintRange(&printRange);
+
+    Grid.InsertRow(3, 2, true);
+    Grid.InsertRow(2, 1, false);
+    Grid.DeleteRow(5, 2);
+    Grid.InsertCol(2, 3);
+    Grid.DeleteCol(1, 1);
+
+    EXPECT_EQ(printRange.Calls, QStringList({QStringLiteral("rows 4 2"), QStringLiteral("rows 2 1"), QStringLiteral("rows 5 -2"),
+                                             QStringLiteral("cols 2 3"), QStringLiteral("cols 1 -1")}));
+}
+
+TEST_F(TGxGridFormulasTest, a_print_range_without_the_notice_is_left_alone)
+{
+    TGxObject printRange;
+    Grid.SetPrintRange(&printRange);
+
+    Grid.InsertRow(2, 1, false);
+
+    EXPECT_EQ(Grid.RowCount(), 12);
 }

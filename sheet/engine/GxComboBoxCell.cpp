@@ -1,0 +1,417 @@
+#include "GxComboBoxCell.h"
+
+#include "GxCanvas.h"
+#include "GxCustomDataGrid.h"
+#include "GxEditor.h"
+#include "GxGridCellCommands.h"
+#include "GxGridStyle.h"
+#include "PopupListBox.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+#include <algorithm>
+
+// A running drop-down loop. The loop's frame holds it too, so that it
+// outlives a cell freed while the loop runs; the cell then marks it gone.
+struct TGxDropLoop
+{
+    QEventLoop Loop;
+    bool CellGone = false;
+};
+
+namespace {
+
+const TGxCellClassOf<TGxComboBoxCell> GxComboBoxCellClass(QStringLiteral("TGxComboBoxCell"));
+const TGxCellClassOf<TGxDropDownListCell> GxDropDownListCellClass(QStringLiteral("TGxDropDownListCell"));
+
+// Feeds the modal loop: it sees every event of the application while the
+// list is open and acts as the list of a native combo box would.
+class TGxDropLoopFilter : public QObject
+{
+public:
+    TGxDropLoopFilter(TGxComboBoxCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
+        : FCell(ACell), FLoop(std::move(ALoop)), FGridWindow(ACell.Grid().window())
+    {
+        qApp->installEventFilter(this);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *AWindow) {
+            if (Running() && AWindow && !OwnWindow(AWindow))
+                FCell.CloseDropDown(false);
+        });
+    }
+    ~TGxDropLoopFilter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        if (!Running())
+            return false;
+        if (AEvent->type() == QEvent::ApplicationStateChange) {
+            if (qApp->applicationState() != Qt::ApplicationActive)
+                FCell.CloseDropDown(false);
+            return false;
+        }
+        if (!AWatched->isWidgetType())
+            return false;
+        switch (AEvent->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            return Press(static_cast<QMouseEvent &>(*AEvent));
+        case QEvent::MouseButtonRelease:
+            return Release(static_cast<QMouseEvent &>(*AEvent));
+        case QEvent::KeyPress:
+            return Key(static_cast<QKeyEvent &>(*AEvent).key());
+        case QEvent::Wheel:
+            return Wheel(AWatched, static_cast<QWheelEvent &>(*AEvent));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Running() const { return !FLoop->CellGone && FCell.InDropLoop() && FCell.ListBox(); }
+    TPopupListBox &List() const { return *FCell.ListBox(); }
+    bool InList(const QPoint &AGlobal) const { return List().frameGeometry().contains(AGlobal); }
+    bool OwnWindow(QWindow *AWindow) const
+    {
+        return (FGridWindow && AWindow == FGridWindow->windowHandle()) || AWindow == List().windowHandle() ||
+               AWindow == List().RightShadow().windowHandle() || AWindow == List().BottomShadow().windowHandle();
+    }
+
+    // Inside the list a press picks the row under it; outside it closes the
+    // list unchanged and goes on to what was clicked.
+    bool Press(const QMouseEvent &AEvent)
+    {
+        const QPoint global = AEvent.globalPosition().toPoint();
+        if (InList(global))
+            List().SelectAt(global);
+        else
+            FCell.CloseDropDown(false);
+        return false;
+    }
+
+    bool Release(const QMouseEvent &AEvent)
+    {
+        const QPoint global = AEvent.globalPosition().toPoint();
+        if (AEvent.button() != Qt::LeftButton || !InList(global))
+            return false;
+        List().SelectAt(global);
+        FCell.CloseDropDown(true);
+        return true;
+    }
+
+    bool Key(int AKey)
+    {
+        if (AKey == Qt::Key_Up || AKey == Qt::Key_Down) {
+            List().MoveSelection(AKey == Qt::Key_Up ? -1 : 1);
+            FCell.SetItemIndex(List().currentRow());
+            return true;
+        }
+        if (AKey == Qt::Key_Return || AKey == Qt::Key_Enter) {
+            FCell.CloseDropDown(true);
+            return true;
+        }
+        return false;
+    }
+
+    bool Wheel(QObject *AWatched, const QWheelEvent &AEvent)
+    {
+        QWidget *target = List().viewport();
+        if (AWatched == target)
+            return false;
+        const QPointF local = target->mapFromGlobal(AEvent.globalPosition());
+        QWheelEvent wheel(local, AEvent.globalPosition(), AEvent.pixelDelta(), AEvent.angleDelta(), AEvent.buttons(),
+                          AEvent.modifiers(), AEvent.phase(), AEvent.inverted());
+        QCoreApplication::sendEvent(target, &wheel);
+        List().viewport()->repaint();
+        return true;
+    }
+
+    TGxComboBoxCell &FCell;
+    std::shared_ptr<TGxDropLoop> FLoop;
+    QPointer<QWidget> FGridWindow;
+};
+
+int GxWrapStep(int ARow, int ACount, bool AUp)
+{
+    if (AUp)
+        return ARow <= 0 ? ACount - 1 : ARow - 1;
+    return ARow < 0 || ARow >= ACount - 1 ? 0 : ARow + 1;
+}
+
+} // namespace
+
+TGxComboBoxCell::TGxComboBoxCell() = default;
+
+// A loop still running ends; its frame finds the cell gone and touches nothing.
+TGxComboBoxCell::~TGxComboBoxCell()
+{
+    if (FDropLoop) {
+        FDropLoop->CellGone = true;
+        FDropLoop->Loop.exit();
+    }
+    if (FListBox) {
+        FListBox->HideDropList();
+        FListBox.release()->deleteLater();
+    }
+}
+
+const TGxCellClass &TGxComboBoxCell::Class()
+{
+    return GxComboBoxCellClass;
+}
+
+QString TGxComboBoxCell::ItemText(std::int32_t AIndex) const
+{
+    if (FListBox && AIndex >= 0 && AIndex < FListBox->count())
+        return FListBox->item(AIndex)->text();
+    if (AIndex >= 0 && AIndex < FList.Count())
+        return FList.Get(AIndex);
+    const QStringList *column = GxColumnCellItems(*this);
+    return column && AIndex >= 0 && AIndex < column->size() ? column->at(AIndex) : QString();
+}
+
+void TGxComboBoxCell::SetItemIndex(std::int32_t AIndex)
+{
+    FItemIndex = AIndex;
+    TGxCustomGrid &grid = Grid();
+    if (grid.IsLoading())
+        return;
+    const QString text = ItemText(AIndex);
+    if (IsEditing()) {
+        grid.Editor().SetEditorText(text);
+        grid.Editor().SetModified(true);
+    } else {
+        grid.ExecuteCommand(std::make_unique<TGxGridInputCellValueCommand>(*this, text));
+    }
+}
+
+void TGxComboBoxCell::FillComboItems(TGxComboItems &AItems)
+{
+    if (!FList.IsEmpty()) {
+        for (const TCellStringItem &item : FList.Items())
+            AItems.Add(item.Text);
+    } else if (const QStringList *column = GxColumnCellItems(*this)) {
+        AItems.Assign(*column);
+    }
+    if (auto *grid = dynamic_cast<TGxCustomDataGrid *>(&Grid()))
+        grid->DoCellGetComboItems(GetCol(), GetRow(), AItems);
+}
+
+void TGxComboBoxCell::DropDown()
+{
+    if (!CanEdit() || FListBox)
+        return;
+    FFirstReturn = false;
+    if (HasTextEditor())
+        TGxBaseBtnCell::BeginEdit(true);
+    FListBox = std::make_unique<TPopupListBox>(*this, &Grid());
+    FillComboItems(FListBox->ComboItems());
+    FListBox->SetDropDownRows(std::max(1, FDropItemCount));
+    FListBox->ShowPopup();
+    RunDropLoop();
+}
+
+// The cell may be gone when the loop returns: only the shared state is read.
+void TGxComboBoxCell::RunDropLoop()
+{
+    auto loop = std::make_shared<TGxDropLoop>();
+    FDropLoop = loop;
+    FInDropLoop = true;
+    {
+        TGxDropLoopFilter filter(*this, loop);
+        loop->Loop.exec();
+    }
+    if (!loop->CellGone)
+        FDropLoop.reset();
+}
+
+void TGxComboBoxCell::CloseDropDown(bool AAccept)
+{
+    if (!FListBox)
+        return;
+    FListBox->HideDropList();
+    FInDropLoop = false;
+    if (FDropLoop)
+        FDropLoop->Loop.exit();
+    TGxComboItems &items = FListBox->ComboItems();
+    const int selected = FListBox->currentRow();
+    if (AAccept) {
+        items.SetItemIndex(selected);
+        if (IsEditing() && selected >= 0)
+            Grid().Editor().SetEditorText(items.Item(selected).Value);
+    } else {
+        items.SetItemIndex(-1);
+    }
+    const std::shared_ptr<TGxDropLoop> loop = FDropLoop;
+    if (auto *grid = dynamic_cast<TGxCustomDataGrid *>(&Grid()))
+        grid->DoCellComboBoxCloseUp(GetCol(), GetRow(), items);
+    if (loop && loop->CellGone)
+        return;
+    if (AAccept)
+        SetItemIndex(selected);
+    FListBox.release()->deleteLater();
+}
+
+void TGxComboBoxCell::PostCloseDropDown(bool AAccept)
+{
+    if (!FDropLoop)
+        return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [state = std::weak_ptr<TGxDropLoop>(FDropLoop), this, AAccept] {
+            if (const auto loop = state.lock(); loop && !loop->CellGone)
+                CloseDropDown(AAccept);
+        },
+        Qt::QueuedConnection);
+}
+
+void TGxComboBoxCell::Clear(bool AEditMode, bool AClearStyle)
+{
+    FItemIndex = -1;
+    TGxBaseBtnCell::Clear(AEditMode, AClearStyle);
+}
+
+void TGxComboBoxCell::CancelMode()
+{
+    TGxBaseBtnCell::CancelMode();
+    CloseDropDown(false);
+}
+
+bool TGxComboBoxCell::WantSpecialKey(int AKey) const
+{
+    return AKey == Qt::Key_Return || AKey == Qt::Key_Enter || TGxBaseBtnCell::WantSpecialKey(AKey);
+}
+
+void TGxComboBoxCell::KeyDown(int &AKey, Qt::KeyboardModifiers AShift)
+{
+    if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && FFirstReturn) {
+        FFirstReturn = false;
+        AKey = 0;
+        DropDown();
+        return;
+    }
+    TGxBaseBtnCell::KeyDown(AKey, AShift);
+}
+
+bool TGxComboBoxCell::MouseDown(Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y)
+{
+    const bool onButton = AButton == Qt::LeftButton && !IsButtonDisabled() && PtInButton(X, Y);
+    const bool handled = TGxBaseBtnCell::MouseDown(AButton, AShift, X, Y);
+    if (onButton)
+        ButtonClick();
+    return handled;
+}
+
+void TGxComboBoxCell::ButtonClick()
+{
+    if (FListBox)
+        CloseDropDown(false);
+    else
+        DropDown();
+}
+
+void TGxComboBoxCell::EndEdit(bool ASaveCell, bool AFocusGrid)
+{
+    CloseDropDown(false);
+    TGxBaseBtnCell::EndEdit(ASaveCell, AFocusGrid);
+}
+
+QStringList TGxComboBoxCell::StepItems() const
+{
+    QStringList items;
+    if (FListBox) {
+        for (int i = 0; i < FListBox->count(); ++i)
+            items << FListBox->item(i)->text();
+    } else {
+        for (const TCellStringItem &item : FList.Items())
+            items << item.Text;
+    }
+    return items;
+}
+
+void TGxComboBoxCell::EditorKeyDown(int &AKey, plat::TShiftState)
+{
+    if (AKey != plat::VK_UP && AKey != plat::VK_DOWN)
+        return;
+    const QStringList items = StepItems();
+    if (items.isEmpty())
+        return;
+    const bool up = AKey == plat::VK_UP;
+    QString text;
+    if (FListBox) {
+        FListBox->MoveSelection(up ? -1 : 1);
+        text = items.at(FListBox->currentRow());
+    } else {
+        FItemIndex = GxWrapStep(FItemIndex, int(items.size()), up);
+        text = items.at(FItemIndex);
+    }
+    TGxEditor &editor = Grid().Editor();
+    editor.SetEditorText(text);
+    editor.SelectAll();
+    AKey = 0;
+}
+
+void TGxComboBoxCell::EditorTextTyped(QChar &)
+{
+    TGxEditor &editor = Grid().Editor();
+    const QString typed = editor.EditorText();
+    const QStringList items = StepItems();
+    const auto match = std::find_if(items.begin(), items.end(),
+                                    [&typed](const QString &AItem) { return AItem.startsWith(typed); });
+    if (match == items.end()) {
+        FItemIndex = -1;
+        return;
+    }
+    FItemIndex = std::int32_t(match - items.begin());
+    if (FListBox)
+        FListBox->setCurrentRow(FItemIndex);
+    editor.SetEditorText(*match);
+    editor.SetSelStart(std::int32_t(typed.size()));
+    editor.SetSelLength(std::int32_t(match->size() - typed.size()));
+}
+
+void TGxComboBoxCell::DrawButton(TGxCanvas &ACanvas, const QRect &ARect)
+{
+    QStyleOptionComboBox option;
+    option.rect = ARect;
+    option.state = QStyle::State_Enabled | (Pressed() ? QStyle::State_Sunken : QStyle::State_Raised);
+    option.subControls = QStyle::SC_ComboBoxArrow;
+    if (Pressed())
+        option.activeSubControls = QStyle::SC_ComboBoxArrow;
+    QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &option, &ACanvas.Painter());
+}
+
+const TGxCellClass &TGxDropDownListCell::Class()
+{
+    return GxDropDownListCellClass;
+}
+
+void TGxDropDownListCell::Clear(bool AEditMode, bool AClearStyle)
+{
+    if (FAcceptClearKey || !AEditMode)
+        TGxComboBoxCell::Clear(AEditMode, AClearStyle);
+}
+
+void TGxDropDownListCell::BeginEdit(bool)
+{
+    DropDown();
+}
+
+void TGxDropDownListCell::KeyPress(QChar &AKey)
+{
+    if (AKey == u'\b' && IsCurrent()) {
+        Grid().Clear(Grid().GetCellBounds(*this), true);
+        AKey = QChar();
+        return;
+    }
+    TGxComboBoxCell::KeyPress(AKey);
+}

@@ -1,0 +1,360 @@
+// The browser window's window messages: what page processes and the main
+// process tell it about its pages.
+
+#include "OrviBrowserForm.h"
+
+#include "FileLog.h"
+#include "OrviBrowser.h"
+#include "OrviBrowserForm_p.h"
+#include "OrviCopyData.h"
+#include "OrviCopyLines.h"
+#include "OrviHistory.h"
+#include "OrviLocalPages.h"
+#include "OrviMainApp.h"
+#include "OrviMessageBox.h"
+#include "OrviPage.h"
+
+#include <WindowWidget.h>
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabBar>
+
+namespace orviBrowserMsg {
+
+enum : plat::UINT {
+    UpdateRequest = 1134,
+    PassOn = 1138,
+    NewPage = 1148,
+    ActivateExistPage = 1149,
+    ActivatePage = 1150,
+    Activate = 1151,
+    ClosePage = 1152,
+    SetCaption = 1155,
+    SetUrl = 1156,
+    KernelMode = 1157,
+    About = 1160,
+    ExtendLinks = 1161,
+    StateText = 1162,
+    StateVisible = 1163,
+    IsBarPage = 1164,
+    SetBar = 1165,
+    BarSize = 1166,
+    BarSkin = 1167,
+    SplitterColor = 1168,
+    SplitterSize = 1169,
+    Constraints = 1170,
+    BarDesign = 1171,
+    BarVisible = 1172,
+    BarLayout = 1173,
+    TabState = 1174,
+    TabIcon = 1175,
+    PageName = 1176,
+    ExistPage = 1177,
+    UpdateButtons = 1182,
+    Repaired = 1183,
+    Favorites = 1184,
+    ModalDialog = 1185,
+    MsgBox = 1187,
+    Broadcast = 1204,
+    NavigateNow = 1205,
+    Refresh = 1211,
+    GoForward = 1217,
+    GoBack = 1218,
+    CloseAnswer = 1222,
+    Debug = 1249,
+};
+
+} // namespace orviBrowserMsg
+
+namespace OrviBrowserFormMessagesImpl {
+
+bool IsLinesMessage(plat::UINT ACode)
+{
+    using namespace orviBrowserMsg;
+    switch (ACode) {
+    case UpdateRequest:
+    case orviBrowserMsg::NewPage:
+    case ActivateExistPage:
+    case ActivatePage:
+    case SetUrl:
+    case About:
+    case SetBar:
+    case orviBrowserMsg::BarSize:
+    case BarSkin:
+    case BarDesign:
+    case BarVisible:
+    case MsgBox:
+    case NavigateNow: return true;
+    default: return false;
+    }
+}
+
+} // namespace OrviBrowserFormMessagesImpl
+
+void TOrviBrowserReceiver::Dispatch(plat::TMessage &AMessage)
+{
+    if (AMessage.Msg != plat::WM_COPYDATA) {
+        FForm.DispatchMessage(AMessage);
+        return;
+    }
+    CopyDataResult.reset();
+    TOrviMsgReceiver::Dispatch(AMessage);
+    AMessage.Result = CopyDataResult.value_or(AMessage.Result);
+}
+
+// A list arrives as lines each ended by CR LF; one line is completed by an
+// empty second.
+void TOrviBrowserReceiver::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
+{
+    if (!AText.contains(QStringLiteral("\r\n")) && !OrviBrowserFormMessagesImpl::IsLinesMessage(ACode)) {
+        TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
+        return;
+    }
+    QStringList lines = DecodeCopyDataLines(AText);
+    while (lines.size() < 2)
+        lines.append(QString());
+    CopyDataResult = FForm.DispatchLines(ACode, AWParam, lines);
+}
+
+void TOrviBrowserReceiver::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
+{
+    CopyDataResult = FForm.DispatchString(ACode, AWParam, AText);
+}
+
+void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
+{
+    using namespace orviBrowserMsg;
+    if (!FBrowser)
+        return;
+    const auto from = plat::HWND(AMessage.LParam);
+    switch (AMessage.Msg) {
+    case plat::WM_CLOSE: close(); return;
+    case PassOn: FBrowser->BroadcastMsg(PassOn, AMessage.WParam, AMessage.LParam); return;
+    case Activate: FChromeTabs->setCurrentIndex(FBrowser->FindTab(from)); return;
+    case ClosePage: ClosePageMessage(AMessage.WParam, from); return;
+    case KernelMode:
+        if (FBrowser->ChangeKernel(from, int(AMessage.WParam)))
+            SetKernelModeButton(int(AMessage.WParam));
+        return;
+    case StateVisible:
+        if (FBrowser->ChangeStateBarVisible(from, AMessage.WParam != 0))
+            sbStateBar->setVisible(AMessage.WParam != 0);
+        return;
+    case IsBarPage: AMessage.Result = FBrowser->FindTab(from) < 0 ? -1 : 0; return;
+    case SplitterColor: FBrowser->ChangeSplitter(from, int(AMessage.WParam), -1); return;
+    case SplitterSize:
+        if (FBrowser->ChangeSplitter(from, 0x1FFFFFFF, int(AMessage.WParam)) && int(AMessage.WParam) >= 0) {
+            splTree->setHandleWidth(int(AMessage.WParam));
+            UpdateMinSize();
+        }
+        return;
+    case Constraints:
+        if (FBrowser->ChangeConstraints(from, AMessage.WParam))
+            UpdateMinSize();
+        return;
+    case BarLayout: FBrowser->SetBarVisibleByBarWin(from, AMessage.WParam != 0); return;
+    case orviBrowserMsg::TabState: TabState(from, int(AMessage.WParam)); return;
+    case TabIcon: FChromeTabs->SetImage(FBrowser->FindTab(from), int(AMessage.WParam)); return;
+    case ExistPage: AMessage.Result = FBrowser->FindPageFromWnd(plat::HWND(AMessage.WParam)) ? -1 : 0; return;
+    case orviBrowserMsg::UpdateButtons:
+        if (const TOrviPage *page = FBrowser->ActivePage(); page && page->Handle() == from)
+            UpdateButtons();
+        return;
+    case Repaired: FBrowser->Recover(from); return;
+    case orviBrowserMsg::ModalDialog: ModalDialog(AMessage.WParam, from); return;
+    case Refresh:
+        if (TOrviPage *page = from ? FBrowser->FindPageFromWnd(from) : FBrowser->ActivePage()) {
+            page->Refresh();
+            if (page == FBrowser->ActivePage())
+                UpdateActivePage();
+        }
+        return;
+    case GoForward:
+    case GoBack:
+        if (TOrviPage *page = FBrowser->FindPageFromWnd(from)) {
+            const bool active = page == FBrowser->ActivePage();
+            AMessage.Msg == GoBack ? page->GoBack(0, !active) : page->GoForward(0, !active);
+            if (active)
+                UpdateActivePage();
+        }
+        return;
+    case orviBrowserMsg::CloseAnswer: CloseAnswer(AMessage.WParam, from); return;
+    default: return;
+    }
+}
+
+std::optional<plat::LRESULT> TOrviBrowserForm::DispatchString(plat::UINT ACode, plat::WPARAM AFrom,
+                                                              const QString &AText)
+{
+    using namespace orviBrowserMsg;
+    const auto from = plat::HWND(AFrom);
+    switch (ACode) {
+    case SetCaption:
+        if (FBrowser->ChangeCaption(from, AText) || FBrowser->FindTab(from) >= 0)
+            FChromeTabs->setTabText(FBrowser->FindTab(from), AText);
+        if (FBrowser->ActivePage() && FBrowser->ActivePage()->Handle() == from)
+            setWindowTitle(AText + QStringLiteral(" - 栖格企业浏览器"));
+        break;
+    case ExtendLinks: FBrowser->ChangeExtendLinks(from, AText); break;
+    case StateText: {
+        const int index = AText.section(u'\n', 0, 0).toInt();
+        const QString text = AText.section(u'\n', 1);
+        if (FBrowser->ChangeStateBar(from, index, text))
+            spStateBar[index]->setText(text);
+        break;
+    }
+    case PageName: FBrowser->ChangePageName(from, AText); break;
+    case Broadcast:
+        if (FApp)
+            FApp->BroadcastMsg(Broadcast, AFrom, AText);
+        break;
+    case Debug: ShowDebug(AFrom, AText); break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<plat::LRESULT> TOrviBrowserForm::DispatchLines(plat::UINT ACode, plat::WPARAM AFrom,
+                                                             const QStringList &ALines)
+{
+    using namespace orviBrowserMsg;
+    const auto from = plat::HWND(AFrom);
+    const auto windowOf = [](const TOrviPage *APage) { return plat::LRESULT(APage ? APage->Handle() : 0); };
+    switch (ACode) {
+    case UpdateRequest:
+        if (FApp)
+            SendCopyDataLines(FApp->Handle(), UpdateRequest, FHandle, ALines);
+        return std::nullopt;
+    case orviBrowserMsg::NewPage: return plat::LRESULT(NewPageOnRequest(ALines));
+    case ActivateExistPage:
+        if (ALines.size() > 2)
+            return windowOf(OpenUrlInTarget(from, ALines[0], datComm, false, QString(), ALines[2], ALines[1].toLower()));
+        return std::nullopt;
+    case ActivatePage:
+        if (ALines.size() > 3)
+            return windowOf(OpenUrlInTarget(from, ALines[0], datComm, true, ALines[3], ALines[2], ALines[1].toLower()));
+        return std::nullopt;
+    case SetUrl:
+        if (FBrowser->ChangeUrl(from, ALines[0], ALines[1] == u"T")) {
+            ShowAddress(FBrowser->ActivePage()->Url());
+            if (ALines[1] == u"T") {
+                UpdateButtons();
+                OrviHistory().SetCurrentUrl(ALines[0]);
+            }
+        }
+        return std::nullopt;
+    case About: FBrowser->ChangeAbout(from, ALines[0], ALines[1]); return std::nullopt;
+    case SetBar:
+        WriteLog(QStringLiteral("BrowserForm.SetBar"), TLogLevel::Info);
+        FBrowser->ChangeBarUrl(from, ALines[0], ALines[1]);
+        return std::nullopt;
+    case orviBrowserMsg::BarSize: BarSize(ALines, from); return std::nullopt;
+    case BarSkin: FBrowser->ChangeBarSkin(from, ALines[0], ALines[1]); return std::nullopt;
+    case BarDesign: FBrowser->ChangeBarDesignMode(from, ALines[0], ALines[1] == u"T"); return std::nullopt;
+    case BarVisible:
+        if (FBrowser->ChangeBarVisible(from, ALines[0], ALines[1] == u"T"))
+            UpdateMinSize();
+        return std::nullopt;
+    case MsgBox: {
+        const TOrviPage *active = FBrowser->ActivePage();
+        setEnabled(false);
+        if (active)
+            plat::EnableWindow(active->Handle(), false);
+        const int answer = TOrviMessageBox::Show(FHandle, std::uint32_t(AFrom), ALines[1], ALines[0]);
+        setEnabled(true);
+        if (active)
+            plat::EnableWindow(active->Handle(), true);
+        return answer;
+    }
+    case NavigateNow:
+        if (ALines.size() > 2)
+            OpenUrlInTarget(from, ALines[0], datComm, false, ALines[2], ALines[1], QStringLiteral("_self"));
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void TOrviBrowserForm::ClosePageMessage(plat::WPARAM AMode, plat::HWND APage)
+{
+    const auto mode = plat::LPARAM(AMode);
+    if (mode == 0)
+        FBrowser->ClosePage(APage, true);
+    else if (mode == 1)
+        FBrowser->QueryClosePage(APage, true);
+    else if (mode == -1)
+        FBrowser->ClosePage(APage, false);
+    else
+        return;
+    if (FChromeTabs->count() == 0)
+        close();
+    else
+        UpdateActivePage();
+}
+
+void TOrviBrowserForm::CloseAnswer(plat::WPARAM AAnswer, plat::HWND APage)
+{
+    if (AAnswer != 1)
+        return;
+    FBrowser->ClosePage(APage, true);
+    if (FChromeTabs->count() == 0)
+        close();
+}
+
+void TOrviBrowserForm::BarSize(const QStringList &ALines, plat::HWND AFrom)
+{
+    TOrviPage *page = FBrowser->FindPageFromWnd(AFrom);
+    if (!page || ALines.size() <= 2)
+        return;
+    const bool active = page == FBrowser->ActivePage();
+    if (ALines[0] == u"leftBar" && ALines[1].toInt() > 0) {
+        page->State().BarsSize[OrviLeftBar] = ALines[1].toInt();
+        if (active && pnlTree->isVisibleTo(this))
+            splTree->setSizes({ALines[1].toInt(), std::max(1, splTree->width() - ALines[1].toInt())});
+    } else if (ALines[0] == u"topBar" && ALines[2].toInt() > 0) {
+        page->State().BarsSize[OrviTopBar] = ALines[2].toInt();
+        if (active)
+            pnlTopBar->setFixedHeight(ALines[2].toInt());
+    }
+    UpdateMinSize();
+}
+
+// A dialog of a page process disables the window; kind 1 centres it.
+void TOrviBrowserForm::ModalDialog(plat::WPARAM AMode, plat::HWND ADialog)
+{
+    if (AMode == 0) {
+        FShowModal = 0;
+        setEnabled(true);
+        return;
+    }
+    if (AMode != 1 && AMode != 2)
+        return;
+    FShowModal = ADialog;
+    if (AMode == 1) {
+        plat::TRect own;
+        plat::TRect dialog;
+        if (plat::GetWindowRect(FHandle, own) && plat::GetWindowRect(ADialog, dialog)) {
+            const int left = own.Left + ((own.Right - own.Left) - (dialog.Right - dialog.Left)) / 2;
+            const int top = own.Top + ((own.Bottom - own.Top) - (dialog.Bottom - dialog.Top)) / 2;
+            plat::SetWindowPos(ADialog, plat::HWND_TOP, left, top, 0, 0,
+                               plat::SWP_NOSIZE | plat::SWP_NOZORDER | plat::SWP_NOACTIVATE);
+        }
+    }
+    setEnabled(false);
+}
+
+void TOrviBrowserForm::TabState(plat::HWND AFrom, int AState)
+{
+    const int tab = FBrowser->FindTab(AFrom);
+    SetTabSpinner(tab, AState == 0 ? 1 : AState == 1 ? 2 : 0);
+    FBrowser->ChangeTabState(AFrom, AState);
+    UpdateButtons();
+}
+
+void TOrviBrowserForm::ShowDebug(plat::WPARAM AProcessId, const QString &AText)
+{
+    if (const TOrviPage *page = FBrowser->NewPage(QString::fromLatin1(OrviDebugPageUrl), QString(), true, QString(),
+                                                  QString()))
+        SendCopyDataString(page->Handle(), orviBrowserMsg::Debug, AProcessId, AText);
+}

@@ -1,0 +1,442 @@
+#include "OrviBrowserForm.h"
+
+#include "BrowserTestBed.h"
+#include "FileLog.h"
+#include "OrviAppHabit.h"
+#include "OrviAppInfoFiler.h"
+#include "OrviBrowser.h"
+#include "OrviCopyData.h"
+#include "OrviDevHabit.h"
+#include "OrviLocalPages.h"
+#include "OrviPage.h"
+#include "OrviPageApp.h"
+#include "OrviReporter.h"
+
+#include <WindowWidget.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
+
+using browsertest::Got;
+using browsertest::Lines;
+using quilltest::WaitFor;
+
+namespace {
+
+// A page window with a real page application, answering its history and
+// button-state questions.
+class TAppPage
+{
+public:
+    TAppPage()
+        : Handle(plat::AllocateHWnd([this](plat::TMessage &AMessage) { App->WndProc(AMessage); }, plat::TWindowKind::Link))
+    {
+        App = TOrviProxy::Create<TOrviPageApp>(Handle);
+        App->Events.FOnQuestButtonState = [](QObject *, bool &AForward, bool &ABack, bool &, bool &) {
+            AForward = true;
+            ABack = true;
+        };
+        App->Events.FOnQueryBackHistory = [](QObject *, QStringList &AList) {
+            AList << QString(30, u'b') << "short";
+        };
+        App->Events.FOnQueryForwardHistory = [](QObject *, QStringList &AList) { AList << QString(30, u'f'); };
+    }
+    ~TAppPage()
+    {
+        App.reset();
+        plat::DeallocateHWnd(Handle);
+    }
+
+    plat::HWND Handle;
+    std::unique_ptr<TOrviPageApp> App;
+};
+
+class OrviBrowserFormTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TOrviDevHabit::SetLogLevel(2);
+        InitFileLog();
+        QFile::remove(TOrviAppHabit::FileName());
+        Settings()->SetHomeURL("");
+        Settings()->SetCloseAllTab(false);
+        Settings()->InitAPPInfos({});
+        FreeLocalPages();
+        RegisterShellLocalPages();
+        RegisterLocalPage([](QWidget &AOwner) { AOwner.setObjectName("AboutPage"); }, "quillgrid://about");
+        auto form = std::make_unique<TOrviBrowserForm>();
+        Form = form.get();
+        Browser = Form->Initialize(nullptr);
+        Browser->TakePageProcess = [this] { return Pages.Take(); };
+        Browser->AdoptWindow(std::move(form));
+        Form->show();
+    }
+    void TearDown() override
+    {
+        Browser.reset();
+        QFile::remove(TOrviDevHabit::DevIniFileName());
+        FreeLocalPages();
+        Settings()->SetHomeURL("");
+        Settings()->SetCloseAllTab(false);
+        Settings()->InitAPPInfos({});
+    }
+
+    static TspRef<IOrviAPPInfoWriter> Settings() { return GetAppInfoWriter(); }
+    static QString Log()
+    {
+        QString text;
+        const QString folder = QFileInfo(TOrviPath::GetLog()).path() + "/";
+        for (const QString &name : QDir(folder).entryList({"*.log"}, QDir::Files)) {
+            QFile file(folder + name);
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+    // The addresses of the navigation orders the page got, in the order
+    // the pool delivered them.
+    QStringList Orders(std::size_t APage = 0, std::size_t AAtLeast = 1)
+    {
+        QStringList urls;
+        for (const TProxyMessage &order : Got(Pages[APage], 1210, AAtLeast))
+            urls << Lines(order).value(0);
+        return urls;
+    }
+    void Key(int AKey, Qt::KeyboardModifiers AModifiers)
+    {
+        QKeyEvent event(QEvent::KeyPress, AKey, AModifiers);
+        QApplication::sendEvent(Form, &event);
+    }
+    void Post(plat::UINT AMsg, plat::WPARAM AWParam, plat::HWND AFrom)
+    {
+        plat::SendMessage(Form->Handle(), AMsg, AWParam, plat::LPARAM(AFrom));
+    }
+    QTabBar &Tabs() const { return Form->Tabs(); }
+
+    browsertest::TRecordingPages Pages;
+    TOrviBrowserForm *Form = nullptr;
+    std::unique_ptr<TOrviBrowser> Browser;
+};
+
+} // namespace
+
+TEST_F(OrviBrowserFormTest, a_home_address_naming_home_shows_a_blank_tab_without_looping)
+{
+    Settings()->SetHomeURL("quillgrid://home");
+
+    Form->Navigate("quillgrid://home", datComm);
+
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().tabText(0), "空白页");
+    EXPECT_EQ(Form->TabSpinner(0), 0);
+    EXPECT_EQ(Pages.Count(), 0u);
+}
+
+TEST_F(OrviBrowserFormTest, without_a_home_address_the_first_server_is_home)
+{
+    Settings()->AddService("http://127.0.0.1:9", "local");
+
+    Form->Navigate("quillgrid://home", datComm);
+
+    EXPECT_TRUE(WaitFor([] { return Log().contains("NavigateHook fixed home url to:http://127.0.0.1:9"); }));
+    EXPECT_EQ(Orders(), QStringList{"http://127.0.0.1:9"});
+}
+
+TEST_F(OrviBrowserFormTest, about_blank_typed_gives_a_blank_tab_and_caption)
+{
+    Form->UrlBox().setText("about:blank");
+    Q_EMIT Form->UrlBox().returnPressed();
+
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().tabText(0), "空白页");
+    EXPECT_EQ(Form->TabSpinner(0), 0);
+    EXPECT_EQ(Form->windowTitle(), "空白页 - 栖格企业浏览器");
+}
+
+TEST_F(OrviBrowserFormTest, a_local_page_chosen_twice_from_the_menu_leaves_one_tab)
+{
+    const auto about = [this] {
+        for (QAction *item : Form->PmSettings().actions())
+            if (item->text() == "关于栖格企业浏览器(&B)")
+                item->trigger();
+    };
+
+    about();
+    about();
+
+    EXPECT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Browser->ActivePage()->Url(), "quillgrid://about");
+    EXPECT_NE(Form->PnlPage().findChild<QWidget *>("AboutPage"), nullptr);
+    EXPECT_EQ(Pages.Count(), 0u);
+}
+
+TEST_F(OrviBrowserFormTest, typed_words_are_searched_only_at_a_configured_endpoint)
+{
+    Form->NavigateTyped("a b", datComm);
+    EXPECT_FALSE(Orders().join(' ').contains("http://s/"));
+
+    const browsertest::TPlatformValue search("SearchURL", "http://s/?q=");
+    Form->NavigateTyped("a b", datComm);
+
+    EXPECT_TRUE(Orders(0, 2).contains("http://s/?q=a+b"));
+}
+
+TEST_F(OrviBrowserFormTest, targets_open_tabs_navigate_tabs_fill_the_left_bar_and_reach_named_pages)
+{
+    Form->Navigate("http://h/first", datComm);
+    const plat::HWND first = Pages[0].Handle();
+
+    SendCopyDataLines(Form->Handle(), 1150, first, {"http://h/blank", "_blank", "", ""});
+    ASSERT_EQ(Tabs().count(), 2);
+    Tabs().setCurrentIndex(0);
+    SendCopyDataLines(Form->Handle(), 1150, first, {"http://h/self", "_self", "", ""});
+    SendCopyDataLines(Form->Handle(), 1150, first, {"http://h/tree", "_treebar", "", ""});
+    SendCopyDataString(Form->Handle(), 1176, first, "named");
+    Tabs().setCurrentIndex(1);
+    SendCopyDataLines(Form->Handle(), 1150, Pages[1].Handle(), {"http://h/named", "NAMED", "", ""});
+
+    EXPECT_EQ(Orders(1), QStringList{"http://h/blank"});
+    EXPECT_EQ(Browser->TabPage(0)->State().BarsUrl[OrviLeftBar], "http://h/tree");
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    EXPECT_TRUE(Orders(0, 3).contains("http://h/named"));
+    const auto barOrders = Got(Pages[2], 1210);
+    ASSERT_FALSE(barOrders.empty());
+    EXPECT_EQ(Lines(barOrders.back())[0], "http://h/tree");
+    EXPECT_EQ(Tabs().count(), 2);
+}
+
+TEST_F(OrviBrowserFormTest, a_shown_left_bar_takes_its_width_and_unticking_the_menu_hides_it)
+{
+    Form->resize(1000, 600);
+    Form->Navigate("http://h/page", datComm);
+    const plat::HWND page = Pages[0].Handle();
+    SendCopyDataLines(Form->Handle(), 1166, page, {"leftBar", "240", "0"});
+    SendCopyDataLines(Form->Handle(), 1172, page, {"leftBar", "T"});
+    SendCopyDataLines(Form->Handle(), 1165, page, {"leftBar", "http://h/tree"});
+    ASSERT_TRUE(WaitFor([this] { return Form->GetShowTree(); }));
+    QApplication::processEvents();
+
+    EXPECT_EQ(Form->PnlTree().width(), 240);
+
+    Form->MniTree().trigger();
+
+    EXPECT_FALSE(Form->GetShowTree());
+    EXPECT_FALSE(TOrviAppHabit::IsShowNavigateView());
+}
+
+TEST_F(OrviBrowserFormTest, extra_links_go_before_their_lines_and_open_resolved_against_the_page)
+{
+    Form->Navigate("http://h/dir/page", datComm);
+    SendCopyDataString(Form->Handle(), 1161, Pages[0].Handle(),
+                       R"([{"caption":"A","href":"/a","zone":"system"},{"caption":"B","href":""}])");
+
+    Form->PrepareSettingsMenu();
+    const QList<QAction *> items = Form->PmSettings().actions();
+    const auto at = [&](const QString &ACaption) {
+        for (int index = 0; index < items.size(); ++index)
+            if (items[index]->text() == ACaption)
+                return index;
+        return -1;
+    };
+
+    ASSERT_GE(at("A"), 0);
+    EXPECT_TRUE(items[at("A") + 1]->isSeparator());
+    EXPECT_LT(at("A"), at("显示导航目录(&V)"));
+    EXPECT_TRUE(items[at("B") + 1]->isSeparator());
+    EXPECT_GT(at("B"), at("显示导航目录(&V)"));
+    EXPECT_FALSE(items[at("B")]->isEnabled());
+    items[at("A")]->trigger();
+    EXPECT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Orders(1), QStringList{"http://h/a"});
+}
+
+TEST_F(OrviBrowserFormTest, ctrl_tab_on_the_last_tab_activates_the_first)
+{
+    Form->NewPage(nullptr);
+    Form->NewPage(nullptr);
+    Form->NewPage(nullptr);
+    ASSERT_EQ(Tabs().currentIndex(), 2);
+
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+}
+
+TEST_F(OrviBrowserFormTest, history_menus_cut_back_entries_and_open_only_after_a_long_press)
+{
+    TAppPage page;
+    Browser->TakePageProcess = [&page] { return TOrviProcessInfo{page.Handle, 1}; };
+    Form->Navigate("http://h/page", datComm);
+
+    Form->PrepareHistoryMenu(Form->PmGoBackHistory(), true);
+    Form->PrepareHistoryMenu(Form->PmGoForwardHistory(), false);
+    const QList<QAction *> back = Form->PmGoBackHistory().actions();
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0]->text(), QString(25, u'b') + "...");
+    EXPECT_EQ(back[0]->data().toInt(), 10001);
+    EXPECT_EQ(back[1]->text(), "short");
+    EXPECT_EQ(Form->PmGoForwardHistory().actions().at(0)->text(), QString(30, u'f'));
+    EXPECT_EQ(Form->PmGoForwardHistory().actions().at(0)->data().toInt(), 20001);
+
+    Form->PmGoBackHistory().clear();
+    ASSERT_TRUE(Form->BtnBack().isEnabled());
+    Q_EMIT Form->BtnBack().pressed();
+    WaitFor([] { return false; }, std::chrono::milliseconds(1000));
+    Q_EMIT Form->BtnBack().released();
+    WaitFor([] { return false; }, std::chrono::milliseconds(700));
+    EXPECT_FALSE(Form->PmGoBackHistory().isVisible());
+
+    Q_EMIT Form->BtnBack().pressed();
+    EXPECT_TRUE(WaitFor([this] { return Form->PmGoBackHistory().isVisible(); }, std::chrono::milliseconds(2500)));
+    Form->PmGoBackHistory().hide();
+}
+
+TEST_F(OrviBrowserFormTest, a_spinning_tab_turns_refresh_into_stop_and_https_shows_green)
+{
+    TAppPage page;
+    Browser->TakePageProcess = [&page] { return TOrviProcessInfo{page.Handle, 1}; };
+    Form->Navigate("https://h/page", datComm);
+    ASSERT_TRUE(Form->BtnBack().isEnabled());
+
+    Post(1174, 0, page.Handle);
+
+    EXPECT_EQ(Form->RefreshImage(), 4);
+    EXPECT_FALSE(Form->BtnBack().isEnabled());
+    EXPECT_FALSE(Form->BtnForward().isEnabled());
+    EXPECT_EQ(Form->UrlBox().palette().color(QPalette::Text), QColor(0, 0x80, 0));
+
+    Post(1174, 2, page.Handle);
+    EXPECT_EQ(Form->RefreshImage(), 3);
+    EXPECT_TRUE(Form->BtnBack().isEnabled());
+}
+
+TEST_F(OrviBrowserFormTest, the_down_button_navigates_to_one_server_and_lists_several)
+{
+    Form->NewPage(nullptr);
+    Settings()->AddService("http://127.0.0.1:9", "one");
+
+    Form->DownButton().click();
+    EXPECT_EQ(Orders(), QStringList{"http://127.0.0.1:9"});
+
+    Settings()->AddService("http://127.0.0.1:8", "two");
+    Form->DownButton().click();
+    QStringList captions;
+    for (QAction *item : Form->PmHome().actions())
+        captions << item->text();
+    EXPECT_EQ(captions, QStringList({"one", "two"}));
+    EXPECT_TRUE(Form->PmHome().isVisible());
+    Form->PmHome().hide();
+}
+
+TEST_F(OrviBrowserFormTest, closing_with_three_tabs_asks_first_when_the_setting_says_so)
+{
+    Settings()->SetCloseAllTab(true);
+    for (int n = 0; n < 3; ++n)
+        Form->NewPage(nullptr);
+    TOrviRecordingReporter reporter;
+    TOrviReporterScope scope(reporter);
+
+    reporter.QueueAnswer(TOrviAnswer::No);
+    Form->close();
+    EXPECT_EQ(Tabs().count(), 3);
+    EXPECT_TRUE(Form->isVisible());
+    reporter.QueueAnswer(TOrviAnswer::Yes);
+    Form->close();
+
+    ASSERT_EQ(reporter.Questions().size(), 2u);
+    EXPECT_EQ(reporter.Questions()[0], "当前打开了 3 个标签页，是否关闭浏览器？");
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_FALSE(TOrviAppHabit::IsMaximized());
+}
+
+TEST_F(OrviBrowserFormTest, closing_asks_each_page_and_ends_after_the_last_agreed)
+{
+    Form->Navigate("http://h/1", datComm);
+    SendCopyDataLines(Form->Handle(), 1148, 0, {"http://h/2", "", "", "F"});
+    ASSERT_EQ(Tabs().count(), 2);
+
+    Form->close();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Got(Pages[0], 1221).size(), 1u);
+    EXPECT_EQ(Got(Pages[1], 1221).size(), 1u);
+    Post(1222, 1, Pages[0].Handle());
+    EXPECT_TRUE(Form->isVisible());
+    Post(1222, 1, Pages[1].Handle());
+
+    EXPECT_EQ(Tabs().count(), 0);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(OrviBrowserFormTest, closing_a_page_keeps_or_removes_its_tab_and_the_last_closes_the_window)
+{
+    Form->Navigate("http://h/1", datComm);
+    SendCopyDataLines(Form->Handle(), 1148, 0, {"http://h/2", "", "", "F"});
+
+    Post(1152, plat::WPARAM(-1), Pages[1].Handle());
+    EXPECT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Browser->TabPage(1), nullptr);
+    Post(1152, 0, Pages[0].Handle());
+    EXPECT_EQ(Tabs().count(), 1);
+    EXPECT_TRUE(Form->isVisible());
+    Form->CloseTab(0);
+
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(OrviBrowserFormTest, a_left_bar_width_of_zero_changes_nothing)
+{
+    Form->Navigate("http://h/1", datComm);
+    SendCopyDataLines(Form->Handle(), 1166, Pages[0].Handle(), {"leftBar", "180", "0"});
+
+    SendCopyDataLines(Form->Handle(), 1166, Pages[0].Handle(), {"leftBar", "0", "0"});
+
+    EXPECT_EQ(Browser->ActivePage()->State().BarsSize[OrviLeftBar], 180);
+}
+
+TEST_F(OrviBrowserFormTest, a_centred_page_dialog_larger_than_the_window_overhangs_both_sides)
+{
+    Form->setGeometry(100, 100, 400, 300);
+    QWidget dialog;
+    const plat::HWND handle = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
+    plat::AttachWidget(handle, &dialog);
+    dialog.setGeometry(0, 0, 600, 500);
+    dialog.show();
+    plat::TRect own;
+    ASSERT_TRUE(plat::GetWindowRect(Form->Handle(), own));
+
+    Post(1185, 1, handle);
+
+    plat::TRect rect;
+    ASSERT_TRUE(plat::GetWindowRect(handle, rect));
+    EXPECT_EQ(rect.Left - own.Left, own.Right - rect.Right);
+    EXPECT_LT(rect.Left, own.Left);
+    EXPECT_LT(rect.Top, own.Top);
+    EXPECT_FALSE(Form->isEnabled());
+    Post(1185, 0, 0);
+    EXPECT_TRUE(Form->isEnabled());
+    plat::DeallocateHWnd(handle);
+}
+
+TEST_F(OrviBrowserFormTest, a_debug_text_opens_one_debug_tab_showing_it)
+{
+    SendCopyDataString(Form->Handle(), 1249, 42, "hi");
+    SendCopyDataString(Form->Handle(), 1249, 43, "again");
+
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Browser->ActivePage()->Url(), "quillgrid://debug");
+    auto *view = Form->PnlPage().findChild<QPlainTextEdit *>("DebugView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(WaitFor([view] { return view->toPlainText() == "[42] hi\n[43] again"; }))
+        << view->toPlainText().toStdString();
+}

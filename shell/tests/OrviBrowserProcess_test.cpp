@@ -1,0 +1,127 @@
+// The browser window of an in-process main application with real page
+// processes of the program in the job.
+
+#include "OrviBrowserForm.h"
+
+#include "OrviBrowser.h"
+#include "OrviChiefApp.h"
+#include "OrviCookieHook.h"
+#include "OrviCookieStore.h"
+#include "OrviCopyData.h"
+#include "OrviPage.h"
+#include "OrviShellStart.h"
+#include "ProxyWindow.h"
+#include "QuillTest.h"
+
+#include <WindowWidget.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+
+#include <csignal>
+
+namespace {
+
+using quilltest::WaitFor;
+
+class OrviBrowserProcessTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterShell();
+        InstallBrowserForm();
+        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
+        Folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, Folder + "quillgrid"));
+        Main = std::make_unique<TProxyWindow>(plat::TWindowKind::Enumerable);
+        Main->SetAnswer([this](const TProxyMessage &AMessage) {
+            plat::TMessage message = AMessage.Message;
+            if (App)
+                App->WndProc(message);
+            return message.Result;
+        });
+        App = TOrviProxy::Create<TOrviChiefApp>(Main->Handle(), Folder + "quillgrid");
+        SendCopyDataString(Main->Handle(), 1133, 0, "quillgrid://blank");
+        Form = Forms().value(0);
+        ASSERT_NE(Form, nullptr);
+    }
+    void TearDown() override
+    {
+        App.reset();
+        Main.reset();
+        UninstallBrowserForm();
+    }
+
+    static QList<TOrviBrowserForm *> Forms()
+    {
+        QList<TOrviBrowserForm *> forms;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TOrviBrowserForm *>(widget); form && form->isVisible())
+                forms << form;
+        return forms;
+    }
+    // A folder typed into the address box: a page process shows it.
+    TOrviPage *Type(const QString &AName)
+    {
+        Form->UrlBox().setText(quilltest::MakeTempDir(AName));
+        Q_EMIT Form->UrlBox().returnPressed();
+        return Form->Browser()->ActivePage();
+    }
+
+    QString Folder;
+    std::unique_ptr<TProxyWindow> Main;
+    std::unique_ptr<TOrviChiefApp> App;
+    TOrviBrowserForm *Form = nullptr;
+};
+
+} // namespace
+
+TEST_F(OrviBrowserProcessTest, a_typed_address_gets_a_page_process_which_is_replaced_when_it_dies)
+{
+    TOrviPage *page = Type("typed");
+
+    ASSERT_NE(page, nullptr);
+    const pid_t first = page->ProcessId();
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(plat::IsWindow(page->Handle()));
+    EXPECT_EQ(Form->Tabs().tabText(0), page->Caption());
+    EXPECT_FALSE(page->Caption().isEmpty());
+    const QString url = page->Url();
+    EXPECT_TRUE(url.startsWith("file:///"));
+
+    ::kill(first, SIGKILL);
+
+    ASSERT_TRUE(WaitFor([&] { return page->ProcessId() != first && page->ProcessId() != 0; },
+                        std::chrono::seconds(30)));
+    EXPECT_EQ(Form->Browser()->TabPage(0), page);
+    EXPECT_EQ(page->Url(), url);
+    EXPECT_TRUE(plat::IsWindow(page->Handle()));
+}
+
+TEST_F(OrviBrowserProcessTest, dragging_the_only_tab_out_is_refused_and_one_of_two_opens_a_window)
+{
+    Type("first");
+    EXPECT_FALSE(Form->DropTabOutside(0, QPoint(40, 50)));
+    Form->NewPage(nullptr);
+    TOrviPage *moved = Type("moved");
+    ASSERT_NE(moved, nullptr);
+    const pid_t process = moved->ProcessId();
+    ASSERT_EQ(Form->Tabs().count(), 2);
+
+    EXPECT_TRUE(Form->DropTabOutside(1, QPoint(40, 50)));
+
+    EXPECT_EQ(Form->Tabs().count(), 1);
+    EXPECT_EQ(App->GetBrowserCount(), 2);
+    const QList<TOrviBrowserForm *> forms = Forms();
+    ASSERT_EQ(forms.size(), 2);
+    TOrviBrowserForm *other = forms[0] == Form ? forms[1] : forms[0];
+    ASSERT_NE(other->Browser()->ActivePage(), nullptr);
+    EXPECT_EQ(other->Browser()->ActivePage()->ProcessId(), process);
+    EXPECT_EQ(other->pos(), QPoint(40, 50));
+}

@@ -1,0 +1,141 @@
+#include "OrviPage.h"
+
+#include "BrowserTestBed.h"
+#include "OrviBrowser.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QTabBar>
+
+using browsertest::Got;
+using browsertest::Lines;
+
+namespace {
+
+class OrviPageRecord : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Browser = std::make_unique<TOrviBrowser>(BrowserWindow.Handle(), Tabs, nullptr);
+        Browser->TakePageProcess = [this] { return Pages.Take(); };
+        const int tab = Tabs.addTab("t");
+        Browser->SetTabPage(tab, Browser->NewProcessPage());
+        Page = Browser->TabPage(tab);
+    }
+    void TearDown() override { Browser.reset(); }
+
+    QStringList Urls() const
+    {
+        QStringList urls;
+        for (const TOrviPage::THistoryEntry &entry : Page->History())
+            urls << entry.Url;
+        return urls;
+    }
+    void Go(const QString &AUrl, TOrviDataAccessType AType = datComm)
+    {
+        Page->Navigate(AUrl, AType, false, QString(), QString());
+    }
+
+    browsertest::TRecordingPages Pages;
+    TProxyWindow BrowserWindow;
+    QTabBar Tabs;
+    std::unique_ptr<TOrviBrowser> Browser;
+    TOrviPage *Page = nullptr;
+};
+
+} // namespace
+
+TEST_F(OrviPageRecord, eleven_navigations_keep_the_last_ten_newest_first)
+{
+    for (int n = 1; n <= 11; ++n)
+        Go(QString("http://h/%1").arg(n));
+
+    ASSERT_EQ(Page->GetHistoryCount(), 10);
+    EXPECT_EQ(Urls().front(), "http://h/11");
+    EXPECT_EQ(Urls().back(), "http://h/2");
+    const auto orders = Got(Pages[0], 1210, 11);
+    ASSERT_EQ(orders.size(), 11u);
+    EXPECT_EQ(orders.back().Message.WParam, BrowserWindow.Handle());
+}
+
+TEST_F(OrviPageRecord, going_back_twice_then_elsewhere_drops_the_forward_entries)
+{
+    for (const char *url : {"http://h/a", "http://h/b", "http://h/c"})
+        Go(url);
+
+    Page->GoBack(0, true);
+    Page->GoBack(0, true);
+    EXPECT_EQ(Page->Url(), "http://h/a");
+    EXPECT_TRUE(Page->GetCanForward());
+    EXPECT_FALSE(Page->GetCanBack());
+    Go("http://h/d");
+
+    EXPECT_EQ(Urls(), QStringList({"http://h/d", "http://h/a"}));
+    EXPECT_FALSE(Page->GetCanForward());
+    // Queued orders arrive in the pool's order.
+    QStringList ordered;
+    for (const TProxyMessage &order : Got(Pages[0], 1210, 5))
+        ordered << Lines(order)[0];
+    EXPECT_EQ(ordered.count("http://h/a"), 2);
+    EXPECT_TRUE(ordered.contains("http://h/d"));
+}
+
+TEST_F(OrviPageRecord, f5_on_the_current_address_refreshes_and_on_another_navigates)
+{
+    Go("http://h/a");
+
+    Go("http://h/a", datF5);
+    Go("http://h/b", datF5);
+
+    const auto refreshes = Got(Pages[0], 1211);
+    ASSERT_EQ(refreshes.size(), 1u);
+    EXPECT_EQ(refreshes[0].Message.LParam, 1);
+    EXPECT_EQ(Got(Pages[0], 1210, 2).size(), 2u);
+    EXPECT_EQ(Urls(), QStringList({"http://h/b", "http://h/a"}));
+}
+
+TEST_F(OrviPageRecord, the_application_list_loads_the_console_and_is_recorded_under_its_own_address)
+{
+    const browsertest::TPlatformValue console("ConsoleSite", "http://c");
+
+    Go("quillgrid://applist/x");
+
+    EXPECT_EQ(Lines(Got(Pages[0], 1210).at(0))[0], "http://c/console/applist/x");
+    EXPECT_EQ(Urls(), QStringList{"quillgrid://applist/x"});
+}
+
+TEST_F(OrviPageRecord, splitter_values_out_of_range_and_unknown_bars_change_nothing)
+{
+    const plat::HWND window = Page->Handle();
+    Browser->ChangeSplitter(window, 0x123456, 7);
+
+    EXPECT_TRUE(Browser->ChangeSplitter(window, 0x1FFFFFFF, -1));
+    EXPECT_FALSE(Browser->ChangeBarUrl(window, "middleBar", "http://h/bar"));
+    EXPECT_FALSE(Browser->ChangeBarVisible(window, "middleBar", true));
+
+    EXPECT_EQ(Page->State().SplitterColor, 0x123456);
+    EXPECT_EQ(Page->State().SplitterSize, 7);
+    EXPECT_EQ(Page->State().BarsUrl, (std::array<QString, 2>{}));
+    EXPECT_EQ(Pages.Count(), 1u);
+}
+
+TEST_F(OrviPageRecord, constraints_carry_the_height_in_the_high_half)
+{
+    EXPECT_TRUE(Browser->ChangeConstraints(Page->Handle(), 0x012C0320));
+
+    EXPECT_EQ(Browser->GetMinWidth(), 800);
+    EXPECT_EQ(Browser->GetMinHeight(), 300);
+    EXPECT_FALSE(Browser->ChangeConstraints(Page->Handle(), 0x012C0320));
+}
+
+TEST_F(OrviPageRecord, a_freed_record_lets_its_page_process_go)
+{
+    TProxyWindow &window = Pages[0];
+
+    Browser->ClosePage(Page, true);
+
+    EXPECT_EQ(Tabs.count(), 0);
+    EXPECT_EQ(Got(window, 1178).size(), 1u);
+    EXPECT_EQ(Got(window, 1224).size(), 1u);
+}
