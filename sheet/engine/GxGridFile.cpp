@@ -4,7 +4,7 @@
 #include "GxCell.h"
 #include "GxCellRecords.h"
 #include "GxColInfoList.h"
-#include "GxCustomDataGrid.h"
+#include "GxCustomGrid.h"
 #include "GxFont.h"
 #include "GxFormulaCode.h"
 #include "GxFormulaValue.h"
@@ -162,8 +162,8 @@ void TGxGridFile::ReadWorkBook(TGxCustomGrid &AGrid, int ASheetIndex, bool AAuto
 {
     TGridStateGuard loading(AGrid);
     ReadSheet(AGrid, ASheetIndex);
-    if (auto *dataGrid = dynamic_cast<TGxCustomDataGrid *>(&AGrid); dataGrid && AAutoCalcFormula)
-        dataGrid->Calculate();
+    if (AAutoCalcFormula)
+        AGrid.Calculate();
 }
 
 void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, const QString &ASheetName)

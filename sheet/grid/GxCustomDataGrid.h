@@ -155,7 +155,7 @@ public:
     // AFormula's value for ARow; the temporary formula never stays.
     QVariant CalcRow(std::int32_t ARow, const QString &AFormula);
     // Calculates all; a failure is reported, never passed on.
-    void Calculate();
+    void Calculate() override;
     // The shared area for a client rectangle (negative bounds: whole rows
     // or columns); nil when no area can be made.
     TGxGridRange *MakeClientRange(const QRect &ARect);
@@ -183,8 +183,6 @@ public:
     void FreeFormulaCode(TGxFormulaCode *ACode) override;
     void CellValueChanged(TGxCell &ACell) override;
     void Reset() override;
-    // After a workbook file or stream was read into the grid.
-    virtual void DoAfterLoad() {}
     void DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int32_t ACount) override;
     void DoInsertCol(std::int32_t AIndex, std::int32_t ACount) override;
     void DoDeleteRow(std::int32_t AIndex, std::int32_t ACount) override;

@@ -31,6 +31,7 @@
 #include <vector>
 
 class QFont;
+class QIODevice;
 class QImage;
 class QInputMethodEvent;
 class QMouseEvent;
@@ -461,6 +462,31 @@ public:
     // codes come back to it while it still exists.
     virtual TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode);
     virtual void FreeFormulaCode(TGxFormulaCode *) {}
+    // Recalculates every formula; nothing in the base grid.
+    virtual void Calculate() {}
+
+    // Workbook files and streams (GxGridLoadSave.cpp). Loads run in
+    // gsLoading and restore the state; DoAfterLoad follows a load that
+    // succeeded. Saves end editing first, so the editor's text is saved.
+    void LoadFromFile(const QString &AFileName, bool AAutoCalcFormula) { LoadFromFile(AFileName, 0, AAutoCalcFormula); }
+    // Clears the cells only.
+    virtual void LoadFromFile(const QString &AFileName, std::int32_t ASheetIndex, bool AAutoCalcFormula);
+    // Resets the whole grid (sizes and fixed counts too); always the first sheet.
+    virtual void LoadFromStream(QIODevice &AStream, bool AAutoCalcFormula);
+    virtual void SaveToFile(const QString &AFileName, bool AIncludeFixedCells);
+    virtual void SaveToStream(QIODevice &AStream, bool AIncludeFixedCells);
+    // The form's binary "GridData": sheet 0 read over what the grid holds,
+    // no recalculation, no state change, no DoAfterLoad.
+    void ReadGridData(QIODevice &AStream);
+    void WriteGridData(QIODevice &AStream);
+    virtual void DoAfterLoad() {}
+    // Tab-separated text: a byte-order mark picks UTF-8 or UTF-16, other
+    // files are read in the ANSI code page. A fixed count of 0 adds one
+    // header row or column before the text.
+    void LoadFromTextFile(const QString &AFileName, std::int32_t AFixedRow, std::int32_t AFixedCol);
+    // Display texts joined by tabs, rows by CR LF, in the ANSI code page,
+    // never quoted.
+    void SaveToTextFile(const QString &AFileName, bool AIncludeFixedRow, bool AIncludeFixedCol);
 
     // Dispatchers: each fires its event when assigned (the W form first).
     bool DoCurrentChanging(const QPoint &ACoord);

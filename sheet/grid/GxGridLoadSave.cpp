@@ -1,0 +1,170 @@
+// The grid's workbook files and streams, its form data and its tab-separated
+// text files.
+
+#include "GxCustomGrid.h"
+
+#include "CodePage.h"
+#include "Exception.h"
+#include "GqSheet.h"
+#include "GxCell.h"
+#include "GxGridFile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStringDecoder>
+
+namespace GxGridLoadSave {
+
+// gsLoading for the scope; the old state comes back through SetGridState.
+class TLoadingScope
+{
+public:
+    explicit TLoadingScope(TGxCustomGrid &AGrid) : FGrid(AGrid), FState(AGrid.State()) { AGrid.SetGridState(gsLoading); }
+    ~TLoadingScope() { FGrid.SetGridState(FState); }
+    TLoadingScope(const TLoadingScope &) = delete;
+    TLoadingScope &operator=(const TLoadingScope &) = delete;
+
+private:
+    TGxCustomGrid &FGrid;
+    TGridState FState;
+};
+
+// UTF-8 or UTF-16 by their byte-order mark; without one, the ANSI code page.
+QString DecodeText(const QByteArray &ABytes)
+{
+    const auto encoding = QStringConverter::encodingForData(ABytes);
+    if (!encoding)
+        return plat::FromAnsi(ABytes);
+    QStringDecoder decoder(*encoding);
+    return decoder.decode(ABytes);
+}
+
+QByteArray ReadWholeFile(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, file.errorString()));
+    return file.readAll();
+}
+
+// The first grid index the text fills and the fixed and total counts it gives.
+struct TTextAxis
+{
+    std::int32_t Start;
+    std::int32_t Fixed;
+    std::int32_t Count;
+};
+
+TTextAxis AxisFor(std::int32_t AFixed, std::int32_t ATextCount)
+{
+    if (AFixed != 0)
+        return {0, AFixed, ATextCount};
+    return {1, 1, ATextCount + 1};
+}
+
+} // namespace GxGridLoadSave
+
+using namespace GxGridLoadSave;
+
+void TGxCustomGrid::LoadFromFile(const QString &AFileName, std::int32_t ASheetIndex, bool AAutoCalcFormula)
+{
+    CancelMode();
+    {
+        TLoadingScope loading(*this);
+        TGxGridFile file;
+        Clear(false);
+        file.Open(AFileName);
+        file.ReadWorkBook(*this, ASheetIndex, AAutoCalcFormula);
+    }
+    DoAfterLoad();
+}
+
+void TGxCustomGrid::LoadFromStream(QIODevice &AStream, bool AAutoCalcFormula)
+{
+    const TGridState state = FGridState;
+    SetGridState(gsLoading);
+    try {
+        TGxGridFile file;
+        ClearAll();
+        file.LoadFromStream(AStream);
+        file.ReadWorkBook(*this, 0, AAutoCalcFormula);
+    } catch (...) {
+        FGridState = state;
+        throw;
+    }
+    FGridState = state;
+    DoAfterLoad();
+}
+
+void TGxCustomGrid::SaveToFile(const QString &AFileName, bool AIncludeFixedCells)
+{
+    SetEditing(false);
+    TGxGridFile file;
+    file.WriteWorkBook(*this, AIncludeFixedCells);
+    file.Save(AFileName);
+}
+
+void TGxCustomGrid::SaveToStream(QIODevice &AStream, bool AIncludeFixedCells)
+{
+    SetEditing(false);
+    TGxGridFile file;
+    file.WriteWorkBook(*this, AIncludeFixedCells);
+    file.SaveToStream(AStream);
+}
+
+void TGxCustomGrid::ReadGridData(QIODevice &AStream)
+{
+    TGxGridFile file;
+    file.LoadFromStream(AStream);
+    file.ReadSheet(*this, 0);
+}
+
+void TGxCustomGrid::WriteGridData(QIODevice &AStream)
+{
+    SaveToStream(AStream, true);
+}
+
+void TGxCustomGrid::LoadFromTextFile(const QString &AFileName, std::int32_t AFixedRow, std::int32_t AFixedCol)
+{
+    TGqSheet sheet;
+    sheet.ParseTexts(DecodeText(ReadWholeFile(AFileName)));
+    const TTextAxis cols = AxisFor(AFixedCol, sheet.ColCount());
+    const TTextAxis rows = AxisFor(AFixedRow, sheet.RowCount());
+    SetColCount(cols.Count);
+    SetFixedColCount(cols.Fixed);
+    SetRowCount(rows.Count);
+    SetFixedRowCount(rows.Fixed);
+    BeginUpdate();
+    try {
+        for (std::int32_t row = 0; row < sheet.RowCount(); ++row)
+            for (std::int32_t col = 0; col < sheet.ColCount(); ++col)
+                if (const QString value = sheet.GetValue(col, row); !value.isEmpty())
+                    GetCells(cols.Start + col, rows.Start + row).SetAsString(value);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TGxCustomGrid::SaveToTextFile(const QString &AFileName, bool AIncludeFixedRow, bool AIncludeFixedCol)
+{
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EWriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(AFileName, file.errorString()));
+    const std::int32_t firstRow = AIncludeFixedRow ? 0 : FixedRowCount();
+    const std::int32_t firstCol = AIncludeFixedCol ? 0 : FixedColCount();
+    for (std::int32_t row = firstRow; row < RowCount(); ++row) {
+        QStringList texts;
+        for (std::int32_t col = firstCol; col < ColCount(); ++col) {
+            TGxCell *cell = nullptr;
+            texts << (SeekCell(col, row, cell) ? cell->GetText() : QString());
+        }
+        QString line = texts.join(QLatin1Char('\t'));
+        if (row < RowCount() - 1)
+            line += QStringLiteral("\r\n");
+        file.write(plat::ToAnsi(line));
+    }
+    if (!file.commit())
+        throw EWriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(AFileName, file.errorString()));
+}
