@@ -1,9 +1,9 @@
-# The two commands of the README. Each does the whole set-up on a fresh Debian 12.
+# The two commands of the README (make run and make test). Each does the whole set-up on a fresh Debian 12.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test fuzz clean
+.PHONY: deps configure build run test fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -13,6 +13,10 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quillgrid
+	bash scripts/run-demo.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300

@@ -5,6 +5,7 @@
 #include "OrviCmdLine.h"
 #include "OrviError.h"
 #include "OrviModules.h"
+#include "WkeWebbrowser.h"
 
 #include <NamedObject.h>
 
@@ -78,6 +79,7 @@ bool StartAppByRole()
 
 int RunQuillgrid(int argc, char **argv)
 {
+    WkePrepareEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include "FileLog.h"
 #include "ModelRegistration.h"
 #include "OrviExceptionMessage.h"
+#include "OrviHtmlFormMB.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBrowserForm.h"
 #include "OrviRoute.h"
@@ -57,6 +58,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("ContentTypeMapViewRegister"), TOrviContentTypeMapViewRegister::Create,
          TOrviContentTypeMapViewRegister::Free},
         {QStringLiteral("HTMLContentProcessor"), AddHtmlProcessor, {}},
+        {QStringLiteral("WebViews"), InstallWebViews, {}},
         {QStringLiteral("RouteUpdateController"), TOrviRoute::CreateUpdateController,
          TOrviRoute::FreeUpdateController},
     };

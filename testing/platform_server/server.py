@@ -35,7 +35,7 @@ Test routes (everything under /_test/):
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
 Page requests of the application shell (redirect chains, HTML-only and
 HTML error pages, attachments, style files, error answers on demand): see
-shell_pages.py.
+shell_pages.py; the demo application of `make run`: see demo_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin).
 Errors of the server's own routes answer 500 with the bare content type
@@ -61,6 +61,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import app_login  # noqa: E402
+import demo_pages  # noqa: E402
 import msg_service  # noqa: E402
 import openapi  # noqa: E402
 import shell_pages  # noqa: E402
@@ -157,6 +158,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return openapi.route(self, path, body)
         if app_login.handles(path):
             return app_login.route(self, path, body)
+        if demo_pages.handles(path):
+            return demo_pages.route(self, path)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):

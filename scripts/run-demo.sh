@@ -1,0 +1,46 @@
+#!/bin/bash
+# make run: the client against the local platform server's demo application,
+# in fresh settings folders under the build folder. Closing the client's last
+# window or Ctrl+C ends both.
+set -euo pipefail
+
+build=$(realpath "${1:-build}")
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "make run: no display (DISPLAY is not set); start it from a desktop session." >&2
+    exit 1
+fi
+
+root="$build/run"
+rm -rf "$root"
+mkdir -p "$root"/{data,config,cache,state,etc,runtime}
+chmod 700 "$root/runtime"
+export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
+       XDG_STATE_HOME="$root/state" XDG_CONFIG_DIRS="$root/etc" XDG_RUNTIME_DIR="$root/runtime"
+
+coproc SERVER { exec /usr/bin/python3 "$source_dir/testing/platform_server/server.py" --data "$root/server"; }
+server_pid=$SERVER_PID
+read -r port <&"${SERVER[0]}"
+stop_server() { exec {SERVER[1]}>&- 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; }
+trap stop_server EXIT
+
+mkdir -p "$root/etc/Orvisoft/Quillgrid"
+{
+    echo "[Server]"
+    echo "http://127.0.0.1:$port/=演示平台"
+    echo
+    echo "[Settings]"
+    echo "HomeURL="
+    echo
+    sed -n '/^\[Platform\]/,$p' "$source_dir/testing/fixtures/identity.ini"
+} > "$root/etc/Orvisoft/Quillgrid/Service.ini"
+
+flags="${QTWEBENGINE_CHROMIUM_FLAGS:-}"
+if [ "$(id -u)" = 0 ]; then
+    echo "make run: running as root, so web pages run without Chromium's sandbox (--no-sandbox)."
+    flags="$flags --no-sandbox"
+fi
+
+echo "make run: platform server on http://127.0.0.1:$port/; the client opens \"栖格演示平台\". Close its window or press Ctrl+C to stop."
+QT_QPA_PLATFORM=xcb QTWEBENGINE_CHROMIUM_FLAGS="$flags" "$build/shell/quillgrid" || true
