@@ -111,7 +111,9 @@ void TOrviMainForm::HandOver(plat::HWND AFirst)
 
 void TOrviMainForm::Terminate()
 {
-    QCoreApplication::quit();
+    // An end order is not a request: quit() would first ask every window to
+    // close, and a browser still waiting for its pages' answers refuses.
+    QCoreApplication::exit(0);
     FMainApp->Terminate();
 }
 
