@@ -260,10 +260,16 @@ void TOrviSyn::DiscardSyn(std::unique_ptr<TOrviSyn> AThread)
 {
     if (!AThread)
         return;
-    // Runs on a thread that frees the discarding object when it ends.
-    std::thread([discard = std::unique_ptr<TOrviSyn>(
-                     std::make_unique<OrviSynWait::TOrviDiscardSyn>(std::move(AThread)))] { discard->Execute(); })
-        .detach();
+    // Runs on a thread that frees the discarding object when it ends. The
+    // work is joined first: freeing it would destroy the derived object's
+    // members before the base destructor's join, while the work still runs.
+    TOrviSyn &work = *AThread;
+    std::thread([&work, discard = std::unique_ptr<TOrviSyn>(
+                            std::make_unique<OrviSynWait::TOrviDiscardSyn>(std::move(AThread)))] {
+        if (work.FThread.joinable())
+            work.FThread.join();
+        discard->Execute();
+    }).detach();
 }
 
 void TOrviSyn::SetCloseQueryHook(std::function<void(bool ARaise)> AHook)
