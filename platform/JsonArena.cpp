@@ -14,6 +14,16 @@ namespace {
 constexpr std::size_t FirstChunkLeast = 4096;
 constexpr std::size_t LargestChunk = std::size_t(8) << 20;
 
+// Under the address sanitizer no chunk is kept, so that it sees a
+// document's memory freed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KeepsChunks = false;
+#elif defined(__has_feature)
+constexpr bool KeepsChunks = !__has_feature(address_sanitizer);
+#else
+constexpr bool KeepsChunks = true;
+#endif
+
 // The chunks of arenas that died, for the next documents: a fresh chunk
 // costs a page fault for every 4 KB of it, more than reading into it does.
 // Kept up to a bound, for the life of the process.
@@ -52,7 +62,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Limit = std::size_t(96) << 20;
+    static constexpr std::size_t Limit = KeepsChunks ? std::size_t(96) << 20 : 0;
 
     std::mutex FMutex;
     std::vector<TJsonArenaChunk> FChunks;
@@ -68,6 +78,13 @@ TJsonChunkCache &ChunkCache()
 }
 
 } // namespace
+
+// The decoder reads invalid bytes as U+FFFD and drops a byte order mark at
+// the start.
+bool ReadsAsItsBytes(QByteArrayView AUtf8)
+{
+    return AUtf8.isValidUtf8() && !AUtf8.startsWith("\xef\xbb\xbf");
+}
 
 TJsonArena *TJsonArena::Create(QByteArrayView AText)
 {
@@ -115,9 +132,7 @@ void *TJsonArena::AllocateNode(std::size_t ABytes)
 std::uint32_t TJsonArena::AddKey(QByteArrayView AUtf8)
 {
     TKey key{QString::fromUtf8(AUtf8), std::nullopt};
-    // The decoder reads invalid bytes as U+FFFD and drops a byte order mark
-    // at the start: such keys are written from their text.
-    if (AUtf8.isValidUtf8() && !AUtf8.startsWith("\xef\xbb\xbf"))
+    if (ReadsAsItsBytes(AUtf8))
         key.Utf8 = AUtf8;
     FKeys.push_back(std::move(key));
     return std::uint32_t(FKeys.size() - 1);

@@ -24,6 +24,10 @@
 
 namespace plat {
 
+// Whether UTF-8 bytes read as the text they spell: valid, and without the
+// byte order mark at the start that the decoder drops.
+bool ReadsAsItsBytes(QByteArrayView AUtf8);
+
 struct TJsonArenaChunk
 {
     std::unique_ptr<std::byte[]> Bytes;

@@ -11,6 +11,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -142,19 +143,25 @@ public:
 
     bool String(const char *AText, SizeType ALength, bool)
     {
-        // The decoder reads invalid bytes as U+FFFD and drops a byte order
-        // mark at the start: such texts are decoded at once.
+        // Texts that do not read as their bytes are decoded at once.
         const QByteArrayView bytes(AText, ALength);
-        if (!bytes.isValidUtf8() || bytes.startsWith("\xef\xbb\xbf"))
+        if (!ReadsAsItsBytes(bytes))
             return Add(QString::fromUtf8(bytes));
         return Add(bytes);
     }
 
+    // A key that does not read as its bytes is numbered by the bytes of the
+    // text it reads as: keys of different bytes that read alike are one key.
     bool Key(const char *AText, SizeType ALength, bool)
     {
-        const auto [number, isNew] = FKeyNumbers.Find(std::string_view(AText, ALength));
+        const QByteArrayView bytes(AText, ALength);
+        std::optional<QByteArray> asRead;
+        if (!ReadsAsItsBytes(bytes))
+            asRead = QString::fromUtf8(bytes).toUtf8();
+        const QByteArrayView lookup = asRead ? QByteArrayView(*asRead) : bytes;
+        const auto [number, isNew] = FKeyNumbers.Find(std::string_view(lookup.data(), size_t(lookup.size())));
         if (isNew) {
-            FArena.AddKey(QByteArrayView(AText, ALength));
+            FArena.AddKey(bytes);
             FKeySeen.push_back({0, 0});
         }
         FKeys.push_back(number);
@@ -186,7 +193,7 @@ public:
                 continue;
             }
             seen = {FObjectsClosed, count};
-            std::construct_at(members + count++, key, std::move(FValues[first + i]));
+            ::new (members + count++) TJsonNode::TArenaMember{key, std::move(FValues[first + i])};
         }
         FKeys.resize(firstKey);
         return Close(TJsonNode::TArenaObject{members, count});

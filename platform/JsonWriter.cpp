@@ -8,6 +8,7 @@
 #include "JsonArena_p.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -84,6 +85,29 @@ constexpr char ShortEscape(unsigned AUnit)
 constexpr bool NeedsEscape(unsigned AUnit)
 {
     return AUnit < 0x20 || AUnit == '"' || AUnit == '\\' || AUnit == '/';
+}
+
+// NeedsEscape for each byte, for the scan of UTF-8 texts.
+constexpr std::array<bool, 256> EscapedBytes = [] {
+    std::array<bool, 256> table{};
+    for (unsigned byte = 0; byte < table.size(); ++byte)
+        table[byte] = NeedsEscape(byte);
+    return table;
+}();
+
+// Writes the escape of AUnit at AOut (at most six bytes); returns the end.
+char *EscapeInto(char *AOut, char16_t AUnit)
+{
+    *AOut++ = '\\';
+    if (const char escape = ShortEscape(AUnit)) {
+        *AOut++ = escape;
+        return AOut;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    *AOut++ = 'u';
+    for (const int shift : {12, 8, 4, 0})
+        *AOut++ = hex[(AUnit >> shift) & 0xF];
+    return AOut;
 }
 
 } // namespace
@@ -333,17 +357,17 @@ void TJsonTextWriter::WriteString(QByteArrayView AUtf8)
         WriteString(QStringView(QString::fromUtf8(AUtf8)));
         return;
     }
-    FOut.Add('"');
-    const char *run = AUtf8.begin();
-    for (const char *p = run; p != AUtf8.end(); ++p) {
-        if (!NeedsEscape(uchar(*p)))
-            continue;
-        FOut.Add(run, p - run);
-        WriteEscape(uchar(*p));
-        run = p + 1;
+    // Room for the worst case, every byte escaped as \u00XX.
+    char *out = FOut.Room(2 + 6 * AUtf8.size());
+    *out++ = '"';
+    for (const char byte : AUtf8) {
+        if (EscapedBytes[uchar(byte)])
+            out = EscapeInto(out, uchar(byte));
+        else
+            *out++ = byte;
     }
-    FOut.Add(run, AUtf8.end() - run);
-    FOut.Add('"');
+    *out++ = '"';
+    FOut.Advance(out);
 }
 
 // A QString text in UTF-8. A lone surrogate could not be read back: it is
@@ -403,15 +427,7 @@ qsizetype TJsonTextWriter::WriteSpecial(QStringView AText, qsizetype AIndex)
 
 void TJsonTextWriter::WriteEscape(char16_t AUnit)
 {
-    if (const char escape = ShortEscape(AUnit)) {
-        const char text[] = {'\\', escape};
-        FOut.Add(text, 2);
-        return;
-    }
-    static constexpr char hex[] = "0123456789abcdef";
-    const char text[] = {'\\', 'u', hex[AUnit >> 12], hex[(AUnit >> 8) & 0xF], hex[(AUnit >> 4) & 0xF],
-                         hex[AUnit & 0xF]};
-    FOut.Add(text, 6);
+    FOut.Advance(EscapeInto(FOut.Room(6), AUnit));
 }
 
 QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const

@@ -234,6 +234,15 @@ TEST(TJsonNode, invalid_utf8_reads_as_replacement_character)
     EXPECT_EQ(doc->At(0)->AsString(), QString::fromUtf16(u"a\uFFFDb"));
 }
 
+TEST(TJsonNode, keys_of_different_bytes_that_read_alike_are_one_key)
+{
+    const JsonPtr doc = TJsonNode::ParseUtf8(QByteArray("{\"\xff\":1,\"a\":2,\"\xfe\":3,\"\xef\xbb\xbf" "a\":4}"));
+
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Count(), 2);
+    EXPECT_EQ(doc->AsString(), QString::fromUtf16(u"{\"\uFFFD\":3,\"a\":4}"));
+}
+
 // Texts are kept as their bytes until read: written before and after the
 // first read, every text gives the same JSON, and reads as the decoder reads
 // its bytes.
