@@ -64,6 +64,9 @@ private:
     // AUrl when it is a valid address, else the web search for it.
     static QString WebAddressOf(const QString &AUrl);
     void BindWebEvents();
+    // The file a download is saved to, as the user chose it in a save
+    // dialog preset with AFileName; empty when the user declined.
+    QString AskSaveFile(const QString &AFileName);
     void ClearPageEvents();
     void RecordUrl(const QString &AUrl);
     // True cancels the navigation.

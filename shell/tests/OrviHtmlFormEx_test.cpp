@@ -9,10 +9,15 @@
 #include "OrviWebKernelResourseDB.h"
 #include "PageTestBed.h"
 #include "PlatformServer.h"
+#include "ShellFormDriver.h"
 #include "WebScriptDriver.h"
 #include "WkeWebbrowser.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 
 using namespace pagetest;
 
@@ -99,12 +104,33 @@ TEST_F(OrviHtmlFormEx, ie_access_gives_the_first_kernel_view_remembered_for_the_
     Open(FServer.Url("/_test/chain/abs/0/b"), datComm);
 
     EXPECT_EQ(View<TOrviHtmlFormEx>(), view);
+}
 
+TEST_F(OrviHtmlFormEx, the_second_kernel_has_no_login_bridge_and_offers_downloads_for_saving)
+{
     Open(FServer.Url("/_test/chain/abs/0/c"), datCommChrome);
 
     auto *chrome = View<TOrviHtmlFormMB>();
     ASSERT_TRUE(chrome);
     EXPECT_EQ(RunScript(chrome->Webbrowser(), "typeof window.external.ovLogin").toString(), "undefined");
+
+    // The name the page gives, without the characters no file name takes.
+    const QString target = quilltest::MakeTempDir("web-download") + "saved.txt";
+    QString proposed;
+    WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
+        proposed = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
+        ADialog.selectFile(target);
+        static_cast<QDialog &>(ADialog).accept();
+    });
+    const QString attachment = FServer.Url("/_test/attachment/x?body=hello&disposition=")
+                               + QUrl::toPercentEncoding(R"(attachment; filename="a:b?.txt")");
+    RunScript(chrome->Webbrowser(), "location.href = '" + attachment + "'; 1");
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return QFileInfo::exists(target); }));
+    EXPECT_EQ(proposed, "ab.txt");
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "hello");
 }
 
 } // namespace OrviHtmlFormExTest
