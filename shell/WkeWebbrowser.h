@@ -74,8 +74,15 @@ QString WkeDownloadFileName(const QString &AURL, const QString &AContentDisposit
 void WkePrepareEngine();
 
 // The page process's web profile: off the record, made with the first web
-// control of the process.
+// control of the process, with the settings' proxies (WkeProxyServerSwitch)
+// and the client's cookies; the token cookies are HttpOnly there. Cookies
+// the pages' answers and scripts set reach the oldest live control as
+// OnSetCookie, as the engine accepts them (never those copied in).
 QWebEngineProfile &WkeProfile();
+
+// Chromium's proxy switch for the settings' HTTP and HTTPS proxies
+// ("--proxy-server=http=h:p;https=socks5://h:p"); empty when neither is set.
+QString WkeProxyServerSwitch();
 
 class TWkeWebbrowser : public QWidget
 {
