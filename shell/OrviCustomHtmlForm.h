@@ -48,13 +48,12 @@ protected:
 
     void Open(const QString &AUrl);
     void BeginLoad(const QString &AUrl);
-    void HandOver(const QString &ATarget, const QString &ABookmark);
-    // Drops a pending hand-over: the view then stays and opens nothing.
+    // Drops a pending hand-over: the view still goes, but the tab opens
+    // nothing in its place.
     void ForgetHandOver();
 
     TOrviPageApp *FApp = nullptr;
     TWkeWebbrowser *FWebbrowser; // a child widget of the view
-    TOrviPageService *FPageService = nullptr;
 
 private:
     // Hides the page's side bars and finds the first child control that
@@ -71,6 +70,9 @@ private:
     void RecordUrl(const QString &AUrl);
     // True cancels the navigation.
     bool Filter(const QString &AUrl);
+    void HandOver(const QString &ATarget, const QString &ABookmark);
+
+    TOrviPageService *FPageService = nullptr;
 
     std::unique_ptr<TOrviCookies> FCookies;
     QString FConsoleSite;
