@@ -352,6 +352,18 @@ TEST_F(TGxGridImagesFileTest, a_file_without_a_picture_raises_and_adds_nothing)
     EXPECT_EQ(Grid.GetImageCount(), 0);
 }
 
+TEST_F(TGxGridImagesFileTest, a_picture_too_large_to_decode_is_refused)
+{
+    // A bitmap header for 40000 x 40000 pixels at 32 bits: over 6 GB.
+    QByteArray bmp = QByteArray::fromHex("424d000000000000000036000000"
+                                         "28000000409c0000409c0000010020000000000000000000"
+                                         "00000000000000000000000000000000");
+    bmp.append(64, '\0');
+
+    EXPECT_THROW(Grid.LoadImage(WriteFile("huge.bmp", bmp)), EReadError);
+    EXPECT_EQ(Grid.GetImageCount(), 0);
+}
+
 // Pictures 0-2 are used by cells; picture 3 by none.
 TEST_F(TGxGridImagesFileTest, saved_pictures_load_back_and_save_the_same_bytes)
 {
