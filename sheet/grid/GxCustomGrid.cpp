@@ -46,9 +46,9 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FCellClass(std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
       FColWidths(std::make_unique<TGxColWidths>(*this)),
-      FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells)),
-      FShapeGraphicContext(std::make_unique<TGxGridGraphicContext>(*this))
+      FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
 {
+    FShapeGraphicContext = std::make_unique<TGxGridGraphicContext>(*this);
     const auto styleChanged = [this](TGxGridResObject *) {
         if (!IsUpdating())
             InvalidateView();
