@@ -73,7 +73,7 @@ std::unique_ptr<TGxGraphic> GxLoadGraphicFromFile(const QString &AFileName)
 {
     QFile file(AFileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReadError(file.errorString());
+        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, file.errorString()));
     auto graph = std::make_unique<TGxGraphic>();
     graph->FileData = file.readAll();
     if (IsMetafileData(graph->FileData)) {
