@@ -356,9 +356,17 @@ public:
         connect(this, &QWebEnginePage::proxyAuthenticationRequired, this, &TWkePage::AnswerProxyLogin);
     }
 
+    // Ready HTML arrives as a data address of the control's own making: the
+    // page's content, not a navigation of the page's, so it skips the filter.
+    void ExpectContent() { FContentPending = true; }
+
 protected:
     bool acceptNavigationRequest(const QUrl &AUrl, NavigationType AType, bool AIsMainFrame) override
     {
+        if (AIsMainFrame && FContentPending && AUrl.scheme() == u"data") {
+            FContentPending = false;
+            return true;
+        }
         const QString url = AUrl.toString();
         if (!AIsMainFrame) // sub-frames never leave the page for the client's own addresses
             return !TOrviProtocol::IsOrviUrlProtocol(url);
@@ -394,6 +402,7 @@ private:
 
     TWkeWebbrowser &FControl;
     QStringList FProxyLogins;
+    bool FContentPending = false;
 };
 
 TWkeWebbrowser::TWkeWebbrowser(QWidget *AOwner) : QWidget(AOwner)
@@ -486,6 +495,7 @@ void TWkeWebbrowser::LoadHTMLStream(const QByteArray &AHTMLStream, const QString
         Navigate(ABaseURL);
         return;
     }
+    static_cast<TWkePage *>(FWebView->page())->ExpectContent();
     FWebView->setContent(AHTMLStream, QStringLiteral("text/html;charset=UTF-8"), QUrl(ABaseURL));
 }
 

@@ -67,12 +67,15 @@ protected:
     TOrviPageService *FService = nullptr;
 };
 
-TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_and_a_loaded_state)
+TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_its_title_and_a_loaded_state)
 {
     ShowHTML("<html><head><title>你好</title></head><body>x</body></html>");
 
     ASSERT_FALSE(BrowserGot(1175, 1).empty());
     EXPECT_EQ(BrowserGot(1175).front().Message.WParam, 6u);
+    const auto captions = BrowserGot(1155, 1);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(QUrl::fromPercentEncoding(captions.back().Text().toUtf8()), "你好");
     const auto states = BrowserGot(1174, 2);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().Message.WParam, 2u);
