@@ -372,10 +372,14 @@ protected:
             return !TOrviProtocol::IsOrviUrlProtocol(url);
         return !FControl.DoBeforeNavigate(NavigationTypeOf(AType), url);
     }
-    void javaScriptAlert(const QUrl &, const QString &AMsg) override { ShowHintMsg(AMsg, JavaScriptCaption); }
+    void javaScriptAlert(const QUrl &, const QString &AMsg) override
+    {
+        if (FControl.FScriptMessages == TWkeScriptMessages::Shown)
+            ShowHintMsg(AMsg, JavaScriptCaption);
+    }
     bool javaScriptConfirm(const QUrl &, const QString &AMsg) override
     {
-        return QueryOkCancelMsg(AMsg, JavaScriptCaption);
+        return FControl.FScriptMessages == TWkeScriptMessages::Shown && QueryOkCancelMsg(AMsg, JavaScriptCaption);
     }
     bool javaScriptPrompt(const QUrl &, const QString &AMsg, const QString &ADefault, QString *AResult) override
     {

@@ -26,6 +26,11 @@ enum wkeNavigationType {
     WKE_NAVIGATION_TYPE_OTHER
 };
 
+// Shown: a page's alert and confirm boxes appear as message layers captioned
+// "JavaScript". Answered: the control answers them itself (confirm as
+// cancelled) and shows nothing, as the first kernel's control does.
+enum class TWkeScriptMessages { Shown, Answered };
+
 class TWkeWebbrowser;
 
 using TTitleChangedEvent = std::function<void(TWkeWebbrowser &Sender, const QString &ATitle)>;
@@ -111,6 +116,7 @@ public:
     QString UserAgent() const { return FUserAgent; }
     void SetUserAgent(const QString &AValue);
     QString LocationURL() const;
+    void SetScriptMessages(TWkeScriptMessages AValue) { FScriptMessages = AValue; }
     QWebEngineView &View() const { return *FWebView; }
 
     TTitleChangedEvent OnTitleChanged;
@@ -157,4 +163,5 @@ private:
     QString FUserAgent;
     bool FCanGoBack = false;
     bool FCanGoForward = false;
+    TWkeScriptMessages FScriptMessages = TWkeScriptMessages::Shown;
 };
