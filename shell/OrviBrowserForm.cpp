@@ -264,6 +264,7 @@ void TOrviBrowserForm::CreateContent()
     splTree->setHandleWidth(5);
     content->addWidget(splTree);
     ScrollBox1->setWidget(pnlContent);
+    ScrollBox1->viewport()->installEventFilter(this);
     FPageWin = PanelWindow(*pnlPage);
     FTreeWin = PanelWindow(*pnlTree);
     FTopBarWin = PanelWindow(*pnlTopBar);

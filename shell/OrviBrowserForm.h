@@ -37,6 +37,7 @@ class QStatusBar;
 class QTabBar;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 QT_END_NAMESPACE
 
 class TOrviBrowser;
@@ -111,6 +112,7 @@ protected:
     void closeEvent(QCloseEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
 
 private:
     void CreateControls();
@@ -162,6 +164,7 @@ private:
     // The window's own shortcut (a virtual-key code): true when handled.
     bool ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers);
     void UrlBoxMouse(QEvent &AEvent);
+    void ScrollBoxWheel(const QWheelEvent &AEvent);
 
     plat::HWND FHandle = 0;
     std::unique_ptr<TOrviBrowserReceiver> FReceiver;
