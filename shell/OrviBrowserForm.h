@@ -86,6 +86,7 @@ public:
     QWidget &PnlTree() const { return *pnlTree; }
     QWidget &PnlPage() const { return *pnlPage; }
     QWidget &PnlContent() const { return *pnlContent; }
+    QSplitter &SplTree() const { return *splTree; }
     QMenu &PmSettings() const { return *pmSettings; }
     QMenu &PmHome() const { return *pmHome; }
     QMenu &PmGoBackHistory() const { return *pmGoBackHistory; }
@@ -142,6 +143,7 @@ private:
     void NavigateBar(int AIndex, const QString &AUrl, TOrviDataAccessType AType, const QString &AHeaders,
                      const QString &ABookmark);
     void UpdateBars(TOrviPage &APage);
+    void SetSplitterColor(int AColor);
     void UpdateMinSize();
     void ShowAddress(const QString &AUrl);
     void SetKernelModeButton(int AMode);

@@ -31,6 +31,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
@@ -616,4 +617,17 @@ TEST_F(OrviBrowserFormTest, the_active_page_is_enabled_with_the_window_and_activ
     Post(1185, 0, 0);
     EXPECT_TRUE(pageWidget.isEnabled());
     plat::DeallocateHWnd(handle);
+}
+
+TEST_F(OrviBrowserFormTest, the_active_page_colours_the_splitter_and_no_colour_keeps_it)
+{
+    Form->Navigate("http://h/page", datComm);
+    const auto colour = [this] { return Form->SplTree().handle(1)->palette().color(QPalette::Window); };
+
+    Post(1168, 0x0000FF, Pages[0].Handle());
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    Post(1168, 0x1FFFFFFF, Pages[0].Handle());
+
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    EXPECT_EQ(Browser->ActivePage()->State().SplitterColor, 0x0000FF);
 }
