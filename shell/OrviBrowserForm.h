@@ -165,7 +165,7 @@ private:
     void ShowDebug(plat::WPARAM AProcessId, const QString &AText);
     // The window's own shortcut (a virtual-key code): true when handled.
     bool ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers);
-    void UrlBoxMouse(QEvent &AEvent);
+    void UrlBoxEvent(QEvent &AEvent);
     void ScrollBoxWheel(const QWheelEvent &AEvent);
 
     plat::HWND FHandle = 0;

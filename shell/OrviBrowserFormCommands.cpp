@@ -371,7 +371,7 @@ bool TOrviBrowserForm::ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AM
 // The first click into the address box selects all of it, unless that
 // click dragged a selection of its own; later clicks are the box's own
 // until it loses the focus.
-void TOrviBrowserForm::UrlBoxMouse(QEvent &AEvent)
+void TOrviBrowserForm::UrlBoxEvent(QEvent &AEvent)
 {
     switch (AEvent.type()) {
     case QEvent::MouseButtonPress: FAddressSelectedBeforeClick = false; break;
@@ -431,7 +431,7 @@ void TOrviBrowserForm::changeEvent(QEvent *AEvent)
 bool TOrviBrowserForm::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AWatched == urlBox)
-        UrlBoxMouse(*AEvent);
+        UrlBoxEvent(*AEvent);
     if (AEvent->type() == QEvent::Wheel && ScrollBox1 && AWatched == ScrollBox1->viewport()) {
         ScrollBoxWheel(static_cast<QWheelEvent &>(*AEvent));
         return true;
