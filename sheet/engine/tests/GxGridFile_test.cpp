@@ -278,15 +278,13 @@ TEST_F(TGxGridFileTest, a_sheet_is_found_by_its_exact_name_only)
     EXPECT_DOUBLE_EQ(double(byName.GetCells(1, 1).GetAsFloat()), 9.0);
 }
 
-TEST_F(TGxGridFileTest, a_failed_save_leaves_the_old_file_as_it_was)
+TEST_F(TGxGridFileTest, a_row_past_the_records_range_fails_the_save_and_leaves_the_old_file)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("grid.vgd"));
     TVornDataGrid grid;
     grid.GetCells(1, 1).SetAsFloat(1);
-    TGxGridFile first;
-    first.WriteWorkBook(grid, true);
-    first.Save(path);
+    grid.SaveToFile(path, true);
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray before = saved.readAll();
@@ -295,14 +293,8 @@ TEST_F(TGxGridFileTest, a_failed_save_leaves_the_old_file_as_it_was)
     TVornDataGrid tall;
     tall.SetRowCount(70001);
     tall.SetRowHeights(70000, 40);
-    TGxGridFile second;
 
-    EXPECT_THROW(
-        {
-            second.WriteWorkBook(tall, true);
-            second.Save(path);
-        },
-        EWriteError);
+    EXPECT_THROW(tall.SaveToFile(path, true), EWriteError);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
