@@ -14,9 +14,11 @@
 #include "OrviPlatformSettings.h"
 #include "OrviProtocol.h"
 #include "OrviSearchEngines.h"
+#include "OrviVipLoginHooks.h"
 
 #include <functional>
 
+#include <Screen.h>
 #include <WindowWidget.h>
 
 #include <QtCore/QTimer>
@@ -35,6 +37,7 @@ namespace OrviBrowserFormImpl {
 
 const QString Blank = QStringLiteral("空白页");
 const QString Home = QStringLiteral("quillgrid://home");
+const QString VipLogin = QStringLiteral("quillgrid://viplogin");
 
 plat::HWND PanelWindow(QWidget &APanel)
 {
@@ -262,6 +265,7 @@ void TOrviBrowserForm::CreateContent()
     splTree->setHandleWidth(5);
     content->addWidget(splTree);
     ScrollBox1->setWidget(pnlContent);
+    ScrollBox1->viewport()->installEventFilter(this);
     FPageWin = PanelWindow(*pnlPage);
     FTreeWin = PanelWindow(*pnlTree);
     FTopBarWin = PanelWindow(*pnlTopBar);
@@ -431,8 +435,15 @@ bool TOrviBrowserForm::NavigateHook(int ATab, QString &AUrl, TOrviDataAccessType
     QString rest;
     if (TOrviProtocol::IsAboutBlank(url)) {
         url.clear();
+    } else if (TOrviProtocol::SameUrl(url, VipLogin, rest)) {
+        ShowLocal(ATab, url, APage, [&url](TOrviPage &ALocal) {
+            if (IOrviLocalPageWindow *window = ALocal.LocalPage(url))
+                ShowVipLoginPage(window->Widget(), url);
+        });
+        return true;
     } else if (IsLocalPage(url.toLower())) {
-        ShowLocal(ATab, url.toLower(), APage);
+        url = url.toLower();
+        ShowLocal(ATab, url, APage, [&url](TOrviPage &ALocal) { ShowLocalPage(url, &ALocal); });
         return true;
     } else if (TOrviProtocol::IsLocalPathUrl(url)) {
         url = TOrviProtocol::CreatePathUrlProtocol(url);
@@ -466,7 +477,7 @@ bool TOrviBrowserForm::HookHome(int ATab, QString &AUrl, TOrviDataAccessType ATy
         }
     }
     if (AUrl.isEmpty())
-        AUrl = QStringLiteral("quillgrid://viplogin?redirect=") + OrviConsoleAppListUrl();
+        AUrl = VipLogin + QStringLiteral("?redirect=") + OrviConsoleAppListUrl();
     else if (TOrviProtocol::EqualUrl(AUrl, Home))
         AUrl = QStringLiteral("quillgrid://blank");
     if (TOrviProtocol::IsOrviUrlProtocol(AUrl))
@@ -475,9 +486,10 @@ bool TOrviBrowserForm::HookHome(int ATab, QString &AUrl, TOrviDataAccessType ATy
     return true;
 }
 
-void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage)
+void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage,
+                                 const std::function<void(TOrviPage &ALocal)> &AShow)
 {
-    if (FBrowser->NewPage(AUrl, QString(), false, QString(), QString()))
+    if (FBrowser->NewPage(AUrl.toLower(), QString(), false, QString(), QString()))
         return;
     TOrviPage *page = APage;
     std::unique_ptr<TOrviPage> hidden;
@@ -489,7 +501,7 @@ void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage
         hidden = std::make_unique<TOrviPage>(*FBrowser, 0, 0);
         page = hidden.get();
     }
-    ShowLocalPage(AUrl, page);
+    AShow(*page);
     if (hidden)
         PlaceHidden(std::move(hidden));
     else if (!APage)
@@ -665,6 +677,7 @@ void TOrviBrowserForm::ShowAddress(const QString &AUrl)
 
 void TOrviBrowserForm::UpdateBars(TOrviPage &APage)
 {
+    SetSplitterColor(APage.State().SplitterColor);
     for (int index : {OrviLeftBar, OrviTopBar}) {
         if (!APage.HasBar(index)) {
             FBrowser->SetBarVisibleByIndex(index, false);
@@ -676,6 +689,18 @@ void TOrviBrowserForm::UpdateBars(TOrviPage &APage)
         }
         FBrowser->SetBarVisibleByIndex(index, true);
     }
+}
+
+void TOrviBrowserForm::SetSplitterColor(int AColor)
+{
+    const QColor color = plat::ToQColor(plat::TColor(AColor));
+    if (!color.isValid())
+        return;
+    QSplitterHandle *handle = splTree->handle(1);
+    QPalette palette = handle->palette();
+    palette.setColor(QPalette::Window, color);
+    handle->setPalette(palette);
+    handle->setAutoFillBackground(true);
 }
 
 void TOrviBrowserForm::SetShowTree(bool AShow)

@@ -20,6 +20,8 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +37,7 @@ class QStatusBar;
 class QTabBar;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 QT_END_NAMESPACE
 
 class TOrviBrowser;
@@ -83,6 +86,7 @@ public:
     QWidget &PnlTree() const { return *pnlTree; }
     QWidget &PnlPage() const { return *pnlPage; }
     QWidget &PnlContent() const { return *pnlContent; }
+    QSplitter &SplTree() const { return *splTree; }
     QMenu &PmSettings() const { return *pmSettings; }
     QMenu &PmHome() const { return *pmHome; }
     QMenu &PmGoBackHistory() const { return *pmGoBackHistory; }
@@ -109,6 +113,7 @@ protected:
     void closeEvent(QCloseEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
 
 private:
     void CreateControls();
@@ -126,7 +131,10 @@ private:
                      const QString &ABookmark);
     plat::HWND NewPageOnRequest(const QStringList &ALines);
     bool HookHome(int ATab, QString &AUrl, TOrviDataAccessType AType, TOrviPage *APage, const QString &AHeaders);
-    void ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage);
+    // Shows a page built in this process (AShow builds it in the page).
+    void ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage,
+                   const std::function<void(TOrviPage &ALocal)> &AShow);
+    bool MemberLoggedIn() const;
     void HookNavigate(int ATab, const QString &AUrl, TOrviDataAccessType AType, TOrviPage *APage,
                       const QString &AHeaders);
     TOrviPage *PageOfTab(int ATab);
@@ -135,6 +143,7 @@ private:
     void NavigateBar(int AIndex, const QString &AUrl, TOrviDataAccessType AType, const QString &AHeaders,
                      const QString &ABookmark);
     void UpdateBars(TOrviPage &APage);
+    void SetSplitterColor(int AColor);
     void UpdateMinSize();
     void ShowAddress(const QString &AUrl);
     void SetKernelModeButton(int AMode);
@@ -154,6 +163,10 @@ private:
     void ModalDialog(plat::WPARAM AMode, plat::HWND ADialog);
     void TabState(plat::HWND AFrom, int AState);
     void ShowDebug(plat::WPARAM AProcessId, const QString &AText);
+    // The window's own shortcut (a virtual-key code): true when handled.
+    bool ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers);
+    void UrlBoxEvent(QEvent &AEvent);
+    void ScrollBoxWheel(const QWheelEvent &AEvent);
 
     plat::HWND FHandle = 0;
     std::unique_ptr<TOrviBrowserReceiver> FReceiver;
@@ -167,6 +180,10 @@ private:
     bool FClosing = false;
     // The address being navigated was typed by the user.
     bool FTyped = false;
+    // The user selected text in the address box by dragging.
+    bool FAddressSelectedBeforeClick = false;
+    // The address box had its first click since it took the focus.
+    bool FUrlBoxClicked = false;
     std::map<QAction *, QString> FDycMenuList;
 
     QWidget *pnlStrip = nullptr;

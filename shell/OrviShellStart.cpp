@@ -6,6 +6,7 @@
 #include "OrviMainForm.h"
 #include "OrviMessageLayer.h"
 #include "OrviRoleForms.h"
+#include "OrviVipLoginView.h"
 
 #include <QtCore/QString>
 
@@ -41,6 +42,7 @@ void RegisterShell()
     InstallMainForm();
     InstallMessageLayerReporter();
     InstallLoginRouteRule();
+    InstallVipLoginViews();
     InstallOrviCookies();
 }
 

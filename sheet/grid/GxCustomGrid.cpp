@@ -11,9 +11,12 @@
 #include "GxGridDragObject.h"
 #include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
+#include "GxGridGraphicContext.h"
 #include "GxFixedCellStyle.h"
+#include "GxFormulaCode.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxImageRecord.h"
 #include "GxImeComposition.h"
 #include "GxNameCells.h"
 #include "GxNameObjects.h"
@@ -22,6 +25,8 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QVariant>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -46,6 +51,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FColWidths(std::make_unique<TGxColWidths>(*this)),
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
 {
+    FShapeGraphicContext = std::make_unique<TGxGridGraphicContext>(*this);
     const auto styleChanged = [this](TGxGridResObject *) {
         if (!IsUpdating())
             InvalidateView();
@@ -888,9 +894,21 @@ bool TGxCustomGrid::CanAutoCalculate() const
     return FOptionsEx.Contains(goxAutoCalculate) && FGridState != gsLoading;
 }
 
-TGxFormulaCode *TGxCustomGrid::CompileFormula(TGxCell &, const QString &, TGxFormulaCode *)
+TGxFormulaCode *TGxCustomGrid::CompileFormula(TGxCell *, const QString &, TGxFormulaCode *)
 {
     throw EPlainError(QStringLiteral("Do not support"));
+}
+
+QVariant TGxCustomGrid::Calculate(const QString &AFormula)
+{
+    TGxFormulaCode *code = CompileFormula(nullptr, AFormula, nullptr);
+    const auto release = qScopeGuard([this, code] { FreeFormulaCode(code); });
+    QVariant result;
+    if (code) {
+        code->Calculate();
+        code->GetValue(result);
+    }
+    return result;
 }
 
 bool TGxCustomGrid::DoCurrentChanging(const QPoint &ACoord)

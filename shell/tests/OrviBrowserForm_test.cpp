@@ -12,7 +12,10 @@
 #include "OrviPageForm.h"
 #include "OrviPageApp.h"
 #include "OrviReporter.h"
+#include "OrviVipLoginHooks.h"
 
+#include <IniFile.h>
+#include <VclKeys.h>
 #include <WindowWidget.h>
 
 #include <gtest/gtest.h>
@@ -20,10 +23,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
@@ -85,6 +93,7 @@ protected:
     void TearDown() override
     {
         Browser.reset();
+        OrviVipLoginHooks() = {};
         QFile::remove(TOrviDevHabit::DevIniFileName());
         FreeLocalPages();
         Settings()->SetHomeURL("");
@@ -364,6 +373,25 @@ TEST_F(OrviBrowserFormTest, closing_with_three_tabs_asks_first_when_the_setting_
     EXPECT_FALSE(TOrviAppHabit::IsMaximized());
 }
 
+TEST_F(OrviBrowserFormTest, a_confirmed_close_asks_no_page_and_remembers_the_maximised_window)
+{
+    Settings()->SetCloseAllTab(true);
+    Form->showMaximized();
+    Form->Navigate("http://h/1", datComm);
+    SendCopyDataLines(Form->Handle(), 1148, 0, {"http://h/2", "", "", "F"});
+    TOrviRecordingReporter reporter;
+    TOrviReporterScope scope(reporter);
+    reporter.QueueAnswer(TOrviAnswer::Yes);
+
+    Form->close();
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));
+
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(Got(Pages[0], 1221, 0).empty());
+    EXPECT_TRUE(Got(Pages[1], 1221, 0).empty());
+    EXPECT_TRUE(plat::TIniFile(TOrviAppHabit::FileName()).ReadBool("BrowserForm", "Maximized", false));
+}
+
 TEST_F(OrviBrowserFormTest, closing_asks_each_page_and_ends_after_the_last_agreed)
 {
     Form->Navigate("http://h/1", datComm);
@@ -443,4 +471,163 @@ TEST_F(OrviBrowserFormTest, a_debug_text_opens_one_debug_tab_showing_it)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(WaitFor([view] { return view->toPlainText() == "[42] hi\n[43] again"; }))
         << view->toPlainText().toStdString();
+}
+
+TEST_F(OrviBrowserFormTest, a_page_key_is_the_window_shortcut_only_as_shift_alt_a)
+{
+    plat::SetKeyboardShiftStateProvider([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
+    const auto *tool = Form->findChild<QWidget *>("pnlTool");
+    ASSERT_TRUE(tool->isVisible());
+    constexpr plat::LPARAM altDown = 0x20000000;
+
+    plat::SendMessage(Form->Handle(), 1220, 'A', 0);
+    plat::SendMessage(Form->Handle(), 1220, 'B', altDown);
+    EXPECT_TRUE(tool->isVisible());
+    plat::SendMessage(Form->Handle(), 1220, 'A', altDown);
+
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_FALSE(TOrviAppHabit::IsShowSetShowAddressTool());
+    plat::SetKeyboardShiftStateProvider({});
+}
+
+TEST_F(OrviBrowserFormTest, the_first_click_into_the_address_box_selects_it_all_until_the_focus_leaves)
+{
+    QLineEdit &box = Form->UrlBox();
+    box.setText("http://h/some/address");
+    const auto mouse = [&box](QEvent::Type AType, int AX, Qt::MouseButtons AButtons) {
+        const QPoint at(AX, box.height() / 2);
+        const Qt::MouseButton button = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(AType, at, box.mapToGlobal(at), button, AButtons, Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+    };
+    const auto click = [&](int AFrom, int ATo) {
+        mouse(QEvent::MouseButtonPress, AFrom, Qt::LeftButton);
+        if (ATo != AFrom)
+            mouse(QEvent::MouseMove, ATo, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, ATo, Qt::NoButton);
+        QApplication::processEvents();
+    };
+    const auto leave = [&box] {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&box, &out);
+    };
+    ASSERT_GT(box.width(), 60);
+
+    click(30, 30);
+    EXPECT_EQ(box.selectedText(), box.text());
+    click(30, 30);
+    EXPECT_TRUE(box.selectedText().isEmpty());
+    leave();
+    click(30, 30);
+    EXPECT_EQ(box.selectedText(), box.text());
+
+    leave();
+    click(4, 40);
+    EXPECT_FALSE(box.selectedText().isEmpty());
+    EXPECT_NE(box.selectedText(), box.text());
+}
+
+TEST_F(OrviBrowserFormTest, home_without_member_or_server_is_one_member_login_page_of_the_console_list)
+{
+    const browsertest::TPlatformValue console("ConsoleSite", "http://c");
+    QStringList shown;
+    OrviVipLoginHooks().VipLogin = [&shown](QWidget &AForm, const QString &AUrl) {
+        AForm.setObjectName("VipLoginPage");
+        shown << AUrl;
+    };
+
+    Form->Navigate("quillgrid://home", datComm);
+    Form->NewPage(nullptr);
+    Form->Navigate("quillgrid://home", datComm);
+
+    const QString address = "quillgrid://viplogin?redirect=http://c/console/applist";
+    EXPECT_EQ(shown, QStringList{address});
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    ASSERT_NE(Browser->ActivePage(), nullptr);
+    EXPECT_EQ(Browser->ActivePage()->Url(), address);
+    const auto *page = Form->PnlPage().findChild<QWidget *>("VipLoginPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(Pages.Count(), 0u);
+}
+
+TEST_F(OrviBrowserFormTest, the_member_item_runs_the_member_login_window_when_no_member_is_logged_in)
+{
+    int runs = 0;
+    OrviVipLoginHooks().Execute = [&runs] { return ++runs > 0; };
+    QAction *member = nullptr;
+    for (QAction *item : Form->PmSettings().actions())
+        if (item->text().startsWith("登录栖格会员"))
+            member = item;
+    ASSERT_NE(member, nullptr);
+
+    Form->PrepareSettingsMenu();
+    member->trigger();
+
+    EXPECT_EQ(member->text(), "登录栖格会员(&L)");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(OrviBrowserFormTest, a_wheel_scrolls_the_content_a_line_and_tells_the_pages_only_when_it_moved)
+{
+    Form->resize(800, 500);
+    Form->Navigate("http://h/tall", datComm);
+    Post(1170, 2000 << 16, Pages[0].Handle());
+    QApplication::processEvents();
+    auto &box = *Form->findChild<QScrollArea *>();
+    const auto wheel = [&box](int ADelta) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, box.viewport()->mapToGlobal(at), QPoint(), QPoint(0, ADelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box.viewport(), &event);
+    };
+    const auto told = [this] {
+        WaitFor([] { return false; }, std::chrono::milliseconds(100));
+        return Got(Pages[0], 1197, 0).size();
+    };
+    ASSERT_GT(box.verticalScrollBar()->maximum(), 0);
+
+    wheel(-120);
+    EXPECT_EQ(box.verticalScrollBar()->value(), box.verticalScrollBar()->singleStep());
+    EXPECT_EQ(told(), 1u);
+    wheel(120);
+    wheel(120);
+
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(told(), 2u);
+}
+
+TEST_F(OrviBrowserFormTest, the_active_page_is_enabled_with_the_window_and_activation_goes_to_a_page_dialog)
+{
+    TAppPage page;
+    Browser->TakePageProcess = [&page] { return TOrviProcessInfo{page.Handle, 1}; };
+    Form->Navigate("http://h/page", datComm);
+    QWidget pageWidget;
+    plat::AttachWidget(page.Handle, &pageWidget);
+    QWidget dialog;
+    const plat::HWND handle = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
+    plat::AttachWidget(handle, &dialog);
+    dialog.show();
+
+    Post(1185, 2, handle);
+    EXPECT_FALSE(pageWidget.isEnabled());
+    Form->activateWindow();
+    EXPECT_TRUE(WaitFor([&dialog] { return dialog.isActiveWindow(); }));
+
+    Post(1185, 0, 0);
+    EXPECT_TRUE(pageWidget.isEnabled());
+    plat::DeallocateHWnd(handle);
+}
+
+TEST_F(OrviBrowserFormTest, the_active_page_colours_the_splitter_and_no_colour_keeps_it)
+{
+    Form->Navigate("http://h/page", datComm);
+    const auto colour = [this] { return Form->SplTree().handle(1)->palette().color(QPalette::Window); };
+
+    Post(1168, 0x0000FF, Pages[0].Handle());
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    Post(1168, 0x1FFFFFFF, Pages[0].Handle());
+
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    EXPECT_EQ(Browser->ActivePage()->State().SplitterColor, 0x0000FF);
 }

@@ -1,10 +1,15 @@
 #include "OrviHtmlFormMB.h"
 
+#include "FreshWebProfile.h"
+#include "OrviCookies.h"
 #include "OrviPageService.h"
 #include "PageTestBed.h"
+#include "PlatformServer.h"
 #include "WkeWebbrowser.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
 
 using namespace pagetest;
 
@@ -34,24 +39,43 @@ protected:
     {
         bool loaded = false;
         TOrviHtmlFormMB::ExecuteHTML(*FPage, *FService, "http://127.0.0.1:9/page.html", AHTML);
-        View()->Webbrowser().OnDocumentComplete = [&loaded, old = View()->Webbrowser().OnDocumentComplete](
+        WhenLoaded(loaded);
+        ASSERT_TRUE(quilltest::WaitFor([&] { return loaded; }));
+    }
+
+    void WhenLoaded(bool &ALoaded)
+    {
+        View()->Webbrowser().OnDocumentComplete = [&ALoaded, old = View()->Webbrowser().OnDocumentComplete](
                                                       TWkeWebbrowser &ASender, const QString &AUrl) {
             old(ASender, AUrl);
-            loaded = true;
+            ALoaded = true;
         };
-        ASSERT_TRUE(quilltest::WaitFor([&] { return loaded; }));
+    }
+    QVariant Run(const QString &AScript)
+    {
+        QVariant result;
+        bool done = false;
+        View()->Webbrowser().RunJS(AScript, [&](const QVariant &AValue) {
+            result = AValue;
+            done = true;
+        });
+        EXPECT_TRUE(quilltest::WaitFor([&] { return done; }));
+        return result;
     }
 
     TOrviPageServiceManager FManager;
     TOrviPageService *FService = nullptr;
 };
 
-TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_and_a_loaded_state)
+TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_its_title_and_a_loaded_state)
 {
     ShowHTML("<html><head><title>你好</title></head><body>x</body></html>");
 
     ASSERT_FALSE(BrowserGot(1175, 1).empty());
     EXPECT_EQ(BrowserGot(1175).front().Message.WParam, 6u);
+    const auto captions = BrowserGot(1155, 1);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(QUrl::fromPercentEncoding(captions.back().Text().toUtf8()), "你好");
     const auto states = BrowserGot(1174, 2);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().Message.WParam, 2u);
@@ -80,6 +104,35 @@ TEST_F(OrviHtmlFormMB, a_new_window_becomes_a_new_tab)
     const auto pages = BrowserGot(1148, 1);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(Lines(pages.back()), (QStringList{"http://127.0.0.1:9/other", "", "", "F"}));
+}
+
+// The page starts with the client's cookies, the token out of its scripts'
+// reach; a cookie for another host is refused by the engine and changes
+// nothing; one the page sets reaches the main process once. The engine
+// reports the copied cookies too: those are no changes (taken as one, the
+// encoded value of "c" would come back encoded twice).
+TEST_F(OrviHtmlFormMB, the_page_starts_with_the_clients_cookies_and_hands_on_only_its_own)
+{
+    if (!quilltest::RunsWithFreshWebProfile())
+        return;
+    quilltest::TPlatformServer server;
+    TOrviCookies::SetCookie("127.0.0.1", "", "a", "1");
+    TOrviCookies::SetCookie("127.0.0.1", "", "orviToken", "t0");
+    TOrviCookies::SetCookie("127.0.0.1", "/elsewhere/", "c", "x%20y");
+    const QString foreign = "orviToken=x; Domain=other.quill.test; Path=/";
+    bool loaded = false;
+
+    TOrviHtmlFormMB::Execute(*FPage, *FService, server.Url("/_test/cookies?set=" + QUrl::toPercentEncoding(foreign)));
+    WhenLoaded(loaded);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return loaded; }));
+    const QString seen = Run("document.cookie").toString();
+    Run("document.cookie = 'b=2; path=/'");
+
+    EXPECT_EQ(seen, "a=1");
+    const auto changes = Got(FMain, 1213, 1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(Lines(changes[0]), (QStringList{"127.0.0.1", "/", "b", "2"}));
+    EXPECT_EQ(TOrviCookies::GetCookie(server.Url("/"), "orviToken"), "t0");
 }
 
 } // namespace OrviHtmlFormMBTest
