@@ -11,9 +11,11 @@
 #include "GxGridDragObject.h"
 #include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
+#include "GxGridGraphicContext.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxImageRecord.h"
 #include "GxImeComposition.h"
 #include "GxNameCells.h"
 #include "GxNameObjects.h"
@@ -46,6 +48,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FColWidths(std::make_unique<TGxColWidths>(*this)),
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
 {
+    FShapeGraphicContext = std::make_unique<TGxGridGraphicContext>(*this);
     const auto styleChanged = [this](TGxGridResObject *) {
         if (!IsUpdating())
             InvalidateView();
