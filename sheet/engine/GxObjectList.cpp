@@ -128,10 +128,8 @@ void TGxObjectList::Exchange(int Index1, int Index2)
 int TGxObjectList::ForAll(const TApplyFunction &ApplyFunction) const
 {
     int result = 0;
-    for (int i = 0; i < Count() && result == 0; ++i) {
-        if (TGxObject *item = GetItem(i))
-            result = ApplyFunction(i, item);
-    }
+    for (int i = FList.NextUsed(0, Count()); i < Count() && result == 0; i = FList.NextUsed(i + 1, Count()))
+        result = ApplyFunction(i, FList[i].get());
     return result;
 }
 
@@ -139,10 +137,8 @@ int TGxObjectList::ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunct
 {
     int result = 0;
     const int last = std::min(ATo, Count());
-    for (int i = std::max(AFrom, 0); i < last && result == 0; ++i) {
-        if (TGxObject *item = FList[i].get())
-            result = ApplyFunction(i, item);
-    }
+    for (int i = FList.NextUsed(std::max(AFrom, 0), last); i < last && result == 0; i = FList.NextUsed(i + 1, last))
+        result = ApplyFunction(i, FList[i].get());
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "GxObject.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,16 @@ public:
     void Insert(int AIndex, int ACount);
     // Drops ACount slots at AIndex, freeing what they hold.
     void Erase(int AIndex, int ACount);
+    // The first slot from AFrom (at least 0) before ATo (at most Count())
+    // that holds an object, or ATo: a sparse list's walks skip runs of
+    // empty slots here.
+    int NextUsed(int AFrom, int ATo) const
+    {
+        const TSlot *slots = Data();
+        while (AFrom < ATo && !slots[AFrom])
+            ++AFrom;
+        return std::min(AFrom, ATo);
+    }
 
 private:
     bool IsInline() const { return FCapacity <= InlineSlots; }
