@@ -69,6 +69,26 @@ std::size_t BlockSize(std::size_t AClass)
     return (AClass + 1) * SizeStep;
 }
 
+// A block of a huge page or more (a chunk, a long sheet's list of rows) is
+// filled at once: huge pages spare the system a page fault for every 4 KB
+// of it, the bulk of the cost of fresh memory.
+void *AllocateLarge(std::size_t ASize)
+{
+    if (ASize < HugePageBytes)
+        return ::operator new(ASize);
+    void *block = ::operator new(ASize, std::align_val_t(HugePageBytes));
+    madvise(block, ASize, MADV_HUGEPAGE);
+    return block;
+}
+
+void ReleaseLarge(void *APointer, std::size_t ASize) noexcept
+{
+    if (ASize < HugePageBytes)
+        ::operator delete(APointer);
+    else
+        ::operator delete(APointer, std::align_val_t(HugePageBytes));
+}
+
 // Stock any thread may take from, under the mutex. Never destroyed: objects
 // of static storage may release their blocks while the program exits.
 class TSharedLists
@@ -144,28 +164,16 @@ private:
         return AWanted < HugePageBytes ? AWanted : (AWanted + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
     }
 
-    // A large chunk is filled at once: huge pages spare the system a page
-    // fault for every 4 KB of it, the bulk of the cost of a fresh chunk.
     std::byte *NewChunk(std::size_t ABytes)
     {
-        const bool huge = ABytes >= HugePageBytes;
-        void *chunk = huge ? ::operator new(ABytes, std::align_val_t(HugePageBytes)) : ::operator new(ABytes);
-        FChunks.push_back(TChunk(static_cast<std::byte *>(chunk), TChunkDelete{huge}));
-        if (huge)
-            madvise(chunk, ABytes, MADV_HUGEPAGE);
+        FChunks.push_back(TChunk(static_cast<std::byte *>(AllocateLarge(ABytes)), TChunkDelete{ABytes}));
         return FChunks.back().get();
     }
 
     struct TChunkDelete
     {
-        bool Huge;
-        void operator()(std::byte *AChunk) const noexcept
-        {
-            if (Huge)
-                ::operator delete(AChunk, std::align_val_t(HugePageBytes));
-            else
-                ::operator delete(AChunk);
-        }
+        std::size_t Bytes;
+        void operator()(std::byte *AChunk) const noexcept { ReleaseLarge(AChunk, Bytes); }
     };
     using TChunk = std::unique_ptr<std::byte, TChunkDelete>;
 
@@ -227,7 +235,7 @@ TLocalLists *Local()
 void *AllocateSmallObject(std::size_t ASize)
 {
     if (ASize > SmallObjectLimit)
-        return ::operator new(ASize);
+        return AllocateLarge(ASize);
     TLocalLists *local = Local();
     return local ? local->Allocate(ClassOf(ASize)) : Shared().Allocate(ClassOf(ASize));
 }
@@ -235,7 +243,7 @@ void *AllocateSmallObject(std::size_t ASize)
 void ReleaseSmallObject(void *APointer, std::size_t ASize) noexcept
 {
     if (ASize > SmallObjectLimit) {
-        ::operator delete(APointer);
+        ReleaseLarge(APointer, ASize);
         return;
     }
     if (TLocalLists *local = Local())

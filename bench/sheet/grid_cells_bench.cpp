@@ -1,5 +1,6 @@
 // Cells made on demand and clearing a sparse grid.
 
+#include "Cells.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
 
@@ -14,7 +15,8 @@
 
 namespace {
 
-// Heap bytes asked for while counting is on.
+// Heap bytes asked for while counting is on: the pools keep freed blocks
+// for reuse, so a run after one that freed cells counts only fresh chunks.
 std::atomic<bool> gCellsBenchCounting{false};
 std::atomic<std::size_t> gCellsBenchBytes{0};
 
@@ -36,7 +38,9 @@ void CreateCells(benchmark::State &AState, std::int32_t ARows, std::int32_t ACol
         AState.PauseTiming();
         gCellsBenchCounting = false;
         AState.counters["bytes_per_cell"] = double(gCellsBenchBytes) / (double(ARows) * ACols);
+        AState.counters["bytes_per_row"] = double(gCellsBenchBytes) / double(ARows);
         AState.counters["cell_object"] = double(sizeof(TGxCell));
+        AState.counters["row_object"] = double(sizeof(TGqGridRow));
         grid.reset();
         AState.ResumeTiming();
     }

@@ -40,6 +40,21 @@ TEST(SmallObjectPool, blocks_of_every_size_are_aligned_distinct_and_whole)
     }
 }
 
+// Blocks of a huge page or more are backed by huge pages and freed to the
+// system as they were made.
+TEST(SmallObjectPool, blocks_of_a_huge_page_or_more_are_whole)
+{
+    for (const std::size_t size : {std::size_t(2) << 20, (std::size_t(5) << 20) + 8}) {
+        SCOPED_TRACE(size);
+        auto *block = static_cast<unsigned char *>(AllocateSmallObject(size));
+        std::memset(block, 0x5A, size);
+
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+        EXPECT_TRUE(std::all_of(block, block + size, [](unsigned char b) { return b == 0x5A; }));
+        ReleaseSmallObject(block, size);
+    }
+}
+
 // Blocks made by a thread that has ended are freed on four others, which
 // then take blocks at the same time: no block is handed to two of them.
 TEST(SmallObjectPool, blocks_freed_on_other_threads_and_by_ended_threads_are_used_again_once)

@@ -27,12 +27,12 @@ TGxObjectList::~TGxObjectList()
 void TGxObjectList::PadTo(int ACount)
 {
     if (ACount > Count())
-        FList.resize(size_t(ACount));
+        FList.Resize(ACount);
 }
 
 TGxObject *TGxObjectList::GetItem(int Index) const
 {
-    return Index >= 0 && Index < Count() ? FList[size_t(Index)].get() : nullptr;
+    return Index >= 0 && Index < Count() ? FList[Index].get() : nullptr;
 }
 
 void TGxObjectList::SetItem(int Index, std::unique_ptr<TGxObject> Obj)
@@ -40,7 +40,7 @@ void TGxObjectList::SetItem(int Index, std::unique_ptr<TGxObject> Obj)
     if (Index < 0)
         throw EListError(Index);
     PadTo(GxCheckedAdd(Index, 1));
-    std::swap(FList[size_t(Index)], Obj);
+    std::swap(FList[Index], Obj);
     if (Obj)
         DestroyItem(std::move(Obj));
 }
@@ -53,7 +53,7 @@ std::unique_ptr<TGxObject> TGxObjectList::Replace(int Index, std::unique_ptr<TGx
         PadTo(GxCheckedAdd(Index, 1));
     if (Index >= Count())
         return nullptr;
-    std::swap(FList[size_t(Index)], ANewObj);
+    std::swap(FList[Index], ANewObj);
     return ANewObj;
 }
 
@@ -63,9 +63,7 @@ void TGxObjectList::Insert(int AIndex, int ACount)
         return;
     GxCheckedAdd(std::max(AIndex, Count()), ACount);
     PadTo(AIndex);
-    std::vector<std::unique_ptr<TGxObject>> blanks(static_cast<size_t>(ACount));
-    FList.insert(FList.begin() + AIndex, std::make_move_iterator(blanks.begin()),
-                 std::make_move_iterator(blanks.end()));
+    FList.Insert(AIndex, ACount);
     Renumerate(AIndex, Count() - 1);
 }
 
@@ -75,7 +73,8 @@ void TGxObjectList::Insert(int Index, std::unique_ptr<TGxObject> Item)
         return;
     GxCheckedAdd(std::max(Index, Count()), 1);
     PadTo(Index);
-    FList.insert(FList.begin() + Index, std::move(Item));
+    FList.Insert(Index, 1);
+    FList[Index] = std::move(Item);
     Renumerate(Index, Count() - 1);
 }
 
@@ -84,10 +83,9 @@ void TGxObjectList::Delete(int AIndex, int ACount)
     if (AIndex < 0 || AIndex >= Count() || ACount < 0)
         return;
     const int n = std::min(Count() - AIndex, ACount);
-    const auto first = FList.begin() + AIndex;
-    std::vector<std::unique_ptr<TGxObject>> removed(std::make_move_iterator(first),
-                                                    std::make_move_iterator(first + n));
-    FList.erase(first, first + n);
+    const auto first = std::make_move_iterator(&FList[AIndex]);
+    std::vector<std::unique_ptr<TGxObject>> removed(first, first + n);
+    FList.Erase(AIndex, n);
     for (auto &item : removed) {
         if (item)
             DestroyItem(std::move(item));
@@ -109,12 +107,13 @@ void TGxObjectList::Move(int CurIndex, int NewIndex)
         return;
     std::unique_ptr<TGxObject> item;
     if (CurIndex < Count()) {
-        item = std::move(FList[size_t(CurIndex)]);
-        FList.erase(FList.begin() + CurIndex);
+        item = std::move(FList[CurIndex]);
+        FList.Erase(CurIndex, 1);
     }
     if (item || NewIndex < Count()) {
         PadTo(NewIndex);
-        FList.insert(FList.begin() + NewIndex, std::move(item));
+        FList.Insert(NewIndex, 1);
+        FList[NewIndex] = std::move(item);
     }
     Renumerate(std::min(CurIndex, NewIndex), std::max(CurIndex, NewIndex));
 }
@@ -129,10 +128,8 @@ void TGxObjectList::Exchange(int Index1, int Index2)
 int TGxObjectList::ForAll(const TApplyFunction &ApplyFunction) const
 {
     int result = 0;
-    for (int i = 0; i < Count() && result == 0; ++i) {
-        if (TGxObject *item = GetItem(i))
-            result = ApplyFunction(i, item);
-    }
+    for (int i = FList.NextUsed(0, Count()); i < Count() && result == 0; i = FList.NextUsed(i + 1, Count()))
+        result = ApplyFunction(i, FList[i].get());
     return result;
 }
 
@@ -140,10 +137,8 @@ int TGxObjectList::ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunct
 {
     int result = 0;
     const int last = std::min(ATo, Count());
-    for (int i = std::max(AFrom, 0); i < last && result == 0; ++i) {
-        if (TGxObject *item = FList[std::size_t(i)].get())
-            result = ApplyFunction(i, item);
-    }
+    for (int i = FList.NextUsed(std::max(AFrom, 0), last); i < last && result == 0; i = FList.NextUsed(i + 1, last))
+        result = ApplyFunction(i, FList[i].get());
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GxObject.h"
-#include "SmallObjectPool.h"
+#include "GxObjectSlots.h"
 
 #include <QtCore/QString>
 
@@ -12,9 +12,10 @@
 
 // A dense list of owned objects that may hold empty (nil) slots and grows on
 // demand: storing at an index beyond the end pads with nil slots. The grid's
-// row and column lists derive from it. The slots of a short list (up to 16)
-// come from the small-object pools: a long sheet has a list for each of
-// up to millions of rows. Not thread-safe.
+// row and column lists derive from it. A list of up to two slots holds them
+// in place, a longer one in a block from the small-object pools (see
+// TGxObjectSlots): a long sheet has a list for each of up to millions of
+// rows. Not thread-safe.
 class TGxObjectList : public TGxObject
 {
 public:
@@ -46,10 +47,10 @@ public:
     int ForRange(int AFrom, int ATo, const TApplyFunction &ApplyFunction) const;
     virtual void Clear();
 
-    int Count() const { return int(FList.size()); }
+    int Count() const { return FList.Count(); }
     int HighBound() const { return Count() - 1; }
-    int Capacity() const { return int(FList.capacity()); }
-    void Reserve(int ACapacity) { FList.reserve(std::size_t(std::max(ACapacity, 0))); }
+    int Capacity() const { return FList.Capacity(); }
+    void Reserve(int ACapacity) { FList.Reserve(ACapacity); }
 
 protected:
     // The slots from AFrom to ATo changed their index.
@@ -60,8 +61,7 @@ protected:
 private:
     void PadTo(int ACount);
 
-    using TSlot = std::unique_ptr<TGxObject>;
-    std::vector<TSlot, plat::TSmallObjectAllocator<TSlot>> FList;
+    TGxObjectSlots FList;
 };
 
 using TGxObjectListClass = std::function<std::unique_ptr<TGxObjectList>()>;

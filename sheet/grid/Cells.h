@@ -3,7 +3,9 @@
 // of cells by column with empty slots. A row storage exists once anything
 // asked for a cell, a height or a row handle of that row; it also keeps the
 // row's stored height and visibility. Nothing is allocated for rows never
-// touched; a cell costs its object and one slot of its row.
+// touched. A row storage is 64 bytes with the slots of up to two columns in
+// place, so a row of a one-column sheet costs two blocks (its storage and its
+// cell); a cell of a wider sheet costs its object and one slot of its row.
 
 #include "GxObjectList.h"
 

@@ -33,24 +33,29 @@ public:
     std::unique_ptr<TGxObject> Probe(int AId) { return std::make_unique<TProbe>(AId, freed); }
 
     // The ids in slot order, 0 for an empty slot.
-    std::vector<int> Ids() const
+    static std::vector<int> Ids(const TGxObjectList &AList)
     {
         std::vector<int> ids;
-        for (int i = 0; i < list.Count(); ++i) {
-            const auto *probe = static_cast<const TProbe *>(list.GetItem(i));
+        for (int i = 0; i < AList.Count(); ++i) {
+            const auto *probe = static_cast<const TProbe *>(AList.GetItem(i));
             ids.push_back(probe ? probe->id : 0);
         }
         return ids;
     }
+    std::vector<int> Ids() const { return Ids(list); }
 
-    void Fill(std::initializer_list<int> AIds)
+    void Fill(TGxObjectList &AList, std::initializer_list<int> AIds)
     {
         int index = 0;
         for (int id : AIds) {
             if (id)
-                list.SetItem(index, Probe(id));
+                AList.SetItem(index, Probe(id));
             ++index;
         }
+    }
+    void Fill(std::initializer_list<int> AIds)
+    {
+        Fill(list, AIds);
         list.renumerated.clear();
     }
 
@@ -122,6 +127,39 @@ TEST_F(TGxObjectListTest, insert_and_delete_shift_slots_and_report_the_tail)
         EXPECT_EQ(Ids(), c.ids);
         EXPECT_EQ(freed, c.freed);
         EXPECT_EQ(list.renumerated, c.renumerated);
+    }
+}
+
+// Two slots are held in place; growing beyond them carries the objects into
+// a block, and shrinking keeps the block.
+TEST_F(TGxObjectListTest, short_lists_keep_their_objects_across_the_in_place_slots)
+{
+    struct TCase
+    {
+        const char *name;
+        std::function<void(TGxObjectList &, TGxObjectListTest &)> act;
+        std::vector<int> ids;
+        std::vector<int> freed;
+    };
+    const TCase cases[] = {
+        {"set within", [](auto &l, auto &t) { l.SetItem(1, t.Probe(9)); }, {1, 9}, {2}},
+        {"insert one object grows", [](auto &l, auto &t) { l.Insert(0, t.Probe(9)); }, {9, 1, 2}, {}},
+        {"insert blanks grows", [](auto &l, auto &) { l.Insert(1, 3); }, {1, 0, 0, 0, 2}, {}},
+        {"delete within", [](auto &l, auto &) { l.Delete(0, 1); }, {2}, {1}},
+        {"move within", [](auto &l, auto &) { l.Move(1, 0); }, {2, 1}, {}},
+        {"move beyond grows", [](auto &l, auto &) { l.Move(0, 3); }, {2, 0, 0, 1}, {}},
+        {"grow then delete", [](auto &l, auto &t) { l.SetItem(4, t.Probe(9)), l.Delete(1, 4); }, {1}, {2, 9}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        freed.clear();
+        TGxObjectList shortList;
+        Fill(shortList, {1, 2});
+
+        c.act(shortList, *this);
+
+        EXPECT_EQ(Ids(shortList), c.ids);
+        EXPECT_EQ(freed, c.freed);
     }
 }
 
