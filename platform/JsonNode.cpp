@@ -1,6 +1,7 @@
 #include "JsonNode.h"
 
 #include "FormatSettings.h"
+#include "JsonArena_p.h"
 #include "SmallObjectPool.h"
 
 #include <QtCore/QHash>
@@ -30,12 +31,8 @@ JsonPtr &JsonPtr::operator=(JsonPtr AOther) noexcept
 
 JsonPtr::~JsonPtr()
 {
-    if (!FNode)
-        return;
-    // The sole owner needs no atomic decrement: nobody else can take a reference.
-    if (FNode->FRefCount.load(std::memory_order_acquire) == 1
-        || FNode->FRefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete FNode;
+    if (FNode)
+        FNode->Release();
 }
 
 // ---- Object members
@@ -43,6 +40,9 @@ JsonPtr::~JsonPtr()
 class TJsonNode::TObjectData
 {
 public:
+    // Up to this many members a scan is quicker than hashing the key.
+    static constexpr size_t LinearLimit = 8;
+
     std::vector<TJsonMember> Members;
 
     // The member's position, or -1.
@@ -77,9 +77,6 @@ public:
     }
 
 private:
-    // Up to this many members a scan is quicker than hashing the key.
-    static constexpr size_t LinearLimit = 8;
-
     void BuildIndex() const
     {
         FIndex = std::make_unique<QHash<QString, qsizetype>>();
@@ -90,6 +87,11 @@ private:
 
     mutable std::unique_ptr<QHash<QString, qsizetype>> FIndex;
 };
+
+void TJsonNode::TObjectDataDelete::operator()(TObjectData *AData) const noexcept
+{
+    delete AData;
+}
 
 // ---- Node memory
 
@@ -104,7 +106,7 @@ void TJsonNode::operator delete(void *APointer, size_t ASize)
     ReleaseSmallObject(APointer, ASize);
 }
 
-// ---- Construction
+// ---- Life
 
 TJsonNode::TJsonNode(TValue AValue) : FValue(std::move(AValue)) {}
 
@@ -115,44 +117,94 @@ JsonPtr TJsonNode::Make(TValue AValue)
     return JsonPtr(new TJsonNode(std::move(AValue)), JsonPtr::TAdopt());
 }
 
+JsonPtr TJsonNode::MakeIn(TJsonArena &AArena, TValue AValue)
+{
+    auto *node = ::new (AArena.AllocateNode(sizeof(TJsonNode))) TJsonNode(std::move(AValue));
+    node->FArena = &AArena;
+    return JsonPtr(node, JsonPtr::TAdopt());
+}
+
+void TJsonNode::Release() const noexcept
+{
+    if (DropCount())
+        Destroy();
+}
+
+// Whether that was the last count. The sole owner needs no atomic decrement:
+// nobody else can take a reference.
+bool TJsonNode::DropCount() const noexcept
+{
+    return FRefCount.load(std::memory_order_acquire) == 1 || FRefCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
+}
+
+void TJsonNode::Destroy() const noexcept
+{
+    if (TJsonArena *arena = FArena)
+        arena->Forget(DestroyInArena());
+    else
+        delete this;
+}
+
+// A document dies as one cascade through its arena's slots, and tells its
+// arena once how many of its nodes died rather than once a node.
+std::size_t TJsonNode::DestroyInArena() const noexcept
+{
+    const std::size_t died = 1 + ReleaseArenaChildren();
+    this->~TJsonNode();
+    return died;
+}
+
+std::size_t TJsonNode::ReleaseArenaChildren() const noexcept
+{
+    std::size_t died = 0;
+    if (const auto *array = std::get_if<TArenaArray>(&FValue)) {
+        for (JsonPtr &slot : std::span(array->Items, array->Count))
+            died += ReleaseChild(slot);
+    } else if (const TArenaObject *object = ArenaObject()) {
+        for (TArenaMember &member : std::span(object->Members, object->Count))
+            died += ReleaseChild(member.Value);
+    }
+    return died;
+}
+
+std::size_t TJsonNode::ReleaseChild(JsonPtr &ASlot) const noexcept
+{
+    const TJsonNode *child = std::exchange(ASlot.FNode, nullptr);
+    if (!child->DropCount())
+        return 0;
+    if (child->FArena == FArena)
+        return child->DestroyInArena();
+    child->Destroy();
+    return 0;
+}
+
 JsonPtr TJsonNode::Null() { return Make(std::monostate()); }
 JsonPtr TJsonNode::Boolean(bool AValue) { return Make(AValue); }
 JsonPtr TJsonNode::Integer(std::int64_t AValue) { return Make(AValue); }
 JsonPtr TJsonNode::Double(double AValue) { return Make(AValue); }
 JsonPtr TJsonNode::String(const QString &AValue) { return Make(AValue); }
 
-JsonPtr TJsonNode::Utf8String(QByteArrayView ABytes)
-{
-    if (size_t(ABytes.size()) > TShortUtf8::Capacity)
-        return Make(ABytes.toByteArray());
-    TShortUtf8 text;
-    text.Size = std::uint8_t(ABytes.size());
-    std::copy(ABytes.begin(), ABytes.end(), text.Bytes);
-    return Make(text);
-}
 JsonPtr TJsonNode::Array() { return Make(TArrayData()); }
-JsonPtr TJsonNode::Object() { return Make(std::make_unique<TObjectData>()); }
-
-JsonPtr TJsonNode::Object(std::vector<TJsonMember> AMembers)
-{
-    auto object = std::make_unique<TObjectData>();
-    object->Members = std::move(AMembers);
-    return Make(std::move(object));
-}
+JsonPtr TJsonNode::Object() { return Make(TObjectPtr(new TObjectData)); }
 
 JsonPtr TJsonNode::Clone() const
 {
     switch (Kind()) {
     case TJsonKind::Array: {
         JsonPtr copy = Array();
-        for (const JsonPtr &e : *ArrayData())
+        for (const JsonPtr &e : ElementSpan())
             copy->StoreElement(e->Clone());
         return copy;
     }
     case TJsonKind::Object: {
         JsonPtr copy = Object();
-        for (const TJsonMember &m : Members())
-            copy->StoreMember(m.Key, m.Value->Clone());
+        if (const TArenaObject *object = ArenaObject()) {
+            for (const TArenaMember &m : std::span(object->Members, object->Count))
+                copy->StoreMember(FArena->Key(m.Key).Text, m.Value->Clone());
+        } else {
+            for (const TJsonMember &m : VectorObject()->Members)
+                copy->StoreMember(m.Key, m.Value->Clone());
+        }
         return copy;
     }
     case TJsonKind::Null: return Null();
@@ -161,10 +213,8 @@ JsonPtr TJsonNode::Clone() const
     case TJsonKind::Double: return Double(std::get<double>(FValue));
     case TJsonKind::String: break;
     }
-    if (const auto *bytes = std::get_if<QByteArray>(&FValue))
-        return Make(*bytes);
-    if (const auto *bytes = std::get_if<TShortUtf8>(&FValue))
-        return Make(*bytes);
+    if (const std::optional<QByteArrayView> bytes = Utf8())
+        return Make(bytes->toByteArray());
     return String(std::get<QString>(FValue));
 }
 
@@ -211,8 +261,8 @@ std::optional<QByteArrayView> TJsonNode::Utf8() const
 {
     if (const auto *bytes = std::get_if<QByteArray>(&FValue))
         return QByteArrayView(*bytes);
-    if (const auto *bytes = std::get_if<TShortUtf8>(&FValue))
-        return QByteArrayView(bytes->Bytes, bytes->Size);
+    if (const auto *bytes = std::get_if<QByteArrayView>(&FValue))
+        return *bytes;
     return std::nullopt;
 }
 
@@ -270,35 +320,65 @@ bool TJsonNode::AsBoolean() const
 
 int TJsonNode::Count() const
 {
-    if (const TArrayData *elements = ArrayData())
-        return int(elements->size());
-    if (const TObjectData *object = ObjectData())
+    if (const TArenaObject *object = ArenaObject())
+        return int(object->Count);
+    if (const TObjectData *object = VectorObject())
         return int(object->Members.size());
-    return 0;
+    return int(ElementSpan().size());
 }
 
 TJsonNode::TObjectData *TJsonNode::ObjectData() const
 {
-    const auto *data = std::get_if<std::unique_ptr<TObjectData>>(&FValue);
+    if (const TArenaObject *arena = ArenaObject()) {
+        TObjectPtr object(new TObjectData);
+        object->Members.reserve(arena->Count);
+        for (TArenaMember &m : std::span(arena->Members, arena->Count))
+            object->Members.push_back({FArena->Key(m.Key).Text, std::move(m.Value)});
+        FValue = std::move(object);
+    }
+    const auto *data = std::get_if<TObjectPtr>(&FValue);
     return data ? data->get() : nullptr;
 }
 
-TJsonNode::TArrayData *TJsonNode::ArrayData()
+TJsonNode::TArrayData *TJsonNode::ArrayData() const
 {
+    if (const auto *arena = std::get_if<TArenaArray>(&FValue)) {
+        const auto first = std::make_move_iterator(arena->Items);
+        FValue = TArrayData(first, first + arena->Count);
+    }
     return std::get_if<TArrayData>(&FValue);
 }
 
-const TJsonNode::TArrayData *TJsonNode::ArrayData() const
+std::span<const JsonPtr> TJsonNode::ElementSpan() const
 {
-    return std::get_if<TArrayData>(&FValue);
+    if (const auto *arena = std::get_if<TArenaArray>(&FValue))
+        return std::span(arena->Items, arena->Count);
+    if (const auto *elements = std::get_if<TArrayData>(&FValue))
+        return *elements;
+    return {};
+}
+
+const TJsonNode::TObjectData *TJsonNode::VectorObject() const
+{
+    const auto *data = std::get_if<TObjectPtr>(&FValue);
+    return data ? data->get() : nullptr;
+}
+
+const TJsonNode::TArenaObject *TJsonNode::ArenaObject() const
+{
+    return std::get_if<TArenaObject>(&FValue);
 }
 
 bool TJsonNode::Reaches(const TJsonNode *ATarget) const
 {
     const auto reaches = [&](const JsonPtr &child) { return child.get() == ATarget || child->Reaches(ATarget); };
-    if (const TArrayData *elements = ArrayData())
-        return std::any_of(elements->begin(), elements->end(), reaches);
-    if (const TObjectData *object = ObjectData())
+    const std::span<const JsonPtr> elements = ElementSpan();
+    if (std::any_of(elements.begin(), elements.end(), reaches))
+        return true;
+    if (const TArenaObject *object = ArenaObject())
+        return std::any_of(object->Members, object->Members + object->Count,
+                           [&](const TArenaMember &m) { return reaches(m.Value); });
+    if (const TObjectData *object = VectorObject())
         return std::any_of(object->Members.begin(), object->Members.end(),
                            [&](const TJsonMember &m) { return reaches(m.Value); });
     return false;
@@ -318,26 +398,36 @@ const std::vector<TJsonMember> &TJsonNode::Members() const
     return object ? object->Members : none;
 }
 
+// A small object read from a document is scanned where it lies; a larger
+// one takes the vector form for its index.
+const JsonPtr *TJsonNode::Find(const QString &AKey) const
+{
+    if (const TArenaObject *object = ArenaObject(); object && object->Count <= TObjectData::LinearLimit) {
+        const auto members = std::span(object->Members, object->Count);
+        const auto it = std::find_if(members.begin(), members.end(),
+                                     [&](const TArenaMember &m) { return FArena->Key(m.Key).Text == AKey; });
+        return it == members.end() ? nullptr : &it->Value;
+    }
+    const TObjectData *object = ObjectData();
+    const qsizetype pos = object ? object->Find(AKey) : -1;
+    return pos >= 0 ? &object->Members[pos].Value : nullptr;
+}
+
 bool TJsonNode::Contains(const QString &AKey) const
 {
-    const TObjectData *object = ObjectData();
-    return object && object->Find(AKey) >= 0;
+    return Find(AKey);
 }
 
 JsonPtr TJsonNode::Get(const QString &AKey) const
 {
-    const TObjectData *object = ObjectData();
-    const qsizetype pos = object ? object->Find(AKey) : -1;
-    return pos >= 0 ? object->Members[pos].Value : JsonPtr();
+    const JsonPtr *value = Find(AKey);
+    return value ? *value : JsonPtr();
 }
 
 const TJsonNode *TJsonNode::Present(const QString &AKey) const
 {
-    const TObjectData *object = ObjectData();
-    const qsizetype pos = object ? object->Find(AKey) : -1;
-    if (pos < 0 || object->Members[pos].Value->IsNull())
-        return nullptr;
-    return object->Members[pos].Value.get();
+    const JsonPtr *value = Find(AKey);
+    return value && !(*value)->IsNull() ? value->get() : nullptr;
 }
 
 void TJsonNode::StoreMember(const QString &AKey, JsonPtr AValue)
@@ -441,10 +531,10 @@ const std::vector<JsonPtr> &TJsonNode::Elements() const
 
 JsonPtr TJsonNode::At(int AIndex) const
 {
-    const TArrayData *elements = ArrayData();
-    if (!elements || AIndex < 0 || size_t(AIndex) >= elements->size())
+    const std::span<const JsonPtr> elements = ElementSpan();
+    if (AIndex < 0 || size_t(AIndex) >= elements.size())
         return JsonPtr();
-    return (*elements)[AIndex];
+    return elements[size_t(AIndex)];
 }
 
 void TJsonNode::StoreElement(JsonPtr AValue)

@@ -12,11 +12,16 @@
 // by key (case-sensitive) scan small objects and go through a hash index of
 // the positions, built on first use, once an object has more than a few
 // members. Containers never hold an empty pointer: a missing value is stored
-// as a null node. Nodes (64 bytes) come from the small-object pools; numbers
-// and short texts live inside the node, a longer text or a container's
-// storage is one more allocation. A text read from a document stays in its
+// as a null node. Nodes (48 bytes) made here come from the small-object
+// pools; numbers live inside the node, a text or a container's storage is
+// one more allocation. A document read from text lives in one arena: its
+// nodes, their children and the bytes of its texts in a few large blocks,
+// freed together when its last node dies (so a node taken from a document
+// keeps the document's memory). A text read from a document stays in its
 // UTF-8 bytes until a caller asks for its QString, which is made once and
-// kept in the node (so reading a text is work on the tree too).
+// kept in the node; a container read from a document moves its children
+// into a vector when first changed or when Members or Elements is asked
+// for. Reading texts and these two is therefore work on the tree too.
 //
 // Every conversion is total and never throws; values of another kind are
 // converted as the As... operations say. Mutators called on a node of the
@@ -30,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -45,6 +51,7 @@ enum class TJsonForm {
     Indented, // one member or element per line, CR LF, two blanks a level
 };
 
+class TJsonArena;
 class TJsonNode;
 
 // An owning handle on a node: copying shares the node. An empty handle is
@@ -109,7 +116,8 @@ public:
     {
         static constexpr TJsonKind kinds[] = {TJsonKind::Null,   TJsonKind::Boolean, TJsonKind::Integer,
                                               TJsonKind::Double, TJsonKind::String,  TJsonKind::Array,
-                                              TJsonKind::Object, TJsonKind::String,  TJsonKind::String};
+                                              TJsonKind::Object, TJsonKind::String,  TJsonKind::String,
+                                              TJsonKind::Array,  TJsonKind::Object};
         return kinds[FValue.index()];
     }
     bool IsKind(TJsonKind AKind) const { return Kind() == AKind; }
@@ -186,17 +194,36 @@ private:
     friend class TJsonTreeBuilder;
     friend class TJsonTextWriter;
     class TObjectData;
-    using TArrayData = std::vector<JsonPtr>;
-    // The valid UTF-8 bytes of a text read from a document: short ones here,
-    // longer ones in a byte array.
-    struct TShortUtf8
+    // Deleted where TObjectData is known, so that values can be made and
+    // dropped in the reader too.
+    struct TObjectDataDelete
     {
-        static constexpr size_t Capacity = 47;
-        std::uint8_t Size;
-        char Bytes[Capacity];
+        void operator()(TObjectData *AData) const noexcept;
     };
+    using TObjectPtr = std::unique_ptr<TObjectData, TObjectDataDelete>;
+    using TArrayData = std::vector<JsonPtr>;
+    // A container read from a document keeps its children in slots of the
+    // document's arena; the first change (or Members or Elements) moves them
+    // into the vector form. The slots are released when the node dies.
+    struct TArenaArray
+    {
+        JsonPtr *Items;
+        std::uint32_t Count;
+    };
+    struct TArenaMember
+    {
+        std::uint32_t Key; // the key's number in the arena
+        JsonPtr Value;
+    };
+    struct TArenaObject
+    {
+        TArenaMember *Members;
+        std::uint32_t Count;
+    };
+    // Texts read from a document keep their valid UTF-8 bytes, in the arena
+    // (a view) or, in a copy of such a node, in a byte array.
     using TValue = std::variant<std::monostate, bool, std::int64_t, double, QString, TArrayData,
-                                std::unique_ptr<TObjectData>, TShortUtf8, QByteArray>;
+                                TObjectPtr, QByteArrayView, QByteArray, TArenaArray, TArenaObject>;
 
     explicit TJsonNode(TValue AValue);
     ~TJsonNode();
@@ -204,10 +231,19 @@ private:
     static void operator delete(void *APointer, size_t ASize);
 
     static JsonPtr Make(TValue AValue);
-    // An object of members whose keys are known to differ.
-    static JsonPtr Object(std::vector<TJsonMember> AMembers);
-    // A text from bytes known to be valid UTF-8.
-    static JsonPtr Utf8String(QByteArrayView ABytes);
+    // A node of a document being read, in its arena.
+    static JsonPtr MakeIn(TJsonArena &AArena, TValue AValue);
+
+    // Drops one count; the last one destroys the node.
+    void Release() const noexcept;
+    bool DropCount() const noexcept;
+    void Destroy() const noexcept;
+    // Destroys this node of an arena, and with it the children of the arena
+    // that no one else holds; returns how many of the arena's nodes died.
+    std::size_t DestroyInArena() const noexcept;
+    std::size_t ReleaseArenaChildren() const noexcept;
+    std::size_t ReleaseChild(JsonPtr &ASlot) const noexcept;
+
     // A text's UTF-8 bytes while it has no QString yet.
     std::optional<QByteArrayView> Utf8() const;
     // A text's QString, made from its bytes on first use.
@@ -215,9 +251,15 @@ private:
     // Set and Append without the cycle check, for values known to be new.
     void StoreMember(const QString &AKey, JsonPtr AValue);
     void StoreElement(JsonPtr AValue);
+    // The containers in their vector form, converted from arena slots first.
     TObjectData *ObjectData() const;
-    TArrayData *ArrayData();
-    const TArrayData *ArrayData() const;
+    TArrayData *ArrayData() const;
+    // Reads that leave the storage as it is.
+    std::span<const JsonPtr> ElementSpan() const;
+    const TObjectData *VectorObject() const;
+    const TArenaObject *ArenaObject() const;
+    // The member's value, or null.
+    const JsonPtr *Find(const QString &AKey) const;
     // The member's node when present and not null.
     const TJsonNode *Present(const QString &AKey) const;
     // Whether storing AValue here would make a cycle.
@@ -225,6 +267,7 @@ private:
     bool Reaches(const TJsonNode *ATarget) const;
 
     mutable std::atomic<int> FRefCount{1};
+    TJsonArena *FArena = nullptr; // the document's arena, for its nodes
     mutable TValue FValue;
 };
 

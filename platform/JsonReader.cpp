@@ -2,6 +2,7 @@
 
 #include "JsonNode.h"
 
+#include "JsonArena_p.h"
 #include "JsonEscapes.h"
 
 #include <rapidjson/reader.h>
@@ -98,21 +99,24 @@ private:
 
 } // namespace
 
-// Receives the reader's events. The values of the open containers wait on
-// one stack and move into their container when it closes, so each container
-// is allocated once at its final size. Texts that are valid UTF-8 stay in
-// their bytes. Keys are looked up by their bytes in a table of the keys met
-// so far, so a key read many times is one QString, and two keys of an
-// object are the same exactly when their numbers in the table are.
+// Receives the reader's events and builds the document in its arena. The
+// values of the open containers wait on one stack and move into their
+// container's slots when it closes, so each container is allocated once at
+// its final size. Texts that are valid UTF-8 stay in their bytes where the
+// reader decoded them. Keys are looked up by their bytes in a table of the
+// keys met so far, so a key read many times is one QString, and two keys of
+// an object are the same exactly when their numbers in the table are.
 class TJsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TJsonTreeBuilder>
 {
 public:
     using SizeType = rapidjson::SizeType;
 
+    explicit TJsonTreeBuilder(TJsonArena &AArena) : FArena(AArena) {}
+
     JsonPtr TakeRoot() { return FValues.size() == 1 ? std::move(FValues.back()) : JsonPtr(); }
 
-    bool Null() { return Add(TJsonNode::Null()); }
-    bool Bool(bool AValue) { return Add(TJsonNode::Boolean(AValue)); }
+    bool Null() { return Add(std::monostate()); }
+    bool Bool(bool AValue) { return Add(AValue); }
 
     // Numbers arrive as their checked text: std::from_chars reads them
     // exactly, where RapidJSON 1.1's own exact conversion misbehaves on some
@@ -122,11 +126,10 @@ public:
     {
         const std::string_view text(AText, ALength);
         const char *end = AText + ALength;
-        if (std::none_of(AText, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
-            std::int64_t integer = 0;
-            if (std::from_chars(AText, end, integer).ec == std::errc())
-                return Add(TJsonNode::Integer(integer));
-        }
+        std::int64_t integer = 0;
+        if (const std::from_chars_result read = std::from_chars(AText, end, integer);
+            read.ec == std::errc() && read.ptr == end)
+            return Add(integer);
         double number = 0;
         if (std::from_chars(AText, end, number).ec == std::errc::result_out_of_range) {
             const size_t exponent = text.find_first_of("eE");
@@ -134,7 +137,7 @@ public:
                 return false;
             number = text.front() == '-' ? -0.0 : 0.0;
         }
-        return Add(TJsonNode::Double(number));
+        return Add(number);
     }
 
     bool String(const char *AText, SizeType ALength, bool)
@@ -143,15 +146,15 @@ public:
         // mark at the start: such texts are decoded at once.
         const QByteArrayView bytes(AText, ALength);
         if (!bytes.isValidUtf8() || bytes.startsWith("\xef\xbb\xbf"))
-            return Add(TJsonNode::String(QString::fromUtf8(bytes)));
-        return Add(TJsonNode::Utf8String(bytes));
+            return Add(QString::fromUtf8(bytes));
+        return Add(bytes);
     }
 
     bool Key(const char *AText, SizeType ALength, bool)
     {
         const auto [number, isNew] = FKeyNumbers.Find(std::string_view(AText, ALength));
         if (isNew) {
-            FKeyTexts.push_back(QString::fromUtf8(AText, ALength));
+            FArena.AddKey(QByteArrayView(AText, ALength));
             FKeySeen.push_back({0, 0});
         }
         FKeys.push_back(number);
@@ -161,38 +164,38 @@ public:
     bool StartObject() { return Open(); }
     bool StartArray() { return Open(); }
 
-    bool EndArray(SizeType)
+    bool EndArray(SizeType ACount)
     {
-        const auto first = FValues.begin() + FOpen.back();
-        JsonPtr array = TJsonNode::Array();
-        array->ArrayData()->assign(std::make_move_iterator(first), std::make_move_iterator(FValues.end()));
-        return Close(std::move(array));
+        JsonPtr *items = FArena.Allocate<JsonPtr>(ACount);
+        std::uninitialized_move(FValues.begin() + std::ptrdiff_t(FOpen.back()), FValues.end(), items);
+        return Close(TJsonNode::TArenaArray{items, ACount});
     }
 
     bool EndObject(SizeType AMembers)
     {
         const size_t first = FOpen.back();
         const size_t firstKey = FKeys.size() - AMembers;
-        std::vector<TJsonMember> members;
-        members.reserve(AMembers);
+        auto *members = FArena.Allocate<TJsonNode::TArenaMember>(AMembers);
+        std::uint32_t count = 0;
         ++FObjectsClosed;
         for (size_t i = 0; i < AMembers; ++i) {
-            TKeySeen &seen = FKeySeen[FKeys[firstKey + i]];
+            const std::uint32_t key = FKeys[firstKey + i];
+            TKeySeen &seen = FKeySeen[key];
             if (seen.Object == FObjectsClosed) { // a duplicate: the last value wins
                 members[seen.Position].Value = std::move(FValues[first + i]);
                 continue;
             }
-            seen = {FObjectsClosed, members.size()};
-            members.push_back({FKeyTexts[FKeys[firstKey + i]], std::move(FValues[first + i])});
+            seen = {FObjectsClosed, count};
+            std::construct_at(members + count++, key, std::move(FValues[first + i]));
         }
         FKeys.resize(firstKey);
-        return Close(TJsonNode::Object(std::move(members)));
+        return Close(TJsonNode::TArenaObject{members, count});
     }
 
 private:
-    bool Add(JsonPtr AValue)
+    bool Add(TJsonNode::TValue AValue)
     {
-        FValues.push_back(std::move(AValue));
+        FValues.push_back(TJsonNode::MakeIn(FArena, std::move(AValue)));
         return true;
     }
 
@@ -204,7 +207,7 @@ private:
         return true;
     }
 
-    bool Close(JsonPtr AContainer)
+    bool Close(TJsonNode::TValue AContainer)
     {
         FValues.resize(FOpen.back());
         FOpen.pop_back();
@@ -218,23 +221,29 @@ private:
         size_t Position;
     };
 
+    TJsonArena &FArena;
     std::vector<JsonPtr> FValues;
-    std::vector<std::uint32_t> FKeys; // numbers in the key table
+    std::vector<std::uint32_t> FKeys; // numbers in the key table and the arena
     std::vector<size_t> FOpen;        // where each open container's values start
     TJsonKeyTable FKeyNumbers;
-    std::vector<QString> FKeyTexts;
     std::vector<TKeySeen> FKeySeen;
     std::uint64_t FObjectsClosed = 0;
 };
 
-// Standard JSON only; an explicit stack instead of recursion. The reader
-// stops after the value, and the rest is checked here: RapidJSON's own check
-// takes a NUL byte for the end of the text. The text is read in place, in a
-// copy: texts and keys are then handed over where they lie instead of being
+// Standard JSON only. The reader recurses once a container, no deeper than
+// MaxDepth as the builder refuses the container beyond. It stops after the
+// value, and the rest is checked here: RapidJSON's own check takes a NUL byte
+// for the end of the text. The text is read in place, in the arena's copy:
+// texts and keys are then handed over where they lie instead of being
 // gathered a character at a time (a NUL byte in the text ends the copy's
 // reading, which refuses the text as a NUL byte itself does).
-constexpr unsigned ParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag
-                                | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
+constexpr unsigned ParseFlags =
+    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
+
+struct TJsonArenaReadEnd
+{
+    void operator()(TJsonArena *AArena) const noexcept { AArena->EndReading(); }
+};
 
 bool OnlyWhitespaceFrom(QByteArrayView AText, size_t AIndex)
 {
@@ -251,9 +260,10 @@ JsonPtr TJsonNode::ParseUtf8(QByteArrayView AText)
 {
     const std::optional<QByteArray> mended = MendLoneSurrogateEscapes(AText);
     const QByteArrayView text = mended ? QByteArrayView(*mended) : AText;
-    std::string copy(text.begin(), text.end());
-    TJsonTreeBuilder builder;
-    rapidjson::InsituStringStream stream(copy.data());
+    // The builder's values die before the reader lets go of the arena.
+    const std::unique_ptr<TJsonArena, TJsonArenaReadEnd> arena(TJsonArena::Create(text));
+    TJsonTreeBuilder builder(*arena);
+    rapidjson::InsituStringStream stream(arena->Text());
     rapidjson::Reader reader;
     if (reader.Parse<ParseFlags>(stream, builder).IsError() || !OnlyWhitespaceFrom(text, stream.Tell()))
         return JsonPtr();

@@ -5,6 +5,7 @@
 #include "JsonNode.h"
 
 #include "FormatSettings.h"
+#include "JsonArena_p.h"
 
 #include <algorithm>
 #include <charconv>
@@ -112,15 +113,15 @@ public:
             else
                 WriteString(QStringView(std::get<QString>(ANode.FValue)));
             break;
-        case TJsonKind::Array: WriteArray(ANode.Elements(), ALevel); break;
-        case TJsonKind::Object: WriteObject(ANode.Members(), ALevel); break;
+        case TJsonKind::Array: WriteArray(ANode.ElementSpan(), ALevel); break;
+        case TJsonKind::Object: WriteObject(ANode, ALevel); break;
         }
     }
 
 private:
     bool Indented() const { return FForm == TJsonForm::Indented; }
 
-    void WriteArray(const std::vector<JsonPtr> &AElements, int ALevel)
+    void WriteArray(std::span<const JsonPtr> AElements, int ALevel)
     {
         FOut.Add('[');
         for (size_t i = 0; i < AElements.size(); ++i) {
@@ -130,12 +131,30 @@ private:
         Close(AElements.empty(), ALevel, ']');
     }
 
-    void WriteObject(const std::vector<TJsonMember> &AMembers, int ALevel)
+    // A document's keys are written from their bytes where they can be.
+    void WriteObject(const TJsonNode &ANode, int ALevel)
+    {
+        if (const TJsonNode::TArenaObject *object = ANode.ArenaObject()) {
+            WriteMembers(std::span(object->Members, object->Count), ALevel, [&](std::uint32_t AKey) {
+                const TJsonArena::TKey &key = ANode.FArena->Key(AKey);
+                if (key.Utf8)
+                    WriteString(*key.Utf8);
+                else
+                    WriteString(QStringView(key.Text));
+            });
+        } else {
+            WriteMembers(ANode.Members(), ALevel,
+                         [&](const QString &AKey) { WriteString(QStringView(AKey)); });
+        }
+    }
+
+    template <class Members, class WriteKey>
+    void WriteMembers(const Members &AMembers, int ALevel, WriteKey AWriteKey)
     {
         FOut.Add('{');
         for (size_t i = 0; i < AMembers.size(); ++i) {
             Separate(i, ALevel + 1);
-            WriteString(QStringView(AMembers[i].Key));
+            AWriteKey(AMembers[i].Key);
             if (Indented())
                 FOut.Add(": ");
             else

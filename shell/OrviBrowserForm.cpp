@@ -14,6 +14,7 @@
 #include "OrviPlatformSettings.h"
 #include "OrviProtocol.h"
 #include "OrviSearchEngines.h"
+#include "OrviVipLoginHooks.h"
 
 #include <functional>
 
@@ -35,6 +36,7 @@ namespace OrviBrowserFormImpl {
 
 const QString Blank = QStringLiteral("空白页");
 const QString Home = QStringLiteral("quillgrid://home");
+const QString VipLogin = QStringLiteral("quillgrid://viplogin");
 
 plat::HWND PanelWindow(QWidget &APanel)
 {
@@ -431,8 +433,15 @@ bool TOrviBrowserForm::NavigateHook(int ATab, QString &AUrl, TOrviDataAccessType
     QString rest;
     if (TOrviProtocol::IsAboutBlank(url)) {
         url.clear();
+    } else if (TOrviProtocol::SameUrl(url, VipLogin, rest)) {
+        ShowLocal(ATab, url, APage, [&url](TOrviPage &ALocal) {
+            if (IOrviLocalPageWindow *window = ALocal.LocalPage(url))
+                ShowVipLoginPage(window->Widget(), url);
+        });
+        return true;
     } else if (IsLocalPage(url.toLower())) {
-        ShowLocal(ATab, url.toLower(), APage);
+        url = url.toLower();
+        ShowLocal(ATab, url, APage, [&url](TOrviPage &ALocal) { ShowLocalPage(url, &ALocal); });
         return true;
     } else if (TOrviProtocol::IsLocalPathUrl(url)) {
         url = TOrviProtocol::CreatePathUrlProtocol(url);
@@ -466,7 +475,7 @@ bool TOrviBrowserForm::HookHome(int ATab, QString &AUrl, TOrviDataAccessType ATy
         }
     }
     if (AUrl.isEmpty())
-        AUrl = QStringLiteral("quillgrid://viplogin?redirect=") + OrviConsoleAppListUrl();
+        AUrl = VipLogin + QStringLiteral("?redirect=") + OrviConsoleAppListUrl();
     else if (TOrviProtocol::EqualUrl(AUrl, Home))
         AUrl = QStringLiteral("quillgrid://blank");
     if (TOrviProtocol::IsOrviUrlProtocol(AUrl))
@@ -475,9 +484,10 @@ bool TOrviBrowserForm::HookHome(int ATab, QString &AUrl, TOrviDataAccessType ATy
     return true;
 }
 
-void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage)
+void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage,
+                                 const std::function<void(TOrviPage &ALocal)> &AShow)
 {
-    if (FBrowser->NewPage(AUrl, QString(), false, QString(), QString()))
+    if (FBrowser->NewPage(AUrl.toLower(), QString(), false, QString(), QString()))
         return;
     TOrviPage *page = APage;
     std::unique_ptr<TOrviPage> hidden;
@@ -489,7 +499,7 @@ void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage
         hidden = std::make_unique<TOrviPage>(*FBrowser, 0, 0);
         page = hidden.get();
     }
-    ShowLocalPage(AUrl, page);
+    AShow(*page);
     if (hidden)
         PlaceHidden(std::move(hidden));
     else if (!APage)

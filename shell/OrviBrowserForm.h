@@ -20,6 +20,8 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -126,7 +128,10 @@ private:
                      const QString &ABookmark);
     plat::HWND NewPageOnRequest(const QStringList &ALines);
     bool HookHome(int ATab, QString &AUrl, TOrviDataAccessType AType, TOrviPage *APage, const QString &AHeaders);
-    void ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage);
+    // Shows a page built in this process (AShow builds it in the page).
+    void ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage,
+                   const std::function<void(TOrviPage &ALocal)> &AShow);
+    bool MemberLoggedIn() const;
     void HookNavigate(int ATab, const QString &AUrl, TOrviDataAccessType AType, TOrviPage *APage,
                       const QString &AHeaders);
     TOrviPage *PageOfTab(int ATab);
@@ -154,6 +159,9 @@ private:
     void ModalDialog(plat::WPARAM AMode, plat::HWND ADialog);
     void TabState(plat::HWND AFrom, int AState);
     void ShowDebug(plat::WPARAM AProcessId, const QString &AText);
+    // The window's own shortcut (a virtual-key code): true when handled.
+    bool ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers);
+    void UrlBoxMouse(QEvent &AEvent);
 
     plat::HWND FHandle = 0;
     std::unique_ptr<TOrviBrowserReceiver> FReceiver;
@@ -167,6 +175,10 @@ private:
     bool FClosing = false;
     // The address being navigated was typed by the user.
     bool FTyped = false;
+    // The user selected text in the address box by dragging.
+    bool FAddressSelectedBeforeClick = false;
+    // The address box had its first click since it took the focus.
+    bool FUrlBoxClicked = false;
     std::map<QAction *, QString> FDycMenuList;
 
     QWidget *pnlStrip = nullptr;

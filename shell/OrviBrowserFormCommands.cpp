@@ -10,12 +10,15 @@
 #include "OrviBrowser.h"
 #include "OrviBrowserForm_p.h"
 #include "OrviLoginIntfs.h"
+#include "OrviLoginNotifys.h"
 #include "OrviMainApp.h"
 #include "OrviMessageBox.h"
 #include "OrviPage.h"
 #include "OrviProtocol.h"
+#include "OrviVipLoginHooks.h"
 
 #include <JsonNode.h>
+#include <VclKeys.h>
 #include <WindowWidget.h>
 
 #include <QtCore/QTimer>
@@ -84,9 +87,10 @@ void TOrviBrowserForm::CreateMenus()
     mniLineLinks = pmSettings->addSeparator();
     AddItem(*pmSettings, QStringLiteral("关于栖格企业浏览器(&B)"), [this] { OpenNewPage(QStringLiteral("quillgrid://about")); });
     connect(mniLoginVIP, &QAction::triggered, this, [this] {
-        if (FApp && FApp->AppMgr() && FApp->AppMgr()->GetCurrentLoginUser()
-            && FApp->AppMgr()->GetCurrentLoginUser()->GetErrorCode() == LoginDone)
-            plat::PostMessage(FApp->Handle(), 1252);
+        if (MemberLoggedIn())
+            plat::PostMessage(FApp->Handle(), WM_ORVI_VIP_LOGOUT);
+        else
+            ExecuteVipLoginView();
     });
 
     pmUrl = new QMenu(this);
@@ -176,6 +180,12 @@ void TOrviBrowserForm::CreateMenus()
     });
 }
 
+bool TOrviBrowserForm::MemberLoggedIn() const
+{
+    const TspRef<IOrviVIPAppInfo> manager = FApp ? FApp->AppMgr() : TspRef<IOrviVIPAppInfo>();
+    return manager && manager->GetCurrentLoginUser() && manager->GetCurrentLoginUser()->GetErrorCode() == LoginDone;
+}
+
 void TOrviBrowserForm::OpenNewPage(const QString &AUrl)
 {
     FBrowser->NewPage(AUrl, QString(), true, QString(), QString());
@@ -190,9 +200,7 @@ void TOrviBrowserForm::PrepareSettingsMenu()
     mniAppAbout->setVisible(page && !page->State().AboutUrl.isEmpty());
     if (page)
         mniAppAbout->setText(page->State().AboutCaption);
-    const bool member = FApp && FApp->AppMgr() && FApp->AppMgr()->GetCurrentLoginUser()
-                        && FApp->AppMgr()->GetCurrentLoginUser()->GetErrorCode() == LoginDone;
-    mniLoginVIP->setText(member ? QStringLiteral("退出会员登录(&L)") : QStringLiteral("登录栖格会员(&L)"));
+    mniLoginVIP->setText(MemberLoggedIn() ? QStringLiteral("退出会员登录(&L)") : QStringLiteral("登录栖格会员(&L)"));
     const plat::JsonPtr links = page ? plat::TJsonNode::Parse(page->State().ExtendLinkConfig) : nullptr;
     if (!links || links->Kind() != plat::TJsonKind::Array)
         return;
@@ -338,18 +346,56 @@ void TOrviBrowserForm::keyPressEvent(QKeyEvent *AEvent)
         btnForward->click();
     } else if (AEvent->key() == Qt::Key_F5 && btnRefresh->isEnabled() && FRefreshImage == 3) {
         btnRefresh->click();
-    } else if (AEvent->key() == Qt::Key_A && modifiers == (Qt::ShiftModifier | Qt::AltModifier)) {
-        pnlTool->setVisible(!pnlTool->isVisible());
-        SaveHabit([this] { TOrviAppHabit::SetShowAddressTool(pnlTool->isVisible()); });
-    } else {
+    } else if (!ShortCut(plat::VirtualKey(AEvent->key()), modifiers)) {
         QWidget::keyPressEvent(AEvent);
         return;
     }
     AEvent->accept();
 }
 
+bool TOrviBrowserForm::ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers)
+{
+    if (AKeyCode != 'A' || AModifiers != (Qt::ShiftModifier | Qt::AltModifier))
+        return false;
+    pnlTool->setVisible(!pnlTool->isVisible());
+    SaveHabit([this] { TOrviAppHabit::SetShowAddressTool(pnlTool->isVisible()); });
+    return true;
+}
+
+// The first click into the address box selects all of it, unless that
+// click dragged a selection of its own; later clicks are the box's own
+// until it loses the focus.
+void TOrviBrowserForm::UrlBoxMouse(QEvent &AEvent)
+{
+    switch (AEvent.type()) {
+    case QEvent::MouseButtonPress: FAddressSelectedBeforeClick = false; break;
+    // Both look once the box has handled the event: a drag extends its
+    // selection, a release may clear it.
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent &>(AEvent).buttons() & Qt::LeftButton)
+            QMetaObject::invokeMethod(
+                this, [this] { FAddressSelectedBeforeClick |= urlBox->hasSelectedText(); }, Qt::QueuedConnection);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (FUrlBoxClicked || static_cast<QMouseEvent &>(AEvent).button() != Qt::LeftButton)
+            break;
+        FUrlBoxClicked = true;
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (!FAddressSelectedBeforeClick)
+                    urlBox->selectAll();
+            },
+            Qt::QueuedConnection);
+        break;
+    case QEvent::FocusOut: FUrlBoxClicked = false; break;
+    default: break;
+    }
+}
+
 bool TOrviBrowserForm::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (AWatched == urlBox)
+        UrlBoxMouse(*AEvent);
     if (AEvent->type() == QEvent::Resize) {
         if (AWatched == pnlPage) {
             if (TOrviPage *page = FBrowser ? FBrowser->ActivePage() : nullptr) {

@@ -14,6 +14,7 @@
 #include "OrviMessageBox.h"
 #include "OrviPage.h"
 
+#include <VclKeys.h>
 #include <WindowWidget.h>
 
 #include <QtWidgets/QLabel>
@@ -62,6 +63,7 @@ enum : plat::UINT {
     Refresh = 1211,
     GoForward = 1217,
     GoBack = 1218,
+    ShortCut = 1220,
     CloseAnswer = 1222,
     Debug = 1249,
 };
@@ -89,6 +91,18 @@ bool IsLinesMessage(plat::UINT ACode)
     case NavigateNow: return true;
     default: return false;
     }
+}
+
+// A page's key as the key data of a key-down message carries it: Alt in
+// bit 29; Shift and Ctrl are read from the keyboard now.
+Qt::KeyboardModifiers KeyDataModifiers(plat::LPARAM AKeyData)
+{
+    const plat::TShiftState shift = plat::GetKeyboardShiftState();
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, shift.testFlag(plat::ssShift));
+    modifiers.setFlag(Qt::ControlModifier, shift.testFlag(plat::ssCtrl));
+    modifiers.setFlag(Qt::AltModifier, (AKeyData & 0x20000000) != 0);
+    return modifiers;
 }
 
 } // namespace OrviBrowserFormMessagesImpl
@@ -179,6 +193,9 @@ void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
             if (active)
                 UpdateActivePage();
         }
+        return;
+    case orviBrowserMsg::ShortCut:
+        this->ShortCut(std::uint16_t(AMessage.WParam), OrviBrowserFormMessagesImpl::KeyDataModifiers(AMessage.LParam));
         return;
     case orviBrowserMsg::CloseAnswer: CloseAnswer(AMessage.WParam, from); return;
     default: return;

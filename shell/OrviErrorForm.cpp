@@ -4,6 +4,7 @@
 #include "OrviHttpException.h"
 #include "OrviPageApp.h"
 #include "OrviViewContainer.h"
+#include "WkeWebbrowser.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
@@ -55,8 +56,13 @@ IOrviPageWindow *PageOf(QObject *AOwner)
 TOrviErrorForm::TOrviErrorForm(QWidget *AOwner) : TOrviLocalForm(AOwner)
 {
     using namespace OrviErrorFormImpl;
-    auto *sheet = new QWidget(this);
+    FPgc1 = new QWidget(this);
+    FPgc1->setObjectName(QStringLiteral("pgc1"));
+    auto *sheet = new QWidget(FPgc1);
     sheet->setObjectName(QStringLiteral("ts1"));
+    auto *pages = new QVBoxLayout(FPgc1);
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(sheet);
     FLblTitle = new QLabel(sheet);
     FLblTitle->setObjectName(QStringLiteral("lblTitle"));
     FLblTitle->setAlignment(Qt::AlignCenter);
@@ -89,7 +95,7 @@ TOrviErrorForm::TOrviErrorForm(QWidget *AOwner) : TOrviLocalForm(AOwner)
     column->addWidget(FBtnNavigate, 0, Qt::AlignLeft);
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(sheet);
+    whole->addWidget(FPgc1);
 
     connect(FBtnRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
     connect(FBtnNavigate, &QPushButton::clicked, this, [this] { btnNavigateClick(); });
@@ -148,6 +154,10 @@ void TOrviErrorForm::FillError(const std::exception &AException)
     }
     if (const auto *server = dynamic_cast<const EOrviServerInnerException *>(error)) {
         FLblTitle->setText(QStringLiteral("服务器%1错误").arg(server->ErrorCode));
+        if (server->ContentType == u"text/html") {
+            ShowServerPage(server->ServerErrorMsg);
+            return;
+        }
         SetSummary(server->ErrorCode == 404 ? NotFoundSummary : QStringList{server->Message()});
     } else {
         FLblTitle->setText(TitleOf(*error));
@@ -156,6 +166,18 @@ void TOrviErrorForm::FillError(const std::exception &AException)
     QStringList details;
     error->GetDetailMsg(details, false);
     FMmoDetail->setPlainText(details.join(u'\n'));
+}
+
+// The server's page takes the place of the error sheet. Its text is already
+// decoded by its own character set, so it is handed on as it is.
+void TOrviErrorForm::ShowServerPage(const QString &AHTML)
+{
+    FPgc1->hide();
+    FWb1 = new TWkeWebbrowser(this);
+    FWb1->setObjectName(QStringLiteral("wb1"));
+    layout()->addWidget(FWb1);
+    FWb1->show();
+    FWb1->LoadHTML(AHTML, QStringLiteral("about:blank"));
 }
 
 void TOrviErrorForm::SetSummary(const QStringList &ALines)

@@ -1,8 +1,9 @@
 #pragma once
 // The error page a tab shows when its address could not be loaded: a title
 // by the kind of failure, the summary, the detail lines, and "刷新", which
-// loads the address again. While it is shown, the tab's refresh command
-// does the same.
+// loads the address again; a server's own HTML error page is shown as it
+// is, in a web control that fills the page. While it is shown, the tab's
+// refresh command loads the address again.
 
 #include "OrviLocalForm.h"
 
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TWkeWebbrowser;
 
 class TOrviErrorForm : public TOrviLocalForm
 {
@@ -30,12 +32,15 @@ public:
     QString Detail() const;
     bool IsDetailShown() const;
     QPushButton *RefreshButton() const { return FBtnRefresh; }
+    // The web control of a server's HTML error page; none for other errors.
+    TWkeWebbrowser *Webbrowser() const { return FWb1; }
 
 private:
     void FormCreate();
     void Refresh();
     void btnNavigateClick();
     void SetSummary(const QStringList &ALines);
+    void ShowServerPage(const QString &AHTML);
 
     QString FUrl;
     QString FBookmark;
@@ -47,4 +52,6 @@ private:
     QPlainTextEdit *FMmoSuggest;
     QLineEdit *FEdtUrl;
     QPushButton *FBtnNavigate;
+    QWidget *FPgc1;
+    TWkeWebbrowser *FWb1 = nullptr; // made for an HTML error page only
 };

@@ -104,8 +104,9 @@ TOrviPage::~TOrviPage()
     LetWindowGo();
 }
 
-// A page window of a process hears that its record lets it go, and ends.
-void TOrviPage::LetWindowGo()
+// A page window of a process hears that its record lets it go (unless
+// told silently), and ends.
+void TOrviPage::LetWindowGo(TLetGo AHow)
 {
     if (FLocal) {
         // The window may be handling the message that closes its page, and
@@ -119,7 +120,8 @@ void TOrviPage::LetWindowGo()
     }
     if (FHandle == 0)
         return;
-    plat::SendMessageTimeout(FHandle, orviPageRecordMsg::LetGo, 0, 0, 1000);
+    if (AHow == TLetGo::Tell)
+        plat::SendMessageTimeout(FHandle, orviPageRecordMsg::LetGo, 0, 0, 1000);
     plat::ShowWindow(FHandle, plat::SW_HIDE);
     plat::PostMessage(FHandle, orviPageRecordMsg::Terminate);
     FHandle = 0;
@@ -405,22 +407,59 @@ void TOrviPage::SetPageWin(plat::HWND AValue)
     if (AValue == FPageWin)
         return;
     FPageWin = AValue;
-    if (FHandle != 0)
+    if (FHandle != 0 && !FLoading)
         plat::SetParent(FHandle, FPageWin);
 }
 
-IOrviLocalPageWindow *TOrviPage::LocalPage(const QString &AUrl)
+void TOrviPage::Loaded()
+{
+    if (!FLoading)
+        return;
+    FLoading = false;
+    if (FHandle != 0 && FPageWin != 0)
+        plat::ShowWindow(FHandle, plat::SW_SHOW);
+}
+
+// A page window made in this process, or on request, starts from the
+// address: the page is asked to close, and a new address enters the history.
+void TOrviPage::EnterPageUrl(const QString &AUrl)
 {
     CloseQuery();
     if (!FBookMarking && AUrl != FUrl) {
         ResetPageState(AUrl);
         AddHistoryEntry(AUrl);
     }
+}
+
+// Initialize has put the window into its container; it is told it is active.
+void TOrviPage::ShowInPageWin()
+{
+    plat::SendMessage(FHandle, orviPageRecordMsg::ActivateOrder, 1, plat::LPARAM(FBrowser->Handle()));
+}
+
+IOrviLocalPageWindow *TOrviPage::LocalPage(const QString &AUrl)
+{
+    EnterPageUrl(AUrl);
     FProcessId = 0;
     LetWindowGo();
     FLocal = OrviLocalPageWindowFactory()(AUrl);
     FHandle = FLocal->Handle();
     Initialize();
-    plat::SendMessage(FHandle, orviPageRecordMsg::ActivateOrder, 1, plat::LPARAM(FBrowser->Handle()));
+    ShowInPageWin();
     return FLocal.get();
+}
+
+plat::HWND TOrviPage::RemotePage(plat::HWND ARemote, const QString &AUrl)
+{
+    EnterPageUrl(AUrl);
+    FProcessId = 0;
+    LetWindowGo(TLetGo::Silently);
+    const auto window = plat::HWND(SendCopyDataString(ARemote, orviPageRecordMsg::NavigateNow, FBrowser->Handle(), AUrl));
+    if (window == 0)
+        return 0;
+    FHandle = window;
+    Initialize();
+    FRemote = ARemote;
+    ShowInPageWin();
+    return window;
 }

@@ -116,6 +116,11 @@ public:
                   const QString &ABookmark);
     // The local page window for AUrl, made afresh in this process.
     IOrviLocalPageWindow *LocalPage(const QString &AUrl);
+    // The page window for AUrl that the window ARemote makes on request
+    // (1205); 0 when it made none.
+    plat::HWND RemotePage(plat::HWND ARemote, const QString &AUrl);
+    // A page that was loading is shown.
+    void Loaded();
     void GoBack(int AIndex, bool ANavigate);
     void GoForward(int AIndex, bool ANavigate);
     bool GetCanBack() const;
@@ -165,7 +170,10 @@ public:
 private:
     void ResetPageState(const QString &AUrl);
     void EnsurePageProcess(int APreviousKernelMode);
-    void LetWindowGo();
+    enum class TLetGo { Tell, Silently };
+    void LetWindowGo(TLetGo AHow = TLetGo::Tell);
+    void EnterPageUrl(const QString &AUrl);
+    void ShowInPageWin();
     void StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnBit, int AIndex, bool ANavigate);
     int WebHistory(plat::UINT AQuery, QStringList &AList) const;
     int ButtonState() const;
@@ -182,5 +190,6 @@ private:
     QString FUrl;
     OrviPageRecord::TOrviPageState FState;
     bool FNavigating = false;
+    bool FLoading = false;
     bool FBookMarking = false;
 };

@@ -369,8 +369,12 @@ void TOrviPageForm::NavigatePage(QObject *Sender, const QString &AUrl, const QSt
             FreeAllViews();
             FPageApp->FreeEvents();
             FLastNavPageUrl.clear();
-            TOrviHTMLSupport::Execute(*this, *FWebPageServices->GetPageService(AUrl, this),
-                                      OrviPageFormImpl::WebKernelMode, AUrl);
+            // A client address would come back through the web page's filter
+            // and be asked for again, endlessly: the page shows its http(s) form.
+            const QString url =
+                TOrviProtocol::IsOrviUrlProtocol(AUrl) ? TOrviProtocol::AnalyzeUrlProtocol(AUrl, nullptr) : AUrl;
+            TOrviHTMLSupport::Execute(*this, *FWebPageServices->GetPageService(url, this),
+                                      OrviPageFormImpl::WebKernelMode, url);
         } else {
             ShowError(AUrl, E, ABookmark);
         }

@@ -1,9 +1,12 @@
 #include "WkeWebbrowser.h"
 
+#include "OrviAppInfoFiler.h"
 #include "OrviCookies.h"
 #include "OrviMessageLayer.h"
 #include "OrviProtocol.h"
 #include "OrviResponseCheck.h"
+#include "spCookieService.h"
+#include "spInterfacedObject.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -20,6 +23,7 @@
 #include <QtWebEngineCore/QWebEngineUrlSchemeHandler>
 #include <QtWebEngineCore/QWebEngineUrlScheme>
 #include <QtWebEngineWidgets/QWebEngineView>
+#include <QtNetwork/QAuthenticator>
 #include <QtNetwork/QNetworkCookie>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
@@ -184,6 +188,131 @@ TWkeWebbrowser *ControlOf(const QWebEnginePage *APage)
     return nullptr;
 }
 
+// One cookie as the profile reports it and as it was copied in: domain
+// without its leading dot, path, name and value.
+QString CookieKey(QString ADomain, const QString &APath, const QString &AName, const QString &AValue)
+{
+    if (ADomain.startsWith(u'.'))
+        ADomain.remove(0, 1);
+    return ADomain + u'\n' + (APath.isEmpty() ? QStringLiteral("/") : APath) + u'\n' + AName + u'=' + AValue;
+}
+
+QString CookieKeyOf(const QNetworkCookie &ACookie)
+{
+    return CookieKey(ACookie.domain(), ACookie.path(), QString::fromUtf8(ACookie.name()),
+                     QString::fromUtf8(ACookie.value()));
+}
+
+// Copies the client's cookies into the profile: a domain with a leading dot
+// stays a domain cookie, any other belongs to its host alone; the token
+// cookies are out of the pages' scripts' reach (HttpOnly).
+class TWkeCookieSeed : public TspInterfacedObject, public ICookieEnumerator
+{
+public:
+    explicit TWkeCookieSeed(QWebEngineCookieStore &AStore) : FStore(AStore) {}
+
+    void OnCookie(const QString &ADomain, const QString &APath, const QString &ACookieText) override
+    {
+        TWkeCookieLine line;
+        if (!WkeParseCookieLine(ACookieText, ADomain, line) || line.Name.isEmpty())
+            return;
+        QNetworkCookie cookie(line.Name.toUtf8(), line.Value.toUtf8());
+        cookie.setPath(APath.isEmpty() ? QStringLiteral("/") : APath);
+        if (ADomain.startsWith(u'.'))
+            cookie.setDomain(ADomain);
+        cookie.setHttpOnly(TOrviCookies::IsTokenCookie(line.Name));
+        FStore.setCookie(cookie, QUrl(TOrviCookies::GetCookieUrl(ADomain, APath)));
+        Seeded << CookieKey(ADomain, cookie.path(), line.Name, line.Value);
+    }
+
+    QStringList Seeded;
+
+private:
+    QWebEngineCookieStore &FStore;
+};
+
+// The keys of the cookies copied in.
+QStringList SeedCookies(QWebEngineCookieStore &AStore)
+{
+    const TspRef<TWkeCookieSeed> seed = spNew<TWkeCookieSeed>(AStore);
+    TOrviCookies::EnumCookie(seed.get());
+    return seed->Seeded;
+}
+
+// One proxy as Chromium names it: "host:port" for an HTTP proxy (the
+// settings' HTTP and HTTPS entries are both HTTP proxies), the SOCKS scheme
+// in front for the others; empty for none or a direct connection.
+QString ChromiumProxy(const TspRef<IOrviProxyInfo> &AInfo)
+{
+    if (!AInfo || AInfo->GetHost().isEmpty())
+        return QString();
+    const QString host = AInfo->GetHost().contains(u':') ? u'[' + AInfo->GetHost() + u']' : AInfo->GetHost();
+    const QString address = host + u':' + QString::number(AInfo->GetPort());
+    switch (AInfo->GetProxyType()) {
+    case pkHTTP:
+    case pkHTTPS:
+        return address;
+    case pkSOCKS:
+        return QStringLiteral("socks4://") + address;
+    case pkSOCKS5:
+        return QStringLiteral("socks5://") + address;
+    default:
+        return QString();
+    }
+}
+
+} // namespace WkeWebbrowserImpl
+
+QString WkeProxyServerSwitch()
+{
+    const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
+    QStringList rules;
+    if (const QString http = ChromiumProxy(settings->GetProxy(pkHTTP)); !http.isEmpty())
+        rules << QStringLiteral("http=") + http;
+    if (const QString https = ChromiumProxy(settings->GetProxy(pkHTTPS)); !https.isEmpty())
+        rules << QStringLiteral("https=") + https;
+    return rules.isEmpty() ? QString() : QStringLiteral("--proxy-server=") + rules.join(u';');
+}
+
+namespace WkeWebbrowserImpl {
+
+// The user and password the settings give for the proxy host; false when
+// they name no login for it.
+bool ProxyCredentials(const QString &AProxyHost, QString &AUser, QString &APassword)
+{
+    const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
+    for (const std::int32_t kind : {pkHTTP, pkHTTPS}) {
+        const TspRef<IOrviProxyInfo> info = settings->GetProxy(kind);
+        if (!info || info->GetUsername().isEmpty() || info->GetHost().compare(AProxyHost, Qt::CaseInsensitive) != 0)
+            continue;
+        AUser = info->GetUsername();
+        APassword = info->GetPassword();
+        return true;
+    }
+    return false;
+}
+
+// Chromium reads its switches once, when its engine starts with the first
+// profile: the settings' proxies join them for that moment only, so that
+// programs this process starts do not inherit them.
+QWebEngineProfile *MakeProfile()
+{
+    static const char FlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const bool wasSet = qEnvironmentVariableIsSet(FlagsVariable);
+    const QByteArray flags = qgetenv(FlagsVariable);
+    const QString proxies = WkeProxyServerSwitch();
+    if (!proxies.isEmpty())
+        qputenv(FlagsVariable, flags + ' ' + proxies.toUtf8());
+    auto *made = new QWebEngineProfile(qApp); // no storage name: off the record
+    if (proxies.isEmpty())
+        return made;
+    if (wasSet)
+        qputenv(FlagsVariable, flags);
+    else
+        qunsetenv(FlagsVariable);
+    return made;
+}
+
 } // namespace WkeWebbrowserImpl
 
 void WkePrepareEngine()
@@ -197,11 +326,15 @@ void WkePrepareEngine()
 QWebEngineProfile &WkeProfile()
 {
     static QWebEngineProfile *profile = [] {
-        auto *made = new QWebEngineProfile(qApp); // no storage name: off the record
+        QWebEngineProfile *made = MakeProfile();
         made->setUrlRequestInterceptor(new TWkeRequestHook(made));
         made->installUrlSchemeHandler(QByteArrayLiteral("quillgrid"), new TWkeOrviSchemeHandler(made));
+        auto seeded = std::make_shared<QStringList>(SeedCookies(*made->cookieStore()));
         QObject::connect(made->cookieStore(), &QWebEngineCookieStore::cookieAdded, made,
-                         [](const QNetworkCookie &ACookie) {
+                         [seeded](const QNetworkCookie &ACookie) {
+                             // The client's own cookies coming back are no change.
+                             if (seeded->removeOne(CookieKeyOf(ACookie)))
+                                 return;
                              if (!LiveControls().empty())
                                  LiveControls().front()->RaiseSetCookie(ACookie);
                          });
@@ -217,7 +350,11 @@ QWebEngineProfile &WkeProfile()
 class TWkeWebbrowser::TWkePage : public QWebEnginePage
 {
 public:
-    TWkePage(TWkeWebbrowser &AControl) : QWebEnginePage(&WkeProfile(), &AControl), FControl(AControl) {}
+    TWkePage(TWkeWebbrowser &AControl) : QWebEnginePage(&WkeProfile(), &AControl), FControl(AControl)
+    {
+        connect(this, &QWebEnginePage::loadStarted, this, [this] { FProxyLogins.clear(); });
+        connect(this, &QWebEnginePage::proxyAuthenticationRequired, this, &TWkePage::AnswerProxyLogin);
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl &AUrl, NavigationType AType, bool AIsMainFrame) override
@@ -227,10 +364,14 @@ protected:
             return !TOrviProtocol::IsOrviUrlProtocol(url);
         return !FControl.DoBeforeNavigate(NavigationTypeOf(AType), url);
     }
-    void javaScriptAlert(const QUrl &, const QString &AMsg) override { ShowHintMsg(AMsg, JavaScriptCaption); }
+    void javaScriptAlert(const QUrl &, const QString &AMsg) override
+    {
+        if (FControl.FScriptMessages == TWkeScriptMessages::Shown)
+            ShowHintMsg(AMsg, JavaScriptCaption);
+    }
     bool javaScriptConfirm(const QUrl &, const QString &AMsg) override
     {
-        return QueryOkCancelMsg(AMsg, JavaScriptCaption);
+        return FControl.FScriptMessages == TWkeScriptMessages::Shown && QueryOkCancelMsg(AMsg, JavaScriptCaption);
     }
     bool javaScriptPrompt(const QUrl &, const QString &AMsg, const QString &ADefault, QString *AResult) override
     {
@@ -242,7 +383,21 @@ protected:
     }
 
 private:
+    // The settings' login, offered once per proxy and load: a refused one
+    // ends with the proxy's answer instead of endless retries.
+    void AnswerProxyLogin(const QUrl &, QAuthenticator *AAuthenticator, const QString &AProxyHost)
+    {
+        QString user;
+        QString password;
+        if (FProxyLogins.contains(AProxyHost) || !ProxyCredentials(AProxyHost, user, password))
+            return;
+        FProxyLogins << AProxyHost;
+        AAuthenticator->setUser(user);
+        AAuthenticator->setPassword(password);
+    }
+
     TWkeWebbrowser &FControl;
+    QStringList FProxyLogins;
 };
 
 TWkeWebbrowser::TWkeWebbrowser(QWidget *AOwner) : QWidget(AOwner)

@@ -26,6 +26,11 @@ enum wkeNavigationType {
     WKE_NAVIGATION_TYPE_OTHER
 };
 
+// Shown: a page's alert and confirm boxes appear as message layers captioned
+// "JavaScript". Answered: the control answers them itself (confirm as
+// cancelled) and shows nothing, as the first kernel's control does.
+enum class TWkeScriptMessages { Shown, Answered };
+
 class TWkeWebbrowser;
 
 using TTitleChangedEvent = std::function<void(TWkeWebbrowser &Sender, const QString &ATitle)>;
@@ -69,8 +74,15 @@ QString WkeDownloadFileName(const QString &AURL, const QString &AContentDisposit
 void WkePrepareEngine();
 
 // The page process's web profile: off the record, made with the first web
-// control of the process.
+// control of the process, with the settings' proxies (WkeProxyServerSwitch)
+// and the client's cookies; the token cookies are HttpOnly there. Cookies
+// the pages' answers and scripts set reach the oldest live control as
+// OnSetCookie, as the engine accepts them (never those copied in).
 QWebEngineProfile &WkeProfile();
+
+// Chromium's proxy switch for the settings' HTTP and HTTPS proxies
+// ("--proxy-server=http=h:p;https=socks5://h:p"); empty when neither is set.
+QString WkeProxyServerSwitch();
 
 class TWkeWebbrowser : public QWidget
 {
@@ -104,6 +116,7 @@ public:
     QString UserAgent() const { return FUserAgent; }
     void SetUserAgent(const QString &AValue);
     QString LocationURL() const;
+    void SetScriptMessages(TWkeScriptMessages AValue) { FScriptMessages = AValue; }
     QWebEngineView &View() const { return *FWebView; }
 
     TTitleChangedEvent OnTitleChanged;
@@ -150,4 +163,5 @@ private:
     QString FUserAgent;
     bool FCanGoBack = false;
     bool FCanGoForward = false;
+    TWkeScriptMessages FScriptMessages = TWkeScriptMessages::Shown;
 };

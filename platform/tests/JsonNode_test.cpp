@@ -434,6 +434,27 @@ TEST(TJsonNode, a_row_taken_from_a_document_is_the_documents_own_array)
     EXPECT_EQ(copy->AsString(), R"({"rows":[[null,"a"],[2,"b"]]})");
 }
 
+TEST(TJsonNode, parts_of_a_read_document_outlive_it_and_move_between_documents)
+{
+    JsonPtr doc = TJsonNode::Parse(uR"({"rows":[[1,"甲"],[2,"乙"]],"name":"x","more":{"k":[true]}})"_qs);
+    const JsonPtr other = TJsonNode::Parse(R"({"extra":[3,"c"]})");
+    const JsonPtr row = doc->Get("rows")->At(1);
+    const JsonPtr more = doc->Get("more");
+
+    doc->Get("rows")->RemoveAt(0);
+    doc->Set("first", row);
+    doc->Get("rows")->Append(other->Get("extra"));
+    doc->Remove("name");
+    other->Set("borrowed", more->Get("k"));
+    const QString text = doc->AsString();
+    doc = JsonPtr();
+
+    EXPECT_EQ(text, uR"({"rows":[[2,"乙"],[3,"c"]],"more":{"k":[true]},"first":[2,"乙"]})"_qs);
+    EXPECT_EQ(row->AsString(), uR"([2,"乙"])"_qs);
+    EXPECT_EQ(more->Members()[0].Key, "k");
+    EXPECT_EQ(other->AsString(), R"({"extra":[3,"c"],"borrowed":[true]})");
+}
+
 TEST(TJsonNode, a_container_is_never_stored_inside_itself)
 {
     const JsonPtr outer = TJsonNode::Object();

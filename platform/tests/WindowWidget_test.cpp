@@ -3,14 +3,13 @@
 
 #include "QuillTest.h"
 #include "TestPeer.h"
+#include "VirtualDisplay.h"
 #include "WindowRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QString>
 #include <QtWidgets/QFrame>
 
@@ -24,6 +23,7 @@ using namespace plat;
 using quilltest::TWindowRecorder;
 using quilltest::WaitFor;
 using testpeer::TPeer;
+using testpeer::TVirtualDisplay;
 
 namespace {
 
@@ -244,63 +244,6 @@ TEST(WindowWidget, a_window_of_an_ended_process_is_gone)
     EXPECT_FALSE(IsWindow(wnd));
     EXPECT_EQ(GetWindowText(wnd), "");
 }
-
-namespace {
-
-// A virtual X display for the test's peers; Display() is empty when none
-// could be started.
-class TVirtualDisplay
-{
-public:
-    TVirtualDisplay()
-    {
-        const QString program = QStandardPaths::findExecutable("Xvfb");
-        if (program.isEmpty())
-            return;
-        FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        if (!FServer.waitForStarted(5000))
-            return;
-        while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
-        }
-        const QByteArray number = FServer.readLine().trimmed();
-        if (!number.isEmpty())
-            FDisplay = ":" + QString::fromLatin1(number);
-    }
-
-    ~TVirtualDisplay()
-    {
-        FServer.terminate();
-        if (!FServer.waitForFinished(5000))
-            FServer.kill();
-        FServer.waitForFinished();
-    }
-
-    QString Display() const { return FDisplay; }
-
-    // What xwininfo says of the X window.
-    QString Info(qulonglong window, const QStringList &options = {}) const
-    {
-        QProcess info;
-        info.start("xwininfo", QStringList{"-display", FDisplay} + options
-                                   + QStringList{"-id", QString::number(window)});
-        info.waitForFinished(10000);
-        return QString::fromLocal8Bit(info.readAllStandardOutput());
-    }
-
-    QSize Size(qulonglong window) const
-    {
-        const QString info = Info(window);
-        const auto width = QRegularExpression(R"(Width: (\d+))").match(info);
-        const auto height = QRegularExpression(R"(Height: (\d+))").match(info);
-        return {width.captured(1).toInt(), height.captured(1).toInt()};
-    }
-
-private:
-    QProcess FServer;
-    QString FDisplay;
-};
-
-} // namespace
 
 TEST(WindowWidget, set_parent_on_x11_embeds_the_child_window_in_the_container)
 {

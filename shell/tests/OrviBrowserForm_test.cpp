@@ -12,7 +12,9 @@
 #include "OrviPageForm.h"
 #include "OrviPageApp.h"
 #include "OrviReporter.h"
+#include "OrviVipLoginHooks.h"
 
+#include <VclKeys.h>
 #include <WindowWidget.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -85,6 +88,7 @@ protected:
     void TearDown() override
     {
         Browser.reset();
+        OrviVipLoginHooks() = {};
         QFile::remove(TOrviDevHabit::DevIniFileName());
         FreeLocalPages();
         Settings()->SetHomeURL("");
@@ -364,6 +368,25 @@ TEST_F(OrviBrowserFormTest, closing_with_three_tabs_asks_first_when_the_setting_
     EXPECT_FALSE(TOrviAppHabit::IsMaximized());
 }
 
+TEST_F(OrviBrowserFormTest, a_confirmed_close_asks_no_page_and_remembers_the_maximised_window)
+{
+    Settings()->SetCloseAllTab(true);
+    Form->showMaximized();
+    Form->Navigate("http://h/1", datComm);
+    SendCopyDataLines(Form->Handle(), 1148, 0, {"http://h/2", "", "", "F"});
+    TOrviRecordingReporter reporter;
+    TOrviReporterScope scope(reporter);
+    reporter.QueueAnswer(TOrviAnswer::Yes);
+
+    Form->close();
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));
+
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(Got(Pages[0], 1221, 0).empty());
+    EXPECT_TRUE(Got(Pages[1], 1221, 0).empty());
+    EXPECT_TRUE(TOrviAppHabit::IsMaximized());
+}
+
 TEST_F(OrviBrowserFormTest, closing_asks_each_page_and_ends_after_the_last_agreed)
 {
     Form->Navigate("http://h/1", datComm);
@@ -443,4 +466,99 @@ TEST_F(OrviBrowserFormTest, a_debug_text_opens_one_debug_tab_showing_it)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(WaitFor([view] { return view->toPlainText() == "[42] hi\n[43] again"; }))
         << view->toPlainText().toStdString();
+}
+
+TEST_F(OrviBrowserFormTest, a_page_key_is_the_window_shortcut_only_as_shift_alt_a)
+{
+    plat::SetKeyboardShiftStateProvider([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
+    const auto *tool = Form->findChild<QWidget *>("pnlTool");
+    ASSERT_TRUE(tool->isVisible());
+    constexpr plat::LPARAM altDown = 0x20000000;
+
+    plat::SendMessage(Form->Handle(), 1220, 'A', 0);
+    plat::SendMessage(Form->Handle(), 1220, 'B', altDown);
+    EXPECT_TRUE(tool->isVisible());
+    plat::SendMessage(Form->Handle(), 1220, 'A', altDown);
+
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_FALSE(TOrviAppHabit::IsShowSetShowAddressTool());
+    plat::SetKeyboardShiftStateProvider({});
+}
+
+TEST_F(OrviBrowserFormTest, the_first_click_into_the_address_box_selects_it_all_until_the_focus_leaves)
+{
+    QLineEdit &box = Form->UrlBox();
+    box.setText("http://h/some/address");
+    const auto mouse = [&box](QEvent::Type AType, int AX, Qt::MouseButtons AButtons) {
+        const QPoint at(AX, box.height() / 2);
+        const Qt::MouseButton button = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(AType, at, box.mapToGlobal(at), button, AButtons, Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+    };
+    const auto click = [&](int AFrom, int ATo) {
+        mouse(QEvent::MouseButtonPress, AFrom, Qt::LeftButton);
+        if (ATo != AFrom)
+            mouse(QEvent::MouseMove, ATo, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, ATo, Qt::NoButton);
+        QApplication::processEvents();
+    };
+    const auto leave = [&box] {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&box, &out);
+    };
+    ASSERT_GT(box.width(), 60);
+
+    click(30, 30);
+    EXPECT_EQ(box.selectedText(), box.text());
+    click(30, 30);
+    EXPECT_TRUE(box.selectedText().isEmpty());
+    leave();
+    click(30, 30);
+    EXPECT_EQ(box.selectedText(), box.text());
+
+    leave();
+    click(4, 40);
+    EXPECT_FALSE(box.selectedText().isEmpty());
+    EXPECT_NE(box.selectedText(), box.text());
+}
+
+TEST_F(OrviBrowserFormTest, home_without_member_or_server_is_one_member_login_page_of_the_console_list)
+{
+    const browsertest::TPlatformValue console("ConsoleSite", "http://c");
+    QStringList shown;
+    OrviVipLoginHooks().VipLogin = [&shown](QWidget &AForm, const QString &AUrl) {
+        AForm.setObjectName("VipLoginPage");
+        shown << AUrl;
+    };
+
+    Form->Navigate("quillgrid://home", datComm);
+    Form->NewPage(nullptr);
+    Form->Navigate("quillgrid://home", datComm);
+
+    const QString address = "quillgrid://viplogin?redirect=http://c/console/applist";
+    EXPECT_EQ(shown, QStringList{address});
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    ASSERT_NE(Browser->ActivePage(), nullptr);
+    EXPECT_EQ(Browser->ActivePage()->Url(), address);
+    const auto *page = Form->PnlPage().findChild<QWidget *>("VipLoginPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(Pages.Count(), 0u);
+}
+
+TEST_F(OrviBrowserFormTest, the_member_item_runs_the_member_login_window_when_no_member_is_logged_in)
+{
+    int runs = 0;
+    OrviVipLoginHooks().Execute = [&runs] { return ++runs > 0; };
+    QAction *member = nullptr;
+    for (QAction *item : Form->PmSettings().actions())
+        if (item->text().startsWith("登录栖格会员"))
+            member = item;
+    ASSERT_NE(member, nullptr);
+
+    Form->PrepareSettingsMenu();
+    member->trigger();
+
+    EXPECT_EQ(member->text(), "登录栖格会员(&L)");
+    EXPECT_EQ(runs, 1);
 }

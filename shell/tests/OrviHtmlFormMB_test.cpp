@@ -1,10 +1,15 @@
 #include "OrviHtmlFormMB.h"
 
+#include "FreshWebProfile.h"
+#include "OrviCookies.h"
 #include "OrviPageService.h"
 #include "PageTestBed.h"
+#include "PlatformServer.h"
 #include "WkeWebbrowser.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
 
 using namespace pagetest;
 
@@ -34,12 +39,28 @@ protected:
     {
         bool loaded = false;
         TOrviHtmlFormMB::ExecuteHTML(*FPage, *FService, "http://127.0.0.1:9/page.html", AHTML);
-        View()->Webbrowser().OnDocumentComplete = [&loaded, old = View()->Webbrowser().OnDocumentComplete](
+        WhenLoaded(loaded);
+        ASSERT_TRUE(quilltest::WaitFor([&] { return loaded; }));
+    }
+
+    void WhenLoaded(bool &ALoaded)
+    {
+        View()->Webbrowser().OnDocumentComplete = [&ALoaded, old = View()->Webbrowser().OnDocumentComplete](
                                                       TWkeWebbrowser &ASender, const QString &AUrl) {
             old(ASender, AUrl);
-            loaded = true;
+            ALoaded = true;
         };
-        ASSERT_TRUE(quilltest::WaitFor([&] { return loaded; }));
+    }
+    QVariant Run(const QString &AScript)
+    {
+        QVariant result;
+        bool done = false;
+        View()->Webbrowser().RunJS(AScript, [&](const QVariant &AValue) {
+            result = AValue;
+            done = true;
+        });
+        EXPECT_TRUE(quilltest::WaitFor([&] { return done; }));
+        return result;
     }
 
     TOrviPageServiceManager FManager;
@@ -80,6 +101,32 @@ TEST_F(OrviHtmlFormMB, a_new_window_becomes_a_new_tab)
     const auto pages = BrowserGot(1148, 1);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(Lines(pages.back()), (QStringList{"http://127.0.0.1:9/other", "", "", "F"}));
+}
+
+// The page starts with the client's cookies, the token out of its scripts'
+// reach; a cookie for another host is refused by the engine and changes
+// nothing; one the page sets reaches the main process once.
+TEST_F(OrviHtmlFormMB, the_page_starts_with_the_clients_cookies_and_hands_on_only_its_own)
+{
+    if (!quilltest::RunsWithFreshWebProfile())
+        return;
+    quilltest::TPlatformServer server;
+    TOrviCookies::SetCookie("127.0.0.1", "", "a", "1");
+    TOrviCookies::SetCookie("127.0.0.1", "", "orviToken", "t0");
+    const QString foreign = "orviToken=x; Domain=other.quill.test; Path=/";
+    bool loaded = false;
+
+    TOrviHtmlFormMB::Execute(*FPage, *FService, server.Url("/_test/cookies?set=" + QUrl::toPercentEncoding(foreign)));
+    WhenLoaded(loaded);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return loaded; }));
+    const QString seen = Run("document.cookie").toString();
+    Run("document.cookie = 'b=2; path=/'");
+
+    EXPECT_EQ(seen, "a=1");
+    const auto changes = Got(FMain, 1213, 1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(Lines(changes[0]), (QStringList{"127.0.0.1", "/", "b", "2"}));
+    EXPECT_EQ(TOrviCookies::GetCookie(server.Url("/"), "orviToken"), "t0");
 }
 
 } // namespace OrviHtmlFormMBTest

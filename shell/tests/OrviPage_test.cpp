@@ -138,3 +138,40 @@ TEST_F(OrviPageRecord, a_freed_record_lets_its_page_process_go)
     EXPECT_EQ(Got(window, 1178, 1).size(), 1u);
     EXPECT_EQ(Got(window, 1224, 1).size(), 1u);
 }
+
+TEST_F(OrviPageRecord, a_remote_page_is_the_window_its_maker_answers_and_the_old_window_ends_unasked)
+{
+    Go("http://h/a");
+    TProxyWindow &old = Pages[0];
+    TProxyWindow made;
+    TProxyWindow maker;
+    maker.SetAnswer([&made](const TProxyMessage &AMessage) {
+        return AMessage.Message.Msg == plat::WM_COPYDATA ? plat::LRESULT(made.Handle()) : 0;
+    });
+
+    EXPECT_EQ(Page->RemotePage(maker.Handle(), "quillgrid://remote"), made.Handle());
+
+    const auto asked = Got(maker, 1205, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Message.WParam, BrowserWindow.Handle());
+    EXPECT_EQ(Lines(asked[0]).value(0), "quillgrid://remote");
+    EXPECT_EQ(Got(old, 1224, 1).size(), 1u);
+    EXPECT_TRUE(Got(old, 1178, 0).empty());
+    const auto activated = Got(made, 1223, 1);
+    ASSERT_EQ(activated.size(), 1u);
+    EXPECT_EQ(activated[0].Message.WParam, 1u);
+    EXPECT_EQ(activated[0].Message.LParam, plat::LPARAM(BrowserWindow.Handle()));
+    EXPECT_EQ(Page->Handle(), made.Handle());
+    EXPECT_EQ(Page->ProcessId(), 0);
+    EXPECT_EQ(Urls(), QStringList({"quillgrid://remote", "http://h/a"}));
+}
+
+TEST_F(OrviPageRecord, a_remote_window_that_makes_no_page_leaves_the_record_without_a_window)
+{
+    TProxyWindow maker;
+
+    EXPECT_EQ(Page->RemotePage(maker.Handle(), "quillgrid://remote"), 0u);
+
+    EXPECT_EQ(Page->Handle(), 0u);
+    EXPECT_EQ(Page->Url(), "quillgrid://remote");
+}

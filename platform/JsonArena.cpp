@@ -1,0 +1,137 @@
+#include "JsonArena_p.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace plat {
+
+namespace {
+
+// A document of n bytes makes some n to 3n bytes of nodes and slots besides
+// its text; chunks double from about the text's size up to this, which keeps
+// a large document to a few dozen allocations and a small one to one.
+constexpr std::size_t FirstChunkLeast = 4096;
+constexpr std::size_t LargestChunk = std::size_t(8) << 20;
+
+// The chunks of arenas that died, for the next documents: a fresh chunk
+// costs a page fault for every 4 KB of it, more than reading into it does.
+// Kept up to a bound, for the life of the process.
+class TJsonChunkCache
+{
+public:
+    // A kept chunk of at least ABytes (the smallest), or a new one.
+    TJsonArenaChunk Take(std::size_t ABytes)
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            auto best = FChunks.end();
+            for (auto it = FChunks.begin(); it != FChunks.end(); ++it) {
+                if (it->Size >= ABytes && (best == FChunks.end() || it->Size < best->Size))
+                    best = it;
+            }
+            if (best != FChunks.end()) {
+                TJsonArenaChunk chunk = std::move(*best);
+                FChunks.erase(best);
+                FBytes -= chunk.Size;
+                return chunk;
+            }
+        }
+        return {std::make_unique_for_overwrite<std::byte[]>(ABytes), ABytes};
+    }
+
+    void Give(std::vector<TJsonArenaChunk> &AChunks)
+    {
+        const std::lock_guard lock(FMutex);
+        for (TJsonArenaChunk &chunk : AChunks) {
+            if (FBytes + chunk.Size > Limit)
+                continue;
+            FBytes += chunk.Size;
+            FChunks.push_back(std::move(chunk));
+        }
+    }
+
+private:
+    static constexpr std::size_t Limit = std::size_t(96) << 20;
+
+    std::mutex FMutex;
+    std::vector<TJsonArenaChunk> FChunks;
+    std::size_t FBytes = 0;
+};
+
+// Never destroyed: documents held by objects of static storage die while the
+// program exits.
+TJsonChunkCache &ChunkCache()
+{
+    static auto *cache = new TJsonChunkCache;
+    return *cache;
+}
+
+} // namespace
+
+TJsonArena *TJsonArena::Create(QByteArrayView AText)
+{
+    return new TJsonArena(AText);
+}
+
+TJsonArena::TJsonArena(QByteArrayView AText)
+    : FNextChunkBytes(std::clamp(std::size_t(AText.size()), FirstChunkLeast, LargestChunk))
+{
+    const std::size_t size = std::size_t(AText.size());
+    NewChunk(size + 1 + FNextChunkBytes);
+    FText = Allocate<char>(size + 1);
+    std::memcpy(FText, AText.data(), size);
+    FText[size] = '\0';
+}
+
+TJsonArena::~TJsonArena()
+{
+    ChunkCache().Give(FChunks);
+}
+
+void *TJsonArena::AllocateBytes(std::size_t ABytes)
+{
+    const std::size_t rounded = (ABytes + Alignment - 1) / Alignment * Alignment;
+    if (std::size_t(FEnd - FFree) < rounded)
+        NewChunk(rounded);
+    return std::exchange(FFree, FFree + rounded);
+}
+
+void TJsonArena::NewChunk(std::size_t AAtLeast)
+{
+    const std::size_t bytes = std::max(AAtLeast, FNextChunkBytes);
+    FNextChunkBytes = std::min(2 * FNextChunkBytes, LargestChunk);
+    FChunks.push_back(ChunkCache().Take(bytes));
+    FFree = FChunks.back().Bytes.get();
+    FEnd = FFree + FChunks.back().Size;
+}
+
+void *TJsonArena::AllocateNode(std::size_t ABytes)
+{
+    ++FNodes;
+    return AllocateBytes(ABytes);
+}
+
+std::uint32_t TJsonArena::AddKey(QByteArrayView AUtf8)
+{
+    TKey key{QString::fromUtf8(AUtf8), std::nullopt};
+    // The decoder reads invalid bytes as U+FFFD and drops a byte order mark
+    // at the start: such keys are written from their text.
+    if (AUtf8.isValidUtf8() && !AUtf8.startsWith("\xef\xbb\xbf"))
+        key.Utf8 = AUtf8;
+    FKeys.push_back(std::move(key));
+    return std::uint32_t(FKeys.size() - 1);
+}
+
+void TJsonArena::EndReading() noexcept
+{
+    Forget(std::size_t(ReaderHold) - FNodes);
+}
+
+void TJsonArena::Forget(std::size_t ADied) noexcept
+{
+    if (FLiving.fetch_sub(std::int64_t(ADied), std::memory_order_acq_rel) == std::int64_t(ADied))
+        delete this;
+}
+
+} // namespace plat

@@ -1,0 +1,93 @@
+#pragma once
+// The memory of one document read from text: its nodes, its containers'
+// child slots and the bytes of its texts and keys. Nodes and slots are carved
+// one after another from a few large chunks, so a document is a handful of
+// allocations and its nodes lie in reading order; the texts stay where the
+// reader decoded them, in the arena's copy of the document's text. The keys
+// are numbered, each made a QString once.
+//
+// Nodes count their handles as any node does; the arena counts its living
+// nodes and frees everything when the last one dies (a node taken from a
+// document keeps the document's memory). Nothing is freed before that: a
+// node that dies only leaves its block unused. The reader allocates from one
+// thread; nodes may die on any.
+
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plat {
+
+struct TJsonArenaChunk
+{
+    std::unique_ptr<std::byte[]> Bytes;
+    std::size_t Size;
+};
+
+class TJsonArena
+{
+public:
+    // A key of the document: its text, and its bytes while they are what the
+    // text is written as (valid UTF-8 without a byte order mark).
+    struct TKey
+    {
+        QString Text;
+        std::optional<QByteArrayView> Utf8;
+    };
+
+    // An arena holding a NUL-terminated copy of AText, for the reader to
+    // decode in place. The reader holds it until EndReading.
+    static TJsonArena *Create(QByteArrayView AText);
+
+    char *Text() { return FText; }
+
+    // Room for ACount objects of type T, aligned for it.
+    template <class T>
+    T *Allocate(std::size_t ACount)
+    {
+        static_assert(alignof(T) <= Alignment);
+        return static_cast<T *>(AllocateBytes(ACount * sizeof(T)));
+    }
+    // Room for a node, counted as living.
+    void *AllocateNode(std::size_t ABytes);
+
+    // The key's number; keys are numbered from 0 in the order they are added.
+    std::uint32_t AddKey(QByteArrayView AUtf8);
+    const TKey &Key(std::uint32_t ANumber) const { return FKeys[ANumber]; }
+
+    // The reader lets go: the arena lives on while its nodes do.
+    void EndReading() noexcept;
+    // ADied nodes of the arena have died.
+    void Forget(std::size_t ADied) noexcept;
+
+    TJsonArena(const TJsonArena &) = delete;
+    TJsonArena &operator=(const TJsonArena &) = delete;
+
+private:
+    static constexpr std::size_t Alignment = 8;
+    // Counted as living while the reader works, so that nodes dying then
+    // (a duplicate key's earlier value) never bring the count to zero.
+    static constexpr std::int64_t ReaderHold = std::int64_t(1) << 62;
+
+    explicit TJsonArena(QByteArrayView AText);
+    ~TJsonArena();
+    void *AllocateBytes(std::size_t ABytes);
+    void NewChunk(std::size_t AAtLeast);
+
+    std::atomic<std::int64_t> FLiving{ReaderHold};
+    std::size_t FNodes = 0;
+    std::vector<TJsonArenaChunk> FChunks;
+    std::byte *FFree = nullptr;
+    std::byte *FEnd = nullptr;
+    std::size_t FNextChunkBytes;
+    char *FText;
+    std::vector<TKey> FKeys;
+};
+
+} // namespace plat

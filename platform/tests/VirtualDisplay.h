@@ -1,0 +1,75 @@
+#pragma once
+// A virtual X display (Xvfb) for a test's peers, ended with the object;
+// Display() is empty when none could be started. Info() and Size() ask
+// xwininfo about an X window of that display.
+
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSize>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace testpeer {
+
+class TVirtualDisplay
+{
+public:
+    TVirtualDisplay()
+    {
+        const QString program = QStandardPaths::findExecutable("Xvfb");
+        if (program.isEmpty())
+            return;
+        FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        if (!FServer.waitForStarted(5000))
+            return;
+        while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
+        }
+        const QByteArray number = FServer.readLine().trimmed();
+        if (!number.isEmpty())
+            FDisplay = ":" + QString::fromLatin1(number);
+    }
+
+    ~TVirtualDisplay()
+    {
+        FServer.terminate();
+        if (!FServer.waitForFinished(5000))
+            FServer.kill();
+        FServer.waitForFinished();
+    }
+
+    TVirtualDisplay(const TVirtualDisplay &) = delete;
+    TVirtualDisplay &operator=(const TVirtualDisplay &) = delete;
+
+    QString Display() const { return FDisplay; }
+
+    // What xwininfo says of the X window.
+    QString Info(qulonglong window, const QStringList &options = {}) const
+    {
+        return Tool("xwininfo", options + QStringList{"-id", QString::number(window)});
+    }
+
+    QSize Size(qulonglong window) const
+    {
+        const QString info = Info(window);
+        const auto width = QRegularExpression(R"(Width: (\d+))").match(info);
+        const auto height = QRegularExpression(R"(Height: (\d+))").match(info);
+        return {width.captured(1).toInt(), height.captured(1).toInt()};
+    }
+
+    // The output of an X tool run against this display.
+    QString Tool(const QString &program, const QStringList &arguments) const
+    {
+        QProcess tool;
+        tool.start(program, QStringList{"-display", FDisplay} + arguments);
+        if (!tool.waitForFinished(10000))
+            tool.kill();
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+
+private:
+    QProcess FServer;
+    QString FDisplay;
+};
+
+} // namespace testpeer
