@@ -237,9 +237,6 @@ void LoadGrid(TGxCustomGrid &AGrid, const QByteArray &ABytes)
     file.ReadWorkBook(AGrid, 0, false);
 }
 
-} // namespace GxGridShapesTest
-
-using namespace GxGridShapesTest;
 
 class TGxGridShapes : public ::testing::Test
 {
@@ -562,3 +559,5 @@ TEST_F(TGxGridShapes, an_older_picture_record_becomes_an_image_shape_with_its_pi
     EXPECT_EQ(read->Anchors, image->Anchors);
     EXPECT_TRUE(FLog.filter(QStringLiteral("SetShapeData")).isEmpty());
 }
+
+} // namespace GxGridShapesTest
