@@ -51,6 +51,10 @@ public:
     // Places the shape at the pixels of its anchors, by its anchor type.
     virtual void Relocate(bool AInvalidate) = 0;
     virtual void Invalidate() = 0;
+    // Prints the part of the shape inside AGridClipRect (grid pixels) where
+    // that rectangle lands on the page, APrintClipRect (device pixels). The
+    // right() and bottom() of both are the end lines.
+    virtual void Print(QPainter &ACanvas, const QRect &AGridClipRect, const QRect &APrintClipRect) = 0;
 };
 
 // The picture interface: a shape that shows one picture, which the workbook

@@ -9,6 +9,7 @@
 #include "GxCellRecords.h"
 #include "GxCustomGrid.h"
 #include "GxGridFile.h"
+#include "GxGridPrintHelper.h"
 #include "GxImageRecord.h"
 #include "GxWorkbook.h"
 #include "Screen.h"
@@ -19,7 +20,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,13 @@ public:
                     .arg(int(AnchorType));
     }
     void Invalidate() override { ++Invalidations; }
+    void Print(QPainter &, const QRect &AGridClipRect, const QRect &APrintClipRect) override
+    {
+        const auto corners = [](const QRect &ARect) {
+            return QStringLiteral("%1,%2-%3,%4").arg(ARect.left()).arg(ARect.top()).arg(ARect.right()).arg(ARect.bottom());
+        };
+        FLog << QStringLiteral("Print ") + corners(AGridClipRect) + QStringLiteral(" on ") + corners(APrintClipRect);
+    }
 
     QString ClassName;
     QString Data;
@@ -392,6 +402,28 @@ TEST_F(TGxGridShapes, a_shape_that_takes_a_press_keeps_it_from_the_cells)
     press(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::ShiftModifier);
     press(QEvent::MouseButtonDblClick, Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(FLog, QStringList(QStringLiteral("MouseDown 1 shift %1").arg(shiftLeft | plat::ssDouble) + at));
+}
+
+TEST_F(TGxGridShapes, printing_hands_every_shape_the_printed_cells_and_where_they_land)
+{
+    TVornGrid grid;
+    grid.AddShape(std::make_shared<TFakeGridShape>(QStringLiteral("a.b.c"), FLog));
+    grid.AddShape(std::make_shared<TFakeGridShape>(QStringLiteral("a.b.c"), FLog));
+    QImage page(120, 50, QImage::Format_RGB32);
+    QPainter painter(&page);
+    TGxPrintRangeData range{0, 0, 2, 2, 1, 1};
+    TGxGridPrintInfo info;
+    info.Canvas = &painter;
+    info.PrintRange = &range;
+    info.ColSizes = {0, 50, 100};
+    info.RowSizes = {0, 20, 40};
+    FLog.clear();
+
+    grid.PaintForPrint(info);
+
+    // Columns 1 and 2 of 73 pixels after the 40 of the header column; rows of 19.
+    const QString printed = QStringLiteral("Print 40,19-186,57 on 0,0-100,40");
+    EXPECT_EQ(FLog, QStringList({printed, printed}));
 }
 
 TEST_F(TGxGridShapes, moving_on_to_a_noted_neighbour_shows_only_its_note_after_the_delay)
