@@ -101,12 +101,12 @@ protected:
     void ReadCells(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
     void ReadCellValue(TGxCell &ACell, const TGxDataRecord &ARecord);
     void ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
-    // The grid's floating shapes and their pictures (GxGridFileShapes.cpp).
-    void WriteShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
-    void ReadShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
     // Print settings of a data grid; filled by the page setup.
     virtual void WritePrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
     virtual void ReadPrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
+    // The grid's floating shapes and their pictures (GxGridFileShapes.cpp).
+    void WriteShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
+    void ReadShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
 
     // Set only while a workbook read assigns formulas after all sheets exist.
     std::unique_ptr<TGxFormulaFixup> FFormulaFixer;
