@@ -10,6 +10,7 @@
 #include "GxFormulaValue.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxImageRecord.h"
 #include "GxNameCells.h"
 #include "GxSheetRecords.h"
 #include "GxWorkbook.h"
@@ -153,14 +154,23 @@ void TGxGridFile::SaveToStream(QIODevice &AStream)
     FWorkbook->SaveToStream(AStream);
 }
 
+// The grid's pictures go first, without keys: cells refer to them by index.
 void TGxGridFile::WriteWorkBook(TGxCustomGrid &AGrid, bool ASaveFixedCells)
 {
+    for (int i = 0; i < AGrid.GetImageCount(); ++i)
+        GetGlobals().Images().AddImage(QString(), AGrid.GetImages(i));
     WriteSheet(AGrid, QString::fromLatin1(SingleGridSheetName), zsvVisible, ASaveFixedCells);
 }
 
 void TGxGridFile::ReadWorkBook(TGxCustomGrid &AGrid, int ASheetIndex, bool AAutoCalcFormula)
 {
     TGridStateGuard loading(AGrid);
+    // An empty picture record still takes its index.
+    TGxImageRecordList &images = GetGlobals().Images();
+    for (int i = 0; i < images.Count(); ++i) {
+        const auto *record = dynamic_cast<const TGxImageRecord *>(images.GetItem(i));
+        AGrid.AddImage(record ? record->CreateGraph().get() : nullptr);
+    }
     ReadSheet(AGrid, ASheetIndex);
     if (AAutoCalcFormula)
         AGrid.Calculate();

@@ -3,8 +3,12 @@
 #include "Exception.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -32,7 +36,59 @@ QByteArray SavedBytes(const TGxGraphic &AImage)
     return bytes;
 }
 
+struct TGxImageFileKind
+{
+    const char *Format;
+    TGxImageKind Kind;
+};
+
+const TGxImageFileKind GxImageFileKinds[] = {
+    {"bmp", ikBitmap}, {"jpeg", ikJpeg}, {"png", ikPng}, {"ico", ikIcon}};
+
+bool IsMetafileData(const QByteArray &AData)
+{
+    static const QByteArray placeableWmf = QByteArray::fromHex("d7cdc69a");
+    static const QByteArray emfHeader = QByteArray::fromHex("01000000");
+    return AData.startsWith(placeableWmf) || (AData.startsWith(emfHeader) && AData.mid(40, 4) == " EMF");
+}
+
+QImage DecodeGraphicData(const QByteArray &AData, const char *AFormat, QByteArray *AFoundFormat = nullptr)
+{
+    QImageReader::setAllocationLimit(TGxImageRecord::AllocationLimitMB);
+    QBuffer buffer;
+    buffer.setData(AData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, AFormat);
+    if (AFoundFormat)
+        *AFoundFormat = reader.format();
+    QImage image;
+    if (!reader.read(&image))
+        throw EReadError(reader.errorString());
+    return image;
+}
+
 } // namespace
+
+std::unique_ptr<TGxGraphic> GxLoadGraphicFromFile(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, file.errorString()));
+    auto graph = std::make_unique<TGxGraphic>();
+    graph->FileData = file.readAll();
+    if (IsMetafileData(graph->FileData)) {
+        graph->Kind = ikMetafile;
+        return graph;
+    }
+    QByteArray format;
+    graph->Image = DecodeGraphicData(graph->FileData, nullptr, &format);
+    const auto *kind = std::find_if(std::begin(GxImageFileKinds), std::end(GxImageFileKinds),
+                                    [&format](const TGxImageFileKind &AKind) { return format == AKind.Format; });
+    if (kind == std::end(GxImageFileKinds))
+        throw EReadError(QStringLiteral("Unsupported picture format (%1)").arg(QString::fromLatin1(format)));
+    graph->Kind = kind->Kind;
+    return graph;
+}
 
 TGxImageRecord::TGxImageRecord(std::uint16_t AID, const QString &AKey, const TGxGraphic *AImage)
     : TGxDataRecord(AID, 0)
@@ -72,13 +128,7 @@ std::unique_ptr<TGxGraphic> TGxImageRecord::CreateGraph() const
     const char *format = FileFormat(graph->Kind);
     if (!format)
         return nullptr;
-    QImageReader::setAllocationLimit(AllocationLimitMB);
-    QBuffer buffer;
-    buffer.setData(graph->FileData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    if (!reader.read(&graph->Image))
-        throw EReadError(reader.errorString());
+    graph->Image = DecodeGraphicData(graph->FileData, format);
     return graph;
 }
 

@@ -22,6 +22,12 @@ struct TGxGraphic
     QByteArray FileData;
 };
 
+// Reads a picture file of one of the kinds above. A metafile (placeable WMF
+// or EMF) keeps its bytes and is not decoded; other kinds are decoded under
+// the records' allocation limit and keep their file bytes. Raises EReadError
+// for a file that cannot be read or holds no picture of these kinds.
+std::unique_ptr<TGxGraphic> GxLoadGraphicFromFile(const QString &AFileName);
+
 class TGxImageRecord : public TGxDataRecord
 {
 public:

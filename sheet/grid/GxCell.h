@@ -216,7 +216,10 @@ public:
     virtual void DrawContent(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
     virtual void DrawCellText(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, TGxGridHorzAlign AHorzAlign,
                               TGxGridVertAlign AVertAlign, bool AWordWrap);
-    virtual void PaintImage(TGxCanvas &, const QRect &) {}
+    // Draws the grid's picture at ImageIndex placed by the image alignment
+    // of the real background style; nothing for an index out of range or
+    // an empty entry.
+    virtual void PaintImage(TGxCanvas &ACanvas, const QRect &ARect);
     void PaintText(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
     void DrawCell(TGxCanvas &ACanvas, const QRect &ARect) { DrawOnCanvas(ACanvas, ARect, Coord()); }
     virtual void Print(TGxCanvas &ACanvas, const QRect &ARect);

@@ -11,10 +11,12 @@
 #include "GxGridDragObject.h"
 #include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
+#include "GxGridGraphicContext.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridShapes_p.h"
 #include "GxGridStyle.h"
+#include "GxImageRecord.h"
 #include "GxImeComposition.h"
 #include "GxNameCells.h"
 #include "GxNameObjects.h"
@@ -48,6 +50,7 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells)),
       FShapeHost(std::make_unique<TGxGridShapeHost>())
 {
+    FShapeGraphicContext = std::make_unique<TGxGridGraphicContext>(*this);
     const auto styleChanged = [this](TGxGridResObject *) {
         if (!IsUpdating())
             InvalidateView();

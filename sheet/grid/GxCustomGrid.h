@@ -56,10 +56,12 @@ class TGxCell;
 class TGxColWidths;
 class TGxFormulaCode;
 class TGxGridCommand;
+class TGxGridGraphicContext;
 class TGxGridSelectionDragObject;
 struct TGxGridShapeHost;
 class IGxGridShape;
 class IGxGridShapeManager;
+struct TGxGraphic;
 class TVornGridCommandHistory;
 class TGxGridColumn;
 class TGxGridRow;
@@ -71,6 +73,9 @@ class TGxObject;
 class TGxRowHeights;
 class TUnions;
 class TVornGridColList;
+
+// The grid's pictures by index; an entry may be empty.
+using TGxGraphicList = std::vector<std::unique_ptr<TGxGraphic>>;
 
 enum TGridOption : std::uint8_t {
     goRangeSelect, goRowSelect, goColSelect, goRowSizing, goColSizing, goRowMoving, goColMoving,
@@ -634,6 +639,30 @@ public:
     void InvalidateClientRange() { InvalidateRange(GetClientRange()); }
     void InvalidateVisibleRange(const QRect &ARange);
 
+    // Pictures: cells show them by index, the background tiles one. The
+    // list holds copies (the caller keeps its picture) and is made on the
+    // first AddImage; an index out of range shows nothing.
+    virtual std::int32_t AddImage(const TGxGraphic *AImage);
+    // Raises EReadError for a file that cannot be read or decoded.
+    virtual std::int32_t LoadImage(const QString &AFileName);
+    virtual std::int32_t GetImageCount() const;
+    // None for an empty entry or an index at or past the count.
+    virtual const TGxGraphic *GetImages(std::int32_t AIndex) const;
+    virtual bool ImageIndexValid(std::int32_t AIndex) const;
+    // Raise "指定的图片序号超出了列表范围%d" for an index out of range.
+    virtual void ReplaceImage(std::int32_t AIndex, const TGxGraphic *ANewImage);
+    virtual void ReplaceImage(std::int32_t AIndex, const QString &ANewFileName);
+    // Cells keep their indexes; the list stays.
+    virtual void ClearImages();
+    // The grid's own background picture, none when empty.
+    const TGxGraphic *BackgroundImage() const { return FBackgroundImage.get(); }
+    void SetBackgroundImage(const TGxGraphic *AValue);
+    // The list's picture tiled when the grid has no picture of its own.
+    std::int32_t BackgroundImageIndex() const { return FBackgroundImageIndex; }
+    void SetBackgroundImageIndex(std::int32_t AValue);
+    bool HasBackgroundImage() const;
+    TGxGridGraphicContext &ShapeGraphicContext() const { return *FShapeGraphicContext; }
+
     // Dispatchers of the drawing events.
     bool DoDrawCell(TGxCanvas &ACanvas, const QRect &ARect, TGqCustomDrawStage AStage, const QPoint &ACoord);
     bool DoDrawCellText(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, const QPoint &ACoord);
@@ -906,12 +935,15 @@ protected:
     // The viewport's paint: every update rectangle is painted into one
     // scratch image and copied to the screen.
     void paintEvent(QPaintEvent *AEvent) override;
-    // Paint steps that later features fill: nothing here.
-    virtual void PaintBackgroundImage(QPainter &, const QRect &) {}
-    virtual bool HasBackgroundImage() const { return false; }
+    // Tiles the background picture over the cells of the update rectangle,
+    // scrolling with them.
+    virtual void PaintBackgroundImage(QPainter &APainter, const QRect &AUpdate);
+    // A descendant may hand out a list it shares.
+    virtual TGxGraphicList *CreateImageList();
     // With a see-through background: the parent's own painting under the
     // client cells.
     virtual void PaintTransparentBackground(QPainter &APainter, const QRegion &ARegion);
+    // Paint steps that later features fill: nothing here.
     virtual void PaintOverlays(QPainter &, const QRect &) {}
     virtual void Paint(QPainter &) {}
     // Pasting when no grid of the process holds a copy: the other
@@ -919,7 +951,6 @@ protected:
     virtual void PasteFromSystemClipboard(const QRect &, TGxGridPasteMode) {}
     // Moves the window content after the top-left coordinate changed.
     virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
-    virtual void ClearImages() {}
     virtual void CancelMode();
     virtual void RowCountChanged(std::int32_t, std::int32_t) {}
     virtual void ColWidthChanged(std::int32_t ACol, std::int32_t AWidth);
@@ -1079,7 +1110,6 @@ private:
     bool FIsValueChanging = false;
     bool FNewColRowVisible = true;
     TGxGridEvents::TCellNotify FOnCurrentChanged;
-    std::unique_ptr<TGxGridShapeHost> FShapeHost;
 
     friend class TGxGridPainter;
     friend class TGxGridSelection;
@@ -1131,6 +1161,18 @@ private:
     bool FIsShowClientLeftLine = false;
     bool FIsShowClientTopLine = false;
     bool FAllowAutoAdjustCustomRowHeight = false;
+
+    // Pictures and shapes (GxGridImages.cpp).
+    void BackgroundImageChanged();
+    void CheckImageIndex(std::int32_t AIndex) const;
+    TGxGraphicList *FImageList = nullptr;
+    std::unique_ptr<TGxGraphicList> FOwnedImageList;
+    std::unique_ptr<TGxGraphic> FBackgroundImage;
+    std::int32_t FBackgroundImageIndex = -1;
+    std::unique_ptr<TGxGridGraphicContext> FShapeGraphicContext;
+    // Shapes and note pop-ups (GxGridShapes.cpp); declared last, so that the
+    // manager goes before the graphic context it draws through.
+    std::unique_ptr<TGxGridShapeHost> FShapeHost;
 };
 
 // The grid placed on forms.

@@ -3,6 +3,7 @@
 #include "GxCanvas.h"
 #include "GxCanvasHelper.h"
 #include "GxCustomGrid.h"
+#include "GxImageRecord.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
 #include "ImageList.h"
@@ -84,12 +85,15 @@ std::int32_t TGxTreeCell::GetImageIndex() const
     return node ? TreeGrid()->GetNodeImageIndex(node) : -1;
 }
 
-// The grid keeps no image list of its own yet, so with
-// UseGridImagesAsTreeImageList no image is drawn.
 QSize TGxTreeCell::ImageSize(const TGxTreeNode &) const
 {
     const TGxCustomTreeGrid &grid = *TreeGrid();
-    if (grid.UseGridImagesAsTreeImageList() || !grid.TreeImageList() || GetImageIndex() < 0)
+    const std::int32_t index = GetImageIndex();
+    if (grid.UseGridImagesAsTreeImageList()) {
+        const TGxGraphic *graphic = grid.GetImages(index);
+        return graphic ? graphic->Image.size() : QSize(0, 0);
+    }
+    if (!grid.TreeImageList() || index < 0)
         return {0, 0};
     return {grid.TreeImageList()->Width(), grid.TreeImageList()->Height()};
 }
@@ -253,9 +257,13 @@ void TGxTreeCell::DrawNodeImage(TGxCanvas &ACanvas, QRect &ARect)
     const QSize image = node ? ImageSize(*node) : QSize();
     if (image.isEmpty())
         return;
-    if (ARect.height() >= image.height())
-        TreeGrid()->TreeImageList()->Draw(GetImageIndex(), &ACanvas.Painter(), ARect.left(),
-                                          (ARect.top() + GxTreeCellPaint::GdiBottom(ARect) - image.height()) / 2, plat::ildNormal);
+    if (ARect.height() >= image.height()) {
+        const int top = (ARect.top() + GxTreeCellPaint::GdiBottom(ARect) - image.height()) / 2;
+        if (TreeGrid()->UseGridImagesAsTreeImageList())
+            ACanvas.Painter().drawImage(ARect.left(), top, TreeGrid()->GetImages(GetImageIndex())->Image);
+        else
+            TreeGrid()->TreeImageList()->Draw(GetImageIndex(), &ACanvas.Painter(), ARect.left(), top, plat::ildNormal);
+    }
     ARect.setLeft(ARect.left() + image.width());
 }
 

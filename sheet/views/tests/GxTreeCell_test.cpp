@@ -2,6 +2,7 @@
 
 #include "GxCanvas.h"
 #include "GxGridPrintHelper.h"
+#include "GxImageRecord.h"
 #include "GxTreeCell.h"
 #include "ImageList.h"
 
@@ -97,6 +98,27 @@ TEST_F(TGxTreeCellTest, a_destroyed_image_list_is_forgotten)
     }
 
     EXPECT_EQ(Grid.TreeImageList(), nullptr);
+    EXPECT_EQ(Cell(A).CalcTextIndent(), 20);
+}
+
+TEST_F(TGxTreeCellTest, the_grids_own_pictures_serve_as_node_images_when_asked)
+{
+    QImage picture(24, 12, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const TGxGraphic graphic{ikPng, picture, {}};
+    Grid.AddImage(&graphic);
+    Grid.AddImage(nullptr);
+    Grid.SetTreeImageList(&Images);
+    Grid.SetUseGridImagesAsTreeImageList(true);
+
+    EXPECT_EQ(Cell(A).CalcTextIndent(), 20 + 24);
+    const QImage painted = Paint(A);
+    int blue = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            blue += painted.pixelColor(x, y) == QColor(Qt::blue);
+    EXPECT_EQ(blue, 24 * 12);
+    A->SetImageIndex(1);
     EXPECT_EQ(Cell(A).CalcTextIndent(), 20);
 }
 
