@@ -14,7 +14,7 @@ fi
 
 root="$build/run"
 rm -rf "$root"
-mkdir -p "$root"/{data,config,cache,state,etc,runtime}
+mkdir -p "$root"/{data,config,cache,state,etc,runtime,server}
 chmod 700 "$root/runtime"
 export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
        XDG_STATE_HOME="$root/state" XDG_CONFIG_DIRS="$root/etc" XDG_RUNTIME_DIR="$root/runtime"

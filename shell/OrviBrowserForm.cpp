@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include <Screen.h>
 #include <WindowWidget.h>
 
 #include <QtCore/QTimer>
@@ -264,6 +265,7 @@ void TOrviBrowserForm::CreateContent()
     splTree->setHandleWidth(5);
     content->addWidget(splTree);
     ScrollBox1->setWidget(pnlContent);
+    ScrollBox1->viewport()->installEventFilter(this);
     FPageWin = PanelWindow(*pnlPage);
     FTreeWin = PanelWindow(*pnlTree);
     FTopBarWin = PanelWindow(*pnlTopBar);
@@ -675,6 +677,7 @@ void TOrviBrowserForm::ShowAddress(const QString &AUrl)
 
 void TOrviBrowserForm::UpdateBars(TOrviPage &APage)
 {
+    SetSplitterColor(APage.State().SplitterColor);
     for (int index : {OrviLeftBar, OrviTopBar}) {
         if (!APage.HasBar(index)) {
             FBrowser->SetBarVisibleByIndex(index, false);
@@ -686,6 +689,18 @@ void TOrviBrowserForm::UpdateBars(TOrviPage &APage)
         }
         FBrowser->SetBarVisibleByIndex(index, true);
     }
+}
+
+void TOrviBrowserForm::SetSplitterColor(int AColor)
+{
+    const QColor color = plat::ToQColor(plat::TColor(AColor));
+    if (!color.isValid())
+        return;
+    QSplitterHandle *handle = splTree->handle(1);
+    QPalette palette = handle->palette();
+    palette.setColor(QPalette::Window, color);
+    handle->setPalette(palette);
+    handle->setAutoFillBackground(true);
 }
 
 void TOrviBrowserForm::SetShowTree(bool AShow)

@@ -37,6 +37,7 @@ class QStatusBar;
 class QTabBar;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 QT_END_NAMESPACE
 
 class TOrviBrowser;
@@ -85,6 +86,7 @@ public:
     QWidget &PnlTree() const { return *pnlTree; }
     QWidget &PnlPage() const { return *pnlPage; }
     QWidget &PnlContent() const { return *pnlContent; }
+    QSplitter &SplTree() const { return *splTree; }
     QMenu &PmSettings() const { return *pmSettings; }
     QMenu &PmHome() const { return *pmHome; }
     QMenu &PmGoBackHistory() const { return *pmGoBackHistory; }
@@ -111,6 +113,7 @@ protected:
     void closeEvent(QCloseEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
 
 private:
     void CreateControls();
@@ -140,6 +143,7 @@ private:
     void NavigateBar(int AIndex, const QString &AUrl, TOrviDataAccessType AType, const QString &AHeaders,
                      const QString &ABookmark);
     void UpdateBars(TOrviPage &APage);
+    void SetSplitterColor(int AColor);
     void UpdateMinSize();
     void ShowAddress(const QString &AUrl);
     void SetKernelModeButton(int AMode);
@@ -161,7 +165,8 @@ private:
     void ShowDebug(plat::WPARAM AProcessId, const QString &AText);
     // The window's own shortcut (a virtual-key code): true when handled.
     bool ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers);
-    void UrlBoxMouse(QEvent &AEvent);
+    void UrlBoxEvent(QEvent &AEvent);
+    void ScrollBoxWheel(const QWheelEvent &AEvent);
 
     plat::HWND FHandle = 0;
     std::unique_ptr<TOrviBrowserReceiver> FReceiver;

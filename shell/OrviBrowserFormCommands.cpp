@@ -25,6 +25,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDrag>
@@ -34,6 +35,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -59,6 +62,9 @@ constexpr int ForwardTag = 20000;
 
 // The history menu's press state: 1 while the button is held.
 const char *const PressTag = "pressTag";
+
+// Tells a page that the browser scrolled it.
+constexpr plat::UINT UpdateWindowMsg = 1197;
 
 } // namespace OrviBrowserFormCommandsImpl
 
@@ -365,7 +371,7 @@ bool TOrviBrowserForm::ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AM
 // The first click into the address box selects all of it, unless that
 // click dragged a selection of its own; later clicks are the box's own
 // until it loses the focus.
-void TOrviBrowserForm::UrlBoxMouse(QEvent &AEvent)
+void TOrviBrowserForm::UrlBoxEvent(QEvent &AEvent)
 {
     switch (AEvent.type()) {
     case QEvent::MouseButtonPress: FAddressSelectedBeforeClick = false; break;
@@ -392,10 +398,44 @@ void TOrviBrowserForm::UrlBoxMouse(QEvent &AEvent)
     }
 }
 
+// A wheel over the scroll box moves it one line; when it moved, the active
+// page and the bar pages it has are told.
+void TOrviBrowserForm::ScrollBoxWheel(const QWheelEvent &AEvent)
+{
+    QScrollBar &bar = *ScrollBox1->verticalScrollBar();
+    const int before = bar.value();
+    bar.triggerAction(AEvent.angleDelta().y() < 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                  : QAbstractSlider::SliderSingleStepSub);
+    const TOrviPage *page = FBrowser ? FBrowser->ActivePage() : nullptr;
+    if (bar.value() == before || !page)
+        return;
+    plat::PostMessage(page->Handle(), UpdateWindowMsg);
+    for (int index : {OrviLeftBar, OrviTopBar})
+        if (const TOrviPage *barPage = FBrowser->Bar(index); barPage && page->HasBar(index))
+            plat::PostMessage(barPage->Handle(), UpdateWindowMsg);
+}
+
+// The active page's window is enabled with the window; while a page's
+// dialog keeps the window disabled, activating the window activates it.
+void TOrviBrowserForm::changeEvent(QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::EnabledChange && FBrowser) {
+        if (const TOrviPage *page = FBrowser->ActivePage())
+            plat::EnableWindow(page->Handle(), isEnabled());
+    } else if (AEvent->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && FShowModal != 0) {
+        plat::SetForegroundWindow(FShowModal);
+    }
+    QWidget::changeEvent(AEvent);
+}
+
 bool TOrviBrowserForm::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AWatched == urlBox)
-        UrlBoxMouse(*AEvent);
+        UrlBoxEvent(*AEvent);
+    if (AEvent->type() == QEvent::Wheel && ScrollBox1 && AWatched == ScrollBox1->viewport()) {
+        ScrollBoxWheel(static_cast<QWheelEvent &>(*AEvent));
+        return true;
+    }
     if (AEvent->type() == QEvent::Resize) {
         if (AWatched == pnlPage) {
             if (TOrviPage *page = FBrowser ? FBrowser->ActivePage() : nullptr) {

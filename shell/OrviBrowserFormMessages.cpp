@@ -157,7 +157,10 @@ void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
             sbStateBar->setVisible(AMessage.WParam != 0);
         return;
     case IsBarPage: AMessage.Result = FBrowser->FindTab(from) < 0 ? -1 : 0; return;
-    case SplitterColor: FBrowser->ChangeSplitter(from, int(AMessage.WParam), -1); return;
+    case SplitterColor:
+        if (FBrowser->ChangeSplitter(from, int(AMessage.WParam), -1))
+            SetSplitterColor(int(AMessage.WParam));
+        return;
     case SplitterSize:
         if (FBrowser->ChangeSplitter(from, 0x1FFFFFFF, int(AMessage.WParam)) && int(AMessage.WParam) >= 0) {
             splTree->setHandleWidth(int(AMessage.WParam));

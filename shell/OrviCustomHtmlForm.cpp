@@ -3,6 +3,7 @@
 #include "OrviCookies.h"
 #include "OrviHtmlFormEx.h"
 #include "OrviHtmlFormMB.h"
+#include "OrviModalForm.h"
 #include "OrviNetInfo.h"
 #include "OrviPageApp.h"
 #include "OrviPageEvent.h"
@@ -14,6 +15,7 @@
 #include "OrviWebFilter.h"
 #include "WkeWebbrowser.h"
 
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QVBoxLayout>
 
 namespace OrviCustomHtmlFormImpl {
@@ -146,11 +148,25 @@ void TOrviCustomHtmlForm::BindWebEvents()
         if (FApp)
             FApp->ClosePage();
     };
+    web.OnFileDownload = [this](TWkeWebbrowser &, const QString &, const QString &AFileName, QString &ASaveFile) {
+        ASaveFile = AskSaveFile(AFileName);
+    };
     web.OnSetCookie = [this](TWkeWebbrowser &, const QString &ADomain, const QString &APath, const QString &AName,
                              const QString &AValue) {
         if (FCookies)
             FCookies->SetValue(ADomain, APath, AName, AValue);
     };
+}
+
+QString TOrviCustomHtmlForm::AskSaveFile(const QString &AFileName)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(AFileName);
+    if (ShowModalForm(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void TOrviCustomHtmlForm::ClearPageEvents()

@@ -48,13 +48,12 @@ protected:
 
     void Open(const QString &AUrl);
     void BeginLoad(const QString &AUrl);
-    void HandOver(const QString &ATarget, const QString &ABookmark);
-    // Drops a pending hand-over: the view then stays and opens nothing.
+    // Drops a pending hand-over: the view still goes, but the tab opens
+    // nothing in its place.
     void ForgetHandOver();
 
     TOrviPageApp *FApp = nullptr;
     TWkeWebbrowser *FWebbrowser; // a child widget of the view
-    TOrviPageService *FPageService = nullptr;
 
 private:
     // Hides the page's side bars and finds the first child control that
@@ -64,10 +63,16 @@ private:
     // AUrl when it is a valid address, else the web search for it.
     static QString WebAddressOf(const QString &AUrl);
     void BindWebEvents();
+    // The file a download is saved to, as the user chose it in a save
+    // dialog preset with AFileName; empty when the user declined.
+    QString AskSaveFile(const QString &AFileName);
     void ClearPageEvents();
     void RecordUrl(const QString &AUrl);
     // True cancels the navigation.
     bool Filter(const QString &AUrl);
+    void HandOver(const QString &ATarget, const QString &ABookmark);
+
+    TOrviPageService *FPageService = nullptr;
 
     std::unique_ptr<TOrviCookies> FCookies;
     QString FConsoleSite;

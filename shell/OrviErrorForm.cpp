@@ -173,9 +173,11 @@ void TOrviErrorForm::FillError(const std::exception &AException)
 void TOrviErrorForm::ShowServerPage(const QString &AHTML)
 {
     FPgc1->hide();
-    FWb1 = new TWkeWebbrowser(this);
-    FWb1->setObjectName(QStringLiteral("wb1"));
-    layout()->addWidget(FWb1);
+    if (!FWb1) {
+        FWb1 = new TWkeWebbrowser(this);
+        FWb1->setObjectName(QStringLiteral("wb1"));
+        layout()->addWidget(FWb1);
+    }
     FWb1->show();
     FWb1->LoadHTML(AHTML, QStringLiteral("about:blank"));
 }

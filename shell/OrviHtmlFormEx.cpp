@@ -17,10 +17,8 @@ constexpr int StateLoading = 1;
 
 } // namespace OrviHtmlFormExImpl
 
-using namespace OrviHtmlFormExImpl;
-
 TOrviHtmlFormEx::TOrviHtmlFormEx(QWidget *AOwner)
-    : TOrviCustomHtmlForm(AOwner, InternetExplorerUserAgent),
+    : TOrviCustomHtmlForm(AOwner, OrviHtmlFormExImpl::InternetExplorerUserAgent),
       FExternalObj(std::make_unique<TOrviWBExternal>(*FWebbrowser))
 {
     FWebbrowser->SetScriptMessages(TWkeScriptMessages::Answered);
@@ -91,7 +89,7 @@ bool TOrviHtmlFormEx::GoBy(int AIndex, TDirection ADirection)
     // nearest on.
     history.goToItem(ADirection == TDirection::Back ? items.front() : items.back());
     if (FApp)
-        FApp->UpdateState(StateLoading);
+        FApp->UpdateState(OrviHtmlFormExImpl::StateLoading);
     return true;
 }
 

@@ -362,6 +362,10 @@ protected:
         const QString url = AUrl.toString();
         if (!AIsMainFrame) // sub-frames never leave the page for the client's own addresses
             return !TOrviProtocol::IsOrviUrlProtocol(url);
+        // The engine carries the control's own HTML as a data address: that
+        // is the control's load, not the page's navigation.
+        if (std::exchange(FControl.FContentPending, false) && AUrl.scheme() == u"data")
+            return true;
         return !FControl.DoBeforeNavigate(NavigationTypeOf(AType), url);
     }
     void javaScriptAlert(const QUrl &, const QString &AMsg) override
@@ -490,6 +494,7 @@ void TWkeWebbrowser::LoadHTMLStream(const QByteArray &AHTMLStream, const QString
         Navigate(ABaseURL);
         return;
     }
+    FContentPending = true;
     FWebView->setContent(AHTMLStream, QStringLiteral("text/html;charset=UTF-8"), QUrl(ABaseURL));
 }
 

@@ -164,4 +164,6 @@ private:
     bool FCanGoBack = false;
     bool FCanGoForward = false;
     TWkeScriptMessages FScriptMessages = TWkeScriptMessages::Shown;
+    // LoadHTMLStream's content is on its way: its navigation is let through.
+    bool FContentPending = false;
 };

@@ -14,6 +14,7 @@
 #include "OrviReporter.h"
 #include "OrviVipLoginHooks.h"
 
+#include <IniFile.h>
 #include <VclKeys.h>
 #include <WindowWidget.h>
 
@@ -23,10 +24,14 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
@@ -384,7 +389,7 @@ TEST_F(OrviBrowserFormTest, a_confirmed_close_asks_no_page_and_remembers_the_max
     EXPECT_FALSE(Form->isVisible());
     EXPECT_TRUE(Got(Pages[0], 1221, 0).empty());
     EXPECT_TRUE(Got(Pages[1], 1221, 0).empty());
-    EXPECT_TRUE(TOrviAppHabit::IsMaximized());
+    EXPECT_TRUE(plat::TIniFile(TOrviAppHabit::FileName()).ReadBool("BrowserForm", "Maximized", false));
 }
 
 TEST_F(OrviBrowserFormTest, closing_asks_each_page_and_ends_after_the_last_agreed)
@@ -561,4 +566,68 @@ TEST_F(OrviBrowserFormTest, the_member_item_runs_the_member_login_window_when_no
 
     EXPECT_EQ(member->text(), "登录栖格会员(&L)");
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(OrviBrowserFormTest, a_wheel_scrolls_the_content_a_line_and_tells_the_pages_only_when_it_moved)
+{
+    Form->resize(800, 500);
+    Form->Navigate("http://h/tall", datComm);
+    Post(1170, 2000 << 16, Pages[0].Handle());
+    QApplication::processEvents();
+    auto &box = *Form->findChild<QScrollArea *>();
+    const auto wheel = [&box](int ADelta) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, box.viewport()->mapToGlobal(at), QPoint(), QPoint(0, ADelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box.viewport(), &event);
+    };
+    const auto told = [this] {
+        WaitFor([] { return false; }, std::chrono::milliseconds(100));
+        return Got(Pages[0], 1197, 0).size();
+    };
+    ASSERT_GT(box.verticalScrollBar()->maximum(), 0);
+
+    wheel(-120);
+    EXPECT_EQ(box.verticalScrollBar()->value(), box.verticalScrollBar()->singleStep());
+    EXPECT_EQ(told(), 1u);
+    wheel(120);
+    wheel(120);
+
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(told(), 2u);
+}
+
+TEST_F(OrviBrowserFormTest, the_active_page_is_enabled_with_the_window_and_activation_goes_to_a_page_dialog)
+{
+    TAppPage page;
+    Browser->TakePageProcess = [&page] { return TOrviProcessInfo{page.Handle, 1}; };
+    Form->Navigate("http://h/page", datComm);
+    QWidget pageWidget;
+    plat::AttachWidget(page.Handle, &pageWidget);
+    QWidget dialog;
+    const plat::HWND handle = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
+    plat::AttachWidget(handle, &dialog);
+    dialog.show();
+
+    Post(1185, 2, handle);
+    EXPECT_FALSE(pageWidget.isEnabled());
+    Form->activateWindow();
+    EXPECT_TRUE(WaitFor([&dialog] { return dialog.isActiveWindow(); }));
+
+    Post(1185, 0, 0);
+    EXPECT_TRUE(pageWidget.isEnabled());
+    plat::DeallocateHWnd(handle);
+}
+
+TEST_F(OrviBrowserFormTest, the_active_page_colours_the_splitter_and_no_colour_keeps_it)
+{
+    Form->Navigate("http://h/page", datComm);
+    const auto colour = [this] { return Form->SplTree().handle(1)->palette().color(QPalette::Window); };
+
+    Post(1168, 0x0000FF, Pages[0].Handle());
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    Post(1168, 0x1FFFFFFF, Pages[0].Handle());
+
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    EXPECT_EQ(Browser->ActivePage()->State().SplitterColor, 0x0000FF);
 }

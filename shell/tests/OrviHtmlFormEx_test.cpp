@@ -9,10 +9,17 @@
 #include "OrviWebKernelResourseDB.h"
 #include "PageTestBed.h"
 #include "PlatformServer.h"
+#include "ShellFormDriver.h"
 #include "WebScriptDriver.h"
 #include "WkeWebbrowser.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <QtWebEngineCore/QWebEnginePage>
+#include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 
 using namespace pagetest;
 
@@ -56,19 +63,16 @@ protected:
         });
         return view;
     }
-    // Opens the address through the router; waits until the web page
-    // reported itself loaded (the router's own states come first).
+    // Opens the address through the router; waits until a web page view
+    // has loaded it.
     void Open(const QString &AUrl, TOrviDataAccessType AType)
     {
         FRoute.Navigate(*FPage, AUrl, QString(), QString(), AType);
-        const std::size_t routed = LoadedStates();
-        ASSERT_TRUE(quilltest::WaitFor([&] { return LoadedStates() > routed; }));
-    }
-    std::size_t LoadedStates() const
-    {
-        const auto states = BrowserGot(1174);
-        return std::count_if(states.begin(), states.end(),
-                             [](const TProxyMessage &AMessage) { return AMessage.Message.WParam == 2; });
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            const TOrviCustomHtmlForm *view = View<TOrviCustomHtmlForm>();
+            return view && QUrl(view->Webbrowser().LocationURL()) == QUrl(AUrl)
+                   && !view->Webbrowser().View().page()->isLoading();
+        }));
     }
 
     quilltest::TPlatformServer FServer;
@@ -78,7 +82,7 @@ protected:
 
 TEST_F(OrviHtmlFormEx, ie_access_gives_the_first_kernel_view_remembered_for_the_site)
 {
-    const QString first = FServer.Url("/_test/chain/abs/0/a");
+    const QString first = FServer.Url("/_test/chain/abs/0/a?body=") + QUrl::toPercentEncoding("<title>甲</title>a");
 
     Open(first, datCommIE);
 
@@ -99,12 +103,45 @@ TEST_F(OrviHtmlFormEx, ie_access_gives_the_first_kernel_view_remembered_for_the_
     Open(FServer.Url("/_test/chain/abs/0/b"), datComm);
 
     EXPECT_EQ(View<TOrviHtmlFormEx>(), view);
+    // The tab's history menu and its back command reach the page's history.
+    QStringList back;
+    FApp->Events.FOnQueryBackHistory(nullptr, back);
+    EXPECT_EQ(back, QStringList{"甲"});
+    bool handled = true;
+    FApp->Events.FOnGoBack(nullptr, 2, handled);
+    EXPECT_FALSE(handled);
+    FApp->Events.FOnGoBack(nullptr, 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return QUrl(view->Webbrowser().LocationURL()) == QUrl(first); }));
+}
 
-    Open(FServer.Url("/_test/chain/abs/0/c"), datCommChrome);
+TEST_F(OrviHtmlFormEx, the_second_kernel_shows_the_html_without_the_login_bridge_and_offers_downloads)
+{
+    Open(FServer.Url("/_test/chain/abs/0/c?body=") + QUrl::toPercentEncoding("<title>乙</title>c"), datCommChrome);
 
     auto *chrome = View<TOrviHtmlFormMB>();
     ASSERT_TRUE(chrome);
+    ASSERT_FALSE(BrowserGot(1155, 1).empty());
+    EXPECT_EQ(QUrl::fromPercentEncoding(BrowserGot(1155).back().Text().toUtf8()), "乙");
     EXPECT_EQ(RunScript(chrome->Webbrowser(), "typeof window.external.ovLogin").toString(), "undefined");
+
+    // The name the page gives, without the characters no file name takes.
+    const QString target = quilltest::MakeTempDir("web-download") + "saved.txt";
+    QString proposed;
+    WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
+        proposed = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
+        ADialog.selectFile(target);
+        static_cast<QDialog &>(ADialog).accept();
+    });
+    const QString attachment = FServer.Url("/_test/attachment/x?body=hello&disposition=")
+                               + QUrl::toPercentEncoding(R"(attachment; filename="a:b?.txt")");
+    RunScript(chrome->Webbrowser(), "location.href = '" + attachment + "'; 1");
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return QFileInfo::exists(target); }));
+    EXPECT_EQ(proposed, "ab.txt");
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "hello");
 }
 
 } // namespace OrviHtmlFormExTest

@@ -67,12 +67,15 @@ protected:
     TOrviPageService *FService = nullptr;
 };
 
-TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_and_a_loaded_state)
+TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_its_title_and_a_loaded_state)
 {
     ShowHTML("<html><head><title>你好</title></head><body>x</body></html>");
 
     ASSERT_FALSE(BrowserGot(1175, 1).empty());
     EXPECT_EQ(BrowserGot(1175).front().Message.WParam, 6u);
+    const auto captions = BrowserGot(1155, 1);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(QUrl::fromPercentEncoding(captions.back().Text().toUtf8()), "你好");
     const auto states = BrowserGot(1174, 2);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().Message.WParam, 2u);
@@ -105,7 +108,9 @@ TEST_F(OrviHtmlFormMB, a_new_window_becomes_a_new_tab)
 
 // The page starts with the client's cookies, the token out of its scripts'
 // reach; a cookie for another host is refused by the engine and changes
-// nothing; one the page sets reaches the main process once.
+// nothing; one the page sets reaches the main process once. The engine
+// reports the copied cookies too: those are no changes (taken as one, the
+// encoded value of "c" would come back encoded twice).
 TEST_F(OrviHtmlFormMB, the_page_starts_with_the_clients_cookies_and_hands_on_only_its_own)
 {
     if (!quilltest::RunsWithFreshWebProfile())
@@ -113,6 +118,7 @@ TEST_F(OrviHtmlFormMB, the_page_starts_with_the_clients_cookies_and_hands_on_onl
     quilltest::TPlatformServer server;
     TOrviCookies::SetCookie("127.0.0.1", "", "a", "1");
     TOrviCookies::SetCookie("127.0.0.1", "", "orviToken", "t0");
+    TOrviCookies::SetCookie("127.0.0.1", "/elsewhere/", "c", "x%20y");
     const QString foreign = "orviToken=x; Domain=other.quill.test; Path=/";
     bool loaded = false;
 

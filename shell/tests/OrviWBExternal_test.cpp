@@ -8,6 +8,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
 
 namespace OrviWBExternalTest {
 
@@ -62,9 +63,24 @@ TEST_F(OrviWBExternal, a_login_calls_back_with_the_result_and_a_bad_callback_run
     ASSERT_TRUE(WaitForScript(web, "results.length > 0"));
     EXPECT_EQ(RunScript(web, "results.join(',') + '|' + hit").toString(), "200:T1|0");
     EXPECT_EQ(LoginPosts(), 1);
+}
 
-    // A second server that the client does not know gets no window.external.
+TEST_F(OrviWBExternal, only_the_main_frame_of_a_configured_servers_page_gets_the_bridge)
+{
+    TWkeWebbrowser &web = FView.Webbrowser();
     const quilltest::TPlatformServer other;
+    const QString inner = "<script>parent.postMessage((typeof qt !== 'undefined' && !!qt.webChannelTransport) + ':'"
+                          " + typeof window.external.ovLogin, '*')</script>";
+    const QString frame = other.Url("/_test/chain/abs/0/f?body=") + QUrl::toPercentEncoding(inner);
+    const QString outer = "<script>window.got = ''; addEventListener('message', function (e) { got = e.data; });"
+                          "</script><iframe src='" + frame + "'></iframe>";
+
+    Load(Url("/_test/chain/abs/0/o?body=") + QUrl::toPercentEncoding(outer));
+
+    ASSERT_TRUE(WaitForScript(web, "typeof window.external.ovLogin === 'function' && got !== ''"));
+    EXPECT_EQ(RunScript(web, "got").toString(), "false:undefined");
+
+    // A second server that the client does not know gets none.
     Load(other.Url("/app/page.html"));
 
     EXPECT_EQ(RunScript(web, "typeof window.external.ovLogin").toString(), "undefined");

@@ -1,0 +1,139 @@
+// The program against the local platform server's demo application, as
+// `make run` starts it: fresh settings folders whose all-users settings name
+// the server as the only one, with no home address of their own. The
+// program shares this test's runtime folder, so that its windows can be
+// found and read.
+
+#include "PlatformServer.h"
+#include "QuillTest.h"
+#include "spFiles.h"
+
+#include <Window.h>
+#include <WindowWidget.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QUrl>
+
+#include <memory>
+#include <vector>
+
+namespace QuillgridDemoTest {
+
+const QString Suffix = QStringLiteral(" - 栖格企业浏览器");
+
+class QuillgridDemo : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString root = quilltest::MakeTempDir("demo");
+        FVariables = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                                 "XDG_CONFIG_DIRS", "HOME"}) {
+            QDir().mkpath(root + name);
+            FVariables.insert(name, root + name);
+        }
+        WriteSettings(root + "XDG_CONFIG_DIRS/Orvisoft/Quillgrid/");
+    }
+    void TearDown() override
+    {
+        for (const std::unique_ptr<QProcess> &program : FPrograms) {
+            program->kill();
+            program->waitForFinished();
+        }
+    }
+
+    void WriteSettings(const QString &AFolder)
+    {
+        QFile identity(quilltest::SourceDir() + "/testing/fixtures/identity.ini");
+        ASSERT_TRUE(identity.open(QIODevice::ReadOnly));
+        const QString fixture = QString::fromUtf8(identity.readAll());
+        QDir().mkpath(AFolder);
+        QFile settings(AFolder + "Service.ini");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(("[Server]\n" + FServer.Url("/") + "=演示平台\n\n[Settings]\nHomeURL=\n\n"
+                        + fixture.mid(fixture.indexOf("[Platform]")))
+                           .toUtf8());
+    }
+
+    QProcess &Start(const QStringList &AArguments)
+    {
+        FPrograms.push_back(std::make_unique<QProcess>());
+        QProcess &program = *FPrograms.back();
+        program.setProcessEnvironment(FVariables);
+        program.start(QUILLGRID_PROGRAM, AArguments);
+        return program;
+    }
+    // A later start hands its address to the running client and ends.
+    int HandOver(const QString &AAddress)
+    {
+        QProcess &program = Start({AAddress});
+        return program.waitForFinished(30000) ? program.exitCode() : -1;
+    }
+
+    // The captions of the browser windows of the process, less their suffix.
+    static QStringList Captions(pid_t AProcess)
+    {
+        QStringList captions;
+        for (const plat::HWND window : plat::EnumProcessWindows(AProcess))
+            if (plat::GetClassName(window) == "TOrviBrowserForm")
+                captions << plat::GetWindowText(window);
+        return captions;
+    }
+    // Whether ACount browser windows of the process show the page's caption.
+    static bool Shows(pid_t AProcess, const QString &ACaption, qsizetype ACount = 1)
+    {
+        return quilltest::WaitFor([&] { return Captions(AProcess).count(ACaption + Suffix) == ACount; },
+                                  std::chrono::seconds(60));
+    }
+
+    // The requests of the path, in order.
+    QList<plat::JsonPtr> RequestsOf(const QString &APath) const
+    {
+        QList<plat::JsonPtr> requests;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString("path") == APath)
+                requests << request;
+        return requests;
+    }
+    QString Address(const QString &APath) const { return "quillgrid://" + FServer.HostPort() + APath; }
+
+    quilltest::TPlatformServer FServer;
+    QProcessEnvironment FVariables;
+    std::vector<std::unique_ptr<QProcess>> FPrograms;
+};
+
+TEST_F(QuillgridDemo, the_client_opens_the_demo_application_and_follows_its_client_addresses)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QList<plat::JsonPtr> home = RequestsOf("/");
+    ASSERT_GE(home.size(), 2);
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(home[0], "Accept"), "application/x-orvi");
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(home[1], "Accept"), "application/x-orvi,text/html,*/*;q=0.8");
+
+    ASSERT_EQ(HandOver(Address("/hello")), 0);
+
+    EXPECT_TRUE(Shows(client, "你好")) << Captions(client).join(", ").toStdString();
+    const QList<plat::JsonPtr> hello = RequestsOf("/hello");
+    ASSERT_FALSE(hello.isEmpty());
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(hello[0], "Accept"), "application/x-orvi");
+    EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(hello[0], "X-Quillgrid-Agent"),
+              "Quillgrid/" + TspFiles::VersionToStr(TspFiles::GetFileVersion(QUILLGRID_PROGRAM)));
+
+    const QString script = "<script>location.href = 'quillgrid://home';</script>";
+    ASSERT_EQ(HandOver(Address("/_test/status?type=text/html&body=" + QUrl::toPercentEncoding(script))), 0);
+
+    EXPECT_TRUE(Shows(client, "栖格演示平台", 2)) << Captions(client).join(", ").toStdString();
+
+    ASSERT_EQ(HandOver(Address("/missing")), 0);
+
+    EXPECT_TRUE(Shows(client, "加载页面出错")) << Captions(client).join(", ").toStdString();
+}
+
+} // namespace QuillgridDemoTest
