@@ -54,7 +54,8 @@ void TGxGridPrintHelper::PaintShapes()
     const QRect page(QPoint(cols[std::size_t(range.PageCol)], rows[std::size_t(range.PageRow)]),
                      QPoint(cols[std::size_t(range.PageCol + range.ColCount)], rows[std::size_t(range.PageRow + range.RowCount)]));
     for (std::int32_t i = 0; i < FGrid.ShapeCount(); ++i)
-        FGrid.GetShapes(i)->Print(*FPrintInfo.Canvas, grid, page);
+        if (const auto shape = FGrid.GetShapes(i))
+            shape->Print(*FPrintInfo.Canvas, grid, page);
 }
 
 bool TGxGridPrintHelper::Printable(const TGxCell &ACell) const

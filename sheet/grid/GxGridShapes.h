@@ -118,7 +118,7 @@ public:
 };
 
 // The factories that the shapes library installs at start-up. The manager
-// is made over the grid's graphic context. A missing factory leaves its
+// is made over the grid's graphic context (TGxCustomGrid::ShapeGraphicContext). A missing factory leaves its
 // feature out: no manager, no shapes can be added; no control, the shapes
 // get no mouse; no postil shape, notes do not pop up.
 struct TGxGridShapeFactories
