@@ -266,6 +266,7 @@ public:
     std::uint16_t DropItemCount() const { return ReadWord(20); }
     void SetDropItemCount(std::uint16_t AValue) { WriteWord(20, AValue); }
     QString DataSource() const { return SharedString(22); }
+    void SetDataSource(const QString &AValue) { SetSharedString(22, AValue); }
     void GetItem(int I, QString &AValue, QString &AKey) const { GetItemAt(34 + 8 * I, AValue, AKey); }
     void SetItem(int I, const QString &AValue, const QString &AKey) { SetItemAt(34 + 8 * I, AValue, AKey); }
 };

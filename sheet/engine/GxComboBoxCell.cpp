@@ -183,7 +183,7 @@ void TGxComboBoxCell::SetItemIndex(std::int32_t AIndex)
 {
     FItemIndex = AIndex;
     TGxCustomGrid &grid = Grid();
-    if (grid.IsLoading())
+    if (GxIsGridLoading(*this))
         return;
     const QString text = ItemText(AIndex);
     if (IsEditing()) {

@@ -4,7 +4,13 @@
 #include "GxCell.h"
 #include "GxCellRecords.h"
 #include "GxColInfoList.h"
-#include "GxCustomGrid.h"
+#include "GxCheckBoxCell.h"
+#include "GxComboBoxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "GxMultiColumnCell.h"
+#include "GxTreeGrid.h"
+#include "CellClassManager.h"
 #include "GxFont.h"
 #include "GxFormulaCode.h"
 #include "GxFormulaValue.h"
@@ -77,6 +83,98 @@ template<class T>
 const T *As(const TGxDataRecord *ARecord)
 {
     return dynamic_cast<const T *>(ARecord);
+}
+
+// A tree grid's rows carry their nodes' levels, row object or not; other
+// grids' rows without one have no options to write.
+TGxGridRow *RowObjectToWrite(TGxCustomGrid &AGrid, std::int32_t ARow)
+{
+    if (dynamic_cast<TGxCustomTreeGrid *>(&AGrid))
+        return &AGrid.GetRowObject(ARow);
+    TGqGridRow *storage = AGrid.CellStorage().RowIfAny(ARow);
+    return storage ? storage->RowObjectIfAny() : nullptr;
+}
+
+// The tree column's cells keep their class whatever a cell record says.
+bool HoldsTreeCell(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    const auto *tree = dynamic_cast<TGxCustomTreeGrid *>(&AGrid);
+    return tree && &AGrid.CellClass().GetCellClass(ACol, ARow) == &tree->TreeCellClass();
+}
+
+// The record joins the sheet first, which links it to the shared strings
+// its texts go to.
+template<class TRecord>
+TRecord &AddControlRecord(TGxWorkSheet &ASheet, void (TGxWorkSheet::*AAdd)(std::unique_ptr<TGxDataRecord>),
+                          std::unique_ptr<TRecord> ARecord)
+{
+    TRecord &record = *ARecord;
+    (ASheet.*AAdd)(std::move(ARecord));
+    return record;
+}
+
+void WriteCheckBoxData(TGxCheckBoxCell &ACell, TGxWorkSheet &ASheet)
+{
+    auto &data = AddControlRecord(ASheet, &TGxWorkSheet::AddCheckBoxData,
+                                  std::make_unique<TGxCheckBoxDataRecord>(ACell.GetRow(), ACell.GetCol()));
+    data.SetCaption(ACell.Caption());
+    data.SetGroupName(ACell.GroupName());
+}
+
+void WriteComboBoxData(TGxComboBoxCell &ACell, TGxWorkSheet &ASheet)
+{
+    auto &data = AddControlRecord(
+        ASheet, &TGxWorkSheet::AddComboBoxData,
+        std::make_unique<TGxComboBoxDataRecord>(ACell.GetRow(), ACell.GetCol(), ACell.GetItemCount()));
+    data.SetSelectIndex(ACell.ItemIndex());
+    data.SetAllowInsertText(ACell.AllowInsertText());
+    data.SetDropItemCount(std::uint16_t(ACell.DropItemCount()));
+    data.SetDataSource(QString());
+    for (std::int32_t i = 0; i < ACell.GetItemCount(); ++i)
+        data.SetItem(i, ACell.GetItem(i), QString());
+}
+
+template<class TRecord>
+TRecord &WriteItemsData(TGxMultiColumnCell &ACell, TGxWorkSheet &ASheet,
+                        void (TGxWorkSheet::*AAdd)(std::unique_ptr<TGxDataRecord>))
+{
+    auto &data = AddControlRecord(
+        ASheet, AAdd, std::make_unique<TRecord>(ACell.GetRow(), ACell.GetCol(), std::uint16_t(ACell.GetItemCount())));
+    data.SetColumnCount(std::uint16_t(ACell.ColumnCount()));
+    for (std::int32_t i = 0; i < ACell.GetItemCount(); ++i)
+        data.SetItem(i, ACell.GetItem(i), QString());
+    return data;
+}
+
+// The value texts of the items a record holds; a count beyond the payload
+// is cut to the items it has room for.
+template<class TRecord>
+QStringList ItemValues(const TRecord &ARecord, std::int32_t ACount, std::int32_t AFirstItem)
+{
+    QStringList values;
+    const std::int32_t count = std::clamp((ARecord.DataSize() - AFirstItem) / 8, 0, ACount);
+    for (std::int32_t i = 0; i < count; ++i) {
+        QString value, key;
+        ARecord.GetItem(i, value, key);
+        values << value;
+    }
+    return values;
+}
+
+void ReplaceItems(TGxCell &ACell, const QStringList &AItems)
+{
+    ACell.ClearItems();
+    for (const QString &item : AItems)
+        ACell.AddItem(item);
+}
+
+// Each record of a list in order, as the record class it must be.
+template<class TRecord, class TFunc>
+void ForEachRecord(const TGxRecordList *AList, TFunc AFunc)
+{
+    for (int i = 0; AList && i < AList->Count(); ++i)
+        if (const auto *record = As<TRecord>(AList->GetItem(i)))
+            AFunc(*record);
 }
 
 } // namespace GxGridFileSteps
@@ -293,19 +391,19 @@ void TGxGridFile::WriteSheet(TGxCustomGrid &AGrid, const QString &ASheetName, TG
 void TGxGridFile::WriteRows(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet, QPoint AFirst)
 {
     for (std::int32_t row = AFirst.y(); row < AGrid.RowCount(); ++row) {
-        TGqGridRow *storage = AGrid.CellStorage().RowIfAny(row);
-        TGxGridRow *object = storage ? storage->RowObjectIfAny() : nullptr;
+        TGxGridRow *object = RowObjectToWrite(AGrid, row);
         const std::int32_t height = AGrid.RowHeights().GetHeight(row);
         const bool defaultStyle = !object || object->IsDefaultStyle();
         const std::uint8_t options = object ? object->Options() : 0;
-        if (height != AGrid.DefaultRowHeight() || !defaultStyle || options != 0) {
+        const std::int32_t level = object ? object->GetLevel() : -1;
+        if (height != AGrid.DefaultRowHeight() || !defaultStyle || options != 0 || level >= 0) {
             const int xf = defaultStyle ? 0 : AddXF(object->Style(), 0, clWindowText);
             auto record = std::make_unique<TGxRowRecord>(row, AFirst.x(), AGrid.ColCount(), ToTwips(height), xf);
-            record->SetLevel(NoLevel);
+            record->SetLevel(level < 0 ? NoLevel : std::uint16_t(level));
             record->SetOptions(options);
             ASheet.Rows().Add(std::move(record));
         }
-        if (storage)
+        if (AGrid.CellStorage().RowIfAny(row))
             for (std::int32_t col = AFirst.x(); col < AGrid.ColCount(); ++col)
                 WriteCell(AGrid, ASheet, col, row);
     }
@@ -317,11 +415,13 @@ void TGxGridFile::WriteCell(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet, std::int
     if (!AGrid.SeekCell(ACol, ARow, cell))
         return;
     WriteCellTexts(*cell, ASheet);
+    WriteControlData(*cell, ASheet);
     const TGxGridStyle &fontStyle = cell->GetRealStyle(uaFont);
     const int fontIndex = GetGlobals().Fonts().AddFont(&fontStyle.Font());
     const TColor fontColor = fontStyle.FontColor();
     const bool plain = cell->IsDefaultStyle();
-    if (cell->IsEmpty() && plain && fontIndex == 0 && fontColor == clWindowText && cell->GetCellType() == 0)
+    const bool columnKind = cell->GetCellType() == 0 || AGrid.CellClass().GetColCellClass(ACol).IsClassOf(*cell);
+    if (cell->IsEmpty() && plain && fontIndex == 0 && fontColor == clWindowText && columnKind)
         return;
     const bool gridFormat = plain && fontIndex == FGridFontIndex && fontColor == AGrid.Style().FontColor();
     const int xf = gridFormat ? 0 : AddXF(plain ? DefaultGridStyle() : cell->GetStyle(), fontIndex, fontColor);
@@ -342,6 +442,34 @@ void TGxGridFile::WriteCellTexts(TGxCell &ACell, TGxWorkSheet &ASheet)
         ASheet.AddCellImageIndex(std::make_unique<TGxCellImageIndexRecord>(row, col, image));
         if (auto *picture = dynamic_cast<TGxImageRecord *>(GetGlobals().Images().GetItem(image)))
             picture->AddRef();
+    }
+}
+
+// Kinds whose class is not the one the type names (an older check box)
+// write no control data.
+void TGxGridFile::WriteControlData(TGxCell &ACell, TGxWorkSheet &ASheet)
+{
+    switch (ACell.GetCellType()) {
+    case cellCheckBox:
+        if (auto *cell = dynamic_cast<TGxCheckBoxCell *>(&ACell))
+            WriteCheckBoxData(*cell, ASheet);
+        break;
+    case cellComboBox:
+    case cellDropDownList:
+        if (auto *cell = dynamic_cast<TGxComboBoxCell *>(&ACell))
+            WriteComboBoxData(*cell, ASheet);
+        break;
+    case cellRadioBox:
+        if (auto *cell = dynamic_cast<TGxRadioBoxCell *>(&ACell))
+            WriteItemsData<TGxRadioBoxDataRecord>(*cell, ASheet, &TGxWorkSheet::AddRadioBoxData)
+                .SetSelectIndex(std::uint16_t(cell->GetAsInteger()));
+        break;
+    case cellMultiCheckBox:
+        if (auto *cell = dynamic_cast<TGxMultiCheckBoxCell *>(&ACell))
+            WriteItemsData<TGxMultiCheckBoxDataRecord>(*cell, ASheet, &TGxWorkSheet::AddMultiCheckBoxData);
+        break;
+    default:
+        break;
     }
 }
 
@@ -388,11 +516,14 @@ void TGxGridFile::WriteColumns(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
         const std::int32_t width = AGrid.ColWidths().SavedWidth(col);
         const bool hidden = !AGrid.GetColVisible(col);
         const bool ownStyle = column && column->HasOwnStyle() && !column->Style().IsDefault();
-        if (width != AGrid.DefaultColWidth() || ownStyle || hidden) {
+        const auto *dataColumn = dynamic_cast<TGxDataGridColumn *>(column);
+        const std::uint16_t cellType = dataColumn ? dataColumn->CellType() : 0;
+        if (width != AGrid.DefaultColWidth() || ownStyle || hidden || cellType != 0) {
             TGxColInfo &info = ASheet.Columns().Add(std::uint16_t(col));
             info.Width = std::uint16_t(ToTwips(width));
             info.XF = ownStyle ? std::uint16_t(AddFontXF(column->Style())) : 0;
             info.Options = hidden ? 1 : 0;
+            info.CellType = cellType;
         }
         if (!column)
             continue;
@@ -425,7 +556,10 @@ void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex)
         AGrid.Merge(QRect(QPoint(range.FirstCol, range.FirstRow), QPoint(range.LastCol, range.LastRow)));
     }
     ReadCellTexts(AGrid, sheet);
-    ReadPrintSettings(AGrid, sheet);
+    if (auto *dataGrid = dynamic_cast<TGxCustomDataGrid *>(&AGrid)) {
+        ReadPrintSettings(AGrid, sheet);
+        ReadControlData(*dataGrid, sheet);
+    }
     if (const auto *lock = sheet.ViewLock()) {
         AGrid.SetViewLockRow(lock->HSplit());
         AGrid.SetViewLockCol(lock->VSplit());
@@ -455,6 +589,10 @@ void TGxGridFile::ReadColumns(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
         AGrid.SetColVisible(info.Col, !(info.Options & 1));
         if (info.XF != 0)
             ApplyXF(AGrid.GetColumns(info.Col).Style(), true, info.XF);
+        // A tree grid refuses kinds for its tree column.
+        if (auto *column = dynamic_cast<TGxDataGridColumn *>(&AGrid.GetColumns(info.Col));
+            column && info.CellType < GxCellTypeCount)
+            column->SetCellType(TGxCellType(info.CellType));
     }
 }
 
@@ -465,10 +603,10 @@ void TGxGridFile::ReadRows(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
         if (!record)
             continue;
         AGrid.SetRowHeights(record->Row(), ToPixels(record->Height()));
+        TGxGridRow &row = AGrid.GetRowObject(record->Row());
         if (record->XF() != 0)
-            ApplyXF(AGrid.GetRowObject(record->Row()).Style(), true, record->XF());
-        if (record->Options() & (1u << roHidden))
-            AGrid.SetRowVisible(record->Row(), false);
+            ApplyXF(row.Style(), true, record->XF());
+        row.InitOptions(record->Options(), record->Level() == NoLevel ? 0 : record->Level());
     }
 }
 
@@ -478,8 +616,13 @@ void TGxGridFile::ReadCells(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
         const auto *record = As<TGxCellRecord>(ASheet.Cells().GetItem(i));
         if (!record)
             continue;
+        const bool typed = ASheet.Version() >= 0x0700;
+        if (typed && record->CellType() != 0 && record->CellType() < GxCellTypeCount
+            && !HoldsTreeCell(AGrid, record->Col(), record->Row()))
+            if (const TGxCellClass *kind = TGxCellTypeManager::CellClass(TGxCellType(record->CellType())))
+                AGrid.CellClass().SetCellClass(record->Col(), record->Row(), *kind);
         TGxCell &cell = AGrid.GetCells(record->Col(), record->Row());
-        if (ASheet.Version() >= 0x0700)
+        if (typed)
             ReadCellValue(cell, *record);
         else
             cell.SetAsString(record->Value().toString());
@@ -553,4 +696,32 @@ void TGxGridFile::ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
     };
     names(ASheet.CellNameList(), AGrid.NameCells());
     names(ASheet.CellFieldNameList(), AGrid.BindFieldCells());
+}
+
+void TGxGridFile::ReadControlData(TGxCustomDataGrid &AGrid, TGxWorkSheet &ASheet)
+{
+    ForEachRecord<TGxCheckBoxDataRecord>(ASheet.CheckBoxDataList(), [&AGrid](const TGxCheckBoxDataRecord &AData) {
+        TGxCheckBoxCell &cell = AGrid.GetCheckBoxCells(AData.Col(), AData.Row());
+        cell.SetCaption(AData.Caption());
+        cell.SetGroupName(AData.GroupName());
+    });
+    ForEachRecord<TGxRadioBoxDataRecord>(ASheet.RadioBoxDataList(), [&AGrid](const TGxRadioBoxDataRecord &AData) {
+        TGxRadioBoxCell &cell = AGrid.GetRadioBoxCells(AData.Col(), AData.Row());
+        cell.SetColumnCount(AData.ColumnCount());
+        ReplaceItems(cell, ItemValues(AData, AData.ItemCount(), 20));
+    });
+    ForEachRecord<TGxComboBoxDataRecord>(ASheet.ComboBoxDataList(), [&AGrid](const TGxComboBoxDataRecord &AData) {
+        TGxComboBoxCell &cell = AGrid.GetComboBoxCells(AData.Col(), AData.Row());
+        cell.SetAllowInsertText(AData.AllowInsertText());
+        cell.SetDropItemCount(AData.DropItemCount());
+        ReplaceItems(cell, ItemValues(AData, AData.ItemCount(), 34));
+        cell.SetItemIndex(AData.SelectIndex());
+    });
+    ForEachRecord<TGxMultiCheckBoxDataRecord>(
+        ASheet.MultiCheckBoxDataList(), [&AGrid](const TGxMultiCheckBoxDataRecord &AData) {
+            TGxMultiCheckBoxCell &cell = AGrid.GetMultiCheckBoxCells(AData.Col(), AData.Row());
+            cell.SetColumnCount(AData.ColumnCount());
+            ReplaceItems(cell, ItemValues(AData, AData.ItemCount(), 20));
+            cell.LoadCheckedItems();
+        });
 }

@@ -14,6 +14,7 @@
 
 class QIODevice;
 class TGxCell;
+class TGxCustomDataGrid;
 class TGxCustomGrid;
 class TGxFormulaRecord;
 class TGxGridStyle;
@@ -101,6 +102,10 @@ protected:
     void ReadCells(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
     void ReadCellValue(TGxCell &ACell, const TGxDataRecord &ARecord);
     void ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
+    // Items, captions and selections of check box, list and item cells.
+    void WriteControlData(TGxCell &ACell, TGxWorkSheet &ASheet);
+    // A record over a cell of another kind raises EInvalidCast.
+    void ReadControlData(TGxCustomDataGrid &AGrid, TGxWorkSheet &ASheet);
     // Print settings of a data grid; filled by the page setup.
     virtual void WritePrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
     virtual void ReadPrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}

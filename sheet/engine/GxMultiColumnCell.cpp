@@ -243,16 +243,27 @@ QString TGxMultiCheckBoxCell::CheckedText() const
 
 void TGxMultiCheckBoxCell::StoreCheckedText()
 {
-    if (!FIsUpdateItems && !Grid().IsLoading())
+    if (!FIsUpdateItems && !GxIsGridLoading(*this))
         TGxMultiColumnCell::SetAsString(CheckedText());
 }
 
 void TGxMultiCheckBoxCell::SetAsString(const QString &AValue)
 {
-    if (Grid().IsLoading()) {
+    if (GxIsGridLoading(*this)) {
         TGxMultiColumnCell::SetAsString(AValue);
         return;
     }
+    CheckNamedItems(AValue);
+    TGxMultiColumnCell::SetAsString(CheckedText());
+}
+
+void TGxMultiCheckBoxCell::LoadCheckedItems()
+{
+    CheckNamedItems(TGxMultiColumnCell::GetAsString());
+}
+
+void TGxMultiCheckBoxCell::CheckNamedItems(const QString &AValue)
+{
     FIsUpdateItems = true;
     for (std::int32_t i = 0; i < GetItemCount(); ++i)
         TGxBaseItemsCell::SetChecked(i, false);
@@ -263,7 +274,6 @@ void TGxMultiCheckBoxCell::SetAsString(const QString &AValue)
             TGxBaseItemsCell::SetChecked(index, true);
     }
     FIsUpdateItems = false;
-    TGxMultiColumnCell::SetAsString(CheckedText());
 }
 
 void TGxMultiCheckBoxCell::SetAsBoolean(bool AValue)

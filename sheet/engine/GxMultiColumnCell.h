@@ -118,6 +118,9 @@ public:
     void SetAsDateTime(double AValue) override;
     void SetAsFloat(long double AValue) override;
     void SetAsInteger(std::int32_t AValue) override;
+    // Checks the items the stored text names, the text left as it is: a
+    // cell read from a file gets its marks back once its items are there.
+    void LoadCheckedItems();
 
 protected:
     void ItemClick(std::int32_t AIndex) override;
@@ -127,6 +130,7 @@ protected:
 private:
     void StoreCheckedText();
     QString CheckedText() const;
+    void CheckNamedItems(const QString &AValue);
 
     bool FIsUpdateItems = false;
 };

@@ -31,6 +31,11 @@ bool GxIsPrinting(const TGxCell &ACell)
     return ACell.Grid().State() == gsPrinting;
 }
 
+bool GxIsGridLoading(const TGxCell &ACell)
+{
+    return ACell.Grid().IsLoading() || ACell.Grid().State() == gsLoading;
+}
+
 std::int32_t GxCellPixels(const TGxCell &ACell, std::int32_t APixels)
 {
     return GxIsPrinting(ACell) ? ACell.ScreenToReport(APixels) : ACell.Grid().RawToView(APixels);

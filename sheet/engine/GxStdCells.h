@@ -27,6 +27,8 @@ void GxEditAtPoint(TGxCell &ACell, int X, int Y);
 std::int32_t GxCellPixels(const TGxCell &ACell, std::int32_t APixels);
 // The grid prints.
 bool GxIsPrinting(const TGxCell &ACell);
+// The grid reads itself in: from a form, or from a file (gsLoading).
+bool GxIsGridLoading(const TGxCell &ACell);
 // The text editor is allowed: the cell's real protection lacks
 // DisableEditBox. Setting it writes the cell's own style.
 bool GxEditBoxAllowed(const TGxCell &ACell);

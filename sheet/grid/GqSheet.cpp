@@ -1,37 +1,43 @@
 #include "GqSheet.h"
 
+#include "Exception.h"
 #include "GxGridRoutines.h"
 
 #include <algorithm>
 
-TGqSheet::TGqSheet() : FValues([] { return std::make_unique<TGxStringSList>(); })
-{
-}
-
 QString TGqSheet::GetValue(std::int32_t ACol, std::int32_t ARow) const
 {
-    const auto *row = static_cast<const TGxStringSList *>(FValues.GetItem(ARow));
-    return row ? row->GetString(ACol) : QString();
+    if (ARow < 0 || std::size_t(ARow) >= FValues.size())
+        return {};
+    const auto &row = FValues[std::size_t(ARow)];
+    return ACol >= 0 && std::size_t(ACol) < row.size() ? row[std::size_t(ACol)] : QString();
 }
 
 void TGqSheet::SetValue(std::int32_t ACol, std::int32_t ARow, const QString &AText)
 {
-    static_cast<TGxStringSList *>(FValues.Ensure(ARow))->SetString(ACol, AText);
+    if (ACol < 0 || ARow < 0)
+        throw EListError(ACol < 0 ? ACol : ARow);
+    if (std::size_t(ARow) >= FValues.size())
+        FValues.resize(std::size_t(ARow) + 1);
+    auto &row = FValues[std::size_t(ARow)];
+    if (std::size_t(ACol) >= row.size())
+        row.resize(std::size_t(ACol) + 1);
+    row[std::size_t(ACol)] = AText;
     FColCount = std::max(FColCount, ACol + 1);
     FRowCount = std::max(FRowCount, ARow + 1);
 }
 
 void TGqSheet::ClearValues()
 {
-    FValues.Clear();
+    FValues.clear();
     FColCount = 0;
     FRowCount = 0;
 }
 
 void TGqSheet::ResetRowCount()
 {
-    std::int32_t row = FValues.HighBound();
-    while (row >= 0 && !FValues.GetItem(row))
+    auto row = std::int32_t(FValues.size()) - 1;
+    while (row >= 0 && FValues[std::size_t(row)].empty())
         --row;
     FRowCount = row + 1;
 }

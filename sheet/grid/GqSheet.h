@@ -1,21 +1,21 @@
 #pragma once
 // A plain table of texts by column and row, the form in which tab-separated
-// text moves into and out of grids. Rows are made as they are written.
-
-#include "GxObjectList.h"
+// text moves into and out of grids. Rows are made as they are written; a
+// made row holds its texts up to its last written column, so a table read
+// from text costs one string per field.
 
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <vector>
 
 class TGqSheet
 {
 public:
-    TGqSheet();
-
     // Empty where nothing is stored.
     QString GetValue(std::int32_t ACol, std::int32_t ARow) const;
-    // Raises ColCount and RowCount to hold the position.
+    // Raises ColCount and RowCount to hold the position; a negative one
+    // raises EListError.
     void SetValue(std::int32_t ACol, std::int32_t ARow, const QString &AText);
     void ClearValues();
     // RowCount := the highest stored row + 1.
@@ -38,7 +38,8 @@ private:
     void Parse(QStringView AText);
     void StoreField(QStringView AField, std::int32_t ACol, std::int32_t ARow);
 
-    TGxListSList FValues;
+    // By row, then column; an empty row was never written.
+    std::vector<std::vector<QString>> FValues;
     std::int32_t FColCount = 0;
     std::int32_t FRowCount = 0;
 };

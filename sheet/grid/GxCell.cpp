@@ -679,7 +679,7 @@ void TGxCell::FormulaChanged()
 
 TGxFormulaCode *TGxCell::CreateFormulaCode(const QString &AFormula, TGxFormulaCode *AOldCode)
 {
-    return Grid().CompileFormula(*this, AFormula, AOldCode);
+    return Grid().CompileFormula(this, AFormula, AOldCode);
 }
 
 void TGxCell::FreeFormulaCode(TGxFormulaCode *ACode)

@@ -156,6 +156,7 @@ public:
     QVariant CalcRow(std::int32_t ARow, const QString &AFormula);
     // Calculates all; a failure is reported, never passed on.
     void Calculate() override;
+    using TGxCustomGrid::Calculate;
     // The shared area for a client rectangle (negative bounds: whole rows
     // or columns); nil when no area can be made.
     TGxGridRange *MakeClientRange(const QRect &ARect);
@@ -179,7 +180,7 @@ public:
 
     TGxCellGroups &CellGroups() const { return *FCellGroups; }
 
-    TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode) override;
+    TGxFormulaCode *CompileFormula(TGxCell *ACell, const QString &AText, TGxFormulaCode *AOldCode) override;
     void FreeFormulaCode(TGxFormulaCode *ACode) override;
     void CellValueChanged(TGxCell &ACell) override;
     void Reset() override;

@@ -13,6 +13,7 @@
 #include "GxGridEventSink.h"
 #include "GxGridGraphicContext.h"
 #include "GxFixedCellStyle.h"
+#include "GxFormulaCode.h"
 #include "GxGridRowColumn.h"
 #include "GxGridShapes_p.h"
 #include "GxGridStyle.h"
@@ -25,6 +26,8 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QVariant>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -907,9 +910,21 @@ bool TGxCustomGrid::CanAutoCalculate() const
     return FOptionsEx.Contains(goxAutoCalculate) && FGridState != gsLoading;
 }
 
-TGxFormulaCode *TGxCustomGrid::CompileFormula(TGxCell &, const QString &, TGxFormulaCode *)
+TGxFormulaCode *TGxCustomGrid::CompileFormula(TGxCell *, const QString &, TGxFormulaCode *)
 {
     throw EPlainError(QStringLiteral("Do not support"));
+}
+
+QVariant TGxCustomGrid::Calculate(const QString &AFormula)
+{
+    TGxFormulaCode *code = CompileFormula(nullptr, AFormula, nullptr);
+    const auto release = qScopeGuard([this, code] { FreeFormulaCode(code); });
+    QVariant result;
+    if (code) {
+        code->Calculate();
+        code->GetValue(result);
+    }
+    return result;
 }
 
 bool TGxCustomGrid::DoCurrentChanging(const QPoint &ACoord)

@@ -468,11 +468,15 @@ public:
     virtual bool CanAutoCalculate() const;
     // The base grid has no formulas: it raises "Do not support". A grid
     // that compiles formulas calls Reset in its own destructor, so that the
-    // codes come back to it while it still exists.
-    virtual TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode);
+    // codes come back to it while it still exists. ACell is nil for a
+    // formula that belongs to no cell.
+    virtual TGxFormulaCode *CompileFormula(TGxCell *ACell, const QString &AText, TGxFormulaCode *AOldCode);
     virtual void FreeFormulaCode(TGxFormulaCode *) {}
     // Recalculates every formula; nothing in the base grid.
     virtual void Calculate() {}
+    // The value of a formula of no cell; its code is handed back however
+    // the calculation ends.
+    QVariant Calculate(const QString &AFormula);
 
     // Workbook files and streams (GxGridLoadSave.cpp). Loads run in
     // gsLoading and restore the state; DoAfterLoad follows a load that

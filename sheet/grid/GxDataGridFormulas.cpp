@@ -27,9 +27,9 @@ TGxCustomDataGrid::TAreaKey TGxCustomDataGrid::KeyOf(const TGxGridRange &AArea)
     return {AArea.GetLeft(), AArea.GetTop(), AArea.GetRight(), AArea.GetBottom(), AArea.RangeType()};
 }
 
-TGxFormulaCode *TGxCustomDataGrid::CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode)
+TGxFormulaCode *TGxCustomDataGrid::CompileFormula(TGxCell *ACell, const QString &AText, TGxFormulaCode *AOldCode)
 {
-    return FGridFormulas->CreateFormula(AText, dynamic_cast<TGxGridFormulaItem *>(AOldCode), true, &ACell);
+    return FGridFormulas->CreateFormula(AText, dynamic_cast<TGxGridFormulaItem *>(AOldCode), true, ACell);
 }
 
 void TGxCustomDataGrid::FreeFormulaCode(TGxFormulaCode *ACode)

@@ -72,7 +72,7 @@ void TGxCustomGrid::EditorFormulaTextChanged(TGxCell &ACell, const QString &ATex
     if (!FCurFormulaRefList && !AText.startsWith(u'='))
         return;
     try {
-        TGxFormulaCode *code = CompileFormula(ACell, AText, nullptr);
+        TGxFormulaCode *code = CompileFormula(&ACell, AText, nullptr);
         FreeEditingFormulaCode();
         FEditingFormulaCode = code;
     } catch (const std::exception &) {

@@ -51,6 +51,14 @@ void TGxGridRow::SetOption(TGxGridRowOption AOption, bool AValue)
     FOptions = AValue ? std::uint8_t(FOptions | bit) : std::uint8_t(FOptions & ~bit);
 }
 
+void TGxGridRow::InitOptions(std::uint8_t AOptions, std::int32_t)
+{
+    FOptions = AOptions;
+    const bool visible = !HasOption(roHidden);
+    if (Grid().GetRowVisible(RowIndex()) != visible)
+        Grid().SetRowVisible(RowIndex(), visible);
+}
+
 void TGxGridRow::StyleChanged()
 {
     if (!Grid().IsUpdating())

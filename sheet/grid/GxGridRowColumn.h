@@ -52,6 +52,10 @@ public:
     // Options above 7 are ignored.
     void SetOption(TGxGridRowOption AOption, bool AValue);
     bool HasOption(TGxGridRowOption AOption) const { return (FOptions >> AOption) & 1u; }
+    // The outline level; -1 where rows have none.
+    virtual std::int32_t GetLevel() const { return -1; }
+    // Options and level read from a file: roHidden hides the row.
+    virtual void InitOptions(std::uint8_t AOptions, std::int32_t ALevel);
 
     QString Caption;
     QString Tag;

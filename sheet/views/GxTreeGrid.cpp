@@ -67,9 +67,9 @@ void TGxCustomTreeGrid::InitTreeCellClass()
     FTreeCellClass = &TGxTreeCell::Class();
 }
 
-const TGxCellClass &TGxCustomTreeGrid::TreeCellClass()
+const TGxCellClass &TGxCustomTreeGrid::TreeCellClass() const
 {
-    return TGxTreeCell::Class();
+    return FTreeCellClass ? *FTreeCellClass : TGxTreeCell::Class();
 }
 
 std::int32_t TGxCustomTreeGrid::GetNodeImageIndex(TGxTreeNode *ANode)
@@ -80,7 +80,7 @@ std::int32_t TGxCustomTreeGrid::GetNodeImageIndex(TGxTreeNode *ANode)
 void TGxCustomTreeGrid::SetTreeColumnCellClass(std::int32_t ACol)
 {
     if (ACol >= 0)
-        CellClass().SetColCellClass(ACol, FTreeCellClass ? *FTreeCellClass : TGxTreeCell::Class());
+        CellClass().SetColCellClass(ACol, TreeCellClass());
 }
 
 TGxTreeNode *TGxCustomTreeGrid::GetRowNode(std::int32_t ARow)

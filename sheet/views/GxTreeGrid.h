@@ -121,7 +121,8 @@ public:
     void DeleteRow(std::int32_t AIndex, std::int32_t ACount) override;
 
     std::unique_ptr<IGxTreeBuilder> CreateTreeBuilder();
-    static const TGxCellClass &TreeCellClass();
+    // The class made for the tree column's cells.
+    const TGxCellClass &TreeCellClass() const;
 
     void TreeNotify(TGxTree *ATree, int AKind, int AFlag, int ACount, int AIndex) override;
 

@@ -17,14 +17,14 @@ public:
     using TGxGridRow::TGxGridRow;
 
     // -1 without a node.
-    std::int32_t GetLevel() const;
+    std::int32_t GetLevel() const override;
     void SetLevel(std::int32_t AValue);
     // True without a node.
     bool GetExpanded() const;
     void SetExpanded(bool AValue);
     // Loaded row options (roHidden, roCollapsed) and outline level give the
     // row's node its state back, and the row the node's visibility.
-    void InitOptions(std::uint8_t AOptions, std::int32_t ALevel);
+    void InitOptions(std::uint8_t AOptions, std::int32_t ALevel) override;
 
 private:
     TGxCustomTreeGrid *TreeGrid() const;

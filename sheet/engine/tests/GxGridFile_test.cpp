@@ -6,7 +6,15 @@
 #include "Exception.h"
 #include "GxCell.h"
 #include "GxCellRecords.h"
+#include "GxCheckBoxCell.h"
+#include "GxComboBoxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "GxMultiColumnCell.h"
+#include "GxTreeCell.h"
+#include "GxTreeGrid.h"
+#include "GxTreeGridRows.h"
+#include "GxTreeNode.h"
 #include "GxExceptionReporter.h"
 #include "GxGridStyle.h"
 #include "GxSheetRecords.h"
@@ -53,13 +61,30 @@ void LoadGrid(TGxGridFile &AFile, const QByteArray &ABytes)
     AFile.LoadFromStream(buffer);
 }
 
-// Exposes the fix-up a descendant sets around its own reads.
+// Reads the first sheet of a saved grid into AGrid.
+void ReadBack(TGxCustomGrid &AGrid, const QByteArray &ABytes, bool AAutoCalcFormula = false)
+{
+    TGxGridFile file;
+    LoadGrid(file, ABytes);
+    file.ReadWorkBook(AGrid, 0, AAutoCalcFormula);
+}
+
+// Exposes the fix-up a descendant sets around its own reads, and the globals.
 class TGxFixupGridFile : public TGxGridFile
 {
 public:
     void BeginFixup() { FFormulaFixer = std::make_unique<TGxFormulaFixup>(); }
     TGxFormulaFixup &Fixer() { return *FFormulaFixer; }
+    using TGxGridFile::GetGlobals;
 };
+
+QByteArray SavedModel(TGxWorkbook &AModel)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    AModel.SaveToStream(buffer);
+    return buffer.data();
+}
 
 class TGxGridFileTest : public ::testing::Test
 {
@@ -112,9 +137,7 @@ TEST_F(TGxGridFileTest, a_grid_saved_loaded_into_a_fresh_grid_and_saved_again_gi
     const QByteArray first = SavedGrid(grid);
 
     TVornDataGrid loaded;
-    TGxGridFile file;
-    LoadGrid(file, first);
-    file.ReadWorkBook(loaded, 0, true);
+    ReadBack(loaded, first, true);
 
     EXPECT_EQ(SavedGrid(loaded).toHex(), first.toHex());
     EXPECT_EQ(loaded.GetCells(2, 1).GetAsString(), QStringLiteral("甲乙"));
@@ -255,15 +278,13 @@ TEST_F(TGxGridFileTest, a_sheet_is_found_by_its_exact_name_only)
     EXPECT_DOUBLE_EQ(double(byName.GetCells(1, 1).GetAsFloat()), 9.0);
 }
 
-TEST_F(TGxGridFileTest, a_failed_save_leaves_the_old_file_as_it_was)
+TEST_F(TGxGridFileTest, a_row_past_the_records_range_fails_the_save_and_leaves_the_old_file)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("grid.vgd"));
     TVornDataGrid grid;
     grid.GetCells(1, 1).SetAsFloat(1);
-    TGxGridFile first;
-    first.WriteWorkBook(grid, true);
-    first.Save(path);
+    grid.SaveToFile(path, true);
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray before = saved.readAll();
@@ -272,17 +293,195 @@ TEST_F(TGxGridFileTest, a_failed_save_leaves_the_old_file_as_it_was)
     TVornDataGrid tall;
     tall.SetRowCount(70001);
     tall.SetRowHeights(70000, 40);
-    TGxGridFile second;
 
-    EXPECT_THROW(
-        {
-            second.WriteWorkBook(tall, true);
-            second.Save(path);
-        },
-        EWriteError);
+    EXPECT_THROW(tall.SaveToFile(path, true), EWriteError);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(TGxGridFileTest, control_data_of_list_and_check_box_cells_comes_back)
+{
+    TVornDataGrid grid;
+    grid.SetCellTypes(1, 1, cellDropDownList);
+    TGxComboBoxCell &drop = grid.GetComboBoxCells(1, 1);
+    for (const char *item : {"a", "b", "c"})
+        drop.AddItem(QLatin1String(item));
+    drop.SetDropItemCount(5);
+    drop.SetItemIndex(1);
+    grid.SetCellTypes(2, 1, cellRadioBox);
+    TGxRadioBoxCell &radio = grid.GetRadioBoxCells(2, 1);
+    for (const char *item : {"r0", "r1", "r2", "r3"})
+        radio.AddItem(QLatin1String(item));
+    radio.SetColumnCount(2);
+    radio.SetAsInteger(2);
+    grid.SetCellTypes(3, 1, cellMultiCheckBox);
+    TGxMultiCheckBoxCell &multi = grid.GetMultiCheckBoxCells(3, 1);
+    multi.AddItem(QStringLiteral("A"));
+    multi.AddItem(QStringLiteral("B"));
+    multi.SetAsString(QStringLiteral("B"));
+    grid.SetCellTypes(1, 2, cellCheckBox);
+    grid.GetCheckBoxCells(1, 2).SetCaption(QStringLiteral("同意"));
+    grid.GetCheckBoxCells(1, 2).SetGroupName(QStringLiteral("g1"));
+    const QByteArray first = SavedGrid(grid);
+
+    TVornDataGrid loaded;
+    ReadBack(loaded, first);
+
+    EXPECT_EQ(loaded.GetCellTypes(1, 1), cellDropDownList);
+    TGxComboBoxCell &dropBack = loaded.GetComboBoxCells(1, 1);
+    ASSERT_EQ(dropBack.GetItemCount(), 3);
+    EXPECT_EQ(dropBack.GetItem(2), QStringLiteral("c"));
+    EXPECT_EQ(dropBack.ItemIndex(), 1);
+    EXPECT_EQ(dropBack.DropItemCount(), 5);
+    TGxRadioBoxCell &radioBack = loaded.GetRadioBoxCells(2, 1);
+    EXPECT_EQ(radioBack.GetItemCount(), 4);
+    EXPECT_EQ(radioBack.ColumnCount(), 2);
+    EXPECT_EQ(radioBack.GetAsInteger(), 2);
+    TGxMultiCheckBoxCell &multiBack = loaded.GetMultiCheckBoxCells(3, 1);
+    ASSERT_EQ(multiBack.GetItemCount(), 2);
+    EXPECT_FALSE(multiBack.GetChecked(0));
+    EXPECT_TRUE(multiBack.GetChecked(1));
+    EXPECT_EQ(multiBack.GetAsString(), QStringLiteral("B"));
+    EXPECT_EQ(loaded.GetCheckBoxCells(1, 2).Caption(), QStringLiteral("同意"));
+    EXPECT_EQ(loaded.GetCheckBoxCells(1, 2).GroupName(), QStringLiteral("g1"));
+    EXPECT_EQ(SavedGrid(loaded).toHex(), first.toHex());
+}
+
+TEST_F(TGxGridFileTest, a_drop_down_record_over_a_text_cell_fails_the_read_with_invalid_cast)
+{
+    TVornDataGrid grid;
+    grid.GetCells(1, 1).SetAsString(QStringLiteral("text"));
+    auto model = ModelOf(grid);
+    model->Sheets()[0].AddComboBoxData(std::make_unique<TGxComboBoxDataRecord>(1, 1, 0));
+    TVornDataGrid loaded;
+    TGxGridFile file;
+    LoadGrid(file, SavedModel(*model));
+
+    EXPECT_THROW(file.ReadWorkBook(loaded, 0, false), EInvalidCast);
+
+    EXPECT_EQ(loaded.State(), gsNormal);
+}
+
+TEST_F(TGxGridFileTest, columns_and_cells_come_back_with_their_kinds)
+{
+    TVornDataGrid grid;
+    grid.Columns(2).SetCellType(cellCheckBox);
+    grid.SetCellTypes(1, 1, cellNumberSpin);
+    grid.GetCells(1, 1).SetAsFloat(3);
+    grid.SetCellTypes(3, 2, cellHyperlink);
+    const QByteArray first = SavedGrid(grid);
+
+    TVornDataGrid loaded;
+    ReadBack(loaded, first);
+
+    EXPECT_EQ(SavedGrid(loaded).toHex(), first.toHex());
+    EXPECT_EQ(loaded.Columns(2).CellType(), cellCheckBox);
+    EXPECT_EQ(loaded.GetCellTypes(2, 3), cellCheckBox);
+    EXPECT_EQ(loaded.GetCellTypes(1, 1), cellNumberSpin);
+    EXPECT_EQ(loaded.GetCellTypes(3, 2), cellHyperlink);
+}
+
+TEST_F(TGxGridFileTest, a_tree_grid_keeps_its_tree_cells_whatever_the_column_format_says)
+{
+    TVornDataGrid grid;
+    grid.Columns(1).SetCellType(cellNumberSpin);
+    grid.SetCellTypes(1, 2, cellNumberSpin);
+    grid.GetCells(1, 2).SetAsFloat(3);
+    TGxGridFile file;
+    LoadGrid(file, SavedGrid(grid));
+    TGxTreeGrid tree;
+    ASSERT_EQ(tree.TreeColumn(), 1);
+
+    file.ReadWorkBook(tree, 0, false);
+
+    EXPECT_EQ(tree.Columns(1).CellType(), cellDefault);
+    EXPECT_NE(dynamic_cast<TGxTreeCell *>(&tree.GetCells(1, 2)), nullptr);
+    EXPECT_NE(dynamic_cast<TGxTreeCell *>(&tree.GetCells(1, 3)), nullptr);
+}
+
+TEST_F(TGxGridFileTest, a_tree_with_a_collapsed_node_comes_back_with_its_levels_expansion_and_hidden_rows)
+{
+    TGxTreeGrid tree;
+    tree.SetColCount(3);
+    TGxTreeNode *a = tree.Tree().AddNode(nullptr);
+    TGxTreeNode *a1 = tree.Tree().AddNode(a);
+    tree.Tree().AddNode(a1);
+    tree.Tree().AddNode(nullptr);
+    a1->Collapse();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    tree.SaveToStream(buffer, true);
+    const QByteArray first = buffer.data();
+
+    TGxTreeGrid loaded;
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    loaded.LoadFromStream(buffer, false);
+
+    const auto row = [&loaded](std::int32_t ARow) -> TGxTreeGridRow & {
+        return static_cast<TGxTreeGridRow &>(loaded.GetRowObject(ARow));
+    };
+    const struct
+    {
+        int Level;
+        bool Expanded, Visible;
+    } rows[] = {{0, true, true}, {1, false, true}, {2, false, false}, {0, true, true}};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(row(i + 1).GetLevel(), rows[i].Level);
+        EXPECT_EQ(row(i + 1).GetExpanded(), rows[i].Expanded);
+        EXPECT_EQ(loaded.GetRowVisible(i + 1), rows[i].Visible);
+    }
+    EXPECT_EQ(loaded.RowCount(), tree.RowCount());
+    EXPECT_EQ(SavedGrid(loaded).toHex(), first.toHex());
+    loaded.GetRowNode(2)->Expand();
+    EXPECT_TRUE(loaded.GetRowVisible(3));
+}
+
+TEST_F(TGxGridFileTest, a_row_level_of_FFFF_loads_as_0)
+{
+    TGxTreeGrid tree;
+    tree.Tree().AddNode(nullptr);
+    tree.Tree().AddNode(tree.Tree().FindItem(0));
+    auto model = ModelOf(tree);
+    auto &rows = model->Sheets()[0].Rows();
+    for (int i = 0; i < rows.Count(); ++i)
+        static_cast<TGxRowRecord &>(*rows.GetItem(i)).SetLevel(0xFFFF);
+    TGxTreeGrid loaded;
+    TGxGridFile file;
+    LoadGrid(file, SavedModel(*model));
+
+    file.ReadWorkBook(loaded, 0, false);
+
+    EXPECT_EQ(static_cast<TGxTreeGridRow &>(loaded.GetRowObject(2)).GetLevel(), 0);
+}
+
+TEST_F(TGxGridFileTest, cells_of_one_format_share_the_style_built_for_its_first_cell)
+{
+    TVornDataGrid grid;
+    for (const int col : {1, 2}) {
+        grid.GetCells(col, 1).GetStyle().SetBgColor(0x00FF00);
+        grid.GetCells(col, 1).SetAsFloat(col);
+    }
+    const QByteArray bytes = SavedGrid(grid);
+    const auto xf = static_cast<const TGxCellRecord &>(*ModelOf(grid)->Sheets()[0].Cells().GetItem(0)).XF();
+    TGxFixupGridFile file;
+    LoadGrid(file, bytes);
+    TGxGridStyle first, second;
+
+    file.ApplyXF(first, true, xf);
+    auto &record = static_cast<TGxXFRecord &>(*file.GetGlobals().XFList().GetItem(xf));
+    TGxXFData changed = record.XFData();
+    changed.BgColor = 0x0000FF;
+    record.SetXFData(changed);
+    file.ApplyXF(second, true, xf);
+
+    EXPECT_EQ(first.BgColor(), TColor(0x00FF00));
+    EXPECT_EQ(second.BgColor(), TColor(0x00FF00));
+    TVornDataGrid loaded;
+    file.ReadSheet(loaded, 0);
+    EXPECT_EQ(loaded.GetCells(2, 1).GetStyle().BgColor(), TColor(0x00FF00));
 }
 
 // The grid files that seed the grid file's fuzz target: made here when

@@ -1,5 +1,7 @@
 #include "GqSheet.h"
 
+#include "Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -69,4 +71,6 @@ TEST(TGqSheet, counts_follow_the_stored_values)
     sheet.ClearValues();
     EXPECT_EQ(sheet.GetValue(2, 5), QString());
     EXPECT_EQ(sheet.RowCount(), 0);
+    EXPECT_THROW(sheet.SetValue(-1, 0, QStringLiteral("x")), EListError);
+    EXPECT_EQ(sheet.GetValue(-1, 0), QString());
 }

@@ -81,11 +81,11 @@ public:
     // The codes go back here, not to the base grid.
     ~TGxCellTestGrid() override { Reset(); }
 
-    TGxFormulaCode *CompileFormula(TGxCell &ACell, const QString &AText, TGxFormulaCode *AOldCode) override
+    TGxFormulaCode *CompileFormula(TGxCell *ACell, const QString &AText, TGxFormulaCode *AOldCode) override
     {
         std::unique_ptr<TGxCellTestFormula> code(static_cast<TGxCellTestFormula *>(AOldCode));
         if (!code)
-            code = std::make_unique<TGxCellTestFormula>(Engine, ACell);
+            code = std::make_unique<TGxCellTestFormula>(Engine, *ACell);
         if (!AText.isEmpty())
             Engine.Compile(AText, code->Tokens, 0, true);
         code->Text = AText;

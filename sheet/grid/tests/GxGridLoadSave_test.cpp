@@ -6,6 +6,7 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxEditor.h"
+#include "GxGridFormulas.h"
 #include "GxExceptionReporter.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
@@ -182,6 +183,23 @@ TEST_F(TGxGridLoadSaveTest, a_delay_load_handler_that_sets_nothing_is_asked_agai
     (void)cell.GetAsString();
 
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(TGxGridLoadSaveTest, a_formula_of_no_cell_is_calculated_by_a_formula_grid_and_handed_back)
+{
+    TVornDataGrid formulaGrid;
+    TGxCustomGrid baseGrid;
+
+    const QVariant sum = formulaGrid.Calculate(QStringLiteral("1+2"));
+
+    EXPECT_DOUBLE_EQ(sum.toDouble(), 3.0);
+    EXPECT_EQ(formulaGrid.Formulas().Count(), 0);
+    try {
+        baseGrid.Calculate(QStringLiteral("1+2"));
+        ADD_FAILURE() << "no error";
+    } catch (const Exception &AError) {
+        EXPECT_EQ(AError.Message(), QStringLiteral("Do not support"));
+    }
 }
 
 TEST_F(TGxGridLoadSaveTest, text_files_set_the_fixed_and_total_counts_by_the_fixed_arguments)

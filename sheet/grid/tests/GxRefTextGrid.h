@@ -42,7 +42,7 @@ public:
     TGxRefTextGrid() { SetOptionsEx(OptionsEx() + TGridOptionsEx{goxSupportFormula}); }
     ~TGxRefTextGrid() override { Reset(); }
 
-    TGxFormulaCode *CompileFormula(TGxCell &, const QString &AText, TGxFormulaCode *AOldCode) override
+    TGxFormulaCode *CompileFormula(TGxCell *, const QString &AText, TGxFormulaCode *AOldCode) override
     {
         std::unique_ptr<TGxRefTextFormula> code(static_cast<TGxRefTextFormula *>(AOldCode));
         if (!code)
