@@ -385,6 +385,7 @@ void TGxGridFile::WriteSheet(TGxCustomGrid &AGrid, const QString &ASheetName, TG
     WritePrintSettings(AGrid, sheet);
     if (AGrid.ViewLockCol() != AGrid.FixedColCount() || AGrid.ViewLockRow() != AGrid.FixedRowCount())
         sheet.SetViewLock(std::make_unique<TGxViewLockRecord>(AGrid.ViewLockRow(), AGrid.ViewLockCol()));
+    WriteShapes(AGrid, sheet);
 }
 
 void TGxGridFile::WriteRows(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet, QPoint AFirst)
@@ -563,6 +564,7 @@ void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex)
         AGrid.SetViewLockRow(lock->HSplit());
         AGrid.SetViewLockCol(lock->VSplit());
     }
+    ReadShapes(AGrid, sheet);
 }
 
 void TGxGridFile::ReadGridFrame(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)

@@ -109,6 +109,9 @@ protected:
     // Print settings of a data grid; filled by the page setup.
     virtual void WritePrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
     virtual void ReadPrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
+    // The grid's floating shapes and their pictures (GxGridFileShapes.cpp).
+    void WriteShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
+    void ReadShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
 
     // Set only while a workbook read assigns formulas after all sheets exist.
     std::unique_ptr<TGxFormulaFixup> FFormulaFixer;

@@ -15,6 +15,7 @@
 #include "GxFixedCellStyle.h"
 #include "GxFormulaCode.h"
 #include "GxGridRowColumn.h"
+#include "GxGridShapes_p.h"
 #include "GxGridStyle.h"
 #include "GxImageRecord.h"
 #include "GxImeComposition.h"
@@ -49,7 +50,8 @@ TGxCustomGrid::TGxCustomGrid(QWidget *AParent)
       FCellClass(std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &TGqProFixedCell::Class())),
       FColumnList(std::make_unique<TVornGridColList>()),
       FColWidths(std::make_unique<TGxColWidths>(*this)),
-      FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells))
+      FRowHeights(std::make_unique<TGxRowHeights>(*this, *FCells)),
+      FShapeHost(std::make_unique<TGxGridShapeHost>())
 {
     FShapeGraphicContext = std::make_unique<TGxGridGraphicContext>(*this);
     const auto styleChanged = [this](TGxGridResObject *) {
@@ -432,12 +434,16 @@ void TGxCustomGrid::SetMultiRowHeight(std::int32_t AIndex, std::int32_t ACount, 
 
 void TGxCustomGrid::ColWidthChanged(std::int32_t ACol, std::int32_t AWidth)
 {
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->ColsResized(ACol);
     if (OnColWidthChange && !IsLoading() && FGridState != gsLoading)
         OnColWidthChange(this, ACol, AWidth);
 }
 
 void TGxCustomGrid::RowHeightChanged(std::int32_t ARow, std::int32_t AHeight)
 {
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->RowsResized(ARow);
     if (OnRowHeightChange && !IsLoading() && FGridState != gsLoading)
         OnRowHeightChange(this, ARow, AHeight);
 }
@@ -682,6 +688,8 @@ void TGxCustomGrid::ClearAll()
         FHiddenColCount = 0;
         HiddenRowsChanged();
         HiddenColsChanged();
+        if (IGxGridShapeManager *shapes = ShapeManager())
+            shapes->Clear();
     } catch (...) {
         EndUpdate(true);
         throw;
@@ -734,6 +742,8 @@ void TGxCustomGrid::DoInsertRow(std::int32_t AIndex, bool AInsertAfter, std::int
         FHiddenRowCount += ACount;
     }
     FNewColRowVisible = true;
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->InsertRows(at, ACount);
     UpdateCachedBottomRight();
     UpdateScrollBar(true, false);
     ActivateCell(CurColRow());
@@ -754,6 +764,8 @@ void TGxCustomGrid::DoInsertCol(std::int32_t AIndex, std::int32_t ACount)
     FColCount += ACount;
     if (AIndex < FFixedColCount)
         ShiftFixedCols(AIndex, ACount);
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->InsertCols(AIndex, ACount);
     UpdateCachedBottomRight();
     UpdateScrollBar(false, false);
     ActivateCell(CurColRow());
@@ -778,6 +790,8 @@ void TGxCustomGrid::DoDeleteRow(std::int32_t AIndex, std::int32_t ACount)
     FRowHeights->SetCount(FRowCount);
     if (headers > 0)
         ShiftFixedRows(AIndex, -headers);
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->DeleteRows(AIndex, ACount);
     if (!IsUpdating()) {
         if (TopRow() >= FRowCount)
             SetTopRow(GetMaxTopRow());
@@ -803,6 +817,8 @@ void TGxCustomGrid::DoDeleteCol(std::int32_t AIndex, std::int32_t ACount)
     FColCount -= ACount;
     if (headers > 0)
         ShiftFixedCols(AIndex, -headers);
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->DeleteCols(AIndex, ACount);
     UpdateCachedBottomRight();
     if (ViewLockCol() >= FColCount)
         FViewLockCoord.setX(FFixedColCount);
@@ -1094,6 +1110,8 @@ void TGxCustomGrid::CellDestroyed(const TGxCell &ACell)
         FActiveCell = nullptr;
     if (FMouseCaptureCell == &ACell)
         FMouseCaptureCell = nullptr;
+    if (FShapeHost->PostilCell == &ACell)
+        FShapeHost->PostilCell = nullptr;
     FEditor->CellDestroyed(ACell);
 }
 
@@ -1108,4 +1126,6 @@ void TGxCustomGrid::CellReplaced(const TGxCell &AOld, TGxCell &ANew)
         FActiveCell = &ANew;
     if (FMouseCaptureCell == &AOld)
         FMouseCaptureCell = &ANew;
+    if (FShapeHost->PostilCell == &AOld)
+        FShapeHost->PostilCell = &ANew;
 }

@@ -58,6 +58,9 @@ class TGxFormulaCode;
 class TGxGridCommand;
 class TGxGridGraphicContext;
 class TGxGridSelectionDragObject;
+struct TGxGridShapeHost;
+class IGxGridShape;
+class IGxGridShapeManager;
 struct TGxGraphic;
 class TVornGridCommandHistory;
 class TGxGridColumn;
@@ -139,6 +142,7 @@ struct TGxGridEvents
     TColRow OnInsertRow, OnInsertCol, OnDeletingRow, OnRowMoved, OnColMoved;
     std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t, bool &)> OnColWidthChanging;
     TColRow OnColWidthChange, OnRowHeightChange;
+    TCellNotify OnCellMouseEnter, OnCellMouseLeave;
     TCellNotify OnCellFreeData, OnDelayLoadCellValue;
     // ADefaultDraw starts false when a handler is assigned.
     std::function<void(TGxCustomGrid *, TGxCanvas &, const QRect &, const QPoint &, TGqCustomDrawStage, bool &)>
@@ -867,7 +871,31 @@ public:
     // The code compiled for the boxes goes back to its grid.
     void FreeEditingFormulaCode();
 
+    // Floating shapes and note pop-ups (GxGridShapes.cpp). The first
+    // AddShape makes the shape manager and its control; answers the index.
+    std::int32_t AddShape(std::shared_ptr<IGxGridShape> AShape);
+    std::int32_t ShapeCount() const;
+    // None while the grid has no shape manager.
+    std::shared_ptr<IGxGridShape> GetShapes(std::int32_t AIndex) const;
+    void RemoveShapeAt(std::int32_t AIndex);
+    IGxGridShapeManager *ShapeManager() const;
+    // Milliseconds from entering a cell with a note to the note showing;
+    // read when the grid's note timer is made.
+    std::int32_t ShowPostilDelay() const;
+    void SetShowPostilDelay(std::int32_t AValue);
+    // The mouse enters (leaves) a cell; a cell with a note arms (disarms)
+    // the note pop-up.
+    virtual void DoCellMouseEnter(TGxCell &ACell);
+    virtual void DoCellMouseLeave(TGxCell &ACell);
+
 protected:
+    void CreateShapeManager();
+    void ShowCellPostil(TGxCell &ACell, bool AShow);
+    void PostilTimerTick();
+    // Hands a mouse event of the cell area to the shape control; true when
+    // a shape took it.
+    bool RouteMouseToShapes(const QMouseEvent &AEvent, bool ADouble);
+    void DrawShapes(QPainter &APainter, const QRect &ARect);
     virtual void Loaded();
     // After every change of State (a tree grid follows gsLoading).
     virtual void GridStateChanged() {}
@@ -1146,6 +1174,9 @@ private:
     std::unique_ptr<TGxGraphic> FBackgroundImage;
     std::int32_t FBackgroundImageIndex = -1;
     std::unique_ptr<TGxGridGraphicContext> FShapeGraphicContext;
+    // Shapes and note pop-ups (GxGridShapes.cpp); declared last, so that the
+    // manager goes before the graphic context it draws through.
+    std::unique_ptr<TGxGridShapeHost> FShapeHost;
 };
 
 // The grid placed on forms.

@@ -5,6 +5,7 @@
 #include "GxGridCopyState_p.h"
 #include "GxGridEventSink.h"
 #include "GxGridRowColumn.h"
+#include "GxGridShapes.h"
 #include "GxStyleRecord.h"
 
 #include <algorithm>
@@ -220,6 +221,8 @@ void TGxCustomGrid::ScrollInView(const QPoint &ACoord, bool AHorzMustFullVisible
 
 void TGxCustomGrid::Scrolled(std::int32_t APos, bool AIsHorz)
 {
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->RelocateAll();
     if (OnScroll)
         OnScroll(APos, AIsHorz);
     const auto &event = AIsHorz ? OnHorzScroll : OnVertScroll;

@@ -7,6 +7,7 @@
 #include "GxEditor.h"
 #include "GxGridCursors.h"
 #include "GxGridPaint_p.h"
+#include "GxGridShapes_p.h"
 
 #include <QtGui/QEnterEvent>
 
@@ -27,10 +28,13 @@ void TGxCustomGrid::TellHotCell(const QPoint &ACoord, bool AEnter)
     TGxCell &cell = cells.At(ACoord.x(), ACoord.y());
     if (FMouseCaptureCell && FMouseCaptureCell != &cell)
         return;
-    if (AEnter)
+    if (AEnter) {
         cell.MouseEnter();
-    else
+        DoCellMouseEnter(cell);
+    } else {
         cell.MouseLeave();
+        DoCellMouseLeave(cell);
+    }
 }
 
 void TGxCustomGrid::SetHotCoord(const QPoint &ACoord)
@@ -98,6 +102,10 @@ TCursor TGxCustomGrid::CursorAt(const QPoint &APos) const
 void TGxCustomGrid::UpdateCursor(const QPoint &APos, Qt::MouseButtons AButtons)
 {
     if (AButtons.testFlag(Qt::LeftButton) && FGridState != gsRowSizing && FGridState != gsColSizing)
+        return;
+    // A shape under the mouse, or a shape's gesture, sets its own cursor.
+    IGxGridShapeControl *shapes = FShapeHost->Control.get();
+    if (FGridState == gsNormal && shapes && shapes->SetCursor({}, APos.x(), APos.y()))
         return;
     viewport()->setCursor(TGxGridCursors::Get(CursorAt(APos)));
 }

@@ -213,7 +213,9 @@ void TGxCustomGrid::RoutePress(const QMouseEvent &AEvent, bool ADouble)
     if (at.x() < FGridRectLeft || at.y() < FGridRectTop)
         return;
     const TPressRoute route = SizingRoute(AEvent.button(), ADouble, at.x(), at.y());
-    if (route == TPressRoute::Done || (route == TPressRoute::ToCells && DispatchCellPress(AEvent.button(), shift, at.x(), at.y())))
+    if (route == TPressRoute::Done || RouteMouseToShapes(AEvent, ADouble))
+        return;
+    if (route == TPressRoute::ToCells && DispatchCellPress(AEvent.button(), shift, at.x(), at.y()))
         return;
     MouseDown(AEvent.button(), shift, at.x(), at.y());
     UpdateCursor(at, AEvent.buttons());
@@ -244,6 +246,10 @@ void TGxCustomGrid::mouseMoveEvent(QMouseEvent *AEvent)
     const QPoint at = AEvent->position().toPoint();
     const plat::TShiftStateEventScope shiftScope(AEvent->modifiers());
     const plat::TShiftState shift = GxMouseShift(*AEvent, false);
+    if (RouteMouseToShapes(*AEvent, false)) {
+        UpdateCursor(at, AEvent->buttons());
+        return;
+    }
     SetHotCoord(HotCoordAt(at));
     MouseMove(shift, at.x(), at.y());
     if (TGxCell *cell = CellForMouse(at.x(), at.y()))
@@ -259,6 +265,10 @@ void TGxCustomGrid::mouseReleaseEvent(QMouseEvent *AEvent)
     const plat::TShiftState shift = GxMouseShift(*AEvent, false);
     if (FGridState == gsAutoRowSizing || FGridState == gsAutoColSizing) {
         FGridState = gsNormal;
+        return;
+    }
+    if (RouteMouseToShapes(*AEvent, false)) {
+        UpdateCursor(at, AEvent->buttons());
         return;
     }
     MouseUp(AEvent->button(), shift, at.x(), at.y());

@@ -122,6 +122,7 @@ void TGxGridPainter::Paint(QPaintDevice &ADevice, const QRegion &ARegion)
         FGrid.DrawFormulaRefBox(painter, AIndex, ARange);
     });
     painter.restore();
+    FGrid.DrawShapes(painter, GxGridPaintRect(FLock.x(), FLock.y(), FCells.right() + 1, FCells.bottom() + 1));
     FGrid.Paint(painter);
 }
 

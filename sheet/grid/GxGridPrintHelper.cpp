@@ -4,6 +4,7 @@
 #include "GxCell.h"
 #include "GxCellBorders.h"
 #include "GxGridPaint_p.h"
+#include "GxGridShapes.h"
 #include "GxGridStyle.h"
 #include "Screen.h"
 
@@ -41,6 +42,20 @@ void TGxGridPrintHelper::ForAll(const TGxPaintCellProc &AProc)
                              QPoint(cols[std::size_t(c) + 1], rows[std::size_t(r) + 1]));
             AProc(canvas, cell, rect, rect);
         }
+}
+
+void TGxGridPrintHelper::PaintShapes()
+{
+    const TGxPrintRangeData &range = *FPrintInfo.PrintRange;
+    const auto &cols = FPrintInfo.ColSizes;
+    const auto &rows = FPrintInfo.RowSizes;
+    const QRect grid(QPoint(FGrid.CalcLeft(range.GridCol), FGrid.CalcTop(range.GridRow)),
+                     QPoint(FGrid.CalcLeft(range.GridCol + range.ColCount), FGrid.CalcTop(range.GridRow + range.RowCount)));
+    const QRect page(QPoint(cols[std::size_t(range.PageCol)], rows[std::size_t(range.PageRow)]),
+                     QPoint(cols[std::size_t(range.PageCol + range.ColCount)], rows[std::size_t(range.PageRow + range.RowCount)]));
+    for (std::int32_t i = 0; i < FGrid.ShapeCount(); ++i)
+        if (const auto shape = FGrid.GetShapes(i))
+            shape->Print(*FPrintInfo.Canvas, grid, page);
 }
 
 bool TGxGridPrintHelper::Printable(const TGxCell &ACell) const

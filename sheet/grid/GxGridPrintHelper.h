@@ -55,7 +55,8 @@ public:
     // Every cell of the printed range, row by row; rectangles hold the
     // page pixels of the cell's grid lines (left(), right() are lines).
     void ForAll(const TGxPaintCellProc &AProc);
-    void PaintShapes() {}
+    // Every floating shape prints the printed range's part of itself.
+    void PaintShapes();
 
     TGxCustomDrawCellFunc OnCustomDrawCell;
 

@@ -6,6 +6,7 @@
 #include "GxCustomGrid.h"
 #include "GxGridEventSink.h"
 #include "GxGridRowColumn.h"
+#include "GxGridShapes.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QWheelEvent>
@@ -322,6 +323,8 @@ void TGxCustomGrid::resizeEvent(QResizeEvent *AEvent)
     }
     UpdateScrollBar(false, false);
     UpdateScrollBar(true, false);
+    if (IGxGridShapeManager *shapes = ShapeManager())
+        shapes->SetBounds(0, 0, ClientWidth(), ClientHeight());
 }
 
 void TGxCustomGrid::Scroll(bool AIsRow, std::int32_t AStep)
