@@ -6,6 +6,7 @@
 #include "OrviCopyLines.h"
 #include "OrviError.h"
 #include "OrviMainApp.h"
+#include "OrviMessages.h"
 #include "OrviPage.h"
 #include "OrviThreadPool.h"
 
@@ -16,20 +17,6 @@
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
-
-namespace orviBrowserRecordMsg {
-
-enum : plat::UINT {
-    Broadcast = 1138,
-    NewPage = 1148,
-    BarLayout = 1173,
-    LetGo = 1178,
-    Repaired = 1183,
-    NavigateNow = 1205,
-    HidePage = 1226,
-};
-
-} // namespace orviBrowserRecordMsg
 
 namespace OrviBrowserImpl {
 
@@ -117,7 +104,7 @@ bool TOrviBrowser::RepairPage(pid_t AProcessId)
     const QString url = page->Url();
     page->SetUrl(QString());
     page->Navigate(url, datComm, true, QString(), QString());
-    plat::SendMessage(FHandle, orviBrowserRecordMsg::Repaired, 0, plat::LPARAM(page->Handle()));
+    plat::SendMessage(FHandle, orviMsg::ProcessExited, 0, plat::LPARAM(page->Handle()));
     return true;
 }
 
@@ -333,7 +320,7 @@ void TOrviBrowser::AddHidePage(std::unique_ptr<TOrviPage> APage)
 {
     if (!APage || IsHidePage(APage.get()))
         return;
-    plat::PostMessage(APage->Handle(), orviBrowserRecordMsg::HidePage, 0, 1);
+    plat::PostMessage(APage->Handle(), orviMsg::HidePage, 0, 1);
     APage->SetBrowser(*this);
     FHidePages.push_back(std::move(APage));
 }
@@ -452,7 +439,7 @@ bool TOrviBrowser::ChangeTabState(plat::HWND AWnd, int AState)
 {
     TOrviPage *page = FindPageFromWnd(AWnd);
     if (page && AState == 2 && IsHidePage(page))
-        plat::SendMessageTimeout(AWnd, orviBrowserRecordMsg::LetGo, 0, 0, 1000);
+        plat::SendMessageTimeout(AWnd, orviMsg::LetWindowGo, 0, 0, 1000);
     return IsActiveTabPage(page);
 }
 
@@ -472,7 +459,7 @@ bool TOrviBrowser::ChangeUrl(plat::HWND AWnd, const QString &AUrl, bool AIsAddTo
 // 1173 to the window: the bar shown when the page has it.
 bool TOrviBrowser::PostBarLayout(const TOrviPage &APage, int AIndex) const
 {
-    plat::PostMessage(FHandle, orviBrowserRecordMsg::BarLayout, APage.HasBar(AIndex) ? plat::WPARAM(-1) : 0,
+    plat::PostMessage(FHandle, orviMsg::BarLayout, APage.HasBar(AIndex) ? plat::WPARAM(-1) : 0,
                       plat::LPARAM(BarWin(AIndex)));
     return true;
 }
@@ -489,7 +476,7 @@ bool TOrviBrowser::ChangeBarUrl(plat::HWND AWnd, const QString &ABarName, const 
         return false;
     if (url.isEmpty()) {
         ActivateBar(index, false);
-        plat::PostMessage(FHandle, orviBrowserRecordMsg::BarLayout, 0, plat::LPARAM(BarWin(index)));
+        plat::PostMessage(FHandle, orviMsg::BarLayout, 0, plat::LPARAM(BarWin(index)));
         return true;
     }
     if (TOrviPage *bar = EnsureBar(index)) {
@@ -607,13 +594,13 @@ TOrviPage *TOrviBrowser::NewPage(const QString &AUrl, const QString &ATarget, bo
     const QStringList order{AUrl, ABookmark, AHeaders, Flag(false)};
     if (!ATarget.isEmpty()) {
         if (TOrviPage *page = FindPageByName(ATarget)) {
-            SendCopyDataLines(FHandle, orviBrowserRecordMsg::NavigateNow, page->Handle(), {AUrl, ABookmark, AHeaders});
+            SendCopyDataLines(FHandle, orviMsg::NavigateNow, page->Handle(), {AUrl, ABookmark, AHeaders});
             Activate(page);
             return page;
         }
         if (!ACheckExist)
             return nullptr;
-        SendCopyDataLines(FHandle, orviBrowserRecordMsg::NewPage, 0, order);
+        SendCopyDataLines(FHandle, orviMsg::NewPage, 0, order);
         if (TOrviPage *page = ActivePage())
             page->SetName(ATarget);
         return ActivePage();
@@ -625,7 +612,7 @@ TOrviPage *TOrviBrowser::NewPage(const QString &AUrl, const QString &ATarget, bo
     }
     if (!ACheckExist)
         return nullptr;
-    SendCopyDataLines(FHandle, orviBrowserRecordMsg::NewPage, 0, order);
+    SendCopyDataLines(FHandle, orviMsg::NewPage, 0, order);
     return ActivePage();
 }
 
@@ -637,7 +624,7 @@ TOrviPage *TOrviBrowser::NewHidePage(const QString &AUrl, const QString &ABookma
     }
     if (!ACheckExist)
         return nullptr;
-    SendCopyDataLines(FHandle, orviBrowserRecordMsg::NewPage, 0, {AUrl, ABookmark, QString(), Flag(true)});
+    SendCopyDataLines(FHandle, orviMsg::NewPage, 0, {AUrl, ABookmark, QString(), Flag(true)});
     return GetLastHidePage();
 }
 

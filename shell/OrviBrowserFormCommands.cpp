@@ -13,6 +13,7 @@
 #include "OrviLoginNotifys.h"
 #include "OrviMainApp.h"
 #include "OrviMessageBox.h"
+#include "OrviMessages.h"
 #include "OrviPage.h"
 #include "OrviProtocol.h"
 #include "OrviVipLoginHooks.h"
@@ -62,9 +63,6 @@ constexpr int ForwardTag = 20000;
 
 // The history menu's press state: 1 while the button is held.
 const char *const PressTag = "pressTag";
-
-// Tells a page that the browser scrolled it.
-constexpr plat::UINT UpdateWindowMsg = 1197;
 
 } // namespace OrviBrowserFormCommandsImpl
 
@@ -409,10 +407,11 @@ void TOrviBrowserForm::ScrollBoxWheel(const QWheelEvent &AEvent)
     const TOrviPage *page = FBrowser ? FBrowser->ActivePage() : nullptr;
     if (bar.value() == before || !page)
         return;
-    plat::PostMessage(page->Handle(), UpdateWindowMsg);
+    // Tells the pages that the browser scrolled them.
+    plat::PostMessage(page->Handle(), orviMsg::UpdateWindow);
     for (int index : {OrviLeftBar, OrviTopBar})
         if (const TOrviPage *barPage = FBrowser->Bar(index); barPage && page->HasBar(index))
-            plat::PostMessage(barPage->Handle(), UpdateWindowMsg);
+            plat::PostMessage(barPage->Handle(), orviMsg::UpdateWindow);
 }
 
 // The active page's window is enabled with the window; while a page's

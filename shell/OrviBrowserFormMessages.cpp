@@ -12,6 +12,7 @@
 #include "OrviLocalPages.h"
 #include "OrviMainApp.h"
 #include "OrviMessageBox.h"
+#include "OrviMessages.h"
 #include "OrviPage.h"
 
 #include <VclKeys.h>
@@ -22,73 +23,24 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 
-namespace orviBrowserMsg {
-
-enum : plat::UINT {
-    UpdateRequest = 1134,
-    PassOn = 1138,
-    NewPage = 1148,
-    ActivateExistPage = 1149,
-    ActivatePage = 1150,
-    Activate = 1151,
-    ClosePage = 1152,
-    SetCaption = 1155,
-    SetUrl = 1156,
-    KernelMode = 1157,
-    About = 1160,
-    ExtendLinks = 1161,
-    StateText = 1162,
-    StateVisible = 1163,
-    IsBarPage = 1164,
-    SetBar = 1165,
-    BarSize = 1166,
-    BarSkin = 1167,
-    SplitterColor = 1168,
-    SplitterSize = 1169,
-    Constraints = 1170,
-    BarDesign = 1171,
-    BarVisible = 1172,
-    BarLayout = 1173,
-    TabState = 1174,
-    TabIcon = 1175,
-    PageName = 1176,
-    ExistPage = 1177,
-    UpdateButtons = 1182,
-    Repaired = 1183,
-    Favorites = 1184,
-    ModalDialog = 1185,
-    MsgBox = 1187,
-    Broadcast = 1204,
-    NavigateNow = 1205,
-    Refresh = 1211,
-    GoForward = 1217,
-    GoBack = 1218,
-    ShortCut = 1220,
-    CloseAnswer = 1222,
-    Debug = 1249,
-};
-
-} // namespace orviBrowserMsg
-
 namespace OrviBrowserFormMessagesImpl {
 
 bool IsLinesMessage(plat::UINT ACode)
 {
-    using namespace orviBrowserMsg;
     switch (ACode) {
-    case UpdateRequest:
-    case orviBrowserMsg::NewPage:
-    case ActivateExistPage:
-    case ActivatePage:
-    case SetUrl:
-    case About:
-    case SetBar:
-    case orviBrowserMsg::BarSize:
-    case BarSkin:
-    case BarDesign:
-    case BarVisible:
-    case MsgBox:
-    case NavigateNow: return true;
+    case orviMsg::UpdateRequest:
+    case orviMsg::NewPage:
+    case orviMsg::ActivateExistPage:
+    case orviMsg::ActivatePage:
+    case orviMsg::PageUrl:
+    case orviMsg::AboutEntry:
+    case orviMsg::SetBar:
+    case orviMsg::BarSize:
+    case orviMsg::BarSkin:
+    case orviMsg::BarDesignMode:
+    case orviMsg::BarVisible:
+    case orviMsg::MsgBox:
+    case orviMsg::NavigateNow: return true;
     default: return false;
     }
 }
@@ -139,68 +91,69 @@ void TOrviBrowserReceiver::DoStringMessage(plat::UINT ACode, plat::WPARAM AWPara
 
 void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
 {
-    using namespace orviBrowserMsg;
     if (!FBrowser)
         return;
     const auto from = plat::HWND(AMessage.LParam);
     switch (AMessage.Msg) {
     case plat::WM_CLOSE: close(); return;
-    case PassOn: FBrowser->BroadcastMsg(PassOn, AMessage.WParam, AMessage.LParam); return;
-    case Activate: FChromeTabs->setCurrentIndex(FBrowser->FindTab(from)); return;
-    case ClosePage: ClosePageMessage(AMessage.WParam, from); return;
-    case KernelMode:
+    case orviMsg::PassOnToPages:
+        FBrowser->BroadcastMsg(orviMsg::PassOnToPages, AMessage.WParam, AMessage.LParam);
+        return;
+    case orviMsg::ActivateThisPage: FChromeTabs->setCurrentIndex(FBrowser->FindTab(from)); return;
+    case orviMsg::ClosePage: ClosePageMessage(AMessage.WParam, from); return;
+    case orviMsg::KernelMode:
         if (FBrowser->ChangeKernel(from, int(AMessage.WParam)))
             SetKernelModeButton(int(AMessage.WParam));
         return;
-    case StateVisible:
+    case orviMsg::StateVisible:
         if (FBrowser->ChangeStateBarVisible(from, AMessage.WParam != 0))
             sbStateBar->setVisible(AMessage.WParam != 0);
         return;
-    case IsBarPage: AMessage.Result = FBrowser->FindTab(from) < 0 ? -1 : 0; return;
-    case SplitterColor:
+    case orviMsg::IsBarPage: AMessage.Result = FBrowser->FindTab(from) < 0 ? -1 : 0; return;
+    case orviMsg::SplitterColor:
         if (FBrowser->ChangeSplitter(from, int(AMessage.WParam), -1))
             SetSplitterColor(int(AMessage.WParam));
         return;
-    case SplitterSize:
+    case orviMsg::SplitterSize:
         if (FBrowser->ChangeSplitter(from, 0x1FFFFFFF, int(AMessage.WParam)) && int(AMessage.WParam) >= 0) {
             splTree->setHandleWidth(int(AMessage.WParam));
             UpdateMinSize();
         }
         return;
-    case Constraints:
+    case orviMsg::PageConstraints:
         if (FBrowser->ChangeConstraints(from, AMessage.WParam))
             UpdateMinSize();
         return;
-    case BarLayout: FBrowser->SetBarVisibleByBarWin(from, AMessage.WParam != 0); return;
-    case orviBrowserMsg::TabState: TabState(from, int(AMessage.WParam)); return;
-    case TabIcon: FChromeTabs->SetImage(FBrowser->FindTab(from), int(AMessage.WParam)); return;
-    case ExistPage: AMessage.Result = FBrowser->FindPageFromWnd(plat::HWND(AMessage.WParam)) ? -1 : 0; return;
-    case orviBrowserMsg::UpdateButtons:
+    case orviMsg::BarLayout: FBrowser->SetBarVisibleByBarWin(from, AMessage.WParam != 0); return;
+    case orviMsg::LoadingState: TabState(from, int(AMessage.WParam)); return;
+    case orviMsg::TabIcon: FChromeTabs->SetImage(FBrowser->FindTab(from), int(AMessage.WParam)); return;
+    case orviMsg::ExistPage: AMessage.Result = FBrowser->FindPageFromWnd(plat::HWND(AMessage.WParam)) ? -1 : 0; return;
+    case orviMsg::UpdateButtons:
         if (const TOrviPage *page = FBrowser->ActivePage(); page && page->Handle() == from)
             UpdateButtons();
         return;
-    case Repaired: FBrowser->Recover(from); return;
-    case orviBrowserMsg::ModalDialog: ModalDialog(AMessage.WParam, from); return;
-    case Refresh:
+    case orviMsg::ProcessExited: FBrowser->Recover(from); return;
+    case orviMsg::ModalDialog: ModalDialog(AMessage.WParam, from); return;
+    case orviMsg::RefreshOrder:
         if (TOrviPage *page = from ? FBrowser->FindPageFromWnd(from) : FBrowser->ActivePage()) {
             page->Refresh();
             if (page == FBrowser->ActivePage())
                 UpdateActivePage();
         }
         return;
-    case GoForward:
-    case GoBack:
+    case orviMsg::GoForwardOrder:
+    case orviMsg::GoBackOrder:
         if (TOrviPage *page = FBrowser->FindPageFromWnd(from)) {
             const bool active = page == FBrowser->ActivePage();
-            AMessage.Msg == GoBack ? page->GoBack(0, !active) : page->GoForward(0, !active);
+            AMessage.Msg == orviMsg::GoBackOrder ? page->GoBack(0, !active) : page->GoForward(0, !active);
             if (active)
                 UpdateActivePage();
         }
         return;
-    case orviBrowserMsg::ShortCut:
+    case orviMsg::ShortCut:
         this->ShortCut(std::uint16_t(AMessage.WParam), OrviBrowserFormMessagesImpl::KeyDataModifiers(AMessage.LParam));
         return;
-    case orviBrowserMsg::CloseAnswer: CloseAnswer(AMessage.WParam, from); return;
+    case orviMsg::CloseAnswer: CloseAnswer(AMessage.WParam, from); return;
     default: return;
     }
 }
@@ -208,29 +161,28 @@ void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
 std::optional<plat::LRESULT> TOrviBrowserForm::DispatchString(plat::UINT ACode, plat::WPARAM AFrom,
                                                               const QString &AText)
 {
-    using namespace orviBrowserMsg;
     const auto from = plat::HWND(AFrom);
     switch (ACode) {
-    case SetCaption:
+    case orviMsg::PageCaption:
         if (FBrowser->ChangeCaption(from, AText) || FBrowser->FindTab(from) >= 0)
             FChromeTabs->setTabText(FBrowser->FindTab(from), AText);
         if (FBrowser->ActivePage() && FBrowser->ActivePage()->Handle() == from)
             setWindowTitle(AText + QStringLiteral(" - 栖格企业浏览器"));
         break;
-    case ExtendLinks: FBrowser->ChangeExtendLinks(from, AText); break;
-    case StateText: {
+    case orviMsg::ExtendLinks: FBrowser->ChangeExtendLinks(from, AText); break;
+    case orviMsg::StateText: {
         const int index = AText.section(u'\n', 0, 0).toInt();
         const QString text = AText.section(u'\n', 1);
         if (FBrowser->ChangeStateBar(from, index, text))
             spStateBar[index]->setText(text);
         break;
     }
-    case PageName: FBrowser->ChangePageName(from, AText); break;
-    case Broadcast:
+    case orviMsg::PageName: FBrowser->ChangePageName(from, AText); break;
+    case orviMsg::Broadcast:
         if (FApp)
-            FApp->BroadcastMsg(Broadcast, AFrom, AText);
+            FApp->BroadcastMsg(orviMsg::Broadcast, AFrom, AText);
         break;
-    case Debug: ShowDebug(AFrom, AText); break;
+    case orviMsg::DebugText: ShowDebug(AFrom, AText); break;
     default: break;
     }
     return std::nullopt;
@@ -239,24 +191,23 @@ std::optional<plat::LRESULT> TOrviBrowserForm::DispatchString(plat::UINT ACode, 
 std::optional<plat::LRESULT> TOrviBrowserForm::DispatchLines(plat::UINT ACode, plat::WPARAM AFrom,
                                                              const QStringList &ALines)
 {
-    using namespace orviBrowserMsg;
     const auto from = plat::HWND(AFrom);
     const auto windowOf = [](const TOrviPage *APage) { return plat::LRESULT(APage ? APage->Handle() : 0); };
     switch (ACode) {
-    case UpdateRequest:
+    case orviMsg::UpdateRequest:
         if (FApp)
-            SendCopyDataLines(FApp->Handle(), UpdateRequest, FHandle, ALines);
+            SendCopyDataLines(FApp->Handle(), orviMsg::UpdateRequest, FHandle, ALines);
         return std::nullopt;
-    case orviBrowserMsg::NewPage: return plat::LRESULT(NewPageOnRequest(ALines));
-    case ActivateExistPage:
+    case orviMsg::NewPage: return plat::LRESULT(NewPageOnRequest(ALines));
+    case orviMsg::ActivateExistPage:
         if (ALines.size() > 2)
             return windowOf(OpenUrlInTarget(from, ALines[0], datComm, false, QString(), ALines[2], ALines[1].toLower()));
         return std::nullopt;
-    case ActivatePage:
+    case orviMsg::ActivatePage:
         if (ALines.size() > 3)
             return windowOf(OpenUrlInTarget(from, ALines[0], datComm, true, ALines[3], ALines[2], ALines[1].toLower()));
         return std::nullopt;
-    case SetUrl:
+    case orviMsg::PageUrl:
         if (FBrowser->ChangeUrl(from, ALines[0], ALines[1] == u"T")) {
             ShowAddress(FBrowser->ActivePage()->Url());
             if (ALines[1] == u"T") {
@@ -265,19 +216,19 @@ std::optional<plat::LRESULT> TOrviBrowserForm::DispatchLines(plat::UINT ACode, p
             }
         }
         return std::nullopt;
-    case About: FBrowser->ChangeAbout(from, ALines[0], ALines[1]); return std::nullopt;
-    case SetBar:
+    case orviMsg::AboutEntry: FBrowser->ChangeAbout(from, ALines[0], ALines[1]); return std::nullopt;
+    case orviMsg::SetBar:
         WriteLog(QStringLiteral("BrowserForm.SetBar"), TLogLevel::Info);
         FBrowser->ChangeBarUrl(from, ALines[0], ALines[1]);
         return std::nullopt;
-    case orviBrowserMsg::BarSize: BarSize(ALines, from); return std::nullopt;
-    case BarSkin: FBrowser->ChangeBarSkin(from, ALines[0], ALines[1]); return std::nullopt;
-    case BarDesign: FBrowser->ChangeBarDesignMode(from, ALines[0], ALines[1] == u"T"); return std::nullopt;
-    case BarVisible:
+    case orviMsg::BarSize: BarSize(ALines, from); return std::nullopt;
+    case orviMsg::BarSkin: FBrowser->ChangeBarSkin(from, ALines[0], ALines[1]); return std::nullopt;
+    case orviMsg::BarDesignMode: FBrowser->ChangeBarDesignMode(from, ALines[0], ALines[1] == u"T"); return std::nullopt;
+    case orviMsg::BarVisible:
         if (FBrowser->ChangeBarVisible(from, ALines[0], ALines[1] == u"T"))
             UpdateMinSize();
         return std::nullopt;
-    case MsgBox: {
+    case orviMsg::MsgBox: {
         const TOrviPage *active = FBrowser->ActivePage();
         setEnabled(false);
         if (active)
@@ -288,7 +239,7 @@ std::optional<plat::LRESULT> TOrviBrowserForm::DispatchLines(plat::UINT ACode, p
             plat::EnableWindow(active->Handle(), true);
         return answer;
     }
-    case NavigateNow:
+    case orviMsg::NavigateNow:
         if (ALines.size() > 2)
             OpenUrlInTarget(from, ALines[0], datComm, false, ALines[2], ALines[1], QStringLiteral("_self"));
         return std::nullopt;
@@ -376,5 +327,5 @@ void TOrviBrowserForm::ShowDebug(plat::WPARAM AProcessId, const QString &AText)
 {
     if (const TOrviPage *page = FBrowser->NewPage(QString::fromLatin1(OrviDebugPageUrl), QString(), true, QString(),
                                                   QString()))
-        SendCopyDataString(page->Handle(), orviBrowserMsg::Debug, AProcessId, AText);
+        SendCopyDataString(page->Handle(), orviMsg::DebugText, AProcessId, AText);
 }

@@ -2,6 +2,7 @@
 
 #include "OrviCopyData.h"
 #include "OrviError.h"
+#include "OrviMessages.h"
 #include "OrviProtocol.h"
 
 #include <SharedMemory.h>
@@ -131,7 +132,7 @@ namespace {
 
 std::uint32_t AskMain(plat::HWND AMainApp, const QString &AUrl, std::uint32_t ASize)
 {
-    return std::uint32_t(SendCopyDataString(AMainApp, ResourceMsg, ASize, AUrl));
+    return std::uint32_t(SendCopyDataString(AMainApp, orviMsg::ResourceBlock, ASize, AUrl));
 }
 
 } // namespace

@@ -82,8 +82,6 @@ private:
 // A page process's side of the blocks, asking the main window AMainApp.
 namespace OrviCacheData {
 
-inline constexpr plat::UINT ResourceMsg = 1136;
-
 // Has the main process hold a block as large as AData and fills it; false
 // for no address or no data, or when no block of that size could be had.
 bool CreateCacheData(plat::HWND AMainApp, const QString &AUrl, const QByteArray &AData);

@@ -6,6 +6,7 @@
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
 #include "OrviMainApp.h"
+#include "OrviMessages.h"
 #include "OrviPageApp.h"
 #include "OrviProtocol.h"
 #include "OrviRoleRoutines.h"
@@ -16,8 +17,6 @@
 #include <mutex>
 
 namespace OrviCookiesImpl {
-
-enum : plat::UINT { SetCookieMsg = 1213, SetCookiesMsg = 1214 };
 
 // The process's own store; every change goes through TOrviCookies.
 IOrviCookieStore &Own()
@@ -284,19 +283,19 @@ void TOrviCookies::Put(const QString &ADomain, const QString &APath, const QStri
     QString cookies;
     SetCookie(ADomain, APath, ACookie, AValue, cookies);
     if (!cookies.isEmpty())
-        Post(OrviCookiesImpl::SetCookieMsg, {ADomain, APath, ACookie, AValue});
+        Post(orviMsg::SetCookie, {ADomain, APath, ACookie, AValue});
 }
 
 void TOrviCookies::SetValues(const QString &ADomain, const QString &APath)
 {
     const QStringList items = OrviCookiesImpl::SystemItems(ADomain, APath);
     if (!items.isEmpty())
-        Post(OrviCookiesImpl::SetCookiesMsg, {ADomain, APath, items.join(u';')});
+        Post(orviMsg::SetCookies, {ADomain, APath, items.join(u';')});
 }
 
 void TOrviCookies::SetValues(const QString &ACookies)
 {
-    Post(OrviCookiesImpl::SetCookiesMsg, {FDomain, FPath, ACookies});
+    Post(orviMsg::SetCookies, {FDomain, FPath, ACookies});
 }
 
 void TOrviCookies::SetAllValues(const QString &AUrl, const QString &ADomain)
@@ -313,12 +312,12 @@ void TOrviCookies::SetAllValues(const QString &AUrl, const QString &ADomain)
             if (!upperItems.contains(item))
                 own << item;
         if (!own.isEmpty())
-            Post(OrviCookiesImpl::SetCookiesMsg, {ADomain, path, own.join(u';')});
+            Post(orviMsg::SetCookies, {ADomain, path, own.join(u';')});
         path = upper;
         items = upperItems;
     }
     if (!items.isEmpty())
-        Post(OrviCookiesImpl::SetCookiesMsg, {ADomain, path, items.join(u';')});
+        Post(orviMsg::SetCookies, {ADomain, path, items.join(u';')});
 }
 
 void TOrviCookies::Post(plat::UINT ACode, const QStringList &ALines)

@@ -16,6 +16,7 @@
 #include "OrviError.h"
 #include "OrviLoginMessages.h"
 #include "OrviMainAppLink.h"
+#include "OrviMessages.h"
 #include "OrviOpenAPIAppCenter.h"
 #include "OrviPlatformSettings.h"
 #include "OrviServiceApp.h"
@@ -30,26 +31,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSystemTrayIcon>
-
-namespace orviMainMsg {
-
-enum : plat::UINT {
-    Newcomer = 1132,
-    CommandLine = 1133,
-    Resource = 1136,
-    PreparePage = 1137,
-    ActiveBrowser = 1139,
-    ProcessExited = 1183,
-    RunTask = 1198,
-    Broadcast = 1204,
-    SetCookie = 1213,
-    SetCookies = 1214,
-    UpdatingCookies = 1215,
-    Terminate = 1224,
-    Debug = 1249,
-};
-
-} // namespace orviMainMsg
 
 namespace OrviMainAppImpl {
 
@@ -73,7 +54,8 @@ public:
     void StopService(const QString &AName) override
     {
         const plat::HWND main = FApp.Handle();
-        FApp.ThreadPool()->PushTask(MakeSendTask([main, AName] { SendCopyDataString(main, 1141, 0, AName); }), 0);
+        FApp.ThreadPool()->PushTask(
+            MakeSendTask([main, AName] { SendCopyDataString(main, orviMsg::ServiceControl, 0, AName); }), 0);
     }
 
 private:
@@ -82,7 +64,7 @@ private:
 
 bool IsLinesMessage(plat::UINT ACode)
 {
-    return ACode == orviMainMsg::SetCookie || ACode == orviMainMsg::SetCookies;
+    return ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
 }
 
 } // namespace OrviMainAppImpl
@@ -164,7 +146,7 @@ void TOrviMainApp::StartFirstInstance()
     if (!FSecondary)
         FAppMgr->AutoLogin({});
     // A spare page process is ready before the first tab asks for one.
-    plat::PostMessage(Handle(), orviMainMsg::PreparePage);
+    plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
 }
 
 void TOrviMainApp::LoadSettings()
@@ -221,24 +203,24 @@ void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
         TOrviMsgReceiver::Dispatch(AMessage);
         AMessage.Result = FCopyDataResult.value_or(AMessage.Result);
         return;
-    case orviMainMsg::PreparePage:
+    case orviMsg::PrepareSparePage:
         if (!FSubProcess && HoldsInstanceLock() && FJob)
             FSubProcess = std::make_unique<TOrviSparePage>([this] { return CreatePageProcess(); });
         if (FSubProcess)
             FSubProcess->Prepare();
         return;
-    case orviMainMsg::ActiveBrowser:
+    case orviMsg::ActiveBrowser:
         if (const TOrviBrowserRecord *browser = GetActiveBrowser())
             AMessage.Result = plat::LRESULT(browser->Handle());
         return;
-    case orviMainMsg::ProcessExited: RepairProcess(pid_t(AMessage.WParam)); return;
-    case orviMainMsg::UpdatingCookies:
+    case orviMsg::ProcessExited: RepairProcess(pid_t(AMessage.WParam)); return;
+    case orviMsg::UpdatingCookies:
         if (AMessage.WParam != 0)
             ++FSetCookies;
         else if (FSetCookies > 0)
             --FSetCookies;
         return;
-    case 1142: ServiceState(AMessage.WParam, AMessage.LParam); return;
+    case orviMsg::ServiceReset: ServiceState(AMessage.WParam, AMessage.LParam); return;
     default: TOrviMsgReceiver::Dispatch(AMessage);
     }
 }
@@ -248,7 +230,7 @@ void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
 void TOrviMainApp::AnswerNewcomer(plat::LPARAM ANewcomer)
 {
     if (HoldsInstanceLock() && plat::HWND(ANewcomer) != Handle())
-        plat::PostMessage(plat::HWND(ANewcomer), orviMainMsg::Newcomer, 0, plat::LPARAM(Handle()));
+        plat::PostMessage(plat::HWND(ANewcomer), orviMsg::MainAppFound, 0, plat::LPARAM(Handle()));
 }
 
 void TOrviMainApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
@@ -262,17 +244,17 @@ void TOrviMainApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, cons
 void TOrviMainApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     switch (ACode) {
-    case orviMainMsg::CommandLine: OpenCommandLine(AText); return;
-    case orviMainMsg::Resource: FCopyDataResult = FResList->Request(AText, AWParam); return;
-    case 1140: ServiceMessage(AText, AWParam); return;
-    case 1141: FCopyDataResult = ServiceControl(AText, AWParam); return;
-    case 1145: AddTrayMenu(AWParam, AText); return;
-    case orviMainMsg::RunTask: RunTask(AText, AWParam); return;
-    case orviMainMsg::Broadcast: BroadcastMsg(orviMainMsg::Broadcast, AWParam, AText); return;
-    case orviMainMsg::Debug:
+    case orviMsg::OpenCommandLine: OpenCommandLine(AText); return;
+    case orviMsg::ResourceBlock: FCopyDataResult = FResList->Request(AText, AWParam); return;
+    case orviMsg::ServiceRequest: ServiceMessage(AText, AWParam); return;
+    case orviMsg::ServiceControl: FCopyDataResult = ServiceControl(AText, AWParam); return;
+    case orviMsg::TrayMenuItem: AddTrayMenu(AWParam, AText); return;
+    case orviMsg::RunTask: RunTask(AText, AWParam); return;
+    case orviMsg::Broadcast: BroadcastMsg(orviMsg::Broadcast, AWParam, AText); return;
+    case orviMsg::DebugText:
         if (!FBrowsers.empty()) {
             const plat::HWND browser = FBrowsers.front()->Handle();
-            FPool->PushTask(MakeSendTask([=] { SendCopyDataString(browser, orviMainMsg::Debug, AWParam, AText); }), 0);
+            FPool->PushTask(MakeSendTask([=] { SendCopyDataString(browser, orviMsg::DebugText, AWParam, AText); }), 0);
         }
         return;
     default: return;
@@ -289,7 +271,7 @@ void TOrviMainApp::OpenCommandLine(const QString &ACmd)
 
 void TOrviMainApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)
 {
-    if (ACode == orviMainMsg::SetCookie) {
+    if (ACode == orviMsg::SetCookie) {
         if (ALines.size() >= 4)
             TOrviCookies::SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
     } else {
@@ -325,7 +307,7 @@ void TOrviMainApp::DestroyBrowser(plat::HWND ABrowser)
         return;
     FBrowsers.erase(found);
     if (FBrowsers.empty())
-        plat::SendMessage(Handle(), orviMainMsg::Terminate);
+        plat::SendMessage(Handle(), orviMsg::Quit);
 }
 
 TOrviBrowserRecord *TOrviMainApp::FindBrowserWindow(plat::HWND AWindow) const
@@ -398,7 +380,7 @@ TOrviProcessInfo TOrviMainApp::CreatePageProcess()
     if (page.hMainForm != 0) {
         const QString cookies = GetOrviCookieStore()->SaveCookies();
         WriteLog(QStringLiteral("SaveCookies -> ") + cookies, TLogLevel::Info);
-        SendCopyDataLines(page.hMainForm, orviMainMsg::SetCookies, 0, {QStringLiteral("json"), cookies});
+        SendCopyDataLines(page.hMainForm, orviMsg::SetCookies, 0, {QStringLiteral("json"), cookies});
     }
     return page;
 }
@@ -408,7 +390,7 @@ TOrviProcessInfo TOrviMainApp::TakePageProcess()
     std::optional<TOrviProcessInfo> spare;
     if (FSubProcess)
         spare = FSubProcess->Take();
-    plat::PostMessage(Handle(), orviMainMsg::PreparePage);
+    plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
     return spare ? *spare : CreatePageProcess();
 }
 

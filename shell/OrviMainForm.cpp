@@ -5,6 +5,7 @@
 #include "OrviAppStart.h"
 #include "OrviChiefApp.h"
 #include "OrviCopyData.h"
+#include "OrviMessages.h"
 #include "OrviNetInfo.h"
 #include "OrviPath.h"
 #include "OrviProtocol.h"
@@ -19,8 +20,6 @@
 #include <QtCore/QTimer>
 
 namespace OrviMainFormImpl {
-
-enum : plat::UINT { Newcomer = 1132, CommandLine = 1133, Terminate = 1224 };
 
 // A newcomer whose first instance never answers ends all the same.
 inline constexpr int HandOverWaitMs = 30000;
@@ -50,7 +49,7 @@ bool CreateMainForm(const QString &ACmd)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { MainForm.reset(); });
     if (TOrviMainApp::MainApp()) {
         TOrviProtocol::RegistUrlProtocol(plat::ProgramFileName(), QStringLiteral("quillgrid"));
-        SendCopyDataString(MainForm->Handle(), CommandLine, 0, ACmd);
+        SendCopyDataString(MainForm->Handle(), orviMsg::OpenCommandLine, 0, ACmd);
     }
     return true;
 }
@@ -88,10 +87,10 @@ void TOrviMainForm::FormCreate()
 
 void TOrviMainForm::WndProc(plat::TMessage &AMessage)
 {
-    if (AMessage.Msg == OrviMainFormImpl::Terminate
+    if (AMessage.Msg == orviMsg::Quit
         || (AMessage.Msg == ShellMessages().CloseByExeName && TOrviApp::IsExeNameAtom(AMessage.WParam)))
         Terminate();
-    else if (AMessage.Msg == OrviMainFormImpl::Newcomer)
+    else if (AMessage.Msg == orviMsg::MainAppFound)
         HandOver(plat::HWND(AMessage.LParam));
     else if (AMessage.Msg == plat::WM_COPYDATA || AMessage.Msg == ShellMessages().SecondInstance
              || (AMessage.Msg >= OrviShellMessageFirst && AMessage.Msg <= OrviShellMessageLast))
@@ -105,8 +104,8 @@ void TOrviMainForm::HandOver(plat::HWND AFirst)
     if (TOrviMainApp::MainApp())
         return;
     if (AFirst != 0)
-        SendCopyDataString(AFirst, OrviMainFormImpl::CommandLine, FHandle, FCmd);
-    plat::PostMessage(FHandle, OrviMainFormImpl::Terminate);
+        SendCopyDataString(AFirst, orviMsg::OpenCommandLine, FHandle, FCmd);
+    plat::PostMessage(FHandle, orviMsg::Quit);
 }
 
 void TOrviMainForm::Terminate()

@@ -5,6 +5,7 @@
 #include "OrviBrowser.h"
 #include "OrviCopyData.h"
 #include "OrviMainApp.h"
+#include "OrviMessages.h"
 #include "OrviNetInfo.h"
 #include "OrviPageApp.h"
 #include "OrviPageForm.h"
@@ -16,32 +17,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
-
-namespace orviPageRecordMsg {
-
-enum : plat::UINT {
-    MainAppFound = 1132,
-    Resize = 1154,
-    DesignMode = 1171,
-    SetSkin = 1167,
-    LetGo = 1178,
-    ButtonState = 1179,
-    ForwardHistory = 1180,
-    BackHistory = 1181,
-    NavigateNow = 1205,
-    NavigateOrder = 1210,
-    Refresh = 1211,
-    SetBookmark = 1212,
-    Stop = 1216,
-    GoForward = 1217,
-    GoBack = 1218,
-    Command = 1219,
-    CloseQuery = 1221,
-    ActivateOrder = 1223,
-    Terminate = 1224,
-};
-
-} // namespace orviPageRecordMsg
 
 namespace OrviPageImpl {
 
@@ -121,9 +96,9 @@ void TOrviPage::LetWindowGo(TLetGo AHow)
     if (FHandle == 0)
         return;
     if (AHow == TLetGo::Tell)
-        plat::SendMessageTimeout(FHandle, orviPageRecordMsg::LetGo, 0, 0, 1000);
+        plat::SendMessageTimeout(FHandle, orviMsg::LetWindowGo, 0, 0, 1000);
     plat::ShowWindow(FHandle, plat::SW_HIDE);
-    plat::PostMessage(FHandle, orviPageRecordMsg::Terminate);
+    plat::PostMessage(FHandle, orviMsg::Quit);
     FHandle = 0;
 }
 
@@ -140,7 +115,7 @@ void TOrviPage::Initialize()
     FRemote = 0;
     plat::ShowWindow(FHandle, plat::SW_HIDE);
     const TOrviMainApp *app = FBrowser->App();
-    plat::PostMessage(FHandle, orviPageRecordMsg::MainAppFound, 0, plat::LPARAM(app ? app->Handle() : 0));
+    plat::PostMessage(FHandle, orviMsg::MainAppFound, 0, plat::LPARAM(app ? app->Handle() : 0));
     if (FPageWin != 0)
         plat::SetParent(FHandle, FPageWin);
 }
@@ -164,9 +139,9 @@ void TOrviPage::Navigate(const QString &AUrl, TOrviDataAccessType AType, bool AI
         url = AIsFormat ? AUrl : EncodePageUrl(AUrl);
     if ((AType == datF5 || AType == datF5AndCtrl) && url == FUrl) {
         if (!ABookmark.isEmpty())
-            SendCopyDataString(FHandle, orviPageRecordMsg::SetBookmark, FBrowser->Handle(), ABookmark);
+            SendCopyDataString(FHandle, orviMsg::GoToBookmark, FBrowser->Handle(), ABookmark);
         else
-            plat::PostMessage(FHandle, orviPageRecordMsg::Refresh, 0, plat::LPARAM(AType));
+            plat::PostMessage(FHandle, orviMsg::RefreshOrder, 0, plat::LPARAM(AType));
         return;
     }
     const int previousKernel = FState.KernelMode;
@@ -178,7 +153,7 @@ void TOrviPage::Navigate(const QString &AUrl, TOrviDataAccessType AType, bool AI
     if (FHandle == 0)
         return;
     FNavigating = true;
-    FBrowser->QueueLines(FHandle, orviPageRecordMsg::NavigateOrder, FBrowser->Handle(),
+    FBrowser->QueueLines(FHandle, orviMsg::NavigateOrder, FBrowser->Handle(),
                          {url, ABookmark, AHeaders, QString::number(int(AType))});
     if (!FBookMarking)
         AddHistoryEntry(url);
@@ -203,14 +178,14 @@ void TOrviPage::ResetPageState(const QString &AUrl)
 void TOrviPage::EnsurePageProcess(int APreviousKernelMode)
 {
     if (FProcessId != 0 && APreviousKernelMode == 1 && GetIEVersion() == 8000) {
-        plat::PostMessage(FHandle, orviPageRecordMsg::Terminate);
+        plat::PostMessage(FHandle, orviMsg::Quit);
         FHandle = 0;
         FProcessId = 0;
     }
     if (FProcessId != 0)
         return;
     if (FHandle != 0)
-        plat::SendMessageTimeout(FHandle, orviPageRecordMsg::CloseQuery, 0, 0, 1000);
+        plat::SendMessageTimeout(FHandle, orviMsg::CloseQuery, 0, 0, 1000);
     LetWindowGo();
     FBrowser->CreatePage(*this);
 }
@@ -230,7 +205,7 @@ void TOrviPage::AddHistoryEntry(const QString &AUrl)
 
 int TOrviPage::ButtonState() const
 {
-    return FHandle == 0 ? 0 : int(plat::SendMessage(FHandle, orviPageRecordMsg::ButtonState));
+    return FHandle == 0 ? 0 : int(plat::SendMessage(FHandle, orviMsg::ButtonState));
 }
 
 // AStep +1 goes back (older entries), -1 forward.
@@ -249,7 +224,7 @@ void TOrviPage::StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnBit, int 
     if (ANavigate)
         Navigate(url, datComm, true, QString(), QString());
     else
-        SendCopyDataLines(FBrowser->Handle(), orviPageRecordMsg::NavigateNow, FHandle, {url, QString(), QString()});
+        SendCopyDataLines(FBrowser->Handle(), orviMsg::NavigateNow, FHandle, {url, QString(), QString()});
     if (FBookMarking) {
         FBookMarking = false;
         FUrl = url;
@@ -260,12 +235,12 @@ void TOrviPage::StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnBit, int 
 
 void TOrviPage::GoBack(int AIndex, bool ANavigate)
 {
-    StepHistory(1, orviPageRecordMsg::GoBack, 1, AIndex, ANavigate);
+    StepHistory(1, orviMsg::GoBackOrder, 1, AIndex, ANavigate);
 }
 
 void TOrviPage::GoForward(int AIndex, bool ANavigate)
 {
-    StepHistory(-1, orviPageRecordMsg::GoForward, 0, AIndex, ANavigate);
+    StepHistory(-1, orviMsg::GoForwardOrder, 0, AIndex, ANavigate);
 }
 
 bool TOrviPage::GetCanBack() const
@@ -300,12 +275,12 @@ int TOrviPage::WebHistory(plat::UINT AQuery, QStringList &AList) const
 
 int TOrviPage::GetWebBackHistory(QStringList &AList) const
 {
-    return GetCanBack() ? WebHistory(orviPageRecordMsg::BackHistory, AList) : 0;
+    return GetCanBack() ? WebHistory(orviMsg::BackHistory, AList) : 0;
 }
 
 int TOrviPage::GetWebForwardHistory(QStringList &AList) const
 {
-    return GetCanForward() ? WebHistory(orviPageRecordMsg::ForwardHistory, AList) : 0;
+    return GetCanForward() ? WebHistory(orviMsg::ForwardHistory, AList) : 0;
 }
 
 void TOrviPage::Activate(bool AActivate)
@@ -313,7 +288,7 @@ void TOrviPage::Activate(bool AActivate)
     plat::TRect rect;
     if (AActivate && FPageWin != 0 && plat::GetWindowRect(FPageWin, rect))
         AdjustSize(rect.Right - rect.Left, rect.Bottom - rect.Top);
-    plat::PostMessage(FHandle, orviPageRecordMsg::ActivateOrder, AActivate ? plat::WPARAM(-1) : 0,
+    plat::PostMessage(FHandle, orviMsg::ActivateOrder, AActivate ? plat::WPARAM(-1) : 0,
                       plat::LPARAM(FBrowser->Handle()));
 }
 
@@ -321,20 +296,20 @@ void TOrviPage::Activate(bool AActivate, int AWidth, int AHeight)
 {
     if (AActivate)
         AdjustSize(AWidth, AHeight);
-    plat::PostMessage(FHandle, orviPageRecordMsg::ActivateOrder, AActivate ? plat::WPARAM(-1) : 0,
+    plat::PostMessage(FHandle, orviMsg::ActivateOrder, AActivate ? plat::WPARAM(-1) : 0,
                       plat::LPARAM(FBrowser->Handle()));
 }
 
 void TOrviPage::AdjustSize(int AWidth, int AHeight)
 {
     if (FHandle != 0)
-        plat::SendMessageTimeout(FHandle, orviPageRecordMsg::Resize, plat::WPARAM(AWidth), AHeight, 1000);
+        plat::SendMessageTimeout(FHandle, orviMsg::ResizePage, plat::WPARAM(AWidth), AHeight, 1000);
 }
 
 bool TOrviPage::CloseQuery()
 {
     if (FHandle != 0)
-        plat::PostMessage(FHandle, orviPageRecordMsg::CloseQuery);
+        plat::PostMessage(FHandle, orviMsg::CloseQuery);
     return true;
 }
 
@@ -345,38 +320,38 @@ void TOrviPage::GoHome()
 
 void TOrviPage::GoStop()
 {
-    plat::PostMessage(FHandle, orviPageRecordMsg::Stop);
+    plat::PostMessage(FHandle, orviMsg::StopOrder);
 }
 
 void TOrviPage::Refresh(TOrviDataAccessType AType)
 {
-    plat::PostMessage(FHandle, orviPageRecordMsg::Refresh, 0, plat::LPARAM(AType));
+    plat::PostMessage(FHandle, orviMsg::RefreshOrder, 0, plat::LPARAM(AType));
 }
 
 void TOrviPage::PostCommand(plat::WPARAM ACommand, plat::LPARAM AData)
 {
-    plat::PostMessage(FHandle, orviPageRecordMsg::Command, ACommand, AData);
+    plat::PostMessage(FHandle, orviMsg::CommandOrder, ACommand, AData);
 }
 
 bool TOrviPage::SendCommand(plat::WPARAM ACommand, plat::LPARAM AData)
 {
-    return plat::SendMessage(FHandle, orviPageRecordMsg::Command, ACommand, AData) != 0;
+    return plat::SendMessage(FHandle, orviMsg::CommandOrder, ACommand, AData) != 0;
 }
 
 void TOrviPage::GotoBookmark(const QString &ABookmark)
 {
     if (!ABookmark.isEmpty())
-        SendCopyDataString(FHandle, orviPageRecordMsg::SetBookmark, FBrowser->Handle(), ABookmark);
+        SendCopyDataString(FHandle, orviMsg::GoToBookmark, FBrowser->Handle(), ABookmark);
 }
 
 void TOrviPage::UpdateDesignMode(bool ADesign)
 {
-    plat::PostMessage(FHandle, orviPageRecordMsg::DesignMode, ADesign ? plat::WPARAM(-1) : 0);
+    plat::PostMessage(FHandle, orviMsg::BarDesignMode, ADesign ? plat::WPARAM(-1) : 0);
 }
 
 void TOrviPage::UpdateSkin(const QString &ASkin)
 {
-    FBrowser->QueueString(FHandle, orviPageRecordMsg::SetSkin, FBrowser->Handle(), ASkin);
+    FBrowser->QueueString(FHandle, orviMsg::BarSkin, FBrowser->Handle(), ASkin);
 }
 
 void TOrviPage::SetCaption(const QString &AValue)
@@ -434,7 +409,7 @@ void TOrviPage::EnterPageUrl(const QString &AUrl)
 // Initialize has put the window into its container; it is told it is active.
 void TOrviPage::ShowInPageWin()
 {
-    plat::SendMessage(FHandle, orviPageRecordMsg::ActivateOrder, 1, plat::LPARAM(FBrowser->Handle()));
+    plat::SendMessage(FHandle, orviMsg::ActivateOrder, 1, plat::LPARAM(FBrowser->Handle()));
 }
 
 IOrviLocalPageWindow *TOrviPage::LocalPage(const QString &AUrl)
@@ -454,7 +429,7 @@ plat::HWND TOrviPage::RemotePage(plat::HWND ARemote, const QString &AUrl)
     EnterPageUrl(AUrl);
     FProcessId = 0;
     LetWindowGo(TLetGo::Silently);
-    const auto window = plat::HWND(SendCopyDataString(ARemote, orviPageRecordMsg::NavigateNow, FBrowser->Handle(), AUrl));
+    const auto window = plat::HWND(SendCopyDataString(ARemote, orviMsg::NavigateNow, FBrowser->Handle(), AUrl));
     if (window == 0)
         return 0;
     FHandle = window;

@@ -6,6 +6,8 @@
 #include "OrviCacheData.h"
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
+#include "OrviLoginNotifys.h"
+#include "OrviMessages.h"
 #include "OrviProtocol.h"
 #include "OrviServiceApp.h"
 #include "OrviSyn.h"
@@ -18,81 +20,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace orviPageMsg {
-
-// Browser orders and page wishes between a page process and the main one.
-enum : plat::UINT {
-    MainAppFound = 1132,
-    UpdateRequest = 1134,
-    ServiceRequest = 1140,
-    ServiceControl = 1141,
-    NewPage = 1148,
-    ActivateExistPage = 1149,
-    ActivatePage = 1150,
-    Activate = 1151,
-    ClosePage = 1152,
-    SetCaption = 1155,
-    SetUrl = 1156,
-    UpdateKernelMode = 1157,
-    FinalUrl = 1158,
-    Skin = 1159,
-    SetAbout = 1160,
-    SetExtentLinks = 1161,
-    SetState = 1162,
-    SetStateVisible = 1163,
-    IsBarPage = 1164,
-    SetBar = 1165,
-    SetBarSize = 1166,
-    SetBarSkin = 1167,
-    SetBarSplitter = 1168,
-    SetSplitterSize = 1169,
-    SetConstraints = 1170,
-    DesignMode = 1171,
-    SetBarVisible = 1172,
-    UpdateState = 1174,
-    UpdateIcon = 1175,
-    SetName = 1176,
-    ExistPage = 1177,
-    ButtonState = 1179,
-    ForwardHistory = 1180,
-    BackHistory = 1181,
-    UpdateButtonState = 1182,
-    ClosePopupDlgs = 1186,
-    MsgBox = 1187,
-    NewFloat = 1188,
-    SyncFloat = 1189,
-    FloatReady = 1190,
-    FloatCaption = 1191,
-    UpdateWindow = 1197,
-    PageMessage = 1203,
-    Broadcast = 1204,
-    NavigateNow = 1205,
-    Redirect = 1207,
-    Bookmark = 1208,
-    Navigate = 1209,
-    NavigateOrder = 1210,
-    Refresh = 1211,
-    SetBookmark = 1212,
-    Stop = 1216,
-    GoForward = 1217,
-    GoBack = 1218,
-    Command = 1219,
-    ShortCut = 1220,
-    CloseQuery = 1221,
-    CloseAnswer = 1222,
-    ActivateOrder = 1223,
-    Activated = 1225,
-    HidePage = 1226,
-    Debug = 1249,
-    DebugShow = 1250,
-    SetCookie = 1213,
-    SetCookies = 1214,
-    VIPGetStatus = 1254,
-    FullScreen = 1261,
-};
-
-} // namespace orviPageMsg
 
 namespace OrviPageAppHelpers {
 
@@ -108,8 +35,8 @@ QString Item(const QStringList &ALines, int AIndex)
 
 bool IsLinesMessage(plat::UINT ACode)
 {
-    return ACode == orviPageMsg::SyncFloat || ACode == orviPageMsg::Navigate || ACode == orviPageMsg::NavigateOrder
-           || ACode == orviPageMsg::SetCookie || ACode == orviPageMsg::SetCookies;
+    return ACode == orviMsg::SyncFloat || ACode == orviMsg::NavigateRequest || ACode == orviMsg::NavigateOrder
+           || ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
 }
 
 // Written by a string handler to answer its WM_COPYDATA otherwise than 1.
@@ -149,127 +76,127 @@ void TOrviProxyPage::PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam)
 plat::LRESULT TOrviProxyPage::NewPage(const QString &AUrl, const QString &ABookmark, const QString &AHeaders,
                                       bool AHide)
 {
-    return WaitLines(FBrowser, Handle(), orviPageMsg::NewPage, {AUrl, ABookmark, AHeaders, FlagText(AHide)});
+    return WaitLines(FBrowser, Handle(), orviMsg::NewPage, {AUrl, ABookmark, AHeaders, FlagText(AHide)});
 }
 
 plat::LRESULT TOrviProxyPage::ActivatePage(const QString &AUrl, const QString &ATarget, const QString &ABookmark,
                                            const QString &AHeaders)
 {
-    return WaitLines(FBrowser, Handle(), orviPageMsg::ActivatePage, {AUrl, ATarget, ABookmark, AHeaders});
+    return WaitLines(FBrowser, Handle(), orviMsg::ActivatePage, {AUrl, ATarget, ABookmark, AHeaders});
 }
 
 plat::LRESULT TOrviProxyPage::ActivateExistPage(const QString &AUrl, const QString &ATarget, const QString &ABookmark)
 {
-    return WaitLines(FBrowser, Handle(), orviPageMsg::ActivateExistPage, {AUrl, ATarget, ABookmark});
+    return WaitLines(FBrowser, Handle(), orviMsg::ActivateExistPage, {AUrl, ATarget, ABookmark});
 }
 
 void TOrviProxyPage::Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders)
 {
-    QueueLines(Handle(), FBrowser, orviPageMsg::Navigate, {AUrl, ABookmark, AHeaders});
+    QueueLines(Handle(), FBrowser, orviMsg::NavigateRequest, {AUrl, ABookmark, AHeaders});
 }
 
 void TOrviProxyPage::NewFloat(const QString &AUrl, const QString &ABookmark)
 {
-    QueueLines(FBrowser, Handle(), orviPageMsg::NewFloat, {AUrl, ABookmark});
+    QueueLines(FBrowser, Handle(), orviMsg::NewFloat, {AUrl, ABookmark});
 }
 
 void TOrviProxyPage::SetCaption(const QString &ACaption)
 {
-    QueueString(FBrowser, Handle(), orviPageMsg::SetCaption, ACaption);
+    QueueString(FBrowser, Handle(), orviMsg::PageCaption, ACaption);
 }
 
 void TOrviProxyPage::SetExtentLinks(const QString &ALinks)
 {
-    QueueString(FBrowser, Handle(), orviPageMsg::SetExtentLinks, ALinks);
+    QueueString(FBrowser, Handle(), orviMsg::ExtendLinks, ALinks);
 }
 
 void TOrviProxyPage::SetName(const QString &AName)
 {
     WriteLog(QStringLiteral("Page.SetName"), TLogLevel::Info);
-    QueueString(FBrowser, Handle(), orviPageMsg::SetName, AName);
+    QueueString(FBrowser, Handle(), orviMsg::PageName, AName);
 }
 
 void TOrviProxyPage::SetAbout(const QString &ACaption, const QString &AUrl)
 {
-    QueueLines(FBrowser, Handle(), orviPageMsg::SetAbout, {ACaption, AUrl});
+    QueueLines(FBrowser, Handle(), orviMsg::AboutEntry, {ACaption, AUrl});
 }
 
 void TOrviProxyPage::SetState(int AIndx, const QString &AText)
 {
-    QueueString(FBrowser, Handle(), orviPageMsg::SetState, QString::number(AIndx) + QLatin1Char('\n') + AText);
+    QueueString(FBrowser, Handle(), orviMsg::StateText, QString::number(AIndx) + QLatin1Char('\n') + AText);
 }
 
 void TOrviProxyPage::SetBar(const QString &ABarName, const QString &AUrl)
 {
     WriteLog(QStringLiteral("Page.SetBar"), TLogLevel::Info);
-    QueueLines(FBrowser, Handle(), orviPageMsg::SetBar, {ABarName, AUrl});
+    QueueLines(FBrowser, Handle(), orviMsg::SetBar, {ABarName, AUrl});
 }
 
 void TOrviProxyPage::SetBarSize(const QString &ABarName, int AWidth, int AHeight)
 {
     WriteLog(QStringLiteral("Page.SetBarSize"), TLogLevel::Info);
-    QueueLines(FBrowser, Handle(), orviPageMsg::SetBarSize,
+    QueueLines(FBrowser, Handle(), orviMsg::BarSize,
                {ABarName, QString::number(AWidth), QString::number(AHeight)});
 }
 
 void TOrviProxyPage::SetBarSkin(const QString &ABarName, const QString &ASkin)
 {
-    QueueLines(FBrowser, Handle(), orviPageMsg::SetBarSkin, {ABarName, ASkin});
+    QueueLines(FBrowser, Handle(), orviMsg::BarSkin, {ABarName, ASkin});
 }
 
 void TOrviProxyPage::SetBarDesign(const QString &ABarName, bool ADesign)
 {
-    QueueLines(FBrowser, Handle(), orviPageMsg::DesignMode, {ABarName, FlagText(ADesign)});
+    QueueLines(FBrowser, Handle(), orviMsg::BarDesignMode, {ABarName, FlagText(ADesign)});
 }
 
 void TOrviProxyPage::SetBarVisible(const QString &ABarName, bool AVisible)
 {
-    QueueLines(FBrowser, Handle(), orviPageMsg::SetBarVisible, {ABarName, FlagText(AVisible)});
+    QueueLines(FBrowser, Handle(), orviMsg::BarVisible, {ABarName, FlagText(AVisible)});
 }
 
 void TOrviProxyPage::SetConstraints(int AMinWidth, int AMinHeight)
 {
-    PostToBrowser(orviPageMsg::SetConstraints, plat::WPARAM(AMinHeight) * 65536 + plat::WPARAM(AMinWidth));
+    PostToBrowser(orviMsg::PageConstraints, plat::WPARAM(AMinHeight) * 65536 + plat::WPARAM(AMinWidth));
 }
 
 void TOrviProxyPage::SetStateVisible(bool AVisible)
 {
-    PostToBrowser(orviPageMsg::SetStateVisible, AVisible ? 1 : 0);
+    PostToBrowser(orviMsg::StateVisible, AVisible ? 1 : 0);
 }
 
 void TOrviProxyPage::SetBarSplitter(int AColor)
 {
-    PostToBrowser(orviPageMsg::SetBarSplitter, plat::WPARAM(AColor));
+    PostToBrowser(orviMsg::SplitterColor, plat::WPARAM(AColor));
 }
 
 void TOrviProxyPage::SetSplitterSize(int AWidth)
 {
-    PostToBrowser(orviPageMsg::SetSplitterSize, plat::WPARAM(AWidth));
+    PostToBrowser(orviMsg::SplitterSize, plat::WPARAM(AWidth));
 }
 
 void TOrviProxyPage::UpdateIcon(int AIconIndex)
 {
-    PostToBrowser(orviPageMsg::UpdateIcon, plat::WPARAM(AIconIndex));
+    PostToBrowser(orviMsg::TabIcon, plat::WPARAM(AIconIndex));
 }
 
 void TOrviProxyPage::UpdateKernelMode(int AKernelMode)
 {
-    PostToBrowser(orviPageMsg::UpdateKernelMode, plat::WPARAM(AKernelMode));
+    PostToBrowser(orviMsg::KernelMode, plat::WPARAM(AKernelMode));
 }
 
 void TOrviProxyPage::UpdateState(int AState)
 {
-    PostToBrowser(orviPageMsg::UpdateState, plat::WPARAM(AState));
+    PostToBrowser(orviMsg::LoadingState, plat::WPARAM(AState));
 }
 
 bool TOrviProxyPage::IsBarPage()
 {
-    return plat::SendMessage(FBrowser, orviPageMsg::IsBarPage, 0, plat::LPARAM(Handle())) != 0;
+    return plat::SendMessage(FBrowser, orviMsg::IsBarPage, 0, plat::LPARAM(Handle())) != 0;
 }
 
 bool TOrviProxyPage::ExistPage(plat::HWND APage)
 {
-    return plat::SendMessage(FBrowser, orviPageMsg::ExistPage, APage, plat::LPARAM(Handle())) != 0;
+    return plat::SendMessage(FBrowser, orviMsg::ExistPage, APage, plat::LPARAM(Handle())) != 0;
 }
 
 bool TOrviProxyPage::IsShowModal() const
@@ -279,17 +206,17 @@ bool TOrviProxyPage::IsShowModal() const
 
 void TOrviProxyPage::BroadcastMsg(const QString &AMsg)
 {
-    QueueString(FBrowser, Handle(), orviPageMsg::Broadcast, AMsg);
+    QueueString(FBrowser, Handle(), orviMsg::Broadcast, AMsg);
 }
 
 void TOrviProxyPage::Debug(const QString &ADebugMsg)
 {
-    QueueString(FBrowser, plat::HWND(::getpid()), orviPageMsg::Debug, ADebugMsg);
+    QueueString(FBrowser, plat::HWND(::getpid()), orviMsg::DebugText, ADebugMsg);
 }
 
 void TOrviProxyPage::ClosePage()
 {
-    PostToBrowser(orviPageMsg::ClosePage, 1);
+    PostToBrowser(orviMsg::ClosePage, 1);
 }
 
 TOrviPageApp::TOrviPageApp(plat::HWND AWindow)
@@ -311,42 +238,42 @@ void TOrviPageApp::Dispatch(plat::TMessage &AMessage)
         TOrviMsgReceiver::Dispatch(AMessage);
         AMessage.Result = StringResult.value_or(AMessage.Result);
         return;
-    case orviPageMsg::MainAppFound: MainAppFound(AMessage.WParam, AMessage.LParam); return;
-    case orviPageMsg::Skin:
+    case orviMsg::MainAppFound: MainAppFound(AMessage.WParam, AMessage.LParam); return;
+    case orviMsg::ApplySkin:
         if (Events.FOnSkin)
             Events.FOnSkin(nullptr, FSkin);
         return;
-    case orviPageMsg::DesignMode:
+    case orviMsg::BarDesignMode:
         if (Events.FOnDesignMode)
             Events.FOnDesignMode(nullptr, AMessage.WParam != 0);
         return;
-    case orviPageMsg::ButtonState: AMessage.Result = ButtonState(); return;
-    case orviPageMsg::FloatReady:
+    case orviMsg::ButtonState: AMessage.Result = ButtonState(); return;
+    case orviMsg::FloatReady:
         TakeCookieUrl();
         if (OnFloat)
             OnFloat(nullptr, FUrl, FBookmark);
         return;
-    case orviPageMsg::UpdateWindow:
+    case orviMsg::UpdateWindow:
         if (Events.FOnUpdateWindow)
             Events.FOnUpdateWindow(nullptr);
         return;
-    case orviPageMsg::NavigateNow: DoNavigate(AMessage.WParam); return;
-    case orviPageMsg::Redirect:
+    case orviMsg::NavigateNow: DoNavigate(AMessage.WParam); return;
+    case orviMsg::Redirect:
         if (Events.FOnRedirect)
             Events.FOnRedirect(nullptr, FUrl, FBookmark, FHeaders);
         return;
-    case orviPageMsg::Bookmark:
+    case orviMsg::BookmarkReached:
         if (Events.FOnBookmark)
             Events.FOnBookmark(nullptr, FBookmark);
         return;
-    case orviPageMsg::Refresh: Refresh(AMessage.LParam); return;
-    case orviPageMsg::Stop: Stop(); return;
-    case orviPageMsg::GoForward: AMessage.Result = HistoryNavigate(Events.FOnGoForward, AMessage.WParam); return;
-    case orviPageMsg::GoBack: AMessage.Result = HistoryNavigate(Events.FOnGoBack, AMessage.WParam); return;
-    case orviPageMsg::Command: AMessage.Result = Command(AMessage.WParam, AMessage.LParam); return;
-    case orviPageMsg::CloseQuery: AnswerCloseQuery(); return;
-    case orviPageMsg::ActivateOrder: ActivateOrder(AMessage.WParam, AMessage.LParam); return;
-    case orviPageMsg::HidePage: FIsHidePage = AMessage.LParam != 0; return;
+    case orviMsg::RefreshOrder: Refresh(AMessage.LParam); return;
+    case orviMsg::StopOrder: Stop(); return;
+    case orviMsg::GoForwardOrder: AMessage.Result = HistoryNavigate(Events.FOnGoForward, AMessage.WParam); return;
+    case orviMsg::GoBackOrder: AMessage.Result = HistoryNavigate(Events.FOnGoBack, AMessage.WParam); return;
+    case orviMsg::CommandOrder: AMessage.Result = Command(AMessage.WParam, AMessage.LParam); return;
+    case orviMsg::CloseQuery: AnswerCloseQuery(); return;
+    case orviMsg::ActivateOrder: ActivateOrder(AMessage.WParam, AMessage.LParam); return;
+    case orviMsg::HidePage: FIsHidePage = AMessage.LParam != 0; return;
     default: TOrviMsgReceiver::Dispatch(AMessage);
     }
 }
@@ -354,29 +281,29 @@ void TOrviPageApp::Dispatch(plat::TMessage &AMessage)
 void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     switch (ACode) {
-    case orviPageMsg::SetBarSkin:
+    case orviMsg::BarSkin:
         FSkin = AText;
-        plat::PostMessage(Handle(), orviPageMsg::Skin);
+        plat::PostMessage(Handle(), orviMsg::ApplySkin);
         return;
-    case orviPageMsg::PageMessage:
+    case orviMsg::BroadcastText:
         if (Events.FOnMessage)
             Events.FOnMessage(nullptr, AText);
         return;
-    case orviPageMsg::Broadcast:
+    case orviMsg::Broadcast:
         // A page hears its own broadcast only through its browser's answer.
         if (AWParam != Handle())
-            QueueString(Handle(), AWParam, orviPageMsg::PageMessage, AText);
+            QueueString(Handle(), AWParam, orviMsg::BroadcastText, AText);
         return;
-    case orviPageMsg::SetBookmark:
+    case orviMsg::GoToBookmark:
         FBookmark = AText;
-        plat::PostMessage(Handle(), orviPageMsg::Bookmark);
+        plat::PostMessage(Handle(), orviMsg::BookmarkReached);
         return;
-    case orviPageMsg::FloatCaption:
+    case orviMsg::FloatCaption:
         if (OnFloatCaption)
             OnFloatCaption(AText);
         return;
-    case orviPageMsg::Debug: QueueString(Handle(), AWParam, orviPageMsg::DebugShow, AText); return;
-    case orviPageMsg::DebugShow:
+    case orviMsg::DebugText: QueueString(Handle(), AWParam, orviMsg::DebugShow, AText); return;
+    case orviMsg::DebugShow:
         if (Events.FOnDelbug)
             Events.FOnDelbug(nullptr, std::uint32_t(AWParam), AText);
         return;
@@ -388,8 +315,8 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
 plat::LRESULT TOrviPageApp::DoQueryMessage(plat::UINT ACode, QByteArray &AStream)
 {
     const TOrviOnQueryHistoryList &handler =
-        ACode == orviPageMsg::ForwardHistory ? Events.FOnQueryForwardHistory : Events.FOnQueryBackHistory;
-    if ((ACode != orviPageMsg::ForwardHistory && ACode != orviPageMsg::BackHistory) || !handler)
+        ACode == orviMsg::ForwardHistory ? Events.FOnQueryForwardHistory : Events.FOnQueryBackHistory;
+    if ((ACode != orviMsg::ForwardHistory && ACode != orviMsg::BackHistory) || !handler)
         return 0;
     QStringList history;
     handler(nullptr, history);
@@ -411,24 +338,24 @@ void TOrviPageApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, cons
 void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)
 {
     switch (ACode) {
-    case orviPageMsg::SyncFloat:
+    case orviMsg::SyncFloat:
         FBrowser = AWParam;
         SyncFloat(Item(ALines, 0), Item(ALines, 1));
         return;
-    case orviPageMsg::Navigate:
+    case orviMsg::NavigateRequest:
         FUrl = Item(ALines, 0);
         FBookmark = Item(ALines, 1);
         FHeaders = Item(ALines, 2);
         FAccessType = datComm;
-        plat::PostMessage(Handle(), orviPageMsg::NavigateNow, plat::WPARAM(-1));
+        plat::PostMessage(Handle(), orviMsg::NavigateNow, plat::WPARAM(-1));
         return;
-    case orviPageMsg::NavigateOrder: StringResult = NavigateOrder(AWParam, ALines); return;
-    case orviPageMsg::SetCookie:
+    case orviMsg::NavigateOrder: StringResult = NavigateOrder(AWParam, ALines); return;
+    case orviMsg::SetCookie:
         WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookie"), TLogLevel::Info);
         if (ALines.size() >= 4)
             TOrviCookies::SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);
         return;
-    case orviPageMsg::SetCookies:
+    case orviMsg::SetCookies:
         WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookies"), TLogLevel::Info);
         SetCookieLines(ALines);
         return;
@@ -447,15 +374,15 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
     const bool blank = IsBlankUrl(FUrl);
     if (!QueryClose(true)) {
         if (!blank)
-            plat::PostMessage(Handle(), orviPageMsg::Redirect);
+            plat::PostMessage(Handle(), orviMsg::Redirect);
         return -1;
     }
     FBrowser = ABrowser;
     if (blank)
-        plat::SendMessage(FBrowser, orviPageMsg::ClosePage, plat::WPARAM(-1), plat::LPARAM(Handle()));
+        plat::SendMessage(FBrowser, orviMsg::ClosePage, plat::WPARAM(-1), plat::LPARAM(Handle()));
     else {
         TakeCookieUrl();
-        plat::PostMessage(Handle(), orviPageMsg::NavigateNow, 0);
+        plat::PostMessage(Handle(), orviMsg::NavigateNow, 0);
     }
     return 1;
 }
@@ -463,7 +390,7 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
 void TOrviPageApp::DoNavigate(plat::WPARAM AWParam)
 {
     if (AWParam != 0) {
-        WaitLines(FBrowser, Handle(), orviPageMsg::NavigateNow, {FUrl, FBookmark, FHeaders});
+        WaitLines(FBrowser, Handle(), orviMsg::NavigateNow, {FUrl, FBookmark, FHeaders});
         return;
     }
     if (OnNavigate)
@@ -487,7 +414,7 @@ void TOrviPageApp::AnswerCloseQuery()
     } catch (...) {
         FIsCloseQueryIng = false;
         HandleException(std::current_exception());
-        PostToBrowser(orviPageMsg::CloseAnswer, 1);
+        PostToBrowser(orviMsg::CloseAnswer, 1);
     }
 }
 
@@ -498,7 +425,7 @@ void TOrviPageApp::ResponseCloseQuery()
     if (canClose)
         Stop();
     FIsCloseQueryIng = false;
-    PostToBrowser(orviPageMsg::CloseAnswer, canClose ? 1 : plat::WPARAM(-1));
+    PostToBrowser(orviMsg::CloseAnswer, canClose ? 1 : plat::WPARAM(-1));
 }
 
 void TOrviPageApp::Stop()
@@ -549,7 +476,7 @@ void TOrviPageApp::ActivateOrder(plat::WPARAM AActive, plat::LPARAM ABrowser)
 {
     if (AActive != 0) {
         FBrowser = plat::HWND(ABrowser);
-        plat::PostMessage(Handle(), orviPageMsg::Activated);
+        plat::PostMessage(Handle(), orviMsg::Activated);
     }
     if (Events.FOnActivate)
         Events.FOnActivate(nullptr, AActive != 0);
@@ -576,31 +503,31 @@ void TOrviPageApp::SetUrl(const QString &AUrl, bool AIsAddToHistory)
 {
     FUrl = AUrl;
     FCookies->SetUrl(AUrl);
-    QueueLines(FBrowser, Handle(), orviPageMsg::SetUrl, {AUrl, FlagText(AIsAddToHistory)});
+    QueueLines(FBrowser, Handle(), orviMsg::PageUrl, {AUrl, FlagText(AIsAddToHistory)});
 }
 
 void TOrviPageApp::SetCaption(const QString &ACaption)
 {
     if (FIsFloatPage)
-        QueueString(Handle(), Handle(), orviPageMsg::FloatCaption, ACaption);
+        QueueString(Handle(), Handle(), orviMsg::FloatCaption, ACaption);
     else
         TOrviProxyPage::SetCaption(ACaption);
 }
 
 void TOrviPageApp::SetFinalUrl(const QString &AUrl)
 {
-    QueueString(FMainApp, Handle(), orviPageMsg::FinalUrl, AUrl);
+    QueueString(FMainApp, Handle(), orviMsg::FinalUrl, AUrl);
 }
 
 void TOrviPageApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVerison, const QString &ACmd)
 {
-    QueueLines(FMainApp, Handle(), orviPageMsg::UpdateRequest, {AUpdateUrl, AUpdateVerison, ACmd});
+    QueueLines(FMainApp, Handle(), orviMsg::UpdateRequest, {AUpdateUrl, AUpdateVerison, ACmd});
 }
 
 void TOrviPageApp::ServiceControl(const QString &AService, bool AStart)
 {
     if (!AService.isEmpty())
-        QueueString(FMainApp, AStart ? 1 : 0, orviPageMsg::ServiceControl, AService);
+        QueueString(FMainApp, AStart ? 1 : 0, orviMsg::ServiceControl, AService);
 }
 
 void TOrviPageApp::ServiceRequest(const QString &AService, const QString &APath, const QString &ARequest,
@@ -608,54 +535,54 @@ void TOrviPageApp::ServiceRequest(const QString &AService, const QString &APath,
 {
     if (AService.isEmpty())
         return;
-    QueueString(FMainApp, AFrom, orviPageMsg::ServiceRequest, ServiceRequestText(AService, APath, ARequest));
+    QueueString(FMainApp, AFrom, orviMsg::ServiceRequest, ServiceRequestText(AService, APath, ARequest));
 }
 
 plat::LRESULT TOrviPageApp::MsgBox(const QString &sText, const QString &sCaption, std::uint32_t uType)
 {
     plat::SetForegroundWindow(FBrowser);
-    return WaitLines(FBrowser, uType, orviPageMsg::MsgBox, {sText, sCaption});
+    return WaitLines(FBrowser, uType, orviMsg::MsgBox, {sText, sCaption});
 }
 
 plat::LRESULT TOrviPageApp::VIPGetStatus()
 {
-    return plat::SendMessage(FMainApp, orviPageMsg::VIPGetStatus);
+    return plat::SendMessage(FMainApp, WM_ORVI_VIP_STATE);
 }
 
 void TOrviPageApp::GoBackPage()
 {
-    PostToBrowser(orviPageMsg::GoBack);
+    PostToBrowser(orviMsg::GoBackOrder);
 }
 
 void TOrviPageApp::GoForwardPage()
 {
-    PostToBrowser(orviPageMsg::GoForward);
+    PostToBrowser(orviMsg::GoForwardOrder);
 }
 
 void TOrviPageApp::RefreshPage()
 {
-    PostToBrowser(orviPageMsg::Refresh);
+    PostToBrowser(orviMsg::RefreshOrder);
 }
 
 void TOrviPageApp::UpdateButtonState()
 {
-    PostToBrowser(orviPageMsg::UpdateButtonState);
+    PostToBrowser(orviMsg::UpdateButtons);
 }
 
 void TOrviPageApp::Activate()
 {
-    PostToBrowser(orviPageMsg::Activate);
+    PostToBrowser(orviMsg::ActivateThisPage);
 }
 
 void TOrviPageApp::FullScreen(bool AFullScreen, bool ASwitch)
 {
-    PostToBrowser(orviPageMsg::FullScreen, ASwitch ? 0 : AFullScreen ? 1 : 2);
+    PostToBrowser(orviMsg::FullScreen, ASwitch ? 0 : AFullScreen ? 1 : 2);
 }
 
 void TOrviPageApp::PostShortCut(plat::WPARAM AKeyCode, plat::LPARAM AKeyData)
 {
     if (!FIsFloatPage)
-        plat::PostMessage(FBrowser, orviPageMsg::ShortCut, AKeyCode, AKeyData);
+        plat::PostMessage(FBrowser, orviMsg::ShortCut, AKeyCode, AKeyData);
 }
 
 void TOrviPageApp::ClosePage()
@@ -665,12 +592,12 @@ void TOrviPageApp::ClosePage()
 
 void TOrviPageApp::ClosePage(bool IsNeedQuery)
 {
-    PostToBrowser(orviPageMsg::ClosePage, IsNeedQuery ? 1 : 0);
+    PostToBrowser(orviMsg::ClosePage, IsNeedQuery ? 1 : 0);
 }
 
 void TOrviPageApp::CloseAllPopupDlg()
 {
-    plat::PostMessage(Handle(), orviPageMsg::ClosePopupDlgs);
+    plat::PostMessage(Handle(), orviMsg::ClosePopupDlgs);
 }
 
 bool TOrviPageApp::HasPageDlg()
@@ -691,7 +618,7 @@ void TOrviPageApp::SyncFloat(const QString &AUrl, const QString &ABookmark)
     FIsFloatPage = true;
     FUrl = AUrl;
     FBookmark = ABookmark;
-    plat::PostMessage(Handle(), orviPageMsg::FloatReady);
+    plat::PostMessage(Handle(), orviMsg::FloatReady);
 }
 
 void TOrviPageApp::IncrementCloseQuery()
@@ -702,7 +629,7 @@ void TOrviPageApp::IncrementCloseQuery()
 void TOrviPageApp::DecrementCloseQuery()
 {
     if (--FCloseQuery == 0)
-        plat::PostMessage(Handle(), orviPageMsg::CloseQuery);
+        plat::PostMessage(Handle(), orviMsg::CloseQuery);
 }
 
 void TOrviPageApp::TakeCookieUrl()

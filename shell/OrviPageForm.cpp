@@ -12,6 +12,7 @@
 #include "OrviHttpException.h"
 #include "OrviKeyHandler.h"
 #include "OrviLocalForm.h"
+#include "OrviMessages.h"
 #include "OrviModalForm.h"
 #include "OrviNetInfo.h"
 #include "OrviPage.h"
@@ -43,17 +44,8 @@
 
 namespace OrviPageFormImpl {
 
-// Messages of the page window itself; the rest of the shell's range goes
-// to the page application.
-enum : plat::UINT {
-    ShowLayerMsg = 1147,
-    MoveAndSize = 1154,
-    ClosePopupDlgs = 1186,
-    ActivateOrder = 1223,
-    CloseWindow = 1224,
-    Activated = 1225,
-    RetryNavigateMsg = 3045,
-};
+// The page window retries a navigation that a modal wait postponed.
+enum : plat::UINT { RetryNavigateMsg = 3045 };
 
 constexpr int WebKernelMode = 2;
 
@@ -263,25 +255,25 @@ bool TOrviPageForm::HandleMessage(plat::TMessage &AMessage)
     using namespace OrviPageFormImpl;
     switch (AMessage.Msg) {
     case OrviFindRoleWindow: AMessage.Result = -1; return true;
-    case CloseWindow: close(); return true;
+    case orviMsg::Quit: close(); return true;
     case RetryNavigateMsg: RetryNavigate(); return true;
-    case MoveAndSize:
+    case orviMsg::ResizePage:
         move(0, 0);
         resize(int(AMessage.WParam), int(AMessage.LParam));
         return true;
-    case ShowLayerMsg:
+    case orviMsg::ShowLayer:
         // The form travels as a pointer: only this process may send it.
         if (plat::MessageSenderProcess() == ::getpid() && AMessage.LParam)
             AMessage.Result = ShowLayer(*reinterpret_cast<QWidget *>(AMessage.LParam));
         return true;
-    case ClosePopupDlgs:
+    case orviMsg::ClosePopupDlgs:
         if (HasLayer()) {
             FIsCloseAllPopupDlg = true;
             PageFormLog(QStringLiteral("CloseAllPopupDlg is set true"));
         }
         return true;
-    case Activated: SetTopFormForcus(); return true;
-    case ActivateOrder:
+    case orviMsg::Activated: SetTopFormForcus(); return true;
+    case orviMsg::ActivateOrder:
         setVisible(AMessage.WParam == plat::WPARAM(-1));
         return false;
     default: break;

@@ -1,6 +1,7 @@
 #include "OrviProcessJob.h"
 
 #include "FileLog.h"
+#include "OrviMessages.h"
 #include "OrviRoleForms.h"
 #include "OrviServiceApp.h"
 #include "OrviService.h"
@@ -11,7 +12,6 @@
 
 namespace OrviProcessJobImpl {
 
-inline constexpr plat::UINT ProcessExited = 1183;
 inline constexpr int WindowWaitMs = 20000;
 
 QString ProgramPath()
@@ -47,7 +47,7 @@ plat::HWND WaitForWindow(plat::TJob &AJob, pid_t AProcess, const TWindowTest &AI
 TOrviProcessJob::TOrviProcessJob(plat::HWND AMainWindow, const QString &AProgram)
     : FMainWindow(AMainWindow), FProgram(AProgram.isEmpty() ? OrviProcessJobImpl::ProgramPath() : AProgram),
       FJob([AMainWindow](pid_t APid, int) {
-          plat::PostMessage(AMainWindow, OrviProcessJobImpl::ProcessExited, plat::WPARAM(APid));
+          plat::PostMessage(AMainWindow, orviMsg::ProcessExited, plat::WPARAM(APid));
       })
 {
 }

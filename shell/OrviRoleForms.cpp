@@ -2,6 +2,7 @@
 
 #include "OrviApp.h"
 #include "OrviAppStart.h"
+#include "OrviMessages.h"
 #include "OrviPageApp.h"
 #include "OrviPageForm.h"
 #include "OrviRoleRoutines.h"
@@ -47,7 +48,7 @@ TOrviServicForm::~TOrviServicForm()
 
 bool TOrviServicForm::IsCloseRequest(const plat::TMessage &AMessage) const
 {
-    if (AMessage.Msg == 1224)
+    if (AMessage.Msg == orviMsg::Quit)
         return true;
     return AMessage.Msg == ShellMessages().CloseByExeName && TOrviApp::IsExeNameAtom(AMessage.WParam);
 }

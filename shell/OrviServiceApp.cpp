@@ -4,6 +4,8 @@
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
+#include "OrviLoginNotifys.h"
+#include "OrviMessages.h"
 #include "OrviThreadPool.h"
 
 #include <JsonNode.h>
@@ -13,26 +15,6 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-
-namespace orviServiceMsg {
-
-enum : plat::UINT {
-    MainAppFound = 1132,
-    ActiveBrowser = 1139,
-    ServiceRequest = 1140,
-    ServiceReset = 1142,
-    SetCache = 1144,
-    TrayMenu = 1145,
-    ActivatePage = 1150,
-    Calamity = 1183,
-    Navigate = 1205,
-    SetCookie = 1213,
-    SetCookies = 1214,
-    VIPRelogin = 1253,
-    VIPGetStatus = 1254,
-};
-
-} // namespace orviServiceMsg
 
 namespace OrviServiceAppHelpers {
 
@@ -130,11 +112,11 @@ void TOrviServiceApp::Dispatch(plat::TMessage &AMessage)
         TOrviMsgReceiver::Dispatch(AMessage);
         AMessage.Result = FCopyDataResult.value_or(AMessage.Result);
         return;
-    case orviServiceMsg::MainAppFound:
+    case orviMsg::MainAppFound:
         WriteLog(QStringLiteral("Message ResponseApp"), TLogLevel::Info);
         FMainApp = plat::HWND(AMessage.LParam);
         return;
-    case orviServiceMsg::Calamity:
+    case orviMsg::ProcessExited:
         WriteLog(QStringLiteral("Message Calamity"), TLogLevel::Info);
         if (FPlugin)
             FPlugin->ProcessExit();
@@ -147,15 +129,15 @@ void TOrviServiceApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, c
 {
     const QStringList lines = DecodeCopyDataLines(AText);
     switch (ACode) {
-    case orviServiceMsg::SetCache:
+    case orviMsg::KeptValue:
         if (lines.size() >= 2 && !lines[0].isEmpty())
             FCaches.insert(lines[0], lines[1]);
         return;
-    case orviServiceMsg::SetCookie:
+    case orviMsg::SetCookie:
         if (lines.size() >= 4)
             TOrviCookies::SetCookie(lines[0], lines[1], lines[2], lines[3]);
         return;
-    case orviServiceMsg::SetCookies: SetCookieLines(lines); return;
+    case orviMsg::SetCookies: SetCookieLines(lines); return;
     default: TOrviMsgReceiver::DoCopyDataString(ACode, AWParam, AText);
     }
 }
@@ -163,16 +145,16 @@ void TOrviServiceApp::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, c
 void TOrviServiceApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     switch (ACode) {
-    case orviServiceMsg::ServiceRequest:
+    case orviMsg::ServiceRequest:
         WriteLog(QStringLiteral("Message Service: ") + AText, TLogLevel::Info);
         Answer(AWParam, FPlugin ? FromU16(FPlugin->Request(AText.toStdU16String())) : QString());
         return;
-    case orviServiceMsg::TrayMenu:
+    case orviMsg::TrayMenuItem:
         WriteLog(QStringLiteral("Message Tray: ") + AText, TLogLevel::Info);
         if (FPlugin && FPool)
             FPool->PushTask(MakeSendTask([this, AText] { FPlugin->TrayClick(AText.toStdU16String()); }), 0);
         return;
-    case orviServiceMsg::Navigate:
+    case orviMsg::NavigateNow:
         WriteLog(QStringLiteral("Message Navigate"), TLogLevel::Info);
         FCopyDataResult = FPlugin ? plat::LRESULT(FPlugin->Navigate(AText.toStdU16String(), FMainApp, AWParam)) : 0;
         return;
@@ -183,7 +165,7 @@ void TOrviServiceApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, co
 void TOrviServiceApp::Answer(plat::HWND ASender, const QString &AAnswer)
 {
     const plat::HWND own = Handle();
-    const auto send = [=] { SendCopyDataString(ASender, orviServiceMsg::ServiceRequest, own, AAnswer); };
+    const auto send = [=] { SendCopyDataString(ASender, orviMsg::ServiceRequest, own, AAnswer); };
     if (FPool)
         FPool->PushTask(MakeSendTask(send), 0);
     else
@@ -221,18 +203,18 @@ std::u16string TOrviServiceApp::GetCache(const std::u16string &AName)
 void TOrviServiceApp::SetCache(const std::u16string &AName, const std::u16string &AValue)
 {
     FCaches.insert(FromU16(AName), FromU16(AValue));
-    Send(orviServiceMsg::SetCache, {FromU16(AName), FromU16(AValue)});
+    Send(orviMsg::KeptValue, {FromU16(AName), FromU16(AValue)});
 }
 
 void TOrviServiceApp::VIPRelogin()
 {
     if (FMainApp != 0)
-        plat::PostMessage(FMainApp, orviServiceMsg::VIPRelogin);
+        plat::PostMessage(FMainApp, WM_ORVI_VIP_RELOGIN);
 }
 
 std::int64_t TOrviServiceApp::VIPGetStatus()
 {
-    return FMainApp != 0 ? plat::SendMessage(FMainApp, orviServiceMsg::VIPGetStatus) : 0;
+    return FMainApp != 0 ? plat::SendMessage(FMainApp, WM_ORVI_VIP_STATE) : 0;
 }
 
 void TOrviServiceApp::Navigate(const std::u16string &AUrl, const std::u16string &ATarget,
@@ -244,9 +226,9 @@ void TOrviServiceApp::Navigate(const std::u16string &AUrl, const std::u16string 
     const plat::HWND own = Handle();
     const QStringList page{FromU16(AUrl), FromU16(ATarget), FromU16(ABookmark), FromU16(AHeaders)};
     FPool->PushTask(MakeSendTask([=] {
-                        const plat::HWND browser = plat::HWND(plat::SendMessage(main, orviServiceMsg::ActiveBrowser));
+                        const plat::HWND browser = plat::HWND(plat::SendMessage(main, orviMsg::ActiveBrowser));
                         if (browser != 0)
-                            SendCopyDataLines(browser, orviServiceMsg::ActivatePage, own, page);
+                            SendCopyDataLines(browser, orviMsg::ActivatePage, own, page);
                     }),
                     0);
 }
@@ -259,10 +241,10 @@ void TOrviServiceApp::Log(const std::u16string &AText)
 void TOrviServiceApp::Reset()
 {
     if (FMainApp != 0)
-        plat::SendMessage(FMainApp, orviServiceMsg::ServiceReset, 1, plat::LPARAM(Handle()));
+        plat::SendMessage(FMainApp, orviMsg::ServiceReset, 1, plat::LPARAM(Handle()));
 }
 
 void TOrviServiceApp::AddTrayMenu(const std::u16string &ACaption)
 {
-    Send(orviServiceMsg::TrayMenu, {FromU16(ACaption)});
+    Send(orviMsg::TrayMenuItem, {FromU16(ACaption)});
 }

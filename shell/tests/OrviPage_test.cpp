@@ -72,10 +72,12 @@ TEST_F(OrviPageRecord, going_back_twice_then_elsewhere_drops_the_forward_entries
 
     EXPECT_EQ(Urls(), QStringList({"http://h/d", "http://h/a"}));
     EXPECT_FALSE(Page->GetCanForward());
-    // Queued orders arrive in the pool's order.
+    // Six orders (a, b, c, back to b, back to a, d) go through a pool of two
+    // workers, so they may arrive in any order: wait for all of them.
     QStringList ordered;
-    for (const TProxyMessage &order : Got(Pages[0], 1210, 5))
+    for (const TProxyMessage &order : Got(Pages[0], 1210, 6))
         ordered << Lines(order)[0];
+    ASSERT_EQ(ordered.size(), 6);
     EXPECT_EQ(ordered.count("http://h/a"), 2);
     EXPECT_TRUE(ordered.contains("http://h/d"));
 }
