@@ -162,12 +162,25 @@ void TOrviVipErrorForm::CheckLoginStatus(bool ANoError)
             WebLoginFailed(ANoError, state->GetDescription());
         break;
     case LoginWindowCode:
-        if (ExecuteVipLoginView())
-            GoOn(FRedirect);
+        RunLoginWindow(QString());
         break;
     default:
         ShowError(state->GetDescription());
     }
+}
+
+// The member login window runs its own event loop, in which the page (and this
+// form with it) may close; a refused login shows AErrorText unless it is empty.
+void TOrviVipErrorForm::RunLoginWindow(const QString &AErrorText)
+{
+    const QPointer<TOrviVipErrorForm> alive(this);
+    const bool ok = ExecuteVipLoginView();
+    if (!alive)
+        return;
+    if (ok)
+        GoOn(FRedirect);
+    else if (!AErrorText.isEmpty())
+        ShowError(AErrorText);
 }
 
 // A second failure shows the error; the first reloads the page to try once more.
@@ -197,10 +210,7 @@ void TOrviVipErrorForm::LoginResult(const plat::JsonPtr &AResult)
         break;
     case LoginFailedCode:
     case LoginWindowCode:
-        if (ExecuteVipLoginView())
-            GoOn(FRedirect);
-        else
-            ShowError(QStringLiteral("登录错误"));
+        RunLoginWindow(QStringLiteral("登录错误"));
         break;
     case WebLoginCode:
         if (FInteraction) {

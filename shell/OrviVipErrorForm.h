@@ -52,6 +52,7 @@ private:
     void CloseService();
     void Stop();
     void CheckLoginStatus(bool ANoError);
+    void RunLoginWindow(const QString &AErrorText);
     void WebLoginFailed(bool ANoError, const QString &ADescription);
     void GoOn(const QString &ARedirect);
     void ReloadWith(const QString &AUrl);
