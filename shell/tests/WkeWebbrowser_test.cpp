@@ -7,6 +7,7 @@
 #include "PlatformServer.h"
 #include "QuillTest.h"
 #include "ShellFormDriver.h"
+#include "WebScriptDriver.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
@@ -144,17 +145,7 @@ protected:
         FBrowser.Navigate(AUrl);
         ASSERT_TRUE(quilltest::WaitFor([this] { return FLoaded; }));
     }
-    QVariant Run(const QString &AScript)
-    {
-        QVariant result;
-        bool done = false;
-        FBrowser.RunJS(AScript, [&](const QVariant &AValue) {
-            result = AValue;
-            done = true;
-        });
-        EXPECT_TRUE(quilltest::WaitFor([&] { return done; }));
-        return result;
-    }
+    QVariant Run(const QString &AScript) { return webtest::RunScript(FBrowser, AScript); }
 
     TWkeWebbrowser FBrowser{nullptr};
     bool FLoaded = false;
