@@ -14,6 +14,7 @@
 #include "GxFont.h"
 #include "GxFormulaCode.h"
 #include "GxFormulaValue.h"
+#include "GxGridLoadingScope.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxImageRecord.h"
@@ -42,20 +43,6 @@ int ToPixels(int ATwips)
 {
     return GxMulDiv(ATwips, plat::PixelsPerInch(), 1440);
 }
-
-// Restores the grid state however the scope is left.
-class TGridStateGuard
-{
-public:
-    explicit TGridStateGuard(TGxCustomGrid &AGrid) : FGrid(AGrid), FState(AGrid.State()) { AGrid.SetGridState(gsLoading); }
-    ~TGridStateGuard() { FGrid.SetGridState(FState); }
-    TGridStateGuard(const TGridStateGuard &) = delete;
-    TGridStateGuard &operator=(const TGridStateGuard &) = delete;
-
-private:
-    TGxCustomGrid &FGrid;
-    TGridState FState;
-};
 
 // An update bracket with automatic row heights off.
 class TReadBracket
@@ -262,7 +249,7 @@ void TGxGridFile::WriteWorkBook(TGxCustomGrid &AGrid, bool ASaveFixedCells)
 
 void TGxGridFile::ReadWorkBook(TGxCustomGrid &AGrid, int ASheetIndex, bool AAutoCalcFormula)
 {
-    TGridStateGuard loading(AGrid);
+    TGxGridLoadingScope loading(AGrid);
     // An empty picture record still takes its index.
     TGxImageRecordList &images = GetGlobals().Images();
     for (int i = 0; i < images.Count(); ++i) {

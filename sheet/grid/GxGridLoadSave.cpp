@@ -8,26 +8,13 @@
 #include "GqSheet.h"
 #include "GxCell.h"
 #include "GxGridFile.h"
+#include "GxGridLoadingScope.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStringDecoder>
 
 namespace GxGridLoadSave {
-
-// gsLoading for the scope; the old state comes back through SetGridState.
-class TLoadingScope
-{
-public:
-    explicit TLoadingScope(TGxCustomGrid &AGrid) : FGrid(AGrid), FState(AGrid.State()) { AGrid.SetGridState(gsLoading); }
-    ~TLoadingScope() { FGrid.SetGridState(FState); }
-    TLoadingScope(const TLoadingScope &) = delete;
-    TLoadingScope &operator=(const TLoadingScope &) = delete;
-
-private:
-    TGxCustomGrid &FGrid;
-    TGridState FState;
-};
 
 // UTF-8 or UTF-16 by their byte-order mark; without one, the ANSI code page.
 QString DecodeText(const QByteArray &ABytes)
@@ -70,7 +57,7 @@ void TGxCustomGrid::LoadFromFile(const QString &AFileName, std::int32_t ASheetIn
 {
     CancelMode();
     {
-        TLoadingScope loading(*this);
+        TGxGridLoadingScope loading(*this);
         TGxGridFile file;
         Clear(false);
         file.Open(AFileName);
