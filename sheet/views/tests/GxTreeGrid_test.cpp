@@ -338,8 +338,9 @@ TEST_F(TGxCustomTreeGridTest, dropping_a_node_is_offered_only_outside_its_own_su
 
 TEST_F(TGxCustomTreeGridTest, the_tree_column_keeps_its_cell_type)
 {
+    const TGxCellClass *previous = TGxCellTypeManager::CellClass(cellTextBox);
     TGxCellTypeManager::RegisterCellClass(cellTextBox, &TGxTextBoxCell::Class());
-    const auto unregister = qScopeGuard([] { TGxCellTypeManager::RegisterCellClass(cellTextBox, nullptr); });
+    const auto restore = qScopeGuard([previous] { TGxCellTypeManager::RegisterCellClass(cellTextBox, previous); });
 
     Grid.SetCellTypes(1, A->RowIndex(), cellTextBox);
     Grid.Columns(1).SetCellType(cellTextBox);
