@@ -5,6 +5,7 @@
 #include "OrviDevHabit.h"
 #include "OrviPath.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList LogFiles(const QString &AFolder)
 {
@@ -103,7 +98,7 @@ TEST(TFileLog, a_folder_that_cannot_be_made_loses_the_line_and_the_next_line_tri
     EXPECT_EQ(log.WriteLog("kept", TLogLevel::Error, nullptr), 0);
     const QStringList files = LogFiles(dir + "blocker/Log/");
     ASSERT_EQ(files.size(), 1);
-    const QByteArray text = ReadAll(files[0]);
+    const QByteArray text = quilltest::ReadFileBytes(files[0]);
     EXPECT_TRUE(text.contains("kept"));
     EXPECT_FALSE(text.contains("lost"));
 }
@@ -125,7 +120,7 @@ TEST(TFileLog, lines_from_many_threads_never_interleave)
     for (std::thread &worker : workers)
         worker.join();
 
-    const QString text = QString::fromUtf8(ReadAll(LogFiles(root)[0]));
+    const QString text = QString::fromUtf8(quilltest::ReadFileBytes(LogFiles(root)[0]));
     const QRegularExpression line(R"(^\[[^\]]+\]:0x[0-9A-F]{8}:INFO -> thread \d+ line \d+ x{40}\r$)",
                                   QRegularExpression::MultilineOption);
     EXPECT_EQ(text.count(line), threads * lines);
@@ -166,7 +161,7 @@ TEST_F(TProcessLog, the_mask_chooses_the_levels_that_are_written)
 
     const QStringList files = LogFiles(LogFolder());
     ASSERT_EQ(files.size(), 1);
-    const QByteArray text = ReadAll(files[0]);
+    const QByteArray text = quilltest::ReadFileBytes(files[0]);
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF["));
     const QByteArray thread = "0x" + QByteArray::number(::gettid(), 16).toUpper().rightJustified(8, '0');
     EXPECT_TRUE(text.contains("]:" + thread + ":ERROR -> first\r\n      second\r\n"));
@@ -195,7 +190,7 @@ TEST_F(TProcessLog, a_format_that_does_not_fit_its_arguments_is_logged_at_debug)
         const QStringList files = LogFiles(LogFolder());
         ASSERT_EQ(files.size(), c.Written ? 1 : 0);
         if (c.Written) {
-            const QString text = QString::fromUtf8(ReadAll(files[0]));
+            const QString text = QString::fromUtf8(quilltest::ReadFileBytes(files[0]));
             EXPECT_TRUE(text.contains(u":DEBUG -> WriteLog 中发生异常: Format '%1 and %2' invalid or incompatible "
                                       "with argument\r\n      ERROR\r\n      %1 and %2\r\n"_qs))
                 << text.toStdString();

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "OrviException.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadWrittenLog(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &AFileName, const QByteArray &ABytes)
-{
-    QFile file(AFileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ABytes);
-}
 
 QByteArray ThreadTag()
 {
@@ -48,7 +36,7 @@ TEST(TLogFileWriter, a_new_file_gets_the_mark_and_stamped_lines_with_indented_co
 
     const QByteArray expected = "\xEF\xBB\xBF[2026-01-02 03:04:05.006]:" + ThreadTag() + ":ERROR -> "
                                 + QString(u"第一行"_qs).toUtf8() + "\r\n      second\r\n      third\r\n\r\n";
-    EXPECT_EQ(ReadWrittenLog(name), expected);
+    EXPECT_EQ(quilltest::ReadFileBytes(name), expected);
 }
 
 TEST(TLogFileWriter, an_existing_file_is_continued_in_its_own_encoding_after_two_empty_lines)
@@ -66,12 +54,12 @@ TEST(TLogFileWriter, an_existing_file_is_continued_in_its_own_encoding_after_two
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString name = dir + c.Name + ".log";
-        WriteFile(name, c.Before);
+        quilltest::WriteFileBytes(name, c.Before);
 
         spNew<TLogFileWriter>(name, TLogSync::NoSync)->WriteLogLine(u"你"_qs, "WARN", &Stamp);
 
-        EXPECT_EQ(ReadWrittenLog(name), c.Before + "\r\n\r\n[2026-01-02 03:04:05.006]:" + ThreadTag() + ":WARN -> "
-                                     + c.Chinese + "\r\n");
+        EXPECT_EQ(quilltest::ReadFileBytes(name),
+                  c.Before + "\r\n\r\n[2026-01-02 03:04:05.006]:" + ThreadTag() + ":WARN -> " + c.Chinese + "\r\n");
     }
 }
 

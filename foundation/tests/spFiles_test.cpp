@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ void WriteBytes(const QString &AFileName, const QByteArray &ABytes)
     QFile file(AFileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ABytes);
-}
-
-QByteArray ReadBytes(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -70,7 +65,7 @@ TEST(TspFiles, empty_text_file_is_just_the_byte_order_mark)
 
     ASSERT_TRUE(TspFiles::StrToFile("", fileName));
 
-    EXPECT_EQ(ReadBytes(fileName), QByteArray("\xEF\xBB\xBF"));
+    EXPECT_EQ(quilltest::ReadFileBytes(fileName), QByteArray("\xEF\xBB\xBF"));
     EXPECT_EQ(TspFiles::FileToStr(fileName), QString(""));
     EXPECT_EQ(TspFiles::GetFileSize(fileName), 3u);
 }
@@ -116,13 +111,13 @@ TEST(TspFiles, copy_file_respects_fail_if_exists_and_same_path)
 
     EXPECT_TRUE(TspFiles::CopyFile(dir + "src.txt", dir + "./src.txt", false));
     EXPECT_FALSE(TspFiles::CopyFile(dir + "src.txt", dir + "dst.txt", true));
-    EXPECT_EQ(ReadBytes(dir + "dst.txt"), "old");
+    EXPECT_EQ(quilltest::ReadFileBytes(dir + "dst.txt"), "old");
     EXPECT_TRUE(TspFiles::CopyFile(dir + "src.txt", dir + "dst.txt", false));
-    EXPECT_EQ(ReadBytes(dir + "dst.txt"), "new");
+    EXPECT_EQ(quilltest::ReadFileBytes(dir + "dst.txt"), "new");
     EXPECT_TRUE(TspFiles::CopyFile(dir + "src.txt", dir + "made/deeper/dst.txt", true));
-    EXPECT_EQ(ReadBytes(dir + "made/deeper/dst.txt"), "new");
+    EXPECT_EQ(quilltest::ReadFileBytes(dir + "made/deeper/dst.txt"), "new");
     EXPECT_FALSE(TspFiles::CopyFile(dir + "missing.txt", dir + "dst.txt", false));
-    EXPECT_EQ(ReadBytes(dir + "dst.txt"), "new");
+    EXPECT_EQ(quilltest::ReadFileBytes(dir + "dst.txt"), "new");
 }
 
 TEST(TspFiles, copy_file_treats_other_letter_case_as_another_file)
@@ -132,7 +127,7 @@ TEST(TspFiles, copy_file_treats_other_letter_case_as_another_file)
 
     EXPECT_TRUE(TspFiles::CopyFile(dir + "a.txt", dir + "A.TXT", true));
 
-    EXPECT_EQ(ReadBytes(dir + "A.TXT"), "content");
+    EXPECT_EQ(quilltest::ReadFileBytes(dir + "A.TXT"), "content");
 }
 
 TEST(TspFiles, copy_files_copies_the_whole_tree)
@@ -145,8 +140,8 @@ TEST(TspFiles, copy_files_copies_the_whole_tree)
 
     EXPECT_TRUE(TspFiles::CopyFiles(source, dest));
 
-    EXPECT_EQ(ReadBytes(dest + "/a.txt"), "a");
-    EXPECT_EQ(ReadBytes(dest + "/sub/b.txt"), "b");
+    EXPECT_EQ(quilltest::ReadFileBytes(dest + "/a.txt"), "a");
+    EXPECT_EQ(quilltest::ReadFileBytes(dest + "/sub/b.txt"), "b");
     EXPECT_TRUE(QFileInfo(dest + "/empty").isDir());
     EXPECT_FALSE(TspFiles::CopyFiles(source + "a.txt", dest));
 }
@@ -223,7 +218,7 @@ TEST(TspFiles, link_file_starts_its_program_in_the_program_folder)
     TspFiles::CreateLinkFile(dir + "prog", dir + "prog.desktop", "栖格企业浏览器");
     TspFiles::CreateLinkFile(dir + "missing", dir + "missing.desktop", "x");
 
-    const QString entry = QString::fromUtf8(ReadBytes(dir + "prog.desktop"));
+    const QString entry = QString::fromUtf8(quilltest::ReadFileBytes(dir + "prog.desktop"));
     EXPECT_TRUE(entry.contains("Name=栖格企业浏览器\n"));
     EXPECT_TRUE(entry.contains("Exec=\"" + dir + "prog\"\n"));
     EXPECT_TRUE(entry.contains("Path=" + dir.chopped(1) + "\n"));

@@ -22,6 +22,7 @@
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,8 @@ protected:
         const QString file = quilltest::MakeTempDir("login") + "Service.ini";
         QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
         const QByteArray site = FServer->Url("").toUtf8();
-        nettest::WriteText(file, nettest::ReadBytes(file) + "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
+        nettest::WriteText(file,
+                           quilltest::ReadFileBytes(file) + "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
         FSettings = new TOrviPlatformSettings(file);
         FCenter = new TOrviOpenAPIAppCenter(*FSettings);
     }

@@ -14,12 +14,6 @@ inline void WriteText(const QString &AFileName, const QByteArray &AText)
         file.write(AText);
 }
 
-inline QByteArray ReadBytes(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline bool IsPrivateFile(const QString &AFileName)
 {
     return QFile::permissions(AFileName)

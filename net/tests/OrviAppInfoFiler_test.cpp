@@ -3,6 +3,7 @@
 #include "NetTestFiles.h"
 #include "OrviException.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <Protect.h>
 #include <Registry.h>
@@ -15,7 +16,6 @@
 #include <atomic>
 #include <thread>
 
-using nettest::ReadBytes;
 using nettest::WriteText;
 
 namespace {
@@ -186,7 +186,7 @@ TEST_F(TOrviAppInfoFilerTest, passwords_are_sealed_in_the_file_and_read_back)
     filer->SetFullScreenPW("screen-secret");
     filer->EndUpdate();
 
-    const QByteArray bytes = ReadBytes(FUserFile);
+    const QByteArray bytes = quilltest::ReadFileBytes(FUserFile);
     EXPECT_FALSE(bytes.contains("secret"));
     EXPECT_TRUE(bytes.contains("Password=QGP1:"));
     const auto reread = Open();
@@ -206,7 +206,7 @@ TEST_F(TOrviAppInfoFilerTest, a_plain_password_is_accepted_and_sealed_at_the_nex
 
     filer->SetHomeURL("http://x/");
 
-    EXPECT_FALSE(ReadBytes(FUserFile).contains("plain"));
+    EXPECT_FALSE(quilltest::ReadFileBytes(FUserFile).contains("plain"));
     EXPECT_EQ(Open()->GetProxy(pkHTTP)->GetPassword(), "plain");
 }
 

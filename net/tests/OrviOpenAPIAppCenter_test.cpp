@@ -7,6 +7,7 @@
 #include "OrviPlatformSettings.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <spInterfacedObject.h>
 
@@ -47,7 +48,7 @@ protected:
         SetOrviCookieStore(CreateLocalCookieStore(Hook.get()));
         const QString file = quilltest::MakeTempDir("center") + "Service.ini";
         QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
-        nettest::WriteText(file, nettest::ReadBytes(file) + "ConsoleSite=" + FServer->Url("").toUtf8()
+        nettest::WriteText(file, quilltest::ReadFileBytes(file) + "ConsoleSite=" + FServer->Url("").toUtf8()
                                      + "\nMemberSite=" + FServer->Url("").toUtf8() + "\n");
         Center = std::make_unique<TOrviOpenAPIAppCenter>(TOrviPlatformSettings(file));
     }

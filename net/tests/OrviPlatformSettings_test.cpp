@@ -3,6 +3,7 @@
 #include "NetTestFiles.h"
 #include "OrviAppInfoFiler.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(TOrviPlatformSettings, the_test_identity_and_pins_are_read)
 {
     const QString file = quilltest::MakeTempDir("platform-fixture") + "Service.ini";
     QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
-    nettest::WriteText(file, nettest::ReadBytes(file)
+    nettest::WriteText(file, quilltest::ReadFileBytes(file)
                                  + "CertificatePins=a.example,sha256,AB:CD; broken ;b.example,sha256,EF\n"
                                    "ConsoleSite=http://127.0.0.1:9\nSearchURL=http://s/?q=\n");
 
@@ -50,8 +51,8 @@ TEST(TOrviPlatformSettings, the_user_settings_never_gain_the_platform_section)
 
     filer->SetHomeURL("http://h/");
 
-    EXPECT_FALSE(nettest::ReadBytes(root + "Service.ini").contains("Platform"));
-    EXPECT_FALSE(nettest::ReadBytes(root + "Service.ini").contains("cbc3558b"));
+    EXPECT_FALSE(quilltest::ReadFileBytes(root + "Service.ini").contains("Platform"));
+    EXPECT_FALSE(quilltest::ReadFileBytes(root + "Service.ini").contains("cbc3558b"));
 }
 
 TEST(TOrviPlatformSettings, the_vip_token_key_is_drawn_once_and_read_back)

@@ -4,6 +4,7 @@
 #include "OrviDes.h"
 #include "OrviPath.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <CodePage.h>
 #include <Protect.h>
@@ -14,7 +15,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-using nettest::ReadBytes;
 using nettest::WriteText;
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(TOrviUserInfoTest, logins_round_trip_with_sealed_passwords)
 {
     Write(R"([{"account":"张三","password":"p1"},{"account":"li"},{"password":"x"}])");
 
-    const QByteArray bytes = ReadBytes(FFileName);
+    const QByteArray bytes = quilltest::ReadFileBytes(FFileName);
     // A sealed text is Base64, which may hold "p1" by chance, never after "=".
     EXPECT_FALSE(bytes.contains("=p1"));
     EXPECT_TRUE(bytes.contains("张三=张三"));
@@ -103,7 +103,7 @@ TEST_F(TOrviUserInfoTest, older_des_passwords_read_with_the_legacy_key_and_are_s
     EXPECT_EQ(reader->GetPassword("a"), "旧密码");
 
     CreateUserInfoWriter(FServer)->SetJson(reader->GetJson());
-    EXPECT_FALSE(ReadBytes(FFileName).contains(legacy));
+    EXPECT_FALSE(quilltest::ReadFileBytes(FFileName).contains(legacy));
     QFile::remove(AllUsersFile());
     EXPECT_EQ(CreateUserInfoReader(FServer)->GetPassword("a"), "旧密码");
 }

@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,6 @@ protected:
         QDir(plat::FolderPath(plat::TFolder::CommonAppData) + "quillgrid").removeRecursively();
     }
 };
-
-void WriteFile(const QString &AFileName, const QByteArray &ABytes)
-{
-    QDir().mkpath(QFileInfo(AFileName).path());
-    QFile file(AFileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ABytes);
-}
 
 // Writes ChildValueCount values named after its prefix under Software\Race,
 // starting only when both children are ready, so that their writes overlap.
@@ -207,7 +200,7 @@ TEST_F(TRegistryTest, hives_live_in_the_user_and_all_users_data_folders)
 TEST_F(TRegistryTest, machine_hives_sit_beside_the_users_when_all_users_folder_is_not_writable)
 {
     const QString blocker = quilltest::MakeTempDir("blocked") + "file";
-    WriteFile(blocker, "not a folder");
+    quilltest::WriteFileBytes(blocker, "not a folder");
     const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_DIRS", (blocker + "/xdg").toLocal8Bit());
     TRegistry reg(plat::KEY_ALL_ACCESS);
@@ -225,7 +218,7 @@ TEST_F(TRegistryTest, machine_hives_sit_beside_the_users_when_all_users_folder_i
 TEST_F(TRegistryTest, a_damaged_hive_reads_empty_and_is_kept_aside_when_written)
 {
     const QString fileName = TRegistry::HiveFileName(plat::HKEY_CURRENT_USER);
-    WriteFile(fileName, "{\"keys\": [ damaged");
+    quilltest::WriteFileBytes(fileName, "{\"keys\": [ damaged");
     TRegistry reg;
 
     EXPECT_FALSE(reg.KeyExists("Software"));
@@ -240,7 +233,7 @@ TEST_F(TRegistryTest, a_damaged_hive_reads_empty_and_is_kept_aside_when_written)
 
 TEST_F(TRegistryTest, damaged_entries_are_skipped_and_the_rest_is_read)
 {
-    WriteFile(TRegistry::HiveFileName(plat::HKEY_CURRENT_USER), R"({"keys": [{"name": "K", "values": [
+    quilltest::WriteFileBytes(TRegistry::HiveFileName(plat::HKEY_CURRENT_USER), R"({"keys": [{"name": "K", "values": [
         {"name": "bad type", "type": "REG_QWORD", "data": 1},
         {"name": "negative", "type": "REG_DWORD", "data": -1},
         {"name": "too big", "type": "REG_DWORD", "data": 4294967296},
@@ -261,7 +254,7 @@ TEST(TRegistryChild, writes_its_values_when_started_by_the_two_process_test)
         GTEST_SKIP() << "runs only as a child of two_processes_writing_under_one_key_lose_nothing";
     const QString data = qEnvironmentVariable(ChildDataVariable);
     qputenv("XDG_DATA_HOME", data.toLocal8Bit());
-    WriteFile(data + "/ready-" + prefix, {});
+    quilltest::WriteFileBytes(data + "/ready-" + prefix, {});
     const QDeadlineTimer deadline(30000);
     while (QDir(data).entryList({"ready-*"}).size() < 2 && !deadline.hasExpired())
         QThread::msleep(1);

@@ -5,6 +5,7 @@
 #include "OrviReporter.h"
 #include "SetupFixture.h"
 #include "SetupStrings.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST_F(TFormMainTest, window_installs_by_itself_and_closes_with_ok)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), caption);
     EXPECT_EQ(form.size(), QSize(509, 77));
     EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }));
-    EXPECT_EQ(setuptest::ReadAll(F + "/quillgrid.args"), "quillgrid://home\n");
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
 }
 
 TEST_F(TFormMainTest, same_version_installed_offers_the_uninstall)

@@ -4,6 +4,7 @@
 #include "NamedEvent.h"
 #include "NoticeRecorder.h"
 #include "SetupFixture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ protected:
         Root = quilltest::MakeTempDir(QString::number(++gRun) + "-startup");
         F = Root + "Orvisoft/Quillgrid";
         Installer = Root + "quillgridsetup";
-        setuptest::MakeInstaller(Installer, setuptest::DeliveryEntries(), setuptest::ReadAll(QUILLGRIDSETUP_PROGRAM));
+        setuptest::MakeInstaller(Installer, setuptest::DeliveryEntries(),
+                                 quilltest::ReadFileBytes(QUILLGRIDSETUP_PROGRAM));
     }
 
     int RunSetup(const QString &AProgram, const QStringList &AArguments)
@@ -72,7 +74,8 @@ protected:
     QString Snapshot() const
     {
         const QMap<QString, QString> files = setuptest::FolderContents(F);
-        QStringList lines{QString::fromUtf8(setuptest::ReadAll(plat::TRegistry::HiveFileName(plat::HKEY_LOCAL_MACHINE)))};
+        const QString hive = plat::TRegistry::HiveFileName(plat::HKEY_LOCAL_MACHINE);
+        QStringList lines{QString::fromUtf8(quilltest::ReadFileBytes(hive))};
         for (auto file = files.begin(); file != files.end(); ++file)
             lines.append(file.key() + '=' + file.value());
         return lines.join('\n');
@@ -229,11 +232,11 @@ TEST_F(TInstallStartupTest, client_name_hands_over_to_the_installed_copy)
                        {"quillgrid://home", "-DefaultURL:https://a", "-HomeURL:https://h"}),
               0);
 
-    EXPECT_EQ(setuptest::ReadAll(F + "/uninstall"), setuptest::ReadAll(Installer));
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/uninstall"), quilltest::ReadFileBytes(Installer));
     EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }, std::chrono::seconds(60)));
-    EXPECT_EQ(setuptest::ReadAll(F + "/quillgrid.args"), "quillgrid://home\n");
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
     EXPECT_TRUE(quilltest::WaitFor([&] { return !plat::TNamedEvent::Exists(eventName); }, std::chrono::seconds(30)));
-    const QByteArray settings = setuptest::ReadAll(TInstallScope::ServiceConf());
+    const QByteArray settings = quilltest::ReadFileBytes(TInstallScope::ServiceConf());
     EXPECT_TRUE(settings.contains("https://a="));
     EXPECT_TRUE(settings.contains("HomeURL=https://h"));
 }
@@ -253,7 +256,7 @@ TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_leaves_no_folder_beh
     EXPECT_EQ(TInstallUtils::RegGetValueAsStr(plat::HKEY_CLASSES_ROOT, "quillgrid", "URL Protocol"), "");
     EXPECT_FALSE(QFile::exists(menuEntry));
     EXPECT_FALSE(QFile::exists(desktop + "栖格企业浏览器.desktop"));
-    EXPECT_FALSE(setuptest::ReadAll(TInstallScope::MimeAppsList()).contains("x-scheme-handler/quillgrid"));
+    EXPECT_FALSE(quilltest::ReadFileBytes(TInstallScope::MimeAppsList()).contains("x-scheme-handler/quillgrid"));
     EXPECT_FALSE(QFile::exists(F));
     EXPECT_FALSE(QFile::exists(Root + "Orvisoft"));
 }

@@ -7,6 +7,7 @@
 #include "OrviBlockFiles.h"
 #include "Registry.h"
 #include "SetupFixture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -100,11 +101,11 @@ TEST_F(TOrviInstallQuillgridTest, install_writes_the_delivery_with_safe_modes_an
 
         EXPECT_EQ(ModeOf(target), expectedMode);
         if (entry.Kind == plat::TZipEntryKind::File) {
-            EXPECT_EQ(setuptest::ReadAll(target), entry.Data);
+            EXPECT_EQ(quilltest::ReadFileBytes(target), entry.Data);
             EXPECT_EQ(QFileInfo(target).lastModified().toSecsSinceEpoch(), setuptest::kEntryTime);
         }
     }
-    EXPECT_EQ(setuptest::ReadAll(F + "/uninstall"), setuptest::ReadAll(Installer));
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/uninstall"), quilltest::ReadFileBytes(Installer));
     EXPECT_EQ(ModeOf(F + "/uninstall"), 0755u);
     EXPECT_EQ(notices.at(0).Msg, WM_INSTALL_BEGIN);
     EXPECT_EQ(notices.at(0).WParam, 17u);
@@ -112,7 +113,7 @@ TEST_F(TOrviInstallQuillgridTest, install_writes_the_delivery_with_safe_modes_an
     ASSERT_EQ(extracting.size(), 12);
     EXPECT_EQ(extracting[0], "正在释放文件 " + F + "/data");
     EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }));
-    EXPECT_EQ(setuptest::ReadAll(F + "/quillgrid.args"), "quillgrid://home\n");
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
 }
 
 TEST_F(TOrviInstallQuillgridTest, install_writes_the_uninstall_entry_vendor_key_and_scheme)
@@ -158,12 +159,13 @@ TEST_F(TOrviInstallQuillgridTest, launchers_and_scheme_default_go_to_the_scope)
     Run(itInstall);
 
     const QString menu = TInstallScope::ApplicationsFolder();
-    EXPECT_EQ(setuptest::ReadAll(menu + "orvisoft-quillgrid.desktop"),
+    EXPECT_EQ(quilltest::ReadFileBytes(menu + "orvisoft-quillgrid.desktop"),
               "[Desktop Entry]\nType=Application\nName=栖格企业浏览器\nExec=\"" + F.toUtf8()
                   + "/quillgrid\" %u\nMimeType=x-scheme-handler/quillgrid;\n");
-    EXPECT_EQ(setuptest::ReadAll(menu + "orvisoft-quillgrid-uninstall.desktop"),
+    EXPECT_EQ(quilltest::ReadFileBytes(menu + "orvisoft-quillgrid-uninstall.desktop"),
               "[Desktop Entry]\nType=Application\nName=卸载栖格企业浏览器\nExec=\"" + F.toUtf8() + "/uninstall\"\n");
-    EXPECT_TRUE(setuptest::ReadAll(desktop + "栖格企业浏览器.desktop").contains("Name=栖格企业浏览器"));
+    const QByteArray entry = quilltest::ReadFileBytes(desktop + "栖格企业浏览器.desktop");
+    EXPECT_TRUE(entry.contains("Name=栖格企业浏览器"));
     EXPECT_EQ(plat::TIniFile(TInstallScope::MimeAppsList())
                   .ReadString("Default Applications", "x-scheme-handler/quillgrid", ""),
               "orvisoft-quillgrid.desktop");
@@ -177,12 +179,12 @@ TEST_F(TOrviInstallQuillgridTest, server_addresses_reach_the_settings_once)
     EXPECT_TRUE(settings.ValueExists("Server", "https://a.example"));
     EXPECT_EQ(settings.ReadString("Server", "https://a.example", "x"), "");
     EXPECT_EQ(settings.ReadString("Settings", "HomeURL", ""), "https://h.example");
-    const QByteArray before = setuptest::ReadAll(conf);
+    const QByteArray before = quilltest::ReadFileBytes(conf);
     const QDateTime written = QFileInfo(conf).lastModified();
 
     Run(itInstall, "-DefaultURL:\"https://a.example\"");
 
-    EXPECT_EQ(setuptest::ReadAll(conf), before);
+    EXPECT_EQ(quilltest::ReadFileBytes(conf), before);
     EXPECT_EQ(QFileInfo(conf).lastModified(), written);
 }
 
@@ -221,7 +223,7 @@ TEST_F(TOrviInstallQuillgridTest, unsafe_entries_fail_the_install_and_write_noth
 
 TEST_F(TOrviInstallQuillgridTest, wrong_digest_is_refused_before_the_run_begins)
 {
-    QByteArray bytes = setuptest::ReadAll(Installer);
+    QByteArray bytes = quilltest::ReadFileBytes(Installer);
     bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
     QFile file(Installer);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

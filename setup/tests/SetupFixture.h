@@ -11,6 +11,7 @@
 #include "SetupPacker.h"
 
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -73,12 +74,6 @@ inline void MakeInstaller(const QString &AFileName, const std::vector<TPackEntry
     QFile::remove(program);
 }
 
-inline QByteArray ReadAll(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Every file below AFolder with the SHA-1 of its bytes, by relative name.
 inline QMap<QString, QString> FolderContents(const QString &AFolder)
 {
@@ -86,12 +81,13 @@ inline QMap<QString, QString> FolderContents(const QString &AFolder)
     const QDir root(AFolder);
     std::function<void(const QString &)> walk = [&](const QString &folder) {
         for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (info.isDir() && !info.isSymLink())
+            if (info.isDir() && !info.isSymLink()) {
                 walk(info.filePath());
-            else
-                contents.insert(root.relativeFilePath(info.filePath()),
-                                QString::fromLatin1(QCryptographicHash::hash(ReadAll(info.filePath()),
-                                                                             QCryptographicHash::Sha1).toHex()));
+                continue;
+            }
+            const QByteArray bytes = quilltest::ReadFileBytes(info.filePath());
+            contents.insert(root.relativeFilePath(info.filePath()),
+                            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
         }
     };
     walk(AFolder);

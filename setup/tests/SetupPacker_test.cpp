@@ -1,6 +1,7 @@
 #include "SetupPacker.h"
 
 #include "SetupFixture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(TSetupPacker, digest_catches_any_changed_byte)
 {
     const QString dir = quilltest::MakeTempDir("digest");
     MakeInstaller(dir + "setup", DeliveryEntries());
-    const QByteArray good = setuptest::ReadAll(dir + "setup");
+    const QByteArray good = quilltest::ReadFileBytes(dir + "setup");
     const qsizetype start = setuptest::ProgramBytes().size();
     struct Case {
         const char *name;

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,6 @@
 #include <QtCore/QtEndian>
 
 namespace {
-
-QByteArray ReadFile(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &AFileName, const QByteArray &ABytes)
-{
-    QFile file(AFileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ABytes);
-}
 
 } // namespace
 
@@ -34,7 +22,7 @@ TEST(TOrviExcelXlsqHelper, groups_of_four_are_xored_with_the_header_word_and_the
 
     helper.SaveToXlsq(name);
 
-    const QByteArray file = ReadFile(name);
+    const QByteArray file = quilltest::ReadFileBytes(name);
     ASSERT_EQ(file.size(), 4 + plain.size());
     EXPECT_EQ(file.right(3), QByteArray("xyz"));
     const auto word = qFromLittleEndian<std::uint32_t>(file.constData());
@@ -56,7 +44,7 @@ TEST(TOrviExcelXlsqHelper, two_saves_differ_in_the_word_and_load_equal)
     first.LoadFromXlsq(folder + "1.xlsq");
     second.LoadFromXlsq(folder + "2.xlsq");
 
-    EXPECT_NE(ReadFile(folder + "1.xlsq").left(4), ReadFile(folder + "2.xlsq").left(4));
+    EXPECT_NE(quilltest::ReadFileBytes(folder + "1.xlsq").left(4), quilltest::ReadFileBytes(folder + "2.xlsq").left(4));
     EXPECT_EQ(first.Bytes(), helper.Bytes());
     EXPECT_EQ(second.Bytes(), helper.Bytes());
 }
@@ -67,12 +55,12 @@ TEST(TOrviExcelXlsqHelper, empty_workbooks_and_short_files)
     TOrviExcelXlsqHelper helper;
 
     helper.SaveToXlsq(folder + "empty.xlsq");
-    WriteFile(folder + "four.xlsq", "\1\2\3\4");
+    quilltest::WriteFileBytes(folder + "four.xlsq", "\1\2\3\4");
     helper.SetBytes("x");
     helper.LoadFromXlsq(folder + "four.xlsq");
 
     EXPECT_TRUE(QFile::exists(folder + "empty.xlsq"));
-    EXPECT_TRUE(ReadFile(folder + "empty.xlsq").isEmpty());
+    EXPECT_TRUE(quilltest::ReadFileBytes(folder + "empty.xlsq").isEmpty());
     EXPECT_TRUE(helper.Bytes().isEmpty());
     EXPECT_THROW(helper.LoadFromXlsq(folder + "missing.xlsq"), Exception);
 }

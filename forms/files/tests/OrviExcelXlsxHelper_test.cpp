@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 #include "XlsBook.h"
 #include "XlsxWriter.h"
 
@@ -86,12 +87,6 @@ void FillBook(plat::TXlsBook &ABook)
     ABook.AddSheet(QStringLiteral("Second"));
 }
 
-QByteArray ReadAll(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString PythonOutput(const QStringList &AArgs)
 {
     QProcess python;
@@ -126,8 +121,8 @@ TEST(TOrviExcelXlsxHelper, every_format_round_trips_whatever_the_name)
         EXPECT_TRUE(loaded.Book().Formats.at(std::size_t(sheet.FindCell(1, 1)->Format)) == StyledFormat());
         EXPECT_EQ(sheet.Merges, (std::vector<plat::TXlsRange>{{2, 0, 3, 1}}));
     }
-    EXPECT_TRUE(ReadAll(folder + "a.XLS.any").startsWith("\xD0\xCF\x11\xE0"));
-    EXPECT_TRUE(ReadAll(folder + "d.data.any").startsWith("PK"));
+    EXPECT_TRUE(quilltest::ReadFileBytes(folder + "a.XLS.any").startsWith("\xD0\xCF\x11\xE0"));
+    EXPECT_TRUE(quilltest::ReadFileBytes(folder + "d.data.any").startsWith("PK"));
 }
 
 TEST(TOrviExcelXlsxHelper, xlrd_reads_the_xls_we_write)
@@ -167,7 +162,7 @@ TEST(TOrviExcelXlsxHelper, empty_and_refused_workbooks)
     const QString folder = quilltest::MakeTempDir("refused");
     TOrviExcelXlsxHelper empty;
     empty.SaveToFile(folder + "empty.xlsq");
-    EXPECT_TRUE(ReadAll(folder + "empty.xlsq").isEmpty());
+    EXPECT_TRUE(quilltest::ReadFileBytes(folder + "empty.xlsq").isEmpty());
     QFile four(folder + "four.xlsq");
     ASSERT_TRUE(four.open(QIODevice::WriteOnly));
     four.write("abcd");

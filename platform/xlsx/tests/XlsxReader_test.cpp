@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 #include "XlsBook.h"
 #include "XlsxWriter.h"
 
@@ -17,12 +18,6 @@ using namespace plat;
 
 namespace {
 
-QByteArray PackageBytes(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A workbook made by testing/xlsx/make_xlsx.py in AMode.
 QByteArray Made(const QString &AMode)
 {
@@ -31,7 +26,7 @@ QByteArray Made(const QString &AMode)
     python.start("/usr/bin/python3", {quilltest::SourceDir() + "/testing/xlsx/make_xlsx.py", AMode, name});
     python.waitForFinished(60000);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return PackageBytes(name);
+    return quilltest::ReadFileBytes(name);
 }
 
 QString RaisedBy(const QByteArray &APackage)
@@ -78,7 +73,7 @@ TEST(TXlsxReader, what_we_write_reads_back)
     book.ActiveTab = 2;
     TXlsxWriter::Save(book, name);
 
-    const TXlsBook read = TXlsxReader::Load(PackageBytes(name));
+    const TXlsBook read = TXlsxReader::Load(quilltest::ReadFileBytes(name));
 
     ASSERT_EQ(read.Sheets.size(), 3u);
     const TXlsSheet &first = read.Sheets[0];
@@ -153,7 +148,7 @@ TEST(TXlsxReader, pictures_keep_their_place_between_cells)
     sheet.Pictures.push_back({anchored.Bytes, 2, 2, 5, 6, 4, 5, 10, 7});
     TXlsxWriter::Save(book, name);
 
-    const TXlsBook read = TXlsxReader::Load(PackageBytes(name));
+    const TXlsBook read = TXlsxReader::Load(quilltest::ReadFileBytes(name));
     ASSERT_EQ(read.Sheets.at(0).Pictures.size(), 1u);
     const TXlsPicture &picture = read.Sheets[0].Pictures[0];
     EXPECT_EQ(picture.Bytes, anchored.Bytes);

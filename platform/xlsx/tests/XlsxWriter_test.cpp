@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 #include "XlsBook.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,6 @@ QJsonObject Dump(const QString &AFileName)
     python.waitForFinished(60000);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
-
-QByteArray WrittenBytes(const QString &AFileName)
-{
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TXlsCell Number(double AValue)
@@ -113,14 +108,14 @@ TEST(TXlsxWriter, the_same_book_gives_the_same_bytes)
     TXlsxWriter::Save(SampleBook(), folder + "1.xlsx");
     TXlsxWriter::Save(SampleBook(), folder + "2.xlsx");
 
-    EXPECT_EQ(WrittenBytes(folder + "1.xlsx"), WrittenBytes(folder + "2.xlsx"));
+    EXPECT_EQ(quilltest::ReadFileBytes(folder + "1.xlsx"), quilltest::ReadFileBytes(folder + "2.xlsx"));
 }
 
 TEST(TXlsxWriter, a_book_that_cannot_be_written_leaves_the_old_file_untouched)
 {
     const QString name = quilltest::MakeTempDir("xlsxfail") + "kept.xlsx";
     TXlsxWriter::Save(SampleBook(), name);
-    const QByteArray before = WrittenBytes(name);
+    const QByteArray before = quilltest::ReadFileBytes(name);
     const struct
     {
         const char *Name;
@@ -145,7 +140,7 @@ TEST(TXlsxWriter, a_book_that_cannot_be_written_leaves_the_old_file_untouched)
             EXPECT_EQ(E.Message(), c.Message);
         }
 
-        EXPECT_EQ(WrittenBytes(name), before);
+        EXPECT_EQ(quilltest::ReadFileBytes(name), before);
     }
 }
 
