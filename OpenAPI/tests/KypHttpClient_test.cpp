@@ -4,6 +4,7 @@
 #include "KypIndyExecute.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
+#include "../../net/tests/RedirectOriginCases.h"
 #include "UnansweringListener.h"
 
 #include <spInterfacedObject.h>
@@ -147,20 +148,9 @@ TEST_F(TKypHttpClientTest, the_answers_cookies_are_read_only_when_allowed_and_on
 
 TEST_F(TKypHttpClientTest, the_session_token_and_cookies_follow_a_redirect_only_within_the_origin)
 {
-    const QString localhost = Url("").replace("127.0.0.1", "localhost");
-    const struct
-    {
-        const char *Name;
-        QString Target;
-        bool Keeps;
-    } cases[] = {
-        {"same origin", Url("/_test/status?body=here"), true},
-        {"other origin", localhost + "/_test/status?body=there", false},
-    };
-    for (const auto &c : cases) {
+    for (const nettest::TRedirectOriginCase &c : nettest::RedirectOriginCases(Url(""))) {
         SCOPED_TRACE(c.Name);
-        const TspRef<TKypRequest> request
-            = NewRequest(mdGet, "/_test/redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(c.Target)));
+        const TspRef<TKypRequest> request = NewRequest(mdGet, c.RedirectPath());
         request->GetHeaderList().append("X-Quillgrid-Session-Token=secret");
         request->GetCookieList().LoadCookies("s=1");
 

@@ -9,6 +9,7 @@
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
 #include "QuillTest.h"
+#include "RedirectOriginCases.h"
 #include "UnansweringListener.h"
 
 #include <HttpTransfer.h>
@@ -254,24 +255,13 @@ TEST_F(TOrviHttpBaseTest, set_cookie2_wins_and_foreign_domains_are_dropped)
 
 TEST_F(TOrviHttpBaseTest, credentials_follow_a_redirect_only_within_the_origin)
 {
-    const QString localhost = FServer->BaseURL().replace("127.0.0.1", "localhost");
-    const struct
-    {
-        const char *Name;
-        QString Target;
-        bool Keeps;
-    } cases[] = {
-        {"same origin", Url("/_test/status?body=here"), true},
-        {"other origin", localhost + "/_test/status?body=there", false},
-    };
-    for (const auto &c : cases) {
+    for (const nettest::TRedirectOriginCase &c : nettest::RedirectOriginCases(FServer->BaseURL())) {
         SCOPED_TRACE(c.Name);
         TOrviHttpRequest request;
         request.GetHeaderList().SetValue("token", "secret-token");
         request.GetCookieList().Add("s", "1");
 
-        TOrviHttpBase::GetForm(
-            Url("/_test/redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(c.Target))), request, nullptr);
+        TOrviHttpBase::GetForm(Url(c.RedirectPath()), request, nullptr);
 
         const QStringList headers = LastHeaders();
         EXPECT_EQ(HeaderOf(headers, "token"), c.Keeps ? "secret-token" : "");
