@@ -53,6 +53,6 @@ public:
 private:
     void Add(const QString &ALine) { FLog.Add(ALine); }
 
-    TLineLog FLog;
+    quilltest::TLineLog FLog;
 };
 

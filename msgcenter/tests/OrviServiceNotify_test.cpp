@@ -40,7 +40,7 @@ public:
 private:
     void Add(const QString &ALine) { FLog.Add(ALine); }
 
-    TLineLog FLog;
+    quilltest::TLineLog FLog;
 };
 
 class TOrviServiceNotifyTest : public ::testing::Test

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "Folders.h"
 #include "InstallScope.h"
+#include "LineLog.h"
 #include "NoticeRecorder.h"
 #include "QuillTest.h"
 #include "Registry.h"
@@ -30,29 +31,10 @@ struct TBlockPlan
     int ProgressAt = -1; // DoProgress(ProgressAt) inside Install when >= 0
 };
 
-class TCallLog
-{
-public:
-    void Add(const QString &ACall)
-    {
-        std::lock_guard guard(FLock);
-        FCalls.append(ACall);
-    }
-    QStringList Calls() const
-    {
-        std::lock_guard guard(FLock);
-        return FCalls;
-    }
-
-private:
-    mutable std::mutex FLock;
-    QStringList FCalls;
-};
-
 class TPlannedBlock : public TCustomInstallBlock
 {
 public:
-    TPlannedBlock(TBlockPlan APlan, TCallLog &ALog, bool &ACancelSeen)
+    TPlannedBlock(TBlockPlan APlan, quilltest::TLineLog &ALog, bool &ACancelSeen)
         : FPlan(std::move(APlan)), FLog(ALog), FCancelSeen(ACancelSeen)
     {
     }
@@ -80,7 +62,7 @@ private:
     }
 
     TBlockPlan FPlan;
-    TCallLog &FLog;
+    quilltest::TLineLog &FLog;
     bool &FCancelSeen;
 };
 
@@ -94,7 +76,7 @@ public:
     QUuid InstallCLSID() const override { return FCLSID; }
     std::uint64_t NeedSpaceSize() const override { return 209715200; }
 
-    TCallLog Log;
+    quilltest::TLineLog Log;
     bool CancelSeen = false;
 
 protected:
@@ -162,7 +144,7 @@ TEST(TCustomInstall, failed_install_rolls_back_the_failed_block_and_those_before
 
     EXPECT_EQ(Trace(recorder.Notices()),
               QStringList({"402 10,0 /tmp/F", "403 0,0", "404 3,10", "404 1,10", "404 0,10", "405 0,0"}));
-    EXPECT_EQ(install.Log.Calls(),
+    EXPECT_EQ(install.Log.Lines(),
               QStringList({"CanInstall 1", "CanInstall 2", "CanInstall 3", "CanInstall 4", "Install 1", "Install 2",
                            "Install 3", "Rollback 3", "Rollback 2", "Rollback 1"}));
     EXPECT_FALSE(install.IsSucceed());
@@ -177,7 +159,7 @@ TEST(TCustomInstall, refusing_block_ends_the_run_before_it_begins)
     install.Create("/tmp/F", itInstall, recorder.Handle());
     RunToEnd(install, recorder);
 
-    EXPECT_EQ(install.Log.Calls(), QStringList({"CanInstall 1", "CanInstall 2"}));
+    EXPECT_EQ(install.Log.Lines(), QStringList({"CanInstall 1", "CanInstall 2"}));
     EXPECT_EQ(Trace(recorder.Notices()), QStringList({"405 0,0"}));
 }
 
@@ -189,7 +171,7 @@ TEST(TCustomInstall, uninstall_runs_latest_first_and_stops_at_a_failure)
     install.Create(QString(), itUninstall, recorder.Handle());
     RunToEnd(install, recorder);
 
-    const QStringList calls = install.Log.Calls();
+    const QStringList calls = install.Log.Lines();
     EXPECT_EQ(calls.mid(4), QStringList({"Uninstall D", "Uninstall C"}));
     EXPECT_EQ(recorder.Only(WM_INSTALL_FINISHED).at(0).WParam, 0u);
     EXPECT_FALSE(recorder.Has(WM_INSTALL_ROLLBACK));
@@ -203,7 +185,7 @@ TEST(TCustomInstall, exception_in_an_install_rolls_back_every_block)
     install.Create("/tmp/F", itInstall, recorder.Handle());
     RunToEnd(install, recorder);
 
-    EXPECT_EQ(install.Log.Calls().mid(4),
+    EXPECT_EQ(install.Log.Lines().mid(4),
               QStringList({"Install A", "Install B", "Rollback D", "Rollback C", "Rollback B", "Rollback A"}));
     EXPECT_EQ(Trace(recorder.Notices()), QStringList({"402 4,0 /tmp/F", "407 13,0 block B broke", "405 0,0"}));
 }
@@ -216,7 +198,7 @@ TEST(TCustomInstall, modify_fails_with_its_last_block_and_rolls_nothing_back)
     install.Create("/tmp/F", itModify, recorder.Handle());
     RunToEnd(install, recorder);
 
-    EXPECT_EQ(install.Log.Calls().mid(3), QStringList({"Modify A", "Modify B", "Modify C"}));
+    EXPECT_EQ(install.Log.Lines().mid(3), QStringList({"Modify A", "Modify B", "Modify C"}));
     EXPECT_EQ(Trace(recorder.Notices()).last(), "405 0,0");
     EXPECT_FALSE(recorder.Has(WM_INSTALL_ROLLBACK));
 }

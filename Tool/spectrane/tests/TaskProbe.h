@@ -3,6 +3,7 @@
 // shared, thread-safe log, and can be held on a gate until the test lets
 // them go.
 
+#include "LineLog.h"
 #include "spCustomTask.h"
 #include "spTaskService.h"
 
@@ -15,33 +16,15 @@
 #include <thread>
 #include <vector>
 
-class TTaskLog
-{
-public:
-    void Add(const QString &AEntry)
-    {
-        std::lock_guard guard(FLock);
-        FEntries.push_back(AEntry);
-    }
-    QStringList Entries() const
-    {
-        std::lock_guard guard(FLock);
-        return QStringList(FEntries.begin(), FEntries.end());
-    }
-    int Count() const { return Entries().size(); }
-
-private:
-    mutable std::mutex FLock;
-    // Not a QStringList: its shared data would be shared across threads.
-    std::vector<QString> FEntries;
-};
-
 // Logs "<name>" when run and "cancel <name>" when cancelled; tasks with the
 // same key are the same task. Run, when set, is called inside Execute.
 class TProbeTask : public TspCustomTask
 {
 public:
-    TProbeTask(TTaskLog &ALog, QString AName, int AKey = 0) : FLog(ALog), FName(std::move(AName)), FKey(AKey) {}
+    TProbeTask(quilltest::TLineLog &ALog, QString AName, int AKey = 0)
+        : FLog(ALog), FName(std::move(AName)), FKey(AKey)
+    {
+    }
 
     void Execute(ITaskService *ATaskService) override
     {
@@ -70,7 +53,7 @@ public:
     std::atomic<bool> FCompared{false};
 
 protected:
-    TTaskLog &FLog;
+    quilltest::TLineLog &FLog;
     QString FName;
     int FKey;
 };

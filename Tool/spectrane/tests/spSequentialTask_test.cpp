@@ -29,7 +29,7 @@ protected:
 
     void Start() { Pool->PushTask(Queue.get(), spTaskType::Append); }
 
-    TTaskLog Log;
+    quilltest::TLineLog Log;
     TGate Gate;
     TspRef<TspSvcTask> Pool = spNew<TspSvcTask>(nullptr, 2);
     TspRef<TspSequentialTask> Queue = spNew<TspSequentialTask>();
@@ -39,7 +39,7 @@ protected:
 class TRepeatingTask : public TProbeTask, public ISequentialSupport
 {
 public:
-    TRepeatingTask(TTaskLog &ALog, int ATimes) : TProbeTask(ALog, "repeat", 1), FTimes(ATimes) {}
+    TRepeatingTask(quilltest::TLineLog &ALog, int ATimes) : TProbeTask(ALog, "repeat", 1), FTimes(ATimes) {}
     void SequentialDone(ITaskService *, ISequentialTask *ASequential) override
     {
         if (FRuns < FTimes)
@@ -61,7 +61,7 @@ TEST_F(TspSequentialTaskTest, runs_its_tasks_one_after_another_on_one_worker)
     Start();
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return Log.Count() == 3; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"c", "a", "b"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"c", "a", "b"}));
     EXPECT_EQ(a->FThread.load(), b->FThread.load());
     EXPECT_EQ(a->FThread.load(), c->FThread.load());
     EXPECT_NE(a->FThread.load(), std::this_thread::get_id());
@@ -76,7 +76,7 @@ TEST_F(TspSequentialTaskTest, a_full_queue_refuses_a_task_without_cancelling_it)
     } cases[] = {{1, {true, false, false}}, {2, {true, true, false}}, {-1, {true, true, true}}, {0, {false, false, false}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.MaxTask);
-        TTaskLog log;
+        quilltest::TLineLog log;
         auto queue = spNew<TspSequentialTask>();
         std::vector<bool> accepted;
 
@@ -98,7 +98,7 @@ TEST_F(TspSequentialTaskTest, a_unique_push_equal_to_a_queued_task_is_cancelled_
     Start();
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return first->FRuns == 1; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"cancel second", "first"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"cancel second", "first"}));
 }
 
 TEST_F(TspSequentialTaskTest, a_done_task_may_push_itself_again)
@@ -109,7 +109,7 @@ TEST_F(TspSequentialTaskTest, a_done_task_may_push_itself_again)
     Start();
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return task->FRuns == 3; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"repeat", "repeat", "repeat"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"repeat", "repeat", "repeat"}));
 }
 
 TEST_F(TspSequentialTaskTest, terminate_ends_the_body_after_the_current_task_and_cancels_the_rest)
@@ -125,7 +125,7 @@ TEST_F(TspSequentialTaskTest, terminate_ends_the_body_after_the_current_task_and
     Gate.Release(1);
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return Log.Count() == 3; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"first", "cancel second", "cancel third"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"first", "cancel second", "cancel third"}));
 }
 
 TEST_F(TspSequentialTaskTest, gui_tasks_of_the_queue_run_on_the_main_thread_in_turn)
@@ -137,7 +137,7 @@ TEST_F(TspSequentialTaskTest, gui_tasks_of_the_queue_run_on_the_main_thread_in_t
     Start();
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return Log.Count() == 3; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"before", "gui", "after"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"before", "gui", "after"}));
     EXPECT_EQ(gui->FThread.load(), std::this_thread::get_id());
     EXPECT_EQ(before->FThread.load(), after->FThread.load());
 }
@@ -148,7 +148,7 @@ TEST_F(TspSequentialTaskTest, destroying_an_idle_queue_cancels_what_it_holds)
 
     Queue.reset();
 
-    EXPECT_EQ(Log.Entries(), QStringList({"cancel waiting"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"cancel waiting"}));
     EXPECT_EQ(task->RefCount(), 1);
     Queue = spNew<TspSequentialTask>();
 }

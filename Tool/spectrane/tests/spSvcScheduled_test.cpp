@@ -20,7 +20,7 @@ constexpr std::int64_t Day = 24 * Hour;
 class TTestTrigger : public TProbeTask, public ITriggerSupport2
 {
 public:
-    TTestTrigger(TTaskLog &ALog, QString AName, std::int64_t AFire, int AKey = 0)
+    TTestTrigger(quilltest::TLineLog &ALog, QString AName, std::int64_t AFire, int AKey = 0)
         : TProbeTask(ALog, std::move(AName), AKey), FFire(AFire)
     {
     }
@@ -77,14 +77,14 @@ protected:
     QStringList Logged(const QString &APrefix) const
     {
         QStringList entries;
-        for (const QString &entry : Log.Entries()) {
+        for (const QString &entry : Log.Lines()) {
             if (entry.startsWith(APrefix))
                 entries.append(entry);
         }
         return entries;
     }
 
-    TTaskLog Log;
+    quilltest::TLineLog Log;
     TspRef<TspSvcTask> Pool = spNew<TspSvcTask>(nullptr, 2);
     TspRef<TspSvcScheduled> Scheduled = spNew<TspSvcScheduled>(Pool.get());
 };
@@ -206,7 +206,7 @@ TEST_F(TspSvcScheduledTriggers, clearing_cancels_the_triggers_in_fire_order_and_
 
     Scheduled->ClearTrigger();
 
-    EXPECT_EQ(Log.Entries(), QStringList({"cancel first", "cancel second"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"cancel first", "cancel second"}));
     EXPECT_FALSE(TimerDelay().has_value());
     EXPECT_FALSE(Scheduled->RemoveTrigger(first.get()));
 }

@@ -53,8 +53,8 @@ protected:
         Pool->PushTask(ATask.get(), ATaskType);
     }
 
-    TTaskLog Log;
-    TTaskLog Blocked;
+    quilltest::TLineLog Log;
+    quilltest::TLineLog Blocked;
     TGate Gate;
     TspRef<TspSvcTask> Pool = spNew<TspSvcTask>(nullptr, 2);
 };
@@ -112,7 +112,7 @@ TEST_F(TspSvcTaskTest, head_pushes_run_in_reverse_and_tail_pushes_in_push_order)
         Gate.Release(1);
 
         ASSERT_TRUE(quilltest::WaitFor([&] { return Log.Count() == before + 3; }));
-        EXPECT_EQ(Log.Entries().mid(before), c.Expected);
+        EXPECT_EQ(Log.Lines().mid(before), c.Expected);
         // The freed worker goes back to the gate for the next case.
         const int held = Gate.Arrived();
         Push(Blocker(), spTaskType::Append);
@@ -133,7 +133,7 @@ TEST_F(TspSvcTaskTest, a_unique_push_of_a_task_equal_to_a_queued_one_is_cancelle
     Gate.Release(1);
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return Log.Count() == 3; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"cancel second", "first", "plain"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"cancel second", "first", "plain"}));
     EXPECT_EQ(first->FRuns, 1);
 }
 
@@ -206,9 +206,9 @@ TEST_F(TspSvcTaskTest, a_synchronous_gui_push_on_the_main_thread_runs_before_que
     Push(queued, spTaskType::Append);
     Push(sync, spTaskType::Urgent);
 
-    EXPECT_EQ(Log.Entries(), QStringList({"sync"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"sync"}));
     ASSERT_TRUE(quilltest::WaitFor([&] { return Log.Count() == 2; }));
-    EXPECT_EQ(Log.Entries(), QStringList({"sync", "queued"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"sync", "queued"}));
     EXPECT_EQ(queued->FThread.load(), std::this_thread::get_id());
 }
 
@@ -227,7 +227,7 @@ TEST_F(TspSvcTaskTest, terminate_keeps_serving_gui_tasks_that_finishing_workers_
 
     Pool->Terminate();
 
-    EXPECT_EQ(Log.Entries(), QStringList({"sync", "queued", "worker"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"sync", "queued", "worker"}));
     EXPECT_EQ(Pool->WorkerCount(), 0);
 }
 
@@ -242,7 +242,7 @@ TEST_F(TspSvcTaskTest, after_terminate_only_requisite_worker_tasks_run_on_the_ca
     for (IThreadTask *task : std::initializer_list<IThreadTask *>{plain.get(), requisite.get(), requisiteGUI.get(), gui.get()})
         Pool->PushTask(task, spTaskType::Append);
 
-    EXPECT_EQ(Log.Entries(), QStringList({"cancel plain", "requisite", "cancel gui"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"cancel plain", "requisite", "cancel gui"}));
     EXPECT_EQ(requisite->FThread.load(), std::this_thread::get_id());
     EXPECT_EQ(requisite->RefCount(), 1);
     EXPECT_EQ(requisiteGUI->RefCount(), 1);
@@ -263,7 +263,7 @@ TEST_F(TspSvcTaskTest, clear_runs_requisite_worker_tasks_here_and_cancels_the_re
     Pool->ClearTasks();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(Log.Entries(), QStringList({"cancel plain", "requisite", "cancel requisite gui"}));
+    EXPECT_EQ(Log.Lines(), QStringList({"cancel plain", "requisite", "cancel requisite gui"}));
     EXPECT_EQ(requisite->FThread.load(), std::this_thread::get_id());
     EXPECT_EQ(gui->FRuns + gui->FCancels, 0);
     EXPECT_EQ(gui->RefCount(), 1);
