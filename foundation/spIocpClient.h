@@ -10,6 +10,7 @@
 
 #include "TCPSupport.h"
 #include "spCustomTask.h"
+#include "spLinkNotify.h"
 #include "spLockCustom.h"
 
 #include <QtCore/QString>
@@ -165,8 +166,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    std::mutex FNotifyLock;
-    TspRef<ITCPNotifySupport> FNotify;
+    TspLinkNotify<ITCPNotifySupport> FNotify;
 };
 
 // Tells a buffer on a pool thread how many bytes its transfer moved.

@@ -579,21 +579,13 @@ void TspTCPClientContext::Attach(IInterface *ANotify)
     auto *notify = Supports<ITCPNotifySupport>(ANotify);
     if (!notify)
         return;
-    {
-        std::lock_guard guard(FNotifyLock);
-        FNotify = notify;
-    }
+    FNotify.Set(notify);
     notify->OnConnected(this);
 }
 
 void TspTCPClientContext::DoDisconnected()
 {
-    TspRef<ITCPNotifySupport> notify;
-    {
-        std::lock_guard guard(FNotifyLock);
-        notify.swap(FNotify);
-    }
-    if (notify)
+    if (const TspRef<ITCPNotifySupport> notify = FNotify.Take())
         GuardedNotify(notify.get(), QStringLiteral("ITCPNotifySupport.Disconnected"),
                       [&] { notify->OnDisconnected(this); });
     TspTCPCustomClientContext::DoDisconnected();

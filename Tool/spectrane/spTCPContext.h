@@ -11,6 +11,7 @@
 
 #include "TCPSupport.h"
 #include "spCustomObject.h"
+#include "spLinkNotify.h"
 
 #include <atomic>
 #include <memory>
@@ -131,6 +132,5 @@ protected:
     void DoDisconnected() override;
 
 private:
-    std::mutex FNotifyLock;
-    TspRef<ITCPNotifySupport> FNotify;
+    TspLinkNotify<ITCPNotifySupport> FNotify;
 };

@@ -187,21 +187,13 @@ bool TspWebSocketContext::Redirect(const QString &AHost, std::uint16_t APort, II
 
 void TspWebSocketContext::Attach(IWebSocketNotifySupport *ANotify)
 {
-    {
-        std::lock_guard guard(FNotifyLock);
-        FNotify = ANotify;
-    }
+    FNotify.Set(ANotify);
     ANotify->OnConnected(this);
 }
 
 void TspWebSocketContext::DoDisconnected()
 {
-    TspRef<IWebSocketNotifySupport> notify;
-    {
-        std::lock_guard guard(FNotifyLock);
-        notify.swap(FNotify);
-    }
-    if (notify)
+    if (const TspRef<IWebSocketNotifySupport> notify = FNotify.Take())
         GuardedNotify(notify.get(), QStringLiteral("IWebSocketNotifySupport.Disconnected"),
                       [&] { notify->OnDisconnected(this); });
     TspTCPCustomClientContext::DoDisconnected();

@@ -11,6 +11,7 @@
 // opened the link, which stays in the frame loop until the link ends.
 
 #include "spHTTPCustomBuffer.h"
+#include "spLinkNotify.h"
 #include "spSvcTCPClient.h"
 #include "spTCPContext.h"
 
@@ -111,8 +112,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    std::mutex FNotifyLock;
-    TspRef<IWebSocketNotifySupport> FNotify;
+    TspLinkNotify<IWebSocketNotifySupport> FNotify;
     std::mutex FPendingLock;
     QByteArray FPending;
 };
