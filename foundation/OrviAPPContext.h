@@ -6,9 +6,9 @@
 // its arguments.
 
 #include "APPSupport.h"
-#include "OrviAPPNotifySlot.h"
 #include "spDataObjectObj.h"
 #include "spIocpClient.h"
+#include "spNotifySlot.h"
 
 #include <mutex>
 
@@ -56,7 +56,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TOrviAPPNotifySlot<IAPPNotifySupport> FNotify;
+    TspNotifySlot<IAPPNotifySupport> FNotify;
 };
 
 class TOrviAPPRequestContext : public TOrviAPPCustomContext
@@ -71,7 +71,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TOrviAPPNotifySlot<IAPPRequestNotifySupport> FNotify;
+    TspNotifySlot<IAPPRequestNotifySupport> FNotify;
 };
 
 class TOrviAPPCommand : public TspDataObjectObj, public IAPPCommand

@@ -10,8 +10,8 @@
 
 #include "TCPSupport.h"
 #include "spCustomTask.h"
-#include "spLinkNotify.h"
 #include "spLockCustom.h"
+#include "spNotifySlot.h"
 
 #include <QtCore/QString>
 
@@ -166,7 +166,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspLinkNotify<ITCPNotifySupport> FNotify;
+    TspNotifySlot<ITCPNotifySupport> FNotify;
 };
 
 // Tells a buffer on a pool thread how many bytes its transfer moved.

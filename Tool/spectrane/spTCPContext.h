@@ -11,7 +11,7 @@
 
 #include "TCPSupport.h"
 #include "spCustomObject.h"
-#include "spLinkNotify.h"
+#include "spNotifySlot.h"
 
 #include <atomic>
 #include <memory>
@@ -132,5 +132,5 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspLinkNotify<ITCPNotifySupport> FNotify;
+    TspNotifySlot<ITCPNotifySupport> FNotify;
 };

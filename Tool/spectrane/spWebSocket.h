@@ -11,7 +11,7 @@
 // opened the link, which stays in the frame loop until the link ends.
 
 #include "spHTTPCustomBuffer.h"
-#include "spLinkNotify.h"
+#include "spNotifySlot.h"
 #include "spSvcTCPClient.h"
 #include "spTCPContext.h"
 
@@ -112,7 +112,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspLinkNotify<IWebSocketNotifySupport> FNotify;
+    TspNotifySlot<IWebSocketNotifySupport> FNotify;
     std::mutex FPendingLock;
     QByteArray FPending;
 };

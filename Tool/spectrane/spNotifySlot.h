@@ -1,13 +1,13 @@
 #pragma once
-// The caller's notify object as a link holds it: taken exactly once,
-// whichever pool thread ends the link first.
+// The caller's notify object as a link holds it: set when the link is
+// attached, taken exactly once, whichever thread ends the link first.
 
 #include "spInterface.h"
 
 #include <mutex>
 
 template <class I>
-class TOrviAPPNotifySlot
+class TspNotifySlot
 {
 public:
     void Set(I *ANotify)
