@@ -8,7 +8,7 @@
 #include "APPSupport.h"
 #include "spDataObjectObj.h"
 #include "spIocpClient.h"
-#include "spNotifySlot.h"
+#include "spRefSlot.h"
 
 #include <mutex>
 
@@ -56,7 +56,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspNotifySlot<IAPPNotifySupport> FNotify;
+    TspRefSlot<IAPPNotifySupport> FNotify;
 };
 
 class TOrviAPPRequestContext : public TOrviAPPCustomContext
@@ -71,7 +71,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspNotifySlot<IAPPRequestNotifySupport> FNotify;
+    TspRefSlot<IAPPRequestNotifySupport> FNotify;
 };
 
 class TOrviAPPCommand : public TspDataObjectObj, public IAPPCommand

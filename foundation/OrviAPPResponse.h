@@ -8,7 +8,7 @@
 
 #include "APPSupport.h"
 #include "OrviAPPRequestBuffer.h"
-#include "spNotifySlot.h"
+#include "spRefSlot.h"
 
 // Errors handed to the buffer go on to the caller's notify object.
 class TOrviAPPCustomResponse : public TOrviAPPRequestBuffer, public IErrorSupport
@@ -18,7 +18,7 @@ public:
     void OnError(IErrorObject *AErrObj, std::int32_t ACode, const QString &AMsg) override;
 
 protected:
-    TspNotifySlot<IInterface> FNotify;
+    TspRefSlot<IInterface> FNotify;
 };
 
 // One request, command or list query and its answer.

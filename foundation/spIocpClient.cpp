@@ -387,30 +387,24 @@ QString TspTCPCustomContextOverlapped::GetIPAddr(const sockaddr *AAddress)
 
 TspTCPCustomClientContext::TspTCPCustomClientContext(IClientServiceSupport *AService, std::uint16_t APort,
                                                      const QString &AHost, int ASocket)
-    : TspTCPCustomContextOverlapped(ASocket, AHost, APort), FService(AService), FPoster(AService)
+    : TspTCPCustomContextOverlapped(ASocket, AHost, APort), FPoster(AService)
 {
+    FService.Set(AService);
 }
 
 TspRef<IClientServiceSupport> TspTCPCustomClientContext::Service()
 {
-    std::lock_guard guard(FServiceLock);
-    return FService;
+    return FService.Get();
 }
 
 void TspTCPCustomClientContext::DetachService()
 {
-    std::lock_guard guard(FServiceLock);
-    FService.reset();
+    FService.Take();
 }
 
 void TspTCPCustomClientContext::DoDisconnected()
 {
-    TspRef<IClientServiceSupport> service;
-    {
-        std::lock_guard guard(FServiceLock);
-        service.swap(FService);
-    }
-    if (service)
+    if (const TspRef<IClientServiceSupport> service = FService.Take())
         service->RemoveContext(this);
 }
 

@@ -11,7 +11,7 @@
 #include "TCPSupport.h"
 #include "spCustomTask.h"
 #include "spLockCustom.h"
-#include "spNotifySlot.h"
+#include "spRefSlot.h"
 
 #include <QtCore/QString>
 
@@ -139,8 +139,7 @@ protected:
     TspRef<IClientServiceSupport> Service();
 
 private:
-    std::mutex FServiceLock;
-    TspRef<IClientServiceSupport> FService;
+    TspRefSlot<IClientServiceSupport> FService;
     // Kept after the context left the service: a broken link is still
     // reported to the buffer that waited on it.
     TspRef<ITCPServiceSupport> FPoster;
@@ -166,7 +165,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspNotifySlot<ITCPNotifySupport> FNotify;
+    TspRefSlot<ITCPNotifySupport> FNotify;
 };
 
 // Tells a buffer on a pool thread how many bytes its transfer moved.

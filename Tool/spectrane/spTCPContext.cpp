@@ -553,24 +553,17 @@ QString TspTCPCustomContext::GetRemoteHost(int ASocket, std::uint16_t &APort)
 
 void TspTCPCustomClientContext::SetService(IClientServiceSupport *AService)
 {
-    std::lock_guard guard(FServiceLock);
-    FService = AService;
+    FService.Set(AService);
 }
 
 TspRef<IClientServiceSupport> TspTCPCustomClientContext::Service()
 {
-    std::lock_guard guard(FServiceLock);
-    return FService;
+    return FService.Get();
 }
 
 void TspTCPCustomClientContext::DoDisconnected()
 {
-    TspRef<IClientServiceSupport> service;
-    {
-        std::lock_guard guard(FServiceLock);
-        service.swap(FService);
-    }
-    if (service)
+    if (const TspRef<IClientServiceSupport> service = FService.Take())
         service->RemoveContext(this);
 }
 

@@ -11,7 +11,7 @@
 
 #include "TCPSupport.h"
 #include "spCustomObject.h"
-#include "spNotifySlot.h"
+#include "spRefSlot.h"
 
 #include <atomic>
 #include <memory>
@@ -114,8 +114,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    std::mutex FServiceLock;
-    TspRef<IClientServiceSupport> FService;
+    TspRefSlot<IClientServiceSupport> FService;
 };
 
 class TspTCPClientContext : public TspTCPCustomClientContext
@@ -132,5 +131,5 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspNotifySlot<ITCPNotifySupport> FNotify;
+    TspRefSlot<ITCPNotifySupport> FNotify;
 };

@@ -11,7 +11,7 @@
 // opened the link, which stays in the frame loop until the link ends.
 
 #include "spHTTPCustomBuffer.h"
-#include "spNotifySlot.h"
+#include "spRefSlot.h"
 #include "spSvcTCPClient.h"
 #include "spTCPContext.h"
 
@@ -112,7 +112,7 @@ protected:
     void DoDisconnected() override;
 
 private:
-    TspNotifySlot<IWebSocketNotifySupport> FNotify;
+    TspRefSlot<IWebSocketNotifySupport> FNotify;
     std::mutex FPendingLock;
     QByteArray FPending;
 };

@@ -1,13 +1,15 @@
 #pragma once
-// The caller's notify object as a link holds it: set when the link is
-// attached, taken exactly once, whichever thread ends the link first.
+// An interface reference that a link holds under a lock of its own (the
+// caller's notify object, the service that made the link): set when the
+// link is attached, read at any time, taken exactly once, whichever thread
+// ends the link first.
 
 #include "spInterface.h"
 
 #include <mutex>
 
 template <class I>
-class TspNotifySlot
+class TspRefSlot
 {
 public:
     void Set(I *ANotify)
