@@ -53,10 +53,11 @@ void TOrviMsgReceiver::Dispatch(plat::TMessage &AMessage)
                                           reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)));
         return;
     }
+    // A stream too short for its head is dropped.
+    if (data.dwData == OrviCopyDataStream && bytes.size() < 4)
+        return;
+    FCopyDataResult.reset();
     if (data.dwData == OrviCopyDataStream) {
-        // A stream too short for its head is dropped.
-        if (bytes.size() < 4)
-            return;
         std::uint32_t code = 0;
         std::memcpy(&code, bytes.constData(), sizeof(code));
         DoCopyDataStream(code, AMessage.WParam, bytes.mid(4));
@@ -64,7 +65,7 @@ void TOrviMsgReceiver::Dispatch(plat::TMessage &AMessage)
         DoCopyDataString(plat::UINT(data.dwData), AMessage.WParam,
                          QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2));
     }
-    AMessage.Result = 1;
+    AMessage.Result = FCopyDataResult.value_or(1);
 }
 
 void TOrviMsgReceiver::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)

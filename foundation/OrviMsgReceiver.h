@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 enum class TOrviMsgDelivery { Sync, ASync };
 
@@ -50,9 +51,13 @@ protected:
     // AStream holds the request; the handler leaves the answer in it and
     // returns the query's result (0: not answered).
     virtual plat::LRESULT DoQueryMessage(plat::UINT ACode, QByteArray &AStream);
+    // The answer of the copy-data message being handled; a text or stream
+    // whose handler sets none (or nothing) answers 1.
+    void SetCopyDataResult(std::optional<plat::LRESULT> AResult) { FCopyDataResult = AResult; }
 
 private:
     plat::LRESULT AnswerQuery(plat::UINT ACode, const QString &AName);
 
     bool FOwnsWindow = true;
+    std::optional<plat::LRESULT> FCopyDataResult;
 };

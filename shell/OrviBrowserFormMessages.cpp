@@ -65,9 +65,7 @@ void TOrviBrowserReceiver::Dispatch(plat::TMessage &AMessage)
         FForm.DispatchMessage(AMessage);
         return;
     }
-    CopyDataResult.reset();
     TOrviMsgReceiver::Dispatch(AMessage);
-    AMessage.Result = CopyDataResult.value_or(AMessage.Result);
 }
 
 // A list arrives as lines each ended by CR LF; one line is completed by an
@@ -81,12 +79,12 @@ void TOrviBrowserReceiver::DoCopyDataString(plat::UINT ACode, plat::WPARAM AWPar
     QStringList lines = DecodeCopyDataLines(AText);
     while (lines.size() < 2)
         lines.append(QString());
-    CopyDataResult = FForm.DispatchLines(ACode, AWParam, lines);
+    SetCopyDataResult(FForm.DispatchLines(ACode, AWParam, lines));
 }
 
 void TOrviBrowserReceiver::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
-    CopyDataResult = FForm.DispatchString(ACode, AWParam, AText);
+    SetCopyDataResult(FForm.DispatchString(ACode, AWParam, AText));
 }
 
 void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)

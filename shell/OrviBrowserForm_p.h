@@ -7,7 +7,6 @@
 #include <QtWidgets/QTabBar>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 // Writes a habit; a file that cannot be written is logged, not raised, as
@@ -45,8 +44,6 @@ public:
     TOrviBrowserReceiver(plat::HWND AWindow, TOrviBrowserForm &AForm) : TOrviMsgReceiver(AWindow), FForm(AForm) {}
 
     void Dispatch(plat::TMessage &AMessage) override;
-    // The answer of the WM_COPYDATA being handled, when not 1.
-    std::optional<plat::LRESULT> CopyDataResult;
 
 protected:
     void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;

@@ -198,11 +198,6 @@ void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
         return;
     }
     switch (AMessage.Msg) {
-    case plat::WM_COPYDATA:
-        FCopyDataResult.reset();
-        TOrviMsgReceiver::Dispatch(AMessage);
-        AMessage.Result = FCopyDataResult.value_or(AMessage.Result);
-        return;
     case orviMsg::PrepareSparePage:
         if (!FSubProcess && HoldsInstanceLock() && FJob)
             FSubProcess = std::make_unique<TOrviSparePage>([this] { return CreatePageProcess(); });
@@ -245,9 +240,9 @@ void TOrviMainApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
 {
     switch (ACode) {
     case orviMsg::OpenCommandLine: OpenCommandLine(AText); return;
-    case orviMsg::ResourceBlock: FCopyDataResult = FResList->Request(AText, AWParam); return;
+    case orviMsg::ResourceBlock: SetCopyDataResult(FResList->Request(AText, AWParam)); return;
     case orviMsg::ServiceRequest: ServiceMessage(AText, AWParam); return;
-    case orviMsg::ServiceControl: FCopyDataResult = ServiceControl(AText, AWParam); return;
+    case orviMsg::ServiceControl: SetCopyDataResult(ServiceControl(AText, AWParam)); return;
     case orviMsg::TrayMenuItem: AddTrayMenu(AWParam, AText); return;
     case orviMsg::RunTask: RunTask(AText, AWParam); return;
     case orviMsg::Broadcast: BroadcastMsg(orviMsg::Broadcast, AWParam, AText); return;

@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class IOrviVIPAppInfo;
@@ -153,8 +152,6 @@ private:
     std::unique_ptr<OrviAPPService::TOrviService> DestroyService(std::size_t AIndex);
     std::vector<plat::HWND> BroadcastWindows() const;
 
-    // The answer of a WM_COPYDATA whose handler gives one.
-    std::optional<plat::LRESULT> FCopyDataResult;
     QString FProgram;
     bool FSecondary = false;
     plat::HWND FMainAPP = 0;

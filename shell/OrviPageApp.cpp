@@ -39,9 +39,6 @@ bool IsLinesMessage(plat::UINT ACode)
            || ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
 }
 
-// Written by a string handler to answer its WM_COPYDATA otherwise than 1.
-thread_local std::optional<plat::LRESULT> StringResult;
-
 } // namespace OrviPageAppHelpers
 
 using namespace OrviPageAppHelpers;
@@ -233,11 +230,6 @@ TOrviPageApp::~TOrviPageApp()
 void TOrviPageApp::Dispatch(plat::TMessage &AMessage)
 {
     switch (AMessage.Msg) {
-    case plat::WM_COPYDATA:
-        StringResult.reset();
-        TOrviMsgReceiver::Dispatch(AMessage);
-        AMessage.Result = StringResult.value_or(AMessage.Result);
-        return;
     case orviMsg::MainAppFound: MainAppFound(AMessage.WParam, AMessage.LParam); return;
     case orviMsg::ApplySkin:
         if (Events.FOnSkin)
@@ -349,7 +341,7 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
         FAccessType = datComm;
         plat::PostMessage(Handle(), orviMsg::NavigateNow, plat::WPARAM(-1));
         return;
-    case orviMsg::NavigateOrder: StringResult = NavigateOrder(AWParam, ALines); return;
+    case orviMsg::NavigateOrder: SetCopyDataResult(NavigateOrder(AWParam, ALines)); return;
     case orviMsg::SetCookie:
         WriteLog(QStringLiteral("TOrviPageApp.MSGSetCookie"), TLogLevel::Info);
         if (ALines.size() >= 4)

@@ -107,11 +107,6 @@ void TOrviServiceApp::LoadPlugin()
 void TOrviServiceApp::Dispatch(plat::TMessage &AMessage)
 {
     switch (AMessage.Msg) {
-    case plat::WM_COPYDATA:
-        FCopyDataResult.reset();
-        TOrviMsgReceiver::Dispatch(AMessage);
-        AMessage.Result = FCopyDataResult.value_or(AMessage.Result);
-        return;
     case orviMsg::MainAppFound:
         WriteLog(QStringLiteral("Message ResponseApp"), TLogLevel::Info);
         FMainApp = plat::HWND(AMessage.LParam);
@@ -156,7 +151,7 @@ void TOrviServiceApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, co
         return;
     case orviMsg::NavigateNow:
         WriteLog(QStringLiteral("Message Navigate"), TLogLevel::Info);
-        FCopyDataResult = FPlugin ? plat::LRESULT(FPlugin->Navigate(AText.toStdU16String(), FMainApp, AWParam)) : 0;
+        SetCopyDataResult(FPlugin ? plat::LRESULT(FPlugin->Navigate(AText.toStdU16String(), FMainApp, AWParam)) : 0);
         return;
     default: return;
     }

@@ -11,7 +11,6 @@
 #include <QtCore/QMap>
 
 #include <memory>
-#include <optional>
 
 // The plug-in's name (without ".so") and the main window, in decimal.
 inline constexpr char OrviServiceVariable[] = "C5A44E2924414CFB96EAB7D61506E7FService";
@@ -69,8 +68,6 @@ private:
     void Reset() override;
     void AddTrayMenu(const std::u16string &ACaption) override;
 
-    // The answer of a WM_COPYDATA whose handler gives one.
-    std::optional<plat::LRESULT> FCopyDataResult;
     QString FPluginFolder;
     QMap<QString, QString> FCaches;
     plat::HWND FMainApp = 0;

@@ -120,6 +120,39 @@ TEST_F(TReceiverLog, TOrviMsgReceiver_async_logs_its_window_and_takes_posted_mes
     EXPECT_TRUE(text.contains(":INFO -> MsgReceiver.Destroy DeallocateHWnd:" + QString::number(handle) + "\r\n"));
 }
 
+// Answers text code 2 with 42 and leaves the others to the default answer.
+class TAnsweringReceiver final : public TOrviMsgReceiver
+{
+public:
+    TAnsweringReceiver() : TOrviMsgReceiver(TOrviMsgDelivery::Sync) {}
+
+protected:
+    void DoStringMessage(plat::UINT ACode, plat::WPARAM, const QString &) override
+    {
+        if (ACode == 2)
+            SetCopyDataResult(42);
+    }
+};
+
+TEST(TOrviMsgReceiver, a_copy_data_text_answers_what_its_handler_set_and_1_otherwise)
+{
+    const auto receiver = TOrviProxy::Create<TAnsweringReceiver>();
+    const QString text = QStringLiteral("x");
+    const auto send = [&](plat::UINT ACode) {
+        plat::COPYDATASTRUCT data;
+        data.dwData = ACode;
+        data.cbData = std::uint32_t(text.size() * 2);
+        data.lpData = text.utf16();
+        plat::TMessage message{plat::WM_COPYDATA, 0, reinterpret_cast<plat::LPARAM>(&data)};
+        receiver->WndProc(message);
+        return message.Result;
+    };
+
+    EXPECT_EQ(send(3), 1);
+    EXPECT_EQ(send(2), 42);
+    EXPECT_EQ(send(3), 1);
+}
+
 TEST(TOrviMsgReceiver, Initialize_runs_once_on_the_finished_object)
 {
     for (const TOrviMsgDelivery delivery : {TOrviMsgDelivery::Sync, TOrviMsgDelivery::ASync}) {
