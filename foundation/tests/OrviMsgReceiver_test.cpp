@@ -6,6 +6,7 @@
 #include "OrviError.h"
 #include "OrviException.h"
 #include "OrviPath.h"
+#include "ProcessLogText.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,7 @@ protected:
     static QString LogText()
     {
         DoneFileLog();
-        QString text;
-        for (const QString &name : QDir(LogFolder()).entryList({"*.log"}, QDir::Files)) {
-            QFile file(LogFolder() + name);
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
+        return foundationtest::ProcessLogText();
     }
 };
 

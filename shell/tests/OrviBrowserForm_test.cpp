@@ -13,6 +13,7 @@
 #include "OrviPageApp.h"
 #include "OrviReporter.h"
 #include "OrviVipLoginHooks.h"
+#include "../../foundation/tests/ProcessLogText.h"
 
 #include <IniFile.h>
 #include <VclKeys.h>
@@ -102,17 +103,7 @@ protected:
     }
 
     static TspRef<IOrviAPPInfoWriter> Settings() { return GetAppInfoWriter(); }
-    static QString Log()
-    {
-        QString text;
-        const QString folder = QFileInfo(TOrviPath::GetLog()).path() + "/";
-        for (const QString &name : QDir(folder).entryList({"*.log"}, QDir::Files)) {
-            QFile file(folder + name);
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
+    static QString Log() { return foundationtest::ProcessLogText(); }
     // The addresses of the navigation orders the page got, in the order
     // the pool delivered them.
     QStringList Orders(std::size_t APage = 0, std::size_t AAtLeast = 1)

@@ -8,6 +8,7 @@
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "../../foundation/tests/ProcessLogText.h"
 
 #include <Folders.h>
 #include <Job.h>
@@ -120,16 +121,7 @@ protected:
         return found;
     }
 
-    static QString Log()
-    {
-        QString text;
-        for (const QString &name : QDir(LogFolder()).entryList({"*.log"}, QDir::Files)) {
-            QFile file(LogFolder() + name);
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
+    static QString Log() { return foundationtest::ProcessLogText(); }
 };
 
 // A page process of the program, in a job of the test's.
