@@ -12,16 +12,34 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace plat {
 
 namespace {
 
-// The text grows in a byte array whose whole size is in use as room to
-// write; it is cut to what was written when taken.
+// The text is written into a buffer kept by the thread from one text to the
+// next, and copied out once at the end: a fresh buffer costs a page fault
+// for every 4 KB of it, more than writing into it does, and growing one by
+// doubling would copy and fault the text again at every step.
 class TJsonUtf8Out
 {
 public:
+    TJsonUtf8Out() : FBuffer(std::exchange(KeptBuffer(), TBuffer()))
+    {
+        FBegin = FBuffer.Bytes.get();
+        FCur = FBegin;
+        FEnd = FBegin + FBuffer.Size;
+    }
+    ~TJsonUtf8Out()
+    {
+        if (FBuffer.Size <= KeptLimit && FBuffer.Size > KeptBuffer().Size)
+            KeptBuffer() = std::move(FBuffer);
+    }
+    TJsonUtf8Out(const TJsonUtf8Out &) = delete;
+    TJsonUtf8Out &operator=(const TJsonUtf8Out &) = delete;
+
     // Room for ACount more bytes; Advance says how many were written.
     char *Room(qsizetype ACount)
     {
@@ -43,23 +61,37 @@ public:
         Add(ALiteral, N - 1);
     }
 
-    QByteArray Take()
-    {
-        FBytes.truncate(FCur - FBytes.data());
-        return std::move(FBytes);
-    }
+    // What was written, valid until the next write.
+    QByteArrayView Written() const { return QByteArrayView(FBegin, FCur - FBegin); }
 
 private:
+    struct TBuffer
+    {
+        std::unique_ptr<char[]> Bytes;
+        qsizetype Size = 0;
+    };
+    // Larger buffers are given back: a rare huge text keeps no memory.
+    static constexpr qsizetype KeptLimit = qsizetype(64) << 20;
+
+    static TBuffer &KeptBuffer()
+    {
+        thread_local TBuffer kept;
+        return kept;
+    }
+
     void Grow(qsizetype ACount)
     {
         const qsizetype used = FCur - FBegin;
-        FBytes.resize(std::max({used + ACount, 2 * FBytes.size(), qsizetype(256)}));
-        FBegin = FBytes.data();
+        TBuffer grown{nullptr, std::max({used + ACount, 2 * FBuffer.Size, qsizetype(4096)})};
+        grown.Bytes = std::make_unique_for_overwrite<char[]>(size_t(grown.Size));
+        std::memcpy(grown.Bytes.get(), FBegin, size_t(used));
+        FBuffer = std::move(grown);
+        FBegin = FBuffer.Bytes.get();
         FCur = FBegin + used;
-        FEnd = FBegin + FBytes.size();
+        FEnd = FBegin + FBuffer.Size;
     }
 
-    QByteArray FBytes;
+    TBuffer FBuffer;
     char *FBegin = nullptr;
     char *FCur = nullptr;
     char *FEnd = nullptr;
@@ -117,7 +149,7 @@ class TJsonTextWriter
 public:
     explicit TJsonTextWriter(TJsonForm AForm) : FForm(AForm) {}
 
-    QByteArray Take() { return FOut.Take(); }
+    QByteArrayView Written() const { return FOut.Written(); }
 
     void Write(const TJsonNode &ANode, int ALevel)
     {
@@ -434,12 +466,14 @@ QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const
 {
     TJsonTextWriter writer(AForm);
     writer.Write(*this, 0);
-    return writer.Take();
+    return writer.Written().toByteArray();
 }
 
 QString TJsonNode::AsJson(TJsonForm AForm) const
 {
-    return QString::fromUtf8(AsJsonUtf8(AForm));
+    TJsonTextWriter writer(AForm);
+    writer.Write(*this, 0);
+    return QString::fromUtf8(writer.Written());
 }
 
 } // namespace plat

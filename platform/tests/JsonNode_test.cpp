@@ -549,6 +549,20 @@ TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
     }
 }
 
+TEST(TJsonNode, each_text_written_has_only_its_own_bytes_however_long_the_one_before)
+{
+    const JsonPtr longRow = TJsonNode::Array();
+    for (int i = 0; i < 100000; ++i)
+        longRow->Append(TJsonNode::String(QString("value %1").arg(i)));
+    const QByteArray longText = longRow->AsJsonUtf8();
+    ASSERT_TRUE(longText.startsWith("[\"value 0\",\"value 1\","));
+    ASSERT_TRUE(longText.endsWith(",\"value 99999\"]"));
+
+    EXPECT_EQ(TJsonNode::Parse("[1,\"a\"]")->AsJsonUtf8(), "[1,\"a\"]");
+    EXPECT_EQ(TJsonNode::Integer(7)->AsString(), "7");
+    EXPECT_EQ(longRow->AsJsonUtf8(), longText);
+}
+
 TEST(TJsonNode, indented_form_puts_one_member_a_line)
 {
     const JsonPtr doc = TJsonNode::Parse(u"{\"a\":1,\"b\":[true,{}],\"c\":[],\"d\":{\"e\":\"销\"}}"_qs);
