@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -175,12 +176,15 @@ public:
     }
 
 private:
+    static constexpr size_t Ahead = 4;
     bool Indented() const { return FForm == TJsonForm::Indented; }
 
     void WriteArray(std::span<const JsonPtr> AElements, int ALevel)
     {
         FOut.Add('[');
         for (size_t i = 0; i < AElements.size(); ++i) {
+            if (i + Ahead < AElements.size())
+                __builtin_prefetch(AElements[i + Ahead].get());
             Separate(i, ALevel + 1);
             Write(*AElements[i], ALevel + 1);
         }
@@ -209,6 +213,8 @@ private:
     {
         FOut.Add('{');
         for (size_t i = 0; i < AMembers.size(); ++i) {
+            if (i + Ahead < AMembers.size())
+                __builtin_prefetch(AMembers[i + Ahead].Value.get());
             Separate(i, ALevel + 1);
             AWriteKey(AMembers[i].Key);
             if (Indented())
@@ -293,22 +299,24 @@ void ScientificParts(const char *AText, const char *AEnd, char *ADigits, int &AC
     std::from_chars(mark + (mark[1] == '+' ? 2 : 1), AEnd, AExponent);
 }
 
-// Rounds AValue to 15 significant digits (ties away from zero, as the
-// general float text does) from its correctly rounded 17 digits: a result
-// whose 16th and 17th digits are "50" may be a tie or a value just below one,
-// which 17 digits cannot tell apart; it gives false. Otherwise rounding the
-// 17 digits cannot cross the halfway point, so it is exact.
-bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
+constexpr int GeneralPrecision = 15;
+
+// Whether the digits beyond the 15th are "5" followed by zeros: the value
+// they were rounded from may lie on either side of the halfway point.
+bool MayBeHalfway(const char *ADigits, int ACount)
 {
-    constexpr int precision = 15;
-    char text[32];
-    const char *end = std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific, precision + 1).ptr;
-    ScientificParts(text, end, ADigits, ACount, AExponent);
-    if (ADigits[precision] == '5' && ADigits[precision + 1] == '0')
-        return false;
-    ACount = precision;
-    if (ADigits[precision] >= '5') {
-        int i = precision - 1;
+    return ADigits[GeneralPrecision] == '5'
+        && std::all_of(ADigits + GeneralPrecision + 1, ADigits + ACount, [](char d) { return d == '0'; });
+}
+
+// Cuts ADigits to 15, rounding half away from zero on the digits beyond,
+// and drops trailing zeros.
+void RoundDigits(char *ADigits, int &ACount, int &AExponent)
+{
+    const bool up = ADigits[GeneralPrecision] >= '5';
+    ACount = GeneralPrecision;
+    if (up) {
+        int i = GeneralPrecision - 1;
         while (i >= 0 && ADigits[i] == '9')
             ADigits[i--] = '0';
         if (i < 0) {
@@ -320,6 +328,30 @@ bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
     }
     while (ACount > 1 && ADigits[ACount - 1] == '0')
         --ACount;
+}
+
+// Rounds the shortest digits of AValue to 15 significant digits (ties away
+// from zero, as the general float text does, on the exact binary value).
+// The shortest text is the closest to the value among texts of its length
+// as long as the interval of texts that read back as the value is
+// symmetric, which it is unless the value is a power of two. So, unless its
+// digits beyond the 15th may stand for a value at the halfway point, they
+// decide the rounding. Otherwise the digits are made again, correctly
+// rounded to 17, where only "50" beyond the 15th stays undecided (17 digits
+// cannot tell a tie from a value just below one): then it gives false.
+bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
+{
+    const bool powerOfTwo = (std::bit_cast<std::uint64_t>(AValue) & ((std::uint64_t(1) << 52) - 1)) == 0;
+    if (powerOfTwo || MayBeHalfway(ADigits, ACount)) {
+        char text[32];
+        const char *end = std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific,
+                                        GeneralPrecision + 1)
+                              .ptr;
+        ScientificParts(text, end, ADigits, ACount, AExponent);
+        if (MayBeHalfway(ADigits, ACount))
+            return false;
+    }
+    RoundDigits(ADigits, ACount, AExponent);
     return true;
 }
 
@@ -329,13 +361,12 @@ bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
 // digits on its exact binary value, trailing zeros dropped, scientific when
 // the point would lie beyond the 15 digits or more than four zeros before
 // them. When the shortest text that reads back as the value has at most 15
-// digits, it is that rounding; otherwise the digits are rounded from 17.
+// digits, it is that rounding; otherwise its digits are rounded.
 // Returns false for subnormal values (too coarse for the first rule) and
 // for values that may lie halfway between two 15-digit texts, which go the
 // general float text's own way.
 bool TJsonTextWriter::WriteGeneralText(double AValue)
 {
-    constexpr int precision = 15;
     if (AValue == 0) {
         FOut.Add('0');
         return true;
@@ -348,14 +379,14 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
     int exponent = 0;
     ScientificParts(text, std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific).ptr, digits,
                     count, exponent);
-    if (count > precision && !RoundToPrecision(AValue, digits, count, exponent))
+    if (count > GeneralPrecision && !RoundToPrecision(AValue, digits, count, exponent))
         return false;
 
     char *out = FOut.Room(32);
     if (AValue < 0)
         *out++ = '-';
     const int pointAt = exponent + 1; // the value is 0.<digits> times ten to this
-    if (pointAt > precision || pointAt < -4) {
+    if (pointAt > GeneralPrecision || pointAt < -4) {
         *out++ = digits[0];
         if (count > 1) {
             *out++ = '.';
