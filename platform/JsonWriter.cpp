@@ -12,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -154,6 +155,7 @@ public:
 
     void Write(const TJsonNode &ANode, int ALevel)
     {
+        __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(&ANode) + StreamAhead));
         switch (ANode.Kind()) {
         case TJsonKind::Null: FOut.Add("null"); break;
         case TJsonKind::Boolean:
@@ -176,7 +178,12 @@ public:
     }
 
 private:
+    // The nodes of a document lie in its arena in reading order, a
+    // container after its children, so a walk of the tree jumps back and
+    // forth through memory: the next siblings and the memory beyond the
+    // node in hand are fetched while this one is written.
     static constexpr size_t Ahead = 4;
+    static constexpr std::uintptr_t StreamAhead = 384;
     bool Indented() const { return FForm == TJsonForm::Indented; }
 
     void WriteArray(std::span<const JsonPtr> AElements, int ALevel)
