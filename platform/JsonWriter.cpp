@@ -129,6 +129,46 @@ constexpr std::array<bool, 256> EscapedBytes = [] {
     return table;
 }();
 
+std::uint64_t LoadWord(const char *ABytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, ABytes, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t EachByte(std::uint8_t AByte)
+{
+    return 0x0101010101010101ull * AByte;
+}
+
+// The bytes of AWord below ABound (at most 0x80) have their high bit set in
+// the result, and the result is 0 when there are none.
+constexpr std::uint64_t BytesBelow(std::uint64_t AWord, std::uint8_t ABound)
+{
+    return (AWord - EachByte(ABound)) & ~AWord & EachByte(0x80);
+}
+
+constexpr std::uint64_t BytesEqual(std::uint64_t AWord, std::uint8_t AByte)
+{
+    return BytesBelow(AWord ^ EachByte(AByte), 1);
+}
+
+// Whether one of the eight bytes of AWord needs an escape (NeedsEscape).
+constexpr bool AnyEscaped(std::uint64_t AWord)
+{
+    return (BytesBelow(AWord, 0x20) | BytesEqual(AWord, '"') | BytesEqual(AWord, '\\') | BytesEqual(AWord, '/')) != 0;
+}
+
+bool AnyBeyondAscii(QByteArrayView AUtf8)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= AUtf8.size(); i += 8) {
+        if (LoadWord(AUtf8.data() + i) & EachByte(0x80))
+            return true;
+    }
+    return std::any_of(AUtf8.begin() + i, AUtf8.end(), [](char c) { return uchar(c) >= 0x80; });
+}
+
 // Writes the escape of AUnit at AOut (at most six bytes); returns the end.
 char *EscapeInto(char *AOut, char16_t AUnit)
 {
@@ -419,22 +459,28 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
 }
 
 // A text still in the bytes it was read from (valid UTF-8): runs without an
-// escape are copied as they are.
+// escape are copied as they are, eight bytes at a time.
 void TJsonTextWriter::WriteString(QByteArrayView AUtf8)
 {
-    const auto beyondAscii = [](char c) { return uchar(c) >= 0x80; };
-    if (FForm == TJsonForm::Escaped && std::any_of(AUtf8.begin(), AUtf8.end(), beyondAscii)) {
+    if (FForm == TJsonForm::Escaped && AnyBeyondAscii(AUtf8)) {
         WriteString(QStringView(QString::fromUtf8(AUtf8)));
         return;
     }
     // Room for the worst case, every byte escaped as \u00XX.
     char *out = FOut.Room(2 + 6 * AUtf8.size());
     *out++ = '"';
-    for (const char byte : AUtf8) {
-        if (EscapedBytes[uchar(byte)])
-            out = EscapeInto(out, uchar(byte));
+    const char *in = AUtf8.data();
+    const char *const end = in + AUtf8.size();
+    for (;;) {
+        for (std::uint64_t word; end - in >= 8 && !AnyEscaped(word = LoadWord(in)); in += 8, out += 8)
+            std::memcpy(out, &word, 8);
+        if (in == end)
+            break;
+        const uchar byte = uchar(*in++);
+        if (EscapedBytes[byte])
+            out = EscapeInto(out, byte);
         else
-            *out++ = byte;
+            *out++ = char(byte);
     }
     *out++ = '"';
     FOut.Advance(out);

@@ -531,6 +531,35 @@ TEST(TJsonNode, strings_are_written_in_the_escaped_and_the_compact_form)
     }
 }
 
+TEST(TJsonNode, each_escaped_character_is_escaped_wherever_it_stands_in_a_long_text)
+{
+    const struct
+    {
+        QString Character;
+        QString Escape;
+    } cases[] = {
+        {"\"", R"(\")"}, {"\\", R"(\\)"}, {"/", R"(\/)"}, {"\n", R"(\n)"},
+        {QString(QChar(0x1f)), R"(\u001f)"}, {QString(QChar(0)), R"(\u0000)"},
+    };
+    const QString plain = u"abcdefghijklmnopqrstuvwxyz"_qs;
+    for (const auto &c : cases) {
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            SCOPED_TRACE(c.Escape.toStdString() + " at " + std::to_string(at));
+            const QString text = plain.left(at) + c.Character + plain.mid(at) + u"销"_qs;
+            const QString written = "[\"" + plain.left(at) + c.Escape + plain.mid(at) + u"销\"]"_qs;
+            const JsonPtr built = TJsonNode::Array();
+            built->Append(TJsonNode::String(text));
+
+            const JsonPtr read = TJsonNode::ParseUtf8(written.toUtf8());
+
+            ASSERT_TRUE(read);
+            EXPECT_EQ(built->AsJson(), written);
+            EXPECT_EQ(read->AsJson(), written);
+            EXPECT_EQ(read->AsJson(TJsonForm::Escaped), built->AsJson(TJsonForm::Escaped));
+        }
+    }
+}
+
 TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
 {
     const QString text = u"{\"名\":\"销 \\\"/\\n\",\"a\":[1,-2,0.5,1E-7,true,false,null,{},[]],"
