@@ -7,6 +7,8 @@
 #include "FormatSettings.h"
 #include "JsonArena_p.h"
 
+#include <rapidjson/internal/itoa.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -298,8 +300,7 @@ private:
 
     void WriteInteger(std::int64_t AValue)
     {
-        char *room = FOut.Room(24);
-        FOut.Advance(std::to_chars(room, room + 24, AValue).ptr);
+        FOut.Advance(rapidjson::internal::i64toa(AValue, FOut.Room(24)));
     }
 
     void WriteDouble(double AValue);
