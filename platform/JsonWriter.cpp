@@ -335,16 +335,22 @@ void TJsonTextWriter::WriteDouble(double AValue)
 
 namespace {
 
-// The significant digits and the decimal exponent of a scientific text of to_chars.
+// The significant digits and the decimal exponent of a scientific text of
+// to_chars: "[-]d[.ddd]e", a sign and two or three digits.
 void ScientificParts(const char *AText, const char *AEnd, char *ADigits, int &ACount, int &AExponent)
 {
-    const char *mark = std::find(AText, AEnd, 'e');
-    ACount = 0;
-    for (const char *p = AText; p != mark; ++p) {
-        if (*p >= '0' && *p <= '9')
-            ADigits[ACount++] = *p;
+    const char *mark = AEnd[-4] == 'e' ? AEnd - 4 : AEnd - 5;
+    const char *first = AText + (*AText == '-');
+    ADigits[0] = *first;
+    ACount = 1;
+    if (first + 1 != mark) { // "d." and the fraction's digits
+        std::memcpy(ADigits + 1, first + 2, size_t(mark - first - 2));
+        ACount += int(mark - first - 2);
     }
-    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), AEnd, AExponent);
+    int exponent = 0;
+    for (const char *p = mark + 2; p != AEnd; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    AExponent = mark[1] == '-' ? -exponent : exponent;
 }
 
 constexpr int GeneralPrecision = 15;
@@ -422,7 +428,8 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
     if (!std::isnormal(AValue))
         return false;
     char text[32];
-    char digits[20];
+    // Room beyond the digits for the fixed-size copies below.
+    char digits[48] = {};
     int count = 0;
     int exponent = 0;
     ScientificParts(text, std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific).ptr, digits,
@@ -430,30 +437,34 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
     if (count > GeneralPrecision && !RoundToPrecision(AValue, digits, count, exponent))
         return false;
 
-    char *out = FOut.Room(32);
-    if (AValue < 0)
-        *out++ = '-';
+    // The digits are copied sixteen at a time (one move each) and the end
+    // set by the count: the text is at most 22 bytes, the copies reach 36.
+    char *out = FOut.Room(48);
+    *out = '-';
+    out += AValue < 0;
     const int pointAt = exponent + 1; // the value is 0.<digits> times ten to this
     if (pointAt > GeneralPrecision || pointAt < -4) {
-        *out++ = digits[0];
-        if (count > 1) {
-            *out++ = '.';
-            out = std::copy(digits + 1, digits + count, out);
-        }
+        *out = digits[0];
+        out[1] = '.';
+        std::memcpy(out + 2, digits + 1, 16);
+        out += count > 1 ? count + 1 : 1;
         *out++ = 'E';
         out = std::to_chars(out, out + 8, pointAt - 1).ptr;
     } else if (pointAt <= 0) {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -pointAt, '0');
-        out = std::copy(digits, digits + count, out);
-    } else if (pointAt >= count) {
-        out = std::copy(digits, digits + count, out);
-        out = std::fill_n(out, pointAt - count, '0');
+        std::memcpy(out, "0.0000", 6);
+        out += 2 - pointAt;
+        std::memcpy(out, digits, 16);
+        out += count;
     } else {
-        out = std::copy(digits, digits + pointAt, out);
-        *out++ = '.';
-        out = std::copy(digits + pointAt, digits + count, out);
+        // Zeros up to the point when it lies beyond the digits.
+        std::memset(digits + count, '0', 16);
+        std::memcpy(out, digits, 16);
+        out += pointAt;
+        if (pointAt < count) {
+            *out = '.';
+            std::memcpy(out + 1, digits + pointAt, 16);
+            out += 1 + count - pointAt;
+        }
     }
     FOut.Advance(out);
     return true;
