@@ -19,6 +19,9 @@
 #include <memory>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace plat {
 
 namespace {
@@ -184,6 +187,25 @@ char *EscapeInto(char *AOut, char16_t AUnit)
     for (const int shift : {12, 8, 4, 0})
         *AOut++ = hex[(AUnit >> shift) & 0xF];
     return AOut;
+}
+
+// A copy of ABytes in a new array. A large new array is fresh memory, which
+// the copy would fault in page by page; its pages are asked for in one go.
+QByteArray CopyToNewArray(QByteArrayView ABytes)
+{
+    QByteArray copy(ABytes.size(), Qt::Uninitialized);
+#ifdef MADV_POPULATE_WRITE
+    constexpr qsizetype largeArray = qsizetype(256) << 10;
+    if (ABytes.size() >= largeArray) {
+        static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(copy.data());
+        const std::uintptr_t from = (start + page - 1) & ~(page - 1);
+        const std::uintptr_t to = (start + std::uintptr_t(copy.size())) & ~(page - 1);
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE); // a hint: failure is harmless
+    }
+#endif
+    std::memcpy(copy.data(), ABytes.data(), size_t(ABytes.size()));
+    return copy;
 }
 
 } // namespace
@@ -562,7 +584,7 @@ QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const
 {
     TJsonTextWriter writer(AForm);
     writer.Write(*this, 0);
-    return writer.Written().toByteArray();
+    return CopyToNewArray(writer.Written());
 }
 
 QString TJsonNode::AsJson(TJsonForm AForm) const
