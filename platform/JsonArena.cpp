@@ -143,6 +143,11 @@ void TJsonArena::EndReading() noexcept
     Forget(std::size_t(ReaderHold) - FNodes);
 }
 
+void TJsonArena::Free() noexcept
+{
+    delete this;
+}
+
 void TJsonArena::Forget(std::size_t ADied) noexcept
 {
     if (FLiving.fetch_sub(std::int64_t(ADied), std::memory_order_acq_rel) == std::int64_t(ADied))

@@ -9,8 +9,10 @@
 // Nodes count their handles as any node does; the arena counts its living
 // nodes and frees everything when the last one dies (a node taken from a
 // document keeps the document's memory). Nothing is freed before that: a
-// node that dies only leaves its block unused. The reader allocates from one
-// thread; nodes may die on any.
+// node that dies only leaves its block unused. While every node but the root
+// is held only by its parent and none owns memory of its own, the root's
+// death is the document's: the arena is freed without visiting the nodes.
+// The reader allocates from one thread; nodes may die on any.
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -34,7 +36,7 @@ struct TJsonArenaChunk
     std::size_t Size;
 };
 
-class TJsonArena
+class alignas(32) TJsonArena
 {
 public:
     // A key of the document: its text, and its bytes while they are what the
@@ -70,6 +72,16 @@ public:
     // ADied nodes of the arena have died.
     void Forget(std::size_t ADied) noexcept;
 
+    // From now on the nodes are visited when the document dies.
+    void MustVisit() noexcept
+    {
+        if (!FVisits.load(std::memory_order_relaxed))
+            FVisits.store(true, std::memory_order_relaxed);
+    }
+    bool Visits() const noexcept { return FVisits.load(std::memory_order_relaxed); }
+    // The root died while no node needed a visit: all of them died with it.
+    void Free() noexcept;
+
     TJsonArena(const TJsonArena &) = delete;
     TJsonArena &operator=(const TJsonArena &) = delete;
 
@@ -85,6 +97,7 @@ private:
     void NewChunk(std::size_t AAtLeast);
 
     std::atomic<std::int64_t> FLiving{ReaderHold};
+    std::atomic<bool> FVisits{false};
     std::size_t FNodes = 0;
     std::vector<TJsonArenaChunk> FChunks;
     std::byte *FFree = nullptr;

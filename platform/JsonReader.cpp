@@ -114,10 +114,16 @@ public:
 
     explicit TJsonTreeBuilder(TJsonArena &AArena) : FArena(AArena) {}
 
-    JsonPtr TakeRoot() { return FValues.size() == 1 ? std::move(FValues.back()) : JsonPtr(); }
+    JsonPtr TakeRoot()
+    {
+        if (FValues.size() != 1)
+            return JsonPtr();
+        FValues.back()->FTagged |= TJsonNode::RootMark;
+        return std::move(FValues.back());
+    }
 
-    bool Null() { return Add(std::monostate()); }
-    bool Bool(bool AValue) { return Add(AValue); }
+    bool Null() { return Add(TStore::Null, {}); }
+    bool Bool(bool AValue) { return Add(TStore::Boolean, {.Boolean = AValue}); }
 
     // Numbers arrive as their checked text: std::from_chars reads them
     // exactly, where RapidJSON 1.1's own exact conversion misbehaves on some
@@ -130,7 +136,7 @@ public:
         std::int64_t integer = 0;
         if (const std::from_chars_result read = std::from_chars(AText, end, integer);
             read.ec == std::errc() && read.ptr == end)
-            return Add(integer);
+            return Add(TStore::Integer, {.Integer = integer});
         double number = 0;
         if (std::from_chars(AText, end, number).ec == std::errc::result_out_of_range) {
             const size_t exponent = text.find_first_of("eE");
@@ -138,16 +144,18 @@ public:
                 return false;
             number = text.front() == '-' ? -0.0 : 0.0;
         }
-        return Add(number);
+        return Add(TStore::Double, {.Double = number});
     }
 
     bool String(const char *AText, SizeType ALength, bool)
     {
         // Texts that do not read as their bytes are decoded at once.
         const QByteArrayView bytes(AText, ALength);
-        if (!ReadsAsItsBytes(bytes))
-            return Add(QString::fromUtf8(bytes));
-        return Add(bytes);
+        if (!ReadsAsItsBytes(bytes)) {
+            FValues.push_back(TJsonNode::Adopt(TJsonNode::MakeTextIn(FArena, QString::fromUtf8(bytes))));
+            return true;
+        }
+        return Add(TStore::ArenaText, {.Bytes = AText}, ALength);
     }
 
     // A key that does not read as its bytes is numbered by the bytes of the
@@ -175,7 +183,7 @@ public:
     {
         JsonPtr *items = FArena.Allocate<JsonPtr>(ACount);
         std::uninitialized_move(FValues.begin() + std::ptrdiff_t(FOpen.back()), FValues.end(), items);
-        return Close(TJsonNode::TArenaArray{items, ACount});
+        return Close(TStore::ArenaArray, {.Items = items}, ACount);
     }
 
     bool EndObject(SizeType AMembers)
@@ -196,13 +204,15 @@ public:
             ::new (members + count++) TJsonNode::TArenaMember{key, std::move(FValues[first + i])};
         }
         FKeys.resize(firstKey);
-        return Close(TJsonNode::TArenaObject{members, count});
+        return Close(TStore::ArenaObject, {.Members = members}, count);
     }
 
 private:
-    bool Add(TJsonNode::TValue AValue)
+    using TStore = TJsonNode::TStore;
+
+    bool Add(TStore AStore, TJsonNode::TData AData, std::uint32_t ASize = 0)
     {
-        FValues.push_back(TJsonNode::MakeIn(FArena, std::move(AValue)));
+        FValues.push_back(TJsonNode::Adopt(TJsonNode::MakeIn(FArena, AStore, AData, ASize)));
         return true;
     }
 
@@ -214,11 +224,11 @@ private:
         return true;
     }
 
-    bool Close(TJsonNode::TValue AContainer)
+    bool Close(TStore AStore, TJsonNode::TData AData, std::uint32_t ACount)
     {
         FValues.resize(FOpen.back());
         FOpen.pop_back();
-        return Add(std::move(AContainer));
+        return Add(AStore, AData, ACount);
     }
 
     // The object that last had a key, and the key's position in it.
