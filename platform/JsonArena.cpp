@@ -95,10 +95,10 @@ TJsonArena::TJsonArena(QByteArrayView AText)
     : FNextChunkBytes(std::clamp(std::size_t(AText.size()), FirstChunkLeast, LargestChunk))
 {
     const std::size_t size = std::size_t(AText.size());
-    NewChunk(size + 1 + FNextChunkBytes);
-    FText = Allocate<char>(size + 1);
+    NewChunk(size + TextPadding + FNextChunkBytes);
+    FText = Allocate<char>(size + TextPadding);
     std::memcpy(FText, AText.data(), size);
-    FText[size] = '\0';
+    std::memset(FText + size, 0, TextPadding);
 }
 
 TJsonArena::~TJsonArena()

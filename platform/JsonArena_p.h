@@ -48,7 +48,10 @@ public:
     };
 
     // An arena holding a NUL-terminated copy of AText, for the reader to
-    // decode in place. The reader holds it until EndReading.
+    // decode in place, followed by more NUL bytes so that the reader may
+    // read a word from any byte up to the end. The reader holds it until
+    // EndReading.
+    static constexpr std::size_t TextPadding = 16;
     static TJsonArena *Create(QByteArrayView AText);
 
     char *Text() { return FText; }

@@ -189,7 +189,7 @@ public:
 
 private:
     friend class JsonPtr;
-    friend class TJsonTreeBuilder;
+    friend class TJsonTextReader;
     friend class TJsonTextWriter;
     class TObjectData;
     using TArrayData = std::vector<JsonPtr>;
