@@ -17,7 +17,8 @@
 
 namespace plat {
 
-namespace {
+// The reader's helpers, kept apart from the names of the files built with it.
+namespace jsonreader {
 
 // The keys met in one document, numbered in order of first appearance. A
 // document repeats a few dozen keys many thousand times, so this is an open
@@ -305,7 +306,7 @@ bool NumberRefusedAsTooBig(const char *AAt, const char *AEnd)
     return false;
 }
 
-} // namespace
+} // namespace jsonreader
 
 // Reads one document into its arena, in place in the arena's copy of the
 // text (NUL-terminated, with room to read a word past it): texts and keys are
@@ -496,8 +497,8 @@ private:
         FHighDecoded = false;
         std::uint64_t seen = 0; // the bytes passed, for their high bits
         for (;;) {
-            const std::uint64_t word = LoadWord(FAt);
-            if (const std::uint64_t ends = RunEnds(word)) {
+            const std::uint64_t word = jsonreader::LoadWord(FAt);
+            if (const std::uint64_t ends = jsonreader::RunEnds(word)) {
                 const int before = std::countr_zero(ends) / 8;
                 seen |= word & ((std::uint64_t(1) << (8 * before)) - 1);
                 FAt += before;
@@ -517,9 +518,10 @@ private:
             return std::nullopt;
         const auto *bytes = reinterpret_cast<const unsigned char *>(start);
         // A text of ASCII only reads as its bytes.
-        AReadsAsBytes = ((seen & HighBits) == 0 && !FHighDecoded)
-            || (IsStrictUtf8(bytes, bytes + size) && !QByteArrayView(start, qsizetype(size)).startsWith("\xef\xbb\xbf"));
-        return QByteArrayView(start, qsizetype(size));
+        const QByteArrayView text(start, qsizetype(size));
+        AReadsAsBytes = ((seen & jsonreader::HighBits) == 0 && !FHighDecoded)
+            || (jsonreader::IsStrictUtf8(bytes, bytes + size) && !text.startsWith("\xef\xbb\xbf"));
+        return text;
     }
 
     // Decodes from the backslash at FAt to the closing quote (left at FAt),
@@ -550,13 +552,13 @@ private:
             case 'r': *AOut++ = '\r'; break;
             case 't': *AOut++ = '\t'; break;
             case 'u': {
-                const int unit = Hex4(FAt);
+                const int unit = jsonreader::Hex4(FAt);
                 if (unit < 0)
                     return false;
                 FAt += 4;
                 const char32_t code = UnitOrPair(char32_t(unit));
                 FHighDecoded |= code >= 0x80;
-                AOut = PutUtf8(AOut, code);
+                AOut = jsonreader::PutUtf8(AOut, code);
                 break;
             }
             default: return false;
@@ -570,7 +572,7 @@ private:
     {
         const auto isLow = [](int u) { return u >= 0xDC00 && u <= 0xDFFF; };
         if (AUnit >= 0xD800 && AUnit <= 0xDBFF && FAt[0] == '\\' && FAt[1] == 'u') {
-            const int low = Hex4(FAt + 2);
+            const int low = jsonreader::Hex4(FAt + 2);
             if (isLow(low)) {
                 FAt += 6;
                 return 0x10000 + ((AUnit - 0xD800) << 10) + char32_t(low - 0xDC00);
@@ -625,7 +627,7 @@ private:
         const char *const digits = FAt;
         if (*FAt == '0')
             ++FAt;
-        else if (IsDigit(*FAt))
+        else if (jsonreader::IsDigit(*FAt))
             SkipDigits();
         else
             return false;
@@ -633,7 +635,7 @@ private:
         bool integral = true;
         if (*FAt == '.') {
             ++FAt;
-            if (!IsDigit(*FAt))
+            if (!jsonreader::IsDigit(*FAt))
                 return false;
             SkipDigits();
             integral = false;
@@ -644,12 +646,12 @@ private:
             positiveExponent = *FAt != '-';
             if (*FAt == '+' || *FAt == '-')
                 ++FAt;
-            if (!IsDigit(*FAt))
+            if (!jsonreader::IsDigit(*FAt))
                 return false;
             SkipDigits();
             integral = false;
         }
-        if ((integerDigits > 19 || positiveExponent) && NumberRefusedAsTooBig(start, FAt))
+        if ((integerDigits > 19 || positiveExponent) && jsonreader::NumberRefusedAsTooBig(start, FAt))
             return false;
         if (integral && integerDigits <= 18) {
             std::int64_t value = 0;
@@ -664,7 +666,7 @@ private:
     {
         do
             ++FAt;
-        while (IsDigit(*FAt));
+        while (jsonreader::IsDigit(*FAt));
     }
 
     bool ReadNumberText(std::string_view AText, bool AIntegral)
@@ -700,7 +702,7 @@ private:
     bool FHighDecoded = false; // in the text being read, past its first escape
     std::vector<TJsonNode *> FValues;
     std::vector<std::uint32_t> FKeys; // numbers in the key table and the arena
-    TJsonKeyTable FKeyNumbers;
+    jsonreader::TJsonKeyTable FKeyNumbers;
     std::vector<TKeySeen> FKeySeen;
     std::uint64_t FObjectsClosed = 0;
 };
