@@ -106,14 +106,6 @@ TJsonArena::~TJsonArena()
     ChunkCache().Give(FChunks);
 }
 
-void *TJsonArena::AllocateBytes(std::size_t ABytes)
-{
-    const std::size_t rounded = (ABytes + Alignment - 1) / Alignment * Alignment;
-    if (std::size_t(FEnd - FFree) < rounded)
-        NewChunk(rounded);
-    return std::exchange(FFree, FFree + rounded);
-}
-
 void TJsonArena::NewChunk(std::size_t AAtLeast)
 {
     const std::size_t bytes = std::max(AAtLeast, FNextChunkBytes);
@@ -121,12 +113,6 @@ void TJsonArena::NewChunk(std::size_t AAtLeast)
     FChunks.push_back(ChunkCache().Take(bytes));
     FFree = FChunks.back().Bytes.get();
     FEnd = FFree + FChunks.back().Size;
-}
-
-void *TJsonArena::AllocateNode(std::size_t ABytes)
-{
-    ++FNodes;
-    return AllocateBytes(ABytes);
 }
 
 std::uint32_t TJsonArena::AddKey(QByteArrayView AUtf8)

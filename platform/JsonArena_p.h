@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -64,7 +65,11 @@ public:
         return static_cast<T *>(AllocateBytes(ACount * sizeof(T)));
     }
     // Room for a node, counted as living.
-    void *AllocateNode(std::size_t ABytes);
+    void *AllocateNode(std::size_t ABytes)
+    {
+        ++FNodes;
+        return AllocateBytes(ABytes);
+    }
 
     // The key's number; keys are numbered from 0 in the order they are added.
     std::uint32_t AddKey(QByteArrayView AUtf8);
@@ -96,7 +101,14 @@ private:
 
     explicit TJsonArena(QByteArrayView AText);
     ~TJsonArena();
-    void *AllocateBytes(std::size_t ABytes);
+    // Called for every node: the usual case stays inline.
+    void *AllocateBytes(std::size_t ABytes)
+    {
+        const std::size_t rounded = (ABytes + Alignment - 1) / Alignment * Alignment;
+        if (std::size_t(FEnd - FFree) < rounded)
+            NewChunk(rounded);
+        return std::exchange(FFree, FFree + rounded);
+    }
     void NewChunk(std::size_t AAtLeast);
 
     std::atomic<std::int64_t> FLiving{ReaderHold};

@@ -124,11 +124,6 @@ void DeletePooled(T *AObject) noexcept
 
 } // namespace
 
-TJsonNode::TJsonNode(TStore AStore, TData AData, std::uint32_t ASize) noexcept
-    : FSize(ASize), FData(AData), FTagged(std::uintptr_t(AStore))
-{
-}
-
 TJsonNode::~TJsonNode()
 {
     FreeOwned();
@@ -137,13 +132,6 @@ TJsonNode::~TJsonNode()
 JsonPtr TJsonNode::Make(TStore AStore, TData AData)
 {
     return JsonPtr(new TJsonNode(AStore, AData), JsonPtr::TAdopt());
-}
-
-TJsonNode *TJsonNode::MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize)
-{
-    auto *node = ::new (AArena.AllocateNode(sizeof(TJsonNode))) TJsonNode(AStore, AData, ASize);
-    node->FTagged |= reinterpret_cast<std::uintptr_t>(&AArena);
-    return node;
 }
 
 TJsonNode *TJsonNode::MakeTextIn(TJsonArena &AArena, const QString &AText)

@@ -236,7 +236,10 @@ private:
     static constexpr std::uintptr_t RootMark = 16;
     static constexpr std::uintptr_t TagBits = 31;
 
-    TJsonNode(TStore AStore, TData AData, std::uint32_t ASize = 0) noexcept;
+    TJsonNode(TStore AStore, TData AData, std::uint32_t ASize = 0) noexcept
+        : FSize(ASize), FData(AData), FTagged(std::uintptr_t(AStore))
+    {
+    }
     ~TJsonNode();
     static void *operator new(size_t ASize);
     static void operator delete(void *APointer, size_t ASize);

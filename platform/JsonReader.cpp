@@ -5,6 +5,7 @@
 
 #include "JsonArena_p.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -214,6 +215,20 @@ bool IsDigit(char AChar)
     return AChar >= '0' && AChar <= '9';
 }
 
+// The value of ADigits (of ACount digits) times ten to AExponent when one
+// multiplication or division of exact doubles gives it: up to 15 digits and
+// powers up to 10^22 are exact, and IEEE arithmetic rounds the one step as
+// reading the whole text would.
+std::optional<double> ExactDouble(std::uint64_t ADigits, std::size_t ACount, std::int64_t AExponent)
+{
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (ACount > 15 || AExponent < -22 || AExponent > 22)
+        return std::nullopt;
+    const auto value = double(ADigits);
+    return AExponent < 0 ? value / powers[-AExponent] : value * powers[AExponent];
+}
+
 // The numbers the tree has always refused as too large although their value
 // may fit: an integer part that passes DBL_MAX / 10 with digits left, or a
 // positive exponent beyond 308 plus the fraction digits counted up to the
@@ -307,6 +322,13 @@ bool NumberRefusedAsTooBig(const char *AAt, const char *AEnd)
 }
 
 } // namespace jsonreader
+
+TJsonNode *TJsonNode::MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize)
+{
+    auto *node = ::new (AArena.AllocateNode(sizeof(TJsonNode))) TJsonNode(AStore, AData, ASize);
+    node->FTagged |= reinterpret_cast<std::uintptr_t>(&AArena);
+    return node;
+}
 
 // Reads one document into its arena, in place in the arena's copy of the
 // text (NUL-terminated, with room to read a word past it): texts and keys are
@@ -618,55 +640,72 @@ private:
 
     // A number without fraction or exponent that fits 64 bits is an
     // integer, any other a double; a double too large is refused, one too
-    // small reads as zero. std::from_chars reads them exactly.
+    // small reads as zero. Most numbers are read as their digits come; the
+    // rest std::from_chars reads exactly.
     bool ReadNumber()
     {
         const char *const start = FAt;
-        if (*FAt == '-')
+        const bool minus = *FAt == '-';
+        if (minus)
             ++FAt;
-        const char *const digits = FAt;
+        std::uint64_t digits = 0; // all of them, while there are few
+        const char *const integer = FAt;
         if (*FAt == '0')
             ++FAt;
         else if (jsonreader::IsDigit(*FAt))
-            SkipDigits();
+            TakeDigits(digits);
         else
             return false;
-        const std::size_t integerDigits = std::size_t(FAt - digits);
-        bool integral = true;
+        const auto integerDigits = std::size_t(FAt - integer);
+        std::size_t fractionDigits = 0;
         if (*FAt == '.') {
-            ++FAt;
+            const char *const fraction = ++FAt;
             if (!jsonreader::IsDigit(*FAt))
                 return false;
-            SkipDigits();
-            integral = false;
+            TakeDigits(digits);
+            fractionDigits = std::size_t(FAt - fraction);
         }
+        const bool integral = fractionDigits == 0 && *FAt != 'e' && *FAt != 'E';
+        std::int64_t exponent = 0;
         bool positiveExponent = false;
-        if (*FAt == 'e' || *FAt == 'E') {
-            ++FAt;
-            positiveExponent = *FAt != '-';
-            if (*FAt == '+' || *FAt == '-')
-                ++FAt;
-            if (!jsonreader::IsDigit(*FAt))
-                return false;
-            SkipDigits();
-            integral = false;
-        }
+        if (!integral && (*FAt == 'e' || *FAt == 'E') && !ReadExponent(exponent, positiveExponent))
+            return false;
         if ((integerDigits > 19 || positiveExponent) && jsonreader::NumberRefusedAsTooBig(start, FAt))
             return false;
         if (integral && integerDigits <= 18) {
-            std::int64_t value = 0;
-            for (const char *at = digits; at != FAt; ++at)
-                value = value * 10 + (*at - '0');
-            return Push(TStore::Integer, {.Integer = start == digits ? value : -value});
+            const auto value = std::int64_t(digits);
+            return Push(TStore::Integer, {.Integer = minus ? -value : value});
         }
+        if (const std::optional<double> value = jsonreader::ExactDouble(digits, integerDigits + fractionDigits,
+                                                                        exponent - std::int64_t(fractionDigits)))
+            return Push(TStore::Double, {.Double = minus ? -*value : *value});
         return ReadNumberText(std::string_view(start, std::size_t(FAt - start)), integral);
     }
 
-    void SkipDigits()
+    // Adds the digits at FAt to ADigits (which wraps when there are many).
+    void TakeDigits(std::uint64_t &ADigits)
     {
         do
-            ++FAt;
+            ADigits = ADigits * 10 + std::uint64_t(*FAt++ - '0');
         while (jsonreader::IsDigit(*FAt));
+    }
+
+    // The exponent from its letter on; large ones are held at a bound far
+    // beyond the double range.
+    bool ReadExponent(std::int64_t &AExponent, bool &APositive)
+    {
+        ++FAt;
+        APositive = *FAt != '-';
+        if (*FAt == '+' || *FAt == '-')
+            ++FAt;
+        if (!jsonreader::IsDigit(*FAt))
+            return false;
+        std::int64_t value = 0;
+        do
+            value = std::min<std::int64_t>(value * 10 + (*FAt++ - '0'), 1'000'000'000);
+        while (jsonreader::IsDigit(*FAt));
+        AExponent = APositive ? value : -value;
+        return true;
     }
 
     bool ReadNumberText(std::string_view AText, bool AIntegral)
