@@ -223,18 +223,18 @@ public:
         switch (ANode.Kind()) {
         case TJsonKind::Null: FOut.Add("null"); break;
         case TJsonKind::Boolean:
-            if (std::get<bool>(ANode.FValue))
+            if (ANode.FData.Boolean)
                 FOut.Add("true");
             else
                 FOut.Add("false");
             break;
-        case TJsonKind::Integer: WriteInteger(std::get<std::int64_t>(ANode.FValue)); break;
-        case TJsonKind::Double: WriteDouble(std::get<double>(ANode.FValue)); break;
+        case TJsonKind::Integer: WriteInteger(ANode.FData.Integer); break;
+        case TJsonKind::Double: WriteDouble(ANode.FData.Double); break;
         case TJsonKind::String:
             if (const std::optional<QByteArrayView> bytes = ANode.Utf8())
                 WriteString(*bytes);
             else
-                WriteString(QStringView(std::get<QString>(ANode.FValue)));
+                WriteString(QStringView(*ANode.FData.Text));
             break;
         case TJsonKind::Array: WriteArray(ANode.ElementSpan(), ALevel); break;
         case TJsonKind::Object: WriteObject(ANode, ALevel); break;
@@ -265,9 +265,9 @@ private:
     // A document's keys are written from their bytes where they can be.
     void WriteObject(const TJsonNode &ANode, int ALevel)
     {
-        if (const TJsonNode::TArenaObject *object = ANode.ArenaObject()) {
-            WriteMembers(std::span(object->Members, object->Count), ALevel, [&](std::uint32_t AKey) {
-                const TJsonArena::TKey &key = ANode.FArena->Key(AKey);
+        if (const auto members = ANode.ArenaMembers()) {
+            WriteMembers(*members, ALevel, [&](std::uint32_t AKey) {
+                const TJsonArena::TKey &key = ANode.Arena()->Key(AKey);
                 if (key.Utf8)
                     WriteString(*key.Utf8);
                 else

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 
 using plat::JsonPtr;
@@ -133,6 +134,39 @@ TEST_P(TJsonNodeParse, nesting_is_limited_to_256_containers)
     EXPECT_EQ(deepest->AsString(), Nested(256));
     EXPECT_FALSE(tooDeep);
     EXPECT_FALSE(tooDeepObjects);
+}
+
+// A number is refused when its value is beyond the double range, and also,
+// as the tree has always read them, when its integer part alone passes it or
+// its positive exponent passes 308 plus the fraction digits before it.
+TEST_P(TJsonNodeParse, numbers_beyond_the_double_range_are_refused)
+{
+    const QString zeros(308, u'0');
+    const struct
+    {
+        QString Text;
+        std::optional<double> Value;
+    } cases[] = {
+        {"1e308", 1e308},
+        {"0.1e309", 1e308},
+        {"1" + zeros, 1e308},
+        {"0." + QString(400, u'0') + "1e400", 0.1},
+        {"1e309", std::nullopt},
+        {"10e308", std::nullopt},
+        {"2" + zeros + "e-10", std::nullopt},
+        {"-1" + zeros + "0.5e-400", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+
+        const JsonPtr doc = Parse("[" + c.Text + "]");
+
+        ASSERT_EQ(bool(doc), c.Value.has_value());
+        if (doc) {
+            EXPECT_EQ(doc->At(0)->Kind(), TJsonKind::Double);
+            EXPECT_DOUBLE_EQ(doc->At(0)->AsDouble(), *c.Value);
+        }
+    }
 }
 
 TEST_P(TJsonNodeParse, duplicate_key_keeps_first_position_with_last_value)
@@ -260,6 +294,9 @@ TEST(TJsonNode, texts_written_before_and_after_their_first_read_are_the_same)
         "\xf4\x90\x80\x80 beyond U+10FFFF",
         "cut \xe9\x94",
         "a\\u0000b \x7f",
+        "\\uFEFF escaped mark",
+        "\\n\xff after an escape",
+        "\\u00e9\xe9 cut after an escape \xe9",
     };
     for (const QByteArray &text : texts) {
         SCOPED_TRACE(text.toStdString());
