@@ -217,37 +217,49 @@ public:
 
     QByteArrayView Written() const { return FOut.Written(); }
 
+    // One switch over how the node keeps its value: this is the walk's
+    // inner loop.
     void Write(const TJsonNode &ANode, int ALevel)
     {
-        __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(&ANode) + StreamAhead));
-        switch (ANode.Kind()) {
-        case TJsonKind::Null: FOut.Add("null"); break;
-        case TJsonKind::Boolean:
-            if (ANode.FData.Boolean)
+        FetchAhead(&ANode);
+        const TJsonNode::TData &data = ANode.FData;
+        switch (ANode.Store()) {
+        case TJsonNode::TStore::Null: FOut.Add("null"); break;
+        case TJsonNode::TStore::Boolean:
+            if (data.Boolean)
                 FOut.Add("true");
             else
                 FOut.Add("false");
             break;
-        case TJsonKind::Integer: WriteInteger(ANode.FData.Integer); break;
-        case TJsonKind::Double: WriteDouble(ANode.FData.Double); break;
-        case TJsonKind::String:
-            if (const std::optional<QByteArrayView> bytes = ANode.Utf8())
-                WriteString(*bytes);
-            else
-                WriteString(QStringView(*ANode.FData.Text));
+        case TJsonNode::TStore::Integer: WriteInteger(data.Integer); break;
+        case TJsonNode::TStore::Double: WriteDouble(data.Double); break;
+        case TJsonNode::TStore::ArenaText:
+            FetchAhead(data.Bytes);
+            WriteString(QByteArrayView(data.Bytes, ANode.FSize));
             break;
-        case TJsonKind::Array: WriteArray(ANode.ElementSpan(), ALevel); break;
-        case TJsonKind::Object: WriteObject(ANode, ALevel); break;
+        case TJsonNode::TStore::Utf8Text: WriteString(QByteArrayView(*data.Utf8)); break;
+        case TJsonNode::TStore::Text: WriteString(QStringView(*data.Text)); break;
+        case TJsonNode::TStore::ArenaArray: WriteArray(std::span(data.Items, ANode.FSize), ALevel); break;
+        case TJsonNode::TStore::Array: WriteArray(*data.Array, ALevel); break;
+        case TJsonNode::TStore::ArenaObject: WriteArenaObject(ANode, ALevel); break;
+        case TJsonNode::TStore::Object:
+            WriteMembers(ANode.Members(), ALevel, [&](const QString &AKey) { WriteString(QStringView(AKey)); });
+            break;
         }
     }
 
 private:
     // The nodes of a document lie in its arena in reading order, a
-    // container after its children, so a walk of the tree jumps back and
-    // forth through memory: the next siblings and the memory beyond the
-    // node in hand are fetched while this one is written.
+    // container after its children, and its texts in the document's text,
+    // so a walk of the tree jumps back and forth through memory: the next
+    // siblings and the memory beyond the node and the text in hand are
+    // fetched while this one is written.
     static constexpr size_t Ahead = 4;
-    static constexpr std::uintptr_t StreamAhead = 384;
+    static void FetchAhead(const void *AAddress)
+    {
+        constexpr std::uintptr_t distance = 384;
+        __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(AAddress) + distance));
+    }
     bool Indented() const { return FForm == TJsonForm::Indented; }
 
     void WriteArray(std::span<const JsonPtr> AElements, int ALevel)
@@ -263,20 +275,16 @@ private:
     }
 
     // A document's keys are written from their bytes where they can be.
-    void WriteObject(const TJsonNode &ANode, int ALevel)
+    void WriteArenaObject(const TJsonNode &ANode, int ALevel)
     {
-        if (const auto members = ANode.ArenaMembers()) {
-            WriteMembers(*members, ALevel, [&](std::uint32_t AKey) {
-                const TJsonArena::TKey &key = ANode.Arena()->Key(AKey);
-                if (key.Utf8)
-                    WriteString(*key.Utf8);
-                else
-                    WriteString(QStringView(key.Text));
-            });
-        } else {
-            WriteMembers(ANode.Members(), ALevel,
-                         [&](const QString &AKey) { WriteString(QStringView(AKey)); });
-        }
+        const TJsonArena &arena = *ANode.Arena();
+        WriteMembers(std::span(ANode.FData.Members, ANode.FSize), ALevel, [&](std::uint32_t AKey) {
+            const TJsonArena::TKey &key = arena.Key(AKey);
+            if (key.Utf8)
+                WriteString(*key.Utf8);
+            else
+                WriteString(QStringView(key.Text));
+        });
     }
 
     template <class Members, class WriteKey>
