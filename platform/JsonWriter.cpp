@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -274,17 +276,39 @@ private:
         Close(AElements.empty(), ALevel, ']');
     }
 
-    // A document's keys are written from their bytes where they can be.
     void WriteArenaObject(const TJsonNode &ANode, int ALevel)
     {
         const TJsonArena &arena = *ANode.Arena();
-        WriteMembers(std::span(ANode.FData.Members, ANode.FSize), ALevel, [&](std::uint32_t AKey) {
-            const TJsonArena::TKey &key = arena.Key(AKey);
-            if (key.Utf8)
-                WriteString(*key.Utf8);
-            else
-                WriteString(QStringView(key.Text));
-        });
+        WriteMembers(std::span(ANode.FData.Members, ANode.FSize), ALevel,
+                     [&](std::uint32_t AKey) { WriteKey(arena, AKey); });
+    }
+
+    // A document repeats a few dozen keys many thousand times: each key of
+    // the document in hand is written once, from its bytes where it can be,
+    // and its written text copied after.
+    void WriteKey(const TJsonArena &AArena, std::uint32_t AKey)
+    {
+        if (&AArena != FKeysOf) {
+            FKeysOf = &AArena;
+            FKeySpans.clear();
+            FKeyTexts.clear();
+        }
+        if (AKey >= FKeySpans.size())
+            FKeySpans.resize(AKey + 1);
+        TKeySpan &span = FKeySpans[AKey];
+        if (span.Size > 0) {
+            FOut.Add(FKeyTexts.data() + span.Start, span.Size);
+            return;
+        }
+        const qsizetype start = FOut.Written().size();
+        const TJsonArena::TKey &key = AArena.Key(AKey);
+        if (key.Utf8)
+            WriteString(*key.Utf8);
+        else
+            WriteString(QStringView(key.Text));
+        const QByteArrayView text = FOut.Written().sliced(start);
+        span = {std::uint32_t(FKeyTexts.size()), std::uint32_t(text.size())};
+        FKeyTexts.append(text.data(), size_t(text.size()));
     }
 
     template <class Members, class WriteKey>
@@ -340,8 +364,19 @@ private:
     qsizetype WriteSpecial(QStringView AText, qsizetype AIndex);
     void WriteEscape(char16_t AUnit);
 
+    // Where the written text of each key of FKeysOf lies in FKeyTexts; a
+    // key not written yet has size 0 (a written key has at least its quotes).
+    struct TKeySpan
+    {
+        std::uint32_t Start = 0;
+        std::uint32_t Size = 0;
+    };
+
     TJsonForm FForm;
     TJsonUtf8Out FOut;
+    const TJsonArena *FKeysOf = nullptr;
+    std::vector<TKeySpan> FKeySpans;
+    std::string FKeyTexts;
 };
 
 void TJsonTextWriter::WriteDouble(double AValue)

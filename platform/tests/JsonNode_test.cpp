@@ -629,6 +629,21 @@ TEST(TJsonNode, each_text_written_has_only_its_own_bytes_however_long_the_one_be
     EXPECT_EQ(longRow->AsJsonUtf8(), longText);
 }
 
+TEST(TJsonNode, keys_of_documents_written_side_by_side_keep_their_own_texts)
+{
+    const JsonPtr first = TJsonNode::Parse(u"{\"a\":1,\"x/y\":{\"销\":2,\"a\":3}}"_qs);
+    const JsonPtr second = TJsonNode::Parse(u"{\"b\":[{\"b\":4}],\"销\":5}"_qs);
+    const JsonPtr both = TJsonNode::Array();
+    for (const JsonPtr &doc : {first, second, first})
+        both->Append(doc);
+
+    EXPECT_EQ(both->AsJson(TJsonForm::Compact),
+              u"[{\"a\":1,\"x\\/y\":{\"销\":2,\"a\":3}},{\"b\":[{\"b\":4}],\"销\":5},"
+              u"{\"a\":1,\"x\\/y\":{\"销\":2,\"a\":3}}]"_qs);
+    EXPECT_EQ(both->AsJson(TJsonForm::Escaped),
+              R"([{"a":1,"x\/y":{"\u9500":2,"a":3}},{"b":[{"b":4}],"\u9500":5},{"a":1,"x\/y":{"\u9500":2,"a":3}}])");
+}
+
 TEST(TJsonNode, indented_form_puts_one_member_a_line)
 {
     const JsonPtr doc = TJsonNode::Parse(u"{\"a\":1,\"b\":[true,{}],\"c\":[],\"d\":{\"e\":\"销\"}}"_qs);
