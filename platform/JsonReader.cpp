@@ -20,6 +20,7 @@ namespace plat {
 
 // The reader's helpers, kept apart from the names of the files built with it.
 namespace jsonreader {
+namespace {
 
 // The keys met in one document, numbered in order of first appearance. A
 // document repeats a few dozen keys many thousand times, so this is an open
@@ -326,6 +327,7 @@ bool NumberRefusedAsTooBig(const char *AAt, const char *AEnd)
     return false;
 }
 
+} // namespace
 } // namespace jsonreader
 
 TJsonNode *TJsonNode::MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize)
