@@ -126,6 +126,8 @@ void DeletePooled(T *AObject) noexcept
 
 TJsonNode::~TJsonNode()
 {
+    static_assert(sizeof(void *) != 8 || sizeof(TJsonNode) == 24);
+    static_assert(alignof(TJsonArena) > TagBits);
     FreeOwned();
 }
 
@@ -151,7 +153,7 @@ void TJsonNode::FreeOwned() const noexcept
     }
 }
 
-void TJsonNode::Restore(TStore AStore, TData AData) const noexcept
+void TJsonNode::Replace(TStore AStore, TData AData) const noexcept
 {
     FreeOwned();
     FData = AData;
@@ -323,7 +325,7 @@ std::optional<QByteArrayView> TJsonNode::Utf8() const
 const QString &TJsonNode::Text() const
 {
     if (const std::optional<QByteArrayView> bytes = Utf8())
-        Restore(TStore::Text, {.Text = NewPooled<QString>(QString::fromUtf8(*bytes))});
+        Replace(TStore::Text, {.Text = NewPooled<QString>(QString::fromUtf8(*bytes))});
     return *FData.Text;
 }
 
@@ -390,7 +392,7 @@ TJsonNode::TObjectData *TJsonNode::ObjectData() const
         object->Members.reserve(members->size());
         for (TArenaMember &m : *members)
             object->Members.push_back({Arena()->Key(m.Key).Text, std::move(m.Value)});
-        Restore(TStore::Object, {.Object = object});
+        Replace(TStore::Object, {.Object = object});
     }
     return Store() == TStore::Object ? FData.Object : nullptr;
 }
@@ -399,7 +401,7 @@ TJsonNode::TArrayData *TJsonNode::ArrayData() const
 {
     if (Store() == TStore::ArenaArray) {
         const auto first = std::make_move_iterator(FData.Items);
-        Restore(TStore::Array, {.Array = NewPooled<TArrayData>(first, first + FSize)});
+        Replace(TStore::Array, {.Array = NewPooled<TArrayData>(first, first + FSize)});
     }
     return Store() == TStore::Array ? FData.Array : nullptr;
 }

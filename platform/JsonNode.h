@@ -245,7 +245,8 @@ private:
     static void operator delete(void *APointer, size_t ASize);
 
     static JsonPtr Make(TStore AStore, TData AData);
-    // A node of a document being read, in its arena, and its handle.
+    // A node of a document being read, in its arena; Adopt makes the count
+    // it starts with a handle.
     static TJsonNode *MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize = 0);
     static TJsonNode *MakeTextIn(TJsonArena &AArena, const QString &AText);
     static JsonPtr Adopt(TJsonNode *ANode) noexcept { return JsonPtr(ANode, JsonPtr::TAdopt()); }
@@ -253,7 +254,7 @@ private:
     TStore Store() const { return TStore(FTagged & StoreBits); }
     TJsonArena *Arena() const { return reinterpret_cast<TJsonArena *>(FTagged & ~TagBits); }
     // Replaces the value, freeing what the node owned.
-    void Restore(TStore AStore, TData AData) const noexcept;
+    void Replace(TStore AStore, TData AData) const noexcept;
     void FreeOwned() const noexcept;
     // The node's document has to visit its nodes when it dies: a handle on
     // one of them other than the root's was taken, or a node owns memory.

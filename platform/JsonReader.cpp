@@ -20,6 +20,7 @@ namespace plat {
 
 // The reader's helpers, kept apart from the names of the files built with it.
 namespace jsonreader {
+namespace {
 
 // The keys met in one document, numbered in order of first appearance. A
 // document repeats a few dozen keys many thousand times, so this is an open
@@ -128,33 +129,38 @@ std::uint64_t RunEnds(std::uint64_t AWord)
 }
 
 // Whether the bytes are UTF-8 as the decoder takes it: no overlong forms, no
-// surrogates, nothing beyond U+10FFFF.
+// surrogates, nothing beyond U+10FFFF. Runs of ASCII go eight bytes at a
+// time; three-byte forms (most of CJK text) are checked first.
 bool IsStrictUtf8(const unsigned char *AAt, const unsigned char *AEnd)
 {
-    const auto continues = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    // Whether the bytes after the first are all of the form 10xxxxxx.
+    const auto continuing = [](const unsigned char *AFirst, int ACount) {
+        unsigned bits = 0;
+        for (int i = 1; i < ACount; ++i)
+            bits |= AFirst[i] ^ 0x80u;
+        return bits <= 0x3F;
+    };
     while (AAt < AEnd) {
-        if (AEnd - AAt >= 8 && (LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits) == 0) {
-            AAt += 8;
-            continue;
-        }
-        const unsigned char c = *AAt;
+        const unsigned c = *AAt;
         const std::ptrdiff_t left = AEnd - AAt;
         if (c < 0x80) {
-            ++AAt;
-        } else if (c < 0xC2) {
-            return false;
-        } else if (c < 0xE0) {
-            if (left < 2 || !continues(AAt[1]))
+            AAt += left >= 8 && (LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits) == 0 ? 8 : 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            if (left < 3 || !continuing(AAt, 3))
                 return false;
-            AAt += 2;
-        } else if (c < 0xF0) {
-            if (left < 3 || !continues(AAt[1]) || !continues(AAt[2]) || (c == 0xE0 && AAt[1] < 0xA0)
-                || (c == 0xED && AAt[1] > 0x9F))
+            const unsigned code = ((c & 0x0F) << 12) | ((AAt[1] & 0x3Fu) << 6);
+            if (code < 0x800 || (code >= 0xD800 && code < 0xE000))
                 return false;
             AAt += 3;
-        } else if (c < 0xF5) {
-            if (left < 4 || !continues(AAt[1]) || !continues(AAt[2]) || !continues(AAt[3])
-                || (c == 0xF0 && AAt[1] < 0x90) || (c == 0xF4 && AAt[1] > 0x8F))
+        } else if ((c & 0xE0) == 0xC0) {
+            if (c < 0xC2 || left < 2 || !continuing(AAt, 2))
+                return false;
+            AAt += 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            if (left < 4 || !continuing(AAt, 4))
+                return false;
+            const unsigned code = ((c & 0x07) << 18) | ((AAt[1] & 0x3Fu) << 12);
+            if (code < 0x10000 || code > 0x10FFFF)
                 return false;
             AAt += 4;
         } else {
@@ -321,6 +327,7 @@ bool NumberRefusedAsTooBig(const char *AAt, const char *AEnd)
     return false;
 }
 
+} // namespace
 } // namespace jsonreader
 
 TJsonNode *TJsonNode::MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize)
@@ -398,11 +405,13 @@ private:
         }
     }
 
-    bool ReadLiteral(std::string_view AWord, TStore AStore, TJsonNode::TData AData)
+    // The word's length is known here, so the comparison is a few loads.
+    template <std::size_t N>
+    bool ReadLiteral(const char (&AWord)[N], TStore AStore, TJsonNode::TData AData)
     {
-        if (std::memcmp(FAt, AWord.data(), AWord.size()) != 0)
+        if (std::memcmp(FAt, AWord, N - 1) != 0)
             return false;
-        FAt += AWord.size();
+        FAt += N - 1;
         return Push(AStore, AData);
     }
 

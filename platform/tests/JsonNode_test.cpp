@@ -501,6 +501,31 @@ TEST(TJsonNode, parts_of_a_read_document_outlive_it_and_move_between_documents)
     EXPECT_EQ(other->AsString(), R"({"extra":[3,"c"],"borrowed":[true]})");
 }
 
+// A document read and passed on whole dies with the last holder of its root,
+// on whichever thread that is; one whose nodes were handed out dies node by
+// node.
+TEST(TJsonNode, a_read_document_dies_with_the_last_holder_of_its_root)
+{
+    const QString text = uR"({"rows":[[1,"甲"],[2,"乙"]],"name":"x"})"_qs;
+    for (const bool handOutANode : {false, true}) {
+        SCOPED_TRACE(handOutANode);
+        JsonPtr doc = TJsonNode::Parse(text);
+        JsonPtr holder = TJsonNode::Array();
+        holder->Append(doc);
+        const JsonPtr name = handOutANode ? doc->Get("name") : JsonPtr();
+        doc = JsonPtr();
+
+        std::thread([&] {
+            EXPECT_EQ(holder->At(0)->AsString(), text);
+            holder = JsonPtr();
+        }).join();
+
+        if (name) {
+            EXPECT_EQ(name->AsString(), "x");
+        }
+    }
+}
+
 TEST(TJsonNode, a_container_is_never_stored_inside_itself)
 {
     const JsonPtr outer = TJsonNode::Object();
