@@ -79,8 +79,9 @@ private:
         std::unique_ptr<char[]> Bytes;
         qsizetype Size = 0;
     };
-    // Larger buffers are given back: a rare huge text keeps no memory.
-    static constexpr qsizetype KeptLimit = qsizetype(64) << 20;
+    // Larger buffers are given back: a rare huge text keeps no memory, and
+    // no thread keeps more than this for the life of the thread.
+    static constexpr qsizetype KeptLimit = qsizetype(16) << 20;
 
     static TBuffer &KeptBuffer()
     {
