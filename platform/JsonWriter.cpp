@@ -94,7 +94,7 @@ private:
         const qsizetype used = FCur - FBegin;
         TBuffer grown{nullptr, std::max({used + ACount, 2 * FBuffer.Size, qsizetype(4096)})};
         grown.Bytes = std::make_unique_for_overwrite<char[]>(size_t(grown.Size));
-        std::memcpy(grown.Bytes.get(), FBegin, size_t(used));
+        std::copy(FBegin, FCur, grown.Bytes.get());
         FBuffer = std::move(grown);
         FBegin = FBuffer.Bytes.get();
         FCur = FBegin + used;
