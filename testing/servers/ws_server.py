@@ -31,9 +31,9 @@ import argparse
 import base64
 import hashlib
 import socketserver
-import sys
 import threading
 
+import peer
 from http_server import tls_context
 from tls_echo_server import TLSServer
 
@@ -188,9 +188,7 @@ def main():
     except OSError:
         print(0, flush=True)
         return
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":
