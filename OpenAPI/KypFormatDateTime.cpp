@@ -1,63 +1,22 @@
 #include "KypFormatDateTime.h"
 
-#include <FormatSettings.h>
+#include <OrviDateTimeText.h>
 
 #include <QtCore/QDateTime>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace KypFormatDateTime {
 
-constexpr double SecsPerDay = 86400.0;
-
 double EncodeDate(const QDate &ADate)
 {
-    return double(QDate(1899, 12, 30).daysTo(ADate));
-}
-
-double EncodeTime(int AHour, int AMinute, int ASecond)
-{
-    return (AHour * 3600 + AMinute * 60 + ASecond) / SecsPerDay;
+    return TOrviDateTimeText::EncodeDate(ADate.year(), ADate.month(), ADate.day());
 }
 
 double FirstDayOf(int AYear)
 {
-    return EncodeDate(QDate(AYear, 1, 1));
-}
-
-int YearOf(double ADateTime)
-{
-    return QDate(1899, 12, 30).addDays(qint64(std::floor(ADateTime))).year();
-}
-
-// The whole seconds of the time of day as a fraction of a day.
-double TimeOfDay(double AValue)
-{
-    const double fraction = std::fabs(AValue - std::trunc(AValue));
-    const auto seconds = std::min<long long>(std::llround(fraction * SecsPerDay * 1000) / 1000, 86399);
-    return double(seconds) / SecsPerDay;
-}
-
-plat::FormatSettings FormatFor(const QString &AStr)
-{
-    plat::FormatSettings fs = plat::FormatSettings::Current();
-    if (AStr.contains(u'-')) {
-        fs.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
-        fs.DateSeparator = u'-';
-    } else if (AStr.contains(u'/')) {
-        fs.ShortDateFormat = QStringLiteral("yyyy/MM/dd");
-        fs.DateSeparator = u'/';
-    }
-    fs.ShortTimeFormat = QStringLiteral("HH:mm:ss");
-    fs.TimeSeparator = u':';
-    return fs;
-}
-
-QString Format(const QString &AFormat, double AValue)
-{
-    return plat::FormatDateTime(AFormat, AValue, FormatFor(QStringLiteral("-")));
+    return TOrviDateTimeText::EncodeDate(AYear, 1, 1);
 }
 
 } // namespace KypFormatDateTime
@@ -90,29 +49,29 @@ double TKypFormatDateTime::GetTheDate(int AYear, int AMonth, int ADay)
 
 double TKypFormatDateTime::GetTheTime(int AHour, int AMinute, int ASecond)
 {
-    return GetDefaultTime() + KypFormatDateTime::EncodeTime(AHour, AMinute, ASecond);
+    return GetDefaultTime() + TOrviDateTimeText::EncodeTime(AHour, AMinute, ASecond);
 }
 
 double TKypFormatDateTime::GetTheDateTime(int AYear, int AMonth, int ADay, int AHour, int AMinute, int ASecond)
 {
-    return GetTheDate(AYear, AMonth, ADay) + KypFormatDateTime::EncodeTime(AHour, AMinute, ASecond);
+    return GetTheDate(AYear, AMonth, ADay) + TOrviDateTimeText::EncodeTime(AHour, AMinute, ASecond);
 }
 
 double TKypFormatDateTime::AssembleDateTime(double ADate, double ATime)
 {
-    return std::trunc(ADate) + KypFormatDateTime::TimeOfDay(ATime);
+    return std::trunc(ADate) + TOrviDateTimeText::TimeOfDay(ATime);
 }
 
 void TKypFormatDateTime::SplitDateTime(double ADateTime, double &ADate, double &ATime)
 {
     ADate = std::trunc(ADateTime);
     ATime
-        = KypFormatDateTime::FirstDayOf(KypFormatDateTime::YearOf(ADateTime)) + KypFormatDateTime::TimeOfDay(ADateTime);
+        = KypFormatDateTime::FirstDayOf(TOrviDateTimeText::YearOf(ADateTime)) + TOrviDateTimeText::TimeOfDay(ADateTime);
 }
 
 bool TKypFormatDateTime::TryStrToDateTime(const QString &AStr, double &AValue)
 {
-    const std::optional<double> value = plat::TryStrToDateTime(AStr, KypFormatDateTime::FormatFor(AStr));
+    const std::optional<double> value = plat::TryStrToDateTime(AStr, TOrviDateTimeText::FormatFor(AStr));
     if (value)
         AValue = *value;
     return value.has_value();
@@ -120,7 +79,7 @@ bool TKypFormatDateTime::TryStrToDateTime(const QString &AStr, double &AValue)
 
 bool TKypFormatDateTime::TryStrToDate(const QString &AStr, double &AValue)
 {
-    const std::optional<double> value = plat::TryStrToDate(AStr, KypFormatDateTime::FormatFor(AStr));
+    const std::optional<double> value = plat::TryStrToDate(AStr, TOrviDateTimeText::FormatFor(AStr));
     if (value)
         AValue = *value;
     return value.has_value();
@@ -128,7 +87,7 @@ bool TKypFormatDateTime::TryStrToDate(const QString &AStr, double &AValue)
 
 bool TKypFormatDateTime::TryStrToTime(const QString &AStr, double &AValue)
 {
-    const std::optional<double> value = plat::TryStrToTime(AStr, KypFormatDateTime::FormatFor(AStr));
+    const std::optional<double> value = plat::TryStrToTime(AStr, TOrviDateTimeText::FormatFor(AStr));
     if (value)
         AValue = *value;
     return value.has_value();
@@ -168,17 +127,17 @@ void TKypFormatDateTime::StrToDateTime(const QString &AStr, double &ADate, doubl
 
 QString TKypFormatDateTime::DateToStr(double ADate)
 {
-    return KypFormatDateTime::Format(GetDateFormat(), ADate);
+    return TOrviDateTimeText::Format(GetDateFormat(), ADate);
 }
 
 QString TKypFormatDateTime::TimeToStr(double ATime)
 {
-    return KypFormatDateTime::Format(GetTimeFormat(), ATime);
+    return TOrviDateTimeText::Format(GetTimeFormat(), ATime);
 }
 
 QString TKypFormatDateTime::DateTimeToStr(double ADateTime)
 {
-    return KypFormatDateTime::Format(GetDateTimeFormat(), ADateTime);
+    return TOrviDateTimeText::Format(GetDateTimeFormat(), ADateTime);
 }
 
 QString TKypFormatDateTime::DateTimeToStr(double ADate, double ATime)

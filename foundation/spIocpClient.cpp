@@ -455,17 +455,9 @@ void TspTCPClientContext::DoDisconnected()
         std::lock_guard guard(FNotifyLock);
         notify.swap(FNotify);
     }
-    if (notify) {
-        try {
-            notify->OnDisconnected(this);
-        } catch (const spException &e) {
-            NotifyErrorSupport(notify.get(), e.ErrorObject(), e.ErrorCode(), e.Message());
-        } catch (const std::exception &e) {
-            const QString text = QString::fromUtf8(e.what());
-            SetLastError(-1, text, QStringLiteral("ITCPNotifySupport.Disconnected"));
-            NotifyReceiverError(notify.get(), this, -1, text);
-        }
-    }
+    if (notify)
+        GuardedNotify(notify.get(), QStringLiteral("ITCPNotifySupport.Disconnected"),
+                      [&] { notify->OnDisconnected(this); });
     TspTCPCustomClientContext::DoDisconnected();
 }
 

@@ -212,23 +212,29 @@ TOrviPoint TGxBasicGraphicContext::SnapToGrid(TOrviPoint APoint)
     return {std::nearbyint(APoint.X / FGridSize) * FGridSize, std::nearbyint(APoint.Y / FGridSize) * FGridSize};
 }
 
-void TGxBasicGraphicContext::SetActiveTool(GxNewShapeIntfs::IJitTool *ATool)
+void GxSwitchActiveTool(GxNewShapeIntfs::TJitToolRef &AActiveTool, GxNewShapeIntfs::IJitTool *ATool,
+                        const std::function<void(GxNewShapeIntfs::IShape *)> &ASelectShape)
 {
-    if (ATool == FActiveTool.get() || (ATool && FActiveTool && ATool->IsSameTool(FActiveTool.get())))
+    if (ATool == AActiveTool.get() || (ATool && AActiveTool && ATool->IsSameTool(AActiveTool.get())))
         return;
-    if (FActiveTool && !FActiveTool->GetCompleted()) {
-        FActiveTool->Terminate();
-        if (!FActiveTool->GetCompleted())
+    if (AActiveTool && !AActiveTool->GetCompleted()) {
+        AActiveTool->Terminate();
+        if (!AActiveTool->GetCompleted())
             return;
     }
-    FActiveTool = ATool;
+    AActiveTool = ATool;
     if (!ATool) {
-        SelectShape(nullptr);
+        ASelectShape(nullptr);
         return;
     }
     const GxNewShapeIntfs::TShapeRef shape = ATool->GetShape();
     if (shape && !shape->GetSelected())
-        SelectShape(shape.get());
+        ASelectShape(shape.get());
+}
+
+void TGxBasicGraphicContext::SetActiveTool(GxNewShapeIntfs::IJitTool *ATool)
+{
+    GxSwitchActiveTool(FActiveTool, ATool, [this](GxNewShapeIntfs::IShape *AShape) { SelectShape(AShape); });
 }
 
 void TGxBasicGraphicContext::ClearActiveTool()

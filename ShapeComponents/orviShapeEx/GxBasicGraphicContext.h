@@ -10,6 +10,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 // An interfaced object that references never free.
 class TGxInterfacedObjectNotRef : public TOrviNotRefIntfObject
 {
@@ -17,6 +19,14 @@ private:
     using TOrviNotRefIntfObject::HasRef;
     using TOrviNotRefIntfObject::SetHasRef;
 };
+
+// How a context changes its active tool (held in AActiveTool): the same
+// tool changes nothing; an unfinished active tool is told to end and, while
+// it stays unfinished, keeps its place. Then ATool becomes active and
+// ASelectShape gets its shape when that is not selected yet, or nothing
+// when there is no tool.
+void GxSwitchActiveTool(GxNewShapeIntfs::TJitToolRef &AActiveTool, GxNewShapeIntfs::IJitTool *ATool,
+                        const std::function<void(GxNewShapeIntfs::IShape *)> &ASelectShape);
 
 class TGxBasicGraphicContext : public TGxInterfacedObjectNotRef,
                                public virtual GxNewShapeIntfs::IGraphicContext,

@@ -59,6 +59,19 @@ QString TspCustomObject::GetSelfInfo()
     return GetClassName() + QStringLiteral("->") + GetObjectAddress();
 }
 
+void TspCustomObject::GuardedNotify(IInterface *ANotify, const QString &APurpose, const std::function<void()> &ACall)
+{
+    try {
+        ACall();
+    } catch (const spException &e) {
+        NotifyErrorSupport(ANotify, e.ErrorObject(), e.ErrorCode(), e.Message());
+    } catch (const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        SetLastError(-1, text, APurpose);
+        NotifyReceiverError(ANotify, this, -1, text);
+    }
+}
+
 QString TspCustomObject::GetTaskInfo(IInterface *ATask)
 {
     if (auto *err = Supports<IErrorObject>(ATask))

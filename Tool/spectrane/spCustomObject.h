@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 
 #include <exception>
+#include <functional>
 
 namespace plat {
 struct TMessage;
@@ -68,6 +69,11 @@ public:
 
 protected:
     TspCustomObject() = default;
+
+    // Runs a call into a notify receiver: an spException it raises goes to
+    // ANotify's IErrorSupport as it is, any other exception is recorded
+    // under APurpose and reported to ANotify with code -1.
+    void GuardedNotify(IInterface *ANotify, const QString &APurpose, const std::function<void()> &ACall);
 
 private:
     std::int32_t FLastErrorCode = 0;

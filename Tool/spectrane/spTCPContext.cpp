@@ -497,19 +497,6 @@ void TspTCPCustomContext::Transfer(TspTransferKind AKind, IBufferSupport *ABuffe
     }
 }
 
-void TspTCPCustomContext::GuardedNotify(IInterface *ANotify, const QString &APurpose, const std::function<void()> &ACall)
-{
-    try {
-        ACall();
-    } catch (const spException &e) {
-        NotifyErrorSupport(ANotify, e.ErrorObject(), e.ErrorCode(), e.Message());
-    } catch (const std::exception &e) {
-        const QString text = QString::fromUtf8(e.what());
-        SetLastError(-1, text, APurpose);
-        NotifyReceiverError(ANotify, this, -1, text);
-    }
-}
-
 void TspTCPCustomContext::SetKeepAlive(int ASocket, int ATime)
 {
     const int on = 1;

@@ -70,8 +70,6 @@ protected:
 
     // Called at the end of every disconnect.
     virtual void DoDisconnected() = 0;
-    // Runs ACall; what it raises goes to ANotify's IErrorSupport.
-    void GuardedNotify(IInterface *ANotify, const QString &APurpose, const std::function<void()> &ACall);
 
 private:
     struct TSSLDeleter

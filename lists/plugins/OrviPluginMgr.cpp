@@ -243,13 +243,7 @@ TOrviPluginProxy::TOrviPluginProxy() = default;
 
 TOrviPluginProxy::~TOrviPluginProxy()
 {
-    if (!FPluginMgr)
-        return;
-    TOrviCustomPluginMgr *manager = FPluginMgr;
-    std::erase(manager->FPlugins, this);
-    RemoveFreeNotification(manager);
-    FPluginMgr = nullptr;
-    manager->FPluginLibs->FreePlugin(FPlugin, TPluginCallback::Yes);
+    LeaveManager();
 }
 
 void TOrviPluginProxy::SetPluginMgr(TOrviCustomPluginMgr *AValue)

@@ -1,6 +1,7 @@
 #include "OrviFormatDateTime.h"
 
 #include "GxFormulaEnvironment.h"
+#include "OrviDateTimeText.h"
 
 #include <QtCore/QDate>
 
@@ -9,47 +10,17 @@
 
 namespace OrviFdt {
 
-constexpr double SecsPerDay = 86400.0;
 constexpr double OneMillisecond = 1.0 / 86400000.0;
-
-QDate Epoch()
-{
-    return QDate(1899, 12, 30);
-}
 
 double Today()
 {
     return std::floor(TGxFormulaEnvironment::Current().Now());
 }
 
-double EncodeDate(int AYear, int AMonth, int ADay)
-{
-    return double(Epoch().daysTo(QDate(AYear, AMonth, ADay)));
-}
-
-double EncodeTime(int AHour, int AMinute, int ASecond)
-{
-    return (AHour * 3600 + AMinute * 60 + ASecond) / SecsPerDay;
-}
-
 // 1 January of the year of the clock.
 double FirstDayOfYear()
 {
-    return EncodeDate(Epoch().addDays(qint64(Today())).year(), 1, 1);
-}
-
-// The whole seconds of the day of a serial (of its absolute value before the
-// epoch), milliseconds rounded off.
-int SecondsOfDay(double AValue)
-{
-    const double fraction = std::fabs(AValue - std::trunc(AValue));
-    const auto seconds = int(std::llround(fraction * SecsPerDay * 1000) / 1000);
-    return std::min(seconds, 86399);
-}
-
-double TimeOfDay(double AValue)
-{
-    return SecondsOfDay(AValue) / SecsPerDay;
+    return TOrviDateTimeText::EncodeDate(TOrviDateTimeText::YearOf(Today()), 1, 1);
 }
 
 std::optional<double> Parse(const QString &AText)
@@ -59,11 +30,6 @@ std::optional<double> Parse(const QString &AText)
     if (const auto time = plat::TryStrToTime(AText, fs))
         return FirstDayOfYear() + *time;
     return plat::TryStrToDateTime(AText, fs);
-}
-
-QString Format(const QString &AFormat, double AValue)
-{
-    return plat::FormatDateTime(AFormat, AValue, TOrviFormatDateTime::GetFormat(QStringLiteral("-")));
 }
 
 template <typename TSame>
@@ -77,7 +43,6 @@ bool SameTexts(const QString &AText1, const QString &AText2, TSame ASame)
 }
 
 } // namespace OrviFdt
-
 
 QString TOrviFormatDateTime::GetDateTimeFormat()
 {
@@ -111,48 +76,38 @@ double TOrviFormatDateTime::GetDefaultTime()
 
 double TOrviFormatDateTime::GetNowTime()
 {
-    return OrviFdt::FirstDayOfYear() + OrviFdt::TimeOfDay(TGxFormulaEnvironment::Current().Now());
+    return OrviFdt::FirstDayOfYear() + TOrviDateTimeText::TimeOfDay(TGxFormulaEnvironment::Current().Now());
 }
 
 double TOrviFormatDateTime::GetTheDate(int AYear, int AMonth, int ADay)
 {
-    return OrviFdt::EncodeDate(AYear, AMonth, ADay);
+    return TOrviDateTimeText::EncodeDate(AYear, AMonth, ADay);
 }
 
 double TOrviFormatDateTime::GetTheTime(int AHour, int AMinute, int ASecond)
 {
-    return OrviFdt::FirstDayOfYear() + OrviFdt::EncodeTime(AHour, AMinute, ASecond);
+    return OrviFdt::FirstDayOfYear() + TOrviDateTimeText::EncodeTime(AHour, AMinute, ASecond);
 }
 
 double TOrviFormatDateTime::GetTheDateTime(int AYear, int AMonth, int ADay, int AHour, int AMinute, int ASecond)
 {
-    return OrviFdt::EncodeDate(AYear, AMonth, ADay) + OrviFdt::EncodeTime(AHour, AMinute, ASecond);
+    return TOrviDateTimeText::EncodeDate(AYear, AMonth, ADay) + TOrviDateTimeText::EncodeTime(AHour, AMinute, ASecond);
 }
 
 double TOrviFormatDateTime::AssembleDateTime(double ATime, double ADate)
 {
-    return std::trunc(ADate) + OrviFdt::TimeOfDay(ATime);
+    return std::trunc(ADate) + TOrviDateTimeText::TimeOfDay(ATime);
 }
 
 void TOrviFormatDateTime::SplitDateTime(double AValue, double &ADate, double &ATime)
 {
     ADate = std::trunc(AValue);
-    ATime = OrviFdt::FirstDayOfYear() + OrviFdt::TimeOfDay(AValue);
+    ATime = OrviFdt::FirstDayOfYear() + TOrviDateTimeText::TimeOfDay(AValue);
 }
 
 plat::FormatSettings TOrviFormatDateTime::GetFormat(const QString &AText)
 {
-    plat::FormatSettings fs = plat::FormatSettings::Current();
-    if (AText.contains(u'-')) {
-        fs.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
-        fs.DateSeparator = u'-';
-    } else if (AText.contains(u'/')) {
-        fs.ShortDateFormat = QStringLiteral("yyyy/MM/dd");
-        fs.DateSeparator = u'/';
-    }
-    fs.ShortTimeFormat = QStringLiteral("HH:mm:ss");
-    fs.TimeSeparator = u':';
-    return fs;
+    return TOrviDateTimeText::FormatFor(AText);
 }
 
 bool TOrviFormatDateTime::TryStrToDateTime(const QString &AText, double &AValue)
@@ -231,17 +186,17 @@ void TOrviFormatDateTime::StrToDateTime(const QString &AText, double &ADate, dou
 
 QString TOrviFormatDateTime::DateToStr(double AValue)
 {
-    return OrviFdt::Format(GetDateFormat(), AValue);
+    return TOrviDateTimeText::Format(GetDateFormat(), AValue);
 }
 
 QString TOrviFormatDateTime::TimeToStr(double AValue)
 {
-    return OrviFdt::Format(GetTimeFormat(), AValue);
+    return TOrviDateTimeText::Format(GetTimeFormat(), AValue);
 }
 
 QString TOrviFormatDateTime::DateTimeToStr(double AValue)
 {
-    return OrviFdt::Format(GetDateTimeFormat(), AValue);
+    return TOrviDateTimeText::Format(GetDateTimeFormat(), AValue);
 }
 
 QString TOrviFormatDateTime::DateTimeToStr(double ATime, double ADate)

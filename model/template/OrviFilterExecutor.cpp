@@ -96,14 +96,6 @@ std::unique_ptr<TOrviFilterExecutor> MakeFor(TOrviFieldType AFieldType, TOrviFil
                                                       OrviFieldTypeNames);
 }
 
-double ParseDateText(const QString &AText, const char *AKindText)
-{
-    double value = 0;
-    if (!TOrviFormatDateTime::TryStrToDateTime(AText, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid %2").arg(AText, QString::fromLatin1(AKindText)));
-    return value;
-}
-
 } // namespace OrviFilterExecutorP
 
 std::unique_ptr<TOrviFilterExecutor> TOrviFilterExecutor::Create(TOrviFieldType AFieldType,
@@ -232,38 +224,42 @@ bool TOrviFloatFilterExecutor::FilterNoNull(const TOrviBizCell &AToCompareCell) 
     return Accepts(SameFloat(value, FValue), OrviFilterExecutorP::OrderOf(value, FValue));
 }
 
-void TOrviDateFilterExecutor::ParseCompareValue(const QString &AText)
+void TOrviDateKindFilterExecutor::ParseCompareValue(const QString &AText)
 {
-    FValue = OrviFilterExecutorP::ParseDateText(AText, "date");
+    if (!TOrviFormatDateTime::TryStrToDateTime(AText, FValue))
+        throw EConvertError(QStringLiteral("'%1' is not a valid %2").arg(AText, QString::fromLatin1(FKind.Text)));
 }
 
-bool TOrviDateFilterExecutor::FilterNoNull(const TOrviBizCell &AToCompareCell) const
+bool TOrviDateKindFilterExecutor::FilterNoNull(const TOrviBizCell &AToCompareCell) const
 {
-    const double value = AToCompareCell.AsDate();
-    return Accepts(TOrviFormatDateTime::SameDateValue(value, FValue), OrviFilterExecutorP::OrderOf(value, FValue));
+    const double value = (AToCompareCell.*FKind.Value)();
+    return Accepts(FKind.Same(value, FValue), OrviFilterExecutorP::OrderOf(value, FValue));
 }
 
-void TOrviTimeFilterExecutor::ParseCompareValue(const QString &AText)
+namespace OrviFilterExecutorP {
+
+constexpr TOrviDateKindFilterExecutor::TKind DateKind{&TOrviBizCell::AsDate, TOrviFormatDateTime::SameDateValue,
+                                                      "date"};
+constexpr TOrviDateKindFilterExecutor::TKind TimeKind{&TOrviBizCell::AsTime, TOrviFormatDateTime::SameTimeValue,
+                                                      "time"};
+constexpr TOrviDateKindFilterExecutor::TKind DateTimeKind{&TOrviBizCell::AsDateTime,
+                                                          TOrviFormatDateTime::SameDateTimeValue, "date and time"};
+
+} // namespace OrviFilterExecutorP
+
+TOrviDateFilterExecutor::TOrviDateFilterExecutor(TOrviFilterOperator AOperator)
+    : TOrviDateKindFilterExecutor(AOperator, OrviFilterExecutorP::DateKind)
 {
-    FValue = OrviFilterExecutorP::ParseDateText(AText, "time");
 }
 
-bool TOrviTimeFilterExecutor::FilterNoNull(const TOrviBizCell &AToCompareCell) const
+TOrviTimeFilterExecutor::TOrviTimeFilterExecutor(TOrviFilterOperator AOperator)
+    : TOrviDateKindFilterExecutor(AOperator, OrviFilterExecutorP::TimeKind)
 {
-    const double value = AToCompareCell.AsTime();
-    return Accepts(TOrviFormatDateTime::SameTimeValue(value, FValue), OrviFilterExecutorP::OrderOf(value, FValue));
 }
 
-void TOrviDateTimeFilterExecutor::ParseCompareValue(const QString &AText)
+TOrviDateTimeFilterExecutor::TOrviDateTimeFilterExecutor(TOrviFilterOperator AOperator)
+    : TOrviDateKindFilterExecutor(AOperator, OrviFilterExecutorP::DateTimeKind)
 {
-    FValue = OrviFilterExecutorP::ParseDateText(AText, "date and time");
-}
-
-bool TOrviDateTimeFilterExecutor::FilterNoNull(const TOrviBizCell &AToCompareCell) const
-{
-    const double value = AToCompareCell.AsDateTime();
-    return Accepts(TOrviFormatDateTime::SameDateTimeValue(value, FValue),
-                   OrviFilterExecutorP::OrderOf(value, FValue));
 }
 
 void TOrviFilterExecutorList::AddItem(std::unique_ptr<TOrviFilterExecutor> AExecutor, bool IsAnd)

@@ -156,46 +156,52 @@ private:
     double FValue = 0;
 };
 
-// Equal on the same day; ordering compares the full values.
-class TOrviDateFilterExecutor : public TOrviHasNullFilterExecutor
+// The date, time and date-time executors: the compared text is read by the
+// client's date-time texts, the cell gives its value of the kind, equality
+// is the kind's sameness and ordering compares the full values.
+class TOrviDateKindFilterExecutor : public TOrviHasNullFilterExecutor
 {
 public:
-    using TOrviHasNullFilterExecutor::TOrviHasNullFilterExecutor;
+    struct TKind
+    {
+        double (TOrviBizCell::*Value)() const;
+        bool (*Same)(double A, double B);
+        // Names the kind in the conversion error.
+        const char *Text;
+    };
 
 protected:
-    void ParseCompareValue(const QString &AText) override;
-    bool FilterNoNull(const TOrviBizCell &AToCompareCell) const override;
+    TOrviDateKindFilterExecutor(TOrviFilterOperator AOperator, const TKind &AKind)
+        : TOrviHasNullFilterExecutor(AOperator), FKind(AKind)
+    {
+    }
+    void ParseCompareValue(const QString &AText) final;
+    bool FilterNoNull(const TOrviBizCell &AToCompareCell) const final;
 
 private:
+    const TKind &FKind;
     double FValue = 0;
+};
+
+// Equal on the same day.
+class TOrviDateFilterExecutor : public TOrviDateKindFilterExecutor
+{
+public:
+    explicit TOrviDateFilterExecutor(TOrviFilterOperator AOperator);
 };
 
 // Equal when the times of day differ by less than a millisecond.
-class TOrviTimeFilterExecutor : public TOrviHasNullFilterExecutor
+class TOrviTimeFilterExecutor : public TOrviDateKindFilterExecutor
 {
 public:
-    using TOrviHasNullFilterExecutor::TOrviHasNullFilterExecutor;
-
-protected:
-    void ParseCompareValue(const QString &AText) override;
-    bool FilterNoNull(const TOrviBizCell &AToCompareCell) const override;
-
-private:
-    double FValue = 0;
+    explicit TOrviTimeFilterExecutor(TOrviFilterOperator AOperator);
 };
 
 // Equal within a millisecond.
-class TOrviDateTimeFilterExecutor : public TOrviHasNullFilterExecutor
+class TOrviDateTimeFilterExecutor : public TOrviDateKindFilterExecutor
 {
 public:
-    using TOrviHasNullFilterExecutor::TOrviHasNullFilterExecutor;
-
-protected:
-    void ParseCompareValue(const QString &AText) override;
-    bool FilterNoNull(const TOrviBizCell &AToCompareCell) const override;
-
-private:
-    double FValue = 0;
+    explicit TOrviDateTimeFilterExecutor(TOrviFilterOperator AOperator);
 };
 
 class TOrviFilterExecutorItem

@@ -62,7 +62,7 @@ void TGxTokenStack::Push(TGxTokenType AKind)
 
 void TGxTokenStack::DropTop()
 {
-    FStream.truncate(TopPayloadStart());
+    FStream.resize(TopPayloadStart());
     --FCount;
 }
 
@@ -107,9 +107,8 @@ void TGxTokenStack::PushNumber(TGxFormulaValueType AType, long double AValue)
 
 void TGxTokenStack::PushString(const QString &AText)
 {
-    const QByteArray bytes = TextBytes(AText);
-    FStream.append(bytes);
-    Append(FStream, static_cast<std::int32_t>(bytes.size()));
+    AppendText(FStream, AText);
+    Append(FStream, static_cast<std::int32_t>(AText.size() * 2));
     Push(ttString);
 }
 

@@ -7,12 +7,15 @@
 // byte; texts their UTF-16 bytes then an int32 byte length; errors an uint16
 // code; objects, cells and areas a pointer; functions, object methods, named
 // values and opening parentheses an int32; operators nothing.
+//
+// The bytes live in an inline buffer first: a stack is made per evaluation,
+// and most formulas never need the heap for it.
 
 #include "GxFormulaValue.h"
 #include "GxTokenType.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
 
 #include <cstdint>
 
@@ -70,6 +73,6 @@ private:
     // false when the stack is empty or the payload is shorter than ASize.
     template <typename Read> bool PopTop(qsizetype ASize, Read ARead);
 
-    QByteArray FStream;
+    QVarLengthArray<char, 256> FStream;
     qsizetype FCount = 0;
 };

@@ -39,6 +39,8 @@ private:
     QChar Peek() const { return AtEnd() ? QChar() : FText[FPos]; }
     bool PeekIs(char16_t ACh) const { return Peek() == QChar(ACh); }
     bool SkipSpaces();
+    // An optional "+" or "-": 1 or -1.
+    int ReadSign();
     bool ReadDigits(TGxInputDigits &ADigits);
 
     TGxRecognisedInput AsText() const;
@@ -68,6 +70,17 @@ bool TGxInputScanner::SkipSpaces()
     while (PeekIs(u' '))
         ++FPos;
     return FPos > start;
+}
+
+int TGxInputScanner::ReadSign()
+{
+    if (PeekIs(u'+')) {
+        ++FPos;
+    } else if (PeekIs(u'-')) {
+        ++FPos;
+        return -1;
+    }
+    return 1;
 }
 
 bool TGxInputScanner::ReadDigits(TGxInputDigits &ADigits)
@@ -131,13 +144,7 @@ TGxRecognisedInput TGxInputScanner::Recognise()
 
 TGxRecognisedInput TGxInputScanner::Number()
 {
-    int sign = 1;
-    if (PeekIs(u'+')) {
-        ++FPos;
-    } else if (PeekIs(u'-')) {
-        ++FPos;
-        sign = -1;
-    }
+    const int sign = ReadSign();
     TGxInputDigits n;
     if (!ReadDigits(n))
         return PeekIs(u'.') ? Decimal(0, sign, false) : AsText();
@@ -206,13 +213,7 @@ TGxRecognisedInput TGxInputScanner::Grouped(long double AFirst, int ASign)
 TGxRecognisedInput TGxInputScanner::Exponent(long double AValue)
 {
     ++FPos;
-    int sign = 1;
-    if (PeekIs(u'+')) {
-        ++FPos;
-    } else if (PeekIs(u'-')) {
-        ++FPos;
-        sign = -1;
-    }
+    const int sign = ReadSign();
     TGxInputDigits e;
     if (!ReadDigits(e) || !AtEnd())
         return AsText();

@@ -60,10 +60,13 @@ import urllib.parse
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import app_login  # noqa: E402
 import demo_pages  # noqa: E402
+import http_server  # noqa: E402
 import msg_service  # noqa: E402
 import openapi  # noqa: E402
+import peer  # noqa: E402
 import shell_pages  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
@@ -261,8 +264,6 @@ TEST_ROUTES = {
 
 
 def ca_signed_context(folder):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
-    import http_server
     return http_server.tls_context(folder, False)
 
 
@@ -277,26 +278,18 @@ def self_signed_context(folder):
     return context
 
 
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
+class Server(http_server.TLSHTTPServer):
     def __init__(self, address, store, context=None):
-        super().__init__(address, Handler)
+        super().__init__(address, Handler, context)
         self.store = store
         self.msg = msg_service.MsgService(store)
-        self.context = context
 
     def get_request(self):
         sock, address = super().get_request()
         # Headers and body leave in separate writes; without this a delayed
         # acknowledgement holds every body back by tens of milliseconds.
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        if self.context:
-            sock = self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False)
         return sock, address
-
-    def handle_error(self, request, client_address):
-        pass
 
 
 def main():
@@ -315,9 +308,7 @@ def main():
     store = Store(folder)
     openapi.STATE.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":

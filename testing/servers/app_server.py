@@ -26,9 +26,10 @@ Stops when its standard input closes.
 import argparse
 import json
 import socketserver
-import sys
 import threading
 import time
+
+import peer
 
 VERSIONS = ("APP/1.0", "APP/1.1")
 
@@ -148,9 +149,7 @@ def main():
     parser.add_argument("--app", default="abc")
     args = parser.parse_args()
     server = Peer(("127.0.0.1", args.port), args.app)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":

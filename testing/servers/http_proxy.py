@@ -11,9 +11,9 @@ import base64
 import http.server
 import select
 import socket
-import sys
-import threading
 import urllib.parse
+
+import peer
 
 
 class ProxyHandler(http.server.BaseHTTPRequestHandler):
@@ -95,9 +95,7 @@ def main():
         ProxyHandler.credentials = "%s:%s" % (args.user, args.password)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ProxyHandler)
     server.daemon_threads = True
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":

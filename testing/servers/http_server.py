@@ -26,13 +26,13 @@ import json
 import os
 import ssl
 import subprocess
-import sys
-import threading
 import time
 import urllib.parse
 import struct
 import zlib
 import gzip
+
+import peer
 
 
 def tiny_png():
@@ -147,11 +147,13 @@ def tls_context(folder, tls10):
     return context
 
 
-class Server(http.server.ThreadingHTTPServer):
+class TLSHTTPServer(http.server.ThreadingHTTPServer):
+    """A threading HTTP server that speaks TLS when given a context; the
+    handshake runs on the request's own thread."""
     daemon_threads = True
 
-    def __init__(self, address, context):
-        super().__init__(address, Handler)
+    def __init__(self, address, handler, context):
+        super().__init__(address, handler)
         self.context = context
 
     def get_request(self):
@@ -171,10 +173,8 @@ def main():
     parser.add_argument("--tls10", action="store_true")
     args = parser.parse_args()
     context = tls_context(args.tls, args.tls10) if args.tls else None
-    server = Server(("127.0.0.1", args.port), context)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    server = TLSHTTPServer(("127.0.0.1", args.port), Handler, context)
+    peer.serve(server)
 
 
 if __name__ == "__main__":

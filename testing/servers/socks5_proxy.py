@@ -8,9 +8,9 @@ when standard input closes.
 import socketserver
 import socket
 import struct
-import sys
-import threading
 import select
+
+import peer
 
 
 class Socks5Handler(socketserver.BaseRequestHandler):
@@ -56,9 +56,7 @@ class Server(socketserver.ThreadingTCPServer):
 
 def main():
     server = Server(("127.0.0.1", 0), Socks5Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":

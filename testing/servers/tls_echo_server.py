@@ -9,9 +9,8 @@ standard input closes.
 """
 import argparse
 import socketserver
-import sys
-import threading
 
+import peer
 from http_server import tls_context
 
 
@@ -52,9 +51,7 @@ def main():
     parser.add_argument("--tls")
     args = parser.parse_args()
     server = TLSServer(("127.0.0.1", args.port), Echo, tls_context(args.tls, False) if args.tls else None)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":

@@ -24,15 +24,16 @@ input closes.
   status200 answers 200 OK
   redirect  answers 302 to --location
   silent    101, then never sends anything
+  endless   101, then header lines without end until the client hangs up
 Each handshake is logged as "request <path> <host>".
 """
 import argparse
 import base64
 import hashlib
 import socketserver
-import sys
 import threading
 
+import peer
 from http_server import tls_context
 from tls_echo_server import TLSServer
 
@@ -157,6 +158,10 @@ class Handler(socketserver.BaseRequestHandler):
                               % ARGS.location).encode())
                 sock.recv(1)
                 return
+            if ARGS.scenario == "endless":
+                sock.sendall(b"HTTP/1.1 101 Switching Protocols\r\n")
+                while True:
+                    sock.sendall(b"x-pad: 0\r\n" * 64)
             accept = base64.b64encode(hashlib.sha1(headers["sec-websocket-key"].encode() + GUID).digest())
             sock.sendall(b"HTTP/1.1 101 Switching Protocols\r\nupgrade: websocket\r\n"
                          b"connection: Upgrade\r\nsec-websocket-accept: " + accept + b"\r\n\r\n")
@@ -183,9 +188,7 @@ def main():
     except OSError:
         print(0, flush=True)
         return
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
-    sys.stdin.read()
+    peer.serve(server)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "GxShapeScene.h"
 
+#include "GxBasicGraphicContext.h"
 #include "GxViewportDragJitTool.h"
 #include "OrviCanvas.h"
 #include "Screen.h"
@@ -724,21 +725,7 @@ void TGxShapeScene::RealignShapes()
 
 void TGxShapeScene::SetActiveTool(IJitTool *ATool)
 {
-    if (ATool == FActiveTool.get() || (ATool && FActiveTool && ATool->IsSameTool(FActiveTool.get())))
-        return;
-    if (FActiveTool && !FActiveTool->GetCompleted()) {
-        FActiveTool->Terminate();
-        if (!FActiveTool->GetCompleted())
-            return;
-    }
-    FActiveTool = ATool;
-    if (!ATool) {
-        SetSelectedShape(nullptr);
-        return;
-    }
-    const TShapeRef shape = ATool->GetShape();
-    if (shape && !shape->GetSelected())
-        SetSelectedShape(shape.get());
+    GxSwitchActiveTool(FActiveTool, ATool, [this](IShape *AShape) { SetSelectedShape(AShape); });
 }
 
 void TGxShapeScene::ClearActiveTool()

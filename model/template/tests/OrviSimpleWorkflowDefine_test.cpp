@@ -4,6 +4,7 @@
 #include "OrviBizClassLoader.h"
 #include "OrviFieldMap.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "TestFieldResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,33 +16,6 @@ using modeltest::MessageOf;
 
 namespace {
 
-// Resolves "本表单.<caption>" to the master fields it holds; fields can be freed.
-class TWorkflowFieldResolver : public IOrviFieldMapExpression
-{
-public:
-    TOrviFieldMap *AddField(const QString &ACaption)
-    {
-        FFields.push_back(std::make_unique<TOrviDataFieldMap>());
-        FFields.back()->BareSetCaption(ACaption);
-        return FFields.back().get();
-    }
-    void FreeField(const TOrviField *AField)
-    {
-        std::erase_if(FFields, [&](const auto &AOwned) { return AOwned.get() == AField; });
-    }
-    TOrviField *FindFieldByExpress(const QString &AExpression) const override
-    {
-        for (const auto &field : FFields)
-            if (QStringLiteral("本表单.") + field->Caption() == AExpression)
-                return field.get();
-        return nullptr;
-    }
-    QString GetFiledMapExpress(const TOrviField *AField) const override { return QStringLiteral("本表单.") + AField->Caption(); }
-
-private:
-    std::vector<std::unique_ptr<TOrviFieldMap>> FFields;
-};
-
 class TOrviSimpleWorkflowDefineTest : public ::testing::Test
 {
 protected:
@@ -51,7 +25,7 @@ protected:
         return Define.SaveToJson()->Get(QString::fromUtf8(AKey))->AsJson();
     }
 
-    TWorkflowFieldResolver Fields;
+    modeltest::TTestFieldResolver Fields;
     TOrviSimpleWorkflowDefine Define;
 };
 

@@ -5,6 +5,7 @@
 #include "OrviFormPermission.h"
 #include "OrviPropDefine.h"
 #include "QuillTest.h"
+#include "TestFieldResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +13,6 @@ using modeltest::Json;
 using modeltest::MessageOf;
 
 namespace {
-
-// Resolves "本表单.<caption>" to the fields it holds.
-class TPolicyFieldResolver : public IOrviFieldMapExpression
-{
-public:
-    TOrviField *AddField(const QString &ACaption)
-    {
-        FFields.push_back(std::make_unique<TOrviField>());
-        FFields.back()->BareSetCaption(ACaption);
-        return FFields.back().get();
-    }
-    TOrviField *FindFieldByExpress(const QString &AExpression) const override
-    {
-        for (const auto &field : FFields)
-            if (QStringLiteral("本表单.") + field->Caption() == AExpression)
-                return field.get();
-        return nullptr;
-    }
-    QString GetFiledMapExpress(const TOrviField *AField) const override { return QStringLiteral("本表单.") + AField->Caption(); }
-
-private:
-    std::vector<std::unique_ptr<TOrviField>> FFields;
-};
 
 QStringList Types(const TOrviTemplatePrivilegeList &AList)
 {
@@ -62,7 +40,7 @@ TEST(TOrviPrivilegePolicy, owner_filters_show_captions_and_store_words)
 
 TEST(TOrviPrivilegePolicy, filter_expressions_travel_with_their_join_definition)
 {
-    TPolicyFieldResolver resolver;
+    modeltest::TTestFieldResolver resolver;
     resolver.AddField(QStringLiteral("金额"));
     TOrviPrivilegePolicy policy(&resolver);
     policy.DataFilter = QStringLiteral("金额>100");

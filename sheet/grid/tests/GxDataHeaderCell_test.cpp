@@ -3,6 +3,7 @@
 #include "GxDataGridColumn.h"
 #include "GxDataHeaderCell.h"
 #include "GxGridCursors.h"
+#include "GxPinnedScreenTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 
@@ -21,22 +22,15 @@ public:
     std::vector<std::pair<std::int32_t, bool>> Sorts;
 };
 
-class TGxDataHeaderCell2Test : public ::testing::Test
+class TGxDataHeaderCell2Test : public TGxPinnedScreenTest
 {
 protected:
     void SetUp() override
     {
-        plat::PinPixelsPerInch(96);
-        TGxCanvasHelper::SetThemesEnabled(false);
-        RegisterSheetClasses();
+        TGxPinnedScreenTest::SetUp();
         Grid.resize(400, 200);
         Grid.show();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        TGxCanvasHelper::SetThemesEnabled(true);
-        plat::PinPixelsPerInch(0);
     }
 
     TGxDataHeaderCell2 &Header(std::int32_t ACol)

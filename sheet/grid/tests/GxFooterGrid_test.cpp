@@ -2,6 +2,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxFooterGrid.h"
 #include "GxGridRowColumn.h"
+#include "GxPinnedScreenTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 
@@ -11,14 +12,12 @@
 
 namespace {
 
-class TGxFooterGridTest : public ::testing::Test
+class TGxFooterGridTest : public TGxPinnedScreenTest
 {
 protected:
     void SetUp() override
     {
-        plat::PinPixelsPerInch(96);
-        TGxCanvasHelper::SetThemesEnabled(false);
-        RegisterSheetClasses();
+        TGxPinnedScreenTest::SetUp();
         Grid.SetColCount(5);
         Grid.SetRowCount(8);
         for (int col = 1; col < 5; ++col)
@@ -26,11 +25,6 @@ protected:
         Grid.resize(300, 200);
         Grid.show();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        TGxCanvasHelper::SetThemesEnabled(true);
-        plat::PinPixelsPerInch(0);
     }
 
     TGxCustomDataGrid Grid;

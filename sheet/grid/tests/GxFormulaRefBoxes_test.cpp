@@ -3,6 +3,7 @@
 #include "GxEditor.h"
 #include "GxGridCalcExpress.h"
 #include "GxGridFormulas.h"
+#include "GxPinnedScreenTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 
@@ -15,14 +16,12 @@
 namespace {
 
 // A shown data grid at 96 ppi: columns 40, 73, 73, ... and rows 19 high.
-class TGxFormulaRefBoxesTest : public ::testing::Test
+class TGxFormulaRefBoxesTest : public TGxPinnedScreenTest
 {
 protected:
     void SetUp() override
     {
-        plat::PinPixelsPerInch(96);
-        TGxCanvasHelper::SetThemesEnabled(false);
-        RegisterSheetClasses();
+        TGxPinnedScreenTest::SetUp();
         Grid.SetColCount(8);
         Grid.SetRowCount(12);
         Grid.Selection().SetVisible(false);
@@ -30,11 +29,6 @@ protected:
         Grid.show();
         QApplication::setActiveWindow(&Grid);
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        TGxCanvasHelper::SetThemesEnabled(true);
-        plat::PinPixelsPerInch(0);
     }
 
     void Edit(std::int32_t ACol, std::int32_t ARow)

@@ -8,6 +8,7 @@
 #include "GxGridStyle.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
+#include "GxPinnedScreenTest.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -33,23 +34,16 @@ protected:
 // A shown 300 x 200 grid at 96 ppi without themes: columns 40, 73, 73, ...
 // and rows 19 high, so client cell (1, 1) lies between the grid lines at
 // x 40 and 113, y 19 and 38.
-class TGxGridPaintTest : public ::testing::Test
+class TGxGridPaintTest : public TGxPinnedScreenTest
 {
 protected:
     void SetUp() override
     {
-        plat::PinPixelsPerInch(96);
-        TGxCanvasHelper::SetThemesEnabled(false);
-        RegisterSheetClasses();
+        TGxPinnedScreenTest::SetUp();
         Grid.Selection().SetVisible(false); // tests of the selection show it
         Grid.resize(300, 200);
         Grid.show();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        TGxCanvasHelper::SetThemesEnabled(true);
-        plat::PinPixelsPerInch(0);
     }
 
     QImage View()

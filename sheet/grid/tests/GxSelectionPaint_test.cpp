@@ -1,5 +1,6 @@
 #include "GxCanvasHelper.h"
 #include "GxCustomGrid.h"
+#include "GxPinnedScreenTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 
@@ -29,25 +30,18 @@ protected:
 
 // A shown 300 x 200 grid at 96 ppi: columns 40, 73, 73, ... and rows 19
 // high, so client cell (1, 1) lies between x 40 and 113, y 19 and 38.
-class TGxSelectionPaintTest : public ::testing::Test
+class TGxSelectionPaintTest : public TGxPinnedScreenTest
 {
 protected:
     void SetUp() override
     {
-        plat::PinPixelsPerInch(96);
-        TGxCanvasHelper::SetThemesEnabled(false);
-        RegisterSheetClasses();
+        TGxPinnedScreenTest::SetUp();
         Grid.SetColCount(6);
         Grid.SetRowCount(10);
         Grid.SetSelectColor(0xFF0000);
         Grid.resize(300, 200);
         Grid.show();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        TGxCanvasHelper::SetThemesEnabled(true);
-        plat::PinPixelsPerInch(0);
     }
 
     QImage View()

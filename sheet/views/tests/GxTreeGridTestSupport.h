@@ -11,6 +11,7 @@
 #include "QuillTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
+#include "../../grid/tests/GxPinnedScreenTest.h"
 
 #include <QtCore/QString>
 
@@ -38,21 +39,9 @@ inline void ExpectRowsFollowTree(TGxCustomTreeGrid &AGrid)
     }
 }
 
-class TGxTreeGridTestBase : public ::testing::Test
+class TGxTreeGridTestBase : public TGxPinnedScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        plat::PinPixelsPerInch(96);
-        TGxCanvasHelper::SetThemesEnabled(false);
-        RegisterSheetClasses();
-    }
-    void TearDown() override
-    {
-        TGxCanvasHelper::SetThemesEnabled(true);
-        plat::PinPixelsPerInch(0);
-    }
-
     // A captioned node (nil parent: top level), appended or at AIndex.
     static TGxTreeNode *Add(TGxTree &ATree, TGxTreeNode *AParent, const QString &ACaption, int AIndex = -1)
     {
