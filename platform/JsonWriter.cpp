@@ -198,7 +198,7 @@ QByteArray CopyToNewArray(QByteArrayView ABytes)
 {
     QByteArray copy(ABytes.size(), Qt::Uninitialized);
 #ifdef MADV_POPULATE_WRITE
-    constexpr qsizetype largeArray = qsizetype(256) << 10;
+    constexpr qsizetype largeArray = qsizetype(4) << 20;
     if (ABytes.size() >= largeArray) {
         static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
         const auto start = reinterpret_cast<std::uintptr_t>(copy.data());
