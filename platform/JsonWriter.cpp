@@ -35,16 +35,19 @@ namespace {
 class TJsonUtf8Out
 {
 public:
-    TJsonUtf8Out() : FBuffer(std::exchange(KeptBuffer(), TBuffer()))
+    TJsonUtf8Out()
     {
+        if (TBuffer *kept = KeptBuffer())
+            FBuffer = std::exchange(*kept, TBuffer());
         FBegin = FBuffer.Bytes.get();
         FCur = FBegin;
         FEnd = FBegin + FBuffer.Size;
     }
     ~TJsonUtf8Out()
     {
-        if (FBuffer.Size <= KeptLimit && FBuffer.Size > KeptBuffer().Size)
-            KeptBuffer() = std::move(FBuffer);
+        TBuffer *kept = KeptBuffer();
+        if (kept && FBuffer.Size <= KeptLimit && FBuffer.Size > kept->Size)
+            *kept = std::move(FBuffer);
     }
     TJsonUtf8Out(const TJsonUtf8Out &) = delete;
     TJsonUtf8Out &operator=(const TJsonUtf8Out &) = delete;
@@ -83,10 +86,20 @@ private:
     // no thread keeps more than this for the life of the thread.
     static constexpr qsizetype KeptLimit = qsizetype(16) << 20;
 
-    static TBuffer &KeptBuffer()
+    // The buffer the thread keeps; none once the thread's own objects are
+    // destroyed (static destructors on the main thread may still write).
+    struct TKept
     {
-        thread_local TBuffer kept;
-        return kept;
+        TBuffer Buffer;
+        ~TKept() { KeptEnded = true; }
+    };
+    static inline thread_local bool KeptEnded = false;
+    static TBuffer *KeptBuffer()
+    {
+        if (KeptEnded)
+            return nullptr;
+        thread_local TKept kept;
+        return &kept.Buffer;
     }
 
     void Grow(qsizetype ACount)

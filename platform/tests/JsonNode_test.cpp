@@ -654,6 +654,23 @@ TEST(TJsonNode, each_text_written_has_only_its_own_bytes_however_long_the_one_be
     EXPECT_EQ(longRow->AsJsonUtf8(), longText);
 }
 
+TEST(TJsonNode, a_text_written_while_its_thread_ends_is_whole)
+{
+    QByteArray written;
+    std::thread([&written] {
+        struct TWriteAtExit
+        {
+            QByteArray &Out;
+            ~TWriteAtExit() { Out = TJsonNode::Parse(R"([1,"a"])")->AsJsonUtf8(); }
+        };
+        thread_local TWriteAtExit atExit{written};
+        // The writer's own objects of the thread come after, so they end first.
+        EXPECT_EQ(TJsonNode::Integer(1)->AsJsonUtf8(), "1");
+    }).join();
+
+    EXPECT_EQ(written, R"([1,"a"])");
+}
+
 TEST(TJsonNode, keys_of_documents_written_side_by_side_keep_their_own_texts)
 {
     const JsonPtr first = TJsonNode::Parse(u"{\"a\":1,\"x/y\":{\"销\":2,\"a\":3}}"_qs);
