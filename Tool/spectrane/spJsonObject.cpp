@@ -9,6 +9,7 @@
 #include "spDateTime.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 
 #include <rapidjson/reader.h>
 
@@ -47,9 +48,29 @@ private:
     const Ch *FEnd;
 };
 
-// Builds the typed values straight from the reader's events. Each open
-// container waits on a stack and is stored into its parent when it closes.
-// A scalar is made with its construction count, which becomes its array's
+// The member names met in one text, each made a QString once: a document's
+// records repeat a few dozen names many thousand times, and every member
+// then shares its name's text instead of allocating its own.
+class TJsonNameTable
+{
+public:
+    const QString &Name(QStringView AText)
+    {
+        if (const auto found = FNames.constFind(AText); found != FNames.cend())
+            return *found;
+        QString name = AText.toString();
+        const QStringView key(name); // the text stays where it is when the string moves
+        return *FNames.insert(key, std::move(name));
+    }
+
+private:
+    QHash<QStringView, QString> FNames;
+};
+
+// Builds the typed values straight from the reader's events, the way
+// RapidJSON builds its document: values wait on a stack until their
+// container closes and takes them all at once, so an array grows once. A
+// value is made with its construction count, which becomes its container's
 // reference: hundreds of thousands of values are read at a time, and each
 // count taken and dropped on the way is an atomic operation.
 class TTypedValueBuilder
@@ -57,13 +78,32 @@ class TTypedValueBuilder
 public:
     using SizeType = rapidjson::SizeType;
 
-    TspDataRef TakeRoot() { return std::move(FRoot); }
+    TTypedValueBuilder() = default;
+    TTypedValueBuilder(const TTypedValueBuilder &) = delete;
+    TTypedValueBuilder &operator=(const TTypedValueBuilder &) = delete;
 
-    bool Null() { return Store(nullptr); }
-    bool Bool(bool AValue) { return Store(new TspDataObjectBool(AValue)); }
+    // What a refused text leaves waiting.
+    ~TTypedValueBuilder()
+    {
+        for (IDataSupport *value : FValues) {
+            if (value)
+                value->_Release();
+        }
+    }
+
+    // The value of a text read to its end.
+    TspDataRef TakeRoot()
+    {
+        const TspDataRef root = TspDataRef::Adopt(FValues.back());
+        FValues.pop_back();
+        return root;
+    }
+
+    bool Null() { return Push(nullptr); }
+    bool Bool(bool AValue) { return Push(new TspDataObjectBool(AValue)); }
     bool Int(int AValue) { return Int64(AValue); }
     bool Uint(unsigned AValue) { return Int64(AValue); }
-    bool Int64(std::int64_t AValue) { return Store(new TspDataObjectInt(AValue)); }
+    bool Int64(std::int64_t AValue) { return Push(new TspDataObjectInt(AValue)); }
     bool Uint64(std::uint64_t AValue)
     {
         // Beyond the signed range an integer literal becomes a float.
@@ -71,83 +111,77 @@ public:
             return Double(double(AValue));
         return Int64(std::int64_t(AValue));
     }
-    bool Double(double AValue) { return Store(new TspDataObjectFloat(AValue)); }
+    bool Double(double AValue) { return Push(new TspDataObjectFloat(AValue)); }
     bool RawNumber(const char16_t *, SizeType, bool) { return false; }
     bool String(const char16_t *AText, SizeType ALength, bool)
     {
-        return Store(new TspDataObjectStr(Text(AText, ALength)));
+        return Push(new TspDataObjectStr(Text(AText, ALength)));
     }
     bool Key(const char16_t *AText, SizeType ALength, bool)
     {
-        FOpen.back().Key = Text(AText, ALength);
+        FKeys.push_back(FNames.Name(QStringView(AText, qsizetype(ALength))));
         return true;
     }
 
-    bool StartObject() { return Open(spNew<TspDataObjectObj>(), nullptr); }
-    bool StartArray() { return Open(nullptr, spNew<TspDataObjectAry>()); }
-    bool EndObject(SizeType) { return Close(); }
-    bool EndArray(SizeType) { return Close(); }
+    bool StartObject() { return Open(); }
+    bool StartArray() { return Open(); }
+    bool EndObject(SizeType AMemberCount);
+    bool EndArray(SizeType AElementCount);
 
 private:
-    struct TFrame
-    {
-        TspRef<TspDataObjectObj> Object;
-        TspRef<TspDataObjectAry> Array;
-        QString Key;
-    };
-
     static QString Text(const char16_t *AText, SizeType ALength)
     {
         return QString(reinterpret_cast<const QChar *>(AText), ALength);
     }
 
-    bool Open(TspRef<TspDataObjectObj> AObject, TspRef<TspDataObjectAry> AArray)
+    bool Open()
     {
-        if (FOpen.size() >= size_t(TspJsonObject::MaxDepth))
+        if (FDepth >= TspJsonObject::MaxDepth)
             return false;
-        FOpen.push_back({std::move(AObject), std::move(AArray), QString()});
+        ++FDepth;
         return true;
-    }
-
-    bool Close()
-    {
-        TFrame frame = std::move(FOpen.back());
-        FOpen.pop_back();
-        if (frame.Object)
-            return Store(frame.Object);
-        return Store(frame.Array);
     }
 
     // Takes over the construction count of a value just made.
-    bool Store(IDataSupport *AValue)
+    bool Push(IDataSupport *AValue)
     {
-        if (FOpen.empty() || !FOpen.back().Array) {
-            const TspDataRef value(AValue);
-            if (AValue)
-                AValue->_Release();
-            return Store(value);
-        }
-        FOpen.back().Array->AddItem(AValue);
+        TspDataRef value = TspDataRef::Adopt(AValue);
+        FValues.push_back(value.get());
+        value.Detach();
         return true;
     }
 
-    bool Store(const TspDataRef &AValue)
-    {
-        if (FOpen.empty()) {
-            FRoot = AValue;
-            return true;
-        }
-        TFrame &parent = FOpen.back();
-        if (parent.Object)
-            parent.Object->SetData(parent.Key, AValue);
-        else
-            parent.Array->Add(AValue);
-        return true;
-    }
-
-    std::vector<TFrame> FOpen;
-    TspDataRef FRoot;
+    // Values whose container is still open, each holding the reference its
+    // container will take; none for null.
+    std::vector<IDataSupport *> FValues;
+    // The keys of the members among them.
+    std::vector<QString> FKeys;
+    TJsonNameTable FNames;
+    int FDepth = 0;
 };
+
+bool TTypedValueBuilder::EndObject(SizeType AMemberCount)
+{
+    --FDepth;
+    TspRef<TspDataObjectObj> object = TspRef<TspDataObjectObj>::Adopt(new TspDataObjectObj);
+    const std::size_t first = FValues.size() - AMemberCount;
+    const std::size_t firstKey = FKeys.size() - AMemberCount;
+    for (std::size_t i = 0; i < AMemberCount; ++i)
+        object->MoveData(FKeys[firstKey + i], TspDataRef::Adopt(std::exchange(FValues[first + i], nullptr)));
+    FValues.resize(first);
+    FKeys.resize(firstKey);
+    return Push(object.Detach());
+}
+
+bool TTypedValueBuilder::EndArray(SizeType AElementCount)
+{
+    --FDepth;
+    TspRef<TspDataObjectAry> array = TspRef<TspDataObjectAry>::Adopt(new TspDataObjectAry);
+    const std::size_t first = FValues.size() - AElementCount;
+    array->AddItems(FValues.data() + first, int(AElementCount));
+    FValues.resize(first);
+    return Push(array.Detach());
+}
 
 } // namespace
 
