@@ -1,6 +1,7 @@
 #include "spInterfacedObject.h"
 
 #include "SmallObjectPool.h"
+#include "spDocumentArena_p.h"
 
 std::int32_t TspInterfacedObject::_AddRef()
 {
@@ -25,10 +26,13 @@ std::int32_t TspInterfacedObject::_Release()
 
 void *TspInterfacedObject::operator new(std::size_t ASize)
 {
+    if (void *block = TspDocumentArena::Allocate(ASize))
+        return block;
     return plat::AllocateSmallObject(ASize);
 }
 
 void TspInterfacedObject::operator delete(void *APointer, std::size_t ASize)
 {
-    plat::ReleaseSmallObject(APointer, ASize);
+    if (!TspDocumentArena::Release(APointer, ASize))
+        plat::ReleaseSmallObject(APointer, ASize);
 }

@@ -7,12 +7,14 @@
 #include "spDataStreamAdapterObj.h"
 #include "spDataStreamObj.h"
 #include "spDateTime.h"
+#include "spDocumentArena_p.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 
 #include <rapidjson/reader.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -183,6 +185,9 @@ bool TTypedValueBuilder::EndArray(SizeType AElementCount)
     return Push(array.Detach());
 }
 
+// Texts from this many characters on are read into a document arena.
+constexpr qsizetype ArenaTextLeast = 16 * 1024;
+
 } // namespace
 
 TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
@@ -197,6 +202,11 @@ TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
     // UTF-16 encoder would assert on it.
     const std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
     TTextStream text(mended ? *mended : AJsonStr);
+    // A short text's values stay on the pools: a chunk kept for one short
+    // message that lives on would cost more than it saves.
+    std::optional<TspDocumentArena::TScope> arena;
+    if (AJsonStr.size() >= ArenaTextLeast)
+        arena.emplace();
     TTypedValueBuilder builder;
     rapidjson::GenericReader<TUtf16, TUtf16> reader;
     if (reader.Parse<flags>(text, builder).IsError() || !text.AtEnd())
