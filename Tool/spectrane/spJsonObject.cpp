@@ -21,8 +21,10 @@ namespace {
 
 using TUtf16 = rapidjson::UTF16<char16_t>;
 
-// The JSON text as RapidJSON reads it: UTF-16 units with a known end, so a
-// character 0 inside the text is not taken for the end.
+// The JSON text as RapidJSON reads it, up to the character 0 that ends every
+// QString's data. A character 0 inside the text ends the reading there too;
+// the text then has not been read to its end, so it is refused, as text after
+// the value is.
 class TTextStream
 {
 public:
@@ -33,8 +35,8 @@ public:
     {
     }
 
-    Ch Peek() const { return FCur < FEnd ? *FCur : 0; }
-    Ch Take() { return FCur < FEnd ? *FCur++ : 0; }
+    Ch Peek() const { return *FCur; }
+    Ch Take() { return *FCur++; }
     size_t Tell() const { return size_t(FCur - FBegin); }
     bool AtEnd() const { return FCur == FEnd; }
 
@@ -192,12 +194,14 @@ constexpr qsizetype ArenaTextLeast = 16 * 1024;
 
 TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
 {
-    // Iterative parsing keeps deep nesting off the call stack. Floats are
-    // read at the reader's normal precision (within a few units of the last
-    // place, which never shows in the 15 digits they are written with): its
-    // full-precision conversion misbehaves on a zero mantissa with a large
-    // exponent, and its number texts come out damaged for UTF-16 targets.
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+    // The reader recurses once per open container, and the builder refuses
+    // to open more than MaxDepth, so deep nesting stays off the call stack.
+    // Floats are read at the reader's normal precision (within a few units
+    // of the last place, which never shows in the 15 digits they are written
+    // with): its full-precision conversion misbehaves on a zero mantissa with
+    // a large exponent, and its number texts come out damaged for UTF-16
+    // targets.
+    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag;
     // An escaped lone surrogate reads as U+FFFD, as in the JSON tree; RapidJSON's
     // UTF-16 encoder would assert on it.
     const std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
