@@ -100,6 +100,11 @@ TArenaRegion &Region()
 
 thread_local TspDocumentArena *OpenArena = nullptr;
 
+// The open release batches of this thread, and the releases they hold back.
+thread_local int BatchDepth = 0;
+thread_local TspDocumentArena *BatchArena = nullptr;
+thread_local std::int64_t BatchCount = 0;
+
 } // namespace
 
 TspDocumentArena::TScope::TScope()
@@ -118,6 +123,14 @@ TspDocumentArena::TScope::~TScope()
     FArena->Drop(Open - FArena->FMade);
 }
 
+TspDocumentArena::TReleaseBatch::TReleaseBatch() { ++BatchDepth; }
+
+TspDocumentArena::TReleaseBatch::~TReleaseBatch()
+{
+    if (--BatchDepth == 0 && BatchArena)
+        std::exchange(BatchArena, nullptr)->Drop(std::exchange(BatchCount, 0));
+}
+
 void *TspDocumentArena::Allocate(std::size_t ASize)
 {
     TspDocumentArena *arena = OpenArena;
@@ -131,8 +144,17 @@ bool TspDocumentArena::Release(void *APointer, std::size_t ASize) noexcept
     if (base == 0 || offset >= ArenaRegionBytes)
         return false;
     ASAN_POISON_MEMORY_REGION(APointer, ASize);
-    auto *chunk = reinterpret_cast<TChunk *>(base + offset / ArenaChunkBytes * ArenaChunkBytes);
-    chunk->Arena->Drop(1);
+    TspDocumentArena *arena = reinterpret_cast<TChunk *>(base + offset / ArenaChunkBytes * ArenaChunkBytes)->Arena;
+    if (BatchDepth == 0) {
+        arena->Drop(1);
+    } else if (arena == BatchArena) {
+        ++BatchCount;
+    } else {
+        if (BatchArena)
+            BatchArena->Drop(BatchCount);
+        BatchArena = arena;
+        BatchCount = 1;
+    }
     return true;
 }
 

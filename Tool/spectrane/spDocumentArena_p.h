@@ -35,6 +35,19 @@ public:
         TspDocumentArena *FArena = nullptr;
     };
 
+    // While one lives on a thread, releases there are counted and taken from
+    // their arena together when the outermost one ends: an object frees the
+    // objects it holds on the way, a whole document in one go, and each
+    // count taken on its own is an atomic operation.
+    class TReleaseBatch
+    {
+    public:
+        TReleaseBatch();
+        ~TReleaseBatch();
+        TReleaseBatch(const TReleaseBatch &) = delete;
+        TReleaseBatch &operator=(const TReleaseBatch &) = delete;
+    };
+
     // ASize bytes from the open arena of this thread, aligned as operator new
     // aligns; none when no arena is open or ASize is larger than a pool block.
     static void *Allocate(std::size_t ASize);

@@ -14,13 +14,12 @@ std::int32_t TspInterfacedObject::_Release()
     // so the last release needs no atomic decrement: a whole document's
     // values are freed at a time, and each atomic operation stalls on the
     // memory it waits for.
-    if (FRefCount.load(std::memory_order_acquire) == 1) {
+    const bool last = FRefCount.load(std::memory_order_acquire) == 1;
+    const std::int32_t count = last ? 0 : --FRefCount;
+    if (count == 0) {
+        const TspDocumentArena::TReleaseBatch batch;
         delete this;
-        return 0;
     }
-    const std::int32_t count = --FRefCount;
-    if (count == 0)
-        delete this;
     return count;
 }
 

@@ -10,11 +10,12 @@
 #include "spDocumentArena_p.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QHash>
 
 #include <rapidjson/reader.h>
 
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -52,23 +53,33 @@ private:
     const Ch *FEnd;
 };
 
-// The member names met in one text, each made a QString once: a document's
-// records repeat a few dozen names many thousand times, and every member
-// then shares its name's text instead of allocating its own.
+// A member name met in a text, with its hash in an object's member tree.
+struct TJsonName
+{
+    QString Text;
+    std::uint32_t Hash;
+};
+
+// The member names met in one text, each made a QString and hashed once: a
+// document's records repeat a few dozen names many thousand times, and every
+// member then shares its name's text instead of allocating its own.
 class TJsonNameTable
 {
 public:
-    const QString &Name(QStringView AText)
+    const TJsonName &Name(std::u16string_view AText)
     {
-        if (const auto found = FNames.constFind(AText); found != FNames.cend())
-            return *found;
-        QString name = AText.toString();
-        const QStringView key(name); // the text stays where it is when the string moves
-        return *FNames.insert(key, std::move(name));
+        if (const auto found = FNames.find(AText); found != FNames.end())
+            return found->second;
+        QString text(reinterpret_cast<const QChar *>(AText.data()), qsizetype(AText.size()));
+        // The text stays where it is when the string moves into the table.
+        const std::u16string_view key(reinterpret_cast<const char16_t *>(text.constData()), AText.size());
+        const std::uint32_t hash = TspCustomHashNode::HashOf(text);
+        return FNames.emplace(key, TJsonName{std::move(text), hash}).first->second;
     }
 
 private:
-    QHash<QStringView, QString> FNames;
+    // Its entries stay where they are as it grows.
+    std::unordered_map<std::u16string_view, TJsonName> FNames;
 };
 
 // Builds the typed values straight from the reader's events, the way
@@ -123,7 +134,7 @@ public:
     }
     bool Key(const char16_t *AText, SizeType ALength, bool)
     {
-        FKeys.push_back(FNames.Name(QStringView(AText, qsizetype(ALength))));
+        FKeys.push_back(&FNames.Name(std::u16string_view(AText, ALength)));
         return true;
     }
 
@@ -159,7 +170,7 @@ private:
     // container will take; none for null.
     std::vector<IDataSupport *> FValues;
     // The keys of the members among them.
-    std::vector<QString> FKeys;
+    std::vector<const TJsonName *> FKeys;
     TJsonNameTable FNames;
     int FDepth = 0;
 };
@@ -170,8 +181,10 @@ bool TTypedValueBuilder::EndObject(SizeType AMemberCount)
     TspRef<TspDataObjectObj> object = TspRef<TspDataObjectObj>::Adopt(new TspDataObjectObj);
     const std::size_t first = FValues.size() - AMemberCount;
     const std::size_t firstKey = FKeys.size() - AMemberCount;
-    for (std::size_t i = 0; i < AMemberCount; ++i)
-        object->MoveData(FKeys[firstKey + i], TspDataRef::Adopt(std::exchange(FValues[first + i], nullptr)));
+    for (std::size_t i = 0; i < AMemberCount; ++i) {
+        const TJsonName &name = *FKeys[firstKey + i];
+        object->MoveData(name.Text, name.Hash, TspDataRef::Adopt(std::exchange(FValues[first + i], nullptr)));
+    }
     FValues.resize(first);
     FKeys.resize(firstKey);
     return Push(object.Detach());
