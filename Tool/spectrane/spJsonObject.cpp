@@ -22,37 +22,6 @@ namespace {
 
 using TUtf16 = rapidjson::UTF16<char16_t>;
 
-// The JSON text as RapidJSON reads it, up to the character 0 that ends every
-// QString's data. A character 0 inside the text ends the reading there too;
-// the text then has not been read to its end, so it is refused, as text after
-// the value is.
-class TTextStream
-{
-public:
-    using Ch = char16_t;
-
-    explicit TTextStream(const QString &AText)
-        : FBegin(reinterpret_cast<const Ch *>(AText.utf16())), FCur(FBegin), FEnd(FBegin + AText.size())
-    {
-    }
-
-    Ch Peek() const { return *FCur; }
-    Ch Take() { return *FCur++; }
-    size_t Tell() const { return size_t(FCur - FBegin); }
-    bool AtEnd() const { return FCur == FEnd; }
-
-    // Never written to: the reader copies strings into its own buffer.
-    Ch *PutBegin() { return nullptr; }
-    void Put(Ch) {}
-    void Flush() {}
-    size_t PutEnd(Ch *) { return 0; }
-
-private:
-    const Ch *FBegin;
-    const Ch *FCur;
-    const Ch *FEnd;
-};
-
 // A member name met in a text, with its hash in an object's member tree.
 struct TJsonName
 {
@@ -245,11 +214,19 @@ TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
     // with): its full-precision conversion misbehaves on a zero mantissa with
     // a large exponent, and its number texts come out damaged for UTF-16
     // targets.
-    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag;
+    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag;
     // An escaped lone surrogate reads as U+FFFD, as in the JSON tree; RapidJSON's
     // UTF-16 encoder would assert on it.
-    const std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
-    TTextStream text(mended ? *mended : AJsonStr);
+    std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
+    // Read in place: each text is decoded over its own escapes in a copy of
+    // the text, instead of being copied out character by character. The copy
+    // ends with a character 0, as every QString does, and the reader stops at
+    // the first one; a character 0 inside the text ends the reading there,
+    // before the text's end, so the text is refused as text after the value
+    // is.
+    QString copy = mended ? std::move(*mended) : AJsonStr;
+    const qsizetype length = copy.size();
+    rapidjson::GenericInsituStringStream<TUtf16> text(reinterpret_cast<char16_t *>(copy.data()));
     // A short text's values stay on the pools: a chunk kept for one short
     // message that lives on would cost more than it saves.
     std::optional<TspDocumentArena::TScope> arena;
@@ -257,7 +234,7 @@ TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
         arena.emplace();
     TTypedValueBuilder builder;
     rapidjson::GenericReader<TUtf16, TUtf16> reader;
-    if (reader.Parse<flags>(text, builder).IsError() || !text.AtEnd())
+    if (reader.Parse<flags>(text, builder).IsError() || text.Tell() != std::size_t(length))
         return nullptr;
     return builder.TakeRoot();
 }
