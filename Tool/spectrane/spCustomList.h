@@ -192,6 +192,10 @@ template <class TItem>
 void TspCustomList<TItem>::Clear()
 {
     while (FLength > 0) {
+        // Releasing reads each item; asking for the one after next early lets
+        // the reads of a long list overlap.
+        if (FLength > 2)
+            __builtin_prefetch(FList[FLength - 3]);
         TItem *item = std::exchange(FList[--FLength], nullptr);
         if (item)
             ReleaseItem(item);

@@ -29,15 +29,15 @@ constexpr std::size_t ArenaChunkBytes = std::size_t(64) << 10;
 constexpr std::size_t ArenaHeaderBytes = (sizeof(TspDocumentArena::TChunk) + ArenaAlign - 1) / ArenaAlign * ArenaAlign;
 // Addresses only: pages are backed when an arena first writes to them.
 constexpr std::size_t ArenaRegionBytes = std::size_t(16) << 30;
-constexpr std::size_t KeptChunks = (std::size_t(64) << 20) / ArenaChunkBytes;
 
 // Where the range starts, 0 until it is reserved; every block release looks.
 std::atomic<std::uintptr_t> RegionBase{0};
 
 // The chunks: carved in order from the range, and those that arenas gave
-// back, kept backed up to KeptChunks, the others handed back to the system.
-// Never destroyed: objects of static storage may be freed while the program
-// exits.
+// back, kept for the next documents for the life of the process, as the
+// small-object pools keep theirs. The range asks for huge pages, which spare
+// the system a page fault for every 4 KB of a fresh chunk. Never destroyed:
+// objects of static storage may be freed while the program exits.
 class TArenaRegion
 {
 public:
@@ -47,6 +47,7 @@ public:
                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (range == MAP_FAILED)
             return;
+        madvise(range, ArenaRegionBytes, MADV_HUGEPAGE);
         FFresh = static_cast<std::byte *>(range);
         FEnd = FFresh + ArenaRegionBytes;
         RegionBase.store(std::uintptr_t(range), std::memory_order_release);
@@ -57,12 +58,8 @@ public:
     TspDocumentArena::TChunk *Take()
     {
         const std::lock_guard lock(FMutex);
-        if (FKept) {
-            --FKeptCount;
-            return std::exchange(FKept, FKept->Next);
-        }
-        if (FReleased)
-            return std::exchange(FReleased, FReleased->Next);
+        if (FFree)
+            return std::exchange(FFree, FFree->Next);
         if (FFresh == FEnd)
             return nullptr;
         return reinterpret_cast<TspDocumentArena::TChunk *>(std::exchange(FFresh, FFresh + ArenaChunkBytes));
@@ -73,13 +70,7 @@ public:
         const std::lock_guard lock(FMutex);
         while (AChunks) {
             TspDocumentArena::TChunk *chunk = std::exchange(AChunks, AChunks->Next);
-            if (FKeptCount < KeptChunks) {
-                chunk->Next = std::exchange(FKept, chunk);
-                ++FKeptCount;
-            } else {
-                madvise(chunk, ArenaChunkBytes, MADV_DONTNEED);
-                chunk->Next = std::exchange(FReleased, chunk);
-            }
+            chunk->Next = std::exchange(FFree, chunk);
         }
     }
 
@@ -87,9 +78,7 @@ private:
     std::mutex FMutex;
     std::byte *FFresh = nullptr;
     std::byte *FEnd = nullptr;
-    TspDocumentArena::TChunk *FKept = nullptr;
-    std::size_t FKeptCount = 0;
-    TspDocumentArena::TChunk *FReleased = nullptr;
+    TspDocumentArena::TChunk *FFree = nullptr;
 };
 
 TArenaRegion &Region()

@@ -9,7 +9,7 @@
 // on its own, by its last reference, on any thread; the arena takes its
 // chunks back once every object made in it has been freed, so one object
 // kept alive keeps its whole document's chunks. Free chunks are kept for the
-// next documents, up to 64 MB.
+// next documents.
 //
 // Chunks are carved from one range of addresses reserved on first use (pages
 // are backed only when touched), so whether a block belongs to an arena is a
