@@ -67,8 +67,9 @@ public:
 
 private:
     qsizetype TopPayloadSize() const;
-    qsizetype TopPayloadStart() const { return FStream.size() - 1 - TopPayloadSize(); }
-    void DropTop();
+    template <typename T> void PushEntry(TGxTokenType AKind, const T &APayload, qsizetype ASize = sizeof(T));
+    // Removes the top entry, whose payload starts at AStart.
+    void DropTo(qsizetype AStart);
     // Hands the top entry's payload offset to ARead, then removes the entry;
     // false when the stack is empty or the payload is shorter than ASize.
     template <typename Read> bool PopTop(qsizetype ASize, Read ARead);
