@@ -283,8 +283,3 @@ bool TGxTokenStack::TryPop(TGxTokenType AKind, TGxTokenQueue &AQueue)
 {
     return TopTypeIs(AKind) && Pop(AQueue);
 }
-
-TGxTokenType TGxTokenStack::TopType() const
-{
-    return IsEmpty() ? ttEof : static_cast<TGxTokenType>(FStream.back());
-}

@@ -58,7 +58,7 @@ public:
     bool Pop(TGxTokenQueue &AQueue);
     bool TryPop(TGxTokenType AKind, TGxTokenQueue &AQueue);
 
-    TGxTokenType TopType() const;
+    TGxTokenType TopType() const { return IsEmpty() ? ttEof : static_cast<TGxTokenType>(FStream.back()); }
     bool TopTypeIs(TGxTokenType AKind) const { return TopType() == AKind; }
     bool IsEmpty() const { return FStream.isEmpty(); }
     // Number of entries.
