@@ -39,16 +39,6 @@ template <typename TBytes> long double ReadExtended(const TBytes &ABytes, qsizet
     return value;
 }
 
-template <typename TBytes> void AppendExtended(TBytes &ABytes, long double AValue)
-{
-    ABytes.append(reinterpret_cast<const char *>(&AValue), ExtendedSize);
-}
-
-template <typename T, typename TBytes> void AppendPointer(TBytes &ABytes, T *APointer)
-{
-    Append(ABytes, reinterpret_cast<std::uintptr_t>(APointer));
-}
-
 template <typename T, typename TBytes> T *ReadPointer(const TBytes &ABytes, qsizetype APos)
 {
     return reinterpret_cast<T *>(ReadAt<std::uintptr_t>(ABytes, APos));

@@ -58,7 +58,7 @@ public:
     bool Pop(TGxTokenQueue &AQueue);
     bool TryPop(TGxTokenType AKind, TGxTokenQueue &AQueue);
 
-    TGxTokenType TopType() const;
+    TGxTokenType TopType() const { return IsEmpty() ? ttEof : static_cast<TGxTokenType>(FStream.back()); }
     bool TopTypeIs(TGxTokenType AKind) const { return TopType() == AKind; }
     bool IsEmpty() const { return FStream.isEmpty(); }
     // Number of entries.
@@ -67,8 +67,9 @@ public:
 
 private:
     qsizetype TopPayloadSize() const;
-    qsizetype TopPayloadStart() const { return FStream.size() - 1 - TopPayloadSize(); }
-    void DropTop();
+    template <typename T> void PushEntry(TGxTokenType AKind, const T &APayload, qsizetype ASize = sizeof(T));
+    // Removes the top entry, whose payload starts at AStart.
+    void DropTo(qsizetype AStart);
     // Hands the top entry's payload offset to ARead, then removes the entry;
     // false when the stack is empty or the payload is shorter than ASize.
     template <typename Read> bool PopTop(qsizetype ASize, Read ARead);
