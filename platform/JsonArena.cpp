@@ -95,23 +95,15 @@ TJsonArena::TJsonArena(QByteArrayView AText)
     : FNextChunkBytes(std::clamp(std::size_t(AText.size()), FirstChunkLeast, LargestChunk))
 {
     const std::size_t size = std::size_t(AText.size());
-    NewChunk(size + 1 + FNextChunkBytes);
-    FText = Allocate<char>(size + 1);
+    NewChunk(size + TextPadding + FNextChunkBytes);
+    FText = Allocate<char>(size + TextPadding);
     std::memcpy(FText, AText.data(), size);
-    FText[size] = '\0';
+    std::memset(FText + size, 0, TextPadding);
 }
 
 TJsonArena::~TJsonArena()
 {
     ChunkCache().Give(FChunks);
-}
-
-void *TJsonArena::AllocateBytes(std::size_t ABytes)
-{
-    const std::size_t rounded = (ABytes + Alignment - 1) / Alignment * Alignment;
-    if (std::size_t(FEnd - FFree) < rounded)
-        NewChunk(rounded);
-    return std::exchange(FFree, FFree + rounded);
 }
 
 void TJsonArena::NewChunk(std::size_t AAtLeast)
@@ -121,12 +113,6 @@ void TJsonArena::NewChunk(std::size_t AAtLeast)
     FChunks.push_back(ChunkCache().Take(bytes));
     FFree = FChunks.back().Bytes.get();
     FEnd = FFree + FChunks.back().Size;
-}
-
-void *TJsonArena::AllocateNode(std::size_t ABytes)
-{
-    ++FNodes;
-    return AllocateBytes(ABytes);
 }
 
 std::uint32_t TJsonArena::AddKey(QByteArrayView AUtf8)
@@ -141,6 +127,11 @@ std::uint32_t TJsonArena::AddKey(QByteArrayView AUtf8)
 void TJsonArena::EndReading() noexcept
 {
     Forget(std::size_t(ReaderHold) - FNodes);
+}
+
+void TJsonArena::Free() noexcept
+{
+    delete this;
 }
 
 void TJsonArena::Forget(std::size_t ADied) noexcept

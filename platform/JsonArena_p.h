@@ -9,8 +9,10 @@
 // Nodes count their handles as any node does; the arena counts its living
 // nodes and frees everything when the last one dies (a node taken from a
 // document keeps the document's memory). Nothing is freed before that: a
-// node that dies only leaves its block unused. The reader allocates from one
-// thread; nodes may die on any.
+// node that dies only leaves its block unused. While every node but the root
+// is held only by its parent and none owns memory of its own, the root's
+// death is the document's: the arena is freed without visiting the nodes.
+// The reader allocates from one thread; nodes may die on any.
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -34,7 +37,7 @@ struct TJsonArenaChunk
     std::size_t Size;
 };
 
-class TJsonArena
+class alignas(32) TJsonArena
 {
 public:
     // A key of the document: its text, and its bytes while they are what the
@@ -46,7 +49,10 @@ public:
     };
 
     // An arena holding a NUL-terminated copy of AText, for the reader to
-    // decode in place. The reader holds it until EndReading.
+    // decode in place, followed by more NUL bytes so that the reader may
+    // read a word from any byte up to the end. The reader holds it until
+    // EndReading.
+    static constexpr std::size_t TextPadding = 16;
     static TJsonArena *Create(QByteArrayView AText);
 
     char *Text() { return FText; }
@@ -59,7 +65,11 @@ public:
         return static_cast<T *>(AllocateBytes(ACount * sizeof(T)));
     }
     // Room for a node, counted as living.
-    void *AllocateNode(std::size_t ABytes);
+    void *AllocateNode(std::size_t ABytes)
+    {
+        ++FNodes;
+        return AllocateBytes(ABytes);
+    }
 
     // The key's number; keys are numbered from 0 in the order they are added.
     std::uint32_t AddKey(QByteArrayView AUtf8);
@@ -69,6 +79,16 @@ public:
     void EndReading() noexcept;
     // ADied nodes of the arena have died.
     void Forget(std::size_t ADied) noexcept;
+
+    // From now on the nodes are visited when the document dies.
+    void MustVisit() noexcept
+    {
+        if (!FVisits.load(std::memory_order_relaxed))
+            FVisits.store(true, std::memory_order_relaxed);
+    }
+    bool Visits() const noexcept { return FVisits.load(std::memory_order_relaxed); }
+    // The root died while no node needed a visit: all of them died with it.
+    void Free() noexcept;
 
     TJsonArena(const TJsonArena &) = delete;
     TJsonArena &operator=(const TJsonArena &) = delete;
@@ -81,10 +101,18 @@ private:
 
     explicit TJsonArena(QByteArrayView AText);
     ~TJsonArena();
-    void *AllocateBytes(std::size_t ABytes);
+    // Called for every node: the usual case stays inline.
+    void *AllocateBytes(std::size_t ABytes)
+    {
+        const std::size_t rounded = (ABytes + Alignment - 1) / Alignment * Alignment;
+        if (std::size_t(FEnd - FFree) < rounded)
+            NewChunk(rounded);
+        return std::exchange(FFree, FFree + rounded);
+    }
     void NewChunk(std::size_t AAtLeast);
 
     std::atomic<std::int64_t> FLiving{ReaderHold};
+    std::atomic<bool> FVisits{false};
     std::size_t FNodes = 0;
     std::vector<TJsonArenaChunk> FChunks;
     std::byte *FFree = nullptr;

@@ -17,8 +17,10 @@ namespace plat {
 
 JsonPtr::JsonPtr(TJsonNode *ANode) noexcept : FNode(ANode)
 {
-    if (FNode)
+    if (FNode) {
         FNode->FRefCount.fetch_add(1, std::memory_order_relaxed);
+        FNode->NoteShared();
+    }
 }
 
 JsonPtr::JsonPtr(const JsonPtr &AOther) noexcept : JsonPtr(AOther.FNode) {}
@@ -88,11 +90,6 @@ private:
     mutable std::unique_ptr<QHash<QString, qsizetype>> FIndex;
 };
 
-void TJsonNode::TObjectDataDelete::operator()(TObjectData *AData) const noexcept
-{
-    delete AData;
-}
-
 // ---- Node memory
 
 // Documents are read into hundreds of thousands of nodes at a time.
@@ -108,20 +105,74 @@ void TJsonNode::operator delete(void *APointer, size_t ASize)
 
 // ---- Life
 
-TJsonNode::TJsonNode(TValue AValue) : FValue(std::move(AValue)) {}
+namespace {
 
-TJsonNode::~TJsonNode() = default;
-
-JsonPtr TJsonNode::Make(TValue AValue)
+// The memory a node owns (a converted text, a copied text, an array's
+// vector) comes from the small-object pools too.
+template <class T, class... Args>
+T *NewPooled(Args &&...AArgs)
 {
-    return JsonPtr(new TJsonNode(std::move(AValue)), JsonPtr::TAdopt());
+    return ::new (AllocateSmallObject(sizeof(T))) T(std::forward<Args>(AArgs)...);
 }
 
-JsonPtr TJsonNode::MakeIn(TJsonArena &AArena, TValue AValue)
+template <class T>
+void DeletePooled(T *AObject) noexcept
 {
-    auto *node = ::new (AArena.AllocateNode(sizeof(TJsonNode))) TJsonNode(std::move(AValue));
-    node->FArena = &AArena;
-    return JsonPtr(node, JsonPtr::TAdopt());
+    AObject->~T();
+    ReleaseSmallObject(AObject, sizeof(T));
+}
+
+} // namespace
+
+TJsonNode::~TJsonNode()
+{
+    static_assert(sizeof(void *) != 8 || sizeof(TJsonNode) == 24);
+    static_assert(alignof(TJsonArena) > TagBits);
+    FreeOwned();
+}
+
+JsonPtr TJsonNode::Make(TStore AStore, TData AData)
+{
+    return JsonPtr(new TJsonNode(AStore, AData), JsonPtr::TAdopt());
+}
+
+TJsonNode *TJsonNode::MakeTextIn(TJsonArena &AArena, const QString &AText)
+{
+    AArena.MustVisit();
+    return MakeIn(AArena, TStore::Text, {.Text = NewPooled<QString>(AText)});
+}
+
+void TJsonNode::FreeOwned() const noexcept
+{
+    switch (Store()) {
+    case TStore::Utf8Text: DeletePooled(FData.Utf8); break;
+    case TStore::Text: DeletePooled(FData.Text); break;
+    case TStore::Array: DeletePooled(FData.Array); break;
+    case TStore::Object: delete FData.Object; break;
+    default: break;
+    }
+}
+
+void TJsonNode::Replace(TStore AStore, TData AData) const noexcept
+{
+    FreeOwned();
+    FData = AData;
+    FSize = 0;
+    FTagged = (FTagged & ~StoreBits) | std::uintptr_t(AStore);
+    if (AStore == TStore::Utf8Text || AStore == TStore::Text || AStore == TStore::Array || AStore == TStore::Object)
+        NoteOwning();
+}
+
+void TJsonNode::NoteShared() const noexcept
+{
+    if (!(FTagged & RootMark))
+        NoteOwning();
+}
+
+void TJsonNode::NoteOwning() const noexcept
+{
+    if (TJsonArena *arena = Arena())
+        arena->MustVisit();
 }
 
 void TJsonNode::Release() const noexcept
@@ -137,12 +188,17 @@ bool TJsonNode::DropCount() const noexcept
     return FRefCount.load(std::memory_order_acquire) == 1 || FRefCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
 }
 
+// The root of a document whose other nodes are each held only by their
+// parent takes them all with it: the arena is freed without visiting them.
 void TJsonNode::Destroy() const noexcept
 {
-    if (TJsonArena *arena = FArena)
-        arena->Forget(DestroyInArena());
-    else
+    TJsonArena *arena = Arena();
+    if (!arena)
         delete this;
+    else if ((FTagged & RootMark) && !arena->Visits())
+        arena->Free();
+    else
+        arena->Forget(DestroyInArena());
 }
 
 // A document dies as one cascade through its arena's slots, and tells its
@@ -157,11 +213,11 @@ std::size_t TJsonNode::DestroyInArena() const noexcept
 std::size_t TJsonNode::ReleaseArenaChildren() const noexcept
 {
     std::size_t died = 0;
-    if (const auto *array = std::get_if<TArenaArray>(&FValue)) {
-        for (JsonPtr &slot : std::span(array->Items, array->Count))
+    if (Store() == TStore::ArenaArray) {
+        for (JsonPtr &slot : std::span(FData.Items, FSize))
             died += ReleaseChild(slot);
-    } else if (const TArenaObject *object = ArenaObject()) {
-        for (TArenaMember &member : std::span(object->Members, object->Count))
+    } else if (Store() == TStore::ArenaObject) {
+        for (TArenaMember &member : std::span(FData.Members, FSize))
             died += ReleaseChild(member.Value);
     }
     return died;
@@ -172,20 +228,20 @@ std::size_t TJsonNode::ReleaseChild(JsonPtr &ASlot) const noexcept
     const TJsonNode *child = std::exchange(ASlot.FNode, nullptr);
     if (!child->DropCount())
         return 0;
-    if (child->FArena == FArena)
+    if (child->Arena() == Arena())
         return child->DestroyInArena();
     child->Destroy();
     return 0;
 }
 
-JsonPtr TJsonNode::Null() { return Make(std::monostate()); }
-JsonPtr TJsonNode::Boolean(bool AValue) { return Make(AValue); }
-JsonPtr TJsonNode::Integer(std::int64_t AValue) { return Make(AValue); }
-JsonPtr TJsonNode::Double(double AValue) { return Make(AValue); }
-JsonPtr TJsonNode::String(const QString &AValue) { return Make(AValue); }
+JsonPtr TJsonNode::Null() { return Make(TStore::Null, {}); }
+JsonPtr TJsonNode::Boolean(bool AValue) { return Make(TStore::Boolean, {.Boolean = AValue}); }
+JsonPtr TJsonNode::Integer(std::int64_t AValue) { return Make(TStore::Integer, {.Integer = AValue}); }
+JsonPtr TJsonNode::Double(double AValue) { return Make(TStore::Double, {.Double = AValue}); }
+JsonPtr TJsonNode::String(const QString &AValue) { return Make(TStore::Text, {.Text = NewPooled<QString>(AValue)}); }
 
-JsonPtr TJsonNode::Array() { return Make(TArrayData()); }
-JsonPtr TJsonNode::Object() { return Make(TObjectPtr(new TObjectData)); }
+JsonPtr TJsonNode::Array() { return Make(TStore::Array, {.Array = NewPooled<TArrayData>()}); }
+JsonPtr TJsonNode::Object() { return Make(TStore::Object, {.Object = new TObjectData}); }
 
 JsonPtr TJsonNode::Clone() const
 {
@@ -198,9 +254,9 @@ JsonPtr TJsonNode::Clone() const
     }
     case TJsonKind::Object: {
         JsonPtr copy = Object();
-        if (const TArenaObject *object = ArenaObject()) {
-            for (const TArenaMember &m : std::span(object->Members, object->Count))
-                copy->StoreMember(FArena->Key(m.Key).Text, m.Value->Clone());
+        if (const std::optional<std::span<TArenaMember>> members = ArenaMembers()) {
+            for (const TArenaMember &m : *members)
+                copy->StoreMember(Arena()->Key(m.Key).Text, m.Value->Clone());
         } else {
             for (const TJsonMember &m : VectorObject()->Members)
                 copy->StoreMember(m.Key, m.Value->Clone());
@@ -208,14 +264,14 @@ JsonPtr TJsonNode::Clone() const
         return copy;
     }
     case TJsonKind::Null: return Null();
-    case TJsonKind::Boolean: return Boolean(std::get<bool>(FValue));
-    case TJsonKind::Integer: return Integer(std::get<std::int64_t>(FValue));
-    case TJsonKind::Double: return Double(std::get<double>(FValue));
+    case TJsonKind::Boolean: return Boolean(FData.Boolean);
+    case TJsonKind::Integer: return Integer(FData.Integer);
+    case TJsonKind::Double: return Double(FData.Double);
     case TJsonKind::String: break;
     }
     if (const std::optional<QByteArrayView> bytes = Utf8())
-        return Make(bytes->toByteArray());
-    return String(std::get<QString>(FValue));
+        return Make(TStore::Utf8Text, {.Utf8 = NewPooled<QByteArray>(bytes->toByteArray())});
+    return String(*FData.Text);
 }
 
 // ---- Conversions
@@ -259,18 +315,18 @@ std::int64_t RoundToInteger(double AValue)
 
 std::optional<QByteArrayView> TJsonNode::Utf8() const
 {
-    if (const auto *bytes = std::get_if<QByteArray>(&FValue))
-        return QByteArrayView(*bytes);
-    if (const auto *bytes = std::get_if<QByteArrayView>(&FValue))
-        return *bytes;
+    if (Store() == TStore::ArenaText)
+        return QByteArrayView(FData.Bytes, FSize);
+    if (Store() == TStore::Utf8Text)
+        return QByteArrayView(*FData.Utf8);
     return std::nullopt;
 }
 
 const QString &TJsonNode::Text() const
 {
     if (const std::optional<QByteArrayView> bytes = Utf8())
-        FValue = QString::fromUtf8(*bytes);
-    return std::get<QString>(FValue);
+        Replace(TStore::Text, {.Text = NewPooled<QString>(QString::fromUtf8(*bytes))});
+    return *FData.Text;
 }
 
 QString TJsonNode::AsString() const
@@ -281,9 +337,9 @@ QString TJsonNode::AsString() const
 std::int64_t TJsonNode::AsInteger() const
 {
     switch (Kind()) {
-    case TJsonKind::Boolean: return std::get<bool>(FValue) ? 1 : 0;
-    case TJsonKind::Integer: return std::get<std::int64_t>(FValue);
-    case TJsonKind::Double: return RoundToInteger(std::get<double>(FValue));
+    case TJsonKind::Boolean: return FData.Boolean ? 1 : 0;
+    case TJsonKind::Integer: return FData.Integer;
+    case TJsonKind::Double: return RoundToInteger(FData.Double);
     case TJsonKind::String: return IntegerFromText(Text()).value_or(0);
     default: return 0;
     }
@@ -292,9 +348,9 @@ std::int64_t TJsonNode::AsInteger() const
 double TJsonNode::AsDouble() const
 {
     switch (Kind()) {
-    case TJsonKind::Boolean: return std::get<bool>(FValue) ? 1 : 0;
-    case TJsonKind::Integer: return double(std::get<std::int64_t>(FValue));
-    case TJsonKind::Double: return std::get<double>(FValue);
+    case TJsonKind::Boolean: return FData.Boolean ? 1 : 0;
+    case TJsonKind::Integer: return double(FData.Integer);
+    case TJsonKind::Double: return FData.Double;
     case TJsonKind::String: return DoubleFromText(Text()).value_or(0);
     default: return 0;
     }
@@ -303,9 +359,9 @@ double TJsonNode::AsDouble() const
 bool TJsonNode::AsBoolean() const
 {
     switch (Kind()) {
-    case TJsonKind::Boolean: return std::get<bool>(FValue);
-    case TJsonKind::Integer: return std::get<std::int64_t>(FValue) != 0;
-    case TJsonKind::Double: return std::get<double>(FValue) != 0;
+    case TJsonKind::Boolean: return FData.Boolean;
+    case TJsonKind::Integer: return FData.Integer != 0;
+    case TJsonKind::Double: return FData.Double != 0;
     case TJsonKind::String: {
         const QString &text = Text();
         if (text.compare(u"true", Qt::CaseInsensitive) == 0)
@@ -320,53 +376,55 @@ bool TJsonNode::AsBoolean() const
 
 int TJsonNode::Count() const
 {
-    if (const TArenaObject *object = ArenaObject())
-        return int(object->Count);
-    if (const TObjectData *object = VectorObject())
-        return int(object->Members.size());
-    return int(ElementSpan().size());
+    switch (Store()) {
+    case TStore::ArenaArray:
+    case TStore::ArenaObject: return int(FSize);
+    case TStore::Array: return int(FData.Array->size());
+    case TStore::Object: return int(FData.Object->Members.size());
+    default: return 0;
+    }
 }
 
 TJsonNode::TObjectData *TJsonNode::ObjectData() const
 {
-    if (const TArenaObject *arena = ArenaObject()) {
-        TObjectPtr object(new TObjectData);
-        object->Members.reserve(arena->Count);
-        for (TArenaMember &m : std::span(arena->Members, arena->Count))
-            object->Members.push_back({FArena->Key(m.Key).Text, std::move(m.Value)});
-        FValue = std::move(object);
+    if (const std::optional<std::span<TArenaMember>> members = ArenaMembers()) {
+        auto *object = new TObjectData;
+        object->Members.reserve(members->size());
+        for (TArenaMember &m : *members)
+            object->Members.push_back({Arena()->Key(m.Key).Text, std::move(m.Value)});
+        Replace(TStore::Object, {.Object = object});
     }
-    const auto *data = std::get_if<TObjectPtr>(&FValue);
-    return data ? data->get() : nullptr;
+    return Store() == TStore::Object ? FData.Object : nullptr;
 }
 
 TJsonNode::TArrayData *TJsonNode::ArrayData() const
 {
-    if (const auto *arena = std::get_if<TArenaArray>(&FValue)) {
-        const auto first = std::make_move_iterator(arena->Items);
-        FValue = TArrayData(first, first + arena->Count);
+    if (Store() == TStore::ArenaArray) {
+        const auto first = std::make_move_iterator(FData.Items);
+        Replace(TStore::Array, {.Array = NewPooled<TArrayData>(first, first + FSize)});
     }
-    return std::get_if<TArrayData>(&FValue);
+    return Store() == TStore::Array ? FData.Array : nullptr;
 }
 
 std::span<const JsonPtr> TJsonNode::ElementSpan() const
 {
-    if (const auto *arena = std::get_if<TArenaArray>(&FValue))
-        return std::span(arena->Items, arena->Count);
-    if (const auto *elements = std::get_if<TArrayData>(&FValue))
-        return *elements;
+    if (Store() == TStore::ArenaArray)
+        return std::span(FData.Items, FSize);
+    if (Store() == TStore::Array)
+        return *FData.Array;
     return {};
 }
 
 const TJsonNode::TObjectData *TJsonNode::VectorObject() const
 {
-    const auto *data = std::get_if<TObjectPtr>(&FValue);
-    return data ? data->get() : nullptr;
+    return Store() == TStore::Object ? FData.Object : nullptr;
 }
 
-const TJsonNode::TArenaObject *TJsonNode::ArenaObject() const
+std::optional<std::span<TJsonNode::TArenaMember>> TJsonNode::ArenaMembers() const
 {
-    return std::get_if<TArenaObject>(&FValue);
+    if (Store() == TStore::ArenaObject)
+        return std::span(FData.Members, FSize);
+    return std::nullopt;
 }
 
 bool TJsonNode::Reaches(const TJsonNode *ATarget) const
@@ -375,9 +433,8 @@ bool TJsonNode::Reaches(const TJsonNode *ATarget) const
     const std::span<const JsonPtr> elements = ElementSpan();
     if (std::any_of(elements.begin(), elements.end(), reaches))
         return true;
-    if (const TArenaObject *object = ArenaObject())
-        return std::any_of(object->Members, object->Members + object->Count,
-                           [&](const TArenaMember &m) { return reaches(m.Value); });
+    if (const std::optional<std::span<TArenaMember>> members = ArenaMembers())
+        return std::any_of(members->begin(), members->end(), [&](const TArenaMember &m) { return reaches(m.Value); });
     if (const TObjectData *object = VectorObject())
         return std::any_of(object->Members.begin(), object->Members.end(),
                            [&](const TJsonMember &m) { return reaches(m.Value); });
@@ -402,11 +459,11 @@ const std::vector<TJsonMember> &TJsonNode::Members() const
 // one takes the vector form for its index.
 const JsonPtr *TJsonNode::Find(const QString &AKey) const
 {
-    if (const TArenaObject *object = ArenaObject(); object && object->Count <= TObjectData::LinearLimit) {
-        const auto members = std::span(object->Members, object->Count);
-        const auto it = std::find_if(members.begin(), members.end(),
-                                     [&](const TArenaMember &m) { return FArena->Key(m.Key).Text == AKey; });
-        return it == members.end() ? nullptr : &it->Value;
+    if (const std::optional<std::span<TArenaMember>> members = ArenaMembers();
+        members && members->size() <= TObjectData::LinearLimit) {
+        const auto it = std::find_if(members->begin(), members->end(),
+                                     [&](const TArenaMember &m) { return Arena()->Key(m.Key).Text == AKey; });
+        return it == members->end() ? nullptr : &it->Value;
     }
     const TObjectData *object = ObjectData();
     const qsizetype pos = object ? object->Find(AKey) : -1;

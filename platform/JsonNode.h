@@ -12,7 +12,7 @@
 // by key (case-sensitive) scan small objects and go through a hash index of
 // the positions, built on first use, once an object has more than a few
 // members. Containers never hold an empty pointer: a missing value is stored
-// as a null node. Nodes (48 bytes) made here come from the small-object
+// as a null node. Nodes (24 bytes) made here come from the small-object
 // pools; numbers live inside the node, a text or a container's storage is
 // one more allocation. A document read from text lives in one arena: its
 // nodes, their children and the bytes of its texts in a few large blocks,
@@ -33,11 +33,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace plat {
@@ -115,10 +113,10 @@ public:
     TJsonKind Kind() const
     {
         static constexpr TJsonKind kinds[] = {TJsonKind::Null,   TJsonKind::Boolean, TJsonKind::Integer,
-                                              TJsonKind::Double, TJsonKind::String,  TJsonKind::Array,
-                                              TJsonKind::Object, TJsonKind::String,  TJsonKind::String,
-                                              TJsonKind::Array,  TJsonKind::Object};
-        return kinds[FValue.index()];
+                                              TJsonKind::Double, TJsonKind::String,  TJsonKind::String,
+                                              TJsonKind::String, TJsonKind::Array,   TJsonKind::Array,
+                                              TJsonKind::Object, TJsonKind::Object};
+        return kinds[FTagged & StoreBits];
     }
     bool IsKind(TJsonKind AKind) const { return Kind() == AKind; }
     bool IsNull() const { return Kind() == TJsonKind::Null; }
@@ -191,48 +189,77 @@ public:
 
 private:
     friend class JsonPtr;
-    friend class TJsonTreeBuilder;
+    friend class TJsonTextReader;
     friend class TJsonTextWriter;
     class TObjectData;
-    // Deleted where TObjectData is known, so that values can be made and
-    // dropped in the reader too.
-    struct TObjectDataDelete
-    {
-        void operator()(TObjectData *AData) const noexcept;
-    };
-    using TObjectPtr = std::unique_ptr<TObjectData, TObjectDataDelete>;
     using TArrayData = std::vector<JsonPtr>;
-    // A container read from a document keeps its children in slots of the
-    // document's arena; the first change (or Members or Elements) moves them
-    // into the vector form. The slots are released when the node dies.
-    struct TArenaArray
-    {
-        JsonPtr *Items;
-        std::uint32_t Count;
-    };
     struct TArenaMember
     {
         std::uint32_t Key; // the key's number in the arena
         JsonPtr Value;
     };
-    struct TArenaObject
-    {
-        TArenaMember *Members;
-        std::uint32_t Count;
-    };
-    // Texts read from a document keep their valid UTF-8 bytes, in the arena
-    // (a view) or, in a copy of such a node, in a byte array.
-    using TValue = std::variant<std::monostate, bool, std::int64_t, double, QString, TArrayData,
-                                TObjectPtr, QByteArrayView, QByteArray, TArenaArray, TArenaObject>;
 
-    explicit TJsonNode(TValue AValue);
+    // How a node keeps its value. A text read from a document keeps its
+    // valid UTF-8 bytes (in the arena, or in a copy of such a node in a byte
+    // array) until its QString is asked for. A container read from a
+    // document keeps its children in slots of the arena; the first change
+    // (or Members or Elements) moves them into the vector form.
+    enum class TStore : std::uint8_t {
+        Null,
+        Boolean,
+        Integer,
+        Double,
+        ArenaText,   // Bytes, FSize of them
+        Utf8Text,    // Utf8, owned
+        Text,        // Text, owned
+        ArenaArray,  // Items, FSize of them
+        Array,       // Array, owned
+        ArenaObject, // Members, FSize of them
+        Object,      // Object, owned
+    };
+    union TData
+    {
+        bool Boolean;
+        std::int64_t Integer;
+        double Double;
+        const char *Bytes;
+        QByteArray *Utf8;
+        QString *Text;
+        JsonPtr *Items;
+        TArrayData *Array;
+        TArenaMember *Members;
+        TObjectData *Object;
+    };
+    // FTagged holds the store in its low bits, then the root mark, then the
+    // arena's address (arenas are aligned for this).
+    static constexpr std::uintptr_t StoreBits = 15;
+    static constexpr std::uintptr_t RootMark = 16;
+    static constexpr std::uintptr_t TagBits = 31;
+
+    TJsonNode(TStore AStore, TData AData, std::uint32_t ASize = 0) noexcept
+        : FSize(ASize), FData(AData), FTagged(std::uintptr_t(AStore))
+    {
+    }
     ~TJsonNode();
     static void *operator new(size_t ASize);
     static void operator delete(void *APointer, size_t ASize);
 
-    static JsonPtr Make(TValue AValue);
-    // A node of a document being read, in its arena.
-    static JsonPtr MakeIn(TJsonArena &AArena, TValue AValue);
+    static JsonPtr Make(TStore AStore, TData AData);
+    // A node of a document being read, in its arena; Adopt makes the count
+    // it starts with a handle.
+    static TJsonNode *MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize = 0);
+    static TJsonNode *MakeTextIn(TJsonArena &AArena, const QString &AText);
+    static JsonPtr Adopt(TJsonNode *ANode) noexcept { return JsonPtr(ANode, JsonPtr::TAdopt()); }
+
+    TStore Store() const { return TStore(FTagged & StoreBits); }
+    TJsonArena *Arena() const { return reinterpret_cast<TJsonArena *>(FTagged & ~TagBits); }
+    // Replaces the value, freeing what the node owned.
+    void Replace(TStore AStore, TData AData) const noexcept;
+    void FreeOwned() const noexcept;
+    // The node's document has to visit its nodes when it dies: a handle on
+    // one of them other than the root's was taken, or a node owns memory.
+    void NoteShared() const noexcept;
+    void NoteOwning() const noexcept;
 
     // Drops one count; the last one destroys the node.
     void Release() const noexcept;
@@ -257,7 +284,7 @@ private:
     // Reads that leave the storage as it is.
     std::span<const JsonPtr> ElementSpan() const;
     const TObjectData *VectorObject() const;
-    const TArenaObject *ArenaObject() const;
+    std::optional<std::span<TArenaMember>> ArenaMembers() const;
     // The member's value, or null.
     const JsonPtr *Find(const QString &AKey) const;
     // The member's node when present and not null.
@@ -267,8 +294,9 @@ private:
     bool Reaches(const TJsonNode *ATarget) const;
 
     mutable std::atomic<int> FRefCount{1};
-    TJsonArena *FArena = nullptr; // the document's arena, for its nodes
-    mutable TValue FValue;
+    mutable std::uint32_t FSize;
+    mutable TData FData;
+    mutable std::uintptr_t FTagged;
 };
 
 } // namespace plat

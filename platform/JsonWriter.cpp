@@ -7,21 +7,51 @@
 #include "FormatSettings.h"
 #include "JsonArena_p.h"
 
+#include <rapidjson/internal/itoa.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace plat {
 
 namespace {
 
-// The text grows in a byte array whose whole size is in use as room to
-// write; it is cut to what was written when taken.
+// The text is written into a buffer kept by the thread from one text to the
+// next, and copied out once at the end: a fresh buffer costs a page fault
+// for every 4 KB of it, more than writing into it does, and growing one by
+// doubling would copy and fault the text again at every step.
 class TJsonUtf8Out
 {
 public:
+    TJsonUtf8Out()
+    {
+        if (TBuffer *kept = KeptBuffer())
+            FBuffer = std::exchange(*kept, TBuffer());
+        FBegin = FBuffer.Bytes.get();
+        FCur = FBegin;
+        FEnd = FBegin + FBuffer.Size;
+    }
+    ~TJsonUtf8Out()
+    {
+        TBuffer *kept = KeptBuffer();
+        if (kept && FBuffer.Size <= KeptLimit && FBuffer.Size > kept->Size)
+            *kept = std::move(FBuffer);
+    }
+    TJsonUtf8Out(const TJsonUtf8Out &) = delete;
+    TJsonUtf8Out &operator=(const TJsonUtf8Out &) = delete;
+
     // Room for ACount more bytes; Advance says how many were written.
     char *Room(qsizetype ACount)
     {
@@ -43,23 +73,48 @@ public:
         Add(ALiteral, N - 1);
     }
 
-    QByteArray Take()
-    {
-        FBytes.truncate(FCur - FBytes.data());
-        return std::move(FBytes);
-    }
+    // What was written, valid until the next write.
+    QByteArrayView Written() const { return QByteArrayView(FBegin, FCur - FBegin); }
 
 private:
+    struct TBuffer
+    {
+        std::unique_ptr<char[]> Bytes;
+        qsizetype Size = 0;
+    };
+    // Larger buffers are given back: a rare huge text keeps no memory, and
+    // no thread keeps more than this for the life of the thread.
+    static constexpr qsizetype KeptLimit = qsizetype(16) << 20;
+
+    // The buffer the thread keeps; none once the thread's own objects are
+    // destroyed (static destructors on the main thread may still write).
+    struct TKept
+    {
+        TBuffer Buffer;
+        ~TKept() { KeptEnded = true; }
+    };
+    static inline thread_local bool KeptEnded = false;
+    static TBuffer *KeptBuffer()
+    {
+        if (KeptEnded)
+            return nullptr;
+        thread_local TKept kept;
+        return &kept.Buffer;
+    }
+
     void Grow(qsizetype ACount)
     {
         const qsizetype used = FCur - FBegin;
-        FBytes.resize(std::max({used + ACount, 2 * FBytes.size(), qsizetype(256)}));
-        FBegin = FBytes.data();
+        TBuffer grown{nullptr, std::max({used + ACount, 2 * FBuffer.Size, qsizetype(4096)})};
+        grown.Bytes = std::make_unique_for_overwrite<char[]>(size_t(grown.Size));
+        std::copy(FBegin, FCur, grown.Bytes.get());
+        FBuffer = std::move(grown);
+        FBegin = FBuffer.Bytes.get();
         FCur = FBegin + used;
-        FEnd = FBegin + FBytes.size();
+        FEnd = FBegin + FBuffer.Size;
     }
 
-    QByteArray FBytes;
+    TBuffer FBuffer;
     char *FBegin = nullptr;
     char *FCur = nullptr;
     char *FEnd = nullptr;
@@ -95,6 +150,46 @@ constexpr std::array<bool, 256> EscapedBytes = [] {
     return table;
 }();
 
+std::uint64_t LoadWord(const char *ABytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, ABytes, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t EachByte(std::uint8_t AByte)
+{
+    return 0x0101010101010101ull * AByte;
+}
+
+// The bytes of AWord below ABound (at most 0x80) have their high bit set in
+// the result, and the result is 0 when there are none.
+constexpr std::uint64_t BytesBelow(std::uint64_t AWord, std::uint8_t ABound)
+{
+    return (AWord - EachByte(ABound)) & ~AWord & EachByte(0x80);
+}
+
+constexpr std::uint64_t BytesEqual(std::uint64_t AWord, std::uint8_t AByte)
+{
+    return BytesBelow(AWord ^ EachByte(AByte), 1);
+}
+
+// Whether one of the eight bytes of AWord needs an escape (NeedsEscape).
+constexpr bool AnyEscaped(std::uint64_t AWord)
+{
+    return (BytesBelow(AWord, 0x20) | BytesEqual(AWord, '"') | BytesEqual(AWord, '\\') | BytesEqual(AWord, '/')) != 0;
+}
+
+bool AnyBeyondAscii(QByteArrayView AUtf8)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= AUtf8.size(); i += 8) {
+        if (LoadWord(AUtf8.data() + i) & EachByte(0x80))
+            return true;
+    }
+    return std::any_of(AUtf8.begin() + i, AUtf8.end(), [](char c) { return uchar(c) >= 0x80; });
+}
+
 // Writes the escape of AUnit at AOut (at most six bytes); returns the end.
 char *EscapeInto(char *AOut, char16_t AUnit)
 {
@@ -110,6 +205,25 @@ char *EscapeInto(char *AOut, char16_t AUnit)
     return AOut;
 }
 
+// A copy of ABytes in a new array. A large new array is fresh memory, which
+// the copy would fault in page by page; its pages are asked for in one go.
+QByteArray CopyToNewArray(QByteArrayView ABytes)
+{
+    QByteArray copy(ABytes.size(), Qt::Uninitialized);
+#ifdef MADV_POPULATE_WRITE
+    constexpr qsizetype largeArray = qsizetype(4) << 20;
+    if (ABytes.size() >= largeArray) {
+        static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(copy.data());
+        const std::uintptr_t from = (start + page - 1) & ~(page - 1);
+        const std::uintptr_t to = (start + std::uintptr_t(copy.size())) & ~(page - 1);
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE); // a hint: failure is harmless
+    }
+#endif
+    std::memcpy(copy.data(), ABytes.data(), size_t(ABytes.size()));
+    return copy;
+}
+
 } // namespace
 
 class TJsonTextWriter
@@ -117,59 +231,98 @@ class TJsonTextWriter
 public:
     explicit TJsonTextWriter(TJsonForm AForm) : FForm(AForm) {}
 
-    QByteArray Take() { return FOut.Take(); }
+    QByteArrayView Written() const { return FOut.Written(); }
 
+    // One switch over how the node keeps its value: this is the walk's
+    // inner loop.
     void Write(const TJsonNode &ANode, int ALevel)
     {
-        switch (ANode.Kind()) {
-        case TJsonKind::Null: FOut.Add("null"); break;
-        case TJsonKind::Boolean:
-            if (std::get<bool>(ANode.FValue))
+        FetchAhead(&ANode);
+        const TJsonNode::TData &data = ANode.FData;
+        switch (ANode.Store()) {
+        case TJsonNode::TStore::Null: FOut.Add("null"); break;
+        case TJsonNode::TStore::Boolean:
+            if (data.Boolean)
                 FOut.Add("true");
             else
                 FOut.Add("false");
             break;
-        case TJsonKind::Integer: WriteInteger(std::get<std::int64_t>(ANode.FValue)); break;
-        case TJsonKind::Double: WriteDouble(std::get<double>(ANode.FValue)); break;
-        case TJsonKind::String:
-            if (const std::optional<QByteArrayView> bytes = ANode.Utf8())
-                WriteString(*bytes);
-            else
-                WriteString(QStringView(std::get<QString>(ANode.FValue)));
+        case TJsonNode::TStore::Integer: WriteInteger(data.Integer); break;
+        case TJsonNode::TStore::Double: WriteDouble(data.Double); break;
+        case TJsonNode::TStore::ArenaText:
+            FetchAhead(data.Bytes);
+            WriteString(QByteArrayView(data.Bytes, ANode.FSize));
             break;
-        case TJsonKind::Array: WriteArray(ANode.ElementSpan(), ALevel); break;
-        case TJsonKind::Object: WriteObject(ANode, ALevel); break;
+        case TJsonNode::TStore::Utf8Text: WriteString(QByteArrayView(*data.Utf8)); break;
+        case TJsonNode::TStore::Text: WriteString(QStringView(*data.Text)); break;
+        case TJsonNode::TStore::ArenaArray: WriteArray(std::span(data.Items, ANode.FSize), ALevel); break;
+        case TJsonNode::TStore::Array: WriteArray(*data.Array, ALevel); break;
+        case TJsonNode::TStore::ArenaObject: WriteArenaObject(ANode, ALevel); break;
+        case TJsonNode::TStore::Object:
+            WriteMembers(ANode.Members(), ALevel, [&](const QString &AKey) { WriteString(QStringView(AKey)); });
+            break;
         }
     }
 
 private:
+    // The nodes of a document lie in its arena in reading order, a
+    // container after its children, and its texts in the document's text,
+    // so a walk of the tree jumps back and forth through memory: the next
+    // siblings and the memory beyond the node and the text in hand are
+    // fetched while this one is written.
+    static constexpr size_t Ahead = 4;
+    static void FetchAhead(const void *AAddress)
+    {
+        constexpr std::uintptr_t distance = 384;
+        __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(AAddress) + distance));
+    }
     bool Indented() const { return FForm == TJsonForm::Indented; }
 
     void WriteArray(std::span<const JsonPtr> AElements, int ALevel)
     {
         FOut.Add('[');
         for (size_t i = 0; i < AElements.size(); ++i) {
+            if (i + Ahead < AElements.size())
+                __builtin_prefetch(AElements[i + Ahead].get());
             Separate(i, ALevel + 1);
             Write(*AElements[i], ALevel + 1);
         }
         Close(AElements.empty(), ALevel, ']');
     }
 
-    // A document's keys are written from their bytes where they can be.
-    void WriteObject(const TJsonNode &ANode, int ALevel)
+    void WriteArenaObject(const TJsonNode &ANode, int ALevel)
     {
-        if (const TJsonNode::TArenaObject *object = ANode.ArenaObject()) {
-            WriteMembers(std::span(object->Members, object->Count), ALevel, [&](std::uint32_t AKey) {
-                const TJsonArena::TKey &key = ANode.FArena->Key(AKey);
-                if (key.Utf8)
-                    WriteString(*key.Utf8);
-                else
-                    WriteString(QStringView(key.Text));
-            });
-        } else {
-            WriteMembers(ANode.Members(), ALevel,
-                         [&](const QString &AKey) { WriteString(QStringView(AKey)); });
+        const TJsonArena &arena = *ANode.Arena();
+        WriteMembers(std::span(ANode.FData.Members, ANode.FSize), ALevel,
+                     [&](std::uint32_t AKey) { WriteKey(arena, AKey); });
+    }
+
+    // A document repeats a few dozen keys many thousand times: each key of
+    // the document in hand is written once, from its bytes where it can be,
+    // and its written text copied after.
+    void WriteKey(const TJsonArena &AArena, std::uint32_t AKey)
+    {
+        if (&AArena != FKeysOf) {
+            FKeysOf = &AArena;
+            FKeySpans.clear();
+            FKeyTexts.clear();
         }
+        if (AKey >= FKeySpans.size())
+            FKeySpans.resize(AKey + 1);
+        TKeySpan &span = FKeySpans[AKey];
+        if (span.Size > 0) {
+            FOut.Add(FKeyTexts.data() + span.Start, span.Size);
+            return;
+        }
+        const qsizetype start = FOut.Written().size();
+        const TJsonArena::TKey &key = AArena.Key(AKey);
+        if (key.Utf8)
+            WriteString(*key.Utf8);
+        else
+            WriteString(QStringView(key.Text));
+        const QByteArrayView text = FOut.Written().sliced(start);
+        span = {std::uint32_t(FKeyTexts.size()), std::uint32_t(text.size())};
+        FKeyTexts.append(text.data(), size_t(text.size()));
     }
 
     template <class Members, class WriteKey>
@@ -177,6 +330,8 @@ private:
     {
         FOut.Add('{');
         for (size_t i = 0; i < AMembers.size(); ++i) {
+            if (i + Ahead < AMembers.size())
+                __builtin_prefetch(AMembers[i + Ahead].Value.get());
             Separate(i, ALevel + 1);
             AWriteKey(AMembers[i].Key);
             if (Indented())
@@ -213,8 +368,7 @@ private:
 
     void WriteInteger(std::int64_t AValue)
     {
-        char *room = FOut.Room(24);
-        FOut.Advance(std::to_chars(room, room + 24, AValue).ptr);
+        FOut.Advance(rapidjson::internal::i64toa(AValue, FOut.Room(24)));
     }
 
     void WriteDouble(double AValue);
@@ -224,8 +378,19 @@ private:
     qsizetype WriteSpecial(QStringView AText, qsizetype AIndex);
     void WriteEscape(char16_t AUnit);
 
+    // Where the written text of each key of FKeysOf lies in FKeyTexts; a
+    // key not written yet has size 0 (a written key has at least its quotes).
+    struct TKeySpan
+    {
+        std::uint32_t Start = 0;
+        std::uint32_t Size = 0;
+    };
+
     TJsonForm FForm;
     TJsonUtf8Out FOut;
+    const TJsonArena *FKeysOf = nullptr;
+    std::vector<TKeySpan> FKeySpans;
+    std::string FKeyTexts;
 };
 
 void TJsonTextWriter::WriteDouble(double AValue)
@@ -249,34 +414,42 @@ void TJsonTextWriter::WriteDouble(double AValue)
 
 namespace {
 
-// The significant digits and the decimal exponent of a scientific text of to_chars.
+// The significant digits and the decimal exponent of a scientific text of
+// to_chars: "[-]d[.ddd]e", a sign and two or three digits.
 void ScientificParts(const char *AText, const char *AEnd, char *ADigits, int &ACount, int &AExponent)
 {
-    const char *mark = std::find(AText, AEnd, 'e');
-    ACount = 0;
-    for (const char *p = AText; p != mark; ++p) {
-        if (*p >= '0' && *p <= '9')
-            ADigits[ACount++] = *p;
+    const char *mark = AEnd[-4] == 'e' ? AEnd - 4 : AEnd - 5;
+    const char *first = AText + (*AText == '-');
+    ADigits[0] = *first;
+    ACount = 1;
+    if (first + 1 != mark) { // "d." and the fraction's digits
+        std::memcpy(ADigits + 1, first + 2, size_t(mark - first - 2));
+        ACount += int(mark - first - 2);
     }
-    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), AEnd, AExponent);
+    int exponent = 0;
+    for (const char *p = mark + 2; p != AEnd; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    AExponent = mark[1] == '-' ? -exponent : exponent;
 }
 
-// Rounds AValue to 15 significant digits (ties away from zero, as the
-// general float text does) from its correctly rounded 17 digits: a result
-// whose 16th and 17th digits are "50" may be a tie or a value just below one,
-// which 17 digits cannot tell apart; it gives false. Otherwise rounding the
-// 17 digits cannot cross the halfway point, so it is exact.
-bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
+constexpr int GeneralPrecision = 15;
+
+// Whether the digits beyond the 15th are "5" followed by zeros: the value
+// they were rounded from may lie on either side of the halfway point.
+bool MayBeHalfway(const char *ADigits, int ACount)
 {
-    constexpr int precision = 15;
-    char text[32];
-    const char *end = std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific, precision + 1).ptr;
-    ScientificParts(text, end, ADigits, ACount, AExponent);
-    if (ADigits[precision] == '5' && ADigits[precision + 1] == '0')
-        return false;
-    ACount = precision;
-    if (ADigits[precision] >= '5') {
-        int i = precision - 1;
+    return ADigits[GeneralPrecision] == '5'
+        && std::all_of(ADigits + GeneralPrecision + 1, ADigits + ACount, [](char d) { return d == '0'; });
+}
+
+// Cuts ADigits to 15, rounding half away from zero on the digits beyond,
+// and drops trailing zeros.
+void RoundDigits(char *ADigits, int &ACount, int &AExponent)
+{
+    const bool up = ADigits[GeneralPrecision] >= '5';
+    ACount = GeneralPrecision;
+    if (up) {
+        int i = GeneralPrecision - 1;
         while (i >= 0 && ADigits[i] == '9')
             ADigits[i--] = '0';
         if (i < 0) {
@@ -288,6 +461,30 @@ bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
     }
     while (ACount > 1 && ADigits[ACount - 1] == '0')
         --ACount;
+}
+
+// Rounds the shortest digits of AValue to 15 significant digits (ties away
+// from zero, as the general float text does, on the exact binary value).
+// The shortest text is the closest to the value among texts of its length
+// as long as the interval of texts that read back as the value is
+// symmetric, which it is unless the value is a power of two. So, unless its
+// digits beyond the 15th may stand for a value at the halfway point, they
+// decide the rounding. Otherwise the digits are made again, correctly
+// rounded to 17, where only "50" beyond the 15th stays undecided (17 digits
+// cannot tell a tie from a value just below one): then it gives false.
+bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
+{
+    const bool powerOfTwo = (std::bit_cast<std::uint64_t>(AValue) & ((std::uint64_t(1) << 52) - 1)) == 0;
+    if (powerOfTwo || MayBeHalfway(ADigits, ACount)) {
+        char text[32];
+        const char *end = std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific,
+                                        GeneralPrecision + 1)
+                              .ptr;
+        ScientificParts(text, end, ADigits, ACount, AExponent);
+        if (MayBeHalfway(ADigits, ACount))
+            return false;
+    }
+    RoundDigits(ADigits, ACount, AExponent);
     return true;
 }
 
@@ -297,13 +494,12 @@ bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
 // digits on its exact binary value, trailing zeros dropped, scientific when
 // the point would lie beyond the 15 digits or more than four zeros before
 // them. When the shortest text that reads back as the value has at most 15
-// digits, it is that rounding; otherwise the digits are rounded from 17.
+// digits, it is that rounding; otherwise its digits are rounded.
 // Returns false for subnormal values (too coarse for the first rule) and
 // for values that may lie halfway between two 15-digit texts, which go the
 // general float text's own way.
 bool TJsonTextWriter::WriteGeneralText(double AValue)
 {
-    constexpr int precision = 15;
     if (AValue == 0) {
         FOut.Add('0');
         return true;
@@ -311,60 +507,71 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
     if (!std::isnormal(AValue))
         return false;
     char text[32];
-    char digits[20];
+    // Room beyond the digits for the fixed-size copies below.
+    char digits[48] = {};
     int count = 0;
     int exponent = 0;
     ScientificParts(text, std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific).ptr, digits,
                     count, exponent);
-    if (count > precision && !RoundToPrecision(AValue, digits, count, exponent))
+    if (count > GeneralPrecision && !RoundToPrecision(AValue, digits, count, exponent))
         return false;
 
-    char *out = FOut.Room(32);
-    if (AValue < 0)
-        *out++ = '-';
+    // The digits are copied sixteen at a time (one move each) and the end
+    // set by the count: the text is at most 22 bytes, the copies reach 36.
+    char *out = FOut.Room(48);
+    *out = '-';
+    out += AValue < 0;
     const int pointAt = exponent + 1; // the value is 0.<digits> times ten to this
-    if (pointAt > precision || pointAt < -4) {
-        *out++ = digits[0];
-        if (count > 1) {
-            *out++ = '.';
-            out = std::copy(digits + 1, digits + count, out);
-        }
+    if (pointAt > GeneralPrecision || pointAt < -4) {
+        *out = digits[0];
+        out[1] = '.';
+        std::memcpy(out + 2, digits + 1, 16);
+        out += count > 1 ? count + 1 : 1;
         *out++ = 'E';
         out = std::to_chars(out, out + 8, pointAt - 1).ptr;
     } else if (pointAt <= 0) {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -pointAt, '0');
-        out = std::copy(digits, digits + count, out);
-    } else if (pointAt >= count) {
-        out = std::copy(digits, digits + count, out);
-        out = std::fill_n(out, pointAt - count, '0');
+        std::memcpy(out, "0.0000", 6);
+        out += 2 - pointAt;
+        std::memcpy(out, digits, 16);
+        out += count;
     } else {
-        out = std::copy(digits, digits + pointAt, out);
-        *out++ = '.';
-        out = std::copy(digits + pointAt, digits + count, out);
+        // Zeros up to the point when it lies beyond the digits.
+        std::memset(digits + count, '0', 16);
+        std::memcpy(out, digits, 16);
+        out += pointAt;
+        if (pointAt < count) {
+            *out = '.';
+            std::memcpy(out + 1, digits + pointAt, 16);
+            out += 1 + count - pointAt;
+        }
     }
     FOut.Advance(out);
     return true;
 }
 
 // A text still in the bytes it was read from (valid UTF-8): runs without an
-// escape are copied as they are.
+// escape are copied as they are, eight bytes at a time.
 void TJsonTextWriter::WriteString(QByteArrayView AUtf8)
 {
-    const auto beyondAscii = [](char c) { return uchar(c) >= 0x80; };
-    if (FForm == TJsonForm::Escaped && std::any_of(AUtf8.begin(), AUtf8.end(), beyondAscii)) {
+    if (FForm == TJsonForm::Escaped && AnyBeyondAscii(AUtf8)) {
         WriteString(QStringView(QString::fromUtf8(AUtf8)));
         return;
     }
     // Room for the worst case, every byte escaped as \u00XX.
     char *out = FOut.Room(2 + 6 * AUtf8.size());
     *out++ = '"';
-    for (const char byte : AUtf8) {
-        if (EscapedBytes[uchar(byte)])
-            out = EscapeInto(out, uchar(byte));
+    const char *in = AUtf8.data();
+    const char *const end = in + AUtf8.size();
+    for (;;) {
+        for (std::uint64_t word; end - in >= 8 && !AnyEscaped(word = LoadWord(in)); in += 8, out += 8)
+            std::memcpy(out, &word, 8);
+        if (in == end)
+            break;
+        const uchar byte = uchar(*in++);
+        if (EscapedBytes[byte])
+            out = EscapeInto(out, byte);
         else
-            *out++ = byte;
+            *out++ = char(byte);
     }
     *out++ = '"';
     FOut.Advance(out);
@@ -434,12 +641,14 @@ QByteArray TJsonNode::AsJsonUtf8(TJsonForm AForm) const
 {
     TJsonTextWriter writer(AForm);
     writer.Write(*this, 0);
-    return writer.Take();
+    return CopyToNewArray(writer.Written());
 }
 
 QString TJsonNode::AsJson(TJsonForm AForm) const
 {
-    return QString::fromUtf8(AsJsonUtf8(AForm));
+    TJsonTextWriter writer(AForm);
+    writer.Write(*this, 0);
+    return QString::fromUtf8(writer.Written());
 }
 
 } // namespace plat

@@ -51,6 +51,9 @@ struct TClassStock
     {
         if (TFreeBlock *block = Free) {
             Free = block->Next;
+            // The list runs through cold memory; reading the next link in
+            // time keeps the following allocation from waiting on it.
+            __builtin_prefetch(Free);
             return block;
         }
         return std::exchange(Carve, Carve + ABlockSize);

@@ -200,7 +200,7 @@ public:
 class TspDataObjectStr : public TspCustomDataObject, public IDataString, public IBuildJsonSupport
 {
 public:
-    explicit TspDataObjectStr(const QString &AValue) : FValue(AValue) {}
+    explicit TspDataObjectStr(QString AValue) : FValue(std::move(AValue)) {}
 
     const QString &Value() const { return FValue; }
     void SetValue(const QString &AValue) override { FValue = AValue; }

@@ -84,6 +84,9 @@ public:
     int Count() const { return FCount; }
 
     TspCustomHashNode *LocateNode(const QString &AKey, bool AFindOnly);
+    // The node of AKey, added when absent, for callers that know the key's
+    // hash (TspCustomHashNode::HashOf) already.
+    TspCustomHashNode *LocateNode(const QString &AKey, std::uint32_t AHash) { return Insert(AKey, AHash); }
     TspCustomHashNode *Find(const QString &AKey) const;
     void Remove(const QString &AKey);
     void Clear();

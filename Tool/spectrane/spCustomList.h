@@ -6,6 +6,7 @@
 // Index errors are ignored, except in SetLength.
 
 #include "Exception.h"
+#include "SmallObjectPool.h"
 #include "spInterfacedObject.h"
 
 #include <algorithm>
@@ -29,6 +30,9 @@ public:
     void SetItemAt(int AIndex, TItem *AItem);
     // The caller has already taken the list's reference to AItem.
     int AddItem(TItem *AItem);
+    // Appends ACount items at once, growing the list once; the caller has
+    // already taken the list's references to them.
+    void AddItems(TItem *const *AItems, int ACount);
     void InsertItem(int AIndex, TItem *AItem);
     void Delete(int AIndex);
     void Exchange(int AIndex1, int AIndex2);
@@ -49,7 +53,9 @@ private:
     void Grow(int ALength);
     void ShrinkIfSpare();
 
-    std::vector<TItem *> FList; // its size is the capacity
+    // Its size is the capacity. Documents hold very many short lists, whose
+    // storage comes from the small-object pools.
+    std::vector<TItem *, plat::TSmallObjectAllocator<TItem *>> FList;
     int FLength = 0;
 };
 
@@ -111,6 +117,14 @@ int TspCustomList<TItem>::AddItem(TItem *AItem)
     SetLength(index + 1);
     FList[index] = AItem;
     return index;
+}
+
+template <class TItem>
+void TspCustomList<TItem>::AddItems(TItem *const *AItems, int ACount)
+{
+    const int first = FLength;
+    SetLength(first + ACount);
+    std::copy(AItems, AItems + ACount, FList.begin() + first);
 }
 
 template <class TItem>
@@ -178,9 +192,13 @@ template <class TItem>
 void TspCustomList<TItem>::Clear()
 {
     while (FLength > 0) {
+        // Releasing reads each item; asking for the one after next early lets
+        // the reads of a long list overlap.
+        if (FLength > 2)
+            __builtin_prefetch(FList[FLength - 3]);
         TItem *item = std::exchange(FList[--FLength], nullptr);
         if (item)
             ReleaseItem(item);
     }
-    std::vector<TItem *>().swap(FList);
+    decltype(FList)().swap(FList);
 }

@@ -114,6 +114,14 @@ void TspDataObjectObj::SetData(const QString &AName, const TspDataRef &AValue)
         static_cast<TspDataObjectNode *>(LocateNode(AName, false))->SetValue(AValue);
 }
 
+void TspDataObjectObj::MoveData(const QString &AName, std::uint32_t AHash, TspDataRef &&AValue)
+{
+    if (!AValue)
+        Remove(AName);
+    else
+        static_cast<TspDataObjectNode *>(LocateNode(AName, AHash))->SetValue(std::move(AValue));
+}
+
 void TspDataObjectObj::EnumData(IDataObjEnumerator *AEnumerator)
 {
     if (!AEnumerator)

@@ -14,6 +14,7 @@ public:
 
     IDataSupport *Value() const { return FValue.get(); }
     void SetValue(const TspDataRef &AValue) { FValue = AValue; }
+    void SetValue(TspDataRef &&AValue) { FValue = std::move(AValue); }
     // Stores a clone of the source's value.
     void Assign(const TspCustomHashNode &ASource) override;
 
@@ -51,6 +52,9 @@ public:
     void SetDS(const QString &AName, const TspRef<IDataSet> &AValue) override;
     void SetO(const QString &AName, const TspRef<IDataObject> &AValue) override;
     void SetData(const QString &AName, const TspDataRef &AValue) override;
+    // SetData handing over the caller's reference instead of taking another;
+    // AHash is TspCustomHashNode::HashOf(AName).
+    void MoveData(const QString &AName, std::uint32_t AHash, TspDataRef &&AValue);
     bool IsEmpty() const override { return TspCustomHashTable::IsEmpty(); }
     bool HasData(const QString &AName) const override { return Find(AName) != nullptr; }
     void EnumData(IDataObjEnumerator *AEnumerator) override;

@@ -29,6 +29,17 @@ public:
     TspRef(const TspRef<U> &AOther) : TspRef(AOther.get()) {}
     ~TspRef() { Drop(); }
 
+    // Takes over a reference the caller already holds (an object's
+    // construction count), without counting another.
+    static TspRef Adopt(T *AObj)
+    {
+        TspRef ref;
+        ref.FObj = AObj;
+        return ref;
+    }
+    // Gives up the reference without releasing it; the caller now holds it.
+    T *Detach() { return std::exchange(FObj, nullptr); }
+
     TspRef &operator=(TspRef AOther) noexcept
     {
         std::swap(FObj, AOther.FObj);

@@ -7,49 +7,85 @@
 #include "spDataStreamAdapterObj.h"
 #include "spDataStreamObj.h"
 #include "spDateTime.h"
+#include "spDocumentArena_p.h"
 
 #include <QtCore/QDateTime>
 
 #include <rapidjson/reader.h>
 
+#include <deque>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using TUtf16 = rapidjson::UTF16<char16_t>;
 
-// The JSON text as RapidJSON reads it: UTF-16 units with a known end, so a
-// character 0 inside the text is not taken for the end.
-class TTextStream
+// A member name met in a text, with its hash in an object's member tree.
+struct TJsonName
 {
-public:
-    using Ch = char16_t;
-
-    explicit TTextStream(const QString &AText)
-        : FBegin(reinterpret_cast<const Ch *>(AText.utf16())), FCur(FBegin), FEnd(FBegin + AText.size())
-    {
-    }
-
-    Ch Peek() const { return FCur < FEnd ? *FCur : 0; }
-    Ch Take() { return FCur < FEnd ? *FCur++ : 0; }
-    size_t Tell() const { return size_t(FCur - FBegin); }
-    bool AtEnd() const { return FCur == FEnd; }
-
-    // Never written to: the reader copies strings into its own buffer.
-    Ch *PutBegin() { return nullptr; }
-    void Put(Ch) {}
-    void Flush() {}
-    size_t PutEnd(Ch *) { return 0; }
-
-private:
-    const Ch *FBegin;
-    const Ch *FCur;
-    const Ch *FEnd;
+    QString Text;
+    std::uint32_t Hash;
 };
 
-// Builds the typed values straight from the reader's events. Each open
-// container waits on a stack and is stored into its parent when it closes.
-// A scalar is made with its construction count, which becomes its array's
+// The member names met in one text, each made a QString and hashed once: a
+// document's records repeat a few dozen names many thousand times, and every
+// member then shares its name's text instead of allocating its own. An open
+// addressed table on the names' member hashes, which are computed anyway.
+class TJsonNameTable
+{
+public:
+    TJsonNameTable() : FSlots(16) {}
+
+    const TJsonName &Name(std::u16string_view AText)
+    {
+        const std::uint32_t hash = TspCustomHashNode::HashOf(
+            QStringView(reinterpret_cast<const QChar *>(AText.data()), qsizetype(AText.size())));
+        const std::size_t mask = FSlots.size() - 1;
+        for (std::size_t i = Spread(hash) & mask;; i = (i + 1) & mask) {
+            const TJsonName *name = FSlots[i];
+            if (!name)
+                return Add(i, AText, hash);
+            if (name->Hash == hash && QStringView(name->Text) == QStringView(AText.data(), qsizetype(AText.size())))
+                return *name;
+        }
+    }
+
+private:
+    static std::size_t Spread(std::uint32_t AHash) { return std::size_t(AHash) * 0x9E3779B97F4A7C15ull >> 32; }
+
+    const TJsonName &Add(std::size_t ASlot, std::u16string_view AText, std::uint32_t AHash)
+    {
+        FNames.push_back({QString(reinterpret_cast<const QChar *>(AText.data()), qsizetype(AText.size())), AHash});
+        FSlots[ASlot] = &FNames.back();
+        if (FNames.size() * 2 > FSlots.size())
+            Grow();
+        return FNames.back();
+    }
+
+    void Grow()
+    {
+        std::vector<const TJsonName *> slots(FSlots.size() * 2);
+        const std::size_t mask = slots.size() - 1;
+        for (const TJsonName &name : FNames) {
+            std::size_t i = Spread(name.Hash) & mask;
+            while (slots[i])
+                i = (i + 1) & mask;
+            slots[i] = &name;
+        }
+        FSlots.swap(slots);
+    }
+
+    // Its entries stay where they are as it grows.
+    std::deque<TJsonName> FNames;
+    std::vector<const TJsonName *> FSlots;
+};
+
+// Builds the typed values straight from the reader's events, the way
+// RapidJSON builds its document: values wait on a stack until their
+// container closes and takes them all at once, so an array grows once. A
+// value is made with its construction count, which becomes its container's
 // reference: hundreds of thousands of values are read at a time, and each
 // count taken and dropped on the way is an atomic operation.
 class TTypedValueBuilder
@@ -57,13 +93,32 @@ class TTypedValueBuilder
 public:
     using SizeType = rapidjson::SizeType;
 
-    TspDataRef TakeRoot() { return std::move(FRoot); }
+    TTypedValueBuilder() = default;
+    TTypedValueBuilder(const TTypedValueBuilder &) = delete;
+    TTypedValueBuilder &operator=(const TTypedValueBuilder &) = delete;
 
-    bool Null() { return Store(nullptr); }
-    bool Bool(bool AValue) { return Store(new TspDataObjectBool(AValue)); }
+    // What a refused text leaves waiting.
+    ~TTypedValueBuilder()
+    {
+        for (IDataSupport *value : FValues) {
+            if (value)
+                value->_Release();
+        }
+    }
+
+    // The value of a text read to its end.
+    TspDataRef TakeRoot()
+    {
+        const TspDataRef root = TspDataRef::Adopt(FValues.back());
+        FValues.pop_back();
+        return root;
+    }
+
+    bool Null() { return Push(nullptr); }
+    bool Bool(bool AValue) { return Push(new TspDataObjectBool(AValue)); }
     bool Int(int AValue) { return Int64(AValue); }
     bool Uint(unsigned AValue) { return Int64(AValue); }
-    bool Int64(std::int64_t AValue) { return Store(new TspDataObjectInt(AValue)); }
+    bool Int64(std::int64_t AValue) { return Push(new TspDataObjectInt(AValue)); }
     bool Uint64(std::uint64_t AValue)
     {
         // Beyond the signed range an integer literal becomes a float.
@@ -71,101 +126,115 @@ public:
             return Double(double(AValue));
         return Int64(std::int64_t(AValue));
     }
-    bool Double(double AValue) { return Store(new TspDataObjectFloat(AValue)); }
+    bool Double(double AValue) { return Push(new TspDataObjectFloat(AValue)); }
     bool RawNumber(const char16_t *, SizeType, bool) { return false; }
     bool String(const char16_t *AText, SizeType ALength, bool)
     {
-        return Store(new TspDataObjectStr(Text(AText, ALength)));
+        return Push(new TspDataObjectStr(Text(AText, ALength)));
     }
     bool Key(const char16_t *AText, SizeType ALength, bool)
     {
-        FOpen.back().Key = Text(AText, ALength);
+        FKeys.push_back(&FNames.Name(std::u16string_view(AText, ALength)));
         return true;
     }
 
-    bool StartObject() { return Open(spNew<TspDataObjectObj>(), nullptr); }
-    bool StartArray() { return Open(nullptr, spNew<TspDataObjectAry>()); }
-    bool EndObject(SizeType) { return Close(); }
-    bool EndArray(SizeType) { return Close(); }
+    bool StartObject() { return Open(); }
+    bool StartArray() { return Open(); }
+    bool EndObject(SizeType AMemberCount);
+    bool EndArray(SizeType AElementCount);
 
 private:
-    struct TFrame
-    {
-        TspRef<TspDataObjectObj> Object;
-        TspRef<TspDataObjectAry> Array;
-        QString Key;
-    };
-
     static QString Text(const char16_t *AText, SizeType ALength)
     {
         return QString(reinterpret_cast<const QChar *>(AText), ALength);
     }
 
-    bool Open(TspRef<TspDataObjectObj> AObject, TspRef<TspDataObjectAry> AArray)
+    bool Open()
     {
-        if (FOpen.size() >= size_t(TspJsonObject::MaxDepth))
+        if (FDepth >= TspJsonObject::MaxDepth)
             return false;
-        FOpen.push_back({std::move(AObject), std::move(AArray), QString()});
+        ++FDepth;
         return true;
-    }
-
-    bool Close()
-    {
-        TFrame frame = std::move(FOpen.back());
-        FOpen.pop_back();
-        if (frame.Object)
-            return Store(frame.Object);
-        return Store(frame.Array);
     }
 
     // Takes over the construction count of a value just made.
-    bool Store(IDataSupport *AValue)
+    bool Push(IDataSupport *AValue)
     {
-        if (FOpen.empty() || !FOpen.back().Array) {
-            const TspDataRef value(AValue);
-            if (AValue)
-                AValue->_Release();
-            return Store(value);
-        }
-        FOpen.back().Array->AddItem(AValue);
+        TspDataRef value = TspDataRef::Adopt(AValue);
+        FValues.push_back(value.get());
+        value.Detach();
         return true;
     }
 
-    bool Store(const TspDataRef &AValue)
-    {
-        if (FOpen.empty()) {
-            FRoot = AValue;
-            return true;
-        }
-        TFrame &parent = FOpen.back();
-        if (parent.Object)
-            parent.Object->SetData(parent.Key, AValue);
-        else
-            parent.Array->Add(AValue);
-        return true;
-    }
-
-    std::vector<TFrame> FOpen;
-    TspDataRef FRoot;
+    // Values whose container is still open, each holding the reference its
+    // container will take; none for null.
+    std::vector<IDataSupport *> FValues;
+    // The keys of the members among them.
+    std::vector<const TJsonName *> FKeys;
+    TJsonNameTable FNames;
+    int FDepth = 0;
 };
+
+bool TTypedValueBuilder::EndObject(SizeType AMemberCount)
+{
+    --FDepth;
+    TspRef<TspDataObjectObj> object = TspRef<TspDataObjectObj>::Adopt(new TspDataObjectObj);
+    const std::size_t first = FValues.size() - AMemberCount;
+    const std::size_t firstKey = FKeys.size() - AMemberCount;
+    for (std::size_t i = 0; i < AMemberCount; ++i) {
+        const TJsonName &name = *FKeys[firstKey + i];
+        object->MoveData(name.Text, name.Hash, TspDataRef::Adopt(std::exchange(FValues[first + i], nullptr)));
+    }
+    FValues.resize(first);
+    FKeys.resize(firstKey);
+    return Push(object.Detach());
+}
+
+bool TTypedValueBuilder::EndArray(SizeType AElementCount)
+{
+    --FDepth;
+    TspRef<TspDataObjectAry> array = TspRef<TspDataObjectAry>::Adopt(new TspDataObjectAry);
+    const std::size_t first = FValues.size() - AElementCount;
+    array->AddItems(FValues.data() + first, int(AElementCount));
+    FValues.resize(first);
+    return Push(array.Detach());
+}
+
+// Texts from this many characters on are read into a document arena.
+constexpr qsizetype ArenaTextLeast = 16 * 1024;
 
 } // namespace
 
 TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
 {
-    // Iterative parsing keeps deep nesting off the call stack. Floats are
-    // read at the reader's normal precision (within a few units of the last
-    // place, which never shows in the 15 digits they are written with): its
-    // full-precision conversion misbehaves on a zero mantissa with a large
-    // exponent, and its number texts come out damaged for UTF-16 targets.
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+    // The reader recurses once per open container, and the builder refuses
+    // to open more than MaxDepth, so deep nesting stays off the call stack.
+    // Floats are read at the reader's normal precision (within a few units
+    // of the last place, which never shows in the 15 digits they are written
+    // with): its full-precision conversion misbehaves on a zero mantissa with
+    // a large exponent, and its number texts come out damaged for UTF-16
+    // targets.
+    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag;
     // An escaped lone surrogate reads as U+FFFD, as in the JSON tree; RapidJSON's
     // UTF-16 encoder would assert on it.
-    const std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
-    TTextStream text(mended ? *mended : AJsonStr);
+    std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
+    // Read in place: each text is decoded over its own escapes in a copy of
+    // the text, instead of being copied out character by character. The copy
+    // ends with a character 0, as every QString does, and the reader stops at
+    // the first one; a character 0 inside the text ends the reading there,
+    // before the text's end, so the text is refused as text after the value
+    // is.
+    QString copy = mended ? std::move(*mended) : AJsonStr;
+    const qsizetype length = copy.size();
+    rapidjson::GenericInsituStringStream<TUtf16> text(reinterpret_cast<char16_t *>(copy.data()));
+    // A short text's values stay on the pools: a chunk kept for one short
+    // message that lives on would cost more than it saves.
+    std::optional<TspDocumentArena::TScope> arena;
+    if (AJsonStr.size() >= ArenaTextLeast)
+        arena.emplace();
     TTypedValueBuilder builder;
     rapidjson::GenericReader<TUtf16, TUtf16> reader;
-    if (reader.Parse<flags>(text, builder).IsError() || !text.AtEnd())
+    if (reader.Parse<flags>(text, builder).IsError() || text.Tell() != std::size_t(length))
         return nullptr;
     return builder.TakeRoot();
 }

@@ -268,17 +268,24 @@ struct THTTPAnswer
     }
 };
 
-// False when the status line is not HTTP/1.0 or HTTP/1.1 or the link ended.
+// No handshake answer needs more; a server that sends header lines without
+// end would otherwise fill the memory.
+constexpr int kMaxAnswerHeaderLines = 100;
+
+// False when the status line is not HTTP/1.0 or HTTP/1.1, the link ended or
+// the header block runs past kMaxAnswerHeaderLines.
 bool ReadAnswer(TspHTTPCustomBuffer &ABuffer, ITCPContext *AContext, int ATimeout, THTTPAnswer &AAnswer)
 {
     const QStringList status = ABuffer.ReadHTTPLine(AContext, ATimeout).split(u' ');
     if (status.size() < 2 || (status[0] != u"HTTP/1.1" && status[0] != u"HTTP/1.0"))
         return false;
     AAnswer.Status = status[1];
-    for (;;) {
+    for (int lines = 0;; ++lines) {
         const QString line = ABuffer.ReadHTTPLine(AContext, ATimeout);
         if (line.isEmpty())
             return AContext->IsConnected();
+        if (lines == kMaxAnswerHeaderLines)
+            return false;
         const qsizetype colon = line.indexOf(u':');
         if (colon > 0)
             AAnswer.Headers.append({line.left(colon), line.mid(colon + 1)});

@@ -143,11 +143,36 @@ void TypedParseDocument(benchmark::State &AState, const QByteArray &AText)
     AState.SetBytesProcessed(AState.iterations() * AText.size());
 }
 
+// Where ParseJsonStr's time goes on each document: reading the text into
+// values, and freeing them again when the last reference goes.
+void TypedParseAndFreeDocument(benchmark::State &AState, const QByteArray &AText)
+{
+    const QString text = QString::fromUtf8(AText);
+    double parseSeconds = 0;
+    double freeSeconds = 0;
+    for (auto _ : AState) {
+        const double start = ThreadSeconds();
+        TspDataRef value = TspJsonObject::ParseJsonStr(text);
+        const double middle = ThreadSeconds();
+        value.reset();
+        parseSeconds += middle - start;
+        freeSeconds += ThreadSeconds() - middle;
+    }
+    const double n = double(AState.iterations());
+    AState.counters["parse_ms"] = parseSeconds / n * 1e3;
+    AState.counters["free_ms"] = freeSeconds / n * 1e3;
+}
+
 const bool documentBenchmarks = [] {
-    for (const jsonbench::TDocument &doc : jsonbench::Documents())
+    for (const jsonbench::TDocument &doc : jsonbench::Documents()) {
         benchmark::RegisterBenchmark((std::string("TypedParse/") + doc.Name).c_str(), TypedParseDocument, doc.Text)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("TypedParseAndFree/") + doc.Name).c_str(),
+                                     TypedParseAndFreeDocument, doc.Text)
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 
 } // namespace
+

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 
 using plat::JsonPtr;
@@ -133,6 +134,39 @@ TEST_P(TJsonNodeParse, nesting_is_limited_to_256_containers)
     EXPECT_EQ(deepest->AsString(), Nested(256));
     EXPECT_FALSE(tooDeep);
     EXPECT_FALSE(tooDeepObjects);
+}
+
+// A number is refused when its value is beyond the double range, and also,
+// as the tree has always read them, when its integer part alone passes it or
+// its positive exponent passes 308 plus the fraction digits before it.
+TEST_P(TJsonNodeParse, numbers_beyond_the_double_range_are_refused)
+{
+    const QString zeros(308, u'0');
+    const struct
+    {
+        QString Text;
+        std::optional<double> Value;
+    } cases[] = {
+        {"1e308", 1e308},
+        {"0.1e309", 1e308},
+        {"1" + zeros, 1e308},
+        {"0." + QString(400, u'0') + "1e400", 0.1},
+        {"1e309", std::nullopt},
+        {"10e308", std::nullopt},
+        {"2" + zeros + "e-10", std::nullopt},
+        {"-1" + zeros + "0.5e-400", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+
+        const JsonPtr doc = Parse("[" + c.Text + "]");
+
+        ASSERT_EQ(bool(doc), c.Value.has_value());
+        if (doc) {
+            EXPECT_EQ(doc->At(0)->Kind(), TJsonKind::Double);
+            EXPECT_DOUBLE_EQ(doc->At(0)->AsDouble(), *c.Value);
+        }
+    }
 }
 
 TEST_P(TJsonNodeParse, duplicate_key_keeps_first_position_with_last_value)
@@ -260,6 +294,9 @@ TEST(TJsonNode, texts_written_before_and_after_their_first_read_are_the_same)
         "\xf4\x90\x80\x80 beyond U+10FFFF",
         "cut \xe9\x94",
         "a\\u0000b \x7f",
+        "\\uFEFF escaped mark",
+        "\\n\xff after an escape",
+        "\\u00e9\xe9 cut after an escape \xe9",
     };
     for (const QByteArray &text : texts) {
         SCOPED_TRACE(text.toStdString());
@@ -464,6 +501,31 @@ TEST(TJsonNode, parts_of_a_read_document_outlive_it_and_move_between_documents)
     EXPECT_EQ(other->AsString(), R"({"extra":[3,"c"],"borrowed":[true]})");
 }
 
+// A document read and passed on whole dies with the last holder of its root,
+// on whichever thread that is; one whose nodes were handed out dies node by
+// node.
+TEST(TJsonNode, a_read_document_dies_with_the_last_holder_of_its_root)
+{
+    const QString text = uR"({"rows":[[1,"甲"],[2,"乙"]],"name":"x"})"_qs;
+    for (const bool handOutANode : {false, true}) {
+        SCOPED_TRACE(handOutANode);
+        JsonPtr doc = TJsonNode::Parse(text);
+        JsonPtr holder = TJsonNode::Array();
+        holder->Append(doc);
+        const JsonPtr name = handOutANode ? doc->Get("name") : JsonPtr();
+        doc = JsonPtr();
+
+        std::thread([&] {
+            EXPECT_EQ(holder->At(0)->AsString(), text);
+            holder = JsonPtr();
+        }).join();
+
+        if (name) {
+            EXPECT_EQ(name->AsString(), "x");
+        }
+    }
+}
+
 TEST(TJsonNode, a_container_is_never_stored_inside_itself)
 {
     const JsonPtr outer = TJsonNode::Object();
@@ -531,6 +593,35 @@ TEST(TJsonNode, strings_are_written_in_the_escaped_and_the_compact_form)
     }
 }
 
+TEST(TJsonNode, each_escaped_character_is_escaped_wherever_it_stands_in_a_long_text)
+{
+    const struct
+    {
+        QString Character;
+        QString Escape;
+    } cases[] = {
+        {"\"", R"(\")"}, {"\\", R"(\\)"}, {"/", R"(\/)"}, {"\n", R"(\n)"},
+        {QString(QChar(0x1f)), R"(\u001f)"}, {QString(QChar(0)), R"(\u0000)"},
+    };
+    const QString plain = u"abcdefghijklmnopqrstuvwxyz"_qs;
+    for (const auto &c : cases) {
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            SCOPED_TRACE(c.Escape.toStdString() + " at " + std::to_string(at));
+            const QString text = plain.left(at) + c.Character + plain.mid(at) + u"销"_qs;
+            const QString written = "[\"" + plain.left(at) + c.Escape + plain.mid(at) + u"销\"]"_qs;
+            const JsonPtr built = TJsonNode::Array();
+            built->Append(TJsonNode::String(text));
+
+            const JsonPtr read = TJsonNode::ParseUtf8(written.toUtf8());
+
+            ASSERT_TRUE(read);
+            EXPECT_EQ(built->AsJson(), written);
+            EXPECT_EQ(read->AsJson(), written);
+            EXPECT_EQ(read->AsJson(TJsonForm::Escaped), built->AsJson(TJsonForm::Escaped));
+        }
+    }
+}
+
 TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
 {
     const QString text = u"{\"名\":\"销 \\\"/\\n\",\"a\":[1,-2,0.5,1E-7,true,false,null,{},[]],"
@@ -547,6 +638,52 @@ TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
         ASSERT_TRUE(again);
         EXPECT_EQ(again->AsJson(TJsonForm::Compact), expected);
     }
+}
+
+TEST(TJsonNode, each_text_written_has_only_its_own_bytes_however_long_the_one_before)
+{
+    const JsonPtr longRow = TJsonNode::Array();
+    for (int i = 0; i < 100000; ++i)
+        longRow->Append(TJsonNode::String(QString("value %1").arg(i)));
+    const QByteArray longText = longRow->AsJsonUtf8();
+    ASSERT_TRUE(longText.startsWith("[\"value 0\",\"value 1\","));
+    ASSERT_TRUE(longText.endsWith(",\"value 99999\"]"));
+
+    EXPECT_EQ(TJsonNode::Parse("[1,\"a\"]")->AsJsonUtf8(), "[1,\"a\"]");
+    EXPECT_EQ(TJsonNode::Integer(7)->AsString(), "7");
+    EXPECT_EQ(longRow->AsJsonUtf8(), longText);
+}
+
+TEST(TJsonNode, a_text_written_while_its_thread_ends_is_whole)
+{
+    QByteArray written;
+    std::thread([&written] {
+        struct TWriteAtExit
+        {
+            QByteArray &Out;
+            ~TWriteAtExit() { Out = TJsonNode::Parse(R"([1,"a"])")->AsJsonUtf8(); }
+        };
+        thread_local TWriteAtExit atExit{written};
+        // The writer's own objects of the thread come after, so they end first.
+        EXPECT_EQ(TJsonNode::Integer(1)->AsJsonUtf8(), "1");
+    }).join();
+
+    EXPECT_EQ(written, R"([1,"a"])");
+}
+
+TEST(TJsonNode, keys_of_documents_written_side_by_side_keep_their_own_texts)
+{
+    const JsonPtr first = TJsonNode::Parse(u"{\"a\":1,\"x/y\":{\"销\":2,\"a\":3}}"_qs);
+    const JsonPtr second = TJsonNode::Parse(u"{\"b\":[{\"b\":4}],\"销\":5}"_qs);
+    const JsonPtr both = TJsonNode::Array();
+    for (const JsonPtr &doc : {first, second, first})
+        both->Append(doc);
+
+    EXPECT_EQ(both->AsJson(TJsonForm::Compact),
+              u"[{\"a\":1,\"x\\/y\":{\"销\":2,\"a\":3}},{\"b\":[{\"b\":4}],\"销\":5},"
+              u"{\"a\":1,\"x\\/y\":{\"销\":2,\"a\":3}}]"_qs);
+    EXPECT_EQ(both->AsJson(TJsonForm::Escaped),
+              R"([{"a":1,"x\/y":{"\u9500":2,"a":3}},{"b":[{"b":4}],"\u9500":5},{"a":1,"x\/y":{"\u9500":2,"a":3}}])");
 }
 
 TEST(TJsonNode, indented_form_puts_one_member_a_line)

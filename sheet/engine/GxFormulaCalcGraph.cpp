@@ -2,25 +2,8 @@
 
 #include "GxFormulaCode.h"
 
+#include <unordered_set>
 #include <vector>
-
-namespace gxformulacalcgraph {
-
-// clear() of a hash container costs its bucket count, not its size; after a
-// long pass the buckets stay, and a fan-out pass clears once per formula.
-// A container far larger than its contents is dropped instead.
-template <typename THash>
-void ClearHash(THash &AHash)
-{
-    if (AHash.bucket_count() > 4 * AHash.size() + 64)
-        AHash = THash();
-    else
-        AHash.clear();
-}
-
-} // namespace gxformulacalcgraph
-
-using gxformulacalcgraph::ClearHash;
 
 TGxFormulaCalcGraph &FormulaCalcGraph()
 {
@@ -28,20 +11,56 @@ TGxFormulaCalcGraph &FormulaCalcGraph()
     return graph;
 }
 
+bool TGxFormulaCalcGraph::IsQueued(const TGxFormulaCode *AFormula) const
+{
+    return AFormula->FQueueTicket != 0;
+}
+
+bool TGxFormulaCalcGraph::IsValid(const TGxFormulaCode *AFormula) const
+{
+    return AFormula->FValidPass == FPass;
+}
+
 void TGxFormulaCalcGraph::Append(TGxFormulaCode *AFormula)
 {
-    FTickets[AFormula] = FNextTicket;
-    FQueue.emplace_back(AFormula, FNextTicket++);
+    AFormula->FQueueTicket = FHeadTicket + FQueue.size();
+    FQueue.push_back(AFormula);
+    ++FQueueCount;
+}
+
+void TGxFormulaCalcGraph::Unqueue(TGxFormulaCode &AFormula)
+{
+    if (AFormula.FQueueTicket == 0)
+        return;
+    FQueue[AFormula.FQueueTicket - FHeadTicket] = nullptr;
+    AFormula.FQueueTicket = 0;
+    --FQueueCount;
+}
+
+bool TGxFormulaCalcGraph::MarkValid(TGxFormulaCode &AFormula)
+{
+    if (IsValid(&AFormula))
+        return false;
+    AFormula.FValidPass = FPass;
+    ++FValidCount;
+    return true;
+}
+
+void TGxFormulaCalcGraph::EndPass()
+{
+    ++FPass;
+    FValidCount = 0;
 }
 
 TGxFormulaCode *TGxFormulaCalcGraph::TakeHead()
 {
     while (!FQueue.empty()) {
-        const auto [formula, ticket] = FQueue.front();
+        TGxFormulaCode *formula = FQueue.front();
         FQueue.pop_front();
-        const auto live = FTickets.find(formula);
-        if (live != FTickets.end() && live->second == ticket) {
-            FTickets.erase(live);
+        ++FHeadTicket;
+        if (formula) {
+            formula->FQueueTicket = 0;
+            --FQueueCount;
             return formula;
         }
     }
@@ -50,17 +69,27 @@ TGxFormulaCode *TGxFormulaCalcGraph::TakeHead()
 
 void TGxFormulaCalcGraph::Remove(TGxFormulaCode *AFormula)
 {
-    FTickets.erase(AFormula);
-    FValidList.erase(AFormula);
-    if (FTickets.empty())
+    Unqueue(*AFormula);
+    if (IsValid(AFormula)) {
+        AFormula->FValidPass = 0;
+        --FValidCount;
+    }
+    if (FQueueCount == 0) {
+        FHeadTicket += FQueue.size();
         FQueue.clear();
+    }
 }
 
 void TGxFormulaCalcGraph::Abandon()
 {
+    for (TGxFormulaCode *formula : FQueue) {
+        if (formula)
+            formula->FQueueTicket = 0;
+    }
+    FHeadTicket += FQueue.size();
     FQueue.clear();
-    ClearHash(FTickets);
-    ClearHash(FValidList);
+    FQueueCount = 0;
+    EndPass();
     FHasError = false;
 }
 
@@ -69,7 +98,7 @@ void TGxFormulaCalcGraph::QueueCalc(TGxFormulaCode *AFormula)
     if (AFormula->IsCalculating())
         return;
     if (!IsQueued(AFormula)) {
-        if (FValidList.insert(AFormula).second)
+        if (MarkValid(*AFormula))
             AFormula->Reset();
         Append(AFormula);
     }
@@ -99,8 +128,8 @@ void TGxFormulaCalcGraph::ProcessQueue()
     }
     if (FHasError)
         Abandon();
-    else if (FTickets.empty() && FStackCount == 0 && !FProcessing)
-        ClearHash(FValidList);
+    else if (FQueueCount == 0 && FStackCount == 0 && !FProcessing)
+        EndPass();
 }
 
 void TGxFormulaCalcGraph::EnterCalc()
@@ -115,8 +144,8 @@ void TGxFormulaCalcGraph::FinishCalc(TGxFormulaCode &AFormula, bool AHasError)
     if (--FStackCount > 0)
         return;
     FStackCount = 0;
-    FTickets.erase(&AFormula);
-    FValidList.insert(&AFormula);
+    Unqueue(AFormula);
+    MarkValid(AFormula);
     ProcessQueue();
 }
 

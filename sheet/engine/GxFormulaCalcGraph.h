@@ -4,17 +4,16 @@
 // first-in, first-out order; a pass resets each formula at most once (the
 // valid list) and is abandoned when a calculation ends in an error.
 //
-// The queue is a deque of (formula, ticket) pairs with a hash from each
-// queued formula to its live ticket: leaving the queue only drops the hash
-// entry, and a pair whose ticket is no longer live is skipped at the head.
-// Membership, appending and leaving are O(1). The lists do not own the
+// The queue is a deque of formulas in which a formula that leaves before its
+// turn leaves an empty slot, skipped at the head. Each waiting formula holds
+// its ticket, the position of its slot counted from the start of the
+// process, and the valid list is the pass number each formula holds: ending
+// a pass starts a new number instead of visiting the formulas. Membership,
+// appending and leaving are O(1) without lookups. The lists do not own the
 // formulas; a formula leaves both when it is destroyed. Main thread only.
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
 
 class TGxFormulaCode;
 
@@ -35,22 +34,27 @@ public:
     // Takes a formula out of the queue and the valid list.
     void Remove(TGxFormulaCode *AFormula);
 
-    bool IsQueued(const TGxFormulaCode *AFormula) const { return FTickets.contains(AFormula); }
-    bool IsValid(const TGxFormulaCode *AFormula) const { return FValidList.contains(AFormula); }
-    std::size_t QueueCount() const { return FTickets.size(); }
-    std::size_t ValidCount() const { return FValidList.size(); }
+    bool IsQueued(const TGxFormulaCode *AFormula) const;
+    bool IsValid(const TGxFormulaCode *AFormula) const;
+    std::size_t QueueCount() const { return FQueueCount; }
+    std::size_t ValidCount() const { return FValidCount; }
     std::int32_t StackCount() const { return FStackCount; }
 
 private:
     void Append(TGxFormulaCode *AFormula);
+    void Unqueue(TGxFormulaCode &AFormula);
+    // False when the formula was in the valid list already.
+    bool MarkValid(TGxFormulaCode &AFormula);
+    void EndPass();
     TGxFormulaCode *TakeHead();
     void ProcessQueue();
     void Abandon();
 
-    std::deque<std::pair<TGxFormulaCode *, std::uint64_t>> FQueue;
-    std::unordered_map<const TGxFormulaCode *, std::uint64_t> FTickets;
-    std::uint64_t FNextTicket = 0;
-    std::unordered_set<const TGxFormulaCode *> FValidList;
+    std::deque<TGxFormulaCode *> FQueue; // nil where a formula left early
+    std::uint64_t FHeadTicket = 1;        // the ticket of FQueue.front()
+    std::size_t FQueueCount = 0;
+    std::uint64_t FPass = 1;
+    std::size_t FValidCount = 0;
     std::int32_t FStackCount = 0;
     bool FHasError = false;
     bool FProcessing = false; // a ProcessQueue loop runs further up the stack

@@ -65,5 +65,11 @@ protected:
     void EndCalc(bool AHasError);
 
 private:
+    // The recalculation queue's marks, kept here so that a pass finds a
+    // formula's place without a lookup.
+    friend class TGxFormulaCalcGraph;
+    std::uint64_t FQueueTicket = 0; // 0 while not waiting in the queue
+    std::uint64_t FValidPass = 0;   // in the valid list when the current pass
+
     bool FCalcLock = false;
 };

@@ -427,21 +427,22 @@ TGxFormulaValue TGxFormulaEvaluator::ObjectPropValue(const TGxGridCalcExpress &A
     return value;
 }
 
-template <typename Reader>
-bool TGxFormulaEvaluator::ReadOperands(Reader AReader, TGxFormulaValue &ALeft, TGxFormulaValue &ARight)
+// The operands are made where they are read, never copied: a binary
+// operator runs once per formula and more in a recalculation.
+template <typename Reader, typename Apply> void TGxFormulaEvaluator::WithOperands(Reader AReader, Apply AApply)
 {
-    ARight = AReader(PopEntry());
-    if (IsError(ARight)) {
+    const TGxFormulaValue right = AReader(PopEntry());
+    if (IsError(right)) {
         PopEntry();
-        FStack.PushError(ARight.VErrorCode);
-        return false;
+        FStack.PushError(right.VErrorCode);
+        return;
     }
-    ALeft = AReader(PopEntry());
-    if (IsError(ALeft)) {
-        FStack.PushError(ALeft.VErrorCode);
-        return false;
+    const TGxFormulaValue left = AReader(PopEntry());
+    if (IsError(left)) {
+        FStack.PushError(left.VErrorCode);
+        return;
     }
-    return true;
+    AApply(left, right);
 }
 
 void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AValue)
@@ -496,68 +497,67 @@ void TGxFormulaEvaluator::DoOperator(TGxTokenType AKind)
 
 void TGxFormulaEvaluator::DoCompare(TGxTokenType AKind)
 {
-    TGxFormulaValue left, right;
-    if (!ReadOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Lenient); }, left,
-                      right))
-        return;
-    const long double l = left.VNumber;
-    const long double r = right.VNumber;
-    const bool results[] = {l < r, l <= r, !(l <= r), !(l < r)};
-    FStack.PushBoolean(results[AKind - ttLT]);
+    WithOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Lenient); },
+                 [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     const long double l = ALeft.VNumber;
+                     const long double r = ARight.VNumber;
+                     const bool results[] = {l < r, l <= r, !(l <= r), !(l < r)};
+                     FStack.PushBoolean(results[AKind - ttLT]);
+                 });
 }
 
 void TGxFormulaEvaluator::DoEquality(TGxTokenType AKind)
 {
-    TGxFormulaValue left, right;
-    if (!ReadOperands([this](const TEntry &AEntry) { return ReadGeneral(AEntry, TObjects::Resolve); }, left,
-                      right))
-        return;
-    TGxFormulaValue result = CompareValues(left, right);
-    if (AKind == ttNE && result.ValueType == fvBoolean)
-        result.VBoolean = !result.VBoolean;
-    FStack.Push(result);
+    WithOperands([this](const TEntry &AEntry) { return ReadGeneral(AEntry, TObjects::Resolve); },
+                 [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     TGxFormulaValue result = CompareValues(ALeft, ARight);
+                     if (AKind == ttNE && result.ValueType == fvBoolean)
+                         result.VBoolean = !result.VBoolean;
+                     FStack.Push(result);
+                 });
 }
 
 void TGxFormulaEvaluator::DoLogic(TGxTokenType AKind)
 {
-    TGxFormulaValue left, right;
-    if (!ReadOperands([this](const TEntry &AEntry) { return ReadBoolean(AEntry); }, left, right))
-        return;
-    FStack.PushBoolean(AKind == ttAND ? left.VBoolean && right.VBoolean : left.VBoolean || right.VBoolean);
+    WithOperands([this](const TEntry &AEntry) { return ReadBoolean(AEntry); },
+                 [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     FStack.PushBoolean(AKind == ttAND ? ALeft.VBoolean && ARight.VBoolean
+                                                       : ALeft.VBoolean || ARight.VBoolean);
+                 });
 }
 
 void TGxFormulaEvaluator::DoArithmetic(TGxTokenType AKind)
 {
-    TGxFormulaValue left, right;
-    if (!ReadOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Strict); }, left,
-                      right))
-        return;
-    if (AKind == ttDiv && right.VNumber == 0) {
-        FStack.PushError(ErrDiv0);
-        return;
-    }
-    const long double l = left.VNumber;
-    const long double r = right.VNumber;
-    PushNumber(fvNumber, AKind == ttMul ? l * r : AKind == ttDiv ? l / r : std::pow(l, r));
+    WithOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Strict); },
+                 [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     if (AKind == ttDiv && ARight.VNumber == 0) {
+                         FStack.PushError(ErrDiv0);
+                         return;
+                     }
+                     const long double l = ALeft.VNumber;
+                     const long double r = ARight.VNumber;
+                     PushNumber(fvNumber, AKind == ttMul ? l * r : AKind == ttDiv ? l / r : std::pow(l, r));
+                 });
 }
 
 void TGxFormulaEvaluator::DoConcat()
 {
-    TGxFormulaValue left, right;
-    if (ReadOperands([this](const TEntry &AEntry) { return ReadText(AEntry); }, left, right))
-        FStack.PushString(left.VString + right.VString);
+    WithOperands([this](const TEntry &AEntry) { return ReadText(AEntry); },
+                 [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     FStack.PushString(ALeft.VString + ARight.VString);
+                 });
 }
 
 void TGxFormulaEvaluator::DoAddition()
 {
-    TGxFormulaValue left, right;
-    if (!ReadOperands([this](const TEntry &AEntry) { return ReadGeneral(AEntry, TObjects::Keep); }, left, right))
-        return;
-    const TGxFormulaValue sum = Add(left, right);
-    if (IsNumericValueType(sum.ValueType) || IsDateKind(sum.ValueType))
-        PushNumber(sum.ValueType, sum.VNumber);
-    else
-        FStack.Push(sum);
+    WithOperands([this](const TEntry &AEntry) { return ReadGeneral(AEntry, TObjects::Keep); },
+                 [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     const TGxFormulaValue sum = Add(ALeft, ARight);
+                     if (IsNumericValueType(sum.ValueType) || IsDateKind(sum.ValueType))
+                         PushNumber(sum.ValueType, sum.VNumber);
+                     else
+                         FStack.Push(sum);
+                 });
 }
 
 TGxFormulaValue TGxFormulaEvaluator::Add(const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) const
@@ -589,17 +589,16 @@ TGxFormulaValue TGxFormulaEvaluator::Add(const TGxFormulaValue &ALeft, const TGx
 
 void TGxFormulaEvaluator::DoSubtraction()
 {
-    TGxFormulaValue left, right;
-    if (!ReadOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Lenient); }, left,
-                      right))
-        return;
-    const bool leftDate = IsDateKind(left.ValueType);
-    const bool rightDate = IsDateKind(right.ValueType);
-    if (!leftDate && rightDate) {
-        FStack.PushError(ErrValue);
-        return;
-    }
-    PushNumber(leftDate && !rightDate ? left.ValueType : fvNumber, left.VNumber - right.VNumber);
+    WithOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Lenient); },
+                 [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
+                     const bool leftDate = IsDateKind(ALeft.ValueType);
+                     const bool rightDate = IsDateKind(ARight.ValueType);
+                     if (!leftDate && rightDate) {
+                         FStack.PushError(ErrValue);
+                         return;
+                     }
+                     PushNumber(leftDate && !rightDate ? ALeft.ValueType : fvNumber, ALeft.VNumber - ARight.VNumber);
+                 });
 }
 
 void TGxFormulaEvaluator::ReportUnsupported() const

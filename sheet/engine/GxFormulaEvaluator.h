@@ -61,8 +61,9 @@ private:
     TGxFormulaValue ReadObject(const TEntry &AEntry) const;
     TGxFormulaValue ReadDate(const TEntry &AEntry, TGxFormulaValueType AKind, int ADepth = 0) const;
 
-    // Reads right then left with AReader; false (the error pushed) when either fails.
-    template <typename Reader> bool ReadOperands(Reader AReader, TGxFormulaValue &ALeft, TGxFormulaValue &ARight);
+    // Reads right then left with AReader and hands both to AApply; when
+    // either is an error, that error is pushed instead.
+    template <typename Reader, typename Apply> void WithOperands(Reader AReader, Apply AApply);
     void DoOperator(TGxTokenType AKind);
     void DoUnary(TGxTokenType AKind);
     void DoCompare(TGxTokenType AKind);

@@ -18,59 +18,6 @@ QString GridFormulaMessage(std::uint16_t ACode, const QString &AMsg)
 
 } // namespace
 
-void ClearFormulaValue(TGxFormulaValue &AValue)
-{
-    AValue.VArray.reset();
-    AValue.VArrayCount = 0;
-    AValue.ValueType = fvNull;
-}
-
-void SetFormulaNumber(TGxFormulaValue &AValue, long double ANumber)
-{
-    AValue.ValueType = fvNumber;
-    AValue.VNumber = ANumber;
-}
-
-void SetFormulaInteger(TGxFormulaValue &AValue, std::int32_t AInteger)
-{
-    SetFormulaNumber(AValue, AInteger);
-}
-
-void SetFormulaDate(TGxFormulaValue &AValue, long double ASerial)
-{
-    AValue.ValueType = fvDate;
-    AValue.VNumber = ASerial;
-}
-
-void SetFormulaDateTime(TGxFormulaValue &AValue, long double ASerial)
-{
-    AValue.ValueType = fvDateTime;
-    AValue.VNumber = ASerial;
-}
-
-void SetFormulaString(TGxFormulaValue &AValue, const QString &AText)
-{
-    AValue.ValueType = fvString;
-    AValue.VString = AText;
-}
-
-void SetFormulaBoolean(TGxFormulaValue &AValue, bool ABoolean)
-{
-    AValue.ValueType = fvBoolean;
-    AValue.VBoolean = ABoolean;
-}
-
-void SetFormulaError(TGxFormulaValue &AValue, std::uint16_t ACode)
-{
-    AValue.ValueType = fvError;
-    AValue.VErrorCode = ACode;
-}
-
-bool IsNumericValueType(TGxFormulaValueType AType)
-{
-    return AType == fvNumber || AType == fvDate || AType == fvDateTime;
-}
-
 QString GxErrorCodeStr(std::uint16_t ACode)
 {
     if (ACode < GxErrorCodeCount)
@@ -93,31 +40,3 @@ EFormulaCycleRef::EFormulaCycleRef(std::int32_t ACol, std::int32_t ARow)
 {
 }
 
-TGxFormulaValue ErrorValue(std::uint16_t ACode)
-{
-    TGxFormulaValue value;
-    SetFormulaError(value, ACode);
-    return value;
-}
-
-TGxFormulaValue NumberValue(TGxFormulaValueType AKind, long double ANumber)
-{
-    TGxFormulaValue value;
-    value.ValueType = AKind;
-    value.VNumber = ANumber;
-    return value;
-}
-
-TGxFormulaValue TextValue(const QString &AText)
-{
-    TGxFormulaValue value;
-    SetFormulaString(value, AText);
-    return value;
-}
-
-TGxFormulaValue BooleanValue(bool ABoolean)
-{
-    TGxFormulaValue value;
-    SetFormulaBoolean(value, ABoolean);
-    return value;
-}

@@ -65,21 +65,91 @@ struct TGxFormulaValue
     TGxComObject *VObject = nullptr; // not owned
 };
 
-void ClearFormulaValue(TGxFormulaValue &AValue);
-void SetFormulaNumber(TGxFormulaValue &AValue, long double ANumber);
-void SetFormulaInteger(TGxFormulaValue &AValue, std::int32_t AInteger);
-void SetFormulaDate(TGxFormulaValue &AValue, long double ASerial);
-void SetFormulaDateTime(TGxFormulaValue &AValue, long double ASerial);
-void SetFormulaString(TGxFormulaValue &AValue, const QString &AText);
-void SetFormulaBoolean(TGxFormulaValue &AValue, bool ABoolean);
-void SetFormulaError(TGxFormulaValue &AValue, std::uint16_t ACode);
-bool IsNumericValueType(TGxFormulaValueType AType);
+// The setters and whole-value makers are inline: the evaluator calls them
+// several times for every formula of a recalculation.
+inline void ClearFormulaValue(TGxFormulaValue &AValue)
+{
+    AValue.VArray.reset();
+    AValue.VArrayCount = 0;
+    AValue.ValueType = fvNull;
+}
+
+inline void SetFormulaNumber(TGxFormulaValue &AValue, long double ANumber)
+{
+    AValue.ValueType = fvNumber;
+    AValue.VNumber = ANumber;
+}
+
+inline void SetFormulaInteger(TGxFormulaValue &AValue, std::int32_t AInteger)
+{
+    SetFormulaNumber(AValue, AInteger);
+}
+
+inline void SetFormulaDate(TGxFormulaValue &AValue, long double ASerial)
+{
+    AValue.ValueType = fvDate;
+    AValue.VNumber = ASerial;
+}
+
+inline void SetFormulaDateTime(TGxFormulaValue &AValue, long double ASerial)
+{
+    AValue.ValueType = fvDateTime;
+    AValue.VNumber = ASerial;
+}
+
+inline void SetFormulaString(TGxFormulaValue &AValue, const QString &AText)
+{
+    AValue.ValueType = fvString;
+    AValue.VString = AText;
+}
+
+inline void SetFormulaBoolean(TGxFormulaValue &AValue, bool ABoolean)
+{
+    AValue.ValueType = fvBoolean;
+    AValue.VBoolean = ABoolean;
+}
+
+inline void SetFormulaError(TGxFormulaValue &AValue, std::uint16_t ACode)
+{
+    AValue.ValueType = fvError;
+    AValue.VErrorCode = ACode;
+}
+
+inline bool IsNumericValueType(TGxFormulaValueType AType)
+{
+    return AType == fvNumber || AType == fvDate || AType == fvDateTime;
+}
 
 // Whole values, for code that returns them.
-TGxFormulaValue ErrorValue(std::uint16_t ACode);
-TGxFormulaValue NumberValue(TGxFormulaValueType AKind, long double ANumber); // AKind: a number, date or date-time kind
-TGxFormulaValue TextValue(const QString &AText);
-TGxFormulaValue BooleanValue(bool ABoolean);
+inline TGxFormulaValue ErrorValue(std::uint16_t ACode)
+{
+    TGxFormulaValue value;
+    SetFormulaError(value, ACode);
+    return value;
+}
+
+// AKind: a number, date or date-time kind.
+inline TGxFormulaValue NumberValue(TGxFormulaValueType AKind, long double ANumber)
+{
+    TGxFormulaValue value;
+    value.ValueType = AKind;
+    value.VNumber = ANumber;
+    return value;
+}
+
+inline TGxFormulaValue TextValue(const QString &AText)
+{
+    TGxFormulaValue value;
+    SetFormulaString(value, AText);
+    return value;
+}
+
+inline TGxFormulaValue BooleanValue(bool ABoolean)
+{
+    TGxFormulaValue value;
+    SetFormulaBoolean(value, ABoolean);
+    return value;
+}
 
 // Error codes 0..8 have texts ("#N/A" for 7); any other code gives "#" and
 // the decimal code.

@@ -3,6 +3,8 @@
 #include "GxTokenBytes_p.h"
 #include "GxTokenQueue.h"
 
+#include <cstring>
+
 using namespace gxtoken;
 
 namespace {
@@ -47,10 +49,14 @@ qsizetype TGxTokenStack::TopPayloadSize() const
 
 template <typename Read> bool TGxTokenStack::PopTop(qsizetype ASize, Read ARead)
 {
-    if (IsEmpty() || TopPayloadSize() < ASize)
+    if (IsEmpty())
         return false;
-    ARead(TopPayloadStart());
-    DropTop();
+    const qsizetype payloadSize = TopPayloadSize();
+    if (payloadSize < ASize)
+        return false;
+    const qsizetype start = FStream.size() - 1 - payloadSize;
+    ARead(start);
+    DropTo(start);
     return true;
 }
 
@@ -60,9 +66,19 @@ void TGxTokenStack::Push(TGxTokenType AKind)
     ++FCount;
 }
 
-void TGxTokenStack::DropTop()
+// One append per entry: the payload and its kind byte side by side.
+template <typename T> void TGxTokenStack::PushEntry(TGxTokenType AKind, const T &APayload, qsizetype ASize)
 {
-    FStream.truncate(TopPayloadStart());
+    char entry[sizeof(T) + 1];
+    std::memcpy(entry, &APayload, std::size_t(ASize));
+    entry[ASize] = char(AKind);
+    FStream.append(entry, ASize + 1);
+    ++FCount;
+}
+
+void TGxTokenStack::DropTo(qsizetype AStart)
+{
+    FStream.resize(AStart);
     --FCount;
 }
 
@@ -74,8 +90,7 @@ void TGxTokenStack::Clear()
 
 void TGxTokenStack::Push(TGxTokenType AKind, std::int32_t AValue)
 {
-    Append(FStream, AValue);
-    Push(AKind);
+    PushEntry(AKind, AValue);
 }
 
 void TGxTokenStack::PushNumber(long double AValue)
@@ -87,8 +102,7 @@ void TGxTokenStack::PushNumber(TGxTokenType AKind, long double AValue)
 {
     if (!IsNumberKind(AKind))
         throw EGxError(QStringLiteral("need number type"));
-    AppendExtended(FStream, AValue);
-    Push(AKind);
+    PushEntry(AKind, AValue, ExtendedSize);
 }
 
 void TGxTokenStack::PushNumber(TGxFormulaValueType AType, long double AValue)
@@ -107,40 +121,34 @@ void TGxTokenStack::PushNumber(TGxFormulaValueType AType, long double AValue)
 
 void TGxTokenStack::PushString(const QString &AText)
 {
-    const QByteArray bytes = TextBytes(AText);
-    FStream.append(bytes);
-    Append(FStream, static_cast<std::int32_t>(bytes.size()));
+    AppendText(FStream, AText);
+    Append(FStream, static_cast<std::int32_t>(AText.size() * 2));
     Push(ttString);
 }
 
 void TGxTokenStack::PushBoolean(bool AValue)
 {
-    FStream.append(char(AValue ? 1 : 0));
-    Push(ttBoolean);
+    PushEntry(ttBoolean, char(AValue ? 1 : 0));
 }
 
 void TGxTokenStack::PushObject(TGxComObject *AObject)
 {
-    AppendPointer(FStream, AObject);
-    Push(ttObject);
+    PushEntry(ttObject, AObject);
 }
 
 void TGxTokenStack::PushRef(TGxTokenType AKind, TGxValue *ACell)
 {
-    AppendPointer(FStream, ACell);
-    Push(AKind);
+    PushEntry(AKind, ACell);
 }
 
 void TGxTokenStack::PushArea(TGxTokenType AKind, TGxArea *AArea)
 {
-    AppendPointer(FStream, AArea);
-    Push(AKind);
+    PushEntry(AKind, AArea);
 }
 
 void TGxTokenStack::PushError(std::uint16_t ACode)
 {
-    Append(FStream, ACode);
-    Push(ttError);
+    PushEntry(ttError, ACode);
 }
 
 void TGxTokenStack::Push(const TGxFormulaValue &AValue)
@@ -228,7 +236,7 @@ bool TGxTokenStack::Pop(TGxTokenQueue &AQueue)
     if (IsEmpty())
         return false;
     const TGxTokenType kind = TopType();
-    const qsizetype start = TopPayloadStart();
+    const qsizetype start = FStream.size() - 1 - TopPayloadSize();
     switch (kind) {
     case ttFunc:
     case ttFuncVar:
@@ -267,16 +275,11 @@ bool TGxTokenStack::Pop(TGxTokenQueue &AQueue)
         AQueue.Add(kind);
         break;
     }
-    DropTop();
+    DropTo(start);
     return true;
 }
 
 bool TGxTokenStack::TryPop(TGxTokenType AKind, TGxTokenQueue &AQueue)
 {
     return TopTypeIs(AKind) && Pop(AQueue);
-}
-
-TGxTokenType TGxTokenStack::TopType() const
-{
-    return IsEmpty() ? ttEof : static_cast<TGxTokenType>(FStream.back());
 }

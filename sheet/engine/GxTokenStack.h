@@ -7,12 +7,15 @@
 // byte; texts their UTF-16 bytes then an int32 byte length; errors an uint16
 // code; objects, cells and areas a pointer; functions, object methods, named
 // values and opening parentheses an int32; operators nothing.
+//
+// The bytes live in an inline buffer first: a stack is made per evaluation,
+// and most formulas never need the heap for it.
 
 #include "GxFormulaValue.h"
 #include "GxTokenType.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
 
 #include <cstdint>
 
@@ -55,7 +58,7 @@ public:
     bool Pop(TGxTokenQueue &AQueue);
     bool TryPop(TGxTokenType AKind, TGxTokenQueue &AQueue);
 
-    TGxTokenType TopType() const;
+    TGxTokenType TopType() const { return IsEmpty() ? ttEof : static_cast<TGxTokenType>(FStream.back()); }
     bool TopTypeIs(TGxTokenType AKind) const { return TopType() == AKind; }
     bool IsEmpty() const { return FStream.isEmpty(); }
     // Number of entries.
@@ -64,12 +67,13 @@ public:
 
 private:
     qsizetype TopPayloadSize() const;
-    qsizetype TopPayloadStart() const { return FStream.size() - 1 - TopPayloadSize(); }
-    void DropTop();
+    template <typename T> void PushEntry(TGxTokenType AKind, const T &APayload, qsizetype ASize = sizeof(T));
+    // Removes the top entry, whose payload starts at AStart.
+    void DropTo(qsizetype AStart);
     // Hands the top entry's payload offset to ARead, then removes the entry;
     // false when the stack is empty or the payload is shorter than ASize.
     template <typename Read> bool PopTop(qsizetype ASize, Read ARead);
 
-    QByteArray FStream;
+    QVarLengthArray<char, 256> FStream;
     qsizetype FCount = 0;
 };

@@ -24,6 +24,7 @@ input closes.
   status200 answers 200 OK
   redirect  answers 302 to --location
   silent    101, then never sends anything
+  endless   101, then header lines without end until the client hangs up
 Each handshake is logged as "request <path> <host>".
 """
 import argparse
@@ -157,6 +158,10 @@ class Handler(socketserver.BaseRequestHandler):
                               % ARGS.location).encode())
                 sock.recv(1)
                 return
+            if ARGS.scenario == "endless":
+                sock.sendall(b"HTTP/1.1 101 Switching Protocols\r\n")
+                while True:
+                    sock.sendall(b"x-pad: 0\r\n" * 64)
             accept = base64.b64encode(hashlib.sha1(headers["sec-websocket-key"].encode() + GUID).digest())
             sock.sendall(b"HTTP/1.1 101 Switching Protocols\r\nupgrade: websocket\r\n"
                          b"connection: Upgrade\r\nsec-websocket-accept: " + accept + b"\r\n\r\n")

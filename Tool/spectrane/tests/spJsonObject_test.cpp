@@ -10,6 +10,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QPoint>
 
+#include <thread>
+
 namespace {
 
 TspDataRef Parse(const QString &AText) { return TspJsonObject::ParseJsonStr(AText); }
@@ -167,6 +169,35 @@ TEST(TspJsonObject, written_text_reads_back_equal)
     ASSERT_TRUE(again);
     EXPECT_TRUE(first->IsEqual(again.get()));
     EXPECT_EQ(again->AsString(), first->AsString());
+}
+
+// A large text's values share their memory: whatever outlives the document
+// must stay intact while later documents are read, and may be freed on
+// another thread.
+TEST(TspJsonObject, values_of_a_large_text_outlive_their_document)
+{
+    QString text = "[";
+    for (int i = 0; i < 5000; ++i)
+        text += QString("%1{\"id\":%2,\"name\":\"n%2\",\"tags\":[1.5,true,\"%2\"]}").arg(i ? "," : "").arg(i);
+    text += "]";
+    TspRef<IDataArray> items = Parse(text)->AsArray();
+    ASSERT_TRUE(items);
+    TspRef<IDataObject> kept = items->GetO(4999);
+    TspDataRef elsewhere = items->GetO(10);
+    const QString keptText = kept->AsString();
+
+    items.reset();
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(Parse(text));
+    kept->SetI("more", 1);
+    std::thread([&elsewhere] { elsewhere.reset(); }).join();
+
+    EXPECT_EQ(kept->GetS("name"), "n4999");
+    EXPECT_EQ(kept->GetA("tags")->AsString(), "[1.5,true,\"4999\"]");
+    kept->SetData("more", nullptr);
+    EXPECT_EQ(kept->AsString(), keptText);
+    std::thread([kept = std::move(kept)]() mutable { kept.reset(); }).join();
+    EXPECT_TRUE(Parse(text));
 }
 
 TEST(TspJsonSupport, factory_makes_containers_around_values)

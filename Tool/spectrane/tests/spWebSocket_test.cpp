@@ -160,6 +160,8 @@ TEST_F(WebSocketTest, handshake_answer_decides_the_link)
         // Lower-case header names are accepted; the frame sent right behind the answer arrives.
         {"accept", "text hello", true},
         {"status200", "error 1027 WebSocket protocol not supported.", false},
+        // A header block without end is refused, not read into memory for ever.
+        {"endless", "error 1027 WebSocket protocol not supported.", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Scenario.toStdString());

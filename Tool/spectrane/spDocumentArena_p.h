@@ -1,0 +1,77 @@
+#pragma once
+// Memory for the objects one large JSON text is read into. Taken one by one
+// from the small-object pools, a document's few hundred thousand values,
+// members and containers land wherever earlier documents left holes, and
+// making, reading and freeing them waits on memory for every object. While a
+// TspDocumentArena::TScope is open, the reference-counted objects its thread
+// makes come one after the other from 64 KB chunks of the scope's arena
+// instead, as RapidJSON lays out its documents. Each object is still freed
+// on its own, by its last reference, on any thread; the arena takes its
+// chunks back once every object made in it has been freed, so one object
+// kept alive keeps its whole document's chunks. Free chunks are kept for the
+// next documents.
+//
+// Chunks are carved from one range of addresses reserved on first use (pages
+// are backed only when touched), so whether a block belongs to an arena is a
+// comparison of its address; each chunk starts with its arena. Without the
+// range (the system refused it, or it is used up) objects come from the pools.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+class TspDocumentArena
+{
+public:
+    class TScope
+    {
+    public:
+        TScope();
+        ~TScope();
+        TScope(const TScope &) = delete;
+        TScope &operator=(const TScope &) = delete;
+
+    private:
+        TspDocumentArena *FArena = nullptr;
+    };
+
+    // While one lives on a thread, releases there are counted and taken from
+    // their arena together when the outermost one ends: an object frees the
+    // objects it holds on the way, a whole document in one go, and each
+    // count taken on its own is an atomic operation.
+    class TReleaseBatch
+    {
+    public:
+        TReleaseBatch();
+        ~TReleaseBatch();
+        TReleaseBatch(const TReleaseBatch &) = delete;
+        TReleaseBatch &operator=(const TReleaseBatch &) = delete;
+    };
+
+    // ASize bytes from the open arena of this thread, aligned as operator new
+    // aligns; none when no arena is open or ASize is larger than a pool block.
+    static void *Allocate(std::size_t ASize);
+    // Frees a block of ASize bytes if an arena gave it; false when it did not.
+    static bool Release(void *APointer, std::size_t ASize) noexcept;
+
+    // The start of every chunk.
+    struct TChunk;
+
+private:
+    // While the scope is open the count holds this much more than the
+    // objects alive, so that it cannot reach zero before the scope closes.
+    static constexpr std::int64_t Open = std::int64_t(1) << 62;
+
+    TspDocumentArena() = default;
+    void *Take(std::size_t ASize);
+    bool AddChunk();
+    // Takes ACount from the count; the arena and its chunks go at zero.
+    void Drop(std::int64_t ACount) noexcept;
+
+    std::atomic<std::int64_t> FLive{Open};
+    TChunk *FChunks = nullptr;
+    std::byte *FCursor = nullptr;
+    std::byte *FEnd = nullptr;
+    // Objects made, counted by the arena's own thread while the scope is open.
+    std::int64_t FMade = 0;
+};
