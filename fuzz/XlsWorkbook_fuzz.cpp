@@ -47,6 +47,19 @@ void LoadAndDecode(F ALoad)
 
 } // namespace
 
+// libgsf leaks a few directory entries of some damaged compound files inside
+// gsf_infile_msole_new, a fault of its own. Whole stacks let the suppression
+// see libgsf's frames under glib's allocator.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libgsf-1.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
     PinXlsZeroWidth(8);
