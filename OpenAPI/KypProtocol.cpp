@@ -67,7 +67,9 @@ QString TKypProtocol::UrlEncode(const QString &AUrl)
     const QString hostPart = hostEnd < 0 ? rest : rest.left(hostEnd);
     QString path = hostEnd < 0 ? QString() : rest.mid(hostEnd);
     QString fragment;
-    if (const qsizetype hash = path.lastIndexOf(u'#'); hash >= 0) {
+    // A host that ends at "#" has no path: the rest is all fragment, and none
+    // of it may be encoded into the host.
+    if (const qsizetype hash = path.startsWith(u'#') ? 0 : path.lastIndexOf(u'#'); hash >= 0) {
         fragment = path.mid(hash);
         path.truncate(hash);
     }

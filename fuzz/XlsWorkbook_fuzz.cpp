@@ -2,8 +2,8 @@
 //
 // Reads the input as an .xls file (a compound file with a "Workbook"
 // stream) and as a bare workbook stream: the whole record model loaded, then
-// every formula cell decoded to text. Damage must surface as exceptions,
-// never as a crash, a hang or a huge allocation.
+// every cell read as text and every formula decoded to text. Damage must
+// surface as exceptions, never as a crash, a hang or a huge allocation.
 
 #include "Exception.h"
 #include "VnWorkbook.h"
@@ -15,19 +15,20 @@
 
 namespace {
 
-void DecodeFormulas(const TVnWorkbook &ABook)
+void DecodeCells(const TVnWorkbook &ABook)
 {
     const VnXlsClasses::TWorkbook &model = ABook.XlsWorkbook();
     for (int i = 0; i < model.SheetCount(); ++i) {
         const VnXlsClasses::TWorkSheet &sheet = model.Sheets(i);
         for (const auto &[row, cells] : sheet.Cells().CellRows())
             for (const auto &[col, cell] : cells.Cells()) {
-                (void)cell->AsString();
-                if (const auto *formula = dynamic_cast<const TFormulaRecord *>(cell.get())) {
-                    try {
+                // A cell record too short for its value raises the read
+                // fault when the value is read, as every field read does.
+                try {
+                    (void)cell->AsString();
+                    if (const auto *formula = dynamic_cast<const TFormulaRecord *>(cell.get()))
                         (void)sheet.FormulaText(*formula);
-                    } catch (const Exception &) {
-                    }
+                } catch (const Exception &) {
                 }
             }
     }
@@ -42,10 +43,23 @@ void LoadAndDecode(F ALoad)
     } catch (const Exception &) {
         return;
     }
-    DecodeFormulas(book);
+    DecodeCells(book);
 }
 
 } // namespace
+
+// libgsf leaks a few directory entries of some damaged compound files inside
+// gsf_infile_msole_new, a fault of its own. Whole stacks let the suppression
+// see libgsf's frames under glib's allocator.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libgsf-1.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {

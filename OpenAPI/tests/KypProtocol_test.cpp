@@ -21,6 +21,8 @@ TEST(TKypProtocol, url_encode_normalises_once_and_then_leaves_the_address_alone)
         {"http://h:8080/中/x?a=中 文", "http://h:8080/%E4%B8%AD/x?a=%E4%B8%AD%20%E6%96%87"},
         {"http://h/%E4%B8%AD", "http://h/%E4%B8%AD"},
         {"  http:\\\\U@Host\\a#frag  ", "http://U@host/a#frag"},
+        {"http://h#a#b", "http://h#a#b"},
+        {"H#{x}#y", "http://h#{x}#y"},
         {"h?redirect=http://x/y", "http://h?redirect=http%3A%2F%2Fx%2Fy"},
         {"   ", ""},
         {"http://?x=1", ""},

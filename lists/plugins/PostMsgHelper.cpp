@@ -38,7 +38,9 @@ QByteArrayView SyncBytes(LPARAM AParam)
 QString TextOf(QByteArrayView ABytes)
 {
     QString text(ABytes.size() / 2, Qt::Uninitialized);
-    std::memcpy(text.data(), ABytes.data(), std::size_t(text.size()) * 2);
+    // An empty view may hold no address at all, which memcpy may not be given.
+    if (!text.isEmpty())
+        std::memcpy(text.data(), ABytes.data(), std::size_t(text.size()) * 2);
     return text;
 }
 

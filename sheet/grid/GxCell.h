@@ -71,7 +71,7 @@ template <class TCell> class TGxCellClassOf : public TGxCellClass
 {
 public:
     using TGxCellClass::TGxCellClass;
-    bool IsClassOf(const TGxCell &ACell) const override { return typeid(ACell) == typeid(TCell); }
+    bool IsClassOf(const TGxCell &ACell) const override;
 
 protected:
     std::unique_ptr<TGxCell> NewInstance() const override { return std::make_unique<TCell>(); }
@@ -320,3 +320,9 @@ private:
     TGqGridRow *FContainer = nullptr;
     std::unique_ptr<TRareFields> FRare;
 };
+
+// Defined here, where the cell's type is complete (typeid needs it).
+template <class TCell> bool TGxCellClassOf<TCell>::IsClassOf(const TGxCell &ACell) const
+{
+    return typeid(ACell) == typeid(TCell);
+}

@@ -48,7 +48,13 @@ template <class TControl> class TGxEditorClassOf : public TGxEditorClass
 public:
     using TGxEditorClass::TGxEditorClass;
     std::unique_ptr<QWidget> Create(QWidget *AParent) const override { return std::make_unique<TControl>(AParent); }
-    bool IsClassOf(const QWidget &AControl) const override { return typeid(AControl) == typeid(TControl); }
+    // Through TControl, whose type is complete where the template is used:
+    // the widget's own type is not complete here, and typeid needs it.
+    bool IsClassOf(const QWidget &AControl) const override
+    {
+        const auto *control = dynamic_cast<const TControl *>(&AControl);
+        return control && typeid(*control) == typeid(TControl);
+    }
 };
 
 // The process-wide registry of editor classes by name, so that stored

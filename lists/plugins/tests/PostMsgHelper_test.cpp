@@ -54,6 +54,25 @@ TEST(TPostMsgHelper, readers_stop_at_the_record_size)
     EXPECT_EQ(TPostMsgHelper::ParamAsString(0), QString());
 }
 
+TEST(TPostMsgHelper, empty_and_odd_copy_data_blocks_read_as_whole_characters)
+{
+    const struct
+    {
+        QByteArray Bytes;
+        QString Text;
+    } cases[] = {
+        {QByteArray(), QString()},
+        {QByteArray("a", 1), QString()},
+        {QByteArray("a\0b", 3), QStringLiteral("a")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Bytes.toHex().toStdString());
+        const plat::COPYDATASTRUCT block{plat::WM_USER, std::uint32_t(c.Bytes.size()), c.Bytes.constData()};
+
+        EXPECT_EQ(TPostMsgHelper::ParamSyncAsString(reinterpret_cast<LPARAM>(&block)), c.Text);
+    }
+}
+
 TEST(TPostMsgHelper, sends_and_performs_carry_each_payload_kind)
 {
     TPostMsgEcho echo;
