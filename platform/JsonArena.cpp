@@ -1,5 +1,7 @@
 #include "JsonArena_p.h"
 
+#include <QtCore/QStringDecoder>
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -79,11 +81,17 @@ TJsonChunkCache &ChunkCache()
 
 } // namespace
 
-// The decoder reads invalid bytes as U+FFFD and drops a byte order mark at
-// the start.
 bool ReadsAsItsBytes(QByteArrayView AUtf8)
 {
-    return AUtf8.isValidUtf8() && !AUtf8.startsWith("\xef\xbb\xbf");
+    return AUtf8.isValidUtf8();
+}
+
+QString DecodeJsonText(QByteArrayView AUtf8)
+{
+    if (!AUtf8.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(AUtf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(AUtf8);
 }
 
 TJsonArena *TJsonArena::Create(QByteArrayView AText)
@@ -97,7 +105,8 @@ TJsonArena::TJsonArena(QByteArrayView AText)
     const std::size_t size = std::size_t(AText.size());
     NewChunk(size + TextPadding + FNextChunkBytes);
     FText = Allocate<char>(size + TextPadding);
-    std::memcpy(FText, AText.data(), size);
+    if (size > 0) // an empty view may have no data
+        std::memcpy(FText, AText.data(), size);
     std::memset(FText + size, 0, TextPadding);
 }
 
@@ -117,7 +126,7 @@ void TJsonArena::NewChunk(std::size_t AAtLeast)
 
 std::uint32_t TJsonArena::AddKey(QByteArrayView AUtf8)
 {
-    TKey key{QString::fromUtf8(AUtf8), std::nullopt};
+    TKey key{DecodeJsonText(AUtf8), std::nullopt};
     if (ReadsAsItsBytes(AUtf8))
         key.Utf8 = AUtf8;
     FKeys.push_back(std::move(key));

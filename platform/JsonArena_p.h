@@ -27,9 +27,13 @@
 
 namespace plat {
 
-// Whether UTF-8 bytes read as the text they spell: valid, and without the
-// byte order mark at the start that the decoder drops.
+// Whether UTF-8 bytes read as the text they spell: whether they are valid.
 bool ReadsAsItsBytes(QByteArrayView AUtf8);
+
+// The text that UTF-8 bytes of a JSON text spell: invalid bytes read as
+// U+FFFD, and a U+FEFF at the start is kept, as it is a character of the text
+// (QString::fromUtf8 drops it as a byte order mark).
+QString DecodeJsonText(QByteArrayView AUtf8);
 
 struct TJsonArenaChunk
 {

@@ -325,7 +325,7 @@ std::optional<QByteArrayView> TJsonNode::Utf8() const
 const QString &TJsonNode::Text() const
 {
     if (const std::optional<QByteArrayView> bytes = Utf8())
-        Replace(TStore::Text, {.Text = NewPooled<QString>(QString::fromUtf8(*bytes))});
+        Replace(TStore::Text, {.Text = NewPooled<QString>(DecodeJsonText(*bytes))});
     return *FData.Text;
 }
 

@@ -551,7 +551,7 @@ private:
         // A text of ASCII only reads as its bytes.
         const QByteArrayView text(start, qsizetype(size));
         AReadsAsBytes = ((seen & jsonreader::HighBits) == 0 && !FHighDecoded)
-            || (jsonreader::IsStrictUtf8(bytes, bytes + size) && !text.startsWith("\xef\xbb\xbf"));
+            || jsonreader::IsStrictUtf8(bytes, bytes + size);
         return text;
     }
 
@@ -620,7 +620,7 @@ private:
             return false;
         // Texts that do not read as their bytes are decoded at once.
         if (!readsAsBytes) {
-            FValues.push_back(TJsonNode::MakeTextIn(FArena, QString::fromUtf8(*bytes)));
+            FValues.push_back(TJsonNode::MakeTextIn(FArena, DecodeJsonText(*bytes)));
             return true;
         }
         return Push(TStore::ArenaText, {.Bytes = bytes->data()}, std::uint32_t(bytes->size()));
@@ -636,7 +636,7 @@ private:
             return false;
         std::optional<QByteArray> asRead;
         if (!readsAsBytes)
-            asRead = QString::fromUtf8(*bytes).toUtf8();
+            asRead = DecodeJsonText(*bytes).toUtf8();
         const QByteArrayView lookup = asRead ? QByteArrayView(*asRead) : *bytes;
         const auto [number, isNew] = FKeyNumbers.Find(std::string_view(lookup.data(), size_t(lookup.size())));
         if (isNew) {

@@ -554,7 +554,7 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
 void TJsonTextWriter::WriteString(QByteArrayView AUtf8)
 {
     if (FForm == TJsonForm::Escaped && AnyBeyondAscii(AUtf8)) {
-        WriteString(QStringView(QString::fromUtf8(AUtf8)));
+        WriteString(QStringView(DecodeJsonText(AUtf8)));
         return;
     }
     // Room for the worst case, every byte escaped as \u00XX.

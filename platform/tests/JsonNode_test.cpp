@@ -273,8 +273,39 @@ TEST(TJsonNode, keys_of_different_bytes_that_read_alike_are_one_key)
     const JsonPtr doc = TJsonNode::ParseUtf8(QByteArray("{\"\xff\":1,\"a\":2,\"\xfe\":3,\"\xef\xbb\xbf" "a\":4}"));
 
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->Count(), 2);
-    EXPECT_EQ(doc->AsString(), QString::fromUtf16(u"{\"\uFFFD\":3,\"a\":4}"));
+    EXPECT_EQ(doc->Count(), 3);
+    EXPECT_EQ(doc->AsString(), QString::fromUtf16(u"{\"\uFFFD\":3,\"a\":2,\"\uFEFFa\":4}"));
+}
+
+// U+FEFF is a character of the text wherever it stands: a value or key that
+// starts with it keeps it, read at once or later, written and read again.
+TEST(TJsonNode, a_text_or_key_starting_with_U_FEFF_keeps_it)
+{
+    const QString kept = QString(2, QChar(0xFEFF)) + QString::fromUtf16(u"v\u00e9");
+    const QByteArray documents[] = {
+        "{\"\xef\xbb\xbf\xef\xbb\xbfv\xc3\xa9\":\"\xef\xbb\xbf\xef\xbb\xbfv\xc3\xa9\"}",
+        "{\"\\uFEFF\\uFEFFv\\u00e9\":\"\\uFEFF\\uFEFFv\\u00e9\"}",
+        "{\"\xef\xbb\xbf\xef\xbb\xbfv\xc3\xa9\":\"\xef\xbb\xbf\xef\xbb\xbfv\xc3\xa9\", \"bad\":\"\xff\"}",
+    };
+    for (const QByteArray &document : documents) {
+        SCOPED_TRACE(document.toStdString());
+        const JsonPtr doc = TJsonNode::ParseUtf8(document);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->Members()[0].Key, kept);
+        EXPECT_EQ(doc->GetString(kept), kept);
+        for (const TJsonForm form : {TJsonForm::Escaped, TJsonForm::Compact, TJsonForm::Indented}) {
+            const JsonPtr again = TJsonNode::ParseUtf8(TJsonNode::ParseUtf8(document)->AsJsonUtf8(form));
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->GetString(kept), kept) << int(form);
+        }
+    }
+    EXPECT_EQ(TJsonNode::Parse(QStringLiteral("[\"") + kept + QStringLiteral("\"]"))->At(0)->AsString(), kept);
+}
+
+TEST(TJsonNode, an_empty_text_reads_as_no_value)
+{
+    EXPECT_FALSE(TJsonNode::Parse(QString()));
+    EXPECT_FALSE(TJsonNode::ParseUtf8(QByteArrayView()));
 }
 
 // Texts are kept as their bytes until read: written before and after the
