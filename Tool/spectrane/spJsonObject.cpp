@@ -13,6 +13,7 @@
 
 #include <rapidjson/reader.h>
 
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -126,7 +127,9 @@ public:
             return Double(double(AValue));
         return Int64(std::int64_t(AValue));
     }
-    bool Double(double AValue) { return Push(new TspDataObjectFloat(AValue)); }
+    // The reader refuses most numbers beyond the double range but lets some
+    // with a long integer part through as infinite; they are refused too.
+    bool Double(double AValue) { return std::isfinite(AValue) && Push(new TspDataObjectFloat(AValue)); }
     bool RawNumber(const char16_t *, SizeType, bool) { return false; }
     bool String(const char16_t *AText, SizeType ALength, bool)
     {

@@ -39,6 +39,7 @@ TEST(TspJsonObject, gives_none_for_null_empty_and_malformed_texts)
         "\"open",
         "01",
         "1e400",
+        "-922335786032400001E307",
         "-",
         "1.",
         QString("1") + QChar(0) + "2",
