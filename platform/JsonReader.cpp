@@ -4,6 +4,7 @@
 #include "JsonNode.h"
 
 #include "JsonArena_p.h"
+#include "JsonKeyTable_p.h"
 
 #include <algorithm>
 #include <bit>
@@ -21,83 +22,6 @@ namespace plat {
 // The reader's helpers, kept apart from the names of the files built with it.
 namespace jsonreader {
 namespace {
-
-// The keys met in one document, numbered in order of first appearance. A
-// document repeats a few dozen keys many thousand times, so this is an open
-// addressed table of the keys' bytes kept in one buffer, hashed eight bytes
-// at a time.
-class TJsonKeyTable
-{
-public:
-    TJsonKeyTable() : FSlots(16) {}
-
-    // The key's number, and whether the key is new.
-    std::pair<std::uint32_t, bool> Find(std::string_view AKey)
-    {
-        const std::uint64_t hash = Hash(AKey);
-        const std::size_t mask = FSlots.size() - 1;
-        for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
-            TSlot &slot = FSlots[i];
-            if (!slot.Used) {
-                slot = {hash, FBytes.size(), AKey.size(), FCount++, true};
-                FBytes.append(AKey);
-                const std::uint32_t number = slot.Number;
-                if (FCount * 2 > FSlots.size())
-                    Grow();
-                return {number, true};
-            }
-            if (slot.Hash == hash && slot.Length == AKey.size()
-                && std::string_view(FBytes).substr(slot.Offset, slot.Length) == AKey)
-                return {slot.Number, false};
-        }
-    }
-
-private:
-    struct TSlot
-    {
-        std::uint64_t Hash = 0;
-        std::size_t Offset = 0;
-        std::size_t Length = 0;
-        std::uint32_t Number = 0;
-        bool Used = false;
-    };
-
-    static std::uint64_t Hash(std::string_view AKey)
-    {
-        constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
-        std::uint64_t hash = AKey.size() * multiplier;
-        std::size_t i = 0;
-        for (; i + 8 <= AKey.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, AKey.data() + i, 8);
-            hash = (std::rotl(hash, 23) ^ word) * multiplier;
-        }
-        std::uint64_t tail = 0;
-        if (i < AKey.size())
-            std::memcpy(&tail, AKey.data() + i, AKey.size() - i);
-        hash = (std::rotl(hash, 23) ^ tail) * multiplier;
-        return hash ^ (hash >> 29);
-    }
-
-    void Grow()
-    {
-        std::vector<TSlot> old(FSlots.size() * 2);
-        old.swap(FSlots);
-        const std::size_t mask = FSlots.size() - 1;
-        for (const TSlot &slot : old) {
-            if (!slot.Used)
-                continue;
-            std::size_t i = std::size_t(slot.Hash) & mask;
-            while (FSlots[i].Used)
-                i = (i + 1) & mask;
-            FSlots[i] = slot;
-        }
-    }
-
-    std::vector<TSlot> FSlots;
-    std::string FBytes;
-    std::uint32_t FCount = 0;
-};
 
 // ---- Texts, eight bytes at a time
 
@@ -750,7 +674,7 @@ private:
     bool FHighDecoded = false; // in the text being read, past its first escape
     std::vector<TJsonNode *> FValues;
     std::vector<std::uint32_t> FKeys; // numbers in the key table and the arena
-    jsonreader::TJsonKeyTable FKeyNumbers;
+    TJsonKeyTable FKeyNumbers;
     std::vector<TKeySeen> FKeySeen;
     std::uint64_t FObjectsClosed = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "JsonEscapes.h"
+#include "JsonKeyTable_p.h"
 #include "spDataObjectAry.h"
 #include "spDataObjectObj.h"
 #include "spDataStreamAdapterObj.h"
@@ -32,55 +33,26 @@ struct TJsonName
 
 // The member names met in one text, each made a QString and hashed once: a
 // document's records repeat a few dozen names many thousand times, and every
-// member then shares its name's text instead of allocating its own. An open
-// addressed table on the names' member hashes, which are computed anyway.
+// member then shares its name's text instead of allocating its own. The
+// names are found by their UTF-16 bytes in the JSON tree's key table.
 class TJsonNameTable
 {
 public:
-    TJsonNameTable() : FSlots(16) {}
-
     const TJsonName &Name(std::u16string_view AText)
     {
-        const std::uint32_t hash = TspCustomHashNode::HashOf(
-            QStringView(reinterpret_cast<const QChar *>(AText.data()), qsizetype(AText.size())));
-        const std::size_t mask = FSlots.size() - 1;
-        for (std::size_t i = Spread(hash) & mask;; i = (i + 1) & mask) {
-            const TJsonName *name = FSlots[i];
-            if (!name)
-                return Add(i, AText, hash);
-            if (name->Hash == hash && QStringView(name->Text) == QStringView(AText.data(), qsizetype(AText.size())))
-                return *name;
+        const auto [number, isNew] = FNumbers.Find(
+            std::string_view(reinterpret_cast<const char *>(AText.data()), AText.size() * sizeof(char16_t)));
+        if (isNew) {
+            const QStringView text(AText.data(), qsizetype(AText.size()));
+            FNames.push_back({text.toString(), TspCustomHashNode::HashOf(text)});
         }
+        return FNames[number];
     }
 
 private:
-    static std::size_t Spread(std::uint32_t AHash) { return std::size_t(AHash) * 0x9E3779B97F4A7C15ull >> 32; }
-
-    const TJsonName &Add(std::size_t ASlot, std::u16string_view AText, std::uint32_t AHash)
-    {
-        FNames.push_back({QString(reinterpret_cast<const QChar *>(AText.data()), qsizetype(AText.size())), AHash});
-        FSlots[ASlot] = &FNames.back();
-        if (FNames.size() * 2 > FSlots.size())
-            Grow();
-        return FNames.back();
-    }
-
-    void Grow()
-    {
-        std::vector<const TJsonName *> slots(FSlots.size() * 2);
-        const std::size_t mask = slots.size() - 1;
-        for (const TJsonName &name : FNames) {
-            std::size_t i = Spread(name.Hash) & mask;
-            while (slots[i])
-                i = (i + 1) & mask;
-            slots[i] = &name;
-        }
-        FSlots.swap(slots);
-    }
-
+    plat::TJsonKeyTable FNumbers;
     // Its entries stay where they are as it grows.
     std::deque<TJsonName> FNames;
-    std::vector<const TJsonName *> FSlots;
 };
 
 // Builds the typed values straight from the reader's events, the way
