@@ -40,6 +40,7 @@ TEST(TspJsonObject, gives_none_for_null_empty_and_malformed_texts)
         "01",
         "1e400",
         "-922335786032400001E307",
+        "{\"name\":-23372.1068857076744073702025E0315}",
         "-",
         "1.",
         QString("1") + QChar(0) + "2",
