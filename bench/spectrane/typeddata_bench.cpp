@@ -71,10 +71,10 @@ void TypedWrite(benchmark::State &AState)
 }
 BENCHMARK(TypedWrite)->Unit(benchmark::kMillisecond);
 
-bool RapidJsonDomParse()
+bool RapidJsonDomParse(const QString &AText = Corpus())
 {
     rapidjson::GenericDocument<rapidjson::UTF16<char16_t>> document;
-    document.Parse(reinterpret_cast<const char16_t *>(Corpus().utf16()));
+    document.Parse(reinterpret_cast<const char16_t *>(AText.utf16()));
     return !document.HasParseError();
 }
 
@@ -129,9 +129,8 @@ void TypedParseDocument(benchmark::State &AState, const QByteArray &AText)
         if (!TspJsonObject::ParseJsonStr(text))
             AState.SkipWithError("the document does not read");
         const double middle = ThreadSeconds();
-        rapidjson::GenericDocument<rapidjson::UTF16<char16_t>> document;
-        document.Parse(reinterpret_cast<const char16_t *>(text.utf16()));
-        if (document.HasParseError())
+        // Freed inside the timing, as the typed value is.
+        if (!RapidJsonDomParse(text))
             AState.SkipWithError("RapidJSON refused the document");
         typedSeconds += middle - start;
         domSeconds += ThreadSeconds() - middle;
