@@ -4,26 +4,6 @@ namespace plat {
 
 namespace {
 
-char16_t UnitAt(QByteArrayView AText, qsizetype AIndex)
-{
-    return char16_t(uchar(AText[AIndex]));
-}
-
-char16_t UnitAt(QStringView AText, qsizetype AIndex)
-{
-    return AText[AIndex].unicode();
-}
-
-void SetUnit(QByteArray &AText, qsizetype AIndex, char16_t AUnit)
-{
-    AText[AIndex] = char(AUnit);
-}
-
-void SetUnit(QString &AText, qsizetype AIndex, char16_t AUnit)
-{
-    AText[AIndex] = QChar(AUnit);
-}
-
 int HexValue(char16_t AUnit)
 {
     if (AUnit >= u'0' && AUnit <= u'9')
@@ -36,14 +16,13 @@ int HexValue(char16_t AUnit)
 }
 
 // The code unit of the "\uXXXX" escape at AIndex, or -1.
-template <class View>
-int EscapedUnit(View AText, qsizetype AIndex)
+int EscapedUnit(QStringView AText, qsizetype AIndex)
 {
-    if (AIndex + 6 > AText.size() || UnitAt(AText, AIndex) != u'\\' || UnitAt(AText, AIndex + 1) != u'u')
+    if (AIndex + 6 > AText.size() || AText[AIndex] != u'\\' || AText[AIndex + 1] != u'u')
         return -1;
     int unit = 0;
     for (qsizetype i = AIndex + 2; i < AIndex + 6; ++i) {
-        const int digit = HexValue(UnitAt(AText, i));
+        const int digit = HexValue(AText[i].unicode());
         if (digit < 0)
             return -1;
         unit = unit * 16 + digit;
@@ -61,23 +40,14 @@ bool IsLow(int AUnit)
     return AUnit >= 0xDC00 && AUnit <= 0xDFFF;
 }
 
-// The index of the first backslash at or after AFrom, or -1; most texts have
-// none, so this is the loop's whole work.
-qsizetype NextBackslash(QByteArrayView AText, qsizetype AFrom)
-{
-    return AText.indexOf('\\', AFrom);
-}
+} // namespace
 
-qsizetype NextBackslash(QStringView AText, qsizetype AFrom)
+// Most texts have no backslash, so finding the next one is the loop's whole
+// work.
+std::optional<QString> MendLoneSurrogateEscapes(QStringView AText)
 {
-    return AText.indexOf(u'\\', AFrom);
-}
-
-template <class Text, class View>
-std::optional<Text> Mend(View AText)
-{
-    std::optional<Text> mended;
-    for (qsizetype i = NextBackslash(AText, 0); i >= 0 && i + 1 < AText.size(); i = NextBackslash(AText, i + 1)) {
+    std::optional<QString> mended;
+    for (qsizetype i = AText.indexOf(u'\\'); i >= 0 && i + 1 < AText.size(); i = AText.indexOf(u'\\', i + 1)) {
         const int unit = EscapedUnit(AText, i);
         if (unit < 0) {
             ++i; // the escaped character, which may be a backslash
@@ -89,25 +59,12 @@ std::optional<Text> Mend(View AText)
         }
         if (IsHigh(unit) || IsLow(unit)) {
             if (!mended)
-                mended = Text(AText.data(), AText.size());
-            for (qsizetype k = 0; k < 4; ++k)
-                SetUnit(*mended, i + 2 + k, u"FFFD"[k]);
+                mended = AText.toString();
+            mended->replace(i + 2, 4, QStringLiteral("FFFD"));
         }
         i += 5;
     }
     return mended;
-}
-
-} // namespace
-
-std::optional<QByteArray> MendLoneSurrogateEscapes(QByteArrayView AText)
-{
-    return Mend<QByteArray>(AText);
-}
-
-std::optional<QString> MendLoneSurrogateEscapes(QStringView AText)
-{
-    return Mend<QString>(AText);
 }
 
 } // namespace plat

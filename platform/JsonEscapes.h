@@ -3,11 +3,10 @@
 // ("\ud800" without a low half right after it, "\udc00" without a high half
 // right before it) reads as one U+FFFD. RapidJSON refuses the first and hands
 // the second to its encoder (which asserts, or writes an invalid text), so the
-// readers rewrite such escapes before parsing. Backslashes outside strings are
-// syntax errors anyway, so no string tracking is needed.
+// readers built on it rewrite such escapes before parsing (the JSON tree's own
+// reader decodes them so). Backslashes outside strings are syntax errors
+// anyway, so no string tracking is needed.
 
-#include <QtCore/QByteArray>
-#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
@@ -17,7 +16,6 @@ namespace plat {
 
 // AText with each escaped lone surrogate replaced by "\uFFFD" (the same
 // length); none when AText has no such escape, so the usual text is not copied.
-std::optional<QByteArray> MendLoneSurrogateEscapes(QByteArrayView AText);
 std::optional<QString> MendLoneSurrogateEscapes(QStringView AText);
 
 } // namespace plat
