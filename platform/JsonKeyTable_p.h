@@ -4,6 +4,8 @@
 // repeats a few dozen keys many thousand times, so this is an open addressed
 // table of the keys' bytes kept in one buffer, hashed eight bytes at a time.
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -23,32 +25,87 @@ public:
     // The key's number, and whether the key is new.
     std::pair<std::uint32_t, bool> Find(std::string_view AKey)
     {
+        // Records repeat their keys in a few orders, so the keys that last
+        // followed the last one found are tried before any hashing, the
+        // latest first.
+        std::uint32_t *const next = FLast == None ? nullptr : FKeys[FLast].Next.data();
+        std::size_t at = Followers - 1; // a new follower pushes the oldest out
+        std::pair<std::uint32_t, bool> found{None, false};
+        for (std::size_t i = 0; next && i < Followers; ++i) {
+            if (Is(next[i], AKey)) {
+                found.first = next[i];
+                at = i;
+                break;
+            }
+        }
+        if (found.first == None)
+            found = Lookup(AKey);
+        if (next) {
+            std::copy_backward(next, next + at, next + at + 1);
+            next[0] = found.first;
+        }
+        FLast = found.first;
+        return found;
+    }
+
+private:
+    static constexpr std::uint32_t None = ~std::uint32_t(0);
+    static constexpr std::size_t Followers = 4;
+
+    std::pair<std::uint32_t, bool> Lookup(std::string_view AKey)
+    {
         const std::uint64_t hash = Hash(AKey);
         const std::size_t mask = FSlots.size() - 1;
         for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
             TSlot &slot = FSlots[i];
-            if (!slot.Used) {
-                slot = {hash, FBytes.size(), AKey.size(), FCount++, true};
+            if (slot.Number == None) {
+                slot = {hash, std::uint32_t(FKeys.size())};
+                FKeys.push_back({FBytes.size(), AKey.size(), {None, None, None, None}});
                 FBytes.append(AKey);
-                const std::uint32_t number = slot.Number;
-                if (FCount * 2 > FSlots.size())
+                if (FKeys.size() * 2 > FSlots.size())
                     Grow();
-                return {number, true};
+                return {std::uint32_t(FKeys.size() - 1), true};
             }
-            if (slot.Hash == hash && slot.Length == AKey.size()
-                && std::string_view(FBytes).substr(slot.Offset, slot.Length) == AKey)
+            if (slot.Hash == hash && Is(slot.Number, AKey))
                 return {slot.Number, false};
         }
     }
 
-private:
+    // Keys are short: compared eight bytes at a time, without a call.
+    bool Is(std::uint32_t ANumber, std::string_view AKey) const
+    {
+        if (ANumber == None)
+            return false;
+        const TKey &key = FKeys[ANumber];
+        if (key.Length != AKey.size())
+            return false;
+        const char *const bytes = FBytes.data() + key.Offset;
+        std::size_t i = 0;
+        for (; i + 8 <= AKey.size(); i += 8) {
+            if (Word(bytes + i) != Word(AKey.data() + i))
+                return false;
+        }
+        return std::memcmp(bytes + i, AKey.data() + i, AKey.size() - i) == 0;
+    }
+
+    static std::uint64_t Word(const char *ABytes)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, ABytes, 8);
+        return word;
+    }
+
+    struct TKey
+    {
+        std::size_t Offset;
+        std::size_t Length;
+        std::array<std::uint32_t, Followers> Next; // the keys found after this one, latest first
+    };
+
     struct TSlot
     {
         std::uint64_t Hash = 0;
-        std::size_t Offset = 0;
-        std::size_t Length = 0;
-        std::uint32_t Number = 0;
-        bool Used = false;
+        std::uint32_t Number = None;
     };
 
     static std::uint64_t Hash(std::string_view AKey)
@@ -74,18 +131,19 @@ private:
         old.swap(FSlots);
         const std::size_t mask = FSlots.size() - 1;
         for (const TSlot &slot : old) {
-            if (!slot.Used)
+            if (slot.Number == None)
                 continue;
             std::size_t i = std::size_t(slot.Hash) & mask;
-            while (FSlots[i].Used)
+            while (FSlots[i].Number != None)
                 i = (i + 1) & mask;
             FSlots[i] = slot;
         }
     }
 
     std::vector<TSlot> FSlots;
+    std::vector<TKey> FKeys; // by number
     std::string FBytes;
-    std::uint32_t FCount = 0;
+    std::uint32_t FLast = None;
 };
 
 } // namespace plat
