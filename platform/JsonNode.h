@@ -189,7 +189,7 @@ public:
 
 private:
     friend class JsonPtr;
-    friend class TJsonTextReader;
+    friend class TJsonTreeBuilder;
     friend class TJsonTextWriter;
     class TObjectData;
     using TArrayData = std::vector<JsonPtr>;

@@ -1,8 +1,8 @@
 #include "spJsonObject.h"
 
 #include "Exception.h"
-#include "JsonEscapes.h"
 #include "JsonKeyTable_p.h"
+#include "JsonTextReader_p.h"
 #include "spDataObjectAry.h"
 #include "spDataObjectObj.h"
 #include "spDataStreamAdapterObj.h"
@@ -12,17 +12,15 @@
 
 #include <QtCore/QDateTime>
 
-#include <rapidjson/reader.h>
-
-#include <cmath>
+#include <algorithm>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-using TUtf16 = rapidjson::UTF16<char16_t>;
 
 // A member name met in a text, with its hash in an object's member tree.
 struct TJsonName
@@ -55,16 +53,17 @@ private:
     std::deque<TJsonName> FNames;
 };
 
-// Builds the typed values straight from the reader's events, the way
-// RapidJSON builds its document: values wait on a stack until their
-// container closes and takes them all at once, so an array grows once. A
-// value is made with its construction count, which becomes its container's
-// reference: hundreds of thousands of values are read at a time, and each
-// count taken and dropped on the way is an atomic operation.
+// Builds the typed values straight from the reader's events: values wait on
+// a stack until their container closes and takes them all at once, so an
+// array grows once. A value is made with its construction count, which
+// becomes its container's reference: hundreds of thousands of values are read
+// at a time, and each count taken and dropped on the way is an atomic
+// operation.
 class TTypedValueBuilder
 {
 public:
-    using SizeType = rapidjson::SizeType;
+    using TText = plat::TJsonText<char16_t>;
+    static constexpr int MaxDepth = TspJsonObject::MaxDepth;
 
     TTypedValueBuilder() = default;
     TTypedValueBuilder(const TTypedValueBuilder &) = delete;
@@ -88,49 +87,24 @@ public:
     }
 
     bool Null() { return Push(nullptr); }
-    bool Bool(bool AValue) { return Push(new TspDataObjectBool(AValue)); }
-    bool Int(int AValue) { return Int64(AValue); }
-    bool Uint(unsigned AValue) { return Int64(AValue); }
-    bool Int64(std::int64_t AValue) { return Push(new TspDataObjectInt(AValue)); }
-    bool Uint64(std::uint64_t AValue)
+    bool Boolean(bool AValue) { return Push(new TspDataObjectBool(AValue)); }
+    bool Integer(std::int64_t AValue) { return Push(new TspDataObjectInt(AValue)); }
+    bool Double(double AValue) { return Push(new TspDataObjectFloat(AValue)); }
+    bool Text(const TText &AText)
     {
-        // Beyond the signed range an integer literal becomes a float.
-        if (AValue > std::uint64_t(INT64_MAX))
-            return Double(double(AValue));
-        return Int64(std::int64_t(AValue));
+        return Push(new TspDataObjectStr(QString(reinterpret_cast<const QChar *>(AText.Units.data()),
+                                                 qsizetype(AText.Units.size()))));
     }
-    // The reader refuses most numbers beyond the double range but lets some
-    // with a long integer part through as infinite; they are refused too.
-    bool Double(double AValue) { return std::isfinite(AValue) && Push(new TspDataObjectFloat(AValue)); }
-    bool RawNumber(const char16_t *, SizeType, bool) { return false; }
-    bool String(const char16_t *AText, SizeType ALength, bool)
+    bool Key(const TText &AKey)
     {
-        return Push(new TspDataObjectStr(Text(AText, ALength)));
-    }
-    bool Key(const char16_t *AText, SizeType ALength, bool)
-    {
-        FKeys.push_back(&FNames.Name(std::u16string_view(AText, ALength)));
+        FKeys.push_back(&FNames.Name(AKey.Units));
         return true;
     }
 
-    bool StartObject() { return Open(); }
-    bool StartArray() { return Open(); }
-    bool EndObject(SizeType AMemberCount);
-    bool EndArray(SizeType AElementCount);
+    bool EndObject(std::size_t AMembers);
+    bool EndArray(std::size_t AItems);
 
 private:
-    static QString Text(const char16_t *AText, SizeType ALength)
-    {
-        return QString(reinterpret_cast<const QChar *>(AText), ALength);
-    }
-
-    bool Open()
-    {
-        if (FDepth >= TspJsonObject::MaxDepth)
-            return false;
-        ++FDepth;
-        return true;
-    }
 
     // Takes over the construction count of a value just made.
     bool Push(IDataSupport *AValue)
@@ -147,16 +121,14 @@ private:
     // The keys of the members among them.
     std::vector<const TJsonName *> FKeys;
     TJsonNameTable FNames;
-    int FDepth = 0;
 };
 
-bool TTypedValueBuilder::EndObject(SizeType AMemberCount)
+bool TTypedValueBuilder::EndObject(std::size_t AMembers)
 {
-    --FDepth;
     TspRef<TspDataObjectObj> object = TspRef<TspDataObjectObj>::Adopt(new TspDataObjectObj);
-    const std::size_t first = FValues.size() - AMemberCount;
-    const std::size_t firstKey = FKeys.size() - AMemberCount;
-    for (std::size_t i = 0; i < AMemberCount; ++i) {
+    const std::size_t first = FValues.size() - AMembers;
+    const std::size_t firstKey = FKeys.size() - AMembers;
+    for (std::size_t i = 0; i < AMembers; ++i) {
         const TJsonName &name = *FKeys[firstKey + i];
         object->MoveData(name.Text, name.Hash, TspDataRef::Adopt(std::exchange(FValues[first + i], nullptr)));
     }
@@ -165,12 +137,11 @@ bool TTypedValueBuilder::EndObject(SizeType AMemberCount)
     return Push(object.Detach());
 }
 
-bool TTypedValueBuilder::EndArray(SizeType AElementCount)
+bool TTypedValueBuilder::EndArray(std::size_t AItems)
 {
-    --FDepth;
     TspRef<TspDataObjectAry> array = TspRef<TspDataObjectAry>::Adopt(new TspDataObjectAry);
-    const std::size_t first = FValues.size() - AElementCount;
-    array->AddItems(FValues.data() + first, int(AElementCount));
+    const std::size_t first = FValues.size() - AItems;
+    array->AddItems(FValues.data() + first, int(AItems));
     FValues.resize(first);
     return Push(array.Detach());
 }
@@ -182,36 +153,21 @@ constexpr qsizetype ArenaTextLeast = 16 * 1024;
 
 TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
 {
-    // The reader recurses once per open container, and the builder refuses
-    // to open more than MaxDepth, so deep nesting stays off the call stack.
-    // Floats are read at the reader's normal precision (within a few units
-    // of the last place, which never shows in the 15 digits they are written
-    // with): its full-precision conversion misbehaves on a zero mantissa with
-    // a large exponent, and its number texts come out damaged for UTF-16
-    // targets.
-    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag;
-    // An escaped lone surrogate reads as U+FFFD, as in the JSON tree; RapidJSON's
-    // UTF-16 encoder would assert on it.
-    std::optional<QString> mended = plat::MendLoneSurrogateEscapes(AJsonStr);
-    // Read in place: each text is decoded over its own escapes in a copy of
-    // the text, instead of being copied out character by character. The copy
-    // ends with a character 0, as every QString does, and the reader stops at
-    // the first one; a character 0 inside the text ends the reading there,
-    // before the text's end, so the text is refused as text after the value
-    // is.
-    QString copy = mended ? std::move(*mended) : AJsonStr;
-    const qsizetype length = copy.size();
-    rapidjson::GenericInsituStringStream<TUtf16> text(reinterpret_cast<char16_t *>(copy.data()));
+    // The reader decodes texts in place, in a copy that ends with a character
+    // 0 and has room to read a word past it.
+    const auto length = std::size_t(AJsonStr.size());
+    const auto text = std::make_unique_for_overwrite<char16_t[]>(length + 8);
+    std::memcpy(text.get(), AJsonStr.constData(), length * sizeof(char16_t));
+    std::fill_n(text.get() + length, 8, u'\0');
     // A short text's values stay on the pools: a chunk kept for one short
     // message that lives on would cost more than it saves.
     std::optional<TspDocumentArena::TScope> arena;
     if (AJsonStr.size() >= ArenaTextLeast)
         arena.emplace();
-    TTypedValueBuilder builder;
-    rapidjson::GenericReader<TUtf16, TUtf16> reader;
-    if (reader.Parse<flags>(text, builder).IsError() || text.Tell() != std::size_t(length))
+    plat::TJsonTextReader<char16_t, TTypedValueBuilder> reader(text.get(), length);
+    if (!reader.Read())
         return nullptr;
-    return builder.TakeRoot();
+    return reader.Builder().TakeRoot();
 }
 
 TspRef<IDataObject> TspJsonSupport::CreateObject() { return spNew<TspDataObjectObj>(); }

@@ -90,6 +90,75 @@ TEST(TspJsonObject, each_escaped_lone_surrogate_reads_as_one_replacement_charact
     }
 }
 
+// A surrogate in the text itself must come with its other half, in texts and
+// keys alike, wherever it stands.
+TEST(TspJsonObject, refuses_a_lone_surrogate_in_the_text_and_reads_a_pair)
+{
+    const QChar high(char16_t(0xD83D));
+    const QChar low(char16_t(0xDE00));
+    const QString pair = QString(high) + low;
+    for (int at = 0; at < 6; ++at) {
+        SCOPED_TRACE(at);
+        const QString before(at, u'x');
+        const struct
+        {
+            QString Inner;
+            bool Read;
+        } cases[] = {
+            {before + pair, true},
+            {before + pair + pair + "y", true},
+            {before + high, false},
+            {before + low, false},
+            {before + high + "y", false},
+            {before + low + high, false},
+            {before + high + high + low, false},
+        };
+        for (const auto &c : cases) {
+            const TspDataRef text = Parse("[\"" + c.Inner + "\"]");
+            EXPECT_EQ(bool(text), c.Read);
+            if (text) {
+                EXPECT_EQ(text->AsArray()->GetS(0), c.Inner);
+            }
+            const TspDataRef key = Parse("{\"" + c.Inner + "\":1}");
+            EXPECT_EQ(bool(key), c.Read);
+            if (key) {
+                EXPECT_EQ(key->AsObject()->GetI(c.Inner), 1);
+            }
+        }
+    }
+}
+
+// Plain runs of a text are scanned several characters at a time, so each
+// kind of character that ends a run is tried at every position of a word.
+TEST(TspJsonObject, reads_each_special_character_at_every_position_of_a_text)
+{
+    const struct
+    {
+        QString Written;
+        QString Read;
+    } specials[] = {
+        {"\\\"", "\""},
+        {"\\\\", "\\"},
+        {"\\n", "\n"},
+        {"\\u4e2d", QStringLiteral("\u4e2d")},
+        {"\\ud83d\\ude00", QString::fromUtf16(u"\U0001F600")},
+        {QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001F600")},
+        {QStringLiteral("\u4e2d"), QStringLiteral("\u4e2d")},
+    };
+    for (const auto &special : specials) {
+        for (int at = 0; at < 9; ++at) {
+            const QString head(at, u'a');
+            const QString tail(9 - at, u'b');
+            SCOPED_TRACE((special.Read + " at " + QString::number(at)).toStdString());
+
+            const TspDataRef value = Parse("[\"" + head + special.Written + tail + "\"]");
+
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->AsArray()->GetS(0), head + special.Read + tail);
+        }
+    }
+}
+
 TEST(TspJsonObject, accepts_nesting_up_to_the_limit)
 {
     const int depth = TspJsonObject::MaxDepth;
