@@ -28,19 +28,21 @@ public:
         // Records repeat their keys in a few orders, so the keys that last
         // followed the last one found are tried before any hashing, the
         // latest first.
-        std::uint32_t *const next = FLast == None ? nullptr : FKeys[FLast].Next.data();
         std::size_t at = Followers - 1; // a new follower pushes the oldest out
         std::pair<std::uint32_t, bool> found{None, false};
-        for (std::size_t i = 0; next && i < Followers; ++i) {
-            if (Is(next[i], AKey)) {
-                found.first = next[i];
+        for (std::size_t i = 0; FLast != None && i < Followers; ++i) {
+            const std::uint32_t next = FKeys[FLast].Next[i];
+            if (Is(next, AKey)) {
+                found.first = next;
                 at = i;
                 break;
             }
         }
+        // A new key moves the keys' records.
         if (found.first == None)
             found = Lookup(AKey);
-        if (next) {
+        if (FLast != None) {
+            std::uint32_t *const next = FKeys[FLast].Next.data();
             std::copy_backward(next, next + at, next + at + 1);
             next[0] = found.first;
         }
