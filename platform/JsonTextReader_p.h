@@ -325,6 +325,27 @@ bool NumberRefusedAsTooBig(const TChar *AAt, const TChar *AEnd)
     return false;
 }
 
+// Whether a number that std::from_chars finds beyond the double range lies
+// below it: its first significant digit, moved by its exponent, stands after
+// the point. A negative exponent alone does not tell, as in 2e308 written
+// with 309 digits and "e-0". Zero is never out of range, so there is such a
+// digit.
+inline bool BelowDoubleRange(std::string_view AText)
+{
+    const std::size_t exponentAt = std::min(AText.find_first_of("eE"), AText.size());
+    const std::size_t point = std::min(AText.find('.'), exponentAt);
+    auto place = std::int64_t(point) - std::int64_t(AText.find_first_of("123456789"));
+    if (exponentAt < AText.size()) {
+        std::int64_t exponent = 0;
+        for (const char c : AText.substr(exponentAt + 1)) {
+            if (IsDigit(c))
+                exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), std::int64_t(1) << 40);
+        }
+        place += AText[exponentAt + 1] == '-' ? -exponent : exponent;
+    }
+    return place <= 0;
+}
+
 } // namespace jsonreader
 
 template <class TChar, class TBuilder>
@@ -681,8 +702,7 @@ private:
         }
         double number = 0;
         if (std::from_chars(AText.data(), end, number).ec == std::errc::result_out_of_range) {
-            const size_t exponent = AText.find_first_of("eE");
-            if (exponent == std::string_view::npos || AText.substr(exponent + 1, 1) != "-")
+            if (!jsonreader::BelowDoubleRange(AText))
                 return false;
             number = AText.front() == '-' ? -0.0 : 0.0;
         }
