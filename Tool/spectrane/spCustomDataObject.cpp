@@ -106,7 +106,18 @@ TspCurrency TspDataObjectInt::AsCurrency()
 }
 
 TspDataRef TspDataObjectFloat::Clone() { return spNew<TspDataObjectFloat>(FValue); }
-QString TspDataObjectFloat::AsJSON() { return std::isfinite(FValue) ? AsString() : QStringLiteral("null"); }
+QString TspDataObjectFloat::AsJSON()
+{
+    if (!std::isfinite(FValue))
+        return QStringLiteral("null");
+    // Rounded to 15 digits, the largest doubles would leave the double range
+    // ("1.79769313486232E308") and no reader could read them back: they round
+    // toward zero instead, as in the JSON tree.
+    constexpr double largest15 = 1.79769313486231e308;
+    if (std::fabs(FValue) > largest15)
+        return FloatText(std::copysign(largest15, FValue));
+    return AsString();
+}
 TspDataRef TspDataObjectCurrency::Clone() { return spNew<TspDataObjectCurrency>(FValue); }
 TspDataRef TspDataObjectBool::Clone() { return spNew<TspDataObjectBool>(FValue); }
 

@@ -210,6 +210,8 @@ TEST(TspJsonObject, numbers_become_integers_or_floats)
         {"0." + QString(400, u'0') + "1e-5", dtFloat, "0"},
         {"-9223372036854775809", dtFloat, "-9.22337203685478E18"},
         {"123456789012345678e-17", dtFloat, "1.23456789012346"},
+        {"1.7976931348623157e308", dtFloat, "1.79769313486231E308"},
+        {"-1.7976931348623157e308", dtFloat, "-1.79769313486231E308"},
         {"true", dtBoolean, "true"},
         {"\"\\u4e2d\\n\"", dtString, "\"\\u4e2d\\n\""},
     };
@@ -220,6 +222,9 @@ TEST(TspJsonObject, numbers_become_integers_or_floats)
         ASSERT_TRUE(value);
         EXPECT_EQ(value->GetDataType(), c.Type);
         EXPECT_EQ(value->AsJSON(), c.Json);
+        const TspDataRef written = Parse(c.Json);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->AsJSON(), c.Json);
     }
 }
 
