@@ -73,21 +73,39 @@ private:
         }
     }
 
-    // Keys are short: compared eight bytes at a time, without a call.
+    // Keys are short: compared eight bytes at a time, the last word and a
+    // short key's halves overlapping, without a call.
     bool Is(std::uint32_t ANumber, std::string_view AKey) const
     {
         if (ANumber == None)
             return false;
         const TKey &key = FKeys[ANumber];
-        if (key.Length != AKey.size())
+        const std::size_t size = AKey.size();
+        if (key.Length != size)
             return false;
         const char *const bytes = FBytes.data() + key.Offset;
-        std::size_t i = 0;
-        for (; i + 8 <= AKey.size(); i += 8) {
-            if (Word(bytes + i) != Word(AKey.data() + i))
+        const char *const text = AKey.data();
+        if (size >= 8) {
+            for (std::size_t i = 0; i + 8 < size; i += 8) {
+                if (Word(bytes + i) != Word(text + i))
+                    return false;
+            }
+            return Word(bytes + size - 8) == Word(text + size - 8);
+        }
+        if (size >= 4)
+            return Half(bytes) == Half(text) && Half(bytes + size - 4) == Half(text + size - 4);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (bytes[i] != text[i])
                 return false;
         }
-        return std::memcmp(bytes + i, AKey.data() + i, AKey.size() - i) == 0;
+        return true;
+    }
+
+    static std::uint32_t Half(const char *ABytes)
+    {
+        std::uint32_t half;
+        std::memcpy(&half, ABytes, 4);
+        return half;
     }
 
     static std::uint64_t Word(const char *ABytes)
