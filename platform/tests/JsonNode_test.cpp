@@ -138,7 +138,8 @@ TEST_P(TJsonNodeParse, nesting_is_limited_to_256_containers)
 
 // A number is refused when its value is beyond the double range, and also,
 // as the tree has always read them, when its integer part alone passes it or
-// its positive exponent passes 308 plus the fraction digits before it.
+// its positive exponent passes 308 plus the fraction digits before it. One
+// too small for the range reads as zero, with or without an exponent.
 TEST_P(TJsonNodeParse, numbers_beyond_the_double_range_are_refused)
 {
     const QString zeros(308, u'0');
@@ -155,6 +156,9 @@ TEST_P(TJsonNodeParse, numbers_beyond_the_double_range_are_refused)
         {"10e308", std::nullopt},
         {"2" + zeros + "e-10", std::nullopt},
         {"-1" + zeros + "0.5e-400", std::nullopt},
+        {"0." + QString(400, u'0') + "1", 0.0},
+        {"-0." + QString(330, u'0') + "1", -0.0},
+        {"0." + QString(400, u'0') + "1e+5", 0.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Text.toStdString());

@@ -212,6 +212,8 @@ TEST(TspJsonObject, numbers_become_integers_or_floats)
         {"123456789012345678e-17", dtFloat, "1.23456789012346"},
         {"1.7976931348623157e308", dtFloat, "1.79769313486231E308"},
         {"-1.7976931348623157e308", dtFloat, "-1.79769313486231E308"},
+        {"0." + QString(400, u'0') + "1", dtFloat, "0"},
+        {"0." + QString(400, u'0') + "1E5", dtFloat, "0"},
         {"true", dtBoolean, "true"},
         {"\"\\u4e2d\\n\"", dtString, "\"\\u4e2d\\n\""},
     };
