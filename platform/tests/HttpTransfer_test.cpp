@@ -364,7 +364,9 @@ TEST(THttpTransfer, proxies_carry_requests_to_names_only_they_resolve)
     TLocalServer server("http_server.py");
     TLocalServer web("http_proxy.py", {"--user", "u", "--password", "p w"});
     TLocalServer socks("socks5_proxy.py");
-    ASSERT_NE(server.Port() * web.Port() * socks.Port(), 0);
+    ASSERT_NE(server.Port(), 0);
+    ASSERT_NE(web.Port(), 0);
+    ASSERT_NE(socks.Port(), 0);
     const QString target = QStringLiteral("http://quill-test.invalid:%1/echo").arg(server.Port());
     struct TCase
     {

@@ -251,7 +251,9 @@ TEST_F(TspHTTPRequestTaskTest, configured_proxies_carry_the_requests)
     TLocalServer socks("socks5_proxy.py");
     const QString folder = quilltest::MakeTempDir("tls");
     TLocalServer secure("http_server.py", {"--tls", folder});
-    ASSERT_NE(web.Port() * socks.Port() * secure.Port(), 0);
+    ASSERT_NE(web.Port(), 0);
+    ASSERT_NE(socks.Port(), 0);
+    ASSERT_NE(secure.Port(), 0);
     qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
     const auto restore = qScopeGuard([] { qunsetenv("QUILL_EXTRA_CA_FILE"); });
     FProxies->SetProxyType(pmList);
