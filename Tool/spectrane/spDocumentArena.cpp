@@ -1,20 +1,10 @@
 #include "spDocumentArena_p.h"
 
-#include "SmallObjectPool.h"
-
 #include <mutex>
 #include <new>
 #include <utility>
 
 #include <sys/mman.h>
-
-#if __has_include(<sanitizer/asan_interface.h>)
-#include <sanitizer/asan_interface.h>
-#endif
-#ifndef ASAN_POISON_MEMORY_REGION
-#define ASAN_POISON_MEMORY_REGION(AAddress, ASize) ((void)(AAddress), (void)(ASize))
-#define ASAN_UNPOISON_MEMORY_REGION(AAddress, ASize) ((void)(AAddress), (void)(ASize))
-#endif
 
 struct TspDocumentArena::TChunk
 {
@@ -24,9 +14,8 @@ struct TspDocumentArena::TChunk
 
 namespace {
 
-constexpr std::size_t ArenaAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t ArenaChunkBytes = std::size_t(64) << 10;
-constexpr std::size_t ArenaHeaderBytes = (sizeof(TspDocumentArena::TChunk) + ArenaAlign - 1) / ArenaAlign * ArenaAlign;
+constexpr std::size_t ArenaHeaderBytes = TspDocumentArena::Rounded(sizeof(TspDocumentArena::TChunk));
 // Addresses only: pages are backed when an arena first writes to them.
 constexpr std::size_t ArenaRegionBytes = std::size_t(16) << 30;
 
@@ -87,7 +76,6 @@ TArenaRegion &Region()
     return *region;
 }
 
-thread_local TspDocumentArena *OpenArena = nullptr;
 
 // The open release batches of this thread, and the releases they hold back.
 thread_local int BatchDepth = 0;
@@ -98,17 +86,17 @@ thread_local std::int64_t BatchCount = 0;
 
 TspDocumentArena::TScope::TScope()
 {
-    if (OpenArena || !Region().Usable())
+    if (FOpen || !Region().Usable())
         return;
     FArena = new TspDocumentArena;
-    OpenArena = FArena;
+    FOpen = FArena;
 }
 
 TspDocumentArena::TScope::~TScope()
 {
     if (!FArena)
         return;
-    OpenArena = nullptr;
+    FOpen = nullptr;
     FArena->Drop(Open - FArena->FMade);
 }
 
@@ -118,12 +106,6 @@ TspDocumentArena::TReleaseBatch::~TReleaseBatch()
 {
     if (--BatchDepth == 0 && BatchArena)
         std::exchange(BatchArena, nullptr)->Drop(std::exchange(BatchCount, 0));
-}
-
-void *TspDocumentArena::Allocate(std::size_t ASize)
-{
-    TspDocumentArena *arena = OpenArena;
-    return arena && ASize <= plat::SmallObjectLimit ? arena->Take(ASize) : nullptr;
 }
 
 bool TspDocumentArena::Release(void *APointer, std::size_t ASize) noexcept
@@ -147,12 +129,13 @@ bool TspDocumentArena::Release(void *APointer, std::size_t ASize) noexcept
     return true;
 }
 
-void *TspDocumentArena::Take(std::size_t ASize)
+thread_local TspDocumentArena *TspDocumentArena::FOpen = nullptr;
+
+void *TspDocumentArena::TakeFromNewChunk(std::size_t ASize)
 {
-    const std::size_t bytes = (ASize + ArenaAlign - 1) / ArenaAlign * ArenaAlign;
-    if (std::size_t(FEnd - FCursor) < bytes && !AddChunk())
+    if (!AddChunk())
         return nullptr;
-    void *block = std::exchange(FCursor, FCursor + bytes);
+    void *block = std::exchange(FCursor, FCursor + Rounded(ASize));
     ++FMade;
     ASAN_UNPOISON_MEMORY_REGION(block, ASize);
     return block;

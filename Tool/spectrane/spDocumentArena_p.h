@@ -16,9 +16,20 @@
 // comparison of its address; each chunk starts with its arena. Without the
 // range (the system refused it, or it is used up) objects come from the pools.
 
+#include "SmallObjectPool.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(AAddress, ASize) ((void)(AAddress), (void)(ASize))
+#define ASAN_UNPOISON_MEMORY_REGION(AAddress, ASize) ((void)(AAddress), (void)(ASize))
+#endif
 
 class TspDocumentArena
 {
@@ -50,12 +61,25 @@ public:
 
     // ASize bytes from the open arena of this thread, aligned as operator new
     // aligns; none when no arena is open or ASize is larger than a pool block.
-    static void *Allocate(std::size_t ASize);
+    // Inline: a document's objects are made one after the other, each a
+    // bump of the cursor.
+    static void *Allocate(std::size_t ASize)
+    {
+        TspDocumentArena *arena = FOpen;
+        return arena && ASize <= plat::SmallObjectLimit ? arena->Take(ASize) : nullptr;
+    }
     // Frees a block of ASize bytes if an arena gave it; false when it did not.
     static bool Release(void *APointer, std::size_t ASize) noexcept;
 
     // The start of every chunk.
     struct TChunk;
+
+    // ASize rounded up to the alignment of every block.
+    static constexpr std::size_t Rounded(std::size_t ASize)
+    {
+        constexpr std::size_t align = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+        return (ASize + align - 1) / align * align;
+    }
 
 private:
     // While the scope is open the count holds this much more than the
@@ -63,10 +87,22 @@ private:
     static constexpr std::int64_t Open = std::int64_t(1) << 62;
 
     TspDocumentArena() = default;
-    void *Take(std::size_t ASize);
+    void *Take(std::size_t ASize)
+    {
+        if (std::size_t(FEnd - FCursor) < Rounded(ASize))
+            return TakeFromNewChunk(ASize);
+        void *block = std::exchange(FCursor, FCursor + Rounded(ASize));
+        ++FMade;
+        ASAN_UNPOISON_MEMORY_REGION(block, ASize);
+        return block;
+    }
+    void *TakeFromNewChunk(std::size_t ASize);
     bool AddChunk();
     // Takes ACount from the count; the arena and its chunks go at zero.
     void Drop(std::int64_t ACount) noexcept;
+
+    // The arena whose scope is open on this thread.
+    static thread_local TspDocumentArena *FOpen;
 
     std::atomic<std::int64_t> FLive{Open};
     TChunk *FChunks = nullptr;
