@@ -6,31 +6,23 @@
 
 #include <sys/mman.h>
 
-struct TspDocumentArena::TChunk
-{
-    TspDocumentArena *Arena;
-    TChunk *Next; // the arena's next chunk, or the next free one
-};
-
 namespace {
 
-constexpr std::size_t ArenaChunkBytes = std::size_t(64) << 10;
+constexpr std::size_t ArenaChunkBytes = TspDocumentArena::ChunkBytes;
 constexpr std::size_t ArenaHeaderBytes = TspDocumentArena::Rounded(sizeof(TspDocumentArena::TChunk));
-// Addresses only: pages are backed when an arena first writes to them.
-constexpr std::size_t ArenaRegionBytes = std::size_t(16) << 30;
+constexpr std::size_t ArenaRegionBytes = TspDocumentArena::RegionBytes;
 
-// Where the range starts, 0 until it is reserved; every block release looks.
-std::atomic<std::uintptr_t> RegionBase{0};
+} // namespace
 
 // The chunks: carved in order from the range, and those that arenas gave
 // back, kept for the next documents for the life of the process, as the
 // small-object pools keep theirs. The range asks for huge pages, which spare
 // the system a page fault for every 4 KB of a fresh chunk. Never destroyed:
 // objects of static storage may be freed while the program exits.
-class TArenaRegion
+class TspArenaRegion
 {
 public:
-    TArenaRegion()
+    TspArenaRegion()
     {
         void *range = mmap(nullptr, ArenaRegionBytes, PROT_READ | PROT_WRITE,
                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -39,7 +31,7 @@ public:
         madvise(range, ArenaRegionBytes, MADV_HUGEPAGE);
         FFresh = static_cast<std::byte *>(range);
         FEnd = FFresh + ArenaRegionBytes;
-        RegionBase.store(std::uintptr_t(range), std::memory_order_release);
+        TspDocumentArena::FRegionBase.store(std::uintptr_t(range), std::memory_order_release);
     }
 
     bool Usable() const { return FEnd != nullptr; }
@@ -70,17 +62,14 @@ private:
     TspDocumentArena::TChunk *FFree = nullptr;
 };
 
-TArenaRegion &Region()
+namespace {
+
+TspArenaRegion &Region()
 {
-    static TArenaRegion *region = new TArenaRegion;
+    static TspArenaRegion *region = new TspArenaRegion;
     return *region;
 }
 
-
-// The open release batches of this thread, and the releases they hold back.
-thread_local int BatchDepth = 0;
-thread_local TspDocumentArena *BatchArena = nullptr;
-thread_local std::int64_t BatchCount = 0;
 
 } // namespace
 
@@ -100,36 +89,25 @@ TspDocumentArena::TScope::~TScope()
     FArena->Drop(Open - FArena->FMade);
 }
 
-TspDocumentArena::TReleaseBatch::TReleaseBatch() { ++BatchDepth; }
+TspDocumentArena::TReleaseBatch::TReleaseBatch() { ++FBatchDepth; }
 
 TspDocumentArena::TReleaseBatch::~TReleaseBatch()
 {
-    if (--BatchDepth == 0 && BatchArena)
-        std::exchange(BatchArena, nullptr)->Drop(std::exchange(BatchCount, 0));
+    if (--FBatchDepth == 0 && FBatchArena)
+        std::exchange(FBatchArena, nullptr)->Drop(std::exchange(FBatchCount, 0));
 }
 
-bool TspDocumentArena::Release(void *APointer, std::size_t ASize) noexcept
+void TspDocumentArena::ReleaseOutsideBatch(TspDocumentArena *AArena) noexcept
 {
-    const std::uintptr_t base = RegionBase.load(std::memory_order_relaxed);
-    const std::uintptr_t offset = std::uintptr_t(APointer) - base;
-    if (base == 0 || offset >= ArenaRegionBytes)
-        return false;
-    ASAN_POISON_MEMORY_REGION(APointer, ASize);
-    TspDocumentArena *arena = reinterpret_cast<TChunk *>(base + offset / ArenaChunkBytes * ArenaChunkBytes)->Arena;
-    if (BatchDepth == 0) {
-        arena->Drop(1);
-    } else if (arena == BatchArena) {
-        ++BatchCount;
-    } else {
-        if (BatchArena)
-            BatchArena->Drop(BatchCount);
-        BatchArena = arena;
-        BatchCount = 1;
+    if (FBatchDepth == 0) {
+        AArena->Drop(1);
+        return;
     }
-    return true;
+    if (FBatchArena)
+        FBatchArena->Drop(FBatchCount);
+    FBatchArena = AArena;
+    FBatchCount = 1;
 }
-
-thread_local TspDocumentArena *TspDocumentArena::FOpen = nullptr;
 
 void *TspDocumentArena::TakeFromNewChunk(std::size_t ASize)
 {

@@ -68,11 +68,33 @@ public:
         TspDocumentArena *arena = FOpen;
         return arena && ASize <= plat::SmallObjectLimit ? arena->Take(ASize) : nullptr;
     }
-    // Frees a block of ASize bytes if an arena gave it; false when it did not.
-    static bool Release(void *APointer, std::size_t ASize) noexcept;
+    // Frees a block of ASize bytes if an arena gave it; false when it did
+    // not. Inline too: a document's objects are freed one after the other,
+    // mostly into one release batch.
+    static bool Release(void *APointer, std::size_t ASize) noexcept
+    {
+        const std::uintptr_t base = FRegionBase.load(std::memory_order_relaxed);
+        const std::uintptr_t offset = std::uintptr_t(APointer) - base;
+        if (base == 0 || offset >= RegionBytes)
+            return false;
+        ASAN_POISON_MEMORY_REGION(APointer, ASize);
+        TspDocumentArena *arena = reinterpret_cast<TChunk *>(base + offset / ChunkBytes * ChunkBytes)->Arena;
+        if (FBatchDepth != 0 && arena == FBatchArena)
+            ++FBatchCount;
+        else
+            ReleaseOutsideBatch(arena);
+        return true;
+    }
 
     // The start of every chunk.
-    struct TChunk;
+    struct TChunk
+    {
+        TspDocumentArena *Arena;
+        TChunk *Next; // the arena's next chunk, or the next free one
+    };
+    static constexpr std::size_t ChunkBytes = std::size_t(64) << 10;
+    // Addresses only: pages are backed when an arena first writes to them.
+    static constexpr std::size_t RegionBytes = std::size_t(16) << 30;
 
     // ASize rounded up to the alignment of every block.
     static constexpr std::size_t Rounded(std::size_t ASize)
@@ -101,8 +123,18 @@ private:
     // Takes ACount from the count; the arena and its chunks go at zero.
     void Drop(std::int64_t ACount) noexcept;
 
+    friend class TspArenaRegion;
+
+    static void ReleaseOutsideBatch(TspDocumentArena *AArena) noexcept;
+
+    // Where the range of chunks starts, 0 until it is reserved.
+    static inline std::atomic<std::uintptr_t> FRegionBase{0};
     // The arena whose scope is open on this thread.
-    static thread_local TspDocumentArena *FOpen;
+    static inline thread_local TspDocumentArena *FOpen = nullptr;
+    // The open release batches of this thread, and the releases they hold back.
+    static inline thread_local int FBatchDepth = 0;
+    static inline thread_local TspDocumentArena *FBatchArena = nullptr;
+    static inline thread_local std::int64_t FBatchCount = 0;
 
     std::atomic<std::int64_t> FLive{Open};
     TChunk *FChunks = nullptr;
