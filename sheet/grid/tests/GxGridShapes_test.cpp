@@ -441,8 +441,10 @@ TEST_F(TGxGridShapes, moving_on_to_a_noted_neighbour_shows_only_its_note_after_t
 
     grid.SetHotCoord(QPoint(1, 1));
     RunEventsFor(300);
-    grid.SetHotCoord(QPoint(2, 1));
+    // Measured from before the move, which starts the note's timer, so the
+    // time taken by the move itself is not left out.
     sinceSecond.start();
+    grid.SetHotCoord(QPoint(2, 1));
     RunEventsFor(900);
 
     ASSERT_EQ(grid.ShapeCount(), 2);
