@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@ extern "C" {
 #include <sys/pidfd.h>
 }
 
+#include <cerrno>
 #include <csignal>
 
 namespace plat {
@@ -97,6 +99,19 @@ std::optional<QByteArray> ProcessEnvironmentValue(pid_t APid, const QByteArray &
             return entry.mid(prefix.size());
     }
     return std::nullopt;
+}
+
+bool WaitForProcessEnd(pid_t APid, quint64 AStartTime, int ATimeoutMs)
+{
+    // A pidfd turns readable once its process has ended, reaped or not.
+    const TFd pidfd(::pidfd_open(APid, 0));
+    if (pidfd.Get() < 0 || ProcessStartTime(APid) != AStartTime)
+        return true;
+    pollfd entry{pidfd.Get(), POLLIN, 0};
+    int ready = 0;
+    while ((ready = ::poll(&entry, 1, ATimeoutMs)) < 0 && errno == EINTR) {
+    }
+    return ready != 0;
 }
 
 TTerminate TerminateProcess(pid_t APid, const QString &AExeFile)

@@ -33,6 +33,11 @@ std::optional<quint64> ProcessStartTime(pid_t APid);
 // it is not set or cannot be read.
 std::optional<QByteArray> ProcessEnvironmentValue(pid_t APid, const QByteArray &AName);
 
+// Waits until the process started at AStartTime has ended (a zombie counts
+// as ended), at most ATimeoutMs. True when it ended, was never there or the
+// number now names another process; false on time-out.
+bool WaitForProcessEnd(pid_t APid, quint64 AStartTime, int ATimeoutMs);
+
 enum class TTerminate { Killed, Gone, Refused };
 
 // Kills the process (SIGKILL) when its program file still is AExeFile.

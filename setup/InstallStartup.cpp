@@ -3,14 +3,18 @@
 #include "CustomInstall.h"
 #include "InstallNotice.h"
 #include "NamedEvent.h"
+#include "Process.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
 #include <QtCore/QMetaObject>
 #include <QtCore/QtEndian>
 
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +107,9 @@ QString MemoryOrderHex(const QUuid &ACLSID)
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
+constexpr char HandOverVariable[] = "QUILL_INSTALL_HANDOVER";
+constexpr int HandOverWaitMs = 10000;
+
 } // namespace
 
 QString TInstallStartup::EventName(const QUuid &ACLSID)
@@ -173,6 +180,28 @@ bool TInstallStartup::QuietInstall(TCustomInstall &AInstall, const QString &AIns
     AInstall.CreateQuiet(AInstallPath, ANotify, type);
     AInstall.WaitFor();
     return AInstall.IsSucceed();
+}
+
+QProcessEnvironment TInstallStartup::HandOverEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const pid_t pid = ::getpid();
+    if (const std::optional<quint64> started = plat::ProcessStartTime(pid))
+        environment.insert(QLatin1String(HandOverVariable),
+                           QString::number(pid) + u':' + QString::number(*started));
+    return environment;
+}
+
+void TInstallStartup::WaitForHandOver()
+{
+    const QStringList starter = qEnvironmentVariable(HandOverVariable).split(u':');
+    qunsetenv(HandOverVariable);
+    bool pidRead = false;
+    bool startRead = false;
+    const pid_t pid = starter.size() == 2 ? starter[0].toInt(&pidRead) : 0;
+    const quint64 started = starter.size() == 2 ? starter[1].toULongLong(&startRead) : 0;
+    if (pidRead && startRead && pid > 0)
+        plat::WaitForProcessEnd(pid, started, HandOverWaitMs);
 }
 
 void TInstallStartup::SetOnWake(std::function<void()> AOnWake)

@@ -6,6 +6,7 @@
 
 #include "Window.h"
 
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
@@ -40,6 +41,13 @@ public:
     // success or when nothing is to be done.
     static bool QuietInstall(TCustomInstall &AInstall, const QString &AInstallPath, bool AIgnoreVersion,
                              plat::HWND ANotify);
+
+    // A start that hands over to another copy passes it this environment; the
+    // copy's WaitForHandOver then waits (a few seconds at most) until this
+    // process has ended, so that its stop of running clients never hits a
+    // starter that is still on its way out.
+    static QProcessEnvironment HandOverEnvironment();
+    static void WaitForHandOver();
 
     // Called on the main thread when another start has woken this one.
     static void SetOnWake(std::function<void()> AOnWake);

@@ -13,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    TInstallStartup::WaitForHandOver();
     // A quiet run needs no display.
     const bool quiet = TspString::HasCmdSwitch(QString(), QStringLiteral("quiet"));
     std::unique_ptr<QCoreApplication> application =

@@ -47,3 +47,19 @@ TEST(ProcessStartTime, is_none_for_a_number_no_process_has)
     EXPECT_FALSE(plat::ProcessStartTime(999999999).has_value());
     EXPECT_FALSE(plat::ProcessEnvironmentValue(999999999, "PATH").has_value());
 }
+
+TEST(WaitForProcessEnd, waits_for_that_process_only_and_until_its_end)
+{
+    TSleeper sleeper("wait");
+    ASSERT_TRUE(sleeper.Started());
+    const std::optional<quint64> started = plat::ProcessStartTime(sleeper.Pid());
+    ASSERT_TRUE(started.has_value());
+
+    EXPECT_FALSE(plat::WaitForProcessEnd(sleeper.Pid(), *started, 50));
+    EXPECT_TRUE(plat::WaitForProcessEnd(sleeper.Pid(), *started + 1, 50));
+    EXPECT_TRUE(plat::WaitForProcessEnd(999999999, 0, 50));
+
+    // Ended but not yet reaped by its parent still counts as ended.
+    ASSERT_EQ(plat::TerminateProcess(sleeper.Pid(), sleeper.Program()), plat::TTerminate::Killed);
+    EXPECT_TRUE(plat::WaitForProcessEnd(sleeper.Pid(), *started, 10000));
+}

@@ -63,6 +63,11 @@ bool TOrviInstallQuillgrid::ExecInstall() const
     // The copy is an instance of the same product: it must not find this
     // one still holding the event.
     TInstallStartup::ExitApp();
-    QProcess::startDetached(copy, arguments, folder);
+    QProcess process;
+    process.setProgram(copy);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(TInstallStartup::HandOverEnvironment());
+    process.startDetached();
     return true;
 }
