@@ -25,6 +25,20 @@ void EnsureGsf()
     std::call_once(once, [] { gsf_init(); });
 }
 
+// Entry names compare without case, as the format says ("WORKBOOK" is the
+// workbook stream too); an entry named exactly so wins over another case.
+GsfInput *ChildByName(GsfInfile *AStorage, const QString &AName)
+{
+    if (GsfInput *exact = gsf_infile_child_by_name(AStorage, AName.toUtf8().constData()))
+        return exact;
+    for (int i = 0; i < gsf_infile_num_children(AStorage); ++i) {
+        const char *name = gsf_infile_name_by_index(AStorage, i);
+        if (name && QString::fromUtf8(name).compare(AName, Qt::CaseInsensitive) == 0)
+            return gsf_infile_child_by_index(AStorage, i);
+    }
+    return nullptr;
+}
+
 std::optional<QByteArray> ReadNamedStream(GsfInput *AInput, const QString &AName)
 {
     GError *error = nullptr;
@@ -34,7 +48,7 @@ std::optional<QByteArray> ReadNamedStream(GsfInput *AInput, const QString &AName
             g_error_free(error);
         return std::nullopt;
     }
-    TGsfPtr<GsfInput> stream(gsf_infile_child_by_name(storage.get(), AName.toUtf8().constData()));
+    TGsfPtr<GsfInput> stream(ChildByName(storage.get(), AName));
     // A storage of that name is no stream.
     if (!stream || (GSF_IS_INFILE(stream.get()) && gsf_infile_num_children(GSF_INFILE(stream.get())) >= 0))
         return std::nullopt;

@@ -23,8 +23,9 @@ namespace plat {
 class TCompoundFile
 {
 public:
-    // The stream AName at the top level of the compound file at APath; none
-    // when the file is no compound file or lacks the stream. A file that
+    // The stream AName (compared without case) at the top level of the
+    // compound file at APath; none when the file is no compound file or
+    // lacks the stream. A file that
     // cannot be opened raises EReadError.
     static std::optional<QByteArray> ReadStream(const QString &APath, const QString &AName);
     // The same for a compound file held in memory.

@@ -156,6 +156,10 @@ void WriteCell(TVnWorksheet &ASheet, int ARow, int ACol, const plat::TXlsCell &A
     case plat::TXlsCellKind::Blank:
         ASheet.AddCell(ACol, ARow, QString(), AXF);
         break;
+    case plat::TXlsCellKind::Error:
+    case plat::TXlsCellKind::FormulaError:
+        ASheet.AddErrorCell(ACol, ARow, ACell.Text, AXF);
+        break;
     default:
         ASheet.AddCell(ACol, ARow, ACell.Text, AXF);
     }

@@ -157,6 +157,17 @@ void TVnWorksheet::AddCell(int ACol, int ARow, const QString &AValue, int AXFInd
     AddRecord(ACol, ARow, std::move(label));
 }
 
+void TVnWorksheet::AddErrorCell(int ACol, int ARow, const QString &AError, int AXFIndex)
+{
+    const std::optional<std::uint8_t> code = ErrorTextToCode(AError);
+    if (!code) {
+        AddCell(ACol, ARow, AError, AXFIndex);
+        return;
+    }
+    VnCheckCell(ACol, ARow);
+    AddRecord(ACol, ARow, TBoolErrRecord::CreateError(std::uint16_t(ARow), std::uint16_t(ACol), std::uint16_t(AXFIndex), *code));
+}
+
 void TVnWorksheet::AddRecord(int ACol, int ARow, std::unique_ptr<TCellRecord> ARecord)
 {
     VnCheckCell(ACol, ARow);

@@ -87,6 +87,8 @@ public:
     void AddCell(int ACol, int ARow, double AValue, int AXFIndex);
     // An empty text gives a BLANK record.
     void AddCell(int ACol, int ARow, const QString &AValue, int AXFIndex);
+    // An error cell ("#N/A"); a text that names no error is added as text.
+    void AddErrorCell(int ACol, int ARow, const QString &AError, int AXFIndex);
     void MergeCell(int AFirstCol, int AFirstRow, int ALastCol, int ALastRow);
     VnXlsClasses::TColInfo &AddColInfo(int ACol);
     void AddRowInfo(int ARow, int AHeight, int AXF, bool AAutoHeight, bool AVisible);

@@ -171,6 +171,23 @@ std::unique_ptr<TBoolErrRecord> TBoolErrRecord::CreateNew(std::uint16_t ARow, st
     return record;
 }
 
+std::unique_ptr<TBoolErrRecord> TBoolErrRecord::CreateError(std::uint16_t ARow, std::uint16_t ACol,
+                                                            std::uint16_t AXF, std::uint8_t ACode)
+{
+    auto record = std::make_unique<TBoolErrRecord>(XlsRecordID::BoolErr, 8);
+    record->InitCell(ARow, ACol, AXF);
+    record->Writebyte(6, ACode);
+    record->Writebyte(7, 1);
+    return record;
+}
+
+TXlsVariant TBoolErrRecord::Value() const
+{
+    if (ValueType() == TExcelCellValueType::evtError)
+        return AsString();
+    return AsBoolean();
+}
+
 void TBoolErrRecord::SetValue(const TXlsVariant &AValue)
 {
     if (const bool *value = std::get_if<bool>(&AValue)) {
@@ -181,6 +198,8 @@ void TBoolErrRecord::SetValue(const TXlsVariant &AValue)
 
 QString TBoolErrRecord::AsString() const
 {
+    if (ValueType() == TExcelCellValueType::evtError)
+        return ErrorCodeToText(ReadByte(6));
     return AsBoolean() ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
@@ -224,6 +243,10 @@ void TFormulaRecord::Loaded()
     case 1:
         FFormulaValue = ReadByte(8) == 1;
         FValueType = TExcelCellValueType::evtBoolean;
+        break;
+    case 2:
+        FFormulaValue = ErrorCodeToText(ReadByte(8));
+        FValueType = TExcelCellValueType::evtError;
         break;
     default:
         FFormulaValue = QString();
@@ -331,6 +354,12 @@ std::unique_ptr<TCellRecord> TMulBlankRecord::Extract(std::uint16_t ACol) const
 QString TShrFmlaRecord::GetFormulaStr(const TGetNameEvent &AGetNameMethod, int ACol, int ARow) const
 {
     return TokensToFormulaText(Data().mid(10), TokenLen(), AGetNameMethod, ARow, ACol);
+}
+
+QString TStringRecord::Value() const
+{
+    TXlsContinuedReader reader(*this, 0);
+    return TXlsString(2, reader).Value();
 }
 
 std::unique_ptr<TStringRecord> TStringRecord::CreateNew(const QString &AText)

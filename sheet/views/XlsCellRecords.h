@@ -143,9 +143,13 @@ public:
     using TCellRecord::TCellRecord;
     static std::unique_ptr<TBoolErrRecord> CreateNew(std::uint16_t ARow, std::uint16_t ACol, std::uint16_t AXF,
                                                      bool AValue);
+    // An error cell of the code (0x07 "#DIV/0!").
+    static std::unique_ptr<TBoolErrRecord> CreateError(std::uint16_t ARow, std::uint16_t ACol, std::uint16_t AXF,
+                                                       std::uint8_t ACode);
 
     void SetValue(const TXlsVariant &AValue) override;
-    TXlsVariant Value() const override { return AsBoolean(); }
+    // An error cell's value is its error text.
+    TXlsVariant Value() const override;
     double AsNumber() const override { return ReadByte(6); }
     QString AsString() const override;
     bool AsBoolean() const override { return ReadByte(6) != 0; }
@@ -188,7 +192,15 @@ public:
     std::uint16_t Options() const { return ReadWord(14); }
     const TXlsVariant &FormulaValue() const { return FFormulaValue; }
     void SetFormulaValue(const TXlsVariant &AValue) { FFormulaValue = AValue; }
+    // The text of the STRING record that belongs to this formula.
+    void SetStringResult(const QString &AText)
+    {
+        FFormulaValue = AText;
+        FStringRead = true;
+    }
     bool ResultIsStr() const { return FResultIsStr; }
+    // A text result whose STRING record has not been read yet.
+    bool AwaitsString() const { return FResultIsStr && !FStringRead; }
     TTableRecord *TableRecord() const { return FTableRecord.get(); }
     void SetTableRecord(std::unique_ptr<TTableRecord> ARecord);
     // The token bytes (without their length word).
@@ -212,6 +224,7 @@ private:
     std::unique_ptr<TTableRecord> FTableRecord;
     TExcelCellValueType FValueType = TExcelCellValueType::evtNumber;
     bool FResultIsStr = false;
+    bool FStringRead = false;
 };
 
 // MULRK and MULBLANK: row at 0, first column at 2, last column in the last
@@ -281,7 +294,8 @@ public:
     explicit TStringRecord(std::int32_t ADataSize) : TXlsRecord(XlsRecordID::String, ADataSize) {}
     static std::unique_ptr<TStringRecord> CreateNew(const QString &AText);
 
-    QString Value() const { return ReadXlsString(2, *this, 0); }
+    // The text, continued in the CONTINUE records after it where it is long.
+    QString Value() const;
 };
 
 // Row at 0, first and last used column at 2 and 4, height (15 bits, twips)

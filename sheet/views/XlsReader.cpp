@@ -9,6 +9,8 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 using TXlsRecordFactory = std::unique_ptr<TXlsRecord> (*)(std::uint16_t, std::int32_t);
@@ -74,6 +76,10 @@ std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t AID, std::int32_t ADat
 
 const QString TXlsReader::DamagedFileMessage = QStringLiteral("读取记录失败. 文件无效");
 
+TXlsReader::TXlsReader(QIODevice &AStream) : FStream(AStream) {}
+
+TXlsReader::~TXlsReader() = default;
+
 std::int64_t TXlsReader::Position() const
 {
     return FStream.pos();
@@ -124,10 +130,17 @@ void TXlsReader::SkipRecord(const QString &AErrStr)
 
 std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &AErrStr)
 {
+    if (FAhead) {
+        FID = FAhead->ID();
+        FDataSize = FAhead->DataSize();
+        return std::move(FAhead);
+    }
     if (!FIsHeaderReaded && !ReadHeader(AErrStr))
         return nullptr;
     auto record = ReadPendingRecord();
     ReadFollowers(*record);
+    if (auto *formula = dynamic_cast<TFormulaRecord *>(record.get()); formula && formula->AwaitsString())
+        ReadStringAfterBlock(*formula);
     if (!FIsHeaderReaded) {
         FID = record->ID();
         FDataSize = record->DataSize();
@@ -179,14 +192,42 @@ void TXlsReader::ReadFollowers(TXlsRecord &ARecord)
 void TXlsReader::AttachString(TXlsRecord &AOwner)
 {
     auto *formula = dynamic_cast<TFormulaRecord *>(&AOwner);
-    if (formula && formula->ResultIsStr()) {
+    if (formula && formula->AwaitsString()) {
         auto string = ReadPendingRecord();
         ReadFollowers(*string);
-        formula->SetFormulaValue(static_cast<TStringRecord &>(*string).Value());
+        formula->SetStringResult(static_cast<TStringRecord &>(*string).Value());
         return;
     }
-    if (!formula && AOwner.ID() != XlsRecordID::ShrFmla && AOwner.ID() != XlsRecordID::Table)
+    static const std::uint16_t blocks[] = {XlsRecordID::ShrFmla, XlsRecordID::Array, XlsRecordID::Table};
+    if (!formula && std::find(std::begin(blocks), std::end(blocks), AOwner.ID()) == std::end(blocks))
         throw EReadError(DamagedFileMessage);
+}
+
+// True when the next header is AID, which then stays pending; otherwise
+// the stream is left where it was.
+bool TXlsReader::PendingIs(std::uint16_t AID)
+{
+    const qint64 start = FStream.pos();
+    if (ReadHeader() && FID == AID)
+        return true;
+    FStream.seek(start);
+    FIsHeaderReaded = false;
+    return false;
+}
+
+// Writers put a shared or array formula's block between the formula of its
+// first cell and that formula's STRING.
+void TXlsReader::ReadStringAfterBlock(TFormulaRecord &AFormula)
+{
+    if (!PendingIs(XlsRecordID::ShrFmla) && !PendingIs(XlsRecordID::Array))
+        return;
+    FAhead = ReadPendingRecord();
+    ReadFollowers(*FAhead);
+    if (FIsHeaderReaded && FID == XlsRecordID::String) {
+        auto string = ReadPendingRecord();
+        ReadFollowers(*string);
+        AFormula.SetStringResult(static_cast<TStringRecord &>(*string).Value());
+    }
 }
 
 void TXlsReader::AttachTable(TXlsRecord &AOwner)

@@ -286,6 +286,20 @@ QString ReadXlsString(int ALenSize, const TXlsRecord &ARecord, int APos, int *AN
     return XlsTextFromBytes(bytes.constData(), count, wide);
 }
 
+namespace {
+
+constexpr std::uint8_t ErrorCodes[] = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A};
+
+} // namespace
+
+std::optional<std::uint8_t> ErrorTextToCode(const QString &AText)
+{
+    for (const std::uint8_t code : ErrorCodes)
+        if (ErrorCodeToText(code) == AText)
+            return code;
+    return std::nullopt;
+}
+
 QString ErrorCodeToText(std::uint8_t ACode)
 {
     switch (ACode) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TXlsWriter;
@@ -57,6 +58,7 @@ inline constexpr std::uint16_t RK = 0x027E;
 inline constexpr std::uint16_t Style = 0x0293;
 inline constexpr std::uint16_t Format = 0x041E;
 inline constexpr std::uint16_t ShrFmla = 0x04BC;
+inline constexpr std::uint16_t Array = 0x0221;
 inline constexpr std::uint16_t BOF = 0x0809;
 } // namespace XlsRecordID
 
@@ -168,3 +170,5 @@ QString ReadXlsString(int ALenSize, const TXlsRecord &ARecord, int APos, int *AN
 
 // The text of a BIFF error code; "#???" for an unknown one.
 QString ErrorCodeToText(std::uint8_t ACode);
+// The code of an error text ("#N/A" 0x2A); none for any other text.
+std::optional<std::uint8_t> ErrorTextToCode(const QString &AText);

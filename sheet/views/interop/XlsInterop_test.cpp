@@ -221,6 +221,61 @@ TEST_F(XlsInterop, excel_written_samples)
     EXPECT_EQ(CellText(wide.XlsWorkbook().Sheets(0), 255, 0), QStringLiteral("IU1+1"));
 }
 
+// Errors, shared and array formulas with text results, a continued text
+// result, in a stream named "WORKBOOK": every cell as xlrd reads it.
+TEST_F(XlsInterop, generated_cases_read_as_xlrd_reads_them)
+{
+    const QString streamPath = FFolder + QStringLiteral("cases.bin");
+    RunProgram(QStringLiteral("/usr/bin/python3"), {XlsPeers + QStringLiteral("make_biff_cases.py"), streamPath});
+    plat::TCompoundFile file;
+    file.AddStream(QStringLiteral("WORKBOOK"), FileBytes(streamPath));
+    const QString path = FFolder + QStringLiteral("cases.xls");
+    file.SaveToFile(path);
+    const QJsonArray cells = XlrdDump(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toArray();
+    TVnWorkbook book;
+
+    book.LoadFromExcel(path);
+
+    ASSERT_EQ(cells.size(), 14);
+    const TWorkSheet &sheet = book.XlsWorkbook().Sheets(0);
+    for (const QJsonValue &value : cells) {
+        const QJsonArray cell = value.toArray();
+        const int row = cell[0].toInt();
+        const int col = cell[1].toInt();
+        SCOPED_TRACE(QStringLiteral("row %1 col %2").arg(row).arg(col).toStdString());
+        const TCellRecord *record = sheet.Cells().GetCell(col, row);
+        ASSERT_TRUE(record);
+        switch (cell[2].toInt()) {
+        case 1: EXPECT_EQ(record->AsString(), cell[3].toString()); break;
+        case 4: EXPECT_EQ(record->AsBoolean(), cell[3].toInt() != 0); break;
+        case 5:
+            EXPECT_EQ(record->ValueType(), TExcelCellValueType::evtError);
+            EXPECT_EQ(record->AsString(), ErrorCodeToText(std::uint8_t(cell[3].toInt())));
+            break;
+        default: ADD_FAILURE() << "unexpected xlrd type " << cell[2].toInt();
+        }
+    }
+    EXPECT_EQ(sheet.Cells().GetCell(0, 4)->AsString(), QStringLiteral("continued text 文字"));
+}
+
+// Error cells and error results stay errors through a save, in xlrd's eyes.
+TEST_F(XlsInterop, error_cells_are_saved_as_errors)
+{
+    TVnWorkbook book;
+    TVnWorksheet &sheet = book.Sheets().AddSheet();
+    sheet.SetSheetName(QStringLiteral("Errors"));
+    sheet.AddErrorCell(0, 0, QStringLiteral("#DIV/0!"), 15);
+    sheet.AddErrorCell(1, 0, QStringLiteral("#N/A"), 15);
+    sheet.AddErrorCell(2, 0, QStringLiteral("#SPILL!"), 15);
+    const QString path = FFolder + QStringLiteral("errors.xls");
+
+    book.SaveToExcel(path);
+
+    const QJsonArray cells = XlrdDump(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toArray();
+    EXPECT_EQ(cells, (QJsonArray{QJsonArray{0, 0, 5, 0x07}, QJsonArray{0, 1, 5, 0x2A},
+                                 QJsonArray{0, 2, 1, QStringLiteral("#SPILL!")}}));
+}
+
 TEST_F(XlsInterop, excel_1904_sample_reads_as_its_1900_twin)
 {
     TVnWorkbook book1900, book1904;

@@ -53,16 +53,47 @@ TEST(TXlsReader, size_zero_record_saves_as_its_header)
 TEST(TXlsReader, string_record_goes_to_the_formula_that_waits_for_it)
 {
     const QByteArray shrFmla = RecHex(XlsRecordID::ShrFmla, "0000 0100 0000 0000 0000");
+    const QByteArray array = RecHex(XlsRecordID::Array, "0000 0000 0000 0000 00000000 0000");
+    const struct
+    {
+        const char *Name;
+        QByteArray Block;
+        std::uint16_t ID;
+    } blocks[] = {{"shared", shrFmla, XlsRecordID::ShrFmla}, {"array", array, XlsRecordID::Array}};
 
     const auto joined = ReadAll(StringFormulaRec + StringRec);
-    const auto apart = ReadAll(StringFormulaRec + shrFmla + StringRec);
 
     ASSERT_EQ(joined.size(), 2u); // formula, made-up EOF
     EXPECT_EQ(static_cast<TFormulaRecord &>(*joined[0]).AsString(), QStringLiteral("abc"));
-    ASSERT_EQ(apart.size(), 4u);
-    EXPECT_EQ(apart[1]->ID(), XlsRecordID::ShrFmla);
-    EXPECT_EQ(apart[2]->ID(), XlsRecordID::String);
-    EXPECT_EQ(static_cast<TStringRecord &>(*apart[2]).Value(), QStringLiteral("abc"));
+    for (const auto &block : blocks) {
+        SCOPED_TRACE(block.Name);
+        const auto apart = ReadAll(StringFormulaRec + block.Block + StringRec + NumberRec);
+        ASSERT_EQ(apart.size(), 4u);
+        EXPECT_EQ(static_cast<TFormulaRecord &>(*apart[0]).AsString(), QStringLiteral("abc"));
+        EXPECT_EQ(apart[1]->ID(), block.ID);
+        EXPECT_EQ(apart[2]->ID(), XlsRecordID::Number);
+    }
+}
+
+TEST(TXlsReader, string_after_a_block_with_no_formula_waiting_stays_a_record)
+{
+    const QByteArray shrFmla = RecHex(XlsRecordID::ShrFmla, "0000 0100 0000 0000 0000");
+
+    const auto records = ReadAll(NumberRec + shrFmla + StringRec);
+
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2]->ID(), XlsRecordID::String);
+}
+
+TEST(TXlsReader, continued_string_result_reads_as_one_text)
+{
+    // "abcdef": three 8-bit characters, then three 16-bit ones after a CONTINUE.
+    const QByteArray string = RecHex(XlsRecordID::String, "0600 00 616263") + RecHex(XlsRecordID::Continue, "01 6400 6500 2d4e");
+
+    const auto records = ReadAll(StringFormulaRec + string);
+
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(static_cast<TFormulaRecord &>(*records[0]).AsString(), QStringLiteral("abcde中"));
 }
 
 TEST(TXlsReader, table_record_is_kept_by_its_formula)
