@@ -36,6 +36,19 @@ TEST(TCompoundFile, streams_read_back_by_name_small_and_large)
     EXPECT_EQ(TCompoundFile::ReadStreamFromBytes(bytes, QStringLiteral("Book")), std::nullopt);
 }
 
+TEST(TCompoundFile, names_compare_without_case_and_an_exact_name_wins)
+{
+    TCompoundFile file;
+    file.AddStream(QStringLiteral("WORKBOOK"), QByteArrayLiteral("upper"));
+    file.AddStream(QStringLiteral("Data"), QByteArrayLiteral("exact"));
+    file.AddStream(QStringLiteral("DATA"), QByteArrayLiteral("upper"));
+
+    const QByteArray bytes = file.ToBytes();
+
+    EXPECT_EQ(TCompoundFile::ReadStreamFromBytes(bytes, QStringLiteral("Workbook")), QByteArrayLiteral("upper"));
+    EXPECT_EQ(TCompoundFile::ReadStreamFromBytes(bytes, QStringLiteral("Data")), QByteArrayLiteral("exact"));
+}
+
 TEST(TCompoundFile, other_bytes_hold_no_stream)
 {
     const QByteArray cases[] = {QByteArray(), QByteArrayLiteral("PK\x03\x04 not ole"),
