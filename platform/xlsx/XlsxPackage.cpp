@@ -77,7 +77,9 @@ pugi::xml_document TPackage::Xml(const QString &APath)
     const QByteArray bytes = Read(APath);
     if (bytes.contains("<!DOCTYPE") || bytes.contains("<!doctype") || bytes.contains("<!ENTITY"))
         RaiseDamaged();
-    if (!document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default))
+    // A text of blanks alone is a text ("<t> </t>"); blanks between elements are not kept.
+    if (!document.load_buffer(bytes.constData(), std::size_t(bytes.size()),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single))
         RaiseDamaged();
     return document;
 }

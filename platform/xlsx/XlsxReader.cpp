@@ -45,14 +45,17 @@ QString NodeText(const pugi::xml_node &ANode)
     return QString::fromUtf8(ANode.child_value());
 }
 
-// The text of a string item: its <t>, or its rich runs joined.
+// The text of a string item: its plain <t> and its rich runs' texts in
+// document order (phonetic runs are no part of it).
 QString ItemText(const pugi::xml_node &AItem)
 {
-    if (const pugi::xml_node text = Child(AItem, "t"))
-        return Unescape(NodeText(text));
     QString joined;
-    for (const pugi::xml_node &run : Children(AItem, "r"))
-        joined += NodeText(Child(run, "t"));
+    for (const pugi::xml_node &part : AItem.children()) {
+        if (IsNamed(part, "t"))
+            joined += NodeText(part);
+        else if (IsNamed(part, "r"))
+            joined += NodeText(Child(part, "t"));
+    }
     return Unescape(joined);
 }
 
@@ -299,12 +302,17 @@ int StyleOf(const TSheetContext &AContext, const pugi::xml_node &ANode)
     return FormatAt(AContext, Attr(ANode, "style").as_uint());
 }
 
-// A day serial for an ISO date-time text ("d" cells).
+// A day serial for an ISO date-time text ("d" cells); a time of day alone
+// is the day's fraction.
 double SerialOf(const QString &AText)
 {
     const QDateTime time = QDateTime::fromString(AText, Qt::ISODateWithMs);
+    if (!time.isValid()) {
+        const QTime dayTime = QTime::fromString(AText, Qt::ISODateWithMs);
+        return dayTime.isValid() ? dayTime.msecsSinceStartOfDay() / 86400000.0 : 0;
+    }
     const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), time.timeSpec());
-    return time.isValid() ? double(epoch.msecsTo(time)) / 86400000.0 : 0;
+    return double(epoch.msecsTo(time)) / 86400000.0;
 }
 
 QString FormulaOf(TSheetContext &AContext, const pugi::xml_node &AFormula, int ARow, int ACol)
@@ -344,7 +352,11 @@ T NumberOf(const char *AText)
 void SetValue(TXlsCell &ACell, const char *AType, const pugi::xml_node &ANode, const TSheetContext &AContext)
 {
     const auto is = [&](const char *AName) { return std::strcmp(AType, AName) == 0; };
-    const char *value = Child(ANode, "v").child_value();
+    const pugi::xml_node valueNode = Child(ANode, "v");
+    const char *value = valueNode.child_value();
+    // A shared-string or Boolean cell without a value is empty.
+    if ((is("s") || is("b")) && !valueNode)
+        return;
     if (is("s")) {
         const auto index = NumberOf<std::size_t>(value);
         ACell.Kind = TXlsCellKind::String;

@@ -12,6 +12,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -170,6 +171,34 @@ private:
     std::map<int, lxw_format *> FMade;
 };
 
+// "_xHHHH_" at AAt, the shape of the package's character escapes.
+bool IsEscapeShaped(const QString &AText, qsizetype AAt)
+{
+    const auto isHex = [](QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); };
+    if (AAt + 7 > AText.size() || AText[AAt] != u'_' || AText[AAt + 1] != u'x' || AText[AAt + 6] != u'_')
+        return false;
+    return std::all_of(AText.begin() + AAt + 2, AText.begin() + AAt + 6, isHex);
+}
+
+// A text as the package keeps it: a control character XML cannot carry (or
+// that a reader would fold, as CR) becomes "_xHHHH_", and the "_" that starts
+// a literal "_xHHHH_" becomes "_x005F_", so that every text reads back as written.
+QByteArray PackageText(const QString &AText)
+{
+    QString text;
+    text.reserve(AText.size());
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar c = AText[i];
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n')
+            text += QStringLiteral("_x%1_").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        else if (IsEscapeShaped(AText, i))
+            text += QStringLiteral("_x005F_");
+        else
+            text += c;
+    }
+    return text.toUtf8();
+}
+
 void Check(lxw_error AError)
 {
     if (AError != LXW_NO_ERROR)
@@ -210,7 +239,7 @@ void WriteCell(lxw_worksheet *ASheet, int ARow, int ACol, const TXlsCell &ACell,
             WriteError(ASheet, ARow, ACol, QString(), QStringLiteral("#NUM!"), AFormat);
         break;
     case TXlsCellKind::String:
-        Check(worksheet_write_string(ASheet, row, col, ACell.Text.toUtf8().constData(), AFormat));
+        Check(worksheet_write_string(ASheet, row, col, PackageText(ACell.Text).constData(), AFormat));
         break;
     case TXlsCellKind::FormulaFloat:
     case TXlsCellKind::FormulaBool:
@@ -222,7 +251,7 @@ void WriteCell(lxw_worksheet *ASheet, int ARow, int ACol, const TXlsCell &ACell,
         break;
     case TXlsCellKind::FormulaString:
         Check(worksheet_write_formula_str(ASheet, row, col, formula.constData(), AFormat,
-                                          ACell.Text.toUtf8().constData()));
+                                          PackageText(ACell.Text).constData()));
         break;
     case TXlsCellKind::FormulaError:
         WriteError(ASheet, ARow, ACol, ACell.Formula, ACell.Text, AFormat);

@@ -3,7 +3,8 @@
 {"active": index, "sheets": [{"name", "state", "cells": {"A1": {"value",
 "type", "format"}}, "merged": ["B2:C3"], "freeze": "B2", "hiddenRows": [4],
 "hiddenCols": ["D"], "widths": {"A": chars}, "heights": {"1": points}}]}.
-Formula values are their text with "=".
+Formula values are their text with "=", or with --values their cached
+results. Usage: dump_xlsx.py [--values] FILE
 """
 import json
 import sys
@@ -35,7 +36,8 @@ def sheet_json(ws):
 
 
 def main():
-    book = openpyxl.load_workbook(sys.argv[1])
+    values = sys.argv[1] == "--values"
+    book = openpyxl.load_workbook(sys.argv[-1], data_only=values)
     print(json.dumps({"active": book.index(book.active), "sheets": [sheet_json(ws) for ws in book.worksheets]},
                      ensure_ascii=False))
 

@@ -10,6 +10,10 @@
   outside OUT    a package whose relationships point outside the package
   bomb OUT       a sheet that inflates 2000-fold
   doctype OUT    a sheet with a DOCTYPE
+  texts OUT      a hand-made package with texts real files hold: blanks
+                 alone, blank rich runs, a plain text with runs after it,
+                 shared-string and Boolean cells without a value, a time of
+                 day alone in a date cell
 """
 import sys
 import zipfile
@@ -40,9 +44,35 @@ SHARED_ROWS = """<row r="1"><c r="B1"><f t="shared" ref="B1:B3" si="0">A1*2</f><
 <row r="3"><c r="B3"><f t="shared" si="0"/></c><c r="C3"><f t="shared" si="1"/></c></row>"""
 
 
+TYPED_CONTENT = """<?xml version="1.0" encoding="UTF-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
+<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
+<Default Extension="xml" ContentType="application/xml"/>
+<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>
+<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>
+<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>
+</Types>"""
+TEXT_STRINGS = """<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="4" uniqueCount="4">
+<si><t>   </t></si>
+<si><r><t>The</t></r><r><rPr><b/></rPr><t xml:space="preserve"> </t></r><r><t>quick</t></r><r><t>brown fox</t></r></si>
+<si><t>plain</t><r><t xml:space="preserve"> run</t></r><rPh sb="0" eb="1"><t>ふ</t></rPh></si>
+<si><t xml:space="preserve"> padded </t></si>
+</sst>"""
+TEXT_ROWS = """<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c>
+<c r="D1" t="s"><v>3</v></c></row>
+<row r="2"><c r="A2" t="s"/><c r="B2" t="b"/><c r="C2" t="d"><v>12:30:00</v></c>
+<c r="D2" t="inlineStr"><is><t> </t></is></c></row>"""
+
+
+def texts(zf):
+    zf.writestr("xl/worksheets/sheet1.xml", SHEET % ("", TEXT_ROWS))
+    zf.writestr("xl/sharedStrings.xml", TEXT_STRINGS)
+
+
 def package(out, sheet, strings_target="sharedStrings.xml", extra=None):
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as zf:
-        zf.writestr("[Content_Types].xml", CONTENT_TYPES)
+        zf.writestr("[Content_Types].xml", TYPED_CONTENT if extra is texts else CONTENT_TYPES)
         zf.writestr("_rels/.rels", ROOT_RELS)
         zf.writestr("xl/workbook.xml", WORKBOOK)
         zf.writestr("xl/_rels/workbook.xml.rels", WORKBOOK_RELS % strings_target)
@@ -114,6 +144,8 @@ def main():
         package(out, SHEET % ("", SHARED_ROWS), "../../../../outside.bin")
     elif mode == "bomb":
         package(out, None, extra=bomb)
+    elif mode == "texts":
+        package(out, None, extra=texts)
     elif mode == "doctype":
         package(out, SHEET % ('<!DOCTYPE worksheet [<!ENTITY x "y">]>', "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"))
 

@@ -4,11 +4,13 @@
 #include "QuillTest.h"
 #include "TestFiles.h"
 #include "XlsBook.h"
+#include "XlsxPeers.h"
 #include "XlsxWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
 
@@ -18,16 +20,7 @@ using namespace plat;
 
 namespace {
 
-// A workbook made by testing/xlsx/make_xlsx.py in AMode.
-QByteArray Made(const QString &AMode)
-{
-    const QString name = quilltest::MakeTempDir("made") + AMode + ".xlsx";
-    QProcess python;
-    python.start("/usr/bin/python3", {quilltest::SourceDir() + "/testing/xlsx/make_xlsx.py", AMode, name});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return quilltest::ReadFileBytes(name);
-}
+using xlsxtest::Made;
 
 QString RaisedBy(const QByteArray &APackage)
 {
@@ -199,4 +192,39 @@ TEST(TXlsxReader, refused_packages)
     EXPECT_EQ(RaisedBy(QByteArray()), damaged);
     const TXlsBook outside = TXlsxReader::Load(Made("outside"));
     ASSERT_EQ(outside.Sheets.size(), 1u);
+}
+
+// Texts of blanks, blank runs, runs after a plain text, valueless cells and
+// a time of day alone: each cell as openpyxl reads it.
+TEST(TXlsxReader, texts_and_valueless_cells_read_as_openpyxl_reads_them)
+{
+    const QString path = quilltest::MakeTempDir(QStringLiteral("texts")) + QStringLiteral("texts.xlsx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Made(QStringLiteral("texts")));
+    file.close();
+    const QJsonObject cells =
+        xlsxtest::Dump(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
+
+    const TXlsBook book = TXlsxReader::Load(quilltest::ReadFileBytes(path));
+
+    const TXlsSheet &sheet = book.Sheets.at(0);
+    const struct
+    {
+        const char *Name;
+        int Row, Col;
+    } texts[] = {{"A1", 0, 0}, {"B1", 0, 1}, {"C1", 0, 2}, {"D1", 0, 3}, {"D2", 1, 3}};
+    for (const auto &text : texts) {
+        SCOPED_TRACE(text.Name);
+        const TXlsCell *cell = sheet.FindCell(text.Row, text.Col);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->Kind, TXlsCellKind::String);
+        EXPECT_EQ(cell->Text, cells[QLatin1String(text.Name)][QStringLiteral("value")].toString());
+    }
+    EXPECT_FALSE(cells.contains(QStringLiteral("A2")) || cells.contains(QStringLiteral("B2")));
+    for (const int col : {0, 1})
+        EXPECT_TRUE(!sheet.FindCell(1, col) || sheet.FindCell(1, col)->Kind == TXlsCellKind::Blank) << col;
+    EXPECT_EQ(cells[QStringLiteral("C2")][QStringLiteral("value")].toString(), QStringLiteral("12:30:00"));
+    ASSERT_TRUE(sheet.FindCell(1, 2));
+    EXPECT_DOUBLE_EQ(sheet.FindCell(1, 2)->Value, 12.5 / 24);
 }

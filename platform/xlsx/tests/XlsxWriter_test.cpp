@@ -4,6 +4,8 @@
 #include "QuillTest.h"
 #include "TestFiles.h"
 #include "XlsBook.h"
+#include "XlsxPeers.h"
+#include "XlsxReader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +15,14 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 
 using namespace plat;
 
 namespace {
 
-// The workbook as openpyxl reads it (testing/xlsx/dump_xlsx.py).
-QJsonObject Dump(const QString &AFileName)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/dump_xlsx.py"), AFileName});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
+using xlsxtest::Dump;
 
 TXlsCell Number(double AValue)
 {
@@ -189,4 +183,48 @@ TEST(TXlsxWriter, not_a_number_is_written_as_num_error_and_other_pictures_as_png
     unzip.waitForFinished();
     const QByteArray entries = unzip.readAllStandardOutput();
     EXPECT_TRUE(entries.contains("xl/media/image1.png")) << entries.toStdString();
+}
+
+// openpyxl leaves the "_xHHHH_" escapes of control characters as the package
+// holds them (it reads only "_x005F_"); Excel shows them unescaped.
+QString ExcelShown(const QJsonValue &AOpenpyxlText)
+{
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    const QString text = AOpenpyxlText.toString();
+    QString shown;
+    qsizetype last = 0;
+    for (auto it = escape.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shown += text.mid(last, match.capturedStart() - last) + QChar(char16_t(match.captured(1).toUShort(nullptr, 16)));
+        last = match.capturedEnd();
+    }
+    return shown + text.mid(last);
+}
+
+// Control characters, a CR and texts shaped like the package's escapes read
+// back as written, in openpyxl (which opens the file) and in our reader.
+TEST(TXlsxWriter, texts_read_back_as_written)
+{
+    const QString control = QStringLiteral("a\x01" "b\rc");
+    const QString escapeShaped = QStringLiteral("_x0041_ and _x00_");
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet(QStringLiteral("Texts"));
+    sheet.Cell(0, 0).Kind = TXlsCellKind::FormulaString;
+    sheet.Cell(0, 0).Formula = QStringLiteral("\"x\"");
+    sheet.Cell(0, 0).Text = control;
+    sheet.Cell(1, 0) = Text(escapeShaped);
+    sheet.Cell(2, 0) = Text(QStringLiteral("p\rq"));
+    const QString name = quilltest::MakeTempDir(QStringLiteral("xlsxtexts")) + QStringLiteral("texts.xlsx");
+
+    TXlsxWriter::Save(book, name);
+
+    const QJsonObject cells =
+        Dump(name, xlsxtest::TFormulaCells::AsValues)["sheets"][0].toObject()["cells"].toObject();
+    EXPECT_EQ(ExcelShown(cells["A1"]["value"]), control);
+    EXPECT_EQ(cells["A2"]["value"].toString(), escapeShaped);
+    EXPECT_EQ(ExcelShown(cells["A3"]["value"]), QStringLiteral("p\rq"));
+    const TXlsSheet read = TXlsxReader::Load(quilltest::ReadFileBytes(name)).Sheets.at(0);
+    EXPECT_EQ(read.FindCell(0, 0)->Text, control);
+    EXPECT_EQ(read.FindCell(1, 0)->Text, escapeShaped);
+    EXPECT_EQ(read.FindCell(2, 0)->Text, QStringLiteral("p\rq"));
 }
