@@ -11,10 +11,14 @@
 #include <QtGui/QImageReader>
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <functional>
 #include <set>
 #include <map>
@@ -391,6 +395,78 @@ void WriteBook(const TXlsBook &ABook, const QString &AFileName)
     Check(workbook_close(book));
 }
 
+struct TZipDiscard
+{
+    void operator()(zip_t *AZip) const { zip_discard(AZip); }
+};
+
+// The entry's bytes; none when it cannot be read.
+std::optional<QByteArray> ReadEntry(zip_t *AZip, zip_uint64_t AIndex, const zip_stat_t &AStat)
+{
+    QByteArray bytes(qsizetype(AStat.size), Qt::Uninitialized);
+    zip_file_t *file = zip_fopen_index(AZip, AIndex, 0);
+    if (!file)
+        return std::nullopt;
+    const zip_int64_t count = zip_fread(file, bytes.data(), AStat.size);
+    zip_fclose(file);
+    return count == zip_int64_t(AStat.size) ? std::optional(bytes) : std::nullopt;
+}
+
+// The names of the cells whose formula gives a Boolean.
+std::vector<QByteArray> BooleanResults(const TXlsSheet &ASheet)
+{
+    std::vector<QByteArray> names;
+    for (const auto &[position, cell] : ASheet.Cells)
+        if (cell.Kind == TXlsCellKind::FormulaBool)
+            names.push_back(XlsCellName(position.first, position.second).toLatin1());
+    return names;
+}
+
+// The library writes every formula result as a number or a text: once the
+// file is written, each Boolean result gets its type t="b" in its sheet part.
+void MarkBooleanResults(const TXlsBook &ABook, const QString &AFileName)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, TZipDiscard> zip(zip_open(QFile::encodeName(AFileName).constData(), 0, &error));
+    if (!zip)
+        throw Exception(QStringLiteral("cannot open %1").arg(AFileName));
+    bool changed = false;
+    for (std::size_t i = 0; i < ABook.Sheets.size(); ++i) {
+        const std::vector<QByteArray> names = BooleanResults(ABook.Sheets[i]);
+        const QByteArray part = "xl/worksheets/sheet" + QByteArray::number(qulonglong(i + 1)) + ".xml";
+        const zip_int64_t index = names.empty() ? -1 : zip_name_locate(zip.get(), part.constData(), 0);
+        zip_stat_t stat;
+        if (index < 0 || zip_stat_index(zip.get(), zip_uint64_t(index), 0, &stat) != 0)
+            continue;
+        std::optional<QByteArray> xml = ReadEntry(zip.get(), zip_uint64_t(index), stat);
+        if (!xml)
+            throw Exception(QStringLiteral("cannot read %1").arg(QString::fromLatin1(part)));
+        for (const QByteArray &name : names) {
+            const QByteArray start = "<c r=\"" + name + '"';
+            if (const qsizetype at = xml->indexOf(start); at >= 0)
+                xml->insert(at + start.size(), " t=\"b\"");
+        }
+        void *data = std::malloc(std::size_t(xml->size()));
+        std::memcpy(data, xml->constData(), std::size_t(xml->size()));
+        zip_source_t *source = zip_source_buffer(zip.get(), data, zip_uint64_t(xml->size()), 1);
+        if (!source || zip_file_replace(zip.get(), zip_uint64_t(index), source, 0) < 0) {
+            if (source)
+                zip_source_free(source);
+            else
+                std::free(data);
+            throw Exception(QStringLiteral("cannot write %1").arg(QString::fromLatin1(part)));
+        }
+        // The entry keeps its time, so the same book still gives the same bytes.
+        zip_file_set_mtime(zip.get(), zip_uint64_t(index), stat.mtime, 0);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    if (zip_close(zip.get()) != 0)
+        throw Exception(QStringLiteral("cannot write %1").arg(AFileName));
+    zip.release();
+}
+
 } // namespace XlsxWriterImpl
 
 void TXlsxWriter::Save(const TXlsBook &ABook, const QString &AFileName)
@@ -404,6 +480,7 @@ void TXlsxWriter::Save(const TXlsBook &ABook, const QString &AFileName)
         throw Exception(temporary.errorString());
     temporary.close();
     XlsxWriterImpl::WriteBook(ABook, temporary.fileName());
+    XlsxWriterImpl::MarkBooleanResults(ABook, temporary.fileName());
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         throw Exception(QStringLiteral("cannot replace %1").arg(AFileName));

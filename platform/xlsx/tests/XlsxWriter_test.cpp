@@ -99,8 +99,12 @@ TEST(TXlsxWriter, the_same_book_gives_the_same_bytes)
 {
     const QString folder = quilltest::MakeTempDir("xlsxsame");
 
-    TXlsxWriter::Save(SampleBook(), folder + "1.xlsx");
-    TXlsxWriter::Save(SampleBook(), folder + "2.xlsx");
+    TXlsBook book = SampleBook();
+    book.Sheets[0].Cell(9, 0).Kind = TXlsCellKind::FormulaBool;
+    book.Sheets[0].Cell(9, 0).Formula = QStringLiteral("TRUE()");
+
+    TXlsxWriter::Save(book, folder + "1.xlsx");
+    TXlsxWriter::Save(book, folder + "2.xlsx");
 
     EXPECT_EQ(quilltest::ReadFileBytes(folder + "1.xlsx"), quilltest::ReadFileBytes(folder + "2.xlsx"));
 }
@@ -201,9 +205,10 @@ QString ExcelShown(const QJsonValue &AOpenpyxlText)
     return shown + text.mid(last);
 }
 
-// Control characters, a CR and texts shaped like the package's escapes read
-// back as written, in openpyxl (which opens the file) and in our reader.
-TEST(TXlsxWriter, texts_read_back_as_written)
+// Control characters, a CR, texts shaped like the package's escapes and a
+// Boolean result read back as written, in openpyxl (which opens the file)
+// and in our reader.
+TEST(TXlsxWriter, texts_and_boolean_results_read_back_as_written)
 {
     const QString control = QStringLiteral("a\x01" "b\rc");
     const QString escapeShaped = QStringLiteral("_x0041_ and _x00_");
@@ -214,6 +219,9 @@ TEST(TXlsxWriter, texts_read_back_as_written)
     sheet.Cell(0, 0).Text = control;
     sheet.Cell(1, 0) = Text(escapeShaped);
     sheet.Cell(2, 0) = Text(QStringLiteral("p\rq"));
+    sheet.Cell(3, 0).Kind = TXlsCellKind::FormulaBool;
+    sheet.Cell(3, 0).Formula = QStringLiteral("1<2");
+    sheet.Cell(3, 0).Bool = true;
     const QString name = quilltest::MakeTempDir(QStringLiteral("xlsxtexts")) + QStringLiteral("texts.xlsx");
 
     TXlsxWriter::Save(book, name);
@@ -223,8 +231,11 @@ TEST(TXlsxWriter, texts_read_back_as_written)
     EXPECT_EQ(ExcelShown(cells["A1"]["value"]), control);
     EXPECT_EQ(cells["A2"]["value"].toString(), escapeShaped);
     EXPECT_EQ(ExcelShown(cells["A3"]["value"]), QStringLiteral("p\rq"));
+    EXPECT_EQ(cells["A4"]["value"], QJsonValue(true));
     const TXlsSheet read = TXlsxReader::Load(quilltest::ReadFileBytes(name)).Sheets.at(0);
     EXPECT_EQ(read.FindCell(0, 0)->Text, control);
     EXPECT_EQ(read.FindCell(1, 0)->Text, escapeShaped);
     EXPECT_EQ(read.FindCell(2, 0)->Text, QStringLiteral("p\rq"));
+    EXPECT_EQ(read.FindCell(3, 0)->Kind, TXlsCellKind::FormulaBool);
+    EXPECT_TRUE(read.FindCell(3, 0)->Bool);
 }
