@@ -97,6 +97,7 @@ public:
 private:
     bool DecodeToken(std::uint8_t AToken);
     bool DecodeOperator(std::uint8_t AToken);
+    // False for a class base it does not know.
     bool DecodeOperand(std::uint8_t ABase);
     void Push(const QString &AText);
     QString Pop();
@@ -148,11 +149,16 @@ QString TXlsFormulaDecoder::Name(TNameType AType, int ASheet, int AName) const
 }
 
 // Returns false where decoding stops (an unknown token).
+// Operand codes come in three classes (0x20, 0x40, 0x60) of one meaning;
+// codes above 0x7F are none. An unknown code stops, named as read.
 bool TXlsFormulaDecoder::DecodeToken(std::uint8_t AToken)
 {
-    if (AToken >= 0x20)
-        return DecodeOperand(std::uint8_t((AToken & 0x1F) | 0x20));
-    return DecodeOperator(AToken);
+    if (AToken < 0x20)
+        return DecodeOperator(AToken);
+    if (AToken <= 0x7F && DecodeOperand(std::uint8_t((AToken & 0x1F) | 0x20)))
+        return true;
+    Push(UnknownTokenText(AToken));
+    return false;
 }
 
 bool TXlsFormulaDecoder::DecodeOperator(std::uint8_t AToken)
@@ -283,7 +289,6 @@ bool TXlsFormulaDecoder::DecodeOperand(std::uint8_t ABase)
     }
     default: break;
     }
-    Push(UnknownTokenText(ABase));
     return false;
 }
 
