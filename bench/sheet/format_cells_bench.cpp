@@ -4,6 +4,7 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridSelection.h"
+#include "GxGridStyle.h"
 #include "GxGridStyleDialog.h"
 
 #include "BenchApplication.h"

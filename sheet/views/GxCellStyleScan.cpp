@@ -39,28 +39,42 @@ void GxCollectSelectedLines(TGxGridSelection &ASelection, TGxIntList &ACols, TGx
     ACols.Sort();
 }
 
-const TGxGridStyle &GxRealStyleAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow, TGxCell *ACell,
-                                  TGxStyleUsedAttrib AAttrib)
+const TGxGridStyle &TGxScannedCell::RealStyle(TGxCustomGrid &AGrid, TGxStyleUsedAttrib AAttrib) const
 {
-    if (ACell)
-        return ACell->GetRealStyle(AAttrib);
-    const TGqGridRow *line = AGrid.CellStorage().RowIfAny(ARow);
-    if (TGxGridRow *row = line ? line->RowObjectIfAny() : nullptr; Decides(row, AAttrib))
-        return row->Style();
-    if (TGxGridColumn *column = AGrid.ColumnIfAny(ACol); Decides(column, AAttrib))
-        return column->Style();
+    if (Cell)
+        return Cell->GetRealStyle(AAttrib);
+    if (Decides(RowObject, AAttrib))
+        return RowObject->Style();
+    if (Decides(Column, AAttrib))
+        return Column->Style();
     return AGrid.Style();
 }
 
+TGxScannedCell GxCellAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    TGxScannedCell at{ACol, ARow, nullptr, nullptr, AGrid.ColumnIfAny(ACol)};
+    if (const TGqGridRow *line = AGrid.CellStorage().RowIfAny(ARow)) {
+        at.Cell = line->Cell(ACol);
+        at.RowObject = line->RowObjectIfAny();
+    }
+    return at;
+}
+
+// The column handle is looked up once per column, the row storage once
+// per position.
 void GxScanCells(TGxCustomGrid &AGrid, const TGxIntList &ACols, const TGxIntList &ARows,
                  const std::function<bool(const TGxScannedCell &)> &AVisit)
 {
     const bool single = ACols.Count() == 1 && ARows.Count() == 1;
+    const TCells &storage = AGrid.CellStorage();
     for (int c = 0; c < ACols.Count(); ++c) {
-        const auto col = std::int32_t(ACols.Items(c));
+        TGxScannedCell at{std::int32_t(ACols.Items(c)), 0, nullptr, nullptr, nullptr};
+        at.Column = AGrid.ColumnIfAny(at.Col);
         for (int r = 0; r < ARows.Count(); ++r) {
-            TGxScannedCell at{col, std::int32_t(ARows.Items(r)), nullptr};
-            AGrid.SeekCell(at.Col, at.Row, at.Cell);
+            at.Row = std::int32_t(ARows.Items(r));
+            const TGqGridRow *line = storage.RowIfAny(at.Row);
+            at.Cell = line ? line->Cell(at.Col) : nullptr;
+            at.RowObject = line ? line->RowObjectIfAny() : nullptr;
             const bool covered = at.Cell && at.Cell->United() && !AGrid.IsUnionMainCell(*at.Cell);
             if ((single || !covered) && !AVisit(at))
                 return;

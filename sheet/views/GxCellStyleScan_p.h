@@ -6,11 +6,14 @@
 
 #include "GxStyleRecord.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 class TGxCell;
 class TGxCustomGrid;
+class TGxGridColumn;
+class TGxGridRow;
 class TGxGridSelection;
 class TGxGridStyle;
 class TGxIntList;
@@ -18,23 +21,21 @@ class TGxIntList;
 // Every column (row) of every range of ASelection once, sorted ascending.
 void GxCollectSelectedLines(TGxGridSelection &ASelection, TGxIntList &ACols, TGxIntList &ARows);
 
-// The style that decides AAttrib at a position, as the cell's real style
-// would; ACell is the cell there, or null when none exists.
-const TGxGridStyle &GxRealStyleAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow, TGxCell *ACell,
-                                  TGxStyleUsedAttrib AAttrib);
-
-// One position of the cross product; Cell is null where no cell exists.
+// One position of the cross product with what decides its style: its
+// cell, row handle and column handle, each null where none exists.
 struct TGxScannedCell
 {
     std::int32_t Col = 0;
     std::int32_t Row = 0;
     TGxCell *Cell = nullptr;
+    TGxGridRow *RowObject = nullptr;
+    TGxGridColumn *Column = nullptr;
 
-    const TGxGridStyle &RealStyle(TGxCustomGrid &AGrid, TGxStyleUsedAttrib AAttrib) const
-    {
-        return GxRealStyleAt(AGrid, Col, Row, Cell, AAttrib);
-    }
+    // The style that decides AAttrib here, as the cell's real style would.
+    const TGxGridStyle &RealStyle(TGxCustomGrid &AGrid, TGxStyleUsedAttrib AAttrib) const;
 };
+
+TGxScannedCell GxCellAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow);
 
 // Visits the positions to read, skipping cells covered by a merged region
 // (not its main cell), until AVisit answers false. A single selected cell
@@ -66,4 +67,22 @@ private:
     T FValue{};
     bool FHasValue = false;
     bool FMixed = false;
+};
+
+// A position that reads the same style objects as the one before cannot
+// change a mixed value, so loaders skip it: long runs of cells without a
+// style of their own cost one comparison each.
+template <std::size_t N>
+class TGxStyleRun
+{
+public:
+    bool Repeats(const std::array<const TGxGridStyle *, N> &AStyles)
+    {
+        const bool same = AStyles == FLast;
+        FLast = AStyles;
+        return same;
+    }
+
+private:
+    std::array<const TGxGridStyle *, N> FLast{};
 };

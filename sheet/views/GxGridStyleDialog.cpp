@@ -315,7 +315,5 @@ TGxCell *TGxGridStyleDialog::FirstCell() const
 const TGxGridStyle &TGxGridStyleDialog::CurrentCellStyle(TGxStyleUsedAttrib AAttrib) const
 {
     const QPoint current = FSelection->Current();
-    TGxCell *cell = nullptr;
-    FCurGrid->SeekCell(current.x(), current.y(), cell);
-    return GxRealStyleAt(*FCurGrid, current.x(), current.y(), cell, AAttrib);
+    return GxCellAt(*FCurGrid, current.x(), current.y()).RealStyle(*FCurGrid, AAttrib);
 }

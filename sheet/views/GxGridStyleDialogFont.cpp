@@ -200,17 +200,21 @@ void TGxGridStyleDialog::LoadFontPage()
     TGxMixedValue<TColor> color;
     TGxMixedValue<QString> name;
     TGxMixedValue<int> size;
-    TGxMixedValue<std::uint32_t> style;
+    TGxMixedValue<std::uint32_t> shape;
     TGxMixedValue<bool> strikeOut;
     const auto sameName = [](const QString &A, const QString &B) { return A.compare(B, Qt::CaseInsensitive) == 0; };
+    TGxStyleRun<1> run;
     GxScanCells(*FCurGrid, *FSelectColList, *FSelectRowList, [&](const TGxScannedCell &ACell) {
-        const TGxFont &font = ACell.RealStyle(*FCurGrid, uaFont).Font();
+        const TGxGridStyle &style = ACell.RealStyle(*FCurGrid, uaFont);
+        if (run.Repeats({&style}))
+            return true;
+        const TGxFont &font = style.Font();
         color.Take(font.Color());
         name.Take(font.Name(), sameName);
         size.Take(font.Size());
-        style.Take((font.Style() - TFontStyles{fsStrikeOut}).Bits());
+        shape.Take((font.Style() - TFontStyles{fsStrikeOut}).Bits());
         strikeOut.Take(font.Style().Contains(fsStrikeOut));
-        return !(color.Mixed() && name.Mixed() && size.Mixed() && style.Mixed() && strikeOut.Mixed());
+        return !(color.Mixed() && name.Mixed() && size.Mixed() && shape.Mixed() && strikeOut.Mixed());
     });
     if (!name.Mixed()) {
         FFont.lstFontSelect->setCurrentRow(FontListIndexOf(name.Value()));
@@ -222,8 +226,8 @@ void TGxGridStyleDialog::LoadFontPage()
     }
     if (!color.Mixed())
         FFont.cbbFontColor->SetColor(color.Value());
-    if (!style.Mixed())
-        ShowFontStyle(style.Value());
+    if (!shape.Mixed())
+        ShowFontStyle(shape.Value());
     SetCheckState(*FFont.chkFontDeteLine, strikeOut.Mixed(), strikeOut.Value());
     RefreshFontPreview();
 }

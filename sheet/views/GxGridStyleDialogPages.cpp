@@ -125,8 +125,11 @@ void TGxGridStyleDialog::LoadAlignmentPage()
     TGxMixedValue<TGxGridHorzAlign> horz;
     TGxMixedValue<TGxGridVertAlign> vert;
     TGxMixedValue<bool> wrap, shrink;
+    TGxStyleRun<1> run;
     GxScanCells(*FCurGrid, *FSelectColList, *FSelectRowList, [&](const TGxScannedCell &ACell) {
         const TGxGridStyle &style = ACell.RealStyle(*FCurGrid, uaAlignment);
+        if (run.Repeats({&style}))
+            return true;
         horz.Take(style.HorzAlign());
         vert.Take(style.VertAlign());
         wrap.Take(style.WrapText());
@@ -195,9 +198,13 @@ void TGxGridStyleDialog::LoadProtectionPage()
     if (!BeginPageLoad(gspProtected))
         return;
     TGxMixedValue<bool> locked, hidden, notPrint;
+    TGxStyleRun<2> run;
     GxScanCells(*FCurGrid, *FSelectColList, *FSelectRowList, [&](const TGxScannedCell &ACell) {
-        locked.Take(ACell.RealStyle(*FCurGrid, uaProtection).Locked());
+        const TGxGridStyle &protection = ACell.RealStyle(*FCurGrid, uaProtection);
         const TGxGridStyle &options = ACell.RealStyle(*FCurGrid, uaOptions);
+        if (run.Repeats({&protection, &options}))
+            return true;
+        locked.Take(protection.Locked());
         hidden.Take(options.Hidden());
         notPrint.Take(options.NotPrint());
         return !(locked.Mixed() && hidden.Mixed() && notPrint.Mixed());
