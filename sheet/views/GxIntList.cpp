@@ -1,5 +1,7 @@
 #include "GxIntList.h"
 
+#include "GxQuickSort_p.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
@@ -176,39 +178,12 @@ void TGxIntList::CustomSort(const TIntListSortCompare &ACompare)
     if (FSorted || Count() <= 1)
         return;
     Changing();
-    QuickSort(0, Count() - 1, ACompare);
+    // Objects travel with their values; the order of equal items is the
+    // string list's.
+    GxQuickSort(
+        0, Count() - 1, 1, [&](int AIndex1, int AIndex2) { return ACompare(*this, AIndex1, AIndex2); },
+        [this](int AIndex1, int AIndex2) { std::swap(FList[std::size_t(AIndex1)], FList[std::size_t(AIndex2)]); });
     Changed();
-}
-
-// The string list's in-place quicksort; its order of equal items is part
-// of the behaviour (objects travel with their values).
-void TGxIntList::QuickSort(int L, int R, const TIntListSortCompare &ACompare)
-{
-    int I = L;
-    do {
-        I = L;
-        int J = R;
-        int P = (L + R) / 2;
-        do {
-            while (ACompare(*this, I, P) < 0)
-                ++I;
-            while (ACompare(*this, J, P) > 0)
-                --J;
-            if (I <= J) {
-                if (I != J)
-                    std::swap(FList[std::size_t(I)], FList[std::size_t(J)]);
-                if (P == I)
-                    P = J;
-                else if (P == J)
-                    P = I;
-                ++I;
-                --J;
-            }
-        } while (I <= J);
-        if (L < J)
-            QuickSort(L, J, ACompare);
-        L = I;
-    } while (I < R);
 }
 
 void TGxIntList::Assign(const TGxIntList &AIntList)

@@ -96,7 +96,6 @@ private:
 
     void CheckIndex(int AIndex) const;
     void InsertItem(int AIndex, std::int64_t S);
-    void QuickSort(int L, int R, const TIntListSortCompare &ACompare);
 
     int FUpDateCount = 0;
     std::vector<TItem> FList;
