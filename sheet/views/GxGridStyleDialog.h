@@ -188,6 +188,11 @@ private:
     // Records AFlag unless the dialog is filling controls itself; answers
     // whether it was recorded.
     bool MarkModified(bool &AFlag);
+    // A control handler that only marks AFlag.
+    std::function<void()> Marker(bool &AFlag)
+    {
+        return [this, &AFlag] { MarkModified(AFlag); };
+    }
     // Runs AProc with the controls' own changes not recorded.
     void Updating(const std::function<void()> &AProc);
     // Grayed when mixed; the user can leave that state but not return to it.

@@ -94,28 +94,26 @@ void TGxGridStyleDialog::CreateOtherPage(QWidget &APage)
 
 void TGxGridStyleDialog::ConnectAlignmentPage()
 {
-    const auto mark = [this](bool &AFlag) { return [this, &AFlag] { MarkModified(AFlag); }; };
-    connect(FAlign.cbbHornAlign, &QComboBox::currentIndexChanged, this, mark(FModify.HornAlign));
-    connect(FAlign.cbbVertAlign, &QComboBox::currentIndexChanged, this, mark(FModify.VertAlign));
-    connect(FAlign.chkAutoWrap, &QCheckBox::stateChanged, this, mark(FModify.AutoWrap));
-    connect(FAlign.chkZoomToFit, &QCheckBox::stateChanged, this, mark(FModify.ZoomToFit));
-    connect(FAlign.chkMergeCell, &QCheckBox::stateChanged, this, mark(FModify.MergeCell));
+    connect(FAlign.cbbHornAlign, &QComboBox::currentIndexChanged, this, Marker(FModify.HornAlign));
+    connect(FAlign.cbbVertAlign, &QComboBox::currentIndexChanged, this, Marker(FModify.VertAlign));
+    connect(FAlign.chkAutoWrap, &QCheckBox::stateChanged, this, Marker(FModify.AutoWrap));
+    connect(FAlign.chkZoomToFit, &QCheckBox::stateChanged, this, Marker(FModify.ZoomToFit));
+    connect(FAlign.chkMergeCell, &QCheckBox::stateChanged, this, Marker(FModify.MergeCell));
 }
 
 void TGxGridStyleDialog::ConnectOtherPages()
 {
-    const auto mark = [this](bool &AFlag) { return [this, &AFlag] { MarkModified(AFlag); }; };
     FFill.colorBoxBgColor->OnClick = [this] {
         FModify.BgColor = true;
         RefreshFillPreview();
     };
-    connect(FProtection.chkPtLockCell, &QCheckBox::stateChanged, this, mark(FModify.LockCell));
-    connect(FProtection.chkPtHideCell, &QCheckBox::stateChanged, this, mark(FModify.HideCell));
-    connect(FProtection.chkIsNotPrint, &QCheckBox::stateChanged, this, mark(FModify.NotPrintCell));
-    connect(FOther.edtCellName, &QLineEdit::textChanged, this, mark(FModify.CellName));
-    connect(FOther.mmoCellPostil, &QPlainTextEdit::textChanged, this, mark(FModify.CellPostil));
-    connect(FOther.mmoCellNote, &QPlainTextEdit::textChanged, this, mark(FModify.CellNote));
-    connect(FOther.mmoCellHint, &QPlainTextEdit::textChanged, this, mark(FModify.CellHint));
+    connect(FProtection.chkPtLockCell, &QCheckBox::stateChanged, this, Marker(FModify.LockCell));
+    connect(FProtection.chkPtHideCell, &QCheckBox::stateChanged, this, Marker(FModify.HideCell));
+    connect(FProtection.chkIsNotPrint, &QCheckBox::stateChanged, this, Marker(FModify.NotPrintCell));
+    connect(FOther.edtCellName, &QLineEdit::textChanged, this, Marker(FModify.CellName));
+    connect(FOther.mmoCellPostil, &QPlainTextEdit::textChanged, this, Marker(FModify.CellPostil));
+    connect(FOther.mmoCellNote, &QPlainTextEdit::textChanged, this, Marker(FModify.CellNote));
+    connect(FOther.mmoCellHint, &QPlainTextEdit::textChanged, this, Marker(FModify.CellHint));
 }
 
 void TGxGridStyleDialog::LoadAlignmentPage()

@@ -114,58 +114,65 @@ TEST_F(TGxColorBoxTest, a_box_with_its_own_colours_answers_the_global_palette_on
     Box.grab();
 }
 
-TEST(TGxPopupPanel, a_popup_opens_below_its_caller_and_closing_twice_puts_the_children_back_once)
+// A shown form with a caller control and a popup panel of APanelSize.
+class TGxPopupPanelTest : public ::testing::Test
 {
-    QWidget form;
-    form.setGeometry(100, 100, 300, 200);
-    auto *combo = new QComboBox(&form);
-    combo->setGeometry(40, 30, 120, 22);
-    auto *panel = new TGxPopupPanel(&form);
-    panel->resize(144, 153);
-    auto *box = new TGxColorBox(panel);
-    form.show();
+protected:
+    void Build(const QRect &ACaller, const QSize &APanelSize)
+    {
+        Form.setGeometry(100, 100, 400, 200);
+        Caller = new QComboBox(&Form);
+        Caller->setGeometry(ACaller);
+        Panel = new TGxPopupPanel(&Form);
+        Panel->resize(APanelSize);
+        Form.show();
+    }
+
+    QWidget Form;
+    QComboBox *Caller = nullptr;
+    TGxPopupPanel *Panel = nullptr;
+};
+
+TEST_F(TGxPopupPanelTest, a_popup_opens_below_its_caller_and_closing_twice_puts_the_children_back_once)
+{
+    Build(QRect(40, 30, 120, 22), QSize(144, 153));
+    auto *box = new TGxColorBox(Panel);
     int closes = 0;
-    panel->OnClose = [&](TGxPopupPanel *ASender) {
-        EXPECT_EQ(ASender, panel);
+    Panel->OnClose = [&](TGxPopupPanel *ASender) {
+        EXPECT_EQ(ASender, Panel);
         ++closes;
     };
 
-    panel->Popup(*combo, taLeftJustify);
+    Panel->Popup(*Caller, taLeftJustify);
 
-    ASSERT_TRUE(panel->Active());
-    TPopup *popup = panel->PopupWindow();
-    EXPECT_EQ(popup->geometry().topLeft(), combo->mapToGlobal(QPoint(0, combo->height())));
+    ASSERT_TRUE(Panel->Active());
+    TPopup *popup = Panel->PopupWindow();
+    EXPECT_EQ(popup->geometry().topLeft(), Caller->mapToGlobal(QPoint(0, Caller->height())));
     EXPECT_EQ(box->parentWidget(), popup);
     EXPECT_FALSE(box->isHidden());
     QFocusEvent lost(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(popup, &lost);
-    panel->Close();
+    Panel->Close();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(panel->Active());
-    EXPECT_EQ(box->parentWidget(), panel);
+    EXPECT_FALSE(Panel->Active());
+    EXPECT_EQ(box->parentWidget(), Panel);
 }
 
-TEST(TGxPopupPanel, right_and_centre_alignment_measure_from_the_callers_edges)
+TEST_F(TGxPopupPanelTest, right_and_centre_alignment_measure_from_the_callers_edges)
 {
-    QWidget form;
-    form.setGeometry(100, 100, 400, 200);
-    auto *caller = new QWidget(&form);
-    caller->setGeometry(200, 30, 100, 20);
-    auto *panel = new TGxPopupPanel(&form);
-    panel->resize(140, 50);
-    form.show();
-    const QPoint corner = caller->mapToGlobal(QPoint(100, 20));
+    Build(QRect(200, 30, 100, 20), QSize(140, 50));
+    const QPoint corner = Caller->mapToGlobal(QPoint(100, 20));
 
-    panel->Popup(*caller, taRightJustify);
-    EXPECT_EQ(panel->PopupWindow()->geometry(), QRect(corner.x() - 140, corner.y(), 140, 50));
-    panel->Close();
+    Panel->Popup(*Caller, taRightJustify);
+    EXPECT_EQ(Panel->PopupWindow()->geometry(), QRect(corner.x() - 140, corner.y(), 140, 50));
+    Panel->Close();
     QCoreApplication::processEvents();
 
-    panel->Popup(*caller, taCenter);
-    EXPECT_EQ(panel->PopupWindow()->geometry().left(), corner.x() - 100 - 20);
-    panel->Close();
+    Panel->Popup(*Caller, taCenter);
+    EXPECT_EQ(Panel->PopupWindow()->geometry().left(), corner.x() - 100 - 20);
+    Panel->Close();
     QCoreApplication::processEvents();
 }
 
