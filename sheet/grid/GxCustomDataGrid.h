@@ -15,6 +15,7 @@
 #include "GxCellTypes.h"
 #include "GxArea.h"
 #include "GxCellRange.h"
+#include "GxCellStylePages.h"
 #include "GxCustomGrid.h"
 
 #include <QtCore/QStringList>
@@ -123,6 +124,13 @@ public:
     // A new range over inclusive grid coordinates; the first reference owns it.
     IGxCellRangePtr GetRange(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight, std::int32_t ABottom);
     IGxCellRangePtr GetRange(const QRect &ARect);
+
+    // The format-cells dialog on this grid; true when it was confirmed.
+    // Without a page it reopens on the page last used in the process;
+    // ADefaultPage afterwards holds the page active at closing.
+    bool ShowCellStyleDialog();
+    bool ShowCellStyleDialog(TGxCellStylePageIndex &ADefaultPage);
+    bool ShowCellStyleDialog(TGxCellStyleDialogPages APages, TGxCellStylePageIndex ADefaultPage);
 
     // The page setup's print range (borrowed), told of every direct insert
     // and delete when it supports IGxStructureChangeNotify.

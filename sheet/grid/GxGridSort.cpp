@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxQuickSort_p.h"
 #include "Unions.h"
 
 #include <algorithm>
@@ -32,42 +33,6 @@ std::int32_t CompareKeyCells(const TGxCell *ACell1, const TGxCell *ACell2, std::
     if (ACell2)
         return ASign;
     return ACell1 ? -ASign : 0;
-}
-
-// The quicksort of rows L to R with the middle row as pivot; the pivot
-// index follows its row through exchanges. The recursion on (L, J) runs
-// on an explicit stack, to completion before the loop goes on with
-// L := I, so the exchanges are those of the recursive procedure and a tall
-// grid cannot exhaust the call stack.
-template <class TCompare, class TExchange>
-void QuickSortRows(std::int32_t L, std::int32_t R, std::int32_t ASign, const TCompare &ACompare,
-                   const TExchange &AExchange)
-{
-    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{L, R}};
-    while (!pending.empty()) {
-        const auto [left, right] = pending.back();
-        pending.pop_back();
-        std::int32_t i = left, j = right, p = (left + right) / 2;
-        do {
-            while (ACompare(i, p) * ASign < 0)
-                ++i;
-            while (ACompare(j, p) * ASign > 0)
-                --j;
-            if (i <= j) {
-                AExchange(i, j);
-                if (p == i)
-                    p = j;
-                else if (p == j)
-                    p = i;
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (i < right)
-            pending.emplace_back(i, right);
-        if (left < j)
-            pending.emplace_back(left, j);
-    }
 }
 
 } // namespace GxGridSort
@@ -116,7 +81,7 @@ void TGxCustomGrid::SortRow(const std::vector<std::int32_t> &AColumns, std::int3
     BeginUpdate();
     try {
         if (ARow1 < ARow2)
-            GxGridSort::QuickSortRows(
+            GxQuickSort(
                 ARow1, ARow2, Ascending ? 1 : -1,
                 [&](std::int32_t A, std::int32_t B) { return CompareRows(columns, A, B, Ascending); },
                 [this](std::int32_t A, std::int32_t B) { ExchangeRow(A, B); });

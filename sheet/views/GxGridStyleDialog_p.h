@@ -1,0 +1,49 @@
+#pragma once
+// Pieces the format-cells dialog's pages share.
+
+#include "GxStyleRecord.h"
+
+#include <QtWidgets/QComboBox>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
+// A combo box used as a colour swatch: it shows its Color, and dropping it
+// down calls OnDropDown (a colour popup) instead of showing a list.
+class TGxColorComboBox : public QComboBox
+{
+public:
+    explicit TGxColorComboBox(QWidget *AParent);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor AValue);
+    void showPopup() override;
+    std::function<void()> OnDropDown;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
+
+private:
+    TColor FColor = 0;
+};
+
+namespace GxGridStyleDialog {
+
+// AControl placed at ABounds in its parent.
+template <class TControl>
+TControl *At(TControl *AControl, int ALeft, int ATop, int AWidth, int AHeight)
+{
+    AControl->setGeometry(ALeft, ATop, AWidth, AHeight);
+    return AControl;
+}
+
+QLabel *Caption(QWidget &AParent, const QString &AText, int ALeft, int ATop);
+// A section title in blue.
+QLabel *SectionTitle(QWidget &AParent, const QString &AText, int ALeft, int ATop);
+
+// A check box that, once the user leaves its grayed state, cannot return to it.
+QCheckBox *CheckBox(QWidget &AParent, const QString &ACaption, int ALeft, int ATop, int AWidth);
+
+} // namespace GxGridStyleDialog
