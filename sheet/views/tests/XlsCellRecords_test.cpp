@@ -85,7 +85,7 @@ TEST(TFormulaRecord, cached_result_kinds)
         {"number", "000000000000f83f", TExcelCellValueType::evtNumber, QStringLiteral("1.5")},
         {"string", "000000000000ffff", TExcelCellValueType::evtString, QString()},
         {"boolean", "010001000000ffff", TExcelCellValueType::evtBoolean, QStringLiteral("True")},
-        {"error", "020007000000ffff", TExcelCellValueType::evtString, QString()},
+        {"error", "020007000000ffff", TExcelCellValueType::evtError, QStringLiteral("#DIV/0!")},
         {"empty", "030000000000ffff", TExcelCellValueType::evtString, QString()},
     };
     for (const auto &c : cases) {
