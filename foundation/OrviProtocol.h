@@ -44,6 +44,11 @@ inline constexpr TUrlCharSet UrlValueSafeChars{
     "!#$&'()*,-./:;?@_~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
 inline constexpr TUrlCharSet UrlEncodedValueChars{
     "!#$&'()*,-./:;?@_~+0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
+// What ParamEncode keeps of a query name or value: the value-safe set less
+// "&" and "#", so that a raw "&", "=" or "#" can neither add a parameter nor
+// cut the query short.
+inline constexpr TUrlCharSet UrlParamSafeChars{
+    "!$'()*,-./:;?@_~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
 inline constexpr TUrlCharSet UrlPathSafeChars{
     "!'()*-./_~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
 
@@ -74,6 +79,7 @@ public:
     // Every character is in ASafe or starts a "%XX" sequence.
     static bool IsStringEncode(const QString &AText, const TUrlCharSet &ASafe);
     static bool IsParamsEncode(const QString &AQuery);
+    // One query name or value: QueryStringEncode with UrlParamSafeChars.
     static QString ParamEncode(const QString &AValue);
     // Leaves a value that is already encoded alone; the flag is not consulted.
     static QString ParamEncode(const QString &AValue, bool IsCheckParam);

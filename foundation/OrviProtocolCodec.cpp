@@ -211,7 +211,7 @@ bool TOrviProtocol::IsParamsEncode(const QString &AQuery)
 
 QString TOrviProtocol::ParamEncode(const QString &AValue)
 {
-    return QueryStringEncode(AValue, UrlValueSafeChars);
+    return QueryStringEncode(AValue, UrlParamSafeChars);
 }
 
 QString TOrviProtocol::ParamEncode(const QString &AValue, bool)

@@ -1,4 +1,4 @@
-// fuzz-libraries: forms
+// fuzz-libraries: client
 //
 // Loads the input as an .xlsq file: unscrambled, then read as a workbook
 // package. Refused or damaged files raise Exception; anything else is a fault.

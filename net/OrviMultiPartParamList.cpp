@@ -61,9 +61,13 @@ void TOrviMultiPartParamList::AddStreamField(const QString &AField, const QByteA
 
 void TOrviMultiPartParamList::AddFileFiled(const QString &AField, const QString &AFileName)
 {
-    const QString name = QFileInfo(AFileName).fileName();
-    if (!FWriter->AddFile(AField, name, ContentTypeOf(name), QString(), AFileName))
-        RaiseOrviErrorFmt(QStringLiteral("读取文件[%1]时出错"), AFileName);
+    AddFileFiled(AField, AFileName, QFileInfo(AFileName).fileName());
+}
+
+void TOrviMultiPartParamList::AddFileFiled(const QString &AField, const QString &APath, const QString &AFileName)
+{
+    if (!FWriter->AddFile(AField, AFileName, ContentTypeOf(AFileName), QString(), APath))
+        RaiseOrviErrorFmt(QStringLiteral("读取文件[%1]时出错"), APath);
 }
 
 void TOrviMultiPartParamList::AddFormField(const QString &AFieldName, const QString &AFieldValue)

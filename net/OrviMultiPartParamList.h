@@ -34,6 +34,8 @@ public:
     // The file under its bare name, opened now and read when the body is
     // sent; raises EOrviException when the file cannot be opened.
     void AddFileFiled(const QString &AField, const QString &AFileName);
+    // The same under another name, its type that of the name.
+    void AddFileFiled(const QString &AField, const QString &APath, const QString &AFileName);
     // A plain value part.
     void AddFormField(const QString &AFieldName, const QString &AFieldValue);
 

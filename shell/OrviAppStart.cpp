@@ -4,14 +4,11 @@
 #include "OrviApp.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
-#include "OrviModules.h"
-#include "WkeWebbrowser.h"
 
 #include <NamedObject.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -75,22 +72,4 @@ bool StartAppByRole()
     if (TOrviApp::IsServiceApp())
         return OrviAppStart::RunHook(OrviRoleHooks().CreateServiceWindow);
     return OrviAppStart::RunMainRole();
-}
-
-int RunQuillgrid(int argc, char **argv)
-{
-    WkePrepareEngine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    TOrviModules::Initialize();
-    int result = 0;
-    if (TOrviApp::InitApp()) {
-        if (argc > 1)
-            WriteLog(QStringLiteral("cmd: ") + QString::fromLocal8Bit(argv[1]), TLogLevel::Info);
-        if (StartAppByRole())
-            result = QApplication::exec();
-    }
-    TOrviModules::Finalize();
-    return result;
 }

@@ -27,5 +27,3 @@ bool IsUpdateApp();
 // Runs the first role that holds; true when it made a main window, so the
 // event loop is to run.
 bool StartAppByRole();
-// The program's whole start; the exit code of the process.
-int RunQuillgrid(int argc, char **argv);

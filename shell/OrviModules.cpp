@@ -1,11 +1,14 @@
 #include "OrviModules.h"
 
+#include "ClientRegistration.h"
 #include "ControlsRegistration.h"
 #include "FileLog.h"
 #include "ModelRegistration.h"
 #include "OrviExceptionMessage.h"
 #include "OrviHtmlFormMB.h"
 #include "OrviBizContentProcess.h"
+#include "OrviApp.h"
+#include "OrviAppStart.h"
 #include "OrviBrowserForm.h"
 #include "OrviRoute.h"
 #include "OrviShellStart.h"
@@ -13,6 +16,9 @@
 #include "SheetRegistration.h"
 #include "ShapesRegistration.h"
 #include "SpTBXSkinManager.h"
+#include "WkeWebbrowser.h"
+
+#include <QtWidgets/QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +46,8 @@ void AddHtmlProcessor()
 }
 
 // The libraries in layer order, then the shell's registers in the order the
-// registrations into them need.
+// registrations into them need, then the library above the shell, which
+// registers into them.
 std::vector<TOrviModuleStep> ProgramSteps()
 {
     return {
@@ -61,6 +68,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("WebViews"), InstallWebViews, {}},
         {QStringLiteral("RouteUpdateController"), TOrviRoute::CreateUpdateController,
          TOrviRoute::FreeUpdateController},
+        {QStringLiteral("Client"), RegisterClientLibrary, {}},
     };
 }
 
@@ -121,4 +129,22 @@ void TOrviModules::Initialize()
 void TOrviModules::Finalize()
 {
     OrviModulesTable::Program().Finalize();
+}
+
+int RunQuillgrid(int argc, char **argv)
+{
+    WkePrepareEngine();
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    TOrviModules::Initialize();
+    int result = 0;
+    if (TOrviApp::InitApp()) {
+        if (argc > 1)
+            WriteLog(QStringLiteral("cmd: ") + QString::fromLocal8Bit(argv[1]), TLogLevel::Info);
+        if (StartAppByRole())
+            result = QApplication::exec();
+    }
+    TOrviModules::Finalize();
+    return result;
 }

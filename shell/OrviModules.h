@@ -1,11 +1,13 @@
 #pragma once
 // The program's start-up routine: every library's registration step in one
-// fixed order (the layers from the bottom up, then the shell's registers),
-// each run once per process in every role, before any window exists; the
-// steps' finalisers run in the reverse order at the end. A step that fails
-// ends the process with the failure logged: a program with half-filled
-// registries would fail later in ways no one could trace. Only the file
-// log may fail quietly; the program then runs without it. Main thread.
+// fixed order (the layers from the bottom up, then the shell's registers,
+// then the library client above the shell), each run once per process in
+// every role, before any window exists; the steps' finalisers run in the
+// reverse order at the end. A step that fails ends the process with the
+// failure logged: a program with half-filled registries would fail later in
+// ways no one could trace. Only the file log may fail quietly; the program
+// then runs without it. Main thread. Since it names every library, it is
+// built with the top one, client, though it lives beside the shell's start.
 
 #include <QtCore/QString>
 
@@ -54,3 +56,7 @@ public:
     static void Initialize();
     static void Finalize();
 };
+
+// The program's whole start: the application object, the start-up routine,
+// the role's start and its event loop; the exit code of the process.
+int RunQuillgrid(int argc, char **argv);

@@ -51,6 +51,7 @@ TEST(TOrviProtocol, encoding_keeps_safe_characters_and_writes_utf8_bytes_for_the
     EXPECT_EQ(TOrviProtocol::StringEncode(u"a你😀=b"_qs, UrlNameSafeChars), "a%E4%BD%A0%F0%9F%98%80%3Db");
     EXPECT_EQ(TOrviProtocol::StringEncode2("a b/c", UrlNameSafeChars), "%61 %62/%63");
     EXPECT_EQ(TOrviProtocol::ParamEncode(u"名 称"_qs), "%E5%90%8D+%E7%A7%B0");
+    EXPECT_EQ(TOrviProtocol::ParamEncode("a&b=c#d+e/f?"), "a%26b%3Dc%23d%2Be/f?");
     EXPECT_EQ(TOrviProtocol::ParamEncode("a+b%20", true), "a+b%20");
     EXPECT_EQ(TOrviProtocol::ParamEncode("a b", true), "a+b");
 }

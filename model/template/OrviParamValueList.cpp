@@ -3,29 +3,15 @@
 #include "Exception.h"
 #include "OrviProtocol.h"
 
-namespace OrviParamValueListP {
-
-// The value characters an address keeps as they are, less "&" and "#": a
-// raw "&", "=" or "#" in a name or a value would add or cut parameters.
-constexpr TUrlCharSet QueryPartSafeChars{
-    "!$'()*,-./:;?@_~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
-
-QString QueryPartEncode(const QString &AText)
-{
-    return TOrviProtocol::QueryStringEncode(AText, QueryPartSafeChars);
-}
-
-} // namespace OrviParamValueListP
-
 QString TOrviParamValueList::GetParamUrl() const
 {
     if (GetCount() == 0)
         return {};
     QString result = QStringLiteral("?");
     for (int i = 0; i < GetCount(); ++i) {
-        result += OrviParamValueListP::QueryPartEncode(GetName(i)) + u'=';
+        result += TOrviProtocol::ParamEncode(GetName(i)) + u'=';
         if (!IsNull(i))
-            result += OrviParamValueListP::QueryPartEncode(GetAsString(i));
+            result += TOrviProtocol::ParamEncode(GetAsString(i));
         result += u'&';
     }
     result.chop(1);

@@ -1,4 +1,4 @@
-#include "OrviAppStart.h"
+#include "OrviModules.h"
 
 int main(int argc, char **argv)
 {

@@ -18,6 +18,7 @@
   GET  /app/page.html  an HTML page, no login needed
   GET  /app/entry   with a live token header or cookie orviToken: the
                     application's entry (ENTRY_TYPE) with its "resourceRule"
+                    (biz_app.RESOURCE_RULE)
   other /app/...    with a live token header {"path"}; else 500 code 1 with
                     "url" "/app/login?redirect=<path>"
 Test hook /_test/applogin: drop=<key> leaves that key out of the answer,
@@ -35,13 +36,12 @@ import threading
 import uuid
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import biz_app  # noqa: E402
 import des  # noqa: E402
 import openapi  # noqa: E402
 
 LOGINFORM_TYPE = "application/x-orvi-loginform+json"
 ENTRY_TYPE = "application/x-orvi-form+json"
-RESOURCE_RULE = [{"name": "form", "url": "/app/form/{templateName}", "caption": "表单"},
-                 {"name": "formList", "url": "/app/formList/{templateName}", "caption": "总表"}]
 USERS = {"u1": "p1", "otp": "p2"}
 ONE_TIME_PASSWORD = "123456"
 
@@ -114,7 +114,7 @@ def route(handler, path, body):
         live = handler.headers.get("token") in STATE.tokens
         entry_live = live or cookie(handler, "orviToken") in STATE.tokens
     if path == "/app/entry" and entry_live:
-        entry = json.dumps({"resourceRule": RESOURCE_RULE}, ensure_ascii=False).encode("utf-8")
+        entry = json.dumps({"resourceRule": biz_app.RESOURCE_RULE}, ensure_ascii=False).encode("utf-8")
         return handler.send_body(200, entry, ENTRY_TYPE)
     if live:
         return openapi.send_json(handler, {"path": path})

@@ -40,11 +40,12 @@ import configparser
 import hashlib
 import json
 import os
-import re
 import threading
 import time
 import urllib.parse
 import uuid
+
+import multipart_body
 
 BASES = ("/console/10001/openapi/1.0/", "/account/openapi/1.0/")
 USERS = {"u1": "p1"}
@@ -125,28 +126,14 @@ def send_error(handler, code, msg="", detail="", url=None, content_type="applica
 
 
 def parse_multipart(handler, body):
-    """Parts by name: text parts as str (their leading CR LF stripped),
-    file parts as {"filename", "type", "data"}."""
-    match = re.search(r'boundary="?([^";]+)"?', handler.headers.get("Content-Type", ""))
-    if not match:
-        return {}
+    """Parts by name: text parts as str, file parts as {"filename", "type",
+    "data"}."""
     parts = {}
-    for chunk in body.split(b"--" + match.group(1).encode("latin-1"))[1:]:
-        if chunk.startswith(b"--"):
-            break
-        head, _, data = chunk.partition(b"\r\n\r\n")
-        data = data[:-2] if data.endswith(b"\r\n") else data
-        head = head.decode("utf-8", "replace")
-        name = re.search(r'name="([^"]*)"', head)
-        filename = re.search(r'filename="([^"]*)"', head)
-        content_type = re.search(r"Content-Type:\s*([^\r\n]+)", head, re.IGNORECASE)
-        if not name:
-            continue
-        if filename:
-            parts[name.group(1)] = {"filename": filename.group(1), "data": data,
-                                    "type": content_type.group(1) if content_type else ""}
+    for part in multipart_body.parts(handler.headers.get("Content-Type", ""), body):
+        if part["filename"] is None:
+            parts[part["name"]] = part["data"].decode("utf-8", "replace")
         else:
-            parts[name.group(1)] = (data[2:] if data.startswith(b"\r\n") else data).decode("utf-8", "replace")
+            parts[part["name"]] = {"filename": part["filename"], "data": part["data"], "type": part["type"]}
     return parts
 
 

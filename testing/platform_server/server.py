@@ -8,7 +8,10 @@ temporary folder of its own (--data picks the folder).
 Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
-                          "body": the body as text (UTF-8, replaced)};
+                          "body": the body as text (UTF-8, replaced), and
+                          for a multipart body "parts": [{"name",
+                          "filename" (null for a text part), "type",
+                          "text" (UTF-8, replaced)}] in order};
                           with all=1 every request since the last reset,
                           {"requests": [...]}
   /_test/reset            forgets the logged requests, the open API's state
@@ -33,11 +36,14 @@ Test routes (everything under /_test/):
   /_test/gbk-html         GBK HTML without a header charset whose meta
                           (after a comment) says gbk
   /_test/utf16-bom        "中文" as UTF-16LE with its byte-order mark
+  /_test/resource-rule    {"resourceRule": the business application's rules}
 Page requests of the application shell (redirect chains, HTML-only and
 HTML error pages, attachments, style files, error answers on demand): see
 shell_pages.py; the demo application of `make run`: see demo_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
-application under /app/: see app_login.py (hooks under /_test/applogin).
+application under /app/: see app_login.py (hooks under /_test/applogin);
+its resource rules, records, files, barcodes and form options: see
+biz_app.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -62,9 +68,11 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import app_login  # noqa: E402
+import biz_app  # noqa: E402
 import demo_pages  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
+import multipart_body  # noqa: E402
 import openapi  # noqa: E402
 import peer  # noqa: E402
 import shell_pages  # noqa: E402
@@ -97,12 +105,22 @@ class Store:
     def all_requests(self):
         with self.lock, self.connect() as db:
             rows = db.execute("SELECT method, path, headers, body FROM request_log ORDER BY id").fetchall()
-        return [{"method": row[0], "path": row[1], "headers": json.loads(row[2]),
-                 "body": bytes(row[3]).decode("utf-8", "replace")} for row in rows]
+        return [logged_request(row[0], row[1], json.loads(row[2]), bytes(row[3])) for row in rows]
 
     def reset(self):
         with self.lock, self.connect() as db:
             db.execute("DELETE FROM request_log")
+
+
+def logged_request(method, path, header_lines, body):
+    request = {"method": method, "path": path, "headers": header_lines, "body": body.decode("utf-8", "replace")}
+    content_type = next((line.partition(":")[2].strip() for line in header_lines
+                         if line.partition(":")[0].strip().lower() == "content-type"), "")
+    if content_type.lower().startswith("multipart/"):
+        request["parts"] = [{"name": part["name"], "filename": part["filename"], "type": part["type"],
+                             "text": part["data"].decode("utf-8", "replace")}
+                            for part in multipart_body.parts(content_type, body)]
+    return request
 
 
 def collapse_path(path):
@@ -159,6 +177,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if biz_app.handles(path):
+            return biz_app.route(self, path, query, body)
         if app_login.handles(path):
             return app_login.route(self, path, body)
         if demo_pages.handles(path):
@@ -182,6 +202,11 @@ def route_reset(handler, query):
     app_login.STATE.reset()
     shell_pages.STATE.reset()
     handler.send_body(200, b"")
+
+
+def route_resource_rule(handler, query):
+    handler.send_body(200, json.dumps({"resourceRule": biz_app.RESOURCE_RULE}, ensure_ascii=False).encode("utf-8"),
+                      "application/json")
 
 
 def route_status(handler, query):
@@ -260,6 +285,7 @@ TEST_ROUTES = {
     "/_test/deflate": route_deflate,
     "/_test/gbk-html": route_gbk_html,
     "/_test/utf16-bom": route_utf16_bom,
+    "/_test/resource-rule": route_resource_rule,
 }
 
 
@@ -307,6 +333,7 @@ def main():
         context = self_signed_context(args.self_signed)
     store = Store(folder)
     openapi.STATE.prepare(store)
+    biz_app.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
     peer.serve(server)
 

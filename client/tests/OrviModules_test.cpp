@@ -1,6 +1,7 @@
 #include "OrviModules.h"
 
 #include "ApiView.h"
+#include "ClientRegistration.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
 #include "SpTBXSkinManager.h"
@@ -90,6 +91,7 @@ TEST(OrviModuleTable, a_failing_step_ends_the_process_unless_it_may_fail_quietly
 TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_skin_before_any_window)
 {
     ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    ASSERT_FALSE(IsClientLibraryRegistered());
 
     TOrviModules::Initialize();
 
@@ -98,6 +100,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
         TOrviBizContentProcessRegister::GetProcessor("text/html; charset=UTF-8");
     EXPECT_TRUE(dynamic_cast<TOrviHTMLContentProcessor *>(processor.get()));
     EXPECT_FALSE(TOrviRoute::GetIsInRoute());
+    EXPECT_TRUE(IsClientLibraryRegistered());
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)

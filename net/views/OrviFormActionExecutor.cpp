@@ -1,0 +1,243 @@
+#include "OrviFormActionExecutor.h"
+
+#include "OrviBizViewIntf.h"
+#include "OrviBizViewUrl.h"
+#include "OrviException.h"
+#include "OrviHttpFormInfo.h"
+#include "OrviMultiPartParamList.h"
+#include "OrviPageService.h"
+#include "OrviPropValueConvert.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QIODevice>
+
+namespace OrviActionExec {
+
+enum class TMethodKind { Post, Get, Unsupported };
+
+// POST and PUT send a body, GET and DELETE only the address.
+TMethodKind KindOf(const QString &AMethod)
+{
+    const QString method = AMethod.toUpper();
+    if (method == u"POST" || method == u"PUT")
+        return TMethodKind::Post;
+    if (method == u"GET" || method == u"DELETE")
+        return TMethodKind::Get;
+    return TMethodKind::Unsupported;
+}
+
+QString TargetOf(TOrviActionTarget ATarget)
+{
+    switch (ATarget) {
+    case latSelf: return QStringLiteral("_self");
+    case latDlg: return QStringLiteral("dialog");
+    case latPage: return QStringLiteral("_blank");
+    case latTop: break;
+    }
+    return QString();
+}
+
+TOrviPageService &PageServiceOf(IOrviBizView &ABizView)
+{
+    TOrviPageService *service = ABizView.GetPageService();
+    if (!service)
+        throw EOrviNullParamException(QStringLiteral("TOrviFormActionExecutor.Execute"),
+                                      QStringLiteral("PageService"));
+    return *service;
+}
+
+void PrepareRequest(TOrviNetRequest &ARequest, const TOrviFormActionInfo &AActionInfo)
+{
+    ARequest.Method = AActionInfo.Method;
+    ARequest.IsHandleRedirect = AActionInfo.OnRedirectStyle() == orsRetryData;
+}
+
+// Each field a text part of the view's datum, or a file part of its style
+// data.
+void BuildMultipart(IOrviBizView &ABizView, const TOrviNameValueItemManager &AFieldList,
+                    TOrviMultiPartParamList &AParamList)
+{
+    for (int i = 0; i < AFieldList.Count(); ++i) {
+        const TOrviNameValueItem &field = AFieldList.Items(i);
+        if (!TOrviFormDataHelper::IsStyleData(field.Value)) {
+            AParamList.AddTextStreamField(field.Name, TOrviPropValueConvert::ToStr(ABizView.GetData(field.Value)));
+            continue;
+        }
+        QString contentType, fileName;
+        const std::unique_ptr<QIODevice> stream = ABizView.GetStyleStream(field.Value, contentType, fileName);
+        AParamList.AddStreamField(field.Name, stream ? stream->readAll() : QByteArray(), contentType, fileName);
+    }
+}
+
+void Post(IOrviBizView &ABizView, const TOrviFormActionInfo &AActionInfo, TOrviStringResponse &AResponse)
+{
+    TOrviNetRequest request;
+    PrepareRequest(request, AActionInfo);
+    TOrviPageService &service = PageServiceOf(ABizView);
+    if (TOrviFormDataHelper::IsMultipartEnctype(AActionInfo.FormEnctype)) {
+        TOrviMultiPartParamList params;
+        BuildMultipart(ABizView, AActionInfo.FieldList(), params);
+        service.QueryData(AActionInfo.Action, request, params, AResponse);
+        return;
+    }
+    TOrviUrlParamList values;
+    TOrviBizViewFormParamListHelper::SaveFormByUrlencodeList(ABizView, AActionInfo.FieldList(), values);
+    service.QueryData(AActionInfo.Action, request, values.Lines(), AResponse);
+}
+
+void Get(IOrviBizView &ABizView, const TOrviFormActionInfo &AActionInfo, TOrviStringResponse &AResponse)
+{
+    TOrviNetRequest request;
+    PrepareRequest(request, AActionInfo);
+    const QString url = TOrviCombinParamToUrl::Combin(AActionInfo.Action, ABizView, AActionInfo.FieldList());
+    PageServiceOf(ABizView).QueryData(url, request, AResponse);
+}
+
+void Open(IOrviBizView &ABizView, const TOrviFormActionInfo &AActionInfo)
+{
+    const QString url = TOrviCombinParamToUrl::Combin(AActionInfo.Action, ABizView, AActionInfo.FieldList());
+    PageServiceOf(ABizView).OpenUrl(url, QString(), TargetOf(AActionInfo.Target), true);
+}
+
+void PreparePost(TOrviNetRequest &ARequest, const TOrviNetWorkObserver &ANetWorkObserver, TOrviConsole IsConsole)
+{
+    ARequest.Method = QStringLiteral("POST");
+    ARequest.NetWorkObserver = ANetWorkObserver;
+    ARequest.IsConsole = IsConsole == TOrviConsole::Yes;
+}
+
+// The file part, then the template name, through the file post.
+void PostFileParts(TOrviPageService &APageService, const TOrviNetWorkObserver &ANetWorkObserver,
+                   TOrviConsole IsConsole, const QString &AUrl, TOrviMultiPartParamList &AParamList,
+                   const QString &ATemplateName, TOrviPostFileResponse &AResponse)
+{
+    AParamList.AddTextStreamField(QStringLiteral("templateName"), ATemplateName);
+    TOrviNetRequest request;
+    PreparePost(request, ANetWorkObserver, IsConsole);
+    APageService.PostFile(AUrl, request, AParamList, AResponse);
+}
+
+} // namespace OrviActionExec
+
+void TOrviFormActionExecutor::Execute(IOrviBizView *ABizView, const TOrviFormActionInfo &AActionInfo,
+                                      TOrviStringResponse &AResponse)
+{
+    if (!ABizView)
+        RaiseOrviError(QStringLiteral("提交表单时，业务视图对象为空，请联系开发人员检查！"));
+    if (!AActionInfo.IsAsynchronous) {
+        OrviActionExec::Open(*ABizView, AActionInfo);
+        return;
+    }
+    switch (OrviActionExec::KindOf(AActionInfo.Method)) {
+    case OrviActionExec::TMethodKind::Post: OrviActionExec::Post(*ABizView, AActionInfo, AResponse); return;
+    case OrviActionExec::TMethodKind::Get: OrviActionExec::Get(*ABizView, AActionInfo, AResponse); return;
+    case OrviActionExec::TMethodKind::Unsupported: break;
+    }
+    RaiseOrviErrorFmt(QStringLiteral("不支持的Http方法[%1], 联系开发人员检查!"), AActionInfo.Method);
+}
+
+void TOrviPostFormExecutor::QueryData(TOrviPageService &APageService, const TOrviNetWorkObserver &ANetWorkObserver,
+                                      const QString &AUrl, const QString &AParamName, const QString &AParamValue,
+                                      TOrviStringResponse &AResponse, TOrviConsole IsConsole)
+{
+    const std::unique_ptr<TOrviMultiPartParamList> params = TOrviMultiPartParamList::Build(AParamName, AParamValue);
+    PostData(APageService, ANetWorkObserver, IsConsole, AResponse, *params, AUrl);
+}
+
+void TOrviPostFormExecutor::QueryData(TOrviPageService &APageService, const QString &AUrl, const QString &AParamName,
+                                      const QString &AParamValue, TOrviStringResponse &AResponse,
+                                      TOrviConsole IsConsole)
+{
+    QueryData(APageService, TOrviNetWorkObserver(), AUrl, AParamName, AParamValue, AResponse, IsConsole);
+}
+
+void TOrviPostFormExecutor::PostData(TOrviPageService &APageService, const TOrviNetWorkObserver &ANetWorkObserver,
+                                     TOrviConsole IsConsole, TOrviStringResponse &AResponse,
+                                     const TOrviMultiPartParamList &AParamList, const QString &AUrl)
+{
+    TOrviNetRequest request;
+    OrviActionExec::PreparePost(request, ANetWorkObserver, IsConsole);
+    APageService.QueryData(AUrl, request, AParamList, AResponse);
+}
+
+void TOrviPostFormExecutor::SaveForm(TOrviPageService &APageService, const QString &AUrl, const QString &AFormJson,
+                                     TOrviStringResponse &AResponse)
+{
+    QueryData(APageService, AUrl, QStringLiteral("formJson"), AFormJson, AResponse);
+}
+
+void TOrviPostFormExecutor::SetFormOptions(IOrviBizView &ABizView, const QString &ATemplateName,
+                                           const QString &AFormID, const QString &AOptionsJson,
+                                           TOrviStringResponse &AResponse)
+{
+    const QString url = TOrviFormUrl::GetRuleUri(nullptr, ABizView, QStringLiteral("formOption"),
+                                                 QStringLiteral("formId"), AFormID, QStringLiteral("templateName"),
+                                                 ATemplateName);
+    QueryData(OrviActionExec::PageServiceOf(ABizView), url, QStringLiteral("optionsJson"), AOptionsJson,
+              AResponse);
+}
+
+void TOrviPostFormExecutor::BatchSetFormOptions(IOrviBizView &ABizView, const QString &ATemplateName,
+                                                const QString &AOptionsJson, TOrviStringResponse &AResponse)
+{
+    const QString url = TOrviFormUrl::GetRuleUri(nullptr, ABizView, QStringLiteral("formListState"),
+                                                 QStringLiteral("templateName"), ATemplateName);
+    QueryData(OrviActionExec::PageServiceOf(ABizView), url, QStringLiteral("optionsJson"), AOptionsJson,
+              AResponse);
+}
+
+void TOrviGetFormExecutor::Execute(TOrviPageService &APageService, const QString &AUrl, const QString &AHeaders,
+                                   TOrviStringResponse &AResponse)
+{
+    TOrviNetRequest request;
+    request.Method = QStringLiteral("GET");
+    request.GetHeaderList().AddHeaders(AHeaders);
+    APageService.QueryData(AUrl, request, AResponse);
+}
+
+void TOrviGetFormExecutor::Execute(TOrviPageService &APageService, const QString &AUrl, const QString &AHeaders,
+                                   const QStringList &AParamList, TOrviStringResponse &AResponse)
+{
+    Execute(APageService, TOrviCombinParamToUrl::Combin(AUrl, AParamList), AHeaders, AResponse);
+}
+
+void TOrviDelFormExecutor::Execute(TOrviPageService &APageService, const QString &AUrl,
+                                   TOrviStringResponse &AResponse)
+{
+    TOrviNetRequest request;
+    request.Method = QStringLiteral("DELETE");
+    APageService.QueryData(AUrl, request, AResponse);
+}
+
+void TOrviDelFormExecutor::Execute(TOrviPageService &APageService, const QString &AUrl)
+{
+    TOrviStringResponse response;
+    Execute(APageService, AUrl, response);
+}
+
+void TOrviPostFileExecutor::PostFile(TOrviPageService &APageService, const TOrviNetWorkObserver &ANetWorkObserver,
+                                     const QString &AUrl, const QString &AFile, const QString &AFileName,
+                                     const QString &ATemplateName, TOrviPostFileResponse &AResponse,
+                                     TOrviConsole IsConsole)
+{
+    TOrviMultiPartParamList params;
+    params.AddFileFiled(QStringLiteral("file"), AFile, AFileName.isEmpty() ? QFileInfo(AFile).fileName() : AFileName);
+    AResponse.FileSize = QFileInfo(AFile).size();
+    OrviActionExec::PostFileParts(APageService, ANetWorkObserver, IsConsole, AUrl, params, ATemplateName,
+                                  AResponse);
+}
+
+void TOrviPostFileExecutor::PostFile(TOrviPageService &APageService, const TOrviNetWorkObserver &ANetWorkObserver,
+                                     const QString &AUrl, const QString &AFileName, QIODevice &AFileData,
+                                     const QString &ATemplateName, TOrviPostFileResponse &AResponse,
+                                     TOrviConsole IsConsole)
+{
+    if (!AFileData.isSequential())
+        AFileData.seek(0);
+    const QByteArray data = AFileData.readAll();
+    TOrviMultiPartParamList params;
+    params.AddStreamField(QStringLiteral("file"), data, QString(), QFileInfo(AFileName).fileName());
+    AResponse.FileSize = data.size();
+    OrviActionExec::PostFileParts(APageService, ANetWorkObserver, IsConsole, AUrl, params, ATemplateName,
+                                  AResponse);
+}

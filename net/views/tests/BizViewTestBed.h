@@ -1,0 +1,155 @@
+#pragma once
+// A business page in a test: a page application talking to recording
+// browser and main windows, its page service at an address of the local
+// platform server, and a small business view on it whose data, style data
+// and resource rules the test sets (the rules by default the server's).
+
+#include "OrviBizObject.h"
+#include "OrviBizViewIntf.h"
+#include "OrviCopyData.h"
+#include "OrviException.h"
+#include "OrviPageApp.h"
+#include "OrviPageService.h"
+#include "OrviProxy.h"
+#include "OrviProtocol.h"
+#include "OrviResourceRule.h"
+#include "PlatformServer.h"
+#include "ProxyWindow.h"
+#include "QuillTest.h"
+
+#include <GxFormulaValue.h>
+#include <JsonNode.h>
+
+#include <QtCore/QBuffer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace netviewstest {
+
+inline TGxFormulaValue Text(const QString &AText)
+{
+    TGxFormulaValue value;
+    value.ValueType = fvString;
+    value.VString = AText;
+    return value;
+}
+
+// The text under AName as a formula value; false when there is none.
+inline bool FindText(const std::map<QString, QString> &AValues, const QString &AName, TGxFormulaValue &AValue)
+{
+    const auto found = AValues.find(AName);
+    if (found == AValues.end())
+        return false;
+    AValue = Text(found->second);
+    return true;
+}
+
+class TTestBizView : public IOrviBizView
+{
+public:
+    TGxFormulaValue GetData(const QString &AName) override
+    {
+        TGxFormulaValue value;
+        if (!FindData(AName, value))
+            RaiseOrviErrorFmt(QStringLiteral("视图属性[%1]还不支持,请联系开发人员!"), AName);
+        return value;
+    }
+    bool FindData(const QString &AName, TGxFormulaValue &AData) override { return FindText(Data, AName, AData); }
+    std::unique_ptr<QIODevice> GetStyleStream(const QString &AName, QString &AContentType,
+                                              QString &AFileName) override
+    {
+        AFileName = StyleFileName;
+        AContentType = StyleContentType;
+        StyleAsked = AName;
+        auto stream = std::make_unique<QBuffer>();
+        stream->setData(Style);
+        stream->open(QIODevice::ReadOnly);
+        return stream;
+    }
+    QString GetResourceRule(const QString &ARuleName) override { return Rules.GetRuleUrl(ARuleName); }
+    TOrviPageService *GetPageService() override { return PageService; }
+    QString GetFullUrl() override { return PageService ? PageService->FullUrl() : QString(); }
+
+    std::map<QString, QString> Data;
+    QByteArray Style = "style-bytes";
+    QString StyleFileName = QStringLiteral("form.xlsx");
+    QString StyleContentType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    QString StyleAsked;
+    TOrviResourceRule Rules;
+    TOrviPageService *PageService = nullptr;
+};
+
+// A record that answers its properties from a map.
+class TTriggerObject : public TOrviBizObject
+{
+public:
+    TTriggerObject() : TOrviBizObject(nullptr) {}
+
+    bool FindPropValue(const QString &ACaption, TGxFormulaValue &AValue) override
+    {
+        return FindText(Props, ACaption, AValue);
+    }
+    TOrviBizObjectSet *OwnerSet() const override { return nullptr; }
+    QString GetPath() const override { return QString(); }
+
+    std::map<QString, QString> Props;
+
+protected:
+    std::unique_ptr<TOrviBizCell> CreateCtrlBizCell(TOrviBizField *) override { return nullptr; }
+};
+
+class TBizViewTestBed : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
+        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
+        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
+        FManager.InitPageApp(FApp.get());
+        FService = FManager.GetPageService(FServer.Url(PagePath), nullptr);
+        FView.PageService = FService;
+        FView.Rules.ReadFromJson(FServer.Get("/_test/resource-rule")->Get("resourceRule"));
+        FServer.Reset();
+    }
+    void TearDown() override
+    {
+        FApp.reset();
+        plat::DeallocateHWnd(FWindow);
+    }
+
+    // What the page application sent the browser window: the lines of each
+    // message of that number, waiting a little until there are AAtLeast.
+    std::vector<QStringList> BrowserGot(plat::UINT AMsg, std::size_t AAtLeast = 0) const
+    {
+        std::vector<QStringList> lines;
+        for (const TProxyMessage &message : Got(FBrowser, AMsg, AAtLeast))
+            lines.push_back(DecodeCopyDataLines(message.Text()));
+        return lines;
+    }
+    // The text of each message of that number.
+    std::vector<QString> BrowserTexts(plat::UINT AMsg, std::size_t AAtLeast = 0) const
+    {
+        std::vector<QString> texts;
+        for (const TProxyMessage &message : Got(FBrowser, AMsg, AAtLeast))
+            texts.push_back(TOrviProtocol::UrlDecode(message.Text()));
+        return texts;
+    }
+
+    // The page's address on the server: a form record of template 订单.
+    static inline const QString PagePath = QStringLiteral("/app/订单/5001");
+
+    quilltest::TPlatformServer FServer;
+    TProxyWindow FBrowser;
+    TProxyWindow FMain;
+    plat::HWND FWindow = 0;
+    std::unique_ptr<TOrviPageApp> FApp;
+    TOrviPageServiceManager FManager;
+    TOrviPageService *FService = nullptr;
+    TTestBizView FView;
+};
+
+} // namespace netviewstest

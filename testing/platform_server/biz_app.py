@@ -1,0 +1,180 @@
+"""The business application under /app/: its resource rules and the
+records, files, barcodes and form options that its pages address through
+them. These routes answer without a session (the login routes of
+app_login.py guard the rest of /app/); the files live in SQLite.
+
+RESOURCE_RULE is what the application's pages receive as "resourceRule"
+(/app/entry, and /_test/resource-rule for tests without a session):
+
+  form           /app/{templateName}/{formId}
+  formList       /app/{templateName}/list
+  blankForm      /app/{templateName}/new
+  template       /app/{templateName}/template
+  file           /app/{templateName}/file/{fileId}
+  fileList       /app/{templateName}/file
+  formOption     /app/{templateName}/{formId}/options
+  formListState  /app/{templateName}/listState
+  query          /app/query
+
+  POST /app/<tpl>/file        multipart: part "file" (a file part), then the
+                              text "templateName"; stores the file and
+                              answers {"fileId", "objectId", "fileName",
+                              "fileType" (the extension without its dot),
+                              "fileSize"} with numeric ids (a file is a
+                              record of its template: objectId is fileId)
+  GET  /app/<tpl>/file/<id>   the bytes with their type, an ETag (SHA-1 of
+                              the bytes) and a fixed Last-Modified, so that
+                              the client's HTTP cache keeps them; 304 when
+                              If-None-Match names the ETag
+  GET  /app/barcode/file/barcode/<type>?msg=M&height=H&dpi=D&moduleWidth=W
+                              a small grey PNG of M's bits; H, D and W are
+                              any float texts (400 otherwise)
+  GET  /app/<tpl>/<id>        a stored file as a record: the bytes (as the
+                              file download) to an Accept naming
+                              "application/octet-stream", else its JSON as
+                              the upload answered it (application/json)
+  DELETE /app/<tpl>/<id>      removes the stored file; an unknown id is a
+                              no-op; answers {}
+  POST /app/<tpl>/<id>/options, POST /app/<tpl>/listState
+                              multipart text "optionsJson": answers the
+                              state properties {"templateName", ["formId",]
+                              "options": the options read back}
+Anything else under these shapes answers 404.
+"""
+import hashlib
+import json
+import re
+import struct
+import zlib
+
+import multipart_body
+
+RESOURCE_RULE = [
+    {"name": "form", "url": "/app/{templateName}/{formId}", "caption": "表单"},
+    {"name": "formList", "url": "/app/{templateName}/list", "caption": "总表"},
+    {"name": "blankForm", "url": "/app/{templateName}/new", "caption": "新建表单"},
+    {"name": "template", "url": "/app/{templateName}/template", "caption": "模板"},
+    {"name": "file", "url": "/app/{templateName}/file/{fileId}", "caption": "附件"},
+    {"name": "fileList", "url": "/app/{templateName}/file", "caption": "上传附件"},
+    {"name": "formOption", "url": "/app/{templateName}/{formId}/options", "caption": "表单选项"},
+    {"name": "formListState", "url": "/app/{templateName}/listState", "caption": "总表状态"},
+    {"name": "query", "url": "/app/query", "caption": "查询"},
+]
+
+UPLOAD = re.compile(r"^/app/([^/]+)/file$")
+DOWNLOAD = re.compile(r"^/app/([^/]+)/file/(\d+)$")
+BARCODE = re.compile(r"^/app/barcode/file/barcode/([^/]+)$")
+RECORD = re.compile(r"^/app/([^/]+)/(\d+)$")
+FORM_OPTIONS = re.compile(r"^/app/([^/]+)/(\d+)/options$")
+LIST_STATE = re.compile(r"^/app/([^/]+)/listState$")
+LAST_MODIFIED = "Wed, 01 Jan 2025 00:00:00 GMT"
+ROUTES = (UPLOAD, DOWNLOAD, BARCODE, RECORD, FORM_OPTIONS, LIST_STATE)
+
+
+def prepare(store):
+    with store.lock, store.connect() as db:
+        db.execute("CREATE TABLE IF NOT EXISTS app_files (id INTEGER PRIMARY KEY AUTOINCREMENT, template TEXT, "
+                   "name TEXT, type TEXT, data BLOB)")
+
+
+def handles(path):
+    return any(pattern.match(path) for pattern in ROUTES)
+
+
+def route(handler, path, query, body):
+    store = handler.server.store
+    command = handler.command
+    if BARCODE.match(path) and command == "GET":
+        return barcode(handler, BARCODE.match(path).group(1), query)
+    if UPLOAD.match(path) and command == "POST":
+        return upload(handler, store, UPLOAD.match(path).group(1), body)
+    if DOWNLOAD.match(path) and command == "GET":
+        return download(handler, find_file(store, int(DOWNLOAD.match(path).group(2))))
+    if RECORD.match(path) and command == "GET":
+        return record(handler, find_file(store, int(RECORD.match(path).group(2))))
+    if RECORD.match(path) and command == "DELETE":
+        with store.lock, store.connect() as db:
+            db.execute("DELETE FROM app_files WHERE id = ?", (int(RECORD.match(path).group(2)),))
+        return send_json(handler, {})
+    if FORM_OPTIONS.match(path) and command == "POST":
+        match = FORM_OPTIONS.match(path)
+        return options(handler, body, {"templateName": match.group(1), "formId": match.group(2)})
+    if LIST_STATE.match(path) and command == "POST":
+        return options(handler, body, {"templateName": LIST_STATE.match(path).group(1)})
+    return handler.send_error_body(404, "未找到资源[%s]" % path)
+
+
+def send_json(handler, value):
+    handler.send_body(200, json.dumps(value, ensure_ascii=False).encode("utf-8"), "application/json")
+
+
+def upload(handler, store, tpl, body):
+    parts = multipart_body.parts(handler.headers.get("Content-Type"), body)
+    names = [part["name"] for part in parts]
+    if names != ["file", "templateName"] or parts[0]["filename"] is None:
+        return handler.send_error_body(400, "上传附件需要依次提交file和templateName", json.dumps(names))
+    file = parts[0]
+    with store.lock, store.connect() as db:
+        cursor = db.execute("INSERT INTO app_files (template, name, type, data) VALUES (?, ?, ?, ?)",
+                            (tpl, file["filename"], file["type"], file["data"]))
+        file_id = cursor.lastrowid
+    send_json(handler, file_answer(file_id, file["filename"], file["data"]))
+
+
+def file_answer(file_id, name, data):
+    return {"fileId": file_id, "objectId": file_id, "fileName": name,
+            "fileType": name.rpartition(".")[2] if "." in name else "", "fileSize": len(data)}
+
+
+def find_file(store, file_id):
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT id, name, type, data FROM app_files WHERE id = ?", (file_id,)).fetchone()
+    return None if row is None else {"id": row[0], "name": row[1], "type": row[2], "data": bytes(row[3])}
+
+
+def download(handler, file):
+    if file is None:
+        return handler.send_error_body(404, "附件不存在")
+    headers = [("ETag", '"%s"' % hashlib.sha1(file["data"]).hexdigest()), ("Last-Modified", LAST_MODIFIED)]
+    if handler.headers.get("If-None-Match") == headers[0][1]:
+        return handler.send_body(304, b"", None, headers)
+    handler.send_body(200, file["data"], file["type"] or "application/octet-stream", headers)
+
+
+def record(handler, file):
+    if file is None:
+        return handler.send_error_body(404, "记录不存在")
+    if "application/octet-stream" in (handler.headers.get("Accept") or ""):
+        return download(handler, file)
+    send_json(handler, file_answer(file["id"], file["name"], file["data"]))
+
+
+def options(handler, body, state):
+    texts = {part["name"]: part["data"].decode("utf-8", "replace")
+             for part in multipart_body.parts(handler.headers.get("Content-Type"), body) if part["filename"] is None}
+    try:
+        state["options"] = json.loads(texts["optionsJson"])
+    except (KeyError, ValueError):
+        return handler.send_error_body(400, "optionsJson不正确")
+    send_json(handler, state)
+
+
+def barcode(handler, kind, query):
+    try:
+        height, dpi, module = (float(query.get(name, ["1"])[0]) for name in ("height", "dpi", "moduleWidth"))
+    except ValueError:
+        return handler.send_body(400, b"height, dpi and moduleWidth must be numbers")
+    if height < 0 or dpi < 0 or module < 0:
+        return handler.send_body(400, b"height, dpi and moduleWidth must not be negative")
+    bits = "".join(format(byte, "08b") for byte in (kind + query.get("msg", [""])[0]).encode("utf-8")) or "0"
+    row = bytes(0 if bit == "1" else 255 for bit in bits[:256])
+    handler.send_body(200, png(len(row), 8, row), "image/png")
+
+
+def png(width, height, row):
+    """An 8-bit greyscale PNG of height copies of the row."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + row for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
