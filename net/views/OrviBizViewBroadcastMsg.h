@@ -1,5 +1,5 @@
 #pragma once
-// Page broadcasts (Part 9.107): a page that changed a form, a template or a
+// Page broadcasts: a page that changed a form, a template or a
 // catalogue tells every other open page with a JSON text that the page
 // service hands to all pages; the business views read it back with
 // TOrviBizViewBroadcastMsgHelper and refresh what they show.

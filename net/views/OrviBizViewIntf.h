@@ -1,5 +1,5 @@
 #pragma once
-// The business view of a page as the code outside it holds it (Part 8.111):
+// The business view of a page as the code outside it holds it:
 // address builders, form actions, persisters, procedures and code blocks
 // see this interface, never the view class. This declares the operations
 // that the resource-rule addresses and the form actions call; the business

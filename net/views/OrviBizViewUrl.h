@@ -1,5 +1,5 @@
 #pragma once
-// Resource-rule addresses (Part 9.122): the server's resource rules map
+// Resource-rule addresses: the server's resource rules map
 // rule names ("form", "formList", "blankForm", "template", "file",
 // "fileList", "query", ...) to address templates whose placeholders in
 // braces ("{templateName}/{formId}") these class operations fill, from

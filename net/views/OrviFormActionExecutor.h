@@ -1,5 +1,5 @@
 #pragma once
-// The executors that turn server actions into requests (Part 9.107), all
+// The executors that turn server actions into requests, all
 // through the page service: a form action of a business view, and the thin
 // GET, POST, DELETE and file posts of the form persister and other views.
 // Requests run on the calling thread (the page service decides where the

@@ -1,5 +1,5 @@
 #pragma once
-// A form action (Part 9.107): the JSON description of a server call bound
+// A form action: the JSON description of a server call bound
 // to a button or a procedure. Its field list maps each request parameter to
 // the view datum that fills it. TOrviFormActionExecutor runs it.
 //
