@@ -277,7 +277,7 @@ TEST(TspCustomCookie, internet_date_has_english_names_and_numeric_offset)
 
 TEST(TspCustomCookie, internet_date_of_an_early_year_reads_back_as_the_same_year)
 {
-    const double serial = TspString::StrToDT("Thu, 01 Jan 1970 08:00:00 +080 ", -1);
+    const double serial = TspString::StrToDT("Mon, 01 Jan 0080 08:00:00 +0800", -1);
     ASSERT_NE(serial, -1);
 
     const QString written = TspCustomCookie::DateTimeToGMT(serial);
