@@ -30,8 +30,8 @@ qsizetype HostEnd(const QString &AText)
     return std::min(slash, hash);
 }
 
-// User information, the lower-cased host and the port unless it is the
-// scheme's default.
+// User information, the lower-cased host without white space at its ends
+// and the port unless it is the scheme's default.
 QString EncodeAuthority(const QString &AScheme, const QString &AHostPart)
 {
     const qsizetype at = AHostPart.indexOf(u'@');
@@ -43,6 +43,7 @@ QString EncodeAuthority(const QString &AScheme, const QString &AHostPart)
         port = host.mid(colon);
         host.truncate(colon);
     }
+    host = host.trimmed();
     if ((port == u":80" && AScheme == u"http://") || (port == u":443" && AScheme == u"https://"))
         port.clear();
     return user + host + port;

@@ -9,6 +9,7 @@
 #include "FuzzLink.h"
 #include "HttpTransfer.h"
 #include "Exception.h"
+#include "spException.h"
 #include "spHTTPCustomBuffer.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
     plat::THttpAnswer answer;
     try {
         answer = ReadBlock(*buffer, link.get());
-    } catch (const Exception &) {
+    } catch (const spException &) {
         return 0; // a line that is not UTF-8 is refused with an error
     }
     buffer->SkipHTTPBody(link.get(), 1, answer.Header("Content-Length").toInt());

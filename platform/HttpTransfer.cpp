@@ -251,7 +251,7 @@ CURLcode PrepareTls(CURL *, void *ASslContext, void *ARequest)
         SSL_CTX_set_ex_data(context, PinIndex(), const_cast<QList<TCertificatePin> *>(&request.CertificatePins));
         SSL_CTX_set_verify(context, SSL_VERIFY_PEER, PinnedVerify);
     }
-    return AddTestTrustAnchors(SSL_CTX_get_cert_store(context)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    return AddExtraTrustAnchors(SSL_CTX_get_cert_store(context)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 void SetProxy(CURL *AHandle, const THttpProxy &AProxy)

@@ -435,7 +435,7 @@ bool TOrviBrowserForm::NavigateHook(int ATab, QString &AUrl, TOrviDataAccessType
     QString rest;
     if (TOrviProtocol::IsAboutBlank(url)) {
         url.clear();
-    } else if (TOrviProtocol::SameUrl(url, VipLogin, rest)) {
+    } else if (TOrviProtocol::IsOrviUrlProtocol(url) && TOrviProtocol::SameUrl(url, VipLogin, rest)) {
         ShowLocal(ATab, url, APage, [&url](TOrviPage &ALocal) {
             if (IOrviLocalPageWindow *window = ALocal.LocalPage(url))
                 ShowVipLoginPage(window->Widget(), url);

@@ -26,6 +26,10 @@ TEST(TKypProtocol, url_encode_normalises_once_and_then_leaves_the_address_alone)
         {"h?redirect=http://x/y", "http://h?redirect=http%3A%2F%2Fx%2Fy"},
         {"   ", ""},
         {"http://?x=1", ""},
+        // White space around the host is no part of it, also where a dropped
+        // port left it at the end.
+        {u"H\uFFFD\r:80\n"_qs, u"http://h\uFFFD"_qs},
+        {"http:// h\t:8080/x", "http://h:8080/x"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Url.toStdString());

@@ -251,6 +251,9 @@ protected:
     virtual TspRef<IShapeController> CreateController();
     virtual bool IsAutoWidth() { return false; }
     virtual bool IsAutoHeight() { return false; }
+    // What lies between the shape's box and its children's (a control's
+    // padding and frame): the content measured from the children grows by it.
+    virtual TOrviSize ContentInsets() { return {0, 0}; }
     virtual void ApplyResizeMatrix(const TOrviMatrixData &) {}
     virtual bool PtInShape(float, float) { return false; }
     virtual void DoPaint(TOrviCanvas *) {}

@@ -134,11 +134,13 @@ float TGxShape::AlignChildrenIn(float &AExtent, float A1, float A2, float A3)
 
 TOrviSize TGxShape::MeasureContent(std::vector<TGxShape *> &AList, bool AKeepList, float W, float H)
 {
+    const TOrviSize insets = ContentInsets();
     std::vector<TGxShape *> copy = AList;
-    const float cw = std::max(GxShapeLayoutImpl::MeasureContentWidth(copy, 0), W);
+    const float cw = std::max(GxShapeLayoutImpl::MeasureContentWidth(copy, insets.Width) + insets.Width, W);
     std::vector<TGxShape *> heightList = AList;
     std::vector<TGxShape *> &list = AKeepList ? heightList : AList;
-    const float ch = std::max(GxShapeLayoutImpl::MeasureContentHeight(list, cw, cw, 0), H);
+    const float ch =
+        std::max(GxShapeLayoutImpl::MeasureContentHeight(list, cw, cw - insets.Width, insets.Height) + insets.Height, H);
     return {cw, ch};
 }
 

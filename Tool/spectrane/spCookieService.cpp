@@ -125,18 +125,27 @@ bool IsSecureURL(const QString &AURL)
     return AURL.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
 }
 
-bool Sendable(const TspCookieItem &AItem, TspCookieSecure ASecure, bool AOwnHost)
+bool Sendable(const TspCookieItem &AItem, TspCookieSecure ASecure, bool AOwnHost, bool AFileLevel)
 {
-    return (!AItem.Secure() || ASecure == TspCookieSecure::Yes) && (!AItem.HostOnly() || AOwnHost);
+    return (!AItem.Secure() || ASecure == TspCookieSecure::Yes) && (!AItem.HostOnly() || AOwnHost)
+           && !(AFileLevel && AItem.DirectoryPath());
+}
+
+bool IsDirectoryPath(const QString &APath)
+{
+    return APath.size() > 1 && APath.endsWith(u'/');
 }
 
 // The request's own path as a path level ("/app" gives "/app/"), so that a
-// cookie whose path equals it matches, as well as the cookies of its parents.
-void RequestDomainAndPath(const QString &AURL, QString &ADomain, QString &APath)
+// cookie set for "/app" matches it as well as the cookies of its parents;
+// ARequestedAsFile tells that the address did not end in "/".
+void RequestDomainAndPath(const QString &AURL, QString &ADomain, QString &APath, bool &ARequestedAsFile)
 {
     QString url = AURL.left(AURL.indexOf(u'?'));
     url = url.left(url.indexOf(u'#'));
-    TspURL::GetDomainAndPath(url.endsWith(u'/') ? url : url + u'/', ADomain, APath);
+    ARequestedAsFile = !url.endsWith(u'/');
+    TspURL::GetDomainAndPath(ARequestedAsFile ? url + u'/' : url, ADomain, APath);
+    ARequestedAsFile = ARequestedAsFile && APath != u"/";
 }
 
 QString AttributeValue(const QString &AItem, const QString &AName)
@@ -185,6 +194,7 @@ bool TspCustomCookie::GetCookie(const QString &AURL, const QString &ACookieText,
     // A leading "." is a leftover of older cookie rules: the domain and its sub-domains match either way.
     AFields.Domain = domain.isEmpty() ? host : TspString::ExcludePrequel(domain, u'.');
     AFields.HostOnly = domain.isEmpty();
+    AFields.DirectoryPath = IsDirectoryPath(AFields.Path);
     TspURL::GetDomainAndPath(AFields.Domain, AFields.Path);
     // A Secure cookie set over plain http could be planted by anyone on the way.
     if (AFields.Name.isEmpty() || AFields.Domain.isEmpty() || !plat::CookieDomainAllowed(host, AFields.Domain)
@@ -213,18 +223,21 @@ QString TspCustomCookie::DateTimeToGMT(double AExpires)
         .arg(std::abs(offset) / 60 * 100 + std::abs(offset) % 60, 4, 10, QChar(u'0'));
 }
 
-void TspCookieItem::Initialize(const QString &AValue, bool ASecure, bool AHostOnly)
+void TspCookieItem::Initialize(const TspCookieFields &AFields)
 {
-    SetValue(AValue);
-    FSecure = ASecure;
-    FHostOnly = AHostOnly;
+    SetValue(AFields.Value);
+    FSecure = AFields.Secure;
+    FHostOnly = AFields.HostOnly;
+    FDirectoryPath = AFields.DirectoryPath;
 }
 
 void TspCookieItem::Assign(const TspCustomHashNode &ASource)
 {
     TspCustomCookie::Assign(ASource);
-    FSecure = static_cast<const TspCookieItem &>(ASource).FSecure;
-    FHostOnly = static_cast<const TspCookieItem &>(ASource).FHostOnly;
+    const auto &source = static_cast<const TspCookieItem &>(ASource);
+    FSecure = source.FSecure;
+    FHostOnly = source.FHostOnly;
+    FDirectoryPath = source.FDirectoryPath;
 }
 
 TspCookie::TspCookie(const QString &ADomain, const QString &APath, const QString &AName, const QString &AValue)
@@ -287,8 +300,7 @@ void TspCookieService::LocatePath(const TspCookieFields &AFields)
     if (!AFields.Value.isEmpty()) {
         auto *domain = static_cast<TspCookieDomain *>(LocateNode(AFields.Domain, false));
         auto *path = static_cast<TspCookiePath *>(domain->FPaths.LocateNode(AFields.Path, false));
-        static_cast<TspCookieItem *>(path->FCookies.LocateNode(AFields.Name, false))
-            ->Initialize(AFields.Value, AFields.Secure, AFields.HostOnly);
+        static_cast<TspCookieItem *>(path->FCookies.LocateNode(AFields.Name, false))->Initialize(AFields);
         return;
     }
     auto *domain = static_cast<TspCookieDomain *>(Find(AFields.Domain));
@@ -307,7 +319,9 @@ void TspCookieService::SetCookie(ICookie *ACookie)
     if (!ACookie)
         return;
     std::lock_guard locked(FLock);
-    LocatePath({ACookie->GetDomain().toLower(), ACookie->GetPath(), ACookie->GetName(), ACookie->GetValue()});
+    TspCookieFields fields{ACookie->GetDomain().toLower(), ACookie->GetPath(), ACookie->GetName(), ACookie->GetValue()};
+    fields.DirectoryPath = IsDirectoryPath(fields.Path);
+    LocatePath(fields);
 }
 
 void TspCookieService::SetCookie(const QString &AEncodeURL, const QString &ACookieText)
@@ -335,40 +349,48 @@ void TspCookieService::SetCookie(const QString &ADomain, const QString &APath, c
     if (AName.isEmpty())
         return;
     TspCookieFields fields{ADomain, APath, AName, AValue};
+    fields.DirectoryPath = IsDirectoryPath(APath);
     TspURL::GetDomainAndPath(fields.Domain, fields.Path);
     std::lock_guard locked(FLock);
     LocatePath(fields);
 }
 
-void TspCookieService::VisitLevels(const QString &ADomain, const QString &APath,
-                                   const std::function<void(const TspCustomHashTable &ACookies, bool AOwnHost)> &AVisit)
+void TspCookieService::VisitLevels(const QString &ADomain, const QString &APath, bool ARequestedAsFile,
+                                   const TLevelVisit &AVisit)
 {
     QString domainText = ADomain, pathText = APath;
     TspURL::GetDomainAndPath(domainText, pathText);
     const QStringList paths = PathLevels(pathText);
     for (const QString &domainLevel : DomainLevels(domainText)) {
         const auto *domain = static_cast<TspCookieDomain *>(Find(domainLevel));
-        for (const QString &pathLevel : domain ? paths : QStringList()) {
-            if (const auto *path = static_cast<TspCookiePath *>(domain->FPaths.Find(pathLevel)))
-                AVisit(path->FCookies, domainLevel == domainText);
+        for (qsizetype i = 0; domain && i < paths.size(); ++i) {
+            if (const auto *path = static_cast<TspCookiePath *>(domain->FPaths.Find(paths[i])))
+                AVisit(path->FCookies, domainLevel == domainText, ARequestedAsFile && i == paths.size() - 1);
         }
     }
 }
 
-QString TspCookieService::GetCookies(const QString &AEncodeURL, TspCookieSecure ASecure, bool AHTTPOnly)
+QString TspCookieService::GetCookies(const QString &AEncodeURL, TspCookieSecure ASecure, bool)
 {
     QString domain, path;
-    RequestDomainAndPath(AEncodeURL, domain, path);
-    return GetCookies(domain, path, ASecure, AHTTPOnly);
+    bool asFile = false;
+    RequestDomainAndPath(AEncodeURL, domain, path, asFile);
+    return CookiesAt(domain, path, asFile, ASecure);
 }
 
 QString TspCookieService::GetCookies(const QString &ADomain, const QString &APath, TspCookieSecure ASecure, bool)
 {
+    return CookiesAt(ADomain, APath, false, ASecure);
+}
+
+QString TspCookieService::CookiesAt(const QString &ADomain, const QString &APath, bool ARequestedAsFile,
+                                    TspCookieSecure ASecure)
+{
     std::lock_guard locked(FLock);
     TspDictionary found;
-    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies, bool AOwnHost) {
+    VisitLevels(ADomain, APath, ARequestedAsFile, [&](const TspCustomHashTable &ACookies, bool AOwnHost, bool AFileLevel) {
         ForEachNode<TspCookieItem>(ACookies, [&](TspCookieItem &AItem) {
-            if (Sendable(AItem, ASecure, AOwnHost))
+            if (Sendable(AItem, ASecure, AOwnHost, AFileLevel))
                 found.SetValue(AItem.Name(), AItem.Value());
         });
     });
@@ -377,22 +399,28 @@ QString TspCookieService::GetCookies(const QString &ADomain, const QString &APat
     return pairs.join(u';');
 }
 
-QString TspCookieService::GetCookie(const QString &AEncodeURL, const QString &AName, TspCookieSecure ASecure,
-                                    bool AHTTPOnly)
+QString TspCookieService::GetCookie(const QString &AEncodeURL, const QString &AName, TspCookieSecure ASecure, bool)
 {
     QString domain, path;
-    RequestDomainAndPath(AEncodeURL, domain, path);
-    return GetCookie(domain, path, AName, ASecure, AHTTPOnly);
+    bool asFile = false;
+    RequestDomainAndPath(AEncodeURL, domain, path, asFile);
+    return CookieAt(domain, path, asFile, AName, ASecure);
 }
 
 QString TspCookieService::GetCookie(const QString &ADomain, const QString &APath, const QString &AName,
                                     TspCookieSecure ASecure, bool)
 {
+    return CookieAt(ADomain, APath, false, AName, ASecure);
+}
+
+QString TspCookieService::CookieAt(const QString &ADomain, const QString &APath, bool ARequestedAsFile,
+                                   const QString &AName, TspCookieSecure ASecure)
+{
     std::lock_guard locked(FLock);
     QString value;
-    VisitLevels(ADomain, APath, [&](const TspCustomHashTable &ACookies, bool AOwnHost) {
+    VisitLevels(ADomain, APath, ARequestedAsFile, [&](const TspCustomHashTable &ACookies, bool AOwnHost, bool AFileLevel) {
         const auto *item = static_cast<TspCookieItem *>(ACookies.Find(AName));
-        if (item && Sendable(*item, ASecure, AOwnHost))
+        if (item && Sendable(*item, ASecure, AOwnHost, AFileLevel))
             value = item->Value();
     });
     return value;
@@ -442,6 +470,8 @@ QString TspCookieService::SaveToJson()
                     json.Append(QStringLiteral(",\"secure\":true"));
                 if (item.HostOnly())
                     json.Append(QStringLiteral(",\"hostOnly\":true"));
+                if (item.DirectoryPath())
+                    json.Append(QStringLiteral(",\"directoryPath\":true"));
                 json.Append(u'}');
             });
             json.Append(u'}');
@@ -480,6 +510,7 @@ void TspCookieService::LoadFromJson(const QString &AJson)
                     continue;
                 cookie->ReadBoolean("secure", fields.Secure);
                 cookie->ReadBoolean("hostOnly", fields.HostOnly);
+                cookie->ReadBoolean("directoryPath", fields.DirectoryPath);
                 LocatePath(fields);
             }
         }

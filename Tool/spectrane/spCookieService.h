@@ -73,6 +73,9 @@ struct TspCookieFields
     QString Value;
     bool Secure = false;
     bool HostOnly = false;
+    // The cookie's path was set ending in "/" ("/a/b/"): the request path
+    // "/a/b" does not match it, while it matches a path set as "/a/b".
+    bool DirectoryPath = false;
 };
 
 class TspCustomCookie : public TspCustomHashNode
@@ -104,14 +107,16 @@ class TspCookieItem : public TspCustomCookie
 public:
     using TspCustomCookie::TspCustomCookie;
 
-    void Initialize(const QString &AValue, bool ASecure, bool AHostOnly);
+    void Initialize(const TspCookieFields &AFields);
     bool Secure() const { return FSecure; }
     bool HostOnly() const { return FHostOnly; }
+    bool DirectoryPath() const { return FDirectoryPath; }
     void Assign(const TspCustomHashNode &ASource) override;
 
 private:
     bool FSecure = false;
     bool FHostOnly = false;
+    bool FDirectoryPath = false;
 };
 
 class TspCookie : public TspCustomCookie, public ICookie
@@ -182,10 +187,15 @@ protected:
 private:
     // Sets the cookie, or removes it when the value is empty.
     void LocatePath(const TspCookieFields &AFields);
-    // Visits every stored path of the address's domain and path levels,
-    // least specific first; AOwnHost is true at the address's own domain.
-    void VisitLevels(const QString &ADomain, const QString &APath,
-                     const std::function<void(const TspCustomHashTable &ACookies, bool AOwnHost)> &AVisit);
+    // Visits every stored path of the domain and path levels, least specific
+    // first; AOwnHost is true at the address's own domain. APath ends in "/";
+    // with ARequestedAsFile (an address "/a/b" looked up as "/a/b/") the
+    // deepest level holds for cookies whose path was not set ending in "/".
+    using TLevelVisit = std::function<void(const TspCustomHashTable &ACookies, bool AOwnHost, bool AFileLevel)>;
+    void VisitLevels(const QString &ADomain, const QString &APath, bool ARequestedAsFile, const TLevelVisit &AVisit);
+    QString CookiesAt(const QString &ADomain, const QString &APath, bool ARequestedAsFile, TspCookieSecure ASecure);
+    QString CookieAt(const QString &ADomain, const QString &APath, bool ARequestedAsFile, const QString &AName,
+                     TspCookieSecure ASecure);
     // A Secure cookie stored where AFields would go.
     bool HoldsSecure(const TspCookieFields &AFields);
 

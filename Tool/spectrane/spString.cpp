@@ -422,6 +422,12 @@ std::optional<double> ParseLocalDateTime(const QString &AStr)
     return plat::TryStrToTime(AStr, fs);
 }
 
+// "+0800", "-0500" and malformed zones such as "+080".
+bool IsSignedToken(QStringView AToken)
+{
+    return AToken.size() > 1 && (AToken[0] == u'+' || AToken[0] == u'-') && AToken[1].isDigit();
+}
+
 int MonthOfName(QStringView AName)
 {
     static const char16_t *const kMonths[] = {u"jan", u"feb", u"mar", u"apr", u"may", u"jun",
@@ -432,15 +438,25 @@ int MonthOfName(QStringView AName)
     return 0;
 }
 
-// Minutes east of GMT of a zone token ("GMT", "UTC", "Z", "+0800"), or none.
+// Minutes east of GMT of a zone token: "+0800", "-0500", or a name of the
+// Internet date forms ("GMT", "UT", "EST"...); none for anything else.
 std::optional<int> ZoneMinutes(QStringView AToken)
 {
-    if (AToken.compare(u"GMT", Qt::CaseInsensitive) == 0 || AToken.compare(u"UTC", Qt::CaseInsensitive) == 0
-        || AToken.compare(u"Z", Qt::CaseInsensitive) == 0)
-        return 0;
+    static const struct
+    {
+        const char16_t *Name;
+        int Minutes;
+    } kNames[] = {{u"GMT", 0}, {u"UTC", 0}, {u"UT", 0}, {u"Z", 0},
+                  {u"EST", -300}, {u"EDT", -240}, {u"CST", -360}, {u"CDT", -300},
+                  {u"MST", -420}, {u"MDT", -360}, {u"PST", -480}, {u"PDT", -420}};
+    for (const auto &zone : kNames)
+        if (AToken.compare(QStringView(zone.Name), Qt::CaseInsensitive) == 0)
+            return zone.Minutes;
+    if (!IsSignedToken(AToken) || AToken.size() != 5)
+        return std::nullopt;
     bool ok = false;
     const int hhmm = AToken.mid(1).toInt(&ok);
-    if (!ok || AToken.size() != 5 || (AToken[0] != u'+' && AToken[0] != u'-'))
+    if (!ok || hhmm / 100 > 23 || hhmm % 100 > 59)
         return std::nullopt;
     const int minutes = hhmm / 100 * 60 + hhmm % 100;
     return AToken[0] == u'-' ? -minutes : minutes;
@@ -460,6 +476,8 @@ std::optional<std::int64_t> ReadInternetDate(const QString &AStr)
             time = plat::TryStrToTime(token, fs);
         else if (const std::optional<int> minutes = ZoneMinutes(token))
             zone = *minutes;
+        else if (IsSignedToken(token)) // a zone that is no zone: the date is not to be trusted
+            return std::nullopt;
         else if (isNumber && day == 0 && token.size() <= 2)
             day = number;
         else if (isNumber)
@@ -475,11 +493,11 @@ std::optional<std::int64_t> ReadInternetDate(const QString &AStr)
 
 std::optional<double> ParseInternetDate(const QString &AStr)
 {
+    // The zero date-time, 30 December 1899 00:00, is a date like any other.
     const std::optional<std::int64_t> unixMSecs = ReadInternetDate(AStr);
     if (!unixMSecs)
         return std::nullopt;
-    const double local = TspDateTime::UTCToLocal(*unixMSecs);
-    return local != 0 ? std::optional<double>(local) : std::nullopt;
+    return TspDateTime::UTCToLocal(*unixMSecs);
 }
 
 } // namespace

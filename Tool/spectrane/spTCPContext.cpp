@@ -383,7 +383,7 @@ bool TspTCPCustomContext::StartSSL(const QString &AHost, IInterface *AErrorRecei
             throw ETLSError(SSLErrorText());
         SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
         SSL_CTX_set_default_verify_paths(context.get());
-        plat::AddTestTrustAnchors(SSL_CTX_get_cert_store(context.get()));
+        plat::AddExtraTrustAnchors(SSL_CTX_get_cert_store(context.get()));
         SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
         TSSLPtr ssl(SSL_new(context.get()));
         if (!ssl || SSL_set_fd(ssl.get(), socket) != 1)

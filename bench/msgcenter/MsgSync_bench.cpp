@@ -13,6 +13,8 @@
 #include "spProxyService.h"
 #include "spSvcTask.h"
 
+#include <TrustAnchors.h>
+
 #include <IniFile.h>
 
 #include <benchmark/benchmark.h>
@@ -61,7 +63,8 @@ public:
         QFile::setPermissions(qEnvironmentVariable("XDG_RUNTIME_DIR"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString tls = FRoot.path() + QStringLiteral("/tls");
         QDir().mkpath(tls);
-        qputenv("QUILL_EXTRA_CA_FILE", (tls + QStringLiteral("/ca.pem")).toUtf8());
+        FCaFile = tls + QStringLiteral("/ca.pem");
+        plat::SetExtraTrustAnchorFile(FCaFile);
         FProcess.start(QStringLiteral("/usr/bin/python3"), {kServerDir + QStringLiteral("server.py"), QStringLiteral("--tls"), tls});
         FProcess.waitForStarted();
         while (!FProcess.canReadLine() && FProcess.waitForReadyRead(30000)) {
@@ -93,13 +96,14 @@ private:
     void Hook(const char *AName, const QByteArray &ABody) const
     {
         QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--cacert"), qEnvironmentVariable("QUILL_EXTRA_CA_FILE"),
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--cacert"), FCaFile,
                                             QStringLiteral("-d"), QString::fromUtf8(ABody),
                                             QStringLiteral("https://localhost:%1/_test/msg/%2").arg(FPort).arg(QLatin1String(AName))});
         curl.waitForFinished(30000);
     }
 
     QTemporaryDir FRoot;
+    QString FCaFile;
     QProcess FProcess;
     int FPort = 0;
 };

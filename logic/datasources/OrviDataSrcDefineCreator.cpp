@@ -1,6 +1,7 @@
 #include "OrviDataSrcDefineCreator.h"
 
 #include "OrviDataSrcDefine.h"
+#include "FileLog.h"
 #include "OrviException.h"
 #include "OrviQueryFuncDataSrc.h"
 
@@ -134,6 +135,11 @@ std::unique_ptr<TOrviQueryFuncDataSrc> TOrviDataSrcDefineCreator::CreateQueryFun
     std::int64_t type = 0;
     if (!TOrviQueryFuncDataSrc::GetFuncType(ADataSrcJo->Get(QStringLiteral("functionType")), type))
         return nullptr;
+    // A kind of a newer server is skipped, so that the template around it still loads.
+    if (type < lrtSystemVariant || type > lrtTreeSelect) {
+        WriteLog(QStringLiteral("未知的数据源类型[%1]已忽略").arg(type), TLogLevel::Warn);
+        return nullptr;
+    }
     std::unique_ptr<TOrviQueryFuncDataSrc> result = CreateQueryFuncDataSrc(type, IsForDataSpec);
     result->ReadFromJson(ADataSrcJo);
     return result;

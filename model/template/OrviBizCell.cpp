@@ -213,6 +213,6 @@ void TOrviBizCell::DoNotifyValueChanged()
 {
     if (IsLoading())
         return;
-    NotifyValueChanged();
     NotifyObservers();
+    NotifyValueChanged();
 }

@@ -160,7 +160,7 @@ protected:
     virtual void StoreDate(double AValue) = 0;
     virtual void StoreDateTime(double AValue) = 0;
 
-    // Runs before the observers are told.
+    // Runs after the value observers were told.
     virtual void NotifyValueChanged() {}
     virtual void NotifyObservers();
     // Nothing while loading.

@@ -30,6 +30,7 @@ TOrviSortTreeGroupDefine::~TOrviSortTreeGroupDefine() = default;
 void TOrviSortTreeGroupDefine::SetDataSrc(std::unique_ptr<TOrviQueryFuncDataSrc> AValue)
 {
     FDataSrc = std::move(AValue);
+    FUnknownSrcObject = {};
 }
 
 TSortTreeGroupDefineItem *TOrviSortTreeGroupDefine::AddItem(TOrviField *AField, bool IsAssignKey,
@@ -48,6 +49,7 @@ void TOrviSortTreeGroupDefine::Assign(const TOrviSortTreeGroupDefine &ASrc)
     Height = ASrc.Height;
     HeightUnit = ASrc.HeightUnit;
     FDataSrc.reset(ASrc.FDataSrc ? static_cast<TOrviQueryFuncDataSrc *>(ASrc.FDataSrc->Clone().release()) : nullptr);
+    FUnknownSrcObject = ASrc.FUnknownSrcObject ? ASrc.FUnknownSrcObject->Clone() : nullptr;
     IsMultiFieldFilter = ASrc.IsMultiFieldFilter;
     IsMultiSelect = ASrc.IsMultiSelect;
     ExplandLevel = ASrc.ExplandLevel;
@@ -75,6 +77,7 @@ void TOrviSortTreeGroupDefine::ReadFromJson(const plat::JsonPtr &ADefineJo,
     Clear();
     Caption.clear();
     FDataSrc.reset();
+    FUnknownSrcObject = {};
     IsMultiFieldFilter = false;
     if (!ADefineJo || !ADefineJo->IsKind(plat::TJsonKind::Object))
         return;
@@ -105,7 +108,10 @@ void TOrviSortTreeGroupDefine::ReadDataSrc(const plat::TJsonNode &ADefineJo)
         FDataSrc = TOrviDataSrcDefineCreator::CreateQueryFuncDataSrc(lrtTreeSelect, false);
         FDataSrc->DataSpecName = dataSpecId;
     } else {
-        FDataSrc = TOrviDataSrcDefineCreator::CreateQueryFuncDataSrc(ADefineJo.Get(QStringLiteral("srcObject")), false);
+        const plat::JsonPtr srcObject = ADefineJo.Get(QStringLiteral("srcObject"));
+        FDataSrc = TOrviDataSrcDefineCreator::CreateQueryFuncDataSrc(srcObject, false);
+        if (!FDataSrc && srcObject && srcObject->IsKind(plat::TJsonKind::Object))
+            FUnknownSrcObject = srcObject->Clone();
     }
 }
 
@@ -139,6 +145,8 @@ plat::JsonPtr TOrviSortTreeGroupDefine::SaveToJson() const
     result->SetInteger(QStringLiteral("explandLevel"), ExplandLevel);
     if (FDataSrc)
         result->Set(QStringLiteral("srcObject"), FDataSrc->SaveToJson());
+    else if (FUnknownSrcObject)
+        result->Set(QStringLiteral("srcObject"), FUnknownSrcObject->Clone());
     result->SetBoolean(QStringLiteral("isMultiFieldFilter"), IsMultiFieldFilter);
     result->SetBoolean(QStringLiteral("hideRootAllNode"), IsHideRootAllNode);
     plat::JsonPtr items = plat::TJsonNode::Array();

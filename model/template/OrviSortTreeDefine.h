@@ -76,6 +76,8 @@ private:
     void ReadFilterItems(const plat::JsonPtr &AFilterDefineList, const IOrviFindFieldByNameCaption *AFieldFinder);
 
     std::unique_ptr<TOrviQueryFuncDataSrc> FDataSrc;
+    // A source of a kind this program does not know, written back as it was read.
+    plat::JsonPtr FUnknownSrcObject;
 };
 
 class TOrviSortTreeDefine : public TOrviList<TOrviSortTreeGroupDefine>

@@ -5,6 +5,7 @@
 // testing/platform_server/msg_service.py).
 
 #include "OrviPath.h"
+#include "TrustAnchors.h"
 
 #include <HttpTransfer.h>
 #include <IniFile.h>
@@ -25,7 +26,7 @@ public:
     {
         FServer = std::make_unique<quilltest::TLocalServer>(QStringLiteral("../platform_server/server.py"),
                                                             QStringList{QStringLiteral("--tls"), FFolder});
-        qputenv("QUILL_EXTRA_CA_FILE", (FFolder + QStringLiteral("ca.pem")).toUtf8());
+        plat::SetExtraTrustAnchorFile(FFolder + QStringLiteral("ca.pem"));
         const QString conf = TOrviPath::GetPathObj().GetAllUsersServiceConf();
         QFile::remove(conf);
         QFile::copy(quilltest::SourceDir() + QStringLiteral("/testing/fixtures/identity.ini"), conf);
@@ -35,7 +36,7 @@ public:
     ~TMsgServer()
     {
         QFile::remove(TOrviPath::GetPathObj().GetAllUsersServiceConf());
-        qunsetenv("QUILL_EXTRA_CA_FILE");
+        plat::SetExtraTrustAnchorFile({});
     }
     TMsgServer(const TMsgServer &) = delete;
     TMsgServer &operator=(const TMsgServer &) = delete;

@@ -3,6 +3,7 @@
 #include "OrviHttpException.h"
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
+#include "TrustAnchors.h"
 
 #include "LocalServer.h"
 #include "QuillTest.h"
@@ -22,7 +23,7 @@ protected:
         for (std::int32_t kind : {pkHTTP, pkHTTPS, pkSOCKS, pkSOCKS5})
             settings->SetProxy(kind, 0, QString(), QString(), QString());
         settings->SetProxyType(pmNone);
-        qunsetenv("QUILL_EXTRA_CA_FILE");
+        plat::SetExtraTrustAnchorFile({});
     }
 };
 
@@ -50,7 +51,7 @@ TEST_F(TOrviHttpProxyTest, https_goes_through_a_socks5_entry)
 {
     const QString folder = quilltest::MakeTempDir("proxy-tls");
     quilltest::TLocalServer server("http_server.py", {"--tls", folder});
-    qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
+    plat::SetExtraTrustAnchorFile(folder + "ca.pem");
     int closedPort = 0;
     {
         quilltest::TLocalServer gone("socks5_proxy.py");

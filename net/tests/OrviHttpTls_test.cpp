@@ -3,6 +3,7 @@
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
 #include "OrviPath.h"
+#include "TrustAnchors.h"
 
 #include "LocalServer.h"
 #include "QuillTest.h"
@@ -20,7 +21,7 @@ protected:
     void TearDown() override
     {
         QFile::remove(TOrviPath::GetPathObj().GetAllUsersServiceConf());
-        qunsetenv("QUILL_EXTRA_CA_FILE");
+        plat::SetExtraTrustAnchorFile({});
     }
 
     static void Pin(const QByteArray &ARecord)
@@ -52,7 +53,7 @@ TEST_F(TOrviHttpTlsTest, the_ca_signed_server_needs_the_test_ca)
     const QString url = server.BaseURL("https") + "/_test/status?body=ok";
 
     EXPECT_FALSE(Reaches(url));
-    qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
+    plat::SetExtraTrustAnchorFile(folder + "ca.pem");
     EXPECT_TRUE(Reaches(url));
 }
 

@@ -1,5 +1,6 @@
 #include "HttpTransfer.h"
 #include "Multipart.h"
+#include "TrustAnchors.h"
 
 #include <LocalServer.h>
 #include <QuillTest.h>
@@ -344,12 +345,17 @@ TEST(THttpTransfer, tls_needs_a_trusted_chain_and_at_least_tls_1_2)
     TLocalServer old("http_server.py", {"--tls", folder, "--tls10"});
     ASSERT_NE(modern.Port(), 0);
     ASSERT_NE(old.Port(), 0);
-    const auto restore = qScopeGuard([] { qunsetenv("QUILL_EXTRA_CA_FILE"); });
+    const auto restore = qScopeGuard([] {
+        plat::SetExtraTrustAnchorFile({});
+        qunsetenv("QUILL_EXTRA_CA_FILE");
+    });
 
-    qunsetenv("QUILL_EXTRA_CA_FILE");
+    // What a launch's environment names is never trusted.
+    qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
+    plat::SetExtraTrustAnchorFile({});
     EXPECT_EQ(THttpTransfer::Perform(Get(modern.BaseURL("https") + "/echo"), {}).Failure, THttpFailure::Tls);
 
-    qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
+    plat::SetExtraTrustAnchorFile(folder + "ca.pem");
     const THttpResult trusted = THttpTransfer::Perform(Get(modern.BaseURL("https") + "/echo"), {});
     EXPECT_EQ(trusted.Failure, THttpFailure::None) << trusted.ErrorText.toStdString();
     EXPECT_EQ(trusted.Answer.Status, 200);

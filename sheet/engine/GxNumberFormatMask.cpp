@@ -598,39 +598,79 @@ struct TFraction
     double Denominator = 1;
 };
 
-// The fraction nearest to AValue (not negative) whose denominator is at most
-// AMaxDenominator; of equally near ones, the smallest denominator. The
-// nearest is one of the two neighbours of AValue among such fractions, which
-// a Stern-Brocot descent finds, jumping over runs of same-side mediants.
-TFraction NearestFraction(double AValue, int AMaxDenominator)
+struct TMixedFraction
 {
-    const double whole = std::floor(AValue);
-    const double f = AValue - whole;
-    long long a = 0, b = 1, c = 1, d = 1; // a/b <= f <= c/d
-    while (f > 0 && b + d <= AMaxDenominator) {
-        const double side = (a + c) - f * (b + d);
-        if (side < 0) { // the mediant lies below: raise the lower bound k steps at once
-            const long long k = std::max(1LL, std::min<long long>(static_cast<long long>((f * b - a) / (c - f * d)),
-                                                                    (AMaxDenominator - b) / d));
-            a += k * c;
-            b += k * d;
-        } else if (side > 0) {
-            const long long k = std::max(1LL, std::min<long long>(static_cast<long long>((c - f * d) / (f * b - a)),
-                                                                    (AMaxDenominator - d) / b));
-            c += k * a;
-            d += k * b;
-        } else {
-            a += c;
-            b += d;
-            c = a;
-            d = b;
-        }
-        if (a == f * b || c == f * d)
-            break;
+    double Whole = 0;
+    double Numerator = 0;
+    double Denominator = 1;
+};
+
+// A value not below 0 as its 15 significant digits: a whole part and the
+// fraction Digits / 10^Scale. Fractions below 10^-9 read as 0, which picks
+// 0/1 under any denominator bound the formats allow.
+struct TDecimalParts
+{
+    double Whole = 0;
+    __int128 Digits = 0;
+    __int128 Scale = 1;
+};
+
+TDecimalParts DecimalParts(double AValue)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::scientific, 14).ptr;
+    const std::string_view text(buffer, end - buffer);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(text.data() + e + 1);
+    const std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    TDecimalParts parts;
+    const int wholeDigits = std::clamp(exponent + 1, 0, int(digits.size()));
+    if (wholeDigits > 0)
+        parts.Whole = std::strtod((digits.substr(0, wholeDigits) + std::string(std::max(0, exponent + 1 - wholeDigits), '0')).c_str(), nullptr);
+    if (exponent < -9)
+        return parts;
+    for (int i = wholeDigits; i < int(digits.size()); ++i) {
+        parts.Digits = parts.Digits * 10 + (digits[i] - '0');
+        parts.Scale *= 10;
     }
-    const double below = f - double(a) / b, above = double(c) / d - f;
-    const bool takeLower = below < above || (below == above && b <= d);
-    return takeLower ? TFraction{whole * b + a, double(b)} : TFraction{whole * d + c, double(d)};
+    for (int i = exponent + 1; i < 0; ++i)
+        parts.Scale *= 10;
+    return parts;
+}
+
+__int128 Abs(__int128 AValue)
+{
+    return AValue < 0 ? -AValue : AValue;
+}
+
+// The fraction a spreadsheet shows for AValue (not negative) with
+// denominators up to AMaxDenominator: a mediant search between 0/1 and 1/1
+// that stops at a mediant within d x 0.00001 of the value, else takes the
+// bound whose |x * d - n| is smaller, the upper one on a tie. The value is
+// taken as its 15 significant digits, as the numbers of a sheet are, so 0.7
+// ties between 2/3 and 5/7 instead of leaning to a binary neighbour. A
+// fraction of 1/1 is left for the caller to carry into the whole part.
+TMixedFraction MediantFraction(double AValue, int AMaxDenominator)
+{
+    const TDecimalParts x = DecimalParts(AValue);
+    const auto errorAt = [&x](long long n, long long d) { return x.Digits * d - n * x.Scale; }; // (x*d - n) * Scale
+    long long lowN = 0, lowD = 1, highN = 1, highD = 1;
+    while (lowD + highD <= AMaxDenominator) {
+        const long long d = lowD + highD, n = lowN + highN;
+        const __int128 error = errorAt(n, d) * 100000, tolerance = x.Scale * d;
+        if (error > tolerance) {
+            lowN = n;
+            lowD = d;
+        } else if (error < -tolerance) {
+            highN = n;
+            highD = d;
+        } else {
+            return {x.Whole, double(n), double(d)};
+        }
+    }
+    if (Abs(errorAt(lowN, lowD)) >= Abs(errorAt(highN, highD)))
+        return {x.Whole, double(highN), double(highD)};
+    return {x.Whole, double(lowN), double(lowD)};
 }
 
 std::string WholeDigits(double AValue)
@@ -689,12 +729,15 @@ void AddFractionSection(QString &AOut, const TGxFormatSection &s, double x, std:
             ++end;
     }
     double whole = mixed ? std::floor(x) : 0;
-    const double rest = x - whole;
     TFraction f;
-    if (fixed.isEmpty())
-        f = NearestFraction(rest, static_cast<int>(std::pow(10, std::min<std::size_t>(end - ASlash - 1, 4))) - 1);
-    else
-        f = {std::round(rest * fixed.toDouble()), fixed.toDouble()};
+    if (fixed.isEmpty()) {
+        const TMixedFraction m =
+            MediantFraction(x, static_cast<int>(std::pow(10, std::min<std::size_t>(end - ASlash - 1, 4))) - 1);
+        whole = mixed ? m.Whole : 0;
+        f = {mixed ? m.Numerator : m.Whole * m.Denominator + m.Numerator, m.Denominator};
+    } else {
+        f = {std::round((x - whole) * fixed.toDouble()), fixed.toDouble()};
+    }
     if (mixed && f.Numerator >= f.Denominator) {
         whole += 1;
         f.Numerator = 0;
@@ -893,11 +936,11 @@ QString FormatFraction(double AValue, int AMaxDenominator)
         return GxGeneralText(AValue);
     if (AValue < 0)
         return u'-' + FormatFraction(-AValue, AMaxDenominator);
-    double whole = std::trunc(AValue);
-    if (AValue == whole)
+    if (AValue == std::trunc(AValue))
         return GxGeneralText(AValue);
-    const TFraction f = NearestFraction(AValue - whole, AMaxDenominator);
-    if (f.Numerator == f.Denominator) // the nearest fraction is a whole one
+    const TMixedFraction f = MediantFraction(AValue, AMaxDenominator);
+    const double whole = f.Whole;
+    if (f.Numerator == f.Denominator) // 1/1 carries into the whole part
         return GxGeneralText(whole + 1);
     QString out;
     out.reserve(32);

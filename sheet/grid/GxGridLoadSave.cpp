@@ -60,6 +60,8 @@ void TGxCustomGrid::LoadFromFile(const QString &AFileName, std::int32_t ASheetIn
         TGxGridLoadingScope loading(*this);
         TGxGridFile file;
         Clear(false);
+        // The file brings its own pictures, which its cells index from 0.
+        ClearImages();
         file.Open(AFileName);
         file.ReadWorkBook(*this, ASheetIndex, AAutoCalcFormula);
     }

@@ -459,6 +459,12 @@ void TGxCustomTreeGrid::Reset()
     SetTreeColumnCellClass(FTreeColumn);
 }
 
+void TGxCustomTreeGrid::LoadFromFile(const QString &AFileName, std::int32_t ASheetIndex, bool AAutoCalcFormula)
+{
+    FTree->Clear();
+    TGxCustomDataGrid::LoadFromFile(AFileName, ASheetIndex, AAutoCalcFormula);
+}
+
 void TGxCustomTreeGrid::DoAfterLoad()
 {
     TGxCustomDataGrid::DoAfterLoad();

@@ -71,6 +71,10 @@ public:
     TGxTreeNode *GridTree() const { return FTree->VirtualRoot(); }
     TGxTreeNode *TreeVirtualRoot() const { return FTree->VirtualRoot(); }
 
+    // The file's rows bring their own nodes: the old ones go first.
+    void LoadFromFile(const QString &AFileName, std::int32_t ASheetIndex, bool AAutoCalcFormula) override;
+    using TGxCustomDataGrid::LoadFromFile;
+
     bool ShowTreeLine() const { return Options().Contains(goShowTreeLine); }
     void SetShowTreeLine(bool AValue);
     std::int32_t TreeColumn() const { return FTreeColumn; }
@@ -138,6 +142,7 @@ public:
     void DoDeleteCol(std::int32_t AIndex, std::int32_t ACount) override;
     void Reset() override;
     void DoAfterLoad() override;
+
     std::unique_ptr<TGxGridRow> CreateRowObject(TGqGridRow &AOwner) override;
     std::unique_ptr<plat::TDragObject> DoStartDrag(const QPoint &AMouse) override;
     void DoEndDrag() override;

@@ -542,6 +542,18 @@ TEST_F(OrviBrowserFormTest, home_without_member_or_server_is_one_member_login_pa
     EXPECT_EQ(Pages.Count(), 0u);
 }
 
+TEST_F(OrviBrowserFormTest, only_the_product_scheme_opens_the_member_login_page)
+{
+    QStringList shown;
+    OrviVipLoginHooks().VipLogin = [&shown](QWidget &, const QString &AUrl) { shown << AUrl; };
+
+    Form->Navigate("http://viplogin?redirect=x", datComm);
+    Form->Navigate("https://viplogin/", datComm);
+    Form->Navigate("QUILLGRID://VipLogin?noError=1", datComm);
+
+    EXPECT_EQ(shown, QStringList{"QUILLGRID://VipLogin?noError=1"});
+}
+
 TEST_F(OrviBrowserFormTest, the_member_item_runs_the_member_login_window_when_no_member_is_logged_in)
 {
     int runs = 0;

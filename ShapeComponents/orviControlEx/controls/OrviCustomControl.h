@@ -198,6 +198,7 @@ public:
     // The content box: inside the frame and padding, of the content size.
     TOrviBounds GetContentRect() override;
     float HorzInsets() const { return FFrame.Left + FFrame.Right + FPadding.Left + FPadding.Right; }
+    TOrviSize ContentInsets() override { return {HorzInsets(), VertInsets()}; }
     float VertInsets() const { return FFrame.Top + FFrame.Bottom + FPadding.Top + FPadding.Bottom; }
 
 protected:

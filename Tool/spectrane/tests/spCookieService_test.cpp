@@ -163,6 +163,36 @@ TEST_F(TspCookieServiceTest, a_cookie_without_domain_stays_with_its_host_and_its
     EXPECT_EQ(copy->GetCookies("http://evil.h.example/", kPlain, false), "d=1");
 }
 
+TEST_F(TspCookieServiceTest, a_path_set_ending_in_a_slash_matches_only_below_it)
+{
+    FJar->SetCookie("http://h.example/a/b/page", "dir=1; path=/a/b/");
+    FJar->SetCookie("http://h.example/a/b/page", "file=1; path=/a/b");
+    FJar->SetCookie("h.example", "/c/", "own", "1");
+    struct TCase
+    {
+        QString URL, Expected;
+    };
+    const TCase cases[] = {
+        {"http://h.example/a/b", "file=1"},
+        {"http://h.example/a/b?x=/", "file=1"},
+        {"http://h.example/a/b/", "file=1;dir=1"},
+        {"http://h.example/a/b/c", "file=1;dir=1"},
+        {"http://h.example/a/bc", ""},
+        {"http://h.example/c", ""},
+        {"http://h.example/c/d", "own=1"},
+    };
+    const auto copy = spNew<TspCookieService>();
+    copy->LoadFromJson(FJar->SaveToJson());
+    for (TspCookieService *jar : {FJar.get(), copy.get()}) {
+        for (const TCase &c : cases) {
+            SCOPED_TRACE(c.URL.toStdString());
+            EXPECT_EQ(jar->GetCookies(c.URL, kPlain, false), c.Expected);
+        }
+    }
+    EXPECT_EQ(FJar->GetCookie("http://h.example/a/b", "dir", kPlain, false), "");
+    EXPECT_EQ(FJar->GetCookie("h.example", "/a/b", "dir", kPlain, false), "1");
+}
+
 TEST_F(TspCookieServiceTest, json_round_trip_keeps_every_cookie_and_its_secure_flag)
 {
     FJar->SetCookie("https://h.com/", "s=1; Secure");
@@ -247,7 +277,7 @@ TEST(TspCustomCookie, internet_date_has_english_names_and_numeric_offset)
 
 TEST(TspCustomCookie, internet_date_of_an_early_year_reads_back_as_the_same_year)
 {
-    const double serial = TspString::StrToDT("Thu, 01 Jan 1970 08:00:00 +080 ", -1);
+    const double serial = TspString::StrToDT("Mon, 01 Jan 0080 08:00:00 +0800", -1);
     ASSERT_NE(serial, -1);
 
     const QString written = TspCustomCookie::DateTimeToGMT(serial);

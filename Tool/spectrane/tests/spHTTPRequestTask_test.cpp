@@ -1,4 +1,5 @@
 #include "spHTTPRequestTask.h"
+#include "TrustAnchors.h"
 
 #include "spSvcTask.h"
 
@@ -254,8 +255,8 @@ TEST_F(TspHTTPRequestTaskTest, configured_proxies_carry_the_requests)
     ASSERT_NE(web.Port(), 0);
     ASSERT_NE(socks.Port(), 0);
     ASSERT_NE(secure.Port(), 0);
-    qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
-    const auto restore = qScopeGuard([] { qunsetenv("QUILL_EXTRA_CA_FILE"); });
+    plat::SetExtraTrustAnchorFile(folder + "ca.pem");
+    const auto restore = qScopeGuard([] { plat::SetExtraTrustAnchorFile({}); });
     FProxies->SetProxyType(pmList);
     FProxies->SetProxy(pkHTTP, web.Port(), "127.0.0.1", "", "");
     FProxies->SetProxy(pkSOCKS5, socks.Port(), "127.0.0.1", "", "");

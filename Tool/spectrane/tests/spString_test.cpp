@@ -316,8 +316,16 @@ TEST_F(TspStringDates, str_to_dt_reads_dates_unix_milliseconds_and_internet_date
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tuesday, 02-Jan-24 04:00:00 GMT", -1), jan2 + 0.5);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue Jan  2 04:00:00 2024", -1), jan2 + 0.5);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 12:00:00 +0800", -1), jan2 + 0.5);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 04:00:00 UT", -1), jan2 + 0.5);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("Mon, 01 Jan 2024 23:00:00 EST", -1), jan2 + 0.5);
+    EXPECT_NEAR(TspString::StrToDT("Sat, 30 Dec 1899 00:00:00 +0800", -1), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("1899-12-30 00:00:00", -1), 0);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("2024-02-30", -1), -1);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("soon", -1), -1);
+    // A zone that is not one must not be read as the year.
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 12:00:00 +080", -1), -1);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 12:00:00 +0860", -1), -1);
+    EXPECT_DOUBLE_EQ(TspString::StrToDT("Tue, 02 Jan 2024 12:00:00 -12345", -1), -1);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("1710170000000000000", -1), -1);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("9223372036854775807", -1), -1);
     EXPECT_DOUBLE_EQ(TspString::StrToDT("-9223372036854775807", -1), -1);

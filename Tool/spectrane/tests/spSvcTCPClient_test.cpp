@@ -1,6 +1,7 @@
 #include "spSvcTCPClient.h"
 #include "spSvcTask.h"
 #include "spTCPContext.h"
+#include "TrustAnchors.h"
 
 #include "LocalServer.h"
 #include "QuillTest.h"
@@ -159,7 +160,7 @@ TEST_F(TcpClientTest, tls_needs_a_trusted_certificate)
     const QString folder = quilltest::MakeTempDir(QStringLiteral("tls"));
     quilltest::TLocalServer server(QStringLiteral("tls_echo_server.py"), {QStringLiteral("--tls"), folder});
     ASSERT_NE(server.Port(), 0);
-    const auto restore = qScopeGuard([] { qunsetenv("QUILL_EXTRA_CA_FILE"); });
+    const auto restore = qScopeGuard([] { plat::SetExtraTrustAnchorFile({}); });
     const struct
     {
         bool Trusted;
@@ -171,7 +172,7 @@ TEST_F(TcpClientTest, tls_needs_a_trusted_certificate)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Trusted);
         if (c.Trusted)
-            qputenv("QUILL_EXTRA_CA_FILE", (folder + "ca.pem").toUtf8());
+            plat::SetExtraTrustAnchorFile(folder + "ca.pem");
         auto notify = spNew<TNotify>();
         const TspRef<ITCPContext> plain =
             Client->NewTCPContext(QStringLiteral("localhost"), std::uint16_t(server.Port()), 5000, nullptr);

@@ -1,6 +1,7 @@
 #include "spWebSocket.h"
 #include "spWebSocketFrameReader.h"
 #include "spSvcTask.h"
+#include "TrustAnchors.h"
 
 #include "LocalServer.h"
 #include "QuillTest.h"
@@ -114,7 +115,7 @@ protected:
         if (FLoop.joinable())
             FLoop.join();
         Pool->Terminate();
-        qunsetenv("QUILL_EXTRA_CA_FILE");
+        plat::SetExtraTrustAnchorFile({});
     }
 
     // ws returns at once; wss keeps its thread in the frame loop, so it gets one of its own.
@@ -143,7 +144,7 @@ private:
 QStringList TLSArgs()
 {
     const QString folder = quilltest::MakeTempDir(QStringLiteral("tls"));
-    qputenv("QUILL_EXTRA_CA_FILE", (folder + QStringLiteral("ca.pem")).toUtf8());
+    plat::SetExtraTrustAnchorFile(folder + QStringLiteral("ca.pem"));
     return {QStringLiteral("--tls"), folder};
 }
 

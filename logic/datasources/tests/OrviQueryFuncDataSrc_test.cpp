@@ -160,7 +160,9 @@ TEST(TOrviDataSrcDefineCreator, creates_the_class_the_words_name)
               nullptr);
     EXPECT_EQ(Creator::CreateDataSrcDefine(Json(R"({"type":"foo"})")), nullptr);
     EXPECT_EQ(Creator::CreateDataSrcDefine(Json(R"({"type":"newForm"})")), nullptr);
-    EXPECT_EQ(MessageOf([&] { Creator::CreateDataSrcDefine(Json(R"({"type":"templateFunction","functionType":5})")); }),
+    EXPECT_EQ(Creator::CreateDataSrcDefine(Json(R"({"type":"templateFunction","functionType":5})")), nullptr);
+    EXPECT_EQ(Creator::CreateQueryFuncDataSrc(Json(R"({"type":"templateFunction","functionType":-1})"), true), nullptr);
+    EXPECT_EQ(MessageOf([&] { Creator::CreateQueryFuncDataSrc(5, false); }),
               QStringLiteral("CreateQueryFuncDataSrc接口有未处理的类型，请检查!"));
     EXPECT_FALSE(Creator::RegisterKind(QStringLiteral("clipboard"), [] { return nullptr; }));
 }

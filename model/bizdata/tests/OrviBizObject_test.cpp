@@ -45,6 +45,33 @@ TEST_F(TOrviBizObject, date_key_cell_reads_texts_numbers_and_unparsable_texts)
     EXPECT_EQ(cell.Text(), "abc");
 }
 
+// Records the cell's own notices into the set recorder's list.
+class TCellNoticeRecorder : public IOrviBizCellValueObserver
+{
+public:
+    explicit TCellNoticeRecorder(QStringList &ANotices) : FNotices(ANotices) {}
+    void BizCellValueChanged() override { FNotices << QStringLiteral("cell"); }
+
+private:
+    QStringList &FNotices;
+};
+
+TEST_F(TOrviBizObject, a_changed_key_cell_tells_its_own_observers_before_its_set)
+{
+    LoadForm();
+    TOrviBizCell &cell = *MasterRecord().GetCell(FieldOf(Master(), "客户"));
+    bizobjecttest::TNoticeRecorder setNotices;
+    TCellNoticeRecorder cellNotices(setNotices.Notices);
+    Master().RegiesterObserver(&setNotices);
+    cell.RegiesterDataObserver(&cellNotices);
+
+    cell.SetAsString(QStringLiteral("中兴"));
+
+    EXPECT_EQ(setNotices.Notices, QStringList({"cell", "value"}));
+    cell.FreeRegiesterDataObserver(&cellNotices);
+    Master().FreeRegiesterObserver(&setNotices);
+}
+
 TEST_F(TOrviBizObject, record_without_id_stays_new)
 {
     ::TOrviBizObject &record = *Detail().AddBizObject();

@@ -116,3 +116,17 @@ TEST_F(TOrviSortTreeDefineTest, a_written_definition_reads_back_equal)
     EXPECT_EQ(MessageOf([&] { read.SaveToJsonWithFieldCaption(); }),
               "SortTreeDefine的方法SaveToJsonWithFieldCaption未实现，请联系开发人员检查!");
 }
+
+TEST_F(TOrviSortTreeDefineTest, a_source_of_an_unknown_kind_loads_without_it_and_is_written_back_as_read)
+{
+    const std::string source = R"({"type":"templateFunction","functionType":9,"functionName":"新","extra":[1,{"a":2}]})";
+    Read((R"({"version":1,"itemList":[{"caption":"A","srcObject":)" + source
+          + R"(,"filterDefineList":[{"filterField":"f1"}]}]})").c_str());
+
+    ASSERT_EQ(FDefine.Count(), 1);
+    EXPECT_FALSE(FDefine.First()->HasDataSrc());
+    EXPECT_EQ(FDefine.First()->Count(), 1);
+    const plat::JsonPtr written = FDefine.SaveToJson();
+    EXPECT_EQ(written->Get("itemList")->Elements()[0]->Get("srcObject")->AsJson(), plat::TJsonNode::Parse(QString::fromStdString(source))->AsJson());
+    EXPECT_EQ(FDefine.First()->Clone()->SaveToJson()->AsJson(), written->Get("itemList")->Elements()[0]->AsJson());
+}

@@ -232,6 +232,23 @@ TEST_F(TOrviUserTemplateFixture, the_client_form_configuration_reads_its_older_a
     EXPECT_EQ(config->Get(QStringLiteral("scriptList"))->AsJson(), R"([{"type":"text\/javascript","script":""}])");
 }
 
+TEST_F(TOrviUserTemplateFixture, a_sort_tree_source_of_a_newer_kind_leaves_the_template_loading_and_is_saved_as_read)
+{
+    const plat::JsonPtr source = Json(R"({"type":"templateFunction","functionType":7,"functionName":"新树"})");
+    const plat::JsonPtr document = FixtureWith(
+        QStringLiteral("formListConfig"),
+        Json(R"({"caption":"列表","sortTreeDefine":{"version":1,"itemList":[{"caption":"分类","srcObject":)"
+             R"({"type":"templateFunction","functionType":7,"functionName":"新树"}}]}})"));
+
+    Template.ReadFromJson(document);
+    const plat::JsonPtr saved = Template.SaveToJson();
+
+    EXPECT_EQ(Template.TableMaps().Count(), 3);
+    const plat::JsonPtr item =
+        saved->Get(QStringLiteral("formListConfig"))->Get(QStringLiteral("sortTreeDefine"))->Get(QStringLiteral("itemList"))->Elements()[0];
+    EXPECT_EQ(item->Get(QStringLiteral("srcObject"))->AsJson(), source->AsJson());
+}
+
 TEST(TOrviUserTemplate, an_automatic_attachment_panel_without_maximum_writes_no_height)
 {
     TOrviUserTemplate templ;

@@ -132,16 +132,36 @@ TEST_F(TGxNumberFormatMaskTest, texts_that_spreadsheet_programs_show)
         {"# ?/4", 12, "12    "},
         {"# ?/4", 12.99, "13    "},
         {"?/?", 2.5, "5/2"},
+        // Placeholder denominators pick as the built-in fractions do.
+        {"# ?/?", 12.3, "12 1/3"},
+        {"# ?/?", -123.456, "-123 1/2"},
+        {"# ?\?/?\?", -123.456, "-123 26/57"},
+        {"# ?/?", 0.7, " 5/7"},
+        {"# ?/?", 12345678.9, "12345679    "},
     };
     ExpectFormats(cases);
 }
 
-TEST_F(TGxNumberFormatMaskTest, built_in_fractions_take_the_nearest_and_carry)
+TEST_F(TGxNumberFormatMaskTest, built_in_fractions_follow_the_mediant_search_on_the_decimal_value_and_carry)
 {
-    EXPECT_EQ(FormatFraction(0.3, 9), "2/7");
-    EXPECT_EQ(FormatFraction(0.7, 9), "5/7");
-    EXPECT_EQ(FormatFraction(2.97, 9), "3");
-    EXPECT_EQ(FormatFraction(12345678.95, 9), "12345679");
+    struct Case
+    {
+        int maxDenominator;
+        double value;
+        const char *text;
+    };
+    const Case cases[] = {
+        // The bound with the smaller |x * d - n| wins, the upper one on a tie:
+        // not always the nearest fraction.
+        {9, 12.3, "12 1/3"}, {9, 0.3, "1/3"}, {9, 0.7, "5/7"},
+        {9, -123.456, "-123 1/2"}, {99, -123.456, "-123 26/57"},
+        // 1/1 carries into the whole part.
+        {9, 2.97, "3"}, {9, 12345678.9, "12345679"}, {9, 12345678.95, "12345679"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " / " + std::to_string(c.maxDenominator));
+        EXPECT_EQ(FormatFraction(c.value, c.maxDenominator), c.text);
+    }
 }
 
 TEST_F(TGxNumberFormatMaskTest, format_texts_that_differ_in_case_are_different_formats)

@@ -6,6 +6,7 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxEditor.h"
+#include "GxImageRecord.h"
 #include "GxGridFormulas.h"
 #include "GxExceptionReporter.h"
 #include "Screen.h"
@@ -90,6 +91,31 @@ TEST_F(TGxGridLoadSaveTest, loading_a_file_runs_in_the_loading_state_and_ends_wi
     EXPECT_EQ(grid.State(), gsNormal);
     EXPECT_EQ(grid.AfterLoads, 1);
     EXPECT_DOUBLE_EQ(double(grid.GetCells(1, 1).GetAsFloat()), 5.0);
+}
+
+TEST_F(TGxGridLoadSaveTest, loading_a_file_replaces_the_pictures_so_cells_show_the_files_own)
+{
+    const auto picture = [](Qt::GlobalColor AColor) {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(AColor);
+        return TGxGraphic{ikPng, image, {}};
+    };
+    const TGxGraphic red = picture(Qt::red), blue = picture(Qt::blue);
+    {
+        TVornDataGrid source;
+        source.AddImage(&blue);
+        source.GetCells(1, 1).SetImageIndex(0);
+        source.SaveToFile(Path("picture.vgd"), true);
+    }
+    TVornDataGrid grid;
+    grid.AddImage(&red);
+
+    grid.LoadFromFile(Path("picture.vgd"), false);
+
+    ASSERT_EQ(grid.GetImageCount(), 1);
+    const std::int32_t index = grid.GetCells(1, 1).GetImageIndex();
+    ASSERT_TRUE(grid.ImageIndexValid(index));
+    EXPECT_EQ(grid.GetImages(index)->Image.pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(TGxGridLoadSaveTest, a_failed_load_restores_the_state_without_after_load)

@@ -7,6 +7,7 @@
 #include "GxTreeGridCommander.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
@@ -249,6 +250,27 @@ TEST_F(TGxCustomTreeGridTest, the_tree_loads_while_the_grid_loads)
     EXPECT_TRUE(Grid.Tree().IsLoading());
     Grid.SetGridState(gsNormal);
     EXPECT_FALSE(Grid.Tree().IsLoading());
+}
+
+TEST_F(TGxCustomTreeGridTest, a_file_loaded_into_a_grid_with_a_tree_replaces_the_old_nodes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tree.vgd"));
+    A1->Collapse();
+    Grid.SaveToFile(path, true);
+    TGxTreeGrid other;
+    other.SetColCount(4);
+    TGxTreeNode *x = Add(other.Tree(), nullptr, QStringLiteral("X"));
+    Add(other.Tree(), x, QStringLiteral("X1"));
+    Add(other.Tree(), nullptr, QStringLiteral("Y"));
+
+    other.LoadFromFile(path, false);
+
+    EXPECT_EQ(other.Tree().Count(), Grid.Tree().Count());
+    EXPECT_EQ(other.RowCount(), Grid.RowCount());
+    EXPECT_EQ(other.GetCells(1, 1).GetAsString(), QStringLiteral("A"));
+    EXPECT_FALSE(other.GetRowVisible(A11->RowIndex()));
+    ExpectRowsFollowTree(other);
 }
 
 TEST_F(TGxCustomTreeGridTest, node_functions_sum_the_top_level_rows)

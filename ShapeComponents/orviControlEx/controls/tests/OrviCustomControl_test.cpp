@@ -297,6 +297,29 @@ TEST_F(ControlFixture, an_automatic_container_takes_the_size_its_children_need)
     EXPECT_EQ(inner->CtlWidth(), QStringLiteral("自动"));
 }
 
+TEST_F(ControlFixture, an_automatic_container_adds_its_padding_and_frame_at_once)
+{
+    for (const bool autoWidth : {false, true}) {
+        SCOPED_TRACE(autoWidth);
+        TTestPanel *inner = FDoc.Add<TTestPanel>(FPanel, 100, 10);
+        TTestLeaf *a = FDoc.Add<TTestLeaf>(inner, 30, 20);
+        TTestLeaf *b = FDoc.Add<TTestLeaf>(inner, 40, 25);
+        a->SetAlign(alsLeft);
+        b->SetAlign(alsLeft);
+        inner->SetPadding({5, 3, 7, 1});
+        inner->SetFrameRect({2, 2, 2, 2});
+
+        inner->SetAutoSize(autoWidth, true);
+        inner->Realign();
+
+        EXPECT_EQ(inner->GetWidth(), autoWidth ? 30 + 40 + 5 + 7 + 4 : 100);
+        EXPECT_EQ(inner->GetHeight(), 25 + 3 + 1 + 4);
+        EXPECT_EQ(a->GetHeight(), 25);
+        EXPECT_EQ(b->GetBasePoint().X, 5 + 2 + 30);
+        EXPECT_EQ(b->GetBasePoint().Y, 3 + 2);
+    }
+}
+
 // ---- sizing and moving
 
 TEST_F(ControlFixture, set_size_keeps_a_minimum_of_2_and_ignores_negative_sizes)
@@ -663,3 +686,4 @@ TEST_F(ControlFixture, the_class_name_test_walks_up_the_given_class)
     EXPECT_FALSE(OrviIsClassNameOf(&TTestLeaf::ClassRecord(), fixed));
     EXPECT_FALSE(OrviIsClassNameOf(&TTestLeaf::ClassRecord(), nullptr));
 }
+
