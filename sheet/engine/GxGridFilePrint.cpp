@@ -139,15 +139,31 @@ void ReadSetup(const TGxPageSetupRecord &ARecord, TGxCustomPageSetup &ASetup)
     ASetup.IsPrintGridBorders = ARecord.PrintGridBorders();
 }
 
+// The XF of a style drawn in a font of its own.
+int FontXF(TGxGridFile &AFile, const TGxGridStyle &AStyle, const TGxFont &AFont)
+{
+    TGxGridStyle style(AStyle);
+    style.Font().Assign(AFont);
+    return AFile.AddFontXF(style);
+}
+
+// The font of an XF, given to AFont; answers the XF's horizontal alignment.
+TGxGridHorzAlign ReadFontXF(TGxGridFile &AFile, int AXF, TGxFont &AFont)
+{
+    TGxGridStyle style;
+    AFile.ApplyXF(style, false, AXF);
+    AFont.Assign(style.Font());
+    return style.HorzAlign();
+}
+
 void WriteTitles(TGxGridFile &AFile, const TGxReprotTitles &ATitles, TGxRecordList &AList)
 {
     for (int i = 0; i < ATitles.Count(); ++i) {
         const TGxReportTitle &title = ATitles.GetItem(i);
         TGxGridStyle style;
         style.SetHorzAlign(title.Align);
-        style.Font().Assign(title.Font());
-        AList.Add(std::make_unique<TGxReportTitleRecord>(title.Caption, std::uint16_t(AFile.AddFontXF(style)),
-                                                         title.Height, title.PrintOnAllPages));
+        const auto xf = std::uint16_t(FontXF(AFile, style, title.Font()));
+        AList.Add(std::make_unique<TGxReportTitleRecord>(title.Caption, xf, title.Height, title.PrintOnAllPages));
     }
 }
 
@@ -159,10 +175,7 @@ void ReadTitles(TGxGridFile &AFile, const TGxRecordList &AList, TGxReprotTitles 
         title.Caption = ARecord.Caption();
         title.Height = ARecord.Height();
         title.PrintOnAllPages = ARecord.PrintOnAllPages();
-        TGxGridStyle style;
-        AFile.ApplyXF(style, false, ARecord.XF());
-        title.Font().Assign(style.Font());
-        title.Align = style.HorzAlign();
+        title.Align = ReadFontXF(AFile, ARecord.XF(), title.Font());
     });
 }
 
@@ -171,10 +184,8 @@ void WriteColontitles(TGxGridFile &AFile, const TGxPageColontitles &AItems, TGxR
 {
     for (int i = 0; i < AItems.Count(); ++i) {
         const TGxPageColontitle &item = AItems.GetItem(i);
-        TGxGridStyle style(item.Style());
-        style.Font().Assign(item.Font());
-        AList.Add(std::make_unique<TRecord>(item.Caption, std::uint16_t(AFile.AddFontXF(style)), item.Row, item.Col,
-                                            item.Height, item.PrintOnAllPages));
+        AList.Add(std::make_unique<TRecord>(item.Caption, std::uint16_t(FontXF(AFile, item.Style(), item.Font())),
+                                            item.Row, item.Col, item.Height, item.PrintOnAllPages));
     }
 }
 
@@ -188,10 +199,7 @@ void ReadColontitles(TGxGridFile &AFile, const TGxRecordList &AList, TGxPageColo
         item.Row = ARecord.Row();
         item.Col = ARecord.Col();
         item.PrintOnAllPages = ARecord.PrintOnAllPages();
-        TGxGridStyle style;
-        AFile.ApplyXF(style, false, ARecord.XF());
-        item.Font().Assign(style.Font());
-        item.SetHorzAlign(style.HorzAlign());
+        item.SetHorzAlign(ReadFontXF(AFile, ARecord.XF(), item.Font()));
     });
 }
 

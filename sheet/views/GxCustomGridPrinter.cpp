@@ -116,16 +116,16 @@ TGxPrintBounds TGxCustomGridPrinter::PrintBounds(TGxCustomGrid &AGrid) const
         bounds.LastRow = range.RowCount > 0 ? std::min(AGrid.RowCount() - 1, bounds.FirstRow + range.RowCount - 1)
                                             : AGrid.RowCount() - 1;
     }
-    bounds.TopTitleRow = Clamped(range.TopTitleRow, AGrid.RowCount());
-    bounds.BottomTitleRow = Clamped(range.BottomTitleRow, AGrid.RowCount());
-    bounds.LeftTitleCol = Clamped(range.LeftTitleCol, AGrid.ColCount());
-    bounds.RightTitleCol = Clamped(range.RightTitleCol, AGrid.ColCount());
-    bounds.TopTitleRowCount = std::max(0, range.TopTitleRowCount);
-    bounds.BottomTitleRowCount = std::max(0, range.BottomTitleRowCount);
-    bounds.LeftTitleColCount = std::max(0, range.LeftTitleColCount);
-    bounds.RightTitleColCount = std::max(0, range.RightTitleColCount);
-    bounds.TopTitleInFirstPage = range.IsPrintTopTitleRowInFirstPage;
-    bounds.LeftTitleInFirstPage = range.IsPrintLeftTitleColInFirstPage;
+    TGxPrintGridRange &titles = bounds.Titles;
+    titles.Assign(range);
+    titles.TopTitleRow = Clamped(range.TopTitleRow, AGrid.RowCount());
+    titles.BottomTitleRow = Clamped(range.BottomTitleRow, AGrid.RowCount());
+    titles.LeftTitleCol = Clamped(range.LeftTitleCol, AGrid.ColCount());
+    titles.RightTitleCol = Clamped(range.RightTitleCol, AGrid.ColCount());
+    titles.TopTitleRowCount = std::max(0, range.TopTitleRowCount);
+    titles.BottomTitleRowCount = std::max(0, range.BottomTitleRowCount);
+    titles.LeftTitleColCount = std::max(0, range.LeftTitleColCount);
+    titles.RightTitleColCount = std::max(0, range.RightTitleColCount);
     return bounds;
 }
 
@@ -158,9 +158,9 @@ void TGxCustomGridPrinter::ApplyPaperSize(const TGxCustomGrid &AGrid, const TGxP
             PageRowCount > 0 ? PageRowCount : ABounds.LastRow - ABounds.FirstRow + 1;
         std::int64_t pixels = rowsHeight(ABounds.FirstRow, rows);
         if (FPrintRange.IsPrintTopTitleRowInFirstPage)
-            pixels += rowsHeight(ABounds.TopTitleRow, ABounds.TopTitleRowCount);
+            pixels += rowsHeight(ABounds.Titles.TopTitleRow, ABounds.Titles.TopTitleRowCount);
         if (FPrintRange.IsPrintBottomTitleRowInLastPage)
-            pixels += rowsHeight(ABounds.BottomTitleRow, ABounds.BottomTitleRowCount);
+            pixels += rowsHeight(ABounds.Titles.BottomTitleRow, ABounds.Titles.BottomTitleRowCount);
         const double inches = layout.LogicMargin(msTop) + double(pixels) / plat::PixelsPerInch() +
                               layout.LogicMargin(msHeader) + layout.LogicMargin(msBottom) +
                               layout.LogicMargin(msFooter);

@@ -21,28 +21,7 @@ void TGxCustomPageSetup::Assign(const TGxCustomPageSetup &ASource)
     SetPageHeader(ASource.PageHeader());
     SetMargins(ASource.Margins());
     SetPrintRange(ASource.PrintRange());
-    IsExtendGridToPageHeidht = ASource.IsExtendGridToPageHeidht;
-    IsFitGridToPageWidth = ASource.IsFitGridToPageWidth;
-    GridLineTwips = ASource.GridLineTwips;
-    IsPrintGridLines = ASource.IsPrintGridLines;
-    CenterVertAlign = ASource.CenterVertAlign;
-    CenterHorzAlign = ASource.CenterHorzAlign;
-    IsPrintGridBorders = ASource.IsPrintGridBorders;
-    Monochrome = ASource.Monochrome;
-    IsAutoPageHeight = ASource.IsAutoPageHeight;
-    PaperWidthMM = ASource.PaperWidthMM;
-    PaperHeightMM = ASource.PaperHeightMM;
-    SetZoom(ASource.Zoom);
-    PageColCount = ASource.PageColCount;
-    PageRowCount = ASource.PageRowCount;
-    DocumentName = ASource.DocumentName;
-    IsDraftQuality = ASource.IsDraftQuality;
-    IsPrint3DControls = ASource.IsPrint3DControls;
-    IsPrintAllCells = ASource.IsPrintAllCells;
-    IsPrintBackground = ASource.IsPrintBackground;
-    Orientation = ASource.Orientation;
-    SetPaperSize(ASource.PaperSize);
-    StartPageNumber = ASource.StartPageNumber;
+    static_cast<TGxPageSetupValues &>(*this) = ASource;
 }
 
 void TGxCustomPageSetup::Assign(const TGxCustomGridPrinter &ASource)

@@ -17,35 +17,9 @@ class TGxCustomGridPrinter;
 class TGxPageColontitles;
 class TGxReprotTitles;
 
-class TGxCustomPageSetup : public TGxObject
+// The page setup's plain values, copied together.
+struct TGxPageSetupValues
 {
-public:
-    TGxCustomPageSetup();
-    ~TGxCustomPageSetup() override;
-    TGxCustomPageSetup(const TGxCustomPageSetup &) = delete;
-    TGxCustomPageSetup &operator=(const TGxCustomPageSetup &) = delete;
-
-    void Assign(const TGxCustomPageSetup &ASource);
-    // The printer's settings, its report's collections and grid line settings.
-    void Assign(const TGxCustomGridPrinter &ASource);
-    // Everything but the document name, which stays the printer's.
-    void AssignTo(TGxCustomGridPrinter &ADest) const;
-
-    TGxPageMargins &Margins() { return FMargins; }
-    const TGxPageMargins &Margins() const { return FMargins; }
-    void SetMargins(const TGxPageMargins &AValue) { FMargins.Assign(AValue); }
-    TGxPrintGridRange &PrintRange() { return FPrintRange; }
-    const TGxPrintGridRange &PrintRange() const { return FPrintRange; }
-    void SetPrintRange(const TGxPrintGridRange &AValue) { FPrintRange.Assign(AValue); }
-    TGxPageColontitles &PageHeader() const { return *FPageHeader; }
-    void SetPageHeader(const TGxPageColontitles &AValue);
-    TGxPageColontitles &PageFooter() const { return *FPageFooter; }
-    void SetPageFooter(const TGxPageColontitles &AValue);
-    TGxReprotTitles &ReportTitles() const { return *FReportTitles; }
-    void SetReportTitles(const TGxReprotTitles &AValue);
-    void SetZoom(int AValue) { Zoom = AValue; }
-    void SetPaperSize(int AValue) { PaperSize = AValue; }
-
     // Extend the last page's rows to the page bottom.
     bool IsExtendGridToPageHeidht = false;
     // Scale the columns to the page width.
@@ -77,6 +51,36 @@ public:
     // A DMPAPER code (9: A4); 256: PaperWidthMM x PaperHeightMM.
     int PaperSize = 9;
     int StartPageNumber = 1;
+};
+
+class TGxCustomPageSetup : public TGxObject, public TGxPageSetupValues
+{
+public:
+    TGxCustomPageSetup();
+    ~TGxCustomPageSetup() override;
+    TGxCustomPageSetup(const TGxCustomPageSetup &) = delete;
+    TGxCustomPageSetup &operator=(const TGxCustomPageSetup &) = delete;
+
+    void Assign(const TGxCustomPageSetup &ASource);
+    // The printer's settings, its report's collections and grid line settings.
+    void Assign(const TGxCustomGridPrinter &ASource);
+    // Everything but the document name, which stays the printer's.
+    void AssignTo(TGxCustomGridPrinter &ADest) const;
+
+    TGxPageMargins &Margins() { return FMargins; }
+    const TGxPageMargins &Margins() const { return FMargins; }
+    void SetMargins(const TGxPageMargins &AValue) { FMargins.Assign(AValue); }
+    TGxPrintGridRange &PrintRange() { return FPrintRange; }
+    const TGxPrintGridRange &PrintRange() const { return FPrintRange; }
+    void SetPrintRange(const TGxPrintGridRange &AValue) { FPrintRange.Assign(AValue); }
+    TGxPageColontitles &PageHeader() const { return *FPageHeader; }
+    void SetPageHeader(const TGxPageColontitles &AValue);
+    TGxPageColontitles &PageFooter() const { return *FPageFooter; }
+    void SetPageFooter(const TGxPageColontitles &AValue);
+    TGxReprotTitles &ReportTitles() const { return *FReportTitles; }
+    void SetReportTitles(const TGxReprotTitles &AValue);
+    void SetZoom(int AValue) { Zoom = AValue; }
+    void SetPaperSize(int AValue) { PaperSize = AValue; }
 
 private:
     std::unique_ptr<TGxPageColontitles> FPageFooter;

@@ -24,8 +24,8 @@ void TGxGridPaginator::Execute()
     if (FClientWidth <= 0)
         throw EPlainError(QStringLiteral("有效页面宽度太小，无法打印"));
     for (std::int32_t row = FBounds.FirstRow; row <= FBounds.LastRow;) {
-        const bool titled = row > FBounds.FirstRow || FBounds.TopTitleInFirstPage;
-        const std::int32_t titleRows = titled ? FBounds.TopTitleRowCount : 0;
+        const bool titled = row > FBounds.FirstRow || FBounds.Titles.IsPrintTopTitleRowInFirstPage;
+        const std::int32_t titleRows = titled ? FBounds.Titles.TopTitleRowCount : 0;
         const std::int32_t rowEnd = RowBandEnd(row, titleRows);
         AddColBands(row, rowEnd, titleRows);
         row = rowEnd;
@@ -47,8 +47,8 @@ std::int32_t TGxGridPaginator::RowBandEnd(std::int32_t ARow, std::int32_t ATitle
 // ends the band: the rows there may all be empty.
 std::int32_t TGxGridPaginator::RowBandEndBySize(std::int32_t ARow, std::int32_t ATitleRows) const
 {
-    std::int32_t used = Heights(FBounds.TopTitleRow, ATitleRows) +
-                        Heights(FBounds.BottomTitleRow, FBounds.BottomTitleRowCount);
+    std::int32_t used = Heights(FBounds.Titles.TopTitleRow, ATitleRows) +
+                        Heights(FBounds.Titles.BottomTitleRow, FBounds.Titles.BottomTitleRowCount);
     if (used >= FClientHeight)
         throw EPlainError(QStringLiteral("标题行设置不合适，总高度超出了一页纸的高度"));
     if (Height(ARow) + used > FClientHeight) {
@@ -73,8 +73,8 @@ std::int32_t TGxGridPaginator::ColBandEnd(std::int32_t ACol, std::int32_t ATitle
         return std::min(ACol + FRules.PageColCount, FBounds.LastCol + 1);
     if (FRules.FitGridToPageWidth)
         return FBounds.LastCol + 1;
-    std::int32_t used = Widths(FBounds.LeftTitleCol, ATitleCols) +
-                        Widths(FBounds.RightTitleCol, FBounds.RightTitleColCount);
+    std::int32_t used = Widths(FBounds.Titles.LeftTitleCol, ATitleCols) +
+                        Widths(FBounds.Titles.RightTitleCol, FBounds.Titles.RightTitleColCount);
     if (used >= FClientWidth)
         throw EPlainError(QStringLiteral("标题列设置不合适，总宽度超出了一页纸的宽度"));
     if (Width(ACol) + used > FClientWidth) {
@@ -93,8 +93,8 @@ std::int32_t TGxGridPaginator::ColBandEnd(std::int32_t ACol, std::int32_t ATitle
 void TGxGridPaginator::AddColBands(std::int32_t ARow, std::int32_t ARowEnd, std::int32_t ATitleRows)
 {
     for (std::int32_t col = FBounds.FirstCol; col <= FBounds.LastCol;) {
-        const bool titled = col > FBounds.FirstCol || FBounds.LeftTitleInFirstPage;
-        const std::int32_t titleCols = titled ? FBounds.LeftTitleColCount : 0;
+        const bool titled = col > FBounds.FirstCol || FBounds.Titles.IsPrintLeftTitleColInFirstPage;
+        const std::int32_t titleCols = titled ? FBounds.Titles.LeftTitleColCount : 0;
         const std::int32_t colEnd = ColBandEnd(col, titleCols);
         AddPage(ARow, ARowEnd, ATitleRows, col, colEnd, titleCols);
         col = colEnd;
@@ -104,10 +104,11 @@ void TGxGridPaginator::AddColBands(std::int32_t ARow, std::int32_t ARowEnd, std:
 void TGxGridPaginator::AddPage(std::int32_t ARow, std::int32_t ARowEnd, std::int32_t ATitleRows, std::int32_t ACol,
                                std::int32_t AColEnd, std::int32_t ATitleCols)
 {
-    const std::int32_t tn = ATitleRows, bn = FBounds.BottomTitleRowCount, r = ARowEnd - ARow;
-    const std::int32_t ln = ATitleCols, rn = FBounds.RightTitleColCount, k = AColEnd - ACol;
-    const std::int32_t top = FBounds.TopTitleRow, bottom = FBounds.BottomTitleRow;
-    const std::int32_t left = FBounds.LeftTitleCol, right = FBounds.RightTitleCol;
+    const TGxPrintGridRange &titles = FBounds.Titles;
+    const std::int32_t tn = ATitleRows, bn = titles.BottomTitleRowCount, r = ARowEnd - ARow;
+    const std::int32_t ln = ATitleCols, rn = titles.RightTitleColCount, k = AColEnd - ACol;
+    const std::int32_t top = titles.TopTitleRow, bottom = titles.BottomTitleRow;
+    const std::int32_t left = titles.LeftTitleCol, right = titles.RightTitleCol;
     const TGxPrintRangeData pieces[] = {
         // page column, page row, columns, rows, grid column, grid row
         {0, 0, ln, tn, left, top},

@@ -8,28 +8,22 @@
 // holds up to nine pieces: the body, the four title strips beside it and
 // the four title corners.
 
+#include "GxPrintGridRange.h"
+
 #include <cstdint>
 
 class TGxCustomGrid;
 class TGxPrintReport;
 
-// Inclusive grid indexes of what is printed, and the repeated titles.
+// Inclusive grid indexes of what is printed, and the repeated titles (the
+// title settings of the print range, inside the grid).
 struct TGxPrintBounds
 {
     std::int32_t FirstCol = 0;
     std::int32_t FirstRow = 0;
     std::int32_t LastCol = 0;
     std::int32_t LastRow = 0;
-    std::int32_t TopTitleRow = 0;
-    std::int32_t TopTitleRowCount = 0;
-    std::int32_t BottomTitleRow = 0;
-    std::int32_t BottomTitleRowCount = 0;
-    std::int32_t LeftTitleCol = 0;
-    std::int32_t LeftTitleColCount = 0;
-    std::int32_t RightTitleCol = 0;
-    std::int32_t RightTitleColCount = 0;
-    bool TopTitleInFirstPage = false;
-    bool LeftTitleInFirstPage = false;
+    TGxPrintGridRange Titles;
 };
 
 struct TGxPaginationRules

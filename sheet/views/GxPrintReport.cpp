@@ -41,7 +41,8 @@ TGxPrintPage &TGxPrintReport::NewPage(int AIndex)
 
 int TGxPrintReport::IndexOf(const TGxPrintPage *APage) const
 {
-    const auto found = std::find_if(FPages.begin(), FPages.end(), [APage](const auto &page) { return page.get() == APage; });
+    const auto found =
+        std::find_if(FPages.begin(), FPages.end(), [APage](const auto &page) { return page.get() == APage; });
     return found == FPages.end() ? -1 : int(found - FPages.begin());
 }
 
