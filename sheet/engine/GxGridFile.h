@@ -106,9 +106,10 @@ protected:
     void WriteControlData(TGxCell &ACell, TGxWorkSheet &ASheet);
     // A record over a cell of another kind raises EInvalidCast.
     void ReadControlData(TGxCustomDataGrid &AGrid, TGxWorkSheet &ASheet);
-    // Print settings of a data grid; filled by the page setup.
-    virtual void WritePrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
-    virtual void ReadPrintSettings(TGxCustomGrid &, TGxWorkSheet &) {}
+    // A data grid's page setup (GxGridFilePrint.cpp); other grids have none.
+    virtual void WritePrintSettings(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
+    virtual void ReadPrintSettings(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
+
     // The grid's floating shapes and their pictures (GxGridFileShapes.cpp).
     void WriteShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);
     void ReadShapes(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet);

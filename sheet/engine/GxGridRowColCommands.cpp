@@ -3,9 +3,11 @@
 #include "Cells.h"
 #include "GxCell.h"
 #include "GxCellValueHolder.h"
+#include "GxCustomDataGrid.h"
 #include "GxCustomGrid.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "VornSheetPageSetup.h"
 
 #include <algorithm>
 
@@ -41,6 +43,23 @@ std::int32_t ExistingCount(std::int32_t AIndex, std::int32_t ACount, std::int32_
 }
 
 } // namespace GxRowCol
+
+TGxGridModifyRowColBaseCommand::TGxGridModifyRowColBaseCommand(TGxCustomGrid &AGrid) : TGxGridBaseCommand(AGrid)
+{
+    if (const auto *dataGrid = dynamic_cast<const TGxCustomDataGrid *>(&AGrid)) {
+        FOldPrintRange = std::make_unique<TGxPrintGridRange>();
+        FOldPrintRange->Assign(dataGrid->PageSetup().PrintRange());
+    }
+}
+
+TGxGridModifyRowColBaseCommand::~TGxGridModifyRowColBaseCommand() = default;
+
+void TGxGridModifyRowColBaseCommand::AfterUndo()
+{
+    TGxGridBaseCommand::AfterUndo();
+    if (FOldPrintRange)
+        static_cast<TGxCustomDataGrid &>(Grid()).PageSetup().SetPrintRange(*FOldPrintRange);
+}
 
 
 TGxGridInsertRowCommand::TGxGridInsertRowCommand(TGxCustomGrid &AGrid, std::int32_t ARow, std::int32_t ACount,

@@ -8,14 +8,26 @@
 #include "GxGridBaseCommand.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct TGxGridColRowHolder;
+class TGxPrintGridRange;
 
+// On a data grid the command keeps the print range of the grid's page setup
+// as it was when the command was made, and puts it back after every undo:
+// the insert or delete shifted it.
 class TGxGridModifyRowColBaseCommand : public TGxGridBaseCommand
 {
 public:
-    using TGxGridBaseCommand::TGxGridBaseCommand;
+    explicit TGxGridModifyRowColBaseCommand(TGxCustomGrid &AGrid);
+    ~TGxGridModifyRowColBaseCommand() override;
+
+protected:
+    void AfterUndo() override;
+
+private:
+    std::unique_ptr<TGxPrintGridRange> FOldPrintRange;
 };
 
 class TGxGridInsertRowCommand : public TGxGridModifyRowColBaseCommand

@@ -14,6 +14,7 @@
 #include "GxGridFormulas.h"
 #include "GxGridRange.h"
 #include "GxGridStyle.h"
+#include "VornSheetPageSetup.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QContextMenuEvent>
@@ -32,8 +33,10 @@ TGxCustomDataGrid::TGxCustomDataGrid(QWidget *AParent) : TGxCustomDataGrid(APare
 }
 
 TGxCustomDataGrid::TGxCustomDataGrid(QWidget *AParent, TGxGridFormulas *ASharedFormulas)
-    : TGxCustomGrid(AParent), FCellGroups(std::make_unique<TGxCellGroups>(*this))
+    : TGxCustomGrid(AParent), FPageSetup(std::make_unique<TVornSheetPageSetup>(*this)),
+      FCellGroups(std::make_unique<TGxCellGroups>(*this))
 {
+    FPrintRange = &FPageSetup->PrintRange();
     if (ASharedFormulas) {
         FGridFormulas = ASharedFormulas;
     } else {
@@ -57,6 +60,11 @@ TGxCustomDataGrid::~TGxCustomDataGrid()
     footer.reset();
     ClearColumnFormulas();
     Reset();
+}
+
+void TGxCustomDataGrid::SetPageSetup(const TGxCustomPageSetup &AValue)
+{
+    FPageSetup->Assign(AValue);
 }
 
 TGxCellType TGxCustomDataGrid::GetCellTypes(std::int32_t ACol, std::int32_t ARow)

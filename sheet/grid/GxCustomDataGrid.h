@@ -38,6 +38,8 @@ class TGxMultiColumnCell;
 class TGxNumberSpinCell;
 class TGxRadioBoxCell;
 class TGxCellGroups;
+class TGxCustomPageSetup;
+class TVornSheetPageSetup;
 class TGxComboItems;
 class TGxDataGridColumn;
 class TGxDataGridColumnFormulas;
@@ -132,8 +134,11 @@ public:
     bool ShowCellStyleDialog(TGxCellStylePageIndex &ADefaultPage);
     bool ShowCellStyleDialog(TGxCellStyleDialogPages APages, TGxCellStylePageIndex ADefaultPage);
 
-    // The page setup's print range (borrowed), told of every direct insert
-    // and delete when it supports IGxStructureChangeNotify.
+    // The sheet's own page setup; setting copies the given one.
+    TVornSheetPageSetup &PageSetup() const { return *FPageSetup; }
+    void SetPageSetup(const TGxCustomPageSetup &AValue);
+    // The print range (borrowed, at first the page setup's), told of every
+    // direct insert and delete when it supports IGxStructureChangeNotify.
     TGxObject *PrintRange() const { return FPrintRange; }
     void SetPrintRange(TGxObject *ARange) { FPrintRange = ARange; }
 
@@ -239,6 +244,7 @@ private:
 
     void CheckCharts(TGxCell &ACell);
 
+    std::unique_ptr<TVornSheetPageSetup> FPageSetup;
     std::unique_ptr<TGxCellGroups> FCellGroups;
     std::vector<TGxBaseChart *> FCharts;
     std::unique_ptr<TGxGridFormulas> FOwnFormulas;

@@ -4,6 +4,7 @@
 // positions come from the caller; cells are never created for it.
 
 #include "GxCustomGrid.h"
+#include "GxPrintRangeData.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -14,16 +15,6 @@
 class QPainter;
 class TGxCanvas;
 class TGxCell;
-
-struct TGxPrintRangeData
-{
-    std::int32_t PageCol = 0; // the first entries of ColSizes and RowSizes used
-    std::int32_t PageRow = 0;
-    std::int32_t ColCount = 0;
-    std::int32_t RowCount = 0;
-    std::int32_t GridCol = 0; // the grid column and row printed at PageCol, PageRow
-    std::int32_t GridRow = 0;
-};
 
 struct TGxGridPrintInfo
 {
