@@ -463,10 +463,10 @@ bool TOrviAppMgr::WebLogin(const QString &ARedirect)
     const QString token = GetOrviCookieStore()->GetCookie(FConsoleAPIURL, QStringLiteral("token"));
     if (token.isEmpty()) {
         const QString text = QStringLiteral("网页登录返回缺少Token");
-        FCurrentLoginInfo->RaiseError(5110, text, text, {}, {});
+        FCurrentLoginInfo->RaiseError(FCurrentLoginInfo->CurrentRun(), 5110, text, text, {}, {});
         return false;
     }
-    FCurrentLoginInfo->LoginSuccess(*this, token, FConsoleLogoutURL, ARedirect, {});
+    FCurrentLoginInfo->LoginSuccess(FCurrentLoginInfo->CurrentRun(), *this, token, FConsoleLogoutURL, ARedirect, {});
     return true;
 }
 

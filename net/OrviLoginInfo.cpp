@@ -6,6 +6,8 @@
 #include "OrviOpenAPIAppCenter.h"
 #include "spInterfacedObject.h"
 
+#include <algorithm>
+
 namespace OrviLoginInfo {
 
 // Starts the member services of the shell after a member login.
@@ -32,13 +34,15 @@ class TOrviLoginErrorTask : public TspInterfacedObject, public OrviThreadIntfs::
 {
 public:
     TOrviLoginErrorTask(const TspRef<IOrviLoginInfoSupport> &ALoginInfo, std::int32_t ACode, const QString &AText)
-        : FLoginInfo(ALoginInfo), FErrorCode(ACode), FDescription(AText), FDetail(AText)
+        : FLoginInfo(ALoginInfo), FRun(ALoginInfo->CurrentRun()), FErrorCode(ACode), FDescription(AText),
+          FDetail(AText)
     {
     }
-    void Execute() override { FLoginInfo->RaiseError(FErrorCode, FDescription, FDetail, {}, {}); }
+    void Execute() override { FLoginInfo->RaiseError(FRun, FErrorCode, FDescription, FDetail, {}, {}); }
 
 private:
     TspRef<IOrviLoginInfoSupport> FLoginInfo;
+    std::uint64_t FRun;
     std::int32_t FErrorCode;
     QString FDescription;
     QString FDetail;
@@ -98,10 +102,21 @@ QString TOrviCustomLoginInfo::GetOpenAppID()
     return Locked(FOpenAppID);
 }
 
+std::uint64_t TOrviCustomLoginInfo::CurrentRun()
+{
+    return Locked(FRun);
+}
+
+bool TOrviCustomLoginInfo::IsRunning(std::uint64_t ARun)
+{
+    const std::lock_guard lock(FLock);
+    return FErrorCode == LoginRunning && ARun == FRun;
+}
+
 void TOrviCustomLoginInfo::AddNotify(const TspRef<IOrviLoginNotify> &ANotify)
 {
     if (ANotify)
-        FNotifys.push_back(ANotify);
+        FNotifys.push_back({FRun, ANotify});
 }
 
 void TOrviCustomLoginInfo::StartErrorRun(IOrviAppInfoSupport &AApp, std::int32_t ACode, const QString &AText)
@@ -113,9 +128,12 @@ void TOrviCustomLoginInfo::Login(const TspRef<IOrviLoginNotify> &ANotify, IOrviA
                                  const QString &ALoginURL, const QString &ALoginData, const QString &APassword)
 {
     const std::lock_guard lock(FLock);
-    AddNotify(ANotify);
-    if (FErrorCode == LoginRunning)
+    if (FErrorCode == LoginRunning) {
+        AddNotify(ANotify);
         return;
+    }
+    ++FRun;
+    AddNotify(ANotify);
     if (ALoginData.isEmpty()) {
         StartErrorRun(AApp, 5106, QStringLiteral("需要用户信息"));
         return;
@@ -133,9 +151,12 @@ void TOrviCustomLoginInfo::OAuthLogin(const TspRef<IOrviLoginNotify> &ANotify, I
                                       const QString &ALoginURL, const QString &AOpenAppID)
 {
     const std::lock_guard lock(FLock);
-    AddNotify(ANotify);
-    if (FErrorCode == LoginRunning)
+    if (FErrorCode == LoginRunning) {
+        AddNotify(ANotify);
         return;
+    }
+    ++FRun;
+    AddNotify(ANotify);
     if (!AApp.GetOwner() || AOpenAppID.isEmpty()) {
         StartErrorRun(AApp, 5010, QStringLiteral("获取授权失败"));
         return;
@@ -158,6 +179,7 @@ void TOrviCustomLoginInfo::Relogin(const TspRef<IOrviLoginNotify> &ANotify, IOrv
     else if (!FLoginData.isEmpty())
         Login(ANotify, AApp, FLoginURL, FLoginData, FPassword);
     else if (FErrorCode != LoginRunning) {
+        ++FRun;
         AddNotify(ANotify);
         StartErrorRun(AApp, 5106, QStringLiteral("需要用户信息"));
     } else
@@ -168,6 +190,9 @@ void TOrviCustomLoginInfo::Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviL
 {
     const std::lock_guard lock(FLock);
     if (FErrorCode == LoginRunning) {
+        // The cancel is a run of its own: the login task's late result no
+        // longer counts, and the cancel tells everyone who waited.
+        ++FRun;
         AddNotify(ANotify);
         FErrorCode = LoginNone;
         StartErrorRun(AApp, LoginNone, QStringLiteral("用户取消登录"));
@@ -175,6 +200,7 @@ void TOrviCustomLoginInfo::Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviL
     }
     if (FErrorCode != LoginDone)
         return;
+    ++FRun;
     AddNotify(ANotify);
     FErrorCode = LoginNone;
     FToken.clear();
@@ -190,14 +216,16 @@ void TOrviCustomLoginInfo::Logout(IOrviAppInfoSupport &AApp, const TspRef<IOrviL
         AApp.PushTask(CreateLogoutTask(FLoginOutURL));
 }
 
-void TOrviCustomLoginInfo::TakeToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
-                                     const QString &ARedirect, const QString &AData)
+void TOrviCustomLoginInfo::TakeToken(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken,
+                                     const QString &ALogoutURL, const QString &ARedirect, const QString &AData)
 {
     QString account;
     bool oauth = false;
     QString password;
     {
         const std::lock_guard lock(FLock);
+        if (ARun != FRun)
+            return;
         FErrorCode = AToken.isEmpty() ? LoginNone : LoginDone;
         FToken = AToken;
         FData = AData;
@@ -214,44 +242,51 @@ void TOrviCustomLoginInfo::TakeToken(IOrviAppInfoSupport &AApp, const QString &A
         AApp.Logined(account, {}, true);
     else
         AApp.Logined(account, password, false);
-    NotifyAll(ARedirect);
+    NotifyAll(ARun, ARedirect);
 }
 
-void TOrviCustomLoginInfo::LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
-                                        const QString &ARedirect, const QString &AData)
+void TOrviCustomLoginInfo::LoginSuccess(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken,
+                                        const QString &ALogoutURL, const QString &ARedirect, const QString &AData)
 {
-    if (GetErrorCode() != LoginRunning)
+    if (!IsRunning(ARun))
         return;
-    TakeToken(AApp, AToken, ALogoutURL, ARedirect, AData);
+    TakeToken(ARun, AApp, AToken, ALogoutURL, ARedirect, AData);
 }
 
 void TOrviCustomLoginInfo::UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                                        const QString &AData)
 {
     if (!AToken.isEmpty())
-        TakeToken(AApp, AToken, ALogoutURL, {}, AData);
+        TakeToken(CurrentRun(), AApp, AToken, ALogoutURL, {}, AData);
 }
 
-void TOrviCustomLoginInfo::RaiseError(std::int32_t ACode, const QString &ADescription, const QString &ADetail,
-                                      const QString &ARedirect, const QString &AData)
+void TOrviCustomLoginInfo::RaiseError(std::uint64_t ARun, std::int32_t ACode, const QString &ADescription,
+                                      const QString &ADetail, const QString &ARedirect, const QString &AData)
 {
     {
         const std::lock_guard lock(FLock);
-        FErrorCode = ACode;
-        FDescription = ADescription;
-        FDetail = ADetail;
-        FData = AData;
-        FOAuthLogin = false;
+        if (ARun == FRun) {
+            FErrorCode = ACode;
+            FDescription = ADescription;
+            FDetail = ADetail;
+            FData = AData;
+            FOAuthLogin = false;
+        }
     }
-    NotifyAll(ARedirect);
+    NotifyAll(ARun, ARedirect);
 }
 
-void TOrviCustomLoginInfo::NotifyAll(const QString &ARedirect)
+// The parties of ARun and of older runs that never heard, last added first.
+void TOrviCustomLoginInfo::NotifyAll(std::uint64_t ARun, const QString &ARedirect)
 {
     std::vector<TspRef<IOrviLoginNotify>> notifys;
     {
         const std::lock_guard lock(FLock);
-        notifys.swap(FNotifys);
+        const auto ended = std::stable_partition(FNotifys.begin(), FNotifys.end(),
+                                                 [ARun](const TRunNotify &AEntry) { return AEntry.Run <= ARun; });
+        for (auto it = FNotifys.begin(); it != ended; ++it)
+            notifys.push_back(it->Notify);
+        FNotifys.erase(FNotifys.begin(), ended);
     }
     const TspRef<IOrviLoginInfo> self(this);
     for (auto it = notifys.rbegin(); it != notifys.rend(); ++it)
@@ -289,17 +324,17 @@ void TOrviVIPLoginInfo::UpdateToken(IOrviAppInfoSupport &AApp, const QString &AT
     if (AToken.isEmpty())
         return;
     FCenter.GetVip().UpdateAppSessionToken(AToken);
-    TakeToken(AApp, AToken, ALogoutURL, {}, AData);
+    TakeToken(CurrentRun(), AApp, AToken, ALogoutURL, {}, AData);
     StartMemberService(AApp);
 }
 
-void TOrviVIPLoginInfo::LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
-                                     const QString &ARedirect, const QString &AData)
+void TOrviVIPLoginInfo::LoginSuccess(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken,
+                                     const QString &ALogoutURL, const QString &ARedirect, const QString &AData)
 {
-    if (GetErrorCode() != LoginRunning)
+    if (!IsRunning(ARun))
         return;
     FCenter.WebAPIApp().UpdateAppSessionToken(AToken);
-    TakeToken(AApp, AToken, ALogoutURL, ARedirect, AData);
+    TakeToken(ARun, AApp, AToken, ALogoutURL, ARedirect, AData);
     StartMemberService(AApp);
 }
 

@@ -26,11 +26,15 @@ public:
     bool IsOAuthLogin() override;
     QString GetOpenAppID() override;
 
+    std::uint64_t CurrentRun() override;
     void UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                      const QString &AData) override;
-    void LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+    // Taken only while run ARun is the newest and still going on.
+    void LoginSuccess(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                       const QString &ARedirect, const QString &AData) override;
-    void RaiseError(std::int32_t ACode, const QString &ADescription, const QString &ADetail,
+    // Tells the parties of ARun and of the runs before it; the state takes
+    // the result only while ARun is the newest run.
+    void RaiseError(std::uint64_t ARun, std::int32_t ACode, const QString &ADescription, const QString &ADetail,
                     const QString &ARedirect, const QString &AData) override;
 
     // Empty login data ends the run with 5106 "需要用户信息".
@@ -50,14 +54,17 @@ protected:
     virtual TspRef<OrviThreadIntfs::IThreadTask> CreateOAuthLoginTask(IOrviAppInfoSupport &AApp,
                                                                       const QString &ALoginURL) = 0;
     virtual TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &ALogoutURL) = 0;
-    // Keeps the answer, tells the app the account and starts the notify run.
-    void TakeToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+    // Keeps the answer, tells the app the account and the parties of ARun.
+    void TakeToken(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                    const QString &ARedirect, const QString &AData);
+    // True while ARun is the newest run and a login of it goes on.
+    bool IsRunning(std::uint64_t ARun);
 
 private:
+    // A party of the newest run.
     void AddNotify(const TspRef<IOrviLoginNotify> &ANotify);
     void StartErrorRun(IOrviAppInfoSupport &AApp, std::int32_t ACode, const QString &AText);
-    void NotifyAll(const QString &ARedirect);
+    void NotifyAll(std::uint64_t ARun, const QString &ARedirect);
     // A copy of a field taken under the state's lock.
     template <typename T>
     T Locked(const T &AField)
@@ -66,8 +73,15 @@ private:
         return AField;
     }
 
+    struct TRunNotify
+    {
+        std::uint64_t Run;
+        TspRef<IOrviLoginNotify> Notify;
+    };
+
     std::recursive_mutex FLock;
-    std::vector<TspRef<IOrviLoginNotify>> FNotifys;
+    std::vector<TRunNotify> FNotifys;
+    std::uint64_t FRun = 0;
     std::int32_t FErrorCode = LoginNone;
     QString FLoginData;
     QString FAccount;
@@ -110,7 +124,7 @@ public:
 
     void UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                      const QString &AData) override;
-    void LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
+    void LoginSuccess(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                       const QString &ARedirect, const QString &AData) override;
 
 protected:

@@ -61,16 +61,21 @@ public:
     virtual void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask) = 0;
 };
 
+// Each login, authorisation-code login or logout is a run with its own
+// number; a task carries the number of the run it ends, so that a run that
+// ends late (a logout still finishing) cannot end a newer one.
 class IOrviLoginInfoSupport : public virtual IOrviLoginInfo
 {
 public:
     virtual QString GetOpenAppID() = 0;
+    // The number of the newest run.
+    virtual std::uint64_t CurrentRun() = 0;
     virtual void UpdateToken(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
                              const QString &AData) = 0;
-    virtual void LoginSuccess(IOrviAppInfoSupport &AApp, const QString &AToken, const QString &ALogoutURL,
-                              const QString &ARedirect, const QString &AData) = 0;
-    virtual void RaiseError(std::int32_t ACode, const QString &ADescription, const QString &ADetail,
-                            const QString &ARedirect, const QString &AData) = 0;
+    virtual void LoginSuccess(std::uint64_t ARun, IOrviAppInfoSupport &AApp, const QString &AToken,
+                              const QString &ALogoutURL, const QString &ARedirect, const QString &AData) = 0;
+    virtual void RaiseError(std::uint64_t ARun, std::int32_t ACode, const QString &ADescription,
+                            const QString &ADetail, const QString &ARedirect, const QString &AData) = 0;
 };
 
 // One saved login of an app; it remembers its password when that is set.

@@ -106,14 +106,14 @@ bool DomainCovers(const QString &ADomain, const QString &AHost)
 } // namespace OrviLoginTasks
 
 TOrviLoginTask::TOrviLoginTask(IOrviAppInfoSupport &AApp, const TspRef<IOrviLoginInfoSupport> &ALoginInfo)
-    : FLoginAPP(&AApp), FLoginInfo(ALoginInfo)
+    : FLoginAPP(&AApp), FLoginInfo(ALoginInfo), FRun(ALoginInfo->CurrentRun())
 {
 }
 
 void TOrviLoginTask::OnTaskError(const QString &, const QString &AMessage)
 {
     const QString text = QStringLiteral("访问服务器出错:%1").arg(AMessage);
-    FLoginInfo->RaiseError(5000, text, text, {}, {});
+    FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
 }
 
 TOrviBaseAppLoginTask::TOrviBaseAppLoginTask(IOrviAppInfoSupport &AApp,
@@ -147,20 +147,20 @@ void TOrviBaseAppLoginTask::TakeAnswer(const QString &AText)
     if (!answer || answer->Kind() != plat::TJsonKind::Object) {
         WriteLog(QStringLiteral("登录 >>>>> the answer is no JSON object"), TLogLevel::Error);
         const QString text = QStringLiteral("访问服务器出错:%1").arg(QStringLiteral("登录返回值不是JSON对象"));
-        FLoginInfo->RaiseError(5000, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
         return;
     }
     WriteLog(QStringLiteral("登录 >>>>> ") + OrviLoginTasks::WithoutToken(answer), TLogLevel::Info);
     if ((FLoginAPP->GetFlags() & 1) == 0 && !answer->Contains(QStringLiteral("serverVersion"))) {
         const QString text = QStringLiteral("由于服务器版本过低，客户端[%1]无法登录到当前服务器, 请联系软件支持商进行升级!")
                                  .arg(OrviLoginTasks::ProgramVersionText());
-        FLoginInfo->RaiseError(5021, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5021, text, text, {}, {});
         return;
     }
     for (const QString &key : {QStringLiteral("token"), QStringLiteral("domain"), QStringLiteral("path")}) {
         if (!answer->Contains(key)) {
             const QString text = QStringLiteral("登录出错，登录返回值中[%1]缺失, 请联系开发人员检查!").arg(key);
-            FLoginInfo->RaiseError(5030, text, text, {}, {});
+            FLoginInfo->RaiseError(FRun, 5030, text, text, {}, {});
             return;
         }
     }
@@ -184,7 +184,7 @@ QString TOrviBaseAppLoginTask::CheckedDomain(const plat::JsonPtr &AAnswer)
         return domain;
     WriteLog(QStringLiteral("登录出错: domain %1 does not cover %2").arg(domain, OrviLoginTasks::HostOf(FLoginUrl)), TLogLevel::Error);
     const QString text = QStringLiteral("登录出错，登录返回值中[%1]缺失, 请联系开发人员检查!").arg(u"domain");
-    FLoginInfo->RaiseError(5030, text, text, {}, {});
+    FLoginInfo->RaiseError(FRun, 5030, text, text, {}, {});
     return QString();
 }
 
@@ -200,7 +200,7 @@ void TOrviBaseAppLoginTask::DoLoginSuccess(const QString &ADomain, const QString
     FLoginAPP->SetCookie(QStringLiteral("orviDomainPath"), ADomain + APath);
     const QString logout = AAnswer->GetString(QStringLiteral("logout"));
     const QString logoutURL = logout.isEmpty() ? QString() : TOrviProtocol::GetFullUrl(FLoginUrl, logout);
-    FLoginInfo->LoginSuccess(*FLoginAPP, AToken, logoutURL, OrviLoginTasks::MemberText(AAnswer, QStringLiteral("redirect")),
+    FLoginInfo->LoginSuccess(FRun, *FLoginAPP, AToken, logoutURL, OrviLoginTasks::MemberText(AAnswer, QStringLiteral("redirect")),
                              OrviLoginTasks::MemberText(AAnswer, QStringLiteral("target")));
 }
 
@@ -214,22 +214,22 @@ void TOrviBaseAppLoginTask::RaiseException()
             RaiseErrorBody(E.ErrorCode, E.ServerErrorMsg);
         else {
             const QString text = OrviLoginTasks::AccessError(E.ErrorCode, E.ServerErrorMsg);
-            FLoginInfo->RaiseError(5000, text, text, {}, {});
+            FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
         }
     } catch (const EOrviServerCloseException &E) {
         WriteLog(QStringLiteral("AppLogin Error:%1").arg(E.Message()), TLogLevel::Error);
-        FLoginInfo->RaiseError(5002, QStringLiteral("服务器关闭"), QStringLiteral("服务器关闭"), {}, {});
+        FLoginInfo->RaiseError(FRun, 5002, QStringLiteral("服务器关闭"), QStringLiteral("服务器关闭"), {}, {});
     } catch (const EOrviRedirectException &E) {
         WriteLog(QStringLiteral("AppLogin Error:redirect %1").arg(E.RedirectUrl), TLogLevel::Error);
-        FLoginInfo->RaiseError(5003, {}, {}, E.RedirectUrl, {});
+        FLoginInfo->RaiseError(FRun, 5003, {}, {}, E.RedirectUrl, {});
     } catch (const Exception &E) {
         WriteLog(QStringLiteral("AppLogin Error:%1").arg(E.Message()), TLogLevel::Error);
         const QString text = QStringLiteral("访问服务器出错:%1").arg(E.Message());
-        FLoginInfo->RaiseError(5000, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
     } catch (const std::exception &E) {
         const QString text = QStringLiteral("访问服务器出错:%1").arg(QString::fromUtf8(E.what()));
         WriteLog(QStringLiteral("AppLogin Error:%1").arg(text), TLogLevel::Error);
-        FLoginInfo->RaiseError(5000, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
     }
 }
 
@@ -239,29 +239,29 @@ void TOrviBaseAppLoginTask::RaiseErrorBody(std::int32_t AStatus, const QString &
     const plat::JsonPtr error = body ? body->Get(QStringLiteral("Exception")) : plat::JsonPtr();
     if (!error || error->Kind() != plat::TJsonKind::Object) {
         const QString text = OrviLoginTasks::ServerError(AStatus, ABody);
-        FLoginInfo->RaiseError(5000, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
         return;
     }
     const std::int64_t code = error->GetInteger(QStringLiteral("code"));
     if (code == 1) {
         const QString text = OrviLoginTasks::AccessError(AStatus, ABody);
-        FLoginInfo->RaiseError(5102, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5102, text, text, {}, {});
         return;
     }
     if (code == 3) {
         const QString url = TOrviProtocol::GetFullUrl(FLoginUrl, error->GetString(QStringLiteral("url")));
-        FLoginInfo->RaiseError(5101, QStringLiteral("需要自动更新"), QStringLiteral("需要自动更新"), url,
+        FLoginInfo->RaiseError(FRun, 5101, QStringLiteral("需要自动更新"), QStringLiteral("需要自动更新"), url,
                                OrviLoginTasks::MemberText(error, QStringLiteral("version")));
         return;
     }
     for (const OrviLoginTasks::TErrorBodyCode &entry : OrviLoginTasks::ErrorBodyCodes) {
         if (entry.BodyCode == code) {
             const QString text = entry.Description.toString();
-            FLoginInfo->RaiseError(entry.ResultCode, text, text, {}, {});
+            FLoginInfo->RaiseError(FRun, entry.ResultCode, text, text, {}, {});
             return;
         }
     }
-    FLoginInfo->RaiseError(5105, error->GetString(QStringLiteral("msg")),
+    FLoginInfo->RaiseError(FRun, 5105, error->GetString(QStringLiteral("msg")),
                            OrviLoginTasks::ServerError(std::int32_t(code), error->GetString(QStringLiteral("detail"))), {}, {});
 }
 
@@ -279,7 +279,7 @@ std::unique_ptr<TOrviMultiPartParamList> TOrviAppLoginTask::BuildParams()
 std::unique_ptr<TOrviMultiPartParamList> TOrviAppOAuthLoginTask::BuildParams()
 {
     const auto fail = [this](const QString &AReason) {
-        FLoginInfo->RaiseError(5010, QStringLiteral("获取授权失败"), AReason, {}, {});
+        FLoginInfo->RaiseError(FRun, 5010, QStringLiteral("获取授权失败"), AReason, {}, {});
         return std::unique_ptr<TOrviMultiPartParamList>();
     };
     const TspRef<IOrviAppInfoSupport> owner = FLoginAPP->GetOwner();
@@ -314,7 +314,7 @@ void SendSessionGet(const QString &AUrl)
 }
 
 TOrviAppLogoutTask::TOrviAppLogoutTask(const QString &AUrl, const TspRef<IOrviLoginInfoSupport> &ALoginInfo)
-    : FUrl(AUrl), FLoginInfo(ALoginInfo)
+    : FUrl(AUrl), FLoginInfo(ALoginInfo), FRun(ALoginInfo->CurrentRun())
 {
 }
 
@@ -324,7 +324,7 @@ void TOrviAppLogoutTask::Execute()
         DoLogout();
     } catch (...) {
     }
-    FLoginInfo->RaiseError(0, {}, {}, {}, {});
+    FLoginInfo->RaiseError(FRun, 0, {}, {}, {}, {});
 }
 
 void TOrviAppLogoutTask::DoLogout()
@@ -350,12 +350,12 @@ void TOrviVipLoginTask::Execute()
     try {
         DoLogin();
     } catch (const EKypNeedImproveUserInfo &E) {
-        FLoginInfo->RaiseError(5109, QStringLiteral("需要完善信息"), QStringLiteral("需要完善信息"), E.Url(), {});
+        FLoginInfo->RaiseError(FRun, 5109, QStringLiteral("需要完善信息"), QStringLiteral("需要完善信息"), E.Url(), {});
     } catch (const Exception &E) {
-        FLoginInfo->RaiseError(5105, E.Message(), E.Message(), {}, {});
+        FLoginInfo->RaiseError(FRun, 5105, E.Message(), E.Message(), {}, {});
     } catch (const std::exception &E) {
         const QString text = QString::fromUtf8(E.what());
-        FLoginInfo->RaiseError(5105, text, text, {}, {});
+        FLoginInfo->RaiseError(FRun, 5105, text, text, {}, {});
     }
 }
 
@@ -369,13 +369,13 @@ void TOrviVipLoginTask::DoLogin()
         account = answer->GetString(QStringLiteral("account"));
     FLoginAPP->SetCookie(QStringLiteral("orviUser"), answer->GetString(QStringLiteral("user")));
     FLoginAPP->SetCookie(QStringLiteral("orviAccount"), account);
-    FLoginInfo->LoginSuccess(*FLoginAPP, console.GetSessionToken(), FLogoutURL,
+    FLoginInfo->LoginSuccess(FRun, *FLoginAPP, console.GetSessionToken(), FLogoutURL,
                              answer->GetString(QStringLiteral("redirect")), OrviLoginTasks::MemberText(answer, QStringLiteral("target")));
 }
 
 void TOrviVipOAuthLoginTask::Execute()
 {
-    FLoginInfo->RaiseError(5300, QStringLiteral("会员授权登录未实现"), QStringLiteral("会员授权登录未实现"), {}, {});
+    FLoginInfo->RaiseError(FRun, 5300, QStringLiteral("会员授权登录未实现"), QStringLiteral("会员授权登录未实现"), {}, {});
 }
 
 TOrviVipLogoutTask::TOrviVipLogoutTask(const QString &AUrl, const TspRef<IOrviLoginInfoSupport> &ALoginInfo,

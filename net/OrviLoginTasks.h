@@ -28,6 +28,8 @@ public:
 protected:
     TspRef<IOrviAppInfoSupport> FLoginAPP;
     TspRef<IOrviLoginInfoSupport> FLoginInfo;
+    // The run this task ends.
+    const std::uint64_t FRun;
 };
 
 // Posts the parameters to the login address and turns the answer into the
@@ -98,6 +100,7 @@ protected:
 
     QString FUrl;
     TspRef<IOrviLoginInfoSupport> FLoginInfo;
+    const std::uint64_t FRun;
 };
 
 // The member logs in through the console application of the app centre.

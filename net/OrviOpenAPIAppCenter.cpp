@@ -43,7 +43,8 @@ void TOrviOpenAPIAppCenter::SaveToOrviCookies(const TKypHttpDomainCookies &ACook
 }
 
 // A member request met a lost session: the console application logs in
-// again (its failure is swallowed) and the member request is repeated.
+// again (its failure is swallowed) and the member request is repeated with
+// the console's new token and cookies, which the member application takes.
 void TOrviOpenAPIAppCenter::ReloginVip(const QString &, bool &IsRetryAction)
 {
     IsRetryAction = false;
@@ -53,6 +54,7 @@ void TOrviOpenAPIAppCenter::ReloginVip(const QString &, bool &IsRetryAction)
         FWebAPIApp->Relogin(nullptr);
     } catch (const std::exception &) {
     }
+    GetVip();
     IsRetryAction = true;
 }
 

@@ -61,13 +61,46 @@ private:
     TspRef<TOrviThreadPool> FPool;
 };
 
-// A login state whose runs only the test itself ends.
+// A login state whose runs only the test itself ends; a logout's run ends
+// once the test opens its gate.
 class TGatedLoginInfo : public TOrviCustomLoginInfo
 {
 public:
     TGatedLoginInfo() : TOrviCustomLoginInfo(QStringLiteral("http://127.0.0.1/app//login")) {}
 
+    // Done: logged in as far as the state knows.
+    void LogIn(IOrviAppInfoSupport &AApp)
+    {
+        Login({}, AApp, QStringLiteral("http://127.0.0.1/app//login"), QStringLiteral("data"), {});
+        LoginSuccess(CurrentRun(), AApp, QStringLiteral("t1"), QStringLiteral("http://127.0.0.1/app//logout"), {},
+                     {});
+    }
+    void OpenLogoutGate()
+    {
+        const std::lock_guard lock(FGateLock);
+        FGateOpen = true;
+        FGate.notify_all();
+    }
+
 protected:
+    // Waits at the gate, then ends its run as a logout does.
+    class TGatedLogoutTask : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
+    {
+    public:
+        explicit TGatedLogoutTask(TGatedLoginInfo &AInfo) : FInfo(&AInfo), FRun(AInfo.CurrentRun()) {}
+        void Execute() override
+        {
+            std::unique_lock lock(FInfo->FGateLock);
+            FInfo->FGate.wait(lock, [this] { return FInfo->FGateOpen; });
+            lock.unlock();
+            FInfo->RaiseError(FRun, 0, {}, {}, {}, {});
+        }
+
+    private:
+        TspRef<TGatedLoginInfo> FInfo;
+        std::uint64_t FRun;
+    };
+
     TspRef<OrviThreadIntfs::IThreadTask> CreateLoginTask(IOrviAppInfoSupport &, const QString &,
                                                          const QString &) override
     {
@@ -77,7 +110,15 @@ protected:
     {
         return {};
     }
-    TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &) override { return {}; }
+    TspRef<OrviThreadIntfs::IThreadTask> CreateLogoutTask(const QString &) override
+    {
+        return spNew<TGatedLogoutTask>(*this);
+    }
+
+private:
+    std::mutex FGateLock;
+    std::condition_variable FGate;
+    bool FGateOpen = false;
 };
 
 } // namespace
@@ -114,12 +155,12 @@ TEST(TOrviCustomLoginInfo, success_is_taken_only_while_a_run_goes_on)
 {
     const auto app = spNew<TPoolApp>();
     const auto info = spNew<TGatedLoginInfo>();
-    info->LoginSuccess(*app, "t1", {}, {}, {});
+    info->LoginSuccess(info->CurrentRun(), *app, "t1", {}, {}, {});
     EXPECT_EQ(info->GetErrorCode(), LoginNone);
 
     const auto waiter = spNew<TStateWaiter>();
     info->Login(waiter, *app, "http://127.0.0.1/app//login", "data", "p1");
-    info->LoginSuccess(*app, "t1", {}, {}, "target");
+    info->LoginSuccess(info->CurrentRun(), *app, "t1", {}, {}, "target");
     EXPECT_EQ(waiter->Wait(), std::vector<std::int32_t>{LoginDone});
     EXPECT_EQ(info->GetToken(), "t1");
     EXPECT_EQ(info->GetData(), "target");
@@ -133,4 +174,24 @@ TEST(TOrviCustomLoginInfo, a_blocking_notify_returns_the_code_the_run_ended_with
     const auto notify = spNew<TOrviLoginNotify>();
     info->Relogin(notify, *app);
     EXPECT_EQ(notify->GetErrorCode(LoginWaitLimitMs), 5106);
+}
+
+TEST(TOrviCustomLoginInfo, a_logout_that_ends_after_a_new_login_began_ends_only_its_own_run)
+{
+    const auto app = spNew<TPoolApp>();
+    const auto info = spNew<TGatedLoginInfo>();
+    info->LogIn(*app);
+    ASSERT_EQ(info->GetErrorCode(), LoginDone);
+    const auto loggedOut = spNew<TStateWaiter>();
+    const auto loggedIn = spNew<TStateWaiter>();
+
+    info->Logout(*app, loggedOut);
+    info->Login(loggedIn, *app, "http://127.0.0.1/app//login", "data", "p1");
+    info->OpenLogoutGate();
+
+    EXPECT_EQ(loggedOut->Wait(), std::vector<std::int32_t>{LoginRunning});
+    EXPECT_EQ(info->GetErrorCode(), LoginRunning);
+    info->LoginSuccess(info->CurrentRun(), *app, "t2", {}, {}, {});
+    EXPECT_EQ(loggedIn->Wait(), std::vector<std::int32_t>{LoginDone});
+    EXPECT_EQ(info->GetToken(), "t2");
 }

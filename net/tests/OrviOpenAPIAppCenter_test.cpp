@@ -124,6 +124,21 @@ TEST_F(TOrviOpenAPIAppCenterTest, the_member_application_carries_the_console_tok
     EXPECT_EQ(Sorted(Header("Cookie").replace(u',', u';')), "a=1;b=2");
 }
 
+TEST_F(TOrviOpenAPIAppCenterTest, a_member_request_after_a_lost_session_repeats_with_the_new_console_token)
+{
+    Center->WebAPIApp().Login(nullptr, "u1", "p1", "", nullptr);
+    Center->GetVip().GetFormList("t", nullptr);
+    const QString stale = Center->WebAPIApp().GetSessionToken();
+
+    FServer->Get("/_test/openapi?expire=1");
+    Center->GetVip().GetFormList("t", nullptr);
+
+    const QString renewed = Center->WebAPIApp().GetSessionToken();
+    EXPECT_NE(renewed, stale);
+    EXPECT_EQ(FServer->LastRequest()->GetString("path"), "/account/openapi/1.0/t");
+    EXPECT_EQ(Header("X-Quillgrid-Session-Token"), renewed);
+}
+
 TEST_F(TOrviOpenAPIAppCenterTest, authorisation_codes_come_back_as_json_and_failures_as_code_5010)
 {
     Center->WebAPIApp().Login(nullptr, "u1", "p1", "", nullptr);
