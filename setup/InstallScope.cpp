@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNoOverride = -1;
 std::atomic<int> gScopeOverride{kNoOverride};
+std::atomic<long long> gUserOverride{kNoOverride};
 
 // The first folder of a colon-separated XDG list, else ADefault.
 QString FirstOf(const char *AVariable, const QString &ADefault)
@@ -31,12 +32,9 @@ QString UserFolder(const char *AVariable, const QString &AUnderHome)
 
 TInstallScopeKind ProcessScope()
 {
-    const QByteArray chosen = qgetenv("QUILL_INSTALL_SCOPE");
-    if (chosen == "system")
+    if (TInstallScope::IsSuperUser())
         return TInstallScopeKind::System;
-    if (chosen == "user")
-        return TInstallScopeKind::User;
-    return ::geteuid() == 0 ? TInstallScopeKind::System : TInstallScopeKind::User;
+    return qgetenv("QUILL_INSTALL_SCOPE") == "system" ? TInstallScopeKind::System : TInstallScopeKind::User;
 }
 
 } // namespace
@@ -45,6 +43,12 @@ TInstallScopeKind TInstallScope::Current()
 {
     const int chosen = gScopeOverride.load();
     return chosen == kNoOverride ? ProcessScope() : static_cast<TInstallScopeKind>(chosen);
+}
+
+uid_t TInstallScope::EffectiveUser()
+{
+    const long long chosen = gUserOverride.load();
+    return chosen == kNoOverride ? ::geteuid() : uid_t(chosen);
 }
 
 QString TInstallScope::BaseFolder()
@@ -88,4 +92,11 @@ TInstallScopeOverride::TInstallScopeOverride(TInstallScopeKind AKind)
 TInstallScopeOverride::~TInstallScopeOverride()
 {
     gScopeOverride.store(FPrevious);
+}
+
+TEffectiveUserOverride::TEffectiveUserOverride(uid_t AUser) : FPrevious(gUserOverride.exchange(AUser)) {}
+
+TEffectiveUserOverride::~TEffectiveUserOverride()
+{
+    gUserOverride.store(FPrevious);
 }

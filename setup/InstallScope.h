@@ -6,12 +6,17 @@
 // user scope installs for the user alone, below the home folder and the
 // user's XDG folders. Folders end with "/".
 //
-// The scope is the system scope for effective user 0 and the user scope for
-// anyone else. QUILL_INSTALL_SCOPE ("system" or "user") chooses it for a
-// whole process, and a TInstallScopeOverride for the code it encloses
-// (tests: they run as any user).
+// The scope is the system scope for effective user 0, whatever else asks:
+// the user scope starts the client, web engine and all, and the super-user
+// must never run it. For anyone else it is the user scope unless
+// QUILL_INSTALL_SCOPE ("system" or "user") chooses it for a whole process.
+// A TInstallScopeOverride chooses it for the code it encloses and a
+// TEffectiveUserOverride stands in for the effective user (tests: they run
+// as any user).
 
 #include <QtCore/QString>
+
+#include <sys/types.h>
 
 enum class TInstallScopeKind { System, User };
 
@@ -22,6 +27,9 @@ public:
 
     static TInstallScopeKind Current();
     static bool IsSystem() { return Current() == TInstallScopeKind::System; }
+    // The effective user as the scope sees it.
+    static uid_t EffectiveUser();
+    static bool IsSuperUser() { return EffectiveUser() == 0; }
 
     // The folder new installations go below: the program-files folder, or
     // "$HOME/.local/opt/".
@@ -48,4 +56,18 @@ public:
 
 private:
     int FPrevious;
+};
+
+// Makes EffectiveUser() answer AUser for the object's lifetime; not for use
+// by several threads at once.
+class TEffectiveUserOverride
+{
+public:
+    explicit TEffectiveUserOverride(uid_t AUser);
+    ~TEffectiveUserOverride();
+    TEffectiveUserOverride(const TEffectiveUserOverride &) = delete;
+    TEffectiveUserOverride &operator=(const TEffectiveUserOverride &) = delete;
+
+private:
+    long long FPrevious;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QThread>
 
 #include <atomic>
 #include <thread>
@@ -26,8 +27,9 @@ QString BuildVersion()
 
 } // namespace
 
-// The built installer with the 12-entry delivery, run as a user-scope
-// installer in Chinese inside the test's folders.
+// The built installer with the 12-entry delivery, run in Chinese inside the
+// test's folders as a user-scope installer, or by the super-user for the
+// machine, whatever it is asked: the test sees the scope the installer has.
 class TInstallStartupTest : public ::testing::Test
 {
 protected:
@@ -81,7 +83,6 @@ protected:
         return lines.join('\n');
     }
 
-    TInstallScopeOverride FScope{TInstallScopeKind::User};
     QString Root, F, Installer;
     static inline int gRun = 0;
 };
@@ -233,9 +234,18 @@ TEST_F(TInstallStartupTest, client_name_hands_over_to_the_installed_copy)
               0);
 
     EXPECT_EQ(quilltest::ReadFileBytes(F + "/uninstall"), quilltest::ReadFileBytes(Installer));
-    EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }, std::chrono::seconds(60)));
-    EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
-    EXPECT_TRUE(quilltest::WaitFor([&] { return !plat::TNamedEvent::Exists(eventName); }, std::chrono::seconds(30)));
+    if (TInstallScope::IsSuperUser()) {
+        // Asked for the user scope, the super-user's copy still installs for
+        // the machine and starts no client.
+        EXPECT_TRUE(quilltest::WaitFor([&] { return !plat::TNamedEvent::Exists(eventName); }, std::chrono::seconds(60)));
+        QThread::msleep(300);
+        EXPECT_FALSE(QFile::exists(F + "/quillgrid.args"));
+        EXPECT_TRUE(IsInstalled());
+    } else {
+        EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }, std::chrono::seconds(60)));
+        EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
+        EXPECT_TRUE(quilltest::WaitFor([&] { return !plat::TNamedEvent::Exists(eventName); }, std::chrono::seconds(30)));
+    }
     const QByteArray settings = quilltest::ReadFileBytes(TInstallScope::ServiceConf());
     EXPECT_TRUE(settings.contains("https://a="));
     EXPECT_TRUE(settings.contains("HomeURL=https://h"));

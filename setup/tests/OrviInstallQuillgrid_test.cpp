@@ -14,6 +14,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QThread>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 using setuptest::TNotice;
@@ -79,7 +81,7 @@ protected:
         return texts;
     }
 
-    TInstallScopeOverride FScope{TInstallScopeKind::User};
+    std::optional<TInstallScopeOverride> FScope{TInstallScopeKind::User};
     setuptest::TChineseTexts FTexts;
     QString Root, F, Installer;
     bool Succeeded = false;
@@ -342,6 +344,21 @@ TEST(TOrviBlockFiles, home_system_and_xdg_folders_are_protected)
         EXPECT_TRUE(TOrviBlockFiles::IsProtectedFolder(folder));
     }
     EXPECT_FALSE(TOrviBlockFiles::IsProtectedFolder(QDir::homePath() + "/.local/opt/Orvisoft"));
+}
+
+TEST_F(TOrviInstallQuillgridTest, the_super_user_never_starts_the_client_even_asked_for_the_user_scope)
+{
+    FScope.reset();
+    const TEffectiveUserOverride root(0);
+    const setuptest::TScopeVariable chosen("user");
+    StartsClient = true;
+
+    Run(itInstall, "quillgrid://home");
+
+    EXPECT_TRUE(Succeeded);
+    EXPECT_EQ(Reg(plat::HKEY_CLASSES_ROOT, "quillgrid", "URL Protocol"), F + "/quillgrid");
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(F + "/quillgrid.args"));
 }
 
 TEST_F(TOrviInstallQuillgridTest, machine_wide_install_never_starts_the_client)
