@@ -9,12 +9,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
 constexpr int kNoOverride = -1;
 std::atomic<int> gScopeOverride{kNoOverride};
 std::atomic<long long> gUserOverride{kNoOverride};
+
+QString &SystemRootFolder()
+{
+    static QString folder = QStringLiteral("/");
+    return folder;
+}
 
 // The first folder of a colon-separated XDG list, else ADefault.
 QString FirstOf(const char *AVariable, const QString &ADefault)
@@ -49,6 +56,11 @@ uid_t TInstallScope::EffectiveUser()
 {
     const long long chosen = gUserOverride.load();
     return chosen == kNoOverride ? ::geteuid() : uid_t(chosen);
+}
+
+QString TInstallScope::SystemRoot()
+{
+    return SystemRootFolder();
 }
 
 QString TInstallScope::BaseFolder()
@@ -99,4 +111,11 @@ TEffectiveUserOverride::TEffectiveUserOverride(uid_t AUser) : FPrevious(gUserOve
 TEffectiveUserOverride::~TEffectiveUserOverride()
 {
     gUserOverride.store(FPrevious);
+}
+
+TSystemRootOverride::TSystemRootOverride(const QString &AFolder) : FPrevious(std::exchange(SystemRootFolder(), AFolder)) {}
+
+TSystemRootOverride::~TSystemRootOverride()
+{
+    SystemRootFolder() = FPrevious;
 }

@@ -10,9 +10,10 @@
 // the user scope starts the client, web engine and all, and the super-user
 // must never run it. For anyone else it is the user scope unless
 // QUILL_INSTALL_SCOPE ("system" or "user") chooses it for a whole process.
-// A TInstallScopeOverride chooses it for the code it encloses and a
-// TEffectiveUserOverride stands in for the effective user (tests: they run
-// as any user).
+// A TInstallScopeOverride chooses it for the code it encloses, a
+// TEffectiveUserOverride stands in for the effective user and a
+// TSystemRootOverride for "/" (tests: they run as any user, on a machine
+// they must not change).
 
 #include <QtCore/QString>
 
@@ -30,6 +31,8 @@ public:
     // The effective user as the scope sees it.
     static uid_t EffectiveUser();
     static bool IsSuperUser() { return EffectiveUser() == 0; }
+    // The folder the machine's own folders (/etc, /usr...) hang from: "/".
+    static QString SystemRoot();
 
     // The folder new installations go below: the program-files folder, or
     // "$HOME/.local/opt/".
@@ -70,4 +73,18 @@ public:
 
 private:
     long long FPrevious;
+};
+
+// Makes SystemRoot() answer AFolder for the object's lifetime; not for use by
+// several threads at once.
+class TSystemRootOverride
+{
+public:
+    explicit TSystemRootOverride(const QString &AFolder);
+    ~TSystemRootOverride();
+    TSystemRootOverride(const TSystemRootOverride &) = delete;
+    TSystemRootOverride &operator=(const TSystemRootOverride &) = delete;
+
+private:
+    QString FPrevious;
 };

@@ -8,24 +8,20 @@
 #include "OrviCookieStore.h"
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
-#include "OrviDevHabit.h"
 #include "OrviPageApp.h"
-#include "OrviPath.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
 #include "PlatformServer.h"
-#include "FileLog.h"
+#include "ProcessLog.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
-#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <WindowWidget.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtGui/QAction>
@@ -311,42 +307,9 @@ TEST_F(OrviMainAppTest, twenty_thousand_bytes_pass_between_two_page_processes_th
     EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 0), 8);
 }
 
-namespace {
-
-// The process log at INFO for the object's lifetime; its lines and those of
-// the processes the test starts.
-class TInfoLog
-{
-public:
-    TInfoLog()
-    {
-        TOrviDevHabit::SetLogLevel(2);
-        InitFileLog();
-    }
-    ~TInfoLog()
-    {
-        DoneFileLog();
-        TOrviDevHabit::SetLogLevel(0);
-        InitFileLog();
-    }
-    TInfoLog(const TInfoLog &) = delete;
-    TInfoLog &operator=(const TInfoLog &) = delete;
-
-    static QString Text()
-    {
-        QString text;
-        const QDir folder(QFileInfo(TOrviPath::GetLog()).path());
-        for (const QString &name : folder.entryList({"*.log"}, QDir::Files))
-            text += QString::fromUtf8(quilltest::ReadFileBytes(folder.filePath(name)));
-        return text;
-    }
-};
-
-} // namespace
-
 TEST_F(OrviMainAppTest, a_page_process_started_with_info_logging_logs_cookie_names_and_no_value)
 {
-    const TInfoLog log;
+    const quilltest::TProcessLog log(2);
     TOrviCookies::SetCookie("127.0.0.1", "/app/", "orviToken", "tok-5ecret-1");
     TOrviCookies::SetCookie("127.0.0.1", "/", "orviUser", "user-5ecret-2");
 
@@ -354,8 +317,8 @@ TEST_F(OrviMainAppTest, a_page_process_started_with_info_logging_logs_cookie_nam
     SendCopyDataLines(Main->Handle(), 1214, 0, {"json", GetOrviCookieStore()->SaveCookies()});
 
     ASSERT_NE(page.hMainForm, 0u);
-    ASSERT_TRUE(WaitFor([] { return TInfoLog::Text().contains("TOrviPageApp.MSGSetCookies"); }, std::chrono::seconds(20)));
-    const QString logged = TInfoLog::Text();
+    ASSERT_TRUE(WaitFor([] { return quilltest::TProcessLog::Text().contains("TOrviPageApp.MSGSetCookies"); }, std::chrono::seconds(20)));
+    const QString logged = quilltest::TProcessLog::Text();
     EXPECT_FALSE(logged.contains("5ecret")) << logged.toStdString();
     EXPECT_TRUE(logged.contains("SaveCookies -> orviUser;orviToken") || logged.contains("SaveCookies -> orviToken;orviUser"))
         << logged.toStdString();
