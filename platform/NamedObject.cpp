@@ -11,6 +11,8 @@
 #include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace plat {
@@ -96,6 +98,28 @@ bool TNamedObject::Exists(const QString &AName)
     const bool held = Lock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(handle);
     return held;
+}
+
+std::vector<pid_t> TNamedObject::Holders(const QString &AName)
+{
+    struct stat file {};
+    if (::stat(FilePath(AName).constData(), &file) != 0)
+        return {};
+    // "1: FLOCK  ADVISORY  READ 4242 fe:00:10953697 0 EOF"; waiters come as
+    // "1: -> FLOCK ..." and hold nothing.
+    const QByteArray lockedFile = QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':'
+                                  + QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') + ':'
+                                  + QByteArray::number(quint64(file.st_ino));
+    QFile locks(QStringLiteral("/proc/locks"));
+    std::vector<pid_t> holders;
+    if (!locks.open(QIODevice::ReadOnly))
+        return holders;
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == lockedFile)
+            holders.push_back(pid_t(fields[4].toInt()));
+    }
+    return holders;
 }
 
 TNamedGate::TNamedGate(const QString &AName)
