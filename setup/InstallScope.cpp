@@ -113,7 +113,10 @@ TEffectiveUserOverride::~TEffectiveUserOverride()
     gUserOverride.store(FPrevious);
 }
 
-TSystemRootOverride::TSystemRootOverride(const QString &AFolder) : FPrevious(std::exchange(SystemRootFolder(), AFolder)) {}
+TSystemRootOverride::TSystemRootOverride(const QString &AFolder)
+    : FPrevious(std::exchange(SystemRootFolder(), AFolder))
+{
+}
 
 TSystemRootOverride::~TSystemRootOverride()
 {

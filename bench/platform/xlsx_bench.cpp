@@ -48,8 +48,8 @@ QByteArray MadePackage(const QString &AMode, const QStringList &AArguments = {})
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(AMode + QStringLiteral(".xlsx"));
-    QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                      QStringList{QStringLiteral(QUILL_SOURCE_DIR "/testing/xlsx/make_xlsx.py"), AMode, name} + AArguments);
+    const QString maker = QStringLiteral(QUILL_SOURCE_DIR "/testing/xlsx/make_xlsx.py");
+    QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{maker, AMode, name} + AArguments);
     return ReadBytes(name);
 }
 

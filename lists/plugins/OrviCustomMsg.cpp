@@ -227,7 +227,9 @@ bool TOrviCustomMsgClient::IsServiceOffer(HWND AService) const
 
 void TOrviCustomMsgClient::Offered(HWND AService)
 {
-    if (!IsServiceOffer(AService) || TPostMsgHelper::SendSyncMsg(AService, OrviCustomMsgImpl::kOffer, FService, 0) == 0)
+    if (!IsServiceOffer(AService))
+        return;
+    if (TPostMsgHelper::SendSyncMsg(AService, OrviCustomMsgImpl::kOffer, FService, 0) == 0)
         return;
     FRemote = AService;
     if (OnConnected)

@@ -303,8 +303,8 @@ std::vector<plat::TZipEntryInfo> TOrviBlockFiles::InstalledEntries() const
     QFile manifest(FInstallPath + u'/' + ManifestName.toString());
     std::vector<plat::TZipEntryInfo> entries;
     if (manifest.open(QIODevice::ReadOnly)) {
-        const QJsonArray listed = QJsonDocument::fromJson(manifest.readAll()).object().value(QStringLiteral("Entries")).toArray();
-        for (const QJsonValue &entry : listed)
+        const QJsonObject root = QJsonDocument::fromJson(manifest.readAll()).object();
+        for (const QJsonValue &entry : root.value(QStringLiteral("Entries")).toArray())
             entries.push_back(EntryOf(entry));
     }
     if (entries.empty()) {

@@ -91,7 +91,8 @@ public:
         if (AClient == 0)
             return;
         plat::PostMessage(AClient, plat::WM_USER + 2, 0, plat::LPARAM(FHandle));
-        FForge.callOnTimeout([AClient] { TPostMsgHelper::PostSyncMsg(AClient, plat::WM_USER + 3, QByteArray("forged"), 7); });
+        FForge.callOnTimeout(
+            [AClient] { TPostMsgHelper::PostSyncMsg(AClient, plat::WM_USER + 3, QByteArray("forged"), 7); });
         FForge.start(20);
     }
     ~TLinkImpostor() { plat::DeallocateHWnd(FHandle); }

@@ -58,11 +58,11 @@ protected:
 
 } // namespace
 
-TEST(TOrviCustomMsgPeer, DISABLED_serve)
+namespace {
+
+// In the peer: says it is ready and serves messages until its input ends.
+void ServeUntilTheEnd()
 {
-    testpeer::JoinTestRuntime();
-    const QStringList arguments = testpeer::PeerArguments();
-    TLinkService service(arguments.value(0), arguments.value(1) == "accept", arguments.value(2).toInt());
     QEventLoop loop;
     std::thread input([&loop] {
         testpeer::WaitForEnd();
@@ -73,19 +73,22 @@ TEST(TOrviCustomMsgPeer, DISABLED_serve)
     input.join();
 }
 
+} // namespace
+
+TEST(TOrviCustomMsgPeer, DISABLED_serve)
+{
+    testpeer::JoinTestRuntime();
+    const QStringList arguments = testpeer::PeerArguments();
+    TLinkService service(arguments.value(0), arguments.value(1) == "accept", arguments.value(2).toInt());
+    ServeUntilTheEnd();
+}
+
 TEST(TOrviCustomMsgPeer, DISABLED_impostor)
 {
     testpeer::JoinTestRuntime();
     const QStringList arguments = testpeer::PeerArguments();
     TLinkImpostor impostor(arguments.value(0), arguments.value(1).toULongLong(), arguments.value(2) == "holds");
-    QEventLoop loop;
-    std::thread input([&loop] {
-        testpeer::WaitForEnd();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    testpeer::Say("ready");
-    loop.exec();
-    input.join();
+    ServeUntilTheEnd();
 }
 
 // Any process of the user can send to the client's window: one that answers
