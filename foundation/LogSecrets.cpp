@@ -16,11 +16,11 @@ const QRegularExpression &SecretHeader()
     return re;
 }
 
-// Address and form parameters ("?t=...", "&password=...").
+// Address, form and list parameters ("?t=...", "&password=...", ",pass=...").
 const QRegularExpression &SecretParameter()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"re((^|[?&;\s])((?:t|pwd|passwd|sign|signature|[\w-]*(?:token|password|secret|api_?key|app_?key)[\w-]*)=))re"
+        QStringLiteral(R"re((^|[?&;,\s])((?:t|pwd|pass|passwd|sign|signature|[\w-]*(?:token|password|secret|api_?key|app_?key)[\w-]*)=))re"
                        R"re([^&;\s"']*)re"),
         Options);
     return re;
@@ -30,10 +30,39 @@ const QRegularExpression &SecretParameter()
 const QRegularExpression &SecretMember()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"re(("(?:t|pwd|passwd|sign|signature|session|cookie|\w*(?:token|password|secret|api_?key|app_?key)\w*)"\s*:\s*))re"
+        QStringLiteral(R"re(("(?:t|pwd|pass|passwd|sign|signature|session|cookie|\w*(?:token|password|secret|api_?key|app_?key)\w*)"\s*:\s*))re"
                        R"re("(?:[^"\\]|\\.)*")re"),
         Options);
     return re;
+}
+
+// A JSON object of no nested object that has a "name": a cookie as cookie
+// jars list them ({"name":"sid","value":"..."}).
+const QRegularExpression &NamedObject()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re(\{(?:[^{}"]|"(?:[^"\\]|\\.)*")*"name"\s*:(?:[^{}"]|"(?:[^"\\]|\\.)*")*\})re"), Options);
+    return re;
+}
+
+const QRegularExpression &ValueMember()
+{
+    static const QRegularExpression re(QStringLiteral(R"re(("value"\s*:\s*)"(?:[^"\\]|\\.)*")re"), Options);
+    return re;
+}
+
+// Every named object's "value" string as "***".
+QString MaskNamedValues(const QString &AText)
+{
+    QString text;
+    qsizetype last = 0;
+    for (auto it = NamedObject().globalMatch(AText); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        text += AText.mid(last, match.capturedStart() - last);
+        text += match.captured().replace(ValueMember(), QStringLiteral("\\1\"***\""));
+        last = match.capturedEnd();
+    }
+    return last == 0 ? AText : text + AText.mid(last);
 }
 
 // Response headers listed as "Set-Cookie=sid=1; Path=/": the rest of the line.
@@ -60,5 +89,5 @@ QString RedactSecrets(const QString &AText)
     text.replace(SecretHeaderItem(), QStringLiteral("\\1\\2***"));
     text.replace(SecretParameter(), QStringLiteral("\\1\\2***"));
     text.replace(SecretMember(), QStringLiteral("\\1\"***\""));
-    return text;
+    return MaskNamedValues(text);
 }

@@ -7,10 +7,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace plat {
@@ -32,6 +35,31 @@ int Lock(int AHandle, int AOperation)
 int OpenLockFile(const QByteArray &APath)
 {
     return ::open(APath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+
+// A lock of flock() as the kernel lists it.
+struct TFileLock
+{
+    QByteArray Device; // "fe:00"
+    pid_t Holder = 0;
+};
+
+// The locks of flock() on files of inode AInode, from lines such as
+// "1: FLOCK  ADVISORY  READ 4242 fe:00:10953697 0 EOF"; waiters come as
+// "1: -> FLOCK ..." and hold nothing.
+std::vector<TFileLock> FileLocks(ino_t AInode)
+{
+    QFile list(QStringLiteral("/proc/locks"));
+    std::vector<TFileLock> locks;
+    if (!list.open(QIODevice::ReadOnly))
+        return locks;
+    const QByteArray inode = ':' + QByteArray::number(quint64(AInode));
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5].endsWith(inode))
+            locks.push_back({fields[5].chopped(inode.size()), pid_t(fields[4].toInt())});
+    }
+    return locks;
 }
 
 } // namespace
@@ -96,6 +124,27 @@ bool TNamedObject::Exists(const QString &AName)
     const bool held = Lock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(handle);
     return held;
+}
+
+std::vector<pid_t> TNamedObject::Holders(const QString &AName)
+{
+    struct stat file {};
+    if (::stat(FilePath(AName).constData(), &file) != 0)
+        return {};
+    const std::vector<TFileLock> locks = FileLocks(file.st_ino);
+    // Some file systems (btrfs) list another device than stat gives; a lock
+    // of this process tells the kernel's name for it.
+    QByteArray device = QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':'
+                        + QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0');
+    const auto own =
+        std::find_if(locks.begin(), locks.end(), [](const TFileLock &ALock) { return ALock.Holder == ::getpid(); });
+    if (own != locks.end())
+        device = own->Device;
+    std::vector<pid_t> holders;
+    for (const TFileLock &lock : locks)
+        if (lock.Device == device)
+            holders.push_back(lock.Holder);
+    return holders;
 }
 
 TNamedGate::TNamedGate(const QString &AName)

@@ -11,6 +11,10 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <sys/types.h>
+
+#include <vector>
+
 namespace plat {
 
 enum class TNamedHold {
@@ -39,6 +43,9 @@ public:
 
     // Whether some process (this one included) holds AName.
     static bool Exists(const QString &AName);
+    // The processes that hold AName (this one included), as the kernel
+    // lists their locks; empty when none does.
+    static std::vector<pid_t> Holders(const QString &AName);
     // The lock file of AName, creating the folder on request.
     static QByteArray FilePath(const QString &AName, bool ACreateFolder = false);
 

@@ -4,7 +4,7 @@
 // A window is a handle plus a window procedure that lives on the thread that
 // created it (that thread must run a Qt event loop, or call ProcessMessages()).
 // Handles are 64-bit: the process id in the high half and a per-process serial
-// that is never reused in the low half. PostMessage queues the message on the
+// that is never reused in the low half (a link window's is random). PostMessage queues the message on the
 // owner's loop; SendMessage calls the procedure directly on the owning thread
 // and, from any other thread, blocks until the owner ran it. Messages to
 // unknown or destroyed handles are dropped, also those already queued. An

@@ -1,5 +1,7 @@
 #include "Window_p.h"
 
+#include <QtCore/QRandomGenerator>
+
 #include <algorithm>
 #include <limits>
 
@@ -13,17 +15,45 @@ TWindowTable &TWindowTable::Instance()
     return table;
 }
 
+namespace {
+
+constexpr std::uint32_t kMaxSerial = std::numeric_limits<std::uint32_t>::max();
+constexpr int kRandomDraws = 64;
+
+} // namespace
+
 HWND TWindowTable::Add(std::shared_ptr<TWindowEntry> window)
 {
     std::lock_guard guard(FLock);
-    if (FLastSerial == std::numeric_limits<std::uint32_t>::max())
+    const std::optional<std::uint32_t> serial = window->Kind == TWindowKind::Link ? RandomSerial() : CountedSerial();
+    if (!serial)
         return 0;
-    const HWND handle = HWND(static_cast<std::uint32_t>(::getpid())) << 32 | ++FLastSerial;
+    const HWND handle = HWND(static_cast<std::uint32_t>(::getpid())) << 32 | *serial;
     window->Handle = handle;
     if (window->Kind == TWindowKind::Enumerable)
         FEnumerable.push_back(handle);
     FWindows.emplace(handle, std::move(window));
     return handle;
+}
+
+std::optional<std::uint32_t> TWindowTable::CountedSerial()
+{
+    do {
+        if (FLastSerial == kMaxSerial)
+            return std::nullopt;
+        ++FLastSerial;
+    } while (FRandomSerials.contains(FLastSerial));
+    return FLastSerial;
+}
+
+std::optional<std::uint32_t> TWindowTable::RandomSerial()
+{
+    for (int draw = 0; draw < kRandomDraws && FLastSerial < kMaxSerial; ++draw) {
+        const std::uint32_t serial = QRandomGenerator::system()->bounded(FLastSerial, kMaxSerial) + 1;
+        if (FRandomSerials.insert(serial).second)
+            return serial;
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<TWindowEntry> TWindowTable::Remove(HWND wnd)

@@ -13,8 +13,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -81,7 +83,9 @@ bool RunOnWindowThread(HWND wnd, const std::function<void(TWindowEntry &)> &work
 
 // Every window of the process by handle, plus the enumerable ones in creation
 // order. Handles carry the process id in the high half and a serial in the
-// low half; serials count up and are never handed out twice.
+// low half; serials count up and are never handed out twice. A link
+// window's serial is drawn at random above the counted ones (and the count
+// steps over it), so that its handle cannot be guessed from another.
 class TWindowTable
 {
 public:
@@ -108,8 +112,12 @@ public:
 private:
     mutable std::mutex FLock;
     std::unordered_map<HWND, std::shared_ptr<TWindowEntry>> FWindows;
+    std::optional<std::uint32_t> CountedSerial();
+    std::optional<std::uint32_t> RandomSerial();
+
     std::vector<HWND> FEnumerable;
     std::uint32_t FLastSerial = 0;
+    std::unordered_set<std::uint32_t> FRandomSerials;
 };
 
 // The message queue of one thread: a Qt object on that thread that receives

@@ -9,11 +9,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
 constexpr int kNoOverride = -1;
 std::atomic<int> gScopeOverride{kNoOverride};
+std::atomic<long long> gUserOverride{kNoOverride};
+
+QString &SystemRootFolder()
+{
+    static QString folder = QStringLiteral("/");
+    return folder;
+}
 
 // The first folder of a colon-separated XDG list, else ADefault.
 QString FirstOf(const char *AVariable, const QString &ADefault)
@@ -31,12 +39,9 @@ QString UserFolder(const char *AVariable, const QString &AUnderHome)
 
 TInstallScopeKind ProcessScope()
 {
-    const QByteArray chosen = qgetenv("QUILL_INSTALL_SCOPE");
-    if (chosen == "system")
+    if (TInstallScope::IsSuperUser())
         return TInstallScopeKind::System;
-    if (chosen == "user")
-        return TInstallScopeKind::User;
-    return ::geteuid() == 0 ? TInstallScopeKind::System : TInstallScopeKind::User;
+    return qgetenv("QUILL_INSTALL_SCOPE") == "system" ? TInstallScopeKind::System : TInstallScopeKind::User;
 }
 
 } // namespace
@@ -45,6 +50,17 @@ TInstallScopeKind TInstallScope::Current()
 {
     const int chosen = gScopeOverride.load();
     return chosen == kNoOverride ? ProcessScope() : static_cast<TInstallScopeKind>(chosen);
+}
+
+uid_t TInstallScope::EffectiveUser()
+{
+    const long long chosen = gUserOverride.load();
+    return chosen == kNoOverride ? ::geteuid() : uid_t(chosen);
+}
+
+QString TInstallScope::SystemRoot()
+{
+    return SystemRootFolder();
 }
 
 QString TInstallScope::BaseFolder()
@@ -88,4 +104,21 @@ TInstallScopeOverride::TInstallScopeOverride(TInstallScopeKind AKind)
 TInstallScopeOverride::~TInstallScopeOverride()
 {
     gScopeOverride.store(FPrevious);
+}
+
+TEffectiveUserOverride::TEffectiveUserOverride(uid_t AUser) : FPrevious(gUserOverride.exchange(AUser)) {}
+
+TEffectiveUserOverride::~TEffectiveUserOverride()
+{
+    gUserOverride.store(FPrevious);
+}
+
+TSystemRootOverride::TSystemRootOverride(const QString &AFolder)
+    : FPrevious(std::exchange(SystemRootFolder(), AFolder))
+{
+}
+
+TSystemRootOverride::~TSystemRootOverride()
+{
+    SystemRootFolder() = FPrevious;
 }

@@ -6,12 +6,18 @@
 // user scope installs for the user alone, below the home folder and the
 // user's XDG folders. Folders end with "/".
 //
-// The scope is the system scope for effective user 0 and the user scope for
-// anyone else. QUILL_INSTALL_SCOPE ("system" or "user") chooses it for a
-// whole process, and a TInstallScopeOverride for the code it encloses
-// (tests: they run as any user).
+// The scope is the system scope for effective user 0, whatever else asks:
+// the user scope starts the client, web engine and all, and the super-user
+// must never run it. For anyone else it is the user scope unless
+// QUILL_INSTALL_SCOPE ("system" or "user") chooses it for a whole process.
+// A TInstallScopeOverride chooses it for the code it encloses, a
+// TEffectiveUserOverride stands in for the effective user and a
+// TSystemRootOverride for "/" (tests: they run as any user, on a machine
+// they must not change).
 
 #include <QtCore/QString>
+
+#include <sys/types.h>
 
 enum class TInstallScopeKind { System, User };
 
@@ -22,6 +28,11 @@ public:
 
     static TInstallScopeKind Current();
     static bool IsSystem() { return Current() == TInstallScopeKind::System; }
+    // The effective user as the scope sees it.
+    static uid_t EffectiveUser();
+    static bool IsSuperUser() { return EffectiveUser() == 0; }
+    // The folder the machine's own folders (/etc, /usr...) hang from: "/".
+    static QString SystemRoot();
 
     // The folder new installations go below: the program-files folder, or
     // "$HOME/.local/opt/".
@@ -48,4 +59,32 @@ public:
 
 private:
     int FPrevious;
+};
+
+// Makes EffectiveUser() answer AUser for the object's lifetime; not for use
+// by several threads at once.
+class TEffectiveUserOverride
+{
+public:
+    explicit TEffectiveUserOverride(uid_t AUser);
+    ~TEffectiveUserOverride();
+    TEffectiveUserOverride(const TEffectiveUserOverride &) = delete;
+    TEffectiveUserOverride &operator=(const TEffectiveUserOverride &) = delete;
+
+private:
+    long long FPrevious;
+};
+
+// Makes SystemRoot() answer AFolder for the object's lifetime; not for use by
+// several threads at once.
+class TSystemRootOverride
+{
+public:
+    explicit TSystemRootOverride(const QString &AFolder);
+    ~TSystemRootOverride();
+    TSystemRootOverride(const TSystemRootOverride &) = delete;
+    TSystemRootOverride &operator=(const TSystemRootOverride &) = delete;
+
+private:
+    QString FPrevious;
 };

@@ -3,6 +3,7 @@
 // installation it hands over to the installed copy; otherwise it shows its
 // window until the run has ended.
 
+#include "FileLog.h"
 #include "FormMain.h"
 #include "InstallStartup.h"
 #include "OrviInstallQuillgrid.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     const bool quiet = TspString::HasCmdSwitch(QString(), QStringLiteral("quiet"));
     std::unique_ptr<QCoreApplication> application =
         quiet ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    InitFileLog();
     TOrviInstallQuillgrid install;
     int exitCode = 0;
     if (!TInstallStartup::IsUniqueApp(install, exitCode))
@@ -34,5 +36,6 @@ int main(int argc, char **argv)
     form.WaitForEngine();
     TInstallStartup::SetOnWake({});
     TInstallStartup::ExitApp();
+    DoneFileLog();
     return result == QDialog::Accepted ? 0 : 1;
 }

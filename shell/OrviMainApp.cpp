@@ -26,6 +26,8 @@
 #include "OrviThreadPool.h"
 #include "spInterfacedObject.h"
 
+#include <JsonNode.h>
+
 #include <NamedObject.h>
 
 #include <QtCore/QCoreApplication>
@@ -65,6 +67,32 @@ private:
 bool IsLinesMessage(plat::UINT ACode)
 {
     return ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
+}
+
+std::vector<plat::JsonPtr> ListOf(const plat::JsonPtr &AObject, const QString &AKey)
+{
+    const plat::JsonPtr list = AObject && AObject->IsKind(plat::TJsonKind::Object) ? AObject->Get(AKey) : nullptr;
+    return list && list->IsKind(plat::TJsonKind::Array) ? list->Elements() : std::vector<plat::JsonPtr>();
+}
+
+// The names in a cookie jar (the store's JSON form), ";"-separated: the log
+// tells which cookies travel, never their values.
+QString CookieNames(const QString &AJar)
+{
+    QStringList names;
+    const plat::JsonPtr root = plat::TJsonNode::Parse(AJar);
+    const std::vector<plat::JsonPtr> domains =
+        root && root->IsKind(plat::TJsonKind::Array) ? root->Elements() : std::vector<plat::JsonPtr>();
+    for (const plat::JsonPtr &domain : domains) {
+        for (const plat::JsonPtr &path : ListOf(domain, QStringLiteral("paths"))) {
+            for (const plat::JsonPtr &cookie : ListOf(path, QStringLiteral("cookies"))) {
+                QString name;
+                if (cookie->IsKind(plat::TJsonKind::Object) && cookie->ReadString(QStringLiteral("name"), name))
+                    names.append(name);
+            }
+        }
+    }
+    return names.join(u';');
 }
 
 } // namespace OrviMainAppImpl
@@ -278,7 +306,7 @@ void TOrviMainApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
 void TOrviMainApp::SetCookies(const QStringList &ALines)
 {
     if (ALines.size() == 2 && ALines[0] == u"json")
-        WriteLog(QStringLiteral("MSGSetCookies -> ") + ALines[1], TLogLevel::Info);
+        WriteLog(QStringLiteral("MSGSetCookies -> ") + OrviMainAppImpl::CookieNames(ALines[1]), TLogLevel::Info);
     SetCookieLines(ALines);
 }
 
@@ -374,7 +402,7 @@ TOrviProcessInfo TOrviMainApp::CreatePageProcess()
     const TOrviProcessInfo page = FJob->CreatePageProcess();
     if (page.hMainForm != 0) {
         const QString cookies = GetOrviCookieStore()->SaveCookies();
-        WriteLog(QStringLiteral("SaveCookies -> ") + cookies, TLogLevel::Info);
+        WriteLog(QStringLiteral("SaveCookies -> ") + OrviMainAppImpl::CookieNames(cookies), TLogLevel::Info);
         SendCopyDataLines(page.hMainForm, orviMsg::SetCookies, 0, {QStringLiteral("json"), cookies});
     }
     return page;

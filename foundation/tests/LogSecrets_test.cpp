@@ -28,6 +28,14 @@ TEST(LogSecrets, secrets_are_masked_and_everything_else_is_kept)
         {"http://h/a?apikey=k1&appKey=k2&key=3", "http://h/a?apikey=***&appKey=***&key=3"},
         {R"({"appKey":"k","session":"s","cookie":"c=1","sessionCount":2})",
          R"({"appKey":"***","session":"***","cookie":"***","sessionCount":2})"},
+        {"login user=u pass=p1 next", "login user=u pass=*** next"},
+        {"user=u,Pass=p2;password=p3", "user=u,Pass=***;password=***"},
+        {R"({"pass":"p4","passCount":1})", R"({"pass":"***","passCount":1})"},
+        {R"([{"domain":"h","paths":[{"path":"/","cookies":[{"name":"orviToken","value":"t\"1"},)"
+         R"({"secure":true,"Value" : "u1","name":"orviUser"}]}]}])",
+         R"([{"domain":"h","paths":[{"path":"/","cookies":[{"name":"orviToken","value":"***"},)"
+         R"({"secure":true,"Value" : "***","name":"orviUser"}]}]}])"},
+        {R"({"value":"kept","username":"u"})", R"({"value":"kept","username":"u"})"},
     };
     for (const auto &[text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());

@@ -9,6 +9,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -183,7 +184,10 @@ bool TOrviCustomMsgClient::Open()
             return false;
         FMutex = std::make_unique<plat::TNamedObject>(FService);
     }
+    // Offers are answers to this broadcast, which serves them while it waits.
+    FConnecting = true;
     plat::SendMessage(plat::HWND_BROADCAST, OrviDiscoveryMessage(), 0, LPARAM(FHandle));
+    FConnecting = false;
     return true;
 }
 
@@ -210,9 +214,22 @@ void TOrviCustomMsgClient::Dispatch(TMessage &AMessage, TMsgForm AForm)
         TOrviCustomMsg::Dispatch(AMessage, AForm);
 }
 
+// Only while connecting, and only from a process that holds the service's
+// named object: any process of the user may send an offer.
+bool TOrviCustomMsgClient::IsServiceOffer(HWND AService) const
+{
+    const pid_t sender = plat::MessageSenderProcess();
+    if (!FConnecting || FRemote != 0 || AService == 0 || plat::WindowProcess(AService) != sender)
+        return false;
+    const std::vector<pid_t> holders = plat::TNamedObject::Holders(FService);
+    return std::find(holders.begin(), holders.end(), sender) != holders.end();
+}
+
 void TOrviCustomMsgClient::Offered(HWND AService)
 {
-    if (AService == 0 || TPostMsgHelper::SendSyncMsg(AService, OrviCustomMsgImpl::kOffer, FService, 0) == 0)
+    if (!IsServiceOffer(AService))
+        return;
+    if (TPostMsgHelper::SendSyncMsg(AService, OrviCustomMsgImpl::kOffer, FService, 0) == 0)
         return;
     FRemote = AService;
     if (OnConnected)
@@ -222,6 +239,9 @@ void TOrviCustomMsgClient::Offered(HWND AService)
 
 void TOrviCustomMsgClient::Responded(const TMessage &AMessage)
 {
+    // Responses come from the service's process alone.
+    if (FRemote == 0 || plat::MessageSenderProcess() != plat::WindowProcess(FRemote))
+        return;
     FStream.clear();
     TPostMsgHelper::ParamSyncAsStream(AMessage.LParam, FStream);
     plat::PostMessage(FHandle, OrviCustomMsgImpl::kRequest, AMessage.WParam, reinterpret_cast<LPARAM>(&FStream));

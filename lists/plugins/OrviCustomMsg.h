@@ -3,7 +3,10 @@
 // processes. TOrviCustomMsg owns a hidden window and talks to one peer
 // window; TOrviCustomMsgClient finds a named service by broadcasting the
 // discovery message, connects to the window that offers itself and accepts
-// the name, and sends it requests whose responses come back later.
+// the name, and sends it requests whose responses come back later. Other
+// processes of the user reach these windows too: the client takes an offer
+// only while its broadcast runs and only from a process holding the
+// service's named object, and responses only from the service's process.
 //
 // All handling runs on the thread that made the component. Requests wait by
 // running the application's messages, so the response arrives inside the
@@ -105,9 +108,11 @@ protected:
     virtual void DoResponse(plat::WPARAM AWParam, plat::LPARAM ALParam);
 
 private:
+    bool IsServiceOffer(plat::HWND AService) const;
     void Offered(plat::HWND AService);
     void Responded(const plat::TMessage &AMessage);
     bool WaitUntilIdle(int ATimeOut);
 
     bool FRequest = false;
+    bool FConnecting = false;
 };

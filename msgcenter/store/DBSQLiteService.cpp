@@ -410,7 +410,7 @@ void TDBSQLiteService::UpdateOrAndRecords(const QString &ATable, IDataSupport *A
         return;
     std::vector<TUpsertSql> upserts;
     for (const TspRef<IDataObject> &record : RecordObjects(ARecords)) {
-        CheckNames(ATable, record.get(), Purpose(kEditRecords, ATable));
+        CheckNames(ATable, record.get(), Purpose(kEditRecords, ATable), AKeyFields);
         if (auto upsert = BuildUpsertSql(ATable, record.get(), AKeyFields))
             upserts.push_back(std::move(*upsert));
     }
@@ -440,7 +440,7 @@ void TDBSQLiteService::UpdateRecord(const QString &ATable, IDataObject *ARecord,
 
 void TDBSQLiteService::UpdateOrAndRecord(const QString &ATable, IDataObject *ARecord, const QStringList &AKeyFields)
 {
-    CheckNames(ATable, ARecord, Purpose(kEditRecords, ATable));
+    CheckNames(ATable, ARecord, Purpose(kEditRecords, ATable), AKeyFields);
     if (auto upsert = BuildUpsertSql(ATable, ARecord, AKeyFields))
         RunUpserts({std::move(*upsert)});
 }
@@ -541,7 +541,8 @@ std::optional<TDBSQLiteService::TUpsertSql> TDBSQLiteService::BuildUpsertSql(con
 {
     const QStringList keys = KeyFieldsOf(AKeyFields);
     const TDBRecordTerms terms(ARecord, TDBRecordTerms::TKeys::Listed, keys);
-    if (keys.isEmpty() || terms.Conditions.isEmpty())
+    // The first key is the probe's column: a name, never a piece of SQL.
+    if (keys.isEmpty() || !IsSqlName(keys.first()) || terms.Conditions.isEmpty())
         return std::nullopt;
     const QString conditions = terms.Conditions.join(QStringLiteral(" AND "));
     return TUpsertSql{QStringLiteral("SELECT %1 FROM %2 WHERE %3;").arg(keys.first(), ATable, conditions),
@@ -640,10 +641,14 @@ bool TDBSQLiteService::HasRow(const QString &AProbeSQL, const QString &APurpose)
     return rows && rows->Length() > 0;
 }
 
-void TDBSQLiteService::CheckNames(const QString &ATable, IDataObject *ARecord, const QString &APurpose)
+void TDBSQLiteService::CheckNames(const QString &ATable, IDataObject *ARecord, const QString &APurpose,
+                                  const QStringList &AKeyFields)
 {
     const TDBRecordTerms terms(ARecord, TDBRecordTerms::TKeys::AllFields);
-    const QString bad = !IsSqlName(ATable) ? ATable : terms.BadName;
+    const QString probe = KeyFieldsOf(AKeyFields).value(0);
+    const QString bad = !IsSqlName(ATable)                      ? ATable
+                        : !probe.isEmpty() && !IsSqlName(probe) ? probe
+                                                                : terms.BadName;
     if (!bad.isNull())
         RaiseLastError(1, QStringLiteral("Invalid table or column name: ") + bad, APurpose);
 }

@@ -141,7 +141,10 @@ private:
     void RunStatements(const QStringList &AStatements, const QString &APurposePrefix);
     void RunUpserts(const std::vector<TUpsertSql> &AUpserts);
     bool HasRow(const QString &AProbeSQL, const QString &APurpose);
-    void CheckNames(const QString &ATable, IDataObject *ARecord, const QString &APurpose);
+    // Raises for a table or record name that is no plain identifier, and for
+    // the first of AKeyFields, which an upsert selects.
+    void CheckNames(const QString &ATable, IDataObject *ARecord, const QString &APurpose,
+                    const QStringList &AKeyFields = {});
     [[noreturn]] void RaiseSqlite(const QString &APurpose);
     void Exec(const QString &ASQL, const TDBParams &AParams, const QString &APurpose);
     TspRef<IDataArray> Select(const QString &ASQL, const TDBParams &AParams, const QString &APurpose);

@@ -9,11 +9,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <csignal>
+#include <unistd.h>
 
 using plat::TNamedObject;
 
@@ -61,6 +63,29 @@ TEST(TNamedObject, a_holder_in_another_process_is_seen_until_it_dies)
     holder.waitForFinished();
 
     EXPECT_FALSE(TNamedObject::Exists(name));
+}
+
+TEST(TNamedObject, its_holders_are_the_processes_that_hold_it)
+{
+    const QString name = QStringLiteral("D1E5_holders");
+    EXPECT_TRUE(TNamedObject::Holders(name).empty());
+    const TNamedObject mine(name);
+    QProcess other;
+    other.start(QStringLiteral("flock"), {QStringLiteral("--shared"), QStringLiteral("--no-fork"),
+                                          QString::fromLocal8Bit(TNamedObject::FilePath(name)), QStringLiteral("cat")});
+    ASSERT_TRUE(other.waitForStarted());
+    const TNamedObject elsewhere(QStringLiteral("D1E5_other_name"));
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return TNamedObject::Holders(name).size() == 2; }));
+    std::vector<pid_t> holders = TNamedObject::Holders(name);
+    std::sort(holders.begin(), holders.end());
+    std::vector<pid_t> expected{::getpid(), pid_t(other.processId())};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(holders, expected);
+
+    other.kill();
+    other.waitForFinished();
+    EXPECT_EQ(TNamedObject::Holders(name), std::vector<pid_t>{::getpid()});
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <future>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -59,6 +60,32 @@ TEST(AllocateHWnd, handle_holds_process_id_and_a_serial_never_given_twice)
     EXPECT_TRUE(IsWindow(third));
     DeallocateHWnd(second);
     DeallocateHWnd(third);
+}
+
+// A link window is reached by whoever knows its handle: the handle must not
+// follow from the handles before it.
+TEST(AllocateHWnd, link_windows_get_random_serials_never_given_twice)
+{
+    std::vector<HWND> links;
+    std::vector<HWND> counted;
+    for (int i = 0; i < 64; ++i) {
+        links.push_back(AllocateHWnd({}, TWindowKind::Link));
+        counted.push_back(AllocateHWnd({}));
+    }
+
+    std::set<HWND> distinct(links.begin(), links.end());
+    distinct.insert(counted.begin(), counted.end());
+    EXPECT_EQ(distinct.size(), 128u);
+    int following = 0;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(links[i] >> 32, static_cast<HWND>(::getpid()));
+        following += i > 0 && links[i] == links[i - 1] + 1;
+        following += links[i] == counted[i] - 1;
+    }
+    EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
+    EXPECT_LT(following, 3);
+    for (const HWND wnd : distinct)
+        DeallocateHWnd(wnd);
 }
 
 TEST(EnumWindows, lists_enumerable_windows_in_creation_order_only)

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string_view>
 
 namespace plat {
@@ -446,18 +447,63 @@ int ColPixels(double AWidth)
     return int((256 * AWidth + 18) / 256 * 7);
 }
 
+// Column ranges of a sheet's <col> elements, a later element over an earlier
+// one: the elements are walked from the last back, each column is claimed by
+// the first range that reaches it, and a claimed column is stepped over at
+// once (a skip list with path halving), so that however the ranges overlap,
+// they cost the sheet's columns plus the ranges.
+class TColumnClaims
+{
+public:
+    // Calls AClaim(col) for each column of [AFirst, ALast] that no earlier
+    // call claimed.
+    template <typename TClaim>
+    void Claim(int AFirst, int ALast, TClaim AClaim)
+    {
+        if (AFirst > ALast)
+            return;
+        if (FNext.empty()) {
+            FNext.resize(kMaxCol + 2);
+            std::iota(FNext.begin(), FNext.end(), 0);
+        }
+        for (int col = NextFree(AFirst); col <= ALast; col = NextFree(col + 1)) {
+            AClaim(col);
+            FNext[col] = col + 1;
+        }
+    }
+
+private:
+    int NextFree(int ACol)
+    {
+        while (FNext[ACol] != ACol) {
+            FNext[ACol] = FNext[FNext[ACol]];
+            ACol = FNext[ACol];
+        }
+        return ACol;
+    }
+
+    // A column at or after each column that may still be free; the one past
+    // the last column always is.
+    std::vector<int> FNext;
+};
+
 void ReadCols(TSheetContext &AContext, const pugi::xml_node &ACols)
 {
-    for (const pugi::xml_node &node : Children(ACols, "col")) {
-        const int first = std::max(Attr(node, "min").as_int(1), 1) - 1;
-        const int last = std::min(Attr(node, "max").as_int(first + 1), kMaxCol + 1) - 1;
-        for (int col = first; col <= last; ++col) {
-            if (Attr(node, "width"))
-                AContext.Sheet.ColWidths[col] = ColPixels(Attr(node, "width").as_double());
-            if (Attr(node, "hidden").as_bool())
-                AContext.Sheet.HiddenCols.insert(col);
-            if (Attr(node, "style"))
-                AContext.Sheet.ColFormats[col] = StyleOf(AContext, node);
+    TXlsSheet &sheet = AContext.Sheet;
+    TColumnClaims widths, hidden, formats;
+    const std::vector<pugi::xml_node> nodes = Children(ACols, "col");
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const int first = std::max(Attr(*node, "min").as_int(1), 1) - 1;
+        const int last = std::min(Attr(*node, "max").as_int(first + 1), kMaxCol + 1) - 1;
+        if (Attr(*node, "width")) {
+            const int pixels = ColPixels(Attr(*node, "width").as_double());
+            widths.Claim(first, last, [&](int col) { sheet.ColWidths[col] = pixels; });
+        }
+        if (Attr(*node, "hidden").as_bool())
+            hidden.Claim(first, last, [&](int col) { sheet.HiddenCols.insert(col); });
+        if (Attr(*node, "style")) {
+            const int format = StyleOf(AContext, *node);
+            formats.Claim(first, last, [&](int col) { sheet.ColFormats[col] = format; });
         }
     }
 }

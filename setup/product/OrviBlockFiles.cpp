@@ -1,5 +1,6 @@
 #include "OrviBlockFiles.h"
 
+#include "FileLog.h"
 #include "Folders.h"
 #include "InstallScope.h"
 #include "OrviProgramNames.h"
@@ -60,15 +61,35 @@ QString CleanFolder(const QString &APath)
     return QDir::cleanPath(plat::ToFilePath(APath));
 }
 
-// A file goes; a folder only when empty; a missing target counts as gone.
-bool RemoveTarget(const plat::TZipEntryInfo &AEntry, const QString &ATarget)
+// What the manifest keeps of an entry: its name and, for a file, the size
+// and time it was written with.
+QJsonObject ManifestEntry(const plat::TZipEntryInfo &AEntry)
 {
-    if (AEntry.Kind != plat::TZipEntryKind::Folder)
-        return TInstallUtils::RemoveFile(ATarget);
-    const QFileInfo info(ATarget);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return info.isDir() && !info.isSymLink() && QDir().rmdir(ATarget);
+    QJsonObject entry{{QStringLiteral("Name"), AEntry.Name}};
+    if (AEntry.Kind == plat::TZipEntryKind::File) {
+        entry.insert(QStringLiteral("Size"), AEntry.Size);
+        entry.insert(QStringLiteral("MTime"), AEntry.MTime);
+    }
+    return entry;
+}
+
+// A manifest entry; a file without its size or time never reads as unchanged.
+plat::TZipEntryInfo EntryOf(const QJsonValue &AValue)
+{
+    const QJsonObject object = AValue.toObject();
+    plat::TZipEntryInfo entry;
+    entry.Name = object.value(QStringLiteral("Name")).toString();
+    entry.Kind = entry.Name.endsWith(u'/') ? plat::TZipEntryKind::Folder : plat::TZipEntryKind::File;
+    entry.Size = object.value(QStringLiteral("Size")).toInteger(-1);
+    entry.MTime = object.value(QStringLiteral("MTime")).toInteger(-1);
+    return entry;
+}
+
+// Whether the file is still as the install wrote it.
+bool IsAsWritten(const plat::TZipEntryInfo &AEntry, const QFileInfo &AFile)
+{
+    return AFile.isFile() && !AFile.isSymLink() && AFile.size() == AEntry.Size
+           && AFile.lastModified().toSecsSinceEpoch() == AEntry.MTime;
 }
 
 } // namespace
@@ -84,11 +105,19 @@ TOrviBlockFiles::~TOrviBlockFiles()
 bool TOrviBlockFiles::IsProtectedFolder(const QString &APath)
 {
     const QString path = CleanFolder(APath);
+    const QString root = CleanFolder(TInstallScope::SystemRoot());
+    const auto system = [&root](const char *AFolder) { return CleanFolder(root + u'/' + QLatin1String(AFolder)); };
     const QString home = CleanFolder(plat::FolderPath(plat::TFolder::Home));
-    QStringList protectedFolders{QStringLiteral("/"), QStringLiteral("/opt"), QStringLiteral("/usr"),
-                                 QStringLiteral("/usr/local"), home, home + QStringLiteral("/.local"),
-                                 home + QStringLiteral("/.local/share"), home + QStringLiteral("/.config"),
-                                 home + QStringLiteral("/.cache"), CleanFolder(TInstallScope::BaseFolder())};
+    QStringList protectedFolders{root, system("opt"), system("usr"), system("usr/local"), home,
+                                 home + QStringLiteral("/.local"), home + QStringLiteral("/.local/share"),
+                                 home + QStringLiteral("/.config"), home + QStringLiteral("/.cache"),
+                                 CleanFolder(TInstallScope::BaseFolder())};
+    if (TInstallScope::IsSuperUser()) {
+        for (const char *folder : {"etc", "var", "home", "usr/share", "srv", "boot", "root"})
+            protectedFolders.append(system(folder));
+        if (QFileInfo(path).path() == root)
+            return true;
+    }
     for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
                                  "XDG_RUNTIME_DIR", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
         for (const QString &folder : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts))
@@ -255,54 +284,86 @@ void TOrviBlockFiles::UndoStep(const TStep &AStep)
 bool TOrviBlockFiles::Uninstall(const QString &AInstallPath)
 {
     FInstallPath = AInstallPath;
-    // Decided first: emptying the folder may unlink the running program.
+    // Decided first: removing the uninstaller may unlink the running program.
     const QString uninstaller = FInstallPath + u'/' + OrviProgramName::Uninstall.toString();
     const bool runsFromFolder = CleanFolder(uninstaller) == CleanFolder(plat::ProgramFileName());
-    RemoveEntries();
+    RemoveEntries(InstalledEntries());
     if (FCancel)
         return false;
-    const bool hasManifest = QFileInfo(FInstallPath + u'/' + ManifestName.toString()).isFile();
-    if (hasManifest && !IsProtectedFolder(FInstallPath))
-        TInstallUtils::CleanDir(FInstallPath, true);
+    QFile::remove(FInstallPath + u'/' + ManifestName.toString());
+    QDir(FInstallPath + u'/' + BackupName.toString()).removeRecursively();
     RemoveInstallFolder(runsFromFolder);
     return true;
 }
 
-// Latest first, so that a folder is empty once its turn comes.
-void TOrviBlockFiles::RemoveEntries()
+// The manifest's entries; the delivery's own, with their sizes and times,
+// when there is no manifest to read.
+std::vector<plat::TZipEntryInfo> TOrviBlockFiles::InstalledEntries() const
 {
-    for (int i = FZipArchive.Count() - 1; i >= 0 && !FCancel; --i) {
-        const plat::TZipEntryInfo entry = FZipArchive.Entry(i);
-        if (!IsSafeEntry(entry))
+    QFile manifest(FInstallPath + u'/' + ManifestName.toString());
+    std::vector<plat::TZipEntryInfo> entries;
+    if (manifest.open(QIODevice::ReadOnly)) {
+        const QJsonObject root = QJsonDocument::fromJson(manifest.readAll()).object();
+        for (const QJsonValue &entry : root.value(QStringLiteral("Entries")).toArray())
+            entries.push_back(EntryOf(entry));
+    }
+    if (entries.empty()) {
+        for (int i = 0; i < FZipArchive.Count(); ++i)
+            entries.push_back(FZipArchive.Entry(i));
+    }
+    return entries;
+}
+
+// Latest first, so that a folder is empty once its turn comes.
+void TOrviBlockFiles::RemoveEntries(const std::vector<plat::TZipEntryInfo> &AEntries)
+{
+    for (auto entry = AEntries.rbegin(); entry != AEntries.rend() && !FCancel; ++entry) {
+        if (!IsSafeEntry(*entry))
             continue;
-        const QString target = TargetOf(entry);
+        const QString target = TargetOf(*entry);
         ShowStatus(SetupString(sidRemoving, target));
-        const bool removed = RemoveTarget(entry, target);
-        if (removed)
+        if (RemoveEntry(*entry, target))
             FCancel = DoProgress(++FProgress);
     }
 }
 
+// A file goes while it is as written, a folder once it is empty unless it is
+// protected; a missing target counts as gone.
+bool TOrviBlockFiles::RemoveEntry(const plat::TZipEntryInfo &AEntry, const QString &ATarget) const
+{
+    const QFileInfo info(ATarget);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (AEntry.Kind == plat::TZipEntryKind::Folder)
+        return info.isDir() && !info.isSymLink() && !IsProtectedFolder(ATarget) && QDir().rmdir(ATarget);
+    if (!IsAsWritten(AEntry, info)) {
+        WriteLog(QStringLiteral("Uninstall keeps %1: it changed after the install").arg(ATarget), TLogLevel::Warn);
+        return false;
+    }
+    return TInstallUtils::RemoveFile(ATarget);
+}
+
+// The uninstaller goes too, then F and its parent once they are empty,
+// unless they are protected.
 void TOrviBlockFiles::RemoveInstallFolder(bool ARunsFromFolder)
 {
     const QString parent = QFileInfo(FInstallPath).path();
-    const bool parentMayGo = !IsProtectedFolder(parent);
-    if (ARunsFromFolder) {
+    const bool folderMayGo = !IsProtectedFolder(FInstallPath);
+    const bool parentMayGo = folderMayGo && !IsProtectedFolder(parent);
+    if (ARunsFromFolder && folderMayGo) {
         TInstallUtils::DeleteApp(parentMayGo && TInstallUtils::IsEmptyFiles(parent));
         return;
     }
-    if (IsProtectedFolder(FInstallPath))
-        return;
-    TInstallUtils::RemoveEmptyDir(FInstallPath);
-    if (parentMayGo)
-        TInstallUtils::RemoveEmptyDir(parent);
+    TInstallUtils::RemoveFile(FInstallPath + u'/' + OrviProgramName::Uninstall.toString());
+    if (folderMayGo && QDir().rmdir(FInstallPath) && parentMayGo)
+        QDir().rmdir(parent);
 }
 
 bool TOrviBlockFiles::WriteManifest() const
 {
     QJsonArray entries;
     for (int i = 0; i < FZipArchive.Count(); ++i)
-        entries.append(FZipArchive.Entry(i).Name);
+        entries.append(ManifestEntry(FZipArchive.Entry(i)));
     QSaveFile file(FInstallPath + u'/' + ManifestName.toString());
     const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("Entries"), entries}}).toJson();
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();

@@ -7,8 +7,12 @@
 // Each file is written to a temporary name and renamed over its target; a
 // file it replaces first moves to a backup folder in F, so that a roll-back
 // restores it and removes only what this run created. A successful install
-// leaves a manifest in F: only a folder holding one is emptied whole by an
-// uninstall.
+// leaves a manifest in F naming each entry with the size and time it was
+// written with. An uninstall takes out exactly those (the delivery's own
+// entries stand in for a missing or damaged manifest) and F's uninstaller:
+// a file whose size or time changed since is the user's now and stays (the
+// log says so), a folder goes only once it is empty, and anything else in F
+// is never touched.
 
 #include "AppendedZip.h"
 #include "CustomInstall.h"
@@ -30,8 +34,11 @@ public:
 
     static constexpr QStringView ManifestName = u".quillgrid-install.json";
     static constexpr QStringView BackupName = u".quillgrid-backup";
-    // Folders an uninstall never empties or removes: "/", the home folder,
-    // /opt, /usr, /usr/local, the XDG base folders and the scope's base folder.
+    // Folders an uninstall never removes: "/", the home folder, /opt, /usr,
+    // /usr/local, the XDG base folders and the scope's base folder; for the
+    // super-user also /etc, /var, /home, /usr/share, /srv, /boot, /root and
+    // every folder directly below "/". The system folders hang from
+    // TInstallScope::SystemRoot().
     static bool IsProtectedFolder(const QString &APath);
 
 private:
@@ -48,7 +55,9 @@ private:
     bool MakeFolders(const QString &AFolder, bool AIsEntry);
     bool WriteFile(int AIndex, quint32 AMode, qint64 AMTime, const QString &ATarget);
     void UndoStep(const TStep &AStep);
-    void RemoveEntries();
+    std::vector<plat::TZipEntryInfo> InstalledEntries() const;
+    void RemoveEntries(const std::vector<plat::TZipEntryInfo> &AEntries);
+    bool RemoveEntry(const plat::TZipEntryInfo &AEntry, const QString &ATarget) const;
     void RemoveInstallFolder(bool ARunsFromFolder);
     bool WriteManifest() const;
     QString TargetOf(const plat::TZipEntryInfo &AEntry) const;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QThread>
 
 #include <atomic>
 #include <thread>
@@ -26,8 +27,9 @@ QString BuildVersion()
 
 } // namespace
 
-// The built installer with the 12-entry delivery, run as a user-scope
-// installer in Chinese inside the test's folders.
+// The built installer with the 12-entry delivery, run in Chinese inside the
+// test's folders as a user-scope installer, or by the super-user for the
+// machine, whatever it is asked: the test sees the scope the installer has.
 class TInstallStartupTest : public ::testing::Test
 {
 protected:
@@ -81,7 +83,6 @@ protected:
         return lines.join('\n');
     }
 
-    TInstallScopeOverride FScope{TInstallScopeKind::User};
     QString Root, F, Installer;
     static inline int gRun = 0;
 };
@@ -233,12 +234,20 @@ TEST_F(TInstallStartupTest, client_name_hands_over_to_the_installed_copy)
               0);
 
     EXPECT_EQ(quilltest::ReadFileBytes(F + "/uninstall"), quilltest::ReadFileBytes(Installer));
-    EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }, std::chrono::seconds(60)));
-    EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
+    // The copy installs in its window and ends.
+    const auto settings = [] { return quilltest::ReadFileBytes(TInstallScope::ServiceConf()); };
+    EXPECT_TRUE(quilltest::WaitFor([&] { return settings().contains("HomeURL=https://h"); }, std::chrono::seconds(60)));
+    EXPECT_TRUE(settings().contains("https://a="));
     EXPECT_TRUE(quilltest::WaitFor([&] { return !plat::TNamedEvent::Exists(eventName); }, std::chrono::seconds(30)));
-    const QByteArray settings = quilltest::ReadFileBytes(TInstallScope::ServiceConf());
-    EXPECT_TRUE(settings.contains("https://a="));
-    EXPECT_TRUE(settings.contains("HomeURL=https://h"));
+    if (TInstallScope::IsSuperUser()) {
+        // Asked for the user scope, the super-user's copy still installs for
+        // the machine and starts no client.
+        QThread::msleep(300);
+        EXPECT_FALSE(QFile::exists(F + "/quillgrid.args"));
+    } else {
+        EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(F + "/quillgrid.args"); }, std::chrono::seconds(60)));
+        EXPECT_EQ(quilltest::ReadFileBytes(F + "/quillgrid.args"), "quillgrid://home\n");
+    }
 }
 
 TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_leaves_no_folder_behind)
@@ -259,6 +268,25 @@ TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_leaves_no_folder_beh
     EXPECT_FALSE(quilltest::ReadFileBytes(TInstallScope::MimeAppsList()).contains("x-scheme-handler/quillgrid"));
     EXPECT_FALSE(QFile::exists(F));
     EXPECT_FALSE(QFile::exists(Root + "Orvisoft"));
+}
+
+TEST_F(TInstallStartupTest, uninstall_by_the_installed_copy_keeps_the_user_s_files_in_the_folder)
+{
+    F = Root + "mine";
+    QDir().mkpath(F + "/photos");
+    for (const QString &name : {QString("thesis.odt"), QString("photos/a.jpg")}) {
+        QFile file(F + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    ASSERT_EQ(RunSetup(Installer, {"-quiet", "-InstallDir:" + F}), 0);
+    ASSERT_TRUE(QFile::exists(F + "/quillgrid"));
+
+    EXPECT_EQ(RunSetup(F + "/uninstall", {"-quiet", "-x"}), 0);
+
+    EXPECT_FALSE(IsInstalled());
+    EXPECT_EQ(setuptest::FolderContents(F).keys(), QStringList({"photos/a.jpg", "thesis.odt"}));
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/thesis.odt"), "thesis.odt");
 }
 
 TEST(TInstallStartup, text_event_wakes_instead_of_running_twice)

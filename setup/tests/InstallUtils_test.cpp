@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "InstallScope.h"
 #include "QuillTest.h"
+#include "SetupFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,27 @@ TEST(TInstallUtils, administrator_means_the_system_scope)
     }
     TInstallScopeOverride scope(TInstallScopeKind::System);
     EXPECT_TRUE(TInstallUtils::IsAdministrators());
+}
+
+TEST(TInstallScope, the_super_user_installs_for_the_machine_whatever_the_environment_says)
+{
+    const struct
+    {
+        uid_t User;
+        const char *Chosen;
+        TInstallScopeKind Expected;
+    } cases[] = {
+        {0, nullptr, TInstallScopeKind::System},     {0, "user", TInstallScopeKind::System},
+        {0, "system", TInstallScopeKind::System},    {1000, nullptr, TInstallScopeKind::User},
+        {1000, "user", TInstallScopeKind::User},     {1000, "system", TInstallScopeKind::System},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.User) + " " + (c.Chosen ? c.Chosen : "-"));
+        const TEffectiveUserOverride user(c.User);
+        const setuptest::TScopeVariable chosen(c.Chosen);
+
+        EXPECT_EQ(TInstallScope::Current(), c.Expected);
+    }
 }
 
 TEST(TInstallUtils, missing_folder_is_judged_by_its_nearest_ancestor)

@@ -5,6 +5,7 @@
 #include "InstallScope.h"
 #include "NoticeRecorder.h"
 #include "OrviBlockFiles.h"
+#include "ProcessLog.h"
 #include "Registry.h"
 #include "SetupFixture.h"
 #include "TestFiles.h"
@@ -12,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
+#include <QtCore/QDateTime>
 #include <QtCore/QThread>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -27,6 +31,18 @@ const QString kUninstallKey =
 QString Reg(plat::HKEY ARoot, const QString &AKey, const QString &AName)
 {
     return TInstallUtils::RegGetValueAsStr(ARoot, AKey, AName);
+}
+
+// Writes ABytes to AFileName, with its folders, and when given sets its time.
+void WriteFile(const QString &AFileName, const QByteArray &ABytes, qint64 AMTime = -1)
+{
+    QDir().mkpath(QFileInfo(AFileName).path());
+    QFile file(AFileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ABytes);
+    file.flush();
+    if (AMTime >= 0)
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(AMTime), QFileDevice::FileModificationTime);
 }
 
 quint32 ModeOf(const QString &AFileName)
@@ -79,7 +95,7 @@ protected:
         return texts;
     }
 
-    TInstallScopeOverride FScope{TInstallScopeKind::User};
+    std::optional<TInstallScopeOverride> FScope{TInstallScopeKind::User};
     setuptest::TChineseTexts FTexts;
     QString Root, F, Installer;
     bool Succeeded = false;
@@ -281,9 +297,6 @@ TEST_F(TOrviInstallQuillgridTest, uninstall_removes_keys_launchers_and_the_folde
     QDir().mkpath(QDir::homePath() + "/Desktop");
     Run(itInstall);
     ASSERT_TRUE(Succeeded);
-    QFile extra(F + "/user-note.txt");
-    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
-    extra.close();
 
     Run(itUninstall);
 
@@ -300,14 +313,18 @@ TEST_F(TOrviInstallQuillgridTest, uninstall_removes_keys_launchers_and_the_folde
     EXPECT_FALSE(QFile::exists(Root + "Orvisoft"));
 }
 
+// Without a manifest the delivery tells what was installed: only files as
+// it holds them go.
 TEST_F(TOrviInstallQuillgridTest, uninstall_without_manifest_keeps_other_files)
 {
     const QString bin = QDir::homePath() + "/bin";
     QDir().mkpath(bin);
-    for (const char *name : {"quillgrid", "mine.sh"}) {
-        QFile file(bin + '/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const TPackEntry &entry : setuptest::DeliveryEntries()) {
+        if (entry.Name == "quillgrid" || entry.Name == "readme.txt")
+            WriteFile(bin + '/' + entry.Name, entry.Data, setuptest::kEntryTime);
     }
+    WriteFile(bin + "/mine.sh", "#!/bin/sh\n", setuptest::kEntryTime);
+    WriteFile(bin + "/readme.txt", "the user's own readme", setuptest::kEntryTime);
     TInstallUtils::RegValue(plat::HKEY_CLASSES_ROOT, "quillgrid", "URL Protocol", bin + "/quillgrid");
     TOrviInstallQuillgrid install;
     install.SetOwnFile(Installer);
@@ -318,7 +335,65 @@ TEST_F(TOrviInstallQuillgridTest, uninstall_without_manifest_keeps_other_files)
 
     EXPECT_FALSE(QFile::exists(bin + "/quillgrid"));
     EXPECT_TRUE(QFile::exists(bin + "/mine.sh"));
+    EXPECT_EQ(quilltest::ReadFileBytes(bin + "/readme.txt"), "the user's own readme");
     EXPECT_TRUE(QFile::exists(QDir::homePath()));
+}
+
+TEST_F(TOrviInstallQuillgridTest, uninstall_takes_out_the_product_alone_and_keeps_what_the_user_changed)
+{
+    F = Root + "mine";
+    WriteFile(F + "/thesis.odt", "thesis");
+    WriteFile(F + "/photos/a.jpg", "photo");
+    WriteFile(F + "/data/notes.txt", "notes");
+    QDir().mkpath(F + "/empty");
+    Run(itInstall);
+    ASSERT_TRUE(Succeeded);
+    WriteFile(F + "/readme.txt", "readme 1 with the user's lines");
+    const QByteArray settings = quilltest::ReadFileBytes(F + "/settings.json");
+    WriteFile(F + "/settings.json", settings, setuptest::kEntryTime + 60);
+    const quilltest::TProcessLog log(4);
+
+    Run(itUninstall);
+
+    EXPECT_TRUE(Succeeded);
+    const QString logged = quilltest::TProcessLog::Text();
+    EXPECT_TRUE(logged.contains("Uninstall keeps " + F + "/readme.txt: it changed after the install"));
+    EXPECT_TRUE(logged.contains("Uninstall keeps " + F + "/settings.json: it changed after the install"));
+    EXPECT_EQ(setuptest::FolderContents(F).keys(),
+              QStringList({"data/notes.txt", "photos/a.jpg", "readme.txt", "settings.json", "thesis.odt"}));
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/thesis.odt"), "thesis");
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/photos/a.jpg"), "photo");
+    EXPECT_EQ(quilltest::ReadFileBytes(F + "/readme.txt"), "readme 1 with the user's lines");
+    EXPECT_TRUE(QFileInfo(F + "/empty").isDir());
+    EXPECT_FALSE(QFile::exists(F + "/plugins"));
+    EXPECT_EQ(Reg(plat::HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), "");
+}
+
+// A stand-in for "/" and its folders, uninstalled from by the super-user.
+TEST_F(TOrviInstallQuillgridTest, the_super_user_s_uninstall_leaves_the_machine_s_folders)
+{
+    const QString machine = Root + "machine";
+    const TSystemRootOverride root(machine);
+    const TEffectiveUserOverride superUser(0);
+    FScope.reset();
+    for (const char *folder : {"etc", "srv"}) {
+        SCOPED_TRACE(folder);
+        F = machine + '/' + folder;
+        QDir().mkpath(F);
+        if (F.endsWith("etc"))
+            WriteFile(F + "/passwd", "root:x:0:0");
+        Run(itInstall);
+        ASSERT_TRUE(Succeeded);
+        ASSERT_TRUE(QFile::exists(F + "/quillgrid"));
+
+        Run(itUninstall);
+
+        EXPECT_TRUE(Succeeded);
+        EXPECT_TRUE(QFileInfo(F).isDir());
+        EXPECT_EQ(setuptest::FolderContents(F).keys(),
+                  F.endsWith("etc") ? QStringList({"passwd"}) : QStringList());
+        EXPECT_TRUE(QFileInfo(machine).isDir());
+    }
 }
 
 TEST_F(TOrviInstallQuillgridTest, install_path_needs_the_client_in_the_folder)
@@ -336,12 +411,42 @@ TEST_F(TOrviInstallQuillgridTest, install_path_needs_the_client_in_the_folder)
 
 TEST(TOrviBlockFiles, home_system_and_xdg_folders_are_protected)
 {
+    const TEffectiveUserOverride user(1000);
     for (const QString &folder : {QString("/"), QString("/usr/"), QString("/usr/local"), QString("/opt"), QDir::homePath(),
                                   qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath() + "/.config"}) {
         SCOPED_TRACE(folder.toStdString());
         EXPECT_TRUE(TOrviBlockFiles::IsProtectedFolder(folder));
     }
     EXPECT_FALSE(TOrviBlockFiles::IsProtectedFolder(QDir::homePath() + "/.local/opt/Orvisoft"));
+    EXPECT_FALSE(TOrviBlockFiles::IsProtectedFolder("/srv"));
+}
+
+TEST(TOrviBlockFiles, the_super_user_s_machine_folders_are_protected_too)
+{
+    const TEffectiveUserOverride superUser(0);
+    for (const char *folder : {"/etc", "/var/", "/home", "/usr/share", "/srv", "/boot", "/root", "/mnt", "/data"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_TRUE(TOrviBlockFiles::IsProtectedFolder(folder));
+    }
+    for (const char *folder : {"/etc/orvisoft", "/opt/Orvisoft", "/srv/quillgrid", "/usr/share/quillgrid"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_FALSE(TOrviBlockFiles::IsProtectedFolder(folder));
+    }
+}
+
+TEST_F(TOrviInstallQuillgridTest, the_super_user_never_starts_the_client_even_asked_for_the_user_scope)
+{
+    FScope.reset();
+    const TEffectiveUserOverride root(0);
+    const setuptest::TScopeVariable chosen("user");
+    StartsClient = true;
+
+    Run(itInstall, "quillgrid://home");
+
+    EXPECT_TRUE(Succeeded);
+    EXPECT_EQ(Reg(plat::HKEY_CLASSES_ROOT, "quillgrid", "URL Protocol"), F + "/quillgrid");
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(F + "/quillgrid.args"));
 }
 
 TEST_F(TOrviInstallQuillgridTest, machine_wide_install_never_starts_the_client)

@@ -110,6 +110,27 @@ inline void ResetMachine()
     QFile::remove(TInstallScope::MimeAppsList());
 }
 
+// QUILL_INSTALL_SCOPE as AValue (unset for none) for the object's lifetime.
+class TScopeVariable
+{
+public:
+    explicit TScopeVariable(const char *AValue) : FBefore(qgetenv("QUILL_INSTALL_SCOPE")) { Set(AValue); }
+    ~TScopeVariable() { Set(FBefore.isNull() ? nullptr : FBefore.constData()); }
+    TScopeVariable(const TScopeVariable &) = delete;
+    TScopeVariable &operator=(const TScopeVariable &) = delete;
+
+private:
+    static void Set(const char *AValue)
+    {
+        if (AValue)
+            qputenv("QUILL_INSTALL_SCOPE", AValue);
+        else
+            qunsetenv("QUILL_INSTALL_SCOPE");
+    }
+
+    QByteArray FBefore;
+};
+
 // The installer's texts in Chinese for the object's lifetime.
 class TChineseTexts
 {

@@ -13,6 +13,7 @@
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
 #include "PlatformServer.h"
+#include "ProcessLog.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 
@@ -304,6 +305,24 @@ TEST_F(OrviMainAppTest, twenty_thousand_bytes_pass_between_two_page_processes_th
     EXPECT_EQ(SendText(1136, CacheUrl(), plat::WPARAM(-1)), 0);
     EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 8), 8);
     EXPECT_EQ(SendText(1136, CacheUrl() + "/other", 0), 8);
+}
+
+TEST_F(OrviMainAppTest, a_page_process_started_with_info_logging_logs_cookie_names_and_no_value)
+{
+    const quilltest::TProcessLog log(2);
+    TOrviCookies::SetCookie("127.0.0.1", "/app/", "orviToken", "tok-5ecret-1");
+    TOrviCookies::SetCookie("127.0.0.1", "/", "orviUser", "user-5ecret-2");
+
+    const TOrviProcessInfo page = App->CreatePageProcess();
+    SendCopyDataLines(Main->Handle(), 1214, 0, {"json", GetOrviCookieStore()->SaveCookies()});
+
+    ASSERT_NE(page.hMainForm, 0u);
+    ASSERT_TRUE(WaitFor([] { return quilltest::TProcessLog::Text().contains("TOrviPageApp.MSGSetCookies"); }, std::chrono::seconds(20)));
+    const QString logged = quilltest::TProcessLog::Text();
+    EXPECT_FALSE(logged.contains("5ecret")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("SaveCookies -> orviUser;orviToken") || logged.contains("SaveCookies -> orviToken;orviUser"))
+        << logged.toStdString();
+    EXPECT_TRUE(logged.contains("MSGSetCookies -> orvi")) << logged.toStdString();
 }
 
 TEST_F(OrviMainAppTest, the_cookie_update_counter_never_falls_below_zero)

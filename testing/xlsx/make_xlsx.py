@@ -14,6 +14,10 @@
                  alone, blank rich runs, a plain text with runs after it,
                  shared-string and Boolean cells without a value, a time of
                  day alone in a date cell
+  colruns OUT [N]  a sheet of N (500) <col> elements each over all 16384
+                 columns, element i of width i + 1 (every tenth also hidden),
+                 N merged areas over the whole sheet and N rows
+  colmix OUT     overlapping, reversed, outside and bare <col> elements
 """
 import sys
 import zipfile
@@ -132,6 +136,23 @@ def bomb(zf):
         entry.write(b"</worksheet>")
 
 
+def col_runs(count):
+    cols = "".join('<col min="1" max="16384" width="%d"%s/>' % (i + 1, ' hidden="1"' if i % 10 == 0 else "")
+                   for i in range(count))
+    rows = "".join('<row r="%d" ht="%d" customHeight="1"/>' % (1048576 - i, i % 50 + 1) for i in reversed(range(count)))
+    merges = '<mergeCell ref="A1:XFD1048576"/>' * count
+    return ("""<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols>%s</cols>
+<sheetData>%s</sheetData><mergeCells count="%d">%s</mergeCells></worksheet>""" % (cols, rows, count, merges))
+
+
+COL_MIX = """<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols>
+<col min="1" max="10" width="5"/><col min="3" max="4" width="9" hidden="1"/><col min="4" max="6" hidden="0"/>
+<col min="9" max="12" width="2"/><col min="20000" max="20001" width="7"/><col min="7" max="3" width="8"/>
+<col width="3"/></cols><sheetData/></worksheet>"""
+
+
 def main():
     mode, out = sys.argv[1], sys.argv[2]
     if mode == "openpyxl":
@@ -146,6 +167,10 @@ def main():
         package(out, None, extra=bomb)
     elif mode == "texts":
         package(out, None, extra=texts)
+    elif mode == "colruns":
+        package(out, col_runs(int(sys.argv[3]) if len(sys.argv) > 3 else 500))
+    elif mode == "colmix":
+        package(out, COL_MIX)
     elif mode == "doctype":
         package(out, SHEET % ('<!DOCTYPE worksheet [<!ENTITY x "y">]>', "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"))
 

@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QStringDecoder>
+#include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtPdf/QPdfDocument>
@@ -18,6 +19,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
+#include <cmath>
 #include <memory>
 
 #define PEEKVIEW_EXPORT extern "C" __attribute__((visibility("default")))
@@ -29,6 +31,9 @@ constexpr qint64 kTextLimit = 1024 * 1024;
 constexpr qint64 kContentLimit = 256 * 1024 * 1024;
 constexpr int kPdfPageLimit = 20;
 constexpr int kPdfPageWidth = 800;
+constexpr int kPdfPageMaxHeight = 4000;
+// Rendered pages together; a page is 4 bytes a pixel.
+constexpr qint64 kPdfRenderLimit = 64 * 1024 * 1024;
 
 enum class TPeekKind { Text, Picture, Pdf, Unknown };
 
@@ -75,6 +80,19 @@ QByteArray ReadStream(const OrviStream &AStream, qint64 ALimit)
         bytes.append(chunk, qsizetype(count));
     }
     return bytes;
+}
+
+// A page 800 pixels wide and as high as its aspect ratio says, both sides
+// scaled down to fit 800 x 4,000 pixels: a page's declared size must not
+// decide how much memory its picture takes.
+QSize PdfPageSize(const QSizeF &APoints)
+{
+    double ratio = APoints.height() / qMax(APoints.width(), 1.0);
+    if (!(ratio > 0))
+        ratio = 1;
+    if (ratio <= double(kPdfPageMaxHeight) / kPdfPageWidth)
+        return {kPdfPageWidth, qMax(1, int(kPdfPageWidth * ratio))};
+    return {qMax(1, int(std::lround(kPdfPageMaxHeight / ratio))), kPdfPageMaxHeight};
 }
 
 QString ParamText(int64_t ALParam)
@@ -212,11 +230,18 @@ private:
             return NoticeView();
         auto *pages = new QWidget;
         auto *layout = new QVBoxLayout(pages);
+        qint64 rendered = 0;
         for (int page = 0; page < qMin(document.pageCount(), kPdfPageLimit); ++page) {
-            const QSizeF points = document.pagePointSize(page);
-            const QSize size(kPdfPageWidth, int(kPdfPageWidth * points.height() / qMax(points.width(), 1.0)));
+            const QSize size = PdfPageSize(document.pagePointSize(page));
+            rendered += qint64(size.width()) * size.height() * 4;
+            if (rendered > kPdfRenderLimit)
+                break;
+            // Converted where it lies and moved, so that the pixmap takes
+            // over the image's pixels instead of copying them.
+            QImage image = document.render(page, size);
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
             auto *label = new QLabel;
-            label->setPixmap(QPixmap::fromImage(document.render(page, size)));
+            label->setPixmap(QPixmap::fromImage(std::move(image)));
             layout->addWidget(label);
         }
         auto *scroll = new QScrollArea;

@@ -1,5 +1,6 @@
 #pragma once
-// The service end of the window-message link, run by the peer process.
+// The service end of the window-message link, run by the peer process, and
+// another process of the user that would take its place.
 
 #include "OrviCustomMsg.h"
 #include "PostMsgHelper.h"
@@ -11,6 +12,7 @@
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <memory>
 
 // It holds the service's named object, offers itself to every client that
 // looks for it, accepts the name unless told to reject it, answers each
@@ -70,4 +72,49 @@ private:
     plat::TNamedObject FMutex;
     plat::HWND FHandle = 0;
     int FResponses = 0;
+};
+
+// Another process of the user posing as the service: it answers every
+// client's discovery with an offer, accepts any name and takes requests.
+// Given a client's window, it also offers itself there at once and sends it
+// a forged response every 20 ms. With AHolds it holds the service's named
+// object too. It prints what it receives.
+class TLinkImpostor
+{
+public:
+    TLinkImpostor(const QString &AName, plat::HWND AClient, bool AHolds)
+    {
+        if (AHolds)
+            FMutex = std::make_unique<plat::TNamedObject>(AName);
+        FHandle = plat::AllocateHWnd([this](plat::TMessage &AMessage) { Receive(AMessage); },
+                                     plat::TWindowKind::Enumerable);
+        if (AClient == 0)
+            return;
+        plat::PostMessage(AClient, plat::WM_USER + 2, 0, plat::LPARAM(FHandle));
+        FForge.callOnTimeout(
+            [AClient] { TPostMsgHelper::PostSyncMsg(AClient, plat::WM_USER + 3, QByteArray("forged"), 7); });
+        FForge.start(20);
+    }
+    ~TLinkImpostor() { plat::DeallocateHWnd(FHandle); }
+
+private:
+    void Receive(plat::TMessage &AMessage)
+    {
+        if (AMessage.Msg == OrviDiscoveryMessage()) {
+            plat::SendMessage(plat::HWND(AMessage.LParam), plat::WM_USER + 2, 0, plat::LPARAM(FHandle));
+            return;
+        }
+        if (AMessage.Msg != plat::WM_COPYDATA)
+            return;
+        const plat::UINT inner = TPostMsgHelper::GetSyncMsg(AMessage.LParam);
+        if (inner == plat::WM_USER + 2)
+            testpeer::Say("name " + TPostMsgHelper::ParamSyncAsString(AMessage.LParam));
+        else if (inner == plat::WM_USER + 4)
+            testpeer::Say(QStringLiteral("request"));
+        AMessage.Result = 1;
+    }
+
+    std::unique_ptr<plat::TNamedObject> FMutex;
+    plat::HWND FHandle = 0;
+    QTimer FForge;
 };

@@ -58,11 +58,11 @@ protected:
 
 } // namespace
 
-TEST(TOrviCustomMsgPeer, DISABLED_serve)
+namespace {
+
+// In the peer: says it is ready and serves messages until its input ends.
+void ServeUntilTheEnd()
 {
-    testpeer::JoinTestRuntime();
-    const QStringList arguments = testpeer::PeerArguments();
-    TLinkService service(arguments.value(0), arguments.value(1) == "accept", arguments.value(2).toInt());
     QEventLoop loop;
     std::thread input([&loop] {
         testpeer::WaitForEnd();
@@ -71,6 +71,55 @@ TEST(TOrviCustomMsgPeer, DISABLED_serve)
     testpeer::Say("ready");
     loop.exec();
     input.join();
+}
+
+} // namespace
+
+TEST(TOrviCustomMsgPeer, DISABLED_serve)
+{
+    testpeer::JoinTestRuntime();
+    const QStringList arguments = testpeer::PeerArguments();
+    TLinkService service(arguments.value(0), arguments.value(1) == "accept", arguments.value(2).toInt());
+    ServeUntilTheEnd();
+}
+
+TEST(TOrviCustomMsgPeer, DISABLED_impostor)
+{
+    testpeer::JoinTestRuntime();
+    const QStringList arguments = testpeer::PeerArguments();
+    TLinkImpostor impostor(arguments.value(0), arguments.value(1).toULongLong(), arguments.value(2) == "holds");
+    ServeUntilTheEnd();
+}
+
+// Any process of the user can send to the client's window: one that answers
+// the discovery without the service's named object, and one that holds it
+// but offers itself to the connected client and forges its responses.
+TEST_F(TOrviCustomMsgTest, other_processes_offering_themselves_or_answering_change_nothing)
+{
+    testpeer::TPeer answering("TOrviCustomMsgPeer.DISABLED_impostor", {kName, "0", "plain"});
+    ASSERT_EQ(answering.ReadLine(), "ready");
+    StartService("accept", 300);
+    Connect();
+    ASSERT_NE(FClient.Service(), 0u);
+    testpeer::TPeer intruding("TOrviCustomMsgPeer.DISABLED_impostor",
+                              {kName, QString::number(FClient.Handle()), "holds"});
+    ASSERT_EQ(intruding.ReadLine(), "ready");
+    const QByteArray request("abc");
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QByteArray response;
+        EXPECT_TRUE(FClient.Request(&request, &response, 10000));
+        EXPECT_EQ(response, QByteArray("cba"));
+    }
+
+    EXPECT_EQ(plat::WindowProcess(FClient.Service()), pid_t(FPeer->Process().processId()));
+    EXPECT_EQ(ReadLines(5), (QStringList{"name " + kName, "request abc after 0 responses",
+                                         "request abc after 1 responses", "request abc after 2 responses"}));
+    for (testpeer::TPeer *impostor : {&answering, &intruding}) {
+        impostor->Finish();
+        EXPECT_EQ(impostor->ReadLine(1000), QString());
+    }
 }
 
 TEST_F(TOrviCustomMsgTest, open_without_the_named_object_fails_and_leaves_activate_false)

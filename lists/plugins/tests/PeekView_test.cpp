@@ -3,6 +3,8 @@
 #include "OrviPluginFolder.h"
 
 #include "QuillTest.h"
+#include "TestFiles.h"
+#include "TestPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,44 @@ protected:
     QWidget FHost;
     HWND FHostHandle = 0;
 };
+
+// A PDF of APages empty pages of AWidth x AHeight points, with an exact
+// cross-reference table: a few hundred bytes.
+QByteArray PagesPdf(int APages, int AWidth, int AHeight)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    std::vector<qsizetype> offsets;
+    const auto add = [&](const QByteArray &AObject) {
+        offsets.push_back(pdf.size());
+        pdf += QByteArray::number(offsets.size()) + " 0 obj" + AObject + "endobj\n";
+    };
+    QByteArray kids;
+    for (int page = 0; page < APages; ++page)
+        kids += QByteArray::number(page + 3) + " 0 R ";
+    add("<</Type/Catalog/Pages 2 0 R>>");
+    add("<</Type/Pages/Kids[" + kids + "]/Count " + QByteArray::number(APages) + ">>");
+    for (int page = 0; page < APages; ++page)
+        add("<</Type/Page/Parent 2 0 R/MediaBox[0 0 " + QByteArray::number(AWidth) + ' ' + QByteArray::number(AHeight)
+            + "]>>");
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer<</Size " + QByteArray::number(offsets.size() + 1) + "/Root 1 0 R>>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The process's peak resident memory in bytes.
+qint64 PeakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
 
 } // namespace
 
@@ -218,4 +258,54 @@ TEST_F(TPeekViewTest, content_from_a_stream_or_a_text_displays_too)
     EXPECT_EQ(ShownText(), "from a stream");
     EXPECT_EQ(FProxy.SendMsg(WM_USER + 8, 1, QStringLiteral("直接的文字")), 0);
     EXPECT_EQ(ShownText(), QStringLiteral("直接的文字"));
+}
+
+// In the peer process: shows the PDF file named by its argument and says how
+// many pages it shows, the first one's size and the process's peak memory.
+TEST_F(TPeekViewTest, DISABLED_peer_shows_a_pdf)
+{
+    const QStringList arguments = testpeer::PeerArguments();
+
+    ShowFile("", "peer.pdf", quilltest::ReadFileBytes(arguments.value(0)));
+
+    const QList<QLabel *> pages = FHost.findChildren<QLabel *>();
+    const QSize first = pages.isEmpty() ? QSize() : pages.front()->pixmap().size();
+    testpeer::Say(QStringLiteral("shown %1 %2x%3 %4").arg(pages.size()).arg(first.width()).arg(first.height())
+                      .arg(PeakResident()));
+}
+
+// A page's picture is at most 800 x 4,000 pixels, its aspect ratio kept, and
+// the pages' pictures at most 64 MiB together; the memory is measured in a
+// process of its own.
+TEST(PeekView, tall_pdf_pages_render_within_bounds_and_the_first_page_still_shows)
+{
+    const struct
+    {
+        const char *Name;
+        int Pages;
+        int Width;
+        int Height;
+        const char *Shown;
+        bool Tall; // its peak stays under 100 MiB
+    } cases[] = {
+        {"one page 58 times as high as wide", 1, 10, 586, "1 68x4000", true},
+        {"twenty pages 333 times as high as wide", 20, 3, 1000, "20 12x4000", true},
+        {"twenty pages of the largest picture", 20, 600, 3000, "5 800x4000", false},
+        {"a wide page", 1, 2000, 1000, "1 800x400", true},
+    };
+    const QString folder = quilltest::MakeTempDir(QStringLiteral("tallpdf"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = folder + QString::fromLatin1(c.Name) + QStringLiteral(".pdf");
+        quilltest::WriteFileBytes(file, PagesPdf(c.Pages, c.Width, c.Height));
+        testpeer::TPeer peer("TPeekViewTest.DISABLED_peer_shows_a_pdf", {file});
+
+        const QStringList said = peer.ReadLine(60000).split(u' ');
+
+        ASSERT_EQ(said.size(), 4) << said.join(u' ').toStdString();
+        EXPECT_EQ(said[1] + u' ' + said[2], QString::fromLatin1(c.Shown));
+        if (c.Tall) {
+            EXPECT_LT(said[3].toLongLong(), 100 * 1024 * 1024);
+        }
+    }
 }

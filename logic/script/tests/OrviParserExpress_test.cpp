@@ -123,3 +123,36 @@ TEST_F(TOrviParserExpressTest, an_evaluate2_error_names_the_variables)
     EXPECT_TRUE(missing.contains(QStringLiteral("公式【a+b+c】计算错误（变量定义：a=1,b=2）"))) << missing.toStdString();
     EXPECT_TRUE(nested.contains(QStringLiteral("公式【a.y】计算错误（变量定义：a.x=1）"))) << nested.toStdString();
 }
+
+namespace {
+
+// 求值2 that calls itself ALevels deep: each level evaluates the same text
+// with v one character shorter, and the last one evaluates "1".
+QString NestedEvaluate2(int ALevels)
+{
+    QString quoted = QStringLiteral(R"~(求值2(IF(LEN(v)>1,e,"1"),"e",e,"v",MID(v,2,999)))~");
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return QStringLiteral(R"~(求值2("%1","e","%1","v","%2"))~").arg(quoted, QString(ALevels - 1, u'x'));
+}
+
+} // namespace
+
+TEST_F(TOrviParserExpressTest, evaluate2_nests_sixty_levels_deep)
+{
+    EXPECT_EQ(Eval(NestedEvaluate2(60)), QStringLiteral("1"));
+}
+
+TEST_F(TOrviParserExpressTest, evaluate2_past_sixty_four_levels_raises_the_nesting_error)
+{
+    const QString self = QStringLiteral(R"~(求值2("求值2(v,""v"",v)","v","求值2(v,""v"",v)"))~");
+
+    const QString endless = Eval(self);
+    const QString deep = Eval(NestedEvaluate2(65));
+
+    // The message names the text as the caller wrote it.
+    EXPECT_TRUE(endless.endsWith(QStringLiteral(R"(公式【求值2(v,"v",v)】计算错误（求值嵌套超过64层）)")))
+        << endless.toStdString();
+    EXPECT_TRUE(deep.contains(QStringLiteral("】计算错误（求值嵌套超过64层）"))) << deep.toStdString();
+    // The count starts again after the error.
+    EXPECT_EQ(Eval(NestedEvaluate2(64)), QStringLiteral("1"));
+}

@@ -111,6 +111,24 @@ TEST_F(TDBSQLiteServiceTest, names_that_are_not_plain_identifiers_are_refused_wi
     EXPECT_EQ(db->QueryFromSQL("SELECT count(*) AS n FROM t")->GetO(0)->GetI("n"), 0);
 }
 
+// The first key field becomes the probe's column: as SQL it would turn the
+// probe into a query of its own choice.
+TEST_F(TDBSQLiteServiceTest, an_upsert_key_that_is_not_a_plain_identifier_is_refused)
+{
+    const TspRef<TDBSQLiteService> db = OpenStore(Keys({"k"}));
+    db->ExecSQL("CREATE TABLE t (a TEXT)");
+    const QString key = "1 FROM sqlite_master UNION SELECT a";
+    const TspRef<IDataObject> record = Obj(R"({"a":"x"})");
+
+    EXPECT_EQ(Failure(*db, [&] { db->UpdateOrAndRecord("t", record.get(), {key, "a"}); }),
+              "1|Invalid table or column name: " + key + "|SQLite edit records [t].");
+    EXPECT_EQ(Failure(*db, [&] { db->UpdateOrAndRecords("t", TspJsonObject::ParseJsonStr(R"([{"a":"x"}])").get(),
+                                                        {"", key, "a"}); }),
+              "1|Invalid table or column name: " + key + "|SQLite edit records [t].");
+    EXPECT_FALSE(TDBSQLiteService::BuildUpsertSql("t", record.get(), {key, "a"}));
+    EXPECT_EQ(db->QueryFromSQL("SELECT count(*) AS n FROM t")->GetO(0)->GetI("n"), 0);
+}
+
 TEST_F(TDBSQLiteServiceTest, record_operations_round_trip_through_a_real_file)
 {
     const TspRef<TDBSQLiteService> db = OpenStore(Keys({"k"}));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
@@ -192,6 +193,46 @@ TEST(TXlsxReader, refused_packages)
     EXPECT_EQ(RaisedBy(QByteArray()), damaged);
     const TXlsBook outside = TXlsxReader::Load(Made("outside"));
     ASSERT_EQ(outside.Sheets.size(), 1u);
+}
+
+// A 4.5 KB package of 500 <col> elements, each over all 16,384 columns,
+// with as many whole-sheet merges and far rows: reading stays linear in the
+// elements, and a later element's width wins.
+TEST(TXlsxReader, column_runs_over_the_whole_sheet_read_at_once)
+{
+    const QByteArray package = Made("colruns");
+    QElapsedTimer timer;
+    timer.start();
+
+    const TXlsBook book = TXlsxReader::Load(package);
+
+    EXPECT_LT(timer.elapsed(), 1000);
+    const TXlsSheet &sheet = book.Sheets.at(0);
+    const int lastWidth = int((256 * 500 + 18) / 256.0 * 7);
+    ASSERT_EQ(sheet.ColWidths.size(), 16384u);
+    for (const int col : {0, 1, 8000, 16383})
+        EXPECT_EQ(sheet.ColWidth(col), lastWidth) << col;
+    EXPECT_EQ(sheet.HiddenCols.size(), 16384u);
+    EXPECT_EQ(sheet.Merges.size(), 500u);
+    EXPECT_EQ(sheet.Merges.back(), (TXlsRange{0, 0, 1048575, 16383}));
+    EXPECT_EQ(sheet.RowHeights.size(), 500u);
+    EXPECT_EQ(sheet.RowHeight(1048575), 1);
+}
+
+// Of overlapping <col> elements the later one's width wins column by column;
+// a column is hidden when any element hides it.
+TEST(TXlsxReader, overlapping_column_elements_read_as_the_last_one_says)
+{
+    const auto pixels = [](int AWidth) { return int((256 * AWidth + 18) / 256.0 * 7); };
+
+    const TXlsSheet sheet = TXlsxReader::Load(Made("colmix")).Sheets.at(0);
+
+    const std::map<int, int> widths{{0, pixels(3)}, {1, pixels(5)}, {2, pixels(9)}, {3, pixels(9)},
+                                    {4, pixels(5)}, {5, pixels(5)}, {6, pixels(5)}, {7, pixels(5)},
+                                    {8, pixels(2)}, {9, pixels(2)}, {10, pixels(2)}, {11, pixels(2)}};
+    EXPECT_EQ(sheet.ColWidths, widths);
+    EXPECT_EQ(sheet.HiddenCols, (std::set<int>{2, 3}));
+    EXPECT_TRUE(sheet.ColFormats.empty());
 }
 
 // Texts of blanks, blank runs, runs after a plain text, valueless cells and
