@@ -120,6 +120,7 @@ void TGxCustomGrid::Loaded()
     const std::int32_t zoom = FZoom;
     FZoom = 100;
     SetViewZoom(zoom);
+    FSelection.ApplyLoadedCurrent();
 }
 
 void TGxCustomGrid::SetRowCount(std::int32_t AValue)
@@ -495,8 +496,15 @@ void TGxCustomGrid::EndUpdate(bool AInvalidate)
     FSelection.CorrectRange();
     UpdateScrollBar(false, true);
     UpdateScrollBar(true, true);
+    if (TopRow() >= RowCount())
+        SetTopRow(GetMaxTopRow());
     if (AInvalidate)
         InvalidateView();
+}
+
+void TGxCustomGrid::SelectRange(const QRect &ARange)
+{
+    FSelection.Select(ARange, true);
 }
 
 void TGxCustomGrid::WorkAutoHeightQueue()

@@ -379,6 +379,13 @@ public:
     void EndUpdate(bool AInvalidate = true);
     bool IsUpdating() const { return FUpdateLock > 0; }
 
+    // The range clamped to the client cells becomes the selection.
+    void SelectRange(const QRect &ARange);
+    void SelectRange(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight, std::int32_t ABottom)
+    {
+        SelectRange(QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom)));
+    }
+
     // Cells: GetCells makes the cell on first access; SeekCell never does.
     TGxCell &GetCells(std::int32_t ACol, std::int32_t ARow);
     bool SeekCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const;

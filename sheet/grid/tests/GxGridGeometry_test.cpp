@@ -377,3 +377,32 @@ TEST_F(TGxGridGeometryTest, letting_the_bar_go_after_an_arrow_click_ends_the_scr
     EXPECT_EQ(Grid.TopRow(), 2);
     EXPECT_EQ(ends, 1);
 }
+
+TEST_F(TGxGridGeometryTest, the_end_of_an_update_puts_a_top_row_past_the_rows_back_on_a_full_view)
+{
+    Grid.SetRowCount(100);
+    Grid.SetTopRow(Grid.GetMaxTopRow());
+    ASSERT_GT(Grid.TopRow(), 20);
+
+    Grid.BeginUpdate();
+    Grid.DeleteRow(10, 80);
+    const std::int32_t inside = Grid.TopRow();
+    Grid.EndUpdate();
+
+    EXPECT_GE(inside, Grid.RowCount());
+    EXPECT_EQ(Grid.TopRow(), Grid.GetMaxTopRow());
+}
+
+TEST_F(TGxGridGeometryTest, select_range_keeps_the_range_inside_the_client_cells)
+{
+    Grid.SetColCount(5);
+    Grid.SetRowCount(6);
+
+    Grid.SelectRange(-3, 0, 40, 2);
+    EXPECT_EQ(Grid.Selection().Current(), QPoint(1, 1));
+    EXPECT_EQ(Grid.Selection().EndSel(), QPoint(4, 2));
+
+    Grid.SelectRange(QRect(QPoint(2, 3), QPoint(3, 99)));
+    EXPECT_EQ(Grid.Selection().Current(), QPoint(2, 3));
+    EXPECT_EQ(Grid.Selection().EndSel(), QPoint(3, 5));
+}

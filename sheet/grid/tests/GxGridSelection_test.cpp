@@ -260,3 +260,16 @@ TEST_F(TGxGridSelectionTest, AssignToCopiesTheBlending)
 }
 
 } // namespace
+
+TEST_F(TGxGridSelectionTest, a_current_cell_set_while_loading_is_taken_when_loading_ends)
+{
+    Grid.BeginLoading();
+    Grid.SetCurCol(4);
+    Grid.SetCurRow(7);
+    const QPoint whileLoading = Grid.Selection().Current();
+
+    Grid.EndLoading();
+
+    EXPECT_EQ(whileLoading, QPoint(1, 1));
+    EXPECT_EQ(Grid.Selection().Current(), QPoint(4, 7));
+}
