@@ -2,127 +2,68 @@
 
 #include "GxCanvas.h"
 #include "GxCustomDataGrid.h"
+#include "GxDropDown_p.h"
 #include "GxEditor.h"
 #include "GxGridCellCommands.h"
 #include "GxGridStyle.h"
 #include "PopupListBox.h"
 
-#include <QtCore/QEventLoop>
-#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
-#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOption>
 
 #include <algorithm>
-
-// A running drop-down loop. The loop's frame holds it too, so that it
-// outlives a cell freed while the loop runs; the cell then marks it gone.
-struct TGxDropLoop
-{
-    QEventLoop Loop;
-    bool CellGone = false;
-};
 
 namespace {
 
 const TGxCellClassOf<TGxComboBoxCell> GxComboBoxCellClass(QStringLiteral("TGxComboBoxCell"));
 const TGxCellClassOf<TGxDropDownListCell> GxDropDownListCellClass(QStringLiteral("TGxDropDownListCell"));
 
-// Feeds the modal loop: it sees every event of the application while the
-// list is open and acts as the list of a native combo box would.
-class TGxDropLoopFilter : public QObject
+// The combo list's part of the modal loop: a press in the list picks the
+// row under it, a left release there accepts it, Up and Down step through
+// it, Enter accepts, and the wheel anywhere scrolls it.
+class TGxComboLoopFilter : public TGxDropLoopFilter
 {
 public:
-    TGxDropLoopFilter(TGxComboBoxCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
-        : FCell(ACell), FLoop(std::move(ALoop)), FGridWindow(ACell.Grid().window())
+    TGxComboLoopFilter(TGxComboBoxCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
+        : TGxDropLoopFilter(ACell.Grid()), FCell(ACell), FLoop(std::move(ALoop))
     {
-        qApp->installEventFilter(this);
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *AWindow) {
-            if (Running() && AWindow && !OwnWindow(AWindow))
-                FCell.CloseDropDown(false);
-        });
     }
-    ~TGxDropLoopFilter() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
-    {
-        if (!Running())
-            return false;
-        if (AEvent->type() == QEvent::ApplicationStateChange) {
-            if (qApp->applicationState() != Qt::ApplicationActive)
-                FCell.CloseDropDown(false);
-            return false;
-        }
-        if (!AWatched->isWidgetType())
-            return false;
-        switch (AEvent->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress:
-            return Press(static_cast<QMouseEvent &>(*AEvent));
-        case QEvent::MouseButtonRelease:
-            return Release(static_cast<QMouseEvent &>(*AEvent));
-        case QEvent::KeyPress:
-            return Key(static_cast<QKeyEvent &>(*AEvent).key());
-        case QEvent::Wheel:
-            return Wheel(AWatched, static_cast<QWheelEvent &>(*AEvent));
-        default:
-            return false;
-        }
-    }
+    bool Running() const override { return !FLoop->CellGone && FCell.InDropLoop() && FCell.ListBox(); }
+    QWidget &Popup() const override { return List(); }
+    const TGxPopupShadows &Shadows() const override { return List().Shadows(); }
+    void Cancel() override { FCell.CloseDropDown(false); }
+    void PressInside(const QMouseEvent &AEvent) override { List().SelectAt(AEvent.globalPosition().toPoint()); }
 
-private:
-    bool Running() const { return !FLoop->CellGone && FCell.InDropLoop() && FCell.ListBox(); }
-    TPopupListBox &List() const { return *FCell.ListBox(); }
-    bool InList(const QPoint &AGlobal) const { return List().frameGeometry().contains(AGlobal); }
-    bool OwnWindow(QWindow *AWindow) const
-    {
-        return (FGridWindow && AWindow == FGridWindow->windowHandle()) || AWindow == List().windowHandle() ||
-               AWindow == List().RightShadow().windowHandle() || AWindow == List().BottomShadow().windowHandle();
-    }
-
-    // Inside the list a press picks the row under it; outside it closes the
-    // list unchanged and goes on to what was clicked.
-    bool Press(const QMouseEvent &AEvent)
+    bool Release(const QMouseEvent &AEvent) override
     {
         const QPoint global = AEvent.globalPosition().toPoint();
-        if (InList(global))
-            List().SelectAt(global);
-        else
-            FCell.CloseDropDown(false);
-        return false;
-    }
-
-    bool Release(const QMouseEvent &AEvent)
-    {
-        const QPoint global = AEvent.globalPosition().toPoint();
-        if (AEvent.button() != Qt::LeftButton || !InList(global))
+        if (AEvent.button() != Qt::LeftButton || !List().frameGeometry().contains(global))
             return false;
         List().SelectAt(global);
         FCell.CloseDropDown(true);
         return true;
     }
 
-    bool Key(int AKey)
+    bool Key(const QKeyEvent &AEvent) override
     {
-        if (AKey == Qt::Key_Up || AKey == Qt::Key_Down) {
-            List().MoveSelection(AKey == Qt::Key_Up ? -1 : 1);
+        const int key = AEvent.key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            List().MoveSelection(key == Qt::Key_Up ? -1 : 1);
             FCell.SetItemIndex(List().currentRow());
             return true;
         }
-        if (AKey == Qt::Key_Return || AKey == Qt::Key_Enter) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             FCell.CloseDropDown(true);
             return true;
         }
         return false;
     }
 
-    bool Wheel(QObject *AWatched, const QWheelEvent &AEvent)
+    bool Wheel(QObject *AWatched, const QWheelEvent &AEvent) override
     {
         QWidget *target = List().viewport();
         if (AWatched == target)
@@ -135,9 +76,11 @@ private:
         return true;
     }
 
+private:
+    TPopupListBox &List() const { return *FCell.ListBox(); }
+
     TGxComboBoxCell &FCell;
     std::shared_ptr<TGxDropLoop> FLoop;
-    QPointer<QWidget> FGridWindow;
 };
 
 int GxWrapStep(int ARow, int ACount, bool AUp)
@@ -227,7 +170,7 @@ void TGxComboBoxCell::RunDropLoop()
     FDropLoop = loop;
     FInDropLoop = true;
     {
-        TGxDropLoopFilter filter(*this, loop);
+        TGxComboLoopFilter filter(*this, loop);
         loop->Loop.exec();
     }
     if (!loop->CellGone)
@@ -381,13 +324,7 @@ void TGxComboBoxCell::EditorTextTyped(QChar &)
 
 void TGxComboBoxCell::DrawButton(TGxCanvas &ACanvas, const QRect &ARect)
 {
-    QStyleOptionComboBox option;
-    option.rect = ARect;
-    option.state = QStyle::State_Enabled | (Pressed() ? QStyle::State_Sunken : QStyle::State_Raised);
-    option.subControls = QStyle::SC_ComboBoxArrow;
-    if (Pressed())
-        option.activeSubControls = QStyle::SC_ComboBoxArrow;
-    QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &option, &ACanvas.Painter());
+    GxDrawDropDownButton(ACanvas, ARect, Pressed());
 }
 
 const TGxCellClass &TGxDropDownListCell::Class()
