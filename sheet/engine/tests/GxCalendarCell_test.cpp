@@ -1,6 +1,8 @@
 #include "GxCalendarCell.h"
 
 #include "GxFormulaEnvironment.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxKindTestGrid.h"
 #include "GxPopupCalendar.h"
 #include "Screen.h"
@@ -285,6 +287,20 @@ TEST_F(TGxCalendarCellTest, a_date_time_cell_takes_the_clicked_day_with_the_time
     ASSERT_EQ(UndoList().size(), 1);
     History.Undo();
     EXPECT_EQ(cell.GetAsFloat(), old);
+}
+
+TEST_F(TGxCalendarCellTest, without_a_date_time_command_the_day_is_stored_directly)
+{
+    UseHistory();
+    const TGxGridCommandFactory saved = TGxGridCommandFactory::Instance();
+    TGxGridCommandFactory::Instance().CellDateTimeCommand = nullptr;
+    TGxCalendarCell &cell = Calendar();
+
+    WhileOpen(cell, [](TGxPopupCalendar &ACalendar) { ClickOn(ACalendar, DayPoint(ACalendar, 7)); });
+    TGxGridCommandFactory::Instance() = saved;
+
+    EXPECT_EQ(cell.GetAsFloat(), Serial(2024, 3, 7));
+    EXPECT_TRUE(UndoList().isEmpty());
 }
 
 TEST_F(TGxCalendarCellTest, a_date_cell_drops_the_time_and_edits_its_text_in_the_editor)
