@@ -10,6 +10,7 @@
 #include "OrviRoute.h"
 #include "OrviShellStart.h"
 #include "ProgramResources.h"
+#include "QRCodePainter.h"
 #include "SheetRegistration.h"
 #include "ShapesRegistration.h"
 #include "SpTBXSkinManager.h"
@@ -52,6 +53,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("BrowserForm"), InstallBrowserForm, UninstallBrowserForm},
         {QStringLiteral("Model"), RegisterModelClasses, {}},
         {QStringLiteral("Controls"), RegisterControlsLibrary, {}},
+        {QStringLiteral("QRCodePainter"), InstallQRCodePainter, {}},
         {QStringLiteral("ProgramResources"), RegisterProgramResources, {}},
         {QStringLiteral("ContentProcessRegister"), TOrviBizContentProcessRegister::Create,
          TOrviBizContentProcessRegister::Free},

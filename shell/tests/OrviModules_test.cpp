@@ -1,6 +1,7 @@
 #include "OrviModules.h"
 
 #include "ApiView.h"
+#include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
 #include "SpTBXSkinManager.h"
@@ -98,6 +99,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
         TOrviBizContentProcessRegister::GetProcessor("text/html; charset=UTF-8");
     EXPECT_TRUE(dynamic_cast<TOrviHTMLContentProcessor *>(processor.get()));
     EXPECT_FALSE(TOrviRoute::GetIsInRoute());
+    EXPECT_TRUE(GxQRCodePainter());
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)
