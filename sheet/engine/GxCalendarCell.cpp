@@ -20,12 +20,12 @@ class TGxCalendarLoopFilter : public TGxDropLoopFilter
 {
 public:
     TGxCalendarLoopFilter(TGxCalendarCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
-        : TGxDropLoopFilter(ACell.Grid()), FCell(ACell), FLoop(std::move(ALoop))
+        : TGxDropLoopFilter(ACell.Grid(), std::move(ALoop)), FCell(ACell)
     {
     }
 
 protected:
-    bool Running() const override { return !FLoop->CellGone && FCell.InDropLoop() && FCell.PopupCalendar(); }
+    bool Open() const override { return FCell.InDropLoop() && FCell.PopupCalendar(); }
     QWidget &Popup() const override { return *FCell.PopupCalendar(); }
     const TGxPopupShadows &Shadows() const override { return FCell.PopupCalendar()->Shadows(); }
     void Cancel() override { FCell.CloseUp(false); }
@@ -38,20 +38,17 @@ protected:
 
 private:
     TGxCalendarCell &FCell;
-    std::shared_ptr<TGxDropLoop> FLoop;
 };
 
 } // namespace
 
 TGxCalendarCell::TGxCalendarCell() = default;
 
-// A loop still running ends; its frame finds the cell gone and touches nothing.
+// The loop stops first, so that hiding the drop-down reaches no cell half
+// gone; the runner then ends it.
 TGxCalendarCell::~TGxCalendarCell()
 {
-    if (FDropLoop) {
-        FDropLoop->CellGone = true;
-        FDropLoop->Loop.exit();
-    }
+    FDropLoop.Exit();
     if (FPopupCalendar) {
         FPopupCalendar->HidePopup();
         FPopupCalendar.release()->deleteLater();
@@ -72,30 +69,16 @@ void TGxCalendarCell::DropDown()
     const bool holdsDate = IsNumberValue() && GetAsFloat() > 0;
     FPopupCalendar->SetDate(holdsDate ? double(GetAsFloat()) : TGxFormulaEnvironment::Current().Now());
     FPopupCalendar->ShowPopup();
-    RunDropLoop();
-}
-
-// The cell may be gone when the loop returns: only the shared state is read.
-void TGxCalendarCell::RunDropLoop()
-{
-    auto loop = std::make_shared<TGxDropLoop>();
-    FDropLoop = loop;
-    FInDropLoop = true;
-    {
-        TGxCalendarLoopFilter filter(*this, loop);
-        loop->Loop.exec();
-    }
-    if (!loop->CellGone)
-        FDropLoop.reset();
+    FDropLoop.Run([this](const std::shared_ptr<TGxDropLoop> &ALoop) {
+        return std::make_unique<TGxCalendarLoopFilter>(*this, ALoop);
+    });
 }
 
 void TGxCalendarCell::CloseUp(bool AAccept, double ADateTime)
 {
     if (!FPopupCalendar)
         return;
-    FInDropLoop = false;
-    if (FDropLoop)
-        FDropLoop->Loop.exit();
+    FDropLoop.Exit();
     FPopupCalendar->HidePopup();
     // The calendar may be handling the click that accepted.
     FPopupCalendar.release()->deleteLater();

@@ -9,12 +9,12 @@
 // where the grid keeps a history. The loop survives the cell or its grid
 // being freed while it runs: it simply ends.
 
+#include "GxDropLoop.h"
 #include "GxStdCells.h"
 
 #include <memory>
 
 class TGxPopupCalendar;
-struct TGxDropLoop;
 
 class TGxCalendarCell : public TGxBaseBtnCell
 {
@@ -35,7 +35,7 @@ public:
     // Closes the open calendar; accepting stores ADateTime, a day serial.
     void CloseUp(bool AAccept, double ADateTime = 0);
     TGxPopupCalendar *PopupCalendar() const { return FPopupCalendar.get(); }
-    bool InDropLoop() const { return FInDropLoop; }
+    bool InDropLoop() const { return FDropLoop.InLoop(); }
 
     void CancelMode() override;
     void EndEdit(bool ASaveCell, bool AFocusGrid) override;
@@ -45,12 +45,10 @@ public:
     void DrawButton(TGxCanvas &ACanvas, const QRect &ARect) override;
 
 private:
-    void RunDropLoop();
     void StoreDateTime(double ADateTime);
 
     std::unique_ptr<TGxPopupCalendar> FPopupCalendar;
-    std::shared_ptr<TGxDropLoop> FDropLoop;
-    bool FInDropLoop = false;
+    TGxDropLoopRunner FDropLoop;
 };
 
 class TGxCalendarTimeCell : public TGxCalendarCell

@@ -27,12 +27,12 @@ class TGxComboLoopFilter : public TGxDropLoopFilter
 {
 public:
     TGxComboLoopFilter(TGxComboBoxCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
-        : TGxDropLoopFilter(ACell.Grid()), FCell(ACell), FLoop(std::move(ALoop))
+        : TGxDropLoopFilter(ACell.Grid(), std::move(ALoop)), FCell(ACell)
     {
     }
 
 protected:
-    bool Running() const override { return !FLoop->CellGone && FCell.InDropLoop() && FCell.ListBox(); }
+    bool Open() const override { return FCell.InDropLoop() && FCell.ListBox(); }
     QWidget &Popup() const override { return List(); }
     const TGxPopupShadows &Shadows() const override { return List().Shadows(); }
     void Cancel() override { FCell.CloseDropDown(false); }
@@ -80,7 +80,6 @@ private:
     TPopupListBox &List() const { return *FCell.ListBox(); }
 
     TGxComboBoxCell &FCell;
-    std::shared_ptr<TGxDropLoop> FLoop;
 };
 
 int GxWrapStep(int ARow, int ACount, bool AUp)
@@ -94,13 +93,11 @@ int GxWrapStep(int ARow, int ACount, bool AUp)
 
 TGxComboBoxCell::TGxComboBoxCell() = default;
 
-// A loop still running ends; its frame finds the cell gone and touches nothing.
+// The loop stops first, so that hiding the drop-down reaches no cell half
+// gone; the runner then ends it.
 TGxComboBoxCell::~TGxComboBoxCell()
 {
-    if (FDropLoop) {
-        FDropLoop->CellGone = true;
-        FDropLoop->Loop.exit();
-    }
+    FDropLoop.Exit();
     if (FListBox) {
         FListBox->HideDropList();
         FListBox.release()->deleteLater();
@@ -160,21 +157,9 @@ void TGxComboBoxCell::DropDown()
     FillComboItems(FListBox->ComboItems());
     FListBox->SetDropDownRows(std::max(1, FDropItemCount));
     FListBox->ShowPopup();
-    RunDropLoop();
-}
-
-// The cell may be gone when the loop returns: only the shared state is read.
-void TGxComboBoxCell::RunDropLoop()
-{
-    auto loop = std::make_shared<TGxDropLoop>();
-    FDropLoop = loop;
-    FInDropLoop = true;
-    {
-        TGxComboLoopFilter filter(*this, loop);
-        loop->Loop.exec();
-    }
-    if (!loop->CellGone)
-        FDropLoop.reset();
+    FDropLoop.Run([this](const std::shared_ptr<TGxDropLoop> &ALoop) {
+        return std::make_unique<TGxComboLoopFilter>(*this, ALoop);
+    });
 }
 
 void TGxComboBoxCell::CloseDropDown(bool AAccept)
@@ -182,9 +167,7 @@ void TGxComboBoxCell::CloseDropDown(bool AAccept)
     if (!FListBox)
         return;
     FListBox->HideDropList();
-    FInDropLoop = false;
-    if (FDropLoop)
-        FDropLoop->Loop.exit();
+    FDropLoop.Exit();
     TGxComboItems &items = FListBox->ComboItems();
     const int selected = FListBox->currentRow();
     if (AAccept) {
@@ -194,7 +177,7 @@ void TGxComboBoxCell::CloseDropDown(bool AAccept)
     } else {
         items.SetItemIndex(-1);
     }
-    const std::shared_ptr<TGxDropLoop> loop = FDropLoop;
+    const std::shared_ptr<TGxDropLoop> loop = FDropLoop.Loop();
     if (auto *grid = dynamic_cast<TGxCustomDataGrid *>(&Grid()))
         grid->DoCellComboBoxCloseUp(GetCol(), GetRow(), items);
     if (loop && loop->CellGone)
@@ -206,11 +189,11 @@ void TGxComboBoxCell::CloseDropDown(bool AAccept)
 
 void TGxComboBoxCell::PostCloseDropDown(bool AAccept)
 {
-    if (!FDropLoop)
+    if (!FDropLoop.Loop())
         return;
     QMetaObject::invokeMethod(
         qApp,
-        [state = std::weak_ptr<TGxDropLoop>(FDropLoop), this, AAccept] {
+        [state = std::weak_ptr<TGxDropLoop>(FDropLoop.Loop()), this, AAccept] {
             if (const auto loop = state.lock(); loop && !loop->CellGone)
                 CloseDropDown(AAccept);
         },

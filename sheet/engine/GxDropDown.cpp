@@ -87,7 +87,37 @@ bool TGxPopupShadows::Owns(const QWindow *AWindow) const
     return AWindow == FRight->windowHandle() || AWindow == FBottom->windowHandle();
 }
 
-TGxDropLoopFilter::TGxDropLoopFilter(QWidget &AGrid) : FGridWindow(AGrid.window())
+TGxDropLoopRunner::~TGxDropLoopRunner()
+{
+    if (FLoop) {
+        FLoop->CellGone = true;
+        FLoop->Loop.exit();
+    }
+}
+
+// Only the loop's own state is read once it ran: the runner may be freed.
+void TGxDropLoopRunner::Run(const TFilterFactory &AMakeFilter)
+{
+    const auto loop = std::make_shared<TGxDropLoop>();
+    FLoop = loop;
+    FInLoop = true;
+    {
+        const std::unique_ptr<QObject> filter = AMakeFilter(loop);
+        loop->Loop.exec();
+    }
+    if (!loop->CellGone)
+        FLoop.reset();
+}
+
+void TGxDropLoopRunner::Exit()
+{
+    FInLoop = false;
+    if (FLoop)
+        FLoop->Loop.exit();
+}
+
+TGxDropLoopFilter::TGxDropLoopFilter(QWidget &AGrid, std::shared_ptr<TGxDropLoop> ALoop)
+    : FGridWindow(AGrid.window()), FLoop(std::move(ALoop))
 {
     qApp->installEventFilter(this);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *AWindow) {
@@ -105,6 +135,11 @@ bool TGxDropLoopFilter::OwnWindow(const QWindow *AWindow) const
 {
     return (FGridWindow && AWindow == FGridWindow->windowHandle()) || AWindow == Popup().windowHandle() ||
            Shadows().Owns(AWindow);
+}
+
+bool TGxDropLoopFilter::Running() const
+{
+    return !FLoop->CellGone && Open();
 }
 
 bool TGxDropLoopFilter::eventFilter(QObject *AWatched, QEvent *AEvent)

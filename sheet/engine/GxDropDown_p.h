@@ -6,6 +6,8 @@
 // nested event loop fed by an application event filter) that ends when the
 // drop-down closes or the cell is freed.
 
+#include "GxDropLoop.h"
+
 #include <QtCore/QEventLoop>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -53,7 +55,8 @@ private:
 };
 
 // A running drop-down loop. The loop's frame holds it too, so that it
-// outlives a cell freed while the loop runs; the cell then marks it gone.
+// outlives a cell freed while the loop runs; the cell's runner then marks
+// it gone.
 struct TGxDropLoop
 {
     QEventLoop Loop;
@@ -68,13 +71,13 @@ struct TGxDropLoop
 class TGxDropLoopFilter : public QObject
 {
 public:
-    explicit TGxDropLoopFilter(QWidget &AGrid);
+    TGxDropLoopFilter(QWidget &AGrid, std::shared_ptr<TGxDropLoop> ALoop);
     ~TGxDropLoopFilter() override;
 
 protected:
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
-    // The drop-down is open and its cell alive.
-    virtual bool Running() const = 0;
+    // The drop-down is open (asked only while the cell lives).
+    virtual bool Open() const = 0;
     // The open drop-down and its shadows.
     virtual QWidget &Popup() const = 0;
     virtual const TGxPopupShadows &Shadows() const = 0;
@@ -88,8 +91,10 @@ protected:
     virtual bool Wheel(QObject *, const QWheelEvent &) { return false; }
 
 private:
+    bool Running() const;
     bool OwnWindow(const QWindow *AWindow) const;
     bool Press(const QMouseEvent &AEvent);
 
     QPointer<QWidget> FGridWindow;
+    std::shared_ptr<TGxDropLoop> FLoop;
 };

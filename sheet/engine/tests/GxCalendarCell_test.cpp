@@ -42,19 +42,13 @@ protected:
     void WhileOpen(TGxCalendarCell &ACell, std::function<void(TGxPopupCalendar &)> AAct,
                    const std::function<void()> &AOpen = {})
     {
-        QMetaObject::invokeMethod(
-            qApp,
-            [&ACell, AAct] {
-                ASSERT_NE(ACell.PopupCalendar(), nullptr);
-                AAct(*ACell.PopupCalendar());
+        WhileDropped<TGxPopupCalendar>(
+            [&ACell] { return ACell.PopupCalendar(); }, AAct,
+            [&ACell] {
                 if (ACell.InDropLoop())
                     ACell.CloseUp(false);
             },
-            Qt::QueuedConnection);
-        if (AOpen)
-            AOpen();
-        else
-            ACell.DropDown();
+            AOpen ? AOpen : std::function<void()>([&ACell] { ACell.DropDown(); }));
     }
 
     static void MouseOn(TGxPopupCalendar &ACalendar, QEvent::Type AType, const QPoint &AAt)
@@ -77,11 +71,6 @@ protected:
                     return TGxPopupCalendar::DayCellRect(col, row).center();
         ADD_FAILURE() << "no cell for day " << ADay;
         return {};
-    }
-    QRect GlobalButton(const TGxCalendarCell &ACell) const
-    {
-        const QRect local = ACell.GetButtonRect();
-        return QRect(Grid.viewport()->mapToGlobal(local.topLeft()), local.size());
     }
 };
 

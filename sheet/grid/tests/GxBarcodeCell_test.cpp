@@ -4,11 +4,11 @@
 #include "CellClassManager.h"
 #include "GxCanvas.h"
 #include "GxCustomGrid.h"
+#include "GxPaintRecorder.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 
 #include <QtGui/QImage>
-#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
@@ -36,21 +36,6 @@ public:
     }
 
     QStringList Texts;
-};
-
-// Collects the regions the grid's client area is asked to paint.
-class TGxPaintRecorder : public QObject
-{
-public:
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::Paint)
-            Painted += static_cast<QPaintEvent *>(AEvent)->region();
-        return false;
-    }
 };
 
 class TGxBarcodeCellTest : public ::testing::Test
