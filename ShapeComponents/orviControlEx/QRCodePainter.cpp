@@ -10,16 +10,19 @@
 void PaintQRCode(QPainter &ACanvas, const QRect &ARect, const QString &AText, int AModuleSize,
                  TQRCodeEncoding AEncoding, TQRErrorLevel AErrorLevel, int AModelVersion, int AQuietZone)
 {
-    if (AText.isEmpty()) {
+    TQRCodeEncoder encoder;
+    if (!AText.isEmpty()) {
+        encoder.SetEncoding(AEncoding);
+        encoder.SetErrorLevels(AErrorLevel);
+        encoder.SetModelVersion(AModelVersion - 2);
+        encoder.SetQuietZone(AQuietZone);
+        encoder.SetData(AText);
+    }
+    // Nothing encoded (an empty text, or no quiet zone round an empty symbol).
+    if (encoder.Columns() == 0) {
         ACanvas.fillRect(ARect, Qt::white);
         return;
     }
-    TQRCodeEncoder encoder;
-    encoder.SetEncoding(AEncoding);
-    encoder.SetErrorLevels(AErrorLevel);
-    encoder.SetModelVersion(AModelVersion - 2);
-    encoder.SetQuietZone(AQuietZone);
-    encoder.SetData(AText);
     const int module = std::max(AModuleSize, 1);
     QImage image(encoder.Columns() * module, encoder.Rows() * module, QImage::Format_RGB32);
     image.fill(Qt::white);
