@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "GxBarcode_p.h"
 #include "GxCanvas.h"
+#include "GxCustomGrid.h"
 #include "GxGridStyle.h"
 #include "Screen.h"
 

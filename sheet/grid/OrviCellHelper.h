@@ -4,10 +4,11 @@
 // class manager, which replaces the cell object there, so the overloads
 // that take a cell hand back the new object of the same coordinate.
 
-#include "CellClassManager.h"
 #include "Exception.h"
 #include "GxCell.h"
-#include "GxCustomGrid.h"
+
+// Registers AClass for the cell at (ACol, ARow) and gives the new cell.
+TGxCell &GxReplaceCell(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow, const TGxCellClass &AClass);
 
 template <class THelper, class TCell, class TParams> class TOrviCellHelper
 {
@@ -25,8 +26,7 @@ public:
 protected:
     static TCell &ReplaceCell(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
     {
-        AGrid.CellClass().SetCellClass(ACol, ARow, TCell::Class());
-        auto *cell = dynamic_cast<TCell *>(&AGrid.GetCells(ACol, ARow));
+        auto *cell = dynamic_cast<TCell *>(&GxReplaceCell(AGrid, ACol, ARow, TCell::Class()));
         if (!cell)
             throw EInvalidCast();
         return *cell;

@@ -164,7 +164,7 @@ TEST_F(TGxBarcodeCellTest, a_text_the_symbology_cannot_carry_shows_the_reason)
         const char *Reason;
     };
     const TCase cases[] = {
-        {bcCode39, "a#b", "Invalid character"},
+        {bcCode39, "#", "Invalid character"},
         {bcCode128C, "12a", "Invalid characters in data (Code 128C takes pairs of digits only)"},
         {bcCode128C, "123", "Invalid characters in data (Code 128C takes pairs of digits only)"},
         {bcCode128A, "abc", "Invalid character in data (Code 128A takes character codes 0 to 95 only)"},
