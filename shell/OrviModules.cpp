@@ -13,6 +13,7 @@
 #include "OrviRoute.h"
 #include "OrviShellStart.h"
 #include "ProgramResources.h"
+#include "QRCodePainter.h"
 #include "SheetRegistration.h"
 #include "ShapesRegistration.h"
 #include "SpTBXSkinManager.h"
@@ -59,6 +60,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("BrowserForm"), InstallBrowserForm, UninstallBrowserForm},
         {QStringLiteral("Model"), RegisterModelClasses, {}},
         {QStringLiteral("Controls"), RegisterControlsLibrary, {}},
+        {QStringLiteral("QRCodePainter"), InstallQRCodePainter, {}},
         {QStringLiteral("ProgramResources"), RegisterProgramResources, {}},
         {QStringLiteral("ContentProcessRegister"), TOrviBizContentProcessRegister::Create,
          TOrviBizContentProcessRegister::Free},

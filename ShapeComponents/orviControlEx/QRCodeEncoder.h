@@ -2,6 +2,8 @@
 // The QR Code symbol of a text (ISO/IEC 18004, Model 2, versions 1 to 40),
 // as the QR box control and the field-type preview paint it module by module.
 
+#include "QRErrorLevel.h"
+
 #include <QtCore/QString>
 
 #include <vector>
@@ -17,8 +19,6 @@ enum TQRCodeEncoding {
     qrUnicodeNoBOM,
     qrUnicodeBOM,
 };
-
-enum TQRErrorLevel { ecL, ecM, ecQ, ecH };
 
 // Every change of an option that alters the symbol encodes it again at once;
 // a freshly made encoder has encoded nothing (Rows and Columns are 0).

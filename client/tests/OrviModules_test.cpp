@@ -2,6 +2,7 @@
 
 #include "ApiView.h"
 #include "ClientRegistration.h"
+#include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
 #include "SpTBXSkinManager.h"
@@ -101,6 +102,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_TRUE(dynamic_cast<TOrviHTMLContentProcessor *>(processor.get()));
     EXPECT_FALSE(TOrviRoute::GetIsInRoute());
     EXPECT_TRUE(IsClientLibraryRegistered());
+    EXPECT_TRUE(GxQRCodePainter());
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)

@@ -5,6 +5,7 @@
 
 #include "JsonNode.h"
 #include "OrviEnumNames.h"
+#include "QRErrorLevel.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -75,7 +76,6 @@ public:
     std::unique_ptr<TOrviExCellTypeInfo> Clone() const override;
 };
 
-enum TQRErrorLevel : std::uint8_t { ecL, ecM, ecQ, ecH };
 inline constexpr TOrviEnumName<TQRErrorLevel> QRErrorLevelWords[] = {
     {ecL, u"low"}, {ecM, u"mid"}, {ecQ, u"quality"}, {ecH, u"high"}};
 

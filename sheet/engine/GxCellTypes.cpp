@@ -2,9 +2,11 @@
 
 #include "Exception.h"
 #include "GxButtonCell.h"
+#include "GxCalendarCell.h"
 #include "GxChart.h"
 #include "GxCheckBoxCell.h"
 #include "GxComboBoxCell.h"
+#include "GxCurrencyCell.h"
 #include "GxHyperlinkCell.h"
 #include "GxImageCell.h"
 #include "GxMultiColumnCell.h"
@@ -56,7 +58,10 @@ std::array<const TGxCellClass *, GxCellTypeCount> &GxCellTypeClasses()
         table[cellChart] = &TGxChart::Class();
         table[cellEllipsisBtn] = &TGxEllipsisBtnCell::Class();
         table[cellImageBox] = &TGxImageCell::Class();
+        table[cellCalendar] = &TGxCalendarCell::Class();
+        table[cellCurrency] = &TGxCurrencyCell::Class();
         table[cellDropDownList] = &TGxDropDownListCell::Class();
+        table[cellCalendarTime] = &TGxCalendarTimeCell::Class();
         table[cellButton] = &TGxButtonCell::Class();
         table[cellHyperlink] = &TGxHyperlinkCell::Class();
         table[cellMultiCheckBox] = &TGxMultiCheckBoxCell::Class();

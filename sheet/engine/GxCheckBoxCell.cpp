@@ -4,7 +4,8 @@
 #include "GxCanvasHelper.h"
 #include "GxCellGroups.h"
 #include "GxCustomDataGrid.h"
-#include "GxGridCellCommands.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ void TGxCheckBoxCell::SetChecked(bool AValue)
     TGxCustomGrid &grid = Grid();
     if (!grid.DoCompleteEdit(Coord(), AValue ? QStringLiteral("True") : QStringLiteral("False")))
         return;
-    if (grid.SupportCommand())
-        grid.ExecuteCommand(std::make_unique<TGxGridCheckCellCommand>(*this, AValue));
+    const auto &command = TGxGridCommandFactory::Instance().CheckCellCommand;
+    if (grid.SupportCommand() && command)
+        grid.ExecuteCommand(command(*this, AValue));
     else
         SetAsBoolean(AValue);
     if (Checked() && FGroup)

@@ -2,127 +2,68 @@
 
 #include "GxCanvas.h"
 #include "GxCustomDataGrid.h"
+#include "GxDropDown_p.h"
 #include "GxEditor.h"
 #include "GxGridCellCommands.h"
 #include "GxGridStyle.h"
 #include "PopupListBox.h"
 
-#include <QtCore/QEventLoop>
-#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
-#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOption>
 
 #include <algorithm>
-
-// A running drop-down loop. The loop's frame holds it too, so that it
-// outlives a cell freed while the loop runs; the cell then marks it gone.
-struct TGxDropLoop
-{
-    QEventLoop Loop;
-    bool CellGone = false;
-};
 
 namespace {
 
 const TGxCellClassOf<TGxComboBoxCell> GxComboBoxCellClass(QStringLiteral("TGxComboBoxCell"));
 const TGxCellClassOf<TGxDropDownListCell> GxDropDownListCellClass(QStringLiteral("TGxDropDownListCell"));
 
-// Feeds the modal loop: it sees every event of the application while the
-// list is open and acts as the list of a native combo box would.
-class TGxDropLoopFilter : public QObject
+// The combo list's part of the modal loop: a press in the list picks the
+// row under it, a left release there accepts it, Up and Down step through
+// it, Enter accepts, and the wheel anywhere scrolls it.
+class TGxComboLoopFilter : public TGxDropLoopFilter
 {
 public:
-    TGxDropLoopFilter(TGxComboBoxCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
-        : FCell(ACell), FLoop(std::move(ALoop)), FGridWindow(ACell.Grid().window())
+    TGxComboLoopFilter(TGxComboBoxCell &ACell, std::shared_ptr<TGxDropLoop> ALoop)
+        : TGxDropLoopFilter(ACell.Grid(), std::move(ALoop)), FCell(ACell)
     {
-        qApp->installEventFilter(this);
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *AWindow) {
-            if (Running() && AWindow && !OwnWindow(AWindow))
-                FCell.CloseDropDown(false);
-        });
     }
-    ~TGxDropLoopFilter() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
-    {
-        if (!Running())
-            return false;
-        if (AEvent->type() == QEvent::ApplicationStateChange) {
-            if (qApp->applicationState() != Qt::ApplicationActive)
-                FCell.CloseDropDown(false);
-            return false;
-        }
-        if (!AWatched->isWidgetType())
-            return false;
-        switch (AEvent->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress:
-            return Press(static_cast<QMouseEvent &>(*AEvent));
-        case QEvent::MouseButtonRelease:
-            return Release(static_cast<QMouseEvent &>(*AEvent));
-        case QEvent::KeyPress:
-            return Key(static_cast<QKeyEvent &>(*AEvent).key());
-        case QEvent::Wheel:
-            return Wheel(AWatched, static_cast<QWheelEvent &>(*AEvent));
-        default:
-            return false;
-        }
-    }
+    bool Open() const override { return FCell.InDropLoop() && FCell.ListBox(); }
+    QWidget &Popup() const override { return List(); }
+    const TGxPopupShadows &Shadows() const override { return List().Shadows(); }
+    void Cancel() override { FCell.CloseDropDown(false); }
+    void PressInside(const QMouseEvent &AEvent) override { List().SelectAt(AEvent.globalPosition().toPoint()); }
 
-private:
-    bool Running() const { return !FLoop->CellGone && FCell.InDropLoop() && FCell.ListBox(); }
-    TPopupListBox &List() const { return *FCell.ListBox(); }
-    bool InList(const QPoint &AGlobal) const { return List().frameGeometry().contains(AGlobal); }
-    bool OwnWindow(QWindow *AWindow) const
-    {
-        return (FGridWindow && AWindow == FGridWindow->windowHandle()) || AWindow == List().windowHandle() ||
-               AWindow == List().RightShadow().windowHandle() || AWindow == List().BottomShadow().windowHandle();
-    }
-
-    // Inside the list a press picks the row under it; outside it closes the
-    // list unchanged and goes on to what was clicked.
-    bool Press(const QMouseEvent &AEvent)
+    bool Release(const QMouseEvent &AEvent) override
     {
         const QPoint global = AEvent.globalPosition().toPoint();
-        if (InList(global))
-            List().SelectAt(global);
-        else
-            FCell.CloseDropDown(false);
-        return false;
-    }
-
-    bool Release(const QMouseEvent &AEvent)
-    {
-        const QPoint global = AEvent.globalPosition().toPoint();
-        if (AEvent.button() != Qt::LeftButton || !InList(global))
+        if (AEvent.button() != Qt::LeftButton || !List().frameGeometry().contains(global))
             return false;
         List().SelectAt(global);
         FCell.CloseDropDown(true);
         return true;
     }
 
-    bool Key(int AKey)
+    bool Key(const QKeyEvent &AEvent) override
     {
-        if (AKey == Qt::Key_Up || AKey == Qt::Key_Down) {
-            List().MoveSelection(AKey == Qt::Key_Up ? -1 : 1);
+        const int key = AEvent.key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            List().MoveSelection(key == Qt::Key_Up ? -1 : 1);
             FCell.SetItemIndex(List().currentRow());
             return true;
         }
-        if (AKey == Qt::Key_Return || AKey == Qt::Key_Enter) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             FCell.CloseDropDown(true);
             return true;
         }
         return false;
     }
 
-    bool Wheel(QObject *AWatched, const QWheelEvent &AEvent)
+    bool Wheel(QObject *AWatched, const QWheelEvent &AEvent) override
     {
         QWidget *target = List().viewport();
         if (AWatched == target)
@@ -135,9 +76,10 @@ private:
         return true;
     }
 
+private:
+    TPopupListBox &List() const { return *FCell.ListBox(); }
+
     TGxComboBoxCell &FCell;
-    std::shared_ptr<TGxDropLoop> FLoop;
-    QPointer<QWidget> FGridWindow;
 };
 
 int GxWrapStep(int ARow, int ACount, bool AUp)
@@ -151,13 +93,11 @@ int GxWrapStep(int ARow, int ACount, bool AUp)
 
 TGxComboBoxCell::TGxComboBoxCell() = default;
 
-// A loop still running ends; its frame finds the cell gone and touches nothing.
+// The loop stops first, so that hiding the drop-down reaches no cell half
+// gone; the runner then ends it.
 TGxComboBoxCell::~TGxComboBoxCell()
 {
-    if (FDropLoop) {
-        FDropLoop->CellGone = true;
-        FDropLoop->Loop.exit();
-    }
+    FDropLoop.Exit();
     if (FListBox) {
         FListBox->HideDropList();
         FListBox.release()->deleteLater();
@@ -217,21 +157,9 @@ void TGxComboBoxCell::DropDown()
     FillComboItems(FListBox->ComboItems());
     FListBox->SetDropDownRows(std::max(1, FDropItemCount));
     FListBox->ShowPopup();
-    RunDropLoop();
-}
-
-// The cell may be gone when the loop returns: only the shared state is read.
-void TGxComboBoxCell::RunDropLoop()
-{
-    auto loop = std::make_shared<TGxDropLoop>();
-    FDropLoop = loop;
-    FInDropLoop = true;
-    {
-        TGxDropLoopFilter filter(*this, loop);
-        loop->Loop.exec();
-    }
-    if (!loop->CellGone)
-        FDropLoop.reset();
+    FDropLoop.Run([this](const std::shared_ptr<TGxDropLoop> &ALoop) {
+        return std::make_unique<TGxComboLoopFilter>(*this, ALoop);
+    });
 }
 
 void TGxComboBoxCell::CloseDropDown(bool AAccept)
@@ -239,9 +167,7 @@ void TGxComboBoxCell::CloseDropDown(bool AAccept)
     if (!FListBox)
         return;
     FListBox->HideDropList();
-    FInDropLoop = false;
-    if (FDropLoop)
-        FDropLoop->Loop.exit();
+    FDropLoop.Exit();
     TGxComboItems &items = FListBox->ComboItems();
     const int selected = FListBox->currentRow();
     if (AAccept) {
@@ -251,7 +177,7 @@ void TGxComboBoxCell::CloseDropDown(bool AAccept)
     } else {
         items.SetItemIndex(-1);
     }
-    const std::shared_ptr<TGxDropLoop> loop = FDropLoop;
+    const std::shared_ptr<TGxDropLoop> loop = FDropLoop.Loop();
     if (auto *grid = dynamic_cast<TGxCustomDataGrid *>(&Grid()))
         grid->DoCellComboBoxCloseUp(GetCol(), GetRow(), items);
     if (loop && loop->CellGone)
@@ -263,11 +189,11 @@ void TGxComboBoxCell::CloseDropDown(bool AAccept)
 
 void TGxComboBoxCell::PostCloseDropDown(bool AAccept)
 {
-    if (!FDropLoop)
+    if (!FDropLoop.Loop())
         return;
     QMetaObject::invokeMethod(
         qApp,
-        [state = std::weak_ptr<TGxDropLoop>(FDropLoop), this, AAccept] {
+        [state = std::weak_ptr<TGxDropLoop>(FDropLoop.Loop()), this, AAccept] {
             if (const auto loop = state.lock(); loop && !loop->CellGone)
                 CloseDropDown(AAccept);
         },
@@ -381,13 +307,7 @@ void TGxComboBoxCell::EditorTextTyped(QChar &)
 
 void TGxComboBoxCell::DrawButton(TGxCanvas &ACanvas, const QRect &ARect)
 {
-    QStyleOptionComboBox option;
-    option.rect = ARect;
-    option.state = QStyle::State_Enabled | (Pressed() ? QStyle::State_Sunken : QStyle::State_Raised);
-    option.subControls = QStyle::SC_ComboBoxArrow;
-    if (Pressed())
-        option.activeSubControls = QStyle::SC_ComboBoxArrow;
-    QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &option, &ACanvas.Painter());
+    GxDrawDropDownButton(ACanvas, ARect, Pressed());
 }
 
 const TGxCellClass &TGxDropDownListCell::Class()

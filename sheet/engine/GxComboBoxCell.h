@@ -11,13 +11,13 @@
 // list; the data grid's events may rewrite them before the list opens.
 
 #include "GxCellStringItems.h"
+#include "GxDropLoop.h"
 #include "GxStdCells.h"
 
 #include <memory>
 
 class TGxComboItems;
 class TPopupListBox;
-struct TGxDropLoop;
 
 class TGxComboBoxCell : public TGxBaseBtnCell
 {
@@ -54,7 +54,7 @@ public:
     // cell cannot be edited or a list is open.
     void DropDown();
     TPopupListBox *ListBox() const { return FListBox.get(); }
-    bool InDropLoop() const { return FInDropLoop; }
+    bool InDropLoop() const { return FDropLoop.InLoop(); }
     // Closes the open list; accepting takes its selection.
     void CloseDropDown(bool AAccept);
     // CM_CLOSEDROPDOWN: the close runs from the event loop.
@@ -78,18 +78,16 @@ public:
 
 private:
     void FillComboItems(TGxComboItems &AItems);
-    void RunDropLoop();
     QString ItemText(std::int32_t AIndex) const;
     // The texts completion and stepping work on: the open list's, else the own.
     QStringList StepItems() const;
 
     TGxCellStringItems FList;
     std::unique_ptr<TPopupListBox> FListBox;
-    std::shared_ptr<TGxDropLoop> FDropLoop;
+    TGxDropLoopRunner FDropLoop;
     std::int32_t FItemIndex = -1;
     std::int32_t FDropItemCount = 8;
     bool FFirstReturn = false;
-    bool FInDropLoop = false;
 };
 
 class TGxDropDownListCell : public TGxComboBoxCell

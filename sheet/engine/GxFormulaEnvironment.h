@@ -1,6 +1,7 @@
 #pragma once
-// Where RAND, RANDBETWEEN, NOW and TODAY take the time and chance from. One
-// process-wide instance; tests replace it to pin both.
+// Where RAND, RANDBETWEEN, NOW and TODAY (and the calendar cells' today)
+// take the time and chance from. One process-wide instance; tests replace
+// it to pin both.
 
 #include <functional>
 

@@ -1,11 +1,10 @@
 #include "PopupListBox.h"
 
 #include "GxComboBoxCell.h"
-#include "GxCustomGrid.h"
+#include "GxDropDown_p.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyledItemDelegate>
@@ -13,9 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr Qt::WindowFlags GxPopupFlags =
-    Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 
 // Rows 22 pixels high; the hot or selected row filled light grey, its value
 // on one line two pixels in from the leading edge.
@@ -45,25 +41,12 @@ public:
     }
 };
 
-std::unique_ptr<QWidget> GxMakeShadow(QWidget *AOwner)
-{
-    auto shadow = std::make_unique<QWidget>(AOwner, GxPopupFlags);
-    shadow->setAttribute(Qt::WA_ShowWithoutActivating);
-    shadow->setAutoFillBackground(true);
-    QPalette palette = shadow->palette();
-    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    shadow->setPalette(palette);
-    return shadow;
-}
-
 } // namespace
 
 TPopupListBox::TPopupListBox(TGxComboBoxCell &ACell, QWidget *AOwner)
-    : QListWidget(AOwner), FCell(ACell), FRightShadow(GxMakeShadow(this)), FBottomShadow(GxMakeShadow(this))
+    : QListWidget(AOwner), FCell(ACell), FShadows(std::make_unique<TGxPopupShadows>(this))
 {
-    setWindowFlags(GxPopupFlags);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
+    GxMakePopup(*this);
     setMouseTracking(true);
     setUniformItemSizes(true);
     setFrameShape(QFrame::Box);
@@ -84,18 +67,14 @@ void TPopupListBox::ShowPopup()
     const int rows = FDropDownRows > 0 ? std::min(count, FDropDownRows) : count;
     const QString text = FCell.GetText();
     setCurrentRow(text.isEmpty() ? FComboItems.GetItemIndex() : FComboItems.IndexOf(text));
-    const QRect bounds = PopupGeometry(PopupWidth(), ItemHeight * rows + 4);
+    const QRect bounds = GxDropDownRect(FCell, PopupWidth(), ItemHeight * rows + 4);
     setGeometry(bounds);
     show();
     raise();
     if (currentItem())
         scrollToItem(currentItem());
     repaint();
-    FRightShadow->setGeometry(bounds.right() + 1, bounds.top() + ShadowSize, ShadowSize, bounds.height());
-    FBottomShadow->setGeometry(bounds.left() + ShadowSize, bounds.bottom() + 1, bounds.width() - ShadowSize,
-                               ShadowSize);
-    FRightShadow->show();
-    FBottomShadow->show();
+    FShadows->Show(bounds);
 }
 
 int TPopupListBox::PopupWidth() const
@@ -108,27 +87,9 @@ int TPopupListBox::PopupWidth() const
     return width;
 }
 
-// Right edge on the button's, top one pixel below it; above the cell when
-// the screen ends first; moved right when it would start left of the screen.
-QRect TPopupListBox::PopupGeometry(int AWidth, int AHeight) const
-{
-    QWidget *viewport = FCell.Grid().viewport();
-    const QRect local = FCell.GetButtonRect();
-    const QRect button(viewport->mapToGlobal(local.topLeft()), local.size());
-    int left = button.right() + 1 - AWidth + 1;
-    int top = button.bottom() + 1 + 1;
-    const QScreen *screen = viewport->screen();
-    if (screen && top + AHeight > screen->geometry().bottom() + 1)
-        top = button.top() + 1 - AHeight;
-    if (left < 0)
-        left += AWidth - FCell.GetViewRect().width();
-    return QRect(left, top, AWidth, AHeight);
-}
-
 void TPopupListBox::HideDropList()
 {
-    FRightShadow->hide();
-    FBottomShadow->hide();
+    FShadows->Hide();
     hide();
 }
 

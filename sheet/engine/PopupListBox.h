@@ -12,12 +12,12 @@
 #include <memory>
 
 class TGxComboBoxCell;
+class TGxPopupShadows;
 
 class TPopupListBox : public QListWidget
 {
 public:
     static constexpr int ItemHeight = 22;
-    static constexpr int ShadowSize = 4;
 
     TPopupListBox(TGxComboBoxCell &ACell, QWidget *AOwner);
     ~TPopupListBox() override;
@@ -38,19 +38,16 @@ public:
     void SelectAt(const QPoint &AGlobal);
     // One row up (-1) or down (1), wrapping; from none, up gives the last.
     void MoveSelection(int AStep);
-    QWidget &RightShadow() const { return *FRightShadow; }
-    QWidget &BottomShadow() const { return *FBottomShadow; }
+    const TGxPopupShadows &Shadows() const { return *FShadows; }
 
 protected:
     void mouseMoveEvent(QMouseEvent *AEvent) override;
 
 private:
-    QRect PopupGeometry(int AWidth, int AHeight) const;
     int PopupWidth() const;
 
     TGxComboBoxCell &FCell;
     int FDropDownRows = 0;
     TGxComboStringList FComboItems;
-    std::unique_ptr<QWidget> FRightShadow;
-    std::unique_ptr<QWidget> FBottomShadow;
+    std::unique_ptr<TGxPopupShadows> FShadows;
 };

@@ -263,6 +263,8 @@ public:
     bool IsEditing() const;
     // Keeps the open editor off parts of the cell (buttons).
     virtual void AdjustEditorRect(QRect &) {}
+    // The rectangle of the cell's hint, as the editor's.
+    virtual void AdjustHintRect(QRect &ARect) { AdjustEditorRect(ARect); }
     // Keys in the editor control (virtual-key codes), after the grid's own
     // hooks; a key or character set to 0 goes no further.
     virtual void EditorKeyDown(int &, plat::TShiftState) {}

@@ -30,6 +30,7 @@
 class QAction;
 class QMenu;
 class TGxBaseChart;
+class TGxCalendarCell;
 class TGxChart;
 class TGxCheckBoxCell;
 class TGxComboBoxCell;
@@ -78,6 +79,8 @@ public:
     TGxComboBoxCell &GetComboBoxCells(std::int32_t ACol, std::int32_t ARow);
     TGxRadioBoxCell &GetRadioBoxCells(std::int32_t ACol, std::int32_t ARow);
     TGxNumberSpinCell &GetNumberSpinCells(std::int32_t ACol, std::int32_t ARow);
+    // Date-time cells too.
+    TGxCalendarCell &GetCalendarCells(std::int32_t ACol, std::int32_t ARow);
     TGxMultiCheckBoxCell &GetMultiCheckBoxCells(std::int32_t ACol, std::int32_t ARow);
     // Radio box and multiple check box cells.
     TGxMultiColumnCell &GetMultiColumnCells(std::int32_t ACol, std::int32_t ARow);

@@ -2,6 +2,7 @@
 
 #include "GxCustomDataGrid.h"
 
+#include "GxCalendarCell.h"
 #include "GxChart.h"
 #include "GxCheckBoxCell.h"
 #include "GxComboBoxCell.h"
@@ -28,6 +29,11 @@ TGxRadioBoxCell &TGxCustomDataGrid::GetRadioBoxCells(std::int32_t ACol, std::int
 TGxNumberSpinCell &TGxCustomDataGrid::GetNumberSpinCells(std::int32_t ACol, std::int32_t ARow)
 {
     return CellAs<TGxNumberSpinCell>(ACol, ARow);
+}
+
+TGxCalendarCell &TGxCustomDataGrid::GetCalendarCells(std::int32_t ACol, std::int32_t ARow)
+{
+    return CellAs<TGxCalendarCell>(ACol, ARow);
 }
 
 TGxMultiCheckBoxCell &TGxCustomDataGrid::GetMultiCheckBoxCells(std::int32_t ACol, std::int32_t ARow)

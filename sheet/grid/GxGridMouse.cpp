@@ -333,6 +333,7 @@ bool TGxCustomGrid::CellHint(const QPoint &APos, QString &AHint, QRect &ARect)
     TGxScratchCells cells(*this);
     TGxCell &cell = cells.At(coord.x(), coord.y());
     ARect = CalcRangeRect(GetCellBounds(cell)).translated(1, 1);
+    cell.AdjustHintRect(ARect);
     bool canShow = false;
     if (OnShowHint)
         OnShowHint(this, AHint, canShow, ARect, coord);

@@ -125,9 +125,9 @@ std::int32_t TGxTreeCell::CalcTextIndent() const
     return (m.DrawnLevel + 1) * m.Indent + m.ImageWidth + (m.CheckShown ? m.CheckOffset + m.CheckSize : 0);
 }
 
-void TGxTreeCell::AdjustHintRect(int &ALeft) const
+void TGxTreeCell::AdjustHintRect(QRect &ARect)
 {
-    ALeft += CalcTextIndent() + 5;
+    ARect.setLeft(ARect.left() + CalcTextIndent() + 5);
 }
 
 bool TGxTreeCell::CanFree() const

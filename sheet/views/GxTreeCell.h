@@ -35,7 +35,7 @@ public:
     // From the cell's left edge to the caption: indent, image and check box.
     std::int32_t CalcTextIndent() const override;
     // The hint starts under the caption.
-    void AdjustHintRect(int &ALeft) const;
+    void AdjustHintRect(QRect &ARect) override;
     // A cell of a node row is never released as empty.
     bool CanFree() const override;
     // False when the box does not fit into ARect.

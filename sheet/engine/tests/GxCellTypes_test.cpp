@@ -1,6 +1,8 @@
 #include "GxCellTypes.h"
 
 #include "Exception.h"
+#include "GxCalendarCell.h"
+#include "GxCurrencyCell.h"
 #include "GxStdCells.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +36,15 @@ TEST(TGxCellTypeManager, an_unknown_name_raises)
     }
 }
 
-TEST(TGxCellTypeManager, every_kind_but_the_date_and_currency_kinds_has_its_class)
+TEST(TGxCellTypeManager, every_kind_has_its_class)
 {
     EXPECT_EQ(TGxCellTypeManager::CellClass(cellDefault), &TGxDefaultCell::Class());
     EXPECT_EQ(TGxCellTypeManager::CellClass(cellTextBox), &TGxTextBoxCell::Class());
+    EXPECT_EQ(TGxCellTypeManager::CellClass(cellCalendar), &TGxCalendarCell::Class());
+    EXPECT_EQ(TGxCellTypeManager::CellClass(cellCurrency), &TGxCurrencyCell::Class());
+    EXPECT_EQ(TGxCellTypeManager::CellClass(cellCalendarTime), &TGxCalendarTimeCell::Class());
     for (int type = 0; type < GxCellTypeCount; ++type) {
         SCOPED_TRACE(type);
-        const bool later = type == cellCalendar || type == cellCurrency || type == cellCalendarTime;
-        EXPECT_EQ(TGxCellTypeManager::CellClass(TGxCellType(type)) == nullptr, later);
+        EXPECT_NE(TGxCellTypeManager::CellClass(TGxCellType(type)), nullptr);
     }
 }

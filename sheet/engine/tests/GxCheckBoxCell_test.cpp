@@ -1,6 +1,8 @@
 #include "GxCheckBoxCell.h"
 
 #include "GxCellGroups.h"
+#include "GxGridCommand.h"
+#include "GxGridCommandFactory.h"
 #include "GxKindTestGrid.h"
 
 namespace {
@@ -77,6 +79,27 @@ TEST_F(TGxCheckBoxCellTest, with_a_history_checking_is_one_undoable_step)
 
     EXPECT_EQ(UndoList(), QStringList{"在 B3 中勾选"});
     History.Undo();
+    EXPECT_FALSE(cell.Checked());
+}
+
+TEST_F(TGxCheckBoxCellTest, checking_takes_its_command_from_the_factory_and_without_one_checks_directly)
+{
+    UseHistory();
+    const TGxGridCommandFactory saved = TGxGridCommandFactory::Instance();
+    int made = 0;
+    TGxGridCommandFactory::Instance().CheckCellCommand = [&made, &saved](TGxCell &ACell, bool AChecked) {
+        ++made;
+        return saved.CheckCellCommand(ACell, AChecked);
+    };
+    TGxCheckBoxCell &cell = Box(2, 3);
+
+    cell.SetChecked(true);
+    TGxGridCommandFactory::Instance().CheckCellCommand = nullptr;
+    cell.SetChecked(false);
+    TGxGridCommandFactory::Instance() = saved;
+
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(UndoList(), QStringList{"在 B3 中勾选"});
     EXPECT_FALSE(cell.Checked());
 }
 

@@ -28,24 +28,13 @@ protected:
     void WhileOpen(TGxComboBoxCell &ACell, std::function<void(TPopupListBox &)> AAct,
                    const std::function<void()> &AOpen = {})
     {
-        QMetaObject::invokeMethod(
-            qApp,
-            [&ACell, AAct] {
-                ASSERT_NE(ACell.ListBox(), nullptr);
-                AAct(*ACell.ListBox());
+        WhileDropped<TPopupListBox>(
+            [&ACell] { return ACell.ListBox(); }, AAct,
+            [&ACell] {
                 if (ACell.InDropLoop())
                     ACell.CloseDropDown(false);
             },
-            Qt::QueuedConnection);
-        if (AOpen)
-            AOpen();
-        else
-            ACell.DropDown();
-    }
-    QRect GlobalButton(const TGxComboBoxCell &ACell) const
-    {
-        const QRect local = ACell.GetButtonRect();
-        return QRect(Grid.viewport()->mapToGlobal(local.topLeft()), local.size());
+            AOpen ? AOpen : std::function<void()>([&ACell] { ACell.DropDown(); }));
     }
 };
 

@@ -5,9 +5,12 @@
 #include "../../grid/tests/GxEditorTestGrid.h"
 #include "GxCommandManager.h"
 #include "GxCustomDataGrid.h"
+#include "GxStdCells.h"
 #include "SheetRegistration.h"
 
 #include <QtCore/QStringList>
+
+#include <functional>
 
 class TGxKindTestGrid : public TGxEditorTestGridOf<TVornDataGrid>
 {
@@ -31,6 +34,30 @@ protected:
         QCoreApplication::sendEvent(&Grid, &press);
         QKeyEvent release(QEvent::KeyRelease, AKey, Qt::NoModifier, AText);
         QCoreApplication::sendEvent(&Grid, &release);
+    }
+
+    // AAct runs inside a drop-down's loop on the drop-down APopup gives;
+    // AClose then closes one it left open. AOpen opens it and runs the loop.
+    template <class TPopup>
+    static void WhileDropped(const std::function<TPopup *()> &APopup, const std::function<void(TPopup &)> &AAct,
+                             const std::function<void()> &AClose, const std::function<void()> &AOpen)
+    {
+        QMetaObject::invokeMethod(
+            qApp,
+            [APopup, AAct, AClose] {
+                TPopup *popup = APopup();
+                ASSERT_NE(popup, nullptr);
+                AAct(*popup);
+                AClose();
+            },
+            Qt::QueuedConnection);
+        AOpen();
+    }
+    // A cell's button in screen coordinates.
+    QRect GlobalButton(const TGxBaseComboCell &ACell) const
+    {
+        const QRect local = ACell.GetButtonRect();
+        return QRect(Grid.viewport()->mapToGlobal(local.topLeft()), local.size());
     }
 
     void UseHistory() { Grid.SetCommandHistory(&History); }

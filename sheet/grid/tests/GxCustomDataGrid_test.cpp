@@ -1,6 +1,7 @@
 #include "CellClassManager.h"
 #include "FormatSettings.h"
 #include "GqCells.h"
+#include "GxCalendarCell.h"
 #include "GxCellTypes.h"
 #include "GxComboItems.h"
 #include "GxCustomDataGrid.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-// A calendar kind as the real one will be registered.
-class TGxDataGridTestCalendarCell : public TGxTextBoxCell
-{
-public:
-    static const TGxCellClass &Class()
-    {
-        static const TGxCellClassOf<TGxDataGridTestCalendarCell> cellClass(QStringLiteral("TGxDataGridTestCalendarCell"));
-        return cellClass;
-    }
-    std::int32_t GetCellType() const override { return cellCalendar; }
-};
-
 QStringList GxMenuCaptions(const QMenu &AMenu)
 {
     QStringList captions;
@@ -44,7 +33,6 @@ class TGxCustomDataGridTest : public ::testing::Test
 {
 protected:
     void SetUp() override { RegisterSheetClasses(); }
-    void TearDown() override { TGxCellTypeManager::RegisterCellClass(cellCalendar, nullptr); }
 
     TVornDataGrid Grid;
 };
@@ -167,7 +155,6 @@ TEST_F(TGxCustomDataGridTest, cell_kinds_come_and_go_and_typed_access_checks_the
 
 TEST_F(TGxCustomDataGridTest, a_calendar_kind_brings_the_short_date_format_only_to_a_style_without_one)
 {
-    TGxCellTypeManager::RegisterCellClass(cellCalendar, &TGxDataGridTestCalendarCell::Class());
     Grid.GetCells(1, 1).GetStyle().SetFormatString(QStringLiteral("yyyy年m月"));
 
     Grid.SetCellTypes(1, 1, cellCalendar);
@@ -177,7 +164,7 @@ TEST_F(TGxCustomDataGridTest, a_calendar_kind_brings_the_short_date_format_only_
     EXPECT_EQ(Grid.GetCells(1, 1).GetStyle().FormatString(), QStringLiteral("yyyy年m月"));
     EXPECT_EQ(Grid.GetCells(2, 1).GetStyle().FormatString(), plat::FormatSettings::Current().ShortDateFormat);
     EXPECT_EQ(Grid.Columns(3).Style().FormatString(), plat::FormatSettings::Current().ShortDateFormat);
-    EXPECT_EQ(typeid(Grid.GetCells(3, 2)), typeid(TGxDataGridTestCalendarCell));
+    EXPECT_EQ(typeid(Grid.GetCells(3, 2)), typeid(TGxCalendarCell));
     EXPECT_EQ(Grid.Columns(3).CellTypeName(), QStringLiteral("Calendar"));
 }
 

@@ -2,11 +2,9 @@
 
 #include "GxCustomGrid.h"
 #include "GxGridGraphicContext.h"
+#include "GxPaintRecorder.h"
 #include "SheetRegistration.h"
 
-#include <QtCore/QEvent>
-#include <QtGui/QPaintEvent>
-#include <QtGui/QRegion>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -28,21 +26,6 @@ private:
     int FLeft;
     int FTop;
     IShape *FParent;
-};
-
-// Collects the regions the grid's client area is asked to paint.
-class TGxPaintRecorder : public QObject
-{
-public:
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::Paint)
-            Painted += static_cast<QPaintEvent *>(AEvent)->region();
-        return false;
-    }
 };
 
 // A shown grid with nothing left to paint; the manager sits at (0, 0) and

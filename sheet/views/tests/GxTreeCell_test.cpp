@@ -82,11 +82,27 @@ TEST_F(TGxTreeCellTest, the_text_starts_after_indent_image_and_check_box)
     A11->SetCheckState(csUnChecked);
 
     EXPECT_EQ(Cell(A11).CalcTextIndent(), 94);
-    int left = 100;
-    Cell(A11).AdjustHintRect(left);
-    EXPECT_EQ(left, 100 + 94 + 5);
+    QRect hint(100, 10, 50, 20);
+    Cell(A11).AdjustHintRect(hint);
+    EXPECT_EQ(hint, QRect(QPoint(100 + 94 + 5, 10), QPoint(149, 29)));
     A11->SetImageIndex(-1);
     EXPECT_EQ(Cell(A11).CalcTextIndent(), 60 + 18);
+}
+
+TEST_F(TGxTreeCellTest, the_grids_hint_of_a_tree_cell_starts_under_its_caption)
+{
+    const auto hintRect = [this](std::int32_t ACol, std::int32_t ARow) {
+        QString hint;
+        QRect rect;
+        Grid.CellHint(Grid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center(), hint, rect);
+        return rect;
+    };
+    const QRect tree = Cell(A11).GetViewRect().translated(1, 1);
+    const QRect plain = Grid.GetCells(Grid.TreeColumn() + 1, A11->RowIndex()).GetViewRect().translated(1, 1);
+
+    EXPECT_EQ(hintRect(Grid.TreeColumn(), A11->RowIndex()),
+              QRect(QPoint(tree.left() + Cell(A11).CalcTextIndent() + 5, tree.top()), tree.bottomRight()));
+    EXPECT_EQ(hintRect(Grid.TreeColumn() + 1, A11->RowIndex()), plain);
 }
 
 TEST_F(TGxTreeCellTest, a_destroyed_image_list_is_forgotten)
