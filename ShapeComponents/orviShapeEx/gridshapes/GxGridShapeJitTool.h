@@ -31,10 +31,11 @@ public:
 
 protected:
     TGxGridShape &GridShape() const;
-    // The panel closed: its place becomes the shape's bounds.
-    virtual void ToolPanelClosed(TGxJitToolPanel &ASender);
 
 private:
+    // The panel closed: its place becomes the shape's bounds.
+    void ToolPanelClosed(TGxJitToolPanel &ASender);
+
     QPoint FDragHotPoint;
     QPointer<TGxJitToolPanel> FToolPanel;
 };

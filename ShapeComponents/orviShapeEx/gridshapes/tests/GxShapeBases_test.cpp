@@ -5,12 +5,15 @@
 #include "GridShapesTestKit.h"
 
 #include "GxGridShapeManager.h"
+#include "GxJitToolBases.h"
 #include "GxJitToolPanel.h"
+#include "GxShapeControl.h"
 #include "QuillTest.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
 
 using namespace GxShapeBases;
 using namespace gridshapestest;
@@ -35,6 +38,25 @@ protected:
     }
 
     TGxGridShapeManager &Manager() { return dynamic_cast<TGxGridShapeManager &>(*Grid.ShapeManager()); }
+};
+
+// A tool with a context menu, done when the right button is released.
+class TMenuTool : public TJitTool
+{
+public:
+    using TJitTool::TJitTool;
+    void RightButtonUp(plat::TShiftState, std::int32_t, std::int32_t) override { Complete(); }
+    void FillContextMenu(QMenu &AMenu) override { AMenu.addAction(QStringLiteral("属性")); }
+};
+
+class TMenuShape : public TTestShape
+{
+public:
+    using TTestShape::TTestShape;
+    TJitToolRef GetJitTool(std::int32_t X, std::int32_t Y) override
+    {
+        return GetClientRect().contains(X, Y) ? std::make_shared<TMenuTool>(shared_from_this()) : nullptr;
+    }
 };
 
 QImage Canvas(int AWidth, int AHeight)
@@ -189,4 +211,23 @@ TEST_F(TShapeSelectionTest, a_selected_shape_draws_eight_black_squares_of_5_at_i
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixelColor(x, y) == QColor(Qt::black), handles.contains(QPoint(x, y))) << x << "," << y;
+}
+
+TEST_F(TShapeSelectionTest, a_right_release_pops_up_the_menu_the_tool_fills_and_drops_the_completed_tool)
+{
+    auto shape = std::make_shared<TMenuShape>(Grid, Qt::red);
+    Grid.AddShape(shape);
+    shape->SetBounds(100, 60, 80, 60);
+    TShapeControl control(Grid, Manager());
+
+    EXPECT_TRUE(control.MouseDown(Qt::RightButton, plat::ssRight, 120, 80));
+    EXPECT_TRUE(shape->GetSelected());
+    EXPECT_TRUE(control.MouseUp(Qt::RightButton, {}, 120, 80));
+
+    EXPECT_TRUE(control.PopMenu().isVisible());
+    ASSERT_EQ(control.PopMenu().actions().size(), 1);
+    EXPECT_EQ(control.PopMenu().actions()[0]->text(), QStringLiteral("属性"));
+    EXPECT_FALSE(control.MouseMove({}, 130, 90));
+    EXPECT_FALSE(control.MouseUp(Qt::RightButton, {}, 130, 90));
+    control.PopMenu().hide();
 }
