@@ -25,9 +25,8 @@ TAnchors AnchorsOf(const IGxGridShape &AShape)
 
 void PrintTo(const TAnchors &A, std::ostream *AOut)
 {
-    const auto point = [](const QPoint &P) { return "(" + std::to_string(P.x()) + "," + std::to_string(P.y()) + ")"; };
-    *AOut << point(A.LeftTopCoord) << "+" << point(A.LeftTopOffset) << " " << point(A.RightBottomCoord) << "+"
-          << point(A.RightBottomOffset);
+    for (const QPoint *point : {&A.LeftTopCoord, &A.LeftTopOffset, &A.RightBottomCoord, &A.RightBottomOffset})
+        *AOut << "(" << point->x() << "," << point->y() << ") ";
 }
 
 // A shape whose top-left corner lies at offset (7, 3) in cell (2, 5) and its
