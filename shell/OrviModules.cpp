@@ -3,6 +3,7 @@
 #include "ClientRegistration.h"
 #include "ControlsRegistration.h"
 #include "FileLog.h"
+#include "GridShapesRegistration.h"
 #include "ModelRegistration.h"
 #include "OrviExceptionMessage.h"
 #include "OrviHtmlFormMB.h"
@@ -56,6 +57,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("Skins"), RegisterOrviSkins, {}},
         {QStringLiteral("Shapes"), RegisterShapesLibrary, {}},
         {QStringLiteral("Sheet"), RegisterSheetClasses, {}},
+        {QStringLiteral("GridShapes"), RegisterGridShapesLibrary, UnregisterGridShapesLibrary},
         {QStringLiteral("ShellMessages"), RegisterShell, {}},
         {QStringLiteral("BrowserForm"), InstallBrowserForm, UninstallBrowserForm},
         {QStringLiteral("Model"), RegisterModelClasses, {}},

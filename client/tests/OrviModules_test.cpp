@@ -1,12 +1,20 @@
 #include "OrviModules.h"
 
+#include "../../ShapeComponents/orviShapeEx/gridshapes/tests/GridShapesTestKit.h"
 #include "ApiView.h"
 #include "ClientRegistration.h"
+#include "GxCell.h"
+#include "GxCellRecords.h"
+#include "GxGridShapes.h"
+#include "GxImageRecord.h"
 #include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
+#include "QuillTest.h"
+#include "Screen.h"
 #include "SpTBXSkinManager.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -55,6 +63,14 @@ struct TRecordingSteps
         });
     }
 };
+
+bool ShowsNote(const TGxCustomGrid &AGrid)
+{
+    for (std::int32_t i = 0; i < AGrid.ShapeCount(); ++i)
+        if (std::dynamic_pointer_cast<IGxPostilShape>(AGrid.GetShapes(i)))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -116,4 +132,59 @@ TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)
 
     EXPECT_EXIT(table.Initialize(), ::testing::ExitedWithCode(EXIT_FAILURE),
                 "Module initialization failed at \\[SecondView\\]: EListError: Duplicates not allowed");
+}
+
+// A picture over cells (2, 3) to (4, 6) and a note on cell (1, 2), shown
+// while the grid is saved.
+TEST(OrviModules, a_grid_saved_with_a_picture_and_a_shown_note_loads_with_the_picture_on_its_cells_and_no_note)
+{
+    TOrviModules::Initialize();
+    plat::PinPixelsPerInch(96);
+    EXPECT_NO_THROW(TGxShapeFactoryRegistry::GetFactory(QStringLiteral("orvi.gridshape.image")));
+    QByteArray bytes;
+    {
+        TVornGrid grid;
+        grid.SetColCount(10);
+        grid.SetRowCount(20);
+        grid.resize(500, 300);
+        grid.show();
+        const std::shared_ptr<IGxImageShape> picture = GxGridShapeFactories().CreateImageShape(grid);
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const TGxGraphic graphic{ikPng, red, {}};
+        picture->SetPicture(&graphic);
+        picture->SetAnchorLeftTopCoord(QPoint(2, 3));
+        picture->SetAnchorLeftTopOffset(QPoint(5, 4));
+        picture->SetAnchorRightBottomCoord(QPoint(4, 6));
+        picture->SetAnchorRightBottomOffset(QPoint(10, 6));
+        grid.AddShape(picture);
+        picture->SetAnchorType(satAnchorPosSize);
+        picture->Relocate(true);
+        grid.GetCells(1, 2).SetPostil(QStringLiteral("备注"));
+        gridshapestest::Hover(grid, grid.CalcRangeRect(QRect(1, 2, 1, 1)).center());
+        ASSERT_TRUE(quilltest::WaitFor([&] { return ShowsNote(grid); }));
+        bytes = gridshapestest::SavedGrid(grid);
+    }
+    TVornGrid loaded;
+    loaded.resize(500, 300);
+    loaded.show();
+
+    gridshapestest::LoadGrid(loaded, bytes);
+
+    ASSERT_EQ(loaded.ShapeCount(), 1);
+    EXPECT_FALSE(ShowsNote(loaded));
+    const QPoint topLeft(loaded.CalcLeft(2) + 5, loaded.CalcTop(3) + 4);
+    const QPoint bottomRight(loaded.CalcLeft(4) + 10, loaded.CalcTop(6) + 6);
+    const QImage shown = loaded.viewport()->grab().toImage();
+    for (const QPoint at : {topLeft, bottomRight - QPoint(1, 1), (topLeft + bottomRight) / 2})
+        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+    for (const QPoint at : {topLeft - QPoint(1, 1), bottomRight})
+        EXPECT_NE(shown.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+
+    QElapsedTimer sinceHover;
+    sinceHover.start();
+    gridshapestest::Hover(loaded, loaded.CalcRangeRect(QRect(1, 2, 1, 1)).center());
+    ASSERT_TRUE(quilltest::WaitFor([&] { return ShowsNote(loaded); }));
+    // Coarse timers may fire up to 5% early.
+    EXPECT_GE(sinceHover.elapsed(), 570);
 }

@@ -277,6 +277,9 @@ public:
     // The top pixel of a row; past the count, the bottom of the last row.
     std::int32_t CalcTop(std::int32_t ARow) const;
     QPoint PtToCoord(const QPoint &APoint) const;
+    // The cell under a point among the client (non-header) cells: a point
+    // over the headers answers the first client column or row.
+    QPoint PtToCoordInClient(const QPoint &APoint) const;
     std::int32_t CalcRightCol(bool AHorzMustFullVisible, bool AClipInGridRange) const;
     std::int32_t CalcBottomRow(bool AVertMustFullVisible, bool AClipInGridRange) const;
     QPoint BottomRightCoord(bool AHorzMustFullVisible, bool AVertMustFullVisible, bool AClipInGridRange) const;

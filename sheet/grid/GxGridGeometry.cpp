@@ -66,6 +66,24 @@ QPoint TGxCustomGrid::PtToCoord(const QPoint &APoint) const
     return QPoint(col, row);
 }
 
+// The frozen part is scanned from the grid's origin, the scrolled part from
+// the left column (top row) at the lock point; with nothing frozen every
+// point is scanned in the scrolled part.
+QPoint TGxCustomGrid::PtToCoordInClient(const QPoint &APoint) const
+{
+    const auto scan = [](const auto &ASizes, std::int32_t AAt, std::int32_t AOrigin, std::int32_t ALock,
+                         bool AFrozen, std::int32_t AFirst, std::int32_t AOffset, std::int32_t AFixed) {
+        std::int32_t at = AAt;
+        const std::int32_t index = AAt < ALock && AFrozen ? ASizes.ScanIndex(0, at, AOrigin)
+                                                          : ASizes.ScanIndex(AFirst, at, ALock - AOffset);
+        return std::max(index, AFixed);
+    };
+    return QPoint(scan(*FColWidths, APoint.x(), FGridRectLeft, CalcViewLockX(), ViewLockCol() > FFixedColCount,
+                       LeftCol(), FTopLeftOffset.x(), FFixedColCount),
+                  scan(*FRowHeights, APoint.y(), FGridRectTop, CalcViewLockY(), ViewLockRow() > FFixedRowCount,
+                       TopRow(), FTopLeftOffset.y(), FFixedRowCount));
+}
+
 std::int32_t TGxCustomGrid::CalcRightCol(bool AHorzMustFullVisible, bool AClipInGridRange) const
 {
     std::int32_t edge = ClientWidth();

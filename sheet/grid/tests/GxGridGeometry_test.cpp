@@ -57,6 +57,22 @@ TEST_F(TGxGridGeometryTest, positions_are_sums_of_sizes_and_stop_at_the_edges)
     EXPECT_EQ(Grid.PtToCoord(QPoint(113, 38)), QPoint(2, 2));
 }
 
+TEST_F(TGxGridGeometryTest, a_point_over_the_headers_answers_the_first_client_cell_and_frozen_rows_their_own)
+{
+    Grid.SetColCount(20);
+    Grid.SetRowCount(40);
+
+    EXPECT_EQ(Grid.PtToCoordInClient(QPoint(5, 5)), QPoint(1, 1));
+    EXPECT_EQ(Grid.PtToCoordInClient(QPoint(50, 5)), QPoint(1, 1));
+    EXPECT_EQ(Grid.PtToCoordInClient(QPoint(113, 38)), QPoint(2, 2));
+
+    Grid.SetViewLockRow(3);
+    Grid.SetTopRow(10);
+
+    EXPECT_EQ(Grid.PtToCoordInClient(QPoint(50, 25)), QPoint(1, 1));
+    EXPECT_EQ(Grid.PtToCoordInClient(QPoint(50, 60)), QPoint(1, 10));
+}
+
 TEST_F(TGxGridGeometryTest, freezing_rows_restarts_the_scrolled_part_at_the_boundary)
 {
     Grid.SetRowCount(10);
