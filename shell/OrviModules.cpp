@@ -8,6 +8,7 @@
 #include "OrviBizContentProcess.h"
 #include "OrviBrowserForm.h"
 #include "OrviRoute.h"
+#include "OrviScriptMessageLayers.h"
 #include "OrviShellStart.h"
 #include "ProgramResources.h"
 #include "SheetRegistration.h"
@@ -49,6 +50,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("Shapes"), RegisterShapesLibrary, {}},
         {QStringLiteral("Sheet"), RegisterSheetClasses, {}},
         {QStringLiteral("ShellMessages"), RegisterShell, {}},
+        {QStringLiteral("Script"), InstallScriptMessageLayers, {}},
         {QStringLiteral("BrowserForm"), InstallBrowserForm, UninstallBrowserForm},
         {QStringLiteral("Model"), RegisterModelClasses, {}},
         {QStringLiteral("Controls"), RegisterControlsLibrary, {}},

@@ -365,7 +365,10 @@ TJScriptObject::TJScriptObject(double AValue) : FType(TJScriptDataType::stDouble
 TJScriptObject::TJScriptObject(std::int64_t AValue, TJScriptDataType AType)
     : FType(AType == TJScriptDataType::stCurrency ? AType : TJScriptDataType::stInt)
 {
-    FO.c_int = AValue;
+    if (FType == TJScriptDataType::stCurrency)
+        FO.c_currency = AValue;
+    else
+        FO.c_int = AValue;
 }
 
 TJScriptObject::TJScriptObject(const QString &AValue) : FType(TJScriptDataType::stString), FOString(AValue) {}
@@ -431,6 +434,7 @@ TJScriptRef TJScriptObject::Clone() const
     case TJScriptDataType::stDouble:
         return spNew<TJScriptObject>(FO.c_double);
     case TJScriptDataType::stCurrency:
+        return spNew<TJScriptObject>(FO.c_currency, FType);
     case TJScriptDataType::stInt:
         return spNew<TJScriptObject>(FO.c_int, FType);
     case TJScriptDataType::stString:

@@ -7,17 +7,17 @@
 
 namespace {
 
-TJScriptRef Text(const QString &AText)
+TJScriptRef JsText(const QString &AText)
 {
     return spNew<TJScriptObject>(AText);
 }
 
-TJScriptRef Number(double AValue)
+TJScriptRef JsNumber(double AValue)
 {
     return spNew<TJScriptObject>(AValue);
 }
 
-TJScriptRef ArrayOf(TJScriptArray AElements)
+TJScriptRef JsArray(TJScriptArray AElements)
 {
     return spNew<TJScriptObject>(std::move(AElements));
 }
@@ -28,12 +28,12 @@ TEST(TJScriptObject, writes_objects_unquoted_and_arrays_element_by_element)
 {
     scripttest::TOrderObject order;
     const TJScriptRef object = spNew<TJScriptObject>(&order);
-    const TJScriptRef array = ArrayOf({Number(1), Text("a"), spNew<TJScriptObject>(true), TJScriptRef(), object});
+    const TJScriptRef array = JsArray({JsNumber(1), JsText("a"), spNew<TJScriptObject>(true), TJScriptRef(), object});
 
     EXPECT_EQ(object->AsJSon(), "[object Object]");
     EXPECT_EQ(array->AsJSon(), "[1,\"a\",true,null,[object Object]]");
-    EXPECT_EQ(ArrayOf({})->AsJSon(), "[]");
-    EXPECT_EQ(ArrayOf({Number(1), ArrayOf({Text("b")})})->AsJSon(TJScriptIndent::Yes),
+    EXPECT_EQ(JsArray({})->AsJSon(), "[]");
+    EXPECT_EQ(JsArray({JsNumber(1), JsArray({JsText("b")})})->AsJSon(TJScriptIndent::Yes),
               "[\r\n  1,\r\n  [\r\n    \"b\"\r\n  ]\r\n]");
 }
 
@@ -54,8 +54,8 @@ TEST(TJScriptObject, escapes_texts_as_asked)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Escaped);
-        EXPECT_EQ(Text(c.Text)->AsJSon(TJScriptIndent::No, TJScriptEscape::Yes), QString::fromUtf8(c.Escaped));
-        EXPECT_EQ(Text(c.Text)->AsJSon(TJScriptIndent::No, TJScriptEscape::No), QString::fromUtf8(c.Plain));
+        EXPECT_EQ(JsText(c.Text)->AsJSon(TJScriptIndent::No, TJScriptEscape::Yes), QString::fromUtf8(c.Escaped));
+        EXPECT_EQ(JsText(c.Text)->AsJSon(TJScriptIndent::No, TJScriptEscape::No), QString::fromUtf8(c.Plain));
     }
 }
 
@@ -65,16 +65,16 @@ TEST(TJScriptObject, converts_by_kind)
     const TJScriptRef object = spNew<TJScriptObject>(&order);
 
     EXPECT_TRUE(object->AsBoolean());
-    EXPECT_EQ(Text("x")->AsString(), "x");
-    EXPECT_EQ(Number(2.5)->AsString(), "2.5");
-    EXPECT_EQ(Number(2.5)->AsInteger(), 2);
-    EXPECT_EQ(Number(3.5)->AsInteger(), 4);
-    EXPECT_EQ(Text("12.5")->AsDouble(), 12.5);
-    EXPECT_EQ(Text("abc")->AsDouble(), 0);
-    EXPECT_EQ(Text("")->AsBoolean(), false);
+    EXPECT_EQ(JsText("x")->AsString(), "x");
+    EXPECT_EQ(JsNumber(2.5)->AsString(), "2.5");
+    EXPECT_EQ(JsNumber(2.5)->AsInteger(), 2);
+    EXPECT_EQ(JsNumber(3.5)->AsInteger(), 4);
+    EXPECT_EQ(JsText("12.5")->AsDouble(), 12.5);
+    EXPECT_EQ(JsText("abc")->AsDouble(), 0);
+    EXPECT_EQ(JsText("")->AsBoolean(), false);
     EXPECT_EQ(spNew<TJScriptObject>(std::int64_t(25000), TJScriptDataType::stCurrency)->AsJSon(), "2.5");
     EXPECT_EQ(spNew<TJScriptObject>(std::int64_t(25000), TJScriptDataType::stCurrency)->AsDouble(), 2.5);
-    EXPECT_EQ(Number(1.23456)->AsCurrency(), 12346);
+    EXPECT_EQ(JsNumber(1.23456)->AsCurrency(), 12346);
     EXPECT_EQ(spNew<TJScriptObject>(std::int64_t(7))->AsJSon(), "7");
     EXPECT_FALSE(spNew<TJScriptObject>()->AsBoolean());
     EXPECT_EQ(spNew<TJScriptObject>()->AsJSon(), "null");
@@ -145,20 +145,20 @@ TEST(TJScriptObject, compares_numbers_by_value_and_texts_ignoring_case)
         TJScriptCompareResult Result;
     };
     const TCase cases[] = {
-        {Number(1), spNew<TJScriptObject>(true), TJScriptCompareResult::cpEqu},
-        {Number(2.5), spNew<TJScriptObject>(std::int64_t(3)), TJScriptCompareResult::cpLess},
-        {spNew<TJScriptObject>(std::int64_t(30000), TJScriptDataType::stCurrency), Number(2.5),
+        {JsNumber(1), spNew<TJScriptObject>(true), TJScriptCompareResult::cpEqu},
+        {JsNumber(2.5), spNew<TJScriptObject>(std::int64_t(3)), TJScriptCompareResult::cpLess},
+        {spNew<TJScriptObject>(std::int64_t(30000), TJScriptDataType::stCurrency), JsNumber(2.5),
          TJScriptCompareResult::cpGreat},
-        {Text("abc"), Text("ABC"), TJScriptCompareResult::cpEqu},
-        {Text("10"), Number(9), TJScriptCompareResult::cpLess},
-        {Text("a"), spNew<TJScriptObject>(), TJScriptCompareResult::cpError},
-        {ArrayOf({}), Number(1), TJScriptCompareResult::cpError},
+        {JsText("abc"), JsText("ABC"), TJScriptCompareResult::cpEqu},
+        {JsText("10"), JsNumber(9), TJScriptCompareResult::cpLess},
+        {JsText("a"), spNew<TJScriptObject>(), TJScriptCompareResult::cpError},
+        {JsArray({}), JsNumber(1), TJScriptCompareResult::cpError},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Left->AsJSon().toStdString() + " " + c.Right->AsJSon().toStdString());
         EXPECT_EQ(c.Left->Compare(*c.Right), c.Result);
     }
-    EXPECT_EQ(Number(2)->Compare("2.0"), TJScriptCompareResult::cpEqu);
-    EXPECT_EQ(Text("b")->Compare("\"A\""), TJScriptCompareResult::cpGreat);
-    EXPECT_EQ(Number(2)->Compare("not json"), TJScriptCompareResult::cpError);
+    EXPECT_EQ(JsNumber(2)->Compare("2.0"), TJScriptCompareResult::cpEqu);
+    EXPECT_EQ(JsText("b")->Compare("\"A\""), TJScriptCompareResult::cpGreat);
+    EXPECT_EQ(JsNumber(2)->Compare("not json"), TJScriptCompareResult::cpError);
 }

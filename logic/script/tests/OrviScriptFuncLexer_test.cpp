@@ -5,7 +5,7 @@
 namespace {
 
 // The declarations as "name(a,b)" joined by " ".
-std::string Declared(const QString &AText)
+std::string LexedDeclarations(const QString &AText)
 {
     QStringList listed;
     for (const TOrviScriptFuncDecl &decl : TOrviScriptFuncLexer(AText).Declarations())
@@ -13,16 +13,25 @@ std::string Declared(const QString &AText)
     return listed.join(u' ').toStdString();
 }
 
+struct TLexCase
+{
+    const char *Text;
+    const char *Declared;
+};
+
+void ExpectDeclared(std::initializer_list<TLexCase> ACases)
+{
+    for (const TLexCase &c : ACases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(LexedDeclarations(QString::fromUtf8(c.Text)), c.Declared);
+    }
+}
+
 } // namespace
 
 TEST(TOrviScriptFuncLexer, lists_top_level_declarations_in_text_order)
 {
-    struct TCase
-    {
-        const char *Text;
-        const char *Declared;
-    };
-    const TCase cases[] = {
+    ExpectDeclared({
         {"function f(a){return a*2} function _g(){}", "f(a) _g()"},
         {"function 折扣(金额, 折率) { return 金额 * 折率; }", "折扣(金额,折率)"},
         {"function outer(a) { function inner(b) {} return inner }", "outer(a)"},
@@ -34,21 +43,12 @@ TEST(TOrviScriptFuncLexer, lists_top_level_declarations_in_text_order)
         {"function /* c */ spaced /* c */ ( a /* c */ , b ) {}", "spaced(a,b)"},
         {"function bad(a b) {} function good(c) {}", "good(c)"},
         {"function $d_1(x) {}", "$d_1(x)"},
-    };
-    for (const TCase &c : cases) {
-        SCOPED_TRACE(c.Text);
-        EXPECT_EQ(Declared(QString::fromUtf8(c.Text)), c.Declared);
-    }
+    });
 }
 
 TEST(TOrviScriptFuncLexer, skips_what_strings_comments_and_regular_expressions_hold)
 {
-    struct TCase
-    {
-        const char *Text;
-        const char *Declared;
-    };
-    const TCase cases[] = {
+    ExpectDeclared({
         {"var s = \"}; function inString(a) {\"; function after() {}", "after()"},
         {"var s = '\\'; function escaped() {'; function after() {}", "after()"},
         {"// function lineComment() {}\nfunction after() {}", "after()"},
@@ -58,11 +58,7 @@ TEST(TOrviScriptFuncLexer, skips_what_strings_comments_and_regular_expressions_h
         {"var q = a / b; function after(x) {} var z = c / d", "after(x)"},
         {"var t = `}; function inTemplate() {`; function after() {}", "after()"},
         {"if (x) { } /re/.test(s); function after() {}", "after()"},
-    };
-    for (const TCase &c : cases) {
-        SCOPED_TRACE(c.Text);
-        EXPECT_EQ(Declared(QString::fromUtf8(c.Text)), c.Declared);
-    }
+    });
 }
 
 TEST(TOrviScriptFuncLexer, reads_broken_texts_to_their_end)
@@ -72,5 +68,5 @@ TEST(TOrviScriptFuncLexer, reads_broken_texts_to_their_end)
         SCOPED_TRACE(text);
         EXPECT_NO_THROW(TOrviScriptFuncLexer(QString::fromUtf8(text)).Declarations());
     }
-    EXPECT_EQ(Declared("}}} function f() {}"), "f()");
+    EXPECT_EQ(LexedDeclarations("}}} function f() {}"), "f()");
 }
