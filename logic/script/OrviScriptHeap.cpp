@@ -11,8 +11,8 @@
 #include <pthread.h>
 #include <time.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace OrviScriptHeapImpl {
 
@@ -36,9 +36,10 @@ TOrviScriptHeap::TTime Now()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-// The lowest frame address a call may start at: the thread's stack keeps a
-// reserve for the deepest stretch Duktape runs without a check, and for our
-// own code and the error that reports the limit.
+// The lowest frame address a call may start at. A quarter of the thread's
+// stack stays in reserve for what Duktape runs without a check (its
+// compiler, for one, as deep as its nesting limit allows), for our own code
+// and for the error that reports the limit.
 const char *StackFloor()
 {
     pthread_attr_t attributes;
@@ -50,8 +51,7 @@ const char *StackFloor()
     pthread_attr_destroy(&attributes);
     if (!known)
         return nullptr;
-    const std::size_t reserve = std::min<std::size_t>(std::size_t(256) << 10, size / 2);
-    return static_cast<const char *>(lowest) + reserve;
+    return static_cast<const char *>(lowest) + size / 4;
 }
 
 thread_local const char *const GStackFloor = StackFloor();

@@ -11,6 +11,8 @@
 //   stack, whatever size that stack has.
 // - Without tail calls, runaway recursion such as "return f()" ends in the
 //   call stack limit instead of running until the time-out.
+// - The compiler checks no stack, only its depth: a lower depth keeps the
+//   deepest nesting a text may have within a megabyte of stack.
 #if !defined(QUILL_DUK_CONFIG_H_INCLUDED)
 #define QUILL_DUK_CONFIG_H_INCLUDED
 
@@ -30,6 +32,9 @@
 #define DUK_USE_NATIVE_STACK_CHECK() OrviScriptStackCheck()
 
 #undef DUK_USE_TAILCALL
+
+#undef DUK_USE_COMPILER_RECLIMIT
+#define DUK_USE_COMPILER_RECLIMIT 1000
 
 duk_bool_t OrviScriptTimedOut(void *AHeapData);
 duk_bool_t OrviScriptStackCheck();

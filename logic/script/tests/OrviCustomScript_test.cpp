@@ -398,10 +398,25 @@ TEST_F(TScriptGlobalsTest, a_script_that_takes_too_much_memory_ends_with_the_mem
 
 TEST_F(TScriptGlobalsTest, runaway_recursion_ends_with_a_stack_error)
 {
-    EXPECT_TRUE(Runaway("function r(){return r()} r()").endsWith("RangeError: callstack limit"));
-    EXPECT_TRUE(Runaway("function q(){return [1].map(q)} q()").endsWith("RangeError: C stack depth limit"));
-    EXPECT_TRUE(Runaway("var o = {}; o.toString = function(){ return String(this) + o }; '' + o")
-                    .endsWith("RangeError: C stack depth limit"));
+    struct TCase
+    {
+        const char *Source;
+        const char *Failure;
+    };
+    const TCase cases[] = {
+        {"function r(){return r()} r()", "RangeError: callstack limit"},
+        {"function q(){return [1].map(q)} q()", "RangeError: C stack depth limit"},
+        {"var o = {}; o.toString = function(){ return String(this) + o }; '' + o", "RangeError: C stack depth limit"},
+        {"eval(Array(2400).join('x={a:') + 1)", "RangeError: compiler recursion limit (line 1)"},
+        // Deep native recursion that compiles a deeply nested text at every level.
+        {"var deep = Array(990).join('(function(){return ') + 1 + Array(990).join('})()');"
+         "function v(){ try { eval(deep) } catch (e) {} var o = {}; o.valueOf = v; return o + 1 } v()",
+         "RangeError: C stack depth limit"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Source);
+        EXPECT_TRUE(Runaway(c.Source).endsWith(c.Failure));
+    }
 }
 
 TEST_F(TScriptLimitsTest, time_in_a_dialog_does_not_count)
