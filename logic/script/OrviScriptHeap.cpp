@@ -320,7 +320,7 @@ std::uint64_t TOrviScriptHeap::AddObject(TspRef<TJScriptObject> AObject)
 {
     const std::uint64_t number = FNextObject++;
     if (!AObject->KnowsObjectEnd())
-        FCallObjects.push_back(number);
+        FCallObjects.insert(number);
     FObjects.emplace(number, std::move(AObject));
     return number;
 }
@@ -334,6 +334,7 @@ TJScriptObject *TOrviScriptHeap::FindObject(std::uint64_t ANumber) const
 void TOrviScriptHeap::RemoveObject(std::uint64_t ANumber)
 {
     FObjects.erase(ANumber);
+    FCallObjects.erase(ANumber);
 }
 
 void TOrviScriptHeap::DropCallObjects()

@@ -32,6 +32,7 @@
 #include <span>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct duk_hthread;
@@ -133,7 +134,8 @@ private:
     int FKept = 0;
     int FFunctions = 0;
     std::unordered_map<std::uint64_t, TspRef<TJScriptObject>> FObjects;
-    std::vector<std::uint64_t> FCallObjects;
+    // The objects to drop when the outermost entry returns, while they live.
+    std::unordered_set<std::uint64_t> FCallObjects;
     std::uint64_t FNextObject = 1;
     std::size_t FMemoryUsed = 0;
     TBlock *FBlocks = nullptr;

@@ -283,6 +283,7 @@ TEST_F(TScriptGlobalsTest, the_number_functions_follow_the_dialect)
         {"isNaN(3)", "FALSE"},
         {"isNaN(0/0)", "TRUE"},
         {"isNaN(undefined)", "TRUE"},
+        {"isNaN(true)", "TRUE"},
         {"parseFloat(true)", "1"},
         {"parseFloat(false)", "0"},
         {"parseFloat(null)", "0"},
