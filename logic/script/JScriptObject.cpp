@@ -29,17 +29,6 @@ std::int64_t RoundHalfEven(long double AValue)
     return std::int64_t(rounded);
 }
 
-double ParseDecimal(const QString &AText)
-{
-    static const plat::FormatSettings decimalPoint = [] {
-        plat::FormatSettings settings;
-        settings.DecimalSeparator = u'.';
-        return settings;
-    }();
-    const std::optional<long double> value = plat::TryStrToFloat(AText, decimalPoint);
-    return value ? double(*value) : 0.0;
-}
-
 // A currency in units of 1/10000 as its shortest decimal text.
 QString CurrencyText(std::int64_t AValue)
 {
@@ -264,7 +253,7 @@ double TJScriptCustomObject::AsDouble() const
         return TOrviPropValueConvert::ToDouble(value);
     }
     case TJScriptDataType::stString:
-        return JScriptObjectImpl::ParseDecimal(InnerString());
+        return ParseNumber(InnerString()).value_or(0.0);
     default:
         return 0;
     }
@@ -318,6 +307,15 @@ TJScriptCompareResult TJScriptCustomObject::Compare(const TJScriptCustomObject &
     if (IsNumber(left) && IsNumber(right))
         return CompareNumbers(AsDouble(), AOther.AsDouble());
     return TJScriptCompareResult::cpError;
+}
+
+std::optional<double> TJScriptCustomObject::ParseNumber(const QString &AText)
+{
+    static const plat::FormatSettings decimalPoint;
+    const std::optional<long double> number = plat::TryStrToFloat(AText, decimalPoint);
+    if (!number || !std::isfinite(double(*number)))
+        return std::nullopt;
+    return double(*number);
 }
 
 TJScriptCompareResult TJScriptCustomObject::Compare(const QString &AJson) const

@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class IGxFormulaObjectPropAccess;
@@ -77,6 +78,10 @@ public:
     // cpError. A text argument is read as JSON first.
     TJScriptCompareResult Compare(const TJScriptCustomObject &AOther) const;
     TJScriptCompareResult Compare(const QString &AJson) const;
+
+    // A text as a decimal number with "." (blanks around it allowed); none
+    // when it is no finite number.
+    static std::optional<double> ParseNumber(const QString &AText);
 
 protected:
     // Inner values; each subclass answers those of its kind.

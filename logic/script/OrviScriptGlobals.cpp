@@ -1,6 +1,5 @@
 #include "OrviScriptGlobals_p.h"
 
-#include "FormatSettings.h"
 #include "OrviScriptDialogs.h"
 #include "OrviScriptHeap_p.h"
 #include "OrviScriptValues_p.h"
@@ -21,19 +20,6 @@ namespace OrviScriptGlobalsImpl {
 
 using namespace OrviScriptValues;
 
-std::optional<double> ParseNumber(const QString &AText)
-{
-    static const plat::FormatSettings decimalPoint = [] {
-        plat::FormatSettings settings;
-        settings.DecimalSeparator = u'.';
-        return settings;
-    }();
-    const std::optional<long double> number = plat::TryStrToFloat(AText, decimalPoint);
-    if (!number || !std::isfinite(*number))
-        return std::nullopt;
-    return double(*number);
-}
-
 std::optional<double> NumberOfValue(const TGxFormulaValue &AValue)
 {
     switch (AValue.ValueType) {
@@ -42,7 +28,7 @@ std::optional<double> NumberOfValue(const TGxFormulaValue &AValue)
     case fvDateTime:
         return double(AValue.VNumber);
     case fvString:
-        return ParseNumber(AValue.VString);
+        return TJScriptCustomObject::ParseNumber(AValue.VString);
     case fvBoolean:
         return AValue.VBoolean ? 1.0 : 0.0;
     default:
@@ -62,7 +48,7 @@ std::optional<double> NumberOf(duk_context *AContext, duk_idx_t AIndex)
     case DUK_TYPE_STRING:
         if (duk_is_symbol(AContext, AIndex))
             return std::nullopt;
-        return ParseNumber(ReadText(AContext, AIndex));
+        return TJScriptCustomObject::ParseNumber(ReadText(AContext, AIndex));
     case DUK_TYPE_OBJECT:
         if (const std::optional<double> serial = DateSerial(AContext, AIndex))
             return serial;

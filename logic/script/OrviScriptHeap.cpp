@@ -21,8 +21,8 @@ struct TFatal
 {
 };
 
-// Where a late entry's failure comes from whatever the script did meanwhile
-// (a late call may end in a memory or stack error once the limits bite).
+// What a late entry fails with, whatever error the script met on its way
+// out (once late, every call it tries fails too).
 const QString TimeoutText = QStringLiteral("RangeError: execution timeout");
 
 thread_local TOrviScriptHeap *GActive = nullptr;
