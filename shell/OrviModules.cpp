@@ -12,6 +12,7 @@
 #include "OrviAppStart.h"
 #include "OrviBrowserForm.h"
 #include "OrviRoute.h"
+#include "OrviScriptMessageLayers.h"
 #include "OrviShellStart.h"
 #include "ProgramResources.h"
 #include "QRCodePainter.h"
@@ -59,6 +60,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("Sheet"), RegisterSheetClasses, {}},
         {QStringLiteral("GridShapes"), RegisterGridShapesLibrary, UnregisterGridShapesLibrary},
         {QStringLiteral("ShellMessages"), RegisterShell, {}},
+        {QStringLiteral("Script"), InstallScriptMessageLayers, {}},
         {QStringLiteral("BrowserForm"), InstallBrowserForm, UninstallBrowserForm},
         {QStringLiteral("Model"), RegisterModelClasses, {}},
         {QStringLiteral("Controls"), RegisterControlsLibrary, {}},

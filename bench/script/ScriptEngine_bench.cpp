@@ -3,23 +3,14 @@
 // engine (every code block makes one).
 
 #include "OrviScriptEngine.h"
+#include "BenchOrder.h"
 #include "GxFormulaName.h"
-#include "OrviScriptObject.h"
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 namespace {
-
-class TBenchOrder : public TOrviScriptObject
-{
-public:
-    void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override
-    {
-        AResult = NumberValue(fvNumber, APropCaption == u"数量" ? 12 : 80);
-    }
-};
 
 void BM_CachedCalcBool(benchmark::State &AState)
 {

@@ -63,14 +63,20 @@ inline QString ValueText(const TGxFormulaValue &AValue)
     }
 }
 
+// The value of AExpression in AEngine, or "!" and the failure's text.
+inline QString EvalIn(TOrviScriptEngine &AEngine, const QString &AExpression)
+{
+    QString text;
+    const QString failure = RaisedText([&] { text = ValueText(AEngine.CalcExpression(AExpression)); });
+    return failure == u"<no exception>" ? text : u'!' + failure;
+}
+
 // The value of AExpression in a fresh engine, or "!" and the failure's text.
 inline QString Eval(const QString &AExpression)
 {
     PinClock();
     TOrviScriptEngine engine;
-    QString text;
-    const QString failure = RaisedText([&] { text = ValueText(engine.CalcExpression(AExpression)); });
-    return failure == u"<no exception>" ? text : u'!' + failure;
+    return EvalIn(engine, AExpression);
 }
 
 struct TEvalCase
