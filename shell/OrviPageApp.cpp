@@ -11,6 +11,7 @@
 #include "OrviProtocol.h"
 #include "OrviServiceApp.h"
 #include "OrviSyn.h"
+#include "OrviTaskTransport.h"
 #include "OrviThreadPool.h"
 
 #include <JsonNode.h>
@@ -516,6 +517,12 @@ void TOrviPageApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVe
     QueueLines(FMainApp, Handle(), orviMsg::UpdateRequest, {AUpdateUrl, AUpdateVerison, ACmd});
 }
 
+void TOrviPageApp::PushMainTask(const IOrviTextTask *ATask, std::int32_t ATaskType)
+{
+    if (ATask)
+        QueueString(FMainApp, plat::HWND(ATaskType), orviMsg::RunTask, SerializeTask(*ATask));
+}
+
 void TOrviPageApp::ServiceControl(const QString &AService, bool AStart)
 {
     if (!AService.isEmpty())
@@ -653,6 +660,11 @@ std::unique_ptr<TOrviCookies> TOrviPageApp::CreateRemoteCookies(const QString &A
     auto cookies = std::make_unique<TOrviCookies>(FMainApp, FPool);
     cookies->InitCookies(ADomain, APath);
     return cookies;
+}
+
+std::unique_ptr<TOrviProxyPage> TOrviPageApp::CreateProxyPage(plat::HWND APage) const
+{
+    return std::make_unique<TOrviProxyPage>(APage, FPool, FBrowser);
 }
 
 std::unique_ptr<TOrviCookies> TOrviPageApp::GetRemoteCookies(const QString &AUrl)

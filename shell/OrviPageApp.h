@@ -18,6 +18,8 @@
 
 class TOrviCookies;
 
+class IOrviTextTask;
+
 class TOrviProxyPage : public TOrviMsgReceiver
 {
 public:
@@ -88,6 +90,9 @@ public:
     void SetFinalUrl(const QString &AUrl);
     void UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVerison, const QString &ACmd);
     void ServiceControl(const QString &AService, bool AStart);
+    // The task goes to the main process as text, to run on its pool with the
+    // kind ATaskType; no task, nothing.
+    void PushMainTask(const IOrviTextTask *ATask, std::int32_t ATaskType);
     void ServiceRequest(const QString &AService, const QString &APath, const QString &ARequest, plat::HWND AFrom);
     plat::LRESULT VIPGetStatus();
     plat::LRESULT MsgBox(const QString &sText, const QString &sCaption, std::uint32_t uType);
@@ -115,6 +120,8 @@ public:
     std::unique_ptr<TOrviCookies> GetRemoteCookies(const QString &AUrl);
     void InitCookies(const QString &ADomain, const QString &APath);
     TOrviCookies &Cookies() const { return *FCookies; }
+    // The voice of another page window of the same browser, on this pool.
+    std::unique_ptr<TOrviProxyPage> CreateProxyPage(plat::HWND APage) const;
 
     void IncrementCloseQuery();
     void DecrementCloseQuery();

@@ -23,6 +23,7 @@
 #include <JsonNode.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -45,6 +46,30 @@ void ShowHint(const QString &AText)
 {
     OrviReporter().ShowMessage(TOrviMsgKind::Information, AText);
 }
+
+// A box's own Tab: the action, or nothing, which keeps the focus in the box.
+// Boxes without one leave Tab to the window's focus chain.
+class TTabKeyFilter : public QObject
+{
+public:
+    TTabKeyFilter(QLineEdit &AEdit, std::function<void()> AOnTab) : QObject(&AEdit), FOnTab(std::move(AOnTab))
+    {
+        AEdit.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        if (AEvent->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(AEvent)->key() != Qt::Key_Tab)
+            return false;
+        if (FOnTab)
+            FOnTab();
+        return true;
+    }
+
+private:
+    std::function<void()> FOnTab;
+};
 
 } // namespace OrviVipLoginViewImpl
 
@@ -139,16 +164,19 @@ void TOrviVipLoginView::BindControl(QWidget &AControl)
     }
 }
 
-// The boxes' keys: Enter moves on or sends, as each box's part in the face asks.
+// The boxes' keys: Enter and Tab move on or send, as each box's part in the
+// face asks.
 void TOrviVipLoginView::BindEdit(QLineEdit &AEdit)
 {
     using namespace OrviVipLoginViewImpl;
     const QString name = AEdit.objectName();
     std::function<void()> onEnter;
+    std::function<void()> onTab;
+    bool ownTab = true;
     if (name == u"userNameBox") {
         FUserNameBox = &AEdit;
         AEdit.setPlaceholderText(QStringLiteral("请输入用户名"));
-        onEnter = [this] { FocusBox(FDynamicCodeBox ? FDynamicCodeBox : FPasswordBox); };
+        onEnter = onTab = [this] { FocusBox(FDynamicCodeBox ? FDynamicCodeBox : FPasswordBox); };
     } else if (name == u"passwordBox") {
         FPasswordBox = &AEdit;
         AEdit.setEchoMode(QLineEdit::Password);
@@ -160,17 +188,24 @@ void TOrviVipLoginView::BindEdit(QLineEdit &AEdit)
             else
                 PostMessage(LoginMessage);
         };
+        onTab = [this] {
+            if (FFaceName == RegisterUI)
+                FocusBox(FUserNameBox);
+        };
     } else if (name == u"dynamicCodeBox") {
         FDynamicCodeBox = &AEdit;
         AEdit.setAttribute(Qt::WA_InputMethodEnabled, false);
         onEnter = [this] { PostMessage(RegisterMessage); };
+        ownTab = false;
     } else if (name == u"nicknameBox") {
         FNicknameBox = &AEdit;
-        return;
     } else {
-        onEnter = [this] { FocusBox(FPasswordBox); };
+        onEnter = onTab = [this] { FocusBox(FPasswordBox); };
     }
-    connect(&AEdit, &QLineEdit::returnPressed, this, std::move(onEnter));
+    if (onEnter)
+        connect(&AEdit, &QLineEdit::returnPressed, this, std::move(onEnter));
+    if (ownTab)
+        new TTabKeyFilter(AEdit, std::move(onTab));
 }
 
 void TOrviVipLoginView::FocusBox(QLineEdit *ABox)

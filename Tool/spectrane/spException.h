@@ -1,6 +1,8 @@
 #pragma once
 // The base library's exception: a message, a code and the object that
-// reported it (held by reference, may be none).
+// reported it, held by reference when references keep that object alive
+// (made by spNew), else none: an object its owner made may end while the
+// exception still travels.
 
 #include "Exception.h"
 #include "spCustomObject.h"

@@ -4,7 +4,8 @@
 // hand out references to itself; spNew() then lets it fall to the number of
 // references actually held, and the last release frees the object. An object
 // made without spNew() keeps that construction count and is never freed by
-// references: whoever made it owns it.
+// references: whoever made it owns it, and a reference kept past its owner's
+// end (IsShared tells the two kinds apart) would dangle.
 
 #include "spInterface.h"
 
@@ -17,6 +18,8 @@ public:
     std::int32_t _AddRef() override;
     std::int32_t _Release() override;
     std::int32_t RefCount() const { return FRefCount.load(); }
+    // Made by spNew(): references keep the object alive.
+    bool IsShared() const { return FShared; }
 
     // Values are read into hundreds of thousands of small objects at a time.
     static void *operator new(std::size_t ASize);
@@ -32,12 +35,15 @@ private:
     friend TspRef<T> spNew(Args &&...AArgs);
 
     std::atomic<std::int32_t> FRefCount{1};
+    bool FShared = false;
 };
 
 template <class T, class... Args>
 TspRef<T> spNew(Args &&...AArgs)
 {
     TspRef<T> result(new T(std::forward<Args>(AArgs)...));
-    static_cast<TspInterfacedObject *>(result.get())->FRefCount.fetch_sub(1);
+    auto *object = static_cast<TspInterfacedObject *>(result.get());
+    object->FShared = true;
+    object->FRefCount.fetch_sub(1);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviProtocol.h"
+#include "OrviTaskTransport.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 
@@ -181,6 +182,51 @@ TEST_F(OrviPageAppTest, a_service_request_is_queued_to_the_main_window_as_json)
     const plat::JsonPtr json = plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(requests[0].Text()));
     ASSERT_TRUE(json);
     EXPECT_EQ(json->AsJson(), R"({"service":"s","path":"\/p","data":"R"})");
+}
+
+// A task that travels as its own text.
+class TTextTask : public TspInterfacedObject, public IOrviTextTask
+{
+public:
+    explicit TTextTask(const QString &AText) : FText(AText) {}
+    void Execute() override {}
+    QString TaskClassName() const override { return QStringLiteral("TTextTask"); }
+    QString TaskText() const override { return FText; }
+
+private:
+    QString FText;
+};
+
+TEST_F(OrviPageAppTest, a_main_task_is_queued_to_the_main_window_as_its_text_with_its_kind)
+{
+    RegisterTaskClass(QStringLiteral("TTextTask"), [](const QString &AText) { return spNew<TTextTask>(AText); });
+    const auto task = spNew<TTextTask>(QStringLiteral("做"));
+
+    FApp->PushMainTask(task.get(), 3);
+    FApp->PushMainTask(nullptr, 4);
+
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !Of(FMain, 1198).empty(); }));
+    Settle();
+    const auto tasks = Of(FMain, 1198);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].Message.WParam, 3u);
+    EXPECT_EQ(TOrviProtocol::UrlDecode(tasks[0].Text()), SerializeTask(*task));
+    EXPECT_TRUE(DeserializeTask(TOrviProtocol::UrlDecode(tasks[0].Text())));
+}
+
+TEST_F(OrviPageAppTest, a_proxy_page_speaks_for_another_page_window_of_the_same_browser)
+{
+    const plat::HWND other = plat::AllocateHWnd([](plat::TMessage &) {});
+    const std::unique_ptr<TOrviProxyPage> proxy = FApp->CreateProxyPage(other);
+
+    proxy->SetCaption(QStringLiteral("另一页"));
+
+    EXPECT_EQ(proxy->Browser(), FBrowser.Handle());
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !Of(FBrowser, 1155).empty(); }));
+    const auto captions = Of(FBrowser, 1155);
+    EXPECT_EQ(captions[0].Message.WParam, other);
+    EXPECT_EQ(TOrviProtocol::UrlDecode(captions[0].Text()), QStringLiteral("另一页"));
+    plat::DeallocateHWnd(other);
 }
 
 TEST_F(OrviPageAppTest, close_page_asks_for_a_query_only_on_a_float_page)

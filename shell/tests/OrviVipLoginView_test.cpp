@@ -10,6 +10,8 @@
 #include "QuillTest.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -125,6 +127,39 @@ TEST_F(OrviVipLoginViewTest, the_saved_login_fills_the_boxes_and_the_close_butto
     view.findChild<QPushButton *>("CloseBtn")->click();
     EXPECT_EQ(view.result(), QDialog::Rejected);
     EXPECT_EQ(CreateUserInfoReader(VipKey)->GetCount(), 0);
+}
+
+TEST_F(OrviVipLoginViewTest, tab_moves_between_the_boxes_as_each_face_orders_them)
+{
+    struct TCase
+    {
+        const char *Face;
+        const char *From;
+        const char *To;
+    };
+    const TCase cases[] = {
+        {"LoginVIPUI", "userNameBox", "passwordBox"},
+        {"LoginVIPUI", "passwordBox", "passwordBox"},
+        {"RegisterUI", "userNameBox", "dynamicCodeBox"},
+        {"RegisterUI", "passwordBox", "userNameBox"},
+        {"RegisterUI", "nicknameBox", "nicknameBox"},
+    };
+    TOrviVipLoginView view{TspRef<IOrviUserInfoReader>()};
+    view.show();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.Face) + " " + c.From);
+        view.LoadUI(c.Face);
+        QLineEdit *from = view.findChild<QLineEdit *>(c.From);
+        ASSERT_NE(from, nullptr);
+        from->setFocus();
+        ASSERT_TRUE(quilltest::WaitFor([from] { return from->hasFocus(); }));
+
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(from, &tab);
+
+        const QWidget *focused = QApplication::focusWidget();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(c.To));
+    }
 }
 
 TEST_F(OrviVipLoginViewTest, empty_boxes_are_named_in_order_and_send_nothing)

@@ -97,6 +97,23 @@ TEST(TspInterfacedObject, last_reference_frees_the_object_and_construction_count
     EXPECT_TRUE(freed);
 }
 
+TEST(TspCustomObject, an_error_raised_by_an_object_of_a_frame_the_error_leaves_outlives_it)
+{
+    const auto raise = [] {
+        TReporter local;
+        local.RaiseLastError(1000, "Invalid utf8 encoding.", "Try");
+    };
+
+    try {
+        raise();
+        FAIL() << "no exception";
+    } catch (const spException &e) {
+        EXPECT_EQ(e.ErrorObject(), nullptr);
+        EXPECT_EQ(e.ErrorCode(), 1000);
+        EXPECT_EQ(e.Message(), "Invalid utf8 encoding.");
+    }
+}
+
 TEST(TspCustomObject, names_itself_by_class_and_sixteen_digit_address)
 {
     auto reporter = spNew<TReporter>();
