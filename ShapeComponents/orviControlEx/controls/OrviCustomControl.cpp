@@ -77,6 +77,11 @@ bool TOrviCustomControl::IsRun()
     return GetGraphicContext() && (GetGraphicContext()->GetStatus() & ssRun);
 }
 
+bool TOrviCustomControl::IsSaving()
+{
+    return GetGraphicContext() && (GetGraphicContext()->GetStatus() & ssSaveing);
+}
+
 IOrviHistorySupport *TOrviCustomControl::DesignHistory()
 {
     IGraphicContext *context = GetGraphicContext();

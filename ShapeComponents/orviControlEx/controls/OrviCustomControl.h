@@ -225,6 +225,8 @@ protected:
     void ForEachChildControl(const std::function<void(TOrviCustomControl *)> &AVisit);
     bool IsDesign();
     bool IsRun();
+    // The scene writes its document: resources travel in its list.
+    bool IsSaving();
     OrviResIntfs::IResourceSupport *ResourceSupport();
     // The parent as a shape; null for a top-level control.
     TGxShape *ParentShape();

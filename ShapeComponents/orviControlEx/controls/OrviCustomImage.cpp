@@ -187,8 +187,7 @@ void TOrviCustomImage::Assign(TGxShape *ASource)
 void TOrviCustomImage::DoSaveToJson(const plat::JsonPtr &AJson)
 {
     TOrviCustomDBControl::DoSaveToJson(AJson);
-    const bool saving = GetGraphicContext() && (GetGraphicContext()->GetStatus() & ssSaveing);
-    SaveBackgroundJson(AJson, saving);
+    SaveBackgroundJson(AJson, IsSaving());
 }
 
 void TOrviCustomImage::DoLoadFromJson(const plat::JsonPtr &AJson)

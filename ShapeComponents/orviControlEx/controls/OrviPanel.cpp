@@ -145,7 +145,7 @@ void TOrviPanel::Assign(TGxShape *ASource)
 void TOrviPanel::DoSaveToJson(const plat::JsonPtr &AJson)
 {
     TOrviCustomControl::DoSaveToJson(AJson);
-    SaveBackgroundJson(AJson, GetGraphicContext() && (GetGraphicContext()->GetStatus() & ssSaveing));
+    SaveBackgroundJson(AJson, IsSaving());
 }
 
 void TOrviPanel::DoLoadFromJson(const plat::JsonPtr &AJson)
