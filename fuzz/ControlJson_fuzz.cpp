@@ -3,9 +3,11 @@
 // Reads the input as control JSON into a test container with children, in
 // design status and in run status as a document load reads it, lays the
 // container out and writes the controls back. Nothing may raise, crash or
-// meet undefined behaviour, whatever sizes and distances the text holds.
+// meet undefined behaviour, whatever sizes, distances, pictures and papers
+// the text holds. There is no printer, as on a machine without one.
 
 #include "../ShapeComponents/orviControlEx/controls/tests/ControlTestKit.h"
+#include "CurrentPrinter.h"
 
 #include <cstdint>
 
@@ -31,6 +33,11 @@ void LoadInto(TGxSceneStatus AStatus, const QString &AText)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
+    static const bool noPrinter = [] {
+        plat::CurrentPrinter::SelectNone();
+        return true;
+    }();
+    (void)noPrinter;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(AData), qsizetype(ASize));
     LoadInto(ssDesign, text);
     LoadInto(ssRun, text);

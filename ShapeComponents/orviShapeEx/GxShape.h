@@ -86,6 +86,8 @@ public:
     TShapeRef FindByPos(IShape *AIgnore, float X, float Y) override;
     void ForEachChild(void *AData, const GxNewShapeIntfs::TForEachShapeProc &ACallback, void *AUserData) override;
     bool IsOfClass(const TGxShapeClass *AClass) override;
+    // Whether the child filter lets the child take part.
+    bool AdmitsChild(IShape *AChild) { return !IsFiltered(AChild); }
     int CountOfClass(const TGxShapeClass *AClass) override;
     bool IsSame(IInterface *AIntf) override;
     bool HasParentShape() override;

@@ -194,6 +194,8 @@ struct TGxPrintPaper
     int PageWidth = 2100;
     int PageHeight = 2970;
     bool Landscape = false;
+
+    bool operator==(const TGxPrintPaper &) const = default;
 };
 
 // {"w", "h", "landscape", "margin": {"left", "top", "right", "bottom"}}.

@@ -2,6 +2,8 @@
 
 #include "GxShapeJson.h"
 #include "OrviBitmap.h"
+#include "OrviDragMoveCustomJitTool.h"
+#include "OrviResourceOperation_p.h"
 #include "OrviShapeController.h"
 #include "OrviVCLQuote.h"
 #include "ShapeManager.h"
@@ -12,6 +14,48 @@
 
 using GxNewShapeIntfs::TShapeRef;
 using OrviResIntfs::IStreamSupport;
+
+TOrviOperaResourceChanged::TOrviOperaResourceChanged(TOrviCustomControl *AControl,
+                                                     TspRef<IStreamSupport> AResource)
+    : FRoot(AControl->GetRoot()), FName(AControl->GetName()), FResource(std::move(AResource))
+{
+}
+
+bool TOrviOperaResourceChanged::Swap()
+{
+    const TShapeRef shape = FRoot ? FRoot->FindByName(FName) : nullptr;
+    auto *control = shape ? dynamic_cast<TOrviCustomControl *>(shape->GetObject()) : nullptr;
+    TspRef<IStreamSupport> had;
+    if (!control || !Current(control, had))
+        return false;
+    if (had != FResource) {
+        Restore(control, FResource);
+        FResource = std::move(had);
+    }
+    return true;
+}
+
+class TOrviOperaFrameImageChanged : public TOrviOperaResourceChanged
+{
+public:
+    explicit TOrviOperaFrameImageChanged(TOrviCustomControl *AFrameCtl)
+        : TOrviOperaResourceChanged(AFrameCtl, AFrameCtl->FFrameImage)
+    {
+    }
+
+    QString OperationType() override { return QStringLiteral("FrameImageChanged"); }
+
+protected:
+    bool Current(TOrviCustomControl *AControl, TspRef<IStreamSupport> &AResource) override
+    {
+        AResource = AControl->FFrameImage;
+        return true;
+    }
+    void Restore(TOrviCustomControl *AControl, const TspRef<IStreamSupport> &AResource) override
+    {
+        AControl->StoreFrameImage(AResource);
+    }
+};
 
 const TGxShapeClass &TOrviCustomControl::ClassRecord()
 {
@@ -31,6 +75,19 @@ bool TOrviCustomControl::IsDesign()
 bool TOrviCustomControl::IsRun()
 {
     return GetGraphicContext() && (GetGraphicContext()->GetStatus() & ssRun);
+}
+
+bool TOrviCustomControl::IsSaving()
+{
+    return GetGraphicContext() && (GetGraphicContext()->GetStatus() & ssSaveing);
+}
+
+IOrviHistorySupport *TOrviCustomControl::DesignHistory()
+{
+    IGraphicContext *context = GetGraphicContext();
+    if (!context || (context->GetStatus() & (ssDesign | ssLoading)) != ssDesign)
+        return nullptr;
+    return dynamic_cast<IOrviHistorySupport *>(context);
 }
 
 OrviResIntfs::IResourceSupport *TOrviCustomControl::ResourceSupport()
@@ -300,8 +357,8 @@ bool TOrviCustomControl::GetWheelToolAt(TJitToolRef &ATool, float, float, float,
 void TOrviCustomControl::CreatePressTool(TJitToolRef &ATool)
 {
     ATool.reset();
-    if (!IsRun())
-        TGxShape::CreatePressTool(ATool);
+    if (IsDesign())
+        ATool = spNew<TOrviDragMoveCustomJitTool>(this);
 }
 
 TspRef<IShapeController> TOrviCustomControl::CreateController()
@@ -384,42 +441,73 @@ TspRef<IStream> TOrviCustomControl::FrameImage()
     return FFrameImage ? FFrameImage->GetStream(this) : nullptr;
 }
 
+// A change made while a document loads is no design step: it is not recorded.
 void TOrviCustomControl::SetFrameData(const TspRef<IStreamSupport> &AValue)
 {
     if (AValue == FFrameImage)
         return;
+    if (IOrviHistorySupport *history = DesignHistory())
+        history->Operation(spNew<TOrviOperaFrameImageChanged>(this).get());
+    StoreFrameImage(AValue);
+}
+
+void TOrviCustomControl::StoreFrameImage(const TspRef<IStreamSupport> &AValue)
+{
     FFrameImage = AValue;
-    // A picture still loading is kept; one that has no area is dropped.
-    if (const TspRef<IStream> content = FFrameImage ? FFrameImage->GetStream(this) : nullptr) {
-        const TOrviSize size = ImageSizeFromStream(content.get());
-        if (size.Width == 0 || size.Height == 0)
+    // A picture still loading is kept; one that has no area is dropped. The
+    // decoded picture is kept for painting.
+    if (const TspRef<IStream> content = FFrameImage ? FFrameImage->GetStream(this) : nullptr)
+        if (!CachedBitmap(FFrameCache, content, {}))
             FFrameImage.reset();
-    }
+    if (!FFrameImage)
+        FFrameCache.Clear();
     Invalidate();
 }
 
 // The file goes through the resource manager, which reads only regular
-// files of bounded size; a file it could not read sets no frame image.
-void TOrviCustomControl::SetFrame(const QString &ASkinFileName)
+// files of bounded size.
+TspRef<IStreamSupport> TOrviCustomControl::LoadSkinFile(const QString &AFileName)
 {
     TspRef<IStreamSupport> image;
     OrviResIntfs::IResourceSupport *resources = ResourceSupport();
-    if (resources && QFileInfo::exists(ASkinFileName)) {
+    if (resources && QFileInfo::exists(AFileName)) {
         try {
-            image = resources->LoadFormFile(ASkinFileName);
+            image = resources->LoadFormFile(AFileName);
         } catch (const std::exception &) {
             image.reset();
         }
     }
     if (image && !image->GetStream(nullptr))
         image.reset();
-    SetFrameData(image);
+    return image;
+}
+
+TspRef<IStreamSupport> TOrviCustomControl::LoadSkinStream(const TspRef<IStream> &AStream)
+{
+    OrviResIntfs::IResourceSupport *resources = ResourceSupport();
+    return AStream && resources ? resources->LoadFormStream(AStream) : nullptr;
+}
+
+TspRef<IStreamSupport> TOrviCustomControl::LoadSkinJson(const plat::JsonPtr &AJson)
+{
+    OrviResIntfs::IResourceSupport *resources = ResourceSupport();
+    if (!resources || !AJson || !AJson->IsKind(plat::TJsonKind::Object))
+        return nullptr;
+    try {
+        return resources->LoadFormJson(AJson);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+void TOrviCustomControl::SetFrame(const QString &ASkinFileName)
+{
+    SetFrameData(LoadSkinFile(ASkinFileName));
 }
 
 void TOrviCustomControl::SetFrameFormStream(const TspRef<IStream> &AImage)
 {
-    OrviResIntfs::IResourceSupport *resources = ResourceSupport();
-    SetFrameData(AImage && resources ? resources->LoadFormStream(AImage) : nullptr);
+    SetFrameData(LoadSkinStream(AImage));
 }
 
 void TOrviCustomControl::ResourceChanged(IStreamSupport *AStream)

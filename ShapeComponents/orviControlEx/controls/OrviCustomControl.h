@@ -15,14 +15,17 @@
 // their distances from the parent's sides, each absolute or a fraction of
 // the parent's width or height.
 //
-// The control reaches its document's resources through its graphic
-// context, which answers OrviResIntfs::IResourceSupport. A concrete control
-// paints itself in PaintControl and registers its properties in
-// RegisterClass; OrviControlPropertyClass<T> is the class record through
-// which the property register knows it. Main thread only.
+// The control reaches its document's resources and its design history
+// through its graphic context, which answers OrviResIntfs::IResourceSupport
+// and IOrviHistorySupport. A concrete control paints itself in
+// PaintControl with the painting helpers below (nothing is painted while a
+// document loads) and registers its properties in RegisterClass;
+// OrviControlPropertyClass<T> is the class record through which the
+// property register knows it. Main thread only.
 
 #include "GxShape.h"
 #include "OrviControlIntfs.h"
+#include "OrviControlPaint.h"
 #include "OrviControlTypes.h"
 #include "OrviPtysRegister.h"
 #include "OrviResIntfs.h"
@@ -31,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class IOrviHistorySupport;
 class TOrviBitmap;
 class TOrviCustomControl;
 class TOrviPtyVCLObj;
@@ -211,7 +215,8 @@ protected:
     bool IsAutoWidth() override { return FHorzAuto; }
     bool IsAutoHeight() override { return FVertAuto; }
     bool PtInShape(float X, float Y) override;
-    void DoPaint(TOrviCanvas *ACanvas) override { PaintControl(ACanvas); }
+    void DoPaint(TOrviCanvas *ACanvas) override;
+    void CreateScrollTool(TJitToolRef &ATool) override;
     void AfterMove() override;
     void AfterResize() override;
     void AdjustDirtyBounds(TOrviBounds &ABounds) override;
@@ -221,13 +226,75 @@ protected:
     void ForEachChildControl(const std::function<void(TOrviCustomControl *)> &AVisit);
     bool IsDesign();
     bool IsRun();
+    // The scene writes its document: resources travel in its list.
+    bool IsSaving();
     OrviResIntfs::IResourceSupport *ResourceSupport();
     // The parent as a shape; null for a top-level control.
     TGxShape *ParentShape();
     // The holder of window-library objects, made on first use.
     TOrviPtyVCLObj *VCLObjects();
+    // The resource of a picture file, read by the document's resource
+    // manager; none for a missing or unreadable file.
+    TspRef<OrviResIntfs::IStreamSupport> LoadSkinFile(const QString &AFileName);
+    // The resource of a stream's content; none without a stream.
+    TspRef<OrviResIntfs::IStreamSupport> LoadSkinStream(const TspRef<IStream> &AStream);
+    // The resource a document's resource object names; none for anything
+    // but an object.
+    TspRef<OrviResIntfs::IStreamSupport> LoadSkinJson(const plat::JsonPtr &AJson);
+    // A length in pixels in world units: divided by the view scale.
+    float PixelsToWorld(float APixels);
+    // The graphic context's history in design status outside a load, where
+    // design changes are recorded; null elsewhere.
+    IOrviHistorySupport *DesignHistory();
+
+    // Painting helpers. Bounds are in the control's own space; the graphic
+    // context turns them into canvas rectangles. The forms without bounds
+    // take the content box.
+    // Whether to fill: a colour whose alpha is not 0 becomes the solid fill;
+    // for any other (0x00FFFFFF too) the answer is no and the fill stays.
+    bool SetFillColor(TOrviCanvas *ACanvas, TOrviColor AColor);
+    // Whether to draw lines: with a thickness and a colour whose alpha is not
+    // 0, the stroke becomes solid in the colour with the cap and dash and a
+    // thickness in pixels (divided by the view scale).
+    bool SetStroke(TOrviCanvas *ACanvas, TOrviColor AColor, TOrviStrokeCap ACap, float AThickness,
+                   TOrviStrokeDash ADash);
+    // With two colours or more: a radial fill centred on ACenter, the colours
+    // spread evenly from 0 to 1.
+    bool SetRadialGradient(TOrviCanvas *ACanvas, TOrviPoint ACenter, const std::vector<TOrviColor> &AColors);
+    // A fill tiled with that part of the bitmap; false without a bitmap.
+    bool SetBitmapBrush(TOrviCanvas *ACanvas, TOrviBitmap *ABitmap, const TOrviRect &ASource);
+    // Filled and outlined as the style says; nothing for empty bounds.
+    void FrameRect(TOrviCanvas *ACanvas, const TOrviBounds &ABounds, const TOrviFrameStyle &AStyle);
+    void FrameRect(TOrviCanvas *ACanvas, const TOrviFrameStyle &AStyle);
+    void FrameOutline(TOrviCanvas *ACanvas, const TOrviBounds &ABounds, const TOrviFrameStyle &AStyle);
+    void FrameOutline(TOrviCanvas *ACanvas, const TOrviFrameStyle &AStyle);
+    // Measured with the canvas font, wrapped within 10000 x 1000.
+    TOrviSize MeasureText(TOrviCanvas *ACanvas, const QString &AText);
+    // In the font, and its colour unless the style gives one. ovAuto
+    // measures the text, resizes a control that is not alsClient to it and
+    // writes it inside the frame and padding of the bounds.
+    void DrawText(TOrviCanvas *ACanvas, const TOrviBounds &ABounds, const TOrviTextStyle &AStyle,
+                  const TOrviFontRecord &AFont, const QString &AText);
+    void DrawText(TOrviCanvas *ACanvas, const TOrviTextStyle &AStyle, const TOrviFontRecord &AFont,
+                  const QString &AText);
+    // The source part of the bitmap in the image style; a grey tone draws a
+    // grey copy. isAuto resizes a control that is not alsClient so that its
+    // content box takes the picture's size.
+    void DrawPicture(TOrviCanvas *ACanvas, const TOrviBounds &ABounds, TOrviPictureTone ATone,
+                     TOrviImageStyle AStyle, const TOrviRect &ASource, TOrviBitmap *ABitmap);
+    void DrawPicture(TOrviCanvas *ACanvas, TOrviPictureTone ATone, TOrviImageStyle AStyle, TOrviBitmap *ABitmap);
+    // The nine-part border picture: corners at their own size, edges tiled,
+    // the slices (frame plus shadow widths) outside the box moved in by the
+    // frame widths; the centre is left alone.
+    void DrawFrameImage(TOrviCanvas *ACanvas, TOrviBitmap *ABitmap, TOrviPictureTone ATone);
+    // The frame image around the content of a control with a frame or a
+    // shadow, grey while the control is disabled.
+    void PaintFrameImage(TOrviCanvas *ACanvas);
+    // The picture LoadBitmap gives for the content, decoded once per content.
+    TOrviBitmap *CachedBitmap(TOrviPictureCache &ACache, const TspRef<IStream> &AStream, const QString &AResName);
 
 private:
+    friend class TOrviOperaFrameImageChanged;
     struct TPropertyEntry;
     static const std::vector<TPropertyEntry> &PropertyTable();
     static std::vector<TPropertyEntry> PlacementProperties();
@@ -250,6 +317,12 @@ private:
     void ShiftSide(TOrviAlignAnchor ASide, float ADelta);
     void SetSizeText(bool AHorz, const QString &AValue);
     void ResizeCustomByHandle(int ACol, int ARow, TOrviPoint ADelta);
+    TOrviRect CanvasRect(const TOrviBounds &ABounds);
+    // SetFrameData without an undo record.
+    void StoreFrameImage(const TspRef<OrviResIntfs::IStreamSupport> &AValue);
+    void TileStrip(TOrviCanvas *ACanvas, TOrviBitmap *ABitmap, const TOrviRect &ASource, const TOrviRect &ATarget);
+    void DrawTiles(TOrviCanvas *ACanvas, const TOrviRect &ABounds, const TOrviRect &ASource, TOrviBitmap *ABitmap);
+    void SizeToContent(TOrviSize AContent);
 
     // Own size in a parent of size (W, H); the natural size its children need.
     float NaturalWidth();
@@ -272,6 +345,7 @@ private:
     TOrviRect FPadding;
     TOrviRect FShadow;
     TspRef<OrviResIntfs::IStreamSupport> FFrameImage;
+    TOrviPictureCache FFrameCache;
     QString FPrivilege;
     TOrviAnchors FAnchors = OrviDefaultAnchors;
     TOrviAlignStyle FAlign = alsCustom;

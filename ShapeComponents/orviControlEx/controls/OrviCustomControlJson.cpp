@@ -176,16 +176,7 @@ void TOrviCustomControl::LoadBoxJson(const JsonPtr &AJson)
     FShadow = OrviJsonToRect(AJson->Get(QStringLiteral("shadow")));
     const JsonPtr frame = AJson->Get(QStringLiteral("frame"));
     FFrame = OrviJsonToRect(frame);
-    TspRef<OrviResIntfs::IStreamSupport> image;
-    OrviResIntfs::IResourceSupport *resources = ResourceSupport();
-    if (resources && frame && frame->IsKind(TJsonKind::Object)) {
-        try {
-            image = resources->LoadFormJson(frame);
-        } catch (const std::exception &) {
-            image.reset();
-        }
-    }
-    SetFrameData(image);
+    SetFrameData(LoadSkinJson(frame));
 }
 
 // "position" holds a distance text per anchored side; documents of the

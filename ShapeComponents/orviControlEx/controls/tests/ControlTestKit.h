@@ -1,22 +1,31 @@
 #pragma once
 // Test support for controls: a Y-down shape document as shape forms have
-// it (the context answers the document's resources), a root whose box
-// starts at its origin, and small registered controls: a panel that holds
-// children, a leaf, a control bound to a field, one that stands for a
-// table, and one that does not realign. Used by the tests and the fuzz
+// it (the context answers the document's resources and history), a root
+// whose box starts at its origin, and small registered controls: a panel
+// that holds children, a leaf, a control bound to a field, one that stands
+// for a table, and one that does not realign. Used by the tests and the fuzz
 // target; no test framework here.
 
 #include "../../../orviShapeEx/tests/ShapeTestKit.h"
 #include "ControlsRegistration.h"
 #include "OrviCustomDBControl.h"
+#include "OrviImage.h"
+#include "OrviOperationMgr.h"
+#include "OrviPager.h"
+#include "OrviPanel.h"
 #include "OrviResManager.h"
 
 namespace controltest {
 
-class TTestContext : public TGxBasicGraphicContext, public virtual OrviResIntfs::IResourceSupport
+// A graphic context of a Y-down shape document as shape forms have it: it
+// answers the document's resources and its design history.
+template <class TBase>
+class TDocumentContext : public TBase,
+                         public virtual OrviResIntfs::IResourceSupport,
+                         public virtual IOrviHistorySupport
 {
 public:
-    using TGxBasicGraphicContext::TGxBasicGraphicContext;
+    using TBase::TBase;
 
     float GetBoundsTop(const TOrviBounds &ABounds) override { return ABounds.Y; }
     float GetBoundsBottom(const TOrviBounds &ABounds) override { return ABounds.Y + ABounds.Height; }
@@ -43,8 +52,20 @@ public:
     void Initial(const plat::JsonPtr &AJson) override { Resources->Initial(AJson); }
     void LoadRes(const plat::JsonPtr &AJson) override { Resources->LoadRes(AJson); }
 
+    int GetCount() override { return History->GetCount(); }
+    int GetCurrentIndex() override { return History->GetCurrentIndex(); }
+    TspRef<IOrviOperationStep> GetStep(int AIndex) override { return History->GetStep(AIndex); }
+    void Operation(IOrviOperationStep *AStep) override { History->Operation(AStep); }
+    bool Undo() override { return History->Undo(); }
+    bool Redo() override { return History->Redo(); }
+    bool CanUndo() override { return History->CanUndo(); }
+    bool CanRedo() override { return History->CanRedo(); }
+
     TspRef<TOrviResManager> Resources = spNew<TOrviResManager>();
+    TspRef<TOrviOperationMgr> History = spNew<TOrviOperationMgr>(80);
 };
+
+using TTestContext = TDocumentContext<TGxBasicGraphicContext>;
 
 // The root of a shape form: its box and content box start at its origin.
 class TTestRoot : public GxNewShapeBases::TShapeManager
@@ -118,11 +139,18 @@ public:
     bool IsDataTable() override { return true; }
 };
 
-// Registers the test controls once, under their names without the "T".
+// Registers the test controls once, under their names without the "T", and
+// the kit's controls under their registered names.
 inline void RegisterTestControls()
 {
     static const bool registered = [] {
         RegisterControlsLibrary();
+        RegisterPropertyClass(&OrviControlPropertyClass<TOrviImage>(), QStringLiteral("OrviImage"),
+                              QStringLiteral("图片"), {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TOrviPanel>(), QStringLiteral("OrviBox"),
+                              QStringLiteral("组合面板"), {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TOrviPager>(), QStringLiteral("OrviPager"),
+                              QStringLiteral("纸张"), {});
         RegisterPropertyClass(&OrviControlPropertyClass<TTestPanel>(), {}, {}, {});
         RegisterPropertyClass(&OrviControlPropertyClass<TTestLeaf>(), {}, {}, {});
         RegisterPropertyClass(&OrviControlPropertyClass<TTestFixed>(), {}, {}, {});
@@ -131,6 +159,15 @@ inline void RegisterTestControls()
         return true;
     }();
     (void)registered;
+}
+
+// The names of a registered class's properties, in their order.
+inline QStringList PropertyNames(const TOrviClassInfo *AInfo)
+{
+    QStringList names;
+    for (int i = 0; i < AInfo->PropertyCount(); ++i)
+        names << AInfo->Property(i)->PropertyName();
+    return names;
 }
 
 // A Y-down document of 800 × 600 with the test controls registered.
