@@ -11,9 +11,11 @@
 #include "GxFormulaName.h"
 #include "GxGridCalcExpress.h"
 #include "GxGridCommander.h"
+#include "GxGridExcelRW.h"
 #include "GxGridFormulas.h"
 #include "GxGridRange.h"
 #include "GxGridStyle.h"
+#include "GxGridTextDocument.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QContextMenuEvent>
@@ -57,6 +59,18 @@ TGxCustomDataGrid::~TGxCustomDataGrid()
     footer.reset();
     ClearColumnFormulas();
     Reset();
+}
+
+TGxGridTextDocument &TGxCustomDataGrid::TextDoc()
+{
+    if (!FTextDoc)
+        FTextDoc = std::make_unique<TGxGridTextDocument>(*this);
+    return *FTextDoc;
+}
+
+std::unique_ptr<TGxGridExcelRW> TGxCustomDataGrid::CreateExcelRW() const
+{
+    return std::make_unique<TGxGridExcelRW>();
 }
 
 TGxCellType TGxCustomDataGrid::GetCellTypes(std::int32_t ACol, std::int32_t ARow)
