@@ -50,10 +50,12 @@ TGxCustomDataGrid::TGxCustomDataGrid(QWidget *AParent, TGxGridFormulas *ASharedF
     SetOptionsEx(OptionsEx() + TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
 }
 
-// The footer goes first (its cells hand their codes back to these
-// formulas), then the cells, while the formulas still exist.
+// The clipboard keeps the rendered copy before the reset gives it up; the
+// footer goes first (its cells hand their codes back to these formulas),
+// then the cells, while the formulas still exist.
 TGxCustomDataGrid::~TGxCustomDataGrid()
 {
+    FlushClipboard();
     FCellGroups->Clear();
     std::unique_ptr<TGxFooterGrid> footer(std::exchange(FFooter, nullptr));
     footer.reset();
