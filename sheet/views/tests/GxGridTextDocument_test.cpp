@@ -6,6 +6,7 @@
 #include "GxCustomDataGrid.h"
 #include "QuillTest.h"
 #include "SheetRegistration.h"
+#include "XlsTestStreams.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -63,13 +64,16 @@ TEST_F(TGxGridTextDocumentTest, texts_load_by_the_line_field_and_quoting_rules)
         {"an unclosed quote runs to the end", "a\t" + q + "b\r\nc", {{"a", "b\r\nc"}}},
         {"two quotes are empty", q + q + "\tz", {{"", "z"}}},
     };
+    QString seed;
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
 
         Doc.LoadFromString(c.Text);
 
         EXPECT_EQ(Contents(Grid, 1, 1), c.Rows);
+        seed += c.Text + QStringLiteral("\r\n");
     }
+    xlstest::KeepSeed("GridTextDocument", "quoting.txt", "\xEF\xBB\xBF" + seed.toUtf8());
 }
 
 TEST_F(TGxGridTextDocumentTest, streams_and_files_are_decoded_by_their_mark_or_in_the_ansi_code_page)
@@ -85,10 +89,11 @@ TEST_F(TGxGridTextDocumentTest, streams_and_files_are_decoded_by_their_mark_or_i
     const TCase cases[] = {
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
         {"UTF-16 LE with its mark", utf16le},
-        {"no mark: GBK", plat::ToAnsi(text)},
+        {"no mark, GBK", plat::ToAnsi(text)},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
+        xlstest::KeepSeed("GridTextDocument", c.Name, c.Bytes);
         QBuffer buffer;
         buffer.setData(c.Bytes);
         buffer.open(QIODevice::ReadOnly);
