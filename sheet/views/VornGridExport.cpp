@@ -72,7 +72,11 @@ private:
     void PrepareSheet(const QString &ASheetName);
     bool IsExported(std::int32_t ARow) const { return FOptions.ExportHiddenRow || FGrid.GetRowVisible(ARow); }
     void MapRows();
+    // AWrite(grid row, sheet row) for every row exported, in order.
+    template <class F>
+    void ForEachExportedRow(F AWrite);
     void WriteRows();
+    void WriteRow(std::int32_t ARow, int ASheetRow);
     void WriteCells();
     void WriteCell(std::int32_t ACol, std::int32_t ARow, int ASheetRow);
     int CellXF(TGxCell &ACell, std::int32_t ACol, std::int32_t ARow);
@@ -144,36 +148,41 @@ void TVnGridExport::MapRows()
     }
 }
 
-void TVnGridExport::WriteRows()
+template <class F>
+void TVnGridExport::ForEachExportedRow(F AWrite)
 {
     int sheetRow = FDest.y() - 1;
-    for (std::int32_t row = FRange.top(); row <= FRange.bottom(); ++row) {
-        if (!IsExported(row))
-            continue;
-        ++sheetRow;
-        const TGqGridRow *storage = FGrid.CellStorage().RowIfAny(row);
-        TGxGridRow *object = storage ? storage->RowObjectIfAny() : nullptr;
-        const std::int32_t height = storage ? storage->SavedHeight() : FGrid.DefaultRowHeight();
-        const bool defaultStyle = !object || object->IsDefaultStyle();
-        const bool visible = FGrid.GetRowVisible(row);
-        if (height == FGrid.DefaultRowHeight() && defaultStyle && visible)
-            continue;
-        const int xf = defaultStyle ? 0 : AddXF(object->Style(), nullptr, std::nullopt);
-        const bool autoHeight = FGrid.AutoRowHeight() && !(object && object->HasOption(roCustomHeight));
-        FSheet->AddRowInfo(sheetRow, height, xf, autoHeight, visible);
-    }
+    for (std::int32_t row = FRange.top(); row <= FRange.bottom(); ++row)
+        if (IsExported(row))
+            AWrite(row, ++sheetRow);
+}
+
+void TVnGridExport::WriteRows()
+{
+    ForEachExportedRow([this](std::int32_t ARow, int ASheetRow) { WriteRow(ARow, ASheetRow); });
+}
+
+// A row of the default height and style that is visible writes no ROW.
+void TVnGridExport::WriteRow(std::int32_t ARow, int ASheetRow)
+{
+    const TGqGridRow *storage = FGrid.CellStorage().RowIfAny(ARow);
+    TGxGridRow *object = storage ? storage->RowObjectIfAny() : nullptr;
+    const std::int32_t height = storage ? storage->SavedHeight() : FGrid.DefaultRowHeight();
+    const bool defaultStyle = !object || object->IsDefaultStyle();
+    const bool visible = FGrid.GetRowVisible(ARow);
+    if (height == FGrid.DefaultRowHeight() && defaultStyle && visible)
+        return;
+    const int xf = defaultStyle ? 0 : AddXF(object->Style(), nullptr, std::nullopt);
+    const bool autoHeight = FGrid.AutoRowHeight() && !(object && object->HasOption(roCustomHeight));
+    FSheet->AddRowInfo(ASheetRow, height, xf, autoHeight, visible);
 }
 
 void TVnGridExport::WriteCells()
 {
-    int sheetRow = FDest.y() - 1;
-    for (std::int32_t row = FRange.top(); row <= FRange.bottom(); ++row) {
-        if (!IsExported(row))
-            continue;
-        ++sheetRow;
+    ForEachExportedRow([this](std::int32_t ARow, int ASheetRow) {
         for (std::int32_t col = FRange.left(); col <= FRange.right(); ++col)
-            WriteCell(col, row, sheetRow);
-    }
+            WriteCell(col, ARow, ASheetRow);
+    });
 }
 
 // An empty cell of the default style writes nothing, except at the corners,

@@ -104,6 +104,18 @@ void VnJoin(int &AFirst, int &ALast, int AOtherFirst, int AOtherLast)
     ALast = std::max(ALast, AOtherLast);
 }
 
+// -1 stands for the grid's fixed column (row) count.
+QPoint VnDestination(const TGxCustomGrid &AGrid, int ADestCol, int ADestRow)
+{
+    return QPoint(ADestCol < 0 ? AGrid.FixedColCount() : ADestCol, ADestRow < 0 ? AGrid.FixedRowCount() : ADestRow);
+}
+
+void VnGrowGrid(TGxCustomGrid &AGrid, int ALastCol, int ALastRow)
+{
+    AGrid.SetColCount(std::max(AGrid.ColCount(), ALastCol + 1));
+    AGrid.SetRowCount(std::max(AGrid.RowCount(), ALastRow + 1));
+}
+
 } // namespace
 
 TWorkSheet &TVornGridExcelHelper::Sheet(int AIndex) const
@@ -333,45 +345,41 @@ void TVornGridExcelHelper::ReadView(TGxCustomGrid &AGrid, const TWorkSheet &AShe
 void TVornGridExcelHelper::ReadSheetToGrid(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
 {
     const TWorkSheet &sheet = Sheet(ASheetIndex);
-    const int colOffset = ADestCol < 0 ? AGrid.FixedColCount() : ADestCol;
-    const int rowOffset = ADestRow < 0 ? AGrid.FixedRowCount() : ADestRow;
+    const QPoint offset = VnDestination(AGrid, ADestCol, ADestRow);
     GrowCaches();
     const TUsedArea area = UsedArea(sheet);
     {
         TGxGridReadBracket bracket(AGrid);
-        AGrid.SetColCount(std::max(AGrid.ColCount(), colOffset + area.LastCol + 1));
-        AGrid.SetRowCount(std::max(AGrid.RowCount(), rowOffset + area.LastRow + 1));
+        VnGrowGrid(AGrid, offset.x() + area.LastCol, offset.y() + area.LastRow);
         AGrid.SetDefaultColWidth(FWorkBook->Sheets().Items(ASheetIndex).DefaultColWidth());
-        ReadSizes(AGrid, sheet, colOffset, rowOffset);
-        ReadCells(AGrid, sheet, colOffset, rowOffset);
-        ReadMerges(AGrid, sheet, colOffset, rowOffset);
-        ReadView(AGrid, sheet, colOffset, rowOffset);
+        ReadSizes(AGrid, sheet, offset.x(), offset.y());
+        ReadCells(AGrid, sheet, offset.x(), offset.y());
+        ReadMerges(AGrid, sheet, offset.x(), offset.y());
+        ReadView(AGrid, sheet, offset.x(), offset.y());
     }
     AGrid.SetIsProtected(sheet.Protection());
 }
 
+// The used area's first cell lands on the destination.
 void TVornGridExcelHelper::ImportSheetToGrid(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
 {
     const TWorkSheet &sheet = Sheet(ASheetIndex);
-    const int destCol = ADestCol < 0 ? AGrid.FixedColCount() : ADestCol;
-    const int destRow = ADestRow < 0 ? AGrid.FixedRowCount() : ADestRow;
+    const QPoint dest = VnDestination(AGrid, ADestCol, ADestRow);
     GrowCaches();
     const TUsedArea area = UsedArea(sheet);
     if (area.LastRow < area.FirstRow || area.LastCol < area.FirstCol)
         return;
-    const int colOffset = destCol - area.FirstCol;
-    const int rowOffset = destRow - area.FirstRow;
+    const QPoint offset = dest - QPoint(area.FirstCol, area.FirstRow);
+    const QRect pasted(dest, offset + QPoint(area.LastCol, area.LastRow));
     std::vector<TGxCell *> read;
     {
         TGxGridReadBracket bracket(AGrid);
-        AGrid.SetColCount(std::max(AGrid.ColCount(), destCol + area.LastCol - area.FirstCol + 1));
-        AGrid.SetRowCount(std::max(AGrid.RowCount(), rowOffset + area.LastRow + 1));
-        read = ReadCells(AGrid, sheet, colOffset, rowOffset);
-        ReadMerges(AGrid, sheet, colOffset, rowOffset);
+        VnGrowGrid(AGrid, pasted.right(), pasted.bottom());
+        read = ReadCells(AGrid, sheet, offset.x(), offset.y());
+        ReadMerges(AGrid, sheet, offset.x(), offset.y());
     }
     for (TGxCell *cell : read)
         cell->ValueChanged();
-    const QRect pasted(QPoint(destCol, destRow), QPoint(colOffset + area.LastCol, rowOffset + area.LastRow));
     AGrid.Selection().Select(pasted, true);
     AGrid.DoAfterPaste(pasted);
 }

@@ -14,7 +14,6 @@
 #include "XlsTestStreams.h"
 #include "XlsWorkbook.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
@@ -25,30 +24,11 @@ using namespace VnXlsClasses;
 
 namespace {
 
-QByteArray SavedStream(IVnGridExcelHelper &AHelper)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    AHelper.SaveToStream(buffer);
-    return buffer.data();
-}
-
-void LoadStream(IVnGridExcelHelper &AHelper, const QByteArray &AStream)
-{
-    QBuffer buffer;
-    buffer.setData(AStream);
-    buffer.open(QIODevice::ReadOnly);
-    AHelper.LoadFromStream(buffer);
-}
-
 // The exported workbook as our reader reads it back.
 std::unique_ptr<TVnWorkbook> ReadBack(IVnGridExcelHelper &AHelper)
 {
-    QBuffer buffer;
-    buffer.setData(SavedStream(AHelper));
-    buffer.open(QIODevice::ReadOnly);
     auto book = std::make_unique<TVnWorkbook>();
-    book->LoadFromStream(buffer);
+    xlstest::Load(*book, xlstest::Saved(AHelper));
     return book;
 }
 
@@ -122,7 +102,7 @@ protected:
     {
         Export(ARange);
         const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
-        LoadStream(*reader.Get(), SavedStream(*Helper.Get()));
+        xlstest::Load(*reader.Get(), xlstest::Saved(*Helper.Get()));
         reader->ReadSheetToGrid(Target, 0, -1, -1);
     }
 
@@ -277,7 +257,7 @@ TEST_F(VornGridExcelHelper, pasting_a_sheet_puts_its_first_used_cell_at_the_targ
     QRect afterPaste;
     Target.OnAfterPaste = [&](TGxCustomGrid *, const QRect &ARange) { afterPaste = ARange; };
     const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
-    LoadStream(*reader.Get(), SavedStream(*Helper.Get()));
+    xlstest::Load(*reader.Get(), xlstest::Saved(*Helper.Get()));
 
     reader->ImportSheetToGrid(Target, 0, 1, 1);
 
@@ -297,7 +277,7 @@ TEST_F(VornGridExcelHelper, frozen_panes_protection_and_zero_display_are_read_wi
 
     int row = 0, col = 0;
     const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
-    LoadStream(*reader.Get(), SavedStream(*Helper.Get()));
+    xlstest::Load(*reader.Get(), xlstest::Saved(*Helper.Get()));
     EXPECT_TRUE(reader->GetFrozenPanes(0, row, col));
     EXPECT_EQ(QPoint(col, row), QPoint(2, 3));
     EXPECT_EQ(Target.ViewLockCoord(), QPoint(3, 4));
@@ -331,9 +311,9 @@ TEST_F(VornGridExcelHelper, a_hostile_dimensions_record_allocates_nothing_large)
 {
     Grid.GetCells(1, 1).SetAsString(QStringLiteral("only"));
     Export(Range(1, 1, 1, 1));
-    const QByteArray stream = WithDimensions(SavedStream(*Helper.Get()), 0, 0xFFFFFFFF, 0, 0xFFFF);
+    const QByteArray stream = WithDimensions(xlstest::Saved(*Helper.Get()), 0, 0xFFFFFFFF, 0, 0xFFFF);
     const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
-    LoadStream(*reader.Get(), stream);
+    xlstest::Load(*reader.Get(), stream);
     const long before = ResidentKiB();
 
     reader->ReadSheetToGrid(Target, 0, -1, -1);
@@ -350,9 +330,9 @@ TEST_F(VornGridExcelHelper, cells_outside_a_too_small_dimensions_record_are_read
     Grid.GetCells(1, 1).SetAsString(QStringLiteral("a"));
     Grid.GetCells(4, 6).SetAsString(QStringLiteral("far"));
     Export(Range(1, 1, 4, 6));
-    const QByteArray stream = WithDimensions(SavedStream(*Helper.Get()), 0, 1, 0, 1);
+    const QByteArray stream = WithDimensions(xlstest::Saved(*Helper.Get()), 0, 1, 0, 1);
     const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
-    LoadStream(*reader.Get(), stream);
+    xlstest::Load(*reader.Get(), stream);
 
     reader->ReadSheetToGrid(Target, 0, -1, -1);
     reader->ImportSheetToGrid(Grid, 0, 8, 1);
@@ -376,11 +356,9 @@ TEST_F(VornGridExcelHelper, format_indexes_past_their_lists_apply_nothing)
     sheet.SetSheetName(QStringLiteral("S"));
     sheet.AddCell(0, 0, QStringLiteral("no XF"), 999);
     sheet.AddCell(1, 0, QStringLiteral("no font"), noFontXF);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    book.SaveToStream(buffer);
+    const QByteArray stream = xlstest::Saved(book);
     const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
-    LoadStream(*reader.Get(), buffer.data());
+    xlstest::Load(*reader.Get(), stream);
 
     reader->ReadSheetToGrid(Target, 0, -1, -1);
 
@@ -390,7 +368,7 @@ TEST_F(VornGridExcelHelper, format_indexes_past_their_lists_apply_nothing)
     EXPECT_EQ(noFontStyle.FontName(), Target.GetRowObject(1).Style().FontName());
     EXPECT_EQ(noFontStyle.BgColor(), plat::ColorToRGB(clWindow));
     EXPECT_EQ(noFontStyle.HorzAlign(), haLeft);
-    xlstest::KeepSeed("GridExcelImport", "indexes-past-lists", buffer.data());
+    xlstest::KeepSeed("GridExcelImport", "indexes-past-lists", stream);
 }
 
 TEST_F(VornGridExcelHelper, sheets_are_found_by_name_without_case_and_named_after_their_count_when_unnamed)
