@@ -93,6 +93,7 @@ private:
     void GrowCaches();
     void ApplyXFToStyle(int AXF, TGxGridStyle &AStyle);
     void ApplyXFRecord(const TXFRecord &AXF, TGxGridStyle &AStyle);
+    void ApplyXFBorders(const TXFRecord &AXF, TGxGridStyle &AStyle);
     void ApplyFont(int APosition, TGxGridStyle &AStyle);
     void ReadCell(TGxCell &ACell, const TCellRecord &ARecord, const VnXlsClasses::TWorkSheet &ASheet);
     void ReadSizes(TGxCustomGrid &AGrid, const VnXlsClasses::TWorkSheet &ASheet, int AColOffset, int ARowOffset);

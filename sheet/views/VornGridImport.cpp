@@ -50,6 +50,31 @@ int VnTwipsToPixels(int ATwips)
     return GxMulDiv(ATwips, plat::PixelsPerInch(), 1440);
 }
 
+// The options an XF adds: hidden, wrap text, shrink to fit (locked is not
+// carried over).
+TGxCellOptions VnXFOptions(const TXFRecord &AXF)
+{
+    TXFMisc misc;
+    AXF.ReadMisc(misc);
+    TGxCellOptions options;
+    if (misc.Hidden)
+        options += TGxCellOptions{gcoHidden};
+    if (misc.WrapText)
+        options += TGxCellOptions{gcoWrapText};
+    if (misc.ShrinkToFit)
+        options += TGxCellOptions{gcoShrinkToFit};
+    return options;
+}
+
+TGxStyleUsedAttribs VnUsedAttribs(const TXFRecord &AXF)
+{
+    TGxStyleUsedAttribs used;
+    for (const auto &[bit, attrib] : VnUsedAttribBits)
+        if (AXF.UsedAttribData() & bit)
+            used += TGxStyleUsedAttribs{attrib};
+    return used;
+}
+
 // A text as the grid keeps line breaks: every lone line feed becomes CR LF.
 QString VnGridLineBreaks(const QString &AText)
 {
@@ -172,12 +197,23 @@ void TVornGridExcelHelper::ApplyXFToStyle(int AXF, TGxGridStyle &AStyle)
 
 void TVornGridExcelHelper::ApplyXFRecord(const TXFRecord &AXF, TGxGridStyle &AStyle)
 {
-    TPaletteRecord &palette = FWorkBook->XlsWorkbook().Globals().Palette();
     const std::uint8_t fill = AXF.FgColorIndex();
     AStyle.SetBgColor(fill == VnSystemColorIndex  ? clNone
                       : fill == VnWindowColorIndex ? clWindow
-                                                   : palette.GetColor(fill));
+                                                   : FWorkBook->XlsWorkbook().Globals().Palette().GetColor(fill));
     AStyle.SetFormatString(FWorkBook->XlsWorkbook().Globals().Formats().FormatStringOf(AXF.FormatIndex()));
+    ApplyXFBorders(AXF, AStyle);
+    ApplyFont(AXF.FontIndex() > 4 ? AXF.FontIndex() - 1 : AXF.FontIndex(), AStyle);
+    AStyle.SetHorzAlign(VnHorzAlign(AXF.HorzAlign()));
+    AStyle.SetVertAlign(VnVertAlign(AXF.VertAlign()));
+    AStyle.SetOptions(AStyle.Options() + VnXFOptions(AXF));
+    AStyle.SetUseAttributes(VnUsedAttribs(AXF));
+}
+
+// The four edges, and the diagonals the XF draws.
+void TVornGridExcelHelper::ApplyXFBorders(const TXFRecord &AXF, TGxGridStyle &AStyle)
+{
+    TPaletteRecord &palette = FWorkBook->XlsWorkbook().Globals().Palette();
     const auto lineColor = [&](std::uint8_t AIndex) {
         return AIndex == VnSystemColorIndex ? clWindowText : palette.GetColor(AIndex);
     };
@@ -190,24 +226,6 @@ void TVornGridExcelHelper::ApplyXFRecord(const TXFRecord &AXF, TGxGridStyle &ASt
     };
     diagonal(xbsDiagonalDown, AXF.HasDiagonalDownBorder());
     diagonal(xbsDiagonalUp, AXF.HasDiagonalUpBorder());
-    ApplyFont(AXF.FontIndex() > 4 ? AXF.FontIndex() - 1 : AXF.FontIndex(), AStyle);
-    AStyle.SetHorzAlign(VnHorzAlign(AXF.HorzAlign()));
-    AStyle.SetVertAlign(VnVertAlign(AXF.VertAlign()));
-    TXFMisc misc;
-    AXF.ReadMisc(misc);
-    TGxCellOptions options = AStyle.Options();
-    if (misc.Hidden)
-        options += TGxCellOptions{gcoHidden};
-    if (misc.WrapText)
-        options += TGxCellOptions{gcoWrapText};
-    if (misc.ShrinkToFit)
-        options += TGxCellOptions{gcoShrinkToFit};
-    AStyle.SetOptions(options);
-    TGxStyleUsedAttribs used;
-    for (const auto &[bit, attrib] : VnUsedAttribBits)
-        if (AXF.UsedAttribData() & bit)
-            used += TGxStyleUsedAttribs{attrib};
-    AStyle.SetUseAttributes(used);
 }
 
 void TVornGridExcelHelper::ApplyFont(int APosition, TGxGridStyle &AStyle)
