@@ -2,8 +2,10 @@
 //
 // Loads the input as a tab-separated text document into a grid (decoded by
 // its byte-order mark or in the ANSI code page), and parses its text as
-// Unicode and as ANSI clipboard text. Nothing may crash or hang.
+// Unicode and as ANSI clipboard text. A field is taken as typed, so a
+// formula that does not compile raises; nothing may crash or hang.
 
+#include "Exception.h"
 #include "GqSheet.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridPasteFromClipboard.h"
@@ -25,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
     stream.setData(input);
     stream.open(QIODevice::ReadOnly);
     TVornDataGrid grid;
-    grid.TextDoc().LoadFromStreamEx(stream, 1, 1);
+    try {
+        grid.TextDoc().LoadFromStreamEx(stream, 1, 1);
+    } catch (const Exception &) {
+    }
     (void)grid.TextDoc().SaveToString();
     TGqSheet sheet;
     const QString text = QString::fromUtf8(input);

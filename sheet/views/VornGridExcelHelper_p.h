@@ -25,7 +25,8 @@ namespace VnXlsClasses {
 class TWorkSheet;
 }
 
-// A formula read while a fix-up runs: assigned to its cell at the end.
+// A formula read: assigned to its cell once the sheet's cells, or with a
+// fix-up all sheets, are read.
 struct TVnFormulaFixupItem
 {
     QPointer<TGxCustomGrid> Grid;
@@ -95,7 +96,9 @@ private:
     void ApplyXFRecord(const TXFRecord &AXF, TGxGridStyle &AStyle);
     void ApplyXFBorders(const TXFRecord &AXF, TGxGridStyle &AStyle);
     void ApplyFont(int APosition, TGxGridStyle &AStyle);
-    void ReadCell(TGxCell &ACell, const TCellRecord &ARecord, const VnXlsClasses::TWorkSheet &ASheet);
+    void ReadCell(TGxCell &ACell, const TCellRecord &ARecord, const VnXlsClasses::TWorkSheet &ASheet,
+                  std::vector<TVnFormulaFixupItem> &APending);
+    void AssignFormulas(const std::vector<TVnFormulaFixupItem> &AItems);
     void ReadSizes(TGxCustomGrid &AGrid, const VnXlsClasses::TWorkSheet &ASheet, int AColOffset, int ARowOffset);
     // Every cell record at its place shifted by the offsets; answers the cells read.
     std::vector<TGxCell *> ReadCells(TGxCustomGrid &AGrid, const VnXlsClasses::TWorkSheet &ASheet, int AColOffset,

@@ -16,6 +16,7 @@
 #include "XlsWorkbook.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 using namespace VnXlsClasses;
 
@@ -109,10 +110,27 @@ void VnStoreFormulaResult(TGxCell &ACell, TExcelCellValueType AType, const TXlsV
     }
 }
 
-void VnAssignFormula(TGxCell &ACell, const TVnFormulaFixupItem &AItem)
+// A formula on a circular chain keeps its cached result as a plain value:
+// the grid calculates no circular references.
+void VnStoreConstant(TGxCell &ACell, TExcelCellValueType AType, const TXlsVariant &AValue)
 {
-    ACell.AssignFormula(AItem.FormulaStr, AItem.SourceCol, AItem.SourceRow, false);
-    VnStoreFormulaResult(ACell, AItem.ValueType, AItem.FormulaValue);
+    ACell.Clear();
+    switch (AType) {
+    case TExcelCellValueType::evtNumber:
+        if (const double *number = std::get_if<double>(&AValue))
+            ACell.SetAsFloat(*number);
+        break;
+    case TExcelCellValueType::evtString:
+        if (const QString *text = std::get_if<QString>(&AValue))
+            ACell.SetAsString(*text);
+        break;
+    case TExcelCellValueType::evtBoolean:
+        if (const bool *value = std::get_if<bool>(&AValue))
+            ACell.SetAsBoolean(*value);
+        break;
+    case TExcelCellValueType::evtBlank:
+    case TExcelCellValueType::evtError: break;
+    }
 }
 
 // An area grown to hold another; an empty one takes the other as it is.
@@ -257,18 +275,18 @@ void TVornGridExcelHelper::ApplyFont(int APosition, TGxGridStyle &AStyle)
         FGridFontMaps[std::size_t(APosition)] = std::make_unique<TGxGridStyle>(AStyle);
 }
 
-void TVornGridExcelHelper::ReadCell(TGxCell &ACell, const TCellRecord &ARecord, const TWorkSheet &ASheet)
+// Formulas are collected: into the fix-up when one runs, else into
+// APending, which the caller assigns once the sheet's cells are read.
+void TVornGridExcelHelper::ReadCell(TGxCell &ACell, const TCellRecord &ARecord, const TWorkSheet &ASheet,
+                                    std::vector<TVnFormulaFixupItem> &APending)
 {
     ApplyXFToStyle(ARecord.XF(), ACell.GetStyle());
     if (const auto *formula = dynamic_cast<const TFormulaRecord *>(&ARecord)) {
         TGxCustomGrid &grid = ACell.Grid();
-        TVnFormulaFixupItem item{&grid, ACell.GetCol(), ACell.GetRow(), ASheet.FormulaText(*formula),
-                                 formula->Col() + grid.FixedColCount(), formula->Row() + grid.FixedRowCount(),
-                                 formula->FormulaValue(), formula->ValueType()};
-        if (FFormulaFixup)
-            FFormulaFixup->push_back(std::move(item));
-        else
-            VnAssignFormula(ACell, item);
+        (FFormulaFixup ? *FFormulaFixup : APending)
+            .push_back({&grid, ACell.GetCol(), ACell.GetRow(), ASheet.FormulaText(*formula),
+                        formula->Col() + grid.FixedColCount(), formula->Row() + grid.FixedRowCount(),
+                        formula->FormulaValue(), formula->ValueType()});
         return;
     }
     switch (ARecord.ValueType()) {
@@ -282,14 +300,31 @@ void TVornGridExcelHelper::ReadCell(TGxCell &ACell, const TCellRecord &ARecord, 
 
 void TVornGridExcelHelper::EndFormulaFixup()
 {
-    const std::unique_ptr<std::vector<TVnFormulaFixupItem>> items = std::move(FFormulaFixup);
-    if (!items)
-        return;
-    for (const TVnFormulaFixupItem &item : *items) {
+    if (const std::unique_ptr<std::vector<TVnFormulaFixupItem>> items = std::move(FFormulaFixup))
+        AssignFormulas(*items);
+}
+
+// In the order read; then the formulas that read themselves through a chain
+// of references are left with their cached results.
+void TVornGridExcelHelper::AssignFormulas(const std::vector<TVnFormulaFixupItem> &AItems)
+{
+    std::vector<std::pair<TGxCell *, const TVnFormulaFixupItem *>> assigned;
+    for (const TVnFormulaFixupItem &item : AItems) {
         TGxCell *cell = nullptr;
-        if (item.Grid && item.Grid->SeekCell(item.Col, item.Row, cell))
-            VnAssignFormula(*cell, item);
+        if (!item.Grid || !item.Grid->SeekCell(item.Col, item.Row, cell))
+            continue;
+        cell->AssignFormula(item.FormulaStr, item.SourceCol, item.SourceRow, false);
+        VnStoreFormulaResult(*cell, item.ValueType, item.FormulaValue);
+        assigned.emplace_back(cell, &item);
     }
+    std::vector<const TGxValue *> values;
+    for (const auto &[cell, item] : assigned)
+        values.push_back(cell);
+    const std::vector<const TGxValue *> circular = TGxValue::CircularValues(values);
+    const std::unordered_set<const TGxValue *> onChain(circular.begin(), circular.end());
+    for (const auto &[cell, item] : assigned)
+        if (onChain.contains(cell))
+            VnStoreConstant(*cell, item->ValueType, item->FormulaValue);
 }
 
 void TVornGridExcelHelper::ReadSizes(TGxCustomGrid &AGrid, const TWorkSheet &ASheet, int AColOffset, int ARowOffset)
@@ -318,12 +353,14 @@ std::vector<TGxCell *> TVornGridExcelHelper::ReadCells(TGxCustomGrid &AGrid, con
                                                        int AColOffset, int ARowOffset)
 {
     std::vector<TGxCell *> read;
+    std::vector<TVnFormulaFixupItem> formulas;
     for (const auto &[row, cells] : ASheet.Cells().CellRows())
         for (const auto &[col, record] : cells.Cells()) {
             TGxCell &cell = AGrid.GetCells(AColOffset + col, ARowOffset + row);
-            ReadCell(cell, *record, ASheet);
+            ReadCell(cell, *record, ASheet, formulas);
             read.push_back(&cell);
         }
+    AssignFormulas(formulas);
     return read;
 }
 

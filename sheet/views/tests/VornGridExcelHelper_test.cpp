@@ -371,6 +371,39 @@ TEST_F(VornGridExcelHelper, format_indexes_past_their_lists_apply_nothing)
     xlstest::KeepSeed("GridExcelImport", "indexes-past-lists", stream);
 }
 
+// A1 = B1+1 and B1 = A1*2 read each other; C1 = A1 only reads the chain.
+TEST_F(VornGridExcelHelper, formulas_on_a_circular_chain_keep_their_cached_results)
+{
+    TVnWorkbook book;
+    TVnWorksheet &sheet = book.Sheets().AddSheet();
+    sheet.SetSheetName(QStringLiteral("S"));
+    sheet.AddRecord(0, 0, TFormulaRecord::CreateNew(0, 0, 15, 3.0, QByteArray::fromHex("0900 24 0000 01c0 1e 0100 03")));
+    sheet.AddRecord(1, 0, TFormulaRecord::CreateNew(0, 1, 15, 4.0, QByteArray::fromHex("0900 24 0000 00c0 1e 0200 05")));
+    sheet.AddRecord(2, 0, TFormulaRecord::CreateNew(0, 2, 15, 3.0, QByteArray::fromHex("0500 24 0000 00c0")));
+    const QByteArray stream = xlstest::Saved(book);
+    for (const bool paste : {true, false}) {
+        SCOPED_TRACE(paste ? "pasted" : "read whole");
+        TVornDataGrid grid;
+        grid.SetColCount(5);
+        grid.SetRowCount(5);
+        const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
+        xlstest::Load(*reader.Get(), stream);
+
+        if (paste)
+            reader->ImportSheetToGrid(grid, 0, 1, 1);
+        else
+            reader->ReadSheetToGrid(grid, 0, -1, -1);
+
+        EXPECT_FALSE(grid.GetCells(1, 1).IsFormula());
+        EXPECT_EQ(grid.GetCells(1, 1).GetAsFloat(), 3.0L);
+        EXPECT_EQ(grid.GetCells(2, 1).GetAsFloat(), 4.0L);
+        EXPECT_EQ(grid.GetCells(3, 1).GetEditText(), QStringLiteral("=A1"));
+        grid.GetCells(1, 1).SetAsFloat(9);
+        EXPECT_EQ(grid.GetCells(3, 1).GetAsFloat(), 9.0L);
+    }
+    xlstest::KeepSeed("GridExcelImport", "circular-formulas", stream);
+}
+
 TEST_F(VornGridExcelHelper, sheets_are_found_by_name_without_case_and_named_after_their_count_when_unnamed)
 {
     Export(Range(1, 1, 1, 1));
