@@ -63,18 +63,6 @@ TGxCustomDataGrid::~TGxCustomDataGrid()
     Reset();
 }
 
-TGxGridTextDocument &TGxCustomDataGrid::TextDoc()
-{
-    if (!FTextDoc)
-        FTextDoc = std::make_unique<TGxGridTextDocument>(*this);
-    return *FTextDoc;
-}
-
-std::unique_ptr<TGxGridExcelRW> TGxCustomDataGrid::CreateExcelRW() const
-{
-    return std::make_unique<TGxGridExcelRW>();
-}
-
 TGxCellType TGxCustomDataGrid::GetCellTypes(std::int32_t ACol, std::int32_t ARow)
 {
     return TGxCellType(GetCells(ACol, ARow).GetCellType());
@@ -453,4 +441,16 @@ void TVornDataGrid::CreateDefaultPopupMenu()
 {
     SetCommander(std::make_unique<TGxGridCommander>(*this));
     GridCommander()->FillPopupMenu();
+}
+
+TGxGridTextDocument &TGxCustomDataGrid::TextDoc()
+{
+    if (!FTextDoc)
+        FTextDoc = std::make_unique<TGxGridTextDocument>(*this);
+    return *FTextDoc;
+}
+
+std::unique_ptr<TGxGridExcelRW> TGxCustomDataGrid::CreateExcelRW() const
+{
+    return std::make_unique<TGxGridExcelRW>();
 }
