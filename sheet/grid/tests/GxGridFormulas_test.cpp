@@ -1,5 +1,7 @@
+#include "Cells.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "GxError.h"
 #include "GxExceptionReporter.h"
 #include "GxFormulaFunctionCaller.h"
 #include "GxGridFormulas.h"
@@ -221,4 +223,21 @@ TEST_F(TGxGridFormulasTest, circular_values_are_the_formulas_on_a_chain_back_to_
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(circular, expected);
     EXPECT_EQ(TGxValue::CircularValues(std::vector<const TGxValue *>{&Cell(3, 1)}).size(), 3u);
+}
+
+// As a reference to a deleted cell, it reads as the error "#REF!".
+TEST_F(TGxGridFormulasTest, a_reference_past_the_largest_sheet_names_no_cell)
+{
+    Cell(1, 0).SetFormula(QStringLiteral("=A1048576+1"));
+
+    for (const char *formula : {"=A2000000000+1", "=XFE1"}) {
+        SCOPED_TRACE(formula);
+
+        Cell(0, 0).SetFormula(QString::fromLatin1(formula));
+
+        EXPECT_TRUE(Cell(0, 0).IsFormula());
+        EXPECT_THROW(Cell(0, 0).GetAsFloat(), EGxError);
+    }
+    EXPECT_FALSE(Grid.CellStorage().RowIfAny(2000000000));
+    EXPECT_EQ(Cell(1, 0).GetAsFloat(), 1.0L);
 }
