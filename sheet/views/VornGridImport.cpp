@@ -16,6 +16,7 @@
 #include "XlsWorkbook.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 using namespace VnXlsClasses;
@@ -89,25 +90,32 @@ QString VnGridLineBreaks(const QString &AText)
     return text;
 }
 
-// The cached result of a formula, stored without calculating.
+// A formula's cached result as its type says: none for an error, or for a
+// value of another type.
+std::optional<TXlsVariant> VnCachedResult(TExcelCellValueType AType, const TXlsVariant &AValue)
+{
+    const bool matches = (AType == TExcelCellValueType::evtBlank)
+                         || (AType == TExcelCellValueType::evtNumber && std::holds_alternative<double>(AValue))
+                         || (AType == TExcelCellValueType::evtString && std::holds_alternative<QString>(AValue))
+                         || (AType == TExcelCellValueType::evtBoolean && std::holds_alternative<bool>(AValue));
+    if (!matches)
+        return std::nullopt;
+    return AType == TExcelCellValueType::evtBlank ? TXlsVariant() : AValue;
+}
+
+template <class... F>
+struct TVnOverloads : F...
+{
+    using F::operator()...;
+};
+
+// Stored with the formula, without calculating; a blank result is an empty text.
 void VnStoreFormulaResult(TGxCell &ACell, TExcelCellValueType AType, const TXlsVariant &AValue)
 {
-    switch (AType) {
-    case TExcelCellValueType::evtBlank: ACell.SetFourmulaValue(QString()); break;
-    case TExcelCellValueType::evtNumber:
-        if (const double *number = std::get_if<double>(&AValue))
-            ACell.SetFourmulaValue(*number);
-        break;
-    case TExcelCellValueType::evtString:
-        if (const QString *text = std::get_if<QString>(&AValue))
-            ACell.SetFourmulaValue(*text);
-        break;
-    case TExcelCellValueType::evtBoolean:
-        if (const bool *value = std::get_if<bool>(&AValue))
-            ACell.SetFourmulaValue(*value);
-        break;
-    case TExcelCellValueType::evtError: break;
-    }
+    if (const std::optional<TXlsVariant> result = VnCachedResult(AType, AValue))
+        std::visit(TVnOverloads{[&](std::monostate) { ACell.SetFourmulaValue(QString()); },
+                                [&](const auto &AResult) { ACell.SetFourmulaValue(AResult); }},
+                   *result);
 }
 
 // A formula on a circular chain keeps its cached result as a plain value:
@@ -115,22 +123,11 @@ void VnStoreFormulaResult(TGxCell &ACell, TExcelCellValueType AType, const TXlsV
 void VnStoreConstant(TGxCell &ACell, TExcelCellValueType AType, const TXlsVariant &AValue)
 {
     ACell.Clear();
-    switch (AType) {
-    case TExcelCellValueType::evtNumber:
-        if (const double *number = std::get_if<double>(&AValue))
-            ACell.SetAsFloat(*number);
-        break;
-    case TExcelCellValueType::evtString:
-        if (const QString *text = std::get_if<QString>(&AValue))
-            ACell.SetAsString(*text);
-        break;
-    case TExcelCellValueType::evtBoolean:
-        if (const bool *value = std::get_if<bool>(&AValue))
-            ACell.SetAsBoolean(*value);
-        break;
-    case TExcelCellValueType::evtBlank:
-    case TExcelCellValueType::evtError: break;
-    }
+    if (const std::optional<TXlsVariant> result = VnCachedResult(AType, AValue))
+        std::visit(TVnOverloads{[](std::monostate) {}, [&](double ANumber) { ACell.SetAsFloat(ANumber); },
+                                [&](bool ABoolean) { ACell.SetAsBoolean(ABoolean); },
+                                [&](const QString &AText) { ACell.SetAsString(AText); }},
+                   *result);
 }
 
 // An area grown to hold another; an empty one takes the other as it is.
