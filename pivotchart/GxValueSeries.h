@@ -94,7 +94,7 @@ public:
     bool HasBind(const QString &ADataSrcName) const;
     bool HasBind(const TOrviObjectField *ADataSrcClass) const;
     bool HasBind(const TOrviObjectField *ADataSrcClass, const TOrviField *AField) const;
-    // The view refilled from ADataTable (emptied by none).
+    // The view refilled from ADataTable (emptied when there is none).
     void Render(const TOrviDataTable *ADataTable);
     // The view filled with ALen made-up points.
     void AddSampleValues(int ALen);

@@ -10,9 +10,6 @@
 
 using namespace OrviChartJson;
 
-// Links stay until either side is freed: a link to an object no longer bound
-// only brings a notice that is ignored.
-
 TOrviChartDataBind::TOrviChartDataBind() = default;
 
 TOrviChartDataBind::~TOrviChartDataBind() = default;
@@ -22,6 +19,8 @@ void TOrviChartDataBind::Assign(const TOrviChartDataBind &ASource)
     BindDataSource(ASource.FDataSource);
 }
 
+// Links stay until either side is freed: a link to an object no longer bound
+// only brings a notice that is ignored.
 void TOrviChartDataBind::BindDataSource(TOrviObjectField *ATableDefine)
 {
     FDataSource = ATableDefine;

@@ -45,9 +45,9 @@ void TOrviChartPen::ReadFromJson(const plat::JsonPtr &AObject)
         InitDefault();
         return;
     }
-    Visible = AObject->GetBoolean(QStringLiteral("visible"));
-    Color = JsonTextToColor(AObject->GetString(QStringLiteral("color")));
-    IsDash = AObject->GetBoolean(QStringLiteral("smallDots"));
+    Visible = GetBoolean(AObject, QStringLiteral("visible"));
+    Color = JsonTextToColor(GetString(AObject, QStringLiteral("color")));
+    IsDash = GetBoolean(AObject, QStringLiteral("smallDots"));
     Width = GetInteger(AObject, QStringLiteral("width"));
     Length = GetInteger(AObject, QStringLiteral("length"));
 }
