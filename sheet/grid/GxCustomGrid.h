@@ -64,7 +64,9 @@ class IGxGridShapeManager;
 struct TGxGraphic;
 class TVornGridCommandHistory;
 class TGxGridColumn;
+class TGxGridColumns;
 class TGxGridRow;
+class TGxGridRows;
 class TGxGridStyle;
 class TGxBindFieldCells;
 class TGxNameCells;
@@ -402,6 +404,9 @@ public:
     virtual TGxGridColumn *ColumnIfAny(std::int32_t ACol) const;
     TGxGridRow &GetRowObject(std::int32_t ARow);
     virtual std::unique_ptr<TGxGridRow> CreateRowObject(TGqGridRow &AOwner);
+    // The row and column collections over this grid.
+    TGxGridRows Rows();
+    TGxGridColumns Columns();
     virtual std::unique_ptr<TGxGridColumn> CreateColumnObject(std::int32_t ACol);
 
     // The current cell.
