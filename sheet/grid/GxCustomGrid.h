@@ -839,6 +839,10 @@ public:
     void SetIsSupportAutoComplete(bool AValue) { FIsSupportAutoComplete = AValue; }
     // The focus returns to the grid.
     void SmartFocus();
+    // Inside a window: the grid is the window's focus widget (not its
+    // editor). A grid that is a window of its own: the focus is on the grid
+    // or inside it.
+    bool IsActiveControl() const;
     // The editor's dispatchers and hooks.
     QWidget *DoGetCellEditor(const QPoint &ACoord);
     bool DoCompleteEdit(const QPoint &ACoord, const QString &AText);

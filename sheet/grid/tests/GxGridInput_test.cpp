@@ -273,4 +273,55 @@ TEST_F(TGxGridInputTest, the_selection_stays_active_while_the_focus_moves_inside
     EXPECT_EQ(Grid.ActiveCell(), &Grid.GetCells(4, 5));
 }
 
+TEST_F(TGxGridInputTest, a_grid_that_is_its_own_window_is_active_while_the_focus_is_in_it)
+{
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&Grid);
+    Grid.setFocus();
+    EXPECT_TRUE(Grid.IsActiveControl());
+
+    Grid.ShowEditor(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(Grid.IsActiveControl());
+
+    Grid.HideEditor(true);
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    EXPECT_FALSE(Grid.IsActiveControl());
+}
+
+TEST(TGxGridActiveControl, inside_a_window_the_grid_is_active_while_it_is_the_windows_focus_widget)
+{
+    QWidget form;
+    TGxCustomGrid grid(&form);
+    QWidget neighbour(&form);
+    neighbour.setFocusPolicy(Qt::StrongFocus);
+    form.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&form);
+    grid.setFocus();
+    ASSERT_TRUE(grid.IsActiveControl());
+
+    QWidget elsewhere;
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&elsewhere);
+    elsewhere.setFocus();
+    const bool whileAnotherWindowIsActive = grid.IsActiveControl();
+    QApplication::setActiveWindow(&form);
+    grid.ShowEditor(true);
+    QApplication::processEvents();
+    const bool whileEditing = grid.IsActiveControl();
+    grid.HideEditor(true);
+    neighbour.setFocus();
+
+    EXPECT_TRUE(whileAnotherWindowIsActive);
+    EXPECT_FALSE(whileEditing);
+    EXPECT_FALSE(grid.IsActiveControl());
+}
+
 } // namespace
