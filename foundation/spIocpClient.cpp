@@ -88,9 +88,9 @@ struct TspTCPCustomContextOverlapped::TSocket
     asio::ip::tcp::socket Socket;
 };
 
-struct TspTCPCustomContextOverlapped::TRecord
+struct TspTCPContextOverlapped
 {
-    explicit TRecord(TspTransfer AKind) : Kind(AKind) {}
+    explicit TspTCPContextOverlapped(TspTransfer AKind) : Kind(AKind) {}
 
     TspTransfer Kind;
     TspRef<IBufferSupport> Buffer;
@@ -102,7 +102,8 @@ struct TspTCPCustomContextOverlapped::TRecord
 
 TspTCPCustomContextOverlapped::TspTCPCustomContextOverlapped(int ASocket, const QString &AHost,
                                                              std::uint16_t APort)
-    : FSend(std::make_unique<TRecord>(TspTransfer::Send)), FRecv(std::make_unique<TRecord>(TspTransfer::Recv))
+    : FSend(std::make_unique<TspTCPContextOverlapped>(TspTransfer::Send)),
+      FRecv(std::make_unique<TspTCPContextOverlapped>(TspTransfer::Recv))
 {
     if (ASocket >= 0)
         TakeSocket(ASocket, AHost, APort);
@@ -183,7 +184,8 @@ int TspTCPCustomContextOverlapped::RecvData(void *ABuffer, int ALength, int ATim
     return -1;
 }
 
-bool TspTCPCustomContextOverlapped::Begin(IBufferSupport *ABuffer, TRecord &ARecord, const QString &ABusyText)
+bool TspTCPCustomContextOverlapped::Begin(IBufferSupport *ABuffer, TspTCPContextOverlapped &ARecord,
+                                          const QString &ABusyText)
 {
     if (!ABuffer || ABuffer->GetBufferSize() == 0)
         return false;
@@ -225,8 +227,8 @@ void TspTCPCustomContextOverlapped::RecvBuffer(IBufferSupport *ABuffer)
     StartTransfer(TspTransfer::Recv, *FRecv);
 }
 
-void TspTCPCustomContextOverlapped::ReportFailure(IBufferSupport *ABuffer, TRecord &ARecord, std::int32_t ACode,
-                                                  int AError)
+void TspTCPCustomContextOverlapped::ReportFailure(IBufferSupport *ABuffer, TspTCPContextOverlapped &ARecord,
+                                                  std::int32_t ACode, int AError)
 {
     TspRef<IBufferSupport> buffer(ABuffer);
     ARecord.Buffer.reset();
@@ -235,7 +237,7 @@ void TspTCPCustomContextOverlapped::ReportFailure(IBufferSupport *ABuffer, TReco
     NotifyReceiverError(buffer.get(), this, ACode, ErrorText(AError));
 }
 
-void TspTCPCustomContextOverlapped::StartTransfer(TspTransfer AKind, TRecord &ARecord)
+void TspTCPCustomContextOverlapped::StartTransfer(TspTransfer AKind, TspTCPContextOverlapped &ARecord)
 {
     TspRef<IBufferSupport> buffer = ARecord.Buffer;
     const std::int32_t failCode = AKind == TspTransfer::Send ? 1025 : 1026;
@@ -267,7 +269,7 @@ void TspTCPCustomContextOverlapped::StartTransfer(TspTransfer AKind, TRecord &AR
         FSocket->Socket.async_read_some(region, done);
 }
 
-void TspTCPCustomContextOverlapped::HandleCompletion(TRecord &ARecord, bool AFailed, int ACount)
+void TspTCPCustomContextOverlapped::HandleCompletion(TspTCPContextOverlapped &ARecord, bool AFailed, int ACount)
 {
     TspRef<IBufferSupport> buffer;
     buffer.swap(ARecord.Buffer);

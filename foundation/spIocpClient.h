@@ -34,6 +34,8 @@ class IClientServiceSupport;
 class TspIOCP;
 
 enum class TspTransfer { Send = 1, Recv = 2 };
+// The state of one of a context's two transfers (its send or its receive).
+struct TspTCPContextOverlapped;
 
 // Makes a context of some class over a connected socket (the class's virtual constructor).
 using TspContextFactory = std::function<TspRef<TspTCPCustomClientContext>(
@@ -103,19 +105,18 @@ protected:
     virtual std::shared_ptr<TspIOCP> IOCP() = 0;
 
 private:
-    struct TRecord;
     struct TSocket;
 
-    bool Begin(IBufferSupport *ABuffer, TRecord &ARecord, const QString &ABusyText);
-    void StartTransfer(TspTransfer AKind, TRecord &ARecord);
-    void HandleCompletion(TRecord &ARecord, bool AFailed, int ACount);
-    void ReportFailure(IBufferSupport *ABuffer, TRecord &ARecord, std::int32_t ACode, int AError);
+    bool Begin(IBufferSupport *ABuffer, TspTCPContextOverlapped &ARecord, const QString &ABusyText);
+    void StartTransfer(TspTransfer AKind, TspTCPContextOverlapped &ARecord);
+    void HandleCompletion(TspTCPContextOverlapped &ARecord, bool AFailed, int ACount);
+    void ReportFailure(IBufferSupport *ABuffer, TspTCPContextOverlapped &ARecord, std::int32_t ACode, int AError);
 
     std::atomic<int> FClient{-1};
     std::mutex FSocketLock;
     std::unique_ptr<TSocket> FSocket;
-    std::unique_ptr<TRecord> FSend;
-    std::unique_ptr<TRecord> FRecv;
+    std::unique_ptr<TspTCPContextOverlapped> FSend;
+    std::unique_ptr<TspTCPContextOverlapped> FRecv;
     QString FRemoteHost;
     std::uint16_t FRemotePort = 0;
 };

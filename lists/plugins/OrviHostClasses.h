@@ -24,9 +24,14 @@
 #include <vector>
 
 class TOrviCustomMsgClient;
+class TOrviCustomPluginLib;
 class TOrviCustomPluginMgr;
 class TOrviPluginLibs;
 class TOrviPluginProxy;
+
+using TOrviLibErrorEvent = std::function<void(TOrviCustomPluginLib *ASender, std::int32_t ACode)>;
+using TOrviMsgBoxEvent = std::function<void(TOrviCustomPluginMgr *ASender, const QString &ACaption,
+                                            const QString &AText, std::uint32_t AType, std::int32_t &ARtn)>;
 
 inline constexpr std::int32_t ORVI_ERR_FILE_NOT_FOUND = std::int32_t(0xF0000001);
 inline constexpr std::int32_t ORVI_ERR_LOAD = std::int32_t(0xF0000002);
@@ -162,10 +167,6 @@ private:
 class TOrviCustomPluginMgr : public TOrviComponent
 {
 public:
-    using TErrorEvent = std::function<void(TOrviCustomPluginLib *ASender, std::int32_t ACode)>;
-    using TMsgBoxEvent = std::function<void(TOrviCustomPluginMgr *ASender, const QString &ACaption,
-                                            const QString &AText, std::uint32_t AType, std::int32_t &ARtn)>;
-
     TOrviCustomPluginMgr();
     ~TOrviCustomPluginMgr() override;
 
@@ -177,8 +178,8 @@ public:
     // The proxies bound to this manager, in the order they joined.
     const std::vector<TOrviPluginProxy *> &Plugins() const { return FPlugins; }
 
-    TErrorEvent OnError;
-    TMsgBoxEvent OnMsgBox;
+    TOrviLibErrorEvent OnError;
+    TOrviMsgBoxEvent OnMsgBox;
 
     // A library of the manager's class (the view manager's is TOrviViewLib).
     virtual std::unique_ptr<TOrviCustomPluginLib> CreatePluginLib(TOrviPluginLibs *ACollection) = 0;

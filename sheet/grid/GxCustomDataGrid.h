@@ -100,7 +100,9 @@ public:
     // The footer's cell at ARow of its client rows; nil without a footer.
     TGxCell *GetFooterCells(std::int32_t ACol, std::int32_t ARow);
 
+    // The typed column handle; Columns() is the grid's column collection.
     TGxDataGridColumn &Columns(std::int32_t ACol);
+    using TGxCustomGrid::Columns;
     // Raises "can not find column [name]".
     TGxDataGridColumn &ColumnByName(const QString &AColName);
     // The first column handle whose ColName equals the name ignoring case.

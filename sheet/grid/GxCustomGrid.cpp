@@ -585,6 +585,16 @@ std::unique_ptr<TGxGridRow> TGxCustomGrid::CreateRowObject(TGqGridRow &AOwner)
     return std::make_unique<TGxGridRow>(AOwner);
 }
 
+TGxGridRows TGxCustomGrid::Rows()
+{
+    return TGxGridRows(*this);
+}
+
+TGxGridColumns TGxCustomGrid::Columns()
+{
+    return TGxGridColumns(*this);
+}
+
 TGridRegion TGxCustomGrid::CoordHitTest(const QPoint &ACoord) const
 {
     const bool fixedCol = ACoord.x() >= 0 && ACoord.x() < FFixedColCount;

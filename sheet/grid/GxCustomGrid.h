@@ -64,7 +64,9 @@ class IGxGridShapeManager;
 struct TGxGraphic;
 class TVornGridCommandHistory;
 class TGxGridColumn;
+class TGxGridColumns;
 class TGxGridRow;
+class TGxGridRows;
 class TGxGridStyle;
 class TGxBindFieldCells;
 class TGxNameCells;
@@ -404,6 +406,9 @@ public:
     virtual TGxGridColumn *ColumnIfAny(std::int32_t ACol) const;
     TGxGridRow &GetRowObject(std::int32_t ARow);
     virtual std::unique_ptr<TGxGridRow> CreateRowObject(TGqGridRow &AOwner);
+    // The row and column collections over this grid.
+    TGxGridRows Rows();
+    TGxGridColumns Columns();
     virtual std::unique_ptr<TGxGridColumn> CreateColumnObject(std::int32_t ACol);
 
     // The current cell.
@@ -854,6 +859,10 @@ public:
     void SetIsSupportAutoComplete(bool AValue) { FIsSupportAutoComplete = AValue; }
     // The focus returns to the grid.
     void SmartFocus();
+    // Inside a window: the grid is the window's focus widget (not its
+    // editor). A grid that is a window of its own: the focus is on the grid
+    // or inside it.
+    bool IsActiveControl() const;
     // The editor's dispatchers and hooks.
     QWidget *DoGetCellEditor(const QPoint &ACoord);
     bool DoCompleteEdit(const QPoint &ACoord, const QString &AText);

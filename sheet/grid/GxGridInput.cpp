@@ -28,6 +28,14 @@ void TGxCustomGrid::FocusLeft()
     SetCopyMarqueeFocus(false);
 }
 
+bool TGxCustomGrid::IsActiveControl() const
+{
+    if (const QWidget *form = window(); form != this)
+        return form->focusWidget() == this;
+    const QWidget *focused = QApplication::focusWidget();
+    return focused == this || isAncestorOf(focused);
+}
+
 void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
 {
     QWidget *now = QApplication::focusWidget();

@@ -84,6 +84,88 @@ void TVornGridColList::Renumerate(int AFrom, int ATo)
     }
 }
 
+std::int32_t TGxGridRows::Count() const
+{
+    return FGrid.RowCount();
+}
+
+std::int32_t TGxGridRows::Capacity() const
+{
+    return FGrid.CellStorage().Capacity();
+}
+
+void TGxGridRows::SetCapacity(std::int32_t AValue) const
+{
+    FGrid.CellStorage().Reserve(AValue);
+}
+
+TGxGridRow &TGxGridRows::Items(std::int32_t AIndex) const
+{
+    return FGrid.GetRowObject(AIndex);
+}
+
+void TGxGridRows::Insert(std::int32_t AIndex, std::int32_t ACount) const
+{
+    FGrid.InsertRow(AIndex, ACount, false);
+}
+
+void TGxGridRows::Delete(std::int32_t AIndex, std::int32_t ACount) const
+{
+    FGrid.DeleteRow(AIndex, ACount);
+}
+
+void TGxGridRows::Move(std::int32_t AIndex, std::int32_t AToIndex) const
+{
+    FGrid.MoveRow(AIndex, AToIndex);
+}
+
+void TGxGridRows::Exchange(std::int32_t AIndex1, std::int32_t AIndex2) const
+{
+    FGrid.ExchangeRow(AIndex1, AIndex2);
+}
+
+void TGxGridRows::Copy(std::int32_t ADestIndex, std::int32_t ASourceIndex, std::int32_t ACount,
+                       TGxGridPasteMode AMode) const
+{
+    FGrid.CopyRows(ADestIndex, ASourceIndex, ACount, AMode);
+}
+
+void TGxGridRows::InsertCopy(std::int32_t ADestIndex, std::int32_t ASourceIndex, std::int32_t ACount,
+                             TGxGridPasteMode AMode) const
+{
+    FGrid.InsertCopyRow(ADestIndex, ASourceIndex, ACount, AMode);
+}
+
+std::int32_t TGxGridColumns::Count() const
+{
+    return FGrid.ColCount();
+}
+
+void TGxGridColumns::SetCount(std::int32_t AValue) const
+{
+    FGrid.SetColCount(AValue);
+}
+
+TGxGridColumn &TGxGridColumns::Item(std::int32_t AIndex) const
+{
+    return FGrid.GetColumns(AIndex);
+}
+
+void TGxGridColumns::Insert(std::int32_t AIndex, std::int32_t ACount) const
+{
+    FGrid.InsertCol(AIndex, ACount);
+}
+
+void TGxGridColumns::Delete(std::int32_t AIndex, std::int32_t ACount) const
+{
+    FGrid.DeleteCol(AIndex, ACount);
+}
+
+void TGxGridColumns::Move(std::int32_t AIndex, std::int32_t AToIndex) const
+{
+    FGrid.MoveCol(AIndex, AToIndex);
+}
+
 std::int32_t TGxColWidths::GetSize(std::int32_t AIndex) const
 {
     const TGxGridColumn *column = FGrid.ColumnIfAny(AIndex);

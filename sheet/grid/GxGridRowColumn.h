@@ -18,6 +18,7 @@ class TCells;
 class TGqGridRow;
 class TGxCustomGrid;
 class TGxGridStyle;
+enum TGxGridPasteMode : std::uint8_t;
 
 // Style handles of rows and columns: made on first use from the engine's
 // default style; a change repaints the row or column.
@@ -110,6 +111,55 @@ public:
 
 protected:
     void Renumerate(int AFrom, int ATo) override;
+};
+
+// The grid's rows as a collection (the grid's Rows): row handles and the
+// structural edits, all the grid's own. Holds only the grid, so the grid
+// hands out a fresh one on each call.
+class TGxGridRows
+{
+public:
+    explicit TGxGridRows(TGxCustomGrid &AGrid) : FGrid(AGrid) {}
+
+    TGxCustomGrid &Grid() const { return FGrid; }
+    std::int32_t Count() const;
+    // Of the cell storage's row list; a smaller value keeps what is reserved.
+    std::int32_t Capacity() const;
+    void SetCapacity(std::int32_t AValue) const;
+    // The row handle; makes the row's storage and its handle when absent.
+    TGxGridRow &Items(std::int32_t AIndex) const;
+    void Insert(std::int32_t AIndex, std::int32_t ACount) const;
+    void Delete(std::int32_t AIndex, std::int32_t ACount) const;
+    void Move(std::int32_t AIndex, std::int32_t AToIndex) const;
+    void Exchange(std::int32_t AIndex1, std::int32_t AIndex2) const;
+    // ACount rows from ASourceIndex onto the rows from ADestIndex: cells as
+    // AMode pastes them, heights and custom-height flags.
+    void Copy(std::int32_t ADestIndex, std::int32_t ASourceIndex, std::int32_t ACount, TGxGridPasteMode AMode) const;
+    // The same into ACount rows inserted at ADestIndex.
+    void InsertCopy(std::int32_t ADestIndex, std::int32_t ASourceIndex, std::int32_t ACount,
+                    TGxGridPasteMode AMode) const;
+
+private:
+    TGxCustomGrid &FGrid;
+};
+
+// The grid's columns as a collection (the grid's Columns), like the rows.
+class TGxGridColumns
+{
+public:
+    explicit TGxGridColumns(TGxCustomGrid &AGrid) : FGrid(AGrid) {}
+
+    TGxCustomGrid &Grid() const { return FGrid; }
+    std::int32_t Count() const;
+    void SetCount(std::int32_t AValue) const;
+    // The column handle, made on first use of the grid's column kind.
+    TGxGridColumn &Item(std::int32_t AIndex) const;
+    void Insert(std::int32_t AIndex, std::int32_t ACount) const;
+    void Delete(std::int32_t AIndex, std::int32_t ACount) const;
+    void Move(std::int32_t AIndex, std::int32_t AToIndex) const;
+
+private:
+    TGxCustomGrid &FGrid;
 };
 
 // A hidden column reads 0 and keeps its stored width.

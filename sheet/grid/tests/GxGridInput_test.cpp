@@ -54,6 +54,25 @@ public:
     void MouseLeave() override { Log() << QStringLiteral("leave %1,%2").arg(GetCol()).arg(GetRow()); }
 };
 
+// A second window that can take the focus, shown.
+class TGxOtherWindow : public QWidget
+{
+public:
+    TGxOtherWindow()
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        show();
+        QApplication::processEvents();
+    }
+};
+
+// Activates the widget's window and gives the widget the focus.
+void FocusIn(QWidget &AWidget)
+{
+    QApplication::setActiveWindow(AWidget.window());
+    AWidget.setFocus();
+}
+
 class TGxGridInputTest : public ::testing::Test
 {
 protected:
@@ -250,12 +269,8 @@ TEST_F(TGxGridInputTest, input_methods_are_on_for_an_editable_active_cell_and_co
 
 TEST_F(TGxGridInputTest, the_selection_stays_active_while_the_focus_moves_inside_the_grid)
 {
-    QWidget other;
-    other.setFocusPolicy(Qt::StrongFocus);
-    other.show();
-    QApplication::processEvents();
-    QApplication::setActiveWindow(&Grid);
-    Grid.setFocus();
+    TGxOtherWindow other;
+    FocusIn(Grid);
     ASSERT_TRUE(Grid.Selection().Active());
 
     Grid.ShowEditor(true);
@@ -264,13 +279,52 @@ TEST_F(TGxGridInputTest, the_selection_stays_active_while_the_focus_moves_inside
 
     Grid.HideEditor(true);
     Grid.DeactivateCell();
-    QApplication::setActiveWindow(&other);
-    other.setFocus();
+    FocusIn(other);
     EXPECT_FALSE(Grid.Selection().Active());
-    QApplication::setActiveWindow(&Grid);
-    Grid.setFocus();
+    FocusIn(Grid);
     EXPECT_TRUE(Grid.Selection().Active());
     EXPECT_EQ(Grid.ActiveCell(), &Grid.GetCells(4, 5));
+}
+
+TEST_F(TGxGridInputTest, a_grid_that_is_its_own_window_is_active_while_the_focus_is_in_it)
+{
+    TGxOtherWindow other;
+    FocusIn(Grid);
+    EXPECT_TRUE(Grid.IsActiveControl());
+
+    Grid.ShowEditor(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(Grid.IsActiveControl());
+
+    Grid.HideEditor(true);
+    FocusIn(other);
+    EXPECT_FALSE(Grid.IsActiveControl());
+}
+
+TEST(TGxGridActiveControl, inside_a_window_the_grid_is_active_while_it_is_the_windows_focus_widget)
+{
+    QWidget form;
+    TGxCustomGrid grid(&form);
+    QWidget neighbour(&form);
+    neighbour.setFocusPolicy(Qt::StrongFocus);
+    form.show();
+    QApplication::processEvents();
+    FocusIn(grid);
+    ASSERT_TRUE(grid.IsActiveControl());
+
+    TGxOtherWindow elsewhere;
+    FocusIn(elsewhere);
+    const bool whileAnotherWindowIsActive = grid.IsActiveControl();
+    QApplication::setActiveWindow(&form);
+    grid.ShowEditor(true);
+    QApplication::processEvents();
+    const bool whileEditing = grid.IsActiveControl();
+    grid.HideEditor(true);
+    neighbour.setFocus();
+
+    EXPECT_TRUE(whileAnotherWindowIsActive);
+    EXPECT_FALSE(whileEditing);
+    EXPECT_FALSE(grid.IsActiveControl());
 }
 
 } // namespace
