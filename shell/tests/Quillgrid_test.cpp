@@ -274,7 +274,11 @@ TEST_F(QuillgridProgramTest, a_running_updater_ends_every_start)
 
 TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with_the_command)
 {
-    ASSERT_TRUE(TOrviApp::UpdateApp("http://127.0.0.1:1/setup.zip", "9.9", "http://127.0.0.1:1/app/", QUILLGRID_PROGRAM));
+    // The updater closes the running copies of its target: a link of the
+    // test's own is the target, so that no other test's program is one.
+    const QString program = quilltest::MakeTempDir("update-target") + "quillgrid";
+    ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, program));
+    ASSERT_TRUE(TOrviApp::UpdateApp("http://127.0.0.1:1/setup.zip", "9.9", "http://127.0.0.1:1/app/", program));
 
     EXPECT_TRUE(quilltest::WaitFor([] { return Log().contains("cmd: http://127.0.0.1:1/app/"); }));
     const QDir runtime(plat::FolderPath(plat::TFolder::Runtime));
@@ -284,6 +288,8 @@ TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with
     EXPECT_EQ(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"OrviUpdate"});
+    // It refuses the package's address and would end after its hint.
+    KillRunningCopies(folder + "/OrviUpdate", true, true);
 
     EXPECT_FALSE(TOrviApp::UpdateApp("u", "9.9", "c", "/no/such/program"));
     EXPECT_TRUE(quilltest::WaitFor([] { return GetAppErrorReporter().LastError() == 4; }));
