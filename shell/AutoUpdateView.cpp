@@ -31,39 +31,6 @@ constexpr std::int64_t EstimatedSize = 36700160;
 constexpr QStringView EstimatedSizeText = u"文件大小估计:35MB";
 constexpr QStringView RefusedText = u"升级包校验失败，已取消升级!";
 constexpr unsigned ProgramMode = 0755;
-constexpr unsigned PackageFileMode = 0600;
-constexpr unsigned PackageProgramMode = 0700;
-constexpr unsigned DeliveryFileMode = 0644;
-
-bool IsPackageJson(const QString &AName)
-{
-    return AName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
-}
-
-// The installer's services are the installed client's own.
-bool IsServiceEntry(const QString &AName)
-{
-    return AName.section(u'/', 0, 0).compare(u"services", Qt::CaseInsensitive) == 0 && AName.contains(u'/');
-}
-
-// The entry's own bits without set-id or write access for others.
-unsigned DeliveryMode(const plat::TZipEntryInfo &AEntry)
-{
-    return (AEntry.Mode == 0 ? DeliveryFileMode : AEntry.Mode) & 0777 & ~022u;
-}
-
-// An entry of the delivery at its place below AFolder, its folders made.
-bool ExtractEntry(plat::TAppendedZip &AZip, int AIndex, const plat::TZipEntryInfo &AEntry, const QString &AFolder)
-{
-    if (AEntry.Kind == plat::TZipEntryKind::Folder)
-        return TOrviUpdatePackage::MakeFolders(AFolder, AEntry.Name);
-    QString error;
-    if (TOrviUpdatePackage::MakeFolders(AFolder, AEntry.Name.section(u'/', 0, -2))
-        && TOrviUpdatePackage::WriteEntry(AZip, AIndex, AFolder + AEntry.Name, DeliveryMode(AEntry), error))
-        return true;
-    WriteLog(QStringLiteral("AutoUpdate: %1: %2").arg(AEntry.Name, error), TLogLevel::Error);
-    return false;
-}
 
 void ShowError(const QString &AMsg)
 {
@@ -290,9 +257,9 @@ void TAutoUpdateView::ShowStage(const QString &AText)
     WriteLog(QStringLiteral("AutoUpdate: ") + AText, TLogLevel::Info);
 }
 
-void TAutoUpdateView::ShowEntryProgress(int AIndex, int ACount)
+TOrviEntryProgress TAutoUpdateView::EntryProgress()
 {
-    progressBar1->setValue(ACount == 0 ? 100 : (AIndex + 1) * 100 / ACount);
+    return [this](int AIndex, int ACount) { progressBar1->setValue((AIndex + 1) * 100 / ACount); };
 }
 
 bool TAutoUpdateView::UnpackPackage(QString &AProgram)
@@ -308,7 +275,7 @@ bool TAutoUpdateView::UnpackPackage(QString &AProgram)
         return false;
     }
     const QString folder = FUnzipFolder->path() + u'/';
-    if (state == TOrviArchiveState::Damaged || !ExtractPackage(zip, folder, name)) {
+    if (state == TOrviArchiveState::Damaged || !TOrviUpdatePackage::ExtractPackage(zip, folder, name, EntryProgress())) {
         AutoUpdateViewImpl::ShowError(QStringLiteral("zip解压文件有问题,解压失败!"));
         return false;
     }
@@ -325,27 +292,6 @@ bool TAutoUpdateView::UnpackPackage(QString &AProgram)
     return !FNewFileName.isEmpty() || InstallDelivery(AProgram);
 }
 
-// Only the program and the JSON files at the top of the package.
-bool TAutoUpdateView::ExtractPackage(plat::TAppendedZip &AZip, const QString &AFolder, const QString &AProgramName)
-{
-    for (int i = 0; i < AZip.Count(); ++i) {
-        const plat::TZipEntryInfo entry = AZip.Entry(i);
-        const bool isProgram = !AProgramName.isEmpty() && entry.Name == AProgramName;
-        if (entry.Kind == plat::TZipEntryKind::File && !entry.Name.contains(u'/')
-            && (isProgram || AutoUpdateViewImpl::IsPackageJson(entry.Name))) {
-            QString error;
-            const unsigned mode = isProgram ? AutoUpdateViewImpl::PackageProgramMode
-                                            : AutoUpdateViewImpl::PackageFileMode;
-            if (!TOrviUpdatePackage::WriteEntry(AZip, i, AFolder + entry.Name, mode, error)) {
-                WriteLog(QStringLiteral("AutoUpdate: %1: %2").arg(entry.Name, error), TLogLevel::Error);
-                return false;
-            }
-        }
-        ShowEntryProgress(i, AZip.Count());
-    }
-    return true;
-}
-
 // The program from the package is an installer carrying the delivery.
 bool TAutoUpdateView::InstallDelivery(const QString &AInstaller)
 {
@@ -357,22 +303,11 @@ bool TAutoUpdateView::InstallDelivery(const QString &AInstaller)
         AutoUpdateViewImpl::ShowError(QStringLiteral("解压文件失败!"));
         return false;
     }
-    if (state == TOrviArchiveState::Damaged || !ExtractDelivery(zip, folder)) {
+    if (state == TOrviArchiveState::Damaged || !TOrviUpdatePackage::ExtractDelivery(zip, folder, EntryProgress())) {
         AutoUpdateViewImpl::ShowError(QStringLiteral("安装包有问题,安装失败!"));
         return false;
     }
     ShowStage(QStringLiteral("安装成功"));
     FNewFileName = folder + OrviProgramName::Uninstall.toString();
-    return true;
-}
-
-bool TAutoUpdateView::ExtractDelivery(plat::TAppendedZip &AZip, const QString &AFolder)
-{
-    for (int i = 0; i < AZip.Count(); ++i) {
-        const plat::TZipEntryInfo entry = AZip.Entry(i);
-        if (!AutoUpdateViewImpl::IsServiceEntry(entry.Name) && !AutoUpdateViewImpl::ExtractEntry(AZip, i, entry, AFolder))
-            return false;
-        ShowEntryProgress(i, AZip.Count());
-    }
     return true;
 }

@@ -9,6 +9,7 @@
 // stops the download. Main thread.
 
 #include "OrviFileHTTPDownloadThread.h"
+#include "OrviUpdatePackage.h"
 
 #include <QtWidgets/QDialog>
 
@@ -18,9 +19,6 @@ class QLabel;
 class QProgressBar;
 class QTemporaryDir;
 class QTimer;
-namespace plat {
-class TAppendedZip;
-}
 
 class TAutoUpdateView : public QDialog
 {
@@ -66,12 +64,11 @@ private:
     bool FormCloseQuery();
     bool Install();
     bool UnpackPackage(QString &AProgram);
-    bool ExtractPackage(plat::TAppendedZip &AZip, const QString &AFolder, const QString &AProgramName);
-    bool ExtractDelivery(plat::TAppendedZip &AZip, const QString &AFolder);
     bool InstallDelivery(const QString &AInstaller);
     bool CopyProgram(const QString &ASource);
     void ShowStage(const QString &AText);
-    void ShowEntryProgress(int AIndex, int ACount);
+    // The bar follows the entries.
+    TOrviEntryProgress EntryProgress();
 
     QProgressBar *progressBar1;
     QLabel *lblLoadHint;

@@ -1,5 +1,7 @@
 #include "OrviUpdatePackage.h"
 
+#include "FileLog.h"
+
 #include <AppendedZip.h>
 
 #include <QtCore/QFile>
@@ -28,6 +30,44 @@ bool StartsAsZip(const QString &AFileName)
 QString SystemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+constexpr unsigned PackageFileMode = 0600;
+constexpr unsigned PackageProgramMode = 0700;
+constexpr unsigned DeliveryFileMode = 0644;
+
+bool IsPackageJson(const QString &AName)
+{
+    return AName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+}
+
+bool IsServiceEntry(const QString &AName)
+{
+    return AName.contains(u'/') && AName.section(u'/', 0, 0).compare(u"services", Qt::CaseInsensitive) == 0;
+}
+
+// The entry's own bits without set-id or write access for others.
+unsigned DeliveryMode(const plat::TZipEntryInfo &AEntry)
+{
+    return (AEntry.Mode == 0 ? DeliveryFileMode : AEntry.Mode) & 0777 & ~022u;
+}
+
+bool Failed(const QString &AName, const QString &AError)
+{
+    WriteLog(QStringLiteral("Update package: %1: %2").arg(AName, AError), TLogLevel::Error);
+    return false;
+}
+
+// An entry of the delivery at its place below AFolder, its folders made.
+bool ExtractEntry(plat::TAppendedZip &AZip, int AIndex, const plat::TZipEntryInfo &AEntry, const QString &AFolder)
+{
+    if (AEntry.Kind == plat::TZipEntryKind::Folder)
+        return TOrviUpdatePackage::MakeFolders(AFolder, AEntry.Name) || Failed(AEntry.Name, SystemError());
+    QString error;
+    if (!TOrviUpdatePackage::MakeFolders(AFolder, AEntry.Name.section(u'/', 0, -2)))
+        return Failed(AEntry.Name, SystemError());
+    return TOrviUpdatePackage::WriteEntry(AZip, AIndex, AFolder + AEntry.Name, DeliveryMode(AEntry), error)
+           || Failed(AEntry.Name, error);
 }
 
 } // namespace OrviUpdatePackageImpl
@@ -76,6 +116,36 @@ TOrviArchiveState TOrviUpdatePackage::OpenArchive(plat::TAppendedZip &AZip, TOrv
         if (!plat::TAppendedZip::IsPlainEntry(AZip.Entry(i)))
             return TOrviArchiveState::Damaged;
     return TOrviArchiveState::Ready;
+}
+
+bool TOrviUpdatePackage::ExtractPackage(plat::TAppendedZip &AZip, const QString &AFolder,
+                                        const QString &AProgramName, const TOrviEntryProgress &AProgress)
+{
+    using namespace OrviUpdatePackageImpl;
+    for (int i = 0; i < AZip.Count(); ++i) {
+        const plat::TZipEntryInfo entry = AZip.Entry(i);
+        const bool isProgram = !AProgramName.isEmpty() && entry.Name == AProgramName;
+        QString error;
+        if (entry.Kind == plat::TZipEntryKind::File && !entry.Name.contains(u'/')
+            && (isProgram || IsPackageJson(entry.Name))
+            && !WriteEntry(AZip, i, AFolder + entry.Name, isProgram ? PackageProgramMode : PackageFileMode, error))
+            return Failed(entry.Name, error);
+        AProgress(i, AZip.Count());
+    }
+    return true;
+}
+
+bool TOrviUpdatePackage::ExtractDelivery(plat::TAppendedZip &AZip, const QString &AFolder,
+                                         const TOrviEntryProgress &AProgress)
+{
+    using namespace OrviUpdatePackageImpl;
+    for (int i = 0; i < AZip.Count(); ++i) {
+        const plat::TZipEntryInfo entry = AZip.Entry(i);
+        if (!IsServiceEntry(entry.Name) && !ExtractEntry(AZip, i, entry, AFolder))
+            return false;
+        AProgress(i, AZip.Count());
+    }
+    return true;
 }
 
 bool TOrviUpdatePackage::WriteFile(const QString &ATarget, unsigned AMode,

@@ -25,6 +25,9 @@ enum class TOrviArchiveState {
 
 enum class TOrviDigestComment { Ignored, Checked };
 
+// Called after each entry with its index and the number of entries.
+using TOrviEntryProgress = std::function<void(int AIndex, int ACount)>;
+
 class TOrviUpdatePackage
 {
 public:
@@ -48,6 +51,13 @@ public:
     // False, with AError, when anything fails; nothing is left then.
     static bool WriteFile(const QString &ATarget, unsigned AMode, const std::function<bool(QIODevice &)> &AWrite,
                           QString &AError);
+    // The program (the entry AProgramName) and the JSON files at the top of
+    // a checked archive into AFolder; false when one cannot be written.
+    static bool ExtractPackage(plat::TAppendedZip &AZip, const QString &AFolder, const QString &AProgramName,
+                               const TOrviEntryProgress &AProgress);
+    // Every entry of a checked archive below AFolder with its path and
+    // folders, but those under "services/" (the installed client's own).
+    static bool ExtractDelivery(plat::TAppendedZip &AZip, const QString &AFolder, const TOrviEntryProgress &AProgress);
     // Entry AIndex of the archive as the file ATarget.
     static bool WriteEntry(plat::TAppendedZip &AZip, int AIndex, const QString &ATarget, unsigned AMode,
                            QString &AError);
