@@ -8,50 +8,28 @@
 
 namespace {
 
-using logintest::TResultWaiter;
-using logintest::TTestMainAppLink;
-
 // The member logged in against the local platform server over TLS (the
 // message service's address is an https one), the main window a recording
 // one of the test.
-class OrviStartMsgHintServiceTaskTest : public ::testing::Test
+class OrviStartMsgHintServiceTaskTest : public logintest::LoginTest
 {
 protected:
     static void SetUpTestSuite()
     {
         const QString folder = quilltest::MakeTempDir("msghint-tls");
-        FServer = new quilltest::TPlatformServer(folder);
+        StartSuite(new quilltest::TPlatformServer(folder));
         plat::SetExtraTrustAnchorFile(folder + "ca.pem");
-        const QString file = folder + "Service.ini";
-        QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
-        const QByteArray site = FServer->Url("").toUtf8();
-        nettest::WriteText(file, quilltest::ReadFileBytes(file) + "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
-        FSettings = new TOrviPlatformSettings(file);
-        FCenter = new TOrviOpenAPIAppCenter(*FSettings);
     }
-    // The centre stays, as in the client: pool threads may still use it.
     static void TearDownTestSuite()
     {
         plat::SetExtraTrustAnchorFile({});
-        delete std::exchange(FServer, nullptr);
+        LoginTest::TearDownTestSuite();
     }
 
     void SetUp() override
     {
-        FServer->Reset();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
-        GetAppInfoWriter()->InitAPPInfos({});
-        Link = spNew<TTestMainAppLink>();
-        SetOrviMainAppLink(Link);
-        Mgr = spNew<TOrviAppMgr>(Link->Pool, *FCenter, *FSettings);
-        const auto waiter = spNew<TResultWaiter>();
-        Mgr->Login(waiter, QString(), TKypApp::BuildLoginData("u1", "p1", QString()), "p1");
-        ASSERT_EQ(waiter->Wait().Code, 200);
-    }
-    void TearDown() override
-    {
-        Link->Pool->Terminate();
-        SetOrviMainAppLink({});
+        LoginTest::SetUp();
+        ASSERT_EQ(LoginMember().Code, 200);
     }
 
     void RunTask() const
@@ -76,12 +54,6 @@ protected:
         request.Body = ABody;
         plat::THttpTransfer::Perform(request, {});
     }
-
-    static inline quilltest::TPlatformServer *FServer = nullptr;
-    static inline TOrviPlatformSettings *FSettings = nullptr;
-    static inline TOrviOpenAPIAppCenter *FCenter = nullptr;
-    TspRef<TTestMainAppLink> Link;
-    TspRef<TOrviAppMgr> Mgr;
 };
 
 } // namespace

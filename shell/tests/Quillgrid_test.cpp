@@ -1,13 +1,16 @@
 #include "OrviApp.h"
+#include "OrviAppHabit.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
 #include "OrviDevHabit.h"
 #include "OrviPath.h"
 #include "OrviServiceApp.h"
+#include "OrviUpdateCmdExecutor.h"
 #include "OrviCopyData.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 #include "../../foundation/tests/ProcessLogText.h"
 
 #include <Folders.h>
@@ -148,6 +151,19 @@ TEST_F(QuillgridProgramTest, without_arguments_the_main_role_opens_the_home_page
     TRunning program({});
 
     EXPECT_TRUE(WaitForLog("MainApp Perform cmd:quillgrid://home")) << Log().toStdString();
+}
+
+TEST_F(QuillgridProgramTest, the_commands_file_of_an_update_is_applied_before_the_first_browser_window)
+{
+    QFile::remove(TOrviAppHabit::FileName());
+    quilltest::WriteFileBytes(TOrviUpdateCmdExecutor::CmdFileName(), R"({"broswer":{"ShowLoadUrl":false}})");
+
+    TRunning program({});
+
+    ASSERT_TRUE(WaitForLog("Browser Navigate:"));
+    EXPECT_FALSE(QFile::exists(TOrviUpdateCmdExecutor::CmdFileName()));
+    EXPECT_FALSE(TOrviAppHabit::IsShowLoadUrl());
+    QFile::remove(TOrviAppHabit::FileName());
 }
 
 TEST_F(QuillgridProgramTest, a_page_start_outside_a_job_becomes_the_main_role)
