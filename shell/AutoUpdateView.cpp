@@ -18,7 +18,6 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 
@@ -65,6 +64,7 @@ TAutoUpdateView::TAutoUpdateView(QWidget *AOwner) : QDialog(AOwner)
     connect(tmr1, &QTimer::timeout, this, [this] { StartDownload(); });
 }
 
+// The modal loop also ends when the application quits during a download.
 TAutoUpdateView::~TAutoUpdateView()
 {
     if (FDownloadThread) {
@@ -98,9 +98,8 @@ QString TAutoUpdateView::SizeText(std::int64_t ABytes)
 void TAutoUpdateView::Prepare(const QString &AUpdateUrl, const QString &AUpdateVerison, const QString &ANewFileName,
                               const QString &ATempFileName)
 {
-    FConstCaption = QStringLiteral("正在升级栖格企业浏览器%1到%2")
-                        .arg(FileVersionText(plat::ProgramFileName()), AUpdateVerison);
-    setWindowTitle(FConstCaption);
+    setWindowTitle(
+        QStringLiteral("正在升级栖格企业浏览器%1到%2").arg(FileVersionText(plat::ProgramFileName()), AUpdateVerison));
     FUpdateUrl = AUpdateUrl;
     FUpdateVersion = AUpdateVerison;
     FNewFileName = ANewFileName;
@@ -171,7 +170,6 @@ void TAutoUpdateView::DownloadProgress(std::int64_t AWorkCount, std::int64_t ATo
 // never detached here.
 void TAutoUpdateView::DownloadEnd(TOrviFileHTTPDownloadReturn ADownloadResult)
 {
-    FDownloadReturn = ADownloadResult;
     FDownloadEnded = true;
     progressBar1->setValue(100);
     const std::shared_ptr<TOrviFileHTTPDownloadThread> thread = std::exchange(FDownloadThread, nullptr);

@@ -50,6 +50,7 @@ public:
     // What the user closing the window asks.
     void reject() override;
 
+    // Its message dialogs close by themselves after this many seconds.
     static constexpr int HintSeconds = 10;
 
 protected:
@@ -77,12 +78,10 @@ private:
     QTimer *tmr1;
 
     std::int64_t FFileSize = 0;
-    QString FConstCaption;
     QString FUpdateUrl;
     QString FNewFileName;
     QString FTempFileName;
     bool FDownloadEnded = false;
-    TOrviFileHTTPDownloadReturn FDownloadReturn = drSuccessful;
     QString FUpdateVersion;
     std::shared_ptr<TOrviFileHTTPDownloadThread> FDownloadThread;
     // A download given up on a close; waited for before Execute returns.

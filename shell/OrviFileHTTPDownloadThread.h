@@ -37,7 +37,6 @@ public:
     // The worker has ended, its file gone unless it succeeded.
     bool Finished() const { return FFinished; }
 
-    const QString &LocalFileName() const { return FLocalFileName; }
     // Valid from the end event on.
     const QString &LastError() const { return FLastError; }
     TOrviFileHTTPDownloadReturn DownloadResult() const { return FDownloadResult; }
