@@ -63,9 +63,9 @@ bool ExtractEntry(plat::TAppendedZip &AZip, int AIndex, const plat::TZipEntryInf
 {
     if (AEntry.Kind == plat::TZipEntryKind::Folder)
         return TOrviUpdatePackage::MakeFolders(AFolder, AEntry.Name) || Failed(AEntry.Name, SystemError());
-    QString error;
     if (!TOrviUpdatePackage::MakeFolders(AFolder, AEntry.Name.section(u'/', 0, -2)))
         return Failed(AEntry.Name, SystemError());
+    QString error;
     return TOrviUpdatePackage::WriteEntry(AZip, AIndex, AFolder + AEntry.Name, DeliveryMode(AEntry), error)
            || Failed(AEntry.Name, error);
 }
