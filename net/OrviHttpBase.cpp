@@ -44,26 +44,6 @@ bool SameOrigin(const QUrl &A, const QUrl &B)
            && A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && A.port(0) == B.port(0);
 }
 
-plat::THttpProxy ProxyFor(const QString &AUrl)
-{
-    const bool secure = AUrl.startsWith(u"https://", Qt::CaseInsensitive);
-    const TspRef<IOrviProxyInfo> info = GetAppInfoReader()->GetProxy(secure ? pkHTTPS : pkHTTP);
-    plat::THttpProxy proxy;
-    if (!info || info->GetHost().isEmpty())
-        return proxy;
-    proxy.Kind = secure && info->GetProxyType() == pkSOCKS5 ? plat::THttpProxyKind::Socks5 : plat::THttpProxyKind::Http;
-    proxy.Host = info->GetHost();
-    proxy.Port = info->GetPort();
-    proxy.Username = info->GetUsername();
-    proxy.Password = info->GetPassword();
-    WriteLog(QStringLiteral("%1 Proxy Port: %2:%3 %4/%5")
-                 .arg(secure ? QStringLiteral("HTTPS/Socks") : QStringLiteral("HTTP"), proxy.Host)
-                 .arg(proxy.Port)
-                 .arg(proxy.Username, QStringLiteral("******")),
-             TLogLevel::Info);
-    return proxy;
-}
-
 // The expected certificates of the settings; only SHA-2 digests are trusted.
 QList<plat::TCertificatePin> CertificatePins()
 {
@@ -181,7 +161,7 @@ private:
             FData.AcceptEncoding = "gzip, deflate";
         FData.ConnectTimeoutMs = TimeoutMs(FRequest.ConnectTimeout);
         FData.ReadTimeoutMs = TimeoutMs(FRequest.ReadTimeout);
-        FData.Proxy = ProxyFor(FData.URL);
+        FData.Proxy = OrviSettingsProxy(FData.URL);
         if (FData.URL.startsWith(u"https://", Qt::CaseInsensitive))
             FData.CertificatePins = CertificatePins();
     }
@@ -349,6 +329,26 @@ void PostMultipart(const QString &AActionUrl, TOrviHttpRequest &AHttpRequest,
 }
 
 } // namespace
+
+plat::THttpProxy OrviSettingsProxy(const QString &AUrl)
+{
+    const bool secure = AUrl.startsWith(u"https://", Qt::CaseInsensitive);
+    const TspRef<IOrviProxyInfo> info = GetAppInfoReader()->GetProxy(secure ? pkHTTPS : pkHTTP);
+    plat::THttpProxy proxy;
+    if (!info || info->GetHost().isEmpty())
+        return proxy;
+    proxy.Kind = secure && info->GetProxyType() == pkSOCKS5 ? plat::THttpProxyKind::Socks5 : plat::THttpProxyKind::Http;
+    proxy.Host = info->GetHost();
+    proxy.Port = info->GetPort();
+    proxy.Username = info->GetUsername();
+    proxy.Password = info->GetPassword();
+    WriteLog(QStringLiteral("%1 Proxy Port: %2:%3 %4/%5")
+                 .arg(secure ? QStringLiteral("HTTPS/Socks") : QStringLiteral("HTTP"), proxy.Host)
+                 .arg(proxy.Port)
+                 .arg(proxy.Username, QStringLiteral("******")),
+             TLogLevel::Info);
+    return proxy;
+}
 
 void TOrviHttpBase::GetForm(const QString &AActionUrl, TOrviHttpRequest &AHttpRequest, TOrviNetResponse *AResponse)
 {

@@ -14,6 +14,13 @@
 class TOrviHttpRequest;
 class TOrviNetResponse;
 class TOrviMultiPartParamList;
+namespace plat {
+struct THttpProxy;
+}
+
+// The settings' proxy for an address: kind 3 (HTTPS) for "https://" (as a
+// SOCKS5 proxy when its type says so), else kind 2 (HTTP); none when unset.
+plat::THttpProxy OrviSettingsProxy(const QString &AUrl);
 
 class TOrviHttpBase
 {

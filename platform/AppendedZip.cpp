@@ -1,11 +1,14 @@
 #include "AppendedZip.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtCore/QtEndian>
 
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <zip.h>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -205,6 +208,20 @@ bool TAppendedZip::ReadEntry(int AIndex, const std::function<bool(const QByteArr
         if (!ASink(block.left(read)))
             return false;
     }
+}
+
+bool TAppendedZip::IsPlainEntry(const TZipEntryInfo &AEntry)
+{
+    if (AEntry.Kind != TZipEntryKind::File && AEntry.Kind != TZipEntryKind::Folder)
+        return false;
+    QString name = AEntry.Name;
+    if (AEntry.Kind == TZipEntryKind::Folder && name.endsWith(u'/'))
+        name.chop(1);
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar()))
+        return false;
+    const QStringList parts = name.split(u'/');
+    return std::none_of(parts.begin(), parts.end(),
+                        [](const QString &APart) { return APart.isEmpty() || APart == u"." || APart == u".."; });
 }
 
 QByteArray TAppendedZip::DigestComment(const QByteArray &ADigest)

@@ -60,6 +60,11 @@ public:
     // cannot be read, its CRC is wrong, or ASink answers false.
     bool ReadEntry(int AIndex, const std::function<bool(const QByteArray &)> &ASink);
 
+    // A plain file or folder whose name is relative and never climbs out of
+    // the folder it is unpacked into: no "/" in front, no "\", NUL, empty,
+    // "." or ".." part. Links, devices and the like are never plain.
+    static bool IsPlainEntry(const TZipEntryInfo &AEntry);
+
     // The SHA-256 of ALength bytes of the file from AFrom; empty when they
     // cannot be read.
     static QByteArray FileDigest(const QString &AFileName, qint64 AFrom, qint64 ALength);

@@ -58,6 +58,9 @@ struct THop
     bool StoppedAtHeaders = false;
     bool TooLarge = false;
     bool IdleTimedOut = false;
+    bool SinkFailed = false;
+    // Body bytes taken, into the answer or by the sink.
+    std::int64_t Received = 0;
     std::int64_t LastReported = -1;
     // Until connected the connect time-out rules; then the idle clock runs.
     std::optional<TClock::time_point> LastActivity;
@@ -132,11 +135,19 @@ size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
     if (hop.DiscardBody)
         return size;
     // A small compressed answer may decode to gigabytes: stop at the cap.
-    if (hop.Answer.Body.size() + size > hop.MaxBodyBytes) {
+    if (hop.Received + size > hop.MaxBodyBytes) {
         hop.TooLarge = true;
         return 0;
     }
-    hop.Answer.Body.append(AData, size);
+    hop.Received += size;
+    if (!hop.Events.OnBody) {
+        hop.Answer.Body.append(AData, size);
+        return size;
+    }
+    if (!hop.Events.OnBody(AData, size)) {
+        hop.SinkFailed = true;
+        return 0;
+    }
     return size;
 }
 
@@ -179,7 +190,7 @@ int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off
         hop.IdleTimedOut = true;
         return 1;
     }
-    const std::int64_t received = hop.Answer.Body.size();
+    const std::int64_t received = hop.Received;
     if (!hop.Events.OnProgress || hop.DiscardBody || received == hop.LastReported || !hop.HeadersDone)
         return 0;
     hop.LastReported = received;
@@ -440,6 +451,8 @@ void FillHopFailure(CURL *h, const THttpRequestData &ARequest, const THop &AHop,
 {
     if (!AHop.BodyFault.isEmpty())
         SetFailure(AResult, THttpFailure::Other, CURLE_READ_ERROR, AHop.BodyFault);
+    else if (AHop.SinkFailed)
+        SetFailure(AResult, THttpFailure::Other, CURLE_WRITE_ERROR, QStringLiteral("The answer's body could not be kept"));
     else if (AHop.TooLarge)
         SetFailure(AResult, THttpFailure::TooLarge, AResult.ErrorCode,
              QStringLiteral("The decoded answer is larger than %1 bytes").arg(ARequest.MaxBodyBytes));

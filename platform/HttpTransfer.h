@@ -147,6 +147,10 @@ struct THttpEvents
     // Decoded body bytes received so far and the expected total (0 when
     // unknown or when the body is encoded); false aborts.
     std::function<bool(std::int64_t AReceived, std::int64_t AExpected)> OnProgress;
+    // When set, the final answer's decoded body goes here block by block
+    // instead of into the answer's Body (the size cap still counts it);
+    // false aborts the transfer as Other.
+    std::function<bool(const char *AData, qsizetype ASize)> OnBody;
     // Set from any thread to stop the transfer (Aborted); it is looked at
     // whenever libcurl reports progress, at least once a second, also while
     // the peer says nothing.

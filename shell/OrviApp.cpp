@@ -7,7 +7,7 @@
 #include "OrviMainApp.h"
 #include "OrviProtocol.h"
 #include "OrviTextUtils.h"
-#include "spFiles.h"
+#include "OrviVersionFolder.h"
 
 #include <Atom.h>
 #include <Folders.h>
@@ -15,7 +15,6 @@
 #include <Process.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -205,21 +204,19 @@ QString GetUrlParam(const QString &AUrl, const QString &AName)
 QString TOrviApp::UpdateTargetPath(const QString &AExePath, const QString &AUpdateVersion,
                                    const QString &ARunningVersion)
 {
-    const QFileInfo exe(AExePath);
-    QString folder = exe.absolutePath();
-    if (QFileInfo(folder).fileName().contains(u'.'))
-        folder = QFileInfo(folder).path();
-    QString target = folder + u'/';
-    if (CompareVersionText(AUpdateVersion, ARunningVersion) < 0) {
-        target += AUpdateVersion + u'/';
-        QDir().mkpath(target);
-    }
-    return target + exe.fileName();
+    const QString folder = CompareVersionText(AUpdateVersion, ARunningVersion) < 0
+                               ? GetVersionFolder(AUpdateVersion, AExePath)
+                               : VersionBaseFolder(AExePath);
+    return folder.isEmpty() ? QString() : folder + QFileInfo(AExePath).fileName();
 }
 
 bool TOrviApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVersion, const QString &ACmd,
                          const QString &AExePath)
 {
+    if (!IsVersionText(AUpdateVersion)) {
+        WriteLog(QStringLiteral("UpdateApp: [%1] is no version").arg(AUpdateVersion), TLogLevel::Error);
+        return false;
+    }
     const QString exe = OrviApp::ExeOrSelf(AExePath);
     const QString folder = OrviApp::NewUpdaterFolder();
     const QString updater = folder + QStringLiteral("OrviUpdate");
@@ -228,7 +225,7 @@ bool TOrviApp::UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVersio
         PostAppError(4);
         return false;
     }
-    const QString running = TspFiles::VersionToStr(TspFiles::GetFileVersion(exe));
+    const QString running = FileVersionText(exe);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(OrviUpdateUrlVariable), AUpdateUrl);
     environment.insert(QString::fromLatin1(OrviUpdateVersionVariable), AUpdateVersion);

@@ -4,7 +4,9 @@
 #include "OrviApp.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
+#include "OrviUpdateRole.h"
 
+#include <Folders.h>
 #include <NamedObject.h>
 
 #include <QtCore/QDir>
@@ -20,6 +22,22 @@ std::unique_ptr<plat::TNamedObject> UpdateMutex;
 QString UpdateMutexName()
 {
     return QStringLiteral("OrviU") + GetInstanceMutexName();
+}
+
+// The order the starter left in the environment, which then forgets it.
+TOrviUpdateOrder TakeUpdateOrder(const QString &ATarget)
+{
+    const QFileInfo self(plat::ProgramFileName());
+    const TOrviUpdateOrder order{ATarget,
+                                 qEnvironmentVariable(OrviUpdateUrlVariable),
+                                 qEnvironmentVariable(OrviUpdateVersionVariable),
+                                 qEnvironmentVariable(OrviUpdateServerVariable),
+                                 GetCmdLineTail(),
+                                 self.absolutePath() + u'/' + self.completeBaseName() + QStringLiteral(".temp")};
+    for (const char *variable :
+         {OrviUpdatePathVariable, OrviUpdateUrlVariable, OrviUpdateVersionVariable, OrviUpdateServerVariable})
+        qunsetenv(variable);
+    return order;
 }
 
 bool RunMainRole()
@@ -57,9 +75,11 @@ bool IsUpdateApp()
         return false;
     OrviAppStart::UpdateMutex = std::make_unique<plat::TNamedObject>(name);
     CheckAppError(OrviAppStart::UpdateMutex->IsHeld(), 1);
-    for (const char *variable :
-         {OrviUpdatePathVariable, OrviUpdateUrlVariable, OrviUpdateVersionVariable, OrviUpdateServerVariable})
-        qunsetenv(variable);
+    const TOrviUpdateOrder order = OrviAppStart::TakeUpdateOrder(target);
+    const bool updated = TOrviUpdateRole::Update(order);
+    OrviAppStart::UpdateMutex.reset();
+    if (updated)
+        TOrviUpdateRole::StartInstaller(order);
     return true;
 }
 

@@ -22,7 +22,9 @@ TOrviRoleHooks &OrviRoleHooks();
 
 // The update role: true when this process is an updater and is to end.
 // Another updater of this program ends this one at once; the target path
-// must name an existing folder.
+// must name an existing folder. Otherwise the whole update runs here: the
+// update window puts the package's installer beside the target, and the
+// installer is started once this updater's lock is gone.
 bool IsUpdateApp();
 // Runs the first role that holds; true when it made a main window, so the
 // event loop is to run.

@@ -14,6 +14,7 @@
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
 #include "OrviError.h"
+#include "OrviFinalAction.h"
 #include "OrviLoginMessages.h"
 #include "OrviMainAppLink.h"
 #include "OrviMessages.h"
@@ -47,10 +48,10 @@ public:
     plat::HWND GetMainWindow() override { return FApp.Handle(); }
     TspRef<OrviThreadIntfs::IThreadService> GetThreadPool() override { return FApp.ThreadPool(); }
     bool IsSecondaryInstance() override { return FApp.IsSecondary(); }
-    void StartMemberService(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &) override
+    void StartMemberService(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &AApp) override
     {
         if (const auto &start = OrviMainAppHooks().StartMemberService)
-            start(AAccount);
+            start(AAccount, AApp);
     }
     // From any thread: the main window stops the service when it gets 1141.
     void StopService(const QString &AName) override
@@ -66,7 +67,7 @@ private:
 
 bool IsLinesMessage(plat::UINT ACode)
 {
-    return ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
+    return ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies || ACode == orviMsg::UpdateRequest;
 }
 
 std::vector<plat::JsonPtr> ListOf(const plat::JsonPtr &AObject, const QString &AKey)
@@ -123,6 +124,7 @@ TOrviMainApp::~TOrviMainApp()
         FJob->Job().Close();
     FSubProcess.reset();
     FJob.reset();
+    FFinal.reset();
     FBrowsers.clear();
     FTrayIcon.reset();
     FTrayMenu.reset();
@@ -169,6 +171,7 @@ void TOrviMainApp::StartFirstInstance()
     SetOrviMainAppLink(spNew<OrviMainAppImpl::TMainAppLink>(*this));
     CreateAppManager();
     FJob = std::make_unique<TOrviProcessJob>(Handle(), FProgram);
+    FFinal = std::make_unique<TOrviFinalAction>();
     if (const auto &start = OrviMainAppHooks().StatisticsStart)
         start();
     if (!FSecondary)
@@ -244,6 +247,7 @@ void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
             --FSetCookies;
         return;
     case orviMsg::ServiceReset: ServiceState(AMessage.WParam, AMessage.LParam); return;
+    case orviMsg::PerformUpdate: PerformUpdate(); return;
     default: TOrviMsgReceiver::Dispatch(AMessage);
     }
 }
@@ -274,6 +278,7 @@ void TOrviMainApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
     case orviMsg::TrayMenuItem: AddTrayMenu(AWParam, AText); return;
     case orviMsg::RunTask: RunTask(AText, AWParam); return;
     case orviMsg::Broadcast: BroadcastMsg(orviMsg::Broadcast, AWParam, AText); return;
+    case orviMsg::FinalUrl: SetFinalUrl(AText); return;
     case orviMsg::DebugText:
         if (!FBrowsers.empty()) {
             const plat::HWND browser = FBrowsers.front()->Handle();
@@ -294,6 +299,10 @@ void TOrviMainApp::OpenCommandLine(const QString &ACmd)
 
 void TOrviMainApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)
 {
+    if (ACode == orviMsg::UpdateRequest) {
+        UpdateRequest(ALines);
+        return;
+    }
     if (ACode == orviMsg::SetCookie) {
         if (ALines.size() >= 4)
             TOrviCookies::SetCookie(ALines[0], ALines[1], ALines[2], ALines[3]);

@@ -6,8 +6,9 @@
 // windows, the service records with their tray menu, the worker pool, the
 // app manager (login state) and the job of the child processes with the
 // spare page process, and serves the requests of the other windows and
-// processes (1133 to 1259). Everything runs on the main thread; sends that
-// could block go through the pool.
+// processes (1133 to 1259), the update of the client (1134, 1135) and the
+// final addresses asked at its end (1158). Everything runs on the main
+// thread; sends that could block go through the pool.
 
 #include "OrviMsgReceiver.h"
 #include "OrviProcessJob.h"
@@ -19,10 +20,12 @@
 #include <memory>
 #include <vector>
 
+class IOrviAppInfoSupport;
 class IOrviVIPAppInfo;
 class QMenu;
 class QSystemTrayIcon;
 class TOrviBrowserRecord;
+class TOrviFinalAction;
 class TOrviLoginMessages;
 class TOrviResList;
 class TOrviSparePage;
@@ -44,8 +47,8 @@ struct TOrviMainAppHooks
     // The client-info open and close notices of the usage statistics.
     std::function<void()> StatisticsStart;
     std::function<void()> StatisticsEnd;
-    // After a member login, on a pool thread.
-    std::function<void(const QString &AAccount)> StartMemberService;
+    // After a member login, on a pool thread, with the member's app.
+    std::function<void(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &AApp)> StartMemberService;
 };
 
 TOrviMainAppHooks &OrviMainAppHooks();
@@ -116,6 +119,9 @@ public:
 
     // Sends to every browser window, newest first.
     void DispatchMsg(plat::UINT AMsg, plat::WPARAM AWParam = 0, plat::LPARAM ALParam = 0);
+
+    // An address that a page wants asked when the client ends (1158).
+    void SetFinalUrl(const QString &AUrl);
     // Queues the string (list) to the spare page and the process pages of
     // every browser.
     void BroadcastMsg(plat::UINT AMsg, plat::WPARAM AWParam, const QString &AText);
@@ -142,6 +148,12 @@ private:
     void SetCookies(const QStringList &ALines);
     void RunTask(const QString &AText, plat::WPARAM AKind);
     void RepairProcess(pid_t AProcessId);
+    // 1134: the version beside this one starts, any other is stored and
+    // carried out by 1135.
+    void UpdateRequest(const QStringList &ALines);
+    void PerformUpdate();
+    // The program whose versions these are: FProgram, else this one.
+    QString ProgramFile() const;
     void ServiceMessage(const QString &AText, plat::WPARAM AFrom);
     plat::LRESULT ServiceControl(const QString &AName, plat::WPARAM AStart);
     void ServiceState(plat::WPARAM AReset, plat::LPARAM AService);
@@ -164,10 +176,14 @@ private:
     std::vector<std::unique_ptr<TOrviBrowserRecord>> FBrowsers;
     std::unique_ptr<TOrviSparePage> FSubProcess;
     std::unique_ptr<TOrviResList> FResList;
+    std::unique_ptr<TOrviFinalAction> FFinal;
     QString FHomeUrl;
     QString FFullScreenPW;
     bool FExoteric = false;
     bool FCloseAllTab = false;
+    QString FUpdateUrl;
+    QString FVerison;
+    QString FUpdateCmd;
     int FSetCookies = 0;
     std::unique_ptr<QMenu> FTrayMenu;
     std::unique_ptr<QSystemTrayIcon> FTrayIcon;

@@ -11,6 +11,7 @@
 #include "OrviProtocol.h"
 #include "OrviRoleForms.h"
 #include "OrviShellStart.h"
+#include "OrviUpdateCmdExecutor.h"
 
 #include <Folders.h>
 
@@ -49,6 +50,8 @@ bool CreateMainForm(const QString &ACmd)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { MainForm.reset(); });
     if (TOrviMainApp::MainApp()) {
         TOrviProtocol::RegistUrlProtocol(plat::ProgramFileName(), QStringLiteral("quillgrid"));
+        // What an update changed of the browser window holds from its first window on.
+        TOrviUpdateCmdExecutor::Execute();
         SendCopyDataString(MainForm->Handle(), orviMsg::OpenCommandLine, 0, ACmd);
     }
     return true;

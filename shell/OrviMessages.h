@@ -11,6 +11,7 @@ enum : std::uint32_t {
     MainAppFound = 1132,
     OpenCommandLine = 1133,
     UpdateRequest = 1134,
+    PerformUpdate = 1135,
     ResourceBlock = 1136,
     PrepareSparePage = 1137,
     PassOnToPages = 1138,

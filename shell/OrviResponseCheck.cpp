@@ -5,19 +5,19 @@
 #include "OrviApp.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviBizContentType.h"
+#include "OrviCopyData.h"
 #include "OrviHttpException.h"
 #include "OrviLoginAction.h"
 #include "OrviLoginClient.h"
+#include "OrviMainApp.h"
 #include "OrviMessageLayer.h"
+#include "OrviMessages.h"
 #include "OrviModalForm.h"
 #include "OrviNetRequest.h"
 #include "OrviProtocol.h"
 #include "OrviServiceAddress.h"
-#include "spFiles.h"
+#include "OrviVersionFolder.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 
@@ -41,19 +41,6 @@ TOrigin OriginOf(const QString &AUrl)
 QString DashLine()
 {
     return QString(40, u'-');
-}
-
-// The required version beside the running program: in the program's
-// folder, or beside it when the program already sits in a version folder.
-bool HasVersionBeside(const QString &AVersion)
-{
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    const QDir folder = exe.absoluteDir();
-    const QString base = folder.dirName().contains(u'.') ? QFileInfo(folder.absolutePath()).absolutePath()
-                                                          : folder.absolutePath();
-    const QString candidate = base + u'/' + AVersion + u'/' + exe.fileName();
-    return QFileInfo::exists(candidate) &&
-           TspFiles::VersionToStr(TspFiles::GetFileVersion(candidate)) == AVersion;
 }
 
 } // namespace OrviResponseCheck
@@ -81,7 +68,10 @@ TOrviResponseHooks &OrviResponseHooks()
 {
     static TOrviResponseHooks hooks{
         [](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
-            TOrviApp::UpdateApp(AUpdateUrl, AVersion, ACmd);
+            if (const TOrviMainApp *main = TOrviApp::MainApp())
+                SendCopyDataLines(main->Handle(), orviMsg::UpdateRequest, 0, {AUpdateUrl, AVersion, ACmd});
+            else
+                TOrviApp::UpdateApp(AUpdateUrl, AVersion, ACmd);
         },
     };
     return hooks;
@@ -142,7 +132,7 @@ void TOrviErrorAnswer::Login(const QString &AUrl, const QString &AMsg, bool &AIs
 void TOrviErrorAnswer::Update(const QString &AUrl, const QString &AVersion)
 {
     WriteLog(QStringLiteral("Prepare update soft") + OrviResponseCheck::DashLine(), TLogLevel::Info);
-    if (!OrviResponseCheck::HasVersionBeside(AVersion) &&
+    if (GetVersionProgramFile(AVersion).isEmpty() &&
         !QueryYesNoMsg(QStringLiteral("需要更新程序才能继续操作此应用，确定更新吗?"), QStringLiteral("询问")))
         throw EOrviTopException(QStringLiteral("取消更新程序!"), false);
     WriteLog(QStringLiteral("update soft") + OrviResponseCheck::DashLine(), TLogLevel::Info);

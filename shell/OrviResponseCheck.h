@@ -28,8 +28,9 @@ bool IsPlatformServerUrl(const QString &AUrl);
 
 // What the error answers reach of the main application: the update
 // request starts the update of the client to AVersion from AUpdateUrl and
-// restarts it with ACmd; by default the updater starts, and a page process
-// hands it to the main process. It runs on the main thread. The logins are
+// restarts it with ACmd; by default the main application takes it as 1134
+// (a page process hands it over the same way), and a process without one
+// starts the updater itself. It runs on the main thread. The logins are
 // the login clients' (OrviLoginClient.h).
 struct TOrviResponseHooks
 {

@@ -5,7 +5,9 @@
 #include "OrviLoginRoute.h"
 #include "OrviMainForm.h"
 #include "OrviMessageLayer.h"
+#include "OrviPushCmdExecutor.h"
 #include "OrviRoleForms.h"
+#include "OrviStartMsgHintServiceTask.h"
 #include "OrviVipLoginView.h"
 
 #include <QtCore/QString>
@@ -44,6 +46,8 @@ void RegisterShell()
     InstallLoginRouteRule();
     InstallVipLoginViews();
     InstallOrviCookies();
+    InstallPushCmdExecutor();
+    InstallMsgHintService();
 }
 
 const TOrviShellMessages &ShellMessages()

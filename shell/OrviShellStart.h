@@ -2,8 +2,9 @@
 // The shell's start-up registration, run once by each program and each test
 // executable that needs it, after the libraries below have registered
 // theirs: the error texts of the process reporter and the window messages
-// registered by name, and the rule that sends a page to the login address
-// while it navigates.
+// registered by name, the rule that sends a page to the login address
+// while it navigates, the push-command executor and the message centre's
+// start after a member login.
 
 #include <Window.h>
 

@@ -27,6 +27,10 @@ TOrviViewHooks Make()
     hooks.ExecutePushCmd = [](TOrviPageApp *, IOrviViewContainer &, TOrviPageService &, const QString &ACmd) {
         Missing(QStringLiteral("PushCmd"), ACmd);
     };
+    hooks.SelectListForm = [](TOrviPageService &, TOrviStringResponse &, QString &) {
+        Missing(QStringLiteral("FormListSelect"), QString());
+        return false;
+    };
     hooks.CreateImageViewer = [] {
         Missing(QStringLiteral("ImageViewer"), QString());
         return std::unique_ptr<IOrviImageViewer>();

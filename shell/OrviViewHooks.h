@@ -1,7 +1,7 @@
 #pragma once
 // Where the router and the page service reach views that are not part of
 // the shell's core: the web views, the folder view, the push-command
-// executor and the image viewer. Each is installed at start-up by the
+// executor, the form-list picker and the image viewer. Each is installed at start-up by the
 // library that shows it; until then a call is logged and shows nothing.
 // Main thread of the page process.
 
@@ -13,6 +13,7 @@ class IOrviImageViewer;
 class IOrviViewContainer;
 class TOrviPageApp;
 class TOrviPageService;
+class TOrviStringResponse;
 
 struct TOrviViewHooks
 {
@@ -32,6 +33,10 @@ struct TOrviViewHooks
     std::function<void(TOrviPageApp *APageApp, IOrviViewContainer &AContainer, TOrviPageService &APageService,
                        const QString &ACmd)>
         ExecutePushCmd;
+    // The user picks one form of a form-list answer: true with its id.
+    // Until the list views install it, nothing is picked.
+    std::function<bool(TOrviPageService &APageService, TOrviStringResponse &AResponse, QString &AFormId)>
+        SelectListForm;
     // The page's image viewer; none shows nothing.
     std::function<std::unique_ptr<IOrviImageViewer>()> CreateImageViewer;
 };

@@ -19,8 +19,16 @@ class TPlatformServer
 {
 public:
     TPlatformServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) { }
+    // Over TLS with a certificate of a CA the server makes in ATlsFolder
+    // (its "ca.pem"), which the test hands to the client.
+    explicit TPlatformServer(const QString &ATlsFolder)
+        : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py",
+                                                            QStringList{"--tls", ATlsFolder})),
+          FScheme("https")
+    {
+    }
 
-    QString Url(const QString &APath) const { return FServer->BaseURL() + APath; }
+    QString Url(const QString &APath) const { return FServer->BaseURL(FScheme) + APath; }
     QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(FServer->Port()); }
 
     plat::JsonPtr Get(const QString &APath) const
@@ -66,6 +74,7 @@ public:
 
 private:
     std::unique_ptr<quilltest::TLocalServer> FServer;
+    QString FScheme = "http";
 };
 
 } // namespace quilltest

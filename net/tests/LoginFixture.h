@@ -149,9 +149,11 @@ private:
 class LoginTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { StartSuite(new quilltest::TPlatformServer()); }
+    // The member sites on AServer, which the suite then owns.
+    static void StartSuite(quilltest::TPlatformServer *AServer)
     {
-        FServer = new quilltest::TPlatformServer();
+        FServer = AServer;
         const QString file = quilltest::MakeTempDir("login") + "Service.ini";
         QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
         const QByteArray site = FServer->Url("").toUtf8();

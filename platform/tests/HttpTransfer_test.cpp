@@ -324,6 +324,29 @@ TEST_F(THttpTransferTest, headers_callback_can_skip_the_body_and_progress_can_ab
     EXPECT_EQ(aborted.Failure, THttpFailure::Aborted);
 }
 
+TEST_F(THttpTransferTest, a_body_sink_takes_the_body_past_redirects_under_the_cap_and_can_refuse_it)
+{
+    QByteArray sunk;
+    THttpEvents events;
+    events.OnBody = [&](const char *AData, qsizetype ASize) { return sunk.append(AData, ASize), true; };
+    std::int64_t last = -1;
+    events.OnProgress = [&](std::int64_t AReceived, std::int64_t) { return last = AReceived, true; };
+
+    const THttpResult taken = THttpTransfer::Perform(Get(URL("/redirect?to=/big")), events);
+
+    EXPECT_EQ(taken.Failure, THttpFailure::None);
+    EXPECT_TRUE(taken.Answer.Body.isEmpty());
+    EXPECT_EQ(sunk, QByteArray(256 * 1024, 'x'));
+    EXPECT_EQ(last, 256 * 1024);
+
+    THttpRequestData capped = Get(URL("/big"));
+    capped.MaxBodyBytes = 1000;
+    EXPECT_EQ(THttpTransfer::Perform(capped, events).Failure, THttpFailure::TooLarge);
+    THttpEvents refusing;
+    refusing.OnBody = [](const char *, qsizetype) { return false; };
+    EXPECT_EQ(THttpTransfer::Perform(Get(URL("/big")), refusing).Failure, THttpFailure::Other);
+}
+
 TEST(THttpTransfer, a_closed_port_is_reported_as_refused)
 {
     int port = 0;

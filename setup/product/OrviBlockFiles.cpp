@@ -24,21 +24,6 @@ namespace {
 constexpr quint32 kDefaultFileMode = 0644;
 constexpr quint32 kDefaultFolderMode = 0755;
 
-// A plain file or folder whose name is relative and never climbs out.
-bool IsSafeEntry(const plat::TZipEntryInfo &AEntry)
-{
-    if (AEntry.Kind != plat::TZipEntryKind::File && AEntry.Kind != plat::TZipEntryKind::Folder)
-        return false;
-    QString name = AEntry.Name;
-    if (AEntry.Kind == plat::TZipEntryKind::Folder && name.endsWith(u'/'))
-        name.chop(1);
-    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar()))
-        return false;
-    const QStringList parts = name.split(u'/');
-    return std::none_of(parts.begin(), parts.end(),
-                        [](const QString &part) { return part.isEmpty() || part == u"." || part == u".."; });
-}
-
 // Never set-id, never writable by others.
 mode_t SafeMode(quint32 AMode, quint32 ADefault)
 {
@@ -172,7 +157,7 @@ bool TOrviBlockFiles::CheckEntries()
 {
     for (int i = 0; i < FZipArchive.Count(); ++i) {
         const plat::TZipEntryInfo entry = FZipArchive.Entry(i);
-        if (!IsSafeEntry(entry)) {
+        if (!plat::TAppendedZip::IsPlainEntry(entry)) {
             Fail(QStringLiteral("the entry \"%1\" is no plain file or folder inside the installation folder")
                      .arg(entry.Name));
             return false;
@@ -318,7 +303,7 @@ std::vector<plat::TZipEntryInfo> TOrviBlockFiles::InstalledEntries() const
 void TOrviBlockFiles::RemoveEntries(const std::vector<plat::TZipEntryInfo> &AEntries)
 {
     for (auto entry = AEntries.rbegin(); entry != AEntries.rend() && !FCancel; ++entry) {
-        if (!IsSafeEntry(*entry))
+        if (!plat::TAppendedZip::IsPlainEntry(*entry))
             continue;
         const QString target = TargetOf(*entry);
         ShowStatus(SetupString(sidRemoving, target));

@@ -1,13 +1,16 @@
 #include "OrviApp.h"
+#include "OrviAppHabit.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
 #include "OrviDevHabit.h"
 #include "OrviPath.h"
 #include "OrviServiceApp.h"
+#include "OrviUpdateCmdExecutor.h"
 #include "OrviCopyData.h"
 #include "OrviProtocol.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 #include "../../foundation/tests/ProcessLogText.h"
 
 #include <Folders.h>
@@ -150,6 +153,19 @@ TEST_F(QuillgridProgramTest, without_arguments_the_main_role_opens_the_home_page
     EXPECT_TRUE(WaitForLog("MainApp Perform cmd:quillgrid://home")) << Log().toStdString();
 }
 
+TEST_F(QuillgridProgramTest, the_commands_file_of_an_update_is_applied_before_the_first_browser_window)
+{
+    QFile::remove(TOrviAppHabit::FileName());
+    quilltest::WriteFileBytes(TOrviUpdateCmdExecutor::CmdFileName(), R"({"broswer":{"ShowLoadUrl":false}})");
+
+    TRunning program({});
+
+    ASSERT_TRUE(WaitForLog("Browser Navigate:"));
+    EXPECT_FALSE(QFile::exists(TOrviUpdateCmdExecutor::CmdFileName()));
+    EXPECT_FALSE(TOrviAppHabit::IsShowLoadUrl());
+    QFile::remove(TOrviAppHabit::FileName());
+}
+
 TEST_F(QuillgridProgramTest, a_page_start_outside_a_job_becomes_the_main_role)
 {
     TRunning program({"-page"});
@@ -274,7 +290,11 @@ TEST_F(QuillgridProgramTest, a_running_updater_ends_every_start)
 
 TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with_the_command)
 {
-    ASSERT_TRUE(TOrviApp::UpdateApp("http://127.0.0.1:1/setup.zip", "9.9", "http://127.0.0.1:1/app/", QUILLGRID_PROGRAM));
+    // The updater closes the running copies of its target: a link of the
+    // test's own is the target, so that no other test's program is one.
+    const QString program = quilltest::MakeTempDir("update-target") + "quillgrid";
+    ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, program));
+    ASSERT_TRUE(TOrviApp::UpdateApp("http://127.0.0.1:1/setup.zip", "9.9", "http://127.0.0.1:1/app/", program));
 
     EXPECT_TRUE(quilltest::WaitFor([] { return Log().contains("cmd: http://127.0.0.1:1/app/"); }));
     const QDir runtime(plat::FolderPath(plat::TFolder::Runtime));
@@ -284,6 +304,8 @@ TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with
     EXPECT_EQ(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"OrviUpdate"});
+    // It refuses the package's address and would end after its hint.
+    KillRunningCopies(folder + "/OrviUpdate", true, true);
 
     EXPECT_FALSE(TOrviApp::UpdateApp("u", "9.9", "c", "/no/such/program"));
     EXPECT_TRUE(quilltest::WaitFor([] { return GetAppErrorReporter().LastError() == 4; }));

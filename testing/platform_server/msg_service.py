@@ -3,8 +3,10 @@ open-API synchronisation of conversations and messages, the push link and
 the application icons, with the hooks the tests steer it by.
 
 Routes:
-  POST /msg/login          json {"authCode", "deviceId"} -> {"token"}; the
-                           authCode is the account
+  POST /msg/login          json {"authCode", "deviceId"} (the body, or the
+                           multipart field "json" of an app login) ->
+                           {"token", "domain", "path"}; the authCode is the
+                           account
   POST /msg/openapi/1.0/userConversations/sync
   POST /msg/openapi/1.0/messages/sync
                            multipart field "formJson" {"bookmark","filter"};
@@ -34,6 +36,7 @@ Hooks (POST bodies are JSON; every answer is JSON):
   /_test/msg/answer        {"status","body","type"}: the next sync request
                            gets this answer
   /_test/msg/redirect      {"to"}: the next sync request is sent there (302)
+  /_test/msg/refuselogin   {"msg"}: the next /msg/login answers error code 7
   /_test/msg/hold          the next sync request waits until /release
   /_test/msg/release
   /_test/msg/page          {"size"}
@@ -129,6 +132,7 @@ class MsgService:
             self.first_frames = []
             self.requests = []
             self.answer = None
+            self.login_refusal = None
             self.redirect = None
             self.hold = False
             self.page = 100
@@ -155,9 +159,7 @@ class MsgService:
             return handler.send_body(200, json.dumps(hook(self, payload), ensure_ascii=False).encode("utf-8"),
                                      "application/json")
         if path == "/msg/login":
-            data = json.loads(body.decode("utf-8") or "{}")
-            token = self.accept_token(None, data.get("authCode", ""), data.get("authCode", ""))
-            return handler.send_body(200, json.dumps({"token": token}).encode(), "application/json")
+            return self.login(handler, body)
         if path == "/msg/apps":
             return handler.send_body(200, json.dumps(member_apps(handler), ensure_ascii=False).encode("utf-8"),
                                      "application/json")
@@ -166,6 +168,21 @@ class MsgService:
         if path == "/ws/longlink/push":
             return self.push_link(handler)
         return self.sync(handler, path[len(SYNC_PREFIX):], body)
+
+    def login(self, handler, body):
+        with self.lock:
+            refusal, self.login_refusal = self.login_refusal, None
+        if refusal:
+            error = {"Exception": {"code": 7, "msg": refusal.get("msg", "")}}
+            return handler.send_body(500, json.dumps(error, ensure_ascii=False).encode("utf-8"), ERROR_TYPE)
+        content_type = handler.headers.get("Content-Type", "")
+        text = parse_form(content_type, body).get("json", "{}") if content_type.startswith("multipart/") \
+            else body.decode("utf-8")
+        data = json.loads(text or "{}")
+        token = self.accept_token(None, data.get("authCode", ""), data.get("authCode", ""))
+        host = handler.headers.get("Host", "localhost").rpartition(":")[0] or "localhost"
+        return handler.send_body(200, json.dumps({"token": token, "domain": host, "path": "/msg/"}).encode(),
+                                 "application/json")
 
     def icon(self, handler, name):
         self.count("icons")
@@ -400,12 +417,13 @@ def parse_form(content_type, body):
     return fields
 
 
-def member_apps(handler):
+def member_apps(handler, with_msg_service=True):
     base = "https://%s/msg/" % handler.headers.get("Host", "localhost")
-    return [{"OpenID": "orvi-msg", "名称": "消息中心", "类型": "消息服务", "访问地址": base,
+    apps = [{"OpenID": "orvi-msg", "名称": "消息中心", "类型": "消息服务", "访问地址": base,
              "IconUrl": base + "icons/msg.png"},
             {"OpenID": "demo", "名称": "演示应用", "类型": "本地服务器", "访问地址": base + "demo/",
              "IconUrl": base + "icons/demo.png"}]
+    return apps if with_msg_service else [app for app in apps if app["类型"] != "消息服务"]
 
 
 def hook_token(service, data):
@@ -457,6 +475,7 @@ HOOKS = {
     "/_test/msg/drop": lambda service, data: service.drop(),
     "/_test/msg/answer": hook_set("answer"),
     "/_test/msg/redirect": lambda service, data: hook_set("redirect")(service, data.get("to")),
+    "/_test/msg/refuselogin": hook_set("login_refusal"),
     "/_test/msg/hold": hook_hold,
     "/_test/msg/release": hook_release,
     "/_test/msg/page": hook_page,

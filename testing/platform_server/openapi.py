@@ -19,7 +19,8 @@ Routes after the base:
   authlogin             POST, loginJson {"type", "code"}: code "good" logs in
                         u1 with "socialAccount"
   logout                GET, ends the session
-  auth_code/<id>        {"authCode"} for app1 and app2, else 500 with "msg"
+  auth_code/<id>        {"authCode"} for app1, app2 and orvi-msg, else 500
+                        with "msg"
   userRegister/new, verifiApplication
                         {}
   <tpl>                 GET, or POST with a query in formJson: the list
@@ -29,10 +30,13 @@ Routes after the base:
   <tpl>/<id>            GET the record, POST formJson saves it, DELETE
   <tpl>/file            POST parts file and fileType: {"objectId", "fileId"}
   <tpl>/file/<id>       GET the file's bytes
+  会员应用/查询当前会员的应用列表/query
+                        the member's applications of /msg/apps
   <tpl>/<func>/query, global/<func>/query
                         POST URL-encoded queryParams: one row echoing them
 GET /console/logout and /account/logout answer 200 (the log keeps them).
-Test hooks: /_test/openapi?expire=1 ends every session; ?mode=code1 answers
+Test hooks: /_test/openapi?expire=1 ends every session; ?nomsg=1 leaves the
+message service out of the member's applications (nomsg=0 back); ?mode=code1 answers
 code 1 to every request needing a session, mode=code10 (with url=U or
 without), mode=code7 and mode=html other errors; mode= goes back to normal.
 """
@@ -45,11 +49,14 @@ import time
 import urllib.parse
 import uuid
 
+import msg_service
 import multipart_body
 
 BASES = ("/console/10001/openapi/1.0/", "/account/openapi/1.0/")
 USERS = {"u1": "p1"}
-AUTH_CODES = {"app1": "AC-app1", "app2": "AC-app2"}
+# The message service's login takes its code as the account.
+AUTH_CODES = {"app1": "AC-app1", "app2": "AC-app2", "orvi-msg": "u1"}
+MEMBER_APPS = "会员应用/查询当前会员的应用列表/query"
 OPEN_ROUTES = ("login", "authlogin", "logout", "userRegister/new", "verifiApplication")
 # The member pages' own logouts: answered and logged, nothing more.
 PAGE_LOGOUTS = ("/console/logout", "/account/logout")
@@ -72,6 +79,7 @@ class State:
         self.tokens = set()
         self.mode = ""
         self.url = None
+        self.no_msg_service = False
 
     def prepare(self, store):
         with store.lock, store.connect() as db:
@@ -84,6 +92,7 @@ class State:
             self.tokens.clear()
             self.mode = ""
             self.url = None
+            self.no_msg_service = False
 
 
 STATE = State()
@@ -101,6 +110,8 @@ def test_hook(handler, query):
     with STATE.lock:
         if query.get("expire"):
             STATE.tokens.clear()
+        if "nomsg" in query:
+            STATE.no_msg_service = query["nomsg"][0] == "1"
         if "mode" in query:
             STATE.mode = query["mode"][0]
             STATE.url = query["url"][0] if "url" in query else None
@@ -190,6 +201,11 @@ def dispatch(handler, base, rest, body):
         if parts[1] in AUTH_CODES:
             return send_json(handler, {"authCode": AUTH_CODES[parts[1]]})
         return send_error(handler, 5, "应用[%s]不存在" % parts[1])
+    if rest == MEMBER_APPS:
+        with STATE.lock:
+            with_msg_service = not STATE.no_msg_service
+        rows = msg_service.member_apps(handler, with_msg_service)
+        return send_json(handler, {"results": rows, "pageInfo": {"pageIndex": 0, "pageCount": 1, "total": len(rows)}})
     if len(parts) == 3 and parts[2] == "query":
         queries = urllib.parse.parse_qs(body.decode("utf-8"), keep_blank_values=True)
         row = {"template": parts[0], "function": parts[1], "queryParams": queries.get("queryParams", [""])[0]}

@@ -40,6 +40,8 @@ Test routes (everything under /_test/):
 Page requests of the application shell (redirect chains, HTML-only and
 HTML error pages, attachments, style files, error answers on demand): see
 shell_pages.py; the demo application of `make run`: see demo_pages.py.
+Update packages (/update/<kind>/...): see update_packages.py; form lists
+for pushed commands (/push/...): see push_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
@@ -75,7 +77,9 @@ import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
 import openapi  # noqa: E402
 import peer  # noqa: E402
+import push_pages  # noqa: E402
 import shell_pages  # noqa: E402
+import update_packages  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -169,6 +173,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
         if self.server.msg.handles(path):
             return self.server.msg.route(self, path, body)
+        if update_packages.handles(path):
+            return update_packages.route(self, path, query)
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
@@ -183,6 +189,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return app_login.route(self, path, body)
         if demo_pages.handles(path):
             return demo_pages.route(self, path)
+        if push_pages.handles(path):
+            return push_pages.route(self, path, query)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):
