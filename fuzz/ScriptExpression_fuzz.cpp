@@ -9,9 +9,10 @@
 #include "OrviScriptEngine.h"
 #include "OrviScriptObject.h"
 
+#include "FuzzApplication.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
-#include <QtGui/QGuiApplication>
 
 #include <cstdint>
 
@@ -29,21 +30,9 @@ private:
     QStringList FItems;
 };
 
-// TEXT formats through the grid's styles, which need the GUI application.
-QGuiApplication &FuzzApplication()
-{
-    static int argc = 1;
-    static char name[] = "ScriptExpression_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    return *application;
-}
-
 } // namespace
 
+// TEXT formats through the grid's styles, which need the GUI application.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
     FuzzApplication();

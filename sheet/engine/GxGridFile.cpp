@@ -44,28 +44,6 @@ int ToPixels(int ATwips)
     return GxMulDiv(ATwips, plat::PixelsPerInch(), 1440);
 }
 
-// An update bracket with automatic row heights off.
-class TReadBracket
-{
-public:
-    explicit TReadBracket(TGxCustomGrid &AGrid) : FGrid(AGrid), FAutoRowHeight(AGrid.AutoRowHeight())
-    {
-        AGrid.BeginUpdate();
-        AGrid.SetAutoRowHeight(false);
-    }
-    ~TReadBracket()
-    {
-        FGrid.EndUpdate();
-        FGrid.SetAutoRowHeight(FAutoRowHeight);
-    }
-    TReadBracket(const TReadBracket &) = delete;
-    TReadBracket &operator=(const TReadBracket &) = delete;
-
-private:
-    TGxCustomGrid &FGrid;
-    bool FAutoRowHeight;
-};
-
 template<class T>
 const T *As(const TGxDataRecord *ARecord)
 {
@@ -529,7 +507,7 @@ void TGxGridFile::WriteColumns(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
 
 void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex)
 {
-    TReadBracket bracket(AGrid);
+    TGxGridReadBracket bracket(AGrid);
     if (ASheetIndex < 0 || ASheetIndex >= SheetCount())
         return;
     TGxWorkSheet &sheet = FWorkbook->Sheets()[ASheetIndex];

@@ -5,6 +5,36 @@
 
 #include <algorithm>
 
+namespace {
+
+// A field that begins with a quote is the text up to the quote that closes
+// it, or to its end, with doubled quotes made single; the rest is dropped.
+QString DequoteField(QStringView AField)
+{
+    if (!AField.startsWith(u'"'))
+        return AField.toString();
+    QString text;
+    for (qsizetype i = 1; i < AField.size(); ++i) {
+        if (AField[i] != u'"') {
+            text += AField[i];
+        } else if (i + 1 < AField.size() && AField[i + 1] == u'"') {
+            text += u'"';
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+QString ExtractField(QStringView AField)
+{
+    qsizetype at = 0;
+    return ExtractQuotedText(AField.toString(), at, u'"');
+}
+
+} // namespace
+
 QString TGqSheet::GetValue(std::int32_t ACol, std::int32_t ARow) const
 {
     if (ARow < 0 || std::size_t(ARow) >= FValues.size())
@@ -44,22 +74,16 @@ void TGqSheet::ResetRowCount()
 
 void TGqSheet::ParseTexts(const QString &AText)
 {
-    Parse(AText);
+    Parse(AText, &DequoteField);
 }
 
 void TGqSheet::ParseWideTexts(const QString &AText)
 {
     const qsizetype end = AText.indexOf(QChar(u'\0'));
-    Parse(end < 0 ? QStringView(AText) : QStringView(AText).left(end));
+    Parse(end < 0 ? QStringView(AText) : QStringView(AText).left(end), &ExtractField);
 }
 
-void TGqSheet::StoreField(QStringView AField, std::int32_t ACol, std::int32_t ARow)
-{
-    qsizetype at = 0;
-    SetValue(ACol, ARow, ExtractQuotedText(AField.toString(), at, u'"'));
-}
-
-void TGqSheet::Parse(QStringView AText)
+void TGqSheet::Parse(QStringView AText, TDequote ADequote)
 {
     ClearValues();
     std::int32_t col = 0, row = 0;
@@ -75,10 +99,10 @@ void TGqSheet::Parse(QStringView AText)
         } else if (ch == u'"') {
             quoted = true;
         } else if (ch == u'\t') {
-            StoreField(AText.mid(start, i - start), col++, row);
+            SetValue(col++, row, ADequote(AText.mid(start, i - start)));
             start = i + 1;
         } else if (ch == u'\r') {
-            StoreField(AText.mid(start, i - start), col, row++);
+            SetValue(col, row++, ADequote(AText.mid(start, i - start)));
             col = 0;
             if (i + 1 < AText.size() && AText[i + 1] == u'\n')
                 ++i;
@@ -86,6 +110,6 @@ void TGqSheet::Parse(QStringView AText)
         }
     }
     if (start < AText.size())
-        StoreField(AText.mid(start), col, row);
+        SetValue(col, row, ADequote(AText.mid(start)));
     ResetRowCount();
 }

@@ -22,11 +22,13 @@ public:
     void ResetRowCount();
 
     // Tab-separated text: tabs end fields and carriage returns end rows
-    // (a line feed after one is skipped), both outside double-quoted spans;
-    // a field that begins with a quote is unquoted. An unclosed span runs to
-    // the end of the text. The sheet is cleared first.
+    // (a line feed after one is skipped), both outside double-quoted spans.
+    // A field that begins with a quote is the text up to the quote closing
+    // it (an unclosed span runs to the end of the text), doubled quotes made
+    // single, the rest of the field dropped. The sheet is cleared first.
     void ParseTexts(const QString &AText);
-    // The same, ending at the first U+0000.
+    // The same, ending at the first U+0000, fields unquoted with
+    // ExtractQuotedText.
     void ParseWideTexts(const QString &AText);
 
     std::int32_t ColCount() const { return FColCount; }
@@ -35,8 +37,8 @@ public:
     void SetRowCount(std::int32_t AValue) { FRowCount = AValue; }
 
 private:
-    void Parse(QStringView AText);
-    void StoreField(QStringView AField, std::int32_t ACol, std::int32_t ARow);
+    using TDequote = QString (*)(QStringView AField);
+    void Parse(QStringView AText, TDequote ADequote);
 
     // By row, then column; an empty row was never written.
     std::vector<std::vector<QString>> FValues;

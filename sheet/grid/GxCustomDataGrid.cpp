@@ -11,9 +11,11 @@
 #include "GxFormulaName.h"
 #include "GxGridCalcExpress.h"
 #include "GxGridCommander.h"
+#include "GxGridExcelRW.h"
 #include "GxGridFormulas.h"
 #include "GxGridRange.h"
 #include "GxGridStyle.h"
+#include "GxGridTextDocument.h"
 #include "VornSheetPageSetup.h"
 
 #include <QtCore/QLoggingCategory>
@@ -51,10 +53,12 @@ TGxCustomDataGrid::TGxCustomDataGrid(QWidget *AParent, TGxGridFormulas *ASharedF
     SetOptionsEx(OptionsEx() + TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
 }
 
-// The footer goes first (its cells hand their codes back to these
-// formulas), then the cells, while the formulas still exist.
+// The clipboard keeps the rendered copy before the reset gives it up; the
+// footer goes first (its cells hand their codes back to these formulas),
+// then the cells, while the formulas still exist.
 TGxCustomDataGrid::~TGxCustomDataGrid()
 {
+    FlushClipboard();
     FCellGroups->Clear();
     std::unique_ptr<TGxFooterGrid> footer(std::exchange(FFooter, nullptr));
     footer.reset();
@@ -445,4 +449,16 @@ void TVornDataGrid::CreateDefaultPopupMenu()
 {
     SetCommander(std::make_unique<TGxGridCommander>(*this));
     GridCommander()->FillPopupMenu();
+}
+
+TGxGridTextDocument &TGxCustomDataGrid::TextDoc()
+{
+    if (!FTextDoc)
+        FTextDoc = std::make_unique<TGxGridTextDocument>(*this);
+    return *FTextDoc;
+}
+
+std::unique_ptr<TGxGridExcelRW> TGxCustomDataGrid::CreateExcelRW() const
+{
+    return std::make_unique<TGxGridExcelRW>();
 }

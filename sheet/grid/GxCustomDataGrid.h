@@ -45,6 +45,8 @@ class TGxComboItems;
 class TGxDataGridColumn;
 class TGxDataGridColumnFormulas;
 class TGxFooterGrid;
+class TGxGridExcelRW;
+class TGxGridTextDocument;
 class TGxFormulaFunctionCaller;
 class TGxFormulaName;
 class TGxGridCommander;
@@ -195,6 +197,10 @@ public:
     std::int32_t GetFooterHeight() const override;
 
     TGxCellGroups &CellGroups() const { return *FCellGroups; }
+    // The grid's tab-separated text, made on first use.
+    TGxGridTextDocument &TextDoc();
+    // A new .xls reader and writer.
+    std::unique_ptr<TGxGridExcelRW> CreateExcelRW() const;
 
     TGxFormulaCode *CompileFormula(TGxCell *ACell, const QString &AText, TGxFormulaCode *AOldCode) override;
     void FreeFormulaCode(TGxFormulaCode *ACode) override;
@@ -249,6 +255,7 @@ private:
 
     std::unique_ptr<TVornSheetPageSetup> FPageSetup;
     std::unique_ptr<TGxCellGroups> FCellGroups;
+    std::unique_ptr<TGxGridTextDocument> FTextDoc;
     std::vector<TGxBaseChart *> FCharts;
     std::unique_ptr<TGxGridFormulas> FOwnFormulas;
     TGxGridFormulas *FGridFormulas = nullptr;

@@ -99,6 +99,8 @@ enum TGridRegion : std::uint8_t { grTitle, grCol, grRow, grClient, grSpace };
 enum TGxGridViewModel : std::uint8_t { vmNormal, vmPage };
 enum TGqCustomDrawStage : std::uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
 enum TGxGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush };
+// The system clipboard format a paste prefers: chosen, text, or the BIFF8 workbook.
+enum TGxPasteFormat : std::uint8_t { pfAuto, pfText, pfExcel };
 enum TGxGridVisualStyle : std::uint8_t;
 
 class TGxCustomGrid;
@@ -510,6 +512,22 @@ public:
     // Display texts joined by tabs, rows by CR LF, in the ANSI code page,
     // never quoted.
     void SaveToTextFile(const QString &AFileName, bool AIncludeFixedRow, bool AIncludeFixedCol);
+    // .xls workbooks. The first two clear the grid and read the sheet at the
+    // fixed counts (by name: nothing when no sheet has it); the third reads
+    // over the grid's cells at ADestRow, ADestCol (-1: the first client row,
+    // column) and always recalculates.
+    void LoadFromExcel(const QString &AFileName, std::int32_t ASheetIndex, bool AutoCalculateFormula);
+    void LoadFromExcel(const QString &AFileName, const QString &ASheetName, bool AutoCalculateFormula);
+    void LoadFromExcel(const QString &AFileName, std::int32_t ASheetIndex, std::int32_t ADestRow,
+                       std::int32_t ADestCol);
+    // The client range, or the whole grid less the fixed rows and columns not
+    // included, as one sheet; formula cells are written as their values.
+    void SaveToExcel(const QString &AFileName, const QString &ASheetName);
+    void SaveToExcel(const QString &AFileName, const QString &ASheetName, bool AIncludeFixedRow,
+                     bool AIncludeFixedCol);
+    // Handed to the Excel export, which only keeps it.
+    bool IsExportExcelFormula() const { return FIsExportExcelFormula; }
+    void SetIsExportExcelFormula(bool AValue) { FIsExportExcelFormula = AValue; }
 
     // Dispatchers: each fires its event when assigned (the W form first).
     bool DoCurrentChanging(const QPoint &ACoord);
@@ -749,6 +767,8 @@ public:
     void SetDontUseSysClipboard(bool AValue) { FIsUseSysClipboard = !AValue; }
     bool PasteLimitInDestRect() const { return FPasteLimitInDestRect; }
     void SetPasteLimitInDestRect(bool AValue) { FPasteLimitInDestRect = AValue; }
+    TGxPasteFormat DefaultPasteFormat() const { return FDefaultPasteFormat; }
+    void SetDefaultPasteFormat(TGxPasteFormat AValue) { FDefaultPasteFormat = AValue; }
     // The clipboard keeps a fully rendered copy that outlives the grid.
     void FlushClipboard();
     // Gives up the grid's copy when it is current, emptying the clipboard.
@@ -960,9 +980,10 @@ protected:
     // Paint steps that later features fill: nothing here.
     virtual void PaintOverlays(QPainter &, const QRect &) {}
     virtual void Paint(QPainter &) {}
-    // Pasting when no grid of the process holds a copy: the other
-    // programs' clipboard formats. Nothing here.
-    virtual void PasteFromSystemClipboard(const QRect &, TGxGridPasteMode) {}
+    // Pasting when no grid of the process holds a copy: the system
+    // clipboard's Unicode text (pfText), its BIFF8 workbook (pfExcel), or
+    // the format the clipboard paste object chooses.
+    virtual void PasteFromSystemClipboard(const QRect &ARange, TGxGridPasteMode AMode);
     // Moves the window content after the top-left coordinate changed.
     virtual void ScrollViewContent(const QPoint &AOldCoord, const QPoint &AOldOffset);
     virtual void CancelMode();
@@ -1133,6 +1154,8 @@ private:
     std::unique_ptr<TGxGridCopyState> FCopyState;
     bool FIsUseSysClipboard = true;
     bool FPasteLimitInDestRect = false;
+    TGxPasteFormat FDefaultPasteFormat = pfAuto;
+    bool FIsExportExcelFormula = false;
     friend class TGxScratchCells;
     std::unique_ptr<TGxFixedCellStyle> FFixedCellStyle;
     // The editor host and the controls are widgets of the viewport.

@@ -12,6 +12,7 @@
 #include "GxGridCommandFactory.h"
 #include "GxGridCopyState_p.h"
 #include "GxGridHistory_p.h"
+#include "GxGridPasteFromClipboard.h"
 #include "GxTextEditAdapter.h"
 #include "Unions.h"
 
@@ -152,6 +153,16 @@ void TGxCustomGrid::DoPasteFromClipboard(const QRect &ARange, TGxGridPasteMode A
         PasteFromSystemClipboard(ARange, AMode);
 }
 
+void TGxCustomGrid::PasteFromSystemClipboard(const QRect &ARange, TGxGridPasteMode)
+{
+    TGxGridPasteFromClipboard &clipboard = GridPasteFromClipboard();
+    switch (FDefaultPasteFormat) {
+    case pfText: clipboard.PasteUnicodeText(*this, ARange); break;
+    case pfExcel: clipboard.PasteBIFF8(*this, ARange); break;
+    default: clipboard.Execute(*this, ARange, false); break;
+    }
+}
+
 // A copy of another grid gives way; its marquee goes with it.
 void TGxCustomGrid::CopyRangeToClipboard(const QRect &ARange, bool AIsCut)
 {
@@ -209,6 +220,8 @@ void TGxCustomGrid::FlushClipboard()
     if (!FIsUseSysClipboard || !IsCurrentClipboard())
         return;
     auto *rendered = new QMimeData;
+    if (const QByteArray storage = FCopyState->FCopyDataObject->BuildBIFF8Storage(); !storage.isEmpty())
+        rendered->setData(TGxGridCopyDataObject::BIFF8MimeType(), storage);
     rendered->setText(FCopyState->FCopyDataObject->BuildUnicodeText());
     QGuiApplication::clipboard()->setMimeData(rendered);
 }

@@ -131,5 +131,5 @@ void TGxGridCommander::InsertCopy(QAction *)
 
 void TGxGridCommander::SelectivePaste(QAction *)
 {
-    GridPasteFromClipboard().PasteSelective(GetGrid(), GetGrid().Selection().Bounds());
+    GridPasteFromClipboard().Execute(GetGrid(), GetGrid().Selection().Bounds(), true);
 }

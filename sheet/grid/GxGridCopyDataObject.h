@@ -1,13 +1,18 @@
 #pragma once
 // What a grid puts on the system clipboard when it copies or cuts: the grid
-// and the range, rendered as tab-separated text only when a reader asks,
-// and again from the grid's cells on every request. Once the grid is gone
-// it renders nothing.
+// and the range, rendered only when a reader asks, and again from the
+// grid's cells on every request. Once the grid is gone it renders nothing.
 //
-// Text rules: hidden rows are left out (no line break either), hidden
-// columns stay as fields; a text holding a space, CR LF or a double quote is
-// quoted with its quotes doubled; fields are separated by tabs, rows by
-// CR LF after every visible row but the range's last.
+// Formats, in this order: "BIFF8" (the MIME type LibreOffice uses for it),
+// the bytes of a compound file whose stream "Workbook" holds the range as
+// the sheet "VornGrid", hidden rows left out; it is not offered for a range
+// that a BIFF8 sheet cannot hold, and a failure to render it is logged and
+// renders nothing, never a message box (the request may come from another
+// program). Then "text/plain", tab-separated text: hidden rows are left out
+// (no line break either), hidden columns stay as fields; a text holding a
+// space, CR LF or a double quote is quoted with its quotes doubled; fields
+// are separated by tabs, rows by CR LF after every visible row but the
+// range's last.
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -20,8 +25,13 @@ class TGxGridCopyDataObject : public QMimeData
 public:
     TGxGridCopyDataObject(TGxCustomGrid *AGrid, const QRect &ACopyRange);
 
+    static const QString &BIFF8MimeType();
+
     QRect CopyRange() const { return FCopyRange; }
     QString BuildUnicodeText() const;
+    // Empty when the range is not offered as BIFF8 or cannot be rendered.
+    QByteArray BuildBIFF8Storage() const;
+    bool OffersBIFF8() const;
     // How many times the text was rendered.
     int RenderCount() const { return FRenderCount; }
 

@@ -345,9 +345,13 @@ void TGxDataGridFormulas::BindEngineEvents()
     TGxGridCalcExpress &engine = *FOwnEngine;
     engine.OnGetSheetIndex = [](const QString &, std::int32_t &AIndex) { AIndex = -1; };
     engine.OnGetSheetName = [this](std::int32_t, QString &AName) { AName = FGrid.windowTitle(); };
+    // Past the largest sheet a reference names no cell: the rows up to it
+    // would each take a slot of the grid's row list.
     engine.OnGetRefObject = [this](std::int32_t, std::int32_t ACol, std::int32_t ARow, TGxValue *&AObj) {
-        AObj = ACol < 0 || ARow < 0 ? nullptr
-                                    : &FGrid.GetCells(ACol + FGrid.FixedColCount(), ARow + FGrid.FixedRowCount());
+        constexpr std::int32_t MaxRefCols = 16384, MaxRefRows = 1048576;
+        AObj = ACol < 0 || ARow < 0 || ACol >= MaxRefCols || ARow >= MaxRefRows
+                   ? nullptr
+                   : &FGrid.GetCells(ACol + FGrid.FixedColCount(), ARow + FGrid.FixedRowCount());
     };
     engine.OnGetAreaObject = [this](std::int32_t, const TGxAreaRecord &AArea, TGxArea *&AObj) {
         AObj = FGrid.MakeClientRange(QRect(QPoint(AArea.Left, AArea.Top), QPoint(AArea.Right, AArea.Bottom)));

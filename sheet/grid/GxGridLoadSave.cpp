@@ -1,5 +1,5 @@
-// The grid's workbook files and streams, its form data and its tab-separated
-// text files.
+// The grid's workbook files and streams, its form data, its .xls workbooks
+// and its tab-separated text files.
 
 #include "GxCustomGrid.h"
 
@@ -7,32 +7,15 @@
 #include "Exception.h"
 #include "GqSheet.h"
 #include "GxCell.h"
+#include "GxGridExcelRW.h"
 #include "GxGridFile.h"
 #include "GxGridLoadingScope.h"
+#include "GxGridRoutines.h"
+#include "VnGridExcelHelper.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QSaveFile>
-#include <QtCore/QStringDecoder>
 
 namespace GxGridLoadSave {
-
-// UTF-8 or UTF-16 by their byte-order mark; without one, the ANSI code page.
-QString DecodeText(const QByteArray &ABytes)
-{
-    const auto encoding = QStringConverter::encodingForData(ABytes);
-    if (!encoding)
-        return plat::FromAnsi(ABytes);
-    QStringDecoder decoder(*encoding);
-    return decoder.decode(ABytes);
-}
-
-QByteArray ReadWholeFile(const QString &AFileName)
-{
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, file.errorString()));
-    return file.readAll();
-}
 
 // The first grid index the text fills and the fixed and total counts it gives.
 struct TTextAxis
@@ -113,10 +96,56 @@ void TGxCustomGrid::WriteGridData(QIODevice &AStream)
     SaveToStream(AStream, true);
 }
 
+void TGxCustomGrid::LoadFromExcel(const QString &AFileName, std::int32_t ASheetIndex, bool AutoCalculateFormula)
+{
+    const IVnGridExcelHelperPtr helper = CreateGridExcelHelper();
+    helper->LoadFromFile(AFileName);
+    ClearAll();
+    helper->ReadSheetToGrid(*this, ASheetIndex, -1, -1);
+    if (AutoCalculateFormula)
+        Calculate();
+}
+
+void TGxCustomGrid::LoadFromExcel(const QString &AFileName, const QString &ASheetName, bool AutoCalculateFormula)
+{
+    const IVnGridExcelHelperPtr helper = CreateGridExcelHelper();
+    helper->LoadFromFile(AFileName);
+    ClearAll();
+    helper->ReadSheetByName(*this, ASheetName);
+    if (AutoCalculateFormula)
+        Calculate();
+}
+
+void TGxCustomGrid::LoadFromExcel(const QString &AFileName, std::int32_t ASheetIndex, std::int32_t ADestRow,
+                                  std::int32_t ADestCol)
+{
+    const IVnGridExcelHelperPtr helper = CreateGridExcelHelper();
+    helper->LoadFromFile(AFileName);
+    helper->ReadSheetToGrid(*this, ASheetIndex, ADestRow, ADestCol);
+    Calculate();
+}
+
+void TGxCustomGrid::SaveToExcel(const QString &AFileName, const QString &ASheetName)
+{
+    const IVnGridExcelHelperPtr helper = CreateGridExcelHelper();
+    helper->SetIsExportFormula(FIsExportExcelFormula);
+    helper->ExportGrid(ASheetName, *this, false);
+    helper->SaveToFile(AFileName);
+}
+
+void TGxCustomGrid::SaveToExcel(const QString &AFileName, const QString &ASheetName, bool AIncludeFixedRow,
+                                bool AIncludeFixedCol)
+{
+    TGxGridExcelRW writer;
+    writer.SetIsExportFormula(FIsExportExcelFormula);
+    writer.WriteSheet(*this, ASheetName, AIncludeFixedRow, AIncludeFixedCol);
+    writer.Save(AFileName);
+}
+
 void TGxCustomGrid::LoadFromTextFile(const QString &AFileName, std::int32_t AFixedRow, std::int32_t AFixedCol)
 {
     TGqSheet sheet;
-    sheet.ParseTexts(DecodeText(ReadWholeFile(AFileName)));
+    sheet.ParseTexts(GxReadTextFile(AFileName));
     const TTextAxis cols = AxisFor(AFixedCol, sheet.ColCount());
     const TTextAxis rows = AxisFor(AFixedRow, sheet.RowCount());
     SetColCount(cols.Count);

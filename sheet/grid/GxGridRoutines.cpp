@@ -1,6 +1,10 @@
 #include "GxGridRoutines.h"
 
+#include "CodePage.h"
 #include "Exception.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QStringDecoder>
 
 // The three sums and the two means are kept in double precision, x² as an
 // integer; the step and the start in extended precision.
@@ -104,4 +108,29 @@ bool IsSameText(const QString &AText1, const QString &AText2)
             return false;
     }
     return true;
+}
+
+QString GxDecodeText(const QByteArray &ABytes)
+{
+    const struct
+    {
+        const char *Mark;
+        QStringConverter::Encoding Encoding;
+    } marks[] = {{"\xEF\xBB\xBF", QStringConverter::Utf8},
+                 {"\xFF\xFE", QStringConverter::Utf16LE},
+                 {"\xFE\xFF", QStringConverter::Utf16BE}};
+    for (const auto &mark : marks)
+        if (ABytes.startsWith(mark.Mark)) {
+            QStringDecoder decoder(mark.Encoding, QStringConverter::Flag::Stateless);
+            return decoder.decode(QByteArrayView(ABytes).sliced(qsizetype(qstrlen(mark.Mark))));
+        }
+    return plat::FromAnsi(ABytes);
+}
+
+QString GxReadTextFile(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, file.errorString()));
+    return GxDecodeText(file.readAll());
 }

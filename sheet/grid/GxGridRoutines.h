@@ -2,6 +2,7 @@
 // Small routines the grid is assembled from: trends for drag-fill, clamping,
 // misuse errors, and the text cutting of the grid's own text formats.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
@@ -33,3 +34,9 @@ QString BoolToText(bool AValue);
 QString ExtractQuotedText(const QString &AText, qsizetype &APos, QChar AQuote);
 // Equal when only the case of the letters A to Z differs.
 bool IsSameText(const QString &AText1, const QString &AText2);
+
+// Text bytes: UTF-8, UTF-16 LE or UTF-16 BE by their byte-order mark (the
+// mark dropped), else the ANSI code page.
+QString GxDecodeText(const QByteArray &ABytes);
+// A whole file so decoded; one that cannot be opened raises EReadError.
+QString GxReadTextFile(const QString &AFileName);

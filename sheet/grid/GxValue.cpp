@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -438,6 +439,72 @@ void TGxValue::CheckCircular() const
         inChain.insert(next);
         chain.push_back({next, GxValueFormulaPrecedents(*next)});
     }
+}
+
+// Tarjan's strongly connected components over formula references, kept on
+// explicit stacks: a long chain never nests deep.
+std::vector<const TGxValue *> TGxValue::CircularValues(std::span<const TGxValue *const> AValues)
+{
+    struct TNode
+    {
+        int Index, Low;
+        bool OnStack = true;
+        bool ReadsItself = false;
+    };
+    struct TFrame
+    {
+        const TGxValue *Value;
+        std::vector<const TGxValue *> Next;
+        std::size_t At = 0;
+    };
+    std::unordered_map<const TGxValue *, TNode> nodes;
+    std::vector<const TGxValue *> stack, circular;
+    std::vector<TFrame> frames;
+    const auto visit = [&](const TGxValue *AValue) {
+        const int index = int(nodes.size());
+        nodes.emplace(AValue, TNode{index, index});
+        stack.push_back(AValue);
+        frames.push_back({AValue, GxValueFormulaPrecedents(*AValue)});
+    };
+    const auto finish = [&](const TGxValue *AValue) {
+        const TNode &node = nodes.at(AValue);
+        if (node.Low != node.Index)
+            return;
+        const auto first = std::find(stack.begin(), stack.end(), AValue);
+        if (stack.end() - first > 1 || node.ReadsItself)
+            circular.insert(circular.end(), first, stack.end());
+        for (auto it = first; it != stack.end(); ++it)
+            nodes.at(*it).OnStack = false;
+        stack.erase(first, stack.end());
+    };
+    for (const TGxValue *start : AValues) {
+        if (!start->GetFormulaCode() || nodes.contains(start))
+            continue;
+        visit(start);
+        while (!frames.empty()) {
+            const std::size_t top = frames.size() - 1;
+            const TGxValue *value = frames[top].Value;
+            if (frames[top].At < frames[top].Next.size()) {
+                const TGxValue *next = frames[top].Next[frames[top].At++];
+                const auto found = nodes.find(next);
+                if (found == nodes.end()) {
+                    visit(next);
+                } else if (found->second.OnStack) {
+                    TNode &node = nodes.at(value);
+                    node.Low = std::min(node.Low, found->second.Index);
+                    node.ReadsItself = node.ReadsItself || next == value;
+                }
+                continue;
+            }
+            finish(value);
+            frames.pop_back();
+            if (!frames.empty()) {
+                TNode &parent = nodes.at(frames.back().Value);
+                parent.Low = std::min(parent.Low, nodes.at(value).Low);
+            }
+        }
+    }
+    return circular;
 }
 
 void TGxValue::SetFourmulaValue(long double AValue)

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,11 @@ public:
     // Iterative: a long chain never nests deep, and a value already walked
     // without finding a cycle is not walked again.
     void CheckCircular() const;
+    // The values among AValues, and those their formulas read, that lie on
+    // a circular chain of formula references (a formula reading itself
+    // included). One walk over all of them, however many share their
+    // precedents.
+    static std::vector<const TGxValue *> CircularValues(std::span<const TGxValue *const> AValues);
     // Store a formula's result without calculating; ignored unless a formula.
     void SetFourmulaValue(long double AValue);
     void SetFourmulaValue(double AValue) { SetFourmulaValue(static_cast<long double>(AValue)); }

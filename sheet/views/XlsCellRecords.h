@@ -360,6 +360,13 @@ public:
     // ALastRow and ALastCol are the ones after the last used.
     static std::unique_ptr<TDimensionsRecord> CreateNew(std::uint32_t AFirstRow, std::uint32_t ALastRow,
                                                         std::uint16_t AFirstCol, std::uint16_t ALastCol);
+
+    // The BIFF8 layout; shorter (older) records do not hold it.
+    bool HasBIFF8Layout() const { return DataSize() >= 12; }
+    std::uint32_t FirstRow() const { return ReadCardinal(0); }
+    std::uint32_t LastRow() const { return ReadCardinal(4); }
+    std::uint16_t FirstCol() const { return ReadWord(8); }
+    std::uint16_t LastCol() const { return ReadWord(10); }
 };
 
 // Columns FirstCol to LastCol: width in 1/256 of the digit zero, XF, options.

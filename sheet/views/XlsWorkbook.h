@@ -72,6 +72,8 @@ public:
     TWindow2Record *Window2() const { return FWindows2.get(); }
     TWindow2Record &EnsureWidnows2();
     TPaneRecord *Pane() const { return FPane.get(); }
+    // The DIMENSIONS record read, or the one written last.
+    const TDimensionsRecord *Dimensions() const { return FDimensionsRecord.get(); }
     bool Protection() const { return FProtect && FProtect->Protect(); }
     // Where the sheet's BOF lay in the stream it was read from.
     std::int64_t BOFOffset() const { return FBOFOffset; }
@@ -168,6 +170,8 @@ public:
     TBoundSheetList &BoundShees() { return FBoundSheets; }
     const TBoundSheetList &BoundShees() const { return FBoundSheets; }
     const TNameDefs &NameDefs() const { return FNameDefs; }
+    // The WINDOW1 record read; none for a new workbook.
+    const TXlsRecord *Window1() const { return FWindow1.get(); }
     // DATEMODE 1: day serials count from 1904.
     bool Is1904() const { return FIs1904; }
 

@@ -1,5 +1,7 @@
+#include "Cells.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "GxError.h"
 #include "GxExceptionReporter.h"
 #include "GxFormulaFunctionCaller.h"
 #include "GxGridFormulas.h"
@@ -199,4 +201,43 @@ TEST_F(TGxGridFormulasTest, a_print_range_without_the_notice_is_left_alone)
     Grid.InsertRow(2, 1, false);
 
     EXPECT_EQ(Grid.RowCount(), 12);
+}
+
+TEST_F(TGxGridFormulasTest, circular_values_are_the_formulas_on_a_chain_back_to_themselves)
+{
+    const struct
+    {
+        int Col, Row;
+        const char *Formula;
+    } formulas[] = {{0, 0, "A1+1"}, {0, 1, "C2+1"}, {1, 1, "A2*2"}, {2, 1, "B2-1"}, {3, 1, "A2+B3"}, {1, 2, "4"}};
+    std::vector<const TGxValue *> values;
+    for (const auto &f : formulas) {
+        Cell(f.Col, f.Row).AssignFormula(QString::fromLatin1(f.Formula), -1, -1, false);
+        values.push_back(&Cell(f.Col, f.Row));
+    }
+
+    std::vector<const TGxValue *> circular = TGxValue::CircularValues(values);
+
+    std::sort(circular.begin(), circular.end());
+    std::vector<const TGxValue *> expected{&Cell(0, 0), &Cell(0, 1), &Cell(1, 1), &Cell(2, 1)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(circular, expected);
+    EXPECT_EQ(TGxValue::CircularValues(std::vector<const TGxValue *>{&Cell(3, 1)}).size(), 3u);
+}
+
+// As a reference to a deleted cell, it reads as the error "#REF!".
+TEST_F(TGxGridFormulasTest, a_reference_past_the_largest_sheet_names_no_cell)
+{
+    Cell(1, 0).SetFormula(QStringLiteral("=A1048576+1"));
+
+    for (const char *formula : {"=A2000000000+1", "=XFE1"}) {
+        SCOPED_TRACE(formula);
+
+        Cell(0, 0).SetFormula(QString::fromLatin1(formula));
+
+        EXPECT_TRUE(Cell(0, 0).IsFormula());
+        EXPECT_THROW(Cell(0, 0).GetAsFloat(), EGxError);
+    }
+    EXPECT_FALSE(Grid.CellStorage().RowIfAny(2000000000));
+    EXPECT_EQ(Cell(1, 0).GetAsFloat(), 1.0L);
 }

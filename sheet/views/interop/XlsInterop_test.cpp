@@ -2,52 +2,20 @@
 // python3-xlrd and python3-xlwt, LibreOffice, and files written by Excel.
 
 #include "CompoundFile.h"
-#include "QuillTest.h"
 #include "Screen.h"
 #include "VnWorkbook.h"
+#include "XlsPeers.h"
 #include "XlsWorkbook.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QUrl>
 
 #include <gtest/gtest.h>
 
 namespace XlsInteropTest {
 using namespace VnXlsClasses;
+using namespace xlspeers;
 
 namespace {
-
-const QString XlsPeers = QStringLiteral(QUILL_XLS_PEERS);
-const QString XlsSamples = QStringLiteral(QUILL_XLS_SAMPLES);
-
-// Standard output of a program that must succeed within ASeconds.
-QByteArray RunProgram(const QString &AProgram, const QStringList &AArgs, int ASeconds = 60)
-{
-    QProcess process;
-    process.start(AProgram, AArgs);
-    if (!process.waitForFinished(ASeconds * 1000) || process.exitCode() != 0) {
-        ADD_FAILURE() << AProgram.toStdString() << ": " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-QJsonObject XlrdDump(const QString &APath)
-{
-    return QJsonDocument::fromJson(RunProgram(QStringLiteral("/usr/bin/python3"), {XlsPeers + QStringLiteral("xls_dump.py"), APath}))
-        .object();
-}
-
-QByteArray FileBytes(const QString &APath)
-{
-    QFile file(APath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The text of a cell, the decoded text of a formula cell.
 QString CellText(const TWorkSheet &ASheet, int ACol, int ARow)
@@ -165,15 +133,10 @@ TEST_F(XlsInterop, xlwt_formulas_runs_and_large_string_table_load)
 
 TEST_F(XlsInterop, libreoffice_file_with_continued_strings_and_rich_text_loads_its_texts)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+    if (!HasLibreOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-    const QString profile = QUrl::fromLocalFile(FFolder + QStringLiteral("profile")).toString();
-    RunProgram(QStringLiteral("timeout"),
-               {QStringLiteral("240"), QStringLiteral("soffice"), QStringLiteral("-env:UserInstallation=") + profile,
-                QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("xls:MS Excel 97"),
-                QStringLiteral("--outdir"), FFolder,
-                quilltest::SourceDir() + QStringLiteral("/testing/fixtures/xls/strings.fods")},
-               300);
+    ConvertWithLibreOffice(quilltest::SourceDir() + QStringLiteral("/testing/fixtures/xls/strings.fods"),
+                           QStringLiteral("xls:MS Excel 97"), FFolder);
     TVnWorkbook book;
 
     book.LoadFromExcel(FFolder + QStringLiteral("strings.xls"));

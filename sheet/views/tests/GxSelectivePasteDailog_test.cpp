@@ -1,5 +1,6 @@
 #include "GxSelectivePasteDailog.h"
 
+#include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridPasteFromClipboard.h"
 #include "SheetRegistration.h"
@@ -136,7 +137,7 @@ TEST_F(TGxSelectivePasteTest, the_menu_item_offers_only_the_named_formats)
     EXPECT_EQ(Offered, QStringList({QStringLiteral("BIFF8"), QStringLiteral("HTML Format")}));
 }
 
-TEST_F(TGxSelectivePasteTest, the_format_picked_is_answered_and_nothing_when_none_is)
+TEST_F(TGxSelectivePasteTest, a_named_format_other_than_biff8_or_no_choice_pastes_nothing)
 {
     struct Case
     {
@@ -144,15 +145,14 @@ TEST_F(TGxSelectivePasteTest, the_format_picked_is_answered_and_nothing_when_non
         QStringList Formats;
         int Row;
         QPushButton *(TGxSelectivePasteDailog::*Button)() const;
-        QString Picked;
     };
     const QString biff8 = GxRegisteredFormat(QStringLiteral("BIFF8"));
     const QString html = GxRegisteredFormat(QStringLiteral("HTML Format"));
     const Case cases[] = {
-        {"second named format", {QStringLiteral("text/plain"), biff8, html}, 1, &TGxSelectivePasteDailog::Button1, html},
-        {"ok on no row", {biff8}, -1, &TGxSelectivePasteDailog::Button1, QString()},
-        {"cancel", {biff8}, 0, &TGxSelectivePasteDailog::Button2, QString()},
-        {"only predefined formats", {QStringLiteral("text/plain")}, -1, &TGxSelectivePasteDailog::Button1, QString()},
+        {"second named format", {QStringLiteral("text/plain"), biff8, html}, 1, &TGxSelectivePasteDailog::Button1},
+        {"ok on no row", {biff8}, -1, &TGxSelectivePasteDailog::Button1},
+        {"cancel", {biff8}, 0, &TGxSelectivePasteDailog::Button2},
+        {"only predefined formats", {QStringLiteral("text/plain")}, -1, &TGxSelectivePasteDailog::Button1},
     };
     TVornDataGrid grid;
     for (const Case &c : cases) {
@@ -160,6 +160,9 @@ TEST_F(TGxSelectivePasteTest, the_format_picked_is_answered_and_nothing_when_non
         OfferOnClipboard(c.Formats);
         AnswerWith(c.Row, c.Button);
 
-        EXPECT_EQ(GridPasteFromClipboard().PasteSelective(grid, QRect(1, 1, 1, 1)), c.Picked);
+        GridPasteFromClipboard().Execute(grid, QRect(1, 1, 1, 1), true);
+
+        TGxCell *cell = nullptr;
+        EXPECT_FALSE(grid.SeekCell(1, 1, cell) && !cell->IsEmpty());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "XlsRecord.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -25,6 +26,24 @@ std::vector<std::unique_ptr<TXlsRecord>> ReadAll(const QByteArray &AStream);
 QByteArray Written(const std::function<void(TXlsWriter &)> &AWrite);
 // The exception message that AAction raises ("" when it raises none).
 QString RaisedMessage(const std::function<void()> &AAction);
+// The bytes AObject's SaveToStream writes (a workbook, an exchange object).
+template <class T>
+QByteArray Saved(T &AObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    AObject.SaveToStream(buffer);
+    return buffer.data();
+}
+// AObject's LoadFromStream over AStream.
+template <class T>
+void Load(T &AObject, const QByteArray &AStream)
+{
+    QBuffer buffer;
+    buffer.setData(AStream);
+    buffer.open(QIODevice::ReadOnly);
+    AObject.LoadFromStream(buffer);
+}
 // Keeps AStream as seed AName of the fuzz target ATarget (checked in; the
 // test fails when a kept seed no longer matches what it produces).
 void KeepSeed(const char *ATarget, const char *AName, const QByteArray &AStream);

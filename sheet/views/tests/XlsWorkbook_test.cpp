@@ -57,22 +57,6 @@ quint16 Word(const QByteArray &AData, int APos)
     return qFromLittleEndian<quint16>(AData.constData() + APos);
 }
 
-QByteArray Saved(TVnWorkbook &ABook)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ABook.SaveToStream(buffer);
-    return buffer.data();
-}
-
-void Load(TVnWorkbook &ABook, const QByteArray &AStream)
-{
-    QBuffer buffer;
-    buffer.setData(AStream);
-    buffer.open(QIODevice::ReadOnly);
-    ABook.LoadFromStream(buffer);
-}
-
 } // namespace
 
 class XlsWorkbook : public ::testing::Test
