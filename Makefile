@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test fuzz clean
+.PHONY: deps configure build run test test-release fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,6 +20,15 @@ run: configure
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The programs whose tests speak TLS to local servers or race threads, built
+# optimised as well: what passes in Debug must pass in Release too.
+RELEASE_TESTS ?= platform_tests spectrane_tests net_tests msgcenter_tests
+RELEASE_LABELS = ^($(shell echo $(RELEASE_TESTS) | tr ' ' '|'))$$
+test-release: deps
+	cmake -S . -B $(BUILD)-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-rel -j $(JOBS) --target $(RELEASE_TESTS)
+	cd $(BUILD)-rel && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300 -L '$(RELEASE_LABELS)'
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF

@@ -18,7 +18,7 @@ if(QUILL_WERROR)
     # GCC 12's flow warnings at -O2/-O3 report false positives inside Qt's and
     # the standard library's inlined code; they stay warnings.
     target_compile_options(quill_options INTERFACE
-      -Wno-error=stringop-overflow -Wno-error=array-bounds -Wno-error=restrict)
+      -Wno-error=stringop-overflow -Wno-error=array-bounds -Wno-error=restrict -Wno-error=maybe-uninitialized)
   endif()
 endif()
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

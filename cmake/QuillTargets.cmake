@@ -58,10 +58,11 @@ function(quill_tests name)
   set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} quill_testmain quill_options)
   target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> ${QUILL_DEFAULT_PCH})
+  # Each test carries its program's name as a label: ctest -L picks programs.
   gtest_discover_tests(${name}_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 LABELS ${name}_tests)
 endfunction()
 
 function(quill_plugin_host target)
