@@ -111,13 +111,17 @@ TspRef<OrviThreadIntfs::IThreadTask> MakeMainTask(const TspRef<OrviThreadIntfs::
 TOrviThreadPool::TOrviThreadPool(int AThreadCount) : FThreadCount(AThreadCount)
 {
     for (int i = 0; i < AThreadCount; ++i)
-        std::thread(RunWorker, TspRef<TOrviThreadPool>(this)).detach();
+        FWorkers.emplace_back(RunWorker, TspRef<TOrviThreadPool>(this));
 }
 
+// The last reference may go on a worker: the workers not joined are let go.
 TOrviThreadPool::~TOrviThreadPool()
 {
     FTerminate = true;
     ClearTasks();
+    for (std::thread &worker : FWorkers)
+        if (worker.joinable())
+            worker.detach();
 }
 
 void TOrviThreadPool::PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind)
@@ -179,6 +183,16 @@ void TOrviThreadPool::Terminate()
         FSignalled = true;
     }
     FEvent.notify_all();
+}
+
+void TOrviThreadPool::Join()
+{
+    Terminate();
+    for (std::thread &worker : FWorkers)
+        if (worker.joinable())
+            worker.join();
+    while (FAuxiliaryCount > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TspRef<OrviThreadIntfs::IThreadTask> TOrviThreadPool::GetTask()

@@ -6,8 +6,9 @@
 // reset, under the list lock, only when the list is found empty.
 //
 // Workers hold the pool; Terminate lets them end (waiting tasks are dropped,
-// cancelable ones cancelled when the pool goes). A task's exception goes to
-// its ITaskErrorHandler, or is dropped; the worker always goes on.
+// cancelable ones cancelled when the pool goes), Join waits until they have.
+// A task's exception goes to its ITaskErrorHandler, or is dropped; the
+// worker always goes on.
 
 #include "OrviThreadIntfs.h"
 #include "spInterfacedObject.h"
@@ -19,6 +20,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Workers of a process pool: processor count + 2.
 int GetProcessorCount();
@@ -34,6 +36,9 @@ public:
     void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void PushMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void Terminate() override;
+    // Terminates, then waits for every thread of the pool to end, the tasks
+    // running on them included. Not from a task of the pool.
+    void Join();
 
     TspRef<OrviThreadIntfs::IThreadTask> GetTask() override;
     bool WaitForTask() override;
@@ -45,6 +50,7 @@ public:
 private:
     void StartAuxiliary();
 
+    std::vector<std::thread> FWorkers;
     std::deque<TspRef<OrviThreadIntfs::IThreadTask>> FTasks;
     std::mutex FLock;
     std::condition_variable FEvent;
