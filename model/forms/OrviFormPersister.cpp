@@ -302,6 +302,14 @@ QString StyleUrlById(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate)
     return FormUrl(ABizView, ATemplate.GetName(), QStringLiteral("style/") + Segment(ATemplate.StyleFileID));
 }
 
+// Both addresses, resolved against the view's and decoded, are one.
+bool IsSameAddress(IOrviBizView &ABizView, const QString &AUrl1, const QString &AUrl2)
+{
+    const QString base = ABizView.GetFullUrl();
+    return TOrviProtocol::UrlDecode(TOrviProtocol::GetFullUrl(base, AUrl1)) ==
+           TOrviProtocol::UrlDecode(TOrviProtocol::GetFullUrl(base, AUrl2));
+}
+
 void Download(IOrviBizView &ABizView, const QString &AUrl, QIODevice &AStream, TOrviDataAccessType ALoadType)
 {
     TOrviFileLoader::LoadStyleFile(PageServiceOf(ABizView), ABizView.GetFullUrl(), AUrl, AStream, ALoadType);
@@ -318,7 +326,7 @@ void DownloadStyle(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate, Q
         Download(ABizView, url, AStream, ALoadType);
     } catch (const EOrviServerInnerException &E) {
         const QString byId = HasStyleFileId(ATemplate) ? StyleUrlById(ABizView, ATemplate) : QString();
-        if (E.ErrorCode != 404 || byId.isEmpty() || byId == url)
+        if (E.ErrorCode != 404 || byId.isEmpty() || IsSameAddress(ABizView, byId, url))
             throw;
         AStream.seek(start);
         Download(ABizView, byId, AStream, ALoadType);
@@ -381,7 +389,7 @@ void TOrviFileLoader::LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &A
     stream.open(QIODevice::ReadWrite);
     LoadStyleFile(ABizView, ATemplate, stream, ALoadType);
     stream.seek(0);
-    AsStyleError([&] { ReadStyle(ATemplate, AGrid, stream); });
+    ReadStyle(ATemplate, AGrid, stream);
 }
 
 void TOrviFileLoader::SetXmlStyleReader(TOrviXmlStyleReader AReader)
