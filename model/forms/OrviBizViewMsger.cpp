@@ -16,6 +16,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 
 TOrviBizView::TOrviViewMsger::TOrviViewMsger(TOrviBizView &AOwner)
     : TOrviMsgReceiver(TOrviMsgDelivery::ASync), FOwner(AOwner),
@@ -211,12 +212,29 @@ bool HasModifier(const QKeyEvent &AEvent)
 
 } // namespace OrviBizViewMsgerModule
 
+namespace OrviBizViewMsgerModule {
+
+// AView is the nearest business view around ATarget.
+bool IsNearestView(const QWidget *ATarget, const TOrviBizView *AView)
+{
+    const QWidget *widget = ATarget;
+    while (widget && widget != AView && !qobject_cast<const TOrviBizView *>(widget))
+        widget = widget->parentWidget();
+    return widget == AView;
+}
+
+} // namespace OrviBizViewMsgerModule
+
+// The form sees a key before the control that has the focus, once: a key
+// that the control passes on to its parents is not seen again, and a view
+// inside the view sees its own keys.
 bool TOrviBizView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AEvent->type() != QEvent::KeyPress)
         return false;
     auto *target = qobject_cast<QWidget *>(AWatched);
-    if (!target || (target != this && !isAncestorOf(target)))
+    const QWidget *focus = QApplication::focusWidget();
+    if (!target || target != (focus ? focus : this) || !OrviBizViewMsgerModule::IsNearestView(target, this))
         return false;
     bool handled = false;
     DoShortCut(static_cast<const QKeyEvent &>(*AEvent), handled);

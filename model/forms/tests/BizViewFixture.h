@@ -8,8 +8,10 @@
 #include "OrviBizContentProcess.h"
 #include "OrviBizView.h"
 #include "OrviCopyData.h"
+#include "OrviException.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviMessageLayer.h"
+#include "OrviMessages.h"
 #include "OrviModalForm.h"
 #include "OrviNetResponse.h"
 #include "OrviPageApp.h"
@@ -25,6 +27,9 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +43,7 @@ class TTestView : public TOrviBizView
     Q_OBJECT
 public:
     using TOrviBizView::TOrviBizView;
+    using TOrviBizView::HandleException;
     static QString ContentType() { return QStringLiteral("application/x-orvi-testview+json"); }
 
     bool FindData(const QString &AName, TGxFormulaValue &AData) override
@@ -65,32 +71,44 @@ public:
         Handled << AMsg + u'|' + QString::fromUtf8(E.what());
     }
     bool CanUseLocalBuffer() override { return AllowLocalBuffer; }
+    // Freed here when DeleteOnClose is set.
     void DoCloseView(int AModalResult) override
     {
         Calls << QStringLiteral("DoCloseView:%1").arg(AModalResult);
-        if (OnDoCloseView)
-            OnDoCloseView(AModalResult);
-        else
-            TOrviBizView::DoCloseView(AModalResult);
+        if (DeleteOnClose) {
+            delete this;
+            return;
+        }
+        TOrviBizView::DoCloseView(AModalResult);
     }
 
     std::map<QString, TGxFormulaValue> Data;
     QByteArray Style = "style-bytes";
     QStringList Calls;
     QStringList Handled;
-    bool AllowLocalBuffer = true;
+    bool DeleteOnClose = false;
     // What InitBizView does with the content, beyond recording it.
     std::function<void(TTestView &AView, const plat::JsonPtr &AContent)> OnInitBizView;
-    std::function<void(int AModalResult)> OnDoCloseView;
+    // Of every view of the class: whether it lets its answer be kept, and
+    // how many loaded.
+    static inline bool AllowLocalBuffer = true;
     static inline int Made = 0;
 
 protected:
+    // The content's "caption" becomes the view's; "raise" raises its text,
+    // "closeSelf" closes the view.
     void InitBizView(TOrviStringResponse &, const plat::JsonPtr &AContent, const QString &ABookmark) override
     {
         ++Made;
-        Calls << QStringLiteral("InitBizView:") + AContent->GetString(QStringLiteral("caption")) + u':' + ABookmark;
+        const QString caption = AContent->GetString(QStringLiteral("caption"));
+        Calls << QStringLiteral("InitBizView:") + caption + u':' + ABookmark;
+        SetCaption(caption);
         if (OnInitBizView)
             OnInitBizView(*this, AContent);
+        if (AContent->Contains(QStringLiteral("raise")))
+            throw EOrviException(AContent->GetString(QStringLiteral("raise")));
+        if (AContent->GetBoolean(QStringLiteral("closeSelf")))
+            CloseView();
     }
 };
 
@@ -116,8 +134,10 @@ protected:
         TOrviContentTypeMapViewRegister::Create();
         RegisterContentTypeView<TTestView>();
         TTestView::Made = 0;
+        TTestView::AllowLocalBuffer = true;
         FView = std::make_unique<TTestView>();
         FView->InitPageService(FService);
+        SetShowModalForm([this](QDialog &AForm) { return ShowModal(AForm); });
     }
     void TearDown() override
     {
@@ -127,6 +147,18 @@ protected:
         SetShowModalForm({});
         FApp.reset();
         plat::DeallocateHWnd(FWindow);
+    }
+
+    // What a modal form shows: its title and texts; closed with AnswerModal.
+    virtual int ShowModal(QDialog &AForm)
+    {
+        QStringList texts{AForm.windowTitle()};
+        for (const QLabel *label : AForm.findChildren<QLabel *>())
+            texts << label->text();
+        for (const QPlainTextEdit *edit : AForm.findChildren<QPlainTextEdit *>())
+            texts << edit->toPlainText();
+        FShown << texts.join(u'|');
+        return AnswerModal;
     }
 
     // The server's answer for the address, through the page service.
@@ -144,8 +176,9 @@ protected:
     }
     static QString TestPage(const QString &AExtra, const QString &AName = QStringLiteral("page"))
     {
+        const QString compact = plat::TJsonNode::Parse(AExtra)->AsJson();
         return QStringLiteral("/app/testview/") + AName + QStringLiteral("?extra=") +
-               TOrviProtocol::ParamEncode(AExtra);
+               TOrviProtocol::ParamEncode(compact);
     }
 
     // The lines of each message of that number the browser got, waiting a
@@ -164,12 +197,13 @@ protected:
             values.push_back(message.Message.WParam);
         return values;
     }
-    // Every queued message sent before this one has reached the browser,
-    // as far as the page's queue keeps order.
-    void SettleBrowser(plat::UINT AMsg) const
+    // The queued messages sent before this have reached the browser, as far
+    // as the page's queue keeps order.
+    void SettleBrowser() const
     {
+        const std::size_t before = Count(FBrowser, orviMsg::BarVisible);
         FService->SetSideBarVisible(QStringLiteral("settled"), true);
-        Got(FBrowser, AMsg, Count(FBrowser, AMsg) + 1);
+        Got(FBrowser, orviMsg::BarVisible, before + 1);
     }
     static std::size_t Count(const TProxyWindow &AWindow, plat::UINT AMsg)
     {
@@ -190,6 +224,8 @@ protected:
     TOrviPageServiceManager FManager;
     TOrviPageService *FService = nullptr;
     std::unique_ptr<TTestView> FView;
+    QStringList FShown;
+    int AnswerModal = 2;
 };
 
 } // namespace modelformstest
