@@ -2,6 +2,7 @@
 // from 4 threads, all run on the main thread in each thread's order (goal
 // ≤ 0.5 s).
 
+#include "../sheet/BenchApplication.h"
 #include "OrviBizView.h"
 #include "OrviBizViewTask.h"
 #include "OrviGuiTaskList.h"
@@ -9,27 +10,12 @@
 
 #include <JsonNode.h>
 
-#include <QtCore/QByteArray>
-#include <QtWidgets/QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <thread>
 #include <vector>
 
 namespace {
-
-QApplication &BenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_client";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
 
 class TBenchView : public TOrviBizView
 {

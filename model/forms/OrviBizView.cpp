@@ -140,6 +140,17 @@ QString TOrviBizView::ViewClassName() const
     return QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
 }
 
+TOrviBizView *TOrviBizView::GetRandomBizView()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *view = qobject_cast<TOrviBizView *>(window))
+            return view;
+        if (auto *view = window->findChild<TOrviBizView *>())
+            return view;
+    }
+    return nullptr;
+}
+
 void TOrviBizView::RaiseNoImp(const QString &AMethodName) const
 {
     throw EOrviDevMethodNoImpException(ViewClassName(), AMethodName);

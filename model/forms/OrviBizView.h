@@ -275,6 +275,8 @@ public:
 
     // The view's class name, without namespaces.
     QString ViewClassName() const;
+    // The first business view of the application's windows, or none.
+    static TOrviBizView *GetRandomBizView();
 
 protected:
     // Every concrete view builds itself from its content here.

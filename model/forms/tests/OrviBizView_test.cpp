@@ -9,6 +9,7 @@
 #include "OrviGuiTaskList.h"
 #include "OrviPath.h"
 #include "OrviTextUtils.h"
+#include "OrviViewContainer.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
@@ -466,4 +467,45 @@ TEST_F(TBizViewTest, a_navigate_url_exception_opens_its_address_in_the_page)
     const std::vector<QStringList> navigations = BrowserLines(orviMsg::ActivatePage, 1);
     ASSERT_FALSE(navigations.empty());
     EXPECT_EQ(navigations.back().value(0), FServer.Url("/elsewhere"));
+}
+
+namespace {
+
+// A page window that holds the view the content processor makes.
+class TTestPage : public QWidget, public IOrviViewContainer, public IOrviPageWindow
+{
+public:
+    explicit TTestPage(TOrviPageApp &APageApp) : FPageApp(APageApp) {}
+
+    void AddView(TApiView &AView) override { AView.setParent(this); }
+    void AlignView(TApiView &AView) override { AView.setGeometry(rect()); }
+    TApiView *CreateView(const std::function<TApiView *(QWidget *AOwner)> &AMake) override { return AMake(this); }
+    void EnumControls(const std::function<bool(QWidget &AControl)> &) override {}
+    QWidget *GetComponent() override { return this; }
+    TOrviPageApp &PageApp() override { return FPageApp; }
+
+private:
+    TOrviPageApp &FPageApp;
+};
+
+} // namespace
+
+TEST_F(TBizViewTest, the_page_shows_a_registered_view_loaded_with_its_answer_and_bound_to_its_events)
+{
+    TTestPage page(*FApp);
+    const auto response = Fetch(TestPage(R"({"caption": "注册"})"));
+    TOrviPageService &service = *FManager.GetPageService(response->Url(), &page);
+    auto processor = TOrviBizContentProcessRegister::GetProcessor(response->ContentType());
+    ASSERT_TRUE(processor);
+
+    processor->Execute(page, service, response->Url(), "b1", *response);
+
+    auto *view = page.findChild<TTestView *>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Calls, QStringList{u"InitBizView:注册:b1"_qs});
+    EXPECT_EQ(view->Url(), TOrviProtocol::UrlDecode(response->Url()));
+    EXPECT_TRUE(FApp->Events.FOnRefreshUrl);
+    EXPECT_NE(TOrviBizView::GetRandomBizView(), nullptr);
+    delete view;
+    EXPECT_FALSE(FApp->Events.FOnRefreshUrl);
 }
