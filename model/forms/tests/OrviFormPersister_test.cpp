@@ -180,6 +180,38 @@ TEST_F(TFormPersisterTest, saving_a_form_posts_one_text_part_and_applies_the_ans
     EXPECT_EQ(form.Version(), 8);
 }
 
+TEST_F(TFormPersisterTest, the_form_applies_a_save_answer_by_its_content_type)
+{
+    struct TCase
+    {
+        QString SaveType;
+        QString ContentType;
+        QString Raised;
+    };
+    const TCase cases[] = {
+        {"form", "application/x-orvi-form+json", "(nothing raised)"},
+        {"application/json", "application/json", "(nothing raised)"},
+        {"text/plain", "text/plain",
+         u"更新表单时出错，无法处理为text/plain的数据, 请联系开发人员处理！"_qs},
+    };
+
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.SaveType.toStdString());
+        FServer.Get("/_test/bizforms?saveType=" + QUrl::toPercentEncoding(item.SaveType));
+        TOrviRangeForm form;
+        LoadSalesOrder(form);
+        const std::int32_t before = form.Version();
+        QString contentType;
+
+        const QString raised =
+            RaisedText([&] { TOrviFormSaver::SaveForm(*FView, FServer.Url(PagePath), form, contentType); });
+
+        EXPECT_EQ(raised, item.Raised);
+        EXPECT_EQ(contentType, item.ContentType);
+        EXPECT_EQ(form.Version(), item.Raised == "(nothing raised)" ? before + 1 : before);
+    }
+}
+
 TEST_F(TFormPersisterTest, a_file_form_posts_its_commit_and_the_file_and_applies_the_answer_as_a_delta_when_asked)
 {
     const QString file = quilltest::MakeTempDir("file-form") + "报价.txt";
