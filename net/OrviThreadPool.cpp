@@ -79,12 +79,13 @@ private:
 
 void RunWorker(TspRef<TOrviThreadPool> APool)
 {
-    if (APool->WaitForTask())
-        return;
-    do {
-        if (const TspRef<OrviThreadIntfs::IThreadTask> task = APool->GetTask())
-            RunPoolTask(task);
-    } while (!APool->WaitForTask());
+    if (!APool->WaitForTask()) {
+        do {
+            if (const TspRef<OrviThreadIntfs::IThreadTask> task = APool->GetTask())
+                RunPoolTask(task);
+        } while (!APool->WaitForTask());
+    }
+    APool->ThreadEnded();
 }
 
 void CancelTasks(std::deque<TspRef<OrviThreadIntfs::IThreadTask>> ATasks)
@@ -110,18 +111,16 @@ TspRef<OrviThreadIntfs::IThreadTask> MakeMainTask(const TspRef<OrviThreadIntfs::
 
 TOrviThreadPool::TOrviThreadPool(int AThreadCount) : FThreadCount(AThreadCount)
 {
-    for (int i = 0; i < AThreadCount; ++i)
-        FWorkers.emplace_back(RunWorker, TspRef<TOrviThreadPool>(this));
+    for (int i = 0; i < AThreadCount; ++i) {
+        ThreadStarted();
+        std::thread(RunWorker, TspRef<TOrviThreadPool>(this)).detach();
+    }
 }
 
-// The last reference may go on a worker: the workers not joined are let go.
 TOrviThreadPool::~TOrviThreadPool()
 {
     FTerminate = true;
     ClearTasks();
-    for (std::thread &worker : FWorkers)
-        if (worker.joinable())
-            worker.detach();
 }
 
 void TOrviThreadPool::PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind)
@@ -158,6 +157,7 @@ void TOrviThreadPool::StartAuxiliary()
         if (alive >= FThreadCount)
             return;
     } while (!FAuxiliaryCount.compare_exchange_weak(alive, alive + 1));
+    ThreadStarted();
     std::thread([pool = TspRef<TOrviThreadPool>(this)] {
         while (const TspRef<OrviThreadIntfs::IThreadTask> task = pool->GetTask()) {
             RunPoolTask(task);
@@ -165,6 +165,7 @@ void TOrviThreadPool::StartAuxiliary()
                 break;
         }
         --pool->FAuxiliaryCount;
+        pool->ThreadEnded();
     }).detach();
 }
 
@@ -188,11 +189,21 @@ void TOrviThreadPool::Terminate()
 void TOrviThreadPool::Join()
 {
     Terminate();
-    for (std::thread &worker : FWorkers)
-        if (worker.joinable())
-            worker.join();
-    while (FAuxiliaryCount > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::unique_lock guard(FThreadsLock);
+    FThreadsEnded.wait(guard, [this] { return FThreads == 0; });
+}
+
+void TOrviThreadPool::ThreadStarted()
+{
+    std::lock_guard guard(FThreadsLock);
+    ++FThreads;
+}
+
+void TOrviThreadPool::ThreadEnded()
+{
+    std::lock_guard guard(FThreadsLock);
+    --FThreads;
+    FThreadsEnded.notify_all();
 }
 
 TspRef<OrviThreadIntfs::IThreadTask> TOrviThreadPool::GetTask()

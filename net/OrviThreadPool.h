@@ -20,7 +20,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 // Workers of a process pool: processor count + 2.
 int GetProcessorCount();
@@ -36,8 +35,8 @@ public:
     void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void PushMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void Terminate() override;
-    // Terminates, then waits for every thread of the pool to end, the tasks
-    // running on them included. Not from a task of the pool.
+    // Terminates, then waits until every thread of the pool has left its
+    // tasks. Not from a task of the pool.
     void Join();
 
     TspRef<OrviThreadIntfs::IThreadTask> GetTask() override;
@@ -46,11 +45,17 @@ public:
     void ClearTasks() override;
 
     int AuxiliaryCount() const { return FAuxiliaryCount.load(); }
+    // Each thread of the pool tells when it starts and when it is done.
+    void ThreadStarted();
+    void ThreadEnded();
 
 private:
     void StartAuxiliary();
 
-    std::vector<std::thread> FWorkers;
+    std::mutex FThreadsLock;
+    std::condition_variable FThreadsEnded;
+    int FThreads = 0;
+
     std::deque<TspRef<OrviThreadIntfs::IThreadTask>> FTasks;
     std::mutex FLock;
     std::condition_variable FEvent;
