@@ -79,12 +79,13 @@ private:
 
 void RunWorker(TspRef<TOrviThreadPool> APool)
 {
-    if (APool->WaitForTask())
-        return;
-    do {
-        if (const TspRef<OrviThreadIntfs::IThreadTask> task = APool->GetTask())
-            RunPoolTask(task);
-    } while (!APool->WaitForTask());
+    if (!APool->WaitForTask()) {
+        do {
+            if (const TspRef<OrviThreadIntfs::IThreadTask> task = APool->GetTask())
+                RunPoolTask(task);
+        } while (!APool->WaitForTask());
+    }
+    APool->ThreadEnded();
 }
 
 void CancelTasks(std::deque<TspRef<OrviThreadIntfs::IThreadTask>> ATasks)
@@ -110,8 +111,10 @@ TspRef<OrviThreadIntfs::IThreadTask> MakeMainTask(const TspRef<OrviThreadIntfs::
 
 TOrviThreadPool::TOrviThreadPool(int AThreadCount) : FThreadCount(AThreadCount)
 {
-    for (int i = 0; i < AThreadCount; ++i)
+    for (int i = 0; i < AThreadCount; ++i) {
+        ThreadStarted();
         std::thread(RunWorker, TspRef<TOrviThreadPool>(this)).detach();
+    }
 }
 
 TOrviThreadPool::~TOrviThreadPool()
@@ -154,6 +157,7 @@ void TOrviThreadPool::StartAuxiliary()
         if (alive >= FThreadCount)
             return;
     } while (!FAuxiliaryCount.compare_exchange_weak(alive, alive + 1));
+    ThreadStarted();
     std::thread([pool = TspRef<TOrviThreadPool>(this)] {
         while (const TspRef<OrviThreadIntfs::IThreadTask> task = pool->GetTask()) {
             RunPoolTask(task);
@@ -161,6 +165,7 @@ void TOrviThreadPool::StartAuxiliary()
                 break;
         }
         --pool->FAuxiliaryCount;
+        pool->ThreadEnded();
     }).detach();
 }
 
@@ -179,6 +184,26 @@ void TOrviThreadPool::Terminate()
         FSignalled = true;
     }
     FEvent.notify_all();
+}
+
+void TOrviThreadPool::Join()
+{
+    Terminate();
+    std::unique_lock guard(FThreadsLock);
+    FThreadsEnded.wait(guard, [this] { return FThreads == 0; });
+}
+
+void TOrviThreadPool::ThreadStarted()
+{
+    std::lock_guard guard(FThreadsLock);
+    ++FThreads;
+}
+
+void TOrviThreadPool::ThreadEnded()
+{
+    std::lock_guard guard(FThreadsLock);
+    --FThreads;
+    FThreadsEnded.notify_all();
 }
 
 TspRef<OrviThreadIntfs::IThreadTask> TOrviThreadPool::GetTask()

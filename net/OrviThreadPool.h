@@ -6,8 +6,9 @@
 // reset, under the list lock, only when the list is found empty.
 //
 // Workers hold the pool; Terminate lets them end (waiting tasks are dropped,
-// cancelable ones cancelled when the pool goes). A task's exception goes to
-// its ITaskErrorHandler, or is dropped; the worker always goes on.
+// cancelable ones cancelled when the pool goes), Join waits until they have.
+// A task's exception goes to its ITaskErrorHandler, or is dropped; the
+// worker always goes on.
 
 #include "OrviThreadIntfs.h"
 #include "spInterfacedObject.h"
@@ -34,6 +35,9 @@ public:
     void PushTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void PushMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void Terminate() override;
+    // Terminates, then waits until every thread of the pool has left its
+    // tasks. Not from a task of the pool.
+    void Join();
 
     TspRef<OrviThreadIntfs::IThreadTask> GetTask() override;
     bool WaitForTask() override;
@@ -41,9 +45,16 @@ public:
     void ClearTasks() override;
 
     int AuxiliaryCount() const { return FAuxiliaryCount.load(); }
+    // Each thread of the pool tells when it starts and when it is done.
+    void ThreadStarted();
+    void ThreadEnded();
 
 private:
     void StartAuxiliary();
+
+    std::mutex FThreadsLock;
+    std::condition_variable FThreadsEnded;
+    int FThreads = 0;
 
     std::deque<TspRef<OrviThreadIntfs::IThreadTask>> FTasks;
     std::mutex FLock;

@@ -3,11 +3,13 @@
 // against business objects: a script engine and the context's named values.
 
 #include "GxFormulaValue.h"
+#include "spInterfacedObject.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
 #include <cstdint>
+#include <memory>
 
 class TOrviScriptEngine;
 
@@ -25,4 +27,29 @@ public:
     virtual QString CalcString(const QString &AExpression) = 0;
     // The text of a named value of the context.
     virtual QString GetValue(const QString &AName) = 0;
+};
+
+// A reference-counted context whose calculations run in the engine that
+// GetScriptEngine gives; the named values are the subclass's.
+class TOrviBizObjectExceuteContext : public TspInterfacedObject, public virtual IOrviBizObjectExceuteContext
+{
+public:
+    TGxFormulaValue CalcExpression(const QString &AExpression) override;
+    std::int32_t CalcInt(const QString &AExpression) override;
+    bool CalcBool(const QString &AExpression) override;
+    QString CalcString(const QString &AExpression) override;
+};
+
+// A context with a script engine of its own (expressions buffered), made on
+// first use and freed with the context.
+class TOrviFormBizObjectExceuteContext : public TOrviBizObjectExceuteContext
+{
+public:
+    TOrviFormBizObjectExceuteContext();
+    ~TOrviFormBizObjectExceuteContext() override;
+
+    TOrviScriptEngine &GetScriptEngine() override;
+
+private:
+    std::unique_ptr<TOrviScriptEngine> FScritEngine;
 };

@@ -107,6 +107,32 @@ TEST(TOrviThreadPool, an_urgent_task_borrows_a_thread_while_the_workers_are_busy
     pool->Terminate();
 }
 
+TEST(TOrviThreadPool, join_returns_once_the_running_tasks_of_workers_and_borrowed_threads_are_done)
+{
+    const auto pool = spNew<TOrviThreadPool>(1);
+    TGate gate;
+    ASSERT_TRUE(BlockWorkers(*pool, gate, 1));
+    std::atomic<bool> borrowedRunning{false};
+    std::atomic<int> finished{0};
+    pool->PushTask(Task([&] {
+                       borrowedRunning = true;
+                       std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                       ++finished;
+                   }),
+                   2);
+    ASSERT_TRUE(WaitUntil([&] { return borrowedRunning.load(); }));
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gate.Open();
+    });
+
+    pool->Join();
+
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(pool->AuxiliaryCount(), 0);
+    opener.join();
+}
+
 TEST(TOrviThreadPool, a_front_task_runs_before_earlier_ones)
 {
     const auto pool = spNew<TOrviThreadPool>(1);

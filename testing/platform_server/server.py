@@ -45,7 +45,8 @@ for pushed commands (/push/...): see push_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
-biz_app.py.
+biz_app.py; its templates, forms, lists, data specs and designer pages,
+with their hooks under /_test/bizforms: see biz_forms.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -71,6 +72,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
+import biz_forms  # noqa: E402
 import demo_pages  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
@@ -183,6 +185,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if biz_forms.handles(self):
+            return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
             return biz_app.route(self, path, query, body)
         if app_login.handles(path):
@@ -209,6 +213,7 @@ def route_reset(handler, query):
     openapi.STATE.reset()
     app_login.STATE.reset()
     shell_pages.STATE.reset()
+    biz_forms.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -283,6 +288,7 @@ TEST_ROUTES = {
     "/_test/reset": route_reset,
     "/_test/openapi": openapi.test_hook,
     "/_test/applogin": app_login.test_hook,
+    "/_test/bizforms": biz_forms.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
@@ -342,6 +348,7 @@ def main():
     store = Store(folder)
     openapi.STATE.prepare(store)
     biz_app.prepare(store)
+    biz_forms.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
     peer.serve(server)
 

@@ -5,7 +5,7 @@
 // and resource rules the test sets (the rules by default the server's).
 
 #include "OrviBizObject.h"
-#include "OrviBizViewIntf.h"
+#include "OrviBizView.h"
 #include "OrviCopyData.h"
 #include "OrviException.h"
 #include "OrviPageApp.h"
@@ -47,16 +47,13 @@ inline bool FindText(const std::map<QString, QString> &AValues, const QString &A
     return true;
 }
 
-class TTestBizView : public IOrviBizView
+// The business view with its data, style data and resource rules set by
+// the test; its address is its page's.
+class TTestBizView : public TOrviBizView
 {
 public:
-    TGxFormulaValue GetData(const QString &AName) override
-    {
-        TGxFormulaValue value;
-        if (!FindData(AName, value))
-            RaiseOrviErrorFmt(QStringLiteral("视图属性[%1]还不支持,请联系开发人员!"), AName);
-        return value;
-    }
+    using TOrviBizView::GetFullUrl;
+
     bool FindData(const QString &AName, TGxFormulaValue &AData) override { return FindText(Data, AName, AData); }
     std::unique_ptr<QIODevice> GetStyleStream(const QString &AName, QString &AContentType,
                                               QString &AFileName) override
@@ -70,8 +67,7 @@ public:
         return stream;
     }
     QString GetResourceRule(const QString &ARuleName) override { return Rules.GetRuleUrl(ARuleName); }
-    TOrviPageService *GetPageService() override { return PageService; }
-    QString GetFullUrl() override { return PageService ? PageService->FullUrl() : QString(); }
+    QString GetFullUrl() override { return GetPageService() ? GetPageService()->FullUrl() : QString(); }
 
     std::map<QString, QString> Data;
     QByteArray Style = "style-bytes";
@@ -79,7 +75,9 @@ public:
     QString StyleContentType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
     QString StyleAsked;
     TOrviResourceRule Rules;
-    TOrviPageService *PageService = nullptr;
+
+protected:
+    void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
 };
 
 // A record that answers its properties from a map.
@@ -111,7 +109,7 @@ protected:
         FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
         FManager.InitPageApp(FApp.get());
         FService = FManager.GetPageService(FServer.Url(PagePath), nullptr);
-        FView.PageService = FService;
+        FView.InitPageService(FService);
         FView.Rules.ReadFromJson(FServer.Get("/_test/resource-rule")->Get("resourceRule"));
         FServer.Reset();
     }

@@ -14,10 +14,10 @@ using namespace netviewstest;
 namespace {
 
 // The rules of a page that has "form" and nothing else.
-TTestBizView FormOnlyView()
+std::unique_ptr<TTestBizView> FormOnlyView()
 {
-    TTestBizView view;
-    view.Rules.ReadFromJson(plat::TJsonNode::Parse(R"([{"name": "form", "url": "/app/{templateName}/{formId}"}])"));
+    auto view = std::make_unique<TTestBizView>();
+    view->Rules.ReadFromJson(plat::TJsonNode::Parse(R"([{"name": "form", "url": "/app/{templateName}/{formId}"}])"));
     return view;
 }
 
@@ -149,11 +149,11 @@ TEST(TOrviBizViewUrl, the_form_rules_fill_template_name_and_form_id)
 
 TEST(TOrviBizViewUrl, a_rule_the_page_lacks_raises_but_file_posts_have_a_default)
 {
-    TTestBizView view = FormOnlyView();
+    const std::unique_ptr<TTestBizView> view = FormOnlyView();
     TOrviBizPageService record;
-    record.Init("http://h/app/p", &view.Rules, nullptr);
+    record.Init("http://h/app/p", &view->Rules, nullptr);
 
-    const QString missing = RaisedText([&] { TOrviFormUrl::GetFormListUri(nullptr, view, "t"); });
+    const QString missing = RaisedText([&] { TOrviFormUrl::GetFormListUri(nullptr, *view, "t"); });
     const QString missingForm =
         RaisedText([&] { TOrviBizPageServiceUrl::GetFormUri(TOrviBizPageService(), "t", "1"); });
 

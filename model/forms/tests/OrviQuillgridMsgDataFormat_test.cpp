@@ -1,0 +1,55 @@
+#include "OrviQuillgridMsgDataFormat.h"
+
+#include "OrviException.h"
+#include "QuillTest.h"
+
+#include <gtest/gtest.h>
+
+TEST(TOrviQuillgridMsgDataFormat, the_head_names_version_and_data_and_the_rows_are_not_read)
+{
+    struct TCase
+    {
+        QString Text;
+        bool IsOrvi;
+        QString DataName;
+        QString Raised;
+    };
+    const QString rows = R"(,"dataSet":[{"a":1},{"a":)";
+    const TCase cases[] = {
+        {R"({"quillgrid":{"version":1}})", false, {}, {}},
+        {R"({"quillgrid":{"version":1,"dataName":"扫码"},"dataSet":[{"code":"A1"},{"code":"A2"}]})", true, u"扫码"_qs,
+         {}},
+        {R"({"quillgrid":{"version":1,"dataName":"扫码"})" + rows + "broken]}", true, u"扫码"_qs, {}},
+        {R"({"quillgrid":{"version":1,"dataName":"扫码"}, "dataSet": ] [ "x"})", false, {}, {}},
+        {R"({"quillgrid":{"version":1,"dataName":"扫码"}, "dataSet": [ "x")", false, {}, {}},
+        {R"({"other":{"version":1,"dataName":"扫码"},"dataSet":[{"code":"A1"}]})", false, {},
+         u"加载设备数据头部信息的{\"other\":{\"version\":1,\"dataName\":\"扫码\"},\"dataSet\":[]}串时出错, 请检查！"_qs},
+        {R"(plain text that is long enough to be looked at, but no JSON)", false, {},
+         u"加载设备数据头部信息的plain text that is long enough to be looked at, but no JSON串时出错, 请检查！"_qs},
+        {R"({"quillgrid":{"version":2,"dataName":"扫码"},"dataSet":[]})", false, {},
+         u"设备数据格式现在只支持version 1, 请检查！"_qs},
+        {R"({"quillgrid":{"version":1,"dataName":""},"dataSet":[{"code":"A1"}]})", false, {},
+         u"加载设备数据头部信息的\"dataName\"属性值为空, 请检查!"_qs},
+    };
+
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Text.toStdString());
+        std::int32_t version = 0;
+        QString dataName;
+        bool isOrvi = false;
+        QString raised;
+
+        try {
+            isOrvi = TOrviQuillgridMsgDataFormat::IsOrviFormat(item.Text, version, dataName);
+        } catch (const EOrviException &E) {
+            raised = E.Message();
+        }
+
+        EXPECT_EQ(raised, item.Raised);
+        EXPECT_EQ(isOrvi, item.IsOrvi);
+        if (item.IsOrvi) {
+            EXPECT_EQ(version, 1);
+            EXPECT_EQ(dataName, item.DataName);
+        }
+    }
+}

@@ -1,0 +1,364 @@
+"""The business application's templates, forms, lists, data specs and
+designer pages under /app/, stored in SQLite. Path segments are read from
+the raw address one by one, so an encoded "/" stays inside its segment.
+Seeded with testing/fixtures/templates/sales_order.template.json (template
+销售订单, id 1001) and sales_order.form.json (its form 5001).
+
+  GET  /app/<tpl>/template    the template's JSON, "formId" its stable id,
+                              "orviVersion" its version (application/json)
+  GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json:
+                              "formId" "0", "classInfo" the template, no tables
+  GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json),
+                              "classInfo" the current template, "url"
+                              "/app/<tpl>/<id>", "templateUrl" "template";
+                              not a form: the file records of biz_app.py
+  POST /app/<tpl>/<id>        save (id "0": a new form): multipart text
+                              "formJson" (the commit), optionally a file part
+                              "file"; the delta answer (application/x-orvi-
+                              form-delta+json) echoes every table of the commit
+                              (tableCaption, fieldList with "orviId",
+                              insertRecList with the new "orviId"s,
+                              updatedRecList, deletedRecList), the form's
+                              "formId", raised "orviVersion" and "url"
+  DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
+                              unknown id is a no-op)
+  GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
+                              "resourceRule", "templateName", "dataTableList"
+                              with the master table of every form
+  POST /app/query             multipart text "queryParams" (JSON with
+                              "templateName"): {"queryParams", "dataTableList"}
+                              as the list gives it (application/json)
+  POST /app/query/t/<id>/<spec>
+                              a data spec query: {"templateId", "dataSpec",
+                              "queryParams", "dataTableList": []}
+  GET  /app/<tpl>/design      the designer page (application/x-orvi-design-
+                              form+json): "resourceRule" and "template"
+  POST /app/<tpl>/design      template save: text "formJson" (the template),
+                              file "file" (its style file); stores both, raises
+                              "orviVersion" and answers the template
+  GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
+                              404 (plain) when there is none
+  GET  /app/testview/<name>?extra=J
+                              a page of the test business content type
+                              application/x-orvi-testview+json: {"resourceRule",
+                              "caption": <name>} with the members of the JSON
+                              object J
+  /_test/bizforms?saveType=T&postDelayMs=N
+                              hooks until the next reset: saves answer as the
+                              delta (T "delta", the default), the whole form
+                              (T "form") or the delta under the content type T;
+                              every POST here waits N ms first
+"""
+import json
+import os
+import threading
+import time
+import urllib.parse
+
+import multipart_body
+
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "templates")
+FORM_TYPE = "application/x-orvi-form+json"
+DELTA_TYPE = "application/x-orvi-form-delta+json"
+TEST_VIEW_TYPE = "application/x-orvi-testview+json"
+ID_COLUMN = "orviId"
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        with self.lock:
+            self.save_type = "delta"
+            self.post_delay_ms = 0
+
+
+STATE = State()
+
+
+def prepare(store):
+    with store.lock, store.connect() as db:
+        db.execute("CREATE TABLE IF NOT EXISTS biz_templates (id INTEGER PRIMARY KEY, name TEXT UNIQUE, "
+                   "version INTEGER, json TEXT)")
+        db.execute("CREATE TABLE IF NOT EXISTS biz_forms (id INTEGER PRIMARY KEY AUTOINCREMENT, template TEXT, "
+                   "version INTEGER, json TEXT)")
+        db.execute("CREATE TABLE IF NOT EXISTS biz_styles (template TEXT, style_id TEXT, data BLOB, "
+                   "PRIMARY KEY (template, style_id))")
+        db.execute("CREATE TABLE IF NOT EXISTS biz_row_ids (id INTEGER PRIMARY KEY AUTOINCREMENT)")
+        if db.execute("SELECT COUNT(*) FROM biz_templates").fetchone()[0] == 0:
+            seed(db)
+
+
+def seed(db):
+    with open(os.path.join(FIXTURES, "sales_order.template.json"), encoding="utf-8") as file:
+        template = json.load(file)
+    db.execute("INSERT INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
+               (int(template["formId"]), template["templateName"], template["orviVersion"],
+                json.dumps(template, ensure_ascii=False)))
+    with open(os.path.join(FIXTURES, "sales_order.form.json"), encoding="utf-8") as file:
+        form = json.load(file)
+    form.pop("classInfo", None)
+    db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
+               (int(form["formId"]), template["templateName"], form["orviVersion"],
+                json.dumps(form, ensure_ascii=False)))
+    db.execute("INSERT INTO biz_row_ids (id) VALUES (9900)")
+
+
+def test_hook(handler, query):
+    with STATE.lock:
+        STATE.save_type = query.get("saveType", [STATE.save_type])[0]
+        STATE.post_delay_ms = int(query.get("postDelayMs", [STATE.post_delay_ms])[0])
+    handler.send_body(200, b"")
+
+
+def segments(handler):
+    """The raw path's segments after "/app", each decoded on its own."""
+    raw = urllib.parse.urlsplit(handler.path).path
+    parts = [urllib.parse.unquote(part, encoding="utf-8") for part in raw.split("/") if part]
+    return parts[1:] if parts and parts[0] == "app" else None
+
+
+def handles(handler):
+    parts = segments(handler)
+    if not parts:
+        return False
+    if parts[0] == "query" or parts[0] == "testview":
+        return True
+    if len(parts) == 2 and parts[1] in ("template", "new", "list", "design"):
+        return True
+    if len(parts) == 3 and parts[1] == "style":
+        return True
+    return len(parts) == 2 and (handler.command == "POST" and parts[1].isdigit() or find_form(handler, parts))
+
+
+def route(handler, query, body, rules):
+    parts = segments(handler)
+    if handler.command == "POST":
+        with STATE.lock:
+            delay = STATE.post_delay_ms
+        time.sleep(delay / 1000.0)
+    if parts[0] == "testview":
+        return test_view(handler, parts, query, rules)
+    if parts[0] == "query":
+        return run_query(handler, parts, body)
+    tpl, what = parts[0], parts[1]
+    if len(parts) == 3:
+        return send_style(handler, tpl, parts[2])
+    if what == "template":
+        return send_template(handler, tpl)
+    if what == "new":
+        return send_blank_form(handler, tpl)
+    if what == "list":
+        return send_json(handler, form_list(handler, tpl, rules), "application/x-orvi-list-form+json")
+    if what == "design":
+        return design(handler, tpl, body, rules)
+    if handler.command == "POST":
+        return save_form(handler, tpl, int(what), body)
+    if handler.command == "DELETE":
+        with store_of(handler).lock, store_of(handler).connect() as db:
+            db.execute("DELETE FROM biz_forms WHERE id = ? AND template = ?", (int(what), tpl))
+        return send_json(handler, {})
+    return send_json(handler, form_document(handler, find_form(handler, parts)), FORM_TYPE)
+
+
+def store_of(handler):
+    return handler.server.store
+
+
+def send_json(handler, value, content_type="application/json"):
+    handler.send_body(200, json.dumps(value, ensure_ascii=False).encode("utf-8"), content_type)
+
+
+def text_parts(handler, body):
+    return {part["name"]: part for part in multipart_body.parts(handler.headers.get("Content-Type"), body)}
+
+
+def load_template(handler, tpl):
+    with store_of(handler).lock, store_of(handler).connect() as db:
+        row = db.execute("SELECT id, version, json FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
+    if row is None:
+        return None
+    template = json.loads(row[2])
+    template["formId"], template["orviVersion"] = str(row[0]), row[1]
+    return template
+
+
+def send_template(handler, tpl):
+    template = load_template(handler, tpl)
+    if template is None:
+        return handler.send_error_body(404, "模板[%s]不存在" % tpl)
+    send_json(handler, template)
+
+
+def find_form(handler, parts):
+    if not parts[1].isdigit():
+        return None
+    with store_of(handler).lock, store_of(handler).connect() as db:
+        row = db.execute("SELECT id, template, version, json FROM biz_forms WHERE id = ? AND template = ?",
+                         (int(parts[1]), parts[0])).fetchone()
+    return None if row is None else {"id": row[0], "template": row[1], "version": row[2], "json": json.loads(row[3])}
+
+
+def form_keys(tpl, form_id, version):
+    return {"formId": str(form_id), "orviVersion": version, "classTemplateName": tpl,
+            "url": "/app/%s/%s" % (urllib.parse.quote(tpl, safe=""), form_id), "templateUrl": "template"}
+
+
+def form_document(handler, form):
+    document = dict(form["json"])
+    document.update(form_keys(form["template"], form["id"], form["version"]))
+    document["classInfo"] = load_template(handler, form["template"])
+    return document
+
+
+def send_blank_form(handler, tpl):
+    template = load_template(handler, tpl)
+    if template is None:
+        return handler.send_error_body(404, "模板[%s]不存在" % tpl)
+    form = form_keys(tpl, 0, 0)
+    form.update({"url": "", "classInfo": template, "dataTableList": []})
+    send_json(handler, form, FORM_TYPE)
+
+
+def new_row_id(db):
+    return str(db.execute("INSERT INTO biz_row_ids DEFAULT VALUES").lastrowid)
+
+
+def apply_table(db, stored_tables, commit):
+    """Merges one commit table into the stored tables; the echo of it."""
+    fields = list(commit.get("fieldList") or [])
+    if ID_COLUMN not in fields:
+        fields.append(ID_COLUMN)
+    stored = next((t for t in stored_tables if t.get("tableCaption") == commit.get("tableCaption")), None)
+    if stored is None:
+        stored = {"tableCaption": commit.get("tableCaption"), "fieldList": [f for f in fields if f != "orviClientId"],
+                  "valueList": []}
+        stored_tables.append(stored)
+    columns = stored["fieldList"]
+    deleted = [str(value) for value in commit.get("deletedRecList") or []]
+    stored["valueList"] = [row for row in stored["valueList"] if str(row[columns.index(ID_COLUMN)]) not in deleted]
+    echo = {"tableCaption": commit.get("tableCaption"), "fieldList": fields, "insertRecList": [],
+            "updatedRecList": [], "deletedRecList": deleted}
+    for kind in ("insertRecList", "updatedRecList"):
+        for values in commit.get(kind) or []:
+            row = dict(zip(fields, list(values) + [None] * (len(fields) - len(values))))
+            if kind == "insertRecList" or not row.get(ID_COLUMN):
+                row[ID_COLUMN] = new_row_id(db)
+            store_row(stored, row)
+            echo[kind].append([row.get(field) for field in fields])
+    return echo
+
+
+def store_row(stored, row):
+    """An update keeps the stored values of the columns the commit lacks."""
+    columns = stored["fieldList"]
+    index = columns.index(ID_COLUMN)
+    for existing in stored["valueList"]:
+        if str(existing[index]) == str(row[ID_COLUMN]):
+            for i, column in enumerate(columns):
+                if column in row:
+                    existing[i] = row[column]
+            return
+    stored["valueList"].append([row.get(column) for column in columns])
+
+
+def save_form(handler, tpl, form_id, body):
+    parts = text_parts(handler, body)
+    try:
+        commit = json.loads(parts["formJson"]["data"].decode("utf-8"))
+    except (KeyError, ValueError):
+        return handler.send_error_body(400, "formJson不正确")
+    store = store_of(handler)
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT version, json FROM biz_forms WHERE id = ? AND template = ?",
+                         (form_id, tpl)).fetchone()
+        if row is None:
+            form_id = db.execute("INSERT INTO biz_forms (template, version, json) VALUES (?, 0, ?)",
+                                 (tpl, json.dumps({"dataTableList": []}))).lastrowid
+            version, form = 0, {"dataTableList": []}
+        else:
+            version, form = row[0], json.loads(row[1])
+        tables = form.setdefault("dataTableList", [])
+        echoes = [apply_table(db, tables, table) for table in commit.get("dataTableList") or []]
+        version += 1
+        db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ?",
+                   (version, json.dumps(form, ensure_ascii=False), form_id))
+    answer = form_keys(tpl, form_id, version)
+    answer["dataTableList"] = echoes
+    with STATE.lock:
+        save_type = STATE.save_type
+    if save_type == "form":
+        return send_json(handler, form_document(handler, find_form(handler, [tpl, str(form_id)])), FORM_TYPE)
+    send_json(handler, answer, DELTA_TYPE if save_type == "delta" else save_type)
+
+
+def master_rows(handler, tpl):
+    with store_of(handler).lock, store_of(handler).connect() as db:
+        rows = db.execute("SELECT json FROM biz_forms WHERE template = ? ORDER BY id", (tpl,)).fetchall()
+    tables = [(json.loads(row[0]).get("dataTableList") or [None])[0] for row in rows]
+    return [table for table in tables if table]
+
+
+def form_list(handler, tpl, rules):
+    tables = master_rows(handler, tpl)
+    master = {"tableCaption": tables[0]["tableCaption"] if tables else tpl,
+              "fieldList": tables[0]["fieldList"] if tables else [],
+              "valueList": [values for table in tables for values in table.get("valueList", [])]}
+    return {"resourceRule": rules, "templateName": tpl, "dataTableList": [master]}
+
+
+def run_query(handler, parts, body):
+    try:
+        params = json.loads(text_parts(handler, body)["queryParams"]["data"].decode("utf-8"))
+    except (KeyError, ValueError):
+        return handler.send_error_body(400, "queryParams不正确")
+    if len(parts) == 4 and parts[1] == "t":
+        return send_json(handler, {"templateId": parts[2], "dataSpec": parts[3], "queryParams": params,
+                                   "dataTableList": []})
+    if len(parts) != 1:
+        return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
+    listed = form_list(handler, str(params.get("templateName", "")) if isinstance(params, dict) else "", [])
+    send_json(handler, {"queryParams": params, "dataTableList": listed["dataTableList"]})
+
+
+def design(handler, tpl, body, rules):
+    if handler.command != "POST":
+        return send_json(handler, {"resourceRule": rules, "template": load_template(handler, tpl)},
+                         "application/x-orvi-design-form+json")
+    parts = text_parts(handler, body)
+    try:
+        template = json.loads(parts["formJson"]["data"].decode("utf-8"))
+    except (KeyError, ValueError):
+        return handler.send_error_body(400, "formJson不正确")
+    store = store_of(handler)
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT id, version FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
+        template_id, version = (row[0], row[1] + 1) if row else (None, 1)
+        template_id = db.execute("INSERT OR REPLACE INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
+                                 (template_id, tpl, version, json.dumps(template, ensure_ascii=False))).lastrowid
+        if "file" in parts and template.get("styleFileId"):
+            db.execute("INSERT OR REPLACE INTO biz_styles (template, style_id, data) VALUES (?, ?, ?)",
+                       (tpl, str(template["styleFileId"]), parts["file"]["data"]))
+    send_json(handler, load_template(handler, tpl))
+
+
+def send_style(handler, tpl, style_id):
+    with store_of(handler).lock, store_of(handler).connect() as db:
+        row = db.execute("SELECT data FROM biz_styles WHERE template = ? AND style_id = ?",
+                         (tpl, style_id)).fetchone()
+    if row is None:
+        return handler.send_body(404, b"Not Found")
+    handler.send_body(200, bytes(row[0]), "application/octet-stream")
+
+
+def test_view(handler, parts, query, rules):
+    page = {"resourceRule": rules, "caption": "/".join(parts[1:])}
+    try:
+        extra = json.loads(query.get("extra", ["{}"])[0])
+    except ValueError:
+        return handler.send_body(400, b"extra must be a JSON object")
+    if isinstance(extra, dict):
+        page.update(extra)
+    send_json(handler, page, TEST_VIEW_TYPE)
