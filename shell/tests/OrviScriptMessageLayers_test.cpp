@@ -2,7 +2,6 @@
 
 #include "OrviCustomScript.h"
 #include "OrviMessageLayer.h"
-#include "OrviModules.h"
 #include "OrviScriptDialogs.h"
 #include "OrviScriptEngine.h"
 #include "ShellFormDriver.h"
@@ -20,7 +19,7 @@ class TScriptLayers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TOrviModules::Initialize();
+        InstallScriptMessageLayers();
         Script.LoadFuncs(Engine.UserFunctions());
     }
 
