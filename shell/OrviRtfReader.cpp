@@ -208,6 +208,7 @@ private:
     void Character(QChar AChar);
     void Put(QChar AChar);
     void AppendText(const QString &AText);
+    void RawByte(char AByte);
     void Byte(char AByte);
     void FlushBytes();
     void FlushText();
@@ -256,6 +257,8 @@ void TOrviRtfReader::Read()
             CloseGroup();
         else if (c == u'\\')
             Control();
+        else if (c.unicode() >= 0x80 && c.unicode() <= 0xFF)
+            RawByte(char(c.unicode()));
         else if (c >= u' ')
             Character(c);
     }
@@ -582,6 +585,13 @@ void TOrviRtfReader::Put(QChar AChar)
         break;
     case TDestination::Picture: PictureHex(AChar); break;
     }
+}
+
+// An 8-bit character of the text is a byte in the code page in force.
+void TOrviRtfReader::RawByte(char AByte)
+{
+    if (!SkipsUnicodeFallback())
+        Byte(AByte);
 }
 
 void TOrviRtfReader::AppendText(const QString &AText)

@@ -146,12 +146,16 @@ TEST_F(TOrviRtf, text_reads_from_characters_code_pages_unicode_and_symbols)
         {"plain text", "plain text"},
         {"{\\rtf1 a}after", "a"},
         {"{\\rtf1 \\'00a\\'0d\\u65532?b}", "ab"},
+        {"{\\rtf1 直接}", "直接"},
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.Rtf);
 
         EXPECT_EQ(ReadText(QString::fromUtf8(entry.Rtf)), entry.Text);
     }
+    // RTF bytes taken one character each.
+    EXPECT_EQ(ReadText(QString::fromLatin1("{\\rtf1\\ansi\\ansicpg936 \xd6\xd0\\uc1\\u25991\xce}")), "中文");
+    EXPECT_EQ(ReadText(QString::fromLatin1("{\\rtf1\\ansi caf\xe9}")), "café");
 }
 
 TEST_F(TOrviRtf, character_and_paragraph_formatting_follows_the_groups)
