@@ -432,23 +432,24 @@ void TImageShowView::SetItemIndex(int AValue)
 
 int TImageShowView::ViewNext()
 {
-    if (FItemIndex == -1)
-        return FItemIndex;
-    if (FItemIndex >= ImageCount() - 1)
-        Beep();
-    else
-        SetItemIndex(FItemIndex + 1);
-    return FItemIndex;
+    return Browse(1);
 }
 
 int TImageShowView::ViewPrevious()
 {
+    return Browse(-1);
+}
+
+// Browsing past either end of the list beeps and stays.
+int TImageShowView::Browse(int AStep)
+{
     if (FItemIndex == -1)
         return FItemIndex;
-    if (FItemIndex <= 0)
+    const int target = FItemIndex + AStep;
+    if (target < 0 || target >= ImageCount())
         Beep();
     else
-        SetItemIndex(FItemIndex - 1);
+        SetItemIndex(target);
     return FItemIndex;
 }
 

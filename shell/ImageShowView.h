@@ -140,6 +140,7 @@ private:
     QString SizeText() const;
     void ZoomStep(int AStep);
     void Rotate(double AAngle);
+    int Browse(int AStep);
     void BrowseTo(int AIndex);
     bool HandleBrowseKey(const QKeyEvent &AEvent);
     bool PictureMouse(QEvent *AEvent);

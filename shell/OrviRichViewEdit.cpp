@@ -77,17 +77,11 @@ TOrviRtfPicture PictureOfFile(const QString &AFileName)
     buffer.setData(file.readAll());
     buffer.open(QIODevice::ReadOnly);
     const std::unique_ptr<TOrviGraphic> graphic = CreateGraphicForStream(&buffer);
-    TOrviRtfPicture picture;
-    picture.Kind = graphic->Kind == TOrviGraphicKind::Jpeg ? TOrviRtfPictureKind::Jpeg : TOrviRtfPictureKind::Png;
-    picture.Image = graphic->Image;
+    const auto kind = graphic->Kind == TOrviGraphicKind::Jpeg ? TOrviRtfPictureKind::Jpeg : TOrviRtfPictureKind::Png;
+    TOrviRtfPicture picture = graphic->Kind == TOrviGraphicKind::Bitmap
+                                  ? RtfPictureOfImage(graphic->Image)
+                                  : TOrviRtfPicture{kind, buffer.data(), QSize(), QString(), graphic->Image};
     picture.Name = plat::FromAnsi(plat::ToAnsi(AFileName));
-    if (graphic->Kind == TOrviGraphicKind::Bitmap) {
-        QBuffer png(&picture.Data);
-        png.open(QIODevice::WriteOnly);
-        graphic->Image.save(&png, "png");
-    } else {
-        picture.Data = buffer.data();
-    }
     return picture;
 }
 

@@ -21,15 +21,6 @@ const char *FormatOf(TOrviRtfPictureKind AKind)
     return AKind == TOrviRtfPictureKind::Jpeg ? "jpeg" : "png";
 }
 
-QByteArray EncodePng(const QImage &AImage)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    AImage.save(&buffer, "png");
-    return bytes;
-}
-
 } // namespace OrviRtfPictureImpl
 
 QImage DecodeRtfPicture(const TOrviRtfPicture &APicture)
@@ -64,6 +55,16 @@ void InsertRtfPicture(QTextCursor &ACursor, const TOrviRtfPicture &APicture)
     ACursor.insertImage(format);
 }
 
+TOrviRtfPicture RtfPictureOfImage(const QImage &AImage)
+{
+    TOrviRtfPicture picture;
+    QBuffer buffer(&picture.Data);
+    buffer.open(QIODevice::WriteOnly);
+    AImage.save(&buffer, "png");
+    picture.Image = AImage;
+    return picture;
+}
+
 std::optional<TOrviRtfPicture> RtfPictureOf(const QTextDocument &ADocument, const QTextImageFormat &AFormat)
 {
     using namespace OrviRtfPictureImpl;
@@ -71,15 +72,15 @@ std::optional<TOrviRtfPicture> RtfPictureOf(const QTextDocument &ADocument, cons
     if (image.isNull())
         return std::nullopt;
     TOrviRtfPicture picture;
-    picture.Image = image;
-    picture.Name = AFormat.stringProperty(QTextFormat::ImageTitle);
-    picture.Size = QSize(AFormat.hasProperty(QTextFormat::ImageWidth) ? int(AFormat.width()) : image.width(),
-                         AFormat.hasProperty(QTextFormat::ImageHeight) ? int(AFormat.height()) : image.height());
     if (AFormat.hasProperty(DataProperty)) {
         picture.Data = AFormat.property(DataProperty).toByteArray();
         picture.Kind = TOrviRtfPictureKind(AFormat.intProperty(KindProperty));
+        picture.Image = image;
     } else {
-        picture.Data = EncodePng(image);
+        picture = RtfPictureOfImage(image);
     }
+    picture.Name = AFormat.stringProperty(QTextFormat::ImageTitle);
+    picture.Size = QSize(AFormat.hasProperty(QTextFormat::ImageWidth) ? int(AFormat.width()) : image.width(),
+                         AFormat.hasProperty(QTextFormat::ImageHeight) ? int(AFormat.height()) : image.height());
     return picture;
 }

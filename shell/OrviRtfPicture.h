@@ -36,6 +36,9 @@ QImage DecodeRtfPicture(const TOrviRtfPicture &APicture);
 // nothing without its image.
 void InsertRtfPicture(QTextCursor &ACursor, const TOrviRtfPicture &APicture);
 
+// An image as a picture of its own: its bytes are its PNG encoding.
+TOrviRtfPicture RtfPictureOfImage(const QImage &AImage);
+
 // The picture an image format of ADocument shows, with its image and the
 // size it is shown at; nothing when the document holds no such image.
 std::optional<TOrviRtfPicture> RtfPictureOf(const QTextDocument &ADocument, const QTextImageFormat &AFormat);

@@ -1,5 +1,6 @@
 #include "OrviRtfReader.h"
 
+#include "OrviCipherCommon.h"
 #include "OrviRtfPicture.h"
 
 #include <CodePage.h>
@@ -149,18 +150,6 @@ int Clamp(int AValue, int ALow, int AHigh)
 int TwipsToPixels(int ATwips)
 {
     return int(std::lround(double(ATwips) * plat::PixelsPerInch() / 1440));
-}
-
-int HexValue(QChar AChar)
-{
-    const char16_t c = AChar.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
 }
 
 bool IsLetter(QChar AChar)
@@ -512,8 +501,8 @@ bool TOrviRtfReader::PictureWord(const QString &AWord, int AParam)
 void TOrviRtfReader::ControlSymbol(QChar ASymbol)
 {
     if (ASymbol == u'\'') {
-        const int high = AtEnd() ? -1 : HexValue(FText[FPos]);
-        const int low = FPos + 1 < FText.size() ? HexValue(FText[FPos + 1]) : -1;
+        const int high = AtEnd() ? -1 : HexDigitValue(FText[FPos]);
+        const int low = FPos + 1 < FText.size() ? HexDigitValue(FText[FPos + 1]) : -1;
         if (high < 0 || low < 0)
             return;
         FPos += 2;
@@ -665,7 +654,7 @@ void TOrviRtfReader::CommitColor()
 
 void TOrviRtfReader::PictureHex(QChar AChar)
 {
-    const int value = HexValue(AChar);
+    const int value = HexDigitValue(AChar);
     if (value < 0 || FPicture.TooBig)
         return;
     if (FPicture.HighNibble < 0) {

@@ -98,6 +98,8 @@ void FillRichDocument(QTextDocument &ADocument)
     TOrviRtfPicture jpeg{TOrviRtfPictureKind::Jpeg, Encoded(photo, "jpeg"), QSize(), "b.jpg",
                          DecodeRtfPicture({TOrviRtfPictureKind::Jpeg, Encoded(photo, "jpeg"), {}, {}, {}})};
     InsertRtfPicture(cursor, jpeg);
+    // A picture that keeps no bytes of its own goes over as PNG.
+    cursor.insertImage(Sample(5, 5), QStringLiteral("plain-image"));
     QTextBlockFormat justified;
     justified.setAlignment(Qt::AlignJustify);
     cursor.insertBlock(justified);
@@ -259,7 +261,7 @@ TEST_F(TOrviRtf, what_the_writer_writes_reads_back_the_same)
     ReadRtf(rtf, back);
 
     EXPECT_EQ(Digest(back), Digest(document));
-    EXPECT_EQ(Digest(back).size(), 10);
+    EXPECT_EQ(Digest(back).size(), 11);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0"));
     EXPECT_FALSE(std::any_of(rtf.begin(), rtf.end(), [](QChar AChar) { return AChar.unicode() >= 0x80; }));
 }
