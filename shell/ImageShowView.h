@@ -20,6 +20,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QImage>
 
+#include <utility>
 #include <vector>
 
 class QLabel;

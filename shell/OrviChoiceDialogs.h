@@ -36,6 +36,8 @@ struct TOrviChoiceDialogs
 // The choices in use.
 const TOrviChoiceDialogs &OrviChoiceDialogs();
 
+// Installs the choices it is given for its lifetime; those it leaves empty
+// stay as they were.
 class TOrviChoiceDialogsScope
 {
 public:
