@@ -165,7 +165,8 @@ QImage LoadPictureFile(const QString &AFileName)
     // Qt reads icons and more; the viewer shows the four kinds it always showed.
     const QByteArray format = reader.format();
     if (!format.isEmpty() && !ImageShowBitmapImpl::ReadableFormats().contains(format))
-        throw EReadError(QStringLiteral("%1: unsupported picture format %2").arg(AFileName, QString::fromLatin1(format)));
+        throw EReadError(
+            QStringLiteral("%1: unsupported picture format %2").arg(AFileName, QString::fromLatin1(format)));
     QImage image;
     if (!reader.read(&image))
         throw EReadError(QStringLiteral("%1: %2").arg(AFileName, reader.errorString()));

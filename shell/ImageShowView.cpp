@@ -622,7 +622,10 @@ void TImageShowView::RefreshCaption()
     if (FItemIndex == -1)
         SetCaption(FImageName + u'(' + SizeText() + u')');
     else
-        SetCaption(QStringLiteral("[%1/%2] - %3 (%4)").arg(FItemIndex + 1).arg(ImageCount()).arg(FImageName, SizeText()));
+        SetCaption(QStringLiteral("[%1/%2] - %3 (%4)")
+                       .arg(FItemIndex + 1)
+                       .arg(ImageCount())
+                       .arg(FImageName, SizeText()));
 }
 
 void TImageShowView::SaveAs()

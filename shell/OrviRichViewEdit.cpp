@@ -180,8 +180,10 @@ void TOrviRichViewEdit::CreateParagraphItems()
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction *action : {FBtnLeft, FBtnCenter, FBtnRight})
         group->addAction(action);
-    AddAction("btnIdentDec", QStringLiteral("减少缩进量"), WhenEditable([this] { ApplyParaStyleConversion(pcIndentDec); }));
-    AddAction("btnIdentInc", QStringLiteral("增加缩进量"), WhenEditable([this] { ApplyParaStyleConversion(pcIndentInc); }));
+    AddAction("btnIdentDec", QStringLiteral("减少缩进量"),
+              WhenEditable([this] { ApplyParaStyleConversion(pcIndentDec); }));
+    AddAction("btnIdentInc", QStringLiteral("增加缩进量"),
+              WhenEditable([this] { ApplyParaStyleConversion(pcIndentInc); }));
 }
 
 QString TOrviRichViewEdit::GetText()
@@ -327,8 +329,9 @@ void TOrviRichViewEdit::CurrentTextStyleChanged(const QTextCharFormat &AFormat)
     const QStringList families = AFormat.fontFamilies().toStringList();
     FComboFontName->setCurrentFont(QFont(families.isEmpty() ? FEditor->document()->defaultFont().family()
                                                             : families.first()));
+    const QTextDocument &document = *FEditor->document();
     const double size = AFormat.hasProperty(QTextFormat::FontPointSize) ? AFormat.fontPointSize()
-                                                                         : FEditor->document()->defaultFont().pointSizeF();
+                                                                         : document.defaultFont().pointSizeF();
     FComboFontSize->setEditText(QString::number(size));
     FBtnBold->setChecked(AFormat.fontWeight() > QFont::Normal);
     FBtnItalic->setChecked(AFormat.fontItalic());

@@ -40,8 +40,8 @@ void InsertRtfPicture(QTextCursor &ACursor, const TOrviRtfPicture &APicture)
     using namespace OrviRtfPictureImpl;
     if (APicture.Image.isNull() || !ACursor.document())
         return;
-    const QString name = QStringLiteral("rtfpict:")
-                         + QString::fromLatin1(QCryptographicHash::hash(APicture.Data, QCryptographicHash::Sha1).toHex());
+    const QByteArray digest = QCryptographicHash::hash(APicture.Data, QCryptographicHash::Sha1).toHex();
+    const QString name = QStringLiteral("rtfpict:") + QString::fromLatin1(digest);
     ACursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), APicture.Image);
     QTextImageFormat format;
     format.setName(name);

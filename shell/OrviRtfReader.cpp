@@ -617,7 +617,9 @@ void TOrviRtfReader::StartContent()
 void TOrviRtfReader::FlushText()
 {
     // Control characters and stray object marks would confuse the document.
-    FRun.removeIf([](QChar AChar) { return (AChar < u' ' && AChar != u'\t') || AChar == QChar::ObjectReplacementCharacter; });
+    FRun.removeIf([](QChar AChar) {
+        return (AChar < u' ' && AChar != u'\t') || AChar == QChar::ObjectReplacementCharacter;
+    });
     if (FRun.isEmpty())
         return;
     StartContent();

@@ -119,7 +119,9 @@ QString TOrviRtfWriter::Header() const
 void TOrviRtfWriter::WriteBlock(const QTextBlock &ABlock)
 {
     const QTextBlockFormat format = ABlock.blockFormat();
-    FBody += QStringLiteral("\\pard%1\\li%2 ").arg(Alignment(format.alignment())).arg(PixelsToTwips(format.leftMargin()));
+    FBody += QStringLiteral("\\pard%1\\li%2 ")
+                 .arg(Alignment(format.alignment()))
+                 .arg(PixelsToTwips(format.leftMargin()));
     for (auto fragment = ABlock.begin(); !fragment.atEnd(); ++fragment)
         WriteRun(fragment.fragment());
     FBody += QStringLiteral("\\par\n");

@@ -167,7 +167,8 @@ TEST_F(TImageShowViewTest, real_size_and_fit_to_window_place_the_picture_in_the_
 
         View.RealSize();
         EXPECT_EQ(Control(), entry.Real);
-        EXPECT_EQ(View.GetCaption(), QStringLiteral("a.png(%1 x %2)").arg(entry.Picture.width()).arg(entry.Picture.height()));
+        const QSize size = entry.Picture;
+        EXPECT_EQ(View.GetCaption(), QStringLiteral("a.png(%1 x %2)").arg(size.width()).arg(size.height()));
     }
 }
 

@@ -243,7 +243,8 @@ TEST_F(TRichViewEditTest, a_read_only_editor_hides_its_tool_bar_and_keeps_its_do
         ++asked;
         return false;
     };
-    const TOrviChoiceDialogsScope dialogs({{}, [&](TOrviFileChoice &) { return ask(); }, [&](QColor &) { return ask(); }});
+    const TOrviChoiceDialogsScope dialogs(
+        {{}, [&](TOrviFileChoice &) { return ask(); }, [&](QColor &) { return ask(); }});
     Edit.SetText(BoldRedCentred);
     const QStringList before = rtftest::Digest(Document());
     Select(0, 11);
@@ -276,7 +277,8 @@ TEST_F(TRichViewEditTest, pictures_go_in_at_the_caret_and_keep_their_bytes)
     Edit.SetText(QStringLiteral("{\\rtf1 ab}"));
     Select(1, 1);
 
-    for (const auto &[name, format] : {std::pair{"p.jpg", "jpeg"}, std::pair{"p.png", "png"}, std::pair{"p.bmp", "bmp"}}) {
+    const std::pair<const char *, const char *> pictures[] = {{"p.jpg", "jpeg"}, {"p.png", "png"}, {"p.bmp", "bmp"}};
+    for (const auto &[name, format] : pictures) {
         chosen = SavePicture(name, format);
         Edit.AddPicture();
     }

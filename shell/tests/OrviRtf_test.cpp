@@ -204,9 +204,10 @@ TEST_F(TOrviRtf, pictures_read_at_their_shown_size_and_others_are_left_out)
     QTextDocument document;
     ReadRtf(rtf, document);
 
-    const QString pngDigest = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex().left(8));
-    const QString jpegDigest =
-        QString::fromLatin1(QCryptographicHash::hash(jpeg, QCryptographicHash::Sha1).toHex().left(8));
+    const auto digestOf = [](const QByteArray &ABytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(ABytes, QCryptographicHash::Sha1).toHex().left(8));
+    };
+    const QString pngDigest = digestOf(png), jpegDigest = digestOf(jpeg);
     EXPECT_EQ(Digest(document), (QStringList{"left 0", "  [a] Helvetica 12pt -/-", "  {png " + pngDigest + " 60x40}",
                                              "  {jpeg " + jpegDigest + " 8x16}", "  {png " + pngDigest + " 30x20}",
                                              "  [b] Helvetica 12pt -/-"})

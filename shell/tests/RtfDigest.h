@@ -61,7 +61,8 @@ inline QStringList Digest(const QTextDocument &ADocument)
 {
     QStringList lines;
     for (QTextBlock block = ADocument.begin(); block.isValid(); block = block.next()) {
-        lines << QStringLiteral("%1 %2").arg(AlignmentText(block.blockFormat().alignment())).arg(block.blockFormat().leftMargin());
+        const QTextBlockFormat format = block.blockFormat();
+        lines << QStringLiteral("%1 %2").arg(AlignmentText(format.alignment())).arg(format.leftMargin());
         QString look, text;
         const auto flush = [&] {
             if (!text.isEmpty())
