@@ -15,7 +15,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev openssl libasio-dev libpsl-dev
   # data formats and storage
   rapidjson-dev libsqlite3-dev libsqlcipher-dev libpcre2-dev libpugixml-dev
-  libxlsxwriter-dev libgsf-1-dev
+  libxlsxwriter-dev libgsf-1-dev libgif-dev
   # compression and media
   zlib1g-dev libbz2-dev liblzma-dev libzip-dev libwavpack-dev libjpeg62-turbo-dev
   libgdiplus libvlc-dev libzint-dev
@@ -27,6 +27,8 @@ packages=(
   python3-xlrd python3-xlwt python3-olefile libreoffice-calc-nogui
   # .xlsx oracles
   python3-openpyxl python3-pil
+  # RTF oracle
+  unrtf
   # fonts for CJK text, a virtual display and its window inspector
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth x11-utils
 )

@@ -26,20 +26,6 @@ QString ColorName(plat::TColor AColor)
     return plat::ToQColor(AColor).name();
 }
 
-Qt::Edges EdgesOf(const TProxyDlg::THitZone &AZone)
-{
-    Qt::Edges edges;
-    if (AZone.Horizontal == 0)
-        edges |= Qt::LeftEdge;
-    if (AZone.Horizontal == 2)
-        edges |= Qt::RightEdge;
-    if (AZone.Vertical == 0)
-        edges |= Qt::TopEdge;
-    if (AZone.Vertical == 2)
-        edges |= Qt::BottomEdge;
-    return edges;
-}
-
 } // namespace OrviDlgStyleImpl
 
 TOrviDlgStyle::TOrviDlgStyle()
@@ -176,7 +162,7 @@ bool TOrviDlgStyle::StartSystemDrag(const QPoint &APos)
     QWindow *window = FForm ? FForm->windowHandle() : nullptr;
     if (!window)
         return false;
-    const Qt::Edges edges = OrviDlgStyleImpl::EdgesOf(TProxyDlg::HitZone(APos, FForm->size(), FBorderConfig));
+    const Qt::Edges edges = TProxyDlg::HitZone(APos, FForm->size(), FBorderConfig).Edges();
     return edges ? window->startSystemResize(edges) : false;
 }
 

@@ -4,6 +4,7 @@
 #include "ControlsRegistration.h"
 #include "FileLog.h"
 #include "GridShapesRegistration.h"
+#include "ImageShowView.h"
 #include "ModelRegistration.h"
 #include "OrviExceptionMessage.h"
 #include "OrviHtmlFormMB.h"
@@ -66,6 +67,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("Controls"), RegisterControlsLibrary, {}},
         {QStringLiteral("QRCodePainter"), InstallQRCodePainter, {}},
         {QStringLiteral("ProgramResources"), RegisterProgramResources, {}},
+        {QStringLiteral("ImageViewer"), InstallImageShowView, {}},
         {QStringLiteral("ContentProcessRegister"), TOrviBizContentProcessRegister::Create,
          TOrviBizContentProcessRegister::Free},
         {QStringLiteral("ContentTypeMapViewRegister"), TOrviContentTypeMapViewRegister::Create,

@@ -267,6 +267,20 @@ void TProxyDlg::Show()
     }
 }
 
+Qt::Edges TProxyDlg::THitZone::Edges() const
+{
+    Qt::Edges edges;
+    if (Horizontal == 0)
+        edges |= Qt::LeftEdge;
+    if (Horizontal == 2)
+        edges |= Qt::RightEdge;
+    if (Vertical == 0)
+        edges |= Qt::TopEdge;
+    if (Vertical == 2)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
 TProxyDlg::THitZone TProxyDlg::HitZone(const QPoint &APos) const
 {
     return HitZone(APos, size(), FBorderConfig);

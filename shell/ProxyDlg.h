@@ -30,6 +30,8 @@ public:
         int Horizontal = 1;
         int Vertical = 1;
         bool operator==(const THitZone &) const = default;
+        // The window edges a press in the zone resizes; none inside.
+        Qt::Edges Edges() const;
     };
 
     explicit TProxyDlg(QWidget *AOwner = nullptr);
