@@ -43,6 +43,15 @@ std::optional<E> Raised(const std::function<void()> &AAction)
     return std::nullopt;
 }
 
+// The message of the exception of class E that AAction raised, or
+// "(nothing raised)".
+template <class E>
+QString RaisedMessage(const std::function<void()> &AAction)
+{
+    const auto error = Raised<E>(AAction);
+    return error ? error->Message() : QStringLiteral("(nothing raised)");
+}
+
 // The source tree, for fixtures under testing/fixtures/.
 QString SourceDir();
 

@@ -123,7 +123,7 @@ void JsonToFont(const JsonPtr &AJson, TOrviFontRecord *AFont)
     AFont->Name = AJson->GetString(QStringLiteral("name"));
     AFont->Orientation = int(AJson->GetInteger(QStringLiteral("orientation")));
     const QString pitch = AJson->GetString(QStringLiteral("pitch"));
-    AFont->Pitch = fpDefault;
+    AFont->Pitch = TOrviFontPitch::fpDefault;
     for (std::size_t i = 0; i < PitchNames.size(); ++i)
         if (pitch == QLatin1String(PitchNames[i]))
             AFont->Pitch = TOrviFontPitch(i);

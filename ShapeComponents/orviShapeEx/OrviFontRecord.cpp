@@ -29,11 +29,11 @@ QFont TOrviFontRecord::ToQFont() const
     QFont font(Name);
     if (Height != 0)
         font.setPixelSize(std::abs(Height));
-    font.setFixedPitch(Pitch == fpFixed);
-    font.setBold(Style & fsBold);
-    font.setItalic(Style & fsItalic);
-    font.setUnderline(Style & fsUnderline);
-    font.setStrikeOut(Style & fsStrikeOut);
+    font.setFixedPitch(Pitch == TOrviFontPitch::fpFixed);
+    font.setBold(Style & ofsBold);
+    font.setItalic(Style & ofsItalic);
+    font.setUnderline(Style & ofsUnderline);
+    font.setStrikeOut(Style & ofsStrikeOut);
     return font;
 }
 
@@ -42,9 +42,9 @@ void TOrviFontRecord::Assign(const QFont &AFont)
     Name = AFont.family();
     Height = AFont.pixelSize() > 0 ? -AFont.pixelSize()
                                    : -int(std::lround(AFont.pointSizeF() * PixelsPerInch / 72));
-    Pitch = AFont.fixedPitch() ? fpFixed : fpDefault;
+    Pitch = AFont.fixedPitch() ? TOrviFontPitch::fpFixed : TOrviFontPitch::fpDefault;
     const std::pair<bool, TOrviFontStyleFlag> flags[] = {
-        {AFont.bold(), fsBold}, {AFont.italic(), fsItalic}, {AFont.underline(), fsUnderline}, {AFont.strikeOut(), fsStrikeOut}};
+        {AFont.bold(), ofsBold}, {AFont.italic(), ofsItalic}, {AFont.underline(), ofsUnderline}, {AFont.strikeOut(), ofsStrikeOut}};
     Style = 0;
     for (const auto &[on, flag] : flags)
         if (on)

@@ -10,13 +10,13 @@
 
 class QFont;
 
-enum TOrviFontPitch { fpDefault, fpVariable, fpFixed };
+enum class TOrviFontPitch { fpDefault, fpVariable, fpFixed };
 
 enum TOrviFontStyleFlag : unsigned {
-    fsBold = 1,
-    fsItalic = 2,
-    fsUnderline = 4,
-    fsStrikeOut = 8,
+    ofsBold = 1,
+    ofsItalic = 2,
+    ofsUnderline = 4,
+    ofsStrikeOut = 8,
 };
 using TOrviFontStyles = unsigned;
 
@@ -26,7 +26,7 @@ struct TOrviFontRecord
     plat::TColor Color = 0;
     QString Name = QStringLiteral("Tahoma");
     int Orientation = 0;
-    TOrviFontPitch Pitch = fpDefault;
+    TOrviFontPitch Pitch = TOrviFontPitch::fpDefault;
     int Height = -11;
     int PixelsPerInch = 96;
     TOrviFontStyles Style = 0;

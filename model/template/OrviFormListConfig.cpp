@@ -62,14 +62,14 @@ void TOrviPageInfoConfig::Assign(const TOrviPageInfoConfig &ASrc)
 
 void TOrviPageInfoConfig::ReadFromJson(const plat::JsonPtr &APageInfoConfig)
 {
-    PageMode = pmAddMore;
+    PageMode = TOrviPageMode::pmAddMore;
     if (!APageInfoConfig || !APageInfoConfig->IsKind(plat::TJsonKind::Object))
         return;
     const plat::TJsonNode &json = *APageInfoConfig;
     if (!json.ReadInteger(QStringLiteral("defaultPageSize"), DefPageSize))
         DefPageSize = 50;
     else if (DefPageSize == -1) {
-        PageMode = pmNone;
+        PageMode = TOrviPageMode::pmNone;
         return;
     }
     if (!json.ReadInteger(QStringLiteral("incRowCount"), IncRowCount))
@@ -77,22 +77,22 @@ void TOrviPageInfoConfig::ReadFromJson(const plat::JsonPtr &APageInfoConfig)
     QString mode;
     bool isUseRowIndex = true;
     if (json.ReadString(QStringLiteral("pageMode"), mode))
-        PageMode = mode == u"turnOver" ? pmTurnOver : pmAddMore;
+        PageMode = mode == u"turnOver" ? TOrviPageMode::pmTurnOver : TOrviPageMode::pmAddMore;
     else if (json.ReadBoolean(QStringLiteral("isUseRowIndex"), isUseRowIndex))
-        PageMode = isUseRowIndex ? pmAddMore : pmTurnOver;
+        PageMode = isUseRowIndex ? TOrviPageMode::pmAddMore : TOrviPageMode::pmTurnOver;
 }
 
 plat::JsonPtr TOrviPageInfoConfig::SaveToJson() const
 {
     plat::JsonPtr result = plat::TJsonNode::Object();
-    if (PageMode == pmNone) {
+    if (PageMode == TOrviPageMode::pmNone) {
         result->SetInteger(QStringLiteral("defaultPageSize"), -1);
         return result;
     }
-    if (PageMode != pmAddMore && PageMode != pmTurnOver)
+    if (PageMode != TOrviPageMode::pmAddMore && PageMode != TOrviPageMode::pmTurnOver)
         throw EOrviNotHandleEnumException(QStringLiteral("保存分页模式"), PageMode, OrviPageModeWords);
     result->SetInteger(QStringLiteral("defaultPageSize"), DefPageSize);
-    if (PageMode == pmAddMore)
+    if (PageMode == TOrviPageMode::pmAddMore)
         result->SetInteger(QStringLiteral("incRowCount"), IncRowCount);
     result->SetString(QStringLiteral("pageMode"), EnumToName(OrviPageModeWords, PageMode));
     return result;

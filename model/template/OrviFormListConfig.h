@@ -63,9 +63,9 @@ public:
 
 // pmAddMore appends rows as the user asks for more, pmTurnOver turns pages,
 // pmNone loads everything.
-enum TOrviPageMode : std::uint8_t { pmAddMore, pmTurnOver, pmNone };
+enum class TOrviPageMode : std::uint8_t { pmAddMore, pmTurnOver, pmNone };
 inline constexpr TOrviEnumName<TOrviPageMode> OrviPageModeWords[] = {
-    {pmAddMore, u"addMore"}, {pmTurnOver, u"turnOver"}, {pmNone, u"none"}};
+    {TOrviPageMode::pmAddMore, u"addMore"}, {TOrviPageMode::pmTurnOver, u"turnOver"}, {TOrviPageMode::pmNone, u"none"}};
 
 // {"defaultPageSize", "incRowCount" (adding more only), "pageMode"};
 // without paging {"defaultPageSize": -1} alone.
@@ -74,7 +74,7 @@ class TOrviPageInfoConfig
 public:
     std::int32_t IncRowCount = 200;
     std::int32_t DefPageSize = 50;
-    TOrviPageMode PageMode = pmAddMore;
+    TOrviPageMode PageMode = TOrviPageMode::pmAddMore;
 
     void Assign(const TOrviPageInfoConfig &ASrc);
     void ReadFromJson(const plat::JsonPtr &APageInfoConfig);

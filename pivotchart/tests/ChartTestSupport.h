@@ -5,6 +5,7 @@
 
 #include "../../model/template/tests/TemplateFixture.h"
 #include "Exception.h"
+#include "JsonNode.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviSeriesRegiester.h"
@@ -17,6 +18,11 @@
 #include <vector>
 
 namespace charttest {
+
+inline plat::JsonPtr Json(const char *AText)
+{
+    return plat::TJsonNode::Parse(QString::fromUtf8(AText));
+}
 
 // The template, read from the fixture after AEdit changed its document.
 inline std::unique_ptr<TOrviUserTemplate> SalesOrder(const std::function<void(const plat::JsonPtr &)> &AEdit = {})

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using charttest::Json;
+
 namespace {
 
 plat::JsonPtr Written(const TOrviChartDataBind &ABind)
@@ -17,11 +19,6 @@ plat::JsonPtr Written(const TOrviChartDataBind &ABind)
     const plat::JsonPtr object = plat::TJsonNode::Object();
     ABind.WriteJson(object);
     return object;
-}
-
-plat::JsonPtr Json(const char *AText)
-{
-    return plat::TJsonNode::Parse(QString::fromUtf8(AText));
 }
 
 // Binds 订单明细 by name: 数量 for values, 商品 for labels.

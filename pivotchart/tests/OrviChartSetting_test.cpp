@@ -8,16 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using charttest::Json;
 using charttest::MessageOf;
-
-namespace {
-
-plat::JsonPtr Json(const char *AText)
-{
-    return plat::TJsonNode::Parse(QString::fromUtf8(AText));
-}
-
-} // namespace
 
 TEST(ChartColorText, colours_are_written_by_name_else_in_hexadecimal)
 {

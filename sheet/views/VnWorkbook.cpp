@@ -17,7 +17,6 @@ namespace {
 const QString VnDefaultFontName = QStringLiteral("宋体");
 constexpr std::uint16_t VnWindowTextColorIndex = 0x7FFF;
 constexpr std::uint8_t VnChineseCharset = 134;
-constexpr std::uint8_t VnSystemColorIndex = 64;
 
 int VnRoundMulDiv(int AValue, int AMul, int ADiv)
 {
@@ -29,10 +28,14 @@ int VnPixelsToTwips(int APixels)
     return VnRoundMulDiv(APixels, 1440, plat::PixelsPerInch());
 }
 
+} // namespace
+
 int VnTwipsToPixels(int ATwips)
 {
     return VnRoundMulDiv(ATwips, plat::PixelsPerInch(), 1440);
 }
+
+namespace {
 
 void VnCheckCell(int ACol, int ARow)
 {

@@ -30,6 +30,13 @@ class TWorkSheet;
 struct TColInfo;
 } // namespace VnXlsClasses
 
+// The palette index of the system colour: window text for fonts and borders,
+// no fill for a pattern's background.
+constexpr std::uint8_t VnSystemColorIndex = 64;
+
+// Excel's twips (1/1440 inch) as screen pixels.
+int VnTwipsToPixels(int ATwips);
+
 enum TVnHorzAlign : std::uint8_t {
     ehaGeneral, ehaLeft, ehaCenter, ehaRight, ehaFill, ehaJustify, ehaCenterAcrossSelection
 };

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TCellRecord;
@@ -24,6 +25,11 @@ class TXFRecord;
 namespace VnXlsClasses {
 class TWorkSheet;
 }
+
+// The bits of an XF's used-attribute byte, by the grid style attribute each stands for.
+inline constexpr std::pair<TGxStyleUsedAttrib, std::uint8_t> VnUsedAttribBits[] = {
+    {uaFormat, 0x04}, {uaFont, 0x08}, {uaAlignment, 0x10}, {uaBorder, 0x20}, {uaBackground, 0x40}, {uaProtection, 0x80},
+};
 
 // A formula read: assigned to its cell once the sheet's cells, or with a
 // fix-up all sheets, are read.

@@ -24,10 +24,6 @@ namespace {
 
 const QString VnSheetLimitMessage = QStringLiteral("超出Excel工作表范围(最多65536行、256列)");
 
-constexpr std::pair<TGxStyleUsedAttrib, std::uint8_t> VnUsedAttribBits[] = {
-    {uaFormat, 0x04}, {uaFont, 0x08}, {uaAlignment, 0x10}, {uaBorder, 0x20}, {uaBackground, 0x40}, {uaProtection, 0x80},
-};
-
 // What decides the XF of a cell: its style's record, the number format
 // that governs it and the fill written in place of the style's.
 struct TVnXFKey

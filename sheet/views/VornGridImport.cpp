@@ -9,7 +9,6 @@
 #include "GxGridLoadingScope.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
-#include "Screen.h"
 #include "VnWorkbook.h"
 #include "XlsFormatRecords.h"
 #include "XlsRecordLists.h"
@@ -23,12 +22,7 @@ using namespace VnXlsClasses;
 
 namespace {
 
-constexpr std::uint8_t VnSystemColorIndex = 64;
 constexpr std::uint8_t VnWindowColorIndex = 8;
-
-constexpr std::pair<std::uint8_t, TGxStyleUsedAttrib> VnUsedAttribBits[] = {
-    {0x04, uaFormat}, {0x08, uaFont}, {0x10, uaAlignment}, {0x20, uaBorder}, {0x40, uaBackground}, {0x80, uaProtection},
-};
 
 // Excel's distributed alignments are the grid's justified ones.
 TGxGridHorzAlign VnHorzAlign(XF_HOR_ALIGN AAlign)
@@ -45,11 +39,6 @@ TGxGridVertAlign VnVertAlign(XF_VERT_ALIGN AAlign)
 TGxGridBorderStyle VnLineStyle(std::uint8_t AStyle)
 {
     return AStyle > gbsSlanted_dash_dot ? gbsThin : TGxGridBorderStyle(AStyle);
-}
-
-int VnTwipsToPixels(int ATwips)
-{
-    return GxMulDiv(ATwips, plat::PixelsPerInch(), 1440);
 }
 
 // The options an XF adds: hidden, wrap text, shrink to fit (locked is not
@@ -71,7 +60,7 @@ TGxCellOptions VnXFOptions(const TXFRecord &AXF)
 TGxStyleUsedAttribs VnUsedAttribs(const TXFRecord &AXF)
 {
     TGxStyleUsedAttribs used;
-    for (const auto &[bit, attrib] : VnUsedAttribBits)
+    for (const auto &[attrib, bit] : VnUsedAttribBits)
         if (AXF.UsedAttribData() & bit)
             used += TGxStyleUsedAttribs{attrib};
     return used;

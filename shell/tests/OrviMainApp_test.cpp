@@ -16,6 +16,7 @@
 #include "ProcessLog.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "TestBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -35,29 +36,6 @@
 namespace {
 
 using quilltest::WaitFor;
-
-// A browser whose one process page is a recording window.
-class TTestBrowser final : public TOrviBrowserRecord
-{
-public:
-    explicit TTestBrowser(const QString &AUrl) : Url(AUrl) {}
-
-    plat::HWND Handle() const override { return Window.Handle(); }
-    bool IsForeground() const override { return false; }
-    std::vector<plat::HWND> ProcessPageWindows() const override
-    {
-        std::vector<plat::HWND> pages{Page.Handle()};
-        pages.insert(pages.end(), MorePages.begin(), MorePages.end());
-        return pages;
-    }
-    bool RepairPage(pid_t) override { return false; }
-
-    QString Url;
-    TProxyWindow Window;
-    TProxyWindow Page;
-    // Page windows of page processes that the test started.
-    std::vector<plat::HWND> MorePages;
-};
 
 // The main application on a window of the test, with test browsers and a
 // program folder of the test holding the program and the message centre.

@@ -12,6 +12,7 @@
 #include "OrviMessages.h"
 #include "OrviShellStart.h"
 #include "ProxyWindow.h"
+#include "TestBrowser.h"
 #include "UpdateTestBed.h"
 
 #include <Folders.h>
@@ -24,17 +25,6 @@ using updatetest::TDialogAnswerer;
 using updatetest::UpdateTest;
 
 namespace {
-
-class TTestBrowser final : public TOrviBrowserRecord
-{
-public:
-    plat::HWND Handle() const override { return Window.Handle(); }
-    bool IsForeground() const override { return false; }
-    std::vector<plat::HWND> ProcessPageWindows() const override { return {}; }
-    bool RepairPage(pid_t) override { return false; }
-
-    TProxyWindow Window;
-};
 
 // The main application on a window of the test, its program a link in a
 // folder of the test, the platform server (over TLS) its home.

@@ -42,15 +42,15 @@ TOrviTextAlign AlignCode(TOrviVAlignment AValue)
 // Bold italic only for exactly those two, else the first style set.
 TOrviFontStyle CanvasFontStyle(TOrviFontStyles AStyle)
 {
-    if (AStyle == (fsBold | fsItalic))
+    if (AStyle == (ofsBold | ofsItalic))
         return ovFontBoldItalic;
-    if (AStyle & fsBold)
+    if (AStyle & ofsBold)
         return ovFontBold;
-    if (AStyle & fsItalic)
+    if (AStyle & ofsItalic)
         return ovFontItalic;
-    if (AStyle & fsUnderline)
+    if (AStyle & ofsUnderline)
         return ovFontUnderline;
-    if (AStyle & fsStrikeOut)
+    if (AStyle & ofsStrikeOut)
         return ovFontStrikeout;
     return ovFontRegular;
 }

@@ -111,7 +111,7 @@ TEST(GxShapeJson, fonts_write_styles_only_when_set_and_read_size_with_pixels_per
     font.Height = -12;
     EXPECT_EQ(FontToJson(&font)->AsJson(),
               QStringLiteral(R"({"charset":1,"color":"#FF0000","name":"宋体","orientation":0,"pitch":"fpDefault","height":12})"));
-    font.Style = fsBold | fsUnderline;
+    font.Style = ofsBold | ofsUnderline;
     EXPECT_EQ(FontToJson(&font)->Get(QStringLiteral("style"))->AsJson(), QStringLiteral(R"(["fsBold","fsUnderline"])"));
     EXPECT_EQ(FontToJson(nullptr)->AsJson(), QStringLiteral("{}"));
 
@@ -122,12 +122,12 @@ TEST(GxShapeJson, fonts_write_styles_only_when_set_and_read_size_with_pixels_per
     EXPECT_EQ(read.Height, -16);
     EXPECT_EQ(read.Size(), 12);
     EXPECT_EQ(read.Color, 0x000000FFu);
-    EXPECT_EQ(read.Pitch, fpFixed);
-    EXPECT_EQ(read.Style, TOrviFontStyles(fsItalic));
+    EXPECT_EQ(read.Pitch, TOrviFontPitch::fpFixed);
+    EXPECT_EQ(read.Style, TOrviFontStyles(ofsItalic));
 
     JsonToFont(FontToJson(&font), &read);
     EXPECT_EQ(read.Height, -12);
-    EXPECT_EQ(read.Style, TOrviFontStyles(fsBold | fsUnderline));
+    EXPECT_EQ(read.Style, TOrviFontStyles(ofsBold | ofsUnderline));
     EXPECT_EQ(read.ToQFont().pixelSize(), 12);
     EXPECT_TRUE(read.ToQFont().underline());
 }

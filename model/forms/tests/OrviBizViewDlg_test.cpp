@@ -6,12 +6,6 @@ using namespace modelformstest;
 
 namespace {
 
-QString RaisedText(const std::function<void()> &AAction)
-{
-    const auto error = quilltest::Raised<Exception>(AAction);
-    return error ? error->Message() : QStringLiteral("(nothing raised)");
-}
-
 class TBizViewDlgTest : public TBizViewFixture
 {
 protected:
@@ -50,7 +44,7 @@ TEST_F(TBizViewDlgTest, four_redirects_are_followed_and_the_fifth_raises)
     const qsizetype followed = FServer.Requests().size();
     FServer.Reset();
 
-    const QString fifth = RaisedText([&] { Navigate(Chain(5)); });
+    const QString fifth = quilltest::RaisedMessage<Exception>([&] { Navigate(Chain(5)); });
 
     EXPECT_EQ(Shown(), u"终点"_qs);
     EXPECT_EQ(followed, 5);
@@ -61,8 +55,8 @@ TEST_F(TBizViewDlgTest, four_redirects_are_followed_and_the_fifth_raises)
 
 TEST_F(TBizViewDlgTest, an_answer_of_no_registered_view_or_a_failed_request_raises_its_text)
 {
-    const QString unregistered = RaisedText([&] { Navigate("/_test/status?type=application/x-orvi-none%2Bjson&body=%7B%7D"); });
-    const QString failed = RaisedText([&] { Navigate("/_test/html-error?code=503"); });
+    const QString unregistered = quilltest::RaisedMessage<Exception>([&] { Navigate("/_test/status?type=application/x-orvi-none%2Bjson&body=%7B%7D"); });
+    const QString failed = quilltest::RaisedMessage<Exception>([&] { Navigate("/_test/html-error?code=503"); });
 
     EXPECT_EQ(unregistered, u"无法找到ContentType[application/x-orvi-none+json]对应的窗体,请联系开发人员检查!"_qs);
     EXPECT_TRUE(failed.startsWith(u"加载"_qs + FServer.Url("/_test/html-error?code=503") + u"时打开失败, 原因"_qs))
@@ -114,7 +108,7 @@ TEST_F(TBizViewDlgTest, a_failing_view_keeps_the_previous_one_on_show)
     Navigate(TestPage(R"({"caption": "第一"})"));
     TOrviBizView *first = FDialog->LastView();
 
-    const QString raised = RaisedText([&] { Navigate(TestPage(R"({"caption": "第二", "raise": "坏了"})", "second")); });
+    const QString raised = quilltest::RaisedMessage<Exception>([&] { Navigate(TestPage(R"({"caption": "第二", "raise": "坏了"})", "second")); });
 
     EXPECT_EQ(raised, u"打开视图[第二]出错"_qs);
     EXPECT_EQ(FDialog->LastView(), first);

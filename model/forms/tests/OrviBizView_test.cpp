@@ -57,12 +57,6 @@ protected:
     std::unique_ptr<TOrviBizCell> CreateCtrlBizCell(TOrviBizField *) override { return nullptr; }
 };
 
-QString RaisedText(const std::function<void()> &AAction)
-{
-    const auto error = quilltest::Raised<Exception>(AAction);
-    return error ? error->Message() : QStringLiteral("(nothing raised)");
-}
-
 class TBizViewTest : public TBizViewFixture
 {
 protected:
@@ -425,7 +419,7 @@ TEST_F(TBizViewTest, what_the_base_view_lacks_raises_its_own_text)
 
     for (const auto &[action, text] : cases) {
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(RaisedText(action), text);
+        EXPECT_EQ(quilltest::RaisedMessage<Exception>(action), text);
     }
     EXPECT_TRUE(fileName.isEmpty());
     EXPECT_FALSE(FView->FindData("x", value));

@@ -44,12 +44,6 @@ QStringList NamesOf(const std::vector<TPart> &AParts)
     return names;
 }
 
-QString RaisedText(const std::function<void()> &AAction)
-{
-    const auto error = quilltest::Raised<Exception>(AAction);
-    return error ? error->Message() : QStringLiteral("(nothing raised)");
-}
-
 std::unique_ptr<TOrviBaseTemplate> TemplateOf(const QString &AJson)
 {
     auto templ = std::make_unique<TOrviBaseTemplate>();
@@ -124,7 +118,7 @@ TEST_F(TFormPersisterTest, names_and_ids_fill_the_rules_as_one_path_segment_each
         SCOPED_TRACE(item.TemplateName.toStdString());
         TOrviRangeForm form;
 
-        RaisedText([&] { TOrviFormReader::LoadForm(*FView, item.TemplateName, item.FormId, form); });
+        quilltest::RaisedMessage<Exception>([&] { TOrviFormReader::LoadForm(*FView, item.TemplateName, item.FormId, form); });
 
         EXPECT_EQ(LastPath(), item.Path);
     }
@@ -158,7 +152,7 @@ TEST_F(TFormPersisterTest, a_form_without_template_address_and_class_template_na
 {
     TOrviUserTemplate templ;
 
-    const QString raised = RaisedText([&] { TOrviFormReader::LoadTemplate(*FView, *TemplateOf("{}"), templ); });
+    const QString raised = quilltest::RaisedMessage<Exception>([&] { TOrviFormReader::LoadTemplate(*FView, *TemplateOf("{}"), templ); });
 
     EXPECT_EQ(raised, u"表单的TemplateUrl属性为空，请联系开发人员检查!"_qs);
     EXPECT_TRUE(FServer.Requests().isEmpty());
@@ -204,7 +198,7 @@ TEST_F(TFormPersisterTest, the_form_applies_a_save_answer_by_its_content_type)
         QString contentType;
 
         const QString raised =
-            RaisedText([&] { TOrviFormSaver::SaveForm(*FView, FServer.Url(PagePath), form, contentType); });
+            quilltest::RaisedMessage<Exception>([&] { TOrviFormSaver::SaveForm(*FView, FServer.Url(PagePath), form, contentType); });
 
         EXPECT_EQ(raised, item.Raised);
         EXPECT_EQ(contentType, item.ContentType);
@@ -242,7 +236,7 @@ TEST_F(TFormPersisterTest, deleting_sends_delete_and_an_unknown_form_is_no_error
     TOrviFormSaver::DelForm(*FView, SalesOrder, "5001");
     const plat::JsonPtr deleted = Last();
     TOrviRangeForm form;
-    const QString reread = RaisedText([&] { LoadSalesOrder(form); });
+    const QString reread = quilltest::RaisedMessage<Exception>([&] { LoadSalesOrder(form); });
 
     TOrviFormSaver::DelForm(*FView, SalesOrder, "777");
 
@@ -381,7 +375,7 @@ TEST_F(TFormPersisterTest, a_stream_failure_becomes_a_style_error)
     const auto templ =
         TemplateOf(R"({"templateName": "销售订单", "styleFileUrl": "/styles/gone.xlsx", "styleFileId": "s1"})");
 
-    const QString raised = RaisedText([&] { TOrviFileLoader::LoadStyleFile(*FView, *templ, stream, datComm); });
+    const QString raised = quilltest::RaisedMessage<Exception>([&] { TOrviFileLoader::LoadStyleFile(*FView, *templ, stream, datComm); });
 
     EXPECT_EQ(raised, u"加载样式文件出错:流定位出错"_qs);
 }
@@ -409,7 +403,7 @@ TEST_F(TFormPersisterTest, an_xml_style_goes_to_the_installed_reader)
     SaveStyle("<form/>");
     const auto templ = TemplateOf(R"({"templateName": "销售订单", "styleFileId": "s1", "styleFileType": "xml"})");
     TVornDataGrid grid;
-    const QString withoutReader = RaisedText([&] { TOrviFileLoader::LoadStyleFile(*FView, *templ, grid, datF5); });
+    const QString withoutReader = quilltest::RaisedMessage<Exception>([&] { TOrviFileLoader::LoadStyleFile(*FView, *templ, grid, datF5); });
     QByteArray read;
     TOrviFileLoader::SetXmlStyleReader([&](TOrviBaseTemplate &ATemplate, TGxCustomDataGrid &AGrid, QIODevice &AStream) {
         EXPECT_EQ(&ATemplate, templ.get());

@@ -34,7 +34,7 @@ TEST(TOrviFormListConfig, an_empty_object_reads_the_defaults)
     EXPECT_EQ(config.AppViewStyle, avsAuto);
     EXPECT_EQ(config.AppViewItemRowCount, 3);
     EXPECT_EQ(config.AppViewItemColCount, 2);
-    EXPECT_EQ(config.PageInfoConfig().PageMode, pmAddMore);
+    EXPECT_EQ(config.PageInfoConfig().PageMode, TOrviPageMode::pmAddMore);
     EXPECT_EQ(config.PageInfoConfig().DefPageSize, 50);
     EXPECT_EQ(config.PageInfoConfig().IncRowCount, 200);
     EXPECT_EQ(config.RowHeightConfig().DefHeight, 22);
@@ -70,11 +70,11 @@ TEST(TOrviFormListConfig, paging_reads_current_and_older_keys)
         TOrviPageMode Mode;
         const char *Written;
     } cases[] = {
-        {R"({"defaultPageSize":-1,"incRowCount":10})", pmNone, R"({"defaultPageSize":-1})"},
-        {R"({"isUseRowIndex":false})", pmTurnOver, R"({"defaultPageSize":50,"pageMode":"turnOver"})"},
-        {R"({"defaultPageSize":30,"isRowCount":7,"isUseRowIndex":true})", pmAddMore,
+        {R"({"defaultPageSize":-1,"incRowCount":10})", TOrviPageMode::pmNone, R"({"defaultPageSize":-1})"},
+        {R"({"isUseRowIndex":false})", TOrviPageMode::pmTurnOver, R"({"defaultPageSize":50,"pageMode":"turnOver"})"},
+        {R"({"defaultPageSize":30,"isRowCount":7,"isUseRowIndex":true})", TOrviPageMode::pmAddMore,
          R"({"defaultPageSize":30,"incRowCount":7,"pageMode":"addMore"})"},
-        {R"({"pageMode":"TurnOver","isUseRowIndex":false})", pmAddMore,
+        {R"({"pageMode":"TurnOver","isUseRowIndex":false})", TOrviPageMode::pmAddMore,
          R"({"defaultPageSize":50,"incRowCount":200,"pageMode":"addMore"})"},
     };
     for (const auto &example : cases) {

@@ -21,12 +21,6 @@ std::unique_ptr<TTestBizView> FormOnlyView()
     return view;
 }
 
-QString RaisedText(const std::function<void()> &AAction)
-{
-    const auto error = quilltest::Raised<Exception>(AAction);
-    return error ? error->Message() : QStringLiteral("(nothing raised)");
-}
-
 // The query of the last request the server saw, decoded.
 QUrlQuery LoggedQuery(const quilltest::TPlatformServer &AServer)
 {
@@ -76,7 +70,7 @@ TEST(TOrviBizViewUrl, unpaired_and_empty_braces_name_the_whole_template)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Template.toStdString());
 
-        const QString text = RaisedText([&] { TOrviFormUrl::GetUri(c.Template, "a", "1"); });
+        const QString text = quilltest::RaisedMessage<Exception>([&] { TOrviFormUrl::GetUri(c.Template, "a", "1"); });
 
         EXPECT_EQ(text, c.Message);
     }
@@ -96,7 +90,7 @@ TEST(TOrviBizViewUrl, the_callback_answers_first_then_the_view_then_the_trigger_
     };
 
     const QString url = TOrviBizViewUrl::GetUri(&trigger, &view, "{a}/{b}/{c}", callback);
-    const QString unknown = RaisedText([&] { TOrviBizViewUrl::GetUri(&trigger, &view, "{x}", callback); });
+    const QString unknown = quilltest::RaisedMessage<Exception>([&] { TOrviBizViewUrl::GetUri(&trigger, &view, "{x}", callback); });
     const QString noCallback = TOrviBizViewUrl::GetUri(&trigger, &view, "{a}", TOrviGetUrlParamValue());
 
     EXPECT_EQ(url, "callback-a/view-b/object-c");
@@ -153,9 +147,9 @@ TEST(TOrviBizViewUrl, a_rule_the_page_lacks_raises_but_file_posts_have_a_default
     TOrviBizPageService record;
     record.Init("http://h/app/p", &view->Rules, nullptr);
 
-    const QString missing = RaisedText([&] { TOrviFormUrl::GetFormListUri(nullptr, *view, "t"); });
+    const QString missing = quilltest::RaisedMessage<Exception>([&] { TOrviFormUrl::GetFormListUri(nullptr, *view, "t"); });
     const QString missingForm =
-        RaisedText([&] { TOrviBizPageServiceUrl::GetFormUri(TOrviBizPageService(), "t", "1"); });
+        quilltest::RaisedMessage<Exception>([&] { TOrviBizPageServiceUrl::GetFormUri(TOrviBizPageService(), "t", "1"); });
 
     EXPECT_EQ(missing, u"ResourceRule[formList]未能找到，请联系开发人员检查!"_qs);
     EXPECT_EQ(missingForm, u"ResourceRule[form]未能找到，请联系开发人员检查!"_qs);
@@ -255,8 +249,8 @@ TEST(TOrviCombinParamToUrl, the_fields_take_their_values_from_the_view_and_refus
     styled.AddItem("file", "X-ORVI-FORM-STYLE");
 
     const QString url = TOrviCombinParamToUrl::Combin("u", view, fields);
-    const QString style = RaisedText([&] { TOrviCombinParamToUrl::Combin("u", view, styled); });
-    const QString unknown = RaisedText([&] {
+    const QString style = quilltest::RaisedMessage<Exception>([&] { TOrviCombinParamToUrl::Combin("u", view, styled); });
+    const QString unknown = quilltest::RaisedMessage<Exception>([&] {
         TOrviNameValueItemManager missing;
         missing.AddItem("a", "nope");
         TOrviCombinParamToUrl::Combin("u", view, missing);

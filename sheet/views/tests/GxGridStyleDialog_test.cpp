@@ -8,7 +8,7 @@
 #include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "GxGridStyleDialog_p.h"
-#include "GxIntList.h"
+#include "GxIntListValues.h"
 #include "GxPopupPanel.h"
 #include "GxSheetDialogHooks.h"
 #include "SheetRegistration.h"
@@ -33,14 +33,6 @@
 namespace {
 
 constexpr TColor Red = 0x0000FF;
-
-std::vector<std::int64_t> Values(const TGxIntList &AList)
-{
-    std::vector<std::int64_t> values;
-    for (int i = 0; i < AList.Count(); ++i)
-        values.push_back(AList.Items(i));
-    return values;
-}
 
 // A 10 x 10 data grid; columns and rows count from 1 (A1 is (1, 1)).
 class TGxGridStyleDialogTest : public ::testing::Test

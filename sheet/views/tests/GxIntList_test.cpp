@@ -1,4 +1,5 @@
 #include "GxIntList.h"
+#include "GxIntListValues.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int64_t> Values(const TGxIntList &AList)
-{
-    std::vector<std::int64_t> values;
-    for (int i = 0; i < AList.Count(); ++i)
-        values.push_back(AList.Items(i));
-    return values;
-}
 
 void Fill(TGxIntList &AList, std::initializer_list<std::int64_t> AValues)
 {
