@@ -16,6 +16,8 @@
 #include <JsonNode.h>
 #include <WindowWidget.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <unistd.h>
 
 #include <functional>
@@ -294,7 +296,12 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
         if (OnFloatCaption)
             OnFloatCaption(AText);
         return;
-    case orviMsg::DebugText: QueueString(Handle(), AWParam, orviMsg::DebugShow, AText); return;
+    case orviMsg::DebugText:
+        // Queued on this thread, so that the texts show in the order sent.
+        QMetaObject::invokeMethod(
+            qApp, [window = Handle(), AWParam, AText] { SendCopyDataString(window, orviMsg::DebugShow, AWParam, AText); },
+            Qt::QueuedConnection);
+        return;
     case orviMsg::DebugShow:
         if (Events.FOnDelbug)
             Events.FOnDelbug(nullptr, std::uint32_t(AWParam), AText);
