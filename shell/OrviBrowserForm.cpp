@@ -17,6 +17,7 @@
 #include "OrviVipLoginHooks.h"
 
 #include <functional>
+#include <utility>
 
 #include <Screen.h>
 #include <WindowWidget.h>
@@ -182,7 +183,10 @@ void TOrviBrowserForm::CreateTabStrip()
     strip->addStretch(1);
     strip->addWidget(FDownButton);
     strip->addWidget(FMenuButton);
-    connect(FChromeTabs, &QTabBar::currentChanged, this, [this] { UpdateActivePage(); });
+    connect(FChromeTabs, &QTabBar::currentChanged, this, [this] {
+        TabChanging();
+        UpdateActivePage();
+    });
     connect(FChromeTabs, &QTabBar::tabBarDoubleClicked, this, [this](int ATab) {
         if (ATab < 0)
             isMaximized() ? showNormal() : showMaximized();
@@ -598,6 +602,7 @@ void TOrviBrowserForm::UpdateActivePage()
             UpdateBars(*page);
             UpdateMinSize();
             page->Activate(true, pnlPage->width(), pnlPage->height());
+            FShownPage = page;
         }
     } else {
         if (FChromeTabs->tabText(tab).isEmpty())
@@ -613,6 +618,15 @@ void TOrviBrowserForm::UpdateActivePage()
         UpdateMinSize();
     }
     setWindowTitle(FChromeTabs->tabText(tab) + QStringLiteral(" - 栖格企业浏览器"));
+}
+
+// The tab strip tells of a change only once it is made: the page shown
+// until then, when it still belongs to a tab, is let go now.
+void TOrviBrowserForm::TabChanging()
+{
+    TOrviPage *previous = std::exchange(FShownPage, nullptr);
+    if (previous && previous != FBrowser->ActivePage() && FBrowser->FindTab(previous) >= 0)
+        previous->Activate(false);
 }
 
 // Only the active tab has a close button.

@@ -185,6 +185,8 @@ private:
     // The address box had its first click since it took the focus.
     bool FUrlBoxClicked = false;
     std::map<QAction *, QString> FDycMenuList;
+    // The page of the tab that was active last; used only while a tab holds it.
+    TOrviPage *FShownPage = nullptr;
 
     QWidget *pnlStrip = nullptr;
     TOrviChromeTabs *FChromeTabs = nullptr;

@@ -47,18 +47,23 @@ using namespace OrviPageAppHelpers;
 
 TOrviProxyPage::TOrviProxyPage(plat::HWND AWindow, const TspRef<OrviThreadIntfs::IThreadService> &APool,
                                plat::HWND ABrowser)
-    : TOrviMsgReceiver(AWindow), FBrowser(ABrowser), FPool(APool)
+    : TOrviMsgReceiver(AWindow), FBrowser(ABrowser), FPool(APool), FSender(spNew<TOrviThreadPool>(1))
 {
+}
+
+TOrviProxyPage::~TOrviProxyPage()
+{
+    FSender->Terminate();
 }
 
 void TOrviProxyPage::QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText)
 {
-    FPool->PushTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
+    FSender->PushTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
 }
 
 void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines)
 {
-    FPool->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
+    FSender->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
 }
 
 plat::LRESULT TOrviProxyPage::WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode,
