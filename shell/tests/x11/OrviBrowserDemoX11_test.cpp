@@ -253,6 +253,17 @@ TPanelPicture Picture(const QImage &AGrab)
     return picture;
 }
 
+int DifferentPixels(const QImage &AOne, const QImage &AOther)
+{
+    if (AOne.size() != AOther.size())
+        return AOne.width() * AOne.height();
+    int different = 0;
+    for (int y = 0; y < AOne.height(); ++y)
+        for (int x = 0; x < AOne.width(); ++x)
+            different += AOne.pixel(x, y) != AOther.pixel(x, y);
+    return different;
+}
+
 // The demo on the display: the test's server, the browser peer and its
 // window.
 class OrviBrowserDemoX11 : public testing::Test
@@ -286,11 +297,22 @@ protected:
         WaitFor([&] { return APred(state = Obey("state")); }, std::chrono::seconds(60));
         return state;
     }
-    TPanelPicture Grab()
+    QImage GrabImage()
     {
         const QString file = quilltest::MakeTempDir("grab") + "panel.png";
         Obey("grab " + file);
-        return Picture(QImage(file));
+        return QImage(file);
+    }
+    TPanelPicture Grab() { return Picture(GrabImage()); }
+    // A grab once two in a row agree: the page has drawn what it shows.
+    QImage GrabSettled()
+    {
+        QImage last = GrabImage();
+        WaitFor([&] {
+            const QImage next = GrabImage();
+            return DifferentPixels(std::exchange(last, next), next) == 0 && Picture(next).InkPixels > 0;
+        }, std::chrono::seconds(30));
+        return last;
     }
     // The grab once the page has drawn its heading (or the time is up).
     TPanelPicture GrabDrawn()
@@ -383,4 +405,48 @@ TEST_F(OrviBrowserDemoX11, the_home_page_is_drawn_inside_the_page_panel_and_foll
         << "the first tab's page is still shown";
     EXPECT_EQ(Grab().InkPixels, 0);
     ExpectOnlyBrowserWindowsOnTop();
+
+    Obey("tab 0");
+
+    ExpectPageFillsPanel();
+    EXPECT_GT(GrabDrawn().HeadingPixels, 100) << "the first tab's page shows again";
+}
+
+// Each tab's page process shows its own error page: the panel shows another
+// picture for the other tab's error, the same one once that tab is gone, and
+// a new error for a further address, never a blank page.
+TEST_F(OrviBrowserDemoX11, each_tab_shows_its_own_error_page)
+{
+    const QString errorTitle = QStringLiteral("加载页面出错 - 栖格企业浏览器");
+    const auto errorIn = [&](int ATabs, int AActive) {
+        return [=](const TBrowserState &AState) {
+            return AState.Tabs == ATabs && AState.Active == AActive && AState.Caption == errorTitle;
+        };
+    };
+    WaitUntil([](const TBrowserState &AState) { return AState.Caption == kHomeTitle; });
+
+    Obey("about");
+    ASSERT_TRUE(errorIn(2, 1)(WaitUntil(errorIn(2, 1))));
+    const QImage about = GrabSettled();
+    Obey("tab 0");
+    Obey("open quillgrid://nosuchserver.example/page");
+    ASSERT_TRUE(errorIn(2, 0)(WaitUntil(errorIn(2, 0))));
+    const QImage own = GrabSettled();
+
+    EXPECT_GT(Picture(own).InkPixels, 500);
+    EXPECT_GT(DifferentPixels(about, own), 200) << "the first tab shows the about tab's error";
+
+    Obey("close 1");
+    ASSERT_TRUE(errorIn(1, 0)(WaitUntil(errorIn(1, 0))));
+    const QImage kept = GrabSettled();
+
+    ExpectPageFillsPanel();
+    EXPECT_LT(DifferentPixels(own, kept), 50) << "the error page did not stay";
+
+    Obey("open quillgrid://another.example/page");
+    WaitFor([&] { return DifferentPixels(kept, GrabImage()) > 200; }, std::chrono::seconds(30));
+    const QImage further = GrabSettled();
+
+    EXPECT_GT(Picture(further).InkPixels, 500);
+    EXPECT_GT(DifferentPixels(kept, further), 200) << "the further address shows no error of its own";
 }
