@@ -19,10 +19,13 @@
 #include <functional>
 #include <utility>
 
+#include <ProgramResource.h>
 #include <Screen.h>
 #include <WindowWidget.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -45,6 +48,14 @@ plat::HWND PanelWindow(QWidget &APanel)
     const plat::HWND window = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
     plat::AttachWidget(window, &APanel);
     return window;
+}
+
+// A picture of the program's resources.
+QIcon ResourceIcon(const QString &AName)
+{
+    QPixmap picture;
+    picture.loadFromData(plat::TProgramResource(AName).Bytes());
+    return QIcon(picture);
 }
 
 QToolButton *ToolButton(QWidget *AParent, const QString &AName, const QString &AHint)
@@ -174,6 +185,7 @@ void TOrviBrowserForm::CreateTabStrip()
     FAddButton->setText(QStringLiteral("+"));
     FAddButton->setFixedSize(20, 20);
     FMenuButton = ToolButton(pnlStrip, QStringLiteral("MenuButton"), QString());
+    FMenuButton->setIcon(ResourceIcon(QStringLiteral("MenuButton")));
     FMenuButton->setFixedWidth(78);
     FDownButton = ToolButton(pnlStrip, QStringLiteral("DownButton"), QString());
     FDownButton->setArrowType(Qt::DownArrow);
@@ -212,6 +224,7 @@ void TOrviBrowserForm::CreateToolBar()
     btnForward = ToolButton(pnlTool, QStringLiteral("btnForward"), QStringLiteral("前进"));
     btnRefresh = ToolButton(pnlTool, QStringLiteral("btnRefresh"), QStringLiteral("刷新"));
     btnHome = ToolButton(pnlTool, QStringLiteral("btnHome"), QStringLiteral("主页"));
+    btnHome->setIcon(ResourceIcon(QStringLiteral("HomeBtn")));
     btnBack->setArrowType(Qt::LeftArrow);
     btnForward->setArrowType(Qt::RightArrow);
     for (QToolButton *button : {btnBack, btnForward, btnRefresh})

@@ -82,6 +82,8 @@ public:
     QToolButton &BtnBack() const { return *btnBack; }
     QToolButton &BtnForward() const { return *btnForward; }
     QToolButton &BtnRefresh() const { return *btnRefresh; }
+    QToolButton &BtnHome() const { return *btnHome; }
+    QToolButton &MenuButton() const { return *FMenuButton; }
     QToolButton &DownButton() const { return *FDownButton; }
     QWidget &PnlTree() const { return *pnlTree; }
     QWidget &PnlPage() const { return *pnlPage; }
