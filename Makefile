@@ -15,7 +15,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quillgrid
+	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter
 	bash scripts/run-demo.sh $(BUILD)
 
 test: build
