@@ -5,17 +5,12 @@
 
 #include "OrviBrowserForm.h"
 
+#include "ChiefBrowser.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviBrowser.h"
-#include "OrviChiefApp.h"
-#include "OrviCookieHook.h"
-#include "OrviCookieStore.h"
-#include "OrviCopyData.h"
 #include "OrviPage.h"
 #include "OrviPath.h"
-#include "OrviShellStart.h"
 #include "PlatformServer.h"
-#include "ProxyWindow.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -39,50 +34,20 @@ class OrviBrowserDemoTest : public testing::Test
 protected:
     void SetUp() override
     {
-        WriteSettings();
-        RegisterShell();
-        InstallBrowserForm();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
-        const QString folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, folder + "quillgrid"));
-        Main = std::make_unique<TProxyWindow>(plat::TWindowKind::Enumerable);
-        Main->SetAnswer([this](const TProxyMessage &AMessage) {
-            plat::TMessage message = AMessage.Message;
-            if (App)
-                App->WndProc(message);
-            return message.Result;
-        });
-        App = TOrviProxy::Create<TOrviChiefApp>(Main->Handle(), folder + "quillgrid");
-        SendCopyDataString(Main->Handle(), 1133, 0, "quillgrid://home");
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TOrviBrowserForm *>(widget); form && form->isVisible())
-                Form = form;
+        GetAppInfoWriter()->InitAPPInfos({Server.Url("/") + "=演示平台"});
+        GetAppInfoWriter()->SetHomeURL(QString());
+        browsertest::WriteDemoServiceConf(Server.Url("/"));
+        Browser = std::make_unique<browsertest::TChiefBrowser>(
+            testing::UnitTest::GetInstance()->current_test_info()->name(), "quillgrid://home");
+        Form = Browser->Form();
         ASSERT_NE(Form, nullptr);
         ASSERT_TRUE(Shows("栖格演示平台")) << Form->windowTitle().toStdString();
     }
     void TearDown() override
     {
-        App.reset();
-        Main.reset();
-        UninstallBrowserForm();
+        Browser.reset();
         GetAppInfoWriter()->InitAPPInfos({});
         QFile::remove(TOrviPath::GetPathObj().GetAllUsersServiceConf());
-    }
-
-    // The demo server as the installation's only server, without a home
-    // address of its own, for this process and the page processes.
-    void WriteSettings()
-    {
-        GetAppInfoWriter()->InitAPPInfos({Server.Url("/") + "=演示平台"});
-        GetAppInfoWriter()->SetHomeURL(QString());
-        QFile identity(quilltest::SourceDir() + "/testing/fixtures/identity.ini");
-        ASSERT_TRUE(identity.open(QIODevice::ReadOnly));
-        const QString fixture = QString::fromUtf8(identity.readAll());
-        QFile settings(TOrviPath::GetPathObj().GetAllUsersServiceConf());
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(("[Server]\n" + Server.Url("/") + "=演示平台\n\n[Settings]\nHomeURL=\n\n"
-                        + fixture.mid(fixture.indexOf("[Platform]")))
-                           .toUtf8());
     }
 
     void Type(const QString &AText)
@@ -109,8 +74,7 @@ protected:
     }
 
     quilltest::TPlatformServer Server;
-    std::unique_ptr<TProxyWindow> Main;
-    std::unique_ptr<TOrviChiefApp> App;
+    std::unique_ptr<browsertest::TChiefBrowser> Browser;
     TOrviBrowserForm *Form = nullptr;
 };
 

@@ -6,24 +6,16 @@
 
 #include "OrviBrowserForm.h"
 
-#include "OrviAppInfoFiler.h"
+#include "ChiefBrowser.h"
 #include "OrviBrowser.h"
-#include "OrviChiefApp.h"
-#include "OrviCookieHook.h"
-#include "OrviCookieStore.h"
-#include "OrviCopyData.h"
 #include "OrviPage.h"
-#include "OrviPath.h"
-#include "OrviShellStart.h"
 #include "PlatformServer.h"
-#include "ProxyWindow.h"
 #include "QuillTest.h"
 #include "TestPeer.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -50,28 +42,9 @@ class TPeerBrowser
 public:
     explicit TPeerBrowser(const QString &AServer)
     {
-        WriteSettings(AServer);
-        RegisterShell();
-        InstallBrowserForm();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
-        const QString folder = quilltest::MakeTempDir("x11demo");
-        QFile::link(QUILLGRID_PROGRAM, folder + "quillgrid");
-        FMain.SetAnswer([this](const TProxyMessage &AMessage) {
-            plat::TMessage message = AMessage.Message;
-            if (FApp)
-                FApp->WndProc(message);
-            return message.Result;
-        });
-        FApp = TOrviProxy::Create<TOrviChiefApp>(FMain.Handle(), folder + "quillgrid");
-        SendCopyDataString(FMain.Handle(), 1133, 0, "quillgrid://home");
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TOrviBrowserForm *>(widget); form && form->isVisible())
-                FForm = form;
-    }
-    ~TPeerBrowser()
-    {
-        FApp.reset();
-        UninstallBrowserForm();
+        browsertest::WriteDemoServiceConf(AServer);
+        FBrowser = std::make_unique<browsertest::TChiefBrowser>("x11demo", "quillgrid://home");
+        FForm = FBrowser->Form();
     }
 
     // One command, one answer line.
@@ -106,18 +79,6 @@ public:
     }
 
 private:
-    static void WriteSettings(const QString &AServer)
-    {
-        QFile identity(quilltest::SourceDir() + "/testing/fixtures/identity.ini");
-        identity.open(QIODevice::ReadOnly);
-        const QString fixture = QString::fromUtf8(identity.readAll());
-        QFile settings(TOrviPath::GetPathObj().GetAllUsersServiceConf());
-        settings.open(QIODevice::WriteOnly);
-        settings.write(("[Server]\n" + AServer + "=演示平台\n\n[Settings]\nHomeURL=\n\n"
-                        + fixture.mid(fixture.indexOf("[Platform]")))
-                           .toUtf8());
-    }
-
     QRect PanelRect() const
     {
         const QWidget &panel = FForm->PnlPage();
@@ -142,8 +103,7 @@ private:
             .arg(FForm->windowTitle());
     }
 
-    TProxyWindow FMain{plat::TWindowKind::Enumerable};
-    std::unique_ptr<TOrviChiefApp> FApp;
+    std::unique_ptr<browsertest::TChiefBrowser> FBrowser;
     TOrviBrowserForm *FForm = nullptr;
 };
 
