@@ -37,10 +37,10 @@ const QString kHomeTitle = QStringLiteral("栖格演示平台 - 栖格企业浏�
 // The peer's browser: the main application of this process with one
 // browser window on the demo application's home page; the server is the
 // peer's first argument.
-class TPeerBrowser
+class TDemoPeerBrowser
 {
 public:
-    explicit TPeerBrowser(const QString &AServer)
+    explicit TDemoPeerBrowser(const QString &AServer)
     {
         browsertest::WriteDemoServiceConf(AServer);
         FBrowser = std::make_unique<browsertest::TChiefBrowser>("x11demo", "quillgrid://home");
@@ -321,7 +321,7 @@ protected:
 TEST(OrviBrowserDemoX11Peer, DISABLED_run)
 {
     testpeer::JoinTestRuntime();
-    TPeerBrowser browser(testpeer::PeerArguments().value(0));
+    TDemoPeerBrowser browser(testpeer::PeerArguments().value(0));
     QEventLoop loop;
     std::thread reader([&] {
         char line[1024];

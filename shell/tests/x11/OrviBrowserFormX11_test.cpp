@@ -38,7 +38,7 @@ QWindow *EmbeddedPageWindow()
 
 // The peer's browser: the main application with one browser window whose
 // tab shows a folder in a page process.
-class TPeerBrowser
+class TFolderPeerBrowser
 {
 public:
     // "PAGE" with the page panel's and the page's X windows, the page's
@@ -86,7 +86,7 @@ bool TreeHolds(const QString &ATree, qulonglong AWindow)
 TEST(OrviBrowserFormX11Peer, DISABLED_run)
 {
     testpeer::JoinTestRuntime();
-    TPeerBrowser browser;
+    TFolderPeerBrowser browser;
     ASSERT_NE(browser.Form, nullptr);
     testpeer::Say(browser.Open());
 
