@@ -2,8 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# make bench measures an optimised build of its own.
+BENCH_BUILD ?= build-release
 
-.PHONY: deps configure build run test test-release fuzz clean
+.PHONY: deps configure build run test test-release fuzz bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -15,7 +17,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quillgrid
+	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter
 	bash scripts/run-demo.sh $(BUILD)
 
 test: build
@@ -34,6 +36,13 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF
 	cmake --build build-fuzz --target fuzzers -j $(JOBS)
 	bash scripts/run-fuzzers.sh build-fuzz
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
+	for program in $(BENCH_BUILD)/bench/bench_*; do \
+		echo "== $$program"; QT_QPA_PLATFORM=offscreen "$$program" || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

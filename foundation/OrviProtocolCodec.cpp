@@ -135,7 +135,10 @@ void TakeUserInfoAndPort(TUrlParts &AParts)
         AParts.UserInfo = AParts.Host.left(at + 1);
         AParts.Host.remove(0, at + 1);
     }
-    AParts.Host = AParts.Host.toLower();
+    // A file address has no host: the rest is a path of a file system that
+    // tells cases apart.
+    if (AParts.Scheme != u"file://")
+        AParts.Host = AParts.Host.toLower();
     const qsizetype colon = AParts.Host.indexOf(u':');
     if (colon < 0)
         return;

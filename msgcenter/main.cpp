@@ -1,14 +1,19 @@
 // OrviCenter, the tray message centre. The main client starts it inside its
-// job; started any other way it leaves at once, before it creates anything.
+// job, without arguments; started any other way it leaves at once, before it
+// creates anything.
 
 #include "frmMain.h"
 
 #include <Job.h>
+#include <ProgramSwitches.h>
 
 #include <QtWidgets/QApplication>
 
 int main(int argc, char *argv[])
 {
+    const plat::TProgramSwitches switches(QStringLiteral("orvicenter"), {}, plat::TSlashSwitches::No);
+    if (const std::optional<int> refused = switches.Check(argc, argv))
+        return *refused;
     if (!plat::TJob::InsideJob())
         return 0;
     QApplication app(argc, argv);

@@ -19,6 +19,8 @@
 namespace plat::detail {
 namespace {
 
+TWidgetData CallWidget(HWND wnd, const TWidgetData &call);
+
 bool IsX11Platform()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -104,7 +106,8 @@ void ReleaseEmbedded(TWindowEntry &container, HWND child)
     delete embedding.Wrapper.data();
 }
 
-// Shows the child's native window inside the container (X11 only).
+// Shows the child's native window inside the container (X11 only). The
+// wrapper stays hidden until the child says it is shown (ShowEmbedded).
 void EmbedNative(TWindowEntry &container, HWND child, WId nativeWindow)
 {
     ReleaseEmbedded(container, child);
@@ -113,16 +116,47 @@ void EmbedNative(TWindowEntry &container, HWND child, WId nativeWindow)
     QWindow *foreign = QWindow::fromWinId(nativeWindow);
     QWidget *wrapper = QWidget::createWindowContainer(foreign, container.Widget);
     new TContainerFollower(container.Widget, wrapper);
-    wrapper->show();
     container.Embedded[child] = {wrapper, foreign};
 }
+
+// A hidden child leaves its part of the container to what lies below: the
+// wrapper of its window would cover the other children's.
+void ShowEmbedded(TWindowEntry &container, HWND child, bool shown)
+{
+    const auto found = container.Embedded.find(child);
+    if (found != container.Embedded.end() && found->second.Wrapper)
+        found->second.Wrapper->setVisible(shown);
+}
+
+// Tells the container of an embedded window when the program shows or hides
+// the window's widget.
+class TShownTeller : public QObject
+{
+public:
+    TShownTeller(HWND window, QWidget *widget) : QObject(widget), FWindow(window) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous())
+            if (const std::shared_ptr<TWindowEntry> window = TWindowTable::Instance().Find(FWindow);
+                window && window->Parent != 0)
+                CallWidget(window->Parent, {TWidgetOp::ShowEmbedded, false, event->type() == QEvent::Show, FWindow, {}, {}});
+        return false;
+    }
+
+private:
+    const HWND FWindow;
+};
 
 // The previous parent goes to Handle; the native window to embed to Number.
 TWidgetData SetParentOf(TWindowEntry &child, HWND container)
 {
     TWidgetData answer{TWidgetOp::SetParent, true, 0, std::exchange(child.Parent, container), {}, {}};
-    if (container != 0 && IsX11Platform())
-        answer.Number = qint64(child.Widget->winId());
+    if (container == 0 || !IsX11Platform())
+        return answer;
+    answer.Number = qint64(child.Widget->winId());
+    if (!child.Widget->findChild<TShownTeller *>(QString(), Qt::FindDirectChildrenOnly))
+        new TShownTeller(child.Handle, child.Widget);
     return answer;
 }
 
@@ -176,6 +210,9 @@ TWidgetData PerformOn(TWindowEntry &window, QWidget &widget, const TWidgetData &
         break;
     case TWidgetOp::Release:
         ReleaseEmbedded(window, call.Handle);
+        break;
+    case TWidgetOp::ShowEmbedded:
+        ShowEmbedded(window, call.Handle, call.Number != 0);
         break;
     }
     return answer;
@@ -328,8 +365,10 @@ HWND SetParent(HWND child, HWND container)
         return previous;
     if (previous != 0)
         CallWidget(previous, TWidgetOp::Release, 0, child);
-    if (container != 0)
+    if (container != 0) {
         CallWidget(container, TWidgetOp::Embed, answer.Number, child);
+        CallWidget(container, TWidgetOp::ShowEmbedded, IsWindowVisible(child), child);
+    }
     return previous;
 }
 

@@ -25,10 +25,11 @@ enum class TWidgetOp : quint8 {
     SetForeground,
     SetParent,
     GetParent,
-    Embed,   // Handle: the child, Number: its native window
-    Release, // Handle: the child
+    Embed,        // Handle: the child, Number: its native window
+    Release,      // Handle: the child
+    ShowEmbedded, // Handle: the child, Number: 1 shown, 0 hidden
 };
-inline constexpr quint8 kLastWidgetOp = quint8(TWidgetOp::Release);
+inline constexpr quint8 kLastWidgetOp = quint8(TWidgetOp::ShowEmbedded);
 
 // A call and its answer have the same fields; Found says whether the answer
 // came from a window with a widget (from a window at all for IsWindow).

@@ -165,11 +165,33 @@ def def_state():
     return png_bytes(16, 16, pixels)
 
 
+# The browser window's tool pictures share one ink.
+TOOL_INK = (72, 96, 128, 255)
+
+
+def home_button():
+    """16 x 16: the Home button's house, a roof over a wall with a door."""
+    pixels = canvas(16, 16, (0, 0, 0, 0))
+    fill(pixels, thick_line([(1.5, 8.0), (8.0, 1.8), (14.5, 8.0)], 1.1), TOOL_INK)
+    wall = rounded_box(3.5, 7.5, 12.5, 14.5, 0.8)
+    fill(pixels, lambda x, y: wall(x, y) and not (6.8 <= x <= 9.2 and y >= 10.0), TOOL_INK)
+    return png_bytes(16, 16, pixels)
+
+
+def menu_button():
+    """16 x 16: the settings menu's three bars."""
+    pixels = canvas(16, 16, (0, 0, 0, 0))
+    for top in (3, 7, 11):
+        fill(pixels, rounded_box(2, top, 14, top + 2, 1), TOOL_INK)
+    return png_bytes(16, 16, pixels)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
                        ("FileType16.png", file_type_strip(16)), ("FileType32.png", file_type_strip(32)),
-                       ("DefState.png", def_state())):
+                       ("DefState.png", def_state()), ("HomeBtn.png", home_button()),
+                       ("MenuButton.png", menu_button())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

@@ -1,7 +1,7 @@
 #!/bin/bash
 # make run: the client against the local platform server's demo application,
 # in fresh settings folders under the build folder. Closing the client's last
-# window or Ctrl+C ends both.
+# window or Ctrl+C ends both; the script ends with the client's exit status.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -19,11 +19,15 @@ chmod 700 "$root/runtime"
 export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
        XDG_STATE_HOME="$root/state" XDG_CONFIG_DIRS="$root/etc" XDG_RUNTIME_DIR="$root/runtime"
 
-coproc SERVER { exec /usr/bin/python3 "$source_dir/testing/platform_server/server.py" --data "$root/server"; }
+# Ctrl+C is the client's: the server ignores it and ends when its input
+# closes, and this script goes on to close it.
+coproc SERVER { trap '' INT; exec /usr/bin/python3 "$source_dir/testing/platform_server/server.py" --data "$root/server"; }
 server_pid=$SERVER_PID
+server_input=${SERVER[1]}
 read -r port <&"${SERVER[0]}"
-stop_server() { exec {SERVER[1]}>&- 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; }
+stop_server() { exec {server_input}>&- 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; }
 trap stop_server EXIT
+trap : INT
 
 mkdir -p "$root/etc/Orvisoft/Quillgrid"
 {
@@ -36,11 +40,16 @@ mkdir -p "$root/etc/Orvisoft/Quillgrid"
     sed -n '/^\[Platform\]/,$p' "$source_dir/testing/fixtures/identity.ini"
 } > "$root/etc/Orvisoft/Quillgrid/Service.ini"
 
-flags="${QTWEBENGINE_CHROMIUM_FLAGS:-}"
+# Chromium's log below fatal and the web engine's start-up report stay out
+# of the terminal.
+flags="${QTWEBENGINE_CHROMIUM_FLAGS:-} --log-level=3"
 if [ "$(id -u)" = 0 ]; then
     echo "make run: running as root, so web pages run without Chromium's sandbox (--no-sandbox)."
     flags="$flags --no-sandbox"
 fi
+rules="qt.webenginecontext.info=false${QT_LOGGING_RULES:+;$QT_LOGGING_RULES}"
 
 echo "make run: platform server on http://127.0.0.1:$port/; the client opens \"栖格演示平台\". Close its window or press Ctrl+C to stop."
-QT_QPA_PLATFORM=xcb QTWEBENGINE_CHROMIUM_FLAGS="$flags" "$build/shell/quillgrid" || true
+status=0
+QT_QPA_PLATFORM=xcb QTWEBENGINE_CHROMIUM_FLAGS="$flags" QT_LOGGING_RULES="$rules" "$build/shell/quillgrid" || status=$?
+exit "$status"

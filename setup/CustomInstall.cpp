@@ -45,6 +45,18 @@ void TCustomInstallBlock::ShowStatus(const QString &AText)
     SendInstallText(FNotify, WM_INSTALL_STATUS, plat::WPARAM(AText.size()), AText);
 }
 
+// The command-line readers see "--name" as the option "-name".
+bool HasInstallSwitch(const QString &ACmdLine, const QString &AOption)
+{
+    return TspString::HasCmdSwitch(ACmdLine, AOption) || TspString::HasCmdSwitch(ACmdLine, u'-' + AOption);
+}
+
+QString InstallOption(const QString &ACmdLine, const QString &AOption)
+{
+    const QString value = TspString::CmdOption(ACmdLine, AOption);
+    return value.isEmpty() ? TspString::CmdOption(ACmdLine, u'-' + AOption) : value;
+}
+
 TCustomInstall::TCustomInstall() : FOwnFile(plat::ProgramFileName()) {}
 
 TCustomInstall::~TCustomInstall()

@@ -26,6 +26,11 @@
 
 enum TInstallType { itInstall, itUninstall, itModify };
 
+// A switch or option of the installer's command line (the process's own
+// when ACmdLine is empty), also in its Linux form with "--".
+bool HasInstallSwitch(const QString &ACmdLine, const QString &AOption);
+QString InstallOption(const QString &ACmdLine, const QString &AOption);
+
 // The block's own count of finished units; the listener sets ACancel to ask
 // the block to stop.
 using TOnProgress = std::function<void(int AProgress, bool &ACancel)>;
@@ -97,8 +102,8 @@ public:
     const QString &CmdLine() const { return FCmdLine; }
     void SetCmdLine(const QString &ACmdLine) { FCmdLine = ACmdLine; }
     QString CmdParam(int AIndex) const { return TspString::CmdParam(FCmdLine, AIndex); }
-    QString CmdOption(const QString &AOption) const { return TspString::CmdOption(FCmdLine, AOption); }
-    bool HasCmdSwitch(const QString &AOption) const { return TspString::HasCmdSwitch(FCmdLine, AOption); }
+    QString CmdOption(const QString &AOption) const { return InstallOption(FCmdLine, AOption); }
+    bool HasCmdSwitch(const QString &AOption) const { return HasInstallSwitch(FCmdLine, AOption); }
 
     // Each makes the blocks and starts the one run. For itInstall the folder
     // is AInstallPath, or DefaultInstallPath when that is empty; for the

@@ -17,11 +17,15 @@
 #include "OrviVipLoginHooks.h"
 
 #include <functional>
+#include <utility>
 
+#include <ProgramResource.h>
 #include <Screen.h>
 #include <WindowWidget.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -44,6 +48,14 @@ plat::HWND PanelWindow(QWidget &APanel)
     const plat::HWND window = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
     plat::AttachWidget(window, &APanel);
     return window;
+}
+
+// A picture of the program's resources.
+QIcon ResourceIcon(const QString &AName)
+{
+    QPixmap picture;
+    picture.loadFromData(plat::TProgramResource(AName).Bytes());
+    return QIcon(picture);
 }
 
 QToolButton *ToolButton(QWidget *AParent, const QString &AName, const QString &AHint)
@@ -173,6 +185,7 @@ void TOrviBrowserForm::CreateTabStrip()
     FAddButton->setText(QStringLiteral("+"));
     FAddButton->setFixedSize(20, 20);
     FMenuButton = ToolButton(pnlStrip, QStringLiteral("MenuButton"), QString());
+    FMenuButton->setIcon(ResourceIcon(QStringLiteral("MenuButton")));
     FMenuButton->setFixedWidth(78);
     FDownButton = ToolButton(pnlStrip, QStringLiteral("DownButton"), QString());
     FDownButton->setArrowType(Qt::DownArrow);
@@ -182,7 +195,10 @@ void TOrviBrowserForm::CreateTabStrip()
     strip->addStretch(1);
     strip->addWidget(FDownButton);
     strip->addWidget(FMenuButton);
-    connect(FChromeTabs, &QTabBar::currentChanged, this, [this] { UpdateActivePage(); });
+    connect(FChromeTabs, &QTabBar::currentChanged, this, [this] {
+        TabChanging();
+        UpdateActivePage();
+    });
     connect(FChromeTabs, &QTabBar::tabBarDoubleClicked, this, [this](int ATab) {
         if (ATab < 0)
             isMaximized() ? showNormal() : showMaximized();
@@ -208,6 +224,7 @@ void TOrviBrowserForm::CreateToolBar()
     btnForward = ToolButton(pnlTool, QStringLiteral("btnForward"), QStringLiteral("前进"));
     btnRefresh = ToolButton(pnlTool, QStringLiteral("btnRefresh"), QStringLiteral("刷新"));
     btnHome = ToolButton(pnlTool, QStringLiteral("btnHome"), QStringLiteral("主页"));
+    btnHome->setIcon(ResourceIcon(QStringLiteral("HomeBtn")));
     btnBack->setArrowType(Qt::LeftArrow);
     btnForward->setArrowType(Qt::RightArrow);
     for (QToolButton *button : {btnBack, btnForward, btnRefresh})
@@ -598,6 +615,7 @@ void TOrviBrowserForm::UpdateActivePage()
             UpdateBars(*page);
             UpdateMinSize();
             page->Activate(true, pnlPage->width(), pnlPage->height());
+            FShownPage = page;
         }
     } else {
         if (FChromeTabs->tabText(tab).isEmpty())
@@ -613,6 +631,15 @@ void TOrviBrowserForm::UpdateActivePage()
         UpdateMinSize();
     }
     setWindowTitle(FChromeTabs->tabText(tab) + QStringLiteral(" - 栖格企业浏览器"));
+}
+
+// The tab strip tells of a change only once it is made: the page shown
+// until then, when it still belongs to a tab, is let go now.
+void TOrviBrowserForm::TabChanging()
+{
+    TOrviPage *previous = std::exchange(FShownPage, nullptr);
+    if (previous && previous != FBrowser->ActivePage() && FBrowser->FindTab(previous) >= 0)
+        previous->Activate(false);
 }
 
 // Only the active tab has a close button.

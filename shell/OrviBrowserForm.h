@@ -82,6 +82,8 @@ public:
     QToolButton &BtnBack() const { return *btnBack; }
     QToolButton &BtnForward() const { return *btnForward; }
     QToolButton &BtnRefresh() const { return *btnRefresh; }
+    QToolButton &BtnHome() const { return *btnHome; }
+    QToolButton &MenuButton() const { return *FMenuButton; }
     QToolButton &DownButton() const { return *FDownButton; }
     QWidget &PnlTree() const { return *pnlTree; }
     QWidget &PnlPage() const { return *pnlPage; }
@@ -185,6 +187,8 @@ private:
     // The address box had its first click since it took the focus.
     bool FUrlBoxClicked = false;
     std::map<QAction *, QString> FDycMenuList;
+    // The page of the tab that was active last; used only while a tab holds it.
+    TOrviPage *FShownPage = nullptr;
 
     QWidget *pnlStrip = nullptr;
     TOrviChromeTabs *FChromeTabs = nullptr;

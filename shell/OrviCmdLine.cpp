@@ -3,6 +3,7 @@
 #include "spString.h"
 
 #include <Folders.h>
+#include <ProgramSwitches.h>
 
 #include <QtCore/QFileInfo>
 
@@ -120,7 +121,8 @@ bool HasCmdSwitch(const QString &ASwitch, const QString &ACmdText)
         return false;
     const QStringList tokens = CmdTokens(OrviCmdLine::TextOrTail(ACmdText));
     return std::any_of(tokens.begin(), tokens.end(), [&](const QString &AToken) {
-        return AToken.startsWith(u'-') && AToken.section(u':', 0, 0).compare(ASwitch, Qt::CaseInsensitive) == 0;
+        const QString token = AToken.startsWith(u"--") ? AToken.mid(1) : AToken;
+        return token.startsWith(u'-') && token.section(u':', 0, 0).compare(ASwitch, Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -140,4 +142,14 @@ QString GetInstanceMutexName(const QString &AExePath)
     for (const QChar c : {u'/', u'\\', u':'})
         name.replace(c, u'_');
     return name;
+}
+
+std::optional<int> CheckQuillgridSwitches(int argc, char **argv)
+{
+    static const plat::TProgramSwitches switches(
+        QStringLiteral("quillgrid"),
+        {QStringLiteral("page"), QStringLiteral("service"), QStringLiteral("MainInstance"),
+         QStringLiteral("MultiInstance"), QStringLiteral("float")},
+        plat::TSlashSwitches::No, QStringLiteral("address"));
+    return switches.Check(argc, argv);
 }

@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <optional>
+
 // Reads the next token of ACmdText from APos on: characters with code 1 to
 // 32 and pairs of adjacent double quotes before it are skipped; a double
 // quote opens a stretch, up to the next one, that may hold blanks and
@@ -21,7 +23,8 @@ QString GetCmdToken(const QString &ACmdText, int AIndex);
 QString GetCmdParam(const QString &ACmdText, int AIndex);
 // ASwitch must begin with "-" and hold no ":"; the tokens of ACmdText (the
 // command-line tail when none is given) that begin with "-" are compared
-// with it after being cut before their first ":".
+// with it after being cut before their first ":", a token's Linux form with
+// "--" as the one with "-".
 bool HasCmdSwitch(const QString &ASwitch, const QString &ACmdText = QString());
 // A token of the line that is no switch equals AText; a text beginning with
 // "-" is never found.
@@ -29,3 +32,6 @@ bool HasCmdParam(const QString &AText, const QString &ACmdText = QString());
 // The program path with every "/", "\" and ":" replaced by "_": the name of
 // the main role's single-instance lock.
 QString GetInstanceMutexName(const QString &AExePath = QString());
+// The program's arguments checked before anything is made: an exit code
+// when they ask for help or hold a switch the process roles do not know.
+std::optional<int> CheckQuillgridSwitches(int argc, char **argv);

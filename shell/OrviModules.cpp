@@ -12,6 +12,7 @@
 #include "OrviApp.h"
 #include "OrviAppStart.h"
 #include "OrviBrowserForm.h"
+#include "OrviCmdLine.h"
 #include "OrviRoute.h"
 #include "OrviScriptMessageLayers.h"
 #include "OrviShellStart.h"
@@ -141,6 +142,8 @@ void TOrviModules::Finalize()
 
 int RunQuillgrid(int argc, char **argv)
 {
+    if (const std::optional<int> refused = CheckQuillgridSwitches(argc, argv))
+        return *refused;
     WkePrepareEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));

@@ -21,6 +21,11 @@
 namespace OrviPageImpl {
 
 const QString AppListUrl = QStringLiteral("quillgrid://applist");
+
+// The page's own answer of its buttons (1179): back in byte 1, forward in
+// byte 0.
+constexpr int CanGoBack = 0x100;
+constexpr int CanGoForward = 0x1;
 const QString Blank = QStringLiteral("空白页");
 
 // An address under the console's list is recorded as "quillgrid://applist".
@@ -209,9 +214,9 @@ int TOrviPage::ButtonState() const
 }
 
 // AStep +1 goes back (older entries), -1 forward.
-void TOrviPage::StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnBit, int AIndex, bool ANavigate)
+void TOrviPage::StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnState, int AIndex, bool ANavigate)
 {
-    if (ButtonState() & (1 << AOwnBit)) {
+    if (ButtonState() & AOwnState) {
         plat::SendMessage(FHandle, AOwnMessage, plat::WPARAM(AIndex));
         return;
     }
@@ -235,22 +240,22 @@ void TOrviPage::StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnBit, int 
 
 void TOrviPage::GoBack(int AIndex, bool ANavigate)
 {
-    StepHistory(1, orviMsg::GoBackOrder, 1, AIndex, ANavigate);
+    StepHistory(1, orviMsg::GoBackOrder, CanGoBack, AIndex, ANavigate);
 }
 
 void TOrviPage::GoForward(int AIndex, bool ANavigate)
 {
-    StepHistory(-1, orviMsg::GoForwardOrder, 0, AIndex, ANavigate);
+    StepHistory(-1, orviMsg::GoForwardOrder, CanGoForward, AIndex, ANavigate);
 }
 
 bool TOrviPage::GetCanBack() const
 {
-    return (ButtonState() & 0x100) != 0 || FBookMark < int(FHistory.size()) - 1;
+    return (ButtonState() & CanGoBack) != 0 || FBookMark < int(FHistory.size()) - 1;
 }
 
 bool TOrviPage::GetCanForward() const
 {
-    return (ButtonState() & 0x1) != 0 || FBookMark > 0;
+    return (ButtonState() & CanGoForward) != 0 || FBookMark > 0;
 }
 
 // Answers of unknown size: 8192 bytes, doubled while the answer is larger,

@@ -174,7 +174,7 @@ private:
     void LetWindowGo(TLetGo AHow = TLetGo::Tell);
     void EnterPageUrl(const QString &AUrl);
     void ShowInPageWin();
-    void StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnBit, int AIndex, bool ANavigate);
+    void StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnState, int AIndex, bool ANavigate);
     int WebHistory(plat::UINT AQuery, QStringList &AList) const;
     int ButtonState() const;
 

@@ -17,6 +17,8 @@
 #include <JsonNode.h>
 #include <WindowWidget.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <unistd.h>
 
 #include <functional>
@@ -46,18 +48,23 @@ using namespace OrviPageAppHelpers;
 
 TOrviProxyPage::TOrviProxyPage(plat::HWND AWindow, const TspRef<OrviThreadIntfs::IThreadService> &APool,
                                plat::HWND ABrowser)
-    : TOrviMsgReceiver(AWindow), FBrowser(ABrowser), FPool(APool)
+    : TOrviMsgReceiver(AWindow), FBrowser(ABrowser), FPool(APool), FSender(spNew<TOrviThreadPool>(1))
 {
+}
+
+TOrviProxyPage::~TOrviProxyPage()
+{
+    FSender->Terminate();
 }
 
 void TOrviProxyPage::QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText)
 {
-    FPool->PushTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
+    FSender->PushTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
 }
 
 void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines)
 {
-    FPool->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
+    FSender->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
 }
 
 plat::LRESULT TOrviProxyPage::WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode,
@@ -295,7 +302,12 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
         if (OnFloatCaption)
             OnFloatCaption(AText);
         return;
-    case orviMsg::DebugText: QueueString(Handle(), AWParam, orviMsg::DebugShow, AText); return;
+    case orviMsg::DebugText:
+        // Queued on this thread, so that the texts show in the order sent.
+        QMetaObject::invokeMethod(
+            qApp, [window = Handle(), AWParam, AText] { SendCopyDataString(window, orviMsg::DebugShow, AWParam, AText); },
+            Qt::QueuedConnection);
+        return;
     case orviMsg::DebugShow:
         if (Events.FOnDelbug)
             Events.FOnDelbug(nullptr, std::uint32_t(AWParam), AText);

@@ -24,6 +24,7 @@ class TOrviProxyPage : public TOrviMsgReceiver
 {
 public:
     TOrviProxyPage(plat::HWND AWindow, const TspRef<OrviThreadIntfs::IThreadService> &APool, plat::HWND ABrowser);
+    ~TOrviProxyPage() override;
 
     plat::HWND Browser() const { return FBrowser; }
 
@@ -62,7 +63,9 @@ public:
     virtual void ClosePage();
 
 protected:
-    // Queued: sent by a pool worker with AFrom as wParam.
+    // Queued: sent with AFrom as wParam by the one sender thread, so that
+    // what the page tells arrives in the order told (a title after the
+    // address that it follows).
     void QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText);
     void QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines);
     // Sent from a thread of its own while this thread serves its messages.
@@ -72,6 +75,9 @@ protected:
 
     plat::HWND FBrowser = 0;
     TspRef<OrviThreadIntfs::IThreadService> FPool;
+
+private:
+    TspRef<OrviThreadIntfs::IThreadService> FSender;
 };
 
 enum TOrviPageState { pasNoPage, pasPaging, pasPaged };

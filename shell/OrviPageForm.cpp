@@ -34,7 +34,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtOpenGLWidgets/QOpenGLWidget>
 #include <QtWidgets/QApplication>
 
 #include <unistd.h>
@@ -93,7 +95,7 @@ TOrviPageForm::TOrviPageForm(TOrviPageFormKind AKind)
                                                                        : plat::TWindowKind::Enumerable))
 {
     if (FKind == TOrviPageFormKind::PageProcess)
-        setAttribute(Qt::WA_NativeWindow);
+        CreateEmbeddableWindow();
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -135,6 +137,19 @@ TOrviPageForm::TOrviPageForm(TOrviPageFormKind AKind)
         InstallProcessHooks();
     else
         FilterKeysOf(*this);
+}
+
+// Web views draw with OpenGL, and a window without an OpenGL surface is made
+// again, as a new X window, when the first of them joins it: the browser
+// would lose the page it embeds. An OpenGL widget present while the window
+// is made gives it that surface from the start.
+void TOrviPageForm::CreateEmbeddableWindow()
+{
+    setAttribute(Qt::WA_NativeWindow);
+    if (QGuiApplication::platformName() != u"xcb")
+        return;
+    const std::unique_ptr<QOpenGLWidget> surface = std::make_unique<QOpenGLWidget>(this);
+    winId();
 }
 
 void TOrviPageForm::InstallProcessHooks()
@@ -421,9 +436,14 @@ void TOrviPageForm::FreeAllViews(const QWidget *AKeep)
 
 // ---- the container of views
 
+// A view made with the page window as owner is a dialog window of its own
+// until it is made a plain child here; setParent alone keeps a window that
+// already has this parent.
 void TOrviPageForm::AddView(TApiView &AView)
 {
-    AView.setParent(this);
+    const bool visible = AView.isVisibleTo(this);
+    AView.setParent(this, Qt::Widget);
+    AView.setVisible(visible);
 }
 
 void TOrviPageForm::AlignView(TApiView &AView)

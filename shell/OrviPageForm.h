@@ -134,6 +134,7 @@ private:
     bool RouteKey(QWidget *AReceiver, QKeyEvent &AKey);
     void FormKeyUp(const QKeyEvent &AKey);
     void CentreOnScreen();
+    void CreateEmbeddableWindow();
     void InstallProcessHooks();
     void FilterKeysOf(QObject &AObject);
 

@@ -91,6 +91,7 @@ TEST(TOrviProtocol, whole_addresses_are_normalised)
                    {"http://h/a%20b", "http://h/a%20b"},
                    {"http://h/a%20b c", "http://h/a%2520b%20c"},
                    {"http://h/p?a=%41", "http://h/p?a=%41"},
+                   {"FILE:///tmp/Some Dir/Page.html", "file:///tmp/Some Dir/Page.html"},
                    {"http://", ""},
                    {"?x=1", ""},
                    {"", ""},

@@ -15,12 +15,13 @@ namespace testpeer {
 class TVirtualDisplay
 {
 public:
-    TVirtualDisplay()
+    explicit TVirtualDisplay(const QSize &AScreen = {1280, 1024})
     {
         const QString program = QStandardPaths::findExecutable("Xvfb");
         if (program.isEmpty())
             return;
-        FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        const QString screen = QStringLiteral("%1x%2x24").arg(AScreen.width()).arg(AScreen.height());
+        FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
         if (!FServer.waitForStarted(5000))
             return;
         while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {

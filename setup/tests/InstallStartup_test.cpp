@@ -43,7 +43,8 @@ protected:
                                  quilltest::ReadFileBytes(QUILLGRIDSETUP_PROGRAM));
     }
 
-    int RunSetup(const QString &AProgram, const QStringList &AArguments)
+    // The exit code; AErrors gets what the program wrote to stderr.
+    int RunSetup(const QString &AProgram, const QStringList &AArguments, QByteArray *AErrors = nullptr)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -54,6 +55,8 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(AProgram, AArguments);
         EXPECT_TRUE(quilltest::WaitFor([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
+        if (AErrors)
+            *AErrors = process.readAllStandardError();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
@@ -304,4 +307,27 @@ TEST(TInstallStartup, text_event_wakes_instead_of_running_twice)
     TInstallStartup::ExitApp();
     TInstallStartup::SetOnWake({});
     EXPECT_FALSE(plat::TNamedEvent::Exists("Global\\_" + clsid));
+}
+
+// The Linux forms of the switches work as the others; a switch the installer
+// does not know, and an installer that the build made without its delivery,
+// end it at once with one line saying why.
+TEST_F(TInstallStartupTest, switches_take_every_form_and_a_wrong_start_says_why_in_one_line)
+{
+    for (const QStringList &arguments : {QStringList{"--quiet", "--InstallDir:" + F}, QStringList{"/quiet", "/InstallDir:" + F}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        setuptest::ResetMachine();
+
+        EXPECT_EQ(RunSetup(Installer, arguments), 0);
+
+        EXPECT_TRUE(IsInstalled());
+    }
+
+    QByteArray errors;
+    EXPECT_EQ(RunSetup(Installer, {"--bogus", "-quiet"}, &errors), 2);
+    EXPECT_TRUE(errors.startsWith("quillgridsetup: unknown argument \"--bogus\"; usage: quillgridsetup [address] [-quiet]"));
+    EXPECT_EQ(errors.count('\n'), 1);
+    EXPECT_EQ(RunSetup(QUILLGRIDSETUP_PROGRAM, {"-quiet"}, &errors), 1);
+    EXPECT_TRUE(errors.contains("the delivery target")) << errors.toStdString();
+    EXPECT_EQ(errors.count('\n'), 1);
 }

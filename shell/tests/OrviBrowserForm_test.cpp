@@ -13,9 +13,11 @@
 #include "OrviPageApp.h"
 #include "OrviReporter.h"
 #include "OrviVipLoginHooks.h"
+#include "ProgramResources.h"
 #include "../../foundation/tests/ProcessLogText.h"
 
 #include <IniFile.h>
+#include <ProgramResource.h>
 #include <VclKeys.h>
 #include <WindowWidget.h>
 
@@ -633,4 +635,25 @@ TEST_F(OrviBrowserFormTest, the_active_page_colours_the_splitter_and_no_colour_k
 
     EXPECT_EQ(colour(), QColor(Qt::red));
     EXPECT_EQ(Browser->ActivePage()->State().SplitterColor, 0x0000FF);
+}
+
+// The tool bar's Home button and the tab strip's menu button show the
+// program's pictures of them.
+TEST(OrviBrowserFormPictures, home_and_menu_buttons_show_their_pictures)
+{
+    RegisterProgramResources();
+    const TOrviBrowserForm form;
+
+    for (const auto &[button, resource] : {std::pair{&form.BtnHome(), "HomeBtn"}, {&form.MenuButton(), "MenuButton"}}) {
+        SCOPED_TRACE(resource);
+        const QImage picture =
+            QImage::fromData(plat::TProgramResource(resource).Bytes()).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_FALSE(button->icon().isNull());
+        const QImage shown = button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), picture.size());
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                EXPECT_EQ(qAlpha(shown.pixel(x, y)), qAlpha(picture.pixel(x, y))) << x << "," << y;
+    }
 }

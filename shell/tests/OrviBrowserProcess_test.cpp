@@ -3,22 +3,15 @@
 
 #include "OrviBrowserForm.h"
 
+#include "ChiefBrowser.h"
 #include "OrviBrowser.h"
-#include "OrviChiefApp.h"
-#include "OrviCookieHook.h"
-#include "OrviCookieStore.h"
-#include "OrviCopyData.h"
 #include "OrviPage.h"
-#include "OrviShellStart.h"
-#include "ProxyWindow.h"
 #include "QuillTest.h"
 
 #include <WindowWidget.h>
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
@@ -34,38 +27,13 @@ class OrviBrowserProcessTest : public testing::Test
 protected:
     void SetUp() override
     {
-        RegisterShell();
-        InstallBrowserForm();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
-        Folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, Folder + "quillgrid"));
-        Main = std::make_unique<TProxyWindow>(plat::TWindowKind::Enumerable);
-        Main->SetAnswer([this](const TProxyMessage &AMessage) {
-            plat::TMessage message = AMessage.Message;
-            if (App)
-                App->WndProc(message);
-            return message.Result;
-        });
-        App = TOrviProxy::Create<TOrviChiefApp>(Main->Handle(), Folder + "quillgrid");
-        SendCopyDataString(Main->Handle(), 1133, 0, "quillgrid://blank");
-        Form = Forms().value(0);
+        Browser = std::make_unique<browsertest::TChiefBrowser>(
+            testing::UnitTest::GetInstance()->current_test_info()->name(), "quillgrid://blank");
+        Form = Browser->Form();
         ASSERT_NE(Form, nullptr);
     }
-    void TearDown() override
-    {
-        App.reset();
-        Main.reset();
-        UninstallBrowserForm();
-    }
+    void TearDown() override { Browser.reset(); }
 
-    static QList<TOrviBrowserForm *> Forms()
-    {
-        QList<TOrviBrowserForm *> forms;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TOrviBrowserForm *>(widget); form && form->isVisible())
-                forms << form;
-        return forms;
-    }
     // A folder typed into the address box: a page process shows it.
     TOrviPage *Type(const QString &AName)
     {
@@ -74,9 +42,7 @@ protected:
         return Form->Browser()->ActivePage();
     }
 
-    QString Folder;
-    std::unique_ptr<TProxyWindow> Main;
-    std::unique_ptr<TOrviChiefApp> App;
+    std::unique_ptr<browsertest::TChiefBrowser> Browser;
     TOrviBrowserForm *Form = nullptr;
 };
 
@@ -117,8 +83,8 @@ TEST_F(OrviBrowserProcessTest, dragging_the_only_tab_out_is_refused_and_one_of_t
     EXPECT_TRUE(Form->DropTabOutside(1, QPoint(40, 50)));
 
     EXPECT_EQ(Form->Tabs().count(), 1);
-    EXPECT_EQ(App->GetBrowserCount(), 2);
-    const QList<TOrviBrowserForm *> forms = Forms();
+    EXPECT_EQ(Browser->App().GetBrowserCount(), 2);
+    const QList<TOrviBrowserForm *> forms = browsertest::TChiefBrowser::Forms();
     ASSERT_EQ(forms.size(), 2);
     TOrviBrowserForm *other = forms[0] == Form ? forms[1] : forms[0];
     ASSERT_NE(other->Browser()->ActivePage(), nullptr);

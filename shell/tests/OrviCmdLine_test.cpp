@@ -33,6 +33,9 @@ TEST(OrviCmdLine, switches_match_by_name_before_their_value)
         {"InstallDir", "-InstallDir", false},
         {"-InstallDir:", "-InstallDir:x", false},
         {"-page", "-pages", false},
+        {"-page", "--page", true},
+        {"-MultiInstance", "x --multiinstance:1", true},
+        {"-page", "---page", false},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE((c.Switch + " in " + c.Text).toStdString());

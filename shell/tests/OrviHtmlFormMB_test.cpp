@@ -73,12 +73,16 @@ TEST_F(OrviHtmlFormMB, html_sets_the_tab_icon_its_title_and_a_loaded_state)
 
     ASSERT_FALSE(BrowserGot(1175, 1).empty());
     EXPECT_EQ(BrowserGot(1175).front().Message.WParam, 6u);
-    const auto captions = BrowserGot(1155, 1);
-    ASSERT_FALSE(captions.empty());
-    EXPECT_EQ(QUrl::fromPercentEncoding(captions.back().Text().toUtf8()), "你好");
-    const auto states = BrowserGot(1174, 2);
-    ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.back().Message.WParam, 2u);
+    // The address shows as the caption until the title follows it, and the
+    // loaded state comes last; they may still be on their way.
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        const auto captions = BrowserGot(1155);
+        return !captions.empty() && QUrl::fromPercentEncoding(captions.back().Text().toUtf8()) == "你好";
+    }));
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        const auto states = BrowserGot(1174);
+        return states.size() >= 2 && states.back().Message.WParam == 2u;
+    }));
 }
 
 TEST_F(OrviHtmlFormMB, a_navigation_to_the_client_hands_the_tab_over_once_the_view_is_freed)

@@ -401,6 +401,32 @@ TEST_F(OrviPageFormTest, the_window_answers_its_messages_and_hands_keys_to_the_b
     }
 }
 
+// A view the page window owns is made as a dialog window of its own; shown
+// in the page it is a plain child that fills the page, follows its size and
+// hands the page's keys to the browser.
+TEST_F(OrviPageFormTest, a_view_is_a_child_of_the_page_that_fills_it_and_passes_the_keys_on)
+{
+    FPage->resize(700, 500);
+    FPage->show();
+
+    Navigate("test://x");
+
+    auto *view = FPage->findChild<TOrviBaseView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isWindow());
+    EXPECT_EQ(view->windowType(), Qt::Widget);
+    EXPECT_EQ(view->geometry(), FPage->ViewRect());
+    FPage->resize(900, 640);
+    EXPECT_EQ(view->geometry(), FPage->ViewRect());
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &release);
+
+    EXPECT_EQ(BrowserParams(1218, 1), std::vector<plat::WPARAM>{0});
+}
+
 TEST_F(OrviPageFormTest, a_float_page_waits_for_its_first_show_stays_on_top_centred_and_its_X_closes_it)
 {
     SendCopyDataLines(FPage->Handle(), 1189, FBrowser.Handle(), {"test://float", QString()});

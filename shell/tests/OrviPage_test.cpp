@@ -82,6 +82,35 @@ TEST_F(OrviPageRecord, going_back_twice_then_elsewhere_drops_the_forward_entries
     EXPECT_TRUE(ordered.contains("http://h/d"));
 }
 
+// A page that can step through its own web history (its answer to 1179:
+// back in byte 1, forward in byte 0) is sent the step and keeps the record's
+// history as it is.
+TEST_F(OrviPageRecord, a_page_with_a_web_history_of_its_own_steps_through_it)
+{
+    struct TCase
+    {
+        const char *Direction;
+        plat::LRESULT Buttons;
+        std::function<void()> Step;
+        plat::UINT Order;
+    };
+    const TCase cases[] = {
+        {"back", 0x100, [&] { Page->GoBack(0, false); }, 1218},
+        {"forward", 0x1, [&] { Page->GoForward(0, false); }, 1217},
+    };
+    Go("http://h/a");
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(test.Direction);
+        Pages[0].SetAnswer([&](const TProxyMessage &AMessage) { return AMessage.Message.Msg == 1179 ? test.Buttons : 0; });
+
+        test.Step();
+
+        EXPECT_EQ(Got(Pages[0], test.Order, 1).size(), 1u);
+        EXPECT_EQ(Urls(), QStringList{"http://h/a"});
+        EXPECT_EQ(Page->BookMark(), 0);
+    }
+}
+
 TEST_F(OrviPageRecord, f5_on_the_current_address_refreshes_and_on_another_navigates)
 {
     Go("http://h/a");

@@ -365,3 +365,44 @@ TEST_F(QuillgridPageProcessTest, streams_reach_a_page_process_whole_and_one_shor
     EXPECT_EQ(plat::SendMessage(FWindow, plat::WM_COPYDATA, 0, plat::LPARAM(&shortHead)), 0);
     EXPECT_EQ(plat::SendMessage(FWindow, 1196), -1);
 }
+
+// Before anything is made (here without a display, where an application
+// object would end the program), an argument the program does not take is
+// one line on stderr naming what it takes, and help is that line on stdout.
+TEST(ProgramCommandLines, an_unknown_argument_is_refused_in_one_line_and_help_answers_with_it)
+{
+    struct TCase
+    {
+        const char *Program;
+        QStringList Arguments;
+        int ExitCode;
+        QString Line;
+    };
+    const QString quillgrid = "usage: quillgrid [address] [-page] [-service] [-MainInstance] [-MultiInstance] "
+                              "[-float]; a switch may also be written --name";
+    const TCase cases[] = {
+        {QUILLGRID_PROGRAM, {"--bogus"}, 2, "quillgrid: unknown argument \"--bogus\"; " + quillgrid},
+        {QUILLGRID_PROGRAM, {"quillgrid://home", "--help"}, 0, quillgrid},
+        {QUILL_ORVICENTER_PROGRAM, {"--bogus"}, 2,
+         "orvicenter: unknown argument \"--bogus\"; usage: orvicenter (no arguments)"},
+        {QUILL_ORVICENTER_PROGRAM, {"x"}, 2, "orvicenter: unknown argument \"x\"; usage: orvicenter (no arguments)"},
+    };
+    for (const TCase &test : cases) {
+        SCOPED_TRACE((QFileInfo(test.Program).fileName() + ' ' + test.Arguments.join(' ')).toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        program.setProcessEnvironment(environment);
+
+        program.start(test.Program, test.Arguments);
+
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), test.ExitCode);
+        const QByteArray refused = program.readAllStandardError();
+        const QByteArray answered = program.readAllStandardOutput();
+        EXPECT_EQ(QString::fromUtf8(test.ExitCode == 0 ? answered : refused), test.Line + '\n');
+        EXPECT_TRUE((test.ExitCode == 0 ? refused : answered).isEmpty());
+    }
+}

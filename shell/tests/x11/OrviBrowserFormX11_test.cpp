@@ -5,21 +5,15 @@
 
 #include "OrviBrowserForm.h"
 
+#include "ChiefBrowser.h"
 #include "OrviBrowser.h"
-#include "OrviChiefApp.h"
-#include "OrviCookieHook.h"
-#include "OrviCookieStore.h"
-#include "OrviCopyData.h"
 #include "OrviPage.h"
-#include "OrviShellStart.h"
-#include "ProxyWindow.h"
 #include "QuillTest.h"
 #include "TestPeer.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -44,34 +38,9 @@ QWindow *EmbeddedPageWindow()
 
 // The peer's browser: the main application with one browser window whose
 // tab shows a folder in a page process.
-class TPeerBrowser
+class TFolderPeerBrowser
 {
 public:
-    TPeerBrowser()
-    {
-        RegisterShell();
-        InstallBrowserForm();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
-        const QString folder = quilltest::MakeTempDir("x11browser");
-        QFile::link(QUILLGRID_PROGRAM, folder + "quillgrid");
-        FMain.SetAnswer([this](const TProxyMessage &AMessage) {
-            plat::TMessage message = AMessage.Message;
-            if (FApp)
-                FApp->WndProc(message);
-            return message.Result;
-        });
-        FApp = TOrviProxy::Create<TOrviChiefApp>(FMain.Handle(), folder + "quillgrid");
-        SendCopyDataString(FMain.Handle(), 1133, 0, "quillgrid://blank");
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TOrviBrowserForm *>(widget); form && form->isVisible())
-                Form = form;
-    }
-    ~TPeerBrowser()
-    {
-        FApp.reset();
-        UninstallBrowserForm();
-    }
-
     // "PAGE" with the page panel's and the page's X windows, the page's
     // process and the panel's size; empty when no page got embedded.
     QString Open()
@@ -99,11 +68,8 @@ public:
         return QStringLiteral("SIZE %1 %2").arg(Form->PnlPage().width()).arg(Form->PnlPage().height());
     }
 
-    TOrviBrowserForm *Form = nullptr;
-
-private:
-    TProxyWindow FMain{plat::TWindowKind::Enumerable};
-    std::unique_ptr<TOrviChiefApp> FApp;
+    browsertest::TChiefBrowser Browser{"x11browser", "quillgrid://blank"};
+    TOrviBrowserForm *const Form = Browser.Form();
 };
 
 // xwininfo -tree lists the window among those below the tree's root.
@@ -120,7 +86,7 @@ bool TreeHolds(const QString &ATree, qulonglong AWindow)
 TEST(OrviBrowserFormX11Peer, DISABLED_run)
 {
     testpeer::JoinTestRuntime();
-    TPeerBrowser browser;
+    TFolderPeerBrowser browser;
     ASSERT_NE(browser.Form, nullptr);
     testpeer::Say(browser.Open());
 
