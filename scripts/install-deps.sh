@@ -27,6 +27,8 @@ packages=(
   python3-xlrd python3-xlwt python3-olefile libreoffice-calc-nogui
   # .xlsx oracles
   python3-openpyxl python3-pil
+  # PDF oracles of printing: page count and size, the text of each page
+  poppler-utils
   # fonts for CJK text, a virtual display and its window inspector
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth x11-utils
 )
