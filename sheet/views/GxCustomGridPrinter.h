@@ -170,8 +170,8 @@ protected:
     void UpdatePaperSizeMM();
     void CheckGrid() const;
     void CheckBuildReport();
-    // The current printer's DMPAPER code; raises "无法获取打印机纸张大小"
-    // without a printer.
+    // The current printer's DMPAPER code, 256 for a paper without one;
+    // raises "无法获取打印机纸张大小" without a printer.
     int GetPrinterPaperSize() const;
 
 private:

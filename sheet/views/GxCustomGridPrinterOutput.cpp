@@ -102,7 +102,7 @@ int TGxCustomGridPrinter::GetPrinterPaperSize() const
     const QPrinter *printer = plat::CurrentPrinter::Printer();
     if (!printer)
         throw EPlainError(QStringLiteral("无法获取打印机纸张大小"));
-    return printer->pageLayout().pageSize().windowsId();
+    return PaperCode(printer->pageLayout().pageSize());
 }
 
 // The whole sheet as the page lies on it. Its size in device pixels would

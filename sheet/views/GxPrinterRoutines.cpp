@@ -34,12 +34,6 @@ constexpr struct
     {2048, u"重启"},
 };
 
-int PaperCode(const QPageSize &ASize)
-{
-    const int code = ASize.windowsId();
-    return code == 0 ? GxCustomPaperSize : code;
-}
-
 QString PaperName(const QPageSize &ASize)
 {
     const QString ident = PaperSizeToIdent(ASize.windowsId());
@@ -96,6 +90,12 @@ const TPaperFormInfo &TPaperFormInfoList::GetItem(int AIndex) const
     if (AIndex < 0 || AIndex >= Count())
         throw EListError(AIndex);
     return FItems[std::size_t(AIndex)];
+}
+
+int PaperCode(const QPageSize &ASize)
+{
+    const int code = ASize.windowsId();
+    return code == 0 ? GxCustomPaperSize : code;
 }
 
 QPrinter &CurrentPrinterOrRaise()

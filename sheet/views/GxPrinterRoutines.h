@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+class QPageSize;
 class QPrinter;
 class QWidget;
 
@@ -76,6 +77,8 @@ private:
 // The name of the custom-size entry that ends every paper list.
 extern const QString GxCustomPaperName;
 
+// The DMPAPER code of a paper; 256 for a paper without one.
+int PaperCode(const QPageSize &ASize);
 // The current printer; raises EPrinter "Printer selected is not valid"
 // without one.
 QPrinter &CurrentPrinterOrRaise();

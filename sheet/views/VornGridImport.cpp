@@ -23,10 +23,10 @@ using namespace VnXlsClasses;
 
 namespace {
 
-constexpr std::uint8_t VnSystemColorIndex = 64;
+constexpr std::uint8_t VnXfSystemColorIndex = 64;
 constexpr std::uint8_t VnWindowColorIndex = 8;
 
-constexpr std::pair<std::uint8_t, TGxStyleUsedAttrib> VnUsedAttribBits[] = {
+constexpr std::pair<std::uint8_t, TGxStyleUsedAttrib> VnXfUsedAttribBits[] = {
     {0x04, uaFormat}, {0x08, uaFont}, {0x10, uaAlignment}, {0x20, uaBorder}, {0x40, uaBackground}, {0x80, uaProtection},
 };
 
@@ -47,7 +47,7 @@ TGxGridBorderStyle VnLineStyle(std::uint8_t AStyle)
     return AStyle > gbsSlanted_dash_dot ? gbsThin : TGxGridBorderStyle(AStyle);
 }
 
-int VnTwipsToPixels(int ATwips)
+int VnXfTwipsToPixels(int ATwips)
 {
     return GxMulDiv(ATwips, plat::PixelsPerInch(), 1440);
 }
@@ -71,7 +71,7 @@ TGxCellOptions VnXFOptions(const TXFRecord &AXF)
 TGxStyleUsedAttribs VnUsedAttribs(const TXFRecord &AXF)
 {
     TGxStyleUsedAttribs used;
-    for (const auto &[bit, attrib] : VnUsedAttribBits)
+    for (const auto &[bit, attrib] : VnXfUsedAttribBits)
         if (AXF.UsedAttribData() & bit)
             used += TGxStyleUsedAttribs{attrib};
     return used;
@@ -213,7 +213,7 @@ void TVornGridExcelHelper::ApplyXFToStyle(int AXF, TGxGridStyle &AStyle)
 void TVornGridExcelHelper::ApplyXFRecord(const TXFRecord &AXF, TGxGridStyle &AStyle)
 {
     const std::uint8_t fill = AXF.FgColorIndex();
-    AStyle.SetBgColor(fill == VnSystemColorIndex  ? clNone
+    AStyle.SetBgColor(fill == VnXfSystemColorIndex  ? clNone
                       : fill == VnWindowColorIndex ? clWindow
                                                    : FWorkBook->XlsWorkbook().Globals().Palette().GetColor(fill));
     AStyle.SetFormatString(FWorkBook->XlsWorkbook().Globals().Formats().FormatStringOf(AXF.FormatIndex()));
@@ -230,7 +230,7 @@ void TVornGridExcelHelper::ApplyXFBorders(const TXFRecord &AXF, TGxGridStyle &AS
 {
     TPaletteRecord &palette = FWorkBook->XlsWorkbook().Globals().Palette();
     const auto lineColor = [&](std::uint8_t AIndex) {
-        return AIndex == VnSystemColorIndex ? clWindowText : palette.GetColor(AIndex);
+        return AIndex == VnXfSystemColorIndex ? clWindowText : palette.GetColor(AIndex);
     };
     for (int side = xbsLeft; side <= xbsBottom; ++side)
         AStyle.SetBorder(TGxGridBorderSide(side), VnLineStyle(AXF.GetBorderStyle(TXlsBorderSide(side))),
@@ -257,7 +257,7 @@ void TVornGridExcelHelper::ApplyFont(int APosition, TGxGridStyle &AStyle)
     target.SetName(font->Name());
     target.SetCharset(font->Charset());
     target.SetColor(FWorkBook->XlsWorkbook().Globals().Palette().GetColor(font->ColorIndex()));
-    target.SetHeight(-VnTwipsToPixels(font->Height()));
+    target.SetHeight(-VnXfTwipsToPixels(font->Height()));
     TFontStyles style;
     if (font->Style() & xfsBold)
         style += TFontStyles{fsBold};
@@ -329,7 +329,7 @@ void TVornGridExcelHelper::ReadSizes(TGxCustomGrid &AGrid, const TWorkSheet &ASh
     for (const auto &[index, record] : ASheet.Cells().Rows().Rows()) {
         const int row = ARowOffset + index;
         if (record->Height() != 0) {
-            AGrid.SetRowHeights(row, VnTwipsToPixels(record->Height()));
+            AGrid.SetRowHeights(row, VnXfTwipsToPixels(record->Height()));
             AGrid.GetRowObject(row).SetOption(roCustomHeight, !record->IsAutoHeight());
         }
         AGrid.SetRowVisible(row, !record->IsHidden());

@@ -144,6 +144,21 @@ TEST_F(TGxGridPrinterOutputTest, the_printers_settings_load_into_the_grid_printe
     EXPECT_NEAR(Printer.PaperHeightMM, 297, 0.1);
 }
 
+TEST_F(TGxGridPrinterOutputTest, a_custom_paper_of_the_printer_loads_as_the_custom_size)
+{
+    Printer.PaperSize = 256;
+    Printer.PaperWidthMM = 100;
+    Printer.PaperHeightMM = 150;
+    Printer.SetPrinterPaperProperty();
+    TGxGridPrinter other;
+
+    other.LoadPrinterSetting();
+
+    EXPECT_EQ(other.PaperSize, 256);
+    EXPECT_NEAR(other.PaperWidthMM, 100, 0.01);
+    EXPECT_NEAR(other.PaperHeightMM, 150, 0.01);
+}
+
 TEST_F(TGxGridPrinterOutputTest, applying_the_settings_leaves_the_paper_alone_for_an_automatic_page_height)
 {
     Printer.PaperSize = 11;

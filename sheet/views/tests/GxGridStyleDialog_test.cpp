@@ -34,7 +34,7 @@ namespace {
 
 constexpr TColor Red = 0x0000FF;
 
-std::vector<std::int64_t> Values(const TGxIntList &AList)
+std::vector<std::int64_t> IntListValues(const TGxIntList &AList)
 {
     std::vector<std::int64_t> values;
     for (int i = 0; i < AList.Count(); ++i)
@@ -95,8 +95,8 @@ TEST_F(TGxGridStyleDialogTest, two_ranges_scan_their_columns_and_rows_so_fill_re
     TGxGridStyleDialog dialog;
     Open(dialog);
 
-    EXPECT_EQ(Values(dialog.SelectColList()), (std::vector<std::int64_t>{1, 3}));
-    EXPECT_EQ(Values(dialog.SelectRowList()), (std::vector<std::int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(IntListValues(dialog.SelectColList()), (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(IntListValues(dialog.SelectRowList()), (std::vector<std::int64_t>{1, 2, 3, 4}));
     EXPECT_FALSE(dialog.IsSelectionACell());
     dialog.ShowPage(gspBgColor);
     dialog.FillControls().colorBoxBgColor->SetActiveColor(Red);
