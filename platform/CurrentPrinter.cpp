@@ -1,14 +1,19 @@
 #include "CurrentPrinter.h"
 
+#include "PrinterForms.h"
+
+#include <QtCore/QFileInfo>
 #include <QtCore/QMarginsF>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
+#include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace plat {
@@ -17,13 +22,22 @@ namespace {
 
 constexpr int PdfResolution = 600;
 
+// The papers of the PDF printer, as a small office printer offers them.
+constexpr QPageSize::PageSizeId PdfPageSizes[] = {QPageSize::A3,     QPageSize::A4,    QPageSize::A5,
+                                                  QPageSize::JisB5,  QPageSize::Letter, QPageSize::Legal,
+                                                  QPageSize::ExecutiveStandard};
+
 struct TPrinterState
 {
     bool Selected = false;
     TPrinterBackend Backend = TPrinterBackend::None;
+    TCustomPapers CustomPapers = TCustomPapers::Refused;
     std::unique_ptr<QPrinter> Printer;
     QPrinterInfo Info;
     std::optional<TCustomPaper> Paper;
+    // The open job; it goes before its printer.
+    std::unique_ptr<QPainter> Canvas;
+    bool Aborted = false;
 };
 
 TPrinterState &RawState()
@@ -39,11 +53,16 @@ TPrinterState &State()
     return RawState();
 }
 
-void Install(TPrinterBackend ABackend, std::unique_ptr<QPrinter> APrinter, const QPrinterInfo &AInfo)
+void Install(TPrinterBackend ABackend, std::unique_ptr<QPrinter> APrinter, const QPrinterInfo &AInfo,
+             TCustomPapers ACustomPapers)
 {
+    CurrentPrinter::EndDoc();
     TPrinterState &state = RawState();
+    if (APrinter)
+        APrinter->setFullPage(true);
     state.Selected = true;
     state.Backend = ABackend;
+    state.CustomPapers = ACustomPapers;
     state.Printer = std::move(APrinter);
     state.Info = AInfo;
     state.Paper.reset();
@@ -59,6 +78,32 @@ int Tenths(qreal AMillimetres)
 QPageSize DefaultPageSize(const TPrinterState &AState)
 {
     return AState.Backend == TPrinterBackend::System ? AState.Info.defaultPageSize() : QPageSize(QPageSize::A4);
+}
+
+bool IsPdfPrinter(const QString &AName)
+{
+    return RawState().Backend == TPrinterBackend::Pdf && AName == CurrentPrinter::PdfPrinterName();
+}
+
+QPageSize FormPageSize(const TPrinterForm &AForm)
+{
+    return QPageSize(QSizeF(AForm.Width / 1000.0, AForm.Height / 1000.0), QPageSize::Millimeter, AForm.Name,
+                     QPageSize::ExactMatch);
+}
+
+std::uint32_t StatusOf(QPrinter::PrinterState AState)
+{
+    switch (AState) {
+    case QPrinter::Active:
+        return 16;
+    case QPrinter::Error:
+        return 2;
+    case QPrinter::Aborted:
+        return 4;
+    case QPrinter::Idle:
+        break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -86,22 +131,23 @@ void CurrentPrinter::SelectSystem(const QString &APrinterName)
         SelectNone();
         return;
     }
-    Install(TPrinterBackend::System, std::make_unique<QPrinter>(info, QPrinter::HighResolution), info);
+    Install(TPrinterBackend::System, std::make_unique<QPrinter>(info, QPrinter::HighResolution), info,
+            info.supportsCustomPageSizes() ? TCustomPapers::Accepted : TCustomPapers::Refused);
 }
 
-void CurrentPrinter::SelectPdf(const QString &AFileName)
+void CurrentPrinter::SelectPdf(const QString &AFileName, TCustomPapers ACustomPapers)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setResolution(PdfResolution);
     printer->setOutputFileName(AFileName);
     printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    Install(TPrinterBackend::Pdf, std::move(printer), QPrinterInfo());
+    Install(TPrinterBackend::Pdf, std::move(printer), QPrinterInfo(), ACustomPapers);
 }
 
 void CurrentPrinter::SelectNone()
 {
-    Install(TPrinterBackend::None, nullptr, QPrinterInfo());
+    Install(TPrinterBackend::None, nullptr, QPrinterInfo(), TCustomPapers::Refused);
 }
 
 void CurrentPrinter::SelectFromEnvironment()
@@ -113,6 +159,84 @@ void CurrentPrinter::SelectFromEnvironment()
         SelectPdf(choice.mid(4));
     else
         SelectSystem();
+}
+
+QString CurrentPrinter::PdfPrinterName()
+{
+    return QStringLiteral("PDF");
+}
+
+QStringList CurrentPrinter::Printers()
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    if (State().Backend == TPrinterBackend::Pdf)
+        names.prepend(PdfPrinterName());
+    return names;
+}
+
+int CurrentPrinter::PrinterIndex()
+{
+    return State().Backend == TPrinterBackend::None ? -1 : int(Printers().indexOf(PrinterName()));
+}
+
+void CurrentPrinter::SetPrinterIndex(int AIndex)
+{
+    const QStringList names = Printers();
+    if (AIndex == -1)
+        SelectFromEnvironment();
+    else if (AIndex >= 0 && AIndex < names.size() && names[AIndex] != PrinterName())
+        SelectSystem(names[AIndex]);
+}
+
+QString CurrentPrinter::PrinterName()
+{
+    const TPrinterState &state = State();
+    switch (state.Backend) {
+    case TPrinterBackend::Pdf:
+        return PdfPrinterName();
+    case TPrinterBackend::System:
+        return state.Info.printerName();
+    case TPrinterBackend::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<TPrinterDetails> CurrentPrinter::Details(const QString &APrinterName)
+{
+    State();
+    if (IsPdfPrinter(APrinterName)) {
+        const QString file = QFileInfo(RawState().Printer->outputFileName()).absoluteFilePath();
+        return TPrinterDetails{APrinterName, QStringLiteral("FILE:"), QStringLiteral("PDF"), file, {}, 0};
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(APrinterName);
+    if (APrinterName.isEmpty() || info.isNull())
+        return std::nullopt;
+    return TPrinterDetails{info.printerName(), {}, info.makeAndModel(), info.location(), info.description(),
+                           StatusOf(info.state())};
+}
+
+QList<QPageSize> CurrentPrinter::PageSizes(const QString &APrinterName)
+{
+    QList<QPageSize> sizes;
+    if (IsPdfPrinter(APrinterName))
+        std::copy(std::begin(PdfPageSizes), std::end(PdfPageSizes), std::back_inserter(sizes));
+    else if (const QPrinterInfo info = QPrinterInfo::printerInfo(APrinterName); !APrinterName.isEmpty() && !info.isNull())
+        sizes = info.supportedPageSizes();
+    else
+        return sizes;
+    if (AcceptsCustomPapers(APrinterName))
+        for (const TPrinterForm &form : PrinterForms::Forms(APrinterName))
+            sizes.append(FormPageSize(form));
+    return sizes;
+}
+
+bool CurrentPrinter::AcceptsCustomPapers(const QString &APrinterName)
+{
+    if (IsPdfPrinter(APrinterName))
+        return RawState().CustomPapers == TCustomPapers::Accepted;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(APrinterName);
+    return !APrinterName.isEmpty() && !info.isNull() && info.supportsCustomPageSizes();
 }
 
 std::optional<TPrinterDefaults> CurrentPrinter::DefaultPaper()
@@ -145,6 +269,61 @@ bool CurrentPrinter::SetPaper(const TCustomPaper &APaper)
 std::optional<TCustomPaper> CurrentPrinter::Paper()
 {
     return State().Paper;
+}
+
+bool CurrentPrinter::SetPageSize(const QPageSize &ASize)
+{
+    TPrinterState &state = State();
+    return state.Printer && ASize.isValid() && state.Printer->setPageSize(ASize);
+}
+
+bool CurrentPrinter::BeginDoc(const QString &ATitle)
+{
+    TPrinterState &state = State();
+    if (!state.Printer || state.Canvas)
+        return false;
+    state.Printer->setDocName(ATitle);
+    auto canvas = std::make_unique<QPainter>();
+    if (!canvas->begin(state.Printer.get()))
+        return false;
+    state.Canvas = std::move(canvas);
+    state.Aborted = false;
+    return true;
+}
+
+bool CurrentPrinter::Printing()
+{
+    const TPrinterState &state = State();
+    return state.Canvas && !state.Aborted;
+}
+
+QPainter *CurrentPrinter::Canvas()
+{
+    return State().Canvas.get();
+}
+
+bool CurrentPrinter::NewPage()
+{
+    TPrinterState &state = State();
+    return Printing() && state.Printer->newPage();
+}
+
+void CurrentPrinter::Abort()
+{
+    TPrinterState &state = State();
+    if (!Printing())
+        return;
+    state.Aborted = true;
+    state.Printer->abort();
+}
+
+void CurrentPrinter::EndDoc()
+{
+    TPrinterState &state = RawState();
+    if (state.Canvas)
+        state.Canvas->end();
+    state.Canvas.reset();
+    state.Aborted = false;
 }
 
 } // namespace plat

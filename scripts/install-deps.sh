@@ -29,6 +29,8 @@ packages=(
   python3-openpyxl python3-pil
   # RTF oracle
   unrtf
+  # PDF oracles of printing: page count and size, the text of each page
+  poppler-utils
   # fonts for CJK text, a virtual display and its window inspector
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth x11-utils
 )

@@ -1,5 +1,7 @@
 #include "CurrentPrinter.h"
 
+#include "PdfOracle.h"
+#include "PrinterForms.h"
 #include "QuillTest.h"
 
 #include <QtCore/QFile>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 
 using plat::CurrentPrinter;
+using plat::PrinterForms;
 using plat::TCustomPaper;
 using plat::TPrinterBackend;
 
@@ -98,6 +101,100 @@ TEST_F(PdfPrinter, prints_a_pdf_file)
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
 }
 
+TEST_F(PdfPrinter, is_the_first_printer_to_choose_and_tells_what_it_is)
+{
+    const std::optional<plat::TPrinterDetails> details = CurrentPrinter::Details("PDF");
+
+    EXPECT_EQ(CurrentPrinter::Printers().value(0), "PDF");
+    EXPECT_EQ(CurrentPrinter::PrinterIndex(), 0);
+    EXPECT_EQ(CurrentPrinter::PrinterName(), "PDF");
+    ASSERT_TRUE(details.has_value());
+    EXPECT_EQ(details->PrinterName, "PDF");
+    EXPECT_EQ(details->DriverName, "PDF");
+    EXPECT_EQ(details->Location, FFileName);
+    EXPECT_EQ(details->Status, 0u);
+    EXPECT_FALSE(CurrentPrinter::Details("no such printer").has_value());
+    EXPECT_TRUE(CurrentPrinter::Printer()->fullPage());
+}
+
+TEST_F(PdfPrinter, re_selecting_the_current_printer_keeps_its_settings)
+{
+    ASSERT_TRUE(CurrentPrinter::SetPageSize(QPageSize(QPageSize::A5)));
+
+    CurrentPrinter::SetPrinterIndex(0);
+    CurrentPrinter::SetPrinterIndex(7);
+
+    EXPECT_EQ(CurrentPrinter::Printer()->pageLayout().pageSize().id(), QPageSize::A5);
+}
+
+TEST_F(PdfPrinter, offers_its_papers_then_the_users_own_when_it_takes_any_size)
+{
+    ASSERT_TRUE(PrinterForms::AddOrSet("PDF", {"VornPaper100.000x150.000mm", 100000, 150000}));
+    const struct
+    {
+        plat::TCustomPapers Papers;
+        int Count;
+    } cases[] = {{plat::TCustomPapers::Accepted, 8}, {plat::TCustomPapers::Refused, 7}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Count);
+        CurrentPrinter::SelectPdf(FFileName, c.Papers);
+
+        const QList<QPageSize> sizes = CurrentPrinter::PageSizes("PDF");
+
+        ASSERT_EQ(sizes.size(), c.Count);
+        EXPECT_EQ(sizes[1].id(), QPageSize::A4);
+        EXPECT_EQ(sizes.back().name(),
+                  c.Count == 8 ? "VornPaper100.000x150.000mm" : QPageSize(QPageSize::ExecutiveStandard).name());
+    }
+    PrinterForms::Delete("PDF", "VornPaper100.000x150.000mm");
+    EXPECT_TRUE(CurrentPrinter::PageSizes("no such printer").isEmpty());
+}
+
+TEST_F(PdfPrinter, a_job_prints_its_pages_into_the_file)
+{
+    ASSERT_TRUE(CurrentPrinter::BeginDoc("three"));
+    EXPECT_FALSE(CurrentPrinter::BeginDoc("another"));
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(page == 0 || CurrentPrinter::NewPage(), true);
+        CurrentPrinter::Canvas()->drawText(600, 600, QString("page %1").arg(page + 1));
+    }
+    EXPECT_TRUE(CurrentPrinter::Printing());
+
+    CurrentPrinter::EndDoc();
+
+    EXPECT_FALSE(CurrentPrinter::Printing());
+    EXPECT_EQ(CurrentPrinter::Canvas(), nullptr);
+    EXPECT_EQ(quilltest::PdfPageCount(FFileName), 3);
+    EXPECT_TRUE(quilltest::PdfPageText(FFileName, 3).contains("page 3"));
+}
+
+TEST_F(PdfPrinter, an_aborted_job_stops_printing_but_keeps_its_painter_until_it_ends)
+{
+    ASSERT_TRUE(CurrentPrinter::BeginDoc("aborted"));
+    CurrentPrinter::Canvas()->drawText(600, 600, "first");
+
+    CurrentPrinter::Abort();
+
+    EXPECT_FALSE(CurrentPrinter::Printing());
+    EXPECT_FALSE(CurrentPrinter::NewPage());
+    ASSERT_NE(CurrentPrinter::Canvas(), nullptr);
+    CurrentPrinter::Canvas()->drawText(600, 900, "rest of the page");
+    CurrentPrinter::EndDoc();
+    EXPECT_EQ(CurrentPrinter::Canvas(), nullptr);
+    EXPECT_EQ(quilltest::PdfPageCount(FFileName), 1);
+}
+
+TEST_F(PdfPrinter, selecting_another_printer_ends_the_job)
+{
+    ASSERT_TRUE(CurrentPrinter::BeginDoc("ended"));
+
+    CurrentPrinter::SelectNone();
+
+    EXPECT_FALSE(CurrentPrinter::Printing());
+    EXPECT_EQ(CurrentPrinter::Canvas(), nullptr);
+    EXPECT_EQ(quilltest::PdfPageCount(FFileName), 1);
+}
+
 TEST(CurrentPrinter, without_a_printer_nothing_is_answered_and_nothing_set)
 {
     CurrentPrinter::SelectNone();
@@ -107,6 +204,13 @@ TEST(CurrentPrinter, without_a_printer_nothing_is_answered_and_nothing_set)
     EXPECT_FALSE(CurrentPrinter::DefaultPaper().has_value());
     EXPECT_FALSE(CurrentPrinter::SetPaper({2100, 2970, false, true}));
     EXPECT_FALSE(CurrentPrinter::Paper().has_value());
+    EXPECT_FALSE(CurrentPrinter::SetPageSize(QPageSize(QPageSize::A4)));
+    EXPECT_EQ(CurrentPrinter::PrinterIndex(), -1);
+    EXPECT_TRUE(CurrentPrinter::PrinterName().isEmpty());
+    EXPECT_FALSE(CurrentPrinter::BeginDoc("nothing"));
+    EXPECT_FALSE(CurrentPrinter::Printing());
+    CurrentPrinter::Abort();
+    CurrentPrinter::EndDoc();
 }
 
 TEST(CurrentPrinter, an_unknown_system_printer_selects_none)

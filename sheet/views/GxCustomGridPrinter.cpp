@@ -6,9 +6,14 @@
 #include "GxDrawTextHelper.h"
 #include "GxGridPaginator_p.h"
 #include "GxPaperSizes.h"
+#include "GxGridPrintHelper.h"
 #include "GxPrintPage.h"
+#include "GxPageSetupDialog.h"
 #include "GxPrintReport.h"
+#include "GxPrinterRoutines.h"
+#include "GxPrnPrinter.h"
 #include "GxReportTitle.h"
+#include "CurrentPrinter.h"
 #include "Screen.h"
 #include "VornSheetPageSetup.h"
 
@@ -30,8 +35,17 @@ TGxCustomDataGrid *DataGridOf(TGxCustomGrid *AGrid)
 
 } // namespace
 
-TGxCustomGridPrinter::TGxCustomGridPrinter() : FReport(std::make_unique<TGxPrintReport>())
+TGxCustomGridPrinter::TGxCustomGridPrinter()
+    : FReport(std::make_unique<TGxPrintReport>()), FPrinter(std::make_unique<TGxPrnPrinter>())
 {
+    FPrinter->SetReport(FReport.get());
+    FPrinter->OnPrintGridRange = [this](TGxPrnPrinter &, TGxGridPrintInfo &AInfo) { DoPrintGridRange(AInfo); };
+    // Always answered, so that a name outside the table prints as nothing.
+    FPrinter->OnCalcCustomMacroValue = [this](TGxPrnPrinter &, const QString &AName, QString &AValue) {
+        AValue.clear();
+        if (OnCalcCustomMacroValue)
+            OnCalcCustomMacroValue(*this, AName, AValue);
+    };
     FReport->GridLineTwips = 8;
     FReport->PrintGridLines = true;
     FReport->OnBeginPage = [this](TGxPrintReport &AReport, int APageIndex) {
@@ -327,14 +341,31 @@ void TGxCustomGridPrinter::DoNeedBuild(TGxPrintReport &, int, int &)
     BuildReport();
 }
 
-// A code outside the table keeps its millimetres: only a printer knows them.
+// Only the printer knows the size of a code outside the table; without a
+// printer the millimetres stay.
 void TGxCustomGridPrinter::UpdatePaperSizeMM()
 {
     int width = 0, height = 0;
-    if (PaperSize == GxCustomPaperSize || !PaperSizeToMM(PaperSize, width, height))
+    if (PaperSize == GxCustomPaperSize)
         return;
-    PaperWidthMM = width;
-    PaperHeightMM = height;
+    if (PaperSizeToMM(PaperSize, width, height)) {
+        PaperWidthMM = width;
+        PaperHeightMM = height;
+        return;
+    }
+    if (!plat::CurrentPrinter::Printer())
+        return;
+    if (GetPrinterPaperSize() != PaperSize)
+        SetPrinterPaperProperty();
+    SetPrinterOrientation(Orientation);
+    TakePrinterPaperSize();
+}
+
+bool TGxCustomGridPrinter::ShowPageSetupDialog()
+{
+    if (TGxCustomDataGrid *dataGrid = DataGridOf(FGrid); dataGrid && IsUseGridPageSetup)
+        return TGxPageSetupDialog::Execute(dataGrid->PageSetup());
+    return TGxPageSetupDialog::Execute(*this);
 }
 
 void TGxCustomGridPrinter::CheckGrid() const

@@ -2,9 +2,11 @@
 // The component through which a view prints a grid: it holds the page setup
 // (paper, margins, orientation, zoom, print range, titles, headers and
 // footers; a data grid's own page setup replaces it at each build unless
-// IsUseGridPageSetup is off) and cuts the grid into the pages of its print
-// report. The pages stay until Clear or the next build; settings changed
-// after a build take effect at the next one. Main thread only.
+// IsUseGridPageSetup is off), cuts the grid into the pages of its print
+// report and prints them through its page printer on the process's
+// current printer, whose paper it sets from its own. The pages stay until
+// Clear, PrintAll or the next build; settings changed after a build take
+// effect at the next one. Main thread only.
 
 #include "GxPageLayout.h"
 #include "GxPageMargins.h"
@@ -16,13 +18,17 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class TGxCustomGrid;
 class TGxCustomPageSetup;
+class TGxPrnPrinter;
 class TGxPageColontitles;
 class TGxPrintReport;
 class TGxReportTitle;
 class TGxReprotTitles;
+struct TGxGridPrintInfo;
 struct TGxPrintBounds;
+struct TPrinterHandle;
 
 class TGxCustomGridPrinter
 {
@@ -30,6 +36,8 @@ public:
     using TGxGridPrintNotifyEvent = std::function<void(TGxCustomGridPrinter &ASender, TGxPrintReport &AReport)>;
     using TGxGridPrintPageEvent =
         std::function<void(TGxCustomGridPrinter &ASender, TGxPrintReport &AReport, int APageIndex)>;
+    using TGxPrintGetMacroValueEvent =
+        std::function<void(TGxCustomGridPrinter &ASender, const QString &AName, QString &AValue)>;
 
     TGxCustomGridPrinter();
     virtual ~TGxCustomGridPrinter();
@@ -40,6 +48,7 @@ public:
     TGxCustomGrid *Grid() const;
     void SetGrid(TGxCustomGrid *AValue);
     TGxPrintReport &Report() const { return *FReport; }
+    TGxPrnPrinter &Printer() const { return *FPrinter; }
 
     // A page setup gives its settings to this printer, or takes them.
     void Assign(const TGxCustomPageSetup &ASource);
@@ -55,6 +64,40 @@ public:
     // The 1-based number of the first page of the current report showing
     // the grid cell; -1 when none does.
     int GridCellInPageIndex(int ACol, int ARow) const;
+
+    // Printing builds when there are no pages and raises "not assigned grid"
+    // without a grid. A page alone, into the job open or as a job of its
+    // own, on the printer's paper as it is.
+    void Print(int APage);
+    // 0-based pages on this printer's paper.
+    void Print(int AFromPage, int AToPage);
+    // A fresh build, on this printer's paper.
+    void PrintAll();
+    void Print(QPainter &ACanvas, int APage);
+    // The print dialog on the current printer: copies, collation and the
+    // pages to print; the paper is not set on this path.
+    void PrintWithDialog();
+    // The page-setup dialog on a data grid's own page setup, else on these
+    // settings; true when confirmed.
+    bool ShowPageSetupDialog();
+    int Copies() const;
+    void SetCopies(int AValue);
+    bool Collate() const;
+    void SetCollate(bool AValue);
+
+    // The current printer by name; a name it does not know selects the
+    // process's first printer.
+    void SelectPrinter(const QString &APrinterName);
+    // Paper, colour and orientation from the current printer.
+    void LoadPrinterSetting();
+    // Paper (unless AutoPageHeight) and orientation to the current printer.
+    void ApplyPrinterSetting();
+    // The paper (a custom one registered as the user's form when the
+    // printer has none of its size), colour and orientation to the current
+    // printer. Raises EOSError without a printer and
+    // "无法自动添加自定义纸张大小[wxh], 请手动在打印机属性中添加自定义纸张"
+    // when the printer takes no paper of the custom size.
+    void SetPrinterPaperProperty();
 
     TGxPageMargins &Margins() { return FMargins; }
     const TGxPageMargins &Margins() const { return FMargins; }
@@ -116,6 +159,8 @@ public:
     TGxGridPrintNotifyEvent OnBeforeBuildReport;
     TGxGridPrintPageEvent OnBeginPage;
     TGxGridPrintPageEvent OnEndPage;
+    // Values of header and footer placeholders that are not in the table.
+    TGxPrintGetMacroValueEvent OnCalcCustomMacroValue;
 
 protected:
     // The report's sizes, margins and centring go back to the grid and its
@@ -125,6 +170,9 @@ protected:
     void UpdatePaperSizeMM();
     void CheckGrid() const;
     void CheckBuildReport();
+    // The current printer's DMPAPER code, 256 for a paper without one;
+    // raises "无法获取打印机纸张大小" without a printer.
+    int GetPrinterPaperSize() const;
 
 private:
     TGxPrintBounds PrintBounds(TGxCustomGrid &AGrid) const;
@@ -132,9 +180,13 @@ private:
     void ApplyPaperSize(const TGxCustomGrid &AGrid, const TGxPrintBounds &ABounds);
     void CopyGridSizes(const TGxCustomGrid &AGrid);
     void GiveBackSizes(TGxCustomGrid &AGrid) const;
+    void DoPrintGridRange(TGxGridPrintInfo &APrintInfo);
+    void TakePrinterPaperSize();
+    void SetCustomPaper(const TPrinterHandle &AHandle);
 
     QPointer<TGxCustomGrid> FGrid;
     std::unique_ptr<TGxPrintReport> FReport;
+    std::unique_ptr<TGxPrnPrinter> FPrinter;
     TGxPageMargins FMargins;
     TGxPrintGridRange FPrintRange;
     int FStartPageNumber = 1;
