@@ -2,6 +2,9 @@
 
 #include "BpmnTestKit.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -29,22 +32,40 @@ std::string Written(IOrviBPMNData *AData, const char *ATag)
     return Markup(document->document_element());
 }
 
-// Pins LC_ALL to a locale with a decimal comma for the test, when the machine has one.
+// Pins LC_ALL to a locale with a decimal comma for the test: an installed
+// one, else one compiled into a temporary folder from the machine's locale
+// sources; skipped where neither can be had.
 class DecimalCommaLocale : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         FSaved = std::setlocale(LC_ALL, nullptr);
+        FSavedPath = qgetenv("LOCPATH");
         for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
             if (std::setlocale(LC_ALL, name))
                 return;
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        const QString compiled = FFolder.filePath(QStringLiteral("de_DE.UTF-8"));
+        QProcess::execute(QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                           compiled});
+        qputenv("LOCPATH", FFolder.path().toLocal8Bit());
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no locale with a decimal comma can be had";
     }
-    void TearDown() override { std::setlocale(LC_ALL, FSaved.c_str()); }
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, FSaved.c_str());
+        if (FSavedPath.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", FSavedPath);
+    }
 
 private:
     std::string FSaved;
+    QByteArray FSavedPath;
+    QTemporaryDir FFolder;
 };
 
 } // namespace
@@ -123,6 +144,7 @@ TEST(OrviBPMNDataXml, attributes_are_replaced_and_read_by_type_with_their_defaul
 TEST_F(DecimalCommaLocale, numbers_are_written_and_read_with_a_point)
 {
     TXml xml("<e w='7.5'/>");
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
     TData::XMLSetAttribute(xml.Element(), QStringLiteral("x"), 2.5f);
 
