@@ -45,12 +45,13 @@ def blend(under, over, coverage):
     return (mix[0], mix[1], mix[2], round(out_alpha * 255))
 
 
-def fill(pixels, inside, colour, samples=4):
-    """Fills where inside(x, y) holds, anti-aliased by supersampling."""
+def fill(pixels, inside, colour, samples=4, columns=None):
+    """Fills where inside(x, y) holds, anti-aliased by supersampling; only
+    the columns range(*columns) when given."""
     height, width = len(pixels), len(pixels[0])
     step = 1.0 / samples
     for y in range(height):
-        for x in range(width):
+        for x in range(*(columns or (0, width))):
             hits = sum(inside(x + (i + 0.5) * step, y + (j + 0.5) * step)
                        for i in range(samples) for j in range(samples))
             if hits:
@@ -186,12 +187,198 @@ def menu_button():
     return png_bytes(16, 16, pixels)
 
 
+def polygon(points):
+    """Inside the closed polygon (even-odd rule)."""
+    def inside(x, y):
+        hit = False
+        for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    return inside
+
+
+def disk(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def circle_line(cx, cy, r, half_width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) <= half_width
+
+
+def regular(cx, cy, r, count, turn=0.0):
+    """The corners of a regular polygon, the first one up (turned by `turn`)."""
+    return [(cx + r * math.sin(2 * math.pi * (i + turn) / count), cy - r * math.cos(2 * math.pi * (i + turn) / count))
+            for i in range(count)]
+
+
+def closed(points):
+    return points + points[:1]
+
+
+class Strip:
+    """A row of square cells; each glyph is drawn in its cell's coordinates."""
+
+    def __init__(self, size, count):
+        self.size, self.count = size, count
+        self.pixels = canvas(size * count, size, (0, 0, 0, 0))
+
+    def draw(self, cell, inside, colour):
+        left = cell * self.size
+        fill(self.pixels, lambda x, y: inside(x - left, y), colour, columns=(left, left + self.size))
+
+    def png(self):
+        return png_bytes(self.size * self.count, self.size, self.pixels)
+
+
+INK = (40, 40, 40, 255)
+PAPER = (255, 255, 255, 255)
+ACCENT = (34, 102, 170, 255)
+WARN = (200, 60, 40, 255)
+
+
+def envelope(strip, cell, body, ink):
+    strip.draw(cell, rounded_box(3, 5, 15, 13, 1), body)
+    strip.draw(cell, ring(rounded_box(3, 5, 15, 13, 1), rounded_box(4, 6, 14, 12, 0.5)), ink)
+    strip.draw(cell, thick_line([(3.8, 5.8), (9, 9.6), (14.2, 5.8)], 0.6), PAPER if body == INK else ink)
+
+
+def outlined(strip, cell, points, ink, half_width=0.7):
+    strip.draw(cell, thick_line(closed(points), half_width), ink)
+
+
+def filled(strip, cell, points, ink):
+    strip.draw(cell, polygon(points), ink)
+
+
+SIGNAL = [(9, 3.5), (15, 14), (3, 14)]
+ESCALATION = [(9, 3.5), (13.5, 14.5), (9, 10), (4.5, 14.5)]
+LINK = [(3, 7), (10, 7), (10, 4), (15, 9), (10, 14), (10, 11), (3, 11)]
+COMPENSATION = [(2.5, 9), (8.5, 4.5), (8.5, 9), (14.5, 4.5), (14.5, 13.5), (8.5, 9), (8.5, 13.5)]
+LIGHTNING = [(3, 15.5), (6.5, 3.5), (10.5, 8), (15, 2.5), (11.5, 14.5), (7.5, 10.5)]
+MULTIPLE = regular(9, 9.5, 5.5, 5)
+
+
+def cross(half_width, size=18, reach=4.5, turn=True):
+    c = size / 2
+    if turn:
+        return lambda x, y: (thick_line([(c - reach, c - reach), (c + reach, c + reach)], half_width)(x, y) or
+                             thick_line([(c - reach, c + reach), (c + reach, c - reach)], half_width)(x, y))
+    return lambda x, y: (thick_line([(c, c - reach), (c, c + reach)], half_width)(x, y) or
+                         thick_line([(c - reach, c), (c + reach, c)], half_width)(x, y))
+
+
+def event_icons():
+    """20 cells of 18: the event markers, caught (outlined) 0-9, thrown
+    (filled) 10-18, and the terminate disk 19."""
+    strip = Strip(18, 20)
+    envelope(strip, 0, PAPER, INK)
+    strip.draw(1, disk(9, 9, 7), PAPER)
+    strip.draw(1, circle_line(9, 9, 6.6, 0.7), INK)
+    strip.draw(1, thick_line([(9, 4.5), (9, 9), (12.5, 10.5)], 0.7), ACCENT)
+    outlined(strip, 2, ESCALATION, INK)
+    outlined(strip, 3, SIGNAL, INK)
+    strip.draw(4, rounded_box(4, 3, 14, 15, 1), PAPER)
+    strip.draw(4, ring(rounded_box(4, 3, 14, 15, 1), rounded_box(5, 4, 13, 14, 0.5)), INK)
+    for y in (6.5, 9, 11.5):
+        strip.draw(4, thick_line([(6.5, y), (11.5, y)], 0.5), INK)
+    outlined(strip, 5, LINK, INK, 0.6)
+    outlined(strip, 6, COMPENSATION, INK, 0.6)
+    outlined(strip, 7, LIGHTNING, INK, 0.6)
+    strip.draw(8, cross(1.3), INK)
+    outlined(strip, 9, MULTIPLE, INK)
+    filled(strip, 10, SIGNAL, INK)
+    envelope(strip, 11, INK, INK)
+    filled(strip, 12, ESCALATION, INK)
+    filled(strip, 13, LINK, INK)
+    filled(strip, 14, [(2.5, 9), (8.5, 4.5), (8.5, 13.5)], INK)
+    filled(strip, 14, [(8.5, 9), (14.5, 4.5), (14.5, 13.5)], INK)
+    filled(strip, 15, MULTIPLE, INK)
+    strip.draw(16, cross(2), INK)
+    filled(strip, 17, LIGHTNING, WARN)
+    strip.draw(18, cross(1, turn=False), INK)
+    strip.draw(19, disk(9, 9, 6), INK)
+    return strip.png()
+
+
+def gateway_icons():
+    """7 cells of 24: exclusive, inclusive, parallel, complex, event-based,
+    exclusive event-based and parallel event-based markers."""
+    strip = Strip(24, 7)
+    strip.draw(0, cross(2, 24, 5.5), INK)
+    strip.draw(1, circle_line(12, 12, 6.5, 1.5), INK)
+    strip.draw(2, cross(2, 24, 7, turn=False), INK)
+    strip.draw(3, lambda x, y: cross(1.3, 24, 5.5)(x, y) or cross(1.3, 24, 7.5, turn=False)(x, y), INK)
+    for cell in (4, 5, 6):
+        strip.draw(cell, circle_line(12, 12, 9, 0.7), INK)
+    strip.draw(4, circle_line(12, 12, 7.5, 0.6), INK)
+    outlined(strip, 4, regular(12, 12.5, 4.5, 5), INK, 0.6)
+    outlined(strip, 5, regular(12, 12.5, 5, 5), INK, 0.6)
+    outlined(strip, 6, [(10, 5.5), (14, 5.5), (14, 10), (18.5, 10), (18.5, 14), (14, 14), (14, 18.5), (10, 18.5),
+                        (10, 14), (5.5, 14), (5.5, 10), (10, 10)], INK, 0.6)
+    return strip.png()
+
+
+def activity_icons():
+    """9 cells of 18: the collapsed and ad-hoc markers, then the service,
+    mail, receive, user, manual, business rule and script task icons."""
+    strip = Strip(18, 9)
+    strip.draw(0, rounded_box(2.5, 2.5, 15.5, 15.5, 1), PAPER)
+    strip.draw(0, ring(rounded_box(2.5, 2.5, 15.5, 15.5, 1), rounded_box(3.5, 3.5, 14.5, 14.5, 0.5)), INK)
+    strip.draw(0, cross(0.8, reach=3.5, turn=False), INK)
+    strip.draw(1, thick_line([(3 + i / 2, 9 - 2.5 * math.sin(i / 2 * 2 * math.pi / 6)) for i in range(25)], 0.8),
+               INK)
+    strip.draw(2, lambda x, y: any(thick_line([(9, 9), p], 1.2)(x, y) for p in regular(9, 9, 7, 8)), INK)
+    strip.draw(2, disk(9, 9, 5), INK)
+    strip.draw(2, disk(9, 9, 2.2), PAPER)
+    envelope(strip, 3, INK, INK)
+    envelope(strip, 4, PAPER, INK)
+    strip.draw(5, disk(9, 6, 3), ACCENT)
+    strip.draw(5, lambda x, y: y >= 10 and (x - 9) ** 2 / 36 + (y - 15) ** 2 / 25 <= 1 and y <= 15.5, ACCENT)
+    for left, top in ((4, 6), (6.5, 4.5), (9, 4), (11.5, 5)):
+        strip.draw(6, rounded_box(left, top, left + 2, 11, 1), INK)
+    strip.draw(6, rounded_box(4, 9, 14, 15, 2.5), INK)
+    strip.draw(7, rounded_box(2.5, 4, 15.5, 14, 0.5), PAPER)
+    strip.draw(7, ring(rounded_box(2.5, 4, 15.5, 14, 0.5), rounded_box(3.3, 4.8, 14.7, 13.2, 0.2)), INK)
+    strip.draw(7, rounded_box(2.5, 4, 15.5, 7, 0.5), INK)
+    strip.draw(7, thick_line([(2.5, 10.5), (15.5, 10.5)], 0.4), INK)
+    strip.draw(7, thick_line([(6.5, 7), (6.5, 14)], 0.4), INK)
+    strip.draw(8, polygon([(5, 3), (14, 3), (12, 15), (3, 15)]), PAPER)
+    outlined(strip, 8, [(5, 3), (14, 3), (12, 15), (3, 15)], INK, 0.5)
+    for y in (6.5, 9, 11.5):
+        strip.draw(8, thick_line([(6.5 - (y - 6.5) * 0.17, y), (11.5 - (y - 6.5) * 0.17, y)], 0.45), INK)
+    return strip.png()
+
+
+def palette_icons():
+    """7 cells of 18: user task, intermediate event, end event, gateway,
+    text annotation, sequence flow and association, as the designer's
+    palette offers them."""
+    strip = Strip(18, 7)
+    strip.draw(0, rounded_box(2, 4, 16, 14, 2.5), PAPER)
+    strip.draw(0, ring(rounded_box(2, 4, 16, 14, 2.5), rounded_box(3, 5, 15, 13, 1.5)), INK)
+    strip.draw(1, disk(9, 9, 7), PAPER)
+    strip.draw(1, circle_line(9, 9, 6.5, 0.6), INK)
+    strip.draw(1, circle_line(9, 9, 4.8, 0.6), INK)
+    strip.draw(2, disk(9, 9, 7), PAPER)
+    strip.draw(2, circle_line(9, 9, 6, 1.4), INK)
+    filled(strip, 3, [(9, 2), (16, 9), (9, 16), (2, 9)], PAPER)
+    outlined(strip, 3, [(9, 2), (16, 9), (9, 16), (2, 9)], INK, 0.6)
+    strip.draw(4, thick_line([(11, 3), (5, 3), (5, 15), (11, 15)], 0.8), INK)
+    strip.draw(5, thick_line([(2, 15), (12, 5)], 0.7), INK)
+    filled(strip, 5, [(16, 2), (14, 9), (9, 4)], INK)
+    strip.draw(6, lambda x, y: thick_line([(2, 15), (16, 3)], 0.7)(x, y) and int((x - 2) / 2.2) % 2 == 0, INK)
+    return strip.png()
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
                        ("FileType16.png", file_type_strip(16)), ("FileType32.png", file_type_strip(32)),
                        ("DefState.png", def_state()), ("HomeBtn.png", home_button()),
-                       ("MenuButton.png", menu_button())):
+                       ("MenuButton.png", menu_button()), ("BPMNEventIcons.png", event_icons()),
+                       ("BPMNGatewayIcons.png", gateway_icons()), ("BPMNActivityIcons.png", activity_icons()),
+                       ("BPMNIcons.png", palette_icons())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

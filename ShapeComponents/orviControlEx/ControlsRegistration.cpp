@@ -1,5 +1,6 @@
 #include "ControlsRegistration.h"
 
+#include "BPMNRegistration.h"
 #include "OrviPropertyEditor.h"
 #include "OrviPtyEditors.h"
 
@@ -15,4 +16,5 @@ void RegisterControlsLibrary()
     RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 9);
     RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 10);
     RegisterPtyEditor(std::make_unique<TOrviSetPtyEditor>(), 11);
+    RegisterBPMNShapes();
 }

@@ -1,0 +1,71 @@
+#include "OrviBPMNControl_p.h"
+
+#include "OrviBPMNBase.h"
+#include "OrviBPMNRegister.h"
+#include "OrviControlTypes.h"
+
+#include <cmath>
+#include <limits>
+
+namespace OrviBPMNControl {
+
+void SaveDataJson(const plat::JsonPtr &AJson, IOrviBPMNData *AData)
+{
+    AJson->SetInteger(QStringLiteral("bpmnType"), AData ? AData->GetBPMNType() : -1);
+    AJson->SetString(QStringLiteral("bpmnData"), AData ? AData->GetAsJson() : QString());
+}
+
+TspRef<IOrviBPMNData> LoadDataJson(const plat::JsonPtr &AJson)
+{
+    std::int64_t type = -1;
+    AJson->ReadInteger(QStringLiteral("bpmnType"), type);
+    if (type < 0 || type > std::numeric_limits<int>::max())
+        return nullptr;
+    const TspRef<IOrviBPMNData> data = CreateBPMNDataByType(int(type));
+    if (data)
+        data->SetAsJson(AJson->GetString(QStringLiteral("bpmnData")));
+    return data;
+}
+
+TspRef<IOrviBPMNData> CopyData(IOrviBPMNData *AData)
+{
+    if (!AData)
+        return nullptr;
+    const TspRef<IOrviBPMNData> copy = CreateBPMNDataByType(AData->GetBPMNType());
+    if (copy)
+        copy->SetAsJson(AData->GetAsJson());
+    return copy;
+}
+
+QString TagNameOf(IOrviBPMNData *AData)
+{
+    return AData ? GetTagNameOfType(AData->GetBPMNType()) : QString();
+}
+
+QString IdNameOf(IOrviBPMNData *AData)
+{
+    return AData ? GetIdNameOfType(AData->GetBPMNType()) : QString();
+}
+
+TOrviBPMNBase *FindElement(GxNewShapeIntfs::IShape *AShape, const QString &AId)
+{
+    const TspRef<IRoot> root = AShape ? AShape->GetRoot() : nullptr;
+    const GxNewShapeIntfs::TShapeRef found = root ? root->FindByName(AId) : nullptr;
+    return found ? dynamic_cast<TOrviBPMNBase *>(found->GetObject()) : nullptr;
+}
+
+TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey)
+{
+    return OrviJsonToEnum(AJson, AKey, ovDashSolid);
+}
+
+float ReadNumber(const plat::JsonPtr &AJson, const QString &AKey, float ADefault)
+{
+    const plat::JsonPtr value = AJson->Get(AKey);
+    if (!value || !(value->IsKind(plat::TJsonKind::Integer) || value->IsKind(plat::TJsonKind::Double)))
+        return ADefault;
+    const float number = float(value->AsDouble());
+    return std::isfinite(number) ? number : ADefault;
+}
+
+} // namespace OrviBPMNControl

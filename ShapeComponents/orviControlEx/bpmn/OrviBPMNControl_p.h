@@ -1,0 +1,66 @@
+#pragma once
+// What elements and flows share: their making with a data object, the
+// data's keys in the panel JSON, copies of data, and the searches of the
+// drawing by id.
+
+#include "GxShape.h"
+#include "JsonNode.h"
+#include "OrviCanvasTypes.h"
+#include "OrviBPMNDataBase.h"
+
+class TOrviBPMNBase;
+
+// An object of class AClass (an element or flow class T) under AParent,
+// holding AData before its construction names it; null without parent or
+// for a class that is no T.
+template <class T>
+T *OrviConstructBPMN(const TGxShapeClass &AClass, GxNewShapeIntfs::IShape *AParent,
+                     const TspRef<IOrviBPMNData> &AData)
+{
+    if (!AParent || !AClass.Bare)
+        return nullptr;
+    const TspRef<TGxShape> blank = AClass.Bare();
+    auto *object = dynamic_cast<T *>(blank.get());
+    if (!object)
+        return nullptr;
+    object->FData = AData;
+    object->Construct(AParent->GetGraphicContext(), AParent);
+    return object;
+}
+
+// The shape class record of class T with base TBase; an abstract class has
+// no factories.
+template <class T, class TBase>
+const TGxShapeClass &OrviBPMNClassRecord(const char *AName)
+{
+    static const TGxShapeClass record{AName, &TBase::ClassRecord(), &GxCreateShape<T>, &GxBareShape<T>};
+    return record;
+}
+
+template <class T, class TBase>
+const TGxShapeClass &OrviBPMNAbstractRecord(const char *AName)
+{
+    static const TGxShapeClass record{AName, &TBase::ClassRecord(), nullptr, nullptr};
+    return record;
+}
+
+namespace OrviBPMNControl {
+
+// "bpmnType" (-1 without data) and "bpmnData" (the data's settings).
+void SaveDataJson(const plat::JsonPtr &AJson, IOrviBPMNData *AData);
+// A new data object of the kind "bpmnType" with the settings of "bpmnData";
+// null for a kind the register does not know.
+TspRef<IOrviBPMNData> LoadDataJson(const plat::JsonPtr &AJson);
+// A new data object of the same kind and settings; null for none.
+TspRef<IOrviBPMNData> CopyData(IOrviBPMNData *AData);
+// The tag and id name of the data's kind; "" without data.
+QString TagNameOf(IOrviBPMNData *AData);
+QString IdNameOf(IOrviBPMNData *AData);
+// The BPMN element of that id in the drawing of AShape; null when none.
+TOrviBPMNBase *FindElement(GxNewShapeIntfs::IShape *AShape, const QString &AId);
+// The dash of the member's name; ovDashSolid for a name that is none.
+TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey);
+// The number of the member when it is a finite one; else ADefault.
+float ReadNumber(const plat::JsonPtr &AJson, const QString &AKey, float ADefault);
+
+} // namespace OrviBPMNControl
