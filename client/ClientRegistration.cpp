@@ -1,5 +1,7 @@
 #include "ClientRegistration.h"
 
+#include "OrviSheetInfo.h"
+
 namespace ClientRegistrationModule {
 
 bool Registered = false;
@@ -8,6 +10,7 @@ bool Registered = false;
 
 void RegisterClientLibrary()
 {
+    RegisterSheetInfoKinds();
     ClientRegistrationModule::Registered = true;
 }
 
