@@ -10,8 +10,11 @@
 #include "OrviFormLayoutConfig.h"
 #include "OrviNotRefIntfObject.h"
 #include "OrviSheetInfo.h"
+#include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
 #include <QtWidgets/QWidget>
 
@@ -363,5 +366,37 @@ TEST_F(TOrviFormStyleFileTest, a_damaged_file_reads_what_it_can_without_escaping
         EXPECT_NO_THROW(file.Read(nullptr, manager, {}, config));
         for (TGxCustomDataGrid *grid : manager)
             EXPECT_EQ(grid->State(), gsNormal);
+    }
+}
+
+// The fuzz targets start from a style file of this writer and its layout text.
+TEST_F(TOrviFormStyleFileTest, the_fuzz_seeds_are_a_written_style_file_and_its_layout)
+{
+    TOrviDataGrid &data = AddGrid(Manager, QStringLiteral("data"));
+    data.GetCells(1, 1).SetAsString(QStringLiteral("文本"));
+    data.GetCells(2, 1).SetFormula(QStringLiteral("A1&\"x\""));
+    TOrviTreeGrid &tree = *Manager.AddTreeSheet();
+    tree.setObjectName(QStringLiteral("tree"));
+    const TGxGraphic picture = Picture(qRgb(9, 8, 7));
+    data.GetCells(1, 2).SetImageIndex(Manager.AddImage(&picture));
+    AddItem(Config, "dataGrid", QStringLiteral("data")).SetGrid(&data);
+    AddItem(Config, "treeView", QStringLiteral("tree")).SetGrid(&tree);
+    AddItem(Config, "browser", QStringLiteral("web"));
+    Config.Content().SetLayoutType(QStringLiteral("treeSpace"));
+    Config.Content().SetLayoutData(plat::TJsonNode::Parse(QStringLiteral(R"({"split": [1, 2]})")));
+    const struct
+    {
+        const char *Path;
+        QByteArray Bytes;
+    } seeds[] = {
+        {"GridFile/form_style.qgs", Write()},
+        {"FormLayoutJson/layout.json", Config.SaveToJson()->AsJsonUtf8()},
+    };
+    for (const auto &seed : seeds) {
+        SCOPED_TRACE(seed.Path);
+        const QString path = quilltest::SourceDir() + QStringLiteral("/testing/fixtures/fuzz/") + seed.Path;
+        if (!QFileInfo::exists(path))
+            quilltest::WriteFileBytes(path, seed.Bytes);
+        EXPECT_EQ(quilltest::ReadFileBytes(path), seed.Bytes);
     }
 }
