@@ -116,13 +116,19 @@ TBenchForm &BenchForm()
     return form;
 }
 
-void LoadStyleFile(const QByteArray &ABytes, QWidget &AParent)
+template <class TFile>
+void LoadFile(TFile &AFile, const QByteArray &ABytes)
 {
     QBuffer buffer;
     buffer.setData(ABytes);
     buffer.open(QIODevice::ReadOnly);
+    AFile.LoadFromStream(buffer);
+}
+
+void LoadStyleFile(const QByteArray &ABytes, QWidget &AParent)
+{
     TOrviFormStyleFile file;
-    file.LoadFromStream(buffer);
+    LoadFile(file, ABytes);
     TOrviFormGridManager manager(&AParent);
     TOrviFormLayoutConfig config;
     file.Read(nullptr, manager, {}, config);
@@ -132,11 +138,8 @@ void LoadStyleFile(const QByteArray &ABytes, QWidget &AParent)
 // The same sheets and pictures, each sheet read into a new data grid.
 void LoadGridFile(const QByteArray &ABytes, QWidget &AParent)
 {
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
     TGxGridFile file;
-    file.LoadFromStream(buffer);
+    LoadFile(file, ABytes);
     std::vector<std::unique_ptr<TVornDataGrid>> grids;
     for (int i = 0; i < file.SheetCount(); ++i) {
         grids.push_back(std::make_unique<TVornDataGrid>(&AParent));

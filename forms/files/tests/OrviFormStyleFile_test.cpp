@@ -1,9 +1,8 @@
 #include "OrviFormStyleFile.h"
 
-#include "Exception.h"
+#include "FormsTestKit.h"
 #include "GxCell.h"
 #include "GxExceptionReporter.h"
-#include "GxImageRecord.h"
 #include "GxWorkbook.h"
 #include "OrviDataGrid.h"
 #include "OrviFormGridManager.h"
@@ -24,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+using formstest::Picture;
+using formstest::RaisedMessage;
 
 class TTreeSheetChecker : public TOrviNotRefIntfObject, public IOrviGridTypeChecker
 {
@@ -62,13 +64,6 @@ std::vector<std::uint16_t> LeadingRecordIds(const QByteArray &ABytes, int ACount
         at += 4 + qFromLittleEndian<std::uint16_t>(ABytes.constData() + at + 2);
     }
     return ids;
-}
-
-TGxGraphic Picture(QRgb AColor)
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(AColor);
-    return {ikPng, image, {}};
 }
 
 class TOrviFormStyleFileTest : public ::testing::Test
@@ -130,16 +125,6 @@ protected:
     {
         return QStringLiteral(R"({"content": {"layoutType": "page", "sheetList": {"nameSeed": 1, "itemList": [%1]}}})")
             .arg(QString::fromUtf8(AItems));
-    }
-
-    static QString Raised(const std::function<void()> &ACall)
-    {
-        try {
-            ACall();
-        } catch (const Exception &E) {
-            return E.Message();
-        }
-        return QString();
     }
 
     QWidget Parent;
@@ -314,7 +299,7 @@ TEST_F(TOrviFormStyleFileTest, an_unknown_kind_propagates_and_leaves_the_grids_n
 {
     AddItem(ReadConfig, "dataGrid", QStringLiteral("kept"));
 
-    EXPECT_EQ(Raised([this] { Read(RawFile({QStringLiteral("kept")}, Layout(R"({"name": "x", "sheetType": "foo"})"))); }),
+    EXPECT_EQ(RaisedMessage([this] { Read(RawFile({QStringLiteral("kept")}, Layout(R"({"name": "x", "sheetType": "foo"})"))); }),
               "没有找到SheetType:foo的处理类,请联系开发人员检查!");
     EXPECT_EQ(ReadManager.Count(), 0);
 }
@@ -340,7 +325,7 @@ TEST_F(TOrviFormStyleFileTest, what_could_not_be_read_back_is_refused_and_nothin
         test.Arrange();
         TOrviFormStyleFile file;
 
-        EXPECT_EQ(Raised([&] { file.Write(Manager, Config); }), QString::fromUtf8(test.Message));
+        EXPECT_EQ(RaisedMessage([&] { file.Write(Manager, Config); }), QString::fromUtf8(test.Message));
         TRawStyleFile empty;
         EXPECT_EQ(SaveToBytes(file), SaveToBytes(empty));
     }

@@ -1,6 +1,6 @@
 #include "OrviSheetInfo.h"
 
-#include "Exception.h"
+#include "FormsTestKit.h"
 #include "GxCustomDataGrid.h"
 #include "GxFormulaValue.h"
 #include "GxGridStyle.h"
@@ -11,6 +11,8 @@
 #include <memory>
 
 namespace {
+
+using formstest::RaisedMessage;
 
 class TOrviSheetInfoTest : public ::testing::Test
 {
@@ -33,16 +35,6 @@ protected:
         plat::JsonPtr json = plat::TJsonNode::Object();
         AItem.SaveToJson(json);
         return json;
-    }
-
-    static QString RaisedMessage(const std::function<void()> &ACall)
-    {
-        try {
-            ACall();
-        } catch (const Exception &E) {
-            return E.Message();
-        }
-        return QString();
     }
 
     TOrviSheetInfoList List;

@@ -1,6 +1,7 @@
 #include "OrviDataGrid.h"
 
-#include "Exception.h"
+#include "../../files/tests/FormsTestKit.h"
+#include "../../../sheet/grid/tests/GxEditorTestGrid.h"
 #include "GxCell.h"
 #include "GxEditor.h"
 #include "GxImageRecord.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-QString Raised(const std::function<void()> &ACall)
-{
-    try {
-        ACall();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QString();
-}
+using formstest::RaisedMessage;
 
 class TOrviDataGridFileTest : public ::testing::Test
 {
@@ -50,18 +43,9 @@ protected:
     TOrviDataGrid Grid;
 };
 
-class TOrviDataGridPasteTest : public ::testing::Test
+class TOrviDataGridPasteTest : public TGxEditorTestGridOf<TOrviDataGrid>
 {
 protected:
-    void SetUp() override
-    {
-        Grid.SetColCount(5);
-        Grid.SetRowCount(5);
-        Grid.resize(400, 300);
-        Grid.show();
-        QApplication::setActiveWindow(&Grid);
-        QApplication::processEvents();
-    }
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     static void PutPicture()
@@ -72,7 +56,6 @@ protected:
     }
 
     const QRect Target{QPoint(2, 2), QPoint(2, 2)};
-    TOrviDataGrid Grid;
 };
 
 } // namespace
@@ -119,7 +102,7 @@ TEST_F(TOrviDataGridFileTest, the_bridge_names_picture_folders_after_the_target_
 
 TEST_F(TOrviDataGridFileTest, without_a_bridge_an_xlsx_save_raises_and_leaves_nothing)
 {
-    EXPECT_EQ(Raised([this] { Grid.SaveFile(Folder + "a.xlsx", QString(), nullptr); }),
+    EXPECT_EQ(RaisedMessage([this] { Grid.SaveFile(Folder + "a.xlsx", QString(), nullptr); }),
               "TOrviExcelXlsxHelper的方法SaveSheetToXlsx未实现，请联系开发人员检查!");
     EXPECT_TRUE(FilesInFolder().isEmpty());
 }
@@ -128,7 +111,7 @@ TEST_F(TOrviDataGridFileTest, other_extensions_are_refused_before_anything_is_wr
 {
     for (const char *name : {"a.csv", "a", "a.xlsm"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Raised([&] { Grid.SaveFile(Folder + name, QString(), nullptr); }), "不支持的导出文件类型");
+        EXPECT_EQ(RaisedMessage([&] { Grid.SaveFile(Folder + name, QString(), nullptr); }), "不支持的导出文件类型");
     }
     EXPECT_TRUE(FilesInFolder().isEmpty());
 }
@@ -164,7 +147,7 @@ TEST_F(TOrviDataGridFileTest, a_save_failing_half_way_leaves_the_old_file_as_it_
         throw EWriteError(QStringLiteral("disk full"));
     });
 
-    EXPECT_EQ(Raised([this] { Grid.SaveFile(Folder + "a.xlsx", QString(), nullptr); }), "disk full");
+    EXPECT_EQ(RaisedMessage([this] { Grid.SaveFile(Folder + "a.xlsx", QString(), nullptr); }), "disk full");
 
     EXPECT_EQ(quilltest::ReadFileBytes(Folder + "a.xlsx"), old);
     EXPECT_EQ(FilesInFolder(), QStringList{"a.xlsx"});
@@ -172,8 +155,7 @@ TEST_F(TOrviDataGridFileTest, a_save_failing_half_way_leaves_the_old_file_as_it_
 
 TEST_F(TOrviDataGridPasteTest, with_the_editor_open_a_paste_goes_to_the_editor)
 {
-    Grid.ChangeCurrent(Target.topLeft(), false, true);
-    Grid.ActivateCell(Target.topLeft());
+    Current(2, 2);
     Grid.ShowEditor(true);
     Grid.Editor().SetEditorText(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));

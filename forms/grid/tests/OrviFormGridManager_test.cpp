@@ -1,9 +1,8 @@
 #include "OrviFormGridManager.h"
 
-#include "Exception.h"
+#include "../../files/tests/FormsTestKit.h"
 #include "GxCell.h"
 #include "GxFixedCellStyle.h"
-#include "GxImageRecord.h"
 #include "OrviDataGrid.h"
 
 #include <QtCore/QPointer>
@@ -15,22 +14,8 @@
 
 namespace {
 
-TGxGraphic Picture(QRgb AColor)
-{
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(AColor);
-    return {ikPng, image, {}};
-}
-
-QString Raised(const std::function<void()> &ACall)
-{
-    try {
-        ACall();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QString();
-}
+using formstest::Picture;
+using formstest::RaisedMessage;
 
 class TOrviFormGridManagerTest : public ::testing::Test
 {
@@ -94,8 +79,8 @@ TEST_F(TOrviFormGridManagerTest, a_replaced_picture_must_exist_and_none_empties_
     for (int i = 0; i < 3; ++i)
         Manager.AddImage(&red);
 
-    EXPECT_EQ(Raised([&] { Manager.ReplaceImage(3, &red); }), "图片索引3超过边界");
-    EXPECT_EQ(Raised([&] { grid->ReplaceImage(-1, QStringLiteral("/no/such.png")); }), "图片索引-1超过边界");
+    EXPECT_EQ(RaisedMessage([&] { Manager.ReplaceImage(3, &red); }), "图片索引3超过边界");
+    EXPECT_EQ(RaisedMessage([&] { grid->ReplaceImage(-1, QStringLiteral("/no/such.png")); }), "图片索引-1超过边界");
 
     grid->ReplaceImage(1, nullptr);
 
