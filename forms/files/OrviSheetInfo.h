@@ -35,7 +35,6 @@ class TOrviSheetInfo : public TOrviNotRefIntfObject
 public:
     TOrviSheetInfo() = default;
 
-    virtual QString GetName() const { return FName; }
     const QString &Name() const { return FName; }
     void SetName(const QString &AValue) { FName = AValue; }
     const QString &Caption() const { return FCaption; }
