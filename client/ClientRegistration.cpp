@@ -1,6 +1,7 @@
 #include "ClientRegistration.h"
 
 #include "OrviSeriesRegiester.h"
+#include "OrviSheetInfo.h"
 
 namespace ClientRegistrationModule {
 
@@ -11,6 +12,7 @@ bool Registered = false;
 void RegisterClientLibrary()
 {
     RegisterChartSeriesClasses();
+    RegisterSheetInfoKinds();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -10,6 +10,7 @@
 #include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
+#include "OrviSheetInfo.h"
 #include "QuillTest.h"
 #include "Screen.h"
 #include "SpTBXSkinManager.h"
@@ -119,6 +120,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_FALSE(TOrviRoute::GetIsInRoute());
     EXPECT_TRUE(IsClientLibraryRegistered());
     EXPECT_TRUE(GxQRCodePainter());
+    EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)

@@ -104,6 +104,10 @@ enum TGxGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle
 // The system clipboard format a paste prefers: chosen, text, or the BIFF8 workbook.
 enum TGxPasteFormat : std::uint8_t { pfAuto, pfText, pfExcel };
 enum TGxGridVisualStyle : std::uint8_t;
+// The window system's input-method modes a grid keeps (imDontCare first, the
+// default): imClose turns input methods off for the grid; the platform has no
+// Chinese mode to switch to, so imChinese is kept only.
+enum TImeMode : std::uint8_t { imDontCare, imClose, imChinese };
 
 class TGxCustomGrid;
 class TGxEventSinkManager;
@@ -379,6 +383,8 @@ public:
     // Stored only: the platform's input method needs no name.
     const QString &ImeName() const { return FImeName; }
     void SetImeName(const QString &AValue) { FImeName = AValue; }
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode AValue);
 
     // Update bracket: repaints, scroll bars and notifications wait for the
     // outermost EndUpdate. An extra EndUpdate keeps the lock at 0.
@@ -619,7 +625,7 @@ public:
     void SetHotCoord(const QPoint &ACoord);
     void SetHotCell(TGxCell *ACell);
     // The composition window stands at the current cell; input methods are
-    // on only for an active cell that can be edited.
+    // on only for an active cell that can be edited, and never with imClose.
     QVariant inputMethodQuery(Qt::InputMethodQuery AQuery) const override;
     // Dragging header columns and rows: a press that starts a column or row
     // move begins a drag of the object DoStartDrag makes; it ends (dropped
@@ -1093,6 +1099,7 @@ private:
     std::unique_ptr<TGxNameCells> FNameCells;
     std::unique_ptr<TGxBindFieldCells> FBindFieldCells;
     QString FImeName;
+    TImeMode FImeMode = imDontCare;
     std::unique_ptr<TUnions> FUnions;
     std::unique_ptr<TCells> FCells;
     std::unique_ptr<TCellClassManager> FCellClass;

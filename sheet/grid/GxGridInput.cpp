@@ -44,10 +44,16 @@ void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
     TGxBaseCustomControl::focusOutEvent(AEvent);
 }
 
+void TGxCustomGrid::SetImeMode(TImeMode AValue)
+{
+    FImeMode = AValue;
+    setAttribute(Qt::WA_InputMethodEnabled, AValue != imClose);
+}
+
 QVariant TGxCustomGrid::inputMethodQuery(Qt::InputMethodQuery AQuery) const
 {
     switch (AQuery) {
-    case Qt::ImEnabled: return FActiveCell && FActiveCell->CanEdit();
+    case Qt::ImEnabled: return FImeMode != imClose && FActiveCell && FActiveCell->CanEdit();
     case Qt::ImCursorRectangle: {
         const QRect cell = CalcRangeRect(FActiveCell ? GetCellBounds(*FActiveCell) : QRect(CurColRow(), QSize(1, 1)));
         return QRect(viewport()->mapTo(this, cell.topLeft() + QPoint(1, 1)), QSize(1, cell.height() - 1));

@@ -267,6 +267,20 @@ TEST_F(TGxGridInputTest, input_methods_are_on_for_an_editable_active_cell_and_co
     EXPECT_FALSE(Grid.inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
+TEST_F(TGxGridInputTest, a_closed_input_method_mode_turns_input_methods_off_and_the_others_leave_them_on)
+{
+    Grid.ActivateCell(QPoint(4, 5));
+
+    Grid.SetImeMode(imClose);
+    EXPECT_FALSE(Grid.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(Grid.inputMethodQuery(Qt::ImEnabled).toBool());
+
+    Grid.SetImeMode(imChinese);
+    EXPECT_TRUE(Grid.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(Grid.inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_EQ(Grid.ImeMode(), imChinese);
+}
+
 TEST_F(TGxGridInputTest, the_selection_stays_active_while_the_focus_moves_inside_the_grid)
 {
     TGxOtherWindow other;
