@@ -151,6 +151,8 @@ TDecimal FromScientificText(const char *p)
         ++p;
     }
     for (; *p != 'e'; ++p) {
+        if (*p == 0)
+            return {}; // no scientific text (inf or nan)
         if (*p != '.')
             d.Digits.push_back(*p);
     }

@@ -621,7 +621,12 @@ TDecimalParts DecimalParts(double AValue)
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::scientific, 14).ptr;
     const std::string_view text(buffer, end - buffer);
     const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.data() + e + 1);
+    // The exponent ends the text: to_chars writes no terminator, and from_chars takes no plus sign.
+    const char *exponentText = text.data() + e + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, end, exponent);
     const std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
     TDecimalParts parts;
     const int wholeDigits = std::clamp(exponent + 1, 0, int(digits.size()));

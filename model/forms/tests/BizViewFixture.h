@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -201,9 +202,15 @@ protected:
     // as the page's queue keeps order.
     void SettleBrowser() const
     {
-        const std::size_t before = Count(FBrowser, orviMsg::BarVisible);
-        FService->SetSideBarVisible(QStringLiteral("settled"), true);
-        Got(FBrowser, orviMsg::BarVisible, before + 1);
+        const QStringList marker{QStringLiteral("settled"), QStringLiteral("T")};
+        const auto markers = [&] {
+            const std::vector<QStringList> lines = BrowserLines(orviMsg::BarVisible);
+            return std::count(lines.begin(), lines.end(), marker);
+        };
+        const auto before = markers();
+        FService->SetSideBarVisible(marker.front(), true);
+        // Other bar messages may come first: wait for the marker itself.
+        quilltest::WaitFor([&] { return markers() > before; });
     }
     static std::size_t Count(const TProxyWindow &AWindow, plat::UINT AMsg)
     {

@@ -391,13 +391,20 @@ TEST_F(TBizViewTest, the_status_bar_names_the_logged_in_user)
             GetOrviCookieStore()->SetCookie("127.0.0.1", "/", "orviAccount", item.Account);
         if (!item.User.isEmpty())
             GetOrviCookieStore()->SetCookie("127.0.0.1", "/", "orviUser", item.User);
-        const std::size_t before = Count(FBrowser, orviMsg::StateText);
         FView->SetUrl(FServer.Url(item.Path));
 
         FView->ShowLoginInfo();
 
-        const std::vector<QStringList> texts = BrowserLines(orviMsg::StateText, before + 1);
-        EXPECT_EQ(texts.back(), (QStringList{"1\n" + item.Text}));
+        // The texts travel through a sender thread: one sent while the view
+        // loaded may land after this case has begun, so wait for this one.
+        const QStringList expected{"1\n" + item.Text};
+        quilltest::WaitFor([&] {
+            const std::vector<QStringList> texts = BrowserLines(orviMsg::StateText);
+            return !texts.empty() && texts.back() == expected;
+        });
+        const std::vector<QStringList> texts = BrowserLines(orviMsg::StateText);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), expected);
     }
     SetOrviCookieStore(former);
     QFile::remove(TOrviPath::GetPathObj().GetAllUsersServiceConf());
