@@ -70,6 +70,10 @@ public:
     // Loads the server's form list "数据规范"; any failure raises
     // EOrviDataSpecHeadListHttpException with the cause's message.
     void InitPageService(const TOrviBizPageService &APageService);
+    // Adds the specs of the form list's answer: a JSON array of objects
+    // {"type", "typeName", "name", "caption", "ownerName", "ownerId",
+    // "isCreateOnSave" or "isAllowInput"}; other text raises EOrviException.
+    void ReadHeadList(const QString &AHeadListJson);
     // Into the first catalogue of the kind (input not allowed, created on
     // save); nothing when no catalogue has the kind.
     void AddDataSpecItem(const QString &AOwnerId, const QString &AOwnerName, TOrviDataSpecType ADataSpecType,
@@ -96,7 +100,6 @@ public:
 private:
     TOrviDataSpecCatalog &AddCatalog(const QString &ACatalog, TOrviDataSpecType ADataSpecType);
     TOrviDataSpecCatalog &CatalogOf(const QString &ACatalog, TOrviDataSpecType ADataSpecType);
-    void ReadHeadList(const QString &AHeadListJson);
     TOrviDataSpecItem &FoundItem(const QString &AOwnerId, const QString &ADataSpecName,
                                  TOrviDataSpecCatalog *&ACatalog) const;
 

@@ -19,9 +19,9 @@ TOrviDataSpecDefineManager::~TOrviDataSpecDefineManager() = default;
 
 void TOrviDataSpecDefineManager::InitBizPageService(const TOrviBizPageService &ABizPageService)
 {
-    FDataSpecDefineUrl =
-        TOrviFormUrl::GetUri(TOrviBizPageServiceUrl::GetTemplateRuleUri(ABizPageService), QStringLiteral("templateName"),
-                             DefinePathPlaceholder, QStringLiteral("formId"), DefinePathPlaceholder);
+    const QString rule = TOrviBizPageServiceUrl::GetTemplateRuleUri(ABizPageService);
+    FDataSpecDefineUrl = TOrviFormUrl::GetUri(rule, QStringLiteral("templateName"), DefinePathPlaceholder,
+                                              QStringLiteral("formId"), DefinePathPlaceholder);
     FBizPageService = ABizPageService;
 }
 

@@ -10,15 +10,6 @@
 
 #include <ErrorView.h>
 
-namespace {
-
-QString LoadTemplateContext(const QString &AName)
-{
-    return QStringLiteral("加载模板信息出错%1").arg(AName);
-}
-
-}
-
 TOrviUserTemplateBuffer::TOrviUserTemplateBuffer() = default;
 
 TOrviUserTemplateBuffer::TOrviUserTemplateBuffer(const TOrviBizPageService &ABizPageService)
@@ -62,20 +53,16 @@ TOrviUserTemplate *TOrviUserTemplateBuffer::GetTemplate(const QString &AName)
     try {
         return Load(AName);
     } catch (std::exception &E) {
-        ReraiseWithContext(LoadTemplateContext(AName), E, TOrviAppend::Append);
+        ReraiseWithContext(QStringLiteral("加载模板信息出错%1").arg(AName), E, TOrviAppend::Append);
     }
 }
 
 TOrviUserTemplate *TOrviUserTemplateBuffer::FindTemplate(const QString &AName)
 {
-    if (AName.isEmpty())
-        return nullptr;
-    if (TOrviUserTemplate *cached = Cached(AName))
-        return cached;
     try {
-        return Load(AName);
+        return GetTemplate(AName);
     } catch (const std::exception &E) {
-        ShowExceptionWithText(LoadTemplateContext(AName), E, true);
+        ShowException(E);
         return nullptr;
     }
 }

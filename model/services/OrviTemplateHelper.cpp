@@ -13,6 +13,7 @@
 #include "OrviModelExceptions.h"
 #include "OrviNameHelper.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviSrcObjectFinder.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTemplateFunctions.h"
 #include "OrviTreeSelectDataSpecDefine.h"
@@ -251,6 +252,16 @@ TOrviListSelectDefine *TOrviTemplateFuncHelper::GetListSelectSpecDefine(const TO
     const TspRef<TOrviTemplateFuncInfo> info =
         spNew<TOrviTemplateFuncInfo>(ADataSrc.TemplateID(), ADataSrc.TemplateName, ADataSrc.DataSpecName,
                                      ADataSrc.DataSpecSysName, ADataSrc.DataSpecCaption, lrtListSelect);
+    return GetListSelectSpecDefine(ATemplate, ACache, *info);
+}
+
+TOrviListSelectDefine *TOrviTemplateFuncHelper::GetListSelectSpecDefine(const TOrviUserTemplate *ATemplate,
+                                                                        TOrviDataSpecDefineManager *ACache,
+                                                                        const TOrviQueryFuncDataSrcObjFinder &AFinder)
+{
+    const TspRef<TOrviTemplateFuncInfo> info =
+        spNew<TOrviTemplateFuncInfo>(AFinder.TemplateID(), AFinder.TemplateName(), AFinder.DataSpecName(), QString(),
+                                     AFinder.DataSpecCaption(), lrtListSelect);
     return GetListSelectSpecDefine(ATemplate, ACache, *info);
 }
 

@@ -18,6 +18,7 @@ class TOrviDropListDataSpecDefine;
 class TOrviFieldSpecMap;
 class TOrviListSelectDefine;
 class TOrviQueryFuncDataSrc;
+class TOrviQueryFuncDataSrcObjFinder;
 class TOrviTableMap;
 class TOrviTreeSelectDataSpecDefine;
 class TOrviUserTemplate;
@@ -81,6 +82,9 @@ public:
     static TOrviListSelectDefine *GetListSelectSpecDefine(const TOrviUserTemplate *ATemplate,
                                                           TOrviDataSpecDefineManager *ACache,
                                                           const TOrviQueryFuncDataSrc &ADataSrc);
+    static TOrviListSelectDefine *GetListSelectSpecDefine(const TOrviUserTemplate *ATemplate,
+                                                          TOrviDataSpecDefineManager *ACache,
+                                                          const TOrviQueryFuncDataSrcObjFinder &AFinder);
     // The definition of any kind but the system variable ("系统变量没有对象，
     // 请联系设计人员检查!"); a missing one raises the not-found error.
     static TOrviDataSpecDefine *GetTemplateFuncDefine(const TOrviUserTemplate *ATemplate,

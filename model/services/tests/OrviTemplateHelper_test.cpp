@@ -8,6 +8,7 @@
 #include "OrviListDataSpecDefine.h"
 #include "OrviNameHelper.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviSrcObjectFinder.h"
 #include "OrviTableMap.h"
 #include "ServicesFixture.h"
 #include "TemplateFixture.h"
@@ -87,7 +88,9 @@ TEST_F(TTemplateFuncHelperTest, kinds_and_captions_of_the_spec_a_data_source_nam
     EXPECT_EQ(TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, self.get()), lrtAutoCode);
     EXPECT_EQ(TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, global.get()), lrtDropList);
     EXPECT_EQ(TOrviTemplateFuncHelper::SafeGetDataSpecDefineType(FTemplate.get(), FCatalog, *missing), lrtDropList);
-    EXPECT_EQ(RaisedText([&] { TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, missing.get()); }),
+    EXPECT_EQ(RaisedText([&] {
+                  TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, missing.get());
+              }),
               "模板[客户档案]的数据接口[客户](内部名称[x]), 没有找到!");
     TOrviTemplateFuncHelper::GetDataSpecDefineCaption(FTemplate.get(), FCatalog, caption, self.get());
     EXPECT_EQ(caption, "本模板.订单编号规则");
@@ -122,7 +125,9 @@ TEST_F(TTemplateFuncHelperTest, definitions_of_the_own_template_and_of_the_syste
     const auto ownList = SrcOf<TOrviListQueryDataSrc>("self", "func_list2");
     const auto ownMissing = SrcOf<TOrviListQueryDataSrc>("self", "func_list9", "客户");
 
-    EXPECT_EQ(RaisedText([&] { TOrviTemplateFuncHelper::GetTemplateFuncDefine(FTemplate.get(), FCatalog, sysVar.get(), nullptr); }),
+    EXPECT_EQ(RaisedText([&] {
+                  TOrviTemplateFuncHelper::GetTemplateFuncDefine(FTemplate.get(), FCatalog, sysVar.get(), nullptr);
+              }),
               "系统变量没有对象，请联系设计人员检查!");
     TOrviDataSpecDefine *define =
         TOrviTemplateFuncHelper::GetTemplateFuncDefine(FTemplate.get(), FCatalog, ownList.get(), nullptr);
@@ -189,4 +194,51 @@ TEST(TOrviTemplateHelper, run_time_system_fields_and_image_inputs_are_added_once
     ASSERT_NE(input->UploadLimit, nullptr);
     EXPECT_EQ(input->UploadLimit->LimitWidth, 600);
     EXPECT_EQ(table.Items(1)->ControlConfig().InputConfig(), nullptr);
+}
+
+namespace {
+
+class TTemplateFuncDefineTest : public TServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        TServicesFixture::SetUp();
+        FCache.InitBizPageService(FBizPageService);
+        FCatalog.AddDataSpecItem("0", "", lrtDropList, "付款方式", "", "func_singlelist1");
+        FCatalog.AddDataSpecItem("0", "", lrtDropList, "币种", "", "func_nowhere");
+    }
+
+    TOrviDataSpecDefineManager FCache;
+    TOrviDataSpecCatalogManager FCatalog;
+};
+
+} // namespace
+
+TEST_F(TTemplateFuncDefineTest, definitions_of_other_templates_come_through_the_cache)
+{
+    TOrviQueryFuncDataSrcObjFinder finder;
+    finder.SetTemplateID("0");
+    finder.SetDataSpecName("func_list1");
+    TOrviQueryFuncDataSrcObjFinder missing;
+    missing.SetTemplateID("0");
+    missing.SetDataSpecName("nope");
+    const auto dropList = SrcOf<TOrviDropListQueryDataSrc>("0", "func_singlelist1");
+    const auto nowhere = SrcOf<TOrviDropListQueryDataSrc>("0", "func_nowhere", "币种");
+
+    const TOrviListSelectDefine *listSelect =
+        TOrviTemplateFuncHelper::GetListSelectSpecDefine(nullptr, &FCache, finder);
+    const TOrviDataSpecDefine *define =
+        TOrviTemplateFuncHelper::GetTemplateFuncDefine(nullptr, FCatalog, dropList.get(), &FCache);
+
+    ASSERT_NE(listSelect, nullptr);
+    EXPECT_EQ(listSelect->Caption, "商品列表");
+    ASSERT_NE(define, nullptr);
+    EXPECT_EQ(define->Caption, "付款方式");
+    EXPECT_TRUE(RaisedText([&] { TOrviTemplateFuncHelper::GetListSelectSpecDefine(nullptr, &FCache, missing); })
+                    .contains("nope"));
+    EXPECT_TRUE(RaisedText([&] {
+                    TOrviTemplateFuncHelper::GetTemplateFuncDefine(nullptr, FCatalog, nowhere.get(), &FCache);
+                }).contains("func_nowhere"));
+    EXPECT_EQ(TOrviTemplateFuncHelper::GetListSelectSpecDefine(nullptr, nullptr, finder), nullptr);
 }
