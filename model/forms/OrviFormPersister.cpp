@@ -19,20 +19,23 @@
 
 #include <QtCore/QBuffer>
 
+QString OrviUrlPathSegment(const QString &AValue)
+{
+    QString segment = TOrviProtocol::StringEncode(AValue, UrlNameSafeChars);
+    if (segment == u"." || segment == u"..")
+        segment.replace(u'.', QStringLiteral("%2E"));
+    return segment;
+}
+
 namespace OrviFormPersisterModule {
 
 const QString TemplateName = QStringLiteral("templateName");
 const QString FormId = QStringLiteral("formId");
 const QString FormJson = QStringLiteral("formJson");
 
-// One path segment: every character outside the unreserved ones encoded,
-// and a segment of dots alone spelled with "%2E" so that it names no folder.
 QString Segment(const QString &AValue)
 {
-    QString segment = TOrviProtocol::StringEncode(AValue, UrlNameSafeChars);
-    if (segment == u"." || segment == u"..")
-        segment.replace(u'.', QStringLiteral("%2E"));
-    return segment;
+    return OrviUrlPathSegment(AValue);
 }
 
 QString FormUrl(IOrviBizView &ABizView, const QString &ATemplateName, const QString &AEncodedFormId)

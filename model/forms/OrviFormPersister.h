@@ -28,6 +28,10 @@ class TOrviStringResponse;
 struct TOrviBizPageService;
 struct TOrviNetWorkObserver;
 
+// One path segment of a request address: every character outside the
+// unreserved ones percent-encoded, a segment of dots alone spelled "%2E".
+QString OrviUrlPathSegment(const QString &AValue);
+
 class TOrviFormSaver
 {
 public:

@@ -81,7 +81,7 @@ public:
     bool PrepareExecutors(TRebuild ARebuild);
     bool IsMatchInFitlerExpression(const TOrviBizCell &AFilerBizCell);
 
-protected:
+    // The linked field's name; empty without a field.
     QString FieldName() const;
 
 private:

@@ -113,6 +113,7 @@ public:
     virtual QString GetName() const { return FName; }
     virtual void SetName(const QString &AValue) { FName = AValue; }
     virtual QString GetTemplateType() const { return FTemplateType; }
+    void SetTemplateType(const QString &AValue) { FTemplateType = AValue; }
 
     int ImgIndex = 0;
     QString Code;

@@ -14,7 +14,8 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
   fileList       /app/{templateName}/file
   formOption     /app/{templateName}/{formId}/options
   formListState  /app/{templateName}/listState
-  query          /app/query
+  query          /app/query/{templateName}
+  systemVariableList  /app/sysvars
 
   POST /app/<tpl>/file        multipart: part "file" (a file part), then the
                               text "templateName"; stores the file and
@@ -58,7 +59,8 @@ RESOURCE_RULE = [
     {"name": "fileList", "url": "/app/{templateName}/file", "caption": "上传附件"},
     {"name": "formOption", "url": "/app/{templateName}/{formId}/options", "caption": "表单选项"},
     {"name": "formListState", "url": "/app/{templateName}/listState", "caption": "总表状态"},
-    {"name": "query", "url": "/app/query", "caption": "查询"},
+    {"name": "query", "url": "/app/query/{templateName}", "caption": "查询"},
+    {"name": "systemVariableList", "url": "/app/sysvars", "caption": "系统变量"},
 ]
 
 UPLOAD = re.compile(r"^/app/([^/]+)/file$")

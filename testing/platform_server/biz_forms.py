@@ -28,9 +28,6 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
   POST /app/query             multipart text "queryParams" (JSON with
                               "templateName"): {"queryParams", "dataTableList"}
                               as the list gives it (application/json)
-  POST /app/query/t/<id>/<spec>
-                              a data spec query: {"templateId", "dataSpec",
-                              "queryParams", "dataTableList": []}
   GET  /app/<tpl>/design      the designer page (application/x-orvi-design-
                               form+json): "resourceRule" and "template"
   POST /app/<tpl>/design      template save: text "formJson" (the template),
@@ -314,9 +311,6 @@ def run_query(handler, parts, body):
         params = json.loads(text_parts(handler, body)["queryParams"]["data"].decode("utf-8"))
     except (KeyError, ValueError):
         return handler.send_error_body(400, "queryParams不正确")
-    if len(parts) == 4 and parts[1] == "t":
-        return send_json(handler, {"templateId": parts[2], "dataSpec": parts[3], "queryParams": params,
-                                   "dataTableList": []})
     if len(parts) != 1:
         return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
     listed = form_list(handler, str(params.get("templateName", "")) if isinstance(params, dict) else "", [])

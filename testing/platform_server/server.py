@@ -45,8 +45,9 @@ for pushed commands (/push/...): see push_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
-biz_app.py; its templates, forms, lists, data specs and designer pages,
-with their hooks under /_test/bizforms: see biz_forms.py.
+biz_app.py; its templates, forms, lists and designer pages, with their hooks under
+/_test/bizforms: see biz_forms.py; its data specs (runs, definitions, the
+catalogue), with their hooks under /_test/dataspecs: see data_specs.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -73,6 +74,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
+import data_specs  # noqa: E402
 import demo_pages  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
@@ -185,6 +187,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if data_specs.handles(self):
+            return data_specs.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -214,6 +218,7 @@ def route_reset(handler, query):
     app_login.STATE.reset()
     shell_pages.STATE.reset()
     biz_forms.STATE.reset()
+    data_specs.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -289,6 +294,7 @@ TEST_ROUTES = {
     "/_test/openapi": openapi.test_hook,
     "/_test/applogin": app_login.test_hook,
     "/_test/bizforms": biz_forms.test_hook,
+    "/_test/dataspecs": data_specs.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,

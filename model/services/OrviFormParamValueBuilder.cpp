@@ -1,0 +1,40 @@
+#include "OrviFormParamValueBuilder.h"
+
+#include "OrviFilterItem.h"
+#include "OrviParamValueList.h"
+#include "OrviQueryInfo.h"
+
+std::unique_ptr<TOrviParamValueList>
+TOrviFormParamValueBuilder::BuildNewFormParamList(TOrviSortTreeViewHelper *ASortTreeView,
+                                                  TOrviFormListViewQueryInfo &AQueryInfo)
+{
+    auto list = std::make_unique<TOrviParamValueList>();
+    if (ASortTreeView && AQueryInfo.SortFilterManager().Count() > 0)
+        ASortTreeView->GetNewFormParams(*list);
+    for (const TOrviFilterItem *item : AQueryInfo.DefParamFilterManager())
+        if (item->Count() > 0 && !list->ContainsName(item->FieldName()))
+            list->SetValue(item->FieldName(), item->GetExpression(0)->CompareStrValue);
+    if (list->GetCount() == 0)
+        return nullptr;
+    return list;
+}
+
+std::unique_ptr<TOrviParamValueList> TOrviFormParamValueBuilder::Build(const TOrviQueryParamManager *AQueryParams)
+{
+    if (!AQueryParams || AQueryParams->Count() == 0)
+        return nullptr;
+    auto list = std::make_unique<TOrviParamValueList>();
+    for (int i = 0; i < AQueryParams->Count(); ++i)
+        list->SetValue(AQueryParams->Items(i).Name, AQueryParams->Items(i).Value);
+    return list;
+}
+
+std::unique_ptr<TOrviParamValueList> TOrviFormParamValueBuilder::Build(const plat::JsonPtr &AInitValuesJo)
+{
+    if (!AInitValuesJo || !AInitValuesJo->IsKind(plat::TJsonKind::Object))
+        return nullptr;
+    auto list = std::make_unique<TOrviParamValueList>();
+    for (const plat::TJsonMember &member : AInitValuesJo->Members())
+        list->SetValue(member.Key, member.Value && !member.Value->IsNull() ? member.Value->AsString() : QString());
+    return list;
+}

@@ -1,0 +1,286 @@
+"""The data specs ("数据接口") of the business application under /app/: the
+global ones (template id 0) of testing/fixtures/templates/global_functions.json
+and the "functions" of every stored template (biz_forms.py), by template id
+or name. Path segments are decoded one by one, so an encoded "/" stays in
+its segment. Kinds: 0 system variable (the fixture's "value"), 1 auto number
+(its "formatList": text pieces and a number of "digits" that goes up by one
+per run), 2 drop list ("fixedValueList"), 3 list select ("fieldList": two
+rows of made-up values), 4 tree select (a fixed tree of two roots).
+
+  POST /app/query/t/<id>/<spec>   a run of template <id>'s spec (0: global),
+  POST /app/query/<tpl>/<spec>    or of the template named <tpl>; multipart
+                                  text "queryParams" may be absent. Answers:
+                                  0 {"value"}; 1 the code as plain text;
+                                  2 {"isAllowInput", "dropDownCount",
+                                  "keyList", "valueList"}; 3 {"isAllowInput",
+                                  "returnField", "tableMapList",
+                                  "dataTableList", "pageInfo", "queryParams"};
+                                  4 {"isAllowInput", "isOnlySelectLeafNode",
+                                  "tableMapList", "dataTableList" (tree)}
+  GET  /app/t/<id>/<spec>/template
+                                  the spec's definition, "ownerId" <id>,
+                                  "ownerName" its template's name (empty
+                                  for a global spec)
+  GET  /app/数据规范/list          the catalogue: one head per spec, global
+                                  ones first: {"type", "typeName" (the
+                                  kind's caption unless the fixture names
+                                  another), "name", "caption", "ownerName",
+                                  "ownerId", and "isCreateOnSave" (kind 1) or
+                                  "isAllowInput" (kinds 2 to 4)}
+  GET/POST /app/sysvars           the system variables' captions as a drop list
+An unknown template or spec answers 404 as an error of the server.
+
+  /_test/dataspecs?answer=A&listAnswer=L&delayMs=N&addTemplate=T
+                                  hooks until the next reset: runs answer
+                                  nothing (A "empty"), text that is no JSON
+                                  (A "text") or 500 (A "500"); the catalogue
+                                  answers 500 (L "500") or text (L "text");
+                                  runs and definitions wait N ms first.
+                                  addTemplate stores a copy of 销售订单 named T.
+"""
+import json
+import os
+import threading
+import time
+
+import biz_forms
+import multipart_body
+
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "templates",
+                       "global_functions.json")
+CATALOGUE = "数据规范"
+TYPE_NAMES = ["系统变量", "自动编号", "下拉列表", "列表选择", "树型选择"]
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        with self.lock:
+            self.answer = ""
+            self.list_answer = ""
+            self.delay_ms = 0
+            self.numbers = {}
+
+    def next_number(self, key):
+        with self.lock:
+            self.numbers[key] = self.numbers.get(key, 0) + 1
+            return self.numbers[key]
+
+
+STATE = State()
+
+
+def global_specs():
+    with open(FIXTURE, encoding="utf-8") as file:
+        return json.load(file)["itemList"]
+
+
+def template_specs(template):
+    return ((template or {}).get("functions") or {}).get("itemList") or []
+
+
+def stored_templates(handler):
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        rows = db.execute("SELECT id, name, json FROM biz_templates ORDER BY id").fetchall()
+    return [(str(row[0]), row[1], json.loads(row[2])) for row in rows]
+
+
+def owner_specs(handler, template_id=None, template_name=None):
+    """(owner id, owner name, specs) of a template by id ("0": global) or name; None when unknown."""
+    if template_id == "0":
+        return "0", "", global_specs()
+    for stored_id, name, template in stored_templates(handler):
+        if stored_id == template_id or name == template_name:
+            return stored_id, name, template_specs(template)
+    return None
+
+
+def find_spec(handler, template_id, template_name, spec_name):
+    owner = owner_specs(handler, template_id, template_name)
+    if owner is None:
+        return None, None
+    spec = next((item for item in owner[2] if item.get("name") == spec_name), None)
+    return owner, spec
+
+
+def handles(handler):
+    parts = biz_forms.segments(handler)
+    if not parts:
+        return False
+    if parts == ["sysvars"] or parts == [CATALOGUE, "list"]:
+        return True
+    if parts[0] == "query":
+        return len(parts) == 3 or (len(parts) == 4 and parts[1] == "t")
+    return len(parts) == 4 and parts[0] == "t" and parts[3] == "template"
+
+
+def route(handler, query, body):
+    parts = biz_forms.segments(handler)
+    if parts == ["sysvars"]:
+        return send_json(handler, system_variables())
+    if parts == [CATALOGUE, "list"]:
+        return catalogue(handler)
+    with STATE.lock:
+        delay = STATE.delay_ms
+    time.sleep(delay / 1000.0)
+    if parts[0] == "t":
+        return definition(handler, parts[1], parts[2])
+    if len(parts) == 4:
+        return run(handler, body, parts[3], template_id=parts[2])
+    return run(handler, body, parts[2], template_name=parts[1])
+
+
+def send_json(handler, value):
+    handler.send_body(200, json.dumps(value, ensure_ascii=False).encode("utf-8"), "application/json")
+
+
+def not_found(handler, spec_name):
+    handler.send_error_body(404, "数据接口[%s]不存在" % spec_name)
+
+
+def definition(handler, template_id, spec_name):
+    owner, spec = find_spec(handler, template_id, None, spec_name)
+    if spec is None:
+        return not_found(handler, spec_name)
+    answer = dict(spec)
+    answer["ownerId"], answer["ownerName"] = owner[0], owner[1]
+    send_json(handler, answer)
+
+
+def query_params(handler, body):
+    parts = multipart_body.parts(handler.headers.get("Content-Type"), body)
+    text = next((part["data"].decode("utf-8") for part in parts if part["name"] == "queryParams"), "")
+    try:
+        return json.loads(text) if text else None
+    except ValueError:
+        return text
+
+
+def run(handler, body, spec_name, template_id=None, template_name=None):
+    owner, spec = find_spec(handler, template_id, template_name, spec_name)
+    if spec is None:
+        return not_found(handler, spec_name)
+    with STATE.lock:
+        answer = STATE.answer
+    if answer == "500":
+        return handler.send_error_body(500, "数据接口[%s]执行出错" % spec_name)
+    if answer in ("empty", "text"):
+        return handler.send_body(200, b"" if answer == "empty" else b"not json", "text/plain; charset=utf-8")
+    kind = spec.get("type")
+    if kind == 1:
+        return handler.send_body(200, auto_code(owner[0], spec).encode("utf-8"), "text/plain; charset=utf-8")
+    builders = {0: system_variable, 2: drop_list, 3: list_select, 4: tree_select}
+    if kind not in builders:
+        return handler.send_error_body(400, "数据接口[%s]的类型不正确" % spec_name)
+    result = builders[kind](spec)
+    if kind == 3:
+        result["queryParams"] = query_params(handler, body)
+    send_json(handler, result)
+
+
+def system_variable(spec):
+    return {"value": spec.get("value", "")}
+
+
+def auto_code(owner_id, spec):
+    number = STATE.next_number((owner_id, spec.get("name")))
+    pieces = []
+    for piece in spec.get("formatList") or []:
+        if piece.get("type") == "text":
+            pieces.append(piece.get("value", ""))
+        elif piece.get("type") == "number":
+            pieces.append(str(number).rjust(int(piece.get("digits", 1)), "0"))
+    return "".join(pieces)
+
+
+def drop_list(spec):
+    values = spec.get("fixedValueList") or {}
+    return {"isAllowInput": bool(spec.get("isAllowInput")), "dropDownCount": spec.get("dropDownCount", 8),
+            "keyList": values.get("keyList", []), "valueList": values.get("valueList", [])}
+
+
+def table_map(caption, fields):
+    return {"tableName": "dataList", "tableCaption": caption,
+            "fieldMapList": [{"name": name, "caption": field_caption, "type": 0, "col": index + 1, "row": 1}
+                             for index, (name, field_caption) in enumerate(fields)]}
+
+
+def meta_list(fields):
+    return [{"fieldName": name, "fieldCaption": caption, "fieldType": 0} for name, caption in fields]
+
+
+def list_select(spec):
+    fields = [(field.get("name", ""), field.get("caption", "")) for field in spec.get("fieldList") or []]
+    rows = [["%s%d" % (name, row) for name, _ in fields] for row in (1, 2)]
+    return {"isAllowInput": bool(spec.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
+            "tableMapList": [table_map(spec.get("caption", ""), fields)],
+            "dataTableList": [{"tableCaption": spec.get("caption", ""), "metaList": meta_list(fields),
+                               "valueList": rows}],
+            "pageInfo": {"pageIndex": 1, "pageSize": 20, "pageCount": 1, "totalCount": len(rows)}}
+
+
+def tree_node(key, caption, children=()):
+    return {"valueRec": [key, caption], "childList": list(children)}
+
+
+def tree_select(spec):
+    fields = [("key", "节点索引"), ("value", "节点标题")]
+    tree = [tree_node("1", "华东", [tree_node("1.1", "上海")]), tree_node("2", "华南", [tree_node("2.1", "广州")])]
+    return {"isAllowInput": bool(spec.get("isAllowInput")),
+            "isOnlySelectLeafNode": bool(spec.get("isOnlySelectLeafNode")),
+            "tableMapList": [table_map(spec.get("caption", ""), fields)],
+            "dataTableList": [{"tableCaption": spec.get("caption", ""), "metaList": meta_list(fields),
+                               "treeList": tree}]}
+
+
+def system_variables():
+    captions = [spec.get("caption", "") for spec in global_specs() if spec.get("type") == 0]
+    return {"isAllowInput": False, "keyList": captions, "valueList": captions}
+
+
+def head(owner_id, owner_name, spec):
+    kind = spec.get("type", 0)
+    item = {"type": kind, "typeName": spec.get("typeName") or TYPE_NAMES[kind], "name": spec.get("name", ""),
+            "caption": spec.get("caption", ""), "ownerName": owner_name, "ownerId": owner_id}
+    if kind == 1:
+        item["isCreateOnSave"] = spec.get("isCreateOnSave", True)
+    elif kind != 0:
+        item["isAllowInput"] = bool(spec.get("isAllowInput"))
+    return item
+
+
+def catalogue(handler):
+    with STATE.lock:
+        answer = STATE.list_answer
+    if answer == "500":
+        return handler.send_error_body(500, "数据规范加载失败")
+    if answer == "text":
+        return handler.send_body(200, b"not json", "text/plain; charset=utf-8")
+    heads = [head("0", "", spec) for spec in global_specs()]
+    for template_id, name, template in stored_templates(handler):
+        heads += [head(template_id, name, spec) for spec in template_specs(template)]
+    send_json(handler, heads)
+
+
+def add_template(handler, name):
+    template = biz_forms.load_template(handler, "销售订单")
+    template["templateName"] = name
+    template.pop("formId", None)
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        db.execute("INSERT OR REPLACE INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
+                   (name, json.dumps(template, ensure_ascii=False)))
+
+
+def test_hook(handler, query):
+    with STATE.lock:
+        STATE.answer = query.get("answer", [STATE.answer])[0]
+        STATE.list_answer = query.get("listAnswer", [STATE.list_answer])[0]
+        STATE.delay_ms = int(query.get("delayMs", [STATE.delay_ms])[0])
+    for name in query.get("addTemplate", []):
+        add_template(handler, name)
+    handler.send_body(200, b"")
