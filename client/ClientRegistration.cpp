@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "LogicRegistration.h"
 #include "OrviSeriesRegiester.h"
 
 namespace ClientRegistrationModule {
@@ -10,6 +11,7 @@ bool Registered = false;
 
 void RegisterClientLibrary()
 {
+    RegisterLogic();
     RegisterChartSeriesClasses();
     ClientRegistrationModule::Registered = true;
 }
