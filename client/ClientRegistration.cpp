@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "LogicRegistration.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
 
@@ -11,6 +12,7 @@ bool Registered = false;
 
 void RegisterClientLibrary()
 {
+    RegisterLogic();
     RegisterChartSeriesClasses();
     RegisterSheetInfoKinds();
     ClientRegistrationModule::Registered = true;

@@ -63,7 +63,7 @@ void TGxFormulaEvaluator::Run(const TGxTokenQueue &ATokens, TGxFormulaValue &ARe
     for (queue.First(); !queue.Eof(); queue.Next())
         Step(queue, AResult);
     if (!IsError(AResult) && !FStack.IsEmpty())
-        AResult = ReadGeneral(PopEntry(), TObjects::Resolve);
+        AResult = ReadGeneral(PopEntry(), TObjects::ResolveOnce);
 }
 
 void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult)
@@ -327,6 +327,8 @@ TGxFormulaValue TGxFormulaEvaluator::ReadGeneral(const TEntry &AEntry, TObjects 
     case ttObject: {
         if (AObjects == TObjects::Keep)
             return AEntry.Value;
+        if (AObjects == TObjects::ResolveOnce)
+            return ResolveObject(AEntry, 0).Value;
         TEntry entry = AEntry;
         for (int depth = 0; entry.Kind == ttObject; ++depth)
             entry = ResolveObject(entry, depth);

@@ -51,7 +51,9 @@ private:
     TEntry ResolveObject(const TEntry &AEntry, int ADepth) const;
 
     enum class TNumberRead { Lenient, Strict };
-    enum class TObjects { Keep, Resolve };
+    // ResolveOnce takes an object's default value as it is, even when that
+    // is an object again (the result of a run); Resolve follows the chain.
+    enum class TObjects { Keep, ResolveOnce, Resolve };
     TGxFormulaValue ReadNumber(TNumberRead AMode);
     TGxFormulaValue ReadNumber(const TEntry &AEntry, TNumberRead AMode, int ADepth = 0) const;
     TGxFormulaValue ReadText(const TEntry &AEntry, int ADepth = 0) const;

@@ -153,6 +153,40 @@ TEST_F(TEvaluatorTest, objects_answer_properties_methods_and_their_default_value
     ExpectEvals(Host, cases);
 }
 
+// An object whose default value is another object.
+class TTestWrapper : public TGxObject, public IGxFormulaObjectPropAccess
+{
+public:
+    TGxComObject *Inner = nullptr;
+
+    void GetPropValue(const QString &, TGxFormulaValue &AResult) override { SetFormulaError(AResult, 5); }
+    void GetDefaultPropValue(TGxFormulaValue &AResult) override
+    {
+        AResult = TGxFormulaValue();
+        AResult.ValueType = fvObject;
+        AResult.VObject = Inner;
+    }
+    void Invoke(const QString &, std::span<const TGxFormulaValue>, TGxFormulaValue &AResult) override
+    {
+        SetFormulaError(AResult, 5);
+    }
+};
+
+TEST_F(TEvaluatorTest, the_result_resolves_an_object_one_step_and_operators_read_through)
+{
+    TTestObject object;
+    TTestWrapper wrapper;
+    wrapper.Inner = &object;
+    Host.Engine.Names().Add(QStringLiteral("WRAP"), 0, true).SetObjectValue(&wrapper);
+    const TFormulaCase cases[] = {{u"WRAP*2", u"14"}, {u"WRAP=7", u"TRUE"}};
+
+    const TGxFormulaValue result = Host.Engine.Calc(QStringLiteral("WRAP"));
+
+    EXPECT_EQ(result.ValueType, fvObject);
+    EXPECT_EQ(result.VObject, &object);
+    ExpectEvals(Host, cases);
+}
+
 TEST_F(TEvaluatorTest, calc_raises_what_execute_turns_into_values)
 {
     EXPECT_EQ(Show(Host.Engine.Calc(QStringLiteral("ROW()"), 3, 9)), u"10");

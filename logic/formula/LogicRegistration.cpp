@@ -1,0 +1,156 @@
+#include "LogicRegistration.h"
+
+#include "OrviDevHabit.h"
+#include "OrviPlaceholderProcedure.h"
+#include "OrviProcedureRegister.h"
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr TOrviScopes All = 0;
+constexpr TOrviScopes Form = ScopesOf({lsForm});
+constexpr TOrviScopes FormList = ScopesOf({lsFormList});
+constexpr TOrviScopes FormListStat = ScopesOf({lsFormList, lsStatList});
+constexpr TOrviScopes FormFormListStat = ScopesOf({lsForm, lsFormList, lsStatList});
+
+// Whether the designer's picker offers the kind to everyone.
+enum class TListed { Always, DeveloperOnly };
+
+struct TKindRow
+{
+    const char16_t *Name;
+    TOrviClientProcedureClass Class;
+    const char16_t *Group;
+    const char16_t *Caption;
+    const char16_t *OldName = nullptr;
+    TListed Listed = TListed::Always;
+};
+
+// A kind whose class the client does not have yet: a placeholder of that
+// class name stands in for it (OrviPlaceholderProcedure.h). A kind whose
+// class is built names it with TOrviClientProcedureClass::Of<T>() instead.
+TOrviClientProcedureClass Pending(const char16_t *AClassName, TOrviScopes AScopes)
+{
+    return {QString::fromUtf16(AClassName), AScopes, {}};
+}
+
+// The kinds in register order. The second "uploadFile" is never found by id:
+// the first item of an id wins.
+std::vector<TKindRow> KindRows()
+{
+    return {
+        {u"assignValue", Pending(u"TOrviAssignValueProcedure", Form), u"editForm", u"赋值"},
+        {u"mergeifsamevalue", Pending(u"TOrviMergeSameValueProcedure", Form), u"editForm", u"同值合并"},
+        {u"horzMergeCells", Pending(u"TOrviHorzMergeCellsProcedure", Form), u"editForm", u"横向合并单元格"},
+        {u"autoRowHeight", Pending(u"TOrviAutoRowHeightProcedure", Form), u"editForm", u"自动调整行高"},
+        {u"dataSrc_Func_ListSelect", Pending(u"TOrviListSelectFuncDataSrcProcedure", All), u"", u""},
+        {u"messageDlg", Pending(u"TOrviMessageDlgProcedure", All), u"", u""},
+        {u"dataSrc_SelfForm", Pending(u"TOrviSelfSrcProcedure", All), u"", u""},
+        {u"dataSrc_Clipboard", Pending(u"TOrviCliboardSrcProcedure", All), u"", u""},
+        {u"dataSrc_EventData", Pending(u"TOrviEventDataSrcProcedure", All), u"", u""},
+        {u"excelDataSrc", Pending(u"TOrviExcelDataSrcDefineProcedure", All), u"", u""},
+        {u"newForm", Pending(u"TOrviNewFormProcedure", All), u"openForm", u"新建表单"},
+        {u"openForm", Pending(u"TOrviOpenFormProcedure", All), u"openForm", u"打开表单"},
+        {u"openFormList", Pending(u"TOrviOpenFormListProcedure", All), u"openForm", u"打开总表"},
+        {u"openCatalog", Pending(u"TOrviOpenCatalogProcedure", All), u"openForm", u"打开目录"},
+        {u"doFormAction", Pending(u"TOrviDoFormActionProcedure", Form), u"", u""},
+        {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
+        {u"deleteForm", Pending(u"TOrviDelFormByConditionProcedure", All), u"openForm", u"删除表单", u"delForm"},
+        {u"checkForm", Pending(u"TOrviCheckFormProcedure", Form), u"editForm", u"检查表单"},
+        {u"saveForm", Pending(u"TOrviSaveFormProcedure", Form), u"editForm", u"保存"},
+        {u"commitNewForm", Pending(u"TOrviCommitNewFormProcedure", All), u"editForm", u"新建并提交表单"},
+        {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
+        {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},
+        {u"setMasterTableColVisible", Pending(u"TOrviSetMasterTableColVisibleProcedure", Form), u"", u"隐藏基本信息数据项列"},
+        {u"setMasterTableRowVisible", Pending(u"TOrviSetMasterTableRowVisibleProcedure", Form), u"", u"隐藏基本信息数据项行"},
+        {u"promptView", Pending(u"TOrviPropmtViewDefine", All), u"other", u"提示框"},
+        {u"location", Pending(u"TOrviLocateFieldCtrlProcedure", Form), u"editForm", u"光标定位到"},
+        {u"setDataCellStyle", Pending(u"TOrviSetDataCellStyleProcedure", Form), u"editForm", u"设置主表单元格样式"},
+        {u"setDataRowStyle", Pending(u"TOrviSetDataRowStyleProcedure", Form), u"editForm", u"设置行样式"},
+        {u"setDataRowCellStyle", Pending(u"TOrviSetDataRowCellStyleProcedure", Form), u"editForm", u"设置行单元格样式"},
+        {u"setRowPagebreak", Pending(u"TOrviSetRowPagebreakProcedure", Form), u"editForm", u"设置行分页符"},
+        {u"SetCtrlProp", Pending(u"TOrviEditCtrlPropProcedure", All), u"editForm", u"设置控件属性"},
+        {u"setObjectProp", Pending(u"TOrviSetObjectPropProcedure", All), u"editForm", u"设置控件属性2"},
+        {u"insertRow", Pending(u"TOrviInsertRowProcedure", Form), u"", u""},
+        {u"deleteSelectRow", Pending(u"TOrviDeleteSelectRowProcedure", Form), u"", u"", u"delRow"},
+        {u"deleteRow", Pending(u"TOrviDeleteRowProcedure", Form), u"", u"删除行"},
+        {u"insertCol", Pending(u"TOrviInsertColProcedure", Form), u"", u"", u"delCol"},
+        {u"deleteSelectCol", Pending(u"TOrviDeleteSelectColProcedure", Form), u"", u""},
+        {u"showFilterRow", Pending(u"TOrviShowFilterRowProcedure", Form), u"", u"显示筛选行"},
+        {u"refresh", Pending(u"TOrviRefreshProcedure", All), u"openForm,editForm,other", u"刷新"},
+        {u"saveFormToFile", Pending(u"TOrviSaveFormFileProcedure", Form), u"editForm", u"保存表单到文件"},
+        {u"loadFormFromFile", Pending(u"TOrviLoadFormFileProcedure", Form), u"editForm", u"加载本地表单文件"},
+        {u"addSlibingNode", Pending(u"TOrviAddChildNodeProcedure", Form), u"editForm", u"添加子节点"},
+        {u"addNode", Pending(u"TOrviAddSlibingNodeProcedure", Form), u"editForm", u"添加同级节点"},
+        {u"upNodeLevel", Pending(u"TOrviUpSelectNodeLevelProcedure", Form), u"editForm", u"升级节点"},
+        {u"downNodeLevel", Pending(u"TOrviDownSelectNodeLevelProcedure", Form), u"editForm", u"降级节点"},
+        {u"upMoveNode", Pending(u"TOrviUpMoveNodeProcedure", Form), u"editForm", u"上移节点"},
+        {u"downMoveNode", Pending(u"TOrviDownMoveNodeProcedure", Form), u"editForm", u"下移节点"},
+        {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
+        {u"openUrl", Pending(u"TOrviOpenUrlProcedure", All), u"other", u"打开网页"},
+        {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
+        {u"addAttachment", Pending(u"TOrviAddAttachmentProcedure", Form), u"editForm", u"添加附件"},
+        {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
+        {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
+        {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
+        {u"addFormAttachment", Pending(u"TOrviAddFormToAttachmentProcedure", Form), u"editForm", u"添加表单到附件"},
+        {u"exit", Pending(u"TOrviExitProcedure", All), u"other", u"退出(关闭页面)"},
+        {u"break", Pending(u"TOrviBreakProcedure", All), u"other", u"退出执行"},
+        {u"nextForm", Pending(u"TOrviNextFormProcedure", Form), u"", u""},
+        {u"lockForm", Pending(u"TOrviLockFormProcedure", Form), u"", u""},
+        {u"print", Pending(u"TOrviPrintDefine", All), u"other", u"打印"},
+        {u"preview", Pending(u"TOrviPreviewProcedure", All), u"", u""},
+        {u"designTemplate", Pending(u"TOrviDesignTemplateProcedure", FormFormListStat), u"", u""},
+        {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
+        {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
+        {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
+        {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
+        {u"toggleFormListMultiCheck", Pending(u"TOrviToggleFormListMultiCheckProcedure", FormList), u"", u""},
+        {u"exportToExcel", Pending(u"TOrviExportExcelProcedure", All), u"", u""},
+        {u"exportToCSV", Pending(u"TOrviExportCSVProcedure", All), u"", u""},
+        {u"showCustomFilter", Pending(u"TOrviShowCustomFilterProcedure", FormListStat), u"", u""},
+        {u"pivotTableView", Pending(u"TOrviPivotTableViewProcedure", FormListStat), u"", u""},
+        {u"quickEdit", Pending(u"TOrviQuickEditProcedure", FormList), u"", u""},
+        {u"previewTemplate", Pending(u"TOrviPreviewTemplateDefine", Form), u"", u""},
+        {u"openFormlistForm", Pending(u"TOrviOpenFormListFormProcedure", FormList), u"", u""},
+        {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
+        {u"appLogin", Pending(u"TOrviLoginFormProcedure", All), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
+        {u"openDudedododSearchPage", Pending(u"TOrviOpenDudedododQueryPageProcedure", FormListStat), u"", u""},
+        {u"acceptCall", Pending(u"TOrviVoipAcceptCallProcedure", Form), u"voip", u"VoIP应答"},
+        {u"releaseCall", Pending(u"TOrviReleaseCallProcedure", All), u"voip", u"VoIP挂机"},
+        {u"makeCall", Pending(u"TOrviVoipMackCallProcedure", All), u"voip", u"VoIP打电话"},
+        {u"sendCommandToDevice", Pending(u"TOrviSendCmdToDeviceProcedure", Form), u"", u"发送命令到设备"},
+        {u"importMultiFormFromExcel", Pending(u"TOrviBatchImportFormFromExcelProcedure", All), u"", u"从Excel中导入表单"},
+    };
+}
+
+QString KindRowText(const char16_t *AText)
+{
+    return AText ? QString::fromUtf16(AText) : QString();
+}
+
+} // namespace
+
+void RegisterProcedureKinds(TOrviProcedureRegister &ARegister)
+{
+    const bool isDeveloper = TOrviDevHabit::GetIsDeveloper();
+    for (TKindRow &row : KindRows()) {
+        const QString name = KindRowText(row.Name);
+        if (!row.Class.Create)
+            row.Class = PlaceholderProcedureClass(name, row.Class.ClassName, row.Class.Scopes);
+        TOrviProcedureRegisterItem &item = ARegister.RegisterProcedureItem(
+            name, std::move(row.Class), KindRowText(row.Caption), KindRowText(row.Group));
+        if (row.OldName)
+            item.RegeisterOld(KindRowText(row.OldName));
+        if (row.Listed == TListed::DeveloperOnly)
+            item.Visible = isDeveloper;
+    }
+}
+
+void RegisterLogic()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { RegisterProcedureKinds(TOrviProcedureRegister::Instance()); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The logic library's registration step: fills the procedure register with
+// every kind, in its fixed order. The client's registration routine runs it
+// at start-up before any formula is read, as do the tests that read
+// formulas; later calls do nothing.
+
+class TOrviProcedureRegister;
+
+void RegisterLogic();
+// Appends the kinds to ARegister, reading the developer switch for the two
+// kinds that only developers are offered.
+void RegisterProcedureKinds(TOrviProcedureRegister &ARegister);

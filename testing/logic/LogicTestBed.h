@@ -1,0 +1,320 @@
+#pragma once
+// The client logic in a test: a small business view that records what the
+// executors did to it, three test kinds of procedure (an action, a data
+// source of n rows, and one that runs the rest of its block n times), a
+// procedure handler that performs them through RunPerformer, and a fixture
+// that reads the sales-order template and fills the procedure register.
+//
+// The test kinds are not in the register: blocks holding them are built in
+// code, and their copies come from their own classes.
+
+#include "LogicRegistration.h"
+#include "OrviBizFormProcedureExecutor.h"
+#include "OrviBizView.h"
+#include "OrviClientProcedure.h"
+#include "OrviCodeBlockContext.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviParamBindManager.h"
+#include "OrviParamValueList.h"
+#include "OrviProcedureHandler.h"
+#include "OrviProcedurePerformer.h"
+#include "OrviPropValueConvert.h"
+#include "OrviScriptEngine.h"
+#include "OrviUserTemplate.h"
+#include "QuillTest.h"
+#include "TestFiles.h"
+
+#include <GxFormulaValue.h>
+#include <JsonNode.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace logictest {
+
+// "本表单" of the view's contexts: its "表名" is the template's name; used as
+// a value it stays the form object.
+class TSelfFormObject : public TOrviScriptObject
+{
+public:
+    QString TableName;
+
+    void GetDefaultPropValue(TGxFormulaValue &AResult) override
+    {
+        ClearFormulaValue(AResult);
+        AResult.ValueType = fvObject;
+        AResult.VObject = this;
+    }
+
+    void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override
+    {
+        if (APropCaption != u"表名")
+            return TOrviScriptObject::GetPropValue(APropCaption, AResult);
+        ClearFormulaValue(AResult);
+        AResult.ValueType = fvString;
+        AResult.VString = TableName;
+    }
+};
+
+// A business view of one template whose data are a map and whose contexts
+// bind "本表单"; executors of the test kinds record their runs in Records.
+class TLogicTestView : public TOrviBizView
+{
+public:
+    explicit TLogicTestView(const QString &ATemplateName) { FSelfForm.TableName = ATemplateName; }
+
+    std::map<QString, TGxFormulaValue> Data;
+    QStringList Records;
+
+    static TLogicTestView &Of(IOrviCodeBlockContext &AContext)
+    {
+        return dynamic_cast<TLogicTestView &>(*AContext.GetBizForm());
+    }
+
+    QString TemplateName() override { return FSelfForm.TableName; }
+    bool FindData(const QString &AName, TGxFormulaValue &AData) override
+    {
+        const auto found = Data.find(AName);
+        if (found == Data.end())
+            return false;
+        AData = found->second;
+        return true;
+    }
+    TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) override
+    {
+        const auto context = spNew<TOrviCodeBlockContext>(this, AEventArgs, TOrviEventArgsInEngine::Yes);
+        context->GetScriptEngine().AddObject(QStringLiteral("本表单"), &FSelfForm);
+        return context;
+    }
+
+protected:
+    void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
+
+private:
+    TSelfFormObject FSelfForm;
+};
+
+inline TGxFormulaValue Text(const QString &AText)
+{
+    TGxFormulaValue value;
+    value.ValueType = fvString;
+    value.VString = AText;
+    return value;
+}
+
+// "name=value" for each parameter, the value as JSON, joined by ",".
+inline QString ParamText(const TOrviParamValueList *AParams)
+{
+    QStringList items;
+    for (int i = 0; AParams && i < AParams->GetCount(); ++i) {
+        const plat::JsonPtr value = AParams->GetValueJo(i);
+        items << AParams->GetName(i) + u'=' + (value ? value->AsJson() : QStringLiteral("null"));
+    }
+    return items.join(u',');
+}
+
+// The procedure's caption, with its parameters after ":" when it has any.
+inline QString RecordOf(const QString &ACaption, const TOrviParamValueList *AParams)
+{
+    const QString params = ParamText(AParams);
+    return params.isEmpty() ? ACaption : ACaption + u':' + params;
+}
+
+// Counts the executors its procedures made.
+template <class TSelf>
+class TTestKind : public TOrviProcedureKind<TSelf>
+{
+public:
+    TOrviScopes Scopes() const override { return 0; }
+    int ExecutorsMade = 0;
+};
+
+// "testAction": records its caption and parameters, then answers what
+// OnExecute answers (it may raise), or Answer without it. Its parameters are
+// bound by expressions.
+class TTestActionProcedure : public TTestKind<TTestActionProcedure>, public IProcedureParamConfig
+{
+public:
+    bool Answer = true;
+    std::function<bool()> OnExecute;
+    TOrviParamBindManager Params;
+
+    QString ClassName() const override { return QStringLiteral("TTestActionProcedure"); }
+    QString GetName() const override { return QStringLiteral("testAction"); }
+    TOrviParamBindManager &GetParamBindList() override { return Params; }
+    plat::JsonPtr SaveToJson() const override
+    {
+        plat::JsonPtr result = TOrviClientProcedure::SaveToJson();
+        result->SetBoolean(QStringLiteral("answer"), Answer);
+        result->Set(QStringLiteral("params"), Params.SaveToJson());
+        return result;
+    }
+    void ReadFromJson(const plat::JsonPtr &AJson) override
+    {
+        TOrviClientProcedure::ReadFromJson(AJson);
+        if (!AJson)
+            return;
+        Answer = AJson->GetBoolean(QStringLiteral("answer"));
+        Params.ReadFromJson(AJson->Get(QStringLiteral("params")));
+    }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override
+    {
+        ++ExecutorsMade;
+        return spNew<TExecutor>(*this);
+    }
+
+private:
+    class TExecutor : public TOrviBizProcessBaseExecutor
+    {
+    public:
+        explicit TExecutor(TTestActionProcedure &AProcedure) : FProcedure(AProcedure) {}
+
+    protected:
+        bool DoExecute(TOrviParamValueList *AParamList) override
+        {
+            TLogicTestView::Of(*FContext).Records << RecordOf(FProcedure.Caption, AParamList);
+            return FProcedure.OnExecute ? FProcedure.OnExecute() : FProcedure.Answer;
+        }
+
+    private:
+        TTestActionProcedure &FProcedure;
+    };
+};
+
+// "testSource": a table of RowCount rows under VarName, whose column "数量"
+// holds 1, 2, ... (no table at all with MakesTable false).
+class TTestSourceProcedure : public TTestKind<TTestSourceProcedure>
+{
+public:
+    int RowCount = 0;
+    bool MakesTable = true;
+    QString VarName = QStringLiteral("q");
+
+    QString ClassName() const override { return QStringLiteral("TTestSourceProcedure"); }
+    QString GetName() const override { return QStringLiteral("testSource"); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override
+    {
+        ++ExecutorsMade;
+        return spNew<TExecutor>(*this);
+    }
+
+private:
+    class TExecutor : public TOrviDataSrcBaseExecutor
+    {
+    public:
+        explicit TExecutor(TTestSourceProcedure &AProcedure) : FProcedure(AProcedure) {}
+
+    protected:
+        QString GetDataSrcVarName() override { return FProcedure.VarName; }
+        bool DoExecute(TOrviParamValueList *, std::unique_ptr<TOrviDataTable> &ADataTable) override
+        {
+            TLogicTestView::Of(*FContext).Records << FProcedure.Caption;
+            if (!FProcedure.MakesTable)
+                return true;
+            ADataTable = std::make_unique<TOrviDataTable>();
+            ADataTable->AddColumn(QStringLiteral("qty"), QStringLiteral("数量"), lftInteger);
+            for (int row = 1; row <= FProcedure.RowCount; ++row)
+                ADataTable->AddDataRow()->SetAsInt64(0, row);
+            return true;
+        }
+
+    private:
+        TTestSourceProcedure &FProcedure;
+    };
+};
+
+// "testRepeat": runs the rest of its block Times times, stopping at the
+// first false.
+class TTestRepeatProcedure : public TTestKind<TTestRepeatProcedure>
+{
+public:
+    int Times = 1;
+
+    QString ClassName() const override { return QStringLiteral("TTestRepeatProcedure"); }
+    QString GetName() const override { return QStringLiteral("testRepeat"); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override
+    {
+        ++ExecutorsMade;
+        return spNew<TExecutor>(*this);
+    }
+
+private:
+    class TExecutor : public TOrviBizFormProcedureBaseExecutor
+    {
+    public:
+        explicit TExecutor(TTestRepeatProcedure &AProcedure) : FProcedure(AProcedure) {}
+
+        bool Execute(TOrviParamValueList *) override
+        {
+            TLogicTestView::Of(*FContext).Records << FProcedure.Caption;
+            for (int i = 0; i < FProcedure.Times; ++i)
+                if (!RunNextExecute(*FContext))
+                    return false;
+            return true;
+        }
+
+    private:
+        TTestRepeatProcedure &FProcedure;
+    };
+};
+
+// Runs an executor without parameters.
+class TTestPerformer : public TOrviProcedurePerformer
+{
+public:
+    bool Execute(TOrviClientProcedure &AProcedure) override { return PrepareExecutor(AProcedure)->Execute(nullptr); }
+};
+
+// Performs procedures with bound parameters through the parameter-bound
+// performer, the others through TTestPerformer.
+class TLogicTestHandler : public TOrviProcedureHandler
+{
+public:
+    int Performed = 0;
+
+    bool ExecuteProcedure(TOrviClientProcedure &AProcedure, IOrviCodeBlockContext &AContext,
+                          const TOrviNextExecuteEvent &ANextProc) override
+    {
+        ++Performed;
+        std::unique_ptr<TOrviProcedurePerformer> performer;
+        if (dynamic_cast<IProcedureParamConfig *>(&AProcedure))
+            performer = std::make_unique<TOrviParamBindProceudrePerformer>();
+        else
+            performer = std::make_unique<TTestPerformer>();
+        return RunPerformer(std::move(performer), AProcedure, ANextProc, AContext);
+    }
+};
+
+// The sales-order template, the register filled, a view of the template
+// and a context of it.
+class TLogicFixture : public ::testing::Test
+{
+protected:
+    TLogicFixture()
+    {
+        RegisterLogic();
+        const QString fileName = quilltest::SourceDir() + QStringLiteral("/testing/fixtures/templates/sales_order.template.json");
+        Template.ReadFromJson(plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(fileName)));
+    }
+
+    // A test kind of the template with that caption.
+    template <class T>
+    std::unique_ptr<T> Make(const QString &ACaption)
+    {
+        auto result = std::make_unique<T>();
+        result->Caption = ACaption;
+        result->InitBizTemplate(&Template);
+        return result;
+    }
+
+    TOrviUserTemplate Template;
+    TLogicTestView View{QStringLiteral("销售订单")};
+    TspRef<IOrviCodeBlockContext> Context = View.CreateExceuteContext(nullptr);
+    TLogicTestHandler Handler;
+};
+
+} // namespace logictest
