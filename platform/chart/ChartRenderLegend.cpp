@@ -170,7 +170,7 @@ void DrawEntry(Scene &AScene, const ChartLegendEntry &AEntry)
     DrawText(painter, AScene.Metrics, MeasureText(AScene.Metrics, AEntry.Text), AEntry.TextRect, TLineAlign::Left);
 }
 
-void DrawTitle(Scene &AScene, const QRectF &ALegend)
+void DrawLegendTitle(Scene &AScene, const QRectF &ALegend)
 {
     const ChartLegend &legend = AScene.Model.Legend;
     if (legend.Title.isEmpty())
@@ -219,7 +219,7 @@ void DrawLegend(Scene &AScene)
         painter.drawRect(rect);
     }
     painter.setPen(Qt::black);
-    DrawTitle(AScene, rect);
+    DrawLegendTitle(AScene, rect);
     for (const ChartLegendEntry &entry : AScene.Layout.LegendEntries)
         DrawEntry(AScene, entry);
     painter.restore();

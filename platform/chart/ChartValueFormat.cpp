@@ -169,12 +169,19 @@ TMaskNumber ScientificDigits(double AAbsolute, const TMaskShape &AShape)
 
 QString GroupedInteger(const TMaskNumber &ANumber, const TMaskShape &AShape, const FormatSettings &AFs)
 {
-    QString text = ANumber.Integer;
-    if (text.size() < AShape.IntegerMinimum)
-        text.prepend(QString(AShape.IntegerMinimum - text.size(), u'0'));
-    if (AShape.Grouping && !AFs.ThousandSeparator.isNull())
-        for (qsizetype at = text.size() - 3; at > 0; at -= 3)
-            text.insert(at, AFs.ThousandSeparator);
+    QString digits = ANumber.Integer;
+    if (digits.size() < AShape.IntegerMinimum)
+        digits.prepend(QString(AShape.IntegerMinimum - digits.size(), u'0'));
+    if (!AShape.Grouping || AFs.ThousandSeparator.isNull())
+        return digits;
+    // One pass, so that a mask of many digits stays linear.
+    QString text;
+    text.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            text += AFs.ThousandSeparator;
+        text += digits[at];
+    }
     return text;
 }
 
