@@ -52,6 +52,17 @@ QPolygonF Path(const Scene &AScene, const SeriesPlan &APlan, const TRun &ARun, c
     return path;
 }
 
+// A path as one line per step: Qt strokes a long wide polyline as a single
+// outline, which costs many times what its steps cost one by one.
+void DrawSteps(QPainter &APainter, const QPolygonF &APath)
+{
+    QList<QLineF> lines;
+    lines.reserve(APath.size());
+    for (qsizetype k = 1; k < APath.size(); ++k)
+        lines.append(QLineF(APath[k - 1], APath[k]));
+    APainter.drawLines(lines);
+}
+
 TStairs StairsOf(bool AStairs, bool AInverted)
 {
     return AInverted ? TStairs::Inverted : AStairs ? TStairs::Stairs : TStairs::None;
@@ -88,7 +99,7 @@ void DrawFlatLine(Scene &AScene, const SeriesPlan &APlan, const LineSeries &ASer
     QPainter &painter = AScene.Painter;
     if (!ASeries.ColorEachLine) {
         painter.setPen(PenOf(ASeries.LinePen, ColorOf(AScene.SeriesColor(APlan))));
-        painter.drawPolyline(Path(AScene, APlan, ARun, APlan.End, TStairs::None));
+        DrawSteps(painter, Path(AScene, APlan, ARun, APlan.End, TStairs::None));
         return;
     }
     for (std::size_t k = 1; k < ARun.size(); ++k) {
@@ -321,7 +332,7 @@ void DrawFastLine(Scene &AScene, const SeriesPlan &APlan)
     const auto &series = static_cast<const FastLineSeries &>(*APlan.Series);
     AScene.Painter.setPen(PenOf(series.LinePen, ColorOf(AScene.SeriesColor(APlan))));
     for (const TRun &run : Runs(APlan))
-        AScene.Painter.drawPolyline(Path(AScene, APlan, run, APlan.End, StairsOf(series.Stairs, series.InvertedStairs)));
+        DrawSteps(AScene.Painter, Path(AScene, APlan, run, APlan.End, StairsOf(series.Stairs, series.InvertedStairs)));
     KeepVertices(AScene, APlan, nullptr);
 }
 
@@ -352,7 +363,7 @@ void DrawCandles(Scene &AScene, const SeriesPlan &APlan)
     if (series.CandleStyle == TCandleStyle::Line) {
         AScene.Painter.setPen(PenOf(series.Pen, ColorOf(AScene.SeriesColor(APlan))));
         for (const TRun &run : Runs(APlan))
-            AScene.Painter.drawPolyline(Path(AScene, APlan, run, APlan.End, TStairs::None));
+            DrawSteps(AScene.Painter, Path(AScene, APlan, run, APlan.End, TStairs::None));
         KeepVertices(AScene, APlan, nullptr);
         return;
     }

@@ -262,8 +262,12 @@ void DrawAllSeries(Scene &AScene)
     });
     for (const SeriesPlan *plan : order) {
         AScene.Painter.save();
-        if (plan->OnAxes)
+        if (plan->OnAxes) {
             AScene.Painter.setClipRect(AScene.Plot.united(AScene.Plot.translated(AScene.Depth)), Qt::IntersectClip);
+            // Bars stand on whole pixels, and smoothing the thousands of steps
+            // of long lines would take most of the draw's time.
+            AScene.Painter.setRenderHint(QPainter::Antialiasing, false);
+        }
         DrawSeries(AScene, *plan);
         AScene.Painter.restore();
     }

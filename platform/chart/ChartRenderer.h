@@ -11,7 +11,9 @@
 // (line, ticks, minor ticks, labels), the series, their marks, the legend.
 // Sizes are logical pixels; fonts are measured in pixels from their points
 // at PixelsPerInch(). Drawing into a rectangle of another size than the
-// layout's scales the whole drawing, text and pens included.
+// layout's scales the whole drawing, text and pens included. Text, walls
+// and the round kinds are smoothed; the series on the axes are not, which
+// keeps bars crisp and long lines cheap.
 //
 // Rules of this renderer:
 // - Axes. A series runs along two axes: its values on the left axis and its
