@@ -53,6 +53,15 @@ QRectF Apart(QRectF ABox, const QPointF &ADirection, const std::vector<QRectF> &
     return ABox;
 }
 
+// A box moved into the chart where it fits, so that no mark is cut off at
+// the chart's edge.
+QRectF Within(QRectF ABox, const QRectF &ABounds)
+{
+    ABox.moveLeft(std::clamp(ABox.left(), ABounds.left(), std::max(ABounds.left(), ABounds.right() - ABox.width())));
+    ABox.moveTop(std::clamp(ABox.top(), ABounds.top(), std::max(ABounds.top(), ABounds.bottom() - ABox.height())));
+    return ABox;
+}
+
 bool MovesApart(const ChartSeries &ASeries)
 {
     const auto *pie = dynamic_cast<const PieSeries *>(&ASeries);
@@ -91,6 +100,7 @@ void DrawMark(Scene &AScene, const PendingMark &AMark, std::vector<QRectF> &APla
                               : BoxAt(end, AMark.Direction, size);
     if (MovesApart(series))
         box = Apart(box, AMark.Direction, APlaced);
+    box = Within(box, AScene.Bounds);
     APlaced.push_back(box);
     ChartMarkLayout &kept = AScene.Layout.Series[std::size_t(AMark.Series)].Marks[std::size_t(AMark.Point)];
     kept.Text = text;

@@ -654,6 +654,8 @@ TEST_F(ChartRendering, marks_on_bars_sit_above_them_at_the_arrows_length)
     bars->Marks.Visible = true;
     bars->Marks.ArrowLength = 15;
     bars->Marks.Style = TSeriesMarksStyle::Value;
+    // Room for the marks beyond the tallest bars.
+    FChart.LeftAxis.MaximumOffset = FChart.LeftAxis.MinimumOffset = 40;
 
     Draw();
 
@@ -669,6 +671,29 @@ TEST_F(ChartRendering, marks_on_bars_sit_above_them_at_the_arrows_length)
     }
     EXPECT_EQ(series.Marks[1].Text, "20");
     EXPECT_DOUBLE_EQ(series.Marks[2].Box.top(), series.Points[2].Rect.bottom() + 15);
+}
+
+TEST_F(ChartRendering, marks_at_the_charts_edge_move_inside_it)
+{
+    for (const TChartSeriesKind kind : {TChartSeriesKind::Bar, TChartSeriesKind::Pie}) {
+        SCOPED_TRACE(int(kind));
+        Chart chart;
+        Plain(chart);
+        chart.Legend.Visible = false;
+        ChartSeries *series = AddKind(chart, kind);
+        series->Add(20, QStringLiteral("a long label of the first point"));
+        series->Add(70, QStringLiteral("a long label of the second point"));
+        series->Marks.Visible = true;
+        series->Marks.ArrowLength = 40;
+        ChartRenderer renderer;
+
+        renderer.DrawImage(chart, QSize(320, 240));
+
+        for (const ChartMarkLayout &mark : renderer.Layout().Series[0].Marks) {
+            EXPECT_FALSE(mark.Box.isNull());
+            EXPECT_TRUE(renderer.Layout().Bounds.contains(mark.Box)) << mark.Box.left() << " " << mark.Box.top();
+        }
+    }
 }
 
 TEST_F(ChartRendering, mark_styles_word_the_point)
