@@ -63,6 +63,7 @@ void Collect(Scene &AScene, const SeriesPlan &APlan)
     AxisState &places = APlan.Horizontal ? AScene.Left : AScene.Bottom;
     const double half = IsBar(APlan) ? 0.5 : 0;
     const std::vector<ChartPoint> &points = APlan.Series->Points();
+    places.Places = true;
     for (std::size_t j = 0; j < APlan.End.size(); ++j) {
         if (!std::isfinite(APlan.End[j]))
             continue;
@@ -141,6 +142,8 @@ double IncrementOf(const Scene &AScene, const AxisState &AAxis, const Ends &AEnd
         const double pitch = ValueLabelExtent(AScene, AAxis, AEnds) * (1 + std::max(0, model.LabelsSeparation) / 100.0);
         const double fit = pitch > 0 ? std::floor(APixels / pitch) : 10;
         step = NiceStep(span, int(std::clamp(fit, 1.0, 10.0)));
+        if (AAxis.Places)
+            step = std::max(1.0, step);
     }
     const double most = std::clamp(std::floor(APixels), 1.0, MostTicks);
     while (span / step > most)

@@ -124,6 +124,8 @@ struct AxisState
     // The data found on this axis; NaN when none.
     double Low = NaN;
     double High = NaN;
+    // The axis carries the points' places (0, 1, 2...): its step is whole.
+    bool Places = false;
     // Points' labels by place, when the axis carries points that have any.
     std::map<double, QString> Texts;
     std::vector<TextBlock> Blocks;

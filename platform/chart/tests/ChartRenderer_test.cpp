@@ -365,6 +365,29 @@ TEST_F(ChartRendering, points_labels_name_the_bottom_axis_one_line_per_text_line
     EXPECT_GE(bottom.Band.top(), Layout().Plot.bottom());
 }
 
+TEST_F(ChartRendering, points_without_labels_step_their_axis_by_whole_places)
+{
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "upright");
+        Chart chart;
+        Plain(chart);
+        if (horizontal)
+            AddSeries<HorizBarSeries>(chart, {10, 20, 30});
+        else
+            AddSeries<BarSeries>(chart, {10, 20, 30});
+        ChartRenderer renderer;
+
+        renderer.DrawImage(chart, Size);
+
+        const ChartAxisLayout &places = horizontal ? renderer.Layout().LeftAxis : renderer.Layout().BottomAxis;
+        EXPECT_EQ(places.Minimum, -0.5);
+        EXPECT_EQ(places.Maximum, 2.5);
+        EXPECT_EQ(places.Ticks, (std::vector<double>{0, 1, 2}));
+        ASSERT_EQ(places.Labels.size(), 3u);
+        EXPECT_EQ(places.Labels[2].Text, "2");
+    }
+}
+
 TEST_F(ChartRendering, crowded_point_labels_are_thinned_and_an_increment_takes_every_nth)
 {
     BarSeries *bars = FChart.AddSeries<BarSeries>();
