@@ -100,6 +100,15 @@ ChartSeries *AddKind(Chart &AChart, TChartSeriesKind AKind)
     return nullptr;
 }
 
+void ExpectAllDistinct(const std::vector<QImage> &AImages)
+{
+    for (std::size_t a = 0; a < AImages.size(); ++a)
+        for (std::size_t b = a + 1; b < AImages.size(); ++b) {
+            SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+            EXPECT_FALSE(AImages[a] == AImages[b]);
+        }
+}
+
 class ChartRendering : public ::testing::Test
 {
 protected:
@@ -579,11 +588,7 @@ TEST_F(ChartRendering, the_thirteen_bar_styles_draw_distinct_shapes)
         images.push_back(FRenderer.DrawImage(FChart, QSize(120, 160)));
     }
 
-    for (std::size_t a = 0; a < images.size(); ++a)
-        for (std::size_t b = a + 1; b < images.size(); ++b) {
-            SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
-            EXPECT_FALSE(images[a] == images[b]);
-        }
+    ExpectAllDistinct(images);
 }
 
 TEST_F(ChartRendering, the_pointer_styles_draw_distinct_markers)
@@ -597,11 +602,7 @@ TEST_F(ChartRendering, the_pointer_styles_draw_distinct_markers)
         images.push_back(FRenderer.DrawImage(FChart, QSize(120, 160)));
     }
 
-    for (std::size_t a = 0; a < images.size(); ++a)
-        for (std::size_t b = a + 1; b < images.size(); ++b) {
-            SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
-            EXPECT_FALSE(images[a] == images[b]);
-        }
+    ExpectAllDistinct(images);
 }
 
 TEST_F(ChartRendering, an_oblique_view_moves_every_bar_top_up_and_right_by_one_depth)
