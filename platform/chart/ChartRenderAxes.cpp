@@ -43,9 +43,11 @@ void Widen(AxisState &AAxis, double AValue)
     AAxis.High = std::isnan(AAxis.High) ? AValue : std::max(AAxis.High, AValue);
 }
 
-bool IsBar(const SeriesPlan &APlan)
+// Bars and candles have a width: their places need room on both sides.
+bool IsWide(const SeriesPlan &APlan)
 {
-    return dynamic_cast<const CustomBarSeries *>(APlan.Series) != nullptr;
+    const TChartSeriesKind kind = APlan.Series->Kind();
+    return dynamic_cast<const CustomBarSeries *>(APlan.Series) != nullptr || kind == TChartSeriesKind::Candle;
 }
 
 void CollectCandles(AxisState &AValues, const SeriesPlan &APlan)
@@ -61,7 +63,7 @@ void Collect(Scene &AScene, const SeriesPlan &APlan)
 {
     AxisState &values = APlan.Horizontal ? AScene.Bottom : AScene.Left;
     AxisState &places = APlan.Horizontal ? AScene.Left : AScene.Bottom;
-    const double half = IsBar(APlan) ? 0.5 : 0;
+    const double half = IsWide(APlan) ? 0.5 : 0;
     const std::vector<ChartPoint> &points = APlan.Series->Points();
     places.Places = true;
     for (std::size_t j = 0; j < APlan.End.size(); ++j) {

@@ -23,8 +23,8 @@
 //   axis is Visible. A hidden axis reserves no band.
 // - Automatic range: from the smallest to the largest value of the shown
 //   series on that axis (bars, areas and their stacks include 0; candles
-//   their highs and lows; bars' points reach half a step beyond the first
-//   and the last). The increment is the smallest of 1, 2 or 5 x 10^k that
+//   their highs and lows; the points of bars and candles reach half a step
+//   beyond the first and the last). The increment is the smallest of 1, 2 or 5 x 10^k that
 //   keeps at most 10 intervals and labels apart by the labels separation (a
 //   percent of the label size); the round flags widen the range to
 //   multiples of the increment; offsets are pixels added beyond the range.

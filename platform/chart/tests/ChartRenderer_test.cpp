@@ -374,21 +374,21 @@ TEST_F(ChartRendering, points_labels_name_the_bottom_axis_one_line_per_text_line
     EXPECT_GE(bottom.Band.top(), Layout().Plot.bottom());
 }
 
-TEST_F(ChartRendering, points_without_labels_step_their_axis_by_whole_places)
+TEST_F(ChartRendering, places_of_bars_and_candles_step_by_one_with_half_a_step_to_spare)
 {
-    for (const bool horizontal : {false, true}) {
-        SCOPED_TRACE(horizontal ? "horizontal" : "upright");
+    for (const TChartSeriesKind kind : {TChartSeriesKind::Bar, TChartSeriesKind::HorizBar, TChartSeriesKind::Candle}) {
+        SCOPED_TRACE(int(kind));
         Chart chart;
         Plain(chart);
-        if (horizontal)
-            AddSeries<HorizBarSeries>(chart, {10, 20, 30});
-        else
-            AddSeries<BarSeries>(chart, {10, 20, 30});
+        ChartSeries *series = AddKind(chart, kind);
+        for (const double value : {10.0, 20.0, 30.0})
+            series->Add(value);
         ChartRenderer renderer;
 
         renderer.DrawImage(chart, Size);
 
-        const ChartAxisLayout &places = horizontal ? renderer.Layout().LeftAxis : renderer.Layout().BottomAxis;
+        const ChartAxisLayout &places =
+            kind == TChartSeriesKind::HorizBar ? renderer.Layout().LeftAxis : renderer.Layout().BottomAxis;
         EXPECT_EQ(places.Minimum, -0.5);
         EXPECT_EQ(places.Maximum, 2.5);
         EXPECT_EQ(places.Ticks, (std::vector<double>{0, 1, 2}));
