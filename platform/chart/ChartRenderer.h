@@ -24,11 +24,12 @@
 // - Automatic range: from the smallest to the largest value of the shown
 //   series on that axis (bars, areas and their stacks include 0; candles
 //   their highs and lows; the points of bars and candles reach half a step
-//   beyond the first and the last). The increment is the smallest of 1, 2 or 5 x 10^k that
-//   keeps at most 10 intervals and labels apart by the labels separation (a
-//   percent of the label size); the round flags widen the range to
-//   multiples of the increment; offsets are pixels added beyond the range.
-//   A fixed increment is taken as given, only widened (doubled) where it
+//   beyond the first and the last). The increment is the smallest of 1, 2
+//   or 5 x 10^k that keeps at most 10 intervals and labels apart by the
+//   labels separation (a percent of the label size), and at least one place
+//   on the points' axis; the round flags widen the range to multiples of
+//   the increment; offsets are pixels added beyond the range. A fixed
+//   increment is taken as given, only widened (doubled) where it
 //   would give more ticks than the axis has pixels. A range of no width
 //   widens its automatic ends by 1 each way. The automatic ends found are
 //   written back into the chart's axis (ChartAxis.h says why).
