@@ -44,6 +44,7 @@
 //   absolute values, "##0.##%"; the legend styles join label and value or
 //   percent with one blank ("A 30%"). Marks join their parts with a blank,
 //   or a line break when multi-line; "percent total" reads "30% of 100".
+//   A mark that would cross the chart's edge moves inside it.
 // - Legend: one entry per point when one series shows in the legend (its
 //   text style applies, a point's LegendText replaces the entry's text),
 //   else one per series (its title). Entries that do not fit are left out.
