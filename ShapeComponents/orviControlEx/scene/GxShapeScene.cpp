@@ -725,7 +725,13 @@ void TGxShapeScene::RealignShapes()
 
 void TGxShapeScene::SetActiveTool(IJitTool *ATool)
 {
-    GxSwitchActiveTool(FActiveTool, ATool, [this](IShape *AShape) { SetSelectedShape(AShape); });
+    // Only clearing the selection goes through the derived scene's selection rule.
+    GxSwitchActiveTool(FActiveTool, ATool, [this](IShape *AShape) {
+        if (AShape)
+            TGxShapeScene::SetSelectedShape(AShape);
+        else
+            SetSelectedShape(nullptr);
+    });
 }
 
 void TGxShapeScene::ClearActiveTool()

@@ -18,10 +18,10 @@
 
 namespace controltest {
 
-class TSceneContext : public TDocumentContext<TGxShapeGraphicContext>
+class TSceneContext : public TOrviDocumentContext<TGxShapeGraphicContext>
 {
 public:
-    using TDocumentContext::TDocumentContext;
+    using TOrviDocumentContext::TOrviDocumentContext;
 
     TOrviPoint WorldToView(TOrviPoint APoint) override
     {
