@@ -123,3 +123,18 @@ void TOrviPictureCache::Clear()
     FResName.clear();
     FBitmap.reset();
 }
+
+TOrviFontStyle OrviCanvasFontStyle(TOrviFontStyles AStyle)
+{
+    if (AStyle == (fsBold | fsItalic))
+        return ovFontBoldItalic;
+    if (AStyle & fsBold)
+        return ovFontBold;
+    if (AStyle & fsItalic)
+        return ovFontItalic;
+    if (AStyle & fsUnderline)
+        return ovFontUnderline;
+    if (AStyle & fsStrikeOut)
+        return ovFontStrikeout;
+    return ovFontRegular;
+}

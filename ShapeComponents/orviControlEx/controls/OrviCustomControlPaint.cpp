@@ -39,22 +39,6 @@ TOrviTextAlign AlignCode(TOrviVAlignment AValue)
     return ovTextAlignNear;
 }
 
-// Bold italic only for exactly those two, else the first style set.
-TOrviFontStyle CanvasFontStyle(TOrviFontStyles AStyle)
-{
-    if (AStyle == (fsBold | fsItalic))
-        return ovFontBoldItalic;
-    if (AStyle & fsBold)
-        return ovFontBold;
-    if (AStyle & fsItalic)
-        return ovFontItalic;
-    if (AStyle & fsUnderline)
-        return ovFontUnderline;
-    if (AStyle & fsStrikeOut)
-        return ovFontStrikeout;
-    return ovFontRegular;
-}
-
 bool IsVisible(TOrviColor AColor)
 {
     return (AColor >> 24) != 0;
@@ -246,7 +230,7 @@ void TOrviCustomControl::DrawText(TOrviCanvas *ACanvas, const TOrviBounds &ABoun
     ACanvas->Fill()->SetColor(AStyle.Color != 0 ? AStyle.Color : ColorToAlphaColor(AFont.Color));
     ACanvas->Font()->SetFamily(AFont.Name);
     ACanvas->Font()->SetSize(float(AFont.Size()));
-    ACanvas->Font()->SetStyle(CanvasFontStyle(AFont.Style));
+    ACanvas->Font()->SetStyle(OrviCanvasFontStyle(AFont.Style));
     TOrviBounds box = ABounds;
     if (AStyle.Alignment == ovAuto) {
         const TOrviSize measured = MeasureText(ACanvas, AText);
