@@ -456,27 +456,29 @@ bool TDrawPanel::SendMouse(TGxMouseEventKind AKind, QMouseEvent *AEvent, TGxClic
     return handled;
 }
 
-void TDrawPanel::mousePressEvent(QMouseEvent *AEvent)
+bool TDrawPanel::TakePress(QMouseEvent *AEvent)
 {
     const QPoint pos = AEvent->position().toPoint();
     if (IsTransparentAt(pos)) {
         AEvent->ignore();
-        return;
+        return false;
     }
     setFocus(Qt::MouseFocusReason);
     FMouseDownPos = FShapeScene->GraphicContext()->ViewToWorld({float(pos.x()), float(pos.y())});
-    SendMouse(TGxMouseEventKind::Down, AEvent);
+    return true;
 }
 
-// Only the left button's second press counts as a double click.
+void TDrawPanel::mousePressEvent(QMouseEvent *AEvent)
+{
+    if (TakePress(AEvent))
+        SendMouse(TGxMouseEventKind::Down, AEvent);
+}
+
+// Only the left button's second press reaches the scene, as a double click.
 void TDrawPanel::mouseDoubleClickEvent(QMouseEvent *AEvent)
 {
-    if (AEvent->button() != Qt::LeftButton || IsTransparentAt(AEvent->position().toPoint())) {
-        AEvent->ignore();
-        return;
-    }
-    setFocus(Qt::MouseFocusReason);
-    SendMouse(TGxMouseEventKind::Down, AEvent, TGxClick::Double);
+    if (TakePress(AEvent) && AEvent->button() == Qt::LeftButton)
+        SendMouse(TGxMouseEventKind::Down, AEvent, TGxClick::Double);
 }
 
 void TDrawPanel::mouseReleaseEvent(QMouseEvent *AEvent)

@@ -137,6 +137,9 @@ protected:
     // Whether a mouse event at APos is the widget's behind: in run status
     // where no tool would take it.
     bool IsTransparentAt(QPoint APos);
+    // A press the panel takes: it takes the focus and keeps the press
+    // point; a transparent one is left to the widget behind.
+    bool TakePress(QMouseEvent *AEvent);
     bool SendMouse(TGxMouseEventKind AKind, QMouseEvent *AEvent, TGxClick AClick = TGxClick::Single);
     // The bars follow the scene's scroll area; a bar whose thumb is dragged stays.
     void UpdateScrollBars();

@@ -38,6 +38,8 @@ public:
 
     QString Text = QStringLiteral("hello");
     QString Typed;
+    int DoubleClicks = 0;
+    int Presses = 0;
     bool Masked = false;
     bool Inputs = true;
 };
@@ -50,8 +52,10 @@ public:
         FIsAutoCompleteWhenLButtonUp = false;
     }
 
+    void LeftDoubleClick(TShiftState, float, float) override { ++FControl->DoubleClicks; }
     void LeftDown(TShiftState Shift, float X, float Y) override
     {
+        ++FControl->Presses;
         TGxJitToolBase::LeftDown(Shift, X, Y);
         if (FControl->Inputs)
             Context()->BeginInput(0, FShape->LocalToWorld(FShape->GetContainerRect()), FControl->Text);
@@ -307,6 +311,22 @@ TEST_F(DrawPanel, a_run_press_on_empty_background_reaches_the_widget_behind)
 
     EXPECT_EQ(FParent->Presses, 1);
     EXPECT_TRUE(FPanel->ActiveShape());
+}
+
+TEST_F(DrawPanel, a_left_double_click_reaches_the_tool_in_place_of_its_second_press)
+{
+    auto *control = Add<TTestInput>(nullptr, 100, 20, 50, 40);
+    control->Inputs = false;
+
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mouseClick(Client(), button, {}, QPoint(60, 45));
+        QTest::mouseDClick(Client(), button, {}, QPoint(60, 45));
+        QTest::mouseRelease(Client(), button, {}, QPoint(60, 45));
+    }
+
+    EXPECT_EQ(control->DoubleClicks, 1);
+    EXPECT_EQ(control->Presses, 1);
+    EXPECT_EQ(FParent->Presses, 0);
 }
 
 TEST_F(DrawPanel, a_design_press_stays_in_the_panel_and_picks_one_control)
