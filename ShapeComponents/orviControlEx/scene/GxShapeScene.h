@@ -175,6 +175,10 @@ protected:
     TJitToolRef ReuseHotTool(const TJitToolRef &ATool);
     // Presents AMenu with the default cursor meanwhile.
     void ShowMenu(QMenu *AMenu);
+    // The tool's down or double-click event for the button; any but the
+    // left and right one is the middle one.
+    static void PressTool(IJitTool *ATool, Qt::MouseButton AButton, TShiftState AShift, TOrviPoint P,
+                          TGxClick AClick);
     IShapeControlLinster *Linster() const { return FLinster; }
 
     TJitToolRef FHotJitTool;

@@ -284,16 +284,25 @@ TJitToolRef TOrviShapeControl::SearchTool(TOrviPoint P)
     return ReuseHotTool(tool);
 }
 
-void TOrviShapeControl::SetSelectedShape(IShape *AShape)
+bool TOrviShapeControl::Select(IShape *AShape)
 {
     if (AShape == FSelectedShape.get() || (AShape && FSelectedShape && AShape->IsSame(FSelectedShape.get())))
-        return;
+        return false;
     if (FSelectedShape)
         FSelectedShape->SetSelected(false);
     FSelectedShape = AShape;
     if (FSelectedShape) {
         FSelectedShape->SetSelected(true);
         FSelectedShape->CreateKeyTool(FKeyTool);
+    }
+    return true;
+}
+
+void TOrviShapeControl::SetSelectedShape(IShape *AShape)
+{
+    if (!Select(AShape))
+        return;
+    if (FSelectedShape) {
         TJitToolRef press;
         FSelectedShape->CreatePressTool(press);
         FActiveTool = press ? press : FKeyTool;
@@ -308,16 +317,7 @@ void TOrviShapeControl::SetSelectedShape(IShape *AShape)
 
 void TOrviShapeControl::SelectPressed(const TShapeRef &AShape)
 {
-    if (AShape == FSelectedShape || (AShape && FSelectedShape && AShape->IsSame(FSelectedShape.get())))
-        return;
-    if (FSelectedShape)
-        FSelectedShape->SetSelected(false);
-    FSelectedShape = AShape;
-    if (FSelectedShape) {
-        FSelectedShape->SetSelected(true);
-        FSelectedShape->CreateKeyTool(FKeyTool);
-    }
-    if (Linster())
+    if (Select(AShape.get()) && Linster())
         Linster()->SelectChange(AShape.get());
 }
 
@@ -326,22 +326,9 @@ void TOrviShapeControl::PressActiveTool(Qt::MouseButton Button, TShiftState Shif
     const TJitToolRef tool = FActiveTool;
     if (!tool)
         return;
-    if (AClick == TGxClick::Double) {
-        if (Button == Qt::LeftButton)
-            tool->LeftDoubleClick(Shift, P.X, P.Y);
-        else if (Button == Qt::RightButton)
-            tool->RightDoubleClick(Shift, P.X, P.Y);
-        else
-            tool->MiddleDoubleClick(Shift, P.X, P.Y);
-        if (tool->GetCompleted())
-            FActiveTool = tool->GetContinueTool();
-    } else if (Button == Qt::LeftButton) {
-        tool->LeftDown(Shift, P.X, P.Y);
-    } else if (Button == Qt::RightButton) {
-        tool->RightDown(Shift, P.X, P.Y);
-    } else {
-        tool->MiddleDown(Shift, P.X, P.Y);
-    }
+    PressTool(tool.get(), Button, Shift, P, AClick);
+    if (AClick == TGxClick::Double && tool->GetCompleted())
+        FActiveTool = tool->GetContinueTool();
 }
 
 bool TOrviShapeControl::MouseDown(Qt::MouseButton Button, TShiftState Shift, float x, float y, TGxClick AClick)

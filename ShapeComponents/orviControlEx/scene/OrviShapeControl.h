@@ -88,7 +88,10 @@ private:
 
     // The tool at world P: the selected shape's first, then the root's.
     TJitToolRef SearchTool(TOrviPoint P);
-    // The candidate of a press becomes the selection; its key tool the key tool.
+    // AShape is selected and its key tool is the key tool; false when it
+    // was the selected shape.
+    bool Select(IShape *AShape);
+    // The candidate of a press becomes the selection.
     void SelectPressed(const TShapeRef &AShape);
     void PressActiveTool(Qt::MouseButton Button, TShiftState Shift, TOrviPoint P, TGxClick AClick);
     // Keeps AImage when it decodes to a picture with width and height.

@@ -162,6 +162,17 @@ public:
     int Cleared = 0;
 };
 
+// A control of class T under AParent, laid out at that size (content box
+// included) at (X, Y).
+template <class T>
+T *AddControl(GxNewShapeIntfs::IShape *AParent, float W, float H, float X, float Y)
+{
+    auto *control = static_cast<T *>(TGxShape::Create(T::ClassRecord(), AParent)->GetObject());
+    control->RealignSize(W, H);
+    control->MoveTo(X, Y);
+    return control;
+}
+
 // Registers the test controls once, under their names without the "T", and
 // the kit's controls under their registered names.
 inline void RegisterTestControls()

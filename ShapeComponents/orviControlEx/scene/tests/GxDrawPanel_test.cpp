@@ -114,10 +114,7 @@ protected:
     template <class T>
     T *Add(GxNewShapeIntfs::IShape *AParent, float W, float H, float X, float Y)
     {
-        auto *control = static_cast<T *>(TGxShape::Create(T::ClassRecord(), AParent ? AParent : Root())->GetObject());
-        control->RealignSize(W, H);
-        control->MoveTo(X, Y);
-        return control;
+        return controltest::AddControl<T>(AParent ? AParent : Root(), W, H, X, Y);
     }
 
     TOrviPoint ViewOrigin() { return FPanel->ShapeControl()->GetViewOrgCoord(); }

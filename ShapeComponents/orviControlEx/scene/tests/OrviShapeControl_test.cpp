@@ -92,10 +92,7 @@ protected:
     template <class T>
     T *Add(float W, float H, float X, float Y)
     {
-        auto *control = static_cast<T *>(TGxShape::Create(T::ClassRecord(), Root())->GetObject());
-        control->RealignSize(W, H);
-        control->MoveTo(X, Y);
-        return control;
+        return controltest::AddControl<T>(Root(), W, H, X, Y);
     }
 
     void Click(Qt::MouseButton AButton, QPoint AAt, TShiftState AShift = 0)
