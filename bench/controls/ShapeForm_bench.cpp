@@ -4,11 +4,8 @@
 // figures: the time of the whole opening, of a repaint alone, and the size
 // of the document.
 
+#include "../../ShapeComponents/orviControlEx/controls/tests/ControlTestKit.h"
 #include "OrviDrawPanel.h"
-#include "OrviImage.h"
-#include "OrviPanel.h"
-#include "OrviPtysRegister.h"
-#include "OrviResManager.h"
 #include "OrviResUtils.h"
 #include "ShapesRegistration.h"
 
@@ -33,10 +30,7 @@ void StartOnce()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
         RegisterShapesLibrary();
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviImage>(), QStringLiteral("OrviImage"),
-                              QStringLiteral("图片"), {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviPanel>(), QStringLiteral("OrviBox"),
-                              QStringLiteral("组合面板"), {});
+        controltest::RegisterTestControls();
         TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
         return true;
     }();
@@ -55,15 +49,6 @@ QByteArray PictureBytes(int AIndex)
     return bytes;
 }
 
-template <class T>
-T *Add(GxNewShapeIntfs::IShape *AParent, float W, float H, float X, float Y)
-{
-    auto *control = static_cast<T *>(TGxShape::Create(T::ClassRecord(), AParent)->GetObject());
-    control->RealignSize(W, H);
-    control->MoveTo(X, Y);
-    return control;
-}
-
 // 8 rows of 6 panels, each with 4 inner panels of 3 pictures each, the
 // pictures taken from 8 different files.
 QString GeneratedDocument()
@@ -74,11 +59,12 @@ QString GeneratedDocument()
     GxNewShapeIntfs::IShape *root = designer.ShapeManager().get();
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 6; ++column) {
-            auto *outer = Add<TOrviPanel>(root, 200, 150, 10 + column * 210.0f, 10 + row * 160.0f);
+            auto *outer = controltest::AddControl<TOrviPanel>(root, 200, 150, 10 + column * 210.0f, 10 + row * 160.0f);
             for (int inner = 0; inner < 4; ++inner) {
-                auto *box = Add<TOrviPanel>(outer, 95, 70, 2 + inner % 2 * 98.0f, 2 + inner / 2 * 74.0f);
+                const float x = 2 + inner % 2 * 98.0f, y = 2 + inner / 2 * 74.0f;
+                auto *box = controltest::AddControl<TOrviPanel>(outer, 95, 70, x, y);
                 for (int picture = 0; picture < 3; ++picture) {
-                    auto *image = Add<TOrviImage>(box, 30, 30, 2 + picture * 31.0f, 20);
+                    auto *image = controltest::AddControl<TOrviImage>(box, 30, 30, 2 + picture * 31.0f, 20);
                     image->SetSkinFormStream(OrviResUtils::MemoryStream(PictureBytes((row + column + picture) % 8)));
                 }
             }

@@ -42,8 +42,9 @@ int TOrviDBData::AddLink(IOrviDBControl *AControl)
 {
     if (!AControl)
         return -1;
+    const auto isControl = [AControl](const TspRef<IOrviDBControl> &AItem) { return AItem.get() == AControl; };
     if (FList) {
-        if (std::any_of(FList->begin(), FList->end(), [AControl](const auto &AItem) { return AItem.get() == AControl; }))
+        if (std::any_of(FList->begin(), FList->end(), isControl))
             return -1;
         FList->emplace_back(AControl);
     } else if (!FControl) {

@@ -294,7 +294,8 @@ QWidget *TDrawPanel::CreateInput(IShape *AShape, const QString &ACaption)
         TOrviFontRecord font;
         GxShapeJson::JsonToFont(plat::TJsonNode::Parse(AShape->GetFontJson()), &font);
         edit->setFont(font.ToQFont());
-        if (auto *control = dynamic_cast<TOrviCustomControl *>(AShape->GetObject()); control && control->IsMaskedInput())
+        auto *control = dynamic_cast<TOrviCustomControl *>(AShape->GetObject());
+        if (control && control->IsMaskedInput())
             edit->setEchoMode(QLineEdit::Password);
     }
     edit->setText(ACaption);

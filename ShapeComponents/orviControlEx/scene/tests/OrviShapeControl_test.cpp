@@ -353,7 +353,9 @@ TEST_F(ShapeForm, an_untouched_old_document_saves_as_a_current_one)
 
 TEST_F(ShapeForm, an_old_stretched_document_sizes_its_panel_to_the_content_without_a_picture)
 {
-    FScene->SetAsJson(LegacyDocument(QStringLiteral("bsStretch"), QStringLiteral(R"(,"leaf":{"className":"TestLeaf"})")));
+    const QString leaf = QStringLiteral(R"(,"leaf":{"className":"TestLeaf"})");
+
+    FScene->SetAsJson(LegacyDocument(QStringLiteral("bsStretch"), leaf));
 
     auto *panel = dynamic_cast<TOrviPanel *>(Root()->GetChild(0)->GetObject());
     ASSERT_NE(panel, nullptr);
