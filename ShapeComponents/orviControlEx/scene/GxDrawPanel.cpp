@@ -84,7 +84,6 @@ TDrawPanel::TDrawPanel(QWidget *AParent, const TSceneFactory &ACreateScene) : QA
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);

@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,9 @@ TEST_F(DrawPanel, the_first_thumb_move_only_records_its_position)
     ASSERT_GT(bar->maximum(), 30);
     std::vector<float> origins;
 
+    int updates = 0;
+    FPanel->OnUpdateScrollBar = [&updates](TDrawPanel *) { ++updates; };
+
     bar->setSliderDown(true);
     for (int position = 10; position <= 30; position += 10) {
         bar->setSliderPosition(position);
@@ -211,6 +215,7 @@ TEST_F(DrawPanel, the_first_thumb_move_only_records_its_position)
     bar->setSliderDown(false);
 
     EXPECT_EQ(origins, std::vector<float>({0, -10, -20}));
+    EXPECT_EQ(updates, 1);
     EXPECT_EQ(bar->value(), 20) << "the bar shows the view again";
 }
 
@@ -292,6 +297,42 @@ TEST_F(DrawPanel, a_new_control_at_run_time_is_no_step)
 
     EXPECT_EQ(FPanel->ShapeControl()->Context()->History()->GetCount(), 0);
     EXPECT_FALSE(FPanel->AddShape(nullptr, 10, 10, QString(), true));
+}
+
+TEST_F(DrawPanel, the_owner_hears_of_selections_creations_and_deletions_and_may_forbid_one)
+{
+    FPanel->SetStatus(ssDesign);
+    QMenu *menu = nullptr;
+    FPanel->ShapeControl()->SetMenuPresenter([&menu](QMenu *AMenu) { menu = AMenu; });
+    std::vector<QString> heard;
+    const auto hear = [&heard](const QString &AWhat) {
+        return [&heard, AWhat](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) {
+            heard.push_back(AWhat + (AShape ? AShape->GetName() : QStringLiteral("-")));
+        };
+    };
+    FPanel->OnSelectChange = hear(QStringLiteral("select "));
+    FPanel->OnShapeCreated = hear(QStringLiteral("create "));
+    FPanel->OnShapeDeleted = hear(QStringLiteral("delete "));
+    bool allow = false;
+    FPanel->OnBeforDelete = [&](TDrawPanel *, GxNewShapeIntfs::IShape *, bool &ACanDelete) { ACanDelete = allow; };
+    const auto deleteByMenu = [&] {
+        QTest::mouseClick(Client(), Qt::RightButton, {}, QPoint(20, 15));
+        ASSERT_TRUE(menu);
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("删除(&D)"))
+                action->trigger();
+    };
+
+    const TShapeRef leaf = FPanel->AddShape(&TTestLeaf::ClassRecord(), 10, 10, QStringLiteral("leaf"), true);
+    leaf->GetObject()->RealignSize(40, 20);
+    deleteByMenu();
+    EXPECT_EQ(Root()->GetCount(), 1) << "forbidden";
+    allow = true;
+    deleteByMenu();
+
+    EXPECT_EQ(Root()->GetCount(), 0);
+    EXPECT_EQ(heard, std::vector<QString>({"create leaf", "select leaf", "delete leaf", "select -"}));
+    EXPECT_FALSE(FPanel->ActiveShape());
 }
 
 // ---- the pointer

@@ -232,6 +232,25 @@ TEST_F(ShapeForm, a_saved_picture_travels_in_the_resource_list_and_comes_back)
     EXPECT_EQ(again->ViewSize(), QSize(20, 10));
 }
 
+TEST_F(ShapeForm, a_form_closed_while_its_pictures_load_is_told_nothing)
+{
+    const QByteArray picture = HalvesPng(20, 10);
+    const QString id = OrviResUtils::MD5OfBuffer(picture);
+    const QString document =
+        QStringLiteral(R"({"version":"1.2.0","background":{"id":"%1"},"resource":[{"id":"%1","data":"%2"}],)"
+                       R"("image":{"className":"OrviImage","image":{"id":"%1"}}})")
+            .arg(id, QString::fromLatin1(picture.toHex()));
+    for (int i = 0; i < 20; ++i) {
+        auto scene = TGxShapeScene::CreateScene<TOrviShapeControl>(800, 600, nullptr, &FListener);
+        scene->SetAsJson(document);
+        scene->Draw(nullptr, {});
+        scene.reset();
+    }
+
+    EXPECT_TRUE(restest::LoadPassesEnded());
+    QCoreApplication::processEvents();
+}
+
 // ---- the data of the form
 
 namespace OrviShapeControlTest {
