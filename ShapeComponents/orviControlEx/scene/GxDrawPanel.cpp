@@ -311,10 +311,13 @@ QString TDrawPanel::GetInputText(QWidget *AControl)
 // The ender may be the caller, so it goes later.
 void TDrawPanel::DetachInput(QWidget *AControl)
 {
-    if (auto *ender = AControl->findChild<TInputEnder *>(QString(), Qt::FindDirectChildrenOnly)) {
-        AControl->removeEventFilter(ender);
-        ender->setParent(nullptr);
-        ender->deleteLater();
+    for (QObject *child : AControl->children()) {
+        if (auto *ender = dynamic_cast<TInputEnder *>(child)) {
+            AControl->removeEventFilter(ender);
+            ender->setParent(nullptr);
+            ender->deleteLater();
+            return;
+        }
     }
 }
 

@@ -38,6 +38,8 @@ public:
     TGxShapeScene *ShapeControl() const { return FShapeScene.get(); }
     TspRef<GxNewShapeIntfs::IShapeManager> ShapeManager() const { return FShapeManager; }
     IGxViewPort *ViewPort() const { return FShapeScene.get(); }
+    // What the panel answers for the graphic context: the scene's.
+    GxNewShapeIntfs::IGraphicContext *GraphicContext() const { return FShapeScene->GraphicContext(); }
     IShape *ActiveShape() const { return FActiveShape.get(); }
     TOrviPoint MouseDownPos() const { return FMouseDownPos; }
     QMenu *PopupMenu() const { return FPopupMenu; }

@@ -143,6 +143,7 @@ TEST_F(DataCell, a_value_set_on_the_cell_reaches_every_control_without_a_notice)
 
 TEST_F(DataCell, resetting_the_links_deletes_the_controls)
 {
+    const TspRef<IOrviDBControl> keep(A);
     A->SetIsCanDelete(true);
     B->SetIsCanDelete(true);
     FCell->AddLink(A);
