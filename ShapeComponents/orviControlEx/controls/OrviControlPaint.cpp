@@ -1,6 +1,7 @@
 #include "OrviControlPaint.h"
 
 #include "OrviBitmap.h"
+#include "OrviFontRecord.h"
 #include "OrviStream.h"
 
 #include <cmath>
@@ -124,17 +125,18 @@ void TOrviPictureCache::Clear()
     FBitmap.reset();
 }
 
-TOrviFontStyle OrviCanvasFontStyle(TOrviFontStyles AStyle)
+TOrviFontStyle OrviCanvasFontStyle(const TOrviFontRecord &AFont)
 {
-    if (AStyle == (fsBold | fsItalic))
+    const TOrviFontStyles style = AFont.Style;
+    if (style == (fsBold | fsItalic))
         return ovFontBoldItalic;
-    if (AStyle & fsBold)
+    if (style & fsBold)
         return ovFontBold;
-    if (AStyle & fsItalic)
+    if (style & fsItalic)
         return ovFontItalic;
-    if (AStyle & fsUnderline)
+    if (style & fsUnderline)
         return ovFontUnderline;
-    if (AStyle & fsStrikeOut)
+    if (style & fsStrikeOut)
         return ovFontStrikeout;
     return ovFontRegular;
 }

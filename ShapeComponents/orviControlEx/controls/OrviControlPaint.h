@@ -5,7 +5,6 @@
 
 #include "OrviCanvasTypes.h"
 #include "OrviControlTypes.h"
-#include "OrviFontRecord.h"
 #include "OrviGeom.h"
 #include "spInterface.h"
 
@@ -15,6 +14,7 @@
 
 class IStream;
 class TOrviBitmap;
+struct TOrviFontRecord;
 
 enum class TOrviPictureTone { Colour, Grey };
 enum class TOrviWordWrap { No, Yes };
@@ -56,7 +56,7 @@ TOrviPicturePlacement OrviPlacePicture(TOrviImageStyle AStyle, const TOrviRect &
 
 // A font's styles as the canvas takes them: bold italic only for exactly
 // those two, else the first of bold, italic, underline and strike-out set.
-TOrviFontStyle OrviCanvasFontStyle(TOrviFontStyles AStyle);
+TOrviFontStyle OrviCanvasFontStyle(const TOrviFontRecord &AFont);
 
 // One decoded picture, kept with the content it was decoded from: a
 // resource's content stream (which never changes; the cache holds it) or a

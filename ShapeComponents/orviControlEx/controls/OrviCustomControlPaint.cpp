@@ -230,7 +230,7 @@ void TOrviCustomControl::DrawText(TOrviCanvas *ACanvas, const TOrviBounds &ABoun
     ACanvas->Fill()->SetColor(AStyle.Color != 0 ? AStyle.Color : ColorToAlphaColor(AFont.Color));
     ACanvas->Font()->SetFamily(AFont.Name);
     ACanvas->Font()->SetSize(float(AFont.Size()));
-    ACanvas->Font()->SetStyle(OrviCanvasFontStyle(AFont.Style));
+    ACanvas->Font()->SetStyle(OrviCanvasFontStyle(AFont));
     TOrviBounds box = ABounds;
     if (AStyle.Alignment == ovAuto) {
         const TOrviSize measured = MeasureText(ACanvas, AText);

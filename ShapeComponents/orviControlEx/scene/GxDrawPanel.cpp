@@ -243,7 +243,7 @@ void TDrawPanel::ApplyFont(TOrviCanvas *ACanvas)
     font.Assign(this->font());
     ACanvas->Font()->SetFamily(font.Name);
     ACanvas->Font()->SetSize(float(font.Size()));
-    ACanvas->Font()->SetStyle(OrviCanvasFontStyle(font.Style));
+    ACanvas->Font()->SetStyle(OrviCanvasFontStyle(font));
 }
 
 void TDrawPanel::UpdateScrollBar()

@@ -14,7 +14,7 @@ using controltest::TTestValue;
 namespace {
 
 // An observer that counts the notices of its cells.
-class TRecordingMonitor : public TspInterfacedObject, public virtual IOrviDataMonitor
+class TCellObserver : public TspInterfacedObject, public virtual IOrviDataMonitor
 {
 public:
     void DataChanged(IOrviData *AData) override { Changed.push_back(AData); }
@@ -34,7 +34,7 @@ protected:
 
     TTestDocument FDoc{ssRun};
     TspRef<TOrviDBData> FCell = spNew<TOrviDBData>();
-    TspRef<TRecordingMonitor> FMonitor = spNew<TRecordingMonitor>();
+    TspRef<TCellObserver> FMonitor = spNew<TCellObserver>();
     TTestValue *A = Field();
     TTestValue *B = Field();
 };
@@ -115,7 +115,7 @@ TEST_F(DataCell, an_object_typed_into_one_control_reaches_the_others)
     FCell->AddLink(A);
     FCell->AddLink(B);
     FCell->SetMonitor(FMonitor.get());
-    const TspRef<IInterface> picture = spNew<TRecordingMonitor>();
+    const TspRef<IInterface> picture = spNew<TCellObserver>();
 
     B->TypeObject(picture);
 
