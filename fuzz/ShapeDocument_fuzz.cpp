@@ -50,6 +50,21 @@ void LoadInto(TGxSceneStatus AStatus, const QString &AText)
 
 } // namespace
 
+// Painting fills caches that live as long as the process (fontconfig's
+// patterns, libgdiplus's installed font collection), and libgdiplus's
+// stream loader loses a small block of its own on a damaged picture. Whole
+// stacks let the suppressions see those frames.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:GdipNewInstalledFontCollection\nleak:GdiplusStartup\n"
+           "leak:GdipLoadImageFromDelegate_linux\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
     StartOnce();
