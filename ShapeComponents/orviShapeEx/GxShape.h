@@ -269,7 +269,8 @@ protected:
     virtual void AdjustDirtyBounds(TOrviBounds &) {}
     virtual void BeforeDelete() {}
     virtual TShapeRef GetInterShape() { return this; }
-    virtual TShapeRef GetLoadTarget() { return this; }
+    // The shape that receives the children a load of AJson creates.
+    virtual TShapeRef GetLoadTarget(const plat::JsonPtr &) { return this; }
     virtual void DoSaveToJson(const plat::JsonPtr &AJson);
     virtual void DoLoadFromJson(const plat::JsonPtr &AJson);
     virtual void AfterLoadFromJson(const plat::JsonPtr &) {}

@@ -127,7 +127,7 @@ void TGxShape::LoadFromJson(const JsonPtr &AJson)
     }
     DropChildren();
     DoLoadFromJson(AJson);
-    const TShapeRef target = GetLoadTarget();
+    const TShapeRef target = GetLoadTarget(AJson);
     for (const plat::TJsonMember &member : AJson->Members())
         if (member.Value->IsKind(TJsonKind::Object) && member.Value->Contains(QStringLiteral("className")))
             GxShapeJson::CreateShapeFromJsonObject(member.Value, target.get(), member.Key);

@@ -2,6 +2,18 @@
 
 #include "OrviCustomControl.h"
 
+bool OrviEnumChildControls(GxNewShapeIntfs::IShape *AShape, IOrviControlEnumerator *AEnumerator)
+{
+    if (!AEnumerator)
+        return true;
+    for (int i = AShape->GetCount() - 1; i >= 0; --i) {
+        auto *control = dynamic_cast<IOrviUIControl *>(AShape->GetChild(i).get());
+        if (control && (AEnumerator->Visit(control) || control->EnumControls(AEnumerator)))
+            return true;
+    }
+    return false;
+}
+
 TOrviControlIterator::TOrviControlIterator(GxNewShapeIntfs::IShape *AShape)
     : FRef(AShape), FControl(AShape ? AShape->GetObject() : nullptr), FLoop(FControl ? FControl->GetCount() : 0)
 {

@@ -5,8 +5,14 @@
 
 #include "GxNewShapeIntfs.h"
 
+class IOrviControlEnumerator;
 class TGxShape;
 struct TGxShapeClass;
+
+// Every control below AShape depth first, the last child first: each is
+// visited, then its own children. True when the visitor stopped the walk,
+// and without a visitor.
+bool OrviEnumChildControls(GxNewShapeIntfs::IShape *AShape, IOrviControlEnumerator *AEnumerator);
 
 class TOrviControlIterator
 {

@@ -1,6 +1,7 @@
 #include "OrviControlPaint.h"
 
 #include "OrviBitmap.h"
+#include "OrviFontRecord.h"
 #include "OrviStream.h"
 
 #include <cmath>
@@ -122,4 +123,20 @@ void TOrviPictureCache::Clear()
     FStream.reset();
     FResName.clear();
     FBitmap.reset();
+}
+
+TOrviFontStyle OrviCanvasFontStyle(const TOrviFontRecord &AFont)
+{
+    const TOrviFontStyles style = AFont.Style;
+    if (style == (ofsBold | ofsItalic))
+        return ovFontBoldItalic;
+    if (style & ofsBold)
+        return ovFontBold;
+    if (style & ofsItalic)
+        return ovFontItalic;
+    if (style & ofsUnderline)
+        return ovFontUnderline;
+    if (style & ofsStrikeOut)
+        return ovFontStrikeout;
+    return ovFontRegular;
 }

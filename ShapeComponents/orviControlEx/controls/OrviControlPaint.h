@@ -14,6 +14,7 @@
 
 class IStream;
 class TOrviBitmap;
+struct TOrviFontRecord;
 
 enum class TOrviPictureTone { Colour, Grey };
 enum class TOrviWordWrap { No, Yes };
@@ -52,6 +53,10 @@ struct TOrviPicturePlacement
 // isHorizontal and isAuto (its own size at the top left). isTile repeats it
 // and isColor draws nothing; for them the answer is the stretch.
 TOrviPicturePlacement OrviPlacePicture(TOrviImageStyle AStyle, const TOrviRect &ABounds, const TOrviRect &ASource);
+
+// A font's styles as the canvas takes them: bold italic only for exactly
+// those two, else the first of bold, italic, underline and strike-out set.
+TOrviFontStyle OrviCanvasFontStyle(const TOrviFontRecord &AFont);
 
 // One decoded picture, kept with the content it was decoded from: a
 // resource's content stream (which never changes; the cache holds it) or a

@@ -2,6 +2,7 @@
 
 #include "GxShapeJson.h"
 #include "OrviBitmap.h"
+#include "OrviControlIterator.h"
 #include "OrviDragMoveCustomJitTool.h"
 #include "OrviResourceOperation_p.h"
 #include "OrviShapeController.h"
@@ -280,14 +281,7 @@ TShapeRef TOrviCustomControl::FindContainer(const TGxShapeClass *AClass)
 
 bool TOrviCustomControl::EnumControls(IOrviControlEnumerator *AEnumerator)
 {
-    if (!AEnumerator)
-        return true;
-    for (int i = GetCount() - 1; i >= 0; --i) {
-        auto *control = dynamic_cast<IOrviUIControl *>(GetChild(i).get());
-        if (control && (AEnumerator->Visit(control) || control->EnumControls(AEnumerator)))
-            return true;
-    }
-    return false;
+    return OrviEnumChildControls(this, AEnumerator);
 }
 
 TspRef<IOrviUIControl> TOrviCustomControl::GetChildControl(int AIndex)

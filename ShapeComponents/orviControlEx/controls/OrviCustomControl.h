@@ -189,6 +189,8 @@ public:
     bool SupportSkin() override { return false; }
     bool IsContainer() override { return false; }
     virtual bool KeepAspectRatio() { return false; }
+    // Whether the in-place editor over the control hides what is typed.
+    virtual bool IsMaskedInput() { return false; }
     // Class operations, asked of any instance of the class (a blank one at registration).
     virtual void RegisterClass(IClassInfoRegister *AInfo);
     virtual bool SupportRealign() { return true; }

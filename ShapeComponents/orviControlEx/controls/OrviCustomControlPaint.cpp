@@ -39,22 +39,6 @@ TOrviTextAlign AlignCode(TOrviVAlignment AValue)
     return ovTextAlignNear;
 }
 
-// Bold italic only for exactly those two, else the first style set.
-TOrviFontStyle CanvasFontStyle(TOrviFontStyles AStyle)
-{
-    if (AStyle == (ofsBold | ofsItalic))
-        return ovFontBoldItalic;
-    if (AStyle & ofsBold)
-        return ovFontBold;
-    if (AStyle & ofsItalic)
-        return ovFontItalic;
-    if (AStyle & ofsUnderline)
-        return ovFontUnderline;
-    if (AStyle & ofsStrikeOut)
-        return ovFontStrikeout;
-    return ovFontRegular;
-}
-
 bool IsVisible(TOrviColor AColor)
 {
     return (AColor >> 24) != 0;
@@ -246,7 +230,7 @@ void TOrviCustomControl::DrawText(TOrviCanvas *ACanvas, const TOrviBounds &ABoun
     ACanvas->Fill()->SetColor(AStyle.Color != 0 ? AStyle.Color : ColorToAlphaColor(AFont.Color));
     ACanvas->Font()->SetFamily(AFont.Name);
     ACanvas->Font()->SetSize(float(AFont.Size()));
-    ACanvas->Font()->SetStyle(CanvasFontStyle(AFont.Style));
+    ACanvas->Font()->SetStyle(OrviCanvasFontStyle(AFont));
     TOrviBounds box = ABounds;
     if (AStyle.Alignment == ovAuto) {
         const TOrviSize measured = MeasureText(ACanvas, AText);

@@ -61,6 +61,14 @@ void TOrviCustomDBControl::ObjectValueChanged()
         FMonitor->AssignObjectFrom(this);
 }
 
+void TOrviCustomDBControl::BeforeDelete()
+{
+    TOrviCustomControl::BeforeDelete();
+    if (auto *cell = dynamic_cast<IOrviDataLink *>(FMonitor))
+        cell->RemoveLink(this);
+    FMonitor = nullptr;
+}
+
 void TOrviCustomDBControl::DoSaveToJson(const JsonPtr &AJson)
 {
     TOrviCustomControl::DoSaveToJson(AJson);

@@ -20,6 +20,7 @@ public:
     // IOrviDBControl
     QString GetFieldName() override { return IsDataTable() ? QString() : FFieldName; }
     void SetMonitor(IOrviCtlMonitor *AMonitor) override { FMonitor = AMonitor; }
+    IOrviCtlMonitor *Monitor() const { return FMonitor; }
     int GetRowIndex() override { return RowIndex(); }
     TspRef<IOrviShapeRoot> GetShapeRoot() override;
 
@@ -48,6 +49,8 @@ protected:
     void DoSaveToJson(const plat::JsonPtr &AJson) override;
     void DoLoadFromJson(const plat::JsonPtr &AJson) override;
     void RegisterBindingProperty(IClassInfoRegister *AInfo) override;
+    // A deleted control leaves its cell.
+    void BeforeDelete() override;
     // Tells the monitor that the user changed the plain value, or the object value.
     void ValueChanged();
     void ObjectValueChanged();

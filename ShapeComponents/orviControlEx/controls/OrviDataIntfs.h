@@ -14,6 +14,8 @@ class IOrviDBControl;
 class IOrviDataMonitor : public virtual IInterface
 {
 public:
+    static constexpr QUuid IID{0x7F11964B, 0x41C1, 0x4B89, 0xA1, 0x02, 0xB6, 0x6E, 0xAE, 0x42, 0x35, 0x03};
+
     virtual void DataChanged(IOrviData *AData) = 0;
 };
 
@@ -21,6 +23,8 @@ public:
 class IOrviCtlMonitor : public virtual IInterface
 {
 public:
+    static constexpr QUuid IID{0x7B273117, 0xDCC5, 0x4EF0, 0x9E, 0xA2, 0xEB, 0x90, 0xAC, 0xBE, 0xF2, 0x10};
+
     virtual void AssignValueFrom(IOrviDBControl *AControl) = 0;
     virtual void AssignObjectFrom(IOrviDBControl *AControl) = 0;
 };
@@ -29,6 +33,8 @@ public:
 class IOrviData : public virtual IInterface
 {
 public:
+    static constexpr QUuid IID{0xA5EC23E6, 0xEEBA, 0x4A59, 0xA8, 0x29, 0xE4, 0x02, 0xD2, 0xF7, 0x0B, 0x11};
+
     virtual TOrviVariant GetValue() = 0;
     virtual TspRef<IInterface> GetObjectValue() = 0;
     virtual void SetValue(const TOrviVariant &AValue) = 0;
@@ -40,6 +46,8 @@ public:
 class IOrviDataLink : public virtual IInterface
 {
 public:
+    static constexpr QUuid IID{0x3548ECB5, 0x1BB2, 0x4563, 0x90, 0x00, 0x51, 0xE9, 0xF1, 0x67, 0xF7, 0xA2};
+
     // The control's index among the linked ones; -1 for null or a control
     // already in the list.
     virtual int AddLink(IOrviDBControl *AControl) = 0;
@@ -51,6 +59,8 @@ public:
 class IOrviRow : public virtual IInterface
 {
 public:
+    static constexpr QUuid IID{0x6D8ACC60, 0x8E6F, 0x4899, 0xA0, 0x42, 0x78, 0xB0, 0xB1, 0x38, 0x30, 0xC7};
+
     virtual int GetCount() = 0;
     // Null out of range.
     virtual TspRef<IOrviData> GetData(int AIndex) = 0;
@@ -61,6 +71,8 @@ public:
 class IOrviTable : public virtual IInterface
 {
 public:
+    static constexpr QUuid IID{0x238B1229, 0xACB4, 0x41C5, 0xB7, 0x69, 0x1C, 0x67, 0x90, 0xA9, 0x90, 0x7E};
+
     virtual QString GetDataSourceName() = 0;
     virtual int GetRowCount() = 0;
     virtual int GetFieldCount() = 0;
@@ -85,6 +97,8 @@ public:
 class IOrviShapeRoot : public virtual IRoot
 {
 public:
+    static constexpr QUuid IID{0xE7A03184, 0x1A4F, 0x4322, 0x8A, 0x37, 0xA7, 0x00, 0x8A, 0x52, 0xFD, 0x29};
+
     // Every control of the document depth first; true when the enumerator stopped.
     virtual bool EnumControls(IOrviControlEnumerator *AEnumerator) = 0;
     virtual TspRef<IOrviTable> FindDataSource(const QString &ADataSourceName) = 0;

@@ -225,6 +225,12 @@ bool TOrviCustomResStream::IsSame(TOrviCustomResStream *AResStream)
     return Name() == AResStream->Name();
 }
 
+std::vector<TspRef<OrviResIntfs::IResourceNotify>> TOrviCustomResStream::TakeWaiters()
+{
+    const std::lock_guard lock(FContentLock);
+    return std::exchange(FNotify, {});
+}
+
 void TOrviCustomResStream::NotifyWaiters()
 {
     std::vector<TspRef<OrviResIntfs::IResourceNotify>> waiters;
@@ -499,6 +505,15 @@ void TOrviResManager::DecodeReferenced()
     std::vector<TspRef<TOrviCustomResStream>> dropped;
     const std::lock_guard lock(FStreams->Lock);
     dropped = FStreams->LoadReferenced();
+}
+
+void TOrviResManager::ForgetWaiters()
+{
+    std::vector<TspRef<OrviResIntfs::IResourceNotify>> waiters;
+    const std::lock_guard lock(FStreams->Lock);
+    for (const TOrviResList::TEntry &entry : FStreams->Entries)
+        for (TspRef<OrviResIntfs::IResourceNotify> &waiter : entry.Stream->TakeWaiters())
+            waiters.push_back(std::move(waiter));
 }
 
 void TOrviResManager::NotifyLoaded()

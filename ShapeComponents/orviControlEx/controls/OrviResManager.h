@@ -79,6 +79,7 @@ private:
     friend class TOrviResList;
     friend class TOrviResManager;
     void NotifyWaiters();
+    std::vector<TspRef<OrviResIntfs::IResourceNotify>> TakeWaiters();
 
     std::atomic<std::shared_ptr<TOrviResList>> FOwner;
     std::vector<TspRef<OrviResIntfs::IResourceNotify>> FNotify;
@@ -153,6 +154,10 @@ public:
     // Starts a load pass on a loader thread when AJson is given.
     void LoadRes(const plat::JsonPtr &AJson) override;
     void LoadJson(const plat::JsonPtr &AJson);
+
+    // The document goes: no waiting control is told of content any more,
+    // and the waiters' references are let go.
+    void ForgetWaiters();
 
     TspRef<OrviResIntfs::IResStreamObject> FindStream(const QString &AName) override;
     // The load pass: decodes the referenced placeholders, drops the others,

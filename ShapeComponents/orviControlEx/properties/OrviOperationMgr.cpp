@@ -1,5 +1,7 @@
 #include "OrviOperationMgr.h"
 
+#include <utility>
+
 TOrviOperationMgr::TOrviOperationMgr(int AMaxCount) : FMaxCount(AMaxCount > 0 ? AMaxCount : 20)
 {
     FList.reserve(std::size_t(FMaxCount) + 1);
@@ -12,7 +14,7 @@ TspRef<IOrviOperationStep> TOrviOperationMgr::GetStep(int AIndex)
 
 void TOrviOperationMgr::Operation(IOrviOperationStep *AStep)
 {
-    if (!AStep)
+    if (!AStep || FReplaying)
         return;
     if (FCurrent == FMaxCount) {
         FList.erase(FList.begin());
@@ -23,12 +25,23 @@ void TOrviOperationMgr::Operation(IOrviOperationStep *AStep)
     FList.emplace_back(AStep);
 }
 
+bool TOrviOperationMgr::Replay(const std::function<bool()> &AStep)
+{
+    struct TRestore
+    {
+        bool &Flag;
+        bool Value;
+        ~TRestore() { Flag = Value; }
+    } restore{FReplaying, std::exchange(FReplaying, true)};
+    return AStep();
+}
+
 bool TOrviOperationMgr::Undo()
 {
     if (!CanUndo())
         return false;
     const TspRef<IOrviOperationStep> step = FList[std::size_t(FCurrent)];
-    const bool done = step->Undo();
+    const bool done = Replay([&step] { return step->Undo(); });
     --FCurrent;
     return done;
 }
@@ -38,5 +51,6 @@ bool TOrviOperationMgr::Redo()
     if (!CanRedo())
         return false;
     ++FCurrent;
-    return FList[std::size_t(FCurrent)]->Redo();
+    const TspRef<IOrviOperationStep> step = FList[std::size_t(FCurrent)];
+    return Replay([&step] { return step->Redo(); });
 }

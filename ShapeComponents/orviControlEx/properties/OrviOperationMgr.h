@@ -2,12 +2,14 @@
 // The undo history of a shape document being designed: a bounded list of
 // steps with the position of the last step done. A new step after undos
 // discards the undone steps; once the list holds limit + 1 steps each new
-// one pushes out the oldest.
+// one pushes out the oldest. Steps that undoing or redoing a step brings
+// about (the shape it deletes or recreates) are not steps of their own.
 
 #include "spInterfacedObject.h"
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <vector>
 
 // One undoable step.
@@ -51,7 +53,11 @@ public:
     bool CanRedo() override { return FCurrent < GetCount() - 1; }
 
 private:
+    // Runs a step's undo or redo; what it records meanwhile is dropped.
+    bool Replay(const std::function<bool()> &AStep);
+
     std::vector<TspRef<IOrviOperationStep>> FList;
     int FMaxCount;
     int FCurrent = -1;
+    bool FReplaying = false;
 };

@@ -328,6 +328,18 @@ void TGxShapeScene::ExtendSelection(TOrviPoint P)
         FSelectedList.push_back(shape);
 }
 
+void TGxShapeScene::PressTool(IJitTool *ATool, Qt::MouseButton AButton, TShiftState AShift, TOrviPoint P,
+                              TGxClick AClick)
+{
+    const bool twice = AClick == TGxClick::Double;
+    if (AButton == Qt::LeftButton)
+        twice ? ATool->LeftDoubleClick(AShift, P.X, P.Y) : ATool->LeftDown(AShift, P.X, P.Y);
+    else if (AButton == Qt::RightButton)
+        twice ? ATool->RightDoubleClick(AShift, P.X, P.Y) : ATool->RightDown(AShift, P.X, P.Y);
+    else
+        twice ? ATool->MiddleDoubleClick(AShift, P.X, P.Y) : ATool->MiddleDown(AShift, P.X, P.Y);
+}
+
 bool TGxShapeScene::MouseDown(Qt::MouseButton Button, TShiftState Shift, float x, float y, TGxClick AClick)
 {
     if (Status() & ssInputing) {
@@ -353,23 +365,13 @@ bool TGxShapeScene::MouseDown(Qt::MouseButton Button, TShiftState Shift, float x
         FActiveTool = ReuseHotTool(tool);
     }
     if (AClick == TGxClick::Double) {
-        if (Button == Qt::LeftButton)
-            FActiveTool->LeftDoubleClick(Shift, p.X, p.Y);
-        else if (Button == Qt::RightButton)
-            FActiveTool->RightDoubleClick(Shift, p.X, p.Y);
-        else
-            FActiveTool->MiddleDoubleClick(Shift, p.X, p.Y);
+        PressTool(FActiveTool.get(), Button, Shift, p, TGxClick::Double);
         if (FActiveTool->GetCompleted())
             FActiveTool = FActiveTool->GetContinueTool();
     }
     TShapeRef shape;
     if (FActiveTool) {
-        if (Button == Qt::LeftButton)
-            FActiveTool->LeftDown(Shift, p.X, p.Y);
-        else if (Button == Qt::RightButton)
-            FActiveTool->RightDown(Shift, p.X, p.Y);
-        else
-            FActiveTool->MiddleDown(Shift, p.X, p.Y);
+        PressTool(FActiveTool.get(), Button, Shift, p, TGxClick::Single);
         shape = FActiveTool->GetShape();
     }
     SetSelectedShape(shape.get());
@@ -725,7 +727,13 @@ void TGxShapeScene::RealignShapes()
 
 void TGxShapeScene::SetActiveTool(IJitTool *ATool)
 {
-    GxSwitchActiveTool(FActiveTool, ATool, [this](IShape *AShape) { SetSelectedShape(AShape); });
+    // Only clearing the selection goes through the derived scene's selection rule.
+    GxSwitchActiveTool(FActiveTool, ATool, [this](IShape *AShape) {
+        if (AShape)
+            TGxShapeScene::SetSelectedShape(AShape);
+        else
+            SetSelectedShape(nullptr);
+    });
 }
 
 void TGxShapeScene::ClearActiveTool()

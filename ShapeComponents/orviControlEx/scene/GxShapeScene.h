@@ -170,16 +170,27 @@ protected:
     virtual std::unique_ptr<TGxShapeGraphicContext> CreateGraphicContext();
     virtual TspRef<GxNewShapeIntfs::IShapeManager> CreateShapeManager(GxNewShapeIntfs::IGraphicContext *AContext);
 
-private:
     TOrviPoint ToWorld(float x, float y);
+    // The hover tool when ATool is the same tool, else ATool.
+    TJitToolRef ReuseHotTool(const TJitToolRef &ATool);
+    // Presents AMenu with the default cursor meanwhile.
+    void ShowMenu(QMenu *AMenu);
+    // The tool's down or double-click event for the button; any but the
+    // left and right one is the middle one.
+    static void PressTool(IJitTool *ATool, Qt::MouseButton AButton, TShiftState AShift, TOrviPoint P,
+                          TGxClick AClick);
+    IShapeControlLinster *Linster() const { return FLinster; }
+
+    TJitToolRef FHotJitTool;
+    TJitToolRef FActiveTool;
+    TShapeRef FSelectedShape;
+
+private:
     // The tool the root gives for P, or the hover tool when it is the same tool.
     TJitToolRef FindToolAt(TOrviPoint P);
-    TJitToolRef ReuseHotTool(const TJitToolRef &ATool);
     void ClearSelectedList();
     // A Ctrl+left press: the shape under P joins the multi-selection.
     void ExtendSelection(TOrviPoint P);
-    // Presents AMenu with the default cursor meanwhile.
-    void ShowMenu(QMenu *AMenu);
     void ShowToolMenu();
     void ShowGroupMenu();
 
@@ -200,9 +211,6 @@ private:
     std::unique_ptr<TGxShapeGraphicContext> FGraphicContextImp;
     std::unique_ptr<QMenu> FPopMenu;
     TspRef<GxNewShapeIntfs::IShapeManager> FShapeManager;
-    TJitToolRef FHotJitTool;
-    TJitToolRef FActiveTool;
-    TShapeRef FSelectedShape;
     IShapeControlLinster *FLinster;
     TGxMenuPresenter FMenuPresenter;
 };

@@ -18,10 +18,10 @@
 
 namespace controltest {
 
-class TSceneContext : public TDocumentContext<TGxShapeGraphicContext>
+class TSceneContext : public TOrviDocumentContext<TGxShapeGraphicContext>
 {
 public:
-    using TDocumentContext::TDocumentContext;
+    using TOrviDocumentContext::TOrviDocumentContext;
 
     TOrviPoint WorldToView(TOrviPoint APoint) override
     {
@@ -99,10 +99,7 @@ protected:
     template <class T>
     T *Add(float W, float H, float X, float Y)
     {
-        auto *control = static_cast<T *>(TGxShape::Create(T::ClassRecord(), Root())->GetObject());
-        control->RealignSize(W, H);
-        control->MoveTo(X, Y);
-        return control;
+        return AddControl<T>(Root(), W, H, X, Y);
     }
 
     // The document's resource of these picture bytes.

@@ -2,68 +2,28 @@
 // Test support for controls: a Y-down shape document as shape forms have
 // it (the context answers the document's resources and history), a root
 // whose box starts at its origin, and small registered controls: a panel
-// that holds children, a leaf, a control bound to a field, one that stands
-// for a table, and one that does not realign. Used by the tests and the fuzz
-// target; no test framework here.
+// that holds children, a leaf, a control bound to a field, one that keeps
+// the value it is bound to, one that stands for a table, a data source, and
+// one that does not realign. Used by the tests and the fuzz target; no test
+// framework here.
 
 #include "../../../orviShapeEx/tests/ShapeTestKit.h"
 #include "ControlsRegistration.h"
 #include "OrviCustomDBControl.h"
+#include "OrviDataIntfs.h"
 #include "OrviImage.h"
 #include "OrviOperationMgr.h"
 #include "OrviPager.h"
 #include "OrviPanel.h"
 #include "OrviResManager.h"
+#include "OrviShapeGraphicContext.h"
 
 namespace controltest {
 
 // A graphic context of a Y-down shape document as shape forms have it: it
 // answers the document's resources and its design history.
 template <class TBase>
-class TDocumentContext : public TBase,
-                         public virtual OrviResIntfs::IResourceSupport,
-                         public virtual IOrviHistorySupport
-{
-public:
-    using TBase::TBase;
-
-    float GetBoundsTop(const TOrviBounds &ABounds) override { return ABounds.Y; }
-    float GetBoundsBottom(const TOrviBounds &ABounds) override { return ABounds.Y + ABounds.Height; }
-    void SetBoundsVert(TOrviBounds &ABounds, float ATop, float ABottom) override
-    {
-        ABounds.Y = ATop;
-        ABounds.Height = ABottom - ATop;
-    }
-    float OffsetY(float Y, float D) override { return Y - D; }
-
-    TspRef<OrviResIntfs::IStreamSupport> LoadFormFile(const QString &AFileName) override
-    {
-        return Resources->LoadFormFile(AFileName);
-    }
-    TspRef<OrviResIntfs::IStreamSupport> LoadFormJson(const plat::JsonPtr &AJson) override
-    {
-        return Resources->LoadFormJson(AJson);
-    }
-    TspRef<OrviResIntfs::IStreamSupport> LoadFormStream(const TspRef<IStream> &AStream) override
-    {
-        return Resources->LoadFormStream(AStream);
-    }
-    plat::JsonPtr SaveJson() override { return Resources->SaveJson(); }
-    void Initial(const plat::JsonPtr &AJson) override { Resources->Initial(AJson); }
-    void LoadRes(const plat::JsonPtr &AJson) override { Resources->LoadRes(AJson); }
-
-    int GetCount() override { return History->GetCount(); }
-    int GetCurrentIndex() override { return History->GetCurrentIndex(); }
-    TspRef<IOrviOperationStep> GetStep(int AIndex) override { return History->GetStep(AIndex); }
-    void Operation(IOrviOperationStep *AStep) override { History->Operation(AStep); }
-    bool Undo() override { return History->Undo(); }
-    bool Redo() override { return History->Redo(); }
-    bool CanUndo() override { return History->CanUndo(); }
-    bool CanRedo() override { return History->CanRedo(); }
-
-    TspRef<TOrviResManager> Resources = spNew<TOrviResManager>();
-    TspRef<TOrviOperationMgr> History = spNew<TOrviOperationMgr>(80);
-};
+using TDocumentContext = TOrviDocumentContext<TBase>;
 
 using TTestContext = TDocumentContext<TGxBasicGraphicContext>;
 
@@ -139,6 +99,80 @@ public:
     bool IsDataTable() override { return true; }
 };
 
+// A field control that keeps the value and object the data binding gives
+// it, counts the monitors it is handed, and can be typed into.
+class TTestValue : public TTestField
+{
+public:
+    static const TGxShapeClass &ClassRecord() { return TTestClass<TTestField, TTestValue>::Record("TTestValue"); }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    TOrviVariant GetValue() override { return Value; }
+    TspRef<IInterface> GetObjectValue() override { return Object; }
+    void SetValue(const TOrviVariant &AValue) override { Value = AValue; }
+    void SetObjectValue(const TspRef<IInterface> &AValue) override { Object = AValue; }
+    void SetMonitor(IOrviCtlMonitor *AMonitor) override
+    {
+        Monitors += AMonitor ? 1 : 0;
+        TTestField::SetMonitor(AMonitor);
+    }
+    // What a control does when the user changed its value.
+    void Type(const TOrviVariant &AValue)
+    {
+        Value = AValue;
+        ValueChanged();
+    }
+    void TypeObject(const TspRef<IInterface> &AValue)
+    {
+        Object = AValue;
+        ObjectValueChanged();
+    }
+
+    TOrviVariant Value;
+    TspRef<IInterface> Object;
+    int Monitors = 0;
+};
+
+// A data source: its children's fields go to a table of its own, and it
+// makes a row control (a copy of its first child) for every row.
+class TTestDataSource : public TTestTable, public virtual IOrviDataSource
+{
+public:
+    static const TGxShapeClass &ClassRecord()
+    {
+        return TTestClass<TTestTable, TTestDataSource>::Record("TTestDataSource");
+    }
+    const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
+    QString GetDataSourceName() override { return FieldName(); }
+    TspRef<IOrviDataSource> GetDataSource() override { return this; }
+    TspRef<IOrviShapeRoot> GetShapeRoot() override { return TTestTable::GetShapeRoot(); }
+    TspRef<IOrviDBRowControl> NewRowControl() override { return InsertRowControl(GetCount()); }
+    TspRef<IOrviDBRowControl> InsertRowControl(int) override
+    {
+        auto *first = GetCount() > 0 ? dynamic_cast<TOrviCustomControl *>(GetChild(0)->GetObject()) : nullptr;
+        return first ? dynamic_cast<IOrviDBRowControl *>(first->CloneControl(this).get()) : nullptr;
+    }
+    void DeleteRowControl(int AIndex) override { Deleted.push_back(AIndex); }
+    void ClearRowControls() override { ++Cleared; }
+    void AttachRoot(IOrviShapeRoot *ARoot) override { CollectFieldNames(ARoot->AddDataSource(this).get()); }
+    void CollectFieldNames(IOrviTable *ATable) override { CollectChildFields(ATable); }
+    void BindData(IOrviData *, const QString &) override {}
+    void RegisterFields(IOrviTable *) override {}
+
+    std::vector<int> Deleted;
+    int Cleared = 0;
+};
+
+// A control of class T under AParent, laid out at that size (content box
+// included) at (X, Y).
+template <class T>
+T *AddControl(GxNewShapeIntfs::IShape *AParent, float W, float H, float X, float Y)
+{
+    auto *control = static_cast<T *>(TGxShape::Create(T::ClassRecord(), AParent)->GetObject());
+    control->RealignSize(W, H);
+    control->MoveTo(X, Y);
+    return control;
+}
+
 // Registers the test controls once, under their names without the "T", and
 // the kit's controls under their registered names.
 inline void RegisterTestControls()
@@ -156,6 +190,8 @@ inline void RegisterTestControls()
         RegisterPropertyClass(&OrviControlPropertyClass<TTestFixed>(), {}, {}, {});
         RegisterPropertyClass(&OrviControlPropertyClass<TTestField>(), {}, {}, {});
         RegisterPropertyClass(&OrviControlPropertyClass<TTestTable>(), {}, {}, {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestValue>(), {}, {}, {});
+        RegisterPropertyClass(&OrviControlPropertyClass<TTestDataSource>(), {}, {}, {});
         return true;
     }();
     (void)registered;

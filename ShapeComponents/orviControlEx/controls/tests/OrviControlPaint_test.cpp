@@ -326,7 +326,7 @@ TEST_F(FrameImage, undo_then_redo_restores_each_image_without_further_steps)
     const auto blue = Picture(0xFF0000FF);
     FLeaf->SetFrameData(red);
     FLeaf->SetFrameData(blue);
-    IOrviHistorySupport &history = *FDoc.Context.History;
+    IOrviHistorySupport &history = *FDoc.Context.History();
     ASSERT_EQ(history.GetCount(), 2);
     EXPECT_EQ(history.GetStep(0)->OperationType(), QStringLiteral("FrameImageChanged"));
 
@@ -349,7 +349,7 @@ TEST_F(FrameImage, undo_after_a_rename_finds_nothing_and_changes_nothing)
     FLeaf->SetFrameData(red);
     FLeaf->SetName(QStringLiteral("renamed"));
 
-    EXPECT_FALSE(FDoc.Context.History->Undo());
+    EXPECT_FALSE(FDoc.Context.History()->Undo());
 
     EXPECT_EQ(FLeaf->FrameImageResource(), red);
 }
@@ -361,5 +361,5 @@ TEST_F(FrameImage, changes_are_recorded_in_design_status_only_and_not_while_load
     FDoc.Context.SetStatus(ssDesign | ssLoading);
     FLeaf->SetFrameData(Picture(0xFF00FF00));
 
-    EXPECT_EQ(FDoc.Context.History->GetCount(), 0);
+    EXPECT_EQ(FDoc.Context.History()->GetCount(), 0);
 }

@@ -174,7 +174,7 @@ TEST_F(ImageFixture, undo_and_redo_of_a_picture_change_restore_each_picture)
     const auto red = Picture(4, 4, 0xFFFF0000), blue = Picture(4, 4, 0xFF0000FF);
     image->SetSkinStream(red);
     image->SetSkinStream(blue);
-    IOrviHistorySupport &history = *FDoc.Context.History;
+    IOrviHistorySupport &history = *FDoc.Context.History();
     ASSERT_EQ(history.GetCount(), 2);
     EXPECT_EQ(history.GetStep(1)->OperationType(), QStringLiteral("SkinChanged"));
 

@@ -89,7 +89,7 @@ TEST_F(PanelFixture, its_picture_is_no_history_step_and_never_resizes_it)
 
     EXPECT_TRUE(panel->Image());
     EXPECT_EQ(panel->GetWidth(), 100);
-    EXPECT_EQ(FDoc.Context.History->GetCount(), 0);
+    EXPECT_EQ(FDoc.Context.History()->GetCount(), 0);
 }
 
 TEST_F(PanelFixture, a_clone_keeps_the_background)

@@ -22,6 +22,18 @@ public:
     int Redos = 0;
 };
 
+// A step whose undo and redo would record a step of their own, as deleting
+// or recreating a shape in design status does.
+class TRecordingStep : public TStep
+{
+public:
+    TRecordingStep(IOrviHistorySupport *AHistory) : TStep(0), History(AHistory) {}
+    bool Undo() override { return History->Operation(spNew<TStep>(1).get()), TStep::Undo(); }
+    bool Redo() override { return History->Operation(spNew<TStep>(2).get()), TStep::Redo(); }
+
+    IOrviHistorySupport *History;
+};
+
 int IdOf(TOrviOperationMgr &AHistory, int AIndex)
 {
     return dynamic_cast<TStep *>(AHistory.GetStep(AIndex).get())->Id;
@@ -34,6 +46,25 @@ class Operations : public SceneFixture
 } // namespace OrviOperationMgrTest
 
 using namespace OrviOperationMgrTest;
+
+TEST(TOrviOperationMgr, what_a_step_records_while_it_is_undone_or_redone_is_no_step)
+{
+    TOrviOperationMgr history(80);
+    const TspRef<TRecordingStep> step = spNew<TRecordingStep>(&history);
+    history.Operation(step.get());
+
+    EXPECT_TRUE(history.Undo());
+    EXPECT_TRUE(history.Redo());
+    EXPECT_TRUE(history.Undo());
+
+    EXPECT_EQ(history.GetCount(), 1);
+    EXPECT_EQ(history.GetCurrentIndex(), -1);
+    EXPECT_TRUE(history.CanRedo());
+    EXPECT_EQ(step->Undos, 2);
+    EXPECT_EQ(step->Redos, 1);
+    history.Operation(spNew<TStep>(3).get());
+    EXPECT_EQ(history.GetCount(), 1) << "recording works again afterwards";
+}
 
 TEST(TOrviOperationMgr, a_full_history_pushes_out_the_oldest_step)
 {
