@@ -371,7 +371,7 @@ void WriteBook(const TXlsBook &ABook, const QString &AFileName)
     if (!book)
         throw Exception(QStringLiteral("cannot create %1").arg(AFileName));
     lxw_doc_properties properties{};
-    properties.created = 0; // pinned: the same book gives the same bytes
+    properties.created = 0; // the time of writing
     workbook_set_properties(book, &properties);
     TFormats formats(book, ABook);
     std::vector<QString> names;

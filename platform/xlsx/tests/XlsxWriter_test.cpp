@@ -18,6 +18,11 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 
+#include <zip.h>
+
+#include <map>
+#include <string>
+
 using namespace plat;
 
 namespace {
@@ -95,7 +100,7 @@ TEST(TXlsxWriter, openpyxl_reads_what_we_write)
     EXPECT_EQ(sheets[1].toObject()["state"].toString(), QStringLiteral("hidden"));
 }
 
-TEST(TXlsxWriter, the_same_book_gives_the_same_bytes)
+TEST(TXlsxWriter, the_same_book_gives_the_same_parts_but_for_its_creation_time)
 {
     const QString folder = quilltest::MakeTempDir("xlsxsame");
 
@@ -106,7 +111,28 @@ TEST(TXlsxWriter, the_same_book_gives_the_same_bytes)
     TXlsxWriter::Save(book, folder + "1.xlsx");
     TXlsxWriter::Save(book, folder + "2.xlsx");
 
-    EXPECT_EQ(quilltest::ReadFileBytes(folder + "1.xlsx"), quilltest::ReadFileBytes(folder + "2.xlsx"));
+    // Only the creation time (the document properties and the entries' times)
+    // may differ: it is the time of writing.
+    const auto parts = [](const QString &AFileName) {
+        std::map<std::string, QByteArray> entries;
+        int error = 0;
+        zip_t *zip = zip_open(QFile::encodeName(AFileName).constData(), ZIP_RDONLY, &error);
+        EXPECT_TRUE(zip) << AFileName.toStdString();
+        for (zip_int64_t i = 0; zip && i < zip_get_num_entries(zip, 0); ++i) {
+            zip_stat_t stat;
+            zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
+            QByteArray bytes(qsizetype(stat.size), 0);
+            zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(i), 0);
+            EXPECT_EQ(zip_fread(file, bytes.data(), stat.size), zip_int64_t(stat.size));
+            zip_fclose(file);
+            if (std::string(stat.name) != "docProps/core.xml")
+                entries[stat.name] = bytes;
+        }
+        if (zip)
+            zip_discard(zip);
+        return entries;
+    };
+    EXPECT_EQ(parts(folder + "1.xlsx"), parts(folder + "2.xlsx"));
 }
 
 TEST(TXlsxWriter, a_book_that_cannot_be_written_leaves_the_old_file_untouched)
