@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,8 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
+class QToolButton;
 class QTabWidget;
 class TGxCell;
 class TGxColorBox;
@@ -51,6 +54,31 @@ private:
 // The page the dialog opens on when no page is asked for: the one active
 // when the last dialog of the process closed.
 TGxCellStylePageIndex &LastCellStylePage();
+
+struct TGxNumberControls
+{
+    QListWidget *lstFig_Types = nullptr;
+    QLabel *lblSample = nullptr;
+    QLabel *Lbl_Fingure_Comment = nullptr;
+    QStackedWidget *pgcNumber = nullptr;
+    QLabel *lblDigit = nullptr;
+    QLineEdit *edtDigit = nullptr;
+    QToolButton *UpDownDigitUp = nullptr;
+    QToolButton *UpDownDigitDown = nullptr;
+    QLabel *lblFingureNegative = nullptr;
+    QListWidget *lstNegative = nullptr;
+    QLabel *lblCurrency = nullptr;
+    QComboBox *cbbFingureCurency = nullptr;
+    QLabel *lblType = nullptr;
+    QListWidget *lstDateTime = nullptr;
+    QLabel *lblArea = nullptr;
+    QComboBox *cbbArea = nullptr;
+    QCheckBox *chkUseTPerSeparator = nullptr;
+    QListWidget *lstFraction = nullptr;
+    QListWidget *lstSpecial = nullptr;
+    QLineEdit *edtCustom = nullptr;
+    QListWidget *lstCustom = nullptr;
+};
 
 struct TGxAlignmentControls
 {
@@ -133,6 +161,9 @@ public:
     QTabWidget *PageControl() const { return pgcGridFormat; }
     QPushButton *OkButton() const { return btnOK; }
     QPushButton *CancelButton() const { return btnCancel; }
+    const TGxNumberControls &NumberControls() const { return FNumber; }
+    // The number format code the number page has chosen.
+    const QString &CurFormateStr() const { return FCurFormateStr; }
     const TGxAlignmentControls &AlignmentControls() const { return FAlign; }
     const TGxFontControls &FontControls() const { return FFont; }
     const TGxFillControls &FillControls() const { return FFill; }
@@ -148,7 +179,7 @@ private:
     // The attributes the user changed.
     struct TModifyFlags
     {
-        bool BgColor = false, HornAlign = false, VertAlign = false, AutoWrap = false, ZoomToFit = false,
+        bool Fingure = false, BgColor = false, HornAlign = false, VertAlign = false, AutoWrap = false, ZoomToFit = false,
              MergeCell = false, FontName = false, FontShape = false, FontSize = false, FontColor = false,
              FontDeleLine = false, FontUnderLine = false, LockCell = false, HideCell = false, NotPrintCell = false,
              CellName = false, CellPostil = false, CellHint = false, CellNote = false;
@@ -156,6 +187,10 @@ private:
     using TPageLoader = void (TGxGridStyleDialog::*)();
 
     void CreatePages();
+    void CreateNumberPage(QWidget &APage);
+    void CreateNumberSubPages();
+    void CreateNumberSharedControls();
+    void ConnectNumberPage();
     void CreateAlignmentPage(QWidget &APage);
     void CreateFontPage(QWidget &APage);
     void CreateFontLists(QWidget &APage);
@@ -172,12 +207,14 @@ private:
     void LoadActivePage();
     // False when the page was read already; else marks it read.
     bool BeginPageLoad(TGxCellStylePageIndex APage);
+    void LoadNumberPage();
     void LoadAlignmentPage();
     void LoadFontPage();
     void ShowFontStyle(std::uint32_t AStyleBits);
     void LoadFillPage();
     void LoadProtectionPage();
     void LoadOtherPage();
+    void ApplyNumberFormat();
     void ApplyAlignment();
     void ApplyFont();
     void ApplyFontShape();
@@ -206,6 +243,43 @@ private:
     const TGxGridStyle &CurrentCellStyle(TGxStyleUsedAttrib AAttrib) const;
     bool OtherPageAllowed() const;
 
+    // The number page; categories are the rows of lstFig_Types.
+    enum TNumberKind { nkNumber, nkCurrency };
+    int NumberCategory() const;
+    void lstFig_TypesClick();
+    void PlaceNumberControls(int ACategory);
+    void RunNumberBuilder(int ACategory);
+    void RunDigitBuilder();
+    void UpDownDigitClick(int AStep);
+    void edtDigitChange();
+    void edtCustomChange();
+    int Decimals() const;
+    QString GetCurrencySymbol() const;
+    void SelectNumberFormat(const QString &ACode);
+    void ShowNumberSample(const QString &ACode);
+    void BuildNumberFormats(const QString &ASymbol, const QString &APattern, const QString &ADecimal,
+                            TNumberKind AKind);
+    void FillNegativeList(const QString &ASymbol, const QString &APattern, const QString &ADecimal);
+    void BuildNumberCategoryFormats();
+    void BuildCurrencyFormats();
+    void BuildAccountingFormat();
+    void BuildPercentFormat();
+    void BuildScientificFormat();
+    void SetCodeEntries(int ACategory);
+    void FillCodeList(QListWidget &AList, int ACategory);
+    void ChooseListRow(const QListWidget &AList);
+    void FillDateTimeFormats(int ACategory, bool ASelect);
+    void FillDateFormats(bool ASelect);
+    void FillTimeFormats(bool ASelect);
+    void FillFractionFormats(bool ASelect);
+    void FillSpecialFormats(bool ASelect);
+    void ShowCustomFormat();
+    void ShowNumberFormat(const QString &ACode);
+    int RecogniseNumberFormat(const QString &ACode, int ADecimals);
+    bool MatchCodeList(const QString &ACode, int ACategory);
+    bool MatchAccounting(const QString &ACode);
+    int MatchNumberVariants(const QString &ACode, int ADecimals);
+
     void RefreshFontPreview();
     void FontColorDropDown();
     void ColorBoxBorderClick();
@@ -230,6 +304,13 @@ private:
     QPushButton *btnCancel = nullptr;
     TGxPopupPanel *popPnlColor = nullptr;
     TGxColorBox *colorBoxBorder = nullptr;
+    TGxNumberControls FNumber;
+    // The codes behind the rows of the list the current number category shows.
+    std::array<QString, 51> FNumberFormatStrAry;
+    std::array<TColor, 21> FNumberFontColorAry{};
+    QString FCurFormateStr;
+    // Formats the number page's samples.
+    std::unique_ptr<TGxGridStyle> FGridStyle;
     TGxAlignmentControls FAlign;
     TGxFontControls FFont;
     TGxFillControls FFill;
