@@ -1,5 +1,6 @@
 #include "GxGridStyleDialog.h"
 
+#include "GxBorderHelper.h"
 #include "GxCell.h"
 #include "GxCellStyleScan_p.h"
 #include "GxColorBox.h"
@@ -100,6 +101,13 @@ bool TGxDigitKeyFilter::eventFilter(QObject *AWatched, QEvent *AEvent)
     return !((typed >= u'0' && typed <= u'9') || FExtra.contains(typed));
 }
 
+void TGxPaintBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (OnPaint)
+        OnPaint(painter);
+}
+
 TGxColorComboBox::TGxColorComboBox(QWidget *AParent) : QComboBox(AParent) {}
 
 void TGxColorComboBox::SetColor(TColor AValue)
@@ -148,6 +156,7 @@ TGxGridStyleDialog::TGxGridStyleDialog(QWidget *AParent) : QDialog(AParent)
     ConnectNumberPage();
     ConnectAlignmentPage();
     ConnectFontPage();
+    ConnectBorderPage();
     ConnectOtherPages();
     FillFontList();
 }
@@ -159,7 +168,7 @@ void TGxGridStyleDialog::CreatePages()
     pgcGridFormat = GxGridStyleDialog::At(new QTabWidget(this), 6, 2, 507, 303);
     using TCreate = void (TGxGridStyleDialog::*)(QWidget &);
     const std::array<TCreate, GxCellStylePageCount> creators{
-        &TGxGridStyleDialog::CreateNumberPage, &TGxGridStyleDialog::CreateAlignmentPage, &TGxGridStyleDialog::CreateFontPage, nullptr,
+        &TGxGridStyleDialog::CreateNumberPage, &TGxGridStyleDialog::CreateAlignmentPage, &TGxGridStyleDialog::CreateFontPage, &TGxGridStyleDialog::CreateBorderPage,
         &TGxGridStyleDialog::CreateFillPage, nullptr, &TGxGridStyleDialog::CreateProtectionPage,
         &TGxGridStyleDialog::CreateOtherPage};
     for (int i = 0; i < GxCellStylePageCount; ++i) {
@@ -264,7 +273,7 @@ void TGxGridStyleDialog::showEvent(QShowEvent *AEvent)
 void TGxGridStyleDialog::LoadActivePage()
 {
     static constexpr std::array<TPageLoader, GxCellStylePageCount> loaders{
-        &TGxGridStyleDialog::LoadNumberPage, &TGxGridStyleDialog::LoadAlignmentPage, &TGxGridStyleDialog::LoadFontPage, nullptr,
+        &TGxGridStyleDialog::LoadNumberPage, &TGxGridStyleDialog::LoadAlignmentPage, &TGxGridStyleDialog::LoadFontPage, &TGxGridStyleDialog::LoadBorderPage,
         &TGxGridStyleDialog::LoadFillPage, nullptr, &TGxGridStyleDialog::LoadProtectionPage,
         &TGxGridStyleDialog::LoadOtherPage};
     const TPageLoader loader = loaders[std::size_t(ActivePage())];
@@ -290,6 +299,7 @@ void TGxGridStyleDialog::ApplyChanges()
     static constexpr TStep steps[] = {
         {gspNumber, &TGxGridStyleDialog::ApplyNumberFormat},
         {gspAlign, &TGxGridStyleDialog::ApplyAlignment}, {gspFont, &TGxGridStyleDialog::ApplyFont},
+        {gspBorder, &TGxGridStyleDialog::ApplyBorder},
         {gspBgColor, &TGxGridStyleDialog::ApplyFill},    {gspProtected, &TGxGridStyleDialog::ApplyProtection},
         {gspOther, &TGxGridStyleDialog::ApplyOther}};
     FCurGrid->BeginUpdate();

@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
+class QPainter;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QTabWidget;
+class TGxBorderHelper;
 class TGxCell;
 class TGxColorBox;
 class TGxColorComboBox;
@@ -103,6 +106,19 @@ struct TGxFontControls
     QLabel *pnlFontShow = nullptr;
 };
 
+struct TGxBorderControls
+{
+    // The button of each border entry, in the border helper's entry order.
+    std::array<QToolButton *, 12> Buttons{};
+    QToolButton *btn_BoderNone = nullptr;
+    QToolButton *btn_BoderOuter = nullptr;
+    QToolButton *btn_BoderInner = nullptr;
+    QLabel *lblBoderInner = nullptr;
+    QListWidget *lstBoderLineStyle = nullptr;
+    TGxColorComboBox *cbb_BoderColor = nullptr;
+    QWidget *pbBoder = nullptr;
+};
+
 struct TGxFillControls
 {
     TGxColorBox *colorBoxBgColor = nullptr;
@@ -166,6 +182,9 @@ public:
     const QString &CurFormateStr() const { return FCurFormateStr; }
     const TGxAlignmentControls &AlignmentControls() const { return FAlign; }
     const TGxFontControls &FontControls() const { return FFont; }
+    const TGxBorderControls &BorderControls() const { return FBorder; }
+    // Null until the border page was loaded.
+    const TGxBorderHelper *BorderHelper() const { return FGridBorderHelper.get(); }
     const TGxFillControls &FillControls() const { return FFill; }
     const TGxProtectionControls &ProtectionControls() const { return FProtection; }
     const TGxOtherControls &OtherControls() const { return FOther; }
@@ -179,7 +198,7 @@ private:
     // The attributes the user changed.
     struct TModifyFlags
     {
-        bool Fingure = false, BgColor = false, HornAlign = false, VertAlign = false, AutoWrap = false, ZoomToFit = false,
+        bool Fingure = false, Border = false, BgColor = false, HornAlign = false, VertAlign = false, AutoWrap = false, ZoomToFit = false,
              MergeCell = false, FontName = false, FontShape = false, FontSize = false, FontColor = false,
              FontDeleLine = false, FontUnderLine = false, LockCell = false, HideCell = false, NotPrintCell = false,
              CellName = false, CellPostil = false, CellHint = false, CellNote = false;
@@ -194,6 +213,10 @@ private:
     void CreateAlignmentPage(QWidget &APage);
     void CreateFontPage(QWidget &APage);
     void CreateFontLists(QWidget &APage);
+    void CreateBorderPage(QWidget &APage);
+    void CreateBorderButtons(QWidget &APage);
+    void CreateBorderPresets(QWidget &APage);
+    void ConnectBorderPage();
     void CreateFillPage(QWidget &APage);
     void CreateProtectionPage(QWidget &APage);
     void CreateOtherPage(QWidget &APage);
@@ -211,6 +234,10 @@ private:
     void LoadAlignmentPage();
     void LoadFontPage();
     void ShowFontStyle(std::uint32_t AStyleBits);
+    void LoadBorderPage();
+    void FillLineStyles();
+    void LinkBorderButtons(bool AMultiRow, bool AMultiCol);
+    void ApplyBorder();
     void LoadFillPage();
     void LoadProtectionPage();
     void LoadOtherPage();
@@ -280,8 +307,16 @@ private:
     bool MatchAccounting(const QString &ACode);
     int MatchNumberVariants(const QString &ACode, int ADecimals);
 
+    TGxGridBorderStyle GetCurrentLineStyle() const;
+    void SetBorderSide(int AEntry, TGxGridBorderStyle AStyle, bool AOn, TColor AColor);
+    void ToggleBorderSide(int AEntry, TGxGridBorderStyle AStyle, TColor AColor);
+    void BorderPreset(std::initializer_list<int> AEntries);
+    void PaintBorderPreview(QPainter &APainter);
+    void PaintBorderEntry(QPainter &APainter, int AEntry, TGxGridBorderStyle AStyle, TColor AColor);
+    void DrawBorderLine(QPainter &APainter, TGxGridBorderStyle AStyle, TColor AColor, QPoint AP1, QPoint AP2);
+
     void RefreshFontPreview();
-    void FontColorDropDown();
+    void ColorDropDown(TGxColorComboBox &ACombo);
     void ColorBoxBorderClick();
     void RefreshFillPreview();
     int FontListIndexOf(const QString &AName) const;
@@ -313,6 +348,11 @@ private:
     std::unique_ptr<TGxGridStyle> FGridStyle;
     TGxAlignmentControls FAlign;
     TGxFontControls FFont;
+    TGxBorderControls FBorder;
+    std::unique_ptr<TGxBorderHelper> FGridBorderHelper;
+    // The preview's margin around its sample cells, and of its corner marks.
+    int FLineDent = 8;
+    int FAngleDent = 4;
     TGxFillControls FFill;
     TGxProtectionControls FProtection;
     TGxOtherControls FOther;

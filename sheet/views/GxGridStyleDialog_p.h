@@ -47,6 +47,17 @@ private:
     TColor FColor = 0;
 };
 
+// A widget that paints through OnPaint.
+class TGxPaintBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
+};
+
 namespace GxGridStyleDialog {
 
 // AControl placed at ABounds in its parent.
