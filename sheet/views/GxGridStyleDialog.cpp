@@ -157,6 +157,7 @@ TGxGridStyleDialog::TGxGridStyleDialog(QWidget *AParent) : QDialog(AParent)
     ConnectAlignmentPage();
     ConnectFontPage();
     ConnectBorderPage();
+    ConnectCellTypePage();
     ConnectOtherPages();
     FillFontList();
 }
@@ -169,7 +170,7 @@ void TGxGridStyleDialog::CreatePages()
     using TCreate = void (TGxGridStyleDialog::*)(QWidget &);
     const std::array<TCreate, GxCellStylePageCount> creators{
         &TGxGridStyleDialog::CreateNumberPage, &TGxGridStyleDialog::CreateAlignmentPage, &TGxGridStyleDialog::CreateFontPage, &TGxGridStyleDialog::CreateBorderPage,
-        &TGxGridStyleDialog::CreateFillPage, nullptr, &TGxGridStyleDialog::CreateProtectionPage,
+        &TGxGridStyleDialog::CreateFillPage, &TGxGridStyleDialog::CreateCellTypePage, &TGxGridStyleDialog::CreateProtectionPage,
         &TGxGridStyleDialog::CreateOtherPage};
     for (int i = 0; i < GxCellStylePageCount; ++i) {
         auto *page = new QWidget;
@@ -274,7 +275,7 @@ void TGxGridStyleDialog::LoadActivePage()
 {
     static constexpr std::array<TPageLoader, GxCellStylePageCount> loaders{
         &TGxGridStyleDialog::LoadNumberPage, &TGxGridStyleDialog::LoadAlignmentPage, &TGxGridStyleDialog::LoadFontPage, &TGxGridStyleDialog::LoadBorderPage,
-        &TGxGridStyleDialog::LoadFillPage, nullptr, &TGxGridStyleDialog::LoadProtectionPage,
+        &TGxGridStyleDialog::LoadFillPage, &TGxGridStyleDialog::LoadCellTypePage, &TGxGridStyleDialog::LoadProtectionPage,
         &TGxGridStyleDialog::LoadOtherPage};
     const TPageLoader loader = loaders[std::size_t(ActivePage())];
     if (loader && FCurGrid)
@@ -298,6 +299,7 @@ void TGxGridStyleDialog::ApplyChanges()
     };
     static constexpr TStep steps[] = {
         {gspNumber, &TGxGridStyleDialog::ApplyNumberFormat},
+        {gspCellType, &TGxGridStyleDialog::ApplyCellType},
         {gspAlign, &TGxGridStyleDialog::ApplyAlignment}, {gspFont, &TGxGridStyleDialog::ApplyFont},
         {gspBorder, &TGxGridStyleDialog::ApplyBorder},
         {gspBgColor, &TGxGridStyleDialog::ApplyFill},    {gspProtected, &TGxGridStyleDialog::ApplyProtection},

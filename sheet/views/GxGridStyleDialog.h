@@ -11,6 +11,7 @@
 // no range. Main thread only.
 
 #include "GxCellStylePages.h"
+#include "GxCellTypes.h"
 #include "GxStyleRecord.h"
 
 #include <QtWidgets/QDialog>
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QRadioButton;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -40,6 +42,7 @@ class TGxGridSelection;
 class TGxGridStyle;
 class TGxIntList;
 class TGxPopupPanel;
+class TVornDataGrid;
 
 // Counts the dialog's own updates of its controls.
 class TGxUpdateStatusController
@@ -119,6 +122,30 @@ struct TGxBorderControls
     QWidget *pbBoder = nullptr;
 };
 
+struct TGxCellTypeControls
+{
+    QListWidget *lstCellType = nullptr;
+    QStackedWidget *pgcCellType = nullptr;
+    QCheckBox *chkCellTypeWrapText = nullptr;
+    QLineEdit *edtCheckBoxTitle = nullptr;
+    // The items editor and the column count move between sub-pages.
+    QWidget *pnlItems = nullptr;
+    QPlainTextEdit *mmoItems = nullptr;
+    QPushButton *btnLoadItems = nullptr;
+    QPushButton *btnSaveFile = nullptr;
+    QPushButton *btnCellTypeRefresh = nullptr;
+    QWidget *pnlColumnCount = nullptr;
+    QLineEdit *edtRadioColumnCount = nullptr;
+    QCheckBox *chkIsDropItemList = nullptr;
+    QLineEdit *edtSetpValue = nullptr;
+    QRadioButton *rbNumberSpin = nullptr;
+    QRadioButton *rbDateSpin = nullptr;
+    QRadioButton *rbTimeSpin = nullptr;
+    QComboBox *cbbSpinUnit = nullptr;
+    QLineEdit *edtBtnCaption = nullptr;
+    TVornDataGrid *gridCellType = nullptr;
+};
+
 struct TGxFillControls
 {
     TGxColorBox *colorBoxBgColor = nullptr;
@@ -185,6 +212,7 @@ public:
     const TGxBorderControls &BorderControls() const { return FBorder; }
     // Null until the border page was loaded.
     const TGxBorderHelper *BorderHelper() const { return FGridBorderHelper.get(); }
+    const TGxCellTypeControls &CellTypeControls() const { return FCellType; }
     const TGxFillControls &FillControls() const { return FFill; }
     const TGxProtectionControls &ProtectionControls() const { return FProtection; }
     const TGxOtherControls &OtherControls() const { return FOther; }
@@ -198,7 +226,7 @@ private:
     // The attributes the user changed.
     struct TModifyFlags
     {
-        bool Fingure = false, Border = false, BgColor = false, HornAlign = false, VertAlign = false, AutoWrap = false, ZoomToFit = false,
+        bool Fingure = false, Border = false, CellType = false, BgColor = false, HornAlign = false, VertAlign = false, AutoWrap = false, ZoomToFit = false,
              MergeCell = false, FontName = false, FontShape = false, FontSize = false, FontColor = false,
              FontDeleLine = false, FontUnderLine = false, LockCell = false, HideCell = false, NotPrintCell = false,
              CellName = false, CellPostil = false, CellHint = false, CellNote = false;
@@ -217,6 +245,11 @@ private:
     void CreateBorderButtons(QWidget &APage);
     void CreateBorderPresets(QWidget &APage);
     void ConnectBorderPage();
+    void CreateCellTypePage(QWidget &APage);
+    void CreateCellTypeSubPages();
+    void CreateItemControls();
+    void CreateSpinControls(QWidget &APage);
+    void ConnectCellTypePage();
     void CreateFillPage(QWidget &APage);
     void CreateProtectionPage(QWidget &APage);
     void CreateOtherPage(QWidget &APage);
@@ -238,6 +271,22 @@ private:
     void FillLineStyles();
     void LinkBorderButtons(bool AMultiRow, bool AMultiCol);
     void ApplyBorder();
+    void LoadCellTypePage();
+    void LoadCellTypeOptions(TGxCellType AKind);
+    void lstCellTypeClick();
+    // The preview grid's sample cell, of the kind the page shows.
+    TGxCell &PreviewCell() const;
+    void PreparePreviewCell(TGxCellType AKind);
+    void PrepareButtonPreview();
+    void PlaceItemControls(QWidget &APage, bool AColumnCount);
+    void btnCellTypeRefreshClick();
+    void NumberSpinClick();
+    TGxCellType ActiveCellKind() const;
+    int ItemColumnCount();
+    void ApplyCellType();
+    void ApplyCellKind(std::int32_t ACol, std::int32_t ARow, TGxCellType AKind, int AColumnCount);
+    void btnLoadItemsClick();
+    void btnSaveFileClick();
     void LoadFillPage();
     void LoadProtectionPage();
     void LoadOtherPage();
@@ -353,6 +402,9 @@ private:
     // The preview's margin around its sample cells, and of its corner marks.
     int FLineDent = 8;
     int FAngleDent = 4;
+    TGxCellTypeControls FCellType;
+    QString FCurGridCurrentCellText;
+    int FLastCellTypeTab = -1;
     TGxFillControls FFill;
     TGxProtectionControls FProtection;
     TGxOtherControls FOther;
