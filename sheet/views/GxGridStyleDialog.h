@@ -404,7 +404,6 @@ private:
     int FAngleDent = 4;
     TGxCellTypeControls FCellType;
     QString FCurGridCurrentCellText;
-    int FLastCellTypeTab = -1;
     TGxFillControls FFill;
     TGxProtectionControls FProtection;
     TGxOtherControls FOther;

@@ -18,20 +18,20 @@ const QColor PreviewFrame(165, 193, 233);
 const QColor PreviewMarks(153, 149, 138);
 constexpr TColor MixedBorderColor = 0xD7D7D7;
 
-QPoint Rounded(double AX, double AY) { return QPoint(int(std::lround(AX)), int(std::lround(AY))); }
+QPoint PreviewPoint(double AX, double AY) { return QPoint(int(std::lround(AX)), int(std::lround(AY))); }
 
 // The sample cells' corners and edge middles.
 struct TSampleCell
 {
     double Left, Top, Right, Bottom;
 
-    QPoint TopLeft() const { return Rounded(Left, Top); }
-    QPoint TopRight() const { return Rounded(Right, Top); }
-    QPoint BottomLeft() const { return Rounded(Left, Bottom); }
-    QPoint BottomRight() const { return Rounded(Right, Bottom); }
-    QPoint TopMiddle() const { return Rounded((Left + Right) / 2, Top); }
-    QPoint RightMiddle() const { return Rounded(Right, (Top + Bottom) / 2); }
-    QPoint BottomMiddle() const { return Rounded((Left + Right) / 2, Bottom); }
+    QPoint TopLeft() const { return PreviewPoint(Left, Top); }
+    QPoint TopRight() const { return PreviewPoint(Right, Top); }
+    QPoint BottomLeft() const { return PreviewPoint(Left, Bottom); }
+    QPoint BottomRight() const { return PreviewPoint(Right, Bottom); }
+    QPoint TopMiddle() const { return PreviewPoint((Left + Right) / 2, Top); }
+    QPoint RightMiddle() const { return PreviewPoint(Right, (Top + Bottom) / 2); }
+    QPoint BottomMiddle() const { return PreviewPoint((Left + Right) / 2, Bottom); }
     QRectF Rect() const { return QRectF(QPointF(Left, Top), QPointF(Right, Bottom)); }
 };
 
@@ -105,7 +105,7 @@ void TGxGridStyleDialog::PaintBorderEntry(QPainter &APainter, int AEntry, TGxGri
     case beRight: return line(whole.TopRight(), whole.BottomRight());
     case beBottom: return line(whole.BottomLeft(), whole.BottomRight());
     case beInnerVert: return line(whole.TopMiddle(), whole.BottomMiddle());
-    case beInnerHorz: return line(Rounded(d, d + h / 2.0), Rounded(d + w, d + h / 2.0));
+    case beInnerHorz: return line(PreviewPoint(d, d + h / 2.0), PreviewPoint(d + w, d + h / 2.0));
     default: break;
     }
     const std::vector<TSampleCell> cells = SampleCells(*FGridBorderHelper, d, w, h);

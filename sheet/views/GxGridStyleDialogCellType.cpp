@@ -299,7 +299,6 @@ void TGxGridStyleDialog::lstCellTypeClick()
     FCellType.pgcCellType->setCurrentIndex(row);
     TVornDataGrid &preview = *FCellType.gridCellType;
     preview.Selection().SetVisible(true);
-    FLastCellTypeTab = row;
     if (row != ckDefault) {
         preview.setParent(FCellType.pgcCellType->widget(row));
         preview.show();

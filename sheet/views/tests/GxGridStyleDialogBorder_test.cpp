@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
+constexpr TColor BorderRed = 0x0000FF;
 
 TEST(TGxBorderHelper, clears_to_thin_entries_without_colour_and_copies_only_colours_and_states)
 {
     TGxBorderHelper source(true, false, false);
-    source.SetCurBorderColor(Red);
+    source.SetCurBorderColor(BorderRed);
     source.SetBorderOn(beTop, true);
     source.SetBorderStyle(beTop, gbsThick);
     source.SetBorderMixed(beLeft, true);
@@ -36,7 +36,7 @@ TEST(TGxBorderHelper, clears_to_thin_entries_without_colour_and_copies_only_colo
     EXPECT_FALSE(source.IsMultiCol());
     for (int entry = 0; entry < GxBorderEntryCount; ++entry) {
         SCOPED_TRACE(entry);
-        EXPECT_EQ(copy.GetBorderColor(entry), Red);
+        EXPECT_EQ(copy.GetBorderColor(entry), BorderRed);
         EXPECT_EQ(copy.GetBorderOn(entry), entry == beTop);
         EXPECT_EQ(copy.GetBorderStyle(entry), gbsThin);
         EXPECT_FALSE(copy.GetBorderMixed(entry));
@@ -103,14 +103,14 @@ protected:
 
 TEST_F(TGxBorderPageTest, a_cell_with_a_thin_red_top_shows_the_top_button_down_and_no_inner_controls)
 {
-    Cell(2, 2).GetStyle().SetBorder(gbTop, gbsThin, Red);
+    Cell(2, 2).GetStyle().SetBorder(gbTop, gbsThin, BorderRed);
 
     OpenBorderPage(2, 2, 2, 2);
 
     EXPECT_TRUE(Button(beTop).isChecked());
     EXPECT_FALSE(Button(beLeft).isChecked());
     EXPECT_TRUE(Helper().GetBorderOn(beTop));
-    EXPECT_EQ(Helper().GetBorderColor(beTop), Red);
+    EXPECT_EQ(Helper().GetBorderColor(beTop), BorderRed);
     EXPECT_TRUE(Button(beInnerHorz).isHidden());
     EXPECT_TRUE(Button(beInnerVert).isHidden());
     EXPECT_TRUE(Controls().btn_BoderInner->isHidden());
@@ -133,7 +133,7 @@ TEST_F(TGxBorderPageTest, one_row_of_three_columns_shows_only_the_inner_vertical
 
 TEST_F(TGxBorderPageTest, a_left_border_on_one_of_two_cells_is_mixed_and_kept_on_ok)
 {
-    Cell(2, 2).GetStyle().SetBorder(gbLeft, gbsThin, Red);
+    Cell(2, 2).GetStyle().SetBorder(gbLeft, gbsThin, BorderRed);
 
     OpenBorderPage(2, 2, 2, 3);
 
@@ -144,15 +144,15 @@ TEST_F(TGxBorderPageTest, a_left_border_on_one_of_two_cells_is_mixed_and_kept_on
     Dialog.ApplyChanges();
 
     EXPECT_EQ(Borders(2, 2).GetBorderStyle(gbLeft), gbsThin);
-    EXPECT_EQ(Borders(2, 2).GetBorderColor(gbLeft), Red);
+    EXPECT_EQ(Borders(2, 2).GetBorderColor(gbLeft), BorderRed);
     EXPECT_EQ(Borders(2, 3).GetBorderStyle(gbLeft), gbsNone);
     EXPECT_EQ(Borders(2, 2).GetBorderStyle(gbTop), gbsThin);
 }
 
 TEST_F(TGxBorderPageTest, the_outer_preset_writes_the_edges_and_clears_entries_neither_on_nor_mixed)
 {
-    Cell(3, 3).GetStyle().SetBorder(gbDiagonalDown, gbsThin, Red);
-    Cell(3, 3).GetStyle().SetBorder(gbBottom, gbsThin, Red);
+    Cell(3, 3).GetStyle().SetBorder(gbDiagonalDown, gbsThin, BorderRed);
+    Cell(3, 3).GetStyle().SetBorder(gbBottom, gbsThin, BorderRed);
     OpenBorderPage(2, 2, 4, 4);
     ASSERT_FALSE(Helper().GetBorderMixed(beDiagonalDown));
 
@@ -186,7 +186,7 @@ TEST_F(TGxBorderPageTest, the_none_line_style_turns_an_entry_off_and_raises_its_
 
 TEST_F(TGxBorderPageTest, a_border_button_uses_the_chosen_line_style_and_the_none_preset_clears_all)
 {
-    Cell(2, 2).GetStyle().SetBorder(gbRight, gbsThin, Red);
+    Cell(2, 2).GetStyle().SetBorder(gbRight, gbsThin, BorderRed);
     OpenBorderPage(2, 2, 2, 2);
     Controls().lstBoderLineStyle->setCurrentRow(gbsThick);
 
@@ -205,7 +205,7 @@ TEST_F(TGxBorderPageTest, a_border_button_uses_the_chosen_line_style_and_the_non
 
 TEST_F(TGxBorderPageTest, a_page_never_changed_writes_no_border)
 {
-    Cell(2, 2).GetStyle().SetBorder(gbLeft, gbsThin, Red);
+    Cell(2, 2).GetStyle().SetBorder(gbLeft, gbsThin, BorderRed);
     OpenBorderPage(2, 2, 2, 3);
 
     Dialog.ApplyChanges();

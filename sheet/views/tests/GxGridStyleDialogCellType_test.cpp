@@ -27,7 +27,7 @@
 
 namespace {
 
-enum : int { Default, TextBox, CheckBox, Radio, Combo, Spin, Button = 12, MultiCheck = 14 };
+enum : int { kindDefault, kindTextBox, kindCheckBox, kindRadio, kindCombo, kindSpin, kindButton = 12, kindMultiCheck = 14 };
 
 class TGxCellTypePageTest : public ::testing::Test
 {
@@ -80,7 +80,7 @@ TEST_F(TGxCellTypePageTest, mixed_kinds_open_on_general_and_ok_keeps_both)
     OpenCellTypePage(2, 2, 2, 3);
     Dialog.ApplyChanges();
 
-    EXPECT_EQ(Controls().lstCellType->currentRow(), Default);
+    EXPECT_EQ(Controls().lstCellType->currentRow(), kindDefault);
     EXPECT_EQ(Grid.GetCellTypes(2, 2), cellCheckBox);
     EXPECT_EQ(Grid.GetCellTypes(2, 3), cellTextBox);
 }
@@ -94,16 +94,16 @@ TEST_F(TGxCellTypePageTest, a_loaded_kind_selects_its_row_and_shows_its_options)
 
     OpenCellTypePage(2, 2, 2, 2);
 
-    EXPECT_EQ(Controls().lstCellType->currentRow(), Radio);
+    EXPECT_EQ(Controls().lstCellType->currentRow(), kindRadio);
     EXPECT_EQ(Controls().edtRadioColumnCount->text(), QStringLiteral("2"));
     EXPECT_EQ(Controls().mmoItems->toPlainText(), QStringLiteral("X\nY"));
-    EXPECT_EQ(Controls().pnlItems->parentWidget(), Controls().pgcCellType->widget(Radio));
+    EXPECT_EQ(Controls().pnlItems->parentWidget(), Controls().pgcCellType->widget(kindRadio));
 }
 
 TEST_F(TGxCellTypePageTest, radio_items_fewer_than_the_columns_set_the_column_count)
 {
     OpenCellTypePage(2, 2, 3, 2);
-    Choose(Radio);
+    Choose(kindRadio);
     Controls().mmoItems->setPlainText(QStringLiteral("A\nB"));
     Controls().edtRadioColumnCount->setText(QStringLiteral("3"));
 
@@ -125,7 +125,7 @@ TEST_F(TGxCellTypePageTest, radio_items_fewer_than_the_columns_set_the_column_co
 TEST_F(TGxCellTypePageTest, a_spin_step_that_is_no_number_becomes_one)
 {
     OpenCellTypePage(2, 2, 2, 2);
-    Choose(Spin);
+    Choose(kindSpin);
 
     Controls().edtSetpValue->setText(QStringLiteral("abc"));
     EXPECT_EQ(Controls().edtSetpValue->text(), QStringLiteral("1"));
@@ -138,7 +138,7 @@ TEST_F(TGxCellTypePageTest, a_spin_step_that_is_no_number_becomes_one)
 TEST_F(TGxCellTypePageTest, the_numeric_edits_drop_other_characters_and_enter_applies_the_items)
 {
     OpenCellTypePage(2, 2, 2, 2);
-    Choose(MultiCheck);
+    Choose(kindMultiCheck);
     Controls().mmoItems->setPlainText(QStringLiteral("A\nB\nC"));
     Controls().edtSetpValue->selectAll();
     Controls().edtRadioColumnCount->selectAll();
@@ -163,7 +163,7 @@ TEST_F(TGxCellTypePageTest, a_button_over_one_merged_region_writes_its_caption_t
     Grid.Merge(QRect(QPoint(2, 2), QPoint(3, 3)));
     Cell(2, 2).SetText(QStringLiteral("old"));
     OpenCellTypePage(2, 2, 3, 3);
-    Choose(Button);
+    Choose(kindButton);
 
     EXPECT_EQ(Controls().edtBtnCaption->text(), QStringLiteral("old"));
     Controls().edtBtnCaption->setText(QStringLiteral("Go"));
@@ -181,7 +181,7 @@ TEST_F(TGxCellTypePageTest, a_button_over_several_unmerged_cells_keeps_their_tex
     Cell(2, 2).SetText(QStringLiteral("a"));
     Cell(3, 2).SetText(QStringLiteral("b"));
     OpenCellTypePage(2, 2, 3, 2);
-    Choose(Button);
+    Choose(kindButton);
 
     EXPECT_FALSE(Controls().edtBtnCaption->isEnabled());
     Dialog.ApplyChanges();
@@ -201,8 +201,8 @@ TEST_F(TGxCellTypePageTest, each_row_writes_its_kind_and_over_a_merged_region_on
         TGxCellType Kind;
     } cases[] = {
         {9, false, cellCalendar}, {10, false, cellCalendarTime}, {11, false, cellCurrency},
-        {Combo, true, cellDropDownList}, {Combo, false, cellComboBox}, {CheckBox, false, cellCheckBox},
-        {13, false, cellHyperlink}, {15, false, cellPasswordBox}, {TextBox, false, cellTextBox},
+        {kindCombo, true, cellDropDownList}, {kindCombo, false, cellComboBox}, {kindCheckBox, false, cellCheckBox},
+        {13, false, cellHyperlink}, {15, false, cellPasswordBox}, {kindTextBox, false, cellTextBox},
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.Row);
@@ -232,7 +232,7 @@ TEST_F(TGxCellTypePageTest, wrap_on_the_alignment_page_checks_the_text_box_and_t
     Dialog.AlignmentControls().chkAutoWrap->click();
     EXPECT_TRUE(Controls().chkCellTypeWrapText->isChecked());
     Dialog.ShowPage(gspCellType);
-    Choose(TextBox);
+    Choose(kindTextBox);
     Controls().chkCellTypeWrapText->click();
     Dialog.ApplyChanges();
 
@@ -243,7 +243,7 @@ TEST_F(TGxCellTypePageTest, wrap_on_the_alignment_page_checks_the_text_box_and_t
 TEST_F(TGxCellTypePageTest, loading_items_refuses_a_large_file_and_reads_a_utf8_file_with_its_mark)
 {
     OpenCellTypePage(2, 2, 2, 2);
-    Choose(Combo);
+    Choose(kindCombo);
     Controls().mmoItems->setPlainText(QStringLiteral("keep"));
     plat::TDialogScript script;
     script.AnswerFile(plat::TDialogKind::OpenFile, WriteFile(QStringLiteral("big.txt"), QByteArray(2 * 1024 * 1024, 'x')));
@@ -263,7 +263,7 @@ TEST_F(TGxCellTypePageTest, loading_items_refuses_a_large_file_and_reads_a_utf8_
 TEST_F(TGxCellTypePageTest, saving_items_writes_ansi_lines)
 {
     OpenCellTypePage(2, 2, 2, 2);
-    Choose(Radio);
+    Choose(kindRadio);
     Controls().mmoItems->setPlainText(QStringLiteral("甲\nB"));
     plat::TDialogScript script;
     const QString path = Folder.filePath(QStringLiteral("items.txt"));

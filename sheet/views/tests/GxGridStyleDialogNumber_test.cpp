@@ -21,7 +21,7 @@
 
 namespace {
 
-enum : int { General, Number, Currency, Accounting, Date, Time, Percent, Fraction, Scientific, Text, Special, Custom };
+enum : int { catGeneral, catNumber, catCurrency, catAccounting, catDate, catTime, catPercent, catFraction, catScientific, catText, catSpecial, catCustom };
 
 // A 10 x 10 data grid whose current cell is B2.
 class TGxNumberPageTest : public ::testing::Test
@@ -73,20 +73,20 @@ TEST_F(TGxNumberPageTest, a_loaded_code_opens_on_its_category_with_its_row_and_d
         QListWidget *TGxNumberControls::*List;
         int Row;
     } cases[] = {
-        {QStringLiteral("0.00_ "), Number, QStringLiteral("2"), &TGxNumberControls::lstNegative, 3},
-        {QStringLiteral("#,##0.00;[红色]-#,##0.00"), Number, QStringLiteral("2"), &TGxNumberControls::lstNegative, 4},
-        {QStringLiteral("#,##0.00"), Custom, {}, &TGxNumberControls::lstCustom, 4},
-        {QStringLiteral("0.00%"), Percent, QStringLiteral("2"), nullptr, 0},
-        {QStringLiteral("0.00E+00"), Scientific, QStringLiteral("2"), nullptr, 0},
-        {QStringLiteral("# ?\?/16"), Fraction, {}, &TGxNumberControls::lstFraction, 6},
-        {QStringLiteral("[$-409]d-mmm;@"), Date, {}, &TGxNumberControls::lstDateTime, 17},
-        {QStringLiteral("h\"时\"mm\"分\";@"), Time, {}, &TGxNumberControls::lstDateTime, 5},
-        {QStringLiteral("[DBNum2][$-804]G/通用格式"), Special, {}, &TGxNumberControls::lstSpecial, 2},
-        {QStringLiteral("$#,##0.00_);[红色]($#,##0.00)"), Currency, QStringLiteral("2"), &TGxNumberControls::lstNegative, 0},
-        {accounting, Accounting, QStringLiteral("2"), nullptr, 0},
-        {QStringLiteral("@"), Text, {}, nullptr, 0},
-        {QString(), General, {}, nullptr, 0},
-        {QStringLiteral("G/通用格式"), General, {}, nullptr, 0},
+        {QStringLiteral("0.00_ "), catNumber, QStringLiteral("2"), &TGxNumberControls::lstNegative, 3},
+        {QStringLiteral("#,##0.00;[红色]-#,##0.00"), catNumber, QStringLiteral("2"), &TGxNumberControls::lstNegative, 4},
+        {QStringLiteral("#,##0.00"), catCustom, {}, &TGxNumberControls::lstCustom, 4},
+        {QStringLiteral("0.00%"), catPercent, QStringLiteral("2"), nullptr, 0},
+        {QStringLiteral("0.00E+00"), catScientific, QStringLiteral("2"), nullptr, 0},
+        {QStringLiteral("# ?\?/16"), catFraction, {}, &TGxNumberControls::lstFraction, 6},
+        {QStringLiteral("[$-409]d-mmm;@"), catDate, {}, &TGxNumberControls::lstDateTime, 17},
+        {QStringLiteral("h\"时\"mm\"分\";@"), catTime, {}, &TGxNumberControls::lstDateTime, 5},
+        {QStringLiteral("[DBNum2][$-804]G/通用格式"), catSpecial, {}, &TGxNumberControls::lstSpecial, 2},
+        {QStringLiteral("$#,##0.00_);[红色]($#,##0.00)"), catCurrency, QStringLiteral("2"), &TGxNumberControls::lstNegative, 0},
+        {accounting, catAccounting, QStringLiteral("2"), nullptr, 0},
+        {QStringLiteral("@"), catText, {}, nullptr, 0},
+        {QString(), catGeneral, {}, nullptr, 0},
+        {QStringLiteral("G/通用格式"), catGeneral, {}, nullptr, 0},
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.Code.toStdString());
@@ -107,7 +107,7 @@ TEST_F(TGxNumberPageTest, a_loaded_code_opens_on_its_category_with_its_row_and_d
         if (entry.List) {
             EXPECT_EQ((controls.*entry.List)->currentRow(), entry.Row);
         }
-        const QString expected = entry.Category == General ? QStringLiteral("G/通用格式") : entry.Code;
+        const QString expected = entry.Category == catGeneral ? QStringLiteral("G/通用格式") : entry.Code;
         EXPECT_EQ(dialog.CurFormateStr(), expected);
     }
 }
@@ -131,7 +131,7 @@ TEST_F(TGxNumberPageTest, two_cells_with_different_codes_open_on_general_and_ok_
     Cell(2, 3).GetStyle().SetFormatString(QStringLiteral("0%"));
     OpenNumberPage(QRect(2, 2, 1, 2));
 
-    EXPECT_EQ(Controls().lstFig_Types->currentRow(), General);
+    EXPECT_EQ(Controls().lstFig_Types->currentRow(), catGeneral);
     Dialog.ApplyChanges();
 
     EXPECT_EQ(CodeOf(2, 2), QStringLiteral("0.00"));
@@ -144,7 +144,7 @@ TEST_F(TGxNumberPageTest, choosing_general_writes_the_empty_code_to_the_whole_se
     Cell(3, 2).GetStyle().SetFormatString(QStringLiteral("0.00"));
     OpenNumberPage(QRect(2, 2, 2, 1));
 
-    Controls().lstFig_Types->setCurrentRow(General);
+    Controls().lstFig_Types->setCurrentRow(catGeneral);
     Dialog.ApplyChanges();
 
     EXPECT_EQ(CodeOf(2, 2), QString());
@@ -157,7 +157,7 @@ TEST_F(TGxNumberPageTest, a_chosen_code_is_written_to_every_cell_and_an_untouche
     Dialog.ApplyChanges();
     EXPECT_EQ(CodeOf(2, 2), QStringLiteral("0.00"));
 
-    Controls().lstFig_Types->setCurrentRow(Percent);
+    Controls().lstFig_Types->setCurrentRow(catPercent);
     Dialog.ApplyChanges();
 
     EXPECT_EQ(CodeOf(2, 2), QStringLiteral("0.00%"));
@@ -167,18 +167,18 @@ TEST_F(TGxNumberPageTest, builders_make_the_accounting_and_currency_codes)
 {
     OpenOnCode(QString());
 
-    Controls().lstFig_Types->setCurrentRow(Accounting);
+    Controls().lstFig_Types->setCurrentRow(catAccounting);
     Controls().cbbFingureCurency->setCurrentIndex(1);
     Controls().edtDigit->setText(QStringLiteral("2"));
     EXPECT_EQ(Dialog.CurFormateStr(), QStringLiteral("_ ￥* #,##0.00_ ;_ ￥* -#,##0.00_ ;_ ￥* \"-\"??_ ;_ @_ "));
 
-    Controls().lstFig_Types->setCurrentRow(Currency);
+    Controls().lstFig_Types->setCurrentRow(catCurrency);
     Controls().cbbFingureCurency->setCurrentIndex(2);
     Controls().edtDigit->setText(QStringLiteral("0"));
     Controls().lstNegative->setCurrentRow(4);
     EXPECT_EQ(Dialog.CurFormateStr(), QStringLiteral("$#,##0;[红色]$-#,##0"));
 
-    Controls().lstFig_Types->setCurrentRow(Scientific);
+    Controls().lstFig_Types->setCurrentRow(catScientific);
     EXPECT_EQ(Dialog.CurFormateStr(), QStringLiteral("0E+00"));
 }
 
@@ -253,7 +253,7 @@ TEST_F(TGxNumberPageTest, a_fraction_row_click_changes_only_the_sample)
 TEST_F(TGxNumberPageTest, the_custom_edit_chooses_its_trimmed_text_and_selects_the_equal_row)
 {
     OpenOnCode(QStringLiteral("0.00"));
-    Controls().lstFig_Types->setCurrentRow(Custom);
+    Controls().lstFig_Types->setCurrentRow(catCustom);
 
     Controls().edtCustom->setText(QStringLiteral("  0%  "));
     EXPECT_EQ(Dialog.CurFormateStr(), QStringLiteral("0%"));
@@ -269,7 +269,7 @@ TEST_F(TGxNumberPageTest, the_date_rows_keep_their_cyrillic_letters)
 {
     OpenOnCode(QStringLiteral("yyyy-m-d"));
 
-    ASSERT_EQ(Controls().lstFig_Types->currentRow(), Date);
+    ASSERT_EQ(Controls().lstFig_Types->currentRow(), catDate);
     ASSERT_EQ(Controls().lstDateTime->count(), 23);
     EXPECT_EQ(Controls().lstDateTime->item(2)->text(), QStringLiteral("二\u041E\u041E一年三月十四日"));
     EXPECT_EQ(Controls().lstDateTime->item(3)->text(), QStringLiteral("二\u041E\u041E一年三月"));
