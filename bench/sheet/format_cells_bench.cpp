@@ -1,5 +1,6 @@
 // The format-cells dialog on large selections: reading whole columns
-// without making cells, and writing protection cell by cell.
+// without making cells, writing protection and cell kinds cell by cell;
+// and the number page recognising a loaded code.
 
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -10,9 +11,11 @@
 #include "BenchApplication.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -63,24 +66,63 @@ BENCHMARK(BM_FormatCellsOpenWholeColumnsAlignment)->Unit(benchmark::kMillisecond
 void BM_FormatCellsOpenWholeColumnsFont(benchmark::State &AState) { OpenOnWholeColumns(AState, gspFont); }
 BENCHMARK(BM_FormatCellsOpenWholeColumnsFont)->Unit(benchmark::kMillisecond);
 
-void BM_FormatCellsApplyProtection100k(benchmark::State &AState)
+// Times OK on a fresh ACols x ARows selection after AChange on APage.
+void TimeApply(benchmark::State &AState, std::int32_t ACols, std::int32_t ARows, TGxCellStylePageIndex APage,
+               const std::function<void(TGxGridStyleDialog &)> &AChange)
 {
     for (auto _ : AState) {
         AState.PauseTiming();
-        auto grid = MakeGrid(10, 10000);
-        grid->Selection().Select(QRect(QPoint(1, 1), QPoint(10, 10000)), false);
+        auto grid = MakeGrid(ACols, ARows);
+        grid->Selection().Select(QRect(QPoint(1, 1), QPoint(ACols, ARows)), false);
         TGxGridStyleDialog dialog;
         dialog.LoadSelection(*grid);
-        dialog.ShowPage(gspProtected);
-        dialog.ProtectionControls().chkPtLockCell->click();
+        dialog.ShowPage(APage);
+        AChange(dialog);
         AState.ResumeTiming();
         dialog.ApplyChanges();
         AState.PauseTiming();
         grid.reset();
         AState.ResumeTiming();
     }
-    AState.counters["cells"] = 100000;
+    AState.counters["cells"] = double(ACols) * ARows;
+}
+
+void BM_FormatCellsApplyProtection100k(benchmark::State &AState)
+{
+    TimeApply(AState, 10, 10000, gspProtected,
+              [](TGxGridStyleDialog &ADialog) { ADialog.ProtectionControls().chkPtLockCell->click(); });
 }
 BENCHMARK(BM_FormatCellsApplyProtection100k)->Unit(benchmark::kMillisecond);
+
+// Recognising a currency code (its five variants built and compared) and
+// one more sample of the current cell's number.
+void BM_FormatCellsShowNumberFormat(benchmark::State &AState)
+{
+    auto grid = MakeGrid(3, 3);
+    grid->GetCells(1, 1).SetAsFloat(-1234.5);
+    grid->GetCells(1, 1).GetStyle().SetFormatString(QStringLiteral("$#,##0.00_);[红色]($#,##0.00)"));
+    grid->Selection().Select(QRect(1, 1, 1, 1), false);
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        auto dialog = std::make_unique<TGxGridStyleDialog>();
+        AState.ResumeTiming();
+        dialog->LoadSelection(*grid);
+        dialog->ShowPage(gspNumber);
+        dialog->NumberControls().lstNegative->setCurrentRow(1);
+        benchmark::DoNotOptimize(dialog->CurFormateStr());
+        AState.PauseTiming();
+        dialog.reset();
+        AState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FormatCellsShowNumberFormat)->Unit(benchmark::kMillisecond);
+
+// The check-box kind with its caption, cell by cell.
+void BM_FormatCellsApplyCellKind10k(benchmark::State &AState)
+{
+    TimeApply(AState, 100, 100, gspCellType,
+              [](TGxGridStyleDialog &ADialog) { ADialog.CellTypeControls().lstCellType->setCurrentRow(2); });
+}
+BENCHMARK(BM_FormatCellsApplyCellKind10k)->Unit(benchmark::kMillisecond);
 
 } // namespace

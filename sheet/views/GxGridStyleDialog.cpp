@@ -1,11 +1,13 @@
 #include "GxGridStyleDialog.h"
 
+#include "GxBorderHelper.h"
 #include "GxCell.h"
 #include "GxCellStyleScan_p.h"
 #include "GxColorBox.h"
 #include "GxCustomDataGrid.h"
 #include "GxExceptionReporter.h"
 #include "GxGridSelection.h"
+#include "GxGridStyle.h"
 #include "GxGridStyleDialog_p.h"
 #include "GxIntList.h"
 #include "GxPopupPanel.h"
@@ -14,9 +16,11 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionComboBox>
@@ -75,6 +79,35 @@ QPushButton *DialogButton(QWidget &AParent, const QString &ACaption, int ALeft)
 
 } // namespace
 
+TGxDigitKeyFilter::TGxDigitKeyFilter(QLineEdit &AEdit, QString AExtra, std::function<void()> AOnEnter)
+    : QObject(&AEdit), FExtra(std::move(AExtra)), FOnEnter(std::move(AOnEnter))
+{
+    AEdit.installEventFilter(this);
+}
+
+bool TGxDigitKeyFilter::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (AEvent->type() != QEvent::KeyPress)
+        return QObject::eventFilter(AWatched, AEvent);
+    const auto *key = static_cast<QKeyEvent *>(AEvent);
+    if (FOnEnter && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        FOnEnter();
+        return true;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || text[0] < u' ')
+        return false;
+    const QChar typed = text[0];
+    return !((typed >= u'0' && typed <= u'9') || FExtra.contains(typed));
+}
+
+void TGxPaintBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (OnPaint)
+        OnPaint(painter);
+}
+
 TGxColorComboBox::TGxColorComboBox(QWidget *AParent) : QComboBox(AParent) {}
 
 void TGxColorComboBox::SetColor(TColor AValue)
@@ -120,8 +153,11 @@ TGxGridStyleDialog::TGxGridStyleDialog(QWidget *AParent) : QDialog(AParent)
     btnCancel = DialogButton(*this, QStringLiteral("取消"), 437);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     CreateColorPopup();
+    ConnectNumberPage();
     ConnectAlignmentPage();
     ConnectFontPage();
+    ConnectBorderPage();
+    ConnectCellTypePage();
     ConnectOtherPages();
     FillFontList();
 }
@@ -133,8 +169,8 @@ void TGxGridStyleDialog::CreatePages()
     pgcGridFormat = GxGridStyleDialog::At(new QTabWidget(this), 6, 2, 507, 303);
     using TCreate = void (TGxGridStyleDialog::*)(QWidget &);
     const std::array<TCreate, GxCellStylePageCount> creators{
-        nullptr, &TGxGridStyleDialog::CreateAlignmentPage, &TGxGridStyleDialog::CreateFontPage, nullptr,
-        &TGxGridStyleDialog::CreateFillPage, nullptr, &TGxGridStyleDialog::CreateProtectionPage,
+        &TGxGridStyleDialog::CreateNumberPage, &TGxGridStyleDialog::CreateAlignmentPage, &TGxGridStyleDialog::CreateFontPage, &TGxGridStyleDialog::CreateBorderPage,
+        &TGxGridStyleDialog::CreateFillPage, &TGxGridStyleDialog::CreateCellTypePage, &TGxGridStyleDialog::CreateProtectionPage,
         &TGxGridStyleDialog::CreateOtherPage};
     for (int i = 0; i < GxCellStylePageCount; ++i) {
         auto *page = new QWidget;
@@ -238,8 +274,8 @@ void TGxGridStyleDialog::showEvent(QShowEvent *AEvent)
 void TGxGridStyleDialog::LoadActivePage()
 {
     static constexpr std::array<TPageLoader, GxCellStylePageCount> loaders{
-        nullptr, &TGxGridStyleDialog::LoadAlignmentPage, &TGxGridStyleDialog::LoadFontPage, nullptr,
-        &TGxGridStyleDialog::LoadFillPage, nullptr, &TGxGridStyleDialog::LoadProtectionPage,
+        &TGxGridStyleDialog::LoadNumberPage, &TGxGridStyleDialog::LoadAlignmentPage, &TGxGridStyleDialog::LoadFontPage, &TGxGridStyleDialog::LoadBorderPage,
+        &TGxGridStyleDialog::LoadFillPage, &TGxGridStyleDialog::LoadCellTypePage, &TGxGridStyleDialog::LoadProtectionPage,
         &TGxGridStyleDialog::LoadOtherPage};
     const TPageLoader loader = loaders[std::size_t(ActivePage())];
     if (loader && FCurGrid)
@@ -262,7 +298,10 @@ void TGxGridStyleDialog::ApplyChanges()
         TPageLoader Apply;
     };
     static constexpr TStep steps[] = {
+        {gspNumber, &TGxGridStyleDialog::ApplyNumberFormat},
+        {gspCellType, &TGxGridStyleDialog::ApplyCellType},
         {gspAlign, &TGxGridStyleDialog::ApplyAlignment}, {gspFont, &TGxGridStyleDialog::ApplyFont},
+        {gspBorder, &TGxGridStyleDialog::ApplyBorder},
         {gspBgColor, &TGxGridStyleDialog::ApplyFill},    {gspProtected, &TGxGridStyleDialog::ApplyProtection},
         {gspOther, &TGxGridStyleDialog::ApplyOther}};
     FCurGrid->BeginUpdate();

@@ -173,14 +173,14 @@ void TGxGridStyleDialog::ConnectFontPage()
         font.setUnderline(AIndex == 1);
         FFont.pnlFontShow->setFont(font);
     });
-    FFont.cbbFontColor->OnDropDown = [this] { FontColorDropDown(); };
+    FFont.cbbFontColor->OnDropDown = [this] { ColorDropDown(*FFont.cbbFontColor); };
 }
 
-void TGxGridStyleDialog::FontColorDropDown()
+void TGxGridStyleDialog::ColorDropDown(TGxColorComboBox &ACombo)
 {
-    FActveCombobox = FFont.cbbFontColor;
-    colorBoxBorder->SetActiveColor(FFont.cbbFontColor->Color());
-    popPnlColor->Popup(*FFont.cbbFontColor, taLeftJustify);
+    FActveCombobox = &ACombo;
+    colorBoxBorder->SetActiveColor(ACombo.Color());
+    popPnlColor->Popup(ACombo, taLeftJustify);
 }
 
 void TGxGridStyleDialog::ColorBoxBorderClick()
@@ -189,6 +189,10 @@ void TGxGridStyleDialog::ColorBoxBorderClick()
         FFont.cbbFontColor->SetColor(colorBoxBorder->ActiveColor());
         FModify.FontColor = true;
         RefreshFontPreview();
+    } else if (FActveCombobox == FBorder.cbb_BoderColor) {
+        FBorder.cbb_BoderColor->SetColor(colorBoxBorder->ActiveColor());
+        FModify.Border = true;
+        FBorder.lstBoderLineStyle->viewport()->update();
     }
     popPnlColor->Close();
 }

@@ -96,7 +96,10 @@ void TGxGridStyleDialog::ConnectAlignmentPage()
 {
     connect(FAlign.cbbHornAlign, &QComboBox::currentIndexChanged, this, Marker(FModify.HornAlign));
     connect(FAlign.cbbVertAlign, &QComboBox::currentIndexChanged, this, Marker(FModify.VertAlign));
-    connect(FAlign.chkAutoWrap, &QCheckBox::stateChanged, this, Marker(FModify.AutoWrap));
+    connect(FAlign.chkAutoWrap, &QCheckBox::stateChanged, this, [this](int AState) {
+        FCellType.chkCellTypeWrapText->setChecked(AState == Qt::Checked);
+        MarkModified(FModify.AutoWrap);
+    });
     connect(FAlign.chkZoomToFit, &QCheckBox::stateChanged, this, Marker(FModify.ZoomToFit));
     connect(FAlign.chkMergeCell, &QCheckBox::stateChanged, this, Marker(FModify.MergeCell));
 }

@@ -9,6 +9,24 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+
+// The key filter of a numeric edit: typed digits, the characters of
+// AExtra and control characters (Backspace) pass; every other typed
+// character is dropped. With OnEnter set, Enter runs it and is dropped.
+// The filter belongs to the edit.
+class TGxDigitKeyFilter : public QObject
+{
+public:
+    TGxDigitKeyFilter(QLineEdit &AEdit, QString AExtra, std::function<void()> AOnEnter = {});
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+
+private:
+    QString FExtra;
+    std::function<void()> FOnEnter;
+};
 
 // A combo box used as a colour swatch: it shows its Color, and dropping it
 // down calls OnDropDown (a colour popup) instead of showing a list.
@@ -27,6 +45,17 @@ protected:
 
 private:
     TColor FColor = 0;
+};
+
+// A widget that paints through OnPaint.
+class TGxPaintBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
 };
 
 namespace GxGridStyleDialog {
