@@ -453,3 +453,13 @@ TEST_F(TCatalogTreeServerTest, a_tree_without_a_page_service_raises_and_a_bad_an
     EXPECT_EQ(FlatCaptions(FTree), QStringList{"Root"});
     EXPECT_EQ(plat::ScreenCursor(), std::nullopt);
 }
+
+TEST_F(TCatalogTreeServerTest, the_navigation_page_carries_the_folder_class_and_the_top_folder)
+{
+    const plat::JsonPtr page = FServer.Get("/app/catalog?rootpath=A");
+
+    FTree.ReadFromJson(page->Get("treeDataList"));
+
+    EXPECT_EQ(page->Get("classInfo")->GetString("name"), "folder");
+    EXPECT_EQ(FlatCaptions(FTree), (QStringList{"Root", "销售订单", "收款单", "开发工具", "A", "B", "采购订单", "C"}));
+}
