@@ -40,18 +40,12 @@ TOrviCatalogType CatalogTypeOf(const QString &AType)
     return AType == QStringLiteral("DEV") ? lctDev : lctUser;
 }
 
-// Holds a tree's update bracket for a scope.
-class TCatalogUpdateScope
+// Opens the tree's update bracket until the guard goes, however the scope ends.
+[[nodiscard]] auto CatalogUpdateBracket(TGxTree &ATree)
 {
-public:
-    explicit TCatalogUpdateScope(TGxTree &ATree) : FTree(ATree) { FTree.BeginUpdate(); }
-    ~TCatalogUpdateScope() { FTree.EndUpdate(); }
-    TCatalogUpdateScope(const TCatalogUpdateScope &) = delete;
-    TCatalogUpdateScope &operator=(const TCatalogUpdateScope &) = delete;
-
-private:
-    TGxTree &FTree;
-};
+    ATree.BeginUpdate();
+    return qScopeGuard([&ATree] { ATree.EndUpdate(); });
+}
 
 } // namespace OrviCatalogTreeImpl
 
@@ -212,7 +206,7 @@ void TOrviCatalogTree::LoadTree()
 {
     plat::SetScreenCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { plat::SetScreenCursor(std::nullopt); });
-    const OrviCatalogTreeImpl::TCatalogUpdateScope update(*this);
+    const auto update = OrviCatalogTreeImpl::CatalogUpdateBracket(*this);
     Clear();
     LoadTreeNode(AddRootNode(), OrviCatalogTreeImpl::TopCatalogId, true, true);
 }
@@ -221,7 +215,7 @@ void TOrviCatalogTree::LoadTreeNode(TOrviCatalogNode *AParentNode, const QString
                                     bool IsNeedLoadParentInfo, bool IsFixedNodeData)
 {
     OrviCatalogTreeImpl::CatalogLog(QStringLiteral("Load CatalogInfo from server"));
-    const OrviCatalogTreeImpl::TCatalogUpdateScope update(*this);
+    const auto update = OrviCatalogTreeImpl::CatalogUpdateBracket(*this);
     const QString method = QStringLiteral("TOrviCatalogTree.LoadTreeNode");
     if (!AParentNode)
         throw EOrviNullParamException(method, QStringLiteral("ParentNode"));
@@ -326,7 +320,7 @@ void TOrviCatalogTree::LoadTreeByJson(const plat::JsonPtr &ARootCatalogJo)
 {
     OrviCatalogTreeImpl::CatalogLog(QStringLiteral("TOrviCatalogTree.LoadTreeByJson"));
     {
-        const OrviCatalogTreeImpl::TCatalogUpdateScope update(*this);
+        const auto update = OrviCatalogTreeImpl::CatalogUpdateBracket(*this);
         ReadFromJson(ARootCatalogJo);
     }
     OrviCatalogTreeImpl::CatalogLog(QStringLiteral("TOrviCatalogTree.LoadedTreeByJson"));
@@ -406,7 +400,7 @@ bool TOrviCatalogTree::GetFolderNodeCaption(const QString &ACatalogId, QString &
 
 void TOrviCatalogTree::UpdateCatalog(const QString &ACatalogID)
 {
-    const OrviCatalogTreeImpl::TCatalogUpdateScope update(*this);
+    const auto update = OrviCatalogTreeImpl::CatalogUpdateBracket(*this);
     if (TOrviCatalogNode *folder = ACatalogID.isEmpty() ? nullptr : FindFolderNode(ACatalogID)) {
         folder->ReLoad(false);
         TellObservers(folder);
