@@ -40,6 +40,17 @@ TOrviCatalogType CatalogTypeOf(const QString &AType)
     return AType == QStringLiteral("DEV") ? lctDev : lctUser;
 }
 
+// The first child folder captioned so, ignoring case.
+TOrviCatalogNode *ChildFolderLike(const TGxTreeNode &AParent, const QString &ACaption)
+{
+    for (int i = 0; i < AParent.ChildCount(); ++i) {
+        auto *child = static_cast<TOrviCatalogNode *>(AParent.Items(i));
+        if (child->IsFolder() && child->Caption().compare(ACaption, Qt::CaseInsensitive) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
 // Opens the tree's update bracket until the guard goes, however the scope ends.
 [[nodiscard]] auto CatalogUpdateBracket(TGxTree &ATree)
 {
@@ -370,19 +381,13 @@ TOrviCatalogNode *TOrviCatalogTree::FindFolderNodeByPath(const QString &APath) c
     QStringList parts = APath.split(u'/');
     for (QString &part : parts)
         part = part.trimmed();
-    const TGxTreeNode *node = VirtualRoot();
+    TGxTreeNode *node = VirtualRoot();
     for (const QString &part : parts) {
-        const TGxTreeNode *next = nullptr;
-        for (int i = 0; i < node->ChildCount() && !next; ++i) {
-            const auto *child = static_cast<const TOrviCatalogNode *>(node->Items(i));
-            if (child->IsFolder() && child->Caption().compare(part, Qt::CaseInsensitive) == 0)
-                next = child;
-        }
-        if (!next)
+        node = OrviCatalogTreeImpl::ChildFolderLike(*node, part);
+        if (!node)
             return FindFolderNodeByCaption(parts.last());
-        node = next;
     }
-    return static_cast<TOrviCatalogNode *>(const_cast<TGxTreeNode *>(node));
+    return static_cast<TOrviCatalogNode *>(node);
 }
 
 plat::JsonPtr TOrviCatalogTree::GetFolderNodeAsJson(const QString &ACatalogId) const
