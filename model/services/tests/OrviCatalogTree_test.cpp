@@ -463,3 +463,21 @@ TEST_F(TCatalogTreeServerTest, the_navigation_page_carries_the_folder_class_and_
     EXPECT_EQ(page->Get("classInfo")->GetString("name"), "folder");
     EXPECT_EQ(FlatCaptions(FTree), (QStringList{"Root", "销售订单", "收款单", "开发工具", "A", "B", "采购订单", "C"}));
 }
+
+TEST(TOrviCatalogTree, nesting_within_the_json_depth_limit_builds_a_chain_and_deeper_text_raises)
+{
+    const auto nested = [](int ADepth) {
+        QString text = QStringLiteral(R"({"caption":"leaf"})");
+        for (int i = 0; i < ADepth; ++i)
+            text = QStringLiteral(R"({"caption":"f","subCatalogList":[%1]})").arg(text);
+        return text;
+    };
+    TOrviCatalogTree tree;
+
+    tree.ReadFromJson(nested(120));
+    const QString tooDeep = RaisedText([&] { tree.ReadFromJson(nested(200)); });
+
+    EXPECT_EQ(tree.Count(), 121);
+    EXPECT_EQ(tree.FindFolderNodeByCaption("leaf")->Level(), 120);
+    EXPECT_NE(tooDeep, "(nothing raised)");
+}
