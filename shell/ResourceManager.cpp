@@ -39,6 +39,8 @@ int ShowFormModal(QWidget *AForm)
     return dialog ? ShowModalForm(*dialog) : 0;
 }
 
+TResourceManager *Current = nullptr;
+
 } // namespace ResourceManager
 
 TResourceManager::TResourceManager()
@@ -48,12 +50,20 @@ TResourceManager::TResourceManager()
     ResourceManager::AddStrip(imgListDefState, QStringLiteral("DEFSTATE"));
     SetShowFormHook(ResourceManager::ShowFormModal);
     SheetDialogModalShowHook() = ResourceManager::ShowFormModal;
+    ResourceManager::Current = this;
 }
 
 TResourceManager::~TResourceManager()
 {
+    if (ResourceManager::Current == this)
+        ResourceManager::Current = nullptr;
     SetShowFormHook(nullptr);
     SheetDialogModalShowHook() = nullptr;
+}
+
+TResourceManager *TResourceManager::Instance()
+{
+    return ResourceManager::Current;
 }
 
 int TResourceManager::GetFileIcon(const QString &AFileType)

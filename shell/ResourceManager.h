@@ -25,6 +25,9 @@ public:
     TResourceManager(const TResourceManager &) = delete;
     TResourceManager &operator=(const TResourceManager &) = delete;
 
+    // The one the process made; none before it or after it went.
+    static TResourceManager *Instance();
+
     // The index of the file-type picture: the first of "txt" 1, "doc" 2,
     // "xls" 3, "pdf" 4, "jpg" 5, "png" 7 that the lower-case type holds;
     // otherwise 0.

@@ -47,7 +47,9 @@ application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
 biz_app.py; its templates, forms, lists and designer pages, with their hooks under
 /_test/bizforms: see biz_forms.py; its data specs (runs, definitions, the
-catalogue), with their hooks under /_test/dataspecs: see data_specs.py.
+catalogue), with their hooks under /_test/dataspecs: see data_specs.py; its
+folder catalogue and navigation page, with their hook under /_test/folders:
+see catalog_tree.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -74,6 +76,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
+import catalog_tree  # noqa: E402
 import data_specs  # noqa: E402
 import demo_pages  # noqa: E402
 import http_server  # noqa: E402
@@ -187,6 +190,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if catalog_tree.handles(self):
+            return catalog_tree.route(self, body)
         if data_specs.handles(self):
             return data_specs.route(self, query, body)
         if biz_forms.handles(self):
@@ -219,6 +224,7 @@ def route_reset(handler, query):
     shell_pages.STATE.reset()
     biz_forms.STATE.reset()
     data_specs.STATE.reset()
+    catalog_tree.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -295,6 +301,7 @@ TEST_ROUTES = {
     "/_test/applogin": app_login.test_hook,
     "/_test/bizforms": biz_forms.test_hook,
     "/_test/dataspecs": data_specs.test_hook,
+    "/_test/folders": catalog_tree.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
@@ -355,6 +362,7 @@ def main():
     openapi.STATE.prepare(store)
     biz_app.prepare(store)
     biz_forms.prepare(store)
+    catalog_tree.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
     peer.serve(server)
 

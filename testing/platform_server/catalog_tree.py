@@ -1,0 +1,146 @@
+"""The business application's catalogue: folders holding folders and
+template entries, in SQLite (one row per node, its own JSON keys, in the
+order of its position under its parent). Seeded:
+
+  1   根目录            folder (the top)
+    11  A               folder, supposeHasChildren, permissionList
+      111 B             folder
+      2001 采购订单      entry
+    12  C               folder
+    1001 销售订单        entry (seq 2)
+    1002 收款单          entry (seq 1)
+    1003 开发工具        entry of type "DEV"
+
+A folder object is its keys plus "subCatalogList" (its folders, each one
+whole) and "templateList" (its entries).
+
+  POST /app/query/folder    multipart text "queryParams", the folder query
+                            {"templateName": "folder", "filter": [{
+                            "filterField": "m_parentId", "expressionList":
+                            [{"value": <id>, ...}]}]}: {"treeDataList": the
+                            folder <id> as one object} for a known id,
+                            {"treeDataList": []} otherwise (application/json)
+  GET  /app/catalog[?rootpath=P]
+                            the navigation page (application/x-orvi-catalog
+                            +json): {"classInfo": the class "folder",
+                            "treeDataList": the top folder}; the page shows
+                            the part under P itself, so P changes nothing here
+  /_test/folders?answer=A
+                            hook until the next reset: a folder query
+                            answers the folder's children as an array (A
+                            "array") or text that is no JSON (A "text")
+"""
+import json
+import threading
+
+import biz_forms
+import multipart_body
+
+CATALOG_TYPE = "application/x-orvi-catalog+json"
+CLASS_INFO = {"name": "folder", "version": "1", "uuid": "5b0c7d1e-3f0a-4c1e-9a57-2c6f3c0e8d11"}
+TOP_ID = "1"
+
+SEED = [
+    ("1", "0", True, {"caption": "根目录", "formViewClassId": "folderView"}),
+    ("11", "1", True, {"caption": "A", "supposeHasChildren": True, "permissionList": ["query", "create"],
+                       "defaultTemplateName": "销售订单"}),
+    ("111", "11", True, {"caption": "B", "formViewClassId": "floderView"}),
+    ("2001", "11", False, {"caption": "采购订单", "templateName": "采购订单", "isShowInCatalog": True}),
+    ("12", "1", True, {"caption": "C", "formViewClassId": "listFolderView", "seq": 3}),
+    ("1001", "1", False, {"caption": "销售订单", "templateName": "销售订单", "classTemplateName": "template",
+                          "isShowInCatalog": True, "seq": 2, "href": "/app/销售订单/list", "target": "_blank"}),
+    ("1002", "1", False, {"templateName": "收款单", "classTemplateName": "template", "isShowInCatalog": True,
+                          "seq": 1}),
+    ("1003", "1", False, {"caption": "开发工具", "type": "DEV", "isShowInCatalog": True}),
+]
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        with self.lock:
+            self.answer = "object"
+
+
+STATE = State()
+
+
+def prepare(store):
+    with store.lock, store.connect() as db:
+        db.execute("CREATE TABLE IF NOT EXISTS catalog_nodes (id TEXT PRIMARY KEY, parent_id TEXT, "
+                   "position INTEGER, is_folder INTEGER, json TEXT)")
+        if db.execute("SELECT COUNT(*) FROM catalog_nodes").fetchone()[0] == 0:
+            for position, (node_id, parent_id, is_folder, keys) in enumerate(SEED):
+                db.execute("INSERT INTO catalog_nodes VALUES (?, ?, ?, ?, ?)",
+                           (node_id, parent_id, position, int(is_folder), json.dumps(keys, ensure_ascii=False)))
+
+
+def test_hook(handler, query):
+    with STATE.lock:
+        STATE.answer = query.get("answer", [STATE.answer])[0]
+    handler.send_body(200, b"")
+
+
+def handles(handler):
+    parts = biz_forms.segments(handler)
+    return parts == ["query", "folder"] or parts == ["catalog"]
+
+
+def route(handler, body):
+    if biz_forms.segments(handler) == ["catalog"]:
+        page = {"classInfo": CLASS_INFO, "treeDataList": folder_object(handler, TOP_ID)}
+        return send_json(handler, page, CATALOG_TYPE)
+    try:
+        texts = {part["name"]: part["data"].decode("utf-8") for part in
+                 multipart_body.parts(handler.headers.get("Content-Type"), body) if part["filename"] is None}
+        parent_id = filtered_parent(json.loads(texts["queryParams"]))
+    except (KeyError, ValueError, TypeError, AttributeError):
+        return handler.send_error_body(400, "目录查询的queryParams不正确")
+    with STATE.lock:
+        answer = STATE.answer
+    if answer == "text":
+        return handler.send_body(200, "目录不是JSON".encode("utf-8"), "application/json")
+    as_array = answer == "array"
+    folder = folder_object(handler, parent_id)
+    if folder is None:
+        return send_json(handler, {"treeDataList": []})
+    send_json(handler, {"treeDataList": folder["subCatalogList"] if as_array else folder})
+
+
+def filtered_parent(params):
+    for item in params["filter"]:
+        if item["filterField"] == "m_parentId":
+            return str(item["expressionList"][0]["value"])
+    raise KeyError("m_parentId")
+
+
+def send_json(handler, value, content_type="application/json"):
+    handler.send_body(200, json.dumps(value, ensure_ascii=False).encode("utf-8"), content_type)
+
+
+def folder_object(handler, folder_id):
+    """The folder with its whole subtree, or None for an unknown folder."""
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        rows = db.execute("SELECT id, parent_id, is_folder, json FROM catalog_nodes ORDER BY position").fetchall()
+    nodes = {row[0]: row for row in rows}
+    if folder_id not in nodes or not nodes[folder_id][2]:
+        return None
+    return build_folder(nodes[folder_id], rows)
+
+
+def node_keys(row):
+    keys = {"orviId": row[0], "parentId": row[1]}
+    keys.update(json.loads(row[3]))
+    return keys
+
+
+def build_folder(row, rows):
+    folder = node_keys(row)
+    children = [child for child in rows if child[1] == row[0]]
+    folder["subCatalogList"] = [build_folder(child, rows) for child in children if child[2]]
+    folder["templateList"] = [node_keys(child) for child in children if not child[2]]
+    return folder
