@@ -1,6 +1,7 @@
 // A form list answer of 10,000 rows x 20 columns (8 CJK texts, 4 integers,
 // 3 floats, 2 dates, a boolean, "orviId" and "orviVersion"; about 3.5 MB of
-// text) read into a list form (goal ≤ 400 ms, peak memory ≤ 5 x the text).
+// text) read into a list form (goal ≤ 400 ms, peak memory ≤ 5 x the text;
+// the peak is the process's, reported beside the text size).
 
 #include "OrviDataTable.h"
 #include "OrviFormActionExecutor.h"
@@ -48,14 +49,13 @@ long PeakKiB()
 void BM_ListFormRead(benchmark::State &AState)
 {
     const QByteArray text = ListAnswerText(10000).toUtf8();
-    const long before = PeakKiB();
     for (auto _ : AState) {
         TOrviListForm form(TOrviConsole::No);
         form.ReadFromJson(plat::TJsonNode::ParseUtf8(text));
         benchmark::DoNotOptimize(form.DataTable()->GetDataRowCount());
     }
     AState.counters["text_MB"] = double(text.size()) / 1e6;
-    AState.counters["peak_growth_x_text"] = double(PeakKiB() - before) * 1024 / double(text.size());
+    AState.counters["peak_MB"] = double(PeakKiB()) / 1024;
 }
 BENCHMARK(BM_ListFormRead)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include "OrviModalForm.h"
 #include "QuillTest.h"
 
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -35,6 +35,23 @@ public:
 
 private:
     TWork FWork;
+};
+
+class TTimerWatch : public QObject
+{
+public:
+    explicit TTimerWatch(std::atomic<bool> &AFired) : FFired(AFired) {}
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::Timer)
+            FFired = true;
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    std::atomic<bool> &FFired;
 };
 
 void WaitForStop(TOrviHttpThread &AThread)
@@ -137,22 +154,30 @@ TEST_F(THttpViewTest, progress_texts_follow_the_sending_and_the_receiving)
 
 TEST_F(THttpViewTest, the_action_starts_when_the_dialog_timer_fires)
 {
-    QElapsedTimer shown;
     bool timerWaiting = false;
-    std::atomic<qint64> startedAfter = -1;
+    std::atomic<bool> fired = false;
+    // Sees the timer's event before the dialog's own handler runs.
+    TTimerWatch firing(fired);
+    std::atomic<bool> startedAfterFiring = false;
+    std::atomic<bool> started = false;
+    bool startedEarly = true;
     Drive = [&](THttpView &AView) {
-        shown.start();
-        const QTimer *timer = AView.findChild<QTimer *>("tmr1");
-        timerWaiting = timer->isActive() && timer->interval() == 500;
+        QTimer *timer = AView.findChild<QTimer *>("tmr1");
+        timer->installEventFilter(&firing);
+        timerWaiting = timer->isActive() && timer->interval() == 500 && timer->isSingleShot();
+        QCoreApplication::processEvents();
+        startedEarly = started;
     };
 
     Run([&](const TOrviNetWorkObserver &, TOrviHttpThread &) {
-        startedAfter = shown.elapsed();
+        startedAfterFiring = fired.load();
+        started = true;
         return QString();
     });
 
     EXPECT_TRUE(timerWaiting);
-    EXPECT_GE(startedAfter, 490);
+    EXPECT_FALSE(startedEarly);
+    EXPECT_TRUE(startedAfterFiring);
 }
 
 TEST_F(THttpViewTest, each_way_of_ending_raises_its_own_outcome)
