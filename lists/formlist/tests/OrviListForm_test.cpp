@@ -10,6 +10,8 @@
 #include "OrviTableMap.h"
 #include "QuillTest.h"
 
+#include <QtWidgets/QDialog>
+
 using namespace liststest;
 
 namespace {
@@ -170,6 +172,41 @@ TEST_F(TListFormQueryTest, a_filter_on_an_unknown_field_is_refused_by_the_server
     EXPECT_TRUE(AllText(*error).contains(u"未知字段")) << AllText(*error).toStdString();
     form.UpdateForm();
     EXPECT_EQ(form.PageInfo().Total, form.DataTable()->GetDataRowCount());
+}
+
+// Shows the progress dialog as a window and waits until it closed.
+int ShowUntilClosed(QDialog &AForm)
+{
+    AForm.show();
+    EXPECT_TRUE(quilltest::WaitFor([&] { return !AForm.isVisible(); }));
+    return AForm.result();
+}
+
+TEST_F(TListFormQueryTest, a_query_through_the_progress_dialog_reads_the_page)
+{
+    SetShowModalForm(ShowUntilClosed);
+    TOrviQueryFormIdList form(QStringLiteral("销售订单"), 50);
+    form.InitPageService(FBizPageService);
+
+    EXPECT_TRUE(form.QueryFormByView(R"({"filter":null,"pageInfo":{"pageIndex":0,"pageSize":10}})"));
+
+    EXPECT_EQ(FServer.Paths(), QStringList{"POST /app/query/销售订单"});
+    EXPECT_EQ(form.PageInfo().PageSize, 10);
+    EXPECT_EQ(form.GetCount(), form.DataTable()->GetDataRowCount());
+}
+
+TEST_F(TListFormQueryTest, a_failed_query_through_the_progress_dialog_names_the_list)
+{
+    SetShowModalForm(ShowUntilClosed);
+    TOrviListForm form(QStringLiteral("销售订单"), 50);
+    form.InitPageService(FBizPageService);
+    FServer.Get("/_test/bizforms?errorNext=boom");
+
+    const auto error = quilltest::Raised<EOrviException>([&] { form.QueryFormByView("{}"); });
+
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(AllText(*error).contains(u"加载总表信息失败,原因:")) << AllText(*error).toStdString();
+    EXPECT_TRUE(AllText(*error).contains(u"boom"));
 }
 
 } // namespace
