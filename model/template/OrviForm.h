@@ -63,6 +63,7 @@ protected:
     virtual void ReadFormKeys(const plat::JsonPtr &AFormJo);
     virtual void WriteFormKeys(const plat::JsonPtr &AFormJo) const;
     void SetVersion(std::int32_t AValue) { FVersion = AValue; }
+    void SetTemplateUrl(const QString &AValue) { FTemplateUrl = AValue; }
 
     QString FCreatorViewClassId;
 

@@ -28,6 +28,17 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
   POST /app/query             multipart text "queryParams" (JSON with
                               "templateName"): {"queryParams", "dataTableList"}
                               as the list gives it (application/json)
+  POST /app/query/<tpl>       a list page: multipart text "queryParams"
+                              {"filter", "pageInfo"}; answers "templateUrl",
+                              "tableMapList" (the template's first table map),
+                              "dataTableList" (the page's rows), "pageInfo"
+                              {"pageIndex", "pageCount", "pageSize", "total",
+                              "isUseRowIndex"}, "permissionList". Rows start at
+                              pageIndex x pageSize, or at "rowIndex" with
+                              "isUseRowIndex"; pageSize 0 or less means all.
+                              A filter ([{"filterField", "expressionList":
+                              [{"value"}]}], a row matching any value) on a
+                              field the list lacks: error code 2 "未知字段"
   GET  /app/<tpl>/design      the designer page (application/x-orvi-design-
                               form+json): "resourceRule" and "template"
   POST /app/<tpl>/design      template save: text "formJson" (the template),
@@ -45,6 +56,8 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
                               delta (T "delta", the default), the whole form
                               (T "form") or the delta under the content type T;
                               every POST here waits N ms first
+  /_test/bizforms?holdNext=1  the next list page waits until ...?release=1
+  /_test/bizforms?errorNext=M the next list page is error code 1 with text M
 """
 import json
 import os
@@ -70,6 +83,10 @@ class State:
         with self.lock:
             self.save_type = "delta"
             self.post_delay_ms = 0
+            self.error_next = None
+            self.hold_next = False
+        self.released = threading.Event()
+        self.released.set()
 
 
 STATE = State()
@@ -107,6 +124,12 @@ def test_hook(handler, query):
     with STATE.lock:
         STATE.save_type = query.get("saveType", [STATE.save_type])[0]
         STATE.post_delay_ms = int(query.get("postDelayMs", [STATE.post_delay_ms])[0])
+        STATE.error_next = query.get("errorNext", [STATE.error_next])[0]
+        if "holdNext" in query:
+            STATE.hold_next = True
+            STATE.released.clear()
+    if "release" in query:
+        STATE.released.set()
     handler.send_body(200, b"")
 
 
@@ -306,11 +329,63 @@ def form_list(handler, tpl, rules):
     return {"resourceRule": rules, "templateName": tpl, "dataTableList": [master]}
 
 
+def page_of(rows, page):
+    """The rows of the page asked for and the page info of the answer."""
+    size = int(page.get("pageSize") or 0)
+    total = len(rows)
+    if size <= 0:
+        return rows, {"pageIndex": 0, "pageCount": 1, "pageSize": size, "total": total, "isUseRowIndex": False}
+    use_row = bool(page.get("isUseRowIndex"))
+    start = int(page.get("rowIndex") or 0) if use_row else int(page.get("pageIndex") or 0) * size
+    start = max(start, 0)
+    count = max((total + size - 1) // size, 1)
+    return rows[start:start + size], {"pageIndex": start // size, "pageCount": count, "pageSize": size,
+                                      "total": total, "isUseRowIndex": use_row}
+
+
+def filtered(fields, rows, items):
+    """Rows whose field holds one of the values of every filter item."""
+    for item in items:
+        field = item.get("filterField")
+        values = [str(expression.get("value")) for expression in item.get("expressionList") or []]
+        index = fields.index(field)
+        rows = [row for row in rows if index < len(row) and str(row[index]) in values]
+    return rows
+
+
+def list_page(handler, tpl, params):
+    with STATE.lock:
+        error, hold = STATE.error_next, STATE.hold_next
+        STATE.error_next, STATE.hold_next = None, False
+    if hold:
+        STATE.released.wait(30)
+    if error:
+        return handler.send_error_body(1, error)
+    template = load_template(handler, tpl)
+    if template is None:
+        return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
+    master = form_list(handler, tpl, [])["dataTableList"][0]
+    fields = master["fieldList"]
+    items = params.get("filter") or []
+    if not isinstance(items, list) or not all(isinstance(item, dict) for item in items):
+        return handler.send_error_body(400, "queryParams不正确")
+    if any(item.get("filterField") not in fields for item in items):
+        return handler.send_error_body(2, "未知字段")
+    rows, page = page_of(filtered(fields, master["valueList"], items), params.get("pageInfo") or {})
+    send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
+                        "tableMapList": (template.get("tableMapList") or [])[:1],
+                        "dataTableList": [{"tableCaption": master["tableCaption"], "fieldList": fields,
+                                           "valueList": rows}],
+                        "pageInfo": page, "permissionList": template.get("permissionList") or []})
+
+
 def run_query(handler, parts, body):
     try:
         params = json.loads(text_parts(handler, body)["queryParams"]["data"].decode("utf-8"))
     except (KeyError, ValueError):
         return handler.send_error_body(400, "queryParams不正确")
+    if len(parts) == 2 and isinstance(params, dict):
+        return list_page(handler, parts[1], params)
     if len(parts) != 1:
         return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
     listed = form_list(handler, str(params.get("templateName", "")) if isinstance(params, dict) else "", [])
