@@ -8,31 +8,17 @@
 // Exception. Anything else escaping, a crash or a huge allocation is a fault.
 
 #include "Exception.h"
+#include "FuzzApplication.h"
 #include "GxExceptionReporter.h"
 #include "SheetRegistration.h"
 #include "VornSheetControl.h"
 
 #include <QtCore/QBuffer>
-#include <QtWidgets/QApplication>
 
 #include <cstdint>
 #include <functional>
 
 namespace {
-
-void SheetControlFuzzApplication()
-{
-    static int argc = 1;
-    static char name[] = "SheetControlWorkbook_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *created = new QApplication(argc, argv);
-        RegisterSheetClasses();
-        return created;
-    }();
-    (void)application;
-}
 
 void Refusable(const std::function<void()> &AStep)
 {
@@ -46,7 +32,8 @@ void Refusable(const std::function<void()> &AStep)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
-    SheetControlFuzzApplication();
+    FuzzApplication();
+    RegisterSheetClasses();
     SetGxExceptionReporter([](const QString &) {});
     QBuffer input;
     input.setData(reinterpret_cast<const char *>(AData), qsizetype(ASize));

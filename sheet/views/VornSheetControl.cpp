@@ -11,8 +11,10 @@
 #include "GxGridRange.h"
 #include "GxGridSelection.h"
 #include "GxImageRecord.h"
+#include "GxPageSetupDialog.h"
 #include "GxTabScrollControl.h"
 #include "GxValue.h"
+#include "VornSheetPageSetup.h"
 #include "VornGridSheet.h"
 
 #include <QtGui/QPainter>
@@ -449,7 +451,7 @@ TGxFormulaValue TVornSheetControl::Calc(const QString &AExprs)
 
 bool TVornSheetControl::ShowPageSetupDialog()
 {
-    return false;
+    return FActiveSheet && TGxPageSetupDialog::Execute(FActiveSheet->PageSetup());
 }
 
 void TVornSheetControl::ShowTabNameEditor()

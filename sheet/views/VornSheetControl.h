@@ -75,7 +75,8 @@ public:
     void EndUpdate();
     bool IsUpdating() const { return FUpdateLock > 0; }
     TGxFormulaValue Calc(const QString &AExprs);
-    // False until printing's page-setup dialog is part of the control.
+    // The page-setup dialog on the active sheet's page setup; false without
+    // an active sheet or when cancelled.
     bool ShowPageSetupDialog();
     void ShowTabNameEditor();
     void HideTabNameEditor(bool AAccept);

@@ -50,7 +50,7 @@ protected:
     TVornSheetControl Control;
 };
 
-TGxGraphic Picture(int AWidth)
+TGxGraphic SheetPicture(int AWidth)
 {
     TGxGraphic graphic;
     graphic.Kind = ikPng;
@@ -67,6 +67,7 @@ TEST_F(TVornSheetControlTest, a_new_control_has_no_sheet_and_the_new_sheet_tab)
     EXPECT_EQ(Control.SheetCount(), 0);
     EXPECT_EQ(Control.ActiveSheet(), nullptr);
     EXPECT_EQ(Tabs(), QStringList{QStringLiteral("*")});
+    EXPECT_FALSE(Control.ShowPageSetupDialog());
 }
 
 TEST_F(TVornSheetControlTest, generated_names_count_on_and_never_come_back)
@@ -128,7 +129,7 @@ TEST_F(TVornSheetControlTest, indexes_outside_the_lists_raise_or_answer_none)
 {
     for (int i = 0; i < 3; ++i)
         Control.NewSheet(QString());
-    const TGxGraphic picture = Picture(4);
+    const TGxGraphic picture = SheetPicture(4);
     Control.AddImage(&picture);
     Control.AddImage(nullptr);
 
@@ -226,7 +227,7 @@ TEST_F(TVornSheetControlTest, pictures_are_shared_by_every_sheet)
 {
     Control.NewSheet(QString());
     Control.NewSheet(QString());
-    const TGxGraphic picture = Picture(5);
+    const TGxGraphic picture = SheetPicture(5);
 
     Control.GetSheet(1)->AddImage(&picture);
 
@@ -307,7 +308,7 @@ TEST_F(TVornSheetControlTest, a_saved_workbook_loads_back_with_names_order_pictu
     Control.NewSheet(QStringLiteral("Plan"));
     Control.NewSheet(QStringLiteral("Data"));
     Control.GetSheet(1)->SetTabVisible(false);
-    const TGxGraphic picture = Picture(7);
+    const TGxGraphic picture = SheetPicture(7);
     Control.AddImage(&picture);
     Control.GetSheet(1)->GetCells(2, 2).SetImageIndex(0);
     Control.GetSheet(1)->GetCells(1, 1).SetAsFloat(21);
