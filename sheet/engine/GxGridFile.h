@@ -22,6 +22,7 @@ class TGxValue;
 class TGxWorkbook;
 class TGxWorkbookGlobals;
 class TGxWorkSheet;
+class TVornSheetControl;
 
 // The formulas read during one workbook read, assigned once every sheet exists.
 class TGxFormulaFixup
@@ -65,6 +66,13 @@ public:
     void Save(const QString &AFileName);
     void SaveToStream(QIODevice &AStream);
 
+    // Every sheet of a workbook control, hidden when its tab is not
+    // visible, after the control's pictures (GxGridFileWorkbook.cpp).
+    void WriteWorkBook(TVornSheetControl &ASheetControl, bool ASaveFixedCells);
+    // One new sheet per sheet block after the control's own; formulas are
+    // assigned once every sheet exists. A name a sheet already has raises;
+    // the sheets go back to the normal state however the read ends.
+    void ReadWorkBook(TVornSheetControl &ASheetControl, bool AAutoCalcFormula);
     // One grid as the only sheet, named "VornGrid".
     void WriteWorkBook(TGxCustomGrid &AGrid, bool ASaveFixedCells);
     // Reads one sheet with the grid in the loading state; formulas are

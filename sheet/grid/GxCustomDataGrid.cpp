@@ -66,6 +66,12 @@ TGxCustomDataGrid::~TGxCustomDataGrid()
     Reset();
 }
 
+void TGxCustomDataGrid::SetGridFormulas(std::unique_ptr<TGxGridFormulas> AFormulas)
+{
+    FOwnFormulas = std::move(AFormulas);
+    FGridFormulas = FOwnFormulas.get();
+}
+
 void TGxCustomDataGrid::SetPageSetup(const TGxCustomPageSetup &AValue)
 {
     FPageSetup->Assign(AValue);

@@ -228,6 +228,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void SetCommander(std::unique_ptr<TGxGridCommander> ACommander);
+    // A grid of its own kind of formulas replaces its list before any
+    // formula exists.
+    void SetGridFormulas(std::unique_ptr<TGxGridFormulas> AFormulas);
 
 private:
     struct TAreaKey

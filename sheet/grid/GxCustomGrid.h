@@ -894,7 +894,7 @@ public:
     virtual void EditKillFocus(QWidget *AFocused);
     // The picked range (inclusive) becomes a reference in the formula being
     // typed; a merged region picked whole is its main cell.
-    void UpdateEditorFormulaRef(const QRect &APickedRange);
+    virtual void UpdateEditorFormulaRef(const QRect &APickedRange);
     // A pick changed the formula text (the reference boxes follow it).
     virtual void EditorFormulaChanged();
 

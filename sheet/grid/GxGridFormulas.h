@@ -15,6 +15,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -102,6 +103,11 @@ public:
     void RemoveFormula(TGxFormulaCode *AItem);
     void ClearFormulas();
     std::int32_t Count() const { return std::int32_t(FItems.size()); }
+    void ForEachItem(const std::function<void(TGxGridFormulaItem &)> &AFunc) const
+    {
+        for (const auto &item : FItems)
+            AFunc(*item);
+    }
     // Walks the list: for tests and rare callers.
     TGxGridFormulaItem *GetItem(std::int32_t AIndex) const;
 
