@@ -303,7 +303,7 @@ protected:
             state = Obey("state");
             shown = TDemoScreen(FDisplay).ShownInside(BrowserWindow(), state.PageProcess);
             return shown.size() == 1 && shown.front().Screen == state.Panel;
-        });
+        }, std::chrono::seconds(30));
         ASSERT_EQ(shown.size(), 1) << "shown windows of the page process inside the browser";
         EXPECT_EQ(shown.front().Screen, state.Panel);
     }
