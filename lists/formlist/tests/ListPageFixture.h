@@ -10,6 +10,7 @@
 #include "OrviResourceRule.h"
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
+#include "pageapp/PageAppTestBed.h"
 
 #include <JsonNode.h>
 
@@ -19,16 +20,12 @@
 
 namespace liststest {
 
-class TListPageFixture : public ::testing::Test
+class TListPageFixture : public TPageAppTestBed
 {
 protected:
     void SetUp() override
     {
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
-        FManager.InitPageApp(FApp.get());
-        FService = FManager.GetPageService(FServer.Url(PagePath), nullptr);
+        StartPageApp(PagePath);
         FRule.ReadFromJson(plat::TJsonNode::Parse(R"([{"name":"query","url":"/app/query/{templateName}"}])"));
         FBizPageService.Init(FServer.Url(PagePath), &FRule, FService);
         FServer.Reset();
@@ -36,8 +33,7 @@ protected:
     void TearDown() override
     {
         SetShowModalForm({});
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
+        StopPageApp();
     }
 
     // The text part "queryParams" of the last request.
@@ -52,13 +48,6 @@ protected:
 
     static inline const QString PagePath = QStringLiteral("/app/销售订单/list");
 
-    quilltest::TPlatformServer FServer;
-    TProxyWindow FBrowser;
-    TProxyWindow FMain;
-    plat::HWND FWindow = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
-    TOrviPageService *FService = nullptr;
     TOrviResourceRule FRule;
     TOrviBizPageService FBizPageService;
 };

@@ -21,6 +21,7 @@
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
@@ -121,16 +122,12 @@ inline TGxFormulaValue Text(const QString &AText)
     return value;
 }
 
-class TBizViewFixture : public ::testing::Test
+class TBizViewFixture : public TPageAppTestBed
 {
 protected:
     void SetUp() override
     {
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
-        FManager.InitPageApp(FApp.get());
-        FService = FManager.GetPageService(FServer.Url(PagePath), nullptr);
+        StartPageApp(PagePath);
         TOrviBizContentProcessRegister::Create();
         TOrviContentTypeMapViewRegister::Create();
         RegisterContentTypeView<TTestView>();
@@ -146,8 +143,7 @@ protected:
         TOrviContentTypeMapViewRegister::Free();
         TOrviBizContentProcessRegister::Free();
         SetShowModalForm({});
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
+        StopPageApp();
     }
 
     // What a modal form shows: its title and texts; closed with AnswerModal.
@@ -223,13 +219,6 @@ protected:
     // A page of template 销售订单: its form 5001.
     static inline const QString PagePath = QStringLiteral("/app/销售订单/5001");
 
-    quilltest::TPlatformServer FServer;
-    TProxyWindow FBrowser;
-    TProxyWindow FMain;
-    plat::HWND FWindow = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
-    TOrviPageService *FService = nullptr;
     std::unique_ptr<TTestView> FView;
     QStringList FShown;
     int AnswerModal = 2;

@@ -16,6 +16,7 @@
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
 
 #include <Exception.h>
 #include <JsonNode.h>
@@ -38,16 +39,12 @@ inline QString RaisedText(const std::function<void()> &AAction)
     return error ? error->Message() : QStringLiteral("(nothing raised)");
 }
 
-class TServicesFixture : public ::testing::Test
+class TServicesFixture : public TPageAppTestBed
 {
 protected:
     void SetUp() override
     {
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
-        FManager.InitPageApp(FApp.get());
-        FService = FManager.GetPageService(FServer.Url(PagePath), nullptr);
+        StartPageApp(PagePath);
         FRules.ReadFromJson(FServer.Get(QStringLiteral("/app/testview/page"))->Get(QStringLiteral("resourceRule")));
         FBizPageService.Init(FServer.Url(PagePath), &FRules, FService);
         SetShowModalForm([this](QDialog &AForm) { return RecordModal(AForm); });
@@ -56,8 +53,7 @@ protected:
     void TearDown() override
     {
         SetShowModalForm({});
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
+        StopPageApp();
     }
 
     // Sets hooks of the server's data specs ("answer=empty", "delayMs=300"...).
@@ -103,13 +99,6 @@ protected:
     static inline const QString PagePath = QStringLiteral("/app/销售订单/5001");
     static constexpr plat::UINT NewPageMessage = 1148;
 
-    quilltest::TPlatformServer FServer;
-    TProxyWindow FBrowser;
-    TProxyWindow FMain;
-    plat::HWND FWindow = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
-    TOrviPageService *FService = nullptr;
     TOrviResourceRule FRules;
     TOrviBizPageService FBizPageService;
     TOrviRecordingReporter FReporter;

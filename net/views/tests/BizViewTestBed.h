@@ -16,6 +16,7 @@
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
@@ -99,24 +100,19 @@ protected:
     std::unique_ptr<TOrviBizCell> CreateCtrlBizCell(TOrviBizField *) override { return nullptr; }
 };
 
-class TBizViewTestBed : public ::testing::Test
+class TBizViewTestBed : public TPageAppTestBed
 {
 protected:
     void SetUp() override
     {
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
-        FManager.InitPageApp(FApp.get());
-        FService = FManager.GetPageService(FServer.Url(PagePath), nullptr);
+        StartPageApp(PagePath);
         FView.InitPageService(FService);
         FView.Rules.ReadFromJson(FServer.Get("/_test/resource-rule")->Get("resourceRule"));
         FServer.Reset();
     }
     void TearDown() override
     {
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
+        StopPageApp();
     }
 
     // What the page application sent the browser window: the lines of each
@@ -140,13 +136,6 @@ protected:
     // The page's address on the server: a form record of template 订单.
     static inline const QString PagePath = QStringLiteral("/app/订单/5001");
 
-    quilltest::TPlatformServer FServer;
-    TProxyWindow FBrowser;
-    TProxyWindow FMain;
-    plat::HWND FWindow = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
-    TOrviPageService *FService = nullptr;
     TTestBizView FView;
 };
 

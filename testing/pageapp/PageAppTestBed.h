@@ -1,0 +1,42 @@
+#pragma once
+// A page process of the test: the page application on a window of its own,
+// talking to recording browser and main windows, and the page service of one
+// address on the local platform server. The business view, service and list
+// fixtures stand on it.
+
+#include "OrviPageApp.h"
+#include "OrviPageService.h"
+#include "OrviProxy.h"
+#include "PlatformServer.h"
+#include "ProxyWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TPageAppTestBed : public ::testing::Test
+{
+protected:
+    // Starts the page application and takes the page service of APath.
+    void StartPageApp(const QString &APath)
+    {
+        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
+        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
+        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
+        FManager.InitPageApp(FApp.get());
+        FService = FManager.GetPageService(FServer.Url(APath), nullptr);
+    }
+    void StopPageApp()
+    {
+        FApp.reset();
+        plat::DeallocateHWnd(FWindow);
+    }
+
+    quilltest::TPlatformServer FServer;
+    TProxyWindow FBrowser;
+    TProxyWindow FMain;
+    plat::HWND FWindow = 0;
+    std::unique_ptr<TOrviPageApp> FApp;
+    TOrviPageServiceManager FManager;
+    TOrviPageService *FService = nullptr;
+};
