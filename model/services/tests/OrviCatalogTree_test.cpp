@@ -319,7 +319,7 @@ TEST(TOrviCatalogTree, text_that_is_no_json_raises_and_a_missing_list_leaves_the
 {
     TOrviCatalogTree tree;
 
-    EXPECT_NE(RaisedText([&] { tree.ReadFromJson(QStringLiteral("{no json")); }), "(nothing raised)");
+    EXPECT_NE(quilltest::RaisedMessage<Exception>([&] { tree.ReadFromJson(QStringLiteral("{no json")); }), "(nothing raised)");
     tree.ReadFromJson(QStringLiteral("null"));
 
     EXPECT_EQ(FlatCaptions(tree), QStringList{"Root"});
@@ -447,8 +447,8 @@ TEST_F(TCatalogTreeServerTest, a_tree_without_a_page_service_raises_and_a_bad_an
     TOrviCatalogTree unbound;
     FServer.Get("/_test/folders?answer=text");
 
-    EXPECT_NE(RaisedText([&] { unbound.LoadTree(); }), "(nothing raised)");
-    EXPECT_NE(RaisedText([&] { FTree.LoadTree(); }), "(nothing raised)");
+    EXPECT_NE(quilltest::RaisedMessage<Exception>([&] { unbound.LoadTree(); }), "(nothing raised)");
+    EXPECT_NE(quilltest::RaisedMessage<Exception>([&] { FTree.LoadTree(); }), "(nothing raised)");
 
     EXPECT_EQ(FlatCaptions(FTree), QStringList{"Root"});
     EXPECT_EQ(plat::ScreenCursor(), std::nullopt);
@@ -475,7 +475,7 @@ TEST(TOrviCatalogTree, nesting_within_the_json_depth_limit_builds_a_chain_and_de
     TOrviCatalogTree tree;
 
     tree.ReadFromJson(nested(120));
-    const QString tooDeep = RaisedText([&] { tree.ReadFromJson(nested(200)); });
+    const QString tooDeep = quilltest::RaisedMessage<Exception>([&] { tree.ReadFromJson(nested(200)); });
 
     EXPECT_EQ(tree.Count(), 121);
     EXPECT_EQ(tree.FindFolderNodeByCaption("leaf")->Level(), 120);

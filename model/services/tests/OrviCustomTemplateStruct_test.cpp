@@ -105,7 +105,7 @@ TEST_F(TCustomTemplateStructTest, a_drop_list_of_a_versioned_template_is_no_auto
     FForm.InitTemplate(FTemplate.get());
     const auto dropList = GlobalSrc<TOrviDropListQueryDataSrc>("func_singlelist1");
 
-    EXPECT_EQ(RaisedText([&] { FForm.IsAutoCodeCreateOnSave(*dropList); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FForm.IsAutoCodeCreateOnSave(*dropList); }),
               "在检查自动编号是否在创建时保存出错，请联系开发人员检查！");
 }
 
@@ -170,7 +170,7 @@ TEST_F(TMissTypeConversionTest, answering_yes_raises_and_ends_the_conversion)
 {
     FReporter.QueueAnswer(TOrviAnswer::Yes);
 
-    EXPECT_EQ(RaisedText([&] { FForm.InitTemplate(FTemplate.get()); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FForm.InitTemplate(FTemplate.get()); }),
               "表[销售订单]的数据项[订单编号]的填写规范未能找到, 请联系设计人员检查");
     EXPECT_EQ(FReporter.Questions().size(), 1u);
     EXPECT_NE(dynamic_cast<const TOrviMissTypeQueryFuncDataSrc *>(MasterSrc(1)), nullptr);

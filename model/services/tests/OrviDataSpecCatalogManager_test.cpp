@@ -129,16 +129,16 @@ TEST_F(TDataSpecCatalogTest, captions_kinds_and_catalogues_of_specs)
     EXPECT_EQ(catalogCaption, "");
     EXPECT_EQ(FCatalog.GetDataSpecType("0", "func_list2"), lrtDropList);
 
-    EXPECT_EQ(RaisedText([&] { FCatalog.GetDataSpecCaption("0", "x", caption); }), "数据接口(内部名称[x]), 没有找到!");
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FCatalog.GetDataSpecCaption("0", "x", caption); }), "数据接口(内部名称[x]), 没有找到!");
     EXPECT_THROW(FCatalog.GetDataSpecType("0", "x"), EOrviTemplateFuncNotFoundException);
 }
 
 TEST_F(TDataSpecCatalogTest, a_failed_load_raises_the_head_list_error_with_the_cause)
 {
     Hook("listAnswer=500");
-    const QString serverError = RaisedText([&] { Load(); });
+    const QString serverError = quilltest::RaisedMessage<Exception>([&] { Load(); });
     Hook("listAnswer=text");
-    const QString textError = RaisedText([&] { Load(); });
+    const QString textError = quilltest::RaisedMessage<Exception>([&] { Load(); });
 
     EXPECT_TRUE(serverError.startsWith("加载数据接口头部信息出错，错误原因:")) << serverError.toStdString();
     EXPECT_TRUE(serverError.contains("数据规范加载失败")) << serverError.toStdString();

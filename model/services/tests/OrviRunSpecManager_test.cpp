@@ -71,7 +71,7 @@ TEST_F(TRunSpecManagerTest, self_without_a_self_template_name_raises_before_any_
     runner.InitBizPageService(FBizPageService);
     QString code;
 
-    const QString error = RaisedText([&] { runner.GetAutoCodeSpecResult("self", "func_code1", code, QString()); });
+    const QString error = quilltest::RaisedMessage<Exception>([&] { runner.GetAutoCodeSpecResult("self", "func_code1", code, QString()); });
 
     EXPECT_EQ(error, "执行数据接口时出错，原因是未替换self属性，请联系开发人员检查!");
     EXPECT_TRUE(Paths().isEmpty());
@@ -91,11 +91,11 @@ TEST_F(TRunSpecManagerTest, an_empty_answer_raises_with_the_spec_name)
     Hook("answer=empty");
     QString code;
 
-    EXPECT_EQ(RaisedText([&] { FRunner->GetDropListSpec("0", "func_singlelist1", nullptr, QString()); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FRunner->GetDropListSpec("0", "func_singlelist1", nullptr, QString()); }),
               "数据接口ID[func_singlelist1]查询结果为空");
-    EXPECT_EQ(RaisedText([&] { FRunner->GetAutoCodeSpecResult("0", "func_code1", code, QString()); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FRunner->GetAutoCodeSpecResult("0", "func_code1", code, QString()); }),
               "数据接口ID[func_code1]查询结果为空");
-    EXPECT_EQ(RaisedText([&] { FRunner->GetDropListSpecByUrl("/app/query/t/0/func_singlelist1", QString(), nullptr); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FRunner->GetDropListSpecByUrl("/app/query/t/0/func_singlelist1", QString(), nullptr); }),
               "数据接口ID[/app/query/t/0/func_singlelist1]查询结果为空");
 }
 
@@ -154,12 +154,12 @@ TEST_F(TRunSpecManagerTest, every_kind_reads_its_answer_and_repeated_runs_keep_e
 TEST_F(TRunSpecManagerTest, kinds_and_catalogue_items_come_from_the_catalogue)
 {
     EXPECT_EQ(FRunner->DataSpecCatalogList(), nullptr);
-    EXPECT_EQ(RaisedText([&] { FRunner->GetSpecDefineProtype("0", "x"); }), "模板[Id:0]的数据接口x没有找到!");
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FRunner->GetSpecDefineProtype("0", "x"); }), "模板[Id:0]的数据接口x没有找到!");
 
     EXPECT_EQ(FRunner->GetSpecType("0", "func_tree1"), lrtTreeSelect);
     EXPECT_EQ(FRunner->GetSpecDefineProtype("0", "FUNC_CODE1").Caption, "合同编号");
-    EXPECT_EQ(RaisedText([&] { FRunner->GetSpecType("0", "x"); }), "数据接口(内部名称[x]), 没有找到!");
-    EXPECT_EQ(RaisedText([&] { FRunner->GetSpecDefineProtype("0", "x"); }), "模板[Id:0]的数据接口x没有找到!");
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FRunner->GetSpecType("0", "x"); }), "数据接口(内部名称[x]), 没有找到!");
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FRunner->GetSpecDefineProtype("0", "x"); }), "模板[Id:0]的数据接口x没有找到!");
     EXPECT_EQ(Paths(), QStringList{"GET /app/数据规范/list"});
 }
 

@@ -44,7 +44,7 @@ TEST_F(TTemplateBufferTest, names_differing_in_case_are_loaded_apart_and_each_on
 
 TEST_F(TTemplateBufferTest, a_failed_load_raises_with_context_caches_nothing_and_is_tried_again)
 {
-    const QString error = RaisedText([&] { FBuffer.GetTemplate("Order"); });
+    const QString error = quilltest::RaisedMessage<Exception>([&] { FBuffer.GetTemplate("Order"); });
     Hook("addTemplate=Order");
     TOrviUserTemplate *loaded = FBuffer.GetTemplate("Order");
 

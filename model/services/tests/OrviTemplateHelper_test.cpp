@@ -88,7 +88,7 @@ TEST_F(TTemplateFuncHelperTest, kinds_and_captions_of_the_spec_a_data_source_nam
     EXPECT_EQ(TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, self.get()), lrtAutoCode);
     EXPECT_EQ(TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, global.get()), lrtDropList);
     EXPECT_EQ(TOrviTemplateFuncHelper::SafeGetDataSpecDefineType(FTemplate.get(), FCatalog, *missing), lrtDropList);
-    EXPECT_EQ(RaisedText([&] {
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] {
                   TOrviTemplateFuncHelper::GetDataSpecDefineType(FTemplate.get(), FCatalog, missing.get());
               }),
               "模板[客户档案]的数据接口[客户](内部名称[x]), 没有找到!");
@@ -115,7 +115,7 @@ TEST_F(TTemplateFuncHelperTest, a_flag_of_a_spec_missing_from_the_catalogue_warn
     EXPECT_EQ(FReporter.Messages()[0].Kind, TOrviMsgKind::Warning);
     EXPECT_EQ(FReporter.Messages()[0].Text, "执行加载自动编号是否在保存时创建时出错,因为数据接口(" +
                                                 missing->GetFullCaption() + ")没有找到,请检查!");
-    EXPECT_EQ(RaisedText([&] { TOrviTemplateFuncHelper::GetDropListIsAllowInput(FTemplate.get(), FCatalog, nullptr); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { TOrviTemplateFuncHelper::GetDropListIsAllowInput(FTemplate.get(), FCatalog, nullptr); }),
               "获取下拉列表是否能被编辑时，数据源定义为空，请联系开发人员检查!");
 }
 
@@ -125,7 +125,7 @@ TEST_F(TTemplateFuncHelperTest, definitions_of_the_own_template_and_of_the_syste
     const auto ownList = SrcOf<TOrviListQueryDataSrc>("self", "func_list2");
     const auto ownMissing = SrcOf<TOrviListQueryDataSrc>("self", "func_list9", "客户");
 
-    EXPECT_EQ(RaisedText([&] {
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] {
                   TOrviTemplateFuncHelper::GetTemplateFuncDefine(FTemplate.get(), FCatalog, sysVar.get(), nullptr);
               }),
               "系统变量没有对象，请联系设计人员检查!");
@@ -162,7 +162,7 @@ TEST(TOrviTemplateHelper, a_detail_table_shares_no_grid_unless_another_table_sho
     detail->GridName = QStringLiteral("g1");
     plan->GridName = QStringLiteral("g2");
 
-    EXPECT_EQ(RaisedText([&] { TOrviTemplateHelper::IsDetailTableUniquneMapedGrid(*master, *templ); }),
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { TOrviTemplateHelper::IsDetailTableUniquneMapedGrid(*master, *templ); }),
               "[销售订单]不是明细表");
     EXPECT_TRUE(TOrviTemplateHelper::IsDetailTableUniquneMapedGrid(*detail, *templ));
     master->Items(1)->SetGridName(QStringLiteral("g1"));
@@ -235,9 +235,9 @@ TEST_F(TTemplateFuncDefineTest, definitions_of_other_templates_come_through_the_
     EXPECT_EQ(listSelect->Caption, "商品列表");
     ASSERT_NE(define, nullptr);
     EXPECT_EQ(define->Caption, "付款方式");
-    EXPECT_TRUE(RaisedText([&] { TOrviTemplateFuncHelper::GetListSelectSpecDefine(nullptr, &FCache, missing); })
+    EXPECT_TRUE(quilltest::RaisedMessage<Exception>([&] { TOrviTemplateFuncHelper::GetListSelectSpecDefine(nullptr, &FCache, missing); })
                     .contains("nope"));
-    EXPECT_TRUE(RaisedText([&] {
+    EXPECT_TRUE(quilltest::RaisedMessage<Exception>([&] {
                     TOrviTemplateFuncHelper::GetTemplateFuncDefine(nullptr, FCatalog, nowhere.get(), &FCache);
                 }).contains("func_nowhere"));
     EXPECT_EQ(TOrviTemplateFuncHelper::GetListSelectSpecDefine(nullptr, nullptr, finder), nullptr);

@@ -33,12 +33,6 @@
 
 namespace servicestest {
 
-inline QString RaisedText(const std::function<void()> &AAction)
-{
-    const auto error = quilltest::Raised<Exception>(AAction);
-    return error ? error->Message() : QStringLiteral("(nothing raised)");
-}
-
 class TServicesFixture : public TPageAppTestBed
 {
 protected:
