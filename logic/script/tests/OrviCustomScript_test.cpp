@@ -397,7 +397,23 @@ TEST_F(TScriptGlobalsTest, a_script_that_takes_too_much_memory_ends_with_the_mem
     }
 }
 
-TEST_F(TScriptGlobalsTest, runaway_recursion_ends_with_a_stack_error)
+namespace {
+
+// A container whose calls may run long enough for the stack to give out
+// first, however slow the machine.
+class TScriptStackTest : public TScriptGlobalsTest
+{
+protected:
+    void SetUp() override
+    {
+        Script.SetTimeLimit(std::chrono::minutes(2));
+        TScriptGlobalsTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(TScriptStackTest, runaway_recursion_ends_with_a_stack_error)
 {
     struct TCase
     {
