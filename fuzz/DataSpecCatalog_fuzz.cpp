@@ -1,6 +1,6 @@
 // fuzz-libraries: client
 //
-// Reads the input as the server's data-spec head list into a new catalogue
+// Reads the input as the server's data-interface head list into a new catalogue
 // and looks every item up again by owner id and by owner name. A text that
 // is no array of objects raises the client's exception; anything else is a
 // fault.

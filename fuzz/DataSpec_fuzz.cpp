@@ -1,7 +1,7 @@
 // fuzz-libraries: model
 //
-// Reads the input as a data spec definition and writes it back, and as the
-// answer of each kind of data spec run. Errors the readers raise on purpose
+// Reads the input as a data interface definition and writes it back, and as the
+// answer of each kind of data interface run. Errors the readers raise on purpose
 // are fine; crashes and hangs are not.
 
 #include "Exception.h"

@@ -1,7 +1,7 @@
 // fuzz-libraries: model
 //
 // Reads the input as a data-source definition and writes it back; nothing
-// may be raised, an unknown data-spec type included.
+// may be raised, an unknown data-interface type included.
 
 #include "OrviDataSrcDefine.h"
 #include "OrviDataSrcDefineCreator.h"

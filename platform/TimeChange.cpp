@@ -21,9 +21,9 @@ namespace {
 // cancelled when the clock is set.
 bool Arm(int fd)
 {
-    itimerspec spec{};
-    spec.it_value.tv_sec = std::numeric_limits<time_t>::max();
-    return ::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    itimerspec timer{};
+    timer.it_value.tv_sec = std::numeric_limits<time_t>::max();
+    return ::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &timer, nullptr) == 0;
 }
 
 } // namespace

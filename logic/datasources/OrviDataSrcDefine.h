@@ -1,7 +1,7 @@
 #pragma once
 // Where a data-source procedure gets its rows: the form's own table, the
 // clipboard or device data of the running event, a question dialog's
-// answer, an Excel file, or a data spec (OrviQueryFuncDataSrc.h). Plain
+// answer, an Excel file, or a data interface (OrviQueryFuncDataSrc.h). Plain
 // persisted objects owned by whoever made them; copies are made with Assign
 // or Clone. Every kind writes {"type": <kind word>, "filter" (when not
 // empty), "isComposeMultiRecAsOne" (when true)} followed by its own keys.

@@ -31,7 +31,7 @@ public:
     // Removes every registered kind (tests).
     static void UnregisterKinds();
 
-    // Null for no object, an unknown or unregistered word, or a data-spec
+    // Null for no object, an unknown or unregistered word, or a data-interface
     // source whose "functionType" is no integer. The caller owns the result.
     static std::unique_ptr<TOrviDataSrcDefine> CreateDataSrcDefine(const plat::JsonPtr &ADataSrcJo);
     // Field bindings (IsForDataSpec) and procedure sources differ only for
@@ -42,7 +42,7 @@ public:
                                                                          bool IsForDataSpec);
     static std::unique_ptr<TOrviQueryFuncDataSrc> CreateQueryFuncDataSrc(const IOrviTemplateFuncInfo *AFuncInfo,
                                                                          bool IsForDataSpec);
-    // A field binding of data that only named a global spec.
+    // A field binding of data that only named a global interface.
     static std::unique_ptr<TOrviQueryFuncDataSrc> CreateOldDataSrcDefine(const QString &ADataSpecName,
                                                                          TOrviDataSpecType AFuncType);
     static std::unique_ptr<TOrviQueryFuncDataSrc> CreateOldDataSrcDefine(const QString &ADataSpecName);

@@ -1,5 +1,5 @@
 #pragma once
-// Data sources that call a data spec (a template function: system variable,
+// Data sources that call a data interface (a template function: system variable,
 // auto code, drop list, list select or tree select) of this template
 // ("self"), of the global template ("0" or empty) or of another one, with
 // the bindings of its parameters. They are list-select procedure sources and
@@ -83,7 +83,7 @@ public:
     bool IsBelongGlobleTemplate() const { return TemplateID() == u"0"; }
     // Case-sensitive, unlike TOrviTemplateIDHelper::IsSelfTemplate.
     bool IsBelongSelfTemplate() const { return TemplateID() == u"self"; }
-    // The caption, else the spec name.
+    // The caption, else the interface name.
     QString GetDataSpecCaption() const;
     QString GetFullCaption() const;
     QString GetPath() const;
@@ -93,7 +93,7 @@ public:
     // True, with the value, for an integer JSON value.
     static bool GetFuncType(const plat::JsonPtr &AFuncTypeJo, std::int64_t &AFuncType);
 
-    // The stored id (an empty one does not match "0") and the spec name
+    // The stored id (an empty one does not match "0") and the interface name
     // ignoring case, and the same type.
     bool IsSame(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType) const;
     bool IsSame(const TOrviDataSrcDefine *ADataSrc) const;
@@ -101,11 +101,11 @@ public:
     void AssignByTemplateFuncInfo(const IOrviTemplateFuncInfo &ASrc);
 
     bool IsEmpty() const override { return DataSpecName.isEmpty(); }
-    // Empties the spec name, the system name and the bindings.
+    // Empties the interface name, the system name and the bindings.
     void Clear() override;
     plat::JsonPtr SaveToJson() const override;
     void ReadFromJson(const plat::JsonPtr &ASrcObjJo) override;
-    // Copies only from another data-spec source; not the compose flag.
+    // Copies only from another data-interface source; not the compose flag.
     void Assign(const TOrviDataSrcDefine *ASrc) override;
 
 protected:
@@ -173,7 +173,7 @@ inline constexpr TOrviEnumName<TOrviInputMode> OrviInputModeNames[] = {
     {imDialogSelect, u"imDialogSelect"}, {imKeyboard, u"imKeyboard"},
     {imKeyboardAndDialogSelect, u"imKeyboardAndDialogSelect"}};
 
-// The binding of a field to a list-select spec; it always shows the dialog.
+// The binding of a field to a list-select interface; it always shows the dialog.
 class TOrviListSelectSpecSrc : public TOrviListSelectDataSrc
 {
 public:
@@ -193,11 +193,11 @@ protected:
     void ReadKindJson(const plat::TJsonNode &AJson) override;
 };
 
-// A binding read from old data that lacks the spec type.
+// A binding read from old data that lacks the interface type.
 class TOrviMissTypeQueryFuncDataSrc : public TOrviListSelectSpecSrc
 {
 public:
-    // Copies only the spec name.
+    // Copies only the interface name.
     std::unique_ptr<TOrviDataSrcDefine> Clone() const override;
     // A binding of the given type with this one assigned into it.
     std::unique_ptr<TOrviQueryFuncDataSrc> Convert(TOrviDataSpecType ATempateFuncType) const;

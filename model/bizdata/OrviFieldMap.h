@@ -2,7 +2,7 @@
 // One field of a template table as the designer placed it: a typed field
 // with its sheet position, default value, flags, width, display format, the
 // grid it sits on (by name), its control configuration, an optional extended
-// cell kind and an optional data-spec binding, which may carry a fill
+// cell kind and an optional data-interface binding, which may carry a fill
 // configuration copying values of selected rows into a destination table.
 
 #include "JsonNode.h"
@@ -106,7 +106,7 @@ public:
     static bool HasMatchCondtion(const TOrviCustomFillManager &AManager);
 };
 
-// A field's data-spec binding: the data source, its version (2 is current)
+// A field's data-interface binding: the data source, its version (2 is current)
 // and the fill configuration.
 class TOrviFieldSpecMap : public TOrviDataSpecMap
 {

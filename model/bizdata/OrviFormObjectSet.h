@@ -199,7 +199,7 @@ public:
     virtual void InsertObject(int AIndex, std::unique_ptr<TOrviFormObject> ABizObject);
     // Nothing here.
     virtual void FixedupObjWhenPrimaryKeyValueChagned(TOrviFormObject &ABizObject) { (void)ABizObject; }
-    // A data spec of the auto-number kind generated when the record is saved.
+    // A data interface of the auto-number kind generated when the record is saved.
     virtual bool IsAutoCodeAndCreateOnSaveField(const TOrviBizField &AField) const;
     virtual void GetRemovedObject(QStringList &AList) const { AList = FFormObjectManager->RemoveBizObjectIDList(); }
     void ClearRemovedObject() { FFormObjectManager->ClearRemovedObjectID(); }

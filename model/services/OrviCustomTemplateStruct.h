@@ -1,9 +1,9 @@
 #pragma once
 // What the data sources of a template's fields refer to, answered the same
 // way for newer and older templates: a newer template's data sources record
-// the spec's kind and flags themselves; an older one (class information
-// version 0) did not store them, so the data-spec catalogue answers, loaded
-// through the run spec manager on first need. Newer templates never ask for
+// the interface's kind and flags themselves; an older one (class information
+// version 0) did not store them, so the data-interface catalogue answers, loaded
+// through the run manager on first need. Newer templates never ask for
 // the catalogue. Nothing here is owned.
 
 #include "OrviQueryFuncDataSrc.h"
@@ -47,7 +47,7 @@ public:
 protected:
     virtual void AfterInitTemplate() {}
     bool IsOlderTemplate() const;
-    // The run spec manager's catalogue, loaded when it has none.
+    // The run manager's catalogue, loaded when it has none.
     TOrviDataSpecCatalogManager &EnsureCatalog();
     TOrviRunSpecManager &RunSpecManager() const;
 
@@ -65,7 +65,7 @@ public:
     void GetAutoCodeSpecResult(const QString &ATemplateId, const QString &ASpecName, QString &ACode,
                                const QString &AQueryParams);
     void GetAutoCodeSpecResult(const TOrviQueryFuncDataSrc &ADataSrc, const QString &AQueryParams, QString &ACode);
-    // A spec captioned "UUID" (any case) gives a fresh upper-case GUID text
+    // An interface captioned "UUID" (any case) gives a fresh upper-case GUID text
     // without asking the server.
     void GetSysVarSpecResult(const TOrviQueryFuncDataSrc &ADataSrc, QString &AValue);
     TOrviTreeSelectOperateInfo GetTreeOpearteInfo(const TOrviTreeQueryDataSrc &ADataSrc) const;

@@ -1,12 +1,12 @@
 #pragma once
-// The client's index of every data spec on the server ("数据接口"): per spec
+// The client's index of every data interface on the server ("数据接口"): per interface
 // its owner template (id and name), name, caption, kind and the two flags
 // the form runtime needs (input allowed, auto number created on save). Items
 // sit in catalogues, one kind per catalogue; a new manager holds the five
 // kinds' catalogues ("系统变量", "自动编号", "下拉列表", "列表选择",
 // "树型选择"), and a caption the server names otherwise adds a catalogue of
 // its own. Searches go catalogue by catalogue in list order, comparing owner
-// ids, owner names and spec names ignoring case; the first match counts.
+// ids, owner names and interface names ignoring case; the first match counts.
 // Loaded once from the form list "数据规范"; main thread.
 
 #include "OrviDataSpecType.h"
@@ -48,7 +48,7 @@ public:
     TOrviDataSpecItem &AddItem(const QString &AOwnerId, const QString &AOwnerName, bool IsAllowInput,
                                bool IsCreateOnSave, const QString &ACaption, const QString &ADataSpecSysName,
                                const QString &ADataSpecName);
-    // Nothing for an empty spec name.
+    // Nothing for an empty interface name.
     TOrviDataSpecItem *FindItem(const QString &AOwnerId, const QString &ADataSpecName) const;
     TOrviDataSpecItem *FindItemByOwnerName(const QString &AOwnerName, const QString &ADataSpecName) const;
 
@@ -70,7 +70,7 @@ public:
     // Loads the server's form list "数据规范"; any failure raises
     // EOrviDataSpecHeadListHttpException with the cause's message.
     void InitPageService(const TOrviBizPageService &APageService);
-    // Adds the specs of the form list's answer: a JSON array of objects
+    // Adds the interfaces of the form list's answer: a JSON array of objects
     // {"type", "typeName", "name", "caption", "ownerName", "ownerId",
     // "isCreateOnSave" or "isAllowInput"}; other text raises EOrviException.
     void ReadHeadList(const QString &AHeadListJson);
@@ -87,12 +87,12 @@ public:
     bool FindCatalogItemByOwnerName(const QString &AOwnerName, const QString &ADataSpecName,
                                     TOrviDataSpecItem *&AItem, TOrviDataSpecCatalog *&ACatalog) const;
 
-    // Empty for an empty spec name; a missing spec raises
+    // Empty for an empty interface name; a missing interface raises
     // EOrviTemplateFuncNotFoundException "数据接口(内部名称[<name>]), 没有找到!".
     void GetDataSpecCaption(const QString &AOwnerId, const QString &ADataSpecName, QString &ACaption) const;
-    // The same by the data source's template id and spec name; empty without one.
+    // The same by the data source's template id and interface name; empty without one.
     void GetDataSpecCaption(const TOrviQueryFuncDataSrc *ADataSrc, QString &ACaption) const;
-    // The caption of the holding catalogue; empty when none holds the spec.
+    // The caption of the holding catalogue; empty when none holds the interface.
     void GetDataSpecCatalog(const QString &AOwnerId, const QString &ADataSpecName, QString &ACatalog) const;
     // The holding catalogue's kind; raises like GetDataSpecCaption.
     TOrviDataSpecType GetDataSpecType(const QString &AOwnerId, const QString &ADataSpecName) const;

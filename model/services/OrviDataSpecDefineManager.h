@@ -1,5 +1,5 @@
 #pragma once
-// The definitions of data specs that belong to other templates, fetched
+// The definitions of data interfaces that belong to other templates, fetched
 // from the server on first use ("template" address of "t/<id>/<name>", both
 // encoded as path segments) and kept until the manager goes or RemoveBuffer
 // drops one. One owning list per kind; a definition is found by its owner
@@ -31,7 +31,7 @@ public:
     void InitBizPageService(const TOrviBizPageService &ABizPageService);
     const QString &DataSpecDefineUrl() const { return FDataSpecDefineUrl; }
 
-    // Owned by the manager; nothing for an empty spec name. Errors of the
+    // Owned by the manager; nothing for an empty interface name. Errors of the
     // fetch pass unchanged and cache nothing.
     TOrviAutoCodeDefine *GetAutoCodeSpecDefine(const QString &ATemplateId, const QString &ASpecName);
     TOrviDropListDataSpecDefine *GetDropListSpecDefine(const QString &ATemplateId, const QString &ASpecName);

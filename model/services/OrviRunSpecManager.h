@@ -1,14 +1,14 @@
 #pragma once
-// Runs data specs on the server for a form, list, dialog or designer: a
-// spec reference (template id or "self", spec name) becomes the "query"
-// address of "t/<id>/<spec>" or "<self template>/<spec>" (each part encoded
+// Runs data interfaces on the server for a form, list, dialog or designer: a
+// interface reference (template id or "self", interface name) becomes the "query"
+// address of "t/<id>/<name>" or "<self template>/<name>" (each part encoded
 // as a path segment), the query parameters are posted as "queryParams", and
-// the answer becomes the result of the spec's kind. Auto numbers give their
+// the answer becomes the result of the interface's kind. Auto numbers give their
 // code; every other result is owned by the manager until it is destroyed,
-// so repeated runs give new objects that all stay valid. Kinds of specs come
-// from the data-spec catalogue.
+// so repeated runs give new objects that all stay valid. Kinds of interfaces come
+// from the data-interface catalogue.
 //
-// Threads: runs may come from the main thread and from data-spec worker
+// Threads: runs may come from the main thread and from data-interface worker
 // threads. The exchange takes no lock; results are added under FLock. A
 // reference-counted manager (TOrviAutoIntfRunSpecManager, made with spNew)
 // lives while any runner holds a reference, so a view closed during a run
@@ -84,11 +84,11 @@ public:
 
     // IOrviFuncInterfaceResultBuilder. Runs raise "执行数据接口时出错，原因是
     // 未替换self属性，请联系开发人员检查!" for "self" without a self template
-    // name and "数据接口ID[<spec>]查询结果为空" for an empty answer; a
+    // name and "数据接口ID[<name>]查询结果为空" for an empty answer; a
     // controller that no longer accepts, or an answer that is no JSON (not
     // for auto numbers), gives nothing.
     void Clear() override {}
-    // Loads the catalogue first; the catalogue raises for a missing spec.
+    // Loads the catalogue first; the catalogue raises for a missing interface.
     TOrviDataSpecType GetSpecType(const QString &ATemplateId, const QString &ASpecName) override;
     // Posts to AUrl as it is.
     TOrviDropListSpecResult *GetDropListSpecByUrl(const QString &AUrl, const QString &AQueryParams,
@@ -121,7 +121,7 @@ public:
     // Always of the global template, without parameters.
     void GetSysVarSpecResult(const TOrviQueryFuncDataSrc &ADataSrc, QString &AValue) override;
 
-    // Raises "模板[Id:<id>]的数据接口<spec>没有找到!" when the catalogue lacks it.
+    // Raises "模板[Id:<id>]的数据接口<name>没有找到!" when the catalogue lacks it.
     TOrviDataSpecItem &GetSpecDefineProtype(const QString &ATemplateId, const QString &ASpecName) const;
     TOrviDataSpecItem &GetSpecDefineProtype(const TOrviQueryFuncDataSrc &ADataSrc) const;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Questions about the data spec a data source refers to (its kind, the
+// Questions about the data interface a data source refers to (its kind, the
 // caption to show, its flags and its definition), whether it belongs to
 // the template itself ("self" in any case), to the global templates (id
 // empty or "0") or to another template; and the repairs a template gets
@@ -48,7 +48,7 @@ public:
     static bool FixedFieldSpecMapDataSrc(const TOrviUserTemplate *ATemplate,
                                          const TOrviDataSpecCatalogManager &ACatalog, TOrviFieldSpecMap &ASpecMap);
     // The data source's own kind for "self", else the catalogue's; raises
-    // EOrviTemplateFuncNotFoundException when the catalogue lacks the spec.
+    // EOrviTemplateFuncNotFoundException when the catalogue lacks the interface.
     static TOrviDataSpecType GetDataSpecDefineType(const TOrviUserTemplate *ATemplate,
                                                    const TOrviDataSpecCatalogManager &ACatalog,
                                                    const TOrviQueryFuncDataSrc *ADataSrc);
@@ -56,14 +56,14 @@ public:
     static TOrviDataSpecType SafeGetDataSpecDefineType(const TOrviUserTemplate *ATemplate,
                                                        const TOrviDataSpecCatalogManager &ACatalog,
                                                        const TOrviQueryFuncDataSrc &ADataSrc);
-    // "<owner label>.<spec caption>"; empty without a data source or spec name.
+    // "<owner label>.<interface caption>"; empty without a data source or interface name.
     static void GetDataSpecDefineCaption(const TOrviUserTemplate *ATemplate,
                                          const TOrviDataSpecCatalogManager &ACatalog, QString &ACaption,
                                          const TOrviQueryFuncDataSrc *ADataSrc);
     static void GetDataSpecDefineCaption(const TOrviDataSpecDefine &ADefine, QString &ACaption);
     static void GetDataSpecDefineCaption(const IOrviTemplateFuncInfo &AFuncInfo, QString &ACaption);
 
-    // "self": the template's own spec of that name (nothing without a
+    // "self": the template's own interface of that name (nothing without a
     // template); otherwise the definition cache's (nothing without one).
     static TOrviAutoCodeDefine *GetAutoCodeSpecDefine(const TOrviUserTemplate *ATemplate,
                                                       TOrviDataSpecDefineManager *ACache, const QString &ASpecName,
@@ -74,7 +74,7 @@ public:
     static TOrviTreeSelectDataSpecDefine *GetTreeListSpecDefine(const TOrviUserTemplate *ATemplate,
                                                                 TOrviDataSpecDefineManager *ACache,
                                                                 const QString &ASpecName, const QString &ATemplateId);
-    // As above, but a missing spec or a failed fetch raises the data spec
+    // As above, but a missing interface or a failed fetch raises the data interface
     // not-found error.
     static TOrviListSelectDefine *GetListSelectSpecDefine(const TOrviUserTemplate *ATemplate,
                                                           TOrviDataSpecDefineManager *ACache,
@@ -92,7 +92,7 @@ public:
                                                       const TOrviQueryFuncDataSrc *ADataSrc,
                                                       TOrviDataSpecDefineManager *ACache);
 
-    // The catalogue's flags; a spec it lacks warns and answers false.
+    // The catalogue's flags; an interface it lacks warns and answers false.
     static bool GetDropListIsAllowInput(const TOrviUserTemplate *ATemplate,
                                         const TOrviDataSpecCatalogManager &ACatalog,
                                         const TOrviQueryFuncDataSrc *ADataSrc);

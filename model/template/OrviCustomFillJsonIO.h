@@ -1,5 +1,5 @@
 #pragma once
-// Reads the fill configuration of a field's data-spec binding: which values
+// Reads the fill configuration of a field's data-interface binding: which values
 // of the selected rows go to which fields of the destination table. The
 // current form is "fillConfig"; older templates keep "customFillList"
 // pairs of target and source field names.

@@ -1,5 +1,5 @@
 #pragma once
-// The kinds of data specs (the named server queries templates refer to).
+// The kinds of data interfaces (the named server queries templates refer to).
 
 #include "OrviEnumNames.h"
 
@@ -16,6 +16,6 @@ inline constexpr TOrviEnumName<TOrviDataSpecType> OrviDataSpecTypeNames[] = {
 // "系统变量", "自动编号", "下拉列表", "列表选择", "树形列表".
 QString GetDataSpecTypeCaption(TOrviDataSpecType AType);
 
-// Warns that a data spec a template refers to no longer exists:
+// Warns that a data interface a template refers to no longer exists:
 // "执行<action>时出错,因为数据接口(<name>)没有找到,请检查!".
 void ShowDataSpecNotFoundWarning(const QString &AAction, const QString &ADataSpecName);

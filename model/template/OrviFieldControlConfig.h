@@ -1,7 +1,7 @@
 #pragma once
 // How the form runtime lets a user enter a field's value: validation rules,
 // what Enter does, display switches and the input configuration, stored
-// under "controlConfig". Also the base of a field's data-spec binding.
+// under "controlConfig". Also the base of a field's data-interface binding.
 
 #include "JsonNode.h"
 #include "OrviDataSpecType.h"
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<TOrviInputConfig> FInputConfig;
 };
 
-// The data spec that feeds a field: a data-spec reference or none.
+// The data interface that feeds a field: a data-interface reference or none.
 class TOrviDataSpecMap
 {
 public:
@@ -90,7 +90,7 @@ public:
     // The reference's keys; an empty object without one.
     virtual plat::JsonPtr SaveToJson() const;
     virtual void ReadFromJson(const plat::JsonPtr &ADataSpecMapJo);
-    // The older form: the spec's name as text, a global list-select spec.
+    // The older form: the interface's name as text, a global list-select interface.
     void ReadFromJsonByOld(const plat::JsonPtr &ADataSpecMapJo);
 
 private:

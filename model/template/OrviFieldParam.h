@@ -1,6 +1,6 @@
 #pragma once
-// Parameters that data specs declare: typed fields with a caption, a default
-// value, a must-fill flag and an optional data spec supplying their choices.
+// Parameters that data interfaces declare: typed fields with a caption, a default
+// value, a must-fill flag and an optional data interface supplying their choices.
 // JSON: [{"name", "caption", "type", "mustFill", "defValue", "dataSpec"
 // (only when bound)}].
 

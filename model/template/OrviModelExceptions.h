@@ -1,5 +1,5 @@
 #pragma once
-// Exceptions of the template model that name data specs, and the observers
+// Exceptions of the template model that name data interfaces, and the observers
 // through which a non-visual object learns that a component it points to is
 // being destroyed, so that it drops the pointer before it dangles.
 
@@ -11,7 +11,7 @@
 #include <exception>
 #include <functional>
 
-// A data spec that a template or the catalogue does not hold.
+// A data interface that a template or the catalogue does not hold.
 class EOrviTemplateFuncNotFoundException
     : public TOrviRaisable<EOrviTemplateFuncNotFoundException, EOrviException>
 {
@@ -33,7 +33,7 @@ private:
     QString FFuncCaption;
 };
 
-// Loading the data spec headers failed; the cause's message is kept, not the cause.
+// Loading the data interface headers failed; the cause's message is kept, not the cause.
 class EOrviDataSpecHeadListHttpException
     : public TOrviRaisable<EOrviDataSpecHeadListHttpException, EOrviException>
 {

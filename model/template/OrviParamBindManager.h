@@ -1,6 +1,6 @@
 #pragma once
 // Parameter bindings: for each named parameter of a called thing (a data
-// spec, a form, a device command) the expression giving its value and
+// interface, a form, a device command) the expression giving its value and
 // whether it must be filled. Stored as [{"param", "value", "mustFill"}];
 // older documents name the first two "paramName" and "defValue", which are
 // read but never written. Designers also edit the list as text, one

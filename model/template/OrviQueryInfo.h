@@ -1,6 +1,6 @@
 #pragma once
 // The query bodies of list-like requests (form list pages, statistics,
-// list-select and tree-select data specs, folder children, loading a form
+// list-select and tree-select data interfaces, folder children, loading a form
 // list for another form): paging, filters, sorting and parameters as one
 // JSON object, posted as text in the form field "queryParams". Each body owns
 // every manager and list it made; most are made on first use, and a body
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<TOrviParamValueList> FParamValueList;
 };
 
-// The data of a list-select or tree-select data spec.
+// The data of a list-select or tree-select data interface.
 class TOrviListSelectQueryInfo : public TOrviQueryInfo
 {
 public:

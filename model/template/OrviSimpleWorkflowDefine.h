@@ -13,7 +13,7 @@
 //       "stateField": caption}}
 //
 // Version 0 stored "taskList" as the bare item array and named the user
-// data spec by "userDataSpecId"; both are read, neither is written. Fields
+// data interface by "userDataSpecId"; both are read, neither is written. Fields
 // are found and written as expressions through the template's look-up; the
 // state field is written as its caption. Tasks and the state field follow
 // the template's fields: a task whose field is freed goes, a freed state
@@ -53,7 +53,7 @@ public:
     static QString GetStr(TOrviEndCondition AEndCondition);
 };
 
-// Where participants are picked from: a list-select or tree-select data spec.
+// Where participants are picked from: a list-select or tree-select data interface.
 class TOrviWorkflowUser
 {
 public:
@@ -65,7 +65,7 @@ public:
     // Set and not empty.
     bool HasDataSrc() const;
 
-    // {"srcObject"}: anything but a data-spec source there leaves none.
+    // {"srcObject"}: anything but a data-interface source there leaves none.
     void ReadFromJson(const plat::JsonPtr &AUserJo);
     plat::JsonPtr SaveToJson() const;
 
@@ -155,7 +155,7 @@ public:
     TOrviSimpleSignerType SignType = sstReview;
     // No sign type is set; SignType then means nothing.
     bool NoSignType = false;
-    // The older user data spec id as read; never written.
+    // The older user data interface id as read; never written.
     QString UserDataSpecID;
     bool IsSendSMS = false;
     bool IsSendEmail = false;

@@ -1,13 +1,13 @@
 #pragma once
 // Category trees beside a form list ("sortTreeDefine"). Each group takes
-// its nodes from a tree-select data spec and names the list fields that a
+// its nodes from a tree-select data interface and names the list fields that a
 // chosen node filters, each bound to a tree level and to the node's key or
 // value. Items watch their fields: a freed field takes its items with it.
 //
 //     {"version": 1, "width", "itemList": [group, ...]}
 //
 // Older templates kept a single group as the whole object, naming its data
-// spec by "treeDataSpecId".
+// interface by "treeDataSpecId".
 
 #include "JsonNode.h"
 #include "OrviComponent.h"
@@ -66,7 +66,7 @@ public:
     TSortTreeGroupDefineItem *AddItem(TOrviField *AField, bool IsAssignKey, std::int32_t ASourceTreeLevel);
     void Assign(const TOrviSortTreeGroupDefine &ASrc);
     std::unique_ptr<TOrviSortTreeGroupDefine> Clone() const;
-    // A data source whose spec name is set.
+    // A data source whose interface name is set.
     bool HasDataSrc() const;
     void ReadFromJson(const plat::JsonPtr &ADefineJo, const IOrviFindFieldByNameCaption *AFieldFinder);
     plat::JsonPtr SaveToJson() const;

@@ -2,7 +2,7 @@
 // The data a case of a business code block reads before its function runs:
 // a tree of sources, each bound to a variable name that the case's
 // expressions use. A source is a table (a data table of some template, with
-// a filter expression) or a template function (a data spec called with
+// a filter expression) or a template function (a data interface called with
 // parameter bindings); a child source reads in the context of its parent.
 //
 //     [{<kind's own keys>, "type", "varName", "isChildSource",
@@ -12,7 +12,7 @@
 // data source ("templateId", "templateName", "functionName",
 // "functionCaption", "functionType", "functionSysName",
 // "paramBindList"). Older documents marked a template function with
-// "srcObjectType": "dataspec" and "srcObject": "<type digit>|<spec name>".
+// "srcObjectType": "dataspec" and "srcObject": "<type digit>|<interface name>".
 
 #include "JsonNode.h"
 #include "OrviList.h"
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-// A data spec reference that keeps its kind in itself.
+// A data interface reference that keeps its kind in itself.
 class TOrviInnerQueryFuncDataSrc : public TOrviQueryFuncDataSrc
 {
 public:

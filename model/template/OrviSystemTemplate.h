@@ -1,6 +1,6 @@
 #pragma once
 // Templates that no designer made: the tree-node template of tree-select data
-// specs (key and caption), the one-free-field template of pasted clipboard
+// interfaces (key and caption), the one-free-field template of pasted clipboard
 // data and device events, and the login fields of the login view's master
 // table. The process-wide ones are made on first request, live until the
 // process ends and are used read-only.

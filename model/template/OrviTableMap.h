@@ -228,7 +228,7 @@ private:
                        bool IncludeServerconfig);
     void ReadFieldLinks(const plat::TJsonNode &AJson);
     void ReadImportExcel(const plat::JsonPtr &AImportExcel);
-    // The field's data-spec binding and its fill configuration from its document.
+    // The field's data-interface binding and its fill configuration from its document.
     void ReadFieldBinding(TOrviFieldMap &AField, const plat::JsonPtr &AFieldJo);
     void ReadSystemColumns(const plat::TJsonNode &AJson);
     void WriteTableAppView(plat::TJsonNode &AJson, bool IncludeControlConfig) const;

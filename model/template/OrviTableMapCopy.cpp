@@ -120,9 +120,9 @@ void TOrviTableMap::CopyFieldBinding(TOrviFieldMap &AOwn, const TOrviFieldMap &A
     TOrviFieldSpecMap *source = ASrcField.SpecMap();
     if (!source)
         return;
-    TOrviFieldSpecMap &spec = AOwn.InitSpecMap();
-    spec.SimpleAssgin(source);
-    TOrviCustomFillManager &fill = spec.GetCustomFillManager();
+    TOrviFieldSpecMap &specMap = AOwn.InitSpecMap();
+    specMap.SimpleAssgin(source);
+    TOrviCustomFillManager &fill = specMap.GetCustomFillManager();
     TOrviCustomFillManager &sourceFill = source->GetCustomFillManager();
     fill.SetFillTable(&BizClassPropDefine());
     fill.AssignCommProp(sourceFill);

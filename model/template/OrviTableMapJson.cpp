@@ -1,4 +1,4 @@
-// The table map document: the table's keys, its fields and their data-spec
+// The table map document: the table's keys, its fields and their data-interface
 // bindings with the fill configurations.
 
 #include "OrviCustomFillJsonIO.h"
@@ -147,31 +147,31 @@ void TOrviTableMap::ReadFieldBinding(TOrviFieldMap &AField, const plat::JsonPtr 
     QString id;
     const bool byId = dataSpec->ReadString(QStringLiteral("orviId"), id) || dataSpec->ReadString(QStringLiteral("id"), id);
     if (byId) {
-        TOrviFieldSpecMap &spec = AField.InitSpecMap();
-        spec.UpdateToMissTypeDataSrc(id);
+        TOrviFieldSpecMap &specMap = AField.InitSpecMap();
+        specMap.UpdateToMissTypeDataSrc(id);
         if (const plat::JsonPtr bindings = OrviMember(dataSpec, QStringLiteral("paramBindList")))
-            spec.DataSrc()->ParamBindManager().ReadFromJson(bindings);
+            specMap.DataSrc()->ParamBindManager().ReadFromJson(bindings);
     } else if (dataSpec->Contains(QStringLiteral("functionName"))) {
         AField.InitSpecMap().SetDataSrc(TOrviDataSrcDefineCreator::CreateQueryFuncDataSrc(dataSpec, true));
     } else {
         return;
     }
-    TOrviFieldSpecMap &spec = AField.InitSpecMap();
-    TOrviCustomFillManager &fill = spec.GetCustomFillManager();
+    TOrviFieldSpecMap &specMap = AField.InitSpecMap();
+    TOrviCustomFillManager &fill = specMap.GetCustomFillManager();
     if (const plat::JsonPtr oldFills = OrviMember(dataSpec, QStringLiteral("customFillList"))) {
         TOrviCustomFillJsonIO::ReadOldJson(this, oldFills, fill);
-        OrviTableMapJsonP::ReadListSelectOptions(spec.DataSrc(), dataSpec);
+        OrviTableMapJsonP::ReadListSelectOptions(specMap.DataSrc(), dataSpec);
     } else {
         const plat::JsonPtr fillConfig = OrviMember(dataSpec, QStringLiteral("fillConfig"));
         TOrviCustomFillJsonIO::ReadFromJson(this, fillConfig, fill);
         if (byId)
-            OrviTableMapJsonP::ReadListSelectOptions(spec.DataSrc(), fillConfig);
+            OrviTableMapJsonP::ReadListSelectOptions(specMap.DataSrc(), fillConfig);
     }
     fill.SetDestTableFuncType(ldtInsert, fill.DestTableFuncTypeStr());
     if (fill.Count() == 0)
-        spec.ReadVersion(OrviMember(dataSpec, QStringLiteral("version")));
+        specMap.ReadVersion(OrviMember(dataSpec, QStringLiteral("version")));
     else
-        spec.UpdateToNewVersion();
+        specMap.UpdateToNewVersion();
 }
 
 plat::JsonPtr TOrviTableMap::SaveToJson(bool IsIncludeInnerID, bool IncludeControlConfig, bool IncludeServerconfig)

@@ -55,8 +55,8 @@ TOrviDataSpecDefine *TOrviTemplateFunctions::Find(const QString &AName) const
 
 TOrviDataSpecDefine *TOrviTemplateFunctions::Get(const QString &AName) const
 {
-    if (TOrviDataSpecDefine *spec = Find(AName))
-        return spec;
+    if (TOrviDataSpecDefine *define = Find(AName))
+        return define;
     throw EPlainError(QStringLiteral("模板中定义的数据接口未能找到, 内部标识%1").arg(AName));
 }
 
@@ -77,9 +77,9 @@ void TOrviTemplateFunctions::ReadFromJson(const plat::JsonPtr &AFunctionsJo)
     if (!OrviIsArray(items))
         return;
     for (const plat::JsonPtr &item : items->Elements())
-        if (std::unique_ptr<TOrviDataSpecDefine> spec = TOrviDataSpecReader::ReadDataSpec(item, FPrivilegeList)) {
-            spec->Owner = this;
-            TOrviList::Add(std::move(spec));
+        if (std::unique_ptr<TOrviDataSpecDefine> define = TOrviDataSpecReader::ReadDataSpec(item, FPrivilegeList)) {
+            define->Owner = this;
+            TOrviList::Add(std::move(define));
         }
 }
 
@@ -88,8 +88,8 @@ plat::JsonPtr TOrviTemplateFunctions::SaveToJson() const
     plat::JsonPtr result = plat::TJsonNode::Object();
     result->SetInteger(QStringLiteral("nameSeed"), FNameSeed);
     plat::JsonPtr items = plat::TJsonNode::Array();
-    for (const TOrviDataSpecDefine *spec : *this)
-        items->Append(spec->SaveToJson());
+    for (const TOrviDataSpecDefine *define : *this)
+        items->Append(define->SaveToJson());
     result->Set(QStringLiteral("itemList"), items);
     return result;
 }

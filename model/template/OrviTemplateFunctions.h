@@ -1,10 +1,10 @@
 #pragma once
-// A template's own data specs ("functions" of the template document, data
+// A template's own data interfaces ("functions" of the template document, data
 // interfaces in messages): an owning list of definitions, each naming the
-// list as its owner, with the seed from which new specs are named
+// list as its owner, with the seed from which new interfaces are named
 // ("func_code" and a number for an auto number, and so on by kind).
 //
-//     {"nameSeed": integer, "itemList": [data spec objects]}
+//     {"nameSeed": integer, "itemList": [data interface objects]}
 
 #include "JsonNode.h"
 #include "OrviDataSpecDefine.h"
@@ -19,20 +19,20 @@ class TOrviTemplatePrivilegeList;
 class TOrviTemplateFunctions : public TOrviList<TOrviDataSpecDefine>
 {
 public:
-    // The privilege list is borrowed and handed to every spec read.
+    // The privilege list is borrowed and handed to every interface read.
     explicit TOrviTemplateFunctions(TOrviTemplatePrivilegeList *APrivilegeList);
 
     int NameSeed() const { return FNameSeed; }
     // Empties the list; the seed goes back to 1.
     void Clear() override;
-    // Names the spec from its kind and the seed (replacing its name),
+    // Names the interface from its kind and the seed (replacing its name),
     // appends it and answers its index.
     int Add(std::unique_ptr<TOrviDataSpecDefine> ASpec);
     // Ignoring case; null when absent.
     TOrviDataSpecDefine *Find(const QString &AName) const;
     // Raises "模板中定义的数据接口未能找到, 内部标识<name>".
     TOrviDataSpecDefine *Get(const QString &AName) const;
-    // Another spec than the named one (names compared exactly) has the caption, ignoring case.
+    // Another interface than the named one (names compared exactly) has the caption, ignoring case.
     bool IsCaptionExist(const QString &AName, const QString &ACaption) const;
 
     // Clears first. Without "nameSeed" the seed is 0; elements without

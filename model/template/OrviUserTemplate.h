@@ -2,7 +2,7 @@
 // The template a user designs: the template with data (header, master and
 // detail tables) joined with everything else a designer configures for it:
 // business formula, client formula, form-list configuration, workflow,
-// data specs, privileges, toolbar, lock rules, remote-template settings,
+// data interfaces, privileges, toolbar, lock rules, remote-template settings,
 // side bar, attachment panel and team work. Its JSON form is the template
 // document that the server stores and every form, list and designer reads
 // before it shows data. The user template resolves fields for its parts:

@@ -1,12 +1,12 @@
 #pragma once
-// A data spec ("数据接口"): a named value source that a template owns and
+// A data interface ("数据接口"): a named value source that a template owns and
 // the platform server runs on request. Every kind stores the template header
-// (without a catalogue link) and the data spec keys
+// (without a catalogue link) and the data interface keys
 //   "type" (the kind number, in place of the header's type text), "name",
 //   "ownerName", "ownerId" ("0" or empty: the global template; "self": the
 //   template being designed or run), "accessPrivilege" (0 public, 1
 //   private), "dontInheritedPolicy"; "systemName" is read, never written
-// and adds its own keys. A template's data spec list reads definitions
+// and adds its own keys. A template's data interface list reads definitions
 // through TOrviDataSpecReader and records itself as their owner.
 
 #include "OrviDataSpecType.h"
@@ -24,7 +24,7 @@ class TOrviTemplatePrivilegeList;
 
 enum TOrviAccessPrivilege : std::uint8_t { apPublic, apPrivate };
 
-// The parameter list that running a data spec takes.
+// The parameter list that running a data interface takes.
 class IOrviFieldParamOwner
 {
 public:
@@ -78,8 +78,8 @@ public:
                                                              TOrviTemplatePrivilegeList *APrivilegeList);
 };
 
-// The text reporting a data spec that was not found or failed to load,
-// worded for a global spec, one of the own template or one of another.
+// The text reporting a data interface that was not found or failed to load,
+// worded for a global interface, one of the own template or one of another.
 QString FormatDataSpecNotFound(const QString &ATemplateName, const QString &ATemplateId, const QString &ASpecName,
                                const QString &ASpecCaption, TOrviDataSpecType AType, const QString &AReason);
 [[noreturn]] void RaiseDataSpecNotFound(const QString &ATemplateName, const QString &ATemplateId,

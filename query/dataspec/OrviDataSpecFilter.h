@@ -1,5 +1,5 @@
 #pragma once
-// The filters of drop-list and tree-select data specs, evaluated by the
+// The filters of drop-list and tree-select data interfaces, evaluated by the
 // server: either one filter expression or a list of items, each a field, an
 // operator and its comparison values. The manager's keys go into the object
 // that owns the filter: "isUseFilterExpression", then "filterExpression" or

@@ -1,5 +1,5 @@
 #pragma once
-// What running a data spec gives back, one class per kind, each read from
+// What running a data interface gives back, one class per kind, each read from
 // the server's answer. A result belongs to the runner that made it; the
 // list-select result hands its data table over with BuildDataTable.
 

@@ -1,7 +1,7 @@
 #pragma once
 // A drop list (kind 2): values for a drop-down cell, from a fixed key/value
 // list kept in the definition or from one field of a server table, filtered
-// and sorted. Keys after the data spec keys: "isAllowInput",
+// and sorted. Keys after the data interface keys: "isAllowInput",
 // "dropDownCount" (absent: 8), "isProtected", "valueFrom" (1: the table),
 // then "tableValueList" {"tableName", "valueField", "sortField",
 // "sortType", the filter keys, "paramList"} for a table or "fixedValueList"

@@ -1,5 +1,5 @@
 #pragma once
-// A list data spec: the record list the server produces for a template, with
+// A list data interface: the record list the server produces for a template, with
 // its list fields (columns), the column handed back, query parameters, a
 // filter, a record limit, a category tree, the mobile list layout and the
 // pick dialog's client formula. It also answers as a one-table business
@@ -147,7 +147,7 @@ public:
     TOrviFillDirection GetFillDirection() const override { return lfdVect; }
     bool IsStatePropDefine(const TOrviField *) const override { return false; }
     QString GetCaption() const override { return Caption; }
-    // The given text, or the spec name when it is empty.
+    // The given text, or the interface name when it is empty.
     QString GetPath(const QString &ARootAlias) const override;
     bool IsSame(const IOrviBizClass *ABizClass) const override;
     IOrviBizClass *GetParent() const override { return nullptr; }

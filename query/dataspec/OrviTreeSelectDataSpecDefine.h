@@ -1,7 +1,7 @@
 #pragma once
 // A tree select (kind 4): a tree of values from a server table, built by
 // grouping fields, by a level-coded field or by a parent-key field. Keys
-// after the data spec keys: "isOnlySelectLeafNode", "isAllowInput",
+// after the data interface keys: "isOnlySelectLeafNode", "isAllowInput",
 // "viewSize" {"width", "height"} (360 by 495 when absent, at least 200 by
 // 250), "valueFrom" (1 with "tableValueList"), "clientFormula". The table
 // value: {"tableName", the filter keys, "treeOptions" {"treeMadeBy":

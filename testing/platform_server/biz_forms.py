@@ -1,4 +1,4 @@
-"""The business application's templates, forms, lists, data specs and
+"""The business application's templates, forms, lists, data interfaces and
 designer pages under /app/, stored in SQLite. Path segments are read from
 the raw address one by one, so an encoded "/" stays inside its segment.
 Seeded with testing/fixtures/templates/sales_order.template.json (template

@@ -46,8 +46,8 @@ The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
 biz_app.py; its templates, forms, lists and designer pages, with their hooks under
-/_test/bizforms: see biz_forms.py; its data specs (runs, definitions, the
-catalogue), with their hooks under /_test/dataspecs: see data_specs.py; its
+/_test/bizforms: see biz_forms.py; its data interfaces (runs, definitions, the
+catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py; its
 folder catalogue and navigation page, with their hook under /_test/folders:
 see catalog_tree.py.
 Errors of the server's own routes answer 500 with the bare content type
@@ -77,7 +77,7 @@ import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
 import catalog_tree  # noqa: E402
-import data_specs  # noqa: E402
+import data_interfaces  # noqa: E402
 import demo_pages  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
@@ -192,8 +192,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return openapi.route(self, path, body)
         if catalog_tree.handles(self):
             return catalog_tree.route(self, body)
-        if data_specs.handles(self):
-            return data_specs.route(self, query, body)
+        if data_interfaces.handles(self):
+            return data_interfaces.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -223,7 +223,7 @@ def route_reset(handler, query):
     app_login.STATE.reset()
     shell_pages.STATE.reset()
     biz_forms.STATE.reset()
-    data_specs.STATE.reset()
+    data_interfaces.STATE.reset()
     catalog_tree.STATE.reset()
     handler.send_body(200, b"")
 
@@ -300,7 +300,7 @@ TEST_ROUTES = {
     "/_test/openapi": openapi.test_hook,
     "/_test/applogin": app_login.test_hook,
     "/_test/bizforms": biz_forms.test_hook,
-    "/_test/dataspecs": data_specs.test_hook,
+    "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,

@@ -43,7 +43,7 @@ void BindMissType(TOrviFieldMap &AField, const QString &ASpecName)
 }
 
 // An older template whose master fields 订单编号 and 客户 and whose detail
-// field 商品 name global specs without recording their kinds; the catalogue
+// field 商品 name global interfaces without recording their kinds; the catalogue
 // knows only func_singlelist1 (客户).
 class TMissTypeConversionTest : public ::testing::Test
 {

@@ -171,9 +171,9 @@ TEST_F(TRunSpecManagerTest, a_closed_view_frees_the_manager_after_its_last_worke
     std::atomic<int> results = 0;
     TspRef<TWatchedRunSpecManager> manager = spNew<TWatchedRunSpecManager>(FBizPageService, freed);
     std::vector<std::thread> workers;
-    for (const QString &spec : {QStringLiteral("func_singlelist1"), QStringLiteral("func_singlelist2")})
-        workers.emplace_back([runner = manager, spec, &done, &results] {
-            results += runner->GetDropListSpec("0", spec, nullptr, QString()) != nullptr;
+    for (const QString &name : {QStringLiteral("func_singlelist1"), QStringLiteral("func_singlelist2")})
+        workers.emplace_back([runner = manager, name, &done, &results] {
+            results += runner->GetDropListSpec("0", name, nullptr, QString()) != nullptr;
             ++done;
         });
 

@@ -50,8 +50,8 @@ protected:
         StopPageApp();
     }
 
-    // Sets hooks of the server's data specs ("answer=empty", "delayMs=300"...).
-    void Hook(const QString &AQuery) const { FServer.Get(QStringLiteral("/_test/dataspecs?") + AQuery); }
+    // Sets hooks of the server's data interfaces ("answer=empty", "delayMs=300"...).
+    void Hook(const QString &AQuery) const { FServer.Get(QStringLiteral("/_test/datainterfaces?") + AQuery); }
     // The raw (still encoded) paths of the requests since the last reset.
     QStringList RawPaths() const
     {

@@ -33,7 +33,7 @@ QStringList MemberKeys(const plat::JsonPtr &AJson)
 }
 
 // A detail table 明细 with the fields 名称 (f1) and 数量 (f2), read from a
-// document whose field 名称 carries the given data-spec binding.
+// document whose field 名称 carries the given data-interface binding.
 void ReadWithBinding(TOrviTableMap &ATable, const char *ADataSpec)
 {
     ATable.ReadFromJson(Json(QStringLiteral(R"({"name":"d","tableCaption":"明细","fillDirection":1,"fieldMapList":[)"
@@ -217,27 +217,27 @@ TEST(TOrviTableMapBinding, a_binding_by_id_reads_its_fill_items_and_ends_inserti
 {
     TOrviTableMap table;
 
-    ReadWithBinding(table, R"({"id":"spec","fillConfig":{"destTableFuncType":"update","isMultiSelect":true,)"
+    ReadWithBinding(table, R"({"id":"func1","fillConfig":{"destTableFuncType":"update","isMultiSelect":true,)"
                            R"("customFillList":[{"srcExpression":"a","destFieldCaption":"数量"},)"
                            R"({"srcExpression":"b","destFieldCaption":"数量"}]}})");
 
-    TOrviFieldSpecMap *spec = table.Items(0)->SpecMap();
-    ASSERT_NE(spec, nullptr);
-    TOrviCustomFillManager &fill = spec->GetCustomFillManager();
-    EXPECT_EQ(spec->DataSpecName(), "spec");
+    TOrviFieldSpecMap *specMap = table.Items(0)->SpecMap();
+    ASSERT_NE(specMap, nullptr);
+    TOrviCustomFillManager &fill = specMap->GetCustomFillManager();
+    EXPECT_EQ(specMap->DataSpecName(), "func1");
     ASSERT_EQ(fill.Count(), 1);
     EXPECT_EQ(fill.First()->SrcExpression, "a");
     EXPECT_EQ(fill.DestTableFuncType(), ldtInsert);
     EXPECT_EQ(fill.DestTableFuncTypeStr(), "update");
-    EXPECT_EQ(spec->Version, 2);
-    EXPECT_TRUE(dynamic_cast<TOrviListSelectDataSrc *>(spec->DataSrc())->IsMultiSelect);
+    EXPECT_EQ(specMap->Version, 2);
+    EXPECT_TRUE(dynamic_cast<TOrviListSelectDataSrc *>(specMap->DataSrc())->IsMultiSelect);
 }
 
 TEST(TOrviTableMapBinding, older_fill_lists_read_value_items)
 {
     TOrviTableMap table;
 
-    ReadWithBinding(table, R"({"orviId":"spec","version":1,"customFillList":[{"targetFieldName":"F2","srcFieldName":"x"},)"
+    ReadWithBinding(table, R"({"orviId":"func1","version":1,"customFillList":[{"targetFieldName":"F2","srcFieldName":"x"},)"
                            R"({"targetFieldName":"none","srcFieldName":"y"}]})");
 
     TOrviCustomFillManager &fill = table.Items(0)->SpecMap()->GetCustomFillManager();

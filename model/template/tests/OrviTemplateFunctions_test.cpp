@@ -13,10 +13,10 @@ namespace {
 
 std::unique_ptr<TOrviDataSpecDefine> DropList(const char *AName = "", const char *ACaption = "")
 {
-    auto spec = std::make_unique<TOrviDropListDataSpecDefine>();
-    spec->SetName(QString::fromUtf8(AName));
-    spec->Caption = QString::fromUtf8(ACaption);
-    return spec;
+    auto define = std::make_unique<TOrviDropListDataSpecDefine>();
+    define->SetName(QString::fromUtf8(AName));
+    define->Caption = QString::fromUtf8(ACaption);
+    return define;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-"""The data specs ("数据接口") of the business application under /app/: the
+"""The data interfaces ("数据接口") of the business application under /app/: the
 global ones (template id 0) of testing/fixtures/templates/global_functions.json
 and the "functions" of every stored template (biz_forms.py), by template id
 or name. Path segments are decoded one by one, so an encoded "/" stays in
@@ -7,8 +7,8 @@ its segment. Kinds: 0 system variable (the fixture's "value"), 1 auto number
 per run), 2 drop list ("fixedValueList"), 3 list select ("fieldList": two
 rows of made-up values), 4 tree select (a fixed tree of two roots).
 
-  POST /app/query/t/<id>/<spec>   a run of template <id>'s spec (0: global),
-  POST /app/query/<tpl>/<spec>    or of the template named <tpl>; multipart
+  POST /app/query/t/<id>/<name>   a run of template <id>'s interface (0: global),
+  POST /app/query/<tpl>/<name>    or of the template named <tpl>; multipart
                                   text "queryParams" may be absent. Answers:
                                   0 {"value"}; 1 the code as plain text;
                                   2 {"isAllowInput", "dropDownCount",
@@ -17,20 +17,20 @@ rows of made-up values), 4 tree select (a fixed tree of two roots).
                                   "dataTableList", "pageInfo", "queryParams"};
                                   4 {"isAllowInput", "isOnlySelectLeafNode",
                                   "tableMapList", "dataTableList" (tree)}
-  GET  /app/t/<id>/<spec>/template
-                                  the spec's definition, "ownerId" <id>,
+  GET  /app/t/<id>/<name>/template
+                                  the interface's definition, "ownerId" <id>,
                                   "ownerName" its template's name (empty
-                                  for a global spec)
-  GET  /app/数据规范/list          the catalogue: one head per spec, global
+                                  for a global interface)
+  GET  /app/数据规范/list          the catalogue: one head per interface, global
                                   ones first: {"type", "typeName" (the
                                   kind's caption unless the fixture names
                                   another), "name", "caption", "ownerName",
                                   "ownerId", and "isCreateOnSave" (kind 1) or
                                   "isAllowInput" (kinds 2 to 4)}
   GET/POST /app/sysvars           the system variables' captions as a drop list
-An unknown template or spec answers 404 as an error of the server.
+An unknown template or interface answers 404 as an error of the server.
 
-  /_test/dataspecs?answer=A&listAnswer=L&delayMs=N&addTemplate=T
+  /_test/datainterfaces?answer=A&listAnswer=L&delayMs=N&addTemplate=T
                                   hooks until the next reset: runs answer
                                   nothing (A "empty"), text that is no JSON
                                   (A "text") or 500 (A "500"); the catalogue
@@ -73,12 +73,12 @@ class State:
 STATE = State()
 
 
-def global_specs():
+def global_interfaces():
     with open(FIXTURE, encoding="utf-8") as file:
         return json.load(file)["itemList"]
 
 
-def template_specs(template):
+def template_interfaces(template):
     return ((template or {}).get("functions") or {}).get("itemList") or []
 
 
@@ -90,21 +90,21 @@ def stored_templates(handler):
 
 
 def owner_specs(handler, template_id=None, template_name=None):
-    """(owner id, owner name, specs) of a template by id ("0": global) or name; None when unknown."""
+    """(owner id, owner name, interfaces) of a template by id ("0": global) or name; None when unknown."""
     if template_id == "0":
-        return "0", "", global_specs()
+        return "0", "", global_interfaces()
     for stored_id, name, template in stored_templates(handler):
         if stored_id == template_id or name == template_name:
-            return stored_id, name, template_specs(template)
+            return stored_id, name, template_interfaces(template)
     return None
 
 
-def find_spec(handler, template_id, template_name, spec_name):
+def find_interface(handler, template_id, template_name, interface_name):
     owner = owner_specs(handler, template_id, template_name)
     if owner is None:
         return None, None
-    spec = next((item for item in owner[2] if item.get("name") == spec_name), None)
-    return owner, spec
+    interface = next((item for item in owner[2] if item.get("name") == interface_name), None)
+    return owner, interface
 
 
 def handles(handler):
@@ -138,15 +138,15 @@ def send_json(handler, value):
     handler.send_body(200, json.dumps(value, ensure_ascii=False).encode("utf-8"), "application/json")
 
 
-def not_found(handler, spec_name):
-    handler.send_error_body(404, "数据接口[%s]不存在" % spec_name)
+def not_found(handler, interface_name):
+    handler.send_error_body(404, "数据接口[%s]不存在" % interface_name)
 
 
-def definition(handler, template_id, spec_name):
-    owner, spec = find_spec(handler, template_id, None, spec_name)
-    if spec is None:
-        return not_found(handler, spec_name)
-    answer = dict(spec)
+def definition(handler, template_id, interface_name):
+    owner, interface = find_interface(handler, template_id, None, interface_name)
+    if interface is None:
+        return not_found(handler, interface_name)
+    answer = dict(interface)
     answer["ownerId"], answer["ownerName"] = owner[0], owner[1]
     send_json(handler, answer)
 
@@ -160,36 +160,36 @@ def query_params(handler, body):
         return text
 
 
-def run(handler, body, spec_name, template_id=None, template_name=None):
-    owner, spec = find_spec(handler, template_id, template_name, spec_name)
-    if spec is None:
-        return not_found(handler, spec_name)
+def run(handler, body, interface_name, template_id=None, template_name=None):
+    owner, interface = find_interface(handler, template_id, template_name, interface_name)
+    if interface is None:
+        return not_found(handler, interface_name)
     with STATE.lock:
         answer = STATE.answer
     if answer == "500":
-        return handler.send_error_body(500, "数据接口[%s]执行出错" % spec_name)
+        return handler.send_error_body(500, "数据接口[%s]执行出错" % interface_name)
     if answer in ("empty", "text"):
         return handler.send_body(200, b"" if answer == "empty" else b"not json", "text/plain; charset=utf-8")
-    kind = spec.get("type")
+    kind = interface.get("type")
     if kind == 1:
-        return handler.send_body(200, auto_code(owner[0], spec).encode("utf-8"), "text/plain; charset=utf-8")
+        return handler.send_body(200, auto_code(owner[0], interface).encode("utf-8"), "text/plain; charset=utf-8")
     builders = {0: system_variable, 2: drop_list, 3: list_select, 4: tree_select}
     if kind not in builders:
-        return handler.send_error_body(400, "数据接口[%s]的类型不正确" % spec_name)
-    result = builders[kind](spec)
+        return handler.send_error_body(400, "数据接口[%s]的类型不正确" % interface_name)
+    result = builders[kind](interface)
     if kind == 3:
         result["queryParams"] = query_params(handler, body)
     send_json(handler, result)
 
 
-def system_variable(spec):
-    return {"value": spec.get("value", "")}
+def system_variable(interface):
+    return {"value": interface.get("value", "")}
 
 
-def auto_code(owner_id, spec):
-    number = STATE.next_number((owner_id, spec.get("name")))
+def auto_code(owner_id, interface):
+    number = STATE.next_number((owner_id, interface.get("name")))
     pieces = []
-    for piece in spec.get("formatList") or []:
+    for piece in interface.get("formatList") or []:
         if piece.get("type") == "text":
             pieces.append(piece.get("value", ""))
         elif piece.get("type") == "number":
@@ -197,9 +197,9 @@ def auto_code(owner_id, spec):
     return "".join(pieces)
 
 
-def drop_list(spec):
-    values = spec.get("fixedValueList") or {}
-    return {"isAllowInput": bool(spec.get("isAllowInput")), "dropDownCount": spec.get("dropDownCount", 8),
+def drop_list(interface):
+    values = interface.get("fixedValueList") or {}
+    return {"isAllowInput": bool(interface.get("isAllowInput")), "dropDownCount": interface.get("dropDownCount", 8),
             "keyList": values.get("keyList", []), "valueList": values.get("valueList", [])}
 
 
@@ -213,12 +213,12 @@ def meta_list(fields):
     return [{"fieldName": name, "fieldCaption": caption, "fieldType": 0} for name, caption in fields]
 
 
-def list_select(spec):
-    fields = [(field.get("name", ""), field.get("caption", "")) for field in spec.get("fieldList") or []]
+def list_select(interface):
+    fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
     rows = [["%s%d" % (name, row) for name, _ in fields] for row in (1, 2)]
-    return {"isAllowInput": bool(spec.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
-            "tableMapList": [table_map(spec.get("caption", ""), fields)],
-            "dataTableList": [{"tableCaption": spec.get("caption", ""), "metaList": meta_list(fields),
+    return {"isAllowInput": bool(interface.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
+            "tableMapList": [table_map(interface.get("caption", ""), fields)],
+            "dataTableList": [{"tableCaption": interface.get("caption", ""), "metaList": meta_list(fields),
                                "valueList": rows}],
             "pageInfo": {"pageIndex": 1, "pageSize": 20, "pageCount": 1, "totalCount": len(rows)}}
 
@@ -227,29 +227,29 @@ def tree_node(key, caption, children=()):
     return {"valueRec": [key, caption], "childList": list(children)}
 
 
-def tree_select(spec):
+def tree_select(interface):
     fields = [("key", "节点索引"), ("value", "节点标题")]
     tree = [tree_node("1", "华东", [tree_node("1.1", "上海")]), tree_node("2", "华南", [tree_node("2.1", "广州")])]
-    return {"isAllowInput": bool(spec.get("isAllowInput")),
-            "isOnlySelectLeafNode": bool(spec.get("isOnlySelectLeafNode")),
-            "tableMapList": [table_map(spec.get("caption", ""), fields)],
-            "dataTableList": [{"tableCaption": spec.get("caption", ""), "metaList": meta_list(fields),
+    return {"isAllowInput": bool(interface.get("isAllowInput")),
+            "isOnlySelectLeafNode": bool(interface.get("isOnlySelectLeafNode")),
+            "tableMapList": [table_map(interface.get("caption", ""), fields)],
+            "dataTableList": [{"tableCaption": interface.get("caption", ""), "metaList": meta_list(fields),
                                "treeList": tree}]}
 
 
 def system_variables():
-    captions = [spec.get("caption", "") for spec in global_specs() if spec.get("type") == 0]
+    captions = [interface.get("caption", "") for interface in global_interfaces() if interface.get("type") == 0]
     return {"isAllowInput": False, "keyList": captions, "valueList": captions}
 
 
-def head(owner_id, owner_name, spec):
-    kind = spec.get("type", 0)
-    item = {"type": kind, "typeName": spec.get("typeName") or TYPE_NAMES[kind], "name": spec.get("name", ""),
-            "caption": spec.get("caption", ""), "ownerName": owner_name, "ownerId": owner_id}
+def head(owner_id, owner_name, interface):
+    kind = interface.get("type", 0)
+    item = {"type": kind, "typeName": interface.get("typeName") or TYPE_NAMES[kind], "name": interface.get("name", ""),
+            "caption": interface.get("caption", ""), "ownerName": owner_name, "ownerId": owner_id}
     if kind == 1:
-        item["isCreateOnSave"] = spec.get("isCreateOnSave", True)
+        item["isCreateOnSave"] = interface.get("isCreateOnSave", True)
     elif kind != 0:
-        item["isAllowInput"] = bool(spec.get("isAllowInput"))
+        item["isAllowInput"] = bool(interface.get("isAllowInput"))
     return item
 
 
@@ -260,9 +260,9 @@ def catalogue(handler):
         return handler.send_error_body(500, "数据规范加载失败")
     if answer == "text":
         return handler.send_body(200, b"not json", "text/plain; charset=utf-8")
-    heads = [head("0", "", spec) for spec in global_specs()]
+    heads = [head("0", "", interface) for interface in global_interfaces()]
     for template_id, name, template in stored_templates(handler):
-        heads += [head(template_id, name, spec) for spec in template_specs(template)]
+        heads += [head(template_id, name, interface) for interface in template_interfaces(template)]
     send_json(handler, heads)
 
 
