@@ -55,6 +55,8 @@ protected:
     {
         DoneFileLog();
         QDir(QFileInfo(TOrviDevHabit::DevIniFileName()).path()).removeRecursively();
+        // The process made its log folder once; leave it as the next test expects it.
+        QDir().mkpath(LogFolder());
     }
 
     static QString LogFolder() { return QFileInfo(TOrviPath::GetLog()).path() + "/"; }

@@ -32,6 +32,8 @@ protected:
     {
         DoneFileLog();
         QDir(QFileInfo(TOrviDevHabit::DevIniFileName()).path()).removeRecursively();
+        // The process made its log folder once; leave it as the next test expects it.
+        QDir().mkpath(LogFolder());
     }
 
     static QString LogFolder() { return QFileInfo(TOrviPath::GetLog()).path() + "/"; }
