@@ -23,6 +23,7 @@ public:
         TOrviHttpThread *thread = AThread.get();
         {
             std::lock_guard lock(FLock);
+            thread->FSerial = ++FLastSerial;
             FRunning.emplace(thread, TEntry{std::move(AThread), false});
         }
         thread->FThread = std::thread([this, thread] { Run(*thread); });
@@ -46,10 +47,13 @@ public:
             onTerminate(*owned);
     }
 
-    bool IsRunning(const TOrviHttpThread *AThread)
+    // Whether the thread of that run is still here; ASerial tells it from a
+    // later thread at the same address.
+    bool IsRunning(const TOrviHttpThread *AThread, std::uint64_t ASerial)
     {
         std::lock_guard lock(FLock);
-        return FRunning.contains(const_cast<TOrviHttpThread *>(AThread));
+        const auto found = FRunning.find(const_cast<TOrviHttpThread *>(AThread));
+        return found != FRunning.end() && found->first->FSerial == ASerial;
     }
 
     void JoinAll(std::chrono::milliseconds ATimeout)
@@ -99,6 +103,7 @@ private:
     std::mutex FLock;
     std::condition_variable FEnded;
     std::map<TOrviHttpThread *, TEntry> FRunning;
+    std::uint64_t FLastSerial = 0;
 };
 
 TOrviHttpThread::~TOrviHttpThread() = default;
@@ -140,8 +145,8 @@ void TOrviHttpThread::PostToMain(std::function<void()> AEvent)
     // A thread joined at exit is gone by the time its events would run.
     QMetaObject::invokeMethod(
         app,
-        [this, event = std::move(AEvent)] {
-            if (TOrviHttpThreadRegistry::Instance().IsRunning(this))
+        [this, serial = FSerial, event = std::move(AEvent)] {
+            if (TOrviHttpThreadRegistry::Instance().IsRunning(this, serial))
                 event();
         },
         Qt::QueuedConnection);

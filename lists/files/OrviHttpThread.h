@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -97,6 +98,8 @@ private:
     TOrviRequestWorkEvent FOnDownLoadEvent;
     std::atomic<bool> FTerminated{false};
     std::thread FThread;
+    // Tells this run from a later thread made at the same address.
+    std::uint64_t FSerial = 0;
 };
 
 class TOrviActionHttpThread : public TOrviHttpThread
