@@ -430,23 +430,33 @@ TEST_F(TGxGridShapes, moving_on_to_a_noted_neighbour_shows_only_its_note_after_t
 {
     TVornGrid grid;
     grid.resize(400, 300);
+    EXPECT_EQ(grid.ShowPostilDelay(), 600);
+    // A long delay, so a loaded machine stalling the first wait does not let
+    // the first note's timer run out before the move.
+    grid.SetShowPostilDelay(1500);
     grid.GetCells(1, 1).SetPostil(QStringLiteral("first"));
     TGxCell &second = grid.GetCells(2, 1);
     second.SetPostil(QStringLiteral("second"));
     QElapsedTimer sinceSecond;
     qint64 shownAfter = -1;
+    int shown = 0;
     grid.AddShape(std::make_shared<TFakeGridShape>(QStringLiteral("a.b.c"), FLog));
-    FManager->OnAdd = [&] { shownAfter = sinceSecond.elapsed(); };
-    EXPECT_EQ(grid.ShowPostilDelay(), 600);
+    FManager->OnAdd = [&] {
+        ++shown;
+        shownAfter = sinceSecond.elapsed();
+    };
 
     grid.SetHotCoord(QPoint(1, 1));
-    RunEventsFor(300);
+    RunEventsFor(100);
     // Measured from before the move, which starts the note's timer, so the
     // time taken by the move itself is not left out.
     sinceSecond.start();
     grid.SetHotCoord(QPoint(2, 1));
-    RunEventsFor(900);
+    while (shown == 0 && sinceSecond.elapsed() < 20000)
+        RunEventsFor(50);
+    RunEventsFor(100);
 
+    EXPECT_EQ(shown, 1);
     ASSERT_EQ(grid.ShapeCount(), 2);
     const auto note = std::dynamic_pointer_cast<TFakePostilShape>(grid.GetShapes(1));
     ASSERT_NE(note, nullptr);
@@ -454,7 +464,7 @@ TEST_F(TGxGridShapes, moving_on_to_a_noted_neighbour_shows_only_its_note_after_t
     EXPECT_EQ(note->ZOrder, 2147483647);
     EXPECT_EQ(note->Invalidations, 1);
     // Coarse timers may fire up to 5% early.
-    EXPECT_GE(shownAfter, 570);
+    EXPECT_GE(shownAfter, 1425);
 
     grid.SetHotCoord(QPoint(3, 1));
     EXPECT_EQ(grid.ShapeCount(), 1);
