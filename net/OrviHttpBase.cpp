@@ -111,7 +111,8 @@ public:
         const QString shown = RedactSecrets(FData.URL);
         WriteLog((get ? QStringLiteral("http Get: %1") : QStringLiteral("http Post: %1")).arg(shown), TLogLevel::Info);
         const plat::THttpResult result = plat::THttpTransfer::Perform(FData, Events());
-        EndWork();
+        EndWork(FSending);
+        EndWork(FReading);
         if (FCallbackError)
             RaiseCallbackError();
         if (FRequest.HasStop())
@@ -200,33 +201,74 @@ private:
             }
             return proceed;
         };
-        if (FRequest.NetWorkObserver.OnWorkEvent)
-            events.OnProgress = [this](std::int64_t AReceived, std::int64_t) {
-                Work(AReceived);
+        const TOrviNetWorkObserver &observer = FRequest.NetWorkObserver;
+        if (observer.OnWorkEvent || observer.OnObseveStopIO)
+            events.OnSendProgress = [this](std::int64_t ASent, std::int64_t ATotal) { return Sending(ASent, ATotal); };
+        if (observer.OnWorkEvent)
+            events.OnProgress = [this](std::int64_t AReceived, std::int64_t AExpected) {
+                EndWork(FSending);
+                Work(FReading, AReceived, AExpected);
                 return true;
             };
         return events;
     }
 
+    // Until the body is out the observer may stop the transfer; once it is
+    // out the server has the request and stopping would change nothing.
+    bool Sending(std::int64_t ASent, std::int64_t ATotal)
+    {
+        const auto &stop = FRequest.NetWorkObserver.OnObseveStopIO;
+        if (stop && stop()) {
+            FRequest.StopIO();
+            return false;
+        }
+        if (ATotal > 0) {
+            Work(FSending, ASent, ATotal);
+            if (ASent >= ATotal)
+                EndWork(FSending);
+        }
+        return true;
+    }
+
+    // Work events of one direction: begin with the total, the count each
+    // time it moves, the end once.
+    struct TWorkPhase
+    {
+        const bool IsRead;
+        bool Begun = false;
+        bool Ended = false;
+        std::int64_t Count = -1;
+    };
+
+    void Work(TWorkPhase &APhase, std::int64_t ACount, std::int64_t ATotal)
+    {
+        if (APhase.Ended)
+            return;
+        if (!APhase.Begun) {
+            APhase.Begun = true;
+            Notify(true, false, APhase.IsRead, ATotal);
+        }
+        if (ACount != APhase.Count) {
+            APhase.Count = ACount;
+            Notify(false, false, APhase.IsRead, ACount);
+        }
+    }
+
+    void EndWork(TWorkPhase &APhase)
+    {
+        if (!APhase.Begun || APhase.Ended)
+            return;
+        APhase.Ended = true;
+        Notify(false, true, APhase.IsRead, 0);
+    }
+
     // An observer that raises is dropped; the transfer goes on.
-    void Work(std::int64_t AReceived)
+    void Notify(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)
     {
         if (!FRequest.NetWorkObserver.OnWorkEvent)
             return;
         try {
-            FRequest.NetWorkObserver.OnWorkEvent(!FWorkBegun, false, true, AReceived);
-            FWorkBegun = true;
-        } catch (...) {
-            FRequest.NetWorkObserver.OnWorkEvent = nullptr;
-        }
-    }
-
-    void EndWork()
-    {
-        if (!FWorkBegun || !FRequest.NetWorkObserver.OnWorkEvent)
-            return;
-        try {
-            FRequest.NetWorkObserver.OnWorkEvent(false, true, true, 0);
+            FRequest.NetWorkObserver.OnWorkEvent(IsBegin, IsEnd, IsRead, AWorkCount);
         } catch (...) {
             FRequest.NetWorkObserver.OnWorkEvent = nullptr;
         }
@@ -315,7 +357,8 @@ private:
     TOrviHttpMethod FKind;
     plat::THttpRequestData FData;
     QUrl FOrigin;
-    bool FWorkBegun = false;
+    TWorkPhase FSending{false};
+    TWorkPhase FReading{true};
     std::exception_ptr FCallbackError;
 };
 

@@ -20,10 +20,14 @@ enum TOrviHttpMethod { lhmPost, lhmPut, lhmGet, lhmDelete };
 
 using TOrviRequestWorkEvent = std::function<void(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)>;
 
+// The observer of a transfer. OnWorkEvent hears sending (IsRead false) and
+// receiving (IsRead true): a begin with the total, the counts, an end.
+// OnObseveStopIO is asked, on the transfer's thread while the request is
+// being sent, whether to stop; true stops it with the silent exception.
 struct TOrviNetWorkObserver
 {
     TOrviRequestWorkEvent OnWorkEvent;
-    std::function<void()> OnObseveStopIO;
+    std::function<bool()> OnObseveStopIO;
 };
 
 // Header lines "name:value" in order; names match ignoring case.

@@ -54,6 +54,7 @@ struct THop
     QString BodyFault;
     THttpAnswer Answer;
     bool HeadersDone = false;
+    bool SendReported = false;
     bool DiscardBody = false;
     bool StoppedAtHeaders = false;
     bool TooLarge = false;
@@ -181,7 +182,7 @@ int OnSeekBody(void *AUser, curl_off_t AOffset, int AOrigin)
     return CURL_SEEKFUNC_OK;
 }
 
-int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t, curl_off_t AUpNow)
+int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t AUpTotal, curl_off_t AUpNow)
 {
     auto &hop = *static_cast<THop *>(AUser);
     if (hop.Events.Stop && hop.Events.Stop->load())
@@ -189,6 +190,11 @@ int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off
     if (hop.Idle(ADownNow, AUpNow)) {
         hop.IdleTimedOut = true;
         return 1;
+    }
+    if (hop.Events.OnSendProgress && !hop.HeadersDone && !hop.SendReported) {
+        hop.SendReported = AUpTotal > 0 && AUpNow >= AUpTotal;
+        if (!hop.Events.OnSendProgress(AUpNow, AUpTotal))
+            return 1;
     }
     const std::int64_t received = hop.Received;
     if (!hop.Events.OnProgress || hop.DiscardBody || received == hop.LastReported || !hop.HeadersDone)

@@ -147,6 +147,10 @@ struct THttpEvents
     // Decoded body bytes received so far and the expected total (0 when
     // unknown or when the body is encoded); false aborts.
     std::function<bool(std::int64_t AReceived, std::int64_t AExpected)> OnProgress;
+    // Request body bytes sent so far and their total (0 until libcurl knows
+    // it), on every progress report while the request is being sent, up to
+    // the report of the whole body; false aborts.
+    std::function<bool(std::int64_t ASent, std::int64_t ATotal)> OnSendProgress;
     // When set, the final answer's decoded body goes here block by block
     // instead of into the answer's Body (the size cap still counts it);
     // false aborts the transfer as Other.

@@ -171,6 +171,8 @@ void TOrviActionHttpThread::Execute()
     observer.OnWorkEvent = [this](bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount) {
         Work(IsBegin, IsEnd, IsRead, AWorkCount);
     };
+    // A stop asked for before the request is out aborts the transfer.
+    observer.OnObseveStopIO = [this] { return Terminated(); };
     try {
         FAction->InitThread(this);
         FResultType.clear();

@@ -74,7 +74,8 @@ public:
     // valid until OnTerminate ran.
     static TOrviHttpThread *Start(std::unique_ptr<TOrviHttpThread> AThread);
     bool Terminated() const { return FTerminated.load(); }
-    // Requests termination; the running action is not interrupted.
+    // Requests termination. An action's transfer stops while its request
+    // is still being sent; once it is out, the action runs to its end.
     virtual void StopAndTerminate() { FTerminated = true; }
 
     // Stops every running thread and joins those that end within ATimeout;

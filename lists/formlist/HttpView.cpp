@@ -134,7 +134,7 @@ void THttpView::DoWork(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWork
     if (FIsStopDownload)
         return;
     if (IsBegin) {
-        FIsUpload = IsRead;
+        FIsUpload = !IsRead;
         FFileSize = AWorkCount;
         FPercent = 0;
         SetPending(FIsUpload ? QStringLiteral("向服务器提操作申请(0%)") : QStringLiteral("正在接收服务器返回数据(0%)"),

@@ -165,6 +165,34 @@ TEST_F(THttpTransferTest, a_streamed_body_is_sent_whole_again_after_307_and_308)
     }
 }
 
+TEST_F(THttpTransferTest, sending_reports_the_body_up_to_its_total_once_and_can_be_aborted)
+{
+    THttpRequestData request = Get(URL("/echo"));
+    request.Method = "POST";
+    request.Body = QByteArray(1 << 20, 'q');
+    QList<std::pair<std::int64_t, std::int64_t>> reports;
+    THttpEvents events;
+    events.OnSendProgress = [&](std::int64_t ASent, std::int64_t ATotal) {
+        reports.append({ASent, ATotal});
+        return true;
+    };
+
+    const THttpResult sent = THttpTransfer::Perform(request, events);
+
+    ASSERT_EQ(sent.Failure, THttpFailure::None) << sent.ErrorText.toStdString();
+    ASSERT_FALSE(reports.isEmpty());
+    const std::pair<std::int64_t, std::int64_t> whole(1 << 20, 1 << 20);
+    EXPECT_EQ(reports.last(), whole);
+    for (qsizetype i = 1; i < reports.size(); ++i)
+        EXPECT_LE(reports[i - 1].first, reports[i].first);
+    EXPECT_EQ(reports.count(whole), 1);
+
+    int asked = 0;
+    events.OnSendProgress = [&](std::int64_t, std::int64_t) { return ++asked < 2; };
+    EXPECT_EQ(THttpTransfer::Perform(request, events).Failure, THttpFailure::Aborted);
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(THttpTransferTest, a_body_source_that_fails_fails_the_request_with_its_reason)
 {
     const QString path = quilltest::MakeTempDir("streamed") + "shrinks.txt";

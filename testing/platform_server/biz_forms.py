@@ -58,6 +58,11 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
                               every POST here waits N ms first
   /_test/bizforms?holdNext=1  the next list page waits until ...?release=1
   /_test/bizforms?errorNext=M the next list page is error code 1 with text M
+  /_test/bizforms?slowReadNext=N
+                              the next request body is read N bytes every
+                              50 ms; ...?bodyState=1 answers {"read": bytes
+                              read, "complete", "aborted": the peer went away
+                              before the whole body}
 """
 import json
 import os
@@ -85,6 +90,8 @@ class State:
             self.post_delay_ms = 0
             self.error_next = None
             self.hold_next = False
+            self.slow_read_next = 0
+            self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
         self.released.set()
 
@@ -128,9 +135,40 @@ def test_hook(handler, query):
         if "holdNext" in query:
             STATE.hold_next = True
             STATE.released.clear()
+        if "slowReadNext" in query:
+            STATE.slow_read_next = int(query["slowReadNext"][0])
+            STATE.body_state = {"read": 0, "complete": False, "aborted": False}
+        state = dict(STATE.body_state)
     if "release" in query:
         STATE.released.set()
+    if "bodyState" in query:
+        return send_json(handler, state)
     handler.send_body(200, b"")
+
+
+def read_body(handler, length):
+    """The request body, or None when the peer went away while a slow read
+    that a hook asked for was under way."""
+    with STATE.lock:
+        chunk, STATE.slow_read_next = STATE.slow_read_next, 0
+    if not chunk:
+        return handler.rfile.read(length)
+    body = bytearray()
+    while len(body) < length:
+        try:
+            part = handler.rfile.read(min(chunk, length - len(body)))
+        except OSError:
+            part = b""
+        with STATE.lock:
+            if not part:
+                STATE.body_state["aborted"] = True
+                return None
+            body += part
+            STATE.body_state["read"] = len(body)
+        time.sleep(0.05)
+    with STATE.lock:
+        STATE.body_state["complete"] = True
+    return bytes(body)
 
 
 def segments(handler):

@@ -163,7 +163,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def read_body(self):
         length = int(self.headers.get("Content-Length") or 0)
-        return self.rfile.read(length) if length else b""
+        return biz_forms.read_body(self, length) if length else b""
 
     def raw_header_lines(self):
         return [line.rstrip("\r\n") for line in self.headers.as_string().splitlines() if line.strip()]
@@ -173,6 +173,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = collapse_path(url.path)
         query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
         body = self.read_body()
+        if body is None:
+            self.close_connection = True
+            return
         if path == "/_test/log":
             store = self.server.store
             log = {"requests": store.all_requests()} if first(query, "all") else store.last_request()

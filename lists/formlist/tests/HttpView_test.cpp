@@ -131,18 +131,18 @@ TEST_F(THttpViewTest, progress_texts_follow_the_sending_and_the_receiving)
     };
 
     const QString result = Run([&](const TOrviNetWorkObserver &AObserver, TOrviHttpThread &) {
-        AObserver.OnWorkEvent(true, false, true, Size);
+        AObserver.OnWorkEvent(true, false, false, Size);
         toWorker.acquire();
         for (int i = 0; i < 5; ++i)
-            AObserver.OnWorkEvent(false, false, true, Size / 2);
-        toWorker.acquire();
-        AObserver.OnWorkEvent(false, true, true, 0);
-        toWorker.acquire();
-        AObserver.OnWorkEvent(true, false, false, 0);
-        // A zero total changes nothing.
-        AObserver.OnWorkEvent(false, false, false, 40);
+            AObserver.OnWorkEvent(false, false, false, Size / 2);
         toWorker.acquire();
         AObserver.OnWorkEvent(false, true, false, 0);
+        toWorker.acquire();
+        AObserver.OnWorkEvent(true, false, true, 0);
+        // A zero total changes nothing.
+        AObserver.OnWorkEvent(false, false, true, 40);
+        toWorker.acquire();
+        AObserver.OnWorkEvent(false, true, true, 0);
         toWorker.acquire();
         return QStringLiteral("answer");
     });
@@ -189,8 +189,8 @@ TEST_F(THttpViewTest, each_way_of_ending_raises_its_own_outcome)
         return QString("late");
     };
     const auto postedUntilStopped = [&](const TOrviNetWorkObserver &AObserver, TOrviHttpThread &AThread) {
-        AObserver.OnWorkEvent(true, false, true, 10);
-        AObserver.OnWorkEvent(false, true, true, 0);
+        AObserver.OnWorkEvent(true, false, false, 10);
+        AObserver.OnWorkEvent(false, true, false, 0);
         return untilStopped(AObserver, AThread);
     };
     const auto clickCancel = [&](THttpView &AView) {

@@ -1,16 +1,23 @@
 #include "OrviListForm.h"
 
+#include "HttpView.h"
 #include "ListPageFixture.h"
+#include "OrviBizHttpThreadAction.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviMaseterDataTable.h"
+#include "OrviMessageLayer.h"
 #include "OrviPageInfo.h"
 #include "OrviTableMap.h"
 #include "QuillTest.h"
 
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <atomic>
 
 using namespace liststest;
 
@@ -207,6 +214,99 @@ TEST_F(TListFormQueryTest, a_failed_query_through_the_progress_dialog_names_the_
     ASSERT_TRUE(error);
     EXPECT_TRUE(AllText(*error).contains(u"加载总表信息失败,原因:")) << AllText(*error).toStdString();
     EXPECT_TRUE(AllText(*error).contains(u"boom"));
+}
+
+// A query whose filter text carries APadding bytes the server ignores.
+QString PaddedQuery(qsizetype APadding)
+{
+    return QStringLiteral(R"({"filter":null,"pageInfo":{"pageIndex":0,"pageSize":10},"pad":"%1"})")
+        .arg(QString(APadding, u'x'));
+}
+
+TEST_F(TListFormQueryTest, a_large_query_is_heard_going_out_whole_before_its_answer_comes_back)
+{
+    struct TWork
+    {
+        bool IsBegin, IsEnd, IsRead;
+        std::int64_t Count;
+    };
+    QList<TWork> works;
+    TOrviNetWorkObserver observer;
+    observer.OnWorkEvent = [&](bool IsBegin, bool IsEnd, bool IsRead, std::int64_t ACount) {
+        works.append({IsBegin, IsEnd, IsRead, ACount});
+    };
+    TOrviListForm form(QStringLiteral("销售订单"), 10);
+    QString contentType;
+
+    TOrviQueryFormListAction(FBizPageService.PageService, form.GetQueryUrl(), PaddedQuery(1 << 20))
+        .Execute(observer, contentType);
+
+    ASSERT_GE(works.size(), 4);
+    const auto sendEnd = std::find_if(works.begin(), works.end(), [](const TWork &W) { return W.IsEnd && !W.IsRead; });
+    ASSERT_NE(sendEnd, works.end());
+    const std::int64_t total = works.first().Count;
+    EXPECT_TRUE(works.first().IsBegin && !works.first().IsRead);
+    EXPECT_GT(total, 1 << 20);
+    std::int64_t sent = 0;
+    for (auto it = works.begin() + 1; it != sendEnd; ++it) {
+        EXPECT_FALSE(it->IsBegin || it->IsRead);
+        EXPECT_GE(it->Count, sent);
+        sent = it->Count;
+    }
+    EXPECT_EQ(sent, total);
+    ASSERT_NE(sendEnd + 1, works.end());
+    EXPECT_TRUE(sendEnd[1].IsBegin && sendEnd[1].IsRead);
+    EXPECT_TRUE(works.last().IsEnd && works.last().IsRead);
+    EXPECT_EQ(std::count_if(works.begin(), works.end(), [](const TWork &W) { return W.IsEnd; }), 2);
+    EXPECT_EQ(contentType, "application/x-orvi-list-form+json");
+}
+
+// A list query that notes when the thread that ran it let it go.
+class TWatchedQueryAction : public TOrviQueryFormListAction
+{
+public:
+    TWatchedQueryAction(TOrviPageService *APageService, const QString &AUrl, const QString &AQuery,
+                        std::atomic<bool> &AFreed)
+        : TOrviQueryFormListAction(APageService, AUrl, AQuery), FFreed(AFreed)
+    {
+    }
+    ~TWatchedQueryAction() override { FFreed = true; }
+
+private:
+    std::atomic<bool> &FFreed;
+};
+
+TEST_F(TListFormQueryTest, stopping_while_the_server_reads_the_body_slowly_aborts_the_transfer)
+{
+    const auto bodyState = [&] { return FServer.Get("/_test/bizforms?bodyState=1"); };
+    QStringList questions;
+    SetShowModalForm([&](QDialog &AForm) {
+        auto *view = qobject_cast<THttpView *>(&AForm);
+        if (!view) {
+            questions << AForm.windowTitle();
+            return int(mrYes);
+        }
+        view->show();
+        EXPECT_TRUE(quilltest::WaitFor([&] { return bodyState()->GetInteger("read") > 0; }));
+        view->findChild<QPushButton *>("btnCancel")->click();
+        EXPECT_TRUE(quilltest::WaitFor([&] { return !view->isVisible(); }));
+        return view->result();
+    });
+    // Far more than the socket buffers on both sides can hold, so the
+    // request is still going out when it is stopped.
+    FServer.Get("/_test/bizforms?slowReadNext=16384");
+    TOrviListForm form(QStringLiteral("销售订单"), 10);
+    std::atomic<bool> freed = false;
+
+    EXPECT_THROW(THttpView::Execute(QStringLiteral("加载总表信息"),
+                                    spNew<TWatchedQueryAction>(FBizPageService.PageService, form.GetQueryUrl(),
+                                                               PaddedQuery(16 << 20), freed)),
+                 EOrviIgnoreException);
+
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return freed.load(); }));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return bodyState()->GetBoolean("aborted"); }));
+    EXPECT_FALSE(bodyState()->GetBoolean("complete"));
 }
 
 } // namespace
