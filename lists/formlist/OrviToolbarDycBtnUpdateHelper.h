@@ -12,8 +12,10 @@
 #include <memory>
 #include <vector>
 
+class IOrviBizView;
 class QAction;
 class QToolBar;
+class TOrviBizField;
 
 using TOrviBtnClick = std::function<void()>;
 // Makes a new button item, parented to the tool bar.
@@ -43,6 +45,12 @@ public:
     // Forgets the item.
     virtual void RemoveItem(QAction *AItem);
 
+protected:
+    QToolBar *ToolBar() const { return FToolBarComm; }
+    // The dynamic button of that name kept through the running update, or
+    // none.
+    QAction *KeepDycBtn(const QString &ABtnName);
+
 private:
     QAction *FindDycBtn(const QString &ABtnName) const;
     QAction *CreateBtn(int AIndex, const QString &ABtnName, const TOrviBtnClass &ABtnClass);
@@ -52,4 +60,35 @@ private:
     std::vector<QAction *> FDycCreatItemList;
     // Between BeginUpdate and EndUpdate: the items not yet re-added.
     std::unique_ptr<std::vector<QAction *>> FNoUseItemList;
+};
+
+// The buttons of business pages: one per state field of the template, and
+// "设计模板" and "帮助". Its adding operations belong between BeginUpdate and
+// EndUpdate.
+class TOrviBizFormToolDycBtnUpdateHelper : public TOrviToolbar2000DycBtnUpdateHelper
+{
+public:
+    void InitBizView(IOrviBizView *ABizView) { FBizView = ABizView; }
+
+    // Named after the field, captioned with its caption, enabled only when
+    // the field can be edited.
+    QAction *AddStateBtn(int AIndex, TOrviBizField *AStateField, int AImgIndex, TOrviBtnClick AOnClick);
+    // The state button of the field of exactly that name, or none.
+    QAction *FindBtnByFieldName(const QString &AFieldName) const;
+    TOrviBizField *StateField(const QAction *AItem) const;
+    int StateBtnCount() const { return int(FStateBtnList.size()); }
+    void RemoveItem(QAction *AItem) override;
+
+    // Opens the template's design page in this page.
+    void AddDesignTemplateBtn();
+    // "视频教程", "帮助文档" and "我要提问": the addresses of the "Help"
+    // settings, each opened in a new page; an empty one opens nothing.
+    void AddHelperBtn();
+
+private:
+    void DesignTemplate();
+    void OpenHelp(int ATag);
+
+    IOrviBizView *FBizView = nullptr;
+    std::vector<std::pair<QAction *, TOrviBizField *>> FStateBtnList;
 };
