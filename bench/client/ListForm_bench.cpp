@@ -1,13 +1,24 @@
 // A form list answer of 10,000 rows x 20 columns (8 CJK texts, 4 integers,
 // 3 floats, 2 dates, a boolean, "orviId" and "orviVersion"; about 3.5 MB of
 // text) read into a list form (goal ≤ 400 ms, peak memory ≤ 5 x the text;
-// the peak is the process's, reported beside the text size).
+// the peak is the process's, reported beside the text size); the same list
+// queried whole from the local platform server through a page process
+// (goal ≤ 1 s), and a turn to the next page of 50 rows (goal ≤ 100 ms).
 
+#include "../sheet/BenchApplication.h"
+#include "BenchPlatformServer.h"
 #include "OrviDataTable.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviListForm.h"
+#include "OrviPageApp.h"
+#include "OrviPageInfo.h"
+#include "OrviPageService.h"
+#include "OrviProxy.h"
+#include "OrviResourceRule.h"
 
+#include <HttpTransfer.h>
 #include <JsonNode.h>
+#include <Window.h>
 
 #include <benchmark/benchmark.h>
 
@@ -58,5 +69,78 @@ void BM_ListFormRead(benchmark::State &AState)
     AState.counters["peak_MB"] = double(PeakKiB()) / 1024;
 }
 BENCHMARK(BM_ListFormRead)->Unit(benchmark::kMillisecond);
+
+// A page process on a list page of the local platform server, whose list
+// pages answer 10,000 made rows.
+class TListQueryBed
+{
+public:
+    TListQueryBed()
+    {
+        BenchApplication();
+        plat::THttpRequestData hook;
+        hook.URL = Url(QStringLiteral("/_test/bizforms?listRows=10000"));
+        plat::THttpTransfer::Perform(hook, {});
+        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
+        FPeer = plat::AllocateHWnd([](plat::TMessage &) {});
+        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
+        FApp->ChangeInfo(FPeer, FPeer, QString());
+        FManager.InitPageApp(FApp.get());
+        FRule.ReadFromJson(plat::TJsonNode::Parse(R"([{"name":"query","url":"/app/query/{templateName}"}])"));
+        FBizPageService.Init(Url(QStringLiteral("/app/销售订单/list")), &FRule,
+                             FManager.GetPageService(Url(QStringLiteral("/app/销售订单/list")), nullptr));
+    }
+    ~TListQueryBed()
+    {
+        FApp.reset();
+        plat::DeallocateHWnd(FWindow);
+        plat::DeallocateHWnd(FPeer);
+    }
+
+    const TOrviBizPageService &BizPageService() const { return FBizPageService; }
+
+private:
+    QString Url(const QString &APath) const { return QStringLiteral("http://127.0.0.1:%1").arg(FServer.Port()) + APath; }
+
+    TBenchPlatformServer FServer;
+    plat::HWND FWindow = 0;
+    plat::HWND FPeer = 0;
+    std::unique_ptr<TOrviPageApp> FApp;
+    TOrviPageServiceManager FManager;
+    TOrviResourceRule FRule;
+    TOrviBizPageService FBizPageService;
+};
+
+TListQueryBed &ListQueryBed()
+{
+    static TListQueryBed bed;
+    return bed;
+}
+
+void BM_ListQuery(benchmark::State &AState)
+{
+    TOrviListForm form(QStringLiteral("销售订单"), 0);
+    form.InitPageService(ListQueryBed().BizPageService());
+    for (auto _ : AState) {
+        form.QueryForm(QStringLiteral(R"({"filter":null,"pageInfo":{"pageIndex":0,"pageSize":0}})"));
+        benchmark::DoNotOptimize(form.DataTable()->GetDataRowCount());
+    }
+    AState.counters["rows"] = double(form.DataTable()->GetDataRowCount());
+}
+BENCHMARK(BM_ListQuery)->Unit(benchmark::kMillisecond);
+
+void BM_ListPageTurn(benchmark::State &AState)
+{
+    TOrviListForm form(QStringLiteral("销售订单"), 50);
+    form.InitPageService(ListQueryBed().BizPageService());
+    int page = 0;
+    for (auto _ : AState) {
+        form.PageInfo().PageIndex = ++page % 200;
+        form.UpdateForm();
+        benchmark::DoNotOptimize(form.DataTable()->GetDataRowCount());
+    }
+    AState.counters["rows"] = double(form.DataTable()->GetDataRowCount());
+}
+BENCHMARK(BM_ListPageTurn)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 // The figure "store_ms" is the time the same 100 pages take in the store
 // alone, and "store_share" its part of the whole.
 
+#include "BenchPlatformServer.h"
 #include "OrviLoginState.h"
 #include "OrviMsgDBService.h"
 #include "OrviNotify.h"
@@ -23,7 +24,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -34,7 +34,6 @@ namespace {
 constexpr int kSyncMessages = 10000;
 constexpr int kSyncPage = 100;
 const TDBKeys kSyncKeys{{QByteArrayLiteral("x'") + QByteArray(64, 'b') + QByteArrayLiteral("'")}};
-const QString kServerDir = QStringLiteral(QUILL_SOURCE_DIR "/testing/platform_server/");
 
 class TSyncNotify final : public TspInterfacedObject, public IOrviNotify
 {
@@ -54,40 +53,22 @@ public:
 class TSyncServer
 {
 public:
-    TSyncServer()
+    TSyncServer() : FServer(true)
     {
-        for (const char *name : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "HOME"})
-            qputenv(name, QDir(FRoot.path()).filePath(QString::fromLatin1(name)).toUtf8());
-        for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_DIRS"})
-            QDir().mkpath(qEnvironmentVariable(name));
-        QFile::setPermissions(qEnvironmentVariable("XDG_RUNTIME_DIR"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString tls = FRoot.path() + QStringLiteral("/tls");
-        QDir().mkpath(tls);
-        FCaFile = tls + QStringLiteral("/ca.pem");
-        plat::SetExtraTrustAnchorFile(FCaFile);
-        FProcess.start(QStringLiteral("/usr/bin/python3"), {kServerDir + QStringLiteral("server.py"), QStringLiteral("--tls"), tls});
-        FProcess.waitForStarted();
-        while (!FProcess.canReadLine() && FProcess.waitForReadyRead(30000)) {
-        }
-        FPort = FProcess.readLine().trimmed().toInt();
+        plat::SetExtraTrustAnchorFile(FServer.CaFile());
         const QString conf = TOrviPath::GetPathObj().GetAllUsersServiceConf();
-        QFile::copy(kServerDir + QStringLiteral("../fixtures/identity.ini"), conf);
+        QFile::copy(TBenchPlatformServer::Dir + QStringLiteral("../fixtures/identity.ini"), conf);
         QFile(conf).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         Hook("token", R"({"token":"T1","account":"u1"})");
         Hook("conversation", R"({"sessionID":"s1","caption":"c"})");
         Hook("messages", QStringLiteral(R"({"sessionID":"s1","count":%1})").arg(kSyncMessages).toUtf8());
     }
-    ~TSyncServer()
-    {
-        FProcess.closeWriteChannel();
-        FProcess.waitForFinished(5000);
-    }
 
-    QString URL() const { return QStringLiteral("https://localhost:%1/msg/").arg(FPort); }
+    QString URL() const { return QStringLiteral("https://localhost:%1/msg/").arg(FServer.Port()); }
     // A new, empty folder for a store.
     QString Folder(int AIndex) const
     {
-        const QString folder = FRoot.path() + QStringLiteral("/store%1/").arg(AIndex);
+        const QString folder = FServer.Root() + QStringLiteral("/store%1/").arg(AIndex);
         QDir().mkpath(folder);
         return folder;
     }
@@ -96,16 +77,13 @@ private:
     void Hook(const char *AName, const QByteArray &ABody) const
     {
         QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--cacert"), FCaFile,
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--cacert"), FServer.CaFile(),
                                             QStringLiteral("-d"), QString::fromUtf8(ABody),
-                                            QStringLiteral("https://localhost:%1/_test/msg/%2").arg(FPort).arg(QLatin1String(AName))});
+                                            QStringLiteral("https://localhost:%1/_test/msg/%2").arg(FServer.Port()).arg(QLatin1String(AName))});
         curl.waitForFinished(30000);
     }
 
-    QTemporaryDir FRoot;
-    QString FCaFile;
-    QProcess FProcess;
-    int FPort = 0;
+    TBenchPlatformServer FServer;
 };
 
 TSyncServer &SyncServer()

@@ -58,6 +58,10 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
                               every POST here waits N ms first
   /_test/bizforms?holdNext=1  the next list page waits until ...?release=1
   /_test/bizforms?errorNext=M the next list page is error code 1 with text M
+  /_test/bizforms?listRows=N   until the next reset, list pages answer N made
+                              rows of 20 columns (8 CJK texts, 4 integers,
+                              3 floats, 2 dates, a boolean, "orviId",
+                              "orviVersion") in place of the stored forms
   /_test/bizforms?slowReadNext=N
                               the next request body is read N bytes every
                               50 ms; ...?bodyState=1 answers {"read": bytes
@@ -91,6 +95,7 @@ class State:
             self.error_next = None
             self.hold_next = False
             self.slow_read_next = 0
+            self.made_list = None
             self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
         self.released.set()
@@ -135,6 +140,8 @@ def test_hook(handler, query):
         if "holdNext" in query:
             STATE.hold_next = True
             STATE.released.clear()
+        if "listRows" in query:
+            STATE.made_list = made_list(int(query["listRows"][0]))
         if "slowReadNext" in query:
             STATE.slow_read_next = int(query["slowReadNext"][0])
             STATE.body_state = {"read": 0, "complete": False, "aborted": False}
@@ -144,6 +151,19 @@ def test_hook(handler, query):
     if "bodyState" in query:
         return send_json(handler, state)
     handler.send_body(200, b"")
+
+
+def made_list(count):
+    """A master table of count made rows, for measuring large lists."""
+    fields = ["t%d" % i for i in range(8)] + ["i0", "i1", "i2", "i3", "n0", "n1", "n2", "d0", "d1", "b0",
+                                               ID_COLUMN, "orviVersion"]
+    rows = []
+    for row in range(count):
+        day = "%02d" % (row % 28 + 1)
+        rows.append(["销售订单客户名称%d号" % (row % 997 + i) for i in range(8)]
+                    + [row, row * 7, row % 13, -row, row + 0.25, row % 101 + 0.5, (row % 9 + 1) / 10.0,
+                       "2024-03-" + day, "2024-04-%s 10:20:30" % day, row % 2 == 1, str(100000 + row), row % 5])
+    return {"tableCaption": "销售订单", "fieldList": fields, "valueList": rows}
 
 
 def read_body(handler, length):
@@ -402,7 +422,10 @@ def list_page(handler, tpl, params):
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
-    master = form_list(handler, tpl, [])["dataTableList"][0]
+    with STATE.lock:
+        master = STATE.made_list
+    if master is None:
+        master = form_list(handler, tpl, [])["dataTableList"][0]
     fields = master["fieldList"]
     items = params.get("filter") or []
     if not isinstance(items, list) or not all(isinstance(item, dict) for item in items):
