@@ -21,6 +21,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QPainter>
 
 #include <optional>
@@ -145,41 +146,29 @@ public:
     }
 };
 
-// Downloads a picture on a worker and hands it to a render task.
-class TOrviUpdateImageCellTask : public TOrviBizViewGuiTask
+// The cell, address and helper that both picture tasks carry; only the
+// main thread follows the pointers.
+class TOrviImageCellTask : public TOrviBizViewGuiTask
 {
 public:
-    TOrviUpdateImageCellTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
-                             const TspRef<IOrviBizViewTaskContext> &ARenderContext,
-                             TOrviFormImageCellHelper &AImageCellHelper, TGxCell &ACell, const QString &AUrl)
-        : TOrviBizViewGuiTask(ATaskContext), FCell(&ACell), FUrl(AUrl), FImageCellHelper(&AImageCellHelper),
-          FBizPageService(AImageCellHelper.BizPageService()), FRenderContext(ARenderContext)
+    TOrviImageCellTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
+                       TOrviFormImageCellHelper &AImageCellHelper, TGxCell &ACell, const QString &AUrl)
+        : TOrviBizViewGuiTask(ATaskContext), FCell(&ACell), FUrl(AUrl), FImageCellHelper(&AImageCellHelper)
     {
     }
 
 protected:
-    void DoExecute() override;
-    void HandleError(const Exception &E) override;
-
-private:
     TGxCell *FCell;
     QString FUrl;
     TOrviFormImageCellHelper *FImageCellHelper;
-    // Copied on the main thread: a worker never asks the helper.
-    TOrviBizPageService FBizPageService;
-    TspRef<IOrviBizViewTaskContext> FRenderContext;
 };
 
 // Puts a picture, a known image index or a load failure into a cell, on
 // the main thread.
-class TOrviRenderImageCellTask : public TOrviBizViewGuiTask
+class TOrviRenderImageCellTask : public TOrviImageCellTask
 {
 public:
-    TOrviRenderImageCellTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
-                             TOrviFormImageCellHelper &AImageCellHelper, TGxCell &ACell, const QString &AUrl)
-        : TOrviBizViewGuiTask(ATaskContext), FCell(&ACell), FUrl(AUrl), FImageCellHelper(&AImageCellHelper)
-    {
-    }
+    using TOrviImageCellTask::TOrviImageCellTask;
 
     int FImageIndex = -1;
     TGxCellImageAlign FCellImageAlign = iaUniformStretch;
@@ -190,29 +179,50 @@ public:
 protected:
     void DoExecute() override;
     void HandleError(const Exception &E) override;
+};
+
+// Downloads a picture on a worker and hands it to a render task.
+class TOrviUpdateImageCellTask : public TOrviImageCellTask
+{
+public:
+    TOrviUpdateImageCellTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
+                             const TspRef<IOrviBizViewTaskContext> &ARenderContext,
+                             TOrviFormImageCellHelper &AImageCellHelper, TGxCell &ACell, const QString &AUrl)
+        : TOrviImageCellTask(ATaskContext, AImageCellHelper, ACell, AUrl),
+          FBizPageService(AImageCellHelper.BizPageService()), FRenderContext(ARenderContext)
+    {
+    }
+
+protected:
+    void DoExecute() override;
+    void HandleError(const Exception &E) override;
 
 private:
-    TGxCell *FCell;
-    QString FUrl;
-    TOrviFormImageCellHelper *FImageCellHelper;
+    // Queues the render task AFill prepares, unless view or record is gone.
+    void Render(const std::function<void(TOrviRenderImageCellTask &ATask)> &AFill);
+
+    // Copied on the main thread: a worker never asks the helper.
+    TOrviBizPageService FBizPageService;
+    TspRef<IOrviBizViewTaskContext> FRenderContext;
 };
 
 void TOrviUpdateImageCellTask::DoExecute()
 {
     const QByteArray picture = TOrviAttachmentBuffer::GetFileBuffer().GetPicFile(FBizPageService, FUrl);
-    if (!OrviImageCellImpl::IsAlive(*FTaskContext))
-        return;
-    const auto render = spNew<TOrviRenderImageCellTask>(FRenderContext, *FImageCellHelper, *FCell, FUrl);
-    render->FImageData = picture;
-    FRenderContext->AddGUITask(render, TOrviGuiTaskList::gtAppend);
+    Render([&](TOrviRenderImageCellTask &ATask) { ATask.FImageData = picture; });
 }
 
 void TOrviUpdateImageCellTask::HandleError(const Exception &E)
 {
+    Render([&](TOrviRenderImageCellTask &ATask) { ATask.FFailure = E.Message(); });
+}
+
+void TOrviUpdateImageCellTask::Render(const std::function<void(TOrviRenderImageCellTask &ATask)> &AFill)
+{
     if (!OrviImageCellImpl::IsAlive(*FTaskContext))
         return;
     const auto render = spNew<TOrviRenderImageCellTask>(FRenderContext, *FImageCellHelper, *FCell, FUrl);
-    render->FFailure = E.Message();
+    AFill(*render);
     FRenderContext->AddGUITask(render, TOrviGuiTaskList::gtAppend);
 }
 
@@ -389,11 +399,11 @@ bool TOrviFormImageCellHelper::UpdateCellImageByStream(TGxCell &ACell, TGxCellIm
         return false;
     TGxCustomGrid &grid = ACell.Grid();
     grid.BeginUpdate();
+    const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
     const TGxGraphic graphic{OrviImageCellImpl::GridKindOf(picture->Kind), picture->Image, QByteArray()};
     ACell.SetImageIndex(grid.AddImage(&graphic));
     ACell.GetStyle().SetImageAlign(ACellImageAlign);
     ACell.SetHint(QString());
-    grid.EndUpdate();
     return true;
 }
 

@@ -16,7 +16,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
+#include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
 #include <QtWidgets/QLabel>
 
@@ -379,6 +379,9 @@ TEST_F(TOrviImageCellHelperTest, the_default_limit_uploads_a_scaled_down_png_and
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"big.png"});
     EXPECT_TRUE(Thumbnails().isEmpty()) << Thumbnails().join(' ').toStdString();
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFileInfo(TOrviPath::GetPathObj().GetQuillgridTemporaryFilesPath()).permissions() & others);
     EXPECT_TRUE(FShown.isEmpty());
 }
 
