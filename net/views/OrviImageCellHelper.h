@@ -52,7 +52,10 @@ public:
 
     // Uploads the picture, within the configuration's limit (none: 600 by
     // 800, scaled down; one that keeps the original: no limit), and shows
-    // it; the cell's note becomes the attachment description. A failure
+    // it; the cell's note becomes the attachment description and the image
+    // is known by the description's address. A picture beyond a scaling
+    // limit goes up as a PNG thumbnail, written to the client's temporary
+    // folder (the user's alone) and deleted once shown. A failure
     // puts the old picture back and tells the user "替换图片时出错!" (the cell
     // had a note) or "添加图片时出错!"; false then.
     bool ReaplaceImg(TGxCell &ACell, const TOrviGraphic &AImageGraphic, const QString &AFileName,

@@ -51,7 +51,6 @@ bool TInputBoxDlg::eventFilter(QObject *AWatched, QEvent *AEvent)
     if (AWatched != edtValue || AEvent->type() != QEvent::KeyPress)
         return TApiView::eventFilter(AWatched, AEvent);
     const QString text = static_cast<QKeyEvent *>(AEvent)->text();
-    // Tab and Escape move the focus and close the box, as in any dialog.
     if (text.isEmpty() || text.front() == u'\t' || text.front() == u'\x1b')
         return false;
     QChar key = text.front();

@@ -19,8 +19,9 @@ public:
 // The form "InputBoxDlg": the label PropLbl, the edit edtValue and the
 // buttons btbtn1 "确定" (closes with OK when the value check passes) and
 // btbtn2 "退出" (closes with Cancel). Each character typed into the edit
-// goes through the key filter first; one the filter sets to the null
-// character is dropped. The edit has the focus when the box is shown.
+// (but Tab and Escape, which move the focus and close the box) goes
+// through the key filter first; one the filter sets to the null character
+// is dropped. The edit has the focus when the box is shown.
 class TInputBoxDlg : public TApiView
 {
     Q_OBJECT

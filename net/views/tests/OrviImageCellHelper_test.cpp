@@ -289,6 +289,25 @@ TEST_F(TOrviImageCellHelperTest, a_view_freed_during_the_download_gets_nothing_r
     EXPECT_TRUE(FShown.isEmpty());
 }
 
+TEST_F(TOrviImageCellHelperTest, a_record_freed_during_the_download_leaves_its_cell_alone)
+{
+    auto record = std::make_unique<TTriggerObject>();
+    TGxCell &cell = Cell(1, 1);
+    cell.SetNote(FServer.Url("/_test/silent?ms=1000"));
+    FHelper->AsyncUpdateImageCell(record.get(), cell);
+    ASSERT_EQ(FBizView->SyncTasks.size(), 1u);
+    const auto *task = dynamic_cast<TspInterfacedObject *>(FBizView->SyncTasks.front().get());
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !FServer.Requests().isEmpty(); }));
+
+    record.reset();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return task->RefCount() == 1; }, std::chrono::seconds(30)));
+    quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+
+    EXPECT_EQ(FTitles, QStringList{u"下载图片"_qs});
+    EXPECT_TRUE(cell.GetText().isEmpty());
+    EXPECT_TRUE(FShown.isEmpty());
+}
+
 TEST_F(TOrviImageCellHelperTest, a_failing_download_marks_the_cell_on_both_paths)
 {
     TGxCell &now = Cell(1, 1);
