@@ -32,14 +32,41 @@ QString TypedName(const QFileDialog &ADialog)
     return typed.isDir() ? QString() : typed.fileName();
 }
 
+// A confirmation asks the choice's can-close check first.
+class TCheckedFileDialog : public QFileDialog
+{
+public:
+    TCheckedFileDialog(TOrviFileChoice &AChoice, const QStringList &AFilters) : FChoice(AChoice), FFilters(AFilters) {}
+
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (FChoice.OnCanClose && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
+            TOrviFileChoice asked = FChoice;
+            asked.FileName = chosen;
+            asked.FilterIndex = int(FFilters.indexOf(selectedNameFilter())) + 1;
+            if (!FChoice.OnCanClose(asked))
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    TOrviFileChoice &FChoice;
+    const QStringList &FFilters;
+};
+
 bool ChooseFile(TOrviFileChoice &AChoice, QFileDialog::AcceptMode AMode)
 {
-    QFileDialog dialog;
+    const QStringList filters = NameFilters(AChoice.Filter);
+    TCheckedFileDialog dialog(AChoice, filters);
+    if (!AChoice.Title.isEmpty())
+        dialog.setWindowTitle(AChoice.Title);
+    dialog.setDefaultSuffix(AChoice.DefaultExt);
     dialog.setAcceptMode(AMode);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (AMode == QFileDialog::AcceptOpen)
         dialog.setFileMode(QFileDialog::ExistingFile);
-    const QStringList filters = NameFilters(AChoice.Filter);
     dialog.setNameFilters(filters);
     if (AChoice.FilterIndex >= 1 && AChoice.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[AChoice.FilterIndex - 1]);

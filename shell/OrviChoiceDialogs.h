@@ -22,6 +22,13 @@ struct TOrviFileChoice
     // Runs when another type is chosen while the dialog is open; it may
     // change FileName, which the dialog then shows.
     std::function<void(TOrviFileChoice &AChoice)> OnTypeChange;
+    // The dialog's title; empty for the dialog's own.
+    QString Title;
+    // Added, without its dot, to a typed name that has none.
+    QString DefaultExt;
+    // Asked with the chosen type and file when the user confirms; false
+    // keeps the dialog open.
+    std::function<bool(const TOrviFileChoice &AChoice)> OnCanClose;
 };
 
 struct TOrviChoiceDialogs

@@ -4,6 +4,8 @@
 #include "QuillTest.h"
 #include "ShellFormDriver.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
@@ -74,4 +76,34 @@ TEST(OrviChoiceDialogs, a_scope_answers_what_it_sets_and_leaves_the_rest)
     QColor color(1, 2, 3);
     WhenShown<QColorDialog>([](QColorDialog &ADialog) { ADialog.reject(); });
     EXPECT_FALSE(OrviChoiceDialogs().ChooseColor(color));
+}
+
+TEST(OrviChoiceDialogs, the_open_dialog_stays_open_while_its_check_refuses_the_chosen_file)
+{
+    const QString folder = quilltest::MakeTempDir(QStringLiteral("checked"));
+    QFile(folder + "a.txt").open(QIODevice::WriteOnly);
+    TOrviFileChoice choice;
+    choice.Filter = QStringLiteral("Text (*.txt)|*.txt");
+    choice.Title = QStringLiteral("打开文本");
+    QStringList asked;
+    choice.OnCanClose = [&](const TOrviFileChoice &AChoice) {
+        asked << QStringLiteral("%1:%2").arg(QFileInfo(AChoice.FileName).fileName()).arg(AChoice.FilterIndex);
+        return asked.size() > 1;
+    };
+    QString title;
+    bool openAfterRefusal = false;
+    WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
+        title = ADialog.windowTitle();
+        ADialog.selectFile(folder + "a.txt");
+        static_cast<QDialog &>(ADialog).accept();
+        openAfterRefusal = ADialog.isVisible();
+        static_cast<QDialog &>(ADialog).accept();
+    });
+
+    ASSERT_TRUE(OrviChoiceDialogs().ChooseOpenFile(choice));
+
+    EXPECT_EQ(title, QStringLiteral("打开文本"));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(asked, (QStringList{"a.txt:1", "a.txt:1"}));
+    EXPECT_EQ(QFileInfo(choice.FileName).fileName(), "a.txt");
 }
