@@ -4,15 +4,23 @@
 #include "OrviBitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 using plat::JsonPtr;
 
 namespace OrviImageSpiritImpl {
 
-// Frames that fit a side: trunc(picture / frame).
+// Frames that fit a side: trunc(picture / frame), capped so that the
+// product of both sides stays an int whatever a document says.
 int FramesAlong(float APicture, float AFrame)
 {
-    return int(APicture / AFrame);
+    return int(std::min(std::trunc(double(APicture) / double(AFrame)), 46340.0));
+}
+
+// A frame side that is not above 0 gives no frames.
+bool HasFrames(TOrviSize AFrame)
+{
+    return AFrame.Width > 0 && AFrame.Height > 0;
 }
 
 } // namespace OrviImageSpiritImpl
@@ -104,7 +112,7 @@ void TOrviImageSpirit::InitDefault()
 
 void TOrviImageSpirit::Recount()
 {
-    if (FFrameSize.Width == 0 || FFrameSize.Height == 0) {
+    if (!HasFrames(FFrameSize)) {
         FCount = 0;
         FIndex = 0;
         return;
@@ -189,7 +197,7 @@ void TOrviImageSpirit::GetHotJitTool(TJitToolRef &ATool)
 
 void TOrviImageSpirit::DrawImage(TOrviCanvas *ACanvas, TOrviBitmap *ABitmap)
 {
-    if (FFrameSize.Width == 0 || FFrameSize.Height == 0)
+    if (!HasFrames(FFrameSize))
         return;
     const float pw = float(ABitmap->Width()), ph = float(ABitmap->Height());
     const float fw = std::min(FFrameSize.Width, pw), fh = std::min(FFrameSize.Height, ph);

@@ -1,11 +1,12 @@
 #pragma once
-// Test support for the text and interactive controls: their registration
+// Test support for the text and interactive controls (no test framework
+// here, the fuzz target uses it too): their registration
 // under the kit's names, a data monitor and an event receiver that count
 // what the controls tell them, an address hook that records what the
 // program's opener passes on, and a tool driver that speaks in the
 // control's own coordinates.
 
-#include "ControlSceneKit.h"
+#include "ControlTestKit.h"
 #include "GxLinkHooks.h"
 #include "OrviButton.h"
 #include "OrviCheckBox.h"

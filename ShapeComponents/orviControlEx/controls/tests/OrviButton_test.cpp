@@ -1,5 +1,6 @@
 #include "OrviButton.h"
 
+#include "ControlSceneKit.h"
 #include "InteractiveControlKit.h"
 #include "OrviResUtils.h"
 

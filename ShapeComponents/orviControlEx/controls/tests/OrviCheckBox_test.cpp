@@ -1,5 +1,6 @@
 #include "OrviCheckBox.h"
 
+#include "ControlSceneKit.h"
 #include "InteractiveControlKit.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "OrviEdit.h"
 
+#include "ControlSceneKit.h"
 #include "InteractiveControlKit.h"
 #include "OrviDrawPanel.h"
 

@@ -1,5 +1,6 @@
 #include "OrviImageSpirit.h"
 
+#include "ControlSceneKit.h"
 #include "InteractiveControlKit.h"
 #include "OrviResUtils.h"
 

@@ -1,5 +1,6 @@
 #include "OrviLabel.h"
 
+#include "ControlSceneKit.h"
 #include "InteractiveControlKit.h"
 #include "OrviBrush.h"
 #include "spFiles.h"
