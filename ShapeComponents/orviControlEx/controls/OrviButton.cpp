@@ -1,8 +1,8 @@
 #include "OrviButton.h"
 
-#include "GxNewJitToolBases.h"
 #include "GxShapeJson.h"
 #include "OrviBitmap.h"
+#include "OrviPressJitTool_p.h"
 
 using plat::JsonPtr;
 using plat::TJsonNode;
@@ -25,22 +25,20 @@ using namespace OrviButtonImpl;
 
 // The run-time press: the look follows the pointer, a release over the
 // button is a click.
-class TOrviEventBtnJitTool : public TGxJitToolBase
+class TOrviEventBtnJitTool : public TOrviPressJitTool
 {
 public:
-    explicit TOrviEventBtnJitTool(TOrviButton *AButton) : TGxJitToolBase(AButton), FButton(AButton) {}
+    explicit TOrviEventBtnJitTool(TOrviButton *AButton) : TOrviPressJitTool(AButton), FButton(AButton) {}
 
     void LeftDown(TShiftState Shift, float X, float Y) override
     {
-        FDown = true;
-        TGxJitToolBase::LeftDown(Shift, X, Y);
+        TOrviPressJitTool::LeftDown(Shift, X, Y);
         FButton->SetLook(2);
     }
-    void LeftUp(TShiftState, float X, float Y) override
+    void LeftUp(TShiftState Shift, float X, float Y) override
     {
-        FDown = false;
-        const TOrviPoint p = FButton->WorldToLocal(TOrviPoint{X, Y});
-        FButton->SetLook(OrviPointInBounds(p, FButton->GetContainerRect()) ? 1 : 0);
+        TOrviPressJitTool::LeftUp(Shift, X, Y);
+        FButton->SetLook(Inside(X, Y) ? 1 : 0);
         if (FButton->Look() == 1)
             FButton->Click();
     }
@@ -54,11 +52,9 @@ public:
         if (!FDown)
             FButton->SetLook(0);
     }
-    bool GetCompleted() override { return !FDown; }
 
 private:
     TOrviButton *FButton;
-    bool FDown = false;
 };
 
 class TOrviHotBtnJitTool : public TGxJitToolBase

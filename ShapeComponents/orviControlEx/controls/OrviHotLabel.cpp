@@ -104,9 +104,7 @@ GxNewShapeIntfs::TJitToolRef TOrviHotLabel::NewPressTool()
 
 void TOrviHotLabel::GetHotJitTool(TJitToolRef &ATool)
 {
-    ATool.reset();
-    if (IsRun())
-        ATool = spNew<TOrviHotHotLabelJitTool>(this);
+    ATool = spNew<TOrviHotHotLabelJitTool>(this);
 }
 
 void TOrviHotEventLabelJitTool::MouseEnter()

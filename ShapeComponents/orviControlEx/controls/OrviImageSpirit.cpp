@@ -2,6 +2,7 @@
 
 #include "GxNewJitToolBases.h"
 #include "OrviBitmap.h"
+#include "OrviPressJitTool_p.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,27 +70,20 @@ private:
 };
 
 // A press and a release over the sprite fire "onClick".
-class TOrviEventSpiritJitTool : public TGxJitToolBase
+class TOrviEventSpiritJitTool : public TOrviPressJitTool
 {
 public:
-    explicit TOrviEventSpiritJitTool(TOrviImageSpirit *ASprite) : TGxJitToolBase(ASprite), FSprite(ASprite) {}
+    explicit TOrviEventSpiritJitTool(TOrviImageSpirit *ASprite) : TOrviPressJitTool(ASprite), FSprite(ASprite) {}
 
-    void LeftDown(TShiftState Shift, float X, float Y) override
+    void LeftUp(TShiftState Shift, float X, float Y) override
     {
-        FDown = true;
-        TGxJitToolBase::LeftDown(Shift, X, Y);
-    }
-    void LeftUp(TShiftState, float X, float Y) override
-    {
-        FDown = false;
-        if (OrviPointInBounds(FSprite->WorldToLocal(TOrviPoint{X, Y}), FSprite->GetContainerRect()))
+        TOrviPressJitTool::LeftUp(Shift, X, Y);
+        if (Inside(X, Y))
             FSprite->Click();
     }
-    bool GetCompleted() override { return !FDown; }
 
 private:
     TOrviImageSpirit *FSprite;
-    bool FDown = false;
 };
 
 const TGxShapeClass &TOrviImageSpirit::ClassRecord()

@@ -167,7 +167,7 @@ TEST_F(HotLabels, the_url_label_shows_the_hand_cursor_and_gives_the_arrow_back_o
     EXPECT_EQ(FDoc.Listener.Cursor, Qt::ArrowCursor);
 }
 
-TEST_F(HotLabels, the_hover_tool_is_given_at_run_time_only)
+TEST_F(HotLabels, the_hover_tool_sets_the_looks_and_is_given_in_any_status)
 {
     TOrviHotLabel *label = NewLabel<TOrviHotLabel>();
     interactivetest::TToolDriver hover = interactivetest::HoverTool(label);
@@ -183,7 +183,8 @@ TEST_F(HotLabels, the_hover_tool_is_given_at_run_time_only)
     EXPECT_EQ(label->Look(), 0);
 
     FDoc.Context.SetStatus(ssDesign);
-    EXPECT_FALSE(interactivetest::HoverTool(label).Tool);
+    EXPECT_TRUE(interactivetest::HoverTool(label).Tool);
+    EXPECT_FALSE(interactivetest::HoverTool(FDoc.Add<TOrviLabel>(nullptr, 10, 10)).Tool);
 }
 
 TEST_F(HotLabels, fonts_round_trip_through_json_and_the_activate_font_sets_both)
