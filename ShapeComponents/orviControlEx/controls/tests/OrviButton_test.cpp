@@ -15,7 +15,7 @@ using plat::TJsonNode;
 namespace buttontest {
 
 // {"id", "data"} of a picture as a copied control carries it.
-QString PictureJson(const QByteArray &ABytes)
+QString ButtonPictureJson(const QByteArray &ABytes)
 {
     return QStringLiteral(R"({"id":"%1","data":"%2"})")
         .arg(OrviResUtils::MD5OfBuffer(ABytes), QString::fromLatin1(ABytes.toHex().toUpper()));
@@ -74,7 +74,7 @@ TEST_F(ButtonScene, a_button_read_without_a_skin_style_paints_its_colours_even_w
 {
     TOrviButton *button = Load(QStringLiteral(R"("w":"100","h":"30","style":"isStretch","image":%1,)"
                                               R"("position":{"left":"20","top":"20"})")
-                                   .arg(PictureJson(restest::PngBytes(4, 4, 0xFFFF0000))));
+                                   .arg(ButtonPictureJson(restest::PngBytes(4, 4, 0xFFFF0000))));
     ASSERT_TRUE(button);
 
     const QImage painted = Paint();
