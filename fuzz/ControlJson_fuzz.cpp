@@ -6,7 +6,7 @@
 // meet undefined behaviour, whatever sizes, distances, pictures and papers
 // the text holds. There is no printer, as on a machine without one.
 
-#include "../ShapeComponents/orviControlEx/controls/tests/ControlTestKit.h"
+#include "../ShapeComponents/orviControlEx/controls/tests/InteractiveControlKit.h"
 #include "CurrentPrinter.h"
 
 #include <cstdint>
@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
 {
     static const bool noPrinter = [] {
         plat::CurrentPrinter::SelectNone();
+        interactivetest::RegisterInteractiveControls();
         return true;
     }();
     (void)noPrinter;

@@ -1,6 +1,5 @@
 #include "OrviBackground.h"
 
-#include "Exception.h"
 #include "GxShapeJson.h"
 #include "OrviCustomControl.h"
 #include "OrviPtysRegister.h"
@@ -11,16 +10,6 @@ using plat::TJsonNode;
 namespace OrviBackgroundImpl {
 
 constexpr float DefaultCornerRadius = 2;
-
-// An ARGB colour is an unsigned 32-bit number; a value that is none keeps ADefault.
-TOrviColor VarToColor(const TOrviVariant &AValue, TOrviColor ADefault)
-{
-    try {
-        return AValue.IsNull() ? ADefault : TOrviColor(std::uint64_t(AValue.ToInt64()));
-    } catch (const EConvertError &) {
-        return ADefault;
-    }
-}
 
 QString CornersText(TOrviCorners ACorners)
 {
@@ -45,11 +34,15 @@ void TOrviBackground::RegisterBackgroundGroup(IClassInfoRegister *AInfo, const Q
     AddPtyProperty(group, QStringLiteral("背景图片"), QStringLiteral("样式图片"), false, 12);
     AddPtyProperty(group, QStringLiteral("背景颜色"), QStringLiteral("颜色"), false, 14);
     AddPtyProperty(group, QStringLiteral("圆角半径"), QStringLiteral("圆角半径"), false, 2);
-    IClassPtyRegister *corners = AddPtyProperty(group, QStringLiteral("圆角"), QStringLiteral("圆角"), false, 11);
-    AddPtyProperty(corners, QStringLiteral("cornerTopLeft"), QStringLiteral("上左"), false, 3);
-    AddPtyProperty(corners, QStringLiteral("cornerTopRight"), QStringLiteral("上右"), false, 3);
-    AddPtyProperty(corners, QStringLiteral("cornerBottomLeft"), QStringLiteral("下左"), false, 3);
-    AddPtyProperty(corners, QStringLiteral("cornerBottomRight"), QStringLiteral("下右"), false, 3);
+    RegisterCornerSet(AddPtyProperty(group, QStringLiteral("圆角"), QStringLiteral("圆角"), false, 11));
+}
+
+void TOrviBackground::RegisterCornerSet(IClassPtyRegister *ACorners)
+{
+    AddPtyProperty(ACorners, QStringLiteral("cornerTopLeft"), QStringLiteral("上左"), false, 3);
+    AddPtyProperty(ACorners, QStringLiteral("cornerTopRight"), QStringLiteral("上右"), false, 3);
+    AddPtyProperty(ACorners, QStringLiteral("cornerBottomLeft"), QStringLiteral("下左"), false, 3);
+    AddPtyProperty(ACorners, QStringLiteral("cornerBottomRight"), QStringLiteral("下右"), false, 3);
 }
 
 void TOrviBackground::SetColor(TOrviColor AValue)
@@ -126,7 +119,7 @@ bool TOrviBackground::SetBackgroundProperty(const QString &AName, const TOrviVar
     if (AName == u"背景图片")
         SetSkin(OrviVarToStr(AValue, QString()));
     else if (AName == u"背景颜色")
-        SetColor(VarToColor(AValue, FColor));
+        SetColor(OrviVarToColor(AValue, FColor));
     else if (AName == u"背景填充方式")
         SetImageStyle(TOrviImageStyle(OrviVarToEnum(AValue, isColor, FStyle)));
     else if (AName == u"圆角半径")

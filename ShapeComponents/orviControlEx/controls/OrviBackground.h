@@ -12,6 +12,7 @@
 #include <optional>
 
 class IClassInfoRegister;
+class IClassPtyRegister;
 
 class TOrviBackground
 {
@@ -36,6 +37,8 @@ public:
     // The "背景" group: fill style (one caption per style), picture, colour,
     // corner radius and the corner set.
     static void RegisterBackgroundGroup(IClassInfoRegister *AInfo, const QStringList &AStyleCaptions);
+    // The four corners of a "圆角" set property.
+    static void RegisterCornerSet(IClassPtyRegister *ACorners);
     // "平铺" to "纯色", one per image style.
     static QStringList ImageStyleCaptions();
 

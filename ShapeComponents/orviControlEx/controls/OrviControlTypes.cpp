@@ -221,6 +221,15 @@ double OrviVarToFloat(const TOrviVariant &AValue, double ADefault)
     }
 }
 
+TOrviColor OrviVarToColor(const TOrviVariant &AValue, TOrviColor ADefault)
+{
+    try {
+        return AValue.IsNull() ? ADefault : TOrviColor(std::uint64_t(AValue.ToInt64()));
+    } catch (const EConvertError &) {
+        return ADefault;
+    }
+}
+
 QString OrviVarToStr(const TOrviVariant &AValue, const QString &ADefault)
 {
     return AValue.IsNull() ? ADefault : AValue.ToText();

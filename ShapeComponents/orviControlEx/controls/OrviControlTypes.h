@@ -212,6 +212,8 @@ int OrviVarToInt(const TOrviVariant &AValue, int ADefault);
 int OrviVarToEnum(const TOrviVariant &AValue, int AMax, int ADefault);
 double OrviVarToFloat(const TOrviVariant &AValue, double ADefault);
 QString OrviVarToStr(const TOrviVariant &AValue, const QString &ADefault);
+// An ARGB colour is an unsigned 32-bit number.
+TOrviColor OrviVarToColor(const TOrviVariant &AValue, TOrviColor ADefault);
 
 // Whether AClass or one of its ancestors has the class name of AObject's class.
 bool OrviIsClassNameOf(const TGxShapeClass *AClass, TGxShape *AObject);

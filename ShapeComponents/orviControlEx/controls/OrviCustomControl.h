@@ -222,6 +222,8 @@ protected:
     void AfterMove() override;
     void AfterResize() override;
     void AdjustDirtyBounds(TOrviBounds &ABounds) override;
+    // The checked flag without the change hook, as a document stores it.
+    void StoreChecked(bool AValue) { FChecked = AValue; }
     // Registered right after "权限": the data-bound controls' field property.
     virtual void RegisterBindingProperty(IClassInfoRegister *) {}
     // The visitor of child controls, last first, that the child filter admits.

@@ -1,0 +1,277 @@
+#include "OrviLabel.h"
+
+#include "Folders.h"
+#include "GxShapeJson.h"
+#include "OrviBrush.h"
+#include "spFiles.h"
+
+using plat::JsonPtr;
+using plat::TJsonNode;
+
+const TGxShapeClass &TOrviLabel::ClassRecord()
+{
+    static const TGxShapeClass record{"TOrviLabel", &TOrviCustomImage::ClassRecord(), &GxCreateShape<TOrviLabel>,
+                                      &GxBareShape<TOrviLabel>};
+    return record;
+}
+
+void TOrviLabel::InitDefault()
+{
+    TOrviCustomImage::InitDefault();
+    const float w = float(OrviRound(PixelsToWorld(100))), h = float(OrviRound(PixelsToWorld(20)));
+    SetSizeFields(w, h);
+    SetContentSize(w, h);
+    FFont.Name = QStringLiteral("宋体");
+    FFont.Height = -OrviRound(PixelsToWorld(18));
+    FText = MakeChildName({});
+}
+
+// ---- settings
+
+void TOrviLabel::SetText(const QString &AValue)
+{
+    if (AValue == FText)
+        return;
+    FText = AValue;
+    Remeasure();
+}
+
+void TOrviLabel::SetFont(const TOrviFontRecord &AFont)
+{
+    FFont = AFont;
+    Remeasure();
+}
+
+void TOrviLabel::SetAlignment(TOrviAlignment AValue)
+{
+    if (AValue == FAlignment)
+        return;
+    FAlignment = AValue;
+    Remeasure();
+}
+
+void TOrviLabel::SetVAlignment(TOrviVAlignment AValue)
+{
+    if (AValue == FVAlignment)
+        return;
+    FVAlignment = AValue;
+    Invalidate();
+}
+
+void TOrviLabel::SetWordWrap(bool AValue)
+{
+    if (AValue == FWordWrap)
+        return;
+    FWordWrap = AValue;
+    Invalidate();
+}
+
+void TOrviLabel::Remeasure()
+{
+    BeginUpdate();
+    if (FAlignment == ovAuto)
+        MeasureToText();
+    Invalidate();
+    EndUpdate();
+}
+
+void TOrviLabel::MeasureToText()
+{
+    GxNewShapeIntfs::IGraphicContext *context = GetGraphicContext();
+    if (!context)
+        return;
+    const TOrviFontRecord &record = *GetDrawFont();
+    TOrviFont font;
+    font.SetFamily(record.Name);
+    font.SetSize(float(record.Size()));
+    font.SetStyle(OrviCanvasFontStyle(record));
+    AutoSizeImage(context->MeasureTextRect(FText, &font, 10000).Width + 3, -1);
+}
+
+bool TOrviLabel::CanResizeWidth()
+{
+    return FAlignment != ovAuto && TOrviCustomImage::CanResizeWidth();
+}
+
+bool TOrviLabel::CanResizeHeight()
+{
+    return FAlignment != ovAuto && TOrviCustomImage::CanResizeHeight();
+}
+
+bool TOrviLabel::PtInShape(float X, float Y)
+{
+    if (IsRun())
+        return TakesPointer() && PtInContent(X, Y);
+    return TOrviCustomImage::PtInShape(X, Y);
+}
+
+bool TOrviLabel::PtInContent(float X, float Y)
+{
+    return OrviPointInBounds({X, Y}, GetContentRect());
+}
+
+GxNewShapeIntfs::TShapeRef TOrviLabel::GetCompanionShape()
+{
+    const TShapeRef shape = GxCreateShape<TOrviLabel>(GetGraphicContext(), nullptr);
+    auto *label = static_cast<TOrviLabel *>(shape->GetObject());
+    label->SetVisible(false);
+    label->SetAlignment(ovAuto);
+    label->SetText(FText);
+    return shape;
+}
+
+// ---- painting
+
+TOrviColor TOrviLabel::TextColor()
+{
+    return EffectiveEnabled() ? 0 : SilverText;
+}
+
+void TOrviLabel::PaintControl(TOrviCanvas *ACanvas)
+{
+    TOrviCustomImage::PaintControl(ACanvas);
+    if (FText.isEmpty())
+        DrawEmpty(ACanvas);
+    else
+        DrawText(ACanvas, FText);
+}
+
+void TOrviLabel::DrawImage(TOrviCanvas *ACanvas, TOrviBitmap *ABitmap)
+{
+    if (EffectiveEnabled())
+        DrawPicture(ACanvas, TOrviPictureTone::Colour, FStyle == isAuto ? isStretch : FStyle, ABitmap);
+    else if (IsDesign() && FText.isEmpty())
+        FrameOutline(ACanvas, {.Stroke = 0xFF000000, .Thickness = 2, .Corners = FCorners, .Radius = FCornerRadius});
+}
+
+void TOrviLabel::DrawColor(TOrviCanvas *ACanvas)
+{
+    FrameRect(ACanvas, {.Fill = FColor, .Stroke = 0, .Corners = FCorners, .Radius = FCornerRadius});
+}
+
+void TOrviLabel::DrawText(TOrviCanvas *ACanvas, const QString &AText)
+{
+    const TOrviTextStyle style{.Color = TextColor(),
+                               .Alignment = FAlignment == ovAuto ? ovLeft : FAlignment,
+                               .VAlignment = FVAlignment,
+                               .WordWrap = FWordWrap ? TOrviWordWrap::Yes : TOrviWordWrap::No};
+    DrawText(ACanvas, style, *GetDrawFont(), AText);
+}
+
+// ---- copies, JSON and properties
+
+void TOrviLabel::Assign(TGxShape *ASource)
+{
+    TOrviCustomImage::Assign(ASource);
+    auto *source = dynamic_cast<TOrviLabel *>(ASource);
+    if (!source || source == this)
+        return;
+    FFont = source->FFont;
+    FAlignment = source->FAlignment;
+    FVAlignment = source->FVAlignment;
+    FWordWrap = source->FWordWrap;
+    SetContentSize(source->GetContentWidth(), source->GetContentHeight());
+    SetText(source->FText);
+}
+
+void TOrviLabel::DoSaveToJson(const JsonPtr &AJson)
+{
+    TOrviCustomImage::DoSaveToJson(AJson);
+    AJson->Set(QStringLiteral("font"), GxShapeJson::FontToJson(&FFont));
+    if (FAlignment != ovCenter)
+        AJson->SetString(QStringLiteral("alignment"), OrviEnumToWord(FAlignment));
+    if (FVAlignment != lvaCenter)
+        AJson->SetString(QStringLiteral("vAlignment"), OrviEnumToWord(FVAlignment));
+    if (!FText.isEmpty())
+        AJson->SetString(QStringLiteral("text"), FText);
+    if (!FWordWrap)
+        AJson->SetBoolean(QStringLiteral("wordWrap"), false);
+    AJson->SetDouble(QStringLiteral("w"), GetWidth());
+    AJson->SetDouble(QStringLiteral("h"), GetHeight());
+}
+
+void TOrviLabel::DoLoadFromJson(const JsonPtr &AJson)
+{
+    TOrviCustomImage::DoLoadFromJson(AJson);
+    GxShapeJson::JsonToFont(AJson->Get(QStringLiteral("font")), &FFont);
+    FAlignment = OrviJsonToEnum(AJson, QStringLiteral("alignment"), ovCenter);
+    FVAlignment = OrviJsonToEnum(AJson, QStringLiteral("vAlignment"), lvaCenter);
+    FWordWrap = true;
+    AJson->ReadBoolean(QStringLiteral("wordWrap"), FWordWrap);
+    SetText(AJson->GetString(QStringLiteral("text")));
+    double w = 0, h = 0;
+    AJson->ReadDouble(QStringLiteral("w"), w);
+    AJson->ReadDouble(QStringLiteral("h"), h);
+    SetSizeFields(float(w), float(h));
+    SetContentSize(float(w), float(h));
+}
+
+void TOrviLabel::RegisterClass(IClassInfoRegister *AInfo)
+{
+    TOrviCustomImage::RegisterClass(AInfo);
+    AddClassProperty(AInfo, QStringLiteral("标题"), 1, false);
+    RegisterAlignmentProperty(AInfo, QStringLiteral("水平对齐"));
+    RegisterVAlignmentProperty(AInfo, QStringLiteral("垂直对齐"));
+    AddClassProperty(AInfo, QStringLiteral("自动换行"), 3, false);
+    AddClassProperty(AInfo, QStringLiteral("字体"), 13, false);
+}
+
+TOrviVariant TOrviLabel::GetPropertyValue(const QString &AName)
+{
+    if (AName == u"标题")
+        return TOrviVariant(FText);
+    if (AName == u"水平对齐")
+        return TOrviVariant(int(FAlignment));
+    if (AName == u"垂直对齐")
+        return TOrviVariant(int(FVAlignment));
+    if (AName == u"自动换行")
+        return TOrviVariant(FWordWrap);
+    if (AName == u"字体")
+        return TOrviVariant(GetFontJson());
+    return TOrviCustomImage::GetPropertyValue(AName);
+}
+
+void TOrviLabel::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
+{
+    if (AName == u"标题") {
+        SetText(OrviVarToStr(AValue, FText));
+    } else if (AName == u"水平对齐") {
+        SetAlignment(TOrviAlignment(OrviVarToEnum(AValue, ovAuto, FAlignment)));
+    } else if (AName == u"垂直对齐") {
+        SetVAlignment(TOrviVAlignment(OrviVarToEnum(AValue, lvaBottom, FVAlignment)));
+    } else if (AName == u"自动换行") {
+        SetWordWrap(OrviVarToBool(AValue, FWordWrap));
+    } else if (AName == u"字体") {
+        GxShapeJson::JsonToFont(TJsonNode::Parse(OrviVarToStr(AValue, QString())), &FFont);
+        Remeasure();
+    } else {
+        TOrviCustomImage::SetPropertyValue(AName, AValue);
+    }
+}
+
+// ---- the version label
+
+const TGxShapeClass &TOrviVersionLabel::ClassRecord()
+{
+    static const TGxShapeClass record{"TOrviVersionLabel", &TOrviLabel::ClassRecord(),
+                                      &GxCreateShape<TOrviVersionLabel>, &GxBareShape<TOrviVersionLabel>};
+    return record;
+}
+
+QString TOrviVersionLabel::ProgramVersionText()
+{
+    const TspFileVersion version = TspFiles::GetFileVersion(plat::ProgramFileName());
+    return TspFiles::IsValidFileVersion(version) ? TspFiles::VersionToStr(version) : QString();
+}
+
+void TOrviVersionLabel::InitDefault()
+{
+    TOrviLabel::InitDefault();
+    FText = ProgramVersionText();
+}
+
+void TOrviVersionLabel::RegisterClass(IClassInfoRegister *AInfo)
+{
+    TOrviLabel::RegisterClass(AInfo);
+    AInfo->DelProperty(QStringLiteral("标题"));
+}
