@@ -26,6 +26,7 @@
 
 namespace plat {
 struct TXlsBook;
+struct TXlsSheet;
 }
 
 QT_BEGIN_NAMESPACE
@@ -163,6 +164,8 @@ private:
     void BeginFormulaFixup() override { BeginRead(); }
     void EndFormulaFixup() override { EndRead(); }
 
+    // Raises EListError for an index that names no sheet.
+    const plat::TXlsSheet &SheetAt(int AIndex) const;
     // A date1904 book's numbers in date formats move to the 1900 system.
     void MoveDate1904();
 

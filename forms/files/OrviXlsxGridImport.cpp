@@ -302,29 +302,28 @@ void TOrviXlsxGridImport::ReadPictures(const plat::TXlsSheet &ASheet)
 
 } // namespace OrviXlsxGridImport
 
+const plat::TXlsSheet &TOrviExcelXlsxHelper::SheetAt(int AIndex) const
+{
+    if (AIndex < 0 || AIndex >= SheetCount())
+        throw EListError(AIndex);
+    return FXLSReadWrite->Sheets[std::size_t(AIndex)];
+}
+
 void TOrviExcelXlsxHelper::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
 {
-    if (ASheetIndex < 0 || ASheetIndex >= SheetCount())
-        throw EListError(ASheetIndex);
     const QPoint dest = OrviXlsxGridImport::Destination(AGrid, ADestCol, ADestRow);
-    OrviXlsxGridImport::TOrviXlsxGridImport(*FXLSReadWrite, AGrid, dest)
-        .Read(FXLSReadWrite->Sheets[std::size_t(ASheetIndex)]);
+    OrviXlsxGridImport::TOrviXlsxGridImport(*FXLSReadWrite, AGrid, dest).Read(SheetAt(ASheetIndex));
 }
 
 void TOrviExcelXlsxHelper::CopySheet(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
 {
-    if (ASheetIndex < 0 || ASheetIndex >= SheetCount())
-        throw EListError(ASheetIndex);
     const QPoint dest = OrviXlsxGridImport::Destination(AGrid, ADestCol, ADestRow);
-    OrviXlsxGridImport::TOrviXlsxGridImport(*FXLSReadWrite, AGrid, dest)
-        .Paste(FXLSReadWrite->Sheets[std::size_t(ASheetIndex)]);
+    OrviXlsxGridImport::TOrviXlsxGridImport(*FXLSReadWrite, AGrid, dest).Paste(SheetAt(ASheetIndex));
 }
 
 bool TOrviExcelXlsxHelper::IsSheetViewLock(int ASheetIndex, int &ARow, int &ACol)
 {
-    if (ASheetIndex < 0 || ASheetIndex >= SheetCount())
-        throw EListError(ASheetIndex);
-    const plat::TXlsPane &pane = FXLSReadWrite->Sheets[std::size_t(ASheetIndex)].Pane;
+    const plat::TXlsPane &pane = SheetAt(ASheetIndex).Pane;
     if (pane.Kind != plat::TXlsPaneKind::Frozen && pane.Kind != plat::TXlsPaneKind::FrozenSplit) {
         ARow = ACol = -1;
         return false;
