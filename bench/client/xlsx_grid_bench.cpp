@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -61,7 +62,7 @@ std::unique_ptr<TOrviDataGrid> XlsxBenchGrid(int AStyles)
             else if (n % 10 < 9)
                 cell.SetAsString(QStringLiteral("t%1").arg(n % 20000));
             else
-                cell.SetFormula(grid->GetCellRefName(col == 1 ? 2 : col - 1, row) + QStringLiteral("*2"));
+                cell.SetFormula(grid->GetCellRefName(col > 4 ? col - 4 : col + 1, row) + QStringLiteral("*2"));
             cell.SetStyle(*styles[std::size_t(n % AStyles)]);
         }
     for (int i = 0; i < 50; ++i)
@@ -92,8 +93,10 @@ qint64 XlsxResidentKiB(const char *AField)
     return 0;
 }
 
+// Freed memory goes back to the system first, so that the peak counts what the load itself holds.
 void XlsxResetPeak()
 {
+    malloc_trim(0);
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     if (reset.open(QIODevice::WriteOnly))
         reset.write("5");

@@ -15,6 +15,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QSaveFile>
 #include <QtGui/QImageReader>
 
@@ -23,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace OrviXlsxGridExport {
 
@@ -95,6 +97,45 @@ void SavePictureFile(const QString &AFileName, const QByteArray &ABytes)
         throw Exception(QStringLiteral("%1: %2").arg(AFileName, file.errorString()));
 }
 
+std::size_t FormatHash(const plat::TXlsFormat &AFormat)
+{
+    std::size_t seed = qHashMulti(0, AFormat.NumberFormat, AFormat.FontName, AFormat.FontSize, AFormat.Bold,
+                                  AFormat.Italic, AFormat.Underline, AFormat.StrikeOut, AFormat.FontColor,
+                                  AFormat.FillColor, int(AFormat.HorzAlign), int(AFormat.VertAlign), AFormat.WrapText,
+                                  AFormat.ShrinkToFit);
+    for (std::size_t side = 0; side < 4; ++side)
+        seed = qHashMulti(seed, AFormat.BorderStyle[side], AFormat.BorderColor[side]);
+    return qHashMulti(seed, int(AFormat.Diagonal), AFormat.DiagonalStyle, AFormat.DiagonalColor);
+}
+
+// The book's formats behind a hash index, so that finding an equal one
+// costs the same however many there are; equal formats share one index.
+class TBookFormats
+{
+public:
+    explicit TBookFormats(plat::TXlsBook &ABook) : FBook(ABook)
+    {
+        for (std::size_t i = 0; i < ABook.Formats.size(); ++i)
+            FIndex.emplace(FormatHash(ABook.Formats[i]), int(i));
+    }
+
+    int Add(const plat::TXlsFormat &AFormat)
+    {
+        const std::size_t hash = FormatHash(AFormat);
+        const auto [first, last] = FIndex.equal_range(hash);
+        for (auto entry = first; entry != last; ++entry)
+            if (FBook.Formats[std::size_t(entry->second)] == AFormat)
+                return entry->second;
+        FBook.Formats.push_back(AFormat);
+        FIndex.emplace(hash, int(FBook.Formats.size()) - 1);
+        return int(FBook.Formats.size()) - 1;
+    }
+
+private:
+    plat::TXlsBook &FBook;
+    std::unordered_multimap<std::size_t, int> FIndex;
+};
+
 struct TExportOptions
 {
     bool ExportHiddenRow;
@@ -113,7 +154,7 @@ class TOrviXlsxGridExport
 public:
     TOrviXlsxGridExport(plat::TXlsBook &ABook, TGxCustomGrid &AGrid, const QRect &ARange, QPoint ADest,
                         const TExportOptions &AOptions)
-        : FBook(ABook), FGrid(AGrid), FRange(ARange), FDest(ADest), FOptions(AOptions)
+        : FBook(ABook), FGrid(AGrid), FRange(ARange), FDest(ADest), FOptions(AOptions), FBookFormats(ABook)
     {
     }
 
@@ -155,6 +196,7 @@ private:
     std::vector<int> FRowMap; // per range row: its sheet row, −1 when left out
     std::map<QPoint, QRect, bool (*)(const QPoint &, const QPoint &)> FMerged{
         [](const QPoint &A, const QPoint &B) { return std::pair(A.y(), A.x()) < std::pair(B.y(), B.x()); }};
+    TBookFormats FBookFormats;
     std::map<std::tuple<const void *, int, qint64, bool>, int> FFormats;
     int FCellPictures = 0;
 };
@@ -444,7 +486,7 @@ int TOrviXlsxGridExport::FormatOf(const TGxGridStyle &AStyle, std::optional<TCol
         format.FontColor = kLinkColor;
         format.Underline = true;
     }
-    return FFormats[key] = FBook.AddFormat(format);
+    return FFormats[key] = FBookFormats.Add(format);
 }
 
 } // namespace OrviXlsxGridExport

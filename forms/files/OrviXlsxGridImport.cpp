@@ -87,7 +87,7 @@ public:
 private:
     void ApplyFormat(int AFormat, TGxGridStyle &AStyle);
     void ReadRows(const plat::TXlsSheet &ASheet);
-    void ReadColumns(const plat::TXlsSheet &ASheet);
+    void ReadColumns(const plat::TXlsSheet &ASheet, int ALastCol);
     // Every cell at its place moved by AOffset; answers the cells written.
     std::vector<TGxCell *> ReadCells(const plat::TXlsSheet &ASheet, QPoint AOffset, TFormulaCells AFormulas);
     void ReadMerges(const plat::TXlsSheet &ASheet, QPoint AOffset);
@@ -115,11 +115,12 @@ void TOrviXlsxGridImport::ApplyFormat(int AFormat, TGxGridStyle &AStyle)
 void TOrviXlsxGridImport::Read(const plat::TXlsSheet &ASheet)
 {
     {
+        const int lastCol = ASheet.LastCol();
         TGxGridReadBracket bracket(FGrid);
-        Grow(FGrid, FDest.x() + ASheet.LastCol(), FDest.y() + ASheet.LastRow());
+        Grow(FGrid, FDest.x() + lastCol, FDest.y() + ASheet.LastRow());
         FGrid.SetDefaultColWidth(ASheet.DefaultColWidth);
         ReadRows(ASheet);
-        ReadColumns(ASheet);
+        ReadColumns(ASheet, lastCol);
         ReadCells(ASheet, FDest, TFormulaCells::AsFormulas);
         ReadMerges(ASheet, FDest);
         ReadPane(ASheet);
@@ -133,11 +134,14 @@ void TOrviXlsxGridImport::Paste(const plat::TXlsSheet &ASheet)
 {
     if (ASheet.Cells.empty())
         return;
-    int firstCol = ASheet.LastCol();
-    for (const auto &[position, cell] : ASheet.Cells)
+    int firstCol = ASheet.Cells.begin()->first.second;
+    int lastCol = firstCol;
+    for (const auto &[position, cell] : ASheet.Cells) {
         firstCol = std::min(firstCol, position.second);
+        lastCol = std::max(lastCol, position.second);
+    }
     const QPoint first(firstCol, ASheet.Cells.begin()->first.first);
-    const QRect block(FDest, QPoint(ASheet.LastCol(), ASheet.LastRow()) - first + FDest);
+    const QRect block(FDest, QPoint(lastCol, ASheet.LastRow()) - first + FDest);
     std::vector<TGxCell *> written;
     {
         TGxGridReadBracket bracket(FGrid);
@@ -176,9 +180,9 @@ void TOrviXlsxGridImport::ReadRows(const plat::TXlsSheet &ASheet)
     }
 }
 
-void TOrviXlsxGridImport::ReadColumns(const plat::TXlsSheet &ASheet)
+void TOrviXlsxGridImport::ReadColumns(const plat::TXlsSheet &ASheet, int ALastCol)
 {
-    for (int col = 0; col <= ASheet.LastCol(); ++col) {
+    for (int col = 0; col <= ALastCol; ++col) {
         const int gridCol = FDest.x() + col;
         const bool hidden = ASheet.HiddenCols.count(col) > 0;
         FGrid.SetColWidths(gridCol, ASheet.ColWidth(col));
