@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <unordered_set>
 
 namespace OrviXlsxGridImport {
 
@@ -90,6 +91,7 @@ private:
     void ReadColumns(const plat::TXlsSheet &ASheet, int ALastCol);
     // Every cell at its place moved by AOffset; answers the cells written.
     std::vector<TGxCell *> ReadCells(const plat::TXlsSheet &ASheet, QPoint AOffset, TFormulaCells AFormulas);
+    void AssignFormulas(const std::vector<std::pair<TGxCell *, const plat::TXlsCell *>> &AFormulas, QPoint AOffset);
     void ReadMerges(const plat::TXlsSheet &ASheet, QPoint AOffset);
     void ReadPane(const plat::TXlsSheet &ASheet);
     void ReadPictures(const plat::TXlsSheet &ASheet);
@@ -218,13 +220,36 @@ std::vector<TGxCell *> TOrviXlsxGridImport::ReadCells(const plat::TXlsSheet &ASh
         default: cell.SetAsString(ShownText(source)); break;
         }
     }
-    for (const auto &[cell, source] : formulas) {
-        // Written for the sheet's cell, whose A1 is the grid's first client cell.
+    AssignFormulas(formulas, AOffset);
+    return written;
+}
+
+// Each formula was written for its sheet cell, whose A1 is the grid's first
+// client cell. Formulas that reach themselves through a chain of references
+// keep their cached results as plain values: the grid calculates no cycles.
+void TOrviXlsxGridImport::AssignFormulas(const std::vector<std::pair<TGxCell *, const plat::TXlsCell *>> &AFormulas,
+                                         QPoint AOffset)
+{
+    std::vector<const TGxValue *> values;
+    for (const auto &[cell, source] : AFormulas) {
         cell->AssignFormula(source->Formula, cell->GetCol() - AOffset.x() + FGrid.FixedColCount(),
                             cell->GetRow() - AOffset.y() + FGrid.FixedRowCount(), false);
         StoreFormulaResult(*cell, *source);
+        values.push_back(cell);
     }
-    return written;
+    const std::vector<const TGxValue *> circular = TGxValue::CircularValues(values);
+    const std::unordered_set<const TGxValue *> onChain(circular.begin(), circular.end());
+    for (const auto &[cell, source] : AFormulas) {
+        if (!onChain.contains(cell))
+            continue;
+        cell->Clear();
+        if (source->Kind == plat::TXlsCellKind::FormulaFloat)
+            cell->SetAsFloat(source->Value);
+        else if (source->Kind == plat::TXlsCellKind::FormulaBool)
+            cell->SetAsBoolean(source->Bool);
+        else if (source->Kind == plat::TXlsCellKind::FormulaString)
+            cell->SetAsString(source->Text);
+    }
 }
 
 // Areas outside the grid's rows and columns are cut to them.

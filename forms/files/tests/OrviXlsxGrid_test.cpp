@@ -349,6 +349,32 @@ TEST_F(TOrviXlsxGridTest, an_export_read_back_moves_by_the_fixed_row_and_column)
     EXPECT_EQ(back.RowCount(), 4);
 }
 
+TEST_F(TOrviXlsxGridTest, formulas_on_a_cycle_keep_their_cached_results_as_values)
+{
+    TOrviExcelXlsxHelper helper;
+    plat::TXlsSheet &sheet = helper.Book().AddSheet(QStringLiteral("S"));
+    const auto formula = [&](int ACol, const QString &AText, double AValue) {
+        plat::TXlsCell &cell = sheet.Cell(0, ACol);
+        cell.Kind = plat::TXlsCellKind::FormulaFloat;
+        cell.Formula = AText;
+        cell.Value = AValue;
+    };
+    formula(0, QStringLiteral("B1+1"), 4);
+    formula(1, QStringLiteral("A1+1"), 5);
+    formula(2, QStringLiteral("D1*2"), 6);
+    sheet.Cell(0, 3).Kind = plat::TXlsCellKind::Float;
+    sheet.Cell(0, 3).Value = 3;
+
+    helper.ReadSheet(Grid, 0, -1, -1);
+
+    EXPECT_FALSE(Grid.GetCells(1, 1).IsFormula());
+    EXPECT_EQ(Grid.GetCells(1, 1).GetAsFloat(), 4);
+    EXPECT_FALSE(Grid.GetCells(2, 1).IsFormula());
+    EXPECT_EQ(Grid.GetCells(2, 1).GetAsFloat(), 5);
+    EXPECT_TRUE(Grid.GetCells(3, 1).IsFormula());
+    EXPECT_EQ(Grid.GetCells(3, 1).GetText(), "6");
+}
+
 TEST_F(TOrviXlsxGridTest, a_pasted_block_is_selected_notified_and_handed_to_after_paste)
 {
     TOrviExcelXlsxHelper helper;
