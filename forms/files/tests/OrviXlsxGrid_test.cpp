@@ -426,14 +426,17 @@ TEST_F(TOrviXlsxGridTest, a_form_grid_saves_xlsx_through_the_bridge_and_keeps_th
     EXPECT_EQ(quilltest::ReadFileBytes(Folder + QStringLiteral("a.xlsx")), saved);
 }
 
-TEST_F(TOrviXlsxGridTest, the_interface_reaches_the_same_export_and_import)
+TEST_F(TOrviXlsxGridTest, the_interface_reaches_the_same_export_stream_and_import)
 {
     Grid.GetCells(1, 1).SetAsString(QStringLiteral("i"));
     const IVnGridExcelHelperPtr helper = TOrviExcelXlsxHelper::CreateIntf();
     helper->ExportGrid(QStringLiteral("S"), Grid, false);
-    helper->SaveToFile(File());
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    helper->SaveToStream(stream);
+    stream.seek(0);
     const IVnGridExcelHelperPtr loaded = TOrviExcelXlsxHelper::CreateIntf();
-    loaded->LoadFromFile(File());
+    loaded->LoadFromStream(stream);
     TOrviDataGrid back;
     int count = 0;
     QString name;
