@@ -1,6 +1,7 @@
 #include "ClientRegistration.h"
 
 #include "LogicRegistration.h"
+#include "OrviExcelXlsxHelper.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
 
@@ -15,6 +16,7 @@ void RegisterClientLibrary()
     RegisterLogic();
     RegisterChartSeriesClasses();
     RegisterSheetInfoKinds();
+    RegisterOrviExcelXlsxHelper();
     ClientRegistrationModule::Registered = true;
 }
 

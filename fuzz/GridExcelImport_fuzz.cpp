@@ -11,6 +11,7 @@
 #include "VnGridExcelHelper.h"
 
 #include "FuzzApplication.h"
+#include "FuzzGrid.h"
 
 #include <QtCore/QBuffer>
 
@@ -30,17 +31,6 @@ void LoadInput(IVnGridExcelHelper &AHelper, const QByteArray &AInput)
     }
 }
 
-void ReadInto(const std::function<void(TVornDataGrid &)> &ARead)
-{
-    TVornDataGrid grid;
-    grid.SetColCount(4);
-    grid.SetRowCount(4);
-    try {
-        ARead(grid);
-    } catch (const Exception &) {
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
@@ -56,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
     int sheets = 0;
     helper->GetSheetCount(sheets);
     for (int i = 0; i < sheets; ++i) {
-        ReadInto([&](TVornDataGrid &AGrid) { helper->ImportSheetToGrid(AGrid, i, 1, 1); });
-        ReadInto([&](TVornDataGrid &AGrid) { helper->ReadSheetToGrid(AGrid, i, -1, -1); });
+        FuzzReadIntoGrid<TVornDataGrid>([&](TVornDataGrid &AGrid) { helper->ImportSheetToGrid(AGrid, i, 1, 1); });
+        FuzzReadIntoGrid<TVornDataGrid>([&](TVornDataGrid &AGrid) { helper->ReadSheetToGrid(AGrid, i, -1, -1); });
     }
     return 0;
 }

@@ -2,7 +2,12 @@
 
 #include "CompoundFile.h"
 #include "Exception.h"
+#include "GxCustomGrid.h"
+#include "GxImageRecord.h"
+#include "GxIntfPtr.h"
 #include "GxNumberFormatMask.h"
+#include "OrviDataGrid.h"
+#include "OrviExcelParams.h"
 #include "OrviExcelXlsqHelper.h"
 #include "OrviXlsBookAdapter.h"
 #include "VnWorkbook.h"
@@ -10,15 +15,17 @@
 #include "XlsxReader.h"
 #include "XlsxWriter.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
-
 #include <QtCore/QIODevice>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
+#include <QtGui/QImageReader>
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 namespace OrviExcelXlsxHelper {
 
@@ -128,6 +135,37 @@ TOrviGraphicClass TOrviExcelXlsxHelper::GetGraphicClass(QIODevice *AStream)
     return second == 0 || second == 1 ? TOrviGraphicClass::Icon : TOrviGraphicClass::None;
 }
 
+std::unique_ptr<TGxGraphic> TOrviExcelXlsxHelper::LoadGraphic(const QByteArray &ABytes)
+{
+    using namespace OrviExcelXlsxHelper;
+    static const std::map<TOrviGraphicClass, TGxImageKind> kinds{{TOrviGraphicClass::Bitmap, ikBitmap},
+                                                                 {TOrviGraphicClass::Png, ikPng},
+                                                                 {TOrviGraphicClass::Jpeg, ikJpeg},
+                                                                 {TOrviGraphicClass::Tiff, ikPng},
+                                                                 {TOrviGraphicClass::Icon, ikIcon}};
+    if (ABytes.isEmpty())
+        RaisePicError(QStringLiteral("图片流大小为0，请检查!"));
+    QBuffer buffer;
+    buffer.setData(ABytes);
+    buffer.open(QIODevice::ReadOnly);
+    const TOrviGraphicClass graphicClass = GetGraphicClass(&buffer);
+    if (graphicClass == TOrviGraphicClass::Metafile)
+        return nullptr;
+    const auto kind = kinds.find(graphicClass);
+    if (kind == kinds.end())
+        RaisePicError(QStringLiteral("图片类型无法识别，请检查!"));
+    QImageReader::setAllocationLimit(TGxImageRecord::AllocationLimitMB);
+    QImageReader reader(&buffer);
+    auto graphic = std::make_unique<TGxGraphic>();
+    graphic->Kind = kind->second;
+    if (!reader.read(&graphic->Image))
+        RaisePicError(reader.errorString());
+    // A TIFF is kept as its image, written as PNG.
+    if (graphicClass != TOrviGraphicClass::Tiff)
+        graphic->FileData = ABytes;
+    return graphic;
+}
+
 TOrviExcelXlsxHelper::TOrviExcelXlsxHelper() : FXLSReadWrite(std::make_unique<plat::TXlsBook>())
 {
 }
@@ -144,26 +182,49 @@ int TOrviExcelXlsxHelper::ActiveSheetIndex() const
     return FXLSReadWrite->ActiveTab;
 }
 
-int TOrviExcelXlsxHelper::GetSheetCount(int &ACount) const
+IVnGridExcelHelperPtr TOrviExcelXlsxHelper::CreateIntf()
+{
+    return IVnGridExcelHelperPtr(new TOrviExcelXlsxHelper);
+}
+
+int TOrviExcelXlsxHelper::_Release()
+{
+    const int count = --FRefCount;
+    if (count == 0)
+        delete this;
+    return count;
+}
+
+std::int32_t TOrviExcelXlsxHelper::QueryInterface(const std::type_info &AIID, void **AObj)
+{
+    *AObj = nullptr;
+    if (AIID != typeid(IVnGridExcelHelper))
+        return GxE_NOINTERFACE;
+    *AObj = static_cast<IVnGridExcelHelper *>(this);
+    _AddRef();
+    return GxS_OK;
+}
+
+std::int32_t TOrviExcelXlsxHelper::GetSheetCount(int &ACount)
 {
     ACount = SheetCount();
-    return 0;
+    return GxS_OK;
 }
 
-int TOrviExcelXlsxHelper::GetSheetName(int AIndex, QString &AName) const
+std::int32_t TOrviExcelXlsxHelper::GetSheetName(int AIndex, QString &AName)
 {
     if (AIndex < 0 || AIndex >= SheetCount())
-        return 1;
+        return GxE_INVALIDARG;
     AName = FXLSReadWrite->Sheets[std::size_t(AIndex)].Name;
-    return 0;
+    return GxS_OK;
 }
 
-int TOrviExcelXlsxHelper::IndexOfSheet(const QString &AName) const
+int TOrviExcelXlsxHelper::IndexOfSheet(const QString &AName)
 {
     return FXLSReadWrite->IndexOfSheet(AName);
 }
 
-void TOrviExcelXlsxHelper::SaveToFile(const QString &AFileName) const
+void TOrviExcelXlsxHelper::SaveToFile(const QString &AFileName)
 {
     const QString extension = QFileInfo(AFileName).suffix().toLower();
     if (extension == QStringLiteral("xls") || extension == QStringLiteral("xlm")) {
@@ -202,6 +263,24 @@ void TOrviExcelXlsxHelper::LoadFromFile(const QString &AFileName)
         LoadFromStream(xlsq.Bytes());
 }
 
+void TOrviExcelXlsxHelper::SaveToStream(QIODevice &AStream)
+{
+    if (FXLSReadWrite->Format == plat::TXlsFileFormat::Excel97) {
+        TVnWorkbook workbook;
+        XlsBookToVnWorkbook(*FXLSReadWrite, workbook);
+        workbook.SaveToStream(AStream);
+    } else if (AStream.write(SaveToXlsxBytes()) < 0) {
+        throw Exception(AStream.errorString());
+    }
+}
+
+void TOrviExcelXlsxHelper::LoadFromStream(QIODevice &AStream)
+{
+    if (AStream.size() - AStream.pos() > MaxFileSize)
+        throw Exception(QStringLiteral("Excel文件无效或已损坏"));
+    LoadFromStream(AStream.readAll());
+}
+
 void TOrviExcelXlsxHelper::LoadFromStream(const QByteArray &ABytes)
 {
     static const QByteArray compoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -238,4 +317,96 @@ void TOrviExcelXlsxHelper::MoveDate1904()
             if (number && cell.Format >= 0 && std::size_t(cell.Format) < dated.size() && dated[std::size_t(cell.Format)])
                 cell.Value += 1462;
         }
+}
+
+void TOrviExcelXlsxHelper::AddSheet(const QString &AName, TGxCustomGrid &AGrid, bool AShowGridLines)
+{
+    AddSheet(AName, AGrid, AGrid.GetClientRange(), 0, 0, QString(), QString(), AShowGridLines, NoColor, NoColor);
+}
+
+void TOrviExcelXlsxHelper::ReadSheet(TGxCustomGrid &AGrid, const QString &ASheetName)
+{
+    if (const int index = IndexOfSheet(ASheetName); index >= 0)
+        ReadSheet(AGrid, index, -1, -1);
+}
+
+void TOrviExcelXlsxHelper::ExportGridToSheet(const QString &ASheetName, TGxCustomGrid &AGrid, const QRect &ARange,
+                                             int ADestCol, int ADestRow, bool ABorderAll, TColor AFixedColColor,
+                                             TColor AFixedRowColor)
+{
+    AddSheet(ASheetName, AGrid, ARange, ADestCol, ADestRow, QString(), QString(), ABorderAll, AFixedColColor,
+             AFixedRowColor);
+}
+
+void TOrviExcelXlsxHelper::ExportGrid(const QString &ASheetName, TGxCustomGrid &AGrid, bool ABorderAll)
+{
+    AddSheet(ASheetName, AGrid, ABorderAll);
+}
+
+void TOrviExcelXlsxHelper::ReadSheetToGrid(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
+{
+    ReadSheet(AGrid, ASheetIndex, ADestRow, ADestCol);
+}
+
+bool TOrviExcelXlsxHelper::GetFrozenPanes(int ASheetIndex, int &ARowIndex, int &AColIndex)
+{
+    return IsSheetViewLock(ASheetIndex, ARowIndex, AColIndex);
+}
+
+void TOrviExcelXlsxHelper::ImportSheetToGrid(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
+{
+    CopySheet(AGrid, ASheetIndex, ADestRow, ADestCol);
+}
+
+void TOrviExcelXlsxHelper::ReadSheetByName(TGxCustomGrid &AGrid, const QString &ASheetName)
+{
+    ReadSheet(AGrid, ASheetName);
+}
+
+void TOrviExcelXlsxHelper::SaveSheetToXlsx(TGxCustomGrid &AGrid, const QString &ASheetName, const QString &AFileName,
+                                           const QString &APicFolder, const QString &APicFolderCaption)
+{
+    const QRect whole(0, 0, AGrid.ColCount(), AGrid.RowCount());
+    SaveSheetToXlsx(AGrid, whole, ASheetName, AFileName, APicFolder, APicFolderCaption);
+}
+
+void TOrviExcelXlsxHelper::SaveSheetToXlsx(TGxCustomGrid &AGrid, const QRect &ARange, const QString &ASheetName,
+                                           const QString &AFileName, const QString &APicFolder,
+                                           const QString &APicFolderCaption)
+{
+    TOrviExcelXlsxHelper helper;
+    helper.AddSheet(ASheetName, AGrid, ARange, 0, 0, APicFolder, APicFolderCaption, false, NoColor, NoColor);
+    helper.SaveToFile(AFileName);
+}
+
+void TOrviExcelXlsxHelper::SaveSheetToXlsx(TGxCustomGrid &AGrid, const QString &ASheetName, const QString &AFileName,
+                                           IOrviExportExcelContentParams *AParams)
+{
+    const QRect whole(0, 0, AGrid.ColCount(), AGrid.RowCount());
+    SaveSheetToXlsx(AGrid, whole, ASheetName, AFileName, AParams);
+}
+
+void TOrviExcelXlsxHelper::SaveSheetToXlsx(TGxCustomGrid &AGrid, const QRect &ARange, const QString &ASheetName,
+                                           const QString &AFileName, IOrviExportExcelContentParams *AParams)
+{
+    QString folder;
+    QString caption;
+    if (AParams && AParams->GetIsExportImageFile())
+        AParams->GetExportImagePath(AFileName, folder, caption);
+    SaveSheetToXlsx(AGrid, ARange, ASheetName, AFileName, folder, caption);
+}
+
+void TOrviExcelXlsxHelper::LoadSheet(TGxCustomGrid &AGrid, const QString &AFileName, int ASheetIndex)
+{
+    TOrviExcelXlsxHelper helper;
+    helper.LoadFromFile(AFileName);
+    helper.ReadSheet(AGrid, ASheetIndex, -1, -1);
+}
+
+void RegisterOrviExcelXlsxHelper()
+{
+    SetOrviSaveSheetToXlsx([](TGxCustomGrid &AGrid, const QString &ASheetName, const QString &AFileName,
+                              IOrviExportExcelContentParams *AParams) {
+        TOrviExcelXlsxHelper::SaveSheetToXlsx(AGrid, ASheetName, AFileName, AParams);
+    });
 }

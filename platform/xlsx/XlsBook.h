@@ -123,6 +123,8 @@ struct TXlsSheet
     int SelectionCol = 0;
     bool Protected = false;
     std::vector<TXlsPicture> Pictures;
+    // Link targets of cells by (row, column); the cell's text is the link's text.
+    std::map<std::pair<int, int>, QString> Links;
 
     TXlsCell &Cell(int ARow, int ACol) { return Cells[{ARow, ACol}]; }
     const TXlsCell *FindCell(int ARow, int ACol) const;

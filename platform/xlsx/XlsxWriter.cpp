@@ -263,6 +263,15 @@ void WriteCell(lxw_worksheet *ASheet, int ARow, int ACol, const TXlsCell &ACell,
     }
 }
 
+// The library takes the target itself ("file:///folder/b0_0.PNG" stays a
+// file link, spaces escaped) with the cell's text shown.
+void WriteLink(lxw_worksheet *ASheet, int ARow, int ACol, const QString &AUrl, const TXlsCell &ACell,
+               lxw_format *AFormat)
+{
+    Check(worksheet_write_url_opt(ASheet, lxw_row_t(ARow), lxw_col_t(ACol), AUrl.toUtf8().constData(), AFormat,
+                                  PackageText(ACell.Text).constData(), nullptr));
+}
+
 void WriteRowsAndCols(lxw_worksheet *ASheet, const TXlsSheet &AModel, TFormats &AFormats)
 {
     worksheet_set_default_row(ASheet, AModel.DefaultRowHeight * 0.75, LXW_FALSE);
@@ -351,8 +360,13 @@ void WritePictures(lxw_worksheet *ASheet, const TXlsSheet &AModel)
 void WriteSheet(lxw_worksheet *ASheet, const TXlsSheet &AModel, TFormats &AFormats)
 {
     WriteRowsAndCols(ASheet, AModel, AFormats);
-    for (const auto &[position, cell] : AModel.Cells)
-        WriteCell(ASheet, position.first, position.second, cell, AFormats.Get(cell.Format));
+    for (const auto &[position, cell] : AModel.Cells) {
+        const auto link = AModel.Links.find(position);
+        if (link == AModel.Links.end())
+            WriteCell(ASheet, position.first, position.second, cell, AFormats.Get(cell.Format));
+        else
+            WriteLink(ASheet, position.first, position.second, link->second, cell, AFormats.Get(cell.Format));
+    }
     for (const TXlsRange &range : AModel.Merges)
         Check(worksheet_merge_range(ASheet, lxw_row_t(range.FirstRow), lxw_col_t(range.FirstCol),
                                     lxw_row_t(range.LastRow), lxw_col_t(range.LastCol), nullptr, nullptr));

@@ -23,19 +23,6 @@ const char *FileFormat(TGxImageKind AKind)
     }
 }
 
-QByteArray SavedBytes(const TGxGraphic &AImage)
-{
-    if (!AImage.FileData.isEmpty())
-        return AImage.FileData;
-    const char *format = FileFormat(AImage.Kind);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format && !AImage.Image.isNull())
-        QImageWriter(&buffer, format).write(AImage.Image);
-    return bytes;
-}
-
 struct TGxImageFileKind
 {
     const char *Format;
@@ -68,6 +55,19 @@ QImage DecodeGraphicData(const QByteArray &AData, const char *AFormat, QByteArra
 }
 
 } // namespace
+
+QByteArray GxGraphicFileBytes(const TGxGraphic &AImage)
+{
+    if (!AImage.FileData.isEmpty())
+        return AImage.FileData;
+    const char *format = FileFormat(AImage.Kind);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format && !AImage.Image.isNull())
+        QImageWriter(&buffer, format).write(AImage.Image);
+    return bytes;
+}
 
 std::unique_ptr<TGxGraphic> GxLoadGraphicFromFile(const QString &AFileName)
 {
@@ -105,7 +105,7 @@ void TGxImageRecord::Save(TGxWriter &AWriter)
 
 void TGxImageRecord::SetImage(const QString &AKey, const TGxGraphic *AImage)
 {
-    const QByteArray picture = AImage ? SavedBytes(*AImage) : QByteArray();
+    const QByteArray picture = AImage ? GxGraphicFileBytes(*AImage) : QByteArray();
     const QByteArray key(reinterpret_cast<const char *>(AKey.utf16()), AKey.size() * 2);
     const int n = int(std::min<qsizetype>(AKey.size(), 0xFFFF));
     Resize(4 + n + int(picture.size()));

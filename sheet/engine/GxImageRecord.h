@@ -27,6 +27,9 @@ struct TGxGraphic
 // the records' allocation limit and keep their file bytes. Raises EReadError
 // for a file that cannot be read or holds no picture of these kinds.
 std::unique_ptr<TGxGraphic> GxLoadGraphicFromFile(const QString &AFileName);
+// The picture as a file: its own bytes, else its image encoded in the
+// kind's format; empty for a metafile without bytes or no image.
+QByteArray GxGraphicFileBytes(const TGxGraphic &AImage);
 
 class TGxImageRecord : public TGxDataRecord
 {

@@ -265,3 +265,24 @@ TEST(TXlsxWriter, texts_and_boolean_results_read_back_as_written)
     EXPECT_EQ(read.FindCell(3, 0)->Kind, TXlsCellKind::FormulaBool);
     EXPECT_TRUE(read.FindCell(3, 0)->Bool);
 }
+
+TEST(TXlsxWriter, a_linked_cell_keeps_its_text_and_its_file_target)
+{
+    const QString folder = quilltest::MakeTempDir(QStringLiteral("xlsxlink"));
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet(QStringLiteral("S"));
+    sheet.Cell(1, 2) = Text(QStringLiteral("图片:b0_0.PNG"));
+    sheet.Links[{1, 2}] = QStringLiteral("file:///tmp/pictures/b0_0.PNG");
+
+    TXlsxWriter::Save(book, folder + QStringLiteral("link.xlsx"));
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/grid_bridge.py"), QStringLiteral("dump"),
+                  folder + QStringLiteral("link.xlsx")});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QJsonObject cell =
+        QJsonDocument::fromJson(python.readAllStandardOutput()).object()[QStringLiteral("cells")][QStringLiteral("C2")].toObject();
+    EXPECT_EQ(cell["value"].toString(), QStringLiteral("图片:b0_0.PNG"));
+    EXPECT_EQ(cell["link"].toString(), QStringLiteral("file:///tmp/pictures/b0_0.PNG"));
+}
