@@ -76,12 +76,19 @@ void TOrviBtnDefine::RegisterClass(IClassInfoRegister *AInfo)
 
 QString TOrviBtnDefine::PrivilegeName() const
 {
-    return FPrivilege ? FPrivilege->PrivilegeType : FPrivilegeName;
+    const TOrviTemplatePrivilege *privilege = Privilege();
+    return privilege ? privilege->PrivilegeType : FPrivilegeName;
 }
 
-void TOrviBtnDefine::SetPrivilege(TOrviTemplatePrivilege *APrivilege)
+TOrviTemplatePrivilege *TOrviBtnDefine::Privilege() const
 {
-    FPrivilege = APrivilege;
+    return FPrivilegeList ? FPrivilegeList->FindByInnerId(FPrivilegeInnerID) : nullptr;
+}
+
+void TOrviBtnDefine::SetPrivilege(const TOrviTemplatePrivilegeList *APrivilegeList, TOrviTemplatePrivilege *APrivilege)
+{
+    FPrivilegeList = APrivilege ? APrivilegeList : nullptr;
+    FPrivilegeInnerID = APrivilege ? APrivilege->InnerID() : 0;
     if (!APrivilege)
         FPrivilegeName.clear();
 }
@@ -117,8 +124,13 @@ void TOrviBtnDefine::ReadKeys(const plat::TJsonNode &AJson, const TOrviTemplateP
     AutoCheck = AJson.GetBoolean(QStringLiteral("autoCheck"));
     Checked = AJson.GetBoolean(QStringLiteral("checked"));
     IsAddToMenu = AJson.GetBoolean(QStringLiteral("isAddToMenu"));
-    if (AJson.ReadString(QStringLiteral("privilegeName"), FPrivilegeName))
-        FPrivilege = APrivilegeList ? APrivilegeList->FindByType(FPrivilegeName) : nullptr;
+    if (!AJson.ReadString(QStringLiteral("privilegeName"), FPrivilegeName))
+        return;
+    TOrviTemplatePrivilege *privilege = APrivilegeList ? APrivilegeList->FindByType(FPrivilegeName) : nullptr;
+    if (privilege)
+        SetPrivilege(APrivilegeList, privilege);
+    else
+        FPrivilegeList = nullptr;
 }
 
 void TOrviToolBarBtnDefine::WriteKeys(plat::TJsonNode &AJson) const

@@ -23,6 +23,8 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+
 class IOrviBizClass;
 class IOrviBizTemplate;
 class TOrviField;
@@ -93,9 +95,10 @@ public:
     // The linked privilege's type, else the stored name.
     QString PrivilegeName() const;
     void SetPrivilegeName(const QString &AValue) { FPrivilegeName = AValue; }
-    TOrviTemplatePrivilege *Privilege() const { return FPrivilege; }
-    // Linking none clears the name too.
-    void SetPrivilege(TOrviTemplatePrivilege *APrivilege);
+    // The linked privilege while its list still holds it, else none.
+    TOrviTemplatePrivilege *Privilege() const;
+    // APrivilege is one of APrivilegeList's; linking none clears the name too.
+    void SetPrivilege(const TOrviTemplatePrivilegeList *APrivilegeList, TOrviTemplatePrivilege *APrivilege);
 
     // Without an object nothing is read.
     void ReadFromJson(const plat::JsonPtr &AEventObjJo, const TOrviTemplatePrivilegeList *APrivilegeList) override;
@@ -106,7 +109,10 @@ protected:
 
 private:
     QString FPrivilegeName;
-    TOrviTemplatePrivilege *FPrivilege = nullptr;
+    // The link is the privilege's inner id in its list, which outlives
+    // edits of the list that free and replace privileges.
+    const TOrviTemplatePrivilegeList *FPrivilegeList = nullptr;
+    std::int64_t FPrivilegeInnerID = 0;
 };
 
 class TOrviToolBarBtnDefine : public TOrviBtnDefine

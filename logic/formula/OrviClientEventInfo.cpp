@@ -2,6 +2,8 @@
 
 #include "OrviClientEventHandler.h"
 
+#include <QtCore/QStringList>
+
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
@@ -21,24 +23,27 @@ QString DataSrcHelp(const QString &AFirst, const QString &ASecond)
     return AFirst + LineBreak + ASecond + LineBreak + DataInterchangeHelp();
 }
 
+// A call-centre event's help: what raises it, then its parameters a line each.
+QString ParamsHelp(const QString &AHeading, const QStringList &AParamLines)
+{
+    return AHeading + LineBreak + LineBreak + QStringLiteral("事件参数: ") + LineBreak + AParamLines.join(LineBreak);
+}
+
 QString AgentStateHelp()
 {
-    return QStringLiteral("座席状态改变事件: 当座席状态发生变会时会触发此事件") + LineBreak + LineBreak +
-           QStringLiteral("事件参数: ") + LineBreak +
-           QStringLiteral("  [%1]:整数类型，表示座席状态。可以通过[%2]进行匹配")
-               .arg(QStringLiteral("座席状态"), QStringLiteral("座席状态常量"));
+    return ParamsHelp(QStringLiteral("座席状态改变事件: 当座席状态发生变会时会触发此事件"),
+                      {QStringLiteral("  [%1]:整数类型，表示座席状态。可以通过[%2]进行匹配")
+                           .arg(QStringLiteral("座席状态"), QStringLiteral("座席状态常量"))});
 }
 
 QString OperateResultHelp()
 {
-    return QStringLiteral("通讯操作结果通知事件: 当通讯操作返回时会触发此事件") + LineBreak + LineBreak +
-           QStringLiteral("事件参数: ") + LineBreak +
-           QStringLiteral("  [%1]:整数类型，表示操作类型。可以通过 [%2] 进行匹配")
-               .arg(QStringLiteral("操作类型"), QStringLiteral("通讯操作类型常量")) +
-           LineBreak + QStringLiteral("  [%1]:整数类型，表示操作返回值, 0表示成功。").arg(QStringLiteral("返回值")) +
-           LineBreak +
-           QStringLiteral("  [%1]:文本类型，描述了错误信息，当 [%2] 为非0时,此值才有意义。")
-               .arg(QStringLiteral("错误信息"), QStringLiteral("返回值"));
+    return ParamsHelp(QStringLiteral("通讯操作结果通知事件: 当通讯操作返回时会触发此事件"),
+                      {QStringLiteral("  [%1]:整数类型，表示操作类型。可以通过 [%2] 进行匹配")
+                           .arg(QStringLiteral("操作类型"), QStringLiteral("通讯操作类型常量")),
+                       QStringLiteral("  [%1]:整数类型，表示操作返回值, 0表示成功。").arg(QStringLiteral("返回值")),
+                       QStringLiteral("  [%1]:文本类型，描述了错误信息，当 [%2] 为非0时,此值才有意义。")
+                           .arg(QStringLiteral("错误信息"), QStringLiteral("返回值"))});
 }
 
 } // namespace

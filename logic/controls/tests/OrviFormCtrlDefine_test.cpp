@@ -90,8 +90,21 @@ TEST_F(TFormCtrlDefineTest, a_privilege_name_links_a_known_privilege_and_keeps_a
     ASSERT_TRUE(known.Privilege());
     EXPECT_EQ(known.Privilege()->Caption, "审核人");
     EXPECT_EQ(known.PrivilegeName(), "auditor");
-    known.SetPrivilege(nullptr);
+    known.SetPrivilege(&privileges, nullptr);
     EXPECT_EQ(known.PrivilegeName(), "");
+}
+
+TEST_F(TFormCtrlDefineTest, a_linked_privilege_freed_by_its_list_is_no_longer_linked)
+{
+    TOrviTemplatePrivilegeList &privileges = Template.PrivilegeManager();
+    TOrviToolBarBtnDefine button;
+    button.ReadFromJson(Json(R"({"privilegeName":"auditor"})"), &privileges);
+    ASSERT_TRUE(button.Privilege());
+
+    privileges.Remove(button.Privilege());
+
+    EXPECT_EQ(button.Privilege(), nullptr);
+    EXPECT_EQ(button.PrivilegeName(), "auditor");
 }
 
 TEST_F(TFormCtrlDefineTest, a_privilege_name_is_read_only_when_present)

@@ -264,6 +264,11 @@ TEST(TOrviClientEventInfoList, describes_the_agent_state_event_with_its_paramete
     EXPECT_EQ(TOrviClientEventInfoList::Instance().FindEventInfo("onAgentStateChanged")->Des,
               "座席状态改变事件: 当座席状态发生变会时会触发此事件\r\n\r\n事件参数: \r\n"
               "  [座席状态]:整数类型，表示座席状态。可以通过[座席状态常量]进行匹配");
+    EXPECT_EQ(TOrviClientEventInfoList::Instance().FindEventInfo("OnCMCOperateResult")->Des,
+              "通讯操作结果通知事件: 当通讯操作返回时会触发此事件\r\n\r\n事件参数: \r\n"
+              "  [操作类型]:整数类型，表示操作类型。可以通过 [通讯操作类型常量] 进行匹配\r\n"
+              "  [返回值]:整数类型，表示操作返回值, 0表示成功。\r\n"
+              "  [错误信息]:文本类型，描述了错误信息，当 [返回值] 为非0时,此值才有意义。");
     EXPECT_TRUE(TOrviClientEventInfoList::Instance().FindEventInfo("onCloseForm")->Des.endsWith("\r\n"));
 }
 
@@ -296,3 +301,4 @@ TEST(TOrviVoipEventHandler, call_centre_handlers_add_their_parameters_in_order)
         }
     }
 }
+
