@@ -228,6 +228,19 @@ TEST_F(TClientFormulaTest, new_object_names_skip_the_names_handlers_of_that_even
     EXPECT_EQ(index, 1);
 }
 
+TEST_F(TClientFormulaTest, an_empty_formula_numbers_every_kind_of_name_from_1)
+{
+    const TOrviClientFormula empty;
+    int index = 0;
+
+    EXPECT_EQ(empty.GetNewClipboardName(true, index), "formlistClipboardListener_1");
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(empty.GetNewDeviceName(true, index), "formlistDevice_1");
+    EXPECT_EQ(empty.GetNewShortCutName(true, index), "shortCutFormList_1");
+    EXPECT_EQ(empty.GetNewTimerName(false, index), "timerForm_1");
+    EXPECT_EQ(empty.GetNewTimeCaption(true), "定时器1");
+}
+
 TEST_F(TClientFormulaTest, added_control_handlers_get_fresh_names)
 {
     Formula.AddTimerEvent(true);
