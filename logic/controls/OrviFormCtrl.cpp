@@ -6,16 +6,22 @@ void TOrviFieldCtrlProxy::SetProp(const QString &APropName, const TGxFormulaValu
         FRealFieldCtrl->SetProp(APropName, AValue);
 }
 
+TOrviFieldCtrlName TOrviFieldCtrlName::Split(const QString &ACtrlName)
+{
+    const qsizetype point = ACtrlName.indexOf(u'.');
+    if (point < 0)
+        return {ACtrlName, QString()};
+    return {ACtrlName.left(point), ACtrlName.mid(point + 1)};
+}
+
 IOrviFormCtrl *TOrviFieldCtrlManager::FindCtrl(const QString &ACtrlName)
 {
     if (TOrviFieldCtrl *found = FindCtrlObj(ACtrlName))
         return found;
     if (!OnGetFieldCtrlEvent)
         return nullptr;
-    const qsizetype point = ACtrlName.indexOf(u'.');
-    const QString className = point < 0 ? ACtrlName : ACtrlName.left(point);
-    const QString fieldName = point < 0 ? QString() : ACtrlName.mid(point + 1);
-    TOrviFieldCtrl *real = OnGetFieldCtrlEvent(className, fieldName);
+    const TOrviFieldCtrlName name = TOrviFieldCtrlName::Split(ACtrlName);
+    TOrviFieldCtrl *real = OnGetFieldCtrlEvent(name.ClassName, name.FieldName);
     if (!real)
         return nullptr;
     Add(std::make_unique<TOrviFieldCtrlProxy>(real, ACtrlName));

@@ -91,6 +91,16 @@ private:
     QString FName;
 };
 
+// A field control's name "<class>.<field>" split at its first "."; a name
+// without one is all class name.
+struct TOrviFieldCtrlName
+{
+    QString ClassName;
+    QString FieldName;
+
+    static TOrviFieldCtrlName Split(const QString &ACtrlName);
+};
+
 // The field control of a business class name and a field name, or none.
 using TOrviOnGetFieldCtrl = std::function<TOrviFieldCtrl *(const QString &ABizClassName, const QString &AFieldName)>;
 

@@ -3,6 +3,7 @@
 #include "OrviBizClass.h"
 #include "OrviCtrlEventHandler.h"
 #include "OrviCustomScript.h"
+#include "OrviFormCtrl.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviFormulaJson_p.h"
 #include "OrviGraphCodeBlock.h"
@@ -359,12 +360,10 @@ void TOrviClientFormula::MoveEvent(TOrviClientEventHandler *ASrcEvent, TOrviClie
 TOrviFormCtrlDefine *TOrviClientFormula::FindCtrlDefine(const QString &AClassName, const QString &AName)
 {
     if (AClassName == u"orviField") {
-        const qsizetype point = AName.indexOf(u'.');
-        const QString tableName = point < 0 ? AName : AName.left(point);
-        const QString fieldName = point < 0 ? QString() : AName.mid(point + 1);
+        const TOrviFieldCtrlName name = TOrviFieldCtrlName::Split(AName);
         IOrviBizTemplate *bizTemplate = FFieldControlManager->BizTemplate;
-        IOrviBizClass *bizClass = bizTemplate ? bizTemplate->FindBizClassByName(tableName) : nullptr;
-        TOrviField *field = bizClass ? bizClass->FindBasePropDefineByName(fieldName) : nullptr;
+        IOrviBizClass *bizClass = bizTemplate ? bizTemplate->FindBizClassByName(name.ClassName) : nullptr;
+        TOrviField *field = bizClass ? bizClass->FindBasePropDefineByName(name.FieldName) : nullptr;
         return field ? FFieldControlManager->GetDefine(bizClass, field) : nullptr;
     }
     for (const TOrviClientEventHandler *handler : *this)

@@ -1,7 +1,6 @@
 #include "OrviCtrlEventHandler.h"
 
 #include "OrviFormCtrlDefine.h"
-#include "OrviFormulaJson_p.h"
 
 TOrviCtrlEventHandler::TOrviCtrlEventHandler(const QString &AEventName) : TOrviClientEventHandler(AEventName) {}
 
