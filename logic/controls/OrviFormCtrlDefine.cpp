@@ -1,6 +1,7 @@
 #include "OrviFormCtrlDefine.h"
 
 #include "OrviBizClass.h"
+#include "OrviModelExceptions.h"
 #include "OrviPropDefine.h"
 #include "OrviTemplatePrivilege.h"
 
@@ -235,7 +236,14 @@ TOrviFieldControlDefine::TOrviFieldControlDefine(IOrviBizTemplate *ABizTemplate,
                                         AField ? AField->Name() : QString()));
     SetImageIndex(63);
     SetCaption(AField ? AField->Caption() : QString());
+    if (AField)
+        FFieldObserver = TOrviComponentDeleteObserver::BuildObserver(AField, [this](TOrviComponent *) {
+            FField = nullptr;
+            FBizClass = nullptr;
+        });
 }
+
+TOrviFieldControlDefine::~TOrviFieldControlDefine() = default;
 
 void RegisterFormCtrlDefines()
 {

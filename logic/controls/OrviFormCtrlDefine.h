@@ -24,9 +24,11 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 
 class IOrviBizClass;
 class IOrviBizTemplate;
+class TOrviComponentDeleteObserver;
 class TOrviField;
 class TOrviTemplatePrivilege;
 class TOrviTemplatePrivilegeList;
@@ -206,6 +208,7 @@ protected:
 
 // A template field as an event object: named "<class name>.<field name>",
 // image 63, captioned like the field. Only the three common keys persist.
+// Once the field is freed the definition has neither field nor class.
 class TOrviFieldControlDefine : public TOrviFormCtrlDefine
 {
 public:
@@ -213,6 +216,7 @@ public:
     static void RegisterClass(IClassInfoRegister *AInfo);
 
     TOrviFieldControlDefine(IOrviBizTemplate *ABizTemplate, IOrviBizClass *ABizClass, TOrviField *AField);
+    ~TOrviFieldControlDefine() override;
 
     const TOrviClassRecord &ClassRecord() const override { return Class; }
     QString CtrlClassName() const override { return QStringLiteral("orviField"); }
@@ -225,6 +229,7 @@ private:
     IOrviBizClass *FBizClass;
     TOrviField *FField;
     IOrviBizTemplate *FBizTemplate;
+    std::unique_ptr<TOrviComponentDeleteObserver> FFieldObserver;
 };
 
 // Registers the designer-visible properties of every kind; once.

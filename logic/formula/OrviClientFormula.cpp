@@ -110,6 +110,8 @@ TOrviFieldControlManager::~TOrviFieldControlManager() = default;
 
 TOrviFieldControlDefine *TOrviFieldControlManager::FindDefine(const IOrviBizClass *, const TOrviField *AField) const
 {
+    if (!AField)
+        return nullptr;
     for (TOrviFieldControlDefine *define : *this)
         if (define->Field() == AField)
             return define;

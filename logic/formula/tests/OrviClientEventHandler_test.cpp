@@ -227,6 +227,20 @@ TEST_F(TEventHandlerTest, an_orvi_field_control_is_the_field_control_managers_de
     EXPECT_EQ(Formula.FindCtrlDefine("orviField", QStringLiteral("nope.f2")), nullptr);
 }
 
+TEST_F(TEventHandlerTest, a_field_control_definition_forgets_its_field_when_the_field_is_freed)
+{
+    auto *define = dynamic_cast<TOrviFieldControlDefine *>(
+        Formula.FindCtrlDefine("orviField", Details().Name() + QStringLiteral(".f2")));
+    ASSERT_TRUE(define);
+
+    DeleteDetailField("数量");
+
+    EXPECT_EQ(define->Field(), nullptr);
+    EXPECT_EQ(define->BizClass(), nullptr);
+    EXPECT_EQ(Formula.FieldControlManager().FindDefine(&Details(), nullptr), nullptr);
+    EXPECT_EQ(Formula.FindCtrlDefine("orviField", Details().Name() + QStringLiteral(".f2")), nullptr);
+}
+
 TEST_F(TEventHandlerTest, block_list_operations_keep_order)
 {
     Formula.ReadFromJson(WithBlocks("[]"));
