@@ -1,6 +1,7 @@
 #include "LogicRegistration.h"
 
 #include "OrviDevHabit.h"
+#include "OrviFormCtrlDefine.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
 
@@ -152,5 +153,8 @@ void RegisterProcedureKinds(TOrviProcedureRegister &ARegister)
 void RegisterLogic()
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { RegisterProcedureKinds(TOrviProcedureRegister::Instance()); });
+    std::call_once(registered, [] {
+        RegisterProcedureKinds(TOrviProcedureRegister::Instance());
+        RegisterFormCtrlDefines();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The logic library's registration step: fills the procedure register with
-// every kind, in its fixed order. The client's registration routine runs it
+// every kind, in its fixed order, and registers the properties of the form
+// control definitions. The client's registration routine runs it
 // at start-up before any formula is read, as do the tests that read
 // formulas; later calls do nothing.
 
