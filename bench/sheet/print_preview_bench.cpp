@@ -5,6 +5,7 @@
 
 #include "GxCanvas.h"
 #include "GxChartView.h"
+#include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxCustomGridPrinter.h"
 #include "GxPreviewPanel.h"
@@ -41,6 +42,7 @@ void BM_PreviewRepaint(benchmark::State &AState)
     printer.SetGrid(&grid);
     printer.BuildReport();
     TGxPreviewPanel panel;
+    panel.show();
     panel.resize(1800, 1200);
     panel.SetGridPrinter(&printer);
     panel.Refresh();

@@ -2,6 +2,7 @@
 // out as on paper.
 
 #include "CommonDialogs.h"
+#include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "GxCustomGridPrinter.h"
 #include "GxPreviewForm.h"
