@@ -325,7 +325,7 @@ void TGxPreviewForm::PageSetup()
 void TGxPreviewForm::PrintPages()
 {
     QPrinter &printer = CurrentPrinterOrRaise();
-    printer.setCopyCount(FGridPrinter.Copies());
+    printer.setCopyCount(1);
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintCollateCopies);

@@ -99,8 +99,9 @@ void TGxBasePreviewPanel::CalcLayout()
         FHorzMargin = (ClientWidth() - pageWidth * FColCount) / (FColCount + 1);
     }
     FRowCount = (FPageCount + FColCount - 1) / FColCount;
-    FCellWidth = pageWidth + FHorzMargin;
-    FCellHeight = GetPageHeight() + FVertMargin + FTitleHeight + FTitleMargin;
+    // A cell is never empty, so that positions always fall into one.
+    FCellWidth = std::max(1, pageWidth + FHorzMargin);
+    FCellHeight = std::max(1, GetPageHeight() + FVertMargin + FTitleHeight + FTitleMargin);
     FMaxHeight = FCellHeight * FRowCount + FVertMargin;
     FMaxWidth = FCellWidth * FColCount + FHorzMargin;
     FHalfHorzMargin = FHorzMargin / 2;

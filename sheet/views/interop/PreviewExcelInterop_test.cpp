@@ -41,6 +41,10 @@ std::map<std::pair<int, int>, QString> TextCells(const QJsonObject &ASheet)
 TEST(PreviewExcelInterop, three_pages_become_three_sheets_holding_exactly_their_cells_titles_repeated)
 {
     plat::PinPixelsPerInch(96);
+    struct TScreenBack
+    {
+        ~TScreenBack() { plat::PinPixelsPerInch(0); }
+    } screenBack;
     RegisterSheetClasses();
     TGxCustomGrid grid;
     grid.SetDefaultRowHeight(20);
@@ -82,7 +86,6 @@ TEST(PreviewExcelInterop, three_pages_become_three_sheets_holding_exactly_their_
         EXPECT_EQ(TextCells(sheet), expected);
     }
     delete form.data();
-    plat::PinPixelsPerInch(0);
 }
 
 } // namespace PreviewExcelInteropTest

@@ -11,6 +11,7 @@
 #include "GxSheetDialogHooks.h"
 #include "PdfOracle.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
@@ -184,8 +185,21 @@ TEST_F(TGxPreviewFormTest, fit_to_window_twice_gives_the_opening_scale_back_and_
     form.btnShowZoom->click();
     EXPECT_EQ(Printer.Report().PixelsPerInch(), fitted);
 
-    delete Form.data();
+    form.btnClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    EXPECT_TRUE(Form.isNull());
+    EXPECT_EQ(Printer.Report().PixelsPerInch(), QSize(96, 96));
+}
+
+TEST_F(TGxPreviewFormTest, fit_to_window_keeps_the_resolution_of_a_page_without_area)
+{
+    TGxPreviewForm &form = Open();
+    Printer.Report().PageLayout().SetLogicPageWidth(0);
+
+    form.btnShowZoom->click();
+
+    EXPECT_FALSE(form.IsScaled());
     EXPECT_EQ(Printer.Report().PixelsPerInch(), QSize(96, 96));
 }
 
@@ -222,10 +236,12 @@ TEST_F(TGxPreviewFormTest, print_asks_the_dialog_and_prints_the_pages_chosen)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Pages);
         QFile::remove(FileName);
-        int maxPage = 0;
-        SheetDialogModalShowHook() = [&c, &maxPage](QWidget *AForm) {
+        int maxPage = 0, copies = 0;
+        Printer.SetCopies(3);
+        SheetDialogModalShowHook() = [&c, &maxPage, &copies](QWidget *AForm) {
             auto &dialog = *static_cast<QPrintDialog *>(AForm);
             maxPage = dialog.maxPage();
+            copies = dialog.printer()->copyCount();
             dialog.printer()->setPrintRange(c.Range);
             dialog.printer()->setFromTo(2, 3);
             return int(QDialog::Accepted);
@@ -234,6 +250,8 @@ TEST_F(TGxPreviewFormTest, print_asks_the_dialog_and_prints_the_pages_chosen)
         form.btnPrint->click();
 
         EXPECT_EQ(maxPage, 3);
+        EXPECT_EQ(copies, 1);
+        EXPECT_EQ(Printer.Copies(), 1);
         EXPECT_EQ(quilltest::PdfPageCount(FileName), c.Pages);
     }
 }
