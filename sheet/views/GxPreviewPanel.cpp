@@ -161,8 +161,9 @@ void TGxBasePreviewPanel::PaintPages(QPainter &APainter, const QRect &AClipRect)
             else
                 FillFree(APainter, free, QRect(cell, QSize(FCellWidth, FCellHeight)));
         }
-    FillFree(APainter, free, QRect(AClipRect.left(), AClipRect.top(), AClipRect.width(), FHalfVertMargin - TopPos()));
-    FillFree(APainter, free, QRect(AClipRect.left(), AClipRect.top(), FHalfHorzMargin - LeftPos(), AClipRect.height()));
+    const QPoint firstCell = QPoint(FHalfHorzMargin, FHalfVertMargin) - FTopLeftPos;
+    FillFree(APainter, free, QRect(AClipRect.topLeft(), QPoint(AClipRect.right(), firstCell.y() - 1)));
+    FillFree(APainter, free, QRect(AClipRect.topLeft(), QPoint(firstCell.x() - 1, AClipRect.bottom())));
 }
 
 // The page image, the cell around it in the panel colour, a one-pixel
