@@ -21,30 +21,38 @@
 
 namespace {
 
-// 46 rows of 20 pixels fill an A4 page with margins of half an inch.
-void FillGrid(TGxCustomGrid &AGrid, int APages)
+// A grid of 1,000 pages and its built report at 96 ppi: 46 rows of 20
+// pixels fill an A4 page with margins of half an inch.
+struct TPreviewBench
 {
-    AGrid.SetDefaultRowHeight(20);
-    AGrid.SetDefaultColWidth(80);
-    AGrid.SetColCount(4);
-    AGrid.SetRowCount(46 * APages + 1);
-    for (int row = 1; row < AGrid.RowCount(); row += 5)
-        AGrid.GetCells(1, row).SetText(QStringLiteral("row%1").arg(row));
-}
+    TPreviewBench()
+    {
+        plat::PinPixelsPerInch(96);
+        Grid.SetDefaultRowHeight(20);
+        Grid.SetDefaultColWidth(80);
+        Grid.SetColCount(4);
+        Grid.SetRowCount(46 * 1000 + 1);
+        for (int row = 1; row < Grid.RowCount(); row += 5)
+            Grid.GetCells(1, row).SetText(QStringLiteral("row%1").arg(row));
+        Printer.SetGrid(&Grid);
+        Printer.BuildReport();
+        Panel.SetGridPrinter(&Printer);
+    }
+    ~TPreviewBench() { plat::PinPixelsPerInch(0); }
+
+    // Made first: the panel is a widget.
+    QApplication &Application = BenchApplication();
+    TGxCustomGrid Grid;
+    TGxGridPrinter Printer;
+    TGxPreviewPanel Panel;
+};
 
 void BM_PreviewRepaint(benchmark::State &AState)
 {
-    BenchApplication();
-    plat::PinPixelsPerInch(96);
-    TGxCustomGrid grid;
-    FillGrid(grid, 1000);
-    TGxGridPrinter printer;
-    printer.SetGrid(&grid);
-    printer.BuildReport();
-    TGxPreviewPanel panel;
+    TPreviewBench bench;
+    TGxPreviewPanel &panel = bench.Panel;
     panel.show();
     panel.resize(1800, 1200);
-    panel.SetGridPrinter(&printer);
     panel.Refresh();
     panel.SetPageIndex(500);
     QImage image(panel.viewport()->size(), QImage::Format_RGB32);
@@ -52,32 +60,22 @@ void BM_PreviewRepaint(benchmark::State &AState)
         panel.viewport()->render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
-    AState.counters["pages"] = printer.Report().PageCount();
-    plat::PinPixelsPerInch(0);
+    AState.counters["pages"] = panel.PageCount();
 }
 BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewZoomRebuild(benchmark::State &AState)
 {
-    BenchApplication();
-    plat::PinPixelsPerInch(96);
-    TGxCustomGrid grid;
-    FillGrid(grid, 1000);
-    TGxGridPrinter printer;
-    printer.SetGrid(&grid);
-    printer.BuildReport();
-    TGxPreviewPanel panel;
-    panel.SetGridPrinter(&printer);
+    TPreviewBench bench;
     int zoom = 100;
     for (auto _ : AState) {
         zoom = zoom == 100 ? 95 : 100;
-        printer.Zoom = zoom;
-        printer.Report().ReBuildPages();
-        panel.Refresh();
-        benchmark::DoNotOptimize(panel.PageCount());
+        bench.Printer.Zoom = zoom;
+        bench.Printer.Report().ReBuildPages();
+        bench.Panel.Refresh();
+        benchmark::DoNotOptimize(bench.Panel.PageCount());
     }
-    AState.counters["pages"] = panel.PageCount();
-    plat::PinPixelsPerInch(0);
+    AState.counters["pages"] = bench.Panel.PageCount();
 }
 BENCHMARK(BM_PreviewZoomRebuild)->Unit(benchmark::kMillisecond);
 

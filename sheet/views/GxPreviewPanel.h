@@ -25,6 +25,7 @@
 
 class QRegion;
 class TGxCustomGridPrinter;
+class TGxPageSizeList;
 class TGxPrintReport;
 class TGxPrnPrinter;
 
@@ -195,8 +196,8 @@ protected:
 
 private:
     bool HasCurrentPage() const;
-    TGxPreivewHitTest HitTestColumns(int AX, const plat::TRect &AClient, int AGridX);
-    TGxPreivewHitTest HitTestRows(int AY, const plat::TRect &AClient, int AGridY);
+    TGxPreivewHitTest HitTestEdges(int APos, const TGxPageSizeList &ASizes, int AStart, int AEnd,
+                                   TGxPreivewHitTest AKind);
     TGxPreivewHitTest SetHit(TGxPreivewHitTest AKind, int ALine, int APos);
     int LimitDragPos(int APos) const;
     void DrawDragLine(QPainter &APainter, int APos) const;

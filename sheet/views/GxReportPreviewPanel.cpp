@@ -123,7 +123,8 @@ TGxPreivewHitTest TGxReportPreviewPanel::HitTestPage(int AX, int AY)
     const plat::TRect client = layout.ClientRect();
     if (Within(AX, client.Left - HitTolerance, client.Left))
         return SetHit(htMarginLine, msLeft, client.Left);
-    if (AX > client.Left + page.GridOffsetX() && HitTestColumns(AX, client, client.Left + page.GridOffsetX()) != htNone)
+    const int gridX = client.Left + page.GridOffsetX(), gridY = client.Top + page.GridOffsetY();
+    if (AX > gridX && HitTestEdges(AX, page.Widths(), gridX, client.Right, htColLine) != htNone)
         return FHitTest;
     if (Within(AX, client.Right - HitTolerance, client.Right + HitTolerance))
         SetHit(htMarginLine, msRight, client.Right);
@@ -135,41 +136,27 @@ TGxPreivewHitTest TGxReportPreviewPanel::HitTestPage(int AX, int AY)
         return SetHit(htMarginLine, msBottom, bottom);
     if (Within(AY, client.Top - 2, client.Top))
         SetHit(htMarginLine, msHeader, client.Top);
-    if (AY >= client.Top + page.GridOffsetY())
-        HitTestRows(AY, client, client.Top + page.GridOffsetY());
+    if (AY >= gridY)
+        HitTestEdges(AY, page.Heights(), gridY, client.Bottom, htRowLine);
     if (FHitTest == htNone && Within(AY, client.Bottom - 2, client.Bottom + HitTolerance))
         SetHit(htMarginLine, msFooter, client.Bottom);
     return FHitTest;
 }
 
-// Within three pixels left of a column's right edge, or right of the left
-// edge of a column after the first.
-TGxPreivewHitTest TGxReportPreviewPanel::HitTestColumns(int AX, const plat::TRect &AClient, int AGridX)
+// Within three pixels before a column's (row's) far edge, or after the
+// from edge of one after the first; edges are walked from AStart while
+// they lie before AEnd.
+TGxPreivewHitTest TGxReportPreviewPanel::HitTestEdges(int APos, const TGxPageSizeList &ASizes, int AStart, int AEnd,
+                                                      TGxPreivewHitTest AKind)
 {
-    const TGxPageSizeList &widths = FReport->GetPage(PageIndex()).Widths();
-    int x = AGridX;
-    for (int col = 0; col < widths.Count() && x < AClient.Right; ++col) {
-        const int edge = x + widths.GetSize(col);
-        if (edge - HitTolerance <= AX && AX < edge)
-            return SetHit(htColLine, col, edge);
-        if (col > 0 && Within(AX, x, x + HitTolerance))
-            return SetHit(htColLine, col - 1, x);
-        x = edge;
-    }
-    return htNone;
-}
-
-TGxPreivewHitTest TGxReportPreviewPanel::HitTestRows(int AY, const plat::TRect &AClient, int AGridY)
-{
-    const TGxPageSizeList &heights = FReport->GetPage(PageIndex()).Heights();
-    int y = AGridY;
-    for (int row = 0; row < heights.Count() && y < AClient.Bottom; ++row) {
-        const int edge = y + heights.GetSize(row);
-        if (edge - HitTolerance <= AY && AY < edge)
-            return SetHit(htRowLine, row, edge);
-        if (row > 0 && Within(AY, y, y + HitTolerance))
-            return SetHit(htRowLine, row - 1, y);
-        y = edge;
+    int from = AStart;
+    for (int i = 0; i < ASizes.Count() && from < AEnd; ++i) {
+        const int edge = from + ASizes.GetSize(i);
+        if (edge - HitTolerance <= APos && APos < edge)
+            return SetHit(AKind, i, edge);
+        if (i > 0 && Within(APos, from, from + HitTolerance))
+            return SetHit(AKind, i - 1, from);
+        from = edge;
     }
     return htNone;
 }

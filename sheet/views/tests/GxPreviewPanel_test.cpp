@@ -5,6 +5,7 @@
 #include "GxCustomGridPrinter.h"
 #include "GxPrintPage.h"
 #include "GxPrintReport.h"
+#include "GxPrintTestSupport.h"
 #include "GxSheetDialogHooks.h"
 #include "Screen.h"
 #include "../../grid/tests/GxPinnedScreenTest.h"
@@ -240,18 +241,14 @@ TEST_F(TGxBasePreviewPanelTest, the_base_panel_has_no_page_image_of_its_own)
 
 namespace {
 
-// A grid of three columns and 121 rows of 20 pixels (three A4 pages at
-// 96 ppi with margins of half an inch) shown in a report panel.
+// Three pages of a grid shown in a report panel.
 class TGxReportPreviewPanelTest : public TGxPinnedScreenTest
 {
 protected:
     void SetUp() override
     {
         TGxPinnedScreenTest::SetUp();
-        Grid.SetDefaultRowHeight(20);
-        Grid.SetDefaultColWidth(80);
-        Grid.SetColCount(3);
-        Grid.SetRowCount(121);
+        FillThreePageGrid(Grid);
         Printer.SetGrid(&Grid);
         Printer.BuildReport();
         Panel.show();
