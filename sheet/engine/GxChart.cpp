@@ -6,7 +6,6 @@
 #include "GxCustomDataGrid.h"
 
 #include <QtCore/QRandomGenerator>
-#include <QtGui/QPainter>
 
 namespace {
 
@@ -119,7 +118,7 @@ TGxBarSeries &TGxBaseChart::AddBarSeries()
     return FChartView->AddBarSeries(QStringLiteral("aaa"));
 }
 
-TGxBarSeries &TGxBaseChart::Series(std::int32_t AIndex) const
+TGxBaseSeries &TGxBaseChart::Series(std::int32_t AIndex) const
 {
     return FChartView->GetSeries(AIndex);
 }
@@ -136,15 +135,15 @@ TGxChartHorzAxis &TGxBaseChart::BottomAxis() const
 
 void TGxBaseChart::DrawContent(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &)
 {
-    FChartView->FRect = ARect;
-    FChartView->Paint(ACanvas.Painter());
+    FChartView->FRect = {ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1};
+    FChartView->Paint(ACanvas);
 }
 
 void TGxBaseChart::Print(TGxCanvas &ACanvas, const QRect &ARect)
 {
     ACanvas.Font = RealFont();
-    FChartView->FRect = ARect;
-    FChartView->Print(ACanvas.Painter(), *this);
+    FChartView->FRect = {ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1};
+    FChartView->Print(ACanvas, *this);
 }
 
 const TGxCellClass &TGxChart::Class()

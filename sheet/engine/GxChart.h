@@ -12,6 +12,7 @@
 #include <memory>
 
 class TGxBarSeries;
+class TGxBaseSeries;
 class TGxChartHorzAxis;
 class TGxChartView;
 
@@ -32,7 +33,7 @@ public:
     bool CheckDataSourceChange(TGxCustomGrid &AGrid, TGxCell &ACell);
     // A bar series named "aaa".
     TGxBarSeries &AddBarSeries();
-    TGxBarSeries &Series(std::int32_t AIndex) const;
+    TGxBaseSeries &Series(std::int32_t AIndex) const;
     std::int32_t SeriesCount() const;
     TGxChartHorzAxis &BottomAxis() const;
     TGxChartView &ChartView() const { return *FChartView; }

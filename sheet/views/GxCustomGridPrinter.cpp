@@ -17,6 +17,8 @@
 #include "Screen.h"
 #include "VornSheetPageSetup.h"
 
+#include <QtWidgets/QDialog>
+
 #include <algorithm>
 
 namespace {
@@ -61,7 +63,10 @@ TGxCustomGridPrinter::TGxCustomGridPrinter()
     };
 }
 
-TGxCustomGridPrinter::~TGxCustomGridPrinter() = default;
+TGxCustomGridPrinter::~TGxCustomGridPrinter()
+{
+    delete FPreviewForm.data();
+}
 
 TGxCustomGrid *TGxCustomGridPrinter::Grid() const
 {

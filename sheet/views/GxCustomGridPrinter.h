@@ -11,6 +11,8 @@
 #include "GxPageLayout.h"
 #include "GxPageMargins.h"
 #include "GxPrintGridRange.h"
+#include "GxSet.h"
+#include "GxStyleRecord.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QPainter;
 class TGxCustomGrid;
 class TGxCustomPageSetup;
@@ -30,6 +33,23 @@ struct TGxGridPrintInfo;
 struct TGxPrintBounds;
 struct TPrinterHandle;
 
+// The items of the preview's tool bar.
+enum TGxPrintPreviewButton : std::uint8_t {
+    pbPageNumber,
+    pbPrevPage,
+    pbNextPage,
+    pbShowZoom,
+    pbShowMargin,
+    pbPageSetup,
+    pbPrint,
+    pbPrintZoom,
+    pbClose,
+    pbStatusBar,
+    pbExportExcel
+};
+using TGxPrintPreviewButtons = TGxSet<TGxPrintPreviewButton>;
+inline constexpr TGxPrintPreviewButtons GxAllPreviewButtons = TGxPrintPreviewButtons::FromBits(2047);
+
 class TGxCustomGridPrinter
 {
 public:
@@ -38,6 +58,9 @@ public:
         std::function<void(TGxCustomGridPrinter &ASender, TGxPrintReport &AReport, int APageIndex)>;
     using TGxPrintGetMacroValueEvent =
         std::function<void(TGxCustomGridPrinter &ASender, const QString &AName, QString &AValue)>;
+    using TGxPageSetupEvent = std::function<void(TGxCustomGridPrinter &ASender, bool &ACancel)>;
+    using TGxPreviewButtonClickEvent =
+        std::function<void(TGxCustomGridPrinter &ASender, TGxPrintPreviewButton AButton, bool &ACancel)>;
 
     TGxCustomGridPrinter();
     virtual ~TGxCustomGridPrinter();
@@ -80,6 +103,12 @@ public:
     // The page-setup dialog on a data grid's own page setup, else on these
     // settings; true when confirmed.
     bool ShowPageSetupDialog();
+    // Clears the report and shows the modal preview with PreviewButtons.
+    void Preview();
+    // A preview shown without a modal run; this printer frees it when it
+    // goes first.
+    QDialog *PreviewForm() const;
+    void SetPreviewForm(QDialog *AForm);
     int Copies() const;
     void SetCopies(int AValue);
     bool Collate() const;
@@ -149,6 +178,9 @@ public:
     TPrinterOrientation Orientation = poPortrait;
     // Take the settings from a data grid's own page setup.
     bool IsUseGridPageSetup = true;
+    // Background of the preview's page panel.
+    TColor PreviewBgColor = 15451044;
+    TGxPrintPreviewButtons PreviewButtons = GxAllPreviewButtons;
     // Carried and copied only.
     bool IsDraftQuality = false;
     bool IsPrintAllCells = false;
@@ -161,6 +193,10 @@ public:
     TGxGridPrintPageEvent OnEndPage;
     // Values of header and footer placeholders that are not in the table.
     TGxPrintGetMacroValueEvent OnCalcCustomMacroValue;
+    // In place of the page-setup dialog of the preview.
+    TGxPageSetupEvent OnPageSetup;
+    // Asked first by every item of the preview's tool bar, which may cancel it.
+    TGxPreviewButtonClickEvent OnPreviewButtonClick;
 
 protected:
     // The report's sizes, margins and centring go back to the grid and its
@@ -190,6 +226,7 @@ private:
     TGxPageMargins FMargins;
     TGxPrintGridRange FPrintRange;
     int FStartPageNumber = 1;
+    QPointer<QDialog> FPreviewForm;
 };
 
 class TGxGridPrinter : public TGxCustomGridPrinter

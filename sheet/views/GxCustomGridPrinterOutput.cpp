@@ -5,6 +5,7 @@
 #include "GxCustomGrid.h"
 #include "GxPaperSizes.h"
 #include "GxPrintReport.h"
+#include "GxPreviewForm.h"
 #include "GxPrinterRoutines.h"
 #include "GxPrnPrinter.h"
 #include "GxSheetDialogHooks.h"
@@ -64,6 +65,22 @@ void TGxCustomGridPrinter::PrintWithDialog()
         FPrinter->PrintAll();
     else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
         FPrinter->Print(dialog.fromPage() - 1, dialog.toPage() - 1);
+}
+
+void TGxCustomGridPrinter::Preview()
+{
+    Clear();
+    TGxPreviewForm::Show(*this, PreviewButtons, true);
+}
+
+QDialog *TGxCustomGridPrinter::PreviewForm() const
+{
+    return FPreviewForm;
+}
+
+void TGxCustomGridPrinter::SetPreviewForm(QDialog *AForm)
+{
+    FPreviewForm = AForm;
 }
 
 int TGxCustomGridPrinter::Copies() const

@@ -34,12 +34,7 @@ protected:
     void SetUp() override
     {
         TGxPdfPrinterTest::SetUp();
-        Grid.SetDefaultRowHeight(20);
-        Grid.SetDefaultColWidth(80);
-        Grid.SetColCount(3);
-        Grid.SetRowCount(121);
-        for (int row = 1; row < Grid.RowCount(); ++row)
-            Grid.GetCells(1, row).SetText(QStringLiteral("row%1").arg(row));
+        FillThreePageGrid(Grid);
         Printer.SetGrid(&Grid);
     }
     void TearDown() override
