@@ -115,10 +115,10 @@ TOrviCtrlEditor::TOrviCtrlEditor(TVornTreeGrid *AGrid, TOrviDrawPanel *AForm, TO
     // The handlers stay installed; the mode decides whether an event counts,
     // so that a handler is never replaced while it runs.
     AGrid->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
-        CellButtonClick(ACol, ARow);
+        Route(ACol, ARow, &TOrviCtrlEditor::FormButtonClick, &TOrviCtrlEditor::ControlButtonClick);
     };
     AGrid->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
-        CellValueChanged(ACol, ARow);
+        Route(ACol, ARow, &TOrviCtrlEditor::FormValueChanged, &TOrviCtrlEditor::ControlValueChanged);
     };
 }
 
@@ -285,24 +285,12 @@ void TOrviCtrlEditor::ShowFormRow(int ARow)
 
 // ---- edits
 
-void TOrviCtrlEditor::CellValueChanged(int ACol, int ARow)
+void TOrviCtrlEditor::Route(int ACol, int ARow, void (TOrviCtrlEditor::*AForm)(int),
+                            void (TOrviCtrlEditor::*AControl)(int))
 {
     if (ACol != 2 || FMode == TMode::Detached)
         return;
-    if (FMode == TMode::Form)
-        FormValueChanged(ARow);
-    else
-        ControlValueChanged(ARow);
-}
-
-void TOrviCtrlEditor::CellButtonClick(int ACol, int ARow)
-{
-    if (ACol != 2 || FMode == TMode::Detached)
-        return;
-    if (FMode == TMode::Form)
-        FormButtonClick(ARow);
-    else
-        ControlButtonClick(ARow);
+    (this->*(FMode == TMode::Form ? AForm : AControl))(ARow);
 }
 
 void TOrviCtrlEditor::ControlValueChanged(int ARow)

@@ -61,8 +61,8 @@ private:
     void ShowFormRow(int ARow);
     TGxCell &AddFormRow(const QString &ACaption);
 
-    void CellValueChanged(int ACol, int ARow);
-    void CellButtonClick(int ACol, int ARow);
+    // A value cell's event, to the handler of the attached mode.
+    void Route(int ACol, int ARow, void (TOrviCtrlEditor::*AForm)(int), void (TOrviCtrlEditor::*AControl)(int));
     void ControlValueChanged(int ARow);
     void ControlButtonClick(int ARow);
     void FormValueChanged(int ARow);

@@ -38,12 +38,7 @@ class ControlEditorCore : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterControlsLibrary();
-        Info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&CoreEditedClass);
-        if (!Info) {
-            RegisterPropertyClass(&CoreEditedClass, QString(), QString(), QString());
-            Info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&CoreEditedClass);
-        }
+        Info = ptytest::RegisteredClassInfo(&CoreEditedClass);
         Editor.Initial(&Instance);
     }
 

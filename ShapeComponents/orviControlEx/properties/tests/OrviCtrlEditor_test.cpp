@@ -55,9 +55,7 @@ protected:
     void SetUp() override
     {
         GdiPlus::SetUp();
-        RegisterControlsLibrary();
-        if (!TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&GridEditedClass))
-            RegisterPropertyClass(&GridEditedClass, QString(), QString(), QString());
+        ptytest::RegisteredClassInfo(&GridEditedClass);
         Grid.SetColCount(3);
         Panel = std::make_unique<TOrviDrawPanel>();
         Editor = std::make_unique<TOrviCtrlEditor>(&Grid, Panel.get(), &Template);

@@ -34,12 +34,7 @@ class DialogEditors : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterControlsLibrary();
-        Info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&DialogEditedClass);
-        if (!Info) {
-            RegisterPropertyClass(&DialogEditedClass, QString(), QString(), QString());
-            Info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&DialogEditedClass);
-        }
+        Info = ptytest::RegisteredClassInfo(&DialogEditedClass);
     }
 
     TOrviClassPty *Property(const QString &AName) { return Info->FindPropertyObj(AName); }
