@@ -1,6 +1,7 @@
 #include "OrviCtrlEditor.h"
 
 #include "GxComboBoxCell.h"
+#include "GxExceptionReporter.h"
 #include "GxGridStyle.h"
 #include "GxShapeJson.h"
 #include "GxTreeGrid.h"
@@ -290,7 +291,13 @@ void TOrviCtrlEditor::Route(int ACol, int ARow, void (TOrviCtrlEditor::*AForm)(i
 {
     if (ACol != 2 || FMode == TMode::Detached)
         return;
-    (this->*(FMode == TMode::Form ? AForm : AControl))(ARow);
+    // What the object raises is shown, as the grid shows its own errors,
+    // and goes no further into the event loop.
+    try {
+        (this->*(FMode == TMode::Form ? AForm : AControl))(ARow);
+    } catch (const std::exception &AError) {
+        ReportGxException(AError);
+    }
 }
 
 void TOrviCtrlEditor::ControlValueChanged(int ARow)

@@ -61,7 +61,8 @@ private:
     void ShowFormRow(int ARow);
     TGxCell &AddFormRow(const QString &ACaption);
 
-    // A value cell's event, to the handler of the attached mode.
+    // A value cell's event, to the handler of the attached mode; an error
+    // raised there is reported.
     void Route(int ACol, int ARow, void (TOrviCtrlEditor::*AForm)(int), void (TOrviCtrlEditor::*AControl)(int));
     void ControlValueChanged(int ARow);
     void ControlButtonClick(int ARow);

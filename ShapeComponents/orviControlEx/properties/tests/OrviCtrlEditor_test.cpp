@@ -3,6 +3,8 @@
 #include "../../../orviShapeEx/tests/GdiPlusFixture.h"
 #include "../../controls/tests/ResourceTestKit.h"
 #include "CommonDialogs.h"
+#include "Exception.h"
+#include "GxExceptionReporter.h"
 #include "GxComboBoxCell.h"
 #include "GxGridStyle.h"
 #include "GxTreeGrid.h"
@@ -11,6 +13,8 @@
 #include "OrviPropertyEditor.h"
 #include "OrviUserTemplate.h"
 #include "PropertyTestKit.h"
+
+#include <QtCore/QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -42,8 +46,15 @@ class TGridEditedStore : public ptytest::TValueStore
 public:
     TGridEditedStore() : TValueStore(&GridEditedClass) {}
     bool IsReadOnly() override { return ReadOnly; }
+    void SetPropertyValue(const QString &AName, const TOrviVariant &AValue) override
+    {
+        if (AName == Refused)
+            throw EPlainError(QStringLiteral("属性[") + AName + QStringLiteral("]不能修改"));
+        TValueStore::SetPropertyValue(AName, AValue);
+    }
 
     bool ReadOnly = false;
+    QString Refused;
 };
 
 enum TGridRow { grType = 1, grName, grDescribe, grWidth, grLayer, grDisabled, grAlign, grStyle, grColor, grMargin,
@@ -210,6 +221,23 @@ TEST_F(CtrlEditorGrid, a_refused_value_shows_the_stored_value_again)
     EXPECT_EQ(Value(grName), QStringLiteral("label1"));
     EXPECT_EQ(Value(grLayer), QStringLiteral("3"));
     EXPECT_EQ(NameUpdates, 1);
+}
+
+TEST_F(CtrlEditorGrid, an_error_of_the_object_is_reported_and_the_stored_value_stays)
+{
+    QStringList reported;
+    SetGxExceptionReporter([&](const QString &AMessage) { reported << AMessage; });
+    const auto restore = qScopeGuard([] { SetGxExceptionReporter({}); });
+    Instance.Values[QStringLiteral("描述")] = QStringLiteral("old");
+    Instance.Refused = QStringLiteral("描述");
+    Editor->Initial(&Instance);
+
+    Type(grDescribe, QStringLiteral("new"));
+
+    EXPECT_EQ(reported, QStringList{QStringLiteral("属性[描述]不能修改")});
+    EXPECT_EQ(Instance.Values.value(QStringLiteral("描述")), TOrviVariant(QStringLiteral("old")));
+    Type(grWidth, QStringLiteral("10"));
+    EXPECT_EQ(Instance.Values.value(QStringLiteral("宽度")), TOrviVariant(QStringLiteral("10")));
 }
 
 TEST_F(CtrlEditorGrid, a_sub_property_is_written_into_its_owners_value)
