@@ -117,7 +117,7 @@ struct TDialogScript::TQueue
                           const QString &AFilter = {})
     {
         const bool expected = !Answers.empty() && Answers.front().Kind == AKind;
-        ARequests.push_back({AKind, ATitle, AFilter, expected});
+        ARequests.push_back({AKind, ATitle, AFilter, expected, {}});
         if (!expected)
             return std::nullopt;
         const TValue value = std::move(Answers.front().Value);
@@ -198,7 +198,9 @@ std::optional<TFontChoice> TDialogScript::ChooseFont(const TFontChoice &)
 
 bool TDialogScript::PageSetup(QPrinter &APrinter)
 {
+    const QPageLayout asked = APrinter.pageLayout();
     const std::optional<QPageLayout> layout = FQueue->Take<QPageLayout>(FRequests, TDialogKind::PageSetup);
+    FRequests.back().PageLayout = asked;
     if (!layout)
         return false;
     APrinter.setPageLayout(*layout);

@@ -23,12 +23,12 @@
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QPageLayout>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QPageLayout;
 class QPrinter;
 
 namespace plat {
@@ -80,6 +80,8 @@ struct TDialogRequest
     QString Title;
     QString Filter;
     bool Expected;
+    // The printer's layout when a page setup was asked.
+    QPageLayout PageLayout = {};
 };
 
 class TDialogScript final : public IDialogs

@@ -6,6 +6,7 @@
 
 void RegisterControlsLibrary()
 {
+    RegisterPtyEditor(std::make_unique<TOrviNamePtyEditor>(), 0);
     RegisterPtyEditor(std::make_unique<TOrviStrPtyEditor>(), 1);
     RegisterPtyEditor(std::make_unique<TOrviIntPtyEditor>(), 2);
     RegisterPtyEditor(std::make_unique<TOrviBoolPtyEditor>(), 3);
@@ -16,5 +17,10 @@ void RegisterControlsLibrary()
     RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 9);
     RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 10);
     RegisterPtyEditor(std::make_unique<TOrviSetPtyEditor>(), 11);
+    RegisterPtyEditor(std::make_unique<TOrviPicPtyEditor>(), 12);
+    RegisterPtyEditor(std::make_unique<TOrviFontPtyEditor2>(), 13);
+    RegisterPtyEditor(std::make_unique<TOrviColorPtyEditor>(), 14);
+    RegisterPtyEditor(std::make_unique<TOrviColorPtyEditor2>(), 15);
+    RegisterPtyEditor(std::make_unique<TOrviPagerPtyEditor>(), 19);
     RegisterBPMNShapes();
 }

@@ -3,6 +3,7 @@
 #include "OrviPtysRegister.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace OrviPtysDispatchImpl {
 
@@ -71,6 +72,12 @@ void TOrviClassPtyValue::LoadFromOwner(TOrviClassPty *AProperty)
 void TOrviClassPtyValue::WriteValue(TOrviClassPty *, const TOrviVariant &AValue)
 {
     WriteText(AValue.ToText());
+}
+
+void TOrviClassPtyValue::Finish()
+{
+    if (FOwner)
+        FOwner->Finish();
 }
 
 void TOrviClassPtyValue::Initialize(TOrviClassPty *AProperty, IPropertySupport *AInstance)
@@ -143,6 +150,28 @@ std::unique_ptr<TOrviClassPtyValue> TOrviClassPtyEditor::NewValue(TOrviClassPty 
 
 namespace OrviPtysDispatchImpl {
 
+// AOperation on AValue, initialised for AProperty; the value is finished
+// afterwards, also when the operation raises.
+template <class TOperation>
+auto RunOnValue(TOrviClassPtyValue &AValue, TOrviClassPty *AProperty, IPropertySupport *AInstance,
+                TOperation AOperation) -> decltype(AOperation(AValue))
+{
+    try {
+        AValue.Initialize(AProperty, AInstance);
+        if constexpr (std::is_void_v<decltype(AOperation(AValue))>) {
+            AOperation(AValue);
+            AValue.Finish();
+        } else {
+            auto result = AOperation(AValue);
+            AValue.Finish();
+            return result;
+        }
+    } catch (...) {
+        AValue.Finish();
+        throw;
+    }
+}
+
 // Runs one Ex operation by its route: AOwn with the property's value object,
 // AOwner with its owner's, ADirect on the editor itself, AAgain on the
 // owner type's editor; an empty result when no editor can reach the property.
@@ -153,11 +182,9 @@ auto Dispatch(TOrviClassPtyEditor *AEditor, TOrviClassPty *AProperty, IPropertyS
     TResolved resolved = Resolve(AEditor, AProperty);
     switch (resolved.Route) {
     case TRoute::OwnValue:
-        resolved.Value->Initialize(AProperty, AInstance);
-        return AOwn(*resolved.Value);
+        return RunOnValue(*resolved.Value, AProperty, AInstance, AOwn);
     case TRoute::OwnerValue:
-        resolved.Value->Initialize(AProperty->Owner(), AInstance);
-        return AOwner(*resolved.Value);
+        return RunOnValue(*resolved.Value, AProperty->Owner(), AInstance, AOwner);
     case TRoute::Direct:
         return ADirect();
     case TRoute::Redirect:

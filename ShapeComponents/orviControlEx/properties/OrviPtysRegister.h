@@ -216,6 +216,11 @@ public:
     virtual void WriteDisplay(TOrviClassPty *AProperty, const QString &AText) = 0;
     virtual TOrviVariant ReadValue(TOrviClassPty *AProperty) = 0;
 
+    // Ends the value's one operation before it is freed: a value may hand
+    // back what it holds and was not stored. Finishes the owner values too;
+    // destructors call nothing virtual.
+    virtual void Finish();
+
     void Initialize(TOrviClassPty *AProperty, IPropertySupport *AInstance);
     void SetValue(TOrviClassPty *AProperty, const TOrviVariant &AValue, IPropertySupport *AInstance);
     void SetValueFromDisplay(TOrviClassPty *AProperty, const QString &AText, IPropertySupport *AInstance);

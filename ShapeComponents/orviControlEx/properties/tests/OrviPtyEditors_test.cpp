@@ -42,12 +42,7 @@ class Editors : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterControlsLibrary();
-        Info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&EditedClass);
-        if (!Info) {
-            RegisterPropertyClass(&EditedClass, QString(), QString(), QString());
-            Info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&EditedClass);
-        }
+        Info = ptytest::RegisteredClassInfo(&EditedClass);
     }
 
     TOrviClassPty *Property(const QString &APath)

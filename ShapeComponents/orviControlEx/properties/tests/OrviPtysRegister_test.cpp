@@ -9,7 +9,7 @@
 
 namespace {
 
-TOrviPtyEditorsRegister *Register()
+TOrviPtyEditorsRegister *EditorsRegister()
 {
     return TOrviPtyEditorsRegister::EditorsManager();
 }
@@ -26,7 +26,7 @@ const TOrviClassRecord TimerDefineSubclass{"TOrviTimerDefineEx", &TimerDefineCla
 QStringList ClassNames()
 {
     QStringList names;
-    Register()->EnumClasses([&](TOrviClassInfo *AInfo) { names << AInfo->ShapeClassName(); });
+    EditorsRegister()->EnumClasses([&](TOrviClassInfo *AInfo) { names << AInfo->ShapeClassName(); });
     return names;
 }
 
@@ -81,18 +81,18 @@ TEST(TOrviPtyEditorsRegister, a_class_without_name_or_caption_takes_its_class_na
     RegisterPropertyClass(&TimerDefineClass, QString(), QString(), QStringLiteral("定时器"));
     const QStringList before = ClassNames();
 
-    TOrviClassInfo *info = Register()->FindClassInfo(QStringLiteral("OrviTimerDefine"));
+    TOrviClassInfo *info = EditorsRegister()->FindClassInfo(QStringLiteral("OrviTimerDefine"));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Describe(), QStringLiteral("OrviTimerDefine"));
     EXPECT_EQ(info->Group(), QStringLiteral("定时器"));
     EXPECT_TRUE(info->HaveProperty(QStringLiteral("interval")));
     EXPECT_EQ(info->FindEventObj(QStringLiteral("onFormTimer"))->Describe(), QStringLiteral("onFormTimer"));
-    EXPECT_EQ(Register()->FindClassInfo(&TimerDefineClass), info);
-    EXPECT_EQ(Register()->FindClassInfo(&TimerDefineSubclass), nullptr);
-    EXPECT_EQ(Register()->FindClassInfo(QStringLiteral("orviTimerDefine")), nullptr);
+    EXPECT_EQ(EditorsRegister()->FindClassInfo(&TimerDefineClass), info);
+    EXPECT_EQ(EditorsRegister()->FindClassInfo(&TimerDefineSubclass), nullptr);
+    EXPECT_EQ(EditorsRegister()->FindClassInfo(QStringLiteral("orviTimerDefine")), nullptr);
 
     try {
-        Register()->RegisterPtysClass(std::make_unique<TOrviClassInfo>(&TimerDefineSubclass,
+        EditorsRegister()->RegisterPtysClass(std::make_unique<TOrviClassInfo>(&TimerDefineSubclass,
                                                                       QStringLiteral("OrviTimerDefine"),
                                                                       QString(), QString()));
         ADD_FAILURE() << "a second class of one name was registered";
@@ -106,7 +106,7 @@ TEST(TOrviPtyEditorsRegister, classes_enumerate_newest_first_and_an_info_registe
 {
     static const TOrviClassRecord first{"TEnumFirst", nullptr, nullptr}, second{"TEnumSecond", nullptr, nullptr};
     TEditorLog log;
-    Register()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("p"), &log), 901);
+    EditorsRegister()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("p"), &log), 901);
     TOrviClassInfo *info = ptytest::RegisterTestClass(&first, QStringLiteral("EnumFirst"), [](TOrviClassInfo *AInfo) {
         AInfo->AddPropertyObj(QStringLiteral("prepared"), QString(), 901, false);
     });
@@ -114,44 +114,44 @@ TEST(TOrviPtyEditorsRegister, classes_enumerate_newest_first_and_an_info_registe
     const int preparedOnce = log.Prepared;
     info->Property(0)->ClearSubProperty();
 
-    Register()->RegisterPtysClass(info);
+    EditorsRegister()->RegisterPtysClass(info);
 
     EXPECT_EQ(ClassNames().mid(0, 2), (QStringList{QStringLiteral("EnumSecond"), QStringLiteral("EnumFirst")}));
     EXPECT_EQ(ClassNames().count(QStringLiteral("EnumFirst")), 1);
     EXPECT_EQ(log.Prepared, preparedOnce + 1);
     EXPECT_EQ(SubNames(info->Property(0)), QStringList{QStringLiteral("p")});
-    Register()->UnregisterPropertyEditor(901);
+    EditorsRegister()->UnregisterPropertyEditor(901);
 }
 
 TEST(TOrviPtyEditorsRegister, a_new_editor_replaces_the_old_and_prepares_again)
 {
     static const TOrviClassRecord record{"TEditorSwap", nullptr, nullptr};
     TEditorLog firstLog, secondLog;
-    Register()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("first"), &firstLog), 902);
+    EditorsRegister()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("first"), &firstLog), 902);
     TOrviClassInfo *info = ptytest::RegisterTestClass(&record, QStringLiteral("EditorSwap"), [](TOrviClassInfo *AInfo) {
         AInfo->AddPropertyObj(QStringLiteral("swapped"), QString(), 902, false);
     });
     TOrviClassPty *property = info->Property(0);
     EXPECT_EQ(SubNames(property), QStringList{QStringLiteral("first")});
 
-    Register()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("second"), &secondLog), 902);
+    EditorsRegister()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("second"), &secondLog), 902);
     EXPECT_EQ(firstLog.Unprepared, 1);
     EXPECT_EQ(firstLog.Freed, 1);
     EXPECT_EQ(SubNames(property), QStringList{QStringLiteral("second")});
     EXPECT_EQ(property->GetDisplay(nullptr), QStringLiteral("second"));
 
-    Register()->UnregisterPropertyEditor(902);
+    EditorsRegister()->UnregisterPropertyEditor(902);
     EXPECT_EQ(secondLog.Unprepared, 1);
     EXPECT_EQ(secondLog.Freed, 1);
     EXPECT_EQ(property->SubPropertyCount(), 0);
-    EXPECT_EQ(Register()->FindEditor(902), nullptr);
+    EXPECT_EQ(EditorsRegister()->FindEditor(902), nullptr);
 }
 
 TEST(TOrviPtyEditorsRegister, shape_classes_are_found_and_named_through_the_register)
 {
     static const TOrviClassRecord record{"TGxShape", nullptr, nullptr, nullptr, &TGxShape::ClassRecord()};
-    Register()->InstallShapeClassLookups();
-    Register()->RegisterPtysClass(
+    EditorsRegister()->InstallShapeClassLookups();
+    EditorsRegister()->RegisterPtysClass(
         std::make_unique<TOrviClassInfo>(&record, QStringLiteral("testShape"), QStringLiteral("测试形状"), QString()));
     const TspRef<TGxShape> shape = TGxShape::ClassRecord().Bare();
 

@@ -32,6 +32,17 @@ private:
     const TOrviClassRecord *FClass;
 };
 
+// The class info of AClass, registered on first use under its name without
+// the "T", with the kit's editors present.
+inline TOrviClassInfo *RegisteredClassInfo(const TOrviClassRecord *AClass)
+{
+    RegisterControlsLibrary();
+    TOrviPtyEditorsRegister *editors = TOrviPtyEditorsRegister::EditorsManager();
+    if (!editors->FindClassInfo(AClass))
+        RegisterPropertyClass(AClass, QString(), QString(), QString());
+    return editors->FindClassInfo(AClass);
+}
+
 // A class info of its own test record, registered with the basic editors present.
 inline TOrviClassInfo *RegisterTestClass(const TOrviClassRecord *ARecord, const QString &AName,
                                          const std::function<void(TOrviClassInfo *)> &AFill)
