@@ -3,6 +3,7 @@
 #include "FileLog.h"
 #include "OrviFavorite.h"
 #include "OrviFavoriteCombos.h"
+#include "OrviFavoritesForm.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QComboBox>
@@ -102,7 +103,10 @@ int TOrviBookmarkForm::Execute(QWidget *AOwner, TOrviFavorite &AFavorites, TOrvi
     TOrviBookmarkForm form(AOwner);
     form.FIsDlg = true;
     form.Edit(AFavorites, ANode);
-    return form.exec();
+    const int result = form.exec();
+    if (result == NewFolderResult)
+        form.ExecuteManager(&ANode);
+    return result;
 }
 
 int TOrviBookmarkForm::Execute(QWidget *AOwner, TOrviFavorite &AFavorites, int AIconIndex, const QString &ACaption,
@@ -111,7 +115,10 @@ int TOrviBookmarkForm::Execute(QWidget *AOwner, TOrviFavorite &AFavorites, int A
     TOrviBookmarkForm form(AOwner);
     form.FIsDlg = true;
     form.New(AFavorites, AUrl, AIconIndex, ACaption);
-    return form.exec();
+    const int result = form.exec();
+    if (result == NewFolderResult)
+        form.ExecuteManager(nullptr);
+    return result;
 }
 
 void TOrviBookmarkForm::Accept()
@@ -148,10 +155,25 @@ void TOrviBookmarkForm::Accept()
 
 void TOrviBookmarkForm::NewFolder()
 {
-    if (FIsDlg)
+    if (FIsDlg) {
         done(NewFolderResult);
+        return;
+    }
+    hide();
+    if (!FFavorites)
+        return;
+    FFavoritesForm = std::make_unique<TOrviFavoritesForm>(nullptr);
+    FFavoritesForm->Edit(*FFavorites, edtUrl->text().trimmed(), imgIconIndex->currentIndex() - 1, edtName->text());
+}
+
+void TOrviBookmarkForm::ExecuteManager(TOrviFavorite *ANode)
+{
+    const int icon = imgIconIndex->currentIndex() - 1;
+    const QString url = edtUrl->text().trimmed();
+    if (ANode)
+        TOrviFavoritesForm::ExecuteDlg(parentWidget(), *FFavorites, icon, edtName->text(), url, *ANode);
     else
-        hide();
+        TOrviFavoritesForm::ExecuteDlg(parentWidget(), *FFavorites, icon, edtName->text(), url);
 }
 
 void TOrviBookmarkForm::changeEvent(QEvent *AEvent)

@@ -7,10 +7,13 @@
 
 #include <QtWidgets/QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TOrviFavorite;
+class TOrviFavoritesForm;
 
 class TOrviBookmarkForm : public QDialog
 {
@@ -39,6 +42,8 @@ public:
     QPushButton &BtnNewFolder() const { return *btnNewFolder; }
     // The node being edited: none while adding.
     TOrviFavorite *Favorite() const { return FFavorite; }
+    // The manager window "新建文件夹(&N)..." opened last.
+    TOrviFavoritesForm *FavoritesForm() const { return FFavoritesForm.get(); }
 
 protected:
     void changeEvent(QEvent *AEvent) override;
@@ -50,11 +55,15 @@ private:
     void PopUp();
     void Accept();
     void NewFolder();
+    // After "新建文件夹(&N)..." of a modal dialog: the manager as a dialog
+    // with the dialog's values.
+    void ExecuteManager(TOrviFavorite *ANode);
 
     TOrviFavorite *FFavorites = nullptr;
     TOrviFavorite *FFavorite = nullptr;
     bool FIsDlg = false;
     bool FFilled = false;
+    std::unique_ptr<TOrviFavoritesForm> FFavoritesForm;
     QLineEdit *edtName = nullptr;
     QLineEdit *edtUrl = nullptr;
     QComboBox *imgIconIndex = nullptr;

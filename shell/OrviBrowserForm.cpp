@@ -340,6 +340,11 @@ int TOrviBrowserForm::TabSpinner(int ATab) const
     return FChromeTabs->Spinner(ATab);
 }
 
+int TOrviBrowserForm::TabImage(int ATab) const
+{
+    return FChromeTabs->Image(ATab);
+}
+
 void TOrviBrowserForm::SetTabSpinner(int ATab, int AKind)
 {
     FChromeTabs->SetSpinner(ATab, AKind);

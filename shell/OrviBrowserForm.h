@@ -126,6 +126,8 @@ public:
     int RefreshImage() const { return FRefreshImage; }
     // The tab's spinner: 0 none, 1 download, 2 upload.
     int TabSpinner(int ATab) const;
+    // The tab's image index, -1 for none.
+    int TabImage(int ATab) const;
     int MinWidth() const { return FMinWidth; }
     int MinHeight() const { return FMinHeight; }
 

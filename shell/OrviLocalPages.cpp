@@ -1,5 +1,6 @@
 #include "OrviLocalPages.h"
 
+#include "OrviFavoritesForm.h"
 #include "OrviPage.h"
 #include "OrviPageApp.h"
 #include "OrviViewContainer.h"
@@ -79,4 +80,5 @@ void FreeLocalPages()
 void RegisterShellLocalPages()
 {
     RegisterLocalPage(OrviLocalPagesImpl::ExecuteDebugPage, QString::fromLatin1(OrviDebugPageUrl));
+    RegisterFavoritesPage();
 }
