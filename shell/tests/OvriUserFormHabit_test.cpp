@@ -1,6 +1,7 @@
 #include "OvriUserFormHabit.h"
 
 #include "OrviForeignAppUserHabit.h"
+#include "OrviUserFormListHabit.h"
 #include "OrviPath.h"
 #include "OrviSession.h"
 #include "OrviUserHabit_p.h"
@@ -177,4 +178,36 @@ TEST_F(OvriUserFormHabitTest, the_white_list_answers_false_without_its_file_and_
 
     EXPECT_TRUE(TOrviForeignAppUserHabit::IsInWhiteList(FLogin, "/opt/app/tool"));
     EXPECT_FALSE(TOrviForeignAppUserHabit::IsInWhiteList(FLogin, "/opt/app/other"));
+}
+
+TEST_F(OvriUserFormHabitTest, form_list_files_are_named_by_template_and_kind_in_the_form_list_folder)
+{
+    const QString folder = TOrviUserFormListHabit::GetFormListHabitFolderPath(FLogin, fhtFormList);
+
+    struct TCase
+    {
+        TOrviFormListHabitType Kind;
+        const char *Extension;
+    };
+    for (const TCase &c : {TCase{fhtFormList, ".ini"}, TCase{fhtDataSpecList, ".listspec"},
+                           TCase{fhtQueryInfo, ".query"}, TCase{fhtMarker, ".marker"}, TCase{fhtForm, ".form"}}) {
+        SCOPED_TRACE(c.Extension);
+
+        EXPECT_EQ(TOrviUserFormListHabit::GetFormListHabitFile(FLogin, "订单/列表", c.Kind),
+                  folder + "/订单列表" + c.Extension);
+    }
+    EXPECT_TRUE(QDir(folder).exists());
+}
+
+TEST_F(OvriUserFormHabitTest, a_form_list_habit_is_deleted_and_the_data_spec_choice_defaults_to_false)
+{
+    const QString file = TOrviUserFormListHabit::GetFormListHabitFile(FLogin, "订单", fhtMarker);
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(TOrviUserFormListHabit::IsQueryEditDataSpecInTemplate(FLogin));
+
+    TOrviUserFormListHabit::DeleteFormListHabit(FLogin, "订单", fhtMarker);
+    TOrviUserFormListHabit::SetQueryEditDataSpecInTemplate(FLogin, true);
+
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(TOrviUserFormListHabit::IsQueryEditDataSpecInTemplate(FLogin));
 }
