@@ -10,6 +10,8 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -145,6 +147,60 @@ void TOrviFavoritesForm::CreateControls()
     });
     connect(lvFavorites, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *AItem) { ShowItem(FMode == TMode::Dialog ? FFavorite : NodeOf(AItem)); });
+    tvFolders->installEventFilter(this);
+    lvFavorites->installEventFilter(this);
+    CreateMenus();
+}
+
+void TOrviFavoritesForm::CreateMenus()
+{
+    pmFolders = new QMenu(this);
+    pmFolders->addAction(QStringLiteral("新建收藏夹(&F)"), this, &TOrviFavoritesForm::NewFolder);
+    FRenameFolder = pmFolders->addAction(QStringLiteral("修改收藏夹名称"), this, [this] {
+        if (tvFolders->currentItem() && tvFolders->currentItem() != FRoot)
+            tvFolders->editItem(tvFolders->currentItem());
+    });
+    FDeleteFolder = pmFolders->addAction(QStringLiteral("删除(&D)"), this, &TOrviFavoritesForm::DeleteFolder);
+    pmFavorites = new QMenu(this);
+    FAddFavorite = pmFavorites->addAction(QStringLiteral("添加收藏(&N)"), this, &TOrviFavoritesForm::NewBookmark);
+    FDeleteFavorite = pmFavorites->addAction(QStringLiteral("删除(&D)"), this, &TOrviFavoritesForm::DeleteRow);
+    for (QTreeWidget *view : {tvFolders, lvFavorites})
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvFolders, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &APos) { PmFolders().popup(tvFolders->viewport()->mapToGlobal(APos)); });
+    connect(lvFavorites, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &APos) { PmFavorites().popup(lvFavorites->viewport()->mapToGlobal(APos)); });
+}
+
+QMenu &TOrviFavoritesForm::PmFolders()
+{
+    const bool below = tvFolders->currentItem() && tvFolders->currentItem() != FRoot;
+    FRenameFolder->setEnabled(below);
+    FDeleteFolder->setEnabled(below);
+    return *pmFolders;
+}
+
+QMenu &TOrviFavoritesForm::PmFavorites()
+{
+    FAddFavorite->setEnabled(tvFolders->currentItem() != nullptr);
+    FDeleteFavorite->setEnabled(lvFavorites->currentItem() != nullptr);
+    return *pmFavorites;
+}
+
+// The Delete key without modifiers deletes the chosen folder or row.
+bool TOrviFavoritesForm::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*AEvent);
+        if (key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier) {
+            if (AWatched == tvFolders)
+                DeleteFolder();
+            else if (AWatched == lvFavorites && tvFolders->currentItem())
+                DeleteRow();
+            return AWatched == tvFolders || AWatched == lvFavorites;
+        }
+    }
+    return TOrviLocalForm::eventFilter(AWatched, AEvent);
 }
 
 TOrviFavorite *TOrviFavoritesForm::NodeOf(const QTreeWidgetItem *AItem)

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -50,6 +52,11 @@ public:
     void Save();
     void Cancel();
 
+    // The two context menus as they pop up: delete and rename need a
+    // folder below the root, a new bookmark a folder, deleting a row a row.
+    QMenu &PmFolders();
+    QMenu &PmFavorites();
+
     QTreeWidget &Folders() const { return *tvFolders; }
     QTreeWidget &Favorites() const { return *lvFavorites; }
     QLineEdit &EdtName() const { return *edtName; }
@@ -61,11 +68,13 @@ public:
 
 protected:
     void changeEvent(QEvent *AEvent) override;
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
     enum class TMode { Page, Dialog, Window };
 
     void CreateControls();
+    void CreateMenus();
     void Start(TOrviFavorite &AFavorites, TMode AMode, const TOrviFavorite *ASelected);
     void MakeDialog();
     void Rebind(QTreeWidgetItem &AItem, TOrviFavorite &ANode);
@@ -99,6 +108,12 @@ private:
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
     QWidget *pnlEdit = nullptr;
+    QMenu *pmFolders = nullptr;
+    QMenu *pmFavorites = nullptr;
+    QAction *FRenameFolder = nullptr;
+    QAction *FDeleteFolder = nullptr;
+    QAction *FAddFavorite = nullptr;
+    QAction *FDeleteFavorite = nullptr;
 };
 
 // Registers "quillgrid://favorites".

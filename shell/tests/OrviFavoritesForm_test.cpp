@@ -13,6 +13,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -265,4 +266,29 @@ TEST_F(FavoritesPageTest, the_menu_item_twice_leaves_one_tab)
 
     EXPECT_EQ(Form->Tabs().count(), 1);
     EXPECT_EQ(Form->findChildren<TOrviFavoritesForm *>().size(), 1);
+}
+
+TEST_F(OrviFavoritesFormTest, the_menus_and_the_delete_key_work_on_what_is_chosen)
+{
+    TOrviFavoritesForm &form = Manager();
+    const auto enabled = [](QMenu &AMenu) {
+        QStringList texts;
+        for (const QAction *action : AMenu.actions())
+            texts << action->text() + (action->isEnabled() ? "+" : "-");
+        return texts;
+    };
+    form.Folders().setCurrentItem(&Root());
+    EXPECT_EQ(enabled(form.PmFolders()), QStringList({"新建收藏夹(&F)+", "修改收藏夹名称-", "删除(&D)-"}));
+    form.Folders().setCurrentItem(&Folder(1));
+    EXPECT_EQ(enabled(form.PmFolders()), QStringList({"新建收藏夹(&F)+", "修改收藏夹名称+", "删除(&D)+"}));
+
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&form.Folders(), &del);
+
+    EXPECT_EQ(FolderNames(Root()), QStringList{"A"});
+    form.Folders().setCurrentItem(&Root());
+    form.Favorites().setCurrentItem(form.Favorites().topLevelItem(0));
+    QApplication::sendEvent(&form.Favorites(), &del);
+    EXPECT_TRUE(FolderNames(Root()).isEmpty());
+    EXPECT_EQ(Outline(form.Copy()), "r http://r/\nn http://n/\n");
 }
