@@ -3,6 +3,7 @@
 // process, each standing for a page process with a made-up process id.
 
 #include "OrviBrowser.h"
+#include "OrviBrowserForm.h"
 #include "OrviCopyLines.h"
 #include "OrviPage.h"
 #include "OrviPath.h"
@@ -40,6 +41,19 @@ public:
 private:
     std::vector<std::unique_ptr<TProxyWindow>> FPages;
 };
+
+// A shown browser window without a main application, whose pages are
+// APages; the record it returns owns the window.
+inline std::unique_ptr<TOrviBrowser> OpenBrowser(TRecordingPages &APages, TOrviBrowserForm *&AForm)
+{
+    auto form = std::make_unique<TOrviBrowserForm>();
+    AForm = form.get();
+    std::unique_ptr<TOrviBrowser> browser = AForm->Initialize(nullptr);
+    browser->TakePageProcess = [&APages] { return APages.Take(); };
+    browser->AdoptWindow(std::move(form));
+    AForm->show();
+    return browser;
+}
 
 inline QStringList Lines(const TProxyMessage &AMessage)
 {

@@ -58,12 +58,7 @@ protected:
 
     TOrviBrowserForm &Open()
     {
-        auto form = std::make_unique<TOrviBrowserForm>();
-        Form = form.get();
-        Browser = Form->Initialize(nullptr);
-        Browser->TakePageProcess = [this] { return Pages.Take(); };
-        Browser->AdoptWindow(std::move(form));
-        Form->show();
+        Browser = browsertest::OpenBrowser(Pages, Form);
         return *Form;
     }
     void Send(plat::UINT AMsg, plat::WPARAM AWParam = 0)
