@@ -1,7 +1,6 @@
 // The browser window's full-screen mode with its password panel, and the
 // left bar's splitter habit.
 
-#include "FileLog.h"
 #include "OrviAppHabit.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviBrowser.h"
@@ -12,7 +11,6 @@
 #include <WindowWidget.h>
 
 #include <QtGui/QGuiApplication>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -123,19 +121,17 @@ void TOrviBrowserForm::ShowFullScreenPassword(bool AShow)
 {
     if (pnlFullScreen->isVisibleTo(this) == AShow)
         return;
-    {
-        if (AShow) {
-            const bool kiosk = KioskMode();
-            btn1->setText(kiosk ? QStringLiteral("关闭页面") : QStringLiteral("退出全屏"));
-            btn1->setFixedWidth(kiosk ? PanelButtonWidth : edt1->width());
-            btn2->setVisible(kiosk);
-            pnlFullScreen->move((width() - pnlFullScreen->width()) / 2, (height() - pnlFullScreen->height()) / 2);
-            pnlFullScreen->show();
-            pnlFullScreen->raise();
-            edt1->setFocus();
-        } else {
-            pnlFullScreen->hide();
-        }
+    if (AShow) {
+        const bool kiosk = KioskMode();
+        btn1->setText(kiosk ? QStringLiteral("关闭页面") : QStringLiteral("退出全屏"));
+        btn1->setFixedWidth(kiosk ? PanelButtonWidth : edt1->width());
+        btn2->setVisible(kiosk);
+        pnlFullScreen->move((width() - pnlFullScreen->width()) / 2, (height() - pnlFullScreen->height()) / 2);
+        pnlFullScreen->show();
+        pnlFullScreen->raise();
+        edt1->setFocus();
+    } else {
+        pnlFullScreen->hide();
     }
     pnlContent->setEnabled(!AShow);
     if (const TOrviPage *page = FBrowser ? FBrowser->ActivePage() : nullptr)
