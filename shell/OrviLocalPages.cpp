@@ -1,5 +1,6 @@
 #include "OrviLocalPages.h"
 
+#include "OrviAboutFormView.h"
 #include "OrviFavoritesForm.h"
 #include "OrviPage.h"
 #include "OrviPageApp.h"
@@ -81,4 +82,5 @@ void RegisterShellLocalPages()
 {
     RegisterLocalPage(OrviLocalPagesImpl::ExecuteDebugPage, QString::fromLatin1(OrviDebugPageUrl));
     RegisterFavoritesPage();
+    RegisterAboutPage();
 }
