@@ -7,18 +7,12 @@
 #include <GxShape.h>
 
 #include <QtCore/QFile>
-#include <QtWidgets/QVBoxLayout>
 
 void TOrviAboutFormView::Execute(QWidget &AOwner)
 {
     auto *view = new TOrviAboutFormView(&AOwner);
     view->InitializeStyle(QString());
-    if (!AOwner.layout()) {
-        auto *fill = new QVBoxLayout(&AOwner);
-        fill->setContentsMargins(0, 0, 0, 0);
-    }
-    AOwner.layout()->addWidget(view);
-    view->show();
+    view->FillPage(AOwner);
 }
 
 QString TOrviAboutFormView::DefaultDocument() const

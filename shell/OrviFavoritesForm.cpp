@@ -511,17 +511,12 @@ void TOrviFavoritesForm::Execute(QWidget &APageForm)
 {
     auto *form = new TOrviFavoritesForm(&APageForm);
     form->Start(OrviFavorites(), TMode::Page, nullptr);
-    if (!APageForm.layout()) {
-        auto *layout = new QVBoxLayout(&APageForm);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    APageForm.layout()->addWidget(form);
     if (auto *page = dynamic_cast<IOrviPageWindow *>(&APageForm)) {
         page->PageApp().SetCaption(form->windowTitle());
         page->PageApp().UpdateIcon(OrviFavoritesRootImage);
         page->PageApp().UpdateState(2);
     }
-    form->show();
+    form->FillPage(APageForm);
 }
 
 int TOrviFavoritesForm::ExecuteDlg(QWidget *AOwner, TOrviFavorite &AFavorites, TOrviFavorite &ANode)

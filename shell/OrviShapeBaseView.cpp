@@ -28,9 +28,9 @@ GxNewShapeIntfs::IShape *FindShapeIn(GxNewShapeIntfs::IShape &AShape, const QStr
 } // namespace
 
 TOrviShapeBaseView::TOrviShapeBaseView(QWidget *AOwner)
-    : TOrviLocalForm(AOwner), FEventRepeater(std::make_unique<TOrviEventRepeater>())
+    : TOrviLocalForm(AOwner), FEventRepeater(std::make_unique<TOrviEventRepeater>()),
+      FDrawPanel(std::make_unique<TOrviDrawPanel>(this))
 {
-    FDrawPanel = new TOrviDrawPanel(this);
     FDrawPanel->SetStatus(ssRun);
     FShapeManager = FDrawPanel->ShapeManager();
     FEventRepeater->OnEvent = [this](IOrviUIControl *ASender, const QString &AEventName) {
@@ -65,7 +65,7 @@ void TOrviShapeBaseView::InitializeStyle(const QString &AStyleData)
     if (!layout()) {
         auto *fill = new QVBoxLayout(this);
         fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(FDrawPanel);
+        fill->addWidget(FDrawPanel.get());
     }
     WriteLog(QStringLiteral("FDrawPanel.Align"), TLogLevel::Info);
     FShapeManager->Invalidate();

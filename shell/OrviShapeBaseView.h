@@ -43,7 +43,9 @@ protected:
 private:
     void BindControls(GxNewShapeIntfs::IShape &AShape);
 
-    TOrviDrawPanel *FDrawPanel = nullptr;
-    TspRef<GxNewShapeIntfs::IShapeManager> FShapeManager;
+    // Declared so that the shapes go before the panel and the panel before
+    // the repeater, which the controls hold without counting.
     std::unique_ptr<TOrviEventRepeater> FEventRepeater;
+    std::unique_ptr<TOrviDrawPanel> FDrawPanel;
+    TspRef<GxNewShapeIntfs::IShapeManager> FShapeManager;
 };

@@ -5,6 +5,7 @@
 #include "OrviBrowser.h"
 #include "OrviBrowserForm.h"
 #include "OrviCopyLines.h"
+#include "OrviLocalPages.h"
 #include "OrviPage.h"
 #include "OrviPath.h"
 #include "ProxyWindow.h"
@@ -13,6 +14,8 @@
 #include <IniFile.h>
 
 #include <QtCore/QFile>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -54,6 +57,27 @@ inline std::unique_ptr<TOrviBrowser> OpenBrowser(TRecordingPages &APages, TOrviB
     AForm->show();
     return browser;
 }
+
+// A shown browser window with the shell's local pages registered afresh.
+class TLocalPagesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeLocalPages();
+        RegisterShellLocalPages();
+        Browser = OpenBrowser(Pages, Form);
+    }
+    void TearDown() override
+    {
+        Browser.reset();
+        FreeLocalPages();
+    }
+
+    TRecordingPages Pages;
+    TOrviBrowserForm *Form = nullptr;
+    std::unique_ptr<TOrviBrowser> Browser;
+};
 
 inline QStringList Lines(const TProxyMessage &AMessage)
 {

@@ -30,25 +30,14 @@ void RegisterDocumentClasses()
     (void)registered;
 }
 
-class OrviAboutFormViewTest : public testing::Test
+class OrviAboutFormViewTest : public browsertest::TLocalPagesTest
 {
 protected:
     void SetUp() override
     {
         RegisterDocumentClasses();
-        FreeLocalPages();
-        RegisterShellLocalPages();
-        Browser = browsertest::OpenBrowser(Pages, Form);
+        TLocalPagesTest::SetUp();
     }
-    void TearDown() override
-    {
-        Browser.reset();
-        FreeLocalPages();
-    }
-
-    browsertest::TRecordingPages Pages;
-    TOrviBrowserForm *Form = nullptr;
-    std::unique_ptr<TOrviBrowser> Browser;
 };
 
 // The built-in document as it is, loaded into a draw panel of its own.

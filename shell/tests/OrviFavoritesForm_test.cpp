@@ -215,25 +215,14 @@ TEST_F(OrviFavoritesFormTest, ok_with_an_empty_name_and_address_adds_a_blank_boo
 
 namespace {
 
-class FavoritesPageTest : public testing::Test
+class FavoritesPageTest : public browsertest::TLocalPagesTest
 {
 protected:
-    void SetUp() override
-    {
-        FreeLocalPages();
-        RegisterShellLocalPages();
-        Browser = browsertest::OpenBrowser(Pages, Form);
-    }
     void TearDown() override
     {
-        Browser.reset();
-        FreeLocalPages();
+        TLocalPagesTest::TearDown();
         OrviFavorites().Clear();
     }
-
-    browsertest::TRecordingPages Pages;
-    TOrviBrowserForm *Form = nullptr;
-    std::unique_ptr<TOrviBrowser> Browser;
 };
 
 } // namespace
