@@ -27,13 +27,13 @@ using quilltest::WaitFor;
 namespace {
 
 // Folder captions and bookmarks of a tree, one line a node.
-QString Outline(const TOrviFavorite &ANode, const QString &AIndent = QString())
+QString TreeText(const TOrviFavorite &ANode, const QString &AIndent = QString())
 {
     QString text;
     for (int index = 0; index < ANode.GetCount(); ++index) {
         const TOrviFavorite &item = *ANode.Item(index);
         text += AIndent + item.Caption() + (item.Url().isEmpty() ? "" : " " + item.Url()) + "\n";
-        text += Outline(item, AIndent + "  ");
+        text += TreeText(item, AIndent + "  ");
     }
     return text;
 }
@@ -93,10 +93,10 @@ TEST_F(OrviFavoritesFormTest, save_replaces_the_live_tree_in_one_notice_and_writ
     form.Save();
 
     EXPECT_EQ(FNotices, 1);
-    EXPECT_EQ(Outline(FLive), "A\n  a1 http://a/1\nB\n  新的 quillgrid://blank\nr http://r/\nn http://n/\n");
+    EXPECT_EQ(TreeText(FLive), "A\n  a1 http://a/1\nB\n  新的 quillgrid://blank\nr http://r/\nn http://n/\n");
     TOrviFavorite saved;
     saved.LoadFromFile();
-    EXPECT_EQ(Outline(saved), Outline(FLive));
+    EXPECT_EQ(TreeText(saved), TreeText(FLive));
 }
 
 TEST_F(OrviFavoritesFormTest, cancel_leaves_the_live_tree_as_it_was)
@@ -106,7 +106,7 @@ TEST_F(OrviFavoritesFormTest, cancel_leaves_the_live_tree_as_it_was)
 
     form.Cancel();
 
-    EXPECT_EQ(Outline(FLive), "A\n  a1 http://a/1\nB\nr http://r/\n");
+    EXPECT_EQ(TreeText(FLive), "A\n  a1 http://a/1\nB\nr http://r/\n");
     EXPECT_EQ(FNotices, 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(OrviFavoritesFormTest, dropping_the_roots_first_folder_onto_the_root_chan
     EXPECT_FALSE(form.DropFolder(Folder(0), Folder(0)));
 
     EXPECT_EQ(FolderNames(Root()), QStringList({"A", "B"}));
-    EXPECT_EQ(Outline(form.Copy()), "A\n  a1 http://a/1\nB\nr http://r/\nn http://n/\n");
+    EXPECT_EQ(TreeText(form.Copy()), "A\n  a1 http://a/1\nB\nr http://r/\nn http://n/\n");
 }
 
 TEST_F(OrviFavoritesFormTest, a_dropped_folder_becomes_the_last_child_or_moves_out_one_level)
@@ -133,7 +133,7 @@ TEST_F(OrviFavoritesFormTest, a_dropped_folder_becomes_the_last_child_or_moves_o
     ASSERT_TRUE(form.DropFolder(*Folder(0).child(0), Folder(0)));
 
     EXPECT_EQ(FolderNames(Root()), QStringList({"A", "B"}));
-    EXPECT_EQ(Outline(form.Copy()), "A\n  a1 http://a/1\nr http://r/\nn http://n/\nB\n");
+    EXPECT_EQ(TreeText(form.Copy()), "A\n  a1 http://a/1\nr http://r/\nn http://n/\nB\n");
     EXPECT_EQ(TOrviFavoritesForm::NodeOf(&Folder(1)), form.Copy().Item(3));
 }
 
@@ -147,7 +147,7 @@ TEST_F(OrviFavoritesFormTest, a_folder_moved_out_before_a_sibling_keeps_that_pla
     ASSERT_TRUE(form.DropFolder(*Folder(0).child(0), Folder(0)));
 
     EXPECT_EQ(FolderNames(Root()), QStringList({"A", "新文件夹", "B"}));
-    EXPECT_EQ(Outline(form.Copy()), "A\n  a1 http://a/1\n新文件夹\nB\nr http://r/\nn http://n/\n");
+    EXPECT_EQ(TreeText(form.Copy()), "A\n  a1 http://a/1\n新文件夹\nB\nr http://r/\nn http://n/\n");
 }
 
 TEST_F(OrviFavoritesFormTest, rows_move_by_drop_and_a_bookmark_dropped_on_a_folder_moves_into_it)
@@ -162,7 +162,7 @@ TEST_F(OrviFavoritesFormTest, rows_move_by_drop_and_a_bookmark_dropped_on_a_fold
     EXPECT_EQ(rows.currentItem()->text(0), "n");
     EXPECT_FALSE(form.DropRowOnFolder(1, Folder(1)));
     ASSERT_TRUE(form.DropRowOnFolder(0, Folder(1)));
-    EXPECT_EQ(Outline(form.Copy()), "A\n  a1 http://a/1\nB\n  n http://n/\nr http://r/\n");
+    EXPECT_EQ(TreeText(form.Copy()), "A\n  a1 http://a/1\nB\n  n http://n/\nr http://r/\n");
 }
 
 TEST_F(OrviFavoritesFormTest, a_folders_address_and_icon_cannot_be_edited)
@@ -210,7 +210,7 @@ TEST_F(OrviFavoritesFormTest, ok_with_an_empty_name_and_address_adds_a_blank_boo
 
     popup.BtnOK().click();
 
-    EXPECT_EQ(Outline(FLive), "A\n  a1 http://a/1\nB\n   quillgrid://blank\nr http://r/\n");
+    EXPECT_EQ(TreeText(FLive), "A\n  a1 http://a/1\nB\n   quillgrid://blank\nr http://r/\n");
 }
 
 namespace {
@@ -274,5 +274,5 @@ TEST_F(OrviFavoritesFormTest, the_menus_and_the_delete_key_work_on_what_is_chose
     form.Favorites().setCurrentItem(form.Favorites().topLevelItem(0));
     QApplication::sendEvent(&form.Favorites(), &del);
     EXPECT_TRUE(FolderNames(Root()).isEmpty());
-    EXPECT_EQ(Outline(form.Copy()), "r http://r/\nn http://n/\n");
+    EXPECT_EQ(TreeText(form.Copy()), "r http://r/\nn http://n/\n");
 }
