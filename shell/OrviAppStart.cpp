@@ -4,6 +4,7 @@
 #include "OrviApp.h"
 #include "OrviCmdLine.h"
 #include "OrviError.h"
+#include "OrviShowFloatPageProcessor.h"
 #include "OrviUpdateRole.h"
 
 #include <Folders.h>
@@ -40,12 +41,25 @@ TOrviUpdateOrder TakeUpdateOrder(const QString &ATarget)
     return order;
 }
 
+// Hands the first token to a running browser window; true when one took it.
+bool StartFloatPage(const QString &ACmd)
+{
+    const QString url = GetCmdToken(ACmd, 0);
+    WriteLog(QStringLiteral("FloatApp url:") + url, TLogLevel::Info);
+    return !url.isEmpty() && TOrviProxy::Create<TOrviShowFloatPageProcessor>()->ShowFloatPage(url);
+}
+
 bool RunMainRole()
 {
     QString cmd = GetCmdLineTail();
     if (cmd.isEmpty())
         cmd = QStringLiteral("quillgrid://home");
     WriteLog(QStringLiteral("MainApp Perform cmd:") + cmd, TLogLevel::Info);
+    if (cmd.contains(QStringLiteral(" -float"))) {
+        cmd.remove(QStringLiteral(" -float"));
+        if (StartFloatPage(cmd))
+            return false;
+    }
     const auto &create = OrviRoleHooks().CreateMainWindow;
     return create && create(cmd);
 }

@@ -3,6 +3,7 @@
 #include "FileLog.h"
 #include "OrviAppHabit.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviBookmarkForm.h"
 #include "OrviBrowser.h"
 #include "OrviBrowserForm_p.h"
 #include "OrviChiefApp.h"
@@ -34,6 +35,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -56,6 +58,16 @@ QIcon ResourceIcon(const QString &AName)
     QPixmap picture;
     picture.loadFromData(plat::TProgramResource(AName).Bytes());
     return QIcon(picture);
+}
+
+// The colour of the address bar, the stop colour of the active tab.
+const QColor ToolColor(Qt::white);
+
+void SetBackColor(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &AColor)
+{
+    QPalette palette = AWidget.palette();
+    palette.setColor(ARole, AColor);
+    AWidget.setPalette(palette);
 }
 
 QToolButton *ToolButton(QWidget *AParent, const QString &AName, const QString &AHint)
@@ -153,6 +165,13 @@ void TOrviBrowserForm::CreateControls()
     pnlBookmark = new QWidget(this);
     pnlBookmark->setObjectName(QStringLiteral("pnlBookmark"));
     pnlBookmark->hide();
+    auto *bookmarks = new QHBoxLayout(pnlBookmark);
+    bookmarks->setContentsMargins(0, 0, 0, 0);
+    toolbarFavorite = new QToolBar(pnlBookmark);
+    toolbarFavorite->setObjectName(QStringLiteral("toolbarFavorite"));
+    toolbarFavorite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolbarFavorite->hide();
+    bookmarks->addWidget(toolbarFavorite);
     layout->addWidget(pnlBookmark);
     CreateContent();
     layout->addWidget(ScrollBox1, 1);
@@ -168,6 +187,10 @@ void TOrviBrowserForm::CreateControls()
     pnlHidePage->hide();
     FHideWin = PanelWindow(*pnlHidePage);
     CreateMenus();
+    CreateFullScreenPanel();
+    for (QWidget *part : {pnlTool, pnlBookmark})
+        SetBackColor(*part, QPalette::Window, ToolColor);
+    SetBackColor(*urlBox, QPalette::Base, ToolColor);
 }
 
 void TOrviBrowserForm::CreateTabStrip()
@@ -234,7 +257,8 @@ void TOrviBrowserForm::CreateToolBar()
     urlBox->setPlaceholderText(QStringLiteral("输入网址并回车"));
     urlBox->setContextMenuPolicy(Qt::CustomContextMenu);
     btnFavorit = ToolButton(pnlTool, QStringLiteral("btnFavorit"), QString());
-    btnFavorit->hide();
+    btnFavorit->setIcon(ResourceIcon(QStringLiteral("FavoritesBtn")));
+    connect(btnFavorit, &QToolButton::clicked, this, &TOrviBrowserForm::FavoriteStar);
     btnMode = ToolButton(pnlTool, QStringLiteral("btnMode"), QString());
     for (QWidget *control : std::initializer_list<QWidget *>{btnBack, btnForward, btnRefresh, btnHome})
         bar->addWidget(control);
@@ -261,6 +285,7 @@ void TOrviBrowserForm::CreateContent()
     splTree = new QSplitter(Qt::Horizontal, pnlContent);
     splTree->setObjectName(QStringLiteral("splTree"));
     splTree->setChildrenCollapsible(false);
+    FTreeMinimized = TOrviAppHabit::IsNavigateViewMinimized();
     pnlTree = new QWidget(splTree);
     pnlTree->setObjectName(QStringLiteral("pnlTree"));
     auto *right = new QWidget(splTree);
@@ -278,6 +303,7 @@ void TOrviBrowserForm::CreateContent()
     column->addWidget(pnlPage, 1);
     splTree->addWidget(pnlTree);
     splTree->addWidget(right);
+    splTree->setCollapsible(0, true);
     splTree->setStretchFactor(1, 1);
     splTree->setHandleWidth(5);
     content->addWidget(splTree);
@@ -288,12 +314,7 @@ void TOrviBrowserForm::CreateContent()
     FTopBarWin = PanelWindow(*pnlTopBar);
     pnlTree->hide();
     pnlTopBar->hide();
-    connect(splTree, &QSplitter::splitterMoved, this, [this] {
-        SaveHabit([this] {
-            TOrviAppHabit::SetNavigateViewWidth(pnlTree->width());
-            TOrviAppHabit::SetNavigateViewMinimized(false);
-        });
-    });
+    connect(splTree, &QSplitter::splitterMoved, this, &TOrviBrowserForm::TreeSplitterMoved);
 }
 
 std::unique_ptr<TOrviBrowser> TOrviBrowserForm::Initialize(TOrviMainApp *AApp)
@@ -307,12 +328,21 @@ std::unique_ptr<TOrviBrowser> TOrviBrowserForm::Initialize(TOrviMainApp *AApp)
         mniLoginVIP->setVisible(false);
         mniAppList->setVisible(false);
     }
+    UpdateFavoritesBar();
+    pnlBookmark->show();
+    if (!GetAppInfoReader()->GetFullScreenPW().isEmpty() && GetAppInfoReader()->GetExoteric())
+        FullScreen(1);
     return browser;
 }
 
 int TOrviBrowserForm::TabSpinner(int ATab) const
 {
     return FChromeTabs->Spinner(ATab);
+}
+
+int TOrviBrowserForm::TabImage(int ATab) const
+{
+    return FChromeTabs->Image(ATab);
 }
 
 void TOrviBrowserForm::SetTabSpinner(int ATab, int AKind)
@@ -740,7 +770,7 @@ void TOrviBrowserForm::SetShowTree(bool AShow)
     pnlTree->setVisible(visible);
     if (visible) {
         const int size = page->State().BarsSize[OrviLeftBar];
-        const int width = size > 0 ? size : TOrviAppHabit::GetNavigateViewWidth();
+        const int width = FTreeMinimized ? 0 : size > 0 ? size : TOrviAppHabit::GetNavigateViewWidth();
         splTree->setSizes({width, std::max(1, splTree->width() - width - splTree->handleWidth())});
     }
     FBrowser->ActivateBar(OrviLeftBar, visible);

@@ -17,6 +17,7 @@
 
 #include <Window.h>
 
+#include <QtCore/QRect>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
@@ -31,18 +32,22 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTabBar;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QWheelEvent;
 QT_END_NAMESPACE
 
+class TOrviBookmarkForm;
 class TOrviBrowser;
 class TOrviBrowserReceiver;
 class TOrviChromeTabs;
+class TOrviFavorite;
 class TOrviMainApp;
 class TOrviPage;
 
@@ -75,6 +80,15 @@ public:
     // The text typed in the address box, as by the Enter key.
     void NavigateTyped(const QString &AText, TOrviDataAccessType AType);
     void PopupHomeMenu();
+    // Rebuilds the favourites bar from the process's favourites; folders
+    // without items are left out.
+    void UpdateFavoritesBar();
+    // The star button: the bookmark popup for the active tab's address.
+    void FavoriteStar();
+    // 0 toggles, 1 enters, 2 leaves (asking for the password when one is
+    // set), 3 leaves without asking.
+    void FullScreen(int AMode);
+    bool IsFullScreen() const { return FFullScreen; }
 
     // The window's parts, named as its controls are.
     QTabBar &Tabs() const;
@@ -83,7 +97,19 @@ public:
     QToolButton &BtnForward() const { return *btnForward; }
     QToolButton &BtnRefresh() const { return *btnRefresh; }
     QToolButton &BtnHome() const { return *btnHome; }
+    QToolButton &BtnFavorit() const { return *btnFavorit; }
     QToolButton &MenuButton() const { return *FMenuButton; }
+    QWidget &TabStrip() const { return *pnlStrip; }
+    QWidget &PnlTool() const { return *pnlTool; }
+    QWidget &PnlBookmark() const { return *pnlBookmark; }
+    QToolBar &FavoritesBar() const { return *toolbarFavorite; }
+    TOrviBookmarkForm *BookmarkForm() const { return FBookmarkForm.get(); }
+    QWidget &PnlFullScreen() const { return *pnlFullScreen; }
+    QLineEdit &FullScreenEdit() const { return *edt1; }
+    QPushButton &Btn1() const { return *btn1; }
+    QPushButton &Btn2() const { return *btn2; }
+    // The left bar's splitter is folded to the window's edge.
+    bool IsTreeMinimized() const { return FTreeMinimized; }
     QToolButton &DownButton() const { return *FDownButton; }
     QWidget &PnlTree() const { return *pnlTree; }
     QWidget &PnlPage() const { return *pnlPage; }
@@ -100,6 +126,8 @@ public:
     int RefreshImage() const { return FRefreshImage; }
     // The tab's spinner: 0 none, 1 download, 2 upload.
     int TabSpinner(int ATab) const;
+    // The tab's image index, -1 for none.
+    int TabImage(int ATab) const;
     int MinWidth() const { return FMinWidth; }
     int MinHeight() const { return FMinHeight; }
 
@@ -123,6 +151,17 @@ private:
     void CreateTabStrip();
     void CreateContent();
     void CreateMenus();
+    void CreateFullScreenPanel();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    void ShowFullScreenPassword(bool AShow);
+    void FullScreenPasswordButton(bool AFirst);
+    void TreeSplitterMoved();
+    void FloatPage(const QString &AUrl, const QString &ABookmark);
+    void FloatQuery(plat::HWND ARequester);
+    void ShowFloat();
+    void SyncShowFloat();
+    void FillFavorites(QWidget &ATarget, const TOrviFavorite &AFolder);
     friend class TOrviBrowserReceiver;
     void DispatchMessage(plat::TMessage &AMessage);
     std::optional<plat::LRESULT> DispatchString(plat::UINT ACode, plat::WPARAM AFrom, const QString &AText);
@@ -168,6 +207,7 @@ private:
     // The window's own shortcut (a virtual-key code): true when handled.
     bool ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers);
     void UrlBoxEvent(QEvent &AEvent);
+    void UrlBoxHighlight(bool AOn);
     void ScrollBoxWheel(const QWheelEvent &AEvent);
 
     plat::HWND FHandle = 0;
@@ -187,6 +227,14 @@ private:
     // The address box had its first click since it took the focus.
     bool FUrlBoxClicked = false;
     std::map<QAction *, QString> FDycMenuList;
+    std::unique_ptr<TOrviBookmarkForm> FBookmarkForm;
+    bool FFullScreen = false;
+    // The geometry and state to go back to when full screen ends.
+    QRect FOldGeometry;
+    Qt::WindowStates FOldState;
+    bool FTreeMinimized = false;
+    // The float-page address received last.
+    QString FFloatViewUrl;
     // The page of the tab that was active last; used only while a tab holds it.
     TOrviPage *FShownPage = nullptr;
 
@@ -204,6 +252,7 @@ private:
     QToolButton *btnFavorit = nullptr;
     QToolButton *btnMode = nullptr;
     QWidget *pnlBookmark = nullptr;
+    QToolBar *toolbarFavorite = nullptr;
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *pnlContent = nullptr;
     QSplitter *splTree = nullptr;
@@ -212,6 +261,10 @@ private:
     QWidget *pnlPage = nullptr;
     QWidget *pnlHidePage = nullptr;
     QStatusBar *sbStateBar = nullptr;
+    QWidget *pnlFullScreen = nullptr;
+    QLineEdit *edt1 = nullptr;
+    QPushButton *btn1 = nullptr;
+    QPushButton *btn2 = nullptr;
     QLabel *spStateBar[3] = {};
     QMenu *pmSettings = nullptr;
     QAction *mniLoginVIP = nullptr;

@@ -359,6 +359,11 @@ void TOrviBrowserForm::keyPressEvent(QKeyEvent *AEvent)
 
 bool TOrviBrowserForm::ShortCut(std::uint16_t AKeyCode, Qt::KeyboardModifiers AModifiers)
 {
+    // F11
+    if (AKeyCode == plat::VK_F1 + 10 && AModifiers == Qt::NoModifier) {
+        FullScreen(0);
+        return true;
+    }
     if (AKeyCode != 'A' || AModifiers != (Qt::ShiftModifier | Qt::AltModifier))
         return false;
     pnlTool->setVisible(!pnlTool->isVisible());
@@ -391,9 +396,22 @@ void TOrviBrowserForm::UrlBoxEvent(QEvent &AEvent)
             },
             Qt::QueuedConnection);
         break;
-    case QEvent::FocusOut: FUrlBoxClicked = false; break;
+    case QEvent::FocusOut:
+        FUrlBoxClicked = false;
+        UrlBoxHighlight(urlBox->underMouse());
+        break;
+    case QEvent::Enter:
+    case QEvent::FocusIn: UrlBoxHighlight(true); break;
+    case QEvent::Leave: UrlBoxHighlight(urlBox->hasFocus()); break;
     default: break;
     }
+}
+
+// White while hovered or focused, else the address bar's colour.
+void TOrviBrowserForm::UrlBoxHighlight(bool AOn)
+{
+    OrviBrowserFormImpl::SetBackColor(*urlBox, QPalette::Base,
+                                      AOn ? QColor(Qt::white) : pnlTool->palette().color(QPalette::Window));
 }
 
 // A wheel over the scroll box moves it one line; when it moved, the active

@@ -14,6 +14,7 @@
 #include "OrviMessageBox.h"
 #include "OrviMessages.h"
 #include "OrviPage.h"
+#include "OrviShellStart.h"
 
 #include <VclKeys.h>
 #include <WindowWidget.h>
@@ -92,6 +93,10 @@ void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
     if (!FBrowser)
         return;
     const auto from = plat::HWND(AMessage.LParam);
+    if (AMessage.Msg == ShellMessages().FloatPage) {
+        FloatQuery(from);
+        return;
+    }
     switch (AMessage.Msg) {
     case plat::WM_CLOSE: close(); return;
     case orviMsg::PassOnToPages:
@@ -152,6 +157,10 @@ void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
         this->ShortCut(std::uint16_t(AMessage.WParam), OrviBrowserFormMessagesImpl::KeyDataModifiers(AMessage.LParam));
         return;
     case orviMsg::CloseAnswer: CloseAnswer(AMessage.WParam, from); return;
+    case orviMsg::FavoritesChanged: UpdateFavoritesBar(); return;
+    case orviMsg::ShowFloat: ShowFloat(); return;
+    case orviMsg::SyncShowFloat: SyncShowFloat(); return;
+    case orviMsg::FullScreen: FullScreen(int(AMessage.WParam)); return;
     default: return;
     }
 }
@@ -237,6 +246,7 @@ std::optional<plat::LRESULT> TOrviBrowserForm::DispatchLines(plat::UINT ACode, p
             plat::EnableWindow(active->Handle(), true);
         return answer;
     }
+    case orviMsg::NewFloat: FloatPage(ALines[0], ALines[1]); return std::nullopt;
     case orviMsg::NavigateNow:
         if (ALines.size() > 2)
             OpenUrlInTarget(from, ALines[0], datComm, false, ALines[2], ALines[1], QStringLiteral("_self"));

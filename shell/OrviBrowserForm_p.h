@@ -4,6 +4,7 @@
 #include "OrviMsgReceiver.h"
 
 #include <QtCore/QStringList>
+#include <QtGui/QPalette>
 #include <QtWidgets/QTabBar>
 
 #include <functional>
@@ -14,6 +15,12 @@
 void SaveHabit(const std::function<void()> &AWrite);
 
 class TOrviBrowserForm;
+
+namespace OrviBrowserFormImpl {
+
+void SetBackColor(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &AColor);
+
+} // namespace OrviBrowserFormImpl
 
 // The tab strip: besides each tab's page record (the tab's data) it keeps
 // each tab's spinner (0 none, 1 download, 2 upload) and image index.

@@ -2,6 +2,8 @@
 
 #include "OrviPageForm.h"
 
+#include <QtWidgets/QVBoxLayout>
+
 TOrviLocalForm::TOrviLocalForm(QWidget *AOwner)
 {
     // Parented after construction: a dialog made with a parent is a window.
@@ -13,4 +15,14 @@ TOrviLocalForm::TOrviLocalForm(QWidget *AOwner)
     else if (AOwner)
         setGeometry(AOwner->rect());
     TOrviPageForm::HideAllSideBar(AOwner);
+}
+
+void TOrviLocalForm::FillPage(QWidget &APage)
+{
+    if (!APage.layout()) {
+        auto *fill = new QVBoxLayout(&APage);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    APage.layout()->addWidget(this);
+    show();
 }

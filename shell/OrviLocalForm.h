@@ -12,4 +12,7 @@ class TOrviLocalForm : public QDialog
 public:
     // AOwner: the page window, which the form fills.
     explicit TOrviLocalForm(QWidget *AOwner);
+
+    // Keeps the form filling APage as the page is resized, and shows it.
+    void FillPage(QWidget &APage);
 };

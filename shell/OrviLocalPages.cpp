@@ -1,5 +1,7 @@
 #include "OrviLocalPages.h"
 
+#include "OrviAboutFormView.h"
+#include "OrviFavoritesForm.h"
 #include "OrviPage.h"
 #include "OrviPageApp.h"
 #include "OrviViewContainer.h"
@@ -79,4 +81,6 @@ void FreeLocalPages()
 void RegisterShellLocalPages()
 {
     RegisterLocalPage(OrviLocalPagesImpl::ExecuteDebugPage, QString::fromLatin1(OrviDebugPageUrl));
+    RegisterFavoritesPage();
+    RegisterAboutPage();
 }

@@ -5,6 +5,7 @@
 #include "OrviApp.h"
 #include "OrviAppInfo.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviBrowser.h"
 #include "OrviBrowserRecord.h"
 #include "OrviCacheData.h"
 #include "OrviCmdLine.h"
@@ -14,10 +15,12 @@
 #include "OrviCopyData.h"
 #include "OrviCopyLines.h"
 #include "OrviError.h"
+#include "OrviFavorite.h"
 #include "OrviFinalAction.h"
 #include "OrviLoginMessages.h"
 #include "OrviMainAppLink.h"
 #include "OrviMessages.h"
+#include "OrviPage.h"
 #include "OrviOpenAPIAppCenter.h"
 #include "OrviPlatformSettings.h"
 #include "OrviServiceApp.h"
@@ -104,6 +107,15 @@ TOrviMainAppHooks &OrviMainAppHooks()
     return hooks;
 }
 
+TOrviFavorite &OrviFavorites()
+{
+    static TOrviFavorite favorites(TOrviFavorite::FolderIcon, [](TOrviFavorite &) {
+        if (TOrviMainApp *app = TOrviMainApp::MainApp())
+            app->DispatchMsg(orviMsg::FavoritesChanged);
+    });
+    return favorites;
+}
+
 TOrviMainApp::TOrviMainApp(plat::HWND AWindow, const QString &AProgram)
     : TOrviMsgReceiver(AWindow), FProgram(AProgram), FResList(std::make_unique<TOrviResList>())
 {
@@ -125,6 +137,7 @@ TOrviMainApp::~TOrviMainApp()
     FSubProcess.reset();
     FJob.reset();
     FFinal.reset();
+    FFloatPageList.clear();
     FBrowsers.clear();
     FTrayIcon.reset();
     FTrayMenu.reset();
@@ -172,6 +185,7 @@ void TOrviMainApp::StartFirstInstance()
     CreateAppManager();
     FJob = std::make_unique<TOrviProcessJob>(Handle(), FProgram);
     FFinal = std::make_unique<TOrviFinalAction>();
+    OrviFavorites().LoadFromFile();
     if (const auto &start = OrviMainAppHooks().StatisticsStart)
         start();
     if (!FSecondary)
@@ -337,9 +351,30 @@ void TOrviMainApp::DestroyBrowser(plat::HWND ABrowser)
                                     [ABrowser](const auto &ARecord) { return ARecord->Handle() == ABrowser; });
     if (found == FBrowsers.end())
         return;
+    // A float page speaks through the browser that floated it.
+    std::erase_if(FFloatPageList, [&found](const auto &APage) { return APage->Browser() == found->get(); });
     FBrowsers.erase(found);
     if (FBrowsers.empty())
         plat::SendMessage(Handle(), orviMsg::Quit);
+}
+
+TOrviPage *TOrviMainApp::FindFloatPage(const QString &AUrl) const
+{
+    for (const auto &page : FFloatPageList) {
+        WriteLog(QStringLiteral("exist float page:") + page->Url(), TLogLevel::Info);
+        if (page->Url().compare(AUrl, Qt::CaseInsensitive) == 0)
+            return page.get();
+    }
+    return nullptr;
+}
+
+TOrviPage *TOrviMainApp::AddFloatPage(TOrviBrowser &ABrowser)
+{
+    std::unique_ptr<TOrviPage> page = ABrowser.NewProcessPage();
+    if (!page)
+        return nullptr;
+    FFloatPageList.push_back(std::move(page));
+    return FFloatPageList.back().get();
 }
 
 TOrviBrowserRecord *TOrviMainApp::FindBrowserWindow(plat::HWND AWindow) const

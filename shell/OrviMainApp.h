@@ -24,9 +24,11 @@ class IOrviAppInfoSupport;
 class IOrviVIPAppInfo;
 class QMenu;
 class QSystemTrayIcon;
+class TOrviBrowser;
 class TOrviBrowserRecord;
 class TOrviFinalAction;
 class TOrviLoginMessages;
+class TOrviPage;
 class TOrviResList;
 class TOrviSparePage;
 
@@ -52,6 +54,12 @@ struct TOrviMainAppHooks
 };
 
 TOrviMainAppHooks &OrviMainAppHooks();
+
+class TOrviFavorite;
+// The favourites of this process's browser windows, loaded by the main
+// application at its start; each change (bracket) sends 1184 to every
+// browser window, which rebuilds its favourites bar.
+TOrviFavorite &OrviFavorites();
 
 // Set to "ShadowProcess" for a shadow copy of the main process.
 inline constexpr char OrviShadowValue[] = "ShadowProcess";
@@ -120,6 +128,14 @@ public:
     // Sends to every browser window, newest first.
     void DispatchMsg(plat::UINT AMsg, plat::WPARAM AWParam = 0, plat::LPARAM ALParam = 0);
 
+    // Float pages: each shows its address in a floating window of its own
+    // page process. Found by address, case ignored.
+    TOrviPage *FindFloatPage(const QString &AUrl) const;
+    // A new float page of a page process that ABrowser takes; none when no
+    // process could be had.
+    TOrviPage *AddFloatPage(TOrviBrowser &ABrowser);
+    int FloatPageCount() const { return int(FFloatPageList.size()); }
+
     // An address that a page wants asked when the client ends (1158).
     void SetFinalUrl(const QString &AUrl);
     // Queues the string (list) to the spare page and the process pages of
@@ -174,6 +190,7 @@ private:
     std::unique_ptr<TOrviLoginMessages> FLoginMessages;
     std::vector<std::unique_ptr<OrviAPPService::TOrviService>> FServices;
     std::vector<std::unique_ptr<TOrviBrowserRecord>> FBrowsers;
+    std::vector<std::unique_ptr<TOrviPage>> FFloatPageList;
     std::unique_ptr<TOrviSparePage> FSubProcess;
     std::unique_ptr<TOrviResList> FResList;
     std::unique_ptr<TOrviFinalAction> FFinal;

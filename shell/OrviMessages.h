@@ -65,6 +65,11 @@ enum : std::uint32_t {
     SyncFloat = 1189,
     FloatReady = 1190,
     FloatCaption = 1191,
+    // The float hand-over: a browser can show the page (to the starting
+    // process), show it (to that browser), show it now (to itself).
+    FloatCanShow = 1192,
+    ShowFloat = 1193,
+    SyncShowFloat = 1194,
     UpdateWindow = 1197,
     RunTask = 1198,
     BroadcastText = 1203,

@@ -165,6 +165,16 @@ void TOrviPage::Navigate(const QString &AUrl, TOrviDataAccessType AType, bool AI
     FNavigating = false;
 }
 
+void TOrviPage::Float(const QString &AUrl, const QString &ABookmark)
+{
+    const QString url = EncodePageUrl(AUrl);
+    ResetPageState(url);
+    SetUrl(url);
+    EnsurePageProcess(FState.KernelMode);
+    if (FHandle != 0)
+        FBrowser->QueueLines(FHandle, orviMsg::SyncFloat, FBrowser->Handle(), {url, ABookmark});
+}
+
 void TOrviPage::ResetPageState(const QString &AUrl)
 {
     if (AUrl == FUrl)

@@ -108,12 +108,16 @@ public:
     // The browser whose record this page now belongs to (a tab moved to
     // another window).
     void SetBrowser(TOrviBrowser &ABrowser) { FBrowser = &ABrowser; }
+    const TOrviBrowser *Browser() const { return FBrowser; }
     // Hides the page window, introduces the main window (1132) and makes
     // the window a child window.
     void Initialize();
 
     void Navigate(const QString &AUrl, TOrviDataAccessType AType, bool AIsFormat, const QString &AHeaders,
                   const QString &ABookmark);
+    // Shows the address in a floating window of the page's process (bound
+    // now when it has none), over the page's browser window.
+    void Float(const QString &AUrl, const QString &ABookmark);
     // The local page window for AUrl, made afresh in this process.
     IOrviLocalPageWindow *LocalPage(const QString &AUrl);
     // The page window for AUrl that the window ARemote makes on request

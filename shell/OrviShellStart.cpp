@@ -2,6 +2,7 @@
 
 #include "OrviCookies.h"
 #include "OrviError.h"
+#include "OrviFolderForm.h"
 #include "OrviLoginRoute.h"
 #include "OrviMainForm.h"
 #include "OrviMessageLayer.h"
@@ -47,6 +48,7 @@ void RegisterShell()
     InstallVipLoginViews();
     InstallOrviCookies();
     InstallPushCmdExecutor();
+    InstallFolderForm();
     InstallMsgHintService();
 }
 

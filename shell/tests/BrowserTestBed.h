@@ -3,7 +3,9 @@
 // process, each standing for a page process with a made-up process id.
 
 #include "OrviBrowser.h"
+#include "OrviBrowserForm.h"
 #include "OrviCopyLines.h"
+#include "OrviLocalPages.h"
 #include "OrviPage.h"
 #include "OrviPath.h"
 #include "ProxyWindow.h"
@@ -12,6 +14,8 @@
 #include <IniFile.h>
 
 #include <QtCore/QFile>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -39,6 +43,40 @@ public:
 
 private:
     std::vector<std::unique_ptr<TProxyWindow>> FPages;
+};
+
+// A shown browser window without a main application, whose pages are
+// APages; the record it returns owns the window.
+inline std::unique_ptr<TOrviBrowser> OpenBrowser(TRecordingPages &APages, TOrviBrowserForm *&AForm)
+{
+    auto form = std::make_unique<TOrviBrowserForm>();
+    AForm = form.get();
+    std::unique_ptr<TOrviBrowser> browser = AForm->Initialize(nullptr);
+    browser->TakePageProcess = [&APages] { return APages.Take(); };
+    browser->AdoptWindow(std::move(form));
+    AForm->show();
+    return browser;
+}
+
+// A shown browser window with the shell's local pages registered afresh.
+class TLocalPagesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeLocalPages();
+        RegisterShellLocalPages();
+        Browser = OpenBrowser(Pages, Form);
+    }
+    void TearDown() override
+    {
+        Browser.reset();
+        FreeLocalPages();
+    }
+
+    TRecordingPages Pages;
+    TOrviBrowserForm *Form = nullptr;
+    std::unique_ptr<TOrviBrowser> Browser;
 };
 
 inline QStringList Lines(const TProxyMessage &AMessage)

@@ -86,12 +86,7 @@ protected:
         FreeLocalPages();
         RegisterShellLocalPages();
         RegisterLocalPage([](QWidget &AOwner) { AOwner.setObjectName("AboutPage"); }, "quillgrid://about");
-        auto form = std::make_unique<TOrviBrowserForm>();
-        Form = form.get();
-        Browser = Form->Initialize(nullptr);
-        Browser->TakePageProcess = [this] { return Pages.Take(); };
-        Browser->AdoptWindow(std::move(form));
-        Form->show();
+        Browser = browsertest::OpenBrowser(Pages, Form);
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "OrviCookieStore.h"
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
+#include "OrviFavorite.h"
 #include "OrviPageApp.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
@@ -389,4 +390,22 @@ TEST_F(OrviMainAppTest, a_service_request_of_the_main_process_starts_the_service
 
     ASSERT_NE(Centre(), nullptr);
     EXPECT_GT(Centre()->ProcessId(), 0);
+}
+
+TEST_F(OrviMainAppTest, three_favourite_changes_in_one_bracket_send_every_browser_one_notice)
+{
+    SendText(1133, "http://h/a");
+    SendText(1133, "http://h/b");
+    ASSERT_EQ(Browsers.size(), 2u);
+    TOrviFavorite &favorites = OrviFavorites();
+
+    favorites.BeginUpdate();
+    favorites.AddFolder("F", -1);
+    favorites.AddItem("http://h/x", "X", -1, 2);
+    favorites.Item(0)->SetCaption("G");
+    favorites.EndUpdate();
+    favorites.Clear();
+
+    for (const TTestBrowser *browser : Browsers)
+        EXPECT_EQ(Got(browser->Window, 1184, 2).size(), 2u);
 }

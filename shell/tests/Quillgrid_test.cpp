@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 
@@ -405,4 +406,44 @@ TEST(ProgramCommandLines, an_unknown_argument_is_refused_in_one_line_and_help_an
         EXPECT_EQ(QString::fromUtf8(test.ExitCode == 0 ? answered : refused), test.Line + '\n');
         EXPECT_TRUE((test.ExitCode == 0 ? refused : answered).isEmpty());
     }
+}
+
+TEST_F(QuillgridProgramTest, a_float_start_hands_its_page_to_a_browser_with_a_session_for_it_once)
+{
+    TRunning first({});
+    ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+    // The session token, as a page of the first would set it.
+    for (const plat::HWND window : plat::EnumProcessWindows(first.Pid()))
+        SendCopyDataLines(window, 1213, 0, {"127.0.0.1", "/float/", "orviToken", "t"});
+
+    EXPECT_EQ(Run({"http://127.0.0.1:1/float/a", "-float"}), 0);
+
+    EXPECT_TRUE(WaitForLog("Sync ShowFloatPagehttp://127.0.0.1:1/float/a")) << Log().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("FloatApp url:http://127.0.0.1:1/float/a"));
+    EXPECT_TRUE(log.indexOf("Get query can show floatpage") < log.indexOf("notice can show floatpage"));
+    EXPECT_TRUE(log.contains("ShowFloatPage in Broswer:"));
+    EXPECT_FALSE(log.contains("exist float page:"));
+
+    EXPECT_EQ(Run({"http://127.0.0.1:1/float/a", "-float"}), 0);
+
+    EXPECT_TRUE(WaitForLog("exist float page:http://127.0.0.1:1/float/a")) << Log().toStdString();
+    EXPECT_EQ(Log().count("exist float page:"), 1);
+    EXPECT_EQ(BrowserWindows(first.Pid()), 1);
+}
+
+TEST_F(QuillgridProgramTest, a_float_start_without_a_session_gives_up_after_six_seconds_and_starts_as_main)
+{
+    TRunning first({});
+    ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+    QElapsedTimer timer;
+    timer.start();
+
+    EXPECT_EQ(Run({"http://127.0.0.1:1/nosession/", "-float"}), 0);
+
+    EXPECT_GE(timer.elapsed(), 5700);
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("当前浏览器不能打开float page:http://127.0.0.1:1/nosession/")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Broswer:0"));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return BrowserWindows(first.Pid()) == 2; }));
 }

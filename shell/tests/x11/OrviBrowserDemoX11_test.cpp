@@ -57,10 +57,6 @@ public:
         if (command == u"open") {
             FForm->UrlBox().setText(argument);
             Q_EMIT FForm->UrlBox().returnPressed();
-        } else if (command == u"about") {
-            for (QAction *item : FForm->PmSettings().actions())
-                if (item->text() == u"关于栖格企业浏览器(&B)")
-                    item->trigger();
         } else if (command == u"tab") {
             FForm->Tabs().setCurrentIndex(argument.toInt());
         } else if (command == u"close") {
@@ -385,16 +381,17 @@ TEST_F(OrviBrowserDemoX11, each_tab_shows_its_own_error_page)
     };
     WaitUntil([](const TBrowserState &AState) { return AState.Caption == kHomeTitle; });
 
-    Obey("about");
+    Obey("newtab");
+    Obey("open quillgrid://elsewhere.example/page");
     ASSERT_TRUE(errorIn(2, 1)(WaitUntil(errorIn(2, 1))));
-    const QImage about = GrabSettled();
+    const QImage other = GrabSettled();
     Obey("tab 0");
     Obey("open quillgrid://nosuchserver.example/page");
     ASSERT_TRUE(errorIn(2, 0)(WaitUntil(errorIn(2, 0))));
     const QImage own = GrabSettled();
 
     EXPECT_GT(Picture(own).InkPixels, 500);
-    EXPECT_GT(DifferentPixels(about, own), 200) << "the first tab shows the about tab's error";
+    EXPECT_GT(DifferentPixels(other, own), 200) << "the first tab shows the other tab's error";
 
     Obey("close 1");
     ASSERT_TRUE(errorIn(1, 0)(WaitUntil(errorIn(1, 0))));
