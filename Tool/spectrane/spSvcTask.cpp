@@ -6,6 +6,7 @@
 #include "spHandleCustom.h"
 #include "spLocked_p.h"
 #include "spTaskQueue.h"
+#include "spThreadCounter.h"
 #include "spWorkThread_p.h"
 
 #include <algorithm>
@@ -243,11 +244,13 @@ void TspSvcTask::Terminate()
         WaitForWorkers();
 }
 
-// Keeps the main thread's messages flowing, so that workers sending GUI tasks can finish.
+// Keeps the main thread's messages flowing, so that workers sending GUI tasks
+// can finish; then waits for their threads to end.
 void TspSvcTask::WaitForWorkers()
 {
     while (!FThreads->WaitNone(std::chrono::milliseconds(100)))
         FApplication->ProcessMessages();
+    FThreads->JoinLeft();
 }
 
 bool TspSvcTask::IsBusy()

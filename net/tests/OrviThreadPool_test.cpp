@@ -47,6 +47,19 @@ TspRef<TFunctionTask> Task(std::function<void()> ARun)
     return spNew<TFunctionTask>(std::move(ARun));
 }
 
+std::atomic<int> gEndedPoolThreads{0};
+
+// Ends slowly, after its worker has left the pool: a process that exits as
+// soon as Join returns must find it done.
+struct TSlowPoolThreadEnd
+{
+    ~TSlowPoolThreadEnd()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ++gEndedPoolThreads;
+    }
+};
+
 // Holds workers until released.
 class TGate
 {
@@ -131,6 +144,24 @@ TEST(TOrviThreadPool, join_returns_once_the_running_tasks_of_workers_and_borrowe
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(pool->AuxiliaryCount(), 0);
     opener.join();
+}
+
+TEST(TOrviThreadPool, join_returns_once_the_threads_of_the_pool_have_ended)
+{
+    const auto pool = spNew<TOrviThreadPool>(1);
+    std::atomic<int> ran{0};
+    pool->PushTask(Task([&] {
+                       thread_local TSlowPoolThreadEnd end;
+                       Q_UNUSED(end);
+                       ++ran;
+                   }),
+                   0);
+    ASSERT_TRUE(WaitUntil([&] { return ran == 1; }));
+    const int ended = gEndedPoolThreads;
+
+    pool->Join();
+
+    EXPECT_EQ(gEndedPoolThreads, ended + 1);
 }
 
 TEST(TOrviThreadPool, a_front_task_runs_before_earlier_ones)
