@@ -12,8 +12,8 @@
 
 #include "OrviThreadIntfs.h"
 #include "spInterfacedObject.h"
-#include "spThreadCounter.h"
 
+#include <ThreadCounter.h>
 #include <Window.h>
 
 #include <atomic>
@@ -53,7 +53,7 @@ public:
 private:
     void StartAuxiliary();
 
-    TspThreadCounter FThreads;
+    plat::TThreadCounter FThreads;
 
     std::deque<TspRef<OrviThreadIntfs::IThreadTask>> FTasks;
     std::mutex FLock;

@@ -6,8 +6,9 @@
 #include "spHandleCustom.h"
 #include "spLocked_p.h"
 #include "spTaskQueue.h"
-#include "spThreadCounter.h"
 #include "spWorkThread_p.h"
+
+#include <ThreadCounter.h>
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ TspRef<IAppSupport> AppSupportOr(IAppSupport *AApplication)
 TspSvcTask::TspSvcTask(IAppSupport *AApplication, std::int32_t AReserveThreadCount)
     : FEvent(std::make_unique<TspEvent>()),
       FSyncHandle(std::make_unique<TspHiddenWindow>(*this, [this](plat::TMessage &AMessage) { SyncProc(AMessage); })),
-      FThreads(std::make_shared<TspThreadCounter>()),
+      FThreads(std::make_shared<plat::TThreadCounter>()),
       FApplication(AppSupportOr(AApplication)),
       FMainThread(std::this_thread::get_id())
 {

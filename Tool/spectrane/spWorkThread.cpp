@@ -2,7 +2,8 @@
 
 #include "spGuardedCall_p.h"
 #include "spTaskService.h"
-#include "spThreadCounter.h"
+
+#include <ThreadCounter.h>
 
 #include <QtCore/QDebug>
 
@@ -35,7 +36,7 @@ void WorkLoop(TspRef<IThreadPoolSupport> APool, TspWorkerKind AKind)
 
 } // namespace
 
-bool TspWorkThread::Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<TspThreadCounter> AThreads,
+bool TspWorkThread::Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<plat::TThreadCounter> AThreads,
                           TspWorkerKind AKind)
 {
     // Counted before the thread exists, so that WorkerCount and Terminate

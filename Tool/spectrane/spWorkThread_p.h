@@ -10,7 +10,9 @@
 #include <memory>
 
 class IThreadPoolSupport;
-class TspThreadCounter;
+namespace plat {
+class TThreadCounter;
+}
 
 enum class TspWorkerKind { Permanent, Temporary };
 
@@ -18,7 +20,7 @@ class TspWorkThread
 {
 public:
     // Starts a worker kept in AThreads; false when the system gave no thread.
-    static bool Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<TspThreadCounter> AThreads,
+    static bool Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<plat::TThreadCounter> AThreads,
                       TspWorkerKind AKind);
     // Whether the calling thread is a worker of APool.
     static bool IsWorkerOf(const IThreadPoolSupport *APool);

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -129,9 +130,17 @@ public:
 
     ~TPeerProcess()
     {
-        PostMessage(FWindow, WM_CLOSE);
-        if (!FProcess.waitForFinished(10000))
+        if (FProcess.state() != QProcess::NotRunning && !Finish())
             FProcess.kill();
+    }
+
+    // Closes the peer's window and waits for it to end; true when it ended
+    // normally and passed.
+    bool Finish()
+    {
+        PostMessage(FWindow, WM_CLOSE);
+        return FProcess.waitForFinished(10000) && FProcess.exitStatus() == QProcess::NormalExit
+               && FProcess.exitCode() == 0;
     }
 
     HWND Window() const { return FWindow; }
@@ -355,6 +364,23 @@ TEST(XProcessFlood, idle_connections_beyond_the_descriptors_leave_the_peer_answe
 
     EXPECT_EQ(idle.size(), 300u);
     EXPECT_EQ(SendMessageTimeout(peer.Window(), WM_SUM, 2, 3, 10000), std::optional<LRESULT>(5));
+}
+
+TEST(XProcessExit, a_peer_asked_all_the_while_it_ends_ends_cleanly)
+{
+    TPeerProcess peer;
+    ASSERT_NE(peer.Window(), 0u);
+    std::atomic<bool> asking{true};
+    std::thread asker([&] {
+        while (asking)
+            EnumProcessWindows(peer.Pid());
+    });
+
+    const bool clean = peer.Finish();
+    asking = false;
+    asker.join();
+
+    EXPECT_TRUE(clean);
 }
 
 TEST(XProcessFolder, socket_folder_is_private_to_the_user)

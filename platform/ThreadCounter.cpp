@@ -1,20 +1,22 @@
-#include "spThreadCounter.h"
+#include "ThreadCounter.h"
 
 #include <algorithm>
 
-TspThreadCounter::~TspThreadCounter()
+namespace plat {
+
+TThreadCounter::~TThreadCounter()
 {
     for (std::thread &thread : FThreads)
         thread.detach();
 }
 
-void TspThreadCounter::Enter()
+void TThreadCounter::Enter()
 {
     std::lock_guard guard(FLock);
     ++FCount;
 }
 
-void TspThreadCounter::Leave()
+void TThreadCounter::Leave()
 {
     std::lock_guard guard(FLock);
     FLeft.push_back(std::this_thread::get_id());
@@ -22,33 +24,33 @@ void TspThreadCounter::Leave()
         FChanged.notify_all();
 }
 
-std::int32_t TspThreadCounter::Count() const
+std::int32_t TThreadCounter::Count() const
 {
     std::lock_guard guard(FLock);
     return FCount;
 }
 
-bool TspThreadCounter::WaitNone(std::chrono::milliseconds ATimeout) const
+bool TThreadCounter::WaitNone(std::chrono::milliseconds ATimeout) const
 {
     std::unique_lock lock(FLock);
     return FChanged.wait_for(lock, ATimeout, [this] { return FCount == 0; });
 }
 
-void TspThreadCounter::Keep(std::thread AThread)
+void TThreadCounter::Keep(std::thread AThread)
 {
     JoinLeft();
     std::lock_guard guard(FLock);
     FThreads.push_back(std::move(AThread));
 }
 
-void TspThreadCounter::JoinLeft()
+void TThreadCounter::JoinLeft()
 {
     for (std::thread &thread : TakeLeft())
         thread.join();
 }
 
 // A left worker's id is not reused before its thread is joined, so ids match.
-std::vector<std::thread> TspThreadCounter::TakeLeft()
+std::vector<std::thread> TThreadCounter::TakeLeft()
 {
     std::vector<std::thread> left;
     std::lock_guard guard(FLock);
@@ -62,3 +64,5 @@ std::vector<std::thread> TspThreadCounter::TakeLeft()
     FThreads.erase(kept, FThreads.end());
     return left;
 }
+
+} // namespace plat

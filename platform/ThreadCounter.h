@@ -1,5 +1,5 @@
 #pragma once
-// The worker threads of a pool: how many are live, and the threads not
+// The threads of a pool of workers: how many are live, and the threads not
 // joined yet. A worker counts itself from the moment it is started until it
 // has dropped its pool, so that a pool that saw the count reach zero is
 // alone; its thread is joined later still, so that no worker is still ending
@@ -13,16 +13,18 @@
 #include <thread>
 #include <vector>
 
+namespace plat {
+
 // Outlives the pool when shared with its workers.
-class TspThreadCounter
+class TThreadCounter
 {
 public:
-    TspThreadCounter() = default;
+    TThreadCounter() = default;
     // Lets go of the threads nobody joined: the last worker may be the one
     // dropping the counter, and it cannot join itself.
-    ~TspThreadCounter();
-    TspThreadCounter(const TspThreadCounter &) = delete;
-    TspThreadCounter &operator=(const TspThreadCounter &) = delete;
+    ~TThreadCounter();
+    TThreadCounter(const TThreadCounter &) = delete;
+    TThreadCounter &operator=(const TThreadCounter &) = delete;
 
     // Before the worker's thread exists, so that no count misses it.
     void Enter();
@@ -46,3 +48,5 @@ private:
     std::vector<std::thread> FThreads;
     std::vector<std::thread::id> FLeft;
 };
+
+} // namespace plat
