@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace plat;
 using quilltest::TWindowRecorder;
@@ -371,14 +373,17 @@ TEST(XProcessExit, a_peer_asked_all_the_while_it_ends_ends_cleanly)
     TPeerProcess peer;
     ASSERT_NE(peer.Window(), 0u);
     std::atomic<bool> asking{true};
-    std::thread asker([&] {
-        while (asking)
-            EnumProcessWindows(peer.Pid());
-    });
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i)
+        askers.emplace_back([&] {
+            while (asking)
+                EnumProcessWindows(peer.Pid());
+        });
 
     const bool clean = peer.Finish();
     asking = false;
-    asker.join();
+    for (std::thread &asker : askers)
+        asker.join();
 
     EXPECT_TRUE(clean);
 }
