@@ -113,7 +113,7 @@ TOrviThreadPool::TOrviThreadPool(int AThreadCount) : FThreadCount(AThreadCount)
 {
     for (int i = 0; i < AThreadCount; ++i) {
         ThreadStarted();
-        std::thread(RunWorker, TspRef<TOrviThreadPool>(this)).detach();
+        FThreads.Keep(std::thread(RunWorker, TspRef<TOrviThreadPool>(this)));
     }
 }
 
@@ -158,7 +158,7 @@ void TOrviThreadPool::StartAuxiliary()
             return;
     } while (!FAuxiliaryCount.compare_exchange_weak(alive, alive + 1));
     ThreadStarted();
-    std::thread([pool = TspRef<TOrviThreadPool>(this)] {
+    FThreads.Keep(std::thread([pool = TspRef<TOrviThreadPool>(this)] {
         while (const TspRef<OrviThreadIntfs::IThreadTask> task = pool->GetTask()) {
             RunPoolTask(task);
             if (pool->CanStop())
@@ -166,7 +166,7 @@ void TOrviThreadPool::StartAuxiliary()
         }
         --pool->FAuxiliaryCount;
         pool->ThreadEnded();
-    }).detach();
+    }));
 }
 
 void TOrviThreadPool::PushMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind)
@@ -189,21 +189,19 @@ void TOrviThreadPool::Terminate()
 void TOrviThreadPool::Join()
 {
     Terminate();
-    std::unique_lock guard(FThreadsLock);
-    FThreadsEnded.wait(guard, [this] { return FThreads == 0; });
+    while (!FThreads.WaitNone(std::chrono::seconds(1))) {
+    }
+    FThreads.JoinLeft();
 }
 
 void TOrviThreadPool::ThreadStarted()
 {
-    std::lock_guard guard(FThreadsLock);
-    ++FThreads;
+    FThreads.Enter();
 }
 
 void TOrviThreadPool::ThreadEnded()
 {
-    std::lock_guard guard(FThreadsLock);
-    --FThreads;
-    FThreadsEnded.notify_all();
+    FThreads.Leave();
 }
 
 TspRef<OrviThreadIntfs::IThreadTask> TOrviThreadPool::GetTask()

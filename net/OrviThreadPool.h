@@ -13,6 +13,7 @@
 #include "OrviThreadIntfs.h"
 #include "spInterfacedObject.h"
 
+#include <ThreadCounter.h>
 #include <Window.h>
 
 #include <atomic>
@@ -36,7 +37,7 @@ public:
     void PushMainTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::int32_t AKind) override;
     void Terminate() override;
     // Terminates, then waits until every thread of the pool has left its
-    // tasks. Not from a task of the pool.
+    // tasks and ended. Not from a task of the pool.
     void Join();
 
     TspRef<OrviThreadIntfs::IThreadTask> GetTask() override;
@@ -52,9 +53,7 @@ public:
 private:
     void StartAuxiliary();
 
-    std::mutex FThreadsLock;
-    std::condition_variable FThreadsEnded;
-    int FThreads = 0;
+    plat::TThreadCounter FThreads;
 
     std::deque<TspRef<OrviThreadIntfs::IThreadTask>> FTasks;
     std::mutex FLock;

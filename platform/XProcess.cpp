@@ -2,11 +2,11 @@
 
 #include "XProcess_p.h"
 
+#include "ThreadCounter.h"
 #include "Window_p.h"
 #include "WindowWidget_p.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QScopeGuard>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -20,6 +20,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 namespace plat::detail {
 namespace {
@@ -32,7 +33,7 @@ constexpr auto kRequestTimeout = std::chrono::seconds(10);
 constexpr int kQuickTimeoutMs = 5000;
 // Connections served at once; more are closed at once, so that a flood of
 // idle peers cannot use up the process's threads and descriptors.
-constexpr int kMaxConnections = 128;
+constexpr std::size_t kMaxConnections = 128;
 // The pause before accepting again when the process is out of descriptors or memory.
 constexpr auto kAcceptBackoff = std::chrono::milliseconds(100);
 
@@ -98,12 +99,8 @@ QByteArray Answer(TXRequest &request, pid_t sender)
     return EncodeResult(reachable ? Dispatch(request, sender) : 0);
 }
 
-std::atomic<int> gConnections{0};
-
 void ServeConnection(int fd)
 {
-    const TSocket connection(fd);
-    const auto done = qScopeGuard([] { --gConnections; });
     pid_t sender = 0;
     if (!PeerIsSameUser(fd, &sender))
         return;
@@ -112,6 +109,69 @@ void ServeConnection(int fd)
     if (request)
         WriteFrame(fd, Answer(*request, sender));
 }
+
+// The connections being served, each on a thread of its own: their sockets,
+// so that the listener's end can cut them short, and their threads, so that
+// it can wait for them before the statics they use go.
+class TConnections
+{
+public:
+    // Takes the connection; false when it was refused.
+    bool Serve(int fd)
+    {
+        {
+            std::lock_guard guard(FLock);
+            if (FEnding || FSockets.size() >= kMaxConnections)
+                return false;
+            FSockets.insert(fd);
+        }
+        FThreads.Enter();
+        try {
+            FThreads.Keep(std::thread([this, fd] { Run(fd); }));
+            return true;
+        } catch (const std::system_error &) {
+            FThreads.Leave();
+            Forget(fd);
+            return false;
+        }
+    }
+
+    // Refuses new connections and ends the served ones.
+    void EndAll()
+    {
+        {
+            std::lock_guard guard(FLock);
+            FEnding = true;
+            // Wakes the thread's reads and writes; the descriptor stays its own.
+            for (const int fd : FSockets)
+                ::shutdown(fd, SHUT_RDWR);
+        }
+        FThreads.WaitNone(kRequestTimeout);
+        FThreads.JoinLeft();
+    }
+
+private:
+    void Run(int fd)
+    {
+        ServeConnection(fd);
+        // Forgotten before it is closed, so that a new connection given the
+        // same number is never cut short for it.
+        Forget(fd);
+        ::close(fd);
+        FThreads.Leave();
+    }
+
+    void Forget(int fd)
+    {
+        std::lock_guard guard(FLock);
+        FSockets.erase(fd);
+    }
+
+    std::mutex FLock;
+    std::unordered_set<int> FSockets;
+    bool FEnding = false;
+    TThreadCounter FThreads;
+};
 
 class TListener
 {
@@ -134,22 +194,6 @@ public:
         FThread = std::thread([this] { AcceptLoop(); });
     }
 
-    // Serves the connection on a thread of its own; false when it was refused.
-    static bool Serve(int fd)
-    {
-        if (++gConnections > kMaxConnections) {
-            --gConnections;
-            return false;
-        }
-        try {
-            std::thread(ServeConnection, fd).detach();
-            return true;
-        } catch (const std::system_error &) {
-            --gConnections;
-            return false;
-        }
-    }
-
     ~TListener()
     {
         if (FFd < 0)
@@ -159,6 +203,7 @@ public:
         ::shutdown(FFd, SHUT_RDWR);
         if (FThread.joinable())
             FThread.join();
+        FConnections.EndAll();
         ::close(FFd);
         ::unlink(FPath.constData());
     }
@@ -172,7 +217,7 @@ private:
         while (!FStopping) {
             const int fd = ::accept4(FFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0) {
-                if (!Serve(fd))
+                if (!FConnections.Serve(fd))
                     ::close(fd);
             } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 // Out of resources for now: other connections will end and free them.
@@ -186,6 +231,7 @@ private:
     std::atomic<bool> FStopping{false};
     QByteArray FPath;
     int FFd = -1;
+    TConnections FConnections;
     std::thread FThread;
 };
 
@@ -242,7 +288,11 @@ void ServeWhile(const std::function<void()> &exchange)
 void TXProcessServer::Start()
 {
     static std::once_flag started;
-    std::call_once(started, [] { static const TListener listener; });
+    std::call_once(started, [] {
+        // Made first, so that it outlives the listener, whose connections use it.
+        TWindowTable::Instance();
+        static const TListener listener;
+    });
 }
 
 std::optional<LRESULT> SendRemote(HWND wnd, const TMessage &message, int timeoutMs)

@@ -8,6 +8,8 @@
 #include "spTaskQueue.h"
 #include "spWorkThread_p.h"
 
+#include <ThreadCounter.h>
+
 #include <algorithm>
 
 #include <unistd.h>
@@ -29,7 +31,7 @@ TspRef<IAppSupport> AppSupportOr(IAppSupport *AApplication)
 TspSvcTask::TspSvcTask(IAppSupport *AApplication, std::int32_t AReserveThreadCount)
     : FEvent(std::make_unique<TspEvent>()),
       FSyncHandle(std::make_unique<TspHiddenWindow>(*this, [this](plat::TMessage &AMessage) { SyncProc(AMessage); })),
-      FThreads(std::make_shared<TspThreadCounter>()),
+      FThreads(std::make_shared<plat::TThreadCounter>()),
       FApplication(AppSupportOr(AApplication)),
       FMainThread(std::this_thread::get_id())
 {
@@ -243,11 +245,13 @@ void TspSvcTask::Terminate()
         WaitForWorkers();
 }
 
-// Keeps the main thread's messages flowing, so that workers sending GUI tasks can finish.
+// Keeps the main thread's messages flowing, so that workers sending GUI tasks
+// can finish; then waits for their threads to end.
 void TspSvcTask::WaitForWorkers()
 {
     while (!FThreads->WaitNone(std::chrono::milliseconds(100)))
         FApplication->ProcessMessages();
+    FThreads->JoinLeft();
 }
 
 bool TspSvcTask::IsBusy()

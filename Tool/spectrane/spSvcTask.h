@@ -21,7 +21,9 @@
 class IAppSupport;
 class TspEvent;
 class TspHiddenWindow;
-class TspThreadCounter;
+namespace plat {
+class TThreadCounter;
+}
 enum class TspWorkerKind;
 
 class TspSvcTask final : public TspLockCustom, public IThreadPoolSupport, public ITaskPool
@@ -83,7 +85,7 @@ private:
     TspTaskQueue FGUIRunning;
     std::mutex FSyncLock;
     std::unique_ptr<TspHiddenWindow> FSyncHandle;
-    std::shared_ptr<TspThreadCounter> FThreads;
+    std::shared_ptr<plat::TThreadCounter> FThreads;
     TspRef<IAppSupport> FApplication;
     std::atomic<std::int32_t> FIdleCount{0};
     std::atomic<std::int32_t> FBusyThreadCount{0};

@@ -3,10 +3,11 @@
 #include "spGuardedCall_p.h"
 #include "spTaskService.h"
 
+#include <ThreadCounter.h>
+
 #include <QtCore/QDebug>
 
 #include <system_error>
-#include <thread>
 
 namespace {
 
@@ -35,42 +36,17 @@ void WorkLoop(TspRef<IThreadPoolSupport> APool, TspWorkerKind AKind)
 
 } // namespace
 
-void TspThreadCounter::Enter()
-{
-    std::lock_guard guard(FLock);
-    ++FCount;
-}
-
-void TspThreadCounter::Leave()
-{
-    std::lock_guard guard(FLock);
-    if (--FCount == 0)
-        FChanged.notify_all();
-}
-
-std::int32_t TspThreadCounter::Count() const
-{
-    std::lock_guard guard(FLock);
-    return FCount;
-}
-
-bool TspThreadCounter::WaitNone(std::chrono::milliseconds ATimeout) const
-{
-    std::unique_lock lock(FLock);
-    return FChanged.wait_for(lock, ATimeout, [this] { return FCount == 0; });
-}
-
-bool TspWorkThread::Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<TspThreadCounter> AThreads,
+bool TspWorkThread::Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<plat::TThreadCounter> AThreads,
                           TspWorkerKind AKind)
 {
     // Counted before the thread exists, so that WorkerCount and Terminate
     // never miss a worker that has not been scheduled yet.
     AThreads->Enter();
     try {
-        std::thread([pool = std::move(APool), threads = AThreads, AKind]() mutable {
+        AThreads->Keep(std::thread([pool = std::move(APool), threads = AThreads, AKind]() mutable {
             WorkLoop(std::move(pool), AKind);
             threads->Leave();
-        }).detach();
+        }));
         return true;
     } catch (const std::system_error &e) {
         AThreads->Leave();

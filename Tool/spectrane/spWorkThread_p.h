@@ -7,37 +7,20 @@
 
 #include "spInterface.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <memory>
-#include <mutex>
 
 class IThreadPoolSupport;
-
-// Live workers of one pool; outlives the pool.
-class TspThreadCounter
-{
-public:
-    void Enter();
-    void Leave();
-    std::int32_t Count() const;
-    // True when no worker is left, or becomes so within ATimeout.
-    bool WaitNone(std::chrono::milliseconds ATimeout) const;
-
-private:
-    mutable std::mutex FLock;
-    mutable std::condition_variable FChanged;
-    std::int32_t FCount = 0;
-};
+namespace plat {
+class TThreadCounter;
+}
 
 enum class TspWorkerKind { Permanent, Temporary };
 
 class TspWorkThread
 {
 public:
-    // Starts a detached worker; false when the system gave no thread.
-    static bool Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<TspThreadCounter> AThreads,
+    // Starts a worker kept in AThreads; false when the system gave no thread.
+    static bool Start(TspRef<IThreadPoolSupport> APool, std::shared_ptr<plat::TThreadCounter> AThreads,
                       TspWorkerKind AKind);
     // Whether the calling thread is a worker of APool.
     static bool IsWorkerOf(const IThreadPoolSupport *APool);

@@ -163,7 +163,7 @@ protected:
         FCenter = new TOrviOpenAPIAppCenter(*FSettings);
     }
     // The centre and its settings stay for the life of the process, as in the
-    // client: the pool's threads are detached, and an auxiliary one may still
+    // client: the pool is terminated, not joined, and an auxiliary thread may still
     // be finishing a logout that uses them when the suite ends.
     static void TearDownTestSuite() { delete std::exchange(FServer, nullptr); }
 
@@ -177,6 +177,9 @@ protected:
         Mgr = NewManager();
         Messages = std::make_unique<TOrviLoginMessages>(TspRef<IOrviVIPAppInfo>(Mgr.get()), false);
         Link->Main.SetAnswer([this](const TProxyMessage &AMessage) {
+            // The pool's last tasks may still send while TearDown drains it.
+            if (!Messages)
+                return plat::LRESULT(0);
             plat::TMessage message = AMessage.Message;
             Messages->Dispatch(message);
             return message.Result;

@@ -191,6 +191,8 @@ TEST_F(TOrviHttpBaseTest, transport_failures_map_to_their_messages)
         [&] { TOrviHttpBase::GetForm(Url("/_test/silent?ms=4000"), request, nullptr); });
     ASSERT_TRUE(silent);
     EXPECT_EQ(silent->Message(), "访问网络时出错!错误信息:Read timed out.");
+    // A slow server on a loaded machine must not pass for a silent one below.
+    request.ReadTimeout = 0;
 
     const auto closed =
         Raised<EOrviServerCloseException>([&] { TOrviHttpBase::GetForm(Url("/_test/close"), request, nullptr); });

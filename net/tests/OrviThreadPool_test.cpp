@@ -47,6 +47,19 @@ TspRef<TFunctionTask> Task(std::function<void()> ARun)
     return spNew<TFunctionTask>(std::move(ARun));
 }
 
+std::atomic<int> gEndedPoolThreads{0};
+
+// Ends slowly, after its worker has left the pool: a process that exits as
+// soon as Join returns must find it done.
+struct TSlowPoolThreadEnd
+{
+    ~TSlowPoolThreadEnd()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ++gEndedPoolThreads;
+    }
+};
+
 // Holds workers until released.
 class TGate
 {
@@ -104,7 +117,7 @@ TEST(TOrviThreadPool, an_urgent_task_borrows_a_thread_while_the_workers_are_busy
     EXPECT_TRUE(WaitUntil([&] { return done == 10; }));
     EXPECT_LE(mostAlive.load(), 2);
     gate.Open();
-    pool->Terminate();
+    pool->Join();
 }
 
 TEST(TOrviThreadPool, join_returns_once_the_running_tasks_of_workers_and_borrowed_threads_are_done)
@@ -133,6 +146,24 @@ TEST(TOrviThreadPool, join_returns_once_the_running_tasks_of_workers_and_borrowe
     opener.join();
 }
 
+TEST(TOrviThreadPool, join_returns_once_the_threads_of_the_pool_have_ended)
+{
+    const auto pool = spNew<TOrviThreadPool>(1);
+    std::atomic<int> ran{0};
+    pool->PushTask(Task([&] {
+                       thread_local TSlowPoolThreadEnd end;
+                       Q_UNUSED(end);
+                       ++ran;
+                   }),
+                   0);
+    ASSERT_TRUE(WaitUntil([&] { return ran == 1; }));
+    const int ended = gEndedPoolThreads;
+
+    pool->Join();
+
+    EXPECT_EQ(gEndedPoolThreads, ended + 1);
+}
+
 TEST(TOrviThreadPool, a_front_task_runs_before_earlier_ones)
 {
     const auto pool = spNew<TOrviThreadPool>(1);
@@ -157,7 +188,7 @@ TEST(TOrviThreadPool, a_front_task_runs_before_earlier_ones)
         return order.size() == 3;
     }));
     EXPECT_EQ(order, QStringList({"urgent", "first", "second"}));
-    pool->Terminate();
+    pool->Join();
 }
 
 TEST(TOrviThreadPool, terminated_and_cleared_tasks_never_run_and_are_cancelled)
@@ -174,7 +205,7 @@ TEST(TOrviThreadPool, terminated_and_cleared_tasks_never_run_and_are_cancelled)
 
     pool->Terminate();
     gate.Open();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pool->Join();
     pool.reset();
 
     EXPECT_TRUE(WaitUntil([&] { return waiting[0]->Cancelled == 1; }));
@@ -206,7 +237,7 @@ TEST(TOrviThreadPool, clear_cancels_from_the_last_waiting_task)
 
     EXPECT_EQ(order, QStringList({"c", "b", "a"}));
     gate.Open();
-    pool->Terminate();
+    pool->Join();
 }
 
 TEST(TOrviThreadPool, task_errors_reach_the_handler_and_the_worker_goes_on)
@@ -224,7 +255,7 @@ TEST(TOrviThreadPool, task_errors_reach_the_handler_and_the_worker_goes_on)
     ASSERT_TRUE(WaitUntil([&] { return after.load(); }));
     EXPECT_EQ(plain->Errors, QStringList({"Exception: boom"}));
     EXPECT_EQ(inner->Errors, QStringList({"EOrviServerInnerException: 服务器错误, Code:500, 错误信息:E"}));
-    pool->Terminate();
+    pool->Join();
 }
 
 TEST(TOrviThreadPool, a_main_task_runs_on_the_main_thread_while_its_worker_waits)
@@ -237,7 +268,7 @@ TEST(TOrviThreadPool, a_main_task_runs_on_the_main_thread_while_its_worker_waits
     pool->PushTask(Task([&] { after = onMain.load(); }), 0);
 
     EXPECT_TRUE(WaitUntil([&] { return after.load(); }));
-    pool->Terminate();
+    pool->Join();
 }
 
 TEST(TOrviSyncObjectThread, tasks_run_in_order_on_one_thread)

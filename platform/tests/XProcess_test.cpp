@@ -22,9 +22,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace plat;
 using quilltest::TWindowRecorder;
@@ -129,9 +132,17 @@ public:
 
     ~TPeerProcess()
     {
-        PostMessage(FWindow, WM_CLOSE);
-        if (!FProcess.waitForFinished(10000))
+        if (FProcess.state() != QProcess::NotRunning && !Finish())
             FProcess.kill();
+    }
+
+    // Closes the peer's window and waits for it to end; true when it ended
+    // normally and passed.
+    bool Finish()
+    {
+        PostMessage(FWindow, WM_CLOSE);
+        return FProcess.waitForFinished(10000) && FProcess.exitStatus() == QProcess::NormalExit
+               && FProcess.exitCode() == 0;
     }
 
     HWND Window() const { return FWindow; }
@@ -355,6 +366,26 @@ TEST(XProcessFlood, idle_connections_beyond_the_descriptors_leave_the_peer_answe
 
     EXPECT_EQ(idle.size(), 300u);
     EXPECT_EQ(SendMessageTimeout(peer.Window(), WM_SUM, 2, 3, 10000), std::optional<LRESULT>(5));
+}
+
+TEST(XProcessExit, a_peer_asked_all_the_while_it_ends_ends_cleanly)
+{
+    TPeerProcess peer;
+    ASSERT_NE(peer.Window(), 0u);
+    std::atomic<bool> asking{true};
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i)
+        askers.emplace_back([&] {
+            while (asking)
+                EnumProcessWindows(peer.Pid());
+        });
+
+    const bool clean = peer.Finish();
+    asking = false;
+    for (std::thread &asker : askers)
+        asker.join();
+
+    EXPECT_TRUE(clean);
 }
 
 TEST(XProcessFolder, socket_folder_is_private_to_the_user)

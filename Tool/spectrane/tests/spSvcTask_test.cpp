@@ -10,9 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace {
+
+std::atomic<int> gEndedWorkerThreads{0};
+
+// Ends slowly, after its worker has left the pool: a process that exits as
+// soon as Terminate returns must find it done.
+struct TSlowThreadEnd
+{
+    ~TSlowThreadEnd()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ++gEndedWorkerThreads;
+    }
+};
 
 // A pool whose permanent workers the test can hold on a gate, so that
 // pushed tasks stay queued until it lets one worker go.
@@ -80,6 +94,24 @@ TEST(TspSvcTask, starts_twice_the_processors_or_the_reserve_plus_two_workers)
         pool->Terminate();
         EXPECT_TRUE(pool->Terminated());
     }
+}
+
+TEST(TspSvcTask, terminate_returns_once_the_workers_threads_have_ended)
+{
+    auto pool = spNew<TspSvcTask>(nullptr, 2);
+    quilltest::TLineLog log;
+    auto task = spNew<TProbeTask>(log, "slow end");
+    task->Run = [](ITaskService *) {
+        thread_local TSlowThreadEnd end;
+        Q_UNUSED(end);
+    };
+    pool->PushTask(task.get(), spTaskType::Append);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return task->FRuns == 1; }));
+    const int ended = gEndedWorkerThreads;
+
+    pool->Terminate();
+
+    EXPECT_EQ(gEndedWorkerThreads, ended + 1);
 }
 
 TEST(TspSvcTask, the_latest_live_instance_is_the_process_service)
