@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
@@ -196,17 +195,12 @@ TEST(TXlsxReader, refused_packages)
 }
 
 // A 4.5 KB package of 500 <col> elements, each over all 16,384 columns,
-// with as many whole-sheet merges and far rows: reading stays linear in the
-// elements, and a later element's width wins.
+// with as many whole-sheet merges and far rows: a later element's width wins
+// (BM_XlsxReadManyColRuns shows the reading stays linear in the elements).
 TEST(TXlsxReader, column_runs_over_the_whole_sheet_read_at_once)
 {
-    const QByteArray package = Made("colruns");
-    QElapsedTimer timer;
-    timer.start();
+    const TXlsBook book = TXlsxReader::Load(Made("colruns"));
 
-    const TXlsBook book = TXlsxReader::Load(package);
-
-    EXPECT_LT(timer.elapsed(), 1000);
     const TXlsSheet &sheet = book.Sheets.at(0);
     const int lastWidth = int((256 * 500 + 18) / 256.0 * 7);
     ASSERT_EQ(sheet.ColWidths.size(), 16384u);
