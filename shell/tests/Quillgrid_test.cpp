@@ -412,6 +412,8 @@ TEST_F(QuillgridProgramTest, a_float_start_hands_its_page_to_a_browser_with_a_se
 {
     TRunning first({});
     ASSERT_TRUE(WaitForLog("Main CommandLine AddBrowser"));
+    // The log line comes before the window: the token must reach a browser.
+    ASSERT_TRUE(quilltest::WaitFor([&] { return BrowserWindows(first.Pid()) == 1; }, std::chrono::seconds(20)));
     // The session token, as a page of the first would set it.
     for (const plat::HWND window : plat::EnumProcessWindows(first.Pid()))
         SendCopyDataLines(window, 1213, 0, {"127.0.0.1", "/float/", "orviToken", "t"});
