@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "GxGridChartShape.h"
 #include "LogicRegistration.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
@@ -14,6 +15,7 @@ void RegisterClientLibrary()
 {
     RegisterLogic();
     RegisterChartSeriesClasses();
+    RegisterGridChartShapeFactory();
     RegisterSheetInfoKinds();
     ClientRegistrationModule::Registered = true;
 }
