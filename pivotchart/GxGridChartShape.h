@@ -21,7 +21,6 @@
 #include <QtCore/QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -14,17 +14,48 @@ constexpr int StyleImageCounts[OrviSeriesTypeCount] = {7, 7, 6, 15, 5, 5, 4, 4, 
 void DrawGlyph(QPainter &APainter, TOrviSeriesType AType)
 {
     switch (AType) {
-    case lstBar: APainter.drawRect(QRectF(0.1, 0.5, 0.2, 0.4)); APainter.drawRect(QRectF(0.4, 0.2, 0.2, 0.7)); APainter.drawRect(QRectF(0.7, 0.4, 0.2, 0.5)); break;
-    case lstHorizBar: APainter.drawRect(QRectF(0.1, 0.1, 0.4, 0.2)); APainter.drawRect(QRectF(0.1, 0.4, 0.8, 0.2)); APainter.drawRect(QRectF(0.1, 0.7, 0.6, 0.2)); break;
-    case lstLine: APainter.drawPolyline(QPolygonF({{0.1, 0.8}, {0.4, 0.4}, {0.6, 0.6}, {0.9, 0.2}})); break;
-    case lstArea: APainter.drawPolygon(QPolygonF({{0.1, 0.9}, {0.1, 0.6}, {0.4, 0.3}, {0.7, 0.5}, {0.9, 0.2}, {0.9, 0.9}})); break;
-    case lstPie: APainter.drawPie(QRectF(0.1, 0.1, 0.8, 0.8), 90 * 16, 270 * 16); break;
-    case lstDonut: APainter.drawEllipse(QRectF(0.1, 0.1, 0.8, 0.8)); APainter.setBrush(Qt::white); APainter.drawEllipse(QRectF(0.35, 0.35, 0.3, 0.3)); break;
-    case lstXYPoint: for (const QPointF &at : {QPointF(0.2, 0.7), QPointF(0.45, 0.35), QPointF(0.75, 0.55)}) APainter.drawEllipse(at, 0.08, 0.08); break;
-    case lstBubble: APainter.drawEllipse(QPointF(0.35, 0.6), 0.2, 0.2); APainter.drawEllipse(QPointF(0.7, 0.35), 0.15, 0.15); break;
-    case lstStock: APainter.drawLine(QPointF(0.3, 0.1), QPointF(0.3, 0.9)); APainter.drawRect(QRectF(0.2, 0.3, 0.2, 0.4)); APainter.drawLine(QPointF(0.7, 0.2), QPointF(0.7, 0.8)); APainter.drawRect(QRectF(0.6, 0.35, 0.2, 0.3)); break;
-    case lstCurve: APainter.drawPolygon(QPolygonF({{0.1, 0.7}, {0.5, 0.3}, {0.9, 0.6}, {0.5, 0.9}})); break;
-    case lstRadar: APainter.drawPolygon(QPolygonF({{0.5, 0.1}, {0.9, 0.45}, {0.7, 0.9}, {0.3, 0.9}, {0.1, 0.45}})); break;
+    case lstBar:
+        for (const QRectF &bar : {QRectF(0.1, 0.5, 0.2, 0.4), QRectF(0.4, 0.2, 0.2, 0.7), QRectF(0.7, 0.4, 0.2, 0.5)})
+            APainter.drawRect(bar);
+        break;
+    case lstHorizBar:
+        for (const QRectF &bar : {QRectF(0.1, 0.1, 0.4, 0.2), QRectF(0.1, 0.4, 0.8, 0.2), QRectF(0.1, 0.7, 0.6, 0.2)})
+            APainter.drawRect(bar);
+        break;
+    case lstLine:
+        APainter.drawPolyline(QPolygonF({{0.1, 0.8}, {0.4, 0.4}, {0.6, 0.6}, {0.9, 0.2}}));
+        break;
+    case lstArea:
+        APainter.drawPolygon(QPolygonF({{0.1, 0.9}, {0.1, 0.6}, {0.4, 0.3}, {0.7, 0.5}, {0.9, 0.2}, {0.9, 0.9}}));
+        break;
+    case lstPie:
+        APainter.drawPie(QRectF(0.1, 0.1, 0.8, 0.8), 90 * 16, 270 * 16);
+        break;
+    case lstDonut:
+        APainter.drawEllipse(QRectF(0.1, 0.1, 0.8, 0.8));
+        APainter.setBrush(Qt::white);
+        APainter.drawEllipse(QRectF(0.35, 0.35, 0.3, 0.3));
+        break;
+    case lstXYPoint:
+        for (const QPointF &at : {QPointF(0.2, 0.7), QPointF(0.45, 0.35), QPointF(0.75, 0.55)})
+            APainter.drawEllipse(at, 0.08, 0.08);
+        break;
+    case lstBubble:
+        APainter.drawEllipse(QPointF(0.35, 0.6), 0.2, 0.2);
+        APainter.drawEllipse(QPointF(0.7, 0.35), 0.15, 0.15);
+        break;
+    case lstStock:
+        for (const double x : {0.3, 0.7}) {
+            APainter.drawLine(QPointF(x, 0.1), QPointF(x, 0.9));
+            APainter.drawRect(QRectF(x - 0.1, 0.3, 0.2, 0.4));
+        }
+        break;
+    case lstCurve:
+        APainter.drawPolygon(QPolygonF({{0.1, 0.7}, {0.5, 0.3}, {0.9, 0.6}, {0.5, 0.9}}));
+        break;
+    case lstRadar:
+        APainter.drawPolygon(QPolygonF({{0.5, 0.1}, {0.9, 0.45}, {0.7, 0.9}, {0.3, 0.9}, {0.1, 0.45}}));
+        break;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ChartShapeTestKit.h"
 #include "GxBaseUIShape.h"
 #include "GxGridChartJitTool.h"
+#include "GxGridShapeManager.h"
+#include "GxShapeControl.h"
 #include "GxValueBarSeries.h"
 #include "GxValuePieSeries.h"
 #include "OrviChartAxis.h"
@@ -547,6 +549,23 @@ TEST_F(TGxGridChartShapeTest, the_menu_offers_saving_as_a_picture_outside_design
     tool->FillContextMenu(menu);
 
     EXPECT_TRUE(menu.actions().isEmpty());
+}
+
+TEST_F(TGxGridChartShapeTest, a_right_click_pops_up_the_menu_except_in_design_mode)
+{
+    const auto shape = AddChart({100, 60, 80, 60});
+    GxShapeBases::TShapeControl control(Grid, dynamic_cast<GxShapeBases::TShapeManager &>(*Grid.ShapeManager()));
+    for (const bool design : {false, true}) {
+        SCOPED_TRACE(design ? "design mode" : "run time");
+        shape->SetIsDesignTime(design);
+
+        EXPECT_TRUE(control.MouseDown(Qt::RightButton, plat::ssRight, 120, 80));
+        EXPECT_TRUE(control.MouseUp(Qt::RightButton, {}, 120, 80));
+
+        EXPECT_EQ(control.PopMenu().isVisible(), !design);
+        EXPECT_EQ(control.PopMenu().actions().size(), design ? 0 : 1);
+        control.PopMenu().hide();
+    }
 }
 
 TEST_F(TGxGridChartShapeTest, saving_as_a_picture_writes_the_format_the_extension_names)
