@@ -464,21 +464,27 @@ TJitToolRef TGxGridChartShape::GetJitTool(std::int32_t X, std::int32_t Y)
     return std::make_shared<TGxGridChartJitTool>(std::static_pointer_cast<TGxGridChartShape>(shared_from_this()));
 }
 
+// The chart is laid out at the shape's size and drawn over the shape's
+// whole place on the page, clipped to the part inside the printed cells: no
+// picture of the whole shape is ever made.
 void TGxGridChartShape::Print(QPainter &ACanvas, const QRect &AGridClipRect, const QRect &APrintClipRect)
 {
     const TGxEdges grid = GxEdgesOf(AGridClipRect);
-    const TGxEdges visible =
-        GxIntersection({FLeft, FTop, std::int64_t(FLeft) + FWidth, std::int64_t(FTop) + FHeight}, grid);
+    const TGxEdges shape{FLeft, FTop, std::int64_t(FLeft) + FWidth, std::int64_t(FTop) + FHeight};
+    const TGxEdges visible = GxIntersection(shape, grid);
     if (!FDrawChart || visible.IsEmpty())
         return;
-    const TGxEdges device = TGxPrintMapping(grid, GxEdgesOf(APrintClipRect)).Map(visible);
-    const QImage image = ChartImage(QSize(FWidth, FHeight));
-    if (image.isNull() || device.IsEmpty())
+    const TGxPrintMapping mapping(grid, GxEdgesOf(APrintClipRect));
+    const TGxEdges device = mapping.Map(visible), whole = mapping.Map(shape);
+    if (device.IsEmpty())
         return;
-    const QRect source(int(visible.Left - FLeft), int(visible.Top - FTop), int(visible.Width()),
-                       int(visible.Height()));
-    ACanvas.drawImage(QRect(int(device.Left), int(device.Top), int(device.Width()), int(device.Height())), image,
-                      source);
+    ACanvas.save();
+    ACanvas.setClipRect(QRect(int(device.Left), int(device.Top), int(device.Width()), int(device.Height())),
+                        Qt::IntersectClip);
+    plat::ChartRenderer().Draw(*FDrawChart, ACanvas,
+                               QRectF(double(whole.Left), double(whole.Top), double(whole.Width()), double(whole.Height())),
+                               QSizeF(FWidth, FHeight));
+    ACanvas.restore();
 }
 
 // ---------------------------------------------------------------- factory

@@ -158,7 +158,7 @@ public:
 
     void Draw(QPainter &ACanvas, const QRect &AClipRect) override;
     TJitToolRef GetJitTool(std::int32_t X, std::int32_t Y) override;
-    // Only the part inside AGridClipRect, stretched to the page's scale.
+    // Only the part inside AGridClipRect, at the page's scale.
     void Print(QPainter &ACanvas, const QRect &AGridClipRect, const QRect &APrintClipRect) override;
 
 protected:
