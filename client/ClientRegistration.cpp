@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "GxGridChartShape.h"
 #include "LogicRegistration.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviSeriesRegiester.h"
@@ -15,6 +16,7 @@ void RegisterClientLibrary()
 {
     RegisterLogic();
     RegisterChartSeriesClasses();
+    RegisterGridChartShapeFactory();
     RegisterSheetInfoKinds();
     RegisterOrviExcelXlsxHelper();
     ClientRegistrationModule::Registered = true;

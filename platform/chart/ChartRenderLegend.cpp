@@ -42,6 +42,15 @@ void AddPointEntries(Scene &AScene, const SeriesPlan &APlan)
     }
 }
 
+double SeriesTotal(const ChartSeries &ASeries)
+{
+    double total = 0;
+    for (const ChartPoint &point : ASeries.Points())
+        if (std::isfinite(point.Value))
+            total += std::fabs(point.Value);
+    return total;
+}
+
 void MakeEntries(Scene &AScene)
 {
     std::vector<const SeriesPlan *> shown;
@@ -226,3 +235,16 @@ void DrawLegend(Scene &AScene)
 }
 
 } // namespace plat::chartdraw
+
+namespace plat {
+
+QString ChartLegendString(const ChartSeries &ASeries, int AIndex, TLegendTextStyle AStyle)
+{
+    if (AIndex < 0 || AIndex >= ASeries.Count())
+        return {};
+    const ChartPoint &point = ASeries.Points()[std::size_t(AIndex)];
+    return chartdraw::StyledText(AStyle, point.Label, chartdraw::ValueText(ASeries, point.Value),
+                                 chartdraw::PercentText(point.Value, chartdraw::SeriesTotal(ASeries)));
+}
+
+} // namespace plat

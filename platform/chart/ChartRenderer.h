@@ -75,6 +75,7 @@
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <vector>
 
 class QImage;
@@ -84,6 +85,13 @@ class QSize;
 namespace plat {
 
 class Chart;
+class ChartSeries;
+enum class TLegendTextStyle : std::uint8_t;
+
+// The entry a legend in AStyle gives point AIndex of ASeries when it lists
+// that series' points, the point's own LegendText aside; an index outside
+// the points gives the empty text.
+QString ChartLegendString(const ChartSeries &ASeries, int AIndex, TLegendTextStyle AStyle);
 
 struct ChartAxisLabel
 {

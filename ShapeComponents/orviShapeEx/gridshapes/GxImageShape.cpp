@@ -3,63 +3,13 @@
 #include "GxImageRecord.h"
 #include "GxShapeClassNames.h"
 #include "GxShapePixels_p.h"
+#include "GxShapePrintMapping.h"
 
 #include <QtGui/QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace GxShapeBases {
-
-namespace {
-
-// Edges of the window system's rectangles: right and bottom exclusive.
-struct TEdges
-{
-    std::int64_t Left, Top, Right, Bottom;
-
-    std::int64_t Width() const { return Right - Left; }
-    std::int64_t Height() const { return Bottom - Top; }
-    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-};
-
-// The printer's rectangles give their end lines as right() and bottom().
-TEdges EdgesOf(const QRect &ARect)
-{
-    return {ARect.left(), ARect.top(), ARect.right(), ARect.bottom()};
-}
-
-TEdges Intersection(const TEdges &A, const TEdges &B)
-{
-    return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
-}
-
-// Grid pixels to device pixels, rounded half to even.
-class TPrintMapping
-{
-public:
-    TPrintMapping(const TEdges &AGrid, const TEdges &APrint)
-        : FGrid(AGrid), FPrint(APrint), FScaleX(double(APrint.Width()) / double(AGrid.Width())),
-          FScaleY(double(APrint.Height()) / double(AGrid.Height()))
-    {
-    }
-
-    TEdges Map(const TEdges &ARect) const
-    {
-        return {MapX(ARect.Left), MapY(ARect.Top), MapX(ARect.Right), MapY(ARect.Bottom)};
-    }
-
-private:
-    std::int64_t MapX(std::int64_t X) const { return FPrint.Left + std::int64_t(std::nearbyint(double(X - FGrid.Left) * FScaleX)); }
-    std::int64_t MapY(std::int64_t Y) const { return FPrint.Top + std::int64_t(std::nearbyint(double(Y - FGrid.Top) * FScaleY)); }
-
-    TEdges FGrid;
-    TEdges FPrint;
-    double FScaleX;
-    double FScaleY;
-};
-
-} // namespace
 
 TGxImageShape::TGxImageShape(TGxCustomGrid &AGrid) : TGxBaseUIShape(AGrid)
 {
@@ -103,13 +53,13 @@ void TGxImageShape::Draw(QPainter &ACanvas, const QRect &)
 // part inside the printed cells copied there; only that part is ever made.
 void TGxImageShape::Print(QPainter &ACanvas, const QRect &AGridClipRect, const QRect &APrintClipRect)
 {
-    const TEdges grid = EdgesOf(AGridClipRect);
-    const TEdges shape{FLeft, FTop, std::int64_t(FLeft) + FWidth, std::int64_t(FTop) + FHeight};
-    const TEdges visible = Intersection(shape, grid);
+    const TGxEdges grid = GxEdgesOf(AGridClipRect);
+    const TGxEdges shape{FLeft, FTop, std::int64_t(FLeft) + FWidth, std::int64_t(FTop) + FHeight};
+    const TGxEdges visible = GxIntersection(shape, grid);
     if (visible.IsEmpty() || !FPicture || FPicture->Image.isNull())
         return;
-    const TPrintMapping mapping(grid, EdgesOf(APrintClipRect));
-    const TEdges device = mapping.Map(visible), whole = mapping.Map(shape);
+    const TGxPrintMapping mapping(grid, GxEdgesOf(APrintClipRect));
+    const TGxEdges device = mapping.Map(visible), whole = mapping.Map(shape);
     if (device.IsEmpty())
         return;
     QImage part(int(device.Width()), int(device.Height()), QImage::Format_RGB32);
