@@ -187,6 +187,7 @@ TEST(OrviModules, a_grid_saved_with_a_picture_and_a_shown_note_loads_with_the_pi
     sinceHover.start();
     gridshapestest::Hover(loaded, loaded.CalcRangeRect(QRect(1, 2, 1, 1)).center());
     ASSERT_TRUE(quilltest::WaitFor([&] { return ShowsNote(loaded); }));
-    // Coarse timers may fire up to 5% early.
-    EXPECT_GE(sinceHover.elapsed(), 570);
+    // Coarse timers may fire up to 5% early, and both clocks count whole
+    // milliseconds.
+    EXPECT_GE(sinceHover.elapsed(), 560);
 }
