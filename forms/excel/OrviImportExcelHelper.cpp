@@ -35,6 +35,52 @@ TOrviDataColumn *AddColumn(TOrviDataTable &ATable, const TOrviFieldMap &AField)
     return ATable.AddColumn(AField.Name(), AField.Caption(), AField.FieldType());
 }
 
+int &Start(plat::TRect &ARange, bool AColumns)
+{
+    return AColumns ? ARange.Left : ARange.Top;
+}
+
+int &End(plat::TRect &ARange, bool AColumns)
+{
+    return AColumns ? ARange.Right : ARange.Bottom;
+}
+
+bool InGrid(int ARow, int ACol)
+{
+    return ARow >= 0 && ARow < TOrviImportExcelHelper::MaxGridRows && ACol >= 0 &&
+           ACol < TOrviImportExcelHelper::MaxGridCols;
+}
+
+bool PictureInGrid(const plat::TXlsPicture &APicture)
+{
+    return InGrid(APicture.FromRow, APicture.FromCol) && InGrid(APicture.ToRow, APicture.ToCol);
+}
+
+// The sheet without what lies beyond the grid's limits, or none when all of it fits.
+std::optional<plat::TXlsSheet> CutToGrid(const plat::TXlsSheet &ASheet)
+{
+    const auto outside = [](const auto &ACell) { return !InGrid(ACell.first.first, ACell.first.second); };
+    const auto cells = std::count_if(ASheet.Cells.begin(), ASheet.Cells.end(), outside);
+    const auto pictures = std::count_if(ASheet.Pictures.begin(), ASheet.Pictures.end(),
+                                        [](const auto &APicture) { return !PictureInGrid(APicture); });
+    const bool pane = !InGrid(ASheet.Pane.TopRow, ASheet.Pane.LeftCol);
+    if (!cells && !pictures && !pane)
+        return std::nullopt;
+    qWarning().noquote() << QStringLiteral("工作表【%1】超出表格的范围(%2行、%3列)，已截去其外的%4个单元格、%5张图片%6")
+                                .arg(ASheet.Name)
+                                .arg(TOrviImportExcelHelper::MaxGridRows)
+                                .arg(TOrviImportExcelHelper::MaxGridCols)
+                                .arg(cells)
+                                .arg(pictures)
+                                .arg(pane ? QStringLiteral("和冻结窗格") : QString());
+    plat::TXlsSheet cut = ASheet;
+    std::erase_if(cut.Cells, outside);
+    std::erase_if(cut.Pictures, [](const auto &APicture) { return !PictureInGrid(APicture); });
+    if (pane)
+        cut.Pane = plat::TXlsPane();
+    return cut;
+}
+
 } // namespace OrviImportExcelHelperImpl
 
 using namespace OrviImportExcelHelperImpl;
@@ -158,20 +204,6 @@ void TOrviImportExcelHelper::CollapseBands()
     }
 }
 
-namespace OrviImportExcelHelperImpl {
-
-int &Start(plat::TRect &ARange, bool AColumns)
-{
-    return AColumns ? ARange.Left : ARange.Top;
-}
-
-int &End(plat::TRect &ARange, bool AColumns)
-{
-    return AColumns ? ARange.Right : ARange.Bottom;
-}
-
-} // namespace OrviImportExcelHelperImpl
-
 void TOrviImportExcelHelper::CollapseBand(const TOrviExcelElement &AElement, TAxis AAxis)
 {
     const bool columns = AAxis == TAxis::Columns;
@@ -206,46 +238,6 @@ void TOrviImportExcelHelper::RemoveLayoutLine(const TOrviExcelElement &AElement,
             columns ? element->ShrinkCol() : element->ShrinkRow();
     }
 }
-
-namespace OrviImportExcelHelperImpl {
-
-bool InGrid(int ARow, int ACol)
-{
-    return ARow >= 0 && ARow < TOrviImportExcelHelper::MaxGridRows && ACol >= 0 &&
-           ACol < TOrviImportExcelHelper::MaxGridCols;
-}
-
-bool PictureInGrid(const plat::TXlsPicture &APicture)
-{
-    return InGrid(APicture.FromRow, APicture.FromCol) && InGrid(APicture.ToRow, APicture.ToCol);
-}
-
-// The sheet without what lies beyond the grid's limits, or none when all of it fits.
-std::optional<plat::TXlsSheet> CutToGrid(const plat::TXlsSheet &ASheet)
-{
-    const auto outside = [](const auto &ACell) { return !InGrid(ACell.first.first, ACell.first.second); };
-    const auto cells = std::count_if(ASheet.Cells.begin(), ASheet.Cells.end(), outside);
-    const auto pictures = std::count_if(ASheet.Pictures.begin(), ASheet.Pictures.end(),
-                                        [](const auto &APicture) { return !PictureInGrid(APicture); });
-    const bool pane = !InGrid(ASheet.Pane.TopRow, ASheet.Pane.LeftCol);
-    if (!cells && !pictures && !pane)
-        return std::nullopt;
-    qWarning().noquote() << QStringLiteral("工作表【%1】超出表格的范围(%2行、%3列)，已截去其外的%4个单元格、%5张图片%6")
-                                .arg(ASheet.Name)
-                                .arg(TOrviImportExcelHelper::MaxGridRows)
-                                .arg(TOrviImportExcelHelper::MaxGridCols)
-                                .arg(cells)
-                                .arg(pictures)
-                                .arg(pane ? QStringLiteral("和冻结窗格") : QString());
-    plat::TXlsSheet cut = ASheet;
-    std::erase_if(cut.Cells, outside);
-    std::erase_if(cut.Pictures, [](const auto &APicture) { return !PictureInGrid(APicture); });
-    if (pane)
-        cut.Pane = plat::TXlsPane();
-    return cut;
-}
-
-} // namespace OrviImportExcelHelperImpl
 
 void TOrviImportExcelHelper::SheetToGrid(const TOrviExcelSheet &ASheet, TGxCustomGrid &AGrid)
 {

@@ -134,6 +134,50 @@ TEST_F(TOrviImportExcelHelperTest, unknown_text_inside_a_label_that_cannot_shrin
     EXPECT_EQ(MasterText("金额合计"), QStringLiteral("1234.5"));
 }
 
+TEST_F(TOrviImportExcelHelperTest, a_label_one_column_narrower_in_the_worksheet_loses_the_column)
+{
+    Grid.SetColCount(Fixed + 10);
+    GridLabel(7, 0, QStringLiteral("审核"));
+    GridMerge(QRect(QPoint(7, 0), QPoint(8, 0)));
+    FillSheet(5);
+    Put(7, 0, QStringLiteral("审核"));
+    Put(8, 0, QStringLiteral("已审"));
+
+    EXPECT_EQ(AnalysePosError(), QString());
+
+    EXPECT_EQ(Records("订单明细"), 5);
+}
+
+TEST_F(TOrviImportExcelHelperTest, unknown_text_beside_a_narrower_label_is_refused_when_its_column_differs)
+{
+    Grid.SetColCount(Fixed + 10);
+    GridLabel(7, 0, QStringLiteral("审核"));
+    GridMerge(QRect(QPoint(7, 0), QPoint(8, 0)));
+    GridLabel(8, 1, QStringLiteral("审核人"));
+    FillSheet(5);
+    Put(7, 0, QStringLiteral("审核"));
+    Put(8, 0, QStringLiteral("已审"));
+    Put(8, 1, QStringLiteral("审核人"));
+
+    EXPECT_EQ(AnalysePosError(), QStringLiteral("位置【I1】出现未知数据【已审】无法解析后续数据"));
+}
+
+TEST_F(TOrviImportExcelHelperTest, a_detail_field_merged_over_two_columns_fills_one_record_per_row)
+{
+    FillSheet(5);
+    for (int row = DetailTop; row < DetailTop + 5; ++row) {
+        GridMerge(QRect(QPoint(4, row), QPoint(5, row)));
+        Sheet().Merges.push_back({row, 4, row, 5});
+    }
+    Put(7, 0, QStringLiteral("outside the layout")); // the worksheet reaches past F
+
+    Analyse();
+
+    ASSERT_EQ(Records("订单明细"), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Record("订单明细", i).GetAsFloat(Column("订单明细", "金额")), (i + 1) * 2.5) << i;
+}
+
 TEST_F(TOrviImportExcelHelperTest, a_merged_label_of_two_template_rows_may_take_one_worksheet_row)
 {
     FillSheet(5, 1);
@@ -334,6 +378,18 @@ TEST_F(TOrviImportExcelHelperTest, a_stray_cell_far_away_leaves_the_reading_comp
     Analyse();
 
     EXPECT_EQ(Records("订单明细"), 5);
+}
+
+TEST(TOrviExcelElement, shrinking_never_takes_an_element_below_one_cell)
+{
+    TOrviExcelElement element(QStringLiteral("x"), plat::TRect{2, 3, 3, 3});
+
+    element.ShrinkRow();
+    element.ShrinkCol();
+    element.ShrinkCol();
+
+    EXPECT_EQ(element.FRange, (plat::TRect{2, 3, 2, 3}));
+    EXPECT_FALSE(element.IsMergedCell());
 }
 
 TEST(TOrviExcelElement, clean_text_drops_control_characters_blanks_and_ideographic_spaces)
