@@ -93,6 +93,28 @@ bool StoreDateTime(TOrviDataRow &ARecord, int AIndex, const plat::TXlsCell &ACel
     return true;
 }
 
+// The kind of value the cell failed to give; empty when it was stored or is not read.
+QString StoreCell(TOrviDataRow &ARecord, int AIndex, TOrviFieldType AType, const plat::TXlsCell &ACell,
+                  const QString &AText, bool AIsDateFormatted)
+{
+    const auto failed = [](bool AStored, const char16_t *AKind) {
+        return AStored ? QString() : QString::fromUtf16(AKind);
+    };
+    switch (AType) {
+    case lftString:
+    case lftMemo: ARecord.SetAsString(AIndex, AText); return QString();
+    case lftInteger:
+    case lftBigInt: return failed(StoreInteger(ARecord, AIndex, ACell), u"数字");
+    case lftFloat:
+    case lftDouble: return failed(StoreFloat(ARecord, AIndex, ACell), u"数字");
+    case lftBoolean: return failed(StoreBoolean(ARecord, AIndex, ACell), u"是否值");
+    case lftDate:
+    case lftTime:
+    case lftTimestamp: return failed(StoreDateTime(ARecord, AIndex, ACell, AText, AIsDateFormatted), u"时间格式");
+    default: return QString(); // pictures and files are not read
+    }
+}
+
 template <typename TTest>
 bool AllOf(const std::vector<TOrviExcelElement *> &AElements, TTest ATest)
 {
@@ -267,34 +289,8 @@ void TOrviRowAnalyser::ConvertCell(const TOrviExcelElement &AElement, TOrviDataR
     const QString text = FSheet.CellText(ACol, ARow);
     if (text.trimmed().isEmpty())
         return;
-    const plat::TXlsCell &cell = *FSheet.Cell(ACol, ARow);
-    const int index = AElement.FColumn->ColumnIndex();
-    QString kind;
-    switch (AElement.FColumn->FieldType()) {
-    case lftString:
-    case lftMemo: ARecord.SetAsString(index, text); return;
-    case lftInteger:
-    case lftBigInt:
-        if (!StoreInteger(ARecord, index, cell))
-            kind = QStringLiteral("数字");
-        break;
-    case lftFloat:
-    case lftDouble:
-        if (!StoreFloat(ARecord, index, cell))
-            kind = QStringLiteral("数字");
-        break;
-    case lftBoolean:
-        if (!StoreBoolean(ARecord, index, cell))
-            kind = QStringLiteral("是否值");
-        break;
-    case lftDate:
-    case lftTime:
-    case lftTimestamp:
-        if (!StoreDateTime(ARecord, index, cell, text, FSheet.IsDateFormatted(ACol, ARow)))
-            kind = QStringLiteral("时间格式");
-        break;
-    default: return; // pictures and files are not read
-    }
+    const QString kind = StoreCell(ARecord, AElement.FColumn->ColumnIndex(), AElement.FColumn->FieldType(),
+                                   *FSheet.Cell(ACol, ARow), text, FSheet.IsDateFormatted(ACol, ARow));
     if (!kind.isEmpty() && FOnError)
         FOnError(*this, QStringLiteral("位置【%1】数据【%2】不是有效%3").arg(CellName(ACol, ARow), Quoted(text), kind),
                  QPoint(ACol, ARow));
@@ -384,7 +380,8 @@ void TOrviRowAnalyser::RemoveCol(int ACol)
 void TOrviRowAnalyser::CheckComplete() const
 {
     const TOrviExcelElement *first = FElements.front().get();
-    if (FRow >= first->FRange.Bottom || std::find(FRowElements.begin(), FRowElements.end(), first) != FRowElements.end())
+    if (FRow >= first->FRange.Bottom ||
+        std::find(FRowElements.begin(), FRowElements.end(), first) != FRowElements.end())
         return;
     throw EOrviSheetCompleteException();
 }

@@ -95,7 +95,8 @@ TEST_F(TOrviImportExcelHelperTest, labels_match_without_spaces_line_breaks_and_l
 {
     GridLabel(1, 2, QStringLiteral("客 户："));
     GridLabel(3, 2, QStringLiteral("Contact Name"));
-    for (const QString &worksheetText : {QStringLiteral("客户：\n"), QStringLiteral("客户\u3000："), QStringLiteral("  客户：")}) {
+    const QString worksheetTexts[] = {QStringLiteral("客户：\n"), QStringLiteral("客户\u3000："), QStringLiteral("  客户：")};
+    for (const QString &worksheetText : worksheetTexts) {
         SCOPED_TRACE(worksheetText.toStdString());
         FillSheet(5);
         Put(1, 2, worksheetText);

@@ -172,7 +172,8 @@ QByteArray MadeBuiltIns()
     const QString file = quilltest::MakeTempDir(QStringLiteral("excelbuiltins")) + QStringLiteral("b.xlsx");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/make_xlsx.py"), QStringLiteral("builtins"), file});
+                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/make_xlsx.py"), QStringLiteral("builtins"),
+                  file});
     EXPECT_TRUE(python.waitForFinished(120000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     QFile made(file);

@@ -48,7 +48,8 @@ TEST(OrviXlsBookAdapter, a_format_text_of_the_books_own_names_no_built_in_id)
     plat::TXlsBook source;
     plat::TXlsFormat own;
     own.NumberFormat = QStringLiteral("0.000");
-    source.AddSheet(QStringLiteral("S")).Cell(0, 0) = {plat::TXlsCellKind::Float, 1, {}, false, {}, source.AddFormat(own)};
+    const int ownFormat = source.AddFormat(own);
+    source.AddSheet(QStringLiteral("S")).Cell(0, 0) = {plat::TXlsCellKind::Float, 1, {}, false, {}, ownFormat};
     TVnWorkbook workbook;
     XlsBookToVnWorkbook(source, workbook);
 
