@@ -107,13 +107,38 @@ private:
         AFormat.FontColor = Color(font.ColorIndex());
     }
 
+    bool HasFormatRecord(int AIndex) const
+    {
+        const VnXlsClasses::TFormatList &formats = FWorkbook.Globals().Formats();
+        for (int i = 0; i < formats.Count(); ++i) {
+            const auto *record = static_cast<const TFormatRecord *>(formats.Items(i));
+            if (record && record->FormatIndex() == AIndex)
+                return true;
+        }
+        return false;
+    }
+
+    // A format index without a FORMAT record names a built-in format, whose
+    // id the model keeps; BIFF's own list lacks the Chinese ones.
+    void ReadNumberFormat(int AIndex, plat::TXlsFormat &AFormat) const
+    {
+        QString numberFormat = FWorkbook.Globals().Formats().FormatStringOf(AIndex);
+        constexpr int firstCustomFormat = 164;
+        if (AIndex < firstCustomFormat && !HasFormatRecord(AIndex)) {
+            AFormat.NumFmtId = AIndex;
+            if (numberFormat.isEmpty())
+                numberFormat = plat::XlsBuiltInNumberFormat(AIndex);
+        }
+        AFormat.NumberFormat =
+            numberFormat.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0 ? QString() : numberFormat;
+    }
+
     plat::TXlsFormat Read(int AXF)
     {
         const auto &xf = *static_cast<const TXFRecord *>(FWorkbook.Globals().XFs().Items(AXF));
         plat::TXlsFormat format;
         ReadFont(xf.FontIndex(), format);
-        const QString numberFormat = FWorkbook.Globals().Formats().FormatStringOf(xf.FormatIndex());
-        format.NumberFormat = numberFormat.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0 ? QString() : numberFormat;
+        ReadNumberFormat(xf.FormatIndex(), format);
         if (xf.Pattern() != 0)
             format.FillColor = Color(xf.FgColorIndex());
         format.HorzAlign = plat::TXlsHorzAlign(std::min<int>(xf.HorzAlign(), int(plat::TXlsHorzAlign::CenterAcross)));

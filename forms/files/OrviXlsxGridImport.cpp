@@ -13,6 +13,7 @@
 #include "GxGridShapes.h"
 #include "GxGridStyle.h"
 #include "GxImageRecord.h"
+#include "OrviXlsxGridImport_p.h"
 #include "OrviXlsxGridStyle_p.h"
 #include "XlsBook.h"
 
@@ -331,6 +332,11 @@ void TOrviXlsxGridImport::ReadPictures(const plat::TXlsSheet &ASheet)
 
 } // namespace OrviXlsxGridImport
 
+void OrviReadXlsSheet(const plat::TXlsBook &ABook, const plat::TXlsSheet &ASheet, TGxCustomGrid &AGrid, QPoint ADest)
+{
+    OrviXlsxGridImport::TOrviXlsxGridImport(ABook, AGrid, ADest).Read(ASheet);
+}
+
 const plat::TXlsSheet &TOrviExcelXlsxHelper::SheetAt(int AIndex) const
 {
     if (AIndex < 0 || AIndex >= SheetCount())
@@ -340,8 +346,8 @@ const plat::TXlsSheet &TOrviExcelXlsxHelper::SheetAt(int AIndex) const
 
 void TOrviExcelXlsxHelper::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)
 {
-    const QPoint dest = OrviXlsxGridImport::Destination(AGrid, ADestCol, ADestRow);
-    OrviXlsxGridImport::TOrviXlsxGridImport(*FXLSReadWrite, AGrid, dest).Read(SheetAt(ASheetIndex));
+    OrviReadXlsSheet(*FXLSReadWrite, SheetAt(ASheetIndex), AGrid,
+                     OrviXlsxGridImport::Destination(AGrid, ADestCol, ADestRow));
 }
 
 void TOrviExcelXlsxHelper::CopySheet(TGxCustomGrid &AGrid, int ASheetIndex, int ADestRow, int ADestCol)

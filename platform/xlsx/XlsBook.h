@@ -47,6 +47,9 @@ struct TXlsFormat
     static constexpr std::uint32_t NoColor = 0xFFFFFFFF;
 
     QString NumberFormat; // empty: General
+    // The built-in number format (0–163) the cell style names by id alone,
+    // without a format text of the book's own; −1 for none.
+    int NumFmtId = -1;
     QString FontName = QStringLiteral("Calibri");
     double FontSize = 11;
     bool Bold = false;
@@ -163,6 +166,15 @@ struct TXlsBook
 // Excel's standard palette: the colours of indexes 8–63, as 0xRRGGBB
 // (indexes 0–7 repeat its first eight).
 extern const std::array<std::uint32_t, 56> XlsStandardPalette;
+
+// The text of a built-in number format id: the common ones, and the
+// Chinese (China) date and time formats of ids 27–36 and 50–58; empty for
+// ids without one (General).
+QString XlsBuiltInNumberFormat(int AId);
+// The format text a cell is shown with: the stored text, except that ids 14
+// and 22, the system's short date (and time) formats, show as the Chinese
+// (China) system shows them: "yyyy/m/d" and "yyyy/m/d h:mm".
+QString XlsDisplayNumberFormat(const TXlsFormat &AFormat);
 
 // "A1" for row 0, column 0.
 QString XlsCellName(int ARow, int ACol);

@@ -23,6 +23,7 @@ using namespace XlsxPackage;
 
 constexpr int kMaxRow = 1048575;
 constexpr int kMaxCol = 16383;
+constexpr int kFirstCustomNumFmt = 164;
 
 // "_xHHHH_" escapes of characters XML cannot carry ("_x000D_" is CR).
 QString Unescape(const QString &AText)
@@ -86,19 +87,6 @@ bool ParseCellName(const char *AName, int &ARow, int &ACol)
 bool ParseCellName(const QString &AName, int &ARow, int &ACol)
 {
     return ParseCellName(AName.toLatin1().constData(), ARow, ACol);
-}
-
-QString BuiltInFormat(int AId)
-{
-    static const std::map<int, const char *> formats = {
-        {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}, {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"},
-        {12, "# ?/?"}, {13, "# ?\?/?\?"}, {14, "mm-dd-yy"}, {15, "d-mmm-yy"}, {16, "d-mmm"}, {17, "mmm-yy"},
-        {18, "h:mm AM/PM"}, {19, "h:mm:ss AM/PM"}, {20, "h:mm"}, {21, "h:mm:ss"}, {22, "m/d/yy h:mm"},
-        {37, "#,##0 ;(#,##0)"}, {38, "#,##0 ;[Red](#,##0)"}, {39, "#,##0.00;(#,##0.00)"},
-        {40, "#,##0.00;[Red](#,##0.00)"}, {45, "mm:ss"}, {46, "[h]:mm:ss"}, {47, "mmss.0"}, {48, "##0.0E+0"},
-        {49, "@"}};
-    const auto found = formats.find(AId);
-    return found == formats.end() ? QString() : QString::fromLatin1(found->second);
 }
 
 // The colours a style's colour elements name besides "rgb": the theme's
@@ -254,7 +242,13 @@ std::vector<int> ReadStyles(TPackage &APackage, const QString &APath, const QStr
     for (const pugi::xml_node &xf : Children(Child(sheet, "cellXfs"), "xf")) {
         TXlsFormat format;
         const int numFmt = Attr(xf, "numFmtId").as_int();
-        format.NumberFormat = numFmts.count(numFmt) ? numFmts[numFmt] : BuiltInFormat(numFmt);
+        if (const auto own = numFmts.find(numFmt); own != numFmts.end()) {
+            format.NumberFormat = own->second;
+        } else {
+            format.NumberFormat = XlsBuiltInNumberFormat(numFmt);
+            if (numFmt >= 0 && numFmt < kFirstCustomNumFmt)
+                format.NumFmtId = numFmt;
+        }
         const auto at = [](const std::vector<pugi::xml_node> &AList, unsigned AIndex) {
             return AIndex < AList.size() ? AList[AIndex] : pugi::xml_node();
         };

@@ -18,6 +18,10 @@
                  columns, element i of width i + 1 (every tenth also hidden),
                  N merged areas over the whole sheet and N rows
   colmix OUT     overlapping, reversed, outside and bare <col> elements
+  builtins OUT   a hand-made package whose cell styles name built-in number
+                 formats by id alone, without <numFmt> elements, as Chinese
+                 spreadsheet programs write them: row i holds the id in A
+                 and 45356.5 (5 March 2024, noon) in B styled with that id
 """
 import sys
 import zipfile
@@ -153,6 +157,39 @@ COL_MIX = """<?xml version="1.0" encoding="UTF-8"?>
 <col width="3"/></cols><sheetData/></worksheet>"""
 
 
+BUILTIN_IDS = [0, 2, 14, 22] + list(range(27, 37)) + list(range(50, 59))
+STYLED_CONTENT = TYPED_CONTENT.replace(
+    "</Types>", '<Override PartName="/xl/styles.xml" '
+    'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>\n</Types>')
+STYLED_WORKBOOK_RELS = WORKBOOK_RELS.replace(
+    "</Relationships>", '<Relationship Id="rId3" '
+    'Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>\n'
+    "</Relationships>")
+
+
+def builtins(out):
+    xfs = "".join('<xf numFmtId="%d" fontId="0" fillId="0" borderId="0" applyNumberFormat="1"/>' % i
+                  for i in BUILTIN_IDS)
+    styles = ("""<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<fonts count="1"><font><sz val="11"/><name val="宋体"/></font></fonts>
+<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>
+<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>
+<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>
+<cellXfs count="%d">%s</cellXfs></styleSheet>""" % (len(BUILTIN_IDS), xfs))
+    rows = "".join('<row r="%d"><c r="A%d"><v>%d</v></c><c r="B%d" s="%d"><v>45356.5</v></c></row>'
+                   % (i + 1, i + 1, fmt, i + 1, i) for i, fmt in enumerate(BUILTIN_IDS))
+    strings = '<?xml version="1.0" encoding="UTF-8"?>\n<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"/>'
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as zf:
+        zf.writestr("[Content_Types].xml", STYLED_CONTENT)
+        zf.writestr("_rels/.rels", ROOT_RELS)
+        zf.writestr("xl/workbook.xml", WORKBOOK)
+        zf.writestr("xl/_rels/workbook.xml.rels", STYLED_WORKBOOK_RELS % "sharedStrings.xml")
+        zf.writestr("xl/styles.xml", styles)
+        zf.writestr("xl/sharedStrings.xml", strings)
+        zf.writestr("xl/worksheets/sheet1.xml", SHEET % ("", rows))
+
+
 def main():
     mode, out = sys.argv[1], sys.argv[2]
     if mode == "openpyxl":
@@ -171,6 +208,8 @@ def main():
         package(out, col_runs(int(sys.argv[3]) if len(sys.argv) > 3 else 500))
     elif mode == "colmix":
         package(out, COL_MIX)
+    elif mode == "builtins":
+        builtins(out)
     elif mode == "doctype":
         package(out, SHEET % ('<!DOCTYPE worksheet [<!ENTITY x "y">]>', "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"))
 

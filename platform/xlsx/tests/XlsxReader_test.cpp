@@ -15,6 +15,7 @@
 #include <QtGui/QImage>
 
 #include <array>
+#include <map>
 
 using namespace plat;
 
@@ -147,6 +148,24 @@ TEST(TXlsxReader, pictures_keep_their_place_between_cells)
     EXPECT_EQ(picture.Bytes, anchored.Bytes);
     EXPECT_EQ((std::array{picture.FromCol, picture.FromRow, picture.FromDx, picture.FromDy}), (std::array{2, 2, 5, 6}));
     EXPECT_EQ((std::array{picture.ToCol, picture.ToRow, picture.ToDx, picture.ToDy}), (std::array{4, 5, 10, 7}));
+}
+
+TEST(TXlsxReader, styles_naming_built_in_formats_by_id_keep_the_id_and_get_the_chinese_texts)
+{
+    const TXlsBook book = TXlsxReader::Load(Made("builtins"));
+    const TXlsSheet &sheet = book.Sheets.front();
+    std::map<int, const TXlsFormat *> byId;
+    for (int row = 0; row <= sheet.LastRow(); ++row)
+        byId[int(sheet.FindCell(row, 0)->Value)] = &book.Formats[std::size_t(sheet.FindCell(row, 1)->Format)];
+
+    EXPECT_EQ(byId.at(14)->NumFmtId, 14);
+    EXPECT_EQ(byId.at(14)->NumberFormat, QStringLiteral("mm-dd-yy"));
+    EXPECT_EQ(byId.at(31)->NumberFormat, QStringLiteral("yyyy\"年\"m\"月\"d\"日\""));
+    EXPECT_EQ(byId.at(55)->NumberFormat, QStringLiteral("上午/下午h\"时\"mm\"分\""));
+    EXPECT_EQ(byId.at(0)->NumberFormat, QString());
+    EXPECT_EQ(XlsDisplayNumberFormat(*byId.at(14)), QStringLiteral("yyyy/m/d"));
+    EXPECT_EQ(XlsDisplayNumberFormat(*byId.at(22)), QStringLiteral("yyyy/m/d h:mm"));
+    EXPECT_EQ(XlsDisplayNumberFormat(*byId.at(31)), byId.at(31)->NumberFormat);
 }
 
 TEST(TXlsxReader, shared_formulas_are_moved_to_each_cell)
