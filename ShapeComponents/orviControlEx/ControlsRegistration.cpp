@@ -2,6 +2,7 @@
 
 #include "BPMNRegistration.h"
 #include "OrviPropertyEditor.h"
+#include "OrviShapeRegister.h"
 #include "OrviPtyEditors.h"
 
 void RegisterControlsLibrary()
@@ -16,5 +17,6 @@ void RegisterControlsLibrary()
     RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 9);
     RegisterPtyEditor(std::make_unique<TOrviPtysEditor>(), 10);
     RegisterPtyEditor(std::make_unique<TOrviSetPtyEditor>(), 11);
+    RegisterShapeControls();
     RegisterBPMNShapes();
 }

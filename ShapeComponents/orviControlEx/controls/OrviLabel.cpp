@@ -77,15 +77,8 @@ void TOrviLabel::Remeasure()
 
 void TOrviLabel::MeasureToText()
 {
-    GxNewShapeIntfs::IGraphicContext *context = GetGraphicContext();
-    if (!context)
-        return;
-    const TOrviFontRecord &record = *GetDrawFont();
-    TOrviFont font;
-    font.SetFamily(record.Name);
-    font.SetSize(float(record.Size()));
-    font.SetStyle(OrviCanvasFontStyle(record));
-    AutoSizeImage(context->MeasureTextRect(FText, &font, 10000).Width + 3, -1);
+    if (const std::optional<float> width = MeasureTextWidth(*GetDrawFont(), FText))
+        AutoSizeImage(*width + 3, -1);
 }
 
 bool TOrviLabel::CanResizeWidth()
