@@ -36,7 +36,8 @@ void Register(const char16_t *AName, const char16_t *ACaption)
 void RegisterShapeControls()
 {
     using OrviShapeRegisterImpl::Register;
-    // The register refuses a name twice, and the library's registration may run again (tests do).
+    // The register raises for a name given twice, and the library's
+    // registration may run again (tests do).
     static const bool registered = [] {
         Register<TOrviImage>(u"OrviImage", u"图片");
         Register<TOrviImageSpirit>(u"OrviSpirit", u"图片帧");

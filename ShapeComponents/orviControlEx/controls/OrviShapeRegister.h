@@ -8,7 +8,8 @@
 #include "OrviCustomControl.h"
 
 // Nothing for null. An empty name gives the class name without its first
-// letter, an empty caption the name. A name registered before is refused.
+// letter, an empty caption the name. A name registered before raises
+// "重复注册类型 [name]".
 void RegisterShapeControlClass(const TOrviClassRecord *AClass, const QString &AName, const QString &ACaption,
                                const QString &AGroup);
 
@@ -18,6 +19,7 @@ void RegisterShapeControlClass(const QString &AName, const QString &ACaption, co
     RegisterShapeControlClass(&OrviControlPropertyClass<T>(), AName, ACaption, AGroup);
 }
 
-// The kit's concrete controls, once per process, in their fixed order; the
-// abstract bases and the plain data source are not registered.
+// The kit's concrete controls, once per process however often it is called,
+// in their fixed order; the abstract bases and the plain data source are not
+// registered.
 void RegisterShapeControls();
