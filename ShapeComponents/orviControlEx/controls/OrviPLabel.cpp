@@ -1,6 +1,7 @@
 #include "OrviPLabel.h"
 
 #include "GxShapeJson.h"
+#include "OrviTextFields_p.h"
 
 using plat::JsonPtr;
 using plat::TJsonNode;
@@ -117,54 +118,35 @@ void TOrviPLabel::Assign(TGxShape *ASource)
     SetText(source->FText);
 }
 
+TOrviTextFields TOrviPLabel::TextFields()
+{
+    return {FFont, FAlignment, FVAlignment, FText, FWordWrap};
+}
+
 void TOrviPLabel::DoSaveToJson(const JsonPtr &AJson)
 {
     TOrviCustomPrintControl::DoSaveToJson(AJson);
-    AJson->Set(QStringLiteral("font"), GxShapeJson::FontToJson(&FFont));
-    if (FAlignment != ovCenter)
-        AJson->SetString(QStringLiteral("alignment"), OrviEnumToWord(FAlignment));
-    if (FVAlignment != lvaCenter)
-        AJson->SetString(QStringLiteral("vAlignment"), OrviEnumToWord(FVAlignment));
-    if (!FText.isEmpty())
-        AJson->SetString(QStringLiteral("text"), FText);
-    if (!FWordWrap)
-        AJson->SetBoolean(QStringLiteral("wordWrap"), false);
+    TextFields().SaveJson(AJson);
 }
 
 // The text is stored as it is: a stored width stays until the next change.
 void TOrviPLabel::DoLoadFromJson(const JsonPtr &AJson)
 {
     TOrviCustomPrintControl::DoLoadFromJson(AJson);
-    GxShapeJson::JsonToFont(AJson->Get(QStringLiteral("font")), &FFont);
-    FAlignment = OrviJsonToEnum(AJson, QStringLiteral("alignment"), ovCenter);
-    FVAlignment = OrviJsonToEnum(AJson, QStringLiteral("vAlignment"), lvaCenter);
-    FWordWrap = true;
-    AJson->ReadBoolean(QStringLiteral("wordWrap"), FWordWrap);
+    TextFields().LoadJson(AJson);
     FText = AJson->GetString(QStringLiteral("text"));
 }
 
 void TOrviPLabel::RegisterClass(IClassInfoRegister *AInfo)
 {
     TOrviCustomPrintControl::RegisterClass(AInfo);
-    AddClassProperty(AInfo, QStringLiteral("标题"), 1, false);
-    RegisterAlignmentProperty(AInfo, QStringLiteral("水平对齐"));
-    RegisterVAlignmentProperty(AInfo, QStringLiteral("垂直对齐"));
-    AddClassProperty(AInfo, QStringLiteral("自动换行"), 3, false);
-    AddClassProperty(AInfo, QStringLiteral("字体"), 13, false);
+    TOrviTextFields::RegisterProperties(AInfo);
 }
 
 TOrviVariant TOrviPLabel::GetPropertyValue(const QString &AName)
 {
-    if (AName == u"标题")
-        return TOrviVariant(FText);
-    if (AName == u"水平对齐")
-        return TOrviVariant(int(FAlignment));
-    if (AName == u"垂直对齐")
-        return TOrviVariant(int(FVAlignment));
-    if (AName == u"自动换行")
-        return TOrviVariant(FWordWrap);
-    if (AName == u"字体")
-        return TOrviVariant(GetFontJson());
+    if (const std::optional<TOrviVariant> value = TextFields().Property(AName, GetFontJson()))
+        return *value;
     return TOrviCustomPrintControl::GetPropertyValue(AName);
 }
 

@@ -9,6 +9,8 @@
 #include "OrviCustomPrintCls.h"
 #include "OrviFontRecord.h"
 
+struct TOrviTextFields;
+
 class TOrviPLabel : public TOrviCustomPrintControl
 {
 public:
@@ -46,6 +48,7 @@ private:
     // Inside an update bracket whose end repaints: re-measured when ovAuto.
     void Remeasure();
     bool ResizableBy(bool AControlRule);
+    TOrviTextFields TextFields();
 
     TOrviFontRecord FFont;
     TOrviAlignment FAlignment = ovCenter;

@@ -1,7 +1,6 @@
 #include "OrviPLabel.h"
 
 #include "ControlSceneKit.h"
-#include "OrviBrush.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,8 @@ namespace {
 class PLabelScene : public controltest::ControlScene
 {
 protected:
-    // The width the scene measures for a text in the label's font.
-    float Measured(TOrviPLabel *ALabel, const QString &AText)
-    {
-        const TOrviFontRecord &record = *ALabel->GetFont();
-        TOrviFont font;
-        font.SetFamily(record.Name);
-        font.SetSize(float(record.Size()));
-        font.SetStyle(OrviCanvasFontStyle(record));
-        return FScene->MeasureTextRect(AText, &font, 10000).Width;
-    }
+    using ControlScene::Measured;
+    float Measured(TOrviPLabel *ALabel, const QString &AText) { return Measured(*ALabel->GetFont(), AText); }
 
     TOrviPLabel *Load(const QString &AMembers)
     {
