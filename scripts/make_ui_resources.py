@@ -3,9 +3,12 @@
 
 Run from anywhere: python3 scripts/make_ui_resources.py
 The output is deterministic (same bytes on every run) and checked in, so the
-build never needs this script. Later documents of the program join here.
+build never needs this script. Besides the pictures it writes the program's
+built-in shape documents (the login and about pages), their pictures inline.
 """
 
+import hashlib
+import json
 import math
 import os
 import struct
@@ -371,6 +374,126 @@ def palette_icons():
     return strip.png()
 
 
+# ---- the built-in shape documents
+
+def vertical_gradient(width, height, top, bottom):
+    """Rows from `top` to `bottom`, each of one colour."""
+    pixels = []
+    for y in range(height):
+        t = y / max(height - 1, 1)
+        colour = tuple(round(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,)
+        pixels.append([colour] * width)
+    return pixels
+
+
+def login_background():
+    """722 x 441: a blue field with two soft circles on the left and a white
+    card on the right, where the login boxes sit in their grey frames."""
+    width, height = 722, 441
+    pixels = vertical_gradient(width, height, (44, 110, 196), (24, 70, 146))
+    fill(pixels, disk(150, 330, 120), (255, 255, 255, 28), samples=2, columns=(20, 280))
+    fill(pixels, disk(250, 120, 70), (255, 255, 255, 36), samples=2, columns=(170, 330))
+    fill(pixels, rounded_box(392, 40, 692, 401, 8), (255, 255, 255, 255), samples=2, columns=(390, 694))
+    fill(pixels, rounded_box(420, 126, 664, 129, 1.5), (44, 110, 196, 255), samples=2, columns=(418, 666))
+    for top in (150, 204):
+        # The frames of the user name and password boxes, 244 x 34 at x 420.
+        fill(pixels, ring(rounded_box(418, top - 2, 666, top + 36, 3), rounded_box(419, top - 1, 665, top + 35, 2)),
+             (190, 198, 210, 255), samples=2, columns=(417, 667))
+    return png_bytes(width, height, pixels)
+
+
+def login_button():
+    """258 x 43: the login button's normal, hover and pressed looks side by side."""
+    width, height = 86, 43
+    pixels = canvas(width * 3, height, (0, 0, 0, 0))
+    for frame, colour in enumerate(((36, 110, 220, 255), (62, 136, 240, 255), (24, 84, 178, 255))):
+        left = frame * width
+        fill(pixels, rounded_box(left + 1, 1, left + width - 1, height - 1, 5), colour,
+             columns=(left, left + width))
+    return png_bytes(width * 3, height, pixels)
+
+
+def about_background():
+    """720 x 440, stretched: a dark blue field with a lighter band behind the title."""
+    width, height = 720, 440
+    pixels = vertical_gradient(width, height, (30, 64, 120), (16, 36, 78))
+    fill(pixels, rounded_box(0, 150, width, 250, 0), (255, 255, 255, 24), samples=1)
+    fill(pixels, disk(620, 80, 60), (255, 255, 255, 30), samples=2, columns=(556, 684))
+    return png_bytes(width, height, pixels)
+
+
+def picture(data):
+    """A document's inline picture: its MD5 as id and its bytes as upper-case hex."""
+    return {"id": hashlib.md5(data).hexdigest().upper(), "data": data.hex().upper()}
+
+
+def font(height, colour="#000000"):
+    return {"charset": 1, "color": colour, "name": "宋体", "orientation": 0, "pitch": "fpDefault", "height": height}
+
+
+def placed(class_name, name, width, height, left, top):
+    return {"className": class_name, "objectName": name, "z": 0, "w": width, "h": height,
+            "position": {"left": str(left), "top": str(top)}}
+
+
+def edit(name, top, hint, mask=None):
+    control = placed("OrviEdit", name, 244, 34, 420, top)
+    control.update({"padding": {"left": 6, "top": 0, "right": 6, "bottom": 0}, "style": "isStretch",
+                    "color": "#FFFFFFFF", "font": font(16), "alignment": "ovLeft", "hintText": hint})
+    if mask:
+        control["maskText"] = mask
+    return control
+
+
+def document(name, members, tail):
+    """A shape form document: the root's keys, its controls, then the page keys."""
+    doc = {"className": "", "objectName": name, "hidden": False}
+    doc.update(members)
+    doc.update({"version": "1.2.0", "color": "#00000000"})
+    doc.update(tail)
+    return (json.dumps(doc, ensure_ascii=False, separators=(",", ":")) + "\n").encode("utf-8")
+
+
+def login_ui():
+    """The login page: a centred panel with the user name, password, remember
+    and submit controls that the page finds by name."""
+    panel = {"className": "OrviBox", "objectName": "loginPanel", "z": 0, "w": "722", "h": "441",
+             "align": "alsCenter", "style": "isCenter", "image": picture(login_background())}
+    title = placed("OrviLabel", "titleLabel", 244, 30, 420, 90)
+    title.update({"style": "isStretch", "font": font(20, "#1C4690"), "alignment": "ovLeft", "text": "用户登录"})
+    panel["titleLabel"] = title
+    panel["userNameBox"] = edit("userNameBox", 150, "请输入用户名")
+    panel["passwordBox"] = edit("passwordBox", 204, "请输入密码", "*")
+    remember = placed("OrviCheckBox", "rememberPwdBox", "15", "15", 420, 262)
+    remember.update({"style": "isStretch", "image": picture(def_check_box()), "checked": False})
+    panel["rememberPwdBox"] = remember
+    remember_text = placed("OrviLabel", "rememberPwdLabel", 80, 15, 440, 262)
+    remember_text.update({"style": "isStretch", "font": font(14, "#505050"), "alignment": "ovLeft",
+                          "text": "记住密码"})
+    panel["rememberPwdLabel"] = remember_text
+    submit = placed("OrviButton", "submitBtn", "86", "43", 499, 310)
+    submit.update({"caption": "登录", "style": "isStretch", "image": picture(login_button()),
+                   "skinStyle": "ssDefault", "colorDefault": "#FF246EDC", "colorOver": "#FF3E88F0",
+                   "colorHint": "#FF1854B2", "font": font(16, "#FFFFFF")})
+    panel["submitBtn"] = submit
+    return document("LoginUI", {"loginPanel": panel},
+                    {"fillType": "bsCenter", "formClass": "login", "caption": "login"})
+
+
+def about_ui():
+    """The about page: a centred panel with the program's title and version."""
+    panel = {"className": "OrviBox", "objectName": "aboutPanel", "z": 0, "w": "720", "h": "440",
+             "align": "alsCenter", "style": "isStretch", "image": picture(about_background())}
+    title = placed("OrviLabel", "titleLabel", 400, 40, 160, 170)
+    title.update({"style": "isStretch", "font": font(28, "#FFFFFF"), "text": "企业浏览器"})
+    panel["titleLabel"] = title
+    version = placed("OrviVersionLabel", "versionLabel", 400, 24, 160, 220)
+    version.update({"style": "isStretch", "font": font(16, "#D0DCF0")})
+    panel["versionLabel"] = version
+    return document("AboutUI", {"aboutPanel": panel},
+                    {"fillType": "bsStretch", "formClass": "about", "caption": "关于企业浏览器"})
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
@@ -378,7 +501,8 @@ def main():
                        ("DefState.png", def_state()), ("HomeBtn.png", home_button()),
                        ("MenuButton.png", menu_button()), ("BPMNEventIcons.png", event_icons()),
                        ("BPMNGatewayIcons.png", gateway_icons()), ("BPMNActivityIcons.png", activity_icons()),
-                       ("BPMNIcons.png", palette_icons())):
+                       ("BPMNIcons.png", palette_icons()), ("LoginUI.json", login_ui()),
+                       ("AboutUI.json", about_ui())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

@@ -3,6 +3,7 @@
 #include "BPMNRegistration.h"
 #include "OrviPropertyEditor.h"
 #include "OrviPtyEditors.h"
+#include "OrviShapeRegister.h"
 
 void RegisterControlsLibrary()
 {
@@ -22,5 +23,6 @@ void RegisterControlsLibrary()
     RegisterPtyEditor(std::make_unique<TOrviColorPtyEditor>(), 14);
     RegisterPtyEditor(std::make_unique<TOrviColorPtyEditor2>(), 15);
     RegisterPtyEditor(std::make_unique<TOrviPagerPtyEditor>(), 19);
+    RegisterShapeControls();
     RegisterBPMNShapes();
 }

@@ -1,5 +1,7 @@
 #include "ShapeManager.h"
 
+#include <algorithm>
+
 namespace GxNewShapeBases {
 
 int TShapeList::Add(GxNewShapeIntfs::IShape *AShape)
@@ -20,6 +22,15 @@ bool TShapeList::Remove(GxNewShapeIntfs::IShape *AShape)
 void TShapeList::Delete(int AIndex)
 {
     FList.erase(FList.begin() + AIndex);
+}
+
+void TShapeList::Move(int AFrom, int ATo)
+{
+    const auto from = FList.begin() + AFrom, to = FList.begin() + ATo;
+    if (AFrom < ATo)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
 }
 
 int TShapeList::IndexOf(GxNewShapeIntfs::IShape *AShape) const

@@ -19,6 +19,8 @@ public:
     // True when the shape was in the list.
     bool Remove(GxNewShapeIntfs::IShape *AShape);
     void Delete(int AIndex);
+    // The item at AFrom moves to ATo, the items between shift by one.
+    void Move(int AFrom, int ATo);
     int IndexOf(GxNewShapeIntfs::IShape *AShape) const;
     int GetCount() const { return int(FList.size()); }
     int Count() const { return GetCount(); }

@@ -8,13 +8,14 @@
 #include "OrviBPMNGateway.h"
 #include "OrviBPMNPtyEditor.h"
 #include "OrviBPMNRegister.h"
+#include "OrviShapeRegister.h"
 
 namespace BPMNRegistrationImpl {
 
 template <class T>
 void RegisterControl(const char16_t *AName, const char16_t *ACaption)
 {
-    RegisterPropertyClass(&OrviControlPropertyClass<T>(), QString::fromUtf16(AName), QString::fromUtf16(ACaption), {});
+    RegisterShapeControlClass<T>(QString::fromUtf16(AName), QString::fromUtf16(ACaption));
 }
 
 void RegisterControlClasses()

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IOrviHistorySupport;
@@ -274,6 +275,9 @@ protected:
     void FrameOutline(TOrviCanvas *ACanvas, const TOrviFrameStyle &AStyle);
     // Measured with the canvas font, wrapped within 10000 x 1000.
     TOrviSize MeasureText(TOrviCanvas *ACanvas, const QString &AText);
+    // The width of the text in the font as the graphic context measures it
+    // within 10000; none without a context.
+    std::optional<float> MeasureTextWidth(const TOrviFontRecord &AFont, const QString &AText);
     // In the font, and its colour unless the style gives one. ovAuto
     // measures the text, resizes a control that is not alsClient to it and
     // writes it inside the frame and padding of the bounds.

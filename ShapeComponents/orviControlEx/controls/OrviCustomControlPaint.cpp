@@ -5,6 +5,7 @@
 #include "OrviCustomControl.h"
 
 #include "OrviBitmap.h"
+#include "OrviBrush.h"
 #include "OrviCanvas.h"
 #include "OrviFontRecord.h"
 #include "OrviDragMoveCustomJitTool.h"
@@ -221,6 +222,18 @@ TOrviSize TOrviCustomControl::MeasureText(TOrviCanvas *ACanvas, const QString &A
     TOrviRect rect = OrviRect(0, 0, 10000, 1000);
     ACanvas->MeasureText(rect, rect, AText, true, ovTextAlignNear, ovTextAlignNear);
     return {OrviRectWidth(rect), OrviRectHeight(rect)};
+}
+
+std::optional<float> TOrviCustomControl::MeasureTextWidth(const TOrviFontRecord &AFont, const QString &AText)
+{
+    GxNewShapeIntfs::IGraphicContext *context = GetGraphicContext();
+    if (!context)
+        return std::nullopt;
+    TOrviFont font;
+    font.SetFamily(AFont.Name);
+    font.SetSize(float(AFont.Size()));
+    font.SetStyle(OrviCanvasFontStyle(AFont));
+    return context->MeasureTextRect(AText, &font, 10000).Width;
 }
 
 void TOrviCustomControl::DrawText(TOrviCanvas *ACanvas, const TOrviBounds &ABounds, const TOrviTextStyle &AStyle,

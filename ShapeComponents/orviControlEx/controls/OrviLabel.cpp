@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "GxShapeJson.h"
+#include "OrviTextFields_p.h"
 #include "OrviBrush.h"
 #include "spFiles.h"
 
@@ -77,15 +78,8 @@ void TOrviLabel::Remeasure()
 
 void TOrviLabel::MeasureToText()
 {
-    GxNewShapeIntfs::IGraphicContext *context = GetGraphicContext();
-    if (!context)
-        return;
-    const TOrviFontRecord &record = *GetDrawFont();
-    TOrviFont font;
-    font.SetFamily(record.Name);
-    font.SetSize(float(record.Size()));
-    font.SetStyle(OrviCanvasFontStyle(record));
-    AutoSizeImage(context->MeasureTextRect(FText, &font, 10000).Width + 3, -1);
+    if (const std::optional<float> width = MeasureTextWidth(*GetDrawFont(), FText))
+        AutoSizeImage(*width + 3, -1);
 }
 
 bool TOrviLabel::CanResizeWidth()
@@ -174,18 +168,15 @@ void TOrviLabel::Assign(TGxShape *ASource)
     SetText(source->FText);
 }
 
+TOrviTextFields TOrviLabel::TextFields()
+{
+    return {FFont, FAlignment, FVAlignment, FText, FWordWrap};
+}
+
 void TOrviLabel::DoSaveToJson(const JsonPtr &AJson)
 {
     TOrviCustomImage::DoSaveToJson(AJson);
-    AJson->Set(QStringLiteral("font"), GxShapeJson::FontToJson(&FFont));
-    if (FAlignment != ovCenter)
-        AJson->SetString(QStringLiteral("alignment"), OrviEnumToWord(FAlignment));
-    if (FVAlignment != lvaCenter)
-        AJson->SetString(QStringLiteral("vAlignment"), OrviEnumToWord(FVAlignment));
-    if (!FText.isEmpty())
-        AJson->SetString(QStringLiteral("text"), FText);
-    if (!FWordWrap)
-        AJson->SetBoolean(QStringLiteral("wordWrap"), false);
+    TextFields().SaveJson(AJson);
     AJson->SetDouble(QStringLiteral("w"), GetWidth());
     AJson->SetDouble(QStringLiteral("h"), GetHeight());
 }
@@ -193,11 +184,7 @@ void TOrviLabel::DoSaveToJson(const JsonPtr &AJson)
 void TOrviLabel::DoLoadFromJson(const JsonPtr &AJson)
 {
     TOrviCustomImage::DoLoadFromJson(AJson);
-    GxShapeJson::JsonToFont(AJson->Get(QStringLiteral("font")), &FFont);
-    FAlignment = OrviJsonToEnum(AJson, QStringLiteral("alignment"), ovCenter);
-    FVAlignment = OrviJsonToEnum(AJson, QStringLiteral("vAlignment"), lvaCenter);
-    FWordWrap = true;
-    AJson->ReadBoolean(QStringLiteral("wordWrap"), FWordWrap);
+    TextFields().LoadJson(AJson);
     SetText(AJson->GetString(QStringLiteral("text")));
     double w = 0, h = 0;
     AJson->ReadDouble(QStringLiteral("w"), w);
@@ -209,25 +196,13 @@ void TOrviLabel::DoLoadFromJson(const JsonPtr &AJson)
 void TOrviLabel::RegisterClass(IClassInfoRegister *AInfo)
 {
     TOrviCustomImage::RegisterClass(AInfo);
-    AddClassProperty(AInfo, QStringLiteral("标题"), 1, false);
-    RegisterAlignmentProperty(AInfo, QStringLiteral("水平对齐"));
-    RegisterVAlignmentProperty(AInfo, QStringLiteral("垂直对齐"));
-    AddClassProperty(AInfo, QStringLiteral("自动换行"), 3, false);
-    AddClassProperty(AInfo, QStringLiteral("字体"), 13, false);
+    TOrviTextFields::RegisterProperties(AInfo);
 }
 
 TOrviVariant TOrviLabel::GetPropertyValue(const QString &AName)
 {
-    if (AName == u"标题")
-        return TOrviVariant(FText);
-    if (AName == u"水平对齐")
-        return TOrviVariant(int(FAlignment));
-    if (AName == u"垂直对齐")
-        return TOrviVariant(int(FVAlignment));
-    if (AName == u"自动换行")
-        return TOrviVariant(FWordWrap);
-    if (AName == u"字体")
-        return TOrviVariant(GetFontJson());
+    if (const std::optional<TOrviVariant> value = TextFields().Property(AName, GetFontJson()))
+        return *value;
     return TOrviCustomImage::GetPropertyValue(AName);
 }
 

@@ -9,6 +9,8 @@
 #include "OrviCustomImage.h"
 #include "OrviFontRecord.h"
 
+struct TOrviTextFields;
+
 class TOrviLabel : public TOrviCustomImage
 {
 public:
@@ -77,6 +79,7 @@ protected:
 
 private:
     void MeasureToText();
+    TOrviTextFields TextFields();
 };
 
 class TOrviVersionLabel : public TOrviLabel

@@ -7,7 +7,9 @@
 
 #include "ControlTestKit.h"
 #include "GxShapeScene.h"
+#include "OrviBrush.h"
 #include "OrviCanvas.h"
+#include "OrviFontRecord.h"
 #include "ProgramResources.h"
 #include "ResourceTestKit.h"
 #include "../../../orviShapeEx/tests/GdiPlusFixture.h"
@@ -121,6 +123,16 @@ protected:
             if (action->text() == AText)
                 return action;
         return nullptr;
+    }
+
+    // The width the scene measures for a text in that font.
+    float Measured(const TOrviFontRecord &AFont, const QString &AText)
+    {
+        TOrviFont font;
+        font.SetFamily(AFont.Name);
+        font.SetSize(float(AFont.Size()));
+        font.SetStyle(OrviCanvasFontStyle(AFont));
+        return FScene->MeasureTextRect(AText, &font, 10000).Width;
     }
 
     QImage Paint()

@@ -17,6 +17,7 @@
 #include "OrviPanel.h"
 #include "OrviResManager.h"
 #include "OrviShapeGraphicContext.h"
+#include "OrviShapeRegister.h"
 
 namespace controltest {
 
@@ -173,25 +174,19 @@ T *AddControl(GxNewShapeIntfs::IShape *AParent, float W, float H, float X, float
     return control;
 }
 
-// Registers the test controls once, under their names without the "T", and
-// the kit's controls under their registered names.
+// Registers the kit's controls through the library's registration, and the
+// test controls once, under their names without the "T".
 inline void RegisterTestControls()
 {
     static const bool registered = [] {
         RegisterControlsLibrary();
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviImage>(), QStringLiteral("OrviImage"),
-                              QStringLiteral("图片"), {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviPanel>(), QStringLiteral("OrviBox"),
-                              QStringLiteral("组合面板"), {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviPager>(), QStringLiteral("OrviPager"),
-                              QStringLiteral("纸张"), {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestPanel>(), {}, {}, {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestLeaf>(), {}, {}, {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestFixed>(), {}, {}, {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestField>(), {}, {}, {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestTable>(), {}, {}, {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestValue>(), {}, {}, {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TTestDataSource>(), {}, {}, {});
+        RegisterShapeControlClass<TTestPanel>({}, {});
+        RegisterShapeControlClass<TTestLeaf>({}, {});
+        RegisterShapeControlClass<TTestFixed>({}, {});
+        RegisterShapeControlClass<TTestField>({}, {});
+        RegisterShapeControlClass<TTestTable>({}, {});
+        RegisterShapeControlClass<TTestValue>({}, {});
+        RegisterShapeControlClass<TTestDataSource>({}, {});
         return true;
     }();
     (void)registered;

@@ -21,27 +21,10 @@
 
 namespace interactivetest {
 
+// The kit's controls and the test controls, registered once.
 inline void RegisterInteractiveControls()
 {
-    static const bool registered = [] {
-        controltest::RegisterTestControls();
-        const auto add = [](const TOrviClassRecord &AClass, const char16_t *AName, const char16_t *ACaption) {
-            RegisterPropertyClass(&AClass, QString::fromUtf16(AName), QString::fromUtf16(ACaption), {});
-        };
-        add(OrviControlPropertyClass<TOrviImageSpirit>(), u"OrviSpirit", u"图片帧");
-        add(OrviControlPropertyClass<TOrviButton>(), u"OrviButton", u"按钮");
-        add(OrviControlPropertyClass<TOrviTabButton>(), u"OrviTabButton", u"分页按钮");
-        add(OrviControlPropertyClass<TOrviFoldButton>(), u"OrviFoldButton", u"面板折叠展开按钮");
-        add(OrviControlPropertyClass<TOrviCheckBox>(), u"OrviCheckBox", u"复选框");
-        add(OrviControlPropertyClass<TOrviEdit>(), u"OrviEdit", u"文本框");
-        add(OrviControlPropertyClass<TOrviLabel>(), u"OrviLabel", u"标签");
-        add(OrviControlPropertyClass<TOrviHotLabel>(), u"OrviHotLabel", u"热点标签");
-        add(OrviControlPropertyClass<TOrviUrlLabel>(), u"OrviUrlLabel", u"超链接标签");
-        add(OrviControlPropertyClass<TOrviVersionLabel>(), u"OrviVersionLabel", u"版本标签");
-        add(OrviControlPropertyClass<TOrviHotControl>(), u"OrviHotCtl", u"超链接");
-        return true;
-    }();
-    (void)registered;
+    controltest::RegisterTestControls();
 }
 
 // Counts the changes of value the controls report.

@@ -34,16 +34,9 @@ protected:
         interactivetest::RegisterInteractiveControls();
     }
 
+    using ControlScene::Measured;
     // The width the scene measures for a text in the label's drawing font.
-    float Measured(TOrviLabel *ALabel, const QString &AText)
-    {
-        const TOrviFontRecord &record = *ALabel->GetDrawFont();
-        TOrviFont font;
-        font.SetFamily(record.Name);
-        font.SetSize(float(record.Size()));
-        font.SetStyle(OrviCanvasFontStyle(record));
-        return FScene->MeasureTextRect(AText, &font, 10000).Width;
-    }
+    float Measured(TOrviLabel *ALabel, const QString &AText) { return Measured(*ALabel->GetDrawFont(), AText); }
 };
 
 class LabelDocument : public ::testing::Test
