@@ -2,11 +2,10 @@
 
 #include "OrviLocalPages.h"
 #include "OrviPageApp.h"
+#include "OrviUIResource.h"
 #include "OrviViewContainer.h"
 
 #include <GxShape.h>
-
-#include <QtCore/QFile>
 
 void TOrviAboutFormView::Execute(QWidget &AOwner)
 {
@@ -17,8 +16,7 @@ void TOrviAboutFormView::Execute(QWidget &AOwner)
 
 QString TOrviAboutFormView::DefaultDocument() const
 {
-    QFile resource(QStringLiteral(":/shellpages/AboutUI.json"));
-    return resource.open(QIODevice::ReadOnly) ? QString::fromUtf8(resource.readAll()) : QString();
+    return GetAboutUI();
 }
 
 // The page shows no close button of its own: its tab closes it.

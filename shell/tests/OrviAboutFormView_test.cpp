@@ -4,9 +4,7 @@
 #include "OrviLocalPages.h"
 
 #include <OrviDrawPanel.h>
-#include <OrviImage.h>
-#include <OrviPanel.h>
-#include <OrviPtysRegister.h>
+#include <OrviShapeRegister.h>
 #include <ShapesRegistration.h>
 
 #include <gtest/gtest.h>
@@ -23,8 +21,7 @@ void RegisterDocumentClasses()
 {
     static const bool registered = [] {
         RegisterShapesLibrary();
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviImage>(), "OrviImage", "图片", {});
-        RegisterPropertyClass(&OrviControlPropertyClass<TOrviPanel>(), "OrviBox", "组合面板", {});
+        RegisterShapeControls();
         return true;
     }();
     (void)registered;
