@@ -53,3 +53,36 @@ TEST(TOrviQuillgridMsgDataFormat, the_head_names_version_and_data_and_the_rows_a
         }
     }
 }
+
+TEST(TOrviQuillgridMsgDataFormat, a_text_from_anywhere_with_a_bad_head_is_not_ours_but_a_wrong_version_raises)
+{
+    struct TCase
+    {
+        QString Text;
+        QString Raised;
+    };
+    const TCase cases[] = {
+        {QString(100, u'x'), {}},
+        {R"({"other":{"version":1,"dataName":"扫码"},"dataSet":[{"code":"A1"}]})", {}},
+        {R"({"quillgrid":{"version":2,"dataName":"扫码"},"dataSet":[]})", u"设备数据格式现在只支持version 1, 请检查！"_qs},
+        {R"({"quillgrid":{"version":1,"dataName":""},"dataSet":[{"code":"A1"}]})",
+         u"加载设备数据头部信息的\"dataName\"属性值为空, 请检查!"_qs},
+    };
+
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Text.toStdString());
+        std::int32_t version = 0;
+        QString dataName;
+        bool isOrvi = false;
+        QString raised;
+
+        try {
+            isOrvi = TOrviQuillgridMsgDataFormat::IsOrviText(item.Text, version, dataName);
+        } catch (const EOrviException &E) {
+            raised = E.Message();
+        }
+
+        EXPECT_FALSE(isOrvi);
+        EXPECT_EQ(raised, item.Raised);
+    }
+}
