@@ -2,6 +2,8 @@
 
 #include "AnalyserTestBed.h"
 
+#include "OrviClientEventTask.h"
+
 #include "OrviException.h"
 #include "ProcessLog.h"
 #include "QuillTest.h"
@@ -174,6 +176,10 @@ TEST_F(TAnalyserCtrlsTest, copied_data_of_a_watchers_name_runs_its_handler_once_
     FAnalyser->InitView();
     FView->show();
     FView->Active = false;
+    // The log files of the process keep the lines of earlier tests.
+    const auto runs = [](const QString &ALine) { return quilltest::TProcessLog::Text().count(ALine); };
+    const qsizetype runsBefore = runs(u"Run ClipboardChangedEvent"_qs);
+    const qsizetype runedBefore = runs(u"Runed ClipboardChangedEvent"_qs);
 
     QGuiApplication::clipboard()->setText(QString(100, u'y'));
     QGuiApplication::clipboard()->setText(OrderDocument("仅活动"));
@@ -182,9 +188,8 @@ TEST_F(TAnalyserCtrlsTest, copied_data_of_a_watchers_name_runs_its_handler_once_
 
     EXPECT_EQ(Records(), QStringList{"订单"});
     EXPECT_TRUE(Shown.isEmpty()) << Shown.join(u'\n').toStdString();
-    const QString text = quilltest::TProcessLog::Text();
-    EXPECT_EQ(text.count(u"Run ClipboardChangedEvent"_qs), 1) << text.toStdString();
-    EXPECT_EQ(text.count(u"Runed ClipboardChangedEvent"_qs), 1) << text.toStdString();
+    EXPECT_EQ(runs(u"Run ClipboardChangedEvent"_qs), runsBefore + 1);
+    EXPECT_EQ(runs(u"Runed ClipboardChangedEvent"_qs), runedBefore + 1);
 }
 
 TEST_F(TAnalyserCtrlsTest, a_device_notice_runs_every_handler_of_device_and_data_name_in_order)
@@ -221,4 +226,24 @@ TEST_F(TAnalyserCtrlsTest, a_device_notice_not_in_the_data_format_raises)
     EXPECT_THROW(FAnalyser->RunDeviceNotifyEvent(*Center().DeviceProxyManager().Items(0), OrderDocument("订单", 2)),
                  EOrviException);
     EXPECT_TRUE(Records().isEmpty());
+}
+
+TEST_F(TAnalyserCtrlsTest, queued_tasks_of_one_handler_run_once_and_a_failure_names_the_event)
+{
+    auto &handler = Handler<TOrviOpenFormEventHandler>({&Block("k", {"once"})});
+    auto &failing = Handler<TOrviOpenFormEventHandler>({&Block("k2", {"raise"})});
+    const auto queue = [&](TOrviClientEventHandler &AHandler, const QString &ACaption) {
+        const auto context = spNew<TOrviBizViewTaskContext>(*FView, ACaption);
+        FView->AddGUITask(spNew<TOrviASingletonEventTask>(context, *FAnalyser, AHandler, ACaption),
+                          TOrviGuiTaskList::gtReplaceLast);
+    };
+
+    queue(handler, "双击行");
+    queue(handler, "双击行");
+    queue(failing, "激活");
+    ASSERT_TRUE(quilltest::WaitFor([&] { return Records().size() >= 2; }));
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !Shown.isEmpty(); }));
+
+    EXPECT_EQ(Records(), (QStringList{"once", "raise"}));
+    EXPECT_TRUE(Shown[0].contains(u"激活事件出错"_qs)) << Shown[0].toStdString();
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-QString Document(const QString &ARows)
+QString InterchangeDocument(const QString &ARows)
 {
     return QStringLiteral(R"({"quillgrid":{"version":1,"dataName":"订单"},"dataSet":%1})").arg(ARows);
 }
 
 // The message the device arguments raise for the rows, empty when none.
-QString DeviceError(const QString &AText)
+QString InterchangeDeviceError(const QString &AText)
 {
     const TOrviDeviceEventDataArgs args(u"scale"_qs, AText, u"订单"_qs);
     std::unique_ptr<TOrviDataTable> table;
@@ -33,7 +33,7 @@ QString DeviceError(const QString &AText)
 
 TEST(TOrviInterchangeEventArgs, columns_take_the_type_of_their_values_and_integers_widen_to_floats)
 {
-    const TOrviDeviceEventDataArgs args(u"scale"_qs, Document(R"([{"a":1,"b":"x","c":null},{"a":2.5,"b":"y","c":true}])"),
+    const TOrviDeviceEventDataArgs args(u"scale"_qs, InterchangeDocument(R"([{"a":1,"b":"x","c":null},{"a":2.5,"b":"y","c":true}])"),
                                         u"订单"_qs);
     std::unique_ptr<TOrviDataTable> table;
     std::unique_ptr<TOrviTableMap> tableMap;
@@ -58,14 +58,14 @@ TEST(TOrviInterchangeEventArgs, columns_take_the_type_of_their_values_and_intege
 
 TEST(TOrviInterchangeEventArgs, a_row_may_end_early_but_not_reorder_its_members)
 {
-    const TOrviDeviceEventDataArgs args(u"scale"_qs, Document(R"([{"a":1,"b":2,"c":3},{"a":1,"b":2}])"), u"订单"_qs);
+    const TOrviDeviceEventDataArgs args(u"scale"_qs, InterchangeDocument(R"([{"a":1,"b":2,"c":3},{"a":1,"b":2}])"), u"订单"_qs);
     std::unique_ptr<TOrviDataTable> table;
     std::unique_ptr<TOrviTableMap> tableMap;
     args.BuildDataTable(table, tableMap);
     ASSERT_EQ(table->GetDataRowCount(), 2);
     EXPECT_EQ(table->DataRows(1)->GetAsInt64(1), 2);
     EXPECT_TRUE(table->DataRows(1)->IsNull(2));
-    EXPECT_EQ(DeviceError(Document(R"([{"a":1,"b":2,"c":3},{"a":1,"c":3}])")),
+    EXPECT_EQ(InterchangeDeviceError(InterchangeDocument(R"([{"a":1,"b":2,"c":3},{"a":1,"c":3}])")),
               u"加载设备数据中的\"DataSet\"数组内容时出错, 错误原因设备数据集的第2行的【c】值的顺序与前面不一置, 请检查!!"_qs);
 }
 
@@ -84,7 +84,7 @@ TEST(TOrviInterchangeEventArgs, bad_rows_raise_inside_the_wrapping_of_their_sour
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Rows.toStdString());
-        EXPECT_EQ(DeviceError(Document(c.Rows)),
+        EXPECT_EQ(InterchangeDeviceError(InterchangeDocument(c.Rows)),
                   u"加载设备数据中的\"DataSet\"数组内容时出错, 错误原因"_qs + c.Reason + u'!');
     }
 }
@@ -99,9 +99,9 @@ TEST(TOrviInterchangeEventArgs, a_document_without_rows_names_what_is_missing)
     } cases[] = {
         {u"not json"_qs, u"设备数据不是json格式，请检查!"_qs, u"剪贴板的文本不是json格式，请检查!"_qs},
         {u"{}"_qs, u"设备数据中缺少\"DataSet\"数组属性节点，请检查!"_qs, u"剪贴板的文本缺少\"DataSet\"数组属性节点，请检查!"_qs},
-        {Document(u"{}"_qs), u"设备数据中的\"DataSet\"不是数组json节点，请检查!"_qs,
+        {InterchangeDocument(u"{}"_qs), u"设备数据中的\"DataSet\"不是数组json节点，请检查!"_qs,
          u"剪贴板中文本中的\"DataSet\"不是数组json节点，请检查!"_qs},
-        {Document(u"[]"_qs), u"设备数据中\"DataSet\"数组json节点为空，请检查!"_qs,
+        {InterchangeDocument(u"[]"_qs), u"设备数据中\"DataSet\"数组json节点为空，请检查!"_qs,
          u"剪贴板中文本中的\"DataSet\"数组json节点为空，请检查!"_qs},
     };
     for (const auto &c : cases) {
@@ -116,14 +116,14 @@ TEST(TOrviInterchangeEventArgs, a_document_without_rows_names_what_is_missing)
             clipboardError = E.Message();
         }
 
-        EXPECT_EQ(DeviceError(c.Text), c.Device);
+        EXPECT_EQ(InterchangeDeviceError(c.Text), c.Device);
         EXPECT_EQ(clipboardError, c.Clipboard);
     }
 }
 
 TEST(TOrviInterchangeEventArgs, a_clone_carries_text_and_names)
 {
-    const TOrviDeviceEventDataArgs args(u"scale"_qs, Document(u"[{\"a\":1}]"_qs), u"订单"_qs);
+    const TOrviDeviceEventDataArgs args(u"scale"_qs, InterchangeDocument(u"[{\"a\":1}]"_qs), u"订单"_qs);
 
     const std::unique_ptr<TOrviEventArgs> clone = args.Clone();
 
