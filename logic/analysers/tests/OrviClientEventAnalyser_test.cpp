@@ -7,6 +7,7 @@
 #include "OrviToolBar2000.h"
 #include "QuillTest.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
@@ -218,13 +219,18 @@ TEST_F(TAnalyserTest, a_shortcut_fires_on_its_key_in_the_view_and_the_last_handl
     for (auto *handler : {&first, &last, &never})
         FAnalyser->AddShortCutEvent(handler);
     FAnalyser->InitView();
-    bool handled = false;
+    FView->setFocusPolicy(Qt::StrongFocus);
+    FView->show();
+    FView->activateWindow();
+    FView->setFocus();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return FView->hasFocus(); }));
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
     bool unknown = false;
 
-    FView->DoShortCut(QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier), handled);
+    const bool consumed = QCoreApplication::sendEvent(FView.get(), &ctrlS);
     FView->DoShortCut(QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier), unknown);
 
-    EXPECT_TRUE(handled);
+    EXPECT_TRUE(consumed);
     EXPECT_FALSE(unknown);
     EXPECT_EQ(Records(), QStringList{"last"});
     EXPECT_EQ(Center().ShortCutManager().Items(0)->ShortCut(), 0x4053);
