@@ -26,6 +26,40 @@ constexpr std::array<TVclKeyEntry, 19> VclKeyTable{{
     {Qt::Key_Delete, VK_DELETE},
 }};
 
+struct TVclShortCutName
+{
+    const char16_t *Name;
+    std::uint16_t Code;
+};
+
+constexpr std::array<TVclShortCutName, 15> VclShortCutNames{{
+    {u"BkSp", VK_BACK}, {u"Tab", VK_TAB},   {u"Esc", VK_ESCAPE},  {u"Enter", VK_RETURN}, {u"Space", VK_SPACE},
+    {u"PgUp", VK_PRIOR}, {u"PgDn", VK_NEXT}, {u"End", VK_END},     {u"Home", VK_HOME},    {u"Left", VK_LEFT},
+    {u"Up", VK_UP},     {u"Right", VK_RIGHT}, {u"Down", VK_DOWN}, {u"Ins", VK_INSERT},   {u"Del", VK_DELETE},
+}};
+
+constexpr std::array<TVclShortCutName, 3> VclShortCutModifiers{{
+    {u"Shift+", 0x2000}, {u"Ctrl+", 0x4000}, {u"Alt+", 0x8000}}};
+
+// The code of a key name without modifiers; 0 for none.
+std::uint16_t VclShortCutKey(QStringView AName)
+{
+    if (AName.size() == 1) {
+        const QChar key = AName.at(0).toUpper();
+        return (key >= u'A' && key <= u'Z') || (key >= u'0' && key <= u'9') ? key.unicode() : 0;
+    }
+    if (AName.size() <= 3 && AName.startsWith(u'F', Qt::CaseInsensitive)) {
+        bool ok = false;
+        const int number = AName.mid(1).toInt(&ok);
+        if (ok && number >= 1 && number <= 12 && AName.at(1) != u'0')
+            return std::uint16_t(VK_F1 + number - 1);
+    }
+    for (const TVclShortCutName &entry : VclShortCutNames)
+        if (AName.compare(QStringView(entry.Name), Qt::CaseInsensitive) == 0)
+            return entry.Code;
+    return 0;
+}
+
 std::function<Qt::KeyboardModifiers()> &VclShiftStateProvider()
 {
     static std::function<Qt::KeyboardModifiers()> provider;
@@ -91,6 +125,36 @@ TShiftState ShiftState(Qt::KeyboardModifiers AModifiers, Qt::MouseButtons AButto
     state.setFlag(ssMiddle, AButtons.testFlag(Qt::MiddleButton));
     state.setFlag(ssDouble, ADouble);
     return state;
+}
+
+std::uint16_t TextToShortCut(const QString &AText)
+{
+    QStringView rest(AText);
+    std::uint16_t modifiers = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (const TVclShortCutName &entry : VclShortCutModifiers)
+            if (rest.startsWith(QStringView(entry.Name), Qt::CaseInsensitive)) {
+                modifiers |= entry.Code;
+                rest = rest.mid(QStringView(entry.Name).size());
+                found = true;
+            }
+    }
+    const std::uint16_t key = VclShortCutKey(rest);
+    return key == 0 ? 0 : std::uint16_t(key | modifiers);
+}
+
+std::uint16_t ShortCutOf(const QKeyEvent &AEvent)
+{
+    const Qt::KeyboardModifiers modifiers = AEvent.modifiers();
+    std::uint16_t value = VirtualKey(AEvent.key());
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        value |= 0x2000;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        value |= 0x4000;
+    if (modifiers.testFlag(Qt::AltModifier))
+        value |= 0x8000;
+    return value;
 }
 
 TShiftState GetKeyboardShiftState()

@@ -38,6 +38,16 @@ std::optional<QChar> KeyChar(int AQtKey, Qt::KeyboardModifiers AModifiers, const
 std::optional<QChar> KeyChar(const QKeyEvent &AEvent);
 TShiftState ShiftState(Qt::KeyboardModifiers AModifiers, Qt::MouseButtons AButtons = {}, bool ADouble = false);
 
+// Menu shortcuts: a virtual key plus 0x2000 for Shift, 0x4000 for Ctrl and
+// 0x8000 for Alt. A text is any of "Shift+", "Ctrl+", "Alt+" (letter case
+// ignored) before a key name: a letter or digit, "F1" to "F12", "BkSp",
+// "Tab", "Esc", "Enter", "Space", "PgUp", "PgDn", "End", "Home", "Left",
+// "Up", "Right", "Down", "Ins" or "Del". Any other text is 0, which no key
+// press gives.
+std::uint16_t TextToShortCut(const QString &AText);
+// The shortcut code of a key press (its key as VirtualKey gives it).
+std::uint16_t ShortCutOf(const QKeyEvent &AEvent);
+
 // The keyboard's shift state now: the modifiers of the event being handled
 // where there is one, else the provider's answer (by default the window
 // system's). Tests set a provider; an empty one restores the default.

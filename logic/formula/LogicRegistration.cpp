@@ -1,6 +1,7 @@
 #include "LogicRegistration.h"
 
 #include "OrviDevHabit.h"
+#include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
@@ -156,5 +157,6 @@ void RegisterLogic()
     std::call_once(registered, [] {
         RegisterProcedureKinds(TOrviProcedureRegister::Instance());
         RegisterFormCtrlDefines();
+        SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
     });
 }

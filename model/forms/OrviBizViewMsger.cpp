@@ -105,12 +105,15 @@ void TOrviBizView::TOrviClipboardChangedExecutor::ClipboardChanged()
     WriteLog(QStringLiteral("Clipboard.Execute"), TLogLevel::Info);
     if (FIsClosed || FIsInError)
         return;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText())
         return;
     WriteLog(QStringLiteral("GetClipboardText"), TLogLevel::Info);
+    const QString text = data->text();
+    if (text.size() > MaxClipboardTextSize)
+        return;
     try {
-        Enqueue(data->text().trimmed());
+        Enqueue(text.trimmed());
     } catch (const std::exception &E) {
         if (FIsProcessing)
             return;
@@ -123,8 +126,10 @@ void TOrviBizView::TOrviClipboardChangedExecutor::ClipboardChanged()
 void TOrviBizView::TOrviClipboardChangedExecutor::Enqueue(const QString &AText)
 {
     TOrviClipboardDataParam param;
-    if (!TOrviQuillgridMsgDataFormat::IsOrviFormat(AText, param.Version, param.DataName))
+    if (!TOrviQuillgridMsgDataFormat::IsOrviText(AText, param.Version, param.DataName)) {
+        WriteLog(QStringLiteral("Clipboard text is no data of the client"), TLogLevel::Debug);
         return;
+    }
     param.ClipboardData = AText;
     FClipboardDataQuene.push_back(std::move(param));
     ProcessQuene();
@@ -186,19 +191,6 @@ void TOrviBizView::ClipboardAction(IOrviClipboardCtrl &AClipboardCtrl, const QSt
 
 namespace OrviBizViewMsgerModule {
 
-TOrviShortCutValue ShortCutOf(const QKeyEvent &AEvent)
-{
-    const Qt::KeyboardModifiers modifiers = AEvent.modifiers();
-    TOrviShortCutValue value = plat::VirtualKey(AEvent.key());
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        value |= scShift;
-    if (modifiers.testFlag(Qt::ControlModifier))
-        value |= scCtrl;
-    if (modifiers.testFlag(Qt::AltModifier))
-        value |= scAlt;
-    return value;
-}
-
 // The key data of a key-down message: one press, Alt in bit 29.
 plat::LPARAM KeyDataOf(const QKeyEvent &AEvent)
 {
@@ -251,7 +243,7 @@ void TOrviBizView::DoShortCut(const QKeyEvent &AEvent, bool &AHandled)
         IOrviFormCtrlCenter *center = FormCtrlCenter();
         if (!center || center->ShortCutCount() == 0)
             return;
-        if (TOrviShortCut *shortCut = center->FindShortCut(ShortCutOf(AEvent))) {
+        if (TOrviShortCut *shortCut = center->FindShortCut(plat::ShortCutOf(AEvent))) {
             ShortCutAction(*shortCut);
             AHandled = true;
         }

@@ -67,6 +67,9 @@ private:
         QString ClipboardData;
     };
 
+    // Longer texts (16 MiB of UTF-16) are never data of the client.
+    static constexpr qsizetype MaxClipboardTextSize = 8 * 1024 * 1024;
+
     void ClipboardChanged();
     void Enqueue(const QString &AText);
     void ProcessQuene();

@@ -26,6 +26,17 @@ bool CutRows(QString &AText)
 
 bool TOrviQuillgridMsgDataFormat::IsOrviFormat(const QString &AMsgData, std::int32_t &AVersion, QString &ADataName)
 {
+    return Check(AMsgData, AVersion, ADataName, TBadHead::Raise);
+}
+
+bool TOrviQuillgridMsgDataFormat::IsOrviText(const QString &AMsgData, std::int32_t &AVersion, QString &ADataName)
+{
+    return Check(AMsgData, AVersion, ADataName, TBadHead::NotOurs);
+}
+
+bool TOrviQuillgridMsgDataFormat::Check(const QString &AMsgData, std::int32_t &AVersion, QString &ADataName,
+                                        TBadHead ABadHead)
+{
     using namespace OrviQuillgridMsgDataFormatModule;
     if (AMsgData.size() <= MinHeadLength)
         return false;
@@ -35,6 +46,8 @@ bool TOrviQuillgridMsgDataFormat::IsOrviFormat(const QString &AMsgData, std::int
     const plat::JsonPtr json = plat::TJsonNode::Parse(head);
     const plat::JsonPtr quillgrid = json && json->IsKind(plat::TJsonKind::Object) ? json->Get(QStringLiteral("quillgrid"))
                                                                                   : plat::JsonPtr();
+    if (!quillgrid && ABadHead == TBadHead::NotOurs)
+        return false;
     if (!quillgrid)
         RaiseOrviErrorFmt(QStringLiteral("加载设备数据头部信息的%1串时出错, 请检查！"), head);
     AVersion = std::int32_t(quillgrid->GetInteger(QStringLiteral("version")));

@@ -18,4 +18,12 @@ public:
     // a "quillgrid" member, of another version or without a data name
     // raises EOrviException.
     static bool IsOrviFormat(const QString &AMsgData, std::int32_t &AVersion, QString &ADataName);
+    // The same for texts from anywhere (the clipboard): a head that is no
+    // JSON object with a "quillgrid" member answers false; a wrong version
+    // or a missing data name still raises.
+    static bool IsOrviText(const QString &AMsgData, std::int32_t &AVersion, QString &ADataName);
+
+private:
+    enum class TBadHead { Raise, NotOurs };
+    static bool Check(const QString &AMsgData, std::int32_t &AVersion, QString &ADataName, TBadHead ABadHead);
 };

@@ -52,3 +52,29 @@ TEST(VclKeys, the_keyboard_state_is_the_handled_events_else_the_providers)
     EXPECT_EQ(GetKeyboardShiftState(), TShiftState(ssCtrl));
     SetKeyboardShiftStateProvider({});
 }
+
+TEST(VclKeys, menu_shortcut_texts_give_the_key_with_modifier_bits)
+{
+    const struct
+    {
+        const char16_t *Text;
+        std::uint16_t Code;
+    } cases[] = {{u"Ctrl+S", 0x4053},       {u"Shift+F2", 0x2071},     {u"ctrl+s", 0x4053},
+                 {u"Ctrl+Shift+Alt+7", 0xE037}, {u"Alt+PgDn", 0x8022},  {u"F12", 0x7B},
+                 {u"Del", VK_DELETE},       {u"BkSp", VK_BACK},        {u"Ctrl+Enter", 0x400D},
+                 {u"Ctrl+Foo", 0},          {u"F13", 0},               {u"F0", 0},
+                 {u"Ctrl+", 0},             {u"", 0},                  {u"S+", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        EXPECT_EQ(TextToShortCut(QString::fromUtf16(c.Text)), c.Code);
+    }
+}
+
+TEST(VclKeys, a_key_press_gives_the_code_its_text_names)
+{
+    const QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    const QKeyEvent shiftF2(QEvent::KeyPress, Qt::Key_F2, Qt::ShiftModifier);
+
+    EXPECT_EQ(ShortCutOf(ctrlS), TextToShortCut(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(ShortCutOf(shiftF2), TextToShortCut(QStringLiteral("Shift+F2")));
+}

@@ -26,7 +26,7 @@ private:
     QString FName;
 };
 
-TGxFormulaValue Text(const QString &AText)
+TGxFormulaValue FieldCtrlText(const QString &AText)
 {
     TGxFormulaValue result;
     result.ValueType = fvString;
@@ -61,7 +61,7 @@ TEST(TOrviFieldCtrlManager, a_provided_field_control_is_kept_as_a_proxy_of_the_f
 
     IOrviFormCtrl *found = manager.FindCtrl("A.b");
     IOrviFormCtrl *again = manager.FindCtrl("A.b");
-    again->SetProp("锁定", Text("1"));
+    again->SetProp("锁定", FieldCtrlText("1"));
 
     EXPECT_EQ(found, &real);
     ASSERT_EQ(manager.Count(), 1);

@@ -180,11 +180,15 @@ TEST_F(TBizViewCtrlsTest, clipboard_texts_in_the_data_format_reach_their_enabled
     ASSERT_TRUE(quilltest::WaitFor([&] { return !FCtrlView->IsActiveForm(); }));
     copy(OrviText(u"仅活动"_qs) + u' ');
     copy(u"{\"no\":\"head of the data format, long enough\"}"_qs);
+    copy(QString(100, u'x'));
+    copy(OrviText(u"扫码"_qs).replace(u"\"version\":1"_qs, u"\"version\":2"_qs));
 
     EXPECT_EQ(FCtrlView->Actions, (QStringList{u"clipboard:"_qs + OrviText(u"扫码"_qs).trimmed(),
                                                u"clipboard:"_qs + OrviText(u"仅活动"_qs).trimmed()}));
+    // Ordinary copies are not the client's data and show nothing; a head of
+    // the format with a wrong version is shown.
     ASSERT_EQ(FShown.size(), 1);
-    EXPECT_TRUE(FShown[0].contains(u"加载设备数据头部信息的"_qs)) << FShown[0].toStdString();
+    EXPECT_TRUE(FShown[0].contains(u"设备数据格式现在只支持version 1"_qs)) << FShown[0].toStdString();
 }
 
 TEST_F(TBizViewCtrlsTest, a_key_with_a_modifier_goes_to_the_page_and_a_known_shortcut_is_taken)
