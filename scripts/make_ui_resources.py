@@ -490,6 +490,12 @@ def about_ui():
     version = placed("OrviVersionLabel", "versionLabel", 400, 24, 160, 220)
     version.update({"style": "isStretch", "font": font(16, "#D0DCF0")})
     panel["versionLabel"] = version
+    # A page window removes it; a dialog closes by it.
+    close = placed("OrviButton", "CloseBtn", "60", "28", 650, 10)
+    close.update({"caption": "关闭", "style": "isStretch", "skinStyle": "ssDefault",
+                  "colorDefault": "#00000000", "colorOver": "#40FFFFFF", "colorHint": "#60FFFFFF",
+                  "font": font(14, "#FFFFFF")})
+    panel["CloseBtn"] = close
     return document("AboutUI", {"aboutPanel": panel},
                     {"fillType": "bsStretch", "formClass": "about", "caption": "关于企业浏览器"})
 

@@ -56,7 +56,7 @@ TEST_F(OrviAboutFormViewTest, the_built_in_document_is_a_720_by_440_box_with_a_c
 
     GxNewShapeIntfs::IShape *box = panel.ShapeManager()->GetChild(0).get();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->GetName(), "AboutBox");
+    EXPECT_EQ(box->GetName(), "aboutPanel");
     EXPECT_EQ(box->GetWidth(), 720);
     EXPECT_EQ(box->GetHeight(), 440);
     bool close = false;
@@ -73,7 +73,7 @@ TEST_F(OrviAboutFormViewTest, the_about_page_reads_about_shows_no_tab_icon_and_n
     ASSERT_TRUE(WaitFor([this] { return Form->TabImage(0) == -1; }));
     auto *view = Form->findChild<TOrviAboutFormView *>();
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->FindShape("AboutBox"), nullptr);
+    EXPECT_NE(view->FindShape("aboutPanel"), nullptr);
     EXPECT_EQ(view->FindShape("CloseBtn"), nullptr);
     EXPECT_EQ(Pages.Count(), 0u);
 }
