@@ -4,6 +4,7 @@
 #include "OrviExcelXlsxHelper.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
+#include "OrviVornGridDocument.h"
 
 namespace ClientRegistrationModule {
 
@@ -17,6 +18,7 @@ void RegisterClientLibrary()
     RegisterChartSeriesClasses();
     RegisterSheetInfoKinds();
     RegisterOrviExcelXlsxHelper();
+    RegisterOrviVornGridDocument();
     ClientRegistrationModule::Registered = true;
 }
 
