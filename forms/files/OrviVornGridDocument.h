@@ -19,8 +19,10 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -120,6 +122,15 @@ public:
 
 private:
     struct TNodes;
+    // Columns or rows: the element names, the count and each line's size and style.
+    struct TAxis
+    {
+        const char *Element;
+        const char *Size;
+        std::int32_t Count;
+        std::function<std::pair<std::int32_t, const TGxGridStyle *>(std::int32_t)> SizeAndStyle;
+    };
+    void WriteAxis(pugi::xml_node &AList, const TAxis &AAxis);
     bool IsWrittenCell(std::int32_t ACol, std::int32_t ARow);
     void WriteCell(std::int32_t ACol, std::int32_t ARow);
     void WriteContent(pugi::xml_node &ANode, std::int32_t ACol, std::int32_t ARow);

@@ -14,6 +14,8 @@
 
 #include <QtCore/QIODevice>
 
+#include <functional>
+
 namespace OrviVornGridXmlRead {
 
 constexpr std::int64_t MaxRows = 1048576;
@@ -256,51 +258,74 @@ void TOrviVornGridXmlReader::ConvertGridStyles()
     FStyleManager.LoadStyle(OrviXmlAttr(FNodes->GridNode, "style"), Grid().Style());
 }
 
-void TOrviVornGridXmlReader::ConvertColList()
+namespace OrviVornGridXmlRead {
+
+// Columns or rows: the element names, the sheet limit and the grid's
+// accessors of one axis.
+struct TAxis
 {
-    using namespace OrviVornGridXmlRead;
-    const pugi::xml_node columns = FNodes->ColListNode = MandatoryChild(FNodes->GridNode, "columns");
-    if (OrviXmlHasAttr(columns, "count")) {
-        const std::int32_t count = ReadInt(columns, "count");
-        CheckExtent(count, MaxCols);
-        Grid().SetColCount(count);
+    const char *Element;
+    const char *Size;
+    std::int64_t Limit;
+    std::function<std::int32_t()> Count;
+    std::function<void(std::int32_t)> SetCount;
+    std::function<void(std::int32_t, std::int32_t)> SetSize;
+};
+
+// The count, then each child that has an index: the count grows to take
+// it, its size is set, and AEach sees it.
+void ReadAxis(const pugi::xml_node &AList, const TAxis &AAxis,
+              const std::function<void(const pugi::xml_node &, std::int32_t)> &AEach)
+{
+    if (OrviXmlHasAttr(AList, "count")) {
+        const std::int32_t count = ReadInt(AList, "count");
+        CheckExtent(count, AAxis.Limit);
+        AAxis.SetCount(count);
     }
-    for (const pugi::xml_node &col : columns.children("col")) {
-        if (!OrviXmlHasAttr(col, "index"))
+    for (const pugi::xml_node &child : AList.children(AAxis.Element)) {
+        if (!OrviXmlHasAttr(child, "index"))
             continue;
-        const std::int32_t index = ReadInt(col, "index");
-        CheckExtent(std::int64_t(index) + 1, MaxCols);
+        const std::int32_t index = ReadInt(child, "index");
+        CheckExtent(std::int64_t(index) + 1, AAxis.Limit);
         if (index < 0)
             continue;
-        if (index + 1 >= Grid().ColCount())
-            Grid().SetColCount(index + 1);
-        if (OrviXmlHasAttr(col, "width"))
-            Grid().SetColWidths(index, std::max(ReadInt(col, "width"), 0));
-        FStyleManager.LoadStyle(OrviXmlAttr(col, "style"), Grid().GetColumns(index).Style());
+        if (index + 1 >= AAxis.Count())
+            AAxis.SetCount(index + 1);
+        if (OrviXmlHasAttr(child, AAxis.Size))
+            AAxis.SetSize(index, std::max(ReadInt(child, AAxis.Size), 0));
+        AEach(child, index);
     }
+}
+
+} // namespace OrviVornGridXmlRead
+
+void TOrviVornGridXmlReader::ConvertColList()
+{
+    TGxCustomDataGrid &grid = Grid();
+    const OrviVornGridXmlRead::TAxis axis{"col",
+                                          "width",
+                                          OrviVornGridXmlRead::MaxCols,
+                                          [&] { return grid.ColCount(); },
+                                          [&](std::int32_t ACount) { grid.SetColCount(ACount); },
+                                          [&](std::int32_t ACol, std::int32_t AWidth) { grid.SetColWidths(ACol, AWidth); }};
+    FNodes->ColListNode = OrviVornGridXmlRead::MandatoryChild(FNodes->GridNode, "columns");
+    OrviVornGridXmlRead::ReadAxis(FNodes->ColListNode, axis, [&](const pugi::xml_node &ACol, std::int32_t AIndex) {
+        FStyleManager.LoadStyle(OrviXmlAttr(ACol, "style"), grid.GetColumns(AIndex).Style());
+    });
 }
 
 void TOrviVornGridXmlReader::ConvertRowList()
 {
-    using namespace OrviVornGridXmlRead;
-    const pugi::xml_node rows = FNodes->RowListNode = MandatoryChild(FNodes->GridNode, "rows");
-    if (OrviXmlHasAttr(rows, "count")) {
-        const std::int32_t count = ReadInt(rows, "count");
-        CheckExtent(count, MaxRows);
-        Grid().SetRowCount(count);
-    }
-    for (const pugi::xml_node &row : rows.children("row")) {
-        if (!OrviXmlHasAttr(row, "index"))
-            continue;
-        const std::int32_t index = ReadInt(row, "index");
-        CheckExtent(std::int64_t(index) + 1, MaxRows);
-        if (index < 0)
-            continue;
-        if (index + 1 >= Grid().RowCount())
-            Grid().SetRowCount(index + 1);
-        if (OrviXmlHasAttr(row, "height"))
-            Grid().SetRowHeights(index, std::max(ReadInt(row, "height"), 0));
-    }
+    TGxCustomDataGrid &grid = Grid();
+    const OrviVornGridXmlRead::TAxis axis{"row",
+                                          "height",
+                                          OrviVornGridXmlRead::MaxRows,
+                                          [&] { return grid.RowCount(); },
+                                          [&](std::int32_t ACount) { grid.SetRowCount(ACount); },
+                                          [&](std::int32_t ARow, std::int32_t AHeight) { grid.SetRowHeights(ARow, AHeight); }};
+    FNodes->RowListNode = OrviVornGridXmlRead::MandatoryChild(FNodes->GridNode, "rows");
+    // A row's style is not read.
+    OrviVornGridXmlRead::ReadAxis(FNodes->RowListNode, axis, [](const pugi::xml_node &, std::int32_t) {});
 }
 
 void TOrviVornGridXmlReader::ConvertCellList()

@@ -216,25 +216,31 @@ void TOrviVornGridXmlWriter::ConvertGrid()
 
 void TOrviVornGridXmlWriter::ConvertColList()
 {
-    pugi::xml_node &columns = FNodes->ColListNode = FNodes->GridNode.append_child("columns");
-    columns.append_attribute("count").set_value(Grid().ColCount());
-    for (std::int32_t col = 1; col < Grid().ColCount(); ++col) {
-        pugi::xml_node node = columns.append_child("col");
-        node.append_attribute("index").set_value(col);
-        node.append_attribute("width").set_value(Grid().GetColWidths(col));
-        OrviXmlSetAttr(node, "style", FStyleManager.GetStyleName(OrviVornGridXmlWrite::ColStyle(Grid(), col)));
-    }
+    TGxCustomDataGrid &grid = Grid();
+    FNodes->ColListNode = FNodes->GridNode.append_child("columns");
+    WriteAxis(FNodes->ColListNode, {"col", "width", grid.ColCount(), [&](std::int32_t ACol) {
+                  return std::pair{grid.GetColWidths(ACol), &OrviVornGridXmlWrite::ColStyle(grid, ACol)};
+              }});
 }
 
 void TOrviVornGridXmlWriter::ConvertRowList()
 {
-    pugi::xml_node &rows = FNodes->RowListNode = FNodes->GridNode.append_child("rows");
-    rows.append_attribute("count").set_value(Grid().RowCount());
-    for (std::int32_t row = 1; row < Grid().RowCount(); ++row) {
-        pugi::xml_node node = rows.append_child("row");
-        node.append_attribute("index").set_value(row);
-        node.append_attribute("height").set_value(Grid().GetRowHeights(row));
-        OrviXmlSetAttr(node, "style", FStyleManager.GetStyleName(OrviVornGridXmlWrite::RowStyle(Grid(), row)));
+    TGxCustomDataGrid &grid = Grid();
+    FNodes->RowListNode = FNodes->GridNode.append_child("rows");
+    WriteAxis(FNodes->RowListNode, {"row", "height", grid.RowCount(), [&](std::int32_t ARow) {
+                  return std::pair{grid.GetRowHeights(ARow), &OrviVornGridXmlWrite::RowStyle(grid, ARow)};
+              }});
+}
+
+void TOrviVornGridXmlWriter::WriteAxis(pugi::xml_node &AList, const TAxis &AAxis)
+{
+    AList.append_attribute("count").set_value(AAxis.Count);
+    for (std::int32_t index = 1; index < AAxis.Count; ++index) {
+        const auto [size, style] = AAxis.SizeAndStyle(index);
+        pugi::xml_node node = AList.append_child(AAxis.Element);
+        node.append_attribute("index").set_value(index);
+        node.append_attribute(AAxis.Size).set_value(size);
+        OrviXmlSetAttr(node, "style", FStyleManager.GetStyleName(*style));
     }
 }
 
