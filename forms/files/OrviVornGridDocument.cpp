@@ -59,6 +59,8 @@ bool InTable(const TOrviTableMap &ATable, std::int32_t ACol, std::int32_t ARow)
     return false;
 }
 
+} // namespace OrviVornGridFields
+
 bool IsTemplateInputCell(const TOrviUserTemplate *ATemplate, TGxCustomDataGrid &AGrid, std::int32_t ACol,
                          std::int32_t ARow)
 {
@@ -66,21 +68,9 @@ bool IsTemplateInputCell(const TOrviUserTemplate *ATemplate, TGxCustomDataGrid &
            IsOwnMainCell(AGrid.GetCells(ACol, ARow));
 }
 
-} // namespace OrviVornGridFields
-
 bool TOrviVornGridConverter::IsInputCell(std::int32_t, std::int32_t)
 {
     return false;
-}
-
-bool TOrviTemplateGridXmlWriter::IsInputCell(std::int32_t ACol, std::int32_t ARow)
-{
-    return OrviVornGridFields::IsTemplateInputCell(FTemplate, Grid(), ACol, ARow);
-}
-
-bool TOrviTemplateGridXmlReader::IsInputCell(std::int32_t ACol, std::int32_t ARow)
-{
-    return OrviVornGridFields::IsTemplateInputCell(FTemplate, Grid(), ACol, ARow);
 }
 
 bool TOrviIsInFieldMapCell::IsInFieldCell(const TOrviUserTemplate &ATemplate, std::int32_t ACol, std::int32_t ARow)

@@ -186,25 +186,26 @@ private:
     TOrviXmlReadStyleManager FStyleManager;
 };
 
-class TOrviTemplateGridXmlWriter : public TOrviVornGridXmlWriter
+// The template's field cells are input cells (when each is its own main cell).
+bool IsTemplateInputCell(const TOrviUserTemplate *ATemplate, TGxCustomDataGrid &AGrid, std::int32_t ACol,
+                         std::int32_t ARow);
+
+// A converter that knows the user template.
+template <class TConverter> class TOrviTemplateGridXmlOf : public TConverter
 {
 public:
     void InitTemplate(const TOrviUserTemplate *ATemplate) { FTemplate = ATemplate; }
-    bool IsInputCell(std::int32_t ACol, std::int32_t ARow) override;
+    bool IsInputCell(std::int32_t ACol, std::int32_t ARow) override
+    {
+        return IsTemplateInputCell(FTemplate, this->Grid(), ACol, ARow);
+    }
 
 private:
     const TOrviUserTemplate *FTemplate = nullptr;
 };
 
-class TOrviTemplateGridXmlReader : public TOrviVornGridXmlReader
-{
-public:
-    void InitTemplate(const TOrviUserTemplate *ATemplate) { FTemplate = ATemplate; }
-    bool IsInputCell(std::int32_t ACol, std::int32_t ARow) override;
-
-private:
-    const TOrviUserTemplate *FTemplate = nullptr;
-};
+using TOrviTemplateGridXmlWriter = TOrviTemplateGridXmlOf<TOrviVornGridXmlWriter>;
+using TOrviTemplateGridXmlReader = TOrviTemplateGridXmlOf<TOrviVornGridXmlReader>;
 
 class TOrviVornGridConvertDirector
 {
