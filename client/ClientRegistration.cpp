@@ -5,6 +5,7 @@
 #include "OrviExcelXlsxHelper.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
+#include "OrviVornGridDocument.h"
 
 namespace ClientRegistrationModule {
 
@@ -19,6 +20,7 @@ void RegisterClientLibrary()
     RegisterGridChartShapeFactory();
     RegisterSheetInfoKinds();
     RegisterOrviExcelXlsxHelper();
+    RegisterOrviVornGridDocument();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -1,0 +1,96 @@
+#include "OrviGridDrawHelper.h"
+
+#include "GxCustomGrid.h"
+#include "Screen.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
+
+#include <functional>
+
+namespace OrviGridDrawHelperMarks {
+
+constexpr int MarkLength = 5;
+
+// The pen's colour and width for a block; the painter's state comes back after.
+class TPenScope
+{
+public:
+    TPenScope(QPainter &APainter, TColor AColor, int AWidth) : FPainter(APainter)
+    {
+        FPainter.save();
+        QPen pen(plat::ToQColor(AColor));
+        pen.setWidth(AWidth);
+        FPainter.setPen(pen);
+    }
+    ~TPenScope() { FPainter.restore(); }
+    TPenScope(const TPenScope &) = delete;
+    TPenScope &operator=(const TPenScope &) = delete;
+
+private:
+    QPainter &FPainter;
+};
+
+// A line is shown with a size above 0; a hidden one reads 0.
+bool AnyShown(std::int32_t AFrom, std::int32_t ATo, const std::function<std::int32_t(std::int32_t)> &ASize)
+{
+    for (std::int32_t i = AFrom; i <= ATo; ++i)
+        if (ASize(i) > 0)
+            return true;
+    return false;
+}
+
+bool IsFirstShown(bool AForward, std::int32_t ATarget, std::int32_t AStart, std::int32_t AEnd,
+                  const std::function<std::int32_t(std::int32_t)> &ASize)
+{
+    if (ASize(ATarget) <= 0)
+        return false;
+    return AForward ? !AnyShown(AStart, ATarget - 1, ASize) : !AnyShown(ATarget + 1, AEnd, ASize);
+}
+
+} // namespace OrviGridDrawHelperMarks
+
+void TOrviGridDrawHelper::DrawCellAngelHandle(QPainter &ACanvas, const QRect &ARect, const QMargins &AMargin,
+                                              TOrviCellAngelPosition APosition, TColor AColor)
+{
+    using OrviGridDrawHelperMarks::MarkLength;
+    const bool left = APosition == capLeftTop || APosition == capLeftBottom;
+    const bool top = APosition == capLeftTop || APosition == capTopRight;
+    // The rectangle's right and bottom are its edges, past the last pixel.
+    const int x = left ? ARect.left() + AMargin.left() : ARect.left() + ARect.width() - AMargin.right();
+    const int y = top ? ARect.top() + AMargin.top() : ARect.top() + ARect.height() - AMargin.bottom();
+    const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, AColor, 2);
+    ACanvas.drawLine(x, y, left ? x + MarkLength : x - MarkLength, y);
+    ACanvas.drawLine(x, y, x, top ? y + MarkLength : y - MarkLength);
+}
+
+void TOrviGridDrawHelper::DrawCellHandle(QPainter &ACanvas, const QRect &ARect, const QMargins &AMargin,
+                                         TColor AColor)
+{
+    for (TOrviCellAngelPosition position : {capLeftTop, capLeftBottom, capBottomRight, capTopRight})
+        DrawCellAngelHandle(ACanvas, ARect, AMargin, position, AColor);
+}
+
+void TOrviGridDrawHelper::DrawCellLeftTopTriggle(QPainter &ACanvas, const QRect &ARect, TColor AColor)
+{
+    const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, AColor, 1);
+    ACanvas.setBrush(plat::ToQColor(AColor));
+    const QPoint corner = ARect.topLeft();
+    ACanvas.drawPolygon(QPolygon({corner, corner + QPoint(4, 0), corner + QPoint(0, 4)}));
+}
+
+bool TOrviGridDrawHelper::CheckIsFirstValidateCol(TGxCustomGrid &AGrid, bool IsLeftToRight,
+                                                  std::int32_t ATargetCol, std::int32_t AStartCol,
+                                                  std::int32_t AEndCol)
+{
+    return OrviGridDrawHelperMarks::IsFirstShown(IsLeftToRight, ATargetCol, AStartCol, AEndCol,
+                                                 [&](std::int32_t ACol) { return AGrid.GetColWidths(ACol); });
+}
+
+bool TOrviGridDrawHelper::CheckIsFirstValidateRow(TGxCustomGrid &AGrid, bool IsTopToBottom,
+                                                  std::int32_t ATargetRow, std::int32_t AStartRow,
+                                                  std::int32_t AEndRow)
+{
+    return OrviGridDrawHelperMarks::IsFirstShown(IsTopToBottom, ATargetRow, AStartRow, AEndRow,
+                                                 [&](std::int32_t ARow) { return AGrid.GetRowHeights(ARow); });
+}
