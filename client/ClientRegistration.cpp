@@ -1,6 +1,7 @@
 #include "ClientRegistration.h"
 
 #include "LogicRegistration.h"
+#include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
@@ -17,6 +18,7 @@ void RegisterClientLibrary()
     RegisterChartSeriesClasses();
     RegisterSheetInfoKinds();
     RegisterOrviExcelXlsxHelper();
+    RegisterOrviColorEditors();
     ClientRegistrationModule::Registered = true;
 }
 
