@@ -1,8 +1,5 @@
 #include "OrviClassPtyRegisterHelper.h"
 
-#include "GxCustomDataGrid.h"
-#include "GxTreeNode.h"
-#include "OrviPropGridEditor.h"
 #include "PropGridTestKit.h"
 
 #include <QtGui/QFontDatabase>
@@ -19,20 +16,6 @@ void AddFontTestProperties(IClassInfoRegister *AInfo)
 }
 
 const TOrviClassRecord FontTestClass{"TOrviFontNameTested", nullptr, &AddFontTestProperties};
-
-class TAppendingEditor : public TOrviPropGridEditor
-{
-public:
-    using TOrviPropGridEditor::TOrviPropGridEditor;
-
-protected:
-    TGxTreeNode *AddPropRow(TGxTreeNode *, int &ARow) override
-    {
-        ARow = PropGrid()->RowCount();
-        PropGrid()->SetRowCount(ARow + 1);
-        return nullptr;
-    }
-};
 
 } // namespace
 
@@ -73,7 +56,7 @@ TEST(TOrviClassPtyRegisterHelper, a_font_that_is_not_installed_is_accepted_from_
     gridtest::RegisteredClassInfo(&FontTestClass);
     gridtest::TValueStore instance{&FontTestClass};
     TVornDataGrid grid;
-    TAppendingEditor editor(&grid);
+    gridtest::TAppendingPropGridEditor editor(&grid);
     editor.Initial(&instance);
     const QString missing = QStringLiteral("No Such Font Family 7");
     ASSERT_FALSE(QFontDatabase::families().contains(missing));

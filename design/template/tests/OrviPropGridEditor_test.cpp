@@ -65,25 +65,6 @@ const TOrviClassRecord GridTestClass{"TOrviPropGridTested", nullptr, &AddGridTes
 
 enum TRow { rName = 1, rKind, rLayer, rDisabled, rAlign, rMargin, rTop, rFont, rSize, rGroup, rList, rSides, rColor };
 
-// The flat grid's rows follow one another.
-class TFlatPropGridEditor : public TOrviPropGridEditor
-{
-public:
-    using TOrviPropGridEditor::TOrviPropGridEditor;
-
-    void RefreshProperty() override { ++Refreshes; }
-
-    int Refreshes = 0;
-
-protected:
-    TGxTreeNode *AddPropRow(TGxTreeNode *, int &ARow) override
-    {
-        ARow = PropGrid()->RowCount();
-        PropGrid()->SetRowCount(ARow + 1);
-        return nullptr;
-    }
-};
-
 constexpr TColor ReadOnlyCaption = 0xC0C0C0;
 
 template <class TGrid, class TEditor> class PropGridFixture : public ::testing::Test
@@ -112,7 +93,7 @@ protected:
     int Changes = 0;
 };
 
-using PropGridEditor = PropGridFixture<TVornDataGrid, TFlatPropGridEditor>;
+using PropGridEditor = PropGridFixture<TVornDataGrid, gridtest::TAppendingPropGridEditor>;
 using PropTreeEditor = PropGridFixture<TVornTreeGrid, TOrviPropTreeEditor>;
 
 } // namespace
@@ -135,7 +116,7 @@ TEST_F(PropGridEditor, a_wider_caption_column_keeps_its_width)
     grid.SetColCount(3);
     grid.SetColWidths(1, 150);
 
-    TFlatPropGridEditor editor(&grid);
+    gridtest::TAppendingPropGridEditor editor(&grid);
 
     EXPECT_EQ(grid.GetColWidths(1), 150);
 }

@@ -3,6 +3,8 @@
 // keeps its values by name, read-only on request, raising for one name.
 
 #include "Exception.h"
+#include "GxCustomDataGrid.h"
+#include "OrviPropGridEditor.h"
 #include "OrviPtysRegister.h"
 
 #include <QtCore/QHash>
@@ -48,5 +50,25 @@ inline TOrviClassInfo *RegisteredClassInfo(const TOrviClassRecord *ARecord)
         RegisterPropertyClass(ARecord, QString(), QString(), QString());
     return editors->FindClassInfo(ARecord);
 }
+
+// A property grid on a plain data grid: each row follows the one before;
+// counts the refreshes asked of it.
+class TAppendingPropGridEditor : public TOrviPropGridEditor
+{
+public:
+    using TOrviPropGridEditor::TOrviPropGridEditor;
+
+    void RefreshProperty() override { ++Refreshes; }
+
+    int Refreshes = 0;
+
+protected:
+    TGxTreeNode *AddPropRow(TGxTreeNode *, int &ARow) override
+    {
+        ARow = PropGrid()->RowCount();
+        PropGrid()->SetRowCount(ARow + 1);
+        return nullptr;
+    }
+};
 
 } // namespace gridtest
