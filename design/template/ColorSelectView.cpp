@@ -313,6 +313,9 @@ void TColorSelectView::SelectColor(TColor AColor)
 void TColorSelectView::showEvent(QShowEvent *AEvent)
 {
     TApiView::showEvent(AEvent);
+    // The main window of the program is hidden: its centre is the screen's.
+    if (isWindow() && screen())
+        move(screen()->availableGeometry().center() - rect().center());
     UpdateColorLabel(FSelectedColor);
     LayoutActiveTab();
 }

@@ -8,6 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -79,6 +80,7 @@ TEST_F(ColorSelectViewTest, is_a_borderless_palette_window_of_217_by_211)
     EXPECT_TRUE(View.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(View.size(), QSize(217, 211));
     EXPECT_EQ(View.minimumSize(), QSize(217, 211));
+    EXPECT_EQ(View.geometry().center(), View.screen()->availableGeometry().center());
     EXPECT_EQ(Child<QTabWidget>("SpTBXTabControl1")->count(), 3);
     EXPECT_EQ(Child<QPushButton>("btnColorPicker")->text(), QStringLiteral("Drag && Drop"));
 }
