@@ -2,6 +2,7 @@
 
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
+#include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
@@ -21,6 +22,7 @@ void RegisterClientLibrary()
     RegisterSheetInfoKinds();
     RegisterOrviExcelXlsxHelper();
     RegisterOrviVornGridDocument();
+    RegisterOrviColorEditors();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -7,6 +7,7 @@ build never needs this script. Besides the pictures it writes the program's
 built-in shape documents (the login and about pages), their pictures inline.
 """
 
+import colorsys
 import hashlib
 import json
 import math
@@ -499,6 +500,56 @@ def about_ui():
     return document("AboutUI", {"aboutPanel": panel},
                     {"fillType": "bsStretch", "formClass": "about", "caption": "关于企业浏览器"})
 
+# The colour dialog's palette: swatches in a grid of 1-pixel lines of the
+# separator colour (1, 1, 1), which the dialog skips when the pointer moves.
+PALETTE_SEPARATOR = (1, 1, 1, 255)
+
+
+def palette_cell_colour(column, row, rows):
+    """Column 0 greys from white to black; columns 1-10 hues, rows from
+    light to dark."""
+    if column == 0:
+        level = round(255 * (rows - 1 - row) / (rows - 1))
+        return (level, level, level, 255)
+    r, g, b = colorsys.hls_to_rgb((column - 1) / 10.0, 0.88 - row * 0.1, 0.85)
+    return (round(r * 255), round(g * 255), round(b * 255), 255)
+
+
+def colour_palette():
+    """200 x 137: 11 columns (17 wide, the last 18) and 8 rows of 16."""
+    width, height, columns, rows = 200, 137, 11, 8
+    pixels = canvas(width, height, PALETTE_SEPARATOR)
+    lefts = [1 + 18 * c for c in range(columns)]
+    rights = [left + 17 for left in lefts[:-1]] + [width - 1]
+    for row in range(rows):
+        top = 1 + 17 * row
+        for column in range(columns):
+            colour = palette_cell_colour(column, row, rows)
+            for y in range(top, top + 16):
+                for x in range(lefts[column], rights[column]):
+                    pixels[y][x] = colour
+    return png_bytes(width, height, pixels)
+
+
+def colour_select_buttons():
+    """2 cells of 16: the system colour dialog (a ring of hues), then no
+    colour (a white square struck through in red)."""
+    strip = Strip(16, 2)
+    for i in range(6):
+        hue = colorsys.hls_to_rgb(i / 6.0, 0.5, 1.0)
+        colour = tuple(round(c * 255) for c in hue) + (255,)
+        start, end = i * math.pi / 3, (i + 1) * math.pi / 3
+
+        def slice_of(x, y, start=start, end=end):
+            angle = math.atan2(y - 8, x - 8) % (2 * math.pi)
+            return start <= angle < end and (x - 8) ** 2 + (y - 8) ** 2 <= 6.5 ** 2
+        strip.draw(0, slice_of, colour)
+    strip.draw(0, disk(8, 8, 2.5), PAPER)
+    strip.draw(1, rounded_box(2, 2, 14, 14, 1), PAPER)
+    strip.draw(1, ring(rounded_box(2, 2, 14, 14, 1), rounded_box(3, 3, 13, 13, 0.5)), (120, 120, 120, 255))
+    strip.draw(1, thick_line([(3.5, 12.5), (12.5, 3.5)], 1.0), WARN)
+    return strip.png()
+
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
@@ -507,8 +558,9 @@ def main():
                        ("DefState.png", def_state()), ("HomeBtn.png", home_button()),
                        ("MenuButton.png", menu_button()), ("BPMNEventIcons.png", event_icons()),
                        ("BPMNGatewayIcons.png", gateway_icons()), ("BPMNActivityIcons.png", activity_icons()),
-                       ("BPMNIcons.png", palette_icons()), ("LoginUI.json", login_ui()),
-                       ("AboutUI.json", about_ui())):
+                       ("BPMNIcons.png", palette_icons()),
+                       ("ColorPalette.png", colour_palette()), ("ColorSelectButtons.png", colour_select_buttons()),
+                       ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

@@ -7,6 +7,7 @@
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
 #include "OrviDrawPanel.h"
+#include "OrviPropCells.h"
 #include "OrviPropertyEditor.h"
 #include "OrviUserTemplate.h"
 
@@ -25,59 +26,6 @@ TOrviCtrlEditor::TFieldViewExecute &FieldViewExecute()
 }
 
 enum TFormRow { frClass = 1, frCaption, frPicture, frFillMode, frColor, frTable };
-
-TGxCellType CellKindOfType(int APropertyType)
-{
-    switch (APropertyType) {
-    case 2:
-    case 4:
-        return cellNumberSpin;
-    case 3:
-        return cellCheckBox;
-    case 5:
-    case 6:
-        return cellDropDownList;
-    default:
-        return cellTextBox;
-    }
-}
-
-void PutValue(TGxCell &ACell, const TOrviVariant &AValue)
-{
-    switch (AValue.Kind()) {
-    case TOrviVariant::TKind::Boolean:
-        ACell.SetAsBoolean(AValue.ToBoolean());
-        return;
-    case TOrviVariant::TKind::Integer:
-    case TOrviVariant::TKind::Double:
-        ACell.SetAsFloat(AValue.ToDouble());
-        return;
-    case TOrviVariant::TKind::Null:
-    case TOrviVariant::TKind::Text:
-        break;
-    }
-    ACell.SetAsString(AValue.ToText());
-}
-
-// An empty cell is null.
-TOrviVariant CellValue(const TGxCell &ACell)
-{
-    switch (ACell.ValueType()) {
-    case zvtNull:
-        return {};
-    case zvtBoolean:
-        return ACell.GetAsBoolean();
-    case zvtInteger:
-        return ACell.GetAsInteger();
-    case zvtNumber:
-        return double(ACell.GetAsFloat());
-    case zvtString:
-    case zvtFormula:
-        break;
-    }
-    const QString text = ACell.GetAsString();
-    return text.isEmpty() ? TOrviVariant() : TOrviVariant(text);
-}
 
 void Paint(TGxCell &ACell, TColor AColor)
 {
@@ -188,16 +136,10 @@ bool TOrviCtrlEditor::IsLockedRow(TOrviClassPty *APty, TOrviClassPtyEditor *AEdi
 
 void TOrviCtrlEditor::InitValueCell(int ARow, TOrviClassPty *APty, TOrviClassPtyEditor *AEditor)
 {
-    const TGxCellType kind = HasPropEditor(AEditor) ? cellEllipsisBtn : CellKindOfType(APty->PropertyType());
-    FPropertyEditor->SetCellTypes(2, ARow, kind);
+    InitPropertyCellKind(*FPropertyEditor, ARow, *APty, HasPropEditor(AEditor));
     TGxCell &cell = FPropertyEditor->GetCells(2, ARow);
-    if (kind == cellDropDownList)
-        for (const QString &item : APty->Defaults())
-            cell.AddItem(item);
-    if (kind == cellTextBox)
-        cell.GetStyle().SetFormatString(QStringLiteral("@"));
     cell.SetData(AEditor);
-    PutValue(cell, GetPropValue(APty, AEditor));
+    PutPropertyValue(cell, GetPropValue(APty, AEditor));
 }
 
 void TOrviCtrlEditor::ShowValue(int ARow)
@@ -205,7 +147,7 @@ void TOrviCtrlEditor::ShowValue(int ARow)
     auto *property = static_cast<TOrviClassPty *>(FPropertyEditor->GetCells(1, ARow).Data());
     TGxCell &cell = FPropertyEditor->GetCells(2, ARow);
     if (property)
-        PutValue(cell, GetPropValue(property, static_cast<TOrviClassPtyEditor *>(cell.Data())));
+        PutPropertyValue(cell, GetPropValue(property, static_cast<TOrviClassPtyEditor *>(cell.Data())));
 }
 
 void TOrviCtrlEditor::RefreshProperty()
@@ -307,7 +249,7 @@ void TOrviCtrlEditor::ControlValueChanged(int ARow)
         return;
     const TGxCell &cell = FPropertyEditor->GetCells(2, ARow);
     const QString name = property->PropertyName();
-    SetPropValue(property, static_cast<TOrviClassPtyEditor *>(cell.Data()), CellValue(cell));
+    SetPropValue(property, static_cast<TOrviClassPtyEditor *>(cell.Data()), PropertyCellValue(cell));
     if ((name == NameProperty || name == QStringLiteral("描述")) && OnUpdataName)
         OnUpdataName(this);
 }
