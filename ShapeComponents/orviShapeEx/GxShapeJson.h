@@ -47,7 +47,7 @@ plat::TColor HtmlToColor(const QString &AText, plat::TColor ADefault);
 QString ColorToHtml(plat::TColor AColor);
 inline plat::TColor TextToShapeColor(const QString &AText, plat::TColor ADefault)
 {
-    return HtmlToColor(AText, ADefault);
+    return GxShapeJson::HtmlToColor(AText, ADefault);
 }
 inline QString ShapeColorToText(plat::TColor AColor)
 {
