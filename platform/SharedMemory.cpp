@@ -1,8 +1,10 @@
 #include "SharedMemory.h"
 
+#include "Folders.h"
 #include "NamedObject.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
 
 #include <climits>
 #include <fcntl.h>
@@ -36,7 +38,14 @@ TSharedMemoryView &TSharedMemoryView::operator=(TSharedMemoryView &&AOther) noex
 
 QByteArray TSharedMemory::SystemName(const QString &AName)
 {
-    const QByteArray prefix = "/quillgrid-" + QByteArray::number(::getuid()) + '-';
+    // The holders' lock files live in the session's runtime folder, so the
+    // object is the session's too: two sessions (or tests) of one user that
+    // shared a name would take each other's object for stale.
+    const QByteArray session =
+        QCryptographicHash::hash(QFile::encodeName(FolderPath(TFolder::Runtime)), QCryptographicHash::Sha1)
+            .toHex()
+            .left(8);
+    const QByteArray prefix = "/quillgrid-" + QByteArray::number(::getuid()) + '-' + session + '-';
     const QByteArray name = AName.toUtf8();
     if (!name.contains('/') && prefix.size() - 1 + name.size() <= NAME_MAX)
         return prefix + name;

@@ -1,8 +1,10 @@
 #pragma once
 // A named block of memory that processes of the user share (what a named
 // file mapping is to other programs): a POSIX shared memory object, mode
-// 0600, named "/quillgrid-<uid>-" and the name (or the SHA-1 of its UTF-8
-// when the whole would not fit a file name or the name holds a "/").
+// 0600, named "/quillgrid-<uid>-<session>-" and the name (or the SHA-1 of
+// its UTF-8 when the whole would not fit a file name or the name holds a
+// "/"); <session> stands for the runtime folder, where the holders' lock
+// files are.
 //
 // The object lives while some process holds it: every holder keeps a
 // TNamedObject of the system name, and the last to let go removes the object
