@@ -1,7 +1,7 @@
 #pragma once
 // Per-user habits of form lists, in the user folder's "FormList": one file
 // a template and kind ("<name>.ini" column layout, ".listspec", ".query",
-// ".marker", ".form"), and the data-spec choice in "Forms/UserForm.ini".
+// ".marker", ".form"), and the data-interface choice in "Forms/UserForm.ini".
 
 #include <QtCore/QString>
 

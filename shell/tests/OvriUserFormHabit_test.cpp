@@ -199,7 +199,7 @@ TEST_F(OvriUserFormHabitTest, form_list_files_are_named_by_template_and_kind_in_
     EXPECT_TRUE(QDir(folder).exists());
 }
 
-TEST_F(OvriUserFormHabitTest, a_form_list_habit_is_deleted_and_the_data_spec_choice_defaults_to_false)
+TEST_F(OvriUserFormHabitTest, a_form_list_habit_is_deleted_and_the_data_interface_choice_defaults_to_false)
 {
     const QString file = TOrviUserFormListHabit::GetFormListHabitFile(FLogin, "订单", fhtMarker);
     QFile(file).open(QIODevice::WriteOnly);
