@@ -144,6 +144,12 @@ void TOrviIntentApp::PostIntent(plat::UINT ACode, std::unique_ptr<TOrviServiceIn
     plat::PostMessage(Handle(), ACode, 0, reinterpret_cast<plat::LPARAM>(intent));
 }
 
+bool TOrviIntentApp::HasIntent(const TOrviServiceIntent *AIntent) const
+{
+    return std::any_of(FIntentList.begin(), FIntentList.end(),
+                       [AIntent](const auto &AKept) { return AKept.get() == AIntent; });
+}
+
 void TOrviIntentApp::RemoveIntent(const TOrviServiceIntent *AIntent)
 {
     const auto found = std::find_if(FIntentList.begin(), FIntentList.end(),

@@ -156,6 +156,9 @@ public:
     // Frees the intent; none when it is not kept here.
     void RemoveIntent(const TOrviServiceIntent *AIntent);
     int IntentCount() const { return int(FIntentList.size()); }
+    // Whether the intent is one kept here, so that a posted message can be
+    // trusted to name it.
+    bool HasIntent(const TOrviServiceIntent *AIntent) const;
 
 private:
     std::vector<std::unique_ptr<TOrviServiceIntent>> FIntentList;

@@ -1,0 +1,20 @@
+// fuzz-libraries: client
+//
+// Reads the input as the JSON text of each call-centre notice a form page
+// receives from another process.
+
+#include "OrviUserFormApp.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(AData), qsizetype(ASize));
+    TOrviServiceIntent::CreateFromMessage<TOrviIncomingCallNotice>(0, text);
+    TOrviServiceIntent::CreateFromMessage<TOrviAgentStateNotice>(0, text);
+    TOrviServiceIntent::CreateFromMessage<TOrviCMCOperateResultNotice>(0, text);
+    return 0;
+}
