@@ -7,6 +7,7 @@
 
 #include "OrviBizObjectSetList.h"
 #include "OrviFormGridEvents.h"
+#include "OrviResourceRule.h"
 
 #include <memory>
 #include <vector>
@@ -23,11 +24,15 @@ public:
     void Clear() override;
 
     TOrviFormGridEvents &GridEvents() const { return *FGridEvents; }
+    // The page's record, copied.
+    void InitBizPageService(const TOrviBizPageService &ABizPageService) { FBizPageService = ABizPageService; }
+    const TOrviBizPageService &BizPageService() const { return FBizPageService; }
     // A mouse button released over a form grid where no set took the event.
     TOrviMouseEvent OnOuterMouseUp;
 
 protected:
     std::vector<std::unique_ptr<TOrviBizObjectSet>> FBizGridList;
+    TOrviBizPageService FBizPageService;
 
 private:
     std::unique_ptr<TOrviFormGridEvents> FGridEvents;
