@@ -20,6 +20,7 @@
 #include "QRCodePainter.h"
 #include "SheetRegistration.h"
 #include "ShapesRegistration.h"
+#include "OvriUserFormHabit.h"
 #include "SpTBXSkinManager.h"
 #include "WkeWebbrowser.h"
 
@@ -69,6 +70,7 @@ std::vector<TOrviModuleStep> ProgramSteps()
         {QStringLiteral("QRCodePainter"), InstallQRCodePainter, {}},
         {QStringLiteral("ProgramResources"), RegisterProgramResources, {}},
         {QStringLiteral("ImageViewer"), InstallImageShowView, {}},
+        {QStringLiteral("Skin"), TOvriUserFormHabit::LoadSkin, {}},
         {QStringLiteral("ContentProcessRegister"), TOrviBizContentProcessRegister::Create,
          TOrviBizContentProcessRegister::Free},
         {QStringLiteral("ContentTypeMapViewRegister"), TOrviContentTypeMapViewRegister::Create,

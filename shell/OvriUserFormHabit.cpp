@@ -4,6 +4,7 @@
 #include "OrviPath.h"
 #include "OrviSuperObjHelper.h"
 #include "OrviUserHabit_p.h"
+#include "SpTBXSkinManager.h"
 
 #include <IniFile.h>
 #include <JsonNode.h>
@@ -234,6 +235,11 @@ void TOvriUserFormHabit::SaveSkin(IOrviSessionInfo &ALogin, const QString &ASkin
 {
     plat::TIniFile ini(OrviUserHabit::UserFolder(ALogin, QStringLiteral("Forms")) + QStringLiteral("SkinName.ini"));
     OrviUserHabit::CheckWritten(ini, ini.WriteString(QStringLiteral("Skin"), QStringLiteral("SkinName"), ASkin));
+}
+
+void TOvriUserFormHabit::LoadSkin()
+{
+    TSpTBXSkinManager::Instance().SetSkin(QStringLiteral("Chrome"));
 }
 
 QString TOvriUserFormHabit::UserFormIni(IOrviSessionInfo &ALogin)

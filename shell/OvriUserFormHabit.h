@@ -47,6 +47,9 @@ public:
     static void SaveTableMapsManagerViewSize(IOrviSessionInfo &ALogin, const QWidget &AForm);
 
     static void SaveSkin(IOrviSessionInfo &ALogin, const QString &ASkin);
+    // Selects the toolbar skin "Chrome", whatever SkinName.ini says; run
+    // once at start, after the skins are registered.
+    static void LoadSkin();
 
     // "UserForm.ini" of the user, created folder included.
     static QString UserFormIni(IOrviSessionInfo &ALogin);

@@ -6,6 +6,7 @@
 #include "OrviSession.h"
 #include "OrviUserHabit_p.h"
 #include "QuillTest.h"
+#include "SpTBXSkinManager.h"
 
 #include <IniFile.h>
 #include <JsonNode.h>
@@ -210,4 +211,17 @@ TEST_F(OvriUserFormHabitTest, a_form_list_habit_is_deleted_and_the_data_interfac
 
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(TOrviUserFormListHabit::IsQueryEditDataSpecInTemplate(FLogin));
+}
+
+TEST_F(OvriUserFormHabitTest, loading_the_skin_selects_chrome_whatever_was_saved)
+{
+    RegisterOrviSkins();
+    TSpTBXSkinManager::Instance().SetSkin("MailStyle");
+    TOvriUserFormHabit::SaveSkin(FLogin, "MailStyle");
+
+    TOvriUserFormHabit::LoadSkin();
+
+    EXPECT_EQ(TSpTBXSkinManager::Instance().CurrentSkinName(), "Chrome");
+    EXPECT_EQ(plat::TIniFile(OrviUserHabit::UserPath(FLogin) + "Forms/SkinName.ini").ReadString("Skin", "SkinName", ""),
+              "MailStyle");
 }
