@@ -4,11 +4,9 @@
 #include "GxCustomDataGrid.h"
 #include "OrviBizObject.h"
 #include "OrviCustomTemplateStruct.h"
-#include "OrviEventArgs.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviNameHelper.h"
-#include "OrviScriptEngine.h"
 #include "OrviSession.h"
 #include "OrviSheetInfo.h"
 #include "OrviStyleGridBuffer.h"
@@ -279,23 +277,9 @@ void TOrviUserFormBizTableManager::AutoSelect() const
         GetFormObjectSet(i)->AutoSelect();
 }
 
-void TOrviUserFormBizTableManager::BuildScriptEngine(TOrviScriptEngine &AScrinptEngine, TOrviEventArgs *AEventArgs,
-                                                     bool IsAddEventArgsObj) const
+TGxComObject *TOrviUserFormBizTableManager::ScriptObjectOf(TOrviBizObjectSet &ASet) const
 {
-    TOrviBizObjectSet *triggerSet = AEventArgs ? AEventArgs->GetTriggerBizObjectSet() : nullptr;
-    TOrviBizObject *triggerObject = AEventArgs ? AEventArgs->GetTriggerBizObject() : nullptr;
-    bool isTriggerPlaced = !triggerSet || !triggerObject;
-    for (int i = 0; i < GetCount(); ++i) {
-        TOrviUserFormBizObjectSet *set = GetFormObjectSet(i);
-        if (!isTriggerPlaced && set->IsSame(triggerSet)) {
-            AScrinptEngine.AddObject(set->GetPath(), triggerObject);
-            isTriggerPlaced = true;
-        } else if (TGxComObject *scriptObject = set->GetScriptObject()) {
-            AScrinptEngine.AddObject(set->GetPath(), scriptObject);
-        }
-    }
-    if (IsAddEventArgsObj && AEventArgs)
-        AScrinptEngine.AddObject(QStringLiteral("事件参数"), AEventArgs);
+    return static_cast<TOrviUserFormBizObjectSet &>(ASet).GetScriptObject();
 }
 
 bool TOrviUserFormBizTableManager::IsOtherTable(const TOrviTableMap *ATableMap) const

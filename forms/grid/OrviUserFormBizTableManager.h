@@ -71,16 +71,16 @@ public:
     // starting cell.
     void AutoSelect() const;
 
-    // Every set under its path: the event's trigger set by the trigger
-    // record, the others by their script objects where they have one; with
-    // IsAddEventArgsObj the arguments as "事件参数".
-    void BuildScriptEngine(TOrviScriptEngine &AScrinptEngine, TOrviEventArgs *AEventArgs,
-                           bool IsAddEventArgsObj) const;
     // True when the master fields and the detail tables name no more than
     // one grid; AGrid is then the sheets' grid of that name (none when
     // nothing names a grid).
     bool IsInOneGrid(TGxCustomDataGrid *&AGrid) const;
     bool IsInOneGrid() const;
+
+protected:
+    // BuildScriptEngine binds every set but the trigger's by its script
+    // object, where it has one.
+    TGxComObject *ScriptObjectOf(TOrviBizObjectSet &ASet) const override;
 
 private:
     void BuildBizObjectSets();

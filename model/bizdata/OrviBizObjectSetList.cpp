@@ -66,6 +66,11 @@ void TOrviBizObjectSetList::UpdateAllowEdit(bool IsAllowEdit)
         GetBizObjectSet(i)->SetAllowEdit(IsAllowEdit);
 }
 
+TGxComObject *TOrviBizObjectSetList::ScriptObjectOf(TOrviBizObjectSet &ASet) const
+{
+    return ASet.GetFillDirection() == lfdNone && ASet.GetObjectCount() > 0 ? ASet.GetBizObject(0) : nullptr;
+}
+
 void TOrviBizObjectSetList::BuildScriptEngine(TOrviScriptEngine &AScrinptEngine, TOrviEventArgs *AEventArgs,
                                               bool IsAddEventArgsObj) const
 {
@@ -77,8 +82,8 @@ void TOrviBizObjectSetList::BuildScriptEngine(TOrviScriptEngine &AScrinptEngine,
         if (!isTriggerPlaced && set->IsSame(triggerSet)) {
             AScrinptEngine.AddObject(set->GetPath(), triggerObject);
             isTriggerPlaced = true;
-        } else if (set->GetFillDirection() == lfdNone && set->GetObjectCount() > 0) {
-            AScrinptEngine.AddObject(set->GetPath(), set->GetBizObject(0));
+        } else if (TGxComObject *scriptObject = ScriptObjectOf(*set)) {
+            AScrinptEngine.AddObject(set->GetPath(), scriptObject);
         }
     }
     if (IsAddEventArgsObj && AEventArgs)

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class TGxComObject;
 class TOrviBizObjectSet;
 class TOrviEventArgs;
 class TOrviScriptEngine;
@@ -38,9 +39,14 @@ public:
     void UpdateAllowEdit(bool IsAllowEdit);
 
     // Binds the trigger record of the event arguments under its set's path,
-    // the record of every other one-record set under its path (detail sets
-    // add nothing), and with IsAddEventArgsObj the arguments as "事件参数".
+    // every other set's script object (ScriptObjectOf) under its path, and
+    // with IsAddEventArgsObj the arguments as "事件参数".
     void BuildScriptEngine(TOrviScriptEngine &AScrinptEngine, TOrviEventArgs *AEventArgs, bool IsAddEventArgsObj) const;
+
+protected:
+    // What binds a set other than the trigger's: here a one-record set's
+    // record; none leaves the set out.
+    virtual TGxComObject *ScriptObjectOf(TOrviBizObjectSet &ASet) const;
 
 private:
     template <class TPred>
