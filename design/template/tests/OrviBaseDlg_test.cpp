@@ -1,6 +1,6 @@
 #include "OrviBaseDlg.h"
 
-#include "DesignQuestionWatch.h"
+#include "DesignFormWatch.h"
 #include "OrviMessageLayer.h"
 #include "OrviPath.h"
 #include "OvriUserFormHabit.h"

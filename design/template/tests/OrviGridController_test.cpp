@@ -1,6 +1,6 @@
 #include "OrviGridController.h"
 
-#include "DesignQuestionWatch.h"
+#include "DesignFormWatch.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
