@@ -7,6 +7,7 @@
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "OrviGridUpdateBracket.h"
 #include "OrviMessageLayer.h"
 
 #include <VclKeys.h>
@@ -20,19 +21,6 @@
 #include <unordered_set>
 
 namespace ObjSelectView {
-
-// The grid's update bracket, closed also when a callback raises.
-class TLoadUpdateScope
-{
-public:
-    explicit TLoadUpdateScope(TVornDataGrid &AGrid) : FGrid(AGrid) { FGrid.BeginUpdate(); }
-    ~TLoadUpdateScope() { FGrid.EndUpdate(); }
-    TLoadUpdateScope(const TLoadUpdateScope &) = delete;
-    TLoadUpdateScope &operator=(const TLoadUpdateScope &) = delete;
-
-private:
-    TVornDataGrid &FGrid;
-};
 
 QToolButton *AddToolButton(QToolBar &ABar, const QString &AName, const QString &ACaption)
 {
@@ -179,7 +167,8 @@ void TObjSelectView::LoadObjects(const TOrviObjList &AObjects, const TOrviGridIn
                                  const TOrviObjList &APreChecked, const TOrviObjLoadProc &AObjLoadProc)
 {
     TVornDataGrid &grid = *gridObject;
-    const ObjSelectView::TLoadUpdateScope bracket(grid);
+    // Closed also when a callback raises.
+    const TOrviGridUpdateBracket bracket(grid);
     grid.SetColCount(FirstObjCol);
     AGridInitProc(*FGridWrapper);
     grid.SetRowCount(1);

@@ -6,25 +6,13 @@
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
 #include "OrviGridHelper.h"
+#include "OrviGridUpdateBracket.h"
 #include "OrviMessageLayer.h"
 #include "OrviMsgReceiver.h"
 
 namespace OrviGridController {
 
 constexpr TColor BindRowColor = 16772846;
-
-// The grid's update bracket for the scope.
-class TGridUpdateScope
-{
-public:
-    explicit TGridUpdateScope(TGxCustomGrid &AGrid) : FGrid(AGrid) { FGrid.BeginUpdate(); }
-    ~TGridUpdateScope() { FGrid.EndUpdate(); }
-    TGridUpdateScope(const TGridUpdateScope &) = delete;
-    TGridUpdateScope &operator=(const TGridUpdateScope &) = delete;
-
-private:
-    TGxCustomGrid &FGrid;
-};
 
 TGxTreeNode *TreeNodeOf(TGxCustomGrid &AGrid, int ARow)
 {
@@ -35,8 +23,6 @@ TGxTreeNode *TreeNodeOf(TGxCustomGrid &AGrid, int ARow)
 bool IsTreeGrid(TGxCustomGrid &AGrid) { return dynamic_cast<TGxCustomTreeGrid *>(&AGrid) != nullptr; }
 
 } // namespace OrviGridController
-
-using OrviGridController::TGridUpdateScope;
 
 class TOrviGridBaseController::TOrviMsgProcessor : public TOrviMsgReceiver
 {
@@ -113,18 +99,21 @@ void TOrviGridBaseController::AdjustEmptyRowDown()
     }
 }
 
-void TOrviGridBaseController::AdjustAddRowByMsg(int ARow)
+std::uint64_t TOrviGridBaseController::MsgWindow()
 {
     if (!FMsgProcessor)
         FMsgProcessor = TOrviProxy::Create<TOrviMsgProcessor>(*this);
-    plat::PostMessage(FMsgProcessor->Handle(), WM_ADJUST_ADD_ROW, plat::WPARAM(ARow));
+    return FMsgProcessor->Handle();
+}
+
+void TOrviGridBaseController::AdjustAddRowByMsg(int ARow)
+{
+    plat::PostMessage(MsgWindow(), WM_ADJUST_ADD_ROW, plat::WPARAM(ARow));
 }
 
 void TOrviGridBaseController::AdjustRowAfterDelByMsg()
 {
-    if (!FMsgProcessor)
-        FMsgProcessor = TOrviProxy::Create<TOrviMsgProcessor>(*this);
-    plat::PostMessage(FMsgProcessor->Handle(), WM_ADJUST_ROW_AFTER_DEL);
+    plat::PostMessage(MsgWindow(), WM_ADJUST_ROW_AFTER_DEL);
 }
 
 void TOrviGridItemController::Changed()
@@ -136,7 +125,7 @@ void TOrviGridItemController::Changed()
 void TOrviGridItemController::UpdateGrid()
 {
     TGxCustomGrid &grid = *Grid();
-    const TGridUpdateScope bracket(grid);
+    const TOrviGridUpdateBracket bracket(grid);
     if (!FItems) {
         grid.SetRowCount(grid.FixedRowCount());
         return;
@@ -174,7 +163,7 @@ void TOrviGridItemController::SortGridByObjIndex()
 {
     if (!FItems)
         return;
-    const TGridUpdateScope bracket(*Grid());
+    const TOrviGridUpdateBracket bracket(*Grid());
     for (int i = 0; i < FItems->Count(); ++i) {
         const int row = RowOfItem(FItems->Item(i));
         if (row > 0 && row != i + 1)
@@ -193,6 +182,12 @@ bool TOrviGridItemController::HasSelectBindData()
         },
         true);
     return found;
+}
+
+// The question comes only when a selected row is bound.
+bool TOrviGridItemController::ConfirmSelectedRemoval()
+{
+    return HasSelectBindData() && QueryYesNoMsg(QStringLiteral("是否要删除选中项?"), QStringLiteral("询问"));
 }
 
 void TOrviGridItemController::RemoveItemOf(int ARow)
@@ -220,7 +215,7 @@ void TOrviGridItemController::RemoveSelectedItems(TOrviRemoveOrder AOrder, bool 
 {
     if (Grid()->RowCount() < 2)
         return;
-    if (HasSelectBindData() && QueryYesNoMsg(QStringLiteral("是否要删除选中项?"), QStringLiteral("询问")))
+    if (ConfirmSelectedRemoval())
         TGridBaseImp::DoSthInGridRow(
             *Grid(),
             [this](TGxCustomGrid &, std::int32_t ARow) {
@@ -235,8 +230,7 @@ void TOrviGridItemController::RemoveSelectedItems(TOrviRemoveOrder AOrder, bool 
 void TOrviGridItemController::DelSelectRow()
 {
     TGxCustomGrid &grid = *Grid();
-    if (grid.RowCount() < 2 || !HasSelectBindData()
-        || !QueryYesNoMsg(QStringLiteral("是否要删除选中项?"), QStringLiteral("询问")))
+    if (grid.RowCount() < 2 || !ConfirmSelectedRemoval())
         return;
     const int current = grid.CurRow();
     TGridBaseImp::DoSthInGridRow(
@@ -319,7 +313,7 @@ void TOrviGridItemController::AppendEmptyRow()
 void TOrviGridItemController::AppendItemRow(void *AItem)
 {
     TGxCustomGrid &grid = *Grid();
-    const TGridUpdateScope bracket(grid);
+    const TOrviGridUpdateBracket bracket(grid);
     grid.SetRowCount(grid.RowCount() + 1);
     grid.SetCurRow(LastRow());
     UpdateItemRow(LastRow(), AItem);

@@ -58,6 +58,9 @@ protected:
 private:
     class TOrviMsgProcessor;
 
+    // The hidden window, made on first use.
+    std::uint64_t MsgWindow();
+
     TGxCustomGrid *FGrid = nullptr;
     std::unique_ptr<TOrviMsgProcessor> FMsgProcessor;
 };
@@ -150,6 +153,7 @@ protected:
 
 private:
     bool HasSelectBindData();
+    bool ConfirmSelectedRemoval();
     void RemoveItemOf(int ARow);
     void MoveItem(void *AItem, int AOffset);
     void Changed();

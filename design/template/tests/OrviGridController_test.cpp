@@ -4,6 +4,9 @@
 #include "GxCustomDataGrid.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxTree.h"
+#include "GxTreeGrid.h"
+#include "GxTreeNode.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -444,4 +447,54 @@ TEST_F(OrviGridControllerTest, sorting_puts_rows_in_list_order)
     EXPECT_EQ(RowIds(), (std::vector<int>{3, 1, 2}));
     controller.LocateRow(list->GetItem(2));
     EXPECT_EQ(Grid.CurRow(), 3);
+}
+
+TEST(OrviGridControllerTree, moves_in_a_tree_grid_move_the_node_with_its_item)
+{
+    TVornTreeGrid grid;
+    grid.SetColCount(3);
+    grid.SetExpandRowCount(0);
+    std::vector<TGxTreeNode *> nodes;
+    for (int i = 0; i < 3; ++i)
+        nodes.push_back(grid.Tree().AddNode(nullptr, -1));
+    auto list = std::make_shared<TOrviList<TRowItem>>();
+    TOrviGridController<TRowItem> controller(&grid, false);
+    controller.InitObjManager(list);
+    for (int id = 1; id <= 3; ++id)
+        controller.BindObjItem(id, list->Add(std::make_unique<TRowItem>(TRowItem{id})));
+    int changes = 0;
+    controller.OnChanged = [&] { ++changes; };
+
+    grid.SetCurRow(2);
+    controller.MoveUpSelectRow();
+    grid.SetCurRow(1);
+    controller.MoveUpSelectRow();
+    grid.SetCurRow(3);
+    controller.MoveDownSelectRow();
+
+    EXPECT_EQ(grid.GetRowNode(1), nodes[1]);
+    EXPECT_EQ(controller.FindBindData(1)->Id, 2);
+    EXPECT_EQ(controller.FindBindData(2)->Id, 1);
+    EXPECT_EQ(list->GetItem(0)->Id, 2);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(OrviGridControllerTree, the_row_controller_leaves_the_first_item_in_place)
+{
+    TVornTreeGrid grid;
+    grid.SetColCount(3);
+    grid.SetExpandRowCount(0);
+    grid.Tree().AddNode(nullptr, -1);
+    TGxTreeNode *second = grid.Tree().AddNode(nullptr, -1);
+    TOrviList<TRowItem> list;
+    TOrviGridRowController<TRowItem> controller(&grid);
+    controller.InitObjManager(&list);
+    controller.BindObjItem(2, list.Add(std::make_unique<TRowItem>(TRowItem{1})));
+    controller.BindObjItem(1, list.Add(std::make_unique<TRowItem>(TRowItem{2})));
+
+    grid.SetCurRow(2);
+    controller.MoveUpSelectRow();
+
+    EXPECT_EQ(grid.GetRowNode(2), second) << "its item is the list's first";
+    EXPECT_EQ(controller.FindBindData(2)->Id, 1);
 }
