@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QToolBar>
 
 namespace {
@@ -286,4 +287,26 @@ TEST_F(ObjSelectViewTest, the_value_wrapper_reads_a_cell_as_each_type)
     EXPECT_EQ(value.AsInteger(), 12);
     EXPECT_EQ(value.AsFloat(), 12.0);
     EXPECT_TRUE(value.AsBoolean());
+}
+
+TEST_F(ObjSelectViewTest, double_clicking_a_locked_cell_with_the_mouse_confirms_its_row)
+{
+    designtest::TFormWatch<TObjSelectView> watch([&](TObjSelectView &AView) {
+        TVornDataGrid &grid = AView.GridObject();
+        const QPoint at = grid.CalcRangeRect(QRect(NameCol, 2, 1, 1)).center();
+        const auto mouse = [&](QEvent::Type AType) {
+            const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(AType, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &event);
+        };
+        mouse(QEvent::MouseButtonPress);
+        mouse(QEvent::MouseButtonRelease);
+        mouse(QEvent::MouseButtonDblClick);
+        mouse(QEvent::MouseButtonRelease);
+    });
+    void *selected = nullptr;
+
+    EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclareColumns, LoadRow, selected));
+
+    EXPECT_EQ(selected, &B);
 }

@@ -216,6 +216,29 @@ TEST_F(OrviBaseDlgTest, a_changed_dialog_asks_before_it_closes)
     }
 }
 
+TEST_F(OrviBaseDlgTest, a_modal_result_set_on_a_changed_dialog_passes_the_question_too)
+{
+    TBoundsTestDlg dlg;
+    dlg.SaveAnswer = false;
+    int asked = 0;
+    designtest::TFormWatch<TOrviBaseDlg> closer([&](TOrviBaseDlg &ADlg) {
+        ADlg.SetChanged();
+        designtest::TQuestionWatch yes("Yes");
+        ADlg.SetModalResult(mrOk);
+        asked += yes.Asked();
+        const bool openAfterFailedSave = ADlg.isVisible();
+        ADlg.SetIsChanged(false);
+        if (openAfterFailedSave)
+            ADlg.SetModalResult(mrCancel);
+    });
+
+    const bool confirmed = dlg.ShowDlg();
+
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dlg.SaveCalls, 1);
+}
+
 TEST_F(OrviBaseDlgTest, the_update_bracket_nests)
 {
     TBoundsTestDlg dlg;
