@@ -22,11 +22,11 @@ struct TPickObj
     bool Flag = false;
 };
 
-constexpr int NameCol = 2, PriceCol = 3, FlagCol = 4, NoteCol = 5;
+constexpr int PickNameCol = 2, PickPriceCol = 3, PickFlagCol = 4, PickNoteCol = 5;
 
 // A locked name column, an unlocked price column without a format, a
 // Boolean flag column and an unlocked note column with its own format.
-void DeclareColumns(TOrviObjGrid &AGrid)
+void DeclarePickColumns(TOrviObjGrid &AGrid)
 {
     AGrid.AddColumn("名称", lptString, 100, 0xFFFFFF, true, QString());
     AGrid.AddColumn("价格", lptFloat, 60, 0xFFFFFF, false, QString());
@@ -34,7 +34,7 @@ void DeclareColumns(TOrviObjGrid &AGrid)
     AGrid.AddColumn("备注", lptInt, 60, 0xFFFFFF, false, "0000");
 }
 
-void LoadRow(int AFirstCol, void *AObject, TOrviObjRow &ARow)
+void LoadPickRow(int AFirstCol, void *AObject, TOrviObjRow &ARow)
 {
     const auto &obj = *static_cast<TPickObj *>(AObject);
     ARow.SetValue(AFirstCol, obj.Name);
@@ -60,8 +60,8 @@ TEST_F(ObjSelectViewTest, an_empty_list_answers_false_without_a_dialog)
     void *single = &A;
     TOrviObjList multi{&B};
 
-    EXPECT_FALSE(TObjSelectView::SingleExecute(Info, {}, DeclareColumns, LoadRow, single));
-    EXPECT_FALSE(TObjSelectView::Execute(Info, {}, DeclareColumns, LoadRow, multi));
+    EXPECT_FALSE(TObjSelectView::SingleExecute(Info, {}, DeclarePickColumns, LoadPickRow, single));
+    EXPECT_FALSE(TObjSelectView::Execute(Info, {}, DeclarePickColumns, LoadPickRow, multi));
 
     QCoreApplication::processEvents();
     EXPECT_EQ(watch.Seen(), 0);
@@ -85,7 +85,7 @@ TEST_F(ObjSelectViewTest, the_view_info_shapes_the_dialog)
     Info = {"请选择要预览的表格", 300, 150, "预览", "取消", false};
     void *selected = nullptr;
 
-    EXPECT_FALSE(TObjSelectView::SingleExecute(Info, Objects(), DeclareColumns, LoadRow, selected));
+    EXPECT_FALSE(TObjSelectView::SingleExecute(Info, Objects(), DeclarePickColumns, LoadPickRow, selected));
 
     EXPECT_EQ(caption, "请选择要预览的表格");
     EXPECT_EQ(size, QSize(300, 150));
@@ -106,7 +106,7 @@ TEST_F(ObjSelectViewTest, multi_mode_refuses_ok_with_nothing_checked_and_stays_o
     });
     TOrviObjList selection;
 
-    EXPECT_FALSE(TObjSelectView::Execute(Info, Objects(), DeclareColumns, LoadRow, selection));
+    EXPECT_FALSE(TObjSelectView::Execute(Info, Objects(), DeclarePickColumns, LoadPickRow, selection));
 
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(hints.Texts(), QStringList{"当前选择为空, 请选择一行数据！"});
@@ -125,7 +125,7 @@ TEST_F(ObjSelectViewTest, pre_checked_objects_absent_from_the_list_are_ignored_a
     });
     TOrviObjList selection{&C, &stranger, &A};
 
-    EXPECT_TRUE(TObjSelectView::Execute(Info, Objects(), DeclareColumns, LoadRow, selection));
+    EXPECT_TRUE(TObjSelectView::Execute(Info, Objects(), DeclarePickColumns, LoadPickRow, selection));
 
     EXPECT_EQ(checks, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(selection, (TOrviObjList{&A, &C}));
@@ -138,19 +138,19 @@ TEST_F(ObjSelectViewTest, columns_take_their_kinds_and_formats_from_their_types)
     bool nameLocked = false, priceLocked = true;
     designtest::TFormWatch<TObjSelectView> watch([&](TObjSelectView &AView) {
         TVornDataGrid &grid = AView.GridObject();
-        priceFormat = grid.Columns(PriceCol).Style().FormatString();
-        flagFormat = grid.Columns(FlagCol).Style().FormatString();
-        noteFormat = grid.Columns(NoteCol).Style().FormatString();
-        priceType = grid.Columns(PriceCol).CellType();
-        flagType = grid.Columns(FlagCol).CellType();
-        priceText = grid.GetCells(PriceCol, 1).GetText();
-        nameLocked = grid.Columns(NameCol).Style().Locked();
-        priceLocked = grid.Columns(PriceCol).Style().Locked();
+        priceFormat = grid.Columns(PickPriceCol).Style().FormatString();
+        flagFormat = grid.Columns(PickFlagCol).Style().FormatString();
+        noteFormat = grid.Columns(PickNoteCol).Style().FormatString();
+        priceType = grid.Columns(PickPriceCol).CellType();
+        flagType = grid.Columns(PickFlagCol).CellType();
+        priceText = grid.GetCells(PickPriceCol, 1).GetText();
+        nameLocked = grid.Columns(PickNameCol).Style().Locked();
+        priceLocked = grid.Columns(PickPriceCol).Style().Locked();
         AView.CancelButton().click();
     });
     void *selected = nullptr;
 
-    TObjSelectView::SingleExecute(Info, Objects(), DeclareColumns, LoadRow, selected);
+    TObjSelectView::SingleExecute(Info, Objects(), DeclarePickColumns, LoadPickRow, selected);
 
     EXPECT_EQ(priceFormat, "0.00");
     EXPECT_EQ(priceText, "1.50");
@@ -197,9 +197,9 @@ TEST_F(ObjSelectViewTest, single_mode_starts_on_the_preselected_row_else_on_row_
         });
         void *selected = c.Preselected;
 
-        EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclareColumns, LoadRow, selected));
+        EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclarePickColumns, LoadPickRow, selected));
 
-        EXPECT_EQ(start, QPoint(NameCol, c.WantRow));
+        EXPECT_EQ(start, QPoint(PickNameCol, c.WantRow));
         EXPECT_FALSE(checkColumnShown);
         EXPECT_EQ(selected, Objects()[std::size_t(c.WantRow - 1)]);
     }
@@ -210,13 +210,13 @@ TEST_F(ObjSelectViewTest, a_double_click_confirms_only_on_a_locked_column_in_sin
     bool openAfterUnlocked = false;
     designtest::TFormWatch<TObjSelectView> watch([&](TObjSelectView &AView) {
         AView.GridObject().SetCurRow(3);
-        AView.DoGridDblClick(PriceCol, 3);
+        AView.DoGridDblClick(PickPriceCol, 3);
         openAfterUnlocked = AView.isVisible();
-        AView.DoGridDblClick(NameCol, 3);
+        AView.DoGridDblClick(PickNameCol, 3);
     });
     void *selected = nullptr;
 
-    EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclareColumns, LoadRow, selected));
+    EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclarePickColumns, LoadPickRow, selected));
 
     EXPECT_TRUE(openAfterUnlocked);
     EXPECT_EQ(selected, &C);
@@ -227,14 +227,14 @@ TEST_F(ObjSelectViewTest, a_double_click_in_multi_mode_checks_nothing)
     std::vector<bool> checks;
     designtest::TFormWatch<TObjSelectView> watch([&](TObjSelectView &AView) {
         AView.DoGridDblClick(TObjSelectView::CheckCol, 2);
-        AView.DoGridDblClick(NameCol, 2);
+        AView.DoGridDblClick(PickNameCol, 2);
         for (int row = 1; row < AView.GridObject().RowCount(); ++row)
             checks.push_back(AView.GridObject().GetCheckBoxCells(TObjSelectView::CheckCol, row).Checked());
         AView.CancelButton().click();
     });
     TOrviObjList selection;
 
-    EXPECT_FALSE(TObjSelectView::Execute(Info, Objects(), DeclareColumns, LoadRow, selection));
+    EXPECT_FALSE(TObjSelectView::Execute(Info, Objects(), DeclarePickColumns, LoadPickRow, selection));
 
     EXPECT_EQ(checks, (std::vector<bool>{false, false, false}));
 }
@@ -251,12 +251,12 @@ TEST_F(ObjSelectViewTest, edits_in_caller_columns_reach_the_change_callback_and_
     };
     designtest::TFormWatch<TObjSelectView> watch([&](TObjSelectView &AView) {
         AView.GridObject().GetCheckBoxCells(TObjSelectView::CheckCol, 2).SetChecked(true);
-        AView.GridObject().GetCells(PriceCol, 2).SetAsFloat(4.5);
+        AView.GridObject().GetCells(PickPriceCol, 2).SetAsFloat(4.5);
         AView.OkButton().click();
     });
     TOrviObjList selection;
 
-    EXPECT_TRUE(TObjSelectView::Execute(Info, Objects(), DeclareColumns, LoadRow, changed, selection));
+    EXPECT_TRUE(TObjSelectView::Execute(Info, Objects(), DeclarePickColumns, LoadPickRow, changed, selection));
 
     EXPECT_EQ(heard, std::vector<QString>{"1 3 b 4.5"});
     EXPECT_EQ(selection, TOrviObjList{&B});
@@ -293,7 +293,7 @@ TEST_F(ObjSelectViewTest, double_clicking_a_locked_cell_with_the_mouse_confirms_
 {
     designtest::TFormWatch<TObjSelectView> watch([&](TObjSelectView &AView) {
         TVornDataGrid &grid = AView.GridObject();
-        const QPoint at = grid.CalcRangeRect(QRect(NameCol, 2, 1, 1)).center();
+        const QPoint at = grid.CalcRangeRect(QRect(PickNameCol, 2, 1, 1)).center();
         const auto mouse = [&](QEvent::Type AType) {
             const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
             QMouseEvent event(AType, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
@@ -306,7 +306,7 @@ TEST_F(ObjSelectViewTest, double_clicking_a_locked_cell_with_the_mouse_confirms_
     });
     void *selected = nullptr;
 
-    EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclareColumns, LoadRow, selected));
+    EXPECT_TRUE(TObjSelectView::SingleExecute(Info, Objects(), DeclarePickColumns, LoadPickRow, selected));
 
     EXPECT_EQ(selected, &B);
 }

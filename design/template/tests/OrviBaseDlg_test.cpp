@@ -36,7 +36,7 @@ public:
     }
 };
 
-QString HabitFileOf(const QString &AKey)
+QString DlgHabitFileOf(const QString &AKey)
 {
     return TOrviPath::GetPathObj().GetGlobalBizPath() + AKey + ".size";
 }
@@ -50,7 +50,7 @@ protected:
     static void PinMonitors(int ACount) { plat::ScreenInfo::Pin(plat::ScreenInfo{1920, 1080, ACount}); }
 };
 
-struct TBoundsCase
+struct TDlgBoundsCase
 {
     const char *Name;
     int Monitors;
@@ -58,11 +58,21 @@ struct TBoundsCase
     int WantLeft, WantTop, WantWidth, WantHeight;
 };
 
+struct TDlgCloseCase
+{
+    const char *Name;
+    const char *Button;
+    bool SaveAnswer;
+    bool WantOpen;
+    int WantSaveCalls;
+    int WantResult;
+};
+
 } // namespace
 
 TEST_F(OrviBaseDlgTest, bounds_are_fitted_to_the_screen)
 {
-    const TBoundsCase cases[] = {
+    const TDlgBoundsCase cases[] = {
         {"too wide", 1, 10, 10, 5000, 400, 10, 10, 1910, 400},
         {"too high", 1, 10, 10, 400, 2000, 10, 10, 400, 1070},
         {"screen wide stays", 1, 0, 0, 1920, 1080, 0, 0, 1920, 1080},
@@ -74,7 +84,7 @@ TEST_F(OrviBaseDlgTest, bounds_are_fitted_to_the_screen)
         {"two monitors, a far position is kept", 2, 3000, 1500, 400, 300, 3000, 1500, 400, 300},
         {"two monitors, sizes still fitted", 2, -3000, 10, 5000, 8, -3000, 10, 1910, 20},
     };
-    for (const TBoundsCase &c : cases) {
+    for (const TDlgBoundsCase &c : cases) {
         SCOPED_TRACE(c.Name);
         PinMonitors(c.Monitors);
         TBoundsTestDlg dlg;
@@ -115,7 +125,7 @@ TEST_F(OrviBaseDlgTest, a_dialog_never_shown_stores_no_bounds)
         EXPECT_EQ(dlg.BoundsStores, 0);
     }
 
-    EXPECT_FALSE(QFile::exists(HabitFileOf("neverShownDlg")));
+    EXPECT_FALSE(QFile::exists(DlgHabitFileOf("neverShownDlg")));
 }
 
 TEST_F(OrviBaseDlgTest, a_dialog_moved_after_its_first_show_stores_its_bounds_once)
@@ -180,25 +190,15 @@ TEST_F(OrviBaseDlgTest, an_unchanged_dialog_closes_without_a_question)
     EXPECT_EQ(watch.Asked(), 0);
 }
 
-struct TCloseCase
-{
-    const char *Name;
-    const char *Button;
-    bool SaveAnswer;
-    bool WantOpen;
-    int WantSaveCalls;
-    int WantResult;
-};
-
 TEST_F(OrviBaseDlgTest, a_changed_dialog_asks_before_it_closes)
 {
-    const TCloseCase cases[] = {
+    const TDlgCloseCase cases[] = {
         {"Yes with a failing save stays", "Yes", false, true, 1, mrNone},
         {"Yes with a good save closes with OK", "Yes", true, false, 1, mrOk},
         {"No closes unsaved", "No", true, false, 0, mrCancel},
         {"Cancel stays", "Cancel", true, true, 0, mrNone},
     };
-    for (const TCloseCase &c : cases) {
+    for (const TDlgCloseCase &c : cases) {
         SCOPED_TRACE(c.Name);
         TBoundsTestDlg dlg;
         dlg.SaveAnswer = c.SaveAnswer;

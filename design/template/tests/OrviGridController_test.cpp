@@ -18,12 +18,12 @@
 
 namespace {
 
-struct TRowItem
+struct TBoundRowItem
 {
     int Id = 0;
 };
 
-using TItemList = TOrviList<TRowItem>;
+using TBoundItemList = TOrviList<TBoundRowItem>;
 
 // A data grid of a header row and 3 columns, with items of ids 1, 2, 3...
 class OrviGridControllerTest : public ::testing::Test
@@ -35,11 +35,11 @@ protected:
         Grid.SetRowCount(1);
     }
 
-    std::shared_ptr<TItemList> MakeList(int ACount)
+    std::shared_ptr<TBoundItemList> MakeList(int ACount)
     {
-        auto list = std::make_shared<TItemList>();
+        auto list = std::make_shared<TBoundItemList>();
         for (int id = 1; id <= ACount; ++id)
-            list->Add(std::make_unique<TRowItem>(TRowItem{id}));
+            list->Add(std::make_unique<TBoundRowItem>(TBoundRowItem{id}));
         return list;
     }
 
@@ -48,13 +48,13 @@ protected:
     {
         std::vector<int> ids;
         for (int row = 1; row < Grid.RowCount(); ++row) {
-            const auto *item = static_cast<const TRowItem *>(Grid.GetRowObject(row).Data);
+            const auto *item = static_cast<const TBoundRowItem *>(Grid.GetRowObject(row).Data);
             ids.push_back(item ? item->Id : 0);
         }
         return ids;
     }
 
-    static std::vector<int> ListIds(const IOrviList<TRowItem> &AList)
+    static std::vector<int> ListIds(const IOrviList<TBoundRowItem> &AList)
     {
         std::vector<int> ids;
         for (int i = 0; i < AList.GetCount(); ++i)
@@ -68,13 +68,13 @@ protected:
         Grid.SetRowCount(int(APattern.size()) + 1);
         for (std::size_t i = 0; i < APattern.size(); ++i)
             if (APattern[i])
-                Grid.GetRowObject(int(i) + 1).Data = &Loose.emplace_back(TRowItem{APattern[i]});
+                Grid.GetRowObject(int(i) + 1).Data = &Loose.emplace_back(TBoundRowItem{APattern[i]});
     }
 
     void SelectRows(int ATop, int ABottom) { Grid.SelectRange(1, ATop, 2, ABottom); }
 
     TVornDataGrid Grid;
-    std::deque<TRowItem> Loose;
+    std::deque<TBoundRowItem> Loose;
 };
 
 } // namespace
@@ -83,10 +83,10 @@ TEST_F(OrviGridControllerTest, update_grid_fills_one_row_per_item_and_one_empty_
 {
     for (const bool autoExtend : {false, true}) {
         SCOPED_TRACE(autoExtend ? "auto-extension" : "no auto-extension");
-        TOrviGridController<TRowItem> controller(&Grid, autoExtend);
+        TOrviGridController<TBoundRowItem> controller(&Grid, autoExtend);
         controller.InitObjManager(MakeList(3));
         std::vector<int> filled;
-        controller.OnUpdateRowData = [&](int ARow, TRowItem *AItem) { filled.push_back(ARow * 10 + AItem->Id); };
+        controller.OnUpdateRowData = [&](int ARow, TBoundRowItem *AItem) { filled.push_back(ARow * 10 + AItem->Id); };
         Grid.SetRowCount(9);
 
         controller.UpdateGrid();
@@ -101,7 +101,7 @@ TEST_F(OrviGridControllerTest, update_grid_fills_one_row_per_item_and_one_empty_
 
 TEST_F(OrviGridControllerTest, update_grid_without_a_list_keeps_only_the_fixed_rows)
 {
-    TOrviGridController<TRowItem> controller(&Grid, true);
+    TOrviGridController<TBoundRowItem> controller(&Grid, true);
     Grid.SetRowCount(5);
 
     controller.UpdateGrid();
@@ -111,7 +111,7 @@ TEST_F(OrviGridControllerTest, update_grid_without_a_list_keeps_only_the_fixed_r
 
 TEST_F(OrviGridControllerTest, the_add_row_message_moves_a_row_typed_below_empty_rows_up)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     BindRows({1, 2, 0, 4, 0, 6, 7, 0});
 
     controller.AdjustAddRowByMsg(1);
@@ -124,7 +124,7 @@ TEST_F(OrviGridControllerTest, the_add_row_message_moves_a_row_typed_below_empty
 
 TEST_F(OrviGridControllerTest, adjust_data_row_answers_where_the_row_went)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     BindRows({1, 0, 3, 0});
     int adjusted = 0;
 
@@ -138,7 +138,7 @@ TEST_F(OrviGridControllerTest, adjust_data_row_answers_where_the_row_went)
 
 TEST_F(OrviGridControllerTest, the_after_delete_message_moves_every_empty_row_above_data_to_the_bottom)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     BindRows({0, 2, 0, 0, 5, 0, 7, 0});
 
     controller.AdjustRowAfterDelByMsg();
@@ -149,7 +149,7 @@ TEST_F(OrviGridControllerTest, the_after_delete_message_moves_every_empty_row_ab
 
 TEST_F(OrviGridControllerTest, removing_over_unbound_rows_asks_nothing)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     controller.InitObjManager(MakeList(2));
     controller.UpdateGrid();
     Grid.SetRowCount(6);
@@ -165,7 +165,7 @@ TEST_F(OrviGridControllerTest, removing_over_unbound_rows_asks_nothing)
 
 TEST_F(OrviGridControllerTest, removing_with_yes_unbinds_the_rows_and_removes_their_items)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     controller.InitObjManager(MakeList(4));
     controller.UpdateGrid();
     std::vector<int> removed;
@@ -187,7 +187,7 @@ TEST_F(OrviGridControllerTest, removing_with_yes_unbinds_the_rows_and_removes_th
 
 TEST_F(OrviGridControllerTest, removing_with_no_keeps_everything_and_still_adjusts_when_asked)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     controller.InitObjManager(MakeList(2));
     controller.UpdateGrid();
     Grid.SetRowCount(4);
@@ -205,10 +205,10 @@ TEST_F(OrviGridControllerTest, removing_with_no_keeps_everything_and_still_adjus
 
 TEST_F(OrviGridControllerTest, the_row_controller_removes_in_ascending_order_and_adjusts)
 {
-    TItemList list;
+    TBoundItemList list;
     for (int id = 1; id <= 4; ++id)
-        list.Add(std::make_unique<TRowItem>(TRowItem{id}));
-    TOrviGridRowController<TRowItem> controller(&Grid);
+        list.Add(std::make_unique<TBoundRowItem>(TBoundRowItem{id}));
+    TOrviGridRowController<TBoundRowItem> controller(&Grid);
     controller.InitObjManager(&list);
     controller.UpdateGrid();
     std::vector<int> removed;
@@ -238,12 +238,12 @@ TEST_F(OrviGridControllerTest, deleting_rows_removes_them_and_puts_the_current_r
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        TOrviGridController<TRowItem> controller(&Grid, false);
+        TOrviGridController<TBoundRowItem> controller(&Grid, false);
         controller.InitObjManager(MakeList(5));
         controller.UpdateGrid();
         std::vector<int> deleting;
         int changes = 0;
-        controller.OnDeletingRowData = [&](int ARow, TRowItem *AItem) { deleting.push_back(ARow * 10 + AItem->Id); };
+        controller.OnDeletingRowData = [&](int ARow, TBoundRowItem *AItem) { deleting.push_back(ARow * 10 + AItem->Id); };
         controller.OnChanged = [&] { ++changes; };
         SelectRows(c.SelTop, c.SelBottom);
         Grid.ChangeCurrent(QPoint(1, c.Current), false, false);
@@ -261,7 +261,7 @@ TEST_F(OrviGridControllerTest, deleting_rows_removes_them_and_puts_the_current_r
 
 TEST_F(OrviGridControllerTest, bound_cells_are_painted_except_a_locked_first_column)
 {
-    TOrviGridController<TRowItem> controller(&Grid, true);
+    TOrviGridController<TBoundRowItem> controller(&Grid, true);
     controller.InitObjManager(MakeList(1));
     controller.UpdateGrid();
     controller.AutoGridGetColorWithBind(true);
@@ -287,7 +287,7 @@ TEST_F(OrviGridControllerTest, bound_cells_are_painted_except_a_locked_first_col
 
 TEST_F(OrviGridControllerTest, moves_that_cannot_happen_do_nothing)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     controller.InitObjManager(MakeList(3));
     controller.UpdateGrid();
     int changes = 0;
@@ -309,7 +309,7 @@ TEST_F(OrviGridControllerTest, moves_that_cannot_happen_do_nothing)
 
 TEST_F(OrviGridControllerTest, moves_carry_the_item_in_the_list)
 {
-    TOrviGridController<TRowItem> controller(&Grid, true);
+    TOrviGridController<TBoundRowItem> controller(&Grid, true);
     controller.InitObjManager(MakeList(3));
     controller.UpdateGrid();
     int changes = 0;
@@ -335,10 +335,10 @@ TEST_F(OrviGridControllerTest, moves_carry_the_item_in_the_list)
 
 TEST_F(OrviGridControllerTest, the_row_controller_moves_only_bound_rows_and_never_with_the_last_row)
 {
-    TItemList list;
+    TBoundItemList list;
     for (int id = 1; id <= 3; ++id)
-        list.Add(std::make_unique<TRowItem>(TRowItem{id}));
-    TOrviGridRowController<TRowItem> controller(&Grid);
+        list.Add(std::make_unique<TBoundRowItem>(TBoundRowItem{id}));
+    TOrviGridRowController<TBoundRowItem> controller(&Grid);
     controller.InitObjManager(&list);
     controller.UpdateGrid();
     Grid.SetRowCount(5);
@@ -362,7 +362,7 @@ TEST_F(OrviGridControllerTest, the_row_controller_moves_only_bound_rows_and_neve
 
 TEST_F(OrviGridControllerTest, replacing_row_data_keeps_the_list_in_row_order)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     auto list = MakeList(2);
     controller.InitObjManager(list);
     controller.UpdateGrid();
@@ -371,12 +371,12 @@ TEST_F(OrviGridControllerTest, replacing_row_data_keeps_the_list_in_row_order)
     Grid.GetRowObject(2).Data = nullptr;
     std::vector<int> updated;
     int changes = 0;
-    controller.OnUpdateRowData = [&](int ARow, TRowItem *AItem) { updated.push_back(ARow * 10 + AItem->Id); };
+    controller.OnUpdateRowData = [&](int ARow, TBoundRowItem *AItem) { updated.push_back(ARow * 10 + AItem->Id); };
     controller.OnChanged = [&] { ++changes; };
 
-    controller.ReplaceRowData(2, new TRowItem{7}, true);
-    controller.ReplaceRowData(5, new TRowItem{8}, false);
-    controller.ReplaceRowData(1, new TRowItem{9}, true);
+    controller.ReplaceRowData(2, new TBoundRowItem{7}, true);
+    controller.ReplaceRowData(5, new TBoundRowItem{8}, false);
+    controller.ReplaceRowData(1, new TBoundRowItem{9}, true);
 
     EXPECT_EQ(ListIds(*list), (std::vector<int>{9, 7, 2, 8}));
     EXPECT_EQ(RowIds(), (std::vector<int>{9, 7, 0, 2, 8}));
@@ -388,7 +388,7 @@ TEST_F(OrviGridControllerTest, replacing_row_data_keeps_the_list_in_row_order)
 
 TEST_F(OrviGridControllerTest, replacing_with_nothing_removes_the_row_data)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     controller.InitObjManager(MakeList(2));
     controller.UpdateGrid();
     std::vector<int> removed;
@@ -403,12 +403,12 @@ TEST_F(OrviGridControllerTest, replacing_with_nothing_removes_the_row_data)
 
 TEST_F(OrviGridControllerTest, the_append_controller_fills_a_new_last_row_without_listing_the_item)
 {
-    TOrviGridAppendController<TRowItem> controller(&Grid, false);
-    TRowItem made{42};
+    TOrviGridAppendController<TBoundRowItem> controller(&Grid, false);
+    TBoundRowItem made{42};
     controller.InitObjManager(MakeList(1), [&] { return &made; });
     controller.UpdateGrid();
 
-    TRowItem *item = controller.AppendRow();
+    TBoundRowItem *item = controller.AppendRow();
 
     EXPECT_EQ(item, &made);
     EXPECT_EQ(RowIds(), (std::vector<int>{1, 42}));
@@ -418,7 +418,7 @@ TEST_F(OrviGridControllerTest, the_append_controller_fills_a_new_last_row_withou
 
 TEST_F(OrviGridControllerTest, auto_extension_adds_an_empty_row_below_a_bound_last_row)
 {
-    TOrviGridController<TRowItem> controller(&Grid, true);
+    TOrviGridController<TBoundRowItem> controller(&Grid, true);
     controller.InitObjManager(MakeList(2));
     controller.UpdateGrid();
     controller.BindObjItem(3, controller.Manager()->GetItem(1));
@@ -436,7 +436,7 @@ TEST_F(OrviGridControllerTest, auto_extension_adds_an_empty_row_below_a_bound_la
 
 TEST_F(OrviGridControllerTest, sorting_puts_rows_in_list_order)
 {
-    TOrviGridController<TRowItem> controller(&Grid, false);
+    TOrviGridController<TBoundRowItem> controller(&Grid, false);
     auto list = MakeList(3);
     controller.InitObjManager(list);
     controller.UpdateGrid();
@@ -457,11 +457,11 @@ TEST(OrviGridControllerTree, moves_in_a_tree_grid_move_the_node_with_its_item)
     std::vector<TGxTreeNode *> nodes;
     for (int i = 0; i < 3; ++i)
         nodes.push_back(grid.Tree().AddNode(nullptr, -1));
-    auto list = std::make_shared<TOrviList<TRowItem>>();
-    TOrviGridController<TRowItem> controller(&grid, false);
+    auto list = std::make_shared<TOrviList<TBoundRowItem>>();
+    TOrviGridController<TBoundRowItem> controller(&grid, false);
     controller.InitObjManager(list);
     for (int id = 1; id <= 3; ++id)
-        controller.BindObjItem(id, list->Add(std::make_unique<TRowItem>(TRowItem{id})));
+        controller.BindObjItem(id, list->Add(std::make_unique<TBoundRowItem>(TBoundRowItem{id})));
     int changes = 0;
     controller.OnChanged = [&] { ++changes; };
 
@@ -486,11 +486,11 @@ TEST(OrviGridControllerTree, the_row_controller_leaves_the_first_item_in_place)
     grid.SetExpandRowCount(0);
     grid.Tree().AddNode(nullptr, -1);
     TGxTreeNode *second = grid.Tree().AddNode(nullptr, -1);
-    TOrviList<TRowItem> list;
-    TOrviGridRowController<TRowItem> controller(&grid);
+    TOrviList<TBoundRowItem> list;
+    TOrviGridRowController<TBoundRowItem> controller(&grid);
     controller.InitObjManager(&list);
-    controller.BindObjItem(2, list.Add(std::make_unique<TRowItem>(TRowItem{1})));
-    controller.BindObjItem(1, list.Add(std::make_unique<TRowItem>(TRowItem{2})));
+    controller.BindObjItem(2, list.Add(std::make_unique<TBoundRowItem>(TBoundRowItem{1})));
+    controller.BindObjItem(1, list.Add(std::make_unique<TBoundRowItem>(TBoundRowItem{2})));
 
     grid.SetCurRow(2);
     controller.MoveUpSelectRow();
