@@ -58,7 +58,7 @@ protected:
 private:
     class TOrviMsgProcessor;
 
-    // The hidden window, made on first use.
+    // The hidden window's handle (a plat::HWND), the window made on first use.
     std::uint64_t MsgWindow();
 
     TGxCustomGrid *FGrid = nullptr;
