@@ -76,6 +76,8 @@ private:
     void RowCountChanged();
     void ColCountChanged();
     std::int32_t AskFixedCount(QLineEdit &AEdit, const QString &AQuestion);
+    std::int32_t SheetCount(QLineEdit &AEdit, std::int32_t ASheetCount);
+    std::int32_t ShowCount(QLineEdit &AEdit, std::int32_t AValue);
     bool CheckCountPair(QLineEdit &ACount, QLineEdit &AFixed);
     void ColTitleTextChanged(std::int32_t ACol, std::int32_t ARow);
     void ColListTextChanged(std::int32_t ACol, std::int32_t ARow);

@@ -118,9 +118,23 @@ std::int32_t TGridOutlookView::AskFixedCount(QLineEdit &AEdit, const QString &AQ
         value = 1;
     if (value > 5 && !QueryYesNoMsg(AQuestion.arg(value), QStringLiteral("询问")))
         value = 1;
-    if (AEdit.text() != QString::number(value))
-        AEdit.setText(QString::number(value));
-    return value;
+    return ShowCount(AEdit, value);
+}
+
+// A count that is no number is the sheet's, and 2 when not above 0.
+std::int32_t TGridOutlookView::SheetCount(QLineEdit &AEdit, std::int32_t ASheetCount)
+{
+    const std::int32_t value = EditValue(AEdit, ASheetCount);
+    return ShowCount(AEdit, value <= 0 ? 2 : value);
+}
+
+// The edit shows the value; an equal text is left alone, so that setting it
+// does not run the change handler again.
+std::int32_t TGridOutlookView::ShowCount(QLineEdit &AEdit, std::int32_t AValue)
+{
+    if (AEdit.text() != QString::number(AValue))
+        AEdit.setText(QString::number(AValue));
+    return AValue;
 }
 
 void TGridOutlookView::FixedRowCountChanged()
@@ -143,11 +157,7 @@ void TGridOutlookView::RowCountChanged()
 {
     if (FIsLoad || !FSrcGrid)
         return;
-    std::int32_t value = EditValue(*edtRowCount, FSrcGrid->RowCount());
-    if (value <= 0)
-        value = 2;
-    if (edtRowCount->text() != QString::number(value))
-        edtRowCount->setText(QString::number(value));
+    const std::int32_t value = SheetCount(*edtRowCount, FSrcGrid->RowCount());
     if (RowTitlesPrepared())
         gridRowTitle->SetRowCount(value + 1);
 }
@@ -156,11 +166,7 @@ void TGridOutlookView::ColCountChanged()
 {
     if (FIsLoad || !FSrcGrid)
         return;
-    std::int32_t value = EditValue(*edtColCount, FSrcGrid->ColCount());
-    if (value <= 0)
-        value = 2;
-    if (edtColCount->text() != QString::number(value))
-        edtColCount->setText(QString::number(value));
+    const std::int32_t value = SheetCount(*edtColCount, FSrcGrid->ColCount());
     if (ColTitlesPrepared())
         gridColTitle->SetColCount(value + 1);
     if (FColListFilled)

@@ -33,7 +33,7 @@ private:
 };
 
 // A count below the fixed count grows the fixed part, any other the whole.
-void SizeCopyTarget(TGxCustomGrid &ATarget, std::int32_t AStart, std::int32_t ACount, bool AIsCol)
+void SizeGridCopyTarget(TGxCustomGrid &ATarget, std::int32_t AStart, std::int32_t ACount, bool AIsCol)
 {
     if (AIsCol) {
         if (AStart < ATarget.FixedColCount())
@@ -47,7 +47,7 @@ void SizeCopyTarget(TGxCustomGrid &ATarget, std::int32_t AStart, std::int32_t AC
     }
 }
 
-void CopyHandleStyle(TGxStyledHandle &ASource, TGxStyledHandle &ATarget)
+void CopyGridHandleStyle(TGxStyledHandle &ASource, TGxStyledHandle &ATarget)
 {
     if (ASource.HasOwnStyle())
         ATarget.SetStyle(ASource.Style());
@@ -86,17 +86,17 @@ void TOrviGridCopyHelper::CopyRange(TGxCustomGrid &ASource, const QRect &ARange,
     if (ARange.width() <= 0 || ARange.height() <= 0)
         return;
     TOrviCopyTargetScope scope(ATarget);
-    SizeCopyTarget(ATarget, ACol, ARange.width(), true);
-    SizeCopyTarget(ATarget, ARow, ARange.height(), false);
+    SizeGridCopyTarget(ATarget, ACol, ARange.width(), true);
+    SizeGridCopyTarget(ATarget, ARow, ARange.height(), false);
     for (std::int32_t col = ARange.left(); col <= ARange.right(); ++col) {
         const std::int32_t target = ACol + col - ARange.left();
         ATarget.SetColWidths(target, ASource.GetColWidths(col));
-        CopyHandleStyle(ASource.GetColumns(col), ATarget.GetColumns(target));
+        CopyGridHandleStyle(ASource.GetColumns(col), ATarget.GetColumns(target));
     }
     for (std::int32_t row = ARange.top(); row <= ARange.bottom(); ++row) {
         const std::int32_t target = ARow + row - ARange.top();
         ATarget.SetRowHeights(target, ASource.GetRowHeights(row));
-        CopyHandleStyle(ASource.GetRowObject(row), ATarget.GetRowObject(target));
+        CopyGridHandleStyle(ASource.GetRowObject(row), ATarget.GetRowObject(target));
         for (std::int32_t col = ARange.left(); col <= ARange.right(); ++col) {
             TGxCell *cell = nullptr;
             ASource.SeekCell(col, row, cell);

@@ -33,41 +33,41 @@ struct TOrviGridFormatToolBar::TFormatAction
 
 namespace {
 
-using TFormatCommand = std::function<void(TGxCustomDataGrid &, bool)>;
+using TFormatBarCommand = std::function<void(TGxCustomDataGrid &, bool)>;
 
-bool FontHas(const TGxCell &ACell, TFontStyle AStyle)
+bool FormatBarFontHas(const TGxCell &ACell, TFontStyle AStyle)
 {
     return ACell.GetRealStyle(uaFont).FontStyle().Contains(AStyle);
 }
 
-TFormatCommand HorzAlignCommand(TGxGridHorzAlign AAlign)
+TFormatBarCommand FormatBarHorzAlign(TGxGridHorzAlign AAlign)
 {
     return [AAlign](TGxCustomDataGrid &AGrid, bool) { AGrid.Selection().SetHorzAlign(AAlign); };
 }
 
-TFormatCommand VertAlignCommand(TGxGridVertAlign AAlign)
+TFormatBarCommand FormatBarVertAlign(TGxGridVertAlign AAlign)
 {
     return [AAlign](TGxCustomDataGrid &AGrid, bool) { AGrid.Selection().SetVertAlign(AAlign); };
 }
 
-std::function<bool(const TGxCell &)> HorzAlignIs(TGxGridHorzAlign AAlign)
+std::function<bool(const TGxCell &)> FormatBarHorzAlignIs(TGxGridHorzAlign AAlign)
 {
     return [AAlign](const TGxCell &ACell) { return ACell.GetRealStyle(uaAlignment).HorzAlign() == AAlign; };
 }
 
-std::function<bool(const TGxCell &)> VertAlignIs(TGxGridVertAlign AAlign)
+std::function<bool(const TGxCell &)> FormatBarVertAlignIs(TGxGridVertAlign AAlign)
 {
     return [AAlign](const TGxCell &ACell) { return ACell.GetRealStyle(uaAlignment).VertAlign() == AAlign; };
 }
 
-void WrapSelection(TGxCustomDataGrid &AGrid, bool AChecked)
+void FormatBarWrapSelection(TGxCustomDataGrid &AGrid, bool AChecked)
 {
     TGxGridSelection &selection = AGrid.Selection();
     selection.SetWrapText(AChecked);
     AGrid.AdjustRowHeightAuto(selection.GetTop(), selection.GetBottom());
 }
 
-const QStringList &FontSizeEntries()
+const QStringList &FormatBarFontSizes()
 {
     static const QStringList entries = {"5",  "6",  "7",  "8",  "9",   "10",  "11",  "12",  "14",  "16",
                                         "18", "20", "22", "24", "26",  "28",  "30",  "36",  "42",  "48",
@@ -100,7 +100,7 @@ void TOrviGridFormatToolBar::CreateFontBoxes()
     cbbFontSize->setObjectName(QStringLiteral("cbbFontSize"));
     cbbFontSize->setToolTip(QStringLiteral("字号"));
     cbbFontSize->setEditable(true);
-    cbbFontSize->addItems(FontSizeEntries());
+    cbbFontSize->addItems(FormatBarFontSizes());
     cbbFontSize->setEditText(QStringLiteral("10"));
     addWidget(cbbFontSize);
     connect(cbbFontSize, &QComboBox::editTextChanged, this, &TOrviGridFormatToolBar::FontSizeTextChanged);
@@ -110,21 +110,21 @@ void TOrviGridFormatToolBar::CreateActions(TOrviFormatToolBarKind AKind)
 {
     static const std::array<TFormatAction, 13> entries = {{
         {"actFontBold", u"粗体", u"粗体", [](TGxCustomDataGrid &G, bool C) { G.Selection().SetFontBold(C); },
-         [](const TGxCell &ACell) { return FontHas(ACell, fsBold); }},
+         [](const TGxCell &ACell) { return FormatBarFontHas(ACell, fsBold); }},
         {"actFontItalic", u"斜体", u"斜体", [](TGxCustomDataGrid &G, bool C) { G.Selection().SetFontItalic(C); },
-         [](const TGxCell &ACell) { return FontHas(ACell, fsItalic); }},
+         [](const TGxCell &ACell) { return FormatBarFontHas(ACell, fsItalic); }},
         {"actUnderline", u"下画线", u"下画线",
          [](TGxCustomDataGrid &G, bool C) { G.Selection().SetFontUnderline(C); },
-         [](const TGxCell &ACell) { return FontHas(ACell, fsUnderline); }},
-        {"actAlignLeft", u"左对齐", u"左对齐", HorzAlignCommand(haLeft), HorzAlignIs(haLeft)},
-        {"actAlignHCenter", u"水平居中", u"水平居中", HorzAlignCommand(haCenter), HorzAlignIs(haCenter)},
-        {"actAlignRight", u"右对齐", u"右对齐", HorzAlignCommand(haRight), HorzAlignIs(haRight)},
-        {"actAlignTop", u"上对齐", u"上对齐", VertAlignCommand(vaTop), VertAlignIs(vaTop)},
-        {"actAlignVCenter", u"垂直居中", u"垂直居中", VertAlignCommand(vaCenter), VertAlignIs(vaCenter)},
-        {"actAlignBottom", u"下对齐", u"下对齐", VertAlignCommand(vaBottom), VertAlignIs(vaBottom)},
+         [](const TGxCell &ACell) { return FormatBarFontHas(ACell, fsUnderline); }},
+        {"actAlignLeft", u"左对齐", u"左对齐", FormatBarHorzAlign(haLeft), FormatBarHorzAlignIs(haLeft)},
+        {"actAlignHCenter", u"水平居中", u"水平居中", FormatBarHorzAlign(haCenter), FormatBarHorzAlignIs(haCenter)},
+        {"actAlignRight", u"右对齐", u"右对齐", FormatBarHorzAlign(haRight), FormatBarHorzAlignIs(haRight)},
+        {"actAlignTop", u"上对齐", u"上对齐", FormatBarVertAlign(vaTop), FormatBarVertAlignIs(vaTop)},
+        {"actAlignVCenter", u"垂直居中", u"垂直居中", FormatBarVertAlign(vaCenter), FormatBarVertAlignIs(vaCenter)},
+        {"actAlignBottom", u"下对齐", u"下对齐", FormatBarVertAlign(vaBottom), FormatBarVertAlignIs(vaBottom)},
         {"actLcokCell", u"锁定", u"锁定单元格", [](TGxCustomDataGrid &G, bool C) { G.Selection().SetLocked(C); },
          [](const TGxCell &ACell) { return ACell.GetRealStyle(uaProtection).Locked(); }, false, false},
-        {"actWrapText", u"自动换行", u"自动换行", WrapSelection,
+        {"actWrapText", u"自动换行", u"自动换行", FormatBarWrapSelection,
          [](const TGxCell &ACell) { return ACell.IsWrapText(); }, true, false},
         {"actMerge", u"合并", u"合并", [](TGxCustomDataGrid &G, bool) { G.Selection().Merge(); }, {}},
         {"actUnMerge", u"取消合并", u"取消合并", [](TGxCustomDataGrid &G, bool) { G.Selection().Split(); }, {}},
