@@ -35,9 +35,15 @@ namespace {
 
 using TFormatBarCommand = std::function<void(TGxCustomDataGrid &, bool)>;
 
-bool FormatBarFontHas(const TGxCell &ACell, TFontStyle AStyle)
+// A command that turns a setting of the selection on or off as the action's check.
+TFormatBarCommand FormatBarSwitch(void (TGxGridRange::*ASetter)(bool))
 {
-    return ACell.GetRealStyle(uaFont).FontStyle().Contains(AStyle);
+    return [ASetter](TGxCustomDataGrid &AGrid, bool AChecked) { (AGrid.Selection().*ASetter)(AChecked); };
+}
+
+std::function<bool(const TGxCell &)> FormatBarFontIs(TFontStyle AStyle)
+{
+    return [AStyle](const TGxCell &ACell) { return ACell.GetRealStyle(uaFont).FontStyle().Contains(AStyle); };
 }
 
 TFormatBarCommand FormatBarHorzAlign(TGxGridHorzAlign AAlign)
@@ -109,27 +115,24 @@ void TOrviGridFormatToolBar::CreateFontBoxes()
 void TOrviGridFormatToolBar::CreateActions(TOrviFormatToolBarKind AKind)
 {
     static const std::array<TFormatAction, 13> entries = {{
-        {"actFontBold", u"粗体", u"粗体", [](TGxCustomDataGrid &G, bool C) { G.Selection().SetFontBold(C); },
-         [](const TGxCell &ACell) { return FormatBarFontHas(ACell, fsBold); }},
-        {"actFontItalic", u"斜体", u"斜体", [](TGxCustomDataGrid &G, bool C) { G.Selection().SetFontItalic(C); },
-         [](const TGxCell &ACell) { return FormatBarFontHas(ACell, fsItalic); }},
-        {"actUnderline", u"下画线", u"下画线",
-         [](TGxCustomDataGrid &G, bool C) { G.Selection().SetFontUnderline(C); },
-         [](const TGxCell &ACell) { return FormatBarFontHas(ACell, fsUnderline); }},
+        {"actFontBold", u"粗体", u"粗体", FormatBarSwitch(&TGxGridRange::SetFontBold), FormatBarFontIs(fsBold)},
+        {"actFontItalic", u"斜体", u"斜体", FormatBarSwitch(&TGxGridRange::SetFontItalic), FormatBarFontIs(fsItalic)},
+        {"actUnderline", u"下画线", u"下画线", FormatBarSwitch(&TGxGridRange::SetFontUnderline),
+         FormatBarFontIs(fsUnderline)},
         {"actAlignLeft", u"左对齐", u"左对齐", FormatBarHorzAlign(haLeft), FormatBarHorzAlignIs(haLeft)},
         {"actAlignHCenter", u"水平居中", u"水平居中", FormatBarHorzAlign(haCenter), FormatBarHorzAlignIs(haCenter)},
         {"actAlignRight", u"右对齐", u"右对齐", FormatBarHorzAlign(haRight), FormatBarHorzAlignIs(haRight)},
         {"actAlignTop", u"上对齐", u"上对齐", FormatBarVertAlign(vaTop), FormatBarVertAlignIs(vaTop)},
         {"actAlignVCenter", u"垂直居中", u"垂直居中", FormatBarVertAlign(vaCenter), FormatBarVertAlignIs(vaCenter)},
         {"actAlignBottom", u"下对齐", u"下对齐", FormatBarVertAlign(vaBottom), FormatBarVertAlignIs(vaBottom)},
-        {"actLcokCell", u"锁定", u"锁定单元格", [](TGxCustomDataGrid &G, bool C) { G.Selection().SetLocked(C); },
+        {"actLcokCell", u"锁定", u"锁定单元格", FormatBarSwitch(&TGxGridRange::SetLocked),
          [](const TGxCell &ACell) { return ACell.GetRealStyle(uaProtection).Locked(); }, false, false},
         {"actWrapText", u"自动换行", u"自动换行", FormatBarWrapSelection,
          [](const TGxCell &ACell) { return ACell.IsWrapText(); }, true, false},
-        {"actMerge", u"合并", u"合并", [](TGxCustomDataGrid &G, bool) { G.Selection().Merge(); }, {}},
-        {"actUnMerge", u"取消合并", u"取消合并", [](TGxCustomDataGrid &G, bool) { G.Selection().Split(); }, {}},
+        {"actMerge", u"合并", u"合并", [](TGxCustomDataGrid &AGrid, bool) { AGrid.Selection().Merge(); }, {}},
+        {"actUnMerge", u"取消合并", u"取消合并", [](TGxCustomDataGrid &AGrid, bool) { AGrid.Selection().Split(); }, {}},
     }};
-    FHorzAlignGroup = new QActionGroup(this);
+    auto *horzAligns = new QActionGroup(this);
     for (const TFormatAction &entry : entries) {
         if (AKind == ftkSheetSetting && !entry.InSheetSetting)
             continue;
@@ -137,7 +140,7 @@ void TOrviGridFormatToolBar::CreateActions(TOrviFormatToolBarKind AKind)
         action->setVisible(AKind == ftkGridOutlook || entry.ShownInSheetSetting);
         if (entry.Name == std::string_view("actAlignLeft") || entry.Name == std::string_view("actAlignHCenter") ||
             entry.Name == std::string_view("actAlignRight"))
-            FHorzAlignGroup->addAction(action);
+            horzAligns->addAction(action);
     }
 }
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QComboBox;
 class TGxColorBox;
 class TGxColorToolButton;
@@ -66,7 +65,6 @@ private:
     bool FUpdating = false;
     QComboBox *cbbFonts = nullptr;
     QComboBox *cbbFontSize = nullptr;
-    QActionGroup *FHorzAlignGroup = nullptr;
     TGxColorToolButton *btnBackColor = nullptr;
     TGxColorToolButton *btnTextColor = nullptr;
     TGxPopupPanel *PopupPanel = nullptr;

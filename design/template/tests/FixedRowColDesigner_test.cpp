@@ -210,3 +210,73 @@ TEST_F(DesignerTest, formatting_in_the_editor_reaches_the_same_cells_of_the_sour
     EXPECT_TRUE(editor->Editor().GetCells(1, 1).United());
     editor->HideDesigner();
 }
+
+TEST_F(DesignerTest, a_column_ruler_is_as_wide_as_the_source_and_as_high_as_its_title_rows)
+{
+    Sheet->SetRowHeights(0, 25);
+    Sheet->SetRowHeights(1, 30);
+    TOrviGridRuler ruler(Sheet.get());
+
+    ruler.SetCol(*Sheet);
+
+    EXPECT_EQ(ruler.width(), Sheet->width());
+    EXPECT_EQ(ruler.height(), 25 + 30 + 1);
+    EXPECT_EQ(ruler.pos(), QPoint(-1, 0));
+    EXPECT_EQ(ruler.Editor().GetRowHeights(2), 0);
+}
+
+TEST_F(DesignerTest, a_row_ruler_gives_a_hidden_row_title_column_forty_pixels)
+{
+    Sheet->SetColWidths(0, 0);
+    TOrviGridRuler ruler(Sheet.get());
+
+    ruler.SetRow(*Sheet);
+
+    EXPECT_EQ(ruler.Editor().FixedColCount(), 1);
+    EXPECT_EQ(ruler.Editor().ColCount(), 2);
+    EXPECT_EQ(ruler.Editor().GetColWidths(0), 40);
+    EXPECT_EQ(ruler.Editor().GetColWidths(1), 0);
+    EXPECT_EQ(ruler.height(), Sheet->height());
+}
+
+TEST_F(DesignerTest, the_row_title_editor_inserts_and_deletes_title_columns_of_the_source)
+{
+    Sheet->GetCells(0, 3).SetText("r3");
+    auto *editor = new TOrviGridTitleEditor(Sheet.get());
+    editor->EditRowTitle(*Sheet, 0, 3);
+    TVornDataGrid &ed = editor->Editor();
+    EXPECT_EQ(ed.ColCount(), 2);
+    EXPECT_EQ(CellText(ed, 1, 3), "r3");
+    EXPECT_EQ(ed.CurColRow(), QPoint(1, 3));
+    std::vector<std::int32_t> fixups;
+    const auto fixup = [&](TGxCustomDataGrid &, std::int32_t APos) { fixups.push_back(APos); };
+
+    editor->DeleCol(fixup);
+    EXPECT_TRUE(fixups.empty());
+
+    editor->InsertCol(false, fixup);
+    EXPECT_EQ(Sheet->FixedColCount(), 2);
+    EXPECT_EQ(ed.ColCount(), 3);
+    EXPECT_EQ(fixups, std::vector<std::int32_t>{2});
+
+    editor->InsertCol(true, fixup);
+    EXPECT_EQ(fixups.back(), 0);
+    EXPECT_EQ(Sheet->FixedColCount(), 3);
+    EXPECT_EQ(ed.ColCount(), 4);
+    editor->InsertRow(true, fixup);
+    EXPECT_EQ(fixups.size(), 2u);
+    editor->HideDesigner();
+}
+
+TEST_F(DesignerTest, a_row_title_editor_follows_the_source_when_it_scrolls_down)
+{
+    Sheet->SetRowCount(60);
+    auto *editor = new TOrviGridTitleEditor(Sheet.get());
+    editor->EditRowTitle(*Sheet, 0, 2);
+
+    Sheet->SetTopRow(20);
+
+    EXPECT_EQ(editor->Editor().TopRow(), 20);
+    EXPECT_EQ(Vert.back(), 20);
+    editor->HideDesigner();
+}

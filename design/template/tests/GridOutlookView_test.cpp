@@ -92,6 +92,28 @@ TEST_F(GridOutlookViewTest, six_fixed_rows_are_confirmed_yes_keeps_them_and_no_g
     EXPECT_EQ(View.ColTitleGrid().RowCount(), 2);
 }
 
+TEST_F(GridOutlookViewTest, six_fixed_columns_are_confirmed_and_size_the_row_title_grid)
+{
+    View.LocateToPage(gtsTableRowTitle);
+
+    const QString question = AnswerNext("Yes", [this] { Edit("edtFixedColCount")->setText("6"); });
+
+    EXPECT_EQ(question, QStringLiteral("你确定设置固定列的列数为6吗"));
+    EXPECT_EQ(View.RowTitleGrid().ColCount(), 7);
+}
+
+TEST_F(GridOutlookViewTest, a_changed_column_count_sizes_the_prepared_title_grid_and_the_filled_list)
+{
+    View.LocateToPage(gtsTableColTitle);
+    View.LocateToPage(gtsColSet);
+
+    Edit("edtColCount")->setText("9");
+
+    EXPECT_EQ(View.ColTitleGrid().ColCount(), 10);
+    EXPECT_EQ(View.ColSetGrid().RowCount(), 10);
+    EXPECT_FALSE(View.RowTitlesPrepared());
+}
+
 TEST_F(GridOutlookViewTest, a_cleared_fixed_count_is_one_and_a_row_count_of_zero_is_two)
 {
     Edit("edtFixedRowCount")->setText("");
@@ -166,8 +188,11 @@ TEST_F(GridOutlookViewTest, the_counts_are_checked_in_order_and_the_first_failur
         SCOPED_TRACE(item.Message);
         TGridOutlookView view;
         view.LoadGrid(*Sheet);
-        for (const auto &[name, text] : {std::pair{"edtRowCount", item.Rows}, std::pair{"edtFixedRowCount", item.FixedRows},
-                                         std::pair{"edtColCount", item.Cols}, std::pair{"edtFixedColCount", item.FixedCols}}) {
+        const std::pair<const char *, const char *> texts[] = {{"edtRowCount", item.Rows},
+                                                               {"edtFixedRowCount", item.FixedRows},
+                                                               {"edtColCount", item.Cols},
+                                                               {"edtFixedColCount", item.FixedCols}};
+        for (const auto &[name, text] : texts) {
             QLineEdit *edit = view.findChild<QLineEdit *>(QString::fromLatin1(name));
             const QSignalBlocker blocker(edit);
             edit->setText(QString::fromLatin1(text));

@@ -74,13 +74,15 @@ TEST_F(SheetSettingViewTest, delete_answered_no_deletes_nothing_and_yes_deletes_
     EXPECT_EQ(Titles().CurRow(), 1);
 }
 
-TEST_F(SheetSettingViewTest, with_only_the_header_row_nothing_is_deleted)
+TEST_F(SheetSettingViewTest, the_last_title_row_is_deleted_after_yes_and_the_header_row_never)
 {
-    Titles().SetRowCount(1);
+    Titles().SetRowCount(2);
     ClickWhenShown<TMessageForm>("Yes");
-
     Click("btnDelRow");
+    EXPECT_EQ(Titles().RowCount(), 1);
 
+    ClickWhenShown<TMessageForm>("Yes");
+    Click("btnDelRow");
     EXPECT_EQ(Titles().RowCount(), 1);
 }
 
