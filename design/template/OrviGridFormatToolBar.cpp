@@ -29,6 +29,7 @@ struct TOrviGridFormatToolBar::TFormatAction
     std::function<bool(const TGxCell &)> Checked;
     bool InSheetSetting = true;
     bool ShownInSheetSetting = true;
+    const char *ButtonName = nullptr;
 };
 
 namespace {
@@ -126,9 +127,9 @@ void TOrviGridFormatToolBar::CreateActions(TOrviFormatToolBarKind AKind)
         {"actAlignVCenter", u"垂直居中", u"垂直居中", FormatBarVertAlign(vaCenter), FormatBarVertAlignIs(vaCenter)},
         {"actAlignBottom", u"下对齐", u"下对齐", FormatBarVertAlign(vaBottom), FormatBarVertAlignIs(vaBottom)},
         {"actLcokCell", u"锁定", u"锁定单元格", FormatBarSwitch(&TGxGridRange::SetLocked),
-         [](const TGxCell &ACell) { return ACell.GetRealStyle(uaProtection).Locked(); }, false, false},
+         [](const TGxCell &ACell) { return ACell.GetRealStyle(uaProtection).Locked(); }, false, false, "btnLock"},
         {"actWrapText", u"自动换行", u"自动换行", FormatBarWrapSelection,
-         [](const TGxCell &ACell) { return ACell.IsWrapText(); }, true, false},
+         [](const TGxCell &ACell) { return ACell.IsWrapText(); }, true, false, "btnWrapText"},
         {"actMerge", u"合并", u"合并", [](TGxCustomDataGrid &AGrid, bool) { AGrid.Selection().Merge(); }, {}},
         {"actUnMerge", u"取消合并", u"取消合并", [](TGxCustomDataGrid &AGrid, bool) { AGrid.Selection().Split(); }, {}},
     }};
@@ -138,6 +139,8 @@ void TOrviGridFormatToolBar::CreateActions(TOrviFormatToolBarKind AKind)
             continue;
         QAction *action = AddFormatAction(entry);
         action->setVisible(AKind == ftkGridOutlook || entry.ShownInSheetSetting);
+        if (entry.ButtonName)
+            widgetForAction(action)->setObjectName(QString::fromLatin1(entry.ButtonName));
         if (entry.Name == std::string_view("actAlignLeft") || entry.Name == std::string_view("actAlignHCenter") ||
             entry.Name == std::string_view("actAlignRight"))
             horzAligns->addAction(action);
@@ -184,8 +187,10 @@ void TOrviGridFormatToolBar::CreateColorButtons(TOrviFormatToolBarKind AKind)
         action->setVisible(AShown);
         return button;
     };
-    btnBackColor = addButton("btnBackColor", "actBackColor", QStringLiteral("填充颜色"), false);
-    btnTextColor = addButton("btnTextColor", "actTextColor", QStringLiteral("字体颜色"), AKind == ftkGridOutlook);
+    // The outline dialog names its buttons its own way.
+    const bool outlook = AKind == ftkGridOutlook;
+    btnBackColor = addButton(outlook ? "tbCellColor" : "btnBackColor", "actBackColor", QStringLiteral("填充颜色"), false);
+    btnTextColor = addButton(outlook ? "tbFontColor" : "btnTextColor", "actTextColor", QStringLiteral("字体颜色"), outlook);
     btnBackColor->SetColor(DefaultGridStyle().BgColor());
     connect(btnBackColor, &QToolButton::clicked, this, [this] {
         if (FGrid)

@@ -260,9 +260,12 @@ void TOrviGridTitleEditor::InsertRow(bool IsUp, const TOrviSrcGridPosFixupProc &
     const std::int32_t row = Editor().CurRow();
     const std::int32_t srcRow = row - Editor().FixedRowCount();
     Editor().InsertRow(row, 1, !IsUp);
-    // Below the last title row the source gains a title row instead.
+    // Below the last title row the source gains a title row instead. The
+    // grid adds a fixed row at its top; it moves below the last title row,
+    // where the editor has its new row, so that the two stay in step.
     if (!IsUp && srcRow >= src.FixedRowCount() - 1) {
         src.SetFixedRowCount(src.FixedRowCount() + 1);
+        src.MoveRow(0, src.FixedRowCount() - 1);
         if (AFixedupProc)
             AFixedupProc(src, src.FixedRowCount());
     } else {
@@ -298,6 +301,7 @@ void TOrviGridTitleEditor::InsertColRight(const TOrviSrcGridPosFixupProc &AFixed
     if (ed.ClientColCount() == 0 || ed.GetCellBounds(ed.CurCell()).right() >= ed.ColCount() - 1) {
         ed.SetColCount(ed.ColCount() + 1);
         src.SetFixedColCount(src.FixedColCount() + 1);
+        src.MoveCol(0, src.FixedColCount() - 1);
         if (AFixedupProc)
             AFixedupProc(src, src.FixedColCount());
     } else {

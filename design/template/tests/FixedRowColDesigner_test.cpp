@@ -147,6 +147,12 @@ TEST_F(DesignerTest, inserting_below_the_last_title_row_makes_one_more_source_ro
     EXPECT_EQ(Sheet->FixedRowCount(), 3);
     EXPECT_EQ(fixups, std::vector<std::int32_t>{3});
     EXPECT_EQ(editor->Editor().RowCount(), 4);
+    // The new title row is where the editor shows it, below the others.
+    EXPECT_EQ(CellText(*Sheet, 1, 0), "t1.0");
+    EXPECT_EQ(CellText(*Sheet, 1, 1), "t1.1");
+    EXPECT_EQ(CellText(*Sheet, 1, 3), "d1.2");
+    editor->Editor().GetCells(1, 3).SetText("third");
+    EXPECT_EQ(CellText(*Sheet, 1, 2), "third");
     editor->HideDesigner();
 }
 
@@ -258,6 +264,8 @@ TEST_F(DesignerTest, the_row_title_editor_inserts_and_deletes_title_columns_of_t
     EXPECT_EQ(Sheet->FixedColCount(), 2);
     EXPECT_EQ(ed.ColCount(), 3);
     EXPECT_EQ(fixups, std::vector<std::int32_t>{2});
+    EXPECT_EQ(CellText(*Sheet, 0, 3), "r3");
+    EXPECT_EQ(CellText(*Sheet, 2, 3), "d1.3");
 
     editor->InsertCol(true, fixup);
     EXPECT_EQ(fixups.back(), 0);

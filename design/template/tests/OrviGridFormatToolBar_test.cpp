@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,8 @@ TEST_F(FormatToolBarTest, lock_and_wrap_exist_in_the_outline_and_wrap_refits_the
     EXPECT_TRUE(Action("actTextColor")->isVisible());
     EXPECT_FALSE(Action("actBackColor")->isVisible());
 
+    EXPECT_NE(Bar.findChild<QToolButton *>("btnLock"), nullptr);
+    EXPECT_NE(Bar.findChild<QToolButton *>("btnWrapText"), nullptr);
     Trigger("actLcokCell");
     EXPECT_TRUE(StyleAt(2, 2, uaProtection).Locked());
     EXPECT_TRUE(Action("actLcokCell")->isChecked());
@@ -148,7 +151,7 @@ TEST_F(FormatToolBarTest, merge_joins_the_selection_and_unmerge_splits_it)
 
 TEST_F(FormatToolBarTest, the_font_colour_popup_colours_the_selection_and_the_button)
 {
-    auto *button = Bar.findChild<TGxColorToolButton *>("btnTextColor");
+    auto *button = Bar.findChild<TGxColorToolButton *>("tbFontColor");
     auto *box = Bar.findChild<TGxColorBox *>("ColorBox");
     ASSERT_TRUE(button && box);
 
