@@ -8,7 +8,6 @@
 #include "GxGridStyle.h"
 #include "OrviControlUtils.h"
 #include "OrviGridCopyHelper.h"
-#include "OrviGridFormatToolBar.h"
 #include "OrviMessageLayer.h"
 
 #include <QtCore/QScopeGuard>

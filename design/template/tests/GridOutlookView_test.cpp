@@ -3,11 +3,13 @@
 #include "GxCheckBoxCell.h"
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
+#include "OrviGridFormatToolBar.h"
 #include "OrviMessageLayer.h"
 #include "ShellFormDriver.h"
 #include "TitleDialogTestKit.h"
 
 #include <QtGui/QValidator>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -298,4 +300,21 @@ TEST(TGridOutlookView, cancel_writes_nothing)
     EXPECT_EQ(sheet->RowCount(), 8);
     EXPECT_TRUE(sheet->GetColVisible(1));
     EXPECT_EQ(sheet->FixedRowCount(), 2);
+}
+
+TEST_F(GridOutlookViewTest, the_tool_bar_moves_to_the_active_title_page_and_acts_on_its_grid)
+{
+    TOrviGridFormatToolBar &bar = View.ToolBar();
+
+    View.LocateToPage(gtsTableRowTitle);
+    EXPECT_EQ(bar.Grid(), &View.RowTitleGrid());
+    EXPECT_EQ(bar.parentWidget()->objectName(), "tsGridRowTitle");
+    EXPECT_GT(bar.FontBox()->count(), 0);
+
+    View.LocateToPage(gtsTableColTitle);
+    EXPECT_EQ(bar.Grid(), &View.ColTitleGrid());
+    EXPECT_EQ(bar.parentWidget()->objectName(), "tsGridColTitle");
+
+    View.LocateToPage(gtsColSet);
+    EXPECT_EQ(bar.Grid(), nullptr);
 }
