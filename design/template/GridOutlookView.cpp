@@ -26,6 +26,9 @@ TVornDataGrid *OutlookTitleGrid(const char *AName, QWidget *AParent)
     grid->setObjectName(QString::fromLatin1(AName));
     grid->SetShowHeaderMenu(false);
     grid->SetShowDefaultPopupMenu(false);
+    // Only the header until the page is prepared.
+    grid->SetRowCount(1);
+    grid->SetColCount(1);
     return grid;
 }
 

@@ -46,6 +46,9 @@ void TSheetSettingView::CreateControls()
     gridColTitle = new TVornDataGrid(page);
     gridColTitle->setObjectName(QStringLiteral("gridColTitle"));
     gridColTitle->SetShowDefaultPopupMenu(false);
+    // Only the header until the sheet's title rows are copied in.
+    gridColTitle->SetRowCount(1);
+    gridColTitle->SetColCount(1);
     tlb1->Follow(*gridColTitle);
     btnUpInsertCol = SheetSettingButton(QStringLiteral("向上插入行"), "btnUpInsertCol", page);
     btnDownInsertCol = SheetSettingButton(QStringLiteral("向下插入行"), "btnDownInsertCol", page);
@@ -107,7 +110,8 @@ void TSheetSettingView::LoadGrid(TGxCustomDataGrid &AGrid)
 
 void TSheetSettingView::SaveSetting()
 {
-    if (!FSrcGrid)
+    // A sheet without data columns has no titles to write.
+    if (!FSrcGrid || gridColTitle->ClientColCount() <= 0)
         return;
     FSrcGrid->BeginUpdate();
     const auto endUpdate = qScopeGuard([this] { FSrcGrid->EndUpdate(); });

@@ -35,7 +35,8 @@ public:
     // The title rows go back to the sheet's rows 0 onwards, from its first
     // data column on, and the fixed row count becomes their number. With no
     // title row left the sheet keeps only the one header row the grid
-    // cannot do without, and nothing is copied, so its data rows survive.
+    // cannot do without, and nothing is copied, so its data rows survive; a
+    // sheet without data columns is left as it is.
     void SaveSetting();
 
     TVornDataGrid &ColTitleGrid() const { return *gridColTitle; }

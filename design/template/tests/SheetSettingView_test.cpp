@@ -34,6 +34,21 @@ TEST(TSheetSettingView, a_missing_grid_answers_false_and_shows_nothing)
     EXPECT_FALSE(TSheetSettingView::Execute(nullptr));
 }
 
+TEST(TSheetSettingView, a_sheet_without_data_columns_shows_no_cells_and_keeps_its_rows)
+{
+    auto sheet = titletest::MakeSheet(2);
+    sheet->SetColCount(1);
+    TSheetSettingView view;
+    view.LoadGrid(*sheet);
+
+    view.SaveSetting();
+
+    EXPECT_EQ(view.ColTitleGrid().ColCount(), 1);
+    EXPECT_EQ(view.ColTitleGrid().RowCount(), 1);
+    EXPECT_EQ(sheet->FixedRowCount(), 2);
+    EXPECT_EQ(sheet->RowCount(), 8);
+}
+
 TEST_F(SheetSettingViewTest, opens_with_the_title_rows_below_the_header_row_from_the_first_data_column)
 {
     EXPECT_EQ(View.GetCaption(), QStringLiteral("工作表设置"));
