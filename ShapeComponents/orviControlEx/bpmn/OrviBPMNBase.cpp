@@ -61,7 +61,7 @@ void TOrviBPMNBase::InitDefault()
 QString TOrviBPMNBase::MakeChildName(const QString &APrefix)
 {
     const QString prefix = APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix;
-    return TOrviCustomControl::MakeChildName(prefix);
+    return UnreservedName(this, prefix, TOrviCustomControl::MakeChildName(prefix));
 }
 
 // ---- settings

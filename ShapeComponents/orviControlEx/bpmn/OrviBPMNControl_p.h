@@ -8,6 +8,8 @@
 #include "OrviCanvasTypes.h"
 #include "OrviBPMNDataBase.h"
 
+#include <QtCore/QStringList>
+
 class TOrviBPMNBase;
 
 // An object of class AClass (an element or flow class T) under AParent,
@@ -58,6 +60,13 @@ QString TagNameOf(IOrviBPMNData *AData);
 QString IdNameOf(IOrviBPMNData *AData);
 // The BPMN element of that id in the drawing of AShape; null when none.
 TOrviBPMNBase *FindElement(GxNewShapeIntfs::IShape *AShape, const QString &AId);
+// Ids that new elements and flows of the drawing of ADrawing must not take
+// (compared without regard to case, as names are); an empty set forgets
+// the drawing's.
+void ReserveIds(GxNewShapeIntfs::IShape *ADrawing, const QStringList &AIds);
+// AName, or when the drawing of AShape reserves it, the first APrefix and
+// number after it that is neither reserved nor taken.
+QString UnreservedName(GxNewShapeIntfs::IShape *AShape, const QString &APrefix, const QString &AName);
 // The dash of the member's name; ovDashSolid for a name that is none.
 TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey);
 // The number of the member when it is a finite one; else ADefault.

@@ -76,7 +76,8 @@ void TOrviBPMNFlowBase::InitDefault()
 
 QString TOrviBPMNFlowBase::MakeChildName(const QString &APrefix)
 {
-    return TOrviCustomControl::MakeChildName(APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix);
+    const QString prefix = APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix;
+    return UnreservedName(this, prefix, TOrviCustomControl::MakeChildName(prefix));
 }
 
 QString TOrviBPMNFlowBase::GetBPMNTagName()
@@ -228,10 +229,15 @@ void TOrviBPMNFlowBase::ChangeTargetRef(TOrviBPMNBase *ATarget, TOrviPoint ANewA
 
 void TOrviBPMNFlowBase::ConnectByIds(const QString &ASourceId, const QString &ATargetId)
 {
-    if (TOrviBPMNBase *source = FindElement(this, ASourceId))
-        SetEnd(true, source, source->WorldToLocal(LocalToWorld(FPoints.front())));
-    if (TOrviBPMNBase *target = FindElement(this, ATargetId))
-        SetEnd(false, target, target->WorldToLocal(LocalToWorld(FPoints.back())));
+    ConnectEnds(FindElement(this, ASourceId), FindElement(this, ATargetId));
+}
+
+void TOrviBPMNFlowBase::ConnectEnds(TOrviBPMNBase *ASource, TOrviBPMNBase *ATarget)
+{
+    if (ASource)
+        SetEnd(true, ASource, ASource->WorldToLocal(LocalToWorld(FPoints.front())));
+    if (ATarget)
+        SetEnd(false, ATarget, ATarget->WorldToLocal(LocalToWorld(FPoints.back())));
     RecomputeEnds();
 }
 

@@ -85,6 +85,8 @@ public:
     // Each end found among the drawing's elements takes its end point as
     // anchor and is attached; then both end points are put on the outlines.
     void ConnectByIds(const QString &ASourceId, const QString &ATargetId) override;
+    // The same for ends already looked up; a null end stays as it is.
+    void ConnectEnds(TOrviBPMNBase *ASource, TOrviBPMNBase *ATarget);
     int AddPoint(TOrviPoint APoint) override;
     void DelPoint(int AIndex) override;
 
