@@ -60,6 +60,8 @@ void TOrviBPMNBase::InitDefault()
 
 QString TOrviBPMNBase::MakeChildName(const QString &APrefix)
 {
+    if (std::optional<QString> pending = TakePendingName(this))
+        return *pending;
     const QString prefix = APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix;
     return UnreservedName(this, prefix, TOrviCustomControl::MakeChildName(prefix));
 }

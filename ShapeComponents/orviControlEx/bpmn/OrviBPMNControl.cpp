@@ -66,11 +66,21 @@ QHash<const GxNewShapeIntfs::IShape *, QSet<QString>> &ReservedIdsByDrawing()
     return reserved;
 }
 
-const QSet<QString> *ReservedIdsOf(GxNewShapeIntfs::IShape *AShape)
+QHash<const GxNewShapeIntfs::IShape *, QString> &PendingNames()
+{
+    static QHash<const GxNewShapeIntfs::IShape *, QString> names;
+    return names;
+}
+
+const GxNewShapeIntfs::IShape *DrawingOf(GxNewShapeIntfs::IShape *AShape)
 {
     const GxNewShapeIntfs::TShapeRef top = AShape ? AShape->GetTopShape() : nullptr;
-    const GxNewShapeIntfs::IShape *drawing = top ? top.get() : AShape;
-    const auto it = ReservedIdsByDrawing().constFind(drawing);
+    return top ? top.get() : AShape;
+}
+
+const QSet<QString> *ReservedIdsOf(GxNewShapeIntfs::IShape *AShape)
+{
+    const auto it = ReservedIdsByDrawing().constFind(DrawingOf(AShape));
     return it == ReservedIdsByDrawing().constEnd() ? nullptr : &*it;
 }
 
@@ -86,6 +96,29 @@ void ReserveIds(GxNewShapeIntfs::IShape *ADrawing, const QStringList &AIds)
     ids.clear();
     for (const QString &id : AIds)
         ids.insert(id.toCaseFolded());
+}
+
+TOrviBPMNPendingName::TOrviBPMNPendingName(GxNewShapeIntfs::IShape *ADrawing, const QString &AName)
+    : FDrawing(ADrawing)
+{
+    PendingNames().insert(ADrawing, AName);
+}
+
+TOrviBPMNPendingName::~TOrviBPMNPendingName()
+{
+    PendingNames().remove(FDrawing);
+}
+
+std::optional<QString> TakePendingName(GxNewShapeIntfs::IShape *AShape)
+{
+    if (PendingNames().isEmpty())
+        return std::nullopt;
+    const auto it = PendingNames().find(DrawingOf(AShape));
+    if (it == PendingNames().end())
+        return std::nullopt;
+    const QString name = *it;
+    PendingNames().erase(it);
+    return name;
 }
 
 QString UnreservedName(GxNewShapeIntfs::IShape *AShape, const QString &APrefix, const QString &AName)

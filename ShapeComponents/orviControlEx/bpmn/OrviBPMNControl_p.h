@@ -10,6 +10,8 @@
 
 #include <QtCore/QStringList>
 
+#include <optional>
+
 class TOrviBPMNBase;
 
 // An object of class AClass (an element or flow class T) under AParent,
@@ -67,6 +69,22 @@ void ReserveIds(GxNewShapeIntfs::IShape *ADrawing, const QStringList &AIds);
 // AName, or when the drawing of AShape reserves it, the first APrefix and
 // number after it that is neither reserved nor taken.
 QString UnreservedName(GxNewShapeIntfs::IShape *AShape, const QString &APrefix, const QString &AName);
+// While it lives, the next element or flow made in the drawing of ADrawing
+// takes AName: a load names each element by its id, which it knows to be
+// free, without searching the drawing for a name.
+class TOrviBPMNPendingName
+{
+public:
+    TOrviBPMNPendingName(GxNewShapeIntfs::IShape *ADrawing, const QString &AName);
+    ~TOrviBPMNPendingName();
+    TOrviBPMNPendingName(const TOrviBPMNPendingName &) = delete;
+    TOrviBPMNPendingName &operator=(const TOrviBPMNPendingName &) = delete;
+
+private:
+    GxNewShapeIntfs::IShape *FDrawing;
+};
+// The pending name of the drawing of AShape, taken; nothing without one.
+std::optional<QString> TakePendingName(GxNewShapeIntfs::IShape *AShape);
 // The dash of the member's name; ovDashSolid for a name that is none.
 TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey);
 // The number of the member when it is a finite one; else ADefault.

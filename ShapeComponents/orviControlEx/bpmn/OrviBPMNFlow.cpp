@@ -76,6 +76,8 @@ void TOrviBPMNFlowBase::InitDefault()
 
 QString TOrviBPMNFlowBase::MakeChildName(const QString &APrefix)
 {
+    if (std::optional<QString> pending = TakePendingName(this))
+        return *pending;
     const QString prefix = APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix;
     return UnreservedName(this, prefix, TOrviCustomControl::MakeChildName(prefix));
 }

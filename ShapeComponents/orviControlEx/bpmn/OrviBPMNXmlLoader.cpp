@@ -1,6 +1,7 @@
 #include "OrviBPMNXmlLoader_p.h"
 
 #include "OrviBPMNActivity.h"
+#include "OrviBPMNControl_p.h"
 #include "OrviBPMNFlow.h"
 #include "OrviBPMNRegister.h"
 #include "OrviBPMNXML.h"
@@ -147,16 +148,30 @@ void TOrviBPMNXmlLoader::LoadChildren(pugi::xml_node AParentNode, IShape *AParen
     }
 }
 
+// An id not yet taken (in any case) names the shape as it is made.
 IOrviBPMNShape *TOrviBPMNXmlLoader::LoadElement(pugi::xml_node ANode, int AType, pugi::xml_node ADiagram,
                                                 IShape *AParentShape)
 {
+    const QString id = FromUtf8(ANode.attribute("id").value());
+    const QString folded = id.toCaseFolded();
+    const bool free = !FFoldedIds.contains(folded);
+    std::optional<OrviBPMNControl::TOrviBPMNPendingName> pending;
+    if (free)
+        pending.emplace(FDrawing, id);
     IOrviBPMNShape *shape = nullptr;
     if (std::strcmp(ADiagram.name(), "bpmndi:BPMNEdge") == 0)
         shape = LoadFlow(AType, ADiagram, AParentShape);
     else if (std::strcmp(ADiagram.name(), "bpmndi:BPMNShape") == 0)
         shape = LoadShape(ANode, AType, ADiagram, AParentShape);
-    if (shape)
-        NameShape(shape, FromUtf8(ANode.attribute("id").value()));
+    pending.reset();
+    if (!shape)
+        return nullptr;
+    FFoldedIds.insert(shape->GetName().toCaseFolded());
+    if (!free)
+        qCWarning(lcOrviBPMNXml, "BPMN id \"%s\" is taken in another case; the element is named \"%s\"",
+                  qUtf8Printable(id), qUtf8Printable(shape->GetName()));
+    if (auto *element = dynamic_cast<TOrviBPMNBase *>(shape))
+        FElementById.try_emplace(id, element);
     return shape;
 }
 
@@ -206,20 +221,6 @@ IOrviBPMNShape *TOrviBPMNXmlLoader::LoadShape(pugi::xml_node ANode, int AType, p
         element->MoveTo(local.X, local.Y);
     }
     return element;
-}
-
-void TOrviBPMNXmlLoader::NameShape(IOrviBPMNShape *AShape, const QString &AId)
-{
-    const QString folded = AId.toCaseFolded();
-    if (!FFoldedIds.contains(folded)) {
-        FFoldedIds.insert(folded);
-        AShape->SetName(AId);
-    }
-    if (AShape->GetName() != AId)
-        qCWarning(lcOrviBPMNXml, "BPMN id \"%s\" is taken in another case; the element is named \"%s\"",
-                  qUtf8Printable(AId), qUtf8Printable(AShape->GetName()));
-    if (auto *element = dynamic_cast<TOrviBPMNBase *>(AShape))
-        FElementById.try_emplace(AId, element);
 }
 
 TOrviBPMNBase *TOrviBPMNXmlLoader::ElementOf(const pugi::char_t *AId) const

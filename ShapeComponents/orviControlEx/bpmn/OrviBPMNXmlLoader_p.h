@@ -53,7 +53,6 @@ private:
     IOrviBPMNShape *LoadFlow(int AType, pugi::xml_node AEdge, GxNewShapeIntfs::IShape *AParentShape);
     IOrviBPMNShape *LoadShape(pugi::xml_node ANode, int AType, pugi::xml_node AShapeNode,
                               GxNewShapeIntfs::IShape *AParentShape);
-    void NameShape(IOrviBPMNShape *AShape, const QString &AId);
     void Connect(const TDrawn &ADrawn);
     TOrviBPMNBase *ElementOf(const pugi::char_t *AId) const;
     std::unique_ptr<TOrviBPMNCarry> MakeCarry(pugi::xml_node ARoot, pugi::xml_node AProcess, pugi::xml_node ADiagram,
