@@ -3,6 +3,7 @@
 #include "GxShapeJson.h"
 #include "OrviBPMNBase.h"
 #include "OrviBPMNControl_p.h"
+#include "OrviBPMNController.h"
 #include "OrviBPMNFlowTools.h"
 
 #include <pugixml.hpp>
@@ -389,6 +390,11 @@ bool TOrviBPMNFlowBase::GetOwnToolAt(TJitToolRef &ATool, float X, float Y)
 {
     const TOrviPoint p = LocalToWorld(TOrviPoint{X, Y});
     return GetFlowToolAt(ATool, p.X, p.Y);
+}
+
+TspRef<IShapeController> TOrviBPMNFlowBase::CreateController()
+{
+    return IsDesign() ? spNew<TOrviBPMNFlowController>(this) : nullptr;
 }
 
 void TOrviBPMNFlowBase::CreateKeyTool(TJitToolRef &ATool)

@@ -151,8 +151,8 @@ protected:
     bool PtInShape(float X, float Y) override;
     void AdjustDirtyBounds(TOrviBounds &ABounds) override;
     void BeforeDelete() override;
-    // The flow controller of the designer marks a selected flow.
-    TspRef<IShapeController> CreateController() override { return nullptr; }
+    // In design status the flow controller marks a selected flow.
+    TspRef<IShapeController> CreateController() override;
     // The caps, then the segments; nothing with fewer than two points.
     void PaintControl(TOrviCanvas *ACanvas) override;
     // The caps drawn at either end.
