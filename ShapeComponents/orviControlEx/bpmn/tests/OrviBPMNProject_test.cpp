@@ -4,67 +4,18 @@
 
 #include "OrviBPMNActivity.h"
 #include "OrviBPMNFlow.h"
-#include "OrviBPMNProject.h"
-#include "OrviBPMNRegister.h"
-#include "OrviDrawPanel.h"
-#include "OrviPtysRegister.h"
 
-#include "../../controls/tests/ControlTestKit.h"
-#include "../../../orviShapeEx/tests/GdiPlusFixture.h"
+#include "BpmnPanelKit.h"
 #include "BpmnTestKit.h"
 #include "BpmnXmlKit.h"
 
-#include <QtTest/QTest>
-#include <QtWidgets/QWidget>
-
 #include <gtest/gtest.h>
+
+using bpmntest::TypeOf;
 
 namespace {
 
-// A shown draw panel of 800 × 600 in design status with a project on it.
-class OrviBPMNProjectTest : public GdiPlus
-{
-protected:
-    void SetUp() override
-    {
-        GdiPlus::SetUp();
-        controltest::RegisterTestControls();
-        TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
-        FWindow = std::make_unique<QWidget>();
-        FWindow->resize(800, 600);
-        FPanel = new TOrviDrawPanel(FWindow.get());
-        FPanel->setGeometry(0, 0, 800, 600);
-        FPanel->SetStatus(ssDesign);
-        FWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
-        FProject = std::make_unique<TOrviBPMNProject>(FPanel);
-        FProject->NewProject(QStringLiteral("test"), QStringLiteral("process1"), QStringLiteral("流程"));
-    }
-    void TearDown() override
-    {
-        FProject.reset();
-        FWindow.reset();
-        GdiPlus::TearDown();
-    }
-
-    GxNewShapeIntfs::IShape *Root() { return FPanel->ShapeManager().get(); }
-
-    TOrviBPMNBase *Add(int AType, float X, float Y, GxNewShapeIntfs::IShape *AParent = nullptr)
-    {
-        TOrviBPMNBase *element = CreateBPMNShapeByType(AParent ? AParent : Root(), AType);
-        element->MoveTo(X, Y);
-        return element;
-    }
-
-    std::unique_ptr<QWidget> FWindow;
-    TOrviDrawPanel *FPanel = nullptr;
-    std::unique_ptr<TOrviBPMNProject> FProject;
-};
-
-int TypeOf(IOrviBPMNShape *AShape)
-{
-    return AShape->GetBPMNData()->GetBPMNType();
-}
+using OrviBPMNProjectTest = bpmntest::BpmnPanel;
 
 } // namespace
 
@@ -130,9 +81,7 @@ TEST_F(OrviBPMNProjectTest, an_element_added_after_another_is_placed_beside_it_b
     };
     for (const TCase &test : cases) {
         SCOPED_TRACE(test.Name);
-        FPanel->setGeometry(QRect(QPoint(0, 0), test.Panel));
-        QCoreApplication::processEvents();
-        FProject->NewProject(QStringLiteral("test"), QStringLiteral("p"), QStringLiteral("p"));
+        ResizePanel(test.Panel);
         TOrviBPMNBase *task = Add(bpmntest::UserTask, test.Task.X, test.Task.Y);
 
         TOrviBPMNBase *next = FProject->AddBPMNShape(task, bpmntest::UserTask, 0, 0, true);
