@@ -5,6 +5,7 @@
 // 400 ms and saving at most 200 ms; the document of 2,000 tasks (about
 // 4,000 elements) at most 2.5 times as long.
 
+#include "BenchApplication.h"
 #include "ControlsRegistration.h"
 #include "GxShapeScene.h"
 #include "OrviBPMNXML.h"
@@ -13,25 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QByteArray>
-#include <QtWidgets/QApplication>
 
 #include <memory>
 
 namespace BpmnXmlBench {
 
 constexpr int GridColumns = 25;
-
-QApplication &XmlBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_controls";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
 
 QByteArray Shape(const QByteArray &AId, int X, int Y, int W, int H)
 {
@@ -80,7 +68,7 @@ QByteArray GeneratedDocument(int ATasks)
 
 std::unique_ptr<TGxShapeScene> NewScene()
 {
-    XmlBenchApplication();
+    BenchApplication();
     RegisterShapesLibrary();
     RegisterControlsLibrary();
     auto scene = TGxShapeScene::CreateScene(1280, 800, nullptr, nullptr);

@@ -51,9 +51,17 @@ void Walk(IShape *AShape, int AType, TOrviBPMNIdList *AIdsList)
     }
 }
 
-TOrviBPMNIdItem ItemOf(IOrviBPMNShape *AShape)
+// The list of what AWalk of the element reaches, its id with its kind.
+template <class TNeighbour>
+void FillNeighbours(IOrviBPMNShape *ABPMN, TOrviBPMNIdList *AIdsList,
+                    void (IOrviBPMNShape::*AWalk)(void *, const std::function<void(void *, TNeighbour *)> &))
 {
-    return {AShape->GetBPMNId(), TypeOf(AShape)};
+    if (!ABPMN || !AIdsList)
+        return;
+    AIdsList->clear();
+    (ABPMN->*AWalk)(nullptr, [AIdsList](void *, TNeighbour *ANeighbour) {
+        AIdsList->push_back({ANeighbour->GetBPMNId(), TypeOf(ANeighbour)});
+    });
 }
 
 } // namespace OrviBPMNProjectImpl
@@ -245,34 +253,22 @@ void TOrviBPMNProject::EnumBPMN(int AType, TOrviBPMNIdList *AIdsList) const
 
 void TOrviBPMNProject::EnumBeforBPMN(IOrviBPMNShape *ABPMN, TOrviBPMNIdList *AIdsList) const
 {
-    if (!ABPMN || !AIdsList)
-        return;
-    AIdsList->clear();
-    ABPMN->EnumBeforBPMN(nullptr, [AIdsList](void *, IOrviBPMNShape *AShape) { AIdsList->push_back(ItemOf(AShape)); });
+    FillNeighbours(ABPMN, AIdsList, &IOrviBPMNShape::EnumBeforBPMN);
 }
 
 void TOrviBPMNProject::EnumAfterBPMN(IOrviBPMNShape *ABPMN, TOrviBPMNIdList *AIdsList) const
 {
-    if (!ABPMN || !AIdsList)
-        return;
-    AIdsList->clear();
-    ABPMN->EnumAfterBPMN(nullptr, [AIdsList](void *, IOrviBPMNShape *AShape) { AIdsList->push_back(ItemOf(AShape)); });
+    FillNeighbours(ABPMN, AIdsList, &IOrviBPMNShape::EnumAfterBPMN);
 }
 
 void TOrviBPMNProject::EnumBeforFlow(IOrviBPMNShape *ABPMN, TOrviBPMNIdList *AIdsList) const
 {
-    if (!ABPMN || !AIdsList)
-        return;
-    AIdsList->clear();
-    ABPMN->EnumBeforFlow(nullptr, [AIdsList](void *, IOrviBPMNFlow *AFlow) { AIdsList->push_back(ItemOf(AFlow)); });
+    FillNeighbours(ABPMN, AIdsList, &IOrviBPMNShape::EnumBeforFlow);
 }
 
 void TOrviBPMNProject::EnumAfterFlow(IOrviBPMNShape *ABPMN, TOrviBPMNIdList *AIdsList) const
 {
-    if (!ABPMN || !AIdsList)
-        return;
-    AIdsList->clear();
-    ABPMN->EnumAfterFlow(nullptr, [AIdsList](void *, IOrviBPMNFlow *AFlow) { AIdsList->push_back(ItemOf(AFlow)); });
+    FillNeighbours(ABPMN, AIdsList, &IOrviBPMNShape::EnumAfterFlow);
 }
 
 // ---- JSON

@@ -16,6 +16,7 @@
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace bpmntest {
 
@@ -66,6 +67,27 @@ protected:
     TOrviDrawPanel *FPanel = nullptr;
     std::unique_ptr<TOrviBPMNProject> FProject;
 };
+
+// Where a new task made beside a task goes, as the panel's size leaves room.
+struct TPlacementCase
+{
+    const char *Name;
+    QSize Panel;
+    TOrviPoint Task;
+    TOrviPoint Expected;
+    // Put on the task one z level higher.
+    bool Raised;
+};
+
+inline const std::vector<TPlacementCase> &PlacementCases()
+{
+    static const std::vector<TPlacementCase> cases{
+        {"room on the right", {800, 600}, {100, 100}, {290, 100}, false},
+        {"near the right edge", {800, 600}, {650, 100}, {650, 220}, false},
+        {"no room anywhere", {150, 150}, {30, 30}, {30, 30}, true},
+    };
+    return cases;
+}
 
 inline int TypeOf(IOrviBPMNShape *AShape)
 {

@@ -66,20 +66,7 @@ TEST_F(OrviBPMNProjectTest, an_element_added_to_a_selected_sub_process_goes_insi
 
 TEST_F(OrviBPMNProjectTest, an_element_added_after_another_is_placed_beside_it_by_the_palette_rule_and_connected)
 {
-    struct TCase
-    {
-        const char *Name;
-        QSize Panel;
-        TOrviPoint Task;
-        TOrviPoint Expected;
-        bool Raised;
-    };
-    const TCase cases[] = {
-        {"room on the right", {800, 600}, {100, 100}, {290, 100}, false},
-        {"near the right edge", {800, 600}, {650, 100}, {650, 220}, false},
-        {"no room anywhere", {150, 150}, {30, 30}, {30, 30}, true},
-    };
-    for (const TCase &test : cases) {
+    for (const bpmntest::TPlacementCase &test : bpmntest::PlacementCases()) {
         SCOPED_TRACE(test.Name);
         ResizePanel(test.Panel);
         TOrviBPMNBase *task = Add(bpmntest::UserTask, test.Task.X, test.Task.Y);

@@ -153,20 +153,7 @@ TEST_F(OrviBPMNToolsTest, a_press_inside_the_element_gives_its_move_tool)
 
 TEST_F(OrviBPMNToolsTest, a_new_task_lands_beside_above_or_on_the_task_as_the_view_leaves_room)
 {
-    struct TCase
-    {
-        const char *Name;
-        QSize Panel;
-        TOrviPoint Task;
-        TOrviPoint Expected;
-        bool Raised;
-    };
-    const TCase cases[] = {
-        {"room on the right", {800, 600}, {100, 100}, {290, 100}, false},
-        {"near the right edge", {800, 600}, {650, 100}, {650, 220}, false},
-        {"no room anywhere", {150, 150}, {30, 30}, {30, 30}, true},
-    };
-    for (const TCase &test : cases) {
+    for (const bpmntest::TPlacementCase &test : bpmntest::PlacementCases()) {
         SCOPED_TRACE(test.Name);
         ResizePanel(test.Panel);
         auto *task = Add(bpmntest::UserTask, test.Task.X, test.Task.Y);
