@@ -134,6 +134,18 @@ QString UnreservedName(GxNewShapeIntfs::IShape *AShape, const QString &APrefix, 
     }
 }
 
+bool IsAttachedBoundary(TOrviBPMNBase *AElement)
+{
+    const TspRef<IOrviBPMNData> data = AElement->GetBPMNData();
+    const GxNewShapeIntfs::TShapeRef parent = AElement->GetParent();
+    return data && data->IsBoundary() && dynamic_cast<TOrviBPMNBase *>(parent.get());
+}
+
+void PutOnCorner(TOrviBPMNBase *AEvent, GxNewShapeIntfs::IShape *AActivity)
+{
+    AEvent->MoveTo(AActivity->GetWidth() - AEvent->GetWidth() / 2, AActivity->GetHeight() - AEvent->GetHeight() / 2);
+}
+
 TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey)
 {
     return OrviJsonToEnum(AJson, AKey, ovDashSolid);

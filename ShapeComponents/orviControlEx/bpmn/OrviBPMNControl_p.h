@@ -62,6 +62,10 @@ QString TagNameOf(IOrviBPMNData *AData);
 QString IdNameOf(IOrviBPMNData *AData);
 // The BPMN element of that id in the drawing of AShape; null when none.
 TOrviBPMNBase *FindElement(GxNewShapeIntfs::IShape *AShape, const QString &AId);
+// A boundary event sitting on an activity.
+bool IsAttachedBoundary(TOrviBPMNBase *AElement);
+// The event centred on the activity's bottom-right corner.
+void PutOnCorner(TOrviBPMNBase *AEvent, GxNewShapeIntfs::IShape *AActivity);
 // Ids that new elements and flows of the drawing of ADrawing must not take
 // (compared without regard to case, as names are); an empty set forgets
 // the drawing's.

@@ -1,6 +1,7 @@
 #include "OrviBPMNProject.h"
 
 #include "OrviBPMNActivity.h"
+#include "OrviBPMNControl_p.h"
 #include "OrviBPMNFlow.h"
 #include "OrviBPMNPlacement.h"
 #include "OrviBPMNRegister.h"
@@ -24,20 +25,6 @@ int TypeOf(IOrviBPMNShape *AShape)
 {
     const TspRef<IOrviBPMNData> data = AShape ? AShape->GetBPMNData() : nullptr;
     return data ? data->GetBPMNType() : -1;
-}
-
-// A boundary event sitting on an activity.
-bool IsAttachedBoundary(TOrviBPMNBase *AElement)
-{
-    const TspRef<IOrviBPMNData> data = AElement->GetBPMNData();
-    const GxNewShapeIntfs::TShapeRef parent = AElement->GetParent();
-    return data && data->IsBoundary() && dynamic_cast<TOrviBPMNBase *>(parent.get());
-}
-
-// Centred on the activity's bottom-right corner.
-void PutOnCorner(TOrviBPMNBase *AEvent, IShape *AActivity)
-{
-    AEvent->MoveTo(AActivity->GetWidth() - AEvent->GetWidth() / 2, AActivity->GetHeight() - AEvent->GetHeight() / 2);
 }
 
 void Walk(IShape *AShape, int AType, TOrviBPMNIdList *AIdsList)
@@ -67,6 +54,8 @@ void FillNeighbours(IOrviBPMNShape *ABPMN, TOrviBPMNIdList *AIdsList,
 } // namespace OrviBPMNProjectImpl
 
 using namespace OrviBPMNProjectImpl;
+using OrviBPMNControl::IsAttachedBoundary;
+using OrviBPMNControl::PutOnCorner;
 
 TOrviBPMNProject::TOrviBPMNProject(TOrviDrawPanel *ADrawPanel)
     : TOrviBPMNXML(ADrawPanel->ShapeManager().get()), FDrawPanel(ADrawPanel),

@@ -2,6 +2,7 @@
 
 #include "GxShapeClipboard.h"
 #include "OrviBPMNActivity.h"
+#include "OrviBPMNControl_p.h"
 #include "OrviBPMNFlow.h"
 #include "OrviBPMNFlowTools.h"
 #include "OrviBPMNPlacement.h"
@@ -20,13 +21,6 @@ constexpr int AssociationKind = 5201;
 constexpr int InputStatus = 0x20;
 constexpr float CaptionBoxHeight = 30;
 constexpr float CaptionBoxMinWidth = 100;
-
-bool IsAttachedBoundary(TOrviBPMNBase *AElement)
-{
-    const TspRef<IOrviBPMNData> data = AElement->GetBPMNData();
-    const GxNewShapeIntfs::TShapeRef parent = AElement->GetParent();
-    return data && data->IsBoundary() && dynamic_cast<TOrviBPMNBase *>(parent.get());
-}
 
 } // namespace OrviBPMNToolsImpl
 
@@ -71,7 +65,7 @@ GxNewShapeIntfs::IShape *TOrviBPMNIconJitTool::Holder()
     if (FDestShape->AcceptsChildType(FType))
         return FDestShape;
     const GxNewShapeIntfs::TShapeRef parent = FDestShape->GetParent();
-    if (IsAttachedBoundary(FDestShape))
+    if (OrviBPMNControl::IsAttachedBoundary(FDestShape))
         return parent->GetParent().get();
     return parent.get();
 }
@@ -83,8 +77,7 @@ void TOrviBPMNIconJitTool::AddElement()
     if (!element)
         return;
     if (holder == static_cast<GxNewShapeIntfs::IShape *>(FDestShape)) {
-        element->MoveTo(FDestShape->GetWidth() - element->GetWidth() / 2,
-                        FDestShape->GetHeight() - element->GetHeight() / 2);
+        OrviBPMNControl::PutOnCorner(element, FDestShape);
         element->Invalidate();
         return;
     }
