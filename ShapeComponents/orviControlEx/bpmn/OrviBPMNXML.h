@@ -81,12 +81,8 @@ protected:
     void SaveToXml(GxNewShapeIntfs::IShape *AShape, pugi::xml_document *ADocument);
     // What the last load carried is forgotten: the drawing was replaced.
     void ForgetCarried();
-    GxNewShapeIntfs::IShape *Shape() const { return FShape.get(); }
 
 private:
-    friend class TOrviBPMNXmlLoader;
-    friend class TOrviBPMNXmlSaver;
-
     void LoadText(GxNewShapeIntfs::IShape *AShape, const QByteArray &AText);
     QByteArray SaveText(GxNewShapeIntfs::IShape *AShape);
 
