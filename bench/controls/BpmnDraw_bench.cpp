@@ -5,6 +5,7 @@
 // is meant to take at most 50 ms; painting the whole drawing into one
 // offscreen bitmap is reported without a goal.
 
+#include "BenchApplication.h"
 #include "ControlsRegistration.h"
 #include "GxShapeScene.h"
 #include "OrviBPMNBase.h"
@@ -15,9 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QByteArray>
-#include <QtWidgets/QApplication>
-
 #include <memory>
 #include <vector>
 
@@ -27,18 +25,6 @@ constexpr int Columns = 40;
 constexpr int Rows = 25;
 constexpr float CellWidth = 115;
 constexpr float CellHeight = 90;
-
-QApplication &BenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_controls";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
 
 // A scene whose world is its view, Y down, as the designer shows a drawing.
 class TBpmnScene : public TGxShapeScene

@@ -2,6 +2,7 @@
 
 #include "OrviBPMNControl_p.h"
 #include "OrviBPMNRegister.h"
+#include "OrviBPMNTools.h"
 #include "OrviCanvas.h"
 
 namespace OrviBPMNActivityImpl {
@@ -231,4 +232,18 @@ void TOrviBPMNAdhocSubProcess::DrawMarkers(TOrviCanvas *ACanvas)
     }
     DrawCollapsedMarker(ACanvas, CollapsedMarkerBounds(true));
     DrawAdhocMarker(ACanvas, MarkerBounds(GetWidth() / 2));
+}
+
+void TOrviBPMNSubProcess::CreatePressTool(TJitToolRef &ATool)
+{
+    ATool.reset();
+    if (IsDesign())
+        ATool = spNew<TOrviBPMNDragMoveSubProcessJitTool>(this);
+}
+
+void TOrviBPMNAdhocSubProcess::CreatePressTool(TJitToolRef &ATool)
+{
+    ATool.reset();
+    if (IsDesign())
+        ATool = spNew<TOrviBPMNDragMoveAdhocSubProcessJitTool>(this);
 }

@@ -89,6 +89,8 @@ public:
     void DrawMarkers(TOrviCanvas *ACanvas) override;
     // The caption while collapsed.
     void PaintActivity(TOrviCanvas *ACanvas) override;
+    // In design status the move tool that also collapses and expands.
+    void CreatePressTool(TJitToolRef &ATool) override;
 
 protected:
     bool HasChildren() override { return FExpanded; }
@@ -132,4 +134,5 @@ public:
     // Collapsed: the collapsed marker left of the centre, the ad-hoc marker
     // right of it; expanded: the ad-hoc marker alone, centred.
     void DrawMarkers(TOrviCanvas *ACanvas) override;
+    void CreatePressTool(TJitToolRef &ATool) override;
 };

@@ -1,6 +1,7 @@
 #include "OrviBPMNAnnotation.h"
 
 #include "OrviBPMNControl_p.h"
+#include "OrviBPMNController.h"
 #include "OrviCanvas.h"
 
 #include <pugixml.hpp>
@@ -63,4 +64,9 @@ void TOrviBPMNAnnotation::PaintControl(TOrviCanvas *ACanvas)
     const float h = GetHeight();
     if (SetStroke(ACanvas, 0xFF000000, ovCapFlat, 4, ovDashSolid))
         ACanvas->DrawPolygon({{25, 0}, {0, 0}, {0, h}, {25, h}}, 0.4f);
+}
+
+TspRef<IShapeController> TOrviBPMNAnnotation::CreateController()
+{
+    return IsDesign() ? spNew<TOrviBPMNAnnotationController>(this) : nullptr;
 }

@@ -34,4 +34,6 @@ protected:
     // Widened to the text and 5 more, and to its height, then the caption
     // and the bracket.
     void PaintControl(TOrviCanvas *ACanvas) override;
+    // Its palette offers the association.
+    TspRef<IShapeController> CreateController() override;
 };

@@ -1,8 +1,10 @@
 #include "OrviBPMNBase.h"
 
 #include "OrviBPMNControl_p.h"
+#include "OrviBPMNController.h"
 #include "OrviBPMNFlow.h"
 #include "OrviBPMNIconStrips.h"
+#include "OrviBPMNTools.h"
 #include "OrviCanvas.h"
 
 #include <pugixml.hpp>
@@ -60,8 +62,10 @@ void TOrviBPMNBase::InitDefault()
 
 QString TOrviBPMNBase::MakeChildName(const QString &APrefix)
 {
+    if (std::optional<QString> pending = TakePendingName(this))
+        return *pending;
     const QString prefix = APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix;
-    return TOrviCustomControl::MakeChildName(prefix);
+    return UnreservedName(this, prefix, TOrviCustomControl::MakeChildName(prefix));
 }
 
 // ---- settings
@@ -104,6 +108,20 @@ void TOrviBPMNBase::Assign(TGxShape *ASource)
         FData = CopyData(source->FData.get());
     }
     TOrviCustomControl::Assign(ASource);
+}
+
+// ---- designer
+
+void TOrviBPMNBase::CreatePressTool(TJitToolRef &ATool)
+{
+    ATool.reset();
+    if (IsDesign())
+        ATool = spNew<TOrviBPMNDragMoveJitTool>(this);
+}
+
+TspRef<IShapeController> TOrviBPMNBase::CreateController()
+{
+    return IsDesign() ? spNew<TOrviBPMNController>(this) : nullptr;
 }
 
 // ---- XML

@@ -101,6 +101,8 @@ public:
     bool SupportRealign() override { return false; }
     bool ArrangeFree(float, float, float, float) override { return true; }
     TOrviFontRecord *GetFont() override { return &FFont; }
+    // In design status the BPMN move tool.
+    void CreatePressTool(TJitToolRef &ATool) override;
     void RegisterClass(IClassInfoRegister *AInfo) override;
     TOrviVariant GetPropertyValue(const QString &AName) override;
     void SetPropertyValue(const QString &AName, const TOrviVariant &AValue) override;
@@ -115,6 +117,8 @@ protected:
     void AfterResize() override;
     void AdjustDirtyBounds(TOrviBounds &ABounds) override;
     void BeforeDelete() override;
+    // In design status the BPMN controller with its palette.
+    TspRef<IShapeController> CreateController() override;
 
     // The size of a new element of the class.
     virtual TOrviSize DefaultSize() = 0;

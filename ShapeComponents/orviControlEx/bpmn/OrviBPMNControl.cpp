@@ -4,6 +4,9 @@
 #include "OrviBPMNRegister.h"
 #include "OrviControlTypes.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
 #include <cmath>
 #include <limits>
 
@@ -52,6 +55,95 @@ TOrviBPMNBase *FindElement(GxNewShapeIntfs::IShape *AShape, const QString &AId)
     const TspRef<IRoot> root = AShape ? AShape->GetRoot() : nullptr;
     const GxNewShapeIntfs::TShapeRef found = root ? root->FindByName(AId) : nullptr;
     return found ? dynamic_cast<TOrviBPMNBase *>(found->GetObject()) : nullptr;
+}
+
+namespace {
+
+// Per drawing (its top shape), the case-folded reserved ids.
+QHash<const GxNewShapeIntfs::IShape *, QSet<QString>> &ReservedIdsByDrawing()
+{
+    static QHash<const GxNewShapeIntfs::IShape *, QSet<QString>> reserved;
+    return reserved;
+}
+
+QHash<const GxNewShapeIntfs::IShape *, QString> &PendingNames()
+{
+    static QHash<const GxNewShapeIntfs::IShape *, QString> names;
+    return names;
+}
+
+const GxNewShapeIntfs::IShape *DrawingOf(GxNewShapeIntfs::IShape *AShape)
+{
+    const GxNewShapeIntfs::TShapeRef top = AShape ? AShape->GetTopShape() : nullptr;
+    return top ? top.get() : AShape;
+}
+
+const QSet<QString> *ReservedIdsOf(GxNewShapeIntfs::IShape *AShape)
+{
+    const auto it = ReservedIdsByDrawing().constFind(DrawingOf(AShape));
+    return it == ReservedIdsByDrawing().constEnd() ? nullptr : &*it;
+}
+
+} // namespace
+
+void ReserveIds(GxNewShapeIntfs::IShape *ADrawing, const QStringList &AIds)
+{
+    if (AIds.isEmpty()) {
+        ReservedIdsByDrawing().remove(ADrawing);
+        return;
+    }
+    QSet<QString> &ids = ReservedIdsByDrawing()[ADrawing];
+    ids.clear();
+    for (const QString &id : AIds)
+        ids.insert(id.toCaseFolded());
+}
+
+TOrviBPMNPendingName::TOrviBPMNPendingName(GxNewShapeIntfs::IShape *ADrawing, const QString &AName)
+    : FDrawing(ADrawing)
+{
+    PendingNames().insert(ADrawing, AName);
+}
+
+TOrviBPMNPendingName::~TOrviBPMNPendingName()
+{
+    PendingNames().remove(FDrawing);
+}
+
+std::optional<QString> TakePendingName(GxNewShapeIntfs::IShape *AShape)
+{
+    if (PendingNames().isEmpty())
+        return std::nullopt;
+    const auto it = PendingNames().find(DrawingOf(AShape));
+    if (it == PendingNames().end())
+        return std::nullopt;
+    const QString name = *it;
+    PendingNames().erase(it);
+    return name;
+}
+
+QString UnreservedName(GxNewShapeIntfs::IShape *AShape, const QString &APrefix, const QString &AName)
+{
+    const QSet<QString> *reserved = ReservedIdsOf(AShape);
+    if (!reserved || !reserved->contains(AName.toCaseFolded()))
+        return AName;
+    const GxNewShapeIntfs::TShapeRef top = AShape->GetTopShape();
+    for (int n = 1;; ++n) {
+        const QString name = APrefix + QString::number(n);
+        if (!reserved->contains(name.toCaseFolded()) && !(top && top->FindByName(name)))
+            return name;
+    }
+}
+
+bool IsAttachedBoundary(TOrviBPMNBase *AElement)
+{
+    const TspRef<IOrviBPMNData> data = AElement->GetBPMNData();
+    const GxNewShapeIntfs::TShapeRef parent = AElement->GetParent();
+    return data && data->IsBoundary() && dynamic_cast<TOrviBPMNBase *>(parent.get());
+}
+
+void PutOnCorner(TOrviBPMNBase *AEvent, GxNewShapeIntfs::IShape *AActivity)
+{
+    AEvent->MoveTo(AActivity->GetWidth() - AEvent->GetWidth() / 2, AActivity->GetHeight() - AEvent->GetHeight() / 2);
 }
 
 TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey)

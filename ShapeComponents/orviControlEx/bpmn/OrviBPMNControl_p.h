@@ -8,6 +8,10 @@
 #include "OrviCanvasTypes.h"
 #include "OrviBPMNDataBase.h"
 
+#include <QtCore/QStringList>
+
+#include <optional>
+
 class TOrviBPMNBase;
 
 // An object of class AClass (an element or flow class T) under AParent,
@@ -58,6 +62,33 @@ QString TagNameOf(IOrviBPMNData *AData);
 QString IdNameOf(IOrviBPMNData *AData);
 // The BPMN element of that id in the drawing of AShape; null when none.
 TOrviBPMNBase *FindElement(GxNewShapeIntfs::IShape *AShape, const QString &AId);
+// A boundary event sitting on an activity.
+bool IsAttachedBoundary(TOrviBPMNBase *AElement);
+// The event centred on the activity's bottom-right corner.
+void PutOnCorner(TOrviBPMNBase *AEvent, GxNewShapeIntfs::IShape *AActivity);
+// Ids that new elements and flows of the drawing of ADrawing must not take
+// (compared without regard to case, as names are); an empty set forgets
+// the drawing's.
+void ReserveIds(GxNewShapeIntfs::IShape *ADrawing, const QStringList &AIds);
+// AName, or when the drawing of AShape reserves it, the first APrefix and
+// number after it that is neither reserved nor taken.
+QString UnreservedName(GxNewShapeIntfs::IShape *AShape, const QString &APrefix, const QString &AName);
+// While it lives, the next element or flow made in the drawing of ADrawing
+// takes AName: a load names each element by its id, which it knows to be
+// free, without searching the drawing for a name.
+class TOrviBPMNPendingName
+{
+public:
+    TOrviBPMNPendingName(GxNewShapeIntfs::IShape *ADrawing, const QString &AName);
+    ~TOrviBPMNPendingName();
+    TOrviBPMNPendingName(const TOrviBPMNPendingName &) = delete;
+    TOrviBPMNPendingName &operator=(const TOrviBPMNPendingName &) = delete;
+
+private:
+    GxNewShapeIntfs::IShape *FDrawing;
+};
+// The pending name of the drawing of AShape, taken; nothing without one.
+std::optional<QString> TakePendingName(GxNewShapeIntfs::IShape *AShape);
 // The dash of the member's name; ovDashSolid for a name that is none.
 TOrviStrokeDash LoadLineStyle(const plat::JsonPtr &AJson, const QString &AKey);
 // The number of the member when it is a finite one; else ADefault.

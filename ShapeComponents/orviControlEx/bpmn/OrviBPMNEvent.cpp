@@ -1,6 +1,7 @@
 #include "OrviBPMNEvent.h"
 
 #include "OrviBPMNControl_p.h"
+#include "OrviBPMNController.h"
 #include "OrviBPMNFlow.h"
 #include "OrviCanvas.h"
 
@@ -128,4 +129,9 @@ void TOrviBPMNBoundaryEvent::LoadFromBPMNXML(pugi::xml_document *ADocument, pugi
         return;
     if (TOrviBPMNBase *host = OrviBPMNControl::FindElement(this, FAttachedToRef); host && host != this)
         SetParent(host);
+}
+
+TspRef<IShapeController> TOrviBPMNEndEvent::CreateController()
+{
+    return IsDesign() ? spNew<TOrviBPMNEndEventController>(this) : nullptr;
 }

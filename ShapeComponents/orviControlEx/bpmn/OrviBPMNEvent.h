@@ -86,4 +86,6 @@ public:
 
 protected:
     void PaintControl(TOrviCanvas *ACanvas) override { PaintEvent(ACanvas, 4, false); }
+    // Its palette offers the annotation and the association.
+    TspRef<IShapeController> CreateController() override;
 };

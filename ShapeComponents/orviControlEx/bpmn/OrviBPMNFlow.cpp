@@ -3,6 +3,7 @@
 #include "GxShapeJson.h"
 #include "OrviBPMNBase.h"
 #include "OrviBPMNControl_p.h"
+#include "OrviBPMNController.h"
 #include "OrviBPMNFlowTools.h"
 
 #include <pugixml.hpp>
@@ -76,7 +77,10 @@ void TOrviBPMNFlowBase::InitDefault()
 
 QString TOrviBPMNFlowBase::MakeChildName(const QString &APrefix)
 {
-    return TOrviCustomControl::MakeChildName(APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix);
+    if (std::optional<QString> pending = TakePendingName(this))
+        return *pending;
+    const QString prefix = APrefix.isEmpty() ? IdNameOf(FData.get()) : APrefix;
+    return UnreservedName(this, prefix, TOrviCustomControl::MakeChildName(prefix));
 }
 
 QString TOrviBPMNFlowBase::GetBPMNTagName()
@@ -228,10 +232,15 @@ void TOrviBPMNFlowBase::ChangeTargetRef(TOrviBPMNBase *ATarget, TOrviPoint ANewA
 
 void TOrviBPMNFlowBase::ConnectByIds(const QString &ASourceId, const QString &ATargetId)
 {
-    if (TOrviBPMNBase *source = FindElement(this, ASourceId))
-        SetEnd(true, source, source->WorldToLocal(LocalToWorld(FPoints.front())));
-    if (TOrviBPMNBase *target = FindElement(this, ATargetId))
-        SetEnd(false, target, target->WorldToLocal(LocalToWorld(FPoints.back())));
+    ConnectEnds(FindElement(this, ASourceId), FindElement(this, ATargetId));
+}
+
+void TOrviBPMNFlowBase::ConnectEnds(TOrviBPMNBase *ASource, TOrviBPMNBase *ATarget)
+{
+    if (ASource)
+        SetEnd(true, ASource, ASource->WorldToLocal(LocalToWorld(FPoints.front())));
+    if (ATarget)
+        SetEnd(false, ATarget, ATarget->WorldToLocal(LocalToWorld(FPoints.back())));
     RecomputeEnds();
 }
 
@@ -381,6 +390,11 @@ bool TOrviBPMNFlowBase::GetOwnToolAt(TJitToolRef &ATool, float X, float Y)
 {
     const TOrviPoint p = LocalToWorld(TOrviPoint{X, Y});
     return GetFlowToolAt(ATool, p.X, p.Y);
+}
+
+TspRef<IShapeController> TOrviBPMNFlowBase::CreateController()
+{
+    return IsDesign() ? spNew<TOrviBPMNFlowController>(this) : nullptr;
 }
 
 void TOrviBPMNFlowBase::CreateKeyTool(TJitToolRef &ATool)

@@ -85,6 +85,8 @@ public:
     // Each end found among the drawing's elements takes its end point as
     // anchor and is attached; then both end points are put on the outlines.
     void ConnectByIds(const QString &ASourceId, const QString &ATargetId) override;
+    // The same for ends already looked up; a null end stays as it is.
+    void ConnectEnds(TOrviBPMNBase *ASource, TOrviBPMNBase *ATarget);
     int AddPoint(TOrviPoint APoint) override;
     void DelPoint(int AIndex) override;
 
@@ -149,8 +151,8 @@ protected:
     bool PtInShape(float X, float Y) override;
     void AdjustDirtyBounds(TOrviBounds &ABounds) override;
     void BeforeDelete() override;
-    // The flow controller of the designer marks a selected flow.
-    TspRef<IShapeController> CreateController() override { return nullptr; }
+    // In design status the flow controller marks a selected flow.
+    TspRef<IShapeController> CreateController() override;
     // The caps, then the segments; nothing with fewer than two points.
     void PaintControl(TOrviCanvas *ACanvas) override;
     // The caps drawn at either end.
