@@ -59,7 +59,7 @@ PRIVILEGE_MAP = {"initObjectList": [
 def seeded():
     return {"销售订单": {"formId": "7001", "orviVersion": 1, "templateName": "销售订单", "caption": "销售订单",
                      "catalogCaption": "销售", "catalogId": "12", "imageIndex": 1, "seq": 1,
-                     "styleFileUrl": "/design/stylefile/销售订单", "styleFileType": "vorn",
+                     "styleFileUrl": "/design/stylefile/销售订单", "styleFileType": "vorn", "formListViewClassId": "formListGridView",
                      "classInfo": {"version": 1, "name": DEFAULT_SOURCE}, "tableMapList": []}}
 
 

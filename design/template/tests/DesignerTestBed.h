@@ -160,7 +160,7 @@ protected:
     // The designer page of a template: "/design/<name>?<query>".
     static QString DesignPath(const QString &AName, const QString &AQuery = QString())
     {
-        return QStringLiteral("/design/") + TOrviProtocol::ParamEncode(AName) +
+        return QStringLiteral("/design/") + QString::fromLatin1(QUrl::toPercentEncoding(AName)) +
                QStringLiteral("?type=") + TOrviProtocol::ParamEncode(TTestDesigner::ContentType()) +
                (AQuery.isEmpty() ? QString() : u'&' + AQuery);
     }
