@@ -21,6 +21,7 @@
 
 #include <JsonNode.h>
 
+#include <QtCore/QMap>
 #include <QtCore/QUrl>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -42,6 +43,11 @@ public:
 
     void DoCloseView(int AModalResult) override { Calls << QStringLiteral("DoCloseView:%1").arg(AModalResult); }
     bool CheckForm() override { return IsFormValid; }
+    QString GetComponentIDByName(const QString &AName) override { return Components.value(AName); }
+    QString GetComponentNameByID(const QString &AID) override { return Components.key(AID); }
+
+    // The designed form's components of every test designer, name to id.
+    static inline QMap<QString, QString> Components;
 
     QByteArray Style = "designer-style-bytes";
     // What LoadStyleFile got each time ("<none>" for no stream).
@@ -125,6 +131,7 @@ protected:
     }
     void TearDown() override
     {
+        TTestDesigner::Components.clear();
         TOrviTemplateDesignerHooks::PrivilegeEditor = {};
         TOrviTemplateDesignerHooks::FieldSelector = {};
         TOrviTemplateDesignerHooks::ClientFormulaEditor = {};

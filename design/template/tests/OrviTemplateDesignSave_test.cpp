@@ -273,3 +273,27 @@ TEST_F(TTemplateDesignSaveTest, an_update_template_message_reaches_the_listener)
 
     EXPECT_EQ(listener.Heard, QStringList{"销售单|7001"});
 }
+
+TEST_F(TTemplateDesignSaveTest, single_object_events_follow_the_components_by_id_on_open_and_by_name_on_save)
+{
+    TTestDesigner::Components = {{QStringLiteral("圆"), QStringLiteral("s1")}};
+    const QString formula = QStringLiteral(
+        R"({"clientFormula":{"version":1,"codeBlockList":[{"codeTemplateType":"conditionBlock","caption":"块1"}],)"
+        R"("eventList":[{"triggerEvent":"onShapeClick","triggerObjList":[{"name":"圆","id":"old"}],"codeBlockList":["块1"]},)"
+        R"({"triggerEvent":"onShapeClick","triggerObjList":[{"name":"方","id":"s2"}],"codeBlockList":["块1"]}]}})");
+    const auto view = Open<TTestDesigner>(DesignPath(QStringLiteral("销售订单"), Param(QStringLiteral("extra"), formula)));
+    ASSERT_EQ(OpenErrorText(), u"(opened)");
+    const plat::JsonPtr opened = view->TemplateForm()->ClientFormulaJo()->Get(QStringLiteral("eventList"));
+    ASSERT_EQ(opened->Count(), 1);
+    EXPECT_EQ(opened->At(0)->Get(QStringLiteral("triggerObjList"))->At(0)->GetString(QStringLiteral("id")), u"s1");
+    FServer.Reset();
+    TTestDesigner::Components = {{QStringLiteral("大圆"), QStringLiteral("s1")}};
+
+    ASSERT_TRUE(view->Save());
+
+    const plat::JsonPtr posted = PartJson(Posts().value(0), QStringLiteral("formJson"));
+    const plat::JsonPtr object =
+        posted->Get(QStringLiteral("clientFormula"))->Get(QStringLiteral("eventList"))->At(0)->Get(QStringLiteral("triggerObjList"))->At(0);
+    EXPECT_EQ(object->GetString(QStringLiteral("name")), u"大圆");
+    EXPECT_EQ(object->GetString(QStringLiteral("id")), u"s1");
+}
