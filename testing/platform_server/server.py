@@ -49,7 +49,9 @@ biz_app.py; its templates, forms, lists and designer pages, with their hooks und
 /_test/bizforms: see biz_forms.py; its data interfaces (runs, definitions, the
 catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py; its
 folder catalogue and navigation page, with their hook under /_test/folders:
-see catalog_tree.py.
+see catalog_tree.py; the template designer's pages and the record pages of
+form dialogs under /design/, with their hook under /_test/design: see
+design_pages.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -79,6 +81,7 @@ import biz_forms  # noqa: E402
 import catalog_tree  # noqa: E402
 import data_interfaces  # noqa: E402
 import demo_pages  # noqa: E402
+import design_pages  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
@@ -197,6 +200,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return catalog_tree.route(self, body)
         if data_interfaces.handles(self):
             return data_interfaces.route(self, query, body)
+        if design_pages.handles(self):
+            return design_pages.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -228,6 +233,7 @@ def route_reset(handler, query):
     biz_forms.STATE.reset()
     data_interfaces.STATE.reset()
     catalog_tree.STATE.reset()
+    design_pages.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -305,6 +311,7 @@ TEST_ROUTES = {
     "/_test/bizforms": biz_forms.test_hook,
     "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
+    "/_test/design": design_pages.route_hooks,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,

@@ -1,0 +1,73 @@
+#pragma once
+// How the designers reach the data interfaces of the server: the catalogue
+// and definition managers (made on first use, given the page), and the
+// data-interface selection view, whose choices go to the helper's select
+// callback and whose edits to its changed callback. The selection view is
+// built by a later piece and installed at start-up (SetSelectViewMaker);
+// without one the helper has no view. Main thread.
+
+#include "OrviResourceRule.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class IOrviTemplateFuncInfo;
+class TOrviDataSpecCatalogManager;
+class TOrviDataSpecDefineManager;
+class TOrviQueryFuncDataSrc;
+class TOrviUserTemplate;
+
+// A chosen or edited interface and the caption of the source it came from.
+using TOrviFuncDataSrcEvent = std::function<void(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ASrcCaption)>;
+
+class IOrviDataSpecSelectView
+{
+public:
+    virtual ~IOrviDataSpecSelectView() = default;
+    virtual void InitSpecManagers(const TOrviBizPageService &APageService, TOrviDataSpecDefineManager &ADefineManager,
+                                  TOrviDataSpecCatalogManager &ACatalogManager) = 0;
+    virtual void SetSelectEvent(TOrviFuncDataSrcEvent AEvent) = 0;
+    virtual void SetModifyEvent(TOrviFuncDataSrcEvent AEvent) = 0;
+    // The template whose own interfaces the view also lists.
+    virtual void UpdateOwnerTemplate(TOrviUserTemplate *ATemplate) = 0;
+    // Shows the catalogue positioned on ADataSrc (none: the start); true
+    // when an interface was chosen.
+    virtual bool Execute(const TOrviQueryFuncDataSrc *ADataSrc) = 0;
+};
+
+class TOrviDataSpecHelper
+{
+public:
+    using TSelectViewMaker = std::function<std::unique_ptr<IOrviDataSpecSelectView>()>;
+
+    TOrviDataSpecHelper();
+    virtual ~TOrviDataSpecHelper();
+
+    static void SetSelectViewMaker(TSelectViewMaker AMaker);
+
+    void InitPageService(const TOrviBizPageService &ABizPageService) { FBizPageServices = ABizPageService; }
+    const TOrviBizPageService &BizPageService() const { return FBizPageServices; }
+    TOrviDataSpecCatalogManager &GetSpecCatalogManager();
+    TOrviDataSpecDefineManager &GetSpecDefineManager();
+    // Built on first use and handed both callbacks; none without a maker.
+    virtual IOrviDataSpecSelectView *GetSpecSelectView();
+    void UpdateSepcSelectView(TOrviFuncDataSrcEvent ASelectSpecProc, TOrviFuncDataSrcEvent AChangedSpecProc);
+    // The view was freed elsewhere: the next request builds another.
+    void ForgetSpecSelectView() { FSpecSelectView.reset(); }
+
+protected:
+    // A new view, given the page and both managers; none without a maker.
+    virtual std::unique_ptr<IOrviDataSpecSelectView> BuildSelectView();
+
+private:
+    void HandCallbacks(IOrviDataSpecSelectView &AView) const;
+
+    TOrviBizPageService FBizPageServices;
+    std::unique_ptr<TOrviDataSpecCatalogManager> FSpecCatalogManager;
+    std::unique_ptr<TOrviDataSpecDefineManager> FSpecDefineManager;
+    TOrviFuncDataSrcEvent FSelectSpecProc;
+    TOrviFuncDataSrcEvent FChangedSpecProc;
+    std::unique_ptr<IOrviDataSpecSelectView> FSpecSelectView;
+};

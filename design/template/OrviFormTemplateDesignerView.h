@@ -1,0 +1,193 @@
+#pragma once
+// The template handling every template designer shares: the designed user
+// template (owned) and its style file, the fix-ups run when a saved
+// template is opened, the post of the template with its style file, the
+// catalogue entry compared after a save, privileges, the client formula
+// editor, field selection for the privilege editor and the data-interface
+// helper. A designer subclass builds its page from the template
+// (UpdateTemplateView, UpdateAfterSave), reports its content type and may
+// carry a style file (LoadStyleFile, GetStyleFileStream). Main thread.
+//
+// The privilege editor, the client formula editor, the template field
+// selector and the form opener come from later pieces through
+// TOrviTemplateDesignerHooks; without one the operation does nothing and
+// answers false.
+
+#include "OrviForm.h"
+#include "OrviDataSpecHelper.h"
+#include "OrviTemplateDesignBaseView.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IOrviBizTemplate;
+class IOrviTemplateFuncInfo;
+class QIODevice;
+class TOrviClientEventRegister;
+class TOrviField;
+class TOrviFieldMap;
+class TOrviFormTemplateDesignerView;
+class TOrviMissTypeQueryFuncDataSrc;
+class TOrviSingleObjEventHandler;
+class TOrviTemplatePrivilegeList;
+class TOrviUserTemplate;
+class TOrviUserTemplateCommandHelper;
+
+// The catalogue entry of a template as opened or last saved.
+struct TOrviCatalogUpdateInfo
+{
+    QString OldCatalogID;
+    int OldImageIndex = 0;
+    int OldSeq = 0;
+    bool OldIsDefault = false;
+    TOrviFormStyle OldFormStyle = lfsPage;
+    bool OldIsSingleForm = false;
+    bool OldIsShowInCatalog = false;
+
+    bool operator==(const TOrviCatalogUpdateInfo &) const = default;
+};
+
+// What the client formula editor may offer, a bit each.
+enum TOrviLogicCapablity : std::uint8_t { lcbCommitNewForm, lcbClientDataSrc };
+using TOrviLogicCapablitys = std::uint32_t;
+
+// What the client formula editor is opened with; everything is borrowed.
+struct TOrviClientFormulaViewParam
+{
+    TOrviFormTemplateDesignerView *Caller = nullptr;
+    TOrviLogicCapablitys Capablitys = 0;
+    bool HasHorzFill = false;
+    bool IsTreeDisplay = false;
+    TOrviDataSpecHelper *DataSpecHelper = nullptr;
+    plat::JsonPtr ClientFormula;
+    IOrviBizTemplate *BizTemplate = nullptr;
+    TOrviTemplatePrivilegeList *PrivilegeManager = nullptr;
+    IOrviFormDesignerInfo *FormDesignerInfo = nullptr;
+    TOrviBizPageService BizPageService;
+};
+
+// Picks fields of the designed template for a caller and answers their
+// expressions.
+class IOrviFieldMapSelect
+{
+public:
+    virtual ~IOrviFieldMapSelect() = default;
+    virtual bool SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets) = 0;
+};
+
+// The later pieces the designer opens, installed at start-up.
+struct TOrviTemplateDesignerHooks
+{
+    // The field selector over the template's tables; fills the chosen fields.
+    using TFieldSelector = std::function<bool(TOrviUserTemplate &ATemplate, std::vector<TOrviField *> &AFieldList)>;
+    using TPrivilegeEditor = std::function<bool(
+        const TOrviBizPageService &APageService, TOrviUserTemplate &ATemplate, int AFlags,
+        IOrviFieldMapSelect &AFieldMapSelect, TOrviTableMap &APolicyTable, TOrviTableMap &ARoleTable,
+        TOrviTemplatePrivilegeList &APrivilegeList)>;
+    // Records AChanged as one undoable template save.
+    using TTemplateSaveRecorder = std::function<void(TOrviUserTemplateCommandHelper &AHelper,
+                                                     const TOrviUserTemplate &AChanged, const QString &ACaption)>;
+    using TClientFormulaEditor =
+        std::function<bool(const TOrviClientFormulaViewParam &AParam, TOrviClientEventRegister *AEventRegister,
+                           TOrviUserTemplateCommandHelper *ACmdHelper)>;
+    // Opens a form address from a view through its page service.
+    using TFormOpener = std::function<void(TOrviBizView &AView, const QString &AUrl)>;
+
+    static inline TFieldSelector FieldSelector;
+    static inline TPrivilegeEditor PrivilegeEditor;
+    static inline TTemplateSaveRecorder TemplateSaveRecorder;
+    static inline TClientFormulaEditor ClientFormulaEditor;
+    static inline TFormOpener FormOpener;
+};
+
+class TOrviFormTemplateDesignerView : public TOrviTemplateDesignBaseView, public IOrviFieldMapSelect
+{
+    Q_OBJECT
+public:
+    // The data-interface helper of a designer: its selection view also
+    // lists the designed template's own interfaces.
+    class TTemplateDataSpecHelper : public TOrviDataSpecHelper
+    {
+    public:
+        static std::unique_ptr<TTemplateDataSpecHelper> CreateOwner(TOrviFormTemplateDesignerView &AOwner);
+
+    protected:
+        std::unique_ptr<IOrviDataSpecSelectView> BuildSelectView() override;
+
+    private:
+        explicit TTemplateDataSpecHelper(TOrviFormTemplateDesignerView &AOwner) : FOwnerView(AOwner) {}
+
+        TOrviFormTemplateDesignerView &FOwnerView;
+    };
+
+    explicit TOrviFormTemplateDesignerView(QWidget *AOwner = nullptr);
+    ~TOrviFormTemplateDesignerView() override;
+
+    // Absent before the view opened.
+    TOrviUserTemplate *TemplateForm() const { return FTemplateForm.get(); }
+    bool IsFailLoadStyleFile() const { return FIsFailLoadStyleFile; }
+    TOrviDataSpecHelper *DataSpecHelper() const { return FDataSpecHelper.get(); }
+
+    // "x-orvi-form-data" (exactly) answers the template's JSON text.
+    bool FindData(const QString &AName, TGxFormulaValue &AData) override;
+    // Whatever the name: a new stream filled by GetStyleFileStream.
+    std::unique_ptr<QIODevice> GetStyleStream(const QString &AName, QString &AContentType,
+                                              QString &AFileName) override;
+    void BroadcastFormUpdated() override;
+    // A delete-form message for the saved template closes the view at once.
+    void DoObserveViewMsg(const TOrviBizViewBroadcastMsg &AMsg) override;
+
+    // False when the source template lacks its role or policy table (both
+    // reported), on Cancel and on any failure (swallowed). With a command
+    // helper a clone is edited and recorded as "保存权限设置".
+    bool EditPrivileges(TOrviUserTemplateCommandHelper *ACmdHelper);
+    // Opens the template's form list when the view may close.
+    void OpenFormList();
+    bool EditClientFormula(TOrviClientEventRegister *AEventRegister, TOrviUserTemplateCommandHelper *ACmdHelper);
+    void InitDataSpecHelper();
+    bool SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets) override;
+    virtual void GetClientFormulaViewParam(TOrviClientFormulaViewParam &AParam);
+
+protected:
+    void LoadSrcTemplate() override;
+    TOrviBaseTemplate &ReadTemplate(const plat::JsonPtr &AContent) override;
+    void KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate) override;
+    void FixupTemplate() override;
+    TOrviBaseTemplate &PostTemplate() override;
+    bool IsCatalogChanged(const TOrviBaseTemplate &ATemplate) override;
+
+    virtual bool NeedLoadStyleFile() { return true; }
+    virtual std::unique_ptr<TOrviUserTemplate> CreateTemplate();
+    // The new template's initial values ("catalogCaption", "catalogId"); may be none.
+    virtual void InitTemplate(const plat::JsonPtr &AInitValues);
+    // None: the template has no style file.
+    virtual void LoadStyleFile(QIODevice *) {}
+    virtual void GetStyleFileStream(QIODevice &AStream, QString &AContentType, QString &AFileName);
+    virtual void DoSelectDataSpec(const IOrviTemplateFuncInfo &AFuncInfo);
+    virtual void DoDataSpecChanged() {}
+
+private:
+    void LoadTemplateStyleFile();
+    void DownloadStyleFile(QIODevice &AStream);
+    void SyncEventObjIDs();
+    void SyncEventObjNames();
+    void SyncSingleObjEvents(const std::function<void(TOrviSingleObjEventHandler &)> &ASync);
+    void FixupMissTypeDataSpecs();
+    bool FixupMissTypeField(const TOrviTableMap &ATable, TOrviFieldMap &AField,
+                            const TOrviMissTypeQueryFuncDataSrc &ADataSrc);
+    void ReportMissingSpec(const TOrviTableMap &ATable, TOrviFieldMap &AField,
+                           const TOrviMissTypeQueryFuncDataSrc &ADataSrc);
+    void FixupTemplateStruct();
+    bool RunPrivilegeEditor(TOrviUserTemplateCommandHelper *ACmdHelper);
+
+    // Declared first: freed after the designer's other members.
+    std::unique_ptr<TOrviUserTemplate> FTemplateForm;
+    TOrviUserTemplate *FTempTemplateForm = nullptr;
+    TOrviFieldMap *FFixupingFieldMap = nullptr;
+    bool FIsFailLoadStyleFile = false;
+    TOrviCatalogUpdateInfo FCatalogCompareInfo;
+    TOrviLogicCapablitys FCapablitys = 0;
+    std::unique_ptr<TTemplateDataSpecHelper> FDataSpecHelper;
+};
