@@ -141,6 +141,11 @@ TVornPagePanel::~TVornPagePanel()
     ReleaseGrid();
 }
 
+TGxCustomGrid *TVornPagePanel::Grid() const
+{
+    return FGrid;
+}
+
 void TVornPagePanel::SetGrid(TGxCustomGrid *AValue)
 {
     if (FGrid == AValue)

@@ -73,7 +73,7 @@ public:
     explicit TVornPagePanel(QWidget *AOwner = nullptr);
     ~TVornPagePanel() override;
 
-    TGxCustomGrid *Grid() const { return FGrid; }
+    TGxCustomGrid *Grid() const;
     // The panel parents the grid, takes its scroll bars and its events.
     void SetGrid(TGxCustomGrid *AValue);
     TOrviPageLayout &Layout() { return *FLayout; }

@@ -3,6 +3,7 @@
 #include "FormExtraInfoPnl.h"
 #include "OrviPageContainerIntf.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QTabWidget>
@@ -16,6 +17,24 @@ constexpr int SplitterHeight = 3;
 } // namespace OrviFormExtraInfoLayoutParts
 
 using namespace OrviFormExtraInfoLayoutParts;
+
+// Keeps the docked panel at the parent's bottom when the parent is resized.
+class TOrviFormExtraInfoLayout::TParentWatch : public QObject
+{
+public:
+    explicit TParentWatch(TOrviFormExtraInfoLayout &ALayout) : FLayout(ALayout) {}
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::Resize)
+            FLayout.DockAtBottom();
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    TOrviFormExtraInfoLayout &FLayout;
+};
 
 TOrviFormExtraInfoLayout::TOrviFormExtraInfoLayout(QWidget *AParent, IOrviPageContainer *APageContainer,
                                                    const TOrviBizPageService &APageService,
@@ -32,6 +51,9 @@ TOrviFormExtraInfoLayout::TOrviFormExtraInfoLayout(QWidget *AParent, IOrviPageCo
     splitter->setFrameShape(QFrame::HLine);
     splitter->hide();
     FSplitter = splitter;
+    FParentWatch = std::make_unique<TParentWatch>(*this);
+    if (AParent)
+        AParent->installEventFilter(FParentWatch.get());
     DockAtBottom();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Places the extra-info panel below a form inside the page container and
 // keeps the page's height and scroll position right when the panel grows or
-// shrinks. The panel is borrowed: the layout docks it at creation and
+// shrinks; the docked panel follows the parent's size. The panel is borrowed: the layout docks it at creation and
 // undocks it when it goes, never freeing it. Main thread only.
 
 #include "OrviResourceRule.h"
@@ -46,6 +46,8 @@ public:
     void SetSaveLayoutHabitTimer(QTimer *ATimer);
 
 private:
+    class TParentWatch;
+
     void DockAtBottom();
 
     QPointer<QTimer> FSaveLayoutHabitTimer;
@@ -58,4 +60,5 @@ private:
     bool FHasInitExtraInfo = false;
     bool FIsClientMode = false;
     bool FIsNoSplitterMode = false;
+    std::unique_ptr<TParentWatch> FParentWatch;
 };

@@ -121,3 +121,13 @@ TEST(TOrviPageLayout, only_left_top_in_any_case_reads_as_left_top_and_a_missing_
         EXPECT_EQ(layout.Content.Border.Color, 0x1FFFFFFFu);
     }
 }
+
+TEST(TOrviPageLayout, a_colour_text_that_is_no_number_is_a_clear_error)
+{
+    TOrviPageLayout layout;
+
+    const QString message = quilltest::RaisedMessage<Exception>(
+        [&] { layout.ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(R"({"backgroundColor": "0xZZ"})"))); });
+
+    EXPECT_NE(message, "(nothing raised)");
+}

@@ -8,6 +8,7 @@
 #include "PageContainer.h"
 #include "WorkStateItemView.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
@@ -139,6 +140,23 @@ TEST(TOrviFormExtraInfoLayout, the_height_is_the_panel_height_plus_one_when_visi
     EXPECT_EQ(layout.GetHeight(), 0);
     EXPECT_EQ(layout.GetAttachmentGrid(), panel.gridAttachment);
     EXPECT_EQ(panel.parentWidget(), &parent);
+}
+
+TEST(TOrviFormExtraInfoLayout, the_docked_panel_follows_the_parent_bottom)
+{
+    TPageContainer container;
+    QWidget parent;
+    parent.resize(500, 400);
+    parent.show();
+    TFormExtraInfoPnl panel;
+    TOrviFormExtraInfoLayout layout(&parent, &container, {}, QStringLiteral("t"), &panel);
+    layout.UpdateVisible(true);
+
+    parent.resize(640, 700);
+    QApplication::processEvents();
+
+    EXPECT_EQ(panel.geometry().bottom() + 1, 700);
+    EXPECT_EQ(panel.width(), 640);
 }
 
 TEST(TOrviFormExtraInfoLayout, a_changed_attachment_height_resizes_the_panel_and_scrolls_the_page)
