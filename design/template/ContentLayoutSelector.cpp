@@ -11,7 +11,6 @@
 
 namespace ContentLayoutSelectorParts {
 
-constexpr char SpaceLayoutType[] = "treeSpace";
 constexpr char StyleFileFilter[] =
     "栖格样式文件(*.qgs;*.vorn)|*.qgs;*.vorn|Excel文件(*.xlsx)|*.xlsx|Excel 97-2003文件(*.xls)|*.xls";
 const char *const LayoutItems[] = {"单表格", "多表格-单明细表", "多表格-多明细表"};
@@ -35,8 +34,8 @@ QWidget *WhitePanel(QWidget *AParent, const char *ATitle, const char *AText)
 TOrviFormContent *NewSpaceLayout(QWidget *AOwner, IOrviContentInit *ALayoutInit)
 {
     std::unique_ptr<TOrviFormContent> layout =
-        TOrviFormContentRegister::IsRegistered(QString::fromLatin1(SpaceLayoutType), true)
-            ? TOrviFormContentRegister::Create(QString::fromLatin1(SpaceLayoutType), true, AOwner)
+        TOrviFormContentRegister::IsRegistered(QString::fromLatin1(OrviSpaceLayoutType), true)
+            ? TOrviFormContentRegister::Create(QString::fromLatin1(OrviSpaceLayoutType), true, AOwner)
             : nullptr;
     if (layout && ALayoutInit)
         ALayoutInit->InitContentLayout(layout.get());

@@ -24,7 +24,6 @@ constexpr int DesignFixedColWidth = 40;
 constexpr int DefFixedColWidth = 31;
 constexpr int ContentMargin = 20;
 constexpr int RunTimePageInnerMargin = 25;
-constexpr char SpaceLayoutType[] = "treeSpace";
 constexpr char ConvertQuestion[] = "转换为多表格样式后,将无法还原为现在的样式格式，确认转换吗?";
 
 TOrviBuildByGrid &BuildByGrid()
@@ -274,7 +273,7 @@ void TOneGridPageLayout::DoShowLayout()
         return;
     const TOrviUserTemplate *tmpl = Template();
     const bool restricted = tmpl && tmpl->AllowedLayoutDesigners().HasRestrict() &&
-                            !tmpl->AllowedLayoutDesigners().Contains(QString::fromLatin1(SpaceLayoutType));
+                            !tmpl->AllowedLayoutDesigners().Contains(QString::fromLatin1(OrviSpaceLayoutType));
     FBtnConvertToSpaceTree->setVisible(!restricted);
 }
 
@@ -301,7 +300,7 @@ void TOneGridPageLayout::btnConvertToSpaceTreeClick()
 {
     if (!QueryYesNoMsg(QString::fromUtf8(ConvertQuestion), QStringLiteral("询问")))
         return;
-    const QString spaceType = QString::fromLatin1(SpaceLayoutType);
+    const QString spaceType = QString::fromLatin1(OrviSpaceLayoutType);
     if (!FormLayout() || !BuildByGrid() || !TOrviFormContentRegister::IsRegistered(spaceType, true))
         return;
     const QSize size = GetContentSize(true);

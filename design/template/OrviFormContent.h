@@ -30,6 +30,9 @@ class TOrviSheetInfoList;
 class TOrviUserTemplate;
 class TFormExtraInfoPnl;
 
+// The type name of the space layouts built from a one-grid form.
+inline constexpr char OrviSpaceLayoutType[] = "treeSpace";
+
 using TGridNameAddProc = std::function<void(const QString &AGridName)>;
 
 // What a content layout asks of the form layout that shows it.

@@ -15,7 +15,6 @@
 
 namespace OrviFormLayoutParts {
 
-constexpr char SpaceLayoutType[] = "treeSpace";
 
 TOrviExcelSheetImport &ExcelSheetImport()
 {
@@ -164,7 +163,7 @@ void TOrviFormLayout::ReadOldVersionGridTag(const QString &ATag)
 
 TOrviFormContent *TOrviFormLayout::LoadFromExcel(const QString &AFileExt, const QString &AFile)
 {
-    const QString type = TakeShownLayoutType(QString::fromLatin1(SpaceLayoutType));
+    const QString type = TakeShownLayoutType(QString::fromLatin1(OrviSpaceLayoutType));
     Clear();
     InitContentLayout(CreateContentLayout(type));
     FContentLayout->InitDef();

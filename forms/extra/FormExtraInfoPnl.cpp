@@ -29,15 +29,22 @@ TGxGraphic StylePicture(const QWidget &AWidget, QStyle::StandardPixmap APixmap)
     return {ikPng, AWidget.style()->standardIcon(APixmap).pixmap(16, 16).toImage(), {}};
 }
 
-TVornDataGrid *AddGridPage(QTabWidget &APages, const char *ACaption, const char *AName)
+// A grid that shows data only.
+TVornDataGrid *InfoGrid(QWidget *AParent, const char *AName)
 {
-    auto *grid = new TVornDataGrid;
+    auto *grid = new TVornDataGrid(AParent);
     grid->setObjectName(QString::fromLatin1(AName));
     grid->SetShowGridLine(false);
     grid->SetAllowEdit(false);
     grid->SetShowDefaultPopupMenu(false);
     grid->SetVisualStyle(vsExcel2010);
     TGridBaseImp::SetGridPasteValueMode(*grid);
+    return grid;
+}
+
+TVornDataGrid *AddGridPage(QTabWidget &APages, const char *ACaption, const char *AName)
+{
+    TVornDataGrid *grid = InfoGrid(nullptr, AName);
     APages.addTab(grid, QString::fromUtf8(ACaption));
     return grid;
 }
@@ -60,13 +67,7 @@ TFormExtraInfoPnl::TFormExtraInfoPnl(QWidget *AOwner)
     toolbarAttachment->addWidget(btnAddAttachment);
     attachmentLayout->addWidget(toolbarAttachment);
     pgcAttachment->addTab(attachmentPage, QStringLiteral("附件"));
-    gridAttachment = new TVornDataGrid(attachmentPage);
-    gridAttachment->setObjectName(QStringLiteral("gridAttachment"));
-    gridAttachment->SetShowGridLine(false);
-    gridAttachment->SetAllowEdit(false);
-    gridAttachment->SetShowDefaultPopupMenu(false);
-    gridAttachment->SetVisualStyle(vsExcel2010);
-    TGridBaseImp::SetGridPasteValueMode(*gridAttachment);
+    gridAttachment = InfoGrid(attachmentPage, "gridAttachment");
     attachmentLayout->addWidget(gridAttachment);
     pgcWorkflow = new QTabWidget(this);
     gridReviewState = AddGridPage(*pgcWorkflow, "流程状态", "gridReviewState");

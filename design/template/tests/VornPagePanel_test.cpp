@@ -86,6 +86,20 @@ TEST_F(TVornPagePanelTest, a_grid_that_goes_is_forgotten)
     Panel.resize(300, 300);
 }
 
+TEST_F(TVornPagePanelTest, the_panel_shows_the_grid_scroll_bar_and_scrolls_the_grid_with_it)
+{
+    Grid->SetRowCount(300);
+    Panel.resize(1200, 400);
+    QScrollBar &bar = *Panel.ScrollBar(true);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !bar.isHidden() && bar.maximum() > 10; }));
+
+    bar.setValue(10);
+
+    EXPECT_EQ(Grid->TopRow(), Grid->RowOfThumb(10));
+    EXPECT_GT(Grid->TopRow(), Grid->FixedRowCount());
+    EXPECT_FALSE(Grid->IsScrollBarVisible(true));
+}
+
 TEST(TOrviPageLayout, the_panel_defaults_survive_a_write_and_a_read)
 {
     TVornPagePanel panel;
