@@ -2,6 +2,9 @@
 
 #include "FormLayoutTestKit.h"
 #include "GxGridStyle.h"
+#include "OrviFieldMap.h"
+#include "OrviTableMap.h"
+#include "OrviUserTemplate.h"
 #include "OrviModalForm.h"
 #include "PageContainer.h"
 #include "QuillTest.h"
@@ -195,4 +198,90 @@ TEST(TOneGridPageLayoutLoad, in_dialog_style_the_grid_fills_the_layout_and_repor
     EXPECT_EQ(content->DataGrid()->parentWidget(), content);
     EXPECT_EQ(content->DataGrid()->geometry(), content->rect());
     EXPECT_TRUE(content->IsDlgStyle());
+}
+
+TEST(TOneGridPageLayoutLoad, converting_hands_the_grid_to_a_space_layout_and_keeps_the_old_one_as_backup)
+{
+    RegisterAll();
+    RegisterSpaceLikeLayouts();
+    TParentFormLayout layout(true);
+    QPointer<TOneGridPageLayout> content =
+        dynamic_cast<TOneGridPageLayout *>(Load(layout, StyleStream(QStringLiteral("page"))));
+    ASSERT_TRUE(content);
+    TGxCustomDataGrid *grid = content->DataGrid();
+    const QSize expected = content->GetContentSize(true);
+    TGxCustomDataGrid *built = nullptr;
+    QSize size;
+    SetOrviBuildByGrid([&](TOrviFormContent &ASpace, TGxCustomDataGrid *AGrid, const QSize &ASize) {
+        built = AGrid;
+        size = ASize;
+        AGrid->setParent(&ASpace);
+    });
+    SetShowModalForm([](QDialog &) { return 6; }); // Yes
+
+    content->btnConvertToSpaceTree()->click();
+    SetShowModalForm({});
+    SetOrviBuildByGrid({});
+
+    ASSERT_TRUE(layout.ContentLayout());
+    EXPECT_EQ(layout.ContentLayout()->LayoutType(), "treeSpace");
+    EXPECT_EQ(layout.FormLayoutConfig().Content().LayoutType(), "treeSpace");
+    EXPECT_EQ(built, grid);
+    EXPECT_EQ(size, expected);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->objectName(), "backup");
+    EXPECT_TRUE(content->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(content.isNull());
+    EXPECT_EQ(grid->parentWidget(), layout.ContentLayout());
+}
+
+TEST(TOneGridPageLayoutLoad, fixing_up_the_tables_binds_them_and_their_placed_fields_to_the_one_grid)
+{
+    RegisterAll();
+    TParentFormLayout layout(true);
+    Load(layout, StyleStream(QStringLiteral("page")));
+    TOrviUserTemplate templ;
+    TOrviTableMap &master = *templ.GetMasterTableMap();
+    std::unique_ptr<TOrviFieldMap> placed = master.CreateDataField();
+    placed->Col = 2;
+    placed->Row = 3;
+    master.Add(std::move(placed));
+    master.Add(master.CreateDataField());
+    std::unique_ptr<TOrviTableMap> filled = templ.TableMaps().CreateTableMap();
+    filled->FillDirection = lfdVect;
+    std::unique_ptr<TOrviFieldMap> column = filled->CreateDataField();
+    column->SetGridName(QStringLiteral("old"));
+    filled->Add(std::move(column));
+    TOrviTableMap *detail = templ.TableMaps().Items(templ.TableMaps().Add(std::move(filled)));
+
+    layout.InitFixedupTableMapGrid(&templ);
+
+    EXPECT_EQ(master.Items(0)->GridName(), "main");
+    EXPECT_EQ(master.Items(1)->GridName(), "");
+    EXPECT_EQ(detail->GridName, "main");
+    EXPECT_EQ(detail->Items(0)->GridName(), "");
+}
+
+TEST(TOneGridPageLayoutLoad, the_convert_button_shows_unless_the_template_keeps_out_the_space_layout)
+{
+    RegisterAll();
+    struct TCase
+    {
+        const char *Allowed;
+        bool Shown;
+    };
+    for (const TCase &item : {TCase{"[]", true}, TCase{R"(["page"])", false}, TCase{R"(["PAGE","TREESPACE"])", true}}) {
+        SCOPED_TRACE(item.Allowed);
+        TOrviUserTemplate templ;
+        templ.AllowedLayoutDesigners().ReadFromJson(plat::TJsonNode::Parse(QString::fromLatin1(item.Allowed)));
+        TParentFormLayout layout(true);
+        layout.InitTemplate(&templ);
+        auto *content = dynamic_cast<TOneGridPageLayout *>(Load(layout, StyleStream(QStringLiteral("page"))));
+        ASSERT_TRUE(content);
+
+        layout.DoShow();
+
+        EXPECT_EQ(!content->btnConvertToSpaceTree()->isHidden(), item.Shown);
+    }
 }
