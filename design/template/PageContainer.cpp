@@ -86,9 +86,18 @@ QWidget *TPageContainer::Page() const
 void TPageContainer::Init(QWidget *AParent)
 {
     setParent(AParent);
-    if (AParent)
+    if (AParent) {
         setGeometry(AParent->rect());
+        AParent->installEventFilter(this);
+    }
     show();
+}
+
+bool TPageContainer::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::Resize && AWatched == parent())
+        setGeometry(parentWidget()->rect());
+    return QScrollArea::eventFilter(AWatched, AEvent);
 }
 
 void TPageContainer::InitClient(IOrviPageClient *AClient)

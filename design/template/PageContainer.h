@@ -39,7 +39,7 @@ public:
     explicit TPageContainer(QWidget *AOwner = nullptr);
     ~TPageContainer() override;
 
-    // Fills the parent, shown, scrolling.
+    // Fills the parent, also when the parent is resized; shown, scrolling.
     void Init(QWidget *AParent);
     // The client is placed on the page; none drops it.
     void InitClient(IOrviPageClient *AClient) override;
@@ -84,6 +84,7 @@ public:
     QRect CustomClientRect() const;
 
 protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void wheelEvent(QWheelEvent *AEvent) override;
 

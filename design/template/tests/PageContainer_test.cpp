@@ -169,6 +169,23 @@ TEST_F(TPageContainerTest, one_wheel_notch_scrolls_ten_times_the_wheel_lines_and
     EXPECT_EQ(client->Messages, QList<int>{45123});
 }
 
+TEST(TPageContainer, an_initialised_container_fills_its_parent_and_follows_its_size)
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    parent.show();
+    auto *container = new TPageContainer;
+
+    container->Init(&parent);
+    const QRect first = container->geometry();
+    parent.resize(640, 480);
+    QApplication::processEvents();
+
+    EXPECT_EQ(first, QRect(0, 0, 300, 200));
+    EXPECT_EQ(container->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_FALSE(container->isHidden());
+}
+
 TEST_F(TPageContainerTest, clear_frees_the_content_layouts_and_drops_the_client)
 {
     QPointer<TOrviFormContent> client = new TFillingClient;
