@@ -4,6 +4,7 @@
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
+#include "OrviFormContent.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
 #include "OrviVornGridDocument.h"
@@ -23,6 +24,7 @@ void RegisterClientLibrary()
     RegisterOrviExcelXlsxHelper();
     RegisterOrviVornGridDocument();
     RegisterOrviColorEditors();
+    RegisterFormContentLayouts();
     ClientRegistrationModule::Registered = true;
 }
 

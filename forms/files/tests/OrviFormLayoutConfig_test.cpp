@@ -83,3 +83,38 @@ TEST_F(TOrviFormLayoutConfigTest, clear_empties_the_sheets_and_drops_the_data_bu
     EXPECT_FALSE(Config.Content().LayoutData());
     EXPECT_EQ(Config.GetContentSheetInfoList().Count(), 0);
 }
+
+TEST_F(TOrviFormLayoutConfigTest, a_fresh_frame_reads_back_to_the_same_four_border_lines)
+{
+    const plat::JsonPtr fresh = Config.SaveToJson();
+    TOrviFormLayoutConfig back;
+    back.DlgConfig().Border().Top().Width = 9;
+    back.DlgConfig().Border().Left().Width = 2;
+
+    back.ReadFromJson(fresh);
+
+    const TOrviBorderOption &border = back.DlgConfig().Border();
+    EXPECT_EQ(border.Left().Width, 6);
+    EXPECT_EQ(border.Top().Width, 1);
+    EXPECT_EQ(border.Right().Width, 6);
+    EXPECT_EQ(border.Bottom().Width, 6);
+    for (const TOrviBorderLine *line : {&border.Left(), &border.Top(), &border.Right(), &border.Bottom()})
+        EXPECT_EQ(line->Color, 0xF7AD6Du);
+    EXPECT_EQ(back.SaveToJson()->AsJson(), fresh->AsJson());
+}
+
+TEST_F(TOrviFormLayoutConfigTest, layout_data_of_any_kind_survives_a_read_and_a_write)
+{
+    for (const char *data : {R"("free text")", "42", R"([{"a":null},true])", R"({"x":{"y":[]}})"}) {
+        SCOPED_TRACE(data);
+        const QString text = QStringLiteral(R"({"content":{"layoutType":"mine","layout":%1,"sheetList":)"
+                                            R"({"nameSeed":1,"itemList":[]}}})")
+                                 .arg(QString::fromUtf8(data));
+
+        ASSERT_TRUE(Config.ReadFromJson(text));
+
+        EXPECT_EQ(Config.Content().LayoutType(), "mine");
+        EXPECT_EQ(Config.SaveToJson()->Get(QStringLiteral("content"))->Get(QStringLiteral("layout"))->AsJson(),
+                  QString::fromUtf8(data));
+    }
+}
