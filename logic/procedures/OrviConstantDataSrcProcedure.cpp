@@ -3,19 +3,6 @@
 #include "OrviBizClass.h"
 #include "OrviConstantDataTableExecutor.h"
 
-TOrviConstantDataSrcProcedure::TOrviConstantDataSrcProcedure(
-    TOrviDataSrcDefineHolder<TOrviConstantDataSrcDefine> ADataSrcDefine)
-    : FConstantDataSrcDefine(std::move(ADataSrcDefine))
-{
-}
-
-TOrviConstantDataSrcProcedure::~TOrviConstantDataSrcProcedure() = default;
-
-TOrviDataSrcDefine &TOrviConstantDataSrcProcedure::BaseDataSrcDefine() const
-{
-    return DataSrcDefine();
-}
-
 bool TOrviConstantDataSrcProcedure::IsAllowShowDlg(IOrviBizTemplate *) const
 {
     return true;
@@ -41,20 +28,6 @@ TspRef<IOrviProcedureExecutor> TOrviCliboardSrcProcedure::CreateExecuter()
 TspRef<IOrviProcedureExecutor> TOrviEventDataSrcProcedure::CreateExecuter()
 {
     return spNew<TOrviEventDataSrcProcedureExecutor>(*this);
-}
-
-TOrviMessageDlgProcedure::TOrviMessageDlgProcedure() = default;
-
-TOrviMessageDlgProcedure::TOrviMessageDlgProcedure(TOrviDataSrcDefine &ADataSrcDefine)
-    : FDataSrcDefine(ADataSrcDefine)
-{
-}
-
-TOrviMessageDlgProcedure::~TOrviMessageDlgProcedure() = default;
-
-TOrviDataSrcDefine &TOrviMessageDlgProcedure::BaseDataSrcDefine() const
-{
-    return DataSrcDefine();
 }
 
 plat::JsonPtr TOrviMessageDlgProcedure::SaveToJson() const

@@ -14,53 +14,24 @@
 #include "OrviDataSrcDefine.h"
 #include "OrviDataSrcProcedure.h"
 
-#include <memory>
-
 class IOrviBizTemplate;
 
 class TOrviConstantDataSrcProcedure : public TOrviDataSrcProcedure
 {
 public:
-    ~TOrviConstantDataSrcProcedure() override;
-
-    TOrviConstantDataSrcDefine &DataSrcDefine() const { return FConstantDataSrcDefine.Define(); }
-    TOrviDataSrcDefine &BaseDataSrcDefine() const override;
+    TOrviConstantDataSrcDefine &DataSrcDefine() const
+    {
+        return static_cast<TOrviConstantDataSrcDefine &>(BaseDataSrcDefine());
+    }
     // Whether the designer offers the selection dialog for the kind in that template.
     virtual bool IsAllowShowDlg(IOrviBizTemplate *AOwnerTemplate) const;
-
-protected:
-    explicit TOrviConstantDataSrcProcedure(TOrviDataSrcDefineHolder<TOrviConstantDataSrcDefine> ADataSrcDefine);
-
-private:
-    TOrviDataSrcDefineHolder<TOrviConstantDataSrcDefine> FConstantDataSrcDefine;
 };
 
-// Gives a constant kind its two constructors: a definition of class TDefine
-// of its own, or the caller's, which must be a TDefine.
-template <class TSelf, class TDefine, class TBase = TOrviConstantDataSrcProcedure>
-class TOrviConstantKind : public TOrviProcedureKind<TSelf, TBase>
+class TOrviSelfSrcProcedure
+    : public TOrviDataSrcKind<TOrviSelfSrcProcedure, TOrviConstantDataSrcProcedure, TOrviSelfData>
 {
 public:
-    TOrviConstantKind() : TOrviProcedureKind<TSelf, TBase>(OwnDefine()) {}
-    explicit TOrviConstantKind(TOrviDataSrcDefine &ADataSrcDefine)
-        : TOrviProcedureKind<TSelf, TBase>(TOrviDataSrcDefineHolder<TOrviConstantDataSrcDefine>(
-              DataSrcDefineAs<TDefine>(ADataSrcDefine)))
-    {
-    }
-
-    TDefine &DataSrcDefine() const { return static_cast<TDefine &>(TBase::DataSrcDefine()); }
-
-private:
-    static TOrviDataSrcDefineHolder<TOrviConstantDataSrcDefine> OwnDefine()
-    {
-        return TOrviDataSrcDefineHolder<TOrviConstantDataSrcDefine>(std::make_unique<TDefine>());
-    }
-};
-
-class TOrviSelfSrcProcedure : public TOrviConstantKind<TOrviSelfSrcProcedure, TOrviSelfData>
-{
-public:
-    using TOrviConstantKind::TOrviConstantKind;
+    using TOrviDataSrcKind::TOrviDataSrcKind;
 
     QString ClassName() const override { return QStringLiteral("TOrviSelfSrcProcedure"); }
     QString GetName() const override { return QStringLiteral("dataSrc_SelfForm"); }
@@ -72,15 +43,13 @@ public:
 // The base of the two event kinds.
 class TOrviExternalDataSrcProcedure : public TOrviConstantDataSrcProcedure
 {
-protected:
-    using TOrviConstantDataSrcProcedure::TOrviConstantDataSrcProcedure;
 };
 
 class TOrviCliboardSrcProcedure
-    : public TOrviConstantKind<TOrviCliboardSrcProcedure, TOrviClipboardData, TOrviExternalDataSrcProcedure>
+    : public TOrviDataSrcKind<TOrviCliboardSrcProcedure, TOrviExternalDataSrcProcedure, TOrviClipboardData>
 {
 public:
-    using TOrviConstantKind::TOrviConstantKind;
+    using TOrviDataSrcKind::TOrviDataSrcKind;
 
     QString ClassName() const override { return QStringLiteral("TOrviCliboardSrcProcedure"); }
     QString GetName() const override { return QStringLiteral("dataSrc_Clipboard"); }
@@ -88,32 +57,25 @@ public:
 };
 
 class TOrviEventDataSrcProcedure
-    : public TOrviConstantKind<TOrviEventDataSrcProcedure, TOrviEventDataSrcDefine, TOrviExternalDataSrcProcedure>
+    : public TOrviDataSrcKind<TOrviEventDataSrcProcedure, TOrviExternalDataSrcProcedure, TOrviEventDataSrcDefine>
 {
 public:
-    using TOrviConstantKind::TOrviConstantKind;
+    using TOrviDataSrcKind::TOrviDataSrcKind;
 
     QString ClassName() const override { return QStringLiteral("TOrviEventDataSrcProcedure"); }
     QString GetName() const override { return QStringLiteral("dataSrc_EventData"); }
     TspRef<IOrviProcedureExecutor> CreateExecuter() override;
 };
 
-class TOrviMessageDlgProcedure : public TOrviProcedureKind<TOrviMessageDlgProcedure, TOrviDataSrcProcedure>
+class TOrviMessageDlgProcedure
+    : public TOrviDataSrcKind<TOrviMessageDlgProcedure, TOrviDataSrcProcedure, TOrviMessageDlgDataSrcDefine>
 {
 public:
-    TOrviMessageDlgProcedure();
-    // Uses ADataSrcDefine, which must be a question dialog.
-    explicit TOrviMessageDlgProcedure(TOrviDataSrcDefine &ADataSrcDefine);
-    ~TOrviMessageDlgProcedure() override;
+    using TOrviDataSrcKind::TOrviDataSrcKind;
 
-    TOrviMessageDlgDataSrcDefine &DataSrcDefine() const { return FDataSrcDefine.Define(); }
-    TOrviDataSrcDefine &BaseDataSrcDefine() const override;
     QString ClassName() const override { return QStringLiteral("TOrviMessageDlgProcedure"); }
     QString GetName() const override { return QStringLiteral("messageDlg"); }
     plat::JsonPtr SaveToJson() const override;
     void ReadFromJson(const plat::JsonPtr &AProcedureJson) override;
     TspRef<IOrviProcedureExecutor> CreateExecuter() override;
-
-private:
-    TOrviDataSrcDefineHolder<TOrviMessageDlgDataSrcDefine> FDataSrcDefine;
 };

@@ -1,8 +1,6 @@
 #include "OrviDataSrcProcedure.h"
 
-#include "OrviDataSrcDefine.h"
 #include "OrviDataSrcProcedureExecutor.h"
-#include "OrviQueryFuncDataSrc.h"
 
 plat::JsonPtr TOrviDataSrcProcedure::SaveToJson() const
 {
@@ -25,20 +23,6 @@ void TOrviDataSrcProcedure::ReadFromJson(const plat::JsonPtr &AProcedureJson)
 void TOrviDataSrcProcedure::SaveDataSrcDefineTo(const plat::JsonPtr &AProcedureJson) const
 {
     AProcedureJson->Set(SrcObjectKey(), BaseDataSrcDefine().SaveToJson());
-}
-
-TOrviListSelectFuncDataSrcProcedure::TOrviListSelectFuncDataSrcProcedure() = default;
-
-TOrviListSelectFuncDataSrcProcedure::TOrviListSelectFuncDataSrcProcedure(TOrviDataSrcDefine &ADataSrcDefine)
-    : FDataSrcDefine(ADataSrcDefine)
-{
-}
-
-TOrviListSelectFuncDataSrcProcedure::~TOrviListSelectFuncDataSrcProcedure() = default;
-
-TOrviDataSrcDefine &TOrviListSelectFuncDataSrcProcedure::BaseDataSrcDefine() const
-{
-    return DataSrcDefine();
 }
 
 TspRef<IOrviProcedureExecutor> TOrviListSelectFuncDataSrcProcedure::CreateExecuter()

@@ -11,14 +11,11 @@
 // A missing "srcObject" leaves the definition as it is.
 
 #include "OrviClientProcedure.h"
+#include "OrviQueryFuncDataSrc.h"
 
 #include "Exception.h"
 
 #include <memory>
-
-class TOrviDataSrcDefine;
-class TOrviListQueryDataSrc;
-class TOrviListSelectDataSrc;
 
 // ADefine as the kind's definition class; another class raises the class-cast error.
 template <class TDefine>
@@ -29,24 +26,6 @@ TDefine &DataSrcDefineAs(TOrviDataSrcDefine &ADefine)
         throw EInvalidCast();
     return *result;
 }
-
-// The definition a kind carries: made (as a TMade) and owned by the
-// procedure, or borrowed from the caller.
-template <class TDefine, class TMade = TDefine>
-class TOrviDataSrcDefineHolder
-{
-public:
-    TOrviDataSrcDefineHolder() : TOrviDataSrcDefineHolder(std::make_unique<TMade>()) {}
-    explicit TOrviDataSrcDefineHolder(std::unique_ptr<TDefine> AOwned) : FOwned(std::move(AOwned)), FDefine(FOwned.get()) {}
-    explicit TOrviDataSrcDefineHolder(TOrviDataSrcDefine &ABorrowed) : FDefine(&DataSrcDefineAs<TDefine>(ABorrowed)) {}
-
-    TDefine &Define() const { return *FDefine; }
-    bool IsOwner() const { return bool(FOwned); }
-
-private:
-    std::unique_ptr<TDefine> FOwned;
-    TDefine *FDefine;
-};
 
 class TOrviDataSrcProcedure : public TOrviClientProcedure
 {
@@ -78,24 +57,36 @@ class TOrviQueryFuncDataSrcProcedure : public TOrviDataSrcProcedure
 {
 };
 
-// "dataSrc_Func_ListSelect": runs a list-select data interface, optionally
-// letting the user pick rows.
-class TOrviListSelectFuncDataSrcProcedure
-    : public TOrviProcedureKind<TOrviListSelectFuncDataSrcProcedure, TOrviQueryFuncDataSrcProcedure>
+// Gives a data-source kind its definition of class TDefine: one of its own
+// (a new TMade), or the caller's, which must be a TDefine and is borrowed.
+template <class TSelf, class TBase, class TDefine, class TMade = TDefine>
+class TOrviDataSrcKind : public TOrviProcedureKind<TSelf, TBase>
 {
 public:
-    // A list query of its own.
-    TOrviListSelectFuncDataSrcProcedure();
-    // Uses ADataSrcDefine, which must be a list-select source.
-    explicit TOrviListSelectFuncDataSrcProcedure(TOrviDataSrcDefine &ADataSrcDefine);
-    ~TOrviListSelectFuncDataSrcProcedure() override;
+    TOrviDataSrcKind() : FOwnedDefine(std::make_unique<TMade>()), FDataSrcDefine(FOwnedDefine.get()) {}
+    explicit TOrviDataSrcKind(TOrviDataSrcDefine &ADataSrcDefine)
+        : FDataSrcDefine(&DataSrcDefineAs<TDefine>(ADataSrcDefine))
+    {
+    }
 
-    TOrviListSelectDataSrc &DataSrcDefine() const { return FDataSrcDefine.Define(); }
-    TOrviDataSrcDefine &BaseDataSrcDefine() const override;
+    TDefine &DataSrcDefine() const { return *FDataSrcDefine; }
+    TOrviDataSrcDefine &BaseDataSrcDefine() const override { return *FDataSrcDefine; }
+
+private:
+    std::unique_ptr<TDefine> FOwnedDefine;
+    TDefine *FDataSrcDefine;
+};
+
+// "dataSrc_Func_ListSelect": runs a list-select data interface, optionally
+// letting the user pick rows. Its own definition is a list query.
+class TOrviListSelectFuncDataSrcProcedure
+    : public TOrviDataSrcKind<TOrviListSelectFuncDataSrcProcedure, TOrviQueryFuncDataSrcProcedure,
+                              TOrviListSelectDataSrc, TOrviListQueryDataSrc>
+{
+public:
+    using TOrviDataSrcKind::TOrviDataSrcKind;
+
     QString ClassName() const override { return QStringLiteral("TOrviListSelectFuncDataSrcProcedure"); }
     QString GetName() const override { return QStringLiteral("dataSrc_Func_ListSelect"); }
     TspRef<IOrviProcedureExecutor> CreateExecuter() override;
-
-private:
-    TOrviDataSrcDefineHolder<TOrviListSelectDataSrc, TOrviListQueryDataSrc> FDataSrcDefine;
 };

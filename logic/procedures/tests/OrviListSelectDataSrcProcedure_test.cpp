@@ -1,6 +1,8 @@
 #include "OrviDataSrcProcedure.h"
 
+#include "OrviDataSrcProcedureExecutor.h"
 #include "OrviException.h"
+#include "OrviFieldMap.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "ProceduresTestBed.h"
 #include "pageapp/PageAppTestBed.h"
@@ -146,4 +148,23 @@ TEST_F(TListSelectProcedureTest, bound_parameters_are_sent_with_the_query)
 
     EXPECT_TRUE(SentBody().contains(QStringLiteral(R"("paramList":[{"param":"code","value":3}])")))
         << SentBody().toStdString();
+}
+
+TEST_F(TListSelectProcedureTest, an_old_field_binding_learns_to_fill_the_field_from_the_return_column)
+{
+    auto *field = dynamic_cast<TOrviFieldMap *>(
+        Template.FindTableMapByCaption(QStringLiteral("订单明细"))->FindBasePropDefineByCaption(QStringLiteral("商品")));
+    ASSERT_TRUE(field);
+    TOrviFieldSpecMap &specMap = field->InitSpecMap();
+    specMap.Version = 1;
+    const TspRef<IOrviProcedureExecutor> executor = Procedure.CreateExecuter();
+    dynamic_cast<TOrviListSelectDataSrcProcedureExecutor &>(*executor).InitDataSpecField(field);
+    executor->Init(*Context);
+
+    EXPECT_TRUE(executor->Execute(nullptr));
+
+    EXPECT_FALSE(specMap.IsOldVersion());
+    ASSERT_EQ(specMap.GetCustomFillManager().Count(), 1);
+    EXPECT_EQ(specMap.GetCustomFillManager().Items(0)->SrcExpression, "数据源.编号");
+    EXPECT_EQ(specMap.GetCustomFillManager().Items(0)->DestField, field);
 }
