@@ -115,23 +115,29 @@ bool TOrviListSelectDataSrcProcedureExecutor::BuildDataSrcTable(IOrviBizView *AV
     if (!result)
         return false;
     UpgradeFieldSpecMap(*result);
-    if (IsShowDialog(*result)) {
-        CheckDialogThread(QStringLiteral("列表选择对话框"));
-        TOrviListSelectSpecResult *finalResult = result;
-        std::vector<int> chosen;
-        if (!ExecuteDataListSelectView(AViewAccess->CreateBizPageService(), finalResult, *query, chosen,
-                                       define.IsMultiSelect))
-            return false;
-        ASrcTable = finalResult->BuildDataTable();
-        if (ASrcTable)
-            KeepChosenRows(*ASrcTable, chosen);
-        if (finalResult != result)
-            result->PageInfo().Assign(finalResult->PageInfo());
-    } else {
+    if (!IsShowDialog(*result))
         ASrcTable = result->BuildDataTable();
-    }
+    else if (!SelectResultRows(*AViewAccess, *query, *result, ASrcTable))
+        return false;
     if (isPaged && ASrcTable)
         AddListSelectPageProps(*ASrcTable, result->PageInfo());
+    return true;
+}
+
+bool TOrviListSelectDataSrcProcedureExecutor::SelectResultRows(IOrviBizView &AView, IOrviListSelectSpecQuery &AQuery,
+                                                               TOrviListSelectSpecResult &AResult,
+                                                               std::unique_ptr<TOrviDataTable> &ASrcTable)
+{
+    CheckDialogThread(QStringLiteral("列表选择对话框"));
+    TOrviListSelectSpecResult *finalResult = &AResult;
+    std::vector<int> chosen;
+    if (!ExecuteDataListSelectView(AView.CreateBizPageService(), finalResult, AQuery, chosen,
+                                   FProcedure.DataSrcDefine().IsMultiSelect))
+        return false;
+    ASrcTable = finalResult->BuildDataTable();
+    if (ASrcTable)
+        KeepChosenRows(*ASrcTable, chosen);
+    AResult.PageInfo().Assign(finalResult->PageInfo());
     return true;
 }
 

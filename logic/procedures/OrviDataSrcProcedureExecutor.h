@@ -14,6 +14,7 @@
 #include <vector>
 
 class IOrviBizView;
+class IOrviListSelectSpecQuery;
 class TOrviDataSrcProcedure;
 class TOrviFieldMap;
 class TOrviListSelectFuncDataSrcProcedure;
@@ -71,6 +72,10 @@ protected:
 
 private:
     void UpgradeFieldSpecMap(const TOrviListSelectSpecResult &AResult) const;
+    // The list-select dialog over AResult; on a choice the table of its
+    // final result, holding the rows chosen, whose page info AResult takes.
+    bool SelectResultRows(IOrviBizView &AView, IOrviListSelectSpecQuery &AQuery, TOrviListSelectSpecResult &AResult,
+                          std::unique_ptr<TOrviDataTable> &ASrcTable);
     bool IsShowDialog(const TOrviListSelectSpecResult &AResult) const;
 
     TOrviFieldMap *FField = nullptr;
