@@ -1,5 +1,7 @@
 #include "LogicRegistration.h"
 
+#include "OrviConstantDataSrcProcedure.h"
+#include "OrviDataSrcProcedureCreator.h"
 #include "OrviDevHabit.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
@@ -47,11 +49,11 @@ std::vector<TKindRow> KindRows()
         {u"mergeifsamevalue", Pending(u"TOrviMergeSameValueProcedure", Form), u"editForm", u"同值合并"},
         {u"horzMergeCells", Pending(u"TOrviHorzMergeCellsProcedure", Form), u"editForm", u"横向合并单元格"},
         {u"autoRowHeight", Pending(u"TOrviAutoRowHeightProcedure", Form), u"editForm", u"自动调整行高"},
-        {u"dataSrc_Func_ListSelect", Pending(u"TOrviListSelectFuncDataSrcProcedure", All), u"", u""},
-        {u"messageDlg", Pending(u"TOrviMessageDlgProcedure", All), u"", u""},
-        {u"dataSrc_SelfForm", Pending(u"TOrviSelfSrcProcedure", All), u"", u""},
-        {u"dataSrc_Clipboard", Pending(u"TOrviCliboardSrcProcedure", All), u"", u""},
-        {u"dataSrc_EventData", Pending(u"TOrviEventDataSrcProcedure", All), u"", u""},
+        {u"dataSrc_Func_ListSelect", TOrviClientProcedureClass::Of<TOrviListSelectFuncDataSrcProcedure>(), u"", u""},
+        {u"messageDlg", TOrviClientProcedureClass::Of<TOrviMessageDlgProcedure>(), u"", u""},
+        {u"dataSrc_SelfForm", TOrviClientProcedureClass::Of<TOrviSelfSrcProcedure>(), u"", u""},
+        {u"dataSrc_Clipboard", TOrviClientProcedureClass::Of<TOrviCliboardSrcProcedure>(), u"", u""},
+        {u"dataSrc_EventData", TOrviClientProcedureClass::Of<TOrviEventDataSrcProcedure>(), u"", u""},
         {u"excelDataSrc", Pending(u"TOrviExcelDataSrcDefineProcedure", All), u"", u""},
         {u"newForm", Pending(u"TOrviNewFormProcedure", All), u"openForm", u"新建表单"},
         {u"openForm", Pending(u"TOrviOpenFormProcedure", All), u"openForm", u"打开表单"},
@@ -156,6 +158,7 @@ void RegisterLogic()
     static std::once_flag registered;
     std::call_once(registered, [] {
         RegisterProcedureKinds(TOrviProcedureRegister::Instance());
+        RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList::Instance());
         RegisterFormCtrlDefines();
         SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
     });

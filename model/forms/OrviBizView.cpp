@@ -830,6 +830,11 @@ bool TOrviBizView::BuildSrcDataTable(IOrviBizObjectExceuteContext &, TOrviDataSr
     RaiseNoImp(QStringLiteral("BuildSrcDataTable"));
 }
 
+std::unique_ptr<TOrviDataTable> TOrviBizView::BuildSrcDataTable(const QString &, const IOrviFitlerInfo &)
+{
+    RaiseNoImp(QStringLiteral("BuildSrcDataTable"));
+}
+
 IOrviBizClass *TOrviBizView::FindBizClassByField(const TOrviField *AField)
 {
     Q_UNUSED(AField);

@@ -191,6 +191,8 @@ public:
     virtual bool CanUseLocalBuffer() { return true; }
     // The not-implemented error of the view's class and the method.
     bool BuildSrcDataTable(IOrviBizObjectExceuteContext &, TOrviDataSrcDefine &, TOrviDataTable &) override;
+    std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName,
+                                                      const IOrviFitlerInfo &AFitlerInfo) override;
     IOrviBizClass *FindBizClassByField(const TOrviField *AField) override;
     IOrviBizClass *FindBizClass(const QString &ABizClassName) override;
     TOrviBizObjectSet *GetMainBizObjectSet() override { return nullptr; }

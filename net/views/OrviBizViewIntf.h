@@ -25,6 +25,7 @@ class IOrviBizClass;
 class IOrviBizObjectExceuteContext;
 class IOrviCodeBlockContext;
 class IOrviExportExcelContentParams;
+class IOrviFitlerInfo;
 class IOrviFormCtrl;
 class IOrviSessionInfo;
 class QIODevice;
@@ -137,6 +138,10 @@ public:
                           bool AIsUseLocalBuffer) = 0;
     virtual bool BuildSrcDataTable(IOrviBizObjectExceuteContext &AContext, TOrviDataSrcDefine &ADataSrcDefine,
                                    TOrviDataTable &ADataTable) = 0;
+    // A new table of the rows of the named form table that pass the filter,
+    // hidden rows too when it says so; none when the view has no such table.
+    virtual std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName,
+                                                              const IOrviFitlerInfo &AFitlerInfo) = 0;
     virtual IOrviBizClass *FindBizClassByField(const TOrviField *AField) = 0;
     virtual IOrviBizClass *FindBizClass(const QString &ABizClassName) = 0;
     virtual TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) = 0;

@@ -14,7 +14,10 @@ rows of made-up values), 4 tree select (a fixed tree of two roots).
                                   2 {"isAllowInput", "dropDownCount",
                                   "keyList", "valueList"}; 3 {"isAllowInput",
                                   "returnField", "tableMapList",
-                                  "dataTableList", "pageInfo", "queryParams"};
+                                  "dataTableList", "pageInfo", "queryParams"}
+                                  (the page that the body's "pageInfo"
+                                  asks for, with "pageCount" and "total";
+                                  without one all rows on page 1 of 20);
                                   4 {"isAllowInput", "isOnlySelectLeafNode",
                                   "tableMapList", "dataTableList" (tree)}
   GET  /app/t/<id>/<name>/template
@@ -30,12 +33,13 @@ rows of made-up values), 4 tree select (a fixed tree of two roots).
   GET/POST /app/sysvars           the system variables' captions as a drop list
 An unknown template or interface answers 404 as an error of the server.
 
-  /_test/datainterfaces?answer=A&listAnswer=L&delayMs=N&addTemplate=T
+  /_test/datainterfaces?answer=A&listAnswer=L&delayMs=N&listRows=R&addTemplate=T
                                   hooks until the next reset: runs answer
                                   nothing (A "empty"), text that is no JSON
                                   (A "text") or 500 (A "500"); the catalogue
                                   answers 500 (L "500") or text (L "text");
-                                  runs and definitions wait N ms first.
+                                  runs and definitions wait N ms first;
+                                  list selects have R rows (2).
                                   addTemplate stores a copy of 销售订单 named T.
 """
 import json
@@ -62,6 +66,7 @@ class State:
             self.answer = ""
             self.list_answer = ""
             self.delay_ms = 0
+            self.list_rows = 2
             self.numbers = {}
 
     def next_number(self, key):
@@ -173,13 +178,13 @@ def run(handler, body, interface_name, template_id=None, template_name=None):
     kind = interface.get("type")
     if kind == 1:
         return handler.send_body(200, auto_code(owner[0], interface).encode("utf-8"), "text/plain; charset=utf-8")
-    builders = {0: system_variable, 2: drop_list, 3: list_select, 4: tree_select}
+    if kind == 3:
+        params = query_params(handler, body)
+        return send_json(handler, dict(list_select(interface, params), queryParams=params))
+    builders = {0: system_variable, 2: drop_list, 4: tree_select}
     if kind not in builders:
         return handler.send_error_body(400, "数据接口[%s]的类型不正确" % interface_name)
-    result = builders[kind](interface)
-    if kind == 3:
-        result["queryParams"] = query_params(handler, body)
-    send_json(handler, result)
+    send_json(handler, builders[kind](interface))
 
 
 def system_variable(interface):
@@ -213,14 +218,29 @@ def meta_list(fields):
     return [{"fieldName": name, "fieldCaption": caption, "fieldType": 0} for name, caption in fields]
 
 
-def list_select(interface):
+def list_page(rows, params):
+    """The rows and page of the page a query body asks for ("pageInfo": a
+    0-based index and a size); without one, every row on page 1 of 20."""
+    page = params.get("pageInfo") if isinstance(params, dict) else None
+    if not isinstance(page, dict):
+        return rows, {"pageIndex": 1, "pageSize": 20, "pageCount": 1, "totalCount": len(rows), "total": len(rows)}
+    index, size = int(page.get("pageIndex", 0)), int(page.get("pageSize", 0))
+    shown = rows[index * size:(index + 1) * size] if size > 0 else rows
+    count = max(1, -(-len(rows) // size)) if size > 0 else 1
+    return shown, {"pageIndex": index, "pageSize": size, "pageCount": count, "totalCount": len(rows),
+                   "total": len(rows)}
+
+
+def list_select(interface, params):
     fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
-    rows = [["%s%d" % (name, row) for name, _ in fields] for row in (1, 2)]
+    with STATE.lock:
+        row_count = STATE.list_rows
+    rows, page = list_page([["%s%d" % (name, row) for name, _ in fields] for row in range(1, row_count + 1)], params)
     return {"isAllowInput": bool(interface.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
             "tableMapList": [table_map(interface.get("caption", ""), fields)],
             "dataTableList": [{"tableCaption": interface.get("caption", ""), "metaList": meta_list(fields),
                                "valueList": rows}],
-            "pageInfo": {"pageIndex": 1, "pageSize": 20, "pageCount": 1, "totalCount": len(rows)}}
+            "pageInfo": page}
 
 
 def tree_node(key, caption, children=()):
@@ -281,6 +301,7 @@ def test_hook(handler, query):
         STATE.answer = query.get("answer", [STATE.answer])[0]
         STATE.list_answer = query.get("listAnswer", [STATE.list_answer])[0]
         STATE.delay_ms = int(query.get("delayMs", [STATE.delay_ms])[0])
+        STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
     for name in query.get("addTemplate", []):
         add_template(handler, name)
     handler.send_body(200, b"")
