@@ -1,5 +1,6 @@
 #include "OrviDataTableHelper.h"
 
+#include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
@@ -11,6 +12,35 @@ void AddMissingColumn(TOrviDataTable &ADataTable, const QString &AName, TOrviFie
 {
     if (ADataTable.FindDataColumnIndex(AName) < 0)
         ADataTable.AddColumn(AName, AType);
+}
+
+void ComposeIntegerColumn(const TOrviDataTable &ADataTable, int AColumn, TOrviDataRow &ADataRow)
+{
+    std::int64_t sum = 0;
+    for (int i = 0; i < ADataTable.GetDataRowCount(); ++i)
+        if (!ADataTable.DataRows(i)->IsNull(AColumn))
+            sum += ADataTable.DataRows(i)->GetAsInt64(AColumn);
+    ADataRow.SetAsInt64(AColumn, sum);
+}
+
+void ComposeFloatColumn(const TOrviDataTable &ADataTable, int AColumn, TOrviDataRow &ADataRow)
+{
+    double sum = 0;
+    for (int i = 0; i < ADataTable.GetDataRowCount(); ++i)
+        if (!ADataTable.DataRows(i)->IsNull(AColumn))
+            sum += ADataTable.DataRows(i)->GetAsFloat(AColumn);
+    ADataRow.SetAsFloat(AColumn, sum);
+}
+
+void ComposeTextColumn(const TOrviDataTable &ADataTable, int AColumn, const QString &ADelimiter,
+                       TOrviDataRow &ADataRow)
+{
+    QString text;
+    for (int i = 0; i < ADataTable.GetDataRowCount(); ++i)
+        text += ADataTable.DataRows(i)->GetAsString(AColumn) + ADelimiter;
+    if (ADelimiter.size() == 1 && text.endsWith(ADelimiter))
+        text.chop(1);
+    ADataRow.SetAsString(AColumn, text);
 }
 
 } // namespace OrviDataTableHelperP
@@ -38,4 +68,30 @@ int TOrviDataTableHelper::GetColIndex(const TOrviDataTable &ADataTable, const TO
         RaiseOrviErrorFmt(QStringLiteral("数据表%1中字段%2值未找到，请联系开人员检查!"), ATableMap.Caption(),
                           AColumnName);
     return index;
+}
+
+bool TOrviDataTableHelper::ComposeDataTableAsOneRow(const TOrviDataTable &ADataTable,
+                                                    std::unique_ptr<TOrviDataRow> &ADataRow,
+                                                    const QString &AStrValueDelimeter)
+{
+    using namespace OrviDataTableHelperP;
+    if (ADataTable.GetDataRowCount() == 0)
+        return false;
+    auto row = std::make_unique<TOrviDataRow>();
+    for (int col = 0; col < ADataTable.GetDataColumnCount(); ++col) {
+        switch (ADataTable.DataColumns(col)->FieldType()) {
+        case lftInteger:
+        case lftBigInt:
+            ComposeIntegerColumn(ADataTable, col, *row);
+            break;
+        case lftFloat:
+        case lftDouble:
+            ComposeFloatColumn(ADataTable, col, *row);
+            break;
+        default:
+            ComposeTextColumn(ADataTable, col, AStrValueDelimeter, *row);
+        }
+    }
+    ADataRow = std::move(row);
+    return true;
 }

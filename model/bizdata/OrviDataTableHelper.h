@@ -5,6 +5,9 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
+class TOrviDataRow;
 class TOrviDataTable;
 class TOrviTableMap;
 
@@ -25,4 +28,11 @@ public:
     // -1 for a missing column, or with Raise "数据表<table caption>中字段<name>值未找到，请联系开人员检查!".
     static int GetColIndex(const TOrviDataTable &ADataTable, const TOrviTableMap &ATableMap,
                            TOrviMissingColumn AMissing, const QString &AColumnName);
+    // False for a table without rows (ADataRow untouched). Else ADataRow
+    // becomes a new free row with one value per column: integer columns the
+    // 64-bit sum of the non-null values, floating-point columns their sum,
+    // other columns every row's text followed by the delimiter, dropping
+    // the last delimiter when it is one character long.
+    static bool ComposeDataTableAsOneRow(const TOrviDataTable &ADataTable, std::unique_ptr<TOrviDataRow> &ADataRow,
+                                         const QString &AStrValueDelimeter);
 };
