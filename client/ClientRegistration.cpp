@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
@@ -23,6 +24,7 @@ void RegisterClientLibrary()
     RegisterOrviExcelXlsxHelper();
     RegisterOrviVornGridDocument();
     RegisterOrviColorEditors();
+    RegisterGxAttachmentCell();
     ClientRegistrationModule::Registered = true;
 }
 
