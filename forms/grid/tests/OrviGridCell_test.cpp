@@ -7,7 +7,9 @@
 #include "JsonNode.h"
 #include "OrviBizField.h"
 #include "OrviDataRow.h"
+#include "OrviDataRowCellConverter.h"
 #include "OrviFieldMap.h"
+#include "OrviFormatDateTime.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -226,4 +228,14 @@ TEST_F(TOrviGridCellTest, auto_size_fits_the_row_to_at_least_19_pixels)
     Grid11().SetText(QStringLiteral("一\n二\n三\n四"));
     FCell->AutoSize();
     EXPECT_GT(FGrid.GetRowHeights(1), 19);
+}
+
+TEST_F(TOrviGridCellTest, a_business_cell_stores_its_moment_as_the_field_types_text)
+{
+    Type(lftDate);
+
+    EXPECT_EQ(TOrviDataRowCellConverter::GetDataTimeOrviValue(lftDate, *FCell), "");
+    FCell->SetAsDateTime(TOrviFormatDateTime::GetTheDateTime(2024, 3, 5, 8, 9, 10));
+    EXPECT_EQ(TOrviDataRowCellConverter::GetDataTimeOrviValue(lftDate, *FCell), "2024-03-05");
+    EXPECT_EQ(TOrviDataRowCellConverter::GetDataTimeOrviValue(lftTimestamp, *FCell), "2024-03-05 08:09:10");
 }
