@@ -245,10 +245,13 @@ bool TOrviGridCell::ClearForNull(TGxCell &ACell, bool IsIngoreFormula)
         ACell.Clear(false, false);
         ACell.SetImageIndex(-1);
         return true;
-    case lftFile:
-        ACell.SetNote(QString());
+    case lftFile: {
+        // The converter's null also ends an attachment cell's shown file.
+        bool same = true;
+        TOrviDataRowCellConverter::SetValueToCell(ACell, TGxFormulaValue(), lftFile, same);
         ACell.Clear(false, false);
         return hasNote;
+    }
     default:
         if (ACell.IsEmpty())
             return false;

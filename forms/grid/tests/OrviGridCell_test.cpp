@@ -1,5 +1,7 @@
 #include "OrviGridCell.h"
 
+#include "CellClassManager.h"
+#include "GxAttachmentCell.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomDataGrid.h"
@@ -238,4 +240,20 @@ TEST_F(TOrviGridCellTest, a_business_cell_stores_its_moment_as_the_field_types_t
     FCell->SetAsDateTime(TOrviFormatDateTime::GetTheDateTime(2024, 3, 5, 8, 9, 10));
     EXPECT_EQ(TOrviDataRowCellConverter::GetDataTimeOrviValue(lftDate, *FCell), "2024-03-05");
     EXPECT_EQ(TOrviDataRowCellConverter::GetDataTimeOrviValue(lftTimestamp, *FCell), "2024-03-05 08:09:10");
+}
+
+TEST_F(TOrviGridCellTest, a_null_file_ends_the_attachment_cells_shown_file)
+{
+    Type(lftFile);
+    FGrid.CellClass().SetCellClass(1, 1, TGxAttachmentCell::Class());
+    auto &attachment = dynamic_cast<TGxAttachmentCell &>(Grid11());
+    attachment.UpdateData(QStringLiteral(R"({"fileId":"f1","fileName":"a.txt"})"));
+    bool same = true;
+
+    FCell->SetNullValue(false, same);
+
+    EXPECT_FALSE(same);
+    EXPECT_FALSE(attachment.IsAttachmentEditMode());
+    EXPECT_TRUE(attachment.Note().isEmpty());
+    EXPECT_TRUE(FCell->IsValueEmpty(false));
 }
