@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <map>
 
 namespace OrviBindRecInfoP {
 
@@ -17,33 +17,43 @@ bool IsSameOrder(double A, double B)
     return std::fabs(A - B) < OrderTolerance;
 }
 
-// The own bindings sorted by order, each with its list position, so that
-// the first match in list order is found among the few near an order.
+// The own bindings by order, each with its list position, so that the
+// first match in list order is found among the few near an order. A
+// binding that takes another order moves in the index, so every look-up
+// sees the orders as they are then.
 class TOrderIndex
 {
 public:
     explicit TOrderIndex(const std::vector<std::unique_ptr<TOrviBindRecInfo>> &AItems)
     {
-        FEntries.reserve(AItems.size());
         for (std::size_t i = 0; i < AItems.size(); ++i)
-            FEntries.emplace_back(AItems[i]->RecOrder, i);
-        std::sort(FEntries.begin(), FEntries.end());
+            FEntries.emplace(AItems[i]->RecOrder, i);
     }
 
     // The smallest list position whose order matches, or -1.
     std::ptrdiff_t Find(double ARecOrder) const
     {
-        auto entry = std::lower_bound(FEntries.begin(), FEntries.end(),
-                                      std::pair(ARecOrder - OrderTolerance, std::size_t(0)));
         std::ptrdiff_t found = -1;
-        for (; entry != FEntries.end() && entry->first <= ARecOrder + OrderTolerance; ++entry)
+        const auto last = FEntries.upper_bound(ARecOrder + OrderTolerance);
+        for (auto entry = FEntries.lower_bound(ARecOrder - OrderTolerance); entry != last; ++entry)
             if (IsSameOrder(entry->first, ARecOrder) && (found < 0 || std::ptrdiff_t(entry->second) < found))
                 found = std::ptrdiff_t(entry->second);
         return found;
     }
 
+    void Move(std::size_t APosition, double AOldOrder, double ANewOrder)
+    {
+        const auto [first, last] = FEntries.equal_range(AOldOrder);
+        for (auto entry = first; entry != last; ++entry)
+            if (entry->second == APosition) {
+                FEntries.erase(entry);
+                break;
+            }
+        FEntries.emplace(ANewOrder, APosition);
+    }
+
 private:
-    std::vector<std::pair<double, std::size_t>> FEntries;
+    std::multimap<double, std::size_t> FEntries;
 };
 
 } // namespace OrviBindRecInfoP
@@ -217,10 +227,17 @@ void TOrviBindInfoCenter::Assign(const TOrviBindInfoCenter &ASrc)
 
 void TOrviBindInfoCenter::AssignWithRecOrder(const TOrviBindInfoCenter &ASrc)
 {
-    const OrviBindRecInfoP::TOrderIndex index(FItems);
-    for (const auto &item : ASrc.FItems)
-        if (const std::ptrdiff_t own = index.Find(item->RecOrder); own >= 0)
-            FItems[std::size_t(own)]->Assign(*item);
+    OrviBindRecInfoP::TOrderIndex index(FItems);
+    for (const auto &item : ASrc.FItems) {
+        const std::ptrdiff_t found = index.Find(item->RecOrder);
+        if (found < 0)
+            continue;
+        TOrviBindRecInfo &own = *FItems[std::size_t(found)];
+        const double oldOrder = own.RecOrder;
+        own.Assign(*item);
+        if (own.RecOrder != oldOrder)
+            index.Move(std::size_t(found), oldOrder, own.RecOrder);
+    }
 }
 
 void TOrviBindInfoCenter::SetStateNone()

@@ -92,8 +92,8 @@ public:
     // Clears, then appends a clone of each source binding.
     void Assign(const TOrviBindInfoCenter &ASrc);
     // Each source binding's contents go to the own binding FindBindInfo
-    // gives for its order; unmatched ones are ignored. The own orders are
-    // indexed once, so a large center costs n log n, not n squared.
+    // gives for its order at that moment; unmatched ones are ignored. The
+    // own orders are indexed, so a large center costs n log n, not n squared.
     void AssignWithRecOrder(const TOrviBindInfoCenter &ASrc);
     void SetStateNone();
 

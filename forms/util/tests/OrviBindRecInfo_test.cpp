@@ -129,6 +129,20 @@ TEST(TOrviBindInfoCenter, assign_with_order_updates_the_matching_bindings_only)
     EXPECT_EQ(own.Items(2)->RecID, "b2");
 }
 
+TEST(TOrviBindInfoCenter, a_binding_that_took_a_new_order_is_matched_by_it_afterwards)
+{
+    TOrviBindInfoCenter own;
+    own.BuildBindRecInfo(QStringLiteral("a"), 1);
+    TOrviBindInfoCenter src;
+    src.BuildBindRecInfo(QStringLiteral("x"), 1.0000009);
+    src.BuildBindRecInfo(QStringLiteral("y"), 1.0000018);
+
+    own.AssignWithRecOrder(src);
+
+    EXPECT_EQ(own.Items(0)->RecID, "y");
+    EXPECT_EQ(own.Items(0)->RecOrder, 1.0000018);
+}
+
 TEST(TOrviBindInfoCenter, assign_clones_and_set_state_none_keeps_unsaved_bindings_new)
 {
     TOrviBindInfoCenter src;
