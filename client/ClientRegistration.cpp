@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
@@ -25,6 +26,7 @@ void RegisterClientLibrary()
     RegisterOrviVornGridDocument();
     RegisterOrviColorEditors();
     RegisterFormContentLayouts();
+    RegisterGxAttachmentCell();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "../../ShapeComponents/orviShapeEx/gridshapes/tests/GridShapesTestKit.h"
 #include "ApiView.h"
+#include "CellClassManager.h"
 #include "ClientRegistration.h"
+#include "GxAttachmentCell.h"
 #include "GxCell.h"
 #include "GxCellRecords.h"
 #include "GxGridShapes.h"
@@ -121,6 +123,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_TRUE(IsClientLibraryRegistered());
     EXPECT_TRUE(GxQRCodePainter());
     EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
+    EXPECT_EQ(FindCellClass(QStringLiteral("TGxAttachmentCell")), &TGxAttachmentCell::Class());
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)
