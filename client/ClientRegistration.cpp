@@ -5,6 +5,7 @@
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
+#include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
@@ -27,6 +28,7 @@ void RegisterClientLibrary()
     RegisterOrviColorEditors();
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
+    TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -5,9 +5,11 @@
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
 #include "OrviFieldMap.h"
+#include "OrviColumnFieldMap.h"
 #include "OrviGridBindFieldHelper.h"
 #include "OrviGridUpdateBracket.h"
 #include "OrviTableMap.h"
+#include "OrviUserFormListHabit.h"
 
 #include <optional>
 
@@ -111,7 +113,7 @@ void TOrviFieldTypeToCellStyle::ConvertColumn(TOrviFieldMap &AField, TGxDataGrid
     TGxCustomGrid &grid = AColumn.Grid();
     grid.SetColWidths(AColumn.ColIndex(), AField.Width);
     grid.SetColVisible(AColumn.ColIndex(), AField.Visible);
-    AColumn.Data = &AField;
+    SetOrviColumnFieldMap(AColumn, &AField);
     if (ACellType == TOrviColumnCellType::Convert)
         FieldTypeToColumn(AField.FieldType(), AField.FormatStr, AColumn);
 }
@@ -133,4 +135,11 @@ void TOrviFieldTypeToCellStyle::TableMapToGridColumn(const TOrviTableMap &ATable
     for (int col = AGrid.ColCount() - 1; col >= AGrid.FixedColCount(); --col)
         if (AGrid.Columns(col).Tag == UnboundTag)
             AGrid.DeleteCol(col, 1);
+}
+
+void TOrviFieldTypeToCellStyle::RegisterFormListColumns()
+{
+    TOrviUserFormListHabit::InitConvertColumn([](TOrviFieldMap &AField, TGxDataGridColumn &AColumn) {
+        ConvertColumn(AField, AColumn, TOrviColumnCellType::Convert);
+    });
 }

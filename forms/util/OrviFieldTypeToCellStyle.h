@@ -44,4 +44,7 @@ public:
     // up and marked bound (tag "1"); the non-fixed columns that were there
     // and hold no field are deleted.
     static void TableMapToGridColumn(const TOrviTableMap &ATableMap, TGxCustomDataGrid &AGrid);
+    // Saved form-list layouts set their columns up through ConvertColumn,
+    // cell kinds included.
+    static void RegisterFormListColumns();
 };

@@ -121,12 +121,16 @@ TEST_F(OrviHtmlFormEx, the_second_kernel_shows_the_html_without_the_login_bridge
 
     auto *chrome = View<TOrviHtmlFormMB>();
     ASSERT_TRUE(chrome);
-    ASSERT_FALSE(BrowserGot(1155, 1).empty());
-    EXPECT_EQ(QUrl::fromPercentEncoding(BrowserGot(1155).back().Text().toUtf8()), "乙");
+    // The tab shows the address until the page's title arrives.
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        const auto got = BrowserGot(1155);
+        return !got.empty() && QUrl::fromPercentEncoding(got.back().Text().toUtf8()) == "乙";
+    }));
     EXPECT_EQ(RunScript(chrome->Webbrowser(), "typeof window.external.ovLogin").toString(), "undefined");
 
     // The name the page gives, without the characters no file name takes.
     const QString target = quilltest::MakeTempDir("web-download") + "saved.txt";
+    QFile::remove(target);
     QString proposed;
     WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
         proposed = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
@@ -137,7 +141,8 @@ TEST_F(OrviHtmlFormEx, the_second_kernel_shows_the_html_without_the_login_bridge
                                + QUrl::toPercentEncoding(R"(attachment; filename="a:b?.txt")");
     RunScript(chrome->Webbrowser(), "location.href = '" + attachment + "'; 1");
 
-    ASSERT_TRUE(quilltest::WaitFor([&] { return QFileInfo::exists(target); }));
+    // The file is there once its last byte is written.
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !proposed.isEmpty() && QFileInfo(target).size() == 5; }));
     EXPECT_EQ(proposed, "ab.txt");
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

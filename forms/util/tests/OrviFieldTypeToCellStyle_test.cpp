@@ -6,8 +6,12 @@
 #include "GxGridStyle.h"
 #include "OrviFieldMap.h"
 #include "OrviGridBindFieldHelper.h"
+#include "OrviSession.h"
 #include "OrviTableMap.h"
+#include "OrviUserFormListHabit.h"
 #include "QuillTest.h"
+
+#include <spInterfacedObject.h>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +28,36 @@ TOrviFieldMap *AddField(TOrviTableMap &ATable, const QString &ACaption, TOrviFie
     return added;
 }
 
+class TColumnHabitLogin final : public TspInterfacedObject, public IOrviSessionInfo
+{
+public:
+    QString GetDomainPath() override { return QStringLiteral("http://columnhabits.example/"); }
+    QString GetUserName() override { return QStringLiteral("carol"); }
+    QString GetAccount() override { return QStringLiteral("carol"); }
+};
+
 } // namespace
+
+TEST(TOrviFieldTypeToCellStyle, form_list_layouts_set_their_columns_up_by_field_type)
+{
+    TOrviFieldTypeToCellStyle::RegisterFormListColumns();
+    TVornDataGrid grid;
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColCount(1);
+    grid.SetRowCount(2);
+    TOrviTableMap table;
+    TOrviFieldMap *date = AddField(table, QStringLiteral("日期"), lftDate, 1);
+    AddField(table, QStringLiteral("完成"), lftBoolean, 2);
+    TColumnHabitLogin login;
+
+    TOrviUserFormListHabit::LoadFormListHabit(login, QStringLiteral("订单"), false, fhtFormList, grid, &table);
+    TOrviUserFormListHabit::InitConvertColumn({});
+
+    ASSERT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.Columns(1).Data, date);
+    EXPECT_EQ(grid.Columns(1).Style().FormatString(), "yyyy-MM-dd");
+    EXPECT_EQ(grid.Columns(2).CellType(), cellCheckBox);
+}
 
 TEST(TOrviFieldTypeToCellStyle, columns_take_the_kind_and_default_format_of_their_type)
 {
