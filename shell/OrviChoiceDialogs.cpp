@@ -97,25 +97,12 @@ bool ChooseColor(QColor &AColor)
     return true;
 }
 
-bool ChooseFolder(QString &AFolder)
-{
-    QFileDialog dialog(nullptr, QString(), AFolder);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (ShowModalForm(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    AFolder = dialog.selectedFiles().constFirst();
-    return true;
-}
-
 TOrviChoiceDialogs &Installed()
 {
     static TOrviChoiceDialogs choices{
         [](TOrviFileChoice &AChoice) { return ChooseFile(AChoice, QFileDialog::AcceptSave); },
         [](TOrviFileChoice &AChoice) { return ChooseFile(AChoice, QFileDialog::AcceptOpen); },
         ChooseColor,
-        ChooseFolder,
     };
     return choices;
 }
@@ -141,7 +128,6 @@ TOrviChoiceDialogsScope::TOrviChoiceDialogsScope(TOrviChoiceDialogs AChoices)
     KeepUnset(AChoices.ChooseSaveFile, FPrevious.ChooseSaveFile);
     KeepUnset(AChoices.ChooseOpenFile, FPrevious.ChooseOpenFile);
     KeepUnset(AChoices.ChooseColor, FPrevious.ChooseColor);
-    KeepUnset(AChoices.ChooseFolder, FPrevious.ChooseFolder);
     OrviChoiceDialogsImpl::Installed() = std::move(AChoices);
 }
 

@@ -38,9 +38,6 @@ struct TOrviChoiceDialogs
     std::function<bool(TOrviFileChoice &AChoice)> ChooseOpenFile;
     // True when the user confirmed; AColor is the preset and then the choice.
     std::function<bool(QColor &AColor)> ChooseColor;
-    // True when the user confirmed; AFolder is the preset and then the
-    // chosen folder.
-    std::function<bool(QString &AFolder)> ChooseFolder;
 };
 
 // The choices in use.

@@ -10,10 +10,10 @@
 #include "OrviBatchUploadTask.h"
 #include "OrviBizViewIntf.h"
 #include "OrviBizViewUrl.h"
-#include "OrviChoiceDialogs.h"
 #include "OrviException.h"
 #include "OrviFieldControlConfig.h"
 #include "OrviFieldMap.h"
+#include "OrviFolderChoice.h"
 #include "OrviFormPersister.h"
 #include "OrviImportDataToBizGridHelper.h"
 #include "OrviReporter.h"
@@ -273,7 +273,7 @@ void TBatchUpdateImageView::LoadByImageFile(bool IsAskClear)
     if (!AskClear(IsAskClear))
         return;
     QString folder;
-    if (!OrviChoiceDialogs().ChooseFolder || !OrviChoiceDialogs().ChooseFolder(folder))
+    if (!OrviChooseFolder(folder))
         return;
     LoadFromFolder(folder);
     ShowDataPanel();

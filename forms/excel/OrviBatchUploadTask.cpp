@@ -198,12 +198,13 @@ void TOrviUploadTask::Execute()
 QString TOrviUploadTask::Upload()
 {
     QTemporaryDir folder;
-    const QString file = FileToSend(folder.path());
+    const QString file = FileToSend(folder);
     if (file.isEmpty() || !CanGoOn())
         return QString();
     TOrviNetWorkObserver observer;
-    observer.OnWorkEvent = [this](bool IsBegin, bool, bool IsRead, std::int64_t ACount) {
-        OnWork(IsBegin, IsRead, ACount);
+    observer.OnWorkEvent = [this](bool IsBegin, bool IsEnd, bool IsRead, std::int64_t ACount) {
+        if (!IsEnd && !IsRead)
+            OnWork(IsBegin, ACount);
     };
     observer.OnObseveStopIO = [this] { return !CanGoOn(); };
     try {
@@ -221,7 +222,7 @@ QString TOrviUploadTask::Upload()
     }
 }
 
-QString TOrviUploadTask::FileToSend(const QString &AFolder)
+QString TOrviUploadTask::FileToSend(const QTemporaryDir &AFolder)
 {
     const QString path = FRow.ImagePath;
     if (!QFileInfo(path).isFile()) {
@@ -244,17 +245,19 @@ QString TOrviUploadTask::FileToSend(const QString &AFolder)
         LogError(FRow, QStringLiteral("图片超过指定大小(%1 * %2)").arg(limit.LimitWidth).arg(limit.LimitHeight));
         return QString();
     }
+    if (!AFolder.isValid()) {
+        LogError(FRow, QStringLiteral("上传文件出错:") + AFolder.errorString());
+        return QString();
+    }
     TCacheCanvas canvas;
     canvas.Thumbnail(picture, limit.LimitWidth, limit.LimitHeight);
-    const QString thumbnail = AFolder + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral("_Thumbnail.png");
+    const QString thumbnail = AFolder.filePath(QFileInfo(path).completeBaseName() + QStringLiteral("_Thumbnail.png"));
     canvas.SaveToFile(thumbnail);
     return thumbnail;
 }
 
-void TOrviUploadTask::OnWork(bool IsBegin, bool IsRead, std::int64_t ACount)
+void TOrviUploadTask::OnWork(bool IsBegin, std::int64_t ACount)
 {
-    if (IsRead)
-        return;
     if (IsBegin) {
         FSize = ACount;
         return;

@@ -28,6 +28,7 @@
 class TBatchUpdateImageView;
 class TOrviCaller;
 class TOrviListForm;
+class QTemporaryDir;
 
 // A data row as the batch found it.
 struct TOrviBatchImageRow
@@ -132,10 +133,13 @@ public:
 private:
     // The attachment description, or empty after a reported failure.
     QString Upload();
-    // The file to send: the picture, or its thumbnail in AFolder when the
-    // limit scales it down; empty after a reported failure.
-    QString FileToSend(const QString &AFolder);
-    void OnWork(bool IsBegin, bool IsRead, std::int64_t ACount);
+    // The file to send: the picture, or its thumbnail in AFolder (private
+    // to the task, so no file of the user's is touched) when the limit
+    // scales it down; empty after a reported failure.
+    QString FileToSend(const QTemporaryDir &AFolder);
+    // A report of the sending: the begin gives the total, later ones the
+    // bytes sent.
+    void OnWork(bool IsBegin, std::int64_t ACount);
     void Submit(const QString &AAttachmentInfo);
 
     TOrviBatchImageRow FRow;

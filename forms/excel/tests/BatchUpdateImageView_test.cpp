@@ -5,10 +5,11 @@
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "OrviBatchUploadTask.h"
 #include "OrviBizView.h"
-#include "OrviChoiceDialogs.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviFolderChoice.h"
 #include "OrviInputConfig.h"
 #include "OrviReporter.h"
 #include "OrviResourceRule.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
@@ -260,12 +262,10 @@ TEST_F(TBatchUpdateImageViewTest, a_folder_gives_its_own_pictures_sorted_by_name
     SetupDialog();
     for (const char *name : {"B.PNG", "a.jpeg", "c.gif", "sub/d.png"})
         Picture(QString::fromLatin1(name));
-    TOrviChoiceDialogs choices;
-    choices.ChooseFolder = [this](QString &AFolder) {
+    const TOrviFolderChoiceScope scope([this](QString &AFolder) {
         AFolder = FFolder.path();
         return true;
-    };
-    TOrviChoiceDialogsScope scope(choices);
+    });
 
     FDialog->LoadByImageFile(false);
     FReporter.QueueAnswer(TOrviAnswer::No);
@@ -492,4 +492,62 @@ TEST_F(TBatchUpdateImageViewTest, rows_are_inserted_below_or_at_the_current_row_
     EXPECT_EQ(matches, (QStringList{"", "", "B", ""}));
     ASSERT_EQ(FReporter.Questions().size(), 1u);
     EXPECT_EQ(FReporter.Questions()[0], "是否删除选中行");
+}
+
+TEST_F(TBatchUpdateImageViewTest, a_keep_original_setting_uploads_the_file_as_it_is)
+{
+    Seed({QStringLiteral("A1")});
+    SetUseOriginal();
+    SetupDialog();
+    const QString path = Picture(QStringLiteral("big.png"), 900, 900);
+    AddRow(QStringLiteral("A1"), path);
+
+    RunBatch();
+
+    ASSERT_EQ(Uploads().size(), 1);
+    EXPECT_EQ(Uploads()[0]->Get("parts")->Elements()[0]->GetString("filename"), "big.png");
+    const plat::JsonPtr info = plat::TJsonNode::Parse(Grid().GetCells(2, 1).Note());
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(Download(QStringLiteral("/app/%1/file/%2")
+                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(StaffTemplate)), info->GetString("fileId"))),
+              file.readAll());
+    EXPECT_EQ(Status(1), "成功");
+}
+
+TEST(TOrviUploadTask, progress_is_the_rounded_share_sent_and_all_of_nothing)
+{
+    const struct
+    {
+        std::int64_t Sent, Total;
+        int Progress;
+    } cases[] = {{0, 200, 0}, {1, 200, 1}, {199, 200, 100}, {101, 1000, 10}, {105, 1000, 11}, {0, 0, 100}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(testing::Message() << item.Sent << "/" << item.Total);
+        EXPECT_EQ(TOrviUploadTask::ProgressOf(item.Sent, item.Total), item.Progress);
+    }
+}
+
+TEST(TOrviFormListLoadTask, a_block_without_unfinished_values_builds_no_query)
+{
+    const std::vector<TOrviBatchImageRow> rows{{1, QStringLiteral("A"), QString(), QString(), true},
+                                               {2, QString(), QStringLiteral("/p.png"), QString(), false}};
+
+    EXPECT_TRUE(TOrviFormListLoadTask::BuildQuery(QStringLiteral("f1"), rows).isEmpty());
+}
+
+TEST_F(TBatchUpdateImageViewTest, the_status_cell_shows_the_share_sent_while_the_server_answers)
+{
+    Seed({QStringLiteral("A1")});
+    SetupDialog();
+    AddRow(QStringLiteral("A1"), Picture(QStringLiteral("a.png"), 300, 300));
+    Hook("uploadDelayMs=1500");
+
+    Start();
+    ASSERT_TRUE(WaitFor([this] { return Status(1) == u"100%"; }));
+    const QRect bar = FDialog->ProgressBarRect(1, QRect(0, 0, 120, 20));
+    ASSERT_TRUE(WaitFor([this] { return !FDialog->IsRunning(); }));
+
+    EXPECT_EQ(bar, QRect(0, 0, 120, 20));
+    EXPECT_EQ(Status(1), "成功");
 }
