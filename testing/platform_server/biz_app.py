@@ -48,6 +48,7 @@ import re
 import struct
 import zlib
 
+import biz_forms
 import multipart_body
 
 RESOURCE_RULE = [
@@ -111,6 +112,7 @@ def send_json(handler, value):
 
 
 def upload(handler, store, tpl, body):
+    biz_forms.upload_delay()
     parts = multipart_body.parts(handler.headers.get("Content-Type"), body)
     names = [part["name"] for part in parts]
     if names != ["file", "templateName"] or parts[0]["filename"] is None:

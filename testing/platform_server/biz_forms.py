@@ -67,6 +67,18 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
                               50 ms; ...?bodyState=1 answers {"read": bytes
                               read, "complete", "aborted": the peer went away
                               before the whole body}
+  /_test/bizforms?uploadDelayMs=N
+                              until the next reset, every file upload
+                              (biz_app.py) waits N ms first
+  /_test/bizforms?failSave=K  the K-th form save from now answers error code 2
+                              "表单保存失败" (HTTP 500)
+  /_test/bizforms?seedForms=T&values=V1,V2...
+                              makes template T (one table T: f1 "工号" text,
+                              f2 "照片" picture) unless it exists, and one form
+                              per value with f1 the value and its id as the
+                              master record's "orviId"; answers {"formIds"}
+A filter expression with "isAnd" true joins the one before by "and", else
+by "or" (the first expression's flag counts for nothing).
 """
 import json
 import os
@@ -95,6 +107,8 @@ class State:
             self.error_next = None
             self.hold_next = False
             self.slow_read_next = 0
+            self.upload_delay_ms = 0
+            self.fail_save_in = 0
             self.made_list = None
             self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
@@ -142,6 +156,9 @@ def test_hook(handler, query):
             STATE.released.clear()
         if "listRows" in query:
             STATE.made_list = made_list(int(query["listRows"][0]))
+        STATE.upload_delay_ms = int(query.get("uploadDelayMs", [STATE.upload_delay_ms])[0])
+        if "failSave" in query:
+            STATE.fail_save_in = int(query["failSave"][0])
         if "slowReadNext" in query:
             STATE.slow_read_next = int(query["slowReadNext"][0])
             STATE.body_state = {"read": 0, "complete": False, "aborted": False}
@@ -150,7 +167,42 @@ def test_hook(handler, query):
         STATE.released.set()
     if "bodyState" in query:
         return send_json(handler, state)
+    if "seedForms" in query:
+        return send_json(handler, {"formIds": seed_forms(handler, query["seedForms"][0],
+                                                         query.get("values", [""])[0].split(","))})
     handler.send_body(200, b"")
+
+
+def seed_forms(handler, tpl, values):
+    """Template tpl with a text and a picture field, and a form per value."""
+    store = store_of(handler)
+    with open(os.path.join(FIXTURES, "sales_order.template.json"), encoding="utf-8") as file:
+        template = json.load(file)
+    table = template["tableMapList"][0]
+    table.update({"tableCaption": tpl, "formCodeFieldCaption": "工号", "fieldMapList": [
+        {"caption": "工号", "name": "f1", "type": 0, "fieldKind": "dataField", "col": 2, "row": 1},
+        {"caption": "照片", "name": "f2", "type": 10, "fieldKind": "dataField", "col": 2, "row": 2}]})
+    template.update({"templateName": tpl, "classTemplateName": tpl, "caption": tpl, "tableMapList": [table]})
+    ids = []
+    with store.lock, store.connect() as db:
+        if db.execute("SELECT COUNT(*) FROM biz_templates WHERE name = ?", (tpl,)).fetchone()[0] == 0:
+            db.execute("INSERT INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
+                       (tpl, json.dumps(template, ensure_ascii=False)))
+        for value in values:
+            form_id = db.execute("INSERT INTO biz_forms (template, version, json) VALUES (?, 1, '{}')",
+                                 (tpl,)).lastrowid
+            # A master record's object id is its form's id, as the list answers it.
+            form = {"dataTableList": [{"tableCaption": tpl, "fieldList": ["f1", "f2", ID_COLUMN],
+                                       "valueList": [[value, None, str(form_id)]]}]}
+            db.execute("UPDATE biz_forms SET json = ? WHERE id = ?", (json.dumps(form, ensure_ascii=False), form_id))
+            ids.append(str(form_id))
+    return ids
+
+
+def upload_delay():
+    with STATE.lock:
+        delay = STATE.upload_delay_ms
+    time.sleep(delay / 1000.0)
 
 
 def made_list(count):
@@ -342,7 +394,17 @@ def store_row(stored, row):
     stored["valueList"].append([row.get(column) for column in columns])
 
 
+def failing_save():
+    with STATE.lock:
+        if STATE.fail_save_in <= 0:
+            return False
+        STATE.fail_save_in -= 1
+        return STATE.fail_save_in == 0
+
+
 def save_form(handler, tpl, form_id, body):
+    if failing_save():
+        return handler.send_error_body(2, "表单保存失败")
     parts = text_parts(handler, body)
     try:
         commit = json.loads(parts["formJson"]["data"].decode("utf-8"))
@@ -402,13 +464,26 @@ def page_of(rows, page):
 
 
 def filtered(fields, rows, items):
-    """Rows whose field holds one of the values of every filter item."""
+    """Rows that meet every filter item."""
     for item in items:
-        field = item.get("filterField")
-        values = [str(expression.get("value")) for expression in item.get("expressionList") or []]
-        index = fields.index(field)
-        rows = [row for row in rows if index < len(row) and str(row[index]) in values]
+        index = fields.index(item.get("filterField"))
+        expressions = item.get("expressionList") or []
+        rows = [row for row in rows if index < len(row) and meets(str(row[index]), expressions)]
     return rows
+
+
+def meets(value, expressions):
+    """Equality with the expressions' values, joined by their "isAnd"."""
+    result = None
+    for expression in expressions:
+        match = value == str(expression.get("value"))
+        if result is None:
+            result = match
+        elif expression.get("isAnd"):
+            result = result and match
+        else:
+            result = result or match
+    return bool(result)
 
 
 def list_page(handler, tpl, params):
