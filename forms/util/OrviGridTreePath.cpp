@@ -8,6 +8,7 @@
 #include "GxTreeCell.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
+#include "VornTreeView.h"
 
 #include <QtCore/QStringList>
 
@@ -71,7 +72,7 @@ QString TOrviGridHelper::GetNodePath(const TGxTreeNode &ANode)
 void TOrviGridHelper::LocateNodeByPath(TGxCustomGrid &AGrid, const QString &ANodePath)
 {
     auto *treeGrid = dynamic_cast<TGxCustomTreeGrid *>(&AGrid);
-    if (!dynamic_cast<TGxTreeGrid *>(&AGrid))
+    if (!dynamic_cast<TVornTreeView *>(&AGrid) && !dynamic_cast<TGxTreeGrid *>(&AGrid))
         throw Exception(QStringLiteral("not support %1 in LoadNodePath").arg(TreePathGridClassName(AGrid)));
     if (ANodePath.isEmpty())
         return;
