@@ -18,7 +18,7 @@ constexpr std::int32_t FilledRowMinHeight = 19;
 // The extended cell's operation once its value was written.
 constexpr int ExCellValueWritten = 2;
 
-TGxCell &MainCellAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
+TGxCell &FillerMainCellAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
 {
     TGxCell &cell = AGrid.GetCells(ACol, ARow);
     if (!cell.United())
@@ -49,7 +49,7 @@ void TOrviGridFiller::FillRow(const TOrviDataRow &ADataRow, TGxCustomGrid &AGrid
             FieldNotPlaced(AGridRow, *field, column, ADataRow, isSame);
             continue;
         }
-        TGxCell &cell = MainCellAt(AGrid, field->Col, AGridRow);
+        TGxCell &cell = FillerMainCellAt(AGrid, field->Col, AGridRow);
         if (cell.GetCellType() == cellButton)
             continue;
         SetRecValueToCell(cell, ADataRow, column, field->FieldType(), *field, latValue, isSame);

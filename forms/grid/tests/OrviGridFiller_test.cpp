@@ -1,6 +1,7 @@
 #include "OrviGridFiller.h"
 
 #include "../../../sheet/grid/tests/GxPinnedScreenTest.h"
+#include "FillerTestKit.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomDataGrid.h"
@@ -64,14 +65,7 @@ protected:
     }
     TOrviFieldMap *AddField(const char *AName, TOrviFieldType AType, int ACol)
     {
-        auto field = Map.CreateDataField();
-        field->SetName(QString::fromLatin1(AName));
-        field->BareSetCaption(QString::fromLatin1(AName));
-        field->SetFieldType(AType);
-        field->Col = ACol;
-        TOrviFieldMap *added = field.get();
-        Map.Add(std::move(field));
-        return added;
+        return fillertest::AddField(Map, AName, AType, ACol);
     }
 
     TOrviTableMap Map;

@@ -1,6 +1,7 @@
 #include "OrviTreeFormFiller.h"
 
 #include "../../../sheet/grid/tests/GxPinnedScreenTest.h"
+#include "../../grid/tests/FillerTestKit.h"
 #include "GxCell.h"
 #include "GxTree.h"
 #include "GxTreeGrid.h"
@@ -41,14 +42,7 @@ protected:
     }
     TOrviFieldMap *AddField(const char *AName, TOrviFieldType AType, int ACol)
     {
-        auto field = Map.CreateDataField();
-        field->SetName(QString::fromLatin1(AName));
-        field->BareSetCaption(QString::fromLatin1(AName));
-        field->SetFieldType(AType);
-        field->Col = ACol;
-        TOrviFieldMap *added = field.get();
-        Map.Add(std::move(field));
-        return added;
+        return fillertest::AddField(Map, AName, AType, ACol);
     }
     // A data node under AParent (nil: top level) with id, key, code and name.
     TGxTreeNode *AddData(TGxTreeNode *AParent, const QString &ACode)
