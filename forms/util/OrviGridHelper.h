@@ -29,6 +29,8 @@ class TGxCustomDataGrid;
 class TGxCustomGrid;
 class TGxCustomTreeGrid;
 class TGxGridStyle;
+class TGxTreeNode;
+class TVornTreeGrid;
 
 // Procedures run over the selection; false stops an iteration.
 using TOrviGridRowProc = std::function<bool(TGxCustomGrid &AGrid, std::int32_t ARowIndex)>;
@@ -74,6 +76,10 @@ public:
     static bool CheckIsKeepLoad(TGxCustomGrid &AGrid, const void *AData);
     static std::int32_t GetNewDataRow(TGxCustomGrid &AGrid);
     static bool GridSelectionIsOnly1Row(TGxCustomGrid &AGrid);
+    // Row 1 becomes current, then the first child of the first top-level
+    // node that has children (column 2, or 1 with fewer than 3 client
+    // columns). Answers the current row.
+    static std::int32_t LocateTo1stFisrtNode(TVornTreeGrid &AGrid);
 
     static void SetGridColsLockCell(TGxCustomGrid &AGrid, std::int32_t AStartCol, std::int32_t AEndCol);
     static void SetGridColsLockCell(TGxCustomGrid &AGrid, const TOrviIndexSet &AColSet);
@@ -172,9 +178,28 @@ public:
     // (bottom) and the range follows; never past the last row (a fixed row).
     static void MoveSelectionRowDown(TGxCustomGrid &AGrid);
     static void MoveSelectionRowUp(TGxCustomGrid &AGrid);
+    // Expands the node and every ancestor.
+    static void ExplandNode(TGxTreeNode &ANode);
+    // The captions from the top-level ancestor down to the node, joined by ".".
+    static QString GetNodePath(const TGxTreeNode &ANode);
+    // Makes the node named by the path (captions ignoring case) current; a
+    // missing step changes nothing. Only tree grids and tree views: others
+    // raise "not support <class> in LoadNodePath".
+    static void LocateNodeByPath(TGxCustomGrid &AGrid, const QString &ANodePath);
+
     static void SetEditorText(TGxCustomGrid &AGrid, const QString &AText, bool IsFinish);
     static QRect GetScreenEditRect(TGxCustomGrid &AGrid);
     // "计数: n", or with numbers "平均值: a  计数: n  求和: s", formatted by the
     // current cell's number format, for more than one counted cell; then a blank.
     static QString StatSelectInfo(TGxCustomGrid &AGrid, bool IsStatHideColRow);
+};
+
+class TTreeGridHelper
+{
+public:
+    // The node of a tree cell in the tree column under (X, Y), or nil;
+    // IsPtInBox tells a hit on its expand box; IsSelectNode makes its row
+    // current.
+    static TGxTreeNode *GetTreeColumnNode(TGxCustomTreeGrid &ATreeGrid, int X, int Y, bool IsSelectNode,
+                                          bool &IsPtInBox);
 };
