@@ -8,6 +8,7 @@
 #include "OrviFormContent.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
+#include "OrviSingleBizObjectSet.h"
 #include "OrviVornGridDocument.h"
 
 namespace ClientRegistrationModule {
@@ -27,6 +28,7 @@ void RegisterClientLibrary()
     RegisterOrviColorEditors();
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
+    RegisterSingleBizObjectSet();
     ClientRegistrationModule::Registered = true;
 }
 
