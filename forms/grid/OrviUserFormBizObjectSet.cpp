@@ -358,7 +358,7 @@ void TOrviUserFormBizObjectSet::InitStyleValueBuffer()
             TOrviBizField *field = FieldList().Items(f);
             TGxCell *cell = nullptr;
             if (IsPlainInputField(*field) && record->SeekGridSrcCell(field, cell) && !cell->IsEmpty())
-                entry.Items.push_back({field, record->GetCellByField(field)->GetValue()});
+                entry.Items.push_back({field, cell->GetValue()});
         }
         if (!entry.Items.empty())
             FStyleValueBuffer->push_back(std::move(entry));
@@ -378,8 +378,9 @@ void TOrviUserFormBizObjectSet::ApplyStyleValueBuffer()
         for (const TOrviStyleValueItem &item : entry.Items) {
             if (IsTemplateFilled(*item.Field))
                 continue;
-            bool same = false;
-            record->GetCellByField(item.Field)->SetValue(item.Value, same);
+            TGxCell *cell = nullptr;
+            if (record->SeekGridSrcCell(item.Field, cell))
+                cell->SetValue(item.Value);
         }
     }
 }

@@ -4,7 +4,7 @@
 // renewed: one entry per record that had any, in record order, each with
 // its record's index and its {field, value} items.
 
-#include "GxFormulaValue.h"
+#include <QtCore/QVariant>
 
 #include <vector>
 
@@ -13,7 +13,8 @@ class TOrviBizField;
 struct TOrviStyleValueItem
 {
     TOrviBizField *Field = nullptr;
-    TGxFormulaValue Value;
+    // The grid cell's own value.
+    QVariant Value;
 };
 
 struct TOrviStyleObject
