@@ -8,7 +8,7 @@
 
 namespace {
 
-void SetObjectValue(TGxFormulaValue &AResult, TGxComObject *AObject)
+void SetColsObjectValue(TGxFormulaValue &AResult, TGxComObject *AObject)
 {
     AResult.ValueType = fvObject;
     AResult.VObject = AObject;
@@ -21,7 +21,7 @@ void TOrviGridArea::GetPropValue(const QString &APropCaption, TGxFormulaValue &A
     TOrviBizField *field = FOwner.FindFieldByCaption(APropCaption);
     if (!field)
         throw EOrviException(QStringLiteral("获取区域时出错，无法找到[%1]数据区域").arg(APropCaption));
-    SetObjectValue(AResult, FOwner.GetGridArea(field));
+    SetColsObjectValue(AResult, FOwner.GetGridArea(field));
 }
 
 std::int32_t TOrviBizObjectColInfo::GetCount() const
@@ -51,5 +51,5 @@ void TOrviBizObjectCols::GetPropValue(const QString &APropCaption, TGxFormulaVal
     std::unique_ptr<TOrviBizObjectColInfo> &info = FColList[field];
     if (!info)
         info = std::make_unique<TOrviBizObjectColInfo>(FOwner, *field);
-    SetObjectValue(AResult, info.get());
+    SetColsObjectValue(AResult, info.get());
 }

@@ -133,7 +133,7 @@ void TOrviGridBizObjectSet::RaiseNoImp(const char16_t *AMethodName)
     throw EOrviDevMethodNoImpException(QStringLiteral("GridBizObjectSet"), QString::fromUtf16(AMethodName));
 }
 
-void TOrviGridBizObject::ForAllCtrlCell(const TOrviGridCellProc &ACellProc)
+void TOrviGridBizObject::ForAllCtrlCell(const TOrviGridBizCellProc &ACellProc)
 {
     if (!ACellProc)
         return;

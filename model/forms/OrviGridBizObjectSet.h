@@ -98,7 +98,7 @@ private:
     std::unique_ptr<QMenu> FPopupMenu;
 };
 
-using TOrviGridCellProc = std::function<void(TOrviGridCell *ACell)>;
+using TOrviGridBizCellProc = std::function<void(TOrviGridCell *ACell)>;
 
 // One record bound to grid cells; its control fields' cells are grid cells.
 class TOrviGridBizObject : public TOrviBizObject
@@ -115,7 +115,7 @@ public:
     virtual QString PosRefName(TOrviBizField *AField) const = 0;
     virtual void AutoSize() {}
     // The cell of every control field, in field order; null does nothing.
-    virtual void ForAllCtrlCell(const TOrviGridCellProc &ACellProc);
+    virtual void ForAllCtrlCell(const TOrviGridBizCellProc &ACellProc);
     virtual void ApplyStyle(const TOrviCellStyleDefine *AStyle);
     virtual void Locate() {}
     void Resize();

@@ -336,21 +336,21 @@ void TOrviSingleBizObjectSet::FixedSelect()
 
 void TOrviSingleBizObjectSet::SetFieldVisible(const QString &AFieldName, bool AVisible)
 {
-    TOrviBizField *field = GetBizFieldByName(AFieldName);
-    TGxCell *cell = FGridMap ? FGridMap->FindCell(field) : nullptr;
-    if (!cell)
-        return;
-    cell->Grid().SetRowVisible(cell->GetRow(), AVisible);
-    FGridMap->FindFormGrid(field)->Calculate();
+    ShowFieldCellLine(AFieldName, [AVisible](TGxCell &ACell) { ACell.Grid().SetRowVisible(ACell.GetRow(), AVisible); });
 }
 
 void TOrviSingleBizObjectSet::SetFieldCellColVisible(const QString &AFieldName, bool AVisible)
+{
+    ShowFieldCellLine(AFieldName, [AVisible](TGxCell &ACell) { ACell.Grid().SetColVisible(ACell.GetCol(), AVisible); });
+}
+
+void TOrviSingleBizObjectSet::ShowFieldCellLine(const QString &AFieldName, const std::function<void(TGxCell &)> &AShow)
 {
     TOrviBizField *field = GetBizFieldByName(AFieldName);
     TGxCell *cell = FGridMap ? FGridMap->FindCell(field) : nullptr;
     if (!cell)
         return;
-    cell->Grid().SetColVisible(cell->GetCol(), AVisible);
+    AShow(*cell);
     FGridMap->FindFormGrid(field)->Calculate();
 }
 

@@ -13,6 +13,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QPoint>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,9 @@ protected:
     void InitObjectsInRange(const QRect &ALoadGridRange) override;
 
 private:
+    // An unknown name raises; an unmapped field does nothing.
+    void ShowFieldCellLine(const QString &AFieldName, const std::function<void(TGxCell &)> &AShow);
+
     TGxCustomDataGrid *FLastEnterGrid = nullptr;
     std::unique_ptr<TOrviSingleBizObject> FMainBizObject;
     std::unique_ptr<TOrviMainTableGridMap> FGridMap;

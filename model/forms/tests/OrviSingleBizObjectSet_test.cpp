@@ -385,8 +385,7 @@ TEST_F(TOrviSingleBizObjectSetTest, enter_moves_to_the_next_editable_cell_or_sta
 {
     TOrviSingleBizObjectSet &set = Init();
     QPoint target(5, 1);
-    MainGrid.SetCurCol(2);
-    MainGrid.SetCurRow(1);
+    MainGrid.ChangeCurrent(QPoint(2, 1), false, true);
 
     MainGrid.OnMoveCurrent(&MainGrid, target, gdAuto);
     EXPECT_EQ(target, QPoint(4, 2));
@@ -439,4 +438,33 @@ TEST_F(TOrviSingleBizObjectSetTest, a_master_freed_before_the_manager_leaves_lat
 
     EXPECT_EQ(Manager->GridEvents().ObserverCount(), 1);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, field_visibility_hides_the_row_of_its_cell_and_unknown_names_raise)
+{
+    TOrviSingleBizObjectSet &set = Init();
+
+    set.SetFieldVisible(QStringLiteral("f3"), false);
+    EXPECT_FALSE(MainGrid.GetRowVisible(2));
+    set.SetFieldVisible(QStringLiteral("f3"), true);
+    EXPECT_TRUE(MainGrid.GetRowVisible(2));
+    set.SetFieldVisible(QStringLiteral("f6"), false);
+    EXPECT_THROW(set.SetFieldVisible(QStringLiteral("nope"), false), EOrviException);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, entering_a_mapped_grid_on_a_field_activates_the_set_and_auto_select_finds_a_field)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    MainGrid.ChangeCurrent(QPoint(4, 2), false, true);
+    bool stop = false;
+
+    set.DoGridEnter(&OtherGrid, stop);
+    EXPECT_FALSE(stop);
+    set.DoGridEnter(&MainGrid, stop);
+
+    EXPECT_EQ(MainGrid.CurColRow(), QPoint(4, 2));
+    EXPECT_TRUE(stop);
+    EXPECT_TRUE(set.GetSelected());
+    EXPECT_EQ(set.GetActiveGrid(), &MainGrid);
+    EXPECT_TRUE(set.AutoSelect());
 }
