@@ -9,6 +9,7 @@
 #include "OrviFormContent.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
+#include "OrviSingleBizObjectSet.h"
 #include "OrviVornGridDocument.h"
 
 namespace ClientRegistrationModule {
@@ -29,6 +30,7 @@ void RegisterClientLibrary()
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
+    RegisterSingleBizObjectSet();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -17,6 +17,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QUuid>
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,8 @@ enum TGxGridPasteMode : std::uint8_t;
 class IOrviGridEventsObserver
 {
 public:
+    static constexpr QUuid IID{0x109A6B7A, 0x2FEC, 0x4DB1, 0x9C, 0x9C, 0xB5, 0xD8, 0x73, 0xFC, 0xE9, 0x79};
+
     virtual ~IOrviGridEventsObserver() = default;
 
     virtual void PrepareCellCustomCopy(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);

@@ -14,10 +14,11 @@ TOrviGridMapedBizObjectSetList::TOrviGridMapedBizObjectSetList()
 
 TOrviGridMapedBizObjectSetList::~TOrviGridMapedBizObjectSetList()
 {
-    // The event manager goes first: its pending clicks and observers refer
-    // to the sets.
-    FGridEvents.reset();
+    // The event manager forgets the sets first, so no event reaches one
+    // being freed; the sets still find it alive as they unregister.
+    FGridEvents->Clear();
     FBizGridList.clear();
+    FGridEvents.reset();
 }
 
 void TOrviGridMapedBizObjectSetList::Add(std::unique_ptr<TOrviBizObjectSet> ABizObjSet)

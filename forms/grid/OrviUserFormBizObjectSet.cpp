@@ -1,6 +1,30 @@
 #include "OrviUserFormBizObjectSet.h"
 
+#include "CellClassManager.h"
+#include "GxButtonCell.h"
+#include "GxCell.h"
+#include "GxComboBoxCell.h"
+#include "GxCustomGrid.h"
+#include "GxEditor.h"
+#include "GxFormulaValue.h"
+#include "GxGridStyle.h"
+#include "OrviBizField.h"
+#include "OrviBizObjectCols.h"
+#include "OrviControlUtils.h"
+#include "OrviCustomTemplateStruct.h"
+#include "OrviDataSpecType.h"
 #include "OrviException.h"
+#include "OrviExTypeCellCtrlManager.h"
+#include "OrviExCellTypeInfo.h"
+#include "OrviFieldControlConfig.h"
+#include "OrviGridCell.h"
+#include "OrviGridCommPopupMenuControllor.h"
+#include "OrviSheetInfo.h"
+#include "OrviStyleValueBuffer.h"
+#include "OrviTableMap.h"
+#include "OrviUserFormBizObject.h"
+
+#include <QtWidgets/QMenu>
 
 #include <array>
 
@@ -19,13 +43,101 @@ const char16_t *const SetKindNames[] = {u"TOrviSingleBizObjectSet", u"TOrviVertE
 
 } // namespace
 
-void TOrviUserFormBizObjectSet::InitGridEventManager(TOrviFormGridEvents &AEventManager)
+TOrviUserFormBizObjectSet::TOrviUserFormBizObjectSet()
+    : FGridArea(std::make_unique<TOrviGridArea>(*this)),
+      FObjectCols(std::make_unique<TOrviBizObjectCols>(*this)),
+      FExTypeCellCtrlManager(std::make_unique<TOrviExTypeCellCtrlManager>())
 {
-    FGridEventManager = &AEventManager;
-    AEventManager.Regeist(this);
+}
+
+TOrviUserFormBizObjectSet::~TOrviUserFormBizObjectSet() = default;
+
+void TOrviUserFormBizObjectSet::Init(const TOrviBizPageService &ABizService,
+                                     TOrviFormCustomTemplateStruct *ATemplateStruct, TOrviTableMap *ATableMap,
+                                     TOrviGetStyleGridProc AStyleGridLoader, IOrviGridMapQuery *AGridMapQuery)
+{
+    Q_ASSERT(IsMainThread());
+    SetContext(ABizService, ATemplateStruct, AGridMapQuery);
+    SetTableMap(ATableMap);
+    InitFieldList(*ATableMap);
+    BuildGridMap(AStyleGridLoader);
+}
+
+void TOrviUserFormBizObjectSet::SetContext(const TOrviBizPageService &ABizService,
+                                           TOrviFormCustomTemplateStruct *ATemplateStruct,
+                                           IOrviGridMapQuery *AGridMapQuery)
+{
+    FBizPageService = ABizService;
+    FTemplateStruct = ATemplateStruct;
+    FSrcGridMapQuery = AGridMapQuery;
+}
+
+TGxCustomDataGrid *TOrviUserFormBizObjectSet::FindFormGrid(const QString &AGridName) const
+{
+    const auto *info = FSheetInfoList ? dynamic_cast<const TOrviGridExInfo *>(FSheetInfoList->Find(AGridName)) : nullptr;
+    return info ? info->Grid() : nullptr;
+}
+
+void TOrviUserFormBizObjectSet::InitObjects()
+{
+    TOrviBizObjectSetLoadScope load(*this);
+    const plat::TRect &range = TableMap()->GridRange;
+    InitObjectsInRange(QRect(QPoint(range.Left, range.Top), QPoint(range.Right, range.Bottom)));
+    InitStyleValueBuffer();
+}
+
+void TOrviUserFormBizObjectSet::InitImageCellHelper(TOrviFormImageCellHelper *AImageCellHelper)
+{
+    FImageCellHelper = AImageCellHelper;
 }
 
 void TOrviUserFormBizObjectSet::InitPivotParams(bool, bool, bool, bool) {}
+
+void TOrviUserFormBizObjectSet::InitData(bool InCludeStyleFileValue)
+{
+    Renew();
+    if (InCludeStyleFileValue)
+        ApplyStyleValueBuffer();
+}
+
+void TOrviUserFormBizObjectSet::InitFieldList(const TOrviTableMap &ATableMap)
+{
+    TOrviGridBizObjectSet::InitFieldList(ATableMap);
+    FRecOrderField = FindField(ATableMap.RecOrderFieldName);
+    FObjectIDField = FindField(ATableMap.ObjIdFieldName);
+}
+
+TOrviBizField *TOrviUserFormBizObjectSet::AddSysKeyField(const QString &AName, TOrviFieldType AType)
+{
+    TOrviBizField *field = TOrviGridBizObjectSet::AddSysKeyField(AName, AType);
+    if (TableMap() && AName == TableMap()->RecOrderFieldName)
+        FRecOrderField = field;
+    else if (TableMap() && AName == TableMap()->ObjIdFieldName)
+        FObjectIDField = field;
+    return field;
+}
+
+bool TOrviUserFormBizObjectSet::HasFormulaField() const
+{
+    for (int i = 0; i < FieldList().Count(); ++i)
+        if (FieldList().Items(i)->IsFormula())
+            return true;
+    return false;
+}
+
+bool TOrviUserFormBizObjectSet::IsAutoCodeAndCreateOnSaveField(TOrviBizField *ABizField) const
+{
+    TOrviQueryFuncDataSrc *source = DataSpecSource(*ABizField);
+    return source && FTemplateStruct->GetDataSrcFuncType(source) == lrtAutoCode &&
+           FTemplateStruct->IsAutoCodeCreateOnSave(*source);
+}
+
+TOrviQueryFuncDataSrc *TOrviUserFormBizObjectSet::DataSpecSource(const TOrviBizField &AField) const
+{
+    if (!FTemplateStruct || !AField.FieldMap() || !AField.HasDataSpec())
+        return nullptr;
+    return AField.GetDataSpecDataSrc();
+}
 
 void TOrviUserFormBizObjectSet::Activate()
 {
@@ -34,6 +146,447 @@ void TOrviUserFormBizObjectSet::Activate()
     SetSelected(true);
     if (OnActive)
         OnActive(this);
+}
+
+void TOrviUserFormBizObjectSet::FocusGrid(TGxCustomGrid *AGrid)
+{
+    if (OnBeforeSetFocus)
+        OnBeforeSetFocus(this, AGrid);
+    TrySetFocus(AGrid);
+}
+
+TGxCustomDataGrid *TOrviUserFormBizObjectSet::GetAreaGrid(const QString &)
+{
+    return nullptr;
+}
+
+TGxCustomDataGrid *TOrviUserFormBizObjectSet::GetActiveGrid()
+{
+    return nullptr;
+}
+
+TGxComObject *TOrviUserFormBizObjectSet::GetGridArea(TOrviBizField *)
+{
+    throw EOrviDevMethodNoSupportException(QStringLiteral("TOrviUserFormBizObjectSet"), QStringLiteral("获取表格区域"));
+}
+
+TOrviBizField *TOrviUserFormBizObjectSet::GetCellBizField(TGxCustomGrid *, std::int32_t, std::int32_t)
+{
+    return nullptr;
+}
+
+TOrviBizObject *TOrviUserFormBizObjectSet::GetCellBizObject(TGxCustomGrid *, std::int32_t, std::int32_t)
+{
+    return nullptr;
+}
+
+bool TOrviUserFormBizObjectSet::CanEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    if (!AllowEdit())
+        return false;
+    TGxCell *cell = nullptr;
+    if (AGrid->SeekCell(ACol, ARow, cell) && (cell->GetRealStyle(uaProtection).Locked() || cell->IsFormula()))
+        return false;
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    if (!field || !field->CanEdit() || FExTypeCellCtrlManager->ContainsField(field))
+        return false;
+    if (FIsDropfillIng)
+        return true;
+    if (!CanTypeDataSpec(*field))
+        return false;
+    if (!OnCellCanEdit)
+        return true;
+    TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
+    if (!record)
+        return false;
+    bool allow = true;
+    OnCellCanEdit(this, record, field, allow);
+    return allow;
+}
+
+bool TOrviUserFormBizObjectSet::CanTypeDataSpec(const TOrviBizField &AField) const
+{
+    TOrviQueryFuncDataSrc *source = DataSpecSource(AField);
+    if (!source)
+        return true;
+    switch (FTemplateStruct->GetDataSrcFuncType(source)) {
+    case lrtSystemVariant:
+    case lrtAutoCode:
+        return false;
+    case lrtListSelect: {
+        const TOrviInputMode mode = FTemplateStruct->GetInputMode(*source);
+        return mode == imKeyboard || mode == imKeyboardAndDialogSelect;
+    }
+    case lrtTreeSelect:
+        return FTemplateStruct->GetIsAllowInput(*source);
+    case lrtDropList:
+        return true;
+    }
+    return true;
+}
+
+QPoint TOrviUserFormBizObjectSet::GetNextEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                                  QPoint ATarget)
+{
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    if (field && field->FieldMap() && field->NextByReturn() == cmdImmovable)
+        return QPoint(ACol, ARow);
+    for (std::int32_t row = ATarget.y(); row < AGrid->RowCount(); ++row) {
+        const std::int32_t first = row == ATarget.y() ? ATarget.x() : AGrid->FixedColCount();
+        for (std::int32_t col = first; col < AGrid->ColCount(); ++col)
+            if (CanEditCell(AGrid, col, row))
+                return QPoint(col, row);
+    }
+    return ATarget;
+}
+
+bool TOrviUserFormBizObjectSet::GetQueryCellCanEdit(TOrviBizObject *ABizObject, TOrviBizField *ABizField)
+{
+    bool allow = true;
+    if (OnCellCanEdit)
+        OnCellCanEdit(this, ABizObject, ABizField, allow);
+    return allow;
+}
+
+void TOrviUserFormBizObjectSet::TriggerCellEditChange(TOrviBizObject *ABizObject, TOrviBizField *ABizField,
+                                                      const QString &AEditText)
+{
+    if (OnCellEditChange)
+        OnCellEditChange(this, ABizObject, ABizField, AEditText);
+}
+
+void TOrviUserFormBizObjectSet::SetAllowEdit(bool AValue)
+{
+    TOrviGridBizObjectSet::SetAllowEdit(AValue);
+    FExTypeCellCtrlManager->UpdateAllowEdit(AllowEdit());
+}
+
+void TOrviUserFormBizObjectSet::Renew()
+{
+    SetChanged(false);
+    TOrviBizObjectSetLoadScope load(*this);
+    FieldList().Renew();
+    for (int i = 0; i < GetObjectCount(); ++i)
+        GetBizObject(i)->Recreate();
+}
+
+void TOrviUserFormBizObjectSet::ClearData()
+{
+    Q_ASSERT(IsMainThread());
+    for (int i = 0; i < GetObjectCount(); ++i)
+        GetBizObject(i)->ClearValue();
+    SetChanged(true);
+}
+
+bool TOrviUserFormBizObjectSet::HookGetPropValue(TOrviBizObject *ABizObject, const QString &ACaption,
+                                                 TGxFormulaValue &AValue)
+{
+    TGxComObject *object = nullptr;
+    if (ACaption.compare(QStringLiteral("sys表格区域"), Qt::CaseInsensitive) == 0)
+        object = FGridArea.get();
+    else if (ACaption.compare(QStringLiteral("sys数据项"), Qt::CaseInsensitive) == 0)
+        object = FObjectCols.get();
+    else
+        return TOrviGridBizObjectSet::HookGetPropValue(ABizObject, ACaption, AValue);
+    AValue.ValueType = fvObject;
+    AValue.VObject = object;
+    return true;
+}
+
+void TOrviUserFormBizObjectSet::FinishEdit()
+{
+    FExTypeCellCtrlManager->FinishEdit();
+}
+
+void TOrviUserFormBizObjectSet::Resize()
+{
+    FExTypeCellCtrlManager->Resize();
+}
+
+void TOrviUserFormBizObjectSet::LockData(TOrviBizField *ABizField, bool AIsLocked)
+{
+    Q_ASSERT(IsMainThread());
+    ABizField->SetLocked(AIsLocked);
+    for (int i = 0; i < GetObjectCount(); ++i)
+        GetBizObject(i)->GetCellByField(ABizField)->SetIsAllowEdit(!AIsLocked);
+}
+
+void TOrviUserFormBizObjectSet::DoPrimaryKeyChanged(TOrviBizField *, TOrviBizObject *) {}
+
+void TOrviUserFormBizObjectSet::DoObjectValueChanged(TOrviBizObject *ABizObject, TOrviBizField *AField)
+{
+    if (!IsUpdating())
+        NotifyValueChanged(ABizObject, AField);
+}
+
+void TOrviUserFormBizObjectSet::SetCellEditorText(const QString &, bool) {}
+
+void TOrviUserFormBizObjectSet::DoBizObjectSelected(TOrviBizObject *ABizObject)
+{
+    if (OnBizObjectSelected)
+        OnBizObjectSelected(this, ABizObject);
+}
+
+void TOrviUserFormBizObjectSet::DoBizCellClick(TOrviBizObject *ABizObject, TOrviBizField *ABizField)
+{
+    if (OnBizCellClick)
+        OnBizCellClick(this, ABizObject, ABizField);
+}
+
+TOrviUserFormBizObject *TOrviUserFormBizObjectSet::UserFormObject(int AIndex) const
+{
+    return static_cast<TOrviUserFormBizObject *>(GetBizObject(AIndex));
+}
+
+bool TOrviUserFormBizObjectSet::IsPlainInputField(const TOrviBizField &AField) const
+{
+    return AField.IsCtrlField() && !AField.IsButton() && !AField.IsFormula() && !AField.IsStateField() &&
+           AField.FieldType() != lftImage;
+}
+
+void TOrviUserFormBizObjectSet::InitStyleValueBuffer()
+{
+    if (!FStyleValueBuffer)
+        FStyleValueBuffer = std::make_unique<TOrviStyleValueBuffer>();
+    FStyleValueBuffer->clear();
+    for (int i = 0; i < GetObjectCount(); ++i) {
+        TOrviUserFormBizObject *record = UserFormObject(i);
+        if (!record->IsNew())
+            continue;
+        TOrviStyleObject entry{i, {}};
+        for (int f = 0; f < FieldList().Count(); ++f) {
+            TOrviBizField *field = FieldList().Items(f);
+            TGxCell *cell = nullptr;
+            if (IsPlainInputField(*field) && record->SeekGridSrcCell(field, cell) && !cell->IsEmpty())
+                entry.Items.push_back({field, cell->GetValue()});
+        }
+        if (!entry.Items.empty())
+            FStyleValueBuffer->push_back(std::move(entry));
+    }
+}
+
+void TOrviUserFormBizObjectSet::ApplyStyleValueBuffer()
+{
+    if (!FStyleValueBuffer)
+        return;
+    TOrviBizObjectSetLoadScope load(*this);
+    for (const TOrviStyleObject &entry : *FStyleValueBuffer) {
+        if (entry.MapIndex >= GetObjectCount())
+            continue;
+        TOrviUserFormBizObject *record = UserFormObject(entry.MapIndex);
+        record->InitCtrl(true, false);
+        for (const TOrviStyleValueItem &item : entry.Items) {
+            if (IsTemplateFilled(*item.Field))
+                continue;
+            TGxCell *cell = nullptr;
+            if (record->SeekGridSrcCell(item.Field, cell))
+                cell->SetValue(item.Value);
+        }
+    }
+}
+
+bool TOrviUserFormBizObjectSet::IsTemplateFilled(TOrviBizField &AField) const
+{
+    TOrviQueryFuncDataSrc *source = DataSpecSource(AField);
+    if (!source)
+        return false;
+    const TOrviDataSpecType kind = FTemplateStruct->GetDataSrcFuncType(source);
+    return kind == lrtSystemVariant || (kind == lrtAutoCode && !FTemplateStruct->IsAutoCodeCreateOnSave(*source));
+}
+
+TOrviDataSpecType TOrviUserFormBizObjectSet::GetFieldDataSpecType(TOrviBizField *AField)
+{
+    return FTemplateStruct->GetDataSrcFuncType(AField->GetDataSpecDataSrc());
+}
+
+TOrviDataSpecType TOrviUserFormBizObjectSet::GetDataSpecType(TOrviQueryFuncDataSrc *ADataSrc)
+{
+    return FTemplateStruct->GetDataSrcFuncType(ADataSrc);
+}
+
+// Grid events.
+
+void TOrviUserFormBizObjectSet::DoCellTextChanging(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                                   QString &ANewText, bool &AAccept)
+{
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
+    AAccept = field && record;
+    if (AAccept && OnCellTextChanging)
+        OnCellTextChanging(this, record, field, ANewText, AAccept);
+}
+
+void TOrviUserFormBizObjectSet::DoCellGetComboItems(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                                    TGxComboItems &AItems)
+{
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
+    if (!OnGetCellComboItems || !AllowEdit() || !field || !field->CanEdit() || !record)
+        return;
+    TGxCell *cell = nullptr;
+    AGrid->SeekCell(ACol, ARow, cell);
+    TOrviCellComboItems items(dynamic_cast<TGxComboBoxCell *>(cell), AItems);
+    OnGetCellComboItems(this, record, field, items);
+}
+
+void TOrviUserFormBizObjectSet::DoCellButtonClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    if (OnCellButtonClick)
+        OnCellButtonClick(this, GetCellBizObject(AGrid, ACol, ARow), GetCellBizField(AGrid, ACol, ARow));
+}
+
+void TOrviUserFormBizObjectSet::DoCellCanEdit(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                              bool &AAllow)
+{
+    AAllow = CanEditCell(AGrid, ACol, ARow);
+}
+
+void TOrviUserFormBizObjectSet::DoCellCanSelect(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                                bool &AAllow)
+{
+    AAllow = &AGrid->CellClass().GetCellClass(ACol, ARow) != &TGxButtonCell::Class();
+}
+
+void TOrviUserFormBizObjectSet::DoCellDblClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
+    if (HasOption(uboAutoImgDBClick) && field && record && field->FieldType() == lftImage) {
+        auto *cell = static_cast<TOrviGridCell *>(record->GetCellByField(field));
+        if (!cell->IsValueEmpty(true))
+            cell->Preview();
+        else if (AllowEdit())
+            cell->Edit();
+        return;
+    }
+    if (OnDbClick && !CanEditCell(AGrid, ACol, ARow))
+        OnDbClick(this, record, field);
+    if (OnBizObjectDbClick)
+        OnBizObjectDbClick(this, record, field);
+}
+
+void TOrviUserFormBizObjectSet::DoCellClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    DoBizCellClick(GetCellBizObject(AGrid, ACol, ARow), GetCellBizField(AGrid, ACol, ARow));
+}
+
+void TOrviUserFormBizObjectSet::DoDrawCell(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect,
+                                           std::int32_t ACol, std::int32_t ARow, TGqCustomDrawStage,
+                                           bool &ADefaultDraw)
+{
+    ADefaultDraw = true;
+    if (IsUpdating() || AGrid->State() == gsPrinting)
+        return;
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    auto *record = static_cast<TOrviUserFormBizObject *>(GetCellBizObject(AGrid, ACol, ARow));
+    if (!field || !record)
+        return;
+    if (field->ExCellType() != ctNone && FExTypeCellCtrlManager->Find(record, field))
+        ADefaultDraw = false;
+    if (OnBizCellDraw)
+        OnBizCellDraw(this, record, field, ACanvas, ARect);
+}
+
+void TOrviUserFormBizObjectSet::DoDrawCellText(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect,
+                                               std::int32_t ACol, std::int32_t ARow, const QString &AText,
+                                               bool &ADefaultDraw)
+{
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    ADefaultDraw = !field || field->ExCellType() != ctBarCode;
+    if (IsUpdating() || !field || !OnBizCellTextDraw)
+        return;
+    OnBizCellTextDraw(this, GetCellBizObject(AGrid, ACol, ARow), field, ACanvas, ARect, AText, ADefaultDraw);
+}
+
+void TOrviUserFormBizObjectSet::DoMoveCurrent(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                              QPoint &ATarget, TGridDir ADirection)
+{
+    if (ADirection == gdAuto)
+        ATarget = GetNextEditCell(AGrid, ACol, ARow, ATarget);
+}
+
+void TOrviUserFormBizObjectSet::DoGridDragFill(TGxCustomGrid *, const QRect &, const QRect &, bool &)
+{
+    FIsDropfillIng = true;
+}
+
+void TOrviUserFormBizObjectSet::DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState, int X,
+                                          int Y)
+{
+    FIsDropfillIng = false;
+    const QPoint coord = AGrid->PtToCoord(QPoint(X, Y));
+    if (!IsInMapGrid(AGrid, coord.x(), coord.y()))
+        return;
+    if (AButton == Qt::RightButton) {
+        PopupAt(AGrid, coord, X, Y);
+        return;
+    }
+    TOrviBizField *field = GetCellBizField(AGrid, coord.x(), coord.y());
+    TOrviBizObject *record = GetCellBizObject(AGrid, coord.x(), coord.y());
+    if (field && record)
+        if (auto *cell = dynamic_cast<TOrviGridCell *>(record->GetCellByField(field)))
+            cell->Click();
+}
+
+void TOrviUserFormBizObjectSet::PopupAt(TGxCustomGrid *AGrid, const QPoint &ACoord, int X, int Y)
+{
+    InitPopupMenu();
+    bool canEdit = false;
+    DoCellCanEdit(AGrid, ACoord.x(), ACoord.y(), canEdit);
+    TOrviGridCommPopupMenuControllor(*PopupMenu()).Update(*AGrid, !(AllowEdit() && canEdit));
+    if (OnMenuPopup)
+        OnMenuPopup(this, AGrid->objectName(), PopupMenu());
+    ShowPopupMenu(*AGrid, X, Y);
+}
+
+void TOrviUserFormBizObjectSet::DoEditChange(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    TriggerCellEditChange(GetCellBizObject(AGrid, ACol, ARow), GetCellBizField(AGrid, ACol, ARow),
+                          AGrid->Editor().EditorText());
+}
+
+void TOrviUserFormBizObjectSet::DoEditKillFocus(TGxCustomGrid *, QWidget *)
+{
+    if (OnEditKillFocus)
+        OnEditKillFocus(this);
+}
+
+void TOrviUserFormBizObjectSet::DoCurrentChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    Activate();
+    auto *record = static_cast<TOrviUserFormBizObject *>(GetCellBizObject(AGrid, ACol, ARow));
+    TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
+    if (record && field)
+        if (QWidget *control = FExTypeCellCtrlManager->Find(record, field))
+            TrySetFocus(control);
+    DoBizObjectSelected(record);
+}
+
+void TOrviUserFormBizObjectSet::DoGridResize(TGxCustomGrid *)
+{
+    FExTypeCellCtrlManager->Resize();
+}
+
+void TOrviUserFormBizObjectSet::DoCellCustomCopy(TGxCustomGrid *, TGxCell &ASource, TGxCell &ADest,
+                                                 TGxGridPasteMode, bool ACutSource)
+{
+    if (dynamic_cast<TGxDropDownListCell *>(&ADest))
+        return;
+    if (ASource.IsFormula())
+        ADest.SetValue(ASource.GetValue());
+    else
+        ADest.CopyValue(ASource);
+    if (ACutSource)
+        ASource.Clear(false, false);
+}
+
+void TOrviUserFormBizObjectSet::DoClipboardBitmapPaste(TGxCustomGrid *AGrid, const QRect &, const TOrviClipboardBitmapGettor &,
+                                                       bool &AHandled)
+{
+    // Picture cells take pasted pictures themselves; every other paste is
+    // the grid's own, as text.
+    AHandled = false;
+    AGrid->SetDefaultPasteFormat(pfText);
 }
 
 void TOrviUserFormBizObjectSetClasses::Register(TOrviUserFormBizObjectSetKind AKind, TFactory AFactory)

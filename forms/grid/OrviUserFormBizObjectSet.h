@@ -4,24 +4,43 @@
 // the walks it hands down (finish editing, realign, activate the view,
 // column habits). The set kinds themselves, one per fill direction and one
 // for file lists, register their makers in TOrviUserFormBizObjectSetClasses.
-// Main thread only.
+//
+// The base turns the raw grid events of its cells into business events
+// that name a record and a field, decides whether a cell may be edited,
+// moves the current cell on Enter, keeps the values that the form's style
+// file pre-fills, locks fields and answers the two script objects "sys表格区域"
+// and "sys数据项". What a layout decides (which cell shows which record and
+// field, the grids, the editor) is its subclasses'. Main thread only.
 
-#include "OrviBizObjectSet.h"
-#include "OrviFormGridEvents.h"
+#include "OrviGridBizObjectSet.h"
+#include "OrviResourceRule.h"
 
 #include <QtCore/QString>
+#include <QtCore/QUuid>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class IOrviGridMapQuery;
+class QWidget;
+class TGxCanvas;
+class TOrviBizObjectCols;
+class TOrviComboItems;
+class TOrviExTypeCellCtrlManager;
+class TOrviGridArea;
+struct TOrviStyleObject;
+using TOrviStyleValueBuffer = std::vector<TOrviStyleObject>;
+class TOrviQueryFuncDataSrc;
+class TOrviSheetInfoList;
+class TOrviUserFormBizObject;
+enum TOrviDataSpecType : std::uint8_t;
 class TGxComObject;
 class TGxCustomDataGrid;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormImageCellHelper;
 class TOrviUserFormBizObjectSet;
-struct TOrviBizPageService;
 
 enum TOrviUserFormBizObjectSetOption : std::uint8_t {
     uboCopyStyle,
@@ -38,57 +57,216 @@ using TOrviUserFormBizObjectSetOptionSet = std::uint8_t;
 using TOrviGetStyleGridProc = std::function<TGxCustomDataGrid &(TGxCustomDataGrid &AGrid)>;
 using TOrviUserFormBizObjectSetEvent = std::function<void(TOrviUserFormBizObjectSet *ASet)>;
 
-class TOrviUserFormBizObjectSet : public TOrviBizObjectSet, public IOrviGridEventsObserver
+// The data-spec kinds of a form's fields, which the form's cells ask.
+class IOrviUserFormBizObjectSet
 {
 public:
-    // Stores the events (borrowed) and registers the set as their observer;
-    // whoever frees the set has the events forget it first.
-    void InitGridEventManager(TOrviFormGridEvents &AEventManager);
+    static constexpr QUuid IID{0x7B3C0D53, 0x00D7, 0x4C23, 0xB4, 0x0E, 0x98, 0xB6, 0xB6, 0xB6, 0x75, 0xFF};
+
+    virtual ~IOrviUserFormBizObjectSet() = default;
+    virtual TOrviDataSpecType GetFieldDataSpecType(TOrviBizField *AField) = 0;
+    virtual TOrviDataSpecType GetDataSpecType(TOrviQueryFuncDataSrc *ADataSrc) = 0;
+};
+
+using TOrviBizFieldEvent =
+    std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject, TOrviBizField *ABizField)>;
+using TOrviGetBizCellComboItemsEvent = std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject,
+                                                          TOrviBizField *ABizField, TOrviComboItems &AItems)>;
+using TOrviBizCellDrawEvent = std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject,
+                                                 TOrviBizField *ABizField, TGxCanvas &ACanvas, const QRect &ARect)>;
+using TOrviBizCellDrawTextEvent =
+    std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject, TOrviBizField *ABizField,
+                       TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, bool &ADefaultDraw)>;
+using TOrviBizCellEditEvent = std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject,
+                                                 TOrviBizField *ABizField, bool &AllowEdit)>;
+using TOrviBeforeSetFocusEvent = std::function<void(TOrviBizObjectSet *ASet, TGxCustomGrid *AGrid)>;
+using TOrviBizCellEditChangeEvent = std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject,
+                                                       TOrviBizField *ABizField, const QString &AEditText)>;
+using TOrviBizCellTextChangingEvent =
+    std::function<void(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject, TOrviBizField *ABizField,
+                       const QString &ANewText, bool &Accept)>;
+
+class TOrviUserFormBizObjectSet : public TOrviGridBizObjectSet, public IOrviUserFormBizObjectSet
+{
+public:
+    TOrviUserFormBizObjectSet();
+    ~TOrviUserFormBizObjectSet() override;
 
     virtual TOrviUserFormBizObjectSetOptionSet GetOptions() const { return FOptions; }
     virtual void SetOptions(TOrviUserFormBizObjectSetOptionSet AValue) { FOptions = AValue; }
     bool HasOption(TOrviUserFormBizObjectSetOption AOption) const { return GetOptions() & (1u << AOption); }
 
-    // Binds the set to its table map and grids; the page record is copied,
-    // the rest borrowed.
+    // Binds the set to its table map and grids: keeps the context (the page
+    // record copied, the rest borrowed), binds the table map, makes the
+    // fields and builds the grid map.
     virtual void Init(const TOrviBizPageService &ABizService, TOrviFormCustomTemplateStruct *ATemplateStruct,
                       TOrviTableMap *ATableMap, TOrviGetStyleGridProc AStyleGridLoader,
-                      IOrviGridMapQuery *AGridMapQuery) = 0;
-    // Makes the records from the table's grid range.
-    virtual void InitObjects() = 0;
-    virtual void InitImageCellHelper(TOrviFormImageCellHelper *AImageCellHelper) = 0;
+                      IOrviGridMapQuery *AGridMapQuery);
+    // The form's sheets (borrowed), where the set finds its grids by name.
+    void InitSheetInfoList(const TOrviSheetInfoList *ASheetInfoList) { FSheetInfoList = ASheetInfoList; }
+    // Null when no sheet of that name holds a grid.
+    TGxCustomDataGrid *FindFormGrid(const QString &AGridName) const;
+    // Inside a load bracket: the records from the table's grid range, then
+    // the style file's values are buffered.
+    virtual void InitObjects();
+    virtual void InitImageCellHelper(TOrviFormImageCellHelper *AImageCellHelper);
     // The render settings of multi-record sets; one-record sets have none.
     virtual void InitPivotParams(bool IsFloatingCfgView, bool IsCompactRowTitle, bool IsRowSubtotal,
                                  bool IsMergeRowTitleCell);
+    // Renew, then with the flag the buffered style-file values again.
+    virtual void InitData(bool InCludeStyleFileValue);
+
+    void InitFieldList(const TOrviTableMap &ATableMap) override;
+    TOrviBizField *AddSysKeyField(const QString &AName, TOrviFieldType AType) override;
+    TOrviBizField *GetObjectIDField() const { return FObjectIDField; }
+    TOrviBizField *GetRecOrderField() const { return FRecOrderField; }
+    bool HasRecOrderField() const override { return FRecOrderField != nullptr; }
+    bool HasObjectIDField() const override { return FObjectIDField != nullptr; }
+    bool HasFormulaField() const;
+    bool IsAutoCodeAndCreateOnSaveField(TOrviBizField *ABizField) const;
+    TOrviFormCustomTemplateStruct *TemplateStruct() const { return FTemplateStruct; }
+    IOrviGridMapQuery *GridMapQuery() const { return FSrcGridMapQuery; }
+    const TOrviBizPageService &BizPageService() const { return FBizPageService; }
+    TOrviFormImageCellHelper *ImageCellHelper() const { return FImageCellHelper; }
+    TOrviExTypeCellCtrlManager &ExTypeCellCtrlManager() const { return *FExTypeCellCtrlManager; }
 
     virtual bool GetSelected() const { return FSelected; }
     virtual void SetSelected(bool AValue) { FSelected = AValue; }
     // When not yet selected: selected, and OnActive fires.
     void Activate();
-    TOrviUserFormBizObjectSetEvent OnActive;
+    // OnBeforeSetFocus, then the grid takes the focus.
+    void FocusGrid(TGxCustomGrid *AGrid);
 
     // The grid that holds the named print area; none when absent.
-    virtual TGxCustomDataGrid *GetAreaGrid(const QString &AAreaName) = 0;
+    virtual TGxCustomDataGrid *GetAreaGrid(const QString &AAreaName);
     bool IsInArea(const QString &AAreaName) { return GetAreaGrid(AAreaName) != nullptr; }
-    virtual TGxCustomDataGrid *GetActiveGrid() = 0;
+    virtual TGxCustomDataGrid *GetActiveGrid();
     // What scripts reach the set by; none for a set without one.
     virtual TGxComObject *GetScriptObject() { return nullptr; }
+    // The field's cells as a script object; the base does not support it.
+    virtual TGxComObject *GetGridArea(TOrviBizField *AField);
+    virtual QString GetMapTableType() const { return {}; }
 
-    virtual void FinishEdit() = 0;
-    virtual void Resize() = 0;
+    // The field and record that a grid cell shows; null when none.
+    virtual TOrviBizField *GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);
+    virtual TOrviBizObject *GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);
+    // Whether the user may type into the grid cell.
+    bool CanEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);
+    // The cell after Enter, given the grid's proposed target.
+    virtual QPoint GetNextEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, QPoint ATarget);
+    bool GetQueryCellCanEdit(TOrviBizObject *ABizObject, TOrviBizField *ABizField);
+    void TriggerCellEditChange(TOrviBizObject *ABizObject, TOrviBizField *ABizField, const QString &AEditText);
+
+    void SetAllowEdit(bool AValue) override;
+    // Inside a load bracket the fields renew and every record is recreated.
+    void Renew() override;
+    // Every cell of every record null (formulas removed); the set changed.
+    virtual void ClearData();
+    // "sys表格区域" and "sys数据项" (any case) answer the script objects.
+    bool HookGetPropValue(TOrviBizObject *ABizObject, const QString &ACaption, TGxFormulaValue &AValue) override;
+    void FinishEdit() override;
+    void Resize() override;
     virtual void ActivateView(bool IsAcitve) { (void)IsAcitve; }
+    // The field's locked flag; every record's cell of it is told whether
+    // it may now be edited.
+    virtual void LockData(TOrviBizField *ABizField, bool AIsLocked);
+    virtual void DoPrimaryKeyChanged(TOrviBizField *AField, TOrviBizObject *ABizObject);
+    virtual void DoObjectValueChanged(TOrviBizObject *ABizObject, TOrviBizField *AField);
+    virtual void JumpToNext(TOrviBizField *ABizField) { (void)ABizField; }
+    virtual bool IsEditing() { return false; }
+    virtual QRect GetScreenEditRect() { return {}; }
+    virtual void SetCellEditorText(const QString &AText, bool IsFinishEdit);
+    virtual void CancelEdit() {}
 
     // Column habits, which only vertical tables keep.
     virtual bool IsOnlyMapedOneTable() const { return false; }
     virtual void LoadColUserHabitFromFile(const QString &AFileName) { (void)AFileName; }
 
+    // Grid events.
+    void DoCellTextChanging(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, QString &ANewText,
+                            bool &AAccept) override;
+    void DoCellGetComboItems(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                             TGxComboItems &AItems) override;
+    void DoCellButtonClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoCellCanEdit(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, bool &AAllow) override;
+    void DoCellCanSelect(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, bool &AAllow) override;
+    void DoCellDblClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoCellClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoDrawCell(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect, std::int32_t ACol,
+                    std::int32_t ARow, TGqCustomDrawStage AStage, bool &ADefaultDraw) override;
+    void DoDrawCellText(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect, std::int32_t ACol,
+                        std::int32_t ARow, const QString &AText, bool &ADefaultDraw) override;
+    void DoMoveCurrent(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, QPoint &ATarget,
+                       TGridDir ADirection) override;
+    void DoGridDragFill(TGxCustomGrid *AGrid, const QRect &ASourRange, const QRect &ADestRange,
+                        bool &AAllow) override;
+    void DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
+    void DoEditChange(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoEditKillFocus(TGxCustomGrid *AGrid, QWidget *AFocusedWnd) override;
+    void DoCurrentChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoGridResize(TGxCustomGrid *AGrid) override;
+    void DoCellCustomCopy(TGxCustomGrid *AGrid, TGxCell &ASource, TGxCell &ADest, TGxGridPasteMode APasteMode,
+                          bool ACutSource) override;
+    void DoClipboardBitmapPaste(TGxCustomGrid *AGrid, const QRect &ARange, const TOrviClipboardBitmapGettor &AGettor,
+                                bool &AHandled) override;
+
+    // IOrviUserFormBizObjectSet.
+    TOrviDataSpecType GetFieldDataSpecType(TOrviBizField *AField) override;
+    TOrviDataSpecType GetDataSpecType(TOrviQueryFuncDataSrc *ADataSrc) override;
+
+    TOrviUserFormBizObjectSetEvent OnActive;
+    TOrviBeforeSetFocusEvent OnBeforeSetFocus;
+    TOrviBizCellDrawEvent OnBizCellDraw;
+    TOrviBizCellEvent OnBizObjectDbClick;
+    TOrviBizObjectEvent OnBizObjectSelected;
+    TOrviBizFieldEvent OnCellButtonClick;
+    TOrviBizCellEditEvent OnCellCanEdit;
+    TOrviGetBizCellComboItemsEvent OnGetCellComboItems;
+    TOrviBizCellEditChangeEvent OnCellEditChange;
+    TOrviBizCellEvent OnBizCellClick;
+    TOrviBizCellDrawTextEvent OnBizCellTextDraw;
+    TOrviBizCellTextChangingEvent OnCellTextChanging;
+    TOrviBizCellEvent OnDbClick;
+    TOrviUserFormBizObjectSetEvent OnEditKillFocus;
+
 protected:
-    TOrviFormGridEvents *GridEventManager() const { return FGridEventManager; }
+    virtual void SetContext(const TOrviBizPageService &ABizService, TOrviFormCustomTemplateStruct *ATemplateStruct,
+                            IOrviGridMapQuery *AGridMapQuery);
+    virtual void BuildGridMap(const TOrviGetStyleGridProc &AStyleGridLoader) { (void)AStyleGridLoader; }
+    virtual void InitObjectsInRange(const QRect &ALoadGridRange) { (void)ALoadGridRange; }
+    virtual void DoBizObjectSelected(TOrviBizObject *ABizObject);
+    virtual void DoBizCellClick(TOrviBizObject *ABizObject, TOrviBizField *ABizField);
+    // The buffered values of the style file, by record index.
+    virtual void InitStyleValueBuffer();
+    virtual void ApplyStyleValueBuffer();
+    TOrviUserFormBizObject *UserFormObject(int AIndex) const;
+    bool IsDropFilling() const { return FIsDropfillIng; }
 
 private:
-    TOrviFormGridEvents *FGridEventManager = nullptr;
+    // The field's data source; null without one (or without a template).
+    TOrviQueryFuncDataSrc *DataSpecSource(const TOrviBizField &AField) const;
+    // Whether typing is allowed by the field's data source.
+    bool CanTypeDataSpec(const TOrviBizField &AField) const;
+    // The template fills the field itself (system variables, auto codes
+    // made on opening).
+    bool IsTemplateFilled(TOrviBizField &AField) const;
+    bool IsPlainInputField(const TOrviBizField &AField) const;
+    void PopupAt(TGxCustomGrid *AGrid, const QPoint &ACoord, int X, int Y);
+
+    TOrviBizField *FObjectIDField = nullptr;
+    TOrviBizField *FRecOrderField = nullptr;
     TOrviUserFormBizObjectSetOptionSet FOptions = 0;
     bool FSelected = false;
+    bool FIsDropfillIng = false;
+    std::unique_ptr<TOrviGridArea> FGridArea;
+    std::unique_ptr<TOrviBizObjectCols> FObjectCols;
+    std::unique_ptr<TOrviStyleValueBuffer> FStyleValueBuffer;
+    std::unique_ptr<TOrviExTypeCellCtrlManager> FExTypeCellCtrlManager;
+    IOrviGridMapQuery *FSrcGridMapQuery = nullptr;
+    const TOrviSheetInfoList *FSheetInfoList = nullptr;
+    TOrviBizPageService FBizPageService;
+    TOrviFormImageCellHelper *FImageCellHelper = nullptr;
+    TOrviFormCustomTemplateStruct *FTemplateStruct = nullptr;
 };
 
 // The set kinds the manager makes, by fill direction, and the file list.

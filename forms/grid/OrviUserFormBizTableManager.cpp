@@ -157,6 +157,7 @@ std::unique_ptr<TOrviUserFormBizObjectSet> TOrviUserFormBizTableManager::CreateB
 void TOrviUserFormBizTableManager::InitBizObjectSet(TOrviUserFormBizObjectSet &ASet, TOrviTableMap &ATableMap)
 {
     ASet.InitGridEventManager(GridEvents());
+    ASet.InitSheetInfoList(FSheetInfoList);
     ASet.SetOptions(ASet.GetOptions() | UserFormSetOptions);
     ASet.Init(FBizPageService, FTemplateStruct, &ATableMap,
               [this](TGxCustomDataGrid &AGrid) -> TGxCustomDataGrid & {

@@ -1,0 +1,470 @@
+#include "OrviSingleBizObjectSet.h"
+
+#include "../../services/tests/TemplateFixture.h"
+#include "GxCell.h"
+#include "GxCellTypes.h"
+#include "GxCustomGrid.h"
+#include "GxFormulaValue.h"
+#include "GxGridStyle.h"
+#include "OrviBizField.h"
+#include "OrviCellStyleCtrl.h"
+#include "OrviClipboardBitmapGettor.h"
+#include "OrviCustomTemplateStruct.h"
+#include "OrviDataGrid.h"
+#include "OrviException.h"
+#include "OrviFieldMap.h"
+#include "OrviQueryFuncDataSrc.h"
+#include "OrviScriptObject.h"
+#include "OrviSheetInfo.h"
+#include "OrviTableMap.h"
+#include "OrviUserFormBizTableManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The sales order's master table alone, its placed fields on the grid
+// "main" (下单日期 and 金额合计 on "second"), built by the form's table
+// manager over offscreen grids.
+class TOrviSingleBizObjectSetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterSheetInfoKinds();
+        RegisterSingleBizObjectSet();
+        AddGrid("main", MainGrid);
+        AddGrid("second", SecondGrid);
+        AddGrid("other", OtherGrid);
+        Template->TableMaps().Delete(2);
+        Template->TableMaps().Delete(1);
+        for (int i = 0; i < Table().Count(); ++i)
+            if (Table().Items(i)->Col >= 0)
+                Table().Items(i)->SetGridName(QStringLiteral("main"));
+        FieldMap(u"下单日期").SetGridName(QStringLiteral("second"));
+        FieldMap(u"金额合计").SetGridName(QStringLiteral("second"));
+    }
+    void TearDown() override { Manager.reset(); }
+
+    void AddGrid(const QString &AName, TOrviDataGrid &AGrid)
+    {
+        AGrid.setObjectName(AName);
+        AGrid.SetColCount(8);
+        AGrid.SetRowCount(14);
+        AGrid.resize(500, 400);
+        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", AName, AName))->SetGrid(&AGrid);
+    }
+
+    TOrviTableMap &Table() const { return *Template->TableMaps().Items(0); }
+    TOrviFieldMap &FieldMap(const char16_t *ACaption) const
+    {
+        for (int i = 0; i < Table().Count(); ++i)
+            if (Table().Items(i)->Caption() == QString::fromUtf16(ACaption))
+                return *Table().Items(i);
+        throw EOrviException(QStringLiteral("no field map"));
+    }
+
+    TOrviSingleBizObjectSet &Init()
+    {
+        Struct.InitTemplate(Template.get());
+        // The order number is made on saving, so opening asks no server.
+        Source<TOrviAutoCodeQueryDataSrc>(u"订单编号").IsCreateOnSave = true;
+        Manager->Init(Page, &Struct, nullptr, &Sheets);
+        return Set();
+    }
+    template <class TSource>
+    TSource &Source(const char16_t *ACaption) const
+    {
+        return dynamic_cast<TSource &>(*FieldMap(ACaption).SpecMap()->DataSrc());
+    }
+
+    TOrviSingleBizObjectSet &Set() const { return dynamic_cast<TOrviSingleBizObjectSet &>(*Manager->GetBizObjectSet(0)); }
+    TOrviBizField *Field(const char16_t *ACaption) const { return Set().FindFieldByCaption(QString::fromUtf16(ACaption)); }
+    TOrviBizCell *Cell(const char16_t *ACaption) const
+    {
+        return Set().GetBizObject(0)->GetCellByField(Field(ACaption));
+    }
+
+    void Click(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
+    {
+        Manager->GridEvents().DoCellClick(&AGrid, ACol, ARow);
+        for (int i = 0; i < 100 && Manager->GridEvents().PendingClickCount() > 0; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
+    TOrviFormCustomTemplateStruct Struct;
+    TOrviBizPageService Page;
+    TOrviDataGrid MainGrid;
+    TOrviDataGrid SecondGrid;
+    TOrviDataGrid OtherGrid;
+    TOrviSheetInfoList Sheets;
+    QWidget GridParent;
+    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&GridParent);
+};
+
+} // namespace
+
+TEST_F(TOrviSingleBizObjectSetTest, the_table_manager_makes_the_master_a_set_that_answers_its_cells)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    QStringList log;
+    set.OnBizCellClick = [&log](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
+        log << QStringLiteral("click ") + AField->Caption();
+    };
+    set.OnValueChanged = [&log](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
+        log << QStringLiteral("changed ") + AField->Caption();
+    };
+
+    Click(MainGrid, 4, 2);
+    MainGrid.GetCells(4, 2).SetText(QStringLiteral("张三"));
+
+    EXPECT_EQ(Manager->GetMainBizObjectSet(), &set);
+    EXPECT_EQ(Manager->GridEvents().ObserverCount(), 1);
+    EXPECT_EQ(log, QStringList({QStringLiteral("click 联系人"), QStringLiteral("changed 联系人")}));
+    EXPECT_EQ(Cell(u"联系人")->AsString(), QStringLiteral("张三"));
+    EXPECT_TRUE(set.Changed());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, events_on_unmapped_grids_and_cells_are_ignored)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    Manager->GridEvents().InitGrid(Sheets);
+    Manager->GridEvents().Regeist(&set);
+    int changes = 0;
+    set.OnValueChanged = [&changes](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *) { ++changes; };
+
+    OtherGrid.OnCellValueChanged2(&OtherGrid, 4, 2);
+    MainGrid.OnCellValueChanged2(&MainGrid, 5, 5);
+    Click(OtherGrid, 2, 1);
+
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(set.IsInMapGrid(&OtherGrid, 2, 1));
+    EXPECT_EQ(set.GetCellBizObject(&OtherGrid, 2, 1), nullptr);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, one_record_answers_every_index_and_only_index_zero_deletes)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    Cell(u"联系人")->SetAsString(QStringLiteral("张三"));
+    Cell(u"金额合计")->SetAsFloat(12.5);
+
+    set.DelObject(1);
+    EXPECT_EQ(Cell(u"联系人")->AsString(), QStringLiteral("张三"));
+    set.DelObject(0);
+
+    EXPECT_EQ(set.GetObjectCount(), 1);
+    for (int index : {0, 1, 5})
+        EXPECT_EQ(set.GetBizObject(index), set.MainBizObject());
+    EXPECT_EQ(set.FindObjectIndex(set.MainBizObject()), 0);
+    EXPECT_EQ(set.GetSelect(), set.MainBizObject());
+    EXPECT_TRUE(Cell(u"联系人")->IsValueEmpty(true));
+    EXPECT_TRUE(Cell(u"金额合计")->IsValueEmpty(true));
+    EXPECT_TRUE(MainGrid.GetCells(4, 2).GetText().isEmpty());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_grid_map_answers_fields_by_exact_cell_and_grid)
+{
+    MainGrid.GetCells(2, 1).SetUnionRange(QRect(2, 1, 2, 1));
+    TOrviSingleBizObjectSet &set = Init();
+    std::vector<TOrviBizField *> sorted;
+
+    set.GetBizFieldInGridSortByCol(&MainGrid, sorted);
+
+    EXPECT_EQ(set.GetCellBizField(&MainGrid, 2, 1), Field(u"订单编号"));
+    EXPECT_EQ(set.GetCellBizField(&MainGrid, 3, 1), nullptr);
+    EXPECT_EQ(set.GetCellBizField(&SecondGrid, 2, 3), Field(u"金额合计"));
+    EXPECT_EQ(set.GetCellBizField(&SecondGrid, 2, 2), nullptr);
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0]->Caption(), QStringLiteral("订单编号"));
+    EXPECT_EQ(sorted[1]->Caption(), QStringLiteral("客户"));
+    EXPECT_EQ(sorted[2]->Caption(), QStringLiteral("联系人"));
+    EXPECT_EQ(set.GetAreaGrid(QStringLiteral("second")), &SecondGrid);
+    EXPECT_EQ(set.GetAreaGrid(QStringLiteral("Second")), nullptr);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_master_names_its_kind_and_refuses_what_it_cannot_answer)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    TGxCell *cell = nullptr;
+    const auto messageOf = [](const std::function<void()> &ACall) {
+        try {
+            ACall();
+        } catch (const EOrviException &E) {
+            return E.Message();
+        }
+        return QString();
+    };
+
+    EXPECT_EQ(set.GetMapTableType(), QStringLiteral("基本信息"));
+    EXPECT_EQ(messageOf([&] { set.GetGridArea(Field(u"联系人")); }), QStringLiteral("暂时不支持主表获取表格区域"));
+    EXPECT_EQ(messageOf([&] { set.MainBizObject()->GetGridSrcCell(Field(u"状态")); }),
+              QStringLiteral("主表的数据项[状态]绑定的Cell未找到，请联系开发人员检查!"));
+    EXPECT_FALSE(set.MainBizObject()->SeekGridSrcCell(Field(u"状态"), cell));
+    EXPECT_EQ(set.MainBizObject()->RefName(), QStringLiteral("主记录"));
+    EXPECT_EQ(set.MainBizObject()->PosRefName(Field(u"客户")), QStringLiteral("数据项[客户]"));
+    EXPECT_EQ(set.MainBizObject()->GetPath(), QStringLiteral("本表单"));
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, two_grids_without_an_open_editor_give_an_empty_editor_rectangle)
+{
+    TOrviSingleBizObjectSet &set = Init();
+
+    EXPECT_EQ(set.GridMap()->Count(), 2);
+    EXPECT_FALSE(set.IsEditing());
+    EXPECT_TRUE(set.GetScreenEditRect().isEmpty());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, auto_select_without_a_selectable_field_focuses_the_first_grid_and_fails)
+{
+    // Button cells are never selected.
+    for (int i = 0; i < Table().Count(); ++i) {
+        const TOrviFieldMap &map = *Table().Items(i);
+        if (map.Col >= 0)
+            (map.GridName() == QStringLiteral("main") ? MainGrid : SecondGrid).SetCellTypes(map.Col, map.Row, cellButton);
+    }
+    TOrviSingleBizObjectSet &set = Init();
+    std::vector<TGxCustomGrid *> focused;
+    set.OnBeforeSetFocus = [&focused](TOrviBizObjectSet *, TGxCustomGrid *AGrid) { focused.push_back(AGrid); };
+
+    EXPECT_FALSE(set.AutoSelect());
+    EXPECT_EQ(focused, std::vector<TGxCustomGrid *>({&MainGrid}));
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, a_state_field_change_raises_the_state_event_and_no_value_change)
+{
+    FieldMap(u"状态").Col = 6;
+    FieldMap(u"状态").Row = 6;
+    FieldMap(u"状态").SetGridName(QStringLiteral("main"));
+    TOrviSingleBizObjectSet &set = Init();
+    QStringList log;
+    set.OnValueChanged = [&log](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *) { log << "value"; };
+    set.OnChangeStateValue = [&log](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField, TOrviBizCell *) {
+        log << QStringLiteral("state ") + AField->Caption();
+    };
+
+    MainGrid.OnCellValueChanged2(&MainGrid, 6, 6);
+
+    EXPECT_EQ(log, QStringList(QStringLiteral("state 状态")));
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, style_file_values_come_back_with_init_data_true_only)
+{
+    MainGrid.GetCells(4, 2).SetText(QStringLiteral("预填"));
+    TOrviSingleBizObjectSet &set = Init();
+
+    set.InitData(false);
+    EXPECT_TRUE(Cell(u"联系人")->IsValueEmpty(true));
+    set.InitData(true);
+    EXPECT_EQ(Cell(u"联系人")->AsString(), QStringLiteral("预填"));
+    EXPECT_FALSE(set.Changed());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_script_captions_answer_their_objects)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    Cell(u"联系人")->SetAsString(QStringLiteral("张三"));
+    TGxFormulaValue cols;
+    TGxFormulaValue column;
+
+    ASSERT_TRUE(set.HookGetPropValue(set.MainBizObject(), QStringLiteral("SYS数据项"), cols));
+    ASSERT_EQ(cols.ValueType, fvObject);
+    auto *script = dynamic_cast<TOrviScriptObject *>(cols.VObject);
+    ASSERT_NE(script, nullptr);
+    script->GetPropValue(QStringLiteral("联系人"), column);
+    auto *values = dynamic_cast<TOrviScriptArray *>(column.VObject);
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->Count(), 1);
+    EXPECT_EQ(values->GetItemStr(0), QStringLiteral("张三"));
+    try {
+        script->GetPropValue(QStringLiteral("x"), column);
+        ADD_FAILURE() << "no exception";
+    } catch (const EOrviException &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("获取数据项时出错，无法找到数据项[x]"));
+    }
+    TGxFormulaValue area;
+    EXPECT_TRUE(set.HookGetPropValue(set.MainBizObject(), QStringLiteral("sys表格区域"), area));
+    EXPECT_NE(area.VObject, nullptr);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_style_control_colours_and_locks_its_field)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    std::unique_ptr<TOrviCellBaseStyleCtrl> ctrl = set.FindStyleCtrl(Field(u"联系人"));
+    ASSERT_NE(ctrl, nullptr);
+    TGxFormulaValue on;
+    SetFormulaBoolean(on, true);
+
+    MainGrid.GetCells(4, 2).GetStyle().SetBgColor(0x123456);
+    ctrl->SetProp(QStringLiteral("背景颜色"), TGxFormulaValue());
+    ctrl->SetProp(QStringLiteral("锁定"), on);
+
+    EXPECT_EQ(MainGrid.GetCells(4, 2).GetStyle().BgColor(), 16777215u);
+    EXPECT_TRUE(Field(u"联系人")->Locked());
+    EXPECT_EQ(set.FindStyleCtrl(Field(u"状态")), nullptr);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, lock_data_locks_and_unlocks_the_fields_cells)
+{
+    TOrviSingleBizObjectSet &set = Init();
+
+    set.LockData(Field(u"联系人"), true);
+    EXPECT_TRUE(Field(u"联系人")->Locked());
+    EXPECT_FALSE(set.CanEditCell(&MainGrid, 4, 2));
+    set.LockData(Field(u"联系人"), false);
+    EXPECT_TRUE(set.CanEditCell(&MainGrid, 4, 2));
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, can_edit_cell_follows_lock_formula_data_spec_and_handler)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    auto &customer = Source<TOrviListSelectSpecSrc>(u"客户");
+    struct TCase
+    {
+        const char *Name;
+        std::function<void()> Arrange;
+        QPoint Cell;
+        bool Editable;
+    };
+    const TCase cases[] = {
+        {"plain", [] {}, {4, 2}, true},
+        {"locked style", [&] { MainGrid.GetCells(4, 2).GetStyle().SetLocked(true); }, {4, 2}, false},
+        {"formula", [&] { MainGrid.GetCells(4, 2).SetFormula(QStringLiteral("1+1")); }, {4, 2}, false},
+        {"formula while drag filling",
+         [&] {
+             MainGrid.GetCells(4, 2).SetFormula(QStringLiteral("1+1"));
+             bool allow = true;
+             set.DoGridDragFill(&MainGrid, QRect(), QRect(), allow);
+         },
+         {4, 2}, false},
+        {"plain while drag filling",
+         [&] {
+             bool allow = true;
+             set.DoGridDragFill(&MainGrid, QRect(), QRect(), allow);
+             customer.InputMode = imDialogSelect;
+         },
+         {2, 2}, true},
+        {"auto code", [] {}, {2, 1}, false},
+        {"list select by dialog", [&] { customer.InputMode = imDialogSelect; }, {2, 2}, false},
+        {"list select by keyboard", [&] { customer.InputMode = imKeyboard; }, {2, 2}, true},
+        {"list select by both", [&] { customer.InputMode = imKeyboardAndDialogSelect; }, {2, 2}, true},
+        {"not editable set", [&] { set.SetAllowEdit(false); }, {4, 2}, false},
+        {"no field", [] {}, {5, 5}, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        MainGrid.GetCells(4, 2).Clear(false, true);
+        set.SetAllowEdit(true);
+        set.DoMouseUp(&MainGrid, Qt::LeftButton, {}, -1, -1);
+        c.Arrange();
+
+        EXPECT_EQ(set.CanEditCell(&MainGrid, c.Cell.x(), c.Cell.y()), c.Editable);
+    }
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, a_can_edit_handler_decides_and_a_cell_without_record_never_edits)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    bool answer = false;
+    set.OnCellCanEdit = [&answer](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *, bool &AAllow) {
+        AAllow = answer;
+    };
+
+    EXPECT_FALSE(set.CanEditCell(&MainGrid, 4, 2));
+    answer = true;
+    EXPECT_TRUE(set.CanEditCell(&MainGrid, 4, 2));
+    EXPECT_FALSE(set.CanEditCell(&OtherGrid, 4, 2));
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, enter_moves_to_the_next_editable_cell_or_stays_where_asked)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    QPoint target(5, 1);
+    MainGrid.ChangeCurrent(QPoint(2, 1), false, true);
+
+    MainGrid.OnMoveCurrent(&MainGrid, target, gdAuto);
+    EXPECT_EQ(target, QPoint(4, 2));
+    target = QPoint(5, 2);
+    set.DoMoveCurrent(&MainGrid, 4, 2, target, gdAuto);
+    EXPECT_EQ(target, QPoint(5, 2));
+    target = QPoint(3, 3);
+    set.DoMoveCurrent(&MainGrid, 2, 1, target, gdDown);
+    EXPECT_EQ(target, QPoint(3, 3));
+    FieldMap(u"订单编号").ControlConfig().NextByReturn = cmdImmovable;
+    target = QPoint(3, 1);
+    set.DoMoveCurrent(&MainGrid, 2, 1, target, gdAuto);
+    EXPECT_EQ(target, QPoint(2, 1));
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, pastes_copy_values_not_formulas_and_spare_drop_down_lists)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    OtherGrid.GetCells(1, 1).SetFormula(QStringLiteral("2*3"));
+    OtherGrid.Calculate();
+    OtherGrid.GetCells(1, 2).SetText(QStringLiteral("剪切"));
+    bool handled = true;
+
+    set.DoCellCustomCopy(&MainGrid, OtherGrid.GetCells(1, 1), MainGrid.GetCells(4, 2), TGxGridPasteMode(0), false);
+    set.DoCellCustomCopy(&MainGrid, OtherGrid.GetCells(1, 2), MainGrid.GetCells(2, 3), TGxGridPasteMode(0), true);
+    MainGrid.SetCellTypes(6, 6, cellDropDownList);
+    set.DoCellCustomCopy(&MainGrid, OtherGrid.GetCells(1, 2), MainGrid.GetCells(6, 6), TGxGridPasteMode(0), true);
+    set.DoClipboardBitmapPaste(&MainGrid, QRect(4, 2, 1, 1), TOrviClipboardBitmapGettor(), handled);
+
+    EXPECT_FALSE(MainGrid.GetCells(4, 2).IsFormula());
+    EXPECT_EQ(MainGrid.GetCells(4, 2).GetText(), QStringLiteral("6"));
+    EXPECT_EQ(MainGrid.GetCells(2, 3).GetText(), QStringLiteral("剪切"));
+    EXPECT_TRUE(OtherGrid.GetCells(1, 2).GetText().isEmpty());
+    EXPECT_TRUE(MainGrid.GetCells(6, 6).GetText().isEmpty());
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(MainGrid.DefaultPasteFormat(), pfText);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, a_master_freed_before_the_manager_leaves_later_events_safe)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    auto loose = std::make_unique<TOrviSingleBizObjectSet>();
+    loose->InitGridEventManager(Manager->GridEvents());
+    int changes = 0;
+    set.OnValueChanged = [&changes](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *) { ++changes; };
+
+    loose.reset();
+    MainGrid.OnCellValueChanged2(&MainGrid, 4, 2);
+    Click(MainGrid, 4, 2);
+
+    EXPECT_EQ(Manager->GridEvents().ObserverCount(), 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, field_visibility_hides_the_row_of_its_cell_and_unknown_names_raise)
+{
+    TOrviSingleBizObjectSet &set = Init();
+
+    set.SetFieldVisible(QStringLiteral("f3"), false);
+    EXPECT_FALSE(MainGrid.GetRowVisible(2));
+    set.SetFieldVisible(QStringLiteral("f3"), true);
+    EXPECT_TRUE(MainGrid.GetRowVisible(2));
+    set.SetFieldVisible(QStringLiteral("f6"), false);
+    EXPECT_THROW(set.SetFieldVisible(QStringLiteral("nope"), false), EOrviException);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, entering_a_mapped_grid_on_a_field_activates_the_set_and_auto_select_finds_a_field)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    MainGrid.ChangeCurrent(QPoint(4, 2), false, true);
+    bool stop = false;
+
+    set.DoGridEnter(&OtherGrid, stop);
+    EXPECT_FALSE(stop);
+    set.DoGridEnter(&MainGrid, stop);
+
+    EXPECT_EQ(MainGrid.CurColRow(), QPoint(4, 2));
+    EXPECT_TRUE(stop);
+    EXPECT_TRUE(set.GetSelected());
+    EXPECT_EQ(set.GetActiveGrid(), &MainGrid);
+    EXPECT_TRUE(set.AutoSelect());
+}
