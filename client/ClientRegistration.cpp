@@ -6,6 +6,7 @@
 #include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFormContent.h"
+#include "OrviLayoutControlProxy.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
 #include "OrviVornGridDocument.h"
@@ -27,6 +28,7 @@ void RegisterClientLibrary()
     RegisterOrviColorEditors();
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
+    RegisterLayoutControlProxys();
     ClientRegistrationModule::Registered = true;
 }
 
