@@ -13,6 +13,31 @@ class TOrviDockStructNode;
 // above the other (vertical), or not at all.
 enum class TOrviDockOrientation { None, Horz, Vert };
 
+// The space layout, told by the unit views and host windows what happens to them.
+class IOrviFormDockObserver
+{
+public:
+    virtual ~IOrviFormDockObserver() = default;
+    virtual void ViewHidden(QWidget *AView) = 0;
+    virtual bool CanCloseView(QWidget *AView) = 0;
+    virtual void ViewClosed(QWidget *AView) = 0;
+    virtual void ViewActivated(QWidget *AView) = 0;
+    virtual void ViewDeactivated(QWidget *AView) = 0;
+    virtual void ViewDocked(QWidget *AView) = 0;
+    virtual void ViewCaptionChanged(QWidget *AView) = 0;
+    // At run time nothing drags, floats or re-docks.
+    virtual bool IsRunTime() = 0;
+};
+
+// A window that hosts docked views: a tab host or a conjoined host.
+class IOrviDockHostForm
+{
+public:
+    virtual ~IOrviDockHostForm() = default;
+    virtual void SelectDock(QWidget *AView) = 0;
+    virtual void UnDockClient() = 0;
+};
+
 class IOrviUnitDockFormList
 {
 public:
@@ -70,6 +95,10 @@ public:
     virtual ~IOrviDockZoneRemover() = default;
     virtual void RemoveControlZone(QWidget *AControl) = 0;
 };
+
+// Sizes and positions read from a layout, kept within ±32767: layouts come
+// from downloaded and imported style files.
+int ClampLayoutSize(std::int64_t AValue);
 
 // The docking load bracket: while any is open, docking holds back every
 // re-layout. Brackets nest.

@@ -113,6 +113,3 @@ private:
     int FDropDockSize = 0;
     int FUpdateCount = 0;
 };
-
-// Sizes and positions read from a layout, kept within ±32767.
-int ClampLayoutSize(std::int64_t AValue);

@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 #include "GridDockSheetUnitViewIntf.h"
+#include "OrviDockTabHostForm.h"
+#include "OrviDockTabPageControl.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridStyle.h"
 #include "OrviLayoutControlProxy_p.h"
@@ -16,6 +18,8 @@ const TOrviClassRecord TOrviFormLayoutControl::Class{"TOrviFormLayoutControl", n
 const TOrviClassRecord TOrviGridUnitViewControlProxy::Class{"TOrviGridUnitViewControlProxy",
                                                             &TOrviFormLayoutControl::Class,
                                                             &TOrviGridUnitViewControlProxy::RegisterClass};
+const TOrviClassRecord TOrviDockTabControlProxy::Class{"TOrviDockTabControlProxy", &TOrviFormLayoutControl::Class,
+                                                       &TOrviDockTabControlProxy::RegisterClass};
 
 void TOrviFormLayoutControl::RegisterClass(IClassInfoRegister *) {}
 
@@ -145,7 +149,74 @@ const std::array<TGridRow, 26> &GridRows()
     return rows;
 }
 
+using TTabHost = TOrviDockTabHostForm;
+using TTabRow = TRow<TTabHost>;
+
+TOrviDockTabPageControl &Pages(TTabHost &AHost)
+{
+    return *AHost.RealPageContrl();
+}
+
+// One side of the page control's padding; every page takes it, the host repaints.
+TTabRow PaddingRow(const char16_t *AName, int (QMargins::*AGet)() const, void (QMargins::*ASet)(int))
+{
+    return {AName, Integer, {}, [AGet](TTabHost &AHost) { return TOrviVariant((Pages(AHost).Padding().*AGet)()); },
+            [ASet](TTabHost &AHost, const TOrviVariant &AValue) {
+                QMargins padding = Pages(AHost).Padding();
+                (padding.*ASet)(int(AValue.ToInt64()));
+                Pages(AHost).SetPadding(padding);
+                AHost.update();
+            }};
+}
+
+const std::array<TTabRow, 13> &TabRows()
+{
+    static const std::array<TTabRow, 13> rows{{
+        {u"显示边框", Boolean, {}, [](TTabHost &H) { return TOrviVariant(H.BorderVisible()); },
+         [](TTabHost &H, const TOrviVariant &A) { H.SetBorderVisible(A.ToBoolean()); }},
+        {u"标签位置", Choice, {u"顶部"_qs, u"底部"_qs},
+         [](TTabHost &H) { return TOrviVariant(H.TabPosition() == TOrviTabPosition::Top ? 0 : 1); },
+         [](TTabHost &H, const TOrviVariant &A) {
+             Pages(H).SetTabPosition(A.ToInt64() == 0 ? TOrviTabPosition::Top : TOrviTabPosition::Bottom);
+         }},
+        {u"标签高度", Integer, {}, [](TTabHost &H) { return TOrviVariant(Pages(H).TabHeight()); },
+         [](TTabHost &H, const TOrviVariant &A) { Pages(H).SetTabHeight(int(A.ToInt64())); }},
+        {u"背景颜色", Color, {}, [](TTabHost &H) { return ColorValue(Pages(H).BgColor()); },
+         [](TTabHost &H, const TOrviVariant &A) { Pages(H).SetBgColor(ValueColor(A)); }},
+        {u"活动标签颜色", Color, {}, [](TTabHost &H) { return ColorValue(Pages(H).ActiveTabColor()); },
+         [](TTabHost &H, const TOrviVariant &A) { Pages(H).SetActiveTabColor(ValueColor(A)); }},
+        {u"活动标签字体", Font, {}, [](TTabHost &H) { return TOrviVariant(H.ActiveFontText()); },
+         [](TTabHost &H, const TOrviVariant &A) { H.SetActiveFontText(A.ToText()); }},
+        {u"热点标签颜色", Color, {}, [](TTabHost &H) { return ColorValue(Pages(H).HotTrackColor()); },
+         [](TTabHost &H, const TOrviVariant &A) { Pages(H).SetHotTrackColor(ValueColor(A)); }},
+        {u"热点标签字体", Font, {}, [](TTabHost &H) { return TOrviVariant(H.HotTrackFontText()); },
+         [](TTabHost &H, const TOrviVariant &A) { H.SetHotTrackFontText(A.ToText()); }},
+        {u"非活动标签字体", Font, {}, [](TTabHost &H) { return TOrviVariant(H.InactiveFontText()); },
+         [](TTabHost &H, const TOrviVariant &A) { H.SetInactiveFontText(A.ToText()); }},
+        PaddingRow(u"左内边距", &QMargins::left, &QMargins::setLeft),
+        PaddingRow(u"右内边距", &QMargins::right, &QMargins::setRight),
+        PaddingRow(u"上内边距", &QMargins::top, &QMargins::setTop),
+        PaddingRow(u"下内边距", &QMargins::bottom, &QMargins::setBottom),
+    }};
+    return rows;
+}
+
 } // namespace
+
+void TOrviDockTabControlProxy::RegisterClass(IClassInfoRegister *AInfo)
+{
+    RegisterRows<TTabHost>(AInfo, TabRows());
+}
+
+TOrviVariant TOrviDockTabControlProxy::GetPropertyValue(const QString &APropName)
+{
+    return ReadRow<TTabHost>(TabRows(), *FRealControlForm, APropName);
+}
+
+void TOrviDockTabControlProxy::SetPropertyValue(const QString &APropName, const TOrviVariant &AValue)
+{
+    WriteRow<TTabHost>(TabRows(), *FRealControlForm, APropName, AValue);
+}
 
 void TOrviGridUnitViewControlProxy::RegisterClass(IClassInfoRegister *AInfo)
 {
@@ -175,4 +246,5 @@ QString JoinPropNames(const QStringList &ANames)
 void RegisterLayoutControlProxys()
 {
     RegisterPropertyClass(&TOrviGridUnitViewControlProxy::Class, u"OrviGridUnit"_qs, u"表格单元"_qs, QString());
+    RegisterPropertyClass(&TOrviDockTabControlProxy::Class, u"OrviPageControl"_qs, u"多标签页"_qs, QString());
 }

@@ -8,6 +8,7 @@
 #include "OrviPtysRegister.h"
 
 class IGridDockSheetUnitView;
+class TOrviDockTabHostForm;
 
 class TOrviFormLayoutControl : public TOrviPropertySupport
 {
@@ -35,6 +36,22 @@ public:
 
 private:
     IGridDockSheetUnitView *FRealControl;
+};
+
+class TOrviDockTabControlProxy : public TOrviFormLayoutControl
+{
+public:
+    static const TOrviClassRecord Class;
+    static void RegisterClass(IClassInfoRegister *AInfo);
+
+    explicit TOrviDockTabControlProxy(TOrviDockTabHostForm *AForm) : FRealControlForm(AForm) {}
+
+    const TOrviClassRecord &ClassRecord() const override { return Class; }
+    TOrviVariant GetPropertyValue(const QString &APropName) override;
+    void SetPropertyValue(const QString &APropName, const TOrviVariant &AValue) override;
+
+private:
+    TOrviDockTabHostForm *FRealControlForm;
 };
 
 // "parent.child".

@@ -8,7 +8,7 @@
 #include <QtCore/QMargins>
 #include <QtWidgets/QWidget>
 
-#include <memory>
+#include <QtCore/QPointer>
 #include <vector>
 
 namespace docktest {
@@ -40,33 +40,39 @@ public:
     QMargins Padding;
 };
 
-// Owns its views: a dock site that views were docked into must outlive it.
+// Owns its views until a site they were docked into frees them first.
 class TUnitForms : public IOrviUnitDockFormList
 {
 public:
+    TUnitForms() = default;
+    ~TUnitForms() override { qDeleteAll(FViews); }
+    TUnitForms(const TUnitForms &) = delete;
+    TUnitForms &operator=(const TUnitForms &) = delete;
+
     template <typename TView = QWidget>
     TView *Add(const QString &AName)
     {
-        auto view = std::make_unique<TView>();
+        auto *view = new TView;
         view->setObjectName(AName);
-        TView *result = view.get();
-        FViews.push_back(std::move(view));
-        return result;
+        FViews.push_back(view);
+        return view;
     }
     void Remove(const QString &AName)
     {
-        std::erase_if(FViews, [&](const auto &AView) { return AView->objectName() == AName; });
+        for (QPointer<QWidget> &view : FViews)
+            if (view && view->objectName() == AName)
+                delete view.data();
     }
     QWidget *FindUnitDockForm(const QString &AFormName) override
     {
         for (const auto &view : FViews)
             if (view && view->objectName() == AFormName)
-                return view.get();
+                return view;
         return nullptr;
     }
 
 private:
-    std::vector<std::unique_ptr<QWidget>> FViews;
+    std::vector<QPointer<QWidget>> FViews;
 };
 
 } // namespace docktest
