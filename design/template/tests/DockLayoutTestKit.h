@@ -13,6 +13,11 @@
 
 namespace docktest {
 
+inline plat::JsonPtr Json(const char *AText)
+{
+    return plat::TJsonNode::Parse(QString::fromUtf8(AText));
+}
+
 // A unit view that writes and reads "bgColor" and "padding".
 class TAlignedView : public QWidget, public IOrviLayoutAlign
 {

@@ -13,10 +13,7 @@
 
 namespace {
 
-plat::JsonPtr Json(const char *AText)
-{
-    return plat::TJsonNode::Parse(QString::fromUtf8(AText));
-}
+using docktest::Json;
 
 void Click(QWidget *AWidget, const QPoint &APos)
 {

@@ -9,10 +9,7 @@
 
 namespace {
 
-plat::JsonPtr Json(const char *AText)
-{
-    return plat::TJsonNode::Parse(QString::fromUtf8(AText));
-}
+using docktest::Json;
 
 // A left panel split vertically between sheet1 (aligned) and sheet2.
 const char *const SplitTree =
