@@ -7,6 +7,7 @@
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
+#include "OrviLayoutControlProxy.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
@@ -31,6 +32,7 @@ void RegisterClientLibrary()
     RegisterGxAttachmentCell();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
+    RegisterLayoutControlProxys();
     ClientRegistrationModule::Registered = true;
 }
 

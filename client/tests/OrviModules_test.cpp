@@ -12,6 +12,7 @@
 #include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
+#include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
 #include "QuillTest.h"
 #include "Screen.h"
@@ -124,6 +125,9 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_TRUE(GxQRCodePainter());
     EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
     EXPECT_EQ(FindCellClass(QStringLiteral("TGxAttachmentCell")), &TGxAttachmentCell::Class());
+    EXPECT_EQ(TOrviPtyEditorsRegister::EditorsManager()->GetRegClassCaption(
+                  TOrviPtyEditorsRegister::EditorsManager()->FindClassByName(QStringLiteral("OrviGridUnit"))),
+              QStringLiteral("表格单元"));
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)

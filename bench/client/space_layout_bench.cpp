@@ -1,0 +1,181 @@
+// A space layout of 30 windows: nested splits in three docking panels (19
+// views), 3 tab hosts of 3 pages and 2 floating views. Reading and realising
+// it (goal ≤ 300 ms) and writing it back with SaveToJson (goal ≤ 20 ms).
+
+#include "OrviDockIntf.h"
+#include "OrviDockServer.h"
+#include "OrviDockTabHostForm.h"
+#include "OrviSpaceLayoutPersistent.h"
+#include "PageContainer.h"
+
+#include "../sheet/BenchApplication.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace SpaceLayoutBench {
+
+class TBenchUnitForms : public IOrviUnitDockFormList
+{
+public:
+    TBenchUnitForms()
+    {
+        for (int i = 0; i < 30; ++i) {
+            auto *view = new QWidget;
+            view->setObjectName(QStringLiteral("sheet%1").arg(i));
+            view->setWindowTitle(QStringLiteral("表格%1").arg(i));
+            FViews.emplace_back(view);
+        }
+    }
+    ~TBenchUnitForms() override { qDeleteAll(FViews); }
+    TBenchUnitForms(const TBenchUnitForms &) = delete;
+    TBenchUnitForms &operator=(const TBenchUnitForms &) = delete;
+
+    QWidget *FindUnitDockForm(const QString &AFormName) override
+    {
+        for (const QPointer<QWidget> &view : FViews)
+            if (view && view->objectName() == AFormName)
+                return view;
+        return nullptr;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> FViews;
+};
+
+// A node splitting AViews views from AFirst, halving into nested splits.
+plat::JsonPtr SplitNode(int AFirst, int AViews, bool AHorz, int ALimit)
+{
+    plat::JsonPtr node = plat::TJsonNode::Object();
+    node->SetInteger(QStringLiteral("zoneLimit"), ALimit);
+    node->SetBoolean(QStringLiteral("isInside"), true);
+    node->SetBoolean(QStringLiteral("visible"), true);
+    if (AViews == 1) {
+        node->SetString(QStringLiteral("controlName"), QStringLiteral("sheet%1").arg(AFirst));
+        return node;
+    }
+    node->SetString(QStringLiteral("orientation"), AHorz ? QStringLiteral("horz") : QStringLiteral("vert"));
+    plat::JsonPtr children = plat::TJsonNode::Array();
+    const int half = AViews / 2;
+    children->Append(SplitNode(AFirst, half, !AHorz, 100 * half));
+    children->Append(SplitNode(AFirst + half, AViews - half, !AHorz, 100 * AViews));
+    node->Set(QStringLiteral("children"), children);
+    return node;
+}
+
+plat::JsonPtr PanelZone(const char *AName, int AFirst, int AViews)
+{
+    plat::JsonPtr zone = SplitNode(AFirst, AViews, false, 600);
+    zone->SetString(QStringLiteral("name"), QString::fromLatin1(AName));
+    zone->SetInteger(QStringLiteral("width"), 240);
+    zone->SetInteger(QStringLiteral("height"), 600);
+    return zone;
+}
+
+plat::JsonPtr TabSpace(int AHost, int AFirst)
+{
+    plat::JsonPtr zone = plat::TJsonNode::Object();
+    zone->SetString(QStringLiteral("orientation"), QStringLiteral("tab"));
+    zone->SetString(QStringLiteral("name"), QStringLiteral("tabHost%1").arg(AHost));
+    plat::JsonPtr children = plat::TJsonNode::Array();
+    for (int i = AFirst; i < AFirst + 3; ++i) {
+        plat::JsonPtr child = plat::TJsonNode::Object();
+        child->SetString(QStringLiteral("name"), QStringLiteral("sheet%1").arg(i));
+        children->Append(child);
+    }
+    zone->Set(QStringLiteral("children"), children);
+    plat::JsonPtr zones = plat::TJsonNode::Array();
+    zones->Append(zone);
+    plat::JsonPtr space = plat::TJsonNode::Object();
+    space->SetString(QStringLiteral("name"), QStringLiteral("tabHost%1").arg(AHost));
+    space->Set(QStringLiteral("zoneList"), zones);
+    return space;
+}
+
+plat::JsonPtr BenchLayout()
+{
+    plat::JsonPtr zones = plat::TJsonNode::Array();
+    zones->Append(PanelZone("LeftDockPanel", 0, 6));
+    zones->Append(PanelZone("RightDockPanel", 6, 6));
+    zones->Append(PanelZone("CustomDockPanel", 12, 7));
+    plat::JsonPtr main = plat::TJsonNode::Object();
+    main->SetString(QStringLiteral("name"), QStringLiteral("layoutForm"));
+    main->Set(QStringLiteral("zoneList"), zones);
+    plat::JsonPtr spaces = plat::TJsonNode::Array();
+    spaces->Append(main);
+    for (int host = 0; host < 3; ++host)
+        spaces->Append(TabSpace(host, 19 + 3 * host));
+    for (int i = 28; i < 30; ++i) {
+        plat::JsonPtr floating = plat::TJsonNode::Object();
+        floating->SetString(QStringLiteral("name"), QStringLiteral("sheet%1").arg(i));
+        floating->SetInteger(QStringLiteral("width"), 300);
+        floating->SetInteger(QStringLiteral("height"), 200);
+        spaces->Append(floating);
+    }
+    plat::JsonPtr layout = plat::TJsonNode::Object();
+    layout->Set(QStringLiteral("spaceList"), spaces);
+    return layout;
+}
+
+// One layout form with its container and views, read from the bench layout.
+struct TBenchSpace
+{
+    TBenchSpace()
+    {
+        Main->setObjectName(QStringLiteral("layoutForm"));
+        new TOrviDockServer(Main);
+    }
+    void Read(const plat::JsonPtr &ALayout)
+    {
+        TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, ALayout);
+    }
+    std::vector<QWidget *> SpaceList()
+    {
+        std::vector<QWidget *> spaces{Main};
+        for (QObject *child : Main->children())
+            if (auto *host = dynamic_cast<TOrviDockTabHostForm *>(child))
+                spaces.push_back(host);
+        spaces.push_back(Forms.FindUnitDockForm(QStringLiteral("sheet28")));
+        spaces.push_back(Forms.FindUnitDockForm(QStringLiteral("sheet29")));
+        return spaces;
+    }
+
+    TPageContainer Container;
+    QWidget Owner;
+    QWidget *Main = new QWidget(&Owner);
+    TBenchUnitForms Forms;
+};
+
+void BM_SpaceLayoutRead(benchmark::State &AState)
+{
+    BenchApplication();
+    const plat::JsonPtr layout = BenchLayout();
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        auto space = std::make_unique<TBenchSpace>();
+        AState.ResumeTiming();
+        space->Read(layout);
+        AState.PauseTiming();
+        space.reset();
+        AState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SpaceLayoutRead)->Unit(benchmark::kMillisecond);
+
+void BM_SpaceLayoutSave(benchmark::State &AState)
+{
+    BenchApplication();
+    TBenchSpace space;
+    space.Read(BenchLayout());
+    const std::vector<QWidget *> spaces = space.SpaceList();
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(TOrviSpaceLayoutPersistent().SaveToJson(&space.Container, spaces));
+}
+BENCHMARK(BM_SpaceLayoutSave)->Unit(benchmark::kMillisecond);
+
+} // namespace SpaceLayoutBench

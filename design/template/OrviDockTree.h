@@ -1,0 +1,115 @@
+#pragma once
+// The dock tree of a docking panel or a conjoined panel: the truth about how
+// the windows docked there are split. Each node (zone) either holds one
+// window or splits its children along its orientation; a child's zone limit
+// is its end coordinate along its parent's orientation, so a child spans
+// from the previous sibling's limit (the first from where its parent's span
+// begins) to its own. The tree maps one to one onto the space layout JSON.
+//
+// Nodes own their children; windows are borrowed and forgotten when they are
+// destroyed. Main thread only.
+
+#include "OrviDockIntf.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+#include <memory>
+#include <vector>
+
+class TOrviDockZone
+{
+public:
+    explicit TOrviDockZone(TOrviDockZone *AParentZone) : FParentZone(AParentZone) {}
+
+    TOrviDockZone *ParentZone() const { return FParentZone; }
+    const std::vector<std::unique_ptr<TOrviDockZone>> &ChildZones() const { return FChildZones; }
+    TOrviDockZone *AddChildZone();
+    void RemoveChildZone(TOrviDockZone *AChild);
+    // The sibling before this one; null for the first.
+    TOrviDockZone *PrevSibling() const;
+    bool IsLastSibling() const;
+
+    QWidget *ChildControl() const { return FChildControl; }
+    void SetChildControl(QWidget *AControl) { FChildControl = AControl; }
+    // The node has a window and it is visible.
+    bool ControlVisible() const;
+    // Where the node's span begins along its parent's orientation.
+    int LimitBegin() const;
+
+    TOrviDockOrientation Orientation = TOrviDockOrientation::None;
+    int ZoneLimit = 0;
+    int VisibleSize = 0;
+    // The shown flag.
+    bool Visible = true;
+    bool IsInside = true;
+
+private:
+    int BeginAlong(TOrviDockOrientation AAxis) const;
+
+    TOrviDockZone *FParentZone;
+    std::vector<std::unique_ptr<TOrviDockZone>> FChildZones;
+    QPointer<QWidget> FChildControl;
+};
+
+class TOrviDockTree : public IOrviDockJsonPersistent,
+                      public IOrviDockPositionUpdater,
+                      public IOrviDockStruct,
+                      public IOrviDockZoneSizer,
+                      public IOrviDockZoneRemover
+{
+public:
+    // Nesting deeper than this fails a load: layouts come from downloaded files.
+    static constexpr int MaxDepth = 64;
+
+    // ADockSite: the panel the windows dock into; borrowed.
+    explicit TOrviDockTree(QWidget *ADockSite);
+    ~TOrviDockTree() override;
+
+    QWidget *DockSite() const { return FDockSite; }
+    TOrviDockZone *TopZone() const { return FTopZone.get(); }
+    int TopXYLimit() const { return FTopXYLimit; }
+    void SetTopXYLimit(int AValue) { FTopXYLimit = AValue; }
+    int DropDockSize() const { return FDropDockSize; }
+    IOrviUnitDockFormList *UnitDockFormList() const { return FUnitDockFormList; }
+    // The node that holds AControl; null when none does.
+    TOrviDockZone *FindControlZone(QWidget *AControl) const;
+    // Drops every node.
+    void Clear();
+    // Updates and re-layouts are held back while any bracket is open.
+    bool Updating() const { return FUpdateCount > 0; }
+
+    // Fails with "加载布局节点控件[name]时出错" for a window that does not
+    // exist, and for nesting deeper than MaxDepth; the tree is then empty.
+    void LoadFromJson(IOrviUnitDockFormList *ADockFormList, const plat::JsonPtr &AJo) override;
+    plat::JsonPtr SaveToJson() override;
+    void UpdatePosition(const plat::JsonPtr &ADockTreeJo) override;
+    void GetStruct(TOrviDockStructNode *ASender, IOrviDockStructLoader *AStuctLoader) override;
+    TOrviDockOrientation GetOrientation() const override;
+    void SetDropDockSize(int AValue) override { FDropDockSize = AValue; }
+    // B + ASize becomes the node's limit; the following siblings but the
+    // last move by the same amount; nothing when no node holds AControl.
+    void SetZoneSize(QWidget *AControl, int ASize) override;
+    // Removes the node without hiding its window.
+    void RemoveControlZone(QWidget *AControl) override;
+
+private:
+    class TUpdateBracket;
+
+    void WriteZone(TOrviDockZone &AZone, plat::TJsonNode &AJo);
+    void WriteChildren(TOrviDockZone &AZone, plat::TJsonNode &AJo);
+    void ReadZone(TOrviDockZone &AZone, const plat::JsonPtr &AJo);
+    void ReadChildren(TOrviDockZone &AZone, const plat::JsonPtr &AJo, int ADepth);
+    void AttachControl(TOrviDockZone &AZone, const QString &AControlName);
+    QWidget *FindDockedControl(const QString &AName) const;
+    void UpdateZoneLimits(TOrviDockZone &AZone, const plat::JsonPtr &AJo);
+    void WalkStruct(const TOrviDockZone &AZone, TOrviDockStructNode *AParent, IOrviDockStructLoader *ALoader);
+    bool IsDockedHere(QWidget *AControl) const;
+
+    QPointer<QWidget> FDockSite;
+    std::unique_ptr<TOrviDockZone> FTopZone;
+    IOrviUnitDockFormList *FUnitDockFormList = nullptr;
+    int FTopXYLimit = 0;
+    int FDropDockSize = 0;
+    int FUpdateCount = 0;
+};
