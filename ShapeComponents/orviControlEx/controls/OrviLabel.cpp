@@ -7,7 +7,6 @@
 #include "spFiles.h"
 
 using plat::JsonPtr;
-using plat::TJsonNode;
 
 const TGxShapeClass &TOrviLabel::ClassRecord()
 {
@@ -208,20 +207,8 @@ TOrviVariant TOrviLabel::GetPropertyValue(const QString &AName)
 
 void TOrviLabel::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
 {
-    if (AName == u"标题") {
-        SetText(OrviVarToStr(AValue, FText));
-    } else if (AName == u"水平对齐") {
-        SetAlignment(TOrviAlignment(OrviVarToEnum(AValue, ovAuto, FAlignment)));
-    } else if (AName == u"垂直对齐") {
-        SetVAlignment(TOrviVAlignment(OrviVarToEnum(AValue, lvaBottom, FVAlignment)));
-    } else if (AName == u"自动换行") {
-        SetWordWrap(OrviVarToBool(AValue, FWordWrap));
-    } else if (AName == u"字体") {
-        GxShapeJson::JsonToFont(TJsonNode::Parse(OrviVarToStr(AValue, QString())), &FFont);
-        Remeasure();
-    } else {
+    if (!SetTextFieldProperty(*this, AName, AValue))
         TOrviCustomImage::SetPropertyValue(AName, AValue);
-    }
 }
 
 // ---- the version label

@@ -4,7 +4,6 @@
 #include "OrviTextFields_p.h"
 
 using plat::JsonPtr;
-using plat::TJsonNode;
 
 const TGxShapeClass &TOrviPLabel::ClassRecord()
 {
@@ -152,18 +151,6 @@ TOrviVariant TOrviPLabel::GetPropertyValue(const QString &AName)
 
 void TOrviPLabel::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
 {
-    if (AName == u"标题") {
-        SetText(OrviVarToStr(AValue, FText));
-    } else if (AName == u"水平对齐") {
-        SetAlignment(TOrviAlignment(OrviVarToEnum(AValue, ovAuto, FAlignment)));
-    } else if (AName == u"垂直对齐") {
-        SetVAlignment(TOrviVAlignment(OrviVarToEnum(AValue, lvaBottom, FVAlignment)));
-    } else if (AName == u"自动换行") {
-        SetWordWrap(OrviVarToBool(AValue, FWordWrap));
-    } else if (AName == u"字体") {
-        GxShapeJson::JsonToFont(TJsonNode::Parse(OrviVarToStr(AValue, QString())), &FFont);
-        Remeasure();
-    } else {
+    if (!SetTextFieldProperty(*this, AName, AValue))
         TOrviCustomPrintControl::SetPropertyValue(AName, AValue);
-    }
 }
