@@ -1,6 +1,7 @@
 #include "VornTreeView.h"
 
 #include "../../../sheet/grid/tests/GxPinnedScreenTest.h"
+#include "GxEditor.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "ImageList.h"
@@ -10,6 +11,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -177,4 +179,36 @@ TEST_F(TVornTreeViewTest, a_path_is_located_in_a_tree_view)
     TOrviGridHelper::LocateNodeByPath(View, QStringLiteral("A.b"));
 
     EXPECT_EQ(View.CurNode(), b);
+}
+
+TEST_F(TVornTreeViewTest, the_editor_has_a_border_and_a_width_that_follows_its_text_up_to_the_cell)
+{
+    Add(nullptr, "a");
+    View.ChangeCurrent(QPoint(1, 1), true, true);
+    View.setFocus();
+
+    View.ShowEditor(true);
+
+    auto *edit = dynamic_cast<TGxTreeViewEdit *>(View.Editor().Control());
+    ASSERT_TRUE(edit);
+    auto *line = qobject_cast<QLineEdit *>(edit->EditControl());
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->hasFrame());
+    const int cellWidth = View.GetCells(1, 1).GetViewRect().width();
+    struct TCase
+    {
+        QString Text;
+        int Width;
+    } cases[] = {
+        {QStringLiteral("ab"), line->fontMetrics().horizontalAdvance(QStringLiteral("ab")) + 10},
+        {QString(200, u'x'), cellWidth - 1},
+        {QStringLiteral("节点"), line->fontMetrics().horizontalAdvance(QStringLiteral("节点")) + 10},
+    };
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Text.toStdString());
+
+        line->setText(item.Text);
+
+        EXPECT_EQ(edit->width(), item.Width);
+    }
 }
