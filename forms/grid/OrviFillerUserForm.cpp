@@ -122,18 +122,20 @@ void TOrviUserFormFiller::BindDetailGroups()
 // field may be edited.
 void TOrviUserFormFiller::FillInitValues(const TOrviParamValueList &AInitValues)
 {
-    TOrviBizObjectSet &master = *FBizTableManager->GetMainBizObjectSet();
+    TOrviBizObjectSet *master = FBizTableManager->GetMainBizObjectSet();
     TOrviBizObject *record = FBizTableManager->MainBizObject();
-    master.BeginUpdate();
-    const auto endUpdate = qScopeGuard([&master] { master.EndUpdate(); });
+    if (!master || !record)
+        return;
+    master->BeginUpdate();
+    const auto endUpdate = qScopeGuard([master] { master->EndUpdate(); });
     for (int i = 0; i < AInitValues.GetCount(); ++i) {
-        TOrviBizField *field = master.FindFieldByCaption(AInitValues.GetName(i));
+        TOrviBizField *field = master->FindFieldByCaption(AInitValues.GetName(i));
         if (!field || !field->CanEdit())
             continue;
         if (TOrviBizCell *cell = record->GetCellByField(field))
             cell->SetValue(AInitValues, i);
     }
-    master.Calculate();
+    master->Calculate();
 }
 
 void TOrviUserFormFiller::ShowForm(void (IOrviUserFormEventRunner::*AFormEvent)())

@@ -1,28 +1,23 @@
 #include "OrviFillerUserForm.h"
 
 #include "../../../model/bizdata/tests/BizObjectFixture.h"
+#include "../../../net/views/tests/NetViewsModalSpy.h"
 #include "LogicRegistration.h"
 #include "OrviBizCell.h"
 #include "OrviBizView.h"
 #include "OrviCtrlFormLayoutIntf.h"
+#include "OrviDataRow.h"
 #include "OrviDataSrcDefine.h"
 #include "OrviDataTable.h"
+#include "OrviFieldMap.h"
 #include "OrviFitlerInfo.h"
 #include "OrviFormEventRunnerIntf.h"
-#include "OrviDataRow.h"
-#include "OrviFieldMap.h"
-#include "OrviMessageLayer.h"
-#include "OrviModalForm.h"
 #include "OrviParamBindManager.h"
 #include "OrviParamValueList.h"
 #include "OrviQueryInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormParamBizCellFinder.h"
 #include "OrviValueChangedEventArgs.h"
-
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -166,23 +161,8 @@ protected:
         Filler.InitFormObject(&Form, &Manager);
         Filler.InitClientFormulaRunner(&Runner);
         View.Filler = &Filler;
-        SetShowModalForm([this](QDialog &AForm) {
-            QStringList texts{AForm.windowTitle()};
-            for (const QLabel *label : AForm.findChildren<QLabel *>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            for (const QPlainTextEdit *edit : AForm.findChildren<QPlainTextEdit *>())
-                if (!edit->toPlainText().isEmpty())
-                    texts << edit->toPlainText();
-            Shown << texts.join(u'|');
-            return int(mrOk);
-        });
     }
-    void TearDown() override
-    {
-        SetShowModalForm({});
-        TGxFormulaEnvironment::Set(TGxFormulaEnvironment::System());
-    }
+    void TearDown() override { TGxFormulaEnvironment::Set(TGxFormulaEnvironment::System()); }
 
     void Render()
     {
@@ -217,7 +197,8 @@ protected:
     TRecordingRunner Runner;
     TFillerView View;
     TOrviUserFormFiller Filler{Layout};
-    QStringList Shown;
+    netviewstest::TModalSpy Modals;
+    QStringList &Shown = Modals.Shown;
 };
 
 TEST_F(TOrviUserFormFillerTest, an_empty_form_takes_initial_values_of_editable_master_fields_only)
