@@ -14,6 +14,7 @@
 #include "OrviFormEventRunnerIntf.h"
 #include "OrviParamBindManager.h"
 #include "OrviParamValueList.h"
+#include "OrviQueryFuncDataSrc.h"
 #include "OrviQueryInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormParamBizCellFinder.h"
@@ -437,6 +438,23 @@ TEST_F(TOrviUserFormFillerTest, a_data_source_builds_its_table_through_the_view)
     ASSERT_EQ(table->GetDataRowCount(), 2);
     EXPECT_EQ(table->DataRows(0)->GetAsString(0), "鼠标");
     EXPECT_EQ(table->DataRows(1)->GetAsString(0), "键盘");
+}
+
+TEST_F(TOrviUserFormFillerTest, an_empty_parameter_of_a_data_source_points_at_its_field_before_any_query)
+{
+    Filler.BuildEmptyForm(plat::TJsonNode::Parse(QStringLiteral("{}")));
+    TOrviListQueryDataSrc define;
+    define.ParamBindManager().AddParamBind(QStringLiteral("customer"), QStringLiteral("本表单.客户"), true);
+    const TOrviValueChangedEventArgs args(&Master(), nullptr, Manager.MainBizObject());
+    const TspRef<IOrviCodeBlockContext> context = Filler.CreateExceuteContext(&args);
+    std::unique_ptr<TOrviDataTable> table;
+
+    EXPECT_THROW(Filler.BuildSrcDataTable(*context, &define, table), EOrviIgnoreException);
+
+    TOrviBizField *customer = Master().FindFieldByCaption(QStringLiteral("客户"));
+    EXPECT_EQ(Layout.LocatedCell, Manager.MainBizObject()->GetCellByField(customer));
+    EXPECT_EQ(Shown, QStringList{"警告|客户值为空,请检查!"});
+    EXPECT_FALSE(table);
 }
 
 TEST_F(TOrviUserFormFillerTest, contexts_bind_the_sets_and_the_trigger_record)
