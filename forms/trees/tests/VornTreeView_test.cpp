@@ -164,7 +164,12 @@ TEST_F(TVornTreeViewTest, the_hot_row_is_underlined_in_the_hot_light_colour)
     const QRect row1(View.CalcLeft(1), View.CalcTop(1), 300, 20);
     const int before = CountColour(Shot(), row1, hotLight);
 
-    QTest::mouseMove(View.viewport(), QPoint(View.CalcLeft(1) + 60, View.CalcTop(1) + 10));
+    // Sent, not moved: QTest moves the cursor, which stays where an earlier
+    // test left it, so a second move to the same place would say nothing.
+    const QPointF at(View.CalcLeft(1) + 60, View.CalcTop(1) + 10);
+    QMouseEvent move(QEvent::MouseMove, at, View.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(View.viewport(), &move);
 
     EXPECT_EQ(View.HotTrackRow(), 1);
     EXPECT_EQ(before, 0);
