@@ -26,10 +26,11 @@
 #include <set>
 #include <vector>
 
+// Named after the file: its helpers must not meet those of other tests in one unity source.
+namespace OrviFillerUserForm_test {
+
 using OrviFillerUserForm::IOrviFormulaLisenter;
 using OrviFillerUserForm::TOrviUserFormFiller;
-
-namespace {
 
 class TRecordingItem : public IOrviCtrlDetailGroupItem
 {
@@ -502,4 +503,4 @@ TEST_F(TOrviUserFormFillerTest, a_whole_form_answer_after_saving_reloads_the_set
     EXPECT_EQ(Form.DataTableList().Count(), 0);
 }
 
-} // namespace
+} // namespace OrviFillerUserForm_test
