@@ -1,5 +1,6 @@
 #include "OrviServerUrlSetView.h"
 
+#include "../../../shell/tests/BrowserTestBed.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridSelection.h"
@@ -10,11 +11,13 @@
 #include "spInterfacedObject.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
@@ -436,3 +439,52 @@ TEST_F(TServerUrlSetViewTest, delete_answered_no_keeps_the_rows)
 }
 
 } // namespace
+
+namespace {
+
+class TSettingsPageTest : public browsertest::TLocalPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        TLocalPagesTest::SetUp();
+        RegisterServerUrlSetPage();
+    }
+    // The page typed into the browser, once its tab reads "设置".
+    TServerUrlSetView *OpenPage()
+    {
+        Form->NavigateTyped("quillgrid://settings", datComm);
+        if (!quilltest::WaitFor([this] { return Form->Tabs().count() == 1 && Form->Tabs().tabText(0) == "设置"; }))
+            return nullptr;
+        return Form->findChild<TServerUrlSetView *>();
+    }
+
+    TOrviRecordingReporter FReporter{TOrviAnswer::Yes};
+    TOrviReporterScope FReporterScope{FReporter};
+};
+
+} // namespace
+
+TEST_F(TSettingsPageTest, the_typed_address_opens_the_page_in_a_tab_with_icon_3)
+{
+    TServerUrlSetView *view = OpenPage();
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(quilltest::WaitFor([this] { return Form->TabImage(0) == 3; }));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(Pages.Count(), 0u);
+}
+
+TEST_F(TSettingsPageTest, ok_and_cancel_close_the_page)
+{
+    for (const char *button : {"btnOK", "btnCancel"}) {
+        SCOPED_TRACE(button);
+        TServerUrlSetView *view = OpenPage();
+        ASSERT_NE(view, nullptr);
+        const QPointer<TServerUrlSetView> watched(view);
+
+        view->findChild<QPushButton *>(button)->click();
+
+        EXPECT_TRUE(quilltest::WaitFor([&] { return !watched && Form->Tabs().count() == 0; }));
+    }
+}
