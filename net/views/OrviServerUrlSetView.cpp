@@ -4,7 +4,6 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
-#include "GxGridSelection.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviGridHelper.h"
 #include "OrviLocalPages.h"
@@ -340,14 +339,7 @@ void TServerUrlSetView::DeleteRows()
         return;
     if (OrviReporter().AskYesNo(QStringLiteral("是否删除选中行")) != TOrviAnswer::Yes)
         return;
-    TGxGridSelection &selection = gridServer->Selection();
-    const TGxGridRange &range = selection.Ranges(selection.RangeCount() - 1);
-    const int top = std::max(range.GetTop(), 1);
-    const int bottom = std::min(range.GetBottom(), gridServer->RowCount() - 1);
-    if (bottom >= top)
-        gridServer->DeleteRow(top, bottom - top + 1);
-    if (gridServer->CurRow() >= gridServer->RowCount())
-        gridServer->SetCurRow(gridServer->RowCount() - 1);
+    TOrviGridHelper::DeleteSelectedDataRows(*gridServer);
 }
 
 void TServerUrlSetView::MoveRow(int AStep)
