@@ -3,7 +3,14 @@
 #include "GxButtonCell.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxImageRecord.h"
+#include "OrviAttachmentInfo.h"
 #include "OrviBizField.h"
+#include "OrviFieldControlConfig.h"
+#include "OrviFieldMap.h"
+#include "OrviImageCellHelper.h"
+#include "OrviImageUtils.h"
+#include "OrviInputConfig.h"
 #include "OrviUserFormBizObject.h"
 #include "OrviUserFormBizObjectSet.h"
 
@@ -68,4 +75,68 @@ bool TOrviUserFormGridCell::Select()
 void TOrviUserFormGridCell::NotifyValueChanged()
 {
     FUserBizObject->NotifyValueChanged(BizField());
+}
+
+namespace {
+
+// What the image-cell helper uploads for a grid picture: PNGs stay PNGs,
+// every other kind (bitmaps first of all) goes up as JPEG.
+TOrviGraphic UploadGraphicOf(const TGxGraphic &APicture)
+{
+    return {APicture.Kind == ikPng ? TOrviGraphicKind::Png : TOrviGraphicKind::Jpeg, APicture.Image};
+}
+
+} // namespace
+
+bool TOrviImageCell::BuildImageInfo(TOrviAttachmentInfo &AImageInfo) const
+{
+    TGxCell *cell = nullptr;
+    if (!TryGetCell(cell) || cell->Note().isEmpty())
+        return false;
+    AImageInfo.ReadFromJson(cell->Note());
+    return true;
+}
+
+bool TOrviImageCell::GetImgUrl(QString &AImgUrl) const
+{
+    TOrviFormImageCellHelper *helper = UserBizObject()->GetOwnerSet()->ImageCellHelper();
+    TGxCell *cell = nullptr;
+    return helper && TryGetCell(cell) && helper->GetImageUrl(cell->Note(), AImgUrl);
+}
+
+bool TOrviImageCell::Replace(const TGxGraphic &APicture)
+{
+    TOrviFormImageCellHelper *helper = UserBizObject()->GetOwnerSet()->ImageCellHelper();
+    TGxCell *cell = nullptr;
+    if (!helper || APicture.Image.isNull() || !TryGetCell(cell))
+        return false;
+    const TOrviGraphic graphic = UploadGraphicOf(APicture);
+    return helper->ReaplaceImg(*cell, graphic, BizField()->FriendlyName() + GraphicFileExt(&graphic),
+                               ImageInputConfig());
+}
+
+void TOrviImageCell::CopyFrom(TGxCell &AImgSrcCell)
+{
+    TGxCell *cell = nullptr;
+    if (!TryGetCell(cell))
+        return;
+    const TGxGraphic *picture = AImgSrcCell.Grid().GetImages(AImgSrcCell.GetImageIndex());
+    if (AImgSrcCell.Note().isEmpty()) {
+        if (picture)
+            Replace(*picture);
+        return;
+    }
+    cell->SetNote(AImgSrcCell.Note());
+    // Image indexes belong to a grid's own list: another grid's picture
+    // joins this grid's list first.
+    if (&AImgSrcCell.Grid() == &cell->Grid())
+        cell->SetImageIndex(AImgSrcCell.GetImageIndex());
+    else
+        cell->SetImageIndex(picture ? cell->Grid().AddImage(picture) : -1);
+}
+
+const TOrviImageInputConfigBase *TOrviImageCell::ImageInputConfig() const
+{
+    const TOrviFieldMap *map = BizField()->FieldMap();
+    return map ? dynamic_cast<const TOrviImageInputConfigBase *>(map->ControlConfig().InputConfig()) : nullptr;
 }

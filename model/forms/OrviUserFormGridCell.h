@@ -2,12 +2,16 @@
 // The grid cells of user-form records: a plain field's cell reads and
 // writes the grid cell that its record assigns to the field. The control
 // cells (memo, rich text, image, codes, attachment) derive from it; until
-// they exist, their fields get the plain cell, buttons the button cell.
+// they all exist, the missing kinds' fields get the plain cell, buttons the
+// button cell.
 
 #include "OrviGridCell.h"
 
+class TOrviAttachmentInfo;
 class TOrviBizObject;
+class TOrviImageInputConfigBase;
 class TOrviUserFormBizObject;
+struct TGxGraphic;
 
 class TOrviUserFormGridCell : public TOrviGridCell
 {
@@ -49,4 +53,27 @@ class TOrviBtnCell : public TOrviOtherCtrlCell
 {
 public:
     using TOrviOtherCtrlCell::TOrviOtherCtrlCell;
+};
+
+// The cell of a picture field (lftImage): the grid cell shows the picture
+// and its note holds the picture's attachment description as JSON. New
+// pictures go up through the form's image-cell helper; without one (a form
+// not shown in a view) nothing is uploaded.
+class TOrviImageCell : public TOrviOtherCtrlCell
+{
+public:
+    using TOrviOtherCtrlCell::TOrviOtherCtrlCell;
+
+    // False when the note is empty.
+    bool BuildImageInfo(TOrviAttachmentInfo &AImageInfo) const;
+    bool GetImgUrl(QString &AImgUrl) const;
+    // Uploads and shows the picture, a bitmap as JPEG, named after the
+    // field; false when nothing was uploaded (the helper tells the user why).
+    bool Replace(const TGxGraphic &APicture);
+    // A source with a note lends note and picture; any other source's
+    // picture is uploaded as by Replace.
+    void CopyFrom(TGxCell &AImgSrcCell);
+
+private:
+    const TOrviImageInputConfigBase *ImageInputConfig() const;
 };

@@ -1,10 +1,13 @@
 #include "OrviSingleBizObjectSet.h"
 
 #include "../../services/tests/TemplateFixture.h"
+#include "CurrentPrinter.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GxFormulaValue.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
 #include "OrviCellStyleCtrl.h"
@@ -13,13 +16,19 @@
 #include "OrviDataGrid.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviPrintParams.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviScriptObject.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormBizTableManager.h"
+#include "PdfOracle.h"
+#include "QuillTest.h"
+#include "Registry.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -467,4 +476,175 @@ TEST_F(TOrviSingleBizObjectSetTest, entering_a_mapped_grid_on_a_field_activates_
     EXPECT_TRUE(set.GetSelected());
     EXPECT_EQ(set.GetActiveGrid(), &MainGrid);
     EXPECT_TRUE(set.AutoSelect());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_table_maps_key_columns_become_system_key_fields_that_notify_nothing)
+{
+    Table().ObjIdFieldName = QStringLiteral("f6");
+    Table().RecOrderFieldName = QStringLiteral("f5");
+    TOrviSingleBizObjectSet &set = Init();
+    QStringList changed;
+    set.OnValueChanged = [&changed](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
+        changed << AField->Caption();
+    };
+
+    set.MainBizObject()->SetObjectID(QStringLiteral("A-1"));
+    Cell(u"客户")->SetAsString(QStringLiteral("甲"));
+    EXPECT_EQ(changed, QStringList(QStringLiteral("客户")));
+    set.MainBizObject()->SetRecOrder(3);
+
+    EXPECT_EQ(set.GetObjectIDField(), Field(u"状态"));
+    EXPECT_EQ(set.GetRecOrderField(), Field(u"金额合计"));
+    EXPECT_TRUE(Field(u"状态")->IsSysKeyField());
+    EXPECT_TRUE(Field(u"金额合计")->IsSysKeyField());
+    EXPECT_FALSE(Field(u"客户")->IsSysKeyField());
+    EXPECT_EQ(set.MainBizObject()->GetObjectID(), QStringLiteral("A-1"));
+    EXPECT_EQ(set.MainBizObject()->GetRecOrder(), 3.0);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, editor_text_goes_into_the_open_editor_of_the_first_editing_grid)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    SecondGrid.show();
+    SecondGrid.ChangeCurrent(QPoint(2, 3), false, true);
+
+    set.SetCellEditorText(QStringLiteral("1"), true);
+    EXPECT_TRUE(SecondGrid.GetCells(2, 3).GetText().isEmpty());
+    SecondGrid.ShowEditor(false);
+    ASSERT_TRUE(set.IsEditing());
+    set.SetCellEditorText(QStringLiteral("12"), false);
+    EXPECT_TRUE(SecondGrid.Editing());
+    set.SetCellEditorText(QStringLiteral("42"), true);
+
+    EXPECT_FALSE(SecondGrid.Editing());
+    EXPECT_EQ(Cell(u"金额合计")->AsFloat(), 42.0);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_selection_frame_follows_the_field_and_the_sheet)
+{
+    FieldMap(u"联系人").ControlConfig().HideSelectionBox = true;
+    static_cast<TOrviGridExInfo *>(Sheets.Find(QStringLiteral("second")))->SetHideSelectionBoxAtRunTime(true);
+    Init();
+    bool allow = true;
+    const auto moveTo = [&allow](TOrviDataGrid &AGrid, QPoint ACell) {
+        AGrid.OnCurrentChanging(&AGrid, ACell, allow);
+        return AGrid.Selection().Visible();
+    };
+
+    EXPECT_FALSE(moveTo(MainGrid, QPoint(4, 2)));
+    EXPECT_TRUE(moveTo(MainGrid, QPoint(2, 2)));
+    EXPECT_FALSE(moveTo(SecondGrid, QPoint(4, 1)));
+    EXPECT_TRUE(allow);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, entering_a_grid_hides_the_frames_of_other_grids_standing_on_fields)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    MainGrid.ChangeCurrent(QPoint(2, 2), false, true);
+    bool stop = false;
+    struct TCase
+    {
+        const char *Name;
+        QPoint SecondCurrent;
+        bool SecondVisible;
+    };
+    const TCase cases[] = {{"second on a field", {4, 1}, false}, {"second off the fields", {6, 6}, true}};
+    // Form grids select field cells and formulas only.
+    SecondGrid.GetCells(6, 6).SetFormula(QStringLiteral("1"));
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SecondGrid.ChangeCurrent(c.SecondCurrent, false, true);
+        MainGrid.Selection().SetVisible(false);
+        SecondGrid.Selection().SetVisible(true);
+
+        set.DoGridEnter(&MainGrid, stop);
+
+        EXPECT_EQ(SecondGrid.CurColRow(), c.SecondCurrent);
+        EXPECT_TRUE(MainGrid.Selection().Visible());
+        EXPECT_EQ(SecondGrid.Selection().Visible(), c.SecondVisible);
+        EXPECT_TRUE(OtherGrid.Selection().Visible());
+    }
+    const TspRef<IOrviUserFormBizObjectSetSelectStatus> status = set.SaveSelectStatus();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(dynamic_cast<TOrviGridSelectStatus &>(*status).Grid(), &MainGrid);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, auto_select_shows_the_frame_of_the_chosen_field_only)
+{
+    TOrviSingleBizObjectSet &set = Init();
+
+    EXPECT_TRUE(set.AutoSelect());
+
+    EXPECT_EQ(MainGrid.CurColRow(), QPoint(2, 1));
+    EXPECT_TRUE(MainGrid.Selection().Visible());
+    EXPECT_FALSE(SecondGrid.Selection().Visible());
+}
+
+namespace {
+
+// The master's grids printed to a PDF file; the user's paper forms for the
+// PDF printer are forgotten afterwards.
+class TOrviSingleBizObjectSetPrintTest : public TOrviSingleBizObjectSetTest
+{
+protected:
+    void SetUp() override
+    {
+        TOrviSingleBizObjectSetTest::SetUp();
+        plat::CurrentPrinter::SelectPdf(FileName);
+        MainGrid.GetCells(1, 1).SetText(QStringLiteral("MAINSHEET"));
+        SecondGrid.GetCells(1, 1).SetText(QStringLiteral("SECONDSHEET"));
+    }
+    void TearDown() override
+    {
+        plat::CurrentPrinter::SelectNone();
+        plat::TRegistry().DeleteKey(QStringLiteral("Software\\Orvisoft\\Quillgrid\\PrinterForms\\PDF"));
+        TOrviSingleBizObjectSetTest::TearDown();
+    }
+
+    const QString FileName = quilltest::MakeTempDir(QStringLiteral("print")) +
+                             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                             QStringLiteral(".pdf");
+    TVornGridPrinter Printer;
+};
+
+} // namespace
+
+TEST_F(TOrviSingleBizObjectSetPrintTest, printing_a_print_area_prints_its_grid_through_a_grid_printer_only)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    const TspRef<TOrviPrintParams> params(new TOrviPrintParams(3, false));
+    QObject otherContainer;
+
+    set.Print(nullptr, QStringLiteral("second"), &otherContainer, params.get());
+    set.Print(nullptr, QStringLiteral("nowhere"), &Printer, params.get());
+    EXPECT_EQ(Printer.Grid(), nullptr);
+    set.Print(nullptr, QStringLiteral("second"), &Printer, params.get());
+
+    EXPECT_EQ(Printer.Grid(), &SecondGrid);
+    ASSERT_EQ(quilltest::PdfPageCount(FileName), 1);
+    const QString text = quilltest::PdfPageText(FileName, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("SECONDSHEET")));
+    EXPECT_FALSE(text.contains(QStringLiteral("MAINSHEET")));
+}
+
+TEST_F(TOrviSingleBizObjectSetPrintTest, previewing_a_print_area_shows_its_grid_in_the_modal_preview)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    QObject otherContainer;
+    QWidget *shown = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            shown = modal;
+            modal->close();
+        }
+    });
+    closer.start(20);
+
+    set.Preview(nullptr, QStringLiteral("main"), &otherContainer);
+    EXPECT_EQ(shown, nullptr);
+    set.Preview(nullptr, QStringLiteral("main"), &Printer);
+
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(Printer.Grid(), &MainGrid);
 }
