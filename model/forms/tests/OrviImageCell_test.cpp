@@ -1,0 +1,207 @@
+#include "OrviUserFormGridCell.h"
+
+#include "../../../net/views/tests/BizViewTestBed.h"
+#include "GxCell.h"
+#include "GxCellTypes.h"
+#include "GxImageRecord.h"
+#include "MasterSetFixture.h"
+#include "OrviAttachmentBuffer.h"
+#include "OrviAttachmentInfo.h"
+#include "OrviBizField.h"
+#include "OrviClipboardBitmapGettor.h"
+#include "OrviImageCellHelper.h"
+#include "OrviMessageLayer.h"
+#include "OrviModalForm.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A view whose page record carries the server's resource rules.
+class TRulesView : public netviewstest::TTestBizView
+{
+public:
+    TOrviBizPageService CreateBizPageService() override
+    {
+        TOrviBizPageService record;
+        record.Init(GetPageService()->FullUrl(), &Rules, GetPageService());
+        return record;
+    }
+};
+
+// The sales order's master with 联系人 (main, 4, 2) a picture field, whose
+// pictures go up to the local platform server as files of template 订单.
+class TOrviImageCellTest : public modelformstest::TMasterSetFixture<netviewstest::TBizViewTestBed>
+{
+protected:
+    void SetUp() override
+    {
+        TMasterSetFixture::SetUp();
+        FieldMap(u"联系人").SetFieldType(lftImage);
+        View.InitPageService(FService);
+        View.Rules.Assign(FView.Rules);
+        Helper = std::make_unique<TOrviFormImageCellHelper>(View);
+        Helper->Init(QStringLiteral("订单"));
+        TOrviAttachmentBuffer::GetFileBuffer().Clear();
+        SetShowModalForm([this](QDialog &AForm) {
+            QStringList texts{AForm.windowTitle()};
+            for (const QLabel *label : AForm.findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            Shown << texts.join(u'|');
+            return int(mrOk);
+        });
+    }
+    void TearDown() override
+    {
+        SetShowModalForm({});
+        QGuiApplication::clipboard()->clear();
+        TMasterSetFixture::TearDown();
+        TOrviAttachmentBuffer::GetFileBuffer().Clear();
+    }
+
+    TOrviSingleBizObjectSet &InitWithHelper()
+    {
+        TOrviSingleBizObjectSet &set = Init();
+        set.InitImageCellHelper(Helper.get());
+        return set;
+    }
+    TOrviImageCell &ImageCell() const { return dynamic_cast<TOrviImageCell &>(*Cell(u"联系人")); }
+    static TGxGraphic Picture(int AWidth, int AHeight)
+    {
+        QImage image(AWidth, AHeight, QImage::Format_RGB32);
+        image.fill(qRgb(30, 120, 200));
+        return TGxGraphic{ikBitmap, image, QByteArray()};
+    }
+    // An image-box cell of the other grid showing a picture of its list.
+    TGxCell &ImageBox(std::int32_t ACol, std::int32_t ARow, const QString &ANote)
+    {
+        OtherGrid.SetCellTypes(ACol, ARow, cellImageBox);
+        TGxCell &cell = OtherGrid.GetCells(ACol, ARow);
+        const TGxGraphic picture = Picture(5, 4);
+        OtherGrid.AddImage(&picture);
+        cell.SetImageIndex(OtherGrid.AddImage(&picture));
+        cell.SetNote(ANote);
+        return cell;
+    }
+
+    TRulesView View;
+    std::unique_ptr<TOrviFormImageCellHelper> Helper;
+    QStringList Shown;
+};
+
+} // namespace
+
+TEST_F(TOrviImageCellTest, the_master_gives_picture_fields_the_picture_cell)
+{
+    Init();
+
+    EXPECT_NE(dynamic_cast<TOrviImageCell *>(Cell(u"联系人")), nullptr);
+    EXPECT_EQ(dynamic_cast<TOrviImageCell *>(Cell(u"客户")), nullptr);
+}
+
+TEST_F(TOrviImageCellTest, a_pasted_picture_goes_up_as_jpeg_named_after_the_field)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    QGuiApplication::clipboard()->setImage(Picture(6, 3).Image);
+    bool handled = false;
+
+    set.DoClipboardBitmapPaste(&MainGrid, QRect(4, 2, 1, 1), TOrviClipboardBitmapGettor(), handled);
+
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(MainGrid.DefaultPasteFormat(), pfText);
+    EXPECT_EQ(Shown, QStringList());
+    TOrviAttachmentInfo info;
+    ASSERT_TRUE(ImageCell().BuildImageInfo(info));
+    EXPECT_FALSE(info.FileID.isEmpty());
+    EXPECT_EQ(info.FileName, QStringLiteral("联系人.jpg"));
+    const TGxGraphic *shown = MainGrid.GetImages(MainGrid.GetCells(4, 2).GetImageIndex());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Image.size(), QSize(6, 3));
+    QString url;
+    EXPECT_TRUE(ImageCell().GetImgUrl(url));
+    EXPECT_TRUE(url.contains(info.FileID));
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(TOrviImageCellTest, a_picture_paste_elsewhere_is_left_to_the_grid)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    QGuiApplication::clipboard()->setImage(Picture(6, 3).Image);
+    struct TCase
+    {
+        const char *Name;
+        std::function<void()> Arrange;
+        QRect Target;
+    };
+    const TCase cases[] = {
+        {"plain field", [] {}, {2, 2, 1, 1}},
+        {"no field", [] {}, {6, 6, 1, 1}},
+        {"read-only set", [&] { set.SetAllowEdit(false); }, {4, 2, 1, 1}},
+        {"locked field", [&] { set.LockData(Field(u"联系人"), true); }, {4, 2, 1, 1}},
+        {"no picture", [] { QGuiApplication::clipboard()->setText(QStringLiteral("x")); }, {4, 2, 1, 1}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Arrange();
+        bool handled = true;
+
+        set.DoClipboardBitmapPaste(&MainGrid, c.Target, TOrviClipboardBitmapGettor(), handled);
+
+        EXPECT_FALSE(handled);
+        EXPECT_EQ(MainGrid.DefaultPasteFormat(), pfText);
+        EXPECT_TRUE(MainGrid.GetCells(4, 2).Note().isEmpty());
+    }
+}
+
+TEST_F(TOrviImageCellTest, copying_an_image_box_with_a_note_takes_note_and_picture_into_this_grid)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    TGxCell &kept = ImageBox(1, 1, QStringLiteral("{\"fileId\":\"7\"}"));
+    TGxCell &cut = ImageBox(2, 1, QStringLiteral("{\"fileId\":\"8\"}"));
+
+    set.DoCellCustomCopy(&MainGrid, kept, MainGrid.GetCells(4, 2), TGxGridPasteMode(0), false);
+    const std::int32_t firstIndex = MainGrid.GetCells(4, 2).GetImageIndex();
+    set.DoCellCustomCopy(&MainGrid, cut, MainGrid.GetCells(4, 2), TGxGridPasteMode(0), true);
+
+    TGxCell &target = MainGrid.GetCells(4, 2);
+    EXPECT_EQ(target.Note(), QStringLiteral("{\"fileId\":\"8\"}"));
+    ASSERT_NE(MainGrid.GetImages(target.GetImageIndex()), nullptr);
+    EXPECT_EQ(MainGrid.GetImages(target.GetImageIndex())->Image.size(), QSize(5, 4));
+    EXPECT_NE(target.GetImageIndex(), firstIndex);
+    EXPECT_EQ(kept.Note(), QStringLiteral("{\"fileId\":\"7\"}"));
+    EXPECT_GE(kept.GetImageIndex(), 0);
+    EXPECT_TRUE(cut.Note().isEmpty());
+    EXPECT_EQ(cut.GetImageIndex(), -1);
+}
+
+TEST_F(TOrviImageCellTest, copying_an_image_box_without_a_note_uploads_its_picture)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    TGxCell &source = ImageBox(1, 1, QString());
+
+    set.DoCellCustomCopy(&MainGrid, source, MainGrid.GetCells(4, 2), TGxGridPasteMode(0), false);
+
+    TOrviAttachmentInfo info;
+    ASSERT_TRUE(ImageCell().BuildImageInfo(info));
+    EXPECT_FALSE(info.FileID.isEmpty());
+    EXPECT_GE(MainGrid.GetCells(4, 2).GetImageIndex(), 0);
+    EXPECT_GE(source.GetImageIndex(), 0);
+}
+
+TEST_F(TOrviImageCellTest, a_picture_cell_without_helper_uploads_nothing)
+{
+    Init();
+
+    EXPECT_FALSE(ImageCell().Replace(Picture(2, 2)));
+
+    TOrviAttachmentInfo info;
+    EXPECT_FALSE(ImageCell().BuildImageInfo(info));
+    QString url;
+    EXPECT_FALSE(ImageCell().GetImgUrl(url));
+}
