@@ -24,7 +24,6 @@
 #include "OrviExCellTypeInfo.h"
 #include "OrviFieldControlConfig.h"
 #include "OrviGridCell.h"
-#include "OrviGridCommPopupMenuControllor.h"
 #include "OrviPrintParams.h"
 #include "OrviSheetInfo.h"
 #include "OrviStyleValueBuffer.h"
@@ -32,6 +31,7 @@
 #include "OrviUserFormBizObject.h"
 #include "OrviUserFormGridCell.h"
 #include "OrviUserFormGridMapQuery.h"
+#include "OrviUserFormPopupMenuControllor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QMenu>
@@ -294,6 +294,20 @@ void TOrviUserFormBizObjectSet::TriggerCellEditChange(TOrviBizObject *ABizObject
 {
     if (OnCellEditChange)
         OnCellEditChange(this, ABizObject, ABizField, AEditText);
+}
+
+void TOrviUserFormBizObjectSet::InitPopupMenu()
+{
+    TOrviGridBizObjectSet::InitPopupMenu();
+    if (!FPopupMenuCtrlor)
+        FPopupMenuCtrlor = std::make_unique<TOrviUserFormPopupMenuControllor>(FTemplateStruct, *PopupMenu());
+}
+
+void TOrviUserFormBizObjectSet::UpdatePopupMenuAtCell(TGxCustomGrid *, TOrviBizField *AField, bool IsPosReadOnly,
+                                                      TOrviBizObject *ABizObject)
+{
+    if (FPopupMenuCtrlor)
+        FPopupMenuCtrlor->UpdateAtCell(AField, ABizObject, IsPosReadOnly);
 }
 
 void TOrviUserFormBizObjectSet::ReplaceCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField,
@@ -614,7 +628,10 @@ void TOrviUserFormBizObjectSet::PopupAt(TGxCustomGrid *AGrid, const QPoint &ACoo
     InitPopupMenu();
     bool canEdit = false;
     DoCellCanEdit(AGrid, ACoord.x(), ACoord.y(), canEdit);
-    TOrviGridCommPopupMenuControllor(*PopupMenu()).Update(*AGrid, !(AllowEdit() && canEdit));
+    const bool readOnly = !(AllowEdit() && canEdit);
+    FPopupMenuCtrlor->Update(*AGrid, readOnly);
+    UpdatePopupMenuAtCell(AGrid, GetCellBizField(AGrid, ACoord.x(), ACoord.y()), readOnly,
+                          GetCellBizObject(AGrid, ACoord.x(), ACoord.y()));
     if (OnMenuPopup)
         OnMenuPopup(this, AGrid->objectName(), PopupMenu());
     ShowPopupMenu(*AGrid, X, Y);

@@ -36,6 +36,7 @@ using TOrviStyleValueBuffer = std::vector<TOrviStyleObject>;
 class TOrviQueryFuncDataSrc;
 class TOrviSheetInfoList;
 class TOrviUserFormBizObject;
+class TOrviUserFormPopupMenuControllor;
 enum TOrviDataSpecType : std::uint8_t;
 class TGxCell;
 class TGxComObject;
@@ -163,6 +164,11 @@ public:
     void TriggerCellEditChange(TOrviBizObject *ABizObject, TOrviBizField *ABizField, const QString &AEditText);
     // Only for a record's picture cell of the field: the picture replaced,
     // or the source's picture copied (a cut empties the source cell).
+    // Also makes the popup controller with the first menu.
+    void InitPopupMenu() override;
+    // The field's own entries at the position (read-only: viewing only).
+    virtual void UpdatePopupMenuAtCell(TGxCustomGrid *AGrid, TOrviBizField *AField, bool IsPosReadOnly,
+                                       TOrviBizObject *ABizObject);
     virtual void ReplaceCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, const TGxGraphic &APicture);
     virtual void CopyCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, bool IsCut, TGxCell &ASrcCell);
 
@@ -284,6 +290,7 @@ private:
     std::unique_ptr<TOrviBizObjectCols> FObjectCols;
     std::unique_ptr<TOrviStyleValueBuffer> FStyleValueBuffer;
     std::unique_ptr<TOrviExTypeCellCtrlManager> FExTypeCellCtrlManager;
+    std::unique_ptr<TOrviUserFormPopupMenuControllor> FPopupMenuCtrlor;
     IOrviGridMapQuery *FSrcGridMapQuery = nullptr;
     const TOrviSheetInfoList *FSheetInfoList = nullptr;
     TOrviBizPageService FBizPageService;

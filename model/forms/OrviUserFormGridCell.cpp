@@ -1,16 +1,20 @@
 #include "OrviUserFormGridCell.h"
 
 #include "GxButtonCell.h"
+#include "GxCellTypes.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxGridStyle.h"
 #include "GxImageRecord.h"
 #include "OrviAttachmentInfo.h"
 #include "OrviBizField.h"
 #include "OrviFieldControlConfig.h"
 #include "OrviFieldMap.h"
+#include "OrviFileDlg.h"
 #include "OrviImageCellHelper.h"
 #include "OrviImageUtils.h"
 #include "OrviInputConfig.h"
+#include "OrviPageService.h"
 #include "OrviUserFormBizObject.h"
 #include "OrviUserFormBizObjectSet.h"
 
@@ -77,6 +81,14 @@ void TOrviUserFormGridCell::NotifyValueChanged()
     FUserBizObject->NotifyValueChanged(BizField());
 }
 
+bool TOrviOtherCtrlCell::GetCanEditCtrl() const
+{
+    TOrviUserFormBizObjectSet *set = UserBizObject()->GetOwnerSet();
+    TGxCell *cell = nullptr;
+    return set->AllowEdit() && set->GetQueryCellCanEdit(UserBizObject(), BizField()) && Field()->CanEdit() &&
+           TryGetCell(cell) && !cell->GetRealStyle(uaProtection).Locked();
+}
+
 namespace {
 
 // What the image-cell helper uploads for a grid picture: PNGs stay PNGs,
@@ -99,14 +111,14 @@ bool TOrviImageCell::BuildImageInfo(TOrviAttachmentInfo &AImageInfo) const
 
 bool TOrviImageCell::GetImgUrl(QString &AImgUrl) const
 {
-    TOrviFormImageCellHelper *helper = UserBizObject()->GetOwnerSet()->ImageCellHelper();
+    TOrviFormImageCellHelper *helper = ImageCellHelper();
     TGxCell *cell = nullptr;
     return helper && TryGetCell(cell) && helper->GetImageUrl(cell->Note(), AImgUrl);
 }
 
 bool TOrviImageCell::Replace(const TGxGraphic &APicture)
 {
-    TOrviFormImageCellHelper *helper = UserBizObject()->GetOwnerSet()->ImageCellHelper();
+    TOrviFormImageCellHelper *helper = ImageCellHelper();
     TGxCell *cell = nullptr;
     if (!helper || APicture.Image.isNull() || !TryGetCell(cell))
         return false;
@@ -133,6 +145,35 @@ void TOrviImageCell::CopyFrom(TGxCell &AImgSrcCell)
         cell->SetImageIndex(AImgSrcCell.GetImageIndex());
     else
         cell->SetImageIndex(picture ? cell->Grid().AddImage(picture) : -1);
+}
+
+void TOrviImageCell::Edit()
+{
+    TOrviFormImageCellHelper *helper = ImageCellHelper();
+    TGxCell *cell = nullptr;
+    if (!helper || !GetCanEditCtrl() || !TryGetCell(cell) || cell->GetCellType() != cellImageBox)
+        return;
+    const TOrviImageInputConfigBase *config = ImageInputConfig();
+    QString fileName;
+    if (TOrviFileDlg::GetOpenPicFile(QStringLiteral("选择图片"), fileName, config ? config->Filter : QString()))
+        helper->ReaplaceImg(*cell, fileName, config);
+}
+
+void TOrviImageCell::Preview()
+{
+    TOrviPageService *page = UserBizObject()->GetOwnerSet()->BizPageService().PageService;
+    TGxCell *cell = nullptr;
+    if (!page || !TryGetCell(cell) || cell->GetCellType() != cellImageBox)
+        return;
+    if (const TGxGraphic *picture = cell->Grid().GetImages(cell->GetImageIndex())) {
+        page->GetImageService().Show(BizField()->Caption(), picture->Image);
+        page->GetImageService().SetLink(&cell->Grid());
+    }
+}
+
+TOrviFormImageCellHelper *TOrviImageCell::ImageCellHelper() const
+{
+    return UserBizObject()->GetOwnerSet()->ImageCellHelper();
 }
 
 const TOrviImageInputConfigBase *TOrviImageCell::ImageInputConfig() const

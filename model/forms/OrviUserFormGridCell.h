@@ -9,6 +9,7 @@
 
 class TOrviAttachmentInfo;
 class TOrviBizObject;
+class TOrviFormImageCellHelper;
 class TOrviImageInputConfigBase;
 class TOrviUserFormBizObject;
 struct TGxGraphic;
@@ -47,6 +48,9 @@ class TOrviOtherCtrlCell : public TOrviUserFormGridCell
 public:
     using TOrviUserFormGridCell::TOrviUserFormGridCell;
     void AutoSize() override {}
+    // The record's set allows editing, also for this record and field, the
+    // field may be edited and the grid cell's style is not locked.
+    virtual bool GetCanEditCtrl() const;
 };
 
 class TOrviBtnCell : public TOrviOtherCtrlCell
@@ -73,7 +77,13 @@ public:
     // A source with a note lends note and picture; any other source's
     // picture is uploaded as by Replace.
     void CopyFrom(TGxCell &AImgSrcCell);
+    // A picture chosen in the open-picture dialog replaces this one; only
+    // for an editable image-box cell.
+    void Edit() override;
+    // The page's image viewer shows an image box's picture.
+    void Preview() override;
 
 private:
+    TOrviFormImageCellHelper *ImageCellHelper() const;
     const TOrviImageInputConfigBase *ImageInputConfig() const;
 };

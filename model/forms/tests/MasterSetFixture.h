@@ -6,6 +6,7 @@
 #include "OrviDataGrid.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
@@ -13,6 +14,8 @@
 #include "OrviUserFormBizTableManager.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -92,6 +95,20 @@ protected:
         Manager->GridEvents().DoCellClick(&AGrid, ACol, ARow);
         for (int i = 0; i < 100 && Manager->GridEvents().PendingClickCount() > 0; ++i)
             QCoreApplication::processEvents();
+    }
+
+    // The menu of a right click on the cell: caption and image index of
+    // each entry, separators as "-".
+    QStringList PopupAt(TOrviSingleBizObjectSet &ASet, TGxCustomGrid &AGrid, QPoint ACell)
+    {
+        ASet.DoMouseUp(&AGrid, Qt::RightButton, {}, AGrid.CalcLeft(ACell.x()) + 3, AGrid.CalcTop(ACell.y()) + 3);
+        QStringList entries;
+        for (const QAction *item : ASet.PopupMenu()->actions())
+            entries << (item->isSeparator() ? QStringLiteral("-")
+                                            : QStringLiteral("%1 %2").arg(item->text()).arg(
+                                                  TOrviMenuItemConstructor::ImageIndex(*item)));
+        ASet.PopupMenu()->close();
+        return entries;
     }
 
     std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();

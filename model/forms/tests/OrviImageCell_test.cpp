@@ -7,16 +7,23 @@
 #include "MasterSetFixture.h"
 #include "OrviAttachmentBuffer.h"
 #include "OrviAttachmentInfo.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviBizField.h"
 #include "OrviClipboardBitmapGettor.h"
 #include "OrviImageCellHelper.h"
 #include "OrviMessageLayer.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviModalForm.h"
+#include "OrviPageService.h"
+#include "OrviViewHooks.h"
 
+#include <QtCore/QFile>
+#include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +52,8 @@ protected:
         FieldMap(u"联系人").SetFieldType(lftImage);
         View.InitPageService(FService);
         View.Rules.Assign(FView.Rules);
+        Page = View.CreateBizPageService();
+        MainGrid.SetCellTypes(4, 2, cellImageBox);
         Helper = std::make_unique<TOrviFormImageCellHelper>(View);
         Helper->Init(QStringLiteral("订单"));
         TOrviAttachmentBuffer::GetFileBuffer().Clear();
@@ -90,9 +99,42 @@ protected:
         return cell;
     }
 
+    void Trigger(TOrviSingleBizObjectSet &ASet, const QString &ACaption)
+    {
+        for (QAction *item : ASet.PopupMenu()->actions())
+            if (item->text() == ACaption)
+                item->trigger();
+    }
+    // Puts a picture of the grid's list into the cell, as a loaded form has it.
+    void ShowPicture(TGxCell &ACell, const QString &ANote)
+    {
+        const TGxGraphic picture = Picture(5, 4);
+        ACell.SetNote(ANote);
+        ACell.SetImageIndex(ACell.Grid().AddImage(&picture));
+    }
+
     TRulesView View;
     std::unique_ptr<TOrviFormImageCellHelper> Helper;
     QStringList Shown;
+};
+
+// Records what the page's image viewer was asked to show.
+class TRecordingViewer : public IOrviImageViewer
+{
+public:
+    explicit TRecordingViewer(QStringList &ALog) : FLog(ALog) {}
+
+    void Show(const QString &ACaption, const QImage &AImage) override
+    {
+        FLog << QStringLiteral("show %1 %2x%3").arg(ACaption).arg(AImage.width()).arg(AImage.height());
+    }
+    void Show(const QString &AImageFile) override { FLog << QStringLiteral("file ") + AImageFile; }
+    void SetLink(QWidget *AComponent) override { FLog << QStringLiteral("link ") + AComponent->objectName(); }
+    void Hide() override {}
+    void Activate(bool) override {}
+
+private:
+    QStringList &FLog;
 };
 
 } // namespace
@@ -204,4 +246,76 @@ TEST_F(TOrviImageCellTest, a_picture_cell_without_helper_uploads_nothing)
     EXPECT_FALSE(ImageCell().BuildImageInfo(info));
     QString url;
     EXPECT_FALSE(ImageCell().GetImgUrl(url));
+}
+
+TEST_F(TOrviImageCellTest, the_popup_menu_offers_what_the_picture_cell_and_the_position_allow)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    const QStringList common{QStringLiteral("剪切 24"), QStringLiteral("复制 25"), QStringLiteral("粘贴 26"),
+                             QStringLiteral("-")};
+
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}), common + QStringList({"-", "添加图片 44"}));
+    ShowPicture(MainGrid.GetCells(4, 2), QStringLiteral("{\"fileId\":\"7\"}"));
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}),
+              common + QStringList({"-", "查看原图 46", "删除图片 45", "更换图片 44"}));
+    set.SetAllowEdit(false);
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}), QStringList({"复制 25", "-", "-", "查看原图 46"}));
+    EXPECT_EQ(PopupAt(set, MainGrid, {2, 2}), QStringList({"复制 25", "-"}));
+}
+
+TEST_F(TOrviImageCellTest, deleting_from_the_menu_empties_the_picture_cell)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    ShowPicture(MainGrid.GetCells(4, 2), QStringLiteral("{\"fileId\":\"7\"}"));
+    PopupAt(set, MainGrid, {4, 2});
+
+    Trigger(set, QStringLiteral("删除图片"));
+
+    EXPECT_TRUE(MainGrid.GetCells(4, 2).Note().isEmpty());
+    EXPECT_EQ(MainGrid.GetCells(4, 2).GetImageIndex(), -1);
+    EXPECT_TRUE(ImageCell().IsValueEmpty(true));
+}
+
+TEST_F(TOrviImageCellTest, changing_from_the_menu_uploads_the_chosen_file)
+{
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    ShowPicture(MainGrid.GetCells(4, 2), QStringLiteral("{\"fileId\":\"7\"}"));
+    const QString file = quilltest::MakeTempDir(QStringLiteral("pictures")) + QStringLiteral("p.png");
+    Picture(9, 8).Image.save(file, "PNG");
+    QString title;
+    TOrviChoiceDialogs choices;
+    choices.ChooseOpenFile = [&](TOrviFileChoice &AChoice) {
+        title = AChoice.Title;
+        AChoice.FileName = file;
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+    PopupAt(set, MainGrid, {4, 2});
+
+    Trigger(set, QStringLiteral("更换图片"));
+
+    EXPECT_EQ(title, QStringLiteral("选择图片"));
+    TOrviAttachmentInfo info;
+    ASSERT_TRUE(ImageCell().BuildImageInfo(info));
+    EXPECT_NE(info.FileID, QStringLiteral("7"));
+    const TGxGraphic *shown = MainGrid.GetImages(MainGrid.GetCells(4, 2).GetImageIndex());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Image.size(), QSize(9, 8));
+    EXPECT_EQ(Shown, QStringList());
+}
+
+TEST_F(TOrviImageCellTest, viewing_shows_the_picture_in_the_pages_viewer_linked_to_the_grid)
+{
+    QStringList log;
+    TOrviViewHooks &hooks = OrviViewHooks();
+    const auto saved = hooks.CreateImageViewer;
+    hooks.CreateImageViewer = [&log] { return std::make_unique<TRecordingViewer>(log); };
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    ShowPicture(MainGrid.GetCells(4, 2), QStringLiteral("{\"fileId\":\"7\"}"));
+    PopupAt(set, MainGrid, {4, 2});
+
+    Trigger(set, QStringLiteral("查看原图"));
+    hooks.CreateImageViewer = saved;
+
+    EXPECT_EQ(log, QStringList({QStringLiteral("show 联系人 5x4"), QStringLiteral("link main")}));
 }

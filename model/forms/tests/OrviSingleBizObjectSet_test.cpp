@@ -14,6 +14,7 @@
 #include "OrviClipboardBitmapGettor.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataGrid.h"
+#include "OrviExCellTypeInfo.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviPrintParams.h"
@@ -571,4 +572,18 @@ TEST_F(TOrviSingleBizObjectSetPrintTest, previewing_a_print_area_shows_its_grid_
 
     EXPECT_NE(shown, nullptr);
     EXPECT_EQ(Printer.Grid(), &MainGrid);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, a_bar_code_field_offers_editing_its_code_at_editable_positions_only)
+{
+    FieldMap(u"联系人").SetExCellType(ctBarCode);
+    TOrviSingleBizObjectSet &set = Init();
+    const QStringList common{QStringLiteral("剪切 24"), QStringLiteral("复制 25"), QStringLiteral("粘贴 26"),
+                             QStringLiteral("-")};
+
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}), common + QStringList({"-", "编辑条形码 -1"}));
+    Source<TOrviListSelectSpecSrc>(u"客户").InputMode = imKeyboard;
+    EXPECT_EQ(PopupAt(set, MainGrid, {2, 2}), common);
+    set.LockData(Field(u"联系人"), true);
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}), QStringList({"复制 25", "-"}));
 }
