@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A view whose page record carries the server's resource rules.
@@ -39,6 +41,25 @@ public:
         record.Init(GetPageService()->FullUrl(), &Rules, GetPageService());
         return record;
     }
+};
+
+// Records what the page's image viewer was asked to show.
+class TRecordingViewer : public IOrviImageViewer
+{
+public:
+    explicit TRecordingViewer(QStringList &ALog) : FLog(ALog) {}
+
+    void Show(const QString &ACaption, const QImage &AImage) override
+    {
+        FLog << QStringLiteral("show %1 %2x%3").arg(ACaption).arg(AImage.width()).arg(AImage.height());
+    }
+    void Show(const QString &AImageFile) override { FLog << QStringLiteral("file ") + AImageFile; }
+    void SetLink(QWidget *AComponent) override { FLog << QStringLiteral("link ") + AComponent->objectName(); }
+    void Hide() override {}
+    void Activate(bool) override {}
+
+private:
+    QStringList &FLog;
 };
 
 // The sales order's master with 联系人 (main, 4, 2) a picture field, whose
@@ -68,6 +89,8 @@ protected:
     }
     void TearDown() override
     {
+        if (SavedViewer)
+            OrviViewHooks().CreateImageViewer = *SavedViewer;
         SetShowModalForm({});
         QGuiApplication::clipboard()->clear();
         TMasterSetFixture::TearDown();
@@ -113,28 +136,18 @@ protected:
         ACell.SetImageIndex(ACell.Grid().AddImage(&picture));
     }
 
+    // The page's viewer records into ViewerLog until the test ends.
+    void RecordViewer()
+    {
+        SavedViewer = OrviViewHooks().CreateImageViewer;
+        OrviViewHooks().CreateImageViewer = [this] { return std::make_unique<TRecordingViewer>(ViewerLog); };
+    }
+
     TRulesView View;
     std::unique_ptr<TOrviFormImageCellHelper> Helper;
+    QStringList ViewerLog;
+    std::optional<decltype(TOrviViewHooks::CreateImageViewer)> SavedViewer;
     QStringList Shown;
-};
-
-// Records what the page's image viewer was asked to show.
-class TRecordingViewer : public IOrviImageViewer
-{
-public:
-    explicit TRecordingViewer(QStringList &ALog) : FLog(ALog) {}
-
-    void Show(const QString &ACaption, const QImage &AImage) override
-    {
-        FLog << QStringLiteral("show %1 %2x%3").arg(ACaption).arg(AImage.width()).arg(AImage.height());
-    }
-    void Show(const QString &AImageFile) override { FLog << QStringLiteral("file ") + AImageFile; }
-    void SetLink(QWidget *AComponent) override { FLog << QStringLiteral("link ") + AComponent->objectName(); }
-    void Hide() override {}
-    void Activate(bool) override {}
-
-private:
-    QStringList &FLog;
 };
 
 } // namespace
@@ -306,16 +319,32 @@ TEST_F(TOrviImageCellTest, changing_from_the_menu_uploads_the_chosen_file)
 
 TEST_F(TOrviImageCellTest, viewing_shows_the_picture_in_the_pages_viewer_linked_to_the_grid)
 {
-    QStringList log;
-    TOrviViewHooks &hooks = OrviViewHooks();
-    const auto saved = hooks.CreateImageViewer;
-    hooks.CreateImageViewer = [&log] { return std::make_unique<TRecordingViewer>(log); };
+    RecordViewer();
     TOrviSingleBizObjectSet &set = InitWithHelper();
     ShowPicture(MainGrid.GetCells(4, 2), QStringLiteral("{\"fileId\":\"7\"}"));
     PopupAt(set, MainGrid, {4, 2});
 
     Trigger(set, QStringLiteral("查看原图"));
-    hooks.CreateImageViewer = saved;
 
-    EXPECT_EQ(log, QStringList({QStringLiteral("show 联系人 5x4"), QStringLiteral("link main")}));
+    EXPECT_EQ(ViewerLog, QStringList({QStringLiteral("show 联系人 5x4"), QStringLiteral("link main")}));
+}
+
+TEST_F(TOrviImageCellTest, a_double_click_previews_a_filled_picture_and_skips_an_empty_one_of_a_read_only_set)
+{
+    RecordViewer();
+    TOrviSingleBizObjectSet &set = InitWithHelper();
+    set.SetOptions(set.GetOptions() | (1u << uboAutoImgDBClick));
+    set.SetAllowEdit(false);
+    bool dialog = false;
+    TOrviChoiceDialogs choices;
+    choices.ChooseOpenFile = [&dialog](TOrviFileChoice &) { return dialog = true; };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    set.DoCellDblClick(&MainGrid, 4, 2);
+    EXPECT_TRUE(ViewerLog.isEmpty());
+    ShowPicture(MainGrid.GetCells(4, 2), QStringLiteral("{\"fileId\":\"7\"}"));
+    set.DoCellDblClick(&MainGrid, 4, 2);
+
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(ViewerLog, QStringList({QStringLiteral("show 联系人 5x4"), QStringLiteral("link main")}));
 }
