@@ -1,6 +1,7 @@
 #include "OrviUserFormGridCell.h"
 
 #include "../../../net/views/tests/BizViewTestBed.h"
+#include "../../../net/views/tests/NetViewsModalSpy.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxImageRecord.h"
@@ -11,9 +12,7 @@
 #include "OrviBizField.h"
 #include "OrviClipboardBitmapGettor.h"
 #include "OrviImageCellHelper.h"
-#include "OrviMessageLayer.h"
 #include "OrviMenuItemConstructor.h"
-#include "OrviModalForm.h"
 #include "OrviPageService.h"
 #include "OrviViewHooks.h"
 
@@ -21,8 +20,6 @@
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
@@ -78,20 +75,13 @@ protected:
         Helper = std::make_unique<TOrviFormImageCellHelper>(View);
         Helper->Init(QStringLiteral("订单"));
         TOrviAttachmentBuffer::GetFileBuffer().Clear();
-        SetShowModalForm([this](QDialog &AForm) {
-            QStringList texts{AForm.windowTitle()};
-            for (const QLabel *label : AForm.findChildren<QLabel *>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            Shown << texts.join(u'|');
-            return int(mrOk);
-        });
+        Modals = std::make_unique<netviewstest::TModalSpy>();
     }
     void TearDown() override
     {
         if (SavedViewer)
             OrviViewHooks().CreateImageViewer = *SavedViewer;
-        SetShowModalForm({});
+        Modals.reset();
         QGuiApplication::clipboard()->clear();
         TMasterSetFixture::TearDown();
         TOrviAttachmentBuffer::GetFileBuffer().Clear();
@@ -147,7 +137,7 @@ protected:
     std::unique_ptr<TOrviFormImageCellHelper> Helper;
     QStringList ViewerLog;
     std::optional<decltype(TOrviViewHooks::CreateImageViewer)> SavedViewer;
-    QStringList Shown;
+    std::unique_ptr<netviewstest::TModalSpy> Modals;
 };
 
 } // namespace
@@ -170,7 +160,7 @@ TEST_F(TOrviImageCellTest, a_pasted_picture_goes_up_as_jpeg_named_after_the_fiel
 
     EXPECT_TRUE(handled);
     EXPECT_EQ(MainGrid.DefaultPasteFormat(), pfText);
-    EXPECT_EQ(Shown, QStringList());
+    EXPECT_TRUE(Modals->Shown.isEmpty());
     TOrviAttachmentInfo info;
     ASSERT_TRUE(ImageCell().BuildImageInfo(info));
     EXPECT_FALSE(info.FileID.isEmpty());
@@ -181,7 +171,7 @@ TEST_F(TOrviImageCellTest, a_pasted_picture_goes_up_as_jpeg_named_after_the_fiel
     QString url;
     EXPECT_TRUE(ImageCell().GetImgUrl(url));
     EXPECT_TRUE(url.contains(info.FileID));
-    EXPECT_TRUE(Shown.isEmpty());
+    EXPECT_TRUE(Modals->Shown.isEmpty());
 }
 
 TEST_F(TOrviImageCellTest, a_picture_paste_elsewhere_is_left_to_the_grid)
@@ -314,7 +304,7 @@ TEST_F(TOrviImageCellTest, changing_from_the_menu_uploads_the_chosen_file)
     const TGxGraphic *shown = MainGrid.GetImages(MainGrid.GetCells(4, 2).GetImageIndex());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Image.size(), QSize(9, 8));
-    EXPECT_EQ(Shown, QStringList());
+    EXPECT_TRUE(Modals->Shown.isEmpty());
 }
 
 TEST_F(TOrviImageCellTest, viewing_shows_the_picture_in_the_pages_viewer_linked_to_the_grid)

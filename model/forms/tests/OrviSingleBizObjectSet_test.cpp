@@ -1,7 +1,7 @@
 #include "OrviSingleBizObjectSet.h"
 
+#include "../../../sheet/views/tests/GxPrintTestSupport.h"
 #include "MasterSetFixture.h"
-#include "CurrentPrinter.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomGrid.h"
@@ -24,8 +24,6 @@
 #include "OrviTableMap.h"
 #include "OrviUserFormBizTableManager.h"
 #include "PdfOracle.h"
-#include "QuillTest.h"
-#include "Registry.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -507,28 +505,17 @@ TEST_F(TOrviSingleBizObjectSetTest, auto_select_shows_the_frame_of_the_chosen_fi
 
 namespace {
 
-// The master's grids printed to a PDF file; the user's paper forms for the
-// PDF printer are forgotten afterwards.
-class TOrviSingleBizObjectSetPrintTest : public TOrviSingleBizObjectSetTest
+// The master's grids printed to a PDF file.
+class TOrviSingleBizObjectSetPrintTest : public modelformstest::TMasterSetFixture<TGxPdfPrinterTest>
 {
 protected:
     void SetUp() override
     {
-        TOrviSingleBizObjectSetTest::SetUp();
-        plat::CurrentPrinter::SelectPdf(FileName);
+        TMasterSetFixture::SetUp();
         MainGrid.GetCells(1, 1).SetText(QStringLiteral("MAINSHEET"));
         SecondGrid.GetCells(1, 1).SetText(QStringLiteral("SECONDSHEET"));
     }
-    void TearDown() override
-    {
-        plat::CurrentPrinter::SelectNone();
-        plat::TRegistry().DeleteKey(QStringLiteral("Software\\Orvisoft\\Quillgrid\\PrinterForms\\PDF"));
-        TOrviSingleBizObjectSetTest::TearDown();
-    }
 
-    const QString FileName = quilltest::MakeTempDir(QStringLiteral("print")) +
-                             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                             QStringLiteral(".pdf");
     TVornGridPrinter Printer;
 };
 
