@@ -2,8 +2,8 @@
 
 #include "CellClassManager.h"
 #include "GxButtonCell.h"
-#include "GxCellTypes.h"
 #include "GxCell.h"
+#include "GxCellTypes.h"
 #include "GxComboBoxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxCustomGrid.h"
@@ -11,8 +11,8 @@
 #include "GxEditor.h"
 #include "GxFormulaValue.h"
 #include "GxGridSelection.h"
-#include "GxImageRecord.h"
 #include "GxGridStyle.h"
+#include "GxImageRecord.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectCols.h"
 #include "OrviClipboardBitmapGettor.h"
@@ -313,6 +313,7 @@ void TOrviUserFormBizObjectSet::UpdatePopupMenuAtCell(TGxCustomGrid *, TOrviBizF
 void TOrviUserFormBizObjectSet::ReplaceCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField,
                                                  const TGxGraphic &APicture)
 {
+    Q_ASSERT(IsMainThread());
     if (auto *cell = dynamic_cast<TOrviImageCell *>(ABizObject->GetCellByField(ABizField)))
         cell->Replace(APicture);
 }
@@ -320,6 +321,7 @@ void TOrviUserFormBizObjectSet::ReplaceCellImage(TOrviBizObject *ABizObject, TOr
 void TOrviUserFormBizObjectSet::CopyCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, bool IsCut,
                                               TGxCell &ASrcCell)
 {
+    Q_ASSERT(IsMainThread());
     auto *cell = dynamic_cast<TOrviImageCell *>(ABizObject->GetCellByField(ABizField));
     if (!cell)
         return;

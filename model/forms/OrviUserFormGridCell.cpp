@@ -8,6 +8,7 @@
 #include "GxImageRecord.h"
 #include "OrviAttachmentInfo.h"
 #include "OrviBizField.h"
+#include "OrviControlUtils.h"
 #include "OrviFieldControlConfig.h"
 #include "OrviFieldMap.h"
 #include "OrviFileDlg.h"
@@ -118,6 +119,7 @@ bool TOrviImageCell::GetImgUrl(QString &AImgUrl) const
 
 bool TOrviImageCell::Replace(const TGxGraphic &APicture)
 {
+    Q_ASSERT(IsMainThread());
     TOrviFormImageCellHelper *helper = ImageCellHelper();
     TGxCell *cell = nullptr;
     if (!helper || APicture.Image.isNull() || !TryGetCell(cell))
@@ -129,6 +131,7 @@ bool TOrviImageCell::Replace(const TGxGraphic &APicture)
 
 void TOrviImageCell::CopyFrom(TGxCell &AImgSrcCell)
 {
+    Q_ASSERT(IsMainThread());
     TGxCell *cell = nullptr;
     if (!TryGetCell(cell))
         return;
