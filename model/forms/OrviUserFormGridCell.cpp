@@ -174,6 +174,14 @@ void TOrviImageCell::Preview()
     }
 }
 
+void TOrviImageCell::AfterSetValue(TGxCell &ACell)
+{
+    TOrviFormImageCellHelper *helper = ImageCellHelper();
+    const QRect shown = ACell.GetViewRect();
+    if (helper && shown.width() > 1 && shown.height() > 1)
+        helper->AsyncUpdateImageCell(UserBizObject(), ACell);
+}
+
 TOrviFormImageCellHelper *TOrviImageCell::ImageCellHelper() const
 {
     return UserBizObject()->GetOwnerSet()->ImageCellHelper();

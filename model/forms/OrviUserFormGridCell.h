@@ -82,6 +82,9 @@ public:
     void Edit() override;
     // The page's image viewer shows an image box's picture.
     void Preview() override;
+    // A new value's picture is fetched in the background, for a cell that
+    // shows more than a pixel.
+    void AfterSetValue(TGxCell &ACell) override;
 
 private:
     TOrviFormImageCellHelper *ImageCellHelper() const;

@@ -338,3 +338,26 @@ TEST_F(TOrviImageCellTest, a_double_click_previews_a_filled_picture_and_skips_an
     EXPECT_FALSE(dialog);
     EXPECT_EQ(ViewerLog, QStringList({QStringLiteral("show 联系人 5x4"), QStringLiteral("link main")}));
 }
+
+TEST_F(TOrviImageCellTest, a_loaded_value_fetches_its_picture_in_the_background)
+{
+    InitWithHelper();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    Picture(7, 5).Image.save(&bytes, "PNG");
+    bytes.close();
+    bytes.open(QIODevice::ReadOnly);
+    std::unique_ptr<TOrviAttachmentInfo> uploaded;
+    TOrviAttachmentBuffer::GetFileBuffer().PostFile(Helper->BizPageService(), bytes, uploaded,
+                                                    QStringLiteral("订单"), "p.png");
+    ASSERT_NE(uploaded, nullptr);
+    bool same = true;
+
+    ImageCell().SetValue(netviewstest::Text(uploaded->SaveToJson()), same);
+
+    EXPECT_FALSE(same);
+    TGxCell &cell = MainGrid.GetCells(4, 2);
+    ASSERT_TRUE(quilltest::WaitFor([&cell] { return cell.GetImageIndex() >= 0; }));
+    ASSERT_NE(MainGrid.GetImages(cell.GetImageIndex()), nullptr);
+    EXPECT_EQ(MainGrid.GetImages(cell.GetImageIndex())->Image.size(), QSize(7, 5));
+}
