@@ -152,6 +152,21 @@ TEST_F(TOrviSingleBizObjectSetTest, two_grids_without_an_open_editor_give_an_emp
     EXPECT_TRUE(set.GetScreenEditRect().isEmpty());
 }
 
+TEST_F(TOrviSingleBizObjectSetTest, one_grid_gives_its_current_cells_rectangle_even_without_an_open_editor)
+{
+    FieldMap(u"下单日期").SetGridName(QStringLiteral("main"));
+    FieldMap(u"金额合计").SetGridName(QStringLiteral("main"));
+    TOrviSingleBizObjectSet &set = Init();
+    MainGrid.ChangeCurrent(QPoint(4, 2), false, true);
+
+    const QRect rect = set.GetScreenEditRect();
+
+    EXPECT_EQ(set.GridMap()->Count(), 1);
+    EXPECT_FALSE(set.IsEditing());
+    EXPECT_EQ(rect.size(), MainGrid.CalcRangeRect(QRect(QPoint(4, 2), QPoint(4, 2))).size());
+    EXPECT_FALSE(rect.isEmpty());
+}
+
 TEST_F(TOrviSingleBizObjectSetTest, auto_select_without_a_selectable_field_focuses_the_first_grid_and_fails)
 {
     // Button cells are never selected.
