@@ -17,6 +17,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
 
@@ -115,6 +116,21 @@ TEST_F(TTableSelectViewTest, the_catalogue_lists_folders_and_templates_but_no_de
     EXPECT_EQ(Node("B")->Parent(), Node("A"));
     EXPECT_TRUE(Node("A")->Note().isEmpty());
     EXPECT_FALSE(FView.tvTable->ShowNodeIcon());
+}
+
+TEST_F(TTableSelectViewTest, the_popup_form_builds_the_catalogue_inside_a_grey_frame)
+{
+    TOrviSelectTableEvent chosen = [](TOrviUserTemplate *, TOrviTableMap *, const QString &) {};
+
+    FView.InitPopupView(chosen, &FBuffer, false);
+
+    EXPECT_TRUE(FView.HasLoadCatalog());
+    EXPECT_TRUE(FView.ShowBorder());
+    EXPECT_EQ(FView.layout()->contentsMargins(), QMargins(1, 1, 1, 1));
+    EXPECT_EQ(FView.palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(FView.TemplateBuffer(), &FBuffer);
+    EXPECT_TRUE(FView.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(FView.OnSelectTable);
 }
 
 TEST_F(TTableSelectViewTest, a_template_can_be_kept_out_before_it_is_listed)
