@@ -7,6 +7,7 @@
 #include "OrviVornGridNaviTreeView.h"
 #include "QuillTest.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -223,6 +224,30 @@ TEST_F(TPrompterControllerTest, enter_closes_the_list_and_selects_the_current_ro
     EXPECT_EQ(Selected[0].PromptNode, Result().FindItem(1));
     EXPECT_EQ(Selected[0].SrcNode, Sales->FirstChild());
     EXPECT_EQ(keys.Count, 0);
+}
+
+TEST_F(TPrompterControllerTest, a_click_on_a_row_closes_the_list_and_selects_it)
+{
+    Type("订单");
+    TOrviVornGridNaviTreeView &grid = Prompter().DataGrid();
+    const std::int32_t row = grid.TreeRow() + 2;
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(grid.CalcLeft(1) + 60, grid.CalcTop(row) + 10));
+
+    EXPECT_FALSE(Prompter().isVisible());
+    ASSERT_EQ(Selected.size(), 1u);
+    EXPECT_EQ(Selected[0].SrcNode, Purchase);
+    EXPECT_TRUE(Edit.hasFocus());
+}
+
+TEST_F(TPrompterControllerTest, a_key_passing_up_to_the_box_parents_keeps_the_list)
+{
+    Type("订单");
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+
+    QApplication::sendEvent(&Window, &shift);
+
+    EXPECT_TRUE(Prompter().isVisible());
 }
 
 TEST_F(TPrompterControllerTest, the_list_closes_on_alt_on_a_click_elsewhere_and_on_deactivation)
