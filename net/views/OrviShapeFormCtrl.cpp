@@ -1,8 +1,13 @@
 #include "OrviShapeFormCtrl.h"
 
+#include "OrviBizObjectExceuteContext.h"
+#include "OrviControlIntfs.h"
 #include "OrviException.h"
 #include "OrviPropValueConvert.h"
 #include "OrviPtysRegister.h"
+#include "OrviScriptEngine.h"
+#include "OrviScriptObject.h"
+#include "OrviShapeManager.h"
 
 #include <cmath>
 
@@ -58,6 +63,45 @@ TOrviClassPty *FindPathProperty(IPropertySupport &ACtl, const QString &APath)
     return property;
 }
 
+// Collects the controls of one class, wrapped, over the whole walk.
+class TOrviEnumClass : public TspInterfacedObject, public IOrviControlEnumerator
+{
+public:
+    TOrviEnumClass(const QString &AClassName, std::vector<TspRef<IInterface>> &ACtlList)
+        : FClassName(AClassName), FCtlList(ACtlList)
+    {
+    }
+    bool Visit(IOrviUIControl *AControl) override
+    {
+        auto *ctl = dynamic_cast<IOrviCtrlSupport *>(AControl);
+        if (ctl && AControl->GetCtrlClassName() == FClassName)
+            FCtlList.push_back(TspRef<IInterface>(spNew<TOrviShapeFormCtrl>(*ctl, ctl->GetName())));
+        return false;
+    }
+
+private:
+    QString FClassName;
+    std::vector<TspRef<IInterface>> &FCtlList;
+};
+
+// Unbinds the proxy's name however the conditions end.
+class TOrviEngineObjectScope
+{
+public:
+    TOrviEngineObjectScope(TOrviScriptEngine &AEngine, const QString &AName, TGxComObject &AObject)
+        : FEngine(AEngine), FName(AName)
+    {
+        FEngine.AddObject(FName, &AObject);
+    }
+    ~TOrviEngineObjectScope() { FEngine.RemoveObject(FName); }
+    TOrviEngineObjectScope(const TOrviEngineObjectScope &) = delete;
+    TOrviEngineObjectScope &operator=(const TOrviEngineObjectScope &) = delete;
+
+private:
+    TOrviScriptEngine &FEngine;
+    QString FName;
+};
+
 } // namespace OrviShapeFormCtrlValues
 
 using namespace OrviShapeFormCtrlValues;
@@ -94,4 +138,37 @@ void TOrviShapeFormCtrl::SetProp(const QString &APropName, const TGxFormulaValue
         TOrviClassPtyEditor::SetValueFormDisplayEx(editor, property, TOrviPropValueConvert::ToStr(AValue), &FCtl);
     else
         property->SetValue(&FCtl, ToVariant(AValue));
+}
+
+TspRef<TOrviShapeFormCtrl> TOrviShapeFormCtrls::Find(TOrviShapeManager &ARoot, const QString &ACtrlClassName,
+                                                     const QString &ACtrlName)
+{
+    const GxNewShapeIntfs::TShapeRef shape = ARoot.FindByName(ACtrlName);
+    auto *control = dynamic_cast<IOrviUIControl *>(shape.get());
+    auto *ctl = dynamic_cast<IOrviCtrlSupport *>(shape.get());
+    if (!control || !ctl || control->GetCtrlClassName() != ACtrlClassName)
+        return {};
+    return spNew<TOrviShapeFormCtrl>(*ctl, ACtrlName);
+}
+
+void TOrviShapeFormCtrls::FindAll(IOrviBizObjectExceuteContext &AContext, TOrviShapeManager &ARoot,
+                                  const QString &ACtrlClassName, const QString &AObjName,
+                                  const QString &ACondition, std::vector<TspRef<IInterface>> &AList)
+{
+    AList.clear();
+    const TspRef<TOrviEnumClass> enumerator = spNew<TOrviEnumClass>(ACtrlClassName, AList);
+    ARoot.EnumControls(enumerator.get());
+    std::vector<IInterface *> items;
+    for (const TspRef<IInterface> &item : AList)
+        items.push_back(item.get());
+    TOrviScriptObjectIntfListProxy proxy(items);
+    TOrviScriptEngine &engine = AContext.GetScriptEngine();
+    const TOrviEngineObjectScope scope(engine, AObjName, proxy);
+    for (auto index = std::int32_t(items.size()) - 1; index >= 0; --index) {
+        proxy.UpdateIndex(index);
+        if (!engine.CalcBool(ACondition)) {
+            items.erase(items.begin() + index);
+            AList.erase(AList.begin() + index);
+        }
+    }
 }

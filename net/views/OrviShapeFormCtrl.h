@@ -9,7 +9,11 @@
 
 #include <spInterface.h>
 
+#include <vector>
+
+class IOrviBizObjectExceuteContext;
 class IPropertySupport;
+class TOrviShapeManager;
 
 class TOrviShapeFormCtrl : public TspInterfacedObject, public IGxFormulaObjectPropAccess, public IOrviFormCtrl
 {
@@ -31,4 +35,25 @@ public:
 private:
     IPropertySupport &FCtl;
     QString FCtlName;
+};
+
+// The controls of a shape form that the client logic looks up by control
+// class and name. Class names compare exactly. Main thread.
+class TOrviShapeFormCtrls
+{
+public:
+    TOrviShapeFormCtrls() = delete;
+
+    // The document's control of that name, wrapped, when it is of that
+    // class; none otherwise.
+    static TspRef<TOrviShapeFormCtrl> Find(TOrviShapeManager &ARoot, const QString &ACtrlClassName,
+                                           const QString &ACtrlName);
+    // AList becomes every control of that class in the document's walk
+    // order, wrapped, for which ACondition holds while the control is
+    // reachable under AObjName in the context's engine; the name is bound
+    // only while the conditions run, and a failing condition raises after
+    // removing it (AList then holds what it held at that point).
+    static void FindAll(IOrviBizObjectExceuteContext &AContext, TOrviShapeManager &ARoot,
+                        const QString &ACtrlClassName, const QString &AObjName, const QString &ACondition,
+                        std::vector<TspRef<IInterface>> &AList);
 };
