@@ -104,8 +104,6 @@ private:
 
 } // namespace OrviShapeFormCtrlValues
 
-using namespace OrviShapeFormCtrlValues;
-
 TOrviShapeFormCtrl::TOrviShapeFormCtrl(IPropertySupport &ACtl, const QString &ACtlName)
     : FCtl(ACtl), FCtlName(ACtlName)
 {
@@ -116,7 +114,7 @@ void TOrviShapeFormCtrl::GetPropValue(const QString &APropCaption, TGxFormulaVal
     IClassInfoRegister *info = FCtl.GetClassInfo();
     if (!info || !info->HaveProperty(APropCaption))
         RaiseOrviError(QStringLiteral("控件%1的属性[%2]未找到,请检查").arg(FCtlName, APropCaption));
-    ToFormulaValue(FCtl.GetPropertyValue(APropCaption), AResult);
+    OrviShapeFormCtrlValues::ToFormulaValue(FCtl.GetPropertyValue(APropCaption), AResult);
 }
 
 void TOrviShapeFormCtrl::GetDefaultPropValue(TGxFormulaValue &)
@@ -131,13 +129,13 @@ void TOrviShapeFormCtrl::Invoke(const QString &AMethodName, std::span<const TGxF
 
 void TOrviShapeFormCtrl::SetProp(const QString &APropName, const TGxFormulaValue &AValue)
 {
-    TOrviClassPty *property = FindPathProperty(FCtl, APropName);
+    TOrviClassPty *property = OrviShapeFormCtrlValues::FindPathProperty(FCtl, APropName);
     if (!property)
         return;
     if (TOrviClassPtyEditor *editor = property->DefaultEditor())
         TOrviClassPtyEditor::SetValueFormDisplayEx(editor, property, TOrviPropValueConvert::ToStr(AValue), &FCtl);
     else
-        property->SetValue(&FCtl, ToVariant(AValue));
+        property->SetValue(&FCtl, OrviShapeFormCtrlValues::ToVariant(AValue));
 }
 
 TspRef<TOrviShapeFormCtrl> TOrviShapeFormCtrls::Find(TOrviShapeManager &ARoot, const QString &ACtrlClassName,
@@ -156,17 +154,16 @@ void TOrviShapeFormCtrls::FindAll(IOrviBizObjectExceuteContext &AContext, TOrviS
                                   const QString &ACondition, std::vector<TspRef<IInterface>> &AList)
 {
     AList.clear();
-    const TspRef<TOrviEnumClass> enumerator = spNew<TOrviEnumClass>(ACtrlClassName, AList);
+    const auto enumerator = spNew<OrviShapeFormCtrlValues::TOrviEnumClass>(ACtrlClassName, AList);
     ARoot.EnumControls(enumerator.get());
     std::vector<IInterface *> items;
     for (const TspRef<IInterface> &item : AList)
         items.push_back(item.get());
     TOrviScriptObjectIntfListProxy proxy(items);
-    TOrviScriptEngine &engine = AContext.GetScriptEngine();
-    const TOrviEngineObjectScope scope(engine, AObjName, proxy);
+    const OrviShapeFormCtrlValues::TOrviEngineObjectScope scope(AContext.GetScriptEngine(), AObjName, proxy);
     for (auto index = std::int32_t(items.size()) - 1; index >= 0; --index) {
         proxy.UpdateIndex(index);
-        if (!engine.CalcBool(ACondition)) {
+        if (!AContext.CalcBool(ACondition)) {
             items.erase(items.begin() + index);
             AList.erase(AList.begin() + index);
         }
