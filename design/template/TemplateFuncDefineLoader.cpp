@@ -19,14 +19,10 @@ QPushButton *MakeButton(QWidget *AParent, const char *AName, const QString &ACap
     return button;
 }
 
+// Every kind of data-interface source clones into its own kind.
 std::unique_ptr<TOrviQueryFuncDataSrc> CopyOf(const TOrviQueryFuncDataSrc &ADataSrc)
 {
-    std::unique_ptr<TOrviDataSrcDefine> copy = ADataSrc.Clone();
-    auto *source = dynamic_cast<TOrviQueryFuncDataSrc *>(copy.get());
-    if (!source)
-        return nullptr;
-    copy.release();
-    return std::unique_ptr<TOrviQueryFuncDataSrc>(source);
+    return std::unique_ptr<TOrviQueryFuncDataSrc>(static_cast<TOrviQueryFuncDataSrc *>(ADataSrc.Clone().release()));
 }
 
 } // namespace TemplateFuncDefineLoaderView
@@ -94,7 +90,7 @@ TOrviDataSpecDefine *TTemplateFuncDefineLoader::GetTemplateFuncDefine(const QStr
         SetCaption(QStringLiteral("加载") + ADataSrc->GetPath());
     }
     SetModalResult(0);
-    if (!FCurDataSrcCopy || !ShowDlg()) {
+    if (!ShowDlg()) {
         AGetState = tfsIgnore;
         return nullptr;
     }
