@@ -7,8 +7,26 @@ const char *const DockPanelNames[] = {"LeftDockPanel", "RightDockPanel", "TopDoc
 
 } // namespace
 
+TOrviDockSite::TOrviDockSite(QWidget *AParent) : QWidget(AParent), FTree(this) {}
+
+TOrviDockSite *TOrviDockSite::Of(const QWidget *AControl)
+{
+    for (QWidget *parent = AControl ? AControl->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+        if (auto *site = dynamic_cast<TOrviDockSite *>(parent))
+            return site;
+    return nullptr;
+}
+
+void TOrviDockSite::RemoveDockClient(QWidget *AControl)
+{
+    FTree.RemoveControlZone(AControl);
+    AControl->hide();
+    AControl->setParent(nullptr);
+    FTree.Realign();
+}
+
 TOrviDockPanel::TOrviDockPanel(TOrviDockPanelSide ASide, QWidget *AParent)
-    : QWidget(AParent), FSide(ASide), FTree(this)
+    : TOrviDockSite(AParent), FSide(ASide)
 {
     setObjectName(QString::fromLatin1(DockPanelNames[int(ASide)]));
 }
@@ -30,6 +48,12 @@ TOrviDockServer::TOrviDockServer(QWidget *AForm) : QObject(AForm)
 {
     for (int i = 0; i < int(FPanels.size()); ++i)
         FPanels[i] = new TOrviDockPanel(TOrviDockPanelSide(i), AForm);
+}
+
+void TOrviDockServer::SetDockStyle(TOrviDockStyle *AValue)
+{
+    for (TOrviDockPanel *panel : FPanels)
+        panel->SetDockStyle(AValue);
 }
 
 TOrviDockServer *TOrviDockServer::Of(const QWidget *AForm)

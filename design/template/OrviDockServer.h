@@ -12,25 +12,46 @@
 
 class IOrviUnitDockFormList;
 
+class TOrviDockStyle;
+
 enum class TOrviDockPanelSide { Left, Right, Top, Bottom, Custom };
 
-class TOrviDockPanel : public QWidget
+// A widget whose dock tree holds the windows docked into it: a docking
+// panel of the server or the conjoined panel of a host window.
+class TOrviDockSite : public QWidget
+{
+public:
+    explicit TOrviDockSite(QWidget *AParent = nullptr);
+
+    // The nearest site that AControl is docked in; null for none.
+    static TOrviDockSite *Of(const QWidget *AControl);
+    TOrviDockTree &DockManager() { return FTree; }
+    void InitUnitDockFormList(IOrviUnitDockFormList *AList) { FDockFormList = AList; }
+    IOrviUnitDockFormList *UnitDockFormList() const { return FDockFormList; }
+    // The style given to the tab hosts that a load of the tree makes.
+    TOrviDockStyle *DockStyle() const { return FDockStyle; }
+    void SetDockStyle(TOrviDockStyle *AValue) { FDockStyle = AValue; }
+    // The tree drops the window's node first; the window is hidden and undocked.
+    void RemoveDockClient(QWidget *AControl);
+
+private:
+    TOrviDockTree FTree;
+    IOrviUnitDockFormList *FDockFormList = nullptr;
+    TOrviDockStyle *FDockStyle = nullptr;
+};
+
+class TOrviDockPanel : public TOrviDockSite
 {
 public:
     TOrviDockPanel(TOrviDockPanelSide ASide, QWidget *AParent);
 
     TOrviDockPanelSide Side() const { return FSide; }
-    TOrviDockTree &DockManager() { return FTree; }
-    void InitUnitDockFormList(IOrviUnitDockFormList *AList) { FDockFormList = AList; }
-    IOrviUnitDockFormList *UnitDockFormList() const { return FDockFormList; }
     // The height of a top or bottom panel, the width of any other.
     int DockSiteSize() const;
     void SetDockSiteSize(int AValue);
 
 private:
     TOrviDockPanelSide FSide;
-    TOrviDockTree FTree;
-    IOrviUnitDockFormList *FDockFormList = nullptr;
 };
 
 class TOrviDockServer : public QObject
@@ -48,6 +69,8 @@ public:
     bool EnableDock() const { return FEnableDock; }
     // Only stores the flag.
     void SetEnableDock(bool AValue) { FEnableDock = AValue; }
+    // Given to every panel.
+    void SetDockStyle(TOrviDockStyle *AValue);
 
 private:
     std::array<TOrviDockPanel *, 5> FPanels{};

@@ -91,6 +91,7 @@ void TOrviDockTabPageControl::Relayout()
 QWidget *TOrviDockTabPageControl::AddTabSheet(QWidget *AControl)
 {
     QWidget *sheet = NewTabSheet(FPadding);
+    UpdateSheetColor(*sheet);
     sheet->layout()->addWidget(AControl);
     FPages->addWidget(sheet);
     sheet->show();
@@ -212,6 +213,20 @@ void TOrviDockTabPageControl::SelectPanel()
 void TOrviDockTabPageControl::InvalidateTab()
 {
     FPagePanel->update();
+}
+
+void TOrviDockTabPageControl::UpdateSheetColor(QWidget &ASheet) const
+{
+    ASheet.setAutoFillBackground(true);
+    QPalette palette = ASheet.palette();
+    palette.setColor(QPalette::Window, plat::ToQColor(FActiveTabColor));
+    ASheet.setPalette(palette);
+}
+
+void TOrviDockTabPageControl::UpdateTabsBgColor()
+{
+    for (int i = 0; i < PageCount(); ++i)
+        UpdateSheetColor(*FPages->widget(i));
 }
 
 void TOrviDockTabPageControl::GetStruct(TOrviDockStructNode *ASender, IOrviDockStructLoader *AStuctLoader)

@@ -75,6 +75,9 @@ public:
                 return view;
         return nullptr;
     }
+    IOrviFormDockObserver *GetDockObserver() override { return Observer; }
+
+    IOrviFormDockObserver *Observer = nullptr;
 
 private:
     std::vector<QPointer<QWidget>> FViews;

@@ -216,4 +216,20 @@ TEST_F(DockTabHost, the_proxy_maps_tab_position_border_and_padding)
               u"多标签页"_qs);
 }
 
+TEST_F(DockTabHost, the_active_tab_colour_written_through_the_proxy_colours_every_page)
+{
+    if (!TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&TOrviDockTabControlProxy::Class))
+        RegisterLayoutControlProxys();
+    AddThree();
+
+    Host.Proxy()->SetPropertyValue(u"活动标签颜色"_qs, std::int64_t(0xFF336699));
+
+    for (const char *name : {"sheet1", "sheet2", "sheet3"}) {
+        SCOPED_TRACE(name);
+        QWidget *page = View(name)->parentWidget();
+        EXPECT_TRUE(page->autoFillBackground());
+        EXPECT_EQ(page->palette().color(QPalette::Window), plat::ToQColor(0x996633));
+    }
+}
+
 } // namespace
