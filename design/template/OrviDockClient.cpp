@@ -59,18 +59,24 @@ void TOrviDockClient::CopySettingsTo(TOrviDockClient &AClient) const
     AClient.SlidePaneWidth = SlidePaneWidth;
 }
 
-void TOrviDockClient::UnDock()
+// The nearest site or tab page control holds the window.
+void OrviUnDockWindow(QWidget *AForm)
 {
-    QWidget *form = Form();
-    if (TOrviDockSite *site = TOrviDockSite::Of(form)) {
-        site->RemoveDockClient(form);
-        return;
-    }
-    for (QWidget *parent = form->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto *pages = dynamic_cast<TOrviDockTabPageControl *>(parent)) {
-            pages->RemovePage(pages->IndexOfControl(form));
+    for (QWidget *parent = AForm->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *site = dynamic_cast<TOrviDockSite *>(parent)) {
+            site->RemoveDockClient(AForm);
             return;
         }
+        if (auto *pages = dynamic_cast<TOrviDockTabPageControl *>(parent)) {
+            pages->RemovePage(pages->IndexOfControl(AForm));
+            return;
+        }
+    }
+}
+
+void TOrviDockClient::UnDock()
+{
+    OrviUnDockWindow(Form());
 }
 
 void TOrviDockClient::MakeFloat(const QPoint &AGlobalPos)
@@ -94,14 +100,6 @@ void PlaceHost(QWidget &AHost, QWidget &AControl)
     AHost.resize(AControl.size());
 }
 
-void UnDockForm(QWidget *AForm)
-{
-    if (TOrviDockClient *client = TOrviDockClient::Of(AForm))
-        client->UnDock();
-    else if (TOrviDockSite *site = TOrviDockSite::Of(AForm))
-        site->RemoveDockClient(AForm);
-}
-
 } // namespace
 
 TOrviDockConjoinHostForm *TOrviDockClient::CreateConjoinHostAndDockControl(QWidget *AControl1, QWidget *AControl2,
@@ -115,8 +113,8 @@ TOrviDockConjoinHostForm *TOrviDockClient::CreateConjoinHostAndDockControl(QWidg
     panel->SetDockStyle(FDockStyle);
     host->InitConjoinPanel(panel);
     PlaceHost(*host, *AControl1);
-    UnDockForm(AControl1);
-    UnDockForm(AControl2);
+    OrviUnDockWindow(AControl1);
+    OrviUnDockWindow(AControl2);
     panel->DockManager().InsertControl(AControl1, TOrviDockAlign::None);
     panel->DockManager().InsertControl(AControl2, ADockType);
     return host;
@@ -133,8 +131,8 @@ TOrviDockTabHostForm *TOrviDockClient::CreateTabHostAndDockControl(QWidget *ACon
         FDockStyle->InitTabPageControl(*pages);
     host->InitPageControl(pages);
     PlaceHost(*host, *AControl1);
-    UnDockForm(AControl1);
-    UnDockForm(AControl2);
+    OrviUnDockWindow(AControl1);
+    OrviUnDockWindow(AControl2);
     host->AddTab(AControl1);
     host->AddTab(AControl2);
     return host;

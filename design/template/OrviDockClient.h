@@ -17,6 +17,10 @@ class TOrviDockConjoinHostForm;
 class TOrviDockStyle;
 class TOrviDockTabHostForm;
 
+// Takes AForm off the site or the tab page it is docked in; nothing when
+// it is docked nowhere.
+void OrviUnDockWindow(QWidget *AForm);
+
 class TOrviDockClient : public QObject
 {
 public:

@@ -1,5 +1,7 @@
 #include "OrviDockServer.h"
 
+#include "OrviDockManager.h"
+
 namespace {
 
 const char *const DockPanelNames[] = {"LeftDockPanel", "RightDockPanel", "TopDockPanel", "BottomDockPanel",
@@ -7,7 +9,10 @@ const char *const DockPanelNames[] = {"LeftDockPanel", "RightDockPanel", "TopDoc
 
 } // namespace
 
-TOrviDockSite::TOrviDockSite(QWidget *AParent) : QWidget(AParent), FTree(this) {}
+TOrviDockSite::TOrviDockSite(QWidget *AParent) : QWidget(AParent), FTree(this)
+{
+    TOrviDockManager::Instance().RegisterDockSite(this);
+}
 
 TOrviDockSite *TOrviDockSite::Of(const QWidget *AControl)
 {

@@ -2,6 +2,7 @@
 
 #include "GxShapeJson.h"
 #include "OrviDockClient.h"
+#include "OrviDockManager.h"
 #include "OrviDockTabPageControl.h"
 #include "OrviLayoutControlProxy.h"
 #include "Screen.h"
@@ -63,6 +64,7 @@ void TOrviDockTabHostForm::InitPageControl(TOrviDockTabPageControl *APageContrl)
 {
     FPageControl = APageContrl;
     layout()->addWidget(FPageControl);
+    TOrviDockManager::Instance().RegisterDockSite(FPageControl);
     FPageControl->OnSelectPanel = [this] {
         if (!FDockObserver)
             return;

@@ -1,6 +1,7 @@
 #include "OrviDockTabPageControl.h"
 
 #include "GxShapeJson.h"
+#include "OrviDockManager.h"
 #include "OrviPageContainerIntf.h"
 #include "OrviPaddingJson.h"
 #include "Screen.h"
@@ -393,6 +394,13 @@ void TOrviDockTabPanel::PaintTab(QPainter &APainter, int AIndex) const
     APainter.setPen(plat::ToQColor(font->Color));
     const QString shown = QFontMetrics(qfont).elidedText(caption, Qt::ElideRight, text.width());
     APainter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+void TOrviDockTabPanel::mousePressEvent(QMouseEvent *AEvent)
+{
+    const int index = TabAt(AEvent->position().toPoint());
+    if (AEvent->button() == Qt::LeftButton && index >= 0 && FPageControl->AllowTabDragging())
+        TOrviDockManager::Instance().BeginDrag(FPageControl->PageControl(index), false);
 }
 
 void TOrviDockTabPanel::mouseMoveEvent(QMouseEvent *AEvent)

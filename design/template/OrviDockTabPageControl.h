@@ -123,6 +123,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *AEvent) override;
+    // A press on a tab starts a docking drag of its window when tab
+    // dragging is allowed.
+    void mousePressEvent(QMouseEvent *AEvent) override;
     void mouseMoveEvent(QMouseEvent *AEvent) override;
     void mouseReleaseEvent(QMouseEvent *AEvent) override;
     void leaveEvent(QEvent *AEvent) override;

@@ -105,6 +105,17 @@ void TOrviDockZone::AdoptChildZone(std::unique_ptr<TOrviDockZone> AChild)
     FChildZones.insert(FChildZones.begin(), std::move(AChild));
 }
 
+std::size_t TOrviDockZone::IndexInParent() const
+{
+    if (!FParentZone)
+        return 0;
+    const auto &siblings = FParentZone->FChildZones;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this)
+            return i;
+    return 0;
+}
+
 TOrviDockZone *TOrviDockZone::PrevSibling() const
 {
     if (!FParentZone)
@@ -505,21 +516,30 @@ TOrviDockZone *TOrviDockTree::NewControlZone(QWidget *AControl, TOrviDockAlign A
     const TOrviDockOrientation wanted = AlignOrientation(AAlign);
     const bool before = AAlign == TOrviDockAlign::Left || AAlign == TOrviDockAlign::Top;
     TOrviDockZone *parent = FTopZone.get();
-    if (TOrviDockZone *target = ADropControl ? FindControlZone(ADropControl) : nullptr; target && target->ChildControl() != AControl) {
+    std::size_t at = before ? 0 : parent->ChildZones().size();
+    TOrviDockZone *target = ADropControl ? FindControlZone(ADropControl) : nullptr;
+    if (target && target->ParentZone() &&
+        (target->ParentZone()->Orientation == wanted || target->ParentZone()->ChildZones().size() == 1)) {
+        // Beside the window dropped on, among its siblings.
+        parent = target->ParentZone();
+        at = target->IndexInParent() + (before ? 0 : 1);
+    } else if (target) {
         // The window's node splits between the window there and the new one.
         target->AddChildZone()->SetChildControl(target->ChildControl());
         target->SetChildControl(nullptr);
         parent = target;
+        at = before ? 0 : 1;
     } else if (parent->ChildZones().size() > 1 && wanted != TOrviDockOrientation::None &&
                parent->Orientation != wanted) {
         // The root turns: the old root becomes the only child of a new one.
         std::unique_ptr<TOrviDockZone> oldRoot = std::exchange(FTopZone, std::make_unique<TOrviDockZone>(nullptr));
         FTopZone->AdoptChildZone(std::move(oldRoot));
         parent = FTopZone.get();
+        at = before ? 0 : 1;
     }
     if (parent->ChildZones().size() <= 1 || parent->Orientation == TOrviDockOrientation::None)
         parent->Orientation = wanted == TOrviDockOrientation::None ? TOrviDockOrientation::Horz : wanted;
-    TOrviDockZone *zone = parent->InsertChildZone(before ? 0 : parent->ChildZones().size());
+    TOrviDockZone *zone = parent->InsertChildZone(at);
     zone->SetChildControl(AControl);
     return zone;
 }

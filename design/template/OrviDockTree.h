@@ -36,6 +36,8 @@ public:
     // AChild becomes this node's first child.
     void AdoptChildZone(std::unique_ptr<TOrviDockZone> AChild);
     void RemoveChildZone(TOrviDockZone *AChild);
+    // The position among the parent's children; 0 for the root.
+    std::size_t IndexInParent() const;
     // The sibling before this one; null for the first.
     TOrviDockZone *PrevSibling() const;
     bool IsLastSibling() const;
