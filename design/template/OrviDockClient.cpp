@@ -1,6 +1,7 @@
 #include "OrviDockClient.h"
 
 #include "OrviDockConjoinHostForm.h"
+#include "OrviDock_p.h"
 #include "OrviDockStyle.h"
 #include "OrviDockTabHostForm.h"
 #include "OrviDockTabPageControl.h"
@@ -22,12 +23,7 @@ bool TOrviDockClient::eventFilter(QObject *AWatched, QEvent *AEvent)
 
 TOrviDockClient *TOrviDockClient::Of(const QWidget *AForm)
 {
-    if (!AForm)
-        return nullptr;
-    for (QObject *child : AForm->children())
-        if (auto *client = dynamic_cast<TOrviDockClient *>(child))
-            return client;
-    return nullptr;
+    return OrviDockChildOf<TOrviDockClient>(AForm);
 }
 
 QWidget *TOrviDockClient::Form() const

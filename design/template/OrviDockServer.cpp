@@ -1,6 +1,7 @@
 #include "OrviDockServer.h"
 
 #include "OrviDockManager.h"
+#include "OrviDock_p.h"
 
 namespace {
 
@@ -63,12 +64,7 @@ void TOrviDockServer::SetDockStyle(TOrviDockStyle *AValue)
 
 TOrviDockServer *TOrviDockServer::Of(const QWidget *AForm)
 {
-    if (!AForm)
-        return nullptr;
-    for (QObject *child : AForm->children())
-        if (auto *server = dynamic_cast<TOrviDockServer *>(child))
-            return server;
-    return nullptr;
+    return OrviDockChildOf<TOrviDockServer>(AForm);
 }
 
 TOrviDockPanel *TOrviDockServer::FindPanel(const QString &AName) const

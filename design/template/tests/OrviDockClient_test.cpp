@@ -15,22 +15,6 @@
 
 namespace {
 
-class TModeObserver : public IOrviFormDockObserver
-{
-public:
-    void ViewHidden(QWidget *) override {}
-    bool CanCloseView(QWidget *) override { return true; }
-    void ViewClosed(QWidget *) override {}
-    void ViewActivated(QWidget *) override {}
-    void ViewDeactivated(QWidget *) override {}
-    void ViewDocked(QWidget *AView) override { Docked.push_back(AView); }
-    void ViewCaptionChanged(QWidget *) override {}
-    bool IsRunTime() override { return RunTime; }
-
-    bool RunTime = false;
-    std::vector<QWidget *> Docked;
-};
-
 class DockClient : public ::testing::Test
 {
 protected:
@@ -57,7 +41,7 @@ protected:
     QWidget Form;
     TOrviDockServer Server{&Form};
     TOrviDockStyle Style;
-    TModeObserver Observer;
+    docktest::TObserver Observer;
 };
 
 TEST_F(DockClient, a_run_time_observer_switches_floating_and_docking_off)
@@ -65,7 +49,7 @@ TEST_F(DockClient, a_run_time_observer_switches_floating_and_docking_off)
     for (bool runTime : {false, true}) {
         SCOPED_TRACE(runTime);
         TOrviDockClient client(View("sheet2"));
-        TModeObserver observer;
+        docktest::TObserver observer;
         observer.RunTime = runTime;
 
         client.InitDockObserver(&observer);

@@ -21,21 +21,6 @@ QRect GlobalRect(const QWidget *AWidget)
     return QRect(AWidget->mapToGlobal(QPoint(0, 0)), AWidget->size());
 }
 
-class TRunTimeObserver : public IOrviFormDockObserver
-{
-public:
-    void ViewHidden(QWidget *) override {}
-    bool CanCloseView(QWidget *) override { return true; }
-    void ViewClosed(QWidget *) override {}
-    void ViewActivated(QWidget *) override {}
-    void ViewDeactivated(QWidget *) override {}
-    void ViewDocked(QWidget *) override {}
-    void ViewCaptionChanged(QWidget *) override {}
-    bool IsRunTime() override { return RunTime; }
-
-    bool RunTime = false;
-};
-
 // A shown form whose left panel holds sheet2 and whose client panel is
 // empty; sheet1 floats beside it.
 class DockDrag : public ::testing::Test
@@ -174,7 +159,7 @@ TEST_F(DockDrag, a_tab_dragged_into_a_panel_leaves_its_host_unless_at_run_time)
     for (bool runTime : {true, false}) {
         SCOPED_TRACE(runTime);
         QWidget *view = View(runTime ? "sheet3" : "sheet4");
-        TRunTimeObserver observer;
+        docktest::TObserver observer;
         observer.RunTime = runTime;
         TOrviDockTabHostForm host;
         host.InitPageControl(new TOrviDockTabPageControl);
@@ -198,7 +183,7 @@ TEST_F(DockDrag, a_tab_dragged_into_a_panel_leaves_its_host_unless_at_run_time)
 
 TEST_F(DockDrag, a_window_that_may_neither_dock_nor_float_never_drags)
 {
-    TRunTimeObserver observer;
+    docktest::TObserver observer;
     observer.RunTime = true;
     TOrviDockClient::Of(View("sheet1"))->InitDockObserver(&observer);
 

@@ -24,22 +24,6 @@ void Click(QWidget *AWidget, const QPoint &APos)
     }
 }
 
-class TRecordingObserver : public IOrviFormDockObserver
-{
-public:
-    void ViewHidden(QWidget *) override {}
-    bool CanCloseView(QWidget *) override { return true; }
-    void ViewClosed(QWidget *) override {}
-    void ViewActivated(QWidget *AView) override { Activated.push_back(AView); }
-    void ViewDeactivated(QWidget *) override {}
-    void ViewDocked(QWidget *) override {}
-    void ViewCaptionChanged(QWidget *) override {}
-    bool IsRunTime() override { return RunTime; }
-
-    std::vector<QWidget *> Activated;
-    bool RunTime = false;
-};
-
 class DockTabHost : public ::testing::Test
 {
 protected:
@@ -63,7 +47,7 @@ protected:
 
     TOrviDockTabHostForm Host;
     docktest::TUnitForms Forms;
-    TRecordingObserver Observer;
+    docktest::TObserver Observer;
     TOrviDockTabPageControl *Pages = new TOrviDockTabPageControl;
 };
 

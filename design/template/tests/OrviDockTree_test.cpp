@@ -226,21 +226,6 @@ const char *const TabNodeTree =
     R"("inactiveTab":{"font":{"charset":1,"color":"#000000","name":"","orientation":0,"pitch":"fpDefault","height":12}},)"
     R"("children":[{"name":"sheet2","controlName":"sheet2"},{"name":"sheet3","controlName":"sheet3"}]}]})";
 
-class TDockedObserver : public IOrviFormDockObserver
-{
-public:
-    void ViewHidden(QWidget *) override {}
-    bool CanCloseView(QWidget *) override { return true; }
-    void ViewClosed(QWidget *) override {}
-    void ViewActivated(QWidget *) override {}
-    void ViewDeactivated(QWidget *) override {}
-    void ViewDocked(QWidget *AView) override { Docked.push_back(AView); }
-    void ViewCaptionChanged(QWidget *) override {}
-    bool IsRunTime() override { return false; }
-
-    std::vector<QWidget *> Docked;
-};
-
 class DockTreeOnPanel : public DockTree
 {
 protected:
@@ -264,7 +249,7 @@ protected:
     QWidget Form;
     TOrviDockServer Server{&Form};
     TOrviDockStyle Style;
-    TDockedObserver Observer;
+    docktest::TObserver Observer;
 };
 
 TEST_F(DockTreeOnPanel, a_tab_node_docks_a_new_tab_host_whose_pages_stay_tab_children)
