@@ -587,11 +587,20 @@ void TOrviDockTree::Realign()
         auto *layout = new QVBoxLayout(FDockSite);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    if (!FTopZone || FTopZone->ChildZones().empty())
+    if (!FTopZone || FTopZone->ChildZones().empty()) {
+        TellRealigned();
         return;
+    }
     FShownRoot = ZoneWidget(*FTopZone);
     if (FShownRoot)
         FDockSite->layout()->addWidget(FShownRoot);
+    TellRealigned();
+}
+
+void TOrviDockTree::TellRealigned()
+{
+    if (auto *site = dynamic_cast<TOrviDockSite *>(FDockSite.data()))
+        site->DockTreeRealigned();
 }
 
 // The old splitters go; the windows they held stay on the site, hidden

@@ -136,6 +136,7 @@ private:
     QWidget *ZoneWidget(TOrviDockZone &AZone);
     void ReadSplitterSizes(TOrviDockZone &AZone, QSplitter &ASplitter);
     void TakeControlsOut();
+    void TellRealigned();
     QWidget *FindDockedControl(const QString &AName) const;
     void UpdateZoneLimits(TOrviDockZone &AZone, const plat::JsonPtr &AJo);
     void WalkStruct(const TOrviDockZone &AZone, TOrviDockStructNode *AParent, IOrviDockStructLoader *ALoader);

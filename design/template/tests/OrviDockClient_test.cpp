@@ -28,7 +28,6 @@ protected:
         }
         Server.SetDockStyle(&Style);
         Form.resize(600, 400);
-        Panel().resize(300, 200);
         Client("sheet1")->SetDockStyle(&Style);
         Client("sheet1")->InitDockObserver(&Observer);
     }
@@ -129,6 +128,28 @@ TEST_F(DockClient, floating_takes_a_window_out_of_its_panel_unless_it_may_not_fl
     EXPECT_EQ(View("sheet1")->geometry().topLeft(), QPoint(200, 210));
     EXPECT_FALSE(Panel().DockManager().FindControlZone(View("sheet1")));
     EXPECT_TRUE(Panel().isAncestorOf(View("sheet2")));
+}
+
+TEST_F(DockClient, the_server_gives_edge_panels_their_size_while_they_hold_windows_and_the_client_panel_the_rest)
+{
+    Server.FindPanel(QStringLiteral("TopDockPanel"))->SetDockSiteSize(80);
+    Panel().SetDockSiteSize(150);
+    Form.show();
+    TOrviDockPanel &custom = *Server.FindPanel(QStringLiteral("CustomDockPanel"));
+    EXPECT_TRUE(Panel().isHidden());
+    EXPECT_EQ(custom.geometry(), QRect(0, 0, 600, 400));
+
+    Panel().DockManager().InsertControl(View("sheet1"), TOrviDockAlign::None);
+    Server.FindPanel(QStringLiteral("TopDockPanel"))->DockManager().InsertControl(View("sheet2"), TOrviDockAlign::None);
+
+    EXPECT_EQ(Server.FindPanel(QStringLiteral("TopDockPanel"))->geometry(), QRect(0, 0, 600, 80));
+    EXPECT_EQ(Panel().geometry(), QRect(0, 80, 150, 320));
+    EXPECT_EQ(custom.geometry(), QRect(150, 80, 450, 320));
+    EXPECT_TRUE(Server.FindPanel(QStringLiteral("RightDockPanel"))->isHidden());
+
+    Panel().RemoveDockClient(View("sheet1"));
+    EXPECT_TRUE(Panel().isHidden());
+    EXPECT_EQ(custom.geometry(), QRect(0, 80, 600, 320));
 }
 
 TEST_F(DockClient, hiding_the_window_fires_the_hide_event)

@@ -34,12 +34,7 @@ protected:
         }
         Server.SetDockStyle(&Style);
         Form.setGeometry(0, 0, 600, 400);
-        for (TOrviDockPanel *panel : Server.Panels())
-            panel->hide();
-        Left().setGeometry(0, 0, 300, 400);
-        Custom().setGeometry(300, 0, 300, 400);
-        Left().show();
-        Custom().show();
+        Left().SetDockSiteSize(300);
         Form.show();
         Left().DockManager().InsertControl(View("sheet2"), TOrviDockAlign::None);
         View("sheet1")->setWindowFlags(Qt::Tool);

@@ -234,8 +234,8 @@ protected:
         DockTree::SetUp();
         Forms.Observer = &Observer;
         Server.SetDockStyle(&Style);
-        Form.resize(600, 400);
-        Panel().resize(300, 200);
+        Form.resize(600, 200);
+        Panel().SetDockSiteSize(300);
     }
     TOrviDockPanel &Panel() { return *Server.FindPanel(QStringLiteral("LeftDockPanel")); }
     TOrviDockTabHostForm *TabHost() const

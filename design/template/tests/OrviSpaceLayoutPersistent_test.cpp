@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         Main->setObjectName(QStringLiteral("layoutForm"));
+        Main->resize(600, 300);
         for (const char *name : {"sheet1", "sheet2", "sheet3", "sheet4", "sheet5", "sheet6"})
             Forms.Add<docktest::TAlignedView>(QString::fromLatin1(name))->setWindowTitle(QString::fromLatin1(name));
     }
@@ -42,7 +43,7 @@ protected:
         left.LoadFromJson(&Forms, Json(R"({"orientation":"vert","zoneLimit":300,"children":[)"
                                        R"({"zoneLimit":140,"controlName":"sheet1","isInside":true},)"
                                        R"({"zoneLimit":300,"controlName":"sheet2","isInside":true}]})"));
-        Server->FindPanel(QStringLiteral("LeftDockPanel"))->resize(180, 300);
+        Server->FindPanel(QStringLiteral("LeftDockPanel"))->SetDockSiteSize(180);
         auto *host = new TOrviDockTabHostForm(Main);
         Hosts.push_back(host);
         host->setObjectName(QStringLiteral("tabHost1"));
