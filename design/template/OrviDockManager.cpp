@@ -76,6 +76,25 @@ std::pair<TOrviDockAlign, QRect> NearestHalf(const QRect &ARect, const QPoint &A
     return {TOrviDockAlign::Bottom, half};
 }
 
+// The strip of ASize (at most half the room) along the ASide edge of ARoom.
+QRect EdgeStrip(const QRect &ARoom, TOrviDockPanelSide ASide, int ASize)
+{
+    const bool across = ASide == TOrviDockPanelSide::Top || ASide == TOrviDockPanelSide::Bottom;
+    const int size = std::clamp(ASize, 0, (across ? ARoom.height() : ARoom.width()) / 2);
+    switch (ASide) {
+    case TOrviDockPanelSide::Left:
+        return QRect(ARoom.left(), ARoom.top(), size, ARoom.height());
+    case TOrviDockPanelSide::Right:
+        return QRect(ARoom.right() + 1 - size, ARoom.top(), size, ARoom.height());
+    case TOrviDockPanelSide::Top:
+        return QRect(ARoom.left(), ARoom.top(), ARoom.width(), size);
+    case TOrviDockPanelSide::Bottom:
+    case TOrviDockPanelSide::Custom:
+        break;
+    }
+    return QRect(ARoom.left(), ARoom.bottom() + 1 - size, ARoom.width(), size);
+}
+
 void DockInto(const TOrviDockTarget &ATarget, QWidget *AControl)
 {
     if (auto *pages = dynamic_cast<TOrviDockTabPageControl *>(ATarget.Site)) {
@@ -128,7 +147,8 @@ QWidget *TOrviDockManager::DropIndicator() const
     return FIndicator && FIndicator->isVisible() ? FIndicator.data() : nullptr;
 }
 
-bool TOrviDockManager::MayDock(QWidget *ASite, TOrviDockAlign AAlign) const
+// A docking panel takes the windows whose dock client allows its side.
+bool TOrviDockManager::MayDock(QWidget *ASite) const
 {
     const TOrviDockClient *client = TOrviDockClient::Of(FControl);
     if (!client)
@@ -136,27 +156,49 @@ bool TOrviDockManager::MayDock(QWidget *ASite, TOrviDockAlign AAlign) const
     if (!client->EnableDock)
         return false;
     const auto *panel = dynamic_cast<const TOrviDockPanel *>(ASite);
-    if (!panel)
-        return true;
-    if (panel->Side() == TOrviDockPanelSide::Custom)
-        return client->DockCustom;
-    switch (AAlign) {
-    case TOrviDockAlign::Left:
+    switch (panel ? panel->Side() : TOrviDockPanelSide::Custom) {
+    case TOrviDockPanelSide::Left:
         return client->DockLeft;
-    case TOrviDockAlign::Right:
+    case TOrviDockPanelSide::Right:
         return client->DockRight;
-    case TOrviDockAlign::Top:
+    case TOrviDockPanelSide::Top:
         return client->DockTop;
-    case TOrviDockAlign::Bottom:
+    case TOrviDockPanelSide::Bottom:
         return client->DockBottom;
-    case TOrviDockAlign::None:
+    case TOrviDockPanelSide::Custom:
         break;
     }
-    return true;
+    return !panel || client->DockCustom;
+}
+
+// An empty edge panel has no room on the form: its docking rectangle is the
+// strip along its form's edge that it would take, reached by pointing within
+// EdgeDropMargin of that edge.
+TOrviDockTarget TOrviDockManager::EmptyEdgeAt(const QPoint &AGlobalPos) const
+{
+    for (const QPointer<QWidget> &site : FSites) {
+        auto *panel = dynamic_cast<TOrviDockPanel *>(site.data());
+        QWidget *form = panel ? panel->parentWidget() : nullptr;
+        if (!form || !form->isVisible() || panel->Side() == TOrviDockPanelSide::Custom || panel->HoldsWindows() ||
+            !GlobalRect(*form).contains(AGlobalPos))
+            continue;
+        const QRect room = GlobalRect(*form);
+        const QRect strip = EdgeStrip(room, panel->Side(), panel->DockSiteSize());
+        if (!EdgeStrip(room, panel->Side(), EdgeDropMargin).contains(AGlobalPos))
+            continue;
+        TOrviDockTarget target;
+        target.Site = panel;
+        target.Rect = strip;
+        target.Allowed = MayDock(panel);
+        return target;
+    }
+    return {};
 }
 
 TOrviDockTarget TOrviDockManager::TargetAt(const QPoint &AGlobalPos) const
 {
+    if (TOrviDockTarget edge = EmptyEdgeAt(AGlobalPos); edge.Site)
+        return edge;
     QWidget *best = nullptr;
     for (const QPointer<QWidget> &site : FSites)
         if (site && site->isVisible() && GlobalRect(*site).contains(AGlobalPos) && site != FControl &&
@@ -174,7 +216,7 @@ TOrviDockTarget TOrviDockManager::TargetAt(const QPoint &AGlobalPos) const
                 std::tie(target.Align, target.Rect) = NearestHalf(GlobalRect(*control), AGlobalPos);
                 break;
             }
-    target.Allowed = MayDock(target.Site, target.Align);
+    target.Allowed = MayDock(target.Site);
     return target;
 }
 

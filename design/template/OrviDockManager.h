@@ -4,7 +4,8 @@
 // starts once the pointer has moved past the threshold; while it runs, the
 // drop indicator shows where the window would dock: a half of the docked
 // window under the pointer (the side nearest to it), an empty site whole,
-// or a tab page control whole (a new page). Releasing docks the window
+// or a tab page control whole (a new page); near a form's edge, the strip
+// an empty edge panel would take. Releasing docks the window
 // there; a release outside every docking rectangle floats it, one where the
 // window may not dock leaves it; Escape cancels. A window whose dock client may neither dock nor float (run time)
 // never drags. Sites and windows are borrowed. Main thread only.
@@ -40,6 +41,8 @@ class TOrviDockManager : public QObject
 {
 public:
     static constexpr int DefaultThreshold = 5;
+    // How near a form's edge the pointer docks into an empty edge panel.
+    static constexpr int EdgeDropMargin = 20;
 
     static TOrviDockManager &Instance();
     ~TOrviDockManager() override;
@@ -63,7 +66,8 @@ private:
     void MoveTo(const QPoint &AGlobalPos);
     void Drop(const QPoint &AGlobalPos);
     void EndDrag();
-    bool MayDock(QWidget *ASite, TOrviDockAlign AAlign) const;
+    bool MayDock(QWidget *ASite) const;
+    TOrviDockTarget EmptyEdgeAt(const QPoint &AGlobalPos) const;
 
     std::vector<QPointer<QWidget>> FSites;
     QPointer<QWidget> FControl;

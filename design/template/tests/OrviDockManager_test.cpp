@@ -136,6 +136,30 @@ TEST_F(DockDrag, the_client_panel_takes_only_windows_allowed_there)
     }
 }
 
+TEST_F(DockDrag, pointing_near_a_form_edge_docks_into_its_empty_edge_panel_when_the_side_is_allowed)
+{
+    TOrviDockPanel &bottom = *Server.FindPanel(QStringLiteral("BottomDockPanel"));
+    bottom.SetDockSiteSize(120);
+    const QRect form = GlobalRect(&Form);
+    const QPoint nearBottom(form.center().x(), form.bottom() - 10);
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        TOrviDockClient::Of(View("sheet1"))->DockBottom = allowed;
+
+        DragTo(View("sheet1"), QPoint(750, 120), nearBottom);
+        ASSERT_EQ(Manager().DropIndicator() != nullptr, allowed);
+        if (allowed) {
+            EXPECT_EQ(Manager().DropIndicator()->geometry(),
+                      QRect(form.left(), form.bottom() + 1 - 120, form.width(), 120));
+        }
+        Release(View("sheet1"), nearBottom);
+
+        EXPECT_EQ(bottom.isAncestorOf(View("sheet1")), allowed);
+        EXPECT_EQ(bottom.isHidden(), !allowed);
+    }
+    EXPECT_EQ(bottom.geometry(), QRect(0, 280, 600, 120));
+}
+
 TEST_F(DockDrag, escape_cancels_the_drag)
 {
     DragTo(View("sheet1"), QPoint(750, 120), GlobalRect(View("sheet2")).center());
