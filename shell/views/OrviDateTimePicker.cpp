@@ -63,7 +63,7 @@ void TOrviDateTimePicker::Popup(QWidget &AControl, double ADefaultDateTime)
         timePicker1->setTime(time);
         dateTimePickerShower->setTime(time);
     }
-    PopupAt(AControl, lhaRight, lvaTop);
+    PopupAt(AControl, TOrviHornAlign::lhaRight, TOrviVertAlign::lvaTop);
 }
 
 // The calendar gives whole days only; the time of day is the time box's.

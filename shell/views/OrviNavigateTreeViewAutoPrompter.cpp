@@ -110,7 +110,7 @@ void TOrviNavigateTreeViewAutoPrompter::Search(const QString &AText, QWidget &AP
 
 void TOrviNavigateTreeViewAutoPrompter::ShowList()
 {
-    TOrviMenuCtrlPopup::Popup(*FPopupCtrl, *this, lhaLeft, lvaBottom);
+    TOrviMenuCtrlPopup::Popup(*FPopupCtrl, *this, TOrviHornAlign::lhaLeft, TOrviVertAlign::lvaBottom);
     raise();
 }
 

@@ -16,6 +16,8 @@
 
 #include <optional>
 
+namespace dd = OrviDropDown;
+
 namespace {
 
 // 2024-03-05 as a day serial.
@@ -54,8 +56,8 @@ TEST_F(TOrviDateTimePickerTest, shows_the_value_beside_the_control_without_echo)
     EXPECT_EQ(echoes, 1);
     const QRect field(Field.mapToGlobal(QPoint(0, 0)), Field.size());
     EXPECT_EQ(Picker.pos(), TOrviPopupPlacement::AtAlign(field, Picker.frameGeometry().size(),
-                                                         TOrviPopupPlacement::WorkAreaAt(field.topLeft()), lhaRight,
-                                                         lvaTop));
+                                                         TOrviPopupPlacement::WorkAreaAt(field.topLeft()), dd::lhaRight,
+                                                         dd::lvaTop));
 }
 
 TEST_F(TOrviDateTimePickerTest, editing_one_time_control_updates_the_other_once)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dd = OrviDropDown;
+
 namespace {
 
 // Rectangles relative to the work area: x and y from its left and top when
@@ -37,15 +39,15 @@ TEST(TOrviMenuCtrlPopup, places_the_menu_by_the_alignment_inside_the_work_area)
     const QSize menuSize(200, 100);
     // The control is 40 x 20 unless said otherwise.
     const TPlacementCase cases[] = {
-        {"below, left edges level", {100, 100, 40, 20}, lhaLeft, lvaBottom, {100, 120}},
-        {"near the bottom opens above", {100, -30, 40, 20}, lhaLeft, lvaBottom, {100, -130}},
-        {"crossing the right edge ends at it", {-50, 100, 40, 20}, lhaLeft, lvaBottom, {-200, 120}},
-        {"left of the area crossing the bottom goes to its left edge above", {0, -30, 40, 20}, lhaLeft, lvaBottom,
-         {0, -130}, true},
-        {"above, left edges level", {100, 300, 40, 20}, lhaLeft, lvaTop, {100, 200}},
-        {"right, tops level", {100, 100, 40, 20}, lhaRight, lvaTop, {140, 100}},
-        {"right fitting neither right nor below", {-60, -50, 40, 20}, lhaRight, lvaTop, {-200, -150}},
-        {"right fitting below only", {-60, 100, 40, 20}, lhaRight, lvaTop, {-200, 120}},
+        {"below, left edges level", {100, 100, 40, 20}, dd::lhaLeft, dd::lvaBottom, {100, 120}},
+        {"near the bottom opens above", {100, -30, 40, 20}, dd::lhaLeft, dd::lvaBottom, {100, -130}},
+        {"crossing the right edge ends at it", {-50, 100, 40, 20}, dd::lhaLeft, dd::lvaBottom, {-200, 120}},
+        {"left of the area crossing the bottom goes to its left edge above", {0, -30, 40, 20},
+         dd::lhaLeft, dd::lvaBottom, {0, -130}, true},
+        {"above, left edges level", {100, 300, 40, 20}, dd::lhaLeft, dd::lvaTop, {100, 200}},
+        {"right, tops level", {100, 100, 40, 20}, dd::lhaRight, dd::lvaTop, {140, 100}},
+        {"right fitting neither right nor below", {-60, -50, 40, 20}, dd::lhaRight, dd::lvaTop, {-200, -150}},
+        {"right fitting below only", {-60, 100, 40, 20}, dd::lhaRight, dd::lvaTop, {-200, 120}},
     };
     QWidget control(nullptr, Qt::FramelessWindowHint);
     QWidget menu(nullptr, Qt::Tool | Qt::FramelessWindowHint);
