@@ -1,17 +1,14 @@
 #pragma once
 // The fixture template 销售订单 (master with the state field 状态, the
-// vertical table 订单明细 and the horizontal 收款计划) read from the source
-// tree, with lookups of its tables and fields by caption.
+// vertical table 订单明细 and the horizontal 收款计划) with lookups of its
+// tables and fields by caption, and small helpers of the picker tests.
 
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviBizClass.h"
 #include "OrviPropDefine.h"
-#include "OrviUserTemplate.h"
-#include "QuillTest.h"
+#include "../../../model/services/tests/TemplateFixture.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtWidgets/QPushButton>
 
 #include <memory>
@@ -44,15 +41,6 @@ inline QStringList IndentedCaptions(const TGxTree &ATree)
     return captions;
 }
 
-inline std::unique_ptr<TOrviUserTemplate> LoadSalesOrder()
-{
-    QFile file(QDir(quilltest::SourceDir()).filePath("testing/fixtures/templates/sales_order.template.json"));
-    file.open(QIODevice::ReadOnly);
-    auto templ = std::make_unique<TOrviUserTemplate>();
-    templ->ReadFromJsonStr(QString::fromUtf8(file.readAll()));
-    return templ;
-}
-
 class TSalesOrderTest : public ::testing::Test
 {
 protected:
@@ -63,7 +51,7 @@ protected:
         return Detail(ATable)->FindBasePropDefineByCaption(ACaption);
     }
 
-    std::unique_ptr<TOrviUserTemplate> Template = LoadSalesOrder();
+    std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
 };
 
 } // namespace designpickertest
