@@ -175,6 +175,8 @@ void TBizClassFieldSelectView::btnToolBarClickOk()
 bool TBizClassFieldSelectView::Execute(IOrviBizTemplate *ATemplate, bool IsShowStateField,
                                        std::vector<TOrviField *> &ASelectPropList)
 {
+    if (!ATemplate)
+        return false;
     TBizClassFieldSelectView view;
     view.InitView(ATemplate, IsShowStateField, ASelectPropList);
     if (!view.ShowDlg())

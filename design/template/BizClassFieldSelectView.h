@@ -2,8 +2,9 @@
 // "数据项选择" for one table: the fields of a template table with check
 // boxes, the table chosen in a combo box below the list. Only the fields
 // of the table shown at OK count: switching tables drops the check marks.
-// The template and its fields are the caller's, borrowed for the call.
-// Main thread only.
+// The template and its fields are the caller's, borrowed for the call;
+// without a template Execute answers false and shows nothing. Main thread
+// only.
 
 #include "ApiView.h"
 

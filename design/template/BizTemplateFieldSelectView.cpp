@@ -114,6 +114,8 @@ void TBizTemplateFieldSelectView::ConfirmSelect()
 bool TBizTemplateFieldSelectView::Execute(IOrviBizTemplate *ATemplate, bool IsShowStateField,
                                           QString &ASelectPropNameList)
 {
+    if (!ATemplate)
+        return false;
     TBizTemplateFieldSelectView view;
     view.InitTree(ATemplate, IsShowStateField, true);
     if (!view.ShowDlg())
@@ -128,6 +130,8 @@ bool TBizTemplateFieldSelectView::Execute(IOrviBizTemplate *ATemplate, bool IsSh
 bool TBizTemplateFieldSelectView::Execute(IOrviBizTemplate *ATemplate, bool IsShowStateField,
                                           std::vector<TOrviField *> &ASelectPropList)
 {
+    if (!ATemplate)
+        return false;
     TBizTemplateFieldSelectView view;
     view.InitTree(ATemplate, IsShowStateField, true);
     view.TickFields(ASelectPropList);
@@ -150,6 +154,8 @@ bool TBizTemplateFieldSelectView::Execute(IOrviBizTemplate *ATemplate, TOrviFiel
                                           bool IsShowStateField, TOrviObjectField *&ABizClass,
                                           TOrviField *&ASelectProp)
 {
+    if (!ATemplate)
+        return false;
     TBizTemplateFieldSelectView view;
     view.FFieldTypeRestrict = AFieldTypeRestric;
     view.InitTree(ATemplate, IsShowStateField, false);

@@ -4,7 +4,8 @@
 // multiple forms tick fields (and tables, which tick their fields); the
 // single forms take the current row. Confirming needs a field: a current
 // field row, or at least one ticked field. The template and its fields
-// are the caller's, borrowed for the call. Main thread only.
+// are the caller's, borrowed for the call; without a template every
+// Execute answers false and shows nothing. Main thread only.
 
 #include "OrviBizTemplateTreeBuilder.h"
 #include "OrviDropDownBaseView.h"

@@ -91,6 +91,8 @@ void TOrviTemplateTableSelectView::CancelSelect()
 
 bool TOrviTemplateTableSelectView::Execute(IOrviBizTemplate *ATemplate, IOrviBizClass *&ATable)
 {
+    if (!ATemplate)
+        return false;
     TOrviTemplateTableSelectView view;
     view.InitView(ATemplate);
     IOrviBizClass *table = nullptr;

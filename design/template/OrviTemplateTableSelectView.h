@@ -1,7 +1,8 @@
 #pragma once
 // "选择数据表": a template's tables as a list, the master table as the root
 // "基本信息" with the detail tables below it; the user picks one. Tables
-// are the template's, borrowed for the call. Main thread only.
+// are the template's, borrowed for the call; without a template Execute
+// answers false and shows nothing. Main thread only.
 
 #include "ApiView.h"
 

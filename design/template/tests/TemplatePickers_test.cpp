@@ -1,6 +1,9 @@
+#include "BizClassFieldSelectView.h"
+#include "BizTemplateFieldSelectView.h"
 #include "OrviTemplateTableSelectView.h"
 #include "TemplateObjFieldSelectView.h"
 
+#include "DesignFormWatch.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "SalesOrderKit.h"
@@ -153,4 +156,24 @@ TEST_F(TemplateObjFieldSelectTest, without_a_main_table_the_tree_stays_empty)
     view.InitView(Tables(), nullptr, {});
 
     EXPECT_EQ(view.TreeField().Tree().Count(), 0);
+}
+
+TEST(TemplatePickers, without_a_template_the_pickers_answer_false_and_show_nothing)
+{
+    designtest::TFormWatch<TApiView> watch([](TApiView &AView) { AView.reject(); });
+    IOrviBizClass *table = nullptr;
+    std::vector<TOrviField *> fields;
+    QString names;
+    TOrviField *field = nullptr;
+    TOrviObjectField *fieldTable = nullptr;
+
+    EXPECT_FALSE(TOrviTemplateTableSelectView::Execute(nullptr, table));
+    EXPECT_FALSE(TBizClassFieldSelectView::Execute(nullptr, false, fields));
+    EXPECT_FALSE(TBizTemplateFieldSelectView::Execute(nullptr, false, names));
+    EXPECT_FALSE(TBizTemplateFieldSelectView::Execute(nullptr, false, fields));
+    EXPECT_FALSE(TBizTemplateFieldSelectView::Execute(nullptr, false, field));
+    EXPECT_FALSE(TBizTemplateFieldSelectView::Execute(nullptr, {}, false, fieldTable, field));
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watch.Seen(), 0);
 }
