@@ -15,7 +15,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
-    static const QString fileName = QDir::tempPath() + QStringLiteral("/appended-zip-fuzz-%1").arg(::getpid());
+    // One file per process, removed when the process ends.
+    struct TScratchFile
+    {
+        QString Name = QDir::tempPath() + QStringLiteral("/appended-zip-fuzz-%1").arg(::getpid());
+        ~TScratchFile() { QFile::remove(Name); }
+    };
+    static const TScratchFile scratch;
+    const QString &fileName = scratch.Name;
     {
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
