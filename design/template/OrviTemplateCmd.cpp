@@ -6,6 +6,10 @@
 #include "OrviTemplatePrivilege.h"
 #include "OrviUserTemplate.h"
 
+#include "GxCustomGrid.h"
+
+#include <QtCore/QBuffer>
+
 namespace {
 
 plat::JsonPtr CloneOrviCmdJo(const plat::JsonPtr &AJo)
@@ -162,4 +166,30 @@ void TOrviSaveClientFormulaCmd::Write(const plat::JsonPtr &AFormulaJo, const pla
 {
     FTemplate->SetClientFormulaJo(AFormulaJo);
     FTemplate->SetClientScriptJo(AScriptJo);
+}
+
+TOrviImportFileCmd::TOrviImportFileCmd(TGxCustomGrid *AGrid, const QByteArray &AOldGridStream,
+                                       const QByteArray &ANewGridStream)
+    : FGrid(AGrid),
+      FOldGridStream(AOldGridStream),
+      FNewGridStream(ANewGridStream)
+{
+}
+
+void TOrviImportFileCmd::Exec()
+{
+    Load(FNewGridStream);
+}
+
+void TOrviImportFileCmd::Undo()
+{
+    Load(FOldGridStream);
+}
+
+void TOrviImportFileCmd::Load(const QByteArray &AGridStream) const
+{
+    QBuffer stream;
+    stream.setData(AGridStream);
+    stream.open(QIODevice::ReadOnly);
+    FGrid->LoadFromStream(stream, true);
 }

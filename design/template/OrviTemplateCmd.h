@@ -9,6 +9,8 @@
 #include "JsonNode.h"
 #include "Rect.h"
 
+#include <QtCore/QByteArray>
+
 class TOrviFieldMap;
 class TOrviTableMap;
 class TOrviTemplateBizFormula;
@@ -131,4 +133,25 @@ private:
     plat::JsonPtr FNewFormulaJo;
     plat::JsonPtr FLastScriptJo;
     plat::JsonPtr FNewScriptJo;
+};
+
+class TGxCustomGrid;
+
+// Puts back the grid's content from before or after an import.
+class TOrviImportFileCmd : public TOrviGridCmd
+{
+public:
+    // The grid is borrowed; the two contents are the grid's saved streams.
+    TOrviImportFileCmd(TGxCustomGrid *AGrid, const QByteArray &AOldGridStream, const QByteArray &ANewGridStream);
+
+protected:
+    void Exec() override;
+    void Undo() override;
+
+private:
+    void Load(const QByteArray &AGridStream) const;
+
+    TGxCustomGrid *FGrid;
+    QByteArray FOldGridStream;
+    QByteArray FNewGridStream;
 };

@@ -7,13 +7,17 @@
 #include "SalesOrderKit.h"
 
 #include "GxCommandManager.h"
+#include "OrviDataGrid.h"
+#include "OrviFormGridManager.h"
 #include "OrviBizFormula.h"
 #include "OrviFieldMap.h"
 #include "OrviTableMap.h"
 #include "OrviTemplatePrivilege.h"
 #include "OrviUserTemplate.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
 
 #include <stdexcept>
 
@@ -204,6 +208,37 @@ TEST_F(TOrviUserTemplateCommandHelperTest, undoing_a_field_deletion_restores_its
     EXPECT_EQ(Table("订单明细")->TreeKeyField, Table("订单明细")->FindFieldMapByCaption("单价"));
     EXPECT_EQ(Table("订单明细")->IndexOf(Table("订单明细")->FindFieldMapByCaption("单价")), 2);
     EXPECT_EQ(Json(Template->SaveToJson()), before);
+}
+
+QByteArray SavedGrid(TGxCustomGrid &AGrid)
+{
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    AGrid.SaveToStream(stream, true);
+    return stream.data();
+}
+
+TEST_F(TOrviUserTemplateCommandHelperTest, an_imported_content_is_undone_and_redone_as_one_step)
+{
+    QWidget parent;
+    TOrviFormGridManager grids(&parent);
+    TOrviDataGrid *grid = grids.AddDataSheet();
+    grid->GetCells(2, 2).SetText("old");
+    const QByteArray before = SavedGrid(*grid);
+    grid->GetCells(2, 2).SetText("new");
+    grid->GetCells(3, 4).SetText("added");
+    const QByteArray after = SavedGrid(*grid);
+
+    Helper.ExecuteCommand(std::make_unique<TOrviImportFileCmd>(grid, before, after), QStringLiteral("导入文件"));
+    History.Undo();
+
+    EXPECT_EQ(grid->GetCells(2, 2).GetText(), QStringLiteral("old"));
+    EXPECT_TRUE(grid->GetCells(3, 4).GetText().isEmpty());
+
+    History.Redo();
+
+    EXPECT_EQ(grid->GetCells(2, 2).GetText(), QStringLiteral("new"));
+    EXPECT_EQ(grid->GetCells(3, 4).GetText(), QStringLiteral("added"));
 }
 
 } // namespace
