@@ -115,6 +115,11 @@ TOrviUserTemplate::TOrviUserTemplate()
 
 TOrviUserTemplate::~TOrviUserTemplate() = default;
 
+void TOrviUserTemplate::SetClientFormulaJo(const plat::JsonPtr &AFormulaJo)
+{
+    FClientFormulaJo = AFormulaJo ? AFormulaJo->Clone() : ReadClientFormulaJo({});
+}
+
 void TOrviUserTemplate::SetClientScriptJo(const plat::JsonPtr &AScriptListJo)
 {
     FClientScriptJo = AScriptListJo ? AScriptListJo->Clone() : OrviUserTemplateP::EmptyScriptList();

@@ -117,6 +117,8 @@ public:
     // The client formula and the script functions as read (or their empty forms).
     const plat::JsonPtr &ClientFormulaJo() const { return FClientFormulaJo; }
     const plat::JsonPtr &ClientScriptJo() const { return FClientScriptJo; }
+    // Without a value the client formula becomes the empty formula.
+    void SetClientFormulaJo(const plat::JsonPtr &AFormulaJo);
     // Without a value the script functions become the empty script.
     void SetClientScriptJo(const plat::JsonPtr &AScriptListJo);
     // A copy of the value; none clears it.

@@ -1,0 +1,120 @@
+#include "OrviChangeTableCmd.h"
+
+#include "OrviTempateExtentInfoHolder.h"
+
+#include "GxCustomDataGrid.h"
+#include "OrviChartManager.h"
+#include "OrviFieldMap.h"
+#include "OrviSheetInfo.h"
+#include "OrviTableMap.h"
+#include "OrviUserTemplate.h"
+
+namespace {
+
+// The grid's own name when the sheet list still has a grid of that name.
+QString FoundGridName(const TOrviSheetInfoList *ASheetInfoList, const QString &AGridName)
+{
+    const TGxCustomDataGrid *grid = TOrviGridSheetHelper::FindGrid(ASheetInfoList, AGridName);
+    return grid ? grid->objectName() : QString();
+}
+
+} // namespace
+
+TOrviChangeTableCmd::TOrviChangeTableCmd(TOrviUserTemplate *ATemplate, const TOrviTableMap *ATable,
+                                         TOrviChartShapeDefineManager *AChartDefineManager)
+    : TOrviTableCmd(ATemplate, ATable),
+      FChartDefineManager(AChartDefineManager),
+      FTemplateInfoHolder(std::make_unique<TOrviTempateExtentInfoHolder>())
+{
+    FTemplateInfoHolder->ReadTemplateInfo(*ATemplate);
+}
+
+TOrviChangeTableCmd::~TOrviChangeTableCmd() = default;
+
+void TOrviChangeTableCmd::ChartSaveToFixup() const
+{
+    if (FChartDefineManager)
+        FChartDefineManager->SaveToFixup();
+}
+
+void TOrviChangeTableCmd::ChartUpdate() const
+{
+    if (FChartDefineManager)
+        FChartDefineManager->Update(FTemplate);
+}
+
+void TOrviChangeTableCmd::RestoreTemplateInfo() const
+{
+    FTemplateInfoHolder->WriteTemplateInfo(*FTemplate);
+}
+
+TOrviDelTableCmd::TOrviDelTableCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *ATable,
+                                   TOrviChartShapeDefineManager *AChartDefineManager,
+                                   const TOrviSheetInfoList *ASheetInfoList)
+    : TOrviChangeTableCmd(ATemplate, ATable, AChartDefineManager),
+      FTableIndex(ATemplate->TableMaps().IndexOf(ATable)),
+      FTablePersistece(ATable->SaveToJson(true, true, true)),
+      FGridName(ATable->GridName),
+      FSheetInfoList(ASheetInfoList)
+{
+}
+
+void TOrviDelTableCmd::Exec()
+{
+    ChartSaveToFixup();
+    if (FTableIndex >= 0 && FTableIndex < FTemplate->TableMaps().Count())
+        FTemplate->TableMaps().Delete(FTableIndex);
+    ChartUpdate();
+}
+
+void TOrviDelTableCmd::Undo()
+{
+    ChartSaveToFixup();
+    TOrviTableMap *table = FTemplate->RecoverInsertTableMap(FTableIndex, FTablePersistece->Clone());
+    if (table && !FGridName.isEmpty())
+        table->GridName = FoundGridName(FSheetInfoList, FGridName);
+    RestoreTemplateInfo();
+    ChartUpdate();
+}
+
+TOrviDelFieldCmd::TOrviDelFieldCmd(TOrviUserTemplate *ATemplate, const TOrviTableMap *ATable,
+                                   const TOrviFieldMap *AFieldMap, TOrviChartShapeDefineManager *AChartDefineManager,
+                                   const TOrviSheetInfoList *ASheetInfoList)
+    : TOrviChangeTableCmd(ATemplate, ATable, AChartDefineManager),
+      FFieldCaption(AFieldMap->Caption()),
+      FFiledIndex(ATable->IndexOf(AFieldMap)),
+      FFieldPersistece(AFieldMap->SaveToJson(true, true, true)),
+      FGridName(AFieldMap->GridName()),
+      FSheetInfoList(ASheetInfoList),
+      FTableExtentInfoHolder(std::make_unique<TOrviTableExtentInfoHolder>())
+{
+    FTableExtentInfoHolder->ReadTableExtentInfo(*ATable, *AFieldMap);
+}
+
+TOrviDelFieldCmd::~TOrviDelFieldCmd() = default;
+
+void TOrviDelFieldCmd::Exec()
+{
+    TOrviTableMap *table = FindTable();
+    if (FFiledIndex == -1 || !table || FFiledIndex >= table->Count())
+        return;
+    const bool charted = FChartDefineManager && FChartDefineManager->HasBindData(table->Items(FFiledIndex));
+    if (charted)
+        FChartDefineManager->SaveToFixup();
+    table->Delete(FFiledIndex);
+    if (charted)
+        ChartUpdate();
+}
+
+void TOrviDelFieldCmd::Undo()
+{
+    TOrviTableMap *table = FindTable();
+    if (FFiledIndex == -1 || !table)
+        return;
+    if (TOrviFieldMap *field = table->InsertByJson(FFiledIndex, FFieldPersistece->Clone())) {
+        FTableExtentInfoHolder->WriteTableExtentInfo(*table);
+        if (!FGridName.isEmpty())
+            field->SetGridName(FoundGridName(FSheetInfoList, FGridName));
+    }
+    RestoreTemplateInfo();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Keeps the placement of a template's tables and fields on the form's grids
+// consistent while the template is designed. A table or field is bound to a
+// grid by the grid's name: a filled table (any fill direction but none)
+// carries the grid name and its fields none; in a table of direction none
+// each placed field carries its own.
+
+#include "Rect.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TGxCustomGrid;
+class TOrviFieldMap;
+class TOrviFormGridManager;
+class TOrviTableMap;
+
+class TOrviTableMapSetHelper
+{
+public:
+    TOrviTableMapSetHelper() = delete;
+
+    // Binds the table (filled) or its fields (direction none) to the
+    // manager's grids by name; a name the manager has no grid for, or no
+    // manager, leaves the grid name empty.
+    static void FixedupTableMapGrid(TOrviTableMap &ATable, const TOrviFormGridManager *AGridList);
+    // The grid name of the field's cell: empty when its column or row is -1;
+    // the table's for a filled table, else the field's own.
+    static QString FindFieldGridName(const TOrviTableMap &ATable, const TOrviFieldMap &AField);
+    // Filled table: the table is on the grid; otherwise some field is.
+    static bool IsMatchGrid(const TOrviTableMap &ATable, const QString &AGridName);
+    static bool IsMatchGrid(const TOrviTableMap &ATable, const TOrviFieldMap &AField, const QString &AGridName);
+    // Empty without a grid or for column -1.
+    static QString GetColRefName(const TGxCustomGrid *AGrid, std::int32_t ACol);
+    // The first non-fixed column whose reference name is ARefName (trimmed,
+    // any case); -1 without a grid or name, or when no column has it.
+    static std::int32_t GetRefNameCol(const TGxCustomGrid *AGrid, const QString &ARefName);
+    // Recomputes a vertical or horizontal table's range from its visible
+    // fields, widened over the merged cell at its far edge on AGrid.
+    static void AjustTableMapGridArea(TOrviTableMap &ATable, const TGxCustomGrid *AGrid);
+    // A free column (row) for a new column (row) title of a cross table;
+    // raise "数据表[<caption>]不是交叉表" for any other table.
+    static std::int32_t GetCrossTableFreeTitleCol(const TOrviTableMap &ATable);
+    static std::int32_t GetCrossTableFreeTitleRow(const TOrviTableMap &ATable);
+};

@@ -1,0 +1,127 @@
+#include "OrviUserTemplateDesignHelper.h"
+
+#include "OrviFieldMap.h"
+#include "OrviTableMap.h"
+#include "OrviTableMapSetHelper.h"
+#include "OrviUserTemplate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString AttachmentCaption = QStringLiteral("附件");
+
+enum class TFileListColKind { Always, OwnerCol, FileSysCol };
+
+struct TFileListCol
+{
+    const char16_t *Caption;
+    const char16_t *Name;
+    const char16_t *OldName; // in a table of version 0
+    TOrviFieldType FieldType;
+    int Width;
+    TFileListColKind Kind;
+};
+
+constexpr std::array<TFileListCol, 6> FileListCols{{
+    {u"文件名", u"m_name", u"fileName", lftString, 300, TFileListColKind::Always},
+    {u"类型", u"m_type", u"fileType", lftString, 80, TFileListColKind::Always},
+    {u"大小", u"m_size", u"fileSize", lftBigInt, 80, TFileListColKind::Always},
+    {u"文件系统", u"m_filesys_name", u"m_filesys_name", lftString, 0, TFileListColKind::FileSysCol},
+    {u"文件ID", u"m_file_id", u"fileId", lftString, 0, TFileListColKind::Always},
+    {u"上传人", u"m_owner", u"owner", lftString, 100, TFileListColKind::OwnerCol},
+}};
+
+bool HasFileListCol(const TFileListCol &ACol, TOrviFileListOwnerCol AOwnerCol, TOrviFileListFileSysCol AFileSysCol)
+{
+    switch (ACol.Kind) {
+    case TFileListColKind::OwnerCol:
+        return AOwnerCol == TOrviFileListOwnerCol::With;
+    case TFileListColKind::FileSysCol:
+        return AFileSysCol == TOrviFileListFileSysCol::With;
+    default:
+        return true;
+    }
+}
+
+void AddFileListField(TOrviTableMap &ATable, const TFileListCol &ACol, int AGridCol)
+{
+    std::unique_ptr<TOrviFieldMap> field = ATable.CreateDataField();
+    field->SetName(QString::fromUtf16(ATable.Version == 0 ? ACol.OldName : ACol.Name));
+    field->SetCaption(QString::fromUtf16(ACol.Caption));
+    field->SetFieldType(ACol.FieldType);
+    field->Width = ACol.Width;
+    field->Col = AGridCol;
+    field->Row = 1;
+    ATable.Add(std::move(field));
+}
+
+} // namespace
+
+bool TOrviUserTemplateDesignHelper::IsSysTable(const QString &ACaption)
+{
+    return ACaption == AttachmentCaption;
+}
+
+bool TOrviUserTemplateDesignHelper::IsSysTable(const TOrviUserTemplate &ATemplate, const TOrviTableMap *ATable)
+{
+    return ATable && ATable->Caption() == ATemplate.AttachmentTableCaption;
+}
+
+bool TOrviUserTemplateDesignHelper::IsAttachmentTable(const TOrviTableMap *ATable)
+{
+    return ATable && IsSysTable(ATable->Caption());
+}
+
+int TOrviUserTemplateDesignHelper::GetTableCountWithoutSys(const TOrviUserTemplate &ATemplate)
+{
+    const auto &tables = ATemplate.TableMaps();
+    return int(std::count_if(tables.begin(), tables.end(),
+                             [&](const TOrviTableMap *ATable) { return !IsSysTable(ATemplate, ATable); }));
+}
+
+void TOrviUserTemplateDesignHelper::AddAttachmentTable(TOrviUserTemplate &ATemplate)
+{
+    if (ATemplate.GetAttachmentTableMap())
+        return;
+    TOrviTableMap *table = AddFileListTable(ATemplate, ATemplate.AttachmentTableCaption, TOrviFileListOwnerCol::With,
+                                            TOrviFileListFileSysCol::Without);
+    table->TableType = lttComm;
+}
+
+TOrviTableMap *TOrviUserTemplateDesignHelper::AddFileListTable(TOrviUserTemplate &ATemplate, const QString &ACaption,
+                                                              TOrviFileListOwnerCol AOwnerCol,
+                                                              TOrviFileListFileSysCol AFileSysCol)
+{
+    TOrviTableMap *table = ATemplate.AddNewTableMap(ACaption);
+    table->FillDirection = lfdVect;
+    table->SetIsAllowExtendData(true);
+    table->Version = ATemplate.AttachmentTableVersion;
+    table->TableType = lttFileList;
+    int col = 0;
+    for (const TFileListCol &fileCol : FileListCols)
+        if (HasFileListCol(fileCol, AOwnerCol, AFileSysCol))
+            AddFileListField(*table, fileCol, ++col);
+    table->GridRange = {1, 1, col, 4};
+    return table;
+}
+
+void TOrviUserTemplateDesignHelper::DelAttachmentTable(TOrviUserTemplate &ATemplate)
+{
+    if (!ATemplate.GetAttachmentTableMap())
+        return;
+    for (const TOrviTableMap *table : ATemplate.TableMaps())
+        if (IsAttachmentTable(table)) {
+            ATemplate.TableMaps().Remove(table);
+            return;
+        }
+}
+
+void TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(TOrviUserTemplate &ATemplate,
+                                                                  const TOrviFormGridManager *AGridList)
+{
+    for (TOrviTableMap *table : ATemplate.TableMaps())
+        if (!IsSysTable(ATemplate, table))
+            TOrviTableMapSetHelper::FixedupTableMapGrid(*table, AGridList);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The attachment table and the other file-list tables of a user template,
+// and the binding of a template's tables to the form's grids.
+
+#include <QtCore/QString>
+
+class TOrviFormGridManager;
+class TOrviTableMap;
+class TOrviUserTemplate;
+
+// Which columns a file-list table gets besides the common ones.
+enum class TOrviFileListOwnerCol { Without, With };
+enum class TOrviFileListFileSysCol { Without, With };
+
+class TOrviUserTemplateDesignHelper
+{
+public:
+    TOrviUserTemplateDesignHelper() = delete;
+
+    static bool IsSysTable(const QString &ACaption);
+    // The table's caption is the template's attachment table caption.
+    static bool IsSysTable(const TOrviUserTemplate &ATemplate, const TOrviTableMap *ATable);
+    static bool IsAttachmentTable(const TOrviTableMap *ATable);
+    static int GetTableCountWithoutSys(const TOrviUserTemplate &ATemplate);
+    // Nothing when the template already has one.
+    static void AddAttachmentTable(TOrviUserTemplate &ATemplate);
+    // A vertical table of file rows: 文件名, 类型, 大小, [文件系统,] 文件ID, [上传人]
+    // in row 1 from column 1, named after the template's attachment table version.
+    static TOrviTableMap *AddFileListTable(TOrviUserTemplate &ATemplate, const QString &ACaption,
+                                           TOrviFileListOwnerCol AOwnerCol, TOrviFileListFileSysCol AFileSysCol);
+    static void DelAttachmentTable(TOrviUserTemplate &ATemplate);
+    // Every table but the attachment table.
+    static void FixedupTemplateTableMapedGrid(TOrviUserTemplate &ATemplate, const TOrviFormGridManager *AGridList);
+};

@@ -1,0 +1,123 @@
+#include "OrviTableMapSetHelper.h"
+
+#include "GxCustomGrid.h"
+#include "OrviDataGrid.h"
+#include "OrviException.h"
+#include "OrviFieldMap.h"
+#include "OrviFormGridManager.h"
+#include "OrviTableMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRect>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+class TOrviTableMapSetHelperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Grid = Manager.AddDataSheet();
+        Grid->setObjectName(QStringLiteral("sheet1"));
+        Grid->SetColCount(12);
+        Grid->SetRowCount(12);
+    }
+
+    // A table of that direction and range with fields at the given cells.
+    void MakeTable(TOrviFillDirection ADirection, const plat::TRect &ARange,
+                   std::initializer_list<std::pair<int, int>> AFieldCells)
+    {
+        Table.FillDirection = ADirection;
+        Table.GridRange = ARange;
+        Table.GridName = QStringLiteral("sheet1");
+        for (const auto &[col, row] : AFieldCells) {
+            std::unique_ptr<TOrviFieldMap> field = Table.CreateDataField();
+            field->Col = col;
+            field->Row = row;
+            field->SetGridName(QStringLiteral("sheet1"));
+            Table.Add(std::move(field));
+        }
+    }
+
+    QWidget Parent;
+    TOrviFormGridManager Manager{&Parent};
+    TOrviDataGrid *Grid = nullptr;
+    TOrviTableMap Table;
+};
+
+TEST_F(TOrviTableMapSetHelperTest, a_vertical_table_reaches_over_the_merged_cell_of_its_rightmost_field)
+{
+    MakeTable(lfdVect, {1, 3, 1, 6}, {{1, 3}, {2, 3}, {-1, 3}});
+    Grid->Merge(QRect(QPoint(2, 3), QPoint(4, 3)));
+
+    TOrviTableMapSetHelper::AjustTableMapGridArea(Table, Grid);
+
+    EXPECT_EQ(Table.GridRange, (plat::TRect{1, 3, 4, 6}));
+}
+
+TEST_F(TOrviTableMapSetHelperTest, a_table_whose_fields_are_all_hidden_keeps_its_range)
+{
+    MakeTable(lfdHorz, {2, 2, 5, 3}, {{-1, 2}, {3, -1}});
+
+    TOrviTableMapSetHelper::AjustTableMapGridArea(Table, Grid);
+
+    EXPECT_EQ(Table.GridRange, (plat::TRect{2, 2, 5, 3}));
+}
+
+TEST_F(TOrviTableMapSetHelperTest, a_cross_table_without_column_titles_proposes_a_column_beside_its_range)
+{
+    struct TCase { int Left; int Expected; };
+    for (const TCase c : {TCase{1, 4}, TCase{5, 4}}) {
+        SCOPED_TRACE(c.Left);
+        TOrviTableMap table;
+        table.FillDirection = lfdCross;
+        table.GridRange = {c.Left, 2, c.Left + 2, 4};
+
+        EXPECT_EQ(TOrviTableMapSetHelper::GetCrossTableFreeTitleCol(table), c.Expected);
+    }
+}
+
+TEST_F(TOrviTableMapSetHelperTest, only_a_cross_table_has_free_title_columns)
+{
+    MakeTable(lfdVect, {1, 1, 2, 2}, {});
+
+    EXPECT_THROW(TOrviTableMapSetHelper::GetCrossTableFreeTitleRow(Table), EOrviException);
+}
+
+TEST_F(TOrviTableMapSetHelperTest, a_reference_name_finds_a_client_column_in_any_case)
+{
+    Grid->SetFixedColCount(1);
+
+    EXPECT_EQ(TOrviTableMapSetHelper::GetRefNameCol(Grid, QStringLiteral(" b ")), 2);
+    EXPECT_EQ(TOrviTableMapSetHelper::GetRefNameCol(Grid, QStringLiteral("ZZ")), -1);
+    EXPECT_EQ(TOrviTableMapSetHelper::GetRefNameCol(nullptr, QStringLiteral("A")), -1);
+    EXPECT_EQ(TOrviTableMapSetHelper::GetColRefName(Grid, 1), QStringLiteral("A"));
+}
+
+TEST_F(TOrviTableMapSetHelperTest, binding_a_filled_table_clears_its_fields_grids)
+{
+    MakeTable(lfdVect, {1, 3, 2, 6}, {{1, 3}, {2, 3}});
+
+    TOrviTableMapSetHelper::FixedupTableMapGrid(Table, &Manager);
+
+    EXPECT_EQ(Table.GridName, QStringLiteral("sheet1"));
+    for (const auto &field : Table)
+        EXPECT_TRUE(field->GridName().isEmpty());
+    EXPECT_TRUE(TOrviTableMapSetHelper::IsMatchGrid(Table, QStringLiteral("sheet1")));
+    EXPECT_TRUE(TOrviTableMapSetHelper::FindFieldGridName(Table, *Table.Items(0)) == QStringLiteral("sheet1"));
+}
+
+TEST_F(TOrviTableMapSetHelperTest, a_grid_name_without_a_grid_is_cleared)
+{
+    MakeTable(lfdNone, {-1, -1, 0, 0}, {{1, 1}});
+    Table.Items(0)->SetGridName(QStringLiteral("gone"));
+
+    TOrviTableMapSetHelper::FixedupTableMapGrid(Table, &Manager);
+
+    EXPECT_TRUE(Table.Items(0)->GridName().isEmpty());
+    EXPECT_FALSE(TOrviTableMapSetHelper::IsMatchGrid(Table, QStringLiteral("sheet1")));
+}
+
+} // namespace
