@@ -3,6 +3,7 @@
 #include "OrviBizViewUrl.h"
 #include "OrviException.h"
 #include "OrviFormPersister.h"
+#include "OrviHttpException.h"
 #include "OrviPageService.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTemplateHelper.h"
@@ -24,6 +25,17 @@ void TOrviUserTemplateBuffer::InitBizPageService(const TOrviBizPageService &ABiz
     FBizPageService = ABizPageService;
     FTemplateUrl = TOrviBizPageServiceUrl::GetTemplateRuleUri(ABizPageService);
 }
+
+namespace {
+
+bool IsTemplateTransportFailure(const std::exception &E)
+{
+    return dynamic_cast<const EOrviServerCloseException *>(&E) ||
+           dynamic_cast<const EOrviServerConnectTimeOutException *>(&E) ||
+           dynamic_cast<const EOrviNotOrviSSLException *>(&E) || dynamic_cast<const EOrviServerReturnException *>(&E);
+}
+
+} // namespace
 
 TOrviUserTemplate *TOrviUserTemplateBuffer::Cached(const QString &AName) const
 {
@@ -53,6 +65,7 @@ TOrviUserTemplate *TOrviUserTemplateBuffer::GetTemplate(const QString &AName)
     try {
         return Load(AName);
     } catch (std::exception &E) {
+        FLastFailureAnswered = !IsTemplateTransportFailure(E);
         ReraiseWithContext(QStringLiteral("加载模板信息出错%1").arg(AName), E, TOrviAppend::Append);
     }
 }

@@ -2,7 +2,8 @@
 designer pages under /app/, stored in SQLite. Path segments are read from
 the raw address one by one, so an encoded "/" stays inside its segment.
 Seeded with testing/fixtures/templates/sales_order.template.json (template
-销售订单, id 1001) and sales_order.form.json (its form 5001).
+销售订单, id 1001), sales_order.form.json (its form 5001) and
+customer_archive.template.json (template 客户档案, id 1004).
 
   GET  /app/<tpl>/template    the template's JSON, "formId" its stable id,
                               "orviVersion" its version (application/json)
@@ -56,6 +57,9 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
                               delta (T "delta", the default), the whole form
                               (T "form") or the delta under the content type T;
                               every POST here waits N ms first
+  /_test/bizforms?closeTemplates=1
+                              template GETs close the connection without an
+                              answer until ...=0 or the next reset
   /_test/bizforms?holdNext=1  the next list page waits until ...?release=1
   /_test/bizforms?errorNext=M the next list page is error code 1 with text M
   /_test/bizforms?listRows=N   until the next reset, list pages answer N made
@@ -110,6 +114,7 @@ class State:
             self.upload_delay_ms = 0
             self.fail_save_in = 0
             self.made_list = None
+            self.close_templates = False
             self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
         self.released.set()
@@ -143,6 +148,11 @@ def seed(db):
     db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
                (int(form["formId"]), template["templateName"], form["orviVersion"],
                 json.dumps(form, ensure_ascii=False)))
+    with open(os.path.join(FIXTURES, "customer_archive.template.json"), encoding="utf-8") as file:
+        customers = json.load(file)
+    db.execute("INSERT INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
+               (int(customers["formId"]), customers["templateName"], customers["orviVersion"],
+                json.dumps(customers, ensure_ascii=False)))
     db.execute("INSERT INTO biz_row_ids (id) VALUES (9900)")
 
 
@@ -157,6 +167,7 @@ def test_hook(handler, query):
         if "listRows" in query:
             STATE.made_list = made_list(int(query["listRows"][0]))
         STATE.upload_delay_ms = int(query.get("uploadDelayMs", [STATE.upload_delay_ms])[0])
+        STATE.close_templates = query.get("closeTemplates", ["1" if STATE.close_templates else "0"])[0] == "1"
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
         if "slowReadNext" in query:
@@ -277,6 +288,11 @@ def route(handler, query, body, rules):
     if len(parts) == 3:
         return send_style(handler, tpl, parts[2])
     if what == "template":
+        with STATE.lock:
+            closing = STATE.close_templates
+        if closing:
+            handler.close_connection = True
+            return None
         return send_template(handler, tpl)
     if what == "new":
         return send_blank_form(handler, tpl)
