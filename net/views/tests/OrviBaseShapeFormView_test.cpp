@@ -300,10 +300,6 @@ QStringList Names(const std::vector<TspRef<IInterface>> &AList)
     return names;
 }
 
-} // namespace OrviBaseShapeFormView_test
-
-using namespace OrviBaseShapeFormView_test;
-
 TEST_F(TBaseShapeFormViewTest, a_view_is_made_on_its_layout_bound_to_its_panel)
 {
     TOrviBaseShapeFormView::SetLayoutMaker({});
@@ -634,3 +630,5 @@ TEST_F(TBaseShapeFormViewTest, a_control_event_carries_the_record_of_the_control
     EXPECT_EQ(FAnalyser->EventSet, nullptr);
     EXPECT_EQ(FAnalyser->EventObject, nullptr);
 }
+
+} // namespace OrviBaseShapeFormView_test
