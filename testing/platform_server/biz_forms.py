@@ -8,7 +8,8 @@ customer_archive.template.json (template 客户档案, id 1004).
   GET  /app/<tpl>/template    the template's JSON, "formId" its stable id,
                               "orviVersion" its version (application/json)
   GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json:
-                              "formId" "0", "classInfo" the template, no tables
+                              "formId" "0", "classInfo" the template, no tables;
+                              ?initValueList=J adds the JSON J as "initValueList"
   GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json),
                               "classInfo" the current template, "url"
                               "/app/<tpl>/<id>", "templateUrl" "template";
@@ -47,6 +48,7 @@ customer_archive.template.json (template 客户档案, id 1004).
                               "orviVersion" and answers the template
   GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
                               404 (plain) when there is none
+  GET  /app/<tpl>/files/<name>  404 (plain): style files are kept by id only
   GET  /app/testview/<name>?extra=J
                               a page of the test business content type
                               application/x-orvi-testview+json: {"resourceRule",
@@ -269,7 +271,7 @@ def handles(handler):
         return True
     if len(parts) == 2 and parts[1] in ("template", "new", "list", "design"):
         return True
-    if len(parts) == 3 and parts[1] == "style":
+    if len(parts) == 3 and parts[1] in ("style", "files"):
         return True
     return len(parts) == 2 and (handler.command == "POST" and parts[1].isdigit() or find_form(handler, parts))
 
@@ -285,6 +287,8 @@ def route(handler, query, body, rules):
     if parts[0] == "query":
         return run_query(handler, parts, body)
     tpl, what = parts[0], parts[1]
+    if len(parts) == 3 and what == "files":
+        return handler.send_body(404, b"Not Found")
     if len(parts) == 3:
         return send_style(handler, tpl, parts[2])
     if what == "template":
@@ -295,7 +299,7 @@ def route(handler, query, body, rules):
             return None
         return send_template(handler, tpl)
     if what == "new":
-        return send_blank_form(handler, tpl)
+        return send_blank_form(handler, tpl, query)
     if what == "list":
         return send_json(handler, form_list(handler, tpl, rules), "application/x-orvi-list-form+json")
     if what == "design":
@@ -359,12 +363,14 @@ def form_document(handler, form):
     return document
 
 
-def send_blank_form(handler, tpl):
+def send_blank_form(handler, tpl, query):
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "模板[%s]不存在" % tpl)
     form = form_keys(tpl, 0, 0)
     form.update({"url": "", "classInfo": template, "dataTableList": []})
+    if "initValueList" in query:
+        form["initValueList"] = json.loads(query["initValueList"][0])
     send_json(handler, form, FORM_TYPE)
 
 
