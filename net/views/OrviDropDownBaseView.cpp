@@ -87,11 +87,11 @@ QPoint TOrviPopupPlacement::AtAlign(const QRect &ACtrl, const QSize &APopup, con
                                     TOrviHornAlign AHornAlign, TOrviVertAlign AVertAlign)
 {
     QPoint result;
-    if (AHornAlign == lhaLeft && AVertAlign == lvaBottom)
+    if (AHornAlign == TOrviHornAlign::lhaLeft && AVertAlign == TOrviVertAlign::lvaBottom)
         result = BelowRect(ACtrl, APopup, AWork);
-    else if (AHornAlign == lhaLeft)
+    else if (AHornAlign == TOrviHornAlign::lhaLeft)
         result = OrviDropPlace::LeftTop(ACtrl, APopup, AWork);
-    else if (AVertAlign == lvaTop)
+    else if (AVertAlign == TOrviVertAlign::lvaTop)
         result = OrviDropPlace::RightTop(ACtrl, APopup, AWork);
     else
         result = OrviDropPlace::RightBottom(ACtrl, APopup, AWork);
@@ -177,7 +177,7 @@ void TOrviDropDownBaseView::PopupAt(QWidget &AShowCtrl, TOrviHornAlign AHornAlig
 
 void TOrviDropDownBaseView::PopupDef(QWidget &AShowCtrl)
 {
-    PopupAt(AShowCtrl, lhaLeft, lvaBottom);
+    PopupAt(AShowCtrl, TOrviHornAlign::lhaLeft, TOrviVertAlign::lvaBottom);
 }
 
 void TOrviDropDownBaseView::PopupAtCell(const TGxCell &ACell)

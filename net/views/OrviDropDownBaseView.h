@@ -20,8 +20,14 @@
 class TGxCell;
 class TOrviDropDownAppEvents;
 
+// The controls have their own vertical alignment with the same enumerator
+// names, so these live in a namespace and are named through their type.
+namespace OrviDropDown {
 enum TOrviHornAlign { lhaLeft = 0, lhaRight = 1 };
 enum TOrviVertAlign { lvaTop = 0, lvaBottom = 1 };
+} // namespace OrviDropDown
+using OrviDropDown::TOrviHornAlign;
+using OrviDropDown::TOrviVertAlign;
 
 // Where a popup goes, as pure functions of screen rectangles: the
 // rectangle it drops from, the popup's size and the work area. A rectangle
@@ -88,8 +94,8 @@ private:
     void ShowAt(const QPoint &AScreenPos);
 
     QPointer<QWidget> FShowFromCtrl;
-    TOrviHornAlign FHornAlign = lhaLeft;
-    TOrviVertAlign HVertAlign = lvaBottom;
+    TOrviHornAlign FHornAlign = TOrviHornAlign::lhaLeft;
+    TOrviVertAlign HVertAlign = TOrviVertAlign::lvaBottom;
     bool FAutoHide = true;
     QRect FValidateRect;
     std::unique_ptr<TOrviDropDownAppEvents> FAppEvents;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dd = OrviDropDown;
+
 namespace {
 
 // Left 100, top 50, right 900, bottom 650.
@@ -29,27 +31,29 @@ struct TAlignCase
 };
 
 const TAlignCase AlignCases[] = {
-    {"below the control", {300, 200, 80, 20}, lhaLeft, lvaBottom, PopupSize, {300, 220}},
-    {"near the bottom opens above, left edges level", {300, 600, 80, 20}, lhaLeft, lvaBottom, PopupSize, {300, 450}},
-    {"crossing the right edge ends at it", {800, 200, 80, 20}, lhaLeft, lvaBottom, PopupSize, {700, 220}},
-    {"left of the area without room below", {50, 600, 80, 20}, lhaLeft, lvaBottom, PopupSize, {100, 450}},
-    {"left of the area with room below", {50, 200, 80, 20}, lhaLeft, lvaBottom, PopupSize, {100, 220}},
-    {"larger than the area", {300, 200, 80, 20}, lhaLeft, lvaBottom, {900, 700}, {100, 50}},
-    {"above the control", {300, 400, 80, 20}, lhaLeft, lvaTop, PopupSize, {300, 250}},
-    {"above, crossing the right edge", {850, 400, 80, 20}, lhaLeft, lvaTop, PopupSize, {700, 250}},
-    {"above without room goes below", {300, 100, 80, 20}, lhaLeft, lvaTop, PopupSize, {300, 120}},
-    {"above and left of the area goes below at the left edge", {50, 100, 80, 20}, lhaLeft, lvaTop, PopupSize,
+    {"below the control", {300, 200, 80, 20}, dd::lhaLeft, dd::lvaBottom, PopupSize, {300, 220}},
+    {"near the bottom opens above, left edges level", {300, 600, 80, 20}, dd::lhaLeft, dd::lvaBottom,
+         PopupSize, {300, 450}},
+    {"crossing the right edge ends at it", {800, 200, 80, 20}, dd::lhaLeft, dd::lvaBottom, PopupSize, {700, 220}},
+    {"left of the area without room below", {50, 600, 80, 20}, dd::lhaLeft, dd::lvaBottom, PopupSize, {100, 450}},
+    {"left of the area with room below", {50, 200, 80, 20}, dd::lhaLeft, dd::lvaBottom, PopupSize, {100, 220}},
+    {"larger than the area", {300, 200, 80, 20}, dd::lhaLeft, dd::lvaBottom, {900, 700}, {100, 50}},
+    {"above the control", {300, 400, 80, 20}, dd::lhaLeft, dd::lvaTop, PopupSize, {300, 250}},
+    {"above, crossing the right edge", {850, 400, 80, 20}, dd::lhaLeft, dd::lvaTop, PopupSize, {700, 250}},
+    {"above without room goes below", {300, 100, 80, 20}, dd::lhaLeft, dd::lvaTop, PopupSize, {300, 120}},
+    {"above and left of the area goes below at the left edge", {50, 100, 80, 20}, dd::lhaLeft, dd::lvaTop, PopupSize,
      {100, 120}},
-    {"beside, tops level", {300, 200, 80, 20}, lhaRight, lvaTop, PopupSize, {380, 200}},
-    {"beside, crossing the bottom ends at it", {300, 600, 80, 20}, lhaRight, lvaTop, PopupSize, {380, 500}},
-    {"beside, fitting below only", {750, 100, 80, 20}, lhaRight, lvaTop, PopupSize, {700, 120}},
-    {"beside, fitting neither right nor below", {750, 550, 80, 20}, lhaRight, lvaTop, PopupSize, {700, 400}},
-    {"beside, fitting neither and above the area", {750, 100, 80, 500}, lhaRight, lvaTop, PopupSize, {700, 50}},
-    {"beside, bottoms level", {300, 400, 80, 20}, lhaRight, lvaBottom, PopupSize, {380, 270}},
-    {"beside, bottoms level above the area", {300, 100, 80, 20}, lhaRight, lvaBottom, PopupSize, {380, 50}},
-    {"beside, bottoms level crossing the right edge", {750, 400, 80, 20}, lhaRight, lvaBottom, PopupSize, {700, 250}},
-    {"crossing the right edge above the area goes right-aligned at the bottom", {750, 60, 80, 20}, lhaRight, lvaBottom,
-     PopupSize, {700, 80}},
+    {"beside, tops level", {300, 200, 80, 20}, dd::lhaRight, dd::lvaTop, PopupSize, {380, 200}},
+    {"beside, crossing the bottom ends at it", {300, 600, 80, 20}, dd::lhaRight, dd::lvaTop, PopupSize, {380, 500}},
+    {"beside, fitting below only", {750, 100, 80, 20}, dd::lhaRight, dd::lvaTop, PopupSize, {700, 120}},
+    {"beside, fitting neither right nor below", {750, 550, 80, 20}, dd::lhaRight, dd::lvaTop, PopupSize, {700, 400}},
+    {"beside, fitting neither and above the area", {750, 100, 80, 500}, dd::lhaRight, dd::lvaTop, PopupSize, {700, 50}},
+    {"beside, bottoms level", {300, 400, 80, 20}, dd::lhaRight, dd::lvaBottom, PopupSize, {380, 270}},
+    {"beside, bottoms level above the area", {300, 100, 80, 20}, dd::lhaRight, dd::lvaBottom, PopupSize, {380, 50}},
+    {"beside, bottoms level crossing the right edge", {750, 400, 80, 20}, dd::lhaRight, dd::lvaBottom,
+         PopupSize, {700, 250}},
+    {"crossing the right edge above the area goes right-aligned at the bottom", {750, 60, 80, 20},
+     dd::lhaRight, dd::lvaBottom, PopupSize, {700, 80}},
 };
 
 TEST(TOrviPopupPlacement, places_by_alignment_inside_the_work_area)
