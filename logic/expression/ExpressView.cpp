@@ -345,9 +345,9 @@ void TExpressView::SetExpressionType(TOrviExpressionType AValue)
 void TExpressView::SetIsBindFieldFuncs(bool AValue)
 {
     FIsBindFieldFuncs = AValue;
+    // The function tree shares its column with this tree and fills it alone
+    // while this one is hidden.
     tvFieldShortCutFunc->setVisible(AValue);
-    tvFunc->setMinimumHeight(0);
-    tvFunc->setMaximumHeight(AValue ? tvOption->height() : tvTableList->height());
 }
 
 QString TExpressView::ExpressStr() const

@@ -562,3 +562,24 @@ TEST_F(TServerExpressViewTest, a_self_form_dialog_lists_only_the_master_table_un
     // Each dialog keeps catalogues of its own.
     EXPECT_EQ(Requests(), (QStringList{"GET /app/select/函数列表", "GET /app/select/函数列表"}));
 }
+
+TEST_F(TExpressViewTest, field_functions_can_be_hidden)
+{
+    FView.SetIsBindFieldFuncs(false);
+
+    EXPECT_FALSE(FView.tvFieldShortCutFunc->isVisibleTo(&FView));
+    FView.SetIsBindFieldFuncs(true);
+    EXPECT_TRUE(FView.tvFieldShortCutFunc->isVisibleTo(&FView));
+}
+
+TEST_F(TExpressViewTest, deleting_by_tag_removes_the_first_node_holding_it)
+{
+    LoadTemplate();
+    const IOrviBizClass *details = FTemplate.FindDetailTableByCaption("订单明细");
+    ASSERT_NE(details, nullptr);
+
+    FView.DeleTableListNode(details);
+
+    EXPECT_EQ(Child(TopNode(*FView.tvTableList, "本表单"), "订单明细"), nullptr);
+    EXPECT_NE(Child(TopNode(*FView.tvTableList, "本表单"), "收款计划"), nullptr);
+}
