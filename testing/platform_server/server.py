@@ -51,7 +51,8 @@ catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py
 folder catalogue and navigation page, with their hook under /_test/folders:
 see catalog_tree.py; the template designer's pages and the record pages of
 form dialogs under /design/, with their hook under /_test/design: see
-design_pages.py.
+design_pages.py; the expression editor's function catalogues, with their
+hook under /_test/expressions: see expression_funcs.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -82,6 +83,7 @@ import catalog_tree  # noqa: E402
 import data_interfaces  # noqa: E402
 import demo_pages  # noqa: E402
 import design_pages  # noqa: E402
+import expression_funcs  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
@@ -202,6 +204,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return data_interfaces.route(self, query, body)
         if design_pages.handles(self):
             return design_pages.route(self, query, body)
+        if expression_funcs.handles(self):
+            return expression_funcs.route(self)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -234,6 +238,7 @@ def route_reset(handler, query):
     data_interfaces.STATE.reset()
     catalog_tree.STATE.reset()
     design_pages.STATE.reset()
+    expression_funcs.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -312,6 +317,7 @@ TEST_ROUTES = {
     "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
     "/_test/design": design_pages.route_hooks,
+    "/_test/expressions": expression_funcs.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
