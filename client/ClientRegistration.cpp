@@ -9,6 +9,7 @@
 #include "OrviFormContent.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
 #include "OrviVornGridDocument.h"
@@ -33,6 +34,7 @@ void RegisterClientLibrary()
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
     RegisterLayoutControlProxys();
+    RegisterServerUrlSetPage();
     ClientRegistrationModule::Registered = true;
 }
 
