@@ -8,7 +8,7 @@
 #include "OrviResourceRule.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
-#include "VornTreeView.h"
+#include "OrviFormNaviTreeView.h"
 #include "pageapp/PageAppTestBed.h"
 
 #include <QtGui/QMouseEvent>
@@ -115,7 +115,7 @@ public:
 
     TNaviPinnedScreen Screen;
     TOrviCatalogTree Tree;
-    TVornTreeView View;
+    TOrviFormNaviTreeView View;
     TOrviCatalogTreeViewController &Controller;
 };
 
