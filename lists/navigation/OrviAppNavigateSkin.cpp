@@ -80,7 +80,8 @@ JsonPtr TOrviSearchBarSkin::SaveToJson() const
 
 void TOrviSearchBarSkin::LoadFromJson(const JsonPtr &ASearchBarJo)
 {
-    Height = int(SkinReadInteger(ASearchBarJo, QStringLiteral("height"), TOrviAppNavigateSkin::GetDefSearchBarHeight()));
+    Height =
+        int(SkinReadInteger(ASearchBarJo, QStringLiteral("height"), TOrviAppNavigateSkin::GetDefSearchBarHeight()));
     Visible = SkinReadBoolean(ASearchBarJo, QStringLiteral("visible"), true);
 }
 
@@ -178,7 +179,8 @@ void TOrviNavigateTreeBodySkin::LoadFromJson(const JsonPtr &ABodyJo)
     Font.Color = SkinReadColor(ABodyJo, QStringLiteral("color"), NaviSkinFontColor);
     Font.Size = int(SkinReadInteger(ABodyJo, QStringLiteral("font-size"), NaviSkinFontSize));
     Font.Name = SkinReadString(ABodyJo, QStringLiteral("font-family"), NaviSkinFontName);
-    DefRowHeight = std::max(NaviSkinMinRowHeight, int(SkinReadInteger(ABodyJo, QStringLiteral("defaultRowHeight"), NaviSkinRowHeight)));
+    const auto rowHeight = int(SkinReadInteger(ABodyJo, QStringLiteral("defaultRowHeight"), NaviSkinRowHeight));
+    DefRowHeight = std::max(NaviSkinMinRowHeight, rowHeight);
     TOrviSuperObjHelper::ReadFromJsonPropAsRect(ABodyJo, NaviSkinPaddingKey, Padding, TOrviRaise::No);
 }
 

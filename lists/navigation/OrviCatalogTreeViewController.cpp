@@ -15,15 +15,15 @@ using plat::TJsonNode;
 
 namespace {
 
-const QString ExplandsKey = QStringLiteral("explands");
-const QString LastRowKey = QStringLiteral("lastRow");
+const QString NaviExplandsKey = QStringLiteral("explands");
+const QString NaviLastRowKey = QStringLiteral("lastRow");
 
-TOrviCatalogNode *CatalogNodeOf(const TGxTreeNode *ARow)
+TOrviCatalogNode *NaviCatalogNodeOf(const TGxTreeNode *ARow)
 {
     return ARow ? static_cast<TOrviCatalogNode *>(ARow->Data()) : nullptr;
 }
 
-TGxTreeNode *RowOf(const TOrviCatalogNode *ANode)
+TGxTreeNode *NaviRowOf(const TOrviCatalogNode *ANode)
 {
     return ANode ? static_cast<TGxTreeNode *>(ANode->Data()) : nullptr;
 }
@@ -172,7 +172,7 @@ void TOrviCatalogTreeViewController::ReloadNodeAndRefresh(TOrviCatalogNode *ACat
 {
     if (!ACatalogNode || !FTreeView)
         return;
-    TGxTreeNode *row = RowOf(ACatalogNode);
+    TGxTreeNode *row = NaviRowOf(ACatalogNode);
     if (!row) {
         UpdateView();
         return;
@@ -181,9 +181,9 @@ void TOrviCatalogTreeViewController::ReloadNodeAndRefresh(TOrviCatalogNode *ACat
     try {
         ReloadRowNode(row, ACatalogNode);
     } catch (const EOrviException &) {
-        return;
+        // The query failed before the node changed: its rows stay as they were.
     }
-    if (RowOf(ACatalogNode))
+    if (NaviRowOf(ACatalogNode) == row)
         LoadState(state, row);
 }
 
@@ -213,7 +213,7 @@ void TOrviCatalogTreeViewController::RemoveNode(const QString &ANodeClassTemplat
     TOrviCatalogNode *node = FDataSrcTree ? FDataSrcTree->FindNode(ANodeClassTemplateName, AFormID) : nullptr;
     if (!node)
         return;
-    if (TGxTreeNode *row = RowOf(node))
+    if (TGxTreeNode *row = NaviRowOf(node))
         row->Delete(true);
     node->Delete(true);
 }
@@ -225,13 +225,13 @@ void TOrviCatalogTreeViewController::ReloadCatalogNode(TOrviCatalogNode *ANode)
 
 void TOrviCatalogTreeViewController::DoTreeNodeDelayLoad(TGxTreeNode *ARow)
 {
-    TOrviCatalogNode *node = CatalogNodeOf(ARow);
+    TOrviCatalogNode *node = NaviCatalogNodeOf(ARow);
     if (!node)
         return;
     ReloadNodeAndRefresh(node);
     node->SetExpanded(true);
     // Restoring the state collapsed the row: it had no children when saved.
-    if (RowOf(node) == ARow)
+    if (NaviRowOf(node) == ARow)
         ARow->SetExpanded(true);
 }
 
@@ -277,13 +277,13 @@ JsonPtr TOrviCatalogTreeViewController::SaveState(TGxTreeNode *ARow) const
         if (row->HasChildren() && row->GetExpanded())
             explands->Append(TJsonNode::String(row->Note2()));
     }
-    state->Set(ExplandsKey, explands);
-    if (const TOrviCatalogNode *node = CatalogNodeOf(StateCurrentRow(ARow))) {
+    state->Set(NaviExplandsKey, explands);
+    if (const TOrviCatalogNode *node = NaviCatalogNodeOf(StateCurrentRow(ARow))) {
         JsonPtr lastRow = TJsonNode::Object();
         lastRow->SetBoolean(QStringLiteral("isTemp"), node->IsTemplate);
         lastRow->SetString(QStringLiteral("templateName"), node->ClassTemplateName);
         lastRow->SetString(QStringLiteral("id"), node->FormID);
-        state->Set(LastRowKey, lastRow);
+        state->Set(NaviLastRowKey, lastRow);
     }
     return state;
 }
@@ -296,7 +296,7 @@ void TOrviCatalogTreeViewController::LoadState(const JsonPtr &AState, TGxTreeNod
     const bool hasState = AState && AState->IsKind(plat::TJsonKind::Object);
     if (hasState) {
         RestoreExpanded(AState, ARow);
-        RestoreCurrentRow(AState->Get(LastRowKey));
+        RestoreCurrentRow(AState->Get(NaviLastRowKey));
     } else {
         FTreeView->SetCurRow(1);
         if (FTreeView->RowCount() > 1)
@@ -312,7 +312,7 @@ void TOrviCatalogTreeViewController::LoadState(const JsonPtr &AState, TGxTreeNod
 void TOrviCatalogTreeViewController::RestoreExpanded(const JsonPtr &AState, TGxTreeNode *ARow)
 {
     QStringList explands;
-    if (const JsonPtr list = AState->Get(ExplandsKey))
+    if (const JsonPtr list = AState->Get(NaviExplandsKey))
         for (const JsonPtr &item : list->Elements())
             explands << item->AsString();
     const TGxTree &tree = FTreeView->Tree();
@@ -334,14 +334,14 @@ void TOrviCatalogTreeViewController::RestoreCurrentRow(const JsonPtr &ALastRow)
         return;
     const TOrviCatalogNode *node = FDataSrcTree->FindNode(ALastRow->GetString(QStringLiteral("templateName")),
                                                           ALastRow->GetString(QStringLiteral("id")));
-    if (const TGxTreeNode *row = RowOf(node))
+    if (const TGxTreeNode *row = NaviRowOf(node))
         FTreeView->SetCurRow(row->RowIndex());
 }
 
 void TOrviCatalogTreeViewController::DoSelectNode(TGxTreeNode *ARow)
 {
     if (OnSelectNode)
-        OnSelectNode(CatalogNodeOf(ARow));
+        OnSelectNode(NaviCatalogNodeOf(ARow));
 }
 
 void TOrviCatalogTreeViewController::DoPopup(TGxTreeNode *ARow, int X, int Y, bool &IsContinue)
@@ -350,6 +350,6 @@ void TOrviCatalogTreeViewController::DoPopup(TGxTreeNode *ARow, int X, int Y, bo
         return;
     const QPoint screen = FTreeView->viewport()->mapToGlobal(QPoint(X, Y));
     bool goOn = false;
-    OnPopupEvent(CatalogNodeOf(ARow), screen.x(), goOn, screen.y());
+    OnPopupEvent(NaviCatalogNodeOf(ARow), screen.x(), goOn, screen.y());
     IsContinue = !goOn;
 }

@@ -330,6 +330,8 @@ protected:
 
 // The catalogue of the local platform server under the page of 销售订单:
 // 根目录 (1): 销售订单, 收款单, 开发工具, A (11): B (111), 采购订单; C (12).
+const QStringList NaviServerRows{"根目录", "-销售订单", "-收款单", "-开发工具", "-A", "--B", "--采购订单", "-C"};
+
 class TNaviServerTest : public TPageAppTestBed
 {
 protected:
@@ -391,7 +393,7 @@ TEST_F(TNaviServerTest, an_announced_folder_is_loaded_from_the_server_when_expan
     a->Expand();
 
     EXPECT_EQ(FolderFilters(), QStringList{"m_parentId=11"});
-    EXPECT_EQ(Bed.Rows(), (QStringList{"根目录", "-销售订单", "-收款单", "-开发工具", "-A", "--B", "--采购订单", "-C"}));
+    EXPECT_EQ(Bed.Rows(), NaviServerRows);
     EXPECT_TRUE(a->GetExpanded());
     EXPECT_TRUE(Bed.NodeOf(a)->GetExpanded());
     EXPECT_TRUE(Bed.Row("B")->SupposeHasChildren());
@@ -407,7 +409,7 @@ TEST_F(TNaviServerTest, reloading_a_node_keeps_the_expanded_rows_of_its_subtree)
     Controller.ReloadNodeAndRefresh("", "1");
 
     EXPECT_EQ(FolderFilters(), QStringList{"m_parentId=1"});
-    EXPECT_EQ(Bed.Rows(), (QStringList{"根目录", "-销售订单", "-收款单", "-开发工具", "-A", "--B", "--采购订单", "-C"}));
+    EXPECT_EQ(Bed.Rows(), NaviServerRows);
     EXPECT_EQ(Bed.Expanded(), (QStringList{"根目录", "A"}));
     EXPECT_EQ(Bed.View.CurRow(), Bed.Row("B")->RowIndex());
     Bed.ExpectLinked();
@@ -434,7 +436,7 @@ TEST_F(TNaviServerTest, reloading_a_node_without_a_row_rebuilds_the_grid)
     Controller.ReloadNodeAndRefresh("", "1");
 
     EXPECT_EQ(FolderFilters(), QStringList{});
-    EXPECT_EQ(Bed.Rows(), (QStringList{"根目录", "-销售订单", "-收款单", "-开发工具", "-A", "--B", "--采购订单", "-C"}));
+    EXPECT_EQ(Bed.Rows(), NaviServerRows);
     Bed.ExpectLinked();
 }
 
@@ -448,6 +450,6 @@ TEST_F(TNaviServerTest, an_error_answer_is_swallowed_and_leaves_the_grid)
     EXPECT_NO_THROW(Controller.ReloadNodeAndRefresh("", "11"));
 
     EXPECT_EQ(Bed.Row("B"), b);
-    EXPECT_EQ(Bed.Rows(), (QStringList{"根目录", "-销售订单", "-收款单", "-开发工具", "-A", "--B", "--采购订单", "-C"}));
+    EXPECT_EQ(Bed.Rows(), NaviServerRows);
     Bed.ExpectLinked();
 }
