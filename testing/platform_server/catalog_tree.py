@@ -29,6 +29,10 @@ whole) and "templateList" (its entries).
                             hook until the next reset: a folder query
                             answers the folder's children as an array (A
                             "array") or text that is no JSON (A "text")
+  /_test/folders?shallow=1
+                            hook until the next reset: folders inside an
+                            answer announce "supposeHasChildren" and carry
+                            no lists, so that each is asked for in turn
 """
 import json
 import threading
@@ -63,6 +67,7 @@ class State:
     def reset(self):
         with self.lock:
             self.answer = "object"
+            self.shallow = False
 
 
 STATE = State()
@@ -81,6 +86,7 @@ def prepare(store):
 def test_hook(handler, query):
     with STATE.lock:
         STATE.answer = query.get("answer", [STATE.answer])[0]
+        STATE.shallow = query.get("shallow", ["1" if STATE.shallow else "0"])[0] == "1"
     handler.send_body(200, b"")
 
 
@@ -100,13 +106,15 @@ def route(handler, body):
     except (KeyError, ValueError, TypeError, AttributeError):
         return handler.send_error_body(400, "目录查询的queryParams不正确")
     with STATE.lock:
-        answer = STATE.answer
+        answer, shallow = STATE.answer, STATE.shallow
     if answer == "text":
         return handler.send_body(200, "目录不是JSON".encode("utf-8"), "application/json")
     as_array = answer == "array"
     folder = folder_object(handler, parent_id)
     if folder is None:
         return send_json(handler, {"treeDataList": []})
+    if shallow:
+        folder["subCatalogList"] = [announced_folder(child) for child in folder["subCatalogList"]]
     send_json(handler, {"treeDataList": folder["subCatalogList"] if as_array else folder})
 
 
@@ -135,6 +143,13 @@ def folder_object(handler, folder_id):
 def node_keys(row):
     keys = {"orviId": row[0], "parentId": row[1]}
     keys.update(json.loads(row[3]))
+    return keys
+
+
+def announced_folder(folder):
+    """The folder's own keys: its contents are left to a query of their own."""
+    keys = {key: value for key, value in folder.items() if key not in ("subCatalogList", "templateList")}
+    keys["supposeHasChildren"] = True
     return keys
 
 

@@ -1,0 +1,29 @@
+#pragma once
+// The navigation tree grid of the navigation page: fonts and row colours
+// come from the "tree" object of a left-bar skin.
+//
+// Colour texts of the style object are ARGB texts ("#RRGGBB" with alpha 255,
+// or "#AARRGGBB"), taken without their alpha; a present member that is no
+// such text reads black.
+
+#include "OrviVornGridNaviTreeView.h"
+
+#include <JsonNode.h>
+
+class TOrviFormNaviTreeView : public TOrviVornGridNaviTreeView
+{
+public:
+    using TOrviVornGridNaviTreeView::TOrviVornGridNaviTreeView;
+
+    // No object gives UpdateDefStyle. The body sets the background, row
+    // height (26 for none), font and the small images' colour; each row
+    // style takes the grid's font unless its state object overrides it.
+    virtual void LoadStyleFromJson(const plat::JsonPtr &AStyleJo);
+    // "微软雅黑" 10, tree indent 30, grey row styles with the default font,
+    // no automatic expansion and no expand box at the root.
+    virtual void UpdateDefStyle();
+
+private:
+    void LoadBodyStyle(const plat::JsonPtr &ABodyJo);
+    void LoadRowStyle(TOrviGridStyle &AStyle, const plat::JsonPtr &AStateJo, TColor ADefBgColor) const;
+};
