@@ -10,17 +10,11 @@
 #include "OrviSheetInfo.h"
 #include "OrviUserTemplate.h"
 #include "PageContainer.h"
+#include "WorkSheetReadView.h"
 
 #include <QtCore/QIODevice>
 
 namespace OrviFormLayoutParts {
-
-
-TOrviExcelSheetImport &ExcelSheetImport()
-{
-    static TOrviExcelSheetImport import;
-    return import;
-}
 
 // What the grid does on the window system's cancel-mode message.
 void CancelGridModes(TGxCustomGrid &AGrid)
@@ -35,11 +29,6 @@ void CancelGridModes(TGxCustomGrid &AGrid)
 } // namespace OrviFormLayoutParts
 
 using namespace OrviFormLayoutParts;
-
-void SetOrviExcelSheetImport(TOrviExcelSheetImport AImport)
-{
-    ExcelSheetImport() = std::move(AImport);
-}
 
 TOrviStyleLayout::TOrviStyleLayout(QObject *AOwner, bool AIsDesignTime)
     : FIsDesignTime(AIsDesignTime), FOwner(AOwner)
@@ -169,11 +158,12 @@ TOrviFormContent *TOrviFormLayout::LoadFromExcel(const QString &AFileExt, const 
     FContentLayout->InitDef();
     if (FGridManager->Count() > 0) {
         const QString ext = AFileExt.toLower();
-        if (ext != QStringLiteral(".xls") && ext != QStringLiteral(".xlsx"))
+        if (ext == QStringLiteral(".xls"))
+            TOrviExcelSheetReadView::Execute(AFile, FGridManager->Grid(0));
+        else if (ext == QStringLiteral(".xlsx"))
+            TOrviExcelXlsxSheetReadView::Execute(AFile, FGridManager->Grid(0));
+        else
             RaiseOrviErrorFmt(QStringLiteral("不支持的Excel格式:%1"), AFileExt);
-        if (!ExcelSheetImport())
-            EOrviDevMethodNoImpException(QStringLiteral("TOrviFormLayout"), QStringLiteral("LoadFromExcel")).Raise();
-        ExcelSheetImport()(*FGridManager->Grid(0), AFileExt, AFile);
     }
     FixupLayout();
     return FContentLayout;

@@ -43,12 +43,6 @@ private:
     TOrviBizPageService FPageService;
 };
 
-// The worksheet import of a later view: reads the chosen sheet of an .xls or
-// .xlsx file into the grid (the user picks the sheet).
-using TOrviExcelSheetImport = std::function<void(TGxCustomDataGrid &AGrid, const QString &AFileExt,
-                                                 const QString &AFile)>;
-void SetOrviExcelSheetImport(TOrviExcelSheetImport AImport);
-
 class TOrviFormLayout : public TOrviStyleLayout, public IOrviFormLayout, public IOrviGridTypeChecker
 {
 public:
@@ -70,8 +64,9 @@ public:
     virtual void DeActivateView();
 
     TOrviFormContent *LoadFromStream(QIODevice &AStream) override;
-    // ".xls" or ".xlsx" (any case) into the first grid; any other raises
-    // "不支持的Excel格式:<ext>".
+    // ".xls" or ".xlsx" (any case) into the first grid, the sheet the user
+    // picks when there are several (Cancel leaves the default sheets); any
+    // other raises "不支持的Excel格式:<ext>".
     TOrviFormContent *LoadFromExcel(const QString &AFileExt, const QString &AFile);
     TGxCustomDataGrid *FindGrid(const QString &AGridName) const;
     void ForAllGrid(const std::function<void(TOrviSheetInfo &)> &AGridProc) const;

@@ -1,11 +1,19 @@
 #include "OrviFormLayout.h"
 
+#include "DesignFormWatch.h"
 #include "FormLayoutTestKit.h"
+#include "GxGridExcelRW.h"
 #include "OneGridPageLayout.h"
 #include "PageContainer.h"
+#include "OrviExcelXlsxHelper.h"
 #include "ProcessLog.h"
 #include "QuillTest.h"
+#include "ShellFormDriver.h"
 #include "TestLayout.h"
+#include "WorkSheetReadView.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -92,19 +100,151 @@ TEST_F(TOrviFormLayoutTest, an_excel_load_of_another_extension_is_refused)
     EXPECT_EQ(content->InitDefs, 1);
 }
 
-TEST_F(TOrviFormLayoutTest, an_excel_load_of_xls_or_xlsx_goes_to_the_sheet_import_into_the_first_grid)
+namespace {
+
+// Workbooks written at test time by the project's own writers, one sheet
+// per caption with that caption in A1.
+class TOrviFormLayoutExcelTest : public TOrviFormLayoutTest
 {
+protected:
+    static void FillSheet(TVornDataGrid &AGrid, const QString &ACaption)
+    {
+        AGrid.SetFixedRowCount(1);
+        AGrid.SetFixedColCount(1);
+        AGrid.GetCells(1, 1).SetAsString(ACaption);
+    }
+    QString WriteXls(const QString &AName, const QStringList &ASheets) const
+    {
+        TGxGridExcelRW book;
+        for (const QString &sheet : ASheets) {
+            TVornDataGrid grid;
+            FillSheet(grid, sheet);
+            book.WriteSheet(grid, sheet, false, false);
+        }
+        book.Save(Dir + AName);
+        return Dir + AName;
+    }
+    QString WriteXlsx(const QString &AName, const QStringList &ASheets) const
+    {
+        TOrviExcelXlsxHelper book;
+        for (const QString &sheet : ASheets) {
+            TVornDataGrid grid;
+            FillSheet(grid, sheet);
+            book.AddSheet(sheet, grid, false);
+        }
+        book.SaveToFile(Dir + AName);
+        return Dir + AName;
+    }
+    static QString FirstCell(const TOrviFormLayout &ALayout)
+    {
+        TGxCustomDataGrid &grid = *ALayout.GridManager().Grid(0);
+        return grid.GetCells(grid.FixedColCount(), grid.FixedRowCount()).GetAsString();
+    }
+
+    const QString Dir = quilltest::MakeTempDir("formlayoutexcel");
+};
+
+} // namespace
+
+TEST_F(TOrviFormLayoutExcelTest, a_one_sheet_workbook_is_read_into_the_first_grid_of_the_default_sheets)
+{
+    struct TCase
+    {
+        const char *Ext;
+        const char *File;
+        bool Xlsx;
+    };
+    const TCase cases[] = {
+        {".xls", "one.xls", false}, {".XLS", "ONE.XLS", false}, {".xlsx", "one.xlsx", true}, {".XLSX", "ONE.XLSX", true}};
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.File);
+        const QString file = QString::fromLatin1(item.File);
+        const QString path = item.Xlsx ? WriteXlsx(file, {"唯一"}) : WriteXls(file, {"唯一"});
+        TParentFormLayout layout(true);
+        designtest::TFormWatch<TWorkSheetReadView> watch([](TWorkSheetReadView &AView) { AView.reject(); });
+
+        TOrviFormContent *content = layout.LoadFromExcel(QString::fromLatin1(item.Ext), path);
+
+        QCoreApplication::processEvents();
+        EXPECT_EQ(watch.Seen(), 0);
+        auto *space = dynamic_cast<TSpaceLikeLayout *>(content);
+        ASSERT_TRUE(space);
+        EXPECT_EQ(space->LayoutType(), "treeSpace");
+        EXPECT_EQ(space->InitDefs, 1);
+        ASSERT_EQ(layout.GridManager().Count(), 1);
+        EXPECT_EQ(layout.GridManager().Grid(0)->objectName(), "main");
+        EXPECT_EQ(FirstCell(layout), "唯一");
+    }
+}
+
+TEST_F(TOrviFormLayoutExcelTest, the_sheet_chosen_among_several_is_the_one_read)
+{
+    for (const bool xlsx : {false, true}) {
+        SCOPED_TRACE(xlsx ? "xlsx" : "xls");
+        const QStringList sheets{"甲表", "乙表", "丙表"};
+        const QString path = xlsx ? WriteXlsx("three.xlsx", sheets) : WriteXls("three.xls", sheets);
+        TParentFormLayout layout(true);
+        int listed = 0;
+        WhenShown<TWorkSheetReadView>([&](TWorkSheetReadView &AView) {
+            listed = AView.WorkBookList().count();
+            AView.WorkBookList().setCurrentRow(1);
+            AView.findChild<QPushButton *>("btnOK")->click();
+        });
+
+        layout.LoadFromExcel(xlsx ? ".xlsx" : ".xls", path);
+
+        EXPECT_EQ(listed, 3);
+        EXPECT_EQ(FirstCell(layout), "乙表");
+    }
+}
+
+TEST_F(TOrviFormLayoutExcelTest, cancelling_the_sheet_choice_leaves_the_default_sheets_empty)
+{
+    const QString path = WriteXlsx("two.xlsx", {"甲表", "乙表"});
     TParentFormLayout layout(true);
-    QStringList imported;
-    SetOrviExcelSheetImport([&](TGxCustomDataGrid &AGrid, const QString &AExt, const QString &AFile) {
-        imported << AGrid.objectName() + "|" + AExt + "|" + AFile;
-    });
+    ClickWhenShown<TWorkSheetReadView>("btnCancel");
 
-    layout.LoadFromExcel(".XLSX", "/x/a.xlsx");
-    layout.LoadFromExcel(".xls", "/x/b.xls");
-    SetOrviExcelSheetImport({});
+    TOrviFormContent *content = layout.LoadFromExcel(".xlsx", path);
 
-    EXPECT_EQ(imported, (QStringList{"main|.XLSX|/x/a.xlsx", "main|.xls|/x/b.xls"}));
+    EXPECT_EQ(content, layout.ContentLayout());
+    ASSERT_EQ(layout.GridManager().Count(), 1);
+    EXPECT_EQ(FirstCell(layout), "");
+}
+
+TEST_F(TOrviFormLayoutExcelTest, an_excel_load_keeps_the_type_of_the_layout_shown)
+{
+    const QString path = WriteXls("one.xls", {"唯一"});
+    TParentFormLayout layout(true);
+    Load(layout, StyleStream(QStringLiteral("page")));
+
+    TOrviFormContent *content = layout.LoadFromExcel(".xls", path);
+
+    EXPECT_EQ(content->LayoutType(), "page");
+    EXPECT_EQ(FirstCell(layout), "唯一");
+}
+
+TEST_F(TOrviFormLayoutExcelTest, a_damaged_workbook_raises_the_reader_error)
+{
+    struct TCase
+    {
+        const char *Ext;
+        const char *File;
+        const char *Message;
+    };
+    for (const TCase &item : {TCase{".xlsx", "damaged.xlsx", "Excel文件无效或已损坏"},
+                              TCase{".xls", "damaged.xls", "读取记录失败. 文件无效"}}) {
+        SCOPED_TRACE(item.File);
+        QFile file(Dir + item.File);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 this is no workbook");
+        file.close();
+        TParentFormLayout layout(true);
+
+        const QString message = quilltest::RaisedMessage<Exception>(
+            [&] { layout.LoadFromExcel(QString::fromLatin1(item.Ext), file.fileName()); });
+
+        EXPECT_EQ(message, QString::fromUtf8(item.Message));
+    }
 }
 
 TEST_F(TOrviFormLayoutTest, grid_names_and_captions_come_from_the_content_sheets)
