@@ -7,10 +7,12 @@
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
+#include "OrviHorzExBizTable.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
+#include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
 
 namespace ClientRegistrationModule {
@@ -32,6 +34,8 @@ void RegisterClientLibrary()
     RegisterGxAttachmentCell();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
+    RegisterVertExBizTable();
+    RegisterHorzExBizTable();
     RegisterLayoutControlProxys();
     ClientRegistrationModule::Registered = true;
 }
