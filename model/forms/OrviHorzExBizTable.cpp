@@ -142,21 +142,6 @@ QString TOrviHorzExBizObject::RefName() const
     return QStringLiteral("记录列:%1").arg(SrcPos() + 1);
 }
 
-int TOrviHorzExBizObject::GetMergedCount(TOrviBizField *AField) const
-{
-    TGxCell *cell = nullptr;
-    if (!SeekGridSrcCell(AField, cell))
-        return 0;
-    const std::int32_t end = cell->Grid().GetCellBounds(*cell).right();
-    int count = 0;
-    for (int i = GetObjectIndex() + 1; i < FBizTable.GetObjectCount(); ++i, ++count) {
-        const TOrviDetailBizObject *next = FBizTable.GetDetailBizObject(i);
-        if (next->SrcPos() + next->SrcSpan() - 1 > end)
-            break;
-    }
-    return count;
-}
-
 // The table.
 
 TOrviHorzExBizTable::TOrviHorzExBizTable() = default;
@@ -275,132 +260,20 @@ TOrviBizObject *TOrviHorzExBizTable::AutoAppendObject()
     return TableMap() && TableMap()->IsAllowHoriExtendData() ? TOrviMultiBizObjectSet::AutoAppendObject() : nullptr;
 }
 
-TOrviBizField *TOrviHorzExBizTable::GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
-{
-    if (AGrid != FormDataGrid() || !BizObjectList().IsSrcPosAtBizObject(ACol))
-        return nullptr;
-    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(ARow);
-    return item ? item->BizField() : nullptr;
-}
-
-TOrviBizObject *TOrviHorzExBizTable::GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t)
-{
-    return AGrid == FormDataGrid() ? FindBizObjectAtSrcPos(ACol) : nullptr;
-}
-
-TOrviDetailBizObject *TOrviHorzExBizTable::RecordAtCurrent() const
-{
-    return FindBizObjectAtSrcPos(FormDataGrid()->CurCol());
-}
-
-void TOrviHorzExBizTable::SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const
-{
-    const QRect range = FormDataGrid()->Selection().Bounds();
-    AFirst = range.left();
-    ALast = range.right();
-}
-
-TOrviGridBizObject *TOrviHorzExBizTable::GetSelect()
-{
-    return FormDataGrid() ? RecordAtCurrent() : nullptr;
-}
-
-TOrviBizField *TOrviHorzExBizTable::GetSelectField()
-{
-    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(FormDataGrid()->CurRow());
-    return item ? item->BizField() : nullptr;
-}
-
 bool TOrviHorzExBizTable::DelSelectCol()
 {
-    std::vector<int> indexes;
-    TGxGridSelection &selection = FormDataGrid()->Selection();
-    for (std::int32_t i = 0; i < selection.RangeCount(); ++i) {
-        const TGxGridRange &range = selection.Ranges(i);
-        for (std::int32_t col = range.GetLeft(); col <= range.GetRight(); ++col)
-            if (int index = -1; BizObjectList().FindVisibledBizObjectIndexAtSrcPos(col, index))
-                indexes.push_back(index);
-    }
-    BeginUpdate();
-    try {
-        DelObjectsEx(indexes, true);
-    } catch (...) {
-        EndUpdate();
-        Calculate();
-        throw;
-    }
-    EndUpdate();
-    Calculate();
-    return true;
-}
-
-int TOrviHorzExBizTable::GetInsertPosAtSelection(bool &IsUpInsert) const
-{
-    TGxCustomDataGrid &grid = *FormDataGrid();
-    if (grid.CurCol() < 0 || grid.ColCount() <= grid.FixedColCount())
-        return -1;
-    std::int32_t col = grid.CurCol();
-    TGxCell *cell = nullptr;
-    const std::int32_t span = grid.SeekCell(col, grid.CurRow(), cell) ? grid.GetCellBounds(*cell).width() : 1;
-    if (!IsUpInsert && span > 1) {
-        col += span;
-        IsUpInsert = true;
-    }
-    int index = -1;
-    if (BizObjectList().FindBizObjectIndexAtSrcPos(col, index))
-        return index;
-    IsUpInsert = false;
-    return GetObjectCount() - 1;
+    return DelSelectedBands();
 }
 
 bool TOrviHorzExBizTable::InsertColsAtSelected(bool IsUpInsert, int ACount)
 {
-    const int index = GetInsertPosAtSelection(IsUpInsert);
-    const auto finish = [&] {
-        if (!IsUpInsert)
-            if (const TOrviDetailBizObject *next = GetDetailBizObject(index + 1))
-                FormDataGrid()->SetCurCol(next->SrcPos());
-        Calculate();
-        EndUpdate();
-    };
-    BeginUpdate();
-    bool result = false;
-    try {
-        result = InsertObjects(index, IsUpInsert, ACount);
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-    return result;
-}
-
-void TOrviHorzExBizTable::Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex)
-{
-    if (AStartObjIndex == AEndObjIndex)
-        return;
-    if (AStartObjIndex > AEndObjIndex)
-        std::swap(AStartObjIndex, AEndObjIndex);
-    TOrviDetailBizObject *start = GetDetailBizObject(AStartObjIndex);
-    TOrviDetailBizObject *end = GetDetailBizObject(AEndObjIndex);
-    if (!start || !end)
-        return;
-    const QRect from = FormDataGrid()->GetCellBounds(start->GetGridSrcCell(AField));
-    const QRect to = FormDataGrid()->GetCellBounds(end->GetGridSrcCell(AField));
-    FormDataGrid()->Merge(QRect(from.topLeft(), QPoint(to.right(), from.bottom())));
+    return InsertAtSelected(IsUpInsert, ACount);
 }
 
 void TOrviHorzExBizTable::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    if (AGrid != FormDataGrid())
-        return;
-    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(ARow);
-    int index = -1;
-    if (!item || !BizObjectList().FindBizObjectIndexAtSrcPos(ACol, index))
-        return;
-    TOrviDetailBizObject *record = GetDetailBizObject(index);
-    DoObjectValueChanged(record, item->BizField());
-    if (TableMap()->IsAllowHoriExtendData() && IsEndObject(record))
+    TOrviDetailBizObject *record = BandCellValueChanged(AGrid, ACol, ARow);
+    if (record && TableMap()->IsAllowHoriExtendData() && IsEndObject(record))
         AutoAppendObject();
 }
 

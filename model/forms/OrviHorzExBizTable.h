@@ -57,7 +57,6 @@ public:
     bool GetVisible() const override;
     // "记录列:" and the first column's number from 1.
     QString RefName() const override;
-    int GetMergedCount(TOrviBizField *AField) const override;
 
 private:
     TOrviHorzExBizTable &FBizTable;
@@ -82,14 +81,9 @@ public:
     // Only where the table map allows horizontal extension.
     TOrviBizObject *AutoAppendObject() override;
 
-    TOrviBizField *GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
-    TOrviBizObject *GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
-    TOrviGridBizObject *GetSelect() override;
-    TOrviBizField *GetSelectField() override;
     bool DelSelectCol() override;
     // IsUpInsert inserts to the left; ACount records.
     bool InsertColsAtSelected(bool IsUpInsert, int ACount);
-    void Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex) override;
 
     void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
 
@@ -104,12 +98,9 @@ protected:
     void MoveGridLine(std::int32_t AFrom, std::int32_t ATo) override;
     std::unique_ptr<TOrviDetailBizObject> CreateDetailObject() override;
     void AddColMapItem(const QRect &ARange, TOrviFieldMap &AFieldMap) override;
-    TOrviDetailBizObject *RecordAtCurrent() const override;
-    void SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const override;
+    bool IsColumnBand() const override { return true; }
 
 private:
-    int GetInsertPosAtSelection(bool &IsUpInsert) const;
-
     std::unique_ptr<TOrviGridColInfo> FLeftColStyleInfo;
     std::unique_ptr<TOrviGridColInfo> FCenterColStyleInfo;
     std::unique_ptr<TOrviGridColInfo> FRightColStyleInfo;

@@ -17,6 +17,9 @@
 #include "OrviUserFormGridCell.h"
 #include "OrviUserFormGridMapQuery.h"
 
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+
 #include <algorithm>
 
 namespace {
@@ -83,6 +86,13 @@ QString MultiErrorText(const std::exception &E)
 }
 
 } // namespace
+
+void TOrviMultiBizObjectColMapItem::SetProp(const QString &APropName, const TGxFormulaValue &AValue)
+{
+    TOrviMultiBizObjectSet &set = static_cast<TOrviMultiBizObjectColMap *>(Owner())->OwnerSet();
+    for (int i = 0; i < set.GetObjectCount(); ++i)
+        TOrviCellStyleCtrl(GetSrcCell(set.GetDetailBizObject(i)->SrcPos()), *BizField()).SetProp(APropName, AValue);
+}
 
 TOrviMultiBizObjectColMapItem &TOrviMultiBizObjectColMap::MultiItems(int AIndex) const
 {
@@ -296,6 +306,22 @@ bool TOrviDetailBizObject::HasTextValue(TOrviBizField *AField, const QString &AT
 {
     TOrviBizCell *cell = GetCellByField(AField);
     return cell && cell->AsString().compare(AText, IsCaseSensitivity ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
+int TOrviDetailBizObject::GetMergedCount(TOrviBizField *AField) const
+{
+    TGxCell *cell = nullptr;
+    if (!SeekGridSrcCell(AField, cell))
+        return 0;
+    const QRect bounds = cell->Grid().GetCellBounds(*cell);
+    const std::int32_t end = FOwnerSet.BandLine(bounds.right(), bounds.bottom());
+    int count = 0;
+    for (int i = GetObjectIndex() + 1; i < FOwnerSet.GetObjectCount(); ++i, ++count) {
+        const TOrviDetailBizObject *next = FOwnerSet.GetDetailBizObject(i);
+        if (next->SrcPos() + next->SrcSpan() - 1 > end)
+            break;
+    }
+    return count;
 }
 
 std::unique_ptr<TOrviBizCell> TOrviDetailBizObject::CreateCtrlBizCell(TOrviBizField *AField)
@@ -757,7 +783,7 @@ void TOrviMultiBizObjectSet::MoveBand(TOrviDetailBizObject &ANeighbour, TOrviDet
 {
     // The grid refuses to move lines across merged regions: the regions of
     // the two bands are split first and merged again where their band went.
-    const bool horz = FillDirection() == lfdHorz;
+    const bool horz = IsColumnBand();
     const auto lineOf = [horz](const QRect &ARange) { return horz ? ARange.left() : ARange.top(); };
     const auto shifted = [horz](const QRect &ARange, std::int32_t ADelta) {
         return horz ? ARange.translated(ADelta, 0) : ARange.translated(0, ADelta);
@@ -904,6 +930,26 @@ bool TOrviMultiBizObjectSet::IsOnlyMapedOneTable() const
     return GridMapQuery() && GridMapQuery()->IsOnlyMapedOneTable(FFormDataGrid);
 }
 
+TOrviCellBaseStyleCtrl *TOrviMultiBizObjectSet::FindStyleCtrl(const TOrviBizField *AField) const
+{
+    return FBizColMap->FindColMap(AField);
+}
+
+void TOrviMultiBizObjectSet::AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject)
+{
+    QMenu *menu = PopupMenu();
+    if (!menu || !ABizObject || !AllowEdit())
+        return;
+    const bool horz = IsColumnBand();
+    menu->addSeparator();
+    QAction *up = menu->addAction(horz ? QStringLiteral("向左移") : QStringLiteral("向上移"));
+    up->setEnabled(CanMoveObjectUp(ABizObject));
+    QObject::connect(up, &QAction::triggered, [this] { MoveSelectedUp(); });
+    QAction *down = menu->addAction(horz ? QStringLiteral("向右移") : QStringLiteral("向下移"));
+    down->setEnabled(CanMoveObjectDown(ABizObject));
+    QObject::connect(down, &QAction::triggered, [this] { MoveSelectedDown(); });
+}
+
 // The selection column.
 
 TOrviSelectCol &TOrviMultiBizObjectSet::GetSelectCol()
@@ -932,6 +978,149 @@ bool TOrviMultiBizObjectSet::IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol
 {
     return AGrid && AGrid == FFormDataGrid && GetCellBizObject(AGrid, ACol, ARow) &&
            GetCellBizField(AGrid, ACol, ARow);
+}
+
+TOrviBizField *TOrviMultiBizObjectSet::GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    if (AGrid != FFormDataGrid || !FBizObjectList->IsSrcPosAtBizObject(BandLine(ACol, ARow)))
+        return nullptr;
+    TOrviBizColGridMapItem *item = FBizColMap->FindItemBySrcPos(CrossLine(ACol, ARow));
+    return item ? item->BizField() : nullptr;
+}
+
+TOrviBizObject *TOrviMultiBizObjectSet::GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    return AGrid && AGrid == FFormDataGrid ? FindBizObjectAtSrcPos(BandLine(ACol, ARow)) : nullptr;
+}
+
+TOrviDetailBizObject *TOrviMultiBizObjectSet::RecordAtCurrent() const
+{
+    return FindBizObjectAtSrcPos(BandLine(FFormDataGrid->CurCol(), FFormDataGrid->CurRow()));
+}
+
+void TOrviMultiBizObjectSet::SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const
+{
+    const QRect range = FFormDataGrid->Selection().Bounds();
+    AFirst = BandLine(range.left(), range.top());
+    ALast = BandLine(range.right(), range.bottom());
+}
+
+TOrviGridBizObject *TOrviMultiBizObjectSet::GetSelect()
+{
+    return FFormDataGrid ? RecordAtCurrent() : nullptr;
+}
+
+TOrviBizField *TOrviMultiBizObjectSet::GetSelectField()
+{
+    TOrviBizColGridMapItem *item =
+        FFormDataGrid ? FBizColMap->FindItemBySrcPos(CrossLine(FFormDataGrid->CurCol(), FFormDataGrid->CurRow())) : nullptr;
+    return item ? item->BizField() : nullptr;
+}
+
+bool TOrviMultiBizObjectSet::DelSelectedBands()
+{
+    std::vector<int> indexes;
+    TGxGridSelection &selection = FFormDataGrid->Selection();
+    for (std::int32_t i = 0; i < selection.RangeCount(); ++i) {
+        const TGxGridRange &range = selection.Ranges(i);
+        const std::int32_t last = BandLine(range.GetRight(), range.GetBottom());
+        for (std::int32_t line = BandLine(range.GetLeft(), range.GetTop()); line <= last; ++line)
+            if (int index = -1; FBizObjectList->FindVisibledBizObjectIndexAtSrcPos(line, index))
+                indexes.push_back(index);
+    }
+    BeginUpdate();
+    try {
+        DelObjectsEx(indexes, true);
+    } catch (...) {
+        EndUpdate();
+        Calculate();
+        throw;
+    }
+    EndUpdate();
+    Calculate();
+    return true;
+}
+
+int TOrviMultiBizObjectSet::GetInsertPosAtSelection(bool &IsUpInsert) const
+{
+    TGxCustomDataGrid &grid = *FFormDataGrid;
+    const std::int32_t current = BandLine(grid.CurCol(), grid.CurRow());
+    const std::int32_t fixed = BandLine(grid.FixedColCount(), grid.FixedRowCount());
+    if (current < 0 || BandLine(grid.ColCount(), grid.RowCount()) <= fixed)
+        return -1;
+    std::int32_t line = current;
+    TGxCell *cell = nullptr;
+    const QRect bounds = grid.SeekCell(grid.CurCol(), grid.CurRow(), cell) ? grid.GetCellBounds(*cell) : QRect(0, 0, 1, 1);
+    const std::int32_t span = BandLine(bounds.width(), bounds.height());
+    if (!IsUpInsert && span > 1) {
+        line += span;
+        IsUpInsert = true;
+    }
+    int index = -1;
+    if (FBizObjectList->FindBizObjectIndexAtSrcPos(line, index))
+        return index;
+    IsUpInsert = false;
+    return GetObjectCount() - 1;
+}
+
+bool TOrviMultiBizObjectSet::InsertAtSelected(bool IsUpInsert, int ACount)
+{
+    const int index = GetInsertPosAtSelection(IsUpInsert);
+    // Below the current record, the current line moves to the first new
+    // one. A row band recalculates after its bracket, a column band inside.
+    const auto finish = [&] {
+        if (const TOrviDetailBizObject *next = IsUpInsert ? nullptr : GetDetailBizObject(index + 1)) {
+            if (IsColumnBand())
+                FFormDataGrid->SetCurCol(next->SrcPos());
+            else
+                FFormDataGrid->SetCurRow(next->SrcPos());
+        }
+        if (IsColumnBand())
+            Calculate();
+        EndUpdate();
+        if (!IsColumnBand())
+            Calculate();
+    };
+    BeginUpdate();
+    bool result = false;
+    try {
+        result = InsertObjects(index, IsUpInsert, ACount);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return result;
+}
+
+void TOrviMultiBizObjectSet::Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex)
+{
+    if (AStartObjIndex == AEndObjIndex)
+        return;
+    if (AStartObjIndex > AEndObjIndex)
+        std::swap(AStartObjIndex, AEndObjIndex);
+    TOrviDetailBizObject *start = GetDetailBizObject(AStartObjIndex);
+    TOrviDetailBizObject *end = GetDetailBizObject(AEndObjIndex);
+    if (!start || !end)
+        return;
+    const QRect from = FFormDataGrid->GetCellBounds(start->GetGridSrcCell(AField));
+    const QRect to = FFormDataGrid->GetCellBounds(end->GetGridSrcCell(AField));
+    FFormDataGrid->Merge(IsColumnBand() ? QRect(from.topLeft(), QPoint(to.right(), from.bottom()))
+                                        : QRect(from.topLeft(), QPoint(from.right(), to.bottom())));
+}
+
+TOrviDetailBizObject *TOrviMultiBizObjectSet::BandCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol,
+                                                                   std::int32_t ARow)
+{
+    if (AGrid != FFormDataGrid)
+        return nullptr;
+    TOrviBizColGridMapItem *item = FBizColMap->FindItemBySrcPos(CrossLine(ACol, ARow));
+    int index = -1;
+    if (!item || !FBizObjectList->FindBizObjectIndexAtSrcPos(BandLine(ACol, ARow), index))
+        return nullptr;
+    TOrviDetailBizObject *record = GetDetailBizObject(index);
+    DoObjectValueChanged(record, item->BizField());
+    return record;
 }
 
 bool TOrviMultiBizObjectSet::IsEditing()
@@ -1052,6 +1241,24 @@ void TOrviMultiBizObjectSet::DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton ABu
         return;
     if (TOrviBizObject *record = GetCellBizObject(AGrid, coord.x(), coord.y()))
         DoBizObjectSelected(record);
+}
+
+void TOrviMultiBizObjectSet::DoRowHeightChanged(TGxCustomGrid *AGrid, std::int32_t, std::int32_t)
+{
+    if (AGrid == FFormDataGrid)
+        Resize();
+}
+
+void TOrviMultiBizObjectSet::DoColWidthChanged(TGxCustomGrid *AGrid, std::int32_t, std::int32_t)
+{
+    if (AGrid == FFormDataGrid)
+        Resize();
+}
+
+void TOrviMultiBizObjectSet::DoScroll(TGxCustomGrid *AGrid, std::int32_t, std::int32_t)
+{
+    if (AGrid == FFormDataGrid)
+        Resize();
 }
 
 // Value changes.

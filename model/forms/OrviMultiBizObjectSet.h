@@ -15,6 +15,7 @@
 // selection column; grids are borrowed. Main thread only.
 
 #include "OrviBizColGridMap.h"
+#include "OrviCellStyleCtrl.h"
 #include "OrviUserFormBizObject.h"
 #include "OrviUserFormBizObjectSet.h"
 
@@ -29,10 +30,15 @@ class TOrviGridRowColBaseInfo;
 class TOrviMultiBizObjectSet;
 class TOrviSelectCol;
 
-class TOrviMultiBizObjectColMapItem : public TOrviBizColGridMapItem
+// An item is also the style control of its column: a property set on it
+// goes to the column's cell of every record.
+class TOrviMultiBizObjectColMapItem : public TOrviBizColGridMapItem, public TOrviCellBaseStyleCtrl
 {
 public:
     using TOrviBizColGridMapItem::TOrviBizColGridMapItem;
+
+    // The names of TOrviCellStyleCtrl; other names do nothing.
+    void SetProp(const QString &APropName, const TGxFormulaValue &AValue) override;
 
     // The template cell of the item in a template line.
     virtual TGxCell &GetStyleCell(const TOrviGridRowColBaseInfo &AStyleInfo) const = 0;
@@ -90,6 +96,8 @@ public:
     virtual void RecreateCtrls(bool IsClearValue);
     void MergeCell(std::int32_t AStartColPos, std::int32_t AMergeSpan, bool IsTriggerValueChanged);
     bool HasTextValue(TOrviBizField *AField, const QString &AText, bool IsCaseSensitivity);
+    // The following records whose bands end inside the field's merged cell.
+    int GetMergedCount(TOrviBizField *AField) const override;
 
     TGxCell &GetGridSrcCell(TOrviBizField *AField) const override;
     bool SeekGridSrcCell(TOrviBizField *AField, TGxCell *&ACell) const override;
@@ -179,12 +187,30 @@ public:
     // Merges each item over the band, then the template line's cells.
     void InitColsStyle(std::int32_t APos, const TOrviGridRowColBaseInfo &AStyleInfo);
 
+    // The column's style control of the field; null when it has no column.
+    TOrviCellBaseStyleCtrl *FindStyleCtrl(const TOrviBizField *AField) const;
+    // A separator and the two move items after the cell's own items, when
+    // there is a record and the set allows editing.
+    virtual void AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject);
+
     // The selection column, made on first request.
     TOrviSelectCol &GetSelectCol();
     bool HasInitSelctCol() const { return FSelectCol != nullptr; }
     void ToggleSelectColVisible();
 
     // Grid-facing operations.
+    TOrviBizField *GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    // The record whose band starts at the cell's line.
+    TOrviBizObject *GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    TOrviGridBizObject *GetSelect() override;
+    TOrviBizField *GetSelectField() override;
+    // Deletes the visible records whose bands start in the selection, each
+    // once, inside one bracket.
+    bool DelSelectedBands();
+    // Inserts ACount records above (left of) or below (right of) the
+    // current record; -1 without a current cell.
+    bool InsertAtSelected(bool IsUpInsert, int ACount);
+    void Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex) override;
     TGxCustomDataGrid *GetActiveGrid() override { return FFormDataGrid; }
     TGxCustomDataGrid *GetAreaGrid(const QString &AAreaName) override;
     bool IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
@@ -206,6 +232,10 @@ public:
     void DoPrimaryKeyChanged(TOrviBizField *AField, TOrviBizObject *ABizObject) override;
     void DoGridEnter(TGxCustomGrid *AGrid, bool &AStop) override;
     void DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
+    // The embedded controls follow the form grid's sizes and scrolling.
+    void DoRowHeightChanged(TGxCustomGrid *AGrid, std::int32_t ARowIndex, std::int32_t ASize) override;
+    void DoColWidthChanged(TGxCustomGrid *AGrid, std::int32_t AColIndex, std::int32_t ASize) override;
+    void DoScroll(TGxCustomGrid *AGrid, std::int32_t APos, std::int32_t AIsHorz) override;
 
     virtual QRect GetGridSrcRange(int ATitleRowCount) const = 0;
     virtual QString DirectionCaption() const = 0;
@@ -234,10 +264,16 @@ protected:
     virtual std::unique_ptr<TOrviMultiBizObjectColMap> CreateColMap();
     virtual void NotifyRecreateObject(TOrviDetailBizObject *ABizObject);
     virtual void FixupAfterMoveObject(TOrviDetailBizObject *ABizObject, TOrviDetailBizObject *AOther);
-    // The record at the current cell's line, null when none.
-    virtual TOrviDetailBizObject *RecordAtCurrent() const = 0;
-    // The first and last line of the selection's first range.
-    virtual void SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const = 0;
+    // Bands of columns (horizontal tables) or of rows.
+    virtual bool IsColumnBand() const = 0;
+    std::int32_t BandLine(std::int32_t ACol, std::int32_t ARow) const { return IsColumnBand() ? ACol : ARow; }
+    std::int32_t CrossLine(std::int32_t ACol, std::int32_t ARow) const { return IsColumnBand() ? ARow : ACol; }
+    TOrviDetailBizObject *RecordAtCurrent() const;
+    // The first and last line of the selection.
+    void SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const;
+    // The value-change steps of a typed field cell; its record, null when
+    // the cell is no record's field cell.
+    TOrviDetailBizObject *BandCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);
     void InitObjectStyle(TOrviDetailBizObject &ABizObject, std::int32_t APos, const TOrviGridRowColBaseInfo *AStyleInfo,
                          const TOrviGridRowColBaseInfo *ATopInfo, bool IsAdjustStyle);
     // Removes the record and its lines; false when it was only recreated.
@@ -257,6 +293,7 @@ private:
     // The neighbour's whole band moves to the other side of the record's.
     void MoveBand(TOrviDetailBizObject &ANeighbour, TOrviDetailBizObject &ABizObject, bool IsUp);
     void ObjectValueChanged(TOrviDetailBizObject &ABizObject, TOrviBizField *AField);
+    int GetInsertPosAtSelection(bool &IsUpInsert) const;
 
     bool FAutoObjectIndex = false;
     std::unique_ptr<TOrviMultiBizObjectColMap> FBizColMap;

@@ -164,21 +164,6 @@ QString TOrviVertExBizObject::RefName() const
     return QStringLiteral("记录行:%1").arg(GetObjectIndex() + 1);
 }
 
-int TOrviVertExBizObject::GetMergedCount(TOrviBizField *AField) const
-{
-    TGxCell *cell = nullptr;
-    if (!SeekGridSrcCell(AField, cell))
-        return 0;
-    const std::int32_t end = cell->Grid().GetCellBounds(*cell).bottom();
-    int count = 0;
-    for (int i = GetObjectIndex() + 1; i < FBizTable.GetObjectCount(); ++i, ++count) {
-        const TOrviDetailBizObject *next = FBizTable.GetDetailBizObject(i);
-        if (next->SrcPos() + next->SrcSpan() - 1 > end)
-            break;
-    }
-    return count;
-}
-
 // The selection column.
 
 TOrviVertSelectCol::TOrviVertSelectCol(TOrviVertExBizTable &ABizTable) : TOrviSelectCol(ABizTable), FBizTable(ABizTable)
@@ -416,36 +401,6 @@ TOrviBizObject *TOrviVertExBizTable::AutoAppendObject()
     return CanAutoExtend() ? TOrviMultiBizObjectSet::AutoAppendObject() : nullptr;
 }
 
-TOrviBizField *TOrviVertExBizTable::GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
-{
-    if (AGrid != FormDataGrid() || !BizObjectList().IsSrcPosAtBizObject(ARow))
-        return nullptr;
-    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(ACol);
-    return item ? item->BizField() : nullptr;
-}
-
-TOrviBizObject *TOrviVertExBizTable::GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t, std::int32_t ARow)
-{
-    return AGrid == FormDataGrid() ? FindBizObjectAtSrcPos(ARow) : nullptr;
-}
-
-TOrviDetailBizObject *TOrviVertExBizTable::RecordAtCurrent() const
-{
-    return FindBizObjectAtSrcPos(FormDataGrid()->CurRow());
-}
-
-void TOrviVertExBizTable::SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const
-{
-    const QRect range = FormDataGrid()->Selection().Bounds();
-    AFirst = range.top();
-    ALast = range.bottom();
-}
-
-TOrviGridBizObject *TOrviVertExBizTable::GetSelect()
-{
-    return FormDataGrid() ? RecordAtCurrent() : nullptr;
-}
-
 void TOrviVertExBizTable::GetSelects(TOrviGridBizObjectList &ASelects)
 {
     TGxGridSelection &selection = FormDataGrid()->Selection();
@@ -460,12 +415,6 @@ void TOrviVertExBizTable::GetSelects(TOrviGridBizObjectList &ASelects)
         ASelects.push_back(GetDetailBizObject(index));
 }
 
-TOrviBizField *TOrviVertExBizTable::GetSelectField()
-{
-    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(FormDataGrid()->CurCol());
-    return item ? item->BizField() : nullptr;
-}
-
 bool TOrviVertExBizTable::DelSelectRow()
 {
     if (OnHandleDelSelectRow) {
@@ -474,83 +423,12 @@ bool TOrviVertExBizTable::DelSelectRow()
         if (handled)
             return false;
     }
-    std::vector<int> indexes;
-    TGxGridSelection &selection = FormDataGrid()->Selection();
-    for (std::int32_t i = 0; i < selection.RangeCount(); ++i) {
-        const TGxGridRange &range = selection.Ranges(i);
-        for (std::int32_t row = range.GetTop(); row <= range.GetBottom(); ++row)
-            if (int index = -1; BizObjectList().FindVisibledBizObjectIndexAtSrcPos(row, index))
-                indexes.push_back(index);
-    }
-    BeginUpdate();
-    try {
-        DelObjectsEx(indexes, true);
-    } catch (...) {
-        EndUpdate();
-        Calculate();
-        throw;
-    }
-    EndUpdate();
-    Calculate();
-    return true;
-}
-
-int TOrviVertExBizTable::GetInsertPosAtSelection(bool &IsUpInsert) const
-{
-    TGxCustomDataGrid &grid = *FormDataGrid();
-    if (grid.CurRow() < 0 || grid.RowCount() <= grid.FixedRowCount())
-        return -1;
-    std::int32_t row = grid.CurRow();
-    TGxCell *cell = nullptr;
-    const std::int32_t span = grid.SeekCell(grid.CurCol(), row, cell) ? grid.GetCellBounds(*cell).height() : 1;
-    if (!IsUpInsert && span > 1) {
-        row += span;
-        IsUpInsert = true;
-    }
-    int index = -1;
-    if (BizObjectList().FindBizObjectIndexAtSrcPos(row, index))
-        return index;
-    IsUpInsert = false;
-    return GetObjectCount() - 1;
+    return DelSelectedBands();
 }
 
 bool TOrviVertExBizTable::InsertRowsAtSelected(bool IsUpInsert, int ARowCount)
 {
-    const int index = GetInsertPosAtSelection(IsUpInsert);
-    const auto finish = [&] {
-        if (!IsUpInsert)
-            if (const TOrviDetailBizObject *next = GetDetailBizObject(index + 1))
-                FormDataGrid()->SetCurRow(next->SrcPos());
-        EndUpdate();
-        Calculate();
-    };
-    BeginUpdate();
-    bool result = false;
-    try {
-        result = InsertObjects(index, IsUpInsert, ARowCount);
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-    return result;
-}
-
-void TOrviVertExBizTable::Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex)
-{
-    if (AStartObjIndex == AEndObjIndex)
-        return;
-    if (AStartObjIndex > AEndObjIndex)
-        std::swap(AStartObjIndex, AEndObjIndex);
-    TOrviDetailBizObject *start = GetDetailBizObject(AStartObjIndex);
-    TOrviDetailBizObject *end = GetDetailBizObject(AEndObjIndex);
-    if (!start || !end)
-        return;
-    TGxCell &first = start->GetGridSrcCell(AField);
-    TGxCell &last = end->GetGridSrcCell(AField);
-    const QRect from = FormDataGrid()->GetCellBounds(first);
-    const QRect to = FormDataGrid()->GetCellBounds(last);
-    FormDataGrid()->Merge(QRect(from.topLeft(), QPoint(from.right(), to.bottom())));
+    return InsertAtSelected(IsUpInsert, ARowCount);
 }
 
 void TOrviVertExBizTable::UpdatePreStartGridRow(TGxGridRow *AGridRow)
@@ -560,14 +438,9 @@ void TOrviVertExBizTable::UpdatePreStartGridRow(TGxGridRow *AGridRow)
 
 void TOrviVertExBizTable::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    if (AGrid != FormDataGrid())
+    TOrviDetailBizObject *record = BandCellValueChanged(AGrid, ACol, ARow);
+    if (!record)
         return;
-    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(ACol);
-    int index = -1;
-    if (!item || !BizObjectList().FindBizObjectIndexAtSrcPos(ARow, index))
-        return;
-    TOrviDetailBizObject *record = GetDetailBizObject(index);
-    DoObjectValueChanged(record, item->BizField());
     if (CanAutoExtend() && IsEndObject(record))
         AutoAppendObject();
     SetChanged(true);

@@ -66,7 +66,6 @@ public:
     void SetVisible(bool AValue) override;
     // "记录行:" and the record's number from 1.
     QString RefName() const override;
-    int GetMergedCount(TOrviBizField *AField) const override;
     TGxGridRow *SrcGridRow() const { return FSrcGridRow; }
 
 private:
@@ -128,14 +127,9 @@ public:
     TOrviBizObject *AutoAppendObject() override;
     bool CanAutoExtend() const;
 
-    TOrviBizField *GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
-    TOrviBizObject *GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
-    TOrviGridBizObject *GetSelect() override;
     void GetSelects(TOrviGridBizObjectList &ASelects) override;
-    TOrviBizField *GetSelectField() override;
     bool DelSelectRow() override;
     bool InsertRowsAtSelected(bool IsUpInsert, int ARowCount);
-    void Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex) override;
     void UpdatePreStartGridRow(TGxGridRow *AGridRow);
 
     void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
@@ -151,13 +145,9 @@ protected:
     void MoveGridLine(std::int32_t AFrom, std::int32_t ATo) override;
     std::unique_ptr<TOrviDetailBizObject> CreateDetailObject() override;
     void AddColMapItem(const QRect &ARange, TOrviFieldMap &AFieldMap) override;
-    TOrviDetailBizObject *RecordAtCurrent() const override;
-    void SelectedLines(std::int32_t &AFirst, std::int32_t &ALast) const override;
+    bool IsColumnBand() const override { return false; }
 
 private:
-    // The record index to insert at for the current cell; -1 for none.
-    int GetInsertPosAtSelection(bool &IsUpInsert) const;
-
     std::unique_ptr<TOrviGridRowInfo> FTopRowStyleInfo;
     std::unique_ptr<TOrviGridRowInfo> FCenterRowStyleInfo;
     std::unique_ptr<TOrviGridRowInfo> FBottomRowStyleInfo;

@@ -5,7 +5,14 @@
 #include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
 #include "OrviBizObjectManager.h"
+#include "GxFormulaValue.h"
+#include "OrviBizObjectSetLoader.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
 #include "OrviGridRowColInfo.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 
 #include <QtCore/QStringList>
 
@@ -437,4 +444,72 @@ TEST_F(TOrviVertExBizTableTest, the_selection_column_observes_the_grid_events_wh
 
     EXPECT_EQ(Manager->GridEvents().ObserverCount(), before + 1);
     EXPECT_EQ(&set.GetSelectCol(), &set.GetSelectCol());
+}
+
+TEST_F(TOrviVertExBizTableTest, the_set_loader_fills_the_bands_and_a_reload_lists_no_removed_ids)
+{
+    TOrviVertExBizTable &set = Open();
+    TOrviDataTable rows;
+    rows.AddColumn(QStringLiteral("f1"), lftString);
+    rows.AddColumn(QStringLiteral("orviId"), lftString);
+    for (int i = 0; i < 5; ++i) {
+        TOrviDataRow &row = *rows.AddDataRow();
+        row.SetAsString(0, QStringLiteral("商品%1").arg(i));
+        row.SetAsString(1, QStringLiteral("id%1").arg(i));
+    }
+    QStringList removed;
+
+    TOrviBizObjectSetLoader::ExecuteInit(set, rows, false);
+
+    ASSERT_EQ(set.GetObjectCount(), 5);
+    EXPECT_EQ(Grid.GetCells(1, 9).GetText(), QStringLiteral("商品4"));
+    EXPECT_EQ(Record(set, 4).GetObjectID(), QStringLiteral("id4"));
+    EXPECT_EQ(CellOf(set, 4, u"商品").GetStyle().BgColor(), BottomColor);
+    EXPECT_EQ(CellOf(set, 3, u"商品").GetStyle().BgColor(), CenterColor);
+    std::unique_ptr<TOrviDataTable> built = TOrviBizObjectDataBuilder::BuildDataTable(set);
+    EXPECT_EQ(built->Count(), 5);
+
+    TOrviBizObjectSetLoader::ExecuteInit(set, rows, false);
+    set.InitObjects();
+    set.GetRemovedObject(removed);
+    EXPECT_TRUE(removed.isEmpty());
+}
+
+TEST_F(TOrviVertExBizTableTest, a_column_style_control_styles_the_cell_of_every_record)
+{
+    TOrviVertExBizTable &set = Open();
+    TGxFormulaValue on;
+    on.ValueType = fvBoolean;
+    on.VBoolean = true;
+
+    TOrviCellBaseStyleCtrl *column = set.FindStyleCtrl(Field(set, u"单价"));
+    ASSERT_NE(column, nullptr);
+    column->SetProp(QStringLiteral("粗体"), on);
+    column->SetProp(QStringLiteral("锁定"), on);
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(CellOf(set, i, u"单价").GetStyle().FontStyle().Contains(fsBold)) << i;
+    EXPECT_FALSE(CellOf(set, 0, u"数量").GetStyle().FontStyle().Contains(fsBold));
+    EXPECT_TRUE(Field(set, u"单价")->Locked());
+    EXPECT_TRUE(column->Name().isEmpty());
+}
+
+TEST_F(TOrviVertExBizTableTest, the_popup_menu_moves_the_selected_record)
+{
+    TOrviVertExBizTable &set = Open();
+    TOrviDetailBizObject *first = &Record(set, 0);
+    SelectRows(5, 5);
+    set.InitPopupMenu();
+
+    set.AddObjectPopupMenuItems(first);
+
+    const QList<QAction *> actions = set.PopupMenu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_TRUE(actions[0]->isSeparator());
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("向上移"));
+    EXPECT_FALSE(actions[1]->isEnabled());
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("向下移"));
+    ASSERT_TRUE(actions[2]->isEnabled());
+    actions[2]->trigger();
+    EXPECT_EQ(&Record(set, 1), first);
 }
