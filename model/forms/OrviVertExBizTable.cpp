@@ -415,6 +415,15 @@ void TOrviVertExBizTable::GetSelects(TOrviGridBizObjectList &ASelects)
         ASelects.push_back(GetDetailBizObject(index));
 }
 
+TOrviBizField *TOrviVertExBizTable::GetLeftPosVisibleBizField() const
+{
+    const TOrviBizColGridMapItem *left = nullptr;
+    for (const auto &item : BizColMap())
+        if (item->GetVisible() && item->GetWidth() > 0 && (!left || item->GetSrcPos() < left->GetSrcPos()))
+            left = item.get();
+    return left ? left->BizField() : nullptr;
+}
+
 bool TOrviVertExBizTable::DelSelectRow()
 {
     if (OnHandleDelSelectRow) {

@@ -128,6 +128,8 @@ public:
     bool CanAutoExtend() const;
 
     void GetSelects(TOrviGridBizObjectList &ASelects) override;
+    // The field of the leftmost column that shows with a width above 0.
+    TOrviBizField *GetLeftPosVisibleBizField() const;
     bool DelSelectRow() override;
     bool InsertRowsAtSelected(bool IsUpInsert, int ARowCount);
     void UpdatePreStartGridRow(TGxGridRow *AGridRow);

@@ -5,6 +5,7 @@
 #include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
 #include "OrviBizObjectManager.h"
+#include "OrviBizObjectSetRender.h"
 #include "GxFormulaValue.h"
 #include "OrviBizObjectSetLoader.h"
 #include "OrviDataRow.h"
@@ -512,4 +513,36 @@ TEST_F(TOrviVertExBizTableTest, the_popup_menu_moves_the_selected_record)
     ASSERT_TRUE(actions[2]->isEnabled());
     actions[2]->trigger();
     EXPECT_EQ(&Record(set, 1), first);
+}
+
+TEST_F(TOrviVertExBizTableTest, the_selection_answers_the_current_record_field_and_leftmost_visible_field)
+{
+    TOrviVertExBizTable &set = Open();
+    Grid.SelectRange(3, 6, 3, 7);
+    TOrviGridBizObjectList selects;
+
+    set.GetSelects(selects);
+    set.SetFieldVisible(QStringLiteral("f1"), false);
+
+    EXPECT_EQ(set.GetSelect(), &Record(set, 1));
+    EXPECT_EQ(set.GetSelectField(), Field(set, u"单价"));
+    EXPECT_EQ(selects, TOrviGridBizObjectList({&Record(set, 1), &Record(set, 2)}));
+    EXPECT_FALSE(Grid.GetColVisible(1));
+    EXPECT_EQ(set.GetLeftPosVisibleBizField(), Field(set, u"数量"));
+    EXPECT_EQ(MessageOf([&] { set.SetFieldVisible(QStringLiteral("无此项"), false); }),
+              QStringLiteral("数据项[无此项]未找到!"));
+}
+
+TEST_F(TOrviVertExBizTableTest, the_grid_rendering_shows_and_hides_the_table_grid)
+{
+    TOrviVertExBizTable &set = Open();
+    IOrviBizObjectSetRender &grid = *set.RenderToggle().CurrRender();
+
+    grid.Hide();
+    const bool hidden = Grid.isHidden();
+    grid.Show(QString());
+
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(Grid.isHidden());
+    EXPECT_EQ(grid.GetRenderName(), QStringLiteral("dataListView"));
 }
