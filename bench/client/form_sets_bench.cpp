@@ -313,6 +313,7 @@ void BM_AutoAppend1k(benchmark::State &AState)
             form->Main.GetCells(2, detail.GetDetailBizObject(detail.GetObjectCount() - 1)->SrcPos())
                 .SetText(QString::number(i));
         AState.PauseTiming();
+        AState.counters["records"] = detail.GetObjectCount();
         form.reset();
         AState.ResumeTiming();
     }
