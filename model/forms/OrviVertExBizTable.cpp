@@ -159,6 +159,18 @@ void TOrviVertExBizObject::SetVisible(bool AValue)
         FBizTable.FormDataGrid()->SetRowVisible(SrcPos(), AValue);
 }
 
+void TOrviVertExBizObject::AutoSize()
+{
+    if (!FSrcGridRow)
+        return;
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    const std::int32_t minimum = FStyleGridRow ? FStyleGridRow->Grid().GetRowHeights(FStyleGridRow->RowIndex())
+                                               : grid.RowHeights().DefaultSize();
+    grid.AdjustRowHeightAuto(SrcPos(), SrcPos());
+    if (grid.GetRowHeights(SrcPos()) < minimum)
+        grid.SetRowHeights(SrcPos(), minimum);
+}
+
 QString TOrviVertExBizObject::RefName() const
 {
     return QStringLiteral("记录行:%1").arg(GetObjectIndex() + 1);

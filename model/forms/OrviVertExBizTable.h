@@ -64,6 +64,9 @@ public:
     void ForgetGridLines() override { FSrcGridRow = nullptr; }
     bool GetVisible() const override;
     void SetVisible(bool AValue) override;
+    // The first row fits its content, at least the template row's height
+    // (the grid's default without one).
+    void AutoSize() override;
     // "记录行:" and the record's number from 1.
     QString RefName() const override;
     TGxGridRow *SrcGridRow() const { return FSrcGridRow; }

@@ -546,3 +546,16 @@ TEST_F(TOrviVertExBizTableTest, the_grid_rendering_shows_and_hides_the_table_gri
     EXPECT_FALSE(Grid.isHidden());
     EXPECT_EQ(grid.GetRenderName(), QStringLiteral("dataListView"));
 }
+
+TEST_F(TOrviVertExBizTableTest, an_auto_sized_record_keeps_at_least_its_template_row_height)
+{
+    Grid.SetRowHeights(6, 40);
+    TOrviVertExBizTable &set = Open();
+    set.InsertObjects(0, false, 1);
+    ASSERT_EQ(Grid.GetRowHeights(6), 40);
+    Grid.SetRowHeights(6, 5);
+
+    Record(set, 1).AutoSize();
+
+    EXPECT_GE(Grid.GetRowHeights(6), 40);
+}
