@@ -8,7 +8,6 @@
 #include <QtCore/QRect>
 
 #include <algorithm>
-#include <cmath>
 
 TOrviBizObjectManager::TOrviBizObjectManager(TOrviMultiBizObjectSet &AOwner) : FOwner(AOwner) {}
 
@@ -170,23 +169,5 @@ void TOrviBizObjectManager::InitObjects(const QRect &ALoadGridRange)
         FOwner.ExTypeCellCtrlManager().InitBizObject(&record);
         if (FOwner.HasRecOrderField())
             record.SetRecOrder(record.GetObjectIndex() + 1);
-    }
-}
-
-void TOrviBizObjectRecOrderBetween::Get(const TOrviBizObject *APreDataObj, const TOrviBizObject *ANextDataObj,
-                                        int AObjCount, double &AStartOrder, double &AIncOrder)
-{
-    AIncOrder = 1;
-    if (!APreDataObj && !ANextDataObj)
-        AStartOrder = 0;
-    else if (!ANextDataObj)
-        AStartOrder = APreDataObj->GetRecOrder();
-    else if (!APreDataObj)
-        AStartOrder = ANextDataObj->GetRecOrder() - AObjCount - 1;
-    else {
-        AStartOrder = APreDataObj->GetRecOrder();
-        AIncOrder = std::abs(ANextDataObj->GetRecOrder() - APreDataObj->GetRecOrder()) / (AObjCount + 1);
-        if (AIncOrder == 0)
-            AIncOrder = 0.5;
     }
 }

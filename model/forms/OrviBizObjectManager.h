@@ -91,14 +91,3 @@ private:
     TGxGridRow *FPreSrcRow = nullptr;
     TGxDataGridColumn *FPreSrcCol = nullptr;
 };
-
-class TOrviBizObjectRecOrderBetween
-{
-public:
-    TOrviBizObjectRecOrderBetween() = delete;
-
-    // The k-th of AObjCount new records between the two (either may be
-    // absent) gets AStartOrder + k × AIncOrder, k from 1.
-    static void Get(const TOrviBizObject *APreDataObj, const TOrviBizObject *ANextDataObj, int AObjCount,
-                    double &AStartOrder, double &AIncOrder);
-};

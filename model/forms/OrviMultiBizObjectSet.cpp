@@ -11,6 +11,7 @@
 #include "OrviException.h"
 #include "OrviExTypeCellCtrlManager.h"
 #include "OrviFieldMap.h"
+#include "OrviFormObjectSet.h"
 #include "OrviGridRowColInfo.h"
 #include "OrviSelectCol.h"
 #include "OrviTableMap.h"
