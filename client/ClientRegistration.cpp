@@ -10,6 +10,7 @@
 #include "OrviHorzExBizTable.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
 #include "OrviVertExBizTable.h"
@@ -37,6 +38,7 @@ void RegisterClientLibrary()
     RegisterVertExBizTable();
     RegisterHorzExBizTable();
     RegisterLayoutControlProxys();
+    RegisterServerUrlSetPage();
     ClientRegistrationModule::Registered = true;
 }
 

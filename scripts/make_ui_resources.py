@@ -551,6 +551,76 @@ def colour_select_buttons():
     return strip.png()
 
 
+# ---- the application's icons and the table list
+
+def scaled(inside, scale):
+    return lambda x, y: inside(x / scale, y / scale)
+
+
+def app_icon_glyph(index):
+    """The white mark of icon `index` on a 16-unit cell, one of seven."""
+    kind = index % 7
+    if kind == 0:
+        return disk(8, 8, 3.5)
+    if kind == 1:
+        return polygon([(8, 4), (12, 11.5), (4, 11.5)])
+    if kind == 2:
+        return polygon([(8, 3.5), (12.5, 8), (8, 12.5), (3.5, 8)])
+    if kind == 3:
+        return circle_line(8, 8, 3.3, 0.9)
+    if kind == 4:
+        return cross(0.9, 16, 3.5, turn=False)
+    if kind == 5:
+        return lambda x, y: 4 <= x <= 12 and any(abs(y - row) <= 0.8 for row in (5, 8, 11))
+    return polygon(regular(8, 8.4, 4.2, 5))
+
+
+def app_icons(size):
+    """91 cells of `size` (the palette's 7 rows of 13): a rounded square in
+    its own hue with one of seven marks, the same drawing at both sizes."""
+    strip = Strip(size, 91)
+    scale = size / 16.0
+    for index in range(91):
+        hue = colorsys.hls_to_rgb((index * 0.618034) % 1.0, 0.45 + 0.1 * ((index // 7) % 2), 0.65)
+        colour = tuple(round(c * 255) for c in hue) + (255,)
+        strip.draw(index, scaled(rounded_box(1, 1, 15, 15, 3), scale), colour)
+        strip.draw(index, scaled(app_icon_glyph(index), scale), PAPER)
+    return strip.png()
+
+
+def table_grid(strip, cell, ink):
+    strip.draw(cell, rounded_box(2, 3, 14, 13, 1), PAPER)
+    strip.draw(cell, ring(rounded_box(2, 3, 14, 13, 1), rounded_box(3, 4, 13, 12, 0.5)), ink)
+    strip.draw(cell, thick_line([(2.5, 6.5), (13.5, 6.5)], 0.5), ink)
+    strip.draw(cell, thick_line([(6.5, 3.5), (6.5, 12.5)], 0.5), ink)
+
+
+def table_icons():
+    """10 cells of 16 for the table lists: a table by fill direction (0 a
+    single record, 1 rows downwards, 2 columns rightwards, 3 a cross
+    table), 4 and 5 a table and a detail table outline, 6 a field, 7 a key
+    field, 8 a formula field, 9 a state field (a flag)."""
+    strip = Strip(16, 10)
+    for cell in range(4):
+        table_grid(strip, cell, ACCENT)
+    strip.draw(1, polygon([(9, 8), (13, 8), (11, 12)]), WARN)
+    strip.draw(2, polygon([(8, 7.5), (8, 11.5), (12, 9.5)]), WARN)
+    strip.draw(3, cross(0.7, 16, 2.2), WARN)
+    table_grid(strip, 4, INK)
+    table_grid(strip, 5, INK)
+    strip.draw(5, thick_line([(8.5, 9.5), (12, 9.5)], 0.6), INK)
+    for cell, ink in ((6, ACCENT), (7, ACCENT), (8, ACCENT)):
+        strip.draw(cell, rounded_box(2, 5, 14, 11, 1), PAPER)
+        strip.draw(cell, ring(rounded_box(2, 5, 14, 11, 1), rounded_box(3, 6, 13, 10, 0.5)), ink)
+    strip.draw(6, thick_line([(4.5, 8), (10, 8)], 0.6), INK)
+    strip.draw(7, circle_line(6, 8, 1.4, 0.5), INK)
+    strip.draw(7, thick_line([(7.4, 8), (11.5, 8)], 0.5), INK)
+    strip.draw(8, thick_line([(5, 10), (7, 6), (9, 10), (11, 6)], 0.5), INK)
+    strip.draw(9, thick_line([(4, 2.5), (4, 14)], 0.6), INK)
+    strip.draw(9, polygon([(4.5, 3), (13, 5.5), (4.5, 8.5)]), WARN)
+    return strip.png()
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
@@ -560,6 +630,8 @@ def main():
                        ("BPMNGatewayIcons.png", gateway_icons()), ("BPMNActivityIcons.png", activity_icons()),
                        ("BPMNIcons.png", palette_icons()),
                        ("ColorPalette.png", colour_palette()), ("ColorSelectButtons.png", colour_select_buttons()),
+                       ("AppIcons16.png", app_icons(16)), ("AppIcons32.png", app_icons(32)),
+                       ("TableIcons.png", table_icons()),
                        ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)

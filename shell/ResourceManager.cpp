@@ -48,6 +48,9 @@ TResourceManager::TResourceManager()
     ResourceManager::AddStrip(imgListFileType16, QStringLiteral("FILETYPE16"));
     ResourceManager::AddStrip(imgListFileType32, QStringLiteral("FILETYPE32"));
     ResourceManager::AddStrip(imgListDefState, QStringLiteral("DEFSTATE"));
+    ResourceManager::AddStrip(imgListSmall, QStringLiteral("APPICONS16"));
+    ResourceManager::AddStrip(imgList32, QStringLiteral("APPICONS32"));
+    ResourceManager::AddStrip(imgListTable, QStringLiteral("TABLEICONS"));
     SetShowFormHook(ResourceManager::ShowFormModal);
     SheetDialogModalShowHook() = ResourceManager::ShowFormModal;
     ResourceManager::Current = this;

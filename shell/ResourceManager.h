@@ -46,9 +46,12 @@ public:
     static QString LoadShapeStyle(const QString &AName) { return LoadResourceJson(AName); }
 
     // The lists whose pictures the program carries: the file-type pictures
-    // by GetFileIcon's index, and in imgListDefState the mark of a picture
-    // that failed to load (index 0). The others stay empty until their
-    // pictures join the program.
+    // by GetFileIcon's index, in imgListDefState the mark of a picture that
+    // failed to load (index 0), the application's icons in imgListSmall
+    // with their 32-pixel twins at the same indexes in imgList32, and the
+    // table lists' pictures in imgListTable (0 to 3 a table by fill
+    // direction, 6 a field, 9 a state field). The others stay empty until
+    // their pictures join the program.
     TOrviImageList imgList32{32, 32};
     TOrviImageList imgListSmall;
     TOrviImageList ilBizView;

@@ -43,6 +43,9 @@ public:
                 return view;
         return nullptr;
     }
+    IOrviFormDockObserver *GetDockObserver() override { return Observer; }
+
+    IOrviFormDockObserver *Observer = nullptr;
 
 private:
     std::vector<QPointer<QWidget>> FViews;
@@ -132,7 +135,7 @@ struct TBenchSpace
     }
     void Read(const plat::JsonPtr &ALayout)
     {
-        TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, ALayout);
+        TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, nullptr, ALayout);
     }
     std::vector<QWidget *> SpaceList()
     {

@@ -1,6 +1,7 @@
 #include "OrviBaseFormDlg.h"
 
 #include "ErrorView.h"
+#include "OrviBizViewBroadcastMsg.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviException.h"
 #include "OrviFormPersister.h"
@@ -33,6 +34,19 @@ bool TOrviBaseFormDlg::IsActiveForm()
 {
     const QWidget *form = window();
     return form == QApplication::activeWindow() && !form->isMinimized();
+}
+
+bool TOrviBaseFormDlg::CanClose()
+{
+    return FIsCloseAgreed || TOrviBaseFormView::CanClose();
+}
+
+void TOrviBaseFormDlg::CloseDlg(int AModalResult)
+{
+    if (!CanClose() || FIsClosingAfterSave)
+        return;
+    FIsCloseAgreed = true;
+    TOrviBaseFormView::CloseDlg(AModalResult);
 }
 
 TOrviRunSpecManager &TOrviBaseFormDlg::GetFuncRunManager()
@@ -80,8 +94,10 @@ void TOrviBaseFormDlg::RunSaveChain(bool IsCloseAfterSave)
     UpdateUrlAfterSave();
     NotifyManagerView();
     SetIsChanged(false);
-    if (IsCloseAfterSave)
+    if (IsCloseAfterSave) {
+        FIsClosingAfterSave = true;
         CloseView(mrOk);
+    }
 }
 
 void TOrviBaseFormDlg::SaveForm()
@@ -93,7 +109,7 @@ void TOrviBaseFormDlg::SaveForm()
 void TOrviBaseFormDlg::BroadcastFormUpdated()
 {
     TOrviBizViewMsgBroadcaster broadcaster;
-    OrviBindViewBroadcaster(broadcaster, *this);
+    InitViewBroadcaster(broadcaster);
     broadcaster.BroadcastUpdateForm(Form().ClassTemplateName(), Form().FormID());
 }
 

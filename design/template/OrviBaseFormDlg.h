@@ -33,6 +33,11 @@ public:
     bool DoSave(bool IsCloseAfterSave);
     bool IsActiveForm() override;
     bool CanUseLocalBuffer() override { return true; }
+    // The record's own buttons close it as its window's close box does:
+    // through the close question, asked once. A Yes whose save succeeds
+    // leaves the close to the save, with OK.
+    void CloseDlg(int AModalResult) override;
+    bool CanClose() override;
     // Made on first use, named after TemplateName.
     TOrviRunSpecManager &GetFuncRunManager();
     void BroadcastFormUpdated() override;
@@ -55,6 +60,8 @@ private:
     TOrviForm &Form();
 
     std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
+    bool FIsCloseAgreed = false;
+    bool FIsClosingAfterSave = false;
 };
 
 class TOrviMasterFormDlg : public TOrviBaseFormDlg

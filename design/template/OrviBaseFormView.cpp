@@ -1,6 +1,8 @@
 #include "OrviBaseFormView.h"
 
+#include "OrviBizViewBroadcastMsg.h"
 #include "OrviMessageLayer.h"
+#include "OrviPageService.h"
 
 bool TOrviBaseFormView::CanClose()
 {
@@ -22,4 +24,10 @@ bool TOrviBaseFormView::CanClose()
 QString TOrviBaseFormView::GetCheckSaveHint()
 {
     return QStringLiteral("已做了修改，退出前是否先进行保存?");
+}
+
+void TOrviBaseFormView::InitViewBroadcaster(TOrviBizViewMsgBroadcaster &ABroadcaster)
+{
+    TOrviPageService *service = GetPageService();
+    ABroadcaster.Init(service, service ? service->GetFullTargetUrl(Url()) : Url());
 }

@@ -11,6 +11,8 @@
 
 // Told when a template that a page shows was saved elsewhere: the name the
 // pages know it by and its form id.
+class TOrviBizViewMsgBroadcaster;
+
 class IOrviBizViewObserver
 {
 public:
@@ -48,6 +50,10 @@ public:
     // Tells the other pages that the shown record changed; nothing here.
     virtual void BroadcastFormUpdated() {}
     virtual QString GetCheckSaveHint();
+
+protected:
+    // Binds ABroadcaster to the view's page and full address.
+    void InitViewBroadcaster(TOrviBizViewMsgBroadcaster &ABroadcaster);
 
 private:
     IOrviBizViewObserver *FBizViewListener = nullptr;

@@ -2,6 +2,7 @@
 
 #include "OrviDataSpecCatalogManager.h"
 #include "OrviDataSpecDefineManager.h"
+#include "TemplateFuncDefineLoader.h"
 
 namespace OrviDataSpecHelperModule {
 
@@ -41,14 +42,32 @@ TOrviDataSpecDefineManager &TOrviDataSpecHelper::GetSpecDefineManager()
     return *FSpecDefineManager;
 }
 
-std::unique_ptr<IOrviDataSpecSelectView> TOrviDataSpecHelper::BuildSelectView()
+std::unique_ptr<IOrviDataSpecSelectView> TOrviDataSpecHelper::CreateSelectView(
+    const TOrviBizPageService &APageService, TOrviDataSpecDefineManager &ADefineManager,
+    TOrviDataSpecCatalogManager &ACatalogManager)
 {
     const TSelectViewMaker &maker = OrviDataSpecHelperModule::SelectViewMaker();
     if (!maker)
         return nullptr;
     std::unique_ptr<IOrviDataSpecSelectView> view = maker();
-    view->InitSpecManagers(FBizPageServices, GetSpecDefineManager(), GetSpecCatalogManager());
+    view->InitSpecManagers(APageService, ADefineManager, ACatalogManager);
     return view;
+}
+
+std::unique_ptr<IOrviDataSpecSelectView> TOrviDataSpecHelper::BuildSelectView()
+{
+    // Without a maker the managers are not made either.
+    if (!OrviDataSpecHelperModule::SelectViewMaker())
+        return nullptr;
+    return CreateSelectView(FBizPageServices, GetSpecDefineManager(), GetSpecCatalogManager());
+}
+
+std::unique_ptr<TTemplateFuncDefineLoader> TOrviDataSpecHelper::BuildTemplateFuncDefineLoader(
+    QWidget *AOwner, TOrviUserTemplate *ATemplate)
+{
+    auto loader = std::make_unique<TTemplateFuncDefineLoader>(AOwner);
+    loader->InitParam(ATemplate, FBizPageServices, GetSpecCatalogManager(), GetSpecDefineManager());
+    return loader;
 }
 
 IOrviDataSpecSelectView *TOrviDataSpecHelper::GetSpecSelectView()

@@ -6,18 +6,22 @@
 // built by a later piece and installed at start-up (SetSelectViewMaker);
 // without one the helper has no view. Main thread.
 
+#include "OrviDataSpecType.h"
 #include "OrviResourceRule.h"
 
 #include <QtCore/QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IOrviTemplateFuncInfo;
+class QWidget;
 class TOrviDataSpecCatalogManager;
 class TOrviDataSpecDefineManager;
 class TOrviQueryFuncDataSrc;
 class TOrviUserTemplate;
+class TTemplateFuncDefineLoader;
 
 // A chosen or edited interface and the caption of the source it came from.
 using TOrviFuncDataSrcEvent = std::function<void(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ASrcCaption)>;
@@ -32,6 +36,9 @@ public:
     virtual void SetModifyEvent(TOrviFuncDataSrcEvent AEvent) = 0;
     // The template whose own interfaces the view also lists.
     virtual void UpdateOwnerTemplate(TOrviUserTemplate *ATemplate) = 0;
+    // Lists only interfaces of that kind; none lists every kind. A view
+    // that cannot filter lists every kind.
+    virtual void FilterSpecType(const std::optional<TOrviDataSpecType> &) {}
     // Shows the catalogue positioned on ADataSrc (none: the start); true
     // when an interface was chosen.
     virtual bool Execute(const TOrviQueryFuncDataSrc *ADataSrc) = 0;
@@ -46,6 +53,10 @@ public:
     virtual ~TOrviDataSpecHelper();
 
     static void SetSelectViewMaker(TSelectViewMaker AMaker);
+    // A new selection view given the page and both managers; none without a maker.
+    static std::unique_ptr<IOrviDataSpecSelectView> CreateSelectView(const TOrviBizPageService &APageService,
+                                                                     TOrviDataSpecDefineManager &ADefineManager,
+                                                                     TOrviDataSpecCatalogManager &ACatalogManager);
 
     void InitPageService(const TOrviBizPageService &ABizPageService) { FBizPageServices = ABizPageService; }
     const TOrviBizPageService &BizPageService() const { return FBizPageServices; }
@@ -54,6 +65,10 @@ public:
     // Built on first use and handed both callbacks; none without a maker.
     virtual IOrviDataSpecSelectView *GetSpecSelectView();
     void UpdateSepcSelectView(TOrviFuncDataSrcEvent ASelectSpecProc, TOrviFuncDataSrcEvent AChangedSpecProc);
+    // A definition loader for ATemplate (borrowed, as are both managers,
+    // which the loader must not outlive), a window of AOwner.
+    virtual std::unique_ptr<TTemplateFuncDefineLoader> BuildTemplateFuncDefineLoader(QWidget *AOwner,
+                                                                                   TOrviUserTemplate *ATemplate);
     // The view was freed elsewhere: the next request builds another.
     void ForgetSpecSelectView() { FSpecSelectView.reset(); }
 

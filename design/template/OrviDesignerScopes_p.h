@@ -1,11 +1,8 @@
 #pragma once
 // Small pieces the designer and record-dialog bases share: the hour-glass
-// while they post, the view's update bracket held for a scope, and the
-// broadcaster bound to the view's page and full address.
+// while they post and the view's update bracket held for a scope.
 
 #include "OrviBizView.h"
-#include "OrviBizViewBroadcastMsg.h"
-#include "OrviPageService.h"
 #include "OrviUpdateController.h"
 
 #include <QtGui/QGuiApplication>
@@ -30,9 +27,3 @@ public:
 private:
     TOrviUpdateController &FUpdate;
 };
-
-inline void OrviBindViewBroadcaster(TOrviBizViewMsgBroadcaster &ABroadcaster, TOrviBizView &AView)
-{
-    TOrviPageService *service = AView.GetPageService();
-    ABroadcaster.Init(service, service ? service->GetFullTargetUrl(AView.Url()) : AView.Url());
-}

@@ -45,7 +45,22 @@ public:
     // The unit view of that name, or a host window of that name that holds
     // one; null when none.
     virtual QWidget *FindUnitDockForm(const QString &AFormName) = 0;
+    // The layout's observer, handed to the host windows a load makes.
+    virtual IOrviFormDockObserver *GetDockObserver() = 0;
 };
+
+// A window told when it has been docked into a site: the host windows, which
+// pass it on to the layout as ViewDocked.
+class IOrviDockable
+{
+public:
+    virtual ~IOrviDockable() = default;
+    virtual void DoDock(QWidget *ADockSite) = 0;
+};
+
+// Where a window docks onto a site or onto a docked window: beside it on one
+// side, or (None) wherever the site puts it.
+enum class TOrviDockAlign { None, Left, Right, Top, Bottom };
 
 class IOrviDockJsonPersistent
 {
@@ -100,18 +115,24 @@ public:
 // from downloaded and imported style files.
 int ClampLayoutSize(std::int64_t AValue);
 
+class TOrviDockTree;
+
 // The docking load bracket: while any is open, docking holds back every
-// re-layout. Brackets nest.
+// re-layout; the trees held back are realigned when the last one closes.
+// Brackets nest.
 class TOrviDockLoadBracket
 {
 public:
     TOrviDockLoadBracket() { ++FLoading; }
-    ~TOrviDockLoadBracket() { --FLoading; }
+    ~TOrviDockLoadBracket();
     TOrviDockLoadBracket(const TOrviDockLoadBracket &) = delete;
     TOrviDockLoadBracket &operator=(const TOrviDockLoadBracket &) = delete;
 
     static bool Loading() { return FLoading > 0; }
     static int Depth() { return FLoading; }
+    // ATree realigns when the last bracket closes; Forget takes it back.
+    static void HoldBack(TOrviDockTree *ATree);
+    static void Forget(TOrviDockTree *ATree);
 
 private:
     static inline int FLoading = 0;

@@ -1,8 +1,12 @@
 #pragma once
 // The dock server of the space layout form: its five docking panels, the
 // four edges and the client panel that fills the rest, each a dock site
-// whose dock tree holds the windows docked there. The server is a child
-// object of the form, the panels child widgets of it. Main thread only.
+// whose dock tree holds the windows docked there. The server arranges the
+// panels on the form whenever the form or a tree changes: top and bottom
+// across the form, left and right between them, each of its dock-site size
+// while it holds windows and hidden while it holds none, the client panel
+// (while the form is its parent) in the rest. The server is a child object
+// of the form, the panels child widgets of it. Main thread only.
 
 #include "OrviDockTree.h"
 
@@ -12,25 +16,52 @@
 
 class IOrviUnitDockFormList;
 
+class TOrviDockStyle;
+
 enum class TOrviDockPanelSide { Left, Right, Top, Bottom, Custom };
 
-class TOrviDockPanel : public QWidget
+// A widget whose dock tree holds the windows docked into it: a docking
+// panel of the server or the conjoined panel of a host window.
+class TOrviDockSite : public QWidget
+{
+public:
+    explicit TOrviDockSite(QWidget *AParent = nullptr);
+
+    // The nearest site that AControl is docked in; null for none.
+    static TOrviDockSite *Of(const QWidget *AControl);
+    TOrviDockTree &DockManager() { return FTree; }
+    void InitUnitDockFormList(IOrviUnitDockFormList *AList) { FDockFormList = AList; }
+    IOrviUnitDockFormList *UnitDockFormList() const { return FDockFormList; }
+    // The style given to the tab hosts that a load of the tree makes.
+    TOrviDockStyle *DockStyle() const { return FDockStyle; }
+    void SetDockStyle(TOrviDockStyle *AValue) { FDockStyle = AValue; }
+    // The tree drops the window's node first; the window is hidden and undocked.
+    void RemoveDockClient(QWidget *AControl);
+    // Told by the tree after it has shown itself anew.
+    virtual void DockTreeRealigned() {}
+    bool HoldsWindows();
+
+private:
+    TOrviDockTree FTree;
+    IOrviUnitDockFormList *FDockFormList = nullptr;
+    TOrviDockStyle *FDockStyle = nullptr;
+};
+
+class TOrviDockPanel : public TOrviDockSite
 {
 public:
     TOrviDockPanel(TOrviDockPanelSide ASide, QWidget *AParent);
 
     TOrviDockPanelSide Side() const { return FSide; }
-    TOrviDockTree &DockManager() { return FTree; }
-    void InitUnitDockFormList(IOrviUnitDockFormList *AList) { FDockFormList = AList; }
-    IOrviUnitDockFormList *UnitDockFormList() const { return FDockFormList; }
-    // The height of a top or bottom panel, the width of any other.
-    int DockSiteSize() const;
+    // The height of a top or bottom panel, the width of any other, while
+    // the panel holds windows; the server gives an empty edge panel none.
+    int DockSiteSize() const { return FDockSiteSize; }
     void SetDockSiteSize(int AValue);
+    void DockTreeRealigned() override;
 
 private:
     TOrviDockPanelSide FSide;
-    TOrviDockTree FTree;
-    IOrviUnitDockFormList *FDockFormList = nullptr;
+    int FDockSiteSize = 200;
 };
 
 class TOrviDockServer : public QObject
@@ -48,6 +79,12 @@ public:
     bool EnableDock() const { return FEnableDock; }
     // Only stores the flag.
     void SetEnableDock(bool AValue) { FEnableDock = AValue; }
+    // Given to every panel.
+    void SetDockStyle(TOrviDockStyle *AValue);
+    void ArrangePanels();
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
     std::array<TOrviDockPanel *, 5> FPanels{};

@@ -1,6 +1,8 @@
 #include "OrviDockTabHostForm.h"
 
 #include "GxShapeJson.h"
+#include "OrviDockClient.h"
+#include "OrviDockManager.h"
 #include "OrviDockTabPageControl.h"
 #include "OrviLayoutControlProxy.h"
 #include "Screen.h"
@@ -25,7 +27,8 @@ TOrviFontRecord FontOfText(const TOrviFontRecord &AFont, const QString &AText)
 } // namespace
 
 TOrviDockTabHostForm::TOrviDockTabHostForm(QWidget *AOwner)
-    : QWidget(AOwner, Qt::Tool), FControlProxy(std::make_unique<TOrviDockTabControlProxy>(this))
+    : QWidget(AOwner, Qt::Tool), FControlProxy(std::make_unique<TOrviDockTabControlProxy>(this)),
+      FDockClient(new TOrviDockClient(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(FPadding);
@@ -41,7 +44,14 @@ TOrviDockTabHostForm::~TOrviDockTabHostForm() = default;
 void TOrviDockTabHostForm::InitDockObserver(IOrviFormDockObserver *AObserver)
 {
     FDockObserver = AObserver;
+    FDockClient->InitDockObserver(AObserver);
     UpdateTabDragging();
+}
+
+void TOrviDockTabHostForm::DoDock(QWidget *)
+{
+    if (FDockObserver)
+        FDockObserver->ViewDocked(this);
 }
 
 void TOrviDockTabHostForm::UpdateTabDragging()
@@ -54,6 +64,7 @@ void TOrviDockTabHostForm::InitPageControl(TOrviDockTabPageControl *APageContrl)
 {
     FPageControl = APageContrl;
     layout()->addWidget(FPageControl);
+    TOrviDockManager::Instance().RegisterDockSite(FPageControl);
     FPageControl->OnSelectPanel = [this] {
         if (!FDockObserver)
             return;

@@ -2,8 +2,8 @@
 // The tab host window: a tool window whose tab page control stacks docked
 // views as pages. It reports activation to the layout's observer, keeps its
 // one-pixel frame and inactive tab colour in the layout JSON, and shows its
-// properties through its proxy. The page control is a child; the observer
-// is borrowed. Main thread only.
+// properties through its proxy. The page control and the dock client are
+// children; the observer is borrowed. Main thread only.
 
 #include "OrviDockIntf.h"
 #include "OrviPageContainerIntf.h"
@@ -13,11 +13,12 @@
 
 #include <memory>
 
+class TOrviDockClient;
 class TOrviDockTabControlProxy;
 class TOrviDockTabPageControl;
 enum class TOrviTabPosition;
 
-class TOrviDockTabHostForm : public QWidget, public IOrviLayoutAlign, public IOrviDockHostForm
+class TOrviDockTabHostForm : public QWidget, public IOrviLayoutAlign, public IOrviDockHostForm, public IOrviDockable
 {
 public:
     static constexpr plat::TColor WindowColor = 0x808080;
@@ -27,6 +28,7 @@ public:
 
     TOrviDockTabControlProxy *Proxy() const { return FControlProxy.get(); }
     IOrviFormDockObserver *DockObserver() const { return FDockObserver; }
+    TOrviDockClient *DockClient() const { return FDockClient; }
     void InitDockObserver(IOrviFormDockObserver *AObserver);
     // The page control fills the host and reports strip clicks as activation.
     void InitPageControl(TOrviDockTabPageControl *APageContrl);
@@ -39,6 +41,8 @@ public:
     void SelectDock(QWidget *AView) override;
     // Takes every view off, from the last page to the first, hidden.
     void UnDockClient() override;
+    // Tells the observer ViewDocked.
+    void DoDock(QWidget *ADockSite) override;
 
     // The fonts as font object text.
     QString ActiveFontText() const;
@@ -76,6 +80,7 @@ private:
 
     std::unique_ptr<TOrviDockTabControlProxy> FControlProxy;
     IOrviFormDockObserver *FDockObserver = nullptr;
+    TOrviDockClient *FDockClient;
     TOrviDockTabPageControl *FPageControl = nullptr;
     QMargins FPadding;
 };

@@ -1,6 +1,7 @@
 #include "OrviDockTabPageControl.h"
 
 #include "GxShapeJson.h"
+#include "OrviDockManager.h"
 #include "OrviPageContainerIntf.h"
 #include "OrviPaddingJson.h"
 #include "Screen.h"
@@ -91,6 +92,7 @@ void TOrviDockTabPageControl::Relayout()
 QWidget *TOrviDockTabPageControl::AddTabSheet(QWidget *AControl)
 {
     QWidget *sheet = NewTabSheet(FPadding);
+    UpdateSheetColor(*sheet);
     sheet->layout()->addWidget(AControl);
     FPages->addWidget(sheet);
     sheet->show();
@@ -212,6 +214,20 @@ void TOrviDockTabPageControl::SelectPanel()
 void TOrviDockTabPageControl::InvalidateTab()
 {
     FPagePanel->update();
+}
+
+void TOrviDockTabPageControl::UpdateSheetColor(QWidget &ASheet) const
+{
+    ASheet.setAutoFillBackground(true);
+    QPalette palette = ASheet.palette();
+    palette.setColor(QPalette::Window, plat::ToQColor(FActiveTabColor));
+    ASheet.setPalette(palette);
+}
+
+void TOrviDockTabPageControl::UpdateTabsBgColor()
+{
+    for (int i = 0; i < PageCount(); ++i)
+        UpdateSheetColor(*FPages->widget(i));
 }
 
 void TOrviDockTabPageControl::GetStruct(TOrviDockStructNode *ASender, IOrviDockStructLoader *AStuctLoader)
@@ -378,6 +394,13 @@ void TOrviDockTabPanel::PaintTab(QPainter &APainter, int AIndex) const
     APainter.setPen(plat::ToQColor(font->Color));
     const QString shown = QFontMetrics(qfont).elidedText(caption, Qt::ElideRight, text.width());
     APainter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+void TOrviDockTabPanel::mousePressEvent(QMouseEvent *AEvent)
+{
+    const int index = TabAt(AEvent->position().toPoint());
+    if (AEvent->button() == Qt::LeftButton && index >= 0 && FPageControl->AllowTabDragging())
+        TOrviDockManager::Instance().BeginDrag(FPageControl->PageControl(index), false);
 }
 
 void TOrviDockTabPanel::mouseMoveEvent(QMouseEvent *AEvent)

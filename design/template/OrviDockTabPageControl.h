@@ -69,6 +69,8 @@ public:
     std::function<void()> OnSelectPanel;
     void SelectPanel();
     void InvalidateTab();
+    // Every page takes the active tab colour.
+    void UpdateTabsBgColor();
 
     void GetStruct(TOrviDockStructNode *ASender, IOrviDockStructLoader *AStuctLoader) override;
     TOrviDockOrientation GetOrientation() const override { return TOrviDockOrientation::None; }
@@ -79,6 +81,7 @@ public:
 
 private:
     void Relayout();
+    void UpdateSheetColor(QWidget &ASheet) const;
     void ReadTabStyle(const plat::TJsonNode &AJo);
     void ReadTabChildren(const plat::JsonPtr &AChildren);
     QWidget *FindDockedControl(const QString &AName) const;
@@ -120,6 +123,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *AEvent) override;
+    // A press on a tab starts a docking drag of its window when tab
+    // dragging is allowed.
+    void mousePressEvent(QMouseEvent *AEvent) override;
     void mouseMoveEvent(QMouseEvent *AEvent) override;
     void mouseReleaseEvent(QMouseEvent *AEvent) override;
     void leaveEvent(QEvent *AEvent) override;

@@ -6,6 +6,9 @@
 // from the previous sibling's limit (the first from where its parent's span
 // begins) to its own. The tree maps one to one onto the space layout JSON.
 //
+// The tree is shown on its dock site as nested splitters, one per splitting
+// node, rebuilt by Realign (held back while a load bracket or the tree's
+// update bracket is open); moving a splitter writes the new limits back.
 // Nodes own their children; windows are borrowed and forgotten when they are
 // destroyed. Main thread only.
 
@@ -13,6 +16,9 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+
+class QSplitter;
+class TOrviDockStyle;
 
 #include <memory>
 #include <vector>
@@ -25,7 +31,13 @@ public:
     TOrviDockZone *ParentZone() const { return FParentZone; }
     const std::vector<std::unique_ptr<TOrviDockZone>> &ChildZones() const { return FChildZones; }
     TOrviDockZone *AddChildZone();
+    // Inserts a new child at AIndex (clamped to the children).
+    TOrviDockZone *InsertChildZone(std::size_t AIndex);
+    // AChild becomes this node's first child.
+    void AdoptChildZone(std::unique_ptr<TOrviDockZone> AChild);
     void RemoveChildZone(TOrviDockZone *AChild);
+    // The position among the parent's children; 0 for the root.
+    std::size_t IndexInParent() const;
     // The sibling before this one; null for the first.
     TOrviDockZone *PrevSibling() const;
     bool IsLastSibling() const;
@@ -46,7 +58,9 @@ public:
 
 private:
     int BeginAlong(TOrviDockOrientation AAxis) const;
+    int EndAlong(TOrviDockOrientation AAxis, int ASiteExtent) const;
 
+    friend class TOrviDockTree;
     TOrviDockZone *FParentZone;
     std::vector<std::unique_ptr<TOrviDockZone>> FChildZones;
     QPointer<QWidget> FChildControl;
@@ -76,11 +90,23 @@ public:
     TOrviDockZone *FindControlZone(QWidget *AControl) const;
     // Drops every node.
     void Clear();
+    // The windows of the nodes, depth first.
+    std::vector<QWidget *> Controls() const;
+    // Docks AControl beside ADropControl's node on the AAlign side (the
+    // node splits), or without one into the root; the limits of the nodes
+    // sharing the span are spread evenly.
+    void InsertControl(QWidget *AControl, TOrviDockAlign AAlign, QWidget *ADropControl = nullptr);
+    // Shows the tree on the dock site as nested splitters.
+    void Realign();
+    // The splitter showing AZone's children; null when not shown.
+    QSplitter *ZoneSplitter(const TOrviDockZone *AZone) const;
     // Updates and re-layouts are held back while any bracket is open.
     bool Updating() const { return FUpdateCount > 0; }
 
     // Fails with "加载布局节点控件[name]时出错" for a window that does not
-    // exist, and for nesting deeper than MaxDepth; the tree is then empty.
+    // exist, and for nesting deeper than MaxDepth; the tree is then empty
+    // and the tab hosts the load made are freed. A "tab" node gets a new
+    // tab host holding the node's pages.
     void LoadFromJson(IOrviUnitDockFormList *ADockFormList, const plat::JsonPtr &AJo) override;
     plat::JsonPtr SaveToJson() override;
     void UpdatePosition(const plat::JsonPtr &ADockTreeJo) override;
@@ -101,6 +127,16 @@ private:
     void ReadZone(TOrviDockZone &AZone, const plat::JsonPtr &AJo);
     void ReadChildren(TOrviDockZone &AZone, const plat::JsonPtr &AJo, int ADepth);
     void AttachControl(TOrviDockZone &AZone, const QString &AControlName);
+    void DockControl(TOrviDockZone &AZone, QWidget *AControl);
+    void ReadTabZone(TOrviDockZone &AZone, const plat::JsonPtr &AJo);
+    void WriteControl(QWidget *AControl, plat::TJsonNode &AJo);
+    TOrviDockZone *NewControlZone(QWidget *AControl, TOrviDockAlign AAlign, QWidget *ADropControl);
+    void SpreadLimits(TOrviDockZone &AZone);
+    int SiteExtent(TOrviDockOrientation AAxis) const;
+    QWidget *ZoneWidget(TOrviDockZone &AZone);
+    void ReadSplitterSizes(TOrviDockZone &AZone, QSplitter &ASplitter);
+    void TakeControlsOut();
+    void TellRealigned();
     QWidget *FindDockedControl(const QString &AName) const;
     void UpdateZoneLimits(TOrviDockZone &AZone, const plat::JsonPtr &AJo);
     void WalkStruct(const TOrviDockZone &AZone, TOrviDockStructNode *AParent, IOrviDockStructLoader *ALoader);
@@ -108,6 +144,10 @@ private:
 
     QPointer<QWidget> FDockSite;
     std::unique_ptr<TOrviDockZone> FTopZone;
+    // The splitter shown for the root and those of the nodes under it.
+    QPointer<QWidget> FShownRoot;
+    std::vector<std::pair<const TOrviDockZone *, QPointer<QSplitter>>> FSplitters;
+    std::vector<QPointer<QWidget>> FLoadedHosts;
     IOrviUnitDockFormList *FUnitDockFormList = nullptr;
     int FTopXYLimit = 0;
     int FDropDockSize = 0;

@@ -342,7 +342,7 @@ TOrviBaseTemplate &TOrviFormTemplateDesignerView::PostTemplate()
 void TOrviFormTemplateDesignerView::BroadcastFormUpdated()
 {
     TOrviBizViewMsgBroadcaster broadcaster;
-    OrviBindViewBroadcaster(broadcaster, *this);
+    InitViewBroadcaster(broadcaster);
     broadcaster.BroadcastUpdateForm(FTemplateForm->ClassTemplateName(), FTemplateForm->FormID());
 }
 

@@ -184,7 +184,10 @@ const std::array<TTabRow, 13> &TabRows()
         {u"背景颜色", Color, {}, [](TTabHost &H) { return ColorValue(Pages(H).BgColor()); },
          [](TTabHost &H, const TOrviVariant &A) { Pages(H).SetBgColor(ValueColor(A)); }},
         {u"活动标签颜色", Color, {}, [](TTabHost &H) { return ColorValue(Pages(H).ActiveTabColor()); },
-         [](TTabHost &H, const TOrviVariant &A) { Pages(H).SetActiveTabColor(ValueColor(A)); }},
+         [](TTabHost &H, const TOrviVariant &A) {
+             Pages(H).SetActiveTabColor(ValueColor(A));
+             Pages(H).UpdateTabsBgColor();
+         }},
         {u"活动标签字体", Font, {}, [](TTabHost &H) { return TOrviVariant(H.ActiveFontText()); },
          [](TTabHost &H, const TOrviVariant &A) { H.SetActiveFontText(A.ToText()); }},
         {u"热点标签颜色", Color, {}, [](TTabHost &H) { return ColorValue(Pages(H).HotTrackColor()); },

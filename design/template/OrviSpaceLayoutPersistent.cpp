@@ -1,6 +1,9 @@
 #include "OrviSpaceLayoutPersistent.h"
 
+#include "OrviDockClient.h"
+#include "OrviDockConjoinHostForm.h"
 #include "OrviDockServer.h"
+#include "OrviDockStyle.h"
 #include "OrviDockTabHostForm.h"
 #include "OrviDockTabPageControl.h"
 #include "OrviPageContainerIntf.h"
@@ -11,17 +14,23 @@ namespace {
 
 enum class TWindowProps { WithoutName, WithName };
 
+// The zone of one docking or conjoined panel; none when its tree is empty.
+plat::JsonPtr PanelZone(TOrviDockSite &APanel)
+{
+    plat::JsonPtr zone = APanel.DockManager().SaveToJson();
+    if (!zone)
+        return zone;
+    zone->SetString(QStringLiteral("name"), APanel.objectName());
+    zone->SetInteger(QStringLiteral("width"), APanel.width());
+    zone->SetInteger(QStringLiteral("height"), APanel.height());
+    return zone;
+}
+
 void SaveDockServerZones(TOrviDockServer &AServer, plat::TJsonNode &AZones)
 {
-    for (TOrviDockPanel *panel : AServer.Panels()) {
-        plat::JsonPtr zone = panel ? panel->DockManager().SaveToJson() : plat::JsonPtr();
-        if (!zone)
-            continue;
-        zone->SetString(QStringLiteral("name"), panel->objectName());
-        zone->SetInteger(QStringLiteral("width"), panel->width());
-        zone->SetInteger(QStringLiteral("height"), panel->height());
-        AZones.Append(zone);
-    }
+    for (TOrviDockPanel *panel : AServer.Panels())
+        if (plat::JsonPtr zone = panel ? PanelZone(*panel) : plat::JsonPtr())
+            AZones.Append(zone);
 }
 
 plat::JsonPtr SpaceJson(QWidget *AWindow)
@@ -43,6 +52,11 @@ plat::JsonPtr SpaceJson(QWidget *AWindow)
         plat::JsonPtr zone = host->RealPageContrl()->SaveToJson();
         zone->SetString(QStringLiteral("name"), host->objectName());
         zones->Append(zone);
+    } else if (auto *conjoin = dynamic_cast<TOrviDockConjoinHostForm *>(AWindow)) {
+        if (plat::JsonPtr zone = conjoin->ConjoinPanel() ? PanelZone(*conjoin->ConjoinPanel()) : plat::JsonPtr()) {
+            zone->SetString(QStringLiteral("name"), conjoin->objectName());
+            zones->Append(zone);
+        }
     } else if (TOrviDockServer *server = TOrviDockServer::Of(AWindow)) {
         SaveDockServerZones(*server, *zones);
     } else {
@@ -92,18 +106,52 @@ void LoadMainSpace(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList, con
                 LoadDockPanel(*panel, AUnitFormList, zone);
 }
 
-// Tab hosts are made here; conjoined hosts are not built yet and give nothing.
-TOrviDockTabHostForm *HostFromZone(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList,
-                                   const plat::JsonPtr &AZone)
+bool OrientationIs(const plat::TJsonNode &AZone, const char *AText)
 {
-    if (!AZone || !AZone->IsKind(plat::TJsonKind::Object) ||
-        AZone->GetString(QStringLiteral("orientation")).compare(QLatin1String("tab"), Qt::CaseInsensitive) != 0)
-        return nullptr;
-    auto *host = new TOrviDockTabHostForm(AMainForm);
-    host->InitPageControl(new TOrviDockTabPageControl);
-    host->RealPageContrl()->LoadFromJson(AUnitFormList, AZone);
+    return AZone.GetString(QStringLiteral("orientation")).compare(QLatin1String(AText), Qt::CaseInsensitive) == 0;
+}
+
+QWidget *TabHostFromZone(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList, TOrviDockStyle *ADockStyle,
+                         const plat::JsonPtr &AZone)
+{
+    auto host = std::make_unique<TOrviDockTabHostForm>(AMainForm);
+    host->DockClient()->SetDockStyle(ADockStyle);
+    auto *pages = new TOrviDockTabPageControl;
+    if (ADockStyle)
+        ADockStyle->InitTabPageControl(*pages);
+    host->InitPageControl(pages);
+    pages->LoadFromJson(AUnitFormList, AZone);
     host->setObjectName(AZone->GetString(QStringLiteral("name")));
-    return host;
+    return host.release();
+}
+
+QWidget *ConjoinHostFromZone(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList, TOrviDockStyle *ADockStyle,
+                             const plat::JsonPtr &AZone)
+{
+    auto host = std::make_unique<TOrviDockConjoinHostForm>(AMainForm);
+    host->DockClient()->SetDockStyle(ADockStyle);
+    auto *panel = new TOrviDockVIDConjoinPanel;
+    panel->InitUnitDockFormList(AUnitFormList);
+    panel->DockClient()->SetDockStyle(ADockStyle);
+    panel->SetDockStyle(ADockStyle);
+    host->InitConjoinPanel(panel);
+    panel->DockManager().LoadFromJson(AUnitFormList, AZone);
+    // Named as the tab host is, so that the layout saves and finds it by name.
+    host->setObjectName(AZone->GetString(QStringLiteral("name")));
+    return host.release();
+}
+
+// A tab host or a conjoined host by the zone's orientation; none for another.
+QWidget *HostFromZone(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList, TOrviDockStyle *ADockStyle,
+                      const plat::JsonPtr &AZone)
+{
+    if (!AZone || !AZone->IsKind(plat::TJsonKind::Object))
+        return nullptr;
+    if (OrientationIs(*AZone, "tab"))
+        return TabHostFromZone(AMainForm, AUnitFormList, ADockStyle, AZone);
+    if (OrientationIs(*AZone, "vert") || OrientationIs(*AZone, "horz"))
+        return ConjoinHostFromZone(AMainForm, AUnitFormList, ADockStyle, AZone);
+    return nullptr;
 }
 
 // The windows one load made and showed, undone when the load fails.
@@ -122,15 +170,15 @@ struct TLoadedWindows
     }
 };
 
-QWidget *SpaceWindow(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList, const plat::JsonPtr &ASpace,
-                     TLoadedWindows &ALoaded)
+QWidget *SpaceWindow(QWidget *AMainForm, IOrviUnitDockFormList *AUnitFormList, TOrviDockStyle *ADockStyle,
+                     const plat::JsonPtr &ASpace, TLoadedWindows &ALoaded)
 {
     const plat::JsonPtr zones = ASpace->Get(QStringLiteral("zoneList"));
     if (!zones)
         return AUnitFormList ? AUnitFormList->FindUnitDockForm(ASpace->GetString(QStringLiteral("name"))) : nullptr;
     if (!zones->IsKind(plat::TJsonKind::Array) || zones->Count() != 1)
         return nullptr;
-    TOrviDockTabHostForm *host = HostFromZone(AMainForm, AUnitFormList, zones->At(0));
+    QWidget *host = HostFromZone(AMainForm, AUnitFormList, ADockStyle, zones->At(0));
     if (host)
         ALoaded.Made.emplace_back(host);
     return host;
@@ -153,7 +201,8 @@ plat::JsonPtr TOrviSpaceLayoutPersistent::SaveToJson(const IOrviLayoutAlign *APa
 }
 
 void TOrviSpaceLayoutPersistent::ReadFromJson(IOrviLayoutAlign *APageContainer, QWidget *AMainForm,
-                                              IOrviUnitDockFormList *AUnitFormList, const plat::JsonPtr &ALayoutJo)
+                                              IOrviUnitDockFormList *AUnitFormList, TOrviDockStyle *ADockStyle,
+                                              const plat::JsonPtr &ALayoutJo)
 {
     if (!ALayoutJo || !ALayoutJo->IsKind(plat::TJsonKind::Object))
         return;
@@ -172,7 +221,7 @@ void TOrviSpaceLayoutPersistent::ReadFromJson(IOrviLayoutAlign *APageContainer, 
                 LoadMainSpace(AMainForm, AUnitFormList, space);
                 continue;
             }
-            if (QWidget *window = SpaceWindow(AMainForm, AUnitFormList, space, loaded)) {
+            if (QWidget *window = SpaceWindow(AMainForm, AUnitFormList, ADockStyle, space, loaded)) {
                 ApplyWindowProps(window, space, TWindowProps::WithName);
                 window->show();
                 loaded.Shown.emplace_back(window);

@@ -83,7 +83,7 @@ void TOrviTemplateDesignBaseView::BroadcastTemplateSaved(const TOrviBaseTemplate
 void TOrviTemplateDesignBaseView::SendSavedBroadcasts(const TOrviBaseTemplate &ATemplate)
 {
     TOrviBizViewMsgBroadcaster broadcaster;
-    OrviBindViewBroadcaster(broadcaster, *this);
+    InitViewBroadcaster(broadcaster);
     const QString folder = QStringLiteral("folder");
     if (FOldTemplateName.isEmpty()) {
         if (!ATemplate.CatalogID.isEmpty())

@@ -100,6 +100,58 @@ plat::JsonPtr TOrviPageLayout::SaveToJson() const
     return json;
 }
 
+namespace VornPagePanelParts {
+
+plat::JsonPtr MarginsFields(int AHorz, int AVert)
+{
+    plat::JsonPtr json = plat::TJsonNode::Object();
+    json->SetInteger(QStringLiteral("horz"), AHorz);
+    json->SetInteger(QStringLiteral("vert"), AVert);
+    return json;
+}
+
+} // namespace VornPagePanelParts
+
+plat::JsonPtr TOrviBorder::FieldsJson() const
+{
+    plat::JsonPtr json = plat::TJsonNode::Object();
+    json->SetInteger(QStringLiteral("color"), Color);
+    json->SetBoolean(QStringLiteral("visible"), Visible);
+    json->SetInteger(QStringLiteral("size"), Size);
+    return json;
+}
+
+QString TOrviBorder::ToJson() const
+{
+    return FieldsJson()->AsJson();
+}
+
+plat::JsonPtr TOrviPageContent::FieldsJson() const
+{
+    plat::JsonPtr json = plat::TJsonNode::Object();
+    json->Set(QStringLiteral("margins"), VornPagePanelParts::MarginsFields(HorzMargin, VertMargin));
+    json->Set(QStringLiteral("border"), Border.FieldsJson());
+    json->Set(QStringLiteral("shadow"), Shadow.FieldsJson());
+    json->SetString(QStringLiteral("align"),
+                    Align == lcaLeftTop ? QStringLiteral("lcaLeftTop") : QStringLiteral("lcaCenterCenter"));
+    return json;
+}
+
+QString TOrviPageContent::ToJson() const
+{
+    return FieldsJson()->AsJson();
+}
+
+QString TOrviPageLayout::ToJson() const
+{
+    plat::JsonPtr json = plat::TJsonNode::Object();
+    json->SetInteger(QStringLiteral("bgColor"), BgColor);
+    json->Set(QStringLiteral("margins"), VornPagePanelParts::MarginsFields(HorzMargin, VertMargin));
+    json->SetBoolean(QStringLiteral("isUserCustom"), IsUserCustom);
+    json->Set(QStringLiteral("content"), Content.FieldsJson());
+    return json->AsJson();
+}
+
 // The grid's scroll bars, applied to the panel's.
 class TVornPagePanel::TSink : public IGxGridEventSink
 {

@@ -32,6 +32,9 @@ public:
     // {"color", "visible", "size"}; a missing colour reads as no colour.
     void ReadFromJson(const plat::JsonPtr &AJson);
     plat::JsonPtr SaveToJson() const;
+    // The fields by name, for diagnostics.
+    plat::JsonPtr FieldsJson() const;
+    QString ToJson() const;
 };
 
 class TOrviPageContent
@@ -47,6 +50,9 @@ public:
     // An "align" other than "leftTop" (any case) reads as centred.
     void ReadFromJson(const plat::JsonPtr &AJson);
     plat::JsonPtr SaveToJson() const;
+    // The fields by name, for diagnostics.
+    plat::JsonPtr FieldsJson() const;
+    QString ToJson() const;
 };
 
 class TOrviPageLayout
@@ -63,6 +69,8 @@ public:
     // A colour text that is no number raises EConvertError.
     void ReadFromJson(const plat::JsonPtr &AJson);
     plat::JsonPtr SaveToJson() const;
+    // The fields by name, for diagnostics.
+    QString ToJson() const;
 };
 
 class TVornPagePanel : public QWidget

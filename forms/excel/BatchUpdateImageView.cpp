@@ -4,7 +4,6 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
-#include "GxGridRange.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "OrviBatchUploadTask.h"
@@ -15,6 +14,7 @@
 #include "OrviFieldMap.h"
 #include "OrviFolderChoice.h"
 #include "OrviFormPersister.h"
+#include "OrviGridHelper.h"
 #include "OrviImportDataToBizGridHelper.h"
 #include "OrviReporter.h"
 #include "OrviThread.h"
@@ -324,14 +324,7 @@ void TBatchUpdateImageView::DeleteSelectedRows()
         return;
     if (OrviReporter().AskYesNo(QStringLiteral("是否删除选中行")) != TOrviAnswer::Yes)
         return;
-    TGxGridSelection &selection = gridData->Selection();
-    const TGxGridRange &range = selection.Ranges(selection.RangeCount() - 1);
-    const int top = std::max(range.GetTop(), 1);
-    const int bottom = std::min(range.GetBottom(), gridData->RowCount() - 1);
-    if (bottom >= top)
-        gridData->DeleteRow(top, bottom - top + 1);
-    if (gridData->CurRow() >= gridData->RowCount())
-        gridData->SetCurRow(gridData->RowCount() - 1);
+    TOrviGridHelper::DeleteSelectedDataRows(*gridData);
 }
 
 void TBatchUpdateImageView::ExecuteClick()

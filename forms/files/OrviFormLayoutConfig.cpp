@@ -37,6 +37,20 @@ void TOrviContentLayoutConfig::ReadFromJson(const plat::JsonPtr &AJson)
     FSheetInfoList->ReadFromJson(present ? AJson->Get(QStringLiteral("sheetList")) : plat::JsonPtr());
 }
 
+plat::JsonPtr TOrviContentLayoutConfig::FieldsJson() const
+{
+    plat::JsonPtr json = plat::TJsonNode::Object();
+    json->SetString(QStringLiteral("layoutType"), FLayoutType);
+    json->Set(QStringLiteral("layoutData"), FLayoutData);
+    json->Set(QStringLiteral("sheetInfoList"), FSheetInfoList->SaveToJson());
+    return json;
+}
+
+QString TOrviContentLayoutConfig::ToJson() const
+{
+    return FieldsJson()->AsJson();
+}
+
 TOrviFormLayoutConfig::TOrviFormLayoutConfig()
     : FDlgConfig(OrviFormLayoutDefaults::DlgValue)
 {
@@ -79,4 +93,12 @@ void TOrviFormLayoutConfig::Clear()
 {
     FContent.SheetInfoList().Clear();
     FContent.SetLayoutData(plat::JsonPtr());
+}
+
+QString TOrviFormLayoutConfig::ToJson() const
+{
+    plat::JsonPtr json = plat::TJsonNode::Object();
+    json->Set(QStringLiteral("content"), FContent.FieldsJson());
+    json->Set(QStringLiteral("dlgConfig"), FDlgConfig.SaveToJson());
+    return json->AsJson();
 }

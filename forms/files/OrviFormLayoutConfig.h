@@ -37,6 +37,9 @@ public:
     plat::JsonPtr SaveToJson() const;
     // No object resets the type, the data and the sheet list.
     void ReadFromJson(const plat::JsonPtr &AJson);
+    // The fields by name, for diagnostics.
+    plat::JsonPtr FieldsJson() const;
+    QString ToJson() const;
 
 private:
     QString FLayoutType;
@@ -68,6 +71,8 @@ public:
     void ReadFromJson(const plat::JsonPtr &AJson);
     // Empties the sheet list and drops the layout data.
     void Clear();
+    // The fields by name, for diagnostics.
+    QString ToJson() const;
 
 private:
     TOrviContentLayoutConfig FContent;

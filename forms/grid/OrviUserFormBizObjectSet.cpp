@@ -3,13 +3,19 @@
 #include "CellClassManager.h"
 #include "GxButtonCell.h"
 #include "GxCell.h"
+#include "GxCellTypes.h"
 #include "GxComboBoxCell.h"
+#include "GxCustomDataGrid.h"
 #include "GxCustomGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GxEditor.h"
 #include "GxFormulaValue.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
+#include "GxImageRecord.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectCols.h"
+#include "OrviClipboardBitmapGettor.h"
 #include "OrviControlUtils.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataSpecType.h"
@@ -18,12 +24,16 @@
 #include "OrviExCellTypeInfo.h"
 #include "OrviFieldControlConfig.h"
 #include "OrviGridCell.h"
-#include "OrviGridCommPopupMenuControllor.h"
+#include "OrviPrintParams.h"
 #include "OrviSheetInfo.h"
 #include "OrviStyleValueBuffer.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormBizObject.h"
+#include "OrviUserFormGridCell.h"
+#include "OrviUserFormGridMapQuery.h"
+#include "OrviUserFormPopupMenuControllor.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMenu>
 
 #include <array>
@@ -37,6 +47,20 @@ TSetFactories &SetFactories()
     static TSetFactories factories;
     return factories;
 }
+
+// The grid pastes in its automatic format while a picture goes into a
+// cell, and as text again afterwards.
+class TUserFormAutoPasteScope
+{
+public:
+    explicit TUserFormAutoPasteScope(TGxCustomGrid &AGrid) : FGrid(AGrid) { FGrid.SetDefaultPasteFormat(pfAuto); }
+    ~TUserFormAutoPasteScope() { FGrid.SetDefaultPasteFormat(pfText); }
+    TUserFormAutoPasteScope(const TUserFormAutoPasteScope &) = delete;
+    TUserFormAutoPasteScope &operator=(const TUserFormAutoPasteScope &) = delete;
+
+private:
+    TGxCustomGrid &FGrid;
+};
 
 const char16_t *const SetKindNames[] = {u"TOrviSingleBizObjectSet", u"TOrviVertExBizTable", u"TOrviHorzExBizTable",
                                         u"TOrviCrossBizTable", u"TOrviFileListBizTable"};
@@ -105,6 +129,9 @@ void TOrviUserFormBizObjectSet::InitFieldList(const TOrviTableMap &ATableMap)
     TOrviGridBizObjectSet::InitFieldList(ATableMap);
     FRecOrderField = FindField(ATableMap.RecOrderFieldName);
     FObjectIDField = FindField(ATableMap.ObjIdFieldName);
+    for (TOrviBizField *field : {FRecOrderField, FObjectIDField})
+        if (field)
+            field->MarkSysKeyField();
 }
 
 TOrviBizField *TOrviUserFormBizObjectSet::AddSysKeyField(const QString &AName, TOrviFieldType AType)
@@ -165,6 +192,11 @@ TGxCustomDataGrid *TOrviUserFormBizObjectSet::GetActiveGrid()
     return nullptr;
 }
 
+TspRef<IOrviUserFormBizObjectSetSelectStatus> TOrviUserFormBizObjectSet::SaveSelectStatus()
+{
+    return {};
+}
+
 TGxComObject *TOrviUserFormBizObjectSet::GetGridArea(TOrviBizField *)
 {
     throw EOrviDevMethodNoSupportException(QStringLiteral("TOrviUserFormBizObjectSet"), QStringLiteral("获取表格区域"));
@@ -180,15 +212,24 @@ TOrviBizObject *TOrviUserFormBizObjectSet::GetCellBizObject(TGxCustomGrid *, std
     return nullptr;
 }
 
-bool TOrviUserFormBizObjectSet::CanEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+TOrviBizField *TOrviUserFormBizObjectSet::EditableCellField(TGxCustomGrid *AGrid, std::int32_t ACol,
+                                                            std::int32_t ARow)
 {
     if (!AllowEdit())
-        return false;
+        return nullptr;
     TGxCell *cell = nullptr;
     if (AGrid->SeekCell(ACol, ARow, cell) && (cell->GetRealStyle(uaProtection).Locked() || cell->IsFormula()))
-        return false;
+        return nullptr;
     TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
     if (!field || !field->CanEdit() || FExTypeCellCtrlManager->ContainsField(field))
+        return nullptr;
+    return field;
+}
+
+bool TOrviUserFormBizObjectSet::CanEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    TOrviBizField *field = EditableCellField(AGrid, ACol, ARow);
+    if (!field)
         return false;
     if (FIsDropfillIng)
         return true;
@@ -255,6 +296,43 @@ void TOrviUserFormBizObjectSet::TriggerCellEditChange(TOrviBizObject *ABizObject
         OnCellEditChange(this, ABizObject, ABizField, AEditText);
 }
 
+void TOrviUserFormBizObjectSet::InitPopupMenu()
+{
+    TOrviGridBizObjectSet::InitPopupMenu();
+    if (!FPopupMenuCtrlor)
+        FPopupMenuCtrlor = std::make_unique<TOrviUserFormPopupMenuControllor>(FTemplateStruct, *PopupMenu());
+}
+
+void TOrviUserFormBizObjectSet::UpdatePopupMenuAtCell(TGxCustomGrid *, TOrviBizField *AField, bool IsPosReadOnly,
+                                                      TOrviBizObject *ABizObject)
+{
+    if (FPopupMenuCtrlor)
+        FPopupMenuCtrlor->UpdateAtCell(AField, ABizObject, IsPosReadOnly);
+}
+
+void TOrviUserFormBizObjectSet::ReplaceCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField,
+                                                 const TGxGraphic &APicture)
+{
+    Q_ASSERT(IsMainThread());
+    if (auto *cell = dynamic_cast<TOrviImageCell *>(ABizObject->GetCellByField(ABizField)))
+        cell->Replace(APicture);
+}
+
+void TOrviUserFormBizObjectSet::CopyCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, bool IsCut,
+                                              TGxCell &ASrcCell)
+{
+    Q_ASSERT(IsMainThread());
+    auto *cell = dynamic_cast<TOrviImageCell *>(ABizObject->GetCellByField(ABizField));
+    if (!cell)
+        return;
+    cell->CopyFrom(ASrcCell);
+    if (!IsCut)
+        return;
+    ASrcCell.SetNote(QString());
+    ASrcCell.SetImageIndex(-1);
+    ASrcCell.Clear(false, false);
+}
+
 void TOrviUserFormBizObjectSet::SetAllowEdit(bool AValue)
 {
     TOrviGridBizObjectSet::SetAllowEdit(AValue);
@@ -291,6 +369,25 @@ bool TOrviUserFormBizObjectSet::HookGetPropValue(TOrviBizObject *ABizObject, con
     AValue.ValueType = fvObject;
     AValue.VObject = object;
     return true;
+}
+
+void TOrviUserFormBizObjectSet::Preview(IOrviBizObjectExceuteContext *, const QString &APrintArea,
+                                        QObject *APrinterContainer)
+{
+    auto *printer = dynamic_cast<TVornGridPrinter *>(APrinterContainer);
+    if (TGxCustomDataGrid *grid = printer ? GetAreaGrid(APrintArea) : nullptr)
+        TOrviGridPrinterHelper::Preview(*grid, *printer);
+}
+
+void TOrviUserFormBizObjectSet::Print(IOrviBizObjectExceuteContext *, const QString &APrintArea,
+                                      QObject *APrinterContainer, IOrviPrintParams *APrintParams)
+{
+    auto *printer = dynamic_cast<TVornGridPrinter *>(APrinterContainer);
+    TGxCustomDataGrid *grid = printer && APrintParams ? GetAreaGrid(APrintArea) : nullptr;
+    if (!grid)
+        return;
+    TOrviGridPrinterHelper::Print(*grid, *printer, *APrintParams);
+    QCoreApplication::processEvents();
 }
 
 void TOrviUserFormBizObjectSet::FinishEdit()
@@ -533,7 +630,10 @@ void TOrviUserFormBizObjectSet::PopupAt(TGxCustomGrid *AGrid, const QPoint &ACoo
     InitPopupMenu();
     bool canEdit = false;
     DoCellCanEdit(AGrid, ACoord.x(), ACoord.y(), canEdit);
-    TOrviGridCommPopupMenuControllor(*PopupMenu()).Update(*AGrid, !(AllowEdit() && canEdit));
+    const bool readOnly = !(AllowEdit() && canEdit);
+    FPopupMenuCtrlor->Update(*AGrid, readOnly);
+    UpdatePopupMenuAtCell(AGrid, GetCellBizField(AGrid, ACoord.x(), ACoord.y()), readOnly,
+                          GetCellBizObject(AGrid, ACoord.x(), ACoord.y()));
     if (OnMenuPopup)
         OnMenuPopup(this, AGrid->objectName(), PopupMenu());
     ShowPopupMenu(*AGrid, X, Y);
@@ -562,6 +662,19 @@ void TOrviUserFormBizObjectSet::DoCurrentChanged(TGxCustomGrid *AGrid, std::int3
     DoBizObjectSelected(record);
 }
 
+void TOrviUserFormBizObjectSet::DoCurrentChanging(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
+                                                  bool &)
+{
+    UpdateSelectionFrame(AGrid, GetCellBizField(AGrid, ACol, ARow));
+}
+
+void TOrviUserFormBizObjectSet::UpdateSelectionFrame(TGxCustomGrid *AGrid, const TOrviBizField *AField) const
+{
+    const bool hiddenByField = AField && AField->FieldMap() && AField->IsHideSelectionBox();
+    const bool hiddenBySheet = FSrcGridMapQuery && FSrcGridMapQuery->IsHideSelection(AGrid);
+    AGrid->Selection().SetVisible(!hiddenByField && !hiddenBySheet);
+}
+
 void TOrviUserFormBizObjectSet::DoGridResize(TGxCustomGrid *)
 {
     FExTypeCellCtrlManager->Resize();
@@ -572,6 +685,12 @@ void TOrviUserFormBizObjectSet::DoCellCustomCopy(TGxCustomGrid *, TGxCell &ASour
 {
     if (dynamic_cast<TGxDropDownListCell *>(&ADest))
         return;
+    TOrviBizField *field = GetCellBizField(&ADest.Grid(), ADest.GetCol(), ADest.GetRow());
+    TOrviBizObject *record = GetCellBizObject(&ADest.Grid(), ADest.GetCol(), ADest.GetRow());
+    if (field && record && field->FieldType() == lftImage && ASource.GetCellType() == cellImageBox) {
+        CopyCellImage(record, field, ACutSource, ASource);
+        return;
+    }
     if (ASource.IsFormula())
         ADest.SetValue(ASource.GetValue());
     else
@@ -580,13 +699,24 @@ void TOrviUserFormBizObjectSet::DoCellCustomCopy(TGxCustomGrid *, TGxCell &ASour
         ASource.Clear(false, false);
 }
 
-void TOrviUserFormBizObjectSet::DoClipboardBitmapPaste(TGxCustomGrid *AGrid, const QRect &, const TOrviClipboardBitmapGettor &,
-                                                       bool &AHandled)
+void TOrviUserFormBizObjectSet::DoClipboardBitmapPaste(TGxCustomGrid *AGrid, const QRect &ARange,
+                                                       const TOrviClipboardBitmapGettor &AGettor, bool &AHandled)
 {
-    // Picture cells take pasted pictures themselves; every other paste is
+    // Picture fields take pasted pictures themselves; every other paste is
     // the grid's own, as text.
     AHandled = false;
     AGrid->SetDefaultPasteFormat(pfText);
+    const QPoint target = ARange.topLeft();
+    TOrviBizField *field = EditableCellField(AGrid, target.x(), target.y());
+    TOrviBizObject *record = GetCellBizObject(AGrid, target.x(), target.y());
+    std::unique_ptr<TGxGraphic> picture;
+    if (!field || !record || field->FieldType() != lftImage || !AGettor.GetPicture(picture))
+        return;
+    {
+        TUserFormAutoPasteScope autoPaste(*AGrid);
+        ReplaceCellImage(record, field, *picture);
+    }
+    AHandled = true;
 }
 
 void TOrviUserFormBizObjectSetClasses::Register(TOrviUserFormBizObjectSetKind AKind, TFactory AFactory)

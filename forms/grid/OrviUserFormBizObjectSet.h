@@ -13,6 +13,7 @@
 // field, the grids, the editor) is its subclasses'. Main thread only.
 
 #include "OrviGridBizObjectSet.h"
+#include "OrviGridSelectStatus.h"
 #include "OrviResourceRule.h"
 
 #include <QtCore/QString>
@@ -35,8 +36,11 @@ using TOrviStyleValueBuffer = std::vector<TOrviStyleObject>;
 class TOrviQueryFuncDataSrc;
 class TOrviSheetInfoList;
 class TOrviUserFormBizObject;
+class TOrviUserFormPopupMenuControllor;
 enum TOrviDataSpecType : std::uint8_t;
+class TGxCell;
 class TGxComObject;
+struct TGxGraphic;
 class TGxCustomDataGrid;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormImageCellHelper;
@@ -141,6 +145,8 @@ public:
     virtual TGxCustomDataGrid *GetAreaGrid(const QString &AAreaName);
     bool IsInArea(const QString &AAreaName) { return GetAreaGrid(AAreaName) != nullptr; }
     virtual TGxCustomDataGrid *GetActiveGrid();
+    // Where the set has the focus, to give it back later; none here.
+    virtual TspRef<IOrviUserFormBizObjectSetSelectStatus> SaveSelectStatus();
     // What scripts reach the set by; none for a set without one.
     virtual TGxComObject *GetScriptObject() { return nullptr; }
     // The field's cells as a script object; the base does not support it.
@@ -156,6 +162,15 @@ public:
     virtual QPoint GetNextEditCell(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, QPoint ATarget);
     bool GetQueryCellCanEdit(TOrviBizObject *ABizObject, TOrviBizField *ABizField);
     void TriggerCellEditChange(TOrviBizObject *ABizObject, TOrviBizField *ABizField, const QString &AEditText);
+    // Only for a record's picture cell of the field: the picture replaced,
+    // or the source's picture copied (a cut empties the source cell).
+    // Also makes the popup controller with the first menu.
+    void InitPopupMenu() override;
+    // The field's own entries at the position (read-only: viewing only).
+    virtual void UpdatePopupMenuAtCell(TGxCustomGrid *AGrid, TOrviBizField *AField, bool IsPosReadOnly,
+                                       TOrviBizObject *ABizObject);
+    virtual void ReplaceCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, const TGxGraphic &APicture);
+    virtual void CopyCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, bool IsCut, TGxCell &ASrcCell);
 
     void SetAllowEdit(bool AValue) override;
     // Inside a load bracket the fields renew and every record is recreated.
@@ -164,6 +179,12 @@ public:
     virtual void ClearData();
     // "sys表格区域" and "sys数据项" (any case) answer the script objects.
     bool HookGetPropValue(TOrviBizObject *ABizObject, const QString &ACaption, TGxFormulaValue &AValue) override;
+    // Only a grid printer prints or previews, and only the grid of a print
+    // area the set has; printing also needs its parameters.
+    void Preview(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea,
+                 QObject *APrinterContainer) override;
+    void Print(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea, QObject *APrinterContainer,
+               IOrviPrintParams *APrintParams) override;
     void FinishEdit() override;
     void Resize() override;
     virtual void ActivateView(bool IsAcitve) { (void)IsAcitve; }
@@ -204,6 +225,7 @@ public:
     void DoEditChange(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     void DoEditKillFocus(TGxCustomGrid *AGrid, QWidget *AFocusedWnd) override;
     void DoCurrentChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoCurrentChanging(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, bool &AAllow) override;
     void DoGridResize(TGxCustomGrid *AGrid) override;
     void DoCellCustomCopy(TGxCustomGrid *AGrid, TGxCell &ASource, TGxCell &ADest, TGxGridPasteMode APasteMode,
                           bool ACutSource) override;
@@ -240,9 +262,15 @@ protected:
     virtual void InitStyleValueBuffer();
     virtual void ApplyStyleValueBuffer();
     TOrviUserFormBizObject *UserFormObject(int AIndex) const;
+    // The grid shows its selection frame unless the field or the grid's
+    // sheet hides it.
+    void UpdateSelectionFrame(TGxCustomGrid *AGrid, const TOrviBizField *AField) const;
     bool IsDropFilling() const { return FIsDropfillIng; }
 
 private:
+    // The field of a cell that the set, the cell's style and the field let
+    // the user change (formulas never); null otherwise.
+    TOrviBizField *EditableCellField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);
     // The field's data source; null without one (or without a template).
     TOrviQueryFuncDataSrc *DataSpecSource(const TOrviBizField &AField) const;
     // Whether typing is allowed by the field's data source.
@@ -262,6 +290,7 @@ private:
     std::unique_ptr<TOrviBizObjectCols> FObjectCols;
     std::unique_ptr<TOrviStyleValueBuffer> FStyleValueBuffer;
     std::unique_ptr<TOrviExTypeCellCtrlManager> FExTypeCellCtrlManager;
+    std::unique_ptr<TOrviUserFormPopupMenuControllor> FPopupMenuCtrlor;
     IOrviGridMapQuery *FSrcGridMapQuery = nullptr;
     const TOrviSheetInfoList *FSheetInfoList = nullptr;
     TOrviBizPageService FBizPageService;

@@ -2,6 +2,7 @@
 
 #include "CellClassManager.h"
 #include "GxCanvas.h"
+#include "GxEditor.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "ImageList.h"
@@ -9,8 +10,11 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +114,26 @@ void TGxTreeViewCell::DrawCaption(TGxCanvas &ACanvas, const QRect &ARect, const 
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
+TGxTreeViewEdit::TGxTreeViewEdit(QWidget *AParent) : TGxCellMaskEdit(AParent)
+{
+    // Connected after the mask edit's own handler, so the width is set last.
+    if (auto *line = qobject_cast<QLineEdit *>(EditControl())) {
+        line->setFrame(true);
+        QObject::connect(line, &QLineEdit::textChanged, this, [this] { FitToText(); });
+    }
+}
+
+void TGxTreeViewEdit::FitToText()
+{
+    auto *host = dynamic_cast<TGxEditor *>(parentWidget());
+    auto *line = qobject_cast<QLineEdit *>(EditControl());
+    if (!host || !line || !Cell())
+        return;
+    const QMargins margins = line->textMargins();
+    const int textWidth = line->fontMetrics().horizontalAdvance(line->text()) + margins.left() + margins.right() + 10;
+    host->resize(std::min(Cell()->GetViewRect().width() - 1, textWidth), host->height());
+}
+
 TVornTreeView::TVornTreeView(QWidget *AParent) : TVornTreeGrid(AParent)
 {
     SetColor(plat::SystemColor(plat::COLOR_WINDOW));
@@ -123,6 +147,10 @@ TVornTreeView::TVornTreeView(QWidget *AParent) : TVornTreeGrid(AParent)
     Selection().HideBorder = true;
     Selection().DisableDrag = true;
     SetOptionsEx(OptionsEx() + TGridOptionsEx{goxHorzFullSize, goxCanSelectLocked, goxCanSelectUnLocked});
+    FTreeViewEdit = std::make_unique<TGxTreeViewEdit>(viewport());
+    FTreeViewEdit->move(-1000, FTreeViewEdit->y());
+    FTreeViewEdit->hide();
+    SetDefaultEditor(FTreeViewEdit.get());
 }
 
 void TVornTreeView::SetImageList(plat::TImageList *AValue)

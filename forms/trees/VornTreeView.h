@@ -4,10 +4,12 @@
 // icons before the captions, hot tracking of the row under the mouse, and an
 // accordion click that expands the clicked node and collapses its siblings.
 
+#include "GxCellMaskEdit.h"
 #include "GxTreeCell.h"
 #include "GxTreeGrid.h"
 
 #include <functional>
+#include <memory>
 
 namespace plat {
 class TImageList;
@@ -28,6 +30,18 @@ public:
 private:
     void DrawIcon(TGxCanvas &ACanvas, QRect &ARect, TGxTreeNode &ANode) const;
     void DrawCaption(TGxCanvas &ACanvas, const QRect &ARect, const TGxTreeNode &ANode) const;
+};
+
+// The tree view's in-place editor: the mask edit with a border, one line
+// that scrolls, and a width that follows the text as it changes, never
+// wider than the cell shows less one pixel.
+class TGxTreeViewEdit : public TGxCellMaskEdit
+{
+public:
+    explicit TGxTreeViewEdit(QWidget *AParent = nullptr);
+
+private:
+    void FitToText();
 };
 
 class TVornTreeView : public TVornTreeGrid
@@ -71,4 +85,5 @@ private:
     bool FHotTrack = true;
     std::int32_t FHotTrackRow = -1;
     bool FUseNodeCaption = true;
+    std::unique_ptr<TGxTreeViewEdit> FTreeViewEdit;
 };

@@ -16,6 +16,8 @@
 
 #include <QtGui/QAction>
 
+#include <algorithm>
+
 namespace OrviGridBaseImpRows {
 
 const QString TextFormat = QStringLiteral("@");
@@ -81,6 +83,18 @@ void TGridBaseImp::SetGridPasteValueMode(TGxCustomGrid &AGrid)
 {
     AGrid.SetDefaultPasteMode(pmPasteValue);
     AGrid.SetDefaultPasteFormat(pfText);
+}
+
+void TGridBaseImp::DeleteSelectedDataRows(TGxCustomGrid &AGrid)
+{
+    TGxGridSelection &selection = AGrid.Selection();
+    const TGxGridRange &range = selection.Ranges(selection.RangeCount() - 1);
+    const std::int32_t top = std::max(range.GetTop(), 1);
+    const std::int32_t bottom = std::min(range.GetBottom(), AGrid.RowCount() - 1);
+    if (bottom >= top)
+        AGrid.DeleteRow(top, bottom - top + 1);
+    if (AGrid.CurRow() >= AGrid.RowCount())
+        AGrid.SetCurRow(AGrid.RowCount() - 1);
 }
 
 bool TGridBaseImp::IsGridRowValueEmpty(TGxCustomGrid &AGrid, std::int32_t ARowIndex, std::int32_t AEndColIndex)

@@ -60,6 +60,9 @@ public:
                               const TOrviGridRowProc &ARowProc = {});
 
     static void SetGridPasteValueMode(TGxCustomGrid &AGrid);
+    // Deletes the rows of the last selected range below the header row,
+    // then keeps the current row inside the grid.
+    static void DeleteSelectedDataRows(TGxCustomGrid &AGrid);
     // Every text from the first client column to AEndColIndex (-1: the
     // last column) is blank.
     static bool IsGridRowValueEmpty(TGxCustomGrid &AGrid, std::int32_t ARowIndex, std::int32_t AEndColIndex = -1);

@@ -80,6 +80,9 @@ public:
     // Ignored for key fields.
     void UpdateIsFormula(bool AValue);
     void SetLocked(bool AValue) { FLocked = AValue; }
+    // A set's own key columns (object id, record order) take no part in
+    // value notices and field walks.
+    void MarkSysKeyField() { FIsSysKeyField = true; }
     void SetName(const QString &AName) { FFieldName = AName; }
 
     // IOrviBizCellField.

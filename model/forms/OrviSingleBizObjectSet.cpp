@@ -3,6 +3,7 @@
 #include "GxButtonCell.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
 #include "OrviCellStyleCtrl.h"
@@ -12,6 +13,7 @@
 #include "OrviExCellTypeInfo.h"
 #include "OrviExTypeCellCtrlManager.h"
 #include "OrviFieldMap.h"
+#include "OrviGridHelper.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormGridCell.h"
 #include "OrviUserFormGridMapQuery.h"
@@ -161,26 +163,33 @@ void TOrviMainTableGridMap::EndUpdate() const
         item->FormGrid->EndUpdate();
 }
 
+TGxCustomDataGrid *TOrviMainTableGridMap::FirstEditingGrid() const
+{
+    const auto editing = std::ranges::find_if(FItems, [](const auto &AItem) { return AItem->FormGrid->Editing(); });
+    return editing == FItems.end() ? nullptr : (*editing)->FormGrid;
+}
+
 bool TOrviMainTableGridMap::IsEditing() const
 {
-    return std::ranges::any_of(FItems, [](const auto &AItem) { return AItem->FormGrid->Editing(); });
+    return FirstEditingGrid() != nullptr;
 }
 
 void TOrviMainTableGridMap::CancelEdit() const
 {
-    for (const auto &item : FItems)
-        if (item->FormGrid->Editing()) {
-            item->FormGrid->HideEditor(false);
-            return;
-        }
+    if (TGxCustomDataGrid *grid = FirstEditingGrid())
+        grid->HideEditor(false);
+}
+
+void TOrviMainTableGridMap::SetCellEditorText(const QString &AText, bool IsFinishEdit) const
+{
+    if (TGxCustomDataGrid *grid = FirstEditingGrid())
+        TOrviGridHelper::SetEditorText(*grid, AText, IsFinishEdit);
 }
 
 QRect TOrviMainTableGridMap::GetScreenEditRect() const
 {
-    for (const auto &item : FItems)
-        if (item->FormGrid->Editing())
-            return EditorScreenRect(*item->FormGrid);
-    return {};
+    TGxCustomDataGrid *grid = Count() == 1 ? FItems.front()->FormGrid : FirstEditingGrid();
+    return grid ? EditorScreenRect(*grid) : QRect();
 }
 
 QRect TOrviMainTableGridMap::GetScreenEditRect(const TOrviBizField *AField) const
@@ -256,6 +265,11 @@ TGxCustomDataGrid *TOrviSingleBizObjectSet::GetAreaGrid(const QString &AAreaName
     return nullptr;
 }
 
+TspRef<IOrviUserFormBizObjectSetSelectStatus> TOrviSingleBizObjectSet::SaveSelectStatus()
+{
+    return spNew<TOrviGridSelectStatus>(FLastEnterGrid);
+}
+
 QString TOrviSingleBizObjectSet::GetMapTableType() const
 {
     return QStringLiteral("基本信息");
@@ -290,6 +304,12 @@ void TOrviSingleBizObjectSet::CancelEdit()
 {
     if (FGridMap)
         FGridMap->CancelEdit();
+}
+
+void TOrviSingleBizObjectSet::SetCellEditorText(const QString &AText, bool IsFinishEdit)
+{
+    if (FGridMap)
+        FGridMap->SetCellEditorText(AText, IsFinishEdit);
 }
 
 QRect TOrviSingleBizObjectSet::GetScreenEditRect()
@@ -382,8 +402,13 @@ bool TOrviSingleBizObjectSet::AutoSelect()
         TOrviBizField *field = FieldList().Get(TableMap()->Items(i));
         if (!field || !FGridMap->FindCell(field))
             continue;
-        if (auto *cell = dynamic_cast<TOrviGridCell *>(FMainBizObject->GetCellByField(field)))
-            selected = cell->Select();
+        auto *cell = dynamic_cast<TOrviGridCell *>(FMainBizObject->GetCellByField(field));
+        selected = cell && cell->Select();
+        if (selected) {
+            TGxCustomDataGrid *grid = FGridMap->FindFormGrid(field);
+            UpdateSelectionFrame(grid, field);
+            HideOtherSelectionFrames(grid, hfAll);
+        }
     }
     for (int i = 0; i < FGridMap->Count(); ++i) {
         TOrviMainTableGridMapItem &item = FGridMap->Items(i);
@@ -438,10 +463,23 @@ void TOrviSingleBizObjectSet::DoGridEnter(TGxCustomGrid *AGrid, bool &AStop)
     if (!item)
         return;
     FLastEnterGrid = item->FormGrid;
-    if (!item->IsIn(AGrid->CurCol(), AGrid->CurRow()))
+    TOrviBizField *field = item->FindField(AGrid->CurCol(), AGrid->CurRow());
+    if (!field)
         return;
     Activate();
+    UpdateSelectionFrame(AGrid, field);
     AStop = true;
+    HideOtherSelectionFrames(AGrid, hfAtFieldCells);
+}
+
+void TOrviSingleBizObjectSet::HideOtherSelectionFrames(const TGxCustomGrid *AKeep, THideFrames AWhich) const
+{
+    for (int i = 0; i < FGridMap->Count(); ++i) {
+        const TOrviMainTableGridMapItem &item = FGridMap->Items(i);
+        TGxCustomDataGrid *grid = item.FormGrid;
+        if (grid != AKeep && (AWhich == hfAll || item.IsIn(grid->CurCol(), grid->CurRow())))
+            grid->Selection().SetVisible(false);
+    }
 }
 
 void TOrviSingleBizObjectSet::DoRowHeightChanged(TGxCustomGrid *AGrid, std::int32_t, std::int32_t)
@@ -555,8 +593,12 @@ void TOrviSingleBizObjectSet::TOrviSingleBizObject::SetState(TOrviDataRecState)
 
 std::unique_ptr<TOrviBizCell> TOrviSingleBizObjectSet::TOrviSingleBizObject::CreateCtrlBizCell(TOrviBizField *AField)
 {
-    if (AField->ExCellType() == ctNone && AField->IsButton())
+    if (AField->ExCellType() != ctNone)
+        return std::make_unique<TOrviUserFormGridCell>(AField, this);
+    if (AField->IsButton())
         return std::make_unique<TOrviBtnCell>(AField, this);
+    if (AField->FieldType() == lftImage)
+        return std::make_unique<TOrviImageCell>(AField, this);
     return std::make_unique<TOrviUserFormGridCell>(AField, this);
 }
 

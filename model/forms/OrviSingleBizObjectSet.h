@@ -76,12 +76,15 @@ public:
     void EndUpdate() const;
     bool IsEditing() const;
     void CancelEdit() const;
+    // Into the first open editor; nothing when none is open.
+    void SetCellEditorText(const QString &AText, bool IsFinishEdit) const;
     // With one grid its editor rectangle, else the first editing grid's,
     // else empty.
     QRect GetScreenEditRect() const;
     QRect GetScreenEditRect(const TOrviBizField *AField) const;
 
 private:
+    TGxCustomDataGrid *FirstEditingGrid() const;
     void AddField(TOrviMainTableGridMapItem &AItem, const TOrviFieldMap &AFieldMap, TOrviBizField &AField);
 
     TOrviSingleBizObjectSet &FOwner;
@@ -113,6 +116,8 @@ public:
     TOrviBizObject *GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     TGxCustomDataGrid *GetAreaGrid(const QString &AAreaName) override;
     TGxCustomDataGrid *GetActiveGrid() override { return FLastEnterGrid; }
+    // The grid entered last.
+    TspRef<IOrviUserFormBizObjectSetSelectStatus> SaveSelectStatus() override;
     QString GetMapTableType() const override;
     // Raises "暂时不支持主表获取表格区域".
     TGxComObject *GetGridArea(TOrviBizField *AField) override;
@@ -121,6 +126,7 @@ public:
     void EndUpdate() override;
     void Calculate() override;
     void CancelEdit() override;
+    void SetCellEditorText(const QString &AText, bool IsFinishEdit) override;
     QRect GetScreenEditRect() override;
     bool IsEditing() override;
     void FinishEdit() override;
@@ -153,6 +159,10 @@ protected:
 
 private:
     // An unknown name raises; an unmapped field does nothing.
+    // The other mapped grids hide their selection frames: every one, or
+    // only those whose current cell shows a field.
+    enum THideFrames : std::uint8_t { hfAll, hfAtFieldCells };
+    void HideOtherSelectionFrames(const TGxCustomGrid *AKeep, THideFrames AWhich) const;
     void ShowFieldCellLine(const QString &AFieldName, const std::function<void(TGxCell &)> &AShow);
 
     TGxCustomDataGrid *FLastEnterGrid = nullptr;

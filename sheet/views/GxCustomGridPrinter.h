@@ -14,6 +14,7 @@
 #include "GxSet.h"
 #include "GxStyleRecord.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
@@ -233,6 +234,8 @@ class TGxGridPrinter : public TGxCustomGridPrinter
 {
 };
 
-class TVornGridPrinter : public TGxCustomGridPrinter
+// The printer component that views hand on as their printer container: an
+// object of its own, so a view can tell it from other containers.
+class TVornGridPrinter : public QObject, public TGxCustomGridPrinter
 {
 };

@@ -66,6 +66,10 @@ TEST(TResourceManager, the_module_carries_its_pictures_and_shows_sheet_dialogs_t
         EXPECT_EQ(resources.imgListFileType32.Count(), 8);
         EXPECT_EQ(resources.imgListFileType32.Image(7).size(), QSize(32, 32));
         EXPECT_EQ(resources.imgListDefState.Count(), 1);
+        EXPECT_EQ(resources.imgListSmall.Count(), 91);
+        EXPECT_EQ(resources.imgList32.Count(), 91);
+        EXPECT_EQ(resources.imgList32.Image(90).size(), QSize(32, 32));
+        EXPECT_EQ(resources.imgListTable.Count(), 10);
         EXPECT_EQ(ShowFormHook()(&dialog), 42);
         EXPECT_EQ(ShowSheetDialogModal(dialog), 42);
     }

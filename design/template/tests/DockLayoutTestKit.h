@@ -1,6 +1,7 @@
 #pragma once
 // Plain named windows for the docking tests, one kind keeping the layout's
-// colour and padding keys, and a unit form list that finds them by name.
+// colour and padding keys, a unit form list that finds them by name and an
+// observer that records what it is told.
 
 #include "OrviDockIntf.h"
 #include "OrviPageContainerIntf.h"
@@ -45,6 +46,24 @@ public:
     QMargins Padding;
 };
 
+// An observer that records activations and dockings; RunTime answers IsRunTime.
+class TObserver : public IOrviFormDockObserver
+{
+public:
+    void ViewHidden(QWidget *) override {}
+    bool CanCloseView(QWidget *) override { return true; }
+    void ViewClosed(QWidget *) override {}
+    void ViewActivated(QWidget *AView) override { Activated.push_back(AView); }
+    void ViewDeactivated(QWidget *) override {}
+    void ViewDocked(QWidget *AView) override { Docked.push_back(AView); }
+    void ViewCaptionChanged(QWidget *) override {}
+    bool IsRunTime() override { return RunTime; }
+
+    std::vector<QWidget *> Activated;
+    std::vector<QWidget *> Docked;
+    bool RunTime = false;
+};
+
 // Owns its views until a site they were docked into frees them first.
 class TUnitForms : public IOrviUnitDockFormList
 {
@@ -75,6 +94,9 @@ public:
                 return view;
         return nullptr;
     }
+    IOrviFormDockObserver *GetDockObserver() override { return Observer; }
+
+    IOrviFormDockObserver *Observer = nullptr;
 
 private:
     std::vector<QPointer<QWidget>> FViews;

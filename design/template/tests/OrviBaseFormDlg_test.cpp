@@ -119,3 +119,47 @@ TEST_F(TBaseFormDlgTest, the_run_spec_manager_is_made_once_for_the_run_time)
     EXPECT_EQ(manager.DataSpecCatalogList(), nullptr);
     EXPECT_TRUE(Paths().isEmpty());
 }
+
+TEST_F(TBaseFormDlgTest, the_record_s_buttons_close_it_through_the_close_question_asked_once)
+{
+    struct TCase
+    {
+        const char *Name;
+        bool IsChanged;
+        std::deque<int> Answers;
+        int Result;
+        qsizetype Questions;
+    };
+    const TCase cases[] = {
+        {"unchanged", false, {}, mrCancel, 0},
+        {"changed, Cancel", true, {mrCancel}, 0, 1},
+        {"changed, No", true, {mrNo}, mrCancel, 1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestRecordDlg &dialog = OpenRecord(QStringLiteral("5001"));
+        dialog.SetIsChanged(c.IsChanged);
+        FAnswers = c.Answers;
+        FShown.clear();
+
+        dialog.CloseDlg(mrCancel);
+
+        EXPECT_EQ(dialog.GetModalResult(), c.Result);
+        EXPECT_EQ(FShown.size(), c.Questions);
+        EXPECT_TRUE(Posts().isEmpty());
+    }
+}
+
+TEST_F(TBaseFormDlgTest, a_yes_at_the_record_s_close_leaves_the_close_to_the_save_with_ok)
+{
+    TTestRecordDlg &dialog = OpenRecord(QStringLiteral("5001"));
+    dialog.SetIsChanged(true);
+    FAnswers = {mrYes};
+
+    dialog.CloseDlg(mrCancel);
+
+    EXPECT_EQ(FShown.size(), 1);
+    EXPECT_EQ(Posts().size(), 1);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return dialog.GetModalResult() == mrOk; }));
+    EXPECT_EQ(dialog.Calls.count(QStringLiteral("DoCloseView:1")), 1);
+}

@@ -1,9 +1,11 @@
 #include "OrviDataSpecHelper.h"
 
 #include "DesignerTestBed.h"
+#include "OrviDataSpecDefine.h"
 #include "OrviFieldMap.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviTableMap.h"
+#include "TemplateFuncDefineLoader.h"
 
 using namespace designtemplatetest;
 
@@ -85,6 +87,25 @@ TEST_F(TDataSpecHelperTest, the_selection_view_is_built_once_and_again_after_it_
 
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(FViewLog, (QStringList{"made", "managers", "made", "managers"}));
+}
+
+TEST_F(TDataSpecHelperTest, the_definition_loader_works_with_the_helper_s_page_and_managers)
+{
+    const auto view = Open<TTestDesigner>(DesignPath(QStringLiteral("销售订单")));
+    TOrviDataSpecHelper helper;
+    helper.InitPageService(view->CreateBizPageService());
+    TOrviDropListQueryDataSrc dataSrc;
+    dataSrc.DataSpecName = QStringLiteral("func_singlelist1");
+    TOrviTemplateFuncDefineGetState state = tfsIgnore;
+
+    const std::unique_ptr<TTemplateFuncDefineLoader> loader =
+        helper.BuildTemplateFuncDefineLoader(nullptr, view->TemplateForm());
+    const TOrviDataSpecDefine *define = loader->GetTemplateFuncDefine(QString(), &dataSrc, state);
+
+    EXPECT_EQ(loader->windowTitle(), u"加载数据接口");
+    ASSERT_NE(define, nullptr);
+    EXPECT_EQ(define->Caption, u"付款方式");
+    EXPECT_EQ(state, tfsSucc);
 }
 
 TEST_F(TDataSpecHelperTest, an_interface_chosen_in_the_open_fixup_is_bound_to_the_field)

@@ -24,22 +24,6 @@ void Click(QWidget *AWidget, const QPoint &APos)
     }
 }
 
-class TRecordingObserver : public IOrviFormDockObserver
-{
-public:
-    void ViewHidden(QWidget *) override {}
-    bool CanCloseView(QWidget *) override { return true; }
-    void ViewClosed(QWidget *) override {}
-    void ViewActivated(QWidget *AView) override { Activated.push_back(AView); }
-    void ViewDeactivated(QWidget *) override {}
-    void ViewDocked(QWidget *) override {}
-    void ViewCaptionChanged(QWidget *) override {}
-    bool IsRunTime() override { return RunTime; }
-
-    std::vector<QWidget *> Activated;
-    bool RunTime = false;
-};
-
 class DockTabHost : public ::testing::Test
 {
 protected:
@@ -63,7 +47,7 @@ protected:
 
     TOrviDockTabHostForm Host;
     docktest::TUnitForms Forms;
-    TRecordingObserver Observer;
+    docktest::TObserver Observer;
     TOrviDockTabPageControl *Pages = new TOrviDockTabPageControl;
 };
 
@@ -214,6 +198,22 @@ TEST_F(DockTabHost, the_proxy_maps_tab_position_border_and_padding)
     EXPECT_EQ(Pages->BgColor(), 0xFF0000u);
     EXPECT_EQ(TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(u"OrviPageControl"_qs)->Describe(),
               u"多标签页"_qs);
+}
+
+TEST_F(DockTabHost, the_active_tab_colour_written_through_the_proxy_colours_every_page)
+{
+    if (!TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&TOrviDockTabControlProxy::Class))
+        RegisterLayoutControlProxys();
+    AddThree();
+
+    Host.Proxy()->SetPropertyValue(u"活动标签颜色"_qs, std::int64_t(0xFF336699));
+
+    for (const char *name : {"sheet1", "sheet2", "sheet3"}) {
+        SCOPED_TRACE(name);
+        QWidget *page = View(name)->parentWidget();
+        EXPECT_TRUE(page->autoFillBackground());
+        EXPECT_EQ(page->palette().color(QPalette::Window), plat::ToQColor(0x996633));
+    }
 }
 
 } // namespace

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "OrviDockServer.h"
+#include "OrviDockStyle.h"
+#include "OrviDockTabHostForm.h"
+#include "OrviDockTabPageControl.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -71,7 +79,7 @@ TEST_F(DockTree, save_read_save_gives_an_equal_tree_and_docks_the_views_into_the
 
     EXPECT_EQ(saved, Json(SplitTree)->AsJson());
     EXPECT_EQ(again.SaveToJson()->AsJson(), saved);
-    EXPECT_EQ(View("sheet1")->parentWidget(), &Site);
+    EXPECT_TRUE(Site.isAncestorOf(View("sheet1")));
     EXPECT_EQ(static_cast<docktest::TAlignedView *>(View("sheet1"))->BgColor, 255u);
     EXPECT_EQ(Tree.GetOrientation(), TOrviDockOrientation::Vert);
 }
@@ -200,6 +208,167 @@ TEST_F(DockTree, the_structure_walk_mirrors_splits_and_windows_under_the_sender)
     Tree.GetStruct(reinterpret_cast<TOrviDockStructNode *>(quintptr(100)), &loader);
 
     EXPECT_EQ(loader.Lines, (QStringList{u"100>sheet10"_qs, u"100>split2"_qs, u"2>sheet20"_qs, u"2>sheet30"_qs}));
+}
+
+// sheet1 beside a tab host of sheet2 and sheet3 (active 1, tabs at the bottom).
+const char *const TabNodeTree =
+    R"({"topXYLimt":0,"orientation":"horz","zoneLimit":0,"visible":true,"visibleSize":0,)"
+    R"("controlVisible":false,"isInside":true,"children":[)"
+    R"({"zoneLimit":100,"visible":true,"visibleSize":100,"controlVisible":true,"isInside":true,)"
+    R"("controlName":"sheet1","bgColor":0},)"
+    R"({"zoneLimit":300,"visible":true,"visibleSize":200,"controlVisible":true,"isInside":true,)"
+    R"("name":"tabHost","caption":"明细","borderWidth":1,"bgColor":"#808080","padding":["0px","3px","0px","0px"],)"
+    R"("tabPosition":"bottom","acitveIndex":1,"orientation":"tab","tabHeight":28,)"
+    R"("activeTab":{"color":"#F0F0F0","font":{"charset":1,"color":"#000000","name":"","orientation":0,)"
+    R"("pitch":"fpDefault","height":12,"style":["fsBold"]}},)"
+    R"("hotTrack":{"color":"#FFD58D","font":{"charset":1,"color":"#000000","name":"","orientation":0,)"
+    R"("pitch":"fpDefault","height":12}},)"
+    R"("inactiveTab":{"font":{"charset":1,"color":"#000000","name":"","orientation":0,"pitch":"fpDefault","height":12}},)"
+    R"("children":[{"name":"sheet2","controlName":"sheet2"},{"name":"sheet3","controlName":"sheet3"}]}]})";
+
+class DockTreeOnPanel : public DockTree
+{
+protected:
+    void SetUp() override
+    {
+        DockTree::SetUp();
+        Forms.Observer = &Observer;
+        Server.SetDockStyle(&Style);
+        Form.resize(600, 200);
+        Panel().SetDockSiteSize(300);
+    }
+    TOrviDockPanel &Panel() { return *Server.FindPanel(QStringLiteral("LeftDockPanel")); }
+    TOrviDockTabHostForm *TabHost() const
+    {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *host = dynamic_cast<TOrviDockTabHostForm *>(widget))
+                return host;
+        return nullptr;
+    }
+
+    QWidget Form;
+    TOrviDockServer Server{&Form};
+    TOrviDockStyle Style;
+    docktest::TObserver Observer;
+};
+
+TEST_F(DockTreeOnPanel, a_tab_node_docks_a_new_tab_host_whose_pages_stay_tab_children)
+{
+    Panel().DockManager().LoadFromJson(&Forms, Json(TabNodeTree));
+    TOrviDockTabHostForm *host = TabHost();
+    ASSERT_TRUE(host);
+
+    EXPECT_EQ(Panel().DockManager().SaveToJson()->AsJson().toStdString(), Json(TabNodeTree)->AsJson().toStdString());
+    EXPECT_TRUE(Panel().isAncestorOf(host));
+    EXPECT_EQ(host->RealPageContrl()->PageCount(), 2);
+    EXPECT_EQ(host->RealPageContrl()->ActivePageIndex(), 1);
+    EXPECT_EQ(host->windowTitle(), u"明细"_qs);
+    EXPECT_EQ(Panel().DockManager().TopZone()->ChildZones()[1]->ChildZones().size(), 0u);
+    EXPECT_EQ(Observer.Docked, (std::vector<QWidget *>{host}));
+}
+
+TEST_F(DockTreeOnPanel, the_structure_walk_lists_a_tab_hosts_pages_under_it)
+{
+    Panel().DockManager().LoadFromJson(&Forms, Json(TabNodeTree));
+    TRecordingLoader loader;
+
+    Panel().DockManager().GetStruct(reinterpret_cast<TOrviDockStructNode *>(quintptr(100)), &loader);
+
+    EXPECT_EQ(loader.Lines, (QStringList{u"100>sheet10"_qs, u"100>tabHost0"_qs, u"2>sheet20"_qs, u"2>sheet30"_qs}));
+}
+
+TEST_F(DockTreeOnPanel, a_failed_load_frees_the_tab_hosts_it_made)
+{
+    const plat::JsonPtr tree = Json(R"({"orientation":"horz","children":[{"orientation":"tab","name":"tabHost",)"
+                                    R"("children":[{"name":"sheet2"}]},{"controlName":"gone","isInside":true}]})");
+
+    EXPECT_THROW(Panel().DockManager().LoadFromJson(&Forms, tree), Exception);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(TabHost());
+    EXPECT_FALSE(Panel().DockManager().TopZone());
+}
+
+TEST_F(DockTreeOnPanel, the_tree_is_shown_as_nested_splitters_sized_by_the_limits)
+{
+    Panel().DockManager().LoadFromJson(
+        &Forms, Json(R"({"orientation":"horz","children":[{"zoneLimit":100,"controlName":"sheet1","isInside":true,)"
+                     R"("visible":true},{"zoneLimit":300,"orientation":"vert","visible":true,"children":[)"
+                     R"({"zoneLimit":50,"controlName":"sheet2","isInside":true,"visible":true},)"
+                     R"({"zoneLimit":200,"controlName":"sheet3","isInside":true,"visible":true}]}]})"));
+
+    auto *outer = qobject_cast<QSplitter *>(View("sheet1")->parentWidget());
+    auto *inner = qobject_cast<QSplitter *>(View("sheet2")->parentWidget());
+    ASSERT_TRUE(outer && inner);
+    EXPECT_EQ(outer->orientation(), Qt::Horizontal);
+    EXPECT_EQ(inner->orientation(), Qt::Vertical);
+    EXPECT_EQ(inner->parentWidget(), outer);
+    EXPECT_EQ(View("sheet3")->parentWidget(), inner);
+    EXPECT_EQ(outer->parentWidget(), &Panel());
+    EXPECT_EQ(Panel().DockManager().ZoneSplitter(Panel().DockManager().TopZone()), outer);
+}
+
+TEST_F(DockTreeOnPanel, moving_a_splitter_writes_the_new_limits_back)
+{
+    Panel().DockManager().LoadFromJson(&Forms, Json(R"({"orientation":"horz","children":[)"
+                                                    R"({"zoneLimit":100,"controlName":"sheet1","isInside":true,"visible":true},)"
+                                                    R"({"zoneLimit":300,"controlName":"sheet2","isInside":true,"visible":true}]})"));
+    Form.show();
+    QSplitter *splitter = Panel().DockManager().ZoneSplitter(Panel().DockManager().TopZone());
+    ASSERT_TRUE(splitter);
+    QWidget *handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    const auto send = [handle](QEvent::Type AType, const QPoint &APos, Qt::MouseButtons AButtons) {
+        QMouseEvent event(AType, QPointF(APos), QPointF(handle->mapToGlobal(APos)), Qt::LeftButton, AButtons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(40, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(40, 0), Qt::NoButton);
+
+    const auto &zones = Panel().DockManager().TopZone()->ChildZones();
+    EXPECT_EQ(zones[0]->ZoneLimit, splitter->sizes()[0]);
+    EXPECT_EQ(zones[0]->VisibleSize, splitter->sizes()[0]);
+    EXPECT_GT(zones[0]->ZoneLimit, 120);
+}
+
+TEST_F(DockTreeOnPanel, realigning_waits_for_the_last_load_bracket)
+{
+    {
+        TOrviDockLoadBracket outer;
+        {
+            TOrviDockLoadBracket inner;
+            Panel().DockManager().LoadFromJson(&Forms, Json(SplitTree));
+        }
+        EXPECT_EQ(View("sheet1")->parentWidget(), &Panel());
+    }
+
+    EXPECT_TRUE(qobject_cast<QSplitter *>(View("sheet1")->parentWidget()));
+}
+
+TEST_F(DockTreeOnPanel, inserting_windows_turns_the_root_and_splits_the_window_dropped_on)
+{
+    TOrviDockTree &tree = Panel().DockManager();
+
+    tree.InsertControl(View("sheet1"), TOrviDockAlign::None);
+    tree.InsertControl(View("sheet2"), TOrviDockAlign::Left);
+    tree.InsertControl(View("sheet3"), TOrviDockAlign::Bottom, View("sheet1"));
+
+    // sheet2 | (sheet1 over sheet3), limits spread over the 300 × 200 panel.
+    const TOrviDockZone *root = tree.TopZone();
+    ASSERT_EQ(root->ChildZones().size(), 2u);
+    EXPECT_EQ(root->Orientation, TOrviDockOrientation::Horz);
+    EXPECT_EQ(root->ChildZones()[0]->ChildControl(), View("sheet2"));
+    EXPECT_EQ(root->ChildZones()[0]->ZoneLimit, 150);
+    const TOrviDockZone *split = root->ChildZones()[1].get();
+    EXPECT_EQ(split->Orientation, TOrviDockOrientation::Vert);
+    ASSERT_EQ(split->ChildZones().size(), 2u);
+    EXPECT_EQ(split->ChildZones()[0]->ChildControl(), View("sheet1"));
+    EXPECT_EQ(split->ChildZones()[1]->ChildControl(), View("sheet3"));
+    EXPECT_EQ(split->ChildZones()[0]->ZoneLimit, 100);
+    EXPECT_EQ(split->ChildZones()[1]->ZoneLimit, 200);
 }
 
 } // namespace

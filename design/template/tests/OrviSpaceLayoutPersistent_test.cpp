@@ -2,7 +2,10 @@
 
 #include "DockLayoutTestKit.h"
 #include "Exception.h"
+#include "OrviDockClient.h"
+#include "OrviDockConjoinHostForm.h"
 #include "OrviDockServer.h"
+#include "OrviDockStyle.h"
 #include "OrviDockTabHostForm.h"
 #include "OrviDockTabPageControl.h"
 #include "PageContainer.h"
@@ -27,6 +30,7 @@ protected:
     void SetUp() override
     {
         Main->setObjectName(QStringLiteral("layoutForm"));
+        Main->resize(600, 300);
         for (const char *name : {"sheet1", "sheet2", "sheet3", "sheet4", "sheet5", "sheet6"})
             Forms.Add<docktest::TAlignedView>(QString::fromLatin1(name))->setWindowTitle(QString::fromLatin1(name));
     }
@@ -39,7 +43,7 @@ protected:
         left.LoadFromJson(&Forms, Json(R"({"orientation":"vert","zoneLimit":300,"children":[)"
                                        R"({"zoneLimit":140,"controlName":"sheet1","isInside":true},)"
                                        R"({"zoneLimit":300,"controlName":"sheet2","isInside":true}]})"));
-        Server->FindPanel(QStringLiteral("LeftDockPanel"))->resize(180, 300);
+        Server->FindPanel(QStringLiteral("LeftDockPanel"))->SetDockSiteSize(180);
         auto *host = new TOrviDockTabHostForm(Main);
         Hosts.push_back(host);
         host->setObjectName(QStringLiteral("tabHost1"));
@@ -63,7 +67,7 @@ protected:
     QString ReadFailure(const plat::JsonPtr &ALayout)
     {
         try {
-            TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, ALayout);
+            TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, nullptr, ALayout);
         } catch (const Exception &AError) {
             return AError.Message();
         }
@@ -86,7 +90,7 @@ TEST_F(SpaceLayout, save_read_save_gives_an_equal_layout)
             tabs->UnDockClient();
     Server->FindPanel(QStringLiteral("LeftDockPanel"))->DockManager().Clear();
 
-    TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, saved);
+    TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, nullptr, saved);
     auto *host = static_cast<TOrviDockTabHostForm *>(View("sheet4")->window());
     const plat::JsonPtr again = TOrviSpaceLayoutPersistent().SaveToJson(&Container, {Main, host, View("sheet6")});
 
@@ -115,6 +119,37 @@ TEST_F(SpaceLayout, only_floating_windows_write_their_bounds_and_only_hosts_and_
               QStringLiteral("tab"));
 }
 
+TEST_F(SpaceLayout, a_conjoined_host_round_trips_under_its_own_name_in_the_style)
+{
+    TOrviDockStyle style;
+    TOrviDockClient client(View("sheet1"));
+    client.SetDockStyle(&style);
+    std::unique_ptr<TOrviDockConjoinHostForm> made(
+        client.CreateConjoinHostAndDockControl(View("sheet1"), View("sheet2"), TOrviDockAlign::Right));
+    made->setObjectName(QStringLiteral("conjoin1"));
+    made->ConjoinPanel()->setObjectName(QStringLiteral("panel"));
+    made->setGeometry(60, 70, 320, 240);
+    made->show();
+    const plat::JsonPtr saved = TOrviSpaceLayoutPersistent().SaveToJson(&Container, {Main, made.get()});
+    made->UnDockClient();
+    made.reset();
+
+    TOrviSpaceLayoutPersistent().ReadFromJson(&Container, Main, &Forms, &style, saved);
+
+    auto *host = dynamic_cast<TOrviDockConjoinHostForm *>(View("sheet2")->window());
+    ASSERT_TRUE(host);
+    Hosts.push_back(host);
+    const plat::JsonPtr zone = Space(saved, 1)->Get(QStringLiteral("zoneList"))->At(0);
+    EXPECT_EQ(zone->GetString(QStringLiteral("name")), QStringLiteral("conjoin1"));
+    EXPECT_EQ(zone->GetString(QStringLiteral("orientation")), QStringLiteral("horz"));
+    EXPECT_FALSE(host->isHidden());
+    EXPECT_EQ(host->parentWidget(), Main);
+    EXPECT_EQ(host->ConjoinPanel()->DockStyle(), &style);
+    EXPECT_EQ(host->ConjoinPanel()->DockManager().Controls(), (std::vector<QWidget *>{View("sheet1"), View("sheet2")}));
+    EXPECT_EQ(TOrviSpaceLayoutPersistent().SaveToJson(&Container, {Main, host})->AsJson().toStdString(),
+              saved->AsJson().toStdString());
+}
+
 TEST_F(SpaceLayout, a_form_with_nothing_docked_writes_an_empty_zone_list)
 {
     const plat::JsonPtr saved = TOrviSpaceLayoutPersistent().SaveToJson(&Container, {Main});
@@ -125,7 +160,7 @@ TEST_F(SpaceLayout, a_form_with_nothing_docked_writes_an_empty_zone_list)
 TEST_F(SpaceLayout, reading_takes_the_defaults)
 {
     TOrviSpaceLayoutPersistent().ReadFromJson(
-        &Container, Main, &Forms,
+        &Container, Main, &Forms, nullptr,
         Json(R"({"spaceList":[{"name":"layoutForm","zoneList":[{"name":"LeftDockPanel","height":90},)"
              R"({"name":"nowhere"}]},{"name":"two","zoneList":[{"orientation":"tab"},{"orientation":"tab"}]}]})"));
 

@@ -115,6 +115,21 @@ TEST(TOrviPageLayout, the_panel_defaults_survive_a_write_and_a_read)
     EXPECT_EQ(back.Content.Border.Color, 0xAF8C68u);
 }
 
+TEST(TOrviPageLayout, the_diagnostic_text_names_the_fields)
+{
+    TVornPagePanel panel;
+    panel.Layout().IsUserCustom = true;
+
+    const QString text = panel.Layout().ToJson();
+
+    EXPECT_EQ(text, R"({"bgColor":15518897,"margins":{"horz":5,"vert":5},"isUserCustom":true,)"
+                    R"("content":{"margins":{"horz":20,"vert":20},"border":{"color":11504744,"visible":true,"size":1},)"
+                    R"("shadow":{"color":11504744,"visible":true,"size":3},"align":"lcaCenterCenter"}})");
+    EXPECT_EQ(panel.Layout().Content.Border.ToJson(), R"({"color":11504744,"visible":true,"size":1})");
+    EXPECT_EQ(panel.Layout().Content.ToJson(),
+              plat::TJsonNode::Parse(text)->Get(QStringLiteral("content"))->AsJson());
+}
+
 TEST(TOrviPageLayout, only_left_top_in_any_case_reads_as_left_top_and_a_missing_colour_is_none)
 {
     struct TCase

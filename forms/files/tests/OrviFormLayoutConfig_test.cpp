@@ -118,3 +118,17 @@ TEST_F(TOrviFormLayoutConfigTest, layout_data_of_any_kind_survives_a_read_and_a_
                   QString::fromUtf8(data));
     }
 }
+
+TEST_F(TOrviFormLayoutConfigTest, the_diagnostic_text_names_the_fields)
+{
+    Config.Content().SetLayoutType(QStringLiteral("page"));
+    Config.Content().SetLayoutData(plat::TJsonNode::Parse(QStringLiteral(R"({"a":1})")));
+
+    const QString text = Config.ToJson();
+
+    EXPECT_EQ(text, R"({"content":{"layoutType":"page","layoutData":{"a":1},)"
+                    R"("sheetInfoList":{"nameSeed":1,"itemList":[]}},)"
+                    R"("dlgConfig":{"title":{"height":29,"color":"#6DADF7"},"width":800,"height":600,)"
+                    R"("borderWidth":[6,1,6,6],"borderColor":["#6DADF7"]}})");
+    EXPECT_EQ(Config.Content().ToJson(), plat::TJsonNode::Parse(text)->Get(QStringLiteral("content"))->AsJson());
+}

@@ -1,6 +1,7 @@
 #include "VornTreeView.h"
 
 #include "../../../sheet/grid/tests/GxPinnedScreenTest.h"
+#include "GxEditor.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "ImageList.h"
@@ -10,6 +11,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -162,7 +164,12 @@ TEST_F(TVornTreeViewTest, the_hot_row_is_underlined_in_the_hot_light_colour)
     const QRect row1(View.CalcLeft(1), View.CalcTop(1), 300, 20);
     const int before = CountColour(Shot(), row1, hotLight);
 
-    QTest::mouseMove(View.viewport(), QPoint(View.CalcLeft(1) + 60, View.CalcTop(1) + 10));
+    // Sent, not moved: QTest moves the cursor, which stays where an earlier
+    // test left it, so a second move to the same place would say nothing.
+    const QPointF at(View.CalcLeft(1) + 60, View.CalcTop(1) + 10);
+    QMouseEvent move(QEvent::MouseMove, at, View.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(View.viewport(), &move);
 
     EXPECT_EQ(View.HotTrackRow(), 1);
     EXPECT_EQ(before, 0);
@@ -177,4 +184,36 @@ TEST_F(TVornTreeViewTest, a_path_is_located_in_a_tree_view)
     TOrviGridHelper::LocateNodeByPath(View, QStringLiteral("A.b"));
 
     EXPECT_EQ(View.CurNode(), b);
+}
+
+TEST_F(TVornTreeViewTest, the_editor_has_a_border_and_a_width_that_follows_its_text_up_to_the_cell)
+{
+    Add(nullptr, "a");
+    View.ChangeCurrent(QPoint(1, 1), true, true);
+    View.setFocus();
+
+    View.ShowEditor(true);
+
+    auto *edit = dynamic_cast<TGxTreeViewEdit *>(View.Editor().Control());
+    ASSERT_TRUE(edit);
+    auto *line = qobject_cast<QLineEdit *>(edit->EditControl());
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->hasFrame());
+    const int cellWidth = View.GetCells(1, 1).GetViewRect().width();
+    struct TCase
+    {
+        QString Text;
+        int Width;
+    } cases[] = {
+        {QStringLiteral("ab"), line->fontMetrics().horizontalAdvance(QStringLiteral("ab")) + 10},
+        {QString(200, u'x'), cellWidth - 1},
+        {QStringLiteral("节点"), line->fontMetrics().horizontalAdvance(QStringLiteral("节点")) + 10},
+    };
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Text.toStdString());
+
+        line->setText(item.Text);
+
+        EXPECT_EQ(edit->width(), item.Width);
+    }
 }

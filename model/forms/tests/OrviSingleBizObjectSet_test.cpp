@@ -1,25 +1,33 @@
 #include "OrviSingleBizObjectSet.h"
 
-#include "../../services/tests/TemplateFixture.h"
+#include "../../../sheet/views/tests/GxPrintTestSupport.h"
+#include "MasterSetFixture.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GxFormulaValue.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
 #include "OrviCellStyleCtrl.h"
 #include "OrviClipboardBitmapGettor.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataGrid.h"
+#include "OrviExCellTypeInfo.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviPrintParams.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviScriptObject.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormBizTableManager.h"
+#include "PdfOracle.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -28,84 +36,8 @@
 
 namespace {
 
-// The sales order's master table alone, its placed fields on the grid
-// "main" (下单日期 and 金额合计 on "second"), built by the form's table
-// manager over offscreen grids.
-class TOrviSingleBizObjectSetTest : public ::testing::Test
+class TOrviSingleBizObjectSetTest : public modelformstest::TMasterSetFixture<::testing::Test>
 {
-protected:
-    void SetUp() override
-    {
-        RegisterSheetInfoKinds();
-        RegisterSingleBizObjectSet();
-        AddGrid("main", MainGrid);
-        AddGrid("second", SecondGrid);
-        AddGrid("other", OtherGrid);
-        Template->TableMaps().Delete(2);
-        Template->TableMaps().Delete(1);
-        for (int i = 0; i < Table().Count(); ++i)
-            if (Table().Items(i)->Col >= 0)
-                Table().Items(i)->SetGridName(QStringLiteral("main"));
-        FieldMap(u"下单日期").SetGridName(QStringLiteral("second"));
-        FieldMap(u"金额合计").SetGridName(QStringLiteral("second"));
-    }
-    void TearDown() override { Manager.reset(); }
-
-    void AddGrid(const QString &AName, TOrviDataGrid &AGrid)
-    {
-        AGrid.setObjectName(AName);
-        AGrid.SetColCount(8);
-        AGrid.SetRowCount(14);
-        AGrid.resize(500, 400);
-        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", AName, AName))->SetGrid(&AGrid);
-    }
-
-    TOrviTableMap &Table() const { return *Template->TableMaps().Items(0); }
-    TOrviFieldMap &FieldMap(const char16_t *ACaption) const
-    {
-        for (int i = 0; i < Table().Count(); ++i)
-            if (Table().Items(i)->Caption() == QString::fromUtf16(ACaption))
-                return *Table().Items(i);
-        throw EOrviException(QStringLiteral("no field map"));
-    }
-
-    TOrviSingleBizObjectSet &Init()
-    {
-        Struct.InitTemplate(Template.get());
-        // The order number is made on saving, so opening asks no server.
-        Source<TOrviAutoCodeQueryDataSrc>(u"订单编号").IsCreateOnSave = true;
-        Manager->Init(Page, &Struct, nullptr, &Sheets);
-        return Set();
-    }
-    template <class TSource>
-    TSource &Source(const char16_t *ACaption) const
-    {
-        return dynamic_cast<TSource &>(*FieldMap(ACaption).SpecMap()->DataSrc());
-    }
-
-    TOrviSingleBizObjectSet &Set() const { return dynamic_cast<TOrviSingleBizObjectSet &>(*Manager->GetBizObjectSet(0)); }
-    TOrviBizField *Field(const char16_t *ACaption) const { return Set().FindFieldByCaption(QString::fromUtf16(ACaption)); }
-    TOrviBizCell *Cell(const char16_t *ACaption) const
-    {
-        return Set().GetBizObject(0)->GetCellByField(Field(ACaption));
-    }
-
-    void Click(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
-    {
-        Manager->GridEvents().DoCellClick(&AGrid, ACol, ARow);
-        for (int i = 0; i < 100 && Manager->GridEvents().PendingClickCount() > 0; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
-    TOrviFormCustomTemplateStruct Struct;
-    TOrviBizPageService Page;
-    TOrviDataGrid MainGrid;
-    TOrviDataGrid SecondGrid;
-    TOrviDataGrid OtherGrid;
-    TOrviSheetInfoList Sheets;
-    QWidget GridParent;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&GridParent);
 };
 
 } // namespace
@@ -218,6 +150,21 @@ TEST_F(TOrviSingleBizObjectSetTest, two_grids_without_an_open_editor_give_an_emp
     EXPECT_EQ(set.GridMap()->Count(), 2);
     EXPECT_FALSE(set.IsEditing());
     EXPECT_TRUE(set.GetScreenEditRect().isEmpty());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, one_grid_gives_its_current_cells_rectangle_even_without_an_open_editor)
+{
+    FieldMap(u"下单日期").SetGridName(QStringLiteral("main"));
+    FieldMap(u"金额合计").SetGridName(QStringLiteral("main"));
+    TOrviSingleBizObjectSet &set = Init();
+    MainGrid.ChangeCurrent(QPoint(4, 2), false, true);
+
+    const QRect rect = set.GetScreenEditRect();
+
+    EXPECT_EQ(set.GridMap()->Count(), 1);
+    EXPECT_FALSE(set.IsEditing());
+    EXPECT_EQ(rect.size(), MainGrid.CalcRangeRect(QRect(QPoint(4, 2), QPoint(4, 2))).size());
+    EXPECT_FALSE(rect.isEmpty());
 }
 
 TEST_F(TOrviSingleBizObjectSetTest, auto_select_without_a_selectable_field_focuses_the_first_grid_and_fails)
@@ -467,4 +414,178 @@ TEST_F(TOrviSingleBizObjectSetTest, entering_a_mapped_grid_on_a_field_activates_
     EXPECT_TRUE(set.GetSelected());
     EXPECT_EQ(set.GetActiveGrid(), &MainGrid);
     EXPECT_TRUE(set.AutoSelect());
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_table_maps_key_columns_become_system_key_fields_that_notify_nothing)
+{
+    Table().ObjIdFieldName = QStringLiteral("f6");
+    Table().RecOrderFieldName = QStringLiteral("f5");
+    TOrviSingleBizObjectSet &set = Init();
+    QStringList changed;
+    set.OnValueChanged = [&changed](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
+        changed << AField->Caption();
+    };
+
+    set.MainBizObject()->SetObjectID(QStringLiteral("A-1"));
+    Cell(u"客户")->SetAsString(QStringLiteral("甲"));
+    EXPECT_EQ(changed, QStringList(QStringLiteral("客户")));
+    set.MainBizObject()->SetRecOrder(3);
+
+    EXPECT_EQ(set.GetObjectIDField(), Field(u"状态"));
+    EXPECT_EQ(set.GetRecOrderField(), Field(u"金额合计"));
+    EXPECT_TRUE(Field(u"状态")->IsSysKeyField());
+    EXPECT_TRUE(Field(u"金额合计")->IsSysKeyField());
+    EXPECT_FALSE(Field(u"客户")->IsSysKeyField());
+    EXPECT_EQ(set.MainBizObject()->GetObjectID(), QStringLiteral("A-1"));
+    EXPECT_EQ(set.MainBizObject()->GetRecOrder(), 3.0);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, editor_text_goes_into_the_open_editor_of_the_first_editing_grid)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    SecondGrid.show();
+    SecondGrid.ChangeCurrent(QPoint(2, 3), false, true);
+
+    set.SetCellEditorText(QStringLiteral("1"), true);
+    EXPECT_TRUE(SecondGrid.GetCells(2, 3).GetText().isEmpty());
+    SecondGrid.ShowEditor(false);
+    ASSERT_TRUE(set.IsEditing());
+    set.SetCellEditorText(QStringLiteral("12"), false);
+    EXPECT_TRUE(SecondGrid.Editing());
+    set.SetCellEditorText(QStringLiteral("42"), true);
+
+    EXPECT_FALSE(SecondGrid.Editing());
+    EXPECT_EQ(Cell(u"金额合计")->AsFloat(), 42.0);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, the_selection_frame_follows_the_field_and_the_sheet)
+{
+    FieldMap(u"联系人").ControlConfig().HideSelectionBox = true;
+    static_cast<TOrviGridExInfo *>(Sheets.Find(QStringLiteral("second")))->SetHideSelectionBoxAtRunTime(true);
+    Init();
+    bool allow = true;
+    const auto moveTo = [&allow](TOrviDataGrid &AGrid, QPoint ACell) {
+        AGrid.OnCurrentChanging(&AGrid, ACell, allow);
+        return AGrid.Selection().Visible();
+    };
+
+    EXPECT_FALSE(moveTo(MainGrid, QPoint(4, 2)));
+    EXPECT_TRUE(moveTo(MainGrid, QPoint(2, 2)));
+    EXPECT_FALSE(moveTo(SecondGrid, QPoint(4, 1)));
+    EXPECT_TRUE(allow);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, entering_a_grid_hides_the_frames_of_other_grids_standing_on_fields)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    MainGrid.ChangeCurrent(QPoint(2, 2), false, true);
+    bool stop = false;
+    struct TCase
+    {
+        const char *Name;
+        QPoint SecondCurrent;
+        bool SecondVisible;
+    };
+    const TCase cases[] = {{"second on a field", {4, 1}, false}, {"second off the fields", {6, 6}, true}};
+    // Form grids select field cells and formulas only.
+    SecondGrid.GetCells(6, 6).SetFormula(QStringLiteral("1"));
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SecondGrid.ChangeCurrent(c.SecondCurrent, false, true);
+        MainGrid.Selection().SetVisible(false);
+        SecondGrid.Selection().SetVisible(true);
+
+        set.DoGridEnter(&MainGrid, stop);
+
+        EXPECT_EQ(SecondGrid.CurColRow(), c.SecondCurrent);
+        EXPECT_TRUE(MainGrid.Selection().Visible());
+        EXPECT_EQ(SecondGrid.Selection().Visible(), c.SecondVisible);
+        EXPECT_TRUE(OtherGrid.Selection().Visible());
+    }
+    const TspRef<IOrviUserFormBizObjectSetSelectStatus> status = set.SaveSelectStatus();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(dynamic_cast<TOrviGridSelectStatus &>(*status).Grid(), &MainGrid);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, auto_select_shows_the_frame_of_the_chosen_field_only)
+{
+    TOrviSingleBizObjectSet &set = Init();
+
+    EXPECT_TRUE(set.AutoSelect());
+
+    EXPECT_EQ(MainGrid.CurColRow(), QPoint(2, 1));
+    EXPECT_TRUE(MainGrid.Selection().Visible());
+    EXPECT_FALSE(SecondGrid.Selection().Visible());
+}
+
+namespace {
+
+// The master's grids printed to a PDF file.
+class TOrviSingleBizObjectSetPrintTest : public modelformstest::TMasterSetFixture<TGxPdfPrinterTest>
+{
+protected:
+    void SetUp() override
+    {
+        TMasterSetFixture::SetUp();
+        MainGrid.GetCells(1, 1).SetText(QStringLiteral("MAINSHEET"));
+        SecondGrid.GetCells(1, 1).SetText(QStringLiteral("SECONDSHEET"));
+    }
+
+    TVornGridPrinter Printer;
+};
+
+} // namespace
+
+TEST_F(TOrviSingleBizObjectSetPrintTest, printing_a_print_area_prints_its_grid_through_a_grid_printer_only)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    const TspRef<TOrviPrintParams> params(new TOrviPrintParams(3, false));
+    QObject otherContainer;
+
+    set.Print(nullptr, QStringLiteral("second"), &otherContainer, params.get());
+    set.Print(nullptr, QStringLiteral("nowhere"), &Printer, params.get());
+    EXPECT_EQ(Printer.Grid(), nullptr);
+    set.Print(nullptr, QStringLiteral("second"), &Printer, params.get());
+
+    EXPECT_EQ(Printer.Grid(), &SecondGrid);
+    ASSERT_EQ(quilltest::PdfPageCount(FileName), 1);
+    const QString text = quilltest::PdfPageText(FileName, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("SECONDSHEET")));
+    EXPECT_FALSE(text.contains(QStringLiteral("MAINSHEET")));
+}
+
+TEST_F(TOrviSingleBizObjectSetPrintTest, previewing_a_print_area_shows_its_grid_in_the_modal_preview)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    QObject otherContainer;
+    QWidget *shown = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            shown = modal;
+            modal->close();
+        }
+    });
+    closer.start(20);
+
+    set.Preview(nullptr, QStringLiteral("main"), &otherContainer);
+    EXPECT_EQ(shown, nullptr);
+    set.Preview(nullptr, QStringLiteral("main"), &Printer);
+
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(Printer.Grid(), &MainGrid);
+}
+
+TEST_F(TOrviSingleBizObjectSetTest, a_bar_code_field_offers_editing_its_code_at_editable_positions_only)
+{
+    FieldMap(u"联系人").SetExCellType(ctBarCode);
+    TOrviSingleBizObjectSet &set = Init();
+    const QStringList common{QStringLiteral("剪切 24"), QStringLiteral("复制 25"), QStringLiteral("粘贴 26"),
+                             QStringLiteral("-")};
+
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}), common + QStringList({"-", "编辑条形码 -1"}));
+    Source<TOrviListSelectSpecSrc>(u"客户").InputMode = imKeyboard;
+    EXPECT_EQ(PopupAt(set, MainGrid, {2, 2}), common);
+    set.LockData(Field(u"联系人"), true);
+    EXPECT_EQ(PopupAt(set, MainGrid, {4, 2}), QStringList({"复制 25", "-"}));
 }

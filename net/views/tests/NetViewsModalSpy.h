@@ -1,7 +1,8 @@
 #pragma once
 // Answers the modal forms a test shows: records each form's title and
 // non-empty label texts ("title|label|..."), lets the test act on the form, and
-// answers the form's own result (OK for message forms).
+// answers the form's own result (for message forms the next queued answer,
+// OK when none is queued).
 
 #include "ApiView.h"
 #include "OrviMessageLayer.h"
@@ -10,6 +11,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 
+#include <deque>
 #include <functional>
 
 namespace netviewstest {
@@ -28,6 +30,7 @@ public:
     // Runs on each view (TApiView) shown; the view's modal result answers.
     std::function<void(TApiView &AView)> OnView;
     QStringList Shown;
+    std::deque<int> Answers;
 
 private:
     int Show(QDialog &AForm)
@@ -42,7 +45,11 @@ private:
             if (!label->text().isEmpty())
                 texts << label->text();
         Shown << texts.join(u'|');
-        return mrOk;
+        if (Answers.empty())
+            return mrOk;
+        const int answer = Answers.front();
+        Answers.pop_front();
+        return answer;
     }
 };
 

@@ -1,0 +1,69 @@
+#include "OrviUserFormPopupMenuControllor.h"
+
+#include "OrviBizField.h"
+#include "OrviBizObject.h"
+#include "OrviExCellTypeInfo.h"
+#include "OrviGridCell.h"
+
+TOrviUserFormPopupMenuControllor::TOrviUserFormPopupMenuControllor(TOrviFormCustomTemplateStruct *ATemplateStruct,
+                                                                   QMenu &APopupMenu)
+    : TOrviGridCommPopupMenuControllor(APopupMenu), FTemplateStruct(ATemplateStruct)
+{
+}
+
+void TOrviUserFormPopupMenuControllor::UpdateAtCell(TOrviBizField *ACurField, TOrviBizObject *ACurBizObject,
+                                                    bool IsPosReadOnly)
+{
+    FCurField = ACurField;
+    FCurBizObject = ACurBizObject;
+    if (!FCurField || !FCurBizObject || !CurCell())
+        return;
+    if (FCurField->FieldType() == lftImage)
+        AddImageItems(IsPosReadOnly);
+    else if (FCurField->ExCellType() == ctBarCode)
+        AddBarCodeItems(IsPosReadOnly);
+}
+
+void TOrviUserFormPopupMenuControllor::AddImageItems(bool IsPosReadOnly)
+{
+    AddSpace();
+    if (CurCell()->IsValueEmpty(true)) {
+        if (!IsPosReadOnly)
+            AddCellItem(QStringLiteral("添加图片"), 44, &TOrviGridCell::Edit);
+        return;
+    }
+    AddCellItem(QStringLiteral("查看原图"), 46, &TOrviGridCell::Preview);
+    if (IsPosReadOnly)
+        return;
+    AddMenuItem(QStringLiteral("删除图片"), 45, {}, [this](QAction *) { ClearCurCell(); });
+    AddCellItem(QStringLiteral("更换图片"), 44, &TOrviGridCell::Edit);
+}
+
+void TOrviUserFormPopupMenuControllor::AddBarCodeItems(bool IsPosReadOnly)
+{
+    if (IsPosReadOnly)
+        return;
+    AddSpace();
+    AddCellItem(QStringLiteral("编辑条形码"), -1, &TOrviGridCell::Edit);
+}
+
+QAction *TOrviUserFormPopupMenuControllor::AddCellItem(const QString &ACaption, int AImgIndex,
+                                                       void (TOrviGridCell::*AAction)())
+{
+    return AddMenuItem(ACaption, AImgIndex, {}, [this, AAction](QAction *) {
+        if (TOrviGridCell *cell = CurCell())
+            (cell->*AAction)();
+    });
+}
+
+TOrviGridCell *TOrviUserFormPopupMenuControllor::CurCell() const
+{
+    return FCurField && FCurBizObject ? dynamic_cast<TOrviGridCell *>(FCurBizObject->GetCellByField(FCurField))
+                                      : nullptr;
+}
+
+void TOrviUserFormPopupMenuControllor::ClearCurCell()
+{
+    if (TOrviGridCell *cell = CurCell())
+        cell->SetNullValue(true);
+}
