@@ -13,6 +13,8 @@
 #include "OrviFieldMap.h"
 #include "OrviFormObjectSet.h"
 #include "OrviGridRowColInfo.h"
+#include "OrviGridSelectStatus.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviSelectCol.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormGridCell.h"
@@ -93,6 +95,15 @@ void TOrviMultiBizObjectColMapItem::SetProp(const QString &APropName, const TGxF
     TOrviMultiBizObjectSet &set = static_cast<TOrviMultiBizObjectColMap *>(Owner())->OwnerSet();
     for (int i = 0; i < set.GetObjectCount(); ++i)
         TOrviCellStyleCtrl(GetSrcCell(set.GetDetailBizObject(i)->SrcPos()), *BizField()).SetProp(APropName, AValue);
+}
+
+TOrviGridAreaRange &TOrviMultiBizObjectColMapItem::BuildGridArea()
+{
+    const TOrviMultiBizObjectSet &set = static_cast<TOrviMultiBizObjectColMap *>(Owner())->OwnerSet();
+    FTempAreaRange.Clear();
+    for (int i = 0; i < set.GetObjectCount(); ++i)
+        FTempAreaRange.Add(GetSrcCell(set.GetDetailBizObject(i)->SrcPos()));
+    return FTempAreaRange;
 }
 
 TOrviMultiBizObjectColMapItem &TOrviMultiBizObjectColMap::MultiItems(int AIndex) const
@@ -327,8 +338,12 @@ int TOrviDetailBizObject::GetMergedCount(TOrviBizField *AField) const
 
 std::unique_ptr<TOrviBizCell> TOrviDetailBizObject::CreateCtrlBizCell(TOrviBizField *AField)
 {
-    if (AField->ExCellType() == ctNone && AField->IsButton())
+    if (AField->ExCellType() != ctNone)
+        return std::make_unique<TOrviUserFormGridCell>(AField, this);
+    if (AField->IsButton())
         return std::make_unique<TOrviBtnCell>(AField, this);
+    if (AField->FieldType() == lftImage)
+        return std::make_unique<TOrviImageCell>(AField, this);
     return std::make_unique<TOrviUserFormGridCell>(AField, this);
 }
 
@@ -393,6 +408,20 @@ void TOrviMultiBizObjectSet::FindMapedFields(std::int32_t ASrcGridPos, std::int3
                                              std::vector<TOrviBizField *> &AFieldList) const
 {
     FBizColMap->FindMapedFields(ASrcGridPos, ASearchSpan, AFieldList);
+}
+
+bool TOrviMultiBizObjectSet::FindBizObject1(const std::map<int, int> &AMatchIndexMap, const TOrviDataRow &AMatchData,
+                                            TOrviBizObjectList &ABizObjList) const
+{
+    ABizObjList.clear();
+    for (int i = 0; i < GetObjectCount(); ++i) {
+        TOrviDetailBizObject *record = GetDetailBizObject(i);
+        if (std::ranges::all_of(AMatchIndexMap, [&](const auto &APair) {
+                return record->IsSameFieldValue(APair.first, AMatchData, APair.second);
+            }))
+            ABizObjList.push_back(record);
+    }
+    return !ABizObjList.empty();
 }
 
 bool TOrviMultiBizObjectSet::IsInMapGridBizObject(std::int32_t ACol, std::int32_t ARow) const
@@ -936,19 +965,34 @@ TOrviCellBaseStyleCtrl *TOrviMultiBizObjectSet::FindStyleCtrl(const TOrviBizFiel
     return FBizColMap->FindColMap(AField);
 }
 
+TGxComObject *TOrviMultiBizObjectSet::GetGridArea(TOrviBizField *AField)
+{
+    TOrviMultiBizObjectColMapItem *item = FBizColMap->FindColMap(AField);
+    if (!item)
+        throw EOrviException(QStringLiteral("数据项%1没有绑定表格").arg(AField->FriendlyName()));
+    return &item->BuildGridArea();
+}
+
+void TOrviMultiBizObjectSet::UpdatePopupMenuAtCell(TGxCustomGrid *AGrid, TOrviBizField *AField, bool IsPosReadOnly,
+                                                   TOrviBizObject *ABizObject)
+{
+    TOrviUserFormBizObjectSet::UpdatePopupMenuAtCell(AGrid, AField, IsPosReadOnly, ABizObject);
+    AddObjectPopupMenuItems(dynamic_cast<TOrviDetailBizObject *>(ABizObject));
+}
+
 void TOrviMultiBizObjectSet::AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject)
 {
     QMenu *menu = PopupMenu();
     if (!menu || !ABizObject || !AllowEdit())
         return;
     const bool horz = IsColumnBand();
-    menu->addSeparator();
-    QAction *up = menu->addAction(horz ? QStringLiteral("向左移") : QStringLiteral("向上移"));
-    up->setEnabled(CanMoveObjectUp(ABizObject));
-    QObject::connect(up, &QAction::triggered, [this] { MoveSelectedUp(); });
-    QAction *down = menu->addAction(horz ? QStringLiteral("向右移") : QStringLiteral("向下移"));
-    down->setEnabled(CanMoveObjectDown(ABizObject));
-    QObject::connect(down, &QAction::triggered, [this] { MoveSelectedDown(); });
+    TOrviMenuItemConstructor::NewSpace(*menu);
+    TOrviMenuItemConstructor::NewMenuItem(*menu, horz ? QStringLiteral("向左移") : QStringLiteral("向上移"),
+                                          horz ? 71 : 70, [this](QAction *) { MoveSelectedUp(); })
+        ->setEnabled(CanMoveObjectUp(ABizObject));
+    TOrviMenuItemConstructor::NewMenuItem(*menu, horz ? QStringLiteral("向右移") : QStringLiteral("向下移"),
+                                          horz ? 72 : 69, [this](QAction *) { MoveSelectedDown(); })
+        ->setEnabled(CanMoveObjectDown(ABizObject));
 }
 
 // The selection column.
@@ -1178,8 +1222,12 @@ void TOrviMultiBizObjectSet::ActivateView(bool IsAcitve)
 void TOrviMultiBizObjectSet::BeginUpdate()
 {
     TOrviUserFormBizObjectSet::BeginUpdate();
-    if (FFormDataGrid)
-        FFormDataGrid->BeginUpdate();
+    if (!FFormDataGrid)
+        return;
+    FFormDataGrid->BeginUpdate();
+    // A copy taken from the grid is rendered now, before the edits that
+    // follow change the cells it reads.
+    FFormDataGrid->FlushClipboard();
 }
 
 void TOrviMultiBizObjectSet::EndUpdate()
@@ -1226,8 +1274,14 @@ void TOrviMultiBizObjectSet::DoGridEnter(TGxCustomGrid *AGrid, bool &AStop)
     const bool onlyThis = GridMapQuery() && GridMapQuery()->IsOnlyMapedOneTable(AGrid);
     if (!onlyThis && !IsInMapGrid(AGrid, AGrid->CurCol(), AGrid->CurRow()))
         return;
+    UpdateSelectionFrame(AGrid, GetSelectField());
     AStop = true;
     Activate();
+}
+
+TspRef<IOrviUserFormBizObjectSetSelectStatus> TOrviMultiBizObjectSet::SaveSelectStatus()
+{
+    return spNew<TOrviGridSelectStatus>(FFormDataGrid);
 }
 
 void TOrviMultiBizObjectSet::DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X,

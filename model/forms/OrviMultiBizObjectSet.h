@@ -16,16 +16,19 @@
 
 #include "OrviBizColGridMap.h"
 #include "OrviCellStyleCtrl.h"
+#include "OrviGridAreaRange.h"
 #include "OrviUserFormBizObject.h"
 #include "OrviUserFormBizObjectSet.h"
 
 #include <QtCore/QRect>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class TOrviBizObjectManager;
 class TOrviBizObjectSetRenderToggle;
+class TOrviDataRow;
 class TOrviGridRowColBaseInfo;
 class TOrviMultiBizObjectSet;
 class TOrviSelectCol;
@@ -44,6 +47,12 @@ public:
     virtual TGxCell &GetStyleCell(const TOrviGridRowColBaseInfo &AStyleInfo) const = 0;
     // Keeps the field's cell merged over the whole band at APos.
     virtual void MergeSrcGrid(std::int32_t APos, const TOrviGridRowColBaseInfo &AStyleInfo) = 0;
+    // The column's cell of every record in index order; the one list of
+    // the item, refilled on each call.
+    TOrviGridAreaRange &BuildGridArea();
+
+private:
+    TOrviGridAreaRange FTempAreaRange;
 };
 
 class TOrviMultiBizObjectColMap : public TOrviBizColGridMap
@@ -147,6 +156,10 @@ public:
     void FindMapedFields(std::int32_t ASrcGridPos, std::int32_t ASearchSpan,
                          std::vector<TOrviBizField *> &AFieldList) const;
     bool IsInMapGridBizObject(std::int32_t ACol, std::int32_t ARow) const;
+    // The records whose values equal the data row in every pair of field
+    // index and data column; false when none does.
+    bool FindBizObject1(const std::map<int, int> &AMatchIndexMap, const TOrviDataRow &AMatchData,
+                        TOrviBizObjectList &ABizObjList) const;
 
     // Insertion, deletion and moves.
     bool InsertObjects(int AInsertIndex, bool IsUpInsert, int AInsertCount) override;
@@ -189,6 +202,11 @@ public:
 
     // The column's style control of the field; null when it has no column.
     TOrviCellBaseStyleCtrl *FindStyleCtrl(const TOrviBizField *AField) const;
+    // Raises "数据项<friendly name>没有绑定表格" for a field without column.
+    TGxComObject *GetGridArea(TOrviBizField *AField) override;
+    // The cell's own items, then the record's.
+    void UpdatePopupMenuAtCell(TGxCustomGrid *AGrid, TOrviBizField *AField, bool IsPosReadOnly,
+                               TOrviBizObject *ABizObject) override;
     // A separator and the two move items after the cell's own items, when
     // there is a record and the set allows editing.
     virtual void AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject);
@@ -230,7 +248,11 @@ public:
     void SetSelected(bool AValue) override;
     void DoObjectValueChanged(TOrviBizObject *ABizObject, TOrviBizField *AField) override;
     void DoPrimaryKeyChanged(TOrviBizField *AField, TOrviBizObject *ABizObject) override;
+    // Only for the form grid, and only on the set's own cells unless the
+    // grid shows just this table: the selection frame follows the field.
     void DoGridEnter(TGxCustomGrid *AGrid, bool &AStop) override;
+    // The form grid's selection, to give back later.
+    TspRef<IOrviUserFormBizObjectSetSelectStatus> SaveSelectStatus() override;
     void DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
     // The embedded controls follow the form grid's sizes and scrolling.
     void DoRowHeightChanged(TGxCustomGrid *AGrid, std::int32_t ARowIndex, std::int32_t ASize) override;

@@ -142,6 +142,19 @@ std::int32_t TOrviVertExBizObject::SrcPos() const
     return FSrcGridRow ? FSrcGridRow->RowIndex() : -1;
 }
 
+void TOrviVertExBizObject::SetBgColor(std::uint32_t AValue)
+{
+    if (FSrcGridRow)
+        FSrcGridRow->Style().SetBgColor(AValue);
+}
+
+void TOrviVertExBizObject::InitCtrl(bool IsInitDataSpecValue, bool IsAutoCalcFormula)
+{
+    if (HasInitedCtrl())
+        SetBgColor(FSrcBgColor);
+    TOrviDetailBizObject::InitCtrl(IsInitDataSpecValue, IsAutoCalcFormula);
+}
+
 void TOrviVertExBizObject::Invalidate()
 {
     if (FSrcGridRow)

@@ -70,6 +70,11 @@ public:
     // "记录行:" and the record's number from 1.
     QString RefName() const override;
     TGxGridRow *SrcGridRow() const { return FSrcGridRow; }
+    // The first row's background.
+    void SetBgColor(std::uint32_t AValue);
+    // Called again, it first gives the first row back the background it
+    // had when the record was bound.
+    void InitCtrl(bool IsInitDataSpecValue, bool IsAutoCalcFormula) override;
 
 private:
     TOrviVertExBizTable &FBizTable;

@@ -4,7 +4,12 @@
 #include "GxGridSelection.h"
 #include "OrviBizObjectManager.h"
 #include "OrviBizObjectSetRender.h"
+#include "OrviGridAreaRange.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviSelectCol.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 
 using namespace detailbandtest;
 
@@ -141,6 +146,39 @@ TEST_F(TOrviHorzExBizTableTest, a_selection_covering_one_record_twice_deletes_it
     EXPECT_EQ(set.GetObjectCount(), 4);
     EXPECT_EQ(&Record(set, 2), fourth);
     EXPECT_EQ(fourth->SrcPos(), 4);
+}
+
+TEST_F(TOrviHorzExBizTableTest, the_popup_menu_moves_records_left_and_right)
+{
+    TOrviHorzExBizTable &set = Open();
+    TOrviDetailBizObject *second = &Record(set, 1);
+    Grid.SelectRange(3, 11, 3, 12);
+    set.InitPopupMenu();
+
+    set.UpdatePopupMenuAtCell(&Grid, Field(set, u"收款金额"), false, second);
+
+    const QList<QAction *> actions = set.PopupMenu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_TRUE(actions[0]->isSeparator());
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("向左移"));
+    EXPECT_EQ(TOrviMenuItemConstructor::ImageIndex(*actions[1]), 71);
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("向右移"));
+    EXPECT_EQ(TOrviMenuItemConstructor::ImageIndex(*actions[2]), 72);
+    ASSERT_TRUE(actions[1]->isEnabled());
+    actions[1]->trigger();
+    EXPECT_EQ(&Record(set, 0), second);
+}
+
+TEST_F(TOrviHorzExBizTableTest, the_grid_area_of_a_field_runs_along_its_row)
+{
+    TOrviHorzExBizTable &set = Open();
+
+    auto *area = dynamic_cast<TOrviGridAreaRange *>(set.GetGridArea(Field(set, u"收款金额")));
+
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->Count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(&area->Items(i), &Grid.GetCells(2 + i, 12)) << i;
 }
 
 TEST_F(TOrviHorzExBizTableTest, a_horizontal_table_has_no_selection_column)

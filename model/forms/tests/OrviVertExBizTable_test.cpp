@@ -10,7 +10,14 @@
 #include "OrviBizObjectSetLoader.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviGridAreaRange.h"
 #include "OrviGridRowColInfo.h"
+#include "OrviGridSelectStatus.h"
+#include "OrviMenuItemConstructor.h"
+#include "OrviUserFormGridCell.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -502,17 +509,147 @@ TEST_F(TOrviVertExBizTableTest, the_popup_menu_moves_the_selected_record)
     SelectRows(5, 5);
     set.InitPopupMenu();
 
-    set.AddObjectPopupMenuItems(first);
+    set.UpdatePopupMenuAtCell(&Grid, Field(set, u"单价"), false, first);
 
     const QList<QAction *> actions = set.PopupMenu()->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_TRUE(actions[0]->isSeparator());
     EXPECT_EQ(actions[1]->text(), QStringLiteral("向上移"));
+    EXPECT_EQ(TOrviMenuItemConstructor::ImageIndex(*actions[1]), 70);
     EXPECT_FALSE(actions[1]->isEnabled());
     EXPECT_EQ(actions[2]->text(), QStringLiteral("向下移"));
+    EXPECT_EQ(TOrviMenuItemConstructor::ImageIndex(*actions[2]), 69);
     ASSERT_TRUE(actions[2]->isEnabled());
     actions[2]->trigger();
     EXPECT_EQ(&Record(set, 1), first);
+}
+
+TEST_F(TOrviVertExBizTableTest, the_popup_menu_has_no_move_items_without_a_record_or_editing)
+{
+    TOrviVertExBizTable &set = Open();
+    set.InitPopupMenu();
+
+    set.UpdatePopupMenuAtCell(&Grid, nullptr, false, nullptr);
+    EXPECT_TRUE(set.PopupMenu()->actions().isEmpty());
+
+    set.SetAllowEdit(false);
+    set.UpdatePopupMenuAtCell(&Grid, Field(set, u"单价"), true, &Record(set, 0));
+    EXPECT_TRUE(set.PopupMenu()->actions().isEmpty());
+}
+
+TEST_F(TOrviVertExBizTableTest, the_grid_area_of_a_field_is_its_cell_in_every_record)
+{
+    FieldMap(Vert(), u"数量").Col = -1;
+    TOrviVertExBizTable &set = Open();
+    Grid.GetCells(3, 6).SetText(QStringLiteral("12.5"));
+
+    auto *area = dynamic_cast<TOrviGridAreaRange *>(set.GetGridArea(Field(set, u"单价")));
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(&area->Items(i), &CellOf(set, i, u"单价")) << i;
+    EXPECT_EQ(area->GetCellText(1), QStringLiteral("12.5"));
+
+    set.InsertObjects(2, false, 1);
+    EXPECT_EQ(set.GetGridArea(Field(set, u"单价")), area) << "the one list is refilled";
+    EXPECT_EQ(area->Count(), 4);
+    EXPECT_EQ(&area->Items(3), &CellOf(set, 3, u"单价"));
+    EXPECT_EQ(MessageOf([&] { set.GetGridArea(Field(set, u"数量")); }),
+              QStringLiteral("数据项%1没有绑定表格").arg(Field(set, u"数量")->FriendlyName()));
+}
+
+TEST_F(TOrviVertExBizTableTest, entering_the_grid_on_a_record_shows_the_selection_frame_and_saves_the_grid)
+{
+    TOrviVertExBizTable &set = Open();
+    Grid.ChangeCurrent(QPoint(3, 6), false, true);
+    Grid.Selection().SetVisible(false);
+    bool stop = false;
+
+    set.DoGridEnter(&Grid, stop);
+
+    EXPECT_TRUE(stop);
+    EXPECT_TRUE(Grid.Selection().Visible());
+    EXPECT_TRUE(set.GetSelected());
+    TspRef<IOrviUserFormBizObjectSetSelectStatus> status = set.SaveSelectStatus();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(dynamic_cast<TOrviGridSelectStatus &>(*status).Grid(), &Grid);
+}
+
+TEST_F(TOrviVertExBizTableTest, a_field_that_hides_the_selection_box_hides_the_frame_on_grid_enter)
+{
+    FieldMap(Vert(), u"单价").ControlConfig().HideSelectionBox = true;
+    TOrviVertExBizTable &set = Open();
+    Grid.ChangeCurrent(QPoint(3, 6), false, true);
+    bool stop = false;
+
+    set.DoGridEnter(&Grid, stop);
+
+    EXPECT_TRUE(stop);
+    EXPECT_FALSE(Grid.Selection().Visible());
+}
+
+TEST_F(TOrviVertExBizTableTest, opening_the_update_bracket_renders_a_copy_taken_from_the_grid)
+{
+    TOrviVertExBizTable &set = Open();
+    Grid.GetCells(3, 6).SetText(QStringLiteral("7"));
+    Grid.CopyToClipboard(QRect(3, 6, 1, 1));
+    ASSERT_TRUE(Grid.IsCurrentClipboard());
+
+    set.BeginUpdate();
+    Grid.GetCells(3, 6).SetText(QStringLiteral("8"));
+    set.EndUpdate();
+
+    EXPECT_FALSE(Grid.IsCurrentClipboard());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("7"));
+}
+
+TEST_F(TOrviVertExBizTableTest, a_record_background_goes_back_when_its_controls_are_initialised_again)
+{
+    TOrviVertExBizTable &set = Open();
+    auto &record = dynamic_cast<TOrviVertExBizObject &>(Record(set, 1));
+    const TColor bound = Grid.GetRowObject(6).Style().BgColor();
+    record.SetBgColor(0x123456);
+    EXPECT_EQ(Grid.GetRowObject(6).Style().BgColor(), 0x123456u);
+    EXPECT_EQ(Grid.GetRowObject(7).Style().BgColor(), bound) << "only the record's first row";
+
+    Grid.GetCells(3, 6).SetText(QStringLiteral("9"));
+    EXPECT_EQ(Grid.GetRowObject(6).Style().BgColor(), 0x123456u) << "the controls were made only now";
+    Grid.GetCells(3, 6).SetText(QStringLiteral("10"));
+    EXPECT_EQ(Grid.GetRowObject(6).Style().BgColor(), bound);
+}
+
+TEST_F(TOrviVertExBizTableTest, records_matching_a_data_row_in_every_mapped_pair_are_found)
+{
+    TOrviVertExBizTable &set = Open();
+    Grid.GetCells(1, 5).SetText(QStringLiteral("苹果"));
+    Grid.GetCells(1, 7).SetText(QStringLiteral("苹果"));
+    Grid.GetCells(3, 7).SetText(QStringLiteral("3"));
+    TOrviDataTable rows;
+    rows.AddColumn(QStringLiteral("price"), lftFloat);
+    rows.AddColumn(QStringLiteral("name"), lftString);
+    TOrviDataRow &row = *rows.AddDataRow();
+    row.SetAsString(1, QStringLiteral("苹果"));
+    row.SetAsFloat(0, 3);
+    const int name = Field(set, u"商品")->FieldIndex();
+    const int price = Field(set, u"单价")->FieldIndex();
+    TOrviBizObjectList found{&Record(set, 1)};
+
+    EXPECT_TRUE(set.FindBizObject1({{name, 1}}, row, found));
+    EXPECT_EQ(found, TOrviBizObjectList({&Record(set, 0), &Record(set, 2)}));
+    EXPECT_TRUE(set.FindBizObject1({{name, 1}, {price, 0}}, row, found));
+    EXPECT_EQ(found, TOrviBizObjectList({&Record(set, 2)}));
+    row.SetAsString(1, QStringLiteral("梨"));
+    EXPECT_FALSE(set.FindBizObject1({{name, 1}}, row, found));
+    EXPECT_TRUE(found.empty());
+}
+
+TEST_F(TOrviVertExBizTableTest, a_picture_field_gets_picture_cells)
+{
+    FieldMap(Vert(), u"商品").SetFieldType(lftImage);
+    TOrviVertExBizTable &set = Open();
+
+    EXPECT_NE(dynamic_cast<TOrviImageCell *>(Record(set, 0).GetCellByField(Field(set, u"商品"))), nullptr);
+    EXPECT_EQ(dynamic_cast<TOrviImageCell *>(Record(set, 0).GetCellByField(Field(set, u"单价"))), nullptr);
 }
 
 TEST_F(TOrviVertExBizTableTest, the_selection_answers_the_current_record_field_and_leftmost_visible_field)
