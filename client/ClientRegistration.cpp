@@ -7,11 +7,13 @@
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
+#include "OrviHorzExBizTable.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
+#include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
 
 namespace ClientRegistrationModule {
@@ -33,6 +35,8 @@ void RegisterClientLibrary()
     RegisterGxAttachmentCell();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
+    RegisterVertExBizTable();
+    RegisterHorzExBizTable();
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     ClientRegistrationModule::Registered = true;

@@ -4,8 +4,21 @@
 // one paint of a 60 × 40-cell page with the set list observing the grid
 // against the same paint without observers (goal ≤ 1.25 ×), and 1,000
 // value changes of master cells typed through the grid (goal ≤ 20 ms).
+//
+// The detail table 订单明细 in its vertical band on the same kind of form:
+// loading 1,000 rows with ids and orders through the set loader (bands made
+// from the one-row template line with uboCopyStyle, values written into the
+// cells; goal ≤ 50 ms); collecting what a save sends after 100 edited
+// cells, 10 deleted and 10 inserted records (goal ≤ 5 ms); inserting 20,000
+// records of 8 columns in one call (goal ≤ 1 s); and 1,000 appends by typing
+// into the last record (goal ≤ 0.5 s). None of them leaves an undo step: the
+// table edits its grid directly.
 
 #include "GxCell.h"
+#include "GxGridStyle.h"
+#include "OrviBizObjectSetLoader.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataGrid.h"
 #include "OrviFieldMap.h"
@@ -17,6 +30,7 @@
 #include "OrviTemplate.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserTemplate.h"
+#include "OrviVertExBizTable.h"
 #include "SheetRegistration.h"
 
 #include "../sheet/BenchApplication.h"
@@ -74,6 +88,7 @@ struct TFormRegistrations
         RegisterSheetClasses();
         RegisterSheetInfoKinds();
         RegisterSingleBizObjectSet();
+        RegisterVertExBizTable();
     }
 };
 
@@ -155,5 +170,155 @@ void BM_MasterEdits(benchmark::State &AState)
     AState.counters["edits"] = kEdits;
 }
 BENCHMARK(BM_MasterEdits)->Unit(benchmark::kMillisecond);
+
+// The sales order's master and 订单明细 on "main", the detail widened to
+// AFieldCount fields in row 5 from column 1.
+std::unique_ptr<TOrviUserTemplate> DetailTemplate(int AFieldCount)
+{
+    QFile file(QStringLiteral(QUILL_SOURCE_DIR "/testing/fixtures/templates/sales_order.template.json"));
+    file.open(QIODevice::ReadOnly);
+    auto templ = std::make_unique<TOrviUserTemplate>();
+    templ->ReadFromJsonStr(QString::fromUtf8(file.readAll()));
+    templ->TableMaps().Delete(2);
+    for (TOrviTableMap *table : templ->TableMaps()) {
+        table->GridName = QStringLiteral("main");
+        for (int i = 0; i < table->Count(); ++i)
+            if (table->Items(i)->Col >= 0)
+                table->Items(i)->SetGridName(QStringLiteral("main"));
+    }
+    TOrviTableMap &detail = *templ->TableMaps().Items(1);
+    for (int i = detail.Count(); i < AFieldCount; ++i) {
+        std::unique_ptr<TOrviFieldMap> field = detail.CreateDataField();
+        field->SetCaption(QStringLiteral("列%1").arg(i));
+        field->SetName(QStringLiteral("c%1").arg(i));
+        field->SetGridName(QStringLiteral("main"));
+        field->Col = 1 + i;
+        field->Row = 5;
+        detail.Add(std::move(field));
+    }
+    detail.GridRange = {1, 5, AFieldCount, 7};
+    if (auto *code = dynamic_cast<TOrviAutoCodeQueryDataSrc *>(templ->TableMaps().Items(0)->Items(0)->SpecMap()->DataSrc()))
+        code->IsCreateOnSave = true;
+    return templ;
+}
+
+// A form whose 订单明细 band has three records, a red top line, a green
+// center line and a blue bottom line.
+struct TDetailForm : TFormRegistrations
+{
+    explicit TDetailForm(int AFieldCount = 4) : Template(DetailTemplate(AFieldCount))
+    {
+        Main.setObjectName(QStringLiteral("main"));
+        Main.SetColCount(AFieldCount + 2);
+        Main.SetRowCount(14);
+        for (int col = 1; col <= AFieldCount; ++col)
+            for (int row = 5; row <= 7; ++row)
+                Main.GetCells(col, row).GetStyle().SetBgColor(row == 5 ? 0x0000FF : row == 6 ? 0x00FF00 : 0xFF0000);
+        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&Main);
+        Struct.InitTemplate(Template.get());
+        Manager->Init(Page, &Struct, nullptr, &Sheets);
+    }
+    TOrviVertExBizTable &Detail() const { return dynamic_cast<TOrviVertExBizTable &>(*Manager->GetBizObjectSet(1)); }
+
+    std::unique_ptr<TOrviUserTemplate> Template;
+    TOrviFormCustomTemplateStruct Struct;
+    TOrviBizPageService Page;
+    TOrviDataGrid Main;
+    TOrviSheetInfoList Sheets;
+    QWidget GridParent;
+    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&GridParent);
+};
+
+// ARows rows of 订单明细 with their ids and orders.
+std::unique_ptr<TOrviDataTable> DetailRows(int ARows)
+{
+    auto table = std::make_unique<TOrviDataTable>();
+    for (const char *name : {"f1", "f2", "f3", "f4"})
+        table->AddColumn(QString::fromLatin1(name), lftString);
+    table->AddColumn(QStringLiteral("orviId"), lftString);
+    table->AddColumn(QStringLiteral("recOrder"), lftDouble);
+    for (int i = 0; i < ARows; ++i) {
+        TOrviDataRow &row = *table->AddDataRow();
+        row.SetAsString(0, QStringLiteral("商品%1").arg(i));
+        row.SetAsString(1, QString::number(i % 7));
+        row.SetAsString(2, QString::number(i % 13));
+        row.SetAsString(3, QString::number(i));
+        row.SetAsString(4, QStringLiteral("id%1").arg(i));
+        row.SetAsFloat(5, i + 1);
+    }
+    return table;
+}
+
+void BM_DetailBandLoad(benchmark::State &AState)
+{
+    const std::unique_ptr<TOrviDataTable> rows = DetailRows(1000);
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        auto form = std::make_unique<TDetailForm>();
+        AState.ResumeTiming();
+        TOrviBizObjectSetLoader::ExecuteInit(form->Detail(), *rows, false);
+        AState.PauseTiming();
+        form.reset();
+        AState.ResumeTiming();
+    }
+    AState.counters["rows"] = 1000;
+}
+BENCHMARK(BM_DetailBandLoad)->Unit(benchmark::kMillisecond);
+
+void BM_DetailBandSaveChanges(benchmark::State &AState)
+{
+    TDetailForm form;
+    TOrviVertExBizTable &detail = form.Detail();
+    TOrviBizObjectSetLoader::ExecuteInit(detail, *DetailRows(1000), false);
+    for (int i = 0; i < 100; ++i)
+        detail.GetBizObject(i * 9)->GetCell(1)->SetAsString(QStringLiteral("改%1").arg(i));
+    for (int i = 0; i < 10; ++i)
+        detail.DelObject(500 + i);
+    detail.InsertObjects(200, false, 10);
+    for (auto _ : AState) {
+        std::unique_ptr<TOrviDataTable> changed = TOrviBizObjectDataBuilder::BuildDataTable(
+            detail, [](TOrviBizObject &ARecord) { return ARecord.State() != ldsNone; });
+        QStringList removed;
+        detail.GetRemovedObject(removed);
+        benchmark::DoNotOptimize(changed.get());
+        benchmark::DoNotOptimize(removed.size());
+    }
+    AState.counters["records"] = detail.GetObjectCount();
+}
+BENCHMARK(BM_DetailBandSaveChanges)->Unit(benchmark::kMillisecond);
+
+void BM_InsertObjects20k(benchmark::State &AState)
+{
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        auto form = std::make_unique<TDetailForm>(8);
+        AState.ResumeTiming();
+        form->Detail().InsertObjects(2, false, 20000);
+        AState.PauseTiming();
+        form.reset();
+        AState.ResumeTiming();
+    }
+    AState.counters["records"] = 20000;
+}
+BENCHMARK(BM_InsertObjects20k)->Unit(benchmark::kMillisecond);
+
+void BM_AutoAppend1k(benchmark::State &AState)
+{
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        auto form = std::make_unique<TDetailForm>();
+        TOrviVertExBizTable &detail = form->Detail();
+        AState.ResumeTiming();
+        for (int i = 0; i < 1000; ++i)
+            form->Main.GetCells(2, detail.GetDetailBizObject(detail.GetObjectCount() - 1)->SrcPos())
+                .SetText(QString::number(i));
+        AState.PauseTiming();
+        AState.counters["records"] = detail.GetObjectCount();
+        form.reset();
+        AState.ResumeTiming();
+    }
+    AState.counters["appends"] = 1000;
+}
+BENCHMARK(BM_AutoAppend1k)->Unit(benchmark::kMillisecond);
 
 } // namespace FormSetsBench

@@ -1,7 +1,10 @@
 #pragma once
 // A list of grid cells that formula functions see as one area: cell k
 // answers its own A1 name and the text and value of the main cell of the
-// merged region it lies in. The cells are borrowed from their grid.
+// merged region it lies in. The cells are borrowed from their grid. Sets
+// hand it to scripts as an object value.
+
+#include "GxObject.h"
 
 #include <QtCore/QString>
 
@@ -11,7 +14,7 @@
 class TGxCell;
 struct TGxFormulaValue;
 
-class TOrviGridAreaRange
+class TOrviGridAreaRange : public TGxComObject
 {
 public:
     void Add(TGxCell &ACell) { FCells.push_back(&ACell); }

@@ -1,0 +1,109 @@
+#pragma once
+// The renderings of a detail table's records: the sheet grid itself (the
+// default, "dataListView") and the others a toggle switches to by name.
+// The toggle owns the default rendering and every rendering it makes; the
+// host control and the set are borrowed. Main thread only.
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TOrviMultiBizObjectSet;
+class TOrviToolbarManager;
+
+class IOrviBizObjectSetRender
+{
+public:
+    virtual ~IOrviBizObjectSetRender() = default;
+    virtual void Show(const QString &AParam) = 0;
+    virtual void Hide() = 0;
+    virtual void Rebuild() = 0;
+    virtual void Refresh() = 0;
+    virtual void ActivateView(bool IsAcitve) = 0;
+    virtual QString GetRenderName() const = 0;
+    virtual void UpdateToolBar(TOrviToolbarManager &AToolBar) = 0;
+};
+
+// The records in the table's own grid.
+class TOrviMultiBizObjectSetRender : public IOrviBizObjectSetRender
+{
+public:
+    explicit TOrviMultiBizObjectSetRender(TOrviMultiBizObjectSet &ABizObjectSet) : FBizObjectSet(ABizObjectSet) {}
+
+    // The table's grid shows or hides.
+    void Show(const QString &AParam) override;
+    void Hide() override;
+    void Rebuild() override {}
+    void Refresh() override {}
+    void ActivateView(bool IsAcitve) override { (void)IsAcitve; }
+    QString GetRenderName() const override { return QStringLiteral("dataListView"); }
+    // Every visible button enabled and redrawn, inside one bracket.
+    void UpdateToolBar(TOrviToolbarManager &AToolBar) override;
+
+private:
+    TOrviMultiBizObjectSet &FBizObjectSet;
+};
+
+// What the renderings made later are shown with.
+struct TOrviBizDataSrcParams
+{
+    bool IncludeHideRow = false;
+    TOrviMultiBizObjectSet *BizObjectSet = nullptr;
+};
+
+class TOrviBizObjectSetRenderToggle
+{
+public:
+    using TOrviDataListRenderBeforeToggleEvent =
+        std::function<void(IOrviBizObjectSetRender *ACurrRender, const QString &AToggleToRenderName)>;
+    using TOrviDataListRenderToggleEvent = std::function<void(IOrviBizObjectSetRender *ARender)>;
+
+    // The default rendering is also the current one.
+    explicit TOrviBizObjectSetRenderToggle(std::unique_ptr<IOrviBizObjectSetRender> ADefRender);
+    virtual ~TOrviBizObjectSetRenderToggle();
+    TOrviBizObjectSetRenderToggle(const TOrviBizObjectSetRenderToggle &) = delete;
+    TOrviBizObjectSetRenderToggle &operator=(const TOrviBizObjectSetRenderToggle &) = delete;
+
+    void Init(QWidget *ARenderParent, const TOrviBizDataSrcParams &ADataSrcParams);
+    // To the current rendering's name (any case): back to the default when
+    // IsNegateToDef and not there already, else nothing. To another name:
+    // the current one hides, that one shows with the parameter.
+    void Toggle(const QString &ARenderName, const QString &AParam, bool IsNegateToDef);
+    void ToggleToDef();
+    void Show(const QString &AParam);
+    void Update();
+    void ActivateView(bool IsAcitve);
+    QString GetCurrRenderName() const;
+    bool GetIsDefView() const;
+    IOrviBizObjectSetRender *CurrRender() const { return FCurrRender; }
+    QWidget *RenderParent() const { return FRenderParent; }
+    const TOrviBizDataSrcParams &DataSrcParams() const { return FDataSrcParams; }
+
+    TOrviDataListRenderBeforeToggleEvent OnBeforeToggle;
+    TOrviDataListRenderToggleEvent OnAfterToggle;
+
+protected:
+    // The rendering of the name; unknown names raise.
+    virtual IOrviBizObjectSetRender &FindRender(const QString &ARenderName) = 0;
+    IOrviBizObjectSetRender &DefRender() const { return *FDefRender; }
+
+private:
+    std::unique_ptr<IOrviBizObjectSetRender> FDefRender;
+    IOrviBizObjectSetRender *FCurrRender;
+    QWidget *FRenderParent = nullptr;
+    TOrviBizDataSrcParams FDataSrcParams;
+};
+
+// A detail table's toggle. Until the pivot and DudeDodod renderings exist,
+// it knows the default alone.
+class TOrviMultiBizObjectSetRenderToggle : public TOrviBizObjectSetRenderToggle
+{
+public:
+    using TOrviBizObjectSetRenderToggle::TOrviBizObjectSetRenderToggle;
+
+protected:
+    // Raises "明细区域的显示器[<name>]未实现，请联系开始人员检查！" for any other name.
+    IOrviBizObjectSetRender &FindRender(const QString &ARenderName) override;
+};

@@ -1,0 +1,505 @@
+#include "OrviVertExBizTable.h"
+
+#include "GxCell.h"
+#include "GxCellTypes.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "GxGridRowColumn.h"
+#include "GxGridStyle.h"
+#include "OrviBizField.h"
+#include "OrviBizObjectManager.h"
+#include "OrviException.h"
+#include "OrviFieldMap.h"
+#include "OrviGridRowColInfo.h"
+#include "OrviTableMap.h"
+
+#include <algorithm>
+#include <set>
+
+// Column map items.
+
+TOrviVertExGridColMapItem::TOrviVertExGridColMapItem(TOrviBizField &AField, TGxDataGridColumn &ASrcGridCol,
+                                                     std::int32_t AGridSpan, std::int32_t AStyleColIndex)
+    : TOrviMultiBizObjectColMapItem(AField), GridSpan(AGridSpan), SrcGridCol(&ASrcGridCol),
+      FStyleColIndex(AStyleColIndex)
+{
+}
+
+bool TOrviVertExGridColMapItem::SeekSrcCell(std::int32_t ABizRowGridPos, TGxCell *&ACell) const
+{
+    return SrcGridCol->Grid().SeekCell(GetSrcPos(), ABizRowGridPos, ACell);
+}
+
+TGxCell &TOrviVertExGridColMapItem::GetSrcCell(std::int32_t ABizRowGridPos) const
+{
+    return SrcGridCol->Grid().GetCells(GetSrcPos(), ABizRowGridPos);
+}
+
+std::int32_t TOrviVertExGridColMapItem::GetSrcPos() const
+{
+    return SrcGridCol->ColIndex();
+}
+
+void TOrviVertExGridColMapItem::UpdateVisible(bool AVisible)
+{
+    for (std::int32_t col = GetSrcPos(); col < GetSrcPos() + GridSpan; ++col)
+        SrcGridCol->Grid().SetColVisible(col, AVisible);
+}
+
+bool TOrviVertExGridColMapItem::GetVisible() const
+{
+    return SrcGridCol->Grid().GetColVisible(GetSrcPos());
+}
+
+std::int32_t TOrviVertExGridColMapItem::GetWidth() const
+{
+    return SrcGridCol->Grid().GetColWidths(GetSrcPos());
+}
+
+void TOrviVertExGridColMapItem::SetWidth(std::int32_t AValue)
+{
+    SrcGridCol->Grid().SetColWidths(GetSrcPos(), AValue);
+}
+
+void TOrviVertExGridColMapItem::ApplyStyleWidth()
+{
+    if (!StyleGridCol)
+        return;
+    SrcGridCol->Grid().SetColVisible(GetSrcPos(), true);
+    SetWidth(StyleGridCol->Grid().GetColWidths(StyleGridCol->ColIndex()));
+}
+
+void TOrviVertExGridColMapItem::InitSortType(bool IsDesc)
+{
+    SrcGridCol->SetSortType(IsDesc ? cstDescending : cstAscending);
+}
+
+TGxCell &TOrviVertExGridColMapItem::GetStyleCell(const TOrviGridRowColBaseInfo &AStyleInfo) const
+{
+    return AStyleInfo.GetCell(StyleGridCol ? StyleGridCol->ColIndex() : FStyleColIndex);
+}
+
+void TOrviVertExGridColMapItem::MergeSrcGrid(std::int32_t APos, const TOrviGridRowColBaseInfo &AStyleInfo)
+{
+    if (GridSpan > 1 || AStyleInfo.GetSpan() > 1)
+        SrcGridCol->Grid().Merge(QRect(QPoint(GetSrcPos(), APos),
+                                       QPoint(GetSrcPos() + GridSpan - 1, APos + AStyleInfo.GetSpan() - 1)));
+}
+
+// Records.
+
+TOrviVertExBizObject::TOrviVertExBizObject(TOrviVertExBizTable &ABizTable)
+    : TOrviDetailBizObject(ABizTable), FBizTable(ABizTable)
+{
+}
+
+void TOrviVertExBizObject::InitStyleAtCell(TGxCell *&ACell, const TOrviGridRowColBaseInfo *AStyleInfo,
+                                           const QRect &ARange)
+{
+    const std::int32_t col = ACell->GetCol();
+    InitStyle(ACell->GetRow(), AStyleInfo, nullptr, false);
+    const std::int32_t next = SrcPos() + FRowSpan;
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    ACell = next + FRowSpan - 1 > ARange.bottom() || next >= grid.RowCount() ? nullptr : &grid.GetCells(col, next);
+}
+
+bool TOrviVertExBizObject::IsAtGridCell(std::int32_t ACol, std::int32_t ARow) const
+{
+    return ARow == SrcPos() && FBizTable.BizColMap().IsInGridMap(ACol);
+}
+
+void TOrviVertExBizObject::InitStyle(std::int32_t ASrcGridIndex, const TOrviGridRowColBaseInfo *AStyleInfo,
+                                     const TOrviGridRowColBaseInfo *ATopInfo, bool IsAdjustStyle)
+{
+    (void)ATopInfo;
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    FSrcGridRow = &grid.GetRowObject(ASrcGridIndex);
+    FSrcBgColor = FSrcGridRow->Style().BgColor();
+    const auto *line = dynamic_cast<const TOrviGridRowInfo *>(AStyleInfo);
+    if (!line) {
+        FStyleGridRow = nullptr;
+        FRowSpan = 1;
+        return;
+    }
+    FStyleGridRow = line->GridRow;
+    FRowSpan = line->RowSpan;
+    if (!IsAdjustStyle)
+        return;
+    const TGxCustomGrid &styleGrid = line->GridRow->Grid();
+    for (std::int32_t i = 0; i < FRowSpan; ++i)
+        grid.SetRowHeights(ASrcGridIndex + i, styleGrid.GetRowHeights(line->GetPos() + i));
+    FBizTable.InitColsStyle(ASrcGridIndex, *line);
+}
+
+void TOrviVertExBizObject::BareMergeGrid(std::int32_t AStart, std::int32_t ASpan)
+{
+    if (ASpan >= 2)
+        FBizTable.FormDataGrid()->Merge(QRect(QPoint(AStart, SrcPos()), QPoint(AStart + ASpan - 1, SrcPos())));
+}
+
+std::int32_t TOrviVertExBizObject::SrcPos() const
+{
+    return FSrcGridRow ? FSrcGridRow->RowIndex() : -1;
+}
+
+void TOrviVertExBizObject::SetBgColor(std::uint32_t AValue)
+{
+    if (FSrcGridRow)
+        FSrcGridRow->Style().SetBgColor(AValue);
+}
+
+void TOrviVertExBizObject::InitCtrl(bool IsInitDataSpecValue, bool IsAutoCalcFormula)
+{
+    if (HasInitedCtrl())
+        SetBgColor(FSrcBgColor);
+    TOrviDetailBizObject::InitCtrl(IsInitDataSpecValue, IsAutoCalcFormula);
+}
+
+void TOrviVertExBizObject::Invalidate()
+{
+    if (FSrcGridRow)
+        FBizTable.FormDataGrid()->InvalidateRow(SrcPos(), FRowSpan);
+}
+
+bool TOrviVertExBizObject::GetVisible() const
+{
+    return FSrcGridRow && FBizTable.FormDataGrid()->GetRowVisible(SrcPos());
+}
+
+void TOrviVertExBizObject::SetVisible(bool AValue)
+{
+    if (FSrcGridRow)
+        FBizTable.FormDataGrid()->SetRowVisible(SrcPos(), AValue);
+}
+
+void TOrviVertExBizObject::AutoSize()
+{
+    if (!FSrcGridRow)
+        return;
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    const std::int32_t minimum = FStyleGridRow ? FStyleGridRow->Grid().GetRowHeights(FStyleGridRow->RowIndex())
+                                               : grid.RowHeights().DefaultSize();
+    grid.AdjustRowHeightAuto(SrcPos(), SrcPos());
+    if (grid.GetRowHeights(SrcPos()) < minimum)
+        grid.SetRowHeights(SrcPos(), minimum);
+}
+
+QString TOrviVertExBizObject::RefName() const
+{
+    return QStringLiteral("记录行:%1").arg(GetObjectIndex() + 1);
+}
+
+// The selection column.
+
+TOrviVertSelectCol::TOrviVertSelectCol(TOrviVertExBizTable &ABizTable) : TOrviSelectCol(ABizTable), FBizTable(ABizTable)
+{
+}
+
+TOrviGridBizObject *TOrviVertSelectCol::GetObjectAt(std::int32_t ACol, std::int32_t ARow) const
+{
+    if (!FSelectCol || ACol != FSelectCol->ColIndex())
+        return nullptr;
+    return FBizTable.FindBizObjectAtSrcPos(ARow);
+}
+
+TGxCell *TOrviVertSelectCol::GetCheckCell(const TOrviBizObject *ABizObject) const
+{
+    const TOrviDetailBizObject *record = FBizTable.GetDetailBizObject(FBizTable.FindObjectIndex(ABizObject));
+    if (!FSelectCol || !record)
+        return nullptr;
+    return &FBizTable.FormDataGrid()->GetCells(FSelectCol->ColIndex(), record->SrcPos());
+}
+
+bool TOrviVertSelectCol::GetVisible() const
+{
+    return FSelectCol && FBizTable.FormDataGrid()->GetColVisible(FSelectCol->ColIndex());
+}
+
+void TOrviVertSelectCol::InsertSelectCol()
+{
+    TOrviBizColGridMap &map = FBizTable.BizColMap();
+    if (map.Count() == 0)
+        throw EOrviException(QStringLiteral("没有找到有效的列信息，无法插入选择列"));
+    std::int32_t left = map.Items(0).GetSrcPos();
+    for (const auto &item : map)
+        left = std::min(left, item->GetSrcPos());
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    grid.DoInsertCol(left, 1);
+    FSelectCol = &grid.Columns(left);
+    FSelectCol->SetCellType(cellCheckBox);
+    for (int i = 0; i < FBizTable.GetObjectCount(); ++i)
+        grid.SetCellTypes(left, FBizTable.GetDetailBizObject(i)->SrcPos(), cellCheckBox);
+    grid.SetColWidths(left, 50);
+    if (left == grid.FixedColCount()) {
+        FSelectCol->SetTitle(QStringLiteral("选择"));
+        grid.SetViewLockCol(grid.ViewLockCol() + 1);
+    }
+}
+
+void TOrviVertSelectCol::Show(bool AIsLocate)
+{
+    if (!FSelectCol)
+        InsertSelectCol();
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    grid.SetColVisible(FSelectCol->ColIndex(), true);
+    if (AIsLocate && grid.CurRow() >= 0)
+        grid.ScrollInView(QPoint(FSelectCol->ColIndex(), grid.CurRow()), false, false);
+}
+
+void TOrviVertSelectCol::Hide()
+{
+    if (FSelectCol)
+        FBizTable.FormDataGrid()->SetColVisible(FSelectCol->ColIndex(), false);
+}
+
+void TOrviVertSelectCol::SetChecks(const std::function<bool(const TOrviBizObject &)> &AValue, bool IsReportLast)
+{
+    const int count = FBizTable.GetObjectCount();
+    if (count == 0 || !FSelectCol)
+        return;
+    FIsSettingChecks = true;
+    FBizTable.BeginUpdate();
+    try {
+        for (int i = 0; i < count; ++i) {
+            const TOrviBizObject &record = *FBizTable.GetBizObject(i);
+            GetCheckCell(&record)->SetValue(AValue(record));
+        }
+    } catch (...) {
+        FBizTable.EndUpdate();
+        FIsSettingChecks = false;
+        throw;
+    }
+    FBizTable.EndUpdate();
+    FIsSettingChecks = false;
+    auto *reported = static_cast<TOrviGridBizObject *>(FBizTable.GetBizObject(IsReportLast ? count - 1 : 0));
+    if (OnCheckChanged)
+        OnCheckChanged(this, reported, GetObjectCheck(reported));
+}
+
+void TOrviVertSelectCol::SelectAll()
+{
+    SetChecks([](const TOrviBizObject &) { return true; }, false);
+}
+
+void TOrviVertSelectCol::UnSelectAll()
+{
+    SetChecks([](const TOrviBizObject &) { return false; }, false);
+}
+
+void TOrviVertSelectCol::SelectInvert()
+{
+    SetChecks([this](const TOrviBizObject &ARecord) { return !GetObjectCheck(&ARecord); }, true);
+}
+
+bool TOrviVertSelectCol::IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    return AGrid == FBizTable.FormDataGrid() && GetObjectAt(ACol, ARow);
+}
+
+void TOrviVertSelectCol::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    if (!FIsSettingChecks)
+        TOrviSelectCol::DoCellValueChanged(AGrid, ACol, ARow);
+}
+
+// The table.
+
+TOrviVertExBizTable::TOrviVertExBizTable() = default;
+
+TOrviVertExBizTable::~TOrviVertExBizTable() = default;
+
+const TOrviGridRowColBaseInfo *TOrviVertExBizTable::GetTopStyleInfo() const
+{
+    return FTopRowStyleInfo.get();
+}
+
+const TOrviGridRowColBaseInfo *TOrviVertExBizTable::GetCenterStyleInfo() const
+{
+    return FCenterRowStyleInfo.get();
+}
+
+const TOrviGridRowColBaseInfo *TOrviVertExBizTable::GetBottomStyleInfo() const
+{
+    return FBottomRowStyleInfo.get();
+}
+
+void TOrviVertExBizTable::InitStyleInfos(const QRect &AStyleRange)
+{
+    TGxCustomDataGrid *style = StyleGrid();
+    if (!style || AStyleRange.top() >= style->RowCount() || AStyleRange.left() >= style->ColCount())
+        return;
+    const auto lineOf = [style](const TGxCell &ACell) {
+        const QRect bounds = style->GetCellBounds(ACell);
+        return std::make_unique<TOrviGridRowInfo>(style->GetRowObject(bounds.top()), bounds.height());
+    };
+    TGxCell &top = style->GetCells(AStyleRange.left(), AStyleRange.top());
+    FTopRowStyleInfo = lineOf(top);
+    const std::int32_t under = style->GetCellBounds(top).bottom() + 1;
+    if (under <= AStyleRange.bottom() && under < style->RowCount())
+        FCenterRowStyleInfo = lineOf(style->GetCells(AStyleRange.left(), under));
+    else
+        FCenterRowStyleInfo = std::make_unique<TOrviGridRowInfo>(*FTopRowStyleInfo);
+    FBottomRowStyleInfo = lineOf(style->GetCells(AStyleRange.left(), std::min(AStyleRange.bottom(), style->RowCount() - 1)));
+}
+
+std::unique_ptr<TOrviSelectCol> TOrviVertExBizTable::CreateSelectCol()
+{
+    return std::make_unique<TOrviVertSelectCol>(*this);
+}
+
+std::int32_t TOrviVertExBizTable::GetPreStartPos() const
+{
+    return BizObjectList().PreSrcRow() ? BizObjectList().PreSrcRow()->RowIndex() : 0;
+}
+
+std::int32_t TOrviVertExBizTable::GetGridLineCount() const
+{
+    return FormDataGrid()->RowCount();
+}
+
+void TOrviVertExBizTable::InsertGridLines(std::int32_t APos, std::int32_t ACount, bool IsUpInsert)
+{
+    TGxCustomDataGrid &grid = *FormDataGrid();
+    if (APos >= grid.RowCount())
+        grid.SetRowCount(grid.RowCount() + ACount);
+    else
+        grid.DoInsertRow(APos, !IsUpInsert, ACount);
+}
+
+void TOrviVertExBizTable::DeleteGridLines(std::int32_t APos, std::int32_t ACount)
+{
+    FormDataGrid()->DoDeleteRow(APos, ACount);
+}
+
+void TOrviVertExBizTable::MoveGridLine(std::int32_t AFrom, std::int32_t ATo)
+{
+    FormDataGrid()->MoveRow(AFrom, ATo);
+}
+
+std::unique_ptr<TOrviDetailBizObject> TOrviVertExBizTable::CreateDetailObject()
+{
+    return std::make_unique<TOrviVertExBizObject>(*this);
+}
+
+void TOrviVertExBizTable::AddColMapItem(const QRect &ARange, TOrviFieldMap &AFieldMap)
+{
+    TOrviBizField *field = FieldList().Get(&AFieldMap);
+    if (AFieldMap.Col == -1 || !field || !field->IsCtrlField())
+        return;
+    TGxCustomDataGrid &grid = *FormDataGrid();
+    const std::int32_t span = grid.GetCellBounds(grid.GetCells(AFieldMap.Col, ARange.top())).width();
+    auto item = std::make_unique<TOrviVertExGridColMapItem>(*field, grid.Columns(AFieldMap.Col), span, AFieldMap.Col);
+    TGxCustomDataGrid *style = StyleGrid();
+    if (style && HasOption(uboCopyStyle) && AFieldMap.Col < style->ColCount()) {
+        item->StyleGridCol = &style->Columns(AFieldMap.Col);
+        TGxCell &styleCell = style->GetCells(AFieldMap.Col, ARange.top());
+        if (styleCell.IsFormula())
+            field->UpdateIsFormula(true);
+        if (styleCell.GetCellType() == cellButton)
+            field->UpdateIsButton(true);
+    }
+    BizColMap().Add(std::move(item));
+}
+
+QRect TOrviVertExBizTable::GetGridSrcRange(int ATitleRowCount) const
+{
+    QRect range = TableGridRange();
+    if (GetObjectCount() == 0)
+        return QRect(QPoint(range.left(), 0), QPoint(range.right(), 0));
+    const TOrviDetailBizObject *last = BizObjectList().Last();
+    return QRect(QPoint(range.left(), BizObjectList().Items(0)->SrcPos() - ATitleRowCount),
+                 QPoint(range.right(), last->SrcPos() + last->SrcSpan() - 1));
+}
+
+bool TOrviVertExBizTable::IsAtEdgeSide(int AObjectIndex, TOrviEdgeSides ASides) const
+{
+    return AObjectIndex == GetObjectCount() - 1 && (ASides & (1u << esBottom));
+}
+
+bool TOrviVertExBizTable::CanAutoExtend() const
+{
+    return TableMap() && TableMap()->IsAllowExtendData() && !IsTreeStruct();
+}
+
+TOrviBizObject *TOrviVertExBizTable::AutoAppendObject()
+{
+    return CanAutoExtend() ? TOrviMultiBizObjectSet::AutoAppendObject() : nullptr;
+}
+
+void TOrviVertExBizTable::GetSelects(TOrviGridBizObjectList &ASelects)
+{
+    TGxGridSelection &selection = FormDataGrid()->Selection();
+    std::set<int> indexes;
+    for (std::int32_t i = 0; i < selection.RangeCount(); ++i) {
+        const TGxGridRange &range = selection.Ranges(i);
+        for (std::int32_t row = range.GetTop(); row <= range.GetBottom(); ++row)
+            if (int index = -1; BizObjectList().FindBizObjectIndexAtSrcPos(row, index))
+                indexes.insert(index);
+    }
+    for (int index : indexes)
+        ASelects.push_back(GetDetailBizObject(index));
+}
+
+TOrviBizField *TOrviVertExBizTable::GetLeftPosVisibleBizField() const
+{
+    const TOrviBizColGridMapItem *left = nullptr;
+    for (const auto &item : BizColMap())
+        if (item->GetVisible() && item->GetWidth() > 0 && (!left || item->GetSrcPos() < left->GetSrcPos()))
+            left = item.get();
+    return left ? left->BizField() : nullptr;
+}
+
+bool TOrviVertExBizTable::DelSelectRow()
+{
+    if (OnHandleDelSelectRow) {
+        bool handled = true;
+        OnHandleDelSelectRow(this, handled);
+        if (handled)
+            return false;
+    }
+    return DelSelectedBands();
+}
+
+bool TOrviVertExBizTable::InsertRowsAtSelected(bool IsUpInsert, int ARowCount)
+{
+    return InsertAtSelected(IsUpInsert, ARowCount);
+}
+
+void TOrviVertExBizTable::UpdatePreStartGridRow(TGxGridRow *AGridRow)
+{
+    BizObjectList().UpdatePreSrcRow(AGridRow);
+}
+
+void TOrviVertExBizTable::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    TOrviDetailBizObject *record = BandCellValueChanged(AGrid, ACol, ARow);
+    if (!record)
+        return;
+    if (CanAutoExtend() && IsEndObject(record))
+        AutoAppendObject();
+    SetChanged(true);
+}
+
+void TOrviVertExBizTable::DoBeforeFillPasteInGrid(TGxCustomGrid *AGrid, const QRect &ARange, bool &AAllow)
+{
+    AAllow = true;
+    int index = -1;
+    if (AGrid != FormDataGrid() || !CanAutoExtend() || !BizObjectList().FindBizObjectIndexAtSrcPos(ARange.top(), index))
+        return;
+    const int missing = ARange.bottom() - ARange.top() + index - GetObjectCount() + 1;
+    if (missing <= 0)
+        return;
+    BeginUpdate();
+    try {
+        AddBizObject(missing);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void RegisterVertExBizTable()
+{
+    TOrviUserFormBizObjectSetClasses::Register(uskVertEx, [] { return std::make_unique<TOrviVertExBizTable>(); });
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The detail table whose records are bands of grid rows growing downward:
+// the table map places the fields in one band of rows of the form grid,
+// every record takes such a band, and new records are new bands above or
+// below. Records keep their first row as a row handle; the column map keeps
+// each field's column as a column handle, so both follow the grid's inserts,
+// deletes and moves. Tree tables, the filter row, the header sort and the
+// column habits are not part of this table yet. Main thread only.
+
+#include "OrviMultiBizObjectSet.h"
+#include "OrviSelectCol.h"
+
+#include <functional>
+
+class TGxDataGridColumn;
+class TGxGridRow;
+class TOrviGridRowInfo;
+class TOrviVertExBizTable;
+
+using TOrviOnHandleDelSelectRow = std::function<void(TOrviBizObjectSet *ABizObjectSet, bool &IsHandle)>;
+
+class TOrviVertExGridColMapItem : public TOrviMultiBizObjectColMapItem
+{
+public:
+    TOrviVertExGridColMapItem(TOrviBizField &AField, TGxDataGridColumn &ASrcGridCol, std::int32_t AGridSpan,
+                              std::int32_t AStyleColIndex);
+
+    bool SeekSrcCell(std::int32_t ABizRowGridPos, TGxCell *&ACell) const override;
+    TGxCell &GetSrcCell(std::int32_t ABizRowGridPos) const override;
+    std::int32_t GetSrcPos() const override;
+    std::int32_t GetSrcPosSpan() const override { return GridSpan; }
+    // The columns the field's cell covers.
+    void UpdateVisible(bool AVisible) override;
+    bool GetVisible() const override;
+    std::int32_t GetWidth() const override;
+    void SetWidth(std::int32_t AValue) override;
+    void ApplyStyleWidth() override;
+    void InitSortType(bool IsDesc) override;
+    TGxCell &GetStyleCell(const TOrviGridRowColBaseInfo &AStyleInfo) const override;
+    void MergeSrcGrid(std::int32_t APos, const TOrviGridRowColBaseInfo &AStyleInfo) override;
+
+    std::int32_t GridSpan;
+    TGxDataGridColumn *SrcGridCol;
+    // With uboCopyStyle only; null otherwise.
+    TGxDataGridColumn *StyleGridCol = nullptr;
+
+private:
+    std::int32_t FStyleColIndex;
+};
+
+class TOrviVertExBizObject : public TOrviDetailBizObject
+{
+public:
+    explicit TOrviVertExBizObject(TOrviVertExBizTable &ABizTable);
+
+    void InitStyleAtCell(TGxCell *&ACell, const TOrviGridRowColBaseInfo *AStyleInfo, const QRect &ARange) override;
+    bool IsAtGridCell(std::int32_t ACol, std::int32_t ARow) const override;
+    void InitStyle(std::int32_t ASrcGridIndex, const TOrviGridRowColBaseInfo *AStyleInfo,
+                   const TOrviGridRowColBaseInfo *ATopInfo, bool IsAdjustStyle) override;
+    void BareMergeGrid(std::int32_t AStart, std::int32_t ASpan) override;
+    std::int32_t SrcPos() const override;
+    std::int32_t SrcSpan() const override { return FRowSpan; }
+    void Invalidate() override;
+    void ForgetGridLines() override { FSrcGridRow = nullptr; }
+    bool GetVisible() const override;
+    void SetVisible(bool AValue) override;
+    // The first row fits its content, at least the template row's height
+    // (the grid's default without one).
+    void AutoSize() override;
+    // "记录行:" and the record's number from 1.
+    QString RefName() const override;
+    TGxGridRow *SrcGridRow() const { return FSrcGridRow; }
+    // The first row's background.
+    void SetBgColor(std::uint32_t AValue);
+    // Called again, it first gives the first row back the background it
+    // had when the record was bound.
+    void InitCtrl(bool IsInitDataSpecValue, bool IsAutoCalcFormula) override;
+
+private:
+    TOrviVertExBizTable &FBizTable;
+    std::uint32_t FSrcBgColor = 0;
+    TGxGridRow *FSrcGridRow = nullptr;
+    TGxGridRow *FStyleGridRow = nullptr;
+    std::int32_t FRowSpan = 1;
+};
+
+// The check column in front of the leftmost mapped column, made when first
+// shown.
+class TOrviVertSelectCol : public TOrviSelectCol
+{
+public:
+    explicit TOrviVertSelectCol(TOrviVertExBizTable &ABizTable);
+
+    TOrviGridBizObject *GetObjectAt(std::int32_t ACol, std::int32_t ARow) const override;
+    TGxCell *GetCheckCell(const TOrviBizObject *ABizObject) const override;
+    bool GetVisible() const override;
+    // Raises "没有找到有效的列信息，无法插入选择列" with no mapped column.
+    void Show(bool AIsLocate) override;
+    void Hide() override;
+    void SelectAll() override;
+    void UnSelectAll() override;
+    void SelectInvert() override;
+    bool IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    TGxDataGridColumn *SelectGridCol() const { return FSelectCol; }
+
+private:
+    void InsertSelectCol();
+    // Every record's check from AValue of it, inside one bracket of the
+    // table; then one OnCheckChanged, for the first record or the last.
+    void SetChecks(const std::function<bool(const TOrviBizObject &)> &AValue, bool IsReportLast);
+
+    TOrviVertExBizTable &FBizTable;
+    TGxDataGridColumn *FSelectCol = nullptr;
+    bool FIsSettingChecks = false;
+};
+
+class TOrviVertExBizTable : public TOrviMultiBizObjectSet
+{
+public:
+    TOrviVertExBizTable();
+    ~TOrviVertExBizTable() override;
+
+    // Asked before deleting the selected rows; left true, nothing is deleted.
+    TOrviOnHandleDelSelectRow OnHandleDelSelectRow;
+
+    const TOrviGridRowColBaseInfo *GetTopStyleInfo() const override;
+    const TOrviGridRowColBaseInfo *GetCenterStyleInfo() const override;
+    const TOrviGridRowColBaseInfo *GetBottomStyleInfo() const override;
+    QRect GetGridSrcRange(int ATitleRowCount) const override;
+    QString DirectionCaption() const override { return QStringLiteral("垂直方向"); }
+    QString GetMapTableType() const override { return QStringLiteral("明细表"); }
+    bool IsAtEdgeSide(int AObjectIndex, TOrviEdgeSides ASides) const override;
+    // Only where the table map allows extension.
+    TOrviBizObject *AutoAppendObject() override;
+    bool CanAutoExtend() const;
+
+    void GetSelects(TOrviGridBizObjectList &ASelects) override;
+    // The field of the leftmost column that shows with a width above 0.
+    TOrviBizField *GetLeftPosVisibleBizField() const;
+    bool DelSelectRow() override;
+    bool InsertRowsAtSelected(bool IsUpInsert, int ARowCount);
+    void UpdatePreStartGridRow(TGxGridRow *AGridRow);
+
+    void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoBeforeFillPasteInGrid(TGxCustomGrid *AGrid, const QRect &ARange, bool &AAllow) override;
+
+protected:
+    void InitStyleInfos(const QRect &AStyleRange) override;
+    std::unique_ptr<TOrviSelectCol> CreateSelectCol() override;
+    std::int32_t GetPreStartPos() const override;
+    std::int32_t GetGridLineCount() const override;
+    void InsertGridLines(std::int32_t APos, std::int32_t ACount, bool IsUpInsert) override;
+    void DeleteGridLines(std::int32_t APos, std::int32_t ACount) override;
+    void MoveGridLine(std::int32_t AFrom, std::int32_t ATo) override;
+    std::unique_ptr<TOrviDetailBizObject> CreateDetailObject() override;
+    void AddColMapItem(const QRect &ARange, TOrviFieldMap &AFieldMap) override;
+    bool IsColumnBand() const override { return false; }
+
+private:
+    std::unique_ptr<TOrviGridRowInfo> FTopRowStyleInfo;
+    std::unique_ptr<TOrviGridRowInfo> FCenterRowStyleInfo;
+    std::unique_ptr<TOrviGridRowInfo> FBottomRowStyleInfo;
+};
+
+// Makes the vertical table the table manager's kind for downward tables.
+void RegisterVertExBizTable();
