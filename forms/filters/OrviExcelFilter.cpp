@@ -1,0 +1,254 @@
+#include "OrviExcelFilter.h"
+
+#include "OrviBizCell.h"
+#include "OrviBizField.h"
+#include "OrviException.h"
+#include "OrviFieldMap.h"
+#include "OrviMultiBizObjectSet.h"
+#include "ScreenCursor.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QScopeGuard>
+
+#include <memory>
+
+namespace OrviExcelFilterP {
+
+QString ValueKey(const QString &AValue)
+{
+    return AValue.toCaseFolded();
+}
+
+QString ShownValue(const QString &AValue)
+{
+    return AValue.isEmpty() ? QStringLiteral("空白") : AValue;
+}
+
+QString HintOf(const QString &AOperatorCaption, const QString &AValues)
+{
+    return QStringLiteral("自定义筛选: ") + QStringLiteral("%1 %2").arg(AOperatorCaption, AValues);
+}
+
+constexpr TOrviFilterMenuMark OperatorMarks[OrviFilterOperatorCount] = {
+    fmmEqual,  fmmNotEqual, fmmGreater, fmmGreaterEqual, fmmLess, fmmLessEqual, fmmBeginIs, fmmBeginIsNot,
+    fmmEndIs,  fmmEndIsNot, fmmLike,    fmmNotLike,      fmmNone, fmmNone,      fmmNone,
+};
+
+std::unique_ptr<TOrviExcelFilterItem> NewItemOfType(TOrviFieldType AType)
+{
+    switch (AType) {
+    case lftString:
+        return std::make_unique<TOrviStrFilterItem>();
+    case lftInteger:
+    case lftFloat:
+    case lftDouble:
+    case lftBigInt:
+        return std::make_unique<TOrviNumberFilterItem>();
+    case lftDate:
+    case lftTime:
+    case lftTimestamp:
+        return std::make_unique<TOrviDateFilterItem>();
+    case lftBoolean:
+        return std::make_unique<TOrviBooleanFilterItem>();
+    default:
+        return nullptr;
+    }
+}
+
+[[nodiscard]] auto SetUpdateBracket(TOrviMultiBizObjectSet &ASet)
+{
+    ASet.BeginUpdate();
+    return qScopeGuard([&ASet] { ASet.EndUpdate(); });
+}
+
+[[nodiscard]] auto WaitCursor()
+{
+    plat::SetScreenCursor(Qt::WaitCursor);
+    return qScopeGuard([] { plat::SetScreenCursor(std::nullopt); });
+}
+
+} // namespace OrviExcelFilterP
+
+QString TOrviExcelFilterItem::DisplayText(const TOrviBizCell &ACell)
+{
+    if (ACell.GetFieldType() == lftBoolean && !ACell.IsNull())
+        return ACell.AsBoolean() ? QStringLiteral("是") : QStringLiteral("否");
+    return ACell.AsDisplayText();
+}
+
+bool TOrviExcelFilterItem::CheckIsNeedHide(const TOrviBizCell &AFilerCell)
+{
+    if (UseCustomFilter)
+        return !IsMatchInFitlerExpression(AFilerCell);
+    return IsFilteredValue(DisplayText(AFilerCell));
+}
+
+void TOrviExcelFilterItem::FilterRow(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList)
+{
+    DoActionAtNeedHideRow(ABizObjectSet, ARowList, [&ARowList](TOrviGridBizObject *ARow, int AIndex) {
+        ARow->SetVisible(false);
+        ARowList.erase(ARowList.begin() + AIndex);
+    });
+}
+
+void TOrviExcelFilterItem::DoActionAtNeedHideRow(TOrviMultiBizObjectSet &ABizObjectSet,
+                                                 const TOrviFilterRowList &ARowList,
+                                                 const TOrviFilterRowsItemAction &AAction)
+{
+    TOrviBizField *field = ABizObjectSet.FindField(FieldName());
+    if (!field)
+        return;
+    PrepareExecutors(TRebuild::Yes);
+    for (int i = int(ARowList.size()) - 1; i >= 0; --i) {
+        TOrviGridBizObject *row = ARowList[i];
+        if (CheckIsNeedHide(*row->GetCellByField(field)))
+            AAction(row, i);
+    }
+}
+
+void TOrviExcelFilterItem::AddFilterValue(const QString &AValue)
+{
+    FFilterValueList.append(AValue);
+    FFilterValueKeys.insert(OrviExcelFilterP::ValueKey(AValue));
+}
+
+void TOrviExcelFilterItem::AddVisibleValue(const QString &AValue)
+{
+    FVisibleValueList.append(AValue);
+}
+
+void TOrviExcelFilterItem::ClearFilterInfo()
+{
+    FFilterValueList.clear();
+    FFilterValueKeys.clear();
+    FVisibleValueList.clear();
+}
+
+bool TOrviExcelFilterItem::IsFilteredValue(const QString &AValue) const
+{
+    return FFilterValueKeys.contains(OrviExcelFilterP::ValueKey(AValue));
+}
+
+bool TOrviExcelFilterItem::HasFilterInfo() const
+{
+    return UseCustomFilter ? TOrviFilterItem::HasFilterInfo() : !IsNotFilter();
+}
+
+QString TOrviExcelFilterItem::GetCaption() const
+{
+    if (UseCustomFilter)
+        return TOrviFilterItem::GetCaption();
+    switch (FVisibleValueList.count()) {
+    case 0:
+        return {};
+    case 1:
+        return FVisibleValueList.first();
+    default:
+        return QStringLiteral("<...>");
+    }
+}
+
+QString TOrviExcelFilterItem::GetHint() const
+{
+    return UseCustomFilter ? TOrviFilterItem::GetHint() : ValueHint();
+}
+
+QString TOrviExcelFilterItem::ValueHint() const
+{
+    if (FFilterValueList.count() == 1 && FVisibleValueList.count() > 3)
+        return OrviExcelFilterP::HintOf(QStringLiteral("不等于"),
+                                        OrviExcelFilterP::ShownValue(FFilterValueList.first()));
+    if (FVisibleValueList.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &value : FVisibleValueList)
+        shown.append(OrviExcelFilterP::ShownValue(value));
+    return OrviExcelFilterP::HintOf(QStringLiteral("等于"), shown.join(QStringLiteral(" ,")));
+}
+
+bool TOrviExcelFilterItem::CheckSelectedDate(const QDate &ADateFrom, const QDate &ADateTo) const
+{
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    return Count() == 2 && GetExpression(0)->FilterOperator == lfoGreaterEqual &&
+           GetExpression(0)->CompareStrValue == ADateFrom.toString(format) &&
+           GetExpression(1)->FilterOperator == lfoLess && GetExpression(1)->CompareStrValue == ADateTo.toString(format);
+}
+
+TOrviFilterMenuMark TOrviExcelFilterItem::MenuMark() const
+{
+    if (!UseCustomFilter)
+        return fmmNone;
+    if (FilterKind == lfkFuzzy)
+        return fmmLike;
+    if (Count() == 1)
+        return OperatorMark(GetExpression(0)->FilterOperator);
+    if (Count() == 2 && GetExpression(0)->FilterOperator == lfoGreaterEqual &&
+        GetExpression(1)->FilterOperator == lfoLessEqual)
+        return fmmBetween;
+    return fmmNone;
+}
+
+TOrviFilterMenuMark TOrviExcelFilterItem::OperatorMark(TOrviFilterOperator AOperator) const
+{
+    return OrviExcelFilterP::OperatorMarks[AOperator];
+}
+
+TOrviFilterMenuMark TOrviStrFilterItem::OperatorMark(TOrviFilterOperator AOperator) const
+{
+    if (AOperator == lfoEqualEmpty)
+        return fmmEqual;
+    if (AOperator == lfoNotEqualEmpty)
+        return fmmNotEqual;
+    return TOrviExcelFilterItem::OperatorMark(AOperator);
+}
+
+TOrviExcelFilterItem *TOrviExcelFilterManager::ConstuctFiterItem(TOrviFieldMap &AFieldMap)
+{
+    std::unique_ptr<TOrviExcelFilterItem> item = OrviExcelFilterP::NewItemOfType(AFieldMap.FieldType());
+    if (!item)
+        throw EOrviException(QStringLiteral("Constuct FiterItem with Field %1 error!").arg(AFieldMap.Caption()));
+    item->SetField(&AFieldMap);
+    return Add(std::move(item));
+}
+
+int TOrviExcelFilterManager::ExecuteFilter(TOrviMultiBizObjectSet &ABizObjectSet)
+{
+    TOrviFilterRowList rows;
+    rows.reserve(ABizObjectSet.ObjectCount());
+    for (int i = 0; i < ABizObjectSet.ObjectCount(); ++i)
+        rows.push_back(ABizObjectSet.GetDetailBizObject(i));
+    if (rows.empty())
+        return 0;
+    {
+        const auto cursor = OrviExcelFilterP::WaitCursor();
+        const auto update = OrviExcelFilterP::SetUpdateBracket(ABizObjectSet);
+        for (TOrviExcelFilterItem *item : *this)
+            item->FilterRow(ABizObjectSet, rows);
+        for (TOrviGridBizObject *row : rows)
+            row->SetVisible(true);
+    }
+    ABizObjectSet.Calculate();
+    return int(rows.size());
+}
+
+void TOrviExcelFilterManager::StoreFilterField()
+{
+    for (TOrviExcelFilterItem *item : *this) {
+        if (!item->Field())
+            continue;
+        item->StoreFieldCaption = item->Field()->Caption();
+        item->StoreFieldName = item->Field()->Name();
+    }
+}
+
+bool TOrviExcelFilterManager::IsOnlyHideByFilter(const TOrviExcelFilterItem *AFilter, TOrviBizObject &ARow) const
+{
+    for (TOrviExcelFilterItem *item : *this) {
+        if (item == AFilter)
+            continue;
+        TOrviBizField *field = ARow.FindField(item->FieldName());
+        if (field && item->CheckIsNeedHide(*ARow.GetCellByField(field)))
+            return false;
+    }
+    return true;
+}

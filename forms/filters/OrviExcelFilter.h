@@ -1,0 +1,137 @@
+#pragma once
+// Spreadsheet-like column filters over the records of a detail table. An
+// item filters one field either by its expressions (custom conditions) or
+// by a value list: the display texts whose records are hidden, compared
+// ignoring case, with the texts left visible kept for caption and hint.
+// The manager owns its items and runs them in order, each over the records
+// the earlier ones left.
+
+#include "OrviFilterItem.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <vector>
+
+class QDate;
+
+class TOrviBizField;
+class TOrviBizObject;
+class TOrviFieldMap;
+class TOrviGridBizObject;
+class TOrviMultiBizObjectSet;
+
+using TOrviFilterRowList = std::vector<TOrviGridBizObject *>;
+using TOrviFilterRowsItemAction = std::function<void(TOrviGridBizObject *ARow, int AIndex)>;
+
+// The marked entries of a column's filter menu.
+enum TOrviFilterMenuMark : std::uint8_t {
+    fmmNone,
+    fmmEqual,
+    fmmNotEqual,
+    fmmGreater,
+    fmmGreaterEqual,
+    fmmLess,
+    fmmLessEqual,
+    fmmBeginIs,
+    fmmBeginIsNot,
+    fmmEndIs,
+    fmmEndIsNot,
+    fmmLike,
+    fmmNotLike,
+    fmmBetween,
+};
+
+class TOrviExcelFilterItem : public TOrviFilterItem
+{
+public:
+    bool UseCustomFilter = false;
+
+    // Custom: the record does not match the expressions; value list: the
+    // cell's display text ("是" or "否" for Booleans) is a hidden value.
+    bool CheckIsNeedHide(const TOrviBizCell &AFilerCell);
+    // Hides each record of the list that the item hides and takes it out.
+    void FilterRow(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList);
+    // Nothing when the set has no field of the item's name; else the
+    // executors are rebuilt and AAction runs for each record to hide, from
+    // the last to the first.
+    void DoActionAtNeedHideRow(TOrviMultiBizObjectSet &ABizObjectSet, const TOrviFilterRowList &ARowList,
+                               const TOrviFilterRowsItemAction &AAction);
+
+    void AddFilterValue(const QString &AValue);
+    void AddVisibleValue(const QString &AValue);
+    void ClearFilterInfo();
+    QString GetFilterValue(int AIndex) const { return FFilterValueList.at(AIndex); }
+    int FilterValueCount() const { return FFilterValueList.count(); }
+    bool IsFilteredValue(const QString &AValue) const;
+    bool IsNotFilter() const { return FFilterValueList.isEmpty(); }
+    const QStringList &VisibleValues() const { return FVisibleValueList; }
+
+    bool HasFilterInfo() const override;
+    QString GetCaption() const override;
+    QString GetHint() const override;
+    virtual QString GetFilterMenuCaption() const = 0;
+
+    // The item holds exactly (>=, from) and (<, to), as "yyyy-MM-dd" texts.
+    bool CheckSelectedDate(const QDate &ADateFrom, const QDate &ADateTo) const;
+    // The operator entry the item's conditions mark: only with custom
+    // conditions; one expression marks its operator, >= then <= marks
+    // between, a fuzzy item marks "包含".
+    TOrviFilterMenuMark MenuMark() const;
+
+    // The display text of a cell as the value list compares it.
+    static QString DisplayText(const TOrviBizCell &ACell);
+
+protected:
+    virtual TOrviFilterMenuMark OperatorMark(TOrviFilterOperator AOperator) const;
+
+private:
+    QString ValueHint() const;
+
+    QStringList FFilterValueList;
+    QSet<QString> FFilterValueKeys;
+    QStringList FVisibleValueList;
+};
+
+class TOrviStrFilterItem : public TOrviExcelFilterItem
+{
+public:
+    QString GetFilterMenuCaption() const override { return QStringLiteral("文本筛选"); }
+
+protected:
+    TOrviFilterMenuMark OperatorMark(TOrviFilterOperator AOperator) const override;
+};
+
+class TOrviNumberFilterItem : public TOrviExcelFilterItem
+{
+public:
+    QString GetFilterMenuCaption() const override { return QStringLiteral("数字筛选"); }
+};
+
+class TOrviDateFilterItem : public TOrviExcelFilterItem
+{
+public:
+    QString GetFilterMenuCaption() const override { return QStringLiteral("日期筛选"); }
+};
+
+class TOrviBooleanFilterItem : public TOrviExcelFilterItem
+{
+public:
+    QString GetFilterMenuCaption() const override { return QStringLiteral("布尔筛选"); }
+};
+
+class TOrviExcelFilterManager : public TOrviList<TOrviExcelFilterItem>
+{
+public:
+    // The item kind of the field's type, appended. Raises "Constuct FiterItem
+    // with Field <caption> error!" for a type above lftTimestamp.
+    TOrviExcelFilterItem *ConstuctFiterItem(TOrviFieldMap &AFieldMap);
+    // Hides the records the items hide and shows every other; the number of
+    // records left visible.
+    int ExecuteFilter(TOrviMultiBizObjectSet &ABizObjectSet);
+    void StoreFilterField();
+    // No item but AFilter hides the record by its own field.
+    bool IsOnlyHideByFilter(const TOrviExcelFilterItem *AFilter, TOrviBizObject &ARow) const;
+};
