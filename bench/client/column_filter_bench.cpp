@@ -24,9 +24,9 @@
 #include "SheetRegistration.h"
 
 #include "../sheet/BenchApplication.h"
+#include "SalesOrderBench.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
 #include <QtWidgets/QWidget>
 
 #include <benchmark/benchmark.h>
@@ -40,17 +40,7 @@ constexpr int kDistinct = 50000;
 
 std::unique_ptr<TOrviUserTemplate> SalesOrder()
 {
-    QFile file(QStringLiteral(QUILL_SOURCE_DIR "/testing/fixtures/templates/sales_order.template.json"));
-    file.open(QIODevice::ReadOnly);
-    auto templ = std::make_unique<TOrviUserTemplate>();
-    templ->ReadFromJsonStr(QString::fromUtf8(file.readAll()));
-    templ->TableMaps().Delete(2);
-    for (TOrviTableMap *table : templ->TableMaps()) {
-        table->GridName = QStringLiteral("main");
-        for (int i = 0; i < table->Count(); ++i)
-            if (table->Items(i)->Col >= 0)
-                table->Items(i)->SetGridName(QStringLiteral("main"));
-    }
+    auto templ = SalesOrderBench::MasterAndDetailOnMain();
     templ->TableMaps().Items(1)->GridRange = {1, 5, 4, 7};
     if (auto *code = dynamic_cast<TOrviAutoCodeQueryDataSrc *>(templ->TableMaps().Items(0)->Items(0)->SpecMap()->DataSrc()))
         code->IsCreateOnSave = true;

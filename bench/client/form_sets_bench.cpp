@@ -34,8 +34,8 @@
 #include "SheetRegistration.h"
 
 #include "../sheet/BenchApplication.h"
+#include "SalesOrderBench.h"
 
-#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
@@ -54,10 +54,7 @@ constexpr int kEdits = 1000;
 // "main", half on "second", ten columns to a row from column 10.
 std::unique_ptr<TOrviUserTemplate> WideMasterTemplate()
 {
-    QFile file(QStringLiteral(QUILL_SOURCE_DIR "/testing/fixtures/templates/sales_order.template.json"));
-    file.open(QIODevice::ReadOnly);
-    auto templ = std::make_unique<TOrviUserTemplate>();
-    templ->ReadFromJsonStr(QString::fromUtf8(file.readAll()));
+    auto templ = SalesOrderBench::ReadSalesOrder();
     templ->TableMaps().Delete(2);
     templ->TableMaps().Delete(1);
     TOrviTableMap &master = *templ->TableMaps().Items(0);
@@ -175,17 +172,7 @@ BENCHMARK(BM_MasterEdits)->Unit(benchmark::kMillisecond);
 // AFieldCount fields in row 5 from column 1.
 std::unique_ptr<TOrviUserTemplate> DetailTemplate(int AFieldCount)
 {
-    QFile file(QStringLiteral(QUILL_SOURCE_DIR "/testing/fixtures/templates/sales_order.template.json"));
-    file.open(QIODevice::ReadOnly);
-    auto templ = std::make_unique<TOrviUserTemplate>();
-    templ->ReadFromJsonStr(QString::fromUtf8(file.readAll()));
-    templ->TableMaps().Delete(2);
-    for (TOrviTableMap *table : templ->TableMaps()) {
-        table->GridName = QStringLiteral("main");
-        for (int i = 0; i < table->Count(); ++i)
-            if (table->Items(i)->Col >= 0)
-                table->Items(i)->SetGridName(QStringLiteral("main"));
-    }
+    auto templ = SalesOrderBench::MasterAndDetailOnMain();
     TOrviTableMap &detail = *templ->TableMaps().Items(1);
     for (int i = detail.Count(); i < AFieldCount; ++i) {
         std::unique_ptr<TOrviFieldMap> field = detail.CreateDataField();
