@@ -5,6 +5,7 @@
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "ImageList.h"
+#include "ImagePixels.h"
 #include "OrviGridHelper.h"
 #include "Screen.h"
 
@@ -55,14 +56,6 @@ protected:
         return QPoint(View.CalcLeft(1) + 80, View.CalcTop(row) + 10);
     }
     QImage Shot() { return View.viewport()->grab().toImage(); }
-    static int CountColour(const QImage &AImage, const QRect &AArea, QRgb AColour)
-    {
-        int count = 0;
-        for (int y = AArea.top(); y <= AArea.bottom(); ++y)
-            for (int x = AArea.left(); x <= AArea.right(); ++x)
-                count += (AImage.pixel(x, y) & 0xFFFFFF) == (AColour & 0xFFFFFF);
-        return count;
-    }
 
     TVornTreeView View;
 };
@@ -151,8 +144,9 @@ TEST_F(TVornTreeViewTest, an_icon_index_beyond_the_list_draws_icon_zero)
     const QImage shot = Shot();
 
     const QRect row1(View.CalcLeft(1), View.CalcTop(1), 300, 20);
-    EXPECT_GT(CountColour(shot, row1, qRgb(255, 0, 0)), 100);
-    EXPECT_EQ(CountColour(shot, row1, qRgb(0, 255, 0)) + CountColour(shot, row1, qRgb(0, 0, 255)), 0);
+    EXPECT_GT(quilltest::CountColour(shot, row1, qRgb(255, 0, 0)), 100);
+    EXPECT_EQ(quilltest::CountColour(shot, row1, qRgb(0, 255, 0)) + quilltest::CountColour(shot, row1, qRgb(0, 0, 255)),
+              0);
 }
 
 TEST_F(TVornTreeViewTest, the_hot_row_is_underlined_in_the_hot_light_colour)
@@ -162,7 +156,7 @@ TEST_F(TVornTreeViewTest, the_hot_row_is_underlined_in_the_hot_light_colour)
     View.ChangeCurrent(QPoint(1, 2), true, true);
     const QRgb hotLight = plat::ToQColor(plat::SystemColor(plat::COLOR_HOTLIGHT)).rgb();
     const QRect row1(View.CalcLeft(1), View.CalcTop(1), 300, 20);
-    const int before = CountColour(Shot(), row1, hotLight);
+    const int before = quilltest::CountColour(Shot(), row1, hotLight);
 
     // Sent, not moved: QTest moves the cursor, which stays where an earlier
     // test left it, so a second move to the same place would say nothing.
@@ -173,7 +167,7 @@ TEST_F(TVornTreeViewTest, the_hot_row_is_underlined_in_the_hot_light_colour)
 
     EXPECT_EQ(View.HotTrackRow(), 1);
     EXPECT_EQ(before, 0);
-    EXPECT_GT(CountColour(Shot(), row1, hotLight), 20);
+    EXPECT_GT(quilltest::CountColour(Shot(), row1, hotLight), 20);
 }
 
 TEST_F(TVornTreeViewTest, a_path_is_located_in_a_tree_view)

@@ -3,6 +3,7 @@
 #include "../../../sheet/grid/tests/GxPinnedScreenTest.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
+#include "ImagePixels.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QImage>
@@ -56,14 +57,6 @@ protected:
     static int ChannelDistance(QRgb A, QRgb B)
     {
         return std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)), std::abs(qBlue(A) - qBlue(B))});
-    }
-    static int CountColour(const QImage &AImage, const QRect &AArea, QRgb AColour)
-    {
-        int count = 0;
-        for (int y = AArea.top(); y <= AArea.bottom(); ++y)
-            for (int x = AArea.left(); x <= AArea.right(); ++x)
-                count += (AImage.pixel(x, y) & 0xFFFFFF) == (AColour & 0xFFFFFF);
-        return count;
     }
 
     QWidget Host;
@@ -137,16 +130,16 @@ TEST_F(TOrviNaviTreeViewTest, expand_marks_show_only_while_the_mouse_is_over_the
     const QRect mark(row.left(), row.top(), View->TreeIndent(), row.height());
     const QRgb outline = Rgb(165, 165, 165);
 
-    const int away = CountColour(Shot(), mark, outline);
+    const int away = quilltest::CountColour(Shot(), mark, outline);
     QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), View->mapToGlobal(QPointF(10, 10)));
     QApplication::sendEvent(View, &enter);
-    const int over = CountColour(Shot(), mark, outline);
+    const int over = quilltest::CountColour(Shot(), mark, outline);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(View, &leave);
 
     EXPECT_EQ(away, 0);
     EXPECT_GT(over, 4);
-    EXPECT_EQ(CountColour(Shot(), mark, outline), 0);
+    EXPECT_EQ(quilltest::CountColour(Shot(), mark, outline), 0);
 }
 
 TEST(TOrviGridStyle, setters_stop_inheriting_and_assign_copies_the_grip_of_an_active_style)
