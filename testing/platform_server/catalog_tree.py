@@ -33,6 +33,9 @@ whole) and "templateList" (its entries).
                             hook until the next reset: folders inside an
                             answer announce "supposeHasChildren" and carry
                             no lists, so that each is asked for in turn
+  /_test/folders?customers=1
+                            hook until the next reset: the top folder also
+                            lists the template 客户档案 (1004)
 """
 import json
 import threading
@@ -68,6 +71,7 @@ class State:
         with self.lock:
             self.answer = "object"
             self.shallow = False
+            self.customers = False
 
 
 STATE = State()
@@ -87,6 +91,7 @@ def test_hook(handler, query):
     with STATE.lock:
         STATE.answer = query.get("answer", [STATE.answer])[0]
         STATE.shallow = query.get("shallow", ["1" if STATE.shallow else "0"])[0] == "1"
+        STATE.customers = query.get("customers", ["1" if STATE.customers else "0"])[0] == "1"
     handler.send_body(200, b"")
 
 
@@ -137,7 +142,13 @@ def folder_object(handler, folder_id):
     nodes = {row[0]: row for row in rows}
     if folder_id not in nodes or not nodes[folder_id][2]:
         return None
-    return build_folder(nodes[folder_id], rows)
+    folder = build_folder(nodes[folder_id], rows)
+    with STATE.lock:
+        if STATE.customers and folder_id == TOP_ID:
+            folder["templateList"].append({"orviId": "1004", "parentId": TOP_ID, "caption": "客户档案",
+                                           "templateName": "客户档案", "classTemplateName": "template",
+                                           "isShowInCatalog": True})
+    return folder
 
 
 def node_keys(row):
