@@ -240,8 +240,9 @@ void TOrviLoginFormView::CreateDlgPanel()
     mmoHint->setObjectName(QStringLiteral("mmoHint"));
     mmoHint->setReadOnly(true);
     mmoHint->setGeometry(30, 132, 315, 50);
-    connect(cbbDlgNameBox, &QComboBox::textActivated, this, [this](const QString &AAccount) { FillFromSaved(AAccount); });
-    new TLoginKeyFilter(*cbbDlgNameBox, TLoginKeyFilter::EnterOnly, [this] { TrySetFocus(edtDlgPWD); });
+    connect(cbbDlgNameBox, &QComboBox::currentTextChanged, this,
+            [this](const QString &AAccount) { FillFromSaved(AAccount); });
+    new TLoginKeyFilter(*cbbDlgNameBox->lineEdit(), TLoginKeyFilter::EnterOnly, [this] { TrySetFocus(edtDlgPWD); });
     new TLoginKeyFilter(*edtDlgPWD, TLoginKeyFilter::EnterOnly, [this] { AccountLogin(); });
     connect(btnDlgLogin, &QPushButton::clicked, this, [this] { AccountLogin(); });
 }
@@ -436,7 +437,7 @@ QWidget *TOrviLoginFormView::CreateControlInput(GxNewShapeIntfs::IShape *AShape)
         combo->setEditText(EditText(FUserNameBox));
         combo->lineEdit()->setPlaceholderText(QStringLiteral("请输入用户名"));
         connect(combo, &QComboBox::textActivated, this, [this](const QString &AAccount) { FillFromSaved(AAccount); });
-        new TLoginKeyFilter(*combo, TLoginKeyFilter::EnterAndTab, [this] {
+        new TLoginKeyFilter(*combo->lineEdit(), TLoginKeyFilter::EnterAndTab, [this] {
             DrawPanel().EndInput();
             if (FPasswordBox)
                 FPasswordBox->SetFocus();

@@ -24,7 +24,9 @@
 
 #include <GxFormulaValue.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -305,8 +307,11 @@ TEST_F(TLoginFormViewTest, a_one_time_code_demand_asks_for_the_code_and_logs_in_
 TEST_F(TLoginFormViewTest, a_wrong_password_shows_the_servers_message)
 {
     const auto dialog = OpenDialog(QString());
+    dialog->cbbDlgNameBox->setEditText("u1");
+    dialog->edtDlgPWD->setText("wrong");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
 
-    LogIn(*dialog, "u1", "wrong");
+    QCoreApplication::sendEvent(dialog->edtDlgPWD, &enter);
 
     ASSERT_TRUE(Wait([&] { return dialog->pnlDlgBg->isEnabled(); }));
     EXPECT_EQ(dialog->mmoHint->toPlainText(), u"用户名或密码错误");
@@ -401,6 +406,37 @@ TEST_F(TLoginFormViewTest, a_refused_authorisation_goes_to_the_member_consoles_a
         const auto page = OpenPage("style=designed&openAppID=nobody");
         ASSERT_TRUE(Wait([&] { return page->DrawPanel().isVisibleTo(page.get()); }));
     }
+}
+
+TEST_F(TLoginFormViewTest, the_shape_forms_editors_offer_the_saved_accounts_and_log_in_on_enter)
+{
+    SaveLogins({"a2", "u1"}, "p1");
+    const auto view = OpenPage("style=designed&redirect=/app/entry");
+    Edit(*view, "userNameBox")->SetSelected(true);
+    Edit(*view, "userNameBox")->SetFocus();
+    auto *names = qobject_cast<QComboBox *>(view->DrawPanel().Input());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->count(), 2);
+    EXPECT_EQ(names->lineEdit()->placeholderText(), u"请输入用户名");
+    names->setEditText("u1");
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(names->lineEdit(), &tab);
+    EXPECT_EQ(Edit(*view, "userNameBox")->Text(), u"u1");
+
+    EXPECT_FALSE(view->DrawPanel().Input());
+    Edit(*view, "passwordBox")->SetSelected(true);
+    Edit(*view, "passwordBox")->SetFocus();
+    auto *password = qobject_cast<QLineEdit *>(view->DrawPanel().Input());
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->placeholderText(), u"请输入密码");
+    password->setText("p1");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(password, &enter);
+
+    EXPECT_EQ(Edit(*view, "passwordBox")->Text(), u"p1");
+    ASSERT_TRUE(Wait([&] { return !BrowserGot(orviMsg::ActivatePage).empty(); }));
+    EXPECT_EQ(BrowserGot(orviMsg::ActivatePage).front().value(0), Url("/app/entry"));
 }
 
 TEST_F(TLoginFormViewTest, the_form_answers_its_data_by_name)
