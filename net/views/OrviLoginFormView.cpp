@@ -155,7 +155,6 @@ bool ShowAppLoginForm(const TOrviAppLoginClient &AClient)
 
 } // namespace OrviLoginFormViewModule
 
-using namespace OrviLoginFormViewModule;
 
 // Takes the controls the view works with by object name.
 class TOrviLoginFormView::TBinder : public TspInterfacedObject, public IOrviControlEnumerator
@@ -242,8 +241,8 @@ void TOrviLoginFormView::CreateDlgPanel()
     mmoHint->setGeometry(30, 132, 315, 50);
     connect(cbbDlgNameBox, &QComboBox::currentTextChanged, this,
             [this](const QString &AAccount) { FillFromSaved(AAccount); });
-    new TLoginKeyFilter(*cbbDlgNameBox->lineEdit(), TLoginKeyFilter::EnterOnly, [this] { TrySetFocus(edtDlgPWD); });
-    new TLoginKeyFilter(*edtDlgPWD, TLoginKeyFilter::EnterOnly, [this] { AccountLogin(); });
+    new OrviLoginFormViewModule::TLoginKeyFilter(*cbbDlgNameBox->lineEdit(), OrviLoginFormViewModule::TLoginKeyFilter::EnterOnly, [this] { TrySetFocus(edtDlgPWD); });
+    new OrviLoginFormViewModule::TLoginKeyFilter(*edtDlgPWD, OrviLoginFormViewModule::TLoginKeyFilter::EnterOnly, [this] { AccountLogin(); });
     connect(btnDlgLogin, &QPushButton::clicked, this, [this] { AccountLogin(); });
 }
 
@@ -269,8 +268,8 @@ void TOrviLoginFormView::resizeEvent(QResizeEvent *AEvent)
 
 void TOrviLoginFormView::GetDlgSize(int &AWidth, int &AHeight, bool &AIsClientRectSize)
 {
-    AWidth = DlgClientWidth;
-    AHeight = DlgClientHeight;
+    AWidth = OrviLoginFormViewModule::DlgClientWidth;
+    AHeight = OrviLoginFormViewModule::DlgClientHeight;
     AIsClientRectSize = true;
 }
 
@@ -283,13 +282,13 @@ void TOrviLoginFormView::InitDlgStyle(const QString &ALoginUrl)
 {
     FIsDlgStyle = true;
     SetUrl(ALoginUrl);
-    SetClientWidth(DlgClientWidth);
-    SetClientHeight(DlgClientHeight);
+    SetClientWidth(OrviLoginFormViewModule::DlgClientWidth);
+    SetClientHeight(OrviLoginFormViewModule::DlgClientHeight);
 }
 
 bool TOrviLoginFormView::UsesDlgPanel() const
 {
-    return GetIsDlg() || FInitStyle == NoneStyle;
+    return GetIsDlg() || FInitStyle == OrviLoginFormViewModule::NoneStyle;
 }
 
 QString TOrviLoginFormView::LoginUrl()
@@ -393,11 +392,11 @@ void TOrviLoginFormView::FillFromSaved(const QString &AAccount)
 void TOrviLoginFormView::UpdateToolBar()
 {
     TOrviBaseShapeFormView::UpdateToolBar();
-    if (FInitStyle == NoneStyle) {
+    if (FInitStyle == OrviLoginFormViewModule::NoneStyle) {
         FixedViewAfterLoginError(QString());
         return;
     }
-    const QString loginData = MasterText(LoginInfoField);
+    const QString loginData = MasterText(OrviLoginFormViewModule::LoginInfoField);
     if (!loginData.isEmpty())
         DataLogin(loginData);
     else if (!AuthLogin())
@@ -434,10 +433,10 @@ QWidget *TOrviLoginFormView::CreateControlInput(GxNewShapeIntfs::IShape *AShape)
         if (FUserInfoReader)
             FUserInfoReader->EnumAccounts(accounts);
         combo->addItems(accounts);
-        combo->setEditText(EditText(FUserNameBox));
+        combo->setEditText(OrviLoginFormViewModule::EditText(FUserNameBox));
         combo->lineEdit()->setPlaceholderText(QStringLiteral("请输入用户名"));
         connect(combo, &QComboBox::textActivated, this, [this](const QString &AAccount) { FillFromSaved(AAccount); });
-        new TLoginKeyFilter(*combo->lineEdit(), TLoginKeyFilter::EnterAndTab, [this] {
+        new OrviLoginFormViewModule::TLoginKeyFilter(*combo->lineEdit(), OrviLoginFormViewModule::TLoginKeyFilter::EnterAndTab, [this] {
             DrawPanel().EndInput();
             if (FPasswordBox)
                 FPasswordBox->SetFocus();
@@ -450,12 +449,12 @@ QWidget *TOrviLoginFormView::CreateControlInput(GxNewShapeIntfs::IShape *AShape)
     if (name == u"passwordBox") {
         edit->setEchoMode(QLineEdit::Password);
         edit->setPlaceholderText(QStringLiteral("请输入密码"));
-        new TLoginKeyFilter(*edit, TLoginKeyFilter::EnterOnly, [this] {
+        new OrviLoginFormViewModule::TLoginKeyFilter(*edit, OrviLoginFormViewModule::TLoginKeyFilter::EnterOnly, [this] {
             DrawPanel().EndInput();
             QMetaObject::invokeMethod(this, [this] { AccountLogin(); }, Qt::QueuedConnection);
         });
     } else
-        new TLoginKeyFilter(*edit, TLoginKeyFilter::EnterOnly, [this] { DrawPanel().EndInput(); });
+        new OrviLoginFormViewModule::TLoginKeyFilter(*edit, OrviLoginFormViewModule::TLoginKeyFilter::EnterOnly, [this] { DrawPanel().EndInput(); });
     return edit;
 }
 
@@ -477,9 +476,9 @@ bool TOrviLoginFormView::FindData(const QString &AName, TGxFormulaValue &AData)
     else if (AName == u"sysFormID")
         AData = TextValue(GetFormID());
     else if (AName == u"account")
-        AData = TextValue(EditText(FUserNameBox));
+        AData = TextValue(OrviLoginFormViewModule::EditText(FUserNameBox));
     else if (AName == u"password")
-        AData = TextValue(EditText(FPasswordBox));
+        AData = TextValue(OrviLoginFormViewModule::EditText(FPasswordBox));
     else if (AName == u"redirect")
         AData = TextValue(FRedirectUrl);
     else
@@ -515,13 +514,13 @@ void TOrviLoginFormView::DataLogin(const QString &ALoginData)
 {
     FCurLoginType = ltData;
     FLoginService = NewLoginService();
-    FLoginService->Login(LoginUrl(), ALoginData, QString(), LoginTimeout);
+    FLoginService->Login(LoginUrl(), ALoginData, QString(), OrviLoginFormViewModule::LoginTimeout);
 }
 
 bool TOrviLoginFormView::AuthLogin()
 {
     FCurLoginType = ltAccount;
-    if (HasParam(LoginUrl(), QStringLiteral("authcode"))) {
+    if (OrviLoginFormViewModule::HasParam(LoginUrl(), QStringLiteral("authcode"))) {
         FIsAuthCode = true;
         RaiseOrviError(QStringLiteral("AauthCode登录还未支持，请联系开发人员检查!"));
     }
@@ -532,14 +531,14 @@ bool TOrviLoginFormView::AuthLogin()
     FCurLoginType = ltAuthLogin;
     FIsAuthLogin = true;
     FLoginService = NewLoginService();
-    FLoginService->OAuthLogin(LoginUrl(), FOpenID, AuthLoginTimeout);
+    FLoginService->OAuthLogin(LoginUrl(), FOpenID, OrviLoginFormViewModule::AuthLoginTimeout);
     return true;
 }
 
 void TOrviLoginFormView::AccountLogin()
 {
     const bool dlg = UsesDlgPanel();
-    QString account = (dlg ? cbbDlgNameBox->currentText() : EditText(FUserNameBox)).trimmed();
+    QString account = (dlg ? cbbDlgNameBox->currentText() : OrviLoginFormViewModule::EditText(FUserNameBox)).trimmed();
     if (account.isEmpty()) {
         ShowHintMsg(QStringLiteral("用户名不能为空"), QStringLiteral("提示"));
         if (dlg)
@@ -549,7 +548,7 @@ void TOrviLoginFormView::AccountLogin()
         return;
     }
     FCurLoginType = ltAccount;
-    QString password = (dlg ? edtDlgPWD->text() : EditText(FPasswordBox)).trimmed();
+    QString password = (dlg ? edtDlgPWD->text() : OrviLoginFormViewModule::EditText(FPasswordBox)).trimmed();
     const bool remember = dlg ? chkDlgRemeber->isChecked() : FRemember && FRemember->Checked();
     const QString rememberedPassword = remember ? password : QString();
     TOrviUserCipher::EncryptAccountAndPWD(account, password, FHashType);
@@ -559,7 +558,7 @@ void TOrviLoginFormView::AccountLogin()
     data->SetString(QStringLiteral("dynPassword"), FDycCode);
     data->SetString(QStringLiteral("deviceId"), TOrviCipher::MD5_32AsHex(GetHardwareId()).toUpper());
     FLoginService = NewLoginService();
-    FLoginService->Login(LoginUrl(), data->AsJson(), rememberedPassword, LoginTimeout);
+    FLoginService->Login(LoginUrl(), data->AsJson(), rememberedPassword, OrviLoginFormViewModule::LoginTimeout);
     EnableInputs(false);
 }
 
@@ -643,9 +642,9 @@ void TOrviLoginFormView::GoOn(const QString &ARedirect, const QString &ATarget)
     const QString redirect = FRedirectUrl.isEmpty() ? ARedirect : FRedirectUrl;
     if (redirect.isEmpty() || !GetPageService())
         return;
-    const QString target = ATarget.isEmpty() ? SelfTarget : ATarget;
+    const QString target = ATarget.isEmpty() ? OrviLoginFormViewModule::SelfTarget : ATarget;
     GetPageService()->OpenUrl(redirect, QString(), target, false);
-    if (target.compare(SelfTarget, Qt::CaseInsensitive) != 0)
+    if (target.compare(OrviLoginFormViewModule::SelfTarget, Qt::CaseInsensitive) != 0)
         CloseView(mrCancel);
 }
 
@@ -679,7 +678,7 @@ void TOrviLoginFormView::FixedViewAfterLoginError(const QString &AMessage)
 
 bool TOrviLoginFormView::WebAuthorize()
 {
-    if (!MasterFlag(WebLoginField) || !GetPageService())
+    if (!MasterFlag(OrviLoginFormViewModule::WebLoginField) || !GetPageService())
         return false;
     const bool dlg = GetIsDlg();
     const QString returnUrl =
@@ -687,7 +686,7 @@ bool TOrviLoginFormView::WebAuthorize()
     const QString url = TOrviPlatformSettings::Current().ConsoleSite() +
                         QStringLiteral("/console/oauth2/authorize?response_type=code&client_id=") +
                         TOrviProtocol::ParamEncode(FOpenID) + QStringLiteral("&redirect_uri=") +
-                        TOrviProtocol::ParamEncode(returnUrl) + QStringLiteral("&state=") + RandomState();
+                        TOrviProtocol::ParamEncode(returnUrl) + QStringLiteral("&state=") + OrviLoginFormViewModule::RandomState();
     if (dlg) {
         lblHint->hide();
         pnlDlgBg->hide();
@@ -695,7 +694,7 @@ bool TOrviLoginFormView::WebAuthorize()
         pnlWait3rdAuthLogin->show();
         pnlWait3rdAuthLogin->raise();
     }
-    GetPageService()->OpenUrl(url, QString(), dlg ? QStringLiteral("_blank") : SelfTarget, false);
+    GetPageService()->OpenUrl(url, QString(), dlg ? QStringLiteral("_blank") : OrviLoginFormViewModule::SelfTarget, false);
     return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include "BizViewTestBed.h"
 #include "ShapeFormTestParts.h"
-#include "ControlsRegistration.h"
-#include "LogicRegistration.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizObjectExceuteContext.h"
 #include "OrviBizObjectSet.h"
@@ -21,7 +19,6 @@
 #include "OrviShapeFormCtrl.h"
 #include "OrviShapeManager.h"
 #include "OrviUserTemplate.h"
-#include "ShapesRegistration.h"
 
 #include <GxFormulaObjectPropAccess.h>
 
@@ -77,13 +74,7 @@ protected:
     void SetUp() override
     {
         TBizViewTestBed::SetUp();
-        static const bool registered = [] {
-            RegisterShapesLibrary();
-            RegisterControlsLibrary();
-            RegisterLogic();
-            return true;
-        }();
-        (void)registered;
+        RegisterShapeFormLibraries();
         TOrviBaseShapeFormView::SetLayoutMaker([this](TOrviBaseShapeFormView &) {
             auto layout = std::make_unique<TRecordingLayout>();
             FLayout = layout.get();

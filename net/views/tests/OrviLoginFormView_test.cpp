@@ -2,8 +2,6 @@
 
 #include "../../tests/LoginFixture.h"
 #include "BizViewTestBed.h"
-#include "ControlsRegistration.h"
-#include "LogicRegistration.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizHttpRequest.h"
@@ -20,7 +18,6 @@
 #include "OrviShapeManager.h"
 #include "OrviUserInfoReader.h"
 #include "ShapeFormTestParts.h"
-#include "ShapesRegistration.h"
 
 #include <GxFormulaValue.h>
 
@@ -48,13 +45,7 @@ protected:
     void SetUp() override
     {
         LoginTest::SetUp();
-        static const bool registered = [] {
-            RegisterShapesLibrary();
-            RegisterControlsLibrary();
-            RegisterLogic();
-            return true;
-        }();
-        (void)registered;
+        RegisterShapeFormLibraries();
         TOrviBaseShapeFormView::SetLayoutMaker([](TOrviBaseShapeFormView &) {
             return std::make_unique<TRecordingLayout>();
         });

@@ -1,13 +1,16 @@
 #pragma once
 // The parts of a shape-form view that the form runtime installs, as tests
 // stand them in: a layout with one recording group per detail set and an
-// event analyser that logs every call.
+// event analyser that logs every call, and the libraries they stand on.
 
+#include "ControlsRegistration.h"
+#include "LogicRegistration.h"
 #include "OrviBizObjectSet.h"
 #include "OrviBizObjectSetList.h"
 #include "OrviCtrlFormLayoutIntf.h"
 #include "OrviFormEventRunnerIntf.h"
 #include "OrviUserTemplate.h"
+#include "ShapesRegistration.h"
 
 #include <QtCore/QStringList>
 
@@ -15,6 +18,18 @@
 #include <vector>
 
 namespace netviewstest {
+
+// The shapes, the control kit and the client logic a shape form needs, once per process.
+inline void RegisterShapeFormLibraries()
+{
+    static const bool registered = [] {
+        RegisterShapesLibrary();
+        RegisterControlsLibrary();
+        RegisterLogic();
+        return true;
+    }();
+    (void)registered;
+}
 
 // A detail group that logs its brackets and clears, prefixed with its set's caption.
 class TRecordingGroup : public IOrviCtrlDetailGroup
