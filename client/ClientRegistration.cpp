@@ -9,6 +9,7 @@
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviLayoutControlProxy.h"
+#include "OrviLoginFormView.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
@@ -39,6 +40,7 @@ void RegisterClientLibrary()
     RegisterHorzExBizTable();
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
+    RegisterLoginFormView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -289,7 +289,8 @@ void TOrviVipLoginView::Login()
             if (view)
                 view->LoginResult(AResult);
         });
-        const QString remembered = !FAutoLogin || FAutoLogin->isChecked() ? password : QString();
+        // Only a ticked auto-login box keeps the password; a face without one keeps none.
+        const QString remembered = FAutoLogin && FAutoLogin->isChecked() ? password : QString();
         FLoginService->Login(QString(), TKypApp::BuildLoginData(account, password, QString()), remembered, -1);
     } catch (...) {
         EnableInputs(true);

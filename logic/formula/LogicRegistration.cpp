@@ -5,6 +5,7 @@
 #include "OrviDevHabit.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviLoginFormProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
 
@@ -120,7 +121,7 @@ std::vector<TKindRow> KindRows()
         {u"previewTemplate", Pending(u"TOrviPreviewTemplateDefine", Form), u"", u""},
         {u"openFormlistForm", Pending(u"TOrviOpenFormListFormProcedure", FormList), u"", u""},
         {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
-        {u"appLogin", Pending(u"TOrviLoginFormProcedure", All), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
+        {u"appLogin", TOrviClientProcedureClass::Of<TOrviLoginFormProcedure>(), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
         {u"openDudedododSearchPage", Pending(u"TOrviOpenDudedododQueryPageProcedure", FormListStat), u"", u""},
         {u"acceptCall", Pending(u"TOrviVoipAcceptCallProcedure", Form), u"voip", u"VoIP应答"},
         {u"releaseCall", Pending(u"TOrviReleaseCallProcedure", All), u"voip", u"VoIP挂机"},

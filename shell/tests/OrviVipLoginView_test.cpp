@@ -3,6 +3,8 @@
 
 #include "OrviVipLoginView.h"
 
+#include "../../net/tests/LoginFixture.h"
+
 #include "JsonNode.h"
 #include "OrviException.h"
 #include "OrviReporter.h"
@@ -212,6 +214,31 @@ TEST_F(OrviVipLoginViewTest, login_results_close_or_keep_the_window)
             EXPECT_EQ(reporter.Messages().front().Text, c.Message);
         }
     }
+}
+
+TEST_F(OrviVipLoginViewTest, only_a_ticked_auto_login_box_remembers_the_password)
+{
+    const auto link = spNew<logintest::TTestMainAppLink>();
+    SetOrviMainAppLink(link);
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        TOrviVipLoginView view{TspRef<IOrviUserInfoReader>()};
+        view.LoadUI("LoginVIPUI");
+        view.findChild<QLineEdit *>("userNameBox")->setText("u1");
+        view.findChild<QLineEdit *>("passwordBox")->setText("p1");
+        view.findChild<QCheckBox *>("autoLogincheckbox")->setChecked(ticked);
+        const std::size_t before = link->Main.Received().size();
+
+        view.Login();
+
+        ASSERT_TRUE(quilltest::WaitFor([&] { return link->Main.Received().size() > before; }));
+        const plat::JsonPtr request =
+            plat::TJsonNode::Parse(QUrl::fromPercentEncoding(link->Main.Received().back().Text().toUtf8()));
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->GetString("P"), ticked ? u"p1" : u"");
+    }
+    SetOrviMainAppLink({});
+    link->Pool->Terminate();
 }
 
 TEST_F(OrviVipLoginViewTest, the_code_button_counts_down_thirty_seconds)

@@ -1,7 +1,15 @@
 """The login of a platform server's own application under /app/.
 
-  GET  /app/login   the login form: application/x-orvi-loginform+json with
-                    {"initValueList": {"style": "none"}}
+  GET  /app/login   the login form: application/x-orvi-loginform+json, a
+                    blank form of the login template (LOGIN_TEMPLATE, master
+                    fields "登录信息" and "授权失败后跳转到Web会员网站登录")
+                    with "initValueList" {"style": "none"}; the hook's
+                    style, hashType, openAppID, autoClose and redirect go
+                    there instead, loginInfo=1 adds "登录信息" = the login
+                    data of u1/p1 and webLogin=1 the flag "授权失败后跳转到
+                    Web会员网站登录"; style=designed names the style file
+  GET  /app/login/style  the designed login form (DESIGNED_STYLE)
+  GET  /console/oauth2/authorize  a static HTML page
   POST /app/login   multipart part "json": {"account", "password",
                     "dynPassword", "deviceId"} with account and password
                     enciphered as the client's user cipher does (DES under
@@ -9,6 +17,7 @@
                     of the UTF-8 text; the password first reduced to its MD5,
                     lower-case SHA-1 or Base64), or {"authCode", "deviceId"}
                     with a code of the open API (openapi.AUTH_CODES).
+                    With the hook's hashType only its digest passes.
                     Users: u1/p1; otp/p2 also needs the one-time password
                     123456 (none: code 4, wrong: code 5); anything else code 6.
                     Answers {"serverVersion", "token", "domain": "127.0.0.1",
@@ -43,6 +52,26 @@ import openapi  # noqa: E402
 LOGINFORM_TYPE = "application/x-orvi-loginform+json"
 ENTRY_TYPE = "application/x-orvi-form+json"
 USERS = {"u1": "p1", "otp": "p2"}
+LOGIN_FORM_KEYS = ("style", "hashType", "openAppID", "autoClose", "redirect")
+LOGIN_TEMPLATE = {
+    "formId": "1101", "orviVersion": 1, "classTemplateName": "template", "templateName": "登录", "caption": "登录",
+    "tableMapList": [{"name": "tableDefine0", "tableCaption": "登录", "fillDirection": 0, "version": 1,
+                      "fieldMapList": [
+                          {"caption": "登录信息", "name": "m_login_info", "type": 0, "col": 1, "row": 1},
+                          {"caption": "授权失败后跳转到Web会员网站登录", "name": "m_redirect_to_weblogin",
+                           "type": 3, "col": 1, "row": 2}]}]}
+DESIGNED_STYLE = {
+    "version": "1.2.0",
+    "userNameBox": {"className": "OrviEdit", "objectName": "userNameBox", "w": 200, "h": 30,
+                    "position": {"left": "20", "top": "20"}},
+    "passwordBox": {"className": "OrviEdit", "objectName": "passwordBox", "w": 200, "h": 30,
+                    "position": {"left": "20", "top": "60"}},
+    "rememberPwdBox": {"className": "OrviCheckBox", "objectName": "rememberPwdBox", "w": 15, "h": 15,
+                       "position": {"left": "20", "top": "100"}},
+    "submitBtn": {"className": "OrviButton", "objectName": "submitBtn", "caption": "登录", "w": 80, "h": 30,
+                  "position": {"left": "20", "top": "130"}},
+    "CloseBtn": {"className": "OrviButton", "objectName": "CloseBtn", "w": 20, "h": 20,
+                 "position": {"left": "200", "top": "0"}}}
 ONE_TIME_PASSWORD = "123456"
 
 
@@ -80,14 +109,42 @@ def decipher(text):
         return None
 
 
-def digests(password):
+def encipher(text):
+    """The client's DES text cipher, for login data the server hands over."""
+    inner = base64.b64encode(text.encode("utf-8"))
+    return base64.b64encode(des.encrypt_ecb(inner + b"\0" * (-len(inner) % 8), KEY)).decode("ascii")
+
+
+def digests(password, hash_type=None):
     raw = password.encode("utf-8")
     md5 = hashlib.md5(raw).hexdigest()
-    return {md5.upper(), md5, hashlib.sha1(raw).hexdigest(), base64.b64encode(raw).decode("ascii")}
+    kinds = {"hash1": {md5.upper(), md5}, "": {md5.upper(), md5}, "hash2": {hashlib.sha1(raw).hexdigest()},
+             "hash3": {base64.b64encode(raw).decode("ascii")}}
+    if hash_type is not None:
+        return kinds.get(hash_type.lower(), set())
+    return set().union(*kinds.values())
+
+
+def login_form(hooks):
+    """The blank login form the hooks describe."""
+    initial = {key: hooks[key] for key in LOGIN_FORM_KEYS if key in hooks} or {"style": "none"}
+    if hooks.get("loginInfo"):
+        initial["登录信息"] = json.dumps({"account": encipher("u1"), "password": encipher(hashlib.md5(b"p1").hexdigest()),
+                                      "dynPassword": "", "deviceId": ""}, separators=(",", ":"))
+    if hooks.get("webLogin"):
+        initial["授权失败后跳转到Web会员网站登录"] = True
+    template = dict(LOGIN_TEMPLATE)
+    if hooks.get("style") == "designed":
+        template["styleFileUrl"] = "/app/login/style"
+    return {"formId": "0", "orviVersion": 0, "classTemplateName": "登录", "url": "", "classInfo": template,
+            "dataTableList": [], "initValueList": initial}
+
+
+AUTHORIZE_PAGE = "/console/oauth2/authorize"
 
 
 def handles(path):
-    return path == "/app" or path.startswith("/app/")
+    return path == "/app" or path.startswith("/app/") or path == AUTHORIZE_PAGE
 
 
 def test_hook(handler, query):
@@ -101,9 +158,15 @@ def test_hook(handler, query):
 def route(handler, path, body):
     if path == "/app/login" and handler.command == "POST":
         return login(handler, body)
+    with STATE.lock:
+        hooks = dict(STATE.hooks)
     if path == "/app/login":
-        form = json.dumps({"initValueList": {"style": "none"}}).encode("utf-8")
+        form = json.dumps(login_form(hooks), ensure_ascii=False).encode("utf-8")
         return handler.send_body(200, form, LOGINFORM_TYPE)
+    if path == AUTHORIZE_PAGE:
+        return handler.send_body(200, "<html><body>授权登录</body></html>".encode("utf-8"), "text/html; charset=utf-8")
+    if path == "/app/login/style":
+        return handler.send_body(200, json.dumps(DESIGNED_STYLE).encode("utf-8"), "application/octet-stream")
     if path == "/app/logout":
         with STATE.lock:
             STATE.tokens.discard(cookie(handler, "orviToken"))
@@ -130,7 +193,7 @@ def cookie(handler, name):
     return None
 
 
-def check_user(data):
+def check_user(data, hash_type=None):
     """The account that logs in, or the error (code, msg)."""
     if "authCode" in data:
         if data["authCode"] in openapi.AUTH_CODES.values():
@@ -138,7 +201,7 @@ def check_user(data):
         return None, (6, "授权码无效")
     account = decipher(data.get("account", ""))
     digest = decipher(data.get("password", ""))
-    if account not in USERS or digest not in digests(USERS[account]):
+    if account not in USERS or digest not in digests(USERS[account], hash_type):
         return None, (6, "用户名或密码错误")
     if account == "otp" and not data.get("dynPassword"):
         return None, (4, "需要动态密码")
@@ -157,7 +220,7 @@ def login(handler, body):
         data = json.loads(openapi.parse_multipart(handler, body).get("json") or "{}")
     except ValueError:
         data = {}
-    account, error = check_user(data if isinstance(data, dict) else {})
+    account, error = check_user(data if isinstance(data, dict) else {}, hooks.get("hashType"))
     if error:
         return openapi.send_error(handler, error[0], error[1], content_type="application/x-orvi-error+json")
     token = hooks.get("token") or uuid.uuid4().hex
