@@ -2,7 +2,9 @@
 
 #include "OrviFieldCellTypeHolder.h"
 
+#include "GxCustomDataGrid.h"
 #include "OrviChartManager.h"
+#include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapSetHelper.h"
 #include "OrviUserTemplate.h"
@@ -77,4 +79,74 @@ void TOrviTemplateSaveCmd::ReadTemplate(const plat::JsonPtr &ATemplateJo) const
     TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(*FTemplate, FGridList);
     if (FChartDefineManager)
         FChartDefineManager->Update(FTemplate);
+}
+
+namespace {
+
+TGxCustomDataGrid *LastSheetGrid(const TOrviSheetInfoList *ASheetInfoList)
+{
+    TGxCustomDataGrid *last = nullptr;
+    TOrviGridSheetHelper::ForAllGrid(ASheetInfoList, [&last](TGxCustomDataGrid &AGrid) { last = &AGrid; });
+    return last;
+}
+
+} // namespace
+
+TOrviAddFileListTableMapAfterAddGridCmd::TOrviAddFileListTableMapAfterAddGridCmd(
+    TOrviUserTemplate *ATemplate, const TOrviSheetInfoList *ASheetInfoList)
+    : TOrviTemplateCmd(ATemplate), FSheetInfoList(ASheetInfoList)
+{
+}
+
+void TOrviAddFileListTableMapAfterAddGridCmd::Exec()
+{
+    FNameSeed = FTemplate->TableMaps().NameSeed();
+    TGxCustomDataGrid *grid = LastSheetGrid(FSheetInfoList);
+    if (!grid)
+        return;
+    TOrviTableMap *table = nullptr;
+    if (!FTableJo) {
+        table = TOrviUserTemplateDesignHelper::AddFileListTable(
+            *FTemplate, FTemplate->TableMaps().GetUniqueCaption(QStringLiteral("文件列表")), TOrviFileListOwnerCol::With,
+            TOrviFileListFileSysCol::With);
+        table->GridName = grid->objectName();
+        FTableJo = table->SaveToJson(true, true, true);
+    } else {
+        table = FTemplate->AddNewTableMap(FTableJo->Clone());
+        table->GridName = grid->objectName();
+    }
+    TOrviUserTemplateDesignHelper::InitAttachmentGrid(*grid, *table);
+}
+
+void TOrviAddFileListTableMapAfterAddGridCmd::Undo()
+{
+    if (!FTableJo)
+        return;
+    FTemplate->TableMaps().Delete(FTemplate->TableMaps().Count() - 1);
+    FTemplate->RecoverTableMapNameSeed(FNameSeed);
+}
+
+TOrviDeleFileListTableMapBeforeDeleGridCmd::TOrviDeleFileListTableMapBeforeDeleGridCmd(
+    TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap, const TOrviSheetInfoList *ASheetInfoList)
+    : TOrviTemplateCmd(ATemplate),
+      FTableName(ATableMap->Name()),
+      FTableIndex(ATemplate->TableMaps().IndexOf(ATableMap)),
+      FTableJo(ATableMap->SaveToJson(true, true, true)),
+      FSheetInfoList(ASheetInfoList)
+{
+}
+
+void TOrviDeleFileListTableMapBeforeDeleGridCmd::Exec()
+{
+    if (const TOrviTableMap *table = FTemplate->FindTableMapByName(FTableName))
+        FTemplate->TableMaps().Remove(table);
+}
+
+void TOrviDeleFileListTableMapBeforeDeleGridCmd::Undo()
+{
+    const int nameSeed = FTemplate->TableMaps().NameSeed();
+    TOrviTableMap *table = FTemplate->RecoverInsertTableMap(FTableIndex, FTableJo->Clone());
+    FTemplate->RecoverTableMapNameSeed(nameSeed);
+    const TGxCustomDataGrid *grid = TOrviGridSheetHelper::FindGrid(FSheetInfoList, table->GridName);
+    table->GridName = grid ? grid->objectName() : QString();
 }

@@ -59,3 +59,40 @@ private:
     plat::JsonPtr FNewTemplateJo;
     const TOrviFormGridManager *FGridList;
 };
+
+// Adds a file-list table "文件列表" (unique) on the grid of the sheet list's
+// last sheet and shapes that grid for it; a redo adds the same table again.
+class TOrviAddFileListTableMapAfterAddGridCmd : public TOrviTemplateCmd
+{
+public:
+    // The sheet list is borrowed.
+    TOrviAddFileListTableMapAfterAddGridCmd(TOrviUserTemplate *ATemplate, const TOrviSheetInfoList *ASheetInfoList);
+
+protected:
+    void Exec() override;
+    void Undo() override;
+
+private:
+    int FNameSeed = 0;
+    plat::JsonPtr FTableJo;
+    const TOrviSheetInfoList *FSheetInfoList;
+};
+
+// Removes a file-list table before its grid goes; undo puts it back at its
+// place, bound to the grid of its name.
+class TOrviDeleFileListTableMapBeforeDeleGridCmd : public TOrviTemplateCmd
+{
+public:
+    TOrviDeleFileListTableMapBeforeDeleGridCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap,
+                                               const TOrviSheetInfoList *ASheetInfoList);
+
+protected:
+    void Exec() override;
+    void Undo() override;
+
+private:
+    QString FTableName;
+    int FTableIndex;
+    plat::JsonPtr FTableJo;
+    const TOrviSheetInfoList *FSheetInfoList;
+};

@@ -2,6 +2,7 @@
 
 #include "DesignerCmdKit.h"
 
+#include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
 #include "OrviTemplateFilePerisister.h"
 #include "QuillTest.h"
@@ -153,6 +154,49 @@ TEST_F(TOrviAddTableCmdTest, a_cancelled_sheet_choice_records_nothing)
 
     EXPECT_TRUE(UndoList().isEmpty());
     EXPECT_TRUE(Snapshot() == before);
+}
+
+// The grid was made for the table: its shape stays when the table goes.
+TEST_F(TOrviAddTableCmdTest, a_file_list_table_comes_with_its_grid_shaped_and_goes_on_undo)
+{
+    const QString before = Snapshot().TemplateJson;
+
+    Helper.ExecuteCommand(std::make_unique<TOrviAddFileListTableMapAfterAddGridCmd>(Template.get(),
+                                                                                    &Layout.ContentSheetInfoList()),
+                          QStringLiteral("添加文件列表"));
+    const QString after = Snapshot().TemplateJson;
+    History.Undo();
+    EXPECT_EQ(Snapshot().TemplateJson, before);
+    History.Redo();
+    EXPECT_EQ(Snapshot().TemplateJson, after);
+
+    const TOrviTableMap *files = Table("文件列表1");
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->GridName, QStringLiteral("sheet1"));
+    EXPECT_EQ(Grid->ColCount(), 7);
+    EXPECT_EQ(Grid->RowCount(), 5);
+    EXPECT_EQ(Grid->GetColWidths(1), 300);
+    EXPECT_EQ(Grid->GetColWidths(4), 200);
+    EXPECT_EQ(Grid->Columns(1).Title(), QStringLiteral("文件名"));
+    EXPECT_FALSE(Grid->GetColVisible(0));
+    EXPECT_FALSE(Grid->ShowGridLine());
+}
+
+TEST_F(TOrviAddTableCmdTest, a_file_list_table_removed_before_its_grid_comes_back_bound_to_it)
+{
+    TOrviTableMap *files = TOrviUserTemplateDesignHelper::AddFileListTable(
+        *Template, QStringLiteral("合同"), TOrviFileListOwnerCol::With, TOrviFileListFileSysCol::Without);
+    files->GridName = QStringLiteral("sheet1");
+
+    ExpectRoundTrip([&] {
+        Helper.ExecuteCommand(std::make_unique<TOrviDeleFileListTableMapBeforeDeleGridCmd>(
+                                  Template.get(), files, &Layout.ContentSheetInfoList()),
+                              QStringLiteral("删除表格"));
+    });
+
+    EXPECT_EQ(Table("合同"), nullptr);
+    History.Undo();
+    EXPECT_EQ(Table("合同")->GridName, QStringLiteral("sheet1"));
 }
 
 } // namespace
