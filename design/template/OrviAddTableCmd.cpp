@@ -106,9 +106,9 @@ void TOrviAddFileListTableMapAfterAddGridCmd::Exec()
         return;
     TOrviTableMap *table = nullptr;
     if (!FTableJo) {
-        table = TOrviUserTemplateDesignHelper::AddFileListTable(
-            *FTemplate, FTemplate->TableMaps().GetUniqueCaption(QStringLiteral("文件列表")), TOrviFileListOwnerCol::With,
-            TOrviFileListFileSysCol::With);
+        const QString caption = FTemplate->TableMaps().GetUniqueCaption(QStringLiteral("文件列表"));
+        table = TOrviUserTemplateDesignHelper::AddFileListTable(*FTemplate, caption, TOrviFileListOwnerCol::With,
+                                                                TOrviFileListFileSysCol::With);
         table->GridName = grid->objectName();
         FTableJo = table->SaveToJson(true, true, true);
     } else {

@@ -128,7 +128,8 @@ TOrviAppendTableCmd::TOrviAppendTableCmd(TOrviUserTemplate *ATemplate, TOrviTabl
                                          TOrviTableMap *AAppendDataTable, const TOrviSheetInfoList *ASheetInfoList,
                                          const TOrviFormGridManager *AGridList)
     : TOrviChangeTableCmd(ATemplate, ASrcTable, nullptr),
-      FTableCellTypeHolder(std::make_unique<TOrviEditTableCellTypeHolder>(ASheetInfoList, *AAppendDataTable, *ASrcTable)),
+      FTableCellTypeHolder(
+          std::make_unique<TOrviEditTableCellTypeHolder>(ASheetInfoList, *AAppendDataTable, *ASrcTable)),
       FSrcTableJo(ASrcTable->SaveToJson(true, true, true)),
       FAppendDataTableJo(AAppendDataTable->SaveToJson(true, true, true)),
       FAppendTableCaption(AAppendDataTable->Caption()),

@@ -6,12 +6,11 @@ namespace {
 
 // The kind first, since it may replace the target cell; then its style and
 // a formula's value.
-void CopyGridRangeCell(TGxCustomDataGrid &AGrid, std::int32_t ASrcCol, std::int32_t ASrcRow, std::int32_t ADestCol,
-                       std::int32_t ADestRow)
+void CopyGridRangeCell(TGxCustomDataGrid &AGrid, const QPoint &ASource, const QPoint &ADest)
 {
-    TGxCell &source = AGrid.GetCells(ASrcCol, ASrcRow);
-    AGrid.SetCellTypes(ADestCol, ADestRow, TGxCellType(source.GetCellType()));
-    TGxCell &dest = AGrid.GetCells(ADestCol, ADestRow);
+    TGxCell &source = AGrid.GetCells(ASource.x(), ASource.y());
+    AGrid.SetCellTypes(ADest.x(), ADest.y(), TGxCellType(source.GetCellType()));
+    TGxCell &dest = AGrid.GetCells(ADest.x(), ADest.y());
     dest.CopyStyle(source);
     if (source.IsFormula())
         dest.CopyCell(source, pmPasteValue, false);
@@ -19,28 +18,22 @@ void CopyGridRangeCell(TGxCustomDataGrid &AGrid, std::int32_t ASrcCol, std::int3
 
 } // namespace
 
-TOrviCopyGridRowRangeCmd::TOrviCopyGridRowRangeCmd(TGxCustomDataGrid *AGrid, const plat::TRect &AGridRange,
-                                                   std::int32_t ASrcRow, std::int32_t ADestRow)
-    : FGrid(AGrid), FSrcRange(AGridRange), FSrcRow(ASrcRow), FDestRow(ADestRow)
+TOrviCopyGridLineRangeCmd::TOrviCopyGridLineRangeCmd(TLine ALine, TGxCustomDataGrid *AGrid,
+                                                     const plat::TRect &AGridRange, std::int32_t ASrc,
+                                                     std::int32_t ADest)
+    : FLine(ALine), FGrid(AGrid), FSrcRange(AGridRange), FSrc(ASrc), FDest(ADest)
 {
 }
 
-void TOrviCopyGridRowRangeCmd::Exec()
+void TOrviCopyGridLineRangeCmd::Exec()
 {
-    for (std::int32_t col = FSrcRange.Left; col <= FSrcRange.Right; ++col)
-        CopyGridRangeCell(*FGrid, col, FSrcRow, col, FDestRow);
-    FGrid->SetRowHeights(FDestRow, FGrid->GetRowHeights(FSrcRow));
-}
-
-TOrviCopyGridColRangeCmd::TOrviCopyGridColRangeCmd(TGxCustomDataGrid *AGrid, const plat::TRect &AGridRange,
-                                                   std::int32_t ASrcCol, std::int32_t ADestCol)
-    : FGrid(AGrid), FSrcRange(AGridRange), FSrcCol(ASrcCol), FDestCol(ADestCol)
-{
-}
-
-void TOrviCopyGridColRangeCmd::Exec()
-{
-    for (std::int32_t row = FSrcRange.Top; row <= FSrcRange.Bottom; ++row)
-        CopyGridRangeCell(*FGrid, FSrcCol, row, FDestCol, row);
-    FGrid->SetColWidths(FDestCol, FGrid->GetColWidths(FSrcCol));
+    if (FLine == TLine::Row) {
+        for (std::int32_t col = FSrcRange.Left; col <= FSrcRange.Right; ++col)
+            CopyGridRangeCell(*FGrid, QPoint(col, FSrc), QPoint(col, FDest));
+        FGrid->SetRowHeights(FDest, FGrid->GetRowHeights(FSrc));
+    } else {
+        for (std::int32_t row = FSrcRange.Top; row <= FSrcRange.Bottom; ++row)
+            CopyGridRangeCell(*FGrid, QPoint(FSrc, row), QPoint(FDest, row));
+        FGrid->SetColWidths(FDest, FGrid->GetColWidths(FSrc));
+    }
 }

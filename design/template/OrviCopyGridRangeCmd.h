@@ -12,38 +12,43 @@
 
 class TGxCustomDataGrid;
 
-class TOrviCopyGridRowRangeCmd : public TOrviGridCmd
+class TOrviCopyGridLineRangeCmd : public TOrviGridCmd
 {
-public:
-    // The grid is borrowed; the columns of AGridRange are copied.
-    TOrviCopyGridRowRangeCmd(TGxCustomDataGrid *AGrid, const plat::TRect &AGridRange, std::int32_t ASrcRow,
-                             std::int32_t ADestRow);
-
 protected:
+    enum class TLine { Row, Col };
+
+    // The grid is borrowed; a row is copied over the columns of AGridRange,
+    // a column over its rows.
+    TOrviCopyGridLineRangeCmd(TLine ALine, TGxCustomDataGrid *AGrid, const plat::TRect &AGridRange,
+                              std::int32_t ASrc, std::int32_t ADest);
+
     void Exec() override;
     void Undo() override {}
 
 private:
+    TLine FLine;
     TGxCustomDataGrid *FGrid;
     plat::TRect FSrcRange;
-    std::int32_t FSrcRow;
-    std::int32_t FDestRow;
+    std::int32_t FSrc;
+    std::int32_t FDest;
 };
 
-class TOrviCopyGridColRangeCmd : public TOrviGridCmd
+class TOrviCopyGridRowRangeCmd : public TOrviCopyGridLineRangeCmd
 {
 public:
-    // The grid is borrowed; the rows of AGridRange are copied.
+    TOrviCopyGridRowRangeCmd(TGxCustomDataGrid *AGrid, const plat::TRect &AGridRange, std::int32_t ASrcRow,
+                             std::int32_t ADestRow)
+        : TOrviCopyGridLineRangeCmd(TLine::Row, AGrid, AGridRange, ASrcRow, ADestRow)
+    {
+    }
+};
+
+class TOrviCopyGridColRangeCmd : public TOrviCopyGridLineRangeCmd
+{
+public:
     TOrviCopyGridColRangeCmd(TGxCustomDataGrid *AGrid, const plat::TRect &AGridRange, std::int32_t ASrcCol,
-                             std::int32_t ADestCol);
-
-protected:
-    void Exec() override;
-    void Undo() override {}
-
-private:
-    TGxCustomDataGrid *FGrid;
-    plat::TRect FSrcRange;
-    std::int32_t FSrcCol;
-    std::int32_t FDestCol;
+                             std::int32_t ADestCol)
+        : TOrviCopyGridLineRangeCmd(TLine::Col, AGrid, AGridRange, ASrcCol, ADestCol)
+    {
+    }
 };

@@ -74,6 +74,14 @@ TOrviFieldMap *FieldInLine(const TOrviTableMap &ATable, const TOrviRowColAxis &A
     return nullptr;
 }
 
+std::unique_ptr<TGxGridCommand> CopyLineCmd(TGxCustomDataGrid &AGrid, const TOrviRowColAxis &AAxis,
+                                            const plat::TRect &AOver, std::int32_t ASrc, std::int32_t ADest)
+{
+    if (AAxis.IsCol())
+        return std::make_unique<TOrviCopyGridColRangeCmd>(&AGrid, AOver, ASrc, ADest);
+    return std::make_unique<TOrviCopyGridRowRangeCmd>(&AGrid, AOver, ASrc, ADest);
+}
+
 } // namespace
 
 void TOrviUserTemplateCommandHelper::InsertRow(TGxCustomDataGrid *AGrid, bool IsInsertUp)
@@ -130,10 +138,7 @@ void TOrviUserTemplateCommandHelper::ExtendTableToLine(TGxCustomDataGrid &AGrid,
                                                        std::int32_t ASrcLine)
 {
     const auto copyLine = [&](const plat::TRect &AOver) {
-        if (AAxis.IsCol())
-            Execute(std::make_unique<TOrviCopyGridColRangeCmd>(&AGrid, AOver, ASrcLine, ALine));
-        else
-            Execute(std::make_unique<TOrviCopyGridRowRangeCmd>(&AGrid, AOver, ASrcLine, ALine));
+        Execute(CopyLineCmd(AGrid, AAxis, AOver, ASrcLine, ALine));
     };
     const bool atHigh = ASrcLine < ALine;
     copyLine(ATable.GridRange);
@@ -174,10 +179,7 @@ void TOrviUserTemplateCommandHelper::AdjustWhenInsertLine(TGxCustomDataGrid &AGr
         } else if (ALine <= AAxis.Hi(range)) {
             SetTableRange(*table, AAxis.WithHi(range, AAxis.Hi(range) + 1));
             // The old line ALine is now ALine + 1: the new one inside the range takes its cells.
-            if (AAxis.IsCol())
-                Execute(std::make_unique<TOrviCopyGridColRangeCmd>(&AGrid, table->GridRange, ALine + 1, ALine));
-            else
-                Execute(std::make_unique<TOrviCopyGridRowRangeCmd>(&AGrid, table->GridRange, ALine + 1, ALine));
+            Execute(CopyLineCmd(AGrid, AAxis, table->GridRange, ALine + 1, ALine));
         }
         ShiftFields(AGrid, AAxis, *table, ALine, 1);
     }
