@@ -39,6 +39,18 @@ protected:
         table->GridRange = {1, 14, col, 15};
         return table;
     }
+    // Cell kinds leave their cells with styles of their own, so only the
+    // template is compared.
+    void ExpectTemplateRoundTrip(const std::function<void()> &AStep)
+    {
+        const QString before = Snapshot().TemplateJson;
+        AStep();
+        const QString after = Snapshot().TemplateJson;
+        History.Undo();
+        EXPECT_EQ(Snapshot().TemplateJson, before) << "undo";
+        History.Redo();
+        EXPECT_EQ(Snapshot().TemplateJson, after) << "redo";
+    }
     TGxCellType Kind(int ACol, int ARow) const { return TGxCellType(Grid->GetCells(ACol, ARow).GetCellType()); }
     QString Format(int ACol, int ARow) const { return Grid->GetCells(ACol, ARow).GetStyle().FormatString(); }
 };
@@ -51,7 +63,7 @@ TEST_F(TOrviAddTableCmdTest, an_added_tables_field_cells_take_the_kinds_of_their
     const QString beforeFormat = Format(1, 14);
     const QString templateBefore = Snapshot().TemplateJson;
 
-    Helper.AddTableMap(table.get());
+    ExpectTemplateRoundTrip([&] { Helper.AddTableMap(table.get()); });
 
     EXPECT_EQ(UndoList(), QStringList{QStringLiteral("添加数据表[新表]")});
     EXPECT_EQ(Table("新表")->GridName, QStringLiteral("sheet1"));
@@ -156,19 +168,31 @@ TEST_F(TOrviAddTableCmdTest, a_cancelled_sheet_choice_records_nothing)
     EXPECT_TRUE(Snapshot() == before);
 }
 
+TEST_F(TOrviAddTableCmdTest, an_appended_table_takes_the_changed_settings_and_gives_them_back_on_undo)
+{
+    std::unique_ptr<TOrviTableMap> changed = Table("订单明细")->Clone();
+    changed->SetCaption(QStringLiteral("明细"));
+    changed->FindFieldMapByCaption(QStringLiteral("单价"))->SetFieldType(lftDate);
+
+    ExpectTemplateRoundTrip([&] { Helper.AppendTableMap(Table("订单明细"), changed.get()); });
+
+    EXPECT_EQ(UndoList(), QStringList{QStringLiteral("保存数据项表[订单明细]设置")});
+    EXPECT_EQ(Table("订单明细"), nullptr);
+    EXPECT_EQ(Field("明细", "单价")->FieldType(), lftDate);
+    EXPECT_EQ(Kind(3, 5), cellCalendar);
+    EXPECT_EQ(Format(3, 5), QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(Kind(2, 5), TGxCellType(Grid->GetCells(2, 6).GetCellType()));
+    EXPECT_EQ(Table("明细")->GridName, QStringLiteral("sheet1"));
+}
+
 // The grid was made for the table: its shape stays when the table goes.
 TEST_F(TOrviAddTableCmdTest, a_file_list_table_comes_with_its_grid_shaped_and_goes_on_undo)
 {
-    const QString before = Snapshot().TemplateJson;
-
-    Helper.ExecuteCommand(std::make_unique<TOrviAddFileListTableMapAfterAddGridCmd>(Template.get(),
-                                                                                    &Layout.ContentSheetInfoList()),
-                          QStringLiteral("添加文件列表"));
-    const QString after = Snapshot().TemplateJson;
-    History.Undo();
-    EXPECT_EQ(Snapshot().TemplateJson, before);
-    History.Redo();
-    EXPECT_EQ(Snapshot().TemplateJson, after);
+    ExpectTemplateRoundTrip([&] {
+        Helper.ExecuteCommand(std::make_unique<TOrviAddFileListTableMapAfterAddGridCmd>(
+                                  Template.get(), &Layout.ContentSheetInfoList()),
+                              QStringLiteral("添加文件列表"));
+    });
 
     const TOrviTableMap *files = Table("文件列表1");
     ASSERT_NE(files, nullptr);
