@@ -1,5 +1,6 @@
 #include "OrviChangeTableCmd.h"
 
+#include "OrviFieldCellTypeHolder.h"
 #include "OrviTempateExtentInfoHolder.h"
 
 #include "GxCustomDataGrid.h"
@@ -7,6 +8,7 @@
 #include "OrviFieldMap.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
+#include "OrviTableMapSetHelper.h"
 #include "OrviUserTemplate.h"
 
 namespace {
@@ -67,10 +69,13 @@ void TOrviDelTableCmd::Exec()
     ChartUpdate();
 }
 
+// The re-inserted table keeps its name, so it takes no number of the seed.
 void TOrviDelTableCmd::Undo()
 {
     ChartSaveToFixup();
+    const int nameSeed = FTemplate->TableMaps().NameSeed();
     TOrviTableMap *table = FTemplate->RecoverInsertTableMap(FTableIndex, FTablePersistece->Clone());
+    FTemplate->RecoverTableMapNameSeed(nameSeed);
     if (table && !FGridName.isEmpty())
         table->GridName = FoundGridName(FSheetInfoList, FGridName);
     RestoreTemplateInfo();
@@ -117,4 +122,47 @@ void TOrviDelFieldCmd::Undo()
             field->SetGridName(FoundGridName(FSheetInfoList, FGridName));
     }
     RestoreTemplateInfo();
+}
+
+TOrviAppendTableCmd::TOrviAppendTableCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *ASrcTable,
+                                         TOrviTableMap *AAppendDataTable, const TOrviSheetInfoList *ASheetInfoList,
+                                         const TOrviFormGridManager *AGridList)
+    : TOrviChangeTableCmd(ATemplate, ASrcTable, nullptr),
+      FTableCellTypeHolder(
+          std::make_unique<TOrviEditTableCellTypeHolder>(ASheetInfoList, *AAppendDataTable, *ASrcTable)),
+      FSrcTableJo(ASrcTable->SaveToJson(true, true, true)),
+      FAppendDataTableJo(AAppendDataTable->SaveToJson(true, true, true)),
+      FAppendTableCaption(AAppendDataTable->Caption()),
+      FGridList(AGridList)
+{
+}
+
+TOrviAppendTableCmd::~TOrviAppendTableCmd() = default;
+
+void TOrviAppendTableCmd::Exec()
+{
+    if (TOrviTableMap *table = FindTable()) {
+        AssignTable(*table, FAppendDataTableJo);
+        FTableCellTypeHolder->Execute();
+    }
+}
+
+void TOrviAppendTableCmd::Undo()
+{
+    if (TOrviTableMap *table = FTemplate->FindTableMapByCaption(FAppendTableCaption)) {
+        AssignTable(*table, FSrcTableJo);
+        RestoreTemplateInfo();
+        FTableCellTypeHolder->UnExecute();
+    }
+}
+
+// The table keeps its own name whatever the snapshot says.
+void TOrviAppendTableCmd::AssignTable(TOrviTableMap &ATable, const plat::JsonPtr &ATableJo) const
+{
+    const QString name = ATable.Name();
+    std::unique_ptr<TOrviTableMap> read = FTemplate->TableMaps().CreateTableMap();
+    read->ReadFromJson(ATableJo->Clone(), true, true);
+    ATable.Assgin(*read);
+    ATable.SetName(name);
+    TOrviTableMapSetHelper::FixedupTableMapGrid(ATable, FGridList);
 }

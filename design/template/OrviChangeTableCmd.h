@@ -8,6 +8,8 @@
 #include <memory>
 
 class TOrviChartShapeDefineManager;
+class TOrviFieldCellTypeHolder;
+class TOrviFormGridManager;
 class TOrviSheetInfoList;
 class TOrviTableExtentInfoHolder;
 class TOrviTempateExtentInfoHolder;
@@ -64,4 +66,28 @@ private:
     QString FGridName;
     const TOrviSheetInfoList *FSheetInfoList;
     std::unique_ptr<TOrviTableExtentInfoHolder> FTableExtentInfoHolder;
+};
+
+// The table takes the settings and fields of a changed copy (fields matched
+// by inner id keep their identity) and gets them back from its snapshot on
+// undo. A changed caption is followed: undo finds the table by it.
+class TOrviAppendTableCmd : public TOrviChangeTableCmd
+{
+public:
+    TOrviAppendTableCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *ASrcTable, TOrviTableMap *AAppendDataTable,
+                        const TOrviSheetInfoList *ASheetInfoList, const TOrviFormGridManager *AGridList);
+    ~TOrviAppendTableCmd() override;
+
+protected:
+    void Exec() override;
+    void Undo() override;
+
+private:
+    void AssignTable(TOrviTableMap &ATable, const plat::JsonPtr &ATableJo) const;
+
+    std::unique_ptr<TOrviFieldCellTypeHolder> FTableCellTypeHolder;
+    plat::JsonPtr FSrcTableJo;
+    plat::JsonPtr FAppendDataTableJo;
+    QString FAppendTableCaption;
+    const TOrviFormGridManager *FGridList;
 };

@@ -19,6 +19,10 @@ class TOrviGridCmd : public TOrviCmd
 {
 };
 
+// Whether a template change also gives the field cells the kinds of their
+// field types.
+enum class TOrviAdjustGrid { No, Yes };
+
 // The facade through which views run their changes as captioned steps.
 class TOrviCommandManager
 {

@@ -4,11 +4,14 @@
 #include "OrviFieldMap.h"
 #include "OrviTableMap.h"
 #include "OrviTemplatePrivilege.h"
+#include "OrviTemplateFilePerisister.h"
 #include "OrviUserTemplate.h"
+#include "WorkSheetReadView.h"
 
 #include "GxCustomGrid.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -192,4 +195,50 @@ void TOrviImportFileCmd::Load(const QByteArray &AGridStream) const
     stream.setData(AGridStream);
     stream.open(QIODevice::ReadOnly);
     FGrid->LoadFromStream(stream, true);
+}
+
+QByteArray TOrviImportFileCmd::SavedGrid(TGxCustomGrid &AGrid)
+{
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    AGrid.SaveToStream(stream, true);
+    return stream.data();
+}
+
+TOrviImportFileCmd2::TOrviImportFileCmd2(TGxCustomGrid *AGrid, const QString &AFileName)
+    : TOrviImportFileCmd(AGrid, SavedGrid(*AGrid), QByteArray())
+{
+    if (ReadFile(*AGrid, AFileName))
+        FNewGridStream = SavedGrid(*AGrid);
+}
+
+bool TOrviImportFileCmd2::ReadFile(TGxCustomGrid &AGrid, const QString &AFileName)
+{
+    const QString ext = QFileInfo(AFileName).suffix();
+    const auto is = [&ext](QStringView AExt) { return ext.compare(AExt, Qt::CaseInsensitive) == 0; };
+    if (is(u"xls") || is(u"xlsx"))
+        return TWorkSheetReadView::Execute(AFileName, &AGrid);
+    if (is(u"txt")) {
+        // The text goes into client cells, under a header row and column of their own.
+        AGrid.LoadFromTextFile(AFileName, 0, 0);
+        return true;
+    }
+    if (is(u"qgt")) {
+        TOrviTemplateFilePerisister::LoadStyle(AFileName, AGrid);
+        return true;
+    }
+    int sheetIndex = -1;
+    return TOrviQGSSheetReadView::Execute(AFileName, &AGrid, sheetIndex);
+}
+
+void TOrviImportFileCmd2::Exec()
+{
+    if (!IsCancelled())
+        TOrviImportFileCmd::Exec();
+}
+
+void TOrviImportFileCmd2::Undo()
+{
+    if (!IsCancelled())
+        TOrviImportFileCmd::Undo();
 }

@@ -148,10 +148,33 @@ protected:
     void Exec() override;
     void Undo() override;
 
-private:
-    void Load(const QByteArray &AGridStream) const;
+protected:
+    static QByteArray SavedGrid(TGxCustomGrid &AGrid);
 
     TGxCustomGrid *FGrid;
     QByteArray FOldGridStream;
     QByteArray FNewGridStream;
+
+private:
+    void Load(const QByteArray &AGridStream) const;
+};
+
+// Reads its file into the grid at creation, keeping the content from before
+// and after. A cancelled sheet choice leaves the grid and holds no new
+// content: such a command does nothing and is not to be recorded.
+class TOrviImportFileCmd2 : public TOrviImportFileCmd
+{
+public:
+    TOrviImportFileCmd2(TGxCustomGrid *AGrid, const QString &AFileName);
+
+    bool IsCancelled() const { return FNewGridStream.isEmpty(); }
+    // By the extension, any case: ".xls" and ".xlsx" through the sheet
+    // choice, ".txt" as tab-separated text, ".qgt" the style section of a
+    // template file, anything else as a sheet style file through the sheet
+    // choice. False when the user cancelled the choice.
+    static bool ReadFile(TGxCustomGrid &AGrid, const QString &AFileName);
+
+protected:
+    void Exec() override;
+    void Undo() override;
 };

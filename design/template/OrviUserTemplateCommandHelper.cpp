@@ -1,8 +1,18 @@
 #include "OrviUserTemplateCommandHelper.h"
 
+#include "OrviAddTableCmd.h"
+#include "OrviChangeTableCmd.h"
+#include "OrviDelFieldHelper.h"
+#include "OrviFormLayout.h"
 #include "OrviTemplateCmd.h"
 
 #include "GxCommandManager.h"
+#include "GxCustomDataGrid.h"
+#include "OrviSheetInfo.h"
+#include "OrviTableMap.h"
+#include "OrviTableMapSetHelper.h"
+#include "OrviUserTemplate.h"
+#include "OrviUserTemplateDesignHelper.h"
 
 void TOrviUserTemplateCommandHelper::Init(TGxCommandManager *ACmdManager, TOrviUserTemplate *ATemplate,
                                           TOrviFormLayout *AFormLayout)
@@ -94,4 +104,77 @@ void TOrviUserTemplateCommandHelper::SavePrivilege(const TOrviTemplatePrivilegeL
     RunStep(QStringLiteral("保存权限设置"), TUpdateView::No, [&](TOrviUpdateTemplateViewCmd &) {
         Execute(std::make_unique<TOrviPrivilegeListSaveCmd>(FTemplate, AChangedPrivilegeList));
     });
+}
+
+const TOrviSheetInfoList *TOrviUserTemplateCommandHelper::SheetInfoList() const
+{
+    return FFormLayout ? &FFormLayout->ContentSheetInfoList() : nullptr;
+}
+
+const TOrviFormGridManager *TOrviUserTemplateCommandHelper::GridList() const
+{
+    return FFormLayout ? &FFormLayout->GridManager() : nullptr;
+}
+
+void TOrviUserTemplateCommandHelper::AddTableMap(TOrviTableMap *ATableMap)
+{
+    RunStep(QStringLiteral("添加数据表[%1]").arg(ATableMap->Caption()), TUpdateView::Yes,
+            [&](TOrviUpdateTemplateViewCmd &) {
+                Execute(std::make_unique<TOrviAddTableCmd>(FTemplate, ATableMap, SheetInfoList(), GridList()));
+            });
+}
+
+void TOrviUserTemplateCommandHelper::AppendTableMap(TOrviTableMap *ASrcTableMap, TOrviTableMap *AChangedTableMap)
+{
+    const QString caption = AChangedTableMap->IsSingleData() ? QStringLiteral("保存基本信息[%1]设置")
+                                                             : QStringLiteral("保存数据项表[%1]设置");
+    RunStep(caption.arg(ASrcTableMap->Caption()), TUpdateView::Yes, [&](TOrviUpdateTemplateViewCmd &) {
+        Execute(std::make_unique<TOrviAppendTableCmd>(FTemplate, ASrcTableMap, AChangedTableMap, SheetInfoList(),
+                                                      GridList()));
+    });
+}
+
+void TOrviUserTemplateCommandHelper::SaveStateTableMap(TOrviTableMap *AChangedTableMap)
+{
+    RunStep(QStringLiteral("保存状态设置"), TUpdateView::Yes, [&](TOrviUpdateTemplateViewCmd &) {
+        Execute(std::make_unique<TOrviAppendTableCmd>(FTemplate, FTemplate->GetMasterTableMap(), AChangedTableMap,
+                                                      SheetInfoList(), GridList()));
+    });
+}
+
+void TOrviUserTemplateCommandHelper::SaveTemplate(const QString &ACmdName, const TOrviUserTemplate &AChangedTemplate,
+                                                  TOrviAdjustGrid IsAdjustGrid)
+{
+    RunStep(ACmdName, TUpdateView::Yes, [&](TOrviUpdateTemplateViewCmd &) {
+        Execute(std::make_unique<TOrviTemplateSaveCmd>(FTemplate, AChangedTemplate, FChartDefineManager,
+                                                       SheetInfoList(), GridList(), IsAdjustGrid));
+    });
+}
+
+void TOrviUserTemplateCommandHelper::ImportFile(TGxCustomDataGrid *AGrid, const QString &AFileName)
+{
+    auto command = std::make_unique<TOrviImportFileCmd2>(AGrid, AFileName);
+    if (command->IsCancelled())
+        return;
+    RunStep(QStringLiteral("导入文件"), TUpdateView::Yes,
+            [&](TOrviUpdateTemplateViewCmd &) { AGrid->ExecuteCommand(std::move(command)); });
+}
+
+void TOrviUserTemplateCommandHelper::DelField(TGxCustomDataGrid *AGrid)
+{
+    std::unique_ptr<TOrviUserTemplate> clone = FTemplate->Clone();
+    if (FFormLayout)
+        FFormLayout->InitFixedupTableMapGrid(clone.get());
+    TOrviDelFieldHelper helper;
+    if (!helper.DelField(*AGrid, *clone))
+        return;
+    const auto &tables = clone->TableMaps();
+    for (int i = tables.Count() - 1; i >= 0; --i) {
+        TOrviTableMap *table = tables.Items(i);
+        const bool filled = table->FillDirection == lfdVect || table->FillDirection == lfdHorz;
+        if (filled && !TOrviUserTemplateDesignHelper::IsSysTable(*clone, table))
+            TOrviTableMapSetHelper::AjustFieldBindGridArea(
+                *table, TOrviGridSheetHelper::FindGrid(SheetInfoList(), table->GridName));
+    }
+    SaveTemplate(QStringLiteral("删除字段"), *clone, TOrviAdjustGrid::Yes);
 }

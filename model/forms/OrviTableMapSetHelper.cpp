@@ -32,6 +32,21 @@ QRect CoveringRange(const TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t 
     return QRect(ACol, ARow, 1, 1);
 }
 
+// A field without a grid has no position; one without a position no grid.
+void SnapSingleField(TOrviFieldMap &AField, const TGxCustomGrid *AGrid)
+{
+    if (AField.GridName().isEmpty()) {
+        AField.Col = -1;
+        AField.Row = -1;
+    } else if (AField.Col < 0 || AField.Row < 0) {
+        AField.SetGridName(QString());
+    } else if (AGrid && AGrid->objectName() == AField.GridName()) {
+        const QRect range = CoveringRange(*AGrid, AField.Col, AField.Row);
+        AField.Col = range.left();
+        AField.Row = range.top();
+    }
+}
+
 struct TTitleExtent
 {
     std::int32_t Before = -1; // the smallest title position before the range's start
@@ -155,6 +170,23 @@ void TOrviTableMapSetHelper::AjustTableMapGridArea(TOrviTableMap &ATable, const 
         if (AGrid && range.Bottom != -1 && range.Left != -1)
             range.Bottom = CoveringRange(*AGrid, range.Left, range.Bottom).bottom();
     }
+}
+
+void TOrviTableMapSetHelper::AjustFieldBindGridArea(TOrviTableMap &ATable, const TGxCustomGrid *AGrid)
+{
+    if (ATable.FillDirection == lfdCross)
+        return;
+    if (AGrid && ATable.FillDirection == lfdVect && ATable.GridRange.Top >= 0) {
+        for (const auto &field : ATable)
+            if (field->Col >= 0) {
+                field->Col = CoveringRange(*AGrid, field->Col, ATable.GridRange.Top).left();
+                field->Row = ATable.GridRange.Top;
+            }
+    } else if (ATable.FillDirection == lfdNone) {
+        for (const auto &field : ATable)
+            SnapSingleField(*field, AGrid);
+    }
+    AjustTableMapGridArea(ATable, AGrid);
 }
 
 std::int32_t TOrviTableMapSetHelper::GetCrossTableFreeTitleCol(const TOrviTableMap &ATable)

@@ -39,6 +39,11 @@ public:
     // Recomputes a vertical or horizontal table's range from its visible
     // fields, widened over the merged cell at its far edge on AGrid.
     static void AjustTableMapGridArea(TOrviTableMap &ATable, const TGxCustomGrid *AGrid);
+    // Snaps the placed fields of a non-cross table on AGrid to the main
+    // cells of the merged regions they lie in (a vertical table's at its
+    // range top; a single-record table's fields without a position lose
+    // their grid), then recomputes the range. Nothing for a cross table.
+    static void AjustFieldBindGridArea(TOrviTableMap &ATable, const TGxCustomGrid *AGrid);
     // A free column (row) for a new column (row) title of a cross table;
     // raise "数据表[<caption>]不是交叉表" for any other table.
     static std::int32_t GetCrossTableFreeTitleCol(const TOrviTableMap &ATable);

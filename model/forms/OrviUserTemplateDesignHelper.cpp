@@ -1,5 +1,8 @@
 #include "OrviUserTemplateDesignHelper.h"
 
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "GxStyleRecord.h"
 #include "OrviFieldMap.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapSetHelper.h"
@@ -55,6 +58,27 @@ void AddFileListField(TOrviTableMap &ATable, const TFileListCol &ACol, int AGrid
     field->Col = AGridCol;
     field->Row = 1;
     ATable.Add(std::move(field));
+}
+
+struct TAttachmentGridCol
+{
+    const char16_t *Name;
+    int Width;
+};
+
+constexpr std::array<TAttachmentGridCol, 5> AttachmentGridCols{{
+    {u"m_name", 300}, {u"m_type", 100}, {u"m_size", 100}, {u"m_filesys_name", 200}, {u"m_file_id", 0},
+}};
+
+void InitAttachmentGridColumns(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATable)
+{
+    for (const TAttachmentGridCol &col : AttachmentGridCols) {
+        const TOrviFieldMap *field = ATable.FindFieldMap(QString::fromUtf16(col.Name));
+        if (!field || field->Col < 0 || field->Col >= AGrid.ColCount())
+            continue;
+        AGrid.SetColWidths(field->Col, col.Width);
+        AGrid.Columns(field->Col).SetTitle(field->DisplayName());
+    }
 }
 
 } // namespace
@@ -116,6 +140,23 @@ void TOrviUserTemplateDesignHelper::DelAttachmentTable(TOrviUserTemplate &ATempl
             ATemplate.TableMaps().Remove(table);
             return;
         }
+}
+
+void TOrviUserTemplateDesignHelper::InitAttachmentGrid(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATable)
+{
+    AGrid.BeginUpdate();
+    AGrid.SetColCount(ATable.GridRange.Right + 1);
+    AGrid.SetDefaultFixedRowHeight(28);
+    AGrid.SetRowCount(1);
+    AGrid.SetDefaultRowHeight(25);
+    AGrid.SetRowCount(5);
+    AGrid.SetShowGridLine(false);
+    AGrid.SetColor(clWindow);
+    AGrid.SetBgColor(0xFFFFFF);
+    AGrid.SetColWidths(0, 20);
+    InitAttachmentGridColumns(AGrid, ATable);
+    AGrid.SetColVisible(0, false);
+    AGrid.EndUpdate();
 }
 
 void TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(TOrviUserTemplate &ATemplate,

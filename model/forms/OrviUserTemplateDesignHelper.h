@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+class TGxCustomDataGrid;
 class TOrviFormGridManager;
 class TOrviTableMap;
 class TOrviUserTemplate;
@@ -29,6 +30,10 @@ public:
     static TOrviTableMap *AddFileListTable(TOrviUserTemplate &ATemplate, const QString &ACaption,
                                            TOrviFileListOwnerCol AOwnerCol, TOrviFileListFileSysCol AFileSysCol);
     static void DelAttachmentTable(TOrviUserTemplate &ATemplate);
+    // Shapes the grid that shows a file-list table: one column per range
+    // column behind a hidden fixed column, five rows of 25 under a header of
+    // 28, no grid lines, and the known file columns titled and sized.
+    static void InitAttachmentGrid(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATable);
     // Every table but the attachment table.
     static void FixedupTemplateTableMapedGrid(TOrviUserTemplate &ATemplate, const TOrviFormGridManager *AGridList);
 };

@@ -120,4 +120,30 @@ TEST_F(TOrviTableMapSetHelperTest, a_grid_name_without_a_grid_is_cleared)
     EXPECT_FALSE(TOrviTableMapSetHelper::IsMatchGrid(Table, QStringLiteral("sheet1")));
 }
 
+TEST_F(TOrviTableMapSetHelperTest, binding_fields_to_merged_cells_snaps_them_to_the_main_cell)
+{
+    MakeTable(lfdVect, {1, 3, 1, 6}, {{1, 4}, {3, 3}});
+    Grid->Merge(QRect(QPoint(2, 3), QPoint(4, 3)));
+
+    TOrviTableMapSetHelper::AjustFieldBindGridArea(Table, Grid);
+
+    EXPECT_EQ(Table.Items(0)->Row, 3);
+    EXPECT_EQ(Table.Items(1)->Col, 2);
+    EXPECT_EQ(Table.GridRange, (plat::TRect{1, 3, 4, 6}));
+}
+
+TEST_F(TOrviTableMapSetHelperTest, a_single_record_field_without_a_grid_loses_its_position)
+{
+    MakeTable(lfdNone, {-1, -1, 0, 0}, {{3, 3}, {-1, 2}, {5, 5}});
+    Table.Items(0)->SetGridName(QString());
+    Grid->Merge(QRect(QPoint(4, 4), QPoint(6, 6)));
+
+    TOrviTableMapSetHelper::AjustFieldBindGridArea(Table, Grid);
+
+    EXPECT_EQ(Table.Items(0)->Col, -1);
+    EXPECT_TRUE(Table.Items(1)->GridName().isEmpty());
+    EXPECT_EQ(Table.Items(2)->Col, 4);
+    EXPECT_EQ(Table.Items(2)->Row, 4);
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+
 #include <QtCore/QStringList>
 
 namespace {
@@ -66,6 +69,27 @@ TEST(TOrviUserTemplateDesignHelper, the_attachment_table_of_version_0_takes_the_
     TOrviUserTemplateDesignHelper::DelAttachmentTable(templ);
 
     EXPECT_EQ(templ.GetAttachmentTableMap(), nullptr);
+}
+
+TEST(TOrviUserTemplateDesignHelper, an_attachment_grid_of_a_version_0_table_gets_only_the_common_sizes)
+{
+    TOrviUserTemplate templ;
+    templ.AttachmentTableVersion = 0;
+    TOrviUserTemplateDesignHelper::AddAttachmentTable(templ);
+    TVornDataGrid grid;
+    grid.SetColCount(3);
+
+    TOrviUserTemplateDesignHelper::InitAttachmentGrid(grid, *templ.GetAttachmentTableMap());
+
+    EXPECT_EQ(grid.ColCount(), 6);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.DefaultRowHeight(), 25);
+    EXPECT_EQ(grid.DefaultFixedRowHeight(), 28);
+    EXPECT_NE(grid.GetColWidths(1), 300);
+    EXPECT_TRUE(grid.Columns(1).Title().isEmpty());
+    EXPECT_FALSE(grid.GetColVisible(0));
+    grid.SetColVisible(0, true);
+    EXPECT_EQ(grid.GetColWidths(0), 20);
 }
 
 } // namespace
