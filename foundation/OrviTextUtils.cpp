@@ -221,13 +221,13 @@ bool SameFloat(double A, double B)
     return std::fabs(A - B) < 1e-9;
 }
 
-QString FormatByteCount(std::int32_t ACount)
+QString FormatByteCount(std::int64_t ACount)
 {
     if (ACount <= 1024)
         return QString::number(ACount) + QStringLiteral("Byte");
     if (ACount > 1048576)
-        return TwoDecimals(ACount / 1048576.0) + QStringLiteral("MB");
-    return TwoDecimals(ACount / 1024.0) + QStringLiteral("KB");
+        return TwoDecimals(double(ACount) / 1048576) + QStringLiteral("MB");
+    return TwoDecimals(double(ACount) / 1024) + QStringLiteral("KB");
 }
 
 QString FormatFileSize(std::int64_t ASize)

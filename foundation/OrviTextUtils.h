@@ -46,8 +46,8 @@ bool HasMultiByteChar(const QString &AText);
 
 bool SameFloat(double A, double B);
 
-// "1024Byte", "1.00KB", "1.00MB".
-QString FormatByteCount(std::int32_t ACount);
+// "1024Byte", "1.00KB", "1.00MB"; sizes past 2 GB stay in megabytes.
+QString FormatByteCount(std::int64_t ACount);
 // "12 B", "1.50 KB", "2.00 MB", "1.00 G".
 QString FormatFileSize(std::int64_t ASize);
 // The amount in Chinese capital numerals, to the fen. Raises EOrviException

@@ -52,6 +52,8 @@ TEST(OrviTextUtils, byte_counts_and_file_sizes_choose_their_unit)
         {FormatByteCount(1048576), "1024.00KB"},
         {FormatByteCount(1048577), "1.00MB"},
         {FormatByteCount(1152), "1.13KB"},
+        {FormatByteCount(3221225472), "3072.00MB"},
+        {FormatByteCount(5000000000), "4768.37MB"},
         {FormatFileSize(1023), "1023 B"},
         {FormatFileSize(1536), "1.50 KB"},
         {FormatFileSize(1048576), "1.00 MB"},
