@@ -516,8 +516,9 @@ def member_label(name, text, left, top, width, height, size=14, colour="#505050"
 
 
 def member_box(name, left, top, width, mask=None):
-    """A light grey box the member types into; the window finds it by name."""
-    box = placed("OrviEdit", name, width, 32, left, top)
+    """A light grey box the member types into, its colour filling
+    left..left + width inside its padding; the window finds it by name."""
+    box = placed("OrviEdit", name, width + 12, 32, left - 6, top)
     box.update({"padding": {"left": 6, "top": 0, "right": 6, "bottom": 0}, "style": "isColor",
                 "color": "#FFF0F3F8", "font": font(14), "alignment": "ovLeft"})
     if mask:
