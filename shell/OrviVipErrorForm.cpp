@@ -263,6 +263,8 @@ void TOrviVipErrorForm::ShowError(const QString &AText)
     }
 }
 
+// The button stays alive while its click runs, also when the new login's
+// result shows the error face again in its place.
 void TOrviVipErrorForm::ControlEvent(IOrviUIControl *ASender, const QString &AEventName)
 {
     const GxNewShapeIntfs::TShapeRef sender(ASender);
