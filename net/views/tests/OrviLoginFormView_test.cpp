@@ -214,6 +214,8 @@ TEST_F(TLoginFormViewTest, an_empty_name_in_a_designed_form_focuses_its_box_and_
     const auto view = OpenPage("style=designed");
     ASSERT_TRUE(Wait([&] { return view->DrawPanel().isVisibleTo(view.get()); }));
     const int shown = int(FSpy.Shown.size());
+    // Saved logins would fill the box.
+    Edit(*view, "userNameBox")->SetText(QString());
 
     view->AccountLogin();
 
