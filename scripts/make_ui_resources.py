@@ -4,7 +4,9 @@
 Run from anywhere: python3 scripts/make_ui_resources.py
 The output is deterministic (same bytes on every run) and checked in, so the
 build never needs this script. Besides the pictures it writes the program's
-built-in shape documents (the login and about pages), their pictures inline.
+built-in shape documents (the login and about pages, the member login
+window's two faces and the member login page's error face), their pictures
+inline.
 """
 
 import colorsys
@@ -446,11 +448,11 @@ def edit(name, top, hint, mask=None):
     return control
 
 
-def document(name, members, tail):
+def document(name, members, tail, colour="#00000000"):
     """A shape form document: the root's keys, its controls, then the page keys."""
     doc = {"className": "", "objectName": name, "hidden": False}
     doc.update(members)
-    doc.update({"version": "1.2.0", "color": "#00000000"})
+    doc.update({"version": "1.2.0", "color": colour})
     doc.update(tail)
     return (json.dumps(doc, ensure_ascii=False, separators=(",", ":")) + "\n").encode("utf-8")
 
@@ -499,6 +501,95 @@ def about_ui():
     panel["CloseBtn"] = close
     return document("AboutUI", {"aboutPanel": panel},
                     {"fillType": "bsStretch", "formClass": "about", "caption": "关于企业浏览器"})
+
+
+# ---- the member login faces: plain controls on white, no pictures
+
+MEMBER_BLUE = "#FF246EDC"
+
+
+def member_label(name, text, left, top, width, height, size=14, colour="#505050"):
+    label = placed("OrviLabel", name, width, height, left, top)
+    label.update({"style": "isColor", "color": "#00FFFFFF", "font": font(size, colour), "alignment": "ovLeft",
+                  "text": text})
+    return label
+
+
+def member_box(name, left, top, width, mask=None):
+    """A light grey box the member types into, its colour filling
+    left..left + width inside its padding; the window finds it by name."""
+    box = placed("OrviEdit", name, width + 12, 32, left - 6, top)
+    box.update({"padding": {"left": 6, "top": 0, "right": 6, "bottom": 0}, "style": "isColor",
+                "color": "#FFF0F3F8", "font": font(14), "alignment": "ovLeft"})
+    if mask:
+        box["maskText"] = mask
+    return box
+
+
+def member_button(name, caption, left, top, width, height, filled=True):
+    """A button in colours: a blue one with white text, else a white one with blue text."""
+    button = placed("OrviButton", name, width, height, left, top)
+    colours = (MEMBER_BLUE, "#FF3E88F0", "#FF1854B2") if filled else ("#FFFFFFFF", "#FFEEF3FB", "#FFDDE6F6")
+    button.update({"caption": caption, "style": "isColor", "skinStyle": "ssColor", "colorDefault": colours[0],
+                   "colorOver": colours[1], "colorHint": colours[2],
+                   "font": font(14, "#FFFFFF" if filled else "#246EDC")})
+    return button
+
+
+def member_face(name, caption, panel_name, controls):
+    """A 692 x 419 white panel at the window's corner holding the face's controls."""
+    panel = {"className": "OrviBox", "objectName": panel_name, "z": 0, "w": "692", "h": "419",
+             "position": {"left": "0", "top": "0"}, "style": "isColor", "color": "#FFFFFFFF"}
+    title = member_label("titleLabel", caption[1], 40, 30, 300, 32, 20, "#1C4690")
+    close = member_button("CloseBtn", "×", 652, 8, 32, 28, filled=False)
+    for control in [title, close] + controls:
+        panel[control["objectName"]] = control
+    return document(name, {panel_name: panel}, {"fillType": "bsStretch", "formClass": "vipLogin",
+                                                 "caption": caption[0]}, "#FFFFFFFF")
+
+
+def login_vip_ui():
+    """The member login window's login face."""
+    check = placed("OrviCheckBox", "autoLogincheckbox", "15", "15", 256, 215)
+    check.update({"style": "isStretch", "checked": False})
+    return member_face("LoginVIPUI", ("会员登录", "栖格会员登录"), "loginPanel", [
+        member_label("userNameLabel", "账号", 196, 110, 60, 32),
+        member_box("userNameBox", 256, 110, 240),
+        member_label("passwordLabel", "密码", 196, 160, 60, 32),
+        member_box("passwordBox", 256, 160, 240, "*"),
+        check,
+        member_label("autoLoginLabel", "自动登录", 276, 212, 100, 20),
+        member_button("resetPwdBtn", "找回密码", 406, 208, 90, 24, filled=False),
+        member_button("submitBtn", "登录", 256, 250, 240, 36),
+        member_button("regBtn", "注册账号", 256, 300, 240, 28, filled=False)])
+
+
+def register_ui():
+    """The member login window's registration face."""
+    return member_face("RegisterUI", ("会员注册", "注册栖格会员"), "registerPanel", [
+        member_label("userNameLabel", "手机号码", 176, 90, 80, 32),
+        member_box("userNameBox", 256, 90, 240),
+        member_label("dynamicCodeLabel", "验证码", 176, 136, 80, 32),
+        member_box("dynamicCodeBox", 256, 136, 130),
+        member_button("getCodeBtn", "获取验证码", 396, 136, 100, 32),
+        member_label("passwordLabel", "密码", 176, 182, 80, 32),
+        member_box("passwordBox", 256, 182, 240, "*"),
+        member_label("nicknameLabel", "昵称", 176, 228, 80, 32),
+        member_box("nicknameBox", 256, 228, 240),
+        member_button("registerBtn", "注册", 256, 284, 240, 36)])
+
+
+def login_err_ui():
+    """The member login page's error face: the message and a retry button,
+    centred in the page."""
+    panel = {"className": "OrviBox", "objectName": "errorPanel", "z": 0, "w": "480", "h": "200",
+             "align": "alsCenter", "style": "isColor", "color": "#FFFFFFFF"}
+    for control in (member_label("titleLabel", "登录失败", 40, 30, 400, 32, 20, "#1C4690"),
+                    member_label("错误信息", "", 40, 72, 400, 48),
+                    member_button("重试按钮", "重试", 40, 136, 100, 32)):
+        panel[control["objectName"]] = control
+    return document("LoginErrUI", {"errorPanel": panel},
+                    {"fillType": "bsStretch", "formClass": "vipLogin", "caption": "登录失败"}, "#FFFFFFFF")
 
 # The colour dialog's palette: swatches in a grid of 1-pixel lines of the
 # separator colour (1, 1, 1), which the dialog skips when the pointer moves.
@@ -632,7 +723,9 @@ def main():
                        ("ColorPalette.png", colour_palette()), ("ColorSelectButtons.png", colour_select_buttons()),
                        ("AppIcons16.png", app_icons(16)), ("AppIcons32.png", app_icons(32)),
                        ("TableIcons.png", table_icons()),
-                       ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui())):
+                       ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui()),
+                       ("LoginVIPUI.json", login_vip_ui()), ("RegisterUI.json", register_ui()),
+                       ("LoginErrUI.json", login_err_ui())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

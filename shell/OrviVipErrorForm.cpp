@@ -1,20 +1,18 @@
 #include "OrviVipErrorForm.h"
 
-#include "OrviException.h"
+#include "OrviDrawPanel.h"
+#include "OrviLabel.h"
 #include "OrviLoginNotifys.h"
 #include "OrviMainApp.h"
 #include "OrviPageApp.h"
 #include "OrviProtocol.h"
-#include "OrviReporter.h"
+#include "OrviUIResource.h"
 #include "OrviViewContainer.h"
-#include "OrviVipFace.h"
 #include "OrviVipLoginHooks.h"
 
 #include <JsonNode.h>
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 namespace OrviVipErrorFormImpl {
 
@@ -54,12 +52,14 @@ TOrviVipLoginParams TOrviVipLoginParams::FromUrl(const QString &AUrl)
     return params;
 }
 
-TOrviVipErrorForm::TOrviVipErrorForm(QWidget *AOwner) : TOrviLocalForm(AOwner)
+TOrviVipErrorForm::TOrviVipErrorForm(QWidget *AOwner) : TOrviShapeBaseView(AOwner)
 {
     setWindowTitle(QStringLiteral("会员登陆"));
     setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
+    DrawPanel().SetIsShowControlBox(false);
+    DrawPanel().SetShowScrollBar(false);
     TOrviPageApp *app = PageApp();
     if (!app)
         return;
@@ -247,20 +247,27 @@ void TOrviVipErrorForm::ReloadWith(const QString &AUrl)
         app->Navigate(AUrl, QString(), QString());
 }
 
+QString TOrviVipErrorForm::DefaultDocument() const
+{
+    return LoadUIResource(QStringLiteral("LoginErrUI"));
+}
+
 void TOrviVipErrorForm::ShowError(const QString &AText)
 {
-    try {
-        const TOrviVipFaceInfo face = OrviVipFace::Load(*this, QStringLiteral("LoginErrUI"));
-        setPalette(QPalette(face.Color));
-        if (auto *button = findChild<QPushButton *>(QStringLiteral("重试按钮")))
-            connect(button, &QPushButton::clicked, this, [this] { Login(FUrl); });
-        if (auto *label = findChild<QLabel *>(QStringLiteral("错误信息")))
-            label->setText(AText);
-    } catch (const Exception &e) {
-        OrviReporter().ShowMessage(TOrviMsgKind::Error, QStringLiteral("加载样式出错:%1").arg(e.Message()));
-    }
+    InitializeStyle(QString());
+    if (auto *label = dynamic_cast<TOrviLabel *>(FindShape(QStringLiteral("错误信息"))))
+        label->SetText(AText);
     if (TOrviPageApp *app = PageApp()) {
         app->SetCaption(QStringLiteral("会员登录"));
         app->UpdateState(2);
     }
+}
+
+// The button stays alive while its click runs, also when the new login's
+// result shows the error face again in its place.
+void TOrviVipErrorForm::ControlEvent(IOrviUIControl *ASender, const QString &AEventName)
+{
+    const GxNewShapeIntfs::TShapeRef sender(ASender);
+    if (AEventName == u"onClick" && dynamic_cast<IOrviCtrlSupport &>(*ASender).GetName() == u"重试按钮")
+        Login(FUrl);
 }

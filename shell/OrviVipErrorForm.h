@@ -4,9 +4,10 @@
 // address names in "redirect", else the app list; a failure shows the error
 // face "LoginErrUI" with a retry button. Parameters of the address:
 // noInteraction=1 (no login window), noError=1 (a second attempt),
-// checkLoginStatus=1 (read the member state first), redirect.
+// checkLoginStatus=1 (read the member state first), redirect. The error
+// face is the built-in shape document "LoginErrUI" on the page's draw panel.
 
-#include "OrviLocalForm.h"
+#include "OrviShapeBaseView.h"
 #include "spInterfacedObject.h"
 
 class IOrviLoginService;
@@ -28,8 +29,9 @@ struct TOrviVipLoginParams
     static TOrviVipLoginParams FromUrl(const QString &AUrl);
 };
 
-class TOrviVipErrorForm : public TOrviLocalForm
+class TOrviVipErrorForm : public TOrviShapeBaseView
 {
+    Q_OBJECT
 public:
     explicit TOrviVipErrorForm(QWidget *AOwner);
     ~TOrviVipErrorForm() override;
@@ -46,6 +48,10 @@ public:
     void ShowError(const QString &AText);
     const QString &Redirect() const { return FRedirect; }
     bool Interaction() const { return FInteraction; }
+
+protected:
+    QString DefaultDocument() const override;
+    void ControlEvent(IOrviUIControl *ASender, const QString &AEventName) override;
 
 private:
     TOrviPageApp *PageApp() const;

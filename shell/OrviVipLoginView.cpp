@@ -2,11 +2,16 @@
 
 #include "FileLog.h"
 #include "KypApp.h"
-#include "OrviClientVipLoginView.h"
 #include "KypFormDataObject.h"
 #include "OrviBrowser.h"
 #include "OrviBrowserForm.h"
 #include "OrviBrowserRecord.h"
+#include "OrviButton.h"
+#include "OrviCheckBox.h"
+#include "OrviClientVipLoginView.h"
+#include "OrviDrawPanel.h"
+#include "OrviEdit.h"
+#include "OrviEventRepeater.h"
 #include "OrviException.h"
 #include "OrviLoginClient.h"
 #include "OrviLoginNotifys.h"
@@ -14,22 +19,24 @@
 #include "OrviOpenAPIAppCenter.h"
 #include "OrviPlatformSettings.h"
 #include "OrviReporter.h"
+#include "OrviShapeManager.h"
+#include "OrviUIResource.h"
 #include "OrviUserCipher.h"
 #include "OrviUserInfoReader.h"
 #include "OrviVipErrorForm.h"
-#include "OrviVipFace.h"
 #include "OrviVipLoginHooks.h"
 
 #include <JsonNode.h>
+#include <Screen.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace OrviVipLoginViewImpl {
 
@@ -47,12 +54,13 @@ void ShowHint(const QString &AText)
     OrviReporter().ShowMessage(TOrviMsgKind::Information, AText);
 }
 
-// A box's own Tab: the action, or nothing, which keeps the focus in the box.
-// Boxes without one leave Tab to the window's focus chain.
-class TTabKeyFilter : public QObject
+// An editor's Enter and Tab run their actions in place of the editor's own
+// handling; a key without an action is left to the editor.
+class TBoxKeys : public QObject
 {
 public:
-    TTabKeyFilter(QLineEdit &AEdit, std::function<void()> AOnTab) : QObject(&AEdit), FOnTab(std::move(AOnTab))
+    TBoxKeys(QLineEdit &AEdit, std::function<void()> AOnEnter, std::function<void()> AOnTab)
+        : QObject(&AEdit), FOnEnter(std::move(AOnEnter)), FOnTab(std::move(AOnTab))
     {
         AEdit.installEventFilter(this);
     }
@@ -60,21 +68,72 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *AEvent) override
     {
-        if (AEvent->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(AEvent)->key() != Qt::Key_Tab)
+        if (AEvent->type() != QEvent::KeyPress)
             return false;
-        if (FOnTab)
-            FOnTab();
+        const int key = static_cast<QKeyEvent *>(AEvent)->key();
+        const std::function<void()> &action
+            = key == Qt::Key_Return || key == Qt::Key_Enter ? FOnEnter : key == Qt::Key_Tab ? FOnTab : FNone;
+        if (!action)
+            return false;
+        action();
         return true;
     }
 
 private:
+    std::function<void()> FOnEnter;
     std::function<void()> FOnTab;
+    std::function<void()> FNone;
 };
 
 } // namespace OrviVipLoginViewImpl
 
+// Takes the controls the window works with by object name: the four boxes
+// are remembered, every other control reports its events to the window.
+class TOrviVipLoginView::TBinder : public TspInterfacedObject, public IOrviControlEnumerator
+{
+public:
+    explicit TBinder(TOrviVipLoginView &AView) : FView(AView) {}
+
+    bool Visit(IOrviUIControl *AControl) override
+    {
+        const QString name = dynamic_cast<IOrviCtrlSupport &>(*AControl).GetName();
+        if (auto *box = dynamic_cast<TOrviEdit *>(AControl); box && BindBox(*box, name))
+            return false;
+        AControl->SetEventRepeater(FView.FEventRepeater.get());
+        if (auto *button = dynamic_cast<TOrviButton *>(AControl)) {
+            if (name == u"submitBtn" || name == u"registerBtn")
+                FView.FLoginBtn = button;
+            else if (name == u"getCodeBtn")
+                FView.FGetCodeBtn = button;
+        } else if (auto *check = dynamic_cast<TOrviCheckBox *>(AControl); check && name == u"autoLogincheckbox") {
+            FView.FAutoLogin = check;
+        }
+        return false;
+    }
+
+private:
+    bool BindBox(TOrviEdit &ABox, const QString &AName)
+    {
+        if (AName == u"userNameBox")
+            FView.FUserNameBox = &ABox;
+        else if (AName == u"passwordBox") {
+            ABox.SetPasswordChar(QStringLiteral("*"));
+            FView.FPasswordBox = &ABox;
+        } else if (AName == u"dynamicCodeBox")
+            FView.FDynamicCodeBox = &ABox;
+        else if (AName == u"nicknameBox")
+            FView.FNicknameBox = &ABox;
+        else
+            return false;
+        return true;
+    }
+
+    TOrviVipLoginView &FView;
+};
+
 TOrviVipLoginView::TOrviVipLoginView(const TspRef<IOrviUserInfoReader> &AUserInfoReader)
-    : FUserInfoReader(AUserInfoReader), FTmrVerifyCode(new QTimer(this))
+    : FUserInfoReader(AUserInfoReader), FTmrVerifyCode(new QTimer(this)),
+      FEventRepeater(std::make_unique<TOrviEventRepeater>()), FDrawPanel(std::make_unique<TOrviDrawPanel>(this))
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("会员登录"));
@@ -83,6 +142,18 @@ TOrviVipLoginView::TOrviVipLoginView(const TspRef<IOrviUserInfoReader> &AUserInf
     setPalette(QPalette(Qt::white));
     FTmrVerifyCode->setInterval(1000);
     connect(FTmrVerifyCode, &QTimer::timeout, this, [this] { tmrVerifyCodeTimer(); });
+    FDrawPanel->SetStatus(ssRun);
+    FDrawPanel->SetShowScrollBar(false);
+    FDrawPanel->SetIsShowControlBox(false);
+    FDrawPanel->OnControlInput = [this](TOrviDrawPanel *, GxNewShapeIntfs::IShape *AShape, const QString &,
+                                        QWidget *&AControl) { AControl = CreateControlInput(AShape); };
+    FShapeManager = FDrawPanel->ShapeManager();
+    FEventRepeater->OnEvent = [this](IOrviUIControl *ASender, const QString &AEventName) {
+        ControlEvent(ASender, AEventName);
+    };
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(FDrawPanel.get());
 }
 
 TOrviVipLoginView::~TOrviVipLoginView()
@@ -104,18 +175,24 @@ void TOrviVipLoginView::showEvent(QShowEvent *AEvent)
     QDialog::showEvent(AEvent);
     if (!FFaceName.isEmpty())
         return;
-    LoadUI(OrviVipLoginViewImpl::LoginUI);
+    try {
+        LoadUI(OrviVipLoginViewImpl::LoginUI);
+    } catch (const Exception &e) {
+        OrviReporter().ShowMessage(TOrviMsgKind::Error, e.Message());
+        return;
+    }
     if (FUserInfoReader && FUserInfoReader->GetCount() > 0) {
         if (FUserNameBox)
-            FUserNameBox->setText(FUserInfoReader->GetAccount(0));
+            FUserNameBox->SetText(FUserInfoReader->GetAccount(0));
         if (FPasswordBox)
-            FPasswordBox->setText(FUserInfoReader->GetPasswordFromIndex(0));
+            FPasswordBox->SetText(FUserInfoReader->GetPasswordFromIndex(0));
         if (FAutoLogin)
-            FAutoLogin->setChecked(FUserInfoReader->GetRememberFromIndex(0));
+            FAutoLogin->SetChecked(FUserInfoReader->GetRememberFromIndex(0));
     }
 }
 
-// Every point that is no control drags the window, as its caption would.
+// Every point that no control takes drags the window, as its caption would:
+// the draw panel leaves such presses to the window.
 void TOrviVipLoginView::mousePressEvent(QMouseEvent *AEvent)
 {
     if (AEvent->button() == Qt::LeftButton && windowHandle())
@@ -133,85 +210,96 @@ void TOrviVipLoginView::ClearControls()
 void TOrviVipLoginView::LoadUI(const QString &AName)
 {
     FTmrVerifyCode->stop();
+    FDrawPanel->EndInput();
     ClearControls();
-    try {
-        const TOrviVipFaceInfo face = OrviVipFace::Load(*this, AName);
-        setWindowTitle(face.Caption);
-        setPalette(QPalette(face.Color));
-        for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            BindControl(*control);
-        resize(face.ContentSize);
-    } catch (const Exception &e) {
-        throw EOrviException(QStringLiteral("加载样式出错:%1").arg(e.Message()));
-    }
+    const QString document = LoadUIResource(AName);
+    if (document.isEmpty())
+        throw EOrviException(QStringLiteral("加载样式出错:%1").arg(QStringLiteral("找不到样式 %1").arg(AName)));
+    FDrawPanel->SetAsJson(document);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, plat::ToQColor(FDrawPanel->Color()));
+    setPalette(palette);
+    const auto binder = spNew<TBinder>(*this);
+    dynamic_cast<TOrviShapeManager &>(*FShapeManager).EnumControls(binder.get());
+    resize(FDrawPanel->ShapeControl()->CententSize());
     FFaceName = AName;
 }
 
-void TOrviVipLoginView::BindControl(QWidget &AControl)
+// The sender stays alive while its event runs, also when the event loads
+// another face in its place.
+void TOrviVipLoginView::ControlEvent(IOrviUIControl *ASender, const QString &AEventName)
 {
-    const QString name = AControl.objectName();
-    if (auto *edit = qobject_cast<QLineEdit *>(&AControl)) {
-        BindEdit(*edit);
-    } else if (auto *button = qobject_cast<QPushButton *>(&AControl)) {
-        connect(button, &QPushButton::clicked, this, [this, name] { TriggerEvent(name, QStringLiteral("onClick")); });
-        if (name == u"submitBtn" || name == u"registerBtn")
-            FLoginBtn = button;
-        else if (name == u"getCodeBtn")
-            FGetCodeBtn = button;
-    } else if (auto *check = qobject_cast<QCheckBox *>(&AControl)) {
-        if (name == u"autoLogincheckbox")
-            FAutoLogin = check;
-    }
+    const GxNewShapeIntfs::TShapeRef sender(ASender);
+    TriggerEvent(dynamic_cast<IOrviCtrlSupport &>(*ASender).GetName(), AEventName);
 }
 
-// The boxes' keys: Enter and Tab move on or send, as each box's part in the
-// face asks.
-void TOrviVipLoginView::BindEdit(QLineEdit &AEdit)
+// The boxes' in-place editors: Enter and Tab commit and move on or send, as
+// each box's part in the face asks.
+QWidget *TOrviVipLoginView::CreateControlInput(GxNewShapeIntfs::IShape *AShape)
+{
+    auto *box = dynamic_cast<TOrviEdit *>(AShape);
+    return box ? CreateBoxEditor(*box) : nullptr;
+}
+
+QLineEdit *TOrviVipLoginView::CreateBoxEditor(TOrviEdit &ABox)
 {
     using namespace OrviVipLoginViewImpl;
-    const QString name = AEdit.objectName();
+    auto *edit = new QLineEdit(ABox.Text());
+    edit->setFrame(false);
+    const QString name = ABox.GetName();
     std::function<void()> onEnter;
     std::function<void()> onTab;
-    bool ownTab = true;
     if (name == u"userNameBox") {
-        FUserNameBox = &AEdit;
-        AEdit.setPlaceholderText(QStringLiteral("请输入用户名"));
-        onEnter = onTab = [this] { FocusBox(FDynamicCodeBox ? FDynamicCodeBox : FPasswordBox); };
+        edit->setPlaceholderText(QStringLiteral("请输入用户名"));
+        onEnter = onTab = [this] {
+            CommitInput();
+            FocusBox(FDynamicCodeBox ? FDynamicCodeBox : FPasswordBox);
+        };
     } else if (name == u"passwordBox") {
-        FPasswordBox = &AEdit;
-        AEdit.setEchoMode(QLineEdit::Password);
-        AEdit.setPlaceholderText(QStringLiteral("请输入密码"));
-        AEdit.setAttribute(Qt::WA_InputMethodEnabled, false);
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setPlaceholderText(QStringLiteral("请输入密码"));
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         onEnter = [this] {
+            CommitInput();
             if (FFaceName == RegisterUI)
                 FocusBox(FUserNameBox);
             else
                 PostMessage(LoginMessage);
         };
+        // Tab keeps the login face's password box; the registration face goes on.
         onTab = [this] {
-            if (FFaceName == RegisterUI)
-                FocusBox(FUserNameBox);
+            if (FFaceName != RegisterUI)
+                return;
+            CommitInput();
+            FocusBox(FUserNameBox);
         };
     } else if (name == u"dynamicCodeBox") {
-        FDynamicCodeBox = &AEdit;
-        AEdit.setAttribute(Qt::WA_InputMethodEnabled, false);
-        onEnter = [this] { PostMessage(RegisterMessage); };
-        ownTab = false;
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        onEnter = [this] {
+            CommitInput();
+            PostMessage(RegisterMessage);
+        };
     } else if (name == u"nicknameBox") {
-        FNicknameBox = &AEdit;
+        onEnter = onTab = [this] { CommitInput(); };
     } else {
-        onEnter = onTab = [this] { FocusBox(FPasswordBox); };
+        onEnter = onTab = [this] {
+            CommitInput();
+            FocusBox(FPasswordBox);
+        };
     }
-    if (onEnter)
-        connect(&AEdit, &QLineEdit::returnPressed, this, std::move(onEnter));
-    if (ownTab)
-        new TTabKeyFilter(AEdit, std::move(onTab));
+    new TBoxKeys(*edit, std::move(onEnter), std::move(onTab));
+    return edit;
 }
 
-void TOrviVipLoginView::FocusBox(QLineEdit *ABox)
+void TOrviVipLoginView::CommitInput()
+{
+    FDrawPanel->EndInput();
+}
+
+void TOrviVipLoginView::FocusBox(TOrviEdit *ABox)
 {
     if (ABox)
-        ABox->setFocus();
+        ABox->SetFocus();
 }
 
 void TOrviVipLoginView::PostMessage(int AMessage)
@@ -262,13 +350,16 @@ void TOrviVipLoginView::CloseButton()
 
 void TOrviVipLoginView::EnableInputs(bool AEnabled)
 {
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        control->setEnabled(AEnabled);
+    const std::initializer_list<TOrviCustomControl *> inputs
+        = {FUserNameBox, FPasswordBox, FNicknameBox, FDynamicCodeBox, FLoginBtn, FAutoLogin};
+    for (TOrviCustomControl *input : inputs)
+        if (input)
+            input->SetEnabled(AEnabled);
 }
 
-bool TOrviVipLoginView::CheckNotEmpty(QLineEdit *ABox, const QString &AText)
+bool TOrviVipLoginView::CheckNotEmpty(TOrviEdit *ABox, const QString &AText)
 {
-    if (ABox && !ABox->text().isEmpty())
+    if (ABox && !ABox->Text().isEmpty())
         return true;
     FocusBox(ABox);
     OrviVipLoginViewImpl::ShowHint(AText);
@@ -279,8 +370,8 @@ void TOrviVipLoginView::Login()
 {
     if (!CheckNotEmpty(FUserNameBox, QStringLiteral("用户名不能为空")))
         return;
-    const QString account = FUserNameBox->text().trimmed();
-    const QString password = FPasswordBox ? FPasswordBox->text().trimmed() : QString();
+    const QString account = FUserNameBox->Text().trimmed();
+    const QString password = FPasswordBox ? FPasswordBox->Text().trimmed() : QString();
     EnableInputs(false);
     try {
         if (FLoginService)
@@ -290,7 +381,7 @@ void TOrviVipLoginView::Login()
                 view->LoginResult(AResult);
         });
         // Only a ticked auto-login box keeps the password; a face without one keeps none.
-        const QString remembered = FAutoLogin && FAutoLogin->isChecked() ? password : QString();
+        const QString remembered = FAutoLogin && FAutoLogin->Checked() ? password : QString();
         FLoginService->Login(QString(), TKypApp::BuildLoginData(account, password, QString()), remembered, -1);
     } catch (...) {
         EnableInputs(true);
@@ -329,10 +420,10 @@ void TOrviVipLoginView::Register()
             = TOrviOpenAPIAppCenter::Singleton().GetVip().NewBareFormDataObject(QStringLiteral("userRegister"));
         form->AddRawValue(QStringLiteral("className"), QStringLiteral("userRegister"));
         form->AddRawValue(QStringLiteral("注册类型"), QStringLiteral("localServer"));
-        form->AddRawValue(QStringLiteral("手机"), FUserNameBox->text().trimmed());
-        form->AddRawValue(QStringLiteral("验证码"), FDynamicCodeBox->text().trimmed());
-        form->AddRawValue(QStringLiteral("用户名"), FNicknameBox ? FNicknameBox->text().trimmed() : QString());
-        form->AddRawValue(QStringLiteral("密码"), TOrviUserCipher::EncryptPWD(FPasswordBox->text().trimmed(), lhtMD5));
+        form->AddRawValue(QStringLiteral("手机"), FUserNameBox->Text().trimmed());
+        form->AddRawValue(QStringLiteral("验证码"), FDynamicCodeBox->Text().trimmed());
+        form->AddRawValue(QStringLiteral("用户名"), FNicknameBox ? FNicknameBox->Text().trimmed() : QString());
+        form->AddRawValue(QStringLiteral("密码"), TOrviUserCipher::EncryptPWD(FPasswordBox->Text().trimmed(), lhtMD5));
         form->Save(true);
     } catch (const Exception &e) {
         EnableInputs(true);
@@ -347,16 +438,16 @@ void TOrviVipLoginView::GetVerifyCode()
 {
     if (!CheckNotEmpty(FUserNameBox, QStringLiteral("手机号码不能为空")) || !FGetCodeBtn)
         return;
-    FGetCodeBtn->setEnabled(false);
+    FGetCodeBtn->SetEnabled(false);
     try {
         const TspRef<TKypFormDataObject> form
             = TOrviOpenAPIAppCenter::Singleton().GetVip().NewBareFormDataObject(QStringLiteral("verifiApplication"));
         form->AddRawValue(QStringLiteral("serviceName"), QStringLiteral("注册栖格会员"));
-        form->AddRawValue(QStringLiteral("passAccount"), FUserNameBox->text().trimmed());
+        form->AddRawValue(QStringLiteral("passAccount"), FUserNameBox->Text().trimmed());
         form->Save(false);
     } catch (const Exception &e) {
         OrviVipLoginViewImpl::ShowHint(QStringLiteral("获取校验码出错:") + e.Message());
-        FGetCodeBtn->setEnabled(true);
+        FGetCodeBtn->SetEnabled(true);
         return;
     }
     StartVerifyCountdown();
@@ -367,7 +458,7 @@ void TOrviVipLoginView::StartVerifyCountdown()
     FVerifyCount = 0;
     FTmrVerifyCode->start();
     if (FGetCodeBtn)
-        FGetCodeBtn->setText(QStringLiteral("获取中..."));
+        FGetCodeBtn->SetCaption(QStringLiteral("获取中..."));
 }
 
 void TOrviVipLoginView::tmrVerifyCodeTimer()
@@ -378,12 +469,12 @@ void TOrviVipLoginView::tmrVerifyCodeTimer()
     if (FVerifyCount == OrviVipLoginViewImpl::VerifyCodeSeconds + 1) {
         FVerifyCount = 0;
         FTmrVerifyCode->stop();
-        FGetCodeBtn->setText(QStringLiteral("重新发送"));
-        FGetCodeBtn->setEnabled(true);
+        FGetCodeBtn->SetCaption(QStringLiteral("重新发送"));
+        FGetCodeBtn->SetEnabled(true);
     } else {
-        FGetCodeBtn->setText(QStringLiteral("%1秒后重发").arg(OrviVipLoginViewImpl::VerifyCodeSeconds - FVerifyCount));
+        FGetCodeBtn->SetCaption(QStringLiteral("%1秒后重发").arg(OrviVipLoginViewImpl::VerifyCodeSeconds - FVerifyCount));
     }
-    FGetCodeBtn->repaint();
+    FGetCodeBtn->Invalidate();
 }
 
 void OpenInActiveBrowser(const QString &AUrl)

@@ -2,10 +2,9 @@
 
 #include "BrowserTestBed.h"
 #include "OrviLocalPages.h"
+#include "ShapeDocumentClasses.h"
 
 #include <OrviDrawPanel.h>
-#include <OrviShapeRegister.h>
-#include <ShapesRegistration.h>
 
 #include <gtest/gtest.h>
 
@@ -15,24 +14,12 @@ using quilltest::WaitFor;
 
 namespace {
 
-// The control classes of the document by their names, as the program's
-// start-up registers them.
-void RegisterDocumentClasses()
-{
-    static const bool registered = [] {
-        RegisterShapesLibrary();
-        RegisterShapeControls();
-        return true;
-    }();
-    (void)registered;
-}
-
 class OrviAboutFormViewTest : public browsertest::TLocalPagesTest
 {
 protected:
     void SetUp() override
     {
-        RegisterDocumentClasses();
+        shelltest::RegisterDocumentClasses();
         TLocalPagesTest::SetUp();
     }
 };

@@ -2,10 +2,13 @@
 
 #include "OrviVipErrorForm.h"
 
-#include "QuillTest.h"
+#include "../../net/tests/LoginFixture.h"
+#include "ShapeDocumentClasses.h"
 
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
+#include "OrviButton.h"
+#include "OrviDrawPanel.h"
+#include "OrviLabel.h"
+#include "QuillTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +44,47 @@ TEST(OrviVipErrorForm, the_address_parameters_steer_the_login)
 
 TEST(OrviVipErrorForm, the_error_face_shows_the_text_and_a_retry_button)
 {
+    shelltest::RegisterDocumentClasses();
     QWidget page;
     TOrviVipErrorForm *form = TOrviVipErrorForm::Execute(page);
+
     form->ShowError(QStringLiteral("查询登录状态超时"));
-    auto *label = form->findChild<QLabel *>(QStringLiteral("错误信息"));
-    auto *retry = form->findChild<QPushButton *>(QStringLiteral("重试按钮"));
+
+    auto *label = dynamic_cast<TOrviLabel *>(form->FindShape(QStringLiteral("错误信息")));
+    auto *retry = dynamic_cast<TOrviButton *>(form->FindShape(QStringLiteral("重试按钮")));
     ASSERT_NE(label, nullptr);
     ASSERT_NE(retry, nullptr);
-    EXPECT_EQ(label->text(), "查询登录状态超时");
-    EXPECT_EQ(retry->text(), "重试");
+    EXPECT_EQ(label->Text(), "查询登录状态超时");
+    EXPECT_EQ(retry->GetCaption(), "重试");
+    EXPECT_EQ(form->DrawPanel().Status(), ssRun);
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
+
+    // A second error replaces the first.
+    form->ShowError(QStringLiteral("登录错误"));
+    label = dynamic_cast<TOrviLabel *>(form->FindShape(QStringLiteral("错误信息")));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "登录错误");
+}
+
+TEST(OrviVipErrorForm, the_retry_button_asks_the_main_process_to_log_in_again)
+{
+    shelltest::RegisterDocumentClasses();
+    const auto link = spNew<logintest::TTestMainAppLink>();
+    SetOrviMainAppLink(link);
+    {
+        QWidget page;
+        TOrviVipErrorForm *form = TOrviVipErrorForm::Execute(page);
+        form->ShowError(QStringLiteral("查询登录状态超时"));
+        auto *retry = dynamic_cast<TOrviButton *>(form->FindShape(QStringLiteral("重试按钮")));
+        ASSERT_NE(retry, nullptr);
+        ASSERT_TRUE(link->Main.Received().empty());
+
+        retry->Click();
+
+        EXPECT_TRUE(quilltest::WaitFor([&] { return !link->Main.Received().empty(); }));
+    }
+    SetOrviMainAppLink({});
+    link->Pool->Terminate();
 }
 
 } // namespace OrviVipErrorFormTest

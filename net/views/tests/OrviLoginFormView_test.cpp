@@ -15,6 +15,7 @@
 #include "OrviMessages.h"
 #include "OrviPath.h"
 #include "OrviResponseCheck.h"
+#include "OrviShapeControl.h"
 #include "OrviShapeManager.h"
 #include "OrviUserInfoReader.h"
 #include "ShapeFormTestParts.h"
@@ -197,12 +198,32 @@ TEST_F(TLoginFormViewTest, a_dialog_shows_the_saved_accounts_with_the_session_ac
 TEST_F(TLoginFormViewTest, an_empty_name_is_refused_before_anything_is_posted)
 {
     const auto view = OpenDialog(QString());
+    view->show();
 
     LogIn(*view, "  ", "p1");
 
     EXPECT_EQ(FSpy.Shown, QStringList{u"提示|用户名不能为空"_qs});
     EXPECT_EQ(CountLoginPosts(), 0);
     EXPECT_TRUE(view->pnlDlgBg->isEnabled());
+    QWidget *focused = view->focusWidget();
+    EXPECT_TRUE(focused == view->cbbDlgNameBox || view->cbbDlgNameBox->isAncestorOf(focused));
+}
+
+TEST_F(TLoginFormViewTest, an_empty_name_in_a_designed_form_focuses_its_box_and_posts_nothing)
+{
+    const auto view = OpenPage("style=designed");
+    ASSERT_TRUE(Wait([&] { return view->DrawPanel().isVisibleTo(view.get()); }));
+    const int shown = int(FSpy.Shown.size());
+    // Saved logins would fill the box.
+    Edit(*view, "userNameBox")->SetText(QString());
+
+    view->AccountLogin();
+
+    EXPECT_EQ(FSpy.Shown.mid(shown), QStringList{u"提示|用户名不能为空"_qs});
+    EXPECT_EQ(CountLoginPosts(), 0);
+    const GxNewShapeIntfs::TJitToolRef tool = view->DrawPanel().ShapeControl()->ActiveTool();
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->GetShape()->GetName(), u"userNameBox");
 }
 
 TEST_F(TLoginFormViewTest, the_account_login_posts_the_digest_of_the_forms_hash_kind)
@@ -257,6 +278,38 @@ TEST_F(TLoginFormViewTest, a_login_in_a_page_opens_the_forms_redirect_once)
 
     EXPECT_EQ(BrowserGot(orviMsg::ActivatePage).size(), 1u);
     EXPECT_TRUE(BrowserGot(orviMsg::NewPage).empty());
+}
+
+TEST_F(TLoginFormViewTest, a_form_without_a_redirect_opens_the_answers_in_its_target)
+{
+    struct TCase
+    {
+        const char *Answer;
+        plat::UINT Message;
+        const char *Target;
+        bool Closes;
+    };
+    const TCase cases[] = {
+        {R"({"code":200,"redirect":"/app/other","target":"_blank"})", orviMsg::NewPage, "_blank", true},
+        {R"({"code":200,"redirect":"/app/other"})", orviMsg::ActivatePage, "_self", false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Answer);
+        const auto view = OpenPage("style=none");
+        const std::size_t before = BrowserGot(c.Message).size();
+        bool closed = false;
+        view->OnCloseViewEvent = [&](TOrviBizView &, bool &AHandled) { closed = AHandled = true; };
+
+        view->LoginResult(plat::TJsonNode::Parse(QString::fromLatin1(c.Answer)));
+
+        ASSERT_TRUE(Wait([&] { return BrowserGot(c.Message).size() > before; }));
+        const QStringList opened = BrowserGot(c.Message).back();
+        EXPECT_EQ(opened.value(0), Url("/app/other"));
+        if (c.Message == orviMsg::ActivatePage) {
+            EXPECT_EQ(opened.value(1), QString::fromLatin1(c.Target));
+        }
+        EXPECT_EQ(closed, c.Closes);
+    }
 }
 
 TEST_F(TLoginFormViewTest, a_login_with_auto_close_closes_its_page)

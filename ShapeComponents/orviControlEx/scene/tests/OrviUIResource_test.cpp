@@ -69,7 +69,11 @@ protected:
         return Page() ? dynamic_cast<T *>(Page()->FindControlByName(AName)) : nullptr;
     }
 
-    void ExpectKnownClassesAndPictures()
+    void ExpectKnownClassesAndPictures() { EXPECT_GT(ExpectKnownClasses(), 0); }
+
+    // Every control of the document is of a known class and loaded; the
+    // answer is how many carry a picture, each of which decodes.
+    int ExpectKnownClasses()
     {
         std::vector<JsonPtr> controls;
         CollectControls(FJson, controls);
@@ -91,7 +95,7 @@ protected:
         };
         count(Page());
         EXPECT_EQ(loaded, int(controls.size()));
-        EXPECT_GT(pictures, 0);
+        return pictures;
     }
 
     void ExpectPageKeys(const char *AFormClass, const char *AFillType)
@@ -133,13 +137,13 @@ TEST(BuiltInDocuments, each_stays_under_a_hundred_kilobytes_and_an_unknown_name_
 {
     RegisterProgramResources();
 
-    for (const char *name : {"LoginUI", "AboutUI"}) {
+    for (const char *name : {"LoginUI", "AboutUI", "LoginVIPUI", "RegisterUI", "LoginErrUI"}) {
         SCOPED_TRACE(name);
         const plat::TProgramResource resource(QString::fromLatin1(name));
         EXPECT_TRUE(resource.Found());
         EXPECT_LT(resource.Bytes().size(), 100 * 1024);
     }
-    EXPECT_EQ(LoadUIResource(QStringLiteral("LoginErrUI")), QString());
+    EXPECT_EQ(LoadUIResource(QStringLiteral("NoSuchUI")), QString());
     EXPECT_EQ(LoadUIResource(QStringLiteral("../LoginUI")), QString());
 }
 
@@ -208,4 +212,32 @@ TEST_F(BuiltInDocument, about_shows_the_program_version_on_a_stretched_centred_p
     auto *title = Control<TOrviLabel>(QStringLiteral("titleLabel"));
     ASSERT_TRUE(title);
     EXPECT_FALSE(title->Text().isEmpty());
+}
+
+// The member login window's faces fill its 692 x 419 from the corner; the
+// member login page centres its error face.
+TEST_F(BuiltInDocument, the_member_faces_load_known_classes_on_white)
+{
+    struct TCase
+    {
+        const char *Name;
+        QSize Size;
+        TOrviPoint Place;
+    };
+    const TCase cases[] = {
+        {"LoginVIPUI", {692, 419}, {0, 0}},
+        {"RegisterUI", {692, 419}, {0, 0}},
+        {"LoginErrUI", {480, 200}, {260, 200}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(LoadUIResource(QString::fromLatin1(c.Name)));
+
+        ASSERT_TRUE(Page());
+        ExpectKnownClasses();
+        EXPECT_EQ(FJson->GetString(QStringLiteral("objectName")), QString::fromLatin1(c.Name));
+        EXPECT_EQ(FPanel.Color(), 0xFFFFFFu);
+        EXPECT_EQ(QSize(int(Page()->GetWidth()), int(Page()->GetHeight())), c.Size);
+        EXPECT_EQ(PagePlace(), c.Place);
+    }
 }
