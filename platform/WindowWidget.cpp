@@ -6,13 +6,18 @@
 #include "Window_p.h"
 #include "XProcess_p.h"
 
+#include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QDataStream>
 #include <QtCore/QEvent>
 #include <QtCore/QIODevice>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtWidgets/QWidget>
+
+#include <xcb/xcb.h>
 
 #include <unistd.h>
 
@@ -90,6 +95,69 @@ private:
     QWidget *FWrapper;
 };
 
+// Keeps an embedded window at the origin of its wrapper, which has an X
+// window of its own. The window's process takes it for a top-level window
+// on the screen: whenever it places or resizes it, it gives its screen
+// position, which X reads as a place inside the wrapper. Qt's record of the
+// foreign window here sees none of that and would never put it back.
+class TEmbeddedPlaceKeeper : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    TEmbeddedPlaceKeeper(QWidget *wrapper, QWindow *foreign, xcb_connection_t *connection)
+        : QObject(wrapper), FWrapper(wrapper), FForeign(foreign), FWindow(xcb_window_t(foreign->winId())),
+          FConnection(connection)
+    {
+        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        IgnoreGoneWindow(xcb_change_window_attributes_checked(FConnection, FWindow, XCB_CW_EVENT_MASK, &mask));
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~TEmbeddedPlaceKeeper() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    TEmbeddedPlaceKeeper(const TEmbeddedPlaceKeeper &) = delete;
+    TEmbeddedPlaceKeeper &operator=(const TEmbeddedPlaceKeeper &) = delete;
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & ~0x80) {
+        case XCB_CONFIGURE_NOTIFY:
+            if (const auto *moved = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+                moved->window == FWindow)
+                KeepAtOrigin(moved->x, moved->y);
+            break;
+        case XCB_REPARENT_NOTIFY:
+            if (const auto *entered = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+                entered->window == FWindow)
+                KeepAtOrigin(entered->x, entered->y);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The window may end with its process at any time: an error for it is
+    // dropped rather than reported.
+    void IgnoreGoneWindow(xcb_void_cookie_t request) { xcb_discard_reply(FConnection, request.sequence); }
+
+    // Only while the window is in the wrapper: before the wrapper is first
+    // shown and once released it is placed on the screen.
+    void KeepAtOrigin(int x, int y)
+    {
+        if ((x == 0 && y == 0) || !FForeign || FForeign->parent() != FWrapper->windowHandle())
+            return;
+        const quint32 origin[] = {0, 0};
+        IgnoreGoneWindow(
+            xcb_configure_window_checked(FConnection, FWindow, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, origin));
+        xcb_flush(FConnection);
+    }
+
+    QWidget *const FWrapper;
+    const QPointer<QWindow> FForeign;
+    const xcb_window_t FWindow;
+    xcb_connection_t *const FConnection;
+};
+
 void ReleaseEmbedded(TWindowEntry &container, HWND child)
 {
     const auto found = container.Embedded.find(child);
@@ -111,11 +179,16 @@ void ReleaseEmbedded(TWindowEntry &container, HWND child)
 void EmbedNative(TWindowEntry &container, HWND child, WId nativeWindow)
 {
     ReleaseEmbedded(container, child);
-    if (!IsX11Platform() || nativeWindow == 0)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || nativeWindow == 0)
         return;
     QWindow *foreign = QWindow::fromWinId(nativeWindow);
     QWidget *wrapper = QWidget::createWindowContainer(foreign, container.Widget);
+    // A native wrapper is the X parent of the embedded window wherever the
+    // container lies, so that the window's place is always its origin.
+    wrapper->winId();
     new TContainerFollower(container.Widget, wrapper);
+    new TEmbeddedPlaceKeeper(wrapper, foreign, x11->connection());
     container.Embedded[child] = {wrapper, foreign};
 }
 

@@ -13,7 +13,8 @@
 // Geometry is in screen pixels: the widget's frame for a top-level widget,
 // its own rectangle mapped to the screen for a child. SetParent embeds the
 // child's native window in the container on X11 (the child follows the
-// container's size); elsewhere it only records the parent, which GetParent
+// container's size and stays at its top-left corner, wherever its own
+// process places it); elsewhere it only records the parent, which GetParent
 // answers everywhere.
 
 #include "Rect.h"

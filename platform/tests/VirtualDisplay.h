@@ -1,8 +1,9 @@
 #pragma once
 // A virtual X display (Xvfb) for a test's peers, ended with the object;
-// Display() is empty when none could be started. Info() and Size() ask
-// xwininfo about an X window of that display.
+// Display() is empty when none could be started. Info(), Size() and Offset()
+// ask xwininfo about an X window of that display.
 
+#include <QtCore/QPoint>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSize>
@@ -56,6 +57,15 @@ public:
         const auto width = QRegularExpression(R"(Width: (\d+))").match(info);
         const auto height = QRegularExpression(R"(Height: (\d+))").match(info);
         return {width.captured(1).toInt(), height.captured(1).toInt()};
+    }
+
+    // Where the window lies in its parent.
+    QPoint Offset(qulonglong window) const
+    {
+        const QString info = Info(window);
+        const auto x = QRegularExpression(R"(Relative upper-left X:\s+(-?\d+))").match(info);
+        const auto y = QRegularExpression(R"(Relative upper-left Y:\s+(-?\d+))").match(info);
+        return {x.captured(1).toInt(), y.captured(1).toInt()};
     }
 
     // The output of an X tool run against this display.

@@ -274,6 +274,13 @@ TEST(WindowWidget, set_parent_on_x11_embeds_the_child_window_in_the_container)
     EXPECT_TRUE(WaitFor([&] { return display.Size(child.Native) == QSize(700, 500); }))
         << qPrintable(display.Info(child.Native));
 
+    // The child's process takes its window for a top-level one and places
+    // it by its own idea of the screen; the container puts it back.
+    EXPECT_TRUE(SetWindowPos(child.Window, HWND_TOP, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+
+    EXPECT_TRUE(WaitFor([&] { return display.Offset(child.Native) == QPoint(); }))
+        << qPrintable(display.Info(child.Native));
+
     EXPECT_EQ(SetParent(child.Window, 0), container.Window);
 
     EXPECT_TRUE(WaitFor([&] { return !display.Info(container.Native, {"-tree"}).contains(childId); }));
