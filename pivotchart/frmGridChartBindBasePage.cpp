@@ -62,9 +62,14 @@ void TGridChartRowAdjuster::InitSeriesList(TGxValueSeriesList *AList)
 TfrmGridChartBindBasePage::TfrmGridChartBindBasePage(QWidget *AOwner) : TfrmGridChartEditorPage(AOwner)
 {
     resize(785, height());
-    auto *layout = new QHBoxLayout(this);
+    // Pages put their tool bars above and their buttons below the body.
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    layout->addLayout(body, 1);
     pnlConfig1 = new QWidget(this);
     pnlConfig1->setObjectName(QStringLiteral("pnlConfig1"));
     pnlConfig1->setProperty(BindBaseP::ModeProperty, 0);
@@ -72,7 +77,7 @@ TfrmGridChartBindBasePage::TfrmGridChartBindBasePage(QWidget *AOwner) : TfrmGrid
     auto *config = new QVBoxLayout(pnlConfig1);
     config->setContentsMargins(0, 0, 0, 0);
     config->setSpacing(0);
-    layout->addWidget(pnlConfig1);
+    body->addWidget(pnlConfig1);
     pnl2 = new QWidget(this);
     pnl2->setObjectName(QStringLiteral("pnl2"));
     auto *preview = new QVBoxLayout(pnl2);
@@ -84,7 +89,7 @@ TfrmGridChartBindBasePage::TfrmGridChartBindBasePage(QWidget *AOwner) : TfrmGrid
     chtReview->Chart().Palette = ChartSeriesPalette();
     chtReview->hide();
     preview->addWidget(chtReview, 1);
-    layout->addWidget(pnl2, 1);
+    body->addWidget(pnl2, 1);
 }
 
 TfrmGridChartBindBasePage::~TfrmGridChartBindBasePage()
