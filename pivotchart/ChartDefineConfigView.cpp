@@ -1,6 +1,7 @@
 #include "ChartDefineConfigView.h"
 
 #include "BizTemplateFieldSelectView.h"
+#include "ChartEditorControls_p.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
@@ -29,20 +30,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
-
-namespace ChartDefineConfigViewP {
-
-QToolButton *ToolButton(QWidget &AParent, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    return button;
-}
-
-} // namespace ChartDefineConfigViewP
-
-namespace DefineP = ChartDefineConfigViewP;
+#include <tuple>
 
 TChartDefineConfigView::TChartDefineConfigView(QWidget *AOwner) : TfrmGridChartBindBasePage(AOwner)
 {
@@ -58,17 +46,13 @@ void TChartDefineConfigView::CreateControls()
 {
     auto *toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("toolBar2"));
-    btnAdd = DefineP::ToolButton(*toolBar2, "btnAdd", QStringLiteral("增加"));
-    btnDel = DefineP::ToolButton(*toolBar2, "btnDel", QStringLiteral("删除"));
-    btnUp = DefineP::ToolButton(*toolBar2, "btnUp", QStringLiteral("上移"));
-    btnDown = DefineP::ToolButton(*toolBar2, "btnDown", QStringLiteral("下移"));
-    btnChangeConfigType = DefineP::ToolButton(*toolBar2, "btnChangeConfigType", QStringLiteral("高级设置"));
-    toolBar2->addWidget(btnAdd);
-    toolBar2->addWidget(btnDel);
+    btnAdd = ChartEditorControls::AddToolButton(*toolBar2, "btnAdd", QStringLiteral("增加"));
+    btnDel = ChartEditorControls::AddToolButton(*toolBar2, "btnDel", QStringLiteral("删除"));
     toolBar2->addSeparator();
-    toolBar2->addWidget(btnUp);
-    toolBar2->addWidget(btnDown);
-    toolBar2->addWidget(btnChangeConfigType);
+    btnUp = ChartEditorControls::AddToolButton(*toolBar2, "btnUp", QStringLiteral("上移"));
+    btnDown = ChartEditorControls::AddToolButton(*toolBar2, "btnDown", QStringLiteral("下移"));
+    btnChangeConfigType =
+        ChartEditorControls::AddToolButton(*toolBar2, "btnChangeConfigType", QStringLiteral("高级设置"));
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(0, toolBar2);
 
@@ -111,22 +95,15 @@ void TChartDefineConfigView::CreateControls()
     chooseTitle->setText(QStringLiteral("..."));
     connect(chooseTitle, &QAction::triggered, this, [this] { Guarded([this] { ChooseTitle(); }); });
     title->addWidget(edtBtnTitle, 1);
-    btnClearTitle = DefineP::ToolButton(*pnlSeriesTitle, "btnClearTitle", QStringLiteral("X"));
+    btnClearTitle = new QToolButton(pnlSeriesTitle);
+    btnClearTitle->setObjectName(QStringLiteral("btnClearTitle"));
+    btnClearTitle->setText(QStringLiteral("X"));
     btnClearTitle->setToolTip(QStringLiteral("置空标题"));
     title->addWidget(btnClearTitle);
     pnlConfig1->layout()->addWidget(pnlSeriesTitle);
 
-    auto *pnlTool = new QWidget(this);
-    pnlTool->setObjectName(QStringLiteral("pnlTool"));
-    auto *tool = new QHBoxLayout(pnlTool);
-    tool->addStretch();
-    btnOK = new QPushButton(QStringLiteral("确定"), pnlTool);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("取消"), pnlTool);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    tool->addWidget(btnOK);
-    tool->addWidget(btnCancel);
-    layout->addWidget(pnlTool);
+    std::tie(btnOK, btnCancel) = ChartEditorControls::AddButtonPanel(
+        *this, *layout, "pnlTool", {"btnOK", QStringLiteral("确定")}, {"btnCancel", QStringLiteral("取消")});
 
     connect(btnAdd, &QToolButton::clicked, this, [this] { Guarded([this] { AddSeries(); }); });
     connect(btnDel, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteSelectedSeries(); }); });

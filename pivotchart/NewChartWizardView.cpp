@@ -1,5 +1,6 @@
 #include "NewChartWizardView.h"
 
+#include "ChartEditorControls_p.h"
 #include "GxGridChartShape.h"
 #include "OrviBizClass.h"
 #include "OrviChartShapeTheme.h"
@@ -8,9 +9,10 @@
 #include "frmGridChartBindPage.h"
 #include "frmGridChartStylePage.h"
 
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <tuple>
 
 // ---------------------------------------------------------------- style step
 
@@ -98,18 +100,10 @@ TNewChartWizardView::TNewChartWizardView(QWidget *AOwner) : TApiView(AOwner)
     pnlPages = new QWidget(this);
     pnlPages->setObjectName(QStringLiteral("pnlPages"));
     layout->addWidget(pnlPages, 1);
-    auto *pnlTool = new QWidget(this);
-    pnlTool->setObjectName(QStringLiteral("pnlTool"));
-    auto *tool = new QHBoxLayout(pnlTool);
-    tool->addStretch();
-    btnGoToPrevPage = new QPushButton(QStringLiteral("上一步(&P)"), pnlTool);
-    btnGoToPrevPage->setObjectName(QStringLiteral("btnGoToPrevPage"));
+    std::tie(btnGoToPrevPage, btnGoToNextPage) = 
+        ChartEditorControls::AddButtonPanel(*this, *layout, "pnlTool", {"btnGoToPrevPage", QStringLiteral("上一步(&P)")},
+                                            {"btnGoToNextPage", QStringLiteral("下一步(&N)")});
     btnGoToPrevPage->setEnabled(false);
-    btnGoToNextPage = new QPushButton(QStringLiteral("下一步(&N)"), pnlTool);
-    btnGoToNextPage->setObjectName(QStringLiteral("btnGoToNextPage"));
-    tool->addWidget(btnGoToPrevPage);
-    tool->addWidget(btnGoToNextPage);
-    layout->addWidget(pnlTool);
     connect(btnGoToNextPage, &QPushButton::clicked, this, [this] {
         if (FCurPage)
             FCurPage->StepForward();

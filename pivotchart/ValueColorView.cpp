@@ -1,5 +1,6 @@
 #include "ValueColorView.h"
 
+#include "ChartEditorControls_p.h"
 #include "CommonDialogs.h"
 #include "ErrorView.h"
 #include "GxCell.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace ValueColorViewP {
 
@@ -75,15 +77,6 @@ std::optional<double> NumberOf(const QString &AText)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-QToolButton *ToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
 } // namespace ValueColorViewP
 
 namespace ValueColorP = ValueColorViewP;
@@ -113,9 +106,9 @@ void TValueColorView::CreateControls()
     auto *toolBar1 = new QToolBar(this);
     toolBar1->setObjectName(QStringLiteral("toolBar1"));
     toolBar1->addWidget(new QLabel(QStringLiteral("区间颜色设置"), toolBar1));
-    btnMoveUp = ValueColorP::ToolButton(*toolBar1, "btnMoveUp", QStringLiteral("上移"));
-    btnMoveDown = ValueColorP::ToolButton(*toolBar1, "btnMoveDown", QStringLiteral("下移"));
-    btnDel = ValueColorP::ToolButton(*toolBar1, "btnDel", QStringLiteral("删除"));
+    btnMoveUp = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveUp", QStringLiteral("上移"));
+    btnMoveDown = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveDown", QStringLiteral("下移"));
+    btnDel = ChartEditorControls::AddToolButton(*toolBar1, "btnDel", QStringLiteral("删除"));
     layout->addWidget(toolBar1);
 
     auto *pnl2 = new QWidget(this);
@@ -171,15 +164,8 @@ void TValueColorView::CreateControls()
     };
     layout->addWidget(gridRangeColor, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("确定"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    std::tie(btnOk, btnCancel) = ChartEditorControls::AddButtonPanel(
+        *this, *layout, "pnl1", {"btnOk", QStringLiteral("确定")}, {"btnCancel", QStringLiteral("取消")});
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (Save())
             done(mrOk);

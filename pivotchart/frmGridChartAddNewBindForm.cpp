@@ -1,5 +1,6 @@
 #include "frmGridChartAddNewBindForm.h"
 
+#include "ChartEditorControls_p.h"
 #include "GxGridChartShape.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
@@ -7,10 +8,11 @@
 #include "VornTreeView.h"
 #include "frmGridChartStylePage.h"
 
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
+
+#include <tuple>
 
 TfrmGridChartAddNewBindForm::TfrmGridChartAddNewBindForm(QWidget *AOwner) : TApiView(AOwner)
 {
@@ -31,15 +33,8 @@ TfrmGridChartAddNewBindForm::TfrmGridChartAddNewBindForm(QWidget *AOwner) : TApi
     splitter->addWidget(pnlSeriesType);
     splitter->addWidget(pnlField);
     layout->addWidget(splitter, 1);
-    auto *pnlTool = new QHBoxLayout;
-    pnlTool->addStretch();
-    btnOk = new QPushButton(QStringLiteral("确定(&O)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pnlTool->addWidget(btnOk);
-    pnlTool->addWidget(btnCancel);
-    layout->addLayout(pnlTool);
+    std::tie(btnOk, btnCancel) = ChartEditorControls::AddButtonPanel(
+        *this, *layout, "pnlTool", {"btnOk", QStringLiteral("确定(&O)")}, {"btnCancel", QStringLiteral("取消(&C)")});
     connect(btnOk, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }

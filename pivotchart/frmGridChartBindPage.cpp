@@ -1,5 +1,6 @@
 #include "frmGridChartBindPage.h"
 
+#include "ChartEditorControls_p.h"
 #include "CommonDialogs.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -25,15 +26,6 @@
 
 namespace frmGridChartBindPageP {
 
-QToolButton *ToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
 template <class T>
 T *ItemObject(const QComboBox &AList, int AIndex, int ARole)
 {
@@ -58,10 +50,10 @@ void TfrmGridChartBindPage::CreateControls()
     auto *toolBar1 = new QToolBar(this);
     toolBar1->setObjectName(QStringLiteral("toolBar1"));
     toolBar1->addWidget(new QLabel(QStringLiteral("系列绑定: "), toolBar1));
-    btnMoveUp = BindP::ToolButton(*toolBar1, "btnMoveUp", QStringLiteral("上移"));
-    btnMoveDown = BindP::ToolButton(*toolBar1, "btnMoveDown", QStringLiteral("下移"));
-    btnDel = BindP::ToolButton(*toolBar1, "btnDel", QStringLiteral("删除"));
-    btnChangeConfigType = BindP::ToolButton(*toolBar1, "btnChangeConfigType", QStringLiteral("高级设置"));
+    btnMoveUp = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveUp", QStringLiteral("上移"));
+    btnMoveDown = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveDown", QStringLiteral("下移"));
+    btnDel = ChartEditorControls::AddToolButton(*toolBar1, "btnDel", QStringLiteral("删除"));
+    btnChangeConfigType = ChartEditorControls::AddToolButton(*toolBar1, "btnChangeConfigType", QStringLiteral("高级设置"));
     static_cast<QBoxLayout *>(layout())->insertWidget(0, toolBar1);
 
     pnlTable = new QWidget(pnlConfig1);

@@ -1,5 +1,6 @@
 #include "frmGridChartStylePage.h"
 
+#include "ChartEditorControls_p.h"
 #include "GxGridChartShape.h"
 #include "OrviChartDataBind.h"
 #include "OrviMessageLayer.h"
@@ -13,6 +14,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <tuple>
 
 namespace frmGridChartStylePageP {
 
@@ -170,15 +173,8 @@ TfrmGridChartChangeSeriesTypeForm::TfrmGridChartChangeSeriesTypeForm(QWidget *AO
     pnlChartStyle = new QWidget(this);
     pnlChartStyle->setObjectName(QStringLiteral("pnlChartStyle"));
     layout->addWidget(pnlChartStyle, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    btnOk = new QPushButton(QStringLiteral("确定(&O)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnCancel);
-    layout->addLayout(bottom);
+    std::tie(btnOk, btnCancel) = ChartEditorControls::AddButtonPanel(
+        *this, *layout, "pnlBottom", {"btnOk", QStringLiteral("确定(&O)")}, {"btnCancel", QStringLiteral("取消(&C)")});
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (FChartStylePage && FChartStylePage->Save())
             done(mrOk);
