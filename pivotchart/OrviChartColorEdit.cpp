@@ -1,23 +1,20 @@
 #include "OrviChartColorEdit.h"
 
+#include "ColorNames.h"
 #include "CommonDialogs.h"
 
 #include <QtGui/QPixmap>
 
+#include <iterator>
+#include <optional>
+#include <vector>
+
 namespace OrviChartColorEditP {
 
-struct TStandardColor
-{
-    plat::TColor Color;
-    const char16_t *Caption;
-};
-
-constexpr TStandardColor StandardColors[] = {
-    {0x000000, u"黑色"}, {0x000080, u"栗色"}, {0x008000, u"绿色"}, {0x008080, u"橄榄色"},
-    {0x800000, u"深蓝色"}, {0x800080, u"紫色"}, {0x808000, u"蓝绿色"}, {0x808080, u"灰色"},
-    {0xC0C0C0, u"银色"}, {0x0000FF, u"红色"}, {0x00FF00, u"亮绿色"}, {0x00FFFF, u"黄色"},
-    {0xFF0000, u"蓝色"}, {0xFF00FF, u"紫红色"}, {0xFFFF00, u"浅绿色"}, {0xFFFFFF, u"白色"},
-};
+constexpr plat::TColor StandardColors[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                           0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                           0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+constexpr int LastSystemColorIndex = plat::COLOR_MENUBAR;
 
 QPixmap Swatch(plat::TColor AColor)
 {
@@ -28,11 +25,17 @@ QPixmap Swatch(plat::TColor AColor)
 
 } // namespace OrviChartColorEditP
 
-TOrviChartColorEdit::TOrviChartColorEdit(QWidget *AParent) : QComboBox(AParent)
+TOrviChartColorEdit::TOrviChartColorEdit(QWidget *AParent, TOrviColorEditItems AItems) : QComboBox(AParent)
 {
     addItem(QStringLiteral("自定义"));
-    for (const auto &standard : OrviChartColorEditP::StandardColors)
-        AddColorItem(standard.Color, QString::fromUtf16(standard.Caption));
+    std::vector<plat::TColor> colors(std::begin(OrviChartColorEditP::StandardColors),
+                                     std::end(OrviChartColorEditP::StandardColors));
+    if (AItems == TOrviColorEditItems::StandardAndSystem)
+        for (int index = 0; index <= OrviChartColorEditP::LastSystemColorIndex; ++index)
+            colors.push_back(plat::SystemColor(plat::TSysColorIndex(index)));
+    for (plat::TColor color : colors)
+        if (const std::optional<QString> name = plat::ColorToIdent(color))
+            AddColorItem(color, name->mid(2));
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, &TOrviChartColorEdit::Choose);
 }
@@ -54,10 +57,11 @@ void TOrviChartColorEdit::SetColor(plat::TColor AValue)
 {
     int index = -1;
     if (AValue != plat::clNone) {
-        const plat::TColor color = plat::ColorToRGB(AValue);
-        index = findData(QVariant::fromValue(uint(color)));
-        if (index < 0 || index == CustomIndex())
+        index = findData(QVariant::fromValue(uint(AValue)));
+        if (index < 0 || index == CustomIndex()) {
+            const plat::TColor color = plat::ColorToRGB(AValue);
             index = AddColorItem(color, plat::ToQColor(color).name().toUpper());
+        }
     }
     setCurrentIndex(index);
     FChosenIndex = index;

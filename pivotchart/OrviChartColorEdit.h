@@ -1,7 +1,8 @@
 #pragma once
 // The colour edit of the chart editors: a drop-down list of the sixteen
-// standard colours and "自定义", which asks the colour dialog
-// (plat::Dialogs()) for any other colour. Nothing selected is the none
+// standard colours (with the named system colours where asked for) and
+// "自定义", which asks the colour dialog (plat::Dialogs()) for any other
+// colour. Colours are listed by the class library's names without "cl". Nothing selected is the none
 // colour (clNone). OnChange fires when the user picks a colour; setting one
 // by code fires nothing.
 
@@ -11,10 +12,13 @@
 
 #include <functional>
 
+enum class TOrviColorEditItems { Standard, StandardAndSystem };
+
 class TOrviChartColorEdit : public QComboBox
 {
 public:
-    explicit TOrviChartColorEdit(QWidget *AParent = nullptr);
+    explicit TOrviChartColorEdit(QWidget *AParent = nullptr,
+                                 TOrviColorEditItems AItems = TOrviColorEditItems::Standard);
 
     plat::TColor Color() const;
     bool HasColor() const { return Color() != plat::clNone; }

@@ -97,7 +97,7 @@ void TValueColorView::CreateControls()
     pnlDefColor->setObjectName(QStringLiteral("pnlDefColor"));
     auto *defColor = new QHBoxLayout(pnlDefColor);
     defColor->addWidget(new QLabel(QStringLiteral("默认颜色"), pnlDefColor));
-    edtDefColor = new TOrviChartColorEdit(pnlDefColor);
+    edtDefColor = new TOrviChartColorEdit(pnlDefColor, TOrviColorEditItems::StandardAndSystem);
     edtDefColor->setObjectName(QStringLiteral("edtDefColor"));
     edtDefColor->OnChange = [this] { SetChanged(); };
     defColor->addWidget(edtDefColor, 1);

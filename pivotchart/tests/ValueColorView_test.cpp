@@ -258,3 +258,20 @@ TEST_F(TValueColorViewTest, a_missing_business_class_is_a_developer_error)
     EXPECT_EQ(quilltest::RaisedMessage<EOrviException>([this] { Init(*Ranges(0), nullptr); }),
               QStringLiteral("TValueColorView中方法InitView的参数ASrcBizClass不能为空, 联系开发人员检查!"));
 }
+
+TEST_F(TValueColorViewTest, a_compare_field_of_another_table_shows_the_first_field_and_stays_bound)
+{
+    const std::unique_ptr<TOrviValueColor> color = Ranges(0);
+    color->BindField(TableDefine("tableDefine2"), Field("tableDefine2", "收款金额"));
+
+    Init(*color);
+
+    EXPECT_EQ(View.cbbBindField->currentIndex(), 1);
+    EXPECT_EQ(View.cbbBindField->currentText(), QStringLiteral("商品"));
+    EXPECT_EQ(View.OperateValueColor().Field(), Field("tableDefine2", "收款金额"));
+
+    ChooseField("数量");
+
+    EXPECT_EQ(View.OperateValueColor().Field(), Field("tableDefine1", "数量"));
+    EXPECT_EQ(View.OperateValueColor().DataSource(), TableDefine("tableDefine1"));
+}
