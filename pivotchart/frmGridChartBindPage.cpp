@@ -15,8 +15,10 @@
 #include "OrviMessageLayer.h"
 #include "OrviPropDefine.h"
 #include "OrviValueColor.h"
+#include "ResourceManager.h"
 #include "ValueColorView.h"
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -148,7 +150,11 @@ void TfrmGridChartBindPage::FillTableList()
     pnlTable->show();
     // The form itself is level 0 (image 0, no indent), its detail tables level 1.
     auto addTable = [this](const QString &ACaption, TOrviObjectField *ADefine, int ALevel) {
-        cbbTable->addItem(ACaption);
+        const TResourceManager *resources = TResourceManager::Instance();
+        if (resources && ALevel < resources->imgListTable.Count())
+            cbbTable->addItem(QIcon(QPixmap::fromImage(resources->imgListTable.Image(ALevel))), ACaption);
+        else
+            cbbTable->addItem(ACaption);
         const int index = cbbTable->count() - 1;
         cbbTable->setItemData(index, QVariant::fromValue(static_cast<void *>(ADefine)), TableRole);
         cbbTable->setItemData(index, ALevel, ImageRole);
