@@ -50,7 +50,8 @@ bool TOrviStylePageStep::GetIsHorzTheme() const
 // ---------------------------------------------------------------- bind step
 
 TOrviBindPageStep::TOrviBindPageStep(TNewChartWizardView &AContext, TOrviStylePageStep &APrevStep)
-    : TOrviPageStep(AContext), FPrevStep(APrevStep)
+    : TOrviPageStep(AContext),
+      FPrevStep(APrevStep)
 {
     FChartBindPage.reset(&CreateEditorPageInForm<TfrmGridChartBindPage>(FContext.PageHost()));
     FChartBindPage->SetShape(&FContext.Shape());
@@ -100,9 +101,9 @@ TNewChartWizardView::TNewChartWizardView(QWidget *AOwner) : TApiView(AOwner)
     pnlPages = new QWidget(this);
     pnlPages->setObjectName(QStringLiteral("pnlPages"));
     layout->addWidget(pnlPages, 1);
-    std::tie(btnGoToPrevPage, btnGoToNextPage) = 
-        ChartEditorControls::AddButtonPanel(*this, *layout, "pnlTool", {"btnGoToPrevPage", QStringLiteral("上一步(&P)")},
-                                            {"btnGoToNextPage", QStringLiteral("下一步(&N)")});
+    std::tie(btnGoToPrevPage, btnGoToNextPage) = ChartEditorControls::AddButtonPanel(
+        *this, *layout, "pnlTool", {"btnGoToPrevPage", QStringLiteral("上一步(&P)")},
+        {"btnGoToNextPage", QStringLiteral("下一步(&N)")});
     btnGoToPrevPage->setEnabled(false);
     connect(btnGoToNextPage, &QPushButton::clicked, this, [this] {
         if (FCurPage)

@@ -94,9 +94,8 @@ public:
 
     // A new chart for AGrid, not yet on it; none when the user gave up.
     // Without a table the bind step lists the form's own fields.
-    static std::shared_ptr<GxShapeBases::TGxGridChartShape> Execute(QWidget *AOwner, IOrviBizTemplate *ATemplate,
-                                                                     TOrviObjectField *ADefDataSrcDefine,
-                                                                     TGxCustomGrid &AGrid);
+    static std::shared_ptr<GxShapeBases::TGxGridChartShape>
+    Execute(QWidget *AOwner, IOrviBizTemplate *ATemplate, TOrviObjectField *ADefDataSrcDefine, TGxCustomGrid &AGrid);
 
     // The style step comes first whatever ShowStylePage says.
     void InitView(IOrviBizTemplate *ATemplate, TOrviObjectField *ADefDataSrcDefine,

@@ -413,13 +413,15 @@ bool TValueColorView::CheckValue(int ACol, int ARow, const QString &AWhich)
         return true;
     case vbtFloat:
         if (!ValueColorP::NumberOf(text))
-            return Fail(ACol, ARow, QStringLiteral("第%1行的%2不是有效的%3!").arg(ARow).arg(AWhich, QStringLiteral("数值")));
+            return Fail(ACol, ARow,
+                        QStringLiteral("第%1行的%2不是有效的%3!").arg(ARow).arg(AWhich, QStringLiteral("数值")));
         return true;
     case vbtDateTime: {
         double moment = 0;
         if (!TOrviFormatDateTime::TryStrToDateTime(TOrviColorCompareValue::DequotedStrValue(text), moment) ||
             moment == 0)
-            return Fail(ACol, ARow, QStringLiteral("第%1行的%2不是有效的%3!").arg(ARow).arg(AWhich, QStringLiteral("日期")));
+            return Fail(ACol, ARow,
+                        QStringLiteral("第%1行的%2不是有效的%3!").arg(ARow).arg(AWhich, QStringLiteral("日期")));
         return true;
     }
     }
@@ -438,7 +440,8 @@ bool TValueColorView::CheckRange(int ARow, const TOrviValueColorItem &AItem)
 bool TValueColorView::Check()
 {
     for (int row = 1; row < gridRangeColor->RowCount(); ++row)
-        if (const TOrviValueColorItem *range = FRangeColorGridCtrller->FindBindData(row); range && !CheckRange(row, *range))
+        if (const TOrviValueColorItem *range = FRangeColorGridCtrller->FindBindData(row);
+            range && !CheckRange(row, *range))
             return false;
     return true;
 }

@@ -26,8 +26,8 @@ public:
     class TRangeColorGridCtrller : public TOrviGridRowController<TOrviValueColorItem>
     {
     public:
-        using TOrviGridRowController::TOrviGridRowController;
         using TOrviGridItemController::GetInsertIndex;
+        using TOrviGridRowController::TOrviGridRowController;
     };
 
     explicit TValueColorView(QWidget *AOwner = nullptr);

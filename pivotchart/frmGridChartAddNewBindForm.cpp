@@ -90,6 +90,6 @@ void TfrmGridChartAddNewBindForm::ExtractSeriesInfo(const TOrviSeriesStyleTheme 
 {
     ASeriesStyle = FChartStylePage ? FChartStylePage->SeriesStyle() : nullptr;
     for (TGxTreeNode *node : CheckedFieldNodes())
-        Fields.push_back({TOrviBizTemplateTreeBuilder::GetFieldTableMapClassObj(node),
-                          TOrviBizTemplateTreeBuilder::GetField(node)});
+        Fields.push_back(
+            {TOrviBizTemplateTreeBuilder::GetFieldTableMapClassObj(node), TOrviBizTemplateTreeBuilder::GetField(node)});
 }

@@ -33,8 +33,8 @@ class TfrmGridChartPropertiesPage;
 class TGridChartRowAdjuster : public TOrviGridRowController<TGxCustomValueSeries>
 {
 public:
-    using TOrviGridRowController::TOrviGridRowController;
     using TOrviGridItemController::GetInsertIndex;
+    using TOrviGridRowController::TOrviGridRowController;
 
     // The list stays the chart's; none unbinds.
     void InitSeriesList(TGxValueSeriesList *AList);
@@ -44,9 +44,9 @@ class TfrmGridChartBindBasePage : public TfrmGridChartEditorPage
 {
     Q_OBJECT
 public:
-    using TGridChartBindQueryCreateNewSeriesEvent = std::function<void(
-        TfrmGridChartBindBasePage &ASender, GxShapeBases::TGxGridChartShape &AShape,
-        std::unique_ptr<TGxCustomValueSeries> &ANewSeries)>;
+    using TGridChartBindQueryCreateNewSeriesEvent =
+        std::function<void(TfrmGridChartBindBasePage &ASender, GxShapeBases::TGxGridChartShape &AShape,
+                           std::unique_ptr<TGxCustomValueSeries> &ANewSeries)>;
 
     explicit TfrmGridChartBindBasePage(QWidget *AOwner = nullptr);
     ~TfrmGridChartBindBasePage() override;

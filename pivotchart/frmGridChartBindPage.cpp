@@ -55,7 +55,8 @@ void TfrmGridChartBindPage::CreateControls()
     btnMoveUp = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveUp", QStringLiteral("上移"));
     btnMoveDown = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveDown", QStringLiteral("下移"));
     btnDel = ChartEditorControls::AddToolButton(*toolBar1, "btnDel", QStringLiteral("删除"));
-    btnChangeConfigType = ChartEditorControls::AddToolButton(*toolBar1, "btnChangeConfigType", QStringLiteral("高级设置"));
+    btnChangeConfigType =
+        ChartEditorControls::AddToolButton(*toolBar1, "btnChangeConfigType", QStringLiteral("高级设置"));
     static_cast<QBoxLayout *>(layout())->insertWidget(0, toolBar1);
 
     pnlTable = new QWidget(pnlConfig1);
@@ -66,7 +67,8 @@ void TfrmGridChartBindPage::CreateControls()
     cbbTable->setObjectName(QStringLiteral("cbbTable"));
     table->addWidget(cbbTable, 1);
     pnlConfig1->layout()->addWidget(pnlTable);
-    connect(cbbTable, &QComboBox::activated, this, [this](int AIndex) { Guarded([this, AIndex] { ChooseTable(AIndex); }); });
+    connect(cbbTable, &QComboBox::activated, this,
+            [this](int AIndex) { Guarded([this, AIndex] { ChooseTable(AIndex); }); });
 
     gridTableMapList = new TVornDataGrid(pnlConfig1);
     gridTableMapList->setObjectName(QStringLiteral("gridTableMapList"));
@@ -300,7 +302,8 @@ void TfrmGridChartBindPage::ColorButtonClick(int ARow)
         UpdatePreviewSeriesColor(*series);
         return;
     }
-    if (const std::optional<QColor> chosen = plat::Dialogs().ChooseColor(plat::ToQColor(colorCell.GetStyle().BgColor())))
+    if (const std::optional<QColor> chosen =
+            plat::Dialogs().ChooseColor(plat::ToQColor(colorCell.GetStyle().BgColor())))
         colorCell.GetStyle().SetBgColor(plat::FromQColor(*chosen));
 }
 

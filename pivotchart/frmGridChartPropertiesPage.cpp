@@ -231,9 +231,9 @@ QWidget *TfrmGridChartPropertiesPage::CreateLegendTab()
     mmoLegend_Title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(PropsP::Label(*tsLegend, "lblLegend_Title", QStringLiteral("标题文字")), 2, 0);
     layout->addWidget(mmoLegend_Title, 2, 1);
-    cbbLegend_Title_Alignment = PropsP::DropDownList(
-        *tsLegend, "cbbLegend_Title_Alignment",
-        {QStringLiteral("左对齐"), QStringLiteral("右对齐"), QStringLiteral("居中对齐")});
+    cbbLegend_Title_Alignment =
+        PropsP::DropDownList(*tsLegend, "cbbLegend_Title_Alignment",
+                             {QStringLiteral("左对齐"), QStringLiteral("右对齐"), QStringLiteral("居中对齐")});
     layout->addWidget(PropsP::Label(*tsLegend, "lblLegend_Title_Alignment", QStringLiteral("对齐方式")), 3, 0);
     layout->addWidget(cbbLegend_Title_Alignment, 3, 1);
     cbbLegend_Title_Style = PropsP::DropDownList(
@@ -257,10 +257,10 @@ QWidget *TfrmGridChartPropertiesPage::CreateMarksTab()
     cbxMarks_ShowArrow = PropsP::CheckBox(*tsMarks, "cbxMarks_ShowArrow", QStringLiteral("显示标志连线"));
     edtMarks_ArrowColor = PropsP::Named(new TOrviChartColorEdit(tsMarks), "edtMarks_ArrowColor");
     edtMarks_ArrowLength = PropsP::SpinEdit(*tsMarks, "edtMarks_ArrowLength", 0, 100, 20);
-    cbbMarks_Style = PropsP::DropDownList(
-        *tsMarks, "cbbMarks_Style",
-        {QStringLiteral("值"), QStringLiteral("百分比"), QStringLiteral("标签"), QStringLiteral("标签 百分比"),
-         QStringLiteral("标题 值"), QStringLiteral("百分比 总合"), QStringLiteral("标签 百分比 总合")});
+    cbbMarks_Style = PropsP::DropDownList(*tsMarks, "cbbMarks_Style",
+                                          {QStringLiteral("值"), QStringLiteral("百分比"), QStringLiteral("标签"),
+                                           QStringLiteral("标签 百分比"), QStringLiteral("标题 值"),
+                                           QStringLiteral("百分比 总合"), QStringLiteral("标签 百分比 总合")});
     chkMarks_InsideSlice =
         PropsP::CheckBox(*tsMarks, "chkMarks_InsideSlice", QStringLiteral("在系列内部显示（饼状图时有效）"));
     chkMarks_MultiLine = PropsP::CheckBox(*tsMarks, "chkMarks_MultiLine", QStringLiteral("多行显示"));
@@ -326,7 +326,8 @@ void TfrmGridChartPropertiesPage::ConnectAxisControls()
         TLineControls &line = Lines[kind];
         connect(line.Visible, &QCheckBox::toggled, this, [this, lineKind] { LineVisibleClicked(lineKind); });
         line.Color->OnChange = [this, lineKind] {
-            WriteAxis([this, lineKind](TOrviChartAxisItem &) { LinePen(lineKind).Color = Lines[lineKind].Color->Color(); });
+            WriteAxis(
+                [this, lineKind](TOrviChartAxisItem &) { LinePen(lineKind).Color = Lines[lineKind].Color->Color(); });
         };
         connect(line.Width, &QSpinBox::valueChanged, this, [this, lineKind](int AValue) {
             WriteAxis([this, lineKind, AValue](TOrviChartAxisItem &) { LinePen(lineKind).Width = AValue; });
@@ -339,10 +340,12 @@ void TfrmGridChartPropertiesPage::ConnectAxisControls()
                 WriteAxis([this, lineKind, AValue](TOrviChartAxisItem &) { LinePen(lineKind).Length = AValue; });
             });
     }
-    connect(chkLabel_AutoMin, &QCheckBox::toggled, this,
-            [this](bool AValue) { WriteAxis([AValue](TOrviChartAxisItem &AItem) { AItem.AutomaticMinimum = AValue; }); });
-    connect(chkLabel_AutoMax, &QCheckBox::toggled, this,
-            [this](bool AValue) { WriteAxis([AValue](TOrviChartAxisItem &AItem) { AItem.AutomaticMaximum = AValue; }); });
+    connect(chkLabel_AutoMin, &QCheckBox::toggled, this, [this](bool AValue) {
+        WriteAxis([AValue](TOrviChartAxisItem &AItem) { AItem.AutomaticMinimum = AValue; });
+    });
+    connect(chkLabel_AutoMax, &QCheckBox::toggled, this, [this](bool AValue) {
+        WriteAxis([AValue](TOrviChartAxisItem &AItem) { AItem.AutomaticMaximum = AValue; });
+    });
     // Typing a range end, even the value it had, makes that end fixed.
     connect(edtLabel_Min, &QLineEdit::textEdited, this, [this] {
         WriteAxis([this](TOrviChartAxisItem &AItem) {
@@ -359,10 +362,12 @@ void TfrmGridChartPropertiesPage::ConnectAxisControls()
         });
     });
     connect(edtLabel_MinOffset, &QLineEdit::textEdited, this, [this] {
-        WriteAxis([this](TOrviChartAxisItem &AItem) { AItem.MinimumOffset = PropsP::NumericValue(*edtLabel_MinOffset); });
+        WriteAxis(
+            [this](TOrviChartAxisItem &AItem) { AItem.MinimumOffset = PropsP::NumericValue(*edtLabel_MinOffset); });
     });
     connect(edtLabel_MaxOffset, &QLineEdit::textEdited, this, [this] {
-        WriteAxis([this](TOrviChartAxisItem &AItem) { AItem.MaximumOffset = PropsP::NumericValue(*edtLabel_MaxOffset); });
+        WriteAxis(
+            [this](TOrviChartAxisItem &AItem) { AItem.MaximumOffset = PropsP::NumericValue(*edtLabel_MaxOffset); });
     });
     connect(edtLabel_Angle, &QSpinBox::valueChanged, this,
             [this](int AValue) { WriteAxis([AValue](TOrviChartAxisItem &AItem) { AItem.Labels().Angle = AValue; }); });
@@ -396,7 +401,9 @@ void TfrmGridChartPropertiesPage::ConnectMarksControls()
     });
     connect(cbxMarks_Transparent, &QCheckBox::toggled, this,
             [this](bool AValue) { Write([this, AValue] { Shape()->Marks().Transparent = AValue; }); });
-    edtMarks_BackColor->OnChange = [this] { Write([this] { Shape()->Marks().BackColor = edtMarks_BackColor->Color(); }); };
+    edtMarks_BackColor->OnChange = [this] {
+        Write([this] { Shape()->Marks().BackColor = edtMarks_BackColor->Color(); });
+    };
     connect(cbxMarks_ShowArrow, &QCheckBox::toggled, this,
             [this](bool AValue) { Write([this, AValue] { Shape()->Marks().ShowArrow = AValue; }); });
     edtMarks_ArrowColor->OnChange = [this] {
@@ -404,9 +411,8 @@ void TfrmGridChartPropertiesPage::ConnectMarksControls()
     };
     connect(edtMarks_ArrowLength, &QSpinBox::valueChanged, this,
             [this](int AValue) { Write([this, AValue] { Shape()->Marks().ArrowLength = AValue; }); });
-    connect(cbbMarks_Style, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
-        Write([this, AIndex] { Shape()->Marks().Style = TOrviMarksStyle(AIndex); });
-    });
+    connect(cbbMarks_Style, &QComboBox::currentIndexChanged, this,
+            [this](int AIndex) { Write([this, AIndex] { Shape()->Marks().Style = TOrviMarksStyle(AIndex); }); });
     connect(chkMarks_InsideSlice, &QCheckBox::toggled, this,
             [this](bool AValue) { Write([this, AValue] { Shape()->Marks().IsShowInSeries = AValue; }); });
     connect(chkMarks_MultiLine, &QCheckBox::toggled, this,

@@ -63,8 +63,8 @@ protected:
         View->SetShape(Chart.get());
     }
     // The add dialog checks the fields and confirms.
-    static std::unique_ptr<designtest::TFormWatch<TfrmGridChartAddNewBindForm>> AddFields(
-        std::initializer_list<const char *> ACaptions)
+    static std::unique_ptr<designtest::TFormWatch<TfrmGridChartAddNewBindForm>>
+    AddFields(std::initializer_list<const char *> ACaptions)
     {
         std::vector<const char *> captions(ACaptions);
         return std::make_unique<designtest::TFormWatch<TfrmGridChartAddNewBindForm>>(

@@ -67,10 +67,7 @@ protected:
         Chart = AddChart();
     }
 
-    IOrviBizClass *Table(const char *AName) const
-    {
-        return Template->FindBizClassByName(QString::fromLatin1(AName));
-    }
+    IOrviBizClass *Table(const char *AName) const { return Template->FindBizClassByName(QString::fromLatin1(AName)); }
     TOrviObjectField *TableDefine(const char *AName) const { return Table(AName)->GetBizClassPropDefine(); }
     TOrviField *Field(const char *ATable, const char *ACaption) const
     {

@@ -33,10 +33,12 @@ protected:
         Page = std::make_unique<TfrmGridChartBindPage>();
         Page->SetShape(Chart.get());
         Page->SetDataSrcTemplate(&ATemplate);
-        Page->InitDefDataSrcClass(ATemplate.FindBizClassByName(QStringLiteral("tableDefine1"))->GetBizClassPropDefine());
+        Page->InitDefDataSrcClass(
+            ATemplate.FindBizClassByName(QStringLiteral("tableDefine1"))->GetBizClassPropDefine());
         Page->OnQueryCreateNewSeries = [](TfrmGridChartBindBasePage &, GxShapeBases::TGxGridChartShape &AShape,
                                           std::unique_ptr<TGxCustomValueSeries> &ANewSeries) {
-            ANewSeries = TOrviShapeSeriesStyleCenter::Instance().GetStyleCategory(0).GetStyle(0).CreateValueSeries(AShape);
+            ANewSeries =
+                TOrviShapeSeriesStyleCenter::Instance().GetStyleCategory(0).GetStyle(0).CreateValueSeries(AShape);
         };
     }
     // The value fields of the chart's series in order.
@@ -120,7 +122,8 @@ TEST_F(TfrmGridChartBindPageTest, a_row_for_which_no_series_comes_stays_unchecke
 TEST_F(TfrmGridChartBindPageTest, the_palette_repeats_after_thirteen_fields)
 {
     const auto wide = charttest::SalesOrder([](const plat::JsonPtr &ADocument) {
-        const plat::JsonPtr fields = ADocument->Get(QStringLiteral("tableMapList"))->At(1)->Get(QStringLiteral("fieldMapList"));
+        const plat::JsonPtr fields =
+            ADocument->Get(QStringLiteral("tableMapList"))->At(1)->Get(QStringLiteral("fieldMapList"));
         for (int i = 0; i < 11; ++i) {
             const plat::JsonPtr field = plat::TJsonNode::Object();
             field->SetString(QStringLiteral("caption"), QStringLiteral("数%1").arg(i));
