@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "ChartEditorRegistration.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
@@ -28,6 +29,7 @@ void RegisterClientLibrary()
     RegisterLogic();
     RegisterChartSeriesClasses();
     RegisterGridChartShapeFactory();
+    RegisterChartEditors();
     RegisterSheetInfoKinds();
     RegisterOrviExcelXlsxHelper();
     RegisterOrviVornGridDocument();

@@ -16,7 +16,9 @@
 // platform series lives from one build to the next. Main thread only.
 
 #include "GxBaseUIShape.h"
+#include "GxSet.h"
 #include "GxValueSeries.h"
+#include "OrviFieldType.h"
 
 #include <QtCore/QString>
 
@@ -73,6 +75,8 @@ public:
 
 // The thirteen colours of every platform chart and of the editors' previews.
 const std::vector<plat::TColor> &ChartSeriesPalette();
+// The field types that can give a series its values.
+inline constexpr TGxSet<TOrviFieldType> NumericFieldTypes{lftInteger, lftFloat, lftDouble, lftBigInt};
 // No bevels, the palette, and the window colour behind, on the back and on
 // the left wall.
 void ApplyChartDefaultLook(plat::Chart &AChart);

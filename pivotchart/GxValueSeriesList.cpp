@@ -31,6 +31,20 @@ int TGxValueSeriesList::Add(std::unique_ptr<TGxCustomValueSeries> ASeries)
     return Count() - 1;
 }
 
+void TGxValueSeriesList::Insert(int AIndex, std::unique_ptr<TGxCustomValueSeries> ASeries)
+{
+    if (AIndex != Count())
+        CheckIndex(AIndex);
+    FList.insert(FList.begin() + AIndex, std::move(ASeries));
+}
+
+void TGxValueSeriesList::Move(int ACurIndex, int ANewIndex)
+{
+    CheckIndex(ANewIndex);
+    std::unique_ptr<TGxCustomValueSeries> series = Extract(ACurIndex);
+    FList.insert(FList.begin() + ANewIndex, std::move(series));
+}
+
 void TGxValueSeriesList::Delete(int AIndex)
 {
     Extract(AIndex);

@@ -22,6 +22,10 @@ public:
 
     // Answers the new index.
     int Add(std::unique_ptr<TGxCustomValueSeries> ASeries);
+    // Raises EListError outside 0 to Count.
+    void Insert(int AIndex, std::unique_ptr<TGxCustomValueSeries> ASeries);
+    // The series at ACurIndex moves to ANewIndex; raises EListError outside the list.
+    void Move(int ACurIndex, int ANewIndex);
     // Raises EListError outside the list.
     void Delete(int AIndex);
     void Clear() { FList.clear(); }
