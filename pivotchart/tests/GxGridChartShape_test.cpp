@@ -594,6 +594,7 @@ TEST_F(TGxGridChartShapeTest, the_menu_entry_asks_for_a_file_and_saves_the_chart
 {
     const auto shape = OrderChart({"数量"});
     const QString file = quilltest::MakeTempDir(QStringLiteral("chart-menu")) + QStringLiteral("c.png");
+    QFile::remove(file); // an earlier round in this process may have left it
     QString offeredExt;
     int asked = 0;
     TOrviChoiceDialogs answers;
