@@ -2,14 +2,17 @@
 
 #include "OrviBizCell.h"
 #include "OrviBizField.h"
+#include "OrviDayBetween.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviFilterView.h"
 #include "OrviMultiBizObjectSet.h"
 #include "ScreenCursor.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QScopeGuard>
 
+#include <iterator>
 #include <memory>
 
 namespace OrviExcelFilterP {
@@ -55,6 +58,36 @@ std::unique_ptr<TOrviExcelFilterItem> NewItemOfType(TOrviFieldType AType)
     }
 }
 
+// The quick ranges in the order in which they are tested for a mark.
+struct TDateRangeEntry
+{
+    const char16_t *Caption;
+    TOrviDateRange (*Range)();
+    void (TFilterView::*Apply)();
+};
+
+const TDateRangeEntry DateRanges[] = {
+    {u"昨天", &TOrviDayBetween::GetYesterday, &TFilterView::DoYesterDay},
+    {u"今天", &TOrviDayBetween::GetToday, &TFilterView::DoToday},
+    {u"明天", &TOrviDayBetween::GetTomorrow, &TFilterView::DoTomorrow},
+    {u"上月", &TOrviDayBetween::GetLastMonth, &TFilterView::DoLastMonth},
+    {u"本月", &TOrviDayBetween::GetThisMonth, &TFilterView::DoInstinstant},
+    {u"下月", &TOrviDayBetween::GetNextMonth, &TFilterView::DoNextMonth},
+    {u"上周", &TOrviDayBetween::GetLastWeek, &TFilterView::DoLastWeek},
+    {u"本周", &TOrviDayBetween::GetThisWeek, &TFilterView::DoThisWeek},
+    {u"下周", &TOrviDayBetween::GetNextWeek, &TFilterView::DoNextWeek},
+    {u"上季度", &TOrviDayBetween::GetLastPrada, &TFilterView::DoLastPrada},
+    {u"本季度", &TOrviDayBetween::GetThisPrada, &TFilterView::DoThisPrada},
+    {u"下季度", &TOrviDayBetween::GetNextPrada, &TFilterView::DoNextPrada},
+    {u"去年", &TOrviDayBetween::GetLastYear, &TFilterView::DoLastYear},
+    {u"今年", &TOrviDayBetween::GetThisYear, &TFilterView::DoThisYear},
+    {u"明年", &TOrviDayBetween::GetNextYear, &TFilterView::DoNextYear},
+};
+
+// The menu lists each group later first (tomorrow, today, yesterday); -1
+// is a separator.
+constexpr int DateMenuOrder[] = {2, 1, 0, -1, 8, 7, 6, -1, 5, 4, 3, -1, 11, 10, 9, -1, 14, 13, 12, -1};
+
 [[nodiscard]] auto SetUpdateBracket(TOrviMultiBizObjectSet &ASet)
 {
     ASet.BeginUpdate();
@@ -68,6 +101,30 @@ std::unique_ptr<TOrviExcelFilterItem> NewItemOfType(TOrviFieldType AType)
 }
 
 } // namespace OrviExcelFilterP
+
+QStringList OrviDistinctFieldTexts(TOrviMultiBizObjectSet &ASet, const QString &AFieldName)
+{
+    TOrviBizField *field = ASet.FindField(AFieldName);
+    if (!field)
+        return {};
+    QStringList result;
+    QSet<QString> seen;
+    bool hasEmpty = false;
+    for (int i = 0; i < ASet.GetObjectCount(); ++i) {
+        const QString text = ASet.GetDetailBizObject(i)->GetCellByField(field)->AsString().trimmed();
+        if (text.isEmpty()) {
+            hasEmpty = true;
+            continue;
+        }
+        const qsizetype before = seen.size();
+        seen.insert(OrviExcelFilterP::ValueKey(text));
+        if (seen.size() > before)
+            result.append(text);
+    }
+    if (hasEmpty)
+        result.prepend(QString());
+    return result;
+}
 
 QString TOrviExcelFilterItem::DisplayText(const TOrviBizCell &ACell)
 {
@@ -251,4 +308,108 @@ bool TOrviExcelFilterManager::IsOnlyHideByFilter(const TOrviExcelFilterItem *AFi
             return false;
     }
     return true;
+}
+
+void TOrviExcelFilterItem::AddSeparator(const TOrviAddMenuItemProc &AAdd)
+{
+    AAdd(QString(), {}, false);
+}
+
+bool TOrviExcelFilterItem::IsMarked(TOrviFilterMenuMark AEntry) const
+{
+    if (!UseCustomFilter)
+        return false;
+    return MenuMark() == AEntry || (AEntry == fmmEqual && FLastChosen == fmmEqual);
+}
+
+std::function<void()> TOrviExcelFilterItem::OpenDialog(TOrviFilterMenuMark AChosen,
+                                                       std::function<void(TFilterView &)> AOpen)
+{
+    return [this, AChosen, open = std::move(AOpen)] {
+        if (!FFilterView)
+            return;
+        FLastChosen = AChosen;
+        FFilterView->UpdateFilterItem(this);
+        open(*FFilterView);
+    };
+}
+
+void TOrviExcelFilterItem::AddOperatorMenu(const TOrviAddMenuItemProc &AAdd, const char16_t *ACaption,
+                                           TOrviFilterOperator AOperator)
+{
+    const TOrviFilterMenuMark mark = OrviExcelFilterP::OperatorMarks[AOperator];
+    AAdd(QString::fromUtf16(ACaption), OpenDialog(mark, [AOperator](TFilterView &AView) { AView.ShowDef(AOperator); }),
+         IsMarked(mark));
+}
+
+void TOrviExcelFilterItem::AddBetweenMenu(const TOrviAddMenuItemProc &AAdd)
+{
+    AAdd(QStringLiteral("介于"),
+         OpenDialog(fmmBetween, [](TFilterView &AView) { AView.DoBetween(lfoGreaterEqual, lfoLessEqual); }),
+         IsMarked(fmmBetween));
+}
+
+void TOrviExcelFilterItem::AddCustomMenu(const TOrviAddMenuItemProc &AAdd)
+{
+    AAdd(QStringLiteral("自定义筛选"), OpenDialog(fmmNone, [](TFilterView &AView) { AView.Docustom(); }), false);
+}
+
+void TOrviStrFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
+{
+    AddOperatorMenu(aAddMenuCallBack, u"等于", lfoEqual);
+    AddOperatorMenu(aAddMenuCallBack, u"不等于", lfoNotEqual);
+    AddSeparator(aAddMenuCallBack);
+    AddOperatorMenu(aAddMenuCallBack, u"开头是", lfoBeginIs);
+    AddOperatorMenu(aAddMenuCallBack, u"结尾是", ifoEndIs);
+    AddSeparator(aAddMenuCallBack);
+    AddOperatorMenu(aAddMenuCallBack, u"包含", lfoLike);
+    AddOperatorMenu(aAddMenuCallBack, u"不包含", lfoNotLike);
+    AddSeparator(aAddMenuCallBack);
+    AddCustomMenu(aAddMenuCallBack);
+}
+
+void TOrviNumberFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
+{
+    AddOperatorMenu(aAddMenuCallBack, u"等于", lfoEqual);
+    AddOperatorMenu(aAddMenuCallBack, u"不等于", lfoNotEqual);
+    AddSeparator(aAddMenuCallBack);
+    AddOperatorMenu(aAddMenuCallBack, u"大于", lfoGreater);
+    AddOperatorMenu(aAddMenuCallBack, u"大于或等于", lfoGreaterEqual);
+    AddOperatorMenu(aAddMenuCallBack, u"小于", lfoLess);
+    AddOperatorMenu(aAddMenuCallBack, u"小于或等于", lfoLessEqual);
+    AddBetweenMenu(aAddMenuCallBack);
+    AddSeparator(aAddMenuCallBack);
+    AddCustomMenu(aAddMenuCallBack);
+}
+
+int TOrviDateFilterItem::SelectedRange() const
+{
+    if (!UseCustomFilter)
+        return -1;
+    for (int i = 0; i < int(std::size(OrviExcelFilterP::DateRanges)); ++i) {
+        const TOrviDateRange range = OrviExcelFilterP::DateRanges[i].Range();
+        if (CheckSelectedDate(range.From, range.To))
+            return i;
+    }
+    return -1;
+}
+
+void TOrviDateFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
+{
+    if (!Field() || Field()->FieldType() != lftTimestamp) {
+        const int selected = SelectedRange();
+        for (int index : OrviExcelFilterP::DateMenuOrder) {
+            if (index < 0) {
+                AddSeparator(aAddMenuCallBack);
+                continue;
+            }
+            const OrviExcelFilterP::TDateRangeEntry &entry = OrviExcelFilterP::DateRanges[index];
+            aAddMenuCallBack(QString::fromUtf16(entry.Caption), OpenDialog(fmmNone, [apply = entry.Apply](TFilterView &AView) {
+                                 (AView.*apply)();
+                                 AView.Docustom();
+                             }),
+                             index == selected);
+        }
+    }
+    AddCustomMenu(aAddMenuCallBack);
 }

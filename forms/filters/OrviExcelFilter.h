@@ -22,9 +22,19 @@ class TOrviBizObject;
 class TOrviFieldMap;
 class TOrviGridBizObject;
 class TOrviMultiBizObjectSet;
+class TFilterView;
 
 using TOrviFilterRowList = std::vector<TOrviGridBizObject *>;
 using TOrviFilterRowsItemAction = std::function<void(TOrviGridBizObject *ARow, int AIndex)>;
+// One entry of a column's filter menu; an empty caption and no click add a
+// separator.
+using TOrviAddMenuItemProc =
+    std::function<void(const QString &AMenuItemCaption, std::function<void()> AMenuClick, bool IsSelect)>;
+
+// The distinct trimmed texts of a field over every record of the set,
+// ignoring case, in the order first met; one empty entry first when any
+// record's text is blank. Nothing when the set has no such field.
+QStringList OrviDistinctFieldTexts(TOrviMultiBizObjectSet &ASet, const QString &AFieldName);
 
 // The marked entries of a column's filter menu.
 enum TOrviFilterMenuMark : std::uint8_t {
@@ -84,11 +94,31 @@ public:
     // The display text of a cell as the value list compares it.
     static QString DisplayText(const TOrviBizCell &ACell);
 
+    // The custom dialog the menu entries open (borrowed).
+    void InitFilterView(TFilterView *AFilterView) { FFilterView = AFilterView; }
+    // The entries of the column's filter menu: each loads the item into the
+    // custom dialog and opens it with the entry's preset; the entries the
+    // item's conditions mark come selected.
+    virtual void GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack) = 0;
+
 protected:
     virtual TOrviFilterMenuMark OperatorMark(TOrviFilterOperator AOperator) const;
+    // An operator entry: ShowDef with AOperator.
+    void AddOperatorMenu(const TOrviAddMenuItemProc &AAdd, const char16_t *ACaption, TOrviFilterOperator AOperator);
+    void AddBetweenMenu(const TOrviAddMenuItemProc &AAdd);
+    void AddCustomMenu(const TOrviAddMenuItemProc &AAdd);
+    static void AddSeparator(const TOrviAddMenuItemProc &AAdd);
+    // Loads the item into the dialog, then runs AOpen on it.
+    std::function<void()> OpenDialog(TOrviFilterMenuMark AChosen, std::function<void(TFilterView &)> AOpen);
+    bool IsMarked(TOrviFilterMenuMark AEntry) const;
+
+    TFilterView *FFilterView = nullptr;
 
 private:
     QString ValueHint() const;
+
+    // The operator entry chosen last: choosing "等于" marks it from then on.
+    TOrviFilterMenuMark FLastChosen = fmmNone;
 
     QStringList FFilterValueList;
     QSet<QString> FFilterValueKeys;
@@ -100,6 +130,8 @@ class TOrviStrFilterItem : public TOrviExcelFilterItem
 public:
     QString GetFilterMenuCaption() const override { return QStringLiteral("文本筛选"); }
 
+    void GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack) override;
+
 protected:
     TOrviFilterMenuMark OperatorMark(TOrviFilterOperator AOperator) const override;
 };
@@ -108,18 +140,27 @@ class TOrviNumberFilterItem : public TOrviExcelFilterItem
 {
 public:
     QString GetFilterMenuCaption() const override { return QStringLiteral("数字筛选"); }
+    void GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack) override;
 };
 
 class TOrviDateFilterItem : public TOrviExcelFilterItem
 {
 public:
     QString GetFilterMenuCaption() const override { return QStringLiteral("日期筛选"); }
+    // Quick ranges for dates; a date-time column offers only "自定义筛选".
+    void GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack) override;
+
+    // The quick range the item's two conditions hold, in the order
+    // yesterday, today, tomorrow, months, weeks, quarters, years; -1 for
+    // none. Ranges are those of today's clock.
+    int SelectedRange() const;
 };
 
 class TOrviBooleanFilterItem : public TOrviExcelFilterItem
 {
 public:
     QString GetFilterMenuCaption() const override { return QStringLiteral("布尔筛选"); }
+    void GetFilterSubMenus(const TOrviAddMenuItemProc &) override {}
 };
 
 class TOrviExcelFilterManager : public TOrviList<TOrviExcelFilterItem>
