@@ -137,15 +137,35 @@ bool TOrviExcelFilterItem::CheckIsNeedHide(const TOrviBizCell &AFilerCell)
 {
     if (UseCustomFilter)
         return !IsMatchInFitlerExpression(AFilerCell);
-    return IsFilteredValue(DisplayText(AFilerCell));
+    return !IsNotFilter() && IsFilteredValue(DisplayText(AFilerCell));
+}
+
+bool TOrviExcelFilterItem::CheckIsNeedHide(const TOrviBizCell &AFilerCell, const QString &ADisplayText)
+{
+    if (UseCustomFilter)
+        return !IsMatchInFitlerExpression(AFilerCell);
+    return IsFilteredValue(ADisplayText);
 }
 
 void TOrviExcelFilterItem::FilterRow(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList)
 {
-    DoActionAtNeedHideRow(ABizObjectSet, ARowList, [&ARowList](TOrviGridBizObject *ARow, int AIndex) {
-        ARow->SetVisible(false);
-        ARowList.erase(ARowList.begin() + AIndex);
+    RemoveNeedHideRows(ABizObjectSet, ARowList, [](TOrviGridBizObject *ARow) { ARow->SetVisible(false); });
+}
+
+void TOrviExcelFilterItem::RemoveNeedHideRows(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList,
+                                              const std::function<void(TOrviGridBizObject *ARow)> &AOnHide)
+{
+    std::vector<bool> hidden(ARowList.size());
+    DoActionAtNeedHideRow(ABizObjectSet, ARowList, [&](TOrviGridBizObject *ARow, int AIndex) {
+        if (AOnHide)
+            AOnHide(ARow);
+        hidden[std::size_t(AIndex)] = true;
     });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ARowList.size(); ++i)
+        if (!hidden[i])
+            ARowList[kept++] = ARowList[i];
+    ARowList.resize(kept);
 }
 
 void TOrviExcelFilterItem::DoActionAtNeedHideRow(TOrviMultiBizObjectSet &ABizObjectSet,
@@ -183,7 +203,7 @@ void TOrviExcelFilterItem::ClearFilterInfo()
 
 bool TOrviExcelFilterItem::IsFilteredValue(const QString &AValue) const
 {
-    return FFilterValueKeys.contains(OrviExcelFilterP::ValueKey(AValue));
+    return !FFilterValueKeys.isEmpty() && FFilterValueKeys.contains(OrviExcelFilterP::ValueKey(AValue));
 }
 
 bool TOrviExcelFilterItem::HasFilterInfo() const

@@ -62,8 +62,15 @@ public:
     // Custom: the record does not match the expressions; value list: the
     // cell's display text ("是" or "否" for Booleans) is a hidden value.
     bool CheckIsNeedHide(const TOrviBizCell &AFilerCell);
+    // The same for a cell whose display text is known.
+    bool CheckIsNeedHide(const TOrviBizCell &AFilerCell, const QString &ADisplayText);
     // Hides each record of the list that the item hides and takes it out.
     void FilterRow(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList);
+    // Takes the records the item hides out of the list, the others keeping
+    // their order; AOnHide (if any) sees each, from the last to the first.
+    // Linear in the list's length.
+    void RemoveNeedHideRows(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList,
+                            const std::function<void(TOrviGridBizObject *ARow)> &AOnHide = {});
     // Nothing when the set has no field of the item's name; else the
     // executors are rebuilt and AAction runs for each record to hide, from
     // the last to the first.

@@ -231,6 +231,9 @@ void TExcelFilterView::ShowValues(const TOrviFitlerItemValueTreeBuilder::TValues
     {
         const TOrviGridUpdateBracket bracket(*tvCheck);
         TGxTree &tree = tvCheck->Tree();
+        // Captions are read when the rows paint: no notice per node.
+        tree.BeginUpdate();
+        const auto treeUpdate = qScopeGuard([&tree] { tree.EndUpdate(); });
         tree.Clear();
         FTreeState = tsReady;
         if (!AValues.Values.empty() || AValues.HasEmptyValue) {
