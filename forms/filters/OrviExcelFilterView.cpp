@@ -59,8 +59,11 @@ TExcelFilterView::TExcelFilterView(QWidget *AOwner) : TOrviBaseFilerView(AOwner)
                 item->UseCustomFilter = true;
             SaveFilterItem(AFilterItem, IsDel);
         },
+        // The owner's values when it offers some, else the list table's.
         [this](TOrviFilterItem *AFilterItem, QStringList &AValueList) {
-            if (FListTable && AFilterItem)
+            if (OnGetFilerValues)
+                OnGetFilerValues(AFilterItem, AValueList);
+            else if (FListTable && AFilterItem)
                 AValueList = OrviDistinctFieldTexts(*FListTable, AFilterItem->FieldName());
         },
         true);

@@ -20,12 +20,10 @@
 
 #include <memory>
 
-using namespace detailbandtest;
-
 namespace {
 
 template <class TDone>
-bool WaitUntil(TDone ADone)
+bool WaitForFilterView(TDone ADone)
 {
     QDeadlineTimer deadline(10000);
     while (!ADone() && !deadline.hasExpired())
@@ -35,14 +33,14 @@ bool WaitUntil(TDone ADone)
 
 // 订单明细 with one record per text of 商品 (数量 1, 2, ...), the value view
 // over it and the filters run on every save.
-class TExcelFilterViewTest : public TDetailBandTest
+class TExcelFilterViewTest : public detailbandtest::TDetailBandTest
 {
 protected:
     void TearDown() override
     {
         View.reset();
         TGxFormulaEnvironment::Set(TGxFormulaEnvironment::System());
-        TDetailBandTest::TearDown();
+        detailbandtest::TDetailBandTest::TearDown();
     }
     TOrviVertExBizTable &Open(const QStringList &AGoods)
     {
@@ -80,7 +78,7 @@ protected:
     {
         View->UpdateFilterItem(&AItem);
         View->show();
-        ASSERT_TRUE(WaitUntil([this] { return View->TreeState() == TExcelFilterView::tsReady; }));
+        ASSERT_TRUE(WaitForFilterView([this] { return View->TreeState() == TExcelFilterView::tsReady; }));
     }
     TGxTreeNode *Root() const { return View->tvCheck->Tree().VirtualRoot()->FirstChild(); }
     QStringList Values() const
@@ -434,6 +432,6 @@ TEST_F(TExcelFilterViewTest, a_view_closed_while_its_builder_runs_gets_nothing)
     witness->OnGetBeforeFilterItemList = [](TOrviExcelFilterItem *, std::vector<TOrviExcelFilterItem *> &) {};
     witness->UpdateFilterItem(&item);
 
-    EXPECT_TRUE(WaitUntil([&] { return witness->TreeState() == TExcelFilterView::tsReady; }));
+    EXPECT_TRUE(WaitForFilterView([&] { return witness->TreeState() == TExcelFilterView::tsReady; }));
     QCoreApplication::processEvents();
 }

@@ -18,20 +18,18 @@
 
 #include <memory>
 
-using namespace detailbandtest;
-
 namespace {
 
 constexpr int QueryRow = 4;
 
 // The sales order with a query row (row 4, the fields of 订单明细 by name
 // and caption) above 订单明细, whose records hold 商品, 数量 and 单价.
-class TQueryRowTest : public TDetailBandTest
+class TQueryRowTest : public detailbandtest::TDetailBandTest
 {
 protected:
     void SetUp() override
     {
-        TDetailBandTest::SetUp();
+        detailbandtest::TDetailBandTest::SetUp();
         std::unique_ptr<TOrviTableMap> query = Template->TableMaps().CreateTableMap();
         query->SetName(QStringLiteral("tableDefineQuery"));
         query->SetCaption(QStringLiteral("查询行"));
@@ -53,7 +51,7 @@ protected:
     void TearDown() override
     {
         Controller.reset();
-        TDetailBandTest::TearDown();
+        detailbandtest::TDetailBandTest::TearDown();
     }
     TOrviVertExBizTable &Open(const QStringList &AGoods, const QList<double> &APrices = {})
     {
@@ -133,11 +131,11 @@ protected:
         Grid.show();
         Grid.activateWindow();
         Grid.setFocus();
-        ASSERT_TRUE(WaitUntil([this] { return Grid.hasFocus(); }));
+        ASSERT_TRUE(WaitForQueryRow([this] { return Grid.hasFocus(); }));
         Grid.Selection().SetCurrent(QPoint(cell.GetCol(), cell.GetRow()));
     }
     template <class TDone>
-    static bool WaitUntil(TDone ADone)
+    static bool WaitForQueryRow(TDone ADone)
     {
         QDeadlineTimer deadline(10000);
         while (!ADone() && !deadline.hasExpired())
@@ -221,7 +219,7 @@ TEST_F(TQueryRowTest, the_cell_button_opens_the_value_view_whose_save_shows_the_
 
     TExcelFilterView *view = Controller->ExcelFilterView();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitUntil([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
+    ASSERT_TRUE(WaitForQueryRow([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
     EXPECT_EQ(view->CurFilterItem(), ItemOf(u"商品"));
     EXPECT_FALSE(view->btnSortAsc->isVisible()) << "no sort procedure";
     QStringList offered;
@@ -246,7 +244,7 @@ TEST_F(TQueryRowTest, the_second_columns_view_lists_the_rows_the_first_leaves)
     Controller->ShowFilterView(QueryField(u"数量"));
 
     TExcelFilterView *view = Controller->ExcelFilterView();
-    ASSERT_TRUE(WaitUntil([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
+    ASSERT_TRUE(WaitForQueryRow([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
     TGxTreeNode *root = view->tvCheck->Tree().VirtualRoot()->FirstChild();
     ASSERT_EQ(root->ChildCount(), 1);
     EXPECT_EQ(root->Items(0)->Caption(), QStringLiteral("2"));
