@@ -84,6 +84,21 @@ struct TRangeEntry
     void (TFilterView::*Apply)();
 };
 
+// The window the user works in: the active one unless it is a drop-down
+// or dialog of its own, else the first visible ordinary window.
+QWidget *MainWindow()
+{
+    const auto isMain = [](const QWidget *AWidget) {
+        return AWidget && AWidget->isVisible() && AWidget->windowType() == Qt::Window;
+    };
+    if (QWidget *active = QApplication::activeWindow(); isMain(active))
+        return active;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (isMain(widget))
+            return widget;
+    return nullptr;
+}
+
 } // namespace OrviFilterViewP
 
 void TOrviBaseFilerView::SaveFilterItem(TOrviFilterItem *AFilterItem, bool IsDel) const
@@ -103,9 +118,8 @@ void TOrviBaseFilerView::ShowHint(const QString &AMsg)
 void TOrviBaseFilerView::ShowCentred()
 {
     adjustSize();
-    const QWidget *main = QApplication::activeWindow();
     QRect area;
-    if (main && main != this)
+    if (const QWidget *main = OrviFilterViewP::MainWindow())
         area = main->frameGeometry();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();

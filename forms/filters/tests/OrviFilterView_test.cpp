@@ -351,3 +351,30 @@ TEST_F(TFilterViewTest, show_def_presets_operator_one_and_keeps_the_conditions)
     EXPECT_EQ(View.cbbOperator1->currentText(), QStringLiteral("不等于"));
     EXPECT_EQ(View.cbbValue1->currentText(), QStringLiteral("k"));
 }
+
+TEST_F(TFilterViewTest, enter_walks_from_operator_one_through_the_date_boxes)
+{
+    Open(lftDate);
+
+    QTest::keyClick(View.cbbOperator1, Qt::Key_Return);
+    EXPECT_EQ(View.focusWidget(), View.edtDateTime1->Edit());
+    QTest::keyClick(View.edtDateTime1->Edit(), Qt::Key_Return);
+    EXPECT_EQ(View.focusWidget(), View.cbbOperator2);
+    QTest::keyClick(View.cbbOperator2, Qt::Key_Return);
+    EXPECT_EQ(View.focusWidget(), View.edtDateTime2->Edit());
+}
+
+TEST_F(TFilterViewTest, presets_show_the_dialog_centred_on_the_main_window)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 900, 700);
+    main.show();
+    Open(lftString);
+    View.hide();
+
+    View.Docustom();
+
+    EXPECT_TRUE(View.isVisible());
+    const QPoint offset = View.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
