@@ -179,6 +179,8 @@ void TExcelFilterView::ReleaseFilterItem(const TOrviFilterItem *AFilterItem)
         return;
     hide();
     CancelBuilder();
+    // Its entries open the dialog on the item.
+    mnuCustomFilter->clear();
     FFilterItem = nullptr;
 }
 

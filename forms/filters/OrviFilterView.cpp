@@ -318,9 +318,7 @@ void TFilterView::PrepareCustomPage()
     cbbOperator2->setCurrentIndex(0);
     cbbValue1->setCurrentText(QString());
     cbbValue2->setCurrentText(QString());
-    for (QWidget *widget : {static_cast<QWidget *>(cbbValue2), static_cast<QWidget *>(cbbOperator2),
-                            static_cast<QWidget *>(rbAnd), static_cast<QWidget *>(rbOr)})
-        widget->setEnabled(true);
+    SetSecondConditionEnabled(true);
     rbAnd->setChecked(true);
     PrepareByFieldType();
     UpdateHints();
@@ -387,10 +385,14 @@ void TFilterView::PrepareByFieldType()
         MakeValueEditable(*cbbValue1, false);
         cbbValue1->clear();
         cbbValue1->addItems({QStringLiteral("True"), QStringLiteral("False")});
-        for (QWidget *widget : {static_cast<QWidget *>(cbbValue2), static_cast<QWidget *>(cbbOperator2),
-                                static_cast<QWidget *>(rbAnd), static_cast<QWidget *>(rbOr)})
-            widget->setEnabled(false);
+        SetSecondConditionEnabled(false);
     }
+}
+
+void TFilterView::SetSecondConditionEnabled(bool AEnabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{cbbValue2, cbbOperator2, rbAnd, rbOr})
+        widget->setEnabled(AEnabled);
 }
 
 void TFilterView::SetOperator(QComboBox &ACombo, TOrviFilterOperator AOperator)
@@ -462,20 +464,16 @@ void TFilterView::FuzzyTextChanged(int ARow)
 void TFilterView::UpdateHints()
 {
     const TOrviFieldType type = FieldType();
+    const bool isNumber = OrviFilterViewP::IsIntegerType(type) || OrviFilterViewP::IsFloatType(type);
     for (int i = 0; i < 2; ++i) {
         const TCondition condition = Condition(i);
-        QString hint;
-        if (OrviFilterViewP::IsEqualityIndex(condition.Operator->currentIndex()))
-            hint = QStringLiteral("空白");
-        else if (OrviFilterViewP::IsIntegerType(type) || OrviFilterViewP::IsFloatType(type))
-            hint = QStringLiteral("请输入数字");
-        else
-            hint = QStringLiteral("请输入字符");
-        if (type == lftBoolean)
-            hint.clear();
-        if (condition.Value->lineEdit())
-            condition.Value->lineEdit()->setPlaceholderText(hint);
-        condition.Date->SetPlaceholderText(hint == QStringLiteral("空白") ? hint : QStringLiteral("请输入或选择日期"));
+        const bool isEquality = OrviFilterViewP::IsEqualityIndex(condition.Operator->currentIndex());
+        // A Boolean's drop-down list has no edit, so no hint.
+        if (QLineEdit *edit = condition.Value->lineEdit())
+            edit->setPlaceholderText(isEquality ? QStringLiteral("空白")
+                                     : isNumber ? QStringLiteral("请输入数字")
+                                                : QStringLiteral("请输入字符"));
+        condition.Date->SetPlaceholderText(isEquality ? QStringLiteral("空白") : QStringLiteral("请输入或选择日期"));
     }
 }
 

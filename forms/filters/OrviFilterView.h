@@ -154,6 +154,8 @@ private:
     void LoadFuzzyPage();
     void UpdateHints();
     void SetOperator(QComboBox &ACombo, TOrviFilterOperator AOperator);
+    // Value 2, operator 2 and the and/or choice.
+    void SetSecondConditionEnabled(bool AEnabled);
     void ApplyRange(const TOrviDateRange &ARange);
 
     bool IsKeyAllowed(const QKeyEvent &AKey, const QLineEdit &AEdit) const;

@@ -19,7 +19,15 @@ TOrviQueryStatFilerRowController::TOrviQueryStatFilerRowController()
     InitExecuteFilterProc([this] { return RunFilters(); });
 }
 
-TOrviQueryStatFilerRowController::~TOrviQueryStatFilerRowController() = default;
+// The items go with the manager: the query fields forget them.
+TOrviQueryStatFilerRowController::~TOrviQueryStatFilerRowController()
+{
+    if (!QueryBizSet())
+        return;
+    const TOrviBizFieldList &fields = QueryBizSet()->FieldList();
+    for (int i = 0; i < fields.Count(); ++i)
+        fields.Items(i)->Data = nullptr;
+}
 
 int TOrviQueryStatFilerRowController::RunFilters()
 {
@@ -35,6 +43,13 @@ void TOrviQueryStatFilerRowController::InitQueryRow(TOrviSingleBizObjectSet *AQu
     BindQueryRow(AQueryRowSet, ADataListTable);
     if (FExcelFilerView)
         FExcelFilerView->InitParam(ADataListTable, FFilerManager.get());
+}
+
+void TOrviQueryStatFilerRowController::InitSortProc(TOrviListTableSortProc ASortProc)
+{
+    FSortProc = std::move(ASortProc);
+    if (FExcelFilerView)
+        FExcelFilerView->InitSortProc(FSortProc);
 }
 
 std::unique_ptr<TOrviBaseFilerView> TOrviQueryStatFilerRowController::CreateFilterView()

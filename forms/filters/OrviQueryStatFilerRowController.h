@@ -30,7 +30,8 @@ public:
     void InitGrid(TGxCustomGrid *AGrid) { FGrid = AGrid; }
     // Binds the query row; a value view made already gets the new table.
     void InitQueryRow(TOrviSingleBizObjectSet *AQueryRowSet, TOrviVertExBizTable *ADataListTable);
-    void InitSortProc(TOrviListTableSortProc ASortProc) { FSortProc = std::move(ASortProc); }
+    // Also for a value view made already.
+    void InitSortProc(TOrviListTableSortProc ASortProc);
 
     void StoreFilterData() override;
     // Each stored item back on the query field of its stored name, else of

@@ -351,3 +351,15 @@ TEST(TOrviFilterRow, allows_editing_and_has_no_options)
     EXPECT_TRUE(row.AllowEdit());
     EXPECT_EQ(row.GetOptions(), 0);
 }
+
+TEST_F(TQueryRowTest, a_controller_that_ends_leaves_the_query_row_without_its_items)
+{
+    Open({QStringLiteral("a"), QStringLiteral("b")});
+    Type(u"商品", QStringLiteral("a"));
+
+    Controller.reset();
+
+    EXPECT_EQ(QueryField(u"商品").Data, nullptr);
+    EXPECT_FALSE(Query().OnValueChanged);
+    Type(u"商品", QStringLiteral("b"));
+}
