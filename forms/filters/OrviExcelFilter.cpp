@@ -13,6 +13,7 @@
 #include <QtCore/QScopeGuard>
 
 #include <iterator>
+#include <span>
 #include <memory>
 
 namespace OrviExcelFilterP {
@@ -374,32 +375,61 @@ void TOrviExcelFilterItem::AddCustomMenu(const TOrviAddMenuItemProc &AAdd)
     AAdd(QStringLiteral("自定义筛选"), OpenDialog(fmmNone, [](TFilterView &AView) { AView.Docustom(); }), false);
 }
 
+struct TOrviExcelFilterItem::TMenuEntry
+{
+    enum TKind : std::uint8_t { Operator, Between, Custom, Separator };
+    TKind Kind;
+    const char16_t *Caption = nullptr;
+    TOrviFilterOperator FilterOperator = lfoEqual;
+};
+
+void TOrviExcelFilterItem::AddMenus(const TOrviAddMenuItemProc &AAdd, const TMenuEntry *AEntries, std::size_t ACount)
+{
+    for (const TMenuEntry &entry : std::span(AEntries, ACount)) {
+        switch (entry.Kind) {
+        case TMenuEntry::Operator:
+            AddOperatorMenu(AAdd, entry.Caption, entry.FilterOperator);
+            break;
+        case TMenuEntry::Between:
+            AddBetweenMenu(AAdd);
+            break;
+        case TMenuEntry::Custom:
+            AddCustomMenu(AAdd);
+            break;
+        case TMenuEntry::Separator:
+            AddSeparator(AAdd);
+            break;
+        }
+    }
+}
+
 void TOrviStrFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
 {
-    AddOperatorMenu(aAddMenuCallBack, u"等于", lfoEqual);
-    AddOperatorMenu(aAddMenuCallBack, u"不等于", lfoNotEqual);
-    AddSeparator(aAddMenuCallBack);
-    AddOperatorMenu(aAddMenuCallBack, u"开头是", lfoBeginIs);
-    AddOperatorMenu(aAddMenuCallBack, u"结尾是", ifoEndIs);
-    AddSeparator(aAddMenuCallBack);
-    AddOperatorMenu(aAddMenuCallBack, u"包含", lfoLike);
-    AddOperatorMenu(aAddMenuCallBack, u"不包含", lfoNotLike);
-    AddSeparator(aAddMenuCallBack);
-    AddCustomMenu(aAddMenuCallBack);
+    static constexpr TMenuEntry entries[] = {
+        {TMenuEntry::Operator, u"等于", lfoEqual},   {TMenuEntry::Operator, u"不等于", lfoNotEqual},
+        {TMenuEntry::Separator},                     {TMenuEntry::Operator, u"开头是", lfoBeginIs},
+        {TMenuEntry::Operator, u"结尾是", ifoEndIs}, {TMenuEntry::Separator},
+        {TMenuEntry::Operator, u"包含", lfoLike},    {TMenuEntry::Operator, u"不包含", lfoNotLike},
+        {TMenuEntry::Separator},                     {TMenuEntry::Custom},
+    };
+    AddMenus(aAddMenuCallBack, entries, std::size(entries));
 }
 
 void TOrviNumberFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
 {
-    AddOperatorMenu(aAddMenuCallBack, u"等于", lfoEqual);
-    AddOperatorMenu(aAddMenuCallBack, u"不等于", lfoNotEqual);
-    AddSeparator(aAddMenuCallBack);
-    AddOperatorMenu(aAddMenuCallBack, u"大于", lfoGreater);
-    AddOperatorMenu(aAddMenuCallBack, u"大于或等于", lfoGreaterEqual);
-    AddOperatorMenu(aAddMenuCallBack, u"小于", lfoLess);
-    AddOperatorMenu(aAddMenuCallBack, u"小于或等于", lfoLessEqual);
-    AddBetweenMenu(aAddMenuCallBack);
-    AddSeparator(aAddMenuCallBack);
-    AddCustomMenu(aAddMenuCallBack);
+    static constexpr TMenuEntry entries[] = {
+        {TMenuEntry::Operator, u"等于", lfoEqual},
+        {TMenuEntry::Operator, u"不等于", lfoNotEqual},
+        {TMenuEntry::Separator},
+        {TMenuEntry::Operator, u"大于", lfoGreater},
+        {TMenuEntry::Operator, u"大于或等于", lfoGreaterEqual},
+        {TMenuEntry::Operator, u"小于", lfoLess},
+        {TMenuEntry::Operator, u"小于或等于", lfoLessEqual},
+        {TMenuEntry::Between},
+        {TMenuEntry::Separator},
+        {TMenuEntry::Custom},
+    };
+    AddMenus(aAddMenuCallBack, entries, std::size(entries));
 }
 
 int TOrviDateFilterItem::SelectedRange() const

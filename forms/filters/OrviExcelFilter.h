@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -109,7 +110,12 @@ public:
     virtual void GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack) = 0;
 
 protected:
+    // One entry of an operator menu (an operator, "介于", "自定义筛选" or a
+    // separator).
+    struct TMenuEntry;
+
     virtual TOrviFilterMenuMark OperatorMark(TOrviFilterOperator AOperator) const;
+    void AddMenus(const TOrviAddMenuItemProc &AAdd, const TMenuEntry *AEntries, std::size_t ACount);
     // An operator entry: ShowDef with AOperator.
     void AddOperatorMenu(const TOrviAddMenuItemProc &AAdd, const char16_t *ACaption, TOrviFilterOperator AOperator);
     void AddBetweenMenu(const TOrviAddMenuItemProc &AAdd);

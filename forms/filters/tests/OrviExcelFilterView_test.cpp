@@ -1,6 +1,7 @@
 #include "OrviExcelFilterView.h"
 
 #include "../../../model/forms/tests/DetailBandFixture.h"
+#include "FilterTestKit.h"
 #include "GxFormulaEnvironment.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
@@ -10,8 +11,6 @@
 #include "ShellFormDriver.h"
 #include "VornTreeView.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -21,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-template <class TDone>
-bool WaitForFilterView(TDone ADone)
-{
-    QDeadlineTimer deadline(10000);
-    while (!ADone() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return ADone();
-}
 
 // 订单明细 with one record per text of 商品 (数量 1, 2, ...), the value view
 // over it and the filters run on every save.
@@ -46,14 +36,7 @@ protected:
     {
         Init();
         TOrviVertExBizTable &set = VertSet();
-        while (set.GetObjectCount() < AGoods.count())
-            set.AddBizObject();
-        for (int i = 0; i < AGoods.count(); ++i) {
-            Record(set, i).GetCellByField(Field(set, u"商品"))->SetAsString(AGoods[i]);
-            Record(set, i).GetCellByField(Field(set, u"数量"))->SetAsInteger(i + 1);
-        }
-        while (set.GetObjectCount() > AGoods.count())
-            set.DelObject(set.GetObjectCount() - 1);
+        filtertest::FillGoods(set, AGoods);
         View = std::make_unique<TExcelFilterView>();
         View->SetAutoHide(false);
         View->InitParam(&set, &Filters);
@@ -78,7 +61,7 @@ protected:
     {
         View->UpdateFilterItem(&AItem);
         View->show();
-        ASSERT_TRUE(WaitForFilterView([this] { return View->TreeState() == TExcelFilterView::tsReady; }));
+        ASSERT_TRUE(filtertest::WaitFor([this] { return View->TreeState() == TExcelFilterView::tsReady; }));
     }
     TGxTreeNode *Root() const { return View->tvCheck->Tree().VirtualRoot()->FirstChild(); }
     QStringList Values() const
@@ -432,6 +415,6 @@ TEST_F(TExcelFilterViewTest, a_view_closed_while_its_builder_runs_gets_nothing)
     witness->OnGetBeforeFilterItemList = [](TOrviExcelFilterItem *, std::vector<TOrviExcelFilterItem *> &) {};
     witness->UpdateFilterItem(&item);
 
-    EXPECT_TRUE(WaitForFilterView([&] { return witness->TreeState() == TExcelFilterView::tsReady; }));
+    EXPECT_TRUE(filtertest::WaitFor([&] { return witness->TreeState() == TExcelFilterView::tsReady; }));
     QCoreApplication::processEvents();
 }

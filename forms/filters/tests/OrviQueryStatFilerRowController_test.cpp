@@ -1,6 +1,7 @@
 #include "OrviQueryStatFilerRowController.h"
 
 #include "../../../model/forms/tests/DetailBandFixture.h"
+#include "FilterTestKit.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviBizCell.h"
@@ -9,8 +10,6 @@
 #include "OrviMenuItemConstructor.h"
 #include "VornTreeView.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtGui/QImage>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -20,7 +19,7 @@
 
 namespace {
 
-constexpr int QueryRow = 4;
+constexpr int QueryGridRow = 4;
 
 // The sales order with a query row (row 4, the fields of 订单明细 by name
 // and caption) above 订单明细, whose records hold 商品, 数量 and 单价.
@@ -34,7 +33,7 @@ protected:
         query->SetName(QStringLiteral("tableDefineQuery"));
         query->SetCaption(QStringLiteral("查询行"));
         query->GridName = QStringLiteral("main");
-        query->GridRange = {1, QueryRow, 4, QueryRow};
+        query->GridRange = {1, QueryGridRow, 4, QueryGridRow};
         for (int i = 0; i < Vert().Count(); ++i) {
             const TOrviFieldMap &source = *Vert().Items(i);
             std::unique_ptr<TOrviFieldMap> map = query->CreateDataField();
@@ -42,7 +41,7 @@ protected:
             map->SetCaption(source.Caption());
             map->SetFieldType(source.FieldType());
             map->Col = source.Col;
-            map->Row = QueryRow;
+            map->Row = QueryGridRow;
             map->SetGridName(QStringLiteral("main"));
             query->Add(std::move(map));
         }
@@ -57,16 +56,7 @@ protected:
     {
         Init();
         TOrviVertExBizTable &set = VertSet();
-        while (set.GetObjectCount() < AGoods.count())
-            set.AddBizObject();
-        for (int i = 0; i < AGoods.count(); ++i) {
-            Cell(set, i, u"商品").SetAsString(AGoods[i]);
-            Cell(set, i, u"数量").SetAsInteger(i + 1);
-            if (i < APrices.count())
-                Cell(set, i, u"单价").SetAsFloat(APrices[i]);
-        }
-        while (set.GetObjectCount() > AGoods.count())
-            set.DelObject(set.GetObjectCount() - 1);
+        filtertest::FillGoods(set, AGoods, APrices);
         Controller = std::make_unique<TOrviQueryStatFilerRowController>();
         Controller->InitGrid(&Grid);
         Controller->OnAfterExecuteFilter = [this](int AVisible) {
@@ -79,10 +69,6 @@ protected:
     TOrviSingleBizObjectSet &Query() const
     {
         return dynamic_cast<TOrviSingleBizObjectSet &>(*Manager->GetBizObjectSet(3));
-    }
-    static TOrviBizCell &Cell(TOrviMultiBizObjectSet &ASet, int AIndex, const char16_t *ACaption)
-    {
-        return *Record(ASet, AIndex).GetCellByField(Field(ASet, ACaption));
     }
     TOrviBizField &QueryField(const char16_t *ACaption) const
     {
@@ -131,18 +117,9 @@ protected:
         Grid.show();
         Grid.activateWindow();
         Grid.setFocus();
-        ASSERT_TRUE(WaitForQueryRow([this] { return Grid.hasFocus(); }));
+        ASSERT_TRUE(filtertest::WaitFor([this] { return Grid.hasFocus(); }));
         Grid.Selection().SetCurrent(QPoint(cell.GetCol(), cell.GetRow()));
     }
-    template <class TDone>
-    static bool WaitForQueryRow(TDone ADone)
-    {
-        QDeadlineTimer deadline(10000);
-        while (!ADone() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return ADone();
-    }
-
     std::unique_ptr<TOrviQueryStatFilerRowController> Controller;
     std::vector<int> Counts;
 };
@@ -219,7 +196,7 @@ TEST_F(TQueryRowTest, the_cell_button_opens_the_value_view_whose_save_shows_the_
 
     TExcelFilterView *view = Controller->ExcelFilterView();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitForQueryRow([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
+    ASSERT_TRUE(filtertest::WaitFor([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
     EXPECT_EQ(view->CurFilterItem(), ItemOf(u"商品"));
     EXPECT_FALSE(view->btnSortAsc->isVisible()) << "no sort procedure";
     QStringList offered;
@@ -244,7 +221,7 @@ TEST_F(TQueryRowTest, the_second_columns_view_lists_the_rows_the_first_leaves)
     Controller->ShowFilterView(QueryField(u"数量"));
 
     TExcelFilterView *view = Controller->ExcelFilterView();
-    ASSERT_TRUE(WaitForQueryRow([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
+    ASSERT_TRUE(filtertest::WaitFor([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
     TGxTreeNode *root = view->tvCheck->Tree().VirtualRoot()->FirstChild();
     ASSERT_EQ(root->ChildCount(), 1);
     EXPECT_EQ(root->Items(0)->Caption(), QStringLiteral("2"));
