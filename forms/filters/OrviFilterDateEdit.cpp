@@ -50,7 +50,16 @@ QString TOrviFilterDateEdit::Format() const
 
 QString TOrviFilterDateEdit::Text() const
 {
-    return FEdit->text();
+    double value = 0;
+    if (!Parse(FEdit->text(), value))
+        return FEdit->text();
+    return OrviFilterDateEditP::FromSerial(value).toString(Format());
+}
+
+bool TOrviFilterDateEdit::Parse(const QString &AText, double &AValue) const
+{
+    return FKind == dekDate ? TOrviFormatDateTime::TryStrToDateTime(AText, AValue)
+                            : TOrviFormatDateTime::TryStrToTime(AText, AValue);
 }
 
 void TOrviFilterDateEdit::SetText(const QString &AText)
@@ -61,9 +70,7 @@ void TOrviFilterDateEdit::SetText(const QString &AText)
 void TOrviFilterDateEdit::LoadText(const QString &AText)
 {
     double value = 0;
-    const bool parsed = FKind == dekDate ? TOrviFormatDateTime::TryStrToDateTime(AText, value)
-                                         : TOrviFormatDateTime::TryStrToTime(AText, value);
-    SetDateTime(parsed ? value : TGxFormulaEnvironment::Current().Now());
+    SetDateTime(Parse(AText, value) ? value : TGxFormulaEnvironment::Current().Now());
 }
 
 void TOrviFilterDateEdit::SetDateTime(double AValue)
@@ -78,7 +85,8 @@ void TOrviFilterDateEdit::SetDate(const QDate &ADate)
 
 bool TOrviFilterDateEdit::HasValue() const
 {
-    return FKind == dekDate ? TOrviFormatDateTime::TryStrToDateTime(Text()) : TOrviFormatDateTime::TryStrToTime(Text());
+    double value = 0;
+    return Parse(FEdit->text(), value);
 }
 
 void TOrviFilterDateEdit::SetPlaceholderText(const QString &AText)

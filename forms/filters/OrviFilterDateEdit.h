@@ -24,6 +24,8 @@ public:
     TKind Kind() const { return FKind; }
     // The picker is offered for dates only.
     void SetKind(TKind AKind);
+    // A typed text in any of the client's formats comes back in the box's
+    // own format; a text that does not parse comes back as typed.
     QString Text() const;
     void SetText(const QString &AText);
     // The text parsed with the client's formats, the clock's now when it
@@ -41,6 +43,7 @@ public:
 
 private:
     QString Format() const;
+    bool Parse(const QString &AText, double &AValue) const;
     void DropDown();
 
     TKind FKind = dekDate;

@@ -418,3 +418,14 @@ TEST_F(TExcelFilterViewTest, a_view_closed_while_its_builder_runs_gets_nothing)
     EXPECT_TRUE(filtertest::WaitFor([&] { return witness->TreeState() == TExcelFilterView::tsReady; }));
     QCoreApplication::processEvents();
 }
+
+TEST_F(TExcelFilterViewTest, the_dialog_offers_the_list_tables_distinct_trimmed_values_blank_first)
+{
+    Open({QStringLiteral(" a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("  ")});
+    TOrviExcelFilterItem &goods = Item(u"商品");
+    QStringList offered;
+
+    View->CustomFilterView().OnGetFilerValues(&goods, offered);
+
+    EXPECT_EQ(offered, (QStringList{QString(), QStringLiteral("a"), QStringLiteral("b")}));
+}

@@ -378,3 +378,14 @@ TEST_F(TFilterViewTest, presets_show_the_dialog_centred_on_the_main_window)
     const QPoint offset = View.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }
+
+TEST_F(TFilterViewTest, a_typed_date_is_saved_in_the_stored_format)
+{
+    Open(lftDate);
+    View.cbbOperator1->setCurrentIndex(lfoGreaterEqual + 1);
+
+    View.edtDateTime1->SetText(QStringLiteral("2025/1/5"));
+    View.btnOK->click();
+
+    EXPECT_EQ(Expressions(), QStringList{Expr(lfoGreaterEqual, QStringLiteral("2025-01-05"), true)});
+}
