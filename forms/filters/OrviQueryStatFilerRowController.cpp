@@ -114,8 +114,14 @@ void TOrviQueryStatFilerRowController::GetBeforeFilterItemList(
     if (!QueryBizSet())
         return;
     std::vector<TOrviBizField *> fields;
-    if (FGrid)
+    if (FGrid) {
         QueryBizSet()->GetBizFieldInGridSortByCol(FGrid, fields);
+    } else {
+        // Without the grid, in field order.
+        const TOrviBizFieldList &all = QueryBizSet()->FieldList();
+        for (int i = 0; i < all.Count(); ++i)
+            fields.push_back(all.Items(i));
+    }
     for (TOrviBizField *field : fields) {
         auto *item = static_cast<TOrviExcelFilterItem *>(FilterItemOf(*field));
         if (item && item != AFilterItem)

@@ -217,14 +217,18 @@ TEST_F(TQueryRowTest, the_second_columns_view_lists_the_rows_the_first_leaves)
 {
     Open({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")});
     Type(u"商品", QStringLiteral("b"));
+    for (TGxCustomGrid *grid : {static_cast<TGxCustomGrid *>(&Grid), static_cast<TGxCustomGrid *>(nullptr)}) {
+        SCOPED_TRACE(grid ? "in column order" : "in field order");
+        Controller->InitGrid(grid);
 
-    Controller->ShowFilterView(QueryField(u"数量"));
+        Controller->ShowFilterView(QueryField(u"数量"));
 
-    TExcelFilterView *view = Controller->ExcelFilterView();
-    ASSERT_TRUE(filtertest::WaitFor([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
-    TGxTreeNode *root = view->tvCheck->Tree().VirtualRoot()->FirstChild();
-    ASSERT_EQ(root->ChildCount(), 1);
-    EXPECT_EQ(root->Items(0)->Caption(), QStringLiteral("2"));
+        TExcelFilterView *view = Controller->ExcelFilterView();
+        ASSERT_TRUE(filtertest::WaitFor([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
+        TGxTreeNode *root = view->tvCheck->Tree().VirtualRoot()->FirstChild();
+        ASSERT_EQ(root->ChildCount(), 1);
+        EXPECT_EQ(root->Items(0)->Caption(), QStringLiteral("2"));
+    }
 }
 
 TEST_F(TQueryRowTest, the_menu_offers_clearing_the_current_or_every_filter)
