@@ -328,8 +328,8 @@ void TFilterView::PrepareValueBoxes()
 {
     const bool isDate = IsDateField();
     const bool isTime = FieldType() == lftTime;
-    FillOperators(*cbbOperator1, false);
-    FillOperators(*cbbOperator2, false);
+    FillOperators(*cbbOperator1, OrviFilterViewP::OfferedOperatorCount);
+    FillOperators(*cbbOperator2, OrviFilterViewP::OfferedOperatorCount);
     MakeValueEditable(*cbbValue1, true);
     MakeValueEditable(*cbbValue2, true);
     QStringList values;
@@ -348,14 +348,13 @@ void TFilterView::PrepareValueBoxes()
     tbDateRange->setVisible(isDate && !isTime);
 }
 
-void TFilterView::FillOperators(QComboBox &ACombo, bool IsBooleanOnly) const
+void TFilterView::FillOperators(QComboBox &ACombo, int ACount) const
 {
     const QSignalBlocker blocker(ACombo);
     const auto &captions = IsDateField() ? OrviFilterViewP::DateOperatorCaptions : OrviFilterViewP::OperatorCaptions;
     ACombo.clear();
     ACombo.addItem(QString());
-    const int count = IsBooleanOnly ? 1 : OrviFilterViewP::OfferedOperatorCount;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < ACount; ++i)
         ACombo.addItem(QString::fromUtf16(captions[i]));
 }
 
@@ -380,7 +379,8 @@ void TFilterView::PrepareByFieldType()
     } else if (OrviFilterViewP::IsIntegerType(type) || OrviFilterViewP::IsFloatType(type)) {
         SetOperator(*cbbOperator1, lfoEqual);
     } else if (type == lftBoolean) {
-        FillOperators(*cbbOperator1, true);
+        // Only "等于".
+        FillOperators(*cbbOperator1, 1);
         SetOperator(*cbbOperator1, lfoEqual);
         MakeValueEditable(*cbbValue1, false);
         cbbValue1->clear();
@@ -682,23 +682,24 @@ void TFilterView::DoClear()
 
 bool TFilterView::CheckCustomInput()
 {
-    return CheckCondition(Condition(0), true) && CheckCondition(Condition(1), false);
+    return CheckCondition(0) && CheckCondition(1);
 }
 
-bool TFilterView::CheckCondition(const TCondition &ACondition, bool IsFirst)
+bool TFilterView::CheckCondition(int AIndex)
 {
+    const TCondition condition = Condition(AIndex);
     const TOrviFieldType type = FieldType();
-    const int index = ACondition.Operator->currentIndex();
+    const int index = condition.Operator->currentIndex();
     const auto fail = [this](QWidget *AField, const QString &AMsg) {
         ShowHint(AMsg);
         AField->setFocus();
         return false;
     };
     if (type == lftBoolean)
-        return !IsFirst || index > 0 || fail(ACondition.Operator, QStringLiteral("请选择一项"));
+        return AIndex > 0 || index > 0 || fail(condition.Operator, QStringLiteral("请选择一项"));
     if (index <= 0)
         return true;
-    const QString value = ACondition.Value->currentText();
+    const QString value = condition.Value->currentText();
     const bool emptyTest = OrviFilterViewP::IsEqualityIndex(index) && value.isEmpty();
     bool ok = true;
     if (OrviFilterViewP::IsIntegerType(type) && !emptyTest)
@@ -706,10 +707,10 @@ bool TFilterView::CheckCondition(const TCondition &ACondition, bool IsFirst)
     else if (OrviFilterViewP::IsFloatType(type) && !emptyTest)
         value.toDouble(&ok);
     if (!ok)
-        return fail(ACondition.Value, QStringLiteral("请输入正确的整数!"));
+        return fail(condition.Value, QStringLiteral("请输入正确的整数!"));
     const bool checksDate = type == lftDate || type == lftTimestamp;
-    if (checksDate && !OrviFilterViewP::IsEqualityIndex(index) && !ACondition.Date->HasValue())
-        return fail(ACondition.Date, QStringLiteral("请输入有效的日期!"));
+    if (checksDate && !OrviFilterViewP::IsEqualityIndex(index) && !condition.Date->HasValue())
+        return fail(condition.Date, QStringLiteral("请输入有效的日期!"));
     return true;
 }
 

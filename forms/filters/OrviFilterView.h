@@ -146,7 +146,8 @@ private:
     void PrepareCustomPage();
     void PrepareValueBoxes();
     void PrepareByFieldType();
-    void FillOperators(QComboBox &ACombo, bool IsBooleanOnly) const;
+    // The blank entry and the first ACount operators.
+    void FillOperators(QComboBox &ACombo, int ACount) const;
     void MakeValueEditable(QComboBox &ACombo, bool AEditable);
     void LoadCustomPage();
     void LoadCondition(const TCondition &ACondition, int AExpressionIndex);
@@ -165,7 +166,7 @@ private:
     void DoOK();
     void DoClear();
     bool CheckCustomInput();
-    bool CheckCondition(const TCondition &ACondition, bool IsFirst);
+    bool CheckCondition(int AIndex);
     void SaveCustomPage();
     void SaveFuzzyPage();
 
