@@ -8,6 +8,7 @@
 #include "OrviBizCell.h"
 #include "OrviExcelFilter.h"
 #include "OrviMessageLayer.h"
+#include "ScreenCursor.h"
 #include "ShellFormDriver.h"
 #include "VornTreeView.h"
 
@@ -372,7 +373,7 @@ TEST_F(TExcelFilterViewTest, ok_while_the_tree_initialises_says_there_is_nothing
     EXPECT_TRUE(View->isVisible());
 }
 
-TEST_F(TExcelFilterViewTest, a_failing_snapshot_leaves_a_ready_empty_tree)
+TEST_F(TExcelFilterViewTest, a_failing_snapshot_leaves_a_ready_empty_tree_and_the_cursor_restored)
 {
     Open({QStringLiteral("a")});
     View->OnGetBeforeFilterItemList = nullptr;
@@ -380,6 +381,7 @@ TEST_F(TExcelFilterViewTest, a_failing_snapshot_leaves_a_ready_empty_tree)
     Show(Item(u"商品"));
 
     EXPECT_EQ(Root(), nullptr);
+    EXPECT_FALSE(plat::ScreenCursor().has_value());
 }
 
 TEST_F(TExcelFilterViewTest, sort_buttons_call_the_sort_procedure_with_the_field)
