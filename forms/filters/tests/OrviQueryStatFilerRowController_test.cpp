@@ -198,6 +198,10 @@ TEST_F(TQueryRowTest, the_cell_button_opens_the_value_view_whose_save_shows_the_
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(filtertest::WaitFor([view] { return view->TreeState() == TExcelFilterView::tsReady; }));
     EXPECT_EQ(view->CurFilterItem(), ItemOf(u"商品"));
+    EXPECT_TRUE(view->isVisible());
+    const QPoint cellBottomLeft = Grid.viewport()->mapToGlobal(cell.GetViewRect().bottomLeft());
+    EXPECT_EQ(view->frameGeometry().left(), cellBottomLeft.x()) << "below the cell, left edges level";
+    EXPECT_EQ(view->frameGeometry().top(), cellBottomLeft.y() + 1);
     EXPECT_FALSE(view->btnSortAsc->isVisible()) << "no sort procedure";
     QStringList offered;
     view->CustomFilterView().OnGetFilerValues(ItemOf(u"商品"), offered);
