@@ -2,8 +2,10 @@
 // with 100,000 rows whose 商品 holds 50,000 distinct texts:
 // BM_ValueTreeBuild takes the main thread's snapshot of 商品 (counter
 // snapshot_ms, goal ≤ 50 ms) and waits for the worker's values to arrive on
-// the main thread (goal ≤ 300 ms in all); BM_ExecuteFilter runs two items,
-// a value list on 商品 and a condition on 数量 (goal ≤ 200 ms).
+// the main thread (goal ≤ 300 ms in all); BM_ValueViewReady opens the value
+// view on 商品 and waits until its check tree holds the values;
+// BM_ExecuteFilter runs two items, a value list on 商品 and a condition on
+// 数量 (goal ≤ 200 ms).
 
 #include "OrviBizObjectSetLoader.h"
 #include "OrviCustomTemplateStruct.h"
@@ -11,6 +13,7 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviExcelFilter.h"
+#include "OrviExcelFilterView.h"
 #include "OrviFieldMap.h"
 #include "OrviFitlerItemValueTreeBuilder.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -131,6 +134,22 @@ void BM_ValueTreeBuild(benchmark::State &AState)
     AState.counters["values"] = double(values);
 }
 BENCHMARK(BM_ValueTreeBuild)->Unit(benchmark::kMillisecond);
+
+void BM_ValueViewReady(benchmark::State &AState)
+{
+    TFilterForm &form = Form();
+    TOrviExcelFilterManager filters;
+    TOrviExcelFilterItem &goods = *filters.ConstuctFiterItem(form.FieldMap(0));
+    TExcelFilterView view;
+    view.InitParam(&form.Detail(), &filters);
+    view.OnGetBeforeFilterItemList = [](TOrviExcelFilterItem *, std::vector<TOrviExcelFilterItem *> &) {};
+    for (auto _ : AState) {
+        view.UpdateFilterItem(&goods);
+        while (view.TreeState() != TExcelFilterView::tsReady)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+BENCHMARK(BM_ValueViewReady)->Unit(benchmark::kMillisecond);
 
 void BM_ExecuteFilter(benchmark::State &AState)
 {

@@ -2,14 +2,18 @@
 
 #include "OrviBizCell.h"
 #include "OrviBizField.h"
+#include "OrviDayBetween.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviFilterView.h"
 #include "OrviMultiBizObjectSet.h"
 #include "ScreenCursor.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QScopeGuard>
 
+#include <iterator>
+#include <span>
 #include <memory>
 
 namespace OrviExcelFilterP {
@@ -55,6 +59,36 @@ std::unique_ptr<TOrviExcelFilterItem> NewItemOfType(TOrviFieldType AType)
     }
 }
 
+// The quick ranges in the order in which they are tested for a mark.
+struct TDateRangeEntry
+{
+    const char16_t *Caption;
+    TOrviDateRange (*Range)();
+    void (TFilterView::*Apply)();
+};
+
+const TDateRangeEntry DateRanges[] = {
+    {u"昨天", &TOrviDayBetween::GetYesterday, &TFilterView::DoYesterDay},
+    {u"今天", &TOrviDayBetween::GetToday, &TFilterView::DoToday},
+    {u"明天", &TOrviDayBetween::GetTomorrow, &TFilterView::DoTomorrow},
+    {u"上月", &TOrviDayBetween::GetLastMonth, &TFilterView::DoLastMonth},
+    {u"本月", &TOrviDayBetween::GetThisMonth, &TFilterView::DoInstinstant},
+    {u"下月", &TOrviDayBetween::GetNextMonth, &TFilterView::DoNextMonth},
+    {u"上周", &TOrviDayBetween::GetLastWeek, &TFilterView::DoLastWeek},
+    {u"本周", &TOrviDayBetween::GetThisWeek, &TFilterView::DoThisWeek},
+    {u"下周", &TOrviDayBetween::GetNextWeek, &TFilterView::DoNextWeek},
+    {u"上季度", &TOrviDayBetween::GetLastPrada, &TFilterView::DoLastPrada},
+    {u"本季度", &TOrviDayBetween::GetThisPrada, &TFilterView::DoThisPrada},
+    {u"下季度", &TOrviDayBetween::GetNextPrada, &TFilterView::DoNextPrada},
+    {u"去年", &TOrviDayBetween::GetLastYear, &TFilterView::DoLastYear},
+    {u"今年", &TOrviDayBetween::GetThisYear, &TFilterView::DoThisYear},
+    {u"明年", &TOrviDayBetween::GetNextYear, &TFilterView::DoNextYear},
+};
+
+// The menu lists each group later first (tomorrow, today, yesterday); -1
+// is a separator.
+constexpr int DateMenuOrder[] = {2, 1, 0, -1, 8, 7, 6, -1, 5, 4, 3, -1, 11, 10, 9, -1, 14, 13, 12, -1};
+
 [[nodiscard]] auto SetUpdateBracket(TOrviMultiBizObjectSet &ASet)
 {
     ASet.BeginUpdate();
@@ -69,6 +103,30 @@ std::unique_ptr<TOrviExcelFilterItem> NewItemOfType(TOrviFieldType AType)
 
 } // namespace OrviExcelFilterP
 
+QStringList OrviDistinctFieldTexts(TOrviMultiBizObjectSet &ASet, const QString &AFieldName)
+{
+    TOrviBizField *field = ASet.FindField(AFieldName);
+    if (!field)
+        return {};
+    QStringList result;
+    QSet<QString> seen;
+    bool hasEmpty = false;
+    for (int i = 0; i < ASet.GetObjectCount(); ++i) {
+        const QString text = ASet.GetDetailBizObject(i)->GetCellByField(field)->AsString().trimmed();
+        if (text.isEmpty()) {
+            hasEmpty = true;
+            continue;
+        }
+        const qsizetype before = seen.size();
+        seen.insert(OrviExcelFilterP::ValueKey(text));
+        if (seen.size() > before)
+            result.append(text);
+    }
+    if (hasEmpty)
+        result.prepend(QString());
+    return result;
+}
+
 QString TOrviExcelFilterItem::DisplayText(const TOrviBizCell &ACell)
 {
     if (ACell.GetFieldType() == lftBoolean && !ACell.IsNull())
@@ -80,15 +138,35 @@ bool TOrviExcelFilterItem::CheckIsNeedHide(const TOrviBizCell &AFilerCell)
 {
     if (UseCustomFilter)
         return !IsMatchInFitlerExpression(AFilerCell);
-    return IsFilteredValue(DisplayText(AFilerCell));
+    return !IsNotFilter() && IsFilteredValue(DisplayText(AFilerCell));
+}
+
+bool TOrviExcelFilterItem::CheckIsNeedHide(const TOrviBizCell &AFilerCell, const QString &ADisplayText)
+{
+    if (UseCustomFilter)
+        return !IsMatchInFitlerExpression(AFilerCell);
+    return IsFilteredValue(ADisplayText);
 }
 
 void TOrviExcelFilterItem::FilterRow(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList)
 {
-    DoActionAtNeedHideRow(ABizObjectSet, ARowList, [&ARowList](TOrviGridBizObject *ARow, int AIndex) {
-        ARow->SetVisible(false);
-        ARowList.erase(ARowList.begin() + AIndex);
+    RemoveNeedHideRows(ABizObjectSet, ARowList, [](TOrviGridBizObject *ARow) { ARow->SetVisible(false); });
+}
+
+void TOrviExcelFilterItem::RemoveNeedHideRows(TOrviMultiBizObjectSet &ABizObjectSet, TOrviFilterRowList &ARowList,
+                                              const std::function<void(TOrviGridBizObject *ARow)> &AOnHide)
+{
+    std::vector<bool> hidden(ARowList.size());
+    DoActionAtNeedHideRow(ABizObjectSet, ARowList, [&](TOrviGridBizObject *ARow, int AIndex) {
+        if (AOnHide)
+            AOnHide(ARow);
+        hidden[std::size_t(AIndex)] = true;
     });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ARowList.size(); ++i)
+        if (!hidden[i])
+            ARowList[kept++] = ARowList[i];
+    ARowList.resize(kept);
 }
 
 void TOrviExcelFilterItem::DoActionAtNeedHideRow(TOrviMultiBizObjectSet &ABizObjectSet,
@@ -126,7 +204,7 @@ void TOrviExcelFilterItem::ClearFilterInfo()
 
 bool TOrviExcelFilterItem::IsFilteredValue(const QString &AValue) const
 {
-    return FFilterValueKeys.contains(OrviExcelFilterP::ValueKey(AValue));
+    return !FFilterValueKeys.isEmpty() && FFilterValueKeys.contains(OrviExcelFilterP::ValueKey(AValue));
 }
 
 bool TOrviExcelFilterItem::HasFilterInfo() const
@@ -251,4 +329,137 @@ bool TOrviExcelFilterManager::IsOnlyHideByFilter(const TOrviExcelFilterItem *AFi
             return false;
     }
     return true;
+}
+
+void TOrviExcelFilterItem::AddSeparator(const TOrviAddMenuItemProc &AAdd)
+{
+    AAdd(QString(), {}, false);
+}
+
+bool TOrviExcelFilterItem::IsMarked(TOrviFilterMenuMark AEntry) const
+{
+    if (!UseCustomFilter)
+        return false;
+    return MenuMark() == AEntry || (AEntry == fmmEqual && FLastChosen == fmmEqual);
+}
+
+std::function<void()> TOrviExcelFilterItem::OpenDialog(TOrviFilterMenuMark AChosen,
+                                                       std::function<void(TFilterView &)> AOpen)
+{
+    return [this, AChosen, open = std::move(AOpen)] {
+        if (!FFilterView)
+            return;
+        FLastChosen = AChosen;
+        FFilterView->UpdateFilterItem(this);
+        open(*FFilterView);
+    };
+}
+
+void TOrviExcelFilterItem::AddOperatorMenu(const TOrviAddMenuItemProc &AAdd, const char16_t *ACaption,
+                                           TOrviFilterOperator AOperator)
+{
+    const TOrviFilterMenuMark mark = OrviExcelFilterP::OperatorMarks[AOperator];
+    AAdd(QString::fromUtf16(ACaption), OpenDialog(mark, [AOperator](TFilterView &AView) { AView.ShowDef(AOperator); }),
+         IsMarked(mark));
+}
+
+void TOrviExcelFilterItem::AddBetweenMenu(const TOrviAddMenuItemProc &AAdd)
+{
+    AAdd(QStringLiteral("介于"),
+         OpenDialog(fmmBetween, [](TFilterView &AView) { AView.DoBetween(lfoGreaterEqual, lfoLessEqual); }),
+         IsMarked(fmmBetween));
+}
+
+void TOrviExcelFilterItem::AddCustomMenu(const TOrviAddMenuItemProc &AAdd)
+{
+    AAdd(QStringLiteral("自定义筛选"), OpenDialog(fmmNone, [](TFilterView &AView) { AView.Docustom(); }), false);
+}
+
+struct TOrviExcelFilterItem::TMenuEntry
+{
+    enum TKind : std::uint8_t { Operator, Between, Custom, Separator };
+    TKind Kind;
+    const char16_t *Caption = nullptr;
+    TOrviFilterOperator FilterOperator = lfoEqual;
+};
+
+void TOrviExcelFilterItem::AddMenus(const TOrviAddMenuItemProc &AAdd, const TMenuEntry *AEntries, std::size_t ACount)
+{
+    for (const TMenuEntry &entry : std::span(AEntries, ACount)) {
+        switch (entry.Kind) {
+        case TMenuEntry::Operator:
+            AddOperatorMenu(AAdd, entry.Caption, entry.FilterOperator);
+            break;
+        case TMenuEntry::Between:
+            AddBetweenMenu(AAdd);
+            break;
+        case TMenuEntry::Custom:
+            AddCustomMenu(AAdd);
+            break;
+        case TMenuEntry::Separator:
+            AddSeparator(AAdd);
+            break;
+        }
+    }
+}
+
+void TOrviStrFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
+{
+    static constexpr TMenuEntry entries[] = {
+        {TMenuEntry::Operator, u"等于", lfoEqual},   {TMenuEntry::Operator, u"不等于", lfoNotEqual},
+        {TMenuEntry::Separator},                     {TMenuEntry::Operator, u"开头是", lfoBeginIs},
+        {TMenuEntry::Operator, u"结尾是", ifoEndIs}, {TMenuEntry::Separator},
+        {TMenuEntry::Operator, u"包含", lfoLike},    {TMenuEntry::Operator, u"不包含", lfoNotLike},
+        {TMenuEntry::Separator},                     {TMenuEntry::Custom},
+    };
+    AddMenus(aAddMenuCallBack, entries, std::size(entries));
+}
+
+void TOrviNumberFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
+{
+    static constexpr TMenuEntry entries[] = {
+        {TMenuEntry::Operator, u"等于", lfoEqual},
+        {TMenuEntry::Operator, u"不等于", lfoNotEqual},
+        {TMenuEntry::Separator},
+        {TMenuEntry::Operator, u"大于", lfoGreater},
+        {TMenuEntry::Operator, u"大于或等于", lfoGreaterEqual},
+        {TMenuEntry::Operator, u"小于", lfoLess},
+        {TMenuEntry::Operator, u"小于或等于", lfoLessEqual},
+        {TMenuEntry::Between},
+        {TMenuEntry::Separator},
+        {TMenuEntry::Custom},
+    };
+    AddMenus(aAddMenuCallBack, entries, std::size(entries));
+}
+
+int TOrviDateFilterItem::SelectedRange() const
+{
+    if (!UseCustomFilter)
+        return -1;
+    for (int i = 0; i < int(std::size(OrviExcelFilterP::DateRanges)); ++i) {
+        const TOrviDateRange range = OrviExcelFilterP::DateRanges[i].Range();
+        if (CheckSelectedDate(range.From, range.To))
+            return i;
+    }
+    return -1;
+}
+
+void TOrviDateFilterItem::GetFilterSubMenus(const TOrviAddMenuItemProc &aAddMenuCallBack)
+{
+    if (!Field() || Field()->FieldType() != lftTimestamp) {
+        const int selected = SelectedRange();
+        for (int index : OrviExcelFilterP::DateMenuOrder) {
+            if (index < 0) {
+                AddSeparator(aAddMenuCallBack);
+                continue;
+            }
+            const OrviExcelFilterP::TDateRangeEntry &entry = OrviExcelFilterP::DateRanges[index];
+            aAddMenuCallBack(QString::fromUtf16(entry.Caption), OpenDialog(fmmNone, [apply = entry.Apply](TFilterView &AView) {
+                                 (AView.*apply)();
+                                 AView.Docustom();
+                             }),
+                             index == selected);
+        }
+    }
+    AddCustomMenu(aAddMenuCallBack);
 }

@@ -38,14 +38,15 @@ TOrviFitlerItemValueTreeBuilder::Snapshot(TOrviMultiBizObjectSet &ADataTable, co
 {
     TOrviFilterRowList rows = OrviValueTreeBuilderP::AllRows(ADataTable);
     for (TOrviExcelFilterItem *item : ABeforeItems)
-        item->DoActionAtNeedHideRow(ADataTable, rows,
-                                    [&rows](TOrviGridBizObject *, int AIndex) { rows.erase(rows.begin() + AIndex); });
+        item->RemoveNeedHideRows(ADataTable, rows);
     ACurrentItem.PrepareExecutors(TOrviFilterItem::TRebuild::Yes);
     std::vector<TCellText> result;
     result.reserve(rows.size());
     for (TOrviGridBizObject *row : rows) {
         const TOrviBizCell &cell = *row->GetCellByField(&ABizField);
-        result.push_back({TOrviExcelFilterItem::DisplayText(cell), ACurrentItem.CheckIsNeedHide(cell)});
+        QString text = TOrviExcelFilterItem::DisplayText(cell);
+        const bool hidden = ACurrentItem.CheckIsNeedHide(cell, text);
+        result.push_back({std::move(text), hidden});
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "OrviExcelFilter.h"
 
 #include "../../../model/forms/tests/DetailBandFixture.h"
+#include "FilterTestKit.h"
 #include "OrviBizCell.h"
 
 #include <QtCore/QDate>
@@ -17,21 +18,8 @@ protected:
     TOrviVertExBizTable &Open(const QStringList &AGoods)
     {
         Init();
-        TOrviVertExBizTable &set = VertSet();
-        while (set.GetObjectCount() < AGoods.count())
-            set.AddBizObject();
-        for (int i = 0; i < AGoods.count(); ++i) {
-            Cell(set, i, u"商品").SetAsString(AGoods[i]);
-            Cell(set, i, u"数量").SetAsInteger(i + 1);
-        }
-        // Typing into the last record appends one.
-        while (set.GetObjectCount() > AGoods.count())
-            set.DelObject(set.GetObjectCount() - 1);
-        return set;
-    }
-    static TOrviBizCell &Cell(TOrviMultiBizObjectSet &ASet, int AIndex, const char16_t *ACaption)
-    {
-        return *Record(ASet, AIndex).GetCellByField(Field(ASet, ACaption));
+        filtertest::FillGoods(VertSet(), AGoods);
+        return VertSet();
     }
     static QList<bool> Visibles(TOrviMultiBizObjectSet &ASet)
     {

@@ -1,6 +1,7 @@
 #include "OrviFitlerItemValueTreeBuilder.h"
 
 #include "../../../model/forms/tests/DetailBandFixture.h"
+#include "FilterTestKit.h"
 #include "OrviBizCell.h"
 #include "OrviThread.h"
 
@@ -26,15 +27,7 @@ QStringList Texts(const TBuilder::TValues &AValues)
     return texts;
 }
 
-// Runs the event loop until ADone holds, for 10 s at most.
-template <class TDone>
-bool WaitFor(TDone ADone)
-{
-    QDeadlineTimer deadline(10000);
-    while (!ADone() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return ADone();
-}
+using filtertest::WaitFor;
 
 class TValueTreeBuilderTest : public TDetailBandTest
 {

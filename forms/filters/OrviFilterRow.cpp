@@ -1,0 +1,7 @@
+#include "OrviFilterRow.h"
+
+TOrviFilterRow::TOrviFilterRow()
+{
+    SetOptions(0);
+    SetAllowEdit(true);
+}
