@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "FileFormView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
@@ -41,6 +42,7 @@ void RegisterClientLibrary()
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
+    RegisterFileFormView();
     ClientRegistrationModule::Registered = true;
 }
 

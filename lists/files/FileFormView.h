@@ -15,8 +15,10 @@
 
 #include <FormatSettings.h>
 
+#include <cstdint>
 #include <memory>
 
+class QFile;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -85,9 +87,10 @@ protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
 
 private:
+    // Initialisation, also of a refresh.
+    void InitFileForm(const plat::JsonPtr &AFormJo);
     void CreateLayout();
     QWidget *CreatePropertyPage();
-    void LoadFormJson(const QString &AFormJson);
     void BindMainRow();
     void FillProperties();
     void FillHistory();
@@ -96,7 +99,8 @@ private:
     void ShowMessage(const QString &AText);
     // The local copy, downloaded again unless the one there is current.
     bool ObtainLocalFile();
-    bool DownloadTo(const QString &AFileName);
+    // Downloads the stored file into AFile and closes it; raises on failure.
+    void DownloadTo(QFile &AFile);
     // Hands the file to the desktop's program unless it is runnable; a
     // refused file reads as an executable one.
     bool OpenLocalFile(const QString &AFileName);
