@@ -12,7 +12,8 @@ using plat::TDirectoryAction;
 using plat::TDirectoryChange;
 using plat::TDirectoryChanges;
 
-namespace {
+// Named after the file: its helpers must not meet those of other tests in one unity source.
+namespace DirectoryChanges_test {
 
 void Touch(const QString &APath)
 {
@@ -20,7 +21,6 @@ void Touch(const QString &APath)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-} // namespace
 
 TEST(TDirectoryChanges, moves_pair_inside_the_folder_and_read_as_removed_or_modified_across_it)
 {
@@ -57,3 +57,5 @@ TEST(TDirectoryChanges, a_wake_ends_the_wait_and_every_later_one)
     EXPECT_TRUE(changes.Wait().empty());
     EXPECT_FALSE(TDirectoryChanges(quilltest::TempRoot() + "no-such-folder/").IsOpen());
 }
+
+} // namespace DirectoryChanges_test

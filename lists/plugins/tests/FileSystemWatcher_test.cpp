@@ -13,7 +13,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+// Named after the file: its helpers must not meet those of other tests in one unity source.
+namespace FileSystemWatcher_test {
 
 struct TChange
 {
@@ -84,7 +85,6 @@ protected:
     TFileSystemWatcher FWatcher;
 };
 
-} // namespace
 
 TEST_F(TFileSystemWatcherTest, each_save_with_a_new_stamp_is_one_modification)
 {
@@ -207,3 +207,5 @@ TEST_F(TFileSystemWatcherTest, a_missing_folder_leaves_the_watch_idle_until_set_
 
     EXPECT_EQ(FChanges, (std::vector<TChange>{{foModified, FWatched, FWatched}, {foRemoved, FWatched, QString()}}));
 }
+
+} // namespace FileSystemWatcher_test

@@ -20,7 +20,8 @@
 using plat::HWND;
 using plat::WM_USER;
 
-namespace {
+// Named after the file: its helpers must not meet those of other tests in one unity source.
+namespace OrviPluginView_test {
 
 struct TDisplayed
 {
@@ -82,7 +83,6 @@ protected:
     std::vector<TDisplayed> FDisplayed;
 };
 
-} // namespace
 
 TEST_F(TOrviPluginViews, a_second_view_replaces_the_first_in_the_panel)
 {
@@ -252,3 +252,5 @@ TEST_F(TOrviPluginViews, try_open_waits_for_the_plugins_later_answer)
     EXPECT_FALSE(plat::IsWindow(first));
     EXPECT_EQ(FPanel->Plugin(), FProxy.Plugin());
 }
+
+} // namespace OrviPluginView_test
