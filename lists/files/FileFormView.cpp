@@ -52,7 +52,7 @@
 
 namespace FileFormViewImpl {
 
-const QString MainTableCaption = QStringLiteral("文件版本信息");
+const QString HistoryTableCaption = QStringLiteral("文件版本信息");
 const QString NoPluginText = QStringLiteral("没有插件支持预览, 点击预览调用系统工具进行预览");
 const QString NotSupportedText = QStringLiteral("当前文件不支持预览");
 constexpr int kAutoSaveMs = 5000;
@@ -163,7 +163,6 @@ QLabel *AddPropertyRow(QFormLayout &ALayout, const QString &ACaption)
 
 } // namespace FileFormViewImpl
 
-using namespace FileFormViewImpl;
 
 TFileFormView::TFileFormView(QWidget *AOwner)
     : TOrviFormFillBaseView(AOwner), FFileForm(std::make_unique<TOrviRangeForm>()),
@@ -181,7 +180,7 @@ TFileFormView::TFileFormView(QWidget *AOwner)
             FileSystemWatcher1Change(AOperation, AName1, AName2);
         });
     FAutoSaveTimer = new QTimer(this);
-    FAutoSaveTimer->setInterval(kAutoSaveMs);
+    FAutoSaveTimer->setInterval(FileFormViewImpl::kAutoSaveMs);
     connect(FAutoSaveTimer, &QTimer::timeout, this, [this] { tmrAutoSaveTimer(); });
 }
 
@@ -271,11 +270,11 @@ QWidget *TFileFormView::CreatePropertyPage()
     mmoDescription = new QPlainTextEdit;
     mmoDescription->setObjectName(QStringLiteral("mmoDescription"));
     layout->addRow(QStringLiteral("说明："), mmoDescription);
-    lblFileSize = AddPropertyRow(*layout, QStringLiteral("大小："));
+    lblFileSize = FileFormViewImpl::AddPropertyRow(*layout, QStringLiteral("大小："));
     lblFileSize->setObjectName(QStringLiteral("lblFileSize"));
-    lblCreateTime = AddPropertyRow(*layout, QStringLiteral("创建时间："));
+    lblCreateTime = FileFormViewImpl::AddPropertyRow(*layout, QStringLiteral("创建时间："));
     lblCreateTime->setObjectName(QStringLiteral("lblCreateTime"));
-    lblEditTime = AddPropertyRow(*layout, QStringLiteral("修改时间："));
+    lblEditTime = FileFormViewImpl::AddPropertyRow(*layout, QStringLiteral("修改时间："));
     lblEditTime->setObjectName(QStringLiteral("lblEditTime"));
     btnSave = new QPushButton(QStringLiteral("保存"));
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -355,8 +354,8 @@ QString TFileFormView::FullFileName() const
 
 bool TFileFormView::IsExecutable() const
 {
-    return IsRunnableExt(MainValue(FFileTypeDataIndex))
-           || IsRunnableExt(QFileInfo(LocalFileName(FullFileName())).suffix());
+    return FileFormViewImpl::IsRunnableExt(MainValue(FFileTypeDataIndex))
+           || FileFormViewImpl::IsRunnableExt(QFileInfo(FileFormViewImpl::LocalFileName(FullFileName())).suffix());
 }
 
 bool TFileFormView::MayEdit() const
@@ -406,7 +405,7 @@ void TFileFormView::FillHistory()
 {
     FHistoryGrid->Split(QRect(0, 0, FHistoryGrid->ColCount(), FHistoryGrid->RowCount()));
     FHistoryGrid->SetRowCount(1);
-    const TOrviFormDeltDataTable *history = FFileForm->DataTableList().Find(MainTableCaption);
+    const TOrviFormDeltDataTable *history = FFileForm->DataTableList().Find(FileFormViewImpl::HistoryTableCaption);
     if (!history)
         return;
     const int count = history->GetDataRowCount();
@@ -467,11 +466,11 @@ void TFileFormView::ShowPreview()
     FFileSystemWatcher->SetActived(false);
     ShowMessage(QString());
     if (IsExecutable())
-        return ShowMessage(NotSupportedText);
+        return ShowMessage(FileFormViewImpl::NotSupportedText);
     if (!MayView())
         return ShowMessage(QStringLiteral("没有预览权限"));
     if (!FViewPlugin->OpenView(QString(), MainValue(FFileTypeDataIndex)))
-        return ShowMessage(NoPluginText);
+        return ShowMessage(FileFormViewImpl::NoPluginText);
     ShowMessage(QStringLiteral("下载文件中"));
     QCoreApplication::processEvents();
     if (ObtainLocalFile())
@@ -493,10 +492,10 @@ bool TFileFormView::ObtainLocalFile()
         ShowHintMsg(QStringLiteral("创建临时文件存放目录出错"), QStringLiteral("提示"));
         return false;
     }
-    const QString fileName = folder + u'/' + LocalFileName(FullFileName());
+    const QString fileName = folder + u'/' + FileFormViewImpl::LocalFileName(FullFileName());
     try {
         QFile file;
-        OpenForWriting(file, fileName, TCreateMode::NewFile);
+        FileFormViewImpl::OpenForWriting(file, fileName, FileFormViewImpl::TCreateMode::NewFile);
         DownloadTo(file);
     } catch (const std::exception &E) {
         QFile::remove(fileName);
@@ -533,8 +532,8 @@ bool TFileFormView::PreviewFile(const QString &AFileName, const QString &AFileEx
 
 bool TFileFormView::OpenLocalFile(const QString &AFileName)
 {
-    if (IsRunnableFile(AFileName)) {
-        ShowMessage(NotSupportedText);
+    if (FileFormViewImpl::IsRunnableFile(AFileName)) {
+        ShowMessage(FileFormViewImpl::NotSupportedText);
         return false;
     }
     return plat::OpenWithDefaultProgram(AFileName);
@@ -542,8 +541,8 @@ bool TFileFormView::OpenLocalFile(const QString &AFileName)
 
 bool TFileFormView::EditFile(const QString &AFileName)
 {
-    if (IsRunnableFile(AFileName)) {
-        ShowMessage(NotSupportedText);
+    if (FileFormViewImpl::IsRunnableFile(AFileName)) {
+        ShowMessage(FileFormViewImpl::NotSupportedText);
         return true;
     }
     FFileSystemWatcher->SetWatchedDir(AFileName);
@@ -623,12 +622,12 @@ void TFileFormView::actUploadFileExecute()
 void TFileFormView::actDownloadFileExecute()
 {
     QString fileName;
-    if (!TOrviFileDlg::GetSaveFile(QString(), QString(), LocalFileName(FullFileName()),
+    if (!TOrviFileDlg::GetSaveFile(QString(), QString(), FileFormViewImpl::LocalFileName(FullFileName()),
                                    u'.' + MainValue(FFileTypeDataIndex), fileName))
         return;
     try {
         QFile file;
-        OpenForWriting(file, fileName, TCreateMode::ReplaceFile);
+        FileFormViewImpl::OpenForWriting(file, fileName, FileFormViewImpl::TCreateMode::ReplaceFile);
         DownloadTo(file);
         ShowHintMsg(QStringLiteral("下载完成"), QStringLiteral("提示"));
     } catch (const std::exception &E) {
@@ -661,7 +660,7 @@ void TFileFormView::edtFileCaptionChange()
     const QString type = MainValue(FFileTypeDataIndex);
     const QString name = edtFileCaption->text().trimmed();
     FMainTableInfo->SetAsString(FFileNameDataIndex, type.isEmpty() ? name : name + u'.' + type);
-    ChangedByTimer(kChangeDelayMs);
+    ChangedByTimer(FileFormViewImpl::kChangeDelayMs);
 }
 
 void TFileFormView::mmoDescriptionChange()
@@ -669,7 +668,7 @@ void TFileFormView::mmoDescriptionChange()
     if (GetUpdateCtrl().IsUpdating() || !FMainTableInfo || FFileDescriptionIndex < 0)
         return;
     FMainTableInfo->SetAsString(FFileDescriptionIndex, mmoDescription->toPlainText().trimmed());
-    ChangedByTimer(kChangeDelayMs);
+    ChangedByTimer(FileFormViewImpl::kChangeDelayMs);
 }
 
 void TFileFormView::SetIsChanged(bool AValue)
@@ -742,7 +741,7 @@ void TFileFormView::AfterSave()
     if (FIsNeedRefreshData)
         ReloadForm();
     if (FIsFileChanged && !PreviewFile(FDownloadFileName, MainValue(FFileTypeDataIndex), false))
-        ShowMessage(NoPluginText);
+        ShowMessage(FileFormViewImpl::NoPluginText);
     FIsFileChanged = false;
 }
 

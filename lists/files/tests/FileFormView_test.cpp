@@ -31,6 +31,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 #include <fcntl.h>
@@ -368,11 +369,34 @@ TEST_F(TFileFormViewTest, saving_an_empty_name_asks_for_one)
     auto *tabs = FView->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
 
-    EXPECT_FALSE(FView->Save());
+    Child<QPushButton>("btnSave")->click();
 
     EXPECT_EQ(FShown, QStringList{"提示|文件名称为空"});
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "文件属性");
     EXPECT_TRUE(Posts("/app/文件/7001").isEmpty());
+}
+
+TEST_F(TFileFormViewTest, a_changed_name_and_description_are_saved_without_the_file)
+{
+    ASSERT_EQ(Open(7005), "");
+    Child<QLineEdit>("edtFileCaption")->setText(" 新说明 ");
+    Child<QPlainTextEdit>("mmoDescription")->setPlainText(" 第二版 ");
+    ASSERT_TRUE(quilltest::WaitFor([&] { return FView->GetIsChanged(); }));
+    EXPECT_EQ(FView->GetCaption(), "*说明.txt");
+
+    EXPECT_FALSE(FView->Save());
+
+    const QList<plat::JsonPtr> saves = Posts("/app/文件/7005");
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(PartNames(saves[0]), QStringList{"formJson"});
+    const plat::JsonPtr commit =
+        plat::TJsonNode::Parse(saves[0]->Get("parts")->Elements().at(0)->GetString("text"));
+    const plat::JsonPtr row = commit->Get("dataTableList")->Elements().at(0)->Get("updatedRecList")->Elements().at(0);
+    EXPECT_EQ(row->Elements().at(0)->AsString(), "新说明.txt");
+    EXPECT_EQ(row->Elements().at(3)->AsString(), "第二版");
+    EXPECT_EQ(FView->GetCaption(), "新说明.txt");
+    EXPECT_EQ(Child<QPlainTextEdit>("mmoDescription")->toPlainText(), "第二版");
+    EXPECT_TRUE(FView->Save());
 }
 
 TEST_F(TFileFormViewTest, a_name_leaving_its_folder_is_written_as_one_private_component)
