@@ -209,9 +209,14 @@ def document(store, record):
     return value
 
 
-def text_of(parts, name):
+def json_part(parts, name):
+    """The JSON object of the text part, or None."""
     part = next((p for p in parts if p["name"] == name and p["filename"] is None), None)
-    return None if part is None else part["data"].decode("utf-8", "replace")
+    try:
+        value = json.loads(part["data"].decode("utf-8", "replace")) if part else None
+    except ValueError:
+        return None
+    return value if isinstance(value, dict) else None
 
 
 def committed_master_row(commit):
@@ -226,9 +231,8 @@ def committed_master_row(commit):
 
 def save(handler, store, record, body):
     parts = multipart_body.parts(handler.headers.get("Content-Type"), body)
-    try:
-        commit = json.loads(text_of(parts, "formJson"))
-    except (TypeError, ValueError):
+    commit = json_part(parts, "formJson")
+    if commit is None:
         return handler.send_error_body(400, "formJson不正确")
     row = committed_master_row(commit)
     name = row.get("m_name") or record["name"]
@@ -255,12 +259,8 @@ def delta(table):
 
 
 def set_options(handler, store, record, body):
-    parts = multipart_body.parts(handler.headers.get("Content-Type"), body)
-    try:
-        options = json.loads(text_of(parts, "optionsJson"))
-    except (TypeError, ValueError):
-        return handler.send_error_body(400, "optionsJson不正确")
-    if not isinstance(options, dict):
+    options = json_part(multipart_body.parts(handler.headers.get("Content-Type"), body), "optionsJson")
+    if options is None:
         return handler.send_error_body(400, "optionsJson不正确")
     with store.lock, store.connect() as db:
         db.execute("UPDATE file_records SET edit_lock = ?, version = version + 1 WHERE id = ?",

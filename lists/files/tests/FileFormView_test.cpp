@@ -4,8 +4,7 @@
 #include "OrviBizContentProcess.h"
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
-#include "OrviMessageLayer.h"
-#include "OrviModalForm.h"
+#include "NetViewsModalSpy.h"
 #include "OrviNetResponse.h"
 #include "OrviPluginFolder.h"
 #include "OrviPluginView.h"
@@ -27,7 +26,6 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
-#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -37,7 +35,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <deque>
 #include <memory>
 
 // Named after the file: its helpers must not meet those of other tests in one unity source.
@@ -45,8 +42,7 @@ namespace FileFormView_test {
 
 // A page of template 文件 on the local platform server, a plug-in folder
 // (with PeekView, or empty), a recording xdg-open first on PATH, and the
-// modal forms answered from a queue (OK when it is empty) and recorded as
-// "title|label|...".
+// modal forms answered (OK) and recorded as "title|label|...".
 class TFileFormViewTest : public TPageAppTestBed
 {
 protected:
@@ -66,12 +62,10 @@ protected:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         FPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(FBin) + ':' + FPath);
-        SetShowModalForm([this](QDialog &AForm) { return ShowModal(AForm); });
     }
     void TearDown() override
     {
         FView.reset();
-        SetShowModalForm({});
         qputenv("PATH", FPath);
         SetOrviPluginFolder(QString());
         StopPageApp();
@@ -164,27 +158,12 @@ protected:
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(APath).constData(), times, 0), 0);
     }
 
-    int ShowModal(QDialog &AForm)
-    {
-        QStringList texts{AForm.windowTitle()};
-        for (const QLabel *label : AForm.findChildren<QLabel *>())
-            if (!label->text().isEmpty())
-                texts << label->text();
-        FShown << texts.join(u'|');
-        if (FAnswers.empty())
-            return mrOk;
-        const int answer = FAnswers.front();
-        FAnswers.pop_front();
-        return answer;
-    }
-
     QString FPluginFolder;
     QString FBin;
     QByteArray FPath;
     TOrviPageService *FService = nullptr;
     std::unique_ptr<TFileFormView> FView;
-    QStringList FShown;
-    std::deque<int> FAnswers;
+    netviewstest::TModalSpy FModal;
 };
 
 TEST_F(TFileFormViewTest, is_registered_for_its_content_type_as_file_form)
@@ -313,8 +292,8 @@ TEST_F(TFileFormViewTest, editing_locks_opens_the_copy_and_uploads_it_once_after
 
     Action("编辑")->trigger();
 
-    ASSERT_FALSE(FShown.isEmpty());
-    EXPECT_TRUE(FShown[0].startsWith("锁定文件|锁定文件后除你之外的所有协作成员将不能修改文件"));
+    ASSERT_FALSE(FModal.Shown.isEmpty());
+    EXPECT_TRUE(FModal.Shown[0].startsWith("锁定文件|锁定文件后除你之外的所有协作成员将不能修改文件"));
     const QList<plat::JsonPtr> options = Posts("/app/文件/7001/options");
     ASSERT_EQ(options.size(), 1);
     EXPECT_EQ(options[0]->Get("parts")->Elements().at(0)->GetString("text"), R"({"m_edit_lock":true,"orviVersion":3})");
@@ -371,7 +350,7 @@ TEST_F(TFileFormViewTest, saving_an_empty_name_asks_for_one)
 
     Child<QPushButton>("btnSave")->click();
 
-    EXPECT_EQ(FShown, QStringList{"提示|文件名称为空"});
+    EXPECT_EQ(FModal.Shown, QStringList{"提示|文件名称为空"});
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "文件属性");
     EXPECT_TRUE(Posts("/app/文件/7001").isEmpty());
 }

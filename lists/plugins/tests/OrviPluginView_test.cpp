@@ -139,6 +139,25 @@ TEST_F(TOrviPluginViews, destroying_the_panel_hides_the_window_takes_its_parent_
     EXPECT_EQ(FProxy.Plugin(), 0u);
 }
 
+TEST_F(TOrviPluginViews, another_panel_takes_the_held_window_over)
+{
+    ASSERT_TRUE(FProxy.OpenView("", ""));
+    const HWND window = FProxy.Plugin();
+    Setup();
+    TOrviPluginView other;
+    other.resize(30, 40);
+
+    FProxy.SetPluginView(&other);
+
+    EXPECT_EQ(FPanel->Plugin(), 0u);
+    EXPECT_EQ(other.Plugin(), window);
+    EXPECT_EQ(Sent(), (std::vector<TSent>{{window, WM_USER + 6, 0, 0},
+                                          {window, WM_USER + 2, 0, plat::LPARAM(other.Handle())},
+                                          {window, WM_USER + 4, 30, 40},
+                                          {window, WM_USER + 6, 5, 0}}));
+    FProxy.SetPluginView(FPanel.get());
+}
+
 TEST_F(TOrviPluginViews, a_display_answered_0_is_complete_around_the_send)
 {
     ASSERT_TRUE(FProxy.OpenView("", ""));
