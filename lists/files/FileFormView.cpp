@@ -316,6 +316,8 @@ void TFileFormView::InitFileForm(const plat::JsonPtr &AFormJo)
 
 void TFileFormView::BindMainRow()
 {
+    // The rows of a form read again are gone: nothing points into them until bound.
+    FMainTableInfo = nullptr;
     const TOrviFormDeltDataTable *main = FFileForm->DataTableList().Find(TemplateName());
     if (!main)
         RaiseOrviErrorFmt(QStringLiteral("返回数据集中找不到[%1]主表数据"), TemplateName());
@@ -720,6 +722,8 @@ bool TFileFormView::Save()
 
 void TFileFormView::SaveToServer()
 {
+    if (!FMainTableInfo)
+        RaiseOrviError(QStringLiteral("返回主表数据为空"));
     FMainTableInfo->SetState(ldsModify);
     if (FIsFileChanged) {
         TOrviFormSaver::SaveFileForm(*this, GetFullUrl(), *FFileForm, FDownloadFileName, true);

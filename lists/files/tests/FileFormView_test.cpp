@@ -378,6 +378,25 @@ TEST_F(TFileFormViewTest, a_changed_name_and_description_are_saved_without_the_f
     EXPECT_TRUE(FView->Save());
 }
 
+TEST_F(TFileFormViewTest, a_save_answered_without_the_file_row_is_shown_as_an_error)
+{
+    ASSERT_EQ(Open(7005), "");
+    Child<QPlainTextEdit>("mmoDescription")->setPlainText("x");
+    ASSERT_TRUE(quilltest::WaitFor([&] { return FView->GetIsChanged(); }));
+    Hook("mainTable=empty");
+
+    EXPECT_FALSE(FView->Save());
+    Child<QPlainTextEdit>("mmoDescription")->setPlainText("y");
+    FView->SetIsChanged(true);
+    EXPECT_FALSE(FView->Save());
+
+    // Both shown as errors; the second never reached the server.
+    ASSERT_EQ(FModal.Shown.size(), 2);
+    EXPECT_TRUE(FModal.Shown[0].startsWith("出错了")) << FModal.Shown[0].toStdString();
+    EXPECT_TRUE(FModal.Shown[1].startsWith("出错了")) << FModal.Shown[1].toStdString();
+    EXPECT_EQ(Posts("/app/文件/7005").size(), 1);
+}
+
 TEST_F(TFileFormViewTest, a_name_leaving_its_folder_is_written_as_one_private_component)
 {
     WithPeekView();
