@@ -1,5 +1,6 @@
 """File records of the business application's template "文件" under
-/app/文件/, stored in SQLite with their versions.
+/app/文件/, stored in SQLite with their versions; other ids of the template
+are attachments (biz_app.py).
 
   GET  /app/文件/<id>          to an Accept naming "application/octet-stream":
                                the current version's bytes; otherwise the
@@ -114,17 +115,18 @@ def segments(handler):
 
 
 def handles(handler):
+    """The addresses of stored file records; other ids of the template are
+    the attachments of biz_app.py."""
     parts = segments(handler)
     return (len(parts) in (3, 4) and parts[0] == "app" and parts[1] == TEMPLATE and parts[2].isdigit()
-            and (len(parts) == 3 or parts[3] == "options"))
+            and (len(parts) == 3 or parts[3] == "options")
+            and find_record(handler.server.store, int(parts[2])) is not None)
 
 
 def route(handler, body):
     parts = segments(handler)
     store = handler.server.store
     record = find_record(store, int(parts[2]))
-    if record is None:
-        return handler.send_error_body(404, "记录不存在")
     if len(parts) == 4:
         if handler.command != "POST":
             return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
