@@ -5,6 +5,7 @@
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
 #include "NetViewsModalSpy.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviNetResponse.h"
 #include "OrviPluginFolder.h"
 #include "OrviPluginView.h"
@@ -324,6 +325,70 @@ TEST_F(TFileFormViewTest, editing_locks_opens_the_copy_and_uploads_it_once_after
     EXPECT_EQ(FView->GetCaption(), "报告.docx");
     EXPECT_EQ(Child<TGxCustomDataGrid>("gridHistory")->RowCount(), 9);
     EXPECT_EQ(HistoryText(1), "【当前】报告.docx");
+}
+
+TEST_F(TFileFormViewTest, the_lock_button_asks_and_sets_the_opposite_of_the_lock)
+{
+    ASSERT_EQ(Open(7001), "");
+    FModal.Answers = {mrYes, mrYes};
+
+    Action("锁定")->trigger();
+    Action("解锁")->trigger();
+
+    EXPECT_EQ(FModal.Shown, (QStringList{"询问|确定执行锁定吗", "询问|确定执行解锁吗"}));
+    const QList<plat::JsonPtr> options = Posts("/app/文件/7001/options");
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_EQ(options[0]->Get("parts")->Elements().at(0)->GetString("text"), R"({"m_edit_lock":true,"orviVersion":3})");
+    EXPECT_EQ(options[1]->Get("parts")->Elements().at(0)->GetString("text"), R"({"m_edit_lock":false,"orviVersion":4})");
+    EXPECT_EQ(Action("锁定")->data().toInt(), 19);
+}
+
+TEST_F(TFileFormViewTest, another_local_file_goes_up_as_a_new_version)
+{
+    ASSERT_EQ(Open(7001), "");
+    const QString chosen = quilltest::MakeTempDir("fileform-upload") + "新版.docx";
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("new version");
+    file.close();
+    TOrviChoiceDialogs choices;
+    choices.ChooseOpenFile = [&](TOrviFileChoice &AChoice) {
+        AChoice.FileName = chosen;
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    Action("上传新版本")->trigger();
+
+    const QList<plat::JsonPtr> saves = Posts("/app/文件/7001");
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(PartNames(saves[0]), (QStringList{"formJson", "file"}));
+    EXPECT_EQ(saves[0]->Get("parts")->Elements().at(1)->GetString("text"), "new version");
+    EXPECT_EQ(Child<TGxCustomDataGrid>("gridHistory")->RowCount(), 9);
+    EXPECT_EQ(Child<QLabel>("lblFileSize")->text(), "11Byte");
+    EXPECT_EQ(FView->GetCaption(), "报告.docx");
+}
+
+TEST_F(TFileFormViewTest, the_download_goes_to_the_chosen_file_under_the_proposed_name)
+{
+    ASSERT_EQ(Open(7003), "");
+    const QString chosen = quilltest::MakeTempDir("fileform-download") + "saved.txt";
+    QString proposed;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        proposed = AChoice.FileName;
+        AChoice.FileName = chosen;
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    Action("下载")->trigger();
+
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "x.txt");
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), "上级目录之外");
+    EXPECT_EQ(FModal.Shown, QStringList{"提示|下载完成"});
 }
 
 TEST_F(TFileFormViewTest, a_copy_whose_stamp_changed_unnoticed_is_downloaded_again)
