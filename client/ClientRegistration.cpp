@@ -1,6 +1,7 @@
 #include "ClientRegistration.h"
 
 #include "ChartEditorRegistration.h"
+#include "FileFormView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
@@ -43,6 +44,7 @@ void RegisterClientLibrary()
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
+    RegisterFileFormView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -52,7 +52,8 @@ folder catalogue and navigation page, with their hook under /_test/folders:
 see catalog_tree.py; the template designer's pages and the record pages of
 form dialogs under /design/, with their hook under /_test/design: see
 design_pages.py; the expression editor's function catalogues, with their
-hook under /_test/expressions: see expression_funcs.py.
+hook under /_test/expressions: see expression_funcs.py; the file records of
+template 文件, with their hook under /_test/files: see file_records.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -84,6 +85,7 @@ import data_interfaces  # noqa: E402
 import demo_pages  # noqa: E402
 import design_pages  # noqa: E402
 import expression_funcs  # noqa: E402
+import file_records  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
@@ -198,6 +200,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return shell_pages.route(self, path, query)
         if openapi.handles(path):
             return openapi.route(self, path, body)
+        if file_records.handles(self):
+            return file_records.route(self, body)
         if catalog_tree.handles(self):
             return catalog_tree.route(self, body)
         if data_interfaces.handles(self):
@@ -239,6 +243,7 @@ def route_reset(handler, query):
     catalog_tree.STATE.reset()
     design_pages.STATE.reset()
     expression_funcs.STATE.reset()
+    file_records.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -318,6 +323,7 @@ TEST_ROUTES = {
     "/_test/folders": catalog_tree.test_hook,
     "/_test/design": design_pages.route_hooks,
     "/_test/expressions": expression_funcs.test_hook,
+    "/_test/files": file_records.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
@@ -379,6 +385,7 @@ def main():
     biz_app.prepare(store)
     biz_forms.prepare(store)
     catalog_tree.prepare(store)
+    file_records.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
     peer.serve(server)
 

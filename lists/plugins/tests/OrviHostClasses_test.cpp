@@ -6,6 +6,7 @@
 #include "PostMsgHelper.h"
 #include "TestPeer.h"
 #include "TestPlugin.h"
+#include "TestPluginHost.h"
 
 #include "QuillTest.h"
 #include "WindowRecorder.h"
@@ -23,14 +24,6 @@ using plat::HWND;
 using plat::WM_USER;
 
 namespace {
-
-struct TLoggedMessage
-{
-    HWND Wnd;
-    plat::UINT Msg;
-    plat::WPARAM WParam;
-    plat::LPARAM LParam;
-};
 
 class TTestViewMgr : public TOrviCustomPluginMgr
 {
@@ -50,68 +43,10 @@ public:
     }
 };
 
-// A plug-in folder of its own with a copy of the test plug-in, a view
-// manager with one library of it, and the log of what the plug-in's windows
-// receive.
-class TOrviPluginHost : public ::testing::Test
+using TLoggedMessage = plugintest::TLoggedMessage;
+
+class TOrviPluginHost : public plugintest::TPluginHostFixture<TTestViewMgr, TOrviPluginProxy>
 {
-protected:
-    void SetUp() override
-    {
-        static int folders = 0;
-        FFolder = quilltest::MakeTempDir(QStringLiteral("plugins%1").arg(++folders));
-        SetOrviPluginFolder(FFolder);
-        FPath = FFolder + "TestPlugin.so";
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_TEST_PLUGIN), FPath));
-        QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        FManager.OnError = [this](TOrviCustomPluginLib *, std::int32_t ACode) { FErrors.push_back(ACode); };
-        FLibrary = static_cast<TOrviViewLib *>(FManager.PluginFactorys().Add());
-        FLibrary->SetFileName(FPath);
-        FLibrary->SetMIMETypes(QStringLiteral("*/*"));
-        FProxy.SetPluginMgr(&FManager);
-    }
-
-    void TearDown() override { SetOrviPluginFolder(QString()); }
-
-    // The loaded test plug-in, or null.
-    void *Loaded() const
-    {
-        void *module = ::dlopen(QFile::encodeName(FPath).constData(), RTLD_NOW | RTLD_NOLOAD);
-        if (module)
-            ::dlclose(module);
-        return module;
-    }
-
-    // Sets the loaded plug-in up; its windows then log here.
-    void Configure(TestPluginConfig AConfig)
-    {
-        void *module = ::dlopen(QFile::encodeName(FPath).constData(), RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE(module, nullptr);
-        AConfig.OnMessage = &TOrviPluginHost::Log;
-        AConfig.Ctx = this;
-        reinterpret_cast<TestPluginConfigure>(::dlsym(module, "TestPlugin_Configure"))(&AConfig);
-        ::dlclose(module);
-    }
-
-    std::size_t Count(HWND AWnd, plat::UINT AMsg) const
-    {
-        return std::count_if(FLog.begin(), FLog.end(),
-                             [&](const TLoggedMessage &m) { return m.Wnd == AWnd && m.Msg == AMsg; });
-    }
-
-    static void Log(void *ACtx, uint64_t AWnd, uint32_t AMsg, uint64_t AWParam, int64_t ALParam)
-    {
-        static_cast<TOrviPluginHost *>(ACtx)->FLog.push_back({AWnd, AMsg, AWParam, ALParam});
-    }
-
-    QString FFolder;
-    QString FPath;
-    std::vector<std::int32_t> FErrors;
-    std::vector<TLoggedMessage> FLog;
-    TTestViewMgr FManager;
-    TOrviViewLib *FLibrary = nullptr;
-    TOrviPluginProxy FProxy;
 };
 
 } // namespace

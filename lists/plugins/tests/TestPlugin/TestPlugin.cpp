@@ -4,12 +4,32 @@
 #include "OrviPluginAbi.h"
 #include "TestPlugin.h"
 
+#include <vector>
+
 #define TEST_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
 TestPluginConfig gConfig;
 uint64_t gManager = 0;
+
+void ReportDisplay(uint64_t kind, int64_t lParam)
+{
+    if (!gConfig.OnDisplay)
+        return;
+    if (kind != 0) {
+        const auto *record = reinterpret_cast<const OrviParamRecord *>(lParam);
+        gConfig.OnDisplay(gConfig.Ctx, kind, record ? static_cast<const char *>(record->Data) : nullptr,
+                          record ? record->Size : 0);
+        return;
+    }
+    const auto *stream = reinterpret_cast<const OrviStream *>(lParam);
+    std::vector<char> bytes;
+    char chunk[7];
+    for (int64_t count; stream && (count = stream->read(stream->ctx, chunk, sizeof chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    gConfig.OnDisplay(gConfig.Ctx, kind, bytes.data(), int64_t(bytes.size()));
+}
 
 int64_t TestWindowProc(void *, uint64_t wnd, uint32_t msg, uint64_t wParam, int64_t lParam)
 {
@@ -22,6 +42,11 @@ int64_t TestWindowProc(void *, uint64_t wnd, uint32_t msg, uint64_t wParam, int6
     case ORVI_WM_USER + 3:
         OrviHostApi_v1.DestroyWindow(wnd);
         return 0;
+    case ORVI_WM_USER + 8:
+        ReportDisplay(wParam, lParam);
+        if (gConfig.DisplayFollowUp)
+            OrviHostApi_v1.PostMessage(gManager, ORVI_WM_USER + 5, 0, int64_t(wnd));
+        return gConfig.DisplayAnswer;
     case ORVI_WM_USER + 7:
         if (gConfig.CloseFollowUp)
             OrviHostApi_v1.PostMessage(gManager, gConfig.CloseFollowUp, gConfig.CloseFollowUpWParam, int64_t(wnd));
