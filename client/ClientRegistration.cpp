@@ -2,6 +2,7 @@
 
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
+#include "GxPivotLabelCell.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
@@ -34,6 +35,7 @@ void RegisterClientLibrary()
     RegisterOrviColorEditors();
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
+    RegisterPivotLabelCells();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
     RegisterVertExBizTable();
