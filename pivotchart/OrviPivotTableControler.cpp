@@ -513,13 +513,17 @@ void TOrviPivotTableControler::ComputeValues()
 {
     const int L = FPivotRange.left(), T = FPivotRange.top(), W = TitleWidth(), H = HeaderRows();
     const int top = T + H, left = L + W, right = FPivotRange.right(), bottom = FPivotRange.bottom();
+    // Without row fields nothing is computed, and the value area would
+    // overlap the "汇总" title of an empty title area.
+    if (FRowFieldIndexs.empty())
+        return;
     for (int row = top; row <= bottom; ++row)
         for (int col = left; col <= right; ++col) {
             TGxCell *cell = nullptr;
             if (FGrid->SeekCell(col, row, cell))
                 cell->Clear(false, false);
         }
-    if (FRowFieldIndexs.empty() || right < left || bottom < top)
+    if (right < left || bottom < top)
         return;
     TValueArea area(left, top, right, bottom);
     for (int i = 0; i < FDataTable.GetRowCount(); ++i) {
