@@ -48,6 +48,11 @@ TOrviPivotTableShowHelper::~TOrviPivotTableShowHelper()
     delete FPivotTableConfigView.data();
 }
 
+TPivotTableConfigView *TOrviPivotTableShowHelper::PivotTableConfigView() const
+{
+    return FPivotTableConfigView;
+}
+
 void TOrviPivotTableShowHelper::CreatePivotTableConfig()
 {
     FPivotTableConfig = std::make_unique<TOrviPivotTableConfig>();

@@ -36,7 +36,7 @@ public:
     TVornDataGrid *PivotTableGrid() const { return FPivotTableGrid; }
     TOrviPivotTableControler *PivotTableControler() const { return FPivotTableControler.get(); }
     TOrviPivotTableConfig &PivotTableConfig() const { return *FPivotTableConfig; }
-    TPivotTableConfigView *PivotTableConfigView() const { return FPivotTableConfigView; }
+    TPivotTableConfigView *PivotTableConfigView() const;
     QMenu *PopupMenu() const { return FPopupMenu.get(); }
 
     virtual void RefreshPivotTableGridData();
