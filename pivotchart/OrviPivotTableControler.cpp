@@ -29,6 +29,8 @@ bool IsValid(const QRect &ARange)
 void SetBold(TGxCell &ACell, bool ABold)
 {
     TFontStyles style = ACell.GetStyle().FontStyle();
+    if (style.Contains(fsBold) == ABold)
+        return;
     if (ABold)
         style += TFontStyles{fsBold};
     else
@@ -129,8 +131,12 @@ TOrviPivotTableControler::~TOrviPivotTableControler()
 {
     if (!FGrid || FGrid->IsDestroying() || !OrviPivotLayout::IsValid(FPivotRange))
         return;
-    for (int row = std::max(FPivotRange.top(), FGrid->FixedRowCount()); row <= FPivotRange.bottom(); ++row)
-        ResetLabelCell(FPivotRange.left(), row);
+    for (int row = FPivotRange.top(); row <= FPivotRange.bottom(); ++row) {
+        TGxCell *cell = nullptr;
+        if (FGrid->SeekCell(FPivotRange.left(), row, cell))
+            if (auto *label = dynamic_cast<TGxPivotLabelCell *>(cell))
+                label->SetTreeNode(nullptr);
+    }
 }
 
 std::unique_ptr<TGxTree> TOrviPivotTableControler::NewTree(TGxTreeTraversingOrder AOrder)
@@ -238,6 +244,28 @@ int TOrviPivotTableControler::HeaderRows() const
     return colFields + (ValueFieldCount() >= 2 || colFields == 0 ? 1 : 0);
 }
 
+void TOrviPivotTableControler::UnbindLabelCell(int ACol, int ARow)
+{
+    TGxCell *cell = nullptr;
+    if (FGrid->SeekCell(ACol, ARow, cell))
+        if (auto *label = dynamic_cast<TGxPivotLabelCell *>(cell)) {
+            label->SetTreeNode(nullptr);
+            FUnboundLabels.emplace_back(ACol, ARow);
+        }
+}
+
+// Label cells the new layout did not bind again become plain cells.
+void TOrviPivotTableControler::ResetUnboundLabels()
+{
+    for (const auto &[col, row] : FUnboundLabels) {
+        TGxCell *cell = nullptr;
+        if (row >= FGrid->FixedRowCount() && FGrid->SeekCell(col, row, cell))
+            if (auto *label = dynamic_cast<TGxPivotLabelCell *>(cell); label && !label->TreeNode())
+                FGrid->CellClass().Clear(col, row);
+    }
+    FUnboundLabels.clear();
+}
+
 void TOrviPivotTableControler::ResetLabelCell(int ACol, int ARow)
 {
     TGxCell *cell = nullptr;
@@ -249,14 +277,16 @@ void TOrviPivotTableControler::ResetLabelCell(int ACol, int ARow)
 
 // Existing cells lose value and style; with AResetKinds the label cells at
 // or below the fixed rows become plain cells.
-void TOrviPivotTableControler::ClearRange(const QRect &ARange, bool AResetKinds)
+void TOrviPivotTableControler::ClearRange(const QRect &ARange, TKindReset AResetKinds)
 {
     if (!OrviPivotLayout::IsValid(ARange))
         return;
     FGrid->Split(ARange);
     for (int row = ARange.top(); row <= ARange.bottom(); ++row) {
-        if (AResetKinds && row >= FGrid->FixedRowCount())
+        if (AResetKinds == TKindReset::Now && row >= FGrid->FixedRowCount())
             ResetLabelCell(ARange.left(), row);
+        else if (AResetKinds == TKindReset::AfterLayout)
+            UnbindLabelCell(ARange.left(), row);
         for (int col = ARange.left(); col <= ARange.right(); ++col) {
             TGxCell *cell = nullptr;
             if (FGrid->SeekCell(col, row, cell))
@@ -269,7 +299,7 @@ void TOrviPivotTableControler::UpdatePosition(int AStartCol, int AStartRow)
 {
     if (AStartCol == FPivotRange.left() && AStartRow == FPivotRange.top())
         return;
-    ClearRange(FPivotRange, true);
+    ClearRange(FPivotRange, TKindReset::Now);
     const int right = FPivotRange.right(), bottom = FPivotRange.bottom();
     FPivotRange.setLeft(AStartCol);
     FPivotRange.setTop(AStartRow);
@@ -288,7 +318,9 @@ void TOrviPivotTableControler::Refresh()
         TGxCustomDataGrid &Grid;
         ~TEndUpdate() { Grid.EndUpdate(); }
     } endUpdate{*FGrid};
-    ClearRange(FPivotRange, true);
+    // Compact titles usually land on cells that are label cells already:
+    // only those left unbound after the layout change their kind.
+    ClearRange(FPivotRange, TKindReset::AfterLayout);
     FColTree = NewTree(ztoPreOrder);
     FRowTree = NewTree(!FIsCompactRowTitle && ShowsRowSubtotal() ? ztoPostOrder : ztoPreOrder);
     TOrviDataTreeBuilder::Execute(FDataTable, *FRowTree, FRowFields);
@@ -296,6 +328,7 @@ void TOrviPivotTableControler::Refresh()
     LayoutColumnHeaders();
     LayoutRowTitles();
     ComputeValues();
+    ResetUnboundLabels();
 }
 
 void TOrviPivotTableControler::TreeNotify(TGxTree *ATree, int AKind, int, int, int)
@@ -393,9 +426,9 @@ void TOrviPivotTableControler::LayoutColumnHeaders()
     const int right = c - 1;
 
     if (oldRight > right)
-        ClearRange(QRect(QPoint(right + 1, T), QPoint(oldRight, std::max(oldBottom, oldTitleBottom))), false);
+        ClearRange(QRect(QPoint(right + 1, T), QPoint(oldRight, std::max(oldBottom, oldTitleBottom))), TKindReset::No);
     if (T + H - 1 < oldTitleBottom)
-        ClearRange(QRect(QPoint(L, T + H), QPoint(oldRight, oldTitleBottom)), false);
+        ClearRange(QRect(QPoint(L, T + H), QPoint(oldRight, oldTitleBottom)), TKindReset::No);
     else
         for (int row = std::max(oldTitleBottom + 1, T); row <= T + H - 1; ++row) {
             ResetLabelCell(L, row);
@@ -448,7 +481,7 @@ void TOrviPivotTableControler::LayoutRowTitles()
     for (int col = L; col <= std::max(FPivotRange.right(), L); ++col)
         OrviPivotLayout::SetBold(FGrid->GetCells(col, r), true);
     if (FPivotRange.bottom() > r)
-        ClearRange(QRect(QPoint(L, r + 1), QPoint(std::max(FPivotRange.right(), L + W), FPivotRange.bottom())), true);
+        ClearRange(QRect(QPoint(L, r + 1), QPoint(std::max(FPivotRange.right(), L + W), FPivotRange.bottom())), TKindReset::Now);
     FPivotRange.setBottom(r);
 }
 
@@ -470,9 +503,13 @@ void TOrviPivotTableControler::LayoutRowTitle(TOrviPivotTreeNode &ANode, int ARo
     FGrid->GetCells(titleCol, ARow).SetAsString(ANode.Caption());
     if (ShowsRowSubtotal())
         for (int col = L + W; col <= FPivotRange.right(); ++col) {
-            TGxCell &cell = FGrid->GetCells(col, ARow);
-            cell.GetStyle().Clear();
-            OrviPivotLayout::SetBold(cell, ANode.HasChildren());
+            // A cell not made yet has the cleared style already.
+            TGxCell *cell = nullptr;
+            if (!ANode.HasChildren() && !FGrid->SeekCell(col, ARow, cell))
+                continue;
+            TGxCell &target = cell ? *cell : FGrid->GetCells(col, ARow);
+            target.GetStyle().Clear();
+            OrviPivotLayout::SetBold(target, ANode.HasChildren());
         }
     if (FIsCompactRowTitle)
         return;

@@ -95,7 +95,10 @@ private:
     void UpdateFieldIndexs();
     void CheckFieldIndexs() const;
     std::unique_ptr<TGxTree> NewTree(TGxTreeTraversingOrder AOrder);
-    void ClearRange(const QRect &ARange, bool AResetKinds);
+    enum class TKindReset { No, Now, AfterLayout };
+    void ClearRange(const QRect &ARange, TKindReset AResetKinds);
+    void UnbindLabelCell(int ACol, int ARow);
+    void ResetUnboundLabels();
     void Relayout();
     void LayoutColumnHeaders();
     int LayoutColumnGroups(TOrviPivotTreeNode &AParent, int ARow, int ACol);
@@ -123,6 +126,7 @@ private:
     std::vector<int> FBackRowDataFieldIndexs;
     std::vector<int> FDataFieldIndexs;
     QRect FPivotRange;
+    std::vector<std::pair<int, int>> FUnboundLabels;
     int FColTitleBottom = 0;
     bool FIsShowSubtotal = false;
     bool FIsShowRowSubtotal = true;
