@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-void TOrviDataTreeBuilder::Execute(const IOrviDataTable &ADataTable, TGxTree &ATree, const QStringList &AFields)
+void TOrviDataTreeBuilder::Execute(const IOrviDataTable &ADataTable, TGxTree &ATree, const QStringList &AFields,
+                                   std::vector<TOrviPivotTreeNode *> *ARowNodes)
 {
     ATree.BeginUpdate();
     struct TEndUpdate
@@ -20,6 +21,8 @@ void TOrviDataTreeBuilder::Execute(const IOrviDataTable &ADataTable, TGxTree &AT
         columns.push_back(ADataTable.IndexOfColumn(field));
     std::vector<TOrviPivotTreeNode *> cache(columns.size(), nullptr);
     auto *root = static_cast<TOrviPivotTreeNode *>(ATree.VirtualRoot());
+    if (ARowNodes)
+        ARowNodes->assign(std::size_t(ADataTable.GetRowCount()), nullptr);
     for (int i = 0; i < ADataTable.GetRowCount(); ++i) {
         if (ADataTable.IsEmptyRow(i))
             continue;
@@ -37,6 +40,8 @@ void TOrviDataTreeBuilder::Execute(const IOrviDataTable &ADataTable, TGxTree &AT
             cache[level] = node;
             std::fill(cache.begin() + std::ptrdiff_t(level) + 1, cache.end(), nullptr);
         }
+        if (ARowNodes && node != root)
+            (*ARowNodes)[std::size_t(i)] = node;
     }
 }
 

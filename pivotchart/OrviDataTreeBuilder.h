@@ -21,8 +21,11 @@ public:
     TOrviDataTreeBuilder() = delete;
 
     // Clears ATree (whose nodes are TOrviPivotTreeNode) and builds it from
-    // every row of ADataTable by the columns of the field captions.
-    static void Execute(const IOrviDataTable &ADataTable, TGxTree &ATree, const QStringList &AFields);
+    // every row of ADataTable by the columns of the field captions. With
+    // ARowNodes, each row's node (null for a skipped row, or without
+    // fields) is listed by row index.
+    static void Execute(const IOrviDataTable &ADataTable, TGxTree &ATree, const QStringList &AFields,
+                        std::vector<TOrviPivotTreeNode *> *ARowNodes = nullptr);
     // The node of the row's texts in the columns, from the root; null when
     // a level has no such child or the list is empty.
     static TOrviPivotTreeNode *FindNode(const TGxTree &ATree, const IOrviDataRow &ADataRow,

@@ -323,11 +323,12 @@ void TOrviPivotTableControler::Refresh()
     ClearRange(FPivotRange, TKindReset::AfterLayout);
     FColTree = NewTree(ztoPreOrder);
     FRowTree = NewTree(!FIsCompactRowTitle && ShowsRowSubtotal() ? ztoPostOrder : ztoPreOrder);
-    TOrviDataTreeBuilder::Execute(FDataTable, *FRowTree, FRowFields);
-    TOrviDataTreeBuilder::Execute(FDataTable, *FColTree, FColFields);
+    TRowGroups groups;
+    TOrviDataTreeBuilder::Execute(FDataTable, *FRowTree, FRowFields, &groups.Rows);
+    TOrviDataTreeBuilder::Execute(FDataTable, *FColTree, FColFields, &groups.Cols);
     LayoutColumnHeaders();
     LayoutRowTitles();
-    ComputeValues();
+    ComputeValues(&groups);
     ResetUnboundLabels();
 }
 
@@ -546,7 +547,7 @@ void TOrviPivotTableControler::LayoutRowTitle(TOrviPivotTreeNode &ANode, int ARo
 
 // Values -----------------------------------------------------------------------------------------
 
-void TOrviPivotTableControler::ComputeValues()
+void TOrviPivotTableControler::ComputeValues(const TRowGroups *AGroups)
 {
     const int L = FPivotRange.left(), T = FPivotRange.top(), W = TitleWidth(), H = HeaderRows();
     const int top = T + H, left = L + W, right = FPivotRange.right(), bottom = FPivotRange.bottom();
@@ -563,17 +564,24 @@ void TOrviPivotTableControler::ComputeValues()
     if (right < left || bottom < top)
         return;
     TValueArea area(left, top, right, bottom);
+    std::vector<int> targets;
     for (int i = 0; i < FDataTable.GetRowCount(); ++i) {
         if (FDataTable.IsEmptyRow(i))
             continue;
+        const IOrviDataRow &row = FDataTable.GetRow(i);
+        TOrviPivotTreeNode *rowNode = AGroups ? AGroups->Rows[std::size_t(i)]
+                                              : TOrviDataTreeBuilder::FindNode(*FRowTree, row, FRowFieldIndexs);
+        if (!rowNode)
+            continue;
         int column = left + FFrontRowDataFields.Count();
         if (!FColFieldIndexs.empty()) {
-            const TOrviPivotTreeNode *colNode = TOrviDataTreeBuilder::FindNode(*FColTree, FDataTable.GetRow(i), FColFieldIndexs);
+            const TOrviPivotTreeNode *colNode = AGroups ? AGroups->Cols[std::size_t(i)]
+                                                        : TOrviDataTreeBuilder::FindNode(*FColTree, row, FColFieldIndexs);
             if (!colNode || colNode->GridPos < 0)
                 continue;
             column = colNode->GridPos;
         }
-        AggregateRow(area, i, column);
+        AggregateRow(area, i, rowNode, column, targets);
     }
     std::vector<TPivotStatType> types(std::size_t(right - left + 1), pstSum);
     for (int j = 0; j < FFrontRowDataFields.Count(); ++j)
@@ -589,13 +597,13 @@ void TOrviPivotTableControler::ComputeValues()
 
 // Every target row of the source row: its own group when shown, the shown
 // ancestors when subtotals are, and the grand total.
-void TOrviPivotTableControler::AggregateRow(TValueArea &AArea, int ARowIndex, int AColumn)
+void TOrviPivotTableControler::AggregateRow(TValueArea &AArea, int ARowIndex, TOrviPivotTreeNode *ANode, int AColumn,
+                                            std::vector<int> &ATargets)
 {
     const IOrviDataRow &row = FDataTable.GetRow(ARowIndex);
-    TOrviPivotTreeNode *node = TOrviDataTreeBuilder::FindNode(*FRowTree, row, FRowFieldIndexs);
-    if (!node)
-        return;
-    std::vector<int> rows;
+    TOrviPivotTreeNode *node = ANode;
+    std::vector<int> &rows = ATargets;
+    rows.clear();
     if (node->Visible() && node->GridPos >= 0)
         rows.push_back(node->GridPos);
     if (ShowsRowSubtotal())

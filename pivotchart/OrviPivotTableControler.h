@@ -104,8 +104,15 @@ private:
     int LayoutColumnGroups(TOrviPivotTreeNode &AParent, int ARow, int ACol);
     void LayoutRowTitles();
     void LayoutRowTitle(TOrviPivotTreeNode &ANode, int ARow);
-    void ComputeValues();
-    void AggregateRow(TValueArea &AArea, int ARowIndex, int AColumn);
+    // The source rows' groups, when Refresh has just listed them; else
+    // each row's groups are looked up by its texts.
+    struct TRowGroups
+    {
+        std::vector<TOrviPivotTreeNode *> Rows;
+        std::vector<TOrviPivotTreeNode *> Cols;
+    };
+    void ComputeValues(const TRowGroups *AGroups = nullptr);
+    void AggregateRow(TValueArea &AArea, int ARowIndex, TOrviPivotTreeNode *ANode, int AColumn, std::vector<int> &ATargets);
     // Headings are centred, and bold outside the fixed rows.
     enum class TCaptionStyle { Plain, Heading };
     void WriteCaption(int ACol, int ARow, const QString &ACaption, TCaptionStyle AStyle);
