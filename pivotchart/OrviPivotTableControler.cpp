@@ -334,7 +334,7 @@ void TOrviPivotTableControler::Refresh()
 
 void TOrviPivotTableControler::TreeNotify(TGxTree *ATree, int AKind, int, int, int)
 {
-    if (ATree == FRowTree.get() && !ATree->IsUpdating() && (AKind == 9 || AKind == 11))
+    if (!ATree->IsUpdating() && (AKind == 9 || AKind == 11))
         Relayout();
 }
 

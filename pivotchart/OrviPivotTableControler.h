@@ -82,7 +82,7 @@ public:
     TGxTree *RowTree() const { return FRowTree.get(); }
     TGxTree *ColTree() const { return FColTree.get(); }
 
-    // Expanding or collapsing a row node lays the pivot out again.
+    // Expanding or collapsing a node lays the pivot out again.
     void TreeNotify(TGxTree *ATree, int AKind, int AFlag, int ACount, int AIndex) override;
 
 private:

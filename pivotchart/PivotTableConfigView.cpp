@@ -1,5 +1,6 @@
 #include "PivotTableConfigView.h"
 
+#include "ErrorView.h"
 #include "OrviPivotTableConfig.h"
 #include "OrviPropDefine.h"
 #include "PivotTableDataLabelView.h"
@@ -39,6 +40,18 @@ public:
 private:
     int &FCount;
 };
+
+// What the user's gestures start ends here: a failure is shown, never
+// passed on to the event loop.
+template <class TWork>
+void Reported(TWork AWork)
+{
+    try {
+        AWork();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
+}
 
 bool IsCountedType(TOrviFieldType AType)
 {
@@ -84,7 +97,7 @@ void TPivotTableConfigView::BuildControls()
     FSysConfigPanel->hide();
     connect(FSysConfig, &QComboBox::activated, this, [this] {
         if (OnSysConfigChanged)
-            OnSysConfigChanged(FSysConfig->currentText());
+            PivotTableConfigViewParts::Reported([this] { OnSysConfigChanged(FSysConfig->currentText()); });
     });
     layout->addWidget(FSysConfigPanel);
 
@@ -99,7 +112,9 @@ void TPivotTableConfigView::BuildControls()
     FFieldList->viewport()->installEventFilter(this);
     fieldLayout->addWidget(FFieldList);
     connect(FFieldList, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem *AItem) { FieldItemChanged(FFieldList->row(AItem)); });
+            [this](QListWidgetItem *AItem) {
+                PivotTableConfigViewParts::Reported([this, AItem] { FieldItemChanged(FFieldList->row(AItem)); });
+            });
 
     auto *gridPanel = new QWidget(splitter);
     gridPanel->setObjectName(QStringLiteral("pnlGridLabel"));
@@ -119,7 +134,7 @@ void TPivotTableConfigView::BuildControls()
         auto *check = new QCheckBox(ACaption, props);
         check->setObjectName(QString::fromLatin1(AName));
         propLayout->addWidget(check);
-        connect(check, &QCheckBox::clicked, this, [this] { FlagClicked(); });
+        connect(check, &QCheckBox::clicked, this, [this] { PivotTableConfigViewParts::Reported([this] { FlagClicked(); }); });
         return check;
     };
     FCompact = addCheck("checkBoxIsCompactRowTitle", QStringLiteral("行标签数据以树形方式显示"));
@@ -147,7 +162,8 @@ void TPivotTableConfigView::BuildControls()
     const QString captions[] = {QStringLiteral("上移"), QStringLiteral("下移"), QStringLiteral("移至开头"),
                                 QStringLiteral("移至结尾"), QStringLiteral("删除"), QStringLiteral("字段设置")};
     for (int i = 0; i < int(std::size(captions)); ++i)
-        connect(FLabelMenu->addAction(captions[i]), &QAction::triggered, this, [this, i] { MenuAction(i); });
+        connect(FLabelMenu->addAction(captions[i]), &QAction::triggered, this,
+                [this, i] { PivotTableConfigViewParts::Reported([this, i] { MenuAction(i); }); });
 
     FDlgFixedup = new QTimer(this);
     FDlgFixedup->setObjectName(QStringLiteral("tmrDlgFixedup"));
@@ -544,8 +560,11 @@ void TPivotTableConfigView::MenuAction(int AAction)
 bool TPivotTableConfigView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (auto *list = qobject_cast<QListWidget *>(AWatched->parent()))
-        if (FCrossTableConfig && (list == FFieldList || AreaOf(list) != pcaFields))
-            return ListMouse(*list, *AEvent);
+        if (FCrossTableConfig && (list == FFieldList || AreaOf(list) != pcaFields)) {
+            bool handled = false;
+            PivotTableConfigViewParts::Reported([&] { handled = ListMouse(*list, *AEvent); });
+            return handled;
+        }
     return TApiView::eventFilter(AWatched, AEvent);
 }
 

@@ -28,7 +28,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace pivottest::pivotviewtest {
 
 struct TLine
 {
@@ -84,7 +84,6 @@ protected:
     std::unique_ptr<TOrviMultiBizObjectPivotTableView> View;
 };
 
-} // namespace
 
 TEST_F(TPivotViewTest, show_lays_the_records_out_from_column_1_row_0)
 {
@@ -159,11 +158,11 @@ TEST_F(TPivotViewTest, the_source_answers_types_and_refuses_bad_rows_and_writes)
     EXPECT_EQ(source.IndexOfColumn(QStringLiteral("单价")), 2);
     EXPECT_EQ(source.IndexOfColumn(QStringLiteral("利润")), -1);
     EXPECT_EQ(source.GetRow(4).GetDisplayText(0), QStringLiteral("e"));
-    EXPECT_EQ(pivottest::MessageOf([&] { source.GetRow(5); }),
+    EXPECT_EQ(MessageOf([&] { source.GetRow(5); }),
               QStringLiteral("获取透视表数据行5时越界,请联系开发人员检查！"));
-    EXPECT_EQ(pivottest::MessageOf([&] { source.GetRow(0).SetStringValue(0, QStringLiteral("x")); }),
+    EXPECT_EQ(MessageOf([&] { source.GetRow(0).SetStringValue(0, QStringLiteral("x")); }),
               QStringLiteral("PivotTableDataSrcRow的方法SetStringValue暂不支持，如果需要请联系开发人员!"));
-    EXPECT_EQ(pivottest::MessageOf([&] { source.GetRow(0).SetDisplayText(0, QStringLiteral("x")); }),
+    EXPECT_EQ(MessageOf([&] { source.GetRow(0).SetDisplayText(0, QStringLiteral("x")); }),
               QStringLiteral("PivotTableDataSrcRow的方法SetDisplayText暂不支持，如果需要请联系开发人员!"));
     EXPECT_EQ(view.FindFieldByName(QStringLiteral("f3"))->Caption(), QStringLiteral("单价"));
     EXPECT_EQ(view.FindFieldByCaption(QStringLiteral("单价 ")), nullptr);
@@ -230,13 +229,13 @@ TEST_F(TPivotViewTest, excel_exports_pick_the_writer_by_extension_and_keep_the_o
     EXPECT_EQ(head(dir + "out.xls"), QByteArray("\xD0\xCF\x11\xE0", 4));
 
     QDir().mkpath(dir + "busy.xlsx/inside");
-    EXPECT_NE(pivottest::MessageOf([&] {
+    EXPECT_NE(MessageOf([&] {
                   view.SaveToExcel(TOrviExcelSaveParams(dir + "busy.xlsx", QStringLiteral("透视"), 1), nullptr);
               }),
               QStringLiteral("(nothing raised)"));
     EXPECT_TRUE(QDir(dir + "busy.xlsx/inside").exists());
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 2);
-    EXPECT_EQ(pivottest::MessageOf([&] { view.SaveToCSV(TOrviExcelSaveParams(dir + "out.csv", QString(), 1)); }),
+    EXPECT_EQ(MessageOf([&] { view.SaveToCSV(TOrviExcelSaveParams(dir + "out.csv", QString(), 1)); }),
               QStringLiteral("PivotTableView的方法SaveToCSV未实现，请联系开发人员检查!"));
 }
 
@@ -312,3 +311,5 @@ TEST_F(TPivotViewTest, a_right_click_shows_the_menu_the_event_fills)
     EXPECT_EQ(view.PopupMenu()->actions().size(), 1);
     view.PopupMenu()->hide();
 }
+
+} // namespace pivottest::pivotviewtest

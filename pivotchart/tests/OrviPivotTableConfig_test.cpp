@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pivottest;
-
-namespace {
+namespace pivottest::pivotconfigtest {
 
 QString Text(const plat::JsonPtr &AJson)
 {
@@ -23,7 +21,6 @@ std::unique_ptr<TOrviPivotTableLabel> NewLabel(TOrviField &AField, TOrviSubtotal
     return label;
 }
 
-} // namespace
 
 TEST(TOrviPivotTableConfigManager, an_empty_list_writes_an_empty_object_and_reads_back_empty)
 {
@@ -271,3 +268,5 @@ TEST(TOrviDataLabelHelper, the_five_aggregations_by_index_and_by_word)
     EXPECT_EQ(kept, QStringLiteral("kept"));
     EXPECT_EQ(TOrviDataLabelHelper::GetCalcIndex(QStringLiteral("Sum")), -1);
 }
+
+} // namespace pivottest::pivotconfigtest

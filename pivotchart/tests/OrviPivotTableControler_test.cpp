@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pivottest;
-
-namespace {
+namespace pivottest::pivotcontrolertest {
 
 // A pivot over 区域, 城市, 月份, 金额, 数量, 单价 on a fresh grid; the pivot
 // starts at column 1, row 1 (the grid's first client cell).
@@ -71,7 +69,6 @@ protected:
     TOrviPivotTableControler Controler{Grid, Table};
 };
 
-} // namespace
 
 TEST_F(TPivotControlerTest, groups_keep_the_order_of_first_appearance_and_compare_exactly)
 {
@@ -364,3 +361,5 @@ TEST_F(TPivotControlerTest, a_compact_title_in_the_fixed_rows_is_refused)
 
     EXPECT_EQ(MessageOf([&] { RowNode(0).Collapse(); }), QStringLiteral("行标不能显示在表格的固定单元格上"));
 }
+
+} // namespace pivottest::pivotcontrolertest

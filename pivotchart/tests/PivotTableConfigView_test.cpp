@@ -17,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pivottest;
-
-namespace {
+namespace pivottest::pivotpaneltest {
 
 // Records the texts of every modal form shown and answers OK, or runs
 // OnView on a view.
@@ -85,7 +83,6 @@ protected:
     int Reports = 0;
 };
 
-} // namespace
 
 TEST_F(TPivotConfigViewTest, new_value_labels_sum_numbers_and_count_texts)
 {
@@ -276,6 +273,30 @@ TEST_F(TPivotConfigViewTest, dragging_a_field_with_the_mouse_drops_it_on_the_row
     EXPECT_EQ(Reports, 1);
 }
 
+TEST(TPivotTableConfigView, as_a_dialog_it_edits_a_copy_that_goes_back_on_ok_only)
+{
+    TPivotModalSpy spy;
+    TFieldSet fields({QStringLiteral("区域"), QStringLiteral("金额")});
+    TOrviPivotTableConfig config;
+    config.SetComponentName(QStringLiteral("v1"));
+    int answer = 2;
+    spy.OnView = [&](TApiView &AView) {
+        auto &panel = dynamic_cast<TPivotTableConfigView &>(AView);
+        EXPECT_NE(panel.Config(), &config);
+        panel.DropField(0, pcaRow);
+        AView.findChild<QPushButton *>(QString::fromLatin1(answer == 1 ? "btnOK" : "btnCancel"))->click();
+    };
+
+    EXPECT_FALSE(TPivotTableConfigView::Execute(fields.Refs(), config));
+    EXPECT_TRUE(config.RowLabelList().IsEmpty());
+    answer = 1;
+    EXPECT_TRUE(TPivotTableConfigView::Execute(fields.Refs(), config));
+
+    ASSERT_EQ(config.RowLabelList().Count(), 1);
+    EXPECT_EQ(config.RowLabelList().Items(0).Field, &fields[0]);
+    EXPECT_EQ(config.Name(), QStringLiteral("v1"));
+}
+
 TEST(TPivotTableDataLabelView, custom_without_a_choice_is_refused)
 {
     TPivotModalSpy spy;
@@ -318,3 +339,5 @@ TEST(TPivotTableDataLabelView, ok_applies_caption_aggregation_and_placement)
     EXPECT_EQ(label.SubtotalConfig.SubtotalType, dstBackRowData);
     EXPECT_FALSE(label.SubtotalConfig.IsAuto);
 }
+
+} // namespace pivottest::pivotpaneltest
