@@ -10,6 +10,10 @@
 #include "OrviDataTable.h"
 #include "OrviExcelParams.h"
 #include "OrviPivotTableControler.h"
+#include "OrviPrintParams.h"
+#include "CurrentPrinter.h"
+#include "PdfOracle.h"
+#include "Registry.h"
 #include "OrviToolBar.h"
 #include "OrviToolBar2000.h"
 #include "PivotTableConfigView.h"
@@ -18,6 +22,7 @@
 #include "VornSheetPageSetup.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QListWidget>
@@ -261,6 +266,29 @@ TEST_F(TPivotViewTest, the_print_area_is_the_pivot_with_one_title_row_per_row_la
     view.UpdatePrintGridPrintRange();
     EXPECT_EQ(kept.LeftCol, 7);
     EXPECT_EQ(kept.TopTitleRowCount, 0);
+}
+
+TEST_F(TPivotViewTest, print_takes_a_vorn_grid_printer_only)
+{
+    Load({{"苹果", 2, 3}, {"梨", 1, 5}});
+    TOrviMultiBizObjectPivotTableView &view = MakeView();
+    view.Show(ByGoods());
+    const QString file = quilltest::MakeTempDir(QStringLiteral("pivot-print")) + QStringLiteral("pivot.pdf");
+    plat::CurrentPrinter::SelectPdf(file);
+    const auto restore = qScopeGuard([] {
+        plat::CurrentPrinter::SelectNone();
+        plat::TRegistry().DeleteKey(QStringLiteral("Software\\Orvisoft\\Quillgrid\\PrinterForms\\PDF"));
+    });
+    const TspRef<TOrviPrintParams> params(new TOrviPrintParams(1, false));
+    TGxGridPrinter other;
+
+    view.Print(other, *params);
+    EXPECT_FALSE(QFile::exists(file));
+    TVornGridPrinter printer;
+    view.Print(printer, *params);
+
+    EXPECT_EQ(quilltest::PdfPageCount(file), 1);
+    EXPECT_EQ(PivotGrid().PageSetup().PrintRange().TopTitleRowCount, 1);
 }
 
 TEST_F(TPivotViewTest, the_toolbar_keeps_four_buttons_and_hide_gives_the_pivot_button_back)
