@@ -351,6 +351,25 @@ TEST_F(TPivotControlerTest, the_label_cell_keys_expand_collapse_and_climb)
     EXPECT_EQ(Column(1, 2, 4), (QStringList{"A", "x", "B"}));
 }
 
+TEST_F(TPivotControlerTest, a_press_on_the_expand_box_toggles_the_node)
+{
+    AddRow({"A", "x", "M1", "1", "1", "1"});
+    Options(true, true);
+    Fields({QStringLiteral("区域"), QStringLiteral("城市")}, {}, Values({{u"金额", pstSum}}));
+    Controler.Refresh();
+    Grid.resize(400, 300);
+    auto &top = dynamic_cast<TGxPivotLabelCell &>(Grid.GetCells(1, 2));
+    const QRect view = top.GetViewRect();
+    const int middle = (view.top() + view.bottom() + 1) / 2;
+
+    EXPECT_TRUE(top.MouseDown(Qt::LeftButton, {}, view.left() + 17, middle));
+    EXPECT_EQ(Text(1, 3), QStringLiteral("x"));
+    EXPECT_TRUE(top.MouseDown(Qt::LeftButton, {}, view.left() + 8, middle + 2));
+
+    EXPECT_FALSE(RowNode(0).GetExpanded());
+    EXPECT_EQ(Text(1, 3), QStringLiteral("汇总"));
+}
+
 TEST_F(TPivotControlerTest, a_compact_title_in_the_fixed_rows_is_refused)
 {
     AddRow({"A", "x", "M1", "1", "1", "1"});
