@@ -397,16 +397,8 @@ void TOrviPivotTableControler::LayoutColumnHeaders()
     FGrid->SetFixedRowCount(T < FGrid->FixedRowCount() ? T + H : 1);
     if (FGrid->RowCount() <= T + H)
         FGrid->SetRowCount(T + H + 1);
-    const int leaves = std::max(1, [this] {
-        int count = 0;
-        for (int i = 0; i < FColTree->Count(); ++i)
-            count += FColTree->Items(i)->HasChildren() ? 0 : 1;
-        return count;
-    }());
-    const int columns = FFrontRowDataFields.Count() + FBackRowDataFields.Count() +
-                        std::max(1, ValueFieldCount()) * leaves;
-    if (FGrid->ColCount() <= L + W + columns)
-        FGrid->SetColCount(L + W + columns + 1);
+    if (FGrid->ColCount() <= L + W + HeaderColumnCount())
+        FGrid->SetColCount(L + W + HeaderColumnCount() + 1);
 
     int c = L + W;
     const auto spanned = [&](const QString &ACaption) {
@@ -426,23 +418,40 @@ void TOrviPivotTableControler::LayoutColumnHeaders()
         spanned(FBackRowDataFields.Names(j));
     const int right = c - 1;
 
-    if (oldRight > right)
-        ClearRange(QRect(QPoint(right + 1, T), QPoint(oldRight, std::max(oldBottom, oldTitleBottom))), TKindReset::No);
-    if (T + H - 1 < oldTitleBottom)
-        ClearRange(QRect(QPoint(L, T + H), QPoint(oldRight, oldTitleBottom)), TKindReset::No);
-    else
-        for (int row = std::max(oldTitleBottom + 1, T); row <= T + H - 1; ++row) {
-            ResetLabelCell(L, row);
-            TGxCell *cell = nullptr;
-            if (FGrid->SeekCell(L, row, cell))
-                cell->Clear(false, true);
-        }
+    ClearOldHeaders(right, oldRight, oldTitleBottom, oldBottom);
     FColTitleBottom = T + H - 1;
     FPivotRange.setRight(right);
     if (T >= FGrid->FixedRowCount() && H > 0 && right >= L) {
         IGxCellRangePtr header = FGrid->GetRange(L, T, right, T + H - 1);
         header->SetBorder({gbLeft, gbTop, gbRight, gbBottom}, gbsThin, OrviPivotLayout::HeaderBorder, true, true);
         header->SetBgColor(OrviPivotLayout::HeaderFill);
+    }
+}
+
+int TOrviPivotTableControler::HeaderColumnCount() const
+{
+    int leaves = 0;
+    for (int i = 0; i < FColTree->Count(); ++i)
+        leaves += FColTree->Items(i)->HasChildren() ? 0 : 1;
+    return FFrontRowDataFields.Count() + FBackRowDataFields.Count() + std::max(1, ValueFieldCount()) * std::max(1, leaves);
+}
+
+// What the previous header area held beyond the new one goes; header rows
+// that are new take their title column cell back as a plain cell.
+void TOrviPivotTableControler::ClearOldHeaders(int ARight, int AOldRight, int AOldTitleBottom, int AOldBottom)
+{
+    const int L = FPivotRange.left(), T = FPivotRange.top(), H = HeaderRows();
+    if (AOldRight > ARight)
+        ClearRange(QRect(QPoint(ARight + 1, T), QPoint(AOldRight, std::max(AOldBottom, AOldTitleBottom))), TKindReset::No);
+    if (T + H - 1 < AOldTitleBottom) {
+        ClearRange(QRect(QPoint(L, T + H), QPoint(AOldRight, AOldTitleBottom)), TKindReset::No);
+        return;
+    }
+    for (int row = std::max(AOldTitleBottom + 1, T); row <= T + H - 1; ++row) {
+        ResetLabelCell(L, row);
+        TGxCell *cell = nullptr;
+        if (FGrid->SeekCell(L, row, cell))
+            cell->Clear(false, true);
     }
 }
 
@@ -512,30 +521,35 @@ void TOrviPivotTableControler::LayoutRowTitle(TOrviPivotTreeNode &ANode, int ARo
             target.GetStyle().Clear();
             OrviPivotLayout::SetBold(target, ANode.HasChildren());
         }
-    if (FIsCompactRowTitle)
-        return;
+    if (!FIsCompactRowTitle)
+        LayoutTitleAncestors(ANode, titleCol, ARow);
+}
+
+// "小计" of a parent, and the ancestors' captions repeated or merged.
+void TOrviPivotTableControler::LayoutTitleAncestors(TOrviPivotTreeNode &ANode, int ATitleCol, int ARow)
+{
     if (ShowsRowSubtotal() && ANode.HasChildren()) {
-        TGxCell &subtotal = FGrid->GetCells(titleCol + 1, ARow);
+        TGxCell &subtotal = FGrid->GetCells(ATitleCol + 1, ARow);
         subtotal.SetAsString(QStringLiteral("小计"));
         OrviPivotLayout::SetBold(subtotal, true);
     }
     if (!FIsMergeRowTitleCells) {
-        int col = titleCol;
+        int col = ATitleCol;
         for (TGxTreeNode *ancestor = ANode.Parent(); ancestor; ancestor = ancestor->Parent())
             FGrid->GetCells(--col, ARow).SetAsString(ancestor->Caption());
     } else if (ShowsRowSubtotal()) {
-        if (ANode.HasChildren()) {
-            TGxTreeNode *leaf = &ANode;
-            while (leaf->HasChildren())
-                leaf = leaf->FirstChild();
-            const int top = static_cast<TOrviPivotTreeNode *>(leaf)->GridPos;
-            if (top >= 0 && top < ARow) {
-                FGrid->GetCells(titleCol, top).SetAsString(ANode.Caption());
-                FGrid->Merge(QRect(QPoint(titleCol, top), QPoint(titleCol, ARow)));
-            }
+        if (!ANode.HasChildren())
+            return;
+        TGxTreeNode *leaf = &ANode;
+        while (leaf->HasChildren())
+            leaf = leaf->FirstChild();
+        const int top = static_cast<TOrviPivotTreeNode *>(leaf)->GridPos;
+        if (top >= 0 && top < ARow) {
+            FGrid->GetCells(ATitleCol, top).SetAsString(ANode.Caption());
+            FGrid->Merge(QRect(QPoint(ATitleCol, top), QPoint(ATitleCol, ARow)));
         }
     } else {
-        int col = titleCol;
+        int col = ATitleCol;
         for (TGxTreeNode *node = &ANode; node->Parent() && !node->NextSibling(); node = node->Parent()) {
             auto *parent = static_cast<TOrviPivotTreeNode *>(node->Parent());
             --col;

@@ -103,7 +103,10 @@ private:
     void LayoutColumnHeaders();
     int LayoutColumnGroups(TOrviPivotTreeNode &AParent, int ARow, int ACol);
     void LayoutRowTitles();
+    int HeaderColumnCount() const;
+    void ClearOldHeaders(int ARight, int AOldRight, int AOldTitleBottom, int AOldBottom);
     void LayoutRowTitle(TOrviPivotTreeNode &ANode, int ARow);
+    void LayoutTitleAncestors(TOrviPivotTreeNode &ANode, int ATitleCol, int ARow);
     // The source rows' groups, when Refresh has just listed them; else
     // each row's groups are looked up by its texts.
     struct TRowGroups
