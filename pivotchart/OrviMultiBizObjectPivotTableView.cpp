@@ -32,10 +32,11 @@
 TOrviMultiBizObjectPivotTableView::TOrviMultiBizObjectPivotTableView(QWidget *AParent,
                                                                      const TOrviConifgViewParams &AConifgViewParams,
                                                                      const TOrviPivotTableOptions &ADefPivotTableOptions,
-                                                                     const TOrviPivotSourceParams &ADataSrc)
+                                                                     const TOrviBizDataSrcParams &ADataSrc)
     : FBizObjectSet(ADataSrc.BizObjectSet), FIsFloatConfigView(AConifgViewParams.IsFloatConfigView)
 {
-    for (const auto &item : *ADataSrc.BizColGridMap) {
+    FDataSrcGridSrc = std::make_unique<TOrviPivotTableDataSrc>(ADataSrc);
+    for (const auto &item : FDataSrcGridSrc->BizColGridMap()) {
         const TOrviBizField &bizField = *item->BizField();
         auto field = std::make_unique<TOrviField>();
         field->SetFieldType(bizField.FieldType());
@@ -45,7 +46,6 @@ TOrviMultiBizObjectPivotTableView::TOrviMultiBizObjectPivotTableView(QWidget *AP
         FFieldList.push_back(std::move(field));
     }
     FBizObjectSet->RegiesterObserver(this);
-    FDataSrcGridSrc = std::make_unique<TOrviPivotTableDataSrc>(ADataSrc);
     FBgPanel = new QWidget(AParent);
     FBgPanel->setObjectName(QStringLiteral("pivotTableBgPanel"));
     FBgPanel->hide();

@@ -63,7 +63,7 @@ public:
 
     TOrviMultiBizObjectPivotTableView(QWidget *AParent, const TOrviConifgViewParams &AConifgViewParams,
                                       const TOrviPivotTableOptions &ADefPivotTableOptions,
-                                      const TOrviPivotSourceParams &ADataSrc);
+                                      const TOrviBizDataSrcParams &ADataSrc);
     ~TOrviMultiBizObjectPivotTableView() override;
 
     // A new text is read as configuration JSON (empty or unreadable: no

@@ -44,13 +44,15 @@ private:
     TOrviBizObject &FBizObject;
 };
 
-TOrviPivotSourceParams InitPivotSourceItem(bool AIncludeHideRow, TOrviMultiBizObjectSet &ABizObjectSet)
+TOrviBizDataSrcParams InitPivotSourceItem(bool AIncludeHideRow, TOrviMultiBizObjectSet *ABizObjectSet,
+                                          TOrviBizColGridMap *ABizColGridMap)
 {
-    return {AIncludeHideRow, &ABizObjectSet, &ABizObjectSet.BizColMap()};
+    return {AIncludeHideRow, ABizObjectSet, ABizColGridMap};
 }
 
-TOrviPivotTableDataSrc::TOrviPivotTableDataSrc(const TOrviPivotSourceParams &ADataSrc)
-    : FBizObjectSet(ADataSrc.BizObjectSet), FBizColGridMap(ADataSrc.BizColGridMap),
+TOrviPivotTableDataSrc::TOrviPivotTableDataSrc(const TOrviBizDataSrcParams &ADataSrc)
+    : FBizObjectSet(ADataSrc.BizObjectSet),
+      FBizColGridMap(ADataSrc.BizColGridMap ? ADataSrc.BizColGridMap : &ADataSrc.BizObjectSet->BizColMap()),
       FIncludeHideRow(ADataSrc.IncludeHideRow)
 {
     Update();

@@ -5,6 +5,7 @@
 // refused. The set and the map are borrowed; Update takes the records
 // again. Main thread only.
 
+#include "OrviBizObjectSetRender.h"
 #include "OrviPivotDataTable.h"
 
 #include <memory>
@@ -14,24 +15,19 @@ class TOrviBizColGridMap;
 class TOrviBizObject;
 class TOrviMultiBizObjectSet;
 
-// What a pivot view is built over.
-struct TOrviPivotSourceParams
-{
-    bool IncludeHideRow = false;
-    TOrviMultiBizObjectSet *BizObjectSet = nullptr;
-    TOrviBizColGridMap *BizColGridMap = nullptr;
-};
-
-// The set's own column map; hidden records left out.
-TOrviPivotSourceParams InitPivotSourceItem(bool AIncludeHideRow, TOrviMultiBizObjectSet &ABizObjectSet);
+// The parameters of a pivot over the set's records, the hidden ones too
+// with AIncludeHideRow; no map stands for the set's own.
+TOrviBizDataSrcParams InitPivotSourceItem(bool AIncludeHideRow, TOrviMultiBizObjectSet *ABizObjectSet,
+                                          TOrviBizColGridMap *ABizColGridMap = nullptr);
 
 class TOrviPivotTableDataSrc : public IOrviDataTable
 {
 public:
-    explicit TOrviPivotTableDataSrc(const TOrviPivotSourceParams &ADataSrc);
+    explicit TOrviPivotTableDataSrc(const TOrviBizDataSrcParams &ADataSrc);
     ~TOrviPivotTableDataSrc() override;
 
     void Update();
+    TOrviBizColGridMap &BizColGridMap() const { return *FBizColGridMap; }
 
     int GetColumnCount() const override;
     QString GetColumnName(int AColIndex) const override;

@@ -272,7 +272,7 @@ struct TPivotForm
 void BM_PivotShow(benchmark::State &AState)
 {
     static TPivotForm *form = new TPivotForm;
-    TOrviMultiBizObjectPivotTableView view(&form->Host, {}, {}, InitPivotSourceItem(false, form->Detail()));
+    TOrviMultiBizObjectPivotTableView view(&form->Host, {}, {}, InitPivotSourceItem(false, &form->Detail()));
     const QString config = QStringLiteral(
         R"({"name":"v","isShowRowSubtotal":true,)"
         R"("indexList":[{"name":"区域","fieldName":"f1"},{"name":"城市","fieldName":"f5"}],)"

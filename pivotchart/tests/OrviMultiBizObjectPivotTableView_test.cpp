@@ -67,7 +67,7 @@ protected:
         new QVBoxLayout(&Host);
         View = std::make_unique<TOrviMultiBizObjectPivotTableView>(&Host, TOrviConifgViewParams{AFloating},
                                                                    TOrviPivotTableOptions{},
-                                                                   InitPivotSourceItem(false, VertSet()));
+                                                                   InitPivotSourceItem(false, &VertSet()));
         return *View;
     }
     TVornDataGrid &PivotGrid() const { return *View->PivotTableGrid(); }
