@@ -10,6 +10,10 @@
 #include "PivotTestKit.h"
 #include "QuillTest.h"
 
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace pivottest::pivotcontrolertest {
@@ -368,6 +372,31 @@ TEST_F(TPivotControlerTest, a_press_on_the_expand_box_toggles_the_node)
 
     EXPECT_FALSE(RowNode(0).GetExpanded());
     EXPECT_EQ(Text(1, 3), QStringLiteral("汇总"));
+}
+
+TEST_F(TPivotControlerTest, a_node_with_children_draws_a_minus_box_and_a_collapsed_one_a_plus)
+{
+    AddRow({"A", "x", "M1", "1", "1", "1"});
+    Options(true, true);
+    Fields({QStringLiteral("区域"), QStringLiteral("城市")}, {}, Values({{u"金额", pstSum}}));
+    Controler.Refresh();
+    Grid.resize(400, 300);
+    Grid.show();
+    const QRect view = Grid.GetCells(1, 2).GetViewRect();
+    const int x = view.left() + 10, y = (view.top() + view.bottom() + 1) / 2;
+    // The black pixels inside the box: 5 for the minus, 4 more for a plus.
+    const auto blackInBox = [&] {
+        const QImage image = Grid.viewport()->grab().toImage();
+        int count = 0;
+        for (int px = x - 3; px <= x + 4; ++px)
+            for (int py = y - 3; py <= y + 4; ++py)
+                count += image.pixelColor(px, py) == QColor(Qt::black) ? 1 : 0;
+        return count;
+    };
+
+    EXPECT_EQ(blackInBox(), 5);
+    RowNode(0).Collapse();
+    EXPECT_EQ(blackInBox(), 9);
 }
 
 TEST_F(TPivotControlerTest, a_compact_title_in_the_fixed_rows_is_refused)
