@@ -274,6 +274,7 @@ TEST_F(TPivotViewTest, print_takes_a_vorn_grid_printer_only)
     TOrviMultiBizObjectPivotTableView &view = MakeView();
     view.Show(ByGoods());
     const QString file = quilltest::MakeTempDir(QStringLiteral("pivot-print")) + QStringLiteral("pivot.pdf");
+    QFile::remove(file);
     plat::CurrentPrinter::SelectPdf(file);
     const auto restore = qScopeGuard([] {
         plat::CurrentPrinter::SelectNone();
