@@ -4,6 +4,7 @@
 #include "FileFormView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
+#include "GxPivotLabelCell.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviExcelXlsxHelper.h"
@@ -37,6 +38,7 @@ void RegisterClientLibrary()
     RegisterOrviColorEditors();
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
+    RegisterPivotLabelCells();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
     RegisterVertExBizTable();

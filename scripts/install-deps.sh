@@ -30,6 +30,8 @@ packages=(
   python3-xlrd python3-xlwt python3-olefile libreoffice-calc-nogui
   # .xlsx oracles
   python3-openpyxl python3-pil
+  # the pivot benchmark's peer
+  python3-pandas
   # BPMN XML checks of written documents
   libxml2-utils
   # RTF oracle

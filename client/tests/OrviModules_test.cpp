@@ -9,6 +9,7 @@
 #include "GxCellRecords.h"
 #include "GxGridShapes.h"
 #include "GxImageRecord.h"
+#include "GxPivotLabelCell.h"
 #include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviRoute.h"
@@ -125,6 +126,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_TRUE(GxQRCodePainter());
     EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
     EXPECT_EQ(FindCellClass(QStringLiteral("TGxAttachmentCell")), &TGxAttachmentCell::Class());
+    EXPECT_EQ(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")), &TGxPivotTreeLabelCell::Class());
     EXPECT_EQ(TOrviPtyEditorsRegister::EditorsManager()->GetRegClassCaption(
                   TOrviPtyEditorsRegister::EditorsManager()->FindClassByName(QStringLiteral("OrviGridUnit"))),
               QStringLiteral("表格单元"));

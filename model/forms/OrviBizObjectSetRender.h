@@ -10,6 +10,7 @@
 #include <memory>
 
 class QWidget;
+class TOrviBizColGridMap;
 class TOrviMultiBizObjectSet;
 class TOrviToolbarManager;
 
@@ -51,6 +52,8 @@ struct TOrviBizDataSrcParams
 {
     bool IncludeHideRow = false;
     TOrviMultiBizObjectSet *BizObjectSet = nullptr;
+    // None: the set's own column map.
+    TOrviBizColGridMap *BizColGridMap = nullptr;
 };
 
 class TOrviBizObjectSetRenderToggle
