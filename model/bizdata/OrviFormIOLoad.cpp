@@ -39,11 +39,10 @@ void TOrviFormObjectSetLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet
     const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
     TOrviBizIndexMap map;
     BuildAfterSaveMap(ADataTable, map);
-    for (int i = 0; i < ADataTable.GetDataRowCount(); ++i) {
-        TOrviDataRow &row = *ADataTable.DataRows(i);
-        if (TOrviBizObject *bizObject = ABizObjectSet.FindSentObject(row.GetAsInt64(clientIdColumn)))
-            LoadBizObject(*bizObject, row, map, false);
-    }
+    ABizObjectSet.SentObjects().ForAnswerRows(ADataTable, clientIdColumn,
+                                              [&](TOrviBizObject &ABizObject, TOrviDataRow &ARow) {
+                                                  LoadBizObject(ABizObject, ARow, map, false);
+                                              });
 }
 
 void TOrviMainTableLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)

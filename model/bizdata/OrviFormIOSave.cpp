@@ -63,7 +63,7 @@ void TOrviMultiBizObjectDataSaver::WriteColumns(TOrviFormObjectSet &ABizObjectSe
 void TOrviMultiBizObjectDataSaver::SaveChangedObjects(TOrviFormObjectSet &ABizObjectSet,
                                                       TOrviFormDeltDataTable &ADataTable)
 {
-    ABizObjectSet.BeginSentObjects();
+    ABizObjectSet.SentObjects().Begin();
     QStringList removed;
     ABizObjectSet.GetRemovedObject(removed);
     if (ABizObjectSet.GetObjectCount() == 0 && removed.isEmpty())
@@ -92,7 +92,7 @@ void TOrviMultiBizObjectDataSaver::SaveChangedObjects(TOrviFormObjectSet &ABizOb
         row.SetState(bizObject.State());
         if (clientIdColumn >= 0)
             row.SetAsInt64(clientIdColumn, i);
-        ABizObjectSet.AddSentObject(i, &bizObject);
+        ABizObjectSet.SentObjects().Add(i, &bizObject);
         const bool isNew = bizObject.IsNew();
         for (const auto &[column, fieldIndex] : map)
             if (!isNew || !autoCodeFields.count(fieldIndex))
