@@ -5,23 +5,11 @@
 // applied. 订单明细 has five bands (rows 5-9) unless a test sets fewer.
 
 #include "DetailBandFixture.h"
-#include "HttpTransfer.h"
-#include "JsonNode.h"
-#include "Multipart.h"
 #include "OrviRangeForm.h"
 #include "OrviSheetFormIO.h"
-#include "PlatformServer.h"
-
-#include <QtCore/QUrl>
+#include "SaveRoute.h"
 
 namespace sheetformtest {
-
-// A saved form's answer: the status and the parsed body.
-struct TSaveAnswer
-{
-    int Status = 0;
-    plat::JsonPtr Body;
-};
 
 class TSheetFormTest : public detailbandtest::TDetailBandTest
 {
@@ -40,9 +28,9 @@ protected:
         FormData.InitDataTableList(Server.Get(FormPath())->Get("dataTableList"));
         TOrviSheetFormIO::LoadFormData(*Manager, FormData);
     }
-    QString FormPath(const QString &AFormId = QStringLiteral("5001")) const
+    static QString FormPath(const QString &AFormId = QStringLiteral("5001"))
     {
-        return QStringLiteral("/app/") + QUrl::toPercentEncoding(QStringLiteral("销售订单")) + u'/' + AFormId;
+        return sheetformtest::FormPath(QStringLiteral("销售订单"), AFormId);
     }
 
     // The commit of every set's changes, as the server got it.
@@ -56,15 +44,7 @@ protected:
     }
     TSaveAnswer Post(const plat::JsonPtr &ACommit, const QString &AFormId = QStringLiteral("5001")) const
     {
-        plat::TMultipartWriter body;
-        body.AddText("formJson", ACommit->AsJson(plat::TJsonForm::Escaped));
-        plat::THttpRequestData request;
-        request.Method = "POST";
-        request.URL = Server.Url(FormPath(AFormId));
-        request.Headers.append({"Content-Type", body.ContentType()});
-        request.Body = body.Body();
-        const plat::THttpResult result = plat::THttpTransfer::Perform(request, {});
-        return {result.Answer.Status, plat::TJsonNode::ParseUtf8(result.Answer.Body)};
+        return PostSave(Server, FormPath(AFormId), ACommit);
     }
     // The answer's tables into the sets.
     void Apply(const TSaveAnswer &AAnswer)
