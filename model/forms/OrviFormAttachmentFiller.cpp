@@ -1,6 +1,7 @@
 #include "OrviFormAttachmentFiller.h"
 
 #include "ErrorView.h"
+#include "FileLog.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
@@ -125,6 +126,7 @@ void TOrviFormAttachmentFiller::Init(TOrviFormExtraInfoLayout *AExtraInfoLayout,
     FTableMap = ATableMap;
     FLayoutConfig = ALayoutConfig;
     LayoutGrid();
+    BindMouse();
     if (!FLayoutConfig->AutoHeight)
         FExtraInfoLayout->ChangedAttachmentPnlHeight(std::max(FLayoutConfig->DefHeight, 50), 0);
 }
@@ -154,6 +156,43 @@ void TOrviFormAttachmentFiller::LayoutGrid()
     for (std::int32_t col = FTableFileSizeCol; col < grid.ColCount(); ++col)
         grid.SetColVisible(col, col <= FTableFileNameCol || col == OrderCol() ? false : grid.GetColVisible(col));
     grid.SetRowVisible(0, FLayoutConfig->ShowTitleRow);
+}
+
+bool TOrviFormAttachmentFiller::IsActionCell(std::int32_t ACol, std::int32_t ARow) const
+{
+    return ARow >= 1 && ARow <= AttachmentCount() && (ACol == FDownloadCol || ACol == FLookCol || ACol == FDeletCol);
+}
+
+void TOrviFormAttachmentFiller::BindMouse()
+{
+    TVornDataGrid &grid = *FAttachmentGrid;
+    grid.OnCellMouseEnter = [this](TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) {
+        if (!IsActionCell(ACol, ARow))
+            return;
+        TGxGridStyle &style = AGrid->GetCells(ACol, ARow).GetStyle();
+        style.SetFontStyle(style.FontStyle() + TFontStyles{fsUnderline});
+        AGrid->setCursor(Qt::PointingHandCursor);
+    };
+    grid.OnCellMouseLeave = [this](TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) {
+        if (IsActionCell(ACol, ARow)) {
+            TGxGridStyle &style = AGrid->GetCells(ACol, ARow).GetStyle();
+            style.SetFontStyle(style.FontStyle() - TFontStyles{fsUnderline});
+        }
+        AGrid->unsetCursor();
+    };
+    grid.OnMouseUp = [this](TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
+        if (AButton != Qt::LeftButton)
+            return;
+        const QPoint cell = AGrid->PtToCoord(QPoint(X, Y));
+        if (!IsActionCell(cell.x(), cell.y()))
+            return;
+        if (cell.x() == FDeletCol)
+            DeleteRow(cell.y());
+        else if (cell.x() == FDownloadCol)
+            DownloadRow(cell.y());
+        else
+            LookRow(cell.y());
+    };
 }
 
 // Loading.
@@ -319,10 +358,14 @@ void TOrviFormAttachmentFiller::UpdateBindInfoAfterCommit(const TOrviDataTable *
         for (int i = 0; i < AUpdatedDataTable->GetDataRowCount(); ++i) {
             const TOrviDataRow &row = *AUpdatedDataTable->DataRows(i);
             const auto sent = FSentRows.find(row.GetAsInt64(clientIdColumn));
-            if (sent == FSentRows.end())
-                continue;
-            if (const TRowPtr line = sent->second.lock())
+            const TRowPtr line = sent == FSentRows.end() ? nullptr : sent->second.lock();
+            if (line)
                 line->RecID = row.GetAsString(idColumn).toLongLong();
+            else
+                WriteLog(QStringLiteral("保存结果[%1]的记录orviClientId=%2没有对应的附件，已跳过")
+                             .arg(FTableMap->Caption())
+                             .arg(row.GetAsInt64(clientIdColumn)),
+                         TLogLevel::Warn);
         }
     }
     const bool lacking = std::any_of(FSentRows.begin(), FSentRows.end(), [](const auto &AEntry) {

@@ -136,6 +136,9 @@ private:
     using TRowPtr = std::shared_ptr<TAttachmentRow>;
 
     void LayoutGrid();
+    // Action cells underline under the mouse; a left click on one acts.
+    void BindMouse();
+    bool IsActionCell(std::int32_t ACol, std::int32_t ARow) const;
     void ResolveColumns(const TOrviDataTable &ADataTable);
     void DrawRow(std::int32_t ARow);
     void AppendRow(const TOrviAttachmentInfo &AInfo);

@@ -311,3 +311,21 @@ TEST_F(TOrviFormAttachmentFillerTest, viewing_writes_a_private_unique_file_and_o
     ASSERT_EQ(spy.Shown.size(), 1);
     EXPECT_TRUE(spy.Shown[0].contains("当前文件不支持预览")) << spy.Shown[0].toStdString();
 }
+
+TEST_F(TOrviFormAttachmentFillerTest, a_left_click_on_delete_removes_the_line_once_the_click_is_over)
+{
+    FFiller.BuildEmptyFill();
+    FFiller.AddAttachment(MakeFile("a.txt", 5), QString());
+    FFiller.AddAttachment(MakeFile("b.txt", 5), QString());
+    TVornDataGrid &grid = *FFiller.AttachmentGrid();
+    grid.resize(600, 200);
+
+    grid.OnMouseUp(&grid, Qt::LeftButton, {}, grid.CalcLeft(TOrviFormAttachmentFiller::FDeletCol) + 3,
+                   grid.CalcTop(1) + 3);
+    EXPECT_EQ(FFiller.AttachmentCount(), 2) << "not inside the grid's own mouse event";
+    ProcessPostedDeletions();
+
+    ASSERT_EQ(FFiller.AttachmentCount(), 1);
+    EXPECT_EQ(Caption(1), QStringLiteral("b.txt(5Byte)"));
+    EXPECT_TRUE(FFiller.StrongCheckIsChanged());
+}

@@ -289,3 +289,20 @@ TEST_F(TOrviSheetFormIOTest, a_master_table_without_rows_changes_nothing)
               QStringLiteral("中兴"));
     EXPECT_EQ(master.State(), state);
 }
+
+TEST_F(TOrviSheetFormIOTest, the_save_route_notes_a_table_without_caption_and_refuses_it_in_strict_mode)
+{
+    const plat::JsonPtr commit = plat::TJsonNode::Parse(QStringLiteral(
+        R"({"dataTableList": [{"tableCaption": "", "fieldList": [], "deletedRecList": ["1"],
+                               "insertRecList": [], "updatedRecList": []}]})"));
+
+    EXPECT_EQ(Post(commit).Status, 200);
+    const plat::JsonPtr notes = Server.LastRequest()->Get("notes");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->Elements().size(), 1u);
+    Hook("strictCaptions=1");
+    const TSaveAnswer refused = Post(commit);
+
+    EXPECT_EQ(refused.Status, 500);
+    EXPECT_EQ(refused.Body->Get("Exception")->GetInteger("code"), 3);
+}
