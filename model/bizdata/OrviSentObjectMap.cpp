@@ -33,7 +33,8 @@ void TOrviSentObjectMap::ForAnswerRows(const TOrviDataTable &AAnswer, int AClien
     for (int i = 0; i < AAnswer.GetDataRowCount(); ++i) {
         TOrviDataRow &row = *AAnswer.DataRows(i);
         const std::int64_t clientId = row.GetAsInt64(AClientIdColumn);
-        if (TOrviBizObject *bizObject = Find(clientId))
+        // A row without a client id was sent by no record, not by the first.
+        if (TOrviBizObject *bizObject = row.IsNull(AClientIdColumn) ? nullptr : Find(clientId))
             AProc(*bizObject, row);
         else
             WriteLog(QStringLiteral("保存结果[%1]的记录orviClientId=%2没有对应的记录，已跳过")

@@ -357,7 +357,7 @@ void TOrviFormAttachmentFiller::UpdateBindInfoAfterCommit(const TOrviDataTable *
     if (clientIdColumn != -1 && idColumn != -1) {
         for (int i = 0; i < AUpdatedDataTable->GetDataRowCount(); ++i) {
             const TOrviDataRow &row = *AUpdatedDataTable->DataRows(i);
-            const auto sent = FSentRows.find(row.GetAsInt64(clientIdColumn));
+            const auto sent = row.IsNull(clientIdColumn) ? FSentRows.end() : FSentRows.find(row.GetAsInt64(clientIdColumn));
             const TRowPtr line = sent == FSentRows.end() ? nullptr : sent->second.lock();
             if (line)
                 line->RecID = row.GetAsString(idColumn).toLongLong();

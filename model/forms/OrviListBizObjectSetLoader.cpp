@@ -8,6 +8,7 @@
 #include "OrviVertExBizTable.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,17 @@ void EndListLoad(const TOrviBizObjectSet &ASet)
     ListLoads().erase(found);
     for (const auto &proc : deferred)
         proc();
+}
+
+// The records by object id; inserted from the last, so that of equal ids
+// the first stays, as FindBizObject finds it.
+QHash<QString, TOrviBizObject *> ListObjectsByID(const TOrviBizObjectSet &ASet)
+{
+    QHash<QString, TOrviBizObject *> index;
+    index.reserve(ASet.GetObjectCount());
+    for (int i = ASet.GetObjectCount() - 1; i >= 0; --i)
+        index.insert(ASet.GetBizObject(i)->GetObjectID(), ASet.GetBizObject(i));
+    return index;
 }
 
 void BuildListIndexMap(const TOrviBizObjectSet &ASet, TOrviDataTable &ATable, TOrviBizIndexMap &AMap)
@@ -129,9 +141,10 @@ void TOrviListBizObjectSetLoader::UpdateBizObjects(TOrviBizObjectSet &ABizObject
     TOrviListBizObjectSetLoader loader(AObserver);
     TOrviBizIndexMap map;
     BuildListIndexMap(ABizObjectSet, ADataTable, map);
+    const QHash<QString, TOrviBizObject *> objects = ListObjectsByID(ABizObjectSet);
     for (int i = 0; i < ADataTable.GetDataRowCount(); ++i) {
         TOrviDataRow &row = *ADataTable.DataRows(i);
-        if (TOrviBizObject *bizObject = ABizObjectSet.FindBizObject(row.GetAsString(idColumn)))
+        if (TOrviBizObject *bizObject = objects.value(row.GetAsString(idColumn)))
             loader.LoadBizObject(*bizObject, row, map, false);
     }
 }
@@ -171,9 +184,10 @@ void TOrviListBizObjectSetLoader::UpdateErrorInfo(TOrviVertExBizTable &ABizObjec
     const int codeColumn = ADataTable.GetDataColumnIndex(QStringLiteral("m_error_code"));
     TOrviBizField *noteField = ABizObjectSet.GetLeftPosVisibleBizField();
     const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
+    const QHash<QString, TOrviBizObject *> objects = ListObjectsByID(ABizObjectSet);
     for (int i = 0; i < ADataTable.GetDataRowCount(); ++i) {
         const TOrviDataRow &row = *ADataTable.DataRows(i);
-        auto *bizObject = dynamic_cast<TOrviVertExBizObject *>(ABizObjectSet.FindBizObject(row.GetAsString(idColumn)));
+        auto *bizObject = dynamic_cast<TOrviVertExBizObject *>(objects.value(row.GetAsString(idColumn)));
         if (!bizObject)
             continue;
         bizObject->SetBgColor(0x00FFFF);

@@ -96,6 +96,10 @@ TEST_F(TOrviSheetFormIOTest, loading_binds_the_rows_and_leaves_the_records_uncha
     EXPECT_DOUBLE_EQ(Record(set, 4).GetRecOrder(), 5) << "the records after the rows are numbered on";
     EXPECT_EQ(Master().GetBizObject(0)->GetObjectID(), QStringLiteral("5001"));
     EXPECT_FALSE(set.Changed());
+
+    TOrviSheetFormIO::LoadFormData(*Manager, FormData);
+    EXPECT_TRUE(RemovedOf(set).isEmpty()) << "loading again removes nothing";
+    EXPECT_EQ(Record(set, 0).GetObjectID(), QStringLiteral("9001"));
 }
 
 TEST_F(TOrviSheetFormIOTest, an_edit_a_deletion_and_a_new_record_are_sent_and_the_answer_gives_the_new_id)
