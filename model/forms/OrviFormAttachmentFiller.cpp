@@ -36,7 +36,7 @@
 
 #include <algorithm>
 
-namespace OrviFormAttachmentFillerP {
+namespace OrviAttachFillP {
 
 const QString ClientIdColumn = QStringLiteral("orviClientId");
 constexpr TColor ActionColor = 0x826A2D; // red 45, green 106, blue 130
@@ -65,7 +65,8 @@ struct TFileColumnNames
 TFileColumnNames FileColumnNames(int AVersion)
 {
     if (AVersion != 0)
-        return {"m_size", "m_fileSize", "m_name", "m_fileName", "m_type", "m_fileType", "m_owner", "m_file_id", "m_fileId"};
+        return {"m_size",     "m_fileSize", "m_name",    "m_fileName", "m_type",
+                "m_fileType", "m_owner",    "m_file_id", "m_fileId"};
     return {"fileSize", {}, "fileName", {}, "fileType", {}, "owner", "fileId", {}};
 }
 
@@ -80,23 +81,23 @@ int RequiredColumn(const TOrviDataTable &ATable, const TOrviTableMap &AMap, cons
 // Programs, scripts and desktop entries by their MIME type.
 bool IsRunnableType(const QString &AFileType)
 {
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + AFileType, QMimeDatabase::MatchExtension);
-    for (const char *runnable : {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
-                                 "application/x-desktop", "application/x-ms-dos-executable", "application/x-msi",
-                                 "application/x-java-archive", "application/javascript", "application/x-perl",
-                                 "text/x-python", "application/x-ruby", "application/x-php", "application/x-executable-script",
-                                 "application/x-msdownload", "application/x-bat", "application/x-appimage"})
+    const QMimeType mime =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + AFileType, QMimeDatabase::MatchExtension);
+    for (const char *runnable :
+         {"application/x-executable", "application/x-sharedlib", "application/x-shellscript", "application/x-desktop",
+          "application/x-ms-dos-executable", "application/x-msi", "application/x-java-archive",
+          "application/javascript", "application/x-perl", "text/x-python", "application/x-ruby", "application/x-php",
+          "application/x-executable-script", "application/x-msdownload", "application/x-bat", "application/x-appimage"})
         if (mime.inherits(QString::fromLatin1(runnable)))
             return true;
-    static const QStringList extensions{"exe", "com", "bat", "cmd", "scr", "pif", "msi", "sh", "bash", "zsh", "csh",
-                                        "ksh", "run", "bin", "py", "pyw", "pl", "rb", "php", "js", "jse", "vbs",
-                                        "vbe", "wsf", "ps1", "jar", "desktop", "appimage", "elf", "so", "out"};
+    static const QStringList extensions{"exe",  "com", "bat",     "cmd",      "scr", "pif", "msi", "sh",
+                                        "bash", "zsh", "csh",     "ksh",      "run", "bin", "py",  "pyw",
+                                        "pl",   "rb",  "php",     "js",       "jse", "vbs", "vbe", "wsf",
+                                        "ps1",  "jar", "desktop", "appimage", "elf", "so",  "out"};
     return extensions.contains(AFileType, Qt::CaseInsensitive) || mime.name().contains(QStringLiteral("script"));
 }
 
-} // namespace OrviFormAttachmentFillerP
-
-using namespace OrviFormAttachmentFillerP;
+} // namespace OrviAttachFillP
 
 TOrviFormAttachmentFiller::TOrviFormAttachmentFiller() : FDelGridRowHelper(std::make_unique<QObject>()) {}
 
@@ -104,12 +105,12 @@ TOrviFormAttachmentFiller::~TOrviFormAttachmentFiller() = default;
 
 void TOrviFormAttachmentFiller::SetBatchUploader(TOrviAttachmentBatchUploader AUploader)
 {
-    BatchUploader() = std::move(AUploader);
+    OrviAttachFillP::BatchUploader() = std::move(AUploader);
 }
 
 void TOrviFormAttachmentFiller::SetFileOpener(TOrviAttachmentOpener AOpener)
 {
-    FileOpener() = std::move(AOpener);
+    OrviAttachFillP::FileOpener() = std::move(AOpener);
 }
 
 // Layout.
@@ -199,14 +200,14 @@ void TOrviFormAttachmentFiller::BindMouse()
 
 void TOrviFormAttachmentFiller::ResolveColumns(const TOrviDataTable &ADataTable)
 {
-    const TFileColumnNames names = FileColumnNames(FTableMap->Version);
+    const OrviAttachFillP::TFileColumnNames names = OrviAttachFillP::FileColumnNames(FTableMap->Version);
     FRecOrderFieldIndex = ADataTable.FindDataColumnIndex(FTableMap->RecOrderFieldName);
-    FRecIDFieldIndex = RequiredColumn(ADataTable, *FTableMap, FTableMap->ObjIdFieldName, {});
-    FDataTableFileSizeCol = RequiredColumn(ADataTable, *FTableMap, names.Size, names.SizeAlt);
-    FDataTableFileNameCol = RequiredColumn(ADataTable, *FTableMap, names.Name, names.NameAlt);
-    FDataTableFileTypeCol = RequiredColumn(ADataTable, *FTableMap, names.Type, names.TypeAlt);
-    FDataTableOwnerCol = RequiredColumn(ADataTable, *FTableMap, names.Owner, {});
-    FDataTableFileIDCol = RequiredColumn(ADataTable, *FTableMap, names.FileId, names.FileIdAlt);
+    FRecIDFieldIndex = OrviAttachFillP::RequiredColumn(ADataTable, *FTableMap, FTableMap->ObjIdFieldName, {});
+    FDataTableFileSizeCol = OrviAttachFillP::RequiredColumn(ADataTable, *FTableMap, names.Size, names.SizeAlt);
+    FDataTableFileNameCol = OrviAttachFillP::RequiredColumn(ADataTable, *FTableMap, names.Name, names.NameAlt);
+    FDataTableFileTypeCol = OrviAttachFillP::RequiredColumn(ADataTable, *FTableMap, names.Type, names.TypeAlt);
+    FDataTableOwnerCol = OrviAttachFillP::RequiredColumn(ADataTable, *FTableMap, names.Owner, {});
+    FDataTableFileIDCol = OrviAttachFillP::RequiredColumn(ADataTable, *FTableMap, names.FileId, names.FileIdAlt);
 }
 
 void TOrviFormAttachmentFiller::RenderFillData(const TOrviDataTable &ADataTable)
@@ -229,8 +230,8 @@ void TOrviFormAttachmentFiller::RenderFillData(const TOrviDataTable &ADataTable)
             info.FileType = row.GetAsString(FDataTableFileTypeCol);
             info.Owner = row.GetAsString(FDataTableOwnerCol);
             info.FileID = row.GetAsString(FDataTableFileIDCol);
-            FRows.push_back(std::make_shared<TAttachmentRow>(
-                TAttachmentRow{row.GetAsString(FRecIDFieldIndex).toLongLong()}));
+            FRows.push_back(
+                std::make_shared<TAttachmentRow>(TAttachmentRow{row.GetAsString(FRecIDFieldIndex).toLongLong()}));
             FillRowFile(a, info);
             grid.GetCells(OrderCol(), a)
                 .SetText(FRecOrderFieldIndex == -1 ? QString::number(a) : row.GetAsString(FRecOrderFieldIndex));
@@ -274,7 +275,7 @@ void TOrviFormAttachmentFiller::DrawRow(std::int32_t ARow)
     for (const auto &[col, text] : actions) {
         TGxCell &cell = grid.GetCells(col, ARow);
         cell.SetText(QString::fromUtf16(text));
-        cell.GetStyle().SetFontColor(ActionColor);
+        cell.GetStyle().SetFontColor(OrviAttachFillP::ActionColor);
     }
     const int textWidth = QFontMetrics(grid.font()).horizontalAdvance(caption) + 10;
     const int width = std::max(50, std::min(textWidth, grid.width() - 200));
@@ -282,7 +283,7 @@ void TOrviFormAttachmentFiller::DrawRow(std::int32_t ARow)
         grid.SetColWidths(FFileCaptionCol, width);
     if (textWidth > grid.GetColWidths(FFileCaptionCol)) {
         const int lines = (textWidth + grid.GetColWidths(FFileCaptionCol) - 1) / grid.GetColWidths(FFileCaptionCol);
-        grid.SetRowHeights(ARow, std::max(RowHeight, lines * QFontMetrics(grid.font()).height() + 4));
+        grid.SetRowHeights(ARow, std::max(OrviAttachFillP::RowHeight, lines * QFontMetrics(grid.font()).height() + 4));
     }
 }
 
@@ -298,7 +299,7 @@ void TOrviFormAttachmentFiller::FitHeight(int AAddedRows)
     int height = FExtraInfoLayout->GetExtraInfoPnl()->GetAttachmentAreaCalcHeight();
     if (FLayoutConfig->MaxHeight > 0)
         height = std::min(height, FLayoutConfig->MaxHeight);
-    FExtraInfoLayout->ChangedAttachmentPnlHeight(height, AAddedRows * RowHeight);
+    FExtraInfoLayout->ChangedAttachmentPnlHeight(height, AAddedRows * OrviAttachFillP::RowHeight);
 }
 
 std::int64_t TOrviFormAttachmentFiller::RecID(std::int32_t ARow) const
@@ -308,7 +309,9 @@ std::int64_t TOrviFormAttachmentFiller::RecID(std::int32_t ARow) const
 
 std::int32_t TOrviFormAttachmentFiller::GridRowOf(const TAttachmentRow *ARow) const
 {
-    const auto found = std::find_if(FRows.begin(), FRows.end(), [&](const TRowPtr &AItem) { return AItem.get() == ARow; });
+    const auto found = std::find_if(FRows.begin(), FRows.end(), [&](const TRowPtr &AItem) {
+        return AItem.get() == ARow;
+    });
     return found == FRows.end() ? -1 : std::int32_t(found - FRows.begin()) + 1;
 }
 
@@ -316,15 +319,16 @@ std::int32_t TOrviFormAttachmentFiller::GridRowOf(const TAttachmentRow *ARow) co
 
 bool TOrviFormAttachmentFiller::StrongCheckIsChanged() const
 {
-    return FIsChanged || !FRecIDManager.empty() ||
-           std::any_of(FRows.begin(), FRows.end(), [](const TRowPtr &ARow) { return ARow->RecID == 0; });
+    return FIsChanged || !FRecIDManager.empty() || std::any_of(FRows.begin(), FRows.end(), [](const TRowPtr &ARow) {
+               return ARow->RecID == 0;
+           });
 }
 
 void TOrviFormAttachmentFiller::SaveChangedFillData(TOrviFormDeltDataTable &ADataTable)
 {
     TOrviDataTableHelper::GetTableBaseInfo(ADataTable, *FTableMap, TOrviClientIdColumn::Add);
     ResolveColumns(ADataTable);
-    const int clientIdColumn = ADataTable.FindDataColumnIndex(ClientIdColumn);
+    const int clientIdColumn = ADataTable.FindDataColumnIndex(OrviAttachFillP::ClientIdColumn);
     FSentRows.clear();
     for (std::int32_t c = 1; c <= AttachmentCount(); ++c) {
         if (FRows[std::size_t(c - 1)]->RecID != 0)
@@ -357,7 +361,8 @@ void TOrviFormAttachmentFiller::UpdateBindInfoAfterCommit(const TOrviDataTable *
     if (clientIdColumn != -1 && idColumn != -1) {
         for (int i = 0; i < AUpdatedDataTable->GetDataRowCount(); ++i) {
             const TOrviDataRow &row = *AUpdatedDataTable->DataRows(i);
-            const auto sent = row.IsNull(clientIdColumn) ? FSentRows.end() : FSentRows.find(row.GetAsInt64(clientIdColumn));
+            const auto sent =
+                row.IsNull(clientIdColumn) ? FSentRows.end() : FSentRows.find(row.GetAsInt64(clientIdColumn));
             const TRowPtr line = sent == FSentRows.end() ? nullptr : sent->second.lock();
             if (line)
                 line->RecID = row.GetAsString(idColumn).toLongLong();
@@ -374,7 +379,8 @@ void TOrviFormAttachmentFiller::UpdateBindInfoAfterCommit(const TOrviDataTable *
     });
     FSentRows.clear();
     if (lacking)
-        RaiseOrviErrorFmt(QStringLiteral("数据表[%1]的保存结果缺少记录标识，请联系开发人员检查!"), FTableMap->Caption());
+        RaiseOrviErrorFmt(QStringLiteral("数据表[%1]的保存结果缺少记录标识，请联系开发人员检查!"),
+                          FTableMap->Caption());
 }
 
 plat::JsonPtr TOrviFormAttachmentFiller::GetDataPropJo() const
@@ -424,11 +430,11 @@ bool TOrviFormAttachmentFiller::AddAttachment(const QStringList &AFileList, cons
         files = QStringList{chosen};
     }
     int added = 0;
-    const bool isSucc = UploadAttachment(FBizPageService, FTemplateName, files,
-                                         [&](const QString &, const TOrviAttachmentInfo &AInfo) {
-                                             AppendRow(AInfo);
-                                             ++added;
-                                         });
+    const bool isSucc =
+        UploadAttachment(FBizPageService, FTemplateName, files, [&](const QString &, const TOrviAttachmentInfo &AInfo) {
+            AppendRow(AInfo);
+            ++added;
+        });
     if (isSucc)
         FitHeight(added);
     return isSucc;
@@ -441,8 +447,8 @@ bool TOrviFormAttachmentFiller::UploadAttachment(const TOrviBizPageService &ABiz
     if (AFileList.isEmpty())
         return true;
     try {
-        if (AFileList.size() > 1 && BatchUploader())
-            return BatchUploader()(ABizPageService, ATemplateName, AFileList, ASuccUploadFileProc);
+        if (AFileList.size() > 1 && OrviAttachFillP::BatchUploader())
+            return OrviAttachFillP::BatchUploader()(ABizPageService, ATemplateName, AFileList, ASuccUploadFileProc);
         for (const QString &file : AFileList) {
             std::unique_ptr<TOrviAttachmentInfo> info;
             TOrviAttachmentBuffer::GetFileBuffer().PostFile(ABizPageService, file, QFileInfo(file).fileName(),
@@ -472,14 +478,14 @@ bool TOrviFormAttachmentFiller::AddFormToAttachment(TGxCustomGrid &AFormGrid, co
         if (CellText(FTableFileNameCol, row) != fileName)
             continue;
         return UploadAttachment(FBizPageService, FTemplateName, {file},
-                                  [&](const QString &, const TOrviAttachmentInfo &AInfo) {
-                                      TAttachmentRow &line = *FRows[std::size_t(row - 1)];
-                                      if (line.RecID != 0)
-                                          FRecIDManager.push_back(line.RecID);
-                                      line.RecID = 0;
-                                      FillRowFile(row, AInfo);
-                                      FIsChanged = true;
-                                  });
+                                [&](const QString &, const TOrviAttachmentInfo &AInfo) {
+                                    TAttachmentRow &line = *FRows[std::size_t(row - 1)];
+                                    if (line.RecID != 0)
+                                        FRecIDManager.push_back(line.RecID);
+                                    line.RecID = 0;
+                                    FillRowFile(row, AInfo);
+                                    FIsChanged = true;
+                                });
     }
     return AddAttachment(file, QString());
 }
@@ -496,14 +502,18 @@ void TOrviFormAttachmentFiller::DeleteRow(std::int32_t ARow)
     if (ARow < 1 || ARow > AttachmentCount())
         return;
     const TRowPtr &line = FRows[std::size_t(ARow - 1)];
-    if (line->RecID != 0 &&
-        std::find(FRecIDManager.begin(), FRecIDManager.end(), line->RecID) == FRecIDManager.end())
+    if (line->RecID != 0 && std::find(FRecIDManager.begin(), FRecIDManager.end(), line->RecID) == FRecIDManager.end())
         FRecIDManager.push_back(line->RecID);
     FIsChanged = true;
     // Not inside the grid's own mouse event: the line goes when the posted
     // deletion arrives, wherever it is by then.
     const std::weak_ptr<TAttachmentRow> posted = line;
-    QMetaObject::invokeMethod(FDelGridRowHelper.get(), [this, posted] { RemoveRow(posted); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        FDelGridRowHelper.get(),
+        [this, posted] {
+            RemoveRow(posted);
+        },
+        Qt::QueuedConnection);
 }
 
 void TOrviFormAttachmentFiller::RemoveRow(const std::weak_ptr<TAttachmentRow> &ARow)
@@ -545,7 +555,7 @@ bool TOrviFormAttachmentFiller::CanLookFileType(const QString &AFileType)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
     const QString type = AFileType.startsWith(u'.') ? AFileType.mid(1) : AFileType;
-    return plain.match(type).hasMatch() && !IsRunnableType(type);
+    return plain.match(type).hasMatch() && !OrviAttachFillP::IsRunnableType(type);
 }
 
 bool TOrviFormAttachmentFiller::GetSaveFile(const QString &AFileType, const QString &ADefFileName, bool IsLookFile,
@@ -554,8 +564,9 @@ bool TOrviFormAttachmentFiller::GetSaveFile(const QString &AFileType, const QStr
     if (!IsLookFile)
         return TOrviFileDlg::GetSaveFile(QString(), QString(), ADefFileName, AFileType, AFileName);
     const QString type = AFileType.startsWith(u'.') ? AFileType.mid(1) : AFileType;
-    QTemporaryFile target(QDir(LookFolder()).filePath(QDateTime::currentDateTime().toString("yyMMdd_hhmmss") +
-                                                      QStringLiteral("_XXXXXX.") + type));
+    QTemporaryFile target(
+        QDir(LookFolder())
+            .filePath(QDateTime::currentDateTime().toString("yyMMdd_hhmmss") + QStringLiteral("_XXXXXX.") + type));
     target.setAutoRemove(false);
     if (!target.open())
         RaiseOrviErrorFmt(QStringLiteral("无法创建临时文件: %1"), target.errorString());
@@ -585,7 +596,7 @@ void TOrviFormAttachmentFiller::DownloadAttachment(const TOrviBizPageService &AB
             RaiseOrviErrorFmt(QStringLiteral("无法写入文件: %1"), fileName);
         target.close();
         if (IsLookFile)
-            FileOpener()(fileName);
+            OrviAttachFillP::FileOpener()(fileName);
         else
             ShowHintMsg(QStringLiteral("文件下载成功"), QStringLiteral("提示"));
     } catch (const std::exception &E) {

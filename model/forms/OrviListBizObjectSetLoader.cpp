@@ -61,17 +61,17 @@ QHash<QString, TOrviBizObject *> ListObjectsByID(const TOrviBizObjectSet &ASet)
 
 void BuildListIndexMap(const TOrviBizObjectSet &ASet, TOrviDataTable &ATable, TOrviBizIndexMap &AMap)
 {
-    TOrviBizIndexMapBuilder::Build(true, ASet, ATable, AMap, [](TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip) {
-        AIsSkip = AField.IsButton();
-    });
+    TOrviBizIndexMapBuilder::Build(true, ASet, ATable, AMap,
+                                   [](TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip) {
+                                       AIsSkip = AField.IsButton();
+                                   });
 }
 
 } // namespace
 
 TOrviListBizObjectSetLoader::TOrviListBizObjectSetLoader(TOrviBizObjectRowLoadedObserver AObserver)
     : FBizRowLoadedObserver(std::move(AObserver))
-{
-}
+{}
 
 void TOrviListBizObjectSetLoader::LoadBizObject(TOrviBizObject &ABizObject, TOrviDataRow &ADataRow,
                                                 const TOrviBizIndexMap &AMap, bool IsBindDataRowToObj)
@@ -192,8 +192,8 @@ void TOrviListBizObjectSetLoader::UpdateErrorInfo(TOrviVertExBizTable &ABizObjec
             continue;
         bizObject->SetBgColor(0x00FFFF);
         if (noteField)
-            bizObject->GetGridSrcCell(noteField)
-                .SetPostil(QStringLiteral("%1, 错误信息:%2").arg(row.GetAsString(codeColumn), row.GetAsString(messageColumn)));
+            bizObject->GetGridSrcCell(noteField).SetPostil(
+                QStringLiteral("%1, 错误信息:%2").arg(row.GetAsString(codeColumn), row.GetAsString(messageColumn)));
     }
 }
 

@@ -9,15 +9,10 @@
 #include "OrviSheetFormIOSave.h"
 #include "OrviUserFormBizObjectSet.h"
 
-using OrviSheetFormIOLoad::TOrviMainTableLoader;
-using OrviSheetFormIOLoad::TOrviMultiBizObjectSetLoader;
-using OrviSheetFormIOLoad::TOrviUserFormObjectSetLoader;
-
 namespace {
 
 // The sets this unit serves, each with whether it is the master.
-template <class TProc>
-void ForSheetFormSets(TOrviFormBizObjectSetList &ASets, TProc AProc)
+template <class TProc> void ForSheetFormSets(TOrviFormBizObjectSetList &ASets, TProc AProc)
 {
     TOrviBizObjectSet *master = ASets.GetMainBizObjectSet();
     for (int i = 0; i < ASets.Count(); ++i) {
@@ -37,14 +32,15 @@ void TOrviSheetFormIO::LoadFormData(TOrviFormBizObjectSetList &ASets, const TOrv
         if (!table)
             return;
         if (IsMaster)
-            TOrviBizObjectSetLoader::ExecuteInit<TOrviMainTableLoader>(ASet, *table, true);
+            TOrviBizObjectSetLoader::ExecuteInit<OrviSheetFormIOLoad::TOrviMainTableLoader>(ASet, *table, true);
         else
-            TOrviBizObjectSetLoader::ExecuteInit<TOrviMultiBizObjectSetLoader>(ASet, *table, true);
+            TOrviBizObjectSetLoader::ExecuteInit<OrviSheetFormIOLoad::TOrviMultiBizObjectSetLoader>(ASet, *table, true);
     });
 }
 
 void TOrviSheetFormIO::FixedupFormulaValue(TOrviFormBizObjectSetList &ASets, const TOrviDataTableList &AFormData)
 {
+    using namespace OrviSheetFormIOLoad;
     ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, bool IsMaster) {
         TOrviDataTable *table = AFormData.Find(ASet.GetBizClassCaption());
         if (!table || !ASet.HasFormulaField())
@@ -62,12 +58,13 @@ void TOrviSheetFormIO::SaveChangedData(TOrviFormBizObjectSetList &ASets, TOrviFo
     using OrviSheetFormIOSave::TOrviUserFormObjDataSaver;
     ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, bool) {
         TOrviUserFormObjDataSaver::ExecuteSaveChanged<TOrviMultiBizObjectDataSaver>(ASet,
-                                                                                  *ADataTableList.AddDataTable());
+                                                                                    *ADataTableList.AddDataTable());
     });
 }
 
 void TOrviSheetFormIO::UpdateByDeltaData(TOrviFormBizObjectSetList &ASets, const TOrviDataTableList &AAnswer)
 {
+    using namespace OrviSheetFormIOLoad;
     ASets.BeginUpdate();
     try {
         for (int i = 0; i < AAnswer.Count(); ++i) {

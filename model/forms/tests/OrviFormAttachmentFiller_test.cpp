@@ -45,7 +45,9 @@ protected:
                                false, false);
         FFiller.InitBizPageService(FRecord);
         FFiller.Init(&FLayout, QStringLiteral("订单"), &FTableMap, &FConfig);
-        TOrviFormAttachmentFiller::SetFileOpener([this](const QString &AFile) { FOpened << AFile; });
+        TOrviFormAttachmentFiller::SetFileOpener([this](const QString &AFile) {
+            FOpened << AFile;
+        });
     }
     void TearDown() override
     {
@@ -125,8 +127,8 @@ TEST_F(TOrviFormAttachmentFillerTest, a_file_shows_its_size_after_its_name)
         std::int64_t Size;
         const char *Text;
     };
-    for (const TCase &item : {TCase{1536, "a.txt(1.50KB)"}, TCase{1024, "a.txt(1024Byte)"},
-                              TCase{5000000000LL, "a.txt(4768.37MB)"}}) {
+    for (const TCase &item :
+         {TCase{1536, "a.txt(1.50KB)"}, TCase{1024, "a.txt(1024Byte)"}, TCase{5000000000LL, "a.txt(4768.37MB)"}}) {
         SCOPED_TRACE(item.Text);
         TOrviDataTable table;
         for (const char *column : {"m_name", "m_size", "m_type", "m_owner", "m_file_id", "orviId"})
@@ -217,7 +219,9 @@ TEST_F(TOrviFormAttachmentFillerTest, an_answer_lacking_the_attachment_table_rai
     FFiller.AddAttachment(MakeFile("a.txt", 5), QString());
     Commit();
 
-    const QString message = quilltest::RaisedMessage<Exception>([&] { FFiller.UpdateBindInfoAfterCommit(nullptr); });
+    const QString message = quilltest::RaisedMessage<Exception>([&] {
+        FFiller.UpdateBindInfoAfterCommit(nullptr);
+    });
 
     EXPECT_EQ(message, QStringLiteral("数据表[附件]的保存结果缺少记录标识，请联系开发人员检查!"));
     EXPECT_EQ(FFiller.RecID(1), 0);
@@ -269,7 +273,9 @@ TEST_F(TOrviFormAttachmentFillerTest, an_attachment_table_without_the_file_id_co
         table.AddColumn(QString::fromLatin1(column), lftString);
     table.AddDataRow();
 
-    const QString message = quilltest::RaisedMessage<Exception>([&] { FFiller.RenderFillData(table); });
+    const QString message = quilltest::RaisedMessage<Exception>([&] {
+        FFiller.RenderFillData(table);
+    });
 
     EXPECT_EQ(message, QStringLiteral("数据表附件中字段m_file_id值未找到，请联系开人员检查!"));
 }
@@ -281,9 +287,9 @@ TEST_F(TOrviFormAttachmentFillerTest, only_plain_document_types_are_opened_for_v
         const char *Type;
         bool CanLook;
     };
-    for (const TCase &item : {TCase{"txt", true}, TCase{".pdf", true}, TCase{"xlsx", true}, TCase{"../x", false},
-                              TCase{"desktop", false}, TCase{"sh", false}, TCase{"exe", false}, TCase{"", false},
-                              TCase{"abcdefghijk", false}}) {
+    for (const TCase &item :
+         {TCase{"txt", true}, TCase{".pdf", true}, TCase{"xlsx", true}, TCase{"../x", false}, TCase{"desktop", false},
+          TCase{"sh", false}, TCase{"exe", false}, TCase{"", false}, TCase{"abcdefghijk", false}}) {
         SCOPED_TRACE(item.Type);
         EXPECT_EQ(TOrviFormAttachmentFiller::CanLookFileType(QString::fromLatin1(item.Type)), item.CanLook);
     }

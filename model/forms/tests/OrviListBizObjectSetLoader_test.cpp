@@ -102,7 +102,9 @@ TEST_F(TOrviListBizObjectSetLoaderTest, outside_a_list_load_the_work_runs_at_onc
 {
     bool ran = false;
 
-    TOrviListBizObjectSetLoader::RunWhenLoaded(VertSet(), [&] { ran = true; });
+    TOrviListBizObjectSetLoader::RunWhenLoaded(VertSet(), [&] {
+        ran = true;
+    });
 
     EXPECT_TRUE(ran);
 }
@@ -123,7 +125,9 @@ TEST_F(TOrviListBizObjectSetLoaderTest, updating_records_by_id_skips_unknown_ids
     int told = 0;
 
     TOrviListBizObjectSetLoader::UpdateBizObjects(VertSet(), update,
-                                                  [&](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) { ++told; });
+                                                  [&](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) {
+                                                      ++told;
+                                                  });
 
     EXPECT_EQ(told, 1);
     EXPECT_EQ(CellOf(VertSet(), 1, u"商品").GetText(), QStringLiteral("新商品"));
@@ -143,8 +147,9 @@ TEST_F(TOrviListBizObjectSetLoaderTest, error_info_without_its_message_column_ra
     errors.AddColumn(QStringLiteral("m_error_code"), lftString);
     errors.AddDataRow()->SetAsString(0, QStringLiteral("A2"));
 
-    const QString message =
-        MessageOf([&] { TOrviListBizObjectSetLoader::UpdateErrorInfo(VertSet(), errors); });
+    const QString message = MessageOf([&] {
+        TOrviListBizObjectSetLoader::UpdateErrorInfo(VertSet(), errors);
+    });
 
     EXPECT_EQ(message, QStringLiteral("数据表[结果]中数据列[m_error_msg]未找到，请联系设计人员!"));
     EXPECT_EQ(VertRecord(1).SrcGridRow()->Style().BgColor(), before);

@@ -41,11 +41,15 @@ protected:
         Open();
         CellOf(VertSet(), 3, u"商品").SetText(QStringLiteral("显示器"));
         CellOf(VertSet(), 0, u"数量").SetText(QStringLiteral("5"));
-        Master().GetBizObject(0)->GetCellByField(Master().FindFieldByCaption(QStringLiteral("客户")))
+        Master()
+            .GetBizObject(0)
+            ->GetCellByField(Master().FindFieldByCaption(QStringLiteral("客户")))
             ->SetAsString(QStringLiteral("中兴"));
         const TSaveAnswer answer = Post(BuildCommit());
 
-        const QString message = MessageOf([&] { Apply(answer); });
+        const QString message = MessageOf([&] {
+            Apply(answer);
+        });
 
         EXPECT_EQ(message, QStringLiteral("数据表[订单明细]的保存结果缺少记录标识，请联系开发人员检查!"));
         EXPECT_EQ(Master().GetBizObject(0)->State(), ldsNone) << "the master's answer was applied";
@@ -212,12 +216,16 @@ TEST_F(TOrviSheetFormIOTest, a_new_form_whose_master_answer_has_no_rows_raises_t
 {
     Hook("answerMasterNoRows=1");
     Init();
-    Master().GetBizObject(0)->GetCellByField(Master().FindFieldByCaption(QStringLiteral("客户")))
+    Master()
+        .GetBizObject(0)
+        ->GetCellByField(Master().FindFieldByCaption(QStringLiteral("客户")))
         ->SetAsString(QStringLiteral("中兴"));
     const TSaveAnswer answer = Post(BuildCommit(), QStringLiteral("0"));
     ASSERT_EQ(answer.Status, 200);
 
-    const QString message = MessageOf([&] { Apply(answer); });
+    const QString message = MessageOf([&] {
+        Apply(answer);
+    });
 
     EXPECT_EQ(message, QStringLiteral("数据表[销售订单]的保存结果缺少记录标识，请联系开发人员检查!"));
 }
