@@ -5,10 +5,13 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "Screen.h"
 #include "JsonNode.h"
 #include "OrviAttachmentBuffer.h"
 #include "OrviAttachmentInfo.h"
+#include "OrviBizViewUrl.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviDataTableHelper.h"
@@ -144,6 +147,17 @@ void TOrviFormAttachmentFiller::LayoutGrid()
     grid.SetRowCount(1);
     FRows.clear();
     grid.SetShowGridLine(false);
+    grid.SetColor(plat::SystemColor(plat::COLOR_BTNFACE));
+    grid.SetAllowEdit(false);
+    grid.SetOptions(grid.Options() - TGridOptions{goRangeSelect});
+    grid.SetOptionsEx(grid.OptionsEx() + TGridOptionsEx{goxHideHorzScrollBar} - TGridOptionsEx{goxHideVertScrollBar});
+    for (std::int32_t col = FFileCaptionCol; col <= FDeletCol; ++col) {
+        TGxGridStyle &style = grid.Columns(col).Style();
+        style.SetFormatString(QStringLiteral("@"));
+        style.SetWrapText(col == FFileCaptionCol);
+        if (col != FFileCaptionCol)
+            style.SetHorzAlign(haCenter);
+    }
     grid.SetColVisible(0, false);
     grid.Columns(0).SetTitle(QStringLiteral(" "));
     grid.Columns(FImageCol).SetTitle(QStringLiteral(" "));
@@ -309,9 +323,8 @@ std::int64_t TOrviFormAttachmentFiller::RecID(std::int32_t ARow) const
 
 std::int32_t TOrviFormAttachmentFiller::GridRowOf(const TAttachmentRow *ARow) const
 {
-    const auto found = std::find_if(FRows.begin(), FRows.end(), [&](const TRowPtr &AItem) {
-        return AItem.get() == ARow;
-    });
+    const auto found =
+        std::find_if(FRows.begin(), FRows.end(), [&](const TRowPtr &AItem) { return AItem.get() == ARow; });
     return found == FRows.end() ? -1 : std::int32_t(found - FRows.begin()) + 1;
 }
 
@@ -319,9 +332,8 @@ std::int32_t TOrviFormAttachmentFiller::GridRowOf(const TAttachmentRow *ARow) co
 
 bool TOrviFormAttachmentFiller::StrongCheckIsChanged() const
 {
-    return FIsChanged || !FRecIDManager.empty() || std::any_of(FRows.begin(), FRows.end(), [](const TRowPtr &ARow) {
-               return ARow->RecID == 0;
-           });
+    return FIsChanged || !FRecIDManager.empty() ||
+           std::any_of(FRows.begin(), FRows.end(), [](const TRowPtr &ARow) { return ARow->RecID == 0; });
 }
 
 void TOrviFormAttachmentFiller::SaveChangedFillData(TOrviFormDeltDataTable &ADataTable)
@@ -509,11 +521,7 @@ void TOrviFormAttachmentFiller::DeleteRow(std::int32_t ARow)
     // deletion arrives, wherever it is by then.
     const std::weak_ptr<TAttachmentRow> posted = line;
     QMetaObject::invokeMethod(
-        FDelGridRowHelper.get(),
-        [this, posted] {
-            RemoveRow(posted);
-        },
-        Qt::QueuedConnection);
+        FDelGridRowHelper.get(), [this, posted] { RemoveRow(posted); }, Qt::QueuedConnection);
 }
 
 void TOrviFormAttachmentFiller::RemoveRow(const std::weak_ptr<TAttachmentRow> &ARow)
@@ -579,6 +587,29 @@ void TOrviFormAttachmentFiller::DownloadAttachment(const TOrviBizPageService &AB
                                                    const QString &AFileType, const QString &ADefFileName,
                                                    bool IsLookFile)
 {
+    DownloadInto(AFileID, AFileType, ADefFileName, IsLookFile, [&](QIODevice &ATarget) {
+        const std::unique_ptr<QBuffer> stream = TOrviAttachmentBuffer::GetFileBuffer().GetFileStream(
+            ABizPageService, ATemplateName, AFileID, QStringLiteral("application/octet-stream"));
+        if (ATarget.write(stream->data()) != stream->data().size())
+            RaiseOrviErrorFmt(QStringLiteral("无法写入文件: %1"), ADefFileName);
+    });
+}
+
+void TOrviFormAttachmentFiller::DownloadFile(const TOrviBizPageService &ABizPageService,
+                                             const QString &AFileSysTemplateName, const QString &AFileID,
+                                             const QString &AFileType, const QString &ADefFileName, bool IsLookFile)
+{
+    DownloadInto(AFileID, AFileType, ADefFileName, IsLookFile, [&](QIODevice &ATarget) {
+        TOrviAttachmentBuffer::GetFileBuffer().GetFile(
+            ABizPageService, TOrviBizPageServiceUrl::GetFileUri(ABizPageService, AFileSysTemplateName, AFileID),
+            ATarget, QStringLiteral("application/octet-stream"));
+    });
+}
+
+void TOrviFormAttachmentFiller::DownloadInto(const QString &AFileID, const QString &AFileType,
+                                             const QString &ADefFileName, bool IsLookFile,
+                                             const std::function<void(QIODevice &ATarget)> &AFetch)
+{
     if (AFileID.isEmpty())
         return;
     if (IsLookFile && !CanLookFileType(AFileType)) {
@@ -589,11 +620,10 @@ void TOrviFormAttachmentFiller::DownloadAttachment(const TOrviBizPageService &AB
         QString fileName;
         if (!GetSaveFile(AFileType, ADefFileName, IsLookFile, fileName))
             return;
-        const std::unique_ptr<QBuffer> stream = TOrviAttachmentBuffer::GetFileBuffer().GetFileStream(
-            ABizPageService, ATemplateName, AFileID, QStringLiteral("application/octet-stream"));
         QFile target(fileName);
-        if (!target.open(QIODevice::WriteOnly) || target.write(stream->data()) != stream->data().size())
+        if (!target.open(QIODevice::WriteOnly))
             RaiseOrviErrorFmt(QStringLiteral("无法写入文件: %1"), fileName);
+        AFetch(target);
         target.close();
         if (IsLookFile)
             OrviAttachFillP::FileOpener()(fileName);

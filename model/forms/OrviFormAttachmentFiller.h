@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QObject;
 class TGxCustomGrid;
 class TOrviAttachmentInfo;
@@ -118,6 +119,11 @@ public:
     static void DownloadAttachment(const TOrviBizPageService &ABizPageService, const QString &ATemplateName,
                                    const QString &AFileID, const QString &AFileType, const QString &ADefFileName,
                                    bool IsLookFile);
+    // The same for the attachment cells of grids: by the file's address
+    // under the file-system template.
+    static void DownloadFile(const TOrviBizPageService &ABizPageService, const QString &AFileSysTemplateName,
+                             const QString &AFileID, const QString &AFileType, const QString &ADefFileName,
+                             bool IsLookFile);
     // Only 1 to 10 letters or digits that name no program, script or
     // desktop entry are opened for viewing.
     static bool CanLookFileType(const QString &AFileType);
@@ -135,6 +141,10 @@ private:
     };
     using TRowPtr = std::shared_ptr<TAttachmentRow>;
 
+    // Nothing without a file id; a refused type is only hinted. AFetch
+    // writes the file into the target; failures are shown.
+    static void DownloadInto(const QString &AFileID, const QString &AFileType, const QString &ADefFileName,
+                             bool IsLookFile, const std::function<void(QIODevice &ATarget)> &AFetch);
     void LayoutGrid();
     // Action cells underline under the mouse; a left click on one acts.
     void BindMouse();

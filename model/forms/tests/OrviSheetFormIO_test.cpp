@@ -3,6 +3,7 @@
 #include "OrviBizField.h"
 #include "OrviDataRow.h"
 #include "OrviSheetFormIOLoad.h"
+#include "OrviSheetFormIOSave.h"
 #include "OrviUserFormBizObject.h"
 
 #include <QtCore/QUrl>
@@ -47,9 +48,7 @@ protected:
             ->SetAsString(QStringLiteral("中兴"));
         const TSaveAnswer answer = Post(BuildCommit());
 
-        const QString message = MessageOf([&] {
-            Apply(answer);
-        });
+        const QString message = MessageOf([&] { Apply(answer); });
 
         EXPECT_EQ(message, QStringLiteral("数据表[订单明细]的保存结果缺少记录标识，请联系开发人员检查!"));
         EXPECT_EQ(Master().GetBizObject(0)->State(), ldsNone) << "the master's answer was applied";
@@ -223,9 +222,7 @@ TEST_F(TOrviSheetFormIOTest, a_new_form_whose_master_answer_has_no_rows_raises_t
     const TSaveAnswer answer = Post(BuildCommit(), QStringLiteral("0"));
     ASSERT_EQ(answer.Status, 200);
 
-    const QString message = MessageOf([&] {
-        Apply(answer);
-    });
+    const QString message = MessageOf([&] { Apply(answer); });
 
     EXPECT_EQ(message, QStringLiteral("数据表[销售订单]的保存结果缺少记录标识，请联系开发人员检查!"));
 }
@@ -317,4 +314,23 @@ TEST_F(TOrviSheetFormIOTest, the_save_route_notes_a_table_without_caption_and_re
 
     EXPECT_EQ(refused.Status, 500);
     EXPECT_EQ(refused.Body->Get("Exception")->GetInteger("code"), 3);
+}
+
+TEST_F(TOrviSheetFormIOTest, the_full_table_of_a_set_leaves_out_empty_records_and_hidden_ones_unless_asked)
+{
+    Open();
+    TOrviVertExBizTable &set = VertSet();
+    dynamic_cast<TOrviVertExBizObject &>(Record(set, 1)).SetVisible(false);
+
+    const std::unique_ptr<TOrviDataTable> shown =
+        OrviSheetFormIOSave::TOrviUserFormObjectDataBuilder::BuildDataTable(set, false);
+    const std::unique_ptr<TOrviDataTable> all =
+        OrviSheetFormIOSave::TOrviUserFormObjectDataBuilder::BuildDataTable(set, true);
+
+    EXPECT_EQ(shown->GetTableCaption(), QStringLiteral("订单明细"));
+    EXPECT_EQ(shown->FindDataColumnIndex(QStringLiteral("orviId")), -1) << "no system key fields";
+    ASSERT_EQ(shown->GetDataRowCount(), 2);
+    EXPECT_EQ(shown->DataRows(1)->GetAsString(shown->FindDataColumnIndex(QStringLiteral("f1"))),
+              QStringLiteral("键盘"));
+    EXPECT_EQ(all->GetDataRowCount(), 3);
 }
