@@ -334,3 +334,20 @@ TEST_F(TOrviSheetFormIOTest, the_full_table_of_a_set_leaves_out_empty_records_an
               QStringLiteral("键盘"));
     EXPECT_EQ(all->GetDataRowCount(), 3);
 }
+
+TEST_F(TOrviSheetFormIOTest, a_record_moved_before_the_answer_still_takes_its_own_id)
+{
+    Open();
+    EditDeleteAndType();
+    const TSaveAnswer answer = Post(BuildCommit());
+    TOrviVertExBizTable &set = VertSet();
+    TOrviDetailBizObject *sent = &Record(set, 2);
+
+    set.MoveObject(sent, &Record(set, 0));
+    Apply(answer);
+
+    EXPECT_EQ(&Record(set, 0), sent);
+    EXPECT_FALSE(sent->IsNew());
+    EXPECT_EQ(Record(set, 1).GetObjectID(), QStringLiteral("9001"));
+    EXPECT_TRUE(Record(set, 3).IsNew());
+}
