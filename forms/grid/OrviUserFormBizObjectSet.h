@@ -128,7 +128,7 @@ public:
     bool HasRecOrderField() const override { return FRecOrderField != nullptr; }
     bool HasObjectIDField() const override { return FObjectIDField != nullptr; }
     bool HasFormulaField() const;
-    bool IsAutoCodeAndCreateOnSaveField(TOrviBizField *ABizField) const;
+    bool IsAutoCodeAndCreateOnSaveField(const TOrviBizField *ABizField) const;
     TOrviFormCustomTemplateStruct *TemplateStruct() const { return FTemplateStruct; }
     IOrviGridMapQuery *GridMapQuery() const { return FSrcGridMapQuery; }
     const TOrviBizPageService &BizPageService() const { return FBizPageService; }

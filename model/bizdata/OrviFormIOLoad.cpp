@@ -3,6 +3,7 @@
 #include "OrviBizField.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviDeltaTableWriter.h"
 #include "OrviFormObjectSet.h"
 
 namespace OrviFormIOLoad {
@@ -10,9 +11,8 @@ namespace OrviFormIOLoad {
 void TOrviFormObjectSetLoader::FilterAfterSaveField(TOrviDataTable &ADataTable, TOrviBizField &AField, bool &AIsSkip)
 {
     (void)ADataTable;
-    const bool isKept = AField.IsStateField() || FFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(AField) ||
-                        AField.FieldName() == FFormBizObjectSet->ObjectIDFieldName();
-    AIsSkip = !isKept;
+    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FFormBizObjectSet, AField,
+                                                       FFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(AField));
 }
 
 void TOrviFormObjectSetLoader::BeginAfterSave(TOrviFormObjectSet &ABizObjectSet)

@@ -4,6 +4,7 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviDataTableProxy.h"
+#include "OrviDeltaTableWriter.h"
 #include "OrviFieldMap.h"
 #include "OrviGridCell.h"
 #include "OrviMultiBizObjectSet.h"
@@ -49,9 +50,8 @@ void TOrviUserFormObjectSetLoader::FilterAfterSaveField(TOrviDataTable &ADataTab
                                                         bool &AIsSkip)
 {
     (void)ADataTable;
-    const bool isKept = AField.IsStateField() || FUserFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(&AField) ||
-                        AField.FieldName() == FUserFormBizObjectSet->ObjectIDFieldName();
-    AIsSkip = !isKept;
+    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FUserFormBizObjectSet, AField,
+                                                       FUserFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(&AField));
 }
 
 void TOrviUserFormObjectSetLoader::BeginAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet)

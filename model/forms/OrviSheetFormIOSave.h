@@ -39,18 +39,13 @@ protected:
 class TOrviMultiBizObjectDataSaver : public TOrviUserFormObjDataSaver
 {
 protected:
-    // Caption and columns, also for a set without records (so that its
-    // deletions name their table); one row per new or modified record,
-    // new empty ones left out, each with its position as "orviClientId"
-    // (detail tables) and without the auto numbers generated on save when
-    // new. The set remembers which record each row came from.
+    // Caption and columns (TOrviDeltaTableWriter), also for a set without
+    // records, so that its deletions name their table; one row per new or
+    // modified record, new empty ones left out, each with its position as
+    // "orviClientId" (detail tables) and without the auto numbers
+    // generated on save when new. The set remembers which record each row
+    // came from.
     void SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable) override;
-
-private:
-    // Every field, system key fields included, but state and button
-    // fields; then "orviClientId" for a detail table.
-    static void BuildSaveChangedDataTableMetaInfo(TOrviUserFormBizObjectSet &ABizObjectSet,
-                                                  TOrviDataTable &ADataTable);
 };
 
 class TOrviUserFormObjectDataBuilder
