@@ -61,10 +61,9 @@ QHash<QString, TOrviBizObject *> ListObjectsByID(const TOrviBizObjectSet &ASet)
 
 void BuildListIndexMap(const TOrviBizObjectSet &ASet, TOrviDataTable &ATable, TOrviBizIndexMap &AMap)
 {
-    TOrviBizIndexMapBuilder::Build(true, ASet, ATable, AMap,
-                                   [](TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip) {
-                                       AIsSkip = AField.IsButton();
-                                   });
+    TOrviBizIndexMapBuilder::Build(
+        true, ASet, ATable, AMap,
+        [](TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip) { AIsSkip = AField.IsButton(); });
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 namespace {
 
 // The sets this unit serves, each with whether it is the master.
-template <class TProc> void ForSheetFormSets(TOrviFormBizObjectSetList &ASets, TProc AProc)
+template <class TProc>
+void ForSheetFormSets(TOrviFormBizObjectSetList &ASets, TProc AProc)
 {
     TOrviBizObjectSet *master = ASets.GetMainBizObjectSet();
     for (int i = 0; i < ASets.Count(); ++i) {

@@ -45,9 +45,7 @@ protected:
                                false, false);
         FFiller.InitBizPageService(FRecord);
         FFiller.Init(&FLayout, QStringLiteral("订单"), &FTableMap, &FConfig);
-        TOrviFormAttachmentFiller::SetFileOpener([this](const QString &AFile) {
-            FOpened << AFile;
-        });
+        TOrviFormAttachmentFiller::SetFileOpener([this](const QString &AFile) { FOpened << AFile; });
     }
     void TearDown() override
     {
@@ -219,9 +217,7 @@ TEST_F(TOrviFormAttachmentFillerTest, an_answer_lacking_the_attachment_table_rai
     FFiller.AddAttachment(MakeFile("a.txt", 5), QString());
     Commit();
 
-    const QString message = quilltest::RaisedMessage<Exception>([&] {
-        FFiller.UpdateBindInfoAfterCommit(nullptr);
-    });
+    const QString message = quilltest::RaisedMessage<Exception>([&] { FFiller.UpdateBindInfoAfterCommit(nullptr); });
 
     EXPECT_EQ(message, QStringLiteral("数据表[附件]的保存结果缺少记录标识，请联系开发人员检查!"));
     EXPECT_EQ(FFiller.RecID(1), 0);
@@ -273,9 +269,7 @@ TEST_F(TOrviFormAttachmentFillerTest, an_attachment_table_without_the_file_id_co
         table.AddColumn(QString::fromLatin1(column), lftString);
     table.AddDataRow();
 
-    const QString message = quilltest::RaisedMessage<Exception>([&] {
-        FFiller.RenderFillData(table);
-    });
+    const QString message = quilltest::RaisedMessage<Exception>([&] { FFiller.RenderFillData(table); });
 
     EXPECT_EQ(message, QStringLiteral("数据表附件中字段m_file_id值未找到，请联系开人员检查!"));
 }

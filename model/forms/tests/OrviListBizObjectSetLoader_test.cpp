@@ -56,10 +56,18 @@ protected:
             row.SetAsString(1, QStringLiteral("A%1").arg(i));
         }
     }
+    // ACount rows loaded as a list.
+    void LoadList(int ACount)
+    {
+        FillRows(List, ACount);
+        TOrviListBizObjectSetLoader::ExecuteLoad(VertSet(), List);
+    }
     TOrviVertExBizObject &VertRecord(int AIndex) const
     {
         return dynamic_cast<TOrviVertExBizObject &>(Record(VertSet(), AIndex));
     }
+
+    TOrviDataTable List;
 };
 
 } // namespace
@@ -84,9 +92,8 @@ TEST_F(TOrviListBizObjectSetLoaderTest, a_long_list_pauses_every_500_rows_and_a_
     auto counter = std::make_unique<TLoopPassCounter>();
     int rowsLoaded = 0;
 
-    TOrviListBizObjectSetLoader::ExecuteLoad(set, table, [&](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) {
-        ++rowsLoaded;
-    });
+    TOrviListBizObjectSetLoader::ExecuteLoad(
+        set, table, [&](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) { ++rowsLoaded; });
     const int passes = counter->Passes;
     counter.reset();
 
@@ -102,18 +109,14 @@ TEST_F(TOrviListBizObjectSetLoaderTest, outside_a_list_load_the_work_runs_at_onc
 {
     bool ran = false;
 
-    TOrviListBizObjectSetLoader::RunWhenLoaded(VertSet(), [&] {
-        ran = true;
-    });
+    TOrviListBizObjectSetLoader::RunWhenLoaded(VertSet(), [&] { ran = true; });
 
     EXPECT_TRUE(ran);
 }
 
 TEST_F(TOrviListBizObjectSetLoaderTest, updating_records_by_id_skips_unknown_ids)
 {
-    TOrviDataTable list;
-    FillRows(list, 3);
-    TOrviListBizObjectSetLoader::ExecuteLoad(VertSet(), list);
+    LoadList(3);
     TOrviDataTable update;
     update.AddColumn(QStringLiteral("f1"), lftString);
     update.AddColumn(QStringLiteral("orviId"), lftString);
@@ -124,10 +127,8 @@ TEST_F(TOrviListBizObjectSetLoaderTest, updating_records_by_id_skips_unknown_ids
     }
     int told = 0;
 
-    TOrviListBizObjectSetLoader::UpdateBizObjects(VertSet(), update,
-                                                  [&](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) {
-                                                      ++told;
-                                                  });
+    TOrviListBizObjectSetLoader::UpdateBizObjects(
+        VertSet(), update, [&](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) { ++told; });
 
     EXPECT_EQ(told, 1);
     EXPECT_EQ(CellOf(VertSet(), 1, u"商品").GetText(), QStringLiteral("新商品"));
@@ -137,9 +138,7 @@ TEST_F(TOrviListBizObjectSetLoaderTest, updating_records_by_id_skips_unknown_ids
 
 TEST_F(TOrviListBizObjectSetLoaderTest, error_info_without_its_message_column_raises_and_changes_nothing)
 {
-    TOrviDataTable list;
-    FillRows(list, 2);
-    TOrviListBizObjectSetLoader::ExecuteLoad(VertSet(), list);
+    LoadList(2);
     const TColor before = VertRecord(1).SrcGridRow()->Style().BgColor();
     TOrviDataTable errors;
     errors.SetTableCaption(QStringLiteral("结果"));
@@ -147,9 +146,7 @@ TEST_F(TOrviListBizObjectSetLoaderTest, error_info_without_its_message_column_ra
     errors.AddColumn(QStringLiteral("m_error_code"), lftString);
     errors.AddDataRow()->SetAsString(0, QStringLiteral("A2"));
 
-    const QString message = MessageOf([&] {
-        TOrviListBizObjectSetLoader::UpdateErrorInfo(VertSet(), errors);
-    });
+    const QString message = MessageOf([&] { TOrviListBizObjectSetLoader::UpdateErrorInfo(VertSet(), errors); });
 
     EXPECT_EQ(message, QStringLiteral("数据表[结果]中数据列[m_error_msg]未找到，请联系设计人员!"));
     EXPECT_EQ(VertRecord(1).SrcGridRow()->Style().BgColor(), before);
@@ -158,9 +155,7 @@ TEST_F(TOrviListBizObjectSetLoaderTest, error_info_without_its_message_column_ra
 
 TEST_F(TOrviListBizObjectSetLoaderTest, error_info_turns_the_record_yellow_and_notes_the_error_at_its_leftmost_field)
 {
-    TOrviDataTable list;
-    FillRows(list, 2);
-    TOrviListBizObjectSetLoader::ExecuteLoad(VertSet(), list);
+    LoadList(2);
     TOrviDataTable errors;
     errors.AddColumn(QStringLiteral("orviId"), lftString);
     errors.AddColumn(QStringLiteral("m_error_code"), lftString);
