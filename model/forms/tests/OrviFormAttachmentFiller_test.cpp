@@ -19,6 +19,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QPlainTextEdit>
 
 using namespace sheetformtest;
 
@@ -328,4 +329,21 @@ TEST_F(TOrviFormAttachmentFillerTest, a_left_click_on_delete_removes_the_line_on
     ASSERT_EQ(FFiller.AttachmentCount(), 1);
     EXPECT_EQ(Caption(1), QStringLiteral("b.txt(5Byte)"));
     EXPECT_TRUE(FFiller.StrongCheckIsChanged());
+}
+
+TEST_F(TOrviFormAttachmentFillerTest, a_failed_upload_is_shown_and_adds_no_line)
+{
+    netviewstest::TModalSpy spy;
+    QStringList shown;
+    spy.OnView = [&](TApiView &AView) {
+        for (const QPlainTextEdit *text : AView.findChildren<QPlainTextEdit *>())
+            shown << text->toPlainText();
+    };
+    FFiller.BuildEmptyFill();
+
+    const bool added = FFiller.AddAttachment(QDir(FFiles.path()).filePath("missing.txt"), QString());
+
+    EXPECT_FALSE(added);
+    EXPECT_EQ(FFiller.AttachmentCount(), 0);
+    EXPECT_TRUE(shown.join(u'|').contains("上传文件失败!")) << shown.join(u'|').toStdString();
 }
