@@ -5,6 +5,7 @@
 #include "FormExtraInfoPnl.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviDataGrid.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
@@ -346,4 +347,30 @@ TEST_F(TOrviFormAttachmentFillerTest, a_failed_upload_is_shown_and_adds_no_line)
     EXPECT_FALSE(added);
     EXPECT_EQ(FFiller.AttachmentCount(), 0);
     EXPECT_TRUE(shown.join(u'|').contains("上传文件失败!")) << shown.join(u'|').toStdString();
+}
+
+TEST_F(TOrviFormAttachmentFillerTest, downloading_saves_the_file_where_the_dialog_says_and_tells_so)
+{
+    netviewstest::TModalSpy spy;
+    FFiller.BuildEmptyFill();
+    FFiller.AddAttachment(MakeFile("a.txt", 9), QString());
+    const QString target = QDir(FFiles.path()).filePath("saved.txt");
+    QString proposed;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        proposed = AChoice.FileName;
+        AChoice.FileName = target;
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    FFiller.DownloadRow(1);
+
+    EXPECT_EQ(proposed, QStringLiteral("a.txt"));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray(9, 'x'));
+    ASSERT_EQ(spy.Shown.size(), 1);
+    EXPECT_TRUE(spy.Shown[0].contains("文件下载成功")) << spy.Shown[0].toStdString();
+    EXPECT_TRUE(FOpened.isEmpty());
 }
