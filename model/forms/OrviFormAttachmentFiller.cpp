@@ -168,8 +168,9 @@ void TOrviFormAttachmentFiller::LayoutGrid()
         grid.SetColWidths(col, 60);
     grid.Columns(FDownloadCol).SetTitle(QStringLiteral("操作"));
     grid.Merge(QRect(QPoint(FDownloadCol, 0), QPoint(FDeletCol, 0)));
-    for (std::int32_t col = FTableFileSizeCol; col < grid.ColCount(); ++col)
-        grid.SetColVisible(col, col <= FTableFileNameCol || col == OrderCol() ? false : grid.GetColVisible(col));
+    for (std::int32_t col = FTableFileSizeCol; col <= FTableFileNameCol; ++col)
+        grid.SetColVisible(col, false);
+    grid.SetColVisible(OrderCol(), false);
     grid.SetRowVisible(0, FLayoutConfig->ShowTitleRow);
 }
 
