@@ -51,11 +51,15 @@ TOrviAttachmentBatchUploader &BatchUploader()
     return uploader;
 }
 
+// The desktop's program for the file, run with an argument list (no shell).
+void OpenWithDesktop(const QString &AFile)
+{
+    QProcess::startDetached(QStringLiteral("xdg-open"), {AFile});
+}
+
 TOrviAttachmentOpener &FileOpener()
 {
-    static TOrviAttachmentOpener opener = [](const QString &AFile) {
-        QProcess::startDetached(QStringLiteral("xdg-open"), {AFile});
-    };
+    static TOrviAttachmentOpener opener = &OpenWithDesktop;
     return opener;
 }
 
@@ -113,7 +117,7 @@ void TOrviFormAttachmentFiller::SetBatchUploader(TOrviAttachmentBatchUploader AU
 
 void TOrviFormAttachmentFiller::SetFileOpener(TOrviAttachmentOpener AOpener)
 {
-    OrviAttachFillP::FileOpener() = std::move(AOpener);
+    OrviAttachFillP::FileOpener() = AOpener ? std::move(AOpener) : &OrviAttachFillP::OpenWithDesktop;
 }
 
 // Layout.

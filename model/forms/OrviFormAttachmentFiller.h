@@ -131,7 +131,7 @@ public:
     static QString LookFolder();
 
     static void SetBatchUploader(TOrviAttachmentBatchUploader AUploader);
-    // xdg-open by default; tests put their own.
+    // xdg-open by default (and when given none); tests put their own.
     static void SetFileOpener(TOrviAttachmentOpener AOpener);
 
 private:

@@ -5,6 +5,7 @@
 #include "FormExtraInfoPnl.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "OrviAttachmentInfo.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviDataGrid.h"
 #include "OrviDataRow.h"
@@ -52,6 +53,7 @@ protected:
     void TearDown() override
     {
         TOrviFormAttachmentFiller::SetFileOpener({});
+        TOrviFormAttachmentFiller::SetBatchUploader({});
         TBizViewTestBed::TearDown();
     }
 
@@ -373,4 +375,32 @@ TEST_F(TOrviFormAttachmentFillerTest, downloading_saves_the_file_where_the_dialo
     ASSERT_EQ(spy.Shown.size(), 1);
     EXPECT_TRUE(spy.Shown[0].contains("文件下载成功")) << spy.Shown[0].toStdString();
     EXPECT_TRUE(FOpened.isEmpty());
+}
+
+TEST_F(TOrviFormAttachmentFillerTest, several_files_go_to_the_batch_uploader_when_one_is_installed)
+{
+    FFiller.BuildEmptyFill();
+    const QStringList files{MakeFile("a.txt", 1), MakeFile("b.txt", 2), MakeFile("c.txt", 3)};
+
+    ASSERT_TRUE(FFiller.AddAttachment(files, QString()));
+    EXPECT_EQ(FFiller.AttachmentCount(), 3) << "posted one by one without an uploader";
+
+    QStringList batched;
+    TOrviFormAttachmentFiller::SetBatchUploader(
+        [&](const TOrviBizPageService &, const QString &ATemplateName, const QStringList &AFileList,
+            const TOrviAttachmentProc &ASuccUploadFileProc) {
+            batched = AFileList;
+            EXPECT_EQ(ATemplateName, QStringLiteral("订单"));
+            TOrviAttachmentInfo info;
+            info.FileName = QStringLiteral("batch.txt");
+            info.FileID = QStringLiteral("F1");
+            ASuccUploadFileProc(AFileList.front(), info);
+            return true;
+        });
+    const bool added = FFiller.AddAttachment(files, QString());
+
+    EXPECT_TRUE(added);
+    EXPECT_EQ(batched, files);
+    ASSERT_EQ(FFiller.AttachmentCount(), 4);
+    EXPECT_EQ(Caption(4), QStringLiteral("batch.txt(0Byte)"));
 }
