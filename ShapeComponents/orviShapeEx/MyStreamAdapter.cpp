@@ -147,7 +147,7 @@ HRESULT TMyStreamAdapter::Stat(TStatStg *pstatstg, std::uint32_t)
     pstatstg->Size = std::uint64_t(FStream->size());
     const std::uint64_t now = MyStreamAdapterImpl::NowAsFileTime();
     pstatstg->MTime = pstatstg->CTime = pstatstg->ATime = now;
-    pstatstg->LocksSupported = LOCK_WRITE;
+    pstatstg->LocksSupported = STREAM_LOCK_WRITE;
     return S_OK;
 }
 

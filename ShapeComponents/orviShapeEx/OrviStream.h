@@ -25,7 +25,8 @@ inline constexpr std::uint32_t STREAM_SEEK_CUR = 1;
 inline constexpr std::uint32_t STREAM_SEEK_END = 2;
 
 inline constexpr std::uint32_t STGTY_STREAM = 2;
-inline constexpr std::uint32_t LOCK_WRITE = 1;
+// COM calls it LOCK_WRITE, a name glibc's <fcntl.h> takes as a macro.
+inline constexpr std::uint32_t STREAM_LOCK_WRITE = 1;
 
 // The STATSTG record without its name; times are file times (100 ns units
 // since 1601).

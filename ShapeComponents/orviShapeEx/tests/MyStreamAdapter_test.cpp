@@ -95,7 +95,7 @@ TEST_F(StreamAdapter, stat_fills_the_record_when_there_is_one)
     EXPECT_EQ(stat.Type, STGTY_STREAM);
     EXPECT_EQ(stat.Size, 10u);
     EXPECT_EQ(stat.Mode, 0u);
-    EXPECT_EQ(stat.LocksSupported, LOCK_WRITE);
+    EXPECT_EQ(stat.LocksSupported, STREAM_LOCK_WRITE);
     EXPECT_GT(stat.MTime, 132000000000000000ull); // after 2019
     TspRef<IStream> clone = stream.get();
     EXPECT_EQ(stream->Clone(clone), E_NOTIMPL);
