@@ -4,6 +4,7 @@
 #include "GxGridChartShape.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
+#include "OrviCrossBizTable.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
@@ -38,6 +39,7 @@ void RegisterClientLibrary()
     RegisterSingleBizObjectSet();
     RegisterVertExBizTable();
     RegisterHorzExBizTable();
+    RegisterCrossBizTable();
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
