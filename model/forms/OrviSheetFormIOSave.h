@@ -46,7 +46,7 @@ protected:
     // new. The set remembers which record each row came from.
     void SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable) override;
 
-private:
+public:
     // Every field, system key fields included, but state and button
     // fields; then "orviClientId" for a detail table.
     static void BuildSaveChangedDataTableMetaInfo(TOrviUserFormBizObjectSet &ABizObjectSet,

@@ -1,0 +1,312 @@
+#include "OrviCrossTableIO.h"
+
+#include "FileLog.h"
+#include "OrviBizField.h"
+#include "OrviCrossBizTable.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviDataTableProxy.h"
+#include "OrviException.h"
+#include "OrviRangeForm.h"
+#include "OrviTableMap.h"
+
+#include <map>
+
+namespace OrviCrossTableIOP {
+
+const QString CrossClientIdColumn = QStringLiteral("orviClientId");
+
+// Columns a cross-table row carries for the system, not as content.
+bool IsCrossSystemColumn(const TOrviTableMap &ATableMap, const QString &AName)
+{
+    return AName == ATableMap.RecOrderFieldName || AName == ATableMap.ObjIdFieldName || AName == CrossClientIdColumn;
+}
+
+// Field index to data column, for matching rows to heading records.
+std::map<int, int> CrossMatchMap(const TOrviBizIndexMap &AMap)
+{
+    std::map<int, int> result;
+    for (const auto &[column, field] : AMap)
+        result.emplace(field, column);
+    return result;
+}
+
+void CrossSkipFormula(TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip)
+{
+    AIsSkip = AField.IsFormula();
+}
+
+void CrossSkipStateAndButton(TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip)
+{
+    AIsSkip = AField.IsStateField() || AField.IsButton();
+}
+
+void CrossWriteCells(TOrviBizObject &ABizObject, const TOrviBizIndexMap &AMap, TOrviDataRow &ARow)
+{
+    for (const auto &[column, field] : AMap)
+        ABizObject.GetCell(field)->AssignTo(ARow, column);
+}
+
+std::vector<TOrviDetailBizObject *> CrossKeptHeadings(TOrviMultiBizObjectSet &APart,
+                                                      const std::function<void(TOrviBizObject *)> &AOnEmpty)
+{
+    std::vector<TOrviDetailBizObject *> kept;
+    for (int i = 0; i < APart.GetObjectCount(); ++i) {
+        TOrviDetailBizObject *heading = APart.GetDetailBizObject(i);
+        if (heading->IsEmpty(true))
+            AOnEmpty(heading);
+        else
+            kept.push_back(heading);
+    }
+    return kept;
+}
+
+} // namespace OrviCrossTableIOP
+
+namespace OrviSheetFormIOLoad {
+
+using namespace OrviCrossTableIOP;
+
+void TOrviCrossTableLoader::Init(TOrviBizObjectSet &ADataObjectSet, TOrviDataTable &ADataTable, bool)
+{
+    auto &cross = dynamic_cast<TOrviCrossBizTable &>(ADataObjectSet);
+    DropEmptyRows(cross, ADataTable);
+    LoadPart(cross.GetVertPart(), ADataTable);
+    LoadPart(cross.GetHorzPart(), ADataTable);
+    LoadCrossings(cross, ADataTable);
+}
+
+void TOrviCrossTableLoader::DropEmptyRows(TOrviCrossBizTable &ACrossTable, TOrviDataTable &ADataTable)
+{
+    const TOrviTableMap &tableMap = *ACrossTable.TableMap();
+    const int idColumn = ADataTable.GetDataColumnIndex(tableMap.ObjIdFieldName);
+    // A row is content as soon as any column outside the system ones holds
+    // a value, shown by the template or not: dropping a row whose data sit
+    // in an unmapped column would delete them on the server.
+    std::vector<int> contentColumns;
+    for (int i = 0; i < ADataTable.GetDataColumnCount(); ++i)
+        if (!IsCrossSystemColumn(tableMap, ADataTable.DataColumns(i)->FieldName()))
+            contentColumns.push_back(i);
+    for (int r = ADataTable.GetDataRowCount() - 1; r >= 0; --r) {
+        const TOrviDataRow &row = *ADataTable.DataRows(r);
+        if (std::ranges::any_of(contentColumns, [&](int AColumn) { return !row.IsEmpty(AColumn); }))
+            continue;
+        const QString id = row.GetAsString(idColumn);
+        if (!id.isEmpty())
+            WriteLog(QStringLiteral("Cross table [%1]: empty row %2 queued for deletion").arg(tableMap.Caption(), id),
+                     TLogLevel::Info);
+        ACrossTable.GetDataPart().AddRemoveBizObjectID(id);
+        ADataTable.Delete(r);
+    }
+}
+
+void TOrviCrossTableLoader::LoadPart(TOrviMultiBizObjectSet &APart, TOrviDataTable &ADataTable)
+{
+    std::vector<int> columns;
+    APart.ForAllField(false, [&](TOrviBizField *AField) {
+        const int column = ADataTable.FindDataColumnIndex(AField->FieldName());
+        if (column == -1)
+            RaiseOrviErrorFmt(QStringLiteral("无法在数据表中找到数据项:%1"), AField->Caption());
+        columns.push_back(column);
+    });
+    TOrviUniqueDataRows unique(&ADataTable);
+    unique.ExecuteUnique(columns);
+    TOrviBizObjectSetLoader::ExecuteInit<TOrviMultiBizObjectSetLoader>(APart, unique, true);
+    TOrviMultiBizObjectSetLoader::FixedupFormulaValue(APart, unique);
+}
+
+void TOrviCrossTableLoader::LoadCrossings(TOrviCrossBizTable &ACrossTable, TOrviDataTable &ADataTable)
+{
+    TOrviDataPartBizTable &data = ACrossTable.GetDataPart();
+    const TOrviBizObjectSetLoadScope loading(data);
+    TOrviBizIndexMap vertMap;
+    TOrviBizIndexMap horzMap;
+    TOrviBizIndexMap dataMap;
+    TOrviBizIndexMapBuilder::Build(false, ACrossTable.GetVertPart(), ADataTable, vertMap, &CrossSkipFormula);
+    TOrviBizIndexMapBuilder::Build(false, ACrossTable.GetHorzPart(), ADataTable, horzMap, &CrossSkipFormula);
+    TOrviBizIndexMapBuilder::Build(true, data, ADataTable, dataMap, &CrossSkipFormula);
+    const std::map<int, int> vertMatch = CrossMatchMap(vertMap);
+    const std::map<int, int> horzMatch = CrossMatchMap(horzMap);
+    const int idColumn = ADataTable.FindDataColumnIndex(data.GetObjIdFieldName());
+    TOrviBizObjectList found;
+    for (int r = 0; r < ADataTable.GetDataRowCount(); ++r) {
+        TOrviDataRow &row = *ADataTable.DataRows(r);
+        TOrviDetailBizObject *heading[2] = {};
+        TOrviMultiBizObjectSet *parts[2] = {&ACrossTable.GetVertPart(), &ACrossTable.GetHorzPart()};
+        const std::map<int, int> *matches[2] = {&vertMatch, &horzMatch};
+        for (int p = 0; p < 2; ++p) {
+            if (!parts[p]->FindBizObject1(*matches[p], row, found))
+                RaiseOrviErrorFmt(QStringLiteral("未能获取%1的匹配数据对象，匹配值为%2，无法定位到数据值区域, "
+                                                 "请联系开发人员检查！"),
+                                  parts[p]->DirectionCaption(), QString());
+            heading[p] = static_cast<TOrviDetailBizObject *>(found.front());
+        }
+        if (TOrviCrossDataBizObject *record = data.Find(heading[1], heading[0]))
+            LoadBizObject(*record, row, dataMap, false);
+        else if (idColumn >= 0)
+            data.AddRemoveBizObjectID(row.GetAsString(idColumn));
+    }
+    NumberNewCrossings(ACrossTable);
+}
+
+void TOrviCrossTableLoader::NumberNewCrossings(TOrviCrossBizTable &ACrossTable)
+{
+    TOrviDataPartBizTable &data = ACrossTable.GetDataPart();
+    if (!data.HasRecOrderField())
+        return;
+    const int rows = ACrossTable.GetVertPart().GetObjectCount();
+    const int columns = ACrossTable.GetHorzPart().GetObjectCount();
+    std::vector<TOrviCrossDataBizObject *> run;
+    int runStart = 0;
+    const auto flush = [&](int AEnd) {
+        if (run.empty())
+            return;
+        const int lastPos = AEnd - 1;
+        double start = 0;
+        double step = 1;
+        TOrviCrossDataRecOrderBetween::GetAtHorz(data.FindPre(runStart / columns, runStart % columns),
+                                                 data.FindNext(lastPos / columns, lastPos % columns), int(run.size()),
+                                                 start, step);
+        for (std::size_t k = 0; k < run.size(); ++k)
+            run[k]->SetRecOrder(start + double(k + 1) * step);
+        run.clear();
+    };
+    for (int pos = 0; pos < rows * columns; ++pos) {
+        TOrviCrossDataBizObject *record = data.Find(pos % columns, pos / columns);
+        if (record && record->State() == ldsNew) {
+            if (run.empty())
+                runStart = pos;
+            run.push_back(record);
+        } else {
+            flush(pos);
+        }
+    }
+    flush(rows * columns);
+}
+
+void TOrviCrossTableLoader::UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
+{
+    auto &cross = dynamic_cast<TOrviCrossBizTable &>(ABizObjectSet);
+    TOrviUserFormObjectSetLoader::UpdateAfterSave(cross, ADataTable);
+    cross.ClearRemovedObject();
+    for (TOrviMultiBizObjectSet *part :
+         {static_cast<TOrviMultiBizObjectSet *>(&cross.GetVertPart()), static_cast<TOrviMultiBizObjectSet *>(&cross.GetHorzPart())}) {
+        const TOrviBizObjectSetLoadScope loading(*part);
+        TOrviBizObjectSetMerger::Execute(*part);
+    }
+}
+
+} // namespace OrviSheetFormIOLoad
+
+namespace OrviSheetFormIOSave {
+
+using namespace OrviCrossTableIOP;
+
+void TOrviCrossTableDataSaver::SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet,
+                                                  TOrviFormDeltDataTable &ADataTable)
+{
+    FCrossBizTable = &dynamic_cast<TOrviCrossBizTable &>(ABizObjectSet);
+    FDataTable = &ADataTable;
+    TOrviCrossBizTable &cross = *FCrossBizTable;
+    cross.SentObjects().Begin();
+    try {
+        TOrviMultiBizObjectDataSaver::BuildSaveChangedDataTableMetaInfo(cross, ADataTable);
+        TOrviBizIndexMapBuilder::Build(true, cross.GetVertPart(), ADataTable, FVertIndexMap, &CrossSkipStateAndButton);
+        TOrviBizIndexMapBuilder::Build(true, cross.GetHorzPart(), ADataTable, FHorzIndexMap, &CrossSkipStateAndButton);
+        TOrviBizIndexMapBuilder::Build(true, cross.GetDataPart(), ADataTable, FDataIndexMap, &CrossSkipStateAndButton);
+        FClientIdFieldIndex = ADataTable.FindDataColumnIndex(CrossClientIdColumn);
+        auto &vert = cross.GetVertPart();
+        auto &horz = cross.GetHorzPart();
+        std::vector<TOrviDetailBizObject *> vertObjs =
+            CrossKeptHeadings(vert, [&](TOrviBizObject *AObj) { cross.RemoveBizObjectIDAtVert(&vert, AObj); });
+        const std::vector<TOrviDetailBizObject *> horzObjs =
+            CrossKeptHeadings(horz, [&](TOrviBizObject *AObj) { cross.RemoveBizObjectIDAtHorz(&horz, AObj); });
+        if (vertObjs.empty() && !horzObjs.empty() && vert.GetObjectCount() > 0)
+            vertObjs.push_back(vert.GetDetailBizObject(0));
+        if (vert.GetObjectCount() == 0 || vertObjs.empty() || horzObjs.empty())
+            return;
+        FTopVertObj = vert.GetDetailBizObject(0);
+        FLeftHorzObj = horz.GetDetailBizObject(0);
+        WriteRows(vertObjs, horzObjs);
+        // Only the rows that stayed were sent.
+        for (const TSentRow &sent : FSentRows)
+            cross.SentObjects().Add(sent.ClientID, sent.BizObject);
+    } catch (std::exception &E) {
+        ReraiseWithContextFmt(QStringLiteral("保存交叉表[%1]时出错"), E, TOrviAppend::NoAppend,
+                              cross.GetBizClassCaption());
+    }
+}
+
+void TOrviCrossTableDataSaver::WriteRows(const std::vector<TOrviDetailBizObject *> &AVertObjs,
+                                         const std::vector<TOrviDetailBizObject *> &AHorzObjs)
+{
+    TOrviDataPartBizTable &data = FCrossBizTable->GetDataPart();
+    for (TOrviDetailBizObject *v : AVertObjs) {
+        FRowRecCountList[v] = 0;
+        for (TOrviDetailBizObject *h : AHorzObjs) {
+            TOrviCrossDataBizObject *d = data.Find(h, v);
+            if (!d)
+                continue;
+            if (d->IsEmpty(true)) {
+                if (h == FLeftHorzObj) {
+                    TOrviDataRow *row = WriteRow(*v, *h);
+                    if (v != FTopVertObj)
+                        FLeftSideEmptyRecList.push_back({v, row});
+                } else if (v == FTopVertObj) {
+                    FTopSideEmptyRecList[h] = WriteRow(*v, *h);
+                } else {
+                    ResetDataObject(h, v);
+                }
+                continue;
+            }
+            if (h == FLeftHorzObj)
+                WithdrawLeftPlaceholders();
+            if (d->State() != ldsNone)
+                WriteRow(*v, *h);
+        }
+    }
+}
+
+TOrviDataRow *TOrviCrossTableDataSaver::WriteRow(TOrviDetailBizObject &AVertObj, TOrviDetailBizObject &AHorzObj)
+{
+    TOrviDataPartBizTable &data = FCrossBizTable->GetDataPart();
+    TOrviCrossDataBizObject &d = *data.Find(&AHorzObj, &AVertObj);
+    TOrviDataRow &row = *FDataTable->AddDataRow();
+    ++FRowRecCountList[&AVertObj];
+    CrossWriteCells(AVertObj, FVertIndexMap, row);
+    CrossWriteCells(AHorzObj, FHorzIndexMap, row);
+    CrossWriteCells(d, FDataIndexMap, row);
+    const int index = data.FindObjectIndex(&d);
+    row.SetAsInt64(FClientIdFieldIndex, index);
+    row.SetState(d.State());
+    row.AutoLength();
+    FSentRows.push_back({&row, index, &d});
+    return &row;
+}
+
+void TOrviCrossTableDataSaver::ResetDataObject(TOrviDetailBizObject *AHorzObj, TOrviDetailBizObject *AVertObj)
+{
+    TOrviCrossDataBizObject *d = FCrossBizTable->GetDataPart().Find(AHorzObj, AVertObj);
+    if (!d)
+        return;
+    FCrossBizTable->GetDataPart().AddRemoveBizObjectID(d->GetObjectID());
+    d->SetObjectID(QString());
+    d->SetState(ldsNew);
+}
+
+void TOrviCrossTableDataSaver::WithdrawLeftPlaceholders()
+{
+    for (auto it = FLeftSideEmptyRecList.rbegin(); it != FLeftSideEmptyRecList.rend();) {
+        if (FRowRecCountList.value(it->PartObj) <= 1) {
+            ++it;
+            continue;
+        }
+        std::erase_if(FSentRows, [&](const TSentRow &ASent) { return ASent.DataRow == it->DataRow; });
+        FDataTable->Remove(it->DataRow);
+        --FRowRecCountList[it->PartObj];
+        ResetDataObject(FLeftHorzObj, it->PartObj);
+        it = std::make_reverse_iterator(FLeftSideEmptyRecList.erase(std::next(it).base()));
+    }
+}
+
+} // namespace OrviSheetFormIOSave
