@@ -10,6 +10,7 @@
 #include "OrviRangeForm.h"
 #include "OrviTableMap.h"
 
+#include <algorithm>
 #include <map>
 
 namespace OrviCrossTableIOP {
@@ -80,22 +81,30 @@ void TOrviCrossTableLoader::DropEmptyRows(TOrviCrossBizTable &ACrossTable, TOrvi
 {
     const TOrviTableMap &tableMap = *ACrossTable.TableMap();
     const int idColumn = ADataTable.GetDataColumnIndex(tableMap.ObjIdFieldName);
-    // A row is content as soon as any column outside the system ones holds
-    // a value, shown by the template or not: dropping a row whose data sit
-    // in an unmapped column would delete them on the server.
+    std::vector<int> mappedColumns;
+    ACrossTable.ForAllField(false, [&](TOrviBizField *AField) {
+        if (const int column = ADataTable.FindDataColumnIndex(AField->FieldName()); column != -1)
+            mappedColumns.push_back(column);
+    });
     std::vector<int> contentColumns;
     for (int i = 0; i < ADataTable.GetDataColumnCount(); ++i)
         if (!IsCrossSystemColumn(tableMap, ADataTable.DataColumns(i)->FieldName()))
             contentColumns.push_back(i);
     for (int r = ADataTable.GetDataRowCount() - 1; r >= 0; --r) {
         const TOrviDataRow &row = *ADataTable.DataRows(r);
-        if (std::ranges::any_of(contentColumns, [&](int AColumn) { return !row.IsEmpty(AColumn); }))
+        const auto isEmptyIn = [&](const std::vector<int> &AColumns) {
+            return std::ranges::none_of(AColumns, [&](int AColumn) { return !row.IsEmpty(AColumn); });
+        };
+        if (!isEmptyIn(mappedColumns))
             continue;
+        // A row holding data in a column the template does not show is left
+        // out of the matrix but not deleted: the server keeps its data.
         const QString id = row.GetAsString(idColumn);
-        if (!id.isEmpty())
+        if (isEmptyIn(contentColumns) && !id.isEmpty()) {
             WriteLog(QStringLiteral("Cross table [%1]: empty row %2 queued for deletion").arg(tableMap.Caption(), id),
                      TLogLevel::Info);
-        ACrossTable.GetDataPart().AddRemoveBizObjectID(id);
+            ACrossTable.GetDataPart().AddRemoveBizObjectID(id);
+        }
         ADataTable.Delete(r);
     }
 }
