@@ -62,6 +62,65 @@ std::vector<TOrviDetailBizObject *> CrossKeptHeadings(TOrviMultiBizObjectSet &AP
     return kept;
 }
 
+// Finds the heading record a row belongs to: the first record whose values
+// equal the row's in every matched field. Text headings (compared without
+// regard to letter case) are looked up by their case-folded texts, the
+// candidates of a key kept in record order, so the first candidate that
+// matches is the first match; other headings, and rows the index misses,
+// are searched record by record.
+class TCrossHeadingIndex
+{
+public:
+    TCrossHeadingIndex(TOrviMultiBizObjectSet &APart, const std::map<int, int> &AMatchMap)
+        : FPart(APart), FMatchMap(AMatchMap)
+    {
+        FIsIndexed = std::ranges::all_of(AMatchMap, [&](const auto &APair) {
+            return APart.GetBizField(APair.first)->FieldType() == lftString;
+        });
+        for (int i = 0; FIsIndexed && i < APart.GetObjectCount(); ++i)
+            FRecords[RecordKey(*APart.GetDetailBizObject(i))].push_back(i);
+    }
+
+    TOrviDetailBizObject *Find(const TOrviDataRow &ARow, TOrviBizObjectList &AFound) const
+    {
+        if (FIsIndexed)
+            for (int index : FRecords.value(RowKey(ARow))) {
+                TOrviDetailBizObject *record = FPart.GetDetailBizObject(index);
+                if (IsMatch(*record, ARow))
+                    return record;
+            }
+        return FPart.FindBizObject1(FMatchMap, ARow, AFound) ? static_cast<TOrviDetailBizObject *>(AFound.front())
+                                                               : nullptr;
+    }
+
+private:
+    QString RecordKey(TOrviDetailBizObject &ARecord) const
+    {
+        QString key;
+        for (const auto &[field, column] : FMatchMap)
+            key += ARecord.GetCell(field)->AsString().toCaseFolded() + QChar(0x1F);
+        return key;
+    }
+    QString RowKey(const TOrviDataRow &ARow) const
+    {
+        QString key;
+        for (const auto &[field, column] : FMatchMap)
+            key += ARow.GetAsString(column).toCaseFolded() + QChar(0x1F);
+        return key;
+    }
+    bool IsMatch(TOrviDetailBizObject &ARecord, const TOrviDataRow &ARow) const
+    {
+        return std::ranges::all_of(FMatchMap, [&](const auto &APair) {
+            return ARecord.IsSameFieldValue(APair.first, ARow, APair.second);
+        });
+    }
+
+    TOrviMultiBizObjectSet &FPart;
+    const std::map<int, int> &FMatchMap;
+    bool FIsIndexed = false;
+    QHash<QString, std::vector<int>> FRecords;
+};
+
 } // namespace OrviCrossTableIOP
 
 namespace OrviSheetFormIOLoad {
@@ -137,18 +196,18 @@ void TOrviCrossTableLoader::LoadCrossings(TOrviCrossBizTable &ACrossTable, TOrvi
     const std::map<int, int> vertMatch = CrossMatchMap(vertMap);
     const std::map<int, int> horzMatch = CrossMatchMap(horzMap);
     const int idColumn = ADataTable.FindDataColumnIndex(data.GetObjIdFieldName());
+    TOrviMultiBizObjectSet *parts[2] = {&ACrossTable.GetVertPart(), &ACrossTable.GetHorzPart()};
+    const TCrossHeadingIndex indexes[2] = {{*parts[0], vertMatch}, {*parts[1], horzMatch}};
     TOrviBizObjectList found;
     for (int r = 0; r < ADataTable.GetDataRowCount(); ++r) {
         TOrviDataRow &row = *ADataTable.DataRows(r);
         TOrviDetailBizObject *heading[2] = {};
-        TOrviMultiBizObjectSet *parts[2] = {&ACrossTable.GetVertPart(), &ACrossTable.GetHorzPart()};
-        const std::map<int, int> *matches[2] = {&vertMatch, &horzMatch};
         for (int p = 0; p < 2; ++p) {
-            if (!parts[p]->FindBizObject1(*matches[p], row, found))
+            heading[p] = indexes[p].Find(row, found);
+            if (!heading[p])
                 RaiseOrviErrorFmt(QStringLiteral("未能获取%1的匹配数据对象，匹配值为%2，无法定位到数据值区域, "
                                                  "请联系开发人员检查！"),
                                   parts[p]->DirectionCaption(), QString());
-            heading[p] = static_cast<TOrviDetailBizObject *>(found.front());
         }
         if (TOrviCrossDataBizObject *record = data.Find(heading[1], heading[0]))
             LoadBizObject(*record, row, dataMap, false);
