@@ -72,8 +72,7 @@ void TOrviCrossBizTable::TOrviPartBizTable<TBase>::ForCrossings(
 }
 
 template <class TBase>
-void TOrviCrossBizTable::TOrviPartBizTable<TBase>::ClearCrossings(const TOrviDetailBizObject *AHeading,
-                                                                  bool IsRecreate)
+void TOrviCrossBizTable::TOrviPartBizTable<TBase>::ClearCrossings(const TOrviDetailBizObject *AHeading, bool IsRecreate)
 {
     if (this->IsColumnBand())
         FDataObjectManager.ClearBizObjectAtCol(AHeading, IsRecreate);
@@ -82,8 +81,7 @@ void TOrviCrossBizTable::TOrviPartBizTable<TBase>::ClearCrossings(const TOrviDet
 }
 
 template <class TBase>
-void TOrviCrossBizTable::TOrviPartBizTable<TBase>::NotifyValueChanged(TOrviBizObject *ABizObject,
-                                                                      TOrviBizField *AField)
+void TOrviCrossBizTable::TOrviPartBizTable<TBase>::NotifyValueChanged(TOrviBizObject *ABizObject, TOrviBizField *AField)
 {
     if (this->IsLoading())
         return;
@@ -245,9 +243,9 @@ void TOrviCrossBizTable::RemoveBizObjectIDAtHorz(TOrviBizObjectSet *, TOrviBizOb
 bool TOrviCrossBizTable::GetPartObjectSet(const QString &ABizFieldName, TOrviBizObjectSet *&ABizObjectSet,
                                           TOrviBizField *&AField)
 {
-    for (TOrviBizObjectSet *part : {static_cast<TOrviBizObjectSet *>(FDataPart.get()),
-                                    static_cast<TOrviBizObjectSet *>(FVertPart.get()),
-                                    static_cast<TOrviBizObjectSet *>(FHorzPart.get())}) {
+    for (TOrviBizObjectSet *part :
+         {static_cast<TOrviBizObjectSet *>(FDataPart.get()), static_cast<TOrviBizObjectSet *>(FVertPart.get()),
+          static_cast<TOrviBizObjectSet *>(FHorzPart.get())}) {
         if (TOrviBizField *field = part->FindField(ABizFieldName)) {
             ABizObjectSet = part;
             AField = field;
@@ -267,8 +265,9 @@ void TOrviCrossBizTable::SaveToExcel(const QString &AFileName, const QString &AS
         TOrviExcelXlsxHelper::SaveSheetToXlsx(*FFormDataGrid, ASheetName, AFileName, AExcelContentParam);
         return;
     }
-    const QString name =
-        AFileName.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) ? AFileName : AFileName + QStringLiteral(".xls");
+    const QString name = AFileName.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)
+                             ? AFileName
+                             : AFileName + QStringLiteral(".xls");
     FFormDataGrid->SaveToExcel(name, ASheetName);
 }
 
@@ -295,9 +294,9 @@ void TOrviCrossBizTable::InitFieldList(const TOrviTableMap &ATableMap)
     FVertPart->SetPartTableMap(tableMap);
     FDataPart->SetPartTableMap(tableMap);
     FieldList().Clear();
-    for (TOrviBizObjectSet *part : {static_cast<TOrviBizObjectSet *>(FHorzPart.get()),
-                                    static_cast<TOrviBizObjectSet *>(FVertPart.get()),
-                                    static_cast<TOrviBizObjectSet *>(FDataPart.get())})
+    for (TOrviBizObjectSet *part :
+         {static_cast<TOrviBizObjectSet *>(FHorzPart.get()), static_cast<TOrviBizObjectSet *>(FVertPart.get()),
+          static_cast<TOrviBizObjectSet *>(FDataPart.get())})
         part->FieldList().Clear();
     for (int i = 0; i < ATableMap.Count(); ++i) {
         TOrviFieldMap *map = ATableMap.Items(i);
@@ -337,8 +336,8 @@ void TOrviCrossBizTable::BuildGridMap(const TOrviGetStyleGridProc &AStyleGridLoa
 {
     FFormDataGrid = FindFormGrid(TableMap()->GridName);
     if (!FFormDataGrid)
-        throw EOrviException(QStringLiteral("获取数据表[%1]绑定的样式表格[%2]出错:")
-                                 .arg(TableMap()->Caption(), TableMap()->GridName));
+        throw EOrviException(
+            QStringLiteral("获取数据表[%1]绑定的样式表格[%2]出错:").arg(TableMap()->Caption(), TableMap()->GridName));
     FStyleGrid = AStyleGridLoader ? &AStyleGridLoader(*FFormDataGrid) : nullptr;
     FVertPart->BindPartGrid();
     FHorzPart->BindPartGrid();
@@ -449,7 +448,8 @@ IOrviBizObjectSet *TOrviCrossBizTable::GetFillBizObjectSet(const TOrviBizObjectF
         hasCol = hasCol || type == cftCol;
     }
     if (int(hasData) + int(hasRow) + int(hasCol) != 1)
-        RaiseOrviError(QStringLiteral("无法确定交叉表的填报区域，交叉表只支持对行(列)标题执行插入，删除动作，请联系开人员检查!"));
+        RaiseOrviError(
+            QStringLiteral("无法确定交叉表的填报区域，交叉表只支持对行(列)标题执行插入，删除动作，请联系开人员检查!"));
     if (hasRow)
         return FHorzPart.get();
     if (hasCol)
@@ -630,8 +630,7 @@ void TOrviCrossBizTable::DelObjectByCondition(IOrviBizObjectExceuteContext &, co
     throw EOrviDevMethodNoSupportException(CrossTableClassText, QStringLiteral("DelObjectByCondition"));
 }
 
-bool TOrviCrossBizTable::FindBizObject(IOrviBizObjectExceuteContext &, TOrviBizObjectFillDefine &,
-                                       TOrviBizObjectList &)
+bool TOrviCrossBizTable::FindBizObject(IOrviBizObjectExceuteContext &, TOrviBizObjectFillDefine &, TOrviBizObjectList &)
 {
     RaiseOrviError(QStringLiteral("交叉表不应该访问FindBizObject方法, 请联系开发人员检查！"));
 }

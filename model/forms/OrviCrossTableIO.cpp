@@ -74,9 +74,8 @@ public:
     TCrossHeadingIndex(TOrviMultiBizObjectSet &APart, const std::map<int, int> &AMatchMap)
         : FPart(APart), FMatchMap(AMatchMap)
     {
-        FIsIndexed = std::ranges::all_of(AMatchMap, [&](const auto &APair) {
-            return APart.GetBizField(APair.first)->FieldType() == lftString;
-        });
+        FIsIndexed = std::ranges::all_of(
+            AMatchMap, [&](const auto &APair) { return APart.GetBizField(APair.first)->FieldType() == lftString; });
         for (int i = 0; FIsIndexed && i < APart.GetObjectCount(); ++i)
             FRecords[RecordKey(*APart.GetDetailBizObject(i))].push_back(i);
     }
@@ -90,7 +89,7 @@ public:
                     return record;
             }
         return FPart.FindBizObject1(FMatchMap, ARow, AFound) ? static_cast<TOrviDetailBizObject *>(AFound.front())
-                                                               : nullptr;
+                                                             : nullptr;
     }
 
 private:
@@ -110,9 +109,8 @@ private:
     }
     bool IsMatch(TOrviDetailBizObject &ARecord, const TOrviDataRow &ARow) const
     {
-        return std::ranges::all_of(FMatchMap, [&](const auto &APair) {
-            return ARecord.IsSameFieldValue(APair.first, ARow, APair.second);
-        });
+        return std::ranges::all_of(
+            FMatchMap, [&](const auto &APair) { return ARecord.IsSameFieldValue(APair.first, ARow, APair.second); });
     }
 
     TOrviMultiBizObjectSet &FPart;
@@ -124,8 +122,6 @@ private:
 } // namespace OrviCrossTableIOP
 
 namespace OrviSheetFormIOLoad {
-
-using namespace OrviCrossTableIOP;
 
 void TOrviCrossTableLoader::Init(TOrviBizObjectSet &ADataObjectSet, TOrviDataTable &ADataTable, bool)
 {
@@ -147,7 +143,7 @@ void TOrviCrossTableLoader::DropEmptyRows(TOrviCrossBizTable &ACrossTable, TOrvi
     });
     std::vector<int> contentColumns;
     for (int i = 0; i < ADataTable.GetDataColumnCount(); ++i)
-        if (!IsCrossSystemColumn(tableMap, ADataTable.DataColumns(i)->FieldName()))
+        if (!OrviCrossTableIOP::IsCrossSystemColumn(tableMap, ADataTable.DataColumns(i)->FieldName()))
             contentColumns.push_back(i);
     for (int r = ADataTable.GetDataRowCount() - 1; r >= 0; --r) {
         const TOrviDataRow &row = *ADataTable.DataRows(r);
@@ -190,14 +186,16 @@ void TOrviCrossTableLoader::LoadCrossings(TOrviCrossBizTable &ACrossTable, TOrvi
     TOrviBizIndexMap vertMap;
     TOrviBizIndexMap horzMap;
     TOrviBizIndexMap dataMap;
-    TOrviBizIndexMapBuilder::Build(false, ACrossTable.GetVertPart(), ADataTable, vertMap, &CrossSkipFormula);
-    TOrviBizIndexMapBuilder::Build(false, ACrossTable.GetHorzPart(), ADataTable, horzMap, &CrossSkipFormula);
-    TOrviBizIndexMapBuilder::Build(true, data, ADataTable, dataMap, &CrossSkipFormula);
-    const std::map<int, int> vertMatch = CrossMatchMap(vertMap);
-    const std::map<int, int> horzMatch = CrossMatchMap(horzMap);
+    TOrviBizIndexMapBuilder::Build(false, ACrossTable.GetVertPart(), ADataTable, vertMap,
+                                   &OrviCrossTableIOP::CrossSkipFormula);
+    TOrviBizIndexMapBuilder::Build(false, ACrossTable.GetHorzPart(), ADataTable, horzMap,
+                                   &OrviCrossTableIOP::CrossSkipFormula);
+    TOrviBizIndexMapBuilder::Build(true, data, ADataTable, dataMap, &OrviCrossTableIOP::CrossSkipFormula);
+    const std::map<int, int> vertMatch = OrviCrossTableIOP::CrossMatchMap(vertMap);
+    const std::map<int, int> horzMatch = OrviCrossTableIOP::CrossMatchMap(horzMap);
     const int idColumn = ADataTable.FindDataColumnIndex(data.GetObjIdFieldName());
     TOrviMultiBizObjectSet *parts[2] = {&ACrossTable.GetVertPart(), &ACrossTable.GetHorzPart()};
-    const TCrossHeadingIndex indexes[2] = {{*parts[0], vertMatch}, {*parts[1], horzMatch}};
+    const OrviCrossTableIOP::TCrossHeadingIndex indexes[2] = {{*parts[0], vertMatch}, {*parts[1], horzMatch}};
     TOrviBizObjectList found;
     for (int r = 0; r < ADataTable.GetDataRowCount(); ++r) {
         TOrviDataRow &row = *ADataTable.DataRows(r);
@@ -257,8 +255,8 @@ void TOrviCrossTableLoader::UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjec
     auto &cross = dynamic_cast<TOrviCrossBizTable &>(ABizObjectSet);
     TOrviUserFormObjectSetLoader::UpdateAfterSave(cross, ADataTable);
     cross.ClearRemovedObject();
-    for (TOrviMultiBizObjectSet *part :
-         {static_cast<TOrviMultiBizObjectSet *>(&cross.GetVertPart()), static_cast<TOrviMultiBizObjectSet *>(&cross.GetHorzPart())}) {
+    for (TOrviMultiBizObjectSet *part : {static_cast<TOrviMultiBizObjectSet *>(&cross.GetVertPart()),
+                                         static_cast<TOrviMultiBizObjectSet *>(&cross.GetHorzPart())}) {
         const TOrviBizObjectSetLoadScope loading(*part);
         TOrviBizObjectSetMerger::Execute(*part);
     }
@@ -267,8 +265,6 @@ void TOrviCrossTableLoader::UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjec
 } // namespace OrviSheetFormIOLoad
 
 namespace OrviSheetFormIOSave {
-
-using namespace OrviCrossTableIOP;
 
 void TOrviCrossTableDataSaver::SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet,
                                                   TOrviFormDeltDataTable &ADataTable)
@@ -279,16 +275,19 @@ void TOrviCrossTableDataSaver::SaveChangedObjects(TOrviUserFormBizObjectSet &ABi
     cross.SentObjects().Begin();
     try {
         TOrviMultiBizObjectDataSaver::BuildSaveChangedDataTableMetaInfo(cross, ADataTable);
-        TOrviBizIndexMapBuilder::Build(true, cross.GetVertPart(), ADataTable, FVertIndexMap, &CrossSkipStateAndButton);
-        TOrviBizIndexMapBuilder::Build(true, cross.GetHorzPart(), ADataTable, FHorzIndexMap, &CrossSkipStateAndButton);
-        TOrviBizIndexMapBuilder::Build(true, cross.GetDataPart(), ADataTable, FDataIndexMap, &CrossSkipStateAndButton);
-        FClientIdFieldIndex = ADataTable.FindDataColumnIndex(CrossClientIdColumn);
+        TOrviBizIndexMapBuilder::Build(true, cross.GetVertPart(), ADataTable, FVertIndexMap,
+                                       &OrviCrossTableIOP::CrossSkipStateAndButton);
+        TOrviBizIndexMapBuilder::Build(true, cross.GetHorzPart(), ADataTable, FHorzIndexMap,
+                                       &OrviCrossTableIOP::CrossSkipStateAndButton);
+        TOrviBizIndexMapBuilder::Build(true, cross.GetDataPart(), ADataTable, FDataIndexMap,
+                                       &OrviCrossTableIOP::CrossSkipStateAndButton);
+        FClientIdFieldIndex = ADataTable.FindDataColumnIndex(OrviCrossTableIOP::CrossClientIdColumn);
         auto &vert = cross.GetVertPart();
         auto &horz = cross.GetHorzPart();
-        std::vector<TOrviDetailBizObject *> vertObjs =
-            CrossKeptHeadings(vert, [&](TOrviBizObject *AObj) { cross.RemoveBizObjectIDAtVert(&vert, AObj); });
-        const std::vector<TOrviDetailBizObject *> horzObjs =
-            CrossKeptHeadings(horz, [&](TOrviBizObject *AObj) { cross.RemoveBizObjectIDAtHorz(&horz, AObj); });
+        std::vector<TOrviDetailBizObject *> vertObjs = OrviCrossTableIOP::CrossKeptHeadings(
+            vert, [&](TOrviBizObject *AObj) { cross.RemoveBizObjectIDAtVert(&vert, AObj); });
+        const std::vector<TOrviDetailBizObject *> horzObjs = OrviCrossTableIOP::CrossKeptHeadings(
+            horz, [&](TOrviBizObject *AObj) { cross.RemoveBizObjectIDAtHorz(&horz, AObj); });
         if (vertObjs.empty() && !horzObjs.empty() && vert.GetObjectCount() > 0)
             vertObjs.push_back(vert.GetDetailBizObject(0));
         if (vert.GetObjectCount() == 0 || vertObjs.empty() || horzObjs.empty())
@@ -341,9 +340,9 @@ TOrviDataRow *TOrviCrossTableDataSaver::WriteRow(TOrviDetailBizObject &AVertObj,
     TOrviCrossDataBizObject &d = *data.Find(&AHorzObj, &AVertObj);
     TOrviDataRow &row = *FDataTable->AddDataRow();
     ++FRowRecCountList[&AVertObj];
-    CrossWriteCells(AVertObj, FVertIndexMap, row);
-    CrossWriteCells(AHorzObj, FHorzIndexMap, row);
-    CrossWriteCells(d, FDataIndexMap, row);
+    OrviCrossTableIOP::CrossWriteCells(AVertObj, FVertIndexMap, row);
+    OrviCrossTableIOP::CrossWriteCells(AHorzObj, FHorzIndexMap, row);
+    OrviCrossTableIOP::CrossWriteCells(d, FDataIndexMap, row);
     const int index = data.FindObjectIndex(&d);
     row.SetAsInt64(FClientIdFieldIndex, index);
     row.SetState(d.State());

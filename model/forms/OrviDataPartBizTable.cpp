@@ -181,7 +181,7 @@ int TOrviCrossDataBizObjectManager::IndexOf(const TOrviBizObject *ABizObject) co
 }
 
 TOrviCrossDataBizObject *TOrviCrossDataBizObjectManager::Add(TOrviDetailBizObject *ABizHorzPartRow,
-                                                            TOrviDetailBizObject *ABizVertPartRow)
+                                                             TOrviDetailBizObject *ABizVertPartRow)
 {
     auto record = std::make_unique<TOrviCrossDataBizObject>(*this, FOwner);
     record->UpdateBizTablePos(ABizHorzPartRow, ABizVertPartRow);
@@ -193,7 +193,7 @@ TOrviCrossDataBizObject *TOrviCrossDataBizObjectManager::Add(TOrviDetailBizObjec
 }
 
 TOrviCrossDataBizObject *TOrviCrossDataBizObjectManager::Find(const TOrviDetailBizObject *ABizHorzPartRow,
-                                                             const TOrviDetailBizObject *ABizVertPartRow) const
+                                                              const TOrviDetailBizObject *ABizVertPartRow) const
 {
     if (!ABizHorzPartRow || !ABizVertPartRow)
         return nullptr;
@@ -443,7 +443,8 @@ void TOrviDataPartBizTable::BuildAllCrossings()
     double order = 0;
     for (int v = 0; v < vert.GetObjectCount(); ++v)
         for (int h = 0; h < horz.GetObjectCount(); ++h) {
-            TOrviCrossDataBizObject *record = FBizDataObjList->Add(horz.GetDetailBizObject(h), vert.GetDetailBizObject(v));
+            TOrviCrossDataBizObject *record =
+                FBizDataObjList->Add(horz.GetDetailBizObject(h), vert.GetDetailBizObject(v));
             if (HasRecOrderField())
                 record->SetRecOrder(++order);
         }
@@ -586,10 +587,10 @@ bool TOrviDataPartBizTable::IsAtEdgeSide(int AObjectIndex, TOrviEdgeSides ASides
     const TOrviCrossDataBizObject *record = FBizDataObjList->Items(AObjectIndex);
     if (!record)
         return false;
-    const bool bottom = FOwner.GetVertPart().IsAtEdgeSide(record->BizVertPartRow()->GetObjectIndex(),
-                                                          TOrviEdgeSides(1u << esBottom));
-    const bool right = FOwner.GetHorzPart().IsAtEdgeSide(record->BizHorzPartRow()->GetObjectIndex(),
-                                                         TOrviEdgeSides(1u << esRight));
+    const bool bottom =
+        FOwner.GetVertPart().IsAtEdgeSide(record->BizVertPartRow()->GetObjectIndex(), TOrviEdgeSides(1u << esBottom));
+    const bool right =
+        FOwner.GetHorzPart().IsAtEdgeSide(record->BizHorzPartRow()->GetObjectIndex(), TOrviEdgeSides(1u << esRight));
     return ((bottom && (ASides & (1u << esBottom))) || (right && (ASides & (1u << esRight))));
 }
 
@@ -743,7 +744,8 @@ bool TOrviDataPartBizTable::AutoSelect()
     TOrviCrossDataBizObject *first = FBizDataObjList->Items(0);
     for (int i = 0; first && i < FieldCount(); ++i) {
         TOrviBizField *field = GetBizField(i);
-        auto *cell = field->IsCtrlField() ? dynamic_cast<TOrviUserFormGridCell *>(first->GetCellByField(field)) : nullptr;
+        auto *cell =
+            field->IsCtrlField() ? dynamic_cast<TOrviUserFormGridCell *>(first->GetCellByField(field)) : nullptr;
         if (cell && cell->Select()) {
             FocusGrid(FFormDataGrid);
             return true;

@@ -92,7 +92,9 @@ protected:
         }
         for (std::int32_t col = 2; col <= 4; ++col)
             for (std::int32_t row = 3; row <= 4; ++row)
-                Grid.GetCells(col, row).GetStyle().SetBgColor(col == 2 ? FirstColor : col == 3 ? CenterColor : LastColor);
+                Grid.GetCells(col, row).GetStyle().SetBgColor(col == 2   ? FirstColor
+                                                              : col == 3 ? CenterColor
+                                                                         : LastColor);
         for (std::int32_t col = 2; col <= 4; ++col)
             Grid.GetCells(col, 4).GetStyle().SetBorder(gbBottom, gbsThick, 0);
     }

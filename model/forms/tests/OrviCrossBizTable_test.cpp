@@ -4,11 +4,11 @@
 
 #include <memory>
 
+namespace OrviCrossBizTable_test {
+
+using crosstabletest::LastColor;
 using crosstabletest::MessageOf;
 using crosstabletest::TCrossTableTest;
-using crosstabletest::LastColor;
-
-namespace OrviCrossBizTable_test {
 
 class TOrviCrossBizTableTest : public TCrossTableTest
 {
@@ -217,8 +217,9 @@ TEST_F(TOrviCrossBizTableTest, a_fill_rule_writes_into_the_part_of_its_fields)
 
     EXPECT_EQ(Cross().GetFillBizObjectSet(&values), static_cast<IOrviBizObjectSet *>(&Data()));
     EXPECT_EQ(Cross().GetFillBizObjectSet(&rows), static_cast<IOrviBizObjectSet *>(&Rows()));
-    EXPECT_EQ(MessageOf([&] { Cross().GetFillBizObjectSet(&mixed); }),
-              QStringLiteral("无法确定交叉表的填报区域，交叉表只支持对行(列)标题执行插入，删除动作，请联系开人员检查!"));
+    EXPECT_EQ(
+        MessageOf([&] { Cross().GetFillBizObjectSet(&mixed); }),
+        QStringLiteral("无法确定交叉表的填报区域，交叉表只支持对行(列)标题执行插入，删除动作，请联系开人员检查!"));
     EXPECT_EQ(MessageOf([&] { Cross().GetFillBizObjectSet(&empty); }),
               QStringLiteral("调用GetFillBizObjectSet方法时, 填报区域数据项列表为空, 请联系人员检查!"));
 }

@@ -12,11 +12,11 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+namespace OrviCrossTableIO_test {
+
 using crosstabletest::FixtureBytes;
 using crosstabletest::MessageOf;
 using crosstabletest::TCrossTableTest;
-
-namespace OrviCrossTableIO_test {
 
 const QString MatrixCaption = QStringLiteral("销售矩阵");
 
@@ -35,8 +35,9 @@ protected:
     // One table of the matrix, from its field list and rows.
     void LoadMatrix(const char *AFieldList, const char *ARows)
     {
-        Load(plat::TJsonNode::Parse(QStringLiteral(R"([{"tableCaption": "销售矩阵", "fieldList": %1, "valueList": %2}])")
-                                        .arg(QString::fromUtf8(AFieldList), QString::fromUtf8(ARows))));
+        Load(
+            plat::TJsonNode::Parse(QStringLiteral(R"([{"tableCaption": "销售矩阵", "fieldList": %1, "valueList": %2}])")
+                                       .arg(QString::fromUtf8(AFieldList), QString::fromUtf8(ARows))));
     }
     plat::JsonPtr FixtureTables() const
     {
@@ -138,8 +139,7 @@ TEST_F(TOrviCrossTableIOTest, an_empty_row_is_deleted_by_the_next_save_but_one_w
 
     EXPECT_EQ(Removed(), QStringList{QStringLiteral("7002")});
     EXPECT_EQ(Rows().GetObjectCount(), 1) << "a row with nothing the template shows is left out";
-    EXPECT_EQ(Texts(Commit()->Get("deletedRecList")), QStringList{QStringLiteral("7002")})
-        << "and kept on the server";
+    EXPECT_EQ(Texts(Commit()->Get("deletedRecList")), QStringList{QStringLiteral("7002")}) << "and kept on the server";
 }
 
 TEST_F(TOrviCrossTableIOTest, rows_of_one_region_and_two_months_give_one_row_and_two_columns)
@@ -187,9 +187,7 @@ TEST_F(TOrviCrossTableIOTest, a_table_without_a_heading_column_is_refused)
 {
     Open();
 
-    EXPECT_EQ(MessageOf([&] {
-                  LoadMatrix(R"(["f1", "f3", "orviId", "recOrder"])", R"([[10, "一月", "7001", 1]])");
-              }),
+    EXPECT_EQ(MessageOf([&] { LoadMatrix(R"(["f1", "f3", "orviId", "recOrder"])", R"([[10, "一月", "7001", 1]])"); }),
               QStringLiteral("无法在数据表中找到数据项:地区"));
     EXPECT_FALSE(Cross().IsLoading());
 }
