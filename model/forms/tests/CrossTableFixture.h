@@ -6,6 +6,7 @@
 // grid's first, center and last lines differ: column 2 and row 3 are red,
 // column 3 green, column 4 and row 4 blue.
 
+#include "DetailBandFixture.h"
 #include "GxCell.h"
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
@@ -37,15 +38,7 @@ constexpr TColor FirstColor = 0x0000FF;
 constexpr TColor CenterColor = 0x00FF00;
 constexpr TColor LastColor = 0xFF0000;
 
-inline QString MessageOf(const std::function<void()> &ACall)
-{
-    try {
-        ACall();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return {};
-}
+using detailbandtest::MessageOf;
 
 inline QByteArray FixtureBytes(const char *AName)
 {
