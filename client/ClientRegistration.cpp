@@ -7,6 +7,7 @@
 #include "GxPivotLabelCell.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
+#include "OrviCrossBizTable.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
@@ -43,6 +44,7 @@ void RegisterClientLibrary()
     RegisterSingleBizObjectSet();
     RegisterVertExBizTable();
     RegisterHorzExBizTable();
+    RegisterCrossBizTable();
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();

@@ -551,6 +551,8 @@ void TOrviMultiBizObjectSet::InitObjectStyle(TOrviDetailBizObject &ABizObject, s
     ABizObject.InitStyle(APos, AStyleInfo, ATopInfo, IsAdjustStyle);
 }
 
+void TOrviMultiBizObjectSet::InnerInsertObject(int, TOrviDetailBizObject *) {}
+
 void TOrviMultiBizObjectSet::InitColsStyle(std::int32_t APos, const TOrviGridRowColBaseInfo &AStyleInfo)
 {
     for (int i = 0; i < FBizColMap->Count(); ++i) {
@@ -636,6 +638,8 @@ bool TOrviMultiBizObjectSet::InsertObjects(int AInsertIndex, bool IsUpInsert, in
         throw;
     }
     FBizObjectList->EndUpdate(listPos);
+    for (int k = 0; k < AInsertCount; ++k)
+        InnerInsertObject(listPos + k, FBizObjectList->Items(listPos + k));
     for (int k = 0; k < AInsertCount; ++k) {
         TOrviDetailBizObject &record = *FBizObjectList->Items(listPos + k);
         const TOrviGridRowColBaseInfo *recordLine = line ? GetStyleInfoOfIndex(listPos + k) : nullptr;

@@ -296,8 +296,11 @@ protected:
     // The value-change steps of a typed field cell; its record, null when
     // the cell is no record's field cell.
     TOrviDetailBizObject *BandCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow);
-    void InitObjectStyle(TOrviDetailBizObject &ABizObject, std::int32_t APos, const TOrviGridRowColBaseInfo *AStyleInfo,
-                         const TOrviGridRowColBaseInfo *ATopInfo, bool IsAdjustStyle);
+    virtual void InitObjectStyle(TOrviDetailBizObject &ABizObject, std::int32_t APos,
+                                 const TOrviGridRowColBaseInfo *AStyleInfo, const TOrviGridRowColBaseInfo *ATopInfo,
+                                 bool IsAdjustStyle);
+    // A record inserted has joined the list at AIndex; before it is styled.
+    virtual void InnerInsertObject(int AIndex, TOrviDetailBizObject *ABizObject);
     // Removes the record and its lines; false when it was only recreated.
     bool DoDelObject(TOrviDetailBizObject *ABizObject, bool IsAjustBorder);
     TOrviDetailBizObject *LastSelObject() const { return FLastSelObject; }

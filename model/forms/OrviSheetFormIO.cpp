@@ -1,6 +1,8 @@
 #include "OrviSheetFormIO.h"
 
 #include "OrviBizObjectSetList.h"
+#include "OrviCrossBizTable.h"
+#include "OrviCrossTableIO.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviMultiBizObjectSet.h"
@@ -11,16 +13,21 @@
 
 namespace {
 
-// The sets this unit serves, each with whether it is the master.
+enum TSheetFormSetKind : std::uint8_t { sfkMaster, sfkDetail, sfkCross };
+
+// The sets this unit serves, each with its kind.
 template <class TProc>
 void ForSheetFormSets(TOrviFormBizObjectSetList &ASets, TProc AProc)
 {
     TOrviBizObjectSet *master = ASets.GetMainBizObjectSet();
     for (int i = 0; i < ASets.Count(); ++i) {
         auto *set = dynamic_cast<TOrviUserFormBizObjectSet *>(ASets.GetBizObjectSet(i));
-        if (!set || (set != master && !dynamic_cast<TOrviMultiBizObjectSet *>(set)))
-            continue;
-        AProc(*set, set == master);
+        if (set == master)
+            AProc(*set, sfkMaster);
+        else if (dynamic_cast<TOrviMultiBizObjectSet *>(set))
+            AProc(*set, sfkDetail);
+        else if (dynamic_cast<TOrviCrossBizTable *>(set))
+            AProc(*set, sfkCross);
     }
 }
 
@@ -28,12 +35,14 @@ void ForSheetFormSets(TOrviFormBizObjectSetList &ASets, TProc AProc)
 
 void TOrviSheetFormIO::LoadFormData(TOrviFormBizObjectSetList &ASets, const TOrviDataTableList &AFormData)
 {
-    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, bool IsMaster) {
+    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, TSheetFormSetKind AKind) {
         TOrviDataTable *table = AFormData.Find(ASet.GetBizClassCaption());
         if (!table)
             return;
-        if (IsMaster)
+        if (AKind == sfkMaster)
             TOrviBizObjectSetLoader::ExecuteInit<OrviSheetFormIOLoad::TOrviMainTableLoader>(ASet, *table, true);
+        else if (AKind == sfkCross)
+            TOrviBizObjectSetLoader::ExecuteInit<OrviSheetFormIOLoad::TOrviCrossTableLoader>(ASet, *table, true);
         else
             TOrviBizObjectSetLoader::ExecuteInit<OrviSheetFormIOLoad::TOrviMultiBizObjectSetLoader>(ASet, *table, true);
     });
@@ -42,11 +51,11 @@ void TOrviSheetFormIO::LoadFormData(TOrviFormBizObjectSetList &ASets, const TOrv
 void TOrviSheetFormIO::FixedupFormulaValue(TOrviFormBizObjectSetList &ASets, const TOrviDataTableList &AFormData)
 {
     using namespace OrviSheetFormIOLoad;
-    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, bool IsMaster) {
+    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, TSheetFormSetKind AKind) {
         TOrviDataTable *table = AFormData.Find(ASet.GetBizClassCaption());
-        if (!table || !ASet.HasFormulaField())
+        if (!table || AKind == sfkCross || !ASet.HasFormulaField())
             return;
-        if (IsMaster)
+        if (AKind == sfkMaster)
             TOrviMainTableLoader::FixedupFormulaValue(ASet, *table);
         else
             TOrviMultiBizObjectSetLoader::FixedupFormulaValue(ASet, *table);
@@ -55,11 +64,15 @@ void TOrviSheetFormIO::FixedupFormulaValue(TOrviFormBizObjectSetList &ASets, con
 
 void TOrviSheetFormIO::SaveChangedData(TOrviFormBizObjectSetList &ASets, TOrviFormDataTableList &ADataTableList)
 {
+    using OrviSheetFormIOSave::TOrviCrossTableDataSaver;
     using OrviSheetFormIOSave::TOrviMultiBizObjectDataSaver;
     using OrviSheetFormIOSave::TOrviUserFormObjDataSaver;
-    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, bool) {
-        TOrviUserFormObjDataSaver::ExecuteSaveChanged<TOrviMultiBizObjectDataSaver>(ASet,
-                                                                                    *ADataTableList.AddDataTable());
+    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, TSheetFormSetKind AKind) {
+        if (AKind == sfkCross)
+            TOrviUserFormObjDataSaver::ExecuteSaveChanged<TOrviCrossTableDataSaver>(ASet, *ADataTableList.AddDataTable());
+        else
+            TOrviUserFormObjDataSaver::ExecuteSaveChanged<TOrviMultiBizObjectDataSaver>(
+                ASet, *ADataTableList.AddDataTable());
     });
 }
 
@@ -77,6 +90,8 @@ void TOrviSheetFormIO::UpdateByDeltaData(TOrviFormBizObjectSetList &ASets, const
                 TOrviUserFormObjectSetLoader::ExecuteAfterSave<TOrviMainTableLoader>(*set, table);
             else if (dynamic_cast<TOrviMultiBizObjectSet *>(set))
                 TOrviUserFormObjectSetLoader::ExecuteAfterSave<TOrviMultiBizObjectSetLoader>(*set, table);
+            else if (dynamic_cast<TOrviCrossBizTable *>(set))
+                TOrviUserFormObjectSetLoader::ExecuteAfterSave<TOrviCrossTableLoader>(*set, table);
         }
     } catch (...) {
         ASets.EndUpdate();
@@ -84,7 +99,7 @@ void TOrviSheetFormIO::UpdateByDeltaData(TOrviFormBizObjectSetList &ASets, const
     }
     ASets.EndUpdate();
     QString lacking;
-    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, bool) {
+    ForSheetFormSets(ASets, [&](TOrviUserFormBizObjectSet &ASet, TSheetFormSetKind) {
         if (ASet.SentObjects().TakeLackingID() && lacking.isEmpty())
             lacking = ASet.GetBizClassCaption();
     });

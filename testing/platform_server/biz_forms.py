@@ -3,7 +3,10 @@ designer pages under /app/, stored in SQLite. Path segments are read from
 the raw address one by one, so an encoded "/" stays inside its segment.
 Seeded with testing/fixtures/templates/sales_order.template.json (template
 销售订单, id 1001), sales_order.form.json (its form 5001) and
-customer_archive.template.json (template 客户档案, id 1004).
+customer_archive.template.json (template 客户档案, id 1004) and
+region_sales.form.json (template 区域销售, id 2001, with its cross table
+销售矩阵, and its form 6001); cross-table rows, placeholders holding only
+headings included, are stored and answered like any other rows.
 
   GET  /app/<tpl>/template    the template's JSON, "formId" its stable id,
                               "orviVersion" its version (application/json)
@@ -176,7 +179,21 @@ def seed(db):
     db.execute("INSERT INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
                (int(customers["formId"]), customers["templateName"], customers["orviVersion"],
                 json.dumps(customers, ensure_ascii=False)))
+    seed_cross_table(db)
     db.execute("INSERT INTO biz_row_ids (id) VALUES (9900)")
+
+
+def seed_cross_table(db):
+    """The template 区域销售 (id 2001) with its cross table 销售矩阵, and its form 6001."""
+    with open(os.path.join(FIXTURES, "region_sales.form.json"), encoding="utf-8") as file:
+        form = json.load(file)
+    template = form.pop("classInfo")
+    db.execute("INSERT INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
+               (int(template["formId"]), template["templateName"], template["orviVersion"],
+                json.dumps(template, ensure_ascii=False)))
+    db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
+               (int(form["formId"]), template["templateName"], form["orviVersion"],
+                json.dumps(form, ensure_ascii=False)))
 
 
 def test_hook(handler, query):
