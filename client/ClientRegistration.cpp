@@ -11,6 +11,7 @@
 #include "OrviLayoutControlProxy.h"
 #include "OrviLoginFormView.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
@@ -41,6 +42,7 @@ void RegisterClientLibrary()
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
+    RegisterShapeFormView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -90,6 +90,7 @@ import multipart_body  # noqa: E402
 import openapi  # noqa: E402
 import peer  # noqa: E402
 import push_pages  # noqa: E402
+import shape_forms  # noqa: E402
 import shell_pages  # noqa: E402
 import update_packages  # noqa: E402
 
@@ -206,6 +207,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
             return expression_funcs.route(self)
+        if shape_forms.handles(self):
+            return shape_forms.route(self, query)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -235,6 +238,7 @@ def route_reset(handler, query):
     app_login.STATE.reset()
     shell_pages.STATE.reset()
     biz_forms.STATE.reset()
+    shape_forms.STATE.reset()
     data_interfaces.STATE.reset()
     catalog_tree.STATE.reset()
     design_pages.STATE.reset()
@@ -314,6 +318,7 @@ TEST_ROUTES = {
     "/_test/openapi": openapi.test_hook,
     "/_test/applogin": app_login.test_hook,
     "/_test/bizforms": biz_forms.test_hook,
+    "/_test/shapeforms": shape_forms.test_hook,
     "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
     "/_test/design": design_pages.route_hooks,
@@ -378,6 +383,7 @@ def main():
     openapi.STATE.prepare(store)
     biz_app.prepare(store)
     biz_forms.prepare(store)
+    shape_forms.prepare(store)
     catalog_tree.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
     peer.serve(server)
