@@ -6,6 +6,7 @@
 #include "OrviExceptionMessage.h"
 #include "OrviFormatDateTime.h"
 #include "OrviMessageLayer.h"
+#include "OrviResUtils.h"
 #include "OrviResourceRule.h"
 #include "OrviStream.h"
 #include "OrviVariant.h"
@@ -146,12 +147,15 @@ void TOrviShapeControl::ShowPicture(TOrviBizCell &ACell)
     try {
         const TOrviBizPageService service = FormClient()->CreateBizPageService();
         QString url;
-        if (!TOrviFileUrl::Get(service, FormClient()->TemplateName(), url, data))
+        // The picture shown already is not loaded again: the document's
+        // resource list stays locked until its pending load pass has been
+        // handed to the main thread, so a second load from here would wait forever.
+        if (!TOrviFileUrl::Get(service, FormClient()->TemplateName(), url, data) || url == FShownPicture)
             return;
-        auto stream = std::make_unique<QBuffer>();
-        stream->setData(TOrviAttachmentBuffer::GetFileBuffer().GetPicFile(service, url));
-        stream->open(QIODevice::ReadOnly);
-        FShapeCtrl->SetObjectValue(spNew<TMyStreamAdapter>(stream.release(), soOwned).get());
+        FShownPicture = url;
+        const TspRef<IStream> picture =
+            OrviResUtils::MemoryStream(TOrviAttachmentBuffer::GetFileBuffer().GetPicFile(service, url));
+        FShapeCtrl->SetObjectValue(picture.get());
     } catch (const std::exception &E) {
         FShapeCtrl->SetValue(QStringLiteral("加载图片出错:%1").arg(ExceptionMessage(E)));
     }

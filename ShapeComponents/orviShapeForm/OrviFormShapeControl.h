@@ -46,6 +46,8 @@ private:
 
     TspRef<IOrviData> FShapeCtrl;
     IOrviFormCtrlEventBind *FEventBind = nullptr;
+    // The address of the picture on the data cell.
+    QString FShownPicture;
 };
 
 } // namespace Orvi_Form_ShapeControl

@@ -19,7 +19,8 @@ biz_app.py. Seeded:
 
   GET  /app/<tpl>/<id>[?permissions=a,b]
             a stored form of these templates, as biz_forms.py answers it
-            but of type application/x-orvi-shapeform+json; permissions
+            but of type application/x-orvi-shapeform+json with the
+            application's "resourceRule" (biz_app.py); permissions
             (comma separated, "" for none) replace its "permissionList"
   GET  /_test/shapeforms            {"forms": {template: [ids]}, "pictureId"}
   GET  /_test/shapeforms?failUpload=M
@@ -152,6 +153,7 @@ def route(handler, query):
     if form is None:
         return handler.send_error_body(404, "表单不存在")
     document = biz_forms.form_document(handler, form)
+    document["resourceRule"] = biz_app.RESOURCE_RULE
     if "permissions" in query:
         document["permissionList"] = [word for word in query["permissions"][0].split(",") if word]
     biz_forms.send_json(handler, document, SHAPE_TYPE)

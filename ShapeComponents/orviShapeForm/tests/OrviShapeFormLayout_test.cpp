@@ -312,3 +312,4 @@ TEST_F(TShapeFormLayoutTest, the_business_side_shows_through_the_data_cells)
     EXPECT_EQ(ValueOf("edtBig"), QStringLiteral("3000000000"));
     EXPECT_EQ(ValueOf("edtStamp"), TOrviFormatDateTime::DateTimeToStr(45413.5));
 }
+
