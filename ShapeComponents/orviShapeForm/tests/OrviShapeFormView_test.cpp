@@ -73,8 +73,8 @@ protected:
         TBizViewTestBed::TearDown();
     }
 
-    // The AIndex-th seeded form of the template. Tests open the order form
-    // whose picture is gone (1): the picture controls stay without picture.
+    // The AIndex-th seeded form of the template; the order form 1 names a
+    // picture that is gone.
     QString FormPath(const QString &ATemplate, int AIndex = 0, const QString &AQuery = QString()) const
     {
         return QStringLiteral("/app/%1/%2%3").arg(ATemplate, FForms->Get(ATemplate)->At(AIndex)->AsString(), AQuery);
@@ -213,6 +213,16 @@ TEST_F(TShapeFormViewTest, the_toolbar_is_hidden_with_its_items)
 }
 
 // Pictures.
+
+TEST_F(TShapeFormViewTest, an_image_cell_shows_the_picture_from_the_server)
+{
+    const auto view = Open(FormPath("图形订单"));
+    auto *image = Control<TOrviImage>(*view, "imgPhoto");
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return image->GetWidth() == 4 && image->GetHeight() == 4; }))
+        << "the automatic image takes the picture's size";
+    EXPECT_EQ(Control(*view, "lblPhoto")->GetValue().ToText(), QString());
+}
 
 TEST_F(TShapeFormViewTest, a_picture_that_cannot_be_fetched_shows_the_error)
 {
