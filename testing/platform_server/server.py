@@ -46,7 +46,8 @@ The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
 biz_app.py; its templates, forms, lists and designer pages, with their hooks under
-/_test/bizforms: see biz_forms.py; its data interfaces (runs, definitions, the
+/_test/bizforms: see biz_forms.py; its shape-form templates and forms, with
+their hook under /_test/shapeforms: see shape_forms.py; its data interfaces (runs, definitions, the
 catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py; its
 folder catalogue and navigation page, with their hook under /_test/folders:
 see catalog_tree.py; the template designer's pages and the record pages of

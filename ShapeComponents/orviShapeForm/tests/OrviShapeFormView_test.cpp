@@ -22,6 +22,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
@@ -161,6 +162,19 @@ TEST_F(TShapeFormViewTest, the_style_file_binds_the_form_and_its_rows)
     EXPECT_EQ(Control(*view, "edtBig")->GetValue().ToText(), QStringLiteral("3000000000"));
     EXPECT_EQ(view->ShapeRoot().FindDataSource(QStringLiteral("tableDefine1"))->GetRowCount(), 2);
     EXPECT_TRUE(FLog.contains(QStringLiteral("onOpenForm")));
+}
+
+TEST_F(TShapeFormViewTest, a_click_on_a_control_reaches_the_form_event_through_the_view)
+{
+    const auto view = Open(FormPath("图形订单", 1));
+    view->resize(500, 400);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    FLog.clear();
+
+    QTest::mouseClick(view->DrawPanel().viewport(), Qt::LeftButton, {}, QPoint(40, 170));
+
+    EXPECT_EQ(FLog, QStringList{QStringLiteral("btnAudit:onClick")});
 }
 
 TEST_F(TShapeFormViewTest, a_privileged_control_needs_the_privilege_and_a_right_to_create_or_edit)
