@@ -8,16 +8,13 @@
 #include "OrviException.h"
 #include "OrviFormShapeControl.h"
 
-using Orvi_Form_Layout::TOrviDetailGroupItem;
-using Orvi_Form_ShapeControl::TOrviShapeControl;
-
 namespace OrviShapeFormLayoutModule {
 
 // A business control of AField on the data cell.
 std::unique_ptr<TOrviBizCtrl> NewShapeControl(IOrviBizView *AFormClient, TOrviBizField *AField,
                                               const TspRef<IOrviData> &AData)
 {
-    auto control = std::make_unique<TOrviShapeControl>(AFormClient, AField);
+    auto control = std::make_unique<Orvi_Form_ShapeControl::TOrviShapeControl>(AFormClient, AField);
     control->InitCtrl(AData, nullptr);
     return control;
 }
@@ -85,7 +82,7 @@ void TOrviBaseInfoShapeList::EndUpdate()
 
 TOrviDetailRow::TOrviDetailRow(TOrviDetailShapeList &AOwner, TOrviBizObject *ABizObject,
                                const TspRef<IOrviRow> &AShapeCtrlRow)
-    : TOrviDetailGroupItem(ABizObject), FOwner(AOwner), FShapeCtrlRow(AShapeCtrlRow)
+    : Orvi_Form_Layout::TOrviDetailGroupItem(ABizObject), FOwner(AOwner), FShapeCtrlRow(AShapeCtrlRow)
 {
     if (ABizObject)
         ABizObject->OnBeforeDele = [this](TOrviBizObject *) {
@@ -125,7 +122,7 @@ TOrviDetailShapeList::~TOrviDetailShapeList()
     FShapeCtrlTable->ClearRows();
 }
 
-std::unique_ptr<TOrviDetailGroupItem> TOrviDetailShapeList::CreateItem(int AIndex, bool IsInsertUp,
+std::unique_ptr<Orvi_Form_Layout::TOrviDetailGroupItem> TOrviDetailShapeList::CreateItem(int AIndex, bool IsInsertUp,
                                                                        TOrviBizObject *ABizObject)
 {
     const int rows = FShapeCtrlTable->GetRowCount();
@@ -134,7 +131,7 @@ std::unique_ptr<TOrviDetailGroupItem> TOrviDetailShapeList::CreateItem(int AInde
     return std::make_unique<TOrviDetailRow>(*this, ABizObject, row);
 }
 
-void TOrviDetailShapeList::RemoveRowOf(TOrviDetailGroupItem *AItem)
+void TOrviDetailShapeList::RemoveRowOf(Orvi_Form_Layout::TOrviDetailGroupItem *AItem)
 {
     if (auto *row = dynamic_cast<TOrviDetailRow *>(AItem))
         if (const TspRef<IOrviRow> taken = row->TakeShapeCtrlRow())
@@ -148,7 +145,7 @@ void TOrviDetailShapeList::Delete(int AIndex)
     TOrviDetailGroup::Delete(AIndex);
 }
 
-void TOrviDetailShapeList::Remove(TOrviDetailGroupItem *AItem)
+void TOrviDetailShapeList::Remove(Orvi_Form_Layout::TOrviDetailGroupItem *AItem)
 {
     if (!AItem)
         return;

@@ -68,8 +68,19 @@ def shape_document():
         return file.read()
 
 
-def order_template():
+def shape_template():
+    """The sales order template without its template functions, which stay
+    the sales order's own in the server's function catalogues."""
     template = load_fixture("sales_order.template.json")
+    template.pop("functions", None)
+    for table in template["tableMapList"]:
+        for field in table["fieldMapList"]:
+            field.pop("dataSpec", None)
+    return template
+
+
+def order_template():
+    template = shape_template()
     template.update({"templateName": ORDER, "classTemplateName": ORDER, "caption": ORDER,
                      "styleFileId": "shape1", "styleFileUrl": "", "styleFileType": "shapestyle",
                      "formViewClassId": "shapeFormView"})
@@ -82,7 +93,7 @@ def order_template():
 
 
 def plain_template(name, caption):
-    template = load_fixture("sales_order.template.json")
+    template = shape_template()
     template.update({"templateName": name, "classTemplateName": name, "caption": caption,
                      "styleFileId": "", "styleFileUrl": "", "formViewClassId": "shapeFormView",
                      "tableMapList": template["tableMapList"][:1]})

@@ -10,7 +10,10 @@
 // Named after the file: its helpers must not meet those of other tests in one unity source.
 namespace OrviFormLayoutModel_test {
 
-using namespace Orvi_Form_Layout;
+using Orvi_Form_Layout::TOrviBaseInfoManager;
+using Orvi_Form_Layout::TOrviDetailGroup;
+using Orvi_Form_Layout::TOrviDetailGroupItem;
+using Orvi_Form_Layout::TOrviFormLayout;
 
 class TTestItem : public TOrviDetailGroupItem
 {
