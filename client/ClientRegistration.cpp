@@ -15,6 +15,7 @@
 #include "OrviLayoutControlProxy.h"
 #include "OrviLoginFormView.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
@@ -49,6 +50,7 @@ void RegisterClientLibrary()
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
     RegisterFileFormView();
+    RegisterShapeFormView();
     ClientRegistrationModule::Registered = true;
 }
 

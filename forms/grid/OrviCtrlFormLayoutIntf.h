@@ -73,7 +73,7 @@ public:
 
 // The layout of a form drawn as shapes: bound to the draw panel whose
 // document it shows, it finds the record behind a data control's row.
-class IOrviShapeFormLayout : public IOrviCtrlFormLayout
+class IOrviShapeFormLayout : public virtual IOrviCtrlFormLayout
 {
 public:
     // Not owned; a panel whose root is no shape root raises.

@@ -15,6 +15,7 @@
 #include "OrviRangeForm.h"
 #include "OrviRunSpecManager.h"
 #include "OrviShapeFormCtrl.h"
+#include "OrviShapeFormLayout.h"
 #include "OrviShapeManager.h"
 #include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserTemplate.h"
@@ -77,8 +78,6 @@ TOrviBaseShapeFormView::TOrviBaseShapeFormView(QWidget *AOwner)
       FBizTableManager(std::make_unique<OrviFormBizTableManager::TOrviUserFormBizTableManager>()),
       FShapeForm(std::make_unique<TOrviRangeForm>())
 {
-    if (!OrviBaseShapeFormViewModule::LayoutMaker())
-        throw EOrviDevMethodNoImpException(ViewClassName(), QStringLiteral("CreateShapeFormLayout"));
     FDrawPanel->SetIsShowControlBox(true);
     FDrawPanel->SetStatus(ssRun);
     auto *fill = new QVBoxLayout(this);
@@ -86,7 +85,10 @@ TOrviBaseShapeFormView::TOrviBaseShapeFormView(QWidget *AOwner)
     fill->addWidget(FDrawPanel.get());
     FDrawPanel->show();
     FShapeManager = FDrawPanel->ShapeManager();
-    FShapeFormLayout = OrviBaseShapeFormViewModule::LayoutMaker()(*this);
+    if (OrviBaseShapeFormViewModule::LayoutMaker())
+        FShapeFormLayout = OrviBaseShapeFormViewModule::LayoutMaker()(*this);
+    else
+        FShapeFormLayout = std::make_unique<TOrviShapeFormLayout>(this);
     FShapeFormLayout->InitDrawPanel(*FDrawPanel);
     FFormFiller = std::make_unique<OrviFillerUserForm::TOrviUserFormFiller>(*FShapeFormLayout);
     FFormFiller->InitFormClient(this);
@@ -149,6 +151,8 @@ void TOrviBaseShapeFormView::LoadStyle()
         TOrviFileLoader::LoadStyleFile(*this, *formTemplate, stream, FirstAccessType());
     FFoundCtrls.clear();
     UpdateShapeStyle(QString::fromUtf8(stream.data()));
+    // Bound again now that the document (and with it its tables) is loaded.
+    FShapeFormLayout->InitDrawPanel(*FDrawPanel);
     BindControlEvents();
 }
 

@@ -7,10 +7,11 @@
 // event analyser; it loads, refreshes and re-activates the form and
 // answers the client logic's look-ups of controls, object sets and rows.
 //
-// The layout and the analyser come from makers that the form runtime
-// installs at start-up: a view made without a layout maker raises, a load
-// without an analyser maker raises. Subclasses load the document from the
-// style text (UpdateShapeStyle) and fill the hooks of the load. Main thread.
+// The layout is a shape form layout unless a layout maker is installed;
+// the analyser comes from a maker that the form runtime installs at
+// start-up, and a load without one raises. Subclasses load the document
+// from the style text (UpdateShapeStyle) and fill the hooks of the load.
+// Main thread.
 
 #include "OrviDetailTableRowFunc.h"
 #include "OrviFormFillBaseView.h"
@@ -55,7 +56,8 @@ public:
     explicit TOrviBaseShapeFormView(QWidget *AOwner = nullptr);
     ~TOrviBaseShapeFormView() override;
 
-    // Installed by the form runtime; none removes the maker.
+    // Installed by the form runtime and by tests; an empty layout maker
+    // brings back the shape form layout.
     static void SetLayoutMaker(TLayoutMaker AMaker);
     static void SetEventAnalyserMaker(TEventAnalyserMaker AMaker);
 
@@ -137,7 +139,8 @@ protected:
     // The form's document; a new form keeps its "initValueList".
     virtual void ReadForm(const plat::JsonPtr &AFormJo);
     // The template's style file as UTF-8 text into UpdateShapeStyle; then
-    // every control of the document reports to the event repeater.
+    // the layout is bound to the loaded document and every control of it
+    // reports to the event repeater.
     virtual void LoadStyle();
     virtual void UpdateShapeStyle(const QString &AStyleData) { (void)AStyleData; }
 

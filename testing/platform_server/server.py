@@ -48,7 +48,8 @@ The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
 its resource rules, records, files, barcodes and form options: see
 biz_app.py; its templates, forms, lists and designer pages, with their hooks under
-/_test/bizforms: see biz_forms.py; its data interfaces (runs, definitions, the
+/_test/bizforms: see biz_forms.py; its shape-form templates and forms, with
+their hook under /_test/shapeforms: see shape_forms.py; its data interfaces (runs, definitions, the
 catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py; its
 folder catalogue and navigation page, with their hook under /_test/folders:
 see catalog_tree.py; the template designer's pages and the record pages of
@@ -94,6 +95,7 @@ import multipart_body  # noqa: E402
 import openapi  # noqa: E402
 import peer  # noqa: E402
 import push_pages  # noqa: E402
+import shape_forms  # noqa: E402
 import shell_pages  # noqa: E402
 import update_packages  # noqa: E402
 
@@ -215,6 +217,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
             return expression_funcs.route(self)
+        if shape_forms.handles(self):
+            return shape_forms.route(self, query)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -244,6 +248,7 @@ def route_reset(handler, query):
     app_login.STATE.reset()
     shell_pages.STATE.reset()
     biz_forms.STATE.reset()
+    shape_forms.STATE.reset()
     data_interfaces.STATE.reset()
     catalog_tree.STATE.reset()
     design_pages.STATE.reset()
@@ -324,6 +329,7 @@ TEST_ROUTES = {
     "/_test/openapi": openapi.test_hook,
     "/_test/applogin": app_login.test_hook,
     "/_test/bizforms": biz_forms.test_hook,
+    "/_test/shapeforms": shape_forms.test_hook,
     "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
     "/_test/design": design_pages.route_hooks,
@@ -389,6 +395,7 @@ def main():
     openapi.STATE.prepare(store)
     biz_app.prepare(store)
     biz_forms.prepare(store)
+    shape_forms.prepare(store)
     catalog_tree.prepare(store)
     file_records.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)

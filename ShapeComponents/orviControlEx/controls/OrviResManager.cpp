@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <thread>
 
+// The shell has a list class of the same name: this one lives in the unit's namespace.
+namespace OrviResManager {
+
 // The list of a manager, shared with its streams so that a stream released
 // on one thread can reach the lock while its manager ends on another.
 class TOrviResList
@@ -87,6 +90,8 @@ public:
     }
 };
 
+} // namespace OrviResManager
+
 namespace OrviResManagerImpl {
 
 // The next block of up to ABlock bytes; empty at the end.
@@ -106,7 +111,7 @@ std::uint64_t StreamSize(IStream *AStream)
     return AStream->Stat(&stat, 1) == S_OK ? stat.Size : 0;
 }
 
-std::unique_lock<std::recursive_mutex> LockOf(TOrviResList *AList)
+std::unique_lock<std::recursive_mutex> LockOf(OrviResManager::TOrviResList *AList)
 {
     return AList ? std::unique_lock(AList->Lock) : std::unique_lock<std::recursive_mutex>();
 }
@@ -127,7 +132,7 @@ TOrviCustomResStream::~TOrviCustomResStream() = default;
 
 std::int32_t TOrviCustomResStream::_Release()
 {
-    const std::shared_ptr<TOrviResList> list = FOwner.load();
+    const std::shared_ptr<OrviResManager::TOrviResList> list = FOwner.load();
     if (!list)
         return TspInterfacedObject::_Release();
     // Under the lock, so that the load pass sees every count as it is.
@@ -173,7 +178,7 @@ plat::JsonPtr TOrviCustomResStream::GetAsJson()
 
 TspRef<IStream> TOrviCustomResStream::GetStream(OrviResIntfs::IResourceNotify *ANotify)
 {
-    const std::shared_ptr<TOrviResList> list = FOwner.load();
+    const std::shared_ptr<OrviResManager::TOrviResList> list = FOwner.load();
     const auto listLock = LockOf(list.get());
     const std::lock_guard lock(FContentLock);
     if (!ANotify || FStream)
@@ -374,7 +379,7 @@ TOrviMemResStream::TOrviMemResStream(const plat::JsonPtr &AJson)
 
 // ---- TOrviResManager
 
-TOrviResManager::TOrviResManager() : FStreams(std::make_shared<TOrviResList>()) {}
+TOrviResManager::TOrviResManager() : FStreams(std::make_shared<OrviResManager::TOrviResList>()) {}
 
 TOrviResManager::~TOrviResManager()
 {
@@ -511,7 +516,7 @@ void TOrviResManager::ForgetWaiters()
 {
     std::vector<TspRef<OrviResIntfs::IResourceNotify>> waiters;
     const std::lock_guard lock(FStreams->Lock);
-    for (const TOrviResList::TEntry &entry : FStreams->Entries)
+    for (const OrviResManager::TOrviResList::TEntry &entry : FStreams->Entries)
         for (TspRef<OrviResIntfs::IResourceNotify> &waiter : entry.Stream->TakeWaiters())
             waiters.push_back(std::move(waiter));
 }

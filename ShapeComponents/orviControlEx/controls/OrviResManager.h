@@ -25,7 +25,9 @@
 #include <vector>
 
 class QIODevice;
+namespace OrviResManager {
 class TOrviResList;
+}
 
 class TOrviCustomResStream : public TspInterfacedObject,
                              public OrviResIntfs::IStreamSupport,
@@ -76,12 +78,12 @@ protected:
     QString FName;
 
 private:
-    friend class TOrviResList;
+    friend class OrviResManager::TOrviResList;
     friend class TOrviResManager;
     void NotifyWaiters();
     std::vector<TspRef<OrviResIntfs::IResourceNotify>> TakeWaiters();
 
-    std::atomic<std::shared_ptr<TOrviResList>> FOwner;
+    std::atomic<std::shared_ptr<OrviResManager::TOrviResList>> FOwner;
     std::vector<TspRef<OrviResIntfs::IResourceNotify>> FNotify;
 };
 
@@ -170,7 +172,7 @@ private:
     void DecodeReferenced();
     void NotifyLoaded();
 
-    std::shared_ptr<TOrviResList> FStreams;
+    std::shared_ptr<OrviResManager::TOrviResList> FStreams;
 };
 
 // The loader threads of every document. A thread is joined when the next

@@ -17,6 +17,7 @@
 #include "OrviNetResponse.h"
 #include "OrviRangeForm.h"
 #include "OrviShapeFormCtrl.h"
+#include "OrviShapeFormLayout.h"
 #include "OrviShapeManager.h"
 #include "OrviUserTemplate.h"
 
@@ -193,7 +194,12 @@ QStringList Names(const std::vector<TspRef<IInterface>> &AList)
 TEST_F(TBaseShapeFormViewTest, a_view_is_made_on_its_layout_bound_to_its_panel)
 {
     TOrviBaseShapeFormView::SetLayoutMaker({});
-    EXPECT_TRUE(quilltest::Raised<EOrviException>([] { TTestShapeFormView view; }));
+    {
+        TTestShapeFormView plain;
+        const auto *layout = dynamic_cast<const TOrviShapeFormLayout *>(&plain.ShapeFormLayout());
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->ShapeDrawPanel(), &plain.DrawPanel());
+    }
     TOrviBaseShapeFormView::SetLayoutMaker([this](TOrviBaseShapeFormView &) {
         auto layout = std::make_unique<TRecordingLayout>();
         FLayout = layout.get();
