@@ -39,10 +39,8 @@ TOrviClientEventAnalyser::~TOrviClientEventAnalyser()
         FCtrlCenter->TimerManager().Clear();
 }
 
-template <class T>
-void TOrviClientEventAnalyser::Follow(TOrviEventHandlerList<T> &AList, T *AHandler)
+void TOrviClientEventAnalyser::FollowHandler(TOrviComponent *AHandler)
 {
-    AList.FItems.push_back(AHandler);
     FHandlerObserver->RegistNotification(AHandler);
 }
 

@@ -22,6 +22,8 @@ TspRef<IOrviProcedureExecutor> TOrviProcedurePerformer::PrepareExecutor(TOrviCli
                                                                         IOrviParamValueInvoker *AParamWorker)
 {
     TspRef<IOrviProcedureExecutor> result = AProcedure.CreateExecuter();
+    if (!result)
+        return result;
     result->Init(*Context);
     result->SetOnNextExectueEvent(FNextProc);
     if (AParamWorker)

@@ -26,7 +26,7 @@ public:
 
 protected:
     // The procedure's new executor, given the context, the continuation and
-    // the worker when there is one.
+    // the worker when there is one; none when the kind makes none.
     TspRef<IOrviProcedureExecutor> PrepareExecutor(TOrviClientProcedure &AProcedure,
                                                    IOrviParamValueInvoker *AParamWorker = nullptr);
     // The values of the bindings, evaluated in the context.
