@@ -87,10 +87,10 @@ TEST_F(TUserFormAnalyserTest, of_two_open_form_handlers_only_the_last_runs)
 
 TEST_F(TUserFormAnalyserTest, form_list_timers_and_row_clicks_without_a_table_are_not_taken)
 {
-    auto &listTimer = Handler<TOrviTimerEventHandler>({}, TOrviCtrlOwnerKind::Form);
-    listTimer.SetTriggerObjList(plat::TJsonNode::Parse(R"({"name":"t1","interval":1})"));
-    auto &renamed = Handler<TOrviSingleObjEventHandler>({}, QStringLiteral("onFormListTimer"));
-    Form->AddEventHandler(renamed);
+    auto &listTimer = CtrlHandler<TOrviTimerEventHandler>(R"({"name":"t1","interval":1})", {&Block("k", {"tick"})},
+                                                          TOrviCtrlOwnerKind::FormList);
+    ASSERT_EQ(listTimer.EventName(), u"onFormListTimer"_qs);
+    Form->AddEventHandler(listTimer);
     Sorted<TOrviDataListRowClickEventHandler>({&Block("k", {"a"})});
 
     EXPECT_EQ(Form->TimerEventList().Count(), 0);
