@@ -154,6 +154,9 @@ protected:
     void InitTimers();
     void InitClipboardCtrls();
     void InitDeviceProxies();
+    // The button's item: its caption, image and enabled state; it clicks
+    // the button of that name while there is one.
+    void AddPopupMenuItem(QMenu &AMenu, const TOrviToolBarBtn &ABtn);
     // The definition of the first click handler of that button name.
     TOrviToolBarBtnDefine *FindToolBarBtnDefine(const QString &AName) const;
 

@@ -318,14 +318,7 @@ void TOrviUserFormEventAnalyser::GetPopupMenuByToolbar(QMenu &AMenu, const QStri
         if (!added)
             AMenu.addSeparator();
         added = true;
-        QAction *item = AMenu.addAction(btn->Caption());
-        item->setProperty("imageIndex", btn->ImageIndex());
-        item->setEnabled(btn->Enabled());
-        QObject::connect(item, &QAction::triggered, &AMenu, [this, name = btn->Name()] {
-            if (ToolBarManager())
-                if (TOrviToolBarBtn *target = ToolBarManager()->FindBtn(name))
-                    DoToolBarBtnClick(*target);
-        });
+        AddPopupMenuItem(AMenu, *btn);
     }
     if (added)
         AMenu.addSeparator();
