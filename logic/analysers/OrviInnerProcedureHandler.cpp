@@ -40,8 +40,9 @@ std::unique_ptr<TOrviProcedurePerformer> TOrviInnerProcedureHandler::CreatePerfo
 {
     if (AKindName == u"newForm" || AKindName == u"openFormList") {
         auto result = std::make_unique<TOrviNewFormPerformer>();
-        result->InitSysParamProvier(
-            [&analyser = FAnalyser](const QString &ASysParamId) { return analyser.GetSysParaBindListProc(ASysParamId); });
+        result->InitSysParamProvier([&analyser = FAnalyser](const QString &ASysParamId) {
+            return analyser.GetSysParaBindListProc(ASysParamId);
+        });
         return result;
     }
     if (AKindName == u"sendCommandToDevice")

@@ -52,7 +52,8 @@ bool TOrviRunedFieldList::IsRuned(TOrviBizObjectSet *ATriggerBizObjectSet, TOrvi
 
 // Binding.
 
-TOrviUserFormEventAnalyser::TOrviUserFormEventAnalyser(TOrviBizView &AViewAccess) : TOrviClientEventAnalyser(AViewAccess)
+TOrviUserFormEventAnalyser::TOrviUserFormEventAnalyser(TOrviBizView &AViewAccess)
+    : TOrviClientEventAnalyser(AViewAccess)
 {
 }
 
@@ -275,7 +276,8 @@ void TOrviUserFormEventAnalyser::UpdateToolBarBtn(TOrviToolBarBtn &ABtn)
         ABtn.SetEnabled(false);
     if (ABtn.Visible() && (name == u"s_preForm" || name == u"s_nextForm")) {
         const TOrviToolBarBtnDefine *define = FindToolBarBtnDefine(name);
-        const QString prop = name == u"s_preForm" ? QStringLiteral("prop_hasPreForm") : QStringLiteral("prop_hasNextForm");
+        const QString prop =
+            name == u"s_preForm" ? QStringLiteral("prop_hasPreForm") : QStringLiteral("prop_hasNextForm");
         ABtn.SetEnabled(define && define->Enabled && ViewBool(prop));
     }
     if (ABtn.Visible() && name == u"s_lock") {

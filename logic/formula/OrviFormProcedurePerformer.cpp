@@ -9,24 +9,12 @@
 
 namespace OrviFormProcedurePerformerModule {
 
-// The settings interface the performer needs of its procedure.
-template <class TIntf>
-TIntf &SettingsOf(TOrviClientProcedure &AProcedure, const char *AIntfName)
-{
-    auto *result = dynamic_cast<TIntf *>(&AProcedure);
-    if (!result)
-        throw EOrviDevIntfNoImpException(AProcedure.ClassName(), QString::fromLatin1(AIntfName));
-    return *result;
-}
-
 bool IsOwnTemplate(const QString &ATemplateName)
 {
     return ATemplateName == u"本模板" || ATemplateName == u"本表单";
 }
 
 } // namespace OrviFormProcedurePerformerModule
-
-using OrviFormProcedurePerformerModule::SettingsOf;
 
 void TOrviFormProcedurePerformer::BuildParamValues(TOrviParamValueList &AParamValues,
                                                    const TOrviParamBindManager *AParamBindList)
