@@ -39,10 +39,8 @@ TOrviClientEventAnalyser::~TOrviClientEventAnalyser()
         FCtrlCenter->TimerManager().Clear();
 }
 
-template <class T>
-void TOrviClientEventAnalyser::Follow(TOrviEventHandlerList<T> &AList, T *AHandler)
+void TOrviClientEventAnalyser::FollowHandler(TOrviComponent *AHandler)
 {
-    AList.FItems.push_back(AHandler);
     FHandlerObserver->RegistNotification(AHandler);
 }
 
@@ -282,18 +280,23 @@ void TOrviClientEventAnalyser::GetPopupMenu(QMenu &AMenu)
         const TOrviToolBarBtnDefine *define = btn->Visible() ? FindToolBarBtnDefine(btn->Name()) : nullptr;
         if (!define || !define->IsAddToMenu)
             continue;
-        QAction *item = AMenu.addAction(btn->Caption());
-        item->setProperty("imageIndex", btn->ImageIndex());
-        item->setEnabled(btn->Enabled());
-        QObject::connect(item, &QAction::triggered, &AMenu, [this, name = btn->Name()] {
-            if (FToolBarManager)
-                if (TOrviToolBarBtn *target = FToolBarManager->FindBtn(name))
-                    DoToolBarBtnClick(*target);
-        });
+        AddPopupMenuItem(AMenu, *btn);
         added = true;
     }
     if (added)
         AMenu.addAction(QStringLiteral("-"))->setSeparator(true);
+}
+
+void TOrviClientEventAnalyser::AddPopupMenuItem(QMenu &AMenu, const TOrviToolBarBtn &ABtn)
+{
+    QAction *item = AMenu.addAction(ABtn.Caption());
+    item->setProperty("imageIndex", ABtn.ImageIndex());
+    item->setEnabled(ABtn.Enabled());
+    QObject::connect(item, &QAction::triggered, &AMenu, [this, name = ABtn.Name()] {
+        if (FToolBarManager)
+            if (TOrviToolBarBtn *target = FToolBarManager->FindBtn(name))
+                DoToolBarBtnClick(*target);
+    });
 }
 
 // Shortcuts.

@@ -58,6 +58,7 @@ public:
         return found == FItems.end() ? -1 : int(found - FItems.begin());
     }
     void Clear() { FItems.clear(); }
+    void Remove(const TOrviComponent *AHandler) { std::erase(FItems, AHandler); }
 
 private:
     friend class TOrviClientEventAnalyser;
@@ -153,13 +154,21 @@ protected:
     void InitTimers();
     void InitClipboardCtrls();
     void InitDeviceProxies();
+    // The button's item: its caption, image and enabled state; it clicks
+    // the button of that name while there is one.
+    void AddPopupMenuItem(QMenu &AMenu, const TOrviToolBarBtn &ABtn);
     // The definition of the first click handler of that button name.
     TOrviToolBarBtnDefine *FindToolBarBtnDefine(const QString &AName) const;
 
-private:
+    // Appends the handler and follows its end.
     template <class T>
     void Follow(TOrviEventHandlerList<T> &AList, T *AHandler);
-    void HandlerFreed(TOrviComponent *AHandler);
+    // Follows the end of a handler the subclass keeps.
+    void FollowHandler(TOrviComponent *AHandler);
+    // A followed handler is being freed: it leaves every list.
+    virtual void HandlerFreed(TOrviComponent *AHandler);
+
+private:
     void PlaceToolBarBtn(const TOrviToolBarBtnDefine &ADefine);
     void InitTimer(int AIndex, TOrviTimerEventHandler &AHandler);
     bool IsActiveFor(bool AIsActiveWhenFormIsActive) const;
@@ -175,3 +184,10 @@ private:
     std::unique_ptr<TOrviComponentObserver> FHandlerObserver;
     std::shared_ptr<const void> FLifeToken = std::make_shared<int>(0);
 };
+
+template <class T>
+void TOrviClientEventAnalyser::Follow(TOrviEventHandlerList<T> &AList, T *AHandler)
+{
+    AList.FItems.push_back(AHandler);
+    FollowHandler(AHandler);
+}

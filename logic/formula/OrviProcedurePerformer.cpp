@@ -22,6 +22,8 @@ TspRef<IOrviProcedureExecutor> TOrviProcedurePerformer::PrepareExecutor(TOrviCli
                                                                         IOrviParamValueInvoker *AParamWorker)
 {
     TspRef<IOrviProcedureExecutor> result = AProcedure.CreateExecuter();
+    if (!result)
+        return result;
     result->Init(*Context);
     result->SetOnNextExectueEvent(FNextProc);
     if (AParamWorker)
@@ -35,14 +37,17 @@ bool TOrviProcedurePerformer::BuildParamValueList(TOrviParamValueList &AParamVal
     return TOrviParamValueBuilder(*Context).Build(AParamBindList, AParamValueList);
 }
 
+void TOrviProcedurePerformer::RaiseNoSettings(const TOrviClientProcedure &AProcedure, const char *AIntfName)
+{
+    throw EOrviDevIntfNoImpException(AProcedure.ClassName(), QString::fromLatin1(AIntfName));
+}
+
 bool TOrviParamBindProceudrePerformer::Execute(TOrviClientProcedure &AProcedure)
 {
-    auto *config = dynamic_cast<IProcedureParamConfig *>(&AProcedure);
-    if (!config)
-        throw EOrviDevIntfNoImpException(AProcedure.ClassName(), QStringLiteral("IProcedureParamConfig"));
+    auto &config = SettingsOf<IProcedureParamConfig>(AProcedure, "IProcedureParamConfig");
     TOrviParamValueList values;
     const TspRef<IOrviProcedureExecutor> executor = PrepareExecutor(AProcedure);
-    const TOrviParamBindManager &bindings = config->GetParamBindList();
+    const TOrviParamBindManager &bindings = config.GetParamBindList();
     if (bindings.Count() > 0 && !BuildParamValueList(values, bindings))
         return false;
     return executor->Execute(&values);

@@ -26,15 +26,28 @@ public:
 
 protected:
     // The procedure's new executor, given the context, the continuation and
-    // the worker when there is one.
+    // the worker when there is one; none when the kind makes none.
     TspRef<IOrviProcedureExecutor> PrepareExecutor(TOrviClientProcedure &AProcedure,
                                                    IOrviParamValueInvoker *AParamWorker = nullptr);
+    // The procedure's settings interface; a procedure lacking it raises
+    // EOrviDevIntfNoImpException naming its class and the interface.
+    template <class TIntf>
+    static TIntf &SettingsOf(TOrviClientProcedure &AProcedure, const char *AIntfName)
+    {
+        auto *result = dynamic_cast<TIntf *>(&AProcedure);
+        if (!result)
+            RaiseNoSettings(AProcedure, AIntfName);
+        return *result;
+    }
     // The values of the bindings, evaluated in the context.
     bool BuildParamValueList(TOrviParamValueList &AParamValueList, const TOrviParamBindManager &AParamBindList);
 
     IOrviBizView *FViewAccess = nullptr;
     TspRef<IOrviCodeBlockContext> Context;
     TOrviNextExecuteEvent FNextProc;
+
+private:
+    [[noreturn]] static void RaiseNoSettings(const TOrviClientProcedure &AProcedure, const char *AIntfName);
 };
 
 // Runs procedures whose parameters are bound by expressions

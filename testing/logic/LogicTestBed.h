@@ -69,6 +69,8 @@ public:
 
     std::map<QString, TGxFormulaValue> Data;
     QStringList Records;
+    // The view's parameter values; none while empty.
+    TOrviParamValueList Params;
 
     static TLogicTestView &Of(IOrviCodeBlockContext &AContext)
     {
@@ -83,6 +85,14 @@ public:
             return false;
         AData = found->second;
         return true;
+    }
+    std::unique_ptr<TOrviParamValueList> GetDefulatParamList() override
+    {
+        if (Params.GetCount() == 0)
+            return nullptr;
+        auto result = std::make_unique<TOrviParamValueList>();
+        result->Assign(Params);
+        return result;
     }
     TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) override
     {
