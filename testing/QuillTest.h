@@ -22,7 +22,8 @@ namespace quilltest {
 // The temporary folder this test process owns; the XDG variables point inside it.
 QString TempRoot();
 
-// A fresh folder below TempRoot(), ending with "/".
+// The folder of that name below TempRoot(), ending with "/", made when missing:
+// the same name gives the same folder, with what earlier tests left in it.
 QString MakeTempDir(const QString &name);
 
 // Runs the event loop until pred() is true or the time-out passes; returns pred().

@@ -155,10 +155,8 @@ protected:
     {
         FServer = AServer;
         const QString file = quilltest::MakeTempDir("login") + "Service.ini";
-        QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
         const QByteArray site = FServer->Url("").toUtf8();
-        nettest::WriteText(file,
-                           quilltest::ReadFileBytes(file) + "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
+        nettest::WriteIdentity(file, "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
         FSettings = new TOrviPlatformSettings(file);
         FCenter = new TOrviOpenAPIAppCenter(*FSettings);
     }
