@@ -5,7 +5,6 @@
 #include "TestFiles.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QString>
 
@@ -16,16 +15,6 @@ inline void WriteText(const QString &AFileName, const QByteArray &AText)
     QFile file(AFileName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(AText);
-}
-
-// MakeTempDir's folder of that name, emptied of what an earlier run of the
-// test in this process left there.
-inline QString EmptyTempDir(const QString &AName)
-{
-    const QString dir = quilltest::MakeTempDir(AName);
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
-    return dir;
 }
 
 // The test installation's identity with ALines appended to its last section
