@@ -22,8 +22,12 @@ namespace quilltest {
 // The temporary folder this test process owns; the XDG variables point inside it.
 QString TempRoot();
 
-// A fresh folder below TempRoot(), ending with "/".
+// The folder of that name below TempRoot(), ending with "/", made when missing:
+// the same name gives the same folder, with what earlier tests left in it.
 QString MakeTempDir(const QString &name);
+// MakeTempDir's folder emptied first, for a test or suite that must not find
+// what an earlier run of it in this process left there.
+QString MakeEmptyTempDir(const QString &name);
 
 // Runs the event loop until pred() is true or the time-out passes; returns pred().
 bool WaitFor(const std::function<bool()> &pred,

@@ -77,6 +77,14 @@ QString MakeTempDir(const QString &name)
     return dir;
 }
 
+QString MakeEmptyTempDir(const QString &name)
+{
+    const QString dir = MakeTempDir(name);
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    return dir;
+}
+
 bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
 {
     QDeadlineTimer deadline(timeout);

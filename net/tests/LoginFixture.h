@@ -154,18 +154,26 @@ protected:
     static void StartSuite(quilltest::TPlatformServer *AServer)
     {
         FServer = AServer;
+        // Every centre points the process's console application at its own
+        // server: the suite hands it back to the one before, whose server lives on.
+        FFormerConsoleUrl = TKypApp::Instance().AppUrl();
+        FFormerConsoleToken = TKypApp::Instance().GetSessionToken();
         const QString file = quilltest::MakeTempDir("login") + "Service.ini";
-        QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
         const QByteArray site = FServer->Url("").toUtf8();
-        nettest::WriteText(file,
-                           quilltest::ReadFileBytes(file) + "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
+        nettest::WriteIdentity(file, "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
         FSettings = new TOrviPlatformSettings(file);
         FCenter = new TOrviOpenAPIAppCenter(*FSettings);
     }
     // The centre and its settings stay for the life of the process, as in the
     // client: the pool is terminated, not joined, and an auxiliary thread may still
     // be finishing a logout that uses them when the suite ends.
-    static void TearDownTestSuite() { delete std::exchange(FServer, nullptr); }
+    static void TearDownTestSuite()
+    {
+        if (!FFormerConsoleUrl.isEmpty())
+            TKypApp::Instance().InitAppUrl(FFormerConsoleUrl, QStringLiteral("login"));
+        TKypApp::Instance().UpdateAppSessionToken(FFormerConsoleToken);
+        delete std::exchange(FServer, nullptr);
+    }
 
     void SetUp() override
     {
@@ -249,6 +257,8 @@ protected:
     static quilltest::TPlatformServer *FServer;
     static TOrviPlatformSettings *FSettings;
     static TOrviOpenAPIAppCenter *FCenter;
+    static QString FFormerConsoleUrl;
+    static QString FFormerConsoleToken;
     TspRef<TTestMainAppLink> Link;
     TspRef<TOrviAppMgr> Mgr;
     std::unique_ptr<TOrviLoginMessages> Messages;
@@ -257,5 +267,7 @@ protected:
 inline quilltest::TPlatformServer *LoginTest::FServer = nullptr;
 inline TOrviPlatformSettings *LoginTest::FSettings = nullptr;
 inline TOrviOpenAPIAppCenter *LoginTest::FCenter = nullptr;
+inline QString LoginTest::FFormerConsoleUrl;
+inline QString LoginTest::FFormerConsoleToken;
 
 } // namespace logintest

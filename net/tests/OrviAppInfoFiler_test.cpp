@@ -25,7 +25,7 @@ class TOrviAppInfoFilerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString root = quilltest::MakeTempDir(
+        const QString root = quilltest::MakeEmptyTempDir(
             QStringLiteral("filer-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         QDir().mkpath(root + "user");
         QDir().mkpath(root + "common");

@@ -75,7 +75,7 @@ TEST(TOrviLocalResourseDB, an_empty_folder_gets_both_private_files_with_the_tabl
 
 TEST(TOrviLocalResourseDB, a_file_without_biz_template_gains_only_that_table_and_keeps_its_rows)
 {
-    const QString folder = quilltest::MakeTempDir(QStringLiteral("older"));
+    const QString folder = quilltest::MakeEmptyTempDir(QStringLiteral("older"));
     {
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(folder + "temporaryFile.data").constData(), &db);
@@ -119,7 +119,7 @@ TEST(TOrviWebKernelResourseDB, a_mode_belongs_to_host_and_port)
 
 TEST(TOrviTemporaryResourseDB, templates_are_found_by_id_and_version_and_replaced_by_a_newer_one)
 {
-    TOrviTemporaryResourseDB store(quilltest::MakeTempDir(QStringLiteral("templates")));
+    TOrviTemporaryResourseDB store(quilltest::MakeEmptyTempDir(QStringLiteral("templates")));
     const QString text = QStringLiteral(R"({"classInfo":{"name":"订单"}})");
     QString data;
 

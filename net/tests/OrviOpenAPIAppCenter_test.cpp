@@ -47,9 +47,8 @@ protected:
         Hook->AddMonitor(Monitor);
         SetOrviCookieStore(CreateLocalCookieStore(Hook.get()));
         const QString file = quilltest::MakeTempDir("center") + "Service.ini";
-        QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
-        nettest::WriteText(file, quilltest::ReadFileBytes(file) + "ConsoleSite=" + FServer->Url("").toUtf8()
-                                     + "\nMemberSite=" + FServer->Url("").toUtf8() + "\n");
+        const QByteArray site = FServer->Url("").toUtf8();
+        nettest::WriteIdentity(file, "ConsoleSite=" + site + "\nMemberSite=" + site + "\n");
         Center = std::make_unique<TOrviOpenAPIAppCenter>(TOrviPlatformSettings(file));
     }
 

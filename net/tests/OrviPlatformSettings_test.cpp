@@ -27,10 +27,8 @@ TEST(TOrviPlatformSettings, missing_values_give_the_defaults)
 TEST(TOrviPlatformSettings, the_test_identity_and_pins_are_read)
 {
     const QString file = quilltest::MakeTempDir("platform-fixture") + "Service.ini";
-    QFile::copy(quilltest::SourceDir() + "/testing/fixtures/identity.ini", file);
-    nettest::WriteText(file, quilltest::ReadFileBytes(file)
-                                 + "CertificatePins=a.example,sha256,AB:CD; broken ;b.example,sha256,EF\n"
-                                   "ConsoleSite=http://127.0.0.1:9\nSearchURL=http://s/?q=\n");
+    nettest::WriteIdentity(file, "CertificatePins=a.example,sha256,AB:CD; broken ;b.example,sha256,EF\n"
+                                 "ConsoleSite=http://127.0.0.1:9\nSearchURL=http://s/?q=\n");
 
     const TOrviPlatformSettings settings(file);
 

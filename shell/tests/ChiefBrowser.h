@@ -27,7 +27,7 @@ class TChiefBrowser
 public:
     // AFolder names the program's folder; the first window opens AAddress.
     TChiefBrowser(const QString &AFolder, const QString &AAddress)
-        : FFolder(quilltest::MakeTempDir(AFolder))
+        : FFolder(quilltest::MakeEmptyTempDir(AFolder))
     {
         RegisterShell();
         InstallBrowserForm();

@@ -70,7 +70,7 @@ protected:
     // Pictures of distinct sizes, so that each one shows which it is.
     QString FolderOfPictures()
     {
-        const QString folder = quilltest::MakeTempDir(QStringLiteral("pictures"));
+        const QString folder = quilltest::MakeEmptyTempDir(QStringLiteral("pictures"));
         SavePictureFile(Picture(40, 30), folder + "b.png");
         SavePictureFile(Picture(41, 31), folder + "a.PNG");
         Picture(42, 32).save(folder + "c.jpeg", "jpeg");

@@ -110,7 +110,7 @@ TEST(TOrviApp, a_job_member_starts_the_main_copy_as_a_main_instance_in_the_progr
 
 TEST(TOrviApp, running_copies_of_a_program_are_terminated)
 {
-    const QString program = quilltest::MakeTempDir("kill") + "sleeper";
+    const QString program = quilltest::MakeEmptyTempDir("kill") + "sleeper";
     ASSERT_TRUE(QFile::copy("/bin/sleep", program));
     QProcess sleeper;
     sleeper.start(program, {"30"});

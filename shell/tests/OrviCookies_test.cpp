@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+
 namespace {
 
 class TCookieMonitor : public TspInterfacedObject, public IOrviCookieNotify
@@ -30,7 +32,7 @@ public:
 };
 
 // A proxy towards a recording window that stands in for the main window;
-// the own store starts empty.
+// the own store and the user's system store start empty.
 class OrviCookiesTest : public testing::Test
 {
 protected:
@@ -38,6 +40,7 @@ protected:
     {
         InstallOrviCookies();
         TOrviCookies::LoadCookies("[]");
+        QFile::remove(plat::TCookieStore::FileName());
     }
 
     // The 1213 and 1214 lists the main window got, as "code a|b|c".

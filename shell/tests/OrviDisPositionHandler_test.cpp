@@ -114,7 +114,7 @@ TEST(OrviDisPositionHandler, cancel_writes_nothing_and_an_empty_body_fails_witho
 TEST(OrviDisPositionHandler, attachments_of_the_server_propose_the_name_its_headers_or_address_give)
 {
     const quilltest::TPlatformServer server;
-    const QString target = quilltest::MakeTempDir("attachment-server") + "saved.xlsx";
+    const QString target = quilltest::MakeEmptyTempDir("attachment-server") + "saved.xlsx";
     struct TCase
     {
         QString Path;

@@ -74,10 +74,12 @@ protected:
         FOther.Reset();
         GetAppInfoWriter()->SetHomeURL(FServer.Url("/app/"));
         FFormerStore = GetOrviCookieStore();
-        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
         FSavedLogins = std::exchange(OrviLoginClientHooks(), {});
         FSavedResponse = OrviResponseHooks();
         RegisterShell();
+        // After the shell's process-wide cookies: each test starts with an
+        // empty store of its own, with no token of an earlier login.
+        SetOrviCookieStore(CreateLocalCookieStore(&GetOrviCookieHook()));
         OrviLoginClientHooks().AppLogin = [this](const TOrviAppLoginClient &AClient) {
             FLogins.push_back({AClient.LoginUrl(), AClient.IsConsole(), AClient.PropmtMsg()});
             return FLogin && FLogin();

@@ -47,7 +47,7 @@ protected:
     {
         RegisterShell();
         TOrviCookies::LoadCookies("[]");
-        Folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = quilltest::MakeEmptyTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, Folder + "quillgrid"));
         ASSERT_TRUE(QFile::copy(QUILL_ORVICENTER_PROGRAM, Folder + "orvicenter"));
         OrviBrowserFactory() = [this](TOrviMainApp &, const QString &AUrl, int) {

@@ -120,16 +120,15 @@ TEST_F(OrviMainUpdateTest, a_newer_version_closes_the_browsers_starts_the_update
 {
     SendCopyDataString(Main->Handle(), orviMsg::OpenCommandLine, 0, "quillgrid://home");
     ASSERT_EQ(App->GetBrowserCount(), 1);
+    const updatetest::TNewUpdaterFolders updaters;
 
     RequestUpdate({"http://127.0.0.1:1/update/plain/quillgrid.zip", "9.9.9.9", "http://h/z"});
 
     ASSERT_TRUE(WaitFor([&] { return Count(orviMsg::Quit) == 1; }));
     EXPECT_EQ(App->GetBrowserCount(), 0);
-    const QDir runtime(plat::FolderPath(plat::TFolder::Runtime));
-    const QStringList updaters = runtime.entryList({"OrviUpdate-*"}, QDir::Dirs);
-    ASSERT_EQ(updaters.size(), 1);
+    ASSERT_EQ(updaters.Folders().size(), 1);
     // It refuses the package's address and would end after its hint.
-    KillRunningCopies(runtime.absoluteFilePath(updaters.front()) + "/OrviUpdate", true, true);
+    KillRunningCopies(updaters.Folders().front() + "/OrviUpdate", true, true);
 }
 
 TEST_F(OrviMainUpdateTest, a_final_address_reported_twice_is_asked_once_when_the_client_ends)

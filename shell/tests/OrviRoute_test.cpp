@@ -229,7 +229,7 @@ TEST_F(OrviRouteTest, a_file_address_shows_an_existing_file_as_a_web_page_and_el
 
 TEST_F(OrviRouteTest, an_attachment_is_offered_for_saving_and_then_closes_the_page)
 {
-    const QString target = quilltest::MakeTempDir("route-save") + "saved.bin";
+    const QString target = quilltest::MakeEmptyTempDir("route-save") + "saved.bin";
     WhenShown<QFileDialog>([target](QFileDialog &ADialog) {
         ADialog.selectFile(target);
         static_cast<QDialog &>(ADialog).accept();

@@ -115,7 +115,7 @@ TEST_F(OrviUpdateCmdExecutorTest, a_file_that_cannot_be_removed_is_marked_expire
 
 TEST_F(OrviUpdateCmdExecutorTest, a_package_folder_with_commands_replaces_the_file_and_one_without_leaves_it)
 {
-    const QString package = quilltest::MakeTempDir("package");
+    const QString package = quilltest::MakeEmptyTempDir("package");
     WriteCmd("old");
 
     TOrviUpdateCmdExecutor::SaveFromPath(package);

@@ -63,7 +63,7 @@ TEST(TOrviUpdatePackage, a_file_has_its_digest_or_none)
 
 TEST(TOrviUpdatePackage, folders_are_made_below_the_given_one_but_never_through_a_link_or_a_file)
 {
-    const QString folder = quilltest::MakeTempDir("package-folders");
+    const QString folder = quilltest::MakeEmptyTempDir("package-folders");
     const QString outside = quilltest::MakeTempDir("package-outside");
     ASSERT_TRUE(QFile::link(outside, folder + "link"));
     quilltest::WriteFileBytes(folder + "file", "f");

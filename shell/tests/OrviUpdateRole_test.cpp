@@ -25,7 +25,7 @@ protected:
         Target = Folder + "target/";
         QDir().mkpath(Target);
         ASSERT_TRUE(QFile::copy(Fixture("raw/quillgrid"), Target + "quillgrid"));
-        Temp = quilltest::MakeTempDir(QString("updater-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        Temp = quilltest::MakeEmptyTempDir(QString("updater-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
     TOrviUpdateOrder Order(const QString &AUrl, const QString &AVersion = "2.1.1.400") const

@@ -47,7 +47,7 @@ TEST(OrviVersionFolder, only_dotted_numbers_name_a_folder)
 
 TEST(OrviVersionFolder, the_program_of_a_version_counts_only_when_it_reports_that_version)
 {
-    const QString base = quilltest::MakeTempDir("version-programs");
+    const QString base = quilltest::MakeEmptyTempDir("version-programs");
     const QString exe = base + "quillgrid";
 
     EXPECT_EQ(GetVersionProgramFile("0.0.0.9", exe), QString());

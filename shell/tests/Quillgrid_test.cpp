@@ -11,6 +11,7 @@
 #include "ProxyWindow.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
+#include "UpdateTestBed.h"
 #include "../../foundation/tests/ProcessLogText.h"
 
 #include <Folders.h>
@@ -293,15 +294,15 @@ TEST_F(QuillgridProgramTest, an_update_starts_a_private_copy_of_the_program_with
 {
     // The updater closes the running copies of its target: a link of the
     // test's own is the target, so that no other test's program is one.
-    const QString program = quilltest::MakeTempDir("update-target") + "quillgrid";
+    const QString program = quilltest::MakeEmptyTempDir("update-target") + "quillgrid";
     ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, program));
+    const updatetest::TNewUpdaterFolders updaters;
     ASSERT_TRUE(TOrviApp::UpdateApp("http://127.0.0.1:1/setup.zip", "9.9", "http://127.0.0.1:1/app/", program));
 
     EXPECT_TRUE(quilltest::WaitFor([] { return Log().contains("cmd: http://127.0.0.1:1/app/"); }));
-    const QDir runtime(plat::FolderPath(plat::TFolder::Runtime));
-    const QStringList folders = runtime.entryList({"OrviUpdate-*"}, QDir::Dirs);
-    ASSERT_FALSE(folders.isEmpty());
-    const QString folder = runtime.absoluteFilePath(folders.front());
+    const QStringList folders = updaters.Folders();
+    ASSERT_EQ(folders.size(), 1);
+    const QString folder = folders.front();
     EXPECT_EQ(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"OrviUpdate"});

@@ -11,6 +11,9 @@
 #include "TestFiles.h"
 #include "TrustAnchors.h"
 
+#include <Folders.h>
+
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -62,6 +65,34 @@ private:
     bool FAnswering = true;
 };
 
+// The updaters' private folders that appear in the runtime folder from now
+// on: those of earlier tests stay there.
+class TNewUpdaterFolders
+{
+public:
+    TNewUpdaterFolders() : FBefore(All()) {}
+
+    // Absolute paths, without a final "/".
+    QStringList Folders() const
+    {
+        QStringList folders = All();
+        folders.removeIf([this](const QString &AFolder) { return FBefore.contains(AFolder); });
+        return folders;
+    }
+
+private:
+    static QStringList All()
+    {
+        const QDir runtime(plat::FolderPath(plat::TFolder::Runtime));
+        QStringList folders;
+        for (const QString &name : runtime.entryList({"OrviUpdate-*"}, QDir::Dirs))
+            folders << runtime.absoluteFilePath(name);
+        return folders;
+    }
+
+    QStringList FBefore;
+};
+
 class UpdateTest : public ::testing::Test
 {
 protected:
@@ -78,7 +109,7 @@ protected:
     }
     void SetUp() override
     {
-        Folder = quilltest::MakeTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = quilltest::MakeEmptyTempDir(testing::UnitTest::GetInstance()->current_test_info()->name());
         QFile::remove(TOrviUpdateCmdExecutor::CmdFileName());
     }
 
