@@ -152,7 +152,7 @@ bool TOrviUserFormBizObjectSet::HasFormulaField() const
     return false;
 }
 
-bool TOrviUserFormBizObjectSet::IsAutoCodeAndCreateOnSaveField(TOrviBizField *ABizField) const
+bool TOrviUserFormBizObjectSet::IsAutoCodeAndCreateOnSaveField(const TOrviBizField *ABizField) const
 {
     TOrviQueryFuncDataSrc *source = DataSpecSource(*ABizField);
     return source && FTemplateStruct->GetDataSrcFuncType(source) == lrtAutoCode &&

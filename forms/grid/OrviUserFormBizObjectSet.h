@@ -15,6 +15,7 @@
 #include "OrviGridBizObjectSet.h"
 #include "OrviGridSelectStatus.h"
 #include "OrviResourceRule.h"
+#include "OrviSentObjectMap.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -127,12 +128,14 @@ public:
     bool HasRecOrderField() const override { return FRecOrderField != nullptr; }
     bool HasObjectIDField() const override { return FObjectIDField != nullptr; }
     bool HasFormulaField() const;
-    bool IsAutoCodeAndCreateOnSaveField(TOrviBizField *ABizField) const;
+    bool IsAutoCodeAndCreateOnSaveField(const TOrviBizField *ABizField) const;
     TOrviFormCustomTemplateStruct *TemplateStruct() const { return FTemplateStruct; }
     IOrviGridMapQuery *GridMapQuery() const { return FSrcGridMapQuery; }
     const TOrviBizPageService &BizPageService() const { return FBizPageService; }
     TOrviFormImageCellHelper *ImageCellHelper() const { return FImageCellHelper; }
     TOrviExTypeCellCtrlManager &ExTypeCellCtrlManager() const { return *FExTypeCellCtrlManager; }
+    // What the last save sent, for its answer.
+    TOrviSentObjectMap &SentObjects() { return FSentObjects; }
 
     virtual bool GetSelected() const { return FSelected; }
     virtual void SetSelected(bool AValue) { FSelected = AValue; }
@@ -283,6 +286,7 @@ private:
 
     TOrviBizField *FObjectIDField = nullptr;
     TOrviBizField *FRecOrderField = nullptr;
+    TOrviSentObjectMap FSentObjects;
     TOrviUserFormBizObjectSetOptionSet FOptions = 0;
     bool FSelected = false;
     bool FIsDropfillIng = false;

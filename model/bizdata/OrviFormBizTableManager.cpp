@@ -153,7 +153,7 @@ void TOrviUserFormBizTableManager::UpdateByDelta(const TOrviDataTableList &AData
     // Inserting them again with the next save would duplicate them.
     QString lacking;
     for (int i = 0; i < GetCount(); ++i)
-        if (GetFormObjectSet(i)->TakeSentObjectsLackingID() && lacking.isEmpty())
+        if (GetFormObjectSet(i)->SentObjects().TakeLackingID() && lacking.isEmpty())
             lacking = GetFormObjectSet(i)->GetBizClassCaption();
     if (!lacking.isEmpty())
         RaiseOrviErrorFmt(QStringLiteral("数据表[%1]的保存结果缺少记录标识，请联系开发人员检查!"), lacking);
@@ -164,7 +164,7 @@ void TOrviUserFormBizTableManager::UpdateByWholeForm(const TOrviDataTableList &A
     InitValue(&ADataTableList);
     for (int i = 0; i < GetCount(); ++i) {
         TOrviFormObjectSet &set = *GetFormObjectSet(i);
-        set.BeginSentObjects();
+        set.SentObjects().Begin();
         if (ADataTableList.Find(set.GetBizClassCaption()))
             set.ClearRemovedObject();
     }

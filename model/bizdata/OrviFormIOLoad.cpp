@@ -3,6 +3,7 @@
 #include "OrviBizField.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviDeltaTableWriter.h"
 #include "OrviFormObjectSet.h"
 
 namespace OrviFormIOLoad {
@@ -10,9 +11,8 @@ namespace OrviFormIOLoad {
 void TOrviFormObjectSetLoader::FilterAfterSaveField(TOrviDataTable &ADataTable, TOrviBizField &AField, bool &AIsSkip)
 {
     (void)ADataTable;
-    const bool isKept = AField.IsStateField() || FFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(AField) ||
-                        AField.FieldName() == FFormBizObjectSet->ObjectIDFieldName();
-    AIsSkip = !isKept;
+    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FFormBizObjectSet, AField,
+                                                       FFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(AField));
 }
 
 void TOrviFormObjectSetLoader::BeginAfterSave(TOrviFormObjectSet &ABizObjectSet)
@@ -39,11 +39,10 @@ void TOrviFormObjectSetLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet
     const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
     TOrviBizIndexMap map;
     BuildAfterSaveMap(ADataTable, map);
-    for (int i = 0; i < ADataTable.GetDataRowCount(); ++i) {
-        TOrviDataRow &row = *ADataTable.DataRows(i);
-        if (TOrviBizObject *bizObject = ABizObjectSet.FindSentObject(row.GetAsInt64(clientIdColumn)))
-            LoadBizObject(*bizObject, row, map, false);
-    }
+    ABizObjectSet.SentObjects().ForAnswerRows(ADataTable, clientIdColumn,
+                                              [&](TOrviBizObject &ABizObject, TOrviDataRow &ARow) {
+                                                  LoadBizObject(ABizObject, ARow, map, false);
+                                              });
 }
 
 void TOrviMainTableLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)

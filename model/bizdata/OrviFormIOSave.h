@@ -41,9 +41,6 @@ protected:
     // their texts and the auto numbers generated on save left out of new
     // records. A saved record that was emptied is recreated instead.
     void SaveChangedObjects(TOrviFormObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable) override;
-
-private:
-    static void WriteColumns(TOrviFormObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable);
 };
 
 } // namespace OrviFormIOSave

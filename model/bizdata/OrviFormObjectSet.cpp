@@ -277,7 +277,7 @@ TOrviFormObjectSet::TOrviFormObjectSet() : FFormObjectManager(std::make_unique<T
 TOrviFormObjectSet::~TOrviFormObjectSet()
 {
     NotifyDestroying();
-    ForgetSentObjects();
+    FSentObjects.Begin();
     FFormObjectManager->Clear();
 }
 
@@ -383,44 +383,6 @@ bool TOrviFormObjectSet::IsAutoCodeAndCreateOnSaveField(const TOrviBizField &AFi
         return false;
     const auto *dataSrc = dynamic_cast<const TOrviAutoCodeQueryDataSrc *>(AField.GetDataSpecDataSrc());
     return dataSrc && dataSrc->IsCreateOnSave;
-}
-
-void TOrviFormObjectSet::BeginSentObjects()
-{
-    ForgetSentObjects();
-}
-
-void TOrviFormObjectSet::AddSentObject(std::int64_t AClientID, TOrviBizObject *ABizObject)
-{
-    FSentObjects[AClientID] = {ABizObject, ABizObject->IsNew()};
-    ABizObject->RegiesterDeleteObserver(this);
-}
-
-TOrviBizObject *TOrviFormObjectSet::FindSentObject(std::int64_t AClientID) const
-{
-    const auto found = FSentObjects.find(AClientID);
-    return found == FSentObjects.end() ? nullptr : found->second.BizObject;
-}
-
-bool TOrviFormObjectSet::TakeSentObjectsLackingID()
-{
-    const bool lacking = std::any_of(FSentObjects.begin(), FSentObjects.end(), [](const auto &AEntry) {
-        return AEntry.second.IsNew && AEntry.second.BizObject->IsNew();
-    });
-    ForgetSentObjects();
-    return lacking;
-}
-
-void TOrviFormObjectSet::BizObjectDeleting(TOrviBizObject *ABizObject)
-{
-    std::erase_if(FSentObjects, [&](const auto &AEntry) { return AEntry.second.BizObject == ABizObject; });
-}
-
-void TOrviFormObjectSet::ForgetSentObjects()
-{
-    for (const auto &entry : FSentObjects)
-        entry.second.BizObject->FreeRegiesterDeleteObserver(this);
-    FSentObjects.clear();
 }
 
 TOrviMainObjectSet::TOrviMainObjectSet()

@@ -9,18 +9,17 @@
 // set holds the ids of saved records deleted or emptied since the last
 // answer that carried the set; each save sends it.
 //
-// A save remembers which record each of its rows came from ("orviClientId"
-// → record); the answer's rows find their records through that, so records
-// inserted or deleted while the save was under way do not misdirect them.
+// A save remembers which record each of its rows came from
+// (TOrviSentObjectMap); the answer's rows find their records through that.
 
 #include "OrviBizObject.h"
 #include "OrviBizObjectSet.h"
+#include "OrviSentObjectMap.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -165,7 +164,7 @@ public:
                     double &AStep);
 };
 
-class TOrviFormObjectSet : public TOrviBizObjectSet, private IOrviBizObjectDeleteObserver
+class TOrviFormObjectSet : public TOrviBizObjectSet
 {
 public:
     TOrviFormObjectSet();
@@ -204,31 +203,16 @@ public:
     virtual void GetRemovedObject(QStringList &AList) const { AList = FFormObjectManager->RemoveBizObjectIDList(); }
     void ClearRemovedObject() { FFormObjectManager->ClearRemovedObjectID(); }
 
-    // What a save sent: "orviClientId" to record, and whether it went as new.
-    void BeginSentObjects();
-    void AddSentObject(std::int64_t AClientID, TOrviBizObject *ABizObject);
-    // Null for an id the last save did not send or whose record is gone.
-    TOrviBizObject *FindSentObject(std::int64_t AClientID) const;
-    // Records the last save sent as new that still have no id, then forgets
-    // what was sent.
-    bool TakeSentObjectsLackingID();
+    // What the last save sent, for its answer.
+    TOrviSentObjectMap &SentObjects() { return FSentObjects; }
 
 private:
     friend class TOrviFormObjectManager;
 
-    struct TSentObject
-    {
-        TOrviBizObject *BizObject;
-        bool IsNew;
-    };
-
-    void BizObjectDeleting(TOrviBizObject *ABizObject) override;
-    void ForgetSentObjects();
-
     TOrviBizField *FObjectIDField = nullptr;
     TOrviBizField *FRecOrderField = nullptr;
+    TOrviSentObjectMap FSentObjects;
     std::unique_ptr<TOrviFormObjectManager> FFormObjectManager;
-    std::map<std::int64_t, TSentObject> FSentObjects;
 };
 
 class TOrviMainObjectSet : public TOrviFormObjectSet

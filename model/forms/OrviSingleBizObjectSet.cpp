@@ -586,9 +586,14 @@ void TOrviSingleBizObjectSet::TOrviSingleBizObject::AutoSize()
     }
 }
 
-void TOrviSingleBizObjectSet::TOrviSingleBizObject::SetState(TOrviDataRecState)
+void TOrviSingleBizObjectSet::TOrviSingleBizObject::SetState(TOrviDataRecState AState)
 {
-    TOrviUserFormBizObject::SetState(IsNew() ? ldsNew : ldsModify);
+    // A saved record loaded or answered stays unchanged, so that an
+    // unedited form sends no row of it.
+    if (AState == ldsNone && !IsNew())
+        TOrviUserFormBizObject::SetState(ldsNone);
+    else
+        TOrviUserFormBizObject::SetState(IsNew() ? ldsNew : ldsModify);
 }
 
 std::unique_ptr<TOrviBizCell> TOrviSingleBizObjectSet::TOrviSingleBizObject::CreateCtrlBizCell(TOrviBizField *AField)

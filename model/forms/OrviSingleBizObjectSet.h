@@ -188,6 +188,8 @@ public:
     void InitCtrl(bool IsInitDataSpecMap, bool IsAutoCalcFormula) override;
     bool IsEmpty(bool IsIngoreFormula) override;
     void AutoSize() override;
+    // New while the record has no id; a saved one is modified, or
+    // unchanged when set so.
     void SetState(TOrviDataRecState AState) override;
 
 protected:

@@ -17,11 +17,18 @@ customer_archive.template.json (template 客户档案, id 1004).
   POST /app/<tpl>/<id>        save (id "0": a new form): multipart text
                               "formJson" (the commit), optionally a file part
                               "file"; the delta answer (application/x-orvi-
-                              form-delta+json) echoes every table of the commit
-                              (tableCaption, fieldList with "orviId",
-                              insertRecList with the new "orviId"s,
-                              updatedRecList, deletedRecList), the form's
-                              "formId", raised "orviVersion" and "url"
+                              form-delta+json) echoes every table of the commit,
+                              also one with deletions only (tableCaption,
+                              fieldList with "orviId" and, when sent,
+                              "orviClientId", insertRecList with the new
+                              numeric "orviId"s, the template's auto numbers
+                              made on save and its state fields "已保存",
+                              updatedRecList, deletedRecList; "orviClientId"
+                              is echoed, never stored; an unknown deleted id
+                              is a no-op), the form's "formId", raised
+                              "orviVersion" and "url". A table without
+                              "tableCaption" is noted in /_test/log ("notes")
+                              and, in strict mode, answered error 3 (HTTP 500)
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
@@ -78,6 +85,15 @@ customer_archive.template.json (template 客户档案, id 1004).
                               (biz_app.py) waits N ms first
   /_test/bizforms?failSave=K  the K-th form save from now answers error code 2
                               "表单保存失败" (HTTP 500)
+  /_test/bizforms?strictCaptions=1
+                              until the next reset, a save with a table
+                              without caption fails (see above)
+  /_test/bizforms?answerWithout=C   until the next reset, save answers leave
+                              out the table of caption C
+  /_test/bizforms?answerNoClientId=1  ... drop "orviClientId" from every table
+  /_test/bizforms?answerMasterNoRows=1  ... answer the master table (the
+                              template's table without fill direction)
+                              without rows
   /_test/bizforms?seedForms=T&values=V1,V2...
                               makes template T (one table T: f1 "工号" text,
                               f2 "照片" picture) unless it exists, and one form
@@ -117,6 +133,11 @@ class State:
             self.fail_save_in = 0
             self.made_list = None
             self.close_templates = False
+            self.strict_captions = False
+            self.answer_without = None
+            self.answer_no_client_id = False
+            self.answer_master_no_rows = False
+            self.notes = []
             self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
         self.released.set()
@@ -170,6 +191,12 @@ def test_hook(handler, query):
             STATE.made_list = made_list(int(query["listRows"][0]))
         STATE.upload_delay_ms = int(query.get("uploadDelayMs", [STATE.upload_delay_ms])[0])
         STATE.close_templates = query.get("closeTemplates", ["1" if STATE.close_templates else "0"])[0] == "1"
+        STATE.strict_captions = query.get("strictCaptions", ["1" if STATE.strict_captions else "0"])[0] == "1"
+        STATE.answer_without = query.get("answerWithout", [STATE.answer_without])[0]
+        STATE.answer_no_client_id = query.get("answerNoClientId",
+                                              ["1" if STATE.answer_no_client_id else "0"])[0] == "1"
+        STATE.answer_master_no_rows = query.get("answerMasterNoRows",
+                                                ["1" if STATE.answer_master_no_rows else "0"])[0] == "1"
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
         if "slowReadNext" in query:
@@ -378,14 +405,37 @@ def new_row_id(db):
     return str(db.execute("INSERT INTO biz_row_ids DEFAULT VALUES").lastrowid)
 
 
-def apply_table(db, stored_tables, commit):
+CLIENT_ID = "orviClientId"
+
+
+def notes():
+    """What the save route noticed since the last reset, for /_test/log."""
+    with STATE.lock:
+        return list(STATE.notes)
+
+
+def made_on_save(template, caption):
+    """(auto-number field names, state field names) of the template table."""
+    table = next((t for t in (template or {}).get("tableMapList") or [] if t.get("tableCaption") == caption), {})
+    codes, states = [], []
+    for field in table.get("fieldMapList") or []:
+        if field.get("fieldKind") == "stateField":
+            states.append(field["name"])
+        elif (field.get("dataSpec") or {}).get("functionType") == 1:
+            codes.append(field["name"])
+    return codes, states
+
+
+def apply_table(db, stored_tables, commit, template):
     """Merges one commit table into the stored tables; the echo of it."""
     fields = list(commit.get("fieldList") or [])
-    if ID_COLUMN not in fields:
-        fields.append(ID_COLUMN)
+    codes, states = made_on_save(template, commit.get("tableCaption"))
+    for name in [ID_COLUMN] + codes + states:
+        if name not in fields:
+            fields.append(name)
     stored = next((t for t in stored_tables if t.get("tableCaption") == commit.get("tableCaption")), None)
     if stored is None:
-        stored = {"tableCaption": commit.get("tableCaption"), "fieldList": [f for f in fields if f != "orviClientId"],
+        stored = {"tableCaption": commit.get("tableCaption"), "fieldList": [f for f in fields if f != CLIENT_ID],
                   "valueList": []}
         stored_tables.append(stored)
     columns = stored["fieldList"]
@@ -398,9 +448,43 @@ def apply_table(db, stored_tables, commit):
             row = dict(zip(fields, list(values) + [None] * (len(fields) - len(values))))
             if kind == "insertRecList" or not row.get(ID_COLUMN):
                 row[ID_COLUMN] = new_row_id(db)
+                for name in codes:
+                    row[name] = "SO%s" % row[ID_COLUMN]
+            for name in states:
+                row[name] = "已保存"
             store_row(stored, row)
             echo[kind].append([row.get(field) for field in fields])
     return echo
+
+
+def shape_answer(echoes, template):
+    """The answer hooks: a table left out, no client ids, a master without rows."""
+    with STATE.lock:
+        without, no_client_id, master_no_rows = (STATE.answer_without, STATE.answer_no_client_id,
+                                                 STATE.answer_master_no_rows)
+    master = next((t.get("tableCaption") for t in (template or {}).get("tableMapList") or []
+                   if not t.get("fillDirection")), None)
+    shaped = []
+    for echo in echoes:
+        if echo["tableCaption"] == without:
+            continue
+        if no_client_id and CLIENT_ID in echo["fieldList"]:
+            index = echo["fieldList"].index(CLIENT_ID)
+            echo["fieldList"] = echo["fieldList"][:index] + echo["fieldList"][index + 1:]
+            for kind in ("insertRecList", "updatedRecList"):
+                echo[kind] = [row[:index] + row[index + 1:] for row in echo[kind]]
+        if master_no_rows and echo["tableCaption"] == master:
+            echo["insertRecList"], echo["updatedRecList"] = [], []
+        shaped.append(echo)
+    return shaped
+
+
+def uncaptioned(commit):
+    """Notes every commit table without a caption; whether there was one."""
+    missing = [table for table in commit.get("dataTableList") or [] if not table.get("tableCaption")]
+    with STATE.lock:
+        STATE.notes.extend("数据表缺少tableCaption: %s" % json.dumps(table, ensure_ascii=False) for table in missing)
+        return bool(missing) and STATE.strict_captions
 
 
 def store_row(stored, row):
@@ -432,6 +516,9 @@ def save_form(handler, tpl, form_id, body):
         commit = json.loads(parts["formJson"]["data"].decode("utf-8"))
     except (KeyError, ValueError):
         return handler.send_error_body(400, "formJson不正确")
+    if uncaptioned(commit):
+        return handler.send_error_body(3, "数据表缺少tableCaption")
+    template = load_template(handler, tpl)
     store = store_of(handler)
     with store.lock, store.connect() as db:
         row = db.execute("SELECT version, json FROM biz_forms WHERE id = ? AND template = ?",
@@ -443,12 +530,12 @@ def save_form(handler, tpl, form_id, body):
         else:
             version, form = row[0], json.loads(row[1])
         tables = form.setdefault("dataTableList", [])
-        echoes = [apply_table(db, tables, table) for table in commit.get("dataTableList") or []]
+        echoes = [apply_table(db, tables, table, template) for table in commit.get("dataTableList") or []]
         version += 1
         db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ?",
                    (version, json.dumps(form, ensure_ascii=False), form_id))
     answer = form_keys(tpl, form_id, version)
-    answer["dataTableList"] = echoes
+    answer["dataTableList"] = shape_answer(echoes, template)
     with STATE.lock:
         save_type = STATE.save_type
     if save_type == "form":

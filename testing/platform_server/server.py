@@ -8,7 +8,9 @@ temporary folder of its own (--data picks the folder).
 Test routes (everything under /_test/):
   /_test/log              the last request before this one: {"method",
                           "path", "headers": raw header lines in order,
-                          "body": the body as text (UTF-8, replaced), and
+                          "body": the body as text (UTF-8, replaced), "notes"
+                          (when any) what the save route noticed since the
+                          last reset (biz_forms.py), and
                           for a multipart body "parts": [{"name",
                           "filename" (null for a text part), "type",
                           "text" (UTF-8, replaced)}] in order};
@@ -184,6 +186,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/_test/log":
             store = self.server.store
             log = {"requests": store.all_requests()} if first(query, "all") else store.last_request()
+            notes = biz_forms.notes()
+            if notes:
+                log["notes"] = notes
             return self.send_body(200, json.dumps(log).encode(), "application/json")
         self.server.store.log_request(self.command, self.path, self.raw_header_lines(), body)
         if self.server.msg.handles(path):
