@@ -4,8 +4,9 @@
 // every record takes such a band, and new records are new bands above or
 // below. Records keep their first row as a row handle; the column map keeps
 // each field's column as a column handle, so both follow the grid's inserts,
-// deletes and moves. Tree tables, the filter row, the header sort and the
-// column habits are not part of this table yet. Main thread only.
+// deletes and moves. The header sort and the user's column layout are here;
+// tree tables and the filter row are not part of this table yet. Main
+// thread only.
 
 #include "OrviMultiBizObjectSet.h"
 #include "OrviSelectCol.h"
@@ -18,6 +19,10 @@ class TOrviGridRowInfo;
 class TOrviVertExBizTable;
 
 using TOrviOnHandleDelSelectRow = std::function<void(TOrviBizObjectSet *ABizObjectSet, bool &IsHandle)>;
+using TOrviSortBizObjectEvent =
+    std::function<void(TOrviBizObjectSet *ABizObjectSet, TOrviBizField *ASortField, bool IsDesc, bool &IsHandle)>;
+using TOrviSortedBizObjectEvent =
+    std::function<void(TOrviBizObjectSet *ABizObjectSet, TOrviBizField *ASortField, bool IsDesc)>;
 
 class TOrviVertExGridColMapItem : public TOrviMultiBizObjectColMapItem
 {
@@ -123,6 +128,9 @@ public:
 
     // Asked before deleting the selected rows; left true, nothing is deleted.
     TOrviOnHandleDelSelectRow OnHandleDelSelectRow;
+    // Asked before a header sort; left false, the table sorts itself.
+    TOrviSortBizObjectEvent OnSortBizObject;
+    TOrviSortedBizObjectEvent OnSortedBizObject;
 
     const TOrviGridRowColBaseInfo *GetTopStyleInfo() const override;
     const TOrviGridRowColBaseInfo *GetCenterStyleInfo() const override;
@@ -142,12 +150,30 @@ public:
     bool InsertRowsAtSelected(bool IsUpInsert, int ARowCount);
     void UpdatePreStartGridRow(TGxGridRow *AGridRow);
 
+    // Sorts the data bands by the grid column; records of several rows go
+    // by their first row's value and keep their rows together. Then the
+    // records follow their rows and take fresh record orders.
+    virtual void SortByColumn(std::int32_t ACol, TOrviBizField *AField, bool IsDesc);
+    // True when the grid shows just this table with one fixed row and no
+    // mapped field spans columns, in the map or anywhere in the grid.
+    virtual bool CheckAllowMoveCol();
+    // Asks the form whether this table may be sorted.
+    virtual bool CanSortGrid();
+    // The header menu's click on a column: the first sorts descending, the
+    // next ascending; the column keeps the mark. One record or none only
+    // marks the click handled; the selection column is ignored.
+    void DoHeaderMenuSort(TGxCustomGrid *AGrid, std::int32_t ACol, bool &Handled);
+
     void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     void DoBeforeFillPasteInGrid(TGxCustomGrid *AGrid, const QRect &ARange, bool &AAllow) override;
 
 protected:
+    // A grid with a visible header row over 5 pixels routes its header menu
+    // to the header sort when the table may be sorted.
+    void BindGrid(const QRect &ARange, TGxCustomDataGrid *AFormGrid, TGxCustomDataGrid *AStyleGrid) override;
     void InitStyleInfos(const QRect &AStyleRange) override;
     std::unique_ptr<TOrviSelectCol> CreateSelectCol() override;
+    std::unique_ptr<TOrviMultiBizObjectColMap> CreateColMap() override;
     std::int32_t GetPreStartPos() const override;
     std::int32_t GetGridLineCount() const override;
     void InsertGridLines(std::int32_t APos, std::int32_t ACount, bool IsUpInsert) override;
@@ -158,6 +184,8 @@ protected:
     bool IsColumnBand() const override { return false; }
 
 private:
+    void SortBands(std::int32_t ACol, bool IsDesc);
+
     std::unique_ptr<TOrviGridRowInfo> FTopRowStyleInfo;
     std::unique_ptr<TOrviGridRowInfo> FCenterRowStyleInfo;
     std::unique_ptr<TOrviGridRowInfo> FBottomRowStyleInfo;
