@@ -8,6 +8,8 @@
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectManager.h"
+#include "OrviBizTableFilerRowManager.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviGridRowColInfo.h"
@@ -470,6 +472,69 @@ bool TOrviVertExBizTable::InsertRowsAtSelected(bool IsUpInsert, int ARowCount)
 void TOrviVertExBizTable::UpdatePreStartGridRow(TGxGridRow *AGridRow)
 {
     BizObjectList().UpdatePreSrcRow(AGridRow);
+}
+
+TOrviBizTableFilerRowManager &TOrviVertExBizTable::FilterRowManager()
+{
+    if (!FFilterRowManager)
+        FFilterRowManager = std::make_unique<TOrviBizTableFilerRowManager>(*this);
+    return *FFilterRowManager;
+}
+
+void TOrviVertExBizTable::ShowFilerRow(bool AVisible)
+{
+    FilterRowManager().SetVisible(AVisible, true);
+}
+
+bool TOrviVertExBizTable::IsFilterRowVisible() const
+{
+    return FFilterRowManager && FFilterRowManager->GetVisible();
+}
+
+TOrviSingleBizObjectSet &TOrviVertExBizTable::GetFilterRowSet()
+{
+    return FilterRowManager().GetFilterRowSet();
+}
+
+TGxGridRow *TOrviVertExBizTable::FilterGridRow() const
+{
+    return FFilterRowManager ? FFilterRowManager->FilterGridRow() : nullptr;
+}
+
+bool TOrviVertExBizTable::GetIsStdDataList() const
+{
+    const TGxCustomDataGrid &grid = *FormDataGrid();
+    if (const TGxGridRow *filter = FilterGridRow())
+        return filter->RowIndex() == grid.FixedRowCount();
+    const TGxGridRow *preStart = BizObjectList().PreSrcRow();
+    return preStart && preStart->RowIndex() == grid.FixedRowCount() - 1;
+}
+
+void TOrviVertExBizTable::BeforePrint()
+{
+    if (FFilterRowManager)
+        FFilterRowManager->HideForOutput();
+}
+
+void TOrviVertExBizTable::AfterPrint()
+{
+    if (FFilterRowManager)
+        FFilterRowManager->RestoreAfterOutput();
+}
+
+void TOrviVertExBizTable::AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject)
+{
+    TOrviMultiBizObjectSet::AddObjectPopupMenuItems(ABizObject);
+    QMenu *menu = PopupMenu();
+    if (!menu || !ABizObject || IsTreeStruct() || !HasOption(uboFilerRow))
+        return;
+    TOrviMenuItemConstructor::NewSpace(*menu);
+    if (IsFilterRowVisible())
+        TOrviMenuItemConstructor::NewMenuItem(*menu, QStringLiteral("隐藏筛选行"), -1,
+                                              [this](QAction *) { ShowFilerRow(false); });
+    else
+        TOrviMenuItemConstructor::NewMenuItem(*menu, QStringLiteral("筛选数据"), 54,
+                                              [this](QAction *) { ShowFilerRow(true); });
 }
 
 std::unique_ptr<TOrviMultiBizObjectColMap> TOrviVertExBizTable::CreateColMap()

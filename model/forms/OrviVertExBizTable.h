@@ -18,7 +18,9 @@ class TGxCustomTreeGrid;
 class TGxDataGridColumn;
 class TGxGridRow;
 class TGxTreeNode;
+class TOrviBizTableFilerRowManager;
 class TOrviBizTreeByParentBuilder;
+class TOrviSingleBizObjectSet;
 class TOrviGridRowInfo;
 class TOrviVertExBizTable;
 
@@ -198,6 +200,26 @@ public:
     bool InsertRowsAtSelected(bool IsUpInsert, int ARowCount);
     void UpdatePreStartGridRow(TGxGridRow *AGridRow);
 
+    // The filter row in front of the bands: built when first shown, then
+    // scrolled to the top; false hides it.
+    void ShowFilerRow(bool AVisible);
+    bool IsFilterRowVisible() const;
+    TOrviSingleBizObjectSet &GetFilterRowSet();
+    // Null until the filter row is built.
+    TGxGridRow *FilterGridRow() const;
+    // The filter row sits right after the fixed rows, or, without one, the
+    // pre-start row is the last fixed row.
+    bool GetIsStdDataList() const;
+    // Shown as a data list, a visible filter row hides for printing and
+    // exports and shows again afterwards.
+    void BeforePrint();
+    void AfterPrint();
+    void BeforeSaveToExcel() { BeforePrint(); }
+    void AfterSaveToExcel() { AfterPrint(); }
+    // The base items, then, for a non-tree table with uboFilerRow, a
+    // separator and "筛选数据" or "隐藏筛选行".
+    void AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject) override;
+
     // Sorts the data bands by the grid column; records of several rows go
     // by their first row's value and keep their rows together. Then the
     // records follow their rows and take fresh record orders.
@@ -240,8 +262,11 @@ private:
     // The node moved: its record is modified and re-ordered.
     void NodeMoved(TGxTreeNode *ANode);
 
+    TOrviBizTableFilerRowManager &FilterRowManager();
+
     TOrviBizField *FTreeKeyBizField = nullptr;
     TOrviBizField *FTreeParentKeyBizField = nullptr;
+    std::unique_ptr<TOrviBizTableFilerRowManager> FFilterRowManager;
 
     std::unique_ptr<TOrviGridRowInfo> FTopRowStyleInfo;
     std::unique_ptr<TOrviGridRowInfo> FCenterRowStyleInfo;
