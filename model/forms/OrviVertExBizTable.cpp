@@ -268,6 +268,7 @@ void TOrviVertSelectCol::SetChecks(const std::function<bool(const TOrviBizObject
             const TOrviBizObject &record = *FBizTable.GetBizObject(i);
             GetCheckCell(&record)->SetValue(AValue(record));
         }
+        UpdateHeadCheck();
     } catch (...) {
         FBizTable.EndUpdate();
         FIsSettingChecks = false;
@@ -295,15 +296,54 @@ void TOrviVertSelectCol::SelectInvert()
     SetChecks([this](const TOrviBizObject &ARecord) { return !GetObjectCheck(&ARecord); }, true);
 }
 
+TGxCell *TOrviVertSelectCol::HeadCheckCell() const
+{
+    const TGxGridRow *row = FFilterRow ? FFilterRow : FBizTable.FilterGridRow();
+    if (!FSelectCol || !row)
+        return nullptr;
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    if (grid.GetCells(FSelectCol->ColIndex(), row->RowIndex()).GetCellType() != cellCheckBox)
+        grid.SetCellTypes(FSelectCol->ColIndex(), row->RowIndex(), cellCheckBox);
+    return &grid.GetCells(FSelectCol->ColIndex(), row->RowIndex());
+}
+
+void TOrviVertSelectCol::UpdateHeadCheck()
+{
+    TGxCell *head = HeadCheckCell();
+    if (!head)
+        return;
+    bool checked = FBizTable.GetObjectCount() > 0;
+    for (int i = 0; checked && i < FBizTable.GetObjectCount(); ++i)
+        checked = GetObjectCheck(FBizTable.GetBizObject(i));
+    const bool former = FIsSettingChecks;
+    FIsSettingChecks = true;
+    head->SetValue(checked);
+    FIsSettingChecks = former;
+}
+
 bool TOrviVertSelectCol::IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    return AGrid == FBizTable.FormDataGrid() && GetObjectAt(ACol, ARow);
+    if (AGrid != FBizTable.FormDataGrid())
+        return false;
+    const TGxCell *head = HeadCheckCell();
+    return GetObjectAt(ACol, ARow) || (head && ACol == FSelectCol->ColIndex() && head == &FBizTable.FormDataGrid()->GetCells(ACol, ARow));
 }
 
 void TOrviVertSelectCol::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    if (!FIsSettingChecks)
-        TOrviSelectCol::DoCellValueChanged(AGrid, ACol, ARow);
+    if (FIsSettingChecks)
+        return;
+    TGxCell *head = HeadCheckCell();
+    if (head && AGrid == FBizTable.FormDataGrid() && ACol == FSelectCol->ColIndex() &&
+        head == &FBizTable.FormDataGrid()->GetCells(ACol, ARow)) {
+        if (head->GetAsBoolean())
+            SelectAll();
+        else
+            UnSelectAll();
+        return;
+    }
+    TOrviSelectCol::DoCellValueChanged(AGrid, ACol, ARow);
+    UpdateHeadCheck();
 }
 
 // The table.

@@ -125,6 +125,13 @@ public:
     bool IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     TGxDataGridColumn *SelectGridCol() const { return FSelectCol; }
+    // The row holding the head check (form lists); without one the table's
+    // own filter row holds it.
+    void UpdateFilterRow(TGxGridRow *AFilterRow) { FFilterRow = AFilterRow; }
+    // The column's cell in the head row; null without column or head row.
+    TGxCell *HeadCheckCell() const;
+    // Checked only when there are records and every one is checked.
+    void UpdateHeadCheck();
 
 private:
     void InsertSelectCol();
@@ -134,6 +141,7 @@ private:
 
     TOrviVertExBizTable &FBizTable;
     TGxDataGridColumn *FSelectCol = nullptr;
+    TGxGridRow *FFilterRow = nullptr;
     bool FIsSettingChecks = false;
 };
 

@@ -95,3 +95,32 @@ TEST_F(TOrviVertFilterRowTest, printing_hides_a_visible_filter_row_and_shows_it_
     set.AfterSaveToExcel();
     EXPECT_FALSE(set.IsFilterRowVisible()) << "a hidden row stays hidden";
 }
+
+TEST_F(TOrviVertFilterRowTest, the_head_check_is_set_only_when_every_record_is_checked_and_ticking_it_checks_all)
+{
+    TOrviVertExBizTable &set = Open();
+    auto &select = static_cast<TOrviVertSelectCol &>(set.GetSelectCol());
+    select.Show(false);
+    set.ShowFilerRow(true);
+    TGxCell *head = select.HeadCheckCell();
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(head->GetCellType(), cellCheckBox);
+
+    for (int i = 0; i < 2; ++i)
+        select.GetCheckCell(&Record(set, i))->SetValue(true);
+
+    EXPECT_FALSE(head->GetAsBoolean());
+
+    select.GetCheckCell(&Record(set, 2))->SetValue(true);
+
+    EXPECT_TRUE(head->GetAsBoolean());
+
+    select.UnSelectAll();
+
+    EXPECT_FALSE(head->GetAsBoolean());
+
+    head->SetValue(true);
+
+    for (int i = 0; i < set.GetObjectCount(); ++i)
+        EXPECT_TRUE(select.GetObjectCheck(&Record(set, i))) << i;
+}
