@@ -138,9 +138,10 @@ TOrviVertExBizObject &TOrviVertExBizTable::AddNodeBizObject(TGxTreeNode &ANode, 
     auto made = CreateDetailObject();
     auto &record = static_cast<TOrviVertExBizObject &>(*made);
     record.InitStyle(ANode.RowIndex(), GetTopStyleInfo(), GetTopStyleInfo(), false);
-    int index = 0;
-    while (index < GetObjectCount() && GetDetailBizObject(index)->SrcPos() < ANode.RowIndex())
-        ++index;
+    // Trees are built in row order, so the place is found from the end.
+    int index = GetObjectCount();
+    while (index > 0 && GetDetailBizObject(index - 1)->SrcPos() > ANode.RowIndex())
+        --index;
     BizObjectList().Insert(index, std::move(made));
     InitObjectStyle(record, record.SrcPos(), GetTopStyleInfo(), GetTopStyleInfo(), IsCopyStyle);
     return record;
