@@ -5,6 +5,9 @@
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
 #include "OrviBizTreeBuilder.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviListBizObjectSetLoader.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -213,4 +216,55 @@ TEST_F(TOrviVertTreeTest, a_tree_never_appends_a_record)
     EXPECT_FALSE(set.CanAutoExtend());
     EXPECT_EQ(set.AutoAppendObject(), nullptr);
     EXPECT_FALSE(set.CanShowPivotTable());
+}
+
+namespace {
+
+// The fixture's rows as the list loader gets them: field names and ids.
+std::unique_ptr<TOrviDataTable> DeptDataTable()
+{
+    auto table = std::make_unique<TOrviDataTable>();
+    for (const char *name : {"f1", "f2", "f3", "orviId"})
+        table->AddColumn(QString::fromLatin1(name), lftString);
+    for (const QJsonValue &value : DeptRows()) {
+        const QJsonObject row = value.toObject();
+        TOrviDataRow &data = *table->AddDataRow();
+        data.SetAsString(0, row[u"编号"].toString());
+        data.SetAsString(1, row[u"名称"].toString());
+        data.SetAsString(2, row[u"上级部门"].toString());
+        data.SetAsString(3, QStringLiteral("id") + row[u"编号"].toString());
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TOrviVertTreeTest, the_list_loader_builds_the_tree_and_a_reload_queues_no_removed_ids)
+{
+    TOrviVertExBizTable &set = Open(Tree);
+    const std::unique_ptr<TOrviDataTable> rows = DeptDataTable();
+    int told = 0;
+    QStringList removed;
+
+    for (int load = 0; load < 2; ++load)
+        OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(
+            set, *rows, [&told](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) { ++told; });
+    set.GetRemovedObject(removed);
+
+    EXPECT_EQ(Keys(set), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("4")).Parent()), QStringLiteral("2"));
+    EXPECT_EQ(ByKey(set, QStringLiteral("4")).GetObjectID(), QStringLiteral("id4"));
+    EXPECT_EQ(told, 10);
+    EXPECT_TRUE(removed.isEmpty());
+}
+
+TEST_F(TOrviVertTreeTest, a_table_without_the_parent_key_column_raises_before_anything_changes)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    TOrviDataTable rows;
+    rows.AddColumn(QStringLiteral("f1"), lftString);
+
+    EXPECT_FALSE(MessageOf([&] { OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(set, rows); })
+                     .isEmpty());
+    EXPECT_EQ(set.GetObjectCount(), 5);
 }
