@@ -109,6 +109,7 @@ public:
                       IOrviGridMapQuery *AGridMapQuery);
     // The form's sheets (borrowed), where the set finds its grids by name.
     void InitSheetInfoList(const TOrviSheetInfoList *ASheetInfoList) { FSheetInfoList = ASheetInfoList; }
+    const TOrviSheetInfoList *SheetInfoList() const { return FSheetInfoList; }
     // Null when no sheet of that name holds a grid.
     TGxCustomDataGrid *FindFormGrid(const QString &AGridName) const;
     // Inside a load bracket: the records from the table's grid range, then

@@ -1,9 +1,17 @@
 #include "OrviBizObjectSetRender.h"
 
+#include "CodePage.h"
+#include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxGridExcelRW.h"
+#include "OrviBizField.h"
+#include "OrviExcelParams.h"
+#include "OrviExcelXlsxHelper.h"
 #include "OrviException.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviToolBar.h"
+
+#include <QtCore/QSaveFile>
 
 void TOrviMultiBizObjectSetRender::Show(const QString &)
 {
@@ -94,9 +102,89 @@ bool TOrviBizObjectSetRenderToggle::GetIsDefView() const
     return GetCurrRenderName().compare(FDefRender->GetRenderName(), Qt::CaseInsensitive) == 0;
 }
 
+QString TOrviMultiBizObjectSetRender::CsvField(const QString &AText)
+{
+    if (!AText.contains(u',') && !AText.contains(u'"') && !AText.contains(u'\r') && !AText.contains(u'\n'))
+        return AText;
+    QString quoted = AText;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void TOrviMultiBizObjectSetRender::SaveToCSV(const IOrviExcelSaveParams &AParams)
+{
+    QString text;
+    for (int i = 0; i < FBizObjectSet.GetObjectCount(); ++i) {
+        TOrviDetailBizObject *record = FBizObjectSet.GetDetailBizObject(i);
+        if (record->IsEmpty(true))
+            continue;
+        QStringList fields;
+        for (const auto &item : FBizObjectSet.BizColMap())
+            fields << CsvField(record->GetGridSrcCell(item->BizField()).GetDisplayText(true));
+        text += fields.join(u',') + QStringLiteral("\r\n");
+    }
+    QSaveFile file(AParams.GetFileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(plat::ToAnsi(text)) < 0 || !file.commit())
+        throw EOrviException(QStringLiteral("无法写入文件 ") + AParams.GetFileName());
+}
+
+void TOrviMultiBizObjectSetRender::SaveToExcel(const IOrviExcelSaveParams &ASaveParams,
+                                               IOrviExportExcelContentParams *AContentParams)
+{
+    TGxCustomDataGrid &grid = *FBizObjectSet.FormDataGrid();
+    const bool whole = FBizObjectSet.IsOnlyMapedOneTable();
+    const QRect range = FBizObjectSet.GetGridSrcRange(ASaveParams.GetTitleRowCount());
+    QString fileName = ASaveParams.GetFileName();
+    if (fileName.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        if (whole)
+            TOrviExcelXlsxHelper::SaveSheetToXlsx(grid, ASaveParams.GetSheetName(), fileName, AContentParams);
+        else
+            TOrviExcelXlsxHelper::SaveSheetToXlsx(grid, range, ASaveParams.GetSheetName(), fileName, AContentParams);
+        return;
+    }
+    if (!fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".xls");
+    if (whole) {
+        grid.SaveToExcel(fileName, ASaveParams.GetSheetName());
+        return;
+    }
+    TGxGridExcelRW writer;
+    writer.WriteSheet(grid, ASaveParams.GetSheetName(), range, 0, 0);
+    writer.Save(fileName);
+}
+
+void TOrviBizObjectSetRenderToggle::InitPivotParams(const TOrviConifgViewParams &AViewParams,
+                                                    const TOrviPivotTableOptions &APivotTableOptions)
+{
+    FViewParams = AViewParams;
+    FPivotTableOptions = APivotTableOptions;
+}
+
+namespace {
+
+TOrviPivotRenderFactory &PivotRenderFactory()
+{
+    static TOrviPivotRenderFactory factory;
+    return factory;
+}
+
+} // namespace
+
+TOrviMultiBizObjectSetRenderToggle::~TOrviMultiBizObjectSetRenderToggle() = default;
+
+void TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory(TOrviPivotRenderFactory AFactory)
+{
+    PivotRenderFactory() = std::move(AFactory);
+}
+
 IOrviBizObjectSetRender &TOrviMultiBizObjectSetRenderToggle::FindRender(const QString &ARenderName)
 {
-    if (ARenderName == DefRender().GetRenderName())
+    if (ARenderName.compare(DefRender().GetRenderName(), Qt::CaseInsensitive) == 0)
         return DefRender();
+    if (ARenderName.compare(QLatin1String("pivotTableView"), Qt::CaseInsensitive) == 0 && PivotRenderFactory()) {
+        if (!FPivotTableRender)
+            FPivotTableRender = PivotRenderFactory()(*this);
+        return *FPivotTableRender;
+    }
     throw EOrviException(QStringLiteral("明细区域的显示器[%1]未实现，请联系开始人员检查！").arg(ARenderName));
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class IOrviExcelSaveParams;
+class IOrviExportExcelContentParams;
 class QWidget;
 class TOrviBizColGridMap;
 class TOrviMultiBizObjectSet;
@@ -25,6 +27,13 @@ public:
     virtual void ActivateView(bool IsAcitve) = 0;
     virtual QString GetRenderName() const = 0;
     virtual void UpdateToolBar(TOrviToolbarManager &AToolBar) = 0;
+    // Nothing unless the rendering exports.
+    virtual void SaveToExcel(const IOrviExcelSaveParams &ASaveParams, IOrviExportExcelContentParams *AContentParams)
+    {
+        (void)ASaveParams;
+        (void)AContentParams;
+    }
+    virtual void SaveToCSV(const IOrviExcelSaveParams &AParams) { (void)AParams; }
 };
 
 // The records in the table's own grid.
@@ -42,6 +51,15 @@ public:
     QString GetRenderName() const override { return QStringLiteral("dataListView"); }
     // Every visible button enabled and redrawn, inside one bracket.
     void UpdateToolBar(TOrviToolbarManager &AToolBar) override;
+    // ".xlsx" (any case) as a workbook; any other name gets ".xls" unless it
+    // ends so. The whole grid when it shows this table alone, else the
+    // table's range with the parameters' title rows.
+    void SaveToExcel(const IOrviExcelSaveParams &ASaveParams, IOrviExportExcelContentParams *AContentParams) override;
+    // One line per record that is not empty, its cells' texts in column-map
+    // order joined with ","; a text holding ",", a quote, CR or LF is quoted
+    // with its quotes doubled. No title line; the ANSI code page, CRLF.
+    void SaveToCSV(const IOrviExcelSaveParams &AParams) override;
+    static QString CsvField(const QString &AText);
 
 private:
     TOrviMultiBizObjectSet &FBizObjectSet;
@@ -54,6 +72,19 @@ struct TOrviBizDataSrcParams
     TOrviMultiBizObjectSet *BizObjectSet = nullptr;
     // None: the set's own column map.
     TOrviBizColGridMap *BizColGridMap = nullptr;
+};
+
+// How the pivot rendering shows its rows.
+struct TOrviPivotTableOptions
+{
+    bool IsCompactRowTitle = false;
+    bool IsShowRowSubtotal = false;
+    bool IsMergeRowTitleCells = false;
+};
+
+struct TOrviConifgViewParams
+{
+    bool IsFloatConfigView = false;
 };
 
 class TOrviBizObjectSetRenderToggle
@@ -70,6 +101,10 @@ public:
     TOrviBizObjectSetRenderToggle &operator=(const TOrviBizObjectSetRenderToggle &) = delete;
 
     void Init(QWidget *ARenderParent, const TOrviBizDataSrcParams &ADataSrcParams);
+    // Kept for renderings made later.
+    void InitPivotParams(const TOrviConifgViewParams &AViewParams, const TOrviPivotTableOptions &APivotTableOptions);
+    const TOrviConifgViewParams &ViewParams() const { return FViewParams; }
+    const TOrviPivotTableOptions &PivotTableOptions() const { return FPivotTableOptions; }
     // To the current rendering's name (any case): back to the default when
     // IsNegateToDef and not there already, else nothing. To another name:
     // the current one hides, that one shows with the parameter.
@@ -97,16 +132,31 @@ private:
     IOrviBizObjectSetRender *FCurrRender;
     QWidget *FRenderParent = nullptr;
     TOrviBizDataSrcParams FDataSrcParams;
+    TOrviConifgViewParams FViewParams;
+    TOrviPivotTableOptions FPivotTableOptions;
 };
 
-// A detail table's toggle. Until the pivot and DudeDodod renderings exist,
-// it knows the default alone.
+// Makes the pivot rendering ("pivotTableView") of a toggle's table, on the
+// toggle's host control with its data-source parameters and pivot options.
+using TOrviPivotRenderFactory =
+    std::function<std::unique_ptr<IOrviBizObjectSetRender>(TOrviBizObjectSetRenderToggle &AToggle)>;
+
+// A detail table's toggle: the grid, and the pivot rendering made on first
+// use through the factory the pivot tables install.
 class TOrviMultiBizObjectSetRenderToggle : public TOrviBizObjectSetRenderToggle
 {
 public:
     using TOrviBizObjectSetRenderToggle::TOrviBizObjectSetRenderToggle;
+    ~TOrviMultiBizObjectSetRenderToggle() override;
+
+    // Installed at start; empty, "pivotTableView" is unknown.
+    static void SetPivotRenderFactory(TOrviPivotRenderFactory AFactory);
 
 protected:
-    // Raises "明细区域的显示器[<name>]未实现，请联系开始人员检查！" for any other name.
+    // Names compare without regard to case. Raises
+    // "明细区域的显示器[<name>]未实现，请联系开始人员检查！" for any other name.
     IOrviBizObjectSetRender &FindRender(const QString &ARenderName) override;
+
+private:
+    std::unique_ptr<IOrviBizObjectSetRender> FPivotTableRender;
 };

@@ -2,6 +2,7 @@
 
 #include "GxCell.h"
 #include "OrviBizField.h"
+#include "OrviBizTreeBuilder.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviMaseterDataTable.h"
@@ -128,6 +129,35 @@ void TOrviListBizObjectSetLoader::ExecuteAppend(TOrviBizObjectSet &ABizObjectSet
         return;
     FixedupDataTableRecOrder(true, ABizObjectSet, ADataTable);
     TOrviListBizObjectSetLoader(AObserver).Append(ABizObjectSet, ADataTable, false);
+}
+
+void TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(TOrviVertExBizTable &ABizObjectSet,
+                                                           TOrviDataTable &ADataTable,
+                                                           const TOrviBizObjectRowLoadedObserver &AObserver)
+{
+    const int keyColumn = ADataTable.GetDataColumnIndex(ABizObjectSet.TreeKeyFieldName());
+    const int parentColumn = ADataTable.GetDataColumnIndex(ABizObjectSet.TreeParentKeyFieldName());
+    TOrviListBizObjectSetLoader loader(AObserver);
+    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
+    try {
+        ABizObjectSet.Clear();
+        ABizObjectSet.ClearRemovedObject();
+        TOrviBizIndexMap map;
+        BuildListIndexMap(ABizObjectSet, ADataTable, map);
+        auto builder = ABizObjectSet.CreateTreeByParentBuilder(
+            [&loader, &map](TGxTreeNode *, TOrviBizObjectSet *, TOrviBizObject *ARecord, void *AParam) {
+                loader.LoadBizObject(*ARecord, *static_cast<TOrviDataRow *>(AParam), map, false);
+            });
+        for (int i = 0; i < ADataTable.GetDataRowCount(); ++i) {
+            TOrviDataRow &row = *ADataTable.DataRows(i);
+            builder->Add(row.GetAsString(keyColumn), row.GetAsString(parentColumn), &row);
+        }
+        builder->BuildTree();
+    } catch (...) {
+        ABizObjectSet.Calculate();
+        throw;
+    }
+    ABizObjectSet.Calculate();
 }
 
 void TOrviListBizObjectSetLoader::UpdateBizObjects(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,

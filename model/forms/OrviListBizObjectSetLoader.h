@@ -41,6 +41,11 @@ public:
     // New records after the existing ones; nothing for a table without rows.
     static void ExecuteAppend(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,
                               const TOrviBizObjectRowLoadedObserver &AObserver = {});
+    // The set cleared, queueing no removed ids, and built as a tree: one
+    // record per row, linked by the columns of its tree key and parent-key
+    // fields; either column missing raises before anything changes.
+    static void ExecuteBuildTreeByParent(TOrviVertExBizTable &ABizObjectSet, TOrviDataTable &ADataTable,
+                                         const TOrviBizObjectRowLoadedObserver &AObserver = {});
     // Each row into the record of its object id; rows of unknown ids are
     // skipped. Nothing without rows or without the object-id column.
     static void UpdateBizObjects(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,

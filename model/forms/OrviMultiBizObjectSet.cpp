@@ -1,6 +1,8 @@
 #include "OrviMultiBizObjectSet.h"
 
 #include "Exception.h"
+#include "FileLog.h"
+#include "IniFile.h"
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomDataGrid.h"
@@ -20,6 +22,7 @@
 #include "OrviUserFormGridCell.h"
 #include "OrviUserFormGridMapQuery.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
@@ -122,6 +125,33 @@ TOrviMultiBizObjectColMapItem *TOrviMultiBizObjectColMap::FindColMapByFieldName(
         if (Items(i).BizField()->FieldName() == AFieldName)
             return &MultiItems(i);
     return nullptr;
+}
+
+void TOrviMultiBizObjectColMap::WriteColUserHabit(const QString &AFileName)
+{
+    std::vector<const TOrviBizColGridMapItem *> items;
+    for (const auto &item : *this)
+        items.push_back(item.get());
+    std::ranges::stable_sort(items, {}, [](const TOrviBizColGridMapItem *AItem) { return AItem->GetSrcPos(); });
+    QFile::remove(AFileName);
+    plat::TIniFile ini(AFileName, plat::TIniUpdate::OnRequest);
+    int section = 0;
+    const auto next = [&section] { return QStringLiteral("Col") + QString::number(++section); };
+    std::int32_t end = -1;
+    for (const TOrviBizColGridMapItem *item : items) {
+        if (end >= 0 && item->GetSrcPos() > end) {
+            const QString gap = next();
+            ini.WriteString(gap, QStringLiteral("name"), QStringLiteral("_user_empty_col"));
+            ini.WriteInteger(gap, QStringLiteral("count"), item->GetSrcPos() - end);
+        }
+        const QString name = next();
+        ini.WriteString(name, QStringLiteral("name"), item->BizField()->FieldName());
+        ini.WriteInteger(name, QStringLiteral("width"), item->GetWidth());
+        ini.WriteBool(name, QStringLiteral("visible"), item->GetVisible());
+        end = item->GetSrcPos() + item->GetSrcPosSpan();
+    }
+    if (!ini.UpdateFile())
+        LogInfoFmt(QStringLiteral("Save FormGrid Habit Error: %1"), {QStringLiteral("无法写入文件 ") + AFileName});
 }
 
 // Records.

@@ -67,6 +67,17 @@ public:
     TOrviMultiBizObjectColMapItem *FindColMap(const TOrviBizField *AField) const;
     TOrviMultiBizObjectColMapItem *FindColMapByFieldName(const QString &AFieldName) const;
 
+    // The user's column layout; nothing here, the vertical table keeps one.
+    virtual void SaveColUserHabitToFile(const QString &AFileName) { (void)AFileName; }
+    virtual void LoadColUserHabitFromFile(const QString &AFileName) { (void)AFileName; }
+
+protected:
+    // Replaces the file with one "Col<n>" section (n from 1) per item in
+    // grid order: "name", "width", "visible"; a run of unmapped positions
+    // in front of an item is one "_user_empty_col" section with its
+    // "count". A failed write is logged, never raised.
+    void WriteColUserHabit(const QString &AFileName);
+
 private:
     TOrviMultiBizObjectSet &FOwnerSet;
     TGxCustomDataGrid *FStyleGrid = nullptr;

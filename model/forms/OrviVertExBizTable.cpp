@@ -8,10 +8,14 @@
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectManager.h"
+#include "OrviBizTableFilerRowManager.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviGridRowColInfo.h"
 #include "OrviTableMap.h"
+#include "OrviUserFormGridMapQuery.h"
+#include "OrviVertBizObjectColMap.h"
 
 #include <algorithm>
 #include <set>
@@ -264,6 +268,7 @@ void TOrviVertSelectCol::SetChecks(const std::function<bool(const TOrviBizObject
             const TOrviBizObject &record = *FBizTable.GetBizObject(i);
             GetCheckCell(&record)->SetValue(AValue(record));
         }
+        UpdateHeadCheck();
     } catch (...) {
         FBizTable.EndUpdate();
         FIsSettingChecks = false;
@@ -291,15 +296,54 @@ void TOrviVertSelectCol::SelectInvert()
     SetChecks([this](const TOrviBizObject &ARecord) { return !GetObjectCheck(&ARecord); }, true);
 }
 
+TGxCell *TOrviVertSelectCol::HeadCheckCell() const
+{
+    const TGxGridRow *row = FFilterRow ? FFilterRow : FBizTable.FilterGridRow();
+    if (!FSelectCol || !row)
+        return nullptr;
+    TGxCustomDataGrid &grid = *FBizTable.FormDataGrid();
+    if (grid.GetCells(FSelectCol->ColIndex(), row->RowIndex()).GetCellType() != cellCheckBox)
+        grid.SetCellTypes(FSelectCol->ColIndex(), row->RowIndex(), cellCheckBox);
+    return &grid.GetCells(FSelectCol->ColIndex(), row->RowIndex());
+}
+
+void TOrviVertSelectCol::UpdateHeadCheck()
+{
+    TGxCell *head = HeadCheckCell();
+    if (!head)
+        return;
+    bool checked = FBizTable.GetObjectCount() > 0;
+    for (int i = 0; checked && i < FBizTable.GetObjectCount(); ++i)
+        checked = GetObjectCheck(FBizTable.GetBizObject(i));
+    const bool former = FIsSettingChecks;
+    FIsSettingChecks = true;
+    head->SetValue(checked);
+    FIsSettingChecks = former;
+}
+
 bool TOrviVertSelectCol::IsInMapGrid(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    return AGrid == FBizTable.FormDataGrid() && GetObjectAt(ACol, ARow);
+    if (AGrid != FBizTable.FormDataGrid())
+        return false;
+    const TGxCell *head = HeadCheckCell();
+    return GetObjectAt(ACol, ARow) || (head && ACol == FSelectCol->ColIndex() && head == &FBizTable.FormDataGrid()->GetCells(ACol, ARow));
 }
 
 void TOrviVertSelectCol::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    if (!FIsSettingChecks)
-        TOrviSelectCol::DoCellValueChanged(AGrid, ACol, ARow);
+    if (FIsSettingChecks)
+        return;
+    TGxCell *head = HeadCheckCell();
+    if (head && AGrid == FBizTable.FormDataGrid() && ACol == FSelectCol->ColIndex() &&
+        head == &FBizTable.FormDataGrid()->GetCells(ACol, ARow)) {
+        if (head->GetAsBoolean())
+            SelectAll();
+        else
+            UnSelectAll();
+        return;
+    }
+    TOrviSelectCol::DoCellValueChanged(AGrid, ACol, ARow);
+    UpdateHeadCheck();
 }
 
 // The table.
@@ -468,6 +512,199 @@ bool TOrviVertExBizTable::InsertRowsAtSelected(bool IsUpInsert, int ARowCount)
 void TOrviVertExBizTable::UpdatePreStartGridRow(TGxGridRow *AGridRow)
 {
     BizObjectList().UpdatePreSrcRow(AGridRow);
+}
+
+TOrviBizTableFilerRowManager &TOrviVertExBizTable::FilterRowManager()
+{
+    if (!FFilterRowManager)
+        FFilterRowManager = std::make_unique<TOrviBizTableFilerRowManager>(*this);
+    return *FFilterRowManager;
+}
+
+void TOrviVertExBizTable::ShowFilerRow(bool AVisible)
+{
+    FilterRowManager().SetVisible(AVisible, true);
+}
+
+bool TOrviVertExBizTable::IsFilterRowVisible() const
+{
+    return FFilterRowManager && FFilterRowManager->GetVisible();
+}
+
+TOrviSingleBizObjectSet &TOrviVertExBizTable::GetFilterRowSet()
+{
+    return FilterRowManager().GetFilterRowSet();
+}
+
+TGxGridRow *TOrviVertExBizTable::FilterGridRow() const
+{
+    return FFilterRowManager ? FFilterRowManager->FilterGridRow() : nullptr;
+}
+
+bool TOrviVertExBizTable::GetIsStdDataList() const
+{
+    const TGxCustomDataGrid &grid = *FormDataGrid();
+    if (const TGxGridRow *filter = FilterGridRow())
+        return filter->RowIndex() == grid.FixedRowCount();
+    const TGxGridRow *preStart = BizObjectList().PreSrcRow();
+    return preStart && preStart->RowIndex() == grid.FixedRowCount() - 1;
+}
+
+void TOrviVertExBizTable::BeforePrint()
+{
+    if (FFilterRowManager)
+        FFilterRowManager->HideForOutput();
+}
+
+void TOrviVertExBizTable::AfterPrint()
+{
+    if (FFilterRowManager)
+        FFilterRowManager->RestoreAfterOutput();
+}
+
+void TOrviVertExBizTable::AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject)
+{
+    TOrviMultiBizObjectSet::AddObjectPopupMenuItems(ABizObject);
+    QMenu *menu = PopupMenu();
+    if (!menu || !ABizObject || IsTreeStruct() || !HasOption(uboFilerRow))
+        return;
+    TOrviMenuItemConstructor::NewSpace(*menu);
+    if (IsFilterRowVisible())
+        TOrviMenuItemConstructor::NewMenuItem(*menu, QStringLiteral("隐藏筛选行"), -1,
+                                              [this](QAction *) { ShowFilerRow(false); });
+    else
+        TOrviMenuItemConstructor::NewMenuItem(*menu, QStringLiteral("筛选数据"), 54,
+                                              [this](QAction *) { ShowFilerRow(true); });
+}
+
+std::unique_ptr<TOrviMultiBizObjectColMap> TOrviVertExBizTable::CreateColMap()
+{
+    return std::make_unique<TOrviVertBizObjectColMap>(*this);
+}
+
+void TOrviVertExBizTable::BindGrid(const QRect &ARange, TGxCustomDataGrid *AFormGrid, TGxCustomDataGrid *AStyleGrid)
+{
+    TOrviMultiBizObjectSet::BindGrid(ARange, AFormGrid, AStyleGrid);
+    bool hasHeader = false;
+    for (std::int32_t row = 0; row < AFormGrid->FixedRowCount(); ++row)
+        hasHeader = hasHeader || (AFormGrid->GetRowVisible(row) && AFormGrid->GetRowHeights(row) > 5);
+    if (hasHeader && CanSortGrid())
+        AFormGrid->OnHeaderMenuClick = [this](TGxCustomGrid *AGrid, std::int32_t ACol, bool &AHandled) {
+            DoHeaderMenuSort(AGrid, ACol, AHandled);
+        };
+}
+
+bool TOrviVertExBizTable::CanSortGrid()
+{
+    return GridMapQuery() && GridMapQuery()->CanSortGrid(TableMap());
+}
+
+bool TOrviVertExBizTable::CheckAllowMoveCol()
+{
+    TGxCustomDataGrid *grid = FormDataGrid();
+    if (!grid || !IsOnlyMapedOneTable() || grid->FixedRowCount() != 1)
+        return false;
+    for (const auto &item : BizColMap())
+        if (item->GetSrcPosSpan() > 1)
+            return false;
+    for (std::int32_t i = 0; i < grid->GetMergedCellCount(); ++i) {
+        const QRect range = grid->GetMergedRange(i);
+        for (std::int32_t col = range.left(); range.width() > 1 && col <= range.right(); ++col)
+            if (BizColMap().IsInGridMap(col))
+                return false;
+    }
+    return true;
+}
+
+void TOrviVertExBizTable::DoHeaderMenuSort(TGxCustomGrid *AGrid, std::int32_t ACol, bool &Handled)
+{
+    (void)AGrid;
+    if (GetObjectCount() <= 1) {
+        Handled = true;
+        return;
+    }
+    const auto *selectCol = HasInitSelctCol() ? static_cast<TOrviVertSelectCol *>(&GetSelectCol()) : nullptr;
+    if (selectCol && selectCol->SelectGridCol() && selectCol->SelectGridCol()->ColIndex() == ACol)
+        return;
+    TOrviBizColGridMapItem *item = BizColMap().FindItemBySrcPos(ACol);
+    if (!item)
+        return;
+    const bool IsDesc = FormDataGrid()->Columns(ACol).SortType() != cstDescending;
+    Handled = false;
+    if (OnSortBizObject)
+        OnSortBizObject(this, item->BizField(), IsDesc, Handled);
+    if (!Handled) {
+        SortByColumn(ACol, item->BizField(), IsDesc);
+        Handled = true;
+    }
+    item->InitSortType(IsDesc);
+    if (OnSortedBizObject)
+        OnSortedBizObject(this, item->BizField(), IsDesc);
+}
+
+void TOrviVertExBizTable::SortByColumn(std::int32_t ACol, TOrviBizField *AField, bool IsDesc)
+{
+    (void)AField;
+    TGxCustomDataGrid &grid = *FormDataGrid();
+    if (grid.ViewLockRow() >= grid.RowCount() || GetObjectCount() == 0)
+        return;
+    bool singleRows = true;
+    for (int i = 0; i < GetObjectCount(); ++i)
+        singleRows = singleRows && GetDetailBizObject(i)->SrcSpan() == 1;
+    if (singleRows) {
+        const QRect range = GetGridSrcRange(0);
+        grid.SortRow(ACol, ACol, range.top(), range.bottom(), !IsDesc);
+    } else {
+        SortBands(ACol, IsDesc);
+    }
+    SortObjectByGridPos();
+    ResetObjectsRecOrder();
+    SetChanged(true);
+}
+
+// Records of several rows: the bands are ordered by their first row (a
+// stable order) and moved whole, their merged regions split on the way and
+// merged again where their band went.
+void TOrviVertExBizTable::SortBands(std::int32_t ACol, bool IsDesc)
+{
+    TGxCustomDataGrid &grid = *FormDataGrid();
+    std::vector<TOrviDetailBizObject *> order;
+    for (int i = 0; i < GetObjectCount(); ++i)
+        order.push_back(GetDetailBizObject(i));
+    // The grid's row sort applies the direction by this sign; empty cells
+    // come last either way.
+    const std::int32_t sign = IsDesc ? -1 : 1;
+    std::ranges::stable_sort(order, [&grid, ACol, IsDesc, sign](TOrviDetailBizObject *A, TOrviDetailBizObject *B) {
+        return sign * grid.CompareRows({ACol}, A->SrcPos(), B->SrcPos(), !IsDesc) < 0;
+    });
+    const QRect range = GetGridSrcRange(0);
+    struct TBandMerge
+    {
+        TOrviDetailBizObject *Band;
+        QRect Range;
+    };
+    std::vector<TBandMerge> merges;
+    for (std::int32_t i = 0; i < grid.GetMergedCellCount(); ++i) {
+        const QRect merged = grid.GetMergedRange(i);
+        if (merged.bottom() < range.top() || merged.top() > range.bottom())
+            continue;
+        TOrviDetailBizObject *band = FindBizObjectAtSrcPos(merged.top());
+        for (std::int32_t row = merged.top(); !band && row >= range.top(); --row)
+            band = FindBizObjectAtSrcPos(row);
+        merges.push_back({band, band ? merged.translated(0, -band->SrcPos()) : merged});
+    }
+    for (const TBandMerge &merge : merges)
+        grid.Split(merge.Band ? merge.Range.translated(0, merge.Band->SrcPos()) : merge.Range);
+    std::int32_t next = range.top();
+    for (TOrviDetailBizObject *record : order) {
+        const std::int32_t from = record->SrcPos();
+        for (std::int32_t i = 0; i < record->SrcSpan(); ++i)
+            if (from + i != next + i)
+                grid.MoveRow(from + i, next + i);
+        next += record->SrcSpan();
+    }
+    for (const TBandMerge &merge : merges)
+        grid.Merge(merge.Band ? merge.Range.translated(0, merge.Band->SrcPos()) : merge.Range);
 }
 
 void TOrviVertExBizTable::DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)

@@ -512,7 +512,8 @@ TEST_F(TOrviVertExBizTableTest, the_popup_menu_moves_the_selected_record)
     set.UpdatePopupMenuAtCell(&Grid, Field(set, u"单价"), false, first);
 
     const QList<QAction *> actions = set.PopupMenu()->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 5) << "the moves, then the filter row's item";
+    EXPECT_EQ(actions[4]->text(), QStringLiteral("筛选数据"));
     EXPECT_TRUE(actions[0]->isSeparator());
     EXPECT_EQ(actions[1]->text(), QStringLiteral("向上移"));
     EXPECT_EQ(TOrviMenuItemConstructor::ImageIndex(*actions[1]), 70);
@@ -534,7 +535,9 @@ TEST_F(TOrviVertExBizTableTest, the_popup_menu_has_no_move_items_without_a_recor
 
     set.SetAllowEdit(false);
     set.UpdatePopupMenuAtCell(&Grid, Field(set, u"单价"), true, &Record(set, 0));
-    EXPECT_TRUE(set.PopupMenu()->actions().isEmpty());
+    const QList<QAction *> actions = set.PopupMenu()->actions();
+    ASSERT_EQ(actions.size(), 2) << "only the filter row's item";
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("筛选数据"));
 }
 
 TEST_F(TOrviVertExBizTableTest, the_grid_area_of_a_field_is_its_cell_in_every_record)

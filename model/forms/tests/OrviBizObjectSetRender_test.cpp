@@ -1,0 +1,186 @@
+// The renderings of 订单明细: the grid's CSV and Excel exports and the
+// toggle to a pivot rendering registered by the test.
+#include "DetailBandFixture.h"
+
+#include "CodePage.h"
+#include "GxGridExcelRW.h"
+#include "OrviBizObjectSetRender.h"
+#include "OrviExcelParams.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace detailbandtest;
+
+namespace {
+
+// Counts what the toggle asks of it.
+class TTestPivotRender : public IOrviBizObjectSetRender
+{
+public:
+    void Show(const QString &AParam) override { Shown.push_back(AParam); }
+    void Hide() override { ++Hidden; }
+    void Rebuild() override {}
+    void Refresh() override {}
+    void ActivateView(bool) override {}
+    QString GetRenderName() const override { return QStringLiteral("pivotTableView"); }
+    void UpdateToolBar(TOrviToolbarManager &) override {}
+
+    QStringList Shown;
+    int Hidden = 0;
+};
+
+class TOrviBizObjectSetRenderTest : public TDetailBandTest
+{
+protected:
+    void TearDown() override
+    {
+        TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory({});
+        TDetailBandTest::TearDown();
+    }
+    // 订单明细 with 商品 as its only mapped column.
+    TOrviVertExBizTable &OpenGoodsOnly()
+    {
+        for (const char16_t *caption : {u"数量", u"单价", u"金额"})
+            FieldMap(Vert(), caption).Col = -1;
+        Init();
+        return VertSet();
+    }
+    QByteArray Csv(TOrviVertExBizTable &ASet)
+    {
+        const QString file = Dir.filePath(QStringLiteral("out.csv"));
+        ASet.RenderToggle().CurrRender()->SaveToCSV(*TOrviExcelSaveParams::CreateCSV(file));
+        QFile read(file);
+        read.open(QIODevice::ReadOnly);
+        return read.readAll();
+    }
+    // The written sheet read back into a fresh grid.
+    void ReadBack(const QString &AFileName, TOrviDataGrid &AGrid)
+    {
+        TGxGridExcelRW reader;
+        reader.Open(AFileName);
+        reader.ReadSheet(AGrid, 0, 0, 0);
+    }
+
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_F(TOrviBizObjectSetRenderTest, the_csv_quotes_a_text_with_a_comma_and_skips_empty_records)
+{
+    TOrviVertExBizTable &set = OpenGoodsOnly();
+    CellOf(set, 0, u"商品").SetText(QStringLiteral("a,b"));
+    CellOf(set, 2, u"商品").SetText(QStringLiteral("c"));
+
+    EXPECT_EQ(Csv(set), QByteArray("\"a,b\"\r\nc\r\n"));
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, the_csv_doubles_quotes_keeps_plain_texts_and_writes_the_ansi_code_page)
+{
+    Init();
+    TOrviVertExBizTable &vert = VertSet();
+    CellOf(vert, 0, u"商品").SetText(QStringLiteral("say \"hi\""));
+    CellOf(vert, 0, u"数量").SetText(QStringLiteral("2"));
+    CellOf(vert, 1, u"商品").SetText(QStringLiteral("华东\n二行"));
+    CellOf(vert, 2, u"商品").SetText(QStringLiteral("华南"));
+
+    const QStringList lines = plat::FromAnsi(Csv(vert)).split(QStringLiteral("\r\n"));
+
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"say \"\"hi\"\"\",2,"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"华东\n二行\","))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("华南,"))) << lines[2].toStdString();
+    EXPECT_TRUE(Csv(vert).contains(plat::ToAnsi(QStringLiteral("华南"))));
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, csv_fields_are_quoted_only_when_they_must_be)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"plain", "plain"}, {"a,b", "\"a,b\""}, {"q\"t", "\"q\"\"t\""},
+        {"l\rf", "\"l\rf\""}, {"l\nf", "\"l\nf\""}, {"", ""},
+    };
+    for (const auto &[text, field] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(TOrviMultiBizObjectSetRender::CsvField(text), field);
+    }
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, a_table_sharing_its_grid_exports_its_range_with_title_rows_and_gets_xls_appended)
+{
+    Init();
+    TOrviVertExBizTable &set = VertSet();
+    CellOf(set, 0, u"商品").SetText(QStringLiteral("甲"));
+    Grid.GetCells(1, 4).SetText(QStringLiteral("标题"));
+    const QString file = Dir.filePath(QStringLiteral("x.txt"));
+
+    set.RenderToggle().CurrRender()->SaveToExcel(TOrviExcelSaveParams(file, QStringLiteral("明细"), 1), nullptr);
+
+    ASSERT_TRUE(QFile::exists(file + QStringLiteral(".xls")));
+    TOrviDataGrid back;
+    ReadBack(file + QStringLiteral(".xls"), back);
+    EXPECT_EQ(back.GetCells(0, 0).GetText(), QStringLiteral("标题"));
+    EXPECT_EQ(back.GetCells(0, 1).GetText(), QStringLiteral("甲"));
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, a_table_alone_on_its_grid_exports_the_whole_grid)
+{
+    // 订单明细 alone: the master and 收款计划 leave the grid's mappings.
+    for (TOrviTableMap *table : {Template->TableMaps().Items(0), &Horz()}) {
+        table->GridName = QStringLiteral("other");
+        for (int i = 0; i < table->Count(); ++i)
+            if (table->Items(i)->Col >= 0)
+                table->Items(i)->SetGridName(QStringLiteral("other"));
+    }
+    TOrviDataGrid other;
+    static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "other", "other"))->SetGrid(&other);
+    other.SetColCount(7);
+    other.SetRowCount(14);
+    Init();
+    TOrviVertExBizTable &set = VertSet();
+    ASSERT_TRUE(set.IsOnlyMapedOneTable());
+    Grid.GetCells(1, 1).SetText(QStringLiteral("顶部"));
+    const QString file = Dir.filePath(QStringLiteral("all.xls"));
+
+    set.RenderToggle().CurrRender()->SaveToExcel(TOrviExcelSaveParams(file, QStringLiteral("明细"), 1), nullptr);
+
+    TOrviDataGrid back;
+    ReadBack(file, back);
+    bool found = false;
+    for (std::int32_t row = 0; row < back.RowCount() && !found; ++row)
+        for (std::int32_t col = 0; col < back.ColCount() && !found; ++col)
+            found = back.GetCells(col, row).GetText() == QStringLiteral("顶部");
+    EXPECT_TRUE(found) << "rows above the table are written";
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, toggling_the_pivot_rendering_twice_shows_it_then_the_grid)
+{
+    TTestPivotRender *pivot = nullptr;
+    TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory([&pivot](TOrviBizObjectSetRenderToggle &) {
+        auto made = std::make_unique<TTestPivotRender>();
+        pivot = made.get();
+        return made;
+    });
+    Init();
+    TOrviBizObjectSetRenderToggle &toggle = VertSet().RenderToggle();
+
+    toggle.Toggle(QStringLiteral("pivotTableView"), QStringLiteral("p"), true);
+
+    EXPECT_EQ(toggle.GetCurrRenderName(), QStringLiteral("pivotTableView"));
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_EQ(pivot->Shown, QStringList{"p"});
+
+    toggle.Toggle(QStringLiteral("PivotTableView"), {}, true);
+
+    EXPECT_EQ(toggle.GetCurrRenderName(), QStringLiteral("dataListView"));
+    EXPECT_EQ(pivot->Hidden, 1);
+    EXPECT_TRUE(toggle.GetIsDefView());
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, without_a_pivot_factory_the_name_is_an_unknown_rendering)
+{
+    Init();
+
+    EXPECT_EQ(MessageOf([this] { VertSet().RenderToggle().Toggle(QStringLiteral("pivotTableView"), {}, true); }),
+              QStringLiteral("明细区域的显示器[pivotTableView]未实现，请联系开始人员检查！"));
+    EXPECT_EQ(VertSet().RenderToggle().GetCurrRenderName(), QStringLiteral("dataListView"));
+}

@@ -1,0 +1,270 @@
+// The vertical table on a tree grid: the 部门 list of the fixtures, key 编号
+// and parent key 上级部门, three levels.
+#include "../../services/tests/TemplateFixture.h"
+#include "DetailBandFixture.h"
+#include "GxTreeGrid.h"
+#include "GxTreeNode.h"
+#include "OrviBizTreeBuilder.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviListBizObjectSetLoader.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+using namespace detailbandtest;
+
+namespace {
+
+std::unique_ptr<TOrviUserTemplate> DeptTemplate()
+{
+    QFile file(QDir(quilltest::SourceDir()).filePath("testing/fixtures/templates/dept_tree.template.json"));
+    file.open(QIODevice::ReadOnly);
+    auto templ = std::make_unique<TOrviUserTemplate>();
+    templ->ReadFromJsonStr(QString::fromUtf8(file.readAll()));
+    return templ;
+}
+
+QJsonArray DeptRows()
+{
+    QFile file(QDir(quilltest::SourceDir()).filePath("testing/fixtures/templates/dept_tree.rows.json"));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+class TOrviVertTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterSheetInfoKinds();
+        RegisterSingleBizObjectSet();
+        RegisterVertExBizTable();
+        for (TGxCustomDataGrid *grid : {static_cast<TGxCustomDataGrid *>(&Tree), static_cast<TGxCustomDataGrid *>(&Plain)}) {
+            grid->setObjectName(QStringLiteral("main"));
+            grid->SetColCount(4);
+            grid->SetRowCount(2);
+        }
+        TOrviTableMap &table = *Template->TableMaps().Items(0);
+        table.GridName = QStringLiteral("main");
+        for (int i = 0; i < table.Count(); ++i)
+            table.Items(i)->SetGridName(QStringLiteral("main"));
+    }
+    void TearDown() override { Manager.reset(); }
+
+    TOrviVertExBizTable &Open(TGxCustomDataGrid &AGrid)
+    {
+        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&AGrid);
+        Struct.InitTemplate(Template.get());
+        Manager->Init(Page, &Struct, nullptr, &Sheets);
+        return dynamic_cast<TOrviVertExBizTable &>(*Manager->GetBizObjectSet(0));
+    }
+    // The fixture's rows as a tree; each record takes its key and name.
+    TOrviVertExBizTable &OpenTree()
+    {
+        TOrviVertExBizTable &set = Open(Tree);
+        for (const QJsonValue &row : DeptRows())
+            Rows.push_back(row.toObject());
+        set.Clear();
+        auto builder = set.CreateTreeByParentBuilder(
+            [&set](TGxTreeNode *, TOrviBizObjectSet *, TOrviBizObject *ARecord, void *AParam) {
+                const QJsonObject &row = *static_cast<const QJsonObject *>(AParam);
+                auto &record = static_cast<TOrviVertExBizObject &>(*ARecord);
+                for (const char16_t *caption : {u"编号", u"名称"})
+                    record.GetGridSrcCell(set.FindFieldByCaption(QString::fromUtf16(caption)))
+                        .SetText(row.value(QString::fromUtf16(caption)).toString());
+            });
+        for (QJsonObject &row : Rows)
+            builder->Add(row[u"编号"].toString(), row[u"上级部门"].toString(), &row);
+        builder->BuildTree();
+        return set;
+    }
+    static QString Key(const TOrviVertExBizObject *ARecord)
+    {
+        if (!ARecord)
+            return QStringLiteral("-");
+        auto &set = static_cast<TOrviVertExBizTable &>(*ARecord->GetOwnerSet());
+        return ARecord->GetGridSrcCell(set.TreeKeyBizField()).GetText();
+    }
+    static TOrviVertExBizObject &Record(TOrviVertExBizTable &ASet, int AIndex)
+    {
+        return static_cast<TOrviVertExBizObject &>(*ASet.GetDetailBizObject(AIndex));
+    }
+    // The record whose key is AKey.
+    static TOrviVertExBizObject &ByKey(TOrviVertExBizTable &ASet, const QString &AKey)
+    {
+        for (int i = 0; i < ASet.GetObjectCount(); ++i)
+            if (Key(&Record(ASet, i)) == AKey)
+                return Record(ASet, i);
+        throw EOrviException(QStringLiteral("no record ") + AKey);
+    }
+    static QStringList Keys(TOrviVertExBizTable &ASet)
+    {
+        QStringList keys;
+        for (int i = 0; i < ASet.GetObjectCount(); ++i)
+            keys << Key(&Record(ASet, i));
+        return keys;
+    }
+
+    std::unique_ptr<TOrviUserTemplate> Template = DeptTemplate();
+    TOrviFormCustomTemplateStruct Struct;
+    TOrviBizPageService Page;
+    TVornTreeGrid Tree;
+    TOrviDataGrid Plain;
+    TOrviSheetInfoList Sheets;
+    QWidget GridParent;
+    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&GridParent);
+    std::vector<QJsonObject> Rows;
+};
+
+} // namespace
+
+TEST_F(TOrviVertTreeTest, parent_keys_build_three_levels_in_grid_order)
+{
+    TOrviVertExBizTable &set = OpenTree();
+
+    ASSERT_TRUE(set.IsTreeStruct());
+    EXPECT_EQ(Keys(set), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("3")).Parent()), QStringLiteral("2"));
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("2")).Parent()), QStringLiteral("1"));
+    EXPECT_EQ(ByKey(set, QStringLiteral("1")).Parent(), nullptr);
+    EXPECT_EQ(ByKey(set, QStringLiteral("1")).GetChildCount(), 2);
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("2")).GetChild(1)), QStringLiteral("4"));
+    EXPECT_EQ(Tree.TreeColumn(), 2);
+    EXPECT_FALSE(Tree.GetColVisible(3)) << "the parent key's column is hidden";
+    for (int i = 0; i < set.GetObjectCount(); ++i)
+        EXPECT_EQ(Record(set, i).SrcPos(), 1 + i);
+}
+
+TEST_F(TOrviVertTreeTest, a_key_equal_to_its_parent_key_stops_the_build)
+{
+    TOrviVertExBizTable &set = Open(Tree);
+    auto builder = set.CreateTreeByParentBuilder({});
+
+    EXPECT_EQ(MessageOf([&] { builder->Add(QStringLiteral("7"), QStringLiteral("7"), nullptr); }),
+              QStringLiteral("构建树中,出现关键节点与父节点值[7]相同记录，请联系设计人员检查!"));
+}
+
+TEST_F(TOrviVertTreeTest, tree_operations_on_a_plain_table_raise)
+{
+    TOrviVertExBizTable &set = Open(Plain);
+    ASSERT_FALSE(set.IsTreeStruct());
+
+    for (const auto &operation : std::vector<std::function<void()>>{
+             [&] { set.AddChildNode(); }, [&] { set.AddSlibingNode(); }, [&] { set.DeleteSelectNode(); },
+             [&] { set.UpMoveSelectNode(); }, [&] { set.DownSelectNodeLevel(); }})
+        EXPECT_EQ(MessageOf(operation), QStringLiteral("当前明细不是树型结构，请联系设计人员检查"));
+}
+
+TEST_F(TOrviVertTreeTest, a_child_added_after_a_sibling_of_order_3_gets_4)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    ByKey(set, QStringLiteral("3")).SetRecOrder(2);
+    ByKey(set, QStringLiteral("4")).SetRecOrder(3);
+    Tree.SetCurRow(ByKey(set, QStringLiteral("2")).SrcPos());
+
+    set.AddChildNode();
+
+    ASSERT_EQ(set.GetObjectCount(), 6);
+    TOrviVertExBizObject &added = Record(set, 4);
+    EXPECT_EQ(added.Parent(), &ByKey(set, QStringLiteral("2")));
+    EXPECT_EQ(added.GetRecOrder(), 4);
+    EXPECT_EQ(Tree.CurRow(), added.SrcPos());
+    EXPECT_TRUE(set.Changed());
+}
+
+TEST_F(TOrviVertTreeTest, a_node_moved_up_between_orders_1_and_2_gets_the_mean)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    ByKey(set, QStringLiteral("2")).SetRecOrder(1);
+    ByKey(set, QStringLiteral("5")).SetRecOrder(2);
+    Tree.SetCurRow(ByKey(set, QStringLiteral("5")).SrcPos());
+    set.AddSlibingNode();
+    TOrviVertExBizObject &added = Record(set, 5);
+    ASSERT_EQ(added.GetRecOrder(), 3);
+
+    set.UpMoveSelectNode();
+
+    EXPECT_EQ(added.GetRecOrder(), 1.5);
+    EXPECT_EQ(Keys(set), QStringList({"1", "2", "3", "4", "", "5"}));
+    EXPECT_EQ(set.GetDetailBizObject(4), &added);
+}
+
+TEST_F(TOrviVertTreeTest, deleting_a_node_lists_its_own_and_its_descendants_ids)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    for (int i = 0; i < set.GetObjectCount(); ++i)
+        Record(set, i).SetObjectID(QStringLiteral("id") + Key(&Record(set, i)));
+    Tree.SetCurRow(ByKey(set, QStringLiteral("2")).SrcPos());
+    QStringList removed;
+
+    set.DeleteSelectNode();
+    set.GetRemovedObject(removed);
+
+    EXPECT_EQ(Keys(set), QStringList({"1", "5"}));
+    removed.sort();
+    EXPECT_EQ(removed, QStringList({"id2", "id3", "id4"}));
+    EXPECT_EQ(Record(set, 1).SrcPos(), 2);
+    EXPECT_EQ(Tree.RowCount(), 3);
+}
+
+TEST_F(TOrviVertTreeTest, a_tree_never_appends_a_record)
+{
+    TOrviVertExBizTable &set = OpenTree();
+
+    EXPECT_FALSE(set.CanAutoExtend());
+    EXPECT_EQ(set.AutoAppendObject(), nullptr);
+    EXPECT_FALSE(set.CanShowPivotTable());
+}
+
+namespace {
+
+// The fixture's rows as the list loader gets them: field names and ids.
+std::unique_ptr<TOrviDataTable> DeptDataTable()
+{
+    auto table = std::make_unique<TOrviDataTable>();
+    for (const char *name : {"f1", "f2", "f3", "orviId"})
+        table->AddColumn(QString::fromLatin1(name), lftString);
+    for (const QJsonValue &value : DeptRows()) {
+        const QJsonObject row = value.toObject();
+        TOrviDataRow &data = *table->AddDataRow();
+        data.SetAsString(0, row[u"编号"].toString());
+        data.SetAsString(1, row[u"名称"].toString());
+        data.SetAsString(2, row[u"上级部门"].toString());
+        data.SetAsString(3, QStringLiteral("id") + row[u"编号"].toString());
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TOrviVertTreeTest, the_list_loader_builds_the_tree_and_a_reload_queues_no_removed_ids)
+{
+    TOrviVertExBizTable &set = Open(Tree);
+    const std::unique_ptr<TOrviDataTable> rows = DeptDataTable();
+    int told = 0;
+    QStringList removed;
+
+    for (int load = 0; load < 2; ++load)
+        OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(
+            set, *rows, [&told](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) { ++told; });
+    set.GetRemovedObject(removed);
+
+    EXPECT_EQ(Keys(set), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("4")).Parent()), QStringLiteral("2"));
+    EXPECT_EQ(ByKey(set, QStringLiteral("4")).GetObjectID(), QStringLiteral("id4"));
+    EXPECT_EQ(told, 10);
+    EXPECT_TRUE(removed.isEmpty());
+}
+
+TEST_F(TOrviVertTreeTest, a_table_without_the_parent_key_column_raises_before_anything_changes)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    TOrviDataTable rows;
+    rows.AddColumn(QStringLiteral("f1"), lftString);
+
+    EXPECT_FALSE(MessageOf([&] { OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(set, rows); })
+                     .isEmpty());
+    EXPECT_EQ(set.GetObjectCount(), 5);
+}
