@@ -14,6 +14,7 @@
 #include "OrviHorzExBizTable.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviLoginFormView.h"
+#include "OrviMultiBizObjectPivotTableView.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
@@ -41,6 +42,7 @@ void RegisterClientLibrary()
     RegisterFormContentLayouts();
     RegisterGxAttachmentCell();
     RegisterPivotLabelCells();
+    RegisterPivotTableRender();
     TOrviFieldTypeToCellStyle::RegisterFormListColumns();
     RegisterSingleBizObjectSet();
     RegisterVertExBizTable();

@@ -353,3 +353,12 @@ void TOrviMultiBizObjectPivotTableView::Print(TGxCustomGridPrinter &APrinterCont
         TOrviGridPrinterHelper::Print(*PivotTableGrid(), APrinterContainer, APrintParams);
     });
 }
+
+void RegisterPivotTableRender()
+{
+    TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory(
+        [](TOrviBizObjectSetRenderToggle &AToggle) -> std::unique_ptr<IOrviBizObjectSetRender> {
+            return std::make_unique<TOrviMultiBizObjectPivotTableView>(
+                AToggle.RenderParent(), AToggle.ViewParams(), AToggle.PivotTableOptions(), AToggle.DataSrcParams());
+        });
+}

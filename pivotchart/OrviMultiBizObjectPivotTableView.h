@@ -34,11 +34,6 @@ class QWidget;
 class TGxCustomGridPrinter;
 class TOrviToolBarBtn;
 
-struct TOrviConifgViewParams
-{
-    bool IsFloatConfigView = false;
-};
-
 using TOrviSysConfigChangedEvent = std::function<void(const QString &ASysConfig)>;
 
 class IOrviPivotTableRender
@@ -145,3 +140,6 @@ private:
     TOrviSysConfigChangedEvent FOnSysConfigChanged;
     bool FIsFloatConfigView;
 };
+
+// Installs this view as the detail tables' "pivotTableView" rendering.
+void RegisterPivotTableRender();

@@ -9,6 +9,7 @@
 // its configurations. Main thread only.
 
 #include "JsonNode.h"
+#include "OrviBizObjectSetRender.h"
 #include "OrviComponent.h"
 
 #include <QtCore/QString>
@@ -82,13 +83,6 @@ public:
 private:
     TOrviPivotTableConfig &FOwner;
     std::vector<std::unique_ptr<TOrviPivotTableLabel>> FItems;
-};
-
-struct TOrviPivotTableOptions
-{
-    bool IsCompactRowTitle = false;
-    bool IsShowRowSubtotal = false;
-    bool IsMergeRowTitleCells = false;
 };
 
 class TOrviPivotTableConfig : public TOrviComponent

@@ -71,10 +71,11 @@ protected:
         return *View;
     }
     TVornDataGrid &PivotGrid() const { return *View->PivotTableGrid(); }
-    QString Text(int ACol, int ARow) const
+    QString Text(int ACol, int ARow) const { return CellText(*View, ACol, ARow); }
+    static QString CellText(TOrviMultiBizObjectPivotTableView &AView, int ACol, int ARow)
     {
         TGxCell *cell = nullptr;
-        return PivotGrid().SeekCell(ACol, ARow, cell) ? cell->GetAsString() : QString();
+        return AView.PivotTableGrid()->SeekCell(ACol, ARow, cell) ? cell->GetAsString() : QString();
     }
     double Number(int ACol, int ARow) const { return double(PivotGrid().GetCells(ACol, ARow).GetAsFloat()); }
 
@@ -105,6 +106,21 @@ TEST_F(TPivotViewTest, show_lays_the_records_out_from_column_1_row_0)
     EXPECT_EQ(Number(2, 3), 7);
     EXPECT_EQ(view.GetRenderName(), QStringLiteral("pivotTableView"));
     EXPECT_FALSE(view.BgPanel()->isHidden());
+}
+
+TEST_F(TPivotViewTest, the_registered_factory_makes_this_view_the_tables_pivot_rendering)
+{
+    Load({{"苹果", 2, 3}, {"梨", 1, 5}});
+    RegisterPivotTableRender();
+    TOrviBizObjectSetRenderToggle &toggle = VertSet().RenderToggle();
+
+    toggle.Toggle(QStringLiteral("pivotTableView"), ByGoods(), true);
+    TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory({});
+
+    auto *view = dynamic_cast<TOrviMultiBizObjectPivotTableView *>(toggle.CurrRender());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(toggle.GetCurrRenderName(), QStringLiteral("pivotTableView"));
+    EXPECT_EQ((QStringList{CellText(*view, 1, 1), CellText(*view, 1, 2)}), (QStringList{"苹果", "梨"}));
 }
 
 TEST_F(TPivotViewTest, the_same_text_is_read_once_and_rebuild_clears_the_configuration)
