@@ -8,6 +8,7 @@
 #include "OrviLoginFormProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
+#include "OrviRowColProcedures.h"
 
 #include <mutex>
 #include <vector>
@@ -47,9 +48,9 @@ std::vector<TKindRow> KindRows()
 {
     return {
         {u"assignValue", Pending(u"TOrviAssignValueProcedure", Form), u"editForm", u"赋值"},
-        {u"mergeifsamevalue", Pending(u"TOrviMergeSameValueProcedure", Form), u"editForm", u"同值合并"},
-        {u"horzMergeCells", Pending(u"TOrviHorzMergeCellsProcedure", Form), u"editForm", u"横向合并单元格"},
-        {u"autoRowHeight", Pending(u"TOrviAutoRowHeightProcedure", Form), u"editForm", u"自动调整行高"},
+        {u"mergeifsamevalue", TOrviClientProcedureClass::Of<TOrviMergeSameValueProcedure>(), u"editForm", u"同值合并"},
+        {u"horzMergeCells", TOrviClientProcedureClass::Of<TOrviHorzMergeCellsProcedure>(), u"editForm", u"横向合并单元格"},
+        {u"autoRowHeight", TOrviClientProcedureClass::Of<TOrviAutoRowHeightProcedure>(), u"editForm", u"自动调整行高"},
         {u"dataSrc_Func_ListSelect", TOrviClientProcedureClass::Of<TOrviListSelectFuncDataSrcProcedure>(), u"", u""},
         {u"messageDlg", TOrviClientProcedureClass::Of<TOrviMessageDlgProcedure>(), u"", u""},
         {u"dataSrc_SelfForm", TOrviClientProcedureClass::Of<TOrviSelfSrcProcedure>(), u"", u""},
@@ -75,15 +76,15 @@ std::vector<TKindRow> KindRows()
         {u"setDataCellStyle", Pending(u"TOrviSetDataCellStyleProcedure", Form), u"editForm", u"设置主表单元格样式"},
         {u"setDataRowStyle", Pending(u"TOrviSetDataRowStyleProcedure", Form), u"editForm", u"设置行样式"},
         {u"setDataRowCellStyle", Pending(u"TOrviSetDataRowCellStyleProcedure", Form), u"editForm", u"设置行单元格样式"},
-        {u"setRowPagebreak", Pending(u"TOrviSetRowPagebreakProcedure", Form), u"editForm", u"设置行分页符"},
+        {u"setRowPagebreak", TOrviClientProcedureClass::Of<TOrviSetRowPagebreakProcedure>(), u"editForm", u"设置行分页符"},
         {u"SetCtrlProp", Pending(u"TOrviEditCtrlPropProcedure", All), u"editForm", u"设置控件属性"},
         {u"setObjectProp", Pending(u"TOrviSetObjectPropProcedure", All), u"editForm", u"设置控件属性2"},
-        {u"insertRow", Pending(u"TOrviInsertRowProcedure", Form), u"", u""},
-        {u"deleteSelectRow", Pending(u"TOrviDeleteSelectRowProcedure", Form), u"", u"", u"delRow"},
-        {u"deleteRow", Pending(u"TOrviDeleteRowProcedure", Form), u"", u"删除行"},
-        {u"insertCol", Pending(u"TOrviInsertColProcedure", Form), u"", u"", u"delCol"},
-        {u"deleteSelectCol", Pending(u"TOrviDeleteSelectColProcedure", Form), u"", u""},
-        {u"showFilterRow", Pending(u"TOrviShowFilterRowProcedure", Form), u"", u"显示筛选行"},
+        {u"insertRow", TOrviClientProcedureClass::Of<TOrviInsertRowProcedure>(), u"", u""},
+        {u"deleteSelectRow", TOrviClientProcedureClass::Of<TOrviDeleteSelectRowProcedure>(), u"", u"", u"delRow"},
+        {u"deleteRow", TOrviClientProcedureClass::Of<TOrviDeleteRowProcedure>(), u"", u"删除行"},
+        {u"insertCol", TOrviClientProcedureClass::Of<TOrviInsertColProcedure>(), u"", u"", u"delCol"},
+        {u"deleteSelectCol", TOrviClientProcedureClass::Of<TOrviDeleteSelectColProcedure>(), u"", u""},
+        {u"showFilterRow", TOrviClientProcedureClass::Of<TOrviShowFilterRowProcedure>(), u"", u"显示筛选行"},
         {u"refresh", Pending(u"TOrviRefreshProcedure", All), u"openForm,editForm,other", u"刷新"},
         {u"saveFormToFile", Pending(u"TOrviSaveFormFileProcedure", Form), u"editForm", u"保存表单到文件"},
         {u"loadFormFromFile", Pending(u"TOrviLoadFormFileProcedure", Form), u"editForm", u"加载本地表单文件"},

@@ -10,6 +10,8 @@
 
 #include "LogicRegistration.h"
 #include "OrviBizFormProcedureExecutor.h"
+#include "OrviBizObjectSet.h"
+#include "OrviBizTableFuncs.h"
 #include "OrviBizView.h"
 #include "OrviClientProcedure.h"
 #include "OrviCodeBlockContext.h"
@@ -106,6 +108,111 @@ protected:
 
 private:
     TSelfFormObject FSelfForm;
+};
+
+// A view of a template that offers every table function interface the
+// procedures ask for and records each call in Records as "<operation>
+// <table> <arguments>"; a record is shown by its index in its set, or "-"
+// for none. ActiveSet is the table that has the focus.
+class TLogicTableFuncView : public TLogicTestView,
+                            public IOrviDetailTableRowFunc,
+                            public IOrviDetailTableColFunc,
+                            public IOrviBizTableFilterFunc,
+                            public IOrviRowPagebreakFunc,
+                            public IOrviAutoRowHeightFunc,
+                            public IOrviBizTableHorzMergeFunc,
+                            public IOrviBizTableMergeSameValueFunc
+{
+public:
+    using TLogicTestView::TLogicTestView;
+
+    TOrviBizObjectSet *ActiveSet = nullptr;
+    // The set the records of the calls belong to.
+    TOrviBizObjectSet *RecordSet = nullptr;
+
+    TOrviBizObjectSet *ActiveBizObjectSet() override { return ActiveSet; }
+
+    void InsertRowsAtSelected(const QString &ATable, bool IsUpInsert, int ACount) override
+    {
+        Records << QStringLiteral("InsertRows %1 up=%2 count=%3").arg(ATable).arg(IsUpInsert).arg(ACount);
+    }
+    void DeleSelectRow(const QString &ATable) override { Records << QStringLiteral("DeleteSelectedRow ") + ATable; }
+    void ClearRows(const QString &ATable) override { Records << QStringLiteral("ClearRows ") + ATable; }
+    void DeleRowByCondition(const QString &ATable, IOrviBizObjectExceuteContext &, const QString &ACondition) override
+    {
+        Records << QStringLiteral("DeleteRowsWhere %1 %2").arg(ATable, ACondition);
+    }
+    void RemoveEmptyObject(const QString &ATable) override { Records << QStringLiteral("DeleteEmptyRows ") + ATable; }
+    void InsertColsAtSelected(const QString &ATable, bool IsLeftInsert, int ACount) override
+    {
+        Records << QStringLiteral("InsertCols %1 left=%2 count=%3").arg(ATable).arg(IsLeftInsert).arg(ACount);
+    }
+    void DeleSelectCol(const QString &ATable) override { Records << QStringLiteral("DeleteSelectedCol ") + ATable; }
+    void SetFilterRowVisible(const QString &ATable, bool AVisible) override
+    {
+        Records << QStringLiteral("FilterRow %1 %2").arg(ATable).arg(AVisible);
+    }
+    void SetCurRowPagebreak(bool APageBreak) override
+    {
+        Records << QStringLiteral("CurRowPagebreak %1").arg(APageBreak);
+    }
+    void SetAllRowPagebreak(bool APageBreak) override
+    {
+        Records << QStringLiteral("AllRowPagebreak %1").arg(APageBreak);
+    }
+    void SetRowPagebreak(int ARowNo, bool APageBreak) override
+    {
+        Records << QStringLiteral("RowPagebreak %1 %2").arg(ARowNo).arg(APageBreak);
+    }
+    void AutoRowHeight(const QString &ATable, TOrviBizObject *ABizObject) override
+    {
+        Records << QStringLiteral("AutoRowHeight %1 %2").arg(ATable, RecordText(ABizObject));
+    }
+    void AutoRowHeightByCondition(const QString &ATable, IOrviBizObjectExceuteContext &,
+                                  const QString &ACondition) override
+    {
+        Records << QStringLiteral("AutoRowHeightWhere %1 %2").arg(ATable, ACondition);
+    }
+    void AutoAllRowHeight(const QString &ATable) override { Records << QStringLiteral("AutoAllRowHeight ") + ATable; }
+    void HorzMergeCells(const QString &ATable, TOrviBizObject *ABizObject, bool IsTriggerValueChanged, int ASpan,
+                        int AStartCol) override
+    {
+        Records << QStringLiteral("HorzMerge %1 %2 changes=%3 span=%4 col=%5")
+                       .arg(ATable, RecordText(ABizObject))
+                       .arg(IsTriggerValueChanged)
+                       .arg(ASpan)
+                       .arg(AStartCol);
+    }
+    void HorzMergeCellsByCondition(const QString &ATable, IOrviBizObjectExceuteContext &, bool IsTriggerValueChanged,
+                                   int ASpan, int AStartCol, const QString &ACondition) override
+    {
+        Records << QStringLiteral("HorzMergeWhere %1 changes=%2 span=%3 col=%4 %5")
+                       .arg(ATable)
+                       .arg(IsTriggerValueChanged)
+                       .arg(ASpan)
+                       .arg(AStartCol)
+                       .arg(ACondition);
+    }
+    void HorzMergeAllRowCells(const QString &ATable, int AStartCol, bool IsTriggerValueChanged, int ASpan) override
+    {
+        Records << QStringLiteral("HorzMergeAll %1 changes=%2 span=%3 col=%4")
+                       .arg(ATable)
+                       .arg(IsTriggerValueChanged)
+                       .arg(ASpan)
+                       .arg(AStartCol);
+    }
+    void MergeSameValue(const QString &ATable) override { Records << QStringLiteral("MergeSameValue ") + ATable; }
+
+private:
+    QString RecordText(TOrviBizObject *ABizObject) const
+    {
+        if (!ABizObject)
+            return QStringLiteral("-");
+        for (int i = 0; RecordSet && i < RecordSet->GetObjectCount(); ++i)
+            if (RecordSet->GetBizObject(i) == ABizObject)
+                return QString::number(i);
+        return QStringLiteral("?");
+    }
 };
 
 inline TGxFormulaValue Text(const QString &AText)
