@@ -11,6 +11,9 @@
 #include "OrviGridCell.h"
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
+#include "OrviUserFormBizObject.h"
+#include "GxCell.h"
+#include "GxCustomGrid.h"
 #include "OrviUserFormBizObjectSet.h"
 
 #include <QtCore/QSet>
@@ -28,10 +31,38 @@ void ShowHint(const QString &AText)
     ShowHintMsg(AText, HintCaption);
 }
 
+void MoveGridTo(const TGxCell &ACell, bool IsWithCol)
+{
+    TGxCustomGrid &grid = ACell.Grid();
+    grid.SetCurRow(ACell.GetRow());
+    if (IsWithCol)
+        grid.SetCurCol(ACell.GetCol());
+}
+
+// A record that does not move the grid itself goes to the row of its first
+// cell on the grid.
 void LocateObject(TOrviBizObject &ABizObject)
 {
-    if (auto *gridObject = dynamic_cast<TOrviGridBizObject *>(&ABizObject))
-        gridObject->Locate();
+    if (auto *crossObject = dynamic_cast<TOrviCrossDataBizObject *>(&ABizObject))
+        return crossObject->Locate();
+    auto *userObject = dynamic_cast<TOrviUserFormBizObject *>(&ABizObject);
+    if (!userObject)
+        return;
+    for (int i = 0; i < ABizObject.FieldList().Count(); ++i) {
+        TGxCell *cell = nullptr;
+        if (userObject->SeekGridSrcCell(ABizObject.FieldList().Items(i), cell) && cell)
+            return MoveGridTo(*cell, false);
+    }
+}
+
+void LocateCell(TOrviBizCell *ACell)
+{
+    auto *gridCell = dynamic_cast<TOrviGridCell *>(ACell);
+    TGxCell *cell = nullptr;
+    if (!gridCell || !gridCell->TryGetCell(cell) || !cell)
+        return;
+    MoveGridTo(*cell, true);
+    gridCell->Locate();
 }
 
 QString RefNameOf(const TOrviBizObject &ABizObject)
@@ -105,8 +136,7 @@ void TOrviUserFormBizTableDataChecker::ShowCheckError(TOrviBizObject &ADataBizOb
                                                       const QString &AEror) const
 {
     LocateObject(ADataBizObj);
-    if (auto *gridCell = dynamic_cast<TOrviGridCell *>(AErrorCell))
-        gridCell->Locate();
+    LocateCell(AErrorCell);
     const QString fieldName = AErrorCell ? AErrorCell->Field()->FriendlyName() : QString();
     ShowHint(QStringLiteral("[%1]数据项填报出现问题:%2").arg(fieldName, AEror));
 }
