@@ -120,8 +120,8 @@ void TOrviChartShapeViewController::RenderTimerTimer()
 void TOrviChartShapeViewController::RenderWaitingClasses()
 {
     const IOrviBizClass *master = FTemplate ? FTemplate->GetMasterBizClass() : nullptr;
-    if (master && !FDataSrcClassList.contains(master->GetCaption()))
-        FDataSrcClassList << master->GetCaption();
+    if (master && !FDataSrcClassList.contains(master->GetName()))
+        FDataSrcClassList << master->GetName();
     TOrviDataTableList tables(TOrviDataTableList::TOwnership::Own);
     if (FGetDataTableProc)
         for (const QString &className : FDataSrcClassList)

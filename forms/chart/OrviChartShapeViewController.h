@@ -53,7 +53,7 @@ public:
     // Renders every chart now from all classes, old values cleared.
     void ForceRender();
     void ForceRender(const TOrviDataTableList &ADataTableList, bool IsClearValue);
-    // Debounced: a class that no chart binds changes nothing.
+    // Debounced, by the class's name: a class that no chart binds changes nothing.
     void RenderByBizTable(const QString &ABizClassName);
     // Debounced full render.
     void RenderAll();
