@@ -293,6 +293,11 @@ TGxCustomDataGrid *TOrviUserFormLayout::TopGrid() const
     return TOrviGridSheetHelper::GetTopGrid(&ContentSheetInfoList());
 }
 
+void TOrviUserFormLayout::AddExtraInfoPnl(TFormExtraInfoPnl *AExtraInfoPnl)
+{
+    FExtraInfoPnl = AExtraInfoPnl;
+}
+
 void TOrviUserFormLayout::UpdateFormExtraInfoVisible(bool AVisible)
 {
     if (!FExtraInfoPnl || !ContentLayout())

@@ -31,7 +31,7 @@ public:
     // formats; a fill direction beyond the four raises "Error Message".
     void InitFixedupTableMapGrid(TOrviUserTemplate *ATemplate) override;
     TGxCustomDataGrid *TopGrid() const;
-    void AddExtraInfoPnl(TFormExtraInfoPnl *AExtraInfoPnl) { FExtraInfoPnl = AExtraInfoPnl; }
+    void AddExtraInfoPnl(TFormExtraInfoPnl *AExtraInfoPnl);
     // Nothing without a panel; the first call hands it to the content layout.
     void UpdateFormExtraInfoVisible(bool AVisible);
     bool DlgSizeIsClientRect() const;
