@@ -100,8 +100,6 @@ QSet<const TOrviBizObject *> ParentNodes(const TOrviBizObjectSet &ASet)
 
 } // namespace OrviDataCheckerParts
 
-using namespace OrviDataCheckerParts;
-
 bool TOrviUserFormBizObjectSetDataChecker::CheckSet(TOrviBizObjectSet &AObjectSet)
 {
     switch (AObjectSet.GetFillDirection()) {
@@ -119,7 +117,7 @@ void TOrviUserFormBizTableDataChecker::Init(TOrviBizObjectSet &AObjectSet)
     FKeyFieldList.clear();
     for (int i = 0; i < AObjectSet.FieldCount(); ++i) {
         TOrviBizField *field = AObjectSet.GetBizField(i);
-        if (field && IsKeyField(AObjectSet, *field))
+        if (field && OrviDataCheckerParts::IsKeyField(AObjectSet, *field))
             FKeyFieldList.push_back(field);
     }
 }
@@ -135,10 +133,10 @@ QString TOrviUserFormBizTableDataChecker::GetKeyFieldsCaption() const
 void TOrviUserFormBizTableDataChecker::ShowCheckError(TOrviBizObject &ADataBizObj, TOrviBizCell *AErrorCell,
                                                       const QString &AEror) const
 {
-    LocateObject(ADataBizObj);
-    LocateCell(AErrorCell);
+    OrviDataCheckerParts::LocateObject(ADataBizObj);
+    OrviDataCheckerParts::LocateCell(AErrorCell);
     const QString fieldName = AErrorCell ? AErrorCell->Field()->FriendlyName() : QString();
-    ShowHint(QStringLiteral("[%1]数据项填报出现问题:%2").arg(fieldName, AEror));
+    OrviDataCheckerParts::ShowHint(QStringLiteral("[%1]数据项填报出现问题:%2").arg(fieldName, AEror));
 }
 
 bool TOrviUserFormBizTableDataChecker::CheckBizObject(TOrviBizObject &ABizObject, bool &AIsEmpty,
@@ -159,21 +157,21 @@ bool TOrviUserFormBizTableDataChecker::CheckBizObject(TOrviBizObject &ABizObject
             AErrorCell = cell;
             return false;
         }
-        const TOrviBizField *field = FieldOfCell(*cell);
+        const TOrviBizField *field = OrviDataCheckerParts::FieldOfCell(*cell);
         if (HasPrimaryKey() && std::find(FKeyFieldList.begin(), FKeyFieldList.end(), field) != FKeyFieldList.end())
-            AKeyStr += cell->Text() + KeySeparator;
+            AKeyStr += cell->Text() + OrviDataCheckerParts::KeySeparator;
     }
     return true;
 }
 
 bool TOrviUserFormBizTableDataChecker::IsEmptyKey(const QString &AKeyStr)
 {
-    return AKeyStr.isEmpty() || QString(AKeyStr).remove(KeySeparator).isEmpty();
+    return AKeyStr.isEmpty() || QString(AKeyStr).remove(OrviDataCheckerParts::KeySeparator).isEmpty();
 }
 
 bool TOrviUserFormBizTableDataChecker::FailEmptyKey(TOrviBizObject &ABizObject) const
 {
-    ShowCheckError(ABizObject, ABizObject.GetCellByField(FKeyFieldList.front()), EmptyKeyText);
+    ShowCheckError(ABizObject, ABizObject.GetCellByField(FKeyFieldList.front()), OrviDataCheckerParts::EmptyKeyText);
     return false;
 }
 
@@ -187,9 +185,9 @@ bool TOrviUserFormBizTableDataChecker::CheckKeyValue(TOrviBizObject &ABizObject,
         FKeyList.insert(AKeyStr, &ABizObject);
         return true;
     }
-    LocateObject(ABizObject);
-    ShowHint(QStringLiteral("主键[%1]值在[%2与%3]出现重复,请检查!")
-                 .arg(GetKeyFieldsCaption(), RefNameOf(ABizObject), RefNameOf(*first)));
+    OrviDataCheckerParts::LocateObject(ABizObject);
+    OrviDataCheckerParts::ShowHint(QStringLiteral("主键[%1]值在[%2与%3]出现重复,请检查!")
+                 .arg(GetKeyFieldsCaption(), OrviDataCheckerParts::RefNameOf(ABizObject), OrviDataCheckerParts::RefNameOf(*first)));
     return false;
 }
 
@@ -206,7 +204,7 @@ bool TOrviUserFormBizTableDataChecker::CheckTreeNodes(TOrviBizObjectSet &AObject
                                   : nullptr;
     if (!keyField)
         return true;
-    const QSet<const TOrviBizObject *> parents = ParentNodes(AObjectSet);
+    const QSet<const TOrviBizObject *> parents = OrviDataCheckerParts::ParentNodes(AObjectSet);
     QSet<QString> seen;
     for (int i = 0; i < AObjectSet.GetObjectCount(); ++i) {
         TOrviBizObject &object = *AObjectSet.GetBizObject(i);
@@ -286,7 +284,7 @@ bool TOrviCrossTableDataChecker::InnerCheck(TOrviBizObjectSet &AObjectSet)
     if (!cross)
         return true;
     if (cross->GetVertPart().GetObjectCount() == 0 || cross->GetHorzPart().GetObjectCount() == 0) {
-        ShowHint(QStringLiteral("交叉表行/列标题的数量不能为0, 请检查！"));
+        OrviDataCheckerParts::ShowHint(QStringLiteral("交叉表行/列标题的数量不能为0, 请检查！"));
         return false;
     }
     TOrviPartChecker vertChecker;
@@ -316,19 +314,19 @@ bool TOrviCrossTableDataChecker::CheckDataObject(TOrviBizObject &ADataObj, TOrvi
         !AHorzChecker.CheckObj(*dataObj->BizHorzPartRow(), horzEmpty, horzKey))
         return false;
     if (!dataEmpty && (vertEmpty || horzEmpty)) {
-        LocateObject(ADataObj);
-        ShowHint(QStringLiteral("数据区域[%1]有值时，行列标题均不能为空,请检查!").arg(RefNameOf(ADataObj)));
+        OrviDataCheckerParts::LocateObject(ADataObj);
+        OrviDataCheckerParts::ShowHint(QStringLiteral("数据区域[%1]有值时，行列标题均不能为空,请检查!").arg(OrviDataCheckerParts::RefNameOf(ADataObj)));
         return false;
     }
     if (vertEmpty || horzEmpty)
         return true;
-    const QString crossKey = horzKey + KeySeparator + vertKey;
+    const QString crossKey = horzKey + OrviDataCheckerParts::KeySeparator + vertKey;
     const TOrviBizObject *first = FKeyStrList.value(crossKey);
     if (!first) {
         FKeyStrList.insert(crossKey, &ADataObj);
         return true;
     }
-    LocateObject(ADataObj);
-    ShowHint(QStringLiteral("行列标题值出现了重复:[%1],[%2],请检查！").arg(RefNameOf(ADataObj), RefNameOf(*first)));
+    OrviDataCheckerParts::LocateObject(ADataObj);
+    OrviDataCheckerParts::ShowHint(QStringLiteral("行列标题值出现了重复:[%1],[%2],请检查！").arg(OrviDataCheckerParts::RefNameOf(ADataObj), OrviDataCheckerParts::RefNameOf(*first)));
     return false;
 }

@@ -184,8 +184,6 @@ void CopyFieldFormat(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATable, cons
 
 } // namespace OrviUserFormLayoutParts
 
-using namespace OrviUserFormLayoutParts;
-
 TOrviUserFormLayout::TOrviUserFormLayout(QWidget *AParent) : TOrviFormLayout(AParent, false), FParent(AParent) {}
 
 TOrviUserFormLayout::~TOrviUserFormLayout() = default;
@@ -201,7 +199,7 @@ void TOrviUserFormLayout::LoadStyleFile(IOrviBizView &ABizView, TOrviDataAccessT
                      TLogLevel::Warn);
         return;
     }
-    const bool buffered = ReadsThroughLocalBuffer(ABizView);
+    const bool buffered = OrviUserFormLayoutParts::ReadsThroughLocalBuffer(ABizView);
     QBuffer stream;
     if (buffered && ABizView.GetPageService()->GetPageViewBuffer().GetViewStyle(url, stream.buffer())) {
         stream.open(QIODevice::ReadOnly);
@@ -231,7 +229,7 @@ void TOrviUserFormLayout::InitGridSettings(TGxCustomDataGrid &AGrid)
     AGrid.SetShowDefaultPopupMenu(false);
     AGrid.SetIsDesignMode(false);
     AGrid.SetDefaultPasteFormat(pfText);
-    AGrid.SetGridCursor(ArrowCursor);
+    AGrid.SetGridCursor(OrviUserFormLayoutParts::ArrowCursor);
     AGrid.SetDefaultPasteMode(pmPasteValue);
     AGrid.CurrentMoveDir = gdRight;
     AGrid.SetViewModel(vmNormal);
@@ -282,9 +280,9 @@ void TOrviUserFormLayout::FixupTable(TOrviTableMap &ATable)
         TGxCustomDataGrid *grid = tableGrid ? tableGrid : FindGrid(field->GridName());
         if (!grid || field->Col < 0 || field->Row < 0)
             continue;
-        const TFieldArea area = FieldAreaOf(ATable, *field);
-        FixupCellKinds(*grid, *field, area);
-        CopyFieldFormat(*grid, ATable, *field, area);
+        const OrviUserFormLayoutParts::TFieldArea area = OrviUserFormLayoutParts::FieldAreaOf(ATable, *field);
+        OrviUserFormLayoutParts::FixupCellKinds(*grid, *field, area);
+        OrviUserFormLayoutParts::CopyFieldFormat(*grid, ATable, *field, area);
     }
 }
 
