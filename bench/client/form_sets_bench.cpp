@@ -34,6 +34,7 @@
 #include "SheetRegistration.h"
 
 #include "../sheet/BenchApplication.h"
+#include "DetailFormBench.h"
 #include "SalesOrderBench.h"
 
 #include <QtGui/QImage>
@@ -44,6 +45,10 @@
 #include <memory>
 
 namespace FormSetsBench {
+
+using DetailFormBench::DetailTemplate;
+using DetailFormBench::TDetailForm;
+using DetailFormBench::TFormRegistrations;
 
 constexpr int kFields = 200;
 constexpr int kCols = 60;
@@ -75,19 +80,6 @@ std::unique_ptr<TOrviUserTemplate> WideMasterTemplate()
         code->IsCreateOnSave = true;
     return templ;
 }
-
-// The application and the registrations, before any widget exists.
-struct TFormRegistrations
-{
-    TFormRegistrations()
-    {
-        BenchApplication();
-        RegisterSheetClasses();
-        RegisterSheetInfoKinds();
-        RegisterSingleBizObjectSet();
-        RegisterVertExBizTable();
-    }
-};
 
 // The form: its two grids, the template and the table manager.
 struct TForm : TFormRegistrations
@@ -167,54 +159,6 @@ void BM_MasterEdits(benchmark::State &AState)
     AState.counters["edits"] = kEdits;
 }
 BENCHMARK(BM_MasterEdits)->Unit(benchmark::kMillisecond);
-
-// The sales order's master and 订单明细 on "main", the detail widened to
-// AFieldCount fields in row 5 from column 1.
-std::unique_ptr<TOrviUserTemplate> DetailTemplate(int AFieldCount)
-{
-    auto templ = SalesOrderBench::MasterAndDetailOnMain();
-    TOrviTableMap &detail = *templ->TableMaps().Items(1);
-    for (int i = detail.Count(); i < AFieldCount; ++i) {
-        std::unique_ptr<TOrviFieldMap> field = detail.CreateDataField();
-        field->SetCaption(QStringLiteral("列%1").arg(i));
-        field->SetName(QStringLiteral("c%1").arg(i));
-        field->SetGridName(QStringLiteral("main"));
-        field->Col = 1 + i;
-        field->Row = 5;
-        detail.Add(std::move(field));
-    }
-    detail.GridRange = {1, 5, AFieldCount, 7};
-    if (auto *code = dynamic_cast<TOrviAutoCodeQueryDataSrc *>(templ->TableMaps().Items(0)->Items(0)->SpecMap()->DataSrc()))
-        code->IsCreateOnSave = true;
-    return templ;
-}
-
-// A form whose 订单明细 band has three records, a red top line, a green
-// center line and a blue bottom line.
-struct TDetailForm : TFormRegistrations
-{
-    explicit TDetailForm(int AFieldCount = 4) : Template(DetailTemplate(AFieldCount))
-    {
-        Main.setObjectName(QStringLiteral("main"));
-        Main.SetColCount(AFieldCount + 2);
-        Main.SetRowCount(14);
-        for (int col = 1; col <= AFieldCount; ++col)
-            for (int row = 5; row <= 7; ++row)
-                Main.GetCells(col, row).GetStyle().SetBgColor(row == 5 ? 0x0000FF : row == 6 ? 0x00FF00 : 0xFF0000);
-        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&Main);
-        Struct.InitTemplate(Template.get());
-        Manager->Init(Page, &Struct, nullptr, &Sheets);
-    }
-    TOrviVertExBizTable &Detail() const { return dynamic_cast<TOrviVertExBizTable &>(*Manager->GetBizObjectSet(1)); }
-
-    std::unique_ptr<TOrviUserTemplate> Template;
-    TOrviFormCustomTemplateStruct Struct;
-    TOrviBizPageService Page;
-    TOrviDataGrid Main;
-    TOrviSheetInfoList Sheets;
-    QWidget GridParent;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&GridParent);
-};
 
 // ARows rows of 订单明细 with their ids and orders.
 std::unique_ptr<TOrviDataTable> DetailRows(int ARows)

@@ -78,6 +78,7 @@ public:
     void ActiveGrid(TGxCustomDataGrid *AGrid);
     QObject *FindFormCtrl(const QString &ACtrlClassName, const QString &ACtrlName) const;
     void InitTemplate(TOrviUserTemplate *ATemplate) { FTemplate = ATemplate; }
+    TOrviUserTemplate *Template() const { return FTemplate; }
     virtual void SetIsDlgMode(bool) {}
 
     TOrviFormContent *ContentLayout() const { return FContentLayout; }

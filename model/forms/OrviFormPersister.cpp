@@ -382,6 +382,17 @@ void TOrviFileLoader::LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &A
     AsStyleError([&] { DownloadStyle(ABizView, ATemplate, AStream, ALoadType); });
 }
 
+QString TOrviFileLoader::StyleFileAddress(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate)
+{
+    using namespace OrviFormPersisterModule;
+    if (ATemplate.StyleFileUrl().isEmpty() && !HasStyleFileId(ATemplate))
+        return {};
+    const QString url =
+        ATemplate.StyleFileUrl().isEmpty() ? StyleUrlById(ABizView, ATemplate) : ATemplate.StyleFileUrl();
+    const QString formUrl = ABizView.GetFullUrl();
+    return formUrl.isEmpty() ? url : TOrviProtocol::GetFullUrl(formUrl, url);
+}
+
 void TOrviFileLoader::LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, TGxCustomDataGrid &AGrid,
                                     TOrviDataAccessType ALoadType)
 {

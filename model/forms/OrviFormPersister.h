@@ -134,6 +134,9 @@ public:
     // "加载样式文件出错:<message>".
     static void LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, QIODevice &AStream,
                               TOrviDataAccessType ALoadType);
+    // The full address that LoadStyleFile fetches first; empty without a
+    // style address or id.
+    static QString StyleFileAddress(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate);
     // The same into a grid: a style file of type "xml" through the installed
     // reader, any other as the grid's own workbook.
     static void LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, TGxCustomDataGrid &AGrid,
