@@ -219,6 +219,8 @@ public:
     TOrviSingleBizObjectSet &GetFilterRowSet();
     // Null until the filter row is built.
     TGxGridRow *FilterGridRow() const;
+    // A column went in front of the mapped ones: the filter row follows.
+    void FilterRowColumnsMoved();
     // The filter row sits right after the fixed rows, or, without one, the
     // pre-start row is the last fixed row.
     bool GetIsStdDataList() const;
