@@ -75,6 +75,16 @@ void TOrviBizTableFilerRowManager::RestoreAfterOutput()
     SetVisible(true, false);
 }
 
+void TOrviBizTableFilerRowManager::UpdateColumns()
+{
+    if (!FFilterRow)
+        return;
+    int index = 0;
+    for (const auto &item : FBizTable.BizColMap())
+        FRowTableMapWrapper->Items(index++)->Col = item->GetSrcPos();
+    FFilterRow->GridMap()->UpdateCellCoords();
+}
+
 TOrviSingleBizObjectSet &TOrviBizTableFilerRowManager::GetFilterRowSet()
 {
     if (FFilterRow)

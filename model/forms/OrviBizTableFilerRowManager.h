@@ -33,6 +33,9 @@ public:
     // A visible row hides while the table prints or exports as a data list.
     void HideForOutput();
     void RestoreAfterOutput();
+    // After a column was inserted in front of the mapped ones: the row's
+    // fields follow their columns.
+    void UpdateColumns();
 
     // As the table's form answers them.
     bool IsOnlyMapedOneTable(const TGxCustomGrid *AGrid) const override;

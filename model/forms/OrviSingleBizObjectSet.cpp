@@ -69,6 +69,19 @@ void TOrviMainTableGridMapItem::Rebind(TOrviBizField *AField, TGxCell *ACell)
         FieldCellList.insert(AField, ACell);
 }
 
+void TOrviMainTableGridMapItem::UpdateCellCoords()
+{
+    FCellFieldList.clear();
+    for (TOrviBizField *field : FFields)
+        FCellFieldList.insert(FieldCellList.value(field)->Coord(), field);
+}
+
+void TOrviMainTableGridMap::UpdateCellCoords()
+{
+    for (const auto &item : FItems)
+        item->UpdateCellCoords();
+}
+
 void TOrviMainTableGridMap::Clear()
 {
     FItems.clear();

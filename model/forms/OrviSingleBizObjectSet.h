@@ -37,6 +37,9 @@ public:
     bool AutoSelect() const;
     void Add(TOrviBizField *AField, TGxCell *ACell);
     void Rebind(TOrviBizField *AField, TGxCell *ACell);
+    // After grid lines were inserted or moved: each field answers where its
+    // cell now is.
+    void UpdateCellCoords();
     // The fields in the order they were mapped.
     const std::vector<TOrviBizField *> &Fields() const { return FFields; }
 
@@ -61,6 +64,7 @@ public:
     void Build(const TOrviTableMap &ATableMap, TOrviBizFieldList &ABizFieldList,
                const TOrviGetStyleGridProc &AStyleGridLoader, const TFindGridProc &AFindGrid);
     void Clear();
+    void UpdateCellCoords();
     TOrviMainTableGridMapItem &AddItem(TGxCustomDataGrid *AFormGrid, TGxCustomDataGrid *AStyleGrid);
     int Count() const { return int(FItems.size()); }
     TOrviMainTableGridMapItem &Items(int AIndex) const { return *FItems[std::size_t(AIndex)]; }

@@ -234,6 +234,7 @@ void TOrviVertSelectCol::InsertSelectCol()
     for (int i = 0; i < FBizTable.GetObjectCount(); ++i)
         grid.SetCellTypes(left, FBizTable.GetDetailBizObject(i)->SrcPos(), cellCheckBox);
     grid.SetColWidths(left, 50);
+    FBizTable.FilterRowColumnsMoved();
     if (left == grid.FixedColCount()) {
         FSelectCol->SetTitle(QStringLiteral("选择"));
         grid.SetViewLockCol(grid.ViewLockCol() + 1);
@@ -554,6 +555,12 @@ void TOrviVertExBizTable::BeforePrint()
 {
     if (FFilterRowManager)
         FFilterRowManager->HideForOutput();
+}
+
+void TOrviVertExBizTable::FilterRowColumnsMoved()
+{
+    if (FFilterRowManager)
+        FFilterRowManager->UpdateColumns();
 }
 
 void TOrviVertExBizTable::AfterPrint()

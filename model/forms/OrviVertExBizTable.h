@@ -98,6 +98,10 @@ public:
     // had when the record was bound.
     void InitCtrl(bool IsInitDataSpecValue, bool IsAutoCalcFormula) override;
 
+protected:
+    // A tree's parent-key field gets the read-only parent-key cell.
+    std::unique_ptr<TOrviBizCell> CreateCtrlBizCell(TOrviBizField *AField) override;
+
 private:
     TOrviVertExBizTable &FBizTable;
     std::uint32_t FSrcBgColor = 0;
@@ -215,6 +219,8 @@ public:
     TOrviSingleBizObjectSet &GetFilterRowSet();
     // Null until the filter row is built.
     TGxGridRow *FilterGridRow() const;
+    // A column went in front of the mapped ones: the filter row follows.
+    void FilterRowColumnsMoved();
     // The filter row sits right after the fixed rows, or, without one, the
     // pre-start row is the last fixed row.
     bool GetIsStdDataList() const;
@@ -237,6 +243,9 @@ public:
     virtual bool CheckAllowMoveCol();
     // Asks the form whether this table may be sorted.
     virtual bool CanSortGrid();
+    // Whether a tree's parent-key field reads its parent's key and refuses
+    // writes.
+    virtual bool IsTreeParentKeyNotAllowInput() const { return true; }
     // The header menu's click on a column: the first sorts descending, the
     // next ascending; the column keeps the mark. One record or none only
     // marks the click handled; the selection column is ignored.

@@ -11,6 +11,7 @@
 #include "OrviExTypeCellCtrlManager.h"
 #include "OrviFieldMap.h"
 #include "OrviTableMap.h"
+#include "OrviTreeParentKeyCell.h"
 
 #include <algorithm>
 
@@ -84,6 +85,14 @@ bool TOrviVertExBizObject::HasChildren() const
 {
     const TGxTreeNode *node = TreeNode();
     return node && node->HasChildren();
+}
+
+std::unique_ptr<TOrviBizCell> TOrviVertExBizObject::CreateCtrlBizCell(TOrviBizField *AField)
+{
+    if (AField && AField == FBizTable.TreeParentKeyBizField() && FBizTable.GetIsTreeStruct() &&
+        FBizTable.IsTreeParentKeyNotAllowInput())
+        return std::make_unique<TOrviTreeParentKeyCell>(AField, FBizTable.TreeKeyBizField(), this);
+    return TOrviDetailBizObject::CreateCtrlBizCell(AField);
 }
 
 TOrviVertExBizObject *TOrviVertExBizObject::Parent() const

@@ -124,3 +124,22 @@ TEST_F(TOrviVertFilterRowTest, the_head_check_is_set_only_when_every_record_is_c
     for (int i = 0; i < set.GetObjectCount(); ++i)
         EXPECT_TRUE(select.GetObjectCheck(&Record(set, i))) << i;
 }
+
+TEST_F(TOrviVertFilterRowTest, a_selection_column_shown_after_the_filter_row_keeps_its_cells_mapped)
+{
+    TOrviVertExBizTable &set = Open();
+    set.ShowFilerRow(true);
+    const std::int32_t row = set.FilterGridRow()->RowIndex();
+    TOrviSingleBizObjectSet &filter = set.GetFilterRowSet();
+    TOrviBizField *quantity = filter.FindFieldByCaption(QStringLiteral("数量"));
+
+    auto &select = static_cast<TOrviVertSelectCol &>(set.GetSelectCol());
+    select.Show(false);
+
+    EXPECT_EQ(filter.GetCellBizField(&Grid, 3, row), quantity);
+    EXPECT_EQ(filter.GetCellBizField(&Grid, 1, row), nullptr) << "the selection column holds no filter field";
+    EXPECT_EQ(quantity->FieldMap()->Col, 3);
+    EXPECT_EQ(Grid.GetCells(3, row).GetCellType(), cellEllipsisBtn);
+    ASSERT_NE(select.HeadCheckCell(), nullptr);
+    EXPECT_EQ(select.HeadCheckCell()->GetCellType(), cellCheckBox);
+}

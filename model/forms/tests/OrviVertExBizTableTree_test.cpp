@@ -268,3 +268,48 @@ TEST_F(TOrviVertTreeTest, a_table_without_the_parent_key_column_raises_before_an
                      .isEmpty());
     EXPECT_EQ(set.GetObjectCount(), 5);
 }
+
+TEST_F(TOrviVertTreeTest, the_parent_key_reads_the_parent_and_refuses_writes_outside_loading)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    TOrviBizField *parentKey = set.TreeParentKeyBizField();
+    ASSERT_NE(parentKey, nullptr);
+    TOrviBizCell &child = *ByKey(set, QStringLiteral("3")).GetCellByField(parentKey);
+    TOrviBizCell &top = *ByKey(set, QStringLiteral("1")).GetCellByField(parentKey);
+
+    EXPECT_EQ(child.AsString(), QStringLiteral("2"));
+    EXPECT_FALSE(child.GetIsAllowEdit());
+    EXPECT_TRUE(top.IsNull());
+    EXPECT_EQ(top.AsString(), QString());
+    EXPECT_TRUE(top.IsSameValue(TGxFormulaValue()));
+    EXPECT_EQ(MessageOf([&] { child.SetAsString(QStringLiteral("5")); }),
+              QStringLiteral("树型父节点数据项【上级部门】不允许编辑, 请联系设计人员检查!"));
+    EXPECT_EQ(MessageOf([&] { top.SetNullValue(false); }),
+              QStringLiteral("树型父节点数据项【上级部门】不允许编辑, 请联系设计人员检查!"));
+
+    {
+        TOrviBizObjectSetLoadScope loading(set);
+        bool same = false;
+        TGxFormulaValue value;
+        SetFormulaString(value, QStringLiteral("5"));
+        EXPECT_NO_THROW(child.SetValue(value, same));
+        EXPECT_TRUE(same) << "a write while loading is ignored";
+    }
+    EXPECT_EQ(child.AsString(), QStringLiteral("2"));
+}
+
+TEST_F(TOrviVertTreeTest, the_parent_key_follows_a_node_moved_under_another_parent)
+{
+    TOrviVertExBizTable &set = OpenTree();
+    TOrviBizCell &cell = *ByKey(set, QStringLiteral("4")).GetCellByField(set.TreeParentKeyBizField());
+    TOrviDataRow row;
+    row.SetAsString(0, QStringLiteral("x"));
+
+    cell.AssignTo(row, 0);
+    EXPECT_EQ(row.GetAsString(0), QStringLiteral("2"));
+
+    Tree.SetCurRow(ByKey(set, QStringLiteral("4")).SrcPos());
+    set.UpSelectNodeLevel();
+
+    EXPECT_EQ(cell.AsString(), QStringLiteral("1"));
+}
