@@ -1,5 +1,6 @@
 // The vertical table on a tree grid: the 部门 list of the fixtures, key 编号
 // and parent key 上级部门, three levels.
+#include "../../../net/views/tests/NetViewsModalSpy.h"
 #include "../../services/tests/TemplateFixture.h"
 #include "DetailBandFixture.h"
 #include "GxTreeGrid.h"
@@ -8,6 +9,7 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviListBizObjectSetLoader.h"
+#include "OrviUserFormBizObjectSetDataChecker.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -312,4 +314,38 @@ TEST_F(TOrviVertTreeTest, the_parent_key_follows_a_node_moved_under_another_pare
     set.UpSelectNodeLevel();
 
     EXPECT_EQ(cell.AsString(), QStringLiteral("1"));
+}
+
+TEST_F(TOrviVertTreeTest, the_data_check_refuses_a_node_with_children_but_no_key)
+{
+    netviewstest::TModalSpy spy;
+    TOrviVertExBizTable &set = OpenTree();
+    ByKey(set, QStringLiteral("2")).GetGridSrcCell(set.TreeKeyBizField()).SetText({});
+
+    EXPECT_FALSE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set));
+
+    EXPECT_EQ(spy.Shown, QStringList{"提示|[编号]数据项填报出现问题:树形节点数据项值【编号】不能为空!"});
+}
+
+TEST_F(TOrviVertTreeTest, the_data_check_refuses_a_repeated_node_key)
+{
+    netviewstest::TModalSpy spy;
+    TOrviVertExBizTable &set = OpenTree();
+    ByKey(set, QStringLiteral("5")).GetGridSrcCell(set.TreeKeyBizField()).SetText(QStringLiteral("3"));
+
+    EXPECT_FALSE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set));
+
+    EXPECT_EQ(spy.Shown, QStringList{"提示|[编号]数据项填报出现问题:树形节点数据项值【编号】出现重复值【3】!"});
+}
+
+// A child's parent key reads its parent's key, so only a top-level leaf is wholly empty.
+TEST_F(TOrviVertTreeTest, the_data_check_passes_an_empty_leaf)
+{
+    netviewstest::TModalSpy spy;
+    TOrviVertExBizTable &set = OpenTree();
+    Tree.SetCurRow(ByKey(set, QStringLiteral("1")).SrcPos());
+    set.AddSlibingNode();
+    ASSERT_EQ(set.GetObjectCount(), 6);
+
+    EXPECT_TRUE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set)) << spy.Shown.join(u'/').toStdString();
 }
