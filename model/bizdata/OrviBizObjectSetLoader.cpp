@@ -7,6 +7,7 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
+#include "OrviSentObjectMap.h"
 
 #include <algorithm>
 
@@ -59,6 +60,21 @@ void TOrviBizObjectSetLoader::SkipButtonField(TOrviDataTable &ADataTable, TOrviB
 {
     (void)ADataTable;
     AIsSkip = AField.IsButton();
+}
+
+void TOrviBizObjectSetLoader::LoadAnswerRows(TOrviBizObjectSet &ABizObjectSet, const TOrviSentObjectMap &ASent,
+                                             TOrviDataTable &ADataTable,
+                                             const std::function<void(TOrviBizIndexMap &)> &ABuildMap)
+{
+    const int clientIdColumn = ADataTable.GetClientIDColumnIndex();
+    if (ABizObjectSet.GetObjectCount() == 0 || clientIdColumn < 0)
+        return;
+    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
+    TOrviBizIndexMap map;
+    ABuildMap(map);
+    ASent.ForAnswerRows(ADataTable, clientIdColumn, [&](TOrviBizObject &ABizObject, TOrviDataRow &ARow) {
+        LoadBizObject(ABizObject, ARow, map, false);
+    });
 }
 
 bool TOrviBizObjectSetLoader::HasRows(const TOrviDataTable &ADataTable)

@@ -18,6 +18,7 @@ class TOrviBizObject;
 class TOrviBizObjectSet;
 class TOrviDataRow;
 class TOrviDataTable;
+class TOrviSentObjectMap;
 
 // Data-table column index to field index of the set, in the order built;
 // each column appears once. A column without a field is not loaded, a field
@@ -99,6 +100,11 @@ public:
 protected:
     // Leaves button fields out.
     static void SkipButtonField(TOrviDataTable &ADataTable, TOrviBizField &AField, bool &AIsSkip);
+    // The answer to a save: each row, through the map ABuildMap makes, into
+    // the record its client id was sent for (ASent). Nothing for a set
+    // without records or a table without the client-id column.
+    void LoadAnswerRows(TOrviBizObjectSet &ABizObjectSet, const TOrviSentObjectMap &ASent, TOrviDataTable &ADataTable,
+                        const std::function<void(TOrviBizIndexMap &)> &ABuildMap);
 
 private:
     static bool HasRows(const TOrviDataTable &ADataTable);

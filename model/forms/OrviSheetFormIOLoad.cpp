@@ -74,16 +74,8 @@ void TOrviUserFormObjectSetLoader::UpdateAfterSave(TOrviUserFormBizObjectSet &AB
                                                    TOrviDataTable &ADataTable)
 {
     BeginAfterSave(ABizObjectSet);
-    const int clientIdColumn = ADataTable.GetClientIDColumnIndex();
-    if (ABizObjectSet.GetObjectCount() == 0 || clientIdColumn < 0)
-        return;
-    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
-    TOrviBizIndexMap map;
-    BuildAfterSaveMap(ADataTable, map);
-    ABizObjectSet.SentObjects().ForAnswerRows(ADataTable, clientIdColumn,
-                                              [&](TOrviBizObject &ABizObject, TOrviDataRow &ARow) {
-                                                  LoadBizObject(ABizObject, ARow, map, false);
-                                              });
+    LoadAnswerRows(ABizObjectSet, ABizObjectSet.SentObjects(), ADataTable,
+                   [&](TOrviBizIndexMap &AMap) { BuildAfterSaveMap(ADataTable, AMap); });
 }
 
 // The master table.
