@@ -8,6 +8,7 @@
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviCrossBizTable.h"
+#include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
@@ -32,6 +33,7 @@ bool Registered = false;
 void RegisterClientLibrary()
 {
     RegisterLogic();
+    RegisterSysDevices();
     RegisterChartSeriesClasses();
     RegisterGridChartShapeFactory();
     RegisterChartEditors();
