@@ -3,6 +3,7 @@
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDevHabit.h"
+#include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviLoginFormProcedure.h"
@@ -97,11 +98,11 @@ std::vector<TKindRow> KindRows()
         {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
         {u"openUrl", Pending(u"TOrviOpenUrlProcedure", All), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
-        {u"addAttachment", Pending(u"TOrviAddAttachmentProcedure", Form), u"editForm", u"添加附件"},
+        {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
         {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
         {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
-        {u"addFormAttachment", Pending(u"TOrviAddFormToAttachmentProcedure", Form), u"editForm", u"添加表单到附件"},
+        {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
         {u"exit", Pending(u"TOrviExitProcedure", All), u"other", u"退出(关闭页面)"},
         {u"break", Pending(u"TOrviBreakProcedure", All), u"other", u"退出执行"},
         {u"nextForm", Pending(u"TOrviNextFormProcedure", Form), u"", u""},

@@ -193,6 +193,8 @@ public:
     bool BuildSrcDataTable(IOrviBizObjectExceuteContext &, TOrviDataSrcDefine &, TOrviDataTable &) override;
     std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName,
                                                       const IOrviFitlerInfo &AFitlerInfo) override;
+    // Nothing to add to: true.
+    bool AddAttachment(const QString &, const QString &) override { return true; }
     IOrviBizClass *FindBizClassByField(const TOrviField *AField) override;
     IOrviBizClass *FindBizClass(const QString &ABizClassName) override;
     TOrviBizObjectSet *GetMainBizObjectSet() override { return nullptr; }
