@@ -5,7 +5,9 @@
 #include <QtCore/QString>
 
 class TGxCustomDataGrid;
+class TOrviCustomFillManager;
 class TOrviFormGridManager;
+class TOrviListSelectDataSrc;
 class TOrviTableMap;
 class TOrviUserTemplate;
 
@@ -36,4 +38,21 @@ public:
     static void InitAttachmentGrid(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATable);
     // Every table but the attachment table.
     static void FixedupTemplateTableMapedGrid(TOrviUserTemplate &ATemplate, const TOrviFormGridManager *AGridList);
+    // AProposedCaption as an identifier, never the attachment table's
+    // caption; for a filled table also no master field's caption (exact)
+    // and no other-named table's caption (ignoring case), "1" appended
+    // until it clashes with nothing.
+    static QString FixedTableMapCaption(const TOrviUserTemplate &ATemplate, const TOrviTableMap &ATable,
+                                        const QString &AProposedCaption);
+};
+
+class TOrviFieldListSelectDataSpecFillFixer
+{
+public:
+    TOrviFieldListSelectDataSpecFillFixer() = delete;
+
+    // A multi-select list that fills a filled table record by record
+    // inserts rows, clearing the table first; any other fill updates.
+    static void FixedFillDestTableFuncType(const TOrviListSelectDataSrc &AListSelect,
+                                           TOrviCustomFillManager &ACustomFill);
 };
