@@ -1,5 +1,6 @@
 #include "LogicRegistration.h"
 
+#include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDevHabit.h"
@@ -48,7 +49,7 @@ TOrviClientProcedureClass Pending(const char16_t *AClassName, TOrviScopes AScope
 std::vector<TKindRow> KindRows()
 {
     return {
-        {u"assignValue", Pending(u"TOrviAssignValueProcedure", Form), u"editForm", u"赋值"},
+        {u"assignValue", TOrviClientProcedureClass::Of<TOrviAssignValueProcedure>(), u"editForm", u"赋值"},
         {u"mergeifsamevalue", TOrviClientProcedureClass::Of<TOrviMergeSameValueProcedure>(), u"editForm", u"同值合并"},
         {u"horzMergeCells", TOrviClientProcedureClass::Of<TOrviHorzMergeCellsProcedure>(), u"editForm", u"横向合并单元格"},
         {u"autoRowHeight", TOrviClientProcedureClass::Of<TOrviAutoRowHeightProcedure>(), u"editForm", u"自动调整行高"},

@@ -220,6 +220,10 @@ public:
     void AddGUITask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::uint32_t ATaskType) override;
     // Drops the pending GUI tasks and the running assign-value tasks. Any thread.
     void ClearGUITasks();
+    // While inactive the GUI tasks wait in their queue and run once it is
+    // active again. Main thread.
+    bool GUITasksActive() const;
+    void SetGUITasksActive(bool AValue);
     void CloseView() override;
     // OnCloseViewEvent may take the close over; else the tasks are cleared
     // and the close runs from the view's next message.
