@@ -21,6 +21,7 @@
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
+#include "OrviUserTemplateDesignHelper.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
 
@@ -34,6 +35,7 @@ void RegisterClientLibrary()
 {
     RegisterLogic();
     RegisterSysDevices();
+    FixedClientFormulaHook() = &TOrviFixedClientFormulaAssignProcedure::Fixed;
     RegisterChartSeriesClasses();
     RegisterGridChartShapeFactory();
     RegisterChartEditors();
