@@ -17,7 +17,7 @@ public:
 };
 
 // "订单" of the expressions: its "已审核" is Checked.
-class TOrderObject : public TOrviScriptObject
+class TContextOrderObject : public TOrviScriptObject
 {
 public:
     bool Checked = false;
@@ -47,7 +47,7 @@ TEST(TOrviFormBizObjectExceuteContext, calculates_in_its_own_engine)
 TEST(TOrviFormBizObjectExceuteContext, an_object_added_to_its_engine_is_seen_by_its_calculations)
 {
     const TspRef<TTestFormContext> context = spNew<TTestFormContext>();
-    TOrderObject order;
+    TContextOrderObject order;
     context->GetScriptEngine().AddObject(QStringLiteral("订单"), &order);
 
     EXPECT_FALSE(context->CalcBool(QStringLiteral("订单.已审核")));

@@ -143,13 +143,13 @@ QString FixupFormula(const QString &AEvents, const QString &AExtraSteps = QStrin
         .arg(AEvents, AExtraSteps);
 }
 
-const QString ValueChanged =
+const QString FixupValueChanged =
     QStringLiteral(R"({"triggerEvent":"onValuedChanged","triggerObjList":"本表单.订单明细.商品","codeBlockList":["带出商品"]})");
-const QString ToolbarButton =
+const QString FixupToolbarButton =
     QStringLiteral(R"({"triggerEvent":"onToolBarBtnClick","triggerObjList":"btn1","codeBlockList":["带出商品"]})");
 
 // A fill item as "<destination>:<assign type>".
-QStringList FillItems(const TOrviCustomFillManager &AFill)
+QStringList FixupFillItems(const TOrviCustomFillManager &AFill)
 {
     QStringList result;
     for (const TOrviCustomFillItem *item : AFill)
@@ -197,7 +197,7 @@ private:
 
 TEST_F(TFixedClientFormulaTest, a_value_change_of_a_detail_field_makes_its_table_s_procedures_update)
 {
-    UseFormula(FixupFormula(ValueChanged));
+    UseFormula(FixupFormula(FixupValueChanged));
 
     EXPECT_EQ(Fix(), fprFixed);
 
@@ -207,23 +207,23 @@ TEST_F(TFixedClientFormulaTest, a_value_change_of_a_detail_field_makes_its_table
         EXPECT_EQ(Fill(caption).DestTableFuncTypeStr(), QStringLiteral("update"));
         EXPECT_FALSE(Fill(caption).IsClearDataBeforeInsert);
     }
-    EXPECT_EQ(FillItems(Fill(QStringLiteral("取单价"))), QStringList{"单价:value"});
-    EXPECT_EQ(FillItems(Fill(QStringLiteral("取数量"))), QStringList{"数量:value"});
-    EXPECT_EQ(FillItems(Fill(QStringLiteral("改主表"))), QStringList{"客户:rowColMatch"});
+    EXPECT_EQ(FixupFillItems(Fill(QStringLiteral("取单价"))), QStringList{"单价:value"});
+    EXPECT_EQ(FixupFillItems(Fill(QStringLiteral("取数量"))), QStringList{"数量:value"});
+    EXPECT_EQ(FixupFillItems(Fill(QStringLiteral("改主表"))), QStringList{"客户:rowColMatch"});
     EXPECT_TRUE(Reporter.Questions().empty());
     EXPECT_TRUE(Reporter.Messages().empty());
 }
 
 TEST_F(TFixedClientFormulaTest, a_fill_that_has_its_function_text_and_a_version_is_left_alone)
 {
-    UseFormula(FixupFormula(ValueChanged, QStringLiteral(R"(,
+    UseFormula(FixupFormula(FixupValueChanged, QStringLiteral(R"(,
          {"condition":"","procedure":{"name":"assignValue","caption":"新版","fillConfig":{"destTable":"订单明细",
            "version":1,"destTableFuncType":"insert",
            "customFillList":[{"srcExpression":"6","destFieldCaption":"单价","assignType":"rowColMatch"}]}}})")));
 
     EXPECT_EQ(Fix(), fprFixed);
 
-    EXPECT_EQ(FillItems(Fill(QStringLiteral("新版"))), QStringList{"单价:rowColMatch"});
+    EXPECT_EQ(FixupFillItems(Fill(QStringLiteral("新版"))), QStringList{"单价:rowColMatch"});
     EXPECT_EQ(Fill(QStringLiteral("新版")).DestTableFuncType(), ldtInsert);
 }
 
@@ -242,7 +242,7 @@ TEST_F(TFixedClientFormulaTest, an_ellipsis_button_list_query_without_dialog_ins
     const TOrviCustomFillManager &fill = Fill(QStringLiteral("选商品"));
     EXPECT_EQ(fill.DestTableFuncType(), ldtInsert);
     EXPECT_TRUE(fill.IsClearDataBeforeInsert);
-    EXPECT_EQ(FillItems(fill), (QStringList{"单价:value", "数量:value"}));
+    EXPECT_EQ(FixupFillItems(fill), (QStringList{"单价:value", "数量:value"}));
 }
 
 TEST_F(TFixedClientFormulaTest, a_handler_on_another_table_or_of_another_kind_changes_nothing)
@@ -252,7 +252,7 @@ TEST_F(TFixedClientFormulaTest, a_handler_on_another_table_or_of_another_kind_ch
         const char *Name;
         QString Events;
     } cases[] = {
-        {"no field handler", ToolbarButton},
+        {"no field handler", FixupToolbarButton},
         {"a field of another table", QStringLiteral(R"({"triggerEvent":"onValuedChanged",)"
                                                     R"("triggerObjList":"本表单.客户","codeBlockList":["带出商品"]})")},
     };
@@ -269,7 +269,7 @@ TEST_F(TFixedClientFormulaTest, a_handler_on_another_table_or_of_another_kind_ch
 
 TEST_F(TFixedClientFormulaTest, at_design_time_a_block_shared_with_a_toolbar_button_gives_a_hint)
 {
-    UseFormula(FixupFormula(ValueChanged + u',' + ToolbarButton));
+    UseFormula(FixupFormula(FixupValueChanged + u',' + FixupToolbarButton));
 
     EXPECT_EQ(Fix(TOrviFixedTime::DesignTime), fprFixed);
 
@@ -283,7 +283,7 @@ TEST_F(TFixedClientFormulaTest, at_design_time_a_block_shared_with_a_toolbar_but
 
 TEST_F(TFixedClientFormulaTest, an_opening_form_asks_and_goes_on_with_no)
 {
-    UseFormula(FixupFormula(ValueChanged + u',' + ToolbarButton));
+    UseFormula(FixupFormula(FixupValueChanged + u',' + FixupToolbarButton));
 
     EXPECT_EQ(Fix(), fprFixed);
 
@@ -291,12 +291,12 @@ TEST_F(TFixedClientFormulaTest, an_opening_form_asks_and_goes_on_with_no)
     EXPECT_EQ(Reporter.Questions()[0],
               QStringLiteral("表单的填表公式中存在冲突，有可能会影响您的操作，请联系设计人员检查! 或者点击\"否\"继续操作表单"));
     EXPECT_EQ(Fill(QStringLiteral("取单价")).DestTableFuncType(), ldtUpdate);
-    EXPECT_EQ(FillItems(Fill(QStringLiteral("取数量"))), QStringList{"数量:value"});
+    EXPECT_EQ(FixupFillItems(Fill(QStringLiteral("取数量"))), QStringList{"数量:value"});
 }
 
 TEST_F(TFixedClientFormulaTest, an_opening_form_answered_yes_cancels_at_once)
 {
-    UseFormula(FixupFormula(ValueChanged + u',' + ToolbarButton));
+    UseFormula(FixupFormula(FixupValueChanged + u',' + FixupToolbarButton));
     Reporter.QueueAnswer(TOrviAnswer::Yes);
 
     EXPECT_EQ(Fix(), fprCancelFixed);
