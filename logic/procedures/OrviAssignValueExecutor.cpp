@@ -559,13 +559,20 @@ void TOrviAssignValueExecutorTask::Finish()
         view->RemoveAssignValueTask(TspRef<IInterface>(static_cast<TOrviTask *>(this)));
 }
 
-// The contexts and executors belong to the main thread, and so does their end.
+// The contexts and executors belong to the main thread, and so does their
+// end; the source's executor goes before its procedure.
 void TOrviAssignValueExecutorTask::ReleaseOnMainThread()
 {
+    struct THeld
+    {
+        std::unique_ptr<TOrviDataSrcProcedure> Procedure;
+        TspRef<IOrviProcedureExecutor> Executor;
+        TspRef<IOrviDoAssignValue> AssignValueExecutor;
+        TspRef<IOrviCodeBlockContext> Context;
+    };
     FListSelect = nullptr;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [executor = std::exchange(FListSelectExecutor, nullptr), procedure = std::shared_ptr(std::move(FListSelectProcedure)),
-         assign = std::exchange(FAssignValueExecutor, nullptr), context = std::exchange(FExecutorCodeContext, nullptr)] {},
-        Qt::QueuedConnection);
+    auto held = std::make_shared<THeld>(THeld{std::move(FListSelectProcedure), std::exchange(FListSelectExecutor, nullptr),
+                                              std::exchange(FAssignValueExecutor, nullptr),
+                                              std::exchange(FExecutorCodeContext, nullptr)});
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [held = std::move(held)] {}, Qt::QueuedConnection);
 }

@@ -2,7 +2,7 @@
 // Assign-value fills in a test: the sales order on one offscreen grid (five
 // bands of 订单明细, 收款计划 across), a recording view of its sets whose
 // form tables come from Tables and whose data sources run as the form's
-// procedures do, a context of the view and an assign-value procedure of the
+// procedures do (its business classes the template's), a context of the view and an assign-value procedure of the
 // template, captioned "赋值".
 
 #include "../../../model/forms/tests/DetailBandFixture.h"
@@ -30,8 +30,13 @@ public:
     // Whether each source table was built on the main thread.
     std::vector<bool> BuiltOnMainThread;
     TOrviBizPageService BizPageService;
+    IOrviBizTemplate *Template = nullptr;
 
     TOrviBizPageService CreateBizPageService() override { return BizPageService; }
+    IOrviBizClass *FindBizClass(const QString &ABizClassName) override
+    {
+        return Template->FindBizClassByName(ABizClassName);
+    }
     std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName, const IOrviFitlerInfo &) override
     {
         BuiltOnMainThread.push_back(IsMainThread());
@@ -92,6 +97,7 @@ protected:
         SetVertRows(5, 9);
         Init();
         View.Sets = Manager.get();
+        View.Template = Template.get();
         Procedure.Caption = QStringLiteral("赋值");
         Procedure.InitBizTemplate(Template.get());
     }

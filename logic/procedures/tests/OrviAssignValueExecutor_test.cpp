@@ -1,16 +1,31 @@
 #include "OrviAssignValueExecutor.h"
 
+#include "../../../model/forms/tests/CrossTableFixture.h"
 #include "AssignValueTestBed.h"
 #include "OrviDataSrcDefine.h"
 #include "OrviThread.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
 
 namespace OrviAssignValueExecutor_test {
 
 using assignvaluetest::CountedGoods;
 using assignvaluetest::GoodsTable;
 using assignvaluetest::TAssignValueTest;
+
+// Logs "paint" on each paint.
+class TPaintLog : public QWidget
+{
+public:
+    explicit TPaintLog(QStringList &ALog) : FLog(ALog) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { FLog << QStringLiteral("paint"); }
+
+private:
+    QStringList &FLog;
+};
 
 // A GUI task that runs a function.
 class TCallTask : public TOrviTask
@@ -76,6 +91,26 @@ TEST_F(TAssignValueFillTest, without_a_source_the_items_are_evaluated_once_again
     EXPECT_TRUE(detail.contains(u"属性x不存在"_qs, Qt::CaseInsensitive)) << detail.toStdString();
     EXPECT_FALSE(Detail().IsUpdating());
     EXPECT_EQ(View.Records.last(), "EndAssign 订单明细");
+}
+
+TEST_F(TAssignValueFillTest, a_destination_the_form_lacks_raises)
+{
+    FillDetailGoods();
+    View.Sets = nullptr;
+
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { Assign(nullptr); }),
+              QStringLiteral("数据表[%1]未找到!").arg(Table(u"订单明细").Name()));
+    EXPECT_TRUE(View.Records.isEmpty());
+}
+
+TEST_F(TAssignValueFillTest, the_source_row_is_no_name_of_the_engine_after_the_fill)
+{
+    FillDetailGoods();
+
+    Assign(GoodsTable({{"p", 1}}).get());
+
+    EXPECT_TRUE(quilltest::Raised<Exception>([&] { Context->CalcExpression(u"数据源.商品"_qs); }));
+    EXPECT_EQ(Value(Detail(), 3, u"商品"), "p");
 }
 
 TEST_F(TAssignValueFillTest, a_field_the_fill_set_lacks_raises_and_the_fill_still_ends)
@@ -215,19 +250,120 @@ TEST_F(TAssignValueFillTest, a_long_append_lets_the_loop_run_every_500_rows_hold
         events << QStringLiteral("tick");
         View.AddGUITask(spNew<TCallTask>([&] { events << QStringLiteral("tick task"); }), 0);
     });
+    TPaintLog painted(events);
+    painted.resize(20, 20);
+    painted.show();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !events.isEmpty(); }));
+    events.clear();
     int before = TOrviAssignValueExecutor::YieldCount();
     View.AddGUITask(task, 0);
     tick.start(0);
+    painted.update();
 
     Assign(CountedGoods(500).get());
     EXPECT_EQ(TOrviAssignValueExecutor::YieldCount(), before);
+    EXPECT_TRUE(events.isEmpty());
     before = TOrviAssignValueExecutor::YieldCount();
     Assign(CountedGoods(1001).get());
     events << QStringLiteral("end");
 
     EXPECT_EQ(TOrviAssignValueExecutor::YieldCount() - before, 2);
-    EXPECT_TRUE(quilltest::WaitFor([&] { return events.size() == 4; }));
-    EXPECT_EQ(events, (QStringList{"tick", "end", "task", "tick task"}));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return events.size() == 5; }));
+    const int end = events.indexOf(u"end"_qs);
+    EXPECT_LT(events.indexOf(u"tick"_qs), end);
+    EXPECT_LT(events.indexOf(u"paint"_qs), end);
+    EXPECT_GT(events.indexOf(u"task"_qs), end);
+    EXPECT_GT(events.indexOf(u"tick task"_qs), end);
+}
+
+} // namespace OrviAssignValueExecutor_test
+
+namespace OrviAssignValueExecutor_test {
+
+// The cross table 销售矩阵 of 区域销售, its row headings 东 and 西, its
+// column headings 1月, 2月 and 3月, filled by a procedure of the template.
+class TAssignValueCrossTest : public crosstabletest::TCrossTableTest
+{
+protected:
+    void SetUp() override
+    {
+        TCrossTableTest::SetUp();
+        RegisterLogic();
+        Open();
+        View.Sets = Manager.get();
+        View.Template = Template.get();
+        Procedure.Caption = QStringLiteral("赋值");
+        Procedure.InitBizTemplate(Template.get());
+        Procedure.CustomFillManager().SetFillTable(&CrossMap().BizClassPropDefine());
+        for (int row = 0; row < 2; ++row)
+            Rows().GetBizObject(row)->SetValue(u"地区"_qs, logictest::Text(row == 0 ? u"东"_qs : u"西"_qs));
+        for (int col = 0; col < 3; ++col)
+            Cols().GetBizObject(col)->SetValue(u"月份"_qs, logictest::Text(QStringLiteral("%1月").arg(col + 1)));
+    }
+    void Item(const char16_t *AField, const QString &AExpression, TOrviAssignType AType)
+    {
+        Procedure.CustomFillManager().AddCustomFillItem(AExpression, &FieldMap(AField), AType, false, false);
+    }
+    void Assign(TOrviDataTable *ASource)
+    {
+        const TspRef<IOrviProcedureExecutor> executor = Procedure.CreateExecuter();
+        executor->Init(*Context);
+        dynamic_cast<IOrviDoAssignValue &>(*executor).DoAssignValue(ASource);
+    }
+    static std::unique_ptr<TOrviDataTable> Sales(const std::vector<std::tuple<QString, QString, int>> &ARows)
+    {
+        auto table = std::make_unique<TOrviDataTable>();
+        table->AddColumn(QStringLiteral("region"), QStringLiteral("地区"), lftString);
+        table->AddColumn(QStringLiteral("month"), QStringLiteral("月份"), lftString);
+        table->AddColumn(QStringLiteral("qty"), QStringLiteral("销量"), lftInteger);
+        for (const auto &[region, month, qty] : ARows) {
+            TOrviDataRow *row = table->AddDataRow();
+            row->SetAsString(0, region);
+            row->SetAsString(1, month);
+            row->SetAsInt64(2, qty);
+        }
+        return table;
+    }
+    QString Sold(int ARow, int ACol)
+    {
+        TGxFormulaValue value;
+        At(ARow, ACol).FindPropValue(u"销量"_qs, value);
+        return TOrviPropValueConvert::ToStr(value);
+    }
+
+    assignvaluetest::TAssignValueTestView View{QStringLiteral("区域销售")};
+    TspRef<IOrviCodeBlockContext> Context = View.CreateExceuteContext(nullptr);
+    TOrviAssignValueProcedure Procedure;
+};
+
+TEST_F(TAssignValueCrossTest, matching_region_and_month_writes_the_crossing_of_each_row_and_grows_past_the_corner)
+{
+    Procedure.CustomFillManager().SetDestTableFuncType(ldtUpdate);
+    Item(u"地区", QStringLiteral("数据源.地区"), latRowColMatch);
+    Item(u"月份", QStringLiteral("数据源.月份"), latRowColMatch);
+    Item(u"销量", QStringLiteral("数据源.销量"), latValue);
+
+    Assign(Sales({{"东", "2月", 5}, {"西", "3月", 7}, {"北", "1月", 9}}).get());
+
+    EXPECT_EQ(Sold(0, 1), "5");
+    EXPECT_EQ(Sold(1, 2), "7");
+    EXPECT_EQ(Sold(0, 0), "");
+    // The template lets the rows grow, not the columns.
+    EXPECT_EQ(Rows().GetObjectCount(), 3);
+    EXPECT_EQ(Cols().GetObjectCount(), 3);
+}
+
+TEST_F(TAssignValueCrossTest, appending_row_headings_grows_the_rows_and_keeps_one_free_row)
+{
+    Item(u"地区", QStringLiteral("数据源.地区"), latValue);
+
+    Assign(Sales({{"北", "", 0}, {"南", "", 0}}).get());
+
+    ASSERT_EQ(Rows().GetObjectCount(), 5);
+    TGxFormulaValue value;
+    Rows().GetBizObject(3)->FindPropValue(u"地区"_qs, value);
+    EXPECT_EQ(TOrviPropValueConvert::ToStr(value), "南");
+    EXPECT_EQ(Data().GetObjectCount(), 15);
 }
 
 } // namespace OrviAssignValueExecutor_test

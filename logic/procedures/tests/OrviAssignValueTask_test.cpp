@@ -47,6 +47,27 @@ TEST_F(TAssignValueTaskTest, the_block_goes_on_at_once_and_the_fill_follows_on_t
     EXPECT_EQ(View.BuiltOnMainThread, std::vector<bool>{true});
 }
 
+TEST_F(TAssignValueTaskTest, without_concurrency_the_source_is_built_and_filled_before_the_block_goes_on)
+{
+    Procedure.IsConcurrent = false;
+
+    EXPECT_TRUE(Run());
+
+    EXPECT_FALSE(View.HasAssignValueTask());
+    EXPECT_EQ(Column(Detail(), u"商品"), "p,q,,,");
+}
+
+TEST_F(TAssignValueTaskTest, a_source_that_yields_no_table_stops_the_block_without_writing)
+{
+    Procedure.IsConcurrent = false;
+    dynamic_cast<TOrviSelfData &>(*Procedure.DataSrc()).IsShowDlg = true;
+    const procedurestest::TDialogAnswers cancel;
+
+    EXPECT_FALSE(Run());
+
+    EXPECT_EQ(Column(Detail(), u"商品"), ",,,,");
+}
+
 TEST_F(TAssignValueTaskTest, a_view_freed_before_the_fill_gets_nothing)
 {
     auto view = std::make_unique<TAssignValueTestView>(QStringLiteral("销售订单"));
