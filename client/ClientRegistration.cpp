@@ -8,6 +8,7 @@
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviCrossBizTable.h"
+#include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
@@ -20,6 +21,7 @@
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
+#include "OrviUserTemplateDesignHelper.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
 
@@ -32,6 +34,8 @@ bool Registered = false;
 void RegisterClientLibrary()
 {
     RegisterLogic();
+    RegisterSysDevices();
+    FixedClientFormulaHook() = &TOrviFixedClientFormulaAssignProcedure::Fixed;
     RegisterChartSeriesClasses();
     RegisterGridChartShapeFactory();
     RegisterChartEditors();
