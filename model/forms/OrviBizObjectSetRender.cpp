@@ -3,12 +3,15 @@
 #include "CodePage.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GxGridExcelRW.h"
 #include "OrviBizField.h"
 #include "OrviExcelParams.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviException.h"
+#include "OrviDudedododQueryView.h"
 #include "OrviMultiBizObjectSet.h"
+#include "OrviPrintParams.h"
 #include "OrviToolBar.h"
 
 #include <QtCore/QSaveFile>
@@ -36,6 +39,20 @@ void TOrviMultiBizObjectSetRender::UpdateToolBar(TOrviToolbarManager &AToolBar)
         btn->Update();
     }
     AToolBar.EndUpdate();
+}
+
+void TOrviMultiBizObjectSetRender::Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *)
+{
+    TGxCustomDataGrid *grid = FBizObjectSet.FormDataGrid();
+    if (grid && dynamic_cast<TVornGridPrinter *>(&APrinterContainer))
+        TOrviGridPrinterHelper::Preview(*grid, APrinterContainer);
+}
+
+void TOrviMultiBizObjectSetRender::Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams)
+{
+    TGxCustomDataGrid *grid = FBizObjectSet.FormDataGrid();
+    if (grid && dynamic_cast<TVornGridPrinter *>(&APrinterContainer))
+        TOrviGridPrinterHelper::Print(*grid, APrinterContainer, APrintParams);
 }
 
 TOrviBizObjectSetRenderToggle::TOrviBizObjectSetRenderToggle(std::unique_ptr<IOrviBizObjectSetRender> ADefRender)
@@ -185,6 +202,11 @@ IOrviBizObjectSetRender &TOrviMultiBizObjectSetRenderToggle::FindRender(const QS
         if (!FPivotTableRender)
             FPivotTableRender = PivotRenderFactory()(*this);
         return *FPivotTableRender;
+    }
+    if (ARenderName.compare(QLatin1String("dudedododQueryView"), Qt::CaseInsensitive) == 0) {
+        if (!FDudedododQueryRender)
+            FDudedododQueryRender = std::make_unique<TOrviDudedododQueryView>(RenderParent(), PageService());
+        return *FDudedododQueryRender;
     }
     throw EOrviException(QStringLiteral("明细区域的显示器[%1]未实现，请联系开始人员检查！").arg(ARenderName));
 }

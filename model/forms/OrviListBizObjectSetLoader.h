@@ -15,6 +15,8 @@
 #include <functional>
 
 class QString;
+class TGxTreeNode;
+class TOrviTreeDataTable;
 class TOrviVertExBizTable;
 
 namespace OrviSheetFormIOLoad {
@@ -46,6 +48,17 @@ public:
     // fields; either column missing raises before anything changes.
     static void ExecuteBuildTreeByParent(TOrviVertExBizTable &ABizObjectSet, TOrviDataTable &ADataTable,
                                          const TOrviBizObjectRowLoadedObserver &AObserver = {});
+    // The set cleared, queueing no removed ids, and built as the tree data
+    // table's tree, one record per node that carries a row.
+    static void ExecuteBuildTreeByTree(TOrviVertExBizTable &ABizObjectSet, TOrviTreeDataTable &ATreeDataTable,
+                                       const TOrviBizObjectRowLoadedObserver &AObserver = {});
+    // The node's children reloaded from the tree data table's top-level
+    // nodes (no node: the whole tree); the records replaced queue no removed
+    // ids. A column "supposeHasChildren" tells each new node whether it may
+    // have children still to load.
+    static void ExecuteBuildSubNodesByTree(TGxTreeNode *AParentNode, TOrviVertExBizTable &ABizObjectSet,
+                                           TOrviTreeDataTable &ATreeDataTable,
+                                           const TOrviBizObjectRowLoadedObserver &AObserver = {});
     // Each row into the record of its object id; rows of unknown ids are
     // skipped. Nothing without rows or without the object-id column.
     static void UpdateBizObjects(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,
@@ -67,6 +80,8 @@ public:
 
 private:
     void LoadRows(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable);
+    void BuildSubNodesByTree(TGxTreeNode *AParentNode, TOrviVertExBizTable &ABizObjectSet,
+                             TOrviTreeDataTable &ATreeDataTable);
 
     TOrviBizObjectRowLoadedObserver FBizRowLoadedObserver;
 };

@@ -252,6 +252,16 @@ public:
     void Calculate() override;
     // An unknown name raises; an unmapped field does nothing.
     void SetFieldVisible(const QString &AFieldName, bool AVisible) override;
+    // Only for the form grid's name and a grid printer: the current
+    // rendering prints between BeforePrint and AfterPrint (the latter also
+    // when printing fails), with the form grid's page setup.
+    void Preview(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea,
+                 QObject *APrinterContainer) override;
+    void Print(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea, QObject *APrinterContainer,
+               IOrviPrintParams *APrintParams) override;
+    // Around printing; IsPreview for a preview.
+    virtual void BeforePrint(bool IsPreview) { (void)IsPreview; }
+    virtual void AfterPrint(bool IsPreview) { (void)IsPreview; }
     void ActivateView(bool IsAcitve) override;
     void BeginUpdate() override;
     void EndUpdate() override;
@@ -322,6 +332,7 @@ private:
     friend class TOrviBizObjectManager;
     friend class TOrviDetailBizObject;
 
+    void RunPrint(bool IsPreview, const std::function<void()> &APrint);
     void InsertRecordLines(int AIndex, bool IsUpInsert, int ACount, std::int32_t ASpan, std::int32_t &AFirstPos);
     void AdjustBordersAfterInsert(int AIndex, bool IsUpInsert, int ACount);
     void AdjustEdgeBorder(int AIndex, bool IsFirst);
