@@ -1,15 +1,18 @@
 #include "OrviBizObjectSetRender.h"
 
 #include "CodePage.h"
+#include "ErrorView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxCustomGridPrinter.h"
 #include "GxGridExcelRW.h"
 #include "OrviBizField.h"
+#include "OrviDudedododQueryView.h"
 #include "OrviExcelParams.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviException.h"
-#include "OrviDudedododQueryView.h"
+#include "OrviFileDlg.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviPrintParams.h"
 #include "OrviToolBar.h"
@@ -209,4 +212,27 @@ IOrviBizObjectSetRender &TOrviMultiBizObjectSetRenderToggle::FindRender(const QS
         return *FDudedododQueryRender;
     }
     throw EOrviException(QStringLiteral("明细区域的显示器[%1]未实现，请联系开始人员检查！").arg(ARenderName));
+}
+
+void TOrviMultiBizObjectSetRenderToggle::PivotPopupMenu(QMenu &AMenu)
+{
+    if (!FPivotTableRender || CurrRender() != FPivotTableRender.get())
+        return;
+    TOrviMenuItemConstructor::NewMenuItem(AMenu, QStringLiteral("返回数据列表"), 50, [this](QAction *) { ToggleToDef(); });
+    TOrviMenuItemConstructor::NewMenuItem(AMenu, QStringLiteral("导出Excel"), 7, [this](QAction *) {
+        try {
+            ExportPivotToExcel();
+        } catch (const std::exception &E) {
+            ShowException(E);
+        }
+    });
+}
+
+void TOrviMultiBizObjectSetRenderToggle::ExportPivotToExcel()
+{
+    const TOrviMultiBizObjectSet *set = DataSrcParams().BizObjectSet;
+    const QString caption = set ? set->GetBizClassCaption() : QString();
+    QString fileName;
+    if (TOrviFileDlg::GetSaveExcelFile(caption, fileName))
+        FPivotTableRender->SaveToExcel(TOrviExcelSaveParams(fileName, caption, 1), nullptr);
 }

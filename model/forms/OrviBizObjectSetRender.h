@@ -13,6 +13,7 @@ class IOrviExcelSaveParams;
 class IOrviExportExcelContentParams;
 class IOrviPreviewParams;
 class IOrviPrintParams;
+class QMenu;
 class QWidget;
 class TGxCustomGridPrinter;
 class TOrviBizColGridMap;
@@ -157,10 +158,13 @@ private:
     TOrviPivotTableOptions FPivotTableOptions;
 };
 
+class TOrviMultiBizObjectSetRenderToggle;
+
 // Makes the pivot rendering ("pivotTableView") of a toggle's table, on the
-// toggle's host control with its data-source parameters and pivot options.
+// toggle's host control with its data-source parameters and pivot options,
+// the toggle filling its popup menu (PivotPopupMenu).
 using TOrviPivotRenderFactory =
-    std::function<std::unique_ptr<IOrviBizObjectSetRender>(TOrviBizObjectSetRenderToggle &AToggle)>;
+    std::function<std::unique_ptr<IOrviBizObjectSetRender>(TOrviMultiBizObjectSetRenderToggle &AToggle)>;
 
 // A detail table's toggle: the grid, the pivot rendering made on first use
 // through the factory the pivot tables install, and the DudeDodod page made
@@ -173,6 +177,11 @@ public:
 
     // Installed at start; empty, "pivotTableView" is unknown.
     static void SetPivotRenderFactory(TOrviPivotRenderFactory AFactory);
+    // The pivot rendering's menu, while it is current: "返回数据列表" (50)
+    // back to the data list, and "导出Excel" (7), which saves the pivot to
+    // the Excel file the user picks, proposed and titled after the set's
+    // business class, with one title row.
+    void PivotPopupMenu(QMenu &AMenu);
 
 protected:
     // Names compare without regard to case. Raises
@@ -180,6 +189,8 @@ protected:
     IOrviBizObjectSetRender &FindRender(const QString &ARenderName) override;
 
 private:
+    void ExportPivotToExcel();
+
     std::unique_ptr<IOrviBizObjectSetRender> FPivotTableRender;
     std::unique_ptr<IOrviBizObjectSetRender> FDudedododQueryRender;
 };

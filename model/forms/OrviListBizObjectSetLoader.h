@@ -1,7 +1,8 @@
 #pragma once
-// Loading list data (form lists, file lists, list-select popups) into a
-// vertically extended detail table, and updating records after a batch
-// operation: new values, versions, or a failure marked on the record.
+// Loading list data (form lists, file lists, tree lists, list-select
+// popups) into a vertically extended detail table, and updating records
+// after a batch operation: new values, versions, or a failure marked on the
+// record.
 //
 // A long load lets the window process its pending messages every 500 rows
 // (user input excluded). Work that must not meet a half-loaded set (a
