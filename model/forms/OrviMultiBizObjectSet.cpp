@@ -11,6 +11,7 @@
 #include "OrviBizField.h"
 #include "OrviBizObjectManager.h"
 #include "OrviBizObjectSetRender.h"
+#include "OrviExcelParams.h"
 #include "OrviException.h"
 #include "OrviExTypeCellCtrlManager.h"
 #include "OrviFieldMap.h"
@@ -1281,6 +1282,36 @@ void TOrviMultiBizObjectSet::Print(IOrviBizObjectExceuteContext *, const QString
         return;
     const TOrviVornGridPrintParams params(*APrintParams, FFormDataGrid->PageSetup());
     RunPrint(false, [&] { FRenderToggle->CurrRender()->Print(*printer, params); });
+}
+
+void TOrviMultiBizObjectSet::SaveToCSV(const QString &AFileName)
+{
+    FRenderToggle->CurrRender()->SaveToCSV(*TOrviExcelSaveParams::CreateCSV(AFileName));
+}
+
+void TOrviMultiBizObjectSet::SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount)
+{
+    SaveToExcel(AFileName, ASheetName, ATitleRowCount, nullptr);
+}
+
+void TOrviMultiBizObjectSet::SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount,
+                                         IOrviExportExcelContentParams *AExcelContentParam)
+{
+    const TOrviExcelSaveParams params(AFileName, ASheetName, ATitleRowCount);
+    BeforeSaveToExcel();
+    try {
+        FRenderToggle->CurrRender()->SaveToExcel(params, AExcelContentParam);
+    } catch (...) {
+        AfterSaveToExcel();
+        throw;
+    }
+    AfterSaveToExcel();
+}
+
+void TOrviMultiBizObjectSet::SaveToExcel2(const QString &AFileName, const QString &ASheetName,
+                                          IOrviExportExcelContentParams *AExcelContentParam)
+{
+    SaveToExcel(AFileName, ASheetName, FFormDataGrid ? FFormDataGrid->FixedRowCount() : 0, AExcelContentParam);
 }
 
 void TOrviMultiBizObjectSet::ActivateView(bool IsAcitve)

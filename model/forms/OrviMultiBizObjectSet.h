@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class IOrviExportExcelContentParams;
 class TOrviBizObjectManager;
 class TOrviBizObjectSetRenderToggle;
 class TOrviDataRow;
@@ -262,6 +263,17 @@ public:
     // Around printing; IsPreview for a preview.
     virtual void BeforePrint(bool IsPreview) { (void)IsPreview; }
     virtual void AfterPrint(bool IsPreview) { (void)IsPreview; }
+    // Through the current rendering: CSV, or Excel between BeforeSaveToExcel
+    // and AfterSaveToExcel (the latter also when the export fails).
+    void SaveToCSV(const QString &AFileName) override;
+    void SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount) override;
+    void SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount,
+                     IOrviExportExcelContentParams *AExcelContentParam);
+    // The form grid's fixed rows as title rows.
+    void SaveToExcel2(const QString &AFileName, const QString &ASheetName,
+                      IOrviExportExcelContentParams *AExcelContentParam);
+    virtual void BeforeSaveToExcel() {}
+    virtual void AfterSaveToExcel() {}
     void ActivateView(bool IsAcitve) override;
     void BeginUpdate() override;
     void EndUpdate() override;

@@ -236,8 +236,8 @@ public:
     // exports and shows again afterwards.
     void BeforePrint(bool IsPreview) override;
     void AfterPrint(bool IsPreview) override;
-    void BeforeSaveToExcel() { BeforePrint(false); }
-    void AfterSaveToExcel() { AfterPrint(false); }
+    void BeforeSaveToExcel() override { BeforePrint(false); }
+    void AfterSaveToExcel() override { AfterPrint(false); }
     // The base items, then, for a non-tree table with uboFilerRow, a
     // separator and "筛选数据" or "隐藏筛选行".
     void AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject) override;

@@ -312,3 +312,42 @@ TEST_F(TOrviBizObjectSetPrintTest, a_failed_print_shows_the_filter_row_again)
 
     EXPECT_TRUE(set.IsFilterRowVisible());
 }
+
+TEST_F(TOrviBizObjectSetRenderTest, the_tables_excel_export_leaves_out_a_visible_filter_row_and_shows_it_again)
+{
+    Init();
+    TOrviVertExBizTable &set = VertSet();
+    set.SetOptions(set.GetOptions() | (1u << uboFilerRow));
+    set.ShowFilerRow(true);
+    CellOf(set, 0, u"商品").SetText(QStringLiteral("甲"));
+    const QString file = Dir.filePath(QStringLiteral("list.xls"));
+
+    set.SaveToExcel(file, QStringLiteral("明细"), 1);
+
+    TOrviDataGrid back;
+    ReadBack(file, back);
+    QStringList texts;
+    for (std::int32_t row = 0; row < back.RowCount(); ++row)
+        for (std::int32_t col = 0; col < back.ColCount(); ++col)
+            texts << back.GetCells(col, row).GetText();
+    EXPECT_TRUE(texts.contains(QStringLiteral("甲")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("筛选:")));
+    EXPECT_TRUE(set.IsFilterRowVisible());
+
+    EXPECT_ANY_THROW(set.SaveToExcel(Dir.filePath(QStringLiteral("missing/list.xls")), QStringLiteral("明细"), 1));
+
+    EXPECT_TRUE(set.IsFilterRowVisible());
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, the_tables_csv_is_its_current_renderings)
+{
+    TOrviVertExBizTable &set = OpenGoodsOnly();
+    CellOf(set, 1, u"商品").SetText(QStringLiteral("乙"));
+    const QString file = Dir.filePath(QStringLiteral("set.csv"));
+
+    set.SaveToCSV(file);
+
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), Csv(set));
+}
