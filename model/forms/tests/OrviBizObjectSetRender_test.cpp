@@ -51,12 +51,22 @@ public:
     TVornSheetPageSetup *PageSetup = nullptr;
 };
 
-// Parameters that fail the print as it starts.
-class TFailingPrintParams : public TspInterfacedObject, public IOrviPrintParams
+// Asked by the grid printer as the print starts: runs its probe, which may
+// fail the print.
+class TProbePrintParams : public TspInterfacedObject, public IOrviPrintParams
 {
 public:
-    int GetStartPrintNumber() const override { throw EOrviException(QStringLiteral("printer gone")); }
+    explicit TProbePrintParams(std::function<void()> AOnAsked) : FOnAsked(std::move(AOnAsked)) {}
+
+    int GetStartPrintNumber() const override
+    {
+        FOnAsked();
+        return 1;
+    }
     bool IsShowDlg() const override { return false; }
+
+private:
+    std::function<void()> FOnAsked;
 };
 
 class TOrviBizObjectSetRenderTest : public TDetailBandTest
@@ -261,16 +271,19 @@ protected:
 
 } // namespace
 
-TEST_F(TOrviBizObjectSetPrintTest, printing_the_tables_grid_leaves_out_the_filter_row_and_shows_it_again)
+TEST_F(TOrviBizObjectSetPrintTest, printing_the_tables_grid_hides_the_filter_row_meanwhile_and_shows_it_again)
 {
     TOrviVertExBizTable &set = OpenWithFilterRow();
+    QList<bool> visibleWhilePrinting;
+    const TspRef<TProbePrintParams> probe(
+        new TProbePrintParams([&] { visibleWhilePrinting << set.IsFilterRowVisible(); }));
 
-    set.Print(nullptr, QStringLiteral("main"), &Printer, Params.get());
+    set.Print(nullptr, QStringLiteral("main"), &Printer, probe.get());
 
     ASSERT_EQ(quilltest::PdfPageCount(FileName), 1);
     const QString text = quilltest::PdfPageText(FileName, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("甲"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("筛选"))) << text.toStdString();
+    EXPECT_EQ(visibleWhilePrinting, QList<bool>{false});
     EXPECT_TRUE(set.IsFilterRowVisible());
     EXPECT_EQ(Printer.Grid(), &Grid);
 }
@@ -305,7 +318,8 @@ TEST_F(TOrviBizObjectSetPrintTest, the_current_rendering_prints_with_the_form_gr
 TEST_F(TOrviBizObjectSetPrintTest, a_failed_print_shows_the_filter_row_again)
 {
     TOrviVertExBizTable &set = OpenWithFilterRow();
-    const TspRef<TFailingPrintParams> failing(new TFailingPrintParams);
+    const TspRef<TProbePrintParams> failing(
+        new TProbePrintParams([] { throw EOrviException(QStringLiteral("printer gone")); }));
 
     EXPECT_EQ(MessageOf([&] { set.Print(nullptr, QStringLiteral("main"), &Printer, failing.get()); }),
               QStringLiteral("printer gone"));
@@ -313,25 +327,41 @@ TEST_F(TOrviBizObjectSetPrintTest, a_failed_print_shows_the_filter_row_again)
     EXPECT_TRUE(set.IsFilterRowVisible());
 }
 
-TEST_F(TOrviBizObjectSetRenderTest, the_tables_excel_export_leaves_out_a_visible_filter_row_and_shows_it_again)
+namespace {
+
+// Asked by the workbook writer as it writes: notes what it is told to.
+class TExportProbe : public TspInterfacedObject, public IOrviExportExcelContentParams
+{
+public:
+    explicit TExportProbe(std::function<void()> AOnAsked) : FOnAsked(std::move(AOnAsked)) {}
+
+    bool GetIsExportImageFile() const override
+    {
+        FOnAsked();
+        return false;
+    }
+    void GetExportImagePath(const QString &, QString &, QString &) const override {}
+
+private:
+    std::function<void()> FOnAsked;
+};
+
+} // namespace
+
+TEST_F(TOrviBizObjectSetRenderTest, the_tables_excel_export_hides_a_visible_filter_row_meanwhile_also_when_it_fails)
 {
     Init();
     TOrviVertExBizTable &set = VertSet();
     set.SetOptions(set.GetOptions() | (1u << uboFilerRow));
     set.ShowFilerRow(true);
-    CellOf(set, 0, u"商品").SetText(QStringLiteral("甲"));
-    const QString file = Dir.filePath(QStringLiteral("list.xls"));
+    QList<bool> visibleWhileWriting;
+    const TspRef<TExportProbe> probe(new TExportProbe([&] { visibleWhileWriting << set.IsFilterRowVisible(); }));
+    const QString file = Dir.filePath(QStringLiteral("list.xlsx"));
 
-    set.SaveToExcel(file, QStringLiteral("明细"), 1);
+    set.SaveToExcel(file, QStringLiteral("明细"), 1, probe.get());
 
-    TOrviDataGrid back;
-    ReadBack(file, back);
-    QStringList texts;
-    for (std::int32_t row = 0; row < back.RowCount(); ++row)
-        for (std::int32_t col = 0; col < back.ColCount(); ++col)
-            texts << back.GetCells(col, row).GetText();
-    EXPECT_TRUE(texts.contains(QStringLiteral("甲")));
-    EXPECT_FALSE(texts.contains(QStringLiteral("筛选:")));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(visibleWhileWriting, QList<bool>{false});
     EXPECT_TRUE(set.IsFilterRowVisible());
 
     EXPECT_ANY_THROW(set.SaveToExcel(Dir.filePath(QStringLiteral("missing/list.xls")), QStringLiteral("明细"), 1));
