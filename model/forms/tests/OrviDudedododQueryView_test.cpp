@@ -98,10 +98,6 @@ protected:
     std::unique_ptr<TOrviMultiBizObjectSetRenderToggle> Toggle;
 };
 
-} // namespace dudedododviewtest
-
-using namespace dudedododviewtest;
-
 TEST_F(TOrviDudedododQueryViewTest, the_same_address_twice_navigates_once_and_another_navigates)
 {
     const QString url = QueryUrl();
@@ -228,3 +224,5 @@ TEST_F(TOrviDudedododQueryViewTest, without_a_page_service_the_view_shows_and_ke
     EXPECT_EQ(view.Url(), QueryUrl());
     EXPECT_TRUE(StoredNames().isEmpty());
 }
+
+} // namespace dudedododviewtest
