@@ -22,6 +22,7 @@
 #include "OrviSingleBizObjectSet.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
+#include "UserFormView.h"
 
 namespace ClientRegistrationModule {
 
@@ -53,6 +54,7 @@ void RegisterClientLibrary()
     RegisterLoginFormView();
     RegisterFileFormView();
     RegisterShapeFormView();
+    RegisterUserFormView();
     ClientRegistrationModule::Registered = true;
 }
 
