@@ -14,7 +14,7 @@
 
 #include <QtWidgets/QToolBar>
 
-namespace {
+namespace UserFormViewTest {
 
 // The open choices the view asked for; each is cancelled.
 struct TCancelledChoices
@@ -38,7 +38,6 @@ QString JsonText(const plat::JsonPtr &AJson)
     return AJson ? AJson->AsJson() : QStringLiteral("(none)");
 }
 
-} // namespace
 
 TEST(TUserFormView, is_registered_for_the_form_type_as_a_range_form_view)
 {
@@ -172,3 +171,5 @@ TEST_F(TUserFormViewSaveUrl, a_save_goes_only_to_the_views_origin_or_a_configure
         EXPECT_EQ(raised == "(nothing raised)" ? TOrviProtocol::UrlDecode(url) : raised, QString::fromUtf8(c.Expected));
     }
 }
+
+} // namespace UserFormViewTest

@@ -2,7 +2,7 @@
 #include "OrviProcedureRegister.h"
 #include "logic/LogicTestBed.h"
 
-namespace {
+namespace OrviFormStateProceduresTest {
 
 // A view that records its editing end and its saves, answering SaveAnswer.
 class TSavingView : public logictest::TLogicTestView
@@ -42,7 +42,6 @@ protected:
     TSavingView FSaving{QStringLiteral("销售订单")};
 };
 
-} // namespace
 
 TEST_F(TFormStateProcedures, save_form_ends_the_editing_then_saves_and_goes_on_only_when_saved)
 {
@@ -67,3 +66,5 @@ TEST_F(TFormStateProcedures, save_form_is_a_form_kind_of_its_own_class)
     EXPECT_EQ(procedure->Scopes(), ScopesOf({lsForm}));
     EXPECT_EQ(procedure->SaveToJson()->GetString(QStringLiteral("name")), "saveForm");
 }
+
+} // namespace OrviFormStateProceduresTest
