@@ -59,7 +59,9 @@ headings included, are stored and answered like any other rows.
   GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
                               404 (plain) when there is none
   GET  /app/<tpl>/files/<name>  the template's fixture style file (below) when
-                              its "styleFileUrl" is "files/<name>", with ETag
+                              its "styleFileUrl" is "files/<name>" and no
+                              designer save stored a style under its
+                              "styleFileId", with ETag
                               (SHA-1 of the body) and max-age 3600, 304 when
                               If-None-Match names the ETag; else 404 (plain)
   GET  /app/testview/<name>?extra=J
@@ -719,10 +721,20 @@ def fixture_style(tpl):
         return None
 
 
+def saved_style(handler, tpl, style_id):
+    """The style file a designer save stored under the id, or None."""
+    with store_of(handler).lock, store_of(handler).connect() as db:
+        row = db.execute("SELECT data FROM biz_styles WHERE template = ? AND style_id = ?",
+                         (tpl, str(style_id))).fetchone()
+    return None if row is None else bytes(row[0])
+
+
 def send_fixture_style(handler, tpl, name):
     template = load_template(handler, tpl)
     data = fixture_style(tpl)
-    if data is None or template is None or template.get("styleFileUrl") != "files/" + name:
+    # A designer save keeps its style by id only: the fixture no longer answers.
+    if (data is None or template is None or template.get("styleFileUrl") != "files/" + name
+            or saved_style(handler, tpl, template.get("styleFileId")) is not None):
         return handler.send_body(404, b"Not Found")
     etag = '"%s"' % hashlib.sha1(data).hexdigest()
     headers = [("ETag", etag), ("Cache-Control", "max-age=3600")]
@@ -734,15 +746,10 @@ def send_fixture_style(handler, tpl, name):
 def send_style(handler, tpl, style_id):
     with STATE.lock:
         id_only = STATE.style_id_only
-    data = fixture_style(tpl) if id_only and style_id == ID_ONLY_STYLE else None
-    if data is not None:
-        return handler.send_body(200, data, "application/octet-stream")
-    with store_of(handler).lock, store_of(handler).connect() as db:
-        row = db.execute("SELECT data FROM biz_styles WHERE template = ? AND style_id = ?",
-                         (tpl, style_id)).fetchone()
-    if row is None:
+    data = fixture_style(tpl) if id_only and style_id == ID_ONLY_STYLE else saved_style(handler, tpl, style_id)
+    if data is None:
         return handler.send_body(404, b"Not Found")
-    handler.send_body(200, bytes(row[0]), "application/octet-stream")
+    handler.send_body(200, data, "application/octet-stream")
 
 
 def test_view(handler, parts, query, rules):
