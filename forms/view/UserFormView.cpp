@@ -83,6 +83,13 @@ QString TUserFormView::SaveUrlOf(const QString &AViewFullUrl, const QString &AFo
     return url;
 }
 
+QString TUserFormView::LeftBarSkinOf(const QString &ACatalogId)
+{
+    const plat::JsonPtr skin = plat::TJsonNode::Object();
+    skin->SetString(QStringLiteral("linkID"), ACatalogId);
+    return skin->AsJson();
+}
+
 bool TUserFormView::FindData(const QString &AName, TGxFormulaValue &AData)
 {
     if (AName == u"prop_isFormListView") {

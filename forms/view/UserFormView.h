@@ -41,6 +41,9 @@ public:
     // platform server may take a form's data; any other address raises
     // "保存地址[<address>]不属于当前平台服务器, 请联系开发人员检查!".
     static QString SaveUrlOf(const QString &AViewFullUrl, const QString &AFormUrl);
+    // The page's left-bar skin for the form's catalogue: {"linkID": id} as
+    // JSON text, written by the JSON writer so that any id stays one string.
+    static QString LeftBarSkinOf(const QString &ACatalogId);
 
     // Names readable without an open form: "prop_isFormListView" (false);
     // "x-orvi-form-delta" raises "获取表单[x-orvi-form-delta]数据时失败，请检查！"

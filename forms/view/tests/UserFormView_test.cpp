@@ -132,6 +132,19 @@ TEST(TUserFormView, initial_values_come_from_the_buffered_answer_address_else_fr
     }
 }
 
+TEST(TUserFormView, the_left_bar_skin_names_the_catalogue_as_one_json_string)
+{
+    for (const QString &id : {QStringLiteral("c1"), QStringLiteral(R"(c"},"x":"1)"), QStringLiteral("目录\\1")}) {
+        SCOPED_TRACE(id.toStdString());
+
+        const plat::JsonPtr skin = plat::TJsonNode::Parse(TUserFormView::LeftBarSkinOf(id));
+
+        ASSERT_TRUE(skin && skin->IsKind(plat::TJsonKind::Object));
+        EXPECT_EQ(skin->GetString(QStringLiteral("linkID")), id);
+        EXPECT_EQ(skin->Count(), 1);
+    }
+}
+
 // The configured platform server is the home address of the settings.
 class TUserFormViewSaveUrl : public testing::Test
 {
