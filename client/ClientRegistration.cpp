@@ -24,6 +24,7 @@
 #include "OrviUserTemplateDesignHelper.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
+#include "UserFormView.h"
 
 namespace ClientRegistrationModule {
 
@@ -57,6 +58,7 @@ void RegisterClientLibrary()
     RegisterLoginFormView();
     RegisterFileFormView();
     RegisterShapeFormView();
+    RegisterUserFormView();
     ClientRegistrationModule::Registered = true;
 }
 

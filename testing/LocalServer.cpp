@@ -1,12 +1,17 @@
 #include "LocalServer.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 
 namespace quilltest {
 
 TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : FProcess(std::make_unique<QProcess>())
 {
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The fixtures that the build makes, which the local platform server serves.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILL_BUILT_FIXTURES"), QStringLiteral(QUILL_BUILT_FIXTURES_DIR));
+    FProcess->setProcessEnvironment(environment);
     FProcess->start(QStringLiteral("/usr/bin/python3"),
                     QStringList{QStringLiteral(QUILL_SERVERS_DIR) + AScript} + AArgs);
     // Certificate generation may take a few seconds before the port appears.

@@ -11,6 +11,7 @@
 #include "OrviGridCell.h"
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
+#include "OrviTreeParentKeyCell.h"
 #include "OrviUserFormBizObject.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
@@ -88,6 +89,25 @@ TOrviBizField *FieldOfCell(const TOrviBizCell &ACell)
     return dynamic_cast<TOrviBizField *>(ACell.Field());
 }
 
+// A record without a filled value. A tree child's parent-key cell reads its
+// parent's key and is filled by nobody, so it does not count.
+bool IsEmptyObject(TOrviBizObject &ABizObject)
+{
+    if (ABizObject.IsEmpty(true))
+        return true;
+    if (!ABizObject.Parent())
+        return false;
+    for (int i = 0; i < ABizObject.FieldList().Count(); ++i) {
+        const TOrviBizField *field = ABizObject.FieldList().Items(i);
+        const TOrviBizCell *cell = ABizObject.GetCell(i);
+        if (!cell || field->IsSysKeyField() || field->IsButton() || dynamic_cast<const TOrviTreeParentKeyCell *>(cell))
+            continue;
+        if (!cell->IsValueEmpty(true))
+            return false;
+    }
+    return true;
+}
+
 // Objects that are another's parent node.
 QSet<const TOrviBizObject *> ParentNodes(const TOrviBizObjectSet &ASet)
 {
@@ -145,7 +165,7 @@ bool TOrviUserFormBizTableDataChecker::CheckBizObject(TOrviBizObject &ABizObject
 {
     AErrorCell = nullptr;
     AKeyStr.clear();
-    AIsEmpty = ABizObject.IsEmpty(true);
+    AIsEmpty = OrviDataCheckerParts::IsEmptyObject(ABizObject);
     if (AIsEmpty)
         return true;
     for (int i = 0; i < ABizObject.FieldList().Count(); ++i) {
@@ -210,7 +230,7 @@ bool TOrviUserFormBizTableDataChecker::CheckTreeNodes(TOrviBizObjectSet &AObject
         TOrviBizObject &object = *AObjectSet.GetBizObject(i);
         TOrviBizCell *cell = object.GetCellByField(keyField);
         const QString key = cell ? cell->Text() : QString();
-        const bool empty = object.IsEmpty(true);
+        const bool empty = OrviDataCheckerParts::IsEmptyObject(object);
         if (empty && !parents.contains(&object))
             continue;
         if (key.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
@@ -67,7 +68,7 @@ std::vector<TKindRow> KindRows()
         {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
         {u"deleteForm", Pending(u"TOrviDelFormByConditionProcedure", All), u"openForm", u"删除表单", u"delForm"},
         {u"checkForm", Pending(u"TOrviCheckFormProcedure", Form), u"editForm", u"检查表单"},
-        {u"saveForm", Pending(u"TOrviSaveFormProcedure", Form), u"editForm", u"保存"},
+        {u"saveForm", TOrviClientProcedureClass::Of<TOrviSaveFormProcedure>(), u"editForm", u"保存"},
         {u"commitNewForm", Pending(u"TOrviCommitNewFormProcedure", All), u"editForm", u"新建并提交表单"},
         {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
         {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},

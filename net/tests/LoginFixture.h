@@ -199,10 +199,20 @@ protected:
         // Tasks hold the apps they work for: let them end first, then those
         // that the apps' logouts leave.
         DrainPool();
+        ForgetMemberLogins();
         Mgr.reset();
         DrainPool();
         Link->Pool->Terminate();
         SetOrviMainAppLink({});
+    }
+
+    // The member logins a test saved are the installation's: a later main
+    // application of the process would log such a member in again, against
+    // a server that has ended, and wait in the member login window.
+    void ForgetMemberLogins()
+    {
+        while (Mgr->GetUserCount() > 0)
+            Mgr->GetUserInfo(0)->Delete();
     }
 
     // Returns once every task queued so far has ended: the pool runs tasks

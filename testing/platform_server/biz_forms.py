@@ -58,7 +58,12 @@ headings included, are stored and answered like any other rows.
                               "orviVersion" and answers the template
   GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
                               404 (plain) when there is none
-  GET  /app/<tpl>/files/<name>  404 (plain): style files are kept by id only
+  GET  /app/<tpl>/files/<name>  the template's fixture style file (below) when
+                              its "styleFileUrl" is "files/<name>" and no
+                              designer save stored a style under its
+                              "styleFileId", with ETag
+                              (SHA-1 of the body) and max-age 3600, 304 when
+                              If-None-Match names the ETag; else 404 (plain)
   GET  /app/testview/<name>?extra=J
                               a page of the test business content type
                               application/x-orvi-testview+json: {"resourceRule",
@@ -97,14 +102,26 @@ headings included, are stored and answered like any other rows.
   /_test/bizforms?answerMasterNoRows=1  ... answer the master table (the
                               template's table without fill direction)
                               without rows
+  /_test/bizforms?styleIdOnly=1
+                              until the next reset, every template with a
+                              fixture style file is answered as a copy with
+                              only "styleFileId" "7" (no "styleFileUrl"), and
+                              /app/<tpl>/style/7 answers that style file
+  /_test/bizforms?styleAnswer=500
+                              until the next reset, every style file GET
+                              (style/ and files/) answers error code 500
   /_test/bizforms?seedForms=T&values=V1,V2...
                               makes template T (one table T: f1 "工号" text,
                               f2 "照片" picture) unless it exists, and one form
                               per value with f1 the value and its id as the
                               master record's "orviId"; answers {"formIds"}
+Fixture style files: the build writes them with testing/tools from
+testing/fixtures/templates/<name>.style.json into the folder named by the
+environment variable QUILL_BUILT_FIXTURES (sales_order.qgs: 销售订单).
 A filter expression with "isAnd" true joins the one before by "and", else
 by "or" (the first expression's flag counts for nothing).
 """
+import hashlib
 import json
 import os
 import threading
@@ -114,6 +131,8 @@ import urllib.parse
 import multipart_body
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "templates")
+FIXTURE_STYLES = {"销售订单": "sales_order.qgs"}
+ID_ONLY_STYLE = "7"
 FORM_TYPE = "application/x-orvi-form+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
 TEST_VIEW_TYPE = "application/x-orvi-testview+json"
@@ -140,6 +159,8 @@ class State:
             self.answer_without = None
             self.answer_no_client_id = False
             self.answer_master_no_rows = False
+            self.style_id_only = False
+            self.style_answer = ""
             self.notes = []
             self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
@@ -214,6 +235,8 @@ def test_hook(handler, query):
                                               ["1" if STATE.answer_no_client_id else "0"])[0] == "1"
         STATE.answer_master_no_rows = query.get("answerMasterNoRows",
                                                 ["1" if STATE.answer_master_no_rows else "0"])[0] == "1"
+        STATE.style_id_only = query.get("styleIdOnly", ["1" if STATE.style_id_only else "0"])[0] == "1"
+        STATE.style_answer = query.get("styleAnswer", [STATE.style_answer])[0]
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
         if "slowReadNext" in query:
@@ -331,8 +354,13 @@ def route(handler, query, body, rules):
     if parts[0] == "query":
         return run_query(handler, parts, body)
     tpl, what = parts[0], parts[1]
+    if len(parts) == 3:
+        with STATE.lock:
+            answer = STATE.style_answer
+        if answer:
+            return handler.send_error_body(int(answer), "样式文件不可用")
     if len(parts) == 3 and what == "files":
-        return handler.send_body(404, b"Not Found")
+        return send_fixture_style(handler, tpl, parts[2])
     if len(parts) == 3:
         return send_style(handler, tpl, parts[2])
     if what == "template":
@@ -376,6 +404,11 @@ def load_template(handler, tpl):
         return None
     template = json.loads(row[2])
     template["formId"], template["orviVersion"] = str(row[0]), row[1]
+    with STATE.lock:
+        id_only = STATE.style_id_only
+    if id_only and fixture_style(tpl) is not None:
+        template.pop("styleFileUrl", None)
+        template["styleFileId"] = ID_ONLY_STYLE
     return template
 
 
@@ -675,13 +708,48 @@ def design(handler, tpl, body, rules):
     send_json(handler, load_template(handler, tpl))
 
 
-def send_style(handler, tpl, style_id):
+def fixture_style(tpl):
+    """The bytes of the template's style file that the build made, or None."""
+    name = FIXTURE_STYLES.get(tpl)
+    folder = os.environ.get("QUILL_BUILT_FIXTURES", "")
+    if not name or not folder:
+        return None
+    try:
+        with open(os.path.join(folder, name), "rb") as file:
+            return file.read()
+    except OSError:
+        return None
+
+
+def saved_style(handler, tpl, style_id):
+    """The style file a designer save stored under the id, or None."""
     with store_of(handler).lock, store_of(handler).connect() as db:
         row = db.execute("SELECT data FROM biz_styles WHERE template = ? AND style_id = ?",
-                         (tpl, style_id)).fetchone()
-    if row is None:
+                         (tpl, str(style_id))).fetchone()
+    return None if row is None else bytes(row[0])
+
+
+def send_fixture_style(handler, tpl, name):
+    template = load_template(handler, tpl)
+    data = fixture_style(tpl)
+    # A designer save keeps its style by id only: the fixture no longer answers.
+    if (data is None or template is None or template.get("styleFileUrl") != "files/" + name
+            or saved_style(handler, tpl, template.get("styleFileId")) is not None):
         return handler.send_body(404, b"Not Found")
-    handler.send_body(200, bytes(row[0]), "application/octet-stream")
+    etag = '"%s"' % hashlib.sha1(data).hexdigest()
+    headers = [("ETag", etag), ("Cache-Control", "max-age=3600")]
+    if handler.headers.get("If-None-Match") == etag:
+        return handler.send_body(304, b"", None, headers)
+    handler.send_body(200, data, "application/octet-stream", headers)
+
+
+def send_style(handler, tpl, style_id):
+    with STATE.lock:
+        id_only = STATE.style_id_only
+    data = fixture_style(tpl) if id_only and style_id == ID_ONLY_STYLE else saved_style(handler, tpl, style_id)
+    if data is None:
+        return handler.send_body(404, b"Not Found")
+    handler.send_body(200, data, "application/octet-stream")
 
 
 def test_view(handler, parts, query, rules):

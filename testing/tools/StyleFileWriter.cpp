@@ -6,18 +6,25 @@
 //
 //   {"sheets": [{"name": "sheet1", "caption": "表格1", "sheetType": "dataGrid",
 //                "colCount": 5, "rowCount": 10,
-//                "cells": [[1, 1, "text"], [2, 1, 12.5], [3, 1, "=B1*2"]]}],
+//                "cells": [[1, 1, "text"], [2, 1, 12.5], [3, 1, "=B1*2"]],
+//                "styles": [[1, 5, 4, 5, {"format": "0.00", "bgColor": 15790320,
+//                                         "borderTop": 5, "borderBottom": 1}]],
+//                "merges": [[2, 7, 3, 7]]}],
 //    "layoutType": "page", "layout": {...}, "dialogBox": {...}}
 //
 // A sheet of kind "treeView" becomes a tree grid, one of kind "browser" has
 // no grid; column and row counts
 // include the fixed header column and row; a text starting with "=" is a
-// formula. "layoutType" defaults to "page"; "layout" and "dialogBox" are
+// formula. A style entry gives every cell of its range (left, top, right,
+// bottom, inclusive) a number format, a background colour (0x00BBGGRR) and
+// line styles of its sides ("borderLeft" ... "borderBottom", the Excel line
+// styles 0 to 13); a merge entry merges its range. "layoutType" defaults to "page"; "layout" and "dialogBox" are
 // taken as the form layout holds them. Exit status 1 with a message on
 // standard error for a description that cannot be read or written.
 
 #include "Exception.h"
 #include "GxCell.h"
+#include "GxGridStyle.h"
 #include "OrviDataGrid.h"
 #include "OrviFormGridManager.h"
 #include "OrviFormLayoutConfig.h"
@@ -29,6 +36,7 @@
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -45,6 +53,46 @@ void PutCell(TGxCustomGrid &AGrid, const plat::JsonPtr &ACell)
         cell.SetFormula(text.mid(1));
     else
         cell.SetAsString(text);
+}
+
+void PutStyle(TGxCustomGrid &AGrid, const plat::JsonPtr &AEntry)
+{
+    const plat::JsonPtr style = AEntry->At(4);
+    const std::pair<const char *, TGxGridBorderSide> sides[] = {
+        {"borderLeft", gbLeft}, {"borderTop", gbTop}, {"borderRight", gbRight}, {"borderBottom", gbBottom}};
+    for (std::int32_t row = std::int32_t(AEntry->At(1)->AsInteger()); row <= AEntry->At(3)->AsInteger(); ++row)
+        for (std::int32_t col = std::int32_t(AEntry->At(0)->AsInteger()); col <= AEntry->At(2)->AsInteger(); ++col) {
+            TGxGridStyle &cellStyle = AGrid.GetCells(col, row).GetStyle();
+            QString format;
+            if (style->ReadString(QStringLiteral("format"), format))
+                cellStyle.SetFormatString(format);
+            std::int64_t value = 0;
+            if (style->ReadInteger(QStringLiteral("bgColor"), value))
+                cellStyle.SetBgColor(TColor(value));
+            for (const auto &[key, side] : sides)
+                if (style->ReadInteger(QString::fromLatin1(key), value))
+                    cellStyle.SetBorderStyle(side, TGxGridBorderStyle(value));
+        }
+}
+
+QRect RangeOf(const plat::JsonPtr &AEntry)
+{
+    return QRect(QPoint(int(AEntry->At(0)->AsInteger()), int(AEntry->At(1)->AsInteger())),
+                 QPoint(int(AEntry->At(2)->AsInteger()), int(AEntry->At(3)->AsInteger())));
+}
+
+// Cells, then styles, then merges, each list in its order.
+void ShapeGrid(TGxCustomGrid &AGrid, const plat::JsonPtr &ASheet)
+{
+    if (const plat::JsonPtr cells = ASheet->Get(QStringLiteral("cells")))
+        for (const plat::JsonPtr &cell : cells->Elements())
+            PutCell(AGrid, cell);
+    if (const plat::JsonPtr styles = ASheet->Get(QStringLiteral("styles")))
+        for (const plat::JsonPtr &entry : styles->Elements())
+            PutStyle(AGrid, entry);
+    if (const plat::JsonPtr merges = ASheet->Get(QStringLiteral("merges")))
+        for (const plat::JsonPtr &entry : merges->Elements())
+            AGrid.Merge(RangeOf(entry));
 }
 
 // A browser sheet is an item without a grid.
@@ -64,9 +112,7 @@ void AddSheet(TOrviFormGridManager &AManager, TOrviFormLayoutConfig &AConfig, co
     grid->setObjectName(name);
     grid->SetColCount(std::int32_t(ASheet->GetInteger(QStringLiteral("colCount"))));
     grid->SetRowCount(std::int32_t(ASheet->GetInteger(QStringLiteral("rowCount"))));
-    if (const plat::JsonPtr cells = ASheet->Get(QStringLiteral("cells")))
-        for (const plat::JsonPtr &cell : cells->Elements())
-            PutCell(*grid, cell);
+    ShapeGrid(*grid, ASheet);
     grid->Calculate();
     info->SetGrid(grid);
 }

@@ -141,6 +141,18 @@ protected:
     netviewstest::TModalSpy Spy;
 };
 
+TEST_F(TCrossCheckTest, a_cross_table_without_column_headings_fails_before_its_data)
+{
+    Open();
+    FillHeadings();
+    Cols().Clear();
+    ASSERT_EQ(Cols().GetObjectCount(), 0);
+
+    EXPECT_FALSE(Check());
+
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|交叉表行/列标题的数量不能为0, 请检查！"});
+}
+
 TEST_F(TCrossCheckTest, filled_headings_over_an_empty_data_part_pass)
 {
     Open();

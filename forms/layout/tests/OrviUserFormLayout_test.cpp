@@ -130,6 +130,26 @@ TEST_F(TOrviUserFormLayoutTest, a_master_field_gets_its_kind_in_its_own_cell_onl
     EXPECT_NE(Grid().GetCellTypes(4, 3), cellEllipsisBtn);
 }
 
+// A content that binds nothing itself leaves the tables' grid names as given.
+TEST_F(TOrviUserFormLayoutTest, a_table_or_a_master_field_off_the_grids_gets_no_fixup)
+{
+    Layout.InitTemplate(Template.get());
+    formlayouttest::Load(Layout, StyleStream(QStringLiteral("test"), {QStringLiteral("main")}, {}, SalesOrderSheet));
+    Table(1).GridName = QStringLiteral("nosuch");
+    BindSpec<TOrviTreeQueryDataSrc>(Field(1, u"商品"));
+    Field(0, u"联系人").SetGridName(QStringLiteral("nosuch"));
+    BindSpec<TOrviTreeQueryDataSrc>(Field(0, u"联系人"));
+    Field(0, u"客户").SetGridName(QStringLiteral("main"));
+    BindSpec<TOrviTreeQueryDataSrc>(Field(0, u"客户"));
+
+    Layout.InitFixedupTableMapGrid(Template.get());
+
+    EXPECT_NE(Grid().GetCellTypes(1, 5), cellEllipsisBtn);
+    EXPECT_EQ(FormatAt(3, 6), "");
+    EXPECT_NE(Grid().GetCellTypes(4, 2), cellEllipsisBtn);
+    EXPECT_EQ(Grid().GetCellTypes(2, 2), cellEllipsisBtn);
+}
+
 TEST_F(TOrviUserFormLayoutTest, a_spec_that_fails_raises_with_the_field_and_the_data_source)
 {
     Load();

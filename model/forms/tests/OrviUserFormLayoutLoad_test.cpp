@@ -4,6 +4,9 @@
 
 #include "../../../design/template/tests/FormLayoutTestKit.h"
 #include "BizViewFixture.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxGridStyle.h"
 #include "OrviFormPersister.h"
 #include "OrviPageService.h"
 #include "OrviUserTemplate.h"
@@ -42,21 +45,6 @@ protected:
         templ->ReadFromJson(document);
         return templ;
     }
-    // Stores a style of one sheet "main" for the template's style id.
-    void SaveStyle(const QString &AStyleId)
-    {
-        QString json;
-        TOrviFormReader::LoadTemplate(*FView, SalesOrder, json);
-        const plat::JsonPtr document = plat::TJsonNode::Parse(json);
-        document->SetString(QStringLiteral("styleFileId"), AStyleId);
-        FView->Data["x-orvi-form-data"] = Text(document->AsJson());
-        FView->Style = formlayouttest::StyleStream(QStringLiteral("page"));
-        FView->SetUrl(FServer.Url("/app/销售订单/design"));
-        TOrviUserTemplate saved;
-        TOrviFormSaver::SaveTemplate(*FView, saved);
-        FView->SetUrl(FServer.Url(PagePath));
-        FServer.Reset();
-    }
     QStringList StyleGets() const
     {
         QStringList gets;
@@ -70,30 +58,47 @@ protected:
     TOrviUserFormLayout Layout{&Parent};
 };
 
-TEST_F(TUserFormLayoutLoadTest, a_second_open_through_the_local_buffer_asks_the_server_nothing)
+TEST_F(TUserFormLayoutLoadTest, a_second_open_through_the_local_buffer_gets_the_style_once)
 {
-    SaveStyle(QStringLiteral("s1"));
     const auto templ = ServerTemplate();
     Layout.InitTemplate(templ.get());
 
     Layout.LoadStyleFile(*FView, datComm);
-    const QStringList first = StyleGets();
     Layout.LoadStyleFile(*FView, datComm);
 
-    EXPECT_EQ(first, (QStringList{"GET /app/销售订单/files/s1.xlsx", "GET /app/销售订单/style/s1"}));
-    EXPECT_EQ(StyleGets(), first);
+    EXPECT_EQ(StyleGets(), QStringList{"GET /app/销售订单/files/s1.xlsx"});
     EXPECT_TRUE(Layout.FindGrid(QStringLiteral("main")));
     QByteArray buffered;
     EXPECT_TRUE(FService->GetPageViewBuffer().GetViewStyle(TOrviFileLoader::StyleFileAddress(*FView, *templ), buffered));
 }
 
+TEST_F(TUserFormLayoutLoadTest, the_fixture_style_gives_the_band_its_lines_and_formats)
+{
+    const auto templ = ServerTemplate();
+    Layout.InitTemplate(templ.get());
+    Layout.LoadStyleFile(*FView, datComm);
+
+    Layout.InitFixedupTableMapGrid(templ.get());
+
+    TGxCustomDataGrid &grid = *Layout.FindGrid(QStringLiteral("main"));
+    const auto format = [&](int ACol, int ARow) { return grid.GetCells(ACol, ARow).GetStyle().FormatString(); };
+    const auto line = [&](int ARow, TGxGridBorderSide ASide) { return grid.GetCells(1, ARow).GetStyle().GetBorderStyle(ASide); };
+    for (int row : {5, 6, 8, 9})
+        EXPECT_EQ(format(3, row), "0.00") << row;
+    EXPECT_EQ(format(3, 7), "") << "under the merge of (2,7)";
+    for (int col = 2; col <= 6; ++col)
+        EXPECT_EQ(format(col, 11), "0") << col;
+    EXPECT_EQ(line(5, gbTop), gbsThick);
+    EXPECT_EQ(line(6, gbBottom), gbsDashed);
+    EXPECT_EQ(line(9, gbBottom), gbsDouble);
+    EXPECT_EQ(grid.GetCells(1, 4).GetText(), "商品");
+}
+
 TEST_F(TUserFormLayoutLoadTest, a_template_with_only_a_style_id_gets_its_id_address)
 {
-    SaveStyle(QStringLiteral("7"));
-    const auto templ = ServerTemplate([](const plat::JsonPtr &ADocument) {
-        ADocument->SetString(QStringLiteral("styleFileUrl"), QString());
-        ADocument->SetString(QStringLiteral("styleFileId"), QStringLiteral("7"));
-    });
+    FServer.Get("/_test/bizforms?styleIdOnly=1");
+    const auto templ = ServerTemplate();
+    ASSERT_TRUE(templ->StyleFileUrl().isEmpty());
     Layout.InitTemplate(templ.get());
 
     Layout.LoadStyleFile(*FView, datComm);
@@ -102,20 +107,21 @@ TEST_F(TUserFormLayoutLoadTest, a_template_with_only_a_style_id_gets_its_id_addr
     EXPECT_TRUE(Layout.FindGrid(QStringLiteral("main")));
 }
 
-TEST_F(TUserFormLayoutLoadTest, a_style_that_cannot_be_fetched_raises_and_is_not_buffered)
+TEST_F(TUserFormLayoutLoadTest, a_style_answered_500_raises_the_loaders_error_and_is_not_buffered)
 {
     const auto templ = ServerTemplate();
     Layout.InitTemplate(templ.get());
+    FServer.Get("/_test/bizforms?styleAnswer=500");
 
-    EXPECT_THROW(Layout.LoadStyleFile(*FView, datComm), Exception);
+    const QString raised = quilltest::RaisedMessage<EOrviException>([&] { Layout.LoadStyleFile(*FView, datComm); });
 
+    EXPECT_EQ(raised, QStringLiteral("样式文件不可用"));
     QByteArray buffered;
     EXPECT_FALSE(FService->GetPageViewBuffer().GetViewStyle(TOrviFileLoader::StyleFileAddress(*FView, *templ), buffered));
 }
 
 TEST_F(TUserFormLayoutLoadTest, a_template_without_a_style_file_keeps_the_grids)
 {
-    SaveStyle(QStringLiteral("s1"));
     const auto templ = ServerTemplate();
     Layout.InitTemplate(templ.get());
     Layout.LoadStyleFile(*FView, datComm);

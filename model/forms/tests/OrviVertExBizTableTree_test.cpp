@@ -341,7 +341,6 @@ TEST_F(TOrviVertTreeTest, the_data_check_refuses_a_repeated_node_key)
     EXPECT_EQ(spy.Shown, QStringList{"提示|[编号]数据项填报出现问题:树形节点数据项值【编号】出现重复值【3】!"});
 }
 
-// A child's parent key reads its parent's key, so only a top-level leaf is wholly empty.
 TEST_F(TOrviVertTreeTest, the_data_check_passes_an_empty_leaf)
 {
     netviewstest::TModalSpy spy;
@@ -477,4 +476,23 @@ TEST_F(TOrviVertTreeTest, a_plain_table_is_no_tree_to_build_from_a_tree_data_tab
 
     EXPECT_EQ(MessageOf([&] { OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByTree(plain, data.Table); }),
               QStringLiteral("当前明细不是树型结构，请联系设计人员检查"));
+}
+
+// The parent key of a new child reads its parent's key, but nobody filled it:
+// the child is still an empty leaf; a value of its own makes it a node.
+TEST_F(TOrviVertTreeTest, the_data_check_passes_an_empty_child_and_refuses_a_filled_one_without_key)
+{
+    netviewstest::TModalSpy spy;
+    TOrviVertExBizTable &set = OpenTree();
+    Tree.SetCurRow(ByKey(set, QStringLiteral("2")).SrcPos());
+    set.AddChildNode();
+    TOrviVertExBizObject &child = ByKey(set, QString());
+    ASSERT_EQ(child.GetCellByField(set.TreeParentKeyBizField())->AsString(), QStringLiteral("2"));
+
+    EXPECT_TRUE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set)) << spy.Shown.join(u'/').toStdString();
+
+    child.GetGridSrcCell(set.FindFieldByCaption(QStringLiteral("名称"))).SetText(QStringLiteral("新部门"));
+
+    EXPECT_FALSE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set));
+    EXPECT_EQ(spy.Shown, QStringList{"提示|[编号]数据项填报出现问题:树形节点数据项值【编号】不能为空!"});
 }
