@@ -5,12 +5,14 @@
 #include "OrviValueChangedEventArgs.h"
 
 #include "../../../model/forms/tests/CrossTableFixture.h"
+#include "../../../pivotchart/tests/ChartShapeTestKit.h"
 #include "../../../model/forms/tests/DetailBandFixture.h"
 #include "GxTreeGrid.h"
 #include "OrviBizCell.h"
 #include "OrviBizObject.h"
 #include "OrviBizView.h"
 #include "OrviBizViewTask.h"
+#include "OrviChartShapeViewController.h"
 #include "OrviDataTable.h"
 #include "OrviEditChangeTrigger.h"
 #include "OrviParamValueList.h"
@@ -484,6 +486,68 @@ TEST_F(TUserFormFillerTest, a_value_change_runs_the_analyser_then_marks_the_tabl
     EXPECT_EQ(Log, (QStringList{"CellValueChanged 订单明细.商品", "OnBizTableChange 订单明细"}));
 }
 
+// The sales order's sheet of charts with one chart of 订单明细.
+class TChartFillerTest : public TUserFormFillerTest
+{
+protected:
+    void SetUp() override
+    {
+        TUserFormFillerTest::SetUp();
+        RegisterSheetClasses();
+        RegisterGridShapesLibrary();
+        charttest::RegisterKinds();
+        RegisterGridChartShapeFactory();
+        static_cast<TOrviGridExInfo *>(ChartSheets.AddSheetExInfo(TOrviDataGridSheetInfo::GetSheetType()))
+            ->SetGrid(&ChartSheet);
+        auto chart = std::make_shared<GxShapeBases::TGxGridChartShape>(ChartSheet);
+        ChartSheet.AddShape(chart);
+        chart->SetBounds(40, 30, 300, 200);
+        const plat::JsonPtr json = plat::TJsonNode::Parse(QString::fromUtf8(charttest::OrderBar("数量")));
+        auto series = TOrviSeriesRegiester::FindRegSeriesClass(json->GetString(QStringLiteral("seriesType")))(
+            chart->Style());
+        series->ReadFromJson(json);
+        chart->AddSeries(std::move(series));
+        Charts = std::make_unique<TOrviChartShapeViewController>(
+            Template.get(), &ChartSheets, [](const QString &) { return nullptr; }, [](TOrviDataTableList &) {});
+    }
+    void TearDown() override
+    {
+        Charts.reset();
+        UnregisterGridShapesLibrary();
+        TUserFormFillerTest::TearDown();
+    }
+
+    TVornDataGrid ChartSheet;
+    TOrviSheetInfoList ChartSheets;
+    std::unique_ptr<TOrviChartShapeViewController> Charts;
+};
+
+TEST_F(TChartFillerTest, a_value_change_asks_for_the_charts_of_its_class_before_the_analyser_runs)
+{
+    ASSERT_TRUE(Charts->HasChart());
+    Open();
+    Filler.InitChartViewCtrl(Charts.get());
+    Analyser.OnValueChanged = [this] { Log << QStringLiteral("waiting ") + Charts->WaitingClasses().join(u','); };
+    Log.clear();
+
+    Filler.DoObserveBizCellValueChanged(&VertSet(), &Record(VertSet(), 0), Field(VertSet(), u"数量"));
+
+    EXPECT_EQ(Log, (QStringList{"CellValueChanged 订单明细.数量", "waiting " + VertSet().GetBizClassName(),
+                                "OnBizTableChange 订单明细"}));
+}
+
+TEST_F(TChartFillerTest, a_form_without_charts_asks_for_none)
+{
+    Charts = std::make_unique<TOrviChartShapeViewController>(
+        Template.get(), nullptr, [](const QString &) { return nullptr; }, [](TOrviDataTableList &) {});
+    Open();
+    Filler.InitChartViewCtrl(Charts.get());
+
+    Filler.DoObserveBizCellValueChanged(&VertSet(), &Record(VertSet(), 0), Field(VertSet(), u"数量"));
+
+    EXPECT_EQ(Charts->RenderTimer(), nullptr);
+}
+
 TEST_F(TUserFormFillerTest, an_edit_in_the_grid_reaches_the_value_change_step)
 {
     Open();
@@ -536,6 +600,13 @@ TEST_F(TUserFormFillerTest, a_field_locked_by_a_running_code_block_cannot_be_edi
 
     EXPECT_FALSE(VertSet().GetQueryCellCanEdit(&Record(VertSet(), 0), Field(VertSet(), u"数量")));
     EXPECT_TRUE(VertSet().GetQueryCellCanEdit(&Record(VertSet(), 0), Field(VertSet(), u"商品")));
+}
+
+TEST_F(TUserFormFillerTest, a_vertical_table_shows_its_header_menu_only_when_it_can_be_sorted)
+{
+    Open();
+
+    EXPECT_EQ(Grid.ShowHeaderMenu(), VertSet().CanSortGrid());
 }
 
 // Auto size.
