@@ -2,6 +2,7 @@
 
 #include "ApiView.h"
 #include "GxCustomDataGrid.h"
+#include "OrviBizCell.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
 #include "OrviBizObjectThreadList.h"
@@ -79,7 +80,8 @@ void FillerAppendEmptyObject(TOrviBizObjectSet &ASet)
 }
 
 TOrviUserFormFiller::TOrviUserFormFiller(TOrviUserFormLayout *AFormLayout)
-    : FAutoSizeBizRowList(std::make_unique<TOrviBizObjectThreadList>()), FFormLayout(AFormLayout)
+    : FAutoSizeBizRowList(std::make_shared<TOrviBizObjectThreadList>()), FFormLayout(AFormLayout),
+      FSelf(this, [](TOrviUserFormFiller *) {})
 {
     FAutoSizeBizRowList->OnAddEvent = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ABizRow) {
         QueueRowAutoSize(ASet, ABizRow);
@@ -267,8 +269,10 @@ void TOrviUserFormFiller::WriteDefValues(const TOrviParamValueList &ADefValues)
             if (!master->GetBizFieldIndex(ADefValues.GetName(i), index))
                 continue;
             TOrviBizField *field = master->GetBizField(index);
+            TOrviBizCell *cell = record->GetCellByField(field);
             bool isSame = true;
-            record->GetCellByField(field)->SetValue(ADefValues, i, isSame);
+            if (cell)
+                cell->SetValue(ADefValues, i, isSame);
             if (!isSame)
                 changed.push_back(field);
         }
@@ -409,7 +413,7 @@ void TOrviUserFormFiller::QueueRowAutoSize(TOrviBizObjectSet *ABizObjectSet, TOr
 {
     const auto context = spNew<TOrviBizViewTaskContext>(*FBizForm->GetView(), QStringLiteral("自动调整行高"),
                                                          ABizObjectSet, ABizRow);
-    FBizForm->AddGUITask(spNew<TOrviBizRowAutoSizeTask>(context, FAutoSizeBizRowList.get(), ABizRow),
+    FBizForm->AddGUITask(spNew<TOrviBizRowAutoSizeTask>(context, FAutoSizeBizRowList, ABizRow),
                          TOrviGuiTaskList::gtAppend);
 }
 
@@ -446,7 +450,7 @@ void TOrviUserFormFiller::DoCellButtonClick(TOrviBizObjectSet *ABizObjectSet, TO
     const auto context = spNew<TOrviBizViewTaskContext>(
         *FBizForm->GetView(), QStringLiteral("按钮[%1]执行").arg(ABizField->FriendlyName()), ABizObjectSet, ABizObject,
         ABizField);
-    FBizForm->AddGUITask(spNew<TOrviButtonClickTask>(context, this), TOrviGuiTaskList::gtAppend);
+    FBizForm->AddGUITask(spNew<TOrviButtonClickTask>(context, FSelf), TOrviGuiTaskList::gtAppend);
 }
 
 void TOrviUserFormFiller::ExecuteCellButton(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,

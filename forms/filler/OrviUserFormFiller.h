@@ -154,7 +154,8 @@ private:
     TspRef<IOrviCodeBlockContext> PrepareContext(const TspRef<IOrviCodeBlockContext> &AContext);
     void LoadScriptFuncs(TOrviScriptEngine &AEngine);
 
-    std::unique_ptr<TOrviBizObjectThreadList> FAutoSizeBizRowList;
+    // Shared with the queued row tasks, which may outlive the filler.
+    std::shared_ptr<TOrviBizObjectThreadList> FAutoSizeBizRowList;
     bool FIsIgnoreChanged = false;
     IOrviBizView *FBizForm = nullptr;
     TOrviFormImageCellHelper *FImageCellHelper = nullptr;
@@ -167,6 +168,9 @@ private:
     // (held, so that a new document is never mistaken for it).
     plat::JsonPtr FScriptJo;
     std::unique_ptr<TOrviCustomScript> FScriptFuncs;
+    // Owns nothing: the queued button tasks see through it whether the
+    // filler still exists.
+    std::shared_ptr<TOrviUserFormFiller> FSelf;
 };
 
 } // namespace OrviUserFormFiller

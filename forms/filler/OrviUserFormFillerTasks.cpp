@@ -10,8 +10,8 @@
 namespace OrviUserFormFiller {
 
 TOrviButtonClickTask::TOrviButtonClickTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
-                                           TOrviUserFormFiller *AFormFiller)
-    : TOrviBizObjectRowEventTask(ATaskContext), FFormFiller(AFormFiller)
+                                           std::weak_ptr<TOrviUserFormFiller> AFormFiller)
+    : TOrviBizObjectRowEventTask(ATaskContext), FFormFiller(std::move(AFormFiller))
 {
 }
 
@@ -26,8 +26,9 @@ bool TOrviButtonClickTask::IsSameTask(OrviThreadIntfs::IThreadTask *ATask)
 
 void TOrviButtonClickTask::DoExecute()
 {
-    FFormFiller->ExecuteCellButton(FTaskContext->GetTriggerBizObjectSet(), FTaskContext->GetTriggerBizObject(),
-                                   FTaskContext->GetTriggerBizField());
+    if (const std::shared_ptr<TOrviUserFormFiller> filler = FFormFiller.lock())
+        filler->ExecuteCellButton(FTaskContext->GetTriggerBizObjectSet(), FTaskContext->GetTriggerBizObject(),
+                                  FTaskContext->GetTriggerBizField());
 }
 
 TOrviBizAutoSizeTask::TOrviBizAutoSizeTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
@@ -50,19 +51,21 @@ void TOrviBizAutoSizeTask::BizObjectDeleting(TOrviBizObject *ABizObject)
 }
 
 TOrviBizRowAutoSizeTask::TOrviBizRowAutoSizeTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
-                                                 TOrviBizObjectThreadList *ABizRowList, TOrviBizObject *ABizRow)
-    : TOrviBizAutoSizeTask(ATaskContext, ABizRow), FBizRowList(ABizRowList)
+                                                 std::weak_ptr<TOrviBizObjectThreadList> ABizRowList,
+                                                 TOrviBizObject *ABizRow)
+    : TOrviBizAutoSizeTask(ATaskContext, ABizRow), FBizRowList(std::move(ABizRowList))
 {
 }
 
 void TOrviBizRowAutoSizeTask::DoExecute()
 {
     TOrviBizObject *row = BizObject();
-    if (!row)
+    const std::shared_ptr<TOrviBizObjectThreadList> rowList = FBizRowList.lock();
+    if (!row || !rowList)
         return;
     // Off the waiting list also when fitting fails, so that its next change
     // queues a task again.
-    const auto forget = qScopeGuard([this, row] { FBizRowList->Remove(row); });
+    const auto forget = qScopeGuard([&rowList, row] { rowList->Remove(row); });
     if (auto *gridRow = dynamic_cast<TOrviGridBizObject *>(row))
         gridRow->AutoSize();
 }

@@ -3,10 +3,13 @@
 // one record, which is skipped silently once the record is gone (where a
 // plain view task would report "目标行已释放"); the cell-button click; and the
 // two auto-size tasks, which also forget their record when it is deleted and
-// swallow their own errors. Main thread only.
+// swallow their own errors. A task that outlives the filler (or its waiting
+// list) does nothing. Main thread only.
 
 #include "OrviBizObject.h"
 #include "OrviBizViewTask.h"
+
+#include <memory>
 
 class TOrviBizObjectThreadList;
 
@@ -26,7 +29,8 @@ protected:
 class TOrviButtonClickTask : public TOrviBizObjectRowEventTask
 {
 public:
-    TOrviButtonClickTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext, TOrviUserFormFiller *AFormFiller);
+    TOrviButtonClickTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
+                         std::weak_ptr<TOrviUserFormFiller> AFormFiller);
 
     // Another button click on the same record and field.
     bool IsSameTask(OrviThreadIntfs::IThreadTask *ATask) override;
@@ -35,7 +39,7 @@ protected:
     void DoExecute() override;
 
 private:
-    TOrviUserFormFiller *FFormFiller;
+    std::weak_ptr<TOrviUserFormFiller> FFormFiller;
 };
 
 // Watches its record: a deleted record leaves the task nothing to do.
@@ -59,14 +63,14 @@ private:
 class TOrviBizRowAutoSizeTask : public TOrviBizAutoSizeTask
 {
 public:
-    TOrviBizRowAutoSizeTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext, TOrviBizObjectThreadList *ABizRowList,
-                            TOrviBizObject *ABizRow);
+    TOrviBizRowAutoSizeTask(const TspRef<IOrviBizViewTaskContext> &ATaskContext,
+                            std::weak_ptr<TOrviBizObjectThreadList> ABizRowList, TOrviBizObject *ABizRow);
 
 protected:
     void DoExecute() override;
 
 private:
-    TOrviBizObjectThreadList *FBizRowList;
+    std::weak_ptr<TOrviBizObjectThreadList> FBizRowList;
 };
 
 // Fits the size of one master cell.

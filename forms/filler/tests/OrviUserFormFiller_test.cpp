@@ -686,6 +686,26 @@ TEST_F(TUserFormFillerTest, a_button_on_a_field_that_cannot_be_edited_queues_not
     EXPECT_TRUE(View.Queued.isEmpty());
 }
 
+TEST_F(TUserFormFillerTest, tasks_that_outlive_their_filler_do_nothing)
+{
+    SetAutoRowHeight(true);
+    Init();
+    auto filler = std::make_unique<TOrviUserFormFiller>(&Layout);
+    filler->InitBizFormParam(&View, &Struct, nullptr, &Analyser);
+    filler->InitBizTable(Manager.get());
+    filler->Init();
+    filler->DoCellButtonClick(&VertSet(), &Record(VertSet(), 0), Field(VertSet(), u"单价"));
+    filler->DoObserveBizCellValueChanged(&VertSet(), &Record(VertSet(), 0), Field(VertSet(), u"商品"));
+    ASSERT_EQ(View.Queued, (QStringList{"按钮[单价]执行", "自动调整行高"}));
+    Log.clear();
+
+    filler.reset();
+    View.Drain();
+
+    EXPECT_TRUE(Log.isEmpty());
+    EXPECT_TRUE(View.Handled.isEmpty());
+}
+
 TEST_F(TUserFormFillerTest, button_tasks_on_one_record_and_field_are_the_same_task)
 {
     Open();
@@ -693,7 +713,7 @@ TEST_F(TUserFormFillerTest, button_tasks_on_one_record_and_field_are_the_same_ta
     const auto make = [&](TOrviBizObject *ARecord, const char16_t *AField) {
         return spNew<OrviUserFormFiller::TOrviButtonClickTask>(
             spNew<TOrviBizViewTaskContext>(View, QStringLiteral("t"), &VertSet(), ARecord, Field(VertSet(), AField)),
-            &Filler);
+            std::weak_ptr<TOrviUserFormFiller>());
     };
     const auto task = make(record, u"单价");
 
