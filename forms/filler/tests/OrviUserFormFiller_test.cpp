@@ -960,6 +960,23 @@ TEST_F(TCrossFillerTest, a_failing_loader_ends_its_load_and_the_managers_update)
         EXPECT_FALSE(Manager->GetBizObjectSet(i)->IsUpdating()) << i;
 }
 
+TEST_F(TCrossFillerTest, a_save_writes_the_cross_table_through_its_own_saver)
+{
+    Open();
+    Filler.RenderFormData(*FixtureFormData("region_sales.form.json"), true, false);
+    At(0, 0).GetCell(0)->SetAsString(QStringLiteral("11"));
+    TOrviFormDataTableList deltas;
+
+    Filler.SaveChangedData(deltas);
+
+    EXPECT_EQ(Captions(deltas), (QStringList{"区域销售", "销售矩阵"}));
+    // One row per crossing, carrying both headings.
+    const TOrviDataTable &cross = *deltas.GetItem(1);
+    EXPECT_GE(cross.FindDataColumnIndex(QStringLiteral("f2")), 0);
+    EXPECT_GE(cross.FindDataColumnIndex(QStringLiteral("f3")), 0);
+    EXPECT_EQ(cross.GetDataRowCount(), 1);
+}
+
 TEST_F(TCrossFillerTest, form_data_leaves_the_cross_table_out)
 {
     Open();
