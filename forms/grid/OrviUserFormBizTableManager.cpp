@@ -187,20 +187,28 @@ void TOrviUserFormBizTableManager::LoadColumnHabits() const
     const TspRef<IOrviSessionInfo> login = FBizPageService.CreateSessionInfo();
     if (!login)
         return;
-    QString templateName;
-    FTemplateStruct->GetName(templateName);
     for (int i = 0; i < GetCount(); ++i) {
         TOrviUserFormBizObjectSet *set = GetFormObjectSet(i);
         if (set->TableMap()->FillDirection != lfdVect || !set->IsOnlyMapedOneTable())
             continue;
-        QString name;
-        if (!ColumnHabitName(templateName, set->TableMap()->Caption(), name)) {
-            WriteLog(QStringLiteral("Column habit refused: ") + templateName + u'_' + set->TableMap()->Caption(),
-                     TLogLevel::Warn);
-            continue;
-        }
-        set->LoadColUserHabitFromFile(TOrviUserFormListHabit::GetFormListHabitFile(*login, name, fhtForm));
+        const QString file = ColumnHabitFile(*login, *set);
+        if (!file.isEmpty())
+            set->LoadColUserHabitFromFile(file);
     }
+}
+
+QString TOrviUserFormBizTableManager::ColumnHabitFile(IOrviSessionInfo &ALogin,
+                                                      const TOrviUserFormBizObjectSet &ASet) const
+{
+    QString templateName;
+    FTemplateStruct->GetName(templateName);
+    QString name;
+    if (!ColumnHabitName(templateName, ASet.TableMap()->Caption(), name)) {
+        WriteLog(QStringLiteral("Column habit refused: ") + templateName + u'_' + ASet.TableMap()->Caption(),
+                 TLogLevel::Warn);
+        return {};
+    }
+    return TOrviUserFormListHabit::GetFormListHabitFile(ALogin, name, fhtForm);
 }
 
 TOrviUserFormBizObjectSet *TOrviUserFormBizTableManager::GetFormObjectSet(int AIndex) const
