@@ -5,9 +5,9 @@
 // below. Records keep their first row as a row handle; the column map keeps
 // each field's column as a column handle, so both follow the grid's inserts,
 // deletes and moves. On a tree grid with the table map's tree settings the
-// records are the tree's nodes, one row each. The header sort and the
-// user's column layout are here; the filter row is not part of this table
-// yet. Main thread only.
+// records are the tree's nodes, one row each. The header sort, the filter
+// row, the user's column layout and the row-select look (the hot row under
+// the mouse, the frame of the selected rows) are here. Main thread only.
 
 #include "OrviMultiBizObjectSet.h"
 #include "OrviSelectCol.h"

@@ -86,7 +86,7 @@ void TOrviVertExBizTable::DoRowSelectDraw(TGxCustomGrid *AGrid, TGxCanvas &ACanv
                                           std::int32_t ACol, std::int32_t ARow, TGqCustomDrawStage AStage)
 {
     auto *grid = dynamic_cast<TGxCustomDataGrid *>(AGrid);
-    if (grid != FormDataGrid() || !grid)
+    if (!grid || grid != FormDataGrid())
         return;
     QPainter &painter = ACanvas.Painter();
     if (AStage == cdPrePaint) {

@@ -49,7 +49,7 @@ namespace {
 
 using OrviSheetFormIOLoad::TOrviListBizObjectSetLoader;
 
-class TTestListView : public TOrviDataGridListView
+class TListTestView : public TOrviDataGridListView
 {
 public:
     using TOrviDataGridListView::TOrviDataGridListView;
@@ -70,6 +70,12 @@ public:
         Statuses << AMsg + (IsHide ? QStringLiteral("|hide") : QStringLiteral("|show"));
     }
     void DoListViewUpdated() override { ++Updated; }
+    // A reload saves the layout as a column change would.
+    void RefreshDataList() override
+    {
+        ++Refreshes;
+        SaveListHabit();
+    }
     void SaveListHabit() override
     {
         ++Saves;
@@ -90,13 +96,14 @@ public:
     QStringList Published;
     int Updated = 0;
     int Saves = 0;
+    int Refreshes = 0;
     std::vector<std::pair<TOrviBizObject *, TOrviBizField *>> DblClicks;
 
 protected:
     void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
 };
 
-class TTestPivotRender : public IOrviBizObjectSetRender
+class TListPivotRender : public IOrviBizObjectSetRender
 {
 public:
     void Show(const QString &) override {}
@@ -108,7 +115,7 @@ public:
     void UpdateToolBar(TOrviToolbarManager &) override {}
 };
 
-QString MessageOf(const std::function<void()> &ACall)
+QString ListViewMessageOf(const std::function<void()> &ACall)
 {
     try {
         ACall();
@@ -118,7 +125,7 @@ QString MessageOf(const std::function<void()> &ACall)
     return {};
 }
 
-void RunEventsFor(int AMilliseconds)
+void RunListEventsFor(int AMilliseconds)
 {
     QElapsedTimer timer;
     timer.start();
@@ -171,6 +178,18 @@ protected:
         }
         return table;
     }
+    QString HabitFile()
+    {
+        return TOrviUserFormListHabit::GetFormListHabitFile(*View.GetSessionInfo(), QStringLiteral("销售订单"),
+                                                            fhtFormList);
+    }
+    // The first column moved last, saved as the user's layout.
+    void SaveMovedLayout()
+    {
+        Open();
+        Grid.MoveCol(1, 4);
+        View.SaveListHabit();
+    }
     QString ColumnName(std::int32_t ACol)
     {
         const TOrviFieldMap *field = OrviColumnFieldMap(Grid.Columns(ACol));
@@ -183,7 +202,7 @@ protected:
 
     std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
     TOrviDataGrid Grid;
-    TTestListView View;
+    TListTestView View;
 };
 
 } // namespace
@@ -245,7 +264,7 @@ TEST_F(TDataGridListViewTest, a_column_without_field_stops_the_build_and_leaves_
     Grid.SetRowCount(3);
     FieldMap(u"数量").Col = -1;
 
-    const QString message = MessageOf([this] { Open(); });
+    const QString message = ListViewMessageOf([this] { Open(); });
 
     EXPECT_EQ(message, QStringLiteral("构建数据列表时，第2列没有绑定数据项，请联系开发人员检查！"));
     EXPECT_EQ(Manager().GetCount(), 0);
@@ -300,7 +319,7 @@ TEST_F(TDataGridListViewTest, a_failed_load_clears_the_status_closes_the_bracket
     Open();
     View.FailLoad = true;
 
-    const QString message = MessageOf([this] { View.UpdateListView(*Rows({"a"})); });
+    const QString message = ListViewMessageOf([this] { View.UpdateListView(*Rows({"a"})); });
 
     EXPECT_EQ(message, QStringLiteral("加载失败"));
     EXPECT_EQ(View.Statuses, QStringList({"|hide"}));
@@ -318,7 +337,7 @@ TEST_F(TDataGridListViewTest, width_changes_within_200_ms_save_the_habit_once)
         List().DoColWidthChanged(&Grid, 1, width);
     }
     EXPECT_EQ(View.Saves, 0);
-    RunEventsFor(400);
+    RunListEventsFor(400);
 
     EXPECT_EQ(View.Saves, 1);
     plat::TIniFile ini(
@@ -339,6 +358,49 @@ TEST_F(TDataGridListViewTest, a_saved_habit_lays_out_the_next_build)
     EXPECT_EQ(ColumnName(2), QStringLiteral("f1"));
 }
 
+TEST_F(TDataGridListViewTest, a_header_cell_over_two_columns_loads_no_habit_but_saves_one)
+{
+    SaveMovedLayout();
+    Grid.Merge(QRect(QPoint(1, 0), QPoint(2, 0)));
+
+    Open();
+    const QString first = ColumnName(1);
+    QFile::remove(HabitFile());
+    View.SaveListHabit();
+
+    EXPECT_EQ(first, QStringLiteral("f1"));
+    EXPECT_TRUE(QFile::exists(HabitFile()));
+}
+
+TEST_F(TDataGridListViewTest, two_fixed_rows_neither_load_nor_save_a_habit)
+{
+    SaveMovedLayout();
+    Grid.SetFixedRowCount(2);
+    Grid.SetRowCount(3);
+
+    Open();
+    const QString first = ColumnName(1);
+    QFile::remove(HabitFile());
+    View.SaveListHabit();
+
+    EXPECT_EQ(first, QStringLiteral("f1"));
+    EXPECT_FALSE(QFile::exists(HabitFile()));
+}
+
+TEST_F(TDataGridListViewTest, resetting_the_habit_deletes_it_and_reloads_without_saving_meanwhile)
+{
+    SaveMovedLayout();
+    View.SetHasLoadBizTable(true);
+    Grid.SetLeftCol(3);
+
+    View.ResetListHabit();
+
+    EXPECT_EQ(View.Refreshes, 1);
+    EXPECT_FALSE(View.HasLoadBizTable());
+    EXPECT_FALSE(QFile::exists(HabitFile()));
+    EXPECT_EQ(Grid.LeftCol(), Grid.FixedColCount());
+}
+
 TEST_F(TDataGridListViewTest, the_form_reads_the_selected_record_and_null_without_selection)
 {
     Open();
@@ -357,9 +419,9 @@ TEST_F(TDataGridListViewTest, a_list_view_has_no_form_data)
 {
     plat::JsonPtr data;
 
-    EXPECT_EQ(MessageOf([&] { View.GetFormData(QStringLiteral("json"), data); }),
+    EXPECT_EQ(ListViewMessageOf([&] { View.GetFormData(QStringLiteral("json"), data); }),
               QStringLiteral("总表暂时不支持获取表单数据"));
-    EXPECT_EQ(MessageOf([&] { View.UpdateFormData(QStringLiteral("json"), data); }),
+    EXPECT_EQ(ListViewMessageOf([&] { View.UpdateFormData(QStringLiteral("json"), data); }),
               QStringLiteral("总表暂时不支持更新表单数据操作"));
     EXPECT_FALSE(View.SetData(QStringLiteral("a"), TGxFormulaValue()));
     EXPECT_TRUE(View.CanClose());
@@ -400,7 +462,7 @@ TEST_F(TDataGridListViewTest, a_double_click_on_a_record_reloaded_or_deleted_mea
 TEST_F(TDataGridListViewTest, toggling_the_pivot_twice_shows_it_then_the_grid_saving_the_habit_first)
 {
     TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory(
-        [](TOrviBizObjectSetRenderToggle &) { return std::make_unique<TTestPivotRender>(); });
+        [](TOrviBizObjectSetRenderToggle &) { return std::make_unique<TListPivotRender>(); });
     Open();
     View.UpdateListView(*Rows({"a", "b"}));
 
@@ -481,7 +543,7 @@ protected:
 
     std::unique_ptr<TOrviUserTemplate> Template = std::make_unique<TOrviUserTemplate>();
     TVornTreeGrid TreeGrid;
-    TTestListView View;
+    TListTestView View;
 };
 
 } // namespace
