@@ -18,6 +18,7 @@
 #include "OrviSession.h"
 #include "OrviTableMap.h"
 #include "OrviUpdateController.h"
+#include "OrviUpdateScope.h"
 #include "OrviVertExBizTable.h"
 
 #include <GxFormulaValue.h>
@@ -53,19 +54,6 @@ private:
 namespace OrviDataGridListViewImpl {
 
 constexpr int ColWidthSaveInterval = 200;
-
-// The view's update bracket, closed also on failure.
-class TViewUpdate
-{
-public:
-    explicit TViewUpdate(TOrviUpdateController &ACtrl) : FCtrl(ACtrl) { FCtrl.BeginUpdate(); }
-    ~TViewUpdate() { FCtrl.EndUpdate(); }
-    TViewUpdate(const TViewUpdate &) = delete;
-    TViewUpdate &operator=(const TViewUpdate &) = delete;
-
-private:
-    TOrviUpdateController &FCtrl;
-};
 
 // The first visible non-fixed line from AFixed on; -1 when there is none.
 template <class TVisible>
@@ -266,7 +254,7 @@ void TOrviDataGridListView::UpdateListView(TOrviDataTable &ADataTable)
 {
     ++FLoadGeneration;
     try {
-        const OrviDataGridListViewImpl::TViewUpdate update(GetUpdateCtrl());
+        const TOrviUpdateScope update(GetUpdateCtrl());
         DoBareLoadDataList(ADataTable);
         ShowListStatus(QStringLiteral("成功加载数据%1条").arg(ADataTable.GetDataRowCount()), true);
         if (IsQueryRowEnabled()) {
@@ -417,7 +405,7 @@ void TOrviDataGridListView::ResetListHabit()
 {
     const TspRef<IOrviSessionInfo> session = GetSessionInfo();
     TOrviUserFormListHabit::DeleteFormListHabit(*session, TemplateName(), GetListHabitType());
-    const OrviDataGridListViewImpl::TViewUpdate update(*FListUserHabitCtrl);
+    const TOrviUpdateScope update(*FListUserHabitCtrl);
     FHasLoadBizTable = false;
     DoResetListHabit();
     RefreshDataList();

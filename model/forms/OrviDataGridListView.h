@@ -183,10 +183,6 @@ public:
     // The current cell leaves fixed, hidden and missing rows and columns.
     virtual void EnsureCurCellVisible();
 
-    // The loads seen so far; a posted double-click of an earlier one is
-    // dropped.
-    std::uint64_t LoadGeneration() const { return FLoadGeneration; }
-
 private:
     class TOrviBizObjectWatch;
 
@@ -200,5 +196,7 @@ private:
     std::unique_ptr<TOrviFormListBizTableManager> FBizTableManager;
     std::unique_ptr<TOrviFormImageCellHelper> FImageHelper;
     std::unique_ptr<QTimer> FColWidthSaveTimer;
+    // Counts builds and loads; a posted double-click of an earlier one is
+    // dropped.
     std::uint64_t FLoadGeneration = 0;
 };

@@ -19,25 +19,13 @@
 #include "OrviStateFieldMap.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormListHabit.h"
+#include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 
 namespace OrviFormListBizTableManagerImpl {
 
 // The one sheet of the list; the copied table maps name it.
 const QString ListSheetName = QStringLiteral("dataList");
-
-// The grid brackets its own updates; closed also on failure.
-class TGridUpdate
-{
-public:
-    explicit TGridUpdate(TGxCustomDataGrid &AGrid) : FGrid(AGrid) { FGrid.BeginUpdate(); }
-    ~TGridUpdate() { FGrid.EndUpdate(); }
-    TGridUpdate(const TGridUpdate &) = delete;
-    TGridUpdate &operator=(const TGridUpdate &) = delete;
-
-private:
-    TGxCustomDataGrid &FGrid;
-};
 
 // One fixed row, and no cell of it over a non-fixed column spans columns.
 bool IsSimpleHeader(const TGxCustomDataGrid &AGrid)
@@ -160,14 +148,14 @@ void TOrviFormListBizTableManager::Init(IOrviSessionInfo &ASessionInfo, TGxCusto
     FTemplateWrapper->SetName(ATableMap.Caption());
     try {
         {
-            const OrviFormListBizTableManagerImpl::TGridUpdate update(AGrid);
+            const TOrviUpdateScope update(AGrid);
             PrepareGrid(ASessionInfo, AGrid, AIsGridLoadedStyle, ATemplateName, ATableMap, IsHasQueryRow,
                         AQueryRowTitle);
         }
         BuildDataListTableMap(AGrid, ATableMap);
         BuildDataList();
         if (IsHasQueryRow)
-            BuildQueryRowSet(AGrid, ATableMap);
+            BuildQueryRowSet(ATableMap);
         RebindColumns(AGrid, *FDataListTableMap);
     } catch (...) {
         Clear();
@@ -180,7 +168,7 @@ void TOrviFormListBizTableManager::PrepareGrid(IOrviSessionInfo &ASessionInfo, T
                                                TOrviTableMap &ATableMap, bool IsHasQueryRow,
                                                const QString &AQueryRowTitle)
 {
-    const OrviFormListBizTableManagerImpl::TGridUpdate update(AGrid);
+    const TOrviUpdateScope update(AGrid);
     GridEvents().InitGrid(AGrid);
     if (auto *tree = dynamic_cast<TGxCustomTreeGrid *>(&AGrid)) {
         tree->SetShowTreeLine(true);
@@ -297,9 +285,8 @@ void TOrviFormListBizTableManager::BuildDataList()
     AddSet(std::move(list));
 }
 
-void TOrviFormListBizTableManager::BuildQueryRowSet(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATableMap)
+void TOrviFormListBizTableManager::BuildQueryRowSet(const TOrviTableMap &ATableMap)
 {
-    (void)AGrid;
     TOrviTableMap &master = *FTemplateWrapper->GetMasterTableMap();
     master.GridName = OrviFormListBizTableManagerImpl::ListSheetName;
     for (const auto &source : ATableMap) {

@@ -86,7 +86,7 @@ private:
     void BuildQueryRow(TGxCustomDataGrid &AGrid, const QString &AQueryRowTitle);
     void BuildDataListTableMap(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATableMap);
     void BuildDataList();
-    void BuildQueryRowSet(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATableMap);
+    void BuildQueryRowSet(const TOrviTableMap &ATableMap);
     // The set joins the list and reports its activation.
     void AddSet(std::unique_ptr<TOrviUserFormBizObjectSet> ASet);
     void SetActiveBizObjectSet(TOrviUserFormBizObjectSet *ASet);
