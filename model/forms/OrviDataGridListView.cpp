@@ -10,6 +10,8 @@
 #include "OrviCodeBlockContext.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
+#include "OrviExcelParams.h"
+#include "OrviFileDlg.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormListBizTableManager.h"
 #include "OrviImageCellHelper.h"
@@ -347,6 +349,41 @@ void TOrviDataGridListView::PublishToolBarManager(IOrviBizObjectSetRender *ARend
 {
     if (auto *center = dynamic_cast<TOrviFormCtrlCenter *>(FormCtrlCenter()); center && ARender)
         ARender->UpdateToolBar(center->ToolBarManager());
+}
+
+// Export.
+
+void TOrviDataGridListView::SaveToExcel(bool, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
+{
+    TOrviVertExBizTable *list = GetDataListSet();
+    QString fileName;
+    if (!list || !TOrviFileDlg::GetSaveExcelFile(TemplateName(), fileName))
+        return;
+    FBizTableManager->VisibleQueryRow(false);
+    try {
+        ExportDataList(*list, fileName, AExcelContentParam.get());
+    } catch (...) {
+        FBizTableManager->VisibleQueryRow(true);
+        throw;
+    }
+    FBizTableManager->VisibleQueryRow(true);
+}
+
+// The list's current rendering writes the file, the grid's fixed rows as its
+// title rows, between the list's export hooks.
+void TOrviDataGridListView::ExportDataList(TOrviVertExBizTable &AList, const QString &AFileName,
+                                           IOrviExportExcelContentParams *AExcelContentParam)
+{
+    const auto params =
+        spNew<TOrviExcelSaveParams>(AFileName, TemplateName(), AList.FormDataGrid()->FixedRowCount());
+    AList.BeforeSaveToExcel();
+    try {
+        AList.RenderToggle().CurrRender()->SaveToExcel(*params, AExcelContentParam);
+    } catch (...) {
+        AList.AfterSaveToExcel();
+        throw;
+    }
+    AList.AfterSaveToExcel();
 }
 
 // Popup menus.

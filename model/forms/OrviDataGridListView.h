@@ -103,6 +103,10 @@ public:
     // The view's context, "本表单" registered in its engine.
     TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) override;
     void ShortCutAction(TOrviShortCut &AShortCut) override;
+    // The data list to the file the user chooses (the template's name
+    // proposed); the query row stays out of the file and shows again also
+    // when writing fails. The CSV flag plays no part.
+    void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
     // Forgets the user's column habit of the list and reloads it; no habit
     // is saved meanwhile.
     void ResetListHabit();
@@ -187,6 +191,8 @@ private:
     class TOrviBizObjectWatch;
 
     void BindDataList();
+    void ExportDataList(TOrviVertExBizTable &AList, const QString &AFileName,
+                        IOrviExportExcelContentParams *AExcelContentParam);
     void PostBizObjectDblClick(TOrviBizObject *ABizObject, TOrviBizField *AField);
     void ColWidthChanged();
 

@@ -13,12 +13,14 @@
 #include "IniFile.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectSetRender.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
+#include "OrviExcelParams.h"
 #include "OrviFieldMap.h"
 #include "OrviFormListBizTableManager.h"
 #include "OrviListBizObjectSetLoader.h"
@@ -39,6 +41,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,13 @@ public:
     void ActivateView(bool) override {}
     QString GetRenderName() const override { return QStringLiteral("pivotTableView"); }
     void UpdateToolBar(TOrviToolbarManager &) override {}
+    void SaveToExcel(const IOrviExcelSaveParams &ASaveParams, IOrviExportExcelContentParams *) override
+    {
+        if (OnSave)
+            OnSave(ASaveParams);
+    }
+
+    std::function<void(const IOrviExcelSaveParams &ASaveParams)> OnSave;
 };
 
 QString ListViewMessageOf(const std::function<void()> &ACall)
@@ -476,6 +486,68 @@ TEST_F(TDataGridListViewTest, toggling_the_pivot_twice_shows_it_then_the_grid_sa
     EXPECT_EQ(View.GetCurrRenderName(), QStringLiteral("dataListView"));
     EXPECT_EQ(View.Saves, 2);
     EXPECT_EQ(View.Published, QStringList({"pivotTableView", "dataListView"}));
+}
+
+TEST_F(TDataGridListViewTest, an_export_leaves_the_query_row_out_and_shows_it_again_also_after_a_failed_write)
+{
+    TListPivotRender *render = nullptr;
+    TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory([&render](TOrviBizObjectSetRenderToggle &) {
+        auto made = std::make_unique<TListPivotRender>();
+        render = made.get();
+        return made;
+    });
+    Open();
+    View.UpdateListView(*Rows({"a", "b"}));
+    View.ShowPivotTable();
+    QTemporaryDir dir;
+    QString proposed;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        proposed = AChoice.FileName;
+        AChoice.FileName = dir.filePath(QStringLiteral("x.xls"));
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+    bool visibleWhileWriting = true;
+    QStringList written;
+    render->OnSave = [&](const IOrviExcelSaveParams &AParams) {
+        visibleWhileWriting = Grid.GetRowVisible(1);
+        written << AParams.GetFileName() << AParams.GetSheetName() << QString::number(AParams.GetTitleRowCount());
+    };
+
+    View.SaveToExcel(false, {});
+    const bool visibleAfter = Grid.GetRowVisible(1);
+    render->OnSave = [](const IOrviExcelSaveParams &) { throw EOrviException(QStringLiteral("写入失败")); };
+    const QString failure = ListViewMessageOf([this] { View.SaveToExcel(false, {}); });
+
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("销售订单")));
+    EXPECT_FALSE(visibleWhileWriting);
+    EXPECT_TRUE(visibleAfter);
+    EXPECT_EQ(written, QStringList({dir.filePath(QStringLiteral("x.xls")), "销售订单", "1"}));
+    EXPECT_EQ(failure, QStringLiteral("写入失败"));
+    EXPECT_TRUE(Grid.GetRowVisible(1));
+}
+
+TEST_F(TDataGridListViewTest, a_cancelled_export_writes_nothing)
+{
+    TListPivotRender *render = nullptr;
+    TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory([&render](TOrviBizObjectSetRenderToggle &) {
+        auto made = std::make_unique<TListPivotRender>();
+        render = made.get();
+        return made;
+    });
+    Open();
+    View.ShowPivotTable();
+    int writes = 0;
+    render->OnSave = [&writes](const IOrviExcelSaveParams &) { ++writes; };
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [](TOrviFileChoice &) { return false; };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    View.SaveToExcel(false, {});
+
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(Grid.GetRowVisible(1));
 }
 
 TEST_F(TDataGridListViewTest, the_current_cell_leaves_hidden_rows_and_columns)
