@@ -23,7 +23,6 @@
 class IOrviSessionInfo;
 class TGxCustomDataGrid;
 class TGxGridRow;
-class TOrviFieldMap;
 class TOrviFormCustomTemplateStruct;
 class TOrviSheetInfoList;
 class TOrviSingleBizObjectSet;
