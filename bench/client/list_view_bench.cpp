@@ -1,7 +1,8 @@
 // A list of 10,000 records of 10 fields (texts, numbers, a date, a Boolean)
-// in a vertical table alone on its grid: the header sort by a number column
-// (goal ≤ 200 ms) and the same rows built as a tree by parent keys on a tree
-// grid (goal ≤ 800 ms).
+// in a vertical table alone on its grid: a list view building its table
+// manager with the query row and showing the rows through the list loader
+// (goal ≤ 500 ms), the header sort by a number column (goal ≤ 200 ms) and
+// the same rows built as a tree by parent keys on a tree grid (goal ≤ 800 ms).
 
 #include "GxCell.h"
 #include "GxTreeGrid.h"
@@ -12,7 +13,9 @@
 #include "OrviDataTable.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataGrid.h"
+#include "OrviDataGridListView.h"
 #include "OrviFieldMap.h"
+#include "OrviListBizObjectSetLoader.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
 #include "OrviTableMap.h"
@@ -115,6 +118,46 @@ std::unique_ptr<TOrviDataTable> ListRows()
     }
     return table;
 }
+
+// A list view on its own grid whose loads go through the list loader.
+class TBenchListView : public TOrviDataGridListView
+{
+public:
+    TGxCustomDataGrid *GetListGrid() override { return &Grid; }
+    void DoBareLoadDataList(TOrviDataTable &ADataTable) override
+    {
+        OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteLoad(*GetDataListSet(), ADataTable);
+    }
+
+    TOrviDataGrid Grid;
+
+protected:
+    void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
+};
+
+void BM_ListViewLoad10k(benchmark::State &AState)
+{
+    BenchApplication();
+    RegisterSheetClasses();
+    RegisterSheetInfoKinds();
+    const std::unique_ptr<TOrviDataTable> rows = ListRows();
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        const std::unique_ptr<TOrviUserTemplate> templ = ListTemplate();
+        auto view = std::make_unique<TBenchListView>();
+        view->Grid.SetColCount(kFields + 1);
+        view->Grid.SetRowCount(1);
+        AState.ResumeTiming();
+        view->InitBizTableManager(view->Grid, QStringLiteral("部门"), *templ->TableMaps().Items(1), true,
+                                  QStringLiteral("查询"));
+        view->UpdateListView(*rows);
+        AState.PauseTiming();
+        AState.counters["records"] = view->GetDataListSet()->GetObjectCount();
+        view.reset();
+        AState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListViewLoad10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ListHeaderSort10k(benchmark::State &AState)
 {

@@ -568,7 +568,7 @@ void TOrviUserFormBizObjectSet::DoCellClick(TGxCustomGrid *AGrid, std::int32_t A
 }
 
 void TOrviUserFormBizObjectSet::DoDrawCell(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect,
-                                           std::int32_t ACol, std::int32_t ARow, TGqCustomDrawStage,
+                                           std::int32_t ACol, std::int32_t ARow, TGqCustomDrawStage AStage,
                                            bool &ADefaultDraw)
 {
     ADefaultDraw = true;
@@ -580,6 +580,8 @@ void TOrviUserFormBizObjectSet::DoDrawCell(TGxCustomGrid *AGrid, TGxCanvas &ACan
         return;
     if (field->ExCellType() != ctNone && FExTypeCellCtrlManager->Find(record, field))
         ADefaultDraw = false;
+    if (HasOption(uboRowSelect))
+        DoRowSelectDraw(AGrid, ACanvas, ARect, ACol, ARow, AStage);
     if (OnBizCellDraw)
         OnBizCellDraw(this, record, field, ACanvas, ARect);
 }

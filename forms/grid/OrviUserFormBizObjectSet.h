@@ -262,6 +262,12 @@ protected:
     virtual void InitObjectsInRange(const QRect &ALoadGridRange) { (void)ALoadGridRange; }
     virtual void DoBizObjectSelected(TOrviBizObject *ABizObject);
     virtual void DoBizCellClick(TOrviBizObject *ABizObject, TOrviBizField *ABizField);
+    // With uboRowSelect, at each drawing stage of a record's field cell.
+    virtual void DoRowSelectDraw(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect, std::int32_t ACol,
+                                 std::int32_t ARow, TGqCustomDrawStage AStage)
+    {
+        (void)AGrid, (void)ACanvas, (void)ARect, (void)ACol, (void)ARow, (void)AStage;
+    }
     // The buffered values of the style file, by record index.
     virtual void InitStyleValueBuffer();
     virtual void ApplyStyleValueBuffer();

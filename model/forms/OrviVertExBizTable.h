@@ -5,9 +5,9 @@
 // below. Records keep their first row as a row handle; the column map keeps
 // each field's column as a column handle, so both follow the grid's inserts,
 // deletes and moves. On a tree grid with the table map's tree settings the
-// records are the tree's nodes, one row each. The header sort and the
-// user's column layout are here; the filter row is not part of this table
-// yet. Main thread only.
+// records are the tree's nodes, one row each. The header sort, the filter
+// row, the user's column layout and the row-select look (the hot row under
+// the mouse, the frame of the selected rows) are here. Main thread only.
 
 #include "OrviMultiBizObjectSet.h"
 #include "OrviSelectCol.h"
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+class TGxCanvas;
 class TGxCustomTreeGrid;
 class TGxDataGridColumn;
 class TGxGridRow;
@@ -27,6 +29,8 @@ class TOrviGridRowInfo;
 class TOrviVertExBizTable;
 enum TOrviRemovedIdRecording : std::uint8_t;
 
+enum TGridOption : std::uint8_t;
+
 using TOrviOnHandleDelSelectRow = std::function<void(TOrviBizObjectSet *ABizObjectSet, bool &IsHandle)>;
 using TOrviSortBizObjectEvent =
     std::function<void(TOrviBizObjectSet *ABizObjectSet, TOrviBizField *ASortField, bool IsDesc, bool &IsHandle)>;
@@ -35,6 +39,9 @@ using TOrviTreeNodeBizObjectLoadEvent = std::function<void(TGxTreeNode *ANode, T
                                                            TOrviBizObject *ABizObjectRow, void *AParam)>;
 using TOrviSortedBizObjectEvent =
     std::function<void(TOrviBizObjectSet *ABizObjectSet, TOrviBizField *ASortField, bool IsDesc)>;
+using TOrviBizColWidthEvent =
+    std::function<void(TOrviBizObjectSet *ABizObjectSet, TOrviBizColGridMapItem *ABizCol, std::int32_t AWidth)>;
+using TOrviBizColMovedEvent = std::function<void(TOrviBizObjectSet *ABizObjectSet, TOrviBizColGridMapItem *ABizCol)>;
 
 class TOrviVertExGridColMapItem : public TOrviMultiBizObjectColMapItem
 {
@@ -163,6 +170,12 @@ public:
     // Asked before a header sort; left false, the table sorts itself.
     TOrviSortBizObjectEvent OnSortBizObject;
     TOrviSortedBizObjectEvent OnSortedBizObject;
+    // A column of the form grid changed its width or moved; the item of
+    // that column is given, null for an unmapped one.
+    TOrviBizColWidthEvent OnBizColWidthChanged;
+    TOrviBizColMovedEvent OnBizColMoved;
+    // The user scrolled down to the grid's last page.
+    TOrviBizObjectSetEvent OnScrollToEnd;
 
     const TOrviGridRowColBaseInfo *GetTopStyleInfo() const override;
     const TOrviGridRowColBaseInfo *GetCenterStyleInfo() const override;
@@ -259,10 +272,27 @@ public:
     // marks the click handled; the selection column is ignored.
     void DoHeaderMenuSort(TGxCustomGrid *AGrid, std::int32_t ACol, bool &Handled);
 
+    // Only when the grid shows just this table: the grid lets the user
+    // move its columns (only where CheckAllowMoveCol) or size them; the
+    // answer tells whether the option was set.
+    bool SetCanBizColMoved(bool AValue);
+    bool SetCanChangeBizColWidth(bool AValue);
+    // The grid row under the mouse in row-select mode; -1 for none.
+    std::int32_t HotRow() const { return FHotRow; }
+
     void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     void DoBeforeFillPasteInGrid(TGxCustomGrid *AGrid, const QRect &ARange, bool &AAllow) override;
+    void DoCellMouseEnter(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
+    void DoMouseLeave(TGxCustomGrid *AGrid, bool &AStop) override;
+    void DoColWidthChanged(TGxCustomGrid *AGrid, std::int32_t AColIndex, std::int32_t ASize) override;
+    void DoColMoved(TGxCustomGrid *AGrid, std::int32_t AFromIndex, std::int32_t AToIndex) override;
+    void DoScroll(TGxCustomGrid *AGrid, std::int32_t APos, std::int32_t AIsHorz) override;
 
 protected:
+    // The hot row's fill before the default drawing; the frame of the
+    // selected rows after it.
+    void DoRowSelectDraw(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect, std::int32_t ACol,
+                         std::int32_t ARow, TGqCustomDrawStage AStage) override;
     // A grid with a visible header row over 5 pixels routes its header menu
     // to the header sort when the table may be sorted.
     void BindGrid(const QRect &ARange, TGxCustomDataGrid *AFormGrid, TGxCustomDataGrid *AStyleGrid) override;
@@ -292,9 +322,14 @@ private:
                                                                           TOrviRemovedIdRecording ARecording);
 
     TOrviBizTableFilerRowManager &FilterRowManager();
+    bool SetGridColOption(TGridOption AOption, bool AValue);
+    void InvalidateHotRow() const;
+    static void DrawSelectFrame(TGxCustomDataGrid &AGrid, QPainter &APainter, const QRect &ARect, std::int32_t ACol,
+                                std::int32_t ARow);
 
     TOrviBizField *FTreeKeyBizField = nullptr;
     TOrviBizField *FTreeParentKeyBizField = nullptr;
+    std::int32_t FHotRow = -1;
     std::unique_ptr<TOrviBizTableFilerRowManager> FFilterRowManager;
 
     std::unique_ptr<TOrviGridRowInfo> FTopRowStyleInfo;

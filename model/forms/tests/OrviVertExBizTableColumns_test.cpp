@@ -3,12 +3,15 @@
 // may move and the header menu sorts.
 #include "DetailBandFixture.h"
 
+#include "GxCanvas.h"
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
 #include "IniFile.h"
 #include "OrviBizColGridMap.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <vector>
 
@@ -259,4 +262,145 @@ TEST_F(TOrviVertColumnsTest, two_row_records_sort_by_their_first_row_and_keep_th
     EXPECT_EQ(Grid.GetCells(5, 8).GetText(), QStringLiteral("一"));
     EXPECT_EQ(Grid.GetCellBounds(CellOf(set, 0, u"商品")).height(), 2);
     EXPECT_EQ(Grid.GetCellBounds(CellOf(set, 1, u"商品")).height(), 2);
+}
+
+TEST_F(TOrviVertColumnsTest, the_column_switches_set_and_clear_the_grid_options)
+{
+    TOrviVertExBizTable &set = Open();
+
+    const bool moved = set.SetCanBizColMoved(true);
+    const bool sized = set.SetCanChangeBizColWidth(true);
+    const TGridOptions on = Grid.Options();
+    set.SetCanBizColMoved(false);
+    set.SetCanChangeBizColWidth(false);
+
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(sized);
+    EXPECT_TRUE(on.Contains(goColMoving));
+    EXPECT_TRUE(on.Contains(goColSizing));
+    EXPECT_FALSE(Grid.Options().Contains(goColMoving));
+    EXPECT_FALSE(Grid.Options().Contains(goColSizing));
+}
+
+TEST_F(TOrviVertColumnsTest, a_header_cell_over_two_mapped_columns_keeps_them_in_place_but_sizable)
+{
+    Grid.Merge(QRect(QPoint(1, 0), QPoint(2, 0)));
+    TOrviVertExBizTable &set = Open();
+
+    EXPECT_FALSE(set.SetCanBizColMoved(true));
+    EXPECT_TRUE(set.SetCanChangeBizColWidth(true));
+    EXPECT_FALSE(Grid.Options().Contains(goColMoving));
+    EXPECT_TRUE(Grid.Options().Contains(goColSizing));
+}
+
+TEST_F(TDetailBandTest, a_table_sharing_its_grid_switches_no_column_option)
+{
+    Init();
+    const TGridOptions before = Grid.Options();
+
+    EXPECT_FALSE(VertSet().SetCanBizColMoved(true));
+    EXPECT_FALSE(VertSet().SetCanChangeBizColWidth(true));
+    EXPECT_EQ(Grid.Options(), before);
+}
+
+TEST_F(TOrviVertColumnsTest, width_changes_and_moves_name_the_item_of_their_column)
+{
+    TOrviVertExBizTable &set = Open();
+    QString widened;
+    QString moved;
+    std::int32_t width = 0;
+    set.OnBizColWidthChanged = [&](TOrviBizObjectSet *, TOrviBizColGridMapItem *AItem, std::int32_t AWidth) {
+        widened = AItem->BizField()->FieldName();
+        width = AWidth;
+    };
+    set.OnBizColMoved = [&](TOrviBizObjectSet *, TOrviBizColGridMapItem *AItem) {
+        moved = AItem->BizField()->FieldName();
+    };
+
+    set.DoColWidthChanged(&Grid, 2, 90);
+    set.DoColMoved(&Grid, 3, 1);
+
+    EXPECT_EQ(widened, QStringLiteral("f2"));
+    EXPECT_EQ(width, 90);
+    EXPECT_EQ(moved, QStringLiteral("f1"));
+}
+
+namespace {
+
+class TOrviVertRowSelectTest : public TOrviVertColumnsTest
+{
+protected:
+    TOrviVertExBizTable &OpenRowSelect()
+    {
+        TOrviVertExBizTable &set = Open();
+        set.SetOptions(set.GetOptions() | (1u << uboRowSelect));
+        return set;
+    }
+    // The cell (1, ARow) drawn at one stage into a white image.
+    QImage Draw(TOrviVertExBizTable &ASet, std::int32_t ARow, TGqCustomDrawStage AStage)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TGxCanvas canvas(painter);
+        bool defaultDraw = true;
+        ASet.DoDrawCell(&Grid, canvas, CellRect, 1, ARow, AStage, defaultDraw);
+        return image;
+    }
+
+    const QRect CellRect{5, 5, 20, 10};
+};
+
+} // namespace
+
+TEST_F(TOrviVertRowSelectTest, the_row_under_the_mouse_is_hot_until_the_mouse_leaves_the_grid)
+{
+    TOrviVertExBizTable &set = OpenRowSelect();
+    const std::int32_t row = Record(set, 1).SrcPos();
+
+    set.DoCellMouseEnter(&Grid, 1, row);
+    const std::int32_t hot = set.HotRow();
+    set.DoCellMouseEnter(&Grid, 1, 0);
+    const std::int32_t onHeader = set.HotRow();
+    set.DoCellMouseEnter(&Grid, 1, row);
+    bool stop = false;
+    set.DoMouseLeave(&Grid, stop);
+
+    EXPECT_EQ(hot, row);
+    EXPECT_EQ(onHeader, -1);
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(set.HotRow(), -1);
+}
+
+TEST_F(TOrviVertRowSelectTest, the_hot_row_is_filled_before_the_default_drawing_unless_it_is_current)
+{
+    TOrviVertExBizTable &set = OpenRowSelect();
+    const std::int32_t hot = Record(set, 1).SrcPos();
+    set.DoCellMouseEnter(&Grid, 1, hot);
+
+    Grid.SetCurRow(Record(set, 0).SrcPos());
+    const QImage other = Draw(set, hot, cdPrePaint);
+    Grid.SetCurRow(hot);
+    const QImage current = Draw(set, hot, cdPrePaint);
+
+    EXPECT_EQ(other.pixelColor(CellRect.center()), QColor(229, 243, 255));
+    EXPECT_EQ(current.pixelColor(CellRect.center()), QColor(Qt::white));
+}
+
+TEST_F(TOrviVertRowSelectTest, the_current_row_is_framed_after_the_default_drawing)
+{
+    TOrviVertExBizTable &set = OpenRowSelect();
+    const std::int32_t row = Record(set, 0).SrcPos();
+    Grid.SetCurCol(1);
+    Grid.SetCurRow(row);
+
+    const QImage framed = Draw(set, row, cdPostPaint);
+    const QImage outside = Draw(set, Record(set, 1).SrcPos(), cdPostPaint);
+
+    const QPoint top(CellRect.center().x(), CellRect.top());
+    const QPoint bottom(CellRect.center().x(), CellRect.bottom());
+    EXPECT_EQ(framed.pixelColor(top), QColor(123, 195, 255));
+    EXPECT_EQ(framed.pixelColor(bottom), QColor(123, 195, 255));
+    EXPECT_EQ(framed.pixelColor(CellRect.center()), QColor(Qt::white));
+    EXPECT_EQ(outside.pixelColor(top), QColor(Qt::white));
 }
