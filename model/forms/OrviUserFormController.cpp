@@ -1,0 +1,413 @@
+#include "OrviUserFormController.h"
+
+#include "ApiView.h"
+#include "GxCustomDataGrid.h"
+#include "GxGridRowColumn.h"
+#include "OrviBizContentType.h"
+#include "OrviBizField.h"
+#include "OrviBizObjectFillDefine.h"
+#include "OrviBizView.h"
+#include "OrviClientFormula.h"
+#include "OrviCustomTemplateStruct.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviException.h"
+#include "OrviFieldMap.h"
+#include "OrviFormPermission.h"
+#include "OrviGridHelper.h"
+#include "OrviHorzExBizTable.h"
+#include "OrviMultiBizObjectSet.h"
+#include "OrviRangeForm.h"
+#include "OrviTableMap.h"
+#include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormEventAnalyser.h"
+#include "OrviUserFormLayout.h"
+#include "OrviUserTemplate.h"
+#include "OrviVertExBizTable.h"
+
+#include <QtCore/QScopeGuard>
+
+TOrviUserFormControllerHooks &OrviUserFormControllerHooks()
+{
+    static TOrviUserFormControllerHooks hooks;
+    return hooks;
+}
+
+TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent)
+    : FViewAccess(AViewAccess),
+      FLayout(std::make_unique<TOrviUserFormLayout>(AContentParent)),
+      FTemplateStruct(std::make_unique<TOrviFormCustomTemplateStruct>()),
+      FClientFormula(std::make_unique<TOrviClientFormula>()),
+      FClientBizEventAnalyser(std::make_unique<TOrviUserFormEventAnalyser>(AViewAccess))
+{
+    FLayout->InitPageService(AViewAccess.CreateBizPageService());
+    FLayout->OnInitGrid = [this](TGxCustomDataGrid *AGrid) { BindGrid(*AGrid); };
+}
+
+TOrviUserFormController::~TOrviUserFormController()
+{
+    FClientBizEventAnalyser.reset();
+    FLayout->Clear();
+}
+
+void TOrviUserFormController::InitBizTableMananger(TOrviUserFormBizTableManager *ABizTableManager)
+{
+    FBizTableManager = ABizTableManager;
+}
+
+// Opening.
+
+void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::JsonPtr &,
+                                   TOrviDataAccessType ADataAccessType)
+{
+    FIsIniting = true;
+    const auto done = qScopeGuard([this] { FIsIniting = false; });
+    ResetForm();
+    FForm = std::make_unique<TOrviRangeForm>();
+    FForm->ReadFromJson(AFormJson);
+    const auto &fixedAssign = OrviUserFormControllerHooks().FixedAssign;
+    if (Template() && fixedAssign && fixedAssign(*Template()) == fprCancelFixed)
+        throw EOrviClosePageException(2);
+    if (FForm->IsNew())
+        FFormCodeCaption.clear();
+    InitTemplate(ADataAccessType);
+    if (!FForm->IsNew()) {
+        UpdateFormCodeCaption();
+        FForm->DataTableList().Clear();
+    }
+    RunOpeningEvents();
+    UpdateEditPermission();
+}
+
+void TOrviUserFormController::ResetForm()
+{
+    FClientBizEventAnalyser->Clear();
+    if (FBizTableManager)
+        FBizTableManager->Clear();
+    FFormRunTimeReadOnly = false;
+    FForm.reset();
+}
+
+void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
+{
+    TOrviUserTemplate *formTemplate = Template();
+    if (!formTemplate)
+        RaiseOrviError(QStringLiteral("加载表单时没有模板信息"));
+    FTemplateStruct->InitTemplate(formTemplate);
+    FLayout->InitTemplate(formTemplate);
+    FLayout->LoadStyleFile(FViewAccess, ADataAccessType);
+    FLayout->InitFixedupTableMapGrid(formTemplate);
+    if (FBizTableManager)
+        FBizTableManager->Init(FViewAccess.CreateBizPageService(), FTemplateStruct.get(), nullptr,
+                               &FLayout->ContentSheetInfoList());
+    InitAnalyser();
+}
+
+void TOrviUserFormController::InitAnalyser()
+{
+    TOrviUserTemplate &formTemplate = *Template();
+    FClientFormula->InitTableMapHelper(&formTemplate, &formTemplate, &formTemplate);
+    FClientFormula->InitPrivilegeManager(&formTemplate.PrivilegeManager());
+    FClientFormula->ReadFromJson(formTemplate.ClientFormulaJo());
+    FClientBizEventAnalyser->InitPraseParam(formTemplate, *FClientFormula);
+    FClientBizEventAnalyser->UpdatePermissionList(&FForm->Permissions());
+    FClientBizEventAnalyser->InitView();
+    FClientBizEventAnalyser->UpdateToolBar();
+}
+
+void TOrviUserFormController::RunOpeningEvents()
+{
+    FClientBizEventAnalyser->ExecuteVoipRegist();
+    if (IsNewForm())
+        FClientBizEventAnalyser->ExecuteNewForm();
+    else
+        FClientBizEventAnalyser->ExecuteOpenForm();
+    FClientBizEventAnalyser->ExecuteTimer();
+    ActivateView();
+}
+
+void TOrviUserFormController::ActivateView()
+{
+    FLayout->ActivateView();
+    if (FBizTableManager)
+        FBizTableManager->ActivateView(true);
+    FClientBizEventAnalyser->ExecuteActivateView();
+}
+
+void TOrviUserFormController::DeActivateView()
+{
+    FLayout->DeActivateView();
+    if (FBizTableManager)
+        FBizTableManager->ActivateView(false);
+    FClientBizEventAnalyser->ExecuteDeActivateView();
+}
+
+// Rules.
+
+TOrviUserTemplate *TOrviUserFormController::Template() const
+{
+    return FForm ? FForm->Template() : nullptr;
+}
+
+bool TOrviUserFormController::IsNewForm() const
+{
+    return FForm && FForm->IsNew();
+}
+
+bool TOrviUserFormController::IsLocked() const
+{
+    return FForm && FForm->IsLocked;
+}
+
+const TOrviFormPermissions *TOrviUserFormController::Permissions() const
+{
+    return FForm ? &FForm->Permissions() : nullptr;
+}
+
+bool TOrviUserFormController::IsNonpersistent() const
+{
+    const TOrviUserTemplate *formTemplate = Template();
+    return formTemplate && (formTemplate->IsNonpersistent || formTemplate->GetTemplateType() == u"report");
+}
+
+bool TOrviUserFormController::CanSave() const
+{
+    const TOrviUserTemplate *formTemplate = Template();
+    if (!formTemplate || formTemplate->GetTemplateType() == u"report")
+        return false;
+    const TOrviFormPermissions &permissions = FForm->Permissions();
+    const bool allowed = FForm->IsNew() ? permissions.CanCreate() : permissions.CanEdit() && !FForm->IsLocked;
+    return allowed && (!formTemplate->IsNonpersistent || formTemplate->HasBizformula);
+}
+
+bool TOrviUserFormController::CanEdit() const
+{
+    return FForm && FForm->Permissions().CanEdit() && !FForm->IsLocked && !FFormRunTimeReadOnly;
+}
+
+bool TOrviUserFormController::GetIsChanged() const
+{
+    return FBizTableManager && FBizTableManager->GetIsChanged();
+}
+
+bool TOrviUserFormController::IsNeedSave() const
+{
+    return !IsNonpersistent() && CanEdit() && GetIsChanged();
+}
+
+void TOrviUserFormController::SetIsReadOnly(bool Value)
+{
+    FFormRunTimeReadOnly = Value;
+    UpdateEditPermission();
+    FClientBizEventAnalyser->UpdateToolBar();
+}
+
+void TOrviUserFormController::SetPropValue(const QString &APropName, bool AValue)
+{
+    if (APropName == u"只读")
+        SetIsReadOnly(AValue);
+}
+
+void TOrviUserFormController::UpdateEditPermission()
+{
+    if (FBizTableManager)
+        FBizTableManager->UpdateAllowEdit(CanEdit());
+}
+
+// Caption.
+
+QString TOrviUserFormController::GetCaption() const
+{
+    const TOrviUserTemplate *formTemplate = Template();
+    if (!formTemplate)
+        return {};
+    const QString caption = formTemplate->Caption.isEmpty() ? formTemplate->GetName() : formTemplate->Caption;
+    if (IsNonpersistent())
+        return caption;
+    const QString viewMode = FForm->Permissions().CanEdit() ? QStringLiteral("编辑:") : QStringLiteral("查看:");
+    if (formTemplate->IsSingleTemp())
+        return viewMode + caption;
+    QString text = (FForm->IsNew() ? QStringLiteral("新建:") : viewMode) + caption;
+    if (formTemplate->GetFormCodeField() && !FFormCodeCaption.isEmpty())
+        text += u'[' + FFormCodeCaption + u']';
+    return text;
+}
+
+void TOrviUserFormController::UpdateFormCodeCaption()
+{
+    FFormCodeCaption.clear();
+    const TOrviUserTemplate *formTemplate = Template();
+    const TOrviFieldMap *codeField = formTemplate ? formTemplate->GetFormCodeField() : nullptr;
+    const TOrviTableMap *master = formTemplate ? formTemplate->GetMasterTableMap() : nullptr;
+    const TOrviDataTable *table = master ? FForm->DataTableList().Find(master->Caption()) : nullptr;
+    if (!codeField || !table || table->GetDataRowCount() == 0)
+        return;
+    const int column = table->FindDataColumnIndex(codeField->Name());
+    if (column >= 0)
+        FFormCodeCaption = table->DataRows(0)->GetAsString(column);
+}
+
+// Selection statistics and answers.
+
+QString TOrviUserFormController::GetSelectStatInfo(TGxCustomGrid &AGrid)
+{
+    return TOrviGridHelper::StatSelectInfo(AGrid, false).chopped(1);
+}
+
+bool TOrviUserFormController::IsDeltaContentType(const QString &AFormContentType)
+{
+    const QString type = AFormContentType.toLower();
+    return type.isEmpty() ||
+           TOrviBizContentTypeHelper::IsContentType(type, QStringLiteral("application/x-orvi-form-delta+json")) ||
+           TOrviBizContentTypeHelper::IsContentType(type, QStringLiteral("application/json"));
+}
+
+void TOrviUserFormController::BindGrid(TGxCustomDataGrid &AGrid)
+{
+    AGrid.OnSelectionChange = [this](TGxCustomGrid *AGrid, const QRect &) {
+        if (OnStatInfoChnaged)
+            OnStatInfoChnaged(GetSelectStatInfo(*AGrid));
+    };
+}
+
+// Operations of client procedures.
+
+TOrviUserFormBizObjectSet &TOrviUserFormController::BizTable(const QString &ABizClassName) const
+{
+    if (!FBizTableManager)
+        RaiseOrviError(QStringLiteral("表单还未打开"));
+    return *FBizTableManager->GetFormObjectSet(ABizClassName);
+}
+
+template <class TSet>
+TSet &TOrviUserFormController::TableOfKind(const QString &ABizClassName, const QString &AOperation) const
+{
+    TOrviUserFormBizObjectSet &set = BizTable(ABizClassName);
+    auto *kind = dynamic_cast<TSet *>(&set);
+    if (!kind)
+        RaiseOrviError(QStringLiteral("不支持%1的%2").arg(set.GetMapTableType(), AOperation));
+    return *kind;
+}
+
+void TOrviUserFormController::InsertRowsAtSelected(const QString &ABizClassName, bool IsUpInsert, int ACount)
+{
+    if (!FFormRunTimeReadOnly)
+        if (auto *table = dynamic_cast<TOrviVertExBizTable *>(&BizTable(ABizClassName)))
+            table->InsertRowsAtSelected(IsUpInsert, ACount);
+}
+
+void TOrviUserFormController::DeleSelectRow(const QString &ABizClassName)
+{
+    if (!FFormRunTimeReadOnly)
+        if (auto *table = dynamic_cast<TOrviMultiBizObjectSet *>(&BizTable(ABizClassName)))
+            table->DelSelectRow();
+}
+
+void TOrviUserFormController::ClearRows(const QString &ABizClassName)
+{
+    BizTable(ABizClassName).Clear();
+}
+
+void TOrviUserFormController::DeleRowByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                                 const QString &ACondition)
+{
+    BizTable(ABizClassName).DelObjectByCondition(AContext, ACondition);
+}
+
+void TOrviUserFormController::RemoveEmptyObject(const QString &ABizClassName)
+{
+    BizTable(ABizClassName).RemoveEmptyObject();
+}
+
+void TOrviUserFormController::InsertColsAtSelected(const QString &ABizClassName, bool IsLeftInsert, int ACount)
+{
+    if (!FFormRunTimeReadOnly)
+        if (auto *table = dynamic_cast<TOrviHorzExBizTable *>(&BizTable(ABizClassName)))
+            table->InsertColsAtSelected(IsLeftInsert, ACount);
+}
+
+void TOrviUserFormController::DeleSelectCol(const QString &ABizClassName)
+{
+    if (!FFormRunTimeReadOnly)
+        if (auto *table = dynamic_cast<TOrviHorzExBizTable *>(&BizTable(ABizClassName)))
+            table->DelSelectRow();
+}
+
+void TOrviUserFormController::SetFilterRowVisible(const QString &ABizClassName, bool AVisible)
+{
+    TableOfKind<TOrviVertExBizTable>(ABizClassName, QStringLiteral("显示过滤行操作")).ShowFilerRow(AVisible);
+}
+
+TGxCustomDataGrid &TOrviUserFormController::ActiveGrid() const
+{
+    TGxCustomDataGrid *grid = FBizTableManager ? FBizTableManager->GetActiveGrid() : nullptr;
+    if (!grid)
+        grid = FLayout->TopGrid();
+    if (!grid)
+        RaiseOrviError(QStringLiteral("没有表格，请联系设计人员检查！"));
+    return *grid;
+}
+
+void TOrviUserFormController::SetCurRowPagebreak(bool APageBreak)
+{
+    TGxCustomDataGrid &grid = ActiveGrid();
+    grid.GetRowObject(grid.CurRow()).SetOption(roPageBreak, APageBreak);
+}
+
+void TOrviUserFormController::SetAllRowPagebreak(bool APageBreak)
+{
+    TGxCustomDataGrid &grid = ActiveGrid();
+    for (std::int32_t row = grid.FixedRowCount(); row < grid.RowCount(); ++row)
+        grid.GetRowObject(row).SetOption(roPageBreak, APageBreak);
+}
+
+void TOrviUserFormController::SetRowPagebreak(int ARowNo, bool APageBreak)
+{
+    TGxCustomDataGrid &grid = ActiveGrid();
+    const std::int32_t row = grid.FixedRowCount() + ARowNo - 1;
+    if (row >= grid.FixedRowCount() && row < grid.RowCount())
+        grid.GetRowObject(row).SetOption(roPageBreak, APageBreak);
+}
+
+void TOrviUserFormController::AutoRowHeight(const QString &ABizClassName, TOrviBizObject *ABizObject)
+{
+    auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, QStringLiteral("调整行高操作"));
+    auto *record = dynamic_cast<TOrviGridBizObject *>(ABizObject);
+    if (!record || record->OwnerSet() != &table)
+        record = dynamic_cast<TOrviGridBizObject *>(table.GetSelect());
+    if (record)
+        record->AutoSize();
+}
+
+void TOrviUserFormController::AutoRowHeightByCondition(const QString &ABizClassName,
+                                                       IOrviBizObjectExceuteContext &AContext,
+                                                       const QString &ACondition)
+{
+    auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, QStringLiteral("调整行高操作"));
+    if (ACondition.isEmpty()) {
+        AutoAllRowHeight(ABizClassName);
+        return;
+    }
+    TOrviMathchDefine matchDefine(ACondition, false);
+    TOrviBizObjectList found;
+    table.FindBizObject(AContext, matchDefine, found);
+    for (TOrviBizObject *record : found)
+        static_cast<TOrviGridBizObject *>(record)->AutoSize();
+}
+
+void TOrviUserFormController::AutoAllRowHeight(const QString &ABizClassName)
+{
+    auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, QStringLiteral("调整行高操作"));
+    for (int i = 0; i < table.GetObjectCount(); ++i)
+        table.GetDetailBizObject(i)->AutoSize();
+}
+
+void TOrviUserFormController::MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan,
+                                                bool IsTriggerValueChanged)
+{
+    auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, QStringLiteral("合并单元格操作"));
+    table.BeginUpdate();
+    const auto end = qScopeGuard([&table] { table.EndUpdate(); });
+    for (int i = 0; i < table.GetObjectCount(); ++i)
+        table.GetDetailBizObject(i)->MergeCell(AStartCol, AMergeSpan, IsTriggerValueChanged);
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The run-time controller behind a sheet form page. The page's view owns
+// it and hands it the business view and the parent of its content; the
+// controller owns the layout (sheets and grids), the form read from the
+// page's JSON, the template structure, the client formula and the event
+// analyser. It opens a form, answers the view's questions (may it save,
+// is it changed, the caption), raises the form's client events and carries
+// out the grid operations that client procedures ask of a form view.
+//
+// The form's object sets belong to the view's business-table manager,
+// which the view hands over before Init; the controller borrows it. Later
+// parts of the page come in through TOrviUserFormControllerHooks. Main
+// thread only.
+
+#include "OrviBizTableFuncs.h"
+#include "OrviDataAccessType.h"
+#include "OrviNotRefIntfObject.h"
+#include "JsonNode.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QWidget;
+class TGxCustomDataGrid;
+class TGxCustomGrid;
+class TOrviBizView;
+class TOrviClientFormula;
+class TOrviFormCustomTemplateStruct;
+class TOrviFormPermissions;
+class TOrviRangeForm;
+class TOrviUserFormBizObjectSet;
+class TOrviUserFormBizTableManager;
+class TOrviUserFormEventAnalyser;
+class TOrviUserFormLayout;
+class TOrviUserTemplate;
+
+// What the client formula's fixed assignments answer when a form opens.
+enum TOrviFixedAssignProcedureResult : std::uint8_t { fprNoChanged, fprFixed, fprCancelFixed };
+
+// The pieces of the page that other parts of the client install.
+struct TOrviUserFormControllerHooks
+{
+    // The fixed client-formula assignment check of a template opened at
+    // run time; none answers fprNoChanged.
+    std::function<TOrviFixedAssignProcedureResult(TOrviUserTemplate &ATemplate)> FixedAssign;
+};
+
+TOrviUserFormControllerHooks &OrviUserFormControllerHooks();
+
+class TOrviUserFormController : public TOrviNotRefIntfObject,
+                                public IOrviDetailTableRowFunc,
+                                public IOrviDetailTableColFunc,
+                                public IOrviBizTableFilterFunc,
+                                public IOrviRowPagebreakFunc,
+                                public IOrviAutoRowHeightFunc
+{
+public:
+    TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent);
+    ~TOrviUserFormController() override;
+    TOrviUserFormController(const TOrviUserFormController &) = delete;
+    TOrviUserFormController &operator=(const TOrviUserFormController &) = delete;
+
+    // The view's sets, borrowed.
+    void InitBizTableMananger(TOrviUserFormBizTableManager *ABizTableManager);
+    // Reads the form and sets its template up; the fixed-assignment check
+    // answering fprCancelFixed closes the page (EOrviClosePageException
+    // with result 2) before anything is set up. IsIniting holds throughout.
+    void Init(const plat::JsonPtr &AFormJson, const plat::JsonPtr &AInitValueListJo,
+              TOrviDataAccessType ADataAccessType);
+    bool IsIniting() const { return FIsIniting; }
+
+    // The opening events: call-centre registration, "onNewForm" or
+    // "onOpenForm", the form timers, then ActivateView.
+    void RunOpeningEvents();
+    void ActivateView();
+    void DeActivateView();
+
+    // Rules.
+    bool CanSave() const;
+    bool CanEdit() const;
+    bool IsNeedSave() const;
+    bool GetIsChanged() const;
+    bool IsNonpersistent() const;
+    bool IsNewForm() const;
+    bool IsReadOnly() const { return FFormRunTimeReadOnly; }
+    void SetIsReadOnly(bool Value);
+    // "只读" sets the run-time read-only flag; other names are not the
+    // controller's.
+    void SetPropValue(const QString &APropName, bool AValue);
+    bool IsLocked() const;
+    const TOrviFormPermissions *Permissions() const;
+
+    // "新建:", "编辑:" or "查看:" and the template's caption, the form code in
+    // brackets; a non-persistent or report template shows its caption alone.
+    QString GetCaption() const;
+    void UpdateFormCodeCaption();
+
+    // The statistics of the grid's selection ("" for fewer than two
+    // counted cells).
+    static QString GetSelectStatInfo(TGxCustomGrid &AGrid);
+    // The delta kinds of a save answer: "application/x-orvi-form-delta+json"
+    // or "application/json" contained in the type, any case; an empty
+    // type is a delta too.
+    static bool IsDeltaContentType(const QString &AFormContentType);
+
+
+    // Row and column operations; read-only at run time leaves the marked
+    // ones alone.
+    void InsertRowsAtSelected(const QString &ABizClassName, bool IsUpInsert, int ACount) override;
+    void DeleSelectRow(const QString &ABizClassName) override;
+    void ClearRows(const QString &ABizClassName) override;
+    void DeleRowByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                            const QString &ACondition) override;
+    void RemoveEmptyObject(const QString &ABizClassName) override;
+    void InsertColsAtSelected(const QString &ABizClassName, bool IsLeftInsert, int ACount) override;
+    void DeleSelectCol(const QString &ABizClassName) override;
+    // Only a vertically extended table has a filter row; others raise
+    // "不支持<table type>的显示过滤行操作".
+    void SetFilterRowVisible(const QString &ABizClassName, bool AVisible) override;
+    void SetCurRowPagebreak(bool APageBreak) override;
+    void SetAllRowPagebreak(bool APageBreak) override;
+    // ARowNo counts the active grid's rows from 1 after its fixed rows.
+    void SetRowPagebreak(int ARowNo, bool APageBreak) override;
+    void AutoRowHeight(const QString &ABizClassName, TOrviBizObject *ABizObject) override;
+    void AutoRowHeightByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                  const QString &ACondition) override;
+    void AutoAllRowHeight(const QString &ABizClassName) override;
+    // Merges need a multi-record table: others raise "不支持<table type>的合并单元格操作".
+    void MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan, bool IsTriggerValueChanged);
+
+    TOrviUserFormLayout &Layout() const { return *FLayout; }
+    TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
+    TOrviRangeForm *Form() const { return FForm.get(); }
+    TOrviUserTemplate *Template() const;
+
+    std::function<void(const QString &AValue)> OnStatInfoChnaged;
+
+private:
+    void ResetForm();
+    void InitTemplate(TOrviDataAccessType ADataAccessType);
+    void InitAnalyser();
+    void BindGrid(TGxCustomDataGrid &AGrid);
+    void UpdateEditPermission();
+    TOrviUserFormBizObjectSet &BizTable(const QString &ABizClassName) const;
+    // The multi-record table of that name, else the error of the operation.
+    template <class TSet>
+    TSet &TableOfKind(const QString &ABizClassName, const QString &AOperation) const;
+    TGxCustomDataGrid &ActiveGrid() const;
+
+    bool FFormRunTimeReadOnly = false;
+    bool FIsIniting = false;
+    QString FFormCodeCaption;
+    TOrviBizView &FViewAccess;
+    std::unique_ptr<TOrviUserFormLayout> FLayout;
+    std::unique_ptr<TOrviRangeForm> FForm;
+    std::unique_ptr<TOrviFormCustomTemplateStruct> FTemplateStruct;
+    std::unique_ptr<TOrviClientFormula> FClientFormula;
+    std::unique_ptr<TOrviUserFormEventAnalyser> FClientBizEventAnalyser;
+    TOrviUserFormBizTableManager *FBizTableManager = nullptr;
+};
