@@ -184,23 +184,31 @@ void TOrviUserFormBizTableManager::SetActiveBizObjectSet(TOrviUserFormBizObjectS
 
 void TOrviUserFormBizTableManager::LoadColumnHabits() const
 {
-    const TspRef<IOrviSessionInfo> login = FBizPageService.CreateSessionInfo();
-    if (!login)
-        return;
-    QString templateName;
-    FTemplateStruct->GetName(templateName);
     for (int i = 0; i < GetCount(); ++i) {
         TOrviUserFormBizObjectSet *set = GetFormObjectSet(i);
-        if (set->TableMap()->FillDirection != lfdVect || !set->IsOnlyMapedOneTable())
-            continue;
-        QString name;
-        if (!ColumnHabitName(templateName, set->TableMap()->Caption(), name)) {
-            WriteLog(QStringLiteral("Column habit refused: ") + templateName + u'_' + set->TableMap()->Caption(),
-                     TLogLevel::Warn);
-            continue;
-        }
-        set->LoadColUserHabitFromFile(TOrviUserFormListHabit::GetFormListHabitFile(*login, name, fhtForm));
+        QString file;
+        if (GetColumnHabitFile(*set, file))
+            set->LoadColUserHabitFromFile(file);
     }
+}
+
+bool TOrviUserFormBizTableManager::GetColumnHabitFile(const TOrviUserFormBizObjectSet &ASet, QString &AFileName) const
+{
+    if (ASet.TableMap()->FillDirection != lfdVect || !ASet.IsOnlyMapedOneTable())
+        return false;
+    const TspRef<IOrviSessionInfo> login = FBizPageService.CreateSessionInfo();
+    if (!login)
+        return false;
+    QString templateName;
+    FTemplateStruct->GetName(templateName);
+    QString name;
+    if (!ColumnHabitName(templateName, ASet.TableMap()->Caption(), name)) {
+        WriteLog(QStringLiteral("Column habit refused: ") + templateName + u'_' + ASet.TableMap()->Caption(),
+                 TLogLevel::Warn);
+        return false;
+    }
+    AFileName = TOrviUserFormListHabit::GetFormListHabitFile(*login, name, fhtForm);
+    return true;
 }
 
 TOrviUserFormBizObjectSet *TOrviUserFormBizTableManager::GetFormObjectSet(int AIndex) const

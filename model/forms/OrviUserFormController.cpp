@@ -2,8 +2,10 @@
 
 #include "ApiView.h"
 #include "GxCustomDataGrid.h"
+#include "GridColVisibleSetView.h"
 #include "GxGridRowColumn.h"
 #include "OrviBizContentType.h"
+#include "OrviBizObjectSetRender.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectFillDefine.h"
 #include "OrviBizView.h"
@@ -25,7 +27,10 @@
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtWidgets/QMenu>
 
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks()
 {
@@ -100,6 +105,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (FBizTableManager)
         FBizTableManager->Init(FViewAccess.CreateBizPageService(), FTemplateStruct.get(), nullptr,
                                &FLayout->ContentSheetInfoList());
+    BindBizTables();
     InitAnalyser();
 }
 
@@ -140,6 +146,55 @@ void TOrviUserFormController::DeActivateView()
     if (FBizTableManager)
         FBizTableManager->ActivateView(false);
     FClientBizEventAnalyser->ExecuteDeActivateView();
+}
+
+void TOrviUserFormController::BindBizTables()
+{
+    if (!FBizTableManager)
+        return;
+    for (int i = 0; i < FBizTableManager->Count(); ++i)
+        if (auto *table = dynamic_cast<TOrviMultiBizObjectSet *>(FBizTableManager->GetFormObjectSet(i)))
+            table->OnMenuPopup = [this](TOrviBizObjectSet *ASet, const QString &AGridName, QMenu *AMenu) {
+                BuildDetailPopupMenu(*ASet, AGridName, *AMenu);
+            };
+}
+
+void TOrviUserFormController::BuildDetailPopupMenu(TOrviBizObjectSet &ASet, const QString &ATriggerGridName,
+                                                   QMenu &AMenu)
+{
+    FClientBizEventAnalyser->GetPopupMenuByToolbar(AMenu, ATriggerGridName);
+    auto *table = dynamic_cast<TOrviVertExBizTable *>(&ASet);
+    if (!table)
+        return;
+    QString habitFile;
+    if (FBizTableManager->GetColumnHabitFile(*table, habitFile)) {
+        AMenu.addSeparator();
+        AMenu.addAction(QStringLiteral("列可视设置"), [this, table, habitFile] {
+            Guarded([&] {
+                if (TOrviMultiBizFieldVisibleSetView::Execute(*table))
+                    table->BizColMap().SaveColUserHabitToFile(habitFile);
+            });
+        });
+        if (QFileInfo::exists(habitFile))
+            AMenu.addAction(QStringLiteral("恢复列设置"), [this, habitFile] {
+                Guarded([&] { QFile::remove(habitFile); });
+            });
+    }
+    if (table->CanShowPivotTable()) {
+        AMenu.addSeparator();
+        AMenu.addAction(QStringLiteral("数据透视表"), [this, table] {
+            Guarded([&] { table->RenderToggle().Toggle(QStringLiteral("pivotTableView"), QString(), true); });
+        });
+    }
+}
+
+void TOrviUserFormController::Guarded(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const std::exception &E) {
+        FViewAccess.HandleException(E);
+    }
 }
 
 // Rules.

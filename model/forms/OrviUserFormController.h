@@ -27,6 +27,7 @@ class QMenu;
 class QWidget;
 class TGxCustomDataGrid;
 class TGxCustomGrid;
+class TOrviBizObjectSet;
 class TOrviBizView;
 class TOrviClientFormula;
 class TOrviFormCustomTemplateStruct;
@@ -144,6 +145,12 @@ private:
     void InitTemplate(TOrviDataAccessType ADataAccessType);
     void InitAnalyser();
     void BindGrid(TGxCustomDataGrid &AGrid);
+    void BindBizTables();
+    // The toolbar items of the grid, the column settings of a vertical
+    // table alone in its grid and its pivot view.
+    void BuildDetailPopupMenu(TOrviBizObjectSet &ASet, const QString &ATriggerGridName, QMenu &AMenu);
+    // Runs AAction, handing its error to the view.
+    void Guarded(const std::function<void()> &AAction);
     void UpdateEditPermission();
     TOrviUserFormBizObjectSet &BizTable(const QString &ABizClassName) const;
     // The multi-record table of that name, else the error of the operation.

@@ -17,6 +17,10 @@
 #include "QuillTest.h"
 #include "TestFiles.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -295,6 +299,45 @@ TEST_F(TOrviUserFormControllerTest, table_operations_refuse_tables_of_the_wrong_
               QStringLiteral("不支持横向明细表的显示过滤行操作"));
     EXPECT_EQ(MessageOf([&] { Controller->AutoAllRowHeight(QStringLiteral("tableDefine0")); }),
               QStringLiteral("不支持基本信息的调整行高操作"));
+}
+
+TEST_F(TOrviUserFormControllerTest, a_detail_tables_menu_offers_column_settings_and_their_reset_while_saved)
+{
+    TOrviDataGrid detailGrid;
+    detailGrid.setObjectName(QStringLiteral("detail"));
+    detailGrid.SetColCount(6);
+    detailGrid.SetRowCount(12);
+    detailGrid.resize(500, 300);
+    static_cast<TOrviGridExInfo *>(
+        Controller->Layout().ContentSheetInfoList().AddSheetExInfo("dataGrid", "detail", "detail"))
+        ->SetGrid(&detailGrid);
+    const plat::JsonPtr details = Template()->Get(QStringLiteral("tableMapList"))->Elements()[1];
+    details->SetString(QStringLiteral("gridName"), QStringLiteral("detail"));
+    for (const plat::JsonPtr &field : details->Get(QStringLiteral("fieldMapList"))->Elements())
+        field->SetString(QStringLiteral("gridName"), QStringLiteral("detail"));
+    Open();
+    auto &table = dynamic_cast<TOrviVertExBizTable &>(*Manager->GetFormObjectSet(QStringLiteral("tableDefine1")));
+    // The entries after the table's own ones.
+    const auto menuAt = [&] {
+        table.DoMouseUp(&detailGrid, Qt::RightButton, {}, detailGrid.CalcLeft(1) + 3, detailGrid.CalcTop(5) + 3);
+        QStringList entries;
+        for (const QAction *item : table.PopupMenu()->actions())
+            if (!item->isSeparator() && item->text() != u"复制" && item->text() != u"剪切" && item->text() != u"粘贴")
+                entries << item->text();
+        table.PopupMenu()->close();
+        return entries.mid(entries.indexOf(QStringLiteral("筛选数据")) + 1);
+    };
+    QString habitFile;
+    ASSERT_TRUE(Manager->GetColumnHabitFile(table, habitFile));
+    QFile::remove(habitFile);
+
+    EXPECT_EQ(menuAt(), QStringList({"列可视设置", "数据透视表"}));
+    table.BizColMap().SaveColUserHabitToFile(habitFile);
+    EXPECT_EQ(menuAt(), QStringList({"列可视设置", "恢复列设置", "数据透视表"}));
+    for (QAction *item : table.PopupMenu()->actions())
+        if (item->text() == u"恢复列设置")
+            item->trigger();
+    EXPECT_FALSE(QFileInfo::exists(habitFile));
 }
 
 TEST(TOrviUserFormControllerContentType, delta_answers_are_recognised_by_containment_in_any_case)
