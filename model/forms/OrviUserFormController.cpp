@@ -8,6 +8,7 @@
 #include "OrviBizObjectSetRender.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectFillDefine.h"
+#include "OrviBizClass.h"
 #include "OrviBizView.h"
 #include "OrviClientFormula.h"
 #include "OrviCustomTemplateStruct.h"
@@ -465,4 +466,35 @@ void TOrviUserFormController::MergeCellAtAllRow(const QString &ABizClassName, in
     const auto end = qScopeGuard([&table] { table.EndUpdate(); });
     for (int i = 0; i < table.GetObjectCount(); ++i)
         table.GetDetailBizObject(i)->MergeCell(AStartCol, AMergeSpan, IsTriggerValueChanged);
+}
+
+// Target records.
+
+void TOrviUserFormController::Find(IOrviBizObjectExceuteContext &AContent, const TOrviTargetMatchInfo &AMatchInfo,
+                                   TOrviBizObjectList &AList)
+{
+    TOrviBizObjectSet *target = AMatchInfo.TargetClass ? &BizTable(AMatchInfo.TargetClass->GetName()) : nullptr;
+    switch (AMatchInfo.TargetType) {
+    case sdtCurrentRow:
+        if (!target)
+            AList.push_back(AMatchInfo.TriggerObject);
+        else if (TOrviBizObject *selected = static_cast<TOrviUserFormBizObjectSet *>(target)->GetSelect())
+            AList.push_back(selected);
+        return;
+    case sdtAll:
+    case sdtByCondition:
+        break;
+    default:
+        throw EOrviNotHandleEnumException<TOrviSetDataRowType>(QStringLiteral("查找目标数据行"),
+                                                               AMatchInfo.TargetType, OrviSetDataRowTypeNames);
+    }
+    if (!target)
+        RaiseOrviError(QStringLiteral("目标表为空, 请联系设计人员检查！"));
+    if (AMatchInfo.TargetType == sdtAll || AMatchInfo.Condition.isEmpty()) {
+        for (int i = 0; i < target->GetObjectCount(); ++i)
+            AList.push_back(target->GetBizObject(i));
+        return;
+    }
+    TOrviMathchDefine matchDefine(AMatchInfo.Condition, false);
+    target->FindBizObject(AContent, matchDefine, AList);
 }

@@ -15,6 +15,7 @@
 #include "OrviBizTableFuncs.h"
 #include "OrviDataAccessType.h"
 #include "OrviNotRefIntfObject.h"
+#include "OrviTargetObjectFinder.h"
 #include "JsonNode.h"
 
 #include <QtCore/QString>
@@ -57,7 +58,8 @@ class TOrviUserFormController : public TOrviNotRefIntfObject,
                                 public IOrviDetailTableColFunc,
                                 public IOrviBizTableFilterFunc,
                                 public IOrviRowPagebreakFunc,
-                                public IOrviAutoRowHeightFunc
+                                public IOrviAutoRowHeightFunc,
+                                public IOrviTargetObjectFinder
 {
 public:
     TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent);
@@ -132,6 +134,12 @@ public:
     void AutoAllRowHeight(const QString &ABizClassName) override;
     // Merges need a multi-record table: others raise "不支持<table type>的合并单元格操作".
     void MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan, bool IsTriggerValueChanged);
+
+    // The records of the target table: the selected one (the trigger
+    // without a table), all, or those meeting the condition (all for an
+    // empty one). Without a table the last two raise "目标表为空, 请联系设计人员检查！".
+    void Find(IOrviBizObjectExceuteContext &AContent, const TOrviTargetMatchInfo &AMatchInfo,
+              TOrviBizObjectList &AList) override;
 
     TOrviUserFormLayout &Layout() const { return *FLayout; }
     TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }

@@ -4,6 +4,8 @@
 #include "BizViewFixture.h"
 #include "GxCell.h"
 #include "GxGridRowColumn.h"
+#include "OrviBizClass.h"
+#include "OrviCodeBlockContext.h"
 #include "OrviDataGrid.h"
 #include "OrviFormPermission.h"
 #include "OrviHorzExBizTable.h"
@@ -338,6 +340,29 @@ TEST_F(TOrviUserFormControllerTest, a_detail_tables_menu_offers_column_settings_
         if (item->text() == u"恢复列设置")
             item->trigger();
     EXPECT_FALSE(QFileInfo::exists(habitFile));
+}
+
+TEST_F(TOrviUserFormControllerTest, targets_are_the_trigger_all_records_or_need_a_table)
+{
+    Open();
+    const auto context = spNew<TOrviCodeBlockContext>(FView.get(), nullptr, TOrviEventArgsInEngine::No);
+    TOrviBizObject *trigger = Manager->GetMainBizObject();
+    const auto find = [&](IOrviBizClass *ATable, TOrviSetDataRowType AType, const QString &ACondition) {
+        TOrviBizObjectList found;
+        Controller->Find(*context, {trigger, ATable, AType, ACondition}, found);
+        return found;
+    };
+    IOrviBizClass *details = Controller->Template()->FindBizClassByName(QStringLiteral("tableDefine1"));
+    TOrviBizObjectSet &detailSet = *Manager->GetFormObjectSet(QStringLiteral("tableDefine1"));
+
+    EXPECT_EQ(find(nullptr, sdtCurrentRow, {}), TOrviBizObjectList{trigger});
+    EXPECT_EQ(int(find(details, sdtAll, {}).size()), detailSet.GetObjectCount());
+    EXPECT_EQ(int(find(details, sdtByCondition, {}).size()), detailSet.GetObjectCount());
+    EXPECT_EQ(MessageOf([&] { find(nullptr, sdtByCondition, QStringLiteral("本表单.订单明细.数量>1")); }),
+              QStringLiteral("目标表为空, 请联系设计人员检查！"));
+    EXPECT_EQ(MessageOf([&] { find(nullptr, sdtAll, {}); }), QStringLiteral("目标表为空, 请联系设计人员检查！"));
+    EXPECT_EQ(MessageOf([&] { find(details, TOrviSetDataRowType(7), {}); }),
+              QStringLiteral("在查找目标数据行时未处理7枚举变量，请联系开发人员检查"));
 }
 
 TEST(TOrviUserFormControllerContentType, delta_answers_are_recognised_by_containment_in_any_case)
