@@ -20,7 +20,9 @@
 #include "OrviGridHelper.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviMultiBizObjectSet.h"
+#include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
+#include "OrviSheetFormIO.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
@@ -28,8 +30,10 @@
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QMenu>
 
@@ -79,10 +83,17 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     InitTemplate(ADataAccessType);
     if (!FForm->IsNew()) {
         UpdateFormCodeCaption();
-        FForm->DataTableList().Clear();
+        RenderFormData();
     }
     RunOpeningEvents();
     UpdateEditPermission();
+}
+
+void TOrviUserFormController::RenderFormData()
+{
+    if (FBizTableManager)
+        TOrviSheetFormIO::LoadFormData(*FBizTableManager, FForm->DataTableList());
+    FForm->DataTableList().Clear();
 }
 
 void TOrviUserFormController::ResetForm()
@@ -90,6 +101,7 @@ void TOrviUserFormController::ResetForm()
     FClientBizEventAnalyser->Clear();
     if (FBizTableManager)
         FBizTableManager->Clear();
+    SetNoChanged();
     FFormRunTimeReadOnly = false;
     FForm.reset();
 }
@@ -497,4 +509,129 @@ void TOrviUserFormController::Find(IOrviBizObjectExceuteContext &AContent, const
     }
     TOrviMathchDefine matchDefine(AMatchInfo.Condition, false);
     target->FindBizObject(AContent, matchDefine, AList);
+}
+
+// Form data.
+
+plat::JsonPtr TOrviUserFormController::GetFormData(TOrviFormContentType AContentType)
+{
+    if (!FForm)
+        return {};
+    switch (AContentType) {
+    case lctOrviDeltaForm: {
+        TOrviFormDataTableList &tables = FForm->DataTableList();
+        tables.Clear();
+        const auto clear = qScopeGuard([&tables] { tables.Clear(); });
+        if (FBizTableManager)
+            TOrviSheetFormIO::SaveChangedData(*FBizTableManager, tables);
+        return FForm->SaveToJson();
+    }
+    case lctNameValueJson:
+        return BuildNameValueJson();
+    default:
+        RaiseOrviError(QStringLiteral("现在只支持获取Json, Delta格式的数据, 请联系开发人员检查!"));
+    }
+}
+
+QString TOrviUserFormController::GetDeltaFormJsonStr()
+{
+    const plat::JsonPtr delta = GetFormData(lctOrviDeltaForm);
+    return delta ? delta->AsJson() : QString();
+}
+
+plat::JsonPtr TOrviUserFormController::BuildNameValueJson() const
+{
+    const plat::JsonPtr result = plat::TJsonNode::Object();
+    const auto saveFields = [](TOrviBizObject *ARecord, const plat::JsonPtr &AInto) {
+        ARecord->ForAll([&](TOrviBizCell *ACell) { ACell->SaveNameValueJo(AInto); });
+    };
+    if (TOrviBizObject *master = FBizTableManager ? FBizTableManager->GetMainBizObject() : nullptr)
+        saveFields(master, result);
+    TOrviUserTemplate &formTemplate = *Template();
+    result->SetString(QStringLiteral("className"), formTemplate.GetName());
+    for (int i = 0; FBizTableManager && i < formTemplate.GetObjPropDefineCount(); ++i) {
+        const TOrviObjectField *definition = formTemplate.GetObjPropDefine(i);
+        TOrviUserFormBizObjectSet *set =
+            definition ? FBizTableManager->FindFormObjectSet(definition->ObjClassName()) : nullptr;
+        if (!set)
+            continue;
+        const plat::JsonPtr records = plat::TJsonNode::Array();
+        for (int j = 0; j < set->GetObjectCount(); ++j) {
+            const plat::JsonPtr record = plat::TJsonNode::Object();
+            saveFields(set->GetBizObject(j), record);
+            records->Append(record);
+        }
+        result->Set(definition->Caption(), records);
+    }
+    return result;
+}
+
+void TOrviUserFormController::UpdateFormData(TOrviFormContentType AContentType, const plat::JsonPtr &AUpdateFormData)
+{
+    switch (AContentType) {
+    case lctOrviDeltaForm: {
+        bool isPermissionChanged = false;
+        UpdateOnSaved(AUpdateFormData ? AUpdateFormData->AsJson() : QString(),
+                      QStringLiteral("application/x-orvi-form-delta+json"), isPermissionChanged);
+        break;
+    }
+    case lctNameValueJson: {
+        const auto &builder = OrviUserFormControllerHooks().NameValueTableBuilder;
+        if (!builder || !FForm)
+            return;
+        FForm->DataTableList().InitDataTableList(builder(*Template(), AUpdateFormData));
+        RenderFormData();
+        break;
+    }
+    default:
+        RaiseOrviError(QStringLiteral("现在只支持Json, Delta格式的更新数据, 请联系开发人员检查"));
+    }
+    SetNoChanged();
+}
+
+void TOrviUserFormController::SetNoChanged()
+{
+    for (int i = 0; FBizTableManager && i < FBizTableManager->Count(); ++i)
+        FBizTableManager->GetBizObjectSet(i)->SetChanged(false);
+}
+
+void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, const QString &AFormContentType,
+                                            bool &AIsPermssionChanged)
+{
+    const std::unique_ptr<TOrviFormPermissions> before = FForm->Permissions().Clone();
+    const bool wasLocked = FForm->IsLocked;
+    FForm->UpdateJsonAfterSave(plat::TJsonNode::Parse(AUpdateFormJsonStr), AFormContentType);
+    const auto clear = qScopeGuard([this] { FForm->DataTableList().Clear(); });
+    UpdateFormCodeCaption();
+    if (FBizTableManager) {
+        FBizTableManager->UpdateAllowEdit(true);
+        if (IsDeltaContentType(AFormContentType))
+            TOrviSheetFormIO::UpdateByDeltaData(*FBizTableManager, FForm->DataTableList());
+        else
+            TOrviSheetFormIO::LoadFormData(*FBizTableManager, FForm->DataTableList());
+    }
+    UpdateEditPermission();
+    AIsPermssionChanged = !before->IsSame(FForm->Permissions()) || wasLocked != FForm->IsLocked;
+}
+
+void TOrviUserFormController::SaveToFile(const QString &AFormFile)
+{
+    const plat::JsonPtr data = GetFormData(lctNameValueJson);
+    if (!data)
+        return;
+    QDir().mkpath(QFileInfo(AFormFile).absolutePath());
+    QSaveFile file(AFormFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data->AsJson(plat::TJsonForm::Indented).toUtf8()) < 0 ||
+        !file.commit())
+        RaiseOrviError(QStringLiteral("保存文件%1出错:%2").arg(AFormFile, file.errorString()));
+}
+
+void TOrviUserFormController::LoadFromFile(const QString &AFormFile)
+{
+    QFile file(AFormFile);
+    const plat::JsonPtr data =
+        file.open(QIODevice::ReadOnly) ? plat::TJsonNode::ParseUtf8(file.readAll()) : plat::JsonPtr();
+    if (!data || !data->IsKind(plat::TJsonKind::Object))
+        RaiseOrviError(QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(AFormFile));
+    UpdateFormData(lctNameValueJson, data);
 }

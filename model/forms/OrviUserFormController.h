@@ -40,6 +40,9 @@ class TOrviUserFormEventAnalyser;
 class TOrviUserFormLayout;
 class TOrviUserTemplate;
 
+// The kinds of form data the controller gives and takes.
+enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
+
 // What the client formula's fixed assignments answer when a form opens.
 enum TOrviFixedAssignProcedureResult : std::uint8_t { fprNoChanged, fprFixed, fprCancelFixed };
 
@@ -49,6 +52,9 @@ struct TOrviUserFormControllerHooks
     // The fixed client-formula assignment check of a template opened at
     // run time; none answers fprNoChanged.
     std::function<TOrviFixedAssignProcedureResult(TOrviUserTemplate &ATemplate)> FixedAssign;
+    // The form's "dataTableList" for name-value form data; none takes no data.
+    std::function<plat::JsonPtr(TOrviUserTemplate &ATemplate, const plat::JsonPtr &ANameValueJo)>
+        NameValueTableBuilder;
 };
 
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks();
@@ -76,6 +82,28 @@ public:
               TOrviDataAccessType ADataAccessType);
     bool IsIniting() const { return FIsIniting; }
 
+    // Delta: the commit of every set's changes; name-value: the master's
+    // fields, "className" and one array of records per detail table. None
+    // without a form; another kind raises
+    // "现在只支持获取Json, Delta格式的数据, 请联系开发人员检查!".
+    plat::JsonPtr GetFormData(TOrviFormContentType AContentType);
+    // The delta as compact text; empty when nothing was built.
+    QString GetDeltaFormJsonStr();
+    // Delta: as a save answer; name-value: the builder's tables are shown.
+    // Another kind raises "现在只支持Json, Delta格式的更新数据, 请联系开发人员检查".
+    void UpdateFormData(TOrviFormContentType AContentType, const plat::JsonPtr &AUpdateFormData);
+    // The form takes the save answer; a delta (IsDeltaContentType) goes into
+    // the sets' records, a whole form is shown again. An answer the form
+    // cannot take raises before the sets change. AIsPermssionChanged: the
+    // permissions or the lock differ from before.
+    void UpdateOnSaved(const QString &AUpdateFormJsonStr, const QString &AFormContentType,
+                       bool &AIsPermssionChanged);
+    // The name-value data as indented UTF-8 JSON, written to a temporary
+    // file renamed over AFormFile (its folder made).
+    void SaveToFile(const QString &AFormFile);
+    // A file holding no JSON object raises "文件<file>不是正确的表单格式，请检查!".
+    void LoadFromFile(const QString &AFormFile);
+
     // The opening events: call-centre registration, "onNewForm" or
     // "onOpenForm", the form timers, then ActivateView.
     void RunOpeningEvents();
@@ -87,6 +115,7 @@ public:
     bool CanEdit() const;
     bool IsNeedSave() const;
     bool GetIsChanged() const;
+    void SetNoChanged();
     bool IsNonpersistent() const;
     bool IsNewForm() const;
     bool IsReadOnly() const { return FFormRunTimeReadOnly; }
@@ -150,6 +179,8 @@ public:
 
 private:
     void ResetForm();
+    void RenderFormData();
+    plat::JsonPtr BuildNameValueJson() const;
     void InitTemplate(TOrviDataAccessType ADataAccessType);
     void InitAnalyser();
     void BindGrid(TGxCustomDataGrid &AGrid);

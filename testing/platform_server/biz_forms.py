@@ -37,8 +37,8 @@ headings included, are stored and answered like any other rows.
                               "dataTableList"; "simpleSign" appends a state to
                               the form's "workflow" ({"stateList",
                               "currentStep"}). The delta answer carries the
-                              form's "workflow" and the template's
-                              "permissionList"
+                              form's "workflow" and "permissionList" (the
+                              form's own, else the template's)
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
@@ -581,7 +581,7 @@ def save_form(handler, tpl, form_id, body):
     answer = form_keys(tpl, form_id, version)
     answer["dataTableList"] = shape_answer(echoes, template)
     answer["workflow"] = form.get("workflow") or {}
-    answer["permissionList"] = (template or {}).get("permissionList") or []
+    answer["permissionList"] = form.get("permissionList") or (template or {}).get("permissionList") or []
     with STATE.lock:
         save_type = STATE.save_type
     if save_type == "form":

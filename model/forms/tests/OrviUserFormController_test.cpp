@@ -16,7 +16,9 @@
 #include "OrviUserFormLayout.h"
 #include "OrviVertExBizTable.h"
 #include "OrviUserTemplate.h"
+#include "OrviFormPersister.h"
 #include "QuillTest.h"
+#include "SaveRoute.h"
 #include "TestFiles.h"
 
 #include <QtCore/QFile>
@@ -363,6 +365,98 @@ TEST_F(TOrviUserFormControllerTest, targets_are_the_trigger_all_records_or_need_
     EXPECT_EQ(MessageOf([&] { find(nullptr, sdtAll, {}); }), QStringLiteral("目标表为空, 请联系设计人员检查！"));
     EXPECT_EQ(MessageOf([&] { find(details, TOrviSetDataRowType(7), {}); }),
               QStringLiteral("在查找目标数据行时未处理7枚举变量，请联系开发人员检查"));
+}
+
+TEST_F(TOrviUserFormControllerTest, name_value_data_holds_the_master_fields_the_class_and_the_detail_records)
+{
+    Open();
+
+    const plat::JsonPtr data = Controller->GetFormData(lctNameValueJson);
+
+    EXPECT_EQ(data->GetString(QStringLiteral("className")), QStringLiteral("销售订单"));
+    EXPECT_EQ(data->GetString(QStringLiteral("订单编号")), QStringLiteral("SO0001"));
+    EXPECT_EQ(data->GetString(QStringLiteral("客户")), QStringLiteral("华为"));
+    const plat::JsonPtr details = data->Get(QStringLiteral("订单明细"));
+    ASSERT_TRUE(details);
+    ASSERT_GE(details->Elements().size(), 3u);
+    EXPECT_EQ(details->Elements()[1]->GetString(QStringLiteral("商品")), QStringLiteral("鼠标"));
+    EXPECT_EQ(MessageOf([&] { Controller->GetFormData(lctOrviForm); }),
+              QStringLiteral("现在只支持获取Json, Delta格式的数据, 请联系开发人员检查!"));
+}
+
+TEST_F(TOrviUserFormControllerTest, a_form_file_must_hold_an_object_and_saving_writes_the_name_value_data)
+{
+    Open();
+    const QString folder = quilltest::MakeTempDir(QStringLiteral("form-files"));
+    const QString bad = folder + QStringLiteral("bad.json");
+    quilltest::WriteFileBytes(bad, "[1]");
+    const QString saved = folder + QStringLiteral("sub/form.json");
+
+    EXPECT_EQ(MessageOf([&] { Controller->LoadFromFile(bad); }),
+              QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(bad));
+    Controller->SaveToFile(saved);
+
+    const plat::JsonPtr written = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(saved));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->GetString(QStringLiteral("className")), QStringLiteral("销售订单"));
+    EXPECT_TRUE(quilltest::ReadFileBytes(saved).contains("\r\n"));
+}
+
+TEST_F(TOrviUserFormControllerTest, a_saves_answer_is_applied_by_its_content_type)
+{
+    // "form" answers the whole form; other types send the delta under that type.
+    struct TCase
+    {
+        const char *SaveType;
+        QString Raised;
+    };
+    const TCase cases[] = {
+        {"application/json; charset=utf-8", {}},
+        {"", {}},
+        {"form", {}},
+        {"text/html", QStringLiteral("更新表单时出错，无法处理为text/html的数据, 请联系开发人员处理！")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.SaveType);
+        FServer.Reset();
+        FServer.Get("/_test/bizforms?saveType=" + QUrl::toPercentEncoding(QString::fromLatin1(c.SaveType)));
+        LoadForm();
+        Open();
+        auto &details = dynamic_cast<TOrviVertExBizTable &>(*Manager->GetFormObjectSet(QStringLiteral("tableDefine1")));
+        TOrviBizCell &amount = *details.GetBizObject(0)->GetCellByField(details.FindFieldByCaption(QStringLiteral("数量")));
+        amount.SetAsInteger(7);
+        QString text = Controller->GetDeltaFormJsonStr();
+        ASSERT_FALSE(text.isEmpty());
+        QString contentType;
+        TOrviFormSaver::SaveForm(*FView, FServer.Url(sheetformtest::FormPath(QStringLiteral("销售订单"), "5001")), text,
+                                 contentType);
+        const QString before = Grid.GetCells(2, 5).GetAsString();
+        bool permissionsChanged = true;
+
+        const QString raised = MessageOf([&] { Controller->UpdateOnSaved(text, contentType, permissionsChanged); });
+
+        EXPECT_EQ(raised, c.Raised);
+        EXPECT_EQ(Grid.GetCells(2, 5).GetAsString(), before);
+        if (c.Raised.isEmpty()) {
+            EXPECT_FALSE(permissionsChanged);
+            EXPECT_FALSE(Controller->GetIsChanged());
+            EXPECT_EQ(amount.AsInteger(), 7);
+        }
+    }
+}
+
+TEST_F(TOrviUserFormControllerTest, a_lock_given_by_the_answer_counts_as_a_permission_change)
+{
+    Open();
+    SetLocked(true);
+    FormJo->Remove(QStringLiteral("classInfo"));
+    bool permissionsChanged = false;
+
+    Controller->UpdateOnSaved(FormJo->AsJson(), QStringLiteral("application/x-orvi-form+json"), permissionsChanged);
+
+    EXPECT_TRUE(Controller->IsLocked());
+    EXPECT_TRUE(permissionsChanged);
+    EXPECT_FALSE(Controller->CanEdit());
 }
 
 TEST(TOrviUserFormControllerContentType, delta_answers_are_recognised_by_containment_in_any_case)
