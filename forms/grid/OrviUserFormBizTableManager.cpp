@@ -184,12 +184,31 @@ void TOrviUserFormBizTableManager::SetActiveBizObjectSet(TOrviUserFormBizObjectS
 
 void TOrviUserFormBizTableManager::LoadColumnHabits() const
 {
+    const TspRef<IOrviSessionInfo> login = FBizPageService.CreateSessionInfo();
+    if (!login)
+        return;
     for (int i = 0; i < GetCount(); ++i) {
         TOrviUserFormBizObjectSet *set = GetFormObjectSet(i);
-        QString file;
-        if (GetColumnHabitFile(*set, file))
+        if (set->TableMap()->FillDirection != lfdVect || !set->IsOnlyMapedOneTable())
+            continue;
+        const QString file = ColumnHabitFile(*login, *set);
+        if (!file.isEmpty())
             set->LoadColUserHabitFromFile(file);
     }
+}
+
+QString TOrviUserFormBizTableManager::ColumnHabitFile(IOrviSessionInfo &ALogin,
+                                                      const TOrviUserFormBizObjectSet &ASet) const
+{
+    QString templateName;
+    FTemplateStruct->GetName(templateName);
+    QString name;
+    if (!ColumnHabitName(templateName, ASet.TableMap()->Caption(), name)) {
+        WriteLog(QStringLiteral("Column habit refused: ") + templateName + u'_' + ASet.TableMap()->Caption(),
+                 TLogLevel::Warn);
+        return {};
+    }
+    return TOrviUserFormListHabit::GetFormListHabitFile(ALogin, name, fhtForm);
 }
 
 bool TOrviUserFormBizTableManager::GetColumnHabitFile(const TOrviUserFormBizObjectSet &ASet, QString &AFileName) const
@@ -199,16 +218,8 @@ bool TOrviUserFormBizTableManager::GetColumnHabitFile(const TOrviUserFormBizObje
     const TspRef<IOrviSessionInfo> login = FBizPageService.CreateSessionInfo();
     if (!login)
         return false;
-    QString templateName;
-    FTemplateStruct->GetName(templateName);
-    QString name;
-    if (!ColumnHabitName(templateName, ASet.TableMap()->Caption(), name)) {
-        WriteLog(QStringLiteral("Column habit refused: ") + templateName + u'_' + ASet.TableMap()->Caption(),
-                 TLogLevel::Warn);
-        return false;
-    }
-    AFileName = TOrviUserFormListHabit::GetFormListHabitFile(*login, name, fhtForm);
-    return true;
+    AFileName = ColumnHabitFile(*login, ASet);
+    return !AFileName.isEmpty();
 }
 
 TOrviUserFormBizObjectSet *TOrviUserFormBizTableManager::GetFormObjectSet(int AIndex) const

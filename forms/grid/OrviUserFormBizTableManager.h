@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class IOrviSessionInfo;
 class QWidget;
 class TGxCustomDataGrid;
 class TOrviBizObject;
@@ -80,6 +81,11 @@ public:
     // nothing names a grid).
     bool IsInOneGrid(TGxCustomDataGrid *&AGrid) const;
     bool IsInOneGrid() const;
+
+    // The user's column-habit file of a vertical set, named template name +
+    // "_" + the set's caption; empty (and logged) when those server texts
+    // could lead out of the habit folder.
+    QString ColumnHabitFile(IOrviSessionInfo &ALogin, const TOrviUserFormBizObjectSet &ASet) const;
 
 protected:
     // BuildScriptEngine binds every set but the trigger's by its script

@@ -10,6 +10,7 @@
 // thread only.
 
 #include "OrviClientEventAnalyser.h"
+#include "OrviUserFormEventAnalyserIntf.h"
 
 #include <QtCore/QString>
 
@@ -56,7 +57,7 @@ private:
     std::vector<std::unique_ptr<TOrviRunedField>> FList;
 };
 
-class TOrviUserFormEventAnalyser : public TOrviClientEventAnalyser
+class TOrviUserFormEventAnalyser : public TOrviClientEventAnalyser, public IOrviUserFormEventAnalyser
 {
 public:
     explicit TOrviUserFormEventAnalyser(TOrviBizView &AViewAccess);
@@ -73,7 +74,7 @@ public:
     // Stops and frees the timers, empties every list and slot, the
     // recursion guard and the locked fields.
     virtual void Clear();
-    bool IsLockedInCodeBlock(const TOrviField *AField) const;
+    bool IsLockedInCodeBlock(const TOrviField *AField) const override;
     const TOrviRunedFieldList *RunedFieldList() const { return FRunedFieldList.get(); }
 
     bool HasBeforeSaveFormEvent() const { return FBeforeSaveFormEvent; }
@@ -115,9 +116,9 @@ public:
     bool ExecuteStateChanging(TOrviField *ACellField, bool IsLock);
     bool ExecuteStateChanged(TOrviField *ACellField, bool IsLock);
     void CellValueChanged(TOrviBizObjectSet *ATriggerBizObjectSet, TOrviBizObject *ATriggerBizObject,
-                          TOrviBizField *ATriggerBizField);
+                          TOrviBizField *ATriggerBizField) override;
     void CellBtnClick(TOrviBizObjectSet *ATriggerBizObjectSet, TOrviBizObject *ATriggerBizObject,
-                      TOrviBizField *ATriggerBizField);
+                      TOrviBizField *ATriggerBizField) override;
     void ExecuteDataListRowClickEvent(TOrviBizObjectSet *ATriggerBizObjectSet, TOrviBizObject *ATriggerBizObject,
                                       TOrviBizField *ATriggerBizField);
     void ExecuteDataListRowDblClickEvent(TOrviBizObjectSet *ATriggerBizObjectSet, TOrviBizObject *ATriggerBizObject,

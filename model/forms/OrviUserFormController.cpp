@@ -22,10 +22,10 @@
 #include "OrviMultiBizObjectSet.h"
 #include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
-#include "OrviSheetFormIO.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
+#include "OrviUserFormFiller.h"
 #include "OrviUserFormLayout.h"
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
@@ -48,14 +48,21 @@ TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWid
       FLayout(std::make_unique<TOrviUserFormLayout>(AContentParent)),
       FTemplateStruct(std::make_unique<TOrviFormCustomTemplateStruct>()),
       FClientFormula(std::make_unique<TOrviClientFormula>()),
-      FClientBizEventAnalyser(std::make_unique<TOrviUserFormEventAnalyser>(AViewAccess))
+      FClientBizEventAnalyser(std::make_unique<TOrviUserFormEventAnalyser>(AViewAccess)),
+      FFormFiller(std::make_unique<OrviUserFormFiller::TOrviUserFormFiller>(FLayout.get()))
 {
     FLayout->InitPageService(AViewAccess.CreateBizPageService());
+    FFormFiller->InitBizFormParam(&AViewAccess, FTemplateStruct.get(), nullptr, FClientBizEventAnalyser.get());
+    FFormFiller->OnBizTableChange = [this](TOrviBizObjectSet *) {
+        if (OnChanged)
+            OnChanged();
+    };
     FLayout->OnInitGrid = [this](TGxCustomDataGrid *AGrid) { BindGrid(*AGrid); };
 }
 
 TOrviUserFormController::~TOrviUserFormController()
 {
+    FFormFiller.reset();
     FClientBizEventAnalyser.reset();
     FLayout->Clear();
 }
@@ -63,11 +70,12 @@ TOrviUserFormController::~TOrviUserFormController()
 void TOrviUserFormController::InitBizTableMananger(TOrviUserFormBizTableManager *ABizTableManager)
 {
     FBizTableManager = ABizTableManager;
+    FFormFiller->InitBizTable(ABizTableManager);
 }
 
 // Opening.
 
-void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::JsonPtr &,
+void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::JsonPtr &AInitValueListJo,
                                    TOrviDataAccessType ADataAccessType)
 {
     FIsIniting = true;
@@ -81,7 +89,10 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     if (FForm->IsNew())
         FFormCodeCaption.clear();
     InitTemplate(ADataAccessType);
-    if (!FForm->IsNew()) {
+    if (FForm->IsNew()) {
+        FFormFiller->BuildEmptyForm();
+        FFormFiller->InitNewFormDefValues(AInitValueListJo);
+    } else {
         UpdateFormCodeCaption();
         RenderFormData();
     }
@@ -91,9 +102,8 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
 
 void TOrviUserFormController::RenderFormData()
 {
-    if (FBizTableManager)
-        TOrviSheetFormIO::LoadFormData(*FBizTableManager, FForm->DataTableList());
-    FForm->DataTableList().Clear();
+    const auto clear = qScopeGuard([this] { FForm->DataTableList().Clear(); });
+    FFormFiller->RenderFormData(FForm->DataTableList(), false, IsNonpersistent());
 }
 
 void TOrviUserFormController::ResetForm()
@@ -118,6 +128,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (FBizTableManager)
         FBizTableManager->Init(FViewAccess.CreateBizPageService(), FTemplateStruct.get(), nullptr,
                                &FLayout->ContentSheetInfoList());
+    FFormFiller->Init();
     BindBizTables();
     InitAnalyser();
 }
@@ -522,8 +533,7 @@ plat::JsonPtr TOrviUserFormController::GetFormData(TOrviFormContentType AContent
         TOrviFormDataTableList &tables = FForm->DataTableList();
         tables.Clear();
         const auto clear = qScopeGuard([&tables] { tables.Clear(); });
-        if (FBizTableManager)
-            TOrviSheetFormIO::SaveChangedData(*FBizTableManager, tables);
+        FFormFiller->SaveChangedData(tables);
         return FForm->SaveToJson();
     }
     case lctNameValueJson:
@@ -591,8 +601,13 @@ void TOrviUserFormController::UpdateFormData(TOrviFormContentType AContentType, 
 
 void TOrviUserFormController::SetNoChanged()
 {
-    for (int i = 0; FBizTableManager && i < FBizTableManager->Count(); ++i)
-        FBizTableManager->GetBizObjectSet(i)->SetChanged(false);
+    if (FBizTableManager)
+        FFormFiller->SetNoChanged();
+}
+
+bool TOrviUserFormController::CheckFill()
+{
+    return FFormFiller->CheckFill();
 }
 
 void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, const QString &AFormContentType,
@@ -603,13 +618,12 @@ void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, c
     FForm->UpdateJsonAfterSave(plat::TJsonNode::Parse(AUpdateFormJsonStr), AFormContentType);
     const auto clear = qScopeGuard([this] { FForm->DataTableList().Clear(); });
     UpdateFormCodeCaption();
-    if (FBizTableManager) {
+    if (FBizTableManager)
         FBizTableManager->UpdateAllowEdit(true);
-        if (IsDeltaContentType(AFormContentType))
-            TOrviSheetFormIO::UpdateByDeltaData(*FBizTableManager, FForm->DataTableList());
-        else
-            TOrviSheetFormIO::LoadFormData(*FBizTableManager, FForm->DataTableList());
-    }
+    if (IsDeltaContentType(AFormContentType))
+        FFormFiller->UpdateByDeltaData(FForm->DataTableList());
+    else
+        FFormFiller->RenderFormData(FForm->DataTableList(), true, IsNonpersistent());
     UpdateEditPermission();
     AIsPermssionChanged = !before->IsSame(FForm->Permissions()) || wasLocked != FForm->IsLocked;
 }

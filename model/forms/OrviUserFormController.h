@@ -2,8 +2,8 @@
 // The run-time controller behind a sheet form page. The page's view owns
 // it and hands it the business view and the parent of its content; the
 // controller owns the layout (sheets and grids), the form read from the
-// page's JSON, the template structure, the client formula and the event
-// analyser. It opens a form, answers the view's questions (may it save,
+// page's JSON, the template structure, the client formula, the event
+// analyser and the filler that moves data between the form and its sets. It opens a form, answers the view's questions (may it save,
 // is it changed, the caption), raises the form's client events and carries
 // out the grid operations that client procedures ask of a form view.
 //
@@ -39,6 +39,9 @@ class TOrviUserFormBizTableManager;
 class TOrviUserFormEventAnalyser;
 class TOrviUserFormLayout;
 class TOrviUserTemplate;
+namespace OrviUserFormFiller {
+class TOrviUserFormFiller;
+}
 
 // The kinds of form data the controller gives and takes.
 enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
@@ -75,9 +78,11 @@ public:
 
     // The view's sets, borrowed.
     void InitBizTableMananger(TOrviUserFormBizTableManager *ABizTableManager);
-    // Reads the form and sets its template up; the fixed-assignment check
-    // answering fprCancelFixed closes the page (EOrviClosePageException
-    // with result 2) before anything is set up. IsIniting holds throughout.
+    // Reads the form, sets its template up and shows its data (a new form
+    // empty, with AInitValueListJo's values), then runs the opening events.
+    // The fixed-assignment check answering fprCancelFixed closes the page
+    // (EOrviClosePageException with result 2) before anything is set up.
+    // IsIniting holds throughout.
     void Init(const plat::JsonPtr &AFormJson, const plat::JsonPtr &AInitValueListJo,
               TOrviDataAccessType ADataAccessType);
     bool IsIniting() const { return FIsIniting; }
@@ -116,6 +121,8 @@ public:
     bool IsNeedSave() const;
     bool GetIsChanged() const;
     void SetNoChanged();
+    // Required and valid cells; the first failing set has told the user.
+    bool CheckFill();
     bool IsNonpersistent() const;
     bool IsNewForm() const;
     bool IsReadOnly() const { return FFormRunTimeReadOnly; }
@@ -176,6 +183,8 @@ public:
     TOrviUserTemplate *Template() const;
 
     std::function<void(const QString &AValue)> OnStatInfoChnaged;
+    // A set's data changed.
+    std::function<void()> OnChanged;
 
 private:
     void ResetForm();
@@ -206,5 +215,6 @@ private:
     std::unique_ptr<TOrviFormCustomTemplateStruct> FTemplateStruct;
     std::unique_ptr<TOrviClientFormula> FClientFormula;
     std::unique_ptr<TOrviUserFormEventAnalyser> FClientBizEventAnalyser;
+    std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
     TOrviUserFormBizTableManager *FBizTableManager = nullptr;
 };
