@@ -177,10 +177,64 @@ void TOrviUserFormController::BindBizTables()
     if (!FBizTableManager)
         return;
     for (int i = 0; i < FBizTableManager->Count(); ++i)
-        if (auto *table = dynamic_cast<TOrviMultiBizObjectSet *>(FBizTableManager->GetFormObjectSet(i)))
+        if (auto *table = dynamic_cast<TOrviMultiBizObjectSet *>(FBizTableManager->GetFormObjectSet(i))) {
             table->OnMenuPopup = [this](TOrviBizObjectSet *ASet, const QString &AGridName, QMenu *AMenu) {
                 BuildDetailPopupMenu(*ASet, AGridName, *AMenu);
             };
+            table->OnBizCellClick = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ARecord, TOrviBizField *AField) {
+                DoMultiBizObjectClick(ASet, ARecord, AField);
+            };
+            table->OnBizObjectDbClick = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ARecord,
+                                               TOrviBizField *AField) {
+                DoMultiBizObjectSetDbClickChanged(ASet, ARecord, AField);
+            };
+        }
+}
+
+// Events for the view.
+
+TspRef<IOrviCodeBlockContext> TOrviUserFormController::CreateExceuteContext(const TOrviEventArgs *AEventArgs)
+{
+    return FFormFiller->CreateExceuteContext(AEventArgs);
+}
+
+bool TOrviUserFormController::DoBeforeSaveFormEvents()
+{
+    return !FClientBizEventAnalyser->HasBeforeSaveFormEvent() || FClientBizEventAnalyser->ExecuteBeforeSaveForm();
+}
+
+void TOrviUserFormController::DoAfterSaveFormEvents()
+{
+    if (FClientBizEventAnalyser->HasAfterSaveFormEvent())
+        FClientBizEventAnalyser->ExecuteAfterSaveForm();
+}
+
+bool TOrviUserFormController::DoCloseFormEvent()
+{
+    return FClientBizEventAnalyser->ExecuteCloseFormEvent();
+}
+
+bool TOrviUserFormController::DoStateChangingEvent(TOrviField *AStateField, bool AIsLockField)
+{
+    return FClientBizEventAnalyser->ExecuteStateChanging(AStateField, AIsLockField);
+}
+
+bool TOrviUserFormController::DoStateChangedEvent(TOrviField *AStateField, bool AIsLockField)
+{
+    return FClientBizEventAnalyser->ExecuteStateChanged(AStateField, AIsLockField);
+}
+
+void TOrviUserFormController::DoMultiBizObjectClick(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                                    TOrviBizField *ABizField)
+{
+    if (!FIsIniting)
+        FClientBizEventAnalyser->ExecuteDataListRowClickEvent(ABizObjectSet, ABizObject, ABizField);
+}
+
+void TOrviUserFormController::DoMultiBizObjectSetDbClickChanged(TOrviBizObjectSet *ABizObjectSet,
+                                                                TOrviBizObject *ABizObject, TOrviBizField *ABizField)
+{
+    FClientBizEventAnalyser->ExecuteDataListRowDblClickEvent(ABizObjectSet, ABizObject, ABizField);
 }
 
 void TOrviUserFormController::BuildDetailPopupMenu(TOrviBizObjectSet &ASet, const QString &ATriggerGridName,

@@ -17,6 +17,7 @@
 #include "OrviNotRefIntfObject.h"
 #include "OrviTargetObjectFinder.h"
 #include "JsonNode.h"
+#include "spInterface.h"
 
 #include <QtCore/QString>
 
@@ -31,6 +32,9 @@ class TGxCustomGrid;
 class TOrviBizObjectSet;
 class TOrviBizView;
 class TOrviClientFormula;
+class IOrviCodeBlockContext;
+class TOrviEventArgs;
+class TOrviField;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormPermissions;
 class TOrviRangeForm;
@@ -114,6 +118,21 @@ public:
     void RunOpeningEvents();
     void ActivateView();
     void DeActivateView();
+
+    // Events raised for the view; a form without a before-save event may be
+    // saved.
+    bool DoBeforeSaveFormEvents();
+    void DoAfterSaveFormEvents();
+    bool DoCloseFormEvent();
+    bool DoStateChangingEvent(TOrviField *AStateField, bool AIsLockField);
+    bool DoStateChangedEvent(TOrviField *AStateField, bool AIsLockField);
+    // Row clicks of multi-record tables; none while the form opens.
+    void DoMultiBizObjectClick(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, TOrviBizField *ABizField);
+    void DoMultiBizObjectSetDbClickChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                           TOrviBizField *ABizField);
+
+    // The filler's code-block context: every set in its engine.
+    TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs);
 
     // Rules.
     bool CanSave() const;

@@ -20,7 +20,8 @@
 
 #include <typeinfo>
 
-namespace {
+// Named after the file: its helpers must not meet those of other tests in one unity source.
+namespace OrviUserFormCtrlCells_test {
 
 // The sales order's master with 客户 (main, 2, 2) and 联系人 (main, 4, 2)
 // given the kinds a test needs before the set is built.
@@ -62,8 +63,6 @@ protected:
 
 const QStringList CommonItems{QStringLiteral("剪切 24"), QStringLiteral("复制 25"), QStringLiteral("粘贴 26"),
                               QStringLiteral("-")};
-
-} // namespace
 
 TEST_F(TOrviUserFormCtrlCellTest, master_fields_get_the_cell_of_their_kind)
 {
@@ -285,13 +284,9 @@ TEST_F(TOrviUserFormCtrlCellTest, the_bar_code_dialog_edits_an_editable_cell_onl
     EXPECT_EQ(Cell(u"联系人")->AsString(), QStringLiteral("B2"));
 }
 
-namespace {
-
 class TOrviUserFormDetailCellTest : public detailbandtest::TDetailBandTest
 {
 };
-
-} // namespace
 
 TEST_F(TOrviUserFormDetailCellTest, detail_memos_and_rich_texts_get_plain_cells_other_kinds_their_own)
 {
@@ -310,3 +305,5 @@ TEST_F(TOrviUserFormDetailCellTest, detail_memos_and_rich_texts_get_plain_cells_
     EXPECT_NE(dynamic_cast<TGxAttachmentCell *>(&CellOf(VertSet(), 0, u"单价")), nullptr);
     EXPECT_EQ(VertSet().ExTypeCellCtrlManager().Count(), 0);
 }
+
+} // namespace OrviUserFormCtrlCells_test
