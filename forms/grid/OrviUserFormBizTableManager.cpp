@@ -211,6 +211,17 @@ QString TOrviUserFormBizTableManager::ColumnHabitFile(IOrviSessionInfo &ALogin,
     return TOrviUserFormListHabit::GetFormListHabitFile(ALogin, name, fhtForm);
 }
 
+bool TOrviUserFormBizTableManager::GetColumnHabitFile(const TOrviUserFormBizObjectSet &ASet, QString &AFileName) const
+{
+    if (ASet.TableMap()->FillDirection != lfdVect || !ASet.IsOnlyMapedOneTable())
+        return false;
+    const TspRef<IOrviSessionInfo> login = FBizPageService.CreateSessionInfo();
+    if (!login)
+        return false;
+    AFileName = ColumnHabitFile(*login, ASet);
+    return !AFileName.isEmpty();
+}
+
 TOrviUserFormBizObjectSet *TOrviUserFormBizTableManager::GetFormObjectSet(int AIndex) const
 {
     return static_cast<TOrviUserFormBizObjectSet *>(GetBizObjectSet(AIndex));

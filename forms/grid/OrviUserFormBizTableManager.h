@@ -55,6 +55,10 @@ public:
     TOrviUserFormBizObjectSet *FindBizObjectSetByAreaName(const QString &aAreaName) const;
 
     TOrviBizObjectSet *GetMainBizObjectSet() const override;
+    // The user's column-habit file of a vertical table alone in its grid
+    // (named template "_" table caption); false without a session, for
+    // other tables and for names that could leave the habit folder.
+    bool GetColumnHabitFile(const TOrviUserFormBizObjectSet &ASet, QString &AFileName) const;
     // Record 0 of the master set; none without one.
     TOrviBizObject *GetMainBizObject() const;
     TOrviUserFormBizObjectSet *ActiveBizObjectSet() const { return FActiveBizObjectSet; }

@@ -4,6 +4,7 @@
 #include "OrviBizObject.h"
 #include "OrviExCellTypeInfo.h"
 #include "OrviGridCell.h"
+#include "OrviUserFormGridCell.h"
 
 TOrviUserFormPopupMenuControllor::TOrviUserFormPopupMenuControllor(TOrviFormCustomTemplateStruct *ATemplateStruct,
                                                                    QMenu &APopupMenu)
@@ -20,6 +21,8 @@ void TOrviUserFormPopupMenuControllor::UpdateAtCell(TOrviBizField *ACurField, TO
         return;
     if (FCurField->FieldType() == lftImage)
         AddImageItems(IsPosReadOnly);
+    else if (auto *file = dynamic_cast<TOrviAttachmentCell *>(CurCell()))
+        AddFileItems(!file->CanChangeFile());
     else if (FCurField->ExCellType() == ctBarCode)
         AddBarCodeItems(IsPosReadOnly);
 }
@@ -37,6 +40,30 @@ void TOrviUserFormPopupMenuControllor::AddImageItems(bool IsPosReadOnly)
         return;
     AddMenuItem(QStringLiteral("删除图片"), 45, {}, [this](QAction *) { ClearCurCell(); });
     AddCellItem(QStringLiteral("更换图片"), 44, &TOrviGridCell::Edit);
+}
+
+void TOrviUserFormPopupMenuControllor::AddFileItems(bool IsPosReadOnly)
+{
+    AddSpace();
+    if (CurCell()->IsValueEmpty(true)) {
+        if (!IsPosReadOnly)
+            AddUploadItem(QStringLiteral("添加附件"), 13);
+        return;
+    }
+    AddCellItem(QStringLiteral("查看"), -1, &TOrviGridCell::Preview);
+    AddCellItem(QStringLiteral("下载"), -1, &TOrviGridCell::Click);
+    if (IsPosReadOnly)
+        return;
+    AddUploadItem(QStringLiteral("替换"), -1);
+    AddMenuItem(QStringLiteral("删除"), 15, {}, [this](QAction *) { ClearCurCell(); });
+}
+
+QAction *TOrviUserFormPopupMenuControllor::AddUploadItem(const QString &ACaption, int AImgIndex)
+{
+    return AddMenuItem(ACaption, AImgIndex, {}, [this](QAction *) {
+        if (auto *cell = dynamic_cast<TOrviAttachmentCell *>(CurCell()))
+            cell->UploadFile();
+    });
 }
 
 void TOrviUserFormPopupMenuControllor::AddBarCodeItems(bool IsPosReadOnly)

@@ -1,7 +1,9 @@
 #pragma once
 // The popup menu of a sheet form's grid: the common entries, then those of
 // the field under the mouse. A picture field offers adding, or viewing,
-// deleting and changing its picture; a bar-code field editing its code.
+// deleting and changing its picture; a file field adding, or viewing,
+// downloading, replacing and deleting its file; a bar-code field editing
+// its code.
 // The entries act on the business cell of the field and record remembered
 // at the last UpdateAtCell. The menu is borrowed; the set owning the
 // controller owns the menu too. Main thread only.
@@ -24,7 +26,9 @@ public:
 
 private:
     void AddImageItems(bool IsPosReadOnly);
+    void AddFileItems(bool IsPosReadOnly);
     void AddBarCodeItems(bool IsPosReadOnly);
+    QAction *AddUploadItem(const QString &ACaption, int AImgIndex);
     QAction *AddCellItem(const QString &ACaption, int AImgIndex, void (TOrviGridCell::*AAction)());
     // The remembered record's cell of the remembered field; null when it
     // is not a grid cell.

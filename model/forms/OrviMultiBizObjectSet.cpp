@@ -372,13 +372,7 @@ int TOrviDetailBizObject::GetMergedCount(TOrviBizField *AField) const
 
 std::unique_ptr<TOrviBizCell> TOrviDetailBizObject::CreateCtrlBizCell(TOrviBizField *AField)
 {
-    if (AField->ExCellType() != ctNone)
-        return std::make_unique<TOrviUserFormGridCell>(AField, this);
-    if (AField->IsButton())
-        return std::make_unique<TOrviBtnCell>(AField, this);
-    if (AField->FieldType() == lftImage)
-        return std::make_unique<TOrviImageCell>(AField, this);
-    return std::make_unique<TOrviUserFormGridCell>(AField, this);
+    return CreateUserFormCell(AField, this, cokDetail);
 }
 
 // The set.

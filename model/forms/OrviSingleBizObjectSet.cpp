@@ -230,6 +230,7 @@ void TOrviSingleBizObjectSet::BuildGridMap(const TOrviGetStyleGridProc &AStyleGr
 void TOrviSingleBizObjectSet::InitObjectsInRange(const QRect &)
 {
     FMainBizObject = std::make_unique<TOrviSingleBizObject>(*this);
+    ExTypeCellCtrlManager().InitBizObject(FMainBizObject.get());
     FMainBizObject->InitCtrl(false, false);
 }
 
@@ -611,13 +612,7 @@ void TOrviSingleBizObjectSet::TOrviSingleBizObject::SetState(TOrviDataRecState A
 
 std::unique_ptr<TOrviBizCell> TOrviSingleBizObjectSet::TOrviSingleBizObject::CreateCtrlBizCell(TOrviBizField *AField)
 {
-    if (AField->ExCellType() != ctNone)
-        return std::make_unique<TOrviUserFormGridCell>(AField, this);
-    if (AField->IsButton())
-        return std::make_unique<TOrviBtnCell>(AField, this);
-    if (AField->FieldType() == lftImage)
-        return std::make_unique<TOrviImageCell>(AField, this);
-    return std::make_unique<TOrviUserFormGridCell>(AField, this);
+    return CreateUserFormCell(AField, this, cokMaster);
 }
 
 void RegisterSingleBizObjectSet()

@@ -31,7 +31,14 @@ headings included, are stored and answered like any other rows.
                               is a no-op), the form's "formId", raised
                               "orviVersion" and "url". A table without
                               "tableCaption" is noted in /_test/log ("notes")
-                              and, in strict mode, answered error 3 (HTTP 500)
+                              and, in strict mode, answered error 3 (HTTP 500).
+                              A commit's "actionList" (workflow actions, names
+                              or {"actionName"}) is noted too and needs no
+                              "dataTableList"; "simpleSign" appends a state to
+                              the form's "workflow" ({"stateList",
+                              "currentStep"}). The delta answer carries the
+                              form's "workflow" and "permissionList" (the
+                              form's own, else the template's)
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
@@ -550,6 +557,24 @@ def store_row(stored, row):
     stored["valueList"].append([row.get(column) for column in columns])
 
 
+def action_name(action):
+    return action if isinstance(action, str) else (action or {}).get("actionName") or ""
+
+
+def run_actions(form, actions):
+    """Notes the workflow actions of a commit and records the signs."""
+    with STATE.lock:
+        STATE.notes.append("actionList: %s" % json.dumps(actions, ensure_ascii=False))
+    workflow = form.setdefault("workflow", {"stateList": [], "currentStep": 0})
+    states = workflow.setdefault("stateList", [])
+    for action in actions:
+        if action_name(action) == "simpleSign":
+            step = len(states) + 1
+            states.append({"id": step, "step": step, "actionType": "review", "status": "已签核",
+                           "operatorAccount": "admin", "operatorName": "管理员", "comment": ""})
+            workflow["currentStep"] = step
+
+
 def failing_save():
     with STATE.lock:
         if STATE.fail_save_in <= 0:
@@ -581,11 +606,15 @@ def save_form(handler, tpl, form_id, body):
             version, form = row[0], json.loads(row[1])
         tables = form.setdefault("dataTableList", [])
         echoes = [apply_table(db, tables, table, template) for table in commit.get("dataTableList") or []]
+        if isinstance(commit.get("actionList"), list):
+            run_actions(form, commit["actionList"])
         version += 1
         db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ?",
                    (version, json.dumps(form, ensure_ascii=False), form_id))
     answer = form_keys(tpl, form_id, version)
     answer["dataTableList"] = shape_answer(echoes, template)
+    answer["workflow"] = form.get("workflow") or {}
+    answer["permissionList"] = form.get("permissionList") or (template or {}).get("permissionList") or []
     with STATE.lock:
         save_type = STATE.save_type
     if save_type == "form":

@@ -1,0 +1,239 @@
+#pragma once
+// The run-time controller behind a sheet form page. The page's view owns
+// it and hands it the business view and the parent of its content; the
+// controller owns the layout (sheets and grids), the form read from the
+// page's JSON, the template structure, the client formula, the event
+// analyser and the filler that moves data between the form and its sets. It opens a form, answers the view's questions (may it save,
+// is it changed, the caption), raises the form's client events and carries
+// out the grid operations that client procedures ask of a form view.
+//
+// The form's object sets belong to the view's business-table manager,
+// which the view hands over before Init; the controller borrows it. Later
+// parts of the page come in through TOrviUserFormControllerHooks. Main
+// thread only.
+
+#include "OrviBizTableFuncs.h"
+#include "OrviDataAccessType.h"
+#include "OrviNotRefIntfObject.h"
+#include "OrviTargetObjectFinder.h"
+#include "JsonNode.h"
+#include "spInterface.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QWidget;
+class TGxCustomDataGrid;
+class TGxCustomGrid;
+class TOrviBizObjectSet;
+class TOrviBizView;
+class TOrviClientFormula;
+class IOrviCodeBlockContext;
+class TOrviEventArgs;
+class TOrviField;
+class TOrviFormCustomTemplateStruct;
+class TOrviFormPermissions;
+class TOrviRangeForm;
+class TOrviUserFormBizObjectSet;
+class TOrviUserFormBizTableManager;
+class TOrviUserFormEventAnalyser;
+class TOrviUserFormLayout;
+class TOrviUserTemplate;
+namespace OrviUserFormFiller {
+class TOrviUserFormFiller;
+}
+
+// The kinds of form data the controller gives and takes.
+enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
+
+// What the client formula's fixed assignments answer when a form opens.
+enum TOrviFixedAssignProcedureResult : std::uint8_t { fprNoChanged, fprFixed, fprCancelFixed };
+
+// The pieces of the page that other parts of the client install.
+struct TOrviUserFormControllerHooks
+{
+    // The fixed client-formula assignment check of a template opened at
+    // run time; none answers fprNoChanged.
+    std::function<TOrviFixedAssignProcedureResult(TOrviUserTemplate &ATemplate)> FixedAssign;
+    // The form's "dataTableList" for name-value form data; none takes no data.
+    std::function<plat::JsonPtr(TOrviUserTemplate &ATemplate, const plat::JsonPtr &ANameValueJo)>
+        NameValueTableBuilder;
+};
+
+TOrviUserFormControllerHooks &OrviUserFormControllerHooks();
+
+class TOrviUserFormController : public TOrviNotRefIntfObject,
+                                public IOrviDetailTableRowFunc,
+                                public IOrviDetailTableColFunc,
+                                public IOrviBizTableFilterFunc,
+                                public IOrviRowPagebreakFunc,
+                                public IOrviAutoRowHeightFunc,
+                                public IOrviTargetObjectFinder
+{
+public:
+    TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent);
+    ~TOrviUserFormController() override;
+    TOrviUserFormController(const TOrviUserFormController &) = delete;
+    TOrviUserFormController &operator=(const TOrviUserFormController &) = delete;
+
+    // The view's sets, borrowed.
+    void InitBizTableMananger(TOrviUserFormBizTableManager *ABizTableManager);
+    // Reads the form, sets its template up and shows its data (a new form
+    // empty, with AInitValueListJo's values), then runs the opening events.
+    // The fixed-assignment check answering fprCancelFixed closes the page
+    // (EOrviClosePageException with result 2) before anything is set up.
+    // IsIniting holds throughout.
+    void Init(const plat::JsonPtr &AFormJson, const plat::JsonPtr &AInitValueListJo,
+              TOrviDataAccessType ADataAccessType);
+    bool IsIniting() const { return FIsIniting; }
+
+    // Delta: the commit of every set's changes; name-value: the master's
+    // fields, "className" and one array of records per detail table. None
+    // without a form; another kind raises
+    // "现在只支持获取Json, Delta格式的数据, 请联系开发人员检查!".
+    plat::JsonPtr GetFormData(TOrviFormContentType AContentType);
+    // The delta as compact text; empty when nothing was built.
+    QString GetDeltaFormJsonStr();
+    // Delta: as a save answer; name-value: the builder's tables are shown.
+    // Another kind raises "现在只支持Json, Delta格式的更新数据, 请联系开发人员检查".
+    void UpdateFormData(TOrviFormContentType AContentType, const plat::JsonPtr &AUpdateFormData);
+    // The form takes the save answer; a delta (IsDeltaContentType) goes into
+    // the sets' records, a whole form is shown again. An answer the form
+    // cannot take raises before the sets change. AIsPermssionChanged: the
+    // permissions or the lock differ from before.
+    void UpdateOnSaved(const QString &AUpdateFormJsonStr, const QString &AFormContentType,
+                       bool &AIsPermssionChanged);
+    // The name-value data as indented UTF-8 JSON, written to a temporary
+    // file renamed over AFormFile (its folder made).
+    void SaveToFile(const QString &AFormFile);
+    // A file holding no JSON object raises "文件<file>不是正确的表单格式，请检查!".
+    void LoadFromFile(const QString &AFormFile);
+
+    // The opening events: call-centre registration, "onNewForm" or
+    // "onOpenForm", the form timers, then ActivateView.
+    void RunOpeningEvents();
+    void ActivateView();
+    void DeActivateView();
+
+    // Events raised for the view; a form without a before-save event may be
+    // saved.
+    bool DoBeforeSaveFormEvents();
+    void DoAfterSaveFormEvents();
+    bool DoCloseFormEvent();
+    bool DoStateChangingEvent(TOrviField *AStateField, bool AIsLockField);
+    bool DoStateChangedEvent(TOrviField *AStateField, bool AIsLockField);
+    // Row clicks of multi-record tables; none while the form opens.
+    void DoMultiBizObjectClick(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, TOrviBizField *ABizField);
+    void DoMultiBizObjectSetDbClickChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                           TOrviBizField *ABizField);
+
+    // The filler's code-block context: every set in its engine.
+    TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs);
+
+    // Rules.
+    bool CanSave() const;
+    bool CanEdit() const;
+    bool IsNeedSave() const;
+    bool GetIsChanged() const;
+    void SetNoChanged();
+    // Required and valid cells; the first failing set has told the user.
+    bool CheckFill();
+    bool IsNonpersistent() const;
+    bool IsNewForm() const;
+    bool IsReadOnly() const { return FFormRunTimeReadOnly; }
+    void SetIsReadOnly(bool Value);
+    // "只读" sets the run-time read-only flag; other names are not the
+    // controller's.
+    void SetPropValue(const QString &APropName, bool AValue);
+    bool IsLocked() const;
+    const TOrviFormPermissions *Permissions() const;
+
+    // "新建:", "编辑:" or "查看:" and the template's caption, the form code in
+    // brackets; a non-persistent or report template shows its caption alone.
+    QString GetCaption() const;
+    void UpdateFormCodeCaption();
+
+    // The statistics of the grid's selection ("" for fewer than two
+    // counted cells).
+    static QString GetSelectStatInfo(TGxCustomGrid &AGrid);
+    // The delta kinds of a save answer: "application/x-orvi-form-delta+json"
+    // or "application/json" contained in the type, any case; an empty
+    // type is a delta too.
+    static bool IsDeltaContentType(const QString &AFormContentType);
+
+
+    // Row and column operations; read-only at run time leaves the marked
+    // ones alone.
+    void InsertRowsAtSelected(const QString &ABizClassName, bool IsUpInsert, int ACount) override;
+    void DeleSelectRow(const QString &ABizClassName) override;
+    void ClearRows(const QString &ABizClassName) override;
+    void DeleRowByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                            const QString &ACondition) override;
+    void RemoveEmptyObject(const QString &ABizClassName) override;
+    void InsertColsAtSelected(const QString &ABizClassName, bool IsLeftInsert, int ACount) override;
+    void DeleSelectCol(const QString &ABizClassName) override;
+    // Only a vertically extended table has a filter row; others raise
+    // "不支持<table type>的显示过滤行操作".
+    void SetFilterRowVisible(const QString &ABizClassName, bool AVisible) override;
+    void SetCurRowPagebreak(bool APageBreak) override;
+    void SetAllRowPagebreak(bool APageBreak) override;
+    // ARowNo counts the active grid's rows from 1 after its fixed rows.
+    void SetRowPagebreak(int ARowNo, bool APageBreak) override;
+    void AutoRowHeight(const QString &ABizClassName, TOrviBizObject *ABizObject) override;
+    void AutoRowHeightByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                  const QString &ACondition) override;
+    void AutoAllRowHeight(const QString &ABizClassName) override;
+    // Merges need a multi-record table: others raise "不支持<table type>的合并单元格操作".
+    void MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan, bool IsTriggerValueChanged);
+
+    // The records of the target table: the selected one (the trigger
+    // without a table), all, or those meeting the condition (all for an
+    // empty one). Without a table the last two raise "目标表为空, 请联系设计人员检查！".
+    void Find(IOrviBizObjectExceuteContext &AContent, const TOrviTargetMatchInfo &AMatchInfo,
+              TOrviBizObjectList &AList) override;
+
+    TOrviUserFormLayout &Layout() const { return *FLayout; }
+    TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
+    TOrviRangeForm *Form() const { return FForm.get(); }
+    TOrviUserTemplate *Template() const;
+
+    std::function<void(const QString &AValue)> OnStatInfoChnaged;
+    // A set's data changed.
+    std::function<void()> OnChanged;
+
+private:
+    void ResetForm();
+    void RenderFormData();
+    plat::JsonPtr BuildNameValueJson() const;
+    void InitTemplate(TOrviDataAccessType ADataAccessType);
+    void InitAnalyser();
+    void BindGrid(TGxCustomDataGrid &AGrid);
+    void BindBizTables();
+    // The toolbar items of the grid, the column settings of a vertical
+    // table alone in its grid and its pivot view.
+    void BuildDetailPopupMenu(TOrviBizObjectSet &ASet, const QString &ATriggerGridName, QMenu &AMenu);
+    // Runs AAction, handing its error to the view.
+    void Guarded(const std::function<void()> &AAction);
+    void UpdateEditPermission();
+    TOrviUserFormBizObjectSet &BizTable(const QString &ABizClassName) const;
+    // The multi-record table of that name, else the error of the operation.
+    template <class TSet>
+    TSet &TableOfKind(const QString &ABizClassName, const QString &AOperation) const;
+    TGxCustomDataGrid &ActiveGrid() const;
+
+    bool FFormRunTimeReadOnly = false;
+    bool FIsIniting = false;
+    QString FFormCodeCaption;
+    TOrviBizView &FViewAccess;
+    std::unique_ptr<TOrviUserFormLayout> FLayout;
+    std::unique_ptr<TOrviRangeForm> FForm;
+    std::unique_ptr<TOrviFormCustomTemplateStruct> FTemplateStruct;
+    std::unique_ptr<TOrviClientFormula> FClientFormula;
+    std::unique_ptr<TOrviUserFormEventAnalyser> FClientBizEventAnalyser;
+    std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
+    TOrviUserFormBizTableManager *FBizTableManager = nullptr;
+};
