@@ -2,8 +2,7 @@
 // What form views hand to the grid printer: the print parameters (the first
 // page number and whether the print dialog shows) and the preview's; the
 // printer operations through which a view prints one grid, or several grids
-// into one print job; and the record the procedure that styles data rows
-// hands to a form's target-object finder.
+// into one print job.
 
 #include "spInterfacedObject.h"
 
@@ -12,10 +11,8 @@
 
 #include <cstdint>
 
-class IOrviBizClass;
 class TGxCustomGrid;
 class TGxCustomGridPrinter;
-class TOrviBizObject;
 
 class IOrviPrintParams : public virtual IInterface
 {
@@ -59,19 +56,4 @@ public:
     // after each page. Pass false before the first grid of a job.
     static void SeriesPrint(TGxCustomGrid &AGrid, TGxCustomGridPrinter &APrinter, int AStartPrintNumber,
                             bool &ANeedNewPage);
-};
-
-// Which rows the procedure that sets the cell style of data rows matches.
-struct TOrviTargetMatchInfo
-{
-    TOrviTargetMatchInfo(TOrviBizObject *ATriggerObject, IOrviBizClass *ATargetClass, std::uint8_t ATargetType,
-                         const QString &ACondition)
-        : TriggerObject(ATriggerObject), TargetClass(ATargetClass), TargetType(ATargetType), Condition(ACondition)
-    {
-    }
-
-    TOrviBizObject *TriggerObject;
-    IOrviBizClass *TargetClass;
-    std::uint8_t TargetType;
-    QString Condition;
 };

@@ -16,6 +16,7 @@
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviFixedClientFormulaHook.h"
 #include "OrviFormPermission.h"
 #include "OrviGridHelper.h"
 #include "OrviHorzExBizTable.h"
@@ -83,8 +84,8 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     ResetForm();
     FForm = std::make_unique<TOrviRangeForm>();
     FForm->ReadFromJson(AFormJson);
-    const auto &fixedAssign = OrviUserFormControllerHooks().FixedAssign;
-    if (Template() && fixedAssign && fixedAssign(*Template()) == fprCancelFixed)
+    const auto &fixedAssign = FixedClientFormulaHook();
+    if (Template() && fixedAssign && fixedAssign(*Template(), TOrviFixedTime::OpenForm) == fprCancelFixed)
         throw EOrviClosePageException(2);
     if (FForm->IsNew())
         FFormCodeCaption.clear();

@@ -50,15 +50,9 @@ class TOrviUserFormFiller;
 // The kinds of form data the controller gives and takes.
 enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
 
-// What the client formula's fixed assignments answer when a form opens.
-enum TOrviFixedAssignProcedureResult : std::uint8_t { fprNoChanged, fprFixed, fprCancelFixed };
-
 // The pieces of the page that other parts of the client install.
 struct TOrviUserFormControllerHooks
 {
-    // The fixed client-formula assignment check of a template opened at
-    // run time; none answers fprNoChanged.
-    std::function<TOrviFixedAssignProcedureResult(TOrviUserTemplate &ATemplate)> FixedAssign;
     // The form's "dataTableList" for name-value form data; none takes no data.
     std::function<plat::JsonPtr(TOrviUserTemplate &ATemplate, const plat::JsonPtr &ANameValueJo)>
         NameValueTableBuilder;

@@ -7,6 +7,7 @@
 #include "OrviBizClass.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviDataGrid.h"
+#include "OrviFixedClientFormulaHook.h"
 #include "OrviFormPermission.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviRangeForm.h"
@@ -98,6 +99,7 @@ protected:
     void TearDown() override
     {
         OrviUserFormControllerHooks() = {};
+        FixedClientFormulaHook() = nullptr;
         Controller.reset();
         Manager.reset();
         TBizViewFixture::TearDown();
@@ -218,7 +220,7 @@ TEST_F(TOrviUserFormControllerTest, read_only_switched_on_by_name_stops_editing)
 TEST_F(TOrviUserFormControllerTest, initing_holds_only_while_init_runs_also_when_it_raises)
 {
     bool initing = false;
-    OrviUserFormControllerHooks().FixedAssign = [&](TOrviUserTemplate &) {
+    FixedClientFormulaHook() = [&](TOrviUserTemplate &, TOrviFixedTime) {
         initing = Controller->IsIniting();
         return fprNoChanged;
     };
@@ -227,7 +229,7 @@ TEST_F(TOrviUserFormControllerTest, initing_holds_only_while_init_runs_also_when
 
     EXPECT_TRUE(initing);
     EXPECT_FALSE(Controller->IsIniting());
-    OrviUserFormControllerHooks().FixedAssign = [](TOrviUserTemplate &) -> TOrviFixedAssignProcedureResult {
+    FixedClientFormulaHook() = [](TOrviUserTemplate &, TOrviFixedTime) -> TOrviFixedAssignProcedureResult {
         throw EOrviException(QStringLiteral("x"));
     };
     EXPECT_THROW(Open(), EOrviException);
@@ -236,7 +238,7 @@ TEST_F(TOrviUserFormControllerTest, initing_holds_only_while_init_runs_also_when
 
 TEST_F(TOrviUserFormControllerTest, a_cancelled_fixed_assignment_closes_the_page_before_anything_is_set_up)
 {
-    OrviUserFormControllerHooks().FixedAssign = [](TOrviUserTemplate &) { return fprCancelFixed; };
+    FixedClientFormulaHook() = [](TOrviUserTemplate &, TOrviFixedTime) { return fprCancelFixed; };
     int result = -1;
 
     try {
