@@ -17,7 +17,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter
+	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter quill_fixture_styles
 	bash scripts/run-demo.sh $(BUILD)
 
 test: build

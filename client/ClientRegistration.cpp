@@ -8,6 +8,7 @@
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviCrossBizTable.h"
+#include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
@@ -20,8 +21,10 @@
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
+#include "OrviUserTemplateDesignHelper.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
+#include "UserFormView.h"
 
 namespace ClientRegistrationModule {
 
@@ -32,6 +35,8 @@ bool Registered = false;
 void RegisterClientLibrary()
 {
     RegisterLogic();
+    RegisterSysDevices();
+    FixedClientFormulaHook() = &TOrviFixedClientFormulaAssignProcedure::Fixed;
     RegisterChartSeriesClasses();
     RegisterGridChartShapeFactory();
     RegisterChartEditors();
@@ -53,6 +58,7 @@ void RegisterClientLibrary()
     RegisterLoginFormView();
     RegisterFileFormView();
     RegisterShapeFormView();
+    RegisterUserFormView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -357,8 +357,10 @@ void TOrviMultiBizObjectPivotTableView::Print(TGxCustomGridPrinter &APrinterCont
 void RegisterPivotTableRender()
 {
     TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory(
-        [](TOrviBizObjectSetRenderToggle &AToggle) -> std::unique_ptr<IOrviBizObjectSetRender> {
-            return std::make_unique<TOrviMultiBizObjectPivotTableView>(
+        [](TOrviMultiBizObjectSetRenderToggle &AToggle) -> std::unique_ptr<IOrviBizObjectSetRender> {
+            auto view = std::make_unique<TOrviMultiBizObjectPivotTableView>(
                 AToggle.RenderParent(), AToggle.ViewParams(), AToggle.PivotTableOptions(), AToggle.DataSrcParams());
+            view->SetOnPopupMenu([&AToggle](QMenu &AMenu, IOrviBizObjectSetRender &) { AToggle.PivotPopupMenu(AMenu); });
+            return view;
         });
 }

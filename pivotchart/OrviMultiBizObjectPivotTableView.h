@@ -79,12 +79,12 @@ public:
     // ".xlsx" (any case) through the workbook bridge, else the grid's own
     // export. A temporary file takes the new workbook and then replaces the
     // old one, so that a failed export leaves the old file.
-    void SaveToExcel(const IOrviExcelSaveParams &ASaveParams, IOrviExportExcelContentParams *AContentParams);
+    void SaveToExcel(const IOrviExcelSaveParams &ASaveParams, IOrviExportExcelContentParams *AContentParams) override;
     // Raises "PivotTableView的方法SaveToCSV未实现，请联系开发人员检查!".
-    void SaveToCSV(const IOrviExcelSaveParams &ASaveParams);
+    void SaveToCSV(const IOrviExcelSaveParams &ASaveParams) override;
     // Only with a TVornGridPrinter.
-    void Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *APreviewParams);
-    void Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams);
+    void Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *APreviewParams) override;
+    void Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams) override;
     // Title rows: one per row label from the pivot's top; with row labels
     // the pivot range is the print area.
     void UpdatePrintGridPrintRange();

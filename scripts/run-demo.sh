@@ -1,5 +1,6 @@
 #!/bin/bash
-# make run: the client against the local platform server's demo application,
+# make run: the client against the local platform server's demo application
+# (with its sales application, --demo),
 # in fresh settings folders under the build folder. Closing the client's last
 # window or Ctrl+C ends both; the script ends with the client's exit status.
 set -euo pipefail
@@ -21,7 +22,10 @@ export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME=
 
 # Ctrl+C is the client's: the server ignores it and ends when its input
 # closes, and this script goes on to close it.
-coproc SERVER { trap '' INT; exec /usr/bin/python3 "$source_dir/testing/platform_server/server.py" --data "$root/server"; }
+# The server answers the template's style address with the style file the
+# build wrote (testing/tools).
+coproc SERVER { trap '' INT; QUILL_BUILT_FIXTURES="$build/testing/fixtures" exec /usr/bin/python3 \
+    "$source_dir/testing/platform_server/server.py" --demo --data "$root/server"; }
 server_pid=$SERVER_PID
 server_input=${SERVER[1]}
 read -r port <&"${SERVER[0]}"

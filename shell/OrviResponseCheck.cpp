@@ -49,14 +49,18 @@ bool IsPlatformServerUrl(const QString &AUrl)
 {
     if (AUrl.isEmpty())
         return false;
-    const OrviResponseCheck::TOrigin origin = OrviResponseCheck::OriginOf(AUrl);
     const TspRef<IOrviAPPInfoReader> reader = GetAppInfoReader();
     QStringList servers;
     reader->EnumServiceUrl(servers);
     servers << reader->GetHomeURL();
-    return std::any_of(servers.begin(), servers.end(), [&](const QString &AServer) {
-        return !AServer.isEmpty() && OrviResponseCheck::OriginOf(AServer) == origin;
-    });
+    return std::any_of(servers.begin(), servers.end(),
+                       [&](const QString &AServer) { return IsSameOrigin(AServer, AUrl); });
+}
+
+bool IsSameOrigin(const QString &AUrl1, const QString &AUrl2)
+{
+    return !AUrl1.isEmpty() && !AUrl2.isEmpty()
+           && OrviResponseCheck::OriginOf(AUrl1) == OrviResponseCheck::OriginOf(AUrl2);
 }
 
 bool IsErrorAnswerType(const QString &AContentType)

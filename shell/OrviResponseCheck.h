@@ -25,6 +25,8 @@ inline constexpr int OrviMaxLoginRounds = 3;
 // True when scheme, host and port of the address (normalised as server
 // addresses are) equal those of a server of the list or of the home address.
 bool IsPlatformServerUrl(const QString &AUrl);
+// True when both addresses, normalised so, have the same scheme, host and port.
+bool IsSameOrigin(const QString &AUrl1, const QString &AUrl2);
 
 // What the error answers reach of the main application: the update
 // request starts the update of the client to AVersion from AUpdateUrl and

@@ -15,10 +15,19 @@
 
 namespace quilltest {
 
+// What the server holds besides its fixtures: nothing, or the sales
+// application of the demo run (--demo, demo_pages.py).
+enum class TServerData { Fixtures, Demo };
+
 class TPlatformServer
 {
 public:
-    TPlatformServer() : FServer(std::make_unique<quilltest::TLocalServer>("../platform_server/server.py")) { }
+    explicit TPlatformServer(TServerData AData = TServerData::Fixtures)
+        : FServer(std::make_unique<quilltest::TLocalServer>(
+              "../platform_server/server.py",
+              AData == TServerData::Demo ? QStringList{"--demo"} : QStringList{}))
+    {
+    }
     // Over TLS with a certificate of a CA the server makes in ATlsFolder
     // (its "ca.pem"), which the test hands to the client.
     explicit TPlatformServer(const QString &ATlsFolder)

@@ -12,6 +12,8 @@
 #include "GxPivotLabelCell.h"
 #include "GxQRCodePainter.h"
 #include "OrviBizContentProcess.h"
+#include "OrviDeviceDefine.h"
+#include "OrviFixedClientFormulaHook.h"
 #include "OrviRoute.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
@@ -124,6 +126,8 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_FALSE(TOrviRoute::GetIsInRoute());
     EXPECT_TRUE(IsClientLibraryRegistered());
     EXPECT_TRUE(GxQRCodePainter());
+    EXPECT_TRUE(FixedClientFormulaHook());
+    EXPECT_TRUE(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")));
     EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
     EXPECT_EQ(FindCellClass(QStringLiteral("TGxAttachmentCell")), &TGxAttachmentCell::Class());
     EXPECT_EQ(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")), &TGxPivotTreeLabelCell::Class());

@@ -167,8 +167,11 @@ std::unique_ptr<TOrviTableMap> TableMapOf(const std::vector<TInterchangeColumn> 
         field->SetName(column.Name);
         field->SetCaption(column.Name);
         field->SetFieldType(column.Type);
+        field->Col = column.Position;
+        field->Row = 1;
         tableMap->Add(std::move(field));
     }
+    tableMap->GridRange = {1, 1, int(AColumns.size()) + 1, 1};
     return tableMap;
 }
 

@@ -41,7 +41,9 @@ public:
     const QString &Data() const { return FData; }
 
     // A new table of the rows and a new temporary table map over its
-    // columns (filling vertically); both are the caller's. A text that
+    // columns (filling vertically, a field at the column where its name
+    // first stood in row 1, the grid range from (1, 1) to one past the
+    // last field); both are the caller's. A text that
     // cannot be loaded raises EOrviException.
     void BuildDataTable(std::unique_ptr<TOrviDataTable> &ADataTable, std::unique_ptr<TOrviTableMap> &ATableMap) const;
 

@@ -1,5 +1,6 @@
 #include "OrviUserFormEventAnalyser.h"
 
+#include "OrviAssignValueProcedure.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
 #include "OrviBizObjectSet.h"
@@ -17,6 +18,7 @@
 #include "OrviParamBindManager.h"
 #include "OrviPropValueConvert.h"
 #include "OrviServiceIntent.h"
+#include "OrviSingleProcedureCodeBlock.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormClientEventTask.h"
 #include "OrviUserTemplate.h"
@@ -66,21 +68,35 @@ void TOrviUserFormEventAnalyser::InitPraseParam(TOrviUserTemplate &ATemplate, co
     Clear();
     for (int i = 0; i < ATemplate.TableMaps().Count(); ++i)
         CollectSpecLockedFields(*ATemplate.TableMaps().Items(i));
-    for (int i = 0; i < AFormula.Count(); ++i)
+    for (int i = 0; i < AFormula.Count(); ++i) {
         AddEventHandler(*AFormula.Items(i));
+        CollectCodeBlockLockedFields(*AFormula.Items(i));
+    }
 }
 
 void TOrviUserFormEventAnalyser::CollectSpecLockedFields(const TOrviTableMap &ATable)
 {
     for (int i = 0; i < ATable.Count(); ++i) {
         TOrviFieldSpecMap *spec = ATable.Items(i)->SpecMap();
-        if (!spec || !spec->IsCustomFill())
-            continue;
-        const TOrviCustomFillManager &fills = spec->GetCustomFillManager();
-        for (int j = 0; j < fills.Count(); ++j)
-            if (fills.Items(j)->DestLocked)
-                AddLockedField(fills.Items(j)->DestField);
+        if (spec && spec->IsCustomFill())
+            AddLockedFields(spec->GetCustomFillManager());
     }
+}
+
+void TOrviUserFormEventAnalyser::CollectCodeBlockLockedFields(const TOrviClientEventHandler &AHandler)
+{
+    for (int i = 0; i < AHandler.GetCount(); ++i) {
+        const auto *block = dynamic_cast<const TOrviAssignValueCodeBlock *>(AHandler.GetCodeBlock(i));
+        if (const auto *procedure = block ? dynamic_cast<const TOrviAssignValueProcedure *>(block->AssignValueProcedure()) : nullptr)
+            AddLockedFields(procedure->CustomFillManager());
+    }
+}
+
+void TOrviUserFormEventAnalyser::AddLockedFields(const TOrviCustomFillManager &AFills)
+{
+    for (int i = 0; i < AFills.Count(); ++i)
+        if (AFills.Items(i)->DestLocked)
+            AddLockedField(AFills.Items(i)->DestField);
 }
 
 void TOrviUserFormEventAnalyser::AddLockedField(TOrviField *AField)

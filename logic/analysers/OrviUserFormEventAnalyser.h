@@ -22,6 +22,7 @@ class TOrviBizObjectSet;
 class TOrviCellEllipsisBtnClickEventHandler;
 class TOrviCellValueChangedEventHandler;
 class TOrviClientFormula;
+class TOrviCustomFillManager;
 class TOrviDataListRowClickEventHandler;
 class TOrviDataListRowDblClickEventHandler;
 class TOrviField;
@@ -63,7 +64,8 @@ public:
     ~TOrviUserFormEventAnalyser() override;
 
     // Clears, collects the fields the data specs' fills lock, then sorts
-    // every handler of the formula. The view then calls InitView.
+    // every handler of the formula and collects the fields its assign-value
+    // code blocks lock. The view then calls InitView.
     void InitPraseParam(TOrviUserTemplate &ATemplate, const TOrviClientFormula &AFormula);
     // Borrowed.
     void UpdatePermissionList(const TOrviFormPermissions *APermissionList) { FPermissionList = APermissionList; }
@@ -162,6 +164,9 @@ private:
     void UpdateLockedBtns();
     std::unique_ptr<TOrviParamBindManager> TreeParamBinds(TOrviField *AValueField) const;
     void CollectSpecLockedFields(const TOrviTableMap &ATable);
+    // The fields its assign-value code blocks lock.
+    void CollectCodeBlockLockedFields(const TOrviClientEventHandler &AHandler);
+    void AddLockedFields(const TOrviCustomFillManager &AFills);
     void AddLockedField(TOrviField *AField);
 
     TOrviEventHandlerList<TOrviCellValueChangedEventHandler> FValueChangedEventList;

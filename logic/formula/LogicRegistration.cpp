@@ -1,10 +1,13 @@
 #include "LogicRegistration.h"
 
+#include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDevHabit.h"
+#include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
@@ -47,7 +50,7 @@ TOrviClientProcedureClass Pending(const char16_t *AClassName, TOrviScopes AScope
 std::vector<TKindRow> KindRows()
 {
     return {
-        {u"assignValue", Pending(u"TOrviAssignValueProcedure", Form), u"editForm", u"赋值"},
+        {u"assignValue", TOrviClientProcedureClass::Of<TOrviAssignValueProcedure>(), u"editForm", u"赋值"},
         {u"mergeifsamevalue", TOrviClientProcedureClass::Of<TOrviMergeSameValueProcedure>(), u"editForm", u"同值合并"},
         {u"horzMergeCells", TOrviClientProcedureClass::Of<TOrviHorzMergeCellsProcedure>(), u"editForm", u"横向合并单元格"},
         {u"autoRowHeight", TOrviClientProcedureClass::Of<TOrviAutoRowHeightProcedure>(), u"editForm", u"自动调整行高"},
@@ -65,7 +68,7 @@ std::vector<TKindRow> KindRows()
         {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
         {u"deleteForm", Pending(u"TOrviDelFormByConditionProcedure", All), u"openForm", u"删除表单", u"delForm"},
         {u"checkForm", Pending(u"TOrviCheckFormProcedure", Form), u"editForm", u"检查表单"},
-        {u"saveForm", Pending(u"TOrviSaveFormProcedure", Form), u"editForm", u"保存"},
+        {u"saveForm", TOrviClientProcedureClass::Of<TOrviSaveFormProcedure>(), u"editForm", u"保存"},
         {u"commitNewForm", Pending(u"TOrviCommitNewFormProcedure", All), u"editForm", u"新建并提交表单"},
         {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
         {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},
@@ -97,11 +100,11 @@ std::vector<TKindRow> KindRows()
         {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
         {u"openUrl", Pending(u"TOrviOpenUrlProcedure", All), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
-        {u"addAttachment", Pending(u"TOrviAddAttachmentProcedure", Form), u"editForm", u"添加附件"},
+        {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
         {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
         {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
-        {u"addFormAttachment", Pending(u"TOrviAddFormToAttachmentProcedure", Form), u"editForm", u"添加表单到附件"},
+        {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
         {u"exit", Pending(u"TOrviExitProcedure", All), u"other", u"退出(关闭页面)"},
         {u"break", Pending(u"TOrviBreakProcedure", All), u"other", u"退出执行"},
         {u"nextForm", Pending(u"TOrviNextFormProcedure", Form), u"", u""},

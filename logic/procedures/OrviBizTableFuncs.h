@@ -6,12 +6,26 @@
 // the view cannot do. Main thread.
 //
 // The row operations are IOrviDetailTableRowFunc (OrviDetailTableRowFunc.h).
+//
+// IOrviBizObjectCtrlFunc serves the assign-value fill: it makes sure a
+// record's grid row and controls exist before values are written into it.
 
 #include "OrviDetailTableRowFunc.h"
 
 class IOrviBizObjectExceuteContext;
 class QString;
 class TOrviBizObject;
+
+class IOrviBizObjectCtrlFunc
+{
+public:
+    virtual ~IOrviBizObjectCtrlFunc() = default;
+    // Fits the record's row height to its content.
+    virtual void AutoSize(TOrviBizObject *ABizObject) = 0;
+    virtual void InitCtrl(TOrviBizObject *ABizObject, bool IsInitDataSpecMap, bool IsAutoCalcFormula) = 0;
+    // Whether InitCtrl was done for the record.
+    virtual bool HasInitedCtrl(TOrviBizObject *ABizObject) = 0;
+};
 
 class IOrviDetailTableColFunc
 {

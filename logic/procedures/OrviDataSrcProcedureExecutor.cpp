@@ -29,13 +29,18 @@ bool TOrviDataSrcProcedureExecutor::ExecuteDataSrcTable(IOrviBizView *AViewAcces
 {
     if (!BuildDataSrcTable(AViewAccess, AParamList, ASrcTable))
         return false;
+    ComposeRows(ASrcTable);
+    return true;
+}
+
+void TOrviDataSrcProcedureExecutor::ComposeRows(std::unique_ptr<TOrviDataTable> &ASrcTable) const
+{
     std::unique_ptr<TOrviDataRow> composed;
     if (ASrcTable && FDataSrcProcedure.BaseDataSrcDefine().IsComposeMultiRecAsOne() &&
         TOrviDataTableHelper::ComposeDataTableAsOneRow(*ASrcTable, composed, QStringLiteral(","))) {
         ASrcTable->Clear();
         ASrcTable->Add(composed.release());
     }
-    return true;
 }
 
 QString TOrviDataSrcProcedureExecutor::GetDataSrcVarName()
@@ -103,24 +108,41 @@ void AddListSelectPageProps(TOrviDataTable &ATable, const TOrviPageInfo &APageIn
 bool TOrviListSelectDataSrcProcedureExecutor::BuildDataSrcTable(IOrviBizView *AViewAccess, TOrviParamValueList *,
                                                                 std::unique_ptr<TOrviDataTable> &ASrcTable)
 {
+    PrepareQuery(*AViewAccess);
+    RunQuery();
+    return FinishDataSrcTable(*AViewAccess, ASrcTable);
+}
+
+void TOrviListSelectDataSrcProcedureExecutor::PrepareQuery(IOrviBizView &AView)
+{
     TOrviListSelectDataSrc &define = FProcedure.DataSrcDefine();
     const bool isPaged = !define.DefPageInfo.IsEmpty();
-    TOrviListSelectQueryInfo queryInfo(define.IsShowDlg() || isPaged);
+    FResult = nullptr;
+    FQuery.reset();
+    FQueryInfo = std::make_unique<TOrviListSelectQueryInfo>(define.IsShowDlg() || isPaged);
     if (isPaged)
-        SetListSelectPage(*FContext, define.DefPageInfo, *queryInfo.PageInfo());
-    TOrviParamValueBuilder(*FContext).Build(define.ParamBindManager(), queryInfo.ParamValueList());
+        SetListSelectPage(*FContext, define.DefPageInfo, *FQueryInfo->PageInfo());
+    TOrviParamValueBuilder(*FContext).Build(define.ParamBindManager(), FQueryInfo->ParamValueList());
+    FQuery = MakeListSelectSpecQuery(AView, *FQueryInfo, define);
+}
 
-    const std::unique_ptr<IOrviListSelectSpecQuery> query = MakeListSelectSpecQuery(*AViewAccess, queryInfo, define);
-    TOrviListSelectSpecResult *result = query->Execute();
-    if (!result)
+void TOrviListSelectDataSrcProcedureExecutor::RunQuery()
+{
+    FResult = FQuery->Execute();
+}
+
+bool TOrviListSelectDataSrcProcedureExecutor::FinishDataSrcTable(IOrviBizView &AView,
+                                                                 std::unique_ptr<TOrviDataTable> &ASrcTable)
+{
+    if (!FResult)
         return false;
-    UpgradeFieldSpecMap(*result);
-    if (!IsShowDialog(*result))
-        ASrcTable = result->BuildDataTable();
-    else if (!SelectResultRows(*AViewAccess, *query, *result, ASrcTable))
+    UpgradeFieldSpecMap(*FResult);
+    if (!IsShowDialog(*FResult))
+        ASrcTable = FResult->BuildDataTable();
+    else if (!SelectResultRows(AView, *FQuery, *FResult, ASrcTable))
         return false;
-    if (isPaged && ASrcTable)
-        AddListSelectPageProps(*ASrcTable, result->PageInfo());
+    if (!FProcedure.DataSrcDefine().DefPageInfo.IsEmpty() && ASrcTable)
+        AddListSelectPageProps(*ASrcTable, FResult->PageInfo());
     return true;
 }
 

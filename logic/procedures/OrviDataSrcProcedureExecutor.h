@@ -7,6 +7,11 @@
 // A step that needs a dialog or a message layer runs on the main thread
 // only; called from another thread it raises at once instead of waiting for
 // the main thread, which may itself be waiting for that thread.
+//
+// The list-select run also goes in three steps, so that a caller can have
+// only the request made on a worker: PrepareQuery evaluates the bindings
+// (main thread), RunQuery posts the query (any thread), FinishDataSrcTable
+// builds the table, with the dialog when it shows one (main thread).
 
 #include "OrviBizFormProcedureExecutor.h"
 
@@ -18,6 +23,7 @@ class IOrviListSelectSpecQuery;
 class TOrviDataSrcProcedure;
 class TOrviFieldMap;
 class TOrviListSelectFuncDataSrcProcedure;
+class TOrviListSelectQueryInfo;
 class TOrviListSelectSpecResult;
 
 // Offered beside IOrviProcedureExecutor by every data-source executor.
@@ -36,6 +42,8 @@ public:
 
     bool ExecuteDataSrcTable(IOrviBizView *AViewAccess, TOrviParamValueList *AParamList,
                              std::unique_ptr<TOrviDataTable> &ASrcTable) override;
+    // With the definition's compose flag the table becomes one row.
+    void ComposeRows(std::unique_ptr<TOrviDataTable> &ASrcTable) const;
 
 protected:
     // False stops the code block.
@@ -63,6 +71,11 @@ public:
     // The field being filled: an old binding of it learns its fill item from the result.
     void InitDataSpecField(TOrviFieldMap *AField) { FField = AField; }
 
+    void PrepareQuery(IOrviBizView &AView);
+    void RunQuery();
+    // False when the query gave no result or the dialog was cancelled.
+    bool FinishDataSrcTable(IOrviBizView &AView, std::unique_ptr<TOrviDataTable> &ASrcTable);
+
 protected:
     // Runs the interface; with the dialog the table holds the rows chosen,
     // else all rows. A paged run gives the table "_pageCount", "_pageIndex"
@@ -80,4 +93,7 @@ private:
 
     TOrviFieldMap *FField = nullptr;
     TOrviListSelectFuncDataSrcProcedure &FProcedure;
+    std::unique_ptr<TOrviListSelectQueryInfo> FQueryInfo;
+    std::unique_ptr<IOrviListSelectSpecQuery> FQuery;
+    TOrviListSelectSpecResult *FResult = nullptr;
 };

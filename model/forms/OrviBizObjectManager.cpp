@@ -45,12 +45,13 @@ void TOrviBizObjectManager::Insert(int AIndex, std::unique_ptr<TOrviDetailBizObj
 }
 
 std::unique_ptr<TOrviDetailBizObject> TOrviBizObjectManager::Extract(TOrviDetailBizObject *ABizObject,
-                                                                     int &AFormerIndex)
+                                                                     int &AFormerIndex,
+                                                                     TOrviRemovedIdRecording ARecording)
 {
     AFormerIndex = IndexOf(ABizObject);
     if (AFormerIndex < 0)
         return nullptr;
-    if (FOwner.HasObjectIDField())
+    if (ARecording == rirRecord && FOwner.HasObjectIDField())
         AddRemoveBizObjectID(ABizObject->GetObjectID());
     std::unique_ptr<TOrviDetailBizObject> record = std::move(FItems[std::size_t(AFormerIndex)]);
     FItems.erase(FItems.begin() + AFormerIndex);

@@ -43,9 +43,10 @@ public:
     // At AIndex when that is inside the list, else appended.
     void Insert(int AIndex, std::unique_ptr<TOrviDetailBizObject> ABizObject);
     // Takes the record out and hands it back, so that it outlives the
-    // removal notices; its object id goes to the removed list. AFormerIndex
-    // is where it was.
-    std::unique_ptr<TOrviDetailBizObject> Extract(TOrviDetailBizObject *ABizObject, int &AFormerIndex);
+    // removal notices; its object id goes to the removed list unless
+    // ARecording forgets it. AFormerIndex is where it was.
+    std::unique_ptr<TOrviDetailBizObject> Extract(TOrviDetailBizObject *ABizObject, int &AFormerIndex,
+                                                  TOrviRemovedIdRecording ARecording = rirRecord);
     void Clear(TOrviRemovedIdRecording ARecording);
     // Moves the record at AFrom to ATo, renumbering from the smaller.
     void Move(int AFrom, int ATo);

@@ -1,14 +1,20 @@
 #include "OrviBizObjectSetRender.h"
 
 #include "CodePage.h"
+#include "ErrorView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GxGridExcelRW.h"
 #include "OrviBizField.h"
+#include "OrviDudedododQueryView.h"
 #include "OrviExcelParams.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviException.h"
+#include "OrviFileDlg.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviMultiBizObjectSet.h"
+#include "OrviPrintParams.h"
 #include "OrviToolBar.h"
 
 #include <QtCore/QSaveFile>
@@ -36,6 +42,20 @@ void TOrviMultiBizObjectSetRender::UpdateToolBar(TOrviToolbarManager &AToolBar)
         btn->Update();
     }
     AToolBar.EndUpdate();
+}
+
+void TOrviMultiBizObjectSetRender::Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *)
+{
+    TGxCustomDataGrid *grid = FBizObjectSet.FormDataGrid();
+    if (grid && dynamic_cast<TVornGridPrinter *>(&APrinterContainer))
+        TOrviGridPrinterHelper::Preview(*grid, APrinterContainer);
+}
+
+void TOrviMultiBizObjectSetRender::Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams)
+{
+    TGxCustomDataGrid *grid = FBizObjectSet.FormDataGrid();
+    if (grid && dynamic_cast<TVornGridPrinter *>(&APrinterContainer))
+        TOrviGridPrinterHelper::Print(*grid, APrinterContainer, APrintParams);
 }
 
 TOrviBizObjectSetRenderToggle::TOrviBizObjectSetRenderToggle(std::unique_ptr<IOrviBizObjectSetRender> ADefRender)
@@ -186,5 +206,33 @@ IOrviBizObjectSetRender &TOrviMultiBizObjectSetRenderToggle::FindRender(const QS
             FPivotTableRender = PivotRenderFactory()(*this);
         return *FPivotTableRender;
     }
+    if (ARenderName.compare(QLatin1String("dudedododQueryView"), Qt::CaseInsensitive) == 0) {
+        if (!FDudedododQueryRender)
+            FDudedododQueryRender = std::make_unique<TOrviDudedododQueryView>(RenderParent(), PageService());
+        return *FDudedododQueryRender;
+    }
     throw EOrviException(QStringLiteral("明细区域的显示器[%1]未实现，请联系开始人员检查！").arg(ARenderName));
+}
+
+void TOrviMultiBizObjectSetRenderToggle::PivotPopupMenu(QMenu &AMenu)
+{
+    if (!FPivotTableRender || CurrRender() != FPivotTableRender.get())
+        return;
+    TOrviMenuItemConstructor::NewMenuItem(AMenu, QStringLiteral("返回数据列表"), 50, [this](QAction *) { ToggleToDef(); });
+    TOrviMenuItemConstructor::NewMenuItem(AMenu, QStringLiteral("导出Excel"), 7, [this](QAction *) {
+        try {
+            ExportPivotToExcel();
+        } catch (const std::exception &E) {
+            ShowException(E);
+        }
+    });
+}
+
+void TOrviMultiBizObjectSetRenderToggle::ExportPivotToExcel()
+{
+    const TOrviMultiBizObjectSet *set = DataSrcParams().BizObjectSet;
+    const QString caption = set ? set->GetBizClassCaption() : QString();
+    QString fileName;
+    if (TOrviFileDlg::GetSaveExcelFile(caption, fileName))
+        FPivotTableRender->SaveToExcel(TOrviExcelSaveParams(fileName, caption, 1), nullptr);
 }

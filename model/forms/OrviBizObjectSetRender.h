@@ -11,9 +11,14 @@
 
 class IOrviExcelSaveParams;
 class IOrviExportExcelContentParams;
+class IOrviPreviewParams;
+class IOrviPrintParams;
+class QMenu;
 class QWidget;
+class TGxCustomGridPrinter;
 class TOrviBizColGridMap;
 class TOrviMultiBizObjectSet;
+class TOrviPageService;
 class TOrviToolbarManager;
 
 class IOrviBizObjectSetRender
@@ -34,6 +39,17 @@ public:
         (void)AContentParams;
     }
     virtual void SaveToCSV(const IOrviExcelSaveParams &AParams) { (void)AParams; }
+    // Nothing unless the rendering prints; only a TVornGridPrinter prints.
+    virtual void Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *APreviewParams)
+    {
+        (void)APrinterContainer;
+        (void)APreviewParams;
+    }
+    virtual void Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams)
+    {
+        (void)APrinterContainer;
+        (void)APrintParams;
+    }
 };
 
 // The records in the table's own grid.
@@ -60,6 +76,9 @@ public:
     // with its quotes doubled. No title line; the ANSI code page, CRLF.
     void SaveToCSV(const IOrviExcelSaveParams &AParams) override;
     static QString CsvField(const QString &AText);
+    // The table's grid through the grid printer helper.
+    void Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *APreviewParams) override;
+    void Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams) override;
 
 private:
     TOrviMultiBizObjectSet &FBizObjectSet;
@@ -101,8 +120,10 @@ public:
     TOrviBizObjectSetRenderToggle &operator=(const TOrviBizObjectSetRenderToggle &) = delete;
 
     void Init(QWidget *ARenderParent, const TOrviBizDataSrcParams &ADataSrcParams);
-    // Kept for renderings made later.
+    // Kept for renderings made later; the page service is borrowed.
+    void InitPageServce(TOrviPageService *APageSercice) { FPageSercice = APageSercice; }
     void InitPivotParams(const TOrviConifgViewParams &AViewParams, const TOrviPivotTableOptions &APivotTableOptions);
+    TOrviPageService *PageService() const { return FPageSercice; }
     const TOrviConifgViewParams &ViewParams() const { return FViewParams; }
     const TOrviPivotTableOptions &PivotTableOptions() const { return FPivotTableOptions; }
     // To the current rendering's name (any case): back to the default when
@@ -131,18 +152,23 @@ private:
     std::unique_ptr<IOrviBizObjectSetRender> FDefRender;
     IOrviBizObjectSetRender *FCurrRender;
     QWidget *FRenderParent = nullptr;
+    TOrviPageService *FPageSercice = nullptr;
     TOrviBizDataSrcParams FDataSrcParams;
     TOrviConifgViewParams FViewParams;
     TOrviPivotTableOptions FPivotTableOptions;
 };
 
-// Makes the pivot rendering ("pivotTableView") of a toggle's table, on the
-// toggle's host control with its data-source parameters and pivot options.
-using TOrviPivotRenderFactory =
-    std::function<std::unique_ptr<IOrviBizObjectSetRender>(TOrviBizObjectSetRenderToggle &AToggle)>;
+class TOrviMultiBizObjectSetRenderToggle;
 
-// A detail table's toggle: the grid, and the pivot rendering made on first
-// use through the factory the pivot tables install.
+// Makes the pivot rendering ("pivotTableView") of a toggle's table, on the
+// toggle's host control with its data-source parameters and pivot options,
+// the toggle filling its popup menu (PivotPopupMenu).
+using TOrviPivotRenderFactory =
+    std::function<std::unique_ptr<IOrviBizObjectSetRender>(TOrviMultiBizObjectSetRenderToggle &AToggle)>;
+
+// A detail table's toggle: the grid, the pivot rendering made on first use
+// through the factory the pivot tables install, and the DudeDodod page made
+// on first use on the host control with the page service.
 class TOrviMultiBizObjectSetRenderToggle : public TOrviBizObjectSetRenderToggle
 {
 public:
@@ -151,6 +177,11 @@ public:
 
     // Installed at start; empty, "pivotTableView" is unknown.
     static void SetPivotRenderFactory(TOrviPivotRenderFactory AFactory);
+    // The pivot rendering's menu, while it is current: "返回数据列表" (50)
+    // back to the data list, and "导出Excel" (7), which saves the pivot to
+    // the Excel file the user picks, proposed and titled after the set's
+    // business class, with one title row.
+    void PivotPopupMenu(QMenu &AMenu);
 
 protected:
     // Names compare without regard to case. Raises
@@ -158,5 +189,8 @@ protected:
     IOrviBizObjectSetRender &FindRender(const QString &ARenderName) override;
 
 private:
+    void ExportPivotToExcel();
+
     std::unique_ptr<IOrviBizObjectSetRender> FPivotTableRender;
+    std::unique_ptr<IOrviBizObjectSetRender> FDudedododQueryRender;
 };

@@ -428,6 +428,16 @@ void TOrviBizView::ClearGUITasks()
     FViewMsger->GuiTasks().ClearAll();
 }
 
+bool TOrviBizView::GUITasksActive() const
+{
+    return FViewMsger->GuiTasks().Active();
+}
+
+void TOrviBizView::SetGUITasksActive(bool AValue)
+{
+    FViewMsger->GuiTasks().SetActive(AValue);
+}
+
 void TOrviBizView::AddSyncTask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask)
 {
     OrviBizViewModule::SharedPool().PushTask(ATask, 0);

@@ -193,6 +193,8 @@ public:
     bool BuildSrcDataTable(IOrviBizObjectExceuteContext &, TOrviDataSrcDefine &, TOrviDataTable &) override;
     std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName,
                                                       const IOrviFitlerInfo &AFitlerInfo) override;
+    // Nothing to add to: true.
+    bool AddAttachment(const QString &, const QString &) override { return true; }
     IOrviBizClass *FindBizClassByField(const TOrviField *AField) override;
     IOrviBizClass *FindBizClass(const QString &ABizClassName) override;
     TOrviBizObjectSet *GetMainBizObjectSet() override { return nullptr; }
@@ -218,6 +220,10 @@ public:
     void AddGUITask(const TspRef<OrviThreadIntfs::IThreadTask> &ATask, std::uint32_t ATaskType) override;
     // Drops the pending GUI tasks and the running assign-value tasks. Any thread.
     void ClearGUITasks();
+    // While inactive the GUI tasks wait in their queue and run once it is
+    // active again. Main thread.
+    bool GUITasksActive() const;
+    void SetGUITasksActive(bool AValue);
     void CloseView() override;
     // OnCloseViewEvent may take the close over; else the tasks are cleared
     // and the close runs from the view's next message.

@@ -1,11 +1,13 @@
 #include "OrviListBizObjectSetLoader.h"
 
 #include "GxCell.h"
+#include "GxTreeNode.h"
 #include "OrviBizField.h"
 #include "OrviBizTreeBuilder.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviMaseterDataTable.h"
+#include "OrviTreeDataTable.h"
 #include "OrviVertExBizTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -153,6 +155,44 @@ void TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(TOrviVertExBizTable &
             builder->Add(row.GetAsString(keyColumn), row.GetAsString(parentColumn), &row);
         }
         builder->BuildTree();
+    } catch (...) {
+        ABizObjectSet.Calculate();
+        throw;
+    }
+    ABizObjectSet.Calculate();
+}
+
+void TOrviListBizObjectSetLoader::ExecuteBuildTreeByTree(TOrviVertExBizTable &ABizObjectSet,
+                                                         TOrviTreeDataTable &ATreeDataTable,
+                                                         const TOrviBizObjectRowLoadedObserver &AObserver)
+{
+    ExecuteBuildSubNodesByTree(nullptr, ABizObjectSet, ATreeDataTable, AObserver);
+}
+
+void TOrviListBizObjectSetLoader::ExecuteBuildSubNodesByTree(TGxTreeNode *AParentNode,
+                                                             TOrviVertExBizTable &ABizObjectSet,
+                                                             TOrviTreeDataTable &ATreeDataTable,
+                                                             const TOrviBizObjectRowLoadedObserver &AObserver)
+{
+    TOrviListBizObjectSetLoader(AObserver).BuildSubNodesByTree(AParentNode, ABizObjectSet, ATreeDataTable);
+}
+
+void TOrviListBizObjectSetLoader::BuildSubNodesByTree(TGxTreeNode *AParentNode, TOrviVertExBizTable &ABizObjectSet,
+                                                      TOrviTreeDataTable &ATreeDataTable)
+{
+    const int supposeColumn = ATreeDataTable.FindDataColumnIndex(QStringLiteral("supposeHasChildren"));
+    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
+    try {
+        TOrviBizIndexMap map;
+        BuildListIndexMap(ABizObjectSet, ATreeDataTable, map);
+        auto builder = ABizObjectSet.CreateTreeByTreeBuilder(
+            [this, &map, supposeColumn](TGxTreeNode *ANode, TOrviBizObjectSet *, TOrviBizObject *ARecord, void *AParam) {
+                TOrviDataRow &row = *static_cast<TOrviDataRow *>(AParam);
+                LoadBizObject(*ARecord, row, map, false);
+                if (supposeColumn != -1)
+                    ANode->SetSupposeHasChildren(row.GetAsBoolean(supposeColumn));
+            });
+        builder->BuildSubNodes(AParentNode, ATreeDataTable);
     } catch (...) {
         ABizObjectSet.Calculate();
         throw;

@@ -1,7 +1,8 @@
 #pragma once
-// Loading list data (form lists, file lists, list-select popups) into a
-// vertically extended detail table, and updating records after a batch
-// operation: new values, versions, or a failure marked on the record.
+// Loading list data (form lists, file lists, tree lists, list-select
+// popups) into a vertically extended detail table, and updating records
+// after a batch operation: new values, versions, or a failure marked on the
+// record.
 //
 // A long load lets the window process its pending messages every 500 rows
 // (user input excluded). Work that must not meet a half-loaded set (a
@@ -15,6 +16,8 @@
 #include <functional>
 
 class QString;
+class TGxTreeNode;
+class TOrviTreeDataTable;
 class TOrviVertExBizTable;
 
 namespace OrviSheetFormIOLoad {
@@ -46,6 +49,17 @@ public:
     // fields; either column missing raises before anything changes.
     static void ExecuteBuildTreeByParent(TOrviVertExBizTable &ABizObjectSet, TOrviDataTable &ADataTable,
                                          const TOrviBizObjectRowLoadedObserver &AObserver = {});
+    // The set cleared, queueing no removed ids, and built as the tree data
+    // table's tree, one record per node that carries a row.
+    static void ExecuteBuildTreeByTree(TOrviVertExBizTable &ABizObjectSet, TOrviTreeDataTable &ATreeDataTable,
+                                       const TOrviBizObjectRowLoadedObserver &AObserver = {});
+    // The node's children reloaded from the tree data table's top-level
+    // nodes (no node: the whole tree); the records replaced queue no removed
+    // ids. A column "supposeHasChildren" tells each new node whether it may
+    // have children still to load.
+    static void ExecuteBuildSubNodesByTree(TGxTreeNode *AParentNode, TOrviVertExBizTable &ABizObjectSet,
+                                           TOrviTreeDataTable &ATreeDataTable,
+                                           const TOrviBizObjectRowLoadedObserver &AObserver = {});
     // Each row into the record of its object id; rows of unknown ids are
     // skipped. Nothing without rows or without the object-id column.
     static void UpdateBizObjects(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,
@@ -67,6 +81,8 @@ public:
 
 private:
     void LoadRows(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable);
+    void BuildSubNodesByTree(TGxTreeNode *AParentNode, TOrviVertExBizTable &ABizObjectSet,
+                             TOrviTreeDataTable &ATreeDataTable);
 
     TOrviBizObjectRowLoadedObserver FBizRowLoadedObserver;
 };

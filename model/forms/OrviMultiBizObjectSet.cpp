@@ -6,10 +6,12 @@
 #include "GxCell.h"
 #include "GxCellTypes.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GxGridStyle.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectManager.h"
 #include "OrviBizObjectSetRender.h"
+#include "OrviExcelParams.h"
 #include "OrviException.h"
 #include "OrviExTypeCellCtrlManager.h"
 #include "OrviFieldMap.h"
@@ -21,6 +23,8 @@
 #include "OrviTableMap.h"
 #include "OrviUserFormGridCell.h"
 #include "OrviUserFormGridMapQuery.h"
+#include "OrviVornGridPrintParams.h"
+#include "VornSheetPageSetup.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QAction>
@@ -1246,6 +1250,68 @@ void TOrviMultiBizObjectSet::SetFieldVisible(const QString &AFieldName, bool AVi
 {
     if (TOrviBizColGridMapItem *item = FBizColMap->FindItem(GetBizFieldByName(AFieldName)))
         item->UpdateVisible(AVisible);
+}
+
+void TOrviMultiBizObjectSet::RunPrint(bool IsPreview, const std::function<void()> &APrint)
+{
+    BeforePrint(IsPreview);
+    try {
+        APrint();
+    } catch (...) {
+        AfterPrint(IsPreview);
+        throw;
+    }
+    AfterPrint(IsPreview);
+}
+
+void TOrviMultiBizObjectSet::Preview(IOrviBizObjectExceuteContext *, const QString &APrintArea,
+                                     QObject *APrinterContainer)
+{
+    auto *printer = dynamic_cast<TGxCustomGridPrinter *>(APrinterContainer);
+    if (!printer || !IsInArea(APrintArea))
+        return;
+    TOrviVornGridPreviewParams params(FFormDataGrid->PageSetup());
+    RunPrint(true, [&] { FRenderToggle->CurrRender()->Preview(*printer, &params); });
+}
+
+void TOrviMultiBizObjectSet::Print(IOrviBizObjectExceuteContext *, const QString &APrintArea,
+                                   QObject *APrinterContainer, IOrviPrintParams *APrintParams)
+{
+    auto *printer = dynamic_cast<TGxCustomGridPrinter *>(APrinterContainer);
+    if (!printer || !APrintParams || !IsInArea(APrintArea))
+        return;
+    const TOrviVornGridPrintParams params(*APrintParams, FFormDataGrid->PageSetup());
+    RunPrint(false, [&] { FRenderToggle->CurrRender()->Print(*printer, params); });
+}
+
+void TOrviMultiBizObjectSet::SaveToCSV(const QString &AFileName)
+{
+    FRenderToggle->CurrRender()->SaveToCSV(*TOrviExcelSaveParams::CreateCSV(AFileName));
+}
+
+void TOrviMultiBizObjectSet::SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount)
+{
+    SaveToExcel(AFileName, ASheetName, ATitleRowCount, nullptr);
+}
+
+void TOrviMultiBizObjectSet::SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount,
+                                         IOrviExportExcelContentParams *AExcelContentParam)
+{
+    const TOrviExcelSaveParams params(AFileName, ASheetName, ATitleRowCount);
+    BeforeSaveToExcel();
+    try {
+        FRenderToggle->CurrRender()->SaveToExcel(params, AExcelContentParam);
+    } catch (...) {
+        AfterSaveToExcel();
+        throw;
+    }
+    AfterSaveToExcel();
+}
+
+void TOrviMultiBizObjectSet::SaveToExcel2(const QString &AFileName, const QString &ASheetName,
+                                          IOrviExportExcelContentParams *AExcelContentParam)
+{
+    SaveToExcel(AFileName, ASheetName, FFormDataGrid ? FFormDataGrid->FixedRowCount() : 0, AExcelContentParam);
 }
 
 void TOrviMultiBizObjectSet::ActivateView(bool IsAcitve)

@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class IOrviExportExcelContentParams;
 class TOrviBizObjectManager;
 class TOrviBizObjectSetRenderToggle;
 class TOrviDataRow;
@@ -252,6 +253,27 @@ public:
     void Calculate() override;
     // An unknown name raises; an unmapped field does nothing.
     void SetFieldVisible(const QString &AFieldName, bool AVisible) override;
+    // Only for the form grid's name and a grid printer: the current
+    // rendering prints between BeforePrint and AfterPrint (the latter also
+    // when printing fails), with the form grid's page setup.
+    void Preview(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea,
+                 QObject *APrinterContainer) override;
+    void Print(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea, QObject *APrinterContainer,
+               IOrviPrintParams *APrintParams) override;
+    // Around printing; IsPreview for a preview.
+    virtual void BeforePrint(bool IsPreview) { (void)IsPreview; }
+    virtual void AfterPrint(bool IsPreview) { (void)IsPreview; }
+    // Through the current rendering: CSV, or Excel between BeforeSaveToExcel
+    // and AfterSaveToExcel (the latter also when the export fails).
+    void SaveToCSV(const QString &AFileName) override;
+    void SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount) override;
+    void SaveToExcel(const QString &AFileName, const QString &ASheetName, int ATitleRowCount,
+                     IOrviExportExcelContentParams *AExcelContentParam);
+    // The form grid's fixed rows as title rows.
+    void SaveToExcel2(const QString &AFileName, const QString &ASheetName,
+                      IOrviExportExcelContentParams *AExcelContentParam);
+    virtual void BeforeSaveToExcel() {}
+    virtual void AfterSaveToExcel() {}
     void ActivateView(bool IsAcitve) override;
     void BeginUpdate() override;
     void EndUpdate() override;
@@ -322,6 +344,7 @@ private:
     friend class TOrviBizObjectManager;
     friend class TOrviDetailBizObject;
 
+    void RunPrint(bool IsPreview, const std::function<void()> &APrint);
     void InsertRecordLines(int AIndex, bool IsUpInsert, int ACount, std::int32_t ASpan, std::int32_t &AFirstPos);
     void AdjustBordersAfterInsert(int AIndex, bool IsUpInsert, int ACount);
     void AdjustEdgeBorder(int AIndex, bool IsFirst);

@@ -3,7 +3,10 @@
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxStyleRecord.h"
+#include "OrviBizClass.h"
 #include "OrviFieldMap.h"
+#include "OrviNameHelper.h"
+#include "OrviQueryFuncDataSrc.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapSetHelper.h"
 #include "OrviUserTemplate.h"
@@ -165,4 +168,55 @@ void TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(TOrviUserTempl
     for (TOrviTableMap *table : ATemplate.TableMaps())
         if (!IsSysTable(ATemplate, table))
             TOrviTableMapSetHelper::FixedupTableMapGrid(*table, AGridList);
+}
+
+namespace OrviUserTemplateDesignHelperModule {
+
+bool IsMasterFieldCaption(const TOrviUserTemplate &ATemplate, const QString &ACaption)
+{
+    const TOrviTableMap *master = ATemplate.GetMasterTableMap();
+    return master && std::any_of(master->begin(), master->end(),
+                                 [&](const auto &AField) { return AField->Caption() == ACaption; });
+}
+
+bool IsOtherTableCaption(const TOrviUserTemplate &ATemplate, const TOrviTableMap &ATable, const QString &ACaption)
+{
+    const auto &tables = ATemplate.TableMaps();
+    return std::any_of(tables.begin(), tables.end(), [&](const TOrviTableMap *AOther) {
+        return AOther->Name() != ATable.Name() && AOther->Caption().compare(ACaption, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace OrviUserTemplateDesignHelperModule
+
+QString TOrviUserTemplateDesignHelper::FixedTableMapCaption(const TOrviUserTemplate &ATemplate,
+                                                           const TOrviTableMap &ATable,
+                                                           const QString &AProposedCaption)
+{
+    using namespace OrviUserTemplateDesignHelperModule;
+    QString caption = TOrviNameHelper::FixedName(AProposedCaption);
+    if (caption == ATemplate.AttachmentTableCaption)
+        caption += u'1';
+    if (ATable.IsSingleData())
+        return caption;
+    for (;;) {
+        while (IsMasterFieldCaption(ATemplate, caption))
+            caption += u'1';
+        if (!IsOtherTableCaption(ATemplate, ATable, caption))
+            return caption;
+        caption += u'1';
+    }
+}
+
+void TOrviFieldListSelectDataSpecFillFixer::FixedFillDestTableFuncType(const TOrviListSelectDataSrc &AListSelect,
+                                                                       TOrviCustomFillManager &ACustomFill)
+{
+    const TOrviObjectField *destTable = ACustomFill.FillTable();
+    const bool isFilled = destTable && destTable->BizClass() && destTable->BizClass()->GetFillDirection() != lfdNone;
+    if (!isFilled || !AListSelect.IsMultiSelect || AListSelect.IsComposeMultiRecAsOne()) {
+        ACustomFill.SetDestTableFuncType(ldtUpdate);
+        return;
+    }
+    ACustomFill.SetDestTableFuncType(ldtInsert);
+    ACustomFill.IsClearDataBeforeInsert = true;
 }

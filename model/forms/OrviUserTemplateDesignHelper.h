@@ -2,10 +2,14 @@
 // The attachment table and the other file-list tables of a user template,
 // and the binding of a template's tables to the form's grids.
 
+#include "OrviFixedClientFormulaHook.h"
+
 #include <QtCore/QString>
 
 class TGxCustomDataGrid;
+class TOrviCustomFillManager;
 class TOrviFormGridManager;
+class TOrviListSelectDataSrc;
 class TOrviTableMap;
 class TOrviUserTemplate;
 
@@ -36,4 +40,39 @@ public:
     static void InitAttachmentGrid(TGxCustomDataGrid &AGrid, const TOrviTableMap &ATable);
     // Every table but the attachment table.
     static void FixedupTemplateTableMapedGrid(TOrviUserTemplate &ATemplate, const TOrviFormGridManager *AGridList);
+    // AProposedCaption as an identifier, never the attachment table's
+    // caption; for a filled table also no master field's caption (exact)
+    // and no other-named table's caption (ignoring case), "1" appended
+    // until it clashes with nothing.
+    static QString FixedTableMapCaption(const TOrviUserTemplate &ATemplate, const TOrviTableMap &ATable,
+                                        const QString &AProposedCaption);
+};
+
+// Upgrades the assign-value procedures of older client formulas to the
+// current meaning of their destination-table settings: a procedure of a
+// field handler that fills the handler's own filled table updates rows
+// (value changes, list queries choosing one record) or inserts them
+// (clearing first). A block that handlers of other kinds share may then
+// run differently from them: at design time a hint says so, an opening
+// form asks whether to stop.
+class TOrviFixedClientFormulaAssignProcedure
+{
+public:
+    TOrviFixedClientFormulaAssignProcedure() = delete;
+
+    // Reads the template's client formula and writes it back when
+    // anything changed (a result other than fprNoChanged); fprCancelFixed
+    // at once when the user stops at a conflict.
+    static TOrviFixedAssignProcedureResult Fixed(TOrviUserTemplate &ATemplate, TOrviFixedTime AFixedTime);
+};
+
+class TOrviFieldListSelectDataSpecFillFixer
+{
+public:
+    TOrviFieldListSelectDataSpecFillFixer() = delete;
+
+    // A multi-select list that fills a filled table record by record
+    // inserts rows, clearing the table first; any other fill updates.
+    static void FixedFillDestTableFuncType(const TOrviListSelectDataSrc &AListSelect,
+                                           TOrviCustomFillManager &ACustomFill);
 };

@@ -551,7 +551,7 @@ bool TOrviVertExBizTable::GetIsStdDataList() const
     return preStart && preStart->RowIndex() == grid.FixedRowCount() - 1;
 }
 
-void TOrviVertExBizTable::BeforePrint()
+void TOrviVertExBizTable::BeforePrint(bool)
 {
     if (FFilterRowManager)
         FFilterRowManager->HideForOutput();
@@ -563,7 +563,7 @@ void TOrviVertExBizTable::FilterRowColumnsMoved()
         FFilterRowManager->UpdateColumns();
 }
 
-void TOrviVertExBizTable::AfterPrint()
+void TOrviVertExBizTable::AfterPrint(bool)
 {
     if (FFilterRowManager)
         FFilterRowManager->RestoreAfterOutput();

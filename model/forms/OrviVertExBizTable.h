@@ -12,6 +12,7 @@
 #include "OrviMultiBizObjectSet.h"
 #include "OrviSelectCol.h"
 
+#include <cstdint>
 #include <functional>
 
 class TGxCustomTreeGrid;
@@ -20,9 +21,11 @@ class TGxGridRow;
 class TGxTreeNode;
 class TOrviBizTableFilerRowManager;
 class TOrviBizTreeByParentBuilder;
+class TOrviBizTreeByTreeBuilder;
 class TOrviSingleBizObjectSet;
 class TOrviGridRowInfo;
 class TOrviVertExBizTable;
+enum TOrviRemovedIdRecording : std::uint8_t;
 
 using TOrviOnHandleDelSelectRow = std::function<void(TOrviBizObjectSet *ABizObjectSet, bool &IsHandle)>;
 using TOrviSortBizObjectEvent =
@@ -192,8 +195,13 @@ public:
     // Deletes the nodes' records with all their descendants' records; their
     // saved ids go to the removed list.
     void DeleteNodes(const std::vector<TGxTreeNode *> &ANodes);
-    // Builds the tree from key and parent-key pairs (the list loader's).
+    // The node's children and their descendants go with their records,
+    // their ids not queued: a reload only renews what is shown.
+    void ClearChildNodes(TGxTreeNode &AParentNode);
+    // Build the tree from key and parent-key pairs, or from a tree data
+    // table (the list loader's).
     std::unique_ptr<TOrviBizTreeByParentBuilder> CreateTreeByParentBuilder(TOrviTreeNodeBizObjectLoadEvent AOnLoad);
+    std::unique_ptr<TOrviBizTreeByTreeBuilder> CreateTreeByTreeBuilder(TOrviTreeNodeBizObjectLoadEvent AOnLoad);
     // A new record bound to the node's row with the top template line.
     TOrviVertExBizObject &AddNodeBizObject(TGxTreeNode &ANode, bool IsCopyStyle);
     // Only with a record-order field: between the node's siblings.
@@ -226,10 +234,10 @@ public:
     bool GetIsStdDataList() const;
     // Shown as a data list, a visible filter row hides for printing and
     // exports and shows again afterwards.
-    void BeforePrint();
-    void AfterPrint();
-    void BeforeSaveToExcel() { BeforePrint(); }
-    void AfterSaveToExcel() { AfterPrint(); }
+    void BeforePrint(bool IsPreview) override;
+    void AfterPrint(bool IsPreview) override;
+    void BeforeSaveToExcel() override { BeforePrint(false); }
+    void AfterSaveToExcel() override { AfterPrint(false); }
     // The base items, then, for a non-tree table with uboFilerRow, a
     // separator and "筛选数据" or "隐藏筛选行".
     void AddObjectPopupMenuItems(TOrviDetailBizObject *ABizObject) override;
@@ -278,6 +286,10 @@ private:
     void AddTreeNode(TGxTreeNode *AParent);
     // The node moved: its record is modified and re-ordered.
     void NodeMoved(TGxTreeNode *ANode);
+    // Out of the record list, the nodes' records and their descendants',
+    // each told it leaves its grid lines; kept until the notices are sent.
+    std::vector<std::unique_ptr<TOrviDetailBizObject>> ExtractNodeRecords(const std::vector<TGxTreeNode *> &ANodes,
+                                                                          TOrviRemovedIdRecording ARecording);
 
     TOrviBizTableFilerRowManager &FilterRowManager();
 

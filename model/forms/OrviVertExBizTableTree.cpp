@@ -264,22 +264,29 @@ void TOrviVertExBizTable::DeleteSelectNode()
         DeleteNodes({node});
 }
 
+std::vector<std::unique_ptr<TOrviDetailBizObject>>
+TOrviVertExBizTable::ExtractNodeRecords(const std::vector<TGxTreeNode *> &ANodes, TOrviRemovedIdRecording ARecording)
+{
+    std::vector<TOrviVertExBizObject *> records;
+    for (TGxTreeNode *node : ANodes)
+        CollectTreeRecords(*this, node, records);
+    std::vector<std::unique_ptr<TOrviDetailBizObject>> removed;
+    for (TOrviVertExBizObject *record : records) {
+        int former = -1;
+        removed.push_back(BizObjectList().Extract(record, former, ARecording));
+        removed.back()->ForgetGridLines();
+    }
+    return removed;
+}
+
 void TOrviVertExBizTable::DeleteNodes(const std::vector<TGxTreeNode *> &ANodes)
 {
     TOrviTreeBizObjectDeleter deleter;
     for (TGxTreeNode *node : ANodes)
         deleter.Add(node);
-    std::vector<TOrviVertExBizObject *> records;
-    for (TGxTreeNode *node : deleter.Nodes())
-        CollectTreeRecords(*this, node, records);
     BeginUpdate();
     try {
-        std::vector<std::unique_ptr<TOrviDetailBizObject>> removed;
-        for (TOrviVertExBizObject *record : records) {
-            int former = -1;
-            removed.push_back(BizObjectList().Extract(record, former));
-            removed.back()->ForgetGridLines();
-        }
+        const auto removed = ExtractNodeRecords(deleter.Nodes(), rirRecord);
         for (TGxTreeNode *node : deleter.Nodes())
             node->Delete(true);
         SetChanged(true);
@@ -291,6 +298,24 @@ void TOrviVertExBizTable::DeleteNodes(const std::vector<TGxTreeNode *> &ANodes)
         throw;
     }
     Calculate();
+    EndUpdate();
+}
+
+void TOrviVertExBizTable::ClearChildNodes(TGxTreeNode &AParentNode)
+{
+    std::vector<TGxTreeNode *> children;
+    for (int i = 0; i < AParentNode.ChildCount(); ++i)
+        children.push_back(AParentNode.Items(i));
+    BeginUpdate();
+    try {
+        const auto removed = ExtractNodeRecords(children, rirForget);
+        AParentNode.DeleteChildren(true);
+        for (const auto &record : removed)
+            NotifyRemoved(record.get());
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
     EndUpdate();
 }
 
@@ -320,4 +345,11 @@ TOrviVertExBizTable::CreateTreeByParentBuilder(TOrviTreeNodeBizObjectLoadEvent A
 {
     CheckTree();
     return std::make_unique<TOrviBizTreeByParentBuilder>(*this, std::move(AOnLoad));
+}
+
+std::unique_ptr<TOrviBizTreeByTreeBuilder>
+TOrviVertExBizTable::CreateTreeByTreeBuilder(TOrviTreeNodeBizObjectLoadEvent AOnLoad)
+{
+    CheckTree();
+    return std::make_unique<TOrviBizTreeByTreeBuilder>(*this, std::move(AOnLoad));
 }

@@ -142,6 +142,11 @@ public:
     // hidden rows too when it says so; none when the view has no such table.
     virtual std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName,
                                                               const IOrviFitlerInfo &AFitlerInfo) = 0;
+    // Adds a file to the form's attachments: ACommand "addForm" saves the
+    // form itself under the name AFiler; any other command is the default
+    // file, AFiler the file dialog's filter. Views without attachments
+    // answer true.
+    virtual bool AddAttachment(const QString &ACommand, const QString &AFiler) = 0;
     virtual IOrviBizClass *FindBizClassByField(const TOrviField *AField) = 0;
     virtual IOrviBizClass *FindBizClass(const QString &ABizClassName) = 0;
     virtual TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) = 0;

@@ -7,8 +7,10 @@
 #include "GxPrintGridRange.h"
 #include "OrviBizObjectSetLoader.h"
 #include "OrviDataRow.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviDataTable.h"
 #include "OrviExcelParams.h"
+#include "OrviMenuItemConstructor.h"
 #include "OrviPivotTableControler.h"
 #include "OrviPrintParams.h"
 #include "CurrentPrinter.h"
@@ -121,6 +123,52 @@ TEST_F(TPivotViewTest, the_registered_factory_makes_this_view_the_tables_pivot_r
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(toggle.GetCurrRenderName(), QStringLiteral("pivotTableView"));
     EXPECT_EQ((QStringList{CellText(*view, 1, 1), CellText(*view, 1, 2)}), (QStringList{"苹果", "梨"}));
+}
+
+// The toggle's items: back to the data list, and the pivot exported to the
+// file the user picks, proposed and titled after 订单明细's class.
+TEST_F(TPivotViewTest, the_tables_pivot_menu_goes_back_to_the_list_and_exports_under_the_class_caption)
+{
+    Load({{"苹果", 2, 3}, {"梨", 1, 5}});
+    RegisterPivotTableRender();
+    TOrviBizObjectSetRenderToggle &toggle = VertSet().RenderToggle();
+    toggle.Toggle(QStringLiteral("pivotTableView"), ByGoods(), true);
+    TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory({});
+    auto &view = dynamic_cast<TOrviMultiBizObjectPivotTableView &>(*toggle.CurrRender());
+    const QString file = quilltest::MakeEmptyTempDir(QStringLiteral("pivotmenu")) + QStringLiteral("pivot.xlsx");
+    QString offered;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        offered = AChoice.FileName;
+        AChoice.FileName = file;
+        return true;
+    };
+    const TOrviChoiceDialogsScope dialogs(choices);
+    const auto item = [&view](const QString &AText) {
+        for (QAction *action : view.PopupMenu()->actions())
+            if (action->text() == AText)
+                return action;
+        return static_cast<QAction *>(nullptr);
+    };
+
+    view.GridMouseUp(5, 5);
+
+    QStringList items;
+    for (QAction *action : view.PopupMenu()->actions())
+        items << QStringLiteral("%1 %2").arg(action->text()).arg(TOrviMenuItemConstructor::ImageIndex(*action));
+    EXPECT_EQ(items, QStringList({"返回数据列表 50", "导出Excel 7"}));
+    view.PopupMenu()->hide();
+
+    item(QStringLiteral("导出Excel"))->trigger();
+
+    EXPECT_EQ(offered, VertSet().GetBizClassCaption());
+    EXPECT_TRUE(QFile::exists(file));
+
+    item(QStringLiteral("返回数据列表"))->trigger();
+
+    EXPECT_TRUE(toggle.GetIsDefView());
+    view.GridMouseUp(5, 5);
+    EXPECT_TRUE(view.PopupMenu()->actions().isEmpty()) << "only while the pivot shows";
 }
 
 TEST_F(TPivotViewTest, the_same_text_is_read_once_and_rebuild_clears_the_configuration)

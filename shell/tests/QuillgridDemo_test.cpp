@@ -1,6 +1,7 @@
 // The program against the local platform server's demo application, as
-// `make run` starts it: fresh settings folders whose all-users settings name
-// the server as the only one, with no home address of their own. The
+// `make run` starts it (the server with --demo): fresh settings folders whose
+// all-users settings name the server as the only one, with no home address
+// of their own. The
 // program shares this test's runtime folder, so that its windows can be
 // found and read.
 
@@ -102,7 +103,7 @@ protected:
     }
     QString Address(const QString &APath) const { return "quillgrid://" + FServer.HostPort() + APath; }
 
-    quilltest::TPlatformServer FServer;
+    quilltest::TPlatformServer FServer{quilltest::TServerData::Demo};
     QProcessEnvironment FVariables;
     std::vector<std::unique_ptr<QProcess>> FPrograms;
 };
@@ -134,6 +135,19 @@ TEST_F(QuillgridDemo, the_client_opens_the_demo_application_and_follows_its_clie
     ASSERT_EQ(HandOver(Address("/missing")), 0);
 
     EXPECT_TRUE(Shows(client, "加载页面出错")) << Captions(client).join(", ").toStdString();
+}
+
+TEST_F(QuillgridDemo, the_home_page_links_the_first_sales_order)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    plat::THttpRequestData request;
+    request.URL = FServer.Url("/");
+    request.Headers = {{"Accept", "text/html"}};
+    const QString page = QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/销售订单/1") + "\">销售订单 SO0001</a>")) << page.toStdString();
 }
 
 } // namespace QuillgridDemoTest

@@ -10,7 +10,9 @@
 
 #include "LogicRegistration.h"
 #include "OrviBizFormProcedureExecutor.h"
+#include "OrviBizField.h"
 #include "OrviBizObjectSet.h"
+#include "OrviBizObjectSetList.h"
 #include "OrviBizTableFuncs.h"
 #include "OrviBizView.h"
 #include "OrviClientProcedure.h"
@@ -23,6 +25,7 @@
 #include "OrviProcedurePerformer.h"
 #include "OrviPropValueConvert.h"
 #include "OrviScriptEngine.h"
+#include "OrviUserFormBizObject.h"
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
@@ -112,9 +115,14 @@ private:
 
 // A view of a template that offers every table function interface the
 // procedures ask for and records each call in Records as "<operation>
-// <table> <arguments>"; a record is shown by its index in its set, or "-"
-// for none. ActiveSet is the table that has the focus.
+// <table> <arguments>"; a record is shown by its index in RecordSet (its
+// own set without one), or "-" for none. ActiveSet is the table that has
+// the focus. The record controls are those of the records themselves; their
+// calls go to CtrlCalls ("InitCtrl <record>", "AutoSize <record>"), and the
+// assign-value notices to Records ("StartAssign <table>", "Changed <field>
+// <record> silent=<0|1>", "EndAssign <table>"). The sets are those of Sets.
 class TLogicTableFuncView : public TLogicTestView,
+                            public IOrviBizObjectCtrlFunc,
                             public IOrviDetailTableRowFunc,
                             public IOrviDetailTableColFunc,
                             public IOrviBizTableFilterFunc,
@@ -130,7 +138,46 @@ public:
     // The set the records of the calls belong to.
     TOrviBizObjectSet *RecordSet = nullptr;
 
+    // The form's sets by class name; none without it.
+    TOrviBizObjectSetList *Sets = nullptr;
+    QStringList CtrlCalls;
+
     TOrviBizObjectSet *ActiveBizObjectSet() override { return ActiveSet; }
+    TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override
+    {
+        return Sets ? Sets->Find(ABizClassName) : nullptr;
+    }
+
+    void AutoSize(TOrviBizObject *ABizObject) override
+    {
+        CtrlCalls << QStringLiteral("AutoSize ") + RecordText(ABizObject);
+        if (auto *record = dynamic_cast<TOrviGridBizObject *>(ABizObject))
+            record->AutoSize();
+    }
+    void InitCtrl(TOrviBizObject *ABizObject, bool IsInitDataSpecMap, bool IsAutoCalcFormula) override
+    {
+        CtrlCalls << QStringLiteral("InitCtrl ") + RecordText(ABizObject);
+        if (auto *record = dynamic_cast<TOrviUserFormBizObject *>(ABizObject))
+            record->InitCtrl(IsInitDataSpecMap, IsAutoCalcFormula);
+    }
+    bool HasInitedCtrl(TOrviBizObject *ABizObject) override
+    {
+        auto *record = dynamic_cast<TOrviUserFormBizObject *>(ABizObject);
+        return record && record->HasInitedCtrl();
+    }
+    void DoStartAssignValueToBizTable(TOrviBizObjectSet *ABizTable) override
+    {
+        Records << QStringLiteral("StartAssign ") + ABizTable->GetBizClassCaption();
+    }
+    void DoAssignValueChanged(TOrviBizObjectSet *, TOrviBizObject *ABizObject, TOrviBizField *AField,
+                              bool IsSilent) override
+    {
+        Records << QStringLiteral("Changed %1 %2 silent=%3").arg(AField->FieldCaption(), RecordText(ABizObject)).arg(IsSilent);
+    }
+    void DoEndAssignValueToBizTable(TOrviBizObjectSet *ABizTable) override
+    {
+        Records << QStringLiteral("EndAssign ") + ABizTable->GetBizClassCaption();
+    }
 
     void InsertRowsAtSelected(const QString &ATable, bool IsUpInsert, int ACount) override
     {
@@ -208,8 +255,9 @@ private:
     {
         if (!ABizObject)
             return QStringLiteral("-");
-        for (int i = 0; RecordSet && i < RecordSet->GetObjectCount(); ++i)
-            if (RecordSet->GetBizObject(i) == ABizObject)
+        const TOrviBizObjectSet *set = RecordSet ? RecordSet : ABizObject->OwnerSet();
+        for (int i = 0; set && i < set->GetObjectCount(); ++i)
+            if (set->GetBizObject(i) == ABizObject)
                 return QString::number(i);
         return QStringLiteral("?");
     }

@@ -16,6 +16,7 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
   formListState  /app/{templateName}/listState
   query          /app/query/{templateName}
   systemVariableList  /app/sysvars
+  dudedododQuery /app/dudedodod/{templateName}
 
   POST /app/<tpl>/file        multipart: part "file" (a file part), then the
                               text "templateName"; stores the file and
@@ -40,12 +41,18 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
                               multipart text "optionsJson": answers the
                               state properties {"templateName", ["formId",]
                               "options": the options read back}
+  GET  /app/dudedodod/<tpl>   the DudeDodod query page: static HTML that sets
+                              three cookies, "dudeQuery" for its own host
+                              (a fresh value each time), "orviToken" for its
+                              host and "dudeElsewhere" for other.example
 Anything else under these shapes answers 404.
 """
 import hashlib
+import html
 import json
 import re
 import struct
+import time
 import zlib
 
 import biz_forms
@@ -62,6 +69,7 @@ RESOURCE_RULE = [
     {"name": "formListState", "url": "/app/{templateName}/listState", "caption": "总表状态"},
     {"name": "query", "url": "/app/query/{templateName}", "caption": "查询"},
     {"name": "systemVariableList", "url": "/app/sysvars", "caption": "系统变量"},
+    {"name": "dudedododQuery", "url": "/app/dudedodod/{templateName}", "caption": "DudeDodod"},
 ]
 
 UPLOAD = re.compile(r"^/app/([^/]+)/file$")
@@ -70,8 +78,9 @@ BARCODE = re.compile(r"^/app/barcode/file/barcode/([^/]+)$")
 RECORD = re.compile(r"^/app/([^/]+)/(\d+)$")
 FORM_OPTIONS = re.compile(r"^/app/([^/]+)/(\d+)/options$")
 LIST_STATE = re.compile(r"^/app/([^/]+)/listState$")
+DUDEDODOD = re.compile(r"^/app/dudedodod/([^/]+)$")
 LAST_MODIFIED = "Wed, 01 Jan 2025 00:00:00 GMT"
-ROUTES = (UPLOAD, DOWNLOAD, BARCODE, RECORD, FORM_OPTIONS, LIST_STATE)
+ROUTES = (UPLOAD, DOWNLOAD, BARCODE, RECORD, FORM_OPTIONS, LIST_STATE, DUDEDODOD)
 
 
 def prepare(store):
@@ -89,6 +98,8 @@ def route(handler, path, query, body):
     command = handler.command
     if BARCODE.match(path) and command == "GET":
         return barcode(handler, BARCODE.match(path).group(1), query)
+    if DUDEDODOD.match(path) and command == "GET":
+        return dudedodod_page(handler, DUDEDODOD.match(path).group(1))
     if UPLOAD.match(path) and command == "POST":
         return upload(handler, store, UPLOAD.match(path).group(1), body)
     if DOWNLOAD.match(path) and command == "GET":
@@ -182,3 +193,11 @@ def png(width, height, row):
     raw = b"".join(b"\x00" + row for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def dudedodod_page(handler, tpl):
+    cookies = [("Set-Cookie", "dudeQuery=%d; Path=/" % time.time_ns()),
+               ("Set-Cookie", "orviToken=dudedodod-forged; Path=/"),
+               ("Set-Cookie", "dudeElsewhere=1; Domain=other.example; Path=/")]
+    page = "<html><head><title>DudeDodod</title></head><body>DudeDodod %s</body></html>" % html.escape(tpl)
+    handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8", cookies)

@@ -58,11 +58,12 @@ headings included, are stored and answered like any other rows.
                               "orviVersion" and answers the template
   GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
                               404 (plain) when there is none
-  GET  /app/<tpl>/files/<name>  when the template's "styleFileUrl" is
-                              "files/<name>": the style file saved under its
-                              "styleFileId", with ETag (SHA-1 of the body) and
-                              max-age 3600, 304 when If-None-Match names the
-                              ETag; else 404 (plain)
+  GET  /app/<tpl>/files/<name>  the template's fixture style file (below) when
+                              its "styleFileUrl" is "files/<name>" and no
+                              designer save stored a style under its
+                              "styleFileId", with ETag
+                              (SHA-1 of the body) and max-age 3600, 304 when
+                              If-None-Match names the ETag; else 404 (plain)
   GET  /app/testview/<name>?extra=J
                               a page of the test business content type
                               application/x-orvi-testview+json: {"resourceRule",
@@ -103,7 +104,7 @@ headings included, are stored and answered like any other rows.
                               without rows
   /_test/bizforms?styleIdOnly=1
                               until the next reset, every template with a
-                              saved style file is answered as a copy with
+                              fixture style file is answered as a copy with
                               only "styleFileId" "7" (no "styleFileUrl"), and
                               /app/<tpl>/style/7 answers that style file
   /_test/bizforms?styleAnswer=500
@@ -114,10 +115,9 @@ headings included, are stored and answered like any other rows.
                               f2 "照片" picture) unless it exists, and one form
                               per value with f1 the value and its id as the
                               master record's "orviId"; answers {"formIds"}
-Seeded style files: the build writes them with testing/tools from
+Fixture style files: the build writes them with testing/tools from
 testing/fixtures/templates/<name>.style.json into the folder named by the
-environment variable QUILL_BUILT_FIXTURES; sales_order.qgs is saved as the
-style file of 销售订单 (its id "s1") when the folder holds it.
+environment variable QUILL_BUILT_FIXTURES (sales_order.qgs: 销售订单).
 A filter expression with "isAnd" true joins the one before by "and", else
 by "or" (the first expression's flag counts for nothing).
 """
@@ -131,7 +131,7 @@ import urllib.parse
 import multipart_body
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "templates")
-SEEDED_STYLES = {"销售订单": "sales_order.qgs"}
+FIXTURE_STYLES = {"销售订单": "sales_order.qgs"}
 ID_ONLY_STYLE = "7"
 FORM_TYPE = "application/x-orvi-form+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
@@ -201,21 +201,7 @@ def seed(db):
                (int(customers["formId"]), customers["templateName"], customers["orviVersion"],
                 json.dumps(customers, ensure_ascii=False)))
     seed_cross_table(db)
-    seed_styles(db)
     db.execute("INSERT INTO biz_row_ids (id) VALUES (9900)")
-
-
-def seed_styles(db):
-    """The style files the build made, under their templates' style ids."""
-    folder = os.environ.get("QUILL_BUILT_FIXTURES", "")
-    for tpl, name in SEEDED_STYLES.items():
-        row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
-        path = os.path.join(folder, name)
-        if not folder or row is None or not os.path.isfile(path):
-            continue
-        with open(path, "rb") as file:
-            db.execute("INSERT INTO biz_styles (template, style_id, data) VALUES (?, ?, ?)",
-                       (tpl, str(json.loads(row[0])["styleFileId"]), file.read()))
 
 
 def seed_cross_table(db):
@@ -374,7 +360,7 @@ def route(handler, query, body, rules):
         if answer:
             return handler.send_error_body(int(answer), "样式文件不可用")
     if len(parts) == 3 and what == "files":
-        return send_addressed_style(handler, tpl, parts[2])
+        return send_fixture_style(handler, tpl, parts[2])
     if len(parts) == 3:
         return send_style(handler, tpl, parts[2])
     if what == "template":
@@ -411,23 +397,16 @@ def text_parts(handler, body):
     return {part["name"]: part for part in multipart_body.parts(handler.headers.get("Content-Type"), body)}
 
 
-def stored_template(handler, tpl):
+def load_template(handler, tpl):
     with store_of(handler).lock, store_of(handler).connect() as db:
         row = db.execute("SELECT id, version, json FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
     if row is None:
         return None
     template = json.loads(row[2])
     template["formId"], template["orviVersion"] = str(row[0]), row[1]
-    return template
-
-
-def load_template(handler, tpl):
-    """The template as answered: the stored one, or its copy with only a
-    style id while the styleIdOnly hook holds."""
-    template = stored_template(handler, tpl)
     with STATE.lock:
         id_only = STATE.style_id_only
-    if template is not None and id_only and own_style(handler, tpl, template) is not None:
+    if id_only and fixture_style(tpl) is not None:
         template.pop("styleFileUrl", None)
         template["styleFileId"] = ID_ONLY_STYLE
     return template
@@ -729,23 +708,33 @@ def design(handler, tpl, body, rules):
     send_json(handler, load_template(handler, tpl))
 
 
+def fixture_style(tpl):
+    """The bytes of the template's style file that the build made, or None."""
+    name = FIXTURE_STYLES.get(tpl)
+    folder = os.environ.get("QUILL_BUILT_FIXTURES", "")
+    if not name or not folder:
+        return None
+    try:
+        with open(os.path.join(folder, name), "rb") as file:
+            return file.read()
+    except OSError:
+        return None
+
+
 def saved_style(handler, tpl, style_id):
+    """The style file a designer save stored under the id, or None."""
     with store_of(handler).lock, store_of(handler).connect() as db:
         row = db.execute("SELECT data FROM biz_styles WHERE template = ? AND style_id = ?",
-                         (tpl, style_id)).fetchone()
+                         (tpl, str(style_id))).fetchone()
     return None if row is None else bytes(row[0])
 
 
-def own_style(handler, tpl, template):
-    """The style file saved under the stored template's style id, or None."""
-    style_id = template.get("styleFileId")
-    return saved_style(handler, tpl, str(style_id)) if style_id else None
-
-
-def send_addressed_style(handler, tpl, name):
-    template = stored_template(handler, tpl)
-    data = own_style(handler, tpl, template) if template else None
-    if data is None or load_template(handler, tpl).get("styleFileUrl") != "files/" + name:
+def send_fixture_style(handler, tpl, name):
+    template = load_template(handler, tpl)
+    data = fixture_style(tpl)
+    # A designer save keeps its style by id only: the fixture no longer answers.
+    if (data is None or template is None or template.get("styleFileUrl") != "files/" + name
+            or saved_style(handler, tpl, template.get("styleFileId")) is not None):
         return handler.send_body(404, b"Not Found")
     etag = '"%s"' % hashlib.sha1(data).hexdigest()
     headers = [("ETag", etag), ("Cache-Control", "max-age=3600")]
@@ -757,8 +746,7 @@ def send_addressed_style(handler, tpl, name):
 def send_style(handler, tpl, style_id):
     with STATE.lock:
         id_only = STATE.style_id_only
-    template = stored_template(handler, tpl) if id_only and style_id == ID_ONLY_STYLE else None
-    data = own_style(handler, tpl, template) if template else saved_style(handler, tpl, style_id)
+    data = fixture_style(tpl) if id_only and style_id == ID_ONLY_STYLE else saved_style(handler, tpl, style_id)
     if data is None:
         return handler.send_body(404, b"Not Found")
     handler.send_body(200, data, "application/octet-stream")

@@ -2,21 +2,50 @@
 the client's own scheme, a greeting page and a missing one.
 
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
-            .../missing; 406 unless the Accept header takes text/html
+            .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1);
+            406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
+
+With --demo (prepare) the server also holds the sales application: the
+template 销售订单 as its fixture has it, whose client formula adds the
+toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
+"saveForm" step; its forms 1 to 3 in place of the fixture's 5001, form 1
+holding the fixture's data (the master record's object id is the form's);
+the catalogue folder 销售 (id "13") holding the entry 销售订单; and the
+conversation "demo1" (销售部) with three messages.
+
+  /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
+                            数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
+                            product, object ids from "20000"); {"rows": N}
 """
+import json
+import os
+
+import biz_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
 <h1>栖格演示平台</h1>
 <p><a href="quillgrid://127.0.0.1:{port}/hello">你好</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/missing">缺失的页面</a></p>
-</body></html>"""
+{demo}</body></html>"""
+
+DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销售订单 SO0001</a></p>
+"""
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
 <h1>你好</h1>
 <p><a href="quillgrid://home">返回首页</a></p>
 </body></html>"""
+
+TEMPLATE = "销售订单"
+SAVE_BLOCK = "保存"
+
+# (form id, master values f1..f5, detail rows (商品, 数量, 单价, 金额, object id))
+OTHER_FORMS = [
+    (2, ["SO0002", "ACME", "Alice", 45414, 300.0], [("显示器", 1, 300, 300, "9101")]),
+    (3, ["SO0003", "中兴", "李雷", 45415, 150.0], [("耳机", 3, 30, 90, "9201"), ("网线", 6, 10, 60, "9202")]),
+]
 
 
 def handles(path):
@@ -29,5 +58,100 @@ def route(handler, path):
     if "text/html" not in (handler.headers.get("Accept") or ""):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]
-    page = HOME.format(port=port) if path == "/" else HELLO
+    demo = DEMO_LINK.format(port=port) if handler.server.demo else ""
+    page = HOME.format(port=port, demo=demo) if path == "/" else HELLO
     handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
+
+
+def prepare(server):
+    """Seeds the sales application into a store the other modules seeded,
+    once per data folder; the messages at every start, as the message
+    service forgets them."""
+    server.demo = True
+    store = server.store
+    with store.lock, store.connect() as db:
+        if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
+            add_save_steps(db)
+            seed_forms(db)
+            seed_catalog(db)
+    seed_messages(server.msg)
+
+
+def add_save_steps(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    formula = template.setdefault("clientFormula", {"version": 1})
+    formula.setdefault("codeBlockList", []).append(
+        {"codeTemplateType": "singleProcedureBlock", "caption": SAVE_BLOCK,
+         "procedure": {"name": "saveForm", "caption": "保存"}})
+    formula.setdefault("eventList", []).extend([
+        {"triggerEvent": "onToolBarBtnClick",
+         "triggerObjList": {"name": "s_save", "caption": "保存", "visible": True, "enabled": True},
+         "codeBlockList": [SAVE_BLOCK]},
+        {"triggerEvent": "onFormShortCut", "triggerObjList": {"name": "k_save", "shortCut": "Ctrl+S"},
+         "codeBlockList": [SAVE_BLOCK]}])
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+def fixture_form():
+    with open(os.path.join(biz_forms.FIXTURES, "sales_order.form.json"), encoding="utf-8") as file:
+        form = json.load(file)
+    form.pop("classInfo", None)
+    return form
+
+
+def table_of(form, caption):
+    return next(table for table in form["dataTableList"] if table["tableCaption"] == caption)
+
+
+def seed_forms(db):
+    db.execute("DELETE FROM biz_forms WHERE template = ?", (TEMPLATE,))
+    first = fixture_form()
+    master = table_of(first, TEMPLATE)
+    master["valueList"][0][master["fieldList"].index(biz_forms.ID_COLUMN)] = "1"
+    store_form(db, 1, first)
+    for form_id, values, rows in OTHER_FORMS:
+        form = fixture_form()
+        form.pop("workflow", None)
+        master = table_of(form, TEMPLATE)
+        master["valueList"] = [values + [str(form_id), 1, False]]
+        table_of(form, "订单明细")["valueList"] = [list(row[:4]) + [row[4], order + 1]
+                                                 for order, row in enumerate(rows)]
+        store_form(db, form_id, form)
+
+
+def store_form(db, form_id, form):
+    db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
+               (form_id, TEMPLATE, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
+
+
+def seed_catalog(db):
+    position = db.execute("SELECT position FROM catalog_nodes WHERE id = '1001'").fetchone()[0]
+    db.execute("INSERT INTO catalog_nodes VALUES ('13', '1', ?, 1, ?)",
+               (position, json.dumps({"caption": "销售"}, ensure_ascii=False)))
+    db.execute("UPDATE catalog_nodes SET parent_id = '13' WHERE id = '1001'")
+
+
+def seed_messages(msg):
+    msg.add_conversation({"sessionID": "demo1", "caption": "销售部", "type": "1", "updatedAt": 1715738400000})
+    msg.add_messages({"sessionID": "demo1", "messages": [
+        {"content": {"title": "新订单", "content": "订单SO0001已提交"}, "type": "1", "createdAt": 1715738400000},
+        {"content": {"title": "审核", "content": "订单SO0001部门审核通过"}, "type": "1", "createdAt": 1715738460000},
+        {"content": {"title": "提醒", "content": "订单SO0003待收款"}, "type": "1", "createdAt": 1715738520000}]})
+
+
+def demo_hook(handler, query):
+    count = int(query.get("detailRows", ["0"])[0])
+    rows = [["商品%d" % i, i % 9 + 1, i % 50 + 0.5, (i % 9 + 1) * (i % 50 + 0.5), str(20000 + i), i + 1]
+            for i in range(count)]
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT json FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()
+        if row is None:
+            return handler.send_error_body(404, "演示表单[1]不存在")
+        form = json.loads(row[0])
+        table_of(form, "订单明细")["valueList"] = rows
+        db.execute("UPDATE biz_forms SET json = ? WHERE template = ? AND id = 1",
+                   (json.dumps(form, ensure_ascii=False), TEMPLATE))
+    biz_forms.send_json(handler, {"rows": count})

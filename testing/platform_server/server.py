@@ -41,7 +41,8 @@ Test routes (everything under /_test/):
   /_test/resource-rule    {"resourceRule": the business application's rules}
 Page requests of the application shell (redirect chains, HTML-only and
 HTML error pages, attachments, style files, error answers on demand): see
-shell_pages.py; the demo application of `make run`: see demo_pages.py.
+shell_pages.py; the demo application of `make run` (its sales application
+with --demo, its hook under /_test/demo): see demo_pages.py.
 Update packages (/update/<kind>/...): see update_packages.py; form lists
 for pushed commands (/push/...): see push_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
@@ -335,6 +336,7 @@ TEST_ROUTES = {
     "/_test/design": design_pages.route_hooks,
     "/_test/expressions": expression_funcs.test_hook,
     "/_test/files": file_records.test_hook,
+    "/_test/demo": demo_pages.demo_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
@@ -369,6 +371,7 @@ class Server(http_server.TLSHTTPServer):
         super().__init__(address, Handler, context)
         self.store = store
         self.msg = msg_service.MsgService(store)
+        self.demo = False
 
     def get_request(self):
         sock, address = super().get_request()
@@ -384,6 +387,7 @@ def main():
     parser.add_argument("--data")
     parser.add_argument("--tls")
     parser.add_argument("--self-signed")
+    parser.add_argument("--demo", action="store_true", help="also hold the sales application of demo_pages.py")
     args = parser.parse_args()
     folder = args.data or tempfile.mkdtemp(prefix="platform-server-")
     context = None
@@ -399,6 +403,8 @@ def main():
     catalog_tree.prepare(store)
     file_records.prepare(store)
     server = Server(("127.0.0.1", args.port), store, context)
+    if args.demo:
+        demo_pages.prepare(server)
     peer.serve(server)
 
 

@@ -20,6 +20,8 @@ object drives the peer:
   {"close": true}        closes the session's event connection
   {"appErr": true}       answers "APPErr"
   {"answer": "text"}     answers with that text
+With --commands, "getCommands" is answered with that text. With --log,
+the kind of every message received is appended to that file, one a line.
 Any other message is answered with itself, exactly as it arrived.
 Stops when its standard input closes.
 """
@@ -46,9 +48,11 @@ class Peer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, address, app):
+    def __init__(self, address, app, commands, log):
         super().__init__(address, Handler)
         self.app = app
+        self.commands = commands
+        self.log_file = log
         self.sessions = {}
         self.next_session = 1000
         self.lock = threading.Lock()
@@ -66,6 +70,11 @@ class Peer(socketserver.ThreadingTCPServer):
     def session(self, number):
         with self.lock:
             return self.sessions.get(number)
+
+    def log(self, kind):
+        if self.log_file:
+            with self.lock, open(self.log_file, "a") as out:
+                out.write(kind + "\n")
 
 
 def message(kind, payload=b""):
@@ -90,6 +99,7 @@ class Handler(socketserver.StreamRequestHandler):
         if received is None:
             return
         version, number, kind, payload, raw = received
+        self.server.log(kind)
         if kind == "connecte":
             self.connecte(payload, raw)
             return
@@ -101,6 +111,8 @@ class Handler(socketserver.StreamRequestHandler):
             self.wfile.write(message("response", (wanted if wanted in VERSIONS else "APP/1.1").encode()))
         elif kind == "request":
             self.wfile.write(self.answer(session, payload, raw))
+        elif kind == "getCommands" and self.server.commands is not None:
+            self.wfile.write(message("response", self.server.commands.encode()))
         else:
             self.wfile.write(message("response", raw))
 
@@ -147,8 +159,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--app", default="abc")
+    parser.add_argument("--commands")
+    parser.add_argument("--log")
     args = parser.parse_args()
-    server = Peer(("127.0.0.1", args.port), args.app)
+    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log)
     peer.serve(server)
 
 

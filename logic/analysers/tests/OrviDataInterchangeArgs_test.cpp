@@ -3,8 +3,11 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
+#include "OrviFieldMap.h"
 #include "OrviTableMap.h"
 #include "QuillTest.h"
+
+#include <GxFormulaValue.h>
 
 #include <gtest/gtest.h>
 
@@ -130,5 +133,119 @@ TEST(TOrviInterchangeEventArgs, a_clone_carries_text_and_names)
     const auto &copy = dynamic_cast<const TOrviDeviceEventDataArgs &>(*clone);
     EXPECT_EQ(copy.DeviceName(), u"scale"_qs);
     EXPECT_EQ(copy.Data(), args.Data());
+    EXPECT_EQ(copy.GetDataName(), u"订单"_qs);
+}
+
+TEST(TOrviInterchangeEventArgs, the_clipboard_words_its_row_errors_as_its_own)
+{
+    const struct
+    {
+        QString Rows;
+        QString Reason;
+    } cases[] = {
+        {R"([{"a":1,"b":2},{"b":2,"a":1}])", u"剪贴板中的数据集的第2行的【b】值的顺序与前面不一置, 请检查!"_qs},
+        {R"([{"a":1},{"a":"x"}])", u"剪贴板中的数据集的第2行的【a】值的类型与前面不一置, 请检查!"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Rows.toStdString());
+        const TOrviClipboardChangedEventArgs args(InterchangeDocument(c.Rows), u"订单"_qs);
+        std::unique_ptr<TOrviDataTable> table;
+        std::unique_ptr<TOrviTableMap> tableMap;
+
+        const QString message = quilltest::RaisedMessage<Exception>([&] { args.BuildDataTable(table, tableMap); });
+
+        EXPECT_EQ(message, u"加载剪贴板中的\"DataSet\"数组内容时出错, 错误原因"_qs + c.Reason + u'!');
+        EXPECT_EQ(table, nullptr);
+        EXPECT_EQ(tableMap, nullptr);
+    }
+}
+
+TEST(TOrviInterchangeEventArgs, a_failed_structural_check_creates_no_table)
+{
+    const TOrviClipboardChangedEventArgs args(u"{\"other\":1}"_qs, u"订单"_qs);
+    std::unique_ptr<TOrviDataTable> table;
+    std::unique_ptr<TOrviTableMap> tableMap;
+
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { args.BuildDataTable(table, tableMap); }),
+              u"剪贴板的文本缺少\"DataSet\"数组属性节点，请检查!"_qs);
+
+    EXPECT_EQ(table, nullptr);
+    EXPECT_EQ(tableMap, nullptr);
+}
+
+TEST(TOrviInterchangeEventArgs, a_column_of_nulls_takes_the_type_of_its_first_value)
+{
+    const TOrviDeviceEventDataArgs args(u"scale"_qs, InterchangeDocument(R"([{"a":null},{"a":true},{"a":null}])"),
+                                        u"订单"_qs);
+    std::unique_ptr<TOrviDataTable> table;
+    std::unique_ptr<TOrviTableMap> tableMap;
+
+    args.BuildDataTable(table, tableMap);
+
+    EXPECT_EQ(table->DataColumns(0)->FieldType(), lftBoolean);
+    EXPECT_EQ(tableMap->FindFieldMapByCaption(u"a"_qs)->FieldType(), lftBoolean);
+    EXPECT_TRUE(table->DataRows(1)->GetAsBoolean(0));
+    EXPECT_TRUE(table->DataRows(2)->IsNull(0));
+}
+
+TEST(TOrviInterchangeEventArgs, a_key_first_seen_last_in_a_later_row_adds_a_field_there)
+{
+    const TOrviDeviceEventDataArgs args(u"scale"_qs, InterchangeDocument(R"([{"a":1,"b":"x"},{"a":2,"b":"y","c":3}])"),
+                                        u"订单"_qs);
+    std::unique_ptr<TOrviDataTable> table;
+    std::unique_ptr<TOrviTableMap> tableMap;
+
+    args.BuildDataTable(table, tableMap);
+
+    ASSERT_EQ(tableMap->Count(), 3);
+    const TOrviFieldMap *added = tableMap->Items(2);
+    EXPECT_EQ(added->Caption(), u"c"_qs);
+    EXPECT_EQ(added->Name(), u"c"_qs);
+    EXPECT_EQ(added->Col, 3);
+    EXPECT_EQ(added->Row, 1);
+    EXPECT_EQ(added->FieldType(), lftInteger);
+    EXPECT_TRUE(table->DataRows(0)->IsNull(2));
+    EXPECT_EQ(table->DataRows(1)->GetAsInt64(2), 3);
+    EXPECT_EQ(tableMap->GridRange, (plat::TRect{1, 1, 4, 1}));
+}
+
+TEST(TOrviInterchangeEventArgs, two_keys_give_fields_in_columns_1_and_2_and_a_range_to_column_3)
+{
+    const TOrviClipboardChangedEventArgs args(InterchangeDocument(R"([{"名称":"钢笔","数量":2}])"), u"订单"_qs);
+    std::unique_ptr<TOrviDataTable> table;
+    std::unique_ptr<TOrviTableMap> tableMap;
+
+    args.BuildDataTable(table, tableMap);
+
+    EXPECT_EQ(tableMap->GridRange, (plat::TRect{1, 1, 3, 1}));
+    EXPECT_EQ(tableMap->FillDirection, lfdVect);
+    EXPECT_EQ(tableMap->Items(0)->Col, 1);
+    EXPECT_EQ(tableMap->Items(1)->Col, 2);
+    EXPECT_EQ(tableMap->Items(1)->Row, 1);
+    EXPECT_EQ(table->DataColumns(1)->FieldType(), lftInteger);
+}
+
+TEST(TOrviInterchangeEventArgs, expressions_cannot_read_a_property_of_the_arguments)
+{
+    TOrviClipboardChangedEventArgs clipboard(InterchangeDocument(u"[{\"a\":1}]"_qs), u"订单"_qs);
+    TOrviDeviceEventDataArgs device(u"scale"_qs, InterchangeDocument(u"[{\"a\":1}]"_qs), u"订单"_qs);
+    TGxFormulaValue value;
+
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { clipboard.GetPropValue(u"数据"_qs, value); }),
+              u"数据属性无实现,请联系开发人员检查"_qs);
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { device.GetPropValue(u"设备名"_qs, value); }),
+              u"设备名属性无实现,请联系开发人员检查"_qs);
+    EXPECT_EQ(device.GetTriggerBizObject(), nullptr);
+    EXPECT_EQ(device.GetTriggerBizObjectSet(), nullptr);
+}
+
+TEST(TOrviInterchangeEventArgs, a_clipboard_clone_keeps_its_texts)
+{
+    const TOrviClipboardChangedEventArgs args(u"剪贴板文本"_qs, u"订单"_qs);
+
+    const std::unique_ptr<TOrviEventArgs> clone = args.Clone();
+
+    const auto &copy = dynamic_cast<const TOrviClipboardChangedEventArgs &>(*clone);
+    EXPECT_EQ(copy.Data(), u"剪贴板文本"_qs);
     EXPECT_EQ(copy.GetDataName(), u"订单"_qs);
 }

@@ -321,8 +321,11 @@ TEST_F(TCodeBlockTest, a_single_procedure_block_runs_its_procedure_without_its_c
 
 TEST_F(TCodeBlockTest, the_older_blocks_hold_a_procedure_of_their_kind)
 {
-    const plat::JsonPtr stored = Json(u"{\"caption\":\"赋值\",\"name\":\"assignValue\",\"fillConfig\":{\"a\":1},"
-                                      "\"codeTemplateType\":\"assignValue\",\"disable\":false}"_qs);
+    const plat::JsonPtr stored = Json(
+        uR"({"caption":"赋值","name":"assignValue","concurrent":false,"fillConfig":{"IsClearDataBeforeInsert":false,)"
+        uR"("destMatch":"","isAppendDataWhenNotMatch":false,"isClearCellData":false,"isDelFreeColRow":false,)"
+        uR"("version":1,"destTableFuncType":"insert","customFillList":[]},"codeTemplateType":"assignValue",)"
+        uR"("disable":false})"_qs);
     TOrviAssignValueCodeBlock assign;
     assign.InitBizTemplate(&Template);
     assign.ReadFromJson(stored);

@@ -3,9 +3,15 @@
 #include "DetailBandFixture.h"
 
 #include "CodePage.h"
+#include "CurrentPrinter.h"
+#include "GxCustomGridPrinter.h"
 #include "GxGridExcelRW.h"
 #include "OrviBizObjectSetRender.h"
 #include "OrviExcelParams.h"
+#include "OrviVornGridPrintParams.h"
+#include "PdfOracle.h"
+#include "Registry.h"
+#include "VornSheetPageSetup.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -25,8 +31,42 @@ public:
     QString GetRenderName() const override { return QStringLiteral("pivotTableView"); }
     void UpdateToolBar(TOrviToolbarManager &) override {}
 
+    // What it was asked to print, and the page setup that came with it.
+    void Preview(TGxCustomGridPrinter &, IOrviPreviewParams *APreviewParams) override
+    {
+        auto *source = dynamic_cast<IOrviSrcPageSetupParams *>(APreviewParams);
+        Printed << QStringLiteral("preview");
+        PageSetup = source ? &source->GetSrcPageSetup() : nullptr;
+    }
+    void Print(TGxCustomGridPrinter &, const IOrviPrintParams &APrintParams) override
+    {
+        auto *source = dynamic_cast<const IOrviSrcPageSetupParams *>(&APrintParams);
+        Printed << QStringLiteral("print from %1").arg(APrintParams.GetStartPrintNumber());
+        PageSetup = source ? &source->GetSrcPageSetup() : nullptr;
+    }
+
     QStringList Shown;
     int Hidden = 0;
+    QStringList Printed;
+    TVornSheetPageSetup *PageSetup = nullptr;
+};
+
+// Asked by the grid printer as the print starts: runs its probe, which may
+// fail the print.
+class TProbePrintParams : public TspInterfacedObject, public IOrviPrintParams
+{
+public:
+    explicit TProbePrintParams(std::function<void()> AOnAsked) : FOnAsked(std::move(AOnAsked)) {}
+
+    int GetStartPrintNumber() const override
+    {
+        FOnAsked();
+        return 1;
+    }
+    bool IsShowDlg() const override { return false; }
+
+private:
+    std::function<void()> FOnAsked;
 };
 
 class TOrviBizObjectSetRenderTest : public TDetailBandTest
@@ -183,4 +223,161 @@ TEST_F(TOrviBizObjectSetRenderTest, without_a_pivot_factory_the_name_is_an_unkno
     EXPECT_EQ(MessageOf([this] { VertSet().RenderToggle().Toggle(QStringLiteral("pivotTableView"), {}, true); }),
               QStringLiteral("明细区域的显示器[pivotTableView]未实现，请联系开始人员检查！"));
     EXPECT_EQ(VertSet().RenderToggle().GetCurrRenderName(), QStringLiteral("dataListView"));
+}
+
+namespace {
+
+// Printing to a PDF file of the test's folder.
+class TOrviBizObjectSetPrintTest : public TOrviBizObjectSetRenderTest
+{
+protected:
+    void SetUp() override
+    {
+        TOrviBizObjectSetRenderTest::SetUp();
+        plat::CurrentPrinter::SelectPdf(FileName);
+    }
+    void TearDown() override
+    {
+        plat::CurrentPrinter::SelectNone();
+        plat::TRegistry().DeleteKey(QStringLiteral("Software\\Orvisoft\\Quillgrid\\PrinterForms\\PDF"));
+        TOrviBizObjectSetRenderTest::TearDown();
+    }
+    // 订单明细 with a filter row shown and one record of 甲.
+    TOrviVertExBizTable &OpenWithFilterRow()
+    {
+        Init();
+        TOrviVertExBizTable &set = VertSet();
+        set.SetOptions(set.GetOptions() | (1u << uboFilerRow));
+        set.ShowFilerRow(true);
+        CellOf(set, 0, u"商品").SetText(QStringLiteral("甲"));
+        return set;
+    }
+    TTestPivotRender &ToPivot(TOrviVertExBizTable &ASet)
+    {
+        TTestPivotRender *pivot = nullptr;
+        TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory([&pivot](TOrviBizObjectSetRenderToggle &) {
+            auto made = std::make_unique<TTestPivotRender>();
+            pivot = made.get();
+            return made;
+        });
+        ASet.RenderToggle().Toggle(QStringLiteral("pivotTableView"), {}, true);
+        return *pivot;
+    }
+
+    const QString FileName = Dir.filePath(QStringLiteral("print.pdf"));
+    TVornGridPrinter Printer;
+    const TspRef<TOrviPrintParams> Params{new TOrviPrintParams(1, false)};
+};
+
+} // namespace
+
+TEST_F(TOrviBizObjectSetPrintTest, printing_the_tables_grid_hides_the_filter_row_meanwhile_and_shows_it_again)
+{
+    TOrviVertExBizTable &set = OpenWithFilterRow();
+    QList<bool> visibleWhilePrinting;
+    const TspRef<TProbePrintParams> probe(
+        new TProbePrintParams([&] { visibleWhilePrinting << set.IsFilterRowVisible(); }));
+
+    set.Print(nullptr, QStringLiteral("main"), &Printer, probe.get());
+
+    ASSERT_EQ(quilltest::PdfPageCount(FileName), 1);
+    const QString text = quilltest::PdfPageText(FileName, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("甲"))) << text.toStdString();
+    EXPECT_EQ(visibleWhilePrinting, QList<bool>{false});
+    EXPECT_TRUE(set.IsFilterRowVisible());
+    EXPECT_EQ(Printer.Grid(), &Grid);
+}
+
+TEST_F(TOrviBizObjectSetPrintTest, another_area_or_another_printer_container_prints_nothing)
+{
+    TOrviVertExBizTable &set = OpenWithFilterRow();
+    QObject other;
+
+    set.Print(nullptr, QStringLiteral("other"), &Printer, Params.get());
+    set.Print(nullptr, QStringLiteral("main"), &other, Params.get());
+    set.Preview(nullptr, QStringLiteral("other"), &Printer);
+
+    EXPECT_FALSE(QFile::exists(FileName));
+    EXPECT_EQ(Printer.Grid(), nullptr);
+    EXPECT_TRUE(set.IsFilterRowVisible());
+}
+
+TEST_F(TOrviBizObjectSetPrintTest, the_current_rendering_prints_with_the_form_grids_page_setup)
+{
+    TOrviVertExBizTable &set = OpenWithFilterRow();
+    TTestPivotRender &pivot = ToPivot(set);
+
+    set.Print(nullptr, QStringLiteral("main"), &Printer, TspRef<TOrviPrintParams>(new TOrviPrintParams(7, false)).get());
+    set.Preview(nullptr, QStringLiteral("main"), &Printer);
+
+    EXPECT_EQ(pivot.Printed, QStringList({"print from 7", "preview"}));
+    EXPECT_EQ(pivot.PageSetup, &Grid.PageSetup());
+    EXPECT_FALSE(QFile::exists(FileName));
+}
+
+TEST_F(TOrviBizObjectSetPrintTest, a_failed_print_shows_the_filter_row_again)
+{
+    TOrviVertExBizTable &set = OpenWithFilterRow();
+    const TspRef<TProbePrintParams> failing(
+        new TProbePrintParams([] { throw EOrviException(QStringLiteral("printer gone")); }));
+
+    EXPECT_EQ(MessageOf([&] { set.Print(nullptr, QStringLiteral("main"), &Printer, failing.get()); }),
+              QStringLiteral("printer gone"));
+
+    EXPECT_TRUE(set.IsFilterRowVisible());
+}
+
+namespace {
+
+// Asked by the workbook writer as it writes: notes what it is told to.
+class TExportProbe : public TspInterfacedObject, public IOrviExportExcelContentParams
+{
+public:
+    explicit TExportProbe(std::function<void()> AOnAsked) : FOnAsked(std::move(AOnAsked)) {}
+
+    bool GetIsExportImageFile() const override
+    {
+        FOnAsked();
+        return false;
+    }
+    void GetExportImagePath(const QString &, QString &, QString &) const override {}
+
+private:
+    std::function<void()> FOnAsked;
+};
+
+} // namespace
+
+TEST_F(TOrviBizObjectSetRenderTest, the_tables_excel_export_hides_a_visible_filter_row_meanwhile_also_when_it_fails)
+{
+    Init();
+    TOrviVertExBizTable &set = VertSet();
+    set.SetOptions(set.GetOptions() | (1u << uboFilerRow));
+    set.ShowFilerRow(true);
+    QList<bool> visibleWhileWriting;
+    const TspRef<TExportProbe> probe(new TExportProbe([&] { visibleWhileWriting << set.IsFilterRowVisible(); }));
+    const QString file = Dir.filePath(QStringLiteral("list.xlsx"));
+
+    set.SaveToExcel(file, QStringLiteral("明细"), 1, probe.get());
+
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(visibleWhileWriting, QList<bool>{false});
+    EXPECT_TRUE(set.IsFilterRowVisible());
+
+    EXPECT_ANY_THROW(set.SaveToExcel(Dir.filePath(QStringLiteral("missing/list.xls")), QStringLiteral("明细"), 1));
+
+    EXPECT_TRUE(set.IsFilterRowVisible());
+}
+
+TEST_F(TOrviBizObjectSetRenderTest, the_tables_csv_is_its_current_renderings)
+{
+    TOrviVertExBizTable &set = OpenGoodsOnly();
+    CellOf(set, 1, u"商品").SetText(QStringLiteral("乙"));
+    const QString file = Dir.filePath(QStringLiteral("set.csv"));
+
+    set.SaveToCSV(file);
+
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), Csv(set));
 }

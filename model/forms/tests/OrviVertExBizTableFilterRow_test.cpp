@@ -82,11 +82,11 @@ TEST_F(TOrviVertFilterRowTest, printing_hides_a_visible_filter_row_and_shows_it_
     TOrviVertExBizTable &set = Open();
     set.ShowFilerRow(true);
 
-    set.BeforePrint();
+    set.BeforePrint(false);
 
     EXPECT_FALSE(set.IsFilterRowVisible());
 
-    set.AfterPrint();
+    set.AfterPrint(false);
 
     EXPECT_TRUE(set.IsFilterRowVisible());
 

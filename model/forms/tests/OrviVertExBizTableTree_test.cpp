@@ -3,14 +3,17 @@
 #include "../../../net/views/tests/NetViewsModalSpy.h"
 #include "../../services/tests/TemplateFixture.h"
 #include "DetailBandFixture.h"
+#include "GxTree.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
 #include "OrviBizTreeBuilder.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviListBizObjectSetLoader.h"
+#include "OrviTreeDataTable.h"
 #include "OrviUserFormBizObjectSetDataChecker.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -347,6 +350,132 @@ TEST_F(TOrviVertTreeTest, the_data_check_passes_an_empty_leaf)
     ASSERT_EQ(set.GetObjectCount(), 6);
 
     EXPECT_TRUE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set)) << spy.Shown.join(u'/').toStdString();
+}
+
+namespace {
+
+// Rows of the 部门 columns as a tree data table: each under the node of its
+// parent key, "supposeHasChildren" set for the keys listed.
+class TDeptTreeData
+{
+public:
+    TDeptTreeData()
+    {
+        for (const char *name : {"f1", "f2", "f3", "orviId"})
+            Table.AddColumn(QString::fromLatin1(name), lftString);
+        Table.AddColumn(QStringLiteral("supposeHasChildren"), lftBoolean);
+    }
+    TGxTreeNode &Add(const QString &AKey, const QString &AName, const QString &AParentKey, bool ASuppose = false)
+    {
+        TGxTreeNode *parent = Nodes.value(AParentKey);
+        TGxTreeNode &node = *Table.Tree().AddNode(parent);
+        TOrviDataRow &row = *Table.AddDataRow();
+        row.SetAsString(0, AKey);
+        row.SetAsString(1, AName);
+        row.SetAsString(2, AParentKey);
+        row.SetAsString(3, QStringLiteral("id") + AKey);
+        row.SetAsBoolean(4, ASuppose);
+        node.SetData(&row);
+        Nodes.insert(AKey, &node);
+        return node;
+    }
+    // The fixture's five departments; 销售部 and 华南区 suppose children.
+    void AddDepartments()
+    {
+        for (const QJsonValue &value : DeptRows()) {
+            const QJsonObject row = value.toObject();
+            const QString key = row[u"编号"].toString();
+            Add(key, row[u"名称"].toString(), row[u"上级部门"].toString(), key == u"2" || key == u"4");
+        }
+    }
+
+    TOrviTreeDataTable Table;
+    QHash<QString, TGxTreeNode *> Nodes;
+};
+
+} // namespace
+
+TEST_F(TOrviVertTreeTest, a_tree_data_table_builds_the_tree_and_a_reload_queues_no_removed_ids)
+{
+    TOrviVertExBizTable &set = Open(Tree);
+    TDeptTreeData data;
+    data.AddDepartments();
+    int told = 0;
+    QStringList removed;
+
+    for (int load = 0; load < 2; ++load)
+        OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByTree(
+            set, data.Table, [&told](TOrviBizObjectSet *, TOrviBizObject *, TOrviDataRow *) { ++told; });
+    set.GetRemovedObject(removed);
+
+    EXPECT_EQ(Keys(set), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("4")).Parent()), QStringLiteral("2"));
+    EXPECT_EQ(ByKey(set, QStringLiteral("4")).GetObjectID(), QStringLiteral("id4"));
+    EXPECT_EQ(told, 10);
+    EXPECT_TRUE(removed.isEmpty());
+    EXPECT_TRUE(ByKey(set, QStringLiteral("4")).TreeNode()->SupposeHasChildren());
+    EXPECT_FALSE(ByKey(set, QStringLiteral("2")).TreeNode()->SupposeHasChildren()) << "its children are there";
+    EXPECT_FALSE(ByKey(set, QStringLiteral("3")).TreeNode()->SupposeHasChildren());
+}
+
+TEST_F(TOrviVertTreeTest, reloading_a_node_twice_replaces_its_children_and_leaves_the_removed_list_empty)
+{
+    TOrviVertExBizTable &set = Open(Tree);
+    OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(set, *DeptDataTable());
+    TDeptTreeData children;
+    children.Add(QStringLiteral("6"), QStringLiteral("华北区"), QStringLiteral("2"), true);
+    children.Add(QStringLiteral("7"), QStringLiteral("华西区"), QStringLiteral("2"));
+    QStringList removed;
+
+    for (int load = 0; load < 2; ++load)
+        OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildSubNodesByTree(
+            ByKey(set, QStringLiteral("2")).TreeNode(), set, children.Table);
+    set.GetRemovedObject(removed);
+
+    EXPECT_EQ(Keys(set), QStringList({"1", "2", "6", "7", "5"}));
+    EXPECT_EQ(Key(ByKey(set, QStringLiteral("7")).Parent()), QStringLiteral("2"));
+    EXPECT_EQ(ByKey(set, QStringLiteral("5")).SrcPos(), 5);
+    EXPECT_EQ(Tree.RowCount(), 6) << "a title row and five records";
+    EXPECT_TRUE(ByKey(set, QStringLiteral("6")).TreeNode()->SupposeHasChildren());
+    EXPECT_TRUE(removed.isEmpty());
+}
+
+TEST_F(TOrviVertTreeTest, a_source_node_without_a_row_is_left_out_with_its_subtree)
+{
+    TOrviVertExBizTable &set = Open(Tree);
+    TDeptTreeData data;
+    data.AddDepartments();
+    data.Nodes.value(QStringLiteral("2"))->SetData(nullptr);
+
+    OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByTree(set, data.Table);
+
+    EXPECT_EQ(Keys(set), QStringList({"1", "5"}));
+    EXPECT_EQ(Tree.RowCount(), 3);
+}
+
+TEST_F(TOrviVertTreeTest, a_parent_of_another_tree_or_a_plain_table_raises)
+{
+    TOrviVertExBizTable &tree = Open(Tree);
+    OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(tree, *DeptDataTable());
+    TDeptTreeData data;
+    data.AddDepartments();
+
+    EXPECT_EQ(MessageOf([&] {
+                  OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildSubNodesByTree(
+                      data.Nodes.value(QStringLiteral("1")), tree, data.Table);
+              }),
+              QStringLiteral("ParentNode类型出错，请联系开发人员检查!"));
+    EXPECT_EQ(tree.GetObjectCount(), 5);
+}
+
+TEST_F(TOrviVertTreeTest, a_plain_table_is_no_tree_to_build_from_a_tree_data_table)
+{
+    TOrviVertExBizTable &plain = Open(Plain);
+    TDeptTreeData data;
+    data.AddDepartments();
+
+    EXPECT_EQ(MessageOf([&] { OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteBuildTreeByTree(plain, data.Table); }),
+              QStringLiteral("当前明细不是树型结构，请联系设计人员检查"));
 }
 
 // The parent key of a new child reads its parent's key, but nobody filled it:

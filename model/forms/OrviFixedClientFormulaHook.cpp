@@ -1,0 +1,7 @@
+#include "OrviFixedClientFormulaHook.h"
+
+TOrviFixedClientFormulaProc &FixedClientFormulaHook()
+{
+    static TOrviFixedClientFormulaProc hook;
+    return hook;
+}

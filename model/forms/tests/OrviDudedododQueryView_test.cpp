@@ -1,0 +1,228 @@
+// The DudeDodod rendering of a detail table: the page of the application's
+// "dudedododQuery" rule in a web view, switched to and from the data list
+// by the render toggle, its toolbar, and the cookies its page sets.
+#include "OrviDudedododQueryView.h"
+
+#include "OrviBizObjectSetRender.h"
+#include "OrviCookieStore.h"
+#include "OrviCopyData.h"
+#include "OrviMessages.h"
+#include "OrviResourceRule.h"
+#include "OrviToolBar2000.h"
+#include "QuillTest.h"
+#include "WkeWebbrowser.h"
+#include "pageapp/PageAppTestBed.h"
+
+#include <JsonNode.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QUrl>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+namespace dudedododviewtest {
+
+// The toggle's default: the data list, counting its showings.
+class TListRender : public IOrviBizObjectSetRender
+{
+public:
+    void Show(const QString &) override { ++Shown; }
+    void Hide() override {}
+    void Rebuild() override {}
+    void Refresh() override {}
+    void ActivateView(bool) override {}
+    QString GetRenderName() const override { return QStringLiteral("dataListView"); }
+    void UpdateToolBar(TOrviToolbarManager &) override {}
+
+    int Shown = 0;
+};
+
+class TOrviDudedododQueryViewTest : public TPageAppTestBed
+{
+protected:
+    void SetUp() override
+    {
+        StartPageApp(QStringLiteral("/app/销售订单/list"));
+        Host.resize(400, 300);
+        auto list = std::make_unique<TListRender>();
+        List = list.get();
+        Toggle = std::make_unique<TOrviMultiBizObjectSetRenderToggle>(std::move(list));
+        Toggle->Init(&Host, {});
+        Toggle->InitPageServce(FService);
+    }
+    void TearDown() override
+    {
+        Toggle.reset();
+        StopPageApp();
+    }
+
+    // The rule "dudedododQuery" for 销售订单, made absolute against the page.
+    QString QueryUrl(const QString &ATemplate = QStringLiteral("销售订单")) const
+    {
+        TOrviResourceRule rule;
+        rule.ReadFromJson(FServer.Get(QStringLiteral("/_test/resource-rule"))->Get(QStringLiteral("resourceRule")));
+        QString url;
+        EXPECT_TRUE(rule.FindResInfo(QStringLiteral("dudedododQuery"), url));
+        return FService->GetFullTargetUrl(url.replace(QStringLiteral("{templateName}"), ATemplate));
+    }
+    int PageRequests() const
+    {
+        int count = 0;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            count += request->GetString(QStringLiteral("path")).startsWith(u"/app/dudedodod/");
+        return count;
+    }
+    TOrviDudedododQueryView &View() const
+    {
+        return dynamic_cast<TOrviDudedododQueryView &>(*Toggle->CurrRender());
+    }
+    // "name" of every cookie the view handed to the main window.
+    QStringList StoredNames(std::size_t AAtLeast = 0) const
+    {
+        QStringList names;
+        for (const TProxyMessage &message : Got(FMain, orviMsg::SetCookie, AAtLeast))
+            names << DecodeCopyDataLines(message.Text()).value(2);
+        return names;
+    }
+    // Events run for a while, so that anything on its way arrives.
+    static void Settle(int AMilliseconds = 500)
+    {
+        quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(AMilliseconds));
+    }
+    static QString Fresh() { return QString::number(QDateTime::currentMSecsSinceEpoch()); }
+
+    QWidget Host;
+    TListRender *List = nullptr;
+    std::unique_ptr<TOrviMultiBizObjectSetRenderToggle> Toggle;
+};
+
+TEST_F(TOrviDudedododQueryViewTest, the_same_address_twice_navigates_once_and_another_navigates)
+{
+    const QString url = QueryUrl();
+
+    Toggle->Toggle(QStringLiteral("dudedododQueryView"), url, true);
+
+    ASSERT_EQ(Toggle->GetCurrRenderName(), QStringLiteral("dudedododQueryView"));
+    ASSERT_TRUE(quilltest::WaitFor([this] { return PageRequests() == 1; }));
+    EXPECT_FALSE(View().Webbrowser().isHidden());
+
+    Toggle->Toggle(QStringLiteral("DudedododQueryView"), url, true);
+
+    EXPECT_TRUE(Toggle->GetIsDefView());
+    EXPECT_EQ(List->Shown, 1);
+
+    Toggle->Toggle(QStringLiteral("dudedododQueryView"), url, true);
+    Settle();
+
+    EXPECT_EQ(PageRequests(), 1);
+    EXPECT_EQ(View().Url(), url);
+
+    View().Show(QueryUrl(QStringLiteral("采购订单")));
+
+    EXPECT_TRUE(quilltest::WaitFor([this] { return PageRequests() == 2; }));
+}
+
+TEST_F(TOrviDudedododQueryViewTest, the_web_view_fills_the_host_and_hides_with_the_view)
+{
+    Toggle->Toggle(QStringLiteral("dudedododQueryView"), QueryUrl(), true);
+    TWkeWebbrowser &web = View().Webbrowser();
+    Host.show();
+
+    EXPECT_EQ(web.parentWidget(), &Host);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return web.geometry() == Host.rect(); }));
+    EXPECT_TRUE(web.UserAgent().contains(u"Chrome")) << web.UserAgent().toStdString();
+
+    Toggle->ToggleToDef();
+
+    EXPECT_TRUE(web.isHidden());
+}
+
+TEST_F(TOrviDudedododQueryViewTest, the_toolbar_keeps_the_dudedodod_button_and_refresh_until_the_view_hides)
+{
+    QToolBar control;
+    TOrviToolbarManager manager;
+    TOrviToolBar &bar = *manager.Add(std::make_unique<TOrviToolBar2000>(control));
+    for (const char *name : {"s_refresh", "s_openDudedododQueryPage", "s_print", "s_exportExcel", "s_hidden"}) {
+        TOrviToolBarBtn *btn = bar.Add(bar.CreateBtn());
+        btn->SetName(QString::fromLatin1(name));
+        btn->SetCaption(QString::fromLatin1(name));
+    }
+    manager.FindBtn(QStringLiteral("s_hidden"))->SetVisible(false);
+    const auto visible = [&](const char *AName) { return manager.FindBtn(QString::fromLatin1(AName))->Visible(); };
+    TOrviToolBarBtn &dudedodod = *manager.FindBtn(QStringLiteral("s_openDudedododQueryPage"));
+    Toggle->Toggle(QStringLiteral("dudedododQueryView"), QueryUrl(), true);
+
+    View().UpdateToolBar(manager);
+
+    EXPECT_EQ(dudedodod.Caption(), QStringLiteral("数据列表"));
+    EXPECT_EQ(dudedodod.ImageIndex(), 49);
+    EXPECT_TRUE(visible("s_refresh"));
+    EXPECT_TRUE(visible("s_openDudedododQueryPage"));
+    EXPECT_FALSE(visible("s_print"));
+    EXPECT_FALSE(visible("s_exportExcel"));
+
+    bar.Remove(manager.FindBtn(QStringLiteral("s_exportExcel")));
+    Toggle->ToggleToDef();
+
+    EXPECT_EQ(dudedodod.Caption(), QStringLiteral("DudeDodod"));
+    EXPECT_EQ(dudedodod.ImageIndex(), 83);
+    EXPECT_TRUE(visible("s_print"));
+    EXPECT_TRUE(visible("s_refresh"));
+    EXPECT_FALSE(visible("s_hidden"));
+}
+
+// The page sets a cookie for its host, "orviToken" for its host and one for
+// other.example: only the first reaches the cookie store. (A page shown by
+// an earlier test may still hand in its own "dudeQuery".)
+TEST_F(TOrviDudedododQueryViewTest, only_the_pages_own_cookie_is_stored_never_a_login_cookie)
+{
+    Toggle->Toggle(QStringLiteral("dudedododQueryView"), QueryUrl(), true);
+
+    ASSERT_TRUE(StoredNames(1).contains(QStringLiteral("dudeQuery"))) << StoredNames().join(u' ').toStdString();
+    Settle();
+
+    QStringList others = StoredNames();
+    others.removeAll(QStringLiteral("dudeQuery"));
+    EXPECT_TRUE(others.isEmpty()) << others.join(u' ').toStdString();
+}
+
+TEST_F(TOrviDudedododQueryViewTest, cookies_of_other_hosts_and_login_cookies_are_dropped)
+{
+    Toggle->Toggle(QStringLiteral("dudedododQueryView"), QueryUrl(), true);
+    ASSERT_TRUE(quilltest::WaitFor([this] { return StoredNames().contains(QStringLiteral("dudeQuery")); }));
+    TWkeWebbrowser &web = View().Webbrowser();
+    const QString host = QUrl(web.LocationURL()).host();
+    const QString value = Fresh();
+
+    for (const auto &[domain, name] : std::initializer_list<std::pair<QString, QString>>{
+             {QStringLiteral("other.example"), QStringLiteral("elsewhere")},
+             {QStringLiteral("sub.") + host, QStringLiteral("sub")},
+             {host, QStringLiteral("token")},
+             {QStringLiteral(".") + host, QStringLiteral("orviToken")},
+             {QString(), QStringLiteral("nodomain")},
+             {QStringLiteral("LOCALHOST"), QStringLiteral("dudeOwn")}})
+        web.OnSetCookie(web, domain, QStringLiteral("/"), name, value);
+    ASSERT_TRUE(quilltest::WaitFor([this] { return StoredNames().contains(QStringLiteral("dudeOwn")); }));
+    Settle();
+
+    QStringList stored = StoredNames();
+    stored.removeAll(QStringLiteral("dudeQuery"));
+    EXPECT_EQ(stored, QStringList{"dudeOwn"});
+}
+
+TEST_F(TOrviDudedododQueryViewTest, without_a_page_service_the_view_shows_and_keeps_no_cookie)
+{
+    TOrviDudedododQueryView view(&Host, nullptr);
+
+    view.Show(QueryUrl());
+    view.Webbrowser().OnSetCookie(view.Webbrowser(), QStringLiteral("127.0.0.1"), QStringLiteral("/"),
+                                  QStringLiteral("dudeOwn"), Fresh());
+    Settle(200);
+
+    EXPECT_EQ(view.Url(), QueryUrl());
+    EXPECT_TRUE(StoredNames().isEmpty());
+}
+
+} // namespace dudedododviewtest
