@@ -488,6 +488,7 @@ TEST_F(TOrviVertTreeTest, the_data_check_passes_an_empty_child_and_refuses_a_fil
     set.AddChildNode();
     TOrviVertExBizObject &child = ByKey(set, QString());
     ASSERT_EQ(child.GetCellByField(set.TreeParentKeyBizField())->AsString(), QStringLiteral("2"));
+    ASSERT_FALSE(child.IsEmpty(true)) << "the record counts its parent key";
 
     EXPECT_TRUE(TOrviUserFormBizObjectSetDataChecker::CheckSet(set)) << spy.Shown.join(u'/').toStdString();
 
