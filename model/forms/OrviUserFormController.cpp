@@ -115,6 +115,8 @@ void TOrviUserFormController::ResetForm()
         FBizTableManager->Clear();
     SetNoChanged();
     FFormRunTimeReadOnly = false;
+    // The process holds the form's workflow.
+    FWorkflowProcess.reset();
     FForm.reset();
 }
 
@@ -732,7 +734,6 @@ void TOrviUserFormController::GetSimpleWorkflowActions(QStringList &AActionNames
 
 QString TOrviUserFormController::GetExecuteWorkflowJson(const QString &AFuncName)
 {
-    FCurActionName = AFuncName;
     TOrviSimpleWorkflowProcess *process = WorkflowProcess();
     plat::JsonPtr actionList;
     if (!process || !process->Execute(AFuncName, actionList))

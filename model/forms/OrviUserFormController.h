@@ -267,5 +267,4 @@ private:
     std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
     TOrviUserFormBizTableManager *FBizTableManager = nullptr;
     std::unique_ptr<TOrviSimpleWorkflowProcess> FWorkflowProcess;
-    QString FCurActionName;
 };

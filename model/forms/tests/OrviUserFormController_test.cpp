@@ -587,6 +587,10 @@ TEST_F(TOrviUserFormControllerWorkflowTest, actions_come_from_the_process_only_w
     EXPECT_EQ(Log.Inits, 1) << "made once";
     EXPECT_TRUE(Log.HadMainSet);
     EXPECT_TRUE(Log.HadWorkflow);
+
+    Open();
+    Controller->GetSimpleWorkflowActions(actions);
+    EXPECT_EQ(Log.Inits, 2) << "made again for the form opened next";
 }
 
 TEST_F(TOrviUserFormControllerWorkflowTest, a_locked_forms_action_sends_the_action_list_without_data_tables)
