@@ -30,6 +30,7 @@
 #include "OrviUserFormLayout.h"
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
+#include "OrviWorkflowDefine.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -114,6 +115,8 @@ void TOrviUserFormController::ResetForm()
         FBizTableManager->Clear();
     SetNoChanged();
     FFormRunTimeReadOnly = false;
+    // The process holds the form's workflow.
+    FWorkflowProcess.reset();
     FForm.reset();
 }
 
@@ -703,4 +706,59 @@ void TOrviUserFormController::LoadFromFile(const QString &AFormFile)
     if (!data || !data->IsKind(plat::TJsonKind::Object))
         RaiseOrviError(QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(AFormFile));
     UpdateFormData(lctNameValueJson, data);
+}
+
+// Workflow.
+
+TOrviSimpleWorkflowProcess *TOrviUserFormController::WorkflowProcess()
+{
+    TOrviWorkflowDefine *definition = FForm ? Template()->WorkflowDefine() : nullptr;
+    if (!definition || !definition->Enable)
+        return nullptr;
+    if (!FWorkflowProcess) {
+        const auto &create = OrviUserFormControllerHooks().SimpleWorkflowProcess;
+        if (!create)
+            return nullptr;
+        FWorkflowProcess = create();
+        FWorkflowProcess->Init(FBizTableManager ? FBizTableManager->GetMainBizObjectSet() : nullptr, *definition,
+                               FForm->Workflow());
+    }
+    return FWorkflowProcess.get();
+}
+
+void TOrviUserFormController::GetSimpleWorkflowActions(QStringList &AActionNames)
+{
+    if (TOrviSimpleWorkflowProcess *process = WorkflowProcess())
+        process->GetWorkflowActionNameList(FForm->Permissions(), AActionNames);
+}
+
+QString TOrviUserFormController::GetExecuteWorkflowJson(const QString &AFuncName)
+{
+    TOrviSimpleWorkflowProcess *process = WorkflowProcess();
+    plat::JsonPtr actionList;
+    if (!process || !process->Execute(AFuncName, actionList))
+        return {};
+    TOrviFormDataTableList &tables = FForm->DataTableList();
+    tables.Clear();
+    const auto clear = qScopeGuard([&tables] { tables.Clear(); });
+    if (!FForm->IsLocked) {
+        FFormFiller->SaveChangedData(tables);
+        SetTaskState(AFuncName);
+    }
+    const plat::JsonPtr commit = FForm->SaveToJson();
+    commit->Set(QStringLiteral("actionList"), actionList ? actionList : plat::TJsonNode::Array());
+    return commit->AsJson();
+}
+
+void TOrviUserFormController::SetTaskState(const QString &AActionName)
+{
+    const bool isUndo = FWorkflowProcess->IsUnDo(AActionName);
+    if (!isUndo && !FWorkflowProcess->IsTaskAction(AActionName))
+        return;
+    TOrviDataTable *master = FForm->DataTableList().Find(Template()->GetMasterTableMap()->Caption());
+    if (!master || master->GetDataRowCount() == 0)
+        return;
+    master->DataRows(0)->SetAsString(master->GetDataColumnIndex(FWorkflowProcess->TaskStateField()),
+                                     isUndo ? FWorkflowProcess->GetPreTaskStateValue()
+                                            : FWorkflowProcess->GetCurTaskStateValue());
 }

@@ -20,6 +20,7 @@
 #include "spInterface.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,8 @@ class TOrviUserFormBizTableManager;
 class TOrviUserFormEventAnalyser;
 class TOrviUserFormLayout;
 class TOrviUserTemplate;
+class TOrviWorkflow;
+class TOrviWorkflowDefine;
 namespace OrviUserFormFiller {
 class TOrviUserFormFiller;
 }
@@ -50,9 +53,30 @@ class TOrviUserFormFiller;
 // The kinds of form data the controller gives and takes.
 enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
 
+// A form's simple workflow: the actions its permissions allow and the
+// action list of an accepted action.
+class TOrviSimpleWorkflowProcess
+{
+public:
+    virtual ~TOrviSimpleWorkflowProcess() = default;
+    virtual void Init(TOrviBizObjectSet *AMainTableSet, TOrviWorkflowDefine &AWorkflowDefine,
+                      TOrviWorkflow *AWorkflow) = 0;
+    virtual void GetWorkflowActionNameList(const TOrviFormPermissions &AFormPermissions, QStringList &ANames) = 0;
+    // False when the action is refused.
+    virtual bool Execute(const QString &AActionName, plat::JsonPtr &AActionList) = 0;
+    virtual bool IsTaskAction(const QString &AActionName) const = 0;
+    virtual bool IsUnDo(const QString &AActionName) const = 0;
+    // The field of the template's own table that holds the task state.
+    virtual QString TaskStateField() const = 0;
+    virtual QString GetCurTaskStateValue() const = 0;
+    virtual QString GetPreTaskStateValue() const = 0;
+};
+
 // The pieces of the page that other parts of the client install.
 struct TOrviUserFormControllerHooks
 {
+    // The form's simple-workflow process; none offers no actions.
+    std::function<std::unique_ptr<TOrviSimpleWorkflowProcess>()> SimpleWorkflowProcess;
     // The form's "dataTableList" for name-value form data; none takes no data.
     std::function<plat::JsonPtr(TOrviUserTemplate &ATemplate, const plat::JsonPtr &ANameValueJo)>
         NameValueTableBuilder;
@@ -127,6 +151,16 @@ public:
 
     // The filler's code-block context: every set in its engine.
     TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs);
+
+    // The workflow actions the permissions allow; none while the template's
+    // workflow is disabled. The process is made on first use.
+    void GetSimpleWorkflowActions(QStringList &AActionNames);
+    // The commit of an action the process accepts, with its "actionList":
+    // a locked form sends no data tables; otherwise the changes go along,
+    // the task-state field of the master's first row set to the previous
+    // state for an undo and to the current one for a task action. Empty
+    // when refused.
+    QString GetExecuteWorkflowJson(const QString &AFuncName);
 
     // Rules.
     bool CanSave() const;
@@ -218,6 +252,8 @@ private:
     template <class TSet>
     TSet &TableOfKind(const QString &ABizClassName, const QString &AOperation) const;
     TGxCustomDataGrid &ActiveGrid() const;
+    TOrviSimpleWorkflowProcess *WorkflowProcess();
+    void SetTaskState(const QString &AActionName);
 
     bool FFormRunTimeReadOnly = false;
     bool FIsIniting = false;
@@ -230,4 +266,5 @@ private:
     std::unique_ptr<TOrviUserFormEventAnalyser> FClientBizEventAnalyser;
     std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
     TOrviUserFormBizTableManager *FBizTableManager = nullptr;
+    std::unique_ptr<TOrviSimpleWorkflowProcess> FWorkflowProcess;
 };

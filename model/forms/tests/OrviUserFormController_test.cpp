@@ -16,6 +16,7 @@
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormLayout.h"
 #include "OrviVertExBizTable.h"
+#include "OrviWorkflowDefine.h"
 #include "OrviUserTemplate.h"
 #include "OrviFormPersister.h"
 #include "QuillTest.h"
@@ -480,6 +481,194 @@ TEST(TOrviUserFormControllerContentType, delta_answers_are_recognised_by_contain
         SCOPED_TRACE(c.Type);
         EXPECT_EQ(TOrviUserFormController::IsDeltaContentType(QString::fromLatin1(c.Type)), c.IsDelta);
     }
+}
+
+// A workflow process that offers every allowed action, accepts all but
+// "refuse" and notes what the controller asked of it.
+class TRecordingWorkflowProcess : public TOrviSimpleWorkflowProcess
+{
+public:
+    struct TLog
+    {
+        int Inits = 0;
+        bool HadMainSet = false;
+        bool HadWorkflow = false;
+        QStringList Executed;
+    };
+    explicit TRecordingWorkflowProcess(TLog &ALog) : FLog(ALog) {}
+    void Init(TOrviBizObjectSet *AMainTableSet, TOrviWorkflowDefine &, TOrviWorkflow *AWorkflow) override
+    {
+        ++FLog.Inits;
+        FLog.HadMainSet = AMainTableSet != nullptr;
+        FLog.HadWorkflow = AWorkflow != nullptr;
+    }
+    void GetWorkflowActionNameList(const TOrviFormPermissions &, QStringList &ANames) override
+    {
+        ANames << QStringLiteral("simpleSign") << QStringLiteral("undo");
+    }
+    bool Execute(const QString &AActionName, plat::JsonPtr &AActionList) override
+    {
+        FLog.Executed << AActionName;
+        if (AActionName == QLatin1String("refuse"))
+            return false;
+        AActionList = plat::TJsonNode::Array();
+        AActionList->Append(plat::TJsonNode::String(AActionName));
+        return true;
+    }
+    bool IsTaskAction(const QString &AActionName) const override { return AActionName == QLatin1String("simpleSign"); }
+    bool IsUnDo(const QString &AActionName) const override { return AActionName == QLatin1String("undo"); }
+    QString TaskStateField() const override { return QStringLiteral("f2"); }
+    QString GetCurTaskStateValue() const override { return QStringLiteral("审核中"); }
+    QString GetPreTaskStateValue() const override { return QStringLiteral("草稿"); }
+
+private:
+    TLog &FLog;
+};
+
+class TOrviUserFormControllerWorkflowTest : public TOrviUserFormControllerTest
+{
+protected:
+    void InstallProcess()
+    {
+        OrviUserFormControllerHooks().SimpleWorkflowProcess = [this] {
+            return std::make_unique<TRecordingWorkflowProcess>(Log);
+        };
+    }
+    // The master's 联系人 changed, so that the commit carries its record.
+    void EditMaster()
+    {
+        TOrviBizObject &master = *Manager->GetMainBizObject();
+        TOrviBizObjectSet &set = *Manager->GetMainBizObjectSet();
+        master.GetCellByField(set.FindFieldByCaption(QStringLiteral("联系人")))->SetAsString(QStringLiteral("李四"));
+        master.DoChange();
+    }
+    plat::JsonPtr Commit(const QString &AAction)
+    {
+        const QString text = Controller->GetExecuteWorkflowJson(AAction);
+        return text.isEmpty() ? plat::JsonPtr() : plat::TJsonNode::Parse(text);
+    }
+    // The master's updated record of a commit as field -> value text.
+    static QMap<QString, QString> MasterRecord(const plat::JsonPtr &ACommit)
+    {
+        QMap<QString, QString> record;
+        for (const plat::JsonPtr &table : ACommit->Get(QStringLiteral("dataTableList"))->Elements()) {
+            if (table->GetString(QStringLiteral("tableCaption")) != QStringLiteral("销售订单"))
+                continue;
+            const auto fields = table->Get(QStringLiteral("fieldList"))->Elements();
+            const auto values = table->Get(QStringLiteral("updatedRecList"))->Elements().front()->Elements();
+            for (size_t i = 0; i < fields.size() && i < values.size(); ++i)
+                record[fields[i]->AsString()] = values[i]->AsString();
+        }
+        return record;
+    }
+    TRecordingWorkflowProcess::TLog Log;
+};
+
+TEST_F(TOrviUserFormControllerWorkflowTest, actions_come_from_the_process_only_while_the_definition_is_enabled)
+{
+    QStringList actions;
+    Open();
+    Controller->GetSimpleWorkflowActions(actions);
+    EXPECT_TRUE(actions.isEmpty()) << "no process installed";
+
+    InstallProcess();
+    Template()->Get(QStringLiteral("workflowDefine"))->Set(QStringLiteral("enable"), plat::TJsonNode::Boolean(false));
+    Open();
+    Controller->GetSimpleWorkflowActions(actions);
+    EXPECT_TRUE(actions.isEmpty());
+    EXPECT_EQ(Log.Inits, 0);
+    EXPECT_TRUE(Controller->GetExecuteWorkflowJson(QStringLiteral("simpleSign")).isEmpty());
+
+    LoadForm();
+    Open();
+    Controller->GetSimpleWorkflowActions(actions);
+    Controller->GetSimpleWorkflowActions(actions);
+    EXPECT_EQ(actions, QStringList({"simpleSign", "undo", "simpleSign", "undo"}));
+    EXPECT_EQ(Log.Inits, 1) << "made once";
+    EXPECT_TRUE(Log.HadMainSet);
+    EXPECT_TRUE(Log.HadWorkflow);
+
+    Open();
+    Controller->GetSimpleWorkflowActions(actions);
+    EXPECT_EQ(Log.Inits, 2) << "made again for the form opened next";
+}
+
+TEST_F(TOrviUserFormControllerWorkflowTest, a_locked_forms_action_sends_the_action_list_without_data_tables)
+{
+    InstallProcess();
+    SetLocked(true);
+    Open();
+    EditMaster();
+
+    const plat::JsonPtr commit = Commit(QStringLiteral("simpleSign"));
+
+    ASSERT_TRUE(commit);
+    EXPECT_FALSE(commit->Get(QStringLiteral("dataTableList")));
+    ASSERT_TRUE(commit->Get(QStringLiteral("actionList")));
+    EXPECT_EQ(commit->Get(QStringLiteral("actionList"))->AsJson(), QStringLiteral(R"(["simpleSign"])"));
+    EXPECT_EQ(Controller->Form()->DataTableList().Count(), 0);
+}
+
+TEST_F(TOrviUserFormControllerWorkflowTest, an_action_writes_its_task_state_into_the_masters_first_row)
+{
+    struct TCase
+    {
+        const char *Action;
+        QString State;
+    };
+    const TCase cases[] = {{"undo", QStringLiteral("草稿")}, {"simpleSign", QStringLiteral("审核中")}};
+    InstallProcess();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Action);
+        LoadForm();
+        Open();
+        EditMaster();
+
+        const plat::JsonPtr commit = Commit(QString::fromLatin1(c.Action));
+
+        ASSERT_TRUE(commit);
+        const QMap<QString, QString> master = MasterRecord(commit);
+        EXPECT_EQ(master.value(QStringLiteral("f2")), c.State);
+        EXPECT_EQ(master.value(QStringLiteral("f3")), QStringLiteral("李四"));
+        EXPECT_EQ(commit->Get(QStringLiteral("actionList"))->AsJson(),
+                  QStringLiteral("[\"%1\"]").arg(QString::fromLatin1(c.Action)));
+        EXPECT_EQ(Controller->Form()->DataTableList().Count(), 0);
+    }
+}
+
+TEST_F(TOrviUserFormControllerWorkflowTest, a_refused_action_builds_nothing)
+{
+    InstallProcess();
+    Open();
+    EditMaster();
+
+    EXPECT_TRUE(Controller->GetExecuteWorkflowJson(QStringLiteral("refuse")).isEmpty());
+    EXPECT_EQ(Log.Executed, QStringList({"refuse"}));
+    EXPECT_TRUE(Controller->GetIsChanged()) << "the changes wait for the next save";
+}
+
+TEST_F(TOrviUserFormControllerWorkflowTest, a_posted_sign_brings_the_servers_new_state_into_the_form)
+{
+    InstallProcess();
+    FServer.Reset();
+    FServer.Get("/_test/bizforms");
+    Open();
+    const int before = Controller->Form()->Workflow()->Count();
+    QString text = Controller->GetExecuteWorkflowJson(QStringLiteral("simpleSign"));
+    ASSERT_FALSE(text.isEmpty());
+    QString contentType;
+
+    TOrviFormSaver::SaveForm(*FView, FServer.Url(sheetformtest::FormPath(QStringLiteral("销售订单"), "5001")), text,
+                             contentType);
+    bool permissionsChanged = true;
+    Controller->UpdateOnSaved(text, contentType, permissionsChanged);
+
+    EXPECT_TRUE(FServer.Get("/_test/log")->AsJson().contains(QStringLiteral("simpleSign")));
+    const TOrviWorkflow &workflow = *Controller->Form()->Workflow();
+    ASSERT_EQ(workflow.Count(), before + 1);
+    ASSERT_TRUE(workflow.CurState());
+    EXPECT_EQ(workflow.CurState()->Status, QStringLiteral("已签核"));
+    EXPECT_EQ(workflow.CurState()->OperatorName, QStringLiteral("管理员"));
 }
 
 } // namespace OrviUserFormController_test
