@@ -475,8 +475,8 @@ TEST_F(TOrviUserFormFillerTest, contexts_bind_the_sets_and_the_trigger_record)
 
 TEST_F(TOrviUserFormFillerTest, a_context_calls_the_functions_of_the_template_client_script)
 {
-    Form.Template()->SetClientScriptJo(
-        plat::TJsonNode::Parse(QStringLiteral(R"([{"type":"text/javascript","script":"function twice(a){return a*2}"}])")));
+    Form.Template()->SetClientScriptJo(plat::TJsonNode::Parse(
+        QStringLiteral(R"([{"type":"text/javascript","script":"function twice(a){return a*2}"}])")));
     Render();
     const TOrviValueChangedEventArgs args(&Detail(), nullptr, Detail().GetBizObject(1));
 

@@ -18,7 +18,8 @@ protected:
 TEST_F(TOpenDudedododQueryPage, is_a_list_kind_without_settings_of_its_own)
 {
     ASSERT_NE(dynamic_cast<TOrviOpenDudedododQueryPageProcedure *>(Procedure.get()), nullptr);
-    Procedure->ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(R"({"name":"openDudedododSearchPage","caption":"查询"})")));
+    Procedure->ReadFromJson(
+        plat::TJsonNode::Parse(QStringLiteral(R"({"name":"openDudedododSearchPage","caption":"查询"})")));
 
     EXPECT_EQ(Procedure->SaveToJson()->GetString(QStringLiteral("caption")), QStringLiteral("查询"));
     EXPECT_EQ(Procedure->Scopes(), ScopesOf({lsFormList, lsStatList}));

@@ -274,7 +274,8 @@ protected:
         ListView->Grid.SetRowCount(2);
         ListView->InitBizTableManager(ListView->Grid, QStringLiteral("销售订单"), *Template->TableMaps().Items(1), true,
                                       QStringLiteral("查询"));
-        TOrviToolbarManager &manager = dynamic_cast<TOrviFormCtrlCenter &>(*ListView->FormCtrlCenter()).ToolBarManager();
+        TOrviToolbarManager &manager =
+            dynamic_cast<TOrviFormCtrlCenter &>(*ListView->FormCtrlCenter()).ToolBarManager();
         TOrviToolBar &bar = *manager.Add(std::make_unique<TOrviToolBar2000>(ToolBar));
         for (const char *name : {"s_refresh", "s_openDudedododQueryPage", "s_print"}) {
             TOrviToolBarBtn *btn = bar.Add(bar.CreateBtn());
@@ -318,7 +319,8 @@ TEST_F(TListDudedododTest, the_procedure_shows_the_rule_s_page_in_the_list_and_t
     OpenQueryPage();
 
     ASSERT_EQ(ListView->GetCurrRenderName(), QStringLiteral("dudedododQueryView"));
-    EXPECT_EQ(ListQueryView().Url(), ListView->GetFullUrl(ListView->Rules.GetRuleUrl(QStringLiteral("dudedododQuery"))));
+    const QString rule = ListView->Rules.GetRuleUrl(QStringLiteral("dudedododQuery"));
+    EXPECT_EQ(ListQueryView().Url(), ListView->GetFullUrl(rule));
     EXPECT_TRUE(quilltest::WaitFor([this] { return PageRequests() == 1; }));
     EXPECT_EQ(Button->Caption(), QStringLiteral("数据列表"));
     EXPECT_EQ(Button->ImageIndex(), 49);
