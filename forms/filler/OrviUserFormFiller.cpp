@@ -139,10 +139,23 @@ void TOrviUserFormFiller::HookBizObjectSet(TOrviUserFormBizObjectSet &ASet)
     ASet.OnBizObjectSelected = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject) {
         DoBizObjectSelected(ASender, ABizObject);
     };
-    if (auto *vert = dynamic_cast<TOrviVertExBizTable *>(&ASet); vert && ASet.FillDirection() == lfdVect) {
-        if (TGxCustomDataGrid *grid = vert->FormDataGrid())
-            grid->SetShowHeaderMenu(vert->CanSortGrid());
-    }
+    if (auto *vert = dynamic_cast<TOrviVertExBizTable *>(&ASet); vert && ASet.FillDirection() == lfdVect)
+        HookVertColumns(*vert);
+}
+
+void TOrviUserFormFiller::HookVertColumns(TOrviVertExBizTable &ASet)
+{
+    if (TGxCustomDataGrid *grid = ASet.FormDataGrid())
+        grid->SetShowHeaderMenu(ASet.CanSortGrid());
+    if (!ASet.IsOnlyMapedOneTable())
+        return;
+    if (ASet.SetCanChangeBizColWidth(true))
+        ASet.OnBizColWidthChanged = [this](TOrviBizObjectSet *ASender, TOrviBizColGridMapItem *ABizCol,
+                                           std::int32_t AWidth) { DoVertBizColWidthChanged(ASender, ABizCol, AWidth); };
+    if (ASet.SetCanBizColMoved(true))
+        ASet.OnBizColMoved = [this](TOrviBizObjectSet *ASender, TOrviBizColGridMapItem *ABizCol) {
+            DoVertBizColMoved(ASender, ABizCol);
+        };
 }
 
 bool TOrviUserFormFiller::IsLocked(const TOrviBizField *ABizField) const
@@ -359,10 +372,9 @@ void TOrviUserFormFiller::LoadScriptFuncs(TOrviScriptEngine &AEngine)
     if (!formTemplate)
         return;
     if (!FScriptFuncs || FScriptJo != formTemplate->ClientScriptJo()) {
-        // The template keeps the script list itself: its first script holds the functions.
         FScriptJo = formTemplate->ClientScriptJo();
-        const plat::JsonPtr first = FScriptJo ? FScriptJo->At(0) : plat::JsonPtr();
-        FScriptFuncs = std::make_unique<TOrviCustomScript>(first ? first->GetString(QStringLiteral("script")) : QString());
+        FScriptFuncs = std::make_unique<TOrviCustomScript>();
+        FScriptFuncs->ReadFromList(FScriptJo);
     }
     FScriptFuncs->LoadFuncs(AEngine.UserFunctions());
 }

@@ -48,6 +48,7 @@ class TOrviScriptEngine;
 class TOrviUserFormBizObjectSet;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormLayout;
+class TOrviVertExBizTable;
 
 namespace OrviUserFormFiller {
 
@@ -135,6 +136,8 @@ public:
 
 private:
     void HookBizObjectSet(TOrviUserFormBizObjectSet &ASet);
+    // Header menu, and column habits when the table maps one template table.
+    void HookVertColumns(TOrviVertExBizTable &ASet);
     bool IsLocked(const TOrviBizField *ABizField) const;
     bool CanEditField(const TOrviBizField *ABizField) const;
     void BuildEmptySet(TOrviBizObjectSet &ASet);

@@ -225,7 +225,7 @@ void TOrviUserFormFiller::LoadScriptFuncs(TOrviScriptEngine &AEngine)
     if (!FScriptFuncs || FScriptJo != formTemplate->ClientScriptJo()) {
         FScriptJo = formTemplate->ClientScriptJo();
         FScriptFuncs = std::make_unique<TOrviCustomScript>();
-        FScriptFuncs->ReadFromJson(FScriptJo);
+        FScriptFuncs->ReadFromList(FScriptJo);
     }
     FScriptFuncs->LoadFuncs(AEngine.UserFunctions());
 }

@@ -9,6 +9,7 @@
 #include "OrviFormCtrlDefine.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
+#include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
@@ -126,7 +127,7 @@ std::vector<TKindRow> KindRows()
         {u"openFormlistForm", Pending(u"TOrviOpenFormListFormProcedure", FormList), u"", u""},
         {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
         {u"appLogin", TOrviClientProcedureClass::Of<TOrviLoginFormProcedure>(), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
-        {u"openDudedododSearchPage", Pending(u"TOrviOpenDudedododQueryPageProcedure", FormListStat), u"", u""},
+        {u"openDudedododSearchPage", TOrviClientProcedureClass::Of<TOrviOpenDudedododQueryPageProcedure>(), u"", u""},
         {u"acceptCall", Pending(u"TOrviVoipAcceptCallProcedure", Form), u"voip", u"VoIP应答"},
         {u"releaseCall", Pending(u"TOrviReleaseCallProcedure", All), u"voip", u"VoIP挂机"},
         {u"makeCall", Pending(u"TOrviVoipMackCallProcedure", All), u"voip", u"VoIP打电话"},

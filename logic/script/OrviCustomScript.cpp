@@ -123,11 +123,15 @@ void TOrviCustomScript::LoadFunDefine(TOrviExpressionCatalog *ASender, const TOr
         func->AddExpress(ASender, ADefineLoader);
 }
 
+void TOrviCustomScript::ReadFromList(const plat::JsonPtr &AScriptList)
+{
+    const plat::JsonPtr first = AScriptList ? AScriptList->At(0) : plat::JsonPtr();
+    InitScript(first ? first->GetString(QStringLiteral("script")) : QString());
+}
+
 void TOrviCustomScript::ReadFromJson(const plat::JsonPtr &AConfigJo)
 {
-    const plat::JsonPtr list = AConfigJo ? AConfigJo->Get(QStringLiteral("scriptList")) : plat::JsonPtr();
-    const plat::JsonPtr first = list ? list->At(0) : plat::JsonPtr();
-    InitScript(first ? first->GetString(QStringLiteral("script")) : QString());
+    ReadFromList(AConfigJo ? AConfigJo->Get(QStringLiteral("scriptList")) : plat::JsonPtr());
 }
 
 plat::JsonPtr TOrviCustomScript::SaveToJson() const

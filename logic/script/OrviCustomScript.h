@@ -88,9 +88,11 @@ public:
     // Hands the catalogue entry of every function to the loader, in script order.
     void LoadFunDefine(TOrviExpressionCatalog *ASender, const TOrviFunDefineLoader &ADefineLoader) const;
 
-    // The configuration's "scriptList": [{"type": "text/javascript",
-    // "script": text}]; only the first element is read, a configuration
-    // without it drops the functions.
+    // The script list [{"type": "text/javascript", "script": text}], as a
+    // template stores it: only the first element is read; no list or an
+    // empty one drops the functions.
+    void ReadFromList(const plat::JsonPtr &AScriptList);
+    // The configuration's "scriptList", read as ReadFromList.
     void ReadFromJson(const plat::JsonPtr &AConfigJo);
     plat::JsonPtr SaveToJson() const;
 

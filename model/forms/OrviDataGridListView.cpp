@@ -328,8 +328,11 @@ void TOrviDataGridListView::ShowPivotTable()
 
 void TOrviDataGridListView::ToggleRender(const QString &ARenderName, const QString &AParam, bool IsNegateToDef)
 {
-    if (TOrviVertExBizTable *list = GetDataListSet())
-        list->RenderToggle().Toggle(ARenderName, AParam, IsNegateToDef);
+    TOrviVertExBizTable *list = GetDataListSet();
+    if (!list)
+        return;
+    list->RenderToggle().InitPageServce(GetPageService());
+    list->RenderToggle().Toggle(ARenderName, AParam, IsNegateToDef);
 }
 
 QString TOrviDataGridListView::GetCurrRenderName()

@@ -881,6 +881,22 @@ TEST_F(TColumnHabitTest, moving_a_column_writes_the_form_habit_of_the_table)
     QFile::remove(file);
 }
 
+TEST_F(TColumnHabitTest, moving_or_sizing_a_column_of_the_grid_writes_the_form_habit_of_the_table)
+{
+    Open();
+    const QString file = HabitFile(QStringLiteral("销售订单_订单明细"));
+    QFile::remove(file);
+
+    DetailGrid.MoveCol(2, 1);
+
+    EXPECT_TRUE(DetailGrid.Options().Contains(goColMoving));
+    EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    QFile::remove(file);
+    DetailGrid.SetColWidths(2, DetailGrid.GetColWidths(2) + 10);
+    EXPECT_TRUE(QFile::exists(file));
+    QFile::remove(file);
+}
+
 TEST_F(TColumnHabitTest, a_template_name_that_climbs_out_stays_inside_the_habit_folder)
 {
     Template->SetName(QStringLiteral("../../x"));
@@ -903,6 +919,15 @@ TEST_F(TColumnHabitTest, an_updating_set_writes_nothing)
     VertSet().EndUpdate();
 
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(TUserFormFillerTest, a_table_sharing_its_grid_keeps_its_columns_in_place)
+{
+    Open();
+
+    EXPECT_FALSE(Grid.Options().Contains(goColMoving));
+    EXPECT_FALSE(VertSet().OnBizColMoved);
+    EXPECT_FALSE(VertSet().OnBizColWidthChanged);
 }
 
 TEST_F(TUserFormFillerTest, a_table_sharing_its_grid_writes_no_habit)

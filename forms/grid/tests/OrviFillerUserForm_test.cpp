@@ -11,6 +11,7 @@
 #include "OrviDataTable.h"
 #include "OrviFieldMap.h"
 #include "OrviFitlerInfo.h"
+#include "JsonNode.h"
 #include "OrviFormEventRunnerIntf.h"
 #include "OrviParamBindManager.h"
 #include "OrviParamValueList.h"
@@ -18,6 +19,7 @@
 #include "OrviQueryInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormParamBizCellFinder.h"
+#include "OrviUserTemplate.h"
 #include "OrviValueChangedEventArgs.h"
 
 #include <gtest/gtest.h>
@@ -469,6 +471,18 @@ TEST_F(TOrviUserFormFillerTest, contexts_bind_the_sets_and_the_trigger_record)
     EXPECT_EQ(context->CalcString(QStringLiteral("本表单.订单明细.商品")), "鼠标");
     EXPECT_EQ(context->GetValue(QStringLiteral("x")), "");
     EXPECT_EQ(context->GetBizForm(), &View);
+}
+
+TEST_F(TOrviUserFormFillerTest, a_context_calls_the_functions_of_the_template_client_script)
+{
+    Form.Template()->SetClientScriptJo(plat::TJsonNode::Parse(
+        QStringLiteral(R"([{"type":"text/javascript","script":"function twice(a){return a*2}"}])")));
+    Render();
+    const TOrviValueChangedEventArgs args(&Detail(), nullptr, Detail().GetBizObject(1));
+
+    const TspRef<IOrviCodeBlockContext> context = Filler.CreateExceuteContext(&args);
+
+    EXPECT_EQ(context->CalcInt(QStringLiteral("twice(21)")), 42);
 }
 
 TEST_F(TOrviUserFormFillerTest, saving_and_refreshing_go_through_the_table_manager)

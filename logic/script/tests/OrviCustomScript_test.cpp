@@ -74,6 +74,22 @@ TEST_F(TScriptFuncTest, the_json_form_keeps_one_script_and_reads_the_first)
     EXPECT_EQ(Script.Script(), "function a(){return 1}");
 }
 
+TEST_F(TScriptFuncTest, the_stored_list_initialises_from_its_first_script_and_an_empty_one_drops_the_functions)
+{
+    Script.ReadFromList(plat::TJsonNode::Parse(
+        R"([{"type":"text/javascript","script":"function a(){return 1}"},{"script":"function b(){}"}])"));
+    EXPECT_EQ(CatalogueOf(Script), QStringList{"a()||"});
+
+    for (const char *list : {"[]", "null"}) {
+        SCOPED_TRACE(list);
+        Script.ReadFromList(plat::TJsonNode::Parse(list));
+        EXPECT_EQ(Script.Count(), 0);
+        Script.ReadFromList(plat::TJsonNode::Parse(R"([{"script":"function a(){return 1}"}])"));
+    }
+    Script.ReadFromList(plat::JsonPtr());
+    EXPECT_EQ(Script.Count(), 0);
+}
+
 TEST_F(TScriptFuncTest, an_invalid_script_raises_the_syntax_error_and_keeps_the_previous_text_without_functions)
 {
     Load("function f(a){return a*2}");

@@ -3,12 +3,25 @@
 // by the render toggle, its toolbar, and the cookies its page sets.
 #include "OrviDudedododQueryView.h"
 
+#include "../../services/tests/TemplateFixture.h"
+#include "LogicRegistration.h"
 #include "OrviBizObjectSetRender.h"
+#include "OrviBizFormProcedureExecutor.h"
+#include "OrviClientProcedure.h"
+#include "OrviCodeBlockContext.h"
 #include "OrviCookieStore.h"
 #include "OrviCopyData.h"
+#include "OrviDataGrid.h"
+#include "OrviDataGridListView.h"
+#include "OrviFormCtrlCenter.h"
 #include "OrviMessages.h"
+#include "OrviProcedureRegister.h"
 #include "OrviResourceRule.h"
+#include "OrviSheetInfo.h"
+#include "OrviTableMap.h"
 #include "OrviToolBar2000.h"
+#include "OrviUserTemplate.h"
+#include "OrviVertExBizTable.h"
 #include "QuillTest.h"
 #include "WkeWebbrowser.h"
 #include "pageapp/PageAppTestBed.h"
@@ -223,6 +236,124 @@ TEST_F(TOrviDudedododQueryViewTest, without_a_page_service_the_view_shows_and_ke
 
     EXPECT_EQ(view.Url(), QueryUrl());
     EXPECT_TRUE(StoredNames().isEmpty());
+}
+
+// The list view of 订单明细 on the page of the sales order's list, with the
+// rules of the server and a toolbar of its own.
+class TQueryListView : public TOrviDataGridListView
+{
+public:
+    using TOrviBizView::GetFullUrl;
+
+    TGxCustomDataGrid *GetListGrid() override { return &Grid; }
+    void DoBareLoadDataList(TOrviDataTable &) override {}
+    QString TemplateName() override { return QStringLiteral("销售订单"); }
+    QString GetResourceRule(const QString &ARuleName) override { return Rules.GetRuleUrl(ARuleName); }
+    QString GetFullUrl() override { return GetPageService() ? GetPageService()->FullUrl() : QString(); }
+
+    TOrviDataGrid Grid;
+    TOrviResourceRule Rules;
+
+protected:
+    void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
+};
+
+class TListDudedododTest : public TOrviDudedododQueryViewTest
+{
+protected:
+    void SetUp() override
+    {
+        TOrviDudedododQueryViewTest::SetUp();
+        RegisterLogic();
+        RegisterSheetInfoKinds();
+        ListView = std::make_unique<TQueryListView>();
+        ListView->InitPageService(FService);
+        ListView->Rules.ReadFromJson(
+            FServer.Get(QStringLiteral("/_test/resource-rule"))->Get(QStringLiteral("resourceRule")));
+        ListView->Grid.SetColCount(5);
+        ListView->Grid.SetRowCount(2);
+        ListView->InitBizTableManager(ListView->Grid, QStringLiteral("销售订单"), *Template->TableMaps().Items(1), true,
+                                      QStringLiteral("查询"));
+        TOrviToolbarManager &manager =
+            dynamic_cast<TOrviFormCtrlCenter &>(*ListView->FormCtrlCenter()).ToolBarManager();
+        TOrviToolBar &bar = *manager.Add(std::make_unique<TOrviToolBar2000>(ToolBar));
+        for (const char *name : {"s_refresh", "s_openDudedododQueryPage", "s_print"}) {
+            TOrviToolBarBtn *btn = bar.Add(bar.CreateBtn());
+            btn->SetName(QString::fromLatin1(name));
+            btn->SetCaption(QStringLiteral("DudeDodod"));
+        }
+        Button = manager.FindBtn(QStringLiteral("s_openDudedododQueryPage"));
+        Print = manager.FindBtn(QStringLiteral("s_print"));
+        Refresh = manager.FindBtn(QStringLiteral("s_refresh"));
+    }
+    void TearDown() override
+    {
+        ListView.reset();
+        TOrviDudedododQueryViewTest::TearDown();
+    }
+    // The client procedure "openDudedododSearchPage" run in the list view.
+    void OpenQueryPage()
+    {
+        const std::unique_ptr<TOrviClientProcedure> procedure =
+            TOrviProcedureRegister::Instance().CreateProcedure(QStringLiteral("openDudedododSearchPage"));
+        const TspRef<IOrviCodeBlockContext> context = ListView->CreateExceuteContext(nullptr);
+        const TspRef<IOrviProcedureExecutor> executor = procedure->CreateExecuter();
+        executor->Init(*context);
+        ASSERT_TRUE(executor->Execute(nullptr));
+    }
+    TOrviDudedododQueryView &ListQueryView() const
+    {
+        return dynamic_cast<TOrviDudedododQueryView &>(*ListView->GetDataListSet()->RenderToggle().CurrRender());
+    }
+
+    std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
+    QToolBar ToolBar;
+    std::unique_ptr<TQueryListView> ListView;
+    TOrviToolBarBtn *Button = nullptr;
+    TOrviToolBarBtn *Print = nullptr;
+    TOrviToolBarBtn *Refresh = nullptr;
+};
+
+TEST_F(TListDudedododTest, the_procedure_shows_the_rule_s_page_in_the_list_and_toggles_back)
+{
+    OpenQueryPage();
+
+    ASSERT_EQ(ListView->GetCurrRenderName(), QStringLiteral("dudedododQueryView"));
+    const QString rule = ListView->Rules.GetRuleUrl(QStringLiteral("dudedododQuery"));
+    EXPECT_EQ(ListQueryView().Url(), ListView->GetFullUrl(rule));
+    EXPECT_TRUE(quilltest::WaitFor([this] { return PageRequests() == 1; }));
+    EXPECT_EQ(Button->Caption(), QStringLiteral("数据列表"));
+    EXPECT_EQ(Button->ImageIndex(), 49);
+    EXPECT_FALSE(Print->Visible());
+    EXPECT_TRUE(Refresh->Visible());
+
+    OpenQueryPage();
+
+    EXPECT_EQ(ListView->GetCurrRenderName(), QStringLiteral("dataListView"));
+    EXPECT_EQ(Button->Caption(), QStringLiteral("DudeDodod"));
+    EXPECT_EQ(Button->ImageIndex(), 83);
+    EXPECT_TRUE(Print->Visible());
+}
+
+TEST_F(TListDudedododTest, the_same_address_twice_navigates_once)
+{
+    OpenQueryPage();
+    ASSERT_TRUE(quilltest::WaitFor([this] { return PageRequests() == 1; }));
+    OpenQueryPage();
+
+    OpenQueryPage();
+    Settle();
+
+    EXPECT_EQ(ListView->GetCurrRenderName(), QStringLiteral("dudedododQueryView"));
+    EXPECT_EQ(PageRequests(), 1);
+}
+
+// The page's cookies go to the store of the list view's page service.
+TEST_F(TListDudedododTest, the_page_s_own_cookie_reaches_the_list_view_s_page_service)
+{
+    OpenQueryPage();
+
+    EXPECT_TRUE(StoredNames(1).contains(QStringLiteral("dudeQuery"))) << StoredNames().join(u' ').toStdString();
 }
 
 } // namespace dudedododviewtest
