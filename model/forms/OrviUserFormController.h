@@ -15,6 +15,7 @@
 #include "OrviBizTableFuncs.h"
 #include "OrviDataAccessType.h"
 #include "OrviNotRefIntfObject.h"
+#include "OrviRunTimePrintItem.h"
 #include "OrviTargetObjectFinder.h"
 #include "JsonNode.h"
 #include "spInterface.h"
@@ -43,6 +44,7 @@ class TOrviUserFormBizTableManager;
 class TOrviUserFormEventAnalyser;
 class TOrviUserFormLayout;
 class TOrviUserTemplate;
+class TVornGridPrinter;
 namespace OrviUserFormFiller {
 class TOrviUserFormFiller;
 }
@@ -190,6 +192,18 @@ public:
     void Find(IOrviBizObjectExceuteContext &AContent, const TOrviTargetMatchInfo &AMatchInfo,
               TOrviBizObjectList &AList) override;
 
+    // With items every found area's grid is printed, its numbering going on
+    // from the item before (through the print dialog each, else all into one
+    // job); an item without area raises "还未配置表单的打印预览，请联系设计人员检查！".
+    // Without items the form's single top grid is printed, else
+    // "还未配置表单的打印，请联系设计人员检查！". Page macros are calculated in
+    // AContext; "TotalPages" is the pages of all items.
+    void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, bool IsShowDlg,
+               const TOrviPrintItemList &APrintItemList);
+    // AViewAreaName, else the single top grid; none raises
+    // "还未配置表单的打印预览，请联系设计人员检查！".
+    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
+
     TOrviUserFormLayout &Layout() const { return *FLayout; }
     TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
     TOrviRangeForm *Form() const { return FForm.get(); }
@@ -218,6 +232,13 @@ private:
     template <class TSet>
     TSet &TableOfKind(const QString &ABizClassName, const QString &AOperation) const;
     TGxCustomDataGrid &ActiveGrid() const;
+    QString PrintDocName(const QString &ADocName) const;
+    // The form's own printer, made on first use, answering the macros.
+    TVornGridPrinter &GridPrinter();
+    std::unique_ptr<TVornGridPrinter> CreateItemPrinter(TGxCustomDataGrid &AGrid, const QString &ADocName);
+    void CalcPrintMacro(const QString &AName, QString &AValue) const;
+    void PrintItems(const QString &ADocName, bool IsShowDlg, const TOrviPrintItemList &APrintItemList);
+    void PrintTopGrid(const QString &ADocName, bool IsShowDlg);
 
     bool FFormRunTimeReadOnly = false;
     bool FIsIniting = false;
@@ -230,4 +251,8 @@ private:
     std::unique_ptr<TOrviUserFormEventAnalyser> FClientBizEventAnalyser;
     std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
     TOrviUserFormBizTableManager *FBizTableManager = nullptr;
+    std::unique_ptr<TVornGridPrinter> FGridPrinter;
+    // Borrowed while a print or preview runs.
+    IOrviCodeBlockContext *FCurPrintContext = nullptr;
+    std::int32_t FPrintTotalPageCount = 0;
 };
