@@ -21,7 +21,9 @@
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "OrviFormCtrlCenter.h"
 #include "OrviFormPermission.h"
+#include "OrviFormTimer.h"
 #include "OrviGridHelper.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviMultiBizObjectSet.h"
@@ -46,10 +48,36 @@
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks()
 {
     static TOrviUserFormControllerHooks hooks;
     return hooks;
+}
+
+TOrviFormSaveBracket::TOrviFormSaveBracket(TOrviBizView &AViewAccess, TOrviTimerManager *ATimers)
+    : FViewAccess(AViewAccess), FWasGUITasksActive(AViewAccess.GUITasksActive()), FTimers(ATimers)
+{
+    FViewAccess.SetGUITasksActive(false);
+    for (int i = 0; FTimers && i < FTimers->Count(); ++i) {
+        TOrviTimer *timer = FTimers->Items(i);
+        if (timer->Enabled()) {
+            timer->SetEnabled(false);
+            FPausedTimers.push_back(timer);
+        }
+    }
+}
+
+TOrviFormSaveBracket::~TOrviFormSaveBracket()
+{
+    // Only timers the form still has: a re-rendered form may have made new ones.
+    for (int i = 0; FTimers && i < FTimers->Count(); ++i) {
+        TOrviTimer *timer = FTimers->Items(i);
+        if (std::find(FPausedTimers.begin(), FPausedTimers.end(), timer) != FPausedTimers.end())
+            timer->SetEnabled(true);
+    }
+    FViewAccess.SetGUITasksActive(FWasGUITasksActive);
 }
 
 TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent)
@@ -611,6 +639,12 @@ QString TOrviUserFormController::GetDeltaFormJsonStr()
 {
     const plat::JsonPtr delta = GetFormData(lctOrviDeltaForm);
     return delta ? delta->AsJson() : QString();
+}
+
+std::unique_ptr<TOrviFormSaveBracket> TOrviUserFormController::BeginSave()
+{
+    TOrviFormCtrlCenter *ctrls = FClientBizEventAnalyser->CtrlCenter();
+    return std::make_unique<TOrviFormSaveBracket>(FViewAccess, ctrls ? &ctrls->TimerManager() : nullptr);
 }
 
 plat::JsonPtr TOrviUserFormController::BuildNameValueJson() const

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -45,6 +46,8 @@ class TOrviUserFormEventAnalyser;
 class TOrviUserFormLayout;
 class TOrviUserTemplate;
 class TVornGridPrinter;
+class TOrviTimer;
+class TOrviTimerManager;
 namespace OrviUserFormFiller {
 class TOrviUserFormFiller;
 }
@@ -61,6 +64,25 @@ struct TOrviUserFormControllerHooks
 };
 
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks();
+
+// While it lives, the view's GUI queue and the form's running timers wait,
+// so that nothing changes the sets between the delta taken and the save's
+// answer applied; when it goes they go on as before, also after a failed
+// post.
+class TOrviFormSaveBracket
+{
+public:
+    TOrviFormSaveBracket(TOrviBizView &AViewAccess, TOrviTimerManager *ATimers);
+    ~TOrviFormSaveBracket();
+    TOrviFormSaveBracket(const TOrviFormSaveBracket &) = delete;
+    TOrviFormSaveBracket &operator=(const TOrviFormSaveBracket &) = delete;
+
+private:
+    TOrviBizView &FViewAccess;
+    bool FWasGUITasksActive;
+    TOrviTimerManager *FTimers;
+    std::vector<TOrviTimer *> FPausedTimers;
+};
 
 class TOrviUserFormController : public TOrviNotRefIntfObject,
                                 public IOrviDetailTableRowFunc,
@@ -94,6 +116,9 @@ public:
     plat::JsonPtr GetFormData(TOrviFormContentType AContentType);
     // The delta as compact text; empty when nothing was built.
     QString GetDeltaFormJsonStr();
+    // The view holds it from GetDeltaFormJsonStr until UpdateOnSaved has
+    // run or the post failed.
+    std::unique_ptr<TOrviFormSaveBracket> BeginSave();
     // Delta: as a save answer; name-value: the builder's tables are shown.
     // Another kind raises "现在只支持Json, Delta格式的更新数据, 请联系开发人员检查".
     void UpdateFormData(TOrviFormContentType AContentType, const plat::JsonPtr &AUpdateFormData);

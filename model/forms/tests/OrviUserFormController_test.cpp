@@ -10,12 +10,17 @@
 #include "OrviCodeBlockContext.h"
 #include "OrviDataGrid.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "OrviFormCtrlCenter.h"
+#include "OrviFormTimer.h"
+#include "OrviBizViewTask.h"
+#include "OrviGuiTaskList.h"
 #include "OrviFormPermission.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviRangeForm.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormLayout.h"
 #include "OrviVertExBizTable.h"
 #include "OrviUserTemplate.h"
@@ -27,6 +32,7 @@
 #include "TestFiles.h"
 #include "VornSheetPageSetup.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
@@ -570,6 +576,106 @@ TEST_F(TOrviUserFormControllerPrintTest, print_configuration_faults_raise_before
               QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
     EXPECT_EQ(MessageOf([&] { Controller->Preview(nullptr, QString(), QString()); }),
               QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
+}
+
+// Writes its name into the log when the view's queue runs it.
+class TLogGuiTask : public TOrviBizViewGuiTask
+{
+public:
+    TLogGuiTask(QStringList &ALog, const QString &AName) : TOrviBizViewGuiTask(nullptr), FLog(ALog), FName(AName) {}
+
+protected:
+    void DoExecute() override { FLog << FName; }
+
+private:
+    QStringList &FLog;
+    QString FName;
+};
+
+// The opened form with the form controls of the client, two timers among
+// them: "running" switched on, "idle" off.
+class TOrviUserFormControllerSaveTest : public TOrviUserFormControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
+        TOrviUserFormControllerTest::SetUp();
+        Open();
+        TOrviTimerManager &timers = Controller->EventAnalyser().CtrlCenter()->TimerManager();
+        Running = timers.Add(std::make_unique<TOrviTimer>());
+        Running->SetInterval(60000);
+        Running->SetEnabled(true);
+        Idle = timers.Add(std::make_unique<TOrviTimer>());
+        Idle->SetEnabled(false);
+    }
+    void TearDown() override
+    {
+        TOrviUserFormControllerTest::TearDown();
+        SetFormCtrlCenterMaker({});
+    }
+    void Post(const QString &AUrl, QString &AText, QString &AContentType)
+    {
+        TOrviFormSaver::SaveForm(*FView, AUrl, AText, AContentType);
+    }
+    void QueueTask(const QString &AName)
+    {
+        FView->AddGUITask(spNew<TLogGuiTask>(Log, AName), TOrviGuiTaskList::gtAppend);
+    }
+
+    TOrviTimer *Running = nullptr;
+    TOrviTimer *Idle = nullptr;
+    QStringList Log;
+};
+
+TEST_F(TOrviUserFormControllerSaveTest, gui_tasks_and_timers_wait_from_the_delta_until_the_answer_is_applied)
+{
+    {
+        const auto bracket = Controller->BeginSave();
+        QString text = Controller->GetDeltaFormJsonStr();
+        QueueTask(QStringLiteral("task"));
+        QString contentType;
+        Post(FServer.Url(sheetformtest::FormPath(QStringLiteral("销售订单"), "5001")), text, contentType);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Running->Enabled());
+        bool permissionsChanged = false;
+
+        Controller->UpdateOnSaved(text, contentType, permissionsChanged);
+        Log << QStringLiteral("saved");
+    }
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return Log.size() == 2; }));
+    EXPECT_EQ(Log, QStringList({QStringLiteral("saved"), QStringLiteral("task")}));
+    EXPECT_TRUE(Running->Enabled());
+    EXPECT_FALSE(Idle->Enabled());
+    EXPECT_TRUE(FView->GUITasksActive());
+}
+
+TEST_F(TOrviUserFormControllerSaveTest, a_failed_post_lets_the_gui_tasks_and_timers_go_on)
+{
+    const QString raised = MessageOf([&] {
+        const auto bracket = Controller->BeginSave();
+        QString text = Controller->GetDeltaFormJsonStr();
+        QueueTask(QStringLiteral("task"));
+        QString contentType;
+        // Nothing listens on port 1.
+        Post(QStringLiteral("http://127.0.0.1:1/app/x/5001"), text, contentType);
+    });
+
+    EXPECT_FALSE(raised.isEmpty());
+    ASSERT_TRUE(quilltest::WaitFor([&] { return Log.size() == 1; }));
+    EXPECT_TRUE(Running->Enabled());
+    EXPECT_FALSE(Idle->Enabled());
+}
+
+TEST_F(TOrviUserFormControllerSaveTest, a_bracket_inside_a_paused_queue_leaves_it_paused)
+{
+    FView->SetGUITasksActive(false);
+
+    Controller->BeginSave().reset();
+
+    EXPECT_FALSE(FView->GUITasksActive());
+    FView->SetGUITasksActive(true);
 }
 
 TEST(TOrviUserFormControllerContentType, delta_answers_are_recognised_by_containment_in_any_case)
