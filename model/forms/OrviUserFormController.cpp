@@ -1,6 +1,9 @@
 #include "OrviUserFormController.h"
 
 #include "ApiView.h"
+#include "CurrentPrinter.h"
+#include "GxCustomGridPrinter.h"
+#include "GxPrinterRoutines.h"
 #include "GxCustomDataGrid.h"
 #include "GridColVisibleSetView.h"
 #include "GxGridRowColumn.h"
@@ -11,18 +14,24 @@
 #include "OrviBizClass.h"
 #include "OrviBizView.h"
 #include "OrviClientFormula.h"
+#include "OrviCodeBlockContext.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "OrviFormCtrlCenter.h"
 #include "OrviFormPermission.h"
+#include "OrviFormTimer.h"
 #include "OrviGridHelper.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviMultiBizObjectSet.h"
+#include "OrviPrintParams.h"
+#include "OrviPropValueConvert.h"
 #include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
+#include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
@@ -31,6 +40,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
 #include "OrviWorkflowDefine.h"
+#include "VornSheetPageSetup.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -39,10 +49,36 @@
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks()
 {
     static TOrviUserFormControllerHooks hooks;
     return hooks;
+}
+
+TOrviFormSaveBracket::TOrviFormSaveBracket(TOrviBizView &AViewAccess, TOrviTimerManager *ATimers)
+    : FViewAccess(AViewAccess), FWasGUITasksActive(AViewAccess.GUITasksActive()), FTimers(ATimers)
+{
+    FViewAccess.SetGUITasksActive(false);
+    for (int i = 0; FTimers && i < FTimers->Count(); ++i) {
+        TOrviTimer *timer = FTimers->Items(i);
+        if (timer->Enabled()) {
+            timer->SetEnabled(false);
+            FPausedTimers.push_back(timer);
+        }
+    }
+}
+
+TOrviFormSaveBracket::~TOrviFormSaveBracket()
+{
+    // Only timers the form still has: a re-rendered form may have made new ones.
+    for (int i = 0; FTimers && i < FTimers->Count(); ++i) {
+        TOrviTimer *timer = FTimers->Items(i);
+        if (std::find(FPausedTimers.begin(), FPausedTimers.end(), timer) != FPausedTimers.end())
+            timer->SetEnabled(true);
+    }
+    FViewAccess.SetGUITasksActive(FWasGUITasksActive);
 }
 
 TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent)
@@ -64,6 +100,7 @@ TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWid
 
 TOrviUserFormController::~TOrviUserFormController()
 {
+    FGridPrinter.reset();
     FFormFiller.reset();
     FClientBizEventAnalyser.reset();
     FLayout->Clear();
@@ -607,6 +644,12 @@ QString TOrviUserFormController::GetDeltaFormJsonStr()
     return delta ? delta->AsJson() : QString();
 }
 
+std::unique_ptr<TOrviFormSaveBracket> TOrviUserFormController::BeginSave()
+{
+    TOrviFormCtrlCenter *ctrls = FClientBizEventAnalyser->CtrlCenter();
+    return std::make_unique<TOrviFormSaveBracket>(FViewAccess, ctrls ? &ctrls->TimerManager() : nullptr);
+}
+
 plat::JsonPtr TOrviUserFormController::BuildNameValueJson() const
 {
     const plat::JsonPtr result = plat::TJsonNode::Object();
@@ -761,4 +804,141 @@ void TOrviUserFormController::SetTaskState(const QString &AActionName)
     master->DataRows(0)->SetAsString(master->GetDataColumnIndex(FWorkflowProcess->TaskStateField()),
                                      isUndo ? FWorkflowProcess->GetPreTaskStateValue()
                                             : FWorkflowProcess->GetCurTaskStateValue());
+}
+
+// Printing and preview.
+
+void TOrviUserFormController::Print(IOrviCodeBlockContext *AContext, const QString &ADocName, bool IsShowDlg,
+                                    const TOrviPrintItemList &APrintItemList)
+{
+    FCurPrintContext = AContext;
+    const auto endPrint = qScopeGuard([this] { FCurPrintContext = nullptr; });
+    const QString docName = PrintDocName(ADocName);
+    if (APrintItemList.empty())
+        PrintTopGrid(docName, IsShowDlg);
+    else
+        PrintItems(docName, IsShowDlg, APrintItemList);
+}
+
+void TOrviUserFormController::Preview(IOrviCodeBlockContext *AContext, const QString &ADocName,
+                                      const QString &AViewAreaName)
+{
+    if (FLayout->ContentSheetInfoList().Count() == 0)
+        return;
+    QString areaName = AViewAreaName;
+    int topCount = 0;
+    TGxCustomDataGrid *top = TOrviGridSheetHelper::GetTopGridAndCount(&FLayout->ContentSheetInfoList(), topCount);
+    if (areaName.isEmpty() && topCount == 1)
+        areaName = top->objectName();
+    if (areaName.isEmpty())
+        RaiseOrviError(QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
+    TGxCustomDataGrid *grid = FLayout->FindGrid(areaName);
+    if (!grid)
+        return;
+    FCurPrintContext = AContext;
+    const auto endPreview = qScopeGuard([this] { FCurPrintContext = nullptr; });
+    TVornGridPrinter &printer = GridPrinter();
+    printer.DocumentName = PrintDocName(ADocName);
+    TOrviGridPrinterHelper::Preview(*grid, printer);
+}
+
+QString TOrviUserFormController::PrintDocName(const QString &ADocName) const
+{
+    if (!ADocName.isEmpty())
+        return ADocName;
+    const TOrviUserTemplate *formTemplate = Template();
+    return formTemplate ? formTemplate->GetName() : QString();
+}
+
+TVornGridPrinter &TOrviUserFormController::GridPrinter()
+{
+    if (!FGridPrinter) {
+        FGridPrinter = std::make_unique<TVornGridPrinter>();
+        FGridPrinter->OnCalcCustomMacroValue = [this](TGxCustomGridPrinter &, const QString &AName, QString &AValue) {
+            CalcPrintMacro(AName, AValue);
+        };
+    }
+    return *FGridPrinter;
+}
+
+std::unique_ptr<TVornGridPrinter> TOrviUserFormController::CreateItemPrinter(TGxCustomDataGrid &AGrid,
+                                                                             const QString &ADocName)
+{
+    auto printer = std::make_unique<TVornGridPrinter>();
+    printer->DocumentName = ADocName;
+    printer->SetGrid(&AGrid);
+    // Taken once, so that a rebuild keeps the numbering and the grid lines set here.
+    printer->Assign(AGrid.PageSetup());
+    printer->IsUseGridPageSetup = false;
+    printer->SetPrintGridLines(false);
+    printer->OnCalcCustomMacroValue = [this](TGxCustomGridPrinter &, const QString &AName, QString &AValue) {
+        CalcPrintMacro(AName, AValue);
+    };
+    return printer;
+}
+
+void TOrviUserFormController::CalcPrintMacro(const QString &AName, QString &AValue) const
+{
+    if (AName.compare(QStringLiteral("TotalPages"), Qt::CaseInsensitive) == 0) {
+        AValue = QString::number(FPrintTotalPageCount);
+        return;
+    }
+    if (!FCurPrintContext)
+        RaiseOrviError(QStringLiteral("打印相关操作的上下文丢失，请联系开发人员检查"));
+    AValue = TOrviPropValueConvert::ToStr(FCurPrintContext->CalcExpression(AName));
+}
+
+void TOrviUserFormController::PrintItems(const QString &ADocName, bool IsShowDlg,
+                                         const TOrviPrintItemList &APrintItemList)
+{
+    struct TItemPrint
+    {
+        std::unique_ptr<TVornGridPrinter> Printer;
+        int StartPage;
+    };
+    std::vector<TItemPrint> prints;
+    int lastPage = 0;
+    int totalPages = 0;
+    for (const TOrviRunTimePrintItem &item : APrintItemList) {
+        if (item.ViewAreaName.isEmpty())
+            RaiseOrviError(QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
+        TGxCustomDataGrid *grid = FLayout->FindGrid(item.ViewAreaName);
+        if (!grid)
+            continue;
+        TItemPrint print{CreateItemPrinter(*grid, ADocName), item.CalcPageNumber(lastPage)};
+        print.Printer->SetStartPageNumber(print.StartPage);
+        print.Printer->BuildReport();
+        const int pageCount = print.Printer->PageCount();
+        lastPage = print.StartPage + pageCount - 1;
+        totalPages += pageCount;
+        prints.push_back(std::move(print));
+    }
+    FPrintTotalPageCount = totalPages;
+    if (IsShowDlg) {
+        for (const TItemPrint &print : prints)
+            TOrviGridPrinterHelper::Print(*print.Printer->Grid(), *print.Printer, TOrviPrintParams(print.StartPage, true));
+        return;
+    }
+    if (prints.empty())
+        return;
+    if (!plat::CurrentPrinter::BeginDoc(ADocName))
+        throw EPrinter(QStringLiteral("Printing in progress"));
+    const auto endDoc = qScopeGuard([] { plat::CurrentPrinter::EndDoc(); });
+    bool needNewPage = false;
+    for (const TItemPrint &print : prints)
+        TOrviGridPrinterHelper::SeriesPrint(*print.Printer->Grid(), *print.Printer, print.StartPage, needNewPage);
+}
+
+void TOrviUserFormController::PrintTopGrid(const QString &ADocName, bool IsShowDlg)
+{
+    int topCount = 0;
+    TGxCustomDataGrid *grid = TOrviGridSheetHelper::GetTopGridAndCount(&FLayout->ContentSheetInfoList(), topCount);
+    if (topCount != 1)
+        RaiseOrviError(QStringLiteral("还未配置表单的打印，请联系设计人员检查！"));
+    TVornGridPrinter &printer = GridPrinter();
+    printer.DocumentName = ADocName;
+    printer.SetGrid(grid);
+    printer.SetStartPageNumber(1);
+    FPrintTotalPageCount = printer.PageCount();
+    TOrviGridPrinterHelper::Print(*grid, printer, TOrviPrintParams(1, IsShowDlg));
 }

@@ -15,6 +15,7 @@
 #include "OrviBizTableFuncs.h"
 #include "OrviDataAccessType.h"
 #include "OrviNotRefIntfObject.h"
+#include "OrviRunTimePrintItem.h"
 #include "OrviTargetObjectFinder.h"
 #include "JsonNode.h"
 #include "spInterface.h"
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -46,6 +48,9 @@ class TOrviUserFormLayout;
 class TOrviUserTemplate;
 class TOrviWorkflow;
 class TOrviWorkflowDefine;
+class TVornGridPrinter;
+class TOrviTimer;
+class TOrviTimerManager;
 namespace OrviUserFormFiller {
 class TOrviUserFormFiller;
 }
@@ -84,6 +89,25 @@ struct TOrviUserFormControllerHooks
 
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks();
 
+// While it lives, the view's GUI queue and the form's running timers wait,
+// so that nothing changes the sets between the delta taken and the save's
+// answer applied; when it goes they go on as before, also after a failed
+// post.
+class TOrviFormSaveBracket
+{
+public:
+    TOrviFormSaveBracket(TOrviBizView &AViewAccess, TOrviTimerManager *ATimers);
+    ~TOrviFormSaveBracket();
+    TOrviFormSaveBracket(const TOrviFormSaveBracket &) = delete;
+    TOrviFormSaveBracket &operator=(const TOrviFormSaveBracket &) = delete;
+
+private:
+    TOrviBizView &FViewAccess;
+    bool FWasGUITasksActive;
+    TOrviTimerManager *FTimers;
+    std::vector<TOrviTimer *> FPausedTimers;
+};
+
 class TOrviUserFormController : public TOrviNotRefIntfObject,
                                 public IOrviDetailTableRowFunc,
                                 public IOrviDetailTableColFunc,
@@ -116,6 +140,9 @@ public:
     plat::JsonPtr GetFormData(TOrviFormContentType AContentType);
     // The delta as compact text; empty when nothing was built.
     QString GetDeltaFormJsonStr();
+    // The view holds it from GetDeltaFormJsonStr until UpdateOnSaved has
+    // run or the post failed.
+    std::unique_ptr<TOrviFormSaveBracket> BeginSave();
     // Delta: as a save answer; name-value: the builder's tables are shown.
     // Another kind raises "现在只支持Json, Delta格式的更新数据, 请联系开发人员检查".
     void UpdateFormData(TOrviFormContentType AContentType, const plat::JsonPtr &AUpdateFormData);
@@ -224,6 +251,18 @@ public:
     void Find(IOrviBizObjectExceuteContext &AContent, const TOrviTargetMatchInfo &AMatchInfo,
               TOrviBizObjectList &AList) override;
 
+    // With items every found area's grid is printed, its numbering going on
+    // from the item before (through the print dialog each, else all into one
+    // job); an item without area raises "还未配置表单的打印预览，请联系设计人员检查！".
+    // Without items the form's single top grid is printed, else
+    // "还未配置表单的打印，请联系设计人员检查！". Page macros are calculated in
+    // AContext; "TotalPages" is the pages of all items.
+    void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, bool IsShowDlg,
+               const TOrviPrintItemList &APrintItemList);
+    // AViewAreaName, else the single top grid; none raises
+    // "还未配置表单的打印预览，请联系设计人员检查！".
+    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
+
     TOrviUserFormLayout &Layout() const { return *FLayout; }
     TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
     TOrviRangeForm *Form() const { return FForm.get(); }
@@ -254,6 +293,13 @@ private:
     TGxCustomDataGrid &ActiveGrid() const;
     TOrviSimpleWorkflowProcess *WorkflowProcess();
     void SetTaskState(const QString &AActionName);
+    QString PrintDocName(const QString &ADocName) const;
+    // The form's own printer, made on first use, answering the macros.
+    TVornGridPrinter &GridPrinter();
+    std::unique_ptr<TVornGridPrinter> CreateItemPrinter(TGxCustomDataGrid &AGrid, const QString &ADocName);
+    void CalcPrintMacro(const QString &AName, QString &AValue) const;
+    void PrintItems(const QString &ADocName, bool IsShowDlg, const TOrviPrintItemList &APrintItemList);
+    void PrintTopGrid(const QString &ADocName, bool IsShowDlg);
 
     bool FFormRunTimeReadOnly = false;
     bool FIsIniting = false;
@@ -267,4 +313,8 @@ private:
     std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
     TOrviUserFormBizTableManager *FBizTableManager = nullptr;
     std::unique_ptr<TOrviSimpleWorkflowProcess> FWorkflowProcess;
+    std::unique_ptr<TVornGridPrinter> FGridPrinter;
+    // Borrowed while a print or preview runs.
+    IOrviCodeBlockContext *FCurPrintContext = nullptr;
+    std::int32_t FPrintTotalPageCount = 0;
 };
