@@ -36,7 +36,7 @@ class TOrviBizObjectSet;
 class TOrviBizObjectThreadList;
 class TOrviChartShapeViewController;
 class TOrviComboItems;
-class TOrviCustomScript;
+class TOrviCustomScriptBuffer;
 class TOrviDataTable;
 class TOrviDataTableList;
 class TOrviEventArgs;
@@ -169,8 +169,7 @@ private:
     TOrviChartShapeViewController *FChartViewCtrl = nullptr;
     // The template's script functions, compiled once per script document
     // (held, so that a new document is never mistaken for it).
-    plat::JsonPtr FScriptJo;
-    std::unique_ptr<TOrviCustomScript> FScriptFuncs;
+    std::unique_ptr<TOrviCustomScriptBuffer> FScriptFuncs;
     // Owns nothing: the queued button tasks see through it whether the
     // filler still exists.
     std::shared_ptr<TOrviUserFormFiller> FSelf;

@@ -222,12 +222,9 @@ void TOrviUserFormFiller::LoadScriptFuncs(TOrviScriptEngine &AEngine)
     const TOrviUserTemplate *formTemplate = FFormObject ? FFormObject->Template() : nullptr;
     if (!formTemplate)
         return;
-    if (!FScriptFuncs || FScriptJo != formTemplate->ClientScriptJo()) {
-        FScriptJo = formTemplate->ClientScriptJo();
-        FScriptFuncs = std::make_unique<TOrviCustomScript>();
-        FScriptFuncs->ReadFromList(FScriptJo);
-    }
-    FScriptFuncs->LoadFuncs(AEngine.UserFunctions());
+    if (!FScriptFuncs)
+        FScriptFuncs = std::make_unique<TOrviCustomScriptBuffer>();
+    FScriptFuncs->Get(formTemplate->ClientScriptJo()).LoadFuncs(AEngine.UserFunctions());
 }
 
 // Assignment brackets.

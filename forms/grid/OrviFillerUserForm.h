@@ -34,7 +34,7 @@ class IOrviFitlerInfo;
 class IOrviFuncInterfaceResultBuilder;
 class IOrviUserFormEventRunner;
 class TOrviBizField;
-class TOrviCustomScript;
+class TOrviCustomScriptBuffer;
 class TOrviDataSrcDefine;
 class TOrviDataTable;
 class TOrviDataTableList;
@@ -187,8 +187,7 @@ private:
     IOrviFuncInterfaceResultBuilder *FFuncInterfaceResultBuilder = nullptr;
     // The template's script functions, compiled once per script document
     // (held, so that a new document is never mistaken for it).
-    plat::JsonPtr FScriptJo;
-    std::unique_ptr<TOrviCustomScript> FScriptFuncs;
+    std::unique_ptr<TOrviCustomScriptBuffer> FScriptFuncs;
 };
 
 } // namespace OrviFillerUserForm

@@ -134,6 +134,16 @@ void TOrviCustomScript::ReadFromJson(const plat::JsonPtr &AConfigJo)
     ReadFromList(AConfigJo ? AConfigJo->Get(QStringLiteral("scriptList")) : plat::JsonPtr());
 }
 
+const TOrviCustomScript &TOrviCustomScriptBuffer::Get(const plat::JsonPtr &AScriptList)
+{
+    if (!FScript || FScriptList != AScriptList) {
+        FScriptList = AScriptList;
+        FScript = std::make_unique<TOrviCustomScript>();
+        FScript->ReadFromList(AScriptList);
+    }
+    return *FScript;
+}
+
 plat::JsonPtr TOrviCustomScript::SaveToJson() const
 {
     const plat::JsonPtr item = plat::TJsonNode::Object();

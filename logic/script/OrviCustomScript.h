@@ -22,6 +22,7 @@
 #include "OrviScriptFuncLexer.h"
 
 #include "GxFormulaValue.h"
+#include "JsonNode.h"
 
 #include <QtCore/QString>
 
@@ -32,10 +33,6 @@
 
 class TGxUserFunctionList;
 class TOrviScriptHeap;
-
-namespace plat {
-class JsonPtr;
-}
 
 class TOrviScriptFunc : public std::enable_shared_from_this<TOrviScriptFunc>
 {
@@ -106,4 +103,16 @@ private:
     QString FScript;
     std::vector<std::shared_ptr<TOrviScriptFunc>> FCustomFuncs;
     std::chrono::milliseconds FTimeLimit = DefaultTimeLimit;
+};
+
+// A template's client script, read again only when the stored list it was
+// read from is replaced.
+class TOrviCustomScriptBuffer
+{
+public:
+    const TOrviCustomScript &Get(const plat::JsonPtr &AScriptList);
+
+private:
+    plat::JsonPtr FScriptList;
+    std::unique_ptr<TOrviCustomScript> FScript;
 };
