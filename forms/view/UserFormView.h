@@ -76,13 +76,14 @@ public:
     const plat::JsonPtr &InitValueList() const { return FInitValueListJo; }
 
     // Output: print, preview, export and form files go to the controller
-    // once it exists; the last table a procedure filled renders its charts.
+    // once it exists.
     void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, const TOrviPrintItemList &APrintItemList,
                bool IsShowDlg);
     void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
     void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
     // Asks for the file ("保存表单到文件", overwrite prompt) when AFileName is empty.
     void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
+    // The charts of the table a procedure has filled render again.
     void DoEndAssignValueToBizTable(TOrviBizObjectSet *ABizTable) override;
 
 protected:
