@@ -271,8 +271,8 @@ public:
               TOrviBizObjectList &AList) override;
 
     // With items every found area's grid is printed, its numbering going on
-    // from the item before, each as a job of its own on its own grid's
-    // paper (through the print dialog when asked); an item without area
+    // from the item before: through the print dialog each, else all into
+    // one job, each item's pages on its own grid's paper; an item without area
     // raises "还未配置表单的打印预览，请联系设计人员检查！". Without items the form's
     // single top grid is printed, else "还未配置表单的打印，请联系设计人员检查！".
     // Page macros are calculated in AContext; "TotalPages" is the pages of

@@ -1,8 +1,10 @@
 // The controller's output: charts, export, form files, print and preview.
 #include "OrviUserFormController.h"
 
+#include "CurrentPrinter.h"
 #include "GxCustomDataGrid.h"
 #include "GxCustomGridPrinter.h"
+#include "GxPrinterRoutines.h"
 #include "OrviBizObject.h"
 #include "OrviBizView.h"
 #include "OrviChartShapeViewController.h"
@@ -235,10 +237,25 @@ void TOrviUserFormController::PrintItems(const QString &ADocName, bool IsShowDlg
         prints.push_back(std::move(print));
     }
     FPrintTotalPageCount = totalPages;
-    // One job per item, so that each goes out on its own grid's paper.
-    for (const TItemPrint &print : prints)
-        TOrviGridPrinterHelper::Print(*print.Printer->Grid(), *print.Printer,
-                                      TOrviPrintParams(print.StartPage, IsShowDlg));
+    if (IsShowDlg) {
+        for (const TItemPrint &print : prints)
+            TOrviGridPrinterHelper::Print(*print.Printer->Grid(), *print.Printer, TOrviPrintParams(print.StartPage, true));
+        return;
+    }
+    if (prints.empty())
+        return;
+    prints.front().Printer->SetPrinterPaperProperty();
+    if (!plat::CurrentPrinter::BeginDoc(ADocName))
+        throw EPrinter(QStringLiteral("Printing in progress"));
+    const auto endDoc = qScopeGuard([] { plat::CurrentPrinter::EndDoc(); });
+    bool needNewPage = false;
+    for (const TItemPrint &print : prints) {
+        // A paper set while the job runs is the paper of its next sheet: each
+        // item's pages go out on its own grid's paper.
+        if (needNewPage)
+            print.Printer->SetPrinterPaperProperty();
+        TOrviGridPrinterHelper::SeriesPrint(*print.Printer->Grid(), *print.Printer, print.StartPage, needNewPage);
+    }
 }
 
 void TOrviUserFormController::PrintTopGrid(const QString &ADocName, bool IsShowDlg)

@@ -328,7 +328,7 @@ TEST_F(TControllerPrintTest, without_a_name_the_job_is_named_after_the_main_reco
     EXPECT_EQ(plat::CurrentPrinter::Printer()->docName(), QStringLiteral("订单"));
 }
 
-TEST_F(TControllerPrintTest, items_print_in_series_each_a_job_on_its_own_paper_numbering_on_across_them)
+TEST_F(TControllerPrintTest, items_print_in_series_into_one_job_each_on_its_own_paper_numbering_on)
 {
     Open();
     const QString footer = QStringLiteral("第&[Page]页/共&[TotalPages]页 &[2*3]");
@@ -341,17 +341,16 @@ TEST_F(TControllerPrintTest, items_print_in_series_each_a_job_on_its_own_paper_n
 
     Controller->Print(context.get(), QStringLiteral("订单"), false, items);
 
-    // The file holds the last job: three's pages, landscape, numbered on from two's.
-    ASSERT_EQ(quilltest::PdfPageCount(FileName), 3);
-    const QSizeF paper = quilltest::PdfPageSize(FileName);
-    EXPECT_GT(paper.width(), paper.height());
-    for (int page = 1; page <= 3; ++page) {
+    ASSERT_EQ(quilltest::PdfPageCount(FileName), 5);
+    EXPECT_EQ(plat::CurrentPrinter::Printer()->docName(), QStringLiteral("订单"));
+    for (int page = 1; page <= 5; ++page) {
         SCOPED_TRACE(page);
         const QString text = quilltest::PdfPageText(FileName, page);
-        EXPECT_TRUE(text.contains(QStringLiteral("第%1页/共5页 6").arg(page + 2))) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("two1")));
+        EXPECT_TRUE(text.contains(QStringLiteral("第%1页/共5页 6").arg(page))) << text.toStdString();
+        const QSizeF paper = quilltest::PdfPageSize(FileName, page);
+        EXPECT_EQ(paper.width() > paper.height(), page > 2);
     }
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 1).contains(QStringLiteral("three1")));
+    EXPECT_TRUE(quilltest::PdfPageText(FileName, 3).contains(QStringLiteral("three1")));
 }
 
 TEST_F(TControllerPrintTest, an_item_with_its_own_page_number_starts_there)
@@ -364,9 +363,10 @@ TEST_F(TControllerPrintTest, an_item_with_its_own_page_number_starts_there)
 
     Controller->Print(nullptr, QString(), false, items);
 
-    ASSERT_EQ(quilltest::PdfPageCount(FileName), 3);
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 1).contains(QStringLiteral("第10页")));
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 3).contains(QStringLiteral("第12页")));
+    ASSERT_EQ(quilltest::PdfPageCount(FileName), 5);
+    EXPECT_TRUE(quilltest::PdfPageText(FileName, 2).contains(QStringLiteral("第2页")));
+    EXPECT_TRUE(quilltest::PdfPageText(FileName, 3).contains(QStringLiteral("第10页")));
+    EXPECT_TRUE(quilltest::PdfPageText(FileName, 5).contains(QStringLiteral("第12页")));
 }
 
 TEST_F(TControllerPrintTest, without_items_only_a_single_top_grid_prints)
