@@ -54,7 +54,8 @@ void TOrviUserFormController::RenderCharts()
         FChartViewCtrl->ForceRender();
 }
 
-// The timer's render asks for it, so it must not raise into the event loop.
+// The debounced render asks from its timer: a table the form lacks gives
+// none rather than an error in the event loop.
 TOrviDataTable *TOrviUserFormController::BuildChartSrcDataTable(const QString &ABizClassName) const
 {
     if (!FBizTableManager || !FBizTableManager->FindFormObjectSet(ABizClassName))
