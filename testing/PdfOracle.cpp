@@ -17,12 +17,14 @@ QString Run(const QString &AProgram, const QStringList &AArguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// pdfinfo prints the MediaBox of the first page as "x0 y0 x1 y1".
-QRegularExpressionMatch MediaBox(const QString &AFileName)
+// pdfinfo prints the MediaBox of each page asked for as "x0 y0 x1 y1".
+QRegularExpressionMatch MediaBox(const QString &AFileName, int APage)
 {
     static const QRegularExpression box(
         QStringLiteral(R"(MediaBox:\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+))"));
-    return box.match(Run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), AFileName}));
+    const QString page = QString::number(APage);
+    return box.match(Run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"), page,
+                                                     QStringLiteral("-l"), page, AFileName}));
 }
 
 } // namespace
@@ -35,9 +37,9 @@ int PdfPageCount(const QString &AFileName)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-QSizeF PdfPageSize(const QString &AFileName)
+QSizeF PdfPageSize(const QString &AFileName, int APage)
 {
-    const QRegularExpressionMatch match = MediaBox(AFileName);
+    const QRegularExpressionMatch match = MediaBox(AFileName, APage);
     if (!match.hasMatch())
         return {};
     return QSizeF(match.captured(3).toDouble() - match.captured(1).toDouble(),

@@ -10,8 +10,8 @@
 namespace quilltest {
 
 int PdfPageCount(const QString &AFileName);
-// The first page's size in points.
-QSizeF PdfPageSize(const QString &AFileName);
+// The size of page APage (1-based) in points.
+QSizeF PdfPageSize(const QString &AFileName, int APage = 1);
 // The text of page APage (1-based), laid out as on the page.
 QString PdfPageText(const QString &AFileName, int APage);
 

@@ -8,6 +8,7 @@
 #include "OrviResponseCheck.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormController.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
@@ -53,6 +54,7 @@ TUserFormView::TUserFormView(QWidget *AOwner)
     toolBarComm->setFloatable(false);
     toolBarComm->setMovable(false);
     layout->addWidget(toolBarComm);
+    CreateExportButton();
     auto *borderTop = new QFrame(this);
     borderTop->setFrameShape(QFrame::HLine);
     borderTop->setFixedHeight(1);

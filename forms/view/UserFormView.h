@@ -12,13 +12,19 @@
 
 #include "OrviFormFillBaseView.h"
 
+#include "OrviRunTimePrintItem.h"
+
 #include <JsonNode.h>
 
 #include <memory>
 
+class QAction;
 class QToolBar;
+class QToolButton;
+class IOrviCodeBlockContext;
 class TOrviImportMapConfigItem;
 class TOrviUserFormBizTableManager;
+class TOrviUserFormController;
 
 class TUserFormView : public TOrviFormFillBaseView
 {
@@ -69,6 +75,17 @@ public:
     QWidget *ContentPanel() const { return pnlContent; }
     const plat::JsonPtr &InitValueList() const { return FInitValueListJo; }
 
+    // Output: print, preview, export and form files go to the controller
+    // once it exists.
+    void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, const TOrviPrintItemList &APrintItemList,
+               bool IsShowDlg);
+    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
+    void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
+    // Asks for the file ("保存表单到文件", overwrite prompt) when AFileName is empty.
+    void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
+    // The charts of the table a procedure has filled render again.
+    void DoEndAssignValueToBizTable(TOrviBizObjectSet *ABizTable) override;
+
 protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
 
@@ -78,6 +95,16 @@ private:
     bool FIsSaving = false;
     QToolBar *toolBarComm = nullptr;
     QWidget *pnlContent = nullptr;
+
+    // Output: the export split button (hidden until the toolbar shows it);
+    // the clicked item becomes its default.
+    void CreateExportButton();
+    void ExportBy(QAction *AItem, bool IsCSV);
+    std::unique_ptr<TOrviUserFormController> FFormController;
+    QAction *btnExportAction = nullptr;
+    QToolButton *btnExport = nullptr;
+    QAction *btnExportExcel = nullptr;
+    QAction *btnExportCSV = nullptr;
 };
 
 void RegisterUserFormView();

@@ -1,10 +1,8 @@
 #include "OrviUserFormController.h"
 
 #include "ApiView.h"
-#include "CurrentPrinter.h"
-#include "GxCustomGridPrinter.h"
-#include "GxPrinterRoutines.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "GridColVisibleSetView.h"
 #include "GxGridRowColumn.h"
 #include "OrviBizContentType.h"
@@ -12,6 +10,7 @@
 #include "OrviBizField.h"
 #include "OrviBizObjectFillDefine.h"
 #include "OrviBizClass.h"
+#include "OrviChartShapeViewController.h"
 #include "OrviBizView.h"
 #include "OrviClientFormula.h"
 #include "OrviCodeBlockContext.h"
@@ -27,8 +26,6 @@
 #include "OrviGridHelper.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviMultiBizObjectSet.h"
-#include "OrviPrintParams.h"
-#include "OrviPropValueConvert.h"
 #include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
 #include "OrviSheetInfo.h"
@@ -40,12 +37,9 @@
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
 #include "OrviWorkflowDefine.h"
-#include "VornSheetPageSetup.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QMenu>
 
@@ -101,6 +95,7 @@ TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWid
 TOrviUserFormController::~TOrviUserFormController()
 {
     FGridPrinter.reset();
+    FChartViewCtrl.reset();
     FFormFiller.reset();
     FClientBizEventAnalyser.reset();
     FLayout->Clear();
@@ -137,6 +132,7 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     }
     RunOpeningEvents();
     UpdateEditPermission();
+    RenderCharts();
 }
 
 void TOrviUserFormController::RenderFormData()
@@ -150,6 +146,8 @@ void TOrviUserFormController::ResetForm()
     FClientBizEventAnalyser->Clear();
     if (FBizTableManager)
         FBizTableManager->Clear();
+    if (FChartViewCtrl)
+        FChartViewCtrl->Clear();
     SetNoChanged();
     FFormRunTimeReadOnly = false;
     // The process holds the form's workflow.
@@ -169,6 +167,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (FBizTableManager)
         FBizTableManager->Init(FViewAccess.CreateBizPageService(), FTemplateStruct.get(), nullptr,
                                &FLayout->ContentSheetInfoList());
+    InitChartView(*formTemplate);
     FFormFiller->Init();
     BindBizTables();
     InitAnalyser();
@@ -729,28 +728,6 @@ void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, c
     AIsPermssionChanged = !before->IsSame(FForm->Permissions()) || wasLocked != FForm->IsLocked;
 }
 
-void TOrviUserFormController::SaveToFile(const QString &AFormFile)
-{
-    const plat::JsonPtr data = GetFormData(lctNameValueJson);
-    if (!data)
-        return;
-    QDir().mkpath(QFileInfo(AFormFile).absolutePath());
-    QSaveFile file(AFormFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data->AsJson(plat::TJsonForm::Indented).toUtf8()) < 0 ||
-        !file.commit())
-        RaiseOrviError(QStringLiteral("保存文件%1出错:%2").arg(AFormFile, file.errorString()));
-}
-
-void TOrviUserFormController::LoadFromFile(const QString &AFormFile)
-{
-    QFile file(AFormFile);
-    const plat::JsonPtr data =
-        file.open(QIODevice::ReadOnly) ? plat::TJsonNode::ParseUtf8(file.readAll()) : plat::JsonPtr();
-    if (!data || !data->IsKind(plat::TJsonKind::Object))
-        RaiseOrviError(QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(AFormFile));
-    UpdateFormData(lctNameValueJson, data);
-}
-
 // Workflow.
 
 TOrviSimpleWorkflowProcess *TOrviUserFormController::WorkflowProcess()
@@ -804,141 +781,4 @@ void TOrviUserFormController::SetTaskState(const QString &AActionName)
     master->DataRows(0)->SetAsString(master->GetDataColumnIndex(FWorkflowProcess->TaskStateField()),
                                      isUndo ? FWorkflowProcess->GetPreTaskStateValue()
                                             : FWorkflowProcess->GetCurTaskStateValue());
-}
-
-// Printing and preview.
-
-void TOrviUserFormController::Print(IOrviCodeBlockContext *AContext, const QString &ADocName, bool IsShowDlg,
-                                    const TOrviPrintItemList &APrintItemList)
-{
-    FCurPrintContext = AContext;
-    const auto endPrint = qScopeGuard([this] { FCurPrintContext = nullptr; });
-    const QString docName = PrintDocName(ADocName);
-    if (APrintItemList.empty())
-        PrintTopGrid(docName, IsShowDlg);
-    else
-        PrintItems(docName, IsShowDlg, APrintItemList);
-}
-
-void TOrviUserFormController::Preview(IOrviCodeBlockContext *AContext, const QString &ADocName,
-                                      const QString &AViewAreaName)
-{
-    if (FLayout->ContentSheetInfoList().Count() == 0)
-        return;
-    QString areaName = AViewAreaName;
-    int topCount = 0;
-    TGxCustomDataGrid *top = TOrviGridSheetHelper::GetTopGridAndCount(&FLayout->ContentSheetInfoList(), topCount);
-    if (areaName.isEmpty() && topCount == 1)
-        areaName = top->objectName();
-    if (areaName.isEmpty())
-        RaiseOrviError(QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
-    TGxCustomDataGrid *grid = FLayout->FindGrid(areaName);
-    if (!grid)
-        return;
-    FCurPrintContext = AContext;
-    const auto endPreview = qScopeGuard([this] { FCurPrintContext = nullptr; });
-    TVornGridPrinter &printer = GridPrinter();
-    printer.DocumentName = PrintDocName(ADocName);
-    TOrviGridPrinterHelper::Preview(*grid, printer);
-}
-
-QString TOrviUserFormController::PrintDocName(const QString &ADocName) const
-{
-    if (!ADocName.isEmpty())
-        return ADocName;
-    const TOrviUserTemplate *formTemplate = Template();
-    return formTemplate ? formTemplate->GetName() : QString();
-}
-
-TVornGridPrinter &TOrviUserFormController::GridPrinter()
-{
-    if (!FGridPrinter) {
-        FGridPrinter = std::make_unique<TVornGridPrinter>();
-        FGridPrinter->OnCalcCustomMacroValue = [this](TGxCustomGridPrinter &, const QString &AName, QString &AValue) {
-            CalcPrintMacro(AName, AValue);
-        };
-    }
-    return *FGridPrinter;
-}
-
-std::unique_ptr<TVornGridPrinter> TOrviUserFormController::CreateItemPrinter(TGxCustomDataGrid &AGrid,
-                                                                             const QString &ADocName)
-{
-    auto printer = std::make_unique<TVornGridPrinter>();
-    printer->DocumentName = ADocName;
-    printer->SetGrid(&AGrid);
-    // Taken once, so that a rebuild keeps the numbering and the grid lines set here.
-    printer->Assign(AGrid.PageSetup());
-    printer->IsUseGridPageSetup = false;
-    printer->SetPrintGridLines(false);
-    printer->OnCalcCustomMacroValue = [this](TGxCustomGridPrinter &, const QString &AName, QString &AValue) {
-        CalcPrintMacro(AName, AValue);
-    };
-    return printer;
-}
-
-void TOrviUserFormController::CalcPrintMacro(const QString &AName, QString &AValue) const
-{
-    if (AName.compare(QStringLiteral("TotalPages"), Qt::CaseInsensitive) == 0) {
-        AValue = QString::number(FPrintTotalPageCount);
-        return;
-    }
-    if (!FCurPrintContext)
-        RaiseOrviError(QStringLiteral("打印相关操作的上下文丢失，请联系开发人员检查"));
-    AValue = TOrviPropValueConvert::ToStr(FCurPrintContext->CalcExpression(AName));
-}
-
-void TOrviUserFormController::PrintItems(const QString &ADocName, bool IsShowDlg,
-                                         const TOrviPrintItemList &APrintItemList)
-{
-    struct TItemPrint
-    {
-        std::unique_ptr<TVornGridPrinter> Printer;
-        int StartPage;
-    };
-    std::vector<TItemPrint> prints;
-    int lastPage = 0;
-    int totalPages = 0;
-    for (const TOrviRunTimePrintItem &item : APrintItemList) {
-        if (item.ViewAreaName.isEmpty())
-            RaiseOrviError(QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
-        TGxCustomDataGrid *grid = FLayout->FindGrid(item.ViewAreaName);
-        if (!grid)
-            continue;
-        TItemPrint print{CreateItemPrinter(*grid, ADocName), item.CalcPageNumber(lastPage)};
-        print.Printer->SetStartPageNumber(print.StartPage);
-        print.Printer->BuildReport();
-        const int pageCount = print.Printer->PageCount();
-        lastPage = print.StartPage + pageCount - 1;
-        totalPages += pageCount;
-        prints.push_back(std::move(print));
-    }
-    FPrintTotalPageCount = totalPages;
-    if (IsShowDlg) {
-        for (const TItemPrint &print : prints)
-            TOrviGridPrinterHelper::Print(*print.Printer->Grid(), *print.Printer, TOrviPrintParams(print.StartPage, true));
-        return;
-    }
-    if (prints.empty())
-        return;
-    if (!plat::CurrentPrinter::BeginDoc(ADocName))
-        throw EPrinter(QStringLiteral("Printing in progress"));
-    const auto endDoc = qScopeGuard([] { plat::CurrentPrinter::EndDoc(); });
-    bool needNewPage = false;
-    for (const TItemPrint &print : prints)
-        TOrviGridPrinterHelper::SeriesPrint(*print.Printer->Grid(), *print.Printer, print.StartPage, needNewPage);
-}
-
-void TOrviUserFormController::PrintTopGrid(const QString &ADocName, bool IsShowDlg)
-{
-    int topCount = 0;
-    TGxCustomDataGrid *grid = TOrviGridSheetHelper::GetTopGridAndCount(&FLayout->ContentSheetInfoList(), topCount);
-    if (topCount != 1)
-        RaiseOrviError(QStringLiteral("还未配置表单的打印，请联系设计人员检查！"));
-    TVornGridPrinter &printer = GridPrinter();
-    printer.DocumentName = ADocName;
-    printer.SetGrid(grid);
-    printer.SetStartPageNumber(1);
-    FPrintTotalPageCount = printer.PageCount();
-    TOrviGridPrinterHelper::Print(*grid, printer, TOrviPrintParams(1, IsShowDlg));
 }

@@ -32,14 +32,19 @@ class QMenu;
 class QWidget;
 class TGxCustomDataGrid;
 class TGxCustomGrid;
+class IOrviExportExcelContentParams;
+class IOrviSessionInfo;
 class TOrviBizObjectSet;
 class TOrviBizView;
+class TOrviChartShapeViewController;
 class TOrviClientFormula;
 class IOrviCodeBlockContext;
 class TOrviEventArgs;
 class TOrviField;
 class TOrviFormCustomTemplateStruct;
+class TOrviDataTable;
 class TOrviFormPermissions;
+class TOrviImportMapConfigItem;
 class TOrviRangeForm;
 class TOrviUserFormBizObjectSet;
 class TOrviUserFormBizTableManager;
@@ -85,6 +90,17 @@ struct TOrviUserFormControllerHooks
     // The form's "dataTableList" for name-value form data; none takes no data.
     std::function<plat::JsonPtr(TOrviUserTemplate &ATemplate, const plat::JsonPtr &ANameValueJo)>
         NameValueTableBuilder;
+
+    // Output: the export window "导出选择" over the form's sets, as CSV or
+    // as Excel with its parameters (none exports nothing), and the form-file
+    // value converter of a mapping (none keeps the data as they are).
+    std::function<void(const TspRef<IOrviSessionInfo> &ASessionInfo, TOrviUserTemplate &ATemplate,
+                       TOrviUserFormBizTableManager &ABizTableManager, bool IsCSV,
+                       IOrviExportExcelContentParams *AExcelContentParam)>
+        ExportChooser;
+    std::function<plat::JsonPtr(const plat::JsonPtr &AFormValueJson, const TOrviImportMapConfigItem &AFormat,
+                                bool IsSaveFileConver)>
+        FormFileValueConverter;
 };
 
 TOrviUserFormControllerHooks &OrviUserFormControllerHooks();
@@ -152,11 +168,14 @@ public:
     // permissions or the lock differ from before.
     void UpdateOnSaved(const QString &AUpdateFormJsonStr, const QString &AFormContentType,
                        bool &AIsPermssionChanged);
-    // The name-value data as indented UTF-8 JSON, written to a temporary
-    // file renamed over AFormFile (its folder made).
-    void SaveToFile(const QString &AFormFile);
-    // A file holding no JSON object raises "文件<file>不是正确的表单格式，请检查!".
-    void LoadFromFile(const QString &AFormFile);
+    // The name-value data (through the form-file converter when AFormat is
+    // given) as indented UTF-8 JSON, written to a temporary file renamed
+    // over AFormFile (its folder made).
+    void SaveToFile(const QString &AFormFile, const TOrviImportMapConfigItem *AFormat = nullptr);
+    // A file holding no JSON object raises "文件<file>不是正确的表单格式，请检查!";
+    // otherwise its data (converted back when AFormat is given) are shown
+    // as name-value data, then OnChanged fires.
+    void LoadFromFile(const QString &AFormFile, const TOrviImportMapConfigItem *AFormat = nullptr);
 
     // The opening events: call-centre registration, "onNewForm" or
     // "onOpenForm", the form timers, then ActivateView.
@@ -252,16 +271,24 @@ public:
               TOrviBizObjectList &AList) override;
 
     // With items every found area's grid is printed, its numbering going on
-    // from the item before (through the print dialog each, else all into one
-    // job); an item without area raises "还未配置表单的打印预览，请联系设计人员检查！".
-    // Without items the form's single top grid is printed, else
-    // "还未配置表单的打印，请联系设计人员检查！". Page macros are calculated in
-    // AContext; "TotalPages" is the pages of all items.
+    // from the item before: through the print dialog each, else all into
+    // one job, each item's pages on its own grid's paper; an item without area
+    // raises "还未配置表单的打印预览，请联系设计人员检查！". Without items the form's
+    // single top grid is printed, else "还未配置表单的打印，请联系设计人员检查！".
+    // Page macros are calculated in AContext; "TotalPages" is the pages of
+    // all items. Without ADocName the job is named after the main record's
+    // key values, each followed by "_", and the template.
     void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, bool IsShowDlg,
                const TOrviPrintItemList &APrintItemList);
     // AViewAreaName, else the single top grid; none raises
     // "还未配置表单的打印预览，请联系设计人员检查！".
     void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
+
+    // Output: charts and export.
+    // A debounced render of the charts bound to that table.
+    void UpdateChartView(const QString &AChangedBizClassName);
+    void ExportToExcel(IOrviExportExcelContentParams *AExcelContentParam);
+    void ExportToCSV();
 
     TOrviUserFormLayout &Layout() const { return *FLayout; }
     TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
@@ -317,4 +344,17 @@ private:
     // Borrowed while a print or preview runs.
     IOrviCodeBlockContext *FCurPrintContext = nullptr;
     std::int32_t FPrintTotalPageCount = 0;
+
+    // Output: charts, export and form files.
+    // Made on the first template set-up; later ones hand it the template.
+    void InitChartView(TOrviUserTemplate &ATemplate);
+    // Every chart from all sets, old values cleared; nothing without charts.
+    void RenderCharts();
+    // The set's rows without hidden ones, owned by the caller; none for a
+    // table the form lacks.
+    TOrviDataTable *BuildChartSrcDataTable(const QString &ABizClassName) const;
+    void Export(bool IsCSV, IOrviExportExcelContentParams *AExcelContentParam);
+    static plat::JsonPtr ConvertFormFile(const plat::JsonPtr &AFormValueJson, const TOrviImportMapConfigItem *AFormat,
+                                         bool IsSaveFileConver);
+    std::unique_ptr<TOrviChartShapeViewController> FChartViewCtrl;
 };

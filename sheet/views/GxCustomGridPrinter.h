@@ -124,7 +124,8 @@ public:
     void ApplyPrinterSetting();
     // The paper (a custom one registered as the user's form when the
     // printer has none of its size), colour and orientation to the current
-    // printer. Raises EOSError without a printer and
+    // printer; while a job runs, paper and orientation only, for its next
+    // sheet. Raises EOSError without a printer and
     // "无法自动添加自定义纸张大小[wxh], 请手动在打印机属性中添加自定义纸张"
     // when the printer takes no paper of the custom size.
     void SetPrinterPaperProperty();

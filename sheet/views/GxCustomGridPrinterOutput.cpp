@@ -153,7 +153,10 @@ void TGxCustomGridPrinter::SetPrinterPaperProperty()
         SetCustomPaper(handle);
     else
         plat::CurrentPrinter::SetPageSize(QPageSize(QPageSize::id(PaperSize)));
-    CurrentPrinterOrRaise().setColorMode(FReport->Monochrome ? QPrinter::GrayScale : QPrinter::Color);
+    // A job keeps the colour it began with; paper and orientation may change
+    // from sheet to sheet.
+    if (!plat::CurrentPrinter::Printing())
+        CurrentPrinterOrRaise().setColorMode(FReport->Monochrome ? QPrinter::GrayScale : QPrinter::Color);
     SetPrinterOrientation(Orientation);
 }
 

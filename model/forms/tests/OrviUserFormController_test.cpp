@@ -1,8 +1,6 @@
 #include "OrviUserFormController.h"
 
 #include "ApiView.h"
-#include "CurrentPrinter.h"
-#include "GxPageColontitle.h"
 #include "BizViewFixture.h"
 #include "GxCell.h"
 #include "GxGridRowColumn.h"
@@ -26,12 +24,9 @@
 #include "OrviWorkflowDefine.h"
 #include "OrviUserTemplate.h"
 #include "OrviFormPersister.h"
-#include "PdfOracle.h"
-#include "Registry.h"
 #include "QuillTest.h"
 #include "SaveRoute.h"
 #include "TestFiles.h"
-#include "VornSheetPageSetup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -471,112 +466,6 @@ TEST_F(TOrviUserFormControllerTest, a_lock_given_by_the_answer_counts_as_a_permi
     EXPECT_TRUE(Controller->IsLocked());
     EXPECT_TRUE(permissionsChanged);
     EXPECT_FALSE(Controller->CanEdit());
-}
-
-// The opened form printing to a PDF file; extra top grids of the form carry
-// ARowCount rows of 20 pixels each, 51 of them to an A4 page, with the page
-// numbers in their footers.
-class TOrviUserFormControllerPrintTest : public TOrviUserFormControllerTest
-{
-protected:
-    void SetUp() override
-    {
-        TOrviUserFormControllerTest::SetUp();
-        plat::CurrentPrinter::SelectPdf(FileName);
-        Open();
-    }
-    void TearDown() override
-    {
-        plat::CurrentPrinter::SelectNone();
-        plat::TRegistry().DeleteKey(QStringLiteral("Software\\Orvisoft\\Quillgrid\\PrinterForms\\PDF"));
-        TOrviUserFormControllerTest::TearDown();
-    }
-    TOrviDataGrid &AddTopGrid(const QString &AName, int ARowCount, const QString &AFooter)
-    {
-        TOrviDataGrid &grid = *ExtraGrids.emplace_back(std::make_unique<TOrviDataGrid>());
-        grid.setObjectName(AName);
-        grid.SetDefaultRowHeight(20);
-        grid.SetDefaultColWidth(80);
-        grid.SetColCount(3);
-        grid.SetRowCount(ARowCount);
-        for (int row = 1; row < ARowCount; ++row)
-            grid.GetCells(1, row).SetText(QStringLiteral("%1%2").arg(AName).arg(row));
-        grid.PageSetup().PageFooter().Add().Caption = AFooter;
-        static_cast<TOrviGridExInfo *>(
-            Controller->Layout().ContentSheetInfoList().AddSheetExInfo("dataGrid", AName, AName))
-            ->SetGrid(&grid);
-        return grid;
-    }
-
-    const QString FileName = quilltest::MakeTempDir(QStringLiteral("print")) + QStringLiteral("form.pdf");
-    std::vector<std::unique_ptr<TOrviDataGrid>> ExtraGrids;
-};
-
-TEST_F(TOrviUserFormControllerPrintTest, items_print_in_series_into_one_job_numbering_on_across_them)
-{
-    const QString footer = QStringLiteral("第&[Page]页/共&[TotalPages]页 &[2*3]");
-    AddTopGrid(QStringLiteral("two"), 81, footer);
-    AddTopGrid(QStringLiteral("three"), 121, footer);
-    const TOrviPrintItemList items{{QStringLiteral("two"), QStringLiteral("二")},
-                                   {QStringLiteral("missing"), QStringLiteral("无")},
-                                   {QStringLiteral("three"), QStringLiteral("三")}};
-    const TspRef<IOrviCodeBlockContext> context = Controller->CreateExceuteContext(nullptr);
-
-    Controller->Print(context.get(), QStringLiteral("订单"), false, items);
-
-    ASSERT_EQ(quilltest::PdfPageCount(FileName), 5);
-    for (int page = 1; page <= 5; ++page) {
-        SCOPED_TRACE(page);
-        const QString text = quilltest::PdfPageText(FileName, page);
-        EXPECT_TRUE(text.contains(QStringLiteral("第%1页/共5页 6").arg(page))) << text.toStdString();
-    }
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 3).contains(QStringLiteral("three1")));
-}
-
-TEST_F(TOrviUserFormControllerPrintTest, an_item_with_its_own_page_number_starts_there)
-{
-    AddTopGrid(QStringLiteral("two"), 81, QStringLiteral("第&[Page]页"));
-    AddTopGrid(QStringLiteral("three"), 121, QStringLiteral("第&[Page]页"));
-    const TOrviPrintItemList items{{QStringLiteral("two"), QStringLiteral("二")},
-                                   {QStringLiteral("three"), QStringLiteral("三"), 10}};
-
-    Controller->Print(nullptr, QString(), false, items);
-
-    ASSERT_EQ(quilltest::PdfPageCount(FileName), 5);
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 2).contains(QStringLiteral("第2页")));
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 3).contains(QStringLiteral("第10页")))
-        << quilltest::PdfPageText(FileName, 3).toStdString();
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 5).contains(QStringLiteral("第12页")));
-}
-
-TEST_F(TOrviUserFormControllerPrintTest, without_items_only_a_single_top_grid_prints)
-{
-    Grid.PageSetup().PageFooter().Add().Caption = QStringLiteral("共&[TotalPages]页");
-
-    Controller->Print(nullptr, QString(), false, {});
-
-    ASSERT_EQ(quilltest::PdfPageCount(FileName), 1);
-    EXPECT_TRUE(quilltest::PdfPageText(FileName, 1).contains(QStringLiteral("共1页")));
-
-    AddTopGrid(QStringLiteral("two"), 81, QString());
-    EXPECT_EQ(MessageOf([&] { Controller->Print(nullptr, QString(), false, {}); }),
-              QStringLiteral("还未配置表单的打印，请联系设计人员检查！"));
-}
-
-TEST_F(TOrviUserFormControllerPrintTest, print_configuration_faults_raise_before_or_while_printing)
-{
-    AddTopGrid(QStringLiteral("two"), 81, QStringLiteral("&[本表单.编号]"));
-
-    EXPECT_EQ(MessageOf([&] {
-                  Controller->Print(nullptr, QString(), false, {{QStringLiteral("two"), QStringLiteral("二")}});
-              }),
-              QStringLiteral("打印相关操作的上下文丢失，请联系开发人员检查"));
-    EXPECT_EQ(MessageOf([&] {
-                  Controller->Print(nullptr, QString(), false, {{QString(), QStringLiteral("二")}});
-              }),
-              QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
-    EXPECT_EQ(MessageOf([&] { Controller->Preview(nullptr, QString(), QString()); }),
-              QStringLiteral("还未配置表单的打印预览，请联系设计人员检查！"));
 }
 
 // Writes its name into the log when the view's queue runs it.
