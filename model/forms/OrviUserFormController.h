@@ -20,6 +20,7 @@
 #include "JsonNode.h"
 #include "spInterface.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -30,6 +31,7 @@
 
 class QMenu;
 class QWidget;
+class TFormExtraInfoPnl;
 class TGxCustomDataGrid;
 class TGxCustomGrid;
 class TOrviBizObjectSet;
@@ -38,6 +40,8 @@ class TOrviClientFormula;
 class IOrviCodeBlockContext;
 class TOrviEventArgs;
 class TOrviField;
+class TOrviFormAttachmentFiller;
+class TOrviFormDataTableList;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormPermissions;
 class TOrviRangeForm;
@@ -268,6 +272,27 @@ public:
     TOrviRangeForm *Form() const { return FForm.get(); }
     TOrviUserTemplate *Template() const;
 
+    // The extra information under the form: its attachments and workflow.
+    // The template has an attachment table and the form is not locked.
+    bool AllowEditAttachment() const;
+    // Uploads ADefAttachmentFile, or the files the open dialog gives (AFiler
+    // its filter) when it is empty; nothing unless attachments may be edited.
+    void AddAttachment(const QString &ADefAttachmentFile, const QString &AFiler);
+    // The form's single top grid as "<ASaveFileName>.xls" among the
+    // attachments; several grids raise
+    // "添加表单到附件功能不支持多个表格，请联系设计人员检查！", none
+    // "没有表格，请联系设计人员检查！".
+    void AddFormToAttachment(const QString &ASaveFileName);
+    void SetAttachmentGridDelColVisible(bool AVisible);
+    // The attachment tool bar and delete column are there while attachments
+    // may be edited and the form can be.
+    void UpdateAttachmentToolBar();
+    // The workflow's cards, each page only with cards, and the attachments
+    // when there are some or the form may take some; the area only when
+    // either shows.
+    void UpdatgeFormExInfo();
+    TFormExtraInfoPnl &ExtraInfoPnl() const { return *FExtraInfoPnl; }
+
     std::function<void(const QString &AValue)> OnStatInfoChnaged;
     // A set's data changed.
     std::function<void()> OnChanged;
@@ -301,6 +326,18 @@ private:
     void PrintItems(const QString &ADocName, bool IsShowDlg, const TOrviPrintItemList &APrintItemList);
     void PrintTopGrid(const QString &ADocName, bool IsShowDlg);
 
+    // Extra information.
+    void CreateExtraInfoPnl(QWidget *AContentParent);
+    // Bound to the form's attachment table; none when its template has none.
+    TOrviFormAttachmentFiller *AttachmentFiller() const;
+    bool IsAttachmentChanged() const;
+    void RenderAttachmentData();
+    void SaveChangedAttachments(TOrviFormDataTableList &ATables);
+    void UpdateAttachmentsOnSaved(bool IsDelta);
+    bool RenderWorkflow();
+    // The cards point into the form's workflow: gone with it.
+    void ClearWorkflowCards();
+
     bool FFormRunTimeReadOnly = false;
     bool FIsIniting = false;
     QString FFormCodeCaption;
@@ -317,4 +354,8 @@ private:
     // Borrowed while a print or preview runs.
     IOrviCodeBlockContext *FCurPrintContext = nullptr;
     std::int32_t FPrintTotalPageCount = 0;
+    // Owned; its parent is the content's until the layout takes it.
+    QPointer<TFormExtraInfoPnl> FExtraInfoPnl;
+    // Made for the first form with attachments.
+    std::unique_ptr<TOrviFormAttachmentFiller> FAttachmentFiller;
 };
