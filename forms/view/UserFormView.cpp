@@ -6,6 +6,7 @@
 #include "OrviNetResponse.h"
 #include "OrviProtocol.h"
 #include "OrviResponseCheck.h"
+#include "OrviUserFormController.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 

@@ -18,6 +18,7 @@
 
 class QToolBar;
 class TOrviImportMapConfigItem;
+class TOrviUserFormController;
 class TOrviUserFormBizTableManager;
 
 class TUserFormView : public TOrviFormFillBaseView
@@ -69,6 +70,12 @@ public:
     QWidget *ContentPanel() const { return pnlContent; }
     const plat::JsonPtr &InitValueList() const { return FInitValueListJo; }
 
+    // Attachments. "addForm" stores the form itself under the name AFiler;
+    // any other command is the file to add, AFiler the dialog's filter.
+    bool AddAttachment(const QString &ACommand, const QString &AFiler) override;
+    // The attachment tool bar and delete column follow the form's rules.
+    void UpdateAttachmentToolBar();
+
 protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
 
@@ -78,6 +85,9 @@ private:
     bool FIsSaving = false;
     QToolBar *toolBarComm = nullptr;
     QWidget *pnlContent = nullptr;
+    // The form's controller, made when the first form opens; it borrows the
+    // biz-table manager, so it goes first.
+    std::unique_ptr<TOrviUserFormController> FFormController;
 };
 
 void RegisterUserFormView();

@@ -291,7 +291,7 @@ public:
     // when there are some or the form may take some; the area only when
     // either shows.
     void UpdatgeFormExInfo();
-    TFormExtraInfoPnl &ExtraInfoPnl() const { return *FExtraInfoPnl; }
+    TFormExtraInfoPnl &ExtraInfoPnl() const;
 
     std::function<void(const QString &AValue)> OnStatInfoChnaged;
     // A set's data changed.

@@ -14,6 +14,7 @@
 #include "OrviUserFormLayout.h"
 #include "OrviUserTemplate.h"
 #include "OrviWorkflowDefine.h"
+#include "OrviWorkflowRender.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
@@ -26,6 +27,11 @@ void TOrviUserFormController::CreateExtraInfoPnl(QWidget *AContentParent)
     QObject::connect(FExtraInfoPnl->btnAddAttachment, &QToolButton::clicked, FExtraInfoPnl,
                      [this] { Guarded([this] { AddAttachment(QString(), QString()); }); });
     FLayout->AddExtraInfoPnl(FExtraInfoPnl);
+}
+
+TFormExtraInfoPnl &TOrviUserFormController::ExtraInfoPnl() const
+{
+    return *FExtraInfoPnl;
 }
 
 TOrviFormAttachmentFiller *TOrviUserFormController::AttachmentFiller() const
@@ -129,7 +135,7 @@ bool TOrviUserFormController::RenderWorkflow()
 {
     TFormExtraInfoPnl &pnl = *FExtraInfoPnl;
     if (TOrviWorkflow *workflow = FForm ? FForm->Workflow() : nullptr)
-        workflow->Render(*pnl.gridReviewState, *pnl.gridCCState);
+        TOrviWorkflowRender::Render(*workflow, *pnl.gridReviewState, *pnl.gridCCState);
     else
         ClearWorkflowCards();
     QTabWidget &pages = *pnl.pgcWorkflow;

@@ -1,13 +1,11 @@
-// The two card strips of a form's workflow: the approval history and the
-// carbon copies, one card per state in row 2 of its grid.
-
-#include "OrviWorkflowDefine.h"
+#include "OrviWorkflowRender.h"
 
 #include "GxCanvas.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridStyle.h"
 #include "OrviFormatDateTime.h"
+#include "OrviWorkflowDefine.h"
 
 #include <QtGui/QPainter>
 
@@ -107,15 +105,16 @@ void AddCard(TGxCustomDataGrid &AGrid, int ACol, TOrvipSimpleWorkflowState &ASta
 
 } // namespace OrviWorkflowRenderParts
 
-void TOrviWorkflow::Render(TGxCustomDataGrid &AReviewGrid, TGxCustomDataGrid &ACCGrid)
+void TOrviWorkflowRender::Render(TOrviWorkflow &AWorkflow, TGxCustomDataGrid &AReviewGrid,
+                                 TGxCustomDataGrid &ACCGrid)
 {
     using namespace OrviWorkflowRenderParts;
-    PrepareGrid(AReviewGrid, Count());
-    PrepareGrid(ACCGrid, Count());
+    PrepareGrid(AReviewGrid, AWorkflow.Count());
+    PrepareGrid(ACCGrid, AWorkflow.Count());
     int reviewCards = 0;
     int ccCards = 0;
-    for (int i = 0; i < Count(); ++i) {
-        TOrvipSimpleWorkflowState &state = *FStatList.Items(i);
+    for (int i = 0; i < AWorkflow.Count(); ++i) {
+        TOrvipSimpleWorkflowState &state = *AWorkflow.StatList().Items(i);
         if (state.ActionType == u"carbonCopy")
             AddCard(ACCGrid, ++ccCards, state, CardText(state, false));
         else
