@@ -223,12 +223,14 @@ TEST_F(TOrviUserFormControllerExtraTest, attachments_are_edited_only_on_an_unloc
         bool CanEditForm;
         bool AllowEdit;
         bool ToolBarShown;
+        // Without files: only while the form can be saved.
+        bool AttachmentsShown;
     };
     const TCase cases[] = {
-        {"table, unlocked", true, false, true, true, true},
-        {"table, locked", true, true, true, false, false},
-        {"table, read-only permissions", true, false, false, true, false},
-        {"no table", false, false, true, false, false},
+        {"table, unlocked", true, false, true, true, true, true},
+        {"table, locked", true, true, true, false, false, false},
+        {"table, read-only permissions", true, false, false, true, false, false},
+        {"no table", false, false, true, false, false, false},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -240,11 +242,16 @@ TEST_F(TOrviUserFormControllerExtraTest, attachments_are_edited_only_on_an_unloc
             FormJo->Set(QStringLiteral("permissionList"), plat::TJsonNode::Parse(QStringLiteral(R"(["query"])")));
         Open();
         Changes = 0;
+        const bool attachmentsShown = !Pnl().pgcAttachment->isHidden();
 
         Controller->AddAttachment(MakeFile(QStringLiteral("c.txt"), 3), QString());
 
+        EXPECT_EQ(attachmentsShown, c.AttachmentsShown);
         EXPECT_EQ(Controller->AllowEditAttachment(), c.AllowEdit);
         EXPECT_EQ(!Pnl().toolbarAttachment->isHidden(), c.ToolBarShown);
+        if (c.HasTable) {
+            EXPECT_EQ(AttachmentGrid().GetColVisible(TOrviFormAttachmentFiller::FDeletCol), c.ToolBarShown);
+        }
         EXPECT_EQ(Changes, c.AllowEdit ? 1 : 0);
         EXPECT_EQ(Controller->GetFormData(lctNameValueJson)->Contains(QStringLiteral("附件")), c.HasTable);
     }
