@@ -6,9 +6,9 @@
 #include "OrviNetResponse.h"
 #include "OrviProtocol.h"
 #include "OrviResponseCheck.h"
-#include "OrviUserFormController.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormController.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>

@@ -18,8 +18,8 @@
 
 class QToolBar;
 class TOrviImportMapConfigItem;
-class TOrviUserFormController;
 class TOrviUserFormBizTableManager;
+class TOrviUserFormController;
 
 class TUserFormView : public TOrviFormFillBaseView
 {

@@ -12,8 +12,10 @@ TEST(TOrviWorkflowRender, each_state_gets_a_card_on_its_strip)
 {
     TOrviWorkflow workflow;
     workflow.ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(
-        R"({"stateList":[{"step":0,"actionType":"review","operatorName":"王五","opreateDateTime":"2024-05-01 09:00:00"},)"
-        R"({"step":1,"actionType":"review","status":"yes","operatorName":"李四","opreateDateTime":"2024-05-01 10:30:00","comment":"好"},)"
+        R"({"stateList":[{"step":0,"actionType":"review","operatorName":"王五",)"
+        R"("opreateDateTime":"2024-05-01 09:00:00"},)"
+        R"({"step":1,"actionType":"review","status":"yes","operatorName":"李四",)"
+        R"("opreateDateTime":"2024-05-01 10:30:00","comment":"好"},)"
         R"({"step":2,"actionType":"carbonCopy","operatorName":"钱七"},)"
         R"({"step":2,"actionType":"review","status":"no","operatorName":"赵六","opreateDateTime":"昨天"},)"
         R"({"step":3,"actionType":"review","operatorName":"孙八"}]})")));

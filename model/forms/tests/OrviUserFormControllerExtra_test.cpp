@@ -35,16 +35,6 @@ namespace OrviUserFormControllerExtra_test {
 
 using namespace modelformstest;
 
-QString MessageOf(const std::function<void()> &ACall)
-{
-    try {
-        ACall();
-    } catch (const std::exception &E) {
-        return QString::fromUtf8(E.what());
-    }
-    return {};
-}
-
 // A sign that the server records: the process accepts every action.
 class TSignProcess : public TOrviSimpleWorkflowProcess
 {
@@ -260,21 +250,23 @@ TEST_F(TOrviUserFormControllerExtraTest, attachments_are_edited_only_on_an_unloc
 TEST_F(TOrviUserFormControllerExtraTest, the_form_goes_among_its_attachments_only_from_a_single_grid)
 {
     Open();
+    TOrviSheetInfoList &sheets = Controller->Layout().ContentSheetInfoList();
     TOrviDataGrid second;
-    static_cast<TOrviGridExInfo *>(
-        Controller->Layout().ContentSheetInfoList().AddSheetExInfo("dataGrid", "second", "second"))
-        ->SetGrid(&second);
+    static_cast<TOrviGridExInfo *>(sheets.AddSheetExInfo("dataGrid", "second", "second"))->SetGrid(&second);
+    const auto addForm = [&] {
+        return quilltest::RaisedMessage<EOrviException>(
+            [&] { Controller->AddFormToAttachment(QStringLiteral("订单")); });
+    };
 
-    EXPECT_EQ(MessageOf([&] { Controller->AddFormToAttachment(QStringLiteral("订单")); }),
-              QStringLiteral("添加表单到附件功能不支持多个表格，请联系设计人员检查！"));
-    Controller->Layout().ContentSheetInfoList().DeleteByName(QStringLiteral("second"));
-    Controller->AddFormToAttachment(QStringLiteral("订单"));
+    EXPECT_EQ(addForm(), QStringLiteral("添加表单到附件功能不支持多个表格，请联系设计人员检查！"));
+    EXPECT_EQ(Changes, 0);
+    sheets.DeleteByName(QStringLiteral("second"));
+    EXPECT_EQ(addForm(), QStringLiteral("(nothing raised)"));
     EXPECT_EQ(AttachmentGrid().GetCells(TOrviFormAttachmentFiller::FTableFileNameCol, 1).GetText(),
               QStringLiteral("订单.xls"));
     EXPECT_EQ(Changes, 1);
-    Controller->Layout().ContentSheetInfoList().DeleteByName(QStringLiteral("main"));
-    EXPECT_EQ(MessageOf([&] { Controller->AddFormToAttachment(QStringLiteral("订单")); }),
-              QStringLiteral("没有表格，请联系设计人员检查！"));
+    sheets.DeleteByName(QStringLiteral("main"));
+    EXPECT_EQ(addForm(), QStringLiteral("没有表格，请联系设计人员检查！"));
 }
 
 TEST_F(TOrviUserFormControllerExtraTest, the_review_grid_shows_the_forms_workflow_and_a_posted_sign)
