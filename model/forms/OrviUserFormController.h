@@ -281,7 +281,8 @@ public:
     // The form's single top grid as "<ASaveFileName>.xls" among the
     // attachments; several grids raise
     // "添加表单到附件功能不支持多个表格，请联系设计人员检查！", none
-    // "没有表格，请联系设计人员检查！".
+    // "没有表格，请联系设计人员检查！", a name holding a folder
+    // "附件文件名<name>不能包含路径，请检查!".
     void AddFormToAttachment(const QString &ASaveFileName);
     void SetAttachmentGridDelColVisible(bool AVisible);
     // The attachment tool bar and delete column are there while attachments

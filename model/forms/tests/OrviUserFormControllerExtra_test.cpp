@@ -269,6 +269,22 @@ TEST_F(TOrviUserFormControllerExtraTest, the_form_goes_among_its_attachments_onl
     EXPECT_EQ(addForm(), QStringLiteral("没有表格，请联系设计人员检查！"));
 }
 
+TEST_F(TOrviUserFormControllerExtraTest, a_form_name_holding_a_folder_is_refused_and_touches_no_file)
+{
+    Open();
+    const QString victim = MakeFile(QStringLiteral("victim.xls"), 4);
+    const QString name = victim.chopped(4);
+
+    const QString raised = quilltest::RaisedMessage<EOrviException>([&] { Controller->AddFormToAttachment(name); });
+
+    EXPECT_EQ(raised, QStringLiteral("附件文件名%1不能包含路径，请检查!").arg(name));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(4, 'x'));
+    EXPECT_EQ(AttachmentGrid().RowCount(), 1);
+    EXPECT_EQ(Changes, 0);
+}
+
 TEST_F(TOrviUserFormControllerExtraTest, the_review_grid_shows_the_forms_workflow_and_a_posted_sign)
 {
     OrviUserFormControllerHooks().SimpleWorkflowProcess = [] { return std::make_unique<TSignProcess>(); };
