@@ -310,6 +310,20 @@ TEST_F(TOrviUserFormControllerExtraTest, the_review_grid_shows_the_forms_workflo
     EXPECT_TRUE(FShown.back().contains(QStringLiteral("已签核"))) << FShown.back().toStdString();
 }
 
+TEST_F(TOrviUserFormControllerExtraTest, a_workflow_action_takes_the_new_files_along)
+{
+    OrviUserFormControllerHooks().SimpleWorkflowProcess = [] { return std::make_unique<TSignProcess>(); };
+    Open();
+    Controller->AddAttachment(MakeFile(QStringLiteral("d.txt"), 2), QString());
+
+    Save(Controller->GetExecuteWorkflowJson(QStringLiteral("simpleSign")));
+
+    EXPECT_FALSE(Controller->GetIsChanged());
+    FormJo = ServerForm();
+    Open();
+    EXPECT_EQ(AttachmentGrid().RowCount(), 2);
+}
+
 TEST_F(TOrviUserFormControllerExtraTest, a_form_without_workflow_or_attachment_table_hides_the_extra_information)
 {
     FormJo->Remove(QStringLiteral("workflow"));
