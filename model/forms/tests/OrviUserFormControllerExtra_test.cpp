@@ -21,6 +21,7 @@
 #include "OrviWorkflowDefine.h"
 #include "SaveRoute.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -180,6 +181,31 @@ TEST_F(TOrviUserFormControllerExtraTest, an_added_file_goes_with_the_delta_and_t
     ASSERT_EQ(named->Elements().size(), 1u);
     EXPECT_EQ(named->Elements()[0]->GetString(QStringLiteral("附件名")), QStringLiteral("a.txt"));
     EXPECT_EQ(named->Elements()[0]->GetInteger(QStringLiteral("大小")), 1536);
+}
+
+TEST_F(TOrviUserFormControllerExtraTest, a_deleted_file_goes_with_the_delta_and_leaves_the_stored_form)
+{
+    Open();
+    Controller->AddAttachment(MakeFile(QStringLiteral("a.txt"), 5), QString());
+    Save(Controller->GetDeltaFormJsonStr());
+    TVornDataGrid &grid = AttachmentGrid();
+
+    grid.OnMouseUp(&grid, Qt::LeftButton, {}, grid.CalcLeft(TOrviFormAttachmentFiller::FDeletCol) + 2,
+                   grid.CalcTop(1) + 2);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_TRUE(Controller->GetIsChanged());
+    const QString delta = Controller->GetDeltaFormJsonStr();
+    const plat::JsonPtr sent = AttachmentTableOf(delta);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Get(QStringLiteral("deletedRecList"))->Elements().size(), 1u);
+    Save(delta);
+    EXPECT_FALSE(Controller->GetIsChanged());
+    FormJo = ServerForm();
+    Open();
+    EXPECT_EQ(grid.RowCount(), 1);
 }
 
 TEST_F(TOrviUserFormControllerExtraTest, the_add_button_uploads_the_file_the_dialog_chooses)
