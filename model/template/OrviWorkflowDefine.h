@@ -27,7 +27,6 @@
 enum TOrviWorkflowType : std::uint8_t { wftSimgple };
 inline constexpr TOrviEnumName<TOrviWorkflowType> OrviWorkflowTypeWords[] = {{wftSimgple, u"simple"}};
 
-class TGxCustomDataGrid;
 class TOrviWorkflow;
 
 class TOrviWorkflowDefine
@@ -109,10 +108,6 @@ public:
     bool IsEndStepCountSign() const;
     // What a state shows: "流程开始", "同意", "拒绝", "已读", "已回复" or the status.
     static QString GetStateStr(const TOrvipSimpleWorkflowState &AWorkflowState);
-    // One card per state in row 2, columns from 1: the carbon copies in
-    // ACCGrid, the others in AReviewGrid. Each card's cell holds its state
-    // as data, valid until the states are read again.
-    void Render(TGxCustomDataGrid &AReviewGrid, TGxCustomDataGrid &ACCGrid);
 
 private:
     void ReadStateList(const plat::JsonPtr &AStateListJo, const TOrviFindTaskCaption &AGetTaskProc);
