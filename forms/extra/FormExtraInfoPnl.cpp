@@ -64,6 +64,7 @@ TFormExtraInfoPnl::TFormExtraInfoPnl(QWidget *AOwner)
     toolbarAttachment = new QToolBar(attachmentPage);
     btnAddAttachment = new QToolButton(toolbarAttachment);
     btnAddAttachment->setObjectName(QStringLiteral("btnAddAttachment"));
+    btnAddAttachment->setText(QStringLiteral("添加附件"));
     toolbarAttachment->addWidget(btnAddAttachment);
     attachmentLayout->addWidget(toolbarAttachment);
     pgcAttachment->addTab(attachmentPage, QStringLiteral("附件"));

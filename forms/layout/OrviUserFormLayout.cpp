@@ -296,15 +296,21 @@ void TOrviUserFormLayout::AddExtraInfoPnl(TFormExtraInfoPnl *AExtraInfoPnl)
     FExtraInfoPnl = AExtraInfoPnl;
 }
 
-void TOrviUserFormLayout::UpdateFormExtraInfoVisible(bool AVisible)
+TOrviFormExtraInfoLayout *TOrviUserFormLayout::ExtraInfoLayout()
 {
     if (!FExtraInfoPnl || !ContentLayout())
-        return;
+        return nullptr;
     if (!FAddedExtraInfoPnl) {
         FAddedExtraInfoPnl = true;
         ContentLayout()->AddFormExtrInfoPnl(FExtraInfoPnl);
     }
-    ContentLayout()->UpdateFormExtraInfoVisible(AVisible);
+    return ContentLayout()->ExtraInfoLayout();
+}
+
+void TOrviUserFormLayout::UpdateFormExtraInfoVisible(bool AVisible)
+{
+    if (ExtraInfoLayout())
+        ContentLayout()->UpdateFormExtraInfoVisible(AVisible);
 }
 
 bool TOrviUserFormLayout::DlgSizeIsClientRect() const

@@ -16,6 +16,7 @@
 class IOrviBizView;
 class TFormExtraInfoPnl;
 class TGxCustomDataGrid;
+class TOrviFormExtraInfoLayout;
 class TOrviTableMap;
 
 class TOrviUserFormLayout : public TOrviFormLayout
@@ -32,7 +33,10 @@ public:
     void InitFixedupTableMapGrid(TOrviUserTemplate *ATemplate) override;
     TGxCustomDataGrid *TopGrid() const;
     void AddExtraInfoPnl(TFormExtraInfoPnl *AExtraInfoPnl);
-    // Nothing without a panel; the first call hands it to the content layout.
+    // The content's area for the panel, the panel handed to it on the first
+    // call; none without a panel or a content layout.
+    TOrviFormExtraInfoLayout *ExtraInfoLayout();
+    // Nothing without a panel or a content layout.
     void UpdateFormExtraInfoVisible(bool AVisible);
     bool DlgSizeIsClientRect() const;
     void InitDlgStyle();

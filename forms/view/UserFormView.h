@@ -85,6 +85,11 @@ public:
     void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
     // The charts of the table a procedure has filled render again.
     void DoEndAssignValueToBizTable(TOrviBizObjectSet *ABizTable) override;
+    // Attachments. "addForm" stores the form itself under the name AFiler;
+    // any other command is the file to add, AFiler the dialog's filter.
+    bool AddAttachment(const QString &ACommand, const QString &AFiler) override;
+    // The attachment tool bar and delete column follow the form's rules.
+    void UpdateAttachmentToolBar();
 
 protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
@@ -100,11 +105,13 @@ private:
     // the clicked item becomes its default.
     void CreateExportButton();
     void ExportBy(QAction *AItem, bool IsCSV);
-    std::unique_ptr<TOrviUserFormController> FFormController;
     QAction *btnExportAction = nullptr;
     QToolButton *btnExport = nullptr;
     QAction *btnExportExcel = nullptr;
     QAction *btnExportCSV = nullptr;
+    // The form's controller, made when the first form opens; it borrows the
+    // biz-table manager, so it goes first.
+    std::unique_ptr<TOrviUserFormController> FFormController;
 };
 
 void RegisterUserFormView();

@@ -482,6 +482,10 @@ bool TOrviFormAttachmentFiller::UploadAttachment(const TOrviBizPageService &ABiz
 
 bool TOrviFormAttachmentFiller::AddFormToAttachment(TGxCustomGrid &AFormGrid, const QString &ASaveFileName)
 {
+    // The file is made in the viewing folder and deleted afterwards: a name
+    // with a folder in it would write and delete a file elsewhere.
+    if (ASaveFileName.contains(u'/') || ASaveFileName.contains(u'\\'))
+        RaiseOrviError(QStringLiteral("附件文件名%1不能包含路径，请检查!").arg(ASaveFileName));
     QDir().mkpath(LookFolder());
     const QString file = QDir(LookFolder()).filePath(ASaveFileName + QStringLiteral(".xls"));
     struct TRemoveAfter

@@ -93,7 +93,8 @@ public:
     bool AddAttachment(const QString &ADefFile, const QString &AFiler);
     bool AddAttachment(const QStringList &AFileList, const QString &AFiler);
     // The grid as "<name>.xls" among the attachments, replacing the file of
-    // that name.
+    // that name. A name holding a folder raises
+    // "附件文件名<name>不能包含路径，请检查!".
     bool AddFormToAttachment(TGxCustomGrid &AFormGrid, const QString &ASaveFileName);
     void SetDelColVisible(bool AVisible);
     void SetIsChanged(bool AValue) { FIsChanged = AValue; }

@@ -20,6 +20,8 @@
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "FormExtraInfoPnl.h"
+#include "OrviFormAttachmentFiller.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormPermission.h"
 #include "OrviFormTimer.h"
@@ -83,6 +85,7 @@ TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWid
       FClientBizEventAnalyser(std::make_unique<TOrviUserFormEventAnalyser>(AViewAccess)),
       FFormFiller(std::make_unique<OrviUserFormFiller::TOrviUserFormFiller>(FLayout.get()))
 {
+    CreateExtraInfoPnl(AContentParent);
     FLayout->InitPageService(AViewAccess.CreateBizPageService());
     FFormFiller->InitBizFormParam(&AViewAccess, FTemplateStruct.get(), nullptr, FClientBizEventAnalyser.get());
     FFormFiller->OnBizTableChange = [this](TOrviBizObjectSet *) {
@@ -98,7 +101,9 @@ TOrviUserFormController::~TOrviUserFormController()
     FChartViewCtrl.reset();
     FFormFiller.reset();
     FClientBizEventAnalyser.reset();
+    FAttachmentFiller.reset();
     FLayout->Clear();
+    delete FExtraInfoPnl.data();
 }
 
 void TOrviUserFormController::InitBizTableMananger(TOrviUserFormBizTableManager *ABizTableManager)
@@ -125,6 +130,7 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     InitTemplate(ADataAccessType);
     if (FForm->IsNew()) {
         FFormFiller->BuildEmptyForm();
+        RenderAttachmentData();
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
     } else {
         UpdateFormCodeCaption();
@@ -133,12 +139,15 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     RunOpeningEvents();
     UpdateEditPermission();
     RenderCharts();
+    UpdateAttachmentToolBar();
+    UpdatgeFormExInfo();
 }
 
 void TOrviUserFormController::RenderFormData()
 {
     const auto clear = qScopeGuard([this] { FForm->DataTableList().Clear(); });
     FFormFiller->RenderFormData(FForm->DataTableList(), false, IsNonpersistent());
+    RenderAttachmentData();
 }
 
 void TOrviUserFormController::ResetForm()
@@ -152,6 +161,7 @@ void TOrviUserFormController::ResetForm()
     FFormRunTimeReadOnly = false;
     // The process holds the form's workflow.
     FWorkflowProcess.reset();
+    ClearWorkflowCards();
     FForm.reset();
 }
 
@@ -360,7 +370,7 @@ bool TOrviUserFormController::CanEdit() const
 
 bool TOrviUserFormController::GetIsChanged() const
 {
-    return FBizTableManager && FBizTableManager->GetIsChanged();
+    return (FBizTableManager && FBizTableManager->GetIsChanged()) || IsAttachmentChanged();
 }
 
 bool TOrviUserFormController::IsNeedSave() const
@@ -628,6 +638,7 @@ plat::JsonPtr TOrviUserFormController::GetFormData(TOrviFormContentType AContent
         tables.Clear();
         const auto clear = qScopeGuard([&tables] { tables.Clear(); });
         FFormFiller->SaveChangedData(tables);
+        SaveChangedAttachments(tables);
         return FForm->SaveToJson();
     }
     case lctNameValueJson:
@@ -673,6 +684,8 @@ plat::JsonPtr TOrviUserFormController::BuildNameValueJson() const
         }
         result->Set(definition->Caption(), records);
     }
+    if (const TOrviFormAttachmentFiller *filler = AttachmentFiller())
+        result->Set(QStringLiteral("附件"), filler->GetDataPropJo());
     return result;
 }
 
@@ -703,6 +716,8 @@ void TOrviUserFormController::SetNoChanged()
 {
     if (FBizTableManager)
         FFormFiller->SetNoChanged();
+    if (TOrviFormAttachmentFiller *filler = AttachmentFiller())
+        filler->SetIsChanged(false);
 }
 
 bool TOrviUserFormController::CheckFill()
@@ -720,11 +735,15 @@ void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, c
     UpdateFormCodeCaption();
     if (FBizTableManager)
         FBizTableManager->UpdateAllowEdit(true);
-    if (IsDeltaContentType(AFormContentType))
+    const bool isDelta = IsDeltaContentType(AFormContentType);
+    if (isDelta)
         FFormFiller->UpdateByDeltaData(FForm->DataTableList());
     else
         FFormFiller->RenderFormData(FForm->DataTableList(), true, IsNonpersistent());
+    UpdateAttachmentsOnSaved(isDelta);
     UpdateEditPermission();
+    UpdateAttachmentToolBar();
+    UpdatgeFormExInfo();
     AIsPermssionChanged = !before->IsSame(FForm->Permissions()) || wasLocked != FForm->IsLocked;
 }
 
@@ -763,6 +782,7 @@ QString TOrviUserFormController::GetExecuteWorkflowJson(const QString &AFuncName
     const auto clear = qScopeGuard([&tables] { tables.Clear(); });
     if (!FForm->IsLocked) {
         FFormFiller->SaveChangedData(tables);
+        SaveChangedAttachments(tables);
         SetTaskState(AFuncName);
     }
     const plat::JsonPtr commit = FForm->SaveToJson();

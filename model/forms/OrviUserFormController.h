@@ -20,6 +20,7 @@
 #include "JsonNode.h"
 #include "spInterface.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -30,6 +31,7 @@
 
 class QMenu;
 class QWidget;
+class TFormExtraInfoPnl;
 class TGxCustomDataGrid;
 class TGxCustomGrid;
 class IOrviExportExcelContentParams;
@@ -41,8 +43,10 @@ class TOrviClientFormula;
 class IOrviCodeBlockContext;
 class TOrviEventArgs;
 class TOrviField;
+class TOrviFormAttachmentFiller;
 class TOrviFormCustomTemplateStruct;
 class TOrviDataTable;
+class TOrviFormDataTableList;
 class TOrviFormPermissions;
 class TOrviImportMapConfigItem;
 class TOrviRangeForm;
@@ -295,6 +299,28 @@ public:
     TOrviRangeForm *Form() const { return FForm.get(); }
     TOrviUserTemplate *Template() const;
 
+    // The extra information under the form: its attachments and workflow.
+    // The template has an attachment table and the form is not locked.
+    bool AllowEditAttachment() const;
+    // Uploads ADefAttachmentFile, or the files the open dialog gives (AFiler
+    // its filter) when it is empty; nothing unless attachments may be edited.
+    void AddAttachment(const QString &ADefAttachmentFile, const QString &AFiler);
+    // The form's single top grid as "<ASaveFileName>.xls" among the
+    // attachments; several grids raise
+    // "添加表单到附件功能不支持多个表格，请联系设计人员检查！", none
+    // "没有表格，请联系设计人员检查！", a name holding a folder
+    // "附件文件名<name>不能包含路径，请检查!".
+    void AddFormToAttachment(const QString &ASaveFileName);
+    void SetAttachmentGridDelColVisible(bool AVisible);
+    // The attachment tool bar and delete column are there while attachments
+    // may be edited and the form can be.
+    void UpdateAttachmentToolBar();
+    // The workflow's cards, each page only with cards, and the attachments
+    // when there are some or the form may take some; the area only when
+    // either shows.
+    void UpdatgeFormExInfo();
+    TFormExtraInfoPnl &ExtraInfoPnl() const;
+
     std::function<void(const QString &AValue)> OnStatInfoChnaged;
     // A set's data changed.
     std::function<void()> OnChanged;
@@ -328,6 +354,18 @@ private:
     void PrintItems(const QString &ADocName, bool IsShowDlg, const TOrviPrintItemList &APrintItemList);
     void PrintTopGrid(const QString &ADocName, bool IsShowDlg);
 
+    // Extra information.
+    void CreateExtraInfoPnl(QWidget *AContentParent);
+    // Bound to the form's attachment table; none when its template has none.
+    TOrviFormAttachmentFiller *AttachmentFiller() const;
+    bool IsAttachmentChanged() const;
+    void RenderAttachmentData();
+    void SaveChangedAttachments(TOrviFormDataTableList &ATables);
+    void UpdateAttachmentsOnSaved(bool IsDelta);
+    bool RenderWorkflow();
+    // The cards point into the form's workflow: gone with it.
+    void ClearWorkflowCards();
+
     bool FFormRunTimeReadOnly = false;
     bool FIsIniting = false;
     QString FFormCodeCaption;
@@ -357,4 +395,8 @@ private:
     static plat::JsonPtr ConvertFormFile(const plat::JsonPtr &AFormValueJson, const TOrviImportMapConfigItem *AFormat,
                                          bool IsSaveFileConver);
     std::unique_ptr<TOrviChartShapeViewController> FChartViewCtrl;
+    // Owned; its parent is the content's until the layout takes it.
+    QPointer<TFormExtraInfoPnl> FExtraInfoPnl;
+    // Made for the first form with attachments.
+    std::unique_ptr<TOrviFormAttachmentFiller> FAttachmentFiller;
 };
