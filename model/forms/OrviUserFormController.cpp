@@ -154,6 +154,7 @@ void TOrviUserFormController::ResetForm()
     FFormRunTimeReadOnly = false;
     // The process holds the form's workflow.
     FWorkflowProcess.reset();
+    FMasterStyleCtrls.clear();
     FForm.reset();
 }
 
@@ -295,8 +296,8 @@ void TOrviUserFormController::BuildDetailPopupMenu(TOrviBizObjectSet &ASet, cons
             });
         });
         if (QFileInfo::exists(habitFile))
-            AMenu.addAction(QStringLiteral("恢复列设置"), [this, habitFile] {
-                Guarded([&] { QFile::remove(habitFile); });
+            AMenu.addAction(QStringLiteral("恢复列设置"), [this, table, habitFile] {
+                Guarded([&] { ResetColUserHabit(*table, habitFile); });
             });
     }
     if (table->CanShowPivotTable()) {
@@ -462,6 +463,9 @@ TSet &TOrviUserFormController::TableOfKind(const QString &ABizClassName, const Q
         RaiseOrviError(QStringLiteral("不支持%1的%2").arg(set.GetMapTableType(), AOperation));
     return *kind;
 }
+// The run-time operations (OrviUserFormControllerOps.cpp) ask for these kinds too.
+template TOrviMultiBizObjectSet &TOrviUserFormController::TableOfKind(const QString &, const QString &) const;
+template TOrviVertExBizTable &TOrviUserFormController::TableOfKind(const QString &, const QString &) const;
 
 void TOrviUserFormController::InsertRowsAtSelected(const QString &ABizClassName, bool IsUpInsert, int ACount)
 {
@@ -546,10 +550,7 @@ void TOrviUserFormController::SetRowPagebreak(int ARowNo, bool APageBreak)
 void TOrviUserFormController::AutoRowHeight(const QString &ABizClassName, TOrviBizObject *ABizObject)
 {
     auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, QStringLiteral("调整行高操作"));
-    auto *record = dynamic_cast<TOrviGridBizObject *>(ABizObject);
-    if (!record || record->OwnerSet() != &table)
-        record = dynamic_cast<TOrviGridBizObject *>(table.GetSelect());
-    if (record)
+    if (TOrviGridBizObject *record = RecordOrSelect(table, ABizObject))
         record->AutoSize();
 }
 

@@ -13,6 +13,7 @@
 // thread only.
 
 #include "OrviBizTableFuncs.h"
+#include "OrviCellStyleCtrl.h"
 #include "OrviDataAccessType.h"
 #include "OrviNotRefIntfObject.h"
 #include "OrviRunTimePrintItem.h"
@@ -25,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -108,13 +110,25 @@ private:
     std::vector<TOrviTimer *> FPausedTimers;
 };
 
+// Named by the run-time operations of client procedures.
+class IOrviBizClass;
+class IOrviFitlerInfo;
+class TOrviDataSrcDefine;
+class TOrviDataTable;
+class TOrviExtraObjectList;
+class TOrviGridBizObject;
+class TOrviMultiBizObjectSet;
+class TOrviVertExBizTable;
+struct TGxFormulaValue;
+
 class TOrviUserFormController : public TOrviNotRefIntfObject,
                                 public IOrviDetailTableRowFunc,
                                 public IOrviDetailTableColFunc,
                                 public IOrviBizTableFilterFunc,
                                 public IOrviRowPagebreakFunc,
                                 public IOrviAutoRowHeightFunc,
-                                public IOrviTargetObjectFinder
+                                public IOrviTargetObjectFinder,
+                                public IOrviFormCtrl
 {
 public:
     TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent);
@@ -245,6 +259,69 @@ public:
     // Merges need a multi-record table: others raise "不支持<table type>的合并单元格操作".
     void MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan, bool IsTriggerValueChanged);
 
+    // Run-time operations of client procedures (OrviUserFormControllerOps.cpp).
+    // Tree operations of a vertically extended table; other tables: nothing.
+    void AddChildNode(const QString &ABizClassName);
+    void AddSlibingNode(const QString &ABizClassName);
+    void UpSelectNodeLevel(const QString &ABizClassName);
+    void DownSelectNodeLevel(const QString &ABizClassName);
+    void UpMoveSelectNode(const QString &ABizClassName);
+    void DownMoveSelectNode(const QString &ABizClassName);
+    void DeleteSelectNode(const QString &ABizClassName);
+    // The field's column shown or hidden (a master field's row); the field
+    // is named by its name.
+    void SetColVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible);
+    void SetFieldMapVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible)
+    {
+        SetColVisible(ABizClassName, AFieldName, AVisible);
+    }
+    // The row (IsRow) or the column of the master field's cell.
+    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow);
+    void SetDetailFieldColVisible(const QString &, const QString &, bool) {}
+    // The equal values of the template's merge fields, record after record.
+    void MergeSameValue(const QString &ABizClassName);
+    // The records meeting the condition (all for an empty one), inside one
+    // update bracket.
+    void MergeCellAtRowByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                   const QString &ACondition, int AStartCol, int AMergeSpan,
+                                   bool IsTriggerValueChanged);
+    // One record of a vertically extended table: the trigger when it is the
+    // table's, else the selected one.
+    void MergeCellAtSelectRow(const QString &ABizClassName, TOrviBizObject *ATriggerBizObject, int AStartCol,
+                              int AMergeSpan, bool IsTriggerValueChanged);
+
+    // "selfForm" is the controller itself; a "fieldStyle" control comes from
+    // the layout; a name "[<table caption>.]<field caption>.style" is the
+    // style control of that field (the master's without a table). None
+    // otherwise.
+    IOrviFormCtrl *FindFormCtrl(const QString &ACtrlClassName, const QString &ACtrlName);
+    // The controller as the form control "selfForm": "只读" is its property.
+    QString GetName() override { return QStringLiteral("selfForm"); }
+    void SetProp(const QString &APropName, const TGxFormulaValue &AValue) override;
+
+    // Data sources: a table of the form's records. A data-source definition
+    // runs in AContext (a code-block context) and fills ADataTable; false
+    // stops the code block.
+    bool BuildSrcDataTable(IOrviBizObjectExceuteContext &AContext, TOrviDataSrcDefine &ADataSrcDefine,
+                           TOrviDataTable &ADataTable);
+    std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName, bool AIsIncludeHideRow);
+    // The rows the filter expression keeps, each tested in an engine that
+    // knows the form's sets; an error raises
+    // "在对数据源进行过滤时出错:<message>，过滤表达式:\"<filter>\"".
+    std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName, const IOrviFitlerInfo &AFitlerInfo);
+    // The master's table, hidden rows included.
+    std::unique_ptr<TOrviDataTable> BuildMainDataTable();
+    // Hidden rows left out.
+    std::unique_ptr<TOrviDataTable> BuildChartSrcDataTable(const QString &ABizClassName);
+    // In a fresh engine that knows the form's sets and AEventArgs ("事件参数").
+    TGxFormulaValue CalcExpression(const QString &AExpression, TOrviEventArgs *AEventArgs);
+    IOrviBizClass *FindBizClass(const QString &ABizClassName) const;
+    IOrviBizClass *FindBizClassByField(const TOrviField *AField) const;
+    bool IsMainBizClass(const QString &ABizClassName) const;
+    // The master record for the master's class, else the table's selected one.
+    TOrviBizObject *GetSelect(const QString &ABizClassName);
+    TOrviExtraObjectList &GetExtraObjectList(const QString &AName);
+
     // The records of the target table: the selected one (the trigger
     // without a table), all, or those meeting the condition (all for an
     // empty one). Without a table the last two raise "目标表为空, 请联系设计人员检查！".
@@ -291,6 +368,13 @@ private:
     template <class TSet>
     TSet &TableOfKind(const QString &ABizClassName, const QString &AOperation) const;
     TGxCustomDataGrid &ActiveGrid() const;
+    // Run-time operations' helpers.
+    void RunTreeOperation(const QString &ABizClassName, void (TOrviVertExBizTable::*AOperation)());
+    // ARecord when it is the table's, else the table's selected record.
+    static TOrviGridBizObject *RecordOrSelect(TOrviMultiBizObjectSet &ATable, TOrviBizObject *ARecord);
+    // The habit file goes and the columns take the template's widths, shown.
+    void ResetColUserHabit(TOrviVertExBizTable &ATable, const QString &AHabitFile);
+    IOrviFormCtrl *FindFieldStyleCtrl(const QString &AFieldExpression);
     TOrviSimpleWorkflowProcess *WorkflowProcess();
     void SetTaskState(const QString &AActionName);
     QString PrintDocName(const QString &ADocName) const;
@@ -317,4 +401,7 @@ private:
     // Borrowed while a print or preview runs.
     IOrviCodeBlockContext *FCurPrintContext = nullptr;
     std::int32_t FPrintTotalPageCount = 0;
+    // The master fields' style controls handed out, by field expression;
+    // they go with the form.
+    std::map<QString, std::unique_ptr<TOrviCellBaseStyleCtrl>> FMasterStyleCtrls;
 };
