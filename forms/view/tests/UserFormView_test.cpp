@@ -26,6 +26,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
 namespace UserFormViewTest {
@@ -213,6 +214,12 @@ protected:
         if (!IsClientLibraryRegistered())
             RegisterClientLibrary();
         FServer.Reset();
+        FSpy.OnView = [this](TApiView &AView) {
+            QStringList texts;
+            for (const QPlainTextEdit *edit : AView.findChildren<QPlainTextEdit *>())
+                texts << edit->toPlainText();
+            FErrors << texts.join(u'|');
+        };
     }
     void TearDown() override
     {
@@ -290,9 +297,27 @@ protected:
         return found;
     }
 
+    // FView opened from APath's answer as AEdit changes it.
+    void OpenEdited(const std::function<void(const plat::JsonPtr &AForm)> &AEdit, const QString &APath = FormPath)
+    {
+        const plat::JsonPtr form = plat::TJsonNode::Parse(Fetch(APath)->GetContent());
+        AEdit(form);
+        FView = NewView();
+        FView->InitView(form->AsJson().toUtf8(), QString());
+    }
+    // Opened and 数量 edited, the server's log emptied.
+    void OpenChanged()
+    {
+        Open();
+        EditAmount();
+        FServer.Reset();
+    }
+
     static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
     std::unique_ptr<TUserFormView> FView;
     netviewstest::TModalSpy FSpy;
+    // The texts of the error views shown.
+    QStringList FErrors;
 };
 
 TEST_F(TUserFormViewServer, an_open_form_is_captioned_with_its_mode_template_and_code)
@@ -331,6 +356,109 @@ TEST_F(TUserFormViewServer, a_failing_open_names_the_open_and_a_form_load_error_
                                                      bool &) { throw EOrviFormLoadException(QStringLiteral("表单坏了")); };
                         }),
               "表单坏了");
+}
+
+TEST_F(TUserFormViewServer, a_save_posts_the_changes_once_applies_the_answer_and_tells_the_other_pages)
+{
+    Open();
+    EditAmount();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    const QList<plat::JsonPtr> posts = Requests("POST");
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(posts[0]->GetString("path").toUtf8()), FormPath);
+    const plat::JsonPtr parts = posts[0]->Get("parts");
+    ASSERT_EQ(parts->Count(), 1);
+    EXPECT_EQ(parts->Elements().front()->GetString("name"), "formJson");
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+    EXPECT_FALSE(FView->GetIsChanged());
+    const std::vector<plat::JsonPtr> broadcasts = Broadcasts(1);
+    ASSERT_EQ(broadcasts.size(), 1u);
+    EXPECT_EQ(broadcasts[0]->GetString("type"), "updateForm");
+    EXPECT_EQ(broadcasts[0]->GetString("formId"), "5001");
+    EXPECT_EQ(broadcasts[0]->GetString("templateName"), "销售订单");
+}
+
+TEST_F(TUserFormViewServer, a_failed_post_is_shown_and_keeps_the_data_and_the_mark)
+{
+    OpenChanged();
+    FServer.Get("/_test/bizforms?failSave=1");
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_EQ(Requests("POST").size(), 1);
+    ASSERT_EQ(FErrors.size(), 1);
+    EXPECT_TRUE(FErrors[0].contains("表单保存失败")) << FErrors[0].toStdString();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    EXPECT_TRUE(FView->GetIsChanged());
+    EXPECT_EQ(Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).AsInteger(), 7);
+}
+
+TEST_F(TUserFormViewServer, a_report_template_has_nothing_to_save)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))->SetString(QStringLiteral("type"), QStringLiteral("report"));
+    });
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(TUserFormViewServer, a_save_asked_for_while_another_lets_messages_run_answers_false_and_sends_nothing)
+{
+    OpenChanged();
+    bool nested = true;
+    QMetaObject::invokeMethod(FView.get(), [&] { nested = FView->Save(); }, Qt::QueuedConnection);
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(Requests("POST").size(), 1);
+}
+
+TEST_F(TUserFormViewServer, a_save_address_of_another_server_is_refused_before_anything_is_sent)
+{
+    const quilltest::TPlatformServer foreign;
+    const QString address = foreign.Url(FormPath);
+    OpenEdited([&](const plat::JsonPtr &AForm) { AForm->SetString(QStringLiteral("url"), address); });
+    EditAmount();
+    FServer.Reset();
+    foreign.Reset();
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_TRUE(foreign.Requests().isEmpty());
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    ASSERT_EQ(FErrors.size(), 1);
+    EXPECT_TRUE(FErrors[0].contains(QStringLiteral("保存地址[") + address + QStringLiteral("]不属于当前平台服务器")))
+        << FErrors[0].toStdString();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, running_assign_value_tasks_ask_first_and_no_sends_nothing)
+{
+    struct TTask : TspInterfacedObject
+    {
+    };
+    const TspRef<IInterface> task = spNew<TTask>();
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        OpenChanged();
+        FView->AddAssignValueTask(task);
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        EXPECT_EQ(FView->Save(), answer == mrYes);
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|当前还有赋值操作未完成，数据有可能不完整，是否确定保存？"});
+        EXPECT_EQ(Requests("POST").size(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(FView->GetCaption().startsWith(u'*'), answer == mrNo);
+    }
 }
 
 } // namespace UserFormViewTest
