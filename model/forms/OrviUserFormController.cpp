@@ -32,7 +32,9 @@
 #include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
 #include "OrviSheetInfo.h"
+#include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormFiller.h"
@@ -125,18 +127,18 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     const auto &fixedAssign = FixedClientFormulaHook();
     if (Template() && fixedAssign && fixedAssign(*Template(), TOrviFixedTime::OpenForm) == fprCancelFixed)
         throw EOrviClosePageException(2);
-    if (FForm->IsNew())
-        FFormCodeCaption.clear();
+    FFormCodeCaption.clear();
     InitTemplate(ADataAccessType);
     if (FForm->IsNew()) {
-        FFormFiller->BuildEmptyForm();
+        OnInitNewFormData();
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
+        AutoSelectFillField();
+        RunOpeningEvents();
     } else {
         UpdateFormCodeCaption();
         RenderFormData();
+        FinishOpen();
     }
-    RunOpeningEvents();
-    UpdateEditPermission();
 }
 
 void TOrviUserFormController::RenderFormData()
@@ -164,6 +166,12 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (!formTemplate)
         RaiseOrviError(QStringLiteral("加载表单时没有模板信息"));
     FTemplateStruct->InitTemplate(formTemplate);
+    if (!FRunSpecManager) {
+        // Made with the view's rules, which the view has read by its first open.
+        FRunSpecManager = TOrviRunSpecManagerCreator::Create(FViewAccess.CreateBizPageService(), true);
+        FTemplateStruct->InitRunSpecManager(FRunSpecManager.get());
+    }
+    FRunSpecManager->InitSelfTemplateName(formTemplate->GetName());
     FLayout->InitTemplate(formTemplate);
     FLayout->LoadStyleFile(FViewAccess, ADataAccessType);
     FLayout->InitFixedupTableMapGrid(formTemplate);
@@ -172,6 +180,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
                                &FLayout->ContentSheetInfoList());
     FFormFiller->Init();
     BindBizTables();
+    HookMainSetProps();
     InitAnalyser();
 }
 
@@ -408,9 +417,9 @@ QString TOrviUserFormController::GetCaption() const
     return text;
 }
 
+// An answer without the master's table (a save of details only) keeps the code.
 void TOrviUserFormController::UpdateFormCodeCaption()
 {
-    FFormCodeCaption.clear();
     const TOrviUserTemplate *formTemplate = Template();
     const TOrviFieldMap *codeField = formTemplate ? formTemplate->GetFormCodeField() : nullptr;
     const TOrviTableMap *master = formTemplate ? formTemplate->GetMasterTableMap() : nullptr;
