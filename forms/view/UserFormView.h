@@ -10,7 +10,9 @@
 //
 // Main thread.
 
+#include "OrviBizTableFuncs.h"
 #include "OrviFormFillBaseView.h"
+#include "OrviTargetObjectFinder.h"
 
 #include <JsonNode.h>
 
@@ -25,7 +27,17 @@ class TOrviSheetInfoList;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormController;
 
-class TUserFormView : public TOrviFormFillBaseView
+// The operations that client procedures look up on the view.
+class TUserFormView : public TOrviFormFillBaseView,
+                      public IOrviBizTableHorzMergeFunc,
+                      public IOrviBizTableMergeSameValueFunc,
+                      public IOrviBizObjectCtrlFunc,
+                      public IOrviDetailTableRowFunc,
+                      public IOrviDetailTableColFunc,
+                      public IOrviAutoRowHeightFunc,
+                      public IOrviBizTableFilterFunc,
+                      public IOrviRowPagebreakFunc,
+                      public IOrviTargetObjectFinder
 {
     Q_OBJECT
 public:
@@ -117,6 +129,53 @@ public:
     std::function<void(TUserFormView &ASender, TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList,
                        bool &IsHandled)>
         OnInitNewForm;
+
+    // Run-time operations of client procedures (UserFormViewFuncs.cpp), each
+    // handed to the form's controller (made on first use).
+    // A control the controller does not know is the base view's.
+    IOrviFormCtrl *FindFormCtrl(const QString &ACtrlClassName, const QString &ACtrlName) override;
+    bool BuildSrcDataTable(IOrviBizObjectExceuteContext &AContext, TOrviDataSrcDefine &ADataSrcDefine,
+                           TOrviDataTable &ADataTable) override;
+    std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName,
+                                                      const IOrviFitlerInfo &AFitlerInfo) override;
+    // The reservoir's table (hidden rows too) and the main table go to the
+    // reservoir, when it names a table.
+    void BuildReturnData() override;
+    IOrviBizClass *FindBizClass(const QString &ABizClassName) override;
+    IOrviBizClass *FindBizClassByField(const TOrviField *AField) override;
+    TOrviExtraObjectList &GetExtraObjectList(const QString &AName) override;
+    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow);
+    void SetDetailFieldColVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible);
+    void HorzMergeCells(const QString &ABizClassName, TOrviBizObject *ABizObject, bool IsTriggerValueChanged,
+                        int ASpan, int AStartCol) override;
+    void HorzMergeCellsByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                   bool IsTriggerValueChanged, int ASpan, int AStartCol,
+                                   const QString &ACondition) override;
+    void HorzMergeAllRowCells(const QString &ABizClassName, int AStartCol, bool IsTriggerValueChanged,
+                              int ASpan) override;
+    void MergeSameValue(const QString &ABizClassName) override;
+    // The record's own size and controls.
+    void AutoSize(TOrviBizObject *ABizObject) override;
+    void InitCtrl(TOrviBizObject *ABizObject, bool IsInitDataSpecMap, bool IsAutoCalcFormula) override;
+    bool HasInitedCtrl(TOrviBizObject *ABizObject) override;
+    void InsertRowsAtSelected(const QString &ABizClassName, bool IsUpInsert, int ACount) override;
+    void DeleSelectRow(const QString &ABizClassName) override;
+    void ClearRows(const QString &ABizClassName) override;
+    void DeleRowByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                            const QString &ACondition) override;
+    void RemoveEmptyObject(const QString &ABizClassName) override;
+    void InsertColsAtSelected(const QString &ABizClassName, bool IsLeftInsert, int ACount) override;
+    void DeleSelectCol(const QString &ABizClassName) override;
+    void AutoRowHeight(const QString &ABizClassName, TOrviBizObject *ABizObject) override;
+    void AutoRowHeightByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                  const QString &ACondition) override;
+    void AutoAllRowHeight(const QString &ABizClassName) override;
+    void SetFilterRowVisible(const QString &ABizClassName, bool AVisible) override;
+    void SetCurRowPagebreak(bool APageBreak) override;
+    void SetAllRowPagebreak(bool APageBreak) override;
+    void SetRowPagebreak(int ARowNo, bool APageBreak) override;
+    void Find(IOrviBizObjectExceuteContext &AContent, const TOrviTargetMatchInfo &AMatchInfo,
+              TOrviBizObjectList &AList) override;
 
 protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
