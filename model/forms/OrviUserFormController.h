@@ -318,8 +318,6 @@ public:
     std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName, const IOrviFitlerInfo &AFitlerInfo);
     // The master's table, hidden rows included.
     std::unique_ptr<TOrviDataTable> BuildMainDataTable();
-    // Hidden rows left out.
-    std::unique_ptr<TOrviDataTable> BuildChartSrcDataTable(const QString &ABizClassName);
     // In a fresh engine that knows the form's sets and AEventArgs ("事件参数").
     TGxFormulaValue CalcExpression(const QString &AExpression, TOrviEventArgs *AEventArgs);
     IOrviBizClass *FindBizClass(const QString &ABizClassName) const;

@@ -237,11 +237,6 @@ std::unique_ptr<TOrviDataTable> TOrviUserFormController::BuildMainDataTable()
     return BuildSrcDataTable(master->GetBizClassName(), true);
 }
 
-std::unique_ptr<TOrviDataTable> TOrviUserFormController::BuildChartSrcDataTable(const QString &ABizClassName)
-{
-    return BuildSrcDataTable(ABizClassName, false);
-}
-
 TGxFormulaValue TOrviUserFormController::CalcExpression(const QString &AExpression, TOrviEventArgs *AEventArgs)
 {
     if (!FBizTableManager)

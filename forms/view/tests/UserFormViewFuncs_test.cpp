@@ -3,6 +3,7 @@
 #include "ClientRegistration.h"
 #include "OrviBizContentProcess.h"
 #include "OrviCodeBlockContext.h"
+#include "OrviDataSrcDefine.h"
 #include "OrviDataTable.h"
 #include "OrviFitlerInfo.h"
 #include "OrviFormActionExecutor.h"
@@ -101,6 +102,21 @@ TEST_F(TUserFormViewFuncsTest, data_sources_and_tables_come_from_the_open_form)
     EXPECT_EQ(view.FindBizClass(QStringLiteral("tableDefine1")),
               FView->FormController().FindBizClass(QStringLiteral("tableDefine1")));
     EXPECT_NE(view.FindBizClass(QStringLiteral("tableDefine1")), nullptr);
+}
+
+TEST_F(TUserFormViewFuncsTest, a_data_source_of_the_form_itself_fills_the_callers_table)
+{
+    IOrviBizView &view = *FView;
+    const TspRef<IOrviCodeBlockContext> context = FView->CreateExceuteContext(nullptr);
+    TOrviSelfData define;
+    define.ObjClassName = QStringLiteral("tableDefine1");
+    define.SetFilter(QStringLiteral("本表单.订单明细.数量>1"));
+    TOrviDataTable table;
+
+    ASSERT_TRUE(view.BuildSrcDataTable(*context, define, table));
+
+    EXPECT_EQ(table.GetDataRowCount(), 2);
+    EXPECT_GE(table.FindDataColumnIndexByFieldCaption(QStringLiteral("数量")), 0);
 }
 
 TEST_F(TUserFormViewFuncsTest, form_controls_come_from_the_controller_else_from_the_base_view)

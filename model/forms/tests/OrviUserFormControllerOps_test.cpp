@@ -189,12 +189,12 @@ TEST_F(TOrviUserFormControllerOpsTest, a_failing_filter_raises_with_its_expressi
     EXPECT_GT(message.size(), QStringLiteral("在对数据源进行过滤时出错:，过滤表达式:\"\"").size() + filter.size());
 }
 
-TEST_F(TOrviUserFormControllerOpsTest, hidden_records_stay_out_of_chart_tables_and_in_the_others)
+TEST_F(TOrviUserFormControllerOpsTest, hidden_records_go_into_a_table_only_when_asked_for)
 {
     Open();
     MainGrid.SetRowVisible(6, false);
 
-    EXPECT_EQ(Column(*Controller->BuildChartSrcDataTable(Details), QStringLiteral("商品")),
+    EXPECT_EQ(Column(*Controller->BuildSrcDataTable(Details, false), QStringLiteral("商品")),
               QStringList({"笔记本", "键盘"}));
     EXPECT_EQ(Column(*Controller->BuildSrcDataTable(Details, true), QStringLiteral("商品")),
               QStringList({"笔记本", "鼠标", "键盘"}));
