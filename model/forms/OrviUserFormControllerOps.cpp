@@ -178,10 +178,13 @@ IOrviFormCtrl *TOrviUserFormController::FindFieldStyleCtrl(const QString &AField
     if (auto *table = dynamic_cast<TOrviMultiBizObjectSet *>(set))
         return table->FindStyleCtrl(field);
     auto *master = dynamic_cast<TOrviSingleBizObjectSet *>(set);
-    std::unique_ptr<TOrviCellBaseStyleCtrl> ctrl = master ? master->FindStyleCtrl(field) : nullptr;
-    if (!ctrl)
+    if (!master)
         return nullptr;
-    return (FMasterStyleCtrls[AFieldExpression] = std::move(ctrl)).get();
+    // Handed out once per name, so that an earlier answer stays valid.
+    std::unique_ptr<TOrviCellBaseStyleCtrl> &ctrl = FMasterStyleCtrls[AFieldExpression];
+    if (!ctrl)
+        ctrl = master->FindStyleCtrl(field);
+    return ctrl.get();
 }
 
 void TOrviUserFormController::SetProp(const QString &APropName, const TGxFormulaValue &AValue)

@@ -241,6 +241,7 @@ TEST_F(TOrviUserFormControllerOpsTest, style_controls_are_found_by_field_and_the
               details.FindStyleCtrl(FieldOf(details, QStringLiteral("数量"))));
     IOrviFormCtrl *customer = Controller->FindFormCtrl(QStringLiteral("fieldStyle"), QStringLiteral("客户.style"));
     ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(Controller->FindFormCtrl(QStringLiteral("fieldStyle"), QStringLiteral("客户.style")), customer);
     customer->SetProp(QStringLiteral("粗体"), on);
     EXPECT_TRUE(MainGrid.GetCells(2, 2).GetStyle().FontStyle().Contains(fsBold));
     for (const char *name : {"订单明细.没有.style", "没有.数量.style", "订单明细.数量", "none"}) {
