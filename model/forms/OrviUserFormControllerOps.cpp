@@ -208,11 +208,7 @@ bool TOrviUserFormController::BuildSrcDataTable(IOrviBizObjectExceuteContext &AC
         return false;
     if (!table)
         return true;
-    // The rows change owner: ADataTable is the caller's.
-    ADataTable.AssignColumns(*table);
-    table->SetOwnsRows(false);
-    for (int row = 0; row < table->GetDataRowCount(); ++row)
-        ADataTable.Add(table->DataRows(row));
+    ADataTable.TakeOverRows(*table);
     return true;
 }
 
