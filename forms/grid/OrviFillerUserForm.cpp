@@ -389,31 +389,8 @@ std::unique_ptr<TOrviDataTable> TOrviUserFormFiller::BuildSrcDataTable(const QSt
     std::unique_ptr<TOrviDataTable> table = TOrviBizObjectDataBuilder::BuildDataTable(set, shown);
     const QString filter = AFitlerInfo.GetFilter();
     if (!filter.isEmpty())
-        FilterRows(*table, set.GetPath(), filter);
+        FBizTableManager->FilterDataTable(*table, set.GetPath(), filter);
     return table;
-}
-
-// From the last row to the first, each row for which the filter is false
-// goes. The engine knows a dotted name only below a known first part, so the
-// form's sets are bound too ("本表单" for the master record) before the proxy
-// takes the set's own path.
-void TOrviUserFormFiller::FilterRows(TOrviDataTable &ADataTable, const QString &ASetPath, const QString &AFilter) const
-{
-    TOrviDataTableCalcProxy proxy(ADataTable);
-    TOrviScriptEngine engine;
-    FBizTableManager->BuildScriptEngine(engine, nullptr, false);
-    engine.AddObject(ASetPath, &proxy);
-    try {
-        for (int i = ADataTable.GetDataRowCount() - 1; i >= 0; --i) {
-            proxy.CalcIndex = i;
-            if (!engine.CalcBool(AFilter))
-                ADataTable.Delete(i);
-        }
-    } catch (const std::exception &E) {
-        const auto *root = dynamic_cast<const Exception *>(&E);
-        RaiseOrviErrorFmt(QStringLiteral("在对数据源进行过滤时出错:%1，过滤表达式:\"%2\""),
-                          root ? root->Message() : QString::fromUtf8(E.what()), AFilter);
-    }
 }
 
 bool TOrviUserFormFiller::BuildSrcDataTable(IOrviBizObjectExceuteContext &AContext,

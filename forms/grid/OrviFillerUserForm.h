@@ -172,7 +172,6 @@ private:
     // Points the user at the empty parameter's field and ends silently, or
     // raises E again when no field is found.
     [[noreturn]] void HandleParamEmpty(IOrviBizObjectExceuteContext &AContext, const EOrviParamEmptyException &E);
-    void FilterRows(TOrviDataTable &ADataTable, const QString &ASetPath, const QString &AFilter) const;
     void LoadScriptFuncs(TOrviScriptEngine &AEngine);
 
     bool FNeedOpenAddedBizObject = false;

@@ -2,6 +2,7 @@
 
 #include "OrviBizObject.h"
 #include "OrviBizObjectSet.h"
+#include "OrviDataTable.h"
 #include "OrviEventArgs.h"
 #include "OrviException.h"
 #include "OrviScriptEngine.h"
@@ -88,4 +89,27 @@ void TOrviBizObjectSetList::BuildScriptEngine(TOrviScriptEngine &AScrinptEngine,
     }
     if (IsAddEventArgsObj && AEventArgs)
         AScrinptEngine.AddObject(QStringLiteral("事件参数"), AEventArgs);
+}
+
+// The engine knows a dotted name only below a known first part, so the sets
+// are bound too ("本表单" for the master record) before the proxy takes the
+// set's own path.
+void TOrviBizObjectSetList::FilterDataTable(TOrviDataTable &ADataTable, const QString &ASetPath,
+                                            const QString &AFilter) const
+{
+    TOrviDataTableCalcProxy proxy(ADataTable);
+    TOrviScriptEngine engine;
+    BuildScriptEngine(engine, nullptr, false);
+    engine.AddObject(ASetPath, &proxy);
+    try {
+        for (int i = ADataTable.GetDataRowCount() - 1; i >= 0; --i) {
+            proxy.CalcIndex = i;
+            if (!engine.CalcBool(AFilter))
+                ADataTable.Delete(i);
+        }
+    } catch (const std::exception &E) {
+        const auto *root = dynamic_cast<const Exception *>(&E);
+        RaiseOrviErrorFmt(QStringLiteral("在对数据源进行过滤时出错:%1，过滤表达式:\"%2\""),
+                          root ? root->Message() : QString::fromUtf8(E.what()), AFilter);
+    }
 }

@@ -13,6 +13,7 @@
 
 class TGxComObject;
 class TOrviBizObjectSet;
+class TOrviDataTable;
 class TOrviEventArgs;
 class TOrviScriptEngine;
 
@@ -42,6 +43,11 @@ public:
     // every other set's script object (ScriptObjectOf) under its path, and
     // with IsAddEventArgsObj the arguments as "事件参数".
     void BuildScriptEngine(TOrviScriptEngine &AScrinptEngine, TOrviEventArgs *AEventArgs, bool IsAddEventArgsObj) const;
+    // From the last row to the first, each row of ADataTable for which
+    // AFilter is false goes; the rows are read through a proxy bound under
+    // ASetPath in an engine that knows every set. An error raises
+    // "在对数据源进行过滤时出错:<message>，过滤表达式:\"<filter>\"".
+    void FilterDataTable(TOrviDataTable &ADataTable, const QString &ASetPath, const QString &AFilter) const;
 
 protected:
     // What binds a set other than the trigger's: here a one-record set's

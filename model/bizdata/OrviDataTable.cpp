@@ -328,6 +328,14 @@ void TOrviDataTable::AssignColumns(const TOrviDataTable &ASource)
     }
 }
 
+void TOrviDataTable::TakeOverRows(TOrviDataTable &ASource)
+{
+    AssignColumns(ASource);
+    ASource.SetOwnsRows(false);
+    for (int row = 0; row < ASource.GetDataRowCount(); ++row)
+        Add(ASource.DataRows(row));
+}
+
 plat::JsonPtr TOrviDataTable::ToCummitJSON()
 {
     RaiseOrviError(QStringLiteral("DataTable对象的ToCummitJSON接口未实现, 请联系开发人员检查！"));

@@ -131,6 +131,9 @@ public:
     virtual TOrviDataColumn *GetDataColumn(const QString &AFieldName) const;
     virtual TOrviDataColumn *GetDataColumnByFieldCaption(const QString &ACaption) const;
     virtual void AssignColumns(const TOrviDataTable &ASource);
+    // ASource's columns and rows; its rows become this table's, ASource
+    // no longer frees them.
+    void TakeOverRows(TOrviDataTable &ASource);
     virtual plat::JsonPtr ToCummitJSON();
     virtual int GetClientIDColumnIndex() const;
     void CheckIdField();

@@ -2,18 +2,19 @@
 // The style controls that a form set hands out for one of its fields, so
 // that client logic can restyle the field's cells by property name.
 
+#include "OrviFormCtrl.h"
+
 #include <QtCore/QString>
 
 class TGxCell;
 class TOrviBizField;
 struct TGxFormulaValue;
 
-class TOrviCellBaseStyleCtrl
+// A form control without a name; its owner frees it.
+class TOrviCellBaseStyleCtrl : public TOrviNotRefIntfObject, public IOrviFormCtrl
 {
 public:
-    virtual ~TOrviCellBaseStyleCtrl() = default;
-    QString Name() const { return {}; }
-    virtual void SetProp(const QString &APropName, const TGxFormulaValue &AValue) = 0;
+    QString GetName() override { return {}; }
 };
 
 // A master field's cell: "字体大小", "字体颜色", "粗体", "斜体", "背景颜色" and

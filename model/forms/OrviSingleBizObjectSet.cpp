@@ -388,6 +388,11 @@ void TOrviSingleBizObjectSet::ShowFieldCellLine(const QString &AFieldName, const
     FGridMap->FindFormGrid(field)->Calculate();
 }
 
+TGxComObject *TOrviSingleBizObjectSet::GetScriptObject()
+{
+    return GetObjectCount() > 0 ? GetBizObject(0) : nullptr;
+}
+
 std::unique_ptr<TOrviCellBaseStyleCtrl> TOrviSingleBizObjectSet::FindStyleCtrl(TOrviBizField *AField) const
 {
     TGxCell *cell = FGridMap ? FGridMap->FindCell(AField) : nullptr;

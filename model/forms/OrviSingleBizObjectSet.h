@@ -144,6 +144,8 @@ public:
     // Appends the grid's fields ordered by their cell's column.
     void GetBizFieldInGridSortByCol(const TGxCustomGrid *AGrid, std::vector<TOrviBizField *> &AList) const;
     bool AutoSelect() override;
+    // Scripts reach a one-record table through its record.
+    TGxComObject *GetScriptObject() override;
 
     // Only index 0: the values are cleared.
     void DelObject(int AIndex) override;

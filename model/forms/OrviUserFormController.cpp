@@ -31,7 +31,9 @@
 #include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
 #include "OrviSheetInfo.h"
+#include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormFiller.h"
@@ -125,19 +127,18 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     const auto &fixedAssign = FixedClientFormulaHook();
     if (Template() && fixedAssign && fixedAssign(*Template(), TOrviFixedTime::OpenForm) == fprCancelFixed)
         throw EOrviClosePageException(2);
-    if (FForm->IsNew())
-        FFormCodeCaption.clear();
+    FFormCodeCaption.clear();
     InitTemplate(ADataAccessType);
     if (FForm->IsNew()) {
-        FFormFiller->BuildEmptyForm();
-        RenderAttachmentData();
+        OnInitNewFormData();
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
+        AutoSelectFillField();
+        RunOpeningEvents();
     } else {
         UpdateFormCodeCaption();
         RenderFormData();
+        FinishOpen();
     }
-    RunOpeningEvents();
-    UpdateEditPermission();
     RenderCharts();
     UpdateAttachmentToolBar();
     UpdatgeFormExInfo();
@@ -162,6 +163,7 @@ void TOrviUserFormController::ResetForm()
     // The process holds the form's workflow.
     FWorkflowProcess.reset();
     ClearWorkflowCards();
+    FMasterStyleCtrls.clear();
     FForm.reset();
 }
 
@@ -171,6 +173,12 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (!formTemplate)
         RaiseOrviError(QStringLiteral("加载表单时没有模板信息"));
     FTemplateStruct->InitTemplate(formTemplate);
+    if (!FRunSpecManager) {
+        // Made with the view's rules, which the view has read by its first open.
+        FRunSpecManager = TOrviRunSpecManagerCreator::Create(FViewAccess.CreateBizPageService(), true);
+        FTemplateStruct->InitRunSpecManager(FRunSpecManager.get());
+    }
+    FRunSpecManager->InitSelfTemplateName(formTemplate->GetName());
     FLayout->InitTemplate(formTemplate);
     FLayout->LoadStyleFile(FViewAccess, ADataAccessType);
     FLayout->InitFixedupTableMapGrid(formTemplate);
@@ -180,6 +188,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     InitChartView(*formTemplate);
     FFormFiller->Init();
     BindBizTables();
+    HookMainSetProps();
     InitAnalyser();
 }
 
@@ -304,8 +313,8 @@ void TOrviUserFormController::BuildDetailPopupMenu(TOrviBizObjectSet &ASet, cons
             });
         });
         if (QFileInfo::exists(habitFile))
-            AMenu.addAction(QStringLiteral("恢复列设置"), [this, habitFile] {
-                Guarded([&] { QFile::remove(habitFile); });
+            AMenu.addAction(QStringLiteral("恢复列设置"), [this, table, habitFile] {
+                Guarded([&] { ResetColUserHabit(*table, habitFile); });
             });
     }
     if (table->CanShowPivotTable()) {
@@ -416,9 +425,9 @@ QString TOrviUserFormController::GetCaption() const
     return text;
 }
 
+// An answer without the master's table (a save of details only) keeps the code.
 void TOrviUserFormController::UpdateFormCodeCaption()
 {
-    FFormCodeCaption.clear();
     const TOrviUserTemplate *formTemplate = Template();
     const TOrviFieldMap *codeField = formTemplate ? formTemplate->GetFormCodeField() : nullptr;
     const TOrviTableMap *master = formTemplate ? formTemplate->GetMasterTableMap() : nullptr;
@@ -471,6 +480,9 @@ TSet &TOrviUserFormController::TableOfKind(const QString &ABizClassName, const Q
         RaiseOrviError(QStringLiteral("不支持%1的%2").arg(set.GetMapTableType(), AOperation));
     return *kind;
 }
+// The run-time operations (OrviUserFormControllerOps.cpp) ask for these kinds too.
+template TOrviMultiBizObjectSet &TOrviUserFormController::TableOfKind(const QString &, const QString &) const;
+template TOrviVertExBizTable &TOrviUserFormController::TableOfKind(const QString &, const QString &) const;
 
 void TOrviUserFormController::InsertRowsAtSelected(const QString &ABizClassName, bool IsUpInsert, int ACount)
 {
@@ -555,10 +567,7 @@ void TOrviUserFormController::SetRowPagebreak(int ARowNo, bool APageBreak)
 void TOrviUserFormController::AutoRowHeight(const QString &ABizClassName, TOrviBizObject *ABizObject)
 {
     auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, QStringLiteral("调整行高操作"));
-    auto *record = dynamic_cast<TOrviGridBizObject *>(ABizObject);
-    if (!record || record->OwnerSet() != &table)
-        record = dynamic_cast<TOrviGridBizObject *>(table.GetSelect());
-    if (record)
+    if (TOrviGridBizObject *record = RecordOrSelect(table, ABizObject))
         record->AutoSize();
 }
 

@@ -13,7 +13,9 @@
 // thread only.
 
 #include "OrviBizTableFuncs.h"
+#include "OrviCellStyleCtrl.h"
 #include "OrviDataAccessType.h"
+#include "OrviForm.h"
 #include "OrviNotRefIntfObject.h"
 #include "OrviRunTimePrintItem.h"
 #include "OrviTargetObjectFinder.h"
@@ -26,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -49,7 +52,13 @@ class TOrviDataTable;
 class TOrviFormDataTableList;
 class TOrviFormPermissions;
 class TOrviImportMapConfigItem;
+class TOrviFieldMap;
+class TOrviSheetInfoList;
+class TOrviShortCut;
+class IOrviClipboardCtrl;
+class IOrviDeviceProxy;
 class TOrviRangeForm;
+class TOrviRunSpecManager;
 class TOrviUserFormBizObjectSet;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormEventAnalyser;
@@ -128,13 +137,25 @@ private:
     std::vector<TOrviTimer *> FPausedTimers;
 };
 
+// Named by the run-time operations of client procedures.
+class IOrviBizClass;
+class IOrviFitlerInfo;
+class TOrviDataSrcDefine;
+class TOrviDataTable;
+class TOrviExtraObjectList;
+class TOrviGridBizObject;
+class TOrviMultiBizObjectSet;
+class TOrviVertExBizTable;
+struct TGxFormulaValue;
+
 class TOrviUserFormController : public TOrviNotRefIntfObject,
                                 public IOrviDetailTableRowFunc,
                                 public IOrviDetailTableColFunc,
                                 public IOrviBizTableFilterFunc,
                                 public IOrviRowPagebreakFunc,
                                 public IOrviAutoRowHeightFunc,
-                                public IOrviTargetObjectFinder
+                                public IOrviTargetObjectFinder,
+                                public IOrviFormCtrl
 {
 public:
     TOrviUserFormController(TOrviBizView &AViewAccess, QWidget *AContentParent);
@@ -268,6 +289,67 @@ public:
     // Merges need a multi-record table: others raise "不支持<table type>的合并单元格操作".
     void MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan, bool IsTriggerValueChanged);
 
+    // Run-time operations of client procedures (OrviUserFormControllerOps.cpp).
+    // Tree operations of a vertically extended table; other tables: nothing.
+    void AddChildNode(const QString &ABizClassName);
+    void AddSlibingNode(const QString &ABizClassName);
+    void UpSelectNodeLevel(const QString &ABizClassName);
+    void DownSelectNodeLevel(const QString &ABizClassName);
+    void UpMoveSelectNode(const QString &ABizClassName);
+    void DownMoveSelectNode(const QString &ABizClassName);
+    void DeleteSelectNode(const QString &ABizClassName);
+    // The field's column shown or hidden (a master field's row); the field
+    // is named by its name.
+    void SetColVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible);
+    void SetFieldMapVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible)
+    {
+        SetColVisible(ABizClassName, AFieldName, AVisible);
+    }
+    // The row (IsRow) or the column of the master field's cell.
+    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow);
+    void SetDetailFieldColVisible(const QString &, const QString &, bool) {}
+    // The equal values of the template's merge fields, record after record.
+    void MergeSameValue(const QString &ABizClassName);
+    // The records meeting the condition (all for an empty one), inside one
+    // update bracket.
+    void MergeCellAtRowByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,
+                                   const QString &ACondition, int AStartCol, int AMergeSpan,
+                                   bool IsTriggerValueChanged);
+    // One record of a vertically extended table: the trigger when it is the
+    // table's, else the selected one.
+    void MergeCellAtSelectRow(const QString &ABizClassName, TOrviBizObject *ATriggerBizObject, int AStartCol,
+                              int AMergeSpan, bool IsTriggerValueChanged);
+
+    // "selfForm" is the controller itself; a "fieldStyle" control comes from
+    // the layout; a name "[<table caption>.]<field caption>.style" is the
+    // style control of that field (the master's without a table). None
+    // otherwise.
+    IOrviFormCtrl *FindFormCtrl(const QString &ACtrlClassName, const QString &ACtrlName);
+    // The controller as the form control "selfForm": "只读" is its property.
+    QString GetName() override { return QStringLiteral("selfForm"); }
+    void SetProp(const QString &APropName, const TGxFormulaValue &AValue) override;
+
+    // Data sources: a table of the form's records. A data-source definition
+    // runs in AContext (a code-block context) and fills ADataTable; false
+    // stops the code block.
+    bool BuildSrcDataTable(IOrviBizObjectExceuteContext &AContext, TOrviDataSrcDefine &ADataSrcDefine,
+                           TOrviDataTable &ADataTable);
+    std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName, bool AIsIncludeHideRow);
+    // The rows the filter expression keeps, each tested in an engine that
+    // knows the form's sets; an error raises
+    // "在对数据源进行过滤时出错:<message>，过滤表达式:\"<filter>\"".
+    std::unique_ptr<TOrviDataTable> BuildSrcDataTable(const QString &ABizClassName, const IOrviFitlerInfo &AFitlerInfo);
+    // The master's table, hidden rows included.
+    std::unique_ptr<TOrviDataTable> BuildMainDataTable();
+    // In a fresh engine that knows the form's sets and AEventArgs ("事件参数").
+    TGxFormulaValue CalcExpression(const QString &AExpression, TOrviEventArgs *AEventArgs);
+    IOrviBizClass *FindBizClass(const QString &ABizClassName) const;
+    IOrviBizClass *FindBizClassByField(const TOrviField *AField) const;
+    bool IsMainBizClass(const QString &ABizClassName) const;
+    // The master record for the master's class, else the table's selected one.
+    TOrviBizObject *GetSelect(const QString &ABizClassName);
+    TOrviExtraObjectList &GetExtraObjectList(const QString &AName);
+
     // The records of the target table: the selected one (the trigger
     // without a table), all, or those meeting the condition (all for an
     // empty one). Without a table the last two raise "目标表为空, 请联系设计人员检查！".
@@ -293,6 +375,52 @@ public:
     void UpdateChartView(const QString &AChangedBizClassName);
     void ExportToExcel(IOrviExportExcelContentParams *AExcelContentParam);
     void ExportToCSV();
+    // The form view's core: new and refreshed forms, state answers, the
+    // form's keys and state fields, and the client events the view forwards.
+    // A new form again: empty, with AInitValueListJo's values; with
+    // IsOnlyUpdateData nothing else, otherwise the analyser set-up again,
+    // the first fillable cell and the new-form events. Errors come with
+    // "恢复为新建时出错".
+    void RefreshNew(const plat::JsonPtr &AInitValueListJo, bool IsOnlyUpdateData);
+    // The form's data again from AFormDataJson; without IsOnlyUpdateData the
+    // analyser set-up runs before and the opening events after. A failing
+    // render comes with "更新表单窗体数据出错"; editing follows CanEdit at the
+    // end also then.
+    void RefreshForm(const QString &AFormDataJson, bool IsOnlyUpdateData);
+    // The master's data from the state answer; AIsPermssionChanged: the
+    // lock flag changed.
+    void UpdateStateProps(const QString &AStatePropsJson, bool &AIsPermssionChanged);
+    // The top grid's first fillable cell, scrolled to its first free column.
+    void AutoSelectFillField();
+    QString GetFormID() const;
+    std::int32_t GetFormVersion() const;
+    QString FormUrl() const;
+    QString GetTemplateName() const;
+    QString GetClassTemplateName() const;
+    QString GetCatalogID() const;
+    TOrviFormStyle GetFormStyle() const;
+    bool IsDlgForm() const { return GetFormStyle() == lfsDlg; }
+    bool IsSingleForm() const;
+    // The client formula's automatic row heights of detail grids.
+    bool IsAutoSize() const;
+    QString GetLockedFieldName() const;
+    // The master table's state fields, in order.
+    void GetStateProps(std::vector<TOrviFieldMap *> &AStateList) const;
+    // The master field of that caption, when it is a state field.
+    bool IsStateProp(const QString &APropCaption, TOrviFieldMap *&AStateProp) const;
+    bool FindBoolStateValue(const QString &APropCaption, bool &AStateValue) const;
+    // The lock flag for the locked field, else the master record's value.
+    bool GetBoolStateValue(const QString &AFieldName) const;
+    void DoObserveBizCellValueChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                      TOrviBizField *ABizField);
+    void ClipboardAction(IOrviClipboardCtrl &AClipboardCtrl, const QString &AClipboardData);
+    void DeviceEventAction(IOrviDeviceProxy &ADevice, const QString &AEventData);
+    void ShortCutAction(TOrviShortCut &AShortCut);
+    // The template's run-time data specs; none before the first open.
+    TOrviRunSpecManager *FuncRunManager() const { return FRunSpecManager.get(); }
+    // May fill a new form's data tables itself (IsHandled).
+    std::function<void(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled)>
+        OnInitNewForm;
 
     TOrviUserFormLayout &Layout() const { return *FLayout; }
     TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
@@ -327,6 +455,11 @@ public:
 
 private:
     void ResetForm();
+    // The form view's core.
+    void OnInitNewFormData();
+    void FinishOpen();
+    void HookMainSetProps();
+    void ReRenderForm();
     void RenderFormData();
     plat::JsonPtr BuildNameValueJson() const;
     void InitTemplate(TOrviDataAccessType ADataAccessType);
@@ -344,6 +477,13 @@ private:
     template <class TSet>
     TSet &TableOfKind(const QString &ABizClassName, const QString &AOperation) const;
     TGxCustomDataGrid &ActiveGrid() const;
+    // Run-time operations' helpers.
+    void RunTreeOperation(const QString &ABizClassName, void (TOrviVertExBizTable::*AOperation)());
+    // ARecord when it is the table's, else the table's selected record.
+    static TOrviGridBizObject *RecordOrSelect(TOrviMultiBizObjectSet &ATable, TOrviBizObject *ARecord);
+    // The habit file goes and the columns take the template's widths, shown.
+    void ResetColUserHabit(TOrviVertExBizTable &ATable, const QString &AHabitFile);
+    IOrviFormCtrl *FindFieldStyleCtrl(const QString &AFieldExpression);
     TOrviSimpleWorkflowProcess *WorkflowProcess();
     void SetTaskState(const QString &AActionName);
     QString PrintDocName(const QString &ADocName) const;
@@ -399,4 +539,9 @@ private:
     QPointer<TFormExtraInfoPnl> FExtraInfoPnl;
     // Made for the first form with attachments.
     std::unique_ptr<TOrviFormAttachmentFiller> FAttachmentFiller;
+    // The form view's core.
+    std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
+    // The master fields' style controls handed out, by field expression;
+    // they go with the form.
+    std::map<QString, std::unique_ptr<TOrviCellBaseStyleCtrl>> FMasterStyleCtrls;
 };

@@ -71,7 +71,9 @@ class IOrviFormReturnDataReservoir
 public:
     virtual ~IOrviFormReturnDataReservoir() = default;
     virtual QString GetReturnDataName() = 0;
-    virtual void SaveDataTable(const QString &AFormMainTable, TOrviDataTable *ADataTable) = 0;
+    // AFormMainTable is the form's main table (ADataTable itself when that
+    // is the main table's); the reservoir keeps ADataTable.
+    virtual void SaveDataTable(const TOrviDataTable &AFormMainTable, std::unique_ptr<TOrviDataTable> ADataTable) = 0;
     virtual TOrviDataTable *GetDataTable() = 0;
 };
 

@@ -1,17 +1,32 @@
 #include "UserFormView.h"
 
+#include "ClientRegistration.h"
+#include "NetViewsModalSpy.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviBizCell.h"
 #include "OrviBizContentProcess.h"
+#include "OrviBizField.h"
+#include "OrviBizObject.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviException.h"
+#include "OrviFormActionExecutor.h"
+#include "OrviNetResponse.h"
 #include "OrviProtocol.h"
+#include "OrviUserFormBizObjectSet.h"
+#include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormController.h"
+#include "PlatformServer.h"
 #include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QUrl>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
 namespace UserFormViewTest {
@@ -182,6 +197,267 @@ TEST_F(TUserFormViewSaveUrl, a_save_goes_only_to_the_views_origin_or_a_configure
             [&] { url = TUserFormView::SaveUrlOf(view, QString::fromUtf8(c.FormUrl)); });
 
         EXPECT_EQ(raised == "(nothing raised)" ? TOrviProtocol::UrlDecode(url) : raised, QString::fromUtf8(c.Expected));
+    }
+}
+
+// A page process with the page service of form 5001 of the local platform
+// server; views open offscreen as their page shows them, questions are
+// answered through the modal spy.
+class TUserFormViewServer : public TPageAppTestBed
+{
+protected:
+    void SetUp() override
+    {
+        StartPageApp(FormPath);
+        TOrviBizContentProcessRegister::Create();
+        TOrviContentTypeMapViewRegister::Create();
+        if (!IsClientLibraryRegistered())
+            RegisterClientLibrary();
+        FServer.Reset();
+        FSpy.OnView = [this](TApiView &AView) {
+            QStringList texts;
+            for (const QPlainTextEdit *edit : AView.findChildren<QPlainTextEdit *>())
+                texts << edit->toPlainText();
+            FErrors << texts.join(u'|');
+        };
+    }
+    void TearDown() override
+    {
+        FView.reset();
+        TOrviContentTypeMapViewRegister::Free();
+        TOrviBizContentProcessRegister::Free();
+        StopPageApp();
+    }
+
+    std::unique_ptr<TUserFormView> NewView()
+    {
+        auto view = std::make_unique<TUserFormView>();
+        view->resize(900, 600);
+        view->InitPageService(FService);
+        return view;
+    }
+    std::unique_ptr<TOrviStringResponse> Fetch(const QString &APath)
+    {
+        auto response = std::make_unique<TOrviStringResponse>();
+        TOrviGetFormExecutor::Execute(*FService, FServer.Url(APath), QString(), *response);
+        return response;
+    }
+    // FView opened from APath as its page opens it.
+    void Open(const QString &APath = FormPath)
+    {
+        FView = NewView();
+        FView->InitView(*Fetch(APath), QString());
+    }
+    // The error of opening APath's answer in a new view, below the page's
+    // own context, its details on further lines; "(opened)" when it opens.
+    QString OpenError(const QString &APath, const std::function<void(TUserFormView &)> &APrepare = {})
+    {
+        FView = NewView();
+        if (APrepare)
+            APrepare(*FView);
+        try {
+            FView->InitView(*Fetch(APath), QString());
+        } catch (const EOrviException &E) {
+            return E.DetailMsgList() ? E.DetailMsgList()->join(u'\n') : E.Message();
+        }
+        return QStringLiteral("(opened)");
+    }
+
+    TOrviUserFormBizObjectSet &Set(const QString &ACaption) const
+    {
+        TOrviUserFormBizTableManager &manager = FView->BizTableManager();
+        for (int i = 0; i < manager.Count(); ++i)
+            if (manager.GetFormObjectSet(i)->GetBizClassCaption() == ACaption)
+                return *manager.GetFormObjectSet(i);
+        throw std::runtime_error("no such set");
+    }
+    TOrviBizCell &Cell(const QString &ASet, int ARecord, const QString &AField) const
+    {
+        TOrviUserFormBizObjectSet &set = Set(ASet);
+        TOrviBizObject &record = *set.GetBizObject(ARecord);
+        return *record.GetCellByField(record.FieldList().FindByCaption(AField));
+    }
+    // 订单明细's first 数量 typed anew.
+    void EditAmount(int AValue = 7) { Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).SetAsInteger(AValue); }
+
+    QList<plat::JsonPtr> Requests(const QString &AMethod) const
+    {
+        QList<plat::JsonPtr> found;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString("method") == AMethod)
+                found << request;
+        return found;
+    }
+    // The update broadcasts the browser got, as JSON.
+    std::vector<plat::JsonPtr> Broadcasts(std::size_t AAtLeast = 0) const
+    {
+        std::vector<plat::JsonPtr> found;
+        for (const TProxyMessage &message : Got(FBrowser, 1204, AAtLeast))
+            found.push_back(plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(message.Text())));
+        return found;
+    }
+
+    // FView opened from APath's answer as AEdit changes it.
+    void OpenEdited(const std::function<void(const plat::JsonPtr &AForm)> &AEdit, const QString &APath = FormPath)
+    {
+        const plat::JsonPtr form = plat::TJsonNode::Parse(Fetch(APath)->GetContent());
+        AEdit(form);
+        FView = NewView();
+        FView->InitView(form->AsJson().toUtf8(), QString());
+    }
+    // Opened and 数量 edited, the server's log emptied.
+    void OpenChanged()
+    {
+        Open();
+        EditAmount();
+        FServer.Reset();
+    }
+
+    static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
+    std::unique_ptr<TUserFormView> FView;
+    netviewstest::TModalSpy FSpy;
+    // The texts of the error views shown.
+    QStringList FErrors;
+};
+
+TEST_F(TUserFormViewServer, an_open_form_is_captioned_with_its_mode_template_and_code)
+{
+    Open();
+
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+    EXPECT_EQ(FView->GetFormID(), "5001");
+    EXPECT_EQ(FView->TemplateName(), "销售订单");
+    EXPECT_FALSE(FView->GetIsChanged());
+    EXPECT_EQ(Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).AsInteger(), 2);
+}
+
+TEST_F(TUserFormViewServer, the_blank_form_address_opens_a_new_form_with_the_buffered_addresses_values)
+{
+    Open(QStringLiteral("/app/销售订单/new"));
+    EXPECT_EQ(FView->GetCaption(), "新建:销售订单");
+
+    FView = NewView();
+    FView->SetIsUseLocalBuffer(true);
+    FView->InitView(*Fetch(QStringLiteral("/app/销售订单/new?客户=ACME")), QString());
+
+    EXPECT_EQ(FView->GetCaption(), "新建:销售订单");
+    EXPECT_EQ(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")).AsString(), "ACME");
+}
+
+TEST_F(TUserFormViewServer, a_failing_open_names_the_open_and_a_form_load_error_stays_one)
+{
+    FServer.Get("/_test/bizforms?styleAnswer=500");
+    EXPECT_EQ(OpenError(FormPath).section(u'\n', 0, 0), "打开表单出错，请重新打开!");
+    FServer.Reset();
+
+    EXPECT_EQ(OpenError(QStringLiteral("/app/销售订单/new"),
+                        [](TUserFormView &AView) {
+                            AView.OnInitNewForm = [](TUserFormView &, TOrviRangeForm &, const TOrviSheetInfoList &,
+                                                     bool &) { throw EOrviFormLoadException(QStringLiteral("表单坏了")); };
+                        }),
+              "表单坏了");
+}
+
+TEST_F(TUserFormViewServer, a_save_posts_the_changes_once_applies_the_answer_and_tells_the_other_pages)
+{
+    Open();
+    EditAmount();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    const QList<plat::JsonPtr> posts = Requests("POST");
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(posts[0]->GetString("path").toUtf8()), FormPath);
+    const plat::JsonPtr parts = posts[0]->Get("parts");
+    ASSERT_EQ(parts->Count(), 1);
+    EXPECT_EQ(parts->Elements().front()->GetString("name"), "formJson");
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+    EXPECT_FALSE(FView->GetIsChanged());
+    const std::vector<plat::JsonPtr> broadcasts = Broadcasts(1);
+    ASSERT_EQ(broadcasts.size(), 1u);
+    EXPECT_EQ(broadcasts[0]->GetString("type"), "updateForm");
+    EXPECT_EQ(broadcasts[0]->GetString("formId"), "5001");
+    EXPECT_EQ(broadcasts[0]->GetString("templateName"), "销售订单");
+}
+
+TEST_F(TUserFormViewServer, a_failed_post_is_shown_and_keeps_the_data_and_the_mark)
+{
+    OpenChanged();
+    FServer.Get("/_test/bizforms?failSave=1");
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_EQ(Requests("POST").size(), 1);
+    ASSERT_EQ(FErrors.size(), 1);
+    EXPECT_TRUE(FErrors[0].contains("表单保存失败")) << FErrors[0].toStdString();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    EXPECT_TRUE(FView->GetIsChanged());
+    EXPECT_EQ(Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).AsInteger(), 7);
+}
+
+TEST_F(TUserFormViewServer, a_report_template_has_nothing_to_save)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))->SetString(QStringLiteral("type"), QStringLiteral("report"));
+    });
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(TUserFormViewServer, a_save_asked_for_while_another_lets_messages_run_answers_false_and_sends_nothing)
+{
+    OpenChanged();
+    bool nested = true;
+    QMetaObject::invokeMethod(FView.get(), [&] { nested = FView->Save(); }, Qt::QueuedConnection);
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(Requests("POST").size(), 1);
+}
+
+TEST_F(TUserFormViewServer, a_save_address_of_another_server_is_refused_before_anything_is_sent)
+{
+    const quilltest::TPlatformServer foreign;
+    const QString address = foreign.Url(FormPath);
+    OpenEdited([&](const plat::JsonPtr &AForm) { AForm->SetString(QStringLiteral("url"), address); });
+    EditAmount();
+    FServer.Reset();
+    foreign.Reset();
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_TRUE(foreign.Requests().isEmpty());
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    ASSERT_EQ(FErrors.size(), 1);
+    EXPECT_TRUE(FErrors[0].contains(QStringLiteral("保存地址[") + address + QStringLiteral("]不属于当前平台服务器")))
+        << FErrors[0].toStdString();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, running_assign_value_tasks_ask_first_and_no_sends_nothing)
+{
+    struct TTask : TspInterfacedObject
+    {
+    };
+    const TspRef<IInterface> task = spNew<TTask>();
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        OpenChanged();
+        FView->AddAssignValueTask(task);
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        EXPECT_EQ(FView->Save(), answer == mrYes);
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|当前还有赋值操作未完成，数据有可能不完整，是否确定保存？"});
+        EXPECT_EQ(Requests("POST").size(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(FView->GetCaption().startsWith(u'*'), answer == mrNo);
     }
 }
 

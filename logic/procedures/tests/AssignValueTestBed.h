@@ -56,10 +56,7 @@ public:
             return false;
         if (!table)
             return true;
-        ADataTable.AssignColumns(*table);
-        table->SetOwnsRows(false);
-        for (int row = 0; row < table->GetDataRowCount(); ++row)
-            ADataTable.Add(table->DataRows(row));
+        ADataTable.TakeOverRows(*table);
         return true;
     }
 };

@@ -499,7 +499,7 @@ TEST_F(TOrviVertExBizTableTest, a_column_style_control_styles_the_cell_of_every_
         EXPECT_TRUE(CellOf(set, i, u"单价").GetStyle().FontStyle().Contains(fsBold)) << i;
     EXPECT_FALSE(CellOf(set, 0, u"数量").GetStyle().FontStyle().Contains(fsBold));
     EXPECT_TRUE(Field(set, u"单价")->Locked());
-    EXPECT_TRUE(column->Name().isEmpty());
+    EXPECT_TRUE(column->GetName().isEmpty());
 }
 
 TEST_F(TOrviVertExBizTableTest, the_popup_menu_moves_the_selected_record)
