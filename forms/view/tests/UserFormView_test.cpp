@@ -6,6 +6,7 @@
 #include "OrviBizCell.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizField.h"
+#include "OrviBizViewBroadcastMsg.h"
 #include "OrviBizObject.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviException.h"
@@ -200,6 +201,22 @@ TEST_F(TUserFormViewSaveUrl, a_save_goes_only_to_the_views_origin_or_a_configure
     }
 }
 
+// The view, told of other pages' changes as its page tells it.
+class TTestFormView : public TUserFormView
+{
+public:
+    using TUserFormView::DoObserveViewMsg;
+
+    template <class TMsg>
+    void Hear(const QString &ATemplateName, const QString &AFormID)
+    {
+        TMsg msg;
+        msg.FTemplateName = ATemplateName;
+        msg.FFormID = AFormID;
+        DoObserveViewMsg(msg);
+    }
+};
+
 // A page process with the page service of form 5001 of the local platform
 // server; views open offscreen as their page shows them, questions are
 // answered through the modal spy.
@@ -229,9 +246,9 @@ protected:
         StopPageApp();
     }
 
-    std::unique_ptr<TUserFormView> NewView()
+    std::unique_ptr<TTestFormView> NewView()
     {
-        auto view = std::make_unique<TUserFormView>();
+        auto view = std::make_unique<TTestFormView>();
         view->resize(900, 600);
         view->InitPageService(FService);
         return view;
@@ -288,6 +305,13 @@ protected:
                 found << request;
         return found;
     }
+    int FormGets() const
+    {
+        int count = 0;
+        for (const plat::JsonPtr &request : Requests("GET"))
+            count += QUrl::fromPercentEncoding(request->GetString("path").toUtf8()) == FormPath;
+        return count;
+    }
     // The update broadcasts the browser got, as JSON.
     std::vector<plat::JsonPtr> Broadcasts(std::size_t AAtLeast = 0) const
     {
@@ -314,7 +338,7 @@ protected:
     }
 
     static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
-    std::unique_ptr<TUserFormView> FView;
+    std::unique_ptr<TTestFormView> FView;
     netviewstest::TModalSpy FSpy;
     // The texts of the error views shown.
     QStringList FErrors;
@@ -459,6 +483,139 @@ TEST_F(TUserFormViewServer, running_assign_value_tasks_ask_first_and_no_sends_no
         EXPECT_EQ(Requests("POST").size(), answer == mrYes ? 1 : 0);
         EXPECT_EQ(FView->GetCaption().startsWith(u'*'), answer == mrNo);
     }
+}
+
+TEST_F(TUserFormViewServer, closing_a_changed_form_asks_and_acts_on_the_answer)
+{
+    const struct
+    {
+        int Answer;
+        bool CanClose;
+        int Posts;
+    } cases[] = {{mrCancel, false, 0}, {mrNo, true, 0}, {mrYes, true, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Answer);
+        OpenChanged();
+        FSpy.Shown.clear();
+        FSpy.Answers = {c.Answer};
+
+        EXPECT_EQ(FView->CanClose(), c.CanClose);
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|是否保存对'*编辑:销售订单[SO0001]'的更改?"});
+        EXPECT_EQ(Requests("POST").size(), c.Posts);
+    }
+}
+
+TEST_F(TUserFormViewServer, an_unchanged_or_locked_form_closes_without_a_question)
+{
+    Open();
+    EXPECT_TRUE(FView->CanClose());
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        const plat::JsonPtr row =
+            AForm->Get(QStringLiteral("dataTableList"))->Elements().front()->Get(QStringLiteral("valueList"))->Elements().front();
+        row->RemoveAt(int(row->Elements().size()) - 1);
+        row->Append(plat::TJsonNode::Boolean(true));
+    });
+    EditAmount();
+
+    EXPECT_TRUE(FView->CanClose());
+
+    EXPECT_TRUE(FSpy.Shown.isEmpty());
+}
+
+TEST_F(TUserFormViewServer, closing_after_the_template_changed_elsewhere_names_the_template)
+{
+    OpenChanged();
+    FView->Hear<TOrviUpdateTemplateBroadcastMsg>(QStringLiteral("销售订单"), QStringLiteral("1001"));
+    FSpy.Answers = {mrNo};
+
+    EXPECT_TRUE(FView->CanClose());
+
+    EXPECT_EQ(FSpy.Shown, QStringList{"询问|模板销售订单已被修改，是否还保存对'*编辑:销售订单[SO0001]'的更改?"});
+    EXPECT_TRUE(Requests("POST").isEmpty());
+}
+
+TEST_F(TUserFormViewServer, activating_after_the_template_changed_asks_to_reload)
+{
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        Open();
+        FView->Hear<TOrviUpdateTemplateBroadcastMsg>(QStringLiteral("销售订单"), QStringLiteral("1001"));
+        FServer.Reset();
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        FView->ActivateView();
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|表单[销售订单]的模板已做修改，是否重新加载!"});
+        EXPECT_EQ(FormGets(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(FView->IsTemplateChanged(), false) << "No clears the flags, Yes reloads";
+    }
+}
+
+TEST_F(TUserFormViewServer, activating_after_the_form_changed_elsewhere_asks_to_load_it_again)
+{
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        Open();
+        FView->Hear<TOrviUpdateFormBroadcastMsg>(QStringLiteral("销售订单"), QStringLiteral("5001"));
+        FServer.Reset();
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        FView->ActivateView();
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|表单[销售订单]已在其他页面修改，是否重新加载!"});
+        EXPECT_EQ(FormGets(), answer == mrYes ? 1 : 0);
+        EXPECT_FALSE(FView->IsFormChagned());
+    }
+}
+
+TEST_F(TUserFormViewServer, a_refresh_over_popups_closes_them_and_loads_once_they_are_gone)
+{
+    Open();
+    FServer.Reset();
+    int queries = 0;
+    FApp->OnDlgQuery = [&](auto *, bool &AHasDlg) { AHasDlg = queries++ == 0; };
+
+    FView->Refresh();
+
+    EXPECT_EQ(FormGets(), 0);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return FormGets() == 1; }));
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, the_names_of_an_open_form)
+{
+    Open();
+    const struct
+    {
+        const char *Name;
+        TGxFormulaValue Value;
+    } cases[] = {
+        {"sysFormID", TextValue(QStringLiteral("5001"))},
+        {"sysLocked", BooleanValue(false)},
+        {"prop_isFormListView", BooleanValue(false)},
+        {"orviFormStyle", TextValue(QStringLiteral("page"))},
+        {"prop_hasHorzTable", BooleanValue(true)},
+        {"prop_canSave", BooleanValue(true)},
+        {"templateName", TextValue(QStringLiteral("销售订单"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGxFormulaValue value;
+
+        ASSERT_TRUE(FView->FindData(QString::fromUtf8(c.Name), value));
+
+        EXPECT_EQ(value.ValueType, c.Value.ValueType);
+        EXPECT_EQ(value.VString, c.Value.VString);
+        EXPECT_EQ(value.VBoolean, c.Value.VBoolean);
+    }
+    TGxFormulaValue value;
+    EXPECT_FALSE(FView->FindData(QStringLiteral("prop_noSuchName"), value));
+    EditAmount();
+    ASSERT_TRUE(FView->FindData(QStringLiteral("x-orvi-form-delta"), value));
+    EXPECT_TRUE(value.VString.contains(QStringLiteral("订单明细"))) << value.VString.toStdString();
 }
 
 } // namespace UserFormViewTest
