@@ -16,6 +16,7 @@
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormController.h"
+#include "OrviUserTemplate.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
@@ -337,6 +338,53 @@ protected:
         FServer.Reset();
     }
 
+    // A client formula whose handler of each event shows a message naming
+    // it; with ARefusingBeforeSave "onBeforeSave" also saves, which the
+    // running save refuses, so that its handler answers false.
+    static plat::JsonPtr EventFormula(bool ARefusingBeforeSave = false)
+    {
+        const plat::JsonPtr blocks = plat::TJsonNode::Array();
+        const plat::JsonPtr events = plat::TJsonNode::Array();
+        for (const char *event : {"onOpenForm", "onNewForm", "onActivateView", "onBeforeSave", "onSavedForm",
+                                  "onCloseForm"}) {
+            const QString name = QString::fromLatin1(event);
+            QString steps = QStringLiteral(R"([{"name":"messageDlg","varName":"q","msg":"'%1'",)"
+                                           R"("btnList":[{"type":"ok","value":"'1'"}],"defBtn":"ok"})")
+                                .arg(name);
+            if (ARefusingBeforeSave && name == u"onBeforeSave")
+                steps += QStringLiteral(R"(,{"name":"saveForm"})");
+            blocks->Append(plat::TJsonNode::Parse(
+                QStringLiteral(R"({"codeTemplateType":"conditionBlock","caption":"%1","executeList":%2]})").arg(name, steps)));
+            events->Append(plat::TJsonNode::Parse(
+                QStringLiteral(R"({"triggerEvent":"%1","codeBlockList":["%1"]})").arg(name)));
+        }
+        const plat::JsonPtr formula = plat::TJsonNode::Object();
+        formula->SetInteger(QStringLiteral("version"), 1);
+        formula->Set(QStringLiteral("codeBlockList"), blocks);
+        formula->Set(QStringLiteral("eventList"), events);
+        return formula;
+    }
+    void OpenWithEvents(const QString &APath = FormPath, bool ARefusingBeforeSave = false)
+    {
+        OpenEdited(
+            [&](const plat::JsonPtr &AForm) {
+                AForm->Get(QStringLiteral("classInfo"))->Set(QStringLiteral("clientFormula"), EventFormula(ARefusingBeforeSave));
+            },
+            APath);
+        QCoreApplication::processEvents();
+    }
+    // The events whose messages were shown since the last call, in order.
+    QStringList TakeEvents()
+    {
+        QStringList events;
+        for (const QString &shown : std::exchange(FSpy.Shown, {}))
+            for (const char *event : {"onOpenForm", "onNewForm", "onActivateView", "onBeforeSave", "onSavedForm",
+                                      "onCloseForm"})
+                if (shown.contains(QString::fromLatin1(event)))
+                    events << QString::fromLatin1(event);
+        return events;
+    }
+
     static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
     std::unique_ptr<TTestFormView> FView;
     netviewstest::TModalSpy FSpy;
@@ -616,6 +664,44 @@ TEST_F(TUserFormViewServer, the_names_of_an_open_form)
     EditAmount();
     ASSERT_TRUE(FView->FindData(QStringLiteral("x-orvi-form-delta"), value));
     EXPECT_TRUE(value.VString.contains(QStringLiteral("订单明细"))) << value.VString.toStdString();
+}
+
+TEST_F(TUserFormViewServer, the_form_raises_its_events_at_open_save_and_close)
+{
+    OpenWithEvents();
+    EXPECT_EQ(TakeEvents(), (QStringList{"onOpenForm", "onActivateView"}));
+    EditAmount();
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_EQ(TakeEvents(), (QStringList{"onBeforeSave", "onSavedForm"}));
+    EXPECT_EQ(Requests("POST").size(), 1);
+
+    FView->DoMsgCloseNotice();
+
+    EXPECT_EQ(TakeEvents(), QStringList{"onCloseForm"});
+}
+
+TEST_F(TUserFormViewServer, a_new_form_raises_its_new_form_event)
+{
+    OpenWithEvents(QStringLiteral("/app/销售订单/new"));
+
+    EXPECT_EQ(TakeEvents(), (QStringList{"onNewForm", "onActivateView"}));
+}
+
+TEST_F(TUserFormViewServer, a_before_save_handler_answering_false_stops_the_save)
+{
+    OpenWithEvents(FormPath, true);
+    EditAmount();
+    FServer.Reset();
+    TakeEvents();
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_EQ(TakeEvents(), QStringList{"onBeforeSave"});
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
 }
 
 } // namespace UserFormViewTest
