@@ -16,7 +16,6 @@
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormController.h"
-#include "OrviUserTemplate.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
@@ -700,6 +699,28 @@ TEST_F(TUserFormViewServer, a_before_save_handler_answering_false_stops_the_save
     EXPECT_FALSE(FView->Save());
 
     EXPECT_EQ(TakeEvents(), QStringList{"onBeforeSave"});
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, a_failing_check_shows_its_hint_and_sends_nothing)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        const plat::JsonPtr master =
+            AForm->Get(QStringLiteral("classInfo"))->Get(QStringLiteral("tableMapList"))->Elements().front();
+        for (const plat::JsonPtr &field : master->Get(QStringLiteral("fieldMapList"))->Elements())
+            if (field->GetString(QStringLiteral("caption")) == u"联系人")
+                field->SetBoolean(QStringLiteral("mustFill"), true);
+    });
+    Cell(QStringLiteral("销售订单"), 0, QStringLiteral("联系人")).SetAsString(QString());
+    EditAmount();
+    FServer.Reset();
+    FSpy.Shown.clear();
+
+    EXPECT_FALSE(FView->Save());
+
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    EXPECT_TRUE(FSpy.Shown[0].startsWith("提示|[联系人]数据项填报出现问题")) << FSpy.Shown[0].toStdString();
     EXPECT_TRUE(Requests("POST").isEmpty());
     EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
 }
