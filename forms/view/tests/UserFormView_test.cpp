@@ -647,6 +647,7 @@ TEST_F(TUserFormViewServer, the_names_of_an_open_form)
         {"prop_hasHorzTable", BooleanValue(true)},
         {"prop_canSave", BooleanValue(true)},
         {"templateName", TextValue(QStringLiteral("销售订单"))},
+        {"状态", BooleanValue(false)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -723,6 +724,46 @@ TEST_F(TUserFormViewServer, a_failing_check_shows_its_hint_and_sends_nothing)
     EXPECT_TRUE(FSpy.Shown[0].startsWith("提示|[联系人]数据项填报出现问题")) << FSpy.Shown[0].toStdString();
     EXPECT_TRUE(Requests("POST").isEmpty());
     EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, the_master_set_answers_the_forms_system_properties_in_any_case)
+{
+    Open();
+    EditAmount();
+    TOrviBizObjectSet &master = *FView->GetMainBizObjectSet();
+    const struct
+    {
+        const char *Name;
+        TGxFormulaValue Value;
+    } cases[] = {
+        {"sysFormID", TextValue(QStringLiteral("5001"))},
+        {"SYSLOCKED", BooleanValue(false)},
+        {"sysNeedSave", BooleanValue(true)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGxFormulaValue value;
+
+        ASSERT_TRUE(master.HookGetPropValue(master.GetBizObject(0), QString::fromUtf8(c.Name), value));
+
+        EXPECT_EQ(value.ValueType, c.Value.ValueType);
+        EXPECT_EQ(value.VString, c.Value.VString);
+        EXPECT_EQ(value.VBoolean, c.Value.VBoolean);
+    }
+    TGxFormulaValue value;
+    EXPECT_FALSE(master.HookGetPropValue(master.GetBizObject(0), QStringLiteral("sysOther"), value));
+}
+
+TEST_F(TUserFormViewServer, a_new_form_in_an_open_view_is_empty_and_raises_its_new_form_event)
+{
+    OpenWithEvents();
+    TakeEvents();
+
+    FView->NewForm();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(TakeEvents(), (QStringList{"onNewForm", "onActivateView"}));
+    EXPECT_TRUE(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")).AsString().isEmpty());
 }
 
 } // namespace UserFormViewTest
