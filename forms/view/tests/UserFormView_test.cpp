@@ -766,4 +766,29 @@ TEST_F(TUserFormViewServer, a_new_form_in_an_open_view_is_empty_and_raises_its_n
     EXPECT_TRUE(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")).AsString().isEmpty());
 }
 
+TEST_F(TUserFormViewServer, a_state_answer_brings_the_masters_lock_and_tells_whether_it_changed)
+{
+    Open();
+    const plat::JsonPtr master = plat::TJsonNode::Parse(Fetch(FormPath)->GetContent())
+                                     ->Get(QStringLiteral("dataTableList"))
+                                     ->Elements()
+                                     .front();
+    const plat::JsonPtr row = master->Get(QStringLiteral("valueList"))->Elements().front();
+    row->RemoveAt(int(row->Elements().size()) - 1);
+    row->Append(plat::TJsonNode::Boolean(true));
+    const plat::JsonPtr answer = plat::TJsonNode::Object();
+    answer->Set(QStringLiteral("dataTableList"), plat::TJsonNode::Array());
+    answer->Get(QStringLiteral("dataTableList"))->Append(master);
+    TOrviUserFormController &form = FView->FormController();
+    bool changed = false;
+
+    form.UpdateStateProps(answer->AsJson(), changed);
+
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(form.IsLocked());
+    EXPECT_FALSE(form.CanEdit());
+    form.UpdateStateProps(answer->AsJson(), changed);
+    EXPECT_FALSE(changed);
+}
+
 } // namespace UserFormViewTest
