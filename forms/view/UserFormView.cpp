@@ -334,18 +334,15 @@ bool TUserFormView::CanClose()
     StopFormEdit();
     if (!FFormController || !FFormController->CanSave() || FFormController->IsLocked())
         return true;
-    if (!GetIsChanged() || !IsTemplateChanged())
-        return TOrviFormFillBaseView::CanClose();
-    const QString question = QStringLiteral("模板%1已被修改，是否还保存对%2的更改?")
-                                 .arg(TemplateName(), UserFormViewImpl::Quoted(GetCaption()));
-    switch (QueryMsg(question, QStringLiteral("询问"), mbCancel, OrviButtons({mbYes, mbNo, mbCancel}))) {
-    case mrYes:
-        return Save();
-    case mrNo:
-        return true;
-    default:
-        return false;
-    }
+    return TOrviFormFillBaseView::CanClose();
+}
+
+QString TUserFormView::GetCheckSaveHint()
+{
+    if (!IsTemplateChanged())
+        return TOrviFormFillBaseView::GetCheckSaveHint();
+    return QStringLiteral("模板%1已被修改，是否还保存对%2的更改?")
+        .arg(TemplateName(), UserFormViewImpl::Quoted(GetCaption()));
 }
 
 void TUserFormView::DoClose(TCloseAction &AAction)

@@ -85,9 +85,10 @@ public:
     // they are closed. A form-load error stays one, any other becomes
     // "刷新表单出错".
     void Refresh() override;
-    // Changed: the template's question when it changed elsewhere, else the
-    // base question; locked, unchanged or unsavable: true.
+    // Locked, unchanged or unsavable: true; otherwise the base question.
     bool CanClose() override;
+    // When the template changed elsewhere, the question names it too.
+    QString GetCheckSaveHint() override;
     bool CheckForm() override;
     void SetSavedFlag() override;
     bool GetIsChanged() override;

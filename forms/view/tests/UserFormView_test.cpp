@@ -49,6 +49,13 @@ struct TCancelledChoices
     }
 };
 
+void ExpectSameValue(const TGxFormulaValue &AValue, const TGxFormulaValue &AExpected)
+{
+    EXPECT_EQ(AValue.ValueType, AExpected.ValueType);
+    EXPECT_EQ(AValue.VString, AExpected.VString);
+    EXPECT_EQ(AValue.VBoolean, AExpected.VBoolean);
+}
+
 QString JsonText(const plat::JsonPtr &AJson)
 {
     return AJson ? AJson->AsJson() : QStringLiteral("(none)");
@@ -655,9 +662,7 @@ TEST_F(TUserFormViewServer, the_names_of_an_open_form)
 
         ASSERT_TRUE(FView->FindData(QString::fromUtf8(c.Name), value));
 
-        EXPECT_EQ(value.ValueType, c.Value.ValueType);
-        EXPECT_EQ(value.VString, c.Value.VString);
-        EXPECT_EQ(value.VBoolean, c.Value.VBoolean);
+        ExpectSameValue(value, c.Value);
     }
     TGxFormulaValue value;
     EXPECT_FALSE(FView->FindData(QStringLiteral("prop_noSuchName"), value));
@@ -746,9 +751,7 @@ TEST_F(TUserFormViewServer, the_master_set_answers_the_forms_system_properties_i
 
         ASSERT_TRUE(master.HookGetPropValue(master.GetBizObject(0), QString::fromUtf8(c.Name), value));
 
-        EXPECT_EQ(value.ValueType, c.Value.ValueType);
-        EXPECT_EQ(value.VString, c.Value.VString);
-        EXPECT_EQ(value.VBoolean, c.Value.VBoolean);
+        ExpectSameValue(value, c.Value);
     }
     TGxFormulaValue value;
     EXPECT_FALSE(master.HookGetPropValue(master.GetBizObject(0), QStringLiteral("sysOther"), value));
