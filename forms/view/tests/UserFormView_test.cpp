@@ -27,6 +27,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
@@ -792,6 +794,27 @@ TEST_F(TUserFormViewServer, a_state_answer_brings_the_masters_lock_and_tells_whe
     EXPECT_FALSE(form.CanEdit());
     form.UpdateStateProps(answer->AsJson(), changed);
     EXPECT_FALSE(changed);
+}
+
+TEST_F(TUserFormViewServer, the_save_shortcut_of_the_client_formula_saves_the_form)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))
+            ->Set(QStringLiteral("clientFormula"),
+                  plat::TJsonNode::Parse(QStringLiteral(
+                      R"({"version":1,"codeBlockList":[{"codeTemplateType":"singleProcedureBlock","caption":"保存",)"
+                      R"("procedure":{"name":"saveForm","caption":"保存"}}],"eventList":[{"triggerEvent":"onFormShortCut",)"
+                      R"("triggerObjList":{"name":"k_save","shortCut":"Ctrl+S"},"codeBlockList":["保存"]}]})")));
+    });
+    FView->show();
+    EditAmount();
+    FServer.Reset();
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : FView.get(), Qt::Key_S,
+                    Qt::ControlModifier);
+
+    EXPECT_EQ(Requests("POST").size(), 1);
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
 }
 
 } // namespace UserFormViewTest
