@@ -61,7 +61,7 @@ void TOrviUserFormController::OnInitNewFormData()
 void TOrviUserFormController::FinishOpen()
 {
     AutoSelectFillField();
-    RunOpeningEvents();
+    RunOpeningEvents(TOrviOpenVariant::OpenForm);
     UpdateEditPermission();
 }
 
@@ -77,7 +77,7 @@ void TOrviUserFormController::RefreshNew(const plat::JsonPtr &AInitValueListJo, 
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
         if (!IsOnlyUpdateData) {
             AutoSelectFillField();
-            RunOpeningEvents();
+            RunOpeningEvents(TOrviOpenVariant::NewForm);
         }
         RenderCharts();
     } catch (std::exception &E) {
@@ -99,7 +99,7 @@ void TOrviUserFormController::RefreshForm(const QString &AFormDataJson, bool IsO
     ReRenderForm();
     if (!IsOnlyUpdateData) {
         AutoSelectFillField();
-        RunOpeningEvents();
+        RunOpeningEvents(TOrviOpenVariant::OpenForm);
     }
     RenderCharts();
 }
