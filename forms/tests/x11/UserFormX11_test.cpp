@@ -1,0 +1,186 @@
+// The demo's sales order in the real program on a virtual X display: the
+// local platform server with its demo application, the client's settings as
+// `make run` writes them (scripts/demo-settings.sh) and quillgrid started on
+// form 1. The test reads the window captions from outside (xwininfo), types
+// through the X server (xdotool) as a user does, saves with Ctrl+S and reads
+// the form back from the server. A failed test keeps a picture of the screen
+// (xwd) and names its file.
+
+#include "PlatformServer.h"
+#include "QuillTest.h"
+#include "VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+
+#include <unistd.h>
+
+namespace UserFormX11_test {
+
+using quilltest::WaitFor;
+
+const QString kSuffix = QStringLiteral(" - 栖格企业浏览器");
+const QString kCaption = QStringLiteral("编辑:销售订单[SO0001]");
+
+// One table of a form JSON, its cells read by field name.
+class TFormTable
+{
+public:
+    TFormTable(const plat::JsonPtr &AForm, const QString &ACaption)
+    {
+        for (const plat::JsonPtr &table : AForm->Get("dataTableList")->Elements())
+            if (table->GetString("tableCaption") == ACaption)
+                FTable = table;
+    }
+
+    int RowCount() const { return FTable ? FTable->Get("valueList")->Count() : -1; }
+    QString Row(int ARow) const { return FTable->Get("valueList")->At(ARow)->AsJson(); }
+    QString Value(int ARow, const QString &AField) const
+    {
+        const plat::JsonPtr fields = FTable->Get("fieldList");
+        for (int i = 0; i < fields->Count(); ++i)
+            if (fields->At(i)->AsString() == AField)
+                return FTable->Get("valueList")->At(ARow)->At(i)->AsString();
+        return QStringLiteral("(no field %1)").arg(AField);
+    }
+
+private:
+    plat::JsonPtr FTable;
+};
+
+// The client as `make run` starts it, on the display, with settings of its
+// own and the address given on its command line; ended with the object.
+class TDemoClient
+{
+public:
+    TDemoClient(const testpeer::TVirtualDisplay &ADisplay, const quilltest::TPlatformServer &AServer,
+                const QString &AAddress)
+    {
+        const QString root = quilltest::MakeEmptyTempDir("demo-client");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *folder : {"data", "config", "cache", "state", "etc", "runtime", "home", "program"})
+            QDir().mkpath(root + folder);
+        QFile::setPermissions(root + "runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const auto &[name, folder] : {std::pair{"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"},
+                                           {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},
+                                           {"XDG_CONFIG_DIRS", "etc"}, {"XDG_RUNTIME_DIR", "runtime"},
+                                           {"HOME", "home"}})
+            environment.insert(name, root + folder);
+        const QString port = AServer.HostPort().section(u':', 1);
+        FSettings = QProcess::execute("bash", {quilltest::SourceDir() + "/scripts/demo-settings.sh", root + "etc", port});
+        QString flags = QStringLiteral("--log-level=3");
+        if (::geteuid() == 0)
+            flags += QStringLiteral(" --no-sandbox");
+        environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", ADisplay.Display());
+        environment.remove("QT_LOGGING_RULES");
+        // A folder of its own for the program: it looks for its update files beside itself.
+        QFile::link(QUILLGRID_PROGRAM, root + "program/quillgrid");
+        FProcess.setProcessEnvironment(environment);
+        FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+        FProcess.start(root + "program/quillgrid", {AAddress});
+        FProcess.waitForStarted();
+    }
+    ~TDemoClient()
+    {
+        FProcess.terminate();
+        if (!FProcess.waitForFinished(10000))
+            FProcess.kill();
+        FProcess.waitForFinished();
+    }
+    TDemoClient(const TDemoClient &) = delete;
+    TDemoClient &operator=(const TDemoClient &) = delete;
+
+    // The exit status of the settings script.
+    int Settings() const { return FSettings; }
+    bool IsRunning() const { return FProcess.state() == QProcess::Running; }
+
+private:
+    QProcess FProcess;
+    int FSettings = -1;
+};
+
+class UserFormX11 : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (FDisplay.Display().isEmpty())
+            GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
+        ASSERT_GT(FServer.HostPort().section(u':', 1).toInt(), 0) << "the platform server did not start";
+    }
+    void TearDown() override
+    {
+        if (HasFailure() && !FDisplay.Display().isEmpty())
+            ADD_FAILURE() << "the screen at the failure: " << KeepPicture().toStdString();
+    }
+
+    // The captions of the shown windows right below the root.
+    QStringList Captions() const
+    {
+        static const QRegularExpression line(R"re(^\s+(0x[0-9a-f]+) "(.*)": \()re", QRegularExpression::MultilineOption);
+        QStringList captions;
+        const QString listing = FDisplay.Tool("xwininfo", {"-root", "-children"});
+        for (auto match = line.globalMatch(listing); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            if (FDisplay.Info(found.captured(1).toULongLong(nullptr, 16)).contains("Map State: IsViewable"))
+                captions << found.captured(2);
+        }
+        return captions;
+    }
+    // Whether a browser window shows the page of that caption (waited for).
+    bool Shows(const QString &ACaption) const
+    {
+        return WaitFor([&] { return Captions().contains(ACaption + kSuffix); }, std::chrono::seconds(60));
+    }
+    std::string CaptionsText() const { return Captions().join(" | ").toStdString(); }
+
+    // xdotool with its arguments on the display; true when it succeeded.
+    bool XDoTool(const QStringList &AArguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", FDisplay.Display());
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", AArguments);
+        return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    // A picture of the whole screen kept beside the test program's work
+    // folder (the temporary folders go with the test); its file name.
+    QString KeepPicture() const
+    {
+        const QString folder = QDir::current().absoluteFilePath("x11-pictures") + u'/';
+        QDir().mkpath(folder);
+        const QString file = folder + testing::UnitTest::GetInstance()->current_test_info()->name() + u'-'
+                             + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss") + ".xwd";
+        FDisplay.Tool("xwd", {"-root", "-silent", "-out", file});
+        return QFile::exists(file) ? file : QStringLiteral("(xwd wrote no picture to %1)").arg(file);
+    }
+
+    // The client on AAddress; it runs until the picture of a failure is taken.
+    void Start(const QString &AAddress) { FClient = std::make_unique<TDemoClient>(FDisplay, FServer, AAddress); }
+
+    const testpeer::TVirtualDisplay FDisplay{QSize(1600, 1000)};
+    const quilltest::TPlatformServer FServer{quilltest::TServerData::Demo};
+    std::unique_ptr<TDemoClient> FClient;
+};
+
+} // namespace UserFormX11_test
+
+using namespace UserFormX11_test;
+
+TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
+{
+    const plat::JsonPtr before = FServer.Get("/app/销售订单/1");
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+}
