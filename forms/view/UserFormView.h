@@ -14,11 +14,16 @@
 
 #include <JsonNode.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QToolBar;
 class TOrviImportMapConfigItem;
+class TOrviRangeForm;
+class TOrviSheetInfoList;
 class TOrviUserFormBizTableManager;
+class TOrviUserFormController;
 
 class TUserFormView : public TOrviFormFillBaseView
 {
@@ -45,36 +50,102 @@ public:
     // JSON text, written by the JSON writer so that any id stays one string.
     static QString LeftBarSkinOf(const QString &ACatalogId);
 
-    // Names readable without an open form: "prop_isFormListView" (false);
-    // "x-orvi-form-delta" raises "获取表单[x-orvi-form-delta]数据时失败，请检查！"
-    // while there is no form to build it from. The names of an open form
-    // answer false until then.
+    // Looked up in this order: a state field of the master table, "sysLocked",
+    // "sysReadOnly", "sysFormID", "prop_isFormListView" (false), the "prop_"
+    // flags, "templateName", "orviFormStyle" and "x-orvi-form-delta" (the
+    // delta's text; "获取表单[x-orvi-form-delta]数据时失败，请检查！" when none
+    // can be built). Before the first open only the last two answer.
     bool FindData(const QString &AName, TGxFormulaValue &AData) override;
+    // Nothing here is writable until the form's state actions come: false.
+    bool SetData(const QString &AName, const TGxFormulaValue &AValue) override;
     // False while another save of this view runs (a save's FinishEdit lets
-    // pending messages run, a second Ctrl+S among them); true when there
-    // is nothing this view can save.
+    // pending messages run, a second Ctrl+S among them), when the user or
+    // the form's events and checks stop it, or when it fails (the error is
+    // shown, data and changed mark stay); true when there is nothing this
+    // view can save.
     bool Save() override;
-    // The object sets end their cell editing; then pending messages run.
+    // Unless the form is locked, the object sets end their cell editing;
+    // then pending messages run.
     void FinishEdit() override;
+    void StopFormEdit() override;
     // Asks for the file ("加载文件到表单") when AFileName is empty or missing;
     // a cancelled dialog changes nothing.
     void LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
-    QString GetFormID() override { return QString(); }
+    QString GetFormID() override;
+    QString TemplateName() override;
+
+    // A new form of the template, with the view's initial values.
+    void NewForm() override;
+    // The form's data again from the server; over a page's popups, once
+    // they are closed. A form-load error stays one, any other becomes
+    // "刷新表单出错".
+    void Refresh() override;
+    // Changed: the template's question when it changed elsewhere, else the
+    // base question; locked, unchanged or unsavable: true.
+    bool CanClose() override;
+    bool CheckForm() override;
+    void SetSavedFlag() override;
+    bool GetIsChanged() override;
+    bool GetFormData(const QString &AContentType, plat::JsonPtr &AData) override;
+    void UpdateFormData(const QString &AContentType, const plat::JsonPtr &AData) override;
+    // Moving through the managing list comes with the form's state actions.
+    bool NextForm() override { return false; }
+    bool PreForm() override { return false; }
+    void ActivateView() override;
+    void DeActivateView() override;
+    void ReLoadView() override;
+    void SetFocus();
+    bool GetContentViewAreaCaption(const QString &AName, QString &ACaption) override;
+    void DoAssignValueChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, TOrviBizField *AField,
+                              bool IsSilent) override;
+    TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) override;
+    void ShortCutAction(TOrviShortCut &AShortCut) override;
+    void ClipboardAction(IOrviClipboardCtrl &AClipboardCtrl, const QString &AClipboardData) override;
+    void DeviceEventAction(IOrviDeviceProxy &ADevice, const QString &AEventData) override;
 
     QWidget *GetMainToolBarCtrl() override;
     TOrviBizObjectSet *GetMainBizObjectSet() override;
     TOrviBizObjectSet *ActiveBizObjectSet() override;
     TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override;
     TOrviUserFormBizTableManager &BizTableManager() const { return *FBizTableManager; }
+    // Made on first use.
+    TOrviUserFormController &FormController();
     QWidget *ContentPanel() const { return pnlContent; }
     const plat::JsonPtr &InitValueList() const { return FInitValueListJo; }
 
+    // Lets the host fill a new form's data tables itself.
+    std::function<void(TUserFormView &ASender, TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList,
+                       bool &IsHandled)>
+        OnInitNewForm;
+
 protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
+    // Before the close, the form's "onCloseForm".
+    void DoClose(TCloseAction &AAction) override;
+    void showEvent(QShowEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
 
 private:
+    std::optional<bool> FindFlag(const QString &AName);
+    void DoInitNewForm(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled);
+    // The steps after an open or a load: toolbars, caption, left-bar skin.
+    void UpdateViewState();
+    void LoadForm(const QString &AUrl, bool IsNew, bool IsOnlyData);
+    bool InnerSave(bool &AIsPermissionChanged);
+    void AfterSaveRefresh(bool AIsPermissionChanged);
+    void UpdateToolBars(bool AIsPermissionChanged, bool IsFullUpdate);
+    void DoFormChanged();
+    void UpdateDisplayCaption();
+    void ResetCaption();
+    void UpdateLeftBarSkin();
+    void FormShow();
+    bool AskReloadChangedTemplate();
+
     std::unique_ptr<TOrviUserFormBizTableManager> FBizTableManager;
+    std::unique_ptr<TOrviUserFormController> FFormController;
     plat::JsonPtr FInitValueListJo;
+    bool FShowed = false;
+    bool FCaptionIsChanged = false;
     bool FIsSaving = false;
     QToolBar *toolBarComm = nullptr;
     QWidget *pnlContent = nullptr;

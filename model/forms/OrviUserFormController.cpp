@@ -32,7 +32,9 @@
 #include "OrviPropDefine.h"
 #include "OrviRangeForm.h"
 #include "OrviSheetInfo.h"
+#include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormFiller.h"
@@ -90,6 +92,8 @@ TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWid
       FFormFiller(std::make_unique<OrviUserFormFiller::TOrviUserFormFiller>(FLayout.get()))
 {
     FLayout->InitPageService(AViewAccess.CreateBizPageService());
+    FRunSpecManager = TOrviRunSpecManagerCreator::Create(AViewAccess.CreateBizPageService(), true);
+    FTemplateStruct->InitRunSpecManager(FRunSpecManager.get());
     FFormFiller->InitBizFormParam(&AViewAccess, FTemplateStruct.get(), nullptr, FClientBizEventAnalyser.get());
     FFormFiller->OnBizTableChange = [this](TOrviBizObjectSet *) {
         if (OnChanged)
@@ -129,14 +133,15 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
         FFormCodeCaption.clear();
     InitTemplate(ADataAccessType);
     if (FForm->IsNew()) {
-        FFormFiller->BuildEmptyForm();
+        OnInitNewFormData();
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
+        AutoSelectFillField();
+        RunOpeningEvents();
     } else {
         UpdateFormCodeCaption();
         RenderFormData();
+        FinishOpen();
     }
-    RunOpeningEvents();
-    UpdateEditPermission();
 }
 
 void TOrviUserFormController::RenderFormData()
@@ -163,6 +168,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (!formTemplate)
         RaiseOrviError(QStringLiteral("加载表单时没有模板信息"));
     FTemplateStruct->InitTemplate(formTemplate);
+    FRunSpecManager->InitSelfTemplateName(formTemplate->GetName());
     FLayout->InitTemplate(formTemplate);
     FLayout->LoadStyleFile(FViewAccess, ADataAccessType);
     FLayout->InitFixedupTableMapGrid(formTemplate);
@@ -171,6 +177,7 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
                                &FLayout->ContentSheetInfoList());
     FFormFiller->Init();
     BindBizTables();
+    HookMainSetProps();
     InitAnalyser();
 }
 

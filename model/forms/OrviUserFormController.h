@@ -14,6 +14,7 @@
 
 #include "OrviBizTableFuncs.h"
 #include "OrviDataAccessType.h"
+#include "OrviForm.h"
 #include "OrviNotRefIntfObject.h"
 #include "OrviRunTimePrintItem.h"
 #include "OrviTargetObjectFinder.h"
@@ -40,7 +41,13 @@ class TOrviEventArgs;
 class TOrviField;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormPermissions;
+class TOrviFieldMap;
+class TOrviSheetInfoList;
+class TOrviShortCut;
+class IOrviClipboardCtrl;
+class IOrviDeviceProxy;
 class TOrviRangeForm;
+class TOrviRunSpecManager;
 class TOrviUserFormBizObjectSet;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormEventAnalyser;
@@ -263,6 +270,53 @@ public:
     // "还未配置表单的打印预览，请联系设计人员检查！".
     void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
 
+    // The form view's core: new and refreshed forms, state answers, the
+    // form's keys and state fields, and the client events the view forwards.
+    // A new form again: empty, with AInitValueListJo's values; with
+    // IsOnlyUpdateData nothing else, otherwise the analyser set-up again,
+    // the first fillable cell and the new-form events. Errors come with
+    // "恢复为新建时出错".
+    void RefreshNew(const plat::JsonPtr &AInitValueListJo, bool IsOnlyUpdateData);
+    // The form's data again from AFormDataJson; without IsOnlyUpdateData the
+    // analyser set-up runs before and the opening events after. A failing
+    // render comes with "更新表单窗体数据出错"; editing follows CanEdit at the
+    // end also then.
+    void RefreshForm(const QString &AFormDataJson, bool IsOnlyUpdateData);
+    // The master's data from the state answer; AIsPermssionChanged: the
+    // lock flag changed.
+    void UpdateStateProps(const QString &AStatePropsJson, bool &AIsPermssionChanged);
+    // The top grid's first fillable cell, scrolled to its first free column.
+    void AutoSelectFillField();
+    QString GetFormID() const;
+    std::int32_t GetFormVersion() const;
+    QString FormUrl() const;
+    QString GetTemplateName() const;
+    QString GetClassTemplateName() const;
+    QString GetCatalogID() const;
+    TOrviFormStyle GetFormStyle() const;
+    bool IsDlgForm() const { return GetFormStyle() == lfsDlg; }
+    bool IsSingleForm() const;
+    // The client formula's automatic row heights of detail grids.
+    bool IsAutoSize() const;
+    QString GetLockedFieldName() const;
+    // The master table's state fields, in order.
+    void GetStateProps(std::vector<TOrviFieldMap *> &AStateList) const;
+    // The master field of that caption, when it is a state field.
+    bool IsStateProp(const QString &APropCaption, TOrviFieldMap *&AStateProp) const;
+    bool FindBoolStateValue(const QString &APropCaption, bool &AStateValue) const;
+    // The lock flag for the locked field, else the master record's value.
+    bool GetBoolStateValue(const QString &AFieldName) const;
+    void DoObserveBizCellValueChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                      TOrviBizField *ABizField);
+    void ClipboardAction(IOrviClipboardCtrl &AClipboardCtrl, const QString &AClipboardData);
+    void DeviceEventAction(IOrviDeviceProxy &ADevice, const QString &AEventData);
+    void ShortCutAction(TOrviShortCut &AShortCut);
+    // The template's run-time data specs.
+    TOrviRunSpecManager &FuncRunManager() const { return *FRunSpecManager; }
+    // May fill a new form's data tables itself (IsHandled).
+    std::function<void(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled)>
+        OnInitNewForm;
+
     TOrviUserFormLayout &Layout() const { return *FLayout; }
     TOrviUserFormEventAnalyser &EventAnalyser() const { return *FClientBizEventAnalyser; }
     TOrviRangeForm *Form() const { return FForm.get(); }
@@ -274,6 +328,11 @@ public:
 
 private:
     void ResetForm();
+    // The form view's core.
+    void OnInitNewFormData();
+    void FinishOpen();
+    void HookMainSetProps();
+    void ReRenderForm();
     void RenderFormData();
     plat::JsonPtr BuildNameValueJson() const;
     void InitTemplate(TOrviDataAccessType ADataAccessType);
@@ -317,4 +376,6 @@ private:
     // Borrowed while a print or preview runs.
     IOrviCodeBlockContext *FCurPrintContext = nullptr;
     std::int32_t FPrintTotalPageCount = 0;
+    // The form view's core.
+    std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
 };

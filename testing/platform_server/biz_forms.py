@@ -11,9 +11,11 @@ headings included, are stored and answered like any other rows.
   GET  /app/<tpl>/template    the template's JSON, "formId" its stable id,
                               "orviVersion" its version (application/json)
   GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json:
-                              "formId" "0", "classInfo" the template, no tables;
+                              "formId" "0", "classInfo" the template, no tables,
+                              "resourceRule" the application's rules;
                               ?initValueList=J adds the JSON J as "initValueList"
   GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json),
+                              "resourceRule" the application's rules,
                               "classInfo" the current template, "url"
                               "/app/<tpl>/<id>", "templateUrl" "template";
                               not a form: the file records of biz_app.py
@@ -378,7 +380,7 @@ def route(handler, query, body, rules):
             return None
         return send_template(handler, tpl)
     if what == "new":
-        return send_blank_form(handler, tpl, query)
+        return send_blank_form(handler, tpl, query, rules)
     if what == "list":
         return send_json(handler, form_list(handler, tpl, rules), "application/x-orvi-list-form+json")
     if what == "design":
@@ -389,7 +391,9 @@ def route(handler, query, body, rules):
         with store_of(handler).lock, store_of(handler).connect() as db:
             db.execute("DELETE FROM biz_forms WHERE id = ? AND template = ?", (int(what), tpl))
         return send_json(handler, {})
-    return send_json(handler, form_document(handler, find_form(handler, parts)), FORM_TYPE)
+    document = form_document(handler, find_form(handler, parts))
+    document["resourceRule"] = rules
+    return send_json(handler, document, FORM_TYPE)
 
 
 def store_of(handler):
@@ -447,12 +451,12 @@ def form_document(handler, form):
     return document
 
 
-def send_blank_form(handler, tpl, query):
+def send_blank_form(handler, tpl, query, rules):
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "模板[%s]不存在" % tpl)
     form = form_keys(tpl, 0, 0)
-    form.update({"url": "", "classInfo": template, "dataTableList": []})
+    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules})
     if "initValueList" in query:
         form["initValueList"] = json.loads(query["initValueList"][0])
     send_json(handler, form, FORM_TYPE)

@@ -1,17 +1,31 @@
 #include "UserFormView.h"
 
+#include "ClientRegistration.h"
+#include "NetViewsModalSpy.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviBizCell.h"
 #include "OrviBizContentProcess.h"
+#include "OrviBizField.h"
+#include "OrviBizObject.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviException.h"
+#include "OrviFormActionExecutor.h"
+#include "OrviNetResponse.h"
 #include "OrviProtocol.h"
+#include "OrviUserFormBizObjectSet.h"
+#include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormController.h"
+#include "PlatformServer.h"
 #include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QUrl>
 #include <QtWidgets/QToolBar>
 
 namespace UserFormViewTest {
@@ -183,6 +197,140 @@ TEST_F(TUserFormViewSaveUrl, a_save_goes_only_to_the_views_origin_or_a_configure
 
         EXPECT_EQ(raised == "(nothing raised)" ? TOrviProtocol::UrlDecode(url) : raised, QString::fromUtf8(c.Expected));
     }
+}
+
+// A page process with the page service of form 5001 of the local platform
+// server; views open offscreen as their page shows them, questions are
+// answered through the modal spy.
+class TUserFormViewServer : public TPageAppTestBed
+{
+protected:
+    void SetUp() override
+    {
+        StartPageApp(FormPath);
+        TOrviBizContentProcessRegister::Create();
+        TOrviContentTypeMapViewRegister::Create();
+        if (!IsClientLibraryRegistered())
+            RegisterClientLibrary();
+        FServer.Reset();
+    }
+    void TearDown() override
+    {
+        FView.reset();
+        TOrviContentTypeMapViewRegister::Free();
+        TOrviBizContentProcessRegister::Free();
+        StopPageApp();
+    }
+
+    std::unique_ptr<TUserFormView> NewView()
+    {
+        auto view = std::make_unique<TUserFormView>();
+        view->resize(900, 600);
+        view->InitPageService(FService);
+        return view;
+    }
+    std::unique_ptr<TOrviStringResponse> Fetch(const QString &APath)
+    {
+        auto response = std::make_unique<TOrviStringResponse>();
+        TOrviGetFormExecutor::Execute(*FService, FServer.Url(APath), QString(), *response);
+        return response;
+    }
+    // FView opened from APath as its page opens it.
+    void Open(const QString &APath = FormPath)
+    {
+        FView = NewView();
+        FView->InitView(*Fetch(APath), QString());
+    }
+    // The error of opening APath's answer in a new view, below the page's
+    // own context, its details on further lines; "(opened)" when it opens.
+    QString OpenError(const QString &APath, const std::function<void(TUserFormView &)> &APrepare = {})
+    {
+        FView = NewView();
+        if (APrepare)
+            APrepare(*FView);
+        try {
+            FView->InitView(*Fetch(APath), QString());
+        } catch (const EOrviException &E) {
+            return E.DetailMsgList() ? E.DetailMsgList()->join(u'\n') : E.Message();
+        }
+        return QStringLiteral("(opened)");
+    }
+
+    TOrviUserFormBizObjectSet &Set(const QString &ACaption) const
+    {
+        TOrviUserFormBizTableManager &manager = FView->BizTableManager();
+        for (int i = 0; i < manager.Count(); ++i)
+            if (manager.GetFormObjectSet(i)->GetBizClassCaption() == ACaption)
+                return *manager.GetFormObjectSet(i);
+        throw std::runtime_error("no such set");
+    }
+    TOrviBizCell &Cell(const QString &ASet, int ARecord, const QString &AField) const
+    {
+        TOrviUserFormBizObjectSet &set = Set(ASet);
+        TOrviBizObject &record = *set.GetBizObject(ARecord);
+        return *record.GetCellByField(record.FieldList().FindByCaption(AField));
+    }
+    // 订单明细's first 数量 typed anew.
+    void EditAmount(int AValue = 7) { Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).SetAsInteger(AValue); }
+
+    QList<plat::JsonPtr> Requests(const QString &AMethod) const
+    {
+        QList<plat::JsonPtr> found;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString("method") == AMethod)
+                found << request;
+        return found;
+    }
+    // The update broadcasts the browser got, as JSON.
+    std::vector<plat::JsonPtr> Broadcasts(std::size_t AAtLeast = 0) const
+    {
+        std::vector<plat::JsonPtr> found;
+        for (const TProxyMessage &message : Got(FBrowser, 1204, AAtLeast))
+            found.push_back(plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(message.Text())));
+        return found;
+    }
+
+    static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
+    std::unique_ptr<TUserFormView> FView;
+    netviewstest::TModalSpy FSpy;
+};
+
+TEST_F(TUserFormViewServer, an_open_form_is_captioned_with_its_mode_template_and_code)
+{
+    Open();
+
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+    EXPECT_EQ(FView->GetFormID(), "5001");
+    EXPECT_EQ(FView->TemplateName(), "销售订单");
+    EXPECT_FALSE(FView->GetIsChanged());
+    EXPECT_EQ(Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).AsInteger(), 2);
+}
+
+TEST_F(TUserFormViewServer, the_blank_form_address_opens_a_new_form_with_the_buffered_addresses_values)
+{
+    Open(QStringLiteral("/app/销售订单/new"));
+    EXPECT_EQ(FView->GetCaption(), "新建:销售订单");
+
+    FView = NewView();
+    FView->SetIsUseLocalBuffer(true);
+    FView->InitView(*Fetch(QStringLiteral("/app/销售订单/new?客户=ACME")), QString());
+
+    EXPECT_EQ(FView->GetCaption(), "新建:销售订单");
+    EXPECT_EQ(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")).AsString(), "ACME");
+}
+
+TEST_F(TUserFormViewServer, a_failing_open_names_the_open_and_a_form_load_error_stays_one)
+{
+    FServer.Get("/_test/bizforms?styleAnswer=500");
+    EXPECT_EQ(OpenError(FormPath).section(u'\n', 0, 0), "打开表单出错，请重新打开!");
+    FServer.Reset();
+
+    EXPECT_EQ(OpenError(QStringLiteral("/app/销售订单/new"),
+                        [](TUserFormView &AView) {
+                            AView.OnInitNewForm = [](TUserFormView &, TOrviRangeForm &, const TOrviSheetInfoList &,
+                                                     bool &) { throw EOrviFormLoadException(QStringLiteral("表单坏了")); };
+                        }),
+              "表单坏了");
 }
 
 } // namespace UserFormViewTest
