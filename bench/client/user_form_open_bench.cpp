@@ -141,7 +141,8 @@ void BM_UserFormOpen1k(benchmark::State &AState, TStyle AStyle)
         }
 
         AState.PauseTiming();
-        TOrviBizObjectSet *details = view->FindBizObjectSet(QStringLiteral("订单明细"));
+        // 订单明细's business class.
+        TOrviBizObjectSet *details = view->FindBizObjectSet(QStringLiteral("tableDefine1"));
         records = details ? details->GetObjectCount() : 0;
         view.reset();
         AState.ResumeTiming();

@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRect>
 #include <QtCore/QRegularExpression>
 
 #include <unistd.h>
@@ -26,6 +27,40 @@ using quilltest::WaitFor;
 
 const QString kSuffix = QStringLiteral(" - 栖格企业浏览器");
 const QString kCaption = QStringLiteral("编辑:销售订单[SO0001]");
+// Cells (column, row) of the order's grid, as its style file lays them out.
+const QPoint kContact(4, 2);        // 联系人
+const QPoint kSecondQuantity(2, 6); // 数量 in the second row of 订单明细
+
+// The middle of a cell of the order in the page's window: the page layout
+// centres the order's sheet (553 pixels wide) in the window, below the view's
+// toolbar; the sheet's cells are 73 x 19 pixels, cell (1, 1) at (20, 20) on it.
+QPoint CellCentre(const QRect &APage, const QPoint &ACell)
+{
+    const QPoint sheet(APage.left() + (APage.width() - 553) / 2, APage.top() + 37);
+    return sheet + QPoint(20 + (ACell.x() - 1) * 73 + 36, 20 + (ACell.y() - 1) * 19 + 9);
+}
+
+// A window of a "xwininfo -tree" listing with its rectangle on the screen.
+struct TXWindow
+{
+    qulonglong Id = 0;
+    QRect Screen;
+};
+
+QList<TXWindow> ListedWindows(const QString &AListing)
+{
+    static const QRegularExpression line(
+        R"(^\s+(0x[0-9a-f]+) .*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)",
+        QRegularExpression::MultilineOption);
+    QList<TXWindow> windows;
+    for (auto match = line.globalMatch(AListing); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        windows.append({found.captured(1).toULongLong(nullptr, 16),
+                        QRect(found.captured(4).toInt(), found.captured(5).toInt(), found.captured(2).toInt(),
+                              found.captured(3).toInt())});
+    }
+    return windows;
+}
 
 // One table of a form JSON, its cells read by field name.
 class TFormTable
@@ -99,7 +134,7 @@ public:
 
     // The exit status of the settings script.
     int Settings() const { return FSettings; }
-    bool IsRunning() const { return FProcess.state() == QProcess::Running; }
+    qint64 ProcessId() const { return FProcess.processId(); }
 
 private:
     QProcess FProcess;
@@ -152,6 +187,36 @@ protected:
         return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     }
 
+    qint64 ProcessOf(qulonglong AWindow) const
+    {
+        const QString answer = FDisplay.Tool("xprop", {"-id", QString::number(AWindow), "_NET_WM_PID"});
+        const auto found = QRegularExpression(R"(= (\d+))").match(answer);
+        return found.hasMatch() ? found.captured(1).toLongLong() : 0;
+    }
+    // The largest shown window of a page process (not the client's own),
+    // on the screen; empty while there is none.
+    QRect PageWindow() const
+    {
+        QRect page;
+        for (const TXWindow &window : ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-tree"}))) {
+            const qint64 process = ProcessOf(window.Id);
+            if (process != 0 && process != FClient->ProcessId() && window.Screen.width() > page.width()
+                && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                page = window.Screen;
+        }
+        return page;
+    }
+    // A click on ACell of the order, then AText typed and entered.
+    bool TypeInto(const QPoint &ACell, const QString &AText) const
+    {
+        const QRect page = PageWindow();
+        if (page.isEmpty())
+            return false;
+        const QPoint at = CellCentre(page, ACell);
+        return XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"})
+               && XDoTool({"type", "--delay", "40", AText}) && XDoTool({"key", "Return"});
+    }
+
     // A picture of the whole screen kept beside the test program's work
     // folder (the temporary folders go with the test); its file name.
     QString KeepPicture() const
@@ -179,8 +244,28 @@ using namespace UserFormX11_test;
 TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
 {
     const plat::JsonPtr before = FServer.Get("/app/销售订单/1");
+    ASSERT_EQ(TFormTable(before, "订单明细").RowCount(), 3) << before->AsJson().toStdString();
     Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
     ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-
     ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+
+    ASSERT_TRUE(TypeInto(kContact, "Bob Lee"));
+    ASSERT_TRUE(Shows("*" + kCaption)) << "no changed mark after typing 联系人: " << CaptionsText();
+    ASSERT_TRUE(TypeInto(kSecondQuantity, "7"));
+    ASSERT_TRUE(XDoTool({"key", "ctrl+s"}));
+
+    ASSERT_TRUE(WaitFor([&] { return !Captions().join(u'|').contains("*" + kCaption.left(3)); },
+                        std::chrono::seconds(60)))
+        << "the changed mark stays after Ctrl+S: " << CaptionsText();
+    EXPECT_TRUE(Captions().contains(kCaption + kSuffix)) << CaptionsText();
+    const plat::JsonPtr after = FServer.Get("/app/销售订单/1");
+    const TFormTable master(after, "销售订单");
+    EXPECT_EQ(master.Value(0, "f3"), "Bob Lee");
+    EXPECT_EQ(master.Value(0, "f1"), TFormTable(before, "销售订单").Value(0, "f1"));
+    const TFormTable details(after, "订单明细");
+    ASSERT_EQ(details.RowCount(), 3) << after->AsJson().toStdString();
+    EXPECT_EQ(details.Value(1, "f2"), "7");
+    EXPECT_EQ(details.Value(1, "f1"), "鼠标");
+    for (int row : {0, 2})
+        EXPECT_EQ(details.Row(row), TFormTable(before, "订单明细").Row(row)) << "row " << row;
 }
