@@ -92,8 +92,6 @@ TOrviUserFormController::TOrviUserFormController(TOrviBizView &AViewAccess, QWid
       FFormFiller(std::make_unique<OrviUserFormFiller::TOrviUserFormFiller>(FLayout.get()))
 {
     FLayout->InitPageService(AViewAccess.CreateBizPageService());
-    FRunSpecManager = TOrviRunSpecManagerCreator::Create(AViewAccess.CreateBizPageService(), true);
-    FTemplateStruct->InitRunSpecManager(FRunSpecManager.get());
     FFormFiller->InitBizFormParam(&AViewAccess, FTemplateStruct.get(), nullptr, FClientBizEventAnalyser.get());
     FFormFiller->OnBizTableChange = [this](TOrviBizObjectSet *) {
         if (OnChanged)
@@ -129,8 +127,7 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
     const auto &fixedAssign = FixedClientFormulaHook();
     if (Template() && fixedAssign && fixedAssign(*Template(), TOrviFixedTime::OpenForm) == fprCancelFixed)
         throw EOrviClosePageException(2);
-    if (FForm->IsNew())
-        FFormCodeCaption.clear();
+    FFormCodeCaption.clear();
     InitTemplate(ADataAccessType);
     if (FForm->IsNew()) {
         OnInitNewFormData();
@@ -168,6 +165,11 @@ void TOrviUserFormController::InitTemplate(TOrviDataAccessType ADataAccessType)
     if (!formTemplate)
         RaiseOrviError(QStringLiteral("加载表单时没有模板信息"));
     FTemplateStruct->InitTemplate(formTemplate);
+    if (!FRunSpecManager) {
+        // Made with the view's rules, which the view has read by its first open.
+        FRunSpecManager = TOrviRunSpecManagerCreator::Create(FViewAccess.CreateBizPageService(), true);
+        FTemplateStruct->InitRunSpecManager(FRunSpecManager.get());
+    }
     FRunSpecManager->InitSelfTemplateName(formTemplate->GetName());
     FLayout->InitTemplate(formTemplate);
     FLayout->LoadStyleFile(FViewAccess, ADataAccessType);
@@ -414,9 +416,9 @@ QString TOrviUserFormController::GetCaption() const
     return text;
 }
 
+// An answer without the master's table (a save of details only) keeps the code.
 void TOrviUserFormController::UpdateFormCodeCaption()
 {
-    FFormCodeCaption.clear();
     const TOrviUserTemplate *formTemplate = Template();
     const TOrviFieldMap *codeField = formTemplate ? formTemplate->GetFormCodeField() : nullptr;
     const TOrviTableMap *master = formTemplate ? formTemplate->GetMasterTableMap() : nullptr;

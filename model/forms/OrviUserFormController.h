@@ -311,8 +311,8 @@ public:
     void ClipboardAction(IOrviClipboardCtrl &AClipboardCtrl, const QString &AClipboardData);
     void DeviceEventAction(IOrviDeviceProxy &ADevice, const QString &AEventData);
     void ShortCutAction(TOrviShortCut &AShortCut);
-    // The template's run-time data specs.
-    TOrviRunSpecManager &FuncRunManager() const { return *FRunSpecManager; }
+    // The template's run-time data specs; none before the first open.
+    TOrviRunSpecManager *FuncRunManager() const { return FRunSpecManager.get(); }
     // May fill a new form's data tables itself (IsHandled).
     std::function<void(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled)>
         OnInitNewForm;

@@ -137,7 +137,7 @@ TEST_F(QuillgridDemo, the_client_opens_the_demo_application_and_follows_its_clie
     EXPECT_TRUE(Shows(client, "加载页面出错")) << Captions(client).join(", ").toStdString();
 }
 
-TEST_F(QuillgridDemo, the_home_page_links_the_first_sales_order)
+TEST_F(QuillgridDemo, the_home_page_links_the_first_sales_order_which_opens_as_its_form)
 {
     const pid_t client = pid_t(Start({}).processId());
 
@@ -148,6 +148,10 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_sales_order)
     const QString page = QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
 
     EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/销售订单/1") + "\">销售订单 SO0001</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/销售订单/1")), 0);
+
+    EXPECT_TRUE(Shows(client, "编辑:销售订单[SO0001]")) << Captions(client).join(", ").toStdString();
 }
 
 } // namespace QuillgridDemoTest

@@ -6,6 +6,7 @@
 #include "OrviBizCell.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizField.h"
+#include "OrviBizViewBroadcastMsg.h"
 #include "OrviBizObject.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviException.h"
@@ -26,6 +27,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
 namespace UserFormViewTest {
@@ -199,6 +201,22 @@ TEST_F(TUserFormViewSaveUrl, a_save_goes_only_to_the_views_origin_or_a_configure
     }
 }
 
+// The view, told of other pages' changes as its page tells it.
+class TTestFormView : public TUserFormView
+{
+public:
+    using TUserFormView::DoObserveViewMsg;
+
+    template <class TMsg>
+    void Hear(const QString &ATemplateName, const QString &AFormID)
+    {
+        TMsg msg;
+        msg.FTemplateName = ATemplateName;
+        msg.FFormID = AFormID;
+        DoObserveViewMsg(msg);
+    }
+};
+
 // A page process with the page service of form 5001 of the local platform
 // server; views open offscreen as their page shows them, questions are
 // answered through the modal spy.
@@ -213,6 +231,12 @@ protected:
         if (!IsClientLibraryRegistered())
             RegisterClientLibrary();
         FServer.Reset();
+        FSpy.OnView = [this](TApiView &AView) {
+            QStringList texts;
+            for (const QPlainTextEdit *edit : AView.findChildren<QPlainTextEdit *>())
+                texts << edit->toPlainText();
+            FErrors << texts.join(u'|');
+        };
     }
     void TearDown() override
     {
@@ -222,9 +246,9 @@ protected:
         StopPageApp();
     }
 
-    std::unique_ptr<TUserFormView> NewView()
+    std::unique_ptr<TTestFormView> NewView()
     {
-        auto view = std::make_unique<TUserFormView>();
+        auto view = std::make_unique<TTestFormView>();
         view->resize(900, 600);
         view->InitPageService(FService);
         return view;
@@ -281,6 +305,13 @@ protected:
                 found << request;
         return found;
     }
+    int FormGets() const
+    {
+        int count = 0;
+        for (const plat::JsonPtr &request : Requests("GET"))
+            count += QUrl::fromPercentEncoding(request->GetString("path").toUtf8()) == FormPath;
+        return count;
+    }
     // The update broadcasts the browser got, as JSON.
     std::vector<plat::JsonPtr> Broadcasts(std::size_t AAtLeast = 0) const
     {
@@ -290,9 +321,74 @@ protected:
         return found;
     }
 
+    // FView opened from APath's answer as AEdit changes it.
+    void OpenEdited(const std::function<void(const plat::JsonPtr &AForm)> &AEdit, const QString &APath = FormPath)
+    {
+        const plat::JsonPtr form = plat::TJsonNode::Parse(Fetch(APath)->GetContent());
+        AEdit(form);
+        FView = NewView();
+        FView->InitView(form->AsJson().toUtf8(), QString());
+    }
+    // Opened and 数量 edited, the server's log emptied.
+    void OpenChanged()
+    {
+        Open();
+        EditAmount();
+        FServer.Reset();
+    }
+
+    // A client formula whose handler of each event shows a message naming
+    // it; with ARefusingBeforeSave "onBeforeSave" also saves, which the
+    // running save refuses, so that its handler answers false.
+    static plat::JsonPtr EventFormula(bool ARefusingBeforeSave = false)
+    {
+        const plat::JsonPtr blocks = plat::TJsonNode::Array();
+        const plat::JsonPtr events = plat::TJsonNode::Array();
+        for (const char *event : {"onOpenForm", "onNewForm", "onActivateView", "onBeforeSave", "onSavedForm",
+                                  "onCloseForm"}) {
+            const QString name = QString::fromLatin1(event);
+            QString steps = QStringLiteral(R"([{"name":"messageDlg","varName":"q","msg":"'%1'",)"
+                                           R"("btnList":[{"type":"ok","value":"'1'"}],"defBtn":"ok"})")
+                                .arg(name);
+            if (ARefusingBeforeSave && name == u"onBeforeSave")
+                steps += QStringLiteral(R"(,{"name":"saveForm"})");
+            blocks->Append(plat::TJsonNode::Parse(
+                QStringLiteral(R"({"codeTemplateType":"conditionBlock","caption":"%1","executeList":%2]})").arg(name, steps)));
+            events->Append(plat::TJsonNode::Parse(
+                QStringLiteral(R"({"triggerEvent":"%1","codeBlockList":["%1"]})").arg(name)));
+        }
+        const plat::JsonPtr formula = plat::TJsonNode::Object();
+        formula->SetInteger(QStringLiteral("version"), 1);
+        formula->Set(QStringLiteral("codeBlockList"), blocks);
+        formula->Set(QStringLiteral("eventList"), events);
+        return formula;
+    }
+    void OpenWithEvents(const QString &APath = FormPath, bool ARefusingBeforeSave = false)
+    {
+        OpenEdited(
+            [&](const plat::JsonPtr &AForm) {
+                AForm->Get(QStringLiteral("classInfo"))->Set(QStringLiteral("clientFormula"), EventFormula(ARefusingBeforeSave));
+            },
+            APath);
+        QCoreApplication::processEvents();
+    }
+    // The events whose messages were shown since the last call, in order.
+    QStringList TakeEvents()
+    {
+        QStringList events;
+        for (const QString &shown : std::exchange(FSpy.Shown, {}))
+            for (const char *event : {"onOpenForm", "onNewForm", "onActivateView", "onBeforeSave", "onSavedForm",
+                                      "onCloseForm"})
+                if (shown.contains(QString::fromLatin1(event)))
+                    events << QString::fromLatin1(event);
+        return events;
+    }
+
     static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
-    std::unique_ptr<TUserFormView> FView;
+    std::unique_ptr<TTestFormView> FView;
     netviewstest::TModalSpy FSpy;
+    // The texts of the error views shown.
+    QStringList FErrors;
 };
 
 TEST_F(TUserFormViewServer, an_open_form_is_captioned_with_its_mode_template_and_code)
@@ -331,6 +427,302 @@ TEST_F(TUserFormViewServer, a_failing_open_names_the_open_and_a_form_load_error_
                                                      bool &) { throw EOrviFormLoadException(QStringLiteral("表单坏了")); };
                         }),
               "表单坏了");
+}
+
+TEST_F(TUserFormViewServer, a_save_posts_the_changes_once_applies_the_answer_and_tells_the_other_pages)
+{
+    Open();
+    EditAmount();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    const QList<plat::JsonPtr> posts = Requests("POST");
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(posts[0]->GetString("path").toUtf8()), FormPath);
+    const plat::JsonPtr parts = posts[0]->Get("parts");
+    ASSERT_EQ(parts->Count(), 1);
+    EXPECT_EQ(parts->Elements().front()->GetString("name"), "formJson");
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+    EXPECT_FALSE(FView->GetIsChanged());
+    const std::vector<plat::JsonPtr> broadcasts = Broadcasts(1);
+    ASSERT_EQ(broadcasts.size(), 1u);
+    EXPECT_EQ(broadcasts[0]->GetString("type"), "updateForm");
+    EXPECT_EQ(broadcasts[0]->GetString("formId"), "5001");
+    EXPECT_EQ(broadcasts[0]->GetString("templateName"), "销售订单");
+}
+
+TEST_F(TUserFormViewServer, a_failed_post_is_shown_and_keeps_the_data_and_the_mark)
+{
+    OpenChanged();
+    FServer.Get("/_test/bizforms?failSave=1");
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_EQ(Requests("POST").size(), 1);
+    ASSERT_EQ(FErrors.size(), 1);
+    EXPECT_TRUE(FErrors[0].contains("表单保存失败")) << FErrors[0].toStdString();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    EXPECT_TRUE(FView->GetIsChanged());
+    EXPECT_EQ(Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).AsInteger(), 7);
+}
+
+TEST_F(TUserFormViewServer, a_report_template_has_nothing_to_save)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))->SetString(QStringLiteral("type"), QStringLiteral("report"));
+    });
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(TUserFormViewServer, a_save_asked_for_while_another_lets_messages_run_answers_false_and_sends_nothing)
+{
+    OpenChanged();
+    bool nested = true;
+    QMetaObject::invokeMethod(FView.get(), [&] { nested = FView->Save(); }, Qt::QueuedConnection);
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(Requests("POST").size(), 1);
+}
+
+TEST_F(TUserFormViewServer, a_save_address_of_another_server_is_refused_before_anything_is_sent)
+{
+    const quilltest::TPlatformServer foreign;
+    const QString address = foreign.Url(FormPath);
+    OpenEdited([&](const plat::JsonPtr &AForm) { AForm->SetString(QStringLiteral("url"), address); });
+    EditAmount();
+    FServer.Reset();
+    foreign.Reset();
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_TRUE(foreign.Requests().isEmpty());
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    ASSERT_EQ(FErrors.size(), 1);
+    EXPECT_TRUE(FErrors[0].contains(QStringLiteral("保存地址[") + address + QStringLiteral("]不属于当前平台服务器")))
+        << FErrors[0].toStdString();
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, running_assign_value_tasks_ask_first_and_no_sends_nothing)
+{
+    struct TTask : TspInterfacedObject
+    {
+    };
+    const TspRef<IInterface> task = spNew<TTask>();
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        OpenChanged();
+        FView->AddAssignValueTask(task);
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        EXPECT_EQ(FView->Save(), answer == mrYes);
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|当前还有赋值操作未完成，数据有可能不完整，是否确定保存？"});
+        EXPECT_EQ(Requests("POST").size(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(FView->GetCaption().startsWith(u'*'), answer == mrNo);
+    }
+}
+
+TEST_F(TUserFormViewServer, closing_a_changed_form_asks_and_acts_on_the_answer)
+{
+    const struct
+    {
+        int Answer;
+        bool CanClose;
+        int Posts;
+    } cases[] = {{mrCancel, false, 0}, {mrNo, true, 0}, {mrYes, true, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Answer);
+        OpenChanged();
+        FSpy.Shown.clear();
+        FSpy.Answers = {c.Answer};
+
+        EXPECT_EQ(FView->CanClose(), c.CanClose);
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|是否保存对'*编辑:销售订单[SO0001]'的更改?"});
+        EXPECT_EQ(Requests("POST").size(), c.Posts);
+    }
+}
+
+TEST_F(TUserFormViewServer, an_unchanged_or_locked_form_closes_without_a_question)
+{
+    Open();
+    EXPECT_TRUE(FView->CanClose());
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        const plat::JsonPtr row =
+            AForm->Get(QStringLiteral("dataTableList"))->Elements().front()->Get(QStringLiteral("valueList"))->Elements().front();
+        row->RemoveAt(int(row->Elements().size()) - 1);
+        row->Append(plat::TJsonNode::Boolean(true));
+    });
+    EditAmount();
+
+    EXPECT_TRUE(FView->CanClose());
+
+    EXPECT_TRUE(FSpy.Shown.isEmpty());
+}
+
+TEST_F(TUserFormViewServer, closing_after_the_template_changed_elsewhere_names_the_template)
+{
+    OpenChanged();
+    FView->Hear<TOrviUpdateTemplateBroadcastMsg>(QStringLiteral("销售订单"), QStringLiteral("1001"));
+    FSpy.Answers = {mrNo};
+
+    EXPECT_TRUE(FView->CanClose());
+
+    EXPECT_EQ(FSpy.Shown, QStringList{"询问|模板销售订单已被修改，是否还保存对'*编辑:销售订单[SO0001]'的更改?"});
+    EXPECT_TRUE(Requests("POST").isEmpty());
+}
+
+TEST_F(TUserFormViewServer, activating_after_the_template_changed_asks_to_reload)
+{
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        Open();
+        FView->Hear<TOrviUpdateTemplateBroadcastMsg>(QStringLiteral("销售订单"), QStringLiteral("1001"));
+        FServer.Reset();
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        FView->ActivateView();
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|表单[销售订单]的模板已做修改，是否重新加载!"});
+        EXPECT_EQ(FormGets(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(FView->IsTemplateChanged(), false) << "No clears the flags, Yes reloads";
+    }
+}
+
+TEST_F(TUserFormViewServer, activating_after_the_form_changed_elsewhere_asks_to_load_it_again)
+{
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        Open();
+        FView->Hear<TOrviUpdateFormBroadcastMsg>(QStringLiteral("销售订单"), QStringLiteral("5001"));
+        FServer.Reset();
+        FSpy.Shown.clear();
+        FSpy.Answers = {answer};
+
+        FView->ActivateView();
+
+        EXPECT_EQ(FSpy.Shown, QStringList{"询问|表单[销售订单]已在其他页面修改，是否重新加载!"});
+        EXPECT_EQ(FormGets(), answer == mrYes ? 1 : 0);
+        EXPECT_FALSE(FView->IsFormChagned());
+    }
+}
+
+TEST_F(TUserFormViewServer, a_refresh_over_popups_closes_them_and_loads_once_they_are_gone)
+{
+    Open();
+    FServer.Reset();
+    int queries = 0;
+    FApp->OnDlgQuery = [&](auto *, bool &AHasDlg) { AHasDlg = queries++ == 0; };
+
+    FView->Refresh();
+
+    EXPECT_EQ(FormGets(), 0);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return FormGets() == 1; }));
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, the_names_of_an_open_form)
+{
+    Open();
+    const struct
+    {
+        const char *Name;
+        TGxFormulaValue Value;
+    } cases[] = {
+        {"sysFormID", TextValue(QStringLiteral("5001"))},
+        {"sysLocked", BooleanValue(false)},
+        {"prop_isFormListView", BooleanValue(false)},
+        {"orviFormStyle", TextValue(QStringLiteral("page"))},
+        {"prop_hasHorzTable", BooleanValue(true)},
+        {"prop_canSave", BooleanValue(true)},
+        {"templateName", TextValue(QStringLiteral("销售订单"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGxFormulaValue value;
+
+        ASSERT_TRUE(FView->FindData(QString::fromUtf8(c.Name), value));
+
+        EXPECT_EQ(value.ValueType, c.Value.ValueType);
+        EXPECT_EQ(value.VString, c.Value.VString);
+        EXPECT_EQ(value.VBoolean, c.Value.VBoolean);
+    }
+    TGxFormulaValue value;
+    EXPECT_FALSE(FView->FindData(QStringLiteral("prop_noSuchName"), value));
+    EditAmount();
+    ASSERT_TRUE(FView->FindData(QStringLiteral("x-orvi-form-delta"), value));
+    EXPECT_TRUE(value.VString.contains(QStringLiteral("订单明细"))) << value.VString.toStdString();
+}
+
+TEST_F(TUserFormViewServer, the_form_raises_its_events_at_open_save_and_close)
+{
+    OpenWithEvents();
+    EXPECT_EQ(TakeEvents(), (QStringList{"onOpenForm", "onActivateView"}));
+    EditAmount();
+    FServer.Reset();
+
+    EXPECT_TRUE(FView->Save());
+
+    EXPECT_EQ(TakeEvents(), (QStringList{"onBeforeSave", "onSavedForm"}));
+    EXPECT_EQ(Requests("POST").size(), 1);
+
+    FView->DoMsgCloseNotice();
+
+    EXPECT_EQ(TakeEvents(), QStringList{"onCloseForm"});
+}
+
+TEST_F(TUserFormViewServer, a_new_form_raises_its_new_form_event)
+{
+    OpenWithEvents(QStringLiteral("/app/销售订单/new"));
+
+    EXPECT_EQ(TakeEvents(), (QStringList{"onNewForm", "onActivateView"}));
+}
+
+TEST_F(TUserFormViewServer, a_before_save_handler_answering_false_stops_the_save)
+{
+    OpenWithEvents(FormPath, true);
+    EditAmount();
+    FServer.Reset();
+    TakeEvents();
+
+    EXPECT_FALSE(FView->Save());
+
+    EXPECT_EQ(TakeEvents(), QStringList{"onBeforeSave"});
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, a_failing_check_shows_its_hint_and_sends_nothing)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        const plat::JsonPtr master =
+            AForm->Get(QStringLiteral("classInfo"))->Get(QStringLiteral("tableMapList"))->Elements().front();
+        for (const plat::JsonPtr &field : master->Get(QStringLiteral("fieldMapList"))->Elements())
+            if (field->GetString(QStringLiteral("caption")) == u"联系人")
+                field->SetBoolean(QStringLiteral("mustFill"), true);
+    });
+    Cell(QStringLiteral("销售订单"), 0, QStringLiteral("联系人")).SetAsString(QString());
+    EditAmount();
+    FServer.Reset();
+    FSpy.Shown.clear();
+
+    EXPECT_FALSE(FView->Save());
+
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    EXPECT_TRUE(FSpy.Shown[0].startsWith("提示|[联系人]数据项填报出现问题")) << FSpy.Shown[0].toStdString();
+    EXPECT_TRUE(Requests("POST").isEmpty());
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
 }
 
 } // namespace UserFormViewTest

@@ -82,6 +82,8 @@ protected:
         for (const char *name : {"prop_canSave", "prop_canNextForm", "prop_hasVertTable", "prop_hasHorzTable",
                                  "prop_canNew", "prop_canAddAccessory", "prop_hasPreForm", "prop_hasNextForm"})
             FView->Data[QString::fromLatin1(name)] = Flag(true);
+        // The view's rules, as its page gives them.
+        LoadView();
         Controller = std::make_unique<TOrviUserFormController>(*FView, &Parent);
         Controller->InitBizTableMananger(Manager.get());
         static_cast<TOrviGridExInfo *>(
