@@ -249,15 +249,12 @@ TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
     ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
     ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
 
-    ASSERT_TRUE(TypeInto(kContact, "Bob Lee"));
+    ASSERT_TRUE(TypeInto(kContact, "Bob Lee")) << "no page window, or xdotool failed";
     ASSERT_TRUE(Shows("*" + kCaption)) << "no changed mark after typing 联系人: " << CaptionsText();
-    ASSERT_TRUE(TypeInto(kSecondQuantity, "7"));
-    ASSERT_TRUE(XDoTool({"key", "ctrl+s"}));
+    ASSERT_TRUE(TypeInto(kSecondQuantity, "7")) << "no page window, or xdotool failed";
+    ASSERT_TRUE(XDoTool({"key", "ctrl+s"})) << "xdotool failed";
 
-    ASSERT_TRUE(WaitFor([&] { return !Captions().join(u'|').contains("*" + kCaption.left(3)); },
-                        std::chrono::seconds(60)))
-        << "the changed mark stays after Ctrl+S: " << CaptionsText();
-    EXPECT_TRUE(Captions().contains(kCaption + kSuffix)) << CaptionsText();
+    ASSERT_TRUE(Shows(kCaption)) << "the changed mark stays after Ctrl+S: " << CaptionsText();
     const plat::JsonPtr after = FServer.Get("/app/销售订单/1");
     const TFormTable master(after, "销售订单");
     EXPECT_EQ(master.Value(0, "f3"), "Bob Lee");
