@@ -2,8 +2,8 @@
 // hook makes them) opened in a user form view of a page process, offscreen:
 // from the form's address handed to the page service to the view's first
 // painted frame, over real HTTP from the local platform server.
-// - BM_UserFormOpen1k/style_fetched: the style file fetched from the server;
-//   goal ≤ 400 ms.
+// - BM_UserFormOpen1k/style_fetched: the style file fetched from the server
+//   each time; goal ≤ 400 ms.
 // - BM_UserFormOpen1k/style_buffered: the style file from the page's view
 //   buffer, kept by an earlier open; goal ≤ 350 ms.
 
@@ -91,6 +91,9 @@ public:
         view->resize(1200, 800);
         view->InitPageService(FService);
         view->SetIsUseLocalBuffer(AStyle == TStyle::Buffered);
+        // A fetched style passes the local HTTP cache by, as a first open finds it empty.
+        if (AStyle == TStyle::Fetched)
+            view->SetFirstAccessType(datF5AndCtrl);
         view->InitView(response, QString());
         const TFirstPaint paint(*view);
         view->show();
