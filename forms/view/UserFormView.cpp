@@ -68,6 +68,13 @@ plat::JsonPtr QueryValues(const QString &AUrl)
     RaiseOrviErrorDetail(AContext, ExceptionMessage(E));
 }
 
+// The hourglass until the step ends, however it ends.
+auto WaitCursor()
+{
+    plat::SetScreenCursor(Qt::WaitCursor);
+    return qScopeGuard([] { plat::SetScreenCursor(std::nullopt); });
+}
+
 bool AskYes(const QString &AMsg, TOrviMsgDlgBtn ADefault)
 {
     return QueryMsg(AMsg, QStringLiteral("询问"), ADefault, OrviButtons({mbYes, mbNo})) == mrYes;
@@ -146,10 +153,7 @@ bool TUserFormView::FindData(const QString &AName, TGxFormulaValue &AData)
         return true;
     }
     if (AName == UserFormViewImpl::FormDeltaName) {
-        const QString delta = FFormController ? FFormController->GetDeltaFormJsonStr() : QString();
-        if (delta.isEmpty())
-            RaiseOrviErrorFmt(QStringLiteral("获取表单[%1]数据时失败，请检查！"), AName);
-        AData = TextValue(delta);
+        AData = TextValue(FormDeltaText());
         return true;
     }
     if (!FFormController || !FFormController->Form())
@@ -198,6 +202,18 @@ std::optional<bool> TUserFormView::FindFlag(const QString &AName)
     return std::nullopt;
 }
 
+QString TUserFormView::FormDeltaText()
+{
+    try {
+        const QString delta = FFormController ? FFormController->GetDeltaFormJsonStr() : QString();
+        if (!delta.isEmpty())
+            return delta;
+    } catch (const std::exception &) {
+        // Told below as the name's own failure.
+    }
+    RaiseOrviErrorFmt(QStringLiteral("获取表单[%1]数据时失败，请检查！"), UserFormViewImpl::FormDeltaName);
+}
+
 bool TUserFormView::SetData(const QString &, const TGxFormulaValue &)
 {
     return false;
@@ -235,8 +251,7 @@ bool TUserFormView::InnerSave(bool &AIsPermissionChanged)
     if (HasAssignValueTask()
         && !UserFormViewImpl::AskYes(QStringLiteral("当前还有赋值操作未完成，数据有可能不完整，是否确定保存？"), mbNo))
         return false;
-    plat::SetScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { plat::SetScreenCursor(std::nullopt); });
+    const auto restore = UserFormViewImpl::WaitCursor();
     if (!form.DoBeforeSaveFormEvents() || !form.CheckFill())
         return false;
     {
@@ -265,7 +280,10 @@ void TUserFormView::AfterSaveRefresh(bool AIsPermissionChanged)
 
 void TUserFormView::UpdateFormData(const QString &AContentType, const plat::JsonPtr &AData)
 {
-    FormController().UpdateFormData(UserFormViewImpl::ContentTypeOf(AContentType), AData);
+    // Nothing open to take the data.
+    if (!FFormController || !FFormController->Form())
+        return;
+    FFormController->UpdateFormData(UserFormViewImpl::ContentTypeOf(AContentType), AData);
     AfterSaveRefresh(false);
     FFormController->DoAfterSaveFormEvents();
 }
@@ -316,18 +334,15 @@ bool TUserFormView::CanClose()
     StopFormEdit();
     if (!FFormController || !FFormController->CanSave() || FFormController->IsLocked())
         return true;
-    if (!GetIsChanged() || !IsTemplateChanged())
-        return TOrviFormFillBaseView::CanClose();
-    const QString question = QStringLiteral("模板%1已被修改，是否还保存对%2的更改?")
-                                 .arg(TemplateName(), UserFormViewImpl::Quoted(GetCaption()));
-    switch (QueryMsg(question, QStringLiteral("询问"), mbCancel, OrviButtons({mbYes, mbNo, mbCancel}))) {
-    case mrYes:
-        return Save();
-    case mrNo:
-        return true;
-    default:
-        return false;
-    }
+    return TOrviFormFillBaseView::CanClose();
+}
+
+QString TUserFormView::GetCheckSaveHint()
+{
+    if (!IsTemplateChanged())
+        return TOrviFormFillBaseView::GetCheckSaveHint();
+    return QStringLiteral("模板%1已被修改，是否还保存对%2的更改?")
+        .arg(TemplateName(), UserFormViewImpl::Quoted(GetCaption()));
 }
 
 void TUserFormView::DoClose(TCloseAction &AAction)
@@ -393,6 +408,7 @@ void TUserFormView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr 
             ResetCaption();
         TOrviUserFormController &form = FormController();
         FInitValueListJo = InitValueListOf(AData.Url(), AContent, IsUseLocalBuffer());
+        const auto restore = UserFormViewImpl::WaitCursor();
         form.Init(AContent, FInitValueListJo, FirstAccessType());
         UpdateViewState();
         FBizTableManager->Resize();
@@ -413,7 +429,9 @@ void TUserFormView::UpdateViewState()
 
 void TUserFormView::NewForm()
 {
-    FormController().RefreshNew(FInitValueListJo, false);
+    // A new form needs the template of an open one.
+    if (FFormController && FFormController->Form())
+        FFormController->RefreshNew(FInitValueListJo, false);
 }
 
 void TUserFormView::Refresh()
@@ -425,9 +443,11 @@ void TUserFormView::Refresh()
         Link()->Post([this] { Refresh(); });
         return;
     }
+    // Nothing open to load again.
+    if (!FFormController || !FFormController->Form())
+        return;
     try {
-        TOrviUserFormController &form = FormController();
-        LoadForm(GetFullUrl(form.FormUrl()), form.IsNewForm(), true);
+        LoadForm(GetFullUrl(FFormController->FormUrl()), FFormController->IsNewForm(), true);
     } catch (const std::exception &E) {
         UserFormViewImpl::RaiseInContext(QStringLiteral("刷新表单出错"), E);
     }
@@ -435,9 +455,8 @@ void TUserFormView::Refresh()
 
 void TUserFormView::LoadForm(const QString &AUrl, bool IsNew, bool IsOnlyData)
 {
-    plat::SetScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { plat::SetScreenCursor(std::nullopt); });
-    TOrviUserFormController &form = FormController();
+    const auto restore = UserFormViewImpl::WaitCursor();
+    TOrviUserFormController &form = *FFormController;
     if (IsNew) {
         form.RefreshNew(FInitValueListJo, IsOnlyData);
     } else {
@@ -579,6 +598,11 @@ void TUserFormView::UpdateLeftBarSkin()
 }
 
 // What the view hands to its form.
+
+TOrviRunSpecManager *TUserFormView::GetFuncRunManager()
+{
+    return FormController().FuncRunManager();
+}
 
 QString TUserFormView::GetFormID()
 {

@@ -3,10 +3,14 @@
 // "rangeFormView"): the toolbar toolBarComm over a one-pixel border and the
 // content panel pnlContent, which hosts the form's layout. The form itself
 // (data, template, grids, client events) belongs to the user-form
-// controller, which the view creates on first use over pnlContent; the view
-// keeps the form's object sets (the biz-table manager) and the page side:
-// the readable names, the file dialogs, where a save may go, and a save
-// that does not run twice at once.
+// controller, which the view creates on first use over pnlContent and
+// drives: open, new, refresh, save, activation and close, in that order of
+// steps and client events. The view keeps the form's object sets (the
+// biz-table manager) and the page side: the caption with its changed mark
+// "*", the questions before reloading, closing and saving, the exchange of
+// a save with the server (only with the view's own origin or a configured
+// platform server, never twice at once) and the tidings to other pages,
+// the readable names and the file dialogs.
 //
 // Main thread.
 
@@ -21,6 +25,7 @@
 class QToolBar;
 class TOrviImportMapConfigItem;
 class TOrviRangeForm;
+class TOrviRunSpecManager;
 class TOrviSheetInfoList;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormController;
@@ -80,9 +85,10 @@ public:
     // they are closed. A form-load error stays one, any other becomes
     // "刷新表单出错".
     void Refresh() override;
-    // Changed: the template's question when it changed elsewhere, else the
-    // base question; locked, unchanged or unsavable: true.
+    // Locked, unchanged or unsavable: true; otherwise the base question.
     bool CanClose() override;
+    // When the template changed elsewhere, the question names it too.
+    QString GetCheckSaveHint() override;
     bool CheckForm() override;
     void SetSavedFlag() override;
     bool GetIsChanged() override;
@@ -110,6 +116,8 @@ public:
     TOrviUserFormBizTableManager &BizTableManager() const { return *FBizTableManager; }
     // Made on first use.
     TOrviUserFormController &FormController();
+    // The controller's run-time data specs; none before the first open.
+    TOrviRunSpecManager *GetFuncRunManager();
     QWidget *ContentPanel() const { return pnlContent; }
     const plat::JsonPtr &InitValueList() const { return FInitValueListJo; }
 
@@ -127,6 +135,7 @@ protected:
 
 private:
     std::optional<bool> FindFlag(const QString &AName);
+    QString FormDeltaText();
     void DoInitNewForm(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled);
     // The steps after an open or a load: toolbars, caption, left-bar skin.
     void UpdateViewState();

@@ -133,7 +133,7 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
         OnInitNewFormData();
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
         AutoSelectFillField();
-        RunOpeningEvents();
+        RunOpeningEvents(TOrviOpenVariant::NewForm);
     } else {
         UpdateFormCodeCaption();
         RenderFormData();
@@ -195,10 +195,10 @@ void TOrviUserFormController::InitAnalyser()
     FClientBizEventAnalyser->UpdateToolBar();
 }
 
-void TOrviUserFormController::RunOpeningEvents()
+void TOrviUserFormController::RunOpeningEvents(TOrviOpenVariant AVariant)
 {
     FClientBizEventAnalyser->ExecuteVoipRegist();
-    if (IsNewForm())
+    if (AVariant == TOrviOpenVariant::NewForm)
         FClientBizEventAnalyser->ExecuteNewForm();
     else
         FClientBizEventAnalyser->ExecuteOpenForm();

@@ -62,6 +62,9 @@ namespace OrviUserFormFiller {
 class TOrviUserFormFiller;
 }
 
+// Which opening events a form raises: a new form's or an opened one's.
+enum class TOrviOpenVariant : std::uint8_t { NewForm, OpenForm };
+
 // The kinds of form data the controller gives and takes.
 enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
 
@@ -167,7 +170,7 @@ public:
 
     // The opening events: call-centre registration, "onNewForm" or
     // "onOpenForm", the form timers, then ActivateView.
-    void RunOpeningEvents();
+    void RunOpeningEvents(TOrviOpenVariant AVariant);
     void ActivateView();
     void DeActivateView();
 

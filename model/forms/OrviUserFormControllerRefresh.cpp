@@ -60,7 +60,7 @@ void TOrviUserFormController::OnInitNewFormData()
 void TOrviUserFormController::FinishOpen()
 {
     AutoSelectFillField();
-    RunOpeningEvents();
+    RunOpeningEvents(TOrviOpenVariant::OpenForm);
     UpdateEditPermission();
 }
 
@@ -77,7 +77,7 @@ void TOrviUserFormController::RefreshNew(const plat::JsonPtr &AInitValueListJo, 
         InitAnalyser();
         FFormFiller->InitNewFormDefValues(AInitValueListJo);
         AutoSelectFillField();
-        RunOpeningEvents();
+        RunOpeningEvents(TOrviOpenVariant::NewForm);
     } catch (std::exception &E) {
         ReraiseWithContext(QStringLiteral("恢复为新建时出错"), E);
     }
@@ -97,7 +97,7 @@ void TOrviUserFormController::RefreshForm(const QString &AFormDataJson, bool IsO
     ReRenderForm();
     if (!IsOnlyUpdateData) {
         AutoSelectFillField();
-        RunOpeningEvents();
+        RunOpeningEvents(TOrviOpenVariant::OpenForm);
     }
 }
 

@@ -27,6 +27,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
@@ -48,6 +50,13 @@ struct TCancelledChoices
         return dialogs;
     }
 };
+
+void ExpectSameValue(const TGxFormulaValue &AValue, const TGxFormulaValue &AExpected)
+{
+    EXPECT_EQ(AValue.ValueType, AExpected.ValueType);
+    EXPECT_EQ(AValue.VString, AExpected.VString);
+    EXPECT_EQ(AValue.VBoolean, AExpected.VBoolean);
+}
 
 QString JsonText(const plat::JsonPtr &AJson)
 {
@@ -647,6 +656,7 @@ TEST_F(TUserFormViewServer, the_names_of_an_open_form)
         {"prop_hasHorzTable", BooleanValue(true)},
         {"prop_canSave", BooleanValue(true)},
         {"templateName", TextValue(QStringLiteral("销售订单"))},
+        {"状态", BooleanValue(false)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -654,9 +664,7 @@ TEST_F(TUserFormViewServer, the_names_of_an_open_form)
 
         ASSERT_TRUE(FView->FindData(QString::fromUtf8(c.Name), value));
 
-        EXPECT_EQ(value.ValueType, c.Value.ValueType);
-        EXPECT_EQ(value.VString, c.Value.VString);
-        EXPECT_EQ(value.VBoolean, c.Value.VBoolean);
+        ExpectSameValue(value, c.Value);
     }
     TGxFormulaValue value;
     EXPECT_FALSE(FView->FindData(QStringLiteral("prop_noSuchName"), value));
@@ -723,6 +731,90 @@ TEST_F(TUserFormViewServer, a_failing_check_shows_its_hint_and_sends_nothing)
     EXPECT_TRUE(FSpy.Shown[0].startsWith("提示|[联系人]数据项填报出现问题")) << FSpy.Shown[0].toStdString();
     EXPECT_TRUE(Requests("POST").isEmpty());
     EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+}
+
+TEST_F(TUserFormViewServer, the_master_set_answers_the_forms_system_properties_in_any_case)
+{
+    Open();
+    EditAmount();
+    TOrviBizObjectSet &master = *FView->GetMainBizObjectSet();
+    const struct
+    {
+        const char *Name;
+        TGxFormulaValue Value;
+    } cases[] = {
+        {"sysFormID", TextValue(QStringLiteral("5001"))},
+        {"SYSLOCKED", BooleanValue(false)},
+        {"sysNeedSave", BooleanValue(true)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGxFormulaValue value;
+
+        ASSERT_TRUE(master.HookGetPropValue(master.GetBizObject(0), QString::fromUtf8(c.Name), value));
+
+        ExpectSameValue(value, c.Value);
+    }
+    TGxFormulaValue value;
+    EXPECT_FALSE(master.HookGetPropValue(master.GetBizObject(0), QStringLiteral("sysOther"), value));
+}
+
+TEST_F(TUserFormViewServer, a_new_form_in_an_open_view_is_empty_and_raises_its_new_form_event)
+{
+    OpenWithEvents();
+    TakeEvents();
+
+    FView->NewForm();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(TakeEvents(), (QStringList{"onNewForm", "onActivateView"}));
+    EXPECT_TRUE(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")).AsString().isEmpty());
+}
+
+TEST_F(TUserFormViewServer, a_state_answer_brings_the_masters_lock_and_tells_whether_it_changed)
+{
+    Open();
+    const plat::JsonPtr master = plat::TJsonNode::Parse(Fetch(FormPath)->GetContent())
+                                     ->Get(QStringLiteral("dataTableList"))
+                                     ->Elements()
+                                     .front();
+    const plat::JsonPtr row = master->Get(QStringLiteral("valueList"))->Elements().front();
+    row->RemoveAt(int(row->Elements().size()) - 1);
+    row->Append(plat::TJsonNode::Boolean(true));
+    const plat::JsonPtr answer = plat::TJsonNode::Object();
+    answer->Set(QStringLiteral("dataTableList"), plat::TJsonNode::Array());
+    answer->Get(QStringLiteral("dataTableList"))->Append(master);
+    TOrviUserFormController &form = FView->FormController();
+    bool changed = false;
+
+    form.UpdateStateProps(answer->AsJson(), changed);
+
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(form.IsLocked());
+    EXPECT_FALSE(form.CanEdit());
+    form.UpdateStateProps(answer->AsJson(), changed);
+    EXPECT_FALSE(changed);
+}
+
+TEST_F(TUserFormViewServer, the_save_shortcut_of_the_client_formula_saves_the_form)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))
+            ->Set(QStringLiteral("clientFormula"),
+                  plat::TJsonNode::Parse(QStringLiteral(
+                      R"({"version":1,"codeBlockList":[{"codeTemplateType":"singleProcedureBlock","caption":"保存",)"
+                      R"("procedure":{"name":"saveForm","caption":"保存"}}],"eventList":[{"triggerEvent":"onFormShortCut",)"
+                      R"("triggerObjList":{"name":"k_save","shortCut":"Ctrl+S"},"codeBlockList":["保存"]}]})")));
+    });
+    FView->show();
+    EditAmount();
+    FServer.Reset();
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : FView.get(), Qt::Key_S,
+                    Qt::ControlModifier);
+
+    EXPECT_EQ(Requests("POST").size(), 1);
+    EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
 }
 
 } // namespace UserFormViewTest
