@@ -1,14 +1,18 @@
 // The demo's sales order in the real program on a virtual X display: the
 // local platform server with its demo application, the client's settings as
 // `make run` writes them (scripts/demo-settings.sh) and quillgrid started on
-// form 1. The test reads the window captions from outside (xwininfo), types
-// through the X server (xdotool) as a user does, saves with Ctrl+S and reads
-// the form back from the server. A failed test keeps a picture of the screen
-// (xwd) and names its file.
+// form 1. The program shares this test's runtime folder, so that the test
+// reads its browser windows' captions as the demo test does; it finds the
+// page's window from outside (xwininfo), types through the X server (xdotool)
+// as a user does, saves with Ctrl+S and reads the form back from the server.
+// A failed test keeps a picture of the screen (xwd) and names its file.
 
 #include "PlatformServer.h"
 #include "QuillTest.h"
 #include "VirtualDisplay.h"
+
+#include <Window.h>
+#include <WindowWidget.h>
 
 #include <gtest/gtest.h>
 
@@ -98,13 +102,11 @@ public:
     {
         const QString root = quilltest::MakeEmptyTempDir("demo-client");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *folder : {"data", "config", "cache", "state", "etc", "runtime", "home", "program"})
+        for (const char *folder : {"data", "config", "cache", "state", "etc", "home", "program"})
             QDir().mkpath(root + folder);
-        QFile::setPermissions(root + "runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const auto &[name, folder] : {std::pair{"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"},
                                            {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},
-                                           {"XDG_CONFIG_DIRS", "etc"}, {"XDG_RUNTIME_DIR", "runtime"},
-                                           {"HOME", "home"}})
+                                           {"XDG_CONFIG_DIRS", "etc"}, {"HOME", "home"}})
             environment.insert(name, root + folder);
         const QString port = AServer.HostPort().section(u':', 1);
         FSettings = QProcess::execute("bash", {quilltest::SourceDir() + "/scripts/demo-settings.sh", root + "etc", port});
@@ -156,17 +158,13 @@ protected:
             ADD_FAILURE() << "the screen at the failure: " << KeepPicture().toStdString();
     }
 
-    // The captions of the shown windows right below the root.
+    // The captions of the client's browser windows.
     QStringList Captions() const
     {
-        static const QRegularExpression line(R"re(^\s+(0x[0-9a-f]+) "(.*)": \()re", QRegularExpression::MultilineOption);
         QStringList captions;
-        const QString listing = FDisplay.Tool("xwininfo", {"-root", "-children"});
-        for (auto match = line.globalMatch(listing); match.hasNext();) {
-            const QRegularExpressionMatch found = match.next();
-            if (FDisplay.Info(found.captured(1).toULongLong(nullptr, 16)).contains("Map State: IsViewable"))
-                captions << found.captured(2);
-        }
+        for (const plat::HWND window : plat::EnumProcessWindows(pid_t(FClient->ProcessId())))
+            if (plat::GetClassName(window) == "TOrviBrowserForm")
+                captions << plat::GetWindowText(window);
         return captions;
     }
     // Whether a browser window shows the page of that caption (waited for).
