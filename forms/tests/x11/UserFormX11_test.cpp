@@ -191,26 +191,49 @@ protected:
         const auto found = QRegularExpression(R"(= (\d+))").match(answer);
         return found.hasMatch() ? found.captured(1).toLongLong() : 0;
     }
-    // The largest shown window of a page process (not the client's own),
-    // on the screen; empty while there is none.
-    QRect PageWindow() const
+    // The largest shown window of a page process (not the client's own):
+    // its X window and its rectangle on the screen; none while there is none.
+    TXWindow PageWindow() const
     {
-        QRect page;
+        TXWindow page;
         for (const TXWindow &window : ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-tree"}))) {
             const qint64 process = ProcessOf(window.Id);
-            if (process != 0 && process != FClient->ProcessId() && window.Screen.width() > page.width()
+            if (process != 0 && process != FClient->ProcessId() && window.Screen.width() > page.Screen.width()
                 && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
-                page = window.Screen;
+                page = window;
         }
         return page;
+    }
+    // The page's window once what it shows has settled: the caption comes
+    // with the form's data, a moment before the view takes its place and
+    // paints, so three pictures of the window in a row must agree.
+    TXWindow SettledPage() const
+    {
+        TXWindow page;
+        QList<QByteArray> pictures;
+        WaitFor([&] {
+            page = PageWindow();
+            pictures.append(page.Id ? Picture(page.Id) : QByteArray());
+            if (pictures.size() > 3)
+                pictures.removeFirst();
+            return pictures.size() == 3 && !pictures.back().isEmpty() && pictures.count(pictures.back()) == 3;
+        }, std::chrono::seconds(30));
+        return page;
+    }
+    QByteArray Picture(qulonglong AWindow) const
+    {
+        const QString file = quilltest::MakeTempDir("pictures") + "page.xwd";
+        FDisplay.Tool("xwd", {"-id", QString::number(AWindow), "-silent", "-out", file});
+        QFile picture(file);
+        return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
     }
     // A click on ACell of the order, then AText typed and entered.
     bool TypeInto(const QPoint &ACell, const QString &AText) const
     {
-        const QRect page = PageWindow();
-        if (page.isEmpty())
+        const TXWindow page = SettledPage();
+        if (page.Screen.isEmpty())
             return false;
-        const QPoint at = CellCentre(page, ACell);
+        const QPoint at = CellCentre(page.Screen, ACell);
         return XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"})
                && XDoTool({"type", "--delay", "40", AText}) && XDoTool({"key", "Return"});
     }
