@@ -2,7 +2,8 @@
 // The local platform server of testing/platform_server/ for a benchmark
 // program: the program's folders (XDG, HOME) move into a temporary folder
 // first, then the server starts, over TLS when asked (with a certificate of
-// a CA it makes in that folder), and runs until the object goes.
+// a CA it makes in that folder), and runs until the object goes. Further
+// arguments go to the server ("--demo").
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,7 +15,7 @@ class TBenchPlatformServer
 public:
     static inline const QString Dir = QStringLiteral(QUILL_SOURCE_DIR "/testing/platform_server/");
 
-    explicit TBenchPlatformServer(bool ATls = false)
+    explicit TBenchPlatformServer(bool ATls = false, const QStringList &AArguments = {})
     {
         for (const char *name : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "HOME"})
             qputenv(name, QDir(FRoot.path()).filePath(QString::fromLatin1(name)).toUtf8());
@@ -26,6 +27,7 @@ public:
             QDir().mkpath(TlsFolder());
             args << QStringLiteral("--tls") << TlsFolder();
         }
+        args << AArguments;
         FProcess.start(QStringLiteral("/usr/bin/python3"), args);
         FProcess.waitForStarted();
         while (!FProcess.canReadLine() && FProcess.waitForReadyRead(30000)) {

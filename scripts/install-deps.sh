@@ -40,8 +40,8 @@ packages=(
   poppler-utils
   # fonts for CJK text, a virtual display and its window inspector
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core xvfb xauth x11-utils
-  # keys and clicks typed through the virtual display
-  xdotool
+  # keys and clicks typed through the virtual display, and pictures of its screen (xwd)
+  xdotool x11-apps
 )
 
 missing=()

@@ -33,16 +33,7 @@ stop_server() { exec {server_input}>&- 2>/dev/null || true; wait "$server_pid" 2
 trap stop_server EXIT
 trap : INT
 
-mkdir -p "$root/etc/Orvisoft/Quillgrid"
-{
-    echo "[Server]"
-    echo "http://127.0.0.1:$port/=演示平台"
-    echo
-    echo "[Settings]"
-    echo "HomeURL="
-    echo
-    sed -n '/^\[Platform\]/,$p' "$source_dir/testing/fixtures/identity.ini"
-} > "$root/etc/Orvisoft/Quillgrid/Service.ini"
+bash "$source_dir/scripts/demo-settings.sh" "$root/etc" "$port"
 
 # Chromium's log below fatal and the web engine's start-up report stay out
 # of the terminal.

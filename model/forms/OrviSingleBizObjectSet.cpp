@@ -472,8 +472,13 @@ void TOrviSingleBizObjectSet::DoCellValueChanged(TGxCustomGrid *AGrid, std::int3
         return;
     }
     auto *gridCell = dynamic_cast<TOrviGridCell *>(cell);
-    if (gridCell && gridCell->CheckWhenFilling())
-        NotifyValueChanged(FMainBizObject.get(), field);
+    if (!gridCell || !gridCell->CheckWhenFilling())
+        return;
+    // A value typed into the grid marks the saved record changed: a save
+    // sends only changed records, and would otherwise drop the edit.
+    if (!IsLoading())
+        FMainBizObject->SetState(ldsModify);
+    NotifyValueChanged(FMainBizObject.get(), field);
 }
 
 void TOrviSingleBizObjectSet::DoGridEnter(TGxCustomGrid *AGrid, bool &AStop)

@@ -10,7 +10,8 @@ the client's own scheme, a greeting page and a missing one.
 With --demo (prepare) the server also holds the sales application: the
 template 销售订单 as its fixture has it, whose client formula adds the
 toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
-"saveForm" step; its forms 1 to 3 in place of the fixture's 5001, form 1
+"saveForm" step, and whose 联系人, filled from 客户's list, can be typed too
+(the fill does not lock it); its forms 1 to 3 in place of the fixture's 5001, form 1
 holding the fixture's data (the master record's object id is the form's);
 the catalogue folder 销售 (id "13") holding the entry 销售订单; and the
 conversation "demo1" (销售部) with three messages.
@@ -72,6 +73,7 @@ def prepare(server):
     with store.lock, store.connect() as db:
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
             add_save_steps(db)
+            unlock_contact(db)
             seed_forms(db)
             seed_catalog(db)
     seed_messages(server.msg)
@@ -90,6 +92,19 @@ def add_save_steps(db):
          "codeBlockList": [SAVE_BLOCK]},
         {"triggerEvent": "onFormShortCut", "triggerObjList": {"name": "k_save", "shortCut": "Ctrl+S"},
          "codeBlockList": [SAVE_BLOCK]}])
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+def unlock_contact(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    for table in template["tableMapList"]:
+        for field in table["fieldMapList"]:
+            for fill in field.get("dataSpec", {}).get("fillConfig", {}).get("customFillList", []):
+                if fill["destFieldCaption"] == "联系人":
+                    # The fill item's "editable" is its destination-locked flag.
+                    fill["editable"] = False
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

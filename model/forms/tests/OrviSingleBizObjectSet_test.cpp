@@ -63,6 +63,20 @@ TEST_F(TOrviSingleBizObjectSetTest, the_table_manager_makes_the_master_a_set_tha
     EXPECT_TRUE(set.Changed());
 }
 
+TEST_F(TOrviSingleBizObjectSetTest, a_value_typed_into_a_saved_record_marks_it_changed_for_the_save)
+{
+    TOrviSingleBizObjectSet &set = Init();
+    TOrviBizObject &record = *set.GetBizObject(0);
+    record.SetObjectID(QStringLiteral("5001"));
+    record.SetState(ldsNone);
+    ASSERT_EQ(record.State(), ldsNone);
+
+    MainGrid.GetCells(4, 2).SetText(QStringLiteral("Bob Lee"));
+
+    EXPECT_EQ(record.State(), ldsModify);
+    EXPECT_TRUE(set.Changed());
+}
+
 TEST_F(TOrviSingleBizObjectSetTest, events_on_unmapped_grids_and_cells_are_ignored)
 {
     TOrviSingleBizObjectSet &set = Init();

@@ -1,0 +1,23 @@
+#!/bin/bash
+# The client's settings of the demo run, written to the all-users Service.ini
+# below FOLDER (the first of $XDG_CONFIG_DIRS): the local platform server on
+# PORT as the only server, no home address of its own, and the platform
+# identity of the test installation. run-demo.sh and the X11 tests of the
+# demo write them so.
+# Usage: demo-settings.sh FOLDER PORT
+set -euo pipefail
+
+folder="$1/Orvisoft/Quillgrid"
+port=$2
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+mkdir -p "$folder"
+{
+    echo "[Server]"
+    echo "http://127.0.0.1:$port/=演示平台"
+    echo
+    echo "[Settings]"
+    echo "HomeURL="
+    echo
+    sed -n '/^\[Platform\]/,$p' "$source_dir/testing/fixtures/identity.ini"
+} > "$folder/Service.ini"
