@@ -1,10 +1,13 @@
 #pragma once
 // A virtual X display (Xvfb) for a test's peers, ended with the object;
 // Display() is empty when none could be started. Info(), Size() and Offset()
-// ask xwininfo about an X window of that display.
+// ask xwininfo about an X window of that display; ListedWindows reads its
+// window listings.
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QProcess>
+#include <QtCore/QRect>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSize>
 #include <QtCore/QStandardPaths>
@@ -12,6 +15,29 @@
 #include <QtCore/QStringList>
 
 namespace testpeer {
+
+// An X window as xwininfo lists it: its id and its rectangle on the screen.
+struct TXWindow
+{
+    qulonglong Id = 0;
+    QRect Screen;
+};
+
+// The windows of a "xwininfo -tree" or "-children" listing.
+inline QList<TXWindow> ListedWindows(const QString &AListing)
+{
+    static const QRegularExpression line(
+        R"(^\s+(0x[0-9a-f]+) .*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)",
+        QRegularExpression::MultilineOption);
+    QList<TXWindow> windows;
+    for (auto match = line.globalMatch(AListing); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        windows.append({found.captured(1).toULongLong(nullptr, 16),
+                        QRect(found.captured(4).toInt(), found.captured(5).toInt(), found.captured(2).toInt(),
+                              found.captured(3).toInt())});
+    }
+    return windows;
+}
 
 class TVirtualDisplay
 {

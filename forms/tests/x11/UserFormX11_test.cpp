@@ -28,6 +28,8 @@
 namespace UserFormX11_test {
 
 using quilltest::WaitFor;
+using testpeer::ListedWindows;
+using testpeer::TXWindow;
 
 const QString kSuffix = QStringLiteral(" - 栖格企业浏览器");
 const QString kCaption = QStringLiteral("编辑:销售订单[SO0001]");
@@ -42,28 +44,6 @@ QPoint CellCentre(const QRect &APage, const QPoint &ACell)
 {
     const QPoint sheet(APage.left() + (APage.width() - 553) / 2, APage.top() + 37);
     return sheet + QPoint(20 + (ACell.x() - 1) * 73 + 36, 20 + (ACell.y() - 1) * 19 + 9);
-}
-
-// A window of a "xwininfo -tree" listing with its rectangle on the screen.
-struct TXWindow
-{
-    qulonglong Id = 0;
-    QRect Screen;
-};
-
-QList<TXWindow> ListedWindows(const QString &AListing)
-{
-    static const QRegularExpression line(
-        R"(^\s+(0x[0-9a-f]+) .*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)",
-        QRegularExpression::MultilineOption);
-    QList<TXWindow> windows;
-    for (auto match = line.globalMatch(AListing); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        windows.append({found.captured(1).toULongLong(nullptr, 16),
-                        QRect(found.captured(4).toInt(), found.captured(5).toInt(), found.captured(2).toInt(),
-                              found.captured(3).toInt())});
-    }
-    return windows;
 }
 
 // One table of a form JSON, its cells read by field name.

@@ -30,6 +30,8 @@
 namespace {
 
 using quilltest::WaitFor;
+using testpeer::ListedWindows;
+using testpeer::TXWindow;
 
 constexpr char kDemoPeer[] = "OrviBrowserDemoX11Peer.DISABLED_run";
 const QString kHomeTitle = QStringLiteral("栖格演示平台 - 栖格企业浏览器");
@@ -120,29 +122,6 @@ TBrowserState ParseState(const QString &ALine)
     return {words[1].toInt(), words[2].toInt(), words[3].toLongLong(),
             QRect(words[4].toInt(), words[5].toInt(), words[6].toInt(), words[7].toInt()),
             words.mid(8).join(u' ')};
-}
-
-// An X window as xwininfo lists it: its id and its rectangle on the screen.
-struct TXWindow
-{
-    qulonglong Id = 0;
-    QRect Screen;
-};
-
-// The windows of a "xwininfo -tree" or "-children" listing.
-QList<TXWindow> ListedWindows(const QString &AListing)
-{
-    static const QRegularExpression line(
-        R"(^\s+(0x[0-9a-f]+) .*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)",
-        QRegularExpression::MultilineOption);
-    QList<TXWindow> windows;
-    for (auto match = line.globalMatch(AListing); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        windows.append({found.captured(1).toULongLong(nullptr, 16),
-                        QRect(found.captured(4).toInt(), found.captured(5).toInt(), found.captured(2).toInt(),
-                              found.captured(3).toInt())});
-    }
-    return windows;
 }
 
 // The display and the browser peer on it, seen from outside.
