@@ -53,12 +53,12 @@ QString MessageOf(const std::function<void()> &ACall)
 // server, on the offscreen grid "main" (no style file, no numbers from the
 // server): the master, 订单明细 from row 5 with the quantities 2, 4 and 1,
 // and 收款计划 from column 2. Tests edit the form's JSON before Open.
-class TOrviUserFormControllerOpsTest : public TUserFormControllerFixture
+class TOrviUserFormControllerOpsTest : public TGridFormControllerFixture
 {
 protected:
     void SetUp() override
     {
-        TUserFormControllerFixture::SetUp();
+        TGridFormControllerFixture::SetUp();
         RegisterLogic();
     }
     std::vector<plat::JsonPtr> Tables() const

@@ -34,7 +34,7 @@ using namespace modelformstest;
 
 // The sales order's form opened by the controller. The form's JSON is the
 // fixture's, edited per test.
-class TControllerOutputTest : public TUserFormControllerFixture
+class TControllerOutputTest : public TGridFormControllerFixture
 {
 protected:
     // The master's field of that caption in the form's JSON.

@@ -54,7 +54,7 @@ QString MessageOf(const std::function<void()> &ACall)
 
 // The sales order's form opened by the controller. The form's JSON is the
 // fixture's, edited per test.
-class TOrviUserFormControllerTest : public TUserFormControllerFixture
+class TOrviUserFormControllerTest : public TGridFormControllerFixture
 {
 protected:
     void SetPermissions(const QStringList &AWords)

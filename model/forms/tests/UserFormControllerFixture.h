@@ -1,8 +1,9 @@
 #pragma once
-// A controller of a view of the local platform server over the sales
-// order's form on the offscreen grid "main" (8 x 14, no style file, no
-// numbers from the server): the master, 订单明细 from row 5 and 收款计划
-// from column 2. Tests edit FormJo before Open.
+// A controller of a view of the local platform server, with the view's
+// rules and the state its toolbar asks; TGridFormControllerFixture adds
+// the sales order's form on the offscreen grid "main" (8 x 14, no style
+// file, no numbers from the server): the master, 订单明细 from row 5 and
+// 收款计划 from column 2. Tests edit FormJo before Open.
 
 #include "BizViewFixture.h"
 #include "OrviDataGrid.h"
@@ -44,6 +45,37 @@ protected:
         LoadView();
         Controller = std::make_unique<TOrviUserFormController>(*FView, &Parent);
         Controller->InitBizTableMananger(Manager.get());
+    }
+    void TearDown() override
+    {
+        OrviUserFormControllerHooks() = {};
+        FixedClientFormulaHook() = nullptr;
+        Controller.reset();
+        Manager.reset();
+        TBizViewFixture::TearDown();
+    }
+
+    static TGxFormulaValue Flag(bool AValue)
+    {
+        TGxFormulaValue value;
+        SetFormulaBoolean(value, AValue);
+        return value;
+    }
+    plat::JsonPtr Template() const { return FormJo->Get(QStringLiteral("classInfo")); }
+    void Open() { Controller->Init(FormJo, {}, datComm); }
+
+    QWidget Parent;
+    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&Parent);
+    std::unique_ptr<TOrviUserFormController> Controller;
+    plat::JsonPtr FormJo;
+};
+
+class TGridFormControllerFixture : public TUserFormControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TUserFormControllerFixture::SetUp();
         AddGrid(Grid, QStringLiteral("main"));
         LoadForm();
     }
@@ -60,21 +92,6 @@ protected:
             for (const plat::JsonPtr &field : table->Get(QStringLiteral("fieldMapList"))->Elements())
                 field->Remove(QStringLiteral("dataSpec"));
         }
-    }
-    void TearDown() override
-    {
-        OrviUserFormControllerHooks() = {};
-        FixedClientFormulaHook() = nullptr;
-        Controller.reset();
-        Manager.reset();
-        TBizViewFixture::TearDown();
-    }
-
-    static TGxFormulaValue Flag(bool AValue)
-    {
-        TGxFormulaValue value;
-        SetFormulaBoolean(value, AValue);
-        return value;
     }
     // AGrid, 8 x 14 and 500 x 400 pixels, as the layout's sheet AName.
     void AddGrid(TOrviDataGrid &AGrid, const QString &AName)
@@ -100,14 +117,8 @@ protected:
             if (field->Get(QStringLiteral("col")))
                 field->SetString(QStringLiteral("gridName"), AGridName);
     }
-    plat::JsonPtr Template() const { return FormJo->Get(QStringLiteral("classInfo")); }
-    void Open() { Controller->Init(FormJo, {}, datComm); }
 
-    QWidget Parent;
     TOrviDataGrid Grid;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&Parent);
-    std::unique_ptr<TOrviUserFormController> Controller;
-    plat::JsonPtr FormJo;
 };
 
 } // namespace modelformstest
