@@ -21,6 +21,7 @@
 #include "OrviUserTemplate.h"
 #include "PdfOracle.h"
 #include "PlatformServer.h"
+#include "UserFormPageFixture.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
 #include "pageapp/PageAppTestBed.h"
@@ -232,19 +233,14 @@ public:
     }
 };
 
-// A page process with the page service of form 5001 of the local platform
-// server; views open offscreen as their page shows them, questions are
-// answered through the modal spy.
-class TUserFormViewServer : public TPageAppTestBed
+// Questions are answered through the modal spy; the texts of the error
+// views shown are kept.
+class TUserFormViewServer : public userformviewtest::TUserFormPageFixture<TTestFormView>
 {
 protected:
     void SetUp() override
     {
-        StartPageApp(FormPath);
-        TOrviBizContentProcessRegister::Create();
-        TOrviContentTypeMapViewRegister::Create();
-        if (!IsClientLibraryRegistered())
-            RegisterClientLibrary();
+        TUserFormPageFixture::SetUp();
         FServer.Reset();
         FSpy.OnView = [this](TApiView &AView) {
             QStringList texts;
@@ -253,33 +249,7 @@ protected:
             FErrors << texts.join(u'|');
         };
     }
-    void TearDown() override
-    {
-        FView.reset();
-        TOrviContentTypeMapViewRegister::Free();
-        TOrviBizContentProcessRegister::Free();
-        StopPageApp();
-    }
 
-    std::unique_ptr<TTestFormView> NewView()
-    {
-        auto view = std::make_unique<TTestFormView>();
-        view->resize(900, 600);
-        view->InitPageService(FService);
-        return view;
-    }
-    std::unique_ptr<TOrviStringResponse> Fetch(const QString &APath)
-    {
-        auto response = std::make_unique<TOrviStringResponse>();
-        TOrviGetFormExecutor::Execute(*FService, FServer.Url(APath), QString(), *response);
-        return response;
-    }
-    // FView opened from APath as its page opens it.
-    void Open(const QString &APath = FormPath)
-    {
-        FView = NewView();
-        FView->InitView(*Fetch(APath), QString());
-    }
     // The error of opening APath's answer in a new view, below the page's
     // own context, its details on further lines; "(opened)" when it opens.
     QString OpenError(const QString &APath, const std::function<void(TUserFormView &)> &APrepare = {})
@@ -399,8 +369,6 @@ protected:
         return events;
     }
 
-    static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
-    std::unique_ptr<TTestFormView> FView;
     netviewstest::TModalSpy FSpy;
     // The texts of the error views shown.
     QStringList FErrors;
