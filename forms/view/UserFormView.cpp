@@ -8,7 +8,6 @@
 #include "OrviCodeBlockContext.h"
 #include "OrviException.h"
 #include "OrviExceptionMessage.h"
-#include "OrviFileDlg.h"
 #include "OrviFormPermission.h"
 #include "OrviFormPersister.h"
 #include "OrviMessageLayer.h"
@@ -30,7 +29,6 @@
 #include <ScreenCursor.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QFrame>
@@ -39,7 +37,6 @@
 
 namespace UserFormViewImpl {
 
-const QString FormFileFilter = QStringLiteral("表单文件|*.OrviForm|所有文件|*");
 const QString FormDeltaName = QStringLiteral("x-orvi-form-delta");
 
 // The query of an address (before any bookmark) as text members, decoded;
@@ -192,7 +189,7 @@ std::optional<bool> TUserFormView::FindFlag(const QString &AName)
         {u"prop_hasPreForm", [&] { return manager && manager->HasPreForm(form.GetFormID()); }},
         {u"prop_hasNextForm", [&] { return manager && manager->HasNextForm(form.GetFormID()); }},
         {u"prop_canNextForm", [&] { return manager && GetIsDlg() && !form.IsNewForm(); }},
-        {u"prop_canAddAccessory", [&] { return form.Template()->GetAllowAddAttachment() && !form.IsLocked(); }},
+        {u"prop_canAddAccessory", [&] { return form.AllowEditAttachment(); }},
         {u"prop_canSave", [&] { return form.CanSave(); }},
         {u"prop_canNew",
          [&] { return !form.IsSingleForm() && !form.IsNonpersistent() && permissions.CanCreate(); }},
@@ -355,16 +352,6 @@ void TUserFormView::DoClose(TCloseAction &AAction)
         FFormController->DoCloseFormEvent();
 }
 
-void TUserFormView::LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *)
-{
-    QString fileName = AFileName;
-    if ((fileName.isEmpty() || !QFileInfo::exists(fileName))
-        && !TOrviFileDlg::GetOpenFile(QStringLiteral("加载文件到表单"), UserFormViewImpl::FormFileFilter,
-                                      QStringLiteral("OrviForm"), fileName))
-        return;
-    RaiseNoImp(QStringLiteral("LoadFromFile"));
-}
-
 QWidget *TUserFormView::GetMainToolBarCtrl()
 {
     return toolBarComm;
@@ -425,6 +412,7 @@ void TUserFormView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr 
 void TUserFormView::UpdateViewState()
 {
     UpdateToolBars(false, false);
+    FFormController->UpdatgeFormExInfo();
     UpdateDisplayCaption();
     UpdateLeftBarSkin();
 }

@@ -91,7 +91,7 @@ public:
     void FinishEdit() override;
     void StopFormEdit() override;
     // Asks for the file ("加载文件到表单") when AFileName is empty or missing;
-    // a cancelled dialog changes nothing.
+    // a cancelled dialog changes nothing. The file's data fill the open form.
     void LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
     QString GetFormID() override;
     QString TemplateName() override;

@@ -7,6 +7,7 @@
 #include "OrviFileDlg.h"
 #include "OrviUserFormController.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -50,6 +51,22 @@ void TUserFormView::SaveToFile(const QString &AFileName, const TOrviImportMapCon
         return;
     if (FFormController)
         FFormController->SaveToFile(fileName, AFormat);
+}
+
+void TUserFormView::LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat)
+{
+    QString fileName = AFileName;
+    if ((fileName.isEmpty() || !QFileInfo::exists(fileName))
+        && !TOrviFileDlg::GetOpenFile(QStringLiteral("加载文件到表单"), UserFormViewOutputImpl::FormFileFilter,
+                                      QStringLiteral("OrviForm"), fileName))
+        return;
+    // A file's data go into the open form's template.
+    if (!FFormController || !FFormController->Form())
+        return;
+    FFormController->LoadFromFile(fileName, AFormat);
+    UpdateToolBars(false, true);
+    FFormController->UpdatgeFormExInfo();
+    UpdateDisplayCaption();
 }
 
 void TUserFormView::DoEndAssignValueToBizTable(TOrviBizObjectSet *ABizTable)

@@ -11,7 +11,7 @@
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormController.h"
-#include "PlatformServer.h"
+#include "UserFormPageFixture.h"
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
 
@@ -42,40 +42,20 @@ private:
     std::unique_ptr<TOrviDataTable> FDataTable;
 };
 
-// A view of the page process that opens form 5001 (the sales order) of
-// the local platform server as its page shows it.
-class TUserFormViewFuncsTest : public TPageAppTestBed
+// A view of the page process, form 5001 open.
+class TUserFormViewFuncsTest : public userformviewtest::TUserFormPageFixture<TUserFormView>
 {
 protected:
     void SetUp() override
     {
-        StartPageApp(FormPath);
-        TOrviBizContentProcessRegister::Create();
-        TOrviContentTypeMapViewRegister::Create();
-        if (!IsClientLibraryRegistered())
-            RegisterClientLibrary();
-        FView = std::make_unique<TUserFormView>();
-        FView->resize(900, 600);
-        FView->InitPageService(FService);
-        TOrviStringResponse response;
-        TOrviGetFormExecutor::Execute(*FService, FServer.Url(FormPath), QString(), response);
-        FView->InitView(response, QString());
-    }
-    void TearDown() override
-    {
-        FView.reset();
-        TOrviContentTypeMapViewRegister::Free();
-        TOrviBizContentProcessRegister::Free();
-        StopPageApp();
+        TUserFormPageFixture::SetUp();
+        Open();
     }
 
     TOrviUserFormBizObjectSet &Details() const
     {
         return *FView->BizTableManager().GetFormObjectSet(QStringLiteral("tableDefine1"));
     }
-
-    static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
-    std::unique_ptr<TUserFormView> FView;
 };
 
 TEST_F(TUserFormViewFuncsTest, procedures_find_every_operation_interface_on_the_view)

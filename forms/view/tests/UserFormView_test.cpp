@@ -1,6 +1,7 @@
 #include "UserFormView.h"
 
 #include "ClientRegistration.h"
+#include "CurrentPrinter.h"
 #include "NetViewsModalSpy.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviBizCell.h"
@@ -10,14 +11,19 @@
 #include "OrviBizObject.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviException.h"
+#include "OrviExcelParams.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviNetResponse.h"
 #include "OrviProtocol.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormController.h"
+#include "OrviUserTemplate.h"
+#include "PdfOracle.h"
 #include "PlatformServer.h"
+#include "UserFormPageFixture.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 #include "pageapp/PageAppTestBed.h"
 
 #include <GxFormulaValue.h>
@@ -27,6 +33,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
@@ -226,19 +233,14 @@ public:
     }
 };
 
-// A page process with the page service of form 5001 of the local platform
-// server; views open offscreen as their page shows them, questions are
-// answered through the modal spy.
-class TUserFormViewServer : public TPageAppTestBed
+// Questions are answered through the modal spy; the texts of the error
+// views shown are kept.
+class TUserFormViewServer : public userformviewtest::TUserFormPageFixture<TTestFormView>
 {
 protected:
     void SetUp() override
     {
-        StartPageApp(FormPath);
-        TOrviBizContentProcessRegister::Create();
-        TOrviContentTypeMapViewRegister::Create();
-        if (!IsClientLibraryRegistered())
-            RegisterClientLibrary();
+        TUserFormPageFixture::SetUp();
         FServer.Reset();
         FSpy.OnView = [this](TApiView &AView) {
             QStringList texts;
@@ -247,33 +249,7 @@ protected:
             FErrors << texts.join(u'|');
         };
     }
-    void TearDown() override
-    {
-        FView.reset();
-        TOrviContentTypeMapViewRegister::Free();
-        TOrviBizContentProcessRegister::Free();
-        StopPageApp();
-    }
 
-    std::unique_ptr<TTestFormView> NewView()
-    {
-        auto view = std::make_unique<TTestFormView>();
-        view->resize(900, 600);
-        view->InitPageService(FService);
-        return view;
-    }
-    std::unique_ptr<TOrviStringResponse> Fetch(const QString &APath)
-    {
-        auto response = std::make_unique<TOrviStringResponse>();
-        TOrviGetFormExecutor::Execute(*FService, FServer.Url(APath), QString(), *response);
-        return response;
-    }
-    // FView opened from APath as its page opens it.
-    void Open(const QString &APath = FormPath)
-    {
-        FView = NewView();
-        FView->InitView(*Fetch(APath), QString());
-    }
     // The error of opening APath's answer in a new view, below the page's
     // own context, its details on further lines; "(opened)" when it opens.
     QString OpenError(const QString &APath, const std::function<void(TUserFormView &)> &APrepare = {})
@@ -393,8 +369,6 @@ protected:
         return events;
     }
 
-    static inline const QString FormPath = QStringLiteral("/app/销售订单/5001");
-    std::unique_ptr<TTestFormView> FView;
     netviewstest::TModalSpy FSpy;
     // The texts of the error views shown.
     QStringList FErrors;
@@ -815,6 +789,115 @@ TEST_F(TUserFormViewServer, the_save_shortcut_of_the_client_formula_saves_the_fo
 
     EXPECT_EQ(Requests("POST").size(), 1);
     EXPECT_EQ(FView->GetCaption(), "编辑:销售订单[SO0001]");
+}
+
+// The output of an opened form: files, print and export, through the
+// controller's hooks the client fills in elsewhere.
+class TUserFormViewOpenOutput : public TUserFormViewServer
+{
+protected:
+    void TearDown() override
+    {
+        OrviUserFormControllerHooks() = {};
+        plat::CurrentPrinter::SelectNone();
+        TUserFormViewServer::TearDown();
+    }
+    TOrviBizCell &Client() const { return Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")); }
+
+    const QString Folder = quilltest::MakeTempDir(QStringLiteral("user-form-view-output"));
+};
+
+TEST_F(TUserFormViewOpenOutput, a_form_saved_to_a_file_loads_back_into_the_open_form)
+{
+    Open();
+    const plat::JsonPtr tables = plat::TJsonNode::Parse(Fetch(FormPath)->GetContent())->Get("dataTableList");
+    // The file's master values become the master table of the form's own data.
+    OrviUserFormControllerHooks().NameValueTableBuilder = [&](TOrviUserTemplate &, const plat::JsonPtr &AValues) {
+        tables->Elements().front()->Get("valueList")->Elements().front()->SetAt(
+            1, plat::TJsonNode::String(AValues->GetString(QStringLiteral("客户"))));
+        return tables;
+    };
+    const QString file = Folder + QStringLiteral("销售订单.OrviForm");
+    const QString saved = Client().AsString();
+
+    FView->SaveToFile(file, nullptr);
+    Client().SetAsString(QStringLiteral("中兴"));
+    FView->SetSavedFlag();
+    FView->LoadFromFile(file, nullptr);
+
+    EXPECT_EQ(plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(file))->GetString(QStringLiteral("客户")), saved);
+    EXPECT_EQ(Client().AsString(), saved);
+    EXPECT_TRUE(FView->GetCaption().endsWith(QStringLiteral("编辑:销售订单[SO0001]")))
+        << FView->GetCaption().toStdString();
+    quilltest::WriteFileBytes(file, "[]");
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FView->LoadFromFile(file, nullptr); }),
+              QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(file));
+    EXPECT_EQ(Client().AsString(), saved);
+}
+
+TEST_F(TUserFormViewOpenOutput, the_open_form_prints_to_the_chosen_printer_under_the_given_name)
+{
+    Open();
+    const QString file = Folder + QStringLiteral("form.pdf");
+    plat::CurrentPrinter::SelectPdf(file);
+
+    FView->Print(nullptr, QStringLiteral("订单"), {}, false);
+
+    EXPECT_EQ(plat::CurrentPrinter::Printer()->docName(), "订单");
+    EXPECT_GE(quilltest::PdfPageCount(file), 1);
+    EXPECT_TRUE(quilltest::PdfPageText(file, 1).contains(QStringLiteral("SO0001")));
+}
+
+TEST_F(TUserFormViewOpenOutput, exports_open_the_chooser_on_the_views_sets_as_csv_or_excel)
+{
+    Open();
+    QList<bool> asCSV;
+    OrviUserFormControllerHooks().ExportChooser = [&](const TspRef<IOrviSessionInfo> &, TOrviUserTemplate &ATemplate,
+                                                      TOrviUserFormBizTableManager &ATables, bool IsCSV,
+                                                      IOrviExportExcelContentParams *) {
+        EXPECT_EQ(ATemplate.GetName(), "销售订单");
+        EXPECT_EQ(&ATables, &FView->BizTableManager());
+        asCSV << IsCSV;
+    };
+
+    FView->SaveToExcel(true, {});
+    FView->SaveToExcel(false, {});
+
+    EXPECT_EQ(asCSV, (QList<bool>{true, false}));
+}
+
+TEST_F(TUserFormViewOpenOutput, the_form_goes_among_its_attachments_only_where_the_template_takes_them)
+{
+    Open();
+    FView->AddAttachment(QStringLiteral("addForm"), QStringLiteral("订单"));
+    EXPECT_FALSE(FView->GetIsChanged());
+    TGxFormulaValue canAdd;
+    ASSERT_TRUE(FView->FindData(QStringLiteral("prop_canAddAccessory"), canAdd));
+    EXPECT_FALSE(canAdd.VBoolean);
+
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))
+            ->Get(QStringLiteral("tableMapList"))
+            ->Append(plat::TJsonNode::Parse(QStringLiteral(
+                R"({"name":"tableDefine9","tableCaption":"附件","fillDirection":1,"version":1,)"
+                R"("fieldMapList":[{"caption":"附件名","name":"m_name","type":0},{"caption":"大小","name":"m_size","type":6},)"
+                R"({"caption":"类型","name":"m_type","type":0},{"caption":"上传人","name":"m_owner","type":0},)"
+                R"({"caption":"附件ID","name":"m_file_id","type":0}]})")));
+    });
+    ASSERT_TRUE(FView->FindData(QStringLiteral("prop_canAddAccessory"), canAdd));
+    EXPECT_TRUE(canAdd.VBoolean);
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { FView->AddAttachment(QStringLiteral("addForm"), "a/订单"); }),
+              "附件文件名a/订单不能包含路径，请检查!");
+
+    FView->AddAttachment(QStringLiteral("addForm"), QStringLiteral("订单"));
+
+    EXPECT_TRUE(FView->GetIsChanged());
+    EXPECT_EQ(FView->GetCaption(), "*编辑:销售订单[SO0001]");
+    const plat::JsonPtr delta = plat::TJsonNode::Parse(FView->FormController().GetDeltaFormJsonStr());
+    QStringList tables;
+    for (const plat::JsonPtr &table : delta->Get(QStringLiteral("dataTableList"))->Elements())
+        tables << table->GetString(QStringLiteral("tableCaption"));
+    EXPECT_TRUE(tables.contains(QStringLiteral("附件"))) << tables.join(u',').toStdString();
 }
 
 } // namespace UserFormViewTest

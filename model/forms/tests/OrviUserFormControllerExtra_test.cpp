@@ -4,7 +4,7 @@
 #include "OrviUserFormController.h"
 
 #include "../../../design/template/tests/FormLayoutTestKit.h"
-#include "BizViewFixture.h"
+#include "UserFormControllerFixture.h"
 #include "FormExtraInfoPnl.h"
 #include "GxCell.h"
 #include "OrviChoiceDialogs.h"
@@ -57,35 +57,18 @@ public:
 
 // Form 5001 of 销售订单 read from the local server, its template given the
 // attachment table 附件; the controller of a view of that server opens it.
-class TOrviUserFormControllerExtraTest : public TBizViewFixture
+class TOrviUserFormControllerExtraTest : public TUserFormControllerFixture
 {
 protected:
     void SetUp() override
     {
-        TBizViewFixture::SetUp();
-        formlayouttest::RegisterAll();
-        RegisterSingleBizObjectSet();
-        RegisterVertExBizTable();
-        RegisterHorzExBizTable();
-        LoadView();
+        TUserFormControllerFixture::SetUp();
+        RegisterSheetClasses();
+        RegisterFormContentLayouts();
         FView->SetUrl(FServer.Url(PagePath));
         FServer.Reset();
-        // The view's state that the analyser's toolbar asks.
-        for (const char *name : {"sysLocked", "sysReadOnly", "prop_canSave", "prop_canNextForm", "prop_hasVertTable",
-                                 "prop_hasHorzTable", "prop_canNew", "prop_canAddAccessory", "prop_hasPreForm",
-                                 "prop_hasNextForm"})
-            FView->Data[QString::fromLatin1(name)] = Text(QString());
-        Controller = std::make_unique<TOrviUserFormController>(*FView, &Parent);
-        Controller->InitBizTableMananger(Manager.get());
         Controller->OnChanged = [this] { ++Changes; };
         FormJo = ServerForm();
-    }
-    void TearDown() override
-    {
-        OrviUserFormControllerHooks() = {};
-        Controller.reset();
-        Manager.reset();
-        TBizViewFixture::TearDown();
     }
 
     plat::JsonPtr ServerForm()
@@ -104,7 +87,6 @@ protected:
                                      {"caption": "附件ID", "name": "m_file_id", "type": 0}]})")));
         return form;
     }
-    void Open() { Controller->Init(FormJo, {}, datComm); }
     void SetLocked(bool AValue)
     {
         const plat::JsonPtr master = FormJo->Get(QStringLiteral("dataTableList"))->Elements().front();
@@ -143,11 +125,7 @@ protected:
     TVornDataGrid &AttachmentGrid() const { return *Pnl().gridAttachment; }
     QString CardText(TGxCustomDataGrid &AGrid, int ACol) const { return AGrid.GetCells(ACol, 2).GetText(); }
 
-    QWidget Parent;
     QTemporaryDir Files;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&Parent);
-    std::unique_ptr<TOrviUserFormController> Controller;
-    plat::JsonPtr FormJo;
     int Changes = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "OrviUserFormController.h"
 
-#include "BizViewFixture.h"
+#include "UserFormControllerFixture.h"
 #include "GxCell.h"
 #include "GxGridStyle.h"
 #include "LogicRegistration.h"
@@ -53,71 +53,14 @@ QString MessageOf(const std::function<void()> &ACall)
 // server, on the offscreen grid "main" (no style file, no numbers from the
 // server): the master, 订单明细 from row 5 with the quantities 2, 4 and 1,
 // and 收款计划 from column 2. Tests edit the form's JSON before Open.
-class TOrviUserFormControllerOpsTest : public TBizViewFixture
+class TOrviUserFormControllerOpsTest : public TGridFormControllerFixture
 {
 protected:
     void SetUp() override
     {
-        TBizViewFixture::SetUp();
+        TGridFormControllerFixture::SetUp();
         RegisterLogic();
-        RegisterSheetInfoKinds();
-        RegisterSingleBizObjectSet();
-        RegisterVertExBizTable();
-        RegisterHorzExBizTable();
-        // The view's state that the analyser's toolbar asks, as the user
-        // form view answers it for an editable form.
-        for (const char *name : {"sysLocked", "sysReadOnly"})
-            FView->Data[QString::fromLatin1(name)] = Flag(false);
-        for (const char *name : {"prop_canSave", "prop_canNextForm", "prop_hasVertTable", "prop_hasHorzTable",
-                                 "prop_canNew", "prop_canAddAccessory", "prop_hasPreForm", "prop_hasNextForm"})
-            FView->Data[QString::fromLatin1(name)] = Flag(true);
-        // The view's rules, as its page gives them.
-        LoadView();
-        Controller = std::make_unique<TOrviUserFormController>(*FView, &Parent);
-        Controller->InitBizTableMananger(Manager.get());
-        AddGrid(MainGrid, QStringLiteral("main"));
-        FormJo = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(
-            quilltest::SourceDir() + QStringLiteral("/testing/fixtures/templates/sales_order.form.json")));
-        Template()->SetString(QStringLiteral("styleFileId"), QString());
-        Template()->SetString(QStringLiteral("styleFileUrl"), QString());
-        for (const plat::JsonPtr &table : Tables()) {
-            PlaceTable(table, QStringLiteral("main"));
-            for (const plat::JsonPtr &field : table->Get(QStringLiteral("fieldMapList"))->Elements())
-                field->Remove(QStringLiteral("dataSpec"));
-        }
     }
-    void TearDown() override
-    {
-        FixedClientFormulaHook() = nullptr;
-        Controller.reset();
-        Manager.reset();
-        TBizViewFixture::TearDown();
-    }
-
-    static TGxFormulaValue Flag(bool AValue)
-    {
-        TGxFormulaValue value;
-        SetFormulaBoolean(value, AValue);
-        return value;
-    }
-    void AddGrid(TOrviDataGrid &AGrid, const QString &AName)
-    {
-        AGrid.setObjectName(AName);
-        AGrid.SetColCount(8);
-        AGrid.SetRowCount(14);
-        AGrid.resize(500, 400);
-        static_cast<TOrviGridExInfo *>(Controller->Layout().ContentSheetInfoList().AddSheetExInfo(
-                                           "dataGrid", AName.toUtf8(), AName.toUtf8()))
-            ->SetGrid(&AGrid);
-    }
-    static void PlaceTable(const plat::JsonPtr &ATable, const QString &AGridName)
-    {
-        ATable->SetString(QStringLiteral("gridName"), AGridName);
-        for (const plat::JsonPtr &field : ATable->Get(QStringLiteral("fieldMapList"))->Elements())
-            if (field->Get(QStringLiteral("col")))
-                field->SetString(QStringLiteral("gridName"), AGridName);
-    }
-    plat::JsonPtr Template() const { return FormJo->Get(QStringLiteral("classInfo")); }
     std::vector<plat::JsonPtr> Tables() const
     {
         return Template()->Get(QStringLiteral("tableMapList"))->Elements();
@@ -127,7 +70,6 @@ protected:
     {
         return FormJo->Get(QStringLiteral("dataTableList"))->Elements()[1]->Get(QStringLiteral("valueList"))->Elements();
     }
-    void Open() { Controller->Init(FormJo, {}, datComm); }
 
     TOrviVertExBizTable &DetailSet() const
     {
@@ -143,7 +85,7 @@ protected:
     {
         QList<QRect> bounds;
         for (int row = 5; row < 8; ++row)
-            bounds << MainGrid.GetCellBounds(MainGrid.GetCells(ACol, row));
+            bounds << Grid.GetCellBounds(Grid.GetCells(ACol, row));
         return bounds;
     }
     static QStringList Column(const TOrviDataTable &ATable, const QString &ACaption)
@@ -159,12 +101,6 @@ protected:
         const auto filter = spNew<TOrviFitlerInfo>(AFilter, IsIncludeHideRow);
         return Controller->BuildSrcDataTable(Details, *filter);
     }
-
-    QWidget Parent;
-    TOrviDataGrid MainGrid;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&Parent);
-    std::unique_ptr<TOrviUserFormController> Controller;
-    plat::JsonPtr FormJo;
 };
 
 TEST_F(TOrviUserFormControllerOpsTest, a_filter_keeps_the_detail_rows_for_which_it_holds)
@@ -194,7 +130,7 @@ TEST_F(TOrviUserFormControllerOpsTest, a_failing_filter_raises_with_its_expressi
 TEST_F(TOrviUserFormControllerOpsTest, hidden_records_go_into_a_table_only_when_asked_for)
 {
     Open();
-    MainGrid.SetRowVisible(6, false);
+    Grid.SetRowVisible(6, false);
 
     EXPECT_EQ(Column(*Controller->BuildSrcDataTable(Details, false), QStringLiteral("商品")),
               QStringList({"笔记本", "键盘"}));
@@ -217,7 +153,7 @@ TEST_F(TOrviUserFormControllerOpsTest, the_forms_tables_are_found_by_name_field_
     Open();
     TOrviUserTemplate &formTemplate = *Controller->Template();
     TOrviTableMap *details = formTemplate.FindTableMapByCaption(QStringLiteral("订单明细"));
-    MainGrid.SelectRange(1, 6, 1, 6);
+    Grid.SelectRange(1, 6, 1, 6);
 
     EXPECT_EQ(Controller->FindBizClass(Details), details);
     EXPECT_EQ(Controller->FindBizClass(QStringLiteral("none")), nullptr);
@@ -243,7 +179,7 @@ TEST_F(TOrviUserFormControllerOpsTest, style_controls_are_found_by_field_and_the
     ASSERT_NE(customer, nullptr);
     EXPECT_EQ(Controller->FindFormCtrl(QStringLiteral("fieldStyle"), QStringLiteral("客户.style")), customer);
     customer->SetProp(QStringLiteral("粗体"), on);
-    EXPECT_TRUE(MainGrid.GetCells(2, 2).GetStyle().FontStyle().Contains(fsBold));
+    EXPECT_TRUE(Grid.GetCells(2, 2).GetStyle().FontStyle().Contains(fsBold));
     for (const char *name : {"订单明细.没有.style", "没有.数量.style", "订单明细.数量", "none"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Controller->FindFormCtrl(QStringLiteral("fieldStyle"), QString::fromUtf8(name)), nullptr);
@@ -295,7 +231,7 @@ TEST_F(TOrviUserFormControllerOpsTest, merging_the_selected_record_takes_the_tri
 {
     Open();
     TOrviVertExBizTable &details = DetailSet();
-    MainGrid.SelectRange(1, 7, 1, 7);
+    Grid.SelectRange(1, 7, 1, 7);
 
     Controller->MergeCellAtSelectRow(Details, Manager->GetMainBizObject(), 1, 2, false);
     Controller->MergeCellAtSelectRow(Details, details.GetDetailBizObject(0), 1, 2, false);
@@ -338,17 +274,17 @@ TEST_F(TOrviUserFormControllerOpsTest, fields_columns_and_master_positions_show_
     Open();
 
     Controller->SetColVisible(Details, QStringLiteral("f2"), false);
-    EXPECT_FALSE(MainGrid.GetColVisible(2));
+    EXPECT_FALSE(Grid.GetColVisible(2));
     Controller->SetFieldMapVisible(Details, QStringLiteral("f2"), true);
-    EXPECT_TRUE(MainGrid.GetColVisible(2));
+    EXPECT_TRUE(Grid.GetColVisible(2));
 
     Controller->SetMasterFieldPositionVisible(QStringLiteral("f3"), false, true);
-    EXPECT_FALSE(MainGrid.GetRowVisible(2));
-    EXPECT_TRUE(MainGrid.GetColVisible(4));
+    EXPECT_FALSE(Grid.GetRowVisible(2));
+    EXPECT_TRUE(Grid.GetColVisible(4));
     Controller->SetMasterFieldPositionVisible(QStringLiteral("f3"), true, true);
     Controller->SetMasterFieldPositionVisible(QStringLiteral("f3"), false, false);
-    EXPECT_TRUE(MainGrid.GetRowVisible(2));
-    EXPECT_FALSE(MainGrid.GetColVisible(4));
+    EXPECT_TRUE(Grid.GetRowVisible(2));
+    EXPECT_FALSE(Grid.GetColVisible(4));
 }
 
 TEST_F(TOrviUserFormControllerOpsTest, resetting_the_column_settings_shows_the_columns_again_at_their_width)

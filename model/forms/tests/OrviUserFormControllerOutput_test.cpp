@@ -1,7 +1,7 @@
 #include "OrviUserFormController.h"
 
 #include "../../../pivotchart/tests/ChartShapeTestKit.h"
-#include "BizViewFixture.h"
+#include "UserFormControllerFixture.h"
 #include "Chart.h"
 #include "ChartSeries.h"
 #include "CurrentPrinter.h"
@@ -32,66 +32,11 @@ namespace OrviUserFormControllerOutput_test {
 
 using namespace modelformstest;
 
-// The sales order's form on the offscreen grid "main" (no style file, no
-// numbers from the server), opened by the controller of a view of the
-// local platform server. The form's JSON is the fixture's, edited per test.
-class TControllerOutputTest : public TBizViewFixture
+// The sales order's form opened by the controller. The form's JSON is the
+// fixture's, edited per test.
+class TControllerOutputTest : public TGridFormControllerFixture
 {
 protected:
-    void SetUp() override
-    {
-        TBizViewFixture::SetUp();
-        RegisterSheetInfoKinds();
-        RegisterSingleBizObjectSet();
-        RegisterVertExBizTable();
-        RegisterHorzExBizTable();
-        Grid.setObjectName(QStringLiteral("main"));
-        Grid.SetColCount(8);
-        Grid.SetRowCount(14);
-        Grid.resize(500, 400);
-        // What the analyser's toolbar asks of the view, as the user form
-        // view answers it for an editable form.
-        TGxFormulaValue flag;
-        for (const char *name : {"sysLocked", "sysReadOnly"})
-            FView->Data[QString::fromLatin1(name)] = (SetFormulaBoolean(flag, false), flag);
-        for (const char *name : {"prop_canSave", "prop_canNextForm", "prop_hasVertTable", "prop_hasHorzTable",
-                                 "prop_canNew", "prop_canAddAccessory", "prop_hasPreForm", "prop_hasNextForm"})
-            FView->Data[QString::fromLatin1(name)] = (SetFormulaBoolean(flag, true), flag);
-        // The view's rules, as its page gives them.
-        LoadView();
-        Controller = std::make_unique<TOrviUserFormController>(*FView, &Parent);
-        Controller->InitBizTableMananger(Manager.get());
-        AddGrid(Grid);
-        FormJo = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(
-            quilltest::SourceDir() + QStringLiteral("/testing/fixtures/templates/sales_order.form.json")));
-        const plat::JsonPtr templ = FormJo->Get(QStringLiteral("classInfo"));
-        templ->SetString(QStringLiteral("styleFileId"), QString());
-        templ->SetString(QStringLiteral("styleFileUrl"), QString());
-        for (const plat::JsonPtr &table : templ->Get(QStringLiteral("tableMapList"))->Elements()) {
-            table->SetString(QStringLiteral("gridName"), QStringLiteral("main"));
-            for (const plat::JsonPtr &field : table->Get(QStringLiteral("fieldMapList"))->Elements()) {
-                if (field->Get(QStringLiteral("col")))
-                    field->SetString(QStringLiteral("gridName"), QStringLiteral("main"));
-                field->Remove(QStringLiteral("dataSpec"));
-            }
-        }
-    }
-    void TearDown() override
-    {
-        OrviUserFormControllerHooks() = {};
-        Controller.reset();
-        Manager.reset();
-        TBizViewFixture::TearDown();
-    }
-
-    void AddGrid(TOrviDataGrid &AGrid)
-    {
-        const QString name = AGrid.objectName();
-        static_cast<TOrviGridExInfo *>(Controller->Layout().ContentSheetInfoList().AddSheetExInfo(
-                                           "dataGrid", name.toUtf8().constData(), name.toUtf8().constData()))
-            ->SetGrid(&AGrid);
-    }
-    void Open() { Controller->Init(FormJo, {}, datComm); }
     // The master's field of that caption in the form's JSON.
     plat::JsonPtr MasterField(const QString &ACaption) const
     {
@@ -117,11 +62,6 @@ protected:
         return {};
     }
 
-    QWidget Parent;
-    TOrviDataGrid Grid;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&Parent);
-    std::unique_ptr<TOrviUserFormController> Controller;
-    plat::JsonPtr FormJo;
 };
 
 // One call of the export chooser.
@@ -310,7 +250,7 @@ protected:
         for (int row = 1; row < ARowCount; ++row)
             grid.GetCells(1, row).SetText(QStringLiteral("%1%2").arg(AName).arg(row));
         grid.PageSetup().PageFooter().Add().Caption = AFooter;
-        AddGrid(grid);
+        AddSheet(grid);
         return grid;
     }
 

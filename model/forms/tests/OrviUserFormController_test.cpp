@@ -1,7 +1,7 @@
 #include "OrviUserFormController.h"
 
 #include "ApiView.h"
-#include "BizViewFixture.h"
+#include "UserFormControllerFixture.h"
 #include "GxCell.h"
 #include "GxGridRowColumn.h"
 #include "OrviBizClass.h"
@@ -52,75 +52,11 @@ QString MessageOf(const std::function<void()> &ACall)
     return {};
 }
 
-// The sales order's form on the offscreen grid "main" of the layout
-// (no style file): the master, 订单明细 from row 5 and 收款计划 from
-// column 2, as the controller of a view of the local platform server
-// opens it. The form's JSON is the fixture's, edited per test.
-class TOrviUserFormControllerTest : public TBizViewFixture
+// The sales order's form opened by the controller. The form's JSON is the
+// fixture's, edited per test.
+class TOrviUserFormControllerTest : public TGridFormControllerFixture
 {
 protected:
-    void SetUp() override
-    {
-        TBizViewFixture::SetUp();
-        RegisterSheetInfoKinds();
-        RegisterSingleBizObjectSet();
-        RegisterVertExBizTable();
-        RegisterHorzExBizTable();
-        Grid.setObjectName(QStringLiteral("main"));
-        Grid.SetColCount(8);
-        Grid.SetRowCount(14);
-        Grid.resize(500, 400);
-        // The view's state that the analyser's toolbar asks, as the user
-        // form view answers it for an editable form.
-        for (const char *name : {"sysLocked", "sysReadOnly"})
-            FView->Data[QString::fromLatin1(name)] = Flag(false);
-        for (const char *name : {"prop_canSave", "prop_canNextForm", "prop_hasVertTable", "prop_hasHorzTable",
-                                 "prop_canNew", "prop_canAddAccessory", "prop_hasPreForm", "prop_hasNextForm"})
-            FView->Data[QString::fromLatin1(name)] = Flag(true);
-        // The view's rules, as its page gives them.
-        LoadView();
-        Controller = std::make_unique<TOrviUserFormController>(*FView, &Parent);
-        Controller->InitBizTableMananger(Manager.get());
-        static_cast<TOrviGridExInfo *>(
-            Controller->Layout().ContentSheetInfoList().AddSheetExInfo("dataGrid", "main", "main"))
-            ->SetGrid(&Grid);
-        LoadForm();
-    }
-    // The fixture's form on the grid "main", without style file or numbers
-    // from the server.
-    void LoadForm()
-    {
-        FormJo = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(
-            quilltest::SourceDir() + QStringLiteral("/testing/fixtures/templates/sales_order.form.json")));
-        const plat::JsonPtr templ = FormJo->Get(QStringLiteral("classInfo"));
-        templ->SetString(QStringLiteral("styleFileId"), QString());
-        templ->SetString(QStringLiteral("styleFileUrl"), QString());
-        for (const plat::JsonPtr &table : templ->Get(QStringLiteral("tableMapList"))->Elements()) {
-            table->SetString(QStringLiteral("gridName"), QStringLiteral("main"));
-            for (const plat::JsonPtr &field : table->Get(QStringLiteral("fieldMapList"))->Elements()) {
-                if (field->Get(QStringLiteral("col")))
-                    field->SetString(QStringLiteral("gridName"), QStringLiteral("main"));
-                // Opening asks no server for numbers.
-                field->Remove(QStringLiteral("dataSpec"));
-            }
-        }
-    }
-    void TearDown() override
-    {
-        OrviUserFormControllerHooks() = {};
-        FixedClientFormulaHook() = nullptr;
-        Controller.reset();
-        Manager.reset();
-        TBizViewFixture::TearDown();
-    }
-
-    static TGxFormulaValue Flag(bool AValue)
-    {
-        TGxFormulaValue value;
-        SetFormulaBoolean(value, AValue);
-        return value;
-    }
-    plat::JsonPtr Template() const { return FormJo->Get(QStringLiteral("classInfo")); }
     void SetPermissions(const QStringList &AWords)
     {
         const plat::JsonPtr list = plat::TJsonNode::Array();
@@ -136,13 +72,6 @@ protected:
         row->Append(plat::TJsonNode::Boolean(AValue));
     }
     void MakeNew() { FormJo->SetString(QStringLiteral("formId"), QStringLiteral("0")); }
-    void Open() { Controller->Init(FormJo, {}, datComm); }
-
-    QWidget Parent;
-    TOrviDataGrid Grid;
-    std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&Parent);
-    std::unique_ptr<TOrviUserFormController> Controller;
-    plat::JsonPtr FormJo;
 };
 
 TEST_F(TOrviUserFormControllerTest, saving_needs_edit_rights_on_an_unlocked_form_and_create_rights_on_a_new_one)
