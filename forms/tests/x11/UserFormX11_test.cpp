@@ -3,8 +3,9 @@
 // `make run` writes them (scripts/demo-settings.sh) and quillgrid started on
 // form 1. The program shares this test's runtime folder, so that the test
 // reads its browser windows' captions as the demo test does; it finds the
-// page's window from outside (xwininfo), types through the X server (xdotool)
-// as a user does, saves with Ctrl+S and reads the form back from the server.
+// page's window from outside (xwininfo), types and moves with the arrow keys
+// through the X server (xdotool) as a user does, saves with Ctrl+S and reads
+// the form back from the server.
 // A failed test keeps a picture of the screen (xwd) and names its file.
 
 #include "PlatformServer.h"
@@ -253,6 +254,10 @@ TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
     ASSERT_TRUE(TypeInto(kContact, "Bob Lee")) << "no page window, or xdotool failed";
     ASSERT_TRUE(Shows("*" + kCaption)) << "no changed mark after typing 联系人: " << CaptionsText();
     ASSERT_TRUE(TypeInto(kSecondQuantity, "7")) << "no page window, or xdotool failed";
+    // Enter went on to 单价; back left and down to the third row's 数量, typed into as reached.
+    ASSERT_TRUE(XDoTool({"key", "--delay", "100", "Left", "Down"}) && XDoTool({"type", "--delay", "40", "9"})
+                && XDoTool({"key", "Return"}))
+        << "xdotool failed";
     ASSERT_TRUE(XDoTool({"key", "ctrl+s"})) << "xdotool failed";
 
     ASSERT_TRUE(Shows(kCaption)) << "the changed mark stays after Ctrl+S: " << CaptionsText();
@@ -264,6 +269,7 @@ TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
     ASSERT_EQ(details.RowCount(), 3) << after->AsJson().toStdString();
     EXPECT_EQ(details.Value(1, "f2"), "7");
     EXPECT_EQ(details.Value(1, "f1"), "鼠标");
-    for (int row : {0, 2})
-        EXPECT_EQ(details.Row(row), TFormTable(before, "订单明细").Row(row)) << "row " << row;
+    EXPECT_EQ(details.Value(2, "f2"), "9");
+    EXPECT_EQ(details.Value(2, "f1"), TFormTable(before, "订单明细").Value(2, "f1"));
+    EXPECT_EQ(details.Row(0), TFormTable(before, "订单明细").Row(0));
 }
