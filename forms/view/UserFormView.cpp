@@ -116,6 +116,7 @@ TUserFormView::TUserFormView(QWidget *AOwner)
     layout->addWidget(pnlContent, 1);
 }
 
+TUserFormView::~TUserFormView() = default;
 
 plat::JsonPtr TUserFormView::InitValueListOf(const QString &AResponseUrl, const plat::JsonPtr &AFormJo,
                                             bool IsUseLocalBuffer)
@@ -373,8 +374,6 @@ TOrviBizObjectSet *TUserFormView::FindBizObjectSet(const QString &ABizClassName)
 }
 
 // Opening and loading.
-
-TUserFormView::~TUserFormView() = default;
 
 TOrviUserFormController &TUserFormView::FormController()
 {

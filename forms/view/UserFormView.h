@@ -216,7 +216,8 @@ private:
     std::optional<bool> FindFlag(const QString &AName);
     QString FormDeltaText();
     void DoInitNewForm(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled);
-    // The steps after an open or a load: toolbars, caption, left-bar skin.
+    // The steps after an open or a load: toolbars, extra information, caption,
+    // left-bar skin.
     void UpdateViewState();
     void LoadForm(const QString &AUrl, bool IsNew, bool IsOnlyData);
     bool InnerSave(bool &AIsPermissionChanged);

@@ -140,8 +140,6 @@ void TOrviUserFormController::Init(const plat::JsonPtr &AFormJson, const plat::J
         FinishOpen();
     }
     RenderCharts();
-    UpdateAttachmentToolBar();
-    UpdatgeFormExInfo();
 }
 
 void TOrviUserFormController::RenderFormData()
@@ -751,8 +749,6 @@ void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, c
         FFormFiller->RenderFormData(FForm->DataTableList(), true, IsNonpersistent());
     UpdateAttachmentsOnSaved(isDelta);
     UpdateEditPermission();
-    UpdateAttachmentToolBar();
-    UpdatgeFormExInfo();
     AIsPermssionChanged = !before->IsSame(FForm->Permissions()) || wasLocked != FForm->IsLocked;
 }
 

@@ -70,6 +70,17 @@ protected:
         Controller->OnChanged = [this] { ++Changes; };
         FormJo = ServerForm();
     }
+    // As the view does after an open and after a save's answer.
+    void Open()
+    {
+        TUserFormControllerFixture::Open();
+        UpdateExtraInfo();
+    }
+    void UpdateExtraInfo()
+    {
+        Controller->UpdateAttachmentToolBar();
+        Controller->UpdatgeFormExInfo();
+    }
 
     plat::JsonPtr ServerForm()
     {
@@ -111,6 +122,7 @@ protected:
         TOrviFormSaver::SaveForm(*FView, FServer.Url(PagePath), AText, contentType);
         bool permissionsChanged = false;
         Controller->UpdateOnSaved(AText, contentType, permissionsChanged);
+        UpdateExtraInfo();
         return contentType;
     }
     static plat::JsonPtr AttachmentTableOf(const QString &ACommit)
