@@ -9,7 +9,6 @@
 
 #include <QtGui/QPainter>
 
-
 namespace OrviWorkflowRenderParts {
 
 constexpr int CardRow = 2;
