@@ -37,6 +37,7 @@
 #include <QtWidgets/QMenu>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -721,9 +722,10 @@ void TOrviUserFormBizObjectSet::DoClipboardBitmapPaste(TGxCustomGrid *AGrid, con
     AHandled = true;
 }
 
-void TOrviUserFormBizObjectSetClasses::Register(TOrviUserFormBizObjectSetKind AKind, TFactory AFactory)
+TOrviUserFormBizObjectSetClasses::TFactory TOrviUserFormBizObjectSetClasses::Register(TOrviUserFormBizObjectSetKind AKind,
+                                                                                     TFactory AFactory)
 {
-    SetFactories().at(AKind) = std::move(AFactory);
+    return std::exchange(SetFactories().at(AKind), std::move(AFactory));
 }
 
 std::unique_ptr<TOrviUserFormBizObjectSet> TOrviUserFormBizObjectSetClasses::Create(TOrviUserFormBizObjectSetKind AKind)

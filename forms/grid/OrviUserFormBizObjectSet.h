@@ -319,8 +319,8 @@ public:
 
     TOrviUserFormBizObjectSetClasses() = delete;
 
-    // An empty factory removes the kind.
-    static void Register(TOrviUserFormBizObjectSetKind AKind, TFactory AFactory);
+    // An empty factory removes the kind. Answers the kind's factory before.
+    static TFactory Register(TOrviUserFormBizObjectSetKind AKind, TFactory AFactory);
     // A new set of the kind; a kind nobody registered raises
     // EOrviDevMethodNoImpException.
     static std::unique_ptr<TOrviUserFormBizObjectSet> Create(TOrviUserFormBizObjectSetKind AKind);

@@ -148,19 +148,20 @@ protected:
         AddGrid("main", MainGrid);
         AddGrid("second", SecondGrid);
         for (const TOrviUserFormBizObjectSetKind kind : ManagerTestKinds) {
-            TOrviUserFormBizObjectSetClasses::Register(kind, [this, kind] {
-                auto set = std::make_unique<TManagerTestSet>(kind, Calls);
-                Made.push_back(set.get());
-                return set;
-            });
+            Registered.emplace_back(kind, TOrviUserFormBizObjectSetClasses::Register(kind, [this, kind] {
+                                        auto set = std::make_unique<TManagerTestSet>(kind, Calls);
+                                        Made.push_back(set.get());
+                                        return set;
+                                    }));
         }
         Page.Url = QStringLiteral("http://habits.example/app/form");
     }
     void TearDown() override
     {
         Manager.reset();
-        for (const TOrviUserFormBizObjectSetKind kind : ManagerTestKinds)
-            TOrviUserFormBizObjectSetClasses::Register(kind, {});
+        // The kinds the process had registered before, for the tests after.
+        for (auto &[kind, factory] : Registered)
+            TOrviUserFormBizObjectSetClasses::Register(kind, std::move(factory));
     }
 
     void AddGrid(const QString &AName, TOrviDataGrid &AGrid)
@@ -206,6 +207,7 @@ protected:
     std::unique_ptr<TOrviUserFormBizTableManager> Manager = std::make_unique<TOrviUserFormBizTableManager>(&GridParent);
     QStringList Calls;
     std::vector<TManagerTestSet *> Made;
+    std::vector<std::pair<TOrviUserFormBizObjectSetKind, TOrviUserFormBizObjectSetClasses::TFactory>> Registered;
 };
 
 } // namespace
