@@ -108,9 +108,9 @@ bool IsTarget(const QString &ATarget, QStringView AName)
 
 } // namespace OrviBizViewModule
 
-void SetFormCtrlCenterMaker(TOrviFormCtrlCenterMaker AMaker)
+TOrviFormCtrlCenterMaker SetFormCtrlCenterMaker(TOrviFormCtrlCenterMaker AMaker)
 {
-    OrviBizViewModule::FormCtrlCenterMaker() = std::move(AMaker);
+    return std::exchange(OrviBizViewModule::FormCtrlCenterMaker(), std::move(AMaker));
 }
 
 TOrviBizView::TOrviBizView(QWidget *AOwner)

@@ -59,5 +59,6 @@ public:
 
 using TOrviFormCtrlCenterMaker = std::function<std::unique_ptr<IOrviFormCtrlCenter>(TOrviBizView &AView)>;
 
-// Main thread, at start-up; an empty maker removes it.
-void SetFormCtrlCenterMaker(TOrviFormCtrlCenterMaker AMaker);
+// Main thread, at start-up; an empty maker removes it. Answers the maker
+// before.
+TOrviFormCtrlCenterMaker SetFormCtrlCenterMaker(TOrviFormCtrlCenterMaker AMaker);

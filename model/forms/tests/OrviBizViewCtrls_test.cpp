@@ -102,7 +102,7 @@ protected:
     void SetUp() override
     {
         TBizViewFixture::SetUp();
-        SetFormCtrlCenterMaker([this](TOrviBizView &) {
+        FMakerBefore = SetFormCtrlCenterMaker([this](TOrviBizView &) {
             auto center = std::make_unique<TTestCenter>();
             FCenter = center.get();
             if (FPrepare)
@@ -115,9 +115,11 @@ protected:
     void TearDown() override
     {
         FCtrlView.reset();
-        SetFormCtrlCenterMaker({});
+        // The process's own maker, for the tests after.
+        SetFormCtrlCenterMaker(std::move(FMakerBefore));
         TBizViewFixture::TearDown();
     }
+    TOrviFormCtrlCenterMaker FMakerBefore;
 
     // Sends the key to the view's edit, as the window system would.
     void Press(int AKey, Qt::KeyboardModifiers AModifiers, const QString &AText = QString())

@@ -420,7 +420,7 @@ class TOrviUserFormControllerSaveTest : public TOrviUserFormControllerTest
 protected:
     void SetUp() override
     {
-        SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
+        MakerBefore = SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
         TOrviUserFormControllerTest::SetUp();
         Open();
         TOrviTimerManager &timers = Controller->EventAnalyser().CtrlCenter()->TimerManager();
@@ -433,8 +433,9 @@ protected:
     void TearDown() override
     {
         TOrviUserFormControllerTest::TearDown();
-        SetFormCtrlCenterMaker({});
+        SetFormCtrlCenterMaker(std::move(MakerBefore));
     }
+    TOrviFormCtrlCenterMaker MakerBefore;
     void Post(const QString &AUrl, QString &AText, QString &AContentType)
     {
         TOrviFormSaver::SaveForm(*FView, AUrl, AText, AContentType);
