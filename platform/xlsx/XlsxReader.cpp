@@ -349,8 +349,9 @@ void SetValue(TXlsCell &ACell, const char *AType, const pugi::xml_node &ANode, c
     const auto is = [&](const char *AName) { return std::strcmp(AType, AName) == 0; };
     const pugi::xml_node valueNode = Child(ANode, "v");
     const char *value = valueNode.child_value();
-    // A shared-string or Boolean cell without a value is empty.
-    if ((is("s") || is("b")) && !valueNode)
+    // A cell whose value element is missing or empty is empty, whatever its
+    // type; an inline string keeps its text elsewhere.
+    if (!is("inlineStr") && !*value)
         return;
     if (is("s")) {
         const auto index = NumberOf<std::size_t>(value);
@@ -372,7 +373,7 @@ void SetValue(TXlsCell &ACell, const char *AType, const pugi::xml_node &ANode, c
     } else if (is("d")) {
         ACell.Kind = TXlsCellKind::Float;
         ACell.Value = SerialOf(QString::fromUtf8(value));
-    } else if (*value) {
+    } else {
         ACell.Kind = TXlsCellKind::Float;
         ACell.Value = NumberOf<double>(value);
     }

@@ -204,9 +204,11 @@ void TXlsReader::AttachString(TXlsRecord &AOwner)
 }
 
 // True when the next header is AID, which then stays pending; otherwise
-// the stream is left where it was.
+// the stream is left where it was. A header already pending is the next one.
 bool TXlsReader::PendingIs(std::uint16_t AID)
 {
+    if (FIsHeaderReaded)
+        return FID == AID;
     const qint64 start = FStream.pos();
     if (ReadHeader() && FID == AID)
         return true;
@@ -216,13 +218,16 @@ bool TXlsReader::PendingIs(std::uint16_t AID)
 }
 
 // Writers put a shared or array formula's block between the formula of its
-// first cell and that formula's STRING.
+// first cell and that formula's STRING. A data table's TABLE block has
+// already been read with the formula, its STRING header left pending.
 void TXlsReader::ReadStringAfterBlock(TFormulaRecord &AFormula)
 {
-    if (!PendingIs(XlsRecordID::ShrFmla) && !PendingIs(XlsRecordID::Array))
-        return;
-    FAhead = ReadPendingRecord();
-    ReadFollowers(*FAhead);
+    if (!PendingIs(XlsRecordID::String)) {
+        if (!PendingIs(XlsRecordID::ShrFmla) && !PendingIs(XlsRecordID::Array))
+            return;
+        FAhead = ReadPendingRecord();
+        ReadFollowers(*FAhead);
+    }
     if (FIsHeaderReaded && FID == XlsRecordID::String) {
         auto string = ReadPendingRecord();
         ReadFollowers(*string);

@@ -2,8 +2,9 @@
 """Writes a BIFF8 workbook stream (the bytes of the "Workbook" stream, not a
 compound file) whose one sheet "Cases" holds what real files hold and simple
 writers never make: error cells and formulas with error results, shared and
-array formulas whose text result follows their SHRFMLA or ARRAY record, and a
-formula text result continued in a CONTINUE record.
+array formulas whose text result follows their SHRFMLA or ARRAY record, a data
+table's formula whose text result follows its TABLE record, and a formula text
+result continued in a CONTINUE record.
 Usage: make_biff_cases.py <stream file>"""
 import struct
 import sys
@@ -62,6 +63,10 @@ def ptg_exp(row, col):
     return struct.pack("<BHH", 0x01, row, col)
 
 
+def ptg_tbl(row, col):
+    return struct.pack("<BHH", 0x02, row, col)
+
+
 def sheet_records():
     cells = []
     for col, code in enumerate(ERRORS):
@@ -83,7 +88,12 @@ def sheet_records():
     # A text result whose characters go on in a CONTINUE record.
     cells.append(formula(4, 0, text_result(), ptg_str("co")))
     cells.append(continued_string("continued text 文字", 10))
-    dimensions = rec(0x0200, struct.pack("<IIHHH", 0, 5, 0, len(ERRORS) + 1, 0))
+    # A6 the number 2; B6 a one-cell data table over it, its text after the TABLE.
+    cells.append(rec(0x0203, struct.pack("<HHHd", 5, 0, 15, 2.0)))
+    cells.append(formula(5, 1, text_result(), ptg_tbl(5, 1)))
+    cells.append(rec(0x0236, struct.pack("<HHBBHHHHH", 5, 5, 1, 1, 0, 5, 0, 0, 0)))
+    cells.append(string_record("ab"))
+    dimensions = rec(0x0200, struct.pack("<IIHHH", 0, 6, 0, len(ERRORS) + 1, 0))
     return bof(0x0010) + dimensions + b"".join(cells) + rec(0x000A, b"")
 
 

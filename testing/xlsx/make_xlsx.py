@@ -14,6 +14,9 @@
                  alone, blank rich runs, a plain text with runs after it,
                  shared-string and Boolean cells without a value, a time of
                  day alone in a date cell
+  emptyvalues OUT  a hand-made package whose A1 is shared string 3 and whose
+                 B1 to G1 hold empty <v/> elements of the types s, b, e, str,
+                 n and none, H1 a shared-string cell without <v>
   colruns OUT [N]  a sheet of N (500) <col> elements each over all 16384
                  columns, element i of width i + 1 (every tenth also hidden),
                  N merged areas over the whole sheet and N rows
@@ -71,6 +74,16 @@ TEXT_ROWS = """<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></
 <c r="D1" t="s"><v>3</v></c></row>
 <row r="2"><c r="A2" t="s"/><c r="B2" t="b"/><c r="C2" t="d"><v>12:30:00</v></c>
 <c r="D2" t="inlineStr"><is><t> </t></is></c></row>"""
+
+
+EMPTY_VALUE_ROWS = """<row r="1"><c r="A1" t="s"><v>3</v></c><c r="B1" t="s"><v/></c><c r="C1" t="b"><v/></c>
+<c r="D1" t="e"><v/></c><c r="E1" t="str"><v></v></c><c r="F1" t="n"><v/></c><c r="G1"><v/></c>
+<c r="H1" t="s"/></row>"""
+
+
+def empty_values(zf):
+    zf.writestr("xl/worksheets/sheet1.xml", SHEET % ("", EMPTY_VALUE_ROWS))
+    zf.writestr("xl/sharedStrings.xml", TEXT_STRINGS)
 
 
 def texts(zf):
@@ -204,6 +217,8 @@ def main():
         package(out, None, extra=bomb)
     elif mode == "texts":
         package(out, None, extra=texts)
+    elif mode == "emptyvalues":
+        package(out, None, extra=empty_values)
     elif mode == "colruns":
         package(out, col_runs(int(sys.argv[3]) if len(sys.argv) > 3 else 500))
     elif mode == "colmix":

@@ -282,3 +282,21 @@ TEST(TXlsxReader, texts_and_valueless_cells_read_as_openpyxl_reads_them)
     ASSERT_TRUE(sheet.FindCell(1, 2));
     EXPECT_DOUBLE_EQ(sheet.FindCell(1, 2)->Value, 12.5 / 24);
 }
+
+// An empty <v/> is no value, as a missing <v> is: a spreadsheet shows the
+// cell empty, not as shared string 0 or FALSE.
+TEST(TXlsxReader, empty_value_elements_read_as_empty_cells_of_every_type)
+{
+    const TXlsBook book = TXlsxReader::Load(Made("emptyvalues"));
+
+    const TXlsSheet &sheet = book.Sheets.at(0);
+    ASSERT_TRUE(sheet.FindCell(0, 0));
+    EXPECT_EQ(sheet.FindCell(0, 0)->Kind, TXlsCellKind::String);
+    EXPECT_EQ(sheet.FindCell(0, 0)->Text, QStringLiteral(" padded "));
+    const char *empty[] = {"B1 s", "C1 b", "D1 e", "E1 str", "F1 n", "G1 none", "H1 s without v"};
+    for (int col = 1; col <= 7; ++col) {
+        SCOPED_TRACE(empty[col - 1]);
+        const TXlsCell *cell = sheet.FindCell(0, col);
+        EXPECT_TRUE(!cell || cell->Kind == TXlsCellKind::Blank);
+    }
+}

@@ -184,8 +184,9 @@ TEST_F(XlsInterop, excel_written_samples)
     EXPECT_EQ(CellText(wide.XlsWorkbook().Sheets(0), 255, 0), QStringLiteral("IU1+1"));
 }
 
-// Errors, shared and array formulas with text results, a continued text
-// result, in a stream named "WORKBOOK": every cell as xlrd reads it.
+// Errors, shared, array and data-table formulas with text results, a
+// continued text result, in a stream named "WORKBOOK": every cell as xlrd
+// reads it.
 TEST_F(XlsInterop, generated_cases_read_as_xlrd_reads_them)
 {
     const QString streamPath = FFolder + QStringLiteral("cases.bin");
@@ -199,7 +200,7 @@ TEST_F(XlsInterop, generated_cases_read_as_xlrd_reads_them)
 
     book.LoadFromExcel(path);
 
-    ASSERT_EQ(cells.size(), 14);
+    ASSERT_EQ(cells.size(), 16);
     const TWorkSheet &sheet = book.XlsWorkbook().Sheets(0);
     for (const QJsonValue &value : cells) {
         const QJsonArray cell = value.toArray();
@@ -210,6 +211,7 @@ TEST_F(XlsInterop, generated_cases_read_as_xlrd_reads_them)
         ASSERT_TRUE(record);
         switch (cell[2].toInt()) {
         case 1: EXPECT_EQ(record->AsString(), cell[3].toString()); break;
+        case 2: EXPECT_EQ(record->AsNumber(), cell[3].toDouble()); break;
         case 4: EXPECT_EQ(record->AsBoolean(), cell[3].toInt() != 0); break;
         case 5:
             EXPECT_EQ(record->ValueType(), TExcelCellValueType::evtError);
@@ -219,6 +221,7 @@ TEST_F(XlsInterop, generated_cases_read_as_xlrd_reads_them)
         }
     }
     EXPECT_EQ(sheet.Cells().GetCell(0, 4)->AsString(), QStringLiteral("continued text 文字"));
+    EXPECT_EQ(sheet.Cells().GetCell(1, 5)->AsString(), QStringLiteral("ab"));
 }
 
 // Error cells and error results stay errors through a save, in xlrd's eyes.

@@ -110,6 +110,19 @@ TEST(TXlsReader, table_record_is_kept_by_its_formula)
     EXPECT_EQ(records[1]->ID(), XlsRecordID::Number);
 }
 
+// A data table's formula: FORMULA, its TABLE, then the STRING of its text.
+TEST(TXlsReader, table_formula_takes_the_text_that_follows_its_table)
+{
+    const auto records = ReadAll(StringFormulaRec + RecHex(XlsRecordID::Table, "0102") + StringRec + NumberRec);
+
+    ASSERT_EQ(records.size(), 3u);
+    auto &formula = static_cast<TFormulaRecord &>(*records[0]);
+    EXPECT_EQ(formula.AsString(), QStringLiteral("abc"));
+    ASSERT_NE(formula.TableRecord(), nullptr);
+    EXPECT_EQ(records[1]->ID(), XlsRecordID::Number);
+    EXPECT_EQ(records[2]->ID(), XlsRecordID::Eof);
+}
+
 TEST(TXlsReader, damaged_streams_raise_clear_errors)
 {
     QByteArray manyContinues = RecHex(0x00E1, "01");
