@@ -129,9 +129,9 @@ public:
 
 protected:
     void SetGrid(TGxCustomDataGrid *AGrid) { FGrid = AGrid; }
-    TOrviDragTableColRowList &ColList() { return FColList; }
-    TOrviDragTableColRowList &RowList() { return FRowList; }
-    TOrviTableMergeCellList &MegerCellList() { return FMegerCellList; }
+    TOrviDragTableColRowList &EditColList() { return FColList; }
+    TOrviDragTableColRowList &EditRowList() { return FRowList; }
+    TOrviTableMergeCellList &EditMegerCellList() { return FMegerCellList; }
     plat::TRect BandCellGridRange(int ACol, int ARow) const;
 
 private:

@@ -266,13 +266,13 @@ void TOrviTableMapHolder::UpdateTableRange(const TOrviDragTable &ATable)
 TOrviVertFieldHolderWapper::TOrviVertFieldHolderWapper(const TOrviVertFieldEffectRangeHolder &ASource)
     : TOrviTableFieldBaseHolder(ASource.Grid(), ASource.TableMap()), FSource(ASource)
 {
-    ASource.RowList().CreateClone(RowList());
+    ASource.RowList().CreateClone(EditRowList());
 }
 
 void TOrviVertFieldHolderWapper::TakeBand(int ABand)
 {
     const TOrviDragTableColRow &band = FSource.ColList()[ABand];
-    ColList().AddItem(band.GridPosition, band.GridSpan);
+    EditColList().AddItem(band.GridPosition, band.GridSpan);
 }
 
 void TOrviVertFieldHolderWapper::TakeBandWithContents(int ABand)
@@ -285,7 +285,7 @@ void TOrviVertFieldHolderWapper::TakeBandWithContents(int ABand)
     for (TOrviTableMergeCell merge : FSource.MegerCellList())
         if (merge.Col == ABand) {
             merge.Col = col;
-            MegerCellList().Add(merge);
+            EditMegerCellList().Add(merge);
         }
     if (const TOrviFiledPosition *position = FSource.FieldPostionList().FindItemByCol(ABand))
         FieldPostions().AddPosition(position->FieldCaption, col, -1);
