@@ -294,12 +294,9 @@ bool TOrviTableDragArea::CanAccept(const TGxCustomGrid *AGrid, const plat::TRect
 bool TOrviTableDragArea::Execute(const plat::TRect &ARect)
 {
     if (IsCrossing(ARect))
-        Record(std::make_unique<TOrviCrossMoveTableCmd>(SheetInfoList(), AreaTableFrame(), AreaTableInfoItem(), ARect),
-               QStringLiteral("移动数据表"));
+        RecordOnto<TOrviCrossMoveTableCmd>(ARect, QStringLiteral("移动数据表"));
     else
-        Record(std::make_unique<TOrviMoveTableToNewPositionCmd>(SheetInfoList(), AreaTableFrame(), DestFrame(ARect),
-                                                                AreaTableInfoItem()),
-               QStringLiteral("移动数据表"));
+        RecordToFrame<TOrviMoveTableToNewPositionCmd>(ARect, QStringLiteral("移动数据表"));
     return true;
 }
 
@@ -347,12 +344,9 @@ bool TOrviMasterTableFieldDrageArea::AcceptTargetItems(const TOrviAreaTableInfo 
 bool TOrviMasterTableFieldDrageArea::Execute(const plat::TRect &ARect)
 {
     if (IsOverlapping(ARect))
-        Record(std::make_unique<TOrviCrossMoveFieldCmd>(SheetInfoList(), AreaTableFrame(), AreaTableInfoItem(), ARect),
-               QStringLiteral("移动数据项列"));
+        RecordOnto<TOrviCrossMoveFieldCmd>(ARect, QStringLiteral("移动数据项列"));
     else
-        Record(std::make_unique<TOrviMoveFieldToNewPositionCmd>(SheetInfoList(), AreaTableFrame(), DestFrame(ARect),
-                                                                AreaTableInfoItem()),
-               QStringLiteral("移动数据项"));
+        RecordToFrame<TOrviMoveFieldToNewPositionCmd>(ARect, QStringLiteral("移动数据项"));
     return true;
 }
 
@@ -405,17 +399,12 @@ bool TOrviVertTableFieldDrageArea::CanAccept(const TGxCustomGrid *AGrid, const p
 
 bool TOrviVertTableFieldDrageArea::Execute(const plat::TRect &ARect)
 {
-    if (IsCrossing(ARect)) {
-        Record(std::make_unique<TOrviCrossMoveFieldCmd>(SheetInfoList(), AreaTableFrame(), AreaTableInfoItem(), ARect),
-               QStringLiteral("移动数据项列"));
-    } else if (DestAreaTableInfo(ARect).Count() == 0) {
-        Record(std::make_unique<TOrviMoveFieldToNewPositionCmd>(SheetInfoList(), AreaTableFrame(), DestFrame(ARect),
-                                                                AreaTableInfoItem()),
-               QStringLiteral("移动数据项"));
-    } else {
-        Record(std::make_unique<TOrviMoveColFieldCmd>(AreaTableFrame(), AreaTableInfoItem(), ARect),
-               QStringLiteral("移动数据项列"));
-    }
+    if (IsCrossing(ARect))
+        RecordOnto<TOrviCrossMoveFieldCmd>(ARect, QStringLiteral("移动数据项列"));
+    else if (DestAreaTableInfo(ARect).Count() == 0)
+        RecordToFrame<TOrviMoveFieldToNewPositionCmd>(ARect, QStringLiteral("移动数据项"));
+    else
+        RecordOnto<TOrviMoveColFieldCmd>(ARect, QStringLiteral("移动数据项列"));
     return true;
 }
 

@@ -111,6 +111,19 @@ protected:
     const TOrviAreaTableInfoItem &AreaTableInfoItem() const { return *FAreaTableInfoItem; }
     // "基本信息" for the master table.
     QString TableCaption() const;
+    // The moves of this table's cells, made with the target range or with
+    // the destination frame over it.
+    template <class TCmd>
+    void RecordOnto(const plat::TRect &ARect, const QString &ACaption)
+    {
+        Record(std::make_unique<TCmd>(SheetInfoList(), AreaTableFrame(), AreaTableInfoItem(), ARect), ACaption);
+    }
+    template <class TCmd>
+    void RecordToFrame(const plat::TRect &ARect, const QString &ACaption)
+    {
+        Record(std::make_unique<TCmd>(SheetInfoList(), AreaTableFrame(), DestFrame(ARect), AreaTableInfoItem()),
+               ACaption);
+    }
 
 private:
     const TOrviAreaTableInfoItem *FAreaTableInfoItem = nullptr;

@@ -79,12 +79,17 @@ void TOrviFieldDragCmd::AfterExec()
 void TOrviFieldDragCmd::AfterUndo()
 {
     if (FHasGrids)
-        Select(FSrcHolder->GetGridArea());
+        Select(SrcArea());
 }
 
 plat::TRect TOrviFieldDragCmd::DestArea() const
 {
     return FDestHolder->GetGridArea();
+}
+
+plat::TRect TOrviFieldDragCmd::SrcArea() const
+{
+    return FSrcHolder->GetGridArea();
 }
 
 TOrviMoveFieldToNewPositionCmd::TOrviMoveFieldToNewPositionCmd(const TOrviSheetInfoList *AGridList,
@@ -197,50 +202,62 @@ void TOrviMoveTableToNewPositionCmd::DoUndo()
     SrcHolder().UpdateToHolder();
 }
 
-TOrviMoveColFieldCmd::TOrviMoveColFieldCmd(const TOrviDragTable &ASrcTable,
+namespace {
+
+std::unique_ptr<TOrviVertFieldEffectRangeHolder> EffectRange(const TOrviDragTable &ASrcTable,
+                                                             const TOrviAreaTableInfoItem &ASrcTableMapInfo,
+                                                             const plat::TRect &ADestRect)
+{
+    const plat::TRect source = ASrcTable.GetGridArea();
+    const plat::TRect effect = source.Right < ADestRect.Left
+                                   ? plat::TRect{source.Left, source.Top, ADestRect.Right, source.Bottom}
+                                   : plat::TRect{ADestRect.Left, source.Top, source.Right, source.Bottom};
+    return std::make_unique<TOrviVertFieldEffectRangeHolder>(ASrcTable.Grid(), effect, ASrcTableMapInfo.TableMap());
+}
+
+} // namespace
+
+TOrviMoveColFieldCmd::TOrviMoveColFieldCmd(const TOrviSheetInfoList *AGridList, const TOrviDragTable &ASrcTable,
                                            const TOrviAreaTableInfoItem &ASrcTableMapInfo,
                                            const plat::TRect &ADestRect)
-    : TOrviDragCmd(ASrcTable.Grid()), FSrcRect(ASrcTable.GetGridArea())
+    : TOrviFieldDragCmd(AGridList, EffectRange(ASrcTable, ASrcTableMapInfo, ADestRect), nullptr),
+      FSrcRect(ASrcTable.GetGridArea()),
+      FEffectRangeHolder(&static_cast<TOrviVertFieldEffectRangeHolder &>(SrcHolder())),
+      FSrcSelectTableWrapper(std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder)),
+      FSrcOtherTableWrapper(std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder)),
+      FSrcSelectMoveToTableWrapper(std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder)),
+      FSrcOtherMoveToTableWrapper(std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder))
 {
-    const bool leftToRight = FSrcRect.Right < ADestRect.Left;
-    const plat::TRect effect = leftToRight ? plat::TRect{FSrcRect.Left, FSrcRect.Top, ADestRect.Right, FSrcRect.Bottom}
-                                           : plat::TRect{ADestRect.Left, FSrcRect.Top, FSrcRect.Right, FSrcRect.Bottom};
-    FEffectRangeHolder =
-        std::make_unique<TOrviVertFieldEffectRangeHolder>(Grid(), effect, ASrcTableMapInfo.TableMap());
-    FSrcSelectTableWrapper = std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder);
-    FSrcOtherTableWrapper = std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder);
-    FSrcSelectMoveToTableWrapper = std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder);
-    FSrcOtherMoveToTableWrapper = std::make_unique<TOrviVertFieldHolderWapper>(*FEffectRangeHolder);
-    const auto build = leftToRight ? &TOrviVertFieldEffectRangeHolder::Build_LToR_SrcMoveTableWrapper
-                                   : &TOrviVertFieldEffectRangeHolder::Build_RToL_SrcMoveTableWrapper;
-    ((*FEffectRangeHolder).*build)(ASrcTable.GetColCount(), *FSrcSelectTableWrapper, *FSrcSelectMoveToTableWrapper,
-                                   *FSrcOtherTableWrapper, *FSrcOtherMoveToTableWrapper);
+    const auto build = FSrcRect.Right < ADestRect.Left ? &TOrviVertFieldEffectRangeHolder::Build_LToR_SrcMoveTableWrapper
+                                                       : &TOrviVertFieldEffectRangeHolder::Build_RToL_SrcMoveTableWrapper;
+    (FEffectRangeHolder->*build)(ASrcTable.GetColCount(), *FSrcSelectTableWrapper, *FSrcSelectMoveToTableWrapper,
+                                 *FSrcOtherTableWrapper, *FSrcOtherMoveToTableWrapper);
 }
 
 TOrviMoveColFieldCmd::~TOrviMoveColFieldCmd() = default;
 
-void TOrviMoveColFieldCmd::Exec()
+std::vector<TOrviTableHolder *> TOrviMoveColFieldCmd::Holders() const
 {
-    FEffectRangeHolder->BeginUpdate();
-    const auto end = qScopeGuard([this] { FEffectRangeHolder->EndUpdate(); });
+    std::vector<TOrviTableHolder *> holders = TOrviFieldDragCmd::Holders();
+    for (const auto *wrapper : {&FSrcSelectTableWrapper, &FSrcOtherTableWrapper, &FSrcSelectMoveToTableWrapper,
+                                &FSrcOtherMoveToTableWrapper})
+        holders.push_back(wrapper->get());
+    return holders;
+}
+
+void TOrviMoveColFieldCmd::DoExec()
+{
     FEffectRangeHolder->FixedGrid();
     FSrcSelectTableWrapper->FixedGridToDest(*FSrcSelectMoveToTableWrapper);
     FSrcOtherTableWrapper->FixedGridToDest(*FSrcOtherMoveToTableWrapper);
 }
 
-void TOrviMoveColFieldCmd::Undo()
+void TOrviMoveColFieldCmd::DoUndo()
 {
-    FEffectRangeHolder->BeginUpdate();
-    const auto end = qScopeGuard([this] { FEffectRangeHolder->EndUpdate(); });
     FEffectRangeHolder->UpdateToHolder();
 }
 
-void TOrviMoveColFieldCmd::AfterExec()
+plat::TRect TOrviMoveColFieldCmd::DestArea() const
 {
-    Select(FSrcSelectMoveToTableWrapper->GetGridArea());
-}
-
-void TOrviMoveColFieldCmd::AfterUndo()
-{
-    Select(FSrcRect);
+    return FSrcSelectMoveToTableWrapper->GetGridArea();
 }

@@ -3,9 +3,9 @@
 // the ranges it changes (cells, merges and the positions of the template's
 // fields in bands), writes the source's holder onto the target on execute
 // and the holders back in place on undo, so the sheet and the template
-// change together. The field drag commands find their grids again by name
-// among the layout's sheets before every execute and undo, so they survive
-// the grids being recreated; without their grid they do nothing.
+// change together. The commands find their grids again by name among the
+// layout's sheets before every execute and undo, so they survive the grids
+// being recreated; without their grid they do nothing.
 
 #include "OrviCmd.h"
 
@@ -63,8 +63,10 @@ protected:
     // The work, inside every holder's update bracket, when the grids are there.
     virtual void DoExec() = 0;
     virtual void DoUndo() = 0;
-    // Selected after execute: the destination holder's area.
+    // Selected after execute: the destination holder's area; after undo the
+    // source holder's.
     virtual plat::TRect DestArea() const;
+    virtual plat::TRect SrcArea() const;
     // Every holder the command keeps.
     virtual std::vector<TOrviTableHolder *> Holders() const;
 
@@ -134,23 +136,25 @@ protected:
 
 // Columns of a vertical table moved onto another of its columns: every
 // column in between shifts over by the moved columns' width.
-class TOrviMoveColFieldCmd : public TOrviDragCmd
+class TOrviMoveColFieldCmd : public TOrviFieldDragCmd
 {
 public:
     // ADestRect is the target column (widened over merges) over the source's rows.
-    TOrviMoveColFieldCmd(const TOrviDragTable &ASrcTable, const TOrviAreaTableInfoItem &ASrcTableMapInfo,
-                         const plat::TRect &ADestRect);
+    TOrviMoveColFieldCmd(const TOrviSheetInfoList *AGridList, const TOrviDragTable &ASrcTable,
+                         const TOrviAreaTableInfoItem &ASrcTableMapInfo, const plat::TRect &ADestRect);
     ~TOrviMoveColFieldCmd() override;
 
 protected:
-    void Exec() override;
-    void Undo() override;
-    void AfterExec() override;
-    void AfterUndo() override;
+    void DoExec() override;
+    void DoUndo() override;
+    plat::TRect SrcArea() const override { return FSrcRect; }
+    plat::TRect DestArea() const override;
+    std::vector<TOrviTableHolder *> Holders() const override;
 
 private:
     plat::TRect FSrcRect;
-    std::unique_ptr<TOrviVertFieldEffectRangeHolder> FEffectRangeHolder;
+    // The source holder: every column the move touches.
+    TOrviVertFieldEffectRangeHolder *FEffectRangeHolder;
     std::unique_ptr<TOrviVertFieldHolderWapper> FSrcSelectTableWrapper;
     std::unique_ptr<TOrviVertFieldHolderWapper> FSrcOtherTableWrapper;
     std::unique_ptr<TOrviVertFieldHolderWapper> FSrcSelectMoveToTableWrapper;
