@@ -31,8 +31,8 @@ plat::TRect FieldStrip(const TOrviTableMap &ATable, const TOrviFieldMap &AField)
     return range;
 }
 
-// A range inside a vertical table's columns but over more than its rows
-// cuts no field column in a way that matters for the table.
+// A range that overlaps the table's area without holding any of it, but
+// for one strictly inside a vertical table's columns that runs below its rows.
 bool CutsTable(const TOrviTableMap &ATable, const plat::TRect &AGridArea)
 {
     const plat::TRect area = TableArea(ATable);

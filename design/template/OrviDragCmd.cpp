@@ -62,12 +62,12 @@ void TOrviFieldDragCmd::RunInHolderUpdate(const std::function<void()> &AWork)
 
 void TOrviFieldDragCmd::Exec()
 {
-    RunInHolderUpdate([this] { DoExec(); });
+    RunInHolderUpdate([this] { ExecMove(); });
 }
 
 void TOrviFieldDragCmd::Undo()
 {
-    RunInHolderUpdate([this] { DoUndo(); });
+    RunInHolderUpdate([this] { UndoMove(); });
 }
 
 void TOrviFieldDragCmd::AfterExec()
@@ -101,7 +101,7 @@ TOrviMoveFieldToNewPositionCmd::TOrviMoveFieldToNewPositionCmd(const TOrviSheetI
 {
 }
 
-void TOrviMoveFieldToNewPositionCmd::DoExec()
+void TOrviMoveFieldToNewPositionCmd::ExecMove()
 {
     SrcHolder().SplitGrid();
     SrcHolder().ClearGridStyleAndValue();
@@ -110,7 +110,7 @@ void TOrviMoveFieldToNewPositionCmd::DoExec()
     SrcHolder().FixedGridToDest(*DestHolder());
 }
 
-void TOrviMoveFieldToNewPositionCmd::DoUndo()
+void TOrviMoveFieldToNewPositionCmd::UndoMove()
 {
     DestHolder()->UpdateToHolder();
     SrcHolder().UpdateToHolder();
@@ -153,14 +153,14 @@ std::vector<TOrviTableHolder *> TOrviCrossMoveFieldCmd::Holders() const
     return holders;
 }
 
-void TOrviCrossMoveFieldCmd::DoExec()
+void TOrviCrossMoveFieldCmd::ExecMove()
 {
     SrcHolder().SplitGrid();
     SrcHolder().ClearGridStyleAndValue();
     SrcHolder().FixedGridToGridRange(FDestRect);
 }
 
-void TOrviCrossMoveFieldCmd::DoUndo()
+void TOrviCrossMoveFieldCmd::UndoMove()
 {
     orvidrag::SplitInside(*Grid(), FDestRect);
     SrcHolder().UpdateToHolder();
@@ -187,7 +187,7 @@ TOrviMoveTableToNewPositionCmd::TOrviMoveTableToNewPositionCmd(const TOrviSheetI
 {
 }
 
-void TOrviMoveTableToNewPositionCmd::DoExec()
+void TOrviMoveTableToNewPositionCmd::ExecMove()
 {
     const plat::TRect dest = DestHolder()->GetGridArea();
     orvidrag::SplitInside(*Grid(), dest);
@@ -196,7 +196,7 @@ void TOrviMoveTableToNewPositionCmd::DoExec()
     SrcHolder().FixedGridToGridRange(dest);
 }
 
-void TOrviMoveTableToNewPositionCmd::DoUndo()
+void TOrviMoveTableToNewPositionCmd::UndoMove()
 {
     DestHolder()->UpdateToHolder();
     SrcHolder().UpdateToHolder();
@@ -245,14 +245,14 @@ std::vector<TOrviTableHolder *> TOrviMoveColFieldCmd::Holders() const
     return holders;
 }
 
-void TOrviMoveColFieldCmd::DoExec()
+void TOrviMoveColFieldCmd::ExecMove()
 {
     FEffectRangeHolder->FixedGrid();
     FSrcSelectTableWrapper->FixedGridToDest(*FSrcSelectMoveToTableWrapper);
     FSrcOtherTableWrapper->FixedGridToDest(*FSrcOtherMoveToTableWrapper);
 }
 
-void TOrviMoveColFieldCmd::DoUndo()
+void TOrviMoveColFieldCmd::UndoMove()
 {
     FEffectRangeHolder->UpdateToHolder();
 }

@@ -61,8 +61,8 @@ protected:
     void Exec() final;
     void Undo() final;
     // The work, inside every holder's update bracket, when the grids are there.
-    virtual void DoExec() = 0;
-    virtual void DoUndo() = 0;
+    virtual void ExecMove() = 0;
+    virtual void UndoMove() = 0;
     // Selected after execute: the destination holder's area; after undo the
     // source holder's.
     virtual plat::TRect DestArea() const;
@@ -88,8 +88,8 @@ public:
                                    const TOrviDragTable &ADest, const TOrviAreaTableInfoItem &ASrcTableMapInfo);
 
 protected:
-    void DoExec() override;
-    void DoUndo() override;
+    void ExecMove() override;
+    void UndoMove() override;
 };
 
 // A move onto a target that overlaps the source: the parts of the target
@@ -104,8 +104,8 @@ public:
 protected:
     TOrviCrossMoveFieldCmd(const TOrviSheetInfoList *AGridList, const TOrviDragTable &ASrc,
                            std::unique_ptr<TOrviTableFieldBaseHolder> ASrcHolder, const plat::TRect &ADestRect);
-    void DoExec() override;
-    void DoUndo() override;
+    void ExecMove() override;
+    void UndoMove() override;
     plat::TRect DestArea() const override { return FDestRect; }
     std::vector<TOrviTableHolder *> Holders() const override;
 
@@ -130,8 +130,8 @@ public:
                                    const TOrviDragTable &ADest, const TOrviAreaTableInfoItem &ASrcTableMapInfo);
 
 protected:
-    void DoExec() override;
-    void DoUndo() override;
+    void ExecMove() override;
+    void UndoMove() override;
 };
 
 // Columns of a vertical table moved onto another of its columns: every
@@ -145,8 +145,8 @@ public:
     ~TOrviMoveColFieldCmd() override;
 
 protected:
-    void DoExec() override;
-    void DoUndo() override;
+    void ExecMove() override;
+    void UndoMove() override;
     plat::TRect SrcArea() const override { return FSrcRect; }
     plat::TRect DestArea() const override;
     std::vector<TOrviTableHolder *> Holders() const override;

@@ -65,22 +65,25 @@ void TOrviTableMarkPainter::DrawCell(TGxCustomGrid &AGrid, QPainter &ACanvas, co
 {
     if (!FTemplate)
         return;
+    // The cheap tests of a table come first, its range before its grid's
+    // name: most tables miss most cells.
     const QString gridName = AGrid.objectName();
     for (const TOrviTableMap *table : FTemplate->TableMaps()) {
-        if (TOrviUserTemplateDesignHelper::IsSysTable(*FTemplate, table))
-            continue;
         if (table->IsSingleData()) {
             DrawFieldHandle(*table, AGrid, ACanvas, ARect, ACoord);
             continue;
         }
+        const bool cross = table->FillDirection == lfdCross;
+        if (!cross && !IsCellInRange(ACoord.x(), ACoord.y(), table->GridRange))
+            continue;
         if (!TOrviTableMapSetHelper::IsMatchGrid(*table, gridName))
             continue;
-        if (table->FillDirection == lfdCross) {
-            DrawCrossTable(*table, AGrid, ACanvas, ARect, ACoord);
+        if (TOrviUserTemplateDesignHelper::IsSysTable(*FTemplate, table))
             continue;
-        }
         // The draw item is made on the first paint of a cell of the table.
-        if (IsCellInRange(ACoord.x(), ACoord.y(), table->GridRange))
+        if (cross)
+            DrawCrossTable(*table, AGrid, ACanvas, ARect, ACoord);
+        else
             DrawArea(AGrid, ACanvas, ARect, ACoord, table->GridRange,
                      &FTableDrawInfoBuffer.GetDrawInfoItem(table, table->GridRange));
     }
@@ -92,7 +95,8 @@ void TOrviTableMarkPainter::DrawFieldHandle(const TOrviTableMap &ATable, TGxCust
     for (const auto &field : ATable)
         if (field->Col == ACoord.x() && field->Row == ACoord.y() &&
             TOrviTableMapSetHelper::FindFieldGrid(ATable, *field, FGridList) == &AGrid) {
-            TOrviGridDrawHelper::DrawCellHandle(ACanvas, ARect, HandleMargin, HandleColor);
+            if (!TOrviUserTemplateDesignHelper::IsSysTable(*FTemplate, &ATable))
+                TOrviGridDrawHelper::DrawCellHandle(ACanvas, ARect, HandleMargin, HandleColor);
             return;
         }
 }
@@ -121,7 +125,10 @@ void TOrviTableMarkPainter::DrawArea(TGxCustomGrid &AGrid, QPainter &ACanvas, co
                                      TOrviDrawInfoItem *ADrawInfo) const
 {
     const int col = ACoord.x(), row = ACoord.y();
-    if (!IsCellInRange(col, row, AArea) || !orvidrag::IsMainCell(AGrid, col, row))
+    if (!IsCellInRange(col, row, AArea))
+        return;
+    const QRect area = orvidrag::CellArea(AGrid, col, row);
+    if (area.topLeft() != ACoord)
         return;
     if (AGrid.GetColWidths(col) <= 0 || AGrid.GetRowHeights(row) <= 0) {
         if (ADrawInfo && ADrawInfo->InRect(col, row))
@@ -131,7 +138,6 @@ void TOrviTableMarkPainter::DrawArea(TGxCustomGrid &AGrid, QPainter &ACanvas, co
     TGxCell *cell = nullptr;
     if (AGrid.SeekCell(col, row, cell) && !cell->IsEmpty() && IsMarkedKind(cell->GetCellType()))
         TOrviGridDrawHelper::DrawCellLeftTopTriggle(ACanvas, ARect, FilledColor);
-    const QRect area = orvidrag::CellArea(AGrid, col, row);
     const bool firstCol = TOrviGridDrawHelper::CheckIsFirstValidateCol(AGrid, true, col, AArea.Left, AArea.Right);
     const bool lastCol =
         TOrviGridDrawHelper::CheckIsFirstValidateCol(AGrid, false, area.right(), AArea.Left, AArea.Right);

@@ -3,7 +3,7 @@
 #include "GxCustomGrid.h"
 #include "Screen.h"
 
-#include <QtGui/QBrush>
+#include <QtCore/QLine>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 
@@ -14,9 +14,9 @@ namespace OrviGridDrawHelperMarks {
 
 constexpr int MarkLength = 5;
 
-// Pens and brushes of the marks, made once per colour and width: designer
-// grids draw marks in every cell they paint, so drawing one allocates
-// nothing after the first.
+// Pens of the marks, made once per colour and width: designer grids draw
+// marks in every cell they paint, so drawing one allocates nothing after
+// the first.
 const QPen &MarkPen(TColor AColor, int AWidth)
 {
     thread_local std::vector<QPen> pens;
@@ -29,37 +29,21 @@ const QPen &MarkPen(TColor AColor, int AWidth)
     return pen;
 }
 
-const QBrush &MarkBrush(TColor AColor)
-{
-    thread_local std::vector<QBrush> brushes;
-    const QColor color = plat::ToQColor(AColor);
-    for (const QBrush &brush : brushes)
-        if (brush.color() == color)
-            return brush;
-    return brushes.emplace_back(color);
-}
-
-// The pen (and brush) for a block; the painter's own come back after.
+// The pen for a block; the painter's own comes back after.
 class TPenScope
 {
 public:
-    TPenScope(QPainter &APainter, const QPen &APen)
-        : FPainter(APainter), FPen(APainter.pen()), FBrush(APainter.brush())
+    TPenScope(QPainter &APainter, const QPen &APen) : FPainter(APainter), FPen(APainter.pen())
     {
         FPainter.setPen(APen);
     }
-    ~TPenScope()
-    {
-        FPainter.setPen(FPen);
-        FPainter.setBrush(FBrush);
-    }
+    ~TPenScope() { FPainter.setPen(FPen); }
     TPenScope(const TPenScope &) = delete;
     TPenScope &operator=(const TPenScope &) = delete;
 
 private:
     QPainter &FPainter;
     QPen FPen;
-    QBrush FBrush;
 };
 
 // A line is shown with a size above 0; a hidden one reads 0.
@@ -102,13 +86,15 @@ void TOrviGridDrawHelper::DrawCellHandle(QPainter &ACanvas, const QRect &ARect, 
         DrawCellAngelHandle(ACanvas, ARect, AMargin, position, AColor);
 }
 
+// Row by row, which rasterises far faster than a filled polygon of the same pixels.
 void TOrviGridDrawHelper::DrawCellLeftTopTriggle(QPainter &ACanvas, const QRect &ARect, TColor AColor)
 {
     const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, OrviGridDrawHelperMarks::MarkPen(AColor, 1));
-    ACanvas.setBrush(OrviGridDrawHelperMarks::MarkBrush(AColor));
     const QPoint corner = ARect.topLeft();
-    const QPoint points[] = {corner, corner + QPoint(4, 0), corner + QPoint(0, 4)};
-    ACanvas.drawPolygon(points, 3);
+    QLine rows[5];
+    for (int row = 0; row < 5; ++row)
+        rows[row] = QLine(corner + QPoint(0, row), corner + QPoint(4 - row, row));
+    ACanvas.drawLines(rows, 5);
 }
 
 bool TOrviGridDrawHelper::CheckIsFirstValidateCol(TGxCustomGrid &AGrid, bool IsLeftToRight,
