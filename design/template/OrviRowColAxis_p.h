@@ -1,7 +1,8 @@
 #pragma once
-// The facade's row and column operations are one routine each, told which
-// axis they work along: for columns a line is a column, its low and high
-// edges are a range's Left and Right; for rows a row, Top and Bottom.
+// The designer's row and column operations (the facade's, the drag
+// tables') are one routine each, told which axis they work along: for
+// columns a line is a column, its low and high edges are a range's Left and
+// Right; for rows a row, Top and Bottom.
 
 #include "OrviBizClass.h"
 #include "OrviFieldMap.h"
@@ -20,6 +21,9 @@ public:
     explicit constexpr TOrviRowColAxis(TKind AKind) : FKind(AKind) {}
 
     bool IsCol() const { return FKind == Col; }
+    constexpr TOrviRowColAxis Other() const { return TOrviRowColAxis(FKind == Col ? Row : Col); }
+    // The cell at ALine of this axis and AAcross of the other.
+    QPoint Cell(int ALine, int AAcross) const { return IsCol() ? QPoint(ALine, AAcross) : QPoint(AAcross, ALine); }
     int Pos(const TOrviFieldMap &AField) const { return IsCol() ? AField.Col : AField.Row; }
     int Lo(const plat::TRect &ARange) const { return IsCol() ? ARange.Left : ARange.Top; }
     int Hi(const plat::TRect &ARange) const { return IsCol() ? ARange.Right : ARange.Bottom; }

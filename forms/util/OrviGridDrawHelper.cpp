@@ -3,32 +3,47 @@
 #include "GxCustomGrid.h"
 #include "Screen.h"
 
+#include <QtCore/QLine>
 #include <QtGui/QPainter>
-#include <QtGui/QPolygon>
+#include <QtGui/QPen>
 
 #include <functional>
+#include <vector>
 
 namespace OrviGridDrawHelperMarks {
 
 constexpr int MarkLength = 5;
 
-// The pen's colour and width for a block; the painter's state comes back after.
+// Pens of the marks, made once per colour and width: designer grids draw
+// marks in every cell they paint, so drawing one allocates nothing after
+// the first.
+const QPen &MarkPen(TColor AColor, int AWidth)
+{
+    thread_local std::vector<QPen> pens;
+    const QColor color = plat::ToQColor(AColor);
+    for (const QPen &pen : pens)
+        if (pen.color() == color && pen.width() == AWidth)
+            return pen;
+    QPen &pen = pens.emplace_back(color);
+    pen.setWidth(AWidth);
+    return pen;
+}
+
+// The pen for a block; the painter's own comes back after.
 class TPenScope
 {
 public:
-    TPenScope(QPainter &APainter, TColor AColor, int AWidth) : FPainter(APainter)
+    TPenScope(QPainter &APainter, const QPen &APen) : FPainter(APainter), FPen(APainter.pen())
     {
-        FPainter.save();
-        QPen pen(plat::ToQColor(AColor));
-        pen.setWidth(AWidth);
-        FPainter.setPen(pen);
+        FPainter.setPen(APen);
     }
-    ~TPenScope() { FPainter.restore(); }
+    ~TPenScope() { FPainter.setPen(FPen); }
     TPenScope(const TPenScope &) = delete;
     TPenScope &operator=(const TPenScope &) = delete;
 
 private:
     QPainter &FPainter;
+    QPen FPen;
 };
 
 // A line is shown with a size above 0; a hidden one reads 0.
@@ -59,7 +74,7 @@ void TOrviGridDrawHelper::DrawCellAngelHandle(QPainter &ACanvas, const QRect &AR
     // The rectangle's right and bottom are its edges, past the last pixel.
     const int x = left ? ARect.left() + AMargin.left() : ARect.left() + ARect.width() - AMargin.right();
     const int y = top ? ARect.top() + AMargin.top() : ARect.top() + ARect.height() - AMargin.bottom();
-    const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, AColor, 2);
+    const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, OrviGridDrawHelperMarks::MarkPen(AColor, 2));
     ACanvas.drawLine(x, y, left ? x + MarkLength : x - MarkLength, y);
     ACanvas.drawLine(x, y, x, top ? y + MarkLength : y - MarkLength);
 }
@@ -71,12 +86,15 @@ void TOrviGridDrawHelper::DrawCellHandle(QPainter &ACanvas, const QRect &ARect, 
         DrawCellAngelHandle(ACanvas, ARect, AMargin, position, AColor);
 }
 
+// Row by row, which rasterises far faster than a filled polygon of the same pixels.
 void TOrviGridDrawHelper::DrawCellLeftTopTriggle(QPainter &ACanvas, const QRect &ARect, TColor AColor)
 {
-    const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, AColor, 1);
-    ACanvas.setBrush(plat::ToQColor(AColor));
+    const OrviGridDrawHelperMarks::TPenScope pen(ACanvas, OrviGridDrawHelperMarks::MarkPen(AColor, 1));
     const QPoint corner = ARect.topLeft();
-    ACanvas.drawPolygon(QPolygon({corner, corner + QPoint(4, 0), corner + QPoint(0, 4)}));
+    QLine rows[5];
+    for (int row = 0; row < 5; ++row)
+        rows[row] = QLine(corner + QPoint(0, row), corner + QPoint(4 - row, row));
+    ACanvas.drawLines(rows, 5);
 }
 
 bool TOrviGridDrawHelper::CheckIsFirstValidateCol(TGxCustomGrid &AGrid, bool IsLeftToRight,

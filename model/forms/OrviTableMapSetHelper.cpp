@@ -110,6 +110,13 @@ QString TOrviTableMapSetHelper::FindFieldGridName(const TOrviTableMap &ATable, c
     return ATable.IsSingleData() ? AField.GridName() : ATable.GridName;
 }
 
+TGxCustomDataGrid *TOrviTableMapSetHelper::FindFieldGrid(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                                          const TOrviFormGridManager *AGridList)
+{
+    const QString gridName = FindFieldGridName(ATable, AField);
+    return AGridList && !gridName.isEmpty() ? AGridList->FindGrid(gridName) : nullptr;
+}
+
 bool TOrviTableMapSetHelper::IsMatchGrid(const TOrviTableMap &ATable, const QString &AGridName)
 {
     if (!ATable.IsSingleData())

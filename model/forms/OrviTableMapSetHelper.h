@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class TGxCustomDataGrid;
 class TGxCustomGrid;
 class TOrviFieldMap;
 class TOrviFormGridManager;
@@ -28,6 +29,9 @@ public:
     // The grid name of the field's cell: empty when its column or row is -1;
     // the table's for a filled table, else the field's own.
     static QString FindFieldGridName(const TOrviTableMap &ATable, const TOrviFieldMap &AField);
+    // The manager's grid of that name; none for an unplaced field or without a manager.
+    static TGxCustomDataGrid *FindFieldGrid(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                            const TOrviFormGridManager *AGridList);
     // Filled table: the table is on the grid; otherwise some field is.
     static bool IsMatchGrid(const TOrviTableMap &ATable, const QString &AGridName);
     static bool IsMatchGrid(const TOrviTableMap &ATable, const TOrviFieldMap &AField, const QString &AGridName);

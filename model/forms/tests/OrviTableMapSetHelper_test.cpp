@@ -120,6 +120,25 @@ TEST_F(TOrviTableMapSetHelperTest, a_grid_name_without_a_grid_is_cleared)
     EXPECT_FALSE(TOrviTableMapSetHelper::IsMatchGrid(Table, QStringLiteral("sheet1")));
 }
 
+TEST_F(TOrviTableMapSetHelperTest, a_field_is_shown_by_its_own_grid_or_its_tables_and_unplaced_by_none)
+{
+    TOrviTableMap filled;
+    filled.FillDirection = lfdVect;
+    filled.GridName = QStringLiteral("sheet1");
+    MakeTable(lfdNone, {-1, -1, 0, 0}, {{1, 1}, {2, -1}});
+    std::unique_ptr<TOrviFieldMap> column = filled.CreateDataField();
+    column->Col = 1;
+    column->Row = 3;
+    filled.Add(std::move(column));
+
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldGrid(Table, *Table.Items(0), &Manager), Grid);
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldGrid(filled, *filled.Items(0), &Manager), Grid);
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldGrid(Table, *Table.Items(1), &Manager), nullptr);
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldGrid(Table, *Table.Items(0), nullptr), nullptr);
+    Table.Items(0)->SetGridName(QStringLiteral("sheet2"));
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldGrid(Table, *Table.Items(0), &Manager), nullptr);
+}
+
 TEST_F(TOrviTableMapSetHelperTest, binding_fields_to_merged_cells_snaps_them_to_the_main_cell)
 {
     MakeTable(lfdVect, {1, 3, 1, 6}, {{1, 4}, {3, 3}});
