@@ -19,8 +19,6 @@ namespace {
 
 using orvidrag::CellArea;
 
-constexpr TOrviRowColAxis ColAxis(TOrviRowColAxis::Col);
-constexpr TOrviRowColAxis RowAxis(TOrviRowColAxis::Row);
 
 QString SideName(TOrviRectSide ASide)
 {

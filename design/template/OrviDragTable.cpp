@@ -16,8 +16,6 @@ namespace {
 
 using orvidrag::CellArea;
 
-constexpr TOrviRowColAxis ColAxis(TOrviRowColAxis::Col);
-constexpr TOrviRowColAxis RowAxis(TOrviRowColAxis::Row);
 // The span of a band before any cell measured it.
 constexpr int UnmeasuredSpan = 100000;
 

@@ -74,3 +74,6 @@ public:
 private:
     TKind FKind;
 };
+
+inline constexpr TOrviRowColAxis ColAxis(TOrviRowColAxis::Col);
+inline constexpr TOrviRowColAxis RowAxis(TOrviRowColAxis::Row);

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr TOrviRowColAxis ColAxis(TOrviRowColAxis::Col);
-constexpr TOrviRowColAxis RowAxis(TOrviRowColAxis::Row);
-
 bool AskRowColQuestion(const QString &AText)
 {
     return OrviReporter().AskYesNo(AText) == TOrviAnswer::Yes;
