@@ -97,6 +97,8 @@ struct TVnOverloads : F...
 {
     using F::operator()...;
 };
+template <class... F>
+TVnOverloads(F...) -> TVnOverloads<F...>;
 
 // Stored with the formula, without calculating; a blank result is an empty text.
 void VnStoreFormulaResult(TGxCell &ACell, TExcelCellValueType AType, const TXlsVariant &AValue)
