@@ -729,9 +729,12 @@ void TGxFormulaEvaluator::CallFormulaFunction(const TGxFormulaFunctionDefine *AD
     std::vector<TGxFormulaValue> params(static_cast<std::size_t>(count));
     for (std::int32_t position = count - 1; position >= 0; --position) {
         const bool typed = ArgumentIsTyped(*ADefine, position);
+        // A range whose sheet is gone stops the call as a typed argument's
+        // error does: a sum over it is #REF!, not the sum of nothing.
+        const bool area = FStack.TopTypeIs(ttArea) || FStack.TopTypeIs(tt3dArea);
         TGxFormulaValue &param = params[std::size_t(position)];
         param = ReadArgument(typed ? ADefine->ParamType(position) : ptVar);
-        if (typed && IsError(param)) {
+        if ((typed || area) && IsError(param)) {
             for (std::int32_t rest = 0; rest < position; ++rest)
                 PopEntry();
             FStack.PushError(param.VErrorCode, param.VString);
