@@ -33,10 +33,25 @@ plat::TIniFile OpenForWriting()
     return plat::TIniFile(TOrviDevHabit::DevIniFileName());
 }
 
+// The file is edited by hand: besides integers (non-zero is on), "yes" and
+// "true" read as on and "no" and "false" as off, in any letter case.
 bool ReadBool(const QString &AKey, bool ADefault)
 {
     const std::optional<plat::TIniFile> ini = OpenForReading();
-    return ini ? ini->ReadBool(Section, AKey, ADefault) : ADefault;
+    if (!ini)
+        return ADefault;
+    const QString text = ini->ReadString(Section, AKey, QString()).trimmed();
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return number != 0;
+    for (const char *on : {"yes", "true"})
+        if (text.compare(QLatin1String(on), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char *off : {"no", "false"})
+        if (text.compare(QLatin1String(off), Qt::CaseInsensitive) == 0)
+            return false;
+    return ADefault;
 }
 
 void WriteBool(const QString &AKey, bool AValue)

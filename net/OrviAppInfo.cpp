@@ -28,9 +28,10 @@ std::vector<std::pair<QString, QString>> ReadServerLines()
     GetAppInfoReader()->EnumAPPInfos(lines);
     std::vector<std::pair<QString, QString>> result;
     for (const QString &line : lines) {
-        const QString url = TOrviServiceAddress::GetValidServiceURL(line.section(u'=', 0, 0));
+        const auto [address, alias] = SplitServerLine(line);
+        const QString url = TOrviServiceAddress::GetValidServiceURL(address);
         if (!url.isEmpty())
-            result.emplace_back(url, line.section(u'=', 1));
+            result.emplace_back(url, alias);
     }
     return result;
 }
@@ -369,7 +370,7 @@ void TOrviAppMgr::SaveAppList()
         const std::lock_guard lock(FLock);
         for (const TspRef<TOrviAppInfo> &app : FAppInfos) {
             if (!app->FIsTemp)
-                lines.append(app->FServiceURL + u'=' + app->GetAlias());
+                lines.append(ServerLine(app->FServiceURL, app->GetAlias()));
         }
     }
     GetAppInfoWriter()->InitAPPInfos(lines);

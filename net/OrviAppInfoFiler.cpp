@@ -80,6 +80,19 @@ plat::JsonPtr ProxyEntryJson(const IOrviProxyInfo &AEntry)
 
 } // namespace
 
+QString ServerLine(const QString &AUrl, const QString &AAlias)
+{
+    return QString(AUrl).replace(u'=', QStringLiteral("%3D")) + u'=' + AAlias;
+}
+
+std::pair<QString, QString> SplitServerLine(const QString &ALine)
+{
+    const qsizetype eq = ALine.indexOf(u'=');
+    QString url = ALine.left(eq);
+    url.replace(QStringLiteral("%3D"), QStringLiteral("="), Qt::CaseInsensitive);
+    return {url, eq < 0 ? QString() : ALine.mid(eq + 1)};
+}
+
 // Holds an update bracket for a scope; the end saves even when leaving by an
 // exception, and a failing save still ends the bracket.
 class TOrviAppInfoFiler::TBracket
@@ -144,13 +157,13 @@ void TOrviAppInfoFiler::LoadSettings(const plat::TIniFile &AIni)
 void TOrviAppInfoFiler::LoadServers(const plat::TIniFile &AIni)
 {
     for (const QString &line : AIni.ReadSectionValues(kServer)) {
-        const qsizetype eq = line.indexOf(u'=');
-        const QString url = ServiceAddress(line.left(eq));
+        const auto [address, alias] = SplitServerLine(line);
+        const QString url = ServiceAddress(address);
         if (url.isEmpty())
             continue;
         if (const qsizetype known = FindUrl(url); known >= 0)
             FAPPInfos.erase(FAPPInfos.begin() + known);
-        FAPPInfos.push_back({url, eq < 0 ? QString() : line.mid(eq + 1)});
+        FAPPInfos.push_back({url, alias});
     }
 }
 
@@ -184,8 +197,9 @@ void TOrviAppInfoFiler::WriteFile(plat::TIniFile &AIni) const
     AIni.WriteBool(kSettings, QStringLiteral("QueryCloseTab"), FCloseAllTab);
     AIni.WriteInteger(kSettings, QStringLiteral("KernelMode"), FKernelMode);
     AIni.WriteInteger(kSettings, QStringLiteral("ProxyType"), FProxyType);
+    // The key is the address with its own "=" escaped, as in a server line.
     for (const TServiceLine &line : FAPPInfos)
-        Write(AIni, kServer, line.URL, line.Alias);
+        Write(AIni, kServer, ServerLine(line.URL, QString()).chopped(1), line.Alias);
     for (const auto &entry : FProxys) {
         const TProxySection *proxy = ProxySectionOf(entry->GetProxyType());
         if (!proxy)
@@ -374,7 +388,7 @@ void TOrviAppInfoFiler::EnumAPPInfos(QStringList &AList)
 {
     std::lock_guard guard(FLock);
     for (const TServiceLine &line : FAPPInfos)
-        AList.append(line.URL + u'=' + line.Alias);
+        AList.append(ServerLine(line.URL, line.Alias));
 }
 
 void TOrviAppInfoFiler::EnumServiceUrl(QStringList &AList)
@@ -543,10 +557,9 @@ void TOrviAppInfoFiler::InitAPPInfos(const QStringList &AList)
     TBracket bracket(*this);
     FAPPInfos.clear();
     for (const QString &line : AList) {
-        const qsizetype eq = line.indexOf(u'=');
-        const QString url = eq < 0 ? line : line.left(eq);
+        auto [url, alias] = SplitServerLine(line);
         if (!url.isEmpty())
-            FAPPInfos.push_back({url, eq < 0 ? QString() : line.mid(eq + 1)});
+            FAPPInfos.push_back({std::move(url), std::move(alias)});
     }
 }
 

@@ -24,11 +24,19 @@
 
 #include <cstdint>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace plat {
 class TIniFile;
 }
+
+// One line "address=alias" of the server list, as readers enumerate and the
+// settings page hands over. An address's own "=" is written "%3D", so that a
+// line splits at its first "=" and both parts read back whole.
+QString ServerLine(const QString &AUrl, const QString &AAlias);
+// The address and the alias of a server line; no "=" gives an empty alias.
+std::pair<QString, QString> SplitServerLine(const QString &ALine);
 
 // Proxy kinds: 0 the system's settings, 1 none, 2 HTTP, 3 HTTPS, 4 SOCKS,
 // 5 SOCKS5 (TspProxyKind). An entry of the list is the base library's proxy

@@ -113,11 +113,10 @@ struct TDialogScript::TQueue
 
     // The first answer when it is for AKind, recorded in ARequests either way.
     template <class T>
-    std::optional<T> Take(std::vector<TDialogRequest> &ARequests, TDialogKind AKind, const QString &ATitle = {},
-                          const QString &AFilter = {})
+    std::optional<T> Take(std::vector<TDialogRequest> &ARequests, TDialogKind AKind, const TFileRequest &AFile = {})
     {
         const bool expected = !Answers.empty() && Answers.front().Kind == AKind;
-        ARequests.push_back({AKind, ATitle, AFilter, expected, {}});
+        ARequests.push_back({AKind, AFile.Title, AFile.Filter, expected, {}, AFile.FileName, AFile.DefaultExt});
         if (!expected)
             return std::nullopt;
         const TValue value = std::move(Answers.front().Value);
@@ -178,12 +177,12 @@ int TDialogScript::PendingCount() const
 
 std::optional<QString> TDialogScript::OpenFile(const TFileRequest &ARequest)
 {
-    return FQueue->Take<QString>(FRequests, TDialogKind::OpenFile, ARequest.Title, ARequest.Filter);
+    return FQueue->Take<QString>(FRequests, TDialogKind::OpenFile, ARequest);
 }
 
 std::optional<QString> TDialogScript::SaveFile(const TFileRequest &ARequest)
 {
-    return FQueue->Take<QString>(FRequests, TDialogKind::SaveFile, ARequest.Title, ARequest.Filter);
+    return FQueue->Take<QString>(FRequests, TDialogKind::SaveFile, ARequest);
 }
 
 std::optional<QColor> TDialogScript::ChooseColor(const QColor &)

@@ -82,6 +82,9 @@ struct TDialogRequest
     bool Expected;
     // The printer's layout when a page setup was asked.
     QPageLayout PageLayout = {};
+    // The file and default extension a file dialog was offered.
+    QString FileName = {};
+    QString DefaultExt = {};
 };
 
 class TDialogScript final : public IDialogs

@@ -284,8 +284,9 @@ void TOrviBrowserForm::PopupHomeMenu()
         return;
     pmHome->clear();
     for (const QString &server : servers) {
-        const QString url = server.section(u'=', 0, 0);
-        const QString alias = server.section(u'=', 1);
+        const std::pair<QString, QString> line = SplitServerLine(server);
+        const QString url = line.first;
+        const QString &alias = line.second;
         connect(pmHome->addAction(alias.isEmpty() ? url : alias), &QAction::triggered, this, [this, url] {
             if (FChromeTabs->currentIndex() >= 0)
                 Navigate(url, datComm);

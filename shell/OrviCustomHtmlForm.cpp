@@ -3,7 +3,6 @@
 #include "OrviCookies.h"
 #include "OrviHtmlFormEx.h"
 #include "OrviHtmlFormMB.h"
-#include "OrviModalForm.h"
 #include "OrviNetInfo.h"
 #include "OrviPageApp.h"
 #include "OrviPageEvent.h"
@@ -15,7 +14,8 @@
 #include "OrviWebFilter.h"
 #include "WkeWebbrowser.h"
 
-#include <QtWidgets/QFileDialog>
+#include <CommonDialogs.h>
+
 #include <QtWidgets/QVBoxLayout>
 
 namespace OrviCustomHtmlFormImpl {
@@ -160,13 +160,9 @@ void TOrviCustomHtmlForm::BindWebEvents()
 
 QString TOrviCustomHtmlForm::AskSaveFile(const QString &AFileName)
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(AFileName);
-    if (ShowModalForm(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    plat::TFileRequest request;
+    request.FileName = AFileName;
+    return plat::Dialogs().SaveFile(request).value_or(QString());
 }
 
 void TOrviCustomHtmlForm::ClearPageEvents()

@@ -2,15 +2,15 @@
 
 #include "Exception.h"
 #include "OrviApp.h"
-#include "OrviModalForm.h"
 #include "OrviNameHelper.h"
 #include "OrviNetResponse.h"
 #include "OrviProtocol.h"
 
+#include <CommonDialogs.h>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
-#include <QtWidgets/QFileDialog>
 
 namespace OrviDisPositionHandler {
 
@@ -93,12 +93,11 @@ bool TOrviDisPositionHandler::Handle(TOrviNetResponse &AResponse, QIODevice &ACo
 void TOrviDisPositionHandler::Save(const QString &AGivenName, const QString &AAnswerUrl, QIODevice &AContent)
 {
     const QString proposed = ProposedFileName(AGivenName, AAnswerUrl);
-    QFileDialog dialog;
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
-    dialog.selectFile(proposed);
-    if (ShowModalForm(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    plat::TFileRequest request;
+    request.DefaultExt = QFileInfo(proposed).suffix();
+    request.FileName = proposed;
+    const std::optional<QString> target = plat::Dialogs().SaveFile(request);
+    if (!target)
         return;
     AContent.seek(0);
     const QByteArray bytes = AContent.readAll();
@@ -106,7 +105,7 @@ void TOrviDisPositionHandler::Save(const QString &AGivenName, const QString &AAn
         throw EPlainError(QStringLiteral("服务器返回内容为空,保存失败!"));
     // Written beside the target and renamed over it, so that a failed
     // download never leaves a partial file in its place.
-    QSaveFile file(dialog.selectedFiles().constFirst());
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw EPlainError(file.errorString());
 }

@@ -14,6 +14,7 @@
 #include "OrviBizView.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviHorzExBizTable.h"
+#include "OrviNetResponse.h"
 #include "OrviUserFormController.h"
 #include "OrviUserFormLayout.h"
 
@@ -152,6 +153,16 @@ struct TControllerPage : DetailFormBench::TFormRegistrations
         }
         Controller.InitBizTableMananger(Manager.get());
         View.Controller = &Controller;
+        // The rules a form page carries, which opening a form asks for.
+        TOrviStringResponse page;
+        page.Update(QStringLiteral("quillgrid://127.0.0.1/app/销售订单/5001"), QString(),
+                    QStringLiteral(R"({"resourceRule":[)"
+                                   R"({"name":"form","url":"/app/{templateName}/{formId}","caption":"表单"},)"
+                                   R"({"name":"formList","url":"/app/{templateName}/list","caption":"总表"},)"
+                                   R"({"name":"blankForm","url":"/app/{templateName}/new","caption":"新建表单"},)"
+                                   R"({"name":"template","url":"/app/{templateName}/template","caption":"模板"},)"
+                                   R"({"name":"query","url":"/app/query/{templateName}","caption":"查询"}]})"));
+        View.InitView(page, QString());
     }
 
     TOrviVertExBizTable &Details() const

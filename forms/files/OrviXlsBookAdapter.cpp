@@ -107,24 +107,13 @@ private:
         AFormat.FontColor = Color(font.ColorIndex());
     }
 
-    bool HasFormatRecord(int AIndex) const
-    {
-        const VnXlsClasses::TFormatList &formats = FWorkbook.Globals().Formats();
-        for (int i = 0; i < formats.Count(); ++i) {
-            const auto *record = static_cast<const TFormatRecord *>(formats.Items(i));
-            if (record && record->FormatIndex() == AIndex)
-                return true;
-        }
-        return false;
-    }
-
     // A format index without a FORMAT record names a built-in format, whose
     // id the model keeps; BIFF's own list lacks the Chinese ones.
     void ReadNumberFormat(int AIndex, plat::TXlsFormat &AFormat) const
     {
         QString numberFormat = FWorkbook.Globals().Formats().FormatStringOf(AIndex);
         constexpr int firstCustomFormat = 164;
-        if (AIndex < firstCustomFormat && !HasFormatRecord(AIndex)) {
+        if (AIndex < firstCustomFormat && !FWorkbook.Globals().Formats().HasFormatRecord(AIndex)) {
             AFormat.NumFmtId = AIndex;
             if (numberFormat.isEmpty())
                 numberFormat = plat::XlsBuiltInNumberFormat(AIndex);

@@ -2,6 +2,7 @@
 
 #include "GxFont.h"
 #include "GxGridStyle.h"
+#include "GxNumberFormatMask.h"
 #include "Screen.h"
 #include "XlsBook.h"
 
@@ -132,7 +133,10 @@ void OrviXlsFormatToStyle(const plat::TXlsFormat &AFormat, TGxGridStyle &AStyle)
 {
     using namespace OrviXlsxGridStyle;
     AStyle.SetBgColor(OrviGridColor(AFormat.FillColor));
-    AStyle.SetFormatString(AFormat.NumberFormat);
+    if (AFormat.NumFmtId == GxShortDateFormatIndex)
+        AStyle.SetFormatIndex(GxShortDateFormatIndex);
+    else
+        AStyle.SetFormatString(AFormat.NumberFormat);
     ImportBorders(AFormat, AStyle);
     ImportFont(AFormat, AStyle.Font());
     AStyle.SetHorzAlign(HorzAlign(AFormat.HorzAlign));

@@ -347,6 +347,7 @@ void TOrviUserFormBizObjectSet::Renew()
     FieldList().Renew();
     for (int i = 0; i < GetObjectCount(); ++i)
         GetBizObject(i)->Recreate();
+    ClearRemovedObject();
 }
 
 void TOrviUserFormBizObjectSet::ClearData()

@@ -18,6 +18,7 @@
 #include "OrviSentObjectMap.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 
 #include <cstdint>
@@ -177,8 +178,12 @@ public:
     virtual void CopyCellImage(TOrviBizObject *ABizObject, TOrviBizField *ABizField, bool IsCut, TGxCell &ASrcCell);
 
     void SetAllowEdit(bool AValue) override;
-    // Inside a load bracket the fields renew and every record is recreated.
+    // Inside a load bracket the fields renew and every record is recreated;
+    // then the removed records are forgotten, as they are gone from the data.
     void Renew() override;
+    // The ids of records removed since the last save (none here).
+    virtual void GetRemovedObject(QStringList &) const {}
+    virtual void ClearRemovedObject() {}
     // Every cell of every record null (formulas removed); the set changed.
     virtual void ClearData();
     // "sys表格区域" and "sys数据项" (any case) answer the script objects.

@@ -49,7 +49,7 @@ TEST_F(TOrviDevHabitFile, without_the_file_every_switch_has_its_default_and_noth
     EXPECT_EQ(TOrviDevHabit::DevIniFileName(), TOrviPath::GetPathObj().PlatformDataPath() + "Dev/Dev.ini");
 }
 
-TEST_F(TOrviDevHabitFile, values_are_integers_and_anything_else_reads_as_the_default)
+TEST_F(TOrviDevHabitFile, switches_are_integers_or_yes_true_no_false_and_anything_else_reads_as_the_default)
 {
     struct TCase
     {
@@ -57,9 +57,16 @@ TEST_F(TOrviDevHabitFile, values_are_integers_and_anything_else_reads_as_the_def
         bool (*Get)();
         bool Expected;
     } cases[] = {
-        {"Developer=yes", TOrviDevHabit::GetIsDeveloper, false},
+        {"Developer=yes", TOrviDevHabit::GetIsDeveloper, true},
+        {"Developer=YES", TOrviDevHabit::GetIsDeveloper, true},
+        {"Developer=True", TOrviDevHabit::GetIsDeveloper, true},
+        {"Developer=1", TOrviDevHabit::GetIsDeveloper, true},
         {"Developer=2", TOrviDevHabit::GetIsDeveloper, true},
+        {"Developer=maybe", TOrviDevHabit::GetIsDeveloper, false},
         {"AllowUpdate=0", TOrviDevHabit::GetAllowUpdate, false},
+        {"AllowUpdate=No", TOrviDevHabit::GetAllowUpdate, false},
+        {"AllowUpdate=FALSE", TOrviDevHabit::GetAllowUpdate, false},
+        {"AllowUpdate=maybe", TOrviDevHabit::GetAllowUpdate, true},
         {"AllowUpdate=true", TOrviDevHabit::GetAllowUpdate, true},
         {"AllowLoadTempHabit=1", TOrviDevHabit::GetAllowLoadTempDataHabit, true},
         {"AllowLoadFormListHabit=0", TOrviDevHabit::GetAllowLoadFormListHabit, false},

@@ -224,7 +224,7 @@ void TOrviBizFormToolDycBtnUpdateHelper::AddHelperBtn()
         for (const auto &[caption, tag] : {std::pair(u"视频教程", 3), std::pair(u"帮助文档", 1), std::pair(u"我要提问", 2)}) {
             QAction *entry = item->menu()->addAction(QString::fromUtf16(caption));
             entry->setData(tag);
-            QObject::connect(entry, &QAction::triggered, entry, Guarded([this, tag] { OpenHelp(tag); }));
+            QObject::connect(entry, &QAction::triggered, entry, Guarded([this, tag = tag] { OpenHelp(tag); }));
         }
     }
     ShowImageAndText(*ToolBar(), *item);

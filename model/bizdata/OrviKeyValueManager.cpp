@@ -176,10 +176,10 @@ bool TOrviKeyValueManager::GetBoolValue(const QString &AName, TOrviRaise ARaise)
     return index >= 0 && GetAsBoolean(index);
 }
 
-std::int32_t TOrviKeyValueManager::GetIntValue(const QString &AName, TOrviRaise ARaise) const
+std::int64_t TOrviKeyValueManager::GetIntValue(const QString &AName, TOrviRaise ARaise) const
 {
     const int index = ValueIndex(AName, ARaise);
-    return index < 0 ? 0 : std::int32_t(GetAsInt64(index));
+    return index < 0 ? 0 : GetAsInt64(index);
 }
 
 double TOrviKeyValueManager::GetFloatValue(const QString &AName, TOrviRaise ARaise) const

@@ -40,7 +40,7 @@ public:
     // With ARaise a missing name raises "参数[<name>]不存在!".
     QString GetStrValue(const QString &AName, TOrviRaise ARaise = TOrviRaise::No) const;
     bool GetBoolValue(const QString &AName, TOrviRaise ARaise = TOrviRaise::No) const;
-    std::int32_t GetIntValue(const QString &AName, TOrviRaise ARaise = TOrviRaise::No) const;
+    std::int64_t GetIntValue(const QString &AName, TOrviRaise ARaise = TOrviRaise::No) const;
     double GetFloatValue(const QString &AName, TOrviRaise ARaise = TOrviRaise::No) const;
 
     bool IsEmpty(const QString &AName) const;

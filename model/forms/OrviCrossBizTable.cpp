@@ -508,7 +508,6 @@ void TOrviCrossBizTable::Renew()
     FDataPart->Renew();
     FVertPart->Renew();
     FHorzPart->Renew();
-    FDataPart->ClearRemovedObject();
 }
 
 void TOrviCrossBizTable::Resize()

@@ -138,8 +138,8 @@ public:
     TOrviBizObject *GetBizObject(int AIndex) const override;
     int GetObjectCount() const override;
     bool Contains(const TOrviBizObject *ABizObject) const override;
-    void GetRemovedObject(QStringList &AObjList) const;
-    void ClearRemovedObject();
+    void GetRemovedObject(QStringList &AObjList) const override;
+    void ClearRemovedObject() override;
     bool AutoSelect() override;
     TOrviGridBizObject *GetSelect() override;
     TOrviBizField *GetCellBizField(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;

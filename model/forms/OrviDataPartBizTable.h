@@ -169,8 +169,8 @@ public:
     QString GetObjIdFieldName() const { return ObjectIDFieldName(); }
     void AddRemoveBizObjectID(const QString &AObjectID);
     void ForAll(const std::function<void(TOrviCrossDataBizObject *)> &AObjectProc) const;
-    void GetRemovedObject(QStringList &AObjList) const;
-    void ClearRemovedObject();
+    void GetRemovedObject(QStringList &AObjList) const override;
+    void ClearRemovedObject() override;
 
     // Records.
     TOrviBizObject *GetBizObject(int AIndex) const override;

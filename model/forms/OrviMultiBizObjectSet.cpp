@@ -753,9 +753,9 @@ bool TOrviMultiBizObjectSet::DelObjectWidthBorder(int AObjectIndex, bool IsAjust
 
 bool TOrviMultiBizObjectSet::DelObjectsEx(std::vector<int> ABizObjectIndexList, bool IsAjustBorder)
 {
-    std::ranges::sort(ABizObjectIndexList);
-    const auto [first, last] = std::ranges::unique(ABizObjectIndexList);
-    ABizObjectIndexList.erase(first, last);
+    std::sort(ABizObjectIndexList.begin(), ABizObjectIndexList.end());
+    ABizObjectIndexList.erase(std::unique(ABizObjectIndexList.begin(), ABizObjectIndexList.end()),
+                              ABizObjectIndexList.end());
     if (ABizObjectIndexList.empty())
         return true;
     FBizObjectList->BeginUpdate();

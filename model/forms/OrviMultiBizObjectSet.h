@@ -188,8 +188,8 @@ public:
     virtual bool CanMoveObjectDown(TOrviDetailBizObject *ABizObject);
     virtual void MoveSelectedUp();
     virtual void MoveSelectedDown();
-    void GetRemovedObject(QStringList &AObjList) const;
-    void ClearRemovedObject();
+    void GetRemovedObject(QStringList &AObjList) const override;
+    void ClearRemovedObject() override;
     // Only with a record-order field: list index as order, records modified.
     void ResetObjectsRecOrder();
     void SortObjectByGridPos();

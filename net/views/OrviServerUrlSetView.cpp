@@ -443,7 +443,7 @@ void TServerUrlSetView::WriteSettings(IOrviAPPInfoWriter &AWriter)
     for (int row = 1; row < gridServer->RowCount(); ++row) {
         const QString url = gridServer->GetCells(UrlCol, row).GetAsString().trimmed();
         if (!url.isEmpty())
-            servers << url + u'=' + gridServer->GetCells(AliasCol, row).GetAsString().trimmed();
+            servers << ServerLine(url, gridServer->GetCells(AliasCol, row).GetAsString().trimmed());
     }
     AWriter.InitAPPInfos(servers);
     AWriter.SetProxyType(cbb1->currentIndex());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plat::chartdraw {
 
@@ -408,6 +409,9 @@ double NiceStep(double ASpan, int AIntervals)
     if (!(raw > 0) || !std::isfinite(raw))
         return 1;
     double power = std::pow(10.0, std::floor(std::log10(raw)));
+    // Below the normal numbers the power of ten underflows to zero.
+    if (!(power > 0))
+        power = std::numeric_limits<double>::denorm_min();
     for (;;) {
         for (const double factor : {1.0, 2.0, 5.0})
             if (factor * power >= raw * (1 - 1e-12))

@@ -180,7 +180,7 @@ TGxFormulaEvaluator::TEntry TGxFormulaEvaluator::PopEntry()
         break;
     case ttError:
         value.ValueType = fvError;
-        FStack.PopError(value.VErrorCode);
+        FStack.PopError(value.VErrorCode, value.VString);
         break;
     case ttObject:
         value.ValueType = fvObject;
@@ -436,12 +436,12 @@ template <typename Reader, typename Apply> void TGxFormulaEvaluator::WithOperand
     const TGxFormulaValue right = AReader(PopEntry());
     if (IsError(right)) {
         PopEntry();
-        FStack.PushError(right.VErrorCode);
+        FStack.PushError(right.VErrorCode, right.VString);
         return;
     }
     const TGxFormulaValue left = AReader(PopEntry());
     if (IsError(left)) {
-        FStack.PushError(left.VErrorCode);
+        FStack.PushError(left.VErrorCode, left.VString);
         return;
     }
     AApply(left, right);
@@ -458,7 +458,7 @@ void TGxFormulaEvaluator::DoUnary(TGxTokenType AKind)
 {
     const TGxFormulaValue value = ReadNumber(AKind == ttUplus ? TNumberRead::Lenient : TNumberRead::Strict);
     if (IsError(value))
-        FStack.PushError(value.VErrorCode);
+        FStack.PushError(value.VErrorCode, value.VString);
     else if (AKind == ttUplus)
         PushNumber(value.ValueType, value.VNumber);
     else
@@ -729,12 +729,15 @@ void TGxFormulaEvaluator::CallFormulaFunction(const TGxFormulaFunctionDefine *AD
     std::vector<TGxFormulaValue> params(static_cast<std::size_t>(count));
     for (std::int32_t position = count - 1; position >= 0; --position) {
         const bool typed = ArgumentIsTyped(*ADefine, position);
+        // A range whose sheet is gone stops the call as a typed argument's
+        // error does: a sum over it is #REF!, not the sum of nothing.
+        const bool area = FStack.TopTypeIs(ttArea) || FStack.TopTypeIs(tt3dArea);
         TGxFormulaValue &param = params[std::size_t(position)];
         param = ReadArgument(typed ? ADefine->ParamType(position) : ptVar);
-        if (typed && IsError(param)) {
+        if ((typed || area) && IsError(param)) {
             for (std::int32_t rest = 0; rest < position; ++rest)
                 PopEntry();
-            FStack.PushError(param.VErrorCode);
+            FStack.PushError(param.VErrorCode, param.VString);
             return;
         }
     }
@@ -808,7 +811,7 @@ void TGxFormulaEvaluator::GetObjectProperty()
     const TGxFormulaValue prop = ReadText(PopEntry());
     const TGxFormulaValue object = ReadObject(PopEntry());
     if (IsError(object) || IsError(prop))
-        FStack.PushError(IsError(object) ? object.VErrorCode : prop.VErrorCode);
+        FStack.Push(IsError(object) ? object : prop);
     else
         FStack.Push(ObjectPropValue(FEngine, object.VObject, prop.VString));
 }

@@ -324,7 +324,10 @@ TGxTokenRecord TGxFormulaLexer::ReadWord()
 {
     // A lone "]" is no word start but must still be consumed.
     const qsizetype length = std::max<qsizetype>(1, Span(FFormula, FPos, [](QChar c) { return !IsWordDelimiter(c); }));
-    const QString word = TrimControls(FFormula.mid(FPos, length)).toUpper();
+    // Keywords and functions match in capitals; a name or property keeps the
+    // case it is written in, for objects that compare captions as written.
+    const QString written = TrimControls(FFormula.mid(FPos, length));
+    const QString word = written.toUpper();
     FPos += length;
     if (word == u"TRUE" || word == u"FALSE")
         return Token(ttBoolean, word);
@@ -345,7 +348,10 @@ TGxTokenRecord TGxFormulaLexer::ReadWord()
         return Token(ttAND);
     if (word == u"OR" || word == u"或者")
         return Token(ttOR);
-    return ResolveReference(word, std::nullopt);
+    TGxTokenRecord token = ResolveReference(word, std::nullopt);
+    if (token.Typ == ttIdentifier)
+        token.Content = written;
+    return token;
 }
 
 TGxTokenRecord TGxFormulaLexer::ResolveReference(const QString &AWord, std::optional<QString> ASheet) const

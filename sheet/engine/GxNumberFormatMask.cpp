@@ -922,7 +922,12 @@ QString TGxNumberFormatMask::FormatNumber(double AValue) const
 
 QString GxGeneralText(double AValue)
 {
-    return plat::FormatGeneral(AValue, 15);
+    QString text = plat::FormatGeneral(AValue, 15);
+    // A spreadsheet writes a positive exponent with its sign: 1E+19.
+    const qsizetype exponent = text.indexOf(u'E');
+    if (exponent >= 0 && exponent + 1 < text.size() && text[exponent + 1] != u'-')
+        text.insert(exponent + 1, u'+');
+    return text;
 }
 
 QString GxScientificText(double AValue)

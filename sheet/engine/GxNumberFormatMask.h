@@ -101,3 +101,5 @@ QString GxScientificText(double AValue);
 QString FormatFraction(double AValue, int AMaxDenominator);
 // The 50 built-in formats of the Excel file format, by index.
 const QStringList &GxBuiltInFormatStrings();
+// Excel's built-in short date, which the grid shows as the locale's short date.
+constexpr int GxShortDateFormatIndex = 14;

@@ -164,28 +164,23 @@ void TGxSparseList::StoreShifted(void *&ASlot, void *AValue)
     ASlot = AValue;
 }
 
-// Slots AIndex + 1 .. HighBound + 1 take the values of the slots below them,
-// highest section first so that each section still reads its neighbour's old
-// value. Sections are allocated only where a value lands.
-void TGxSparseList::ShiftUp(int AIndex)
+// The values from AIndex up move ACount slots up; the slots they leave are
+// nil. The values are collected first and stored again, so the cost is that
+// of the allocated sections from AIndex to HighBound and of the values, not
+// of ACount. The caller has checked that the highest value still fits.
+void TGxSparseList::ShiftUp(int AIndex, int ACount)
 {
-    const int last = FHighBound + 1;
-    for (int s = last >> secShift; s >= ((AIndex + 1) >> secShift); --s) {
-        const int base = s << secShift;
-        const int lo = std::max(AIndex + 1, base);
-        const int hi = std::min(last, base + int(indexMask));
-        void *incoming = RawGet(lo - 1);
-        void **section = SectionOf(base);
-        if (!section && !incoming)
-            continue;
-        if (!section)
-            section = EnsureSection(base);
-        for (int p = hi; p > lo; --p)
-            StoreShifted(section[p - base], section[p - 1 - base]);
-        StoreShifted(section[lo - base], incoming);
-    }
-    if (RawGet(last))
-        FHighBound = last;
+    std::vector<std::pair<int, void *>> moved;
+    ForRange(AIndex, FHighBound + 1, [&moved](int AAt, void *AValue) {
+        moved.emplace_back(AAt, AValue);
+        return 0;
+    });
+    for (const auto &[at, value] : moved)
+        SectionOf(at)[at & indexMask] = nullptr;
+    for (const auto &[at, value] : moved)
+        EnsureSection(at + ACount)[(at + ACount) & indexMask] = value;
+    if (!moved.empty())
+        FHighBound = std::max(FHighBound, moved.back().first + ACount);
     InvalidateCache();
 }
 
@@ -222,17 +217,27 @@ void TGxSparseList::Insert(int Index, void *Item)
         throw ERangeError();
     SuspendResets();
     if (shifts)
-        ShiftUp(Index);
+        ShiftUp(Index, 1);
     SetItem(Index, Item);
     ResumeResets();
     Renumerate(Index + 1, FHighBound);
     Renumerate(Index, Index);
 }
 
+// One shift for the whole count: nil slots need no renumbering, so nothing
+// happens at or above HighBound + 1, and a count too large for the list is
+// refused before anything moves.
 void TGxSparseList::Insert(int AIndex, int ACount)
 {
-    for (int i = 0; i < ACount; ++i)
-        Insert(AIndex, nullptr);
+    if (AIndex < 0 || ACount <= 0)
+        return;
+    GxCheckedAdd(AIndex, ACount);
+    if (AIndex > FHighBound)
+        return;
+    if (RawGet(FHighBound) && !CanHold(GxCheckedAdd(FHighBound, ACount)))
+        throw ERangeError();
+    ShiftUp(AIndex, ACount);
+    Renumerate(AIndex + ACount, FHighBound);
 }
 
 void TGxSparseList::Delete(int Index)

@@ -17,8 +17,10 @@ class QIODevice;
 //
 // Cost: a lookup is two array indexings, and a one-entry cache answers repeated
 // reads of the same index (painting reads one row size many times); every store
-// clears the cache. Insert and Delete move every slot from the index up to
-// HighBound by one, section by section, so they cost O(HighBound - index).
+// clears the cache. Delete moves every slot from the index up to HighBound by
+// one, section by section, so it costs O(HighBound - index); Insert moves the
+// values above the index by the count at once, at the cost of the sections
+// they span and of the values.
 // Memory is 8 bytes per slot of each allocated section plus the directory.
 //
 // HighBound is the highest index holding a non-nil value (-1 when empty). A list
@@ -99,7 +101,7 @@ private:
     bool CanHold(int Index) const;
     void *RawGet(int Index) const;
     void StoreShifted(void *&ASlot, void *AValue);
-    void ShiftUp(int AIndex);
+    void ShiftUp(int AIndex, int ACount);
     void ShiftDown(int AIndex);
     void SuspendResets();
     void ResumeResets();

@@ -29,7 +29,7 @@ qsizetype TGxTokenStack::TopPayloadSize() const
     case ttString:
         return 4 + ReadAt<std::int32_t>(FStream, kindPos - 4);
     case ttError:
-        return 2;
+        return 2 + 4 + ReadAt<std::int32_t>(FStream, kindPos - 6);
     case ttObject:
     case ttRef:
     case ttArea:
@@ -146,9 +146,12 @@ void TGxTokenStack::PushArea(TGxTokenType AKind, TGxArea *AArea)
     PushEntry(AKind, AArea);
 }
 
-void TGxTokenStack::PushError(std::uint16_t ACode)
+void TGxTokenStack::PushError(std::uint16_t ACode, const QString &AText)
 {
-    PushEntry(ttError, ACode);
+    AppendText(FStream, AText);
+    Append(FStream, static_cast<std::int32_t>(AText.size() * 2));
+    Append(FStream, ACode);
+    Push(ttError);
 }
 
 void TGxTokenStack::Push(const TGxFormulaValue &AValue)
@@ -165,7 +168,7 @@ void TGxTokenStack::Push(const TGxFormulaValue &AValue)
     case fvBoolean:
         return PushBoolean(AValue.VBoolean);
     case fvError:
-        return PushError(AValue.VErrorCode);
+        return PushError(AValue.VErrorCode, AValue.VString);
     case fvObject:
         return PushObject(AValue.VObject);
     default:
@@ -218,7 +221,19 @@ bool TGxTokenStack::PopArea(TGxArea *&AArea)
 
 bool TGxTokenStack::PopError(std::uint16_t &ACode)
 {
-    return PopTop(2, [&](qsizetype AAt) { ACode = ReadAt<std::uint16_t>(FStream, AAt); });
+    QString text;
+    return PopError(ACode, text);
+}
+
+bool TGxTokenStack::PopError(std::uint16_t &ACode, QString &AText)
+{
+    if (!TopTypeIs(ttError))
+        return false;
+    return PopTop(6, [&](qsizetype AAt) {
+        const qsizetype codeAt = FStream.size() - 3;
+        ACode = ReadAt<std::uint16_t>(FStream, codeAt);
+        AText = ReadText(FStream, AAt, ReadAt<std::int32_t>(FStream, codeAt - 4));
+    });
 }
 
 bool TGxTokenStack::PopNull()
@@ -260,9 +275,12 @@ bool TGxTokenStack::Pop(TGxTokenQueue &AQueue)
         break;
     // The queue's forms of these carry more operands; fill them so that a
     // reader of the queue never steps out of step.
-    case ttError:
-        AQueue.AddError(ReadAt<std::uint16_t>(FStream, start), {});
+    case ttError: {
+        const qsizetype codeAt = FStream.size() - 3;
+        AQueue.AddError(ReadAt<std::uint16_t>(FStream, codeAt),
+                        ReadText(FStream, start, ReadAt<std::int32_t>(FStream, codeAt - 4)));
         break;
+    }
     case ttRef:
     case tt3dRef:
         AQueue.AddRef(kind, ReadPointer<TGxValue>(FStream, start), 0);

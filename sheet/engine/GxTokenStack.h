@@ -4,8 +4,8 @@
 // the top entry is the last byte.
 //
 // Payloads: numbers, dates and date-times a 10-byte extended; booleans one
-// byte; texts their UTF-16 bytes then an int32 byte length; errors an uint16
-// code; objects, cells and areas a pointer; functions, object methods, named
+// byte; texts their UTF-16 bytes then an int32 byte length; errors their
+// message as a text, then an uint16 code; objects, cells and areas a pointer; functions, object methods, named
 // values and opening parentheses an int32; operators nothing.
 //
 // The bytes live in an inline buffer first: a stack is made per evaluation,
@@ -38,7 +38,8 @@ public:
     void PushObject(TGxComObject *AObject);
     void PushRef(TGxTokenType AKind, TGxValue *ACell);
     void PushArea(TGxTokenType AKind, TGxArea *AArea);
-    void PushError(std::uint16_t ACode);
+    // An error value keeps its message (a function's reason) with its code.
+    void PushError(std::uint16_t ACode, const QString &AText = QString());
     // References, areas and arrays raise EGxError "类型错误".
     void Push(const TGxFormulaValue &AValue);
 
@@ -52,6 +53,7 @@ public:
     bool PopRef(TGxValue *&ACell);
     bool PopArea(TGxArea *&AArea);
     bool PopError(std::uint16_t &ACode);
+    bool PopError(std::uint16_t &ACode, QString &AText);
     bool PopNull();
     bool Pop();
     // Moves the top entry to the end of AQueue as a token of the same kind.

@@ -370,7 +370,7 @@ void TGxPageSetupDialog::AddHeadFootButtons(QGridLayout &ALayout)
     int column = 0;
     for (const auto &[name, caption, align] : aligns) {
         QPushButton *button = NewButton(tsPrintHeadFoot, QLatin1String(name), QString::fromUtf16(caption));
-        connect(button, &QPushButton::clicked, this, [this, align] {
+        connect(button, &QPushButton::clicked, this, [this, align = align] {
             if (FActivePageHeadFootGrid)
                 AlignSelection(*FActivePageHeadFootGrid, align);
             // As the form has always done, this button also hides the header's selection.
@@ -415,7 +415,7 @@ QWidget *TGxPageSetupDialog::CreateReportTitlesPage()
     int column = 0;
     for (const auto &[name, caption, align] : aligns) {
         QPushButton *button = NewButton(page, QLatin1String(name), QString::fromUtf16(caption));
-        connect(button, &QPushButton::clicked, this, [this, align] { AlignSelection(*gridReportTitiles, align); });
+        connect(button, &QPushButton::clicked, this, [this, align = align] { AlignSelection(*gridReportTitiles, align); });
         layout->addWidget(button, 2, column++);
     }
     QPushButton *font = NewButton(page, QStringLiteral("btn1"), QStringLiteral("字体设置"));

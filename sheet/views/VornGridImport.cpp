@@ -9,6 +9,7 @@
 #include "GxGridLoadingScope.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxNumberFormatMask.h"
 #include "VnWorkbook.h"
 #include "XlsFormatRecords.h"
 #include "XlsRecordLists.h"
@@ -97,6 +98,8 @@ struct TVnOverloads : F...
 {
     using F::operator()...;
 };
+template <class... F>
+TVnOverloads(F...) -> TVnOverloads<F...>;
 
 // Stored with the formula, without calculating; a blank result is an empty text.
 void VnStoreFormulaResult(TGxCell &ACell, TExcelCellValueType AType, const TXlsVariant &AValue)
@@ -205,7 +208,11 @@ void TVornGridExcelHelper::ApplyXFRecord(const TXFRecord &AXF, TGxGridStyle &ASt
     AStyle.SetBgColor(fill == VnSystemColorIndex  ? clNone
                       : fill == VnWindowColorIndex ? clWindow
                                                    : FWorkBook->XlsWorkbook().Globals().Palette().GetColor(fill));
-    AStyle.SetFormatString(FWorkBook->XlsWorkbook().Globals().Formats().FormatStringOf(AXF.FormatIndex()));
+    const TFormatList &formats = FWorkBook->XlsWorkbook().Globals().Formats();
+    if (AXF.FormatIndex() == GxShortDateFormatIndex && !formats.HasFormatRecord(GxShortDateFormatIndex))
+        AStyle.SetFormatIndex(GxShortDateFormatIndex);
+    else
+        AStyle.SetFormatString(formats.FormatStringOf(AXF.FormatIndex()));
     ApplyXFBorders(AXF, AStyle);
     ApplyFont(AXF.FontIndex() > 4 ? AXF.FontIndex() - 1 : AXF.FontIndex(), AStyle);
     AStyle.SetHorzAlign(VnHorzAlign(AXF.HorzAlign()));

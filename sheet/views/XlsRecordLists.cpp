@@ -86,14 +86,30 @@ int TFormatList::AddFormatStr(const QString &AFormatString)
     return index;
 }
 
+namespace {
+
+const TFormatRecord *FindFormatRecord(const TFormatList &AList, int AIndex)
+{
+    for (int i = 0; i < AList.Count(); ++i) {
+        const auto *format = static_cast<const TFormatRecord *>(AList.Items(i));
+        if (format && format->FormatIndex() == AIndex)
+            return format;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString TFormatList::FormatStringOf(int AIndex) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        const auto *format = static_cast<const TFormatRecord *>(Items(i));
-        if (format && format->FormatIndex() == AIndex)
-            return format->FormatString();
-    }
+    if (const TFormatRecord *format = FindFormatRecord(*this, AIndex))
+        return format->FormatString();
     return XlsBuiltInFormatString(AIndex).value_or(QString());
+}
+
+bool TFormatList::HasFormatRecord(int AIndex) const
+{
+    return FindFormatRecord(*this, AIndex) != nullptr;
 }
 
 void TBoundSheetList::AddNew(const QString &ASheetName, TXlsSheetVisibility AVisibility, std::uint8_t AType)

@@ -66,6 +66,8 @@ public:
     int AddFormatStr(const QString &AFormatString);
     // The first FORMAT's text for AIndex, else the built-in text, else "".
     QString FormatStringOf(int AIndex) const;
+    // Whether a FORMAT record gives AIndex a text of the workbook's own.
+    bool HasFormatRecord(int AIndex) const;
 };
 
 class TBoundSheetList : public TRecordList

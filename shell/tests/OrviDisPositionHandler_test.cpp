@@ -6,12 +6,12 @@
 #include "OrviNetResponse.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
-#include "ShellFormDriver.h"
+
+#include <CommonDialogs.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtWidgets/QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -36,29 +36,29 @@ struct TAnswer
     TOrviStreamResponse Response;
 };
 
-struct TOffered
+// Answers the next save dialog with ATarget (empty: cancel) and notes
+// what it was offered.
+class TSaveDialog
 {
-    QString FileName;
-    QString DefaultSuffix;
-};
+public:
+    explicit TSaveDialog(const QString &ATarget)
+    {
+        if (ATarget.isEmpty())
+            FScript.AnswerCancel(plat::TDialogKind::SaveFile);
+        else
+            FScript.AnswerFile(plat::TDialogKind::SaveFile, ATarget);
+    }
+    QString FileName() const { return Offered().FileName; }
+    QString DefaultSuffix() const { return Offered().DefaultExt; }
 
-// Notes what the save dialog proposes and answers it with ATarget (empty: cancel).
-TOffered *AnswerSaveDialog(const QString &ATarget)
-{
-    static TOffered offered;
-    offered = {};
-    WhenShown<QFileDialog>([ATarget](QFileDialog &ADialog) {
-        offered.FileName = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
-        offered.DefaultSuffix = ADialog.defaultSuffix();
-        if (ATarget.isEmpty()) {
-            ADialog.reject();
-            return;
-        }
-        ADialog.selectFile(ATarget);
-        static_cast<QDialog &>(ADialog).accept();
-    });
-    return &offered;
-}
+private:
+    plat::TDialogRequest Offered() const
+    {
+        return FScript.Requests().empty() ? plat::TDialogRequest{} : FScript.Requests().front();
+    }
+
+    plat::TDialogScript FScript;
+};
 
 } // namespace
 
@@ -99,11 +99,13 @@ TEST(OrviDisPositionHandler, cancel_writes_nothing_and_an_empty_body_fails_witho
 {
     const QString folder = quilltest::MakeTempDir("attachment-empty");
     TAnswer cancelled("http://h/f/a.txt", "application/octet-stream", QString(), "x");
-    AnswerSaveDialog(QString());
-    EXPECT_TRUE(TOrviDisPositionHandler::Handle(cancelled.Response, cancelled.Stream));
+    {
+        const TSaveDialog cancel{QString()};
+        EXPECT_TRUE(TOrviDisPositionHandler::Handle(cancelled.Response, cancelled.Stream));
+    }
 
     TAnswer empty("http://h/f/a.txt", "application/octet-stream", QString(), QByteArray());
-    AnswerSaveDialog(folder + "a.txt");
+    const TSaveDialog dialog(folder + "a.txt");
     const auto error = quilltest::Raised<Exception>([&] { TOrviDisPositionHandler::Handle(empty.Response, empty.Stream); });
 
     ASSERT_TRUE(error);
@@ -136,12 +138,12 @@ TEST(OrviDisPositionHandler, attachments_of_the_server_propose_the_name_its_head
         content.open(QIODevice::ReadWrite);
         TOrviStreamResponse response(&content);
         TOrviHttp::GetHttp().GetFile(server.Url(item.Path), request, &response);
-        const TOffered *offered = AnswerSaveDialog(item.Target);
+        const TSaveDialog dialog(item.Target);
 
         EXPECT_TRUE(TOrviDisPositionHandler::Handle(response, content));
 
-        EXPECT_EQ(offered->FileName, item.Name);
-        EXPECT_EQ(offered->DefaultSuffix, item.Suffix);
+        EXPECT_EQ(dialog.FileName(), item.Name);
+        EXPECT_EQ(dialog.DefaultSuffix(), item.Suffix);
     }
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

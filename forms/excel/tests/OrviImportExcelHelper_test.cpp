@@ -265,7 +265,7 @@ TEST_F(TOrviImportExcelHelperTest, integer_fields_take_whole_numbers_only)
         {"letters after digits", [this] { Put(2, 6, QStringLiteral("12a")); },
          QStringLiteral("位置【C7】数据【12a】不是有效数字")},
         {"a fraction", [this] { Put(2, 6, 2.5); }, QStringLiteral("位置【C7】数据【2.5】不是有效数字")},
-        {"beyond 64 bits", [this] { Put(2, 6, 1e19); }, QStringLiteral("位置【C7】数据【1E19】不是有效数字")},
+        {"beyond 64 bits", [this] { Put(2, 6, 1e19); }, QStringLiteral("位置【C7】数据【1E+19】不是有效数字")},
         {"not a number", [this, nan] { Put(2, 6, nan); }, QString()},
         {"a Boolean", [this] { Sheet().Cell(6, 2) = {plat::TXlsCellKind::Bool, 0, {}, true, {}, 0}; },
          QStringLiteral("位置【C7】数据【TRUE】不是有效数字")},

@@ -11,11 +11,14 @@
 #include "GxGridShapes.h"
 #include "GxGridStyle.h"
 #include "GxImageRecord.h"
+#include "GxNumberFormatMask.h"
 #include "OrviDataGrid.h"
 #include "OrviExcelParams.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
 #include "XlsBook.h"
+
+#include <FormatSettings.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -285,6 +288,25 @@ TEST_F(TOrviXlsxGridTest, an_openpyxl_sheet_imports_formulas_panes_protection_er
     EXPECT_EQ(shape->GetZOrder(), 0);
     ASSERT_NE(shape->GetPicture(), nullptr);
     EXPECT_EQ(shape->GetPicture()->Image.size(), QSize(4, 3));
+}
+
+// Row 3 of the workbook holds id 14, Excel's built-in short date, stored
+// without a text of its own ("mm-dd-yy" is only its old default).
+TEST_F(TOrviXlsxGridTest, excels_built_in_short_date_shows_as_the_grids_short_date)
+{
+    const QString path = Folder + QStringLiteral("builtins.xlsx");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/make_xlsx.py"),
+                                 QStringLiteral("builtins"), path}),
+              0);
+    Grid.SetRowCount(30);
+
+    TOrviExcelXlsxHelper::LoadSheet(Grid, path, 0);
+
+    ASSERT_EQ(Grid.GetCells(1, 3).GetAsString(), QStringLiteral("14"));
+    TGxCell &date = Grid.GetCells(2, 3);
+    EXPECT_EQ(date.GetStyle().FormatIndex(), GxShortDateFormatIndex);
+    EXPECT_EQ(date.GetDisplayText(true), plat::DateToStr(45356.5));
 }
 
 TEST_F(TOrviXlsxGridTest, frozen_panes_are_reported_and_unfrozen_ones_are_not)

@@ -13,6 +13,7 @@
 #include "OrviException.h"
 #include "OrviExcelParams.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMultiBizObjectSet.h"
 #include "OrviNetResponse.h"
 #include "OrviProtocol.h"
 #include "OrviUserFormBizObjectSet.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
@@ -434,6 +436,38 @@ TEST_F(TUserFormViewServer, a_save_posts_the_changes_once_applies_the_answer_and
     EXPECT_EQ(broadcasts[0]->GetString("type"), "updateForm");
     EXPECT_EQ(broadcasts[0]->GetString("formId"), "5001");
     EXPECT_EQ(broadcasts[0]->GetString("templateName"), "销售订单");
+}
+
+// The refresh brings the deleted rows back from the server; their ids must
+// not go out as deletions with the next save.
+TEST_F(TUserFormViewServer, rows_deleted_before_a_refresh_are_not_deleted_by_the_next_save)
+{
+    Open();
+    auto &details = dynamic_cast<TOrviMultiBizObjectSet &>(Set(QStringLiteral("订单明细")));
+    const int rows = details.GetObjectCount();
+    ASSERT_GE(rows, 2);
+    ASSERT_TRUE(details.DelObjectsEx({0, 1}, false));
+    QStringList removed;
+    details.GetRemovedObject(removed);
+    ASSERT_EQ(removed.size(), 2);
+
+    FView->Refresh();
+    QStringList shown;
+    for (int i = 0; i < Set(QStringLiteral("订单明细")).GetObjectCount(); ++i)
+        shown << Set(QStringLiteral("订单明细")).GetBizObject(i)->GetObjectID();
+    for (const QString &id : removed)
+        ASSERT_TRUE(shown.contains(id)) << id.toStdString();
+    EditAmount(9);
+    FServer.Reset();
+    EXPECT_TRUE(FView->Save());
+
+    const QList<plat::JsonPtr> posts = Requests("POST");
+    ASSERT_EQ(posts.size(), 1);
+    const QString delta = posts[0]->Get("parts")->Elements().front()->GetString("text");
+    EXPECT_FALSE(delta.contains(QRegularExpression(QStringLiteral(R"("deletedRecList"\s*:\s*\[\s*")"))))
+        << delta.toStdString();
+    Open();
+    EXPECT_EQ(Set(QStringLiteral("订单明细")).GetObjectCount(), rows);
 }
 
 TEST_F(TUserFormViewServer, a_failed_post_is_shown_and_keeps_the_data_and_the_mark)

@@ -70,18 +70,20 @@ TEST(TOrviKeyValueManager, getters_and_copies)
     params.SetValue(QStringLiteral("b"), true);
     params.SetValue(QStringLiteral("c"), 12);
     params.GetNameIndex(QStringLiteral("d"));
+    params.SetValue(QStringLiteral("e"), std::int64_t(1) << 40);
     TOrviKeyValueManager copy;
 
     copy.Assign(params);
     params.Clear();
 
     EXPECT_EQ(params.GetCount(), 0);
-    EXPECT_EQ(copy.GetCount(), 4);
+    EXPECT_EQ(copy.GetCount(), 5);
     EXPECT_EQ(copy.GetStrValue(QStringLiteral("A")), QStringLiteral("是"));
     EXPECT_TRUE(copy.GetBoolValue(QStringLiteral("b")));
     EXPECT_EQ(copy.GetIntValue(QStringLiteral("c")), 12);
+    EXPECT_EQ(copy.GetIntValue(QStringLiteral("e")), std::int64_t(1) << 40);
     EXPECT_TRUE(copy.IsEmpty(QStringLiteral("d")));
     EXPECT_EQ(copy.GetStrValue(QStringLiteral("d")), QString());
     copy.DeleteValue(QStringLiteral("b"));
-    EXPECT_EQ(copy.SaveToJsonStr(), QStringLiteral(R"(["是",12,null])"));
+    EXPECT_EQ(copy.SaveToJsonStr(), QStringLiteral(R"(["是",12,null,1099511627776])"));
 }

@@ -2,6 +2,8 @@
 
 #include "BizViewFixture.h"
 
+#include <CommonDialogs.h>
+
 using namespace modelformstest;
 
 namespace {
@@ -66,6 +68,8 @@ TEST_F(TBizViewDlgTest, an_answer_of_no_registered_view_or_a_failed_request_rais
 
 TEST_F(TBizViewDlgTest, an_attachment_answer_ends_the_dialog_with_ok)
 {
+    plat::TDialogScript dialogs;
+    dialogs.AnswerCancel(plat::TDialogKind::SaveFile);
     const auto closed = quilltest::Raised<EOrviClosePageException>([&] { Navigate("/_test/attachment/f/data.bin"); });
 
     ASSERT_TRUE(closed);

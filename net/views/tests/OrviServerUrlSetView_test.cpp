@@ -323,6 +323,24 @@ TEST_F(TServerUrlSetViewTest, ok_writes_once_tells_the_listeners_once_and_closes
     EXPECT_EQ(saved->GetKernelMode(), 1);
 }
 
+// The address is kept whole and read back normalised, as every address is.
+TEST_F(TServerUrlSetViewTest, an_address_and_an_alias_holding_equals_signs_are_stored_and_read_back_whole)
+{
+    Open(TwoServers);
+    SetCell(TServerUrlSetView::UrlCol, 3, "http://c.example.com/tenant=a/app/");
+    SetCell(TServerUrlSetView::AliasCol, 3, "丙=租户a");
+
+    FView->btnOK->click();
+
+    const TspRef<TOrviAppInfoFiler> saved = Saved();
+    ASSERT_EQ(saved->GetCount(), 3);
+    EXPECT_EQ(saved->GetServiceURL(2), "http://c.example.com/tenant%3Da/");
+    EXPECT_EQ(saved->GetAliasFromIndex(2), "丙=租户a");
+    Reopen();
+    EXPECT_EQ(Cell(TServerUrlSetView::UrlCol, 3), "http://c.example.com/tenant%3Da/");
+    EXPECT_EQ(Cell(TServerUrlSetView::AliasCol, 3), "丙=租户a");
+}
+
 TEST_F(TServerUrlSetViewTest, a_failing_step_still_ends_the_bracket_and_tells_the_listeners)
 {
     netviewstest::TModalSpy errors;

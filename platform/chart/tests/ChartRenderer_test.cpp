@@ -357,6 +357,21 @@ TEST_F(ChartRendering, non_finite_values_neither_draw_nor_widen_the_range)
     EXPECT_FALSE(points[4].Drawn);
 }
 
+// The smallest denormals: their power of ten underflows to zero.
+TEST_F(ChartRendering, values_of_the_smallest_magnitude_get_a_finite_positive_step)
+{
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    AddSeries<BarSeries>(FChart, {tiny, -tiny, 0});
+
+    Draw();
+
+    const double step = Layout().LeftAxis.Increment;
+    EXPECT_GT(step, 0);
+    EXPECT_TRUE(std::isfinite(step));
+    EXPECT_LE(Layout().LeftAxis.Minimum, -tiny);
+    EXPECT_GE(Layout().LeftAxis.Maximum, tiny);
+}
+
 TEST_F(ChartRendering, points_labels_name_the_bottom_axis_one_line_per_text_line)
 {
     AddSeries<BarSeries>(FChart, {1, 2}, {"北\r\n京", "A"});

@@ -24,7 +24,7 @@ TEST(TGxFormulaBuilder, renders_compiled_formulas_back_to_text)
         {u"'2020'!A1:B2", u"'2020'!A1:B2"},
         {u"Sheet1!b2", u"Sheet1!B2"},
         {u"IF(A1,#n/a,1)", u"IF(A1,#N/A,1)"},
-        {u"foo", u"FOO"},
+        {u"foo", u"foo"},
         {u"total*2", u"TOTAL*2"},
         {u"PI()", u"PI()"},
         {u"ROUND(1.25,1)", u"ROUND(1.25,1)"},

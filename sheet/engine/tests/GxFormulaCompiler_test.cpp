@@ -107,13 +107,15 @@ TEST(TGxFormulaCompiler, words_that_are_no_reference_become_names_or_name_errors
     const TFormulaCase cases[] = {
         {u"a and -bb", u"var:0 var:1 u- and"},
         {u"-bb", u"var:1 u-"},
-        {u"foo", u"#5:FOO"},
+        {u"foo", u"#5:foo"},
         {u"1\n+2", u"1 #5: 2 +"},
         {u"SUM (1)", u"#5:SUM 1 ()"},
         {u"obj.prop", u"var:3"},
         {u"obj.m()", u"var:2 () method:0/1"},
         {u"obj.m(1,2)", u"var:2 1 2 , () method:0/3"},
-        {u"obj.x", u"var:2 id:X ."},
+        {u"obj.x", u"var:2 id:x ."},
+        {u"OBJ.Prop", u"var:3"},
+        {u"obj.Xy", u"var:2 id:Xy ."},
         {u"]", u"#5:]"},
     };
     ExpectCompiles(host, cases);

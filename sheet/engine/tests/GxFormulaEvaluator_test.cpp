@@ -141,6 +141,25 @@ TEST_F(TEvaluatorTest, a_function_returning_the_wrong_kind_gives_param_naming_it
                  EGridFormula);
 }
 
+TEST_F(TEvaluatorTest, an_error_a_function_returns_keeps_its_message_through_operators_and_calls)
+{
+    TGxUserFunctionList functions;
+    functions.Add(QStringLiteral("WHY"), {}, ptVar, 0, 0, [](TGxFormulaFunctionCaller &, std::span<const TGxFormulaValue>) {
+        TGxFormulaValue value = ErrorValue(3);
+        value.VString = QStringLiteral("库存不足");
+        return value;
+    });
+    Host.Engine.SetUserFunctions(&functions);
+
+    for (const char *formula : {"WHY()", "1+WHY()", "WHY()&\"x\"", "-WHY()", "ABS(WHY())", "(WHY())"}) {
+        SCOPED_TRACE(formula);
+        TGxFormulaValue result;
+        Host.Engine.Execute(Host.Compile(QString::fromUtf8(formula)), result, TGxSheetCellCoord{}, false);
+        EXPECT_EQ(Show(result), u"#VALUE!");
+        EXPECT_EQ(result.VString, u"库存不足");
+    }
+}
+
 TEST_F(TEvaluatorTest, objects_answer_properties_methods_and_their_default_value)
 {
     TTestObject object;

@@ -167,6 +167,39 @@ TEST(TGxSparseList, insert_moves_values_up_and_reports_the_moved_range_then_the_
     EXPECT_EQ(list.renumerated, expected);
 }
 
+TEST(TGxSparseList, counted_insert_moves_the_values_up_by_the_count_and_reports_the_moved_range_once)
+{
+    TRecordingList list;
+    list.SetItem(0, P(10));
+    list.SetItem(5, P(15));
+    list.SetItem(40, P(50));
+
+    list.Insert(3, 100);
+    list.Insert(141, 7);
+
+    ExpectInvariants(list, {{0, 10}, {105, 15}, {140, 50}});
+    const std::vector<std::pair<int, int>> expected{{103, 140}};
+    EXPECT_EQ(list.renumerated, expected);
+}
+
+// A count as large as a whole list costs the values moved, not the count:
+// a crafted file's fixed-column count once took minutes here.
+TEST(TGxSparseList, counted_insert_of_a_whole_lists_worth_moves_the_few_values_or_is_refused_whole)
+{
+    TGxSparseList large(true);
+    large.SetItem(0, P(1));
+    large.SetItem(9, P(2));
+    TGxSparseList small;
+    small.SetItem(0, P(1));
+    small.SetItem(9, P(2));
+
+    large.Insert(0, (1 << 20) - 10);
+    EXPECT_THROW(small.Insert(0, 65530), ERangeError);
+
+    ExpectInvariants(large, {{(1 << 20) - 10, 1}, {(1 << 20) - 1, 2}});
+    ExpectInvariants(small, {{0, 1}, {9, 2}});
+}
+
 TEST(TGxSparseList, single_delete_drops_the_value_while_counted_delete_destroys_each)
 {
     TRecordingList list;
@@ -264,7 +297,7 @@ TEST(TGxSparseList, random_edits_keep_the_list_equal_to_a_plain_map)
         for (int step = 0; step < 1500; ++step) {
             const int index = pick(700);
             const std::intptr_t value = pick(4) == 0 ? 0 : 1 + pick(1000);
-            switch (pick(6)) {
+            switch (pick(7)) {
             case 0:
                 list.SetItem(index, P(value));
                 ModelSet(model, index, value);
@@ -301,6 +334,12 @@ TEST(TGxSparseList, random_edits_keep_the_list_equal_to_a_plain_map)
                     model = Shifted(model, target, 1);
                     ModelSet(model, target, moved);
                 }
+                break;
+            }
+            case 5: {
+                const int count = 1 + pick(50);
+                list.Insert(index, count);
+                model = Shifted(model, index, count);
                 break;
             }
             default: {

@@ -83,6 +83,29 @@ TEST(TGxTokenStack, refuses_values_it_cannot_hold)
     EXPECT_THROW(stack.PushNumber(fvBoolean, 1), EGxError);
 }
 
+TEST(TGxTokenStack, an_error_keeps_its_message_through_the_stack_and_onto_a_queue)
+{
+    TGxTokenStack stack;
+    TGxTokenQueue queue;
+    TGxFormulaValue error = ErrorValue(3);
+    error.VString = QStringLiteral("库存不足");
+    stack.Push(error);
+    stack.PushError(7);
+    std::uint16_t code = 0;
+    QString text = QStringLiteral("x");
+
+    ASSERT_TRUE(stack.PopError(code, text));
+    EXPECT_EQ(code, 7);
+    EXPECT_EQ(text, QString());
+    ASSERT_TRUE(stack.Pop(queue));
+    queue.First();
+    ASSERT_TRUE(queue.PeekError(code, text));
+
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(text, QStringLiteral("库存不足"));
+    EXPECT_TRUE(stack.IsEmpty());
+}
+
 TEST(TGxTokenStack, pop_to_queue_writes_a_well_formed_token)
 {
     TGxTokenStack stack;

@@ -135,10 +135,8 @@ TEST_F(TGxGlobalSheetManagerTest, destroying_a_sheet_keeps_the_others_indexes_an
     EXPECT_EQ(Second.GetSheet(0)->GetGlobalSheetIndex(), other);
     EXPECT_EQ(Manager().GetSheet(gone), nullptr);
     EXPECT_EQ(ErrorOf(second.GetCells(1, 1)), QStringLiteral("#REF!"));
-    // The range went with its sheet: the sum no longer reads it.
-    TGxFormulaValue sum;
-    second.GetCells(2, 1).GetFormulaValue(sum);
-    EXPECT_FALSE(sum.ValueType == fvNumber && sum.VNumber == 2);
+    // The range went with its sheet: the sum over it is #REF!.
+    EXPECT_EQ(ErrorOf(second.GetCells(2, 1)), QStringLiteral("#REF!"));
 }
 
 TEST_F(TGxGlobalSheetManagerTest, an_unknown_workbook_is_requested_once_and_the_opened_one_resolves)

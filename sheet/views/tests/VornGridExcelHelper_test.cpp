@@ -5,6 +5,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxNumberFormatMask.h"
 #include "QuillTest.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
@@ -13,6 +14,8 @@
 #include "XlsRecordLists.h"
 #include "XlsTestStreams.h"
 #include "XlsWorkbook.h"
+
+#include <FormatSettings.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
@@ -369,6 +372,34 @@ TEST_F(VornGridExcelHelper, format_indexes_past_their_lists_apply_nothing)
     EXPECT_EQ(noFontStyle.BgColor(), plat::ColorToRGB(clWindow));
     EXPECT_EQ(noFontStyle.HorzAlign(), haLeft);
     xlstest::KeepSeed("GridExcelImport", "indexes-past-lists", stream);
+}
+
+// Excel's built-in short date shows the locale's short date, as a spreadsheet
+// shows it; a workbook that gives index 14 a text of its own keeps that text.
+TEST_F(VornGridExcelHelper, the_built_in_short_date_is_the_grids_own_unless_the_workbook_defines_it)
+{
+    for (const bool defined : {false, true}) {
+        SCOPED_TRACE(defined);
+        TVnWorkbook book;
+        book.InitWorkbook();
+        TWorkbookGlobals &globals = book.XlsWorkbook().Globals();
+        auto date = TXFRecord::CreateNew(0, xha_general, xva_bottom);
+        date->SetFormatIndex(14);
+        const int dateXF = globals.XFs().Add(std::move(date));
+        if (defined)
+            globals.Formats().Add(TFormatRecord::CreateNew(14, QStringLiteral("yyyy-mm-dd")));
+        TVnWorksheet &sheet = book.Sheets().AddSheet();
+        sheet.SetSheetName(QStringLiteral("S"));
+        sheet.AddCell(0, 0, 36964.0, dateXF);
+        const IVnGridExcelHelperPtr reader = CreateGridExcelHelper();
+        xlstest::Load(*reader.Get(), xlstest::Saved(book));
+
+        reader->ReadSheetToGrid(Target, 0, -1, -1);
+
+        TGxCell &cell = Target.GetCells(1, 1);
+        EXPECT_EQ(cell.GetStyle().FormatIndex() == GxShortDateFormatIndex, !defined);
+        EXPECT_EQ(cell.GetDisplayText(true), defined ? QStringLiteral("2001-03-14") : plat::DateToStr(36964));
+    }
 }
 
 // A1 = B1+1 and B1 = A1*2 read each other; C1 = A1 only reads the chain.
