@@ -113,6 +113,8 @@ protected:
         View = std::make_unique<TTestListView>(AKind, ATemplate);
         View->HasQueryRow = AHasQueryRow;
         View->InitBizPageService(FBizPageService);
+        View->resize(600, 400);
+        View->show();
         View->RefreshDataList();
         return *View;
     }
