@@ -11,6 +11,7 @@
 #include "GxTreeGrid.h"
 #include "ListPageFixture.h"
 #include "OrviBizField.h"
+#include "OrviCodeBlockContext.h"
 #include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviFieldMap.h"
@@ -59,6 +60,12 @@ public:
     bool IsQueryRowEnabled() override { return HasQueryRow; }
     QString TemplateName() override { return Template; }
     TOrviClientEventAnalyser *GetClientEventAnalyser() override { return Analyser; }
+    // Each block of a client event runs in a context of its own.
+    TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) override
+    {
+        ++Contexts;
+        return TOrviListFuncResultView::CreateExceuteContext(AEventArgs);
+    }
     // The template's records as the query body asks for them.
     void RefreshDataList() override
     {
@@ -76,6 +83,7 @@ public:
     bool Tree;
     bool HasQueryRow = true;
     TOrviClientEventAnalyser *Analyser = nullptr;
+    int Contexts = 0;
 
 protected:
     void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}

@@ -3,7 +3,13 @@
 #include "OrviBaseFormListView.h"
 
 #include "FormListViewFixture.h"
+#include "OrviClientCodeBlock.h"
+#include "OrviClientEventAnalyser.h"
+#include "OrviClipboardCtrl.h"
 #include "OrviCodeBlockContext.h"
+#include "OrviCtrlEventHandler.h"
+#include "OrviDeviceProxy.h"
+#include "OrviInnerProcedureHandler.h"
 #include "OrviFilterItem.h"
 #include "OrviFilterView.h"
 #include "OrviFormlistQueryRowController.h"
@@ -196,6 +202,49 @@ TEST_F(TBaseFormListViewTest, a_list_with_query_row_has_a_fuzzy_filter_view_of_i
     EXPECT_TRUE(filterView->AllowFuzzyFilter());
     EXPECT_FALSE(filterView->AutoHide());
     EXPECT_EQ(filterView->GetCaption(), u"自定义自动筛选方式"_qs);
+}
+
+namespace {
+
+// The list's analyser: clipboard and device handlers of the test.
+class TListAnalyser : public TOrviClientEventAnalyser
+{
+public:
+    using TOrviClientEventAnalyser::AddClipboardEvent;
+    using TOrviClientEventAnalyser::AddDeviceNotifyEvent;
+    using TOrviClientEventAnalyser::TOrviClientEventAnalyser;
+
+    std::unique_ptr<TOrviProcedureHandler> CreateProcedureHandler() override
+    {
+        return std::make_unique<TOrviInnerProcedureHandler>(*this);
+    }
+};
+
+} // namespace
+
+TEST_F(TBaseFormListViewTest, a_clipboard_change_and_a_device_event_run_the_list_analyser_s_handlers_once_each)
+{
+    Open(TListKind::Flat, Staff);
+    TListAnalyser analyser(*View);
+    View->Analyser = &analyser;
+    TOrviConditionCodeBlock block;
+    TOrviClipboardChangedEventHandler clipboardHandler;
+    clipboardHandler.SetTriggerObjList(plat::TJsonNode::Parse(R"({"name":"w1","dataName":"订单"})"));
+    clipboardHandler.Add(&block);
+    analyser.AddClipboardEvent(&clipboardHandler);
+    TOrviDeviceNotifyEventHandler deviceHandler;
+    deviceHandler.SetTriggerObjList(plat::TJsonNode::Parse(R"({"name":"d1","deviceName":"scale","dataName":"订单"})"));
+    deviceHandler.Add(&block);
+    analyser.AddDeviceNotifyEvent(&deviceHandler);
+    TOrviClipboardCtrl clipboard(u"w1"_qs, false, u"订单"_qs);
+    TOrviDeviceProxy device(View.get(), u"scale"_qs);
+
+    View->ClipboardAction(clipboard, u"复制的文字"_qs);
+    const int afterClipboard = View->Contexts;
+    View->DeviceEventAction(device, QStringLiteral(R"({"quillgrid":{"version":1,"dataName":"订单"},"dataSet":[]})"));
+
+    EXPECT_EQ(afterClipboard, 1);
+    EXPECT_EQ(View->Contexts, 2);
 }
 
 namespace {
