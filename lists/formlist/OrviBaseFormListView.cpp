@@ -28,9 +28,10 @@ TOrviBaseFormListView::~TOrviBaseFormListView() = default;
 
 void TOrviBaseFormListView::LoadBizTable(TOrviTableMap &ATableMap)
 {
-    if (HasLoadBizTable() && BizTableManager())
+    TGxCustomDataGrid *grid = GetListGrid();
+    if (!grid || (HasLoadBizTable() && BizTableManager()))
         return;
-    InitBizTableManager(*GetListGrid(), TemplateName(), ATableMap, IsQueryRowEnabled(), QStringLiteral("查询"));
+    InitBizTableManager(*grid, TemplateName(), ATableMap, IsQueryRowEnabled(), QStringLiteral("查询"));
     UpdateToolBar();
     SetHasLoadBizTable(true);
 }

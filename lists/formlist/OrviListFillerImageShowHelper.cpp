@@ -192,6 +192,8 @@ void TOrviListFillerImageShowHelper::BuildCtrl()
     }
     if (!FDock)
         CreateDock();
+    if (!FDock)
+        return;
     FDock->setUpdatesEnabled(false);
     for (TOrviThumbnailPanel *panel : FImgDockPnlList)
         panel->Wanted = false;

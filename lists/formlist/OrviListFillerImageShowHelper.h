@@ -48,11 +48,12 @@ public:
     // The panels anew from the configuration: one per caption, shown when
     // configured; an empty configuration hides the area.
     void BuildCtrl();
-    // Nothing before the area exists; none hides it.
+    // Nothing before the area exists; none hides it. The first row after a
+    // build spreads the panels.
     void ShowRowImage(TOrviBizObject *AFormObjectRow);
     // Hiding forgets the current row.
     void SetVisible(bool AVisible);
-    // The visible panels spread evenly over the host's height, once per build.
+    // The visible panels spread evenly over the host's height.
     void AvgDisplay();
 
     const TOrviThumbnailConfig &ThumbnailConfig() const { return *FThumbnailConfig; }
