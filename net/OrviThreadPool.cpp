@@ -251,17 +251,50 @@ void TOrviThreadPool::ClearTasks()
     CancelTasks(std::move(dropped));
 }
 
-TOrviSyncObjectThread::TOrviSyncObjectThread() : FThread([this] { Run(); }) {}
+struct TOrviSyncObjectThread::TQueue
+{
+    std::deque<TspRef<OrviThreadIntfs::IThreadTask>> Tasks;
+    std::mutex Lock;
+    std::condition_variable Event;
+    bool Terminated = false;
+};
+
+namespace {
+
+// The threads of every such object, so that the application's end can
+// wait for those still finishing their last task.
+plat::TThreadCounter &SyncObjectThreads()
+{
+    static plat::TThreadCounter threads;
+    return threads;
+}
+
+} // namespace
+
+TOrviSyncObjectThread::TOrviSyncObjectThread() : FQueue(std::make_shared<TQueue>())
+{
+    static const bool joinsAtExit = [] {
+        qAddPostRoutine([] { JoinEndedThreads(std::chrono::seconds(2)); });
+        return true;
+    }();
+    (void)joinsAtExit;
+    plat::TThreadCounter &threads = SyncObjectThreads();
+    threads.Enter();
+    threads.Keep(std::thread([queue = FQueue]() mutable {
+        Run(std::move(queue));
+        SyncObjectThreads().Leave();
+    }));
+}
 
 TOrviSyncObjectThread::~TOrviSyncObjectThread()
 {
+    std::deque<TspRef<OrviThreadIntfs::IThreadTask>> dropped;
     {
-        std::lock_guard guard(FLock);
-        FTerminated = true;
-        FSignalled = true;
+        std::lock_guard guard(FQueue->Lock);
+        FQueue->Terminated = true;
+        dropped.swap(FQueue->Tasks);
     }
-    FEvent.notify_all();
-    FThread.join();
+    FQueue->Event.notify_all();
 }
 
 void TOrviSyncObjectThread::AddTask(const TspRef<OrviThreadIntfs::IThreadTask> &ASyncTask, TTaskThread AThread)
@@ -270,39 +303,41 @@ void TOrviSyncObjectThread::AddTask(const TspRef<OrviThreadIntfs::IThreadTask> &
         return;
     const TspRef<OrviThreadIntfs::IThreadTask> task = AThread == TTaskThread::Main ? MakeMainTask(ASyncTask) : ASyncTask;
     {
-        std::lock_guard guard(FLock);
-        if (FTerminated)
+        std::lock_guard guard(FQueue->Lock);
+        if (FQueue->Terminated)
             return;
-        FTasks.push_back(task);
-        FSignalled = true;
+        FQueue->Tasks.push_back(task);
     }
-    FEvent.notify_all();
+    FQueue->Event.notify_all();
 }
 
 int TOrviSyncObjectThread::GetTaskCount()
 {
-    std::lock_guard guard(FLock);
-    return int(FTasks.size());
+    std::lock_guard guard(FQueue->Lock);
+    return int(FQueue->Tasks.size());
 }
 
-void TOrviSyncObjectThread::Run()
+bool TOrviSyncObjectThread::JoinEndedThreads(std::chrono::milliseconds ATimeout)
+{
+    plat::TThreadCounter &threads = SyncObjectThreads();
+    const bool none = threads.WaitNone(ATimeout);
+    threads.JoinLeft();
+    return none;
+}
+
+// The queue goes with the thread's last reference to it.
+void TOrviSyncObjectThread::Run(std::shared_ptr<TQueue> AQueue)
 {
     for (;;) {
         TspRef<OrviThreadIntfs::IThreadTask> task;
         {
-            std::unique_lock guard(FLock);
-            FEvent.wait(guard, [this] { return FSignalled; });
-            if (FTerminated)
-                break;
-            if (FTasks.empty()) {
-                FSignalled = false;
-                continue;
-            }
-            task = std::move(FTasks.front());
-            FTasks.pop_front();
+            std::unique_lock guard(AQueue->Lock);
+            AQueue->Event.wait(guard, [&AQueue] { return AQueue->Terminated || !AQueue->Tasks.empty(); });
+            if (AQueue->Terminated)
+                return;
+            task = std::move(AQueue->Tasks.front());
+            AQueue->Tasks.pop_front();
         }
         RunPoolTask(task);
     }
-    std::lock_guard guard(FLock);
-    FTasks.clear();
 }

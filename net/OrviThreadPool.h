@@ -17,8 +17,10 @@
 #include <Window.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -66,6 +68,11 @@ private:
 };
 
 // Runs tasks one after another, in the order added, on one thread of its own.
+// Destroying the object tells the thread to end: the waiting tasks are
+// dropped, the running one finishes, and the thread then frees its queue
+// itself. So the destroying thread never waits for a task, which may be
+// handing its result to that very thread. The threads still ending are
+// joined when the application ends (JoinEndedThreads, within 2 seconds).
 class TOrviSyncObjectThread
 {
 public:
@@ -78,15 +85,17 @@ public:
     void AddTask(const TspRef<OrviThreadIntfs::IThreadTask> &ASyncTask, TTaskThread AThread = TTaskThread::Worker);
     int GetTaskCount();
 
-private:
-    void Run();
+    // True when no thread of these objects runs any more, or none does
+    // within ATimeout; the ended ones are joined either way. Not from such a
+    // thread.
+    static bool JoinEndedThreads(std::chrono::milliseconds ATimeout);
 
-    std::deque<TspRef<OrviThreadIntfs::IThreadTask>> FTasks;
-    std::mutex FLock;
-    std::condition_variable FEvent;
-    bool FSignalled = false;
-    bool FTerminated = false;
-    std::thread FThread;
+private:
+    struct TQueue;
+
+    static void Run(std::shared_ptr<TQueue> AQueue);
+
+    std::shared_ptr<TQueue> FQueue;
 };
 
 // Wraps a task so that it runs on the main thread, blocking the worker that

@@ -108,11 +108,18 @@ QStringList OrviDistinctFieldTexts(TOrviMultiBizObjectSet &ASet, const QString &
     TOrviBizField *field = ASet.FindField(AFieldName);
     if (!field)
         return {};
+    return OrviDistinctTexts(ASet.GetObjectCount(), [&ASet, field](int AIndex) {
+        return ASet.GetDetailBizObject(AIndex)->GetCellByField(field)->AsString();
+    });
+}
+
+QStringList OrviDistinctTexts(int ACount, const std::function<QString(int AIndex)> &ATextAt)
+{
     QStringList result;
     QSet<QString> seen;
     bool hasEmpty = false;
-    for (int i = 0; i < ASet.GetObjectCount(); ++i) {
-        const QString text = ASet.GetDetailBizObject(i)->GetCellByField(field)->AsString().trimmed();
+    for (int i = 0; i < ACount; ++i) {
+        const QString text = ATextAt(i).trimmed();
         if (text.isEmpty()) {
             hasEmpty = true;
             continue;

@@ -32,9 +32,11 @@ using TOrviFilterRowsItemAction = std::function<void(TOrviGridBizObject *ARow, i
 using TOrviAddMenuItemProc =
     std::function<void(const QString &AMenuItemCaption, std::function<void()> AMenuClick, bool IsSelect)>;
 
-// The distinct trimmed texts of a field over every record of the set,
-// ignoring case, in the order first met; one empty entry first when any
-// record's text is blank. Nothing when the set has no such field.
+// The distinct trimmed texts ATextAt gives for 0 .. ACount - 1, ignoring
+// case, in the order first met; one empty entry first when any text is blank.
+QStringList OrviDistinctTexts(int ACount, const std::function<QString(int AIndex)> &ATextAt);
+// Those of a field over every record of the set. Nothing when the set has
+// no such field.
 QStringList OrviDistinctFieldTexts(TOrviMultiBizObjectSet &ASet, const QString &AFieldName);
 
 // The marked entries of a column's filter menu.

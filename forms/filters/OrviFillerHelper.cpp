@@ -69,10 +69,14 @@ QString TOrviFillerHelper::GetFieldCellStrValue(const TOrviBizField &AField, con
 
 QString TOrviFillerHelper::GetFieldCellStrValue(const TOrviBizField &AField, const TGxCell &AValueCell)
 {
+    return GetFieldCellStrValue(AField.FieldType(), AValueCell);
+}
+
+QString TOrviFillerHelper::GetFieldCellStrValue(TOrviFieldType AFieldType, const TGxCell &AValueCell)
+{
     if (AValueCell.IsEmpty())
         return {};
-    const TOrviFieldType type = AField.FieldType();
-    switch (type) {
+    switch (AFieldType) {
     case lftInteger:
     case lftBigInt:
         // Read through the float so that 64-bit integers stay whole.
@@ -85,7 +89,7 @@ QString TOrviFillerHelper::GetFieldCellStrValue(const TOrviBizField &AField, con
     case lftDate:
     case lftTime:
     case lftTimestamp:
-        return TOrviDataRowCellConverter::GetDataTimeOrviValue(type, AValueCell);
+        return TOrviDataRowCellConverter::GetDataTimeOrviValue(AFieldType, AValueCell);
     default:
         return AValueCell.GetAsString();
     }

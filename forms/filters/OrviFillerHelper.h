@@ -9,6 +9,7 @@
 class TGxCell;
 class TOrviBizCell;
 class TOrviBizField;
+enum TOrviFieldType : std::uint8_t;
 
 class TOrviFillerHelper
 {
@@ -25,4 +26,6 @@ public:
     // to convert gives its text.
     static QString GetFieldCellStrValue(const TOrviBizField &AField, const TOrviBizCell &AValueCell);
     static QString GetFieldCellStrValue(const TOrviBizField &AField, const TGxCell &AValueCell);
+    // The same for a grid cell of a field of that type.
+    static QString GetFieldCellStrValue(TOrviFieldType AFieldType, const TGxCell &AValueCell);
 };

@@ -87,6 +87,9 @@ protected:
     TOrviFilterItem &TakeFilterItem(TOrviBizField &AField);
     // Empties the query cell, clears the field's Data and removes the item.
     void RemoveFieldFilter(TOrviBizField &AField);
+    // The query cell's text and hint (the record's value when the field has
+    // no cell).
+    void SetCellText(TOrviBizField &AField, const QString &AText, const QString &AHint);
 
 private:
     void UnbindQueryRow();
@@ -96,7 +99,6 @@ private:
     void DrawCell(TOrviBizField *AField, TGxCanvas &ACanvas, const QRect &ARect) const;
     void RemoveSelectedFilters();
     bool AnyActiveFilter() const;
-    void SetCellText(TOrviBizField &AField, const QString &AText, const QString &AHint);
 
     std::unique_ptr<TOrviBaseFilerView> FFilterView;
     std::function<int()> FExecuteFilterProc;

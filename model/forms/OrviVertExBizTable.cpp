@@ -6,6 +6,7 @@
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "GxTreeGrid.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectManager.h"
 #include "OrviBizTableFilerRowManager.h"
@@ -658,7 +659,10 @@ void TOrviVertExBizTable::SortByColumn(std::int32_t ACol, TOrviBizField *AField,
     bool singleRows = true;
     for (int i = 0; i < GetObjectCount(); ++i)
         singleRows = singleRows && GetDetailBizObject(i)->SrcSpan() == 1;
-    if (singleRows) {
+    // A tree sorts each node's children and keeps its links.
+    if (auto *tree = dynamic_cast<TGxCustomTreeGrid *>(&grid); tree && IsTreeStruct()) {
+        tree->SortTree(ACol, ACol, !IsDesc);
+    } else if (singleRows) {
         const QRect range = GetGridSrcRange(0);
         grid.SortRow(ACol, ACol, range.top(), range.bottom(), !IsDesc);
     } else {

@@ -295,6 +295,30 @@ TEST(TOrviSyncObjectThread, tasks_run_in_order_on_one_thread)
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
 }
 
+TEST(TOrviSyncObjectThread, destroying_it_waits_for_no_task_and_drops_the_waiting_ones)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> started{false};
+    std::atomic<bool> firstDone{false};
+    std::atomic<bool> secondRan{false};
+    auto runner = std::make_unique<TOrviSyncObjectThread>();
+    runner->AddTask(Task([&, released] {
+        started = true;
+        released.wait();
+        firstDone = true;
+    }));
+    runner->AddTask(Task([&] { secondRan = true; }));
+    ASSERT_TRUE(WaitUntil([&] { return started.load(); }));
+
+    runner.reset();
+    release.set_value();
+
+    EXPECT_TRUE(TOrviSyncObjectThread::JoinEndedThreads(std::chrono::seconds(10)));
+    EXPECT_TRUE(firstDone);
+    EXPECT_FALSE(secondRan);
+}
+
 namespace {
 
 class TProbeTask : public TOrviTask

@@ -52,7 +52,7 @@ QString JsonOf(const std::unique_ptr<TOrviAttachmentInfo> &AInfo)
 
 } // namespace OrviAttachmentBufferImpl
 
-TOrviAttachmentBuffer::TOrviAttachmentBuffer() = default;
+TOrviAttachmentBuffer::TOrviAttachmentBuffer(qsizetype APictureLimit) : FPicBuffer(APictureLimit) {}
 TOrviAttachmentBuffer::~TOrviAttachmentBuffer() = default;
 
 TOrviAttachmentBuffer &TOrviAttachmentBuffer::GetFileBuffer()
@@ -118,10 +118,23 @@ QByteArray TOrviAttachmentBuffer::Keep(TDictionary &ADictionary, const QString &
 
 QByteArray TOrviAttachmentBuffer::GetPicFile(const TOrviBizPageService &ABizPageService, const QString &AUrl)
 {
-    QByteArray data;
-    if (Find(FPicBuffer, AUrl, data))
-        return data;
-    return Keep(FPicBuffer, AUrl, Download(ABizPageService, AUrl, QStringLiteral("application/x-orvi, image/*")));
+    {
+        std::lock_guard guard(FLock);
+        // Asking makes the picture the most recently used.
+        if (const QByteArray *kept = FPicBuffer.object(AUrl))
+            return *kept;
+    }
+    return KeepPicture(AUrl, Download(ABizPageService, AUrl, QStringLiteral("application/x-orvi, image/*")));
+}
+
+QByteArray TOrviAttachmentBuffer::KeepPicture(const QString &AKey, const QByteArray &AData)
+{
+    std::lock_guard guard(FLock);
+    if (const QByteArray *kept = FPicBuffer.object(AKey))
+        return *kept;
+    // The cache owns the copy; one above the limit it frees at once.
+    FPicBuffer.insert(AKey, new QByteArray(AData), AData.size());
+    return AData;
 }
 
 void TOrviAttachmentBuffer::DelePicFile(const QString &AKey)

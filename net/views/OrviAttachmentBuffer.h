@@ -6,12 +6,16 @@
 //
 // Kept pictures are bytes (QByteArray, implicitly shared): a caller's copy
 // stays valid and unchanged whatever later happens to the buffer, and
-// DelePicFile or Clear only forget the buffer's own copy. One mutex guards
-// both dictionaries, so any thread may use the buffer; it is not held while
-// a download runs, and when two threads fetch the same key at once the
-// first bytes kept stay the answer for both.
+// DelePicFile or Clear only forget the buffer's own copy. The pictures kept
+// add up to at most the buffer's limit (64 MiB for the process's buffer):
+// the least recently asked for go first, and a picture above the limit is
+// answered without being kept. One mutex guards both dictionaries, so any
+// thread may use the buffer; it is not held while a download runs, and
+// when two threads fetch the same key at once the first bytes kept stay the
+// answer for both.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCache>
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
@@ -29,7 +33,10 @@ struct TOrviNetWorkObserver;
 class TOrviAttachmentBuffer
 {
 public:
-    TOrviAttachmentBuffer();
+    static constexpr qsizetype PictureLimit = qsizetype(64) << 20;
+
+    // APictureLimit: the bytes of all kept pictures together.
+    explicit TOrviAttachmentBuffer(qsizetype APictureLimit = PictureLimit);
     ~TOrviAttachmentBuffer();
     TOrviAttachmentBuffer(const TOrviAttachmentBuffer &) = delete;
     TOrviAttachmentBuffer &operator=(const TOrviAttachmentBuffer &) = delete;
@@ -87,10 +94,12 @@ private:
     bool Find(const TDictionary &ADictionary, const QString &AKey, QByteArray &AData) const;
     // The bytes kept under AKey: AData, unless another thread kept some first.
     QByteArray Keep(TDictionary &ADictionary, const QString &AKey, const QByteArray &AData);
+    QByteArray KeepPicture(const QString &AKey, const QByteArray &AData);
     QByteArray Download(const TOrviBizPageService &ABizPageService, const QString &AUrl, const QString &aAcceptType);
 
     mutable std::mutex FLock;
-    TDictionary FPicBuffer;
+    // Costs are the pictures' sizes in bytes.
+    QCache<QString, QByteArray> FPicBuffer;
     TDictionary FBarCodeBuffer;
 };
 

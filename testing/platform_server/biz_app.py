@@ -27,7 +27,8 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
   GET  /app/<tpl>/file/<id>   the bytes with their type, an ETag (SHA-1 of
                               the bytes) and a fixed Last-Modified, so that
                               the client's HTTP cache keeps them; 304 when
-                              If-None-Match names the ETag
+                              If-None-Match names the ETag (the picture hooks
+                              of biz_forms.py delay it or answer 404)
   GET  /app/barcode/file/barcode/<type>?msg=M&height=H&dpi=D&moduleWidth=W
                               a small grey PNG of M's bits; H, D and W are
                               any float texts (400 otherwise)
@@ -150,6 +151,10 @@ def find_file(store, file_id):
 def download(handler, file):
     if file is None:
         return handler.send_error_body(404, "附件不存在")
+    delay = biz_forms.picture_hold(file["id"])
+    if delay is None:
+        return handler.send_body(404, b"Not Found")
+    time.sleep(delay / 1000.0)
     headers = [("ETag", '"%s"' % hashlib.sha1(file["data"]).hexdigest()), ("Last-Modified", LAST_MODIFIED)]
     if handler.headers.get("If-None-Match") == headers[0][1]:
         return handler.send_body(304, b"", None, headers)

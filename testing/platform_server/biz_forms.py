@@ -50,16 +50,30 @@ headings included, are stored and answered like any other rows.
                               "templateName"): {"queryParams", "dataTableList"}
                               as the list gives it (application/json)
   POST /app/query/<tpl>       a list page: multipart text "queryParams"
-                              {"filter", "pageInfo"}; answers "templateUrl",
-                              "tableMapList" (the template's first table map),
-                              "dataTableList" (the page's rows), "pageInfo"
-                              {"pageIndex", "pageCount", "pageSize", "total",
-                              "isUseRowIndex"}, "permissionList". Rows start at
-                              pageIndex x pageSize, or at "rowIndex" with
-                              "isUseRowIndex"; pageSize 0 or less means all.
-                              A filter ([{"filterField", "expressionList":
-                              [{"value"}]}], a row matching any value) on a
-                              field the list lacks: error code 2 "未知字段"
+                              {"filter", "sortList", "pageInfo"}; answers
+                              "templateUrl", "tableMapList" (the template's
+                              first table map), "dataTableList" (the page's
+                              rows), "pageInfo" {"pageIndex", "pageCount",
+                              "pageSize", "total", "isUseRowIndex"},
+                              "permissionList". Rows start at pageIndex x
+                              pageSize, or at "rowIndex" with "isUseRowIndex";
+                              pageSize 0 or less means all. A filter
+                              ([{"filterField", "expressionList":
+                              [{"operator", "isAnd", "value"}]}]) keeps the
+                              rows whose value meets its expressions:
+                              operators 0 equal, 1 not equal, 2 greater, 3
+                              greater or equal, 4 less, 5 less or equal (2 to
+                              5 compare numbers for the table map's number
+                              fields, else texts), 6 begins with, 7 does not,
+                              8 ends with, 9 does not, 10 contains, 11 does
+                              not, 12 is one of the comma-separated values,
+                              13 is empty, 14 is not empty (no operator:
+                              equal); texts compare exactly, a null value is
+                              the empty text. "sortList" [{"field", "isDesc"}]
+                              orders the rows, the first key first (numbers
+                              as numbers, empty values lowest; a key on a
+                              field the list lacks counts for nothing). A
+                              filter on such a field: error code 2 "未知字段"
   GET  /app/<tpl>/design      the designer page (application/x-orvi-design-
                               form+json): "resourceRule" and "template"
   POST /app/<tpl>/design      template save: text "formJson" (the template),
@@ -124,6 +138,18 @@ headings included, are stored and answered like any other rows.
                               f2 "照片" picture) unless it exists, and one form
                               per value with f1 the value and its id as the
                               master record's "orviId"; answers {"formIds"}
+  /_test/bizforms?seedList=J   the same for the JSON object J {"template",
+                              "fields": [{"name", "caption", "type"}], "rows":
+                              [[a value per field]], "table": members added to
+                              the table map (optional)}: the template's one
+                              table has those fields side by side in row 1,
+                              one form per row
+  /_test/bizforms?delayPicture=F&delayMs=N
+                              until the next reset, every download of the file
+                              of id F (biz_app.py) waits N ms first
+  /_test/bizforms?missingPicture=F
+                              until the next reset, downloads of the file of
+                              id F answer HTTP 404 (plain)
 Fixture style files: the build writes them with testing/tools from
 testing/fixtures/templates/<name>.style.json into the folder named by the
 environment variable QUILL_BUILT_FIXTURES (sales_order.qgs: 销售订单).
@@ -170,6 +196,8 @@ class State:
             self.answer_master_no_rows = False
             self.style_id_only = False
             self.style_answer = ""
+            self.picture_delays = {}
+            self.missing_pictures = set()
             self.notes = []
             self.body_state = {"read": 0, "complete": False, "aborted": False}
         self.released = threading.Event()
@@ -251,41 +279,66 @@ def test_hook(handler, query):
         if "slowReadNext" in query:
             STATE.slow_read_next = int(query["slowReadNext"][0])
             STATE.body_state = {"read": 0, "complete": False, "aborted": False}
+        if "delayPicture" in query:
+            STATE.picture_delays[int(query["delayPicture"][0])] = int(query.get("delayMs", ["0"])[0])
+        if "missingPicture" in query:
+            STATE.missing_pictures.add(int(query["missingPicture"][0]))
         state = dict(STATE.body_state)
     if "release" in query:
         STATE.released.set()
     if "bodyState" in query:
         return send_json(handler, state)
     if "seedForms" in query:
-        return send_json(handler, {"formIds": seed_forms(handler, query["seedForms"][0],
-                                                         query.get("values", [""])[0].split(","))})
+        fields = [{"name": "f1", "caption": "工号", "type": 0, "col": 2, "row": 1},
+                  {"name": "f2", "caption": "照片", "type": 10, "col": 2, "row": 2}]
+        rows = [[value, None] for value in query.get("values", [""])[0].split(",")]
+        return send_json(handler, {"formIds": seed_forms(handler, query["seedForms"][0], fields, rows)})
+    if "seedList" in query:
+        try:
+            spec = json.loads(query["seedList"][0])
+            ids = seed_forms(handler, spec["template"], spec["fields"], spec["rows"], spec.get("table") or {})
+        except (ValueError, KeyError, TypeError):
+            return handler.send_body(400, b"seedList must be {\"template\", \"fields\", \"rows\"}")
+        return send_json(handler, {"formIds": ids})
     handler.send_body(200, b"")
 
 
-def seed_forms(handler, tpl, values):
-    """Template tpl with a text and a picture field, and a form per value."""
+def seed_forms(handler, tpl, fields, rows, table_extra=None):
+    """Template tpl with one table of the fields ({"name", "caption", "type"},
+    placed at "col" and "row", else side by side in row 1) and the table map
+    members table_extra unless it exists, and a form per row of values."""
     store = store_of(handler)
     with open(os.path.join(FIXTURES, "sales_order.template.json"), encoding="utf-8") as file:
         template = json.load(file)
     table = template["tableMapList"][0]
-    table.update({"tableCaption": tpl, "formCodeFieldCaption": "工号", "fieldMapList": [
-        {"caption": "工号", "name": "f1", "type": 0, "fieldKind": "dataField", "col": 2, "row": 1},
-        {"caption": "照片", "name": "f2", "type": 10, "fieldKind": "dataField", "col": 2, "row": 2}]})
+    table.update({"tableCaption": tpl, "formCodeFieldCaption": fields[0]["caption"], "fieldMapList": [
+        {"caption": field["caption"], "name": field["name"], "type": field["type"], "fieldKind": "dataField",
+         "col": field.get("col", col), "row": field.get("row", 1)} for col, field in enumerate(fields, 1)]})
+    table.update(table_extra or {})
     template.update({"templateName": tpl, "classTemplateName": tpl, "caption": tpl, "tableMapList": [table]})
+    names = [field["name"] for field in fields]
     ids = []
     with store.lock, store.connect() as db:
         if db.execute("SELECT COUNT(*) FROM biz_templates WHERE name = ?", (tpl,)).fetchone()[0] == 0:
             db.execute("INSERT INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
                        (tpl, json.dumps(template, ensure_ascii=False)))
-        for value in values:
+        for values in rows:
             form_id = db.execute("INSERT INTO biz_forms (template, version, json) VALUES (?, 1, '{}')",
                                  (tpl,)).lastrowid
             # A master record's object id is its form's id, as the list answers it.
-            form = {"dataTableList": [{"tableCaption": tpl, "fieldList": ["f1", "f2", ID_COLUMN],
-                                       "valueList": [[value, None, str(form_id)]]}]}
+            form = {"dataTableList": [{"tableCaption": tpl, "fieldList": names + [ID_COLUMN],
+                                       "valueList": [list(values) + [str(form_id)]]}]}
             db.execute("UPDATE biz_forms SET json = ? WHERE id = ?", (json.dumps(form, ensure_ascii=False), form_id))
             ids.append(str(form_id))
     return ids
+
+
+def picture_hold(file_id):
+    """How a download of the file goes: None when missing, else the delay in ms."""
+    with STATE.lock:
+        if file_id in STATE.missing_pictures:
+            return None
+        return STATE.picture_delays.get(file_id, 0)
 
 
 def upload_delay():
@@ -655,20 +708,72 @@ def page_of(rows, page):
                                       "total": total, "isUseRowIndex": use_row}
 
 
-def filtered(fields, rows, items):
+NUMBER_TYPES = (1, 2, 5, 6)
+
+
+def field_types(template):
+    """Field name to field type of the template's first table map."""
+    tables = (template or {}).get("tableMapList") or [{}]
+    return {field.get("name"): field.get("type") for field in tables[0].get("fieldMapList") or []}
+
+
+def text_of(value):
+    return "" if value is None else str(value)
+
+
+def ordered(value, is_number):
+    """A value as the comparisons of its field's type see it."""
+    if is_number:
+        try:
+            return float(value)
+        except (TypeError, ValueError):
+            return float("-inf")
+    return text_of(value)
+
+
+OPERATORS = {
+    0: lambda text, value: text == value,
+    1: lambda text, value: text != value,
+    6: lambda text, value: text.startswith(value),
+    7: lambda text, value: not text.startswith(value),
+    8: lambda text, value: text.endswith(value),
+    9: lambda text, value: not text.endswith(value),
+    10: lambda text, value: value in text,
+    11: lambda text, value: value not in text,
+    12: lambda text, value: text in value.split(","),
+    13: lambda text, value: text == "",
+    14: lambda text, value: text != "",
+}
+COMPARISONS = {2: lambda a, b: a > b, 3: lambda a, b: a >= b, 4: lambda a, b: a < b, 5: lambda a, b: a <= b}
+
+
+def matches(value, expression, is_number):
+    try:
+        operator = int(expression.get("operator") or 0)
+    except (TypeError, ValueError):
+        operator = 0
+    compared = text_of(expression.get("value"))
+    if operator in COMPARISONS:
+        return COMPARISONS[operator](ordered(value, is_number), ordered(compared, is_number))
+    return OPERATORS.get(operator, OPERATORS[0])(text_of(value), compared)
+
+
+def filtered(fields, rows, items, types):
     """Rows that meet every filter item."""
     for item in items:
-        index = fields.index(item.get("filterField"))
+        name = item.get("filterField")
+        index = fields.index(name)
         expressions = item.get("expressionList") or []
-        rows = [row for row in rows if index < len(row) and meets(str(row[index]), expressions)]
+        is_number = types.get(name) in NUMBER_TYPES
+        rows = [row for row in rows if index < len(row) and meets(row[index], expressions, is_number)]
     return rows
 
 
-def meets(value, expressions):
-    """Equality with the expressions' values, joined by their "isAnd"."""
+def meets(value, expressions, is_number):
+    """The expressions joined by their "isAnd"."""
     result = None
     for expression in expressions:
-        match = value == str(expression.get("value"))
+        match = matches(value, expression, is_number)
         if result is None:
             result = match
         elif expression.get("isAnd"):
@@ -676,6 +781,20 @@ def meets(value, expressions):
         else:
             result = result or match
     return bool(result)
+
+
+def sorted_rows(fields, rows, keys, types):
+    """Rows in the order of the sort keys, the first key first."""
+    for key in reversed([key for key in keys if key.get("field") in fields]):
+        name = key.get("field")
+        index = fields.index(name)
+        is_number = types.get(name) in NUMBER_TYPES
+
+        def sort_key(row, index=index, is_number=is_number):
+            value = row[index] if index < len(row) else None
+            return (text_of(value) != "", ordered(value, is_number))
+        rows = sorted(rows, key=sort_key, reverse=bool(key.get("isDesc")))
+    return rows
 
 
 def list_page(handler, tpl, params):
@@ -695,11 +814,14 @@ def list_page(handler, tpl, params):
         master = form_list(handler, tpl, [])["dataTableList"][0]
     fields = master["fieldList"]
     items = params.get("filter") or []
-    if not isinstance(items, list) or not all(isinstance(item, dict) for item in items):
+    keys = params.get("sortList") or []
+    if not all(isinstance(part, list) and all(isinstance(entry, dict) for entry in part) for part in (items, keys)):
         return handler.send_error_body(400, "queryParams不正确")
     if any(item.get("filterField") not in fields for item in items):
         return handler.send_error_body(2, "未知字段")
-    rows, page = page_of(filtered(fields, master["valueList"], items), params.get("pageInfo") or {})
+    types = field_types(template)
+    rows = sorted_rows(fields, filtered(fields, master["valueList"], items, types), keys, types)
+    rows, page = page_of(rows, params.get("pageInfo") or {})
     send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
                         "tableMapList": (template.get("tableMapList") or [])[:1],
                         "dataTableList": [{"tableCaption": master["tableCaption"], "fieldList": fields,

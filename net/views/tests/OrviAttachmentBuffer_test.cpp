@@ -149,6 +149,42 @@ TEST_F(TOrviAttachmentBufferTest, clear_forgets_pictures_and_barcodes)
     EXPECT_EQ(FServer.Requests().size(), 2);
 }
 
+TEST_F(TOrviAttachmentBufferTest, pictures_beyond_the_limit_push_out_the_least_recently_asked_for)
+{
+    const QByteArray png = Png(40, 30);
+    const QString first = PicUrl(Upload(png, "1.png"));
+    const QString second = PicUrl(Upload(png, "2.png"));
+    const QString third = PicUrl(Upload(png, "3.png"));
+    TOrviAttachmentBuffer buffer(png.size() * 5 / 2);
+    const QByteArray kept = buffer.GetPicFile(FRecord, first);
+    buffer.GetPicFile(FRecord, second);
+    buffer.GetPicFile(FRecord, first);
+    FServer.Reset();
+
+    buffer.GetPicFile(FRecord, third);
+    buffer.GetPicFile(FRecord, first);
+    const int afterFirst = int(FServer.Requests().size());
+    buffer.GetPicFile(FRecord, second);
+
+    EXPECT_EQ(afterFirst, 1);
+    EXPECT_EQ(FServer.Requests().size(), 2);
+    EXPECT_EQ(kept, png);
+}
+
+TEST_F(TOrviAttachmentBufferTest, a_picture_larger_than_the_limit_is_answered_but_not_kept)
+{
+    const QByteArray png = Png(40, 30);
+    const QString url = PicUrl(Upload(png));
+    TOrviAttachmentBuffer buffer(png.size() - 1);
+
+    const QByteArray first = buffer.GetPicFile(FRecord, url);
+    const QByteArray second = buffer.GetPicFile(FRecord, url);
+
+    EXPECT_EQ(first, png);
+    EXPECT_EQ(second, png);
+    EXPECT_EQ(FServer.Requests().size(), 2);
+}
+
 TEST_F(TOrviAttachmentBufferTest, a_failed_download_keeps_nothing)
 {
     const QString url = PicUrl("999999");
