@@ -1,7 +1,8 @@
 #include "JoinOnDataSrcNewVersionFixView.h"
 
+#include "JoinOnViewParts_p.h"
+
 #include "BizClassSelectView.h"
-#include "ErrorView.h"
 #include "GxCell.h"
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
@@ -29,16 +30,6 @@
 
 namespace JoinOnDataSrcNewVersionFixViewP {
 
-using TView = TJoinOnDataSrcNewVersionFixView;
-
-struct TStateLook
-{
-    const char16_t *Caption;
-    TColor Color;
-};
-
-constexpr TStateLook StateLooks[] = {
-    {u"已加载", 0x008000}, {u"加载失败", 0x0000FF}, {u"不存在", 0x0000FF}, {u"已删除", 0x800000}};
 constexpr TColor FailedColor = 0x0000FF;
 
 const QString LocalTitle = QStringLiteral("本模板");
@@ -60,45 +51,10 @@ QString Head(const QString &APath)
     return APath.section(u'.', 0, 0);
 }
 
-QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
-QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption)
-{
-    QAction *item = AMenu.addAction(ACaption);
-    item->setObjectName(QString::fromLatin1(AName));
-    return item;
-}
-
-void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth, TGxCellType AType)
-{
-    TGxDataGridColumn &column = AGrid.Columns(ACol);
-    column.SetTitle(ATitle);
-    column.SetCellType(AType);
-    AGrid.SetColWidths(ACol, AWidth);
-}
-
 void SetText(TGxCell &ACell, const QString &AText, bool IsLoaded)
 {
     ACell.SetAsString(IsLoaded ? AText : QStringLiteral("[加载失败]") + AText);
     ACell.GetStyle().SetFontColor(IsLoaded ? clWindowText : FailedColor);
-}
-
-bool SetStateCell(TGxCell &ACell, TView::TLoadState AState)
-{
-    const TStateLook &look = StateLooks[AState];
-    const QString caption = QString::fromUtf16(look.Caption);
-    const bool changed = ACell.GetAsString() != caption;
-    ACell.SetAsString(caption);
-    ACell.GetStyle().SetFontColor(look.Color);
-    ACell.GetStyle().SetFontStyle(TFontStyles{fsBold});
-    return changed;
 }
 
 // "<left path>.<field>" = "<right path>.<field>" as the deletion texts show a condition.
@@ -140,6 +96,7 @@ QString FirstErrorText(const TOrviJoinOnDataSrcDefineErrorChecker &AChecker)
 } // namespace JoinOnDataSrcNewVersionFixViewP
 
 using namespace JoinOnDataSrcNewVersionFixViewP;
+using namespace JoinOnViewParts;
 
 TJoinOnDataSrcNewVersionFixView::TJoinOnDataSrcNewVersionFixView(QWidget *AOwner) : TOrviBizClassDlg(AOwner)
 {
@@ -292,15 +249,6 @@ void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
     connect(btnDeleteJoinOnList, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteJoinOn(); }); });
 }
 
-void TJoinOnDataSrcNewVersionFixView::Guarded(const std::function<void()> &AHandler)
-{
-    try {
-        AHandler();
-    } catch (const std::exception &E) {
-        ShowException(E);
-    }
-}
-
 bool TJoinOnDataSrcNewVersionFixView::CheckFix(IOrviBizTemplate *ALocalTemplate,
                                                TOrviTemplateTableLoader &ABizClassLoader,
                                                TOrviJoinOnDataSrcDefine &AJoinOnDataSrc)
@@ -378,7 +326,7 @@ void TJoinOnDataSrcNewVersionFixView::showEvent(QShowEvent *AEvent)
             SetRowState(row, tableJoin->IsLoad() ? lsLoaded : LoadTableJoin(*tableJoin));
 }
 
-TJoinOnDataSrcNewVersionFixView::TLoadState TJoinOnDataSrcNewVersionFixView::LoadTableJoin(TOrviTableJoin &ATableJoin)
+TJoinOnLoadState TJoinOnDataSrcNewVersionFixView::LoadTableJoin(TOrviTableJoin &ATableJoin)
 {
     ATableJoin.BizTempalte = nullptr;
     ATableJoin.BizClass = nullptr;
@@ -393,9 +341,9 @@ TJoinOnDataSrcNewVersionFixView::TLoadState TJoinOnDataSrcNewVersionFixView::Loa
     }
 }
 
-bool TJoinOnDataSrcNewVersionFixView::SetRowState(int ARow, TLoadState AState)
+bool TJoinOnDataSrcNewVersionFixView::SetRowState(int ARow, TJoinOnLoadState AState)
 {
-    return SetStateCell(gridTableList->GetCells(TableStateCol, ARow), AState);
+    return WriteStateCell(gridTableList->GetCells(TableStateCol, ARow), AState, TStateWeight::Bold);
 }
 
 TOrviTableJoin *TJoinOnDataSrcNewVersionFixView::RowTableJoin(int ARow) const
@@ -527,7 +475,8 @@ void TJoinOnDataSrcNewVersionFixView::FillJoinOnRow(int ARow, TOrviJoinOn &AJoin
     FillSide(LeftTableCol, ARow, AJoinOn.LeftTable());
     gridJoinOnList->GetCells(RelationCol, ARow).SetAsString(QStringLiteral("="));
     FillSide(RightTableCol, ARow, AJoinOn.RightTable());
-    SetStateCell(gridJoinOnList->GetCells(JoinOnStateCol, ARow), AJoinOn.HasLoad() ? lsLoaded : lsLoadFailed);
+    WriteStateCell(gridJoinOnList->GetCells(JoinOnStateCol, ARow), AJoinOn.HasLoad() ? lsLoaded : lsLoadFailed,
+                   TStateWeight::Bold);
 }
 
 void TJoinOnDataSrcNewVersionFixView::FillSide(int ACol, int ARow, const TJoinOnFieldAssociated &ASide)
