@@ -9,7 +9,6 @@
 #include "OrviJoinOnDataSrcDefine.h"
 #include "OrviMessageLayer.h"
 
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -30,31 +29,17 @@ void TJoinOnDataSrcConvertView::CreateControls()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    pnlOldVersionJoinOnDataSrcDefine = new QWidget(this);
-    pnlOldVersionJoinOnDataSrcDefine->setObjectName(QStringLiteral("pnlOldVersionJoinOnDataSrcDefine"));
+    pnlOldVersionJoinOnDataSrcDefine = AddPanel(*this, *layout, "pnlOldVersionJoinOnDataSrcDefine", 1);
     auto *page1 = new QVBoxLayout(pnlOldVersionJoinOnDataSrcDefine);
     Label1 = new QLabel(QStringLiteral("请将下列旧版本数据修复成功后点击下一步继续。"), pnlOldVersionJoinOnDataSrcDefine);
     Label1->setObjectName(QStringLiteral("Label1"));
     page1->addWidget(Label1);
-    pnlOldVersionJoinOn = new QWidget(pnlOldVersionJoinOnDataSrcDefine);
-    pnlOldVersionJoinOn->setObjectName(QStringLiteral("pnlOldVersionJoinOn"));
-    page1->addWidget(pnlOldVersionJoinOn, 1);
-    layout->addWidget(pnlOldVersionJoinOnDataSrcDefine, 1);
-    pnlJoinOnDataSrcDefine = new QWidget(this);
-    pnlJoinOnDataSrcDefine->setObjectName(QStringLiteral("pnlJoinOnDataSrcDefine"));
+    pnlOldVersionJoinOn = AddPanel(*pnlOldVersionJoinOnDataSrcDefine, *page1, "pnlOldVersionJoinOn", 1);
+    pnlJoinOnDataSrcDefine = AddPanel(*this, *layout, "pnlJoinOnDataSrcDefine", 1);
     pnlJoinOnDataSrcDefine->hide();
-    layout->addWidget(pnlJoinOnDataSrcDefine, 1);
-    pnlButtons = new QWidget(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    auto *buttons = new QHBoxLayout(pnlButtons);
-    buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("下一步"), pnlButtons);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("取消"), pnlButtons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addWidget(pnlButtons);
+    const TButtonPanel buttons = AddButtonPanel(*this, *layout, QStringLiteral("下一步"));
+    btnOk = buttons.btnOk;
+    btnCancel = buttons.btnCancel;
     connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { btnOkClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }

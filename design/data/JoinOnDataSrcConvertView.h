@@ -60,7 +60,6 @@ private:
     QLabel *Label1 = nullptr;
     QWidget *pnlOldVersionJoinOn = nullptr;
     QWidget *pnlJoinOnDataSrcDefine = nullptr;
-    QWidget *pnlButtons = nullptr;
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
 };

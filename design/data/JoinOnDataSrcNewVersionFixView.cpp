@@ -21,11 +21,8 @@
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QToolBar>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace JoinOnDataSrcNewVersionFixViewP {
@@ -114,73 +111,29 @@ void TJoinOnDataSrcNewVersionFixView::CreateControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *pnlTableList = new QWidget(this);
-    pnlTableList->setObjectName(QStringLiteral("pnlTableList"));
-    CreateTableList(*pnlTableList);
-    layout->addWidget(pnlTableList, 2);
-    auto *pnlJoinOnList = new QWidget(this);
-    pnlJoinOnList->setObjectName(QStringLiteral("pnlJoinOnList"));
-    CreateJoinOnList(*pnlJoinOnList);
-    layout->addWidget(pnlJoinOnList, 3);
+    CreateTableList(*AddPanel(*this, *layout, "pnlTableList", 2));
+    CreateJoinOnList(*AddPanel(*this, *layout, "pnlJoinOnList", 3));
     // Set once the condition grid exists: the grid reports its current cell at once.
     gridTableList->SetOnCurrentChanged([this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([this, ACol, ARow] { TableListCurrentChanged(ACol, ARow); });
     });
-    pnlButtons = new QWidget(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    auto *buttons = new QHBoxLayout(pnlButtons);
-    buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("确定"), pnlButtons);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("取消"), pnlButtons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addWidget(pnlButtons);
+    const TButtonPanel buttons = AddButtonPanel(*this, *layout, QStringLiteral("确定"));
+    pnlButtons = buttons.pnlButtons;
     pnlButtons->hide();
-    connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(buttons.btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+    connect(buttons.btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TJoinOnDataSrcNewVersionFixView::CreateTableList(QWidget &AParent)
 {
-    auto *layout = new QVBoxLayout(&AParent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *toolBarDataSrc = new QToolBar(&AParent);
-    toolBarDataSrc->setObjectName(QStringLiteral("toolBarDataSrc"));
-    btnDelDataSrc = AddToolButton(*toolBarDataSrc, "btnDelDataSrc", QStringLiteral("删除"));
-    btnReplace = AddToolButton(*toolBarDataSrc, "btnReplace", QStringLiteral("更换"));
-    btnReloadBizClass = AddToolButton(*toolBarDataSrc, "btnReloadBizClass", QStringLiteral("重新加载"));
-    layout->addWidget(toolBarDataSrc);
-    gridTableList = new TVornDataGrid(&AParent);
-    gridTableList->setObjectName(QStringLiteral("gridTableList"));
-    layout->addWidget(gridTableList, 1);
-    TVornDataGrid &grid = *gridTableList;
-    grid.SetOptions(grid.Options() + TGridOptions{goRangeSelect, goRowSizing, goColSizing});
-    grid.SetShowDefaultPopupMenu(false);
-    grid.SetColCount(3);
-    grid.SetRowCount(1);
-    AddColumn(grid, TableCol, QStringLiteral("已选择的表单数据"), 583, cellTextBox);
-    AddColumn(grid, TableStateCol, QStringLiteral("加载情况"), 80, cellTextBox);
-    grid.OnMouseDown = [this](TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
-        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
-            Guarded([this, AGrid] { ReplaceTableJoin(&gridTableList->GetCells(TableCol, AGrid->CurRow()), true); });
-    };
-    pmTableList = new QMenu(this);
-    pmTableList->setObjectName(QStringLiteral("pmTableList"));
-    connect(AddMenuItem(*pmTableList, "mniReloadTableJoin", QStringLiteral("重新加载")), &QAction::triggered, this,
-            [this] { Guarded([this] { ReloadTableJoin(); }); });
-    connect(AddMenuItem(*pmTableList, "mniReplaceTableJoin", QStringLiteral("更换")), &QAction::triggered, this,
-            [this] {
-                Guarded([this] { ReplaceTableJoin(&gridTableList->GetCells(TableCol, gridTableList->CurRow()), false); });
-            });
-    connect(AddMenuItem(*pmTableList, "mniDeleteTableJoin", QStringLiteral("删除")), &QAction::triggered, this,
-            [this] { Guarded([this] { DeleteTableJoin(); }); });
-    grid.SetPopupMenu(pmTableList);
-    connect(btnDelDataSrc, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteTableJoin(); }); });
-    connect(btnReplace, &QToolButton::clicked, this,
-            [this] { Guarded([this] { ReplaceTableJoin(btnReplace, true); }); });
-    connect(btnReloadBizClass, &QToolButton::clicked, this, [this] { Guarded([this] { ReloadTableJoin(); }); });
+    const TTableListControls controls = JoinOnViewParts::CreateTableList(
+        AParent, *this, 583, TGridOptions{goRangeSelect, goRowSizing, goColSizing},
+        {[this] { DeleteTableJoin(); },
+         [this](const TOrviPopupObject &APopupAt, TCommandOrigin AOrigin) {
+             ReplaceTableJoin(APopupAt, AOrigin != TCommandOrigin::Menu);
+         },
+         [this] { ReloadTableJoin(); }});
+    gridTableList = controls.gridTableList;
 }
 
 void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
@@ -206,19 +159,12 @@ void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
             ShowJoinOnList(static_cast<TOrviTableJoin *>(data.value<void *>()));
         });
     });
-    auto *pnlJoinOnListEditor = new QWidget(&AParent);
-    pnlJoinOnListEditor->setObjectName(QStringLiteral("pnlJoinOnListEditor"));
+    QWidget *pnlJoinOnListEditor = AddPanel(AParent, *layout, "pnlJoinOnListEditor", 1);
     auto *editor = new QVBoxLayout(pnlJoinOnListEditor);
     editor->setContentsMargins(0, 0, 0, 0);
-    auto *toolBar = new QToolBar(pnlJoinOnListEditor);
-    btnDeleteJoinOnList = AddToolButton(*toolBar, "btnDeleteJoinOnList", QStringLiteral("删除"));
-    editor->addWidget(toolBar);
-    gridJoinOnList = new TVornDataGrid(pnlJoinOnListEditor);
-    gridJoinOnList->setObjectName(QStringLiteral("gridJoinOnList"));
-    editor->addWidget(gridJoinOnList, 1);
-    layout->addWidget(pnlJoinOnListEditor, 1);
+    gridJoinOnList =
+        JoinOnViewParts::CreateJoinOnList(*pnlJoinOnListEditor, *editor, *this, [this] { DeleteJoinOn(); }).gridJoinOnList;
     TVornDataGrid &grid = *gridJoinOnList;
-    grid.SetShowDefaultPopupMenu(false);
     grid.SetColCount(7);
     grid.SetRowCount(1);
     AddColumn(grid, LeftTableCol, QStringLiteral("表1[左侧]"), 130, cellEllipsisBtn);
@@ -232,21 +178,12 @@ void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
         Guarded([this, ACol, ARow] { JoinOnTableButtonClick(ACol, ARow); });
     };
     grid.OnCellGetComboItems = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow, QStringList &AItems) {
-        AItems.clear();
         const TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
-        const IOrviBizClass *bizClass = side ? side->BizClass() : nullptr;
-        for (int i = 0; bizClass && i < bizClass->GetBasePropDefineCount(); ++i)
-            AItems << bizClass->GetBasePropDefine(i)->Caption();
+        AItems = FieldCaptions(side ? side->BizClass() : nullptr);
     };
     grid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([this, ACol, ARow] { JoinOnFieldChanged(ACol, ARow); });
     };
-    pmJoinOnList = new QMenu(this);
-    pmJoinOnList->setObjectName(QStringLiteral("pmJoinOnList"));
-    connect(AddMenuItem(*pmJoinOnList, "mniDeleteJoinOn", QStringLiteral("删除")), &QAction::triggered, this,
-            [this] { Guarded([this] { DeleteJoinOn(); }); });
-    grid.SetPopupMenu(pmJoinOnList);
-    connect(btnDeleteJoinOnList, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteJoinOn(); }); });
 }
 
 bool TJoinOnDataSrcNewVersionFixView::CheckFix(IOrviBizTemplate *ALocalTemplate,

@@ -18,10 +18,7 @@
 #include <memory>
 
 class QLabel;
-class QMenu;
-class QPushButton;
 class QTabBar;
-class QToolButton;
 class TGxCell;
 class TJoinOnFieldAssociated;
 class TOrviJoinOn;
@@ -110,17 +107,9 @@ private:
     // The table join whose conditions the lower grid shows.
     TOrviTableJoin *FShownTableJoin = nullptr;
 
-    QToolButton *btnDelDataSrc = nullptr;
-    QToolButton *btnReplace = nullptr;
-    QToolButton *btnReloadBizClass = nullptr;
     TVornDataGrid *gridTableList = nullptr;
-    QMenu *pmTableList = nullptr;
     QLabel *lblJoinOnList = nullptr;
     QTabBar *tabctlJoinOnList = nullptr;
-    QToolButton *btnDeleteJoinOnList = nullptr;
     TVornDataGrid *gridJoinOnList = nullptr;
-    QMenu *pmJoinOnList = nullptr;
     QWidget *pnlButtons = nullptr;
-    QPushButton *btnOk = nullptr;
-    QPushButton *btnCancel = nullptr;
 };

@@ -18,9 +18,6 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QToolBar>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -98,68 +95,24 @@ void TJoinOnDataSrcOldVersionFixView::CreateControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *pnlTableList = new QWidget(this);
-    pnlTableList->setObjectName(QStringLiteral("pnlTableList"));
-    CreateTableList(*pnlTableList);
-    layout->addWidget(pnlTableList, 1);
-    auto *pnlJoinOnList = new QWidget(this);
-    pnlJoinOnList->setObjectName(QStringLiteral("pnlJoinOnList"));
-    CreateJoinOnList(*pnlJoinOnList);
-    layout->addWidget(pnlJoinOnList, 1);
+    const TTableListControls tables = JoinOnViewParts::CreateTableList(
+        *AddPanel(*this, *layout, "pnlTableList", 1), *this, 514, TGridOptions{goRowSizing, goColSizing},
+        {[this] { DeleteTableItem(); },
+         [this](const TOrviPopupObject &APopupAt, TCommandOrigin) { ReplaceTableItem(APopupAt); },
+         [this] { ReloadTableItem(); }});
+    gridTableList = tables.gridTableList;
+    gridTableList->SetAllowEdit(false);
+    QWidget *pnlJoinOnList = AddPanel(*this, *layout, "pnlJoinOnList", 1);
+    auto *joinOnLayout = new QVBoxLayout(pnlJoinOnList);
+    joinOnLayout->setContentsMargins(0, 0, 0, 0);
+    gridJoinOnList =
+        JoinOnViewParts::CreateJoinOnList(*pnlJoinOnList, *joinOnLayout, *this, [this] { DeleteJoinOn(); }).gridJoinOnList;
+    CreateJoinOnColumns();
 }
 
-void TJoinOnDataSrcOldVersionFixView::CreateTableList(QWidget &AParent)
+void TJoinOnDataSrcOldVersionFixView::CreateJoinOnColumns()
 {
-    auto *layout = new QVBoxLayout(&AParent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *toolBarDataSrc = new QToolBar(&AParent);
-    toolBarDataSrc->setObjectName(QStringLiteral("toolBarDataSrc"));
-    btnDelDataSrc = AddToolButton(*toolBarDataSrc, "btnDelDataSrc", QStringLiteral("删除"));
-    btnReplace = AddToolButton(*toolBarDataSrc, "btnReplace", QStringLiteral("更换"));
-    btnReloadBizClass = AddToolButton(*toolBarDataSrc, "btnReloadBizClass", QStringLiteral("重新加载"));
-    layout->addWidget(toolBarDataSrc);
-    gridTableList = new TVornDataGrid(&AParent);
-    gridTableList->setObjectName(QStringLiteral("gridTableList"));
-    layout->addWidget(gridTableList, 1);
-    TVornDataGrid &grid = *gridTableList;
-    grid.SetOptions(grid.Options() + TGridOptions{goRowSizing, goColSizing});
-    grid.SetShowDefaultPopupMenu(false);
-    grid.SetColCount(3);
-    grid.SetRowCount(1);
-    AddColumn(grid, TableCol, QStringLiteral("已选择的表单数据"), 514, cellTextBox);
-    AddColumn(grid, TableStateCol, QStringLiteral("加载情况"), 80, cellTextBox);
-    grid.SetAllowEdit(false);
-    grid.OnMouseDown = [this](TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
-        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
-            Guarded([this, AGrid] { ReplaceTableItem(&gridTableList->GetCells(TableCol, AGrid->CurRow())); });
-    };
-    pmTableList = new QMenu(this);
-    pmTableList->setObjectName(QStringLiteral("pmTableList"));
-    connect(AddMenuItem(*pmTableList, "mniReloadTableJoin", QStringLiteral("重新加载")), &QAction::triggered, this,
-            [this] { Guarded([this] { ReloadTableItem(); }); });
-    connect(AddMenuItem(*pmTableList, "mniReplaceTableJoin", QStringLiteral("更换")), &QAction::triggered, this,
-            [this] { Guarded([this] { ReplaceTableItem(&gridTableList->GetCells(TableCol, gridTableList->CurRow())); }); });
-    connect(AddMenuItem(*pmTableList, "mniDeleteTableJoin", QStringLiteral("删除")), &QAction::triggered, this,
-            [this] { Guarded([this] { DeleteTableItem(); }); });
-    grid.SetPopupMenu(pmTableList);
-    connect(btnDelDataSrc, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteTableItem(); }); });
-    connect(btnReplace, &QToolButton::clicked, this, [this] { Guarded([this] { ReplaceTableItem(btnReplace); }); });
-    connect(btnReloadBizClass, &QToolButton::clicked, this, [this] { Guarded([this] { ReloadTableItem(); }); });
-}
-
-void TJoinOnDataSrcOldVersionFixView::CreateJoinOnList(QWidget &AParent)
-{
-    auto *layout = new QVBoxLayout(&AParent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *RzToolbar1 = new QToolBar(&AParent);
-    RzToolbar1->setObjectName(QStringLiteral("RzToolbar1"));
-    btnDeleteJoinOnList = AddToolButton(*RzToolbar1, "btnDeleteJoinOnList", QStringLiteral("删除"));
-    layout->addWidget(RzToolbar1);
-    gridJoinOnList = new TVornDataGrid(&AParent);
-    gridJoinOnList->setObjectName(QStringLiteral("gridJoinOnList"));
-    layout->addWidget(gridJoinOnList, 1);
     TVornDataGrid &grid = *gridJoinOnList;
-    grid.SetShowDefaultPopupMenu(false);
     grid.SetColCount(6);
     grid.SetRowCount(1);
     AddColumn(grid, LeftTableCol, QStringLiteral("表1"), 130, cellEllipsisBtn);
@@ -171,22 +124,12 @@ void TJoinOnDataSrcOldVersionFixView::CreateJoinOnList(QWidget &AParent)
         Guarded([this, ACol, ARow] { JoinOnTableButtonClick(ACol, ARow); });
     };
     grid.OnCellGetComboItems = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow, QStringList &AItems) {
-        AItems.clear();
         const TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
-        if (!side || !side->IsBizClassLoaded() || !AllItemsLoaded())
-            return;
-        for (int i = 0; i < side->BizClass()->GetBasePropDefineCount(); ++i)
-            AItems << side->BizClass()->GetBasePropDefine(i)->Caption();
+        AItems = FieldCaptions(side && side->IsBizClassLoaded() && AllItemsLoaded() ? side->BizClass() : nullptr);
     };
     grid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([this, ACol, ARow] { JoinOnFieldChanged(ACol, ARow); });
     };
-    pmJoinOnList = new QMenu(this);
-    pmJoinOnList->setObjectName(QStringLiteral("pmJoinOnList"));
-    connect(AddMenuItem(*pmJoinOnList, "mniDeleteJoinOn", QStringLiteral("删除")), &QAction::triggered, this,
-            [this] { Guarded([this] { DeleteJoinOn(); }); });
-    grid.SetPopupMenu(pmJoinOnList);
-    connect(btnDeleteJoinOnList, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteJoinOn(); }); });
 }
 
 TJoinOnDataSrcOldVersionFixView *TJoinOnDataSrcOldVersionFixView::Build(QWidget &AOwner,

@@ -27,8 +27,6 @@ class TOrviJoinOnDataTableItem;
 class TOrviOldJoinOnDataSrcDefineV1_2;
 class TOrviTemplateTableLoader;
 class TVornDataGrid;
-class QMenu;
-class QToolButton;
 enum TJoinOnLoadState : std::uint8_t;
 
 class TJoinOnDataSrcOldVersionFixView : public TOrviBizClassDlg
@@ -76,8 +74,7 @@ private:
     enum class TLoading { Without, With };
 
     void CreateControls();
-    void CreateTableList(QWidget &AParent);
-    void CreateJoinOnList(QWidget &AParent);
+    void CreateJoinOnColumns();
     void FillTableList();
     void FillJoinOnList();
     void RefreshTableRows(int AFromRow, TLoading ALoading);
@@ -110,12 +107,6 @@ private:
     std::vector<TOrviJoinOnDataTableItem *> FTableRows;
     std::vector<const TOrviJoinOnDataTableItem *> FDeletedItems;
 
-    QToolButton *btnDelDataSrc = nullptr;
-    QToolButton *btnReplace = nullptr;
-    QToolButton *btnReloadBizClass = nullptr;
     TVornDataGrid *gridTableList = nullptr;
-    QMenu *pmTableList = nullptr;
-    QToolButton *btnDeleteJoinOnList = nullptr;
     TVornDataGrid *gridJoinOnList = nullptr;
-    QMenu *pmJoinOnList = nullptr;
 };

@@ -5,9 +5,12 @@
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
+#include "OrviBizClass.h"
+#include "OrviPropDefine.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -65,6 +68,101 @@ bool WriteStateCell(TGxCell &ACell, TJoinOnLoadState AState, TStateWeight AWeigh
     ACell.GetStyle().SetFontColor(StateLooks[AState].Color);
     ACell.GetStyle().SetFontStyle(AWeight == TStateWeight::Bold ? TFontStyles{fsBold} : TFontStyles{});
     return changed;
+}
+
+QStringList FieldCaptions(const IOrviBizClass *ABizClass)
+{
+    QStringList captions;
+    for (int i = 0; ABizClass && i < ABizClass->GetBasePropDefineCount(); ++i)
+        captions << ABizClass->GetBasePropDefine(i)->Caption();
+    return captions;
+}
+
+QWidget *AddPanel(QWidget &AParent, QBoxLayout &ALayout, const char *AName, int AStretch)
+{
+    auto *panel = new QWidget(&AParent);
+    panel->setObjectName(QString::fromLatin1(AName));
+    ALayout.addWidget(panel, AStretch);
+    return panel;
+}
+
+TButtonPanel AddButtonPanel(QWidget &AParent, QBoxLayout &ALayout, const QString &AOkCaption)
+{
+    QWidget *panel = AddPanel(AParent, ALayout, "pnlButtons", 0);
+    auto *buttons = new QHBoxLayout(panel);
+    buttons->addStretch();
+    TButtonPanel result{panel, new QPushButton(AOkCaption, panel), new QPushButton(QStringLiteral("取消"), panel)};
+    result.btnOk->setObjectName(QStringLiteral("btnOk"));
+    result.btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(result.btnOk);
+    buttons->addWidget(result.btnCancel);
+    return result;
+}
+
+TTableListControls CreateTableList(QWidget &APanel, QWidget &AMenuOwner, int ATableColWidth, TGridOptions AOptions,
+                                   const TTableListCommands &ACommands)
+{
+    auto *layout = new QVBoxLayout(&APanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *toolBarDataSrc = new QToolBar(&APanel);
+    toolBarDataSrc->setObjectName(QStringLiteral("toolBarDataSrc"));
+    TTableListControls controls{AddToolButton(*toolBarDataSrc, "btnDelDataSrc", QStringLiteral("删除")),
+                                AddToolButton(*toolBarDataSrc, "btnReplace", QStringLiteral("更换")),
+                                AddToolButton(*toolBarDataSrc, "btnReloadBizClass", QStringLiteral("重新加载")),
+                                new TVornDataGrid(&APanel), new QMenu(&AMenuOwner)};
+    layout->addWidget(toolBarDataSrc);
+    TVornDataGrid &grid = *controls.gridTableList;
+    grid.setObjectName(QStringLiteral("gridTableList"));
+    layout->addWidget(&grid, 1);
+    grid.SetOptions(grid.Options() + AOptions);
+    grid.SetShowDefaultPopupMenu(false);
+    grid.SetColCount(3);
+    grid.SetRowCount(1);
+    AddColumn(grid, 1, QStringLiteral("已选择的表单数据"), ATableColWidth, cellTextBox);
+    AddColumn(grid, 2, QStringLiteral("加载情况"), 80, cellTextBox);
+    const auto replaceAtRow = [&grid, ACommands](TCommandOrigin AOrigin) {
+        Guarded([&grid, ACommands, AOrigin] { ACommands.Replace(&grid.GetCells(1, grid.CurRow()), AOrigin); });
+    };
+    grid.OnMouseDown = [replaceAtRow](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
+        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
+            replaceAtRow(TCommandOrigin::DoubleClick);
+    };
+    QMenu &menu = *controls.pmTableList;
+    menu.setObjectName(QStringLiteral("pmTableList"));
+    QObject::connect(AddMenuItem(menu, "mniReloadTableJoin", QStringLiteral("重新加载")), &QAction::triggered,
+                     &AMenuOwner, [ACommands] { Guarded(ACommands.Reload); });
+    QObject::connect(AddMenuItem(menu, "mniReplaceTableJoin", QStringLiteral("更换")), &QAction::triggered,
+                     &AMenuOwner, [replaceAtRow] { replaceAtRow(TCommandOrigin::Menu); });
+    QObject::connect(AddMenuItem(menu, "mniDeleteTableJoin", QStringLiteral("删除")), &QAction::triggered,
+                     &AMenuOwner, [ACommands] { Guarded(ACommands.Delete); });
+    grid.SetPopupMenu(&menu);
+    QToolButton *replace = controls.btnReplace;
+    QObject::connect(controls.btnDelDataSrc, &QToolButton::clicked, &AMenuOwner, [ACommands] { Guarded(ACommands.Delete); });
+    QObject::connect(replace, &QToolButton::clicked, &AMenuOwner, [ACommands, replace] {
+        Guarded([ACommands, replace] { ACommands.Replace(replace, TCommandOrigin::Button); });
+    });
+    QObject::connect(controls.btnReloadBizClass, &QToolButton::clicked, &AMenuOwner,
+                     [ACommands] { Guarded(ACommands.Reload); });
+    return controls;
+}
+
+TJoinOnListControls CreateJoinOnList(QWidget &AParent, QBoxLayout &ALayout, QWidget &AMenuOwner,
+                                     const std::function<void()> &ADelete)
+{
+    auto *toolBar = new QToolBar(&AParent);
+    toolBar->setObjectName(QStringLiteral("RzToolbar1"));
+    TJoinOnListControls controls{AddToolButton(*toolBar, "btnDeleteJoinOnList", QStringLiteral("删除")),
+                                 new TVornDataGrid(&AParent), new QMenu(&AMenuOwner)};
+    ALayout.addWidget(toolBar);
+    controls.gridJoinOnList->setObjectName(QStringLiteral("gridJoinOnList"));
+    controls.gridJoinOnList->SetShowDefaultPopupMenu(false);
+    ALayout.addWidget(controls.gridJoinOnList, 1);
+    controls.pmJoinOnList->setObjectName(QStringLiteral("pmJoinOnList"));
+    QObject::connect(AddMenuItem(*controls.pmJoinOnList, "mniDeleteJoinOn", QStringLiteral("删除")),
+                     &QAction::triggered, &AMenuOwner, [ADelete] { Guarded(ADelete); });
+    controls.gridJoinOnList->SetPopupMenu(controls.pmJoinOnList);
+    QObject::connect(controls.btnDeleteJoinOnList, &QToolButton::clicked, &AMenuOwner, [ADelete] { Guarded(ADelete); });
+    return controls;
 }
 
 void Guarded(const std::function<void()> &AHandler)

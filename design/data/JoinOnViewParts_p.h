@@ -3,14 +3,20 @@
 // the load states their table and condition rows show.
 
 #include "GxCellTypes.h"
+#include "GxCustomGrid.h"
+#include "OrviBizClassSelector.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <functional>
 
+class IOrviBizClass;
 class QAction;
+class QBoxLayout;
 class QMenu;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -33,6 +39,56 @@ QString StateCaption(TJoinOnLoadState AState);
 // Writes the state's caption in its colour; a cell with a note reads
 // "[<caption>]<note>". True when the cell's text changed.
 bool WriteStateCell(TGxCell &ACell, TJoinOnLoadState AState, TStateWeight AWeight);
+
+// The captions of the class's fields in its order; none without class.
+QStringList FieldCaptions(const IOrviBizClass *ABizClass);
+
+// A named panel added to ALayout.
+QWidget *AddPanel(QWidget &AParent, QBoxLayout &ALayout, const char *AName, int AStretch);
+
+// The buttons at the foot of a dialog: OK (btnOk) and "取消" (btnCancel).
+struct TButtonPanel
+{
+    QWidget *pnlButtons;
+    QPushButton *btnOk;
+    QPushButton *btnCancel;
+};
+TButtonPanel AddButtonPanel(QWidget &AParent, QBoxLayout &ALayout, const QString &AOkCaption);
+
+// Where a table list command came from.
+enum class TCommandOrigin { Button, Menu, DoubleClick };
+struct TTableListCommands
+{
+    std::function<void()> Delete;
+    // APopupAt is where the picker drops: the button, or the row's table cell.
+    std::function<void(const TOrviPopupObject &APopupAt, TCommandOrigin AOrigin)> Replace;
+    std::function<void()> Reload;
+};
+struct TTableListControls
+{
+    QToolButton *btnDelDataSrc;
+    QToolButton *btnReplace;
+    QToolButton *btnReloadBizClass;
+    TVornDataGrid *gridTableList;
+    QMenu *pmTableList;
+};
+// Into APanel: the tool bar "删除", "更换", "重新加载" and the table list
+// (column 1 "已选择的表单数据" ATableColWidth wide, column 2 "加载情况"),
+// whose menu (owned by AMenuOwner) holds the same commands; a double click
+// replaces. Each command runs guarded.
+TTableListControls CreateTableList(QWidget &APanel, QWidget &AMenuOwner, int ATableColWidth, TGridOptions AOptions,
+                                   const TTableListCommands &ACommands);
+
+struct TJoinOnListControls
+{
+    QToolButton *btnDeleteJoinOnList;
+    TVornDataGrid *gridJoinOnList;
+    QMenu *pmJoinOnList;
+};
+// Into ALayout: a tool bar with "删除" above the condition grid, whose menu
+// (owned by AMenuOwner) deletes too.
+TJoinOnListControls CreateJoinOnList(QWidget &AParent, QBoxLayout &ALayout, QWidget &AMenuOwner,
+                                     const std::function<void()> &ADelete);
 
 // Runs a control's handler, showing what it raises.
 void Guarded(const std::function<void()> &AHandler);

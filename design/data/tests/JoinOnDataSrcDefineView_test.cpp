@@ -371,50 +371,43 @@ TEST_F(TDefineViewTest, a_condition_joins_a_table_on_the_left_to_the_current_one
     {
         const char *Name;
         QString JoinOn;
+        bool WithRegion;
         QString Warning;
     };
     const QString left = QStringLiteral("警告|[客户档案]关联数据指定的左表[%1]不正确。左表必须在当前表的左边。");
     const QString right = QStringLiteral("警告|[客户档案]关联数据指定的右表[%1]不正确。右表数据必须是当前表。");
-    const QString ownField = QStringLiteral("f2|客户");
-    const auto joinOn = [](const QString &ALeft, const QString &ALeftField, const QString &ARight,
-                           const QString &ARightField) {
-        return JoinOn(ALeft, ALeftField.section(u'|', 0, 0), ALeftField.section(u'|', 1), ARight,
-                      ARightField.section(u'|', 0, 0), ARightField.section(u'|', 1));
+    const QString own = QStringLiteral("本模板|f2|客户");
+    const QString customers = QStringLiteral("客户档案|f2|客户名称");
+    const QString region = QStringLiteral("区域销售|f1|备注");
+    const auto joinOn = [](const QString &ALeft, const QString &ARight) {
+        return JoinOn(ALeft.section(u'|', 0, 0), ALeft.section(u'|', 1, 1), ALeft.section(u'|', 2), ARight.section(u'|', 0, 0),
+                      ARight.section(u'|', 1, 1), ARight.section(u'|', 2));
     };
     const TCase cases[] = {
-        {"left before, right at the table", joinOn("本模板", ownField, "客户档案", "f2|客户名称"), QString()},
-        {"left at the table", joinOn("客户档案", "f1|客户编号", "客户档案", "f2|客户名称"), left.arg("客户档案")},
-        {"left after the table", joinOn("区域销售", "f1|备注", "客户档案", "f2|客户名称"), left.arg("区域销售")},
-        {"right at the next table", joinOn("本模板", ownField, "区域销售", "f1|备注"), right.arg("区域销售")},
-        {"right before the table", joinOn("本模板", ownField, "本模板", ownField), right.arg("本模板")},
+        {"left before, right at the table", joinOn(own, customers), true, QString()},
+        {"left at the table", joinOn(customers, customers), true, left.arg("客户档案")},
+        {"left after the table", joinOn(region, customers), true, left.arg("区域销售")},
+        {"left absent", joinOn(region, customers), false, left.arg("区域销售")},
+        {"right at the next table", joinOn(own, region), true, right.arg("区域销售")},
+        {"right before the table", joinOn(own, own), true, right.arg("本模板")},
+        {"right absent", joinOn(own, region), false, right.arg("区域销售")},
     };
     for (const TCase &test : cases) {
         SCOPED_TRACE(test.Name);
         FTexts.clear();
         Open(QStringLiteral(R"({"version": 3, "tableList": [{"table": "本模板", "join": "inner", "onList": [%1]},
-            {"table": "客户档案", "join": "inner"}, {"table": "区域销售"}]})")
-                 .arg(test.JoinOn),
+            {"table": "客户档案", "join": "inner"}%2]})")
+                 .arg(test.JoinOn, test.WithRegion ? QStringLiteral(R"(, {"table": "区域销售"})") : QString()),
              FTemplate.get());
 
         const bool saved = FEditor->Save();
 
         EXPECT_EQ(saved, test.Warning.isEmpty());
         EXPECT_EQ(FTexts, test.Warning.isEmpty() ? QStringList() : QStringList{test.Warning});
+        EXPECT_EQ(FEditor->SelectedTableJoin(), FDefine->Items(1));
         delete FEditor;
         FEditor = nullptr;
     }
-}
-
-TEST_F(TDefineViewTest, a_left_side_of_a_template_not_joined_is_refused)
-{
-    Open(QStringLiteral(R"({"version": 3, "tableList": [{"table": "本模板", "join": "inner", "onList": [%1]},
-        {"table": "客户档案"}]})")
-             .arg(JoinOn("区域销售", "f1", "备注", "客户档案", "f2", "客户名称")),
-         FTemplate.get());
-
-    EXPECT_FALSE(FEditor->Save());
-
-    EXPECT_EQ(FTexts, QStringList{"警告|[客户档案]关联数据指定的左表[区域销售]不正确。左表必须在当前表的左边。"});
 }
 
 TEST_F(TDefineViewTest, a_table_that_does_not_load_is_refused_with_its_column_selected)
