@@ -1,6 +1,5 @@
 #include "JoinOnDataSrcDefineView.h"
 
-#include "BizClassSelectView.h"
 #include "DragSession.h"
 #include "ErrorView.h"
 #include "GxCanvas.h"
@@ -37,8 +36,6 @@
 #include <cstdlib>
 
 namespace JoinOnDataSrcDefineViewP {
-
-const QString LocalTitle = QStringLiteral("本模板");
 
 // Rows of the data source grid.
 constexpr int TableRow = 2;
@@ -852,22 +849,14 @@ void TJoinOnDataSrcDefineView::JoinOnTableButtonClick(int ACol, int ARow)
         return;
     const bool isLeft = ACol == LeftTableCol;
     const int selected = FOperateDataSrc->IndexOf(FSelectedTableJoin);
-    TBizClassSelectView picker;
-    picker.InitLocalTemplate(FLocalTemplate, LocalTitle);
-    picker.BeginUpdate();
+    TBizClassList tables;
     for (int i = isLeft ? 0 : selected; i < (isLeft ? selected : selected + 1); ++i)
         if (const TOrviTableJoin *tableJoin = FOperateDataSrc->Items(i); tableJoin->IsLoad())
-            picker.AddBizClass(tableJoin->BizTempalte, tableJoin->BizClass);
-    picker.EndUpdate();
-    IOrviBizTemplate *bizTemplate = nullptr;
-    IOrviBizClass *bizClass = nullptr;
-    QString path;
-    if (!picker.Select(&gridJoinOn->GetCells(ACol, ARow), bizTemplate, bizClass, path, {}))
-        return;
+            tables.emplace_back(tableJoin->BizTempalte, tableJoin->BizClass);
     TJoinOnFieldAssociated &side = isLeft ? joinOn->LeftTable() : joinOn->RightTable();
-    side.Template = bizTemplate;
-    side.SetBizClass(bizClass);
-    side.TablePath = path;
+    if (!PickSideTable(FLocalTemplate, tables, gridJoinOn->GetCells(ACol, ARow), side))
+        return;
+    const QString &path = side.TablePath;
     gridJoinOn->GetCells(ACol, ARow).SetAsString(isLeft ? path : GetDisplayTablePath(path));
     gridJoinOn->GetComboBoxCells(ACol + 1, ARow).SetItemIndex(-1);
     SetChanged();

@@ -2,7 +2,6 @@
 
 #include "JoinOnViewParts_p.h"
 
-#include "BizClassSelectView.h"
 #include "GxCell.h"
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
@@ -29,12 +28,8 @@ namespace JoinOnDataSrcNewVersionFixViewP {
 
 constexpr TColor FailedColor = 0x0000FF;
 
-const QString LocalTitle = QStringLiteral("本模板");
 const QString JoinOnListCaption = QStringLiteral("错误的关联数据:");
 
-// Table list columns.
-constexpr int TableCol = 1;
-constexpr int TableStateCol = 2;
 // Condition grid columns.
 constexpr int LeftTableCol = 1;
 constexpr int LeftFieldCol = 2;
@@ -250,7 +245,7 @@ void TJoinOnDataSrcNewVersionFixView::FillTableList()
         TOrviTableJoin &tableJoin = *FOperateJoinOnDataSrc->Items(i);
         const int row = i + 1;
         grid.GetRowObject(row).Data = &tableJoin;
-        grid.GetCells(TableCol, row).SetAsString(TableJoinText(tableJoin));
+        grid.GetCells(TableCol, row).SetAsString(GetDisplayText(tableJoin.BizClass, tableJoin.TablePath));
         SetRowState(row, tableJoin.IsLoad() ? lsLoaded : LoadTableJoin(tableJoin));
     }
 }
@@ -304,16 +299,6 @@ bool TJoinOnDataSrcNewVersionFixView::AllBoundLoaded() const
         if (const TOrviTableJoin *tableJoin = RowTableJoin(row); tableJoin && !tableJoin->IsLoad())
             return false;
     return true;
-}
-
-QString TJoinOnDataSrcNewVersionFixView::TableJoinText(const TOrviTableJoin &ATableJoin) const
-{
-    return ATableJoin.BizClass ? GetBizClassPath(ATableJoin.BizClass) : GetDisplayTablePath(ATableJoin.TablePath);
-}
-
-QString TJoinOnDataSrcNewVersionFixView::SideText(const TJoinOnFieldAssociated &ASide) const
-{
-    return ASide.BizClass() ? GetBizClassPath(ASide.BizClass()) : GetDisplayTablePath(ASide.TablePath);
 }
 
 void TJoinOnDataSrcNewVersionFixView::Revalidate()
@@ -420,7 +405,7 @@ void TJoinOnDataSrcNewVersionFixView::FillSide(int ACol, int ARow, const TJoinOn
 {
     TGxCell &table = gridJoinOnList->GetCells(ACol, ARow);
     table.SetData(const_cast<TJoinOnFieldAssociated *>(&ASide));
-    SetText(table, SideText(ASide), ASide.IsBizClassLoaded());
+    SetText(table, GetDisplayText(ASide.BizClass(), ASide.TablePath), ASide.IsBizClassLoaded());
     SetText(gridJoinOnList->GetCells(ACol + 1, ARow), ASide.GetDisplayFieldCaption(), ASide.IsFieldLoaded());
 }
 
@@ -457,22 +442,13 @@ void TJoinOnDataSrcNewVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
         return;
     // A condition joins its table to the tables before it.
     const bool isLeft = ACol == LeftTableCol;
-    TBizClassSelectView picker;
-    picker.InitLocalTemplate(FLocalTemplate, LocalTitle);
-    picker.BeginUpdate();
+    TBizClassList tables;
     for (int row = isLeft ? 1 : tableRow; row < (isLeft ? tableRow : tableRow + 1); ++row)
         if (const TOrviTableJoin *tableJoin = RowTableJoin(row); tableJoin && tableJoin->IsLoad())
-            picker.AddBizClass(tableJoin->BizTempalte, tableJoin->BizClass);
-    picker.EndUpdate();
-    IOrviBizTemplate *bizTemplate = nullptr;
-    IOrviBizClass *bizClass = nullptr;
-    QString path;
-    if (!picker.Select(&gridJoinOnList->GetCells(ACol, ARow), bizTemplate, bizClass, path, {}))
-        return;
+            tables.emplace_back(tableJoin->BizTempalte, tableJoin->BizClass);
     TJoinOnFieldAssociated &side = isLeft ? joinOn->LeftTable() : joinOn->RightTable();
-    side.TablePath = path;
-    side.Template = bizTemplate;
-    side.SetBizClass(bizClass);
+    if (!PickSideTable(FLocalTemplate, tables, gridJoinOnList->GetCells(ACol, ARow), side))
+        return;
     FillJoinOnRow(ARow, *joinOn);
     Announce();
 }
@@ -517,7 +493,7 @@ void TJoinOnDataSrcNewVersionFixView::ReplaceTableJoin(const TOrviPopupObject &A
     tableJoin->BizTempalte = bizTemplate;
     tableJoin->BizClass = bizClass;
     tableJoin->TablePath = path;
-    gridTableList->GetCells(TableCol, row).SetAsString(TableJoinText(*tableJoin));
+    gridTableList->GetCells(TableCol, row).SetAsString(GetDisplayText(tableJoin->BizClass, tableJoin->TablePath));
     SetRowState(row, lsLoaded);
     for (TOrviTableJoin *other : *FOperateJoinOnDataSrc)
         for (TOrviJoinOn *joinOn : other->OnList())

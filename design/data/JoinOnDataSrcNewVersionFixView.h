@@ -95,8 +95,6 @@ private:
     TJoinOnLoadState LoadTableJoin(TOrviTableJoin &ATableJoin);
     // True when the state cell's text changed.
     bool SetRowState(int ARow, TJoinOnLoadState AState);
-    QString TableJoinText(const TOrviTableJoin &ATableJoin) const;
-    QString SideText(const TJoinOnFieldAssociated &ASide) const;
     TJoinOnFieldAssociated *CellSide(int ACol, int ARow) const;
 
     TOrviTemplateTableLoader *FBizClassLoader = nullptr;

@@ -24,11 +24,6 @@
 
 namespace JoinOnDataSrcOldVersionFixViewP {
 
-const QString LocalTitle = QStringLiteral("本模板");
-
-// Table list columns.
-constexpr int TableCol = 1;
-constexpr int TableStateCol = 2;
 // Pair grid columns: each side's table, then its field.
 constexpr int LeftTableCol = 1;
 constexpr int RightTableCol = 3;
@@ -297,7 +292,7 @@ void TJoinOnDataSrcOldVersionFixView::WriteJoinOnTexts(int ARow, const TOrviJoin
 {
     for (const auto &[col, side] : {std::pair{LeftTableCol, &AJoinOn.LeftTable()},
                                     std::pair{RightTableCol, &AJoinOn.RightTable()}})
-        WriteSideCells(gridJoinOnList->GetCells(col, ARow), gridJoinOnList->GetCells(col + 1, ARow), SideText(*side),
+        WriteSideCells(gridJoinOnList->GetCells(col, ARow), gridJoinOnList->GetCells(col + 1, ARow), GetDisplayText(side->BizClass(), side->TablePath),
                        *side);
 }
 
@@ -461,21 +456,12 @@ void TJoinOnDataSrcOldVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
     TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
     if (!side)
         return;
-    TBizClassSelectView picker;
-    picker.InitLocalTemplate(FLocalTemplate, LocalTitle);
-    picker.BeginUpdate();
+    TBizClassList tables;
     for (int row = 1; row < gridTableList->RowCount(); ++row)
         if (const TOrviJoinOnDataTableItem *item = RowItem(row))
-            picker.AddBizClass(item->Template(), item->BizClass());
-    picker.EndUpdate();
-    IOrviBizTemplate *bizTemplate = nullptr;
-    IOrviBizClass *bizClass = nullptr;
-    QString path;
-    if (!picker.Select(&gridJoinOnList->GetCells(ACol, ARow), bizTemplate, bizClass, path, {}))
+            tables.emplace_back(item->Template(), item->BizClass());
+    if (!PickSideTable(FLocalTemplate, tables, gridJoinOnList->GetCells(ACol, ARow), *side))
         return;
-    side->TablePath = path;
-    side->Template = bizTemplate;
-    side->SetBizClass(bizClass);
     RefreshJoinOnRows();
 }
 
@@ -575,9 +561,4 @@ bool TJoinOnDataSrcOldVersionFixView::AllItemsLoaded() const
 QString TJoinOnDataSrcOldVersionFixView::ItemText(const TOrviJoinOnDataTableItem &AItem) const
 {
     return Indent(AItem.Level()) + GetDisplayTablePath(AItem.Name());
-}
-
-QString TJoinOnDataSrcOldVersionFixView::SideText(const TJoinOnFieldAssociated &ASide) const
-{
-    return ASide.BizClass() ? GetBizClassPath(ASide.BizClass()) : GetDisplayTablePath(ASide.TablePath);
 }

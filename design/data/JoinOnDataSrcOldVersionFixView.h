@@ -95,7 +95,6 @@ private:
     TJoinOnFieldAssociated *CellSide(int ACol, int ARow) const;
     bool AllItemsLoaded() const;
     QString ItemText(const TOrviJoinOnDataTableItem &AItem) const;
-    QString SideText(const TJoinOnFieldAssociated &ASide) const;
 
     TOrviTemplateTableLoader *FBizClassLoader = nullptr;
     std::unique_ptr<TOrviOldJoinOnDataSrcDefineV1_2> FJoinOnDataSrcDefine;

@@ -1,11 +1,13 @@
 #include "JoinOnViewParts_p.h"
 
+#include "BizClassSelectView.h"
 #include "ErrorView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
 #include "OrviBizClass.h"
+#include "OrviJoinOnDataSrcDefine.h"
 #include "OrviPropDefine.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -118,10 +120,10 @@ TTableListControls CreateTableList(QWidget &APanel, QWidget &AMenuOwner, int ATa
     grid.SetShowDefaultPopupMenu(false);
     grid.SetColCount(3);
     grid.SetRowCount(1);
-    AddColumn(grid, 1, QStringLiteral("已选择的表单数据"), ATableColWidth, cellTextBox);
-    AddColumn(grid, 2, QStringLiteral("加载情况"), 80, cellTextBox);
+    AddColumn(grid, TableCol, QStringLiteral("已选择的表单数据"), ATableColWidth, cellTextBox);
+    AddColumn(grid, TableStateCol, QStringLiteral("加载情况"), 80, cellTextBox);
     const auto replaceAtRow = [&grid, ACommands](TCommandOrigin AOrigin) {
-        Guarded([&grid, ACommands, AOrigin] { ACommands.Replace(&grid.GetCells(1, grid.CurRow()), AOrigin); });
+        Guarded([&grid, ACommands, AOrigin] { ACommands.Replace(&grid.GetCells(TableCol, grid.CurRow()), AOrigin); });
     };
     grid.OnMouseDown = [replaceAtRow](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
         if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
@@ -163,6 +165,26 @@ TJoinOnListControls CreateJoinOnList(QWidget &AParent, QBoxLayout &ALayout, QWid
     controls.gridJoinOnList->SetPopupMenu(controls.pmJoinOnList);
     QObject::connect(controls.btnDeleteJoinOnList, &QToolButton::clicked, &AMenuOwner, [ADelete] { Guarded(ADelete); });
     return controls;
+}
+
+bool PickSideTable(IOrviBizTemplate *ALocalTemplate, const TBizClassList &ATables, const TGxCell &ACell,
+                   TJoinOnFieldAssociated &ASide)
+{
+    TBizClassSelectView picker;
+    picker.InitLocalTemplate(ALocalTemplate, LocalTitle);
+    picker.BeginUpdate();
+    for (const auto &[bizTemplate, bizClass] : ATables)
+        picker.AddBizClass(bizTemplate, bizClass);
+    picker.EndUpdate();
+    IOrviBizTemplate *bizTemplate = nullptr;
+    IOrviBizClass *bizClass = nullptr;
+    QString path;
+    if (!picker.Select(&ACell, bizTemplate, bizClass, path, {}))
+        return false;
+    ASide.TablePath = path;
+    ASide.Template = bizTemplate;
+    ASide.SetBizClass(bizClass);
+    return true;
 }
 
 void Guarded(const std::function<void()> &AHandler)

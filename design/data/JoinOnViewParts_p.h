@@ -11,8 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class IOrviBizClass;
+class IOrviBizTemplate;
 class QAction;
 class QBoxLayout;
 class QMenu;
@@ -21,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TGxCell;
+class TJoinOnFieldAssociated;
 class TVornDataGrid;
 
 // A table or condition row: loaded, failed for want of an answer, missing
@@ -28,6 +32,12 @@ class TVornDataGrid;
 enum TJoinOnLoadState : std::uint8_t { lsLoaded, lsLoadFailed, lsMissing, lsDeleted };
 
 namespace JoinOnViewParts {
+
+// The name the own template goes by in pickers and paths.
+inline const QString LocalTitle = QStringLiteral("本模板");
+// The columns of the table lists.
+constexpr int TableCol = 1;
+constexpr int TableStateCol = 2;
 
 enum class TStateWeight { Regular, Bold };
 
@@ -89,6 +99,14 @@ struct TJoinOnListControls
 // (owned by AMenuOwner) deletes too.
 TJoinOnListControls CreateJoinOnList(QWidget &AParent, QBoxLayout &ALayout, QWidget &AMenuOwner,
                                      const std::function<void()> &ADelete);
+
+// Tables a condition side may name: template and table.
+using TBizClassList = std::vector<std::pair<IOrviBizTemplate *, IOrviBizClass *>>;
+// The side names the table the designer picks among ATables from a picker
+// dropped under ACell (the own template titled "本模板"); false when
+// nothing was picked.
+bool PickSideTable(IOrviBizTemplate *ALocalTemplate, const TBizClassList &ATables, const TGxCell &ACell,
+                   TJoinOnFieldAssociated &ASide);
 
 // Runs a control's handler, showing what it raises.
 void Guarded(const std::function<void()> &AHandler);

@@ -4,6 +4,7 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridStyle.h"
+#include "GxTree.h"
 #include "JoinOnFixture.h"
 #include "OrviException.h"
 #include "OrviOldJoinOnDataSrcDefine.h"
@@ -297,4 +298,28 @@ TEST_F(TOldFixViewTest, a_root_with_children_takes_only_a_master_table)
 
     EXPECT_EQ(FTexts, QStringList{"警告|您只能选择一个主表，不能选择明细表。"});
     EXPECT_EQ(TableRows(view), (QStringList{"本模板|已加载", "客户档案|已加载", "\u3000\u3000联系人|不存在"}));
+}
+
+TEST_F(TOldFixViewTest, a_pair_side_picks_among_the_loaded_tables_once_every_table_loads)
+{
+    auto missing = Fixture(QStringLiteral("v2_deleted_template"));
+    OpenView(*missing).JoinOnTableButtonClick(3, 1);
+    const QStringList refused = FTexts;
+    auto define = Fixture(QStringLiteral("v2"));
+    TView &view = OpenView(*define);
+    QStringList offered;
+    WhenShown<TBizClassSelectView>([&offered](TBizClassSelectView &APicker) {
+        TVornTreeView &tree = APicker.SelectTable();
+        for (int i = 0; i < tree.Tree().Count(); ++i)
+            offered << tree.Tree().Items(i)->Caption();
+        TGxTreeNode *own = tree.Tree().Items(0);
+        tree.ChangeCurrent(QPoint(tree.TreeColumn(), tree.TreeRow() + own->MajorIndex()), false, true);
+        APicker.tvSelectTableDblClick();
+    });
+
+    view.JoinOnTableButtonClick(1, 1);
+
+    EXPECT_EQ(refused, QStringList{"警告|请先修正表数据."});
+    EXPECT_EQ(offered, (QStringList{"本模板", "客户档案"}));
+    EXPECT_EQ(PairRow(view, 1), (QStringList{"本模板", "客户", "本模板", "客户", "已加载"}));
 }
