@@ -430,12 +430,8 @@ void TJoinOnDataSrcNewVersionFixView::Announce()
 
 void TJoinOnDataSrcNewVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
 {
-    if (ACol != LeftTableCol && ACol != RightTableCol)
+    if ((ACol != LeftTableCol && ACol != RightTableCol) || !WarnUnlessTablesLoaded(AllBoundLoaded()))
         return;
-    if (!AllBoundLoaded()) {
-        ShowWarningMsg(QStringLiteral("请先修正表数据."), QStringLiteral("警告"));
-        return;
-    }
     TOrviJoinOn *joinOn = FOnListCtrlor->FindBindData(ARow);
     const int tableRow = RowOfTableJoin(FShownTableJoin);
     if (!joinOn || tableRow < 0)

@@ -447,12 +447,8 @@ void TJoinOnDataSrcOldVersionFixView::RepointSides(const QString &AOldPath, cons
 
 void TJoinOnDataSrcOldVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
 {
-    if (ACol != LeftTableCol && ACol != RightTableCol)
+    if ((ACol != LeftTableCol && ACol != RightTableCol) || !WarnUnlessTablesLoaded(AllItemsLoaded()))
         return;
-    if (!AllItemsLoaded()) {
-        ShowWarningMsg(QStringLiteral("请先修正表数据."), QStringLiteral("警告"));
-        return;
-    }
     TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
     if (!side)
         return;

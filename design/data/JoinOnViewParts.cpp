@@ -8,6 +8,7 @@
 #include "GxGridStyle.h"
 #include "OrviBizClass.h"
 #include "OrviJoinOnDataSrcDefine.h"
+#include "OrviMessageLayer.h"
 #include "OrviPropDefine.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -165,6 +166,13 @@ TJoinOnListControls CreateJoinOnList(QWidget &AParent, QBoxLayout &ALayout, QWid
     controls.gridJoinOnList->SetPopupMenu(controls.pmJoinOnList);
     QObject::connect(controls.btnDeleteJoinOnList, &QToolButton::clicked, &AMenuOwner, [ADelete] { Guarded(ADelete); });
     return controls;
+}
+
+bool WarnUnlessTablesLoaded(bool AAllLoaded)
+{
+    if (!AAllLoaded)
+        ShowWarningMsg(QStringLiteral("请先修正表数据."), QStringLiteral("警告"));
+    return AAllLoaded;
 }
 
 bool PickSideTable(IOrviBizTemplate *ALocalTemplate, const TBizClassList &ATables, const TGxCell &ACell,

@@ -100,6 +100,10 @@ struct TJoinOnListControls
 TJoinOnListControls CreateJoinOnList(QWidget &AParent, QBoxLayout &ALayout, QWidget &AMenuOwner,
                                      const std::function<void()> &ADelete);
 
+// A condition's table may be chosen only once every table loads: else the
+// warning "请先修正表数据." and false.
+bool WarnUnlessTablesLoaded(bool AAllLoaded);
+
 // Tables a condition side may name: template and table.
 using TBizClassList = std::vector<std::pair<IOrviBizTemplate *, IOrviBizClass *>>;
 // The side names the table the designer picks among ATables from a picker
