@@ -421,8 +421,8 @@ void TJoinOnDataSrcDefineView::SetJoinTypeRestriction(TOrviJoinTypeSet AValue)
     FJoinTypeRestriction = AValue + TOrviJoinTypeSet{ljtFull};
 }
 
-// The grid is built anew: columns as the Part's layout says, each table's
-// path its class's display path.
+// The grid is built anew (layout in the header), each table's path
+// becoming its class's display path.
 void TJoinOnDataSrcDefineView::RebuildGrid()
 {
     TVornDataGrid &grid = *gridDataSrc;
