@@ -20,6 +20,7 @@ public:
     std::unique_ptr<TDragObject> Object;
     TDragSession::TEndDrag OnEnd;
     QPoint Start;
+    int Threshold = 0;
     bool Dragging = false;
     QWidget *TargetWidget = nullptr;
     IDragTarget *Target = nullptr;
@@ -120,7 +121,7 @@ QPixmap TDragObject::DragImage(QPoint &AHotSpot)
 }
 
 void TDragSession::Begin(std::unique_ptr<TDragObject> AObject, const QPoint &AGlobalStart, bool AImmediate,
-                         TEndDrag AOnEnd)
+                         TEndDrag AOnEnd, int AThreshold)
 {
     if (Active())
         Cancel();
@@ -128,6 +129,7 @@ void TDragSession::Begin(std::unique_ptr<TDragObject> AObject, const QPoint &AGl
     state->Object = std::move(AObject);
     state->OnEnd = std::move(AOnEnd);
     state->Start = AGlobalStart;
+    state->Threshold = AThreshold < 0 ? QApplication::startDragDistance() : AThreshold;
     qApp->installEventFilter(state.get());
     DragSessionState() = std::move(state);
     if (AImmediate)
@@ -160,7 +162,7 @@ void TDragSession::MouseMove(const QPoint &AGlobalPos)
     if (!state)
         return;
     if (!state->Dragging) {
-        if ((AGlobalPos - state->Start).manhattanLength() < QApplication::startDragDistance() && AGlobalPos != state->Start)
+        if ((AGlobalPos - state->Start).manhattanLength() < state->Threshold && AGlobalPos != state->Start)
             return;
         state->Dragging = true;
     }

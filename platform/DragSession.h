@@ -51,9 +51,11 @@ public:
     using TEndDrag = std::function<void(IDragTarget *ATarget, const QPoint &AGlobalPos)>;
 
     // Starts a session for a press at AGlobalStart; an earlier session is
-    // cancelled first. AImmediate begins dragging at once.
+    // cancelled first. AImmediate begins dragging at once; otherwise it
+    // begins once the pointer moved AThreshold pixels (-1: the platform's
+    // distance).
     static void Begin(std::unique_ptr<TDragObject> AObject, const QPoint &AGlobalStart, bool AImmediate,
-                      TEndDrag AOnEnd);
+                      TEndDrag AOnEnd, int AThreshold = -1);
     static bool Active();
     static bool Dragging();
     static TDragObject *Object();

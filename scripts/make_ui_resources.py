@@ -712,6 +712,20 @@ def table_icons():
     return strip.png()
 
 
+def join_on_table_cell(selected):
+    """140 x 80: the background of a table in the join-on editor's data
+    source grid, a card with a title band; the selected table's is blue."""
+    edge, band, body = (((51, 122, 204, 255), (196, 222, 250, 255), (236, 244, 253, 255)) if selected
+                        else ((176, 176, 176, 255), (226, 226, 226, 255), (248, 248, 248, 255)))
+    pixels = canvas(140, 80, (255, 255, 255, 0))
+    outer = rounded_box(1, 1, 139, 79, 6)
+    fill(pixels, outer, edge)
+    fill(pixels, rounded_box(3 if selected else 2, 3 if selected else 2, 137 if selected else 138,
+                             77 if selected else 78, 5), body)
+    fill(pixels, lambda x, y: outer(x, y) and 4 <= y <= 18 and 4 <= x <= 136, band)
+    return png_bytes(140, 80, pixels)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
@@ -723,6 +737,8 @@ def main():
                        ("ColorPalette.png", colour_palette()), ("ColorSelectButtons.png", colour_select_buttons()),
                        ("AppIcons16.png", app_icons(16)), ("AppIcons32.png", app_icons(32)),
                        ("TableIcons.png", table_icons()),
+                       ("JoinOnTableSelected.png", join_on_table_cell(True)),
+                       ("JoinOnTableUnselected.png", join_on_table_cell(False)),
                        ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui()),
                        ("LoginVIPUI.json", login_vip_ui()), ("RegisterUI.json", register_ui()),
                        ("LoginErrUI.json", login_err_ui())):

@@ -1,7 +1,7 @@
 #include "JoinOnDataSrcNewVersionFixView.h"
 
-#include "BizClassSelectView.h"
-#include "ErrorView.h"
+#include "JoinOnViewParts_p.h"
+
 #include "GxCell.h"
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
@@ -20,33 +20,16 @@
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QToolBar>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace JoinOnDataSrcNewVersionFixViewP {
 
-using TView = TJoinOnDataSrcNewVersionFixView;
-
-struct TStateLook
-{
-    const char16_t *Caption;
-    TColor Color;
-};
-
-constexpr TStateLook StateLooks[] = {
-    {u"已加载", 0x008000}, {u"加载失败", 0x0000FF}, {u"不存在", 0x0000FF}, {u"已删除", 0x800000}};
 constexpr TColor FailedColor = 0x0000FF;
 
-const QString LocalTitle = QStringLiteral("本模板");
 const QString JoinOnListCaption = QStringLiteral("错误的关联数据:");
 
-// Table list columns.
-constexpr int TableCol = 1;
-constexpr int TableStateCol = 2;
 // Condition grid columns.
 constexpr int LeftTableCol = 1;
 constexpr int LeftFieldCol = 2;
@@ -60,45 +43,10 @@ QString Head(const QString &APath)
     return APath.section(u'.', 0, 0);
 }
 
-QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
-QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption)
-{
-    QAction *item = AMenu.addAction(ACaption);
-    item->setObjectName(QString::fromLatin1(AName));
-    return item;
-}
-
-void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth, TGxCellType AType)
-{
-    TGxDataGridColumn &column = AGrid.Columns(ACol);
-    column.SetTitle(ATitle);
-    column.SetCellType(AType);
-    AGrid.SetColWidths(ACol, AWidth);
-}
-
 void SetText(TGxCell &ACell, const QString &AText, bool IsLoaded)
 {
     ACell.SetAsString(IsLoaded ? AText : QStringLiteral("[加载失败]") + AText);
     ACell.GetStyle().SetFontColor(IsLoaded ? clWindowText : FailedColor);
-}
-
-bool SetStateCell(TGxCell &ACell, TView::TLoadState AState)
-{
-    const TStateLook &look = StateLooks[AState];
-    const QString caption = QString::fromUtf16(look.Caption);
-    const bool changed = ACell.GetAsString() != caption;
-    ACell.SetAsString(caption);
-    ACell.GetStyle().SetFontColor(look.Color);
-    ACell.GetStyle().SetFontStyle(TFontStyles{fsBold});
-    return changed;
 }
 
 // "<left path>.<field>" = "<right path>.<field>" as the deletion texts show a condition.
@@ -140,6 +88,7 @@ QString FirstErrorText(const TOrviJoinOnDataSrcDefineErrorChecker &AChecker)
 } // namespace JoinOnDataSrcNewVersionFixViewP
 
 using namespace JoinOnDataSrcNewVersionFixViewP;
+using namespace JoinOnViewParts;
 
 TJoinOnDataSrcNewVersionFixView::TJoinOnDataSrcNewVersionFixView(QWidget *AOwner) : TOrviBizClassDlg(AOwner)
 {
@@ -157,73 +106,29 @@ void TJoinOnDataSrcNewVersionFixView::CreateControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *pnlTableList = new QWidget(this);
-    pnlTableList->setObjectName(QStringLiteral("pnlTableList"));
-    CreateTableList(*pnlTableList);
-    layout->addWidget(pnlTableList, 2);
-    auto *pnlJoinOnList = new QWidget(this);
-    pnlJoinOnList->setObjectName(QStringLiteral("pnlJoinOnList"));
-    CreateJoinOnList(*pnlJoinOnList);
-    layout->addWidget(pnlJoinOnList, 3);
+    CreateTableList(*AddPanel(*this, *layout, "pnlTableList", 2));
+    CreateJoinOnList(*AddPanel(*this, *layout, "pnlJoinOnList", 3));
     // Set once the condition grid exists: the grid reports its current cell at once.
     gridTableList->SetOnCurrentChanged([this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([this, ACol, ARow] { TableListCurrentChanged(ACol, ARow); });
     });
-    pnlButtons = new QWidget(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    auto *buttons = new QHBoxLayout(pnlButtons);
-    buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("确定"), pnlButtons);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("取消"), pnlButtons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addWidget(pnlButtons);
+    const TButtonPanel buttons = AddButtonPanel(*this, *layout, QStringLiteral("确定"));
+    pnlButtons = buttons.pnlButtons;
     pnlButtons->hide();
-    connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(buttons.btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+    connect(buttons.btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TJoinOnDataSrcNewVersionFixView::CreateTableList(QWidget &AParent)
 {
-    auto *layout = new QVBoxLayout(&AParent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *toolBarDataSrc = new QToolBar(&AParent);
-    toolBarDataSrc->setObjectName(QStringLiteral("toolBarDataSrc"));
-    btnDelDataSrc = AddToolButton(*toolBarDataSrc, "btnDelDataSrc", QStringLiteral("删除"));
-    btnReplace = AddToolButton(*toolBarDataSrc, "btnReplace", QStringLiteral("更换"));
-    btnReloadBizClass = AddToolButton(*toolBarDataSrc, "btnReloadBizClass", QStringLiteral("重新加载"));
-    layout->addWidget(toolBarDataSrc);
-    gridTableList = new TVornDataGrid(&AParent);
-    gridTableList->setObjectName(QStringLiteral("gridTableList"));
-    layout->addWidget(gridTableList, 1);
-    TVornDataGrid &grid = *gridTableList;
-    grid.SetOptions(grid.Options() + TGridOptions{goRangeSelect, goRowSizing, goColSizing});
-    grid.SetShowDefaultPopupMenu(false);
-    grid.SetColCount(3);
-    grid.SetRowCount(1);
-    AddColumn(grid, TableCol, QStringLiteral("已选择的表单数据"), 583, cellTextBox);
-    AddColumn(grid, TableStateCol, QStringLiteral("加载情况"), 80, cellTextBox);
-    grid.OnMouseDown = [this](TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
-        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
-            Guarded([this, AGrid] { ReplaceTableJoin(&gridTableList->GetCells(TableCol, AGrid->CurRow()), true); });
-    };
-    pmTableList = new QMenu(this);
-    pmTableList->setObjectName(QStringLiteral("pmTableList"));
-    connect(AddMenuItem(*pmTableList, "mniReloadTableJoin", QStringLiteral("重新加载")), &QAction::triggered, this,
-            [this] { Guarded([this] { ReloadTableJoin(); }); });
-    connect(AddMenuItem(*pmTableList, "mniReplaceTableJoin", QStringLiteral("更换")), &QAction::triggered, this,
-            [this] {
-                Guarded([this] { ReplaceTableJoin(&gridTableList->GetCells(TableCol, gridTableList->CurRow()), false); });
-            });
-    connect(AddMenuItem(*pmTableList, "mniDeleteTableJoin", QStringLiteral("删除")), &QAction::triggered, this,
-            [this] { Guarded([this] { DeleteTableJoin(); }); });
-    grid.SetPopupMenu(pmTableList);
-    connect(btnDelDataSrc, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteTableJoin(); }); });
-    connect(btnReplace, &QToolButton::clicked, this,
-            [this] { Guarded([this] { ReplaceTableJoin(btnReplace, true); }); });
-    connect(btnReloadBizClass, &QToolButton::clicked, this, [this] { Guarded([this] { ReloadTableJoin(); }); });
+    const TTableListControls controls = JoinOnViewParts::CreateTableList(
+        AParent, *this, 583, TGridOptions{goRangeSelect, goRowSizing, goColSizing},
+        {[this] { DeleteTableJoin(); },
+         [this](const TOrviPopupObject &APopupAt, TCommandOrigin AOrigin) {
+             ReplaceTableJoin(APopupAt, AOrigin != TCommandOrigin::Menu);
+         },
+         [this] { ReloadTableJoin(); }});
+    gridTableList = controls.gridTableList;
 }
 
 void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
@@ -249,19 +154,12 @@ void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
             ShowJoinOnList(static_cast<TOrviTableJoin *>(data.value<void *>()));
         });
     });
-    auto *pnlJoinOnListEditor = new QWidget(&AParent);
-    pnlJoinOnListEditor->setObjectName(QStringLiteral("pnlJoinOnListEditor"));
+    QWidget *pnlJoinOnListEditor = AddPanel(AParent, *layout, "pnlJoinOnListEditor", 1);
     auto *editor = new QVBoxLayout(pnlJoinOnListEditor);
     editor->setContentsMargins(0, 0, 0, 0);
-    auto *toolBar = new QToolBar(pnlJoinOnListEditor);
-    btnDeleteJoinOnList = AddToolButton(*toolBar, "btnDeleteJoinOnList", QStringLiteral("删除"));
-    editor->addWidget(toolBar);
-    gridJoinOnList = new TVornDataGrid(pnlJoinOnListEditor);
-    gridJoinOnList->setObjectName(QStringLiteral("gridJoinOnList"));
-    editor->addWidget(gridJoinOnList, 1);
-    layout->addWidget(pnlJoinOnListEditor, 1);
+    gridJoinOnList =
+        JoinOnViewParts::CreateJoinOnList(*pnlJoinOnListEditor, *editor, *this, [this] { DeleteJoinOn(); }).gridJoinOnList;
     TVornDataGrid &grid = *gridJoinOnList;
-    grid.SetShowDefaultPopupMenu(false);
     grid.SetColCount(7);
     grid.SetRowCount(1);
     AddColumn(grid, LeftTableCol, QStringLiteral("表1[左侧]"), 130, cellEllipsisBtn);
@@ -275,30 +173,12 @@ void TJoinOnDataSrcNewVersionFixView::CreateJoinOnList(QWidget &AParent)
         Guarded([this, ACol, ARow] { JoinOnTableButtonClick(ACol, ARow); });
     };
     grid.OnCellGetComboItems = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow, QStringList &AItems) {
-        AItems.clear();
         const TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
-        const IOrviBizClass *bizClass = side ? side->BizClass() : nullptr;
-        for (int i = 0; bizClass && i < bizClass->GetBasePropDefineCount(); ++i)
-            AItems << bizClass->GetBasePropDefine(i)->Caption();
+        AItems = FieldCaptions(side ? side->BizClass() : nullptr);
     };
     grid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([this, ACol, ARow] { JoinOnFieldChanged(ACol, ARow); });
     };
-    pmJoinOnList = new QMenu(this);
-    pmJoinOnList->setObjectName(QStringLiteral("pmJoinOnList"));
-    connect(AddMenuItem(*pmJoinOnList, "mniDeleteJoinOn", QStringLiteral("删除")), &QAction::triggered, this,
-            [this] { Guarded([this] { DeleteJoinOn(); }); });
-    grid.SetPopupMenu(pmJoinOnList);
-    connect(btnDeleteJoinOnList, &QToolButton::clicked, this, [this] { Guarded([this] { DeleteJoinOn(); }); });
-}
-
-void TJoinOnDataSrcNewVersionFixView::Guarded(const std::function<void()> &AHandler)
-{
-    try {
-        AHandler();
-    } catch (const std::exception &E) {
-        ShowException(E);
-    }
 }
 
 bool TJoinOnDataSrcNewVersionFixView::CheckFix(IOrviBizTemplate *ALocalTemplate,
@@ -365,7 +245,7 @@ void TJoinOnDataSrcNewVersionFixView::FillTableList()
         TOrviTableJoin &tableJoin = *FOperateJoinOnDataSrc->Items(i);
         const int row = i + 1;
         grid.GetRowObject(row).Data = &tableJoin;
-        grid.GetCells(TableCol, row).SetAsString(TableJoinText(tableJoin));
+        grid.GetCells(TableCol, row).SetAsString(GetDisplayText(tableJoin.BizClass, tableJoin.TablePath));
         SetRowState(row, tableJoin.IsLoad() ? lsLoaded : LoadTableJoin(tableJoin));
     }
 }
@@ -378,7 +258,7 @@ void TJoinOnDataSrcNewVersionFixView::showEvent(QShowEvent *AEvent)
             SetRowState(row, tableJoin->IsLoad() ? lsLoaded : LoadTableJoin(*tableJoin));
 }
 
-TJoinOnDataSrcNewVersionFixView::TLoadState TJoinOnDataSrcNewVersionFixView::LoadTableJoin(TOrviTableJoin &ATableJoin)
+TJoinOnLoadState TJoinOnDataSrcNewVersionFixView::LoadTableJoin(TOrviTableJoin &ATableJoin)
 {
     ATableJoin.BizTempalte = nullptr;
     ATableJoin.BizClass = nullptr;
@@ -393,9 +273,9 @@ TJoinOnDataSrcNewVersionFixView::TLoadState TJoinOnDataSrcNewVersionFixView::Loa
     }
 }
 
-bool TJoinOnDataSrcNewVersionFixView::SetRowState(int ARow, TLoadState AState)
+bool TJoinOnDataSrcNewVersionFixView::SetRowState(int ARow, TJoinOnLoadState AState)
 {
-    return SetStateCell(gridTableList->GetCells(TableStateCol, ARow), AState);
+    return WriteStateCell(gridTableList->GetCells(TableStateCol, ARow), AState, TStateWeight::Bold);
 }
 
 TOrviTableJoin *TJoinOnDataSrcNewVersionFixView::RowTableJoin(int ARow) const
@@ -419,16 +299,6 @@ bool TJoinOnDataSrcNewVersionFixView::AllBoundLoaded() const
         if (const TOrviTableJoin *tableJoin = RowTableJoin(row); tableJoin && !tableJoin->IsLoad())
             return false;
     return true;
-}
-
-QString TJoinOnDataSrcNewVersionFixView::TableJoinText(const TOrviTableJoin &ATableJoin) const
-{
-    return ATableJoin.BizClass ? GetBizClassPath(ATableJoin.BizClass) : GetDisplayTablePath(ATableJoin.TablePath);
-}
-
-QString TJoinOnDataSrcNewVersionFixView::SideText(const TJoinOnFieldAssociated &ASide) const
-{
-    return ASide.BizClass() ? GetBizClassPath(ASide.BizClass()) : GetDisplayTablePath(ASide.TablePath);
 }
 
 void TJoinOnDataSrcNewVersionFixView::Revalidate()
@@ -527,14 +397,15 @@ void TJoinOnDataSrcNewVersionFixView::FillJoinOnRow(int ARow, TOrviJoinOn &AJoin
     FillSide(LeftTableCol, ARow, AJoinOn.LeftTable());
     gridJoinOnList->GetCells(RelationCol, ARow).SetAsString(QStringLiteral("="));
     FillSide(RightTableCol, ARow, AJoinOn.RightTable());
-    SetStateCell(gridJoinOnList->GetCells(JoinOnStateCol, ARow), AJoinOn.HasLoad() ? lsLoaded : lsLoadFailed);
+    WriteStateCell(gridJoinOnList->GetCells(JoinOnStateCol, ARow), AJoinOn.HasLoad() ? lsLoaded : lsLoadFailed,
+                   TStateWeight::Bold);
 }
 
 void TJoinOnDataSrcNewVersionFixView::FillSide(int ACol, int ARow, const TJoinOnFieldAssociated &ASide)
 {
     TGxCell &table = gridJoinOnList->GetCells(ACol, ARow);
     table.SetData(const_cast<TJoinOnFieldAssociated *>(&ASide));
-    SetText(table, SideText(ASide), ASide.IsBizClassLoaded());
+    SetText(table, GetDisplayText(ASide.BizClass(), ASide.TablePath), ASide.IsBizClassLoaded());
     SetText(gridJoinOnList->GetCells(ACol + 1, ARow), ASide.GetDisplayFieldCaption(), ASide.IsFieldLoaded());
 }
 
@@ -559,34 +430,21 @@ void TJoinOnDataSrcNewVersionFixView::Announce()
 
 void TJoinOnDataSrcNewVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
 {
-    if (ACol != LeftTableCol && ACol != RightTableCol)
+    if ((ACol != LeftTableCol && ACol != RightTableCol) || !WarnUnlessTablesLoaded(AllBoundLoaded()))
         return;
-    if (!AllBoundLoaded()) {
-        ShowWarningMsg(QStringLiteral("请先修正表数据."), QStringLiteral("警告"));
-        return;
-    }
     TOrviJoinOn *joinOn = FOnListCtrlor->FindBindData(ARow);
     const int tableRow = RowOfTableJoin(FShownTableJoin);
     if (!joinOn || tableRow < 0)
         return;
     // A condition joins its table to the tables before it.
     const bool isLeft = ACol == LeftTableCol;
-    TBizClassSelectView picker;
-    picker.InitLocalTemplate(FLocalTemplate, LocalTitle);
-    picker.BeginUpdate();
+    TBizClassList tables;
     for (int row = isLeft ? 1 : tableRow; row < (isLeft ? tableRow : tableRow + 1); ++row)
         if (const TOrviTableJoin *tableJoin = RowTableJoin(row); tableJoin && tableJoin->IsLoad())
-            picker.AddBizClass(tableJoin->BizTempalte, tableJoin->BizClass);
-    picker.EndUpdate();
-    IOrviBizTemplate *bizTemplate = nullptr;
-    IOrviBizClass *bizClass = nullptr;
-    QString path;
-    if (!picker.Select(&gridJoinOnList->GetCells(ACol, ARow), bizTemplate, bizClass, path, {}))
-        return;
+            tables.emplace_back(tableJoin->BizTempalte, tableJoin->BizClass);
     TJoinOnFieldAssociated &side = isLeft ? joinOn->LeftTable() : joinOn->RightTable();
-    side.TablePath = path;
-    side.Template = bizTemplate;
-    side.SetBizClass(bizClass);
+    if (!PickSideTable(FLocalTemplate, tables, gridJoinOnList->GetCells(ACol, ARow), side))
+        return;
     FillJoinOnRow(ARow, *joinOn);
     Announce();
 }
@@ -631,7 +489,7 @@ void TJoinOnDataSrcNewVersionFixView::ReplaceTableJoin(const TOrviPopupObject &A
     tableJoin->BizTempalte = bizTemplate;
     tableJoin->BizClass = bizClass;
     tableJoin->TablePath = path;
-    gridTableList->GetCells(TableCol, row).SetAsString(TableJoinText(*tableJoin));
+    gridTableList->GetCells(TableCol, row).SetAsString(GetDisplayText(tableJoin->BizClass, tableJoin->TablePath));
     SetRowState(row, lsLoaded);
     for (TOrviTableJoin *other : *FOperateJoinOnDataSrc)
         for (TOrviJoinOn *joinOn : other->OnList())

@@ -14,14 +14,11 @@
 #include "OrviBizClassDlg.h"
 #include "OrviBizClassSelector.h"
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 
 class QLabel;
-class QMenu;
-class QPushButton;
 class QTabBar;
-class QToolButton;
 class TGxCell;
 class TJoinOnFieldAssociated;
 class TOrviJoinOn;
@@ -33,14 +30,12 @@ class TOrviTemplateTableLoader;
 class TVornDataGrid;
 template <class T>
 class TOrviGridRowController;
+enum TJoinOnLoadState : std::uint8_t;
 
 class TJoinOnDataSrcNewVersionFixView : public TOrviBizClassDlg
 {
     Q_OBJECT
 public:
-    // Load states of a table or condition row.
-    enum TLoadState { lsLoaded, lsLoadFailed, lsMissing, lsDeleted };
-
     explicit TJoinOnDataSrcNewVersionFixView(QWidget *AOwner = nullptr);
     ~TJoinOnDataSrcNewVersionFixView() override;
 
@@ -92,18 +87,14 @@ private:
     void TableListCurrentChanged(int ACol, int ARow);
     void JoinOnFieldChanged(int ACol, int ARow);
     void DeleteJoinOn();
-    // Runs a control's handler, showing what it raises.
-    void Guarded(const std::function<void()> &AHandler);
 
     TOrviTableJoin *RowTableJoin(int ARow) const;
     int RowOfTableJoin(const TOrviTableJoin *ATableJoin) const;
     bool AllBoundLoaded() const;
     // Loads a table again: loaded, missing, or failed for want of an answer.
-    TLoadState LoadTableJoin(TOrviTableJoin &ATableJoin);
+    TJoinOnLoadState LoadTableJoin(TOrviTableJoin &ATableJoin);
     // True when the state cell's text changed.
-    bool SetRowState(int ARow, TLoadState AState);
-    QString TableJoinText(const TOrviTableJoin &ATableJoin) const;
-    QString SideText(const TJoinOnFieldAssociated &ASide) const;
+    bool SetRowState(int ARow, TJoinOnLoadState AState);
     TJoinOnFieldAssociated *CellSide(int ACol, int ARow) const;
 
     TOrviTemplateTableLoader *FBizClassLoader = nullptr;
@@ -114,17 +105,9 @@ private:
     // The table join whose conditions the lower grid shows.
     TOrviTableJoin *FShownTableJoin = nullptr;
 
-    QToolButton *btnDelDataSrc = nullptr;
-    QToolButton *btnReplace = nullptr;
-    QToolButton *btnReloadBizClass = nullptr;
     TVornDataGrid *gridTableList = nullptr;
-    QMenu *pmTableList = nullptr;
     QLabel *lblJoinOnList = nullptr;
     QTabBar *tabctlJoinOnList = nullptr;
-    QToolButton *btnDeleteJoinOnList = nullptr;
     TVornDataGrid *gridJoinOnList = nullptr;
-    QMenu *pmJoinOnList = nullptr;
     QWidget *pnlButtons = nullptr;
-    QPushButton *btnOk = nullptr;
-    QPushButton *btnCancel = nullptr;
 };

@@ -38,3 +38,8 @@ QString TOrviBizClassDlg::GetDisplayTablePath(const QString &ATablePath) const
         return ATablePath;
     return TOrviExpressionHelper::ReplaceObjName(ATablePath, FLocalTemplate->GetName(), OrviBizClassDlgP::LocalTemplateAlias);
 }
+
+QString TOrviBizClassDlg::GetDisplayText(const IOrviBizClass *ABizClass, const QString &ATablePath) const
+{
+    return ABizClass ? GetBizClassPath(ABizClass) : GetDisplayTablePath(ATablePath);
+}

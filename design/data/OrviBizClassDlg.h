@@ -28,6 +28,9 @@ public:
     // The path with the own template's name, where it stands as a whole
     // name, written as "本模板".
     QString GetDisplayTablePath(const QString &ATablePath) const;
+    // The class's path when there is a class, else the table path, both as
+    // the views show them.
+    QString GetDisplayText(const IOrviBizClass *ABizClass, const QString &ATablePath) const;
 
 protected:
     IOrviBizTemplate *FLocalTemplate = nullptr;

@@ -119,3 +119,15 @@ TEST_F(DragSession, a_release_before_the_drag_began_is_left_to_the_widget)
     EXPECT_EQ(DroppedOn, nullptr);
     EXPECT_TRUE(Target.Calls.isEmpty());
 }
+
+TEST_F(DragSession, a_threshold_of_its_own_replaces_the_platform_distance)
+{
+    plat::TDragSession::Begin(std::make_unique<TDragSessionTestObject>(), QPoint(160, 160), false, {}, 5);
+
+    Send(QEvent::MouseMove, QPoint(162, 162));
+    const bool draggingAtFour = plat::TDragSession::Dragging();
+    Send(QEvent::MouseMove, QPoint(163, 162));
+
+    EXPECT_FALSE(draggingAtFour);
+    EXPECT_TRUE(plat::TDragSession::Dragging());
+}

@@ -1,87 +1,29 @@
 #include "JoinOnDataSrcNewVersionFixView.h"
 
-#include "../../../model/services/tests/ServicesFixture.h"
-#include "../../../model/services/tests/TemplateFixture.h"
 #include "BizClassSelectView.h"
 #include "GxCell.h"
+#include "GxCustomDataGrid.h"
 #include "GxGridStyle.h"
 #include "GxTree.h"
-#include "GxTreeNode.h"
-#include "OrviJoinOnDataSrcDefine.h"
-#include "OrviMessageLayer.h"
-#include "OrviSimpleTableSelectView.h"
-#include "OrviTemplateTableLoader.h"
-#include "OrviUserTemplate.h"
-#include "ShellFormDriver.h"
-#include "GxCustomDataGrid.h"
-#include "VornTreeView.h"
+#include "JoinOnFixture.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QJsonDocument>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QToolButton>
 
-#include <gtest/gtest.h>
-
-using namespace servicestest;
+using namespace joinontest;
 using TView = TJoinOnDataSrcNewVersionFixView;
 
 namespace {
 
-QJsonDocument JsonOf(const TOrviJoinOnDataSrcDefine &ADefine)
-{
-    return QJsonDocument::fromJson(ADefine.SaveToJson()->AsJsonUtf8());
-}
-
-QJsonDocument JsonOf(const char *AJson)
-{
-    return QJsonDocument::fromJson(QByteArray(AJson));
-}
-
-// The repair of join-on sources over the local platform server, with the
-// fixture 销售订单 as the own template. Dialogs and messages shown modally
-// are answered here: the repair dialog runs the test's action, questions
-// are answered Yes, every text is kept as "<title>|<text>".
-class TJoinOnFixViewTest : public TServicesFixture
+// The repair of join-on sources; the repair dialog runs the test's action.
+class TJoinOnFixViewTest : public TJoinOnFixture<TView>
 {
 protected:
-    void SetUp() override
-    {
-        TServicesFixture::SetUp();
-        FLoader = std::make_unique<TOrviTemplateTableLoader>(FTemplate.get());
-        FLoader->Init(FBizPageService);
-        SetShowModalForm([this](QDialog &AForm) { return Modal(AForm); });
-    }
     void TearDown() override
     {
         FView.reset();
-        FLoader.reset();
-        TServicesFixture::TearDown();
+        TJoinOnFixture::TearDown();
     }
 
-    int Modal(QDialog &AForm)
-    {
-        if (auto *view = qobject_cast<TView *>(&AForm)) {
-            ++FDialogs;
-            if (FOnDialog)
-                FOnDialog(*view);
-            return view->result();
-        }
-        const auto *message = qobject_cast<TMessageForm *>(&AForm);
-        FTexts << AForm.windowTitle() + u'|' + (message ? message->Message()->text() : QString());
-        return AForm.findChild<QPushButton *>(QStringLiteral("Yes")) ? mrYes : mrOk;
-    }
-
-    static std::unique_ptr<TOrviJoinOnDataSrcDefine> Fixture(const QString &AName)
-    {
-        QFile file(QDir(quilltest::SourceDir()).filePath(QStringLiteral("testing/fixtures/joinon/%1.json").arg(AName)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AName.toStdString();
-        auto define = std::make_unique<TOrviJoinOnDataSrcDefine>();
-        define->ReadFromJson(plat::TJsonNode::ParseUtf8(file.readAll()));
-        return define;
-    }
     // A view over the definition, as the conversion wizard embeds it.
     TView &OpenView(TOrviJoinOnDataSrcDefine &ADefine)
     {
@@ -98,10 +40,6 @@ protected:
     {
         AView.TableList().ChangeCurrent(QPoint(1, ARow), false, true);
     }
-    static void Click(TView &AView, const char *AName)
-    {
-        AView.findChild<QAbstractButton *>(QString::fromLatin1(AName))->click();
-    }
     static QString State(const TView &AView, int ARow)
     {
         return AView.TableList().GetCells(2, ARow).GetAsString();
@@ -117,33 +55,9 @@ protected:
             captions << AView.JoinOnTabs().tabText(i);
         return captions;
     }
-    int TemplateRequests(const QString &AName) const
-    {
-        return int(Paths().count(QStringLiteral("GET /app/%1/template").arg(AName)));
-    }
 
-    std::unique_ptr<TOrviUserTemplate> FTemplate = SalesOrderTemplate();
-    std::unique_ptr<TOrviTemplateTableLoader> FLoader;
     std::unique_ptr<TView> FView;
-    std::function<void(TView &)> FOnDialog;
-    int FDialogs = 0;
-    QStringList FTexts;
 };
-
-// Double clicks the table picker's node of that caption once it shows.
-void PickTableWhenShown(const QString &ACaption)
-{
-    WhenShown<TOrviSimpleTableSelectView>([ACaption](TOrviSimpleTableSelectView &AView) {
-        TGxTreeNode *node = AView.FindNode(ACaption, TTableSelectBaseView::nkCaption);
-        if (!node) {
-            ADD_FAILURE() << "no table " << ACaption.toStdString();
-            AView.hide();
-            return;
-        }
-        AView.tvTable->ChangeCurrent(QPoint(1, AView.tvTable->TreeRow() + node->MajorIndex()), false, true);
-        AView.tvTableDblClick();
-    });
-}
 
 } // namespace
 
