@@ -64,12 +64,14 @@ void TOrviTableMapSaveCmd::RunRenames()
     std::vector<plat::JsonPtr> before;
     for (const TOrviDataSpecDefine *spec : specs)
         before.push_back(spec->SaveToJson());
+    const QString templateName = FTemplate->GetName();
     for (const TRename &rename : FRenames) {
         if (rename.OldField.isEmpty())
-            TOrviTemplateFuncsSynchronizer::SynchronizeTableCaption(specs, rename.TablePath, rename.NewTablePath);
+            TOrviTemplateFuncsSynchronizer::SynchronizeTableCaption(specs, rename.TablePath, rename.NewTablePath,
+                                                                    templateName);
         else
             TOrviTemplateFuncsSynchronizer::SynchronizeFieldCaption(specs, rename.TablePath, rename.NewField,
-                                                                    rename.OldField);
+                                                                    rename.OldField, templateName);
     }
     for (int i = 0; i < specs.Count(); ++i) {
         plat::JsonPtr after = specs.Items(i)->SaveToJson();

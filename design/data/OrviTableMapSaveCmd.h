@@ -5,9 +5,11 @@
 // records these; running the command applies them and undoing it gives
 // back the locks and the interfaces as they were, so an owner that records
 // its edits runs it inside its own step at its final confirm, and one that
-// cancels drops it unapplied. The interfaces' texts before and after are
-// taken on the first run, so a redo restores exactly what the first run
-// made. Grids are watched: a lock on a grid that went is skipped.
+// cancels drops it unapplied. Paths are given under "本模板"; those written
+// with the template's own name follow too. The interfaces' texts before
+// and after are taken on the first run, so a redo restores exactly what
+// the first run made. Grids are watched: a lock on a grid that went is
+// skipped.
 
 #include "OrviCmd.h"
 

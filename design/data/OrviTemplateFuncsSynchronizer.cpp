@@ -34,46 +34,70 @@ void TOrviDataSpecCaptionSynchronizer::Synchronize(TOrviDataSpecDefine &ADataSpe
         SynchronizeTreeSelect(*treeSelect);
 }
 
-bool TOrviDataSpecCaptionSynchronizer::Replace(QString &AText, const QString &AOld, const QString &ANew)
+QStringList TOrviDataSpecCaptionSynchronizer::PathSpellings(const QString &APath, const QString &ATemplateName)
 {
-    const QString replaced = TOrviExpressionHelper::ReplaceObjName(AText, AOld, ANew);
-    if (SameText(replaced, AText))
-        return false;
-    AText = replaced;
-    return true;
+    static const QString local = QStringLiteral("本模板");
+    QStringList spellings{APath};
+    if (!ATemplateName.isEmpty() && (APath == local || APath.startsWith(local + u'.')))
+        spellings << ATemplateName + APath.mid(local.size());
+    return spellings;
 }
 
-void TOrviDataSpecCaptionSynchronizer::ReplaceListTexts(TOrviListSelectDefine &AListSelect, const QString &AOld,
-                                                        const QString &ANew)
+TOrviDataSpecCaptionSynchronizer::TPathPairs TOrviDataSpecCaptionSynchronizer::PathPairs(const QString &AOld,
+                                                                                        const QString &ANew,
+                                                                                        const QString &ATemplateName)
 {
-    Replace(AListSelect.Filter, AOld, ANew);
+    const QStringList olds = PathSpellings(AOld, ATemplateName);
+    const QStringList news = PathSpellings(ANew, ATemplateName);
+    TPathPairs pairs;
+    for (qsizetype i = 0; i < std::min(olds.size(), news.size()); ++i)
+        pairs.emplace_back(olds[i], news[i]);
+    return pairs;
+}
+
+bool TOrviDataSpecCaptionSynchronizer::Replace(QString &AText, const TPathPairs &APaths)
+{
+    bool changed = false;
+    for (const auto &[oldPath, newPath] : APaths) {
+        const QString replaced = TOrviExpressionHelper::ReplaceObjName(AText, oldPath, newPath);
+        if (!SameText(replaced, AText)) {
+            AText = replaced;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void TOrviDataSpecCaptionSynchronizer::ReplaceListTexts(TOrviListSelectDefine &AListSelect, const TPathPairs &APaths)
+{
+    Replace(AListSelect.Filter, APaths);
     for (TOrviListField *field : AListSelect.FieldList())
-        Replace(field->Expression, AOld, ANew);
+        Replace(field->Expression, APaths);
 }
 
-void TOrviDataSpecCaptionSynchronizer::ReplaceFilterValues(TOrviDataSpecFilterManager &AFilter, const QString &AOld,
-                                                           const QString &ANew)
+void TOrviDataSpecCaptionSynchronizer::ReplaceFilterValues(TOrviDataSpecFilterManager &AFilter,
+                                                           const TPathPairs &APaths)
 {
     if (AFilter.IsUseFilterExpression) {
-        Replace(AFilter.FilterExpression, AOld, ANew);
+        Replace(AFilter.FilterExpression, APaths);
         return;
     }
     for (TOrviDataSpecFilterItem *item : AFilter.ItemFilter())
         for (QString &value : item->Values)
-            Replace(value, AOld, ANew);
+            Replace(value, APaths);
 }
 
-void TOrviDataSpecTableCaptionSynchronizer::Init(const QString &AOldTablePath, const QString &ANewTablePath)
+void TOrviDataSpecTableCaptionSynchronizer::Init(const QString &AOldTablePath, const QString &ANewTablePath,
+                                                 const QString &ATemplateName)
 {
-    FOldTablePath = AOldTablePath;
-    FNewTablePath = ANewTablePath;
+    FTablePaths = PathPairs(AOldTablePath, ANewTablePath, ATemplateName);
 }
 
 void TOrviDataSpecTableCaptionSynchronizer::SynchronizeDropList(TOrviDropListDataSpecDefine &ADropList)
 {
     TOrviDropListTableValueDefine &table = ADropList.TableValueDefine();
     if (ADropList.IsDataFromTable && ReplacePath(table.TablePath))
-        ReplaceFilterValues(table.Filter(), FOldTablePath, FNewTablePath);
+        ReplaceFilterValues(table.Filter(), FTablePaths);
 }
 
 void TOrviDataSpecTableCaptionSynchronizer::SynchronizeTreeSelect(TOrviTreeSelectDataSpecDefine &ATreeSelect)
@@ -82,7 +106,7 @@ void TOrviDataSpecTableCaptionSynchronizer::SynchronizeTreeSelect(TOrviTreeSelec
         return;
     TOrviTreeTableValueDefine &table = ATreeSelect.GetTreeTableValueDefine();
     if (ReplacePath(table.TablePath))
-        ReplaceFilterValues(table.Filter(), FOldTablePath, FNewTablePath);
+        ReplaceFilterValues(table.Filter(), FTablePaths);
 }
 
 void TOrviDataSpecTableCaptionSynchronizer::SynchronizeListSelect(TOrviListSelectDefine &AListSelect)
@@ -90,7 +114,7 @@ void TOrviDataSpecTableCaptionSynchronizer::SynchronizeListSelect(TOrviListSelec
     const bool changed = AListSelect.DataSrcConfigEx().Version() >= 3 ? SynchronizeJoins(AListSelect)
                                                                        : SynchronizeOldJoins(AListSelect);
     if (changed)
-        ReplaceListTexts(AListSelect, FOldTablePath, FNewTablePath);
+        ReplaceListTexts(AListSelect, FTablePaths);
 }
 
 bool TOrviDataSpecTableCaptionSynchronizer::SynchronizeJoins(TOrviListSelectDefine &AListSelect) const
@@ -125,18 +149,20 @@ bool TOrviDataSpecTableCaptionSynchronizer::SynchronizeOldJoins(TOrviListSelectD
 }
 
 void TOrviDataSpecFieldCaptionSynchronizer::Init(const QString &ATablePath, const QString &AOldField,
-                                                 const QString &ANewField)
+                                                 const QString &ANewField, const QString &ATemplateName)
 {
-    FTablePath = ATablePath;
+    FTablePaths = PathSpellings(ATablePath, ATemplateName);
     FOldField = AOldField;
     FNewField = ANewField;
-    FOldFieldPath = ATablePath + u'.' + AOldField;
-    FNewFieldPath = ATablePath + u'.' + ANewField;
+    FFieldPaths.clear();
+    for (const QString &path : FTablePaths)
+        FFieldPaths.emplace_back(path + u'.' + AOldField, path + u'.' + ANewField);
 }
 
 bool TOrviDataSpecFieldCaptionSynchronizer::IsMyTable(const QString &ATablePath) const
 {
-    return SameText(ATablePath, FTablePath);
+    return std::any_of(FTablePaths.begin(), FTablePaths.end(),
+                       [&ATablePath](const QString &APath) { return SameText(ATablePath, APath); });
 }
 
 void TOrviDataSpecFieldCaptionSynchronizer::RenameField(QString &AFieldName) const
@@ -151,7 +177,7 @@ void TOrviDataSpecFieldCaptionSynchronizer::RewriteFilter(TOrviDataSpecFilterMan
         for (TOrviDataSpecFilterItem *item : AFilter.ItemFilter())
             if (item->Field == FOldField)
                 item->Field = FNewField;
-    ReplaceFilterValues(AFilter, FOldFieldPath, FNewFieldPath);
+    ReplaceFilterValues(AFilter, FFieldPaths);
 }
 
 void TOrviDataSpecFieldCaptionSynchronizer::SynchronizeDropList(TOrviDropListDataSpecDefine &ADropList)
@@ -201,12 +227,16 @@ void TOrviDataSpecFieldCaptionSynchronizer::SynchronizeListSelect(TOrviListSelec
         TOrviOldJoinOnDataSrcDefineV1_2 *old = source.Old();
         const bool uses = old && std::any_of(old->LinkedFormTableList().begin(), old->LinkedFormTableList().end(),
                                              [this](const TOrviDataSrcTable *ATable) {
-                                                 return ATable->TablePath.contains(FTablePath, Qt::CaseInsensitive);
+                                                 return std::any_of(FTablePaths.begin(), FTablePaths.end(),
+                                                                    [ATable](const QString &APath) {
+                                                                        return ATable->TablePath.contains(
+                                                                            APath, Qt::CaseInsensitive);
+                                                                    });
                                              });
         if (!uses)
             return;
     }
-    ReplaceListTexts(AListSelect, FOldFieldPath, FNewFieldPath);
+    ReplaceListTexts(AListSelect, FFieldPaths);
 }
 
 void TOrviDataSpecFieldCaptionSynchronizer::SynchronizeJoinSides(TOrviListSelectDefine &AListSelect) const
@@ -220,18 +250,19 @@ void TOrviDataSpecFieldCaptionSynchronizer::SynchronizeJoinSides(TOrviListSelect
 
 void TOrviTemplateFuncsSynchronizer::SynchronizeTableCaption(TOrviTemplateFunctions &AFunction,
                                                              const QString &AOldTablePath,
-                                                             const QString &ANewTablePath)
+                                                             const QString &ANewTablePath,
+                                                             const QString &ATemplateName)
 {
     TOrviDataSpecTableCaptionSynchronizer synchronizer;
-    synchronizer.Init(AOldTablePath, ANewTablePath);
+    synchronizer.Init(AOldTablePath, ANewTablePath, ATemplateName);
     SynchronizeAll(AFunction, synchronizer);
 }
 
 void TOrviTemplateFuncsSynchronizer::SynchronizeFieldCaption(TOrviTemplateFunctions &AFunction,
                                                              const QString &ATablePath, const QString &ANewField,
-                                                             const QString &AOldField)
+                                                             const QString &AOldField, const QString &ATemplateName)
 {
     TOrviDataSpecFieldCaptionSynchronizer synchronizer;
-    synchronizer.Init(ATablePath, AOldField, ANewField);
+    synchronizer.Init(ATablePath, AOldField, ANewField, ATemplateName);
     SynchronizeAll(AFunction, synchronizer);
 }

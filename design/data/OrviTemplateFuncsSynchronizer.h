@@ -5,11 +5,17 @@
 // their structure and inside filter and expression texts; a synchronizer
 // rewrites those references in place. Texts are rewritten with
 // TOrviExpressionHelper::ReplaceObjName (whole names, any case); a value
-// counts as changed when the result differs from it ignoring case. Specs
-// of other kinds, fixed-value lists and references to other tables are
-// left alone. Main thread only.
+// counts as changed when the result differs from it ignoring case. Given
+// the template's name, a path under "本模板" is also followed where it is
+// written with that name ("销售订单.订单明细"). Specs of other kinds,
+// fixed-value lists and references to other tables are left alone. Main
+// thread only.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <utility>
+#include <vector>
 
 class TOrviDataSpecDefine;
 class TOrviDataSpecFilterManager;
@@ -31,19 +37,25 @@ protected:
     virtual void SynchronizeListSelect(TOrviListSelectDefine &AListSelect) = 0;
     virtual void SynchronizeTreeSelect(TOrviTreeSelectDataSpecDefine &ATreeSelect) = 0;
 
-    // AText with AOld replaced by ANew; true when it changed.
-    static bool Replace(QString &AText, const QString &AOld, const QString &ANew);
+    // Old and new paths, the first as given, then its spelling with the template's name.
+    using TPathPairs = std::vector<std::pair<QString, QString>>;
+
+    // A path and, when it lies under "本模板", the same under ATemplateName.
+    static QStringList PathSpellings(const QString &APath, const QString &ATemplateName);
+    static TPathPairs PathPairs(const QString &AOld, const QString &ANew, const QString &ATemplateName);
+    // AText with the first old path it names replaced; true when it changed.
+    static bool Replace(QString &AText, const TPathPairs &APaths);
     // The list select's filter text and every list field's expression.
-    static void ReplaceListTexts(TOrviListSelectDefine &AListSelect, const QString &AOld, const QString &ANew);
+    static void ReplaceListTexts(TOrviListSelectDefine &AListSelect, const TPathPairs &APaths);
     // The expression of an expression filter, else both values of every item.
-    static void ReplaceFilterValues(TOrviDataSpecFilterManager &AFilter, const QString &AOld, const QString &ANew);
+    static void ReplaceFilterValues(TOrviDataSpecFilterManager &AFilter, const TPathPairs &APaths);
 };
 
 // A table's path ("本模板.<caption>") changed.
 class TOrviDataSpecTableCaptionSynchronizer : public TOrviDataSpecCaptionSynchronizer
 {
 public:
-    void Init(const QString &AOldTablePath, const QString &ANewTablePath);
+    void Init(const QString &AOldTablePath, const QString &ANewTablePath, const QString &ATemplateName = QString());
 
 protected:
     void SynchronizeDropList(TOrviDropListDataSpecDefine &ADropList) override;
@@ -51,19 +63,19 @@ protected:
     void SynchronizeTreeSelect(TOrviTreeSelectDataSpecDefine &ATreeSelect) override;
 
 private:
-    bool ReplacePath(QString &APath) const { return Replace(APath, FOldTablePath, FNewTablePath); }
+    bool ReplacePath(QString &APath) const { return Replace(APath, FTablePaths); }
     bool SynchronizeJoins(TOrviListSelectDefine &AListSelect) const;
     bool SynchronizeOldJoins(TOrviListSelectDefine &AListSelect) const;
 
-    QString FOldTablePath;
-    QString FNewTablePath;
+    TPathPairs FTablePaths;
 };
 
 // A field of the table at a path got a new caption.
 class TOrviDataSpecFieldCaptionSynchronizer : public TOrviDataSpecCaptionSynchronizer
 {
 public:
-    void Init(const QString &ATablePath, const QString &AOldField, const QString &ANewField);
+    void Init(const QString &ATablePath, const QString &AOldField, const QString &ANewField,
+              const QString &ATemplateName = QString());
 
 protected:
     void SynchronizeDropList(TOrviDropListDataSpecDefine &ADropList) override;
@@ -77,11 +89,10 @@ private:
     void RewriteFilter(TOrviDataSpecFilterManager &AFilter) const;
     void SynchronizeJoinSides(TOrviListSelectDefine &AListSelect) const;
 
-    QString FTablePath;
+    QStringList FTablePaths;
     QString FOldField;
     QString FNewField;
-    QString FOldFieldPath;
-    QString FNewFieldPath;
+    TPathPairs FFieldPaths;
 };
 
 class TOrviTemplateFuncsSynchronizer
@@ -91,7 +102,8 @@ public:
 
     // Every spec of the list, in list order.
     static void SynchronizeTableCaption(TOrviTemplateFunctions &AFunction, const QString &AOldTablePath,
-                                        const QString &ANewTablePath);
+                                        const QString &ANewTablePath, const QString &ATemplateName = QString());
     static void SynchronizeFieldCaption(TOrviTemplateFunctions &AFunction, const QString &ATablePath,
-                                        const QString &ANewField, const QString &AOldField);
+                                        const QString &ANewField, const QString &AOldField,
+                                        const QString &ATemplateName = QString());
 };

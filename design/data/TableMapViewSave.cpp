@@ -24,19 +24,11 @@
 
 namespace {
 
-// "本模板" for the template itself; paths written with the template's own
-// name follow as well.
-QStringList TemplateAliases(const TOrviUserTemplate &ATemplate)
+// The path data specs name a table of the template by.
+QString TablePath(const TOrviTableMap &ATable)
 {
-    QStringList aliases{QStringLiteral("本模板")};
-    if (!ATemplate.GetName().isEmpty())
-        aliases << ATemplate.GetName();
-    return aliases;
-}
-
-QString TablePath(const QString &AAlias, const TOrviTableMap &ATable)
-{
-    return ATable.IsSingleData() ? AAlias : AAlias + u'.' + ATable.Caption();
+    static const QString local = QStringLiteral("本模板");
+    return ATable.IsSingleData() ? local : local + u'.' + ATable.Caption();
 }
 
 bool SameText(const QString &A, const QString &B)
@@ -157,16 +149,12 @@ void TTableMapView::BuildCaptionSync(TOrviTableMapSaveCmd &AChange) const
 {
     const TOrviTableMap &saved = *FSrcTableMap;
     const TOrviTableMap &changed = *FOperateTableMap;
-    const QStringList aliases = TemplateAliases(*FTemplate);
     if (!changed.IsSingleData() && !SameText(saved.Caption(), changed.Caption()))
-        for (const QString &alias : aliases)
-            AChange.AddTableRename(TablePath(alias, saved), TablePath(alias, changed));
+        AChange.AddTableRename(TablePath(saved), TablePath(changed));
     for (const auto &field : changed) {
         const TOrviFieldMap *old = saved.FindFieldByInnerID(field->InnerID);
-        if (!old || old->Caption().isEmpty() || SameText(old->Caption(), field->Caption()))
-            continue;
-        for (const QString &alias : aliases)
-            AChange.AddFieldRename(TablePath(alias, changed), old->Caption(), field->Caption());
+        if (old && !old->Caption().isEmpty() && !SameText(old->Caption(), field->Caption()))
+            AChange.AddFieldRename(TablePath(changed), old->Caption(), field->Caption());
     }
 }
 

@@ -82,6 +82,12 @@ TEST(TOrviTemplateFuncsSynchronizer, references_follow_new_table_and_field_capti
          ListSelect(QStringLiteral("本模板.订单明细.数量>0"), V3Source).replace(detail, "本模板.明细表")},
         {"drop-list table path follows a table rename", RenameTable, DropList(detail, QStringLiteral("数量")),
          DropList(QStringLiteral("本模板.明细表"), QStringLiteral("数量"))},
+        {"a path written with the template's name follows",
+         [](TOrviTemplateFunctions &AFunctions) {
+             TOrviTemplateFuncsSynchronizer::SynchronizeTableCaption(AFunctions, QStringLiteral("本模板.订单明细"),
+                                                                     QStringLiteral("本模板.明细表"), "销售订单");
+         },
+         DropList(QStringLiteral("销售订单.订单明细"), "数量"), DropList(QStringLiteral("销售订单.明细表"), "数量")},
         {"drop list on another table keeps its path", RenameTable, DropList(QStringLiteral("本模板.收款计划"), "期数"),
          DropList(QStringLiteral("本模板.收款计划"), "期数")},
         {"old join source follows a table rename", RenameTable, ListSelect(QStringLiteral("本模板.订单明细.数量>0"), OldSource),
