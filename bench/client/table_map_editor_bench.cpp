@@ -5,26 +5,19 @@
 // is loaded once (goal ≤ 300 ms offscreen, at most one catalogue request).
 
 #include "../sheet/BenchApplication.h"
-#include "BenchPlatformServer.h"
+#include "BenchPageApp.h"
 #include "GxCell.h"
 #include "GxDataGridColumn.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviFieldMap.h"
 #include "OrviFormGridManager.h"
-#include "OrviPageApp.h"
-#include "OrviPageService.h"
-#include "OrviProxy.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviResourceRule.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
 #include "TableMapView.h"
-
-#include <HttpTransfer.h>
-#include <JsonNode.h>
-#include <Window.h>
 
 #include <QtCore/QUrl>
 
@@ -47,14 +40,9 @@ public:
         for (int i = 0; i < TemplateCount; ++i)
             hooks << QStringLiteral("addTemplate=") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("规格%1").arg(i)));
         Get(QStringLiteral("/_test/datainterfaces?") + hooks.join(u'&'));
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FPeer = plat::AllocateHWnd([](plat::TMessage &) {});
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FPeer, FPeer, QString());
-        FManager.InitPageApp(FApp.get());
-        const QString page = Url(QStringLiteral("/app/销售订单/5001"));
+        const QString page = FPage.Url(QStringLiteral("/app/销售订单/5001"));
         FRules.ReadFromJson(Get(QStringLiteral("/app/testview/page"))->Get(QStringLiteral("resourceRule")));
-        FBizPageService.Init(page, &FRules, FManager.GetPageService(page, nullptr));
+        FBizPageService.Init(page, &FRules, FPage.PageService(page));
         BuildSheet();
         BuildTemplate(OwnedSpecs());
         FHelper.InitPageService(FBizPageService);
@@ -63,13 +51,6 @@ public:
         FView.InitView(&FHelper, &FSheets, &FGrids);
         Get(QStringLiteral("/_test/reset"));
     }
-    ~TTableMapEditorBed()
-    {
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
-        plat::DeallocateHWnd(FPeer);
-    }
-
     void Show() { FView.UpdateTableMap(FDetail); }
     // Rows whose data-spec caption could not be found.
     int MissingSpecs() const
@@ -91,13 +72,7 @@ public:
     }
 
 private:
-    QString Url(const QString &APath) const { return QStringLiteral("http://127.0.0.1:%1").arg(FServer.Port()) + APath; }
-    plat::JsonPtr Get(const QString &APath) const
-    {
-        plat::THttpRequestData request;
-        request.URL = Url(APath);
-        return plat::TJsonNode::ParseUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
-    }
+    plat::JsonPtr Get(const QString &APath) const { return FPage.Get(APath); }
     // (owner id, interface name) of the added templates' interfaces.
     std::vector<std::pair<QString, QString>> OwnedSpecs() const
     {
@@ -146,11 +121,7 @@ private:
 
     // First: the view below is a widget.
     QApplication &FApplication = BenchApplication();
-    TBenchPlatformServer FServer;
-    plat::HWND FWindow = 0;
-    plat::HWND FPeer = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
+    TBenchPageApp FPage;
     TOrviResourceRule FRules;
     TOrviBizPageService FBizPageService;
     QWidget FParent;

@@ -1,6 +1,7 @@
 #include "JoinOnDataSrcNewVersionFixView.h"
 
 #include "BizClassSelectView.h"
+#include "DataDesignControls_p.h"
 #include "ErrorView.h"
 #include "GxCell.h"
 #include "GxDataGridColumn.h"
@@ -60,14 +61,7 @@ QString Head(const QString &APath)
     return APath.section(u'.', 0, 0);
 }
 
-QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
+using DataDesignControls::AddToolButton;
 
 QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption)
 {

@@ -31,15 +31,21 @@ void TOrviFieldSetView::DataSpecModified(const IOrviTemplateFuncInfo &, const QS
 void TOrviFieldSetView::SetFieldGrid(TGxCustomDataGrid &AGrid)
 {
     FFieldGrid = &AGrid;
-    FGridMapCol = ColumnOf(QStringLiteral("grid"));
-    FPositionCol = ColumnOf(QStringLiteral("Position"));
-    FFieldCaptionCol = ColumnOf(QStringLiteral("FieldCaption"));
-    FFriendlyNameCol = ColumnOf(QStringLiteral("FieldFriendlyName"));
-    FFieldNameCol = ColumnOf(QStringLiteral("FieldName"));
-    FTypeCol = ColumnOf(QStringLiteral("Type"));
-    FRegulateCol = ColumnOf(QStringLiteral("Regulate"));
-    FHideCol = ColumnOf(QStringLiteral("Hide"));
-    FWidthCol = ColumnOf(QStringLiteral("Width"));
+    FindColumns({{&FGridMapCol, "grid"},
+                 {&FPositionCol, "Position"},
+                 {&FFieldCaptionCol, "FieldCaption"},
+                 {&FFriendlyNameCol, "FieldFriendlyName"},
+                 {&FFieldNameCol, "FieldName"},
+                 {&FTypeCol, "Type"},
+                 {&FRegulateCol, "Regulate"},
+                 {&FHideCol, "Hide"},
+                 {&FWidthCol, "Width"}});
+}
+
+void TOrviFieldSetView::FindColumns(std::initializer_list<std::pair<int *, const char *>> AColumns) const
+{
+    for (const auto &[index, name] : AColumns)
+        *index = ColumnOf(QString::fromLatin1(name));
 }
 
 int TOrviFieldSetView::ColumnOf(const QString &AColName) const

@@ -10,6 +10,9 @@
 
 #include "OrviBizPageServiceView.h"
 
+#include <initializer_list>
+#include <utility>
+
 class IOrviTemplateFuncInfo;
 class TGxCustomDataGrid;
 class TOrviDataSpecHelper;
@@ -44,6 +47,8 @@ protected:
     TGxCustomDataGrid &FieldGrid() const { return *FFieldGrid; }
     // The field grid's column of that name, -1 when it has none.
     int ColumnOf(const QString &AColName) const;
+    // Each index becomes the column of its name.
+    void FindColumns(std::initializer_list<std::pair<int *, const char *>> AColumns) const;
     // With IsSelect the row becomes current and that one cell is selected;
     // then the text is shown titled "提示".
     void ShowCellHint(int ARow, int ACol, bool IsSelect, const QString &AText);

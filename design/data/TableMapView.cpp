@@ -1,5 +1,6 @@
 #include "TableMapView.h"
 
+#include "DataDesignControls_p.h"
 #include "ErrorView.h"
 #include "FieldPositionConfigView.h"
 #include "GxCell.h"
@@ -66,15 +67,6 @@ protected:
     }
 };
 
-QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
 template <class TControl>
 TControl *AddControl(QWidget &APage, const char *AName)
 {
@@ -106,6 +98,14 @@ QComboBox *AddCombo(QWidget &APage, const char *AName, bool IsEditable)
         combo->setInsertPolicy(QComboBox::NoInsert);
     combo->resize(ControlWidth, 22);
     return combo;
+}
+
+// A label and its combo box.
+void AddComboRow(QWidget &APage, std::pair<const char *, QString> ALabel, const char *ACombo, bool IsEditable,
+                 QLabel *&ALabelOut, QComboBox *&AComboOut)
+{
+    ALabelOut = AddLabel(APage, ALabel.first, ALabel.second);
+    AComboOut = AddCombo(APage, ACombo, IsEditable);
 }
 
 } // namespace
@@ -140,6 +140,7 @@ void TTableMapView::CreateToolBar()
 {
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tbrFields"));
+    using DataDesignControls::AddToolButton;
     btnAddField = AddToolButton(*bar, "btnAddField", QStringLiteral("添加数据项"));
     btnAddTitleRow = AddToolButton(*bar, "btnAddTitleRow", QStringLiteral("添加标题行"));
     btnAddTitleCol = AddToolButton(*bar, "btnAddTitleCol", QStringLiteral("添加标题列"));
@@ -193,14 +194,14 @@ void TTableMapView::CreateFieldGrid()
 
 void TTableMapView::FindTableColumns()
 {
-    FPositionTitleCol = ColumnOf(QStringLiteral("PositionTitle"));
-    FIsFilledCol = ColumnOf(QStringLiteral("IsFilled"));
-    FDefValueCol = ColumnOf(QStringLiteral("DefValue"));
-    FIsPrimaryKeyCol = ColumnOf(QStringLiteral("IsPrimaryKey"));
-    FReadOnlyCol = ColumnOf(QStringLiteral("ReadOnly"));
-    FIsTempCol = ColumnOf(QStringLiteral("IsTemp"));
-    FMergeSameValueCol = ColumnOf(QStringLiteral("MergeValue"));
-    FExCellTypeCol = ColumnOf(QStringLiteral("ExCellType"));
+    FindColumns({{&FPositionTitleCol, "PositionTitle"},
+                 {&FIsFilledCol, "IsFilled"},
+                 {&FDefValueCol, "DefValue"},
+                 {&FIsPrimaryKeyCol, "IsPrimaryKey"},
+                 {&FReadOnlyCol, "ReadOnly"},
+                 {&FIsTempCol, "IsTemp"},
+                 {&FMergeSameValueCol, "MergeValue"},
+                 {&FExCellTypeCol, "ExCellType"}});
     // The data spec is picked, never typed; the temporary flag is kept out of sight.
     gridTableDesign->Columns(FRegulateCol).Style().SetLocked(true);
     gridTableDesign->SetColVisible(FIsTempCol, false);
@@ -223,22 +224,17 @@ void TTableMapView::CreatePropertyPage()
     edtTableCaption = AddControl<QLineEdit>(page, "edtTableCaption");
     edtTableCaption->setGeometry(ControlLeft, 40, ControlWidth, 22);
     edtTableCaption->installEventFilter(new TNameKeyFilter(edtTableCaption));
-    lblFormCodeField = AddLabel(page, "lblFormCodeField", QStringLiteral("编号数据项:"));
-    cbbFormCodeField = AddCombo(page, "cbbFormCodeField", false);
-    lblGrid = AddLabel(page, "lblGrid", QStringLiteral("绑定表格:"));
-    cbbGrid = AddCombo(page, "cbbGrid", false);
-    lblStartRow = AddLabel(page, "lblStartRow", QStringLiteral("开始行:"));
-    cbbStartRow = AddCombo(page, "cbbStartRow", true);
-    lblEndRow = AddLabel(page, "lblEndRow", QStringLiteral("结束行:"));
-    cbbEndRow = AddCombo(page, "cbbEndRow", true);
-    lblStartCol = AddLabel(page, "lblStartCol", QStringLiteral("开始列:"));
-    cbbStartCol = AddCombo(page, "cbbStartCol", true);
-    lblEndCol = AddLabel(page, "lblEndCol", QStringLiteral("结束列:"));
-    cbbEndCol = AddCombo(page, "cbbEndCol", true);
+    AddComboRow(page, {"lblFormCodeField", QStringLiteral("编号数据项:")}, "cbbFormCodeField", false, lblFormCodeField,
+                cbbFormCodeField);
+    AddComboRow(page, {"lblGrid", QStringLiteral("绑定表格:")}, "cbbGrid", false, lblGrid, cbbGrid);
+    AddComboRow(page, {"lblStartRow", QStringLiteral("开始行:")}, "cbbStartRow", true, lblStartRow, cbbStartRow);
+    AddComboRow(page, {"lblEndRow", QStringLiteral("结束行:")}, "cbbEndRow", true, lblEndRow, cbbEndRow);
+    AddComboRow(page, {"lblStartCol", QStringLiteral("开始列:")}, "cbbStartCol", true, lblStartCol, cbbStartCol);
+    AddComboRow(page, {"lblEndCol", QStringLiteral("结束列:")}, "cbbEndCol", true, lblEndCol, cbbEndCol);
     chkAllowExtend = AddCheckBox(page, "chkAllowExtend", QStringLiteral("数据区域可向下扩展"));
     chkAllowHoriExtend = AddCheckBox(page, "chkAllowHoriExtend", QStringLiteral("数据区域可向右扩展"));
-    lblAppViewStyle = AddLabel(page, "lblAppViewStyle", QStringLiteral("App视图样式:"));
-    cbbAppViewStyle = AddCombo(page, "cbbAppViewStyle", false);
+    AddComboRow(page, {"lblAppViewStyle", QStringLiteral("App视图样式:")}, "cbbAppViewStyle", false, lblAppViewStyle,
+                cbbAppViewStyle);
     cbbAppViewStyle->addItems({QStringLiteral("自动"), QStringLiteral("内容"), QStringLiteral("表格"), QStringLiteral("瀑布流")});
     chkShowAppAddBtn = AddCheckBox(page, "chkShowAppAddBtn", QStringLiteral("显示App明细表添加按钮"));
     chkHideTable = AddCheckBox(page, "chkHideTable", QStringLiteral("隐藏明细表(暂时只支持App手机端)"));
@@ -261,12 +257,11 @@ void TTableMapView::ConnectPropertyPage()
             SetIsChagned(true);
         });
     });
-    for (QComboBox *combo : {cbbStartRow, cbbEndRow, cbbStartCol, cbbEndCol}) {
-        const bool isRow = combo == cbbStartRow || combo == cbbEndRow;
-        const bool isStart = combo == cbbStartRow || combo == cbbStartCol;
-        const std::function<void()> edited = [this, combo, isRow, isStart] {
-            isRow ? RangeRowEdited(*combo, isStart) : RangeColEdited(*combo, isStart);
-        };
+    const std::pair<QComboBox *, int plat::TRect::*> rangeCombos[] = {
+        {cbbStartRow, &plat::TRect::Top}, {cbbEndRow, &plat::TRect::Bottom},
+        {cbbStartCol, &plat::TRect::Left}, {cbbEndCol, &plat::TRect::Right}};
+    for (const auto &[combo, side] : rangeCombos) {
+        const std::function<void()> edited = [this, combo, side] { RangeEdited(*combo, side); };
         connect(combo, &QComboBox::activated, this, guarded(edited));
         connect(combo->lineEdit(), &QLineEdit::editingFinished, this, guarded(edited));
     }
@@ -410,11 +405,10 @@ void TTableMapView::ShowTableProperties()
 void TTableMapView::ShowRangeCombos()
 {
     const plat::TRect &range = FOperateTableMap->GridRange;
-    const TGxCustomDataGrid *grid = TableGrid();
-    cbbStartRow->setEditText(QString::number(range.Top));
-    cbbEndRow->setEditText(QString::number(range.Bottom));
-    cbbStartCol->setEditText(TOrviTableMapSetHelper::GetColRefName(grid, range.Left));
-    cbbEndCol->setEditText(TOrviTableMapSetHelper::GetColRefName(grid, range.Right));
+    cbbStartRow->setEditText(RangeSideText(range.Top, true));
+    cbbEndRow->setEditText(RangeSideText(range.Bottom, true));
+    cbbStartCol->setEditText(RangeSideText(range.Left, false));
+    cbbEndCol->setEditText(RangeSideText(range.Right, false));
 }
 
 void TTableMapView::FillRangeCombos()

@@ -14,6 +14,7 @@
 // stay untouched in the copy. Main thread only.
 
 #include "OrviFieldSetView.h"
+#include "Rect.h"
 
 #include <QtCore/QHash>
 
@@ -101,8 +102,10 @@ private:
     // Table property edits.
     void TableCaptionEdited(const QString &AText);
     void GridChosen(int AIndex);
-    void RangeRowEdited(QComboBox &ACombo, bool IsTop);
-    void RangeColEdited(QComboBox &ACombo, bool IsLeft);
+    // A start or end row (a number) or column (a reference) typed or picked;
+    // a text that names none puts back the current value.
+    void RangeEdited(QComboBox &ACombo, int plat::TRect::*ASide);
+    QString RangeSideText(int AValue, bool IsRow) const;
     void FormCodeChosen(int AIndex);
     // The range normalised; a cross table's fields follow its corner.
     void UpdateRange(const QRect &ARange, bool IsForce);

@@ -394,35 +394,27 @@ void TTableMapView::GridChosen(int AIndex)
     SetIsChagned(true);
 }
 
-void TTableMapView::RangeRowEdited(QComboBox &ACombo, bool IsTop)
+void TTableMapView::RangeEdited(QComboBox &ACombo, int plat::TRect::*ASide)
 {
+    const bool isRow = ASide == &plat::TRect::Top || ASide == &plat::TRect::Bottom;
+    const QString text = ACombo.currentText().trimmed();
     bool isNumber = false;
-    const int row = ACombo.currentText().trimmed().toInt(&isNumber);
-    QRect range = RangeRect(FOperateTableMap->GridRange);
-    if (!isNumber) {
-        ACombo.setEditText(QString::number(IsTop ? range.top() : range.bottom()));
+    const int value = isRow ? text.toInt(&isNumber) : TOrviTableMapSetHelper::GetRefNameCol(TableGrid(), text);
+    plat::TRect range = FOperateTableMap->GridRange;
+    if (isRow ? !isNumber : value == -1) {
+        ACombo.setEditText(RangeSideText(range.*ASide, isRow));
         return;
     }
-    if (row == (IsTop ? range.top() : range.bottom()))
+    if (value == range.*ASide)
         return;
-    IsTop ? range.setTop(row) : range.setBottom(row);
-    UpdateRange(range, true);
+    range.*ASide = value;
+    UpdateRange(RangeRect(range), true);
     SetIsChagned(true);
 }
 
-void TTableMapView::RangeColEdited(QComboBox &ACombo, bool IsLeft)
+QString TTableMapView::RangeSideText(int AValue, bool IsRow) const
 {
-    const int col = TOrviTableMapSetHelper::GetRefNameCol(TableGrid(), ACombo.currentText());
-    QRect range = RangeRect(FOperateTableMap->GridRange);
-    if (col == -1) {
-        ACombo.setEditText(TOrviTableMapSetHelper::GetColRefName(TableGrid(), IsLeft ? range.left() : range.right()));
-        return;
-    }
-    if (col == (IsLeft ? range.left() : range.right()))
-        return;
-    IsLeft ? range.setLeft(col) : range.setRight(col);
-    UpdateRange(range, true);
-    SetIsChagned(true);
+    return IsRow ? QString::number(AValue) : TOrviTableMapSetHelper::GetColRefName(TableGrid(), AValue);
 }
 
 void TTableMapView::FormCodeChosen(int AIndex)
