@@ -138,7 +138,8 @@ TTableMapView::~TTableMapView() = default;
 
 void TTableMapView::CreateToolBar()
 {
-    auto *bar = new QToolBar(this);
+    tbrFields = new QToolBar(this);
+    QToolBar *bar = tbrFields;
     bar->setObjectName(QStringLiteral("tbrFields"));
     using DataDesignControls::AddToolButton;
     btnAddField = AddToolButton(*bar, "btnAddField", QStringLiteral("添加数据项"));
@@ -382,9 +383,14 @@ void TTableMapView::LayoutGridColumns()
         items << GridCaptions();
         grid.Columns(FGridMapCol).CellItems() = items;
     }
-    btnAddField->setVisible(direction != lfdCross);
-    btnAddTitleRow->setVisible(direction == lfdCross);
-    btnAddTitleCol->setVisible(direction == lfdCross);
+    // A tool bar shows its buttons through their actions.
+    for (QAction *action : tbrFields->actions()) {
+        const QWidget *button = tbrFields->widgetForAction(action);
+        if (button == btnAddField)
+            action->setVisible(direction != lfdCross);
+        else if (button == btnAddTitleRow || button == btnAddTitleCol)
+            action->setVisible(direction == lfdCross);
+    }
 }
 
 void TTableMapView::ShowTableProperties()

@@ -28,6 +28,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TFieldPositionConfigView;
 class TOrviFieldMap;
@@ -171,6 +172,7 @@ private:
     int FMergeSameValueCol = -1;
     int FExCellTypeCol = -1;
 
+    QToolBar *tbrFields = nullptr;
     QToolButton *btnAddField = nullptr;
     QToolButton *btnAddTitleRow = nullptr;
     QToolButton *btnAddTitleCol = nullptr;

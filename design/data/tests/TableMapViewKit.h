@@ -26,6 +26,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
 namespace tablemapviewtest {
@@ -95,6 +96,15 @@ protected:
     void Check(const char *AColumn, int ARow, bool AChecked) const
     {
         Grid().GetCheckBoxCells(Col(AColumn), ARow).SetChecked(AChecked);
+    }
+    // Whether the tool bar offers the button.
+    bool ToolShown(const char *AButton) const
+    {
+        const QToolBar &bar = Control<QToolBar>("tbrFields");
+        for (QAction *action : bar.actions())
+            if (bar.widgetForAction(action) == &Control<QToolButton>(AButton))
+                return action->isVisible();
+        return false;
     }
     void Click(const char *AButton) const { View->findChild<QToolButton *>(QString::fromLatin1(AButton))->click(); }
     template <class TControl>

@@ -155,6 +155,8 @@ TEST_F(TTableMapViewTest, a_cross_table_shows_title_marks_and_the_value_area)
     Click("btnAddTitleCol");
 
     EXPECT_EQ(Control<QLabel>("lblTableType").text(), QStringLiteral("交叉表"));
+    EXPECT_FALSE(ToolShown("btnAddField"));
+    EXPECT_TRUE(ToolShown("btnAddTitleRow"));
     EXPECT_EQ(QStringList({Text("PositionTitle", 1), Text("Position", 1)}), (QStringList{"C11", "F12"}));
     EXPECT_EQ(QStringList({Text("PositionTitle", 2), Text("Position", 2)}), (QStringList{"行", "9"}));
     EXPECT_EQ(QStringList({Text("PositionTitle", 3), Text("Position", 3)}), (QStringList{"列", "B"}));
@@ -194,6 +196,8 @@ TEST_F(TTableMapViewTest, the_property_page_follows_the_fill_direction)
     EXPECT_EQ(Control<QComboBox>("cbbStartRow").currentText(), QStringLiteral("5"));
     EXPECT_EQ(Control<QComboBox>("cbbGrid").currentText(), QStringLiteral("表格1"));
     EXPECT_FALSE(Control<QCheckBox>("chkShowAppAddBtn").isHidden());
+    EXPECT_FALSE(ToolShown("btnAddTitleCol"));
+    EXPECT_TRUE(ToolShown("btnAddField"));
 
     Show(QStringLiteral("收款计划"));
     EXPECT_EQ(Control<QComboBox>("cbbStartCol").currentText(), QStringLiteral("B"));
@@ -253,3 +257,4 @@ TEST_F(TTableMapViewTest, adding_a_field_appends_an_unplaced_row)
     EXPECT_EQ(Table(QStringLiteral("订单明细")).Count(), 4);
     EXPECT_EQ(Control<QComboBox>("cbbFormCodeField").count(), 6);
 }
+
