@@ -32,15 +32,6 @@ constexpr TStateLook StateLooks[] = {
 
 } // namespace
 
-QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
 QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption)
 {
     QAction *item = AMenu.addAction(ACaption);

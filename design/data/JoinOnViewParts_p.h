@@ -2,6 +2,7 @@
 // What the join-on views build their tool bars, menus and grids from, and
 // the load states their table and condition rows show.
 
+#include "DataDesignControls_p.h"
 #include "GxCellTypes.h"
 #include "GxCustomGrid.h"
 #include "OrviBizClassSelector.h"
@@ -41,7 +42,7 @@ constexpr int TableStateCol = 2;
 
 enum class TStateWeight { Regular, Bold };
 
-QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption);
+using DataDesignControls::AddToolButton;
 QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption);
 void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth, TGxCellType AType);
 

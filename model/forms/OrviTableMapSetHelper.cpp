@@ -79,6 +79,31 @@ TTitleExtent TitleExtent(const TOrviTableMap &ATable, TOrviFieldFillType AType, 
     return extent;
 }
 
+// The inclusive range the field fills on its grid.
+QRect FieldArea(const TOrviTableMap &ATable, const TOrviFieldMap &AField)
+{
+    const plat::TRect &range = ATable.GridRange;
+    switch (ATable.FillDirection) {
+    case lfdNone:
+        return QRect(AField.Col, AField.Row, 1, 1);
+    case lfdVect:
+        return QRect(QPoint(AField.Col, range.Top), QPoint(AField.Col, range.Bottom));
+    case lfdHorz:
+        return QRect(QPoint(range.Left, AField.Row), QPoint(range.Right, AField.Row));
+    case lfdCross:
+        break;
+    }
+    switch (TOrviTableMapHelper::GetFieldFillType(ATable, AField)) {
+    case cftRow:
+        return QRect(QPoint(range.Left, AField.Row), QPoint(range.Right, AField.Row));
+    case cftCol:
+        return QRect(QPoint(AField.Col, range.Top), QPoint(AField.Col, range.Bottom));
+    case cftData:
+        break;
+    }
+    return QRect(QPoint(range.Left, range.Top), QPoint(range.Right, range.Bottom));
+}
+
 std::int32_t FreeTitlePosition(const TTitleExtent &AExtent, std::int32_t AStart, std::int32_t AEnd)
 {
     if (!AExtent.Any)
@@ -115,6 +140,43 @@ TGxCustomDataGrid *TOrviTableMapSetHelper::FindFieldGrid(const TOrviTableMap &AT
 {
     const QString gridName = FindFieldGridName(ATable, AField);
     return AGridList && !gridName.isEmpty() ? AGridList->FindGrid(gridName) : nullptr;
+}
+
+TGxCell *TOrviTableMapSetHelper::FindFieldMapedGridCell(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                                        const TOrviFormGridManager *AGridList)
+{
+    TGxCustomDataGrid *grid = FindFieldGrid(ATable, AField, AGridList);
+    if (!grid || ATable.FillDirection == lfdCross)
+        return nullptr;
+    const QPoint at = FieldArea(ATable, AField).topLeft();
+    return &grid->GetCells(at.x(), at.y());
+}
+
+QString TOrviTableMapSetHelper::GetCellRefName(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                               const TOrviFormGridManager *AGridList)
+{
+    return GetCellRefName(ATable, AField, AGridList, AField.Row, AField.Col);
+}
+
+QString TOrviTableMapSetHelper::GetCellRefName(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                               const TOrviFormGridManager *AGridList, std::int32_t ARow,
+                                               std::int32_t ACol)
+{
+    const TGxCustomDataGrid *grid = FindFieldGrid(ATable, AField, AGridList);
+    if (!grid || (ARow == -1 && ACol == -1))
+        return QString();
+    return grid->GetCellRefName(ACol, ARow);
+}
+
+void TOrviTableMapSetHelper::SelectFieldArea(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                             const TOrviFormGridManager *AGridList)
+{
+    TGxCustomDataGrid *grid = FindFieldGrid(ATable, AField, AGridList);
+    if (!grid)
+        return;
+    if (ATable.FillDirection == lfdCross && TOrviTableMapHelper::GetFieldFillType(ATable, AField) == cftData)
+        grid->SelectRange(QRect(1, 1, 1, 1));
+    grid->SelectRange(FieldArea(ATable, AField));
 }
 
 bool TOrviTableMapSetHelper::IsMatchGrid(const TOrviTableMap &ATable, const QString &AGridName)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class TGxCell;
 class TGxCustomDataGrid;
 class TGxCustomGrid;
 class TOrviFieldMap;
@@ -29,9 +30,27 @@ public:
     // The grid name of the field's cell: empty when its column or row is -1;
     // the table's for a filled table, else the field's own.
     static QString FindFieldGridName(const TOrviTableMap &ATable, const TOrviFieldMap &AField);
-    // The manager's grid of that name; none for an unplaced field or without a manager.
+    // The manager's grid of that name; none without a manager.
     static TGxCustomDataGrid *FindFieldGrid(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
                                             const TOrviFormGridManager *AGridList);
+    // The cell that shows a field of a non-cross table: (column, row) for a
+    // single-record table, (column, range top) for a vertical one, (range
+    // left, row) for a horizontal one; none for a cross table or a field
+    // without a grid.
+    static TGxCell *FindFieldMapedGridCell(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                           const TOrviFormGridManager *AGridList);
+    // "B3" of the field's own column and row, or of the given ones, on its
+    // grid; empty without a grid or when both are -1.
+    static QString GetCellRefName(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                  const TOrviFormGridManager *AGridList);
+    static QString GetCellRefName(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                  const TOrviFormGridManager *AGridList, std::int32_t ARow, std::int32_t ACol);
+    // Selects the cells the field fills on its grid: its cell (single
+    // record), its column (vertical) or row (horizontal) across the range,
+    // a cross table's title row or column across the range, or the whole
+    // range for its value field. Nothing without a grid.
+    static void SelectFieldArea(const TOrviTableMap &ATable, const TOrviFieldMap &AField,
+                                const TOrviFormGridManager *AGridList);
     // Filled table: the table is on the grid; otherwise some field is.
     static bool IsMatchGrid(const TOrviTableMap &ATable, const QString &AGridName);
     static bool IsMatchGrid(const TOrviTableMap &ATable, const TOrviFieldMap &AField, const QString &AGridName);

@@ -1,5 +1,6 @@
 #include "OrviTableMapSetHelper.h"
 
+#include "GxCell.h"
 #include "GxCustomGrid.h"
 #include "OrviDataGrid.h"
 #include "OrviException.h"
@@ -163,6 +164,77 @@ TEST_F(TOrviTableMapSetHelperTest, a_single_record_field_without_a_grid_loses_it
     EXPECT_TRUE(Table.Items(1)->GridName().isEmpty());
     EXPECT_EQ(Table.Items(2)->Col, 4);
     EXPECT_EQ(Table.Items(2)->Row, 4);
+}
+
+TEST_F(TOrviTableMapSetHelperTest, a_field_cell_lies_where_its_table_fills_it)
+{
+    struct TCase
+    {
+        TOrviFillDirection Direction;
+        QPoint Expected;
+    };
+    for (const TCase c : {TCase{lfdNone, {3, 4}}, TCase{lfdVect, {3, 2}}, TCase{lfdHorz, {1, 4}}}) {
+        SCOPED_TRACE(int(c.Direction));
+        TOrviTableMap table;
+        table.FillDirection = c.Direction;
+        table.GridRange = {1, 2, 5, 6};
+        table.GridName = QStringLiteral("sheet1");
+        std::unique_ptr<TOrviFieldMap> field = table.CreateDataField();
+        field->Col = 3;
+        field->Row = 4;
+        field->SetGridName(QStringLiteral("sheet1"));
+
+        TGxCell *cell = TOrviTableMapSetHelper::FindFieldMapedGridCell(table, *field, &Manager);
+
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Coord(), c.Expected);
+    }
+}
+
+TEST_F(TOrviTableMapSetHelperTest, an_unplaced_or_cross_table_field_has_no_cell_and_no_reference)
+{
+    MakeTable(lfdVect, {1, 3, 2, 6}, {{-1, 3}, {2, 3}});
+
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldMapedGridCell(Table, *Table.Items(0), &Manager), nullptr);
+    EXPECT_TRUE(TOrviTableMapSetHelper::GetCellRefName(Table, *Table.Items(0), &Manager).isEmpty());
+    EXPECT_EQ(TOrviTableMapSetHelper::GetCellRefName(Table, *Table.Items(1), &Manager), QStringLiteral("B3"));
+    EXPECT_EQ(TOrviTableMapSetHelper::GetCellRefName(Table, *Table.Items(1), &Manager, 6, 2), QStringLiteral("B6"));
+    EXPECT_TRUE(TOrviTableMapSetHelper::GetCellRefName(Table, *Table.Items(1), nullptr).isEmpty());
+    Table.FillDirection = lfdCross;
+    EXPECT_EQ(TOrviTableMapSetHelper::FindFieldMapedGridCell(Table, *Table.Items(1), &Manager), nullptr);
+}
+
+TEST_F(TOrviTableMapSetHelperTest, selecting_a_field_selects_the_cells_it_fills)
+{
+    struct TCase
+    {
+        TOrviFillDirection Direction;
+        QPoint Field;
+        QRect Expected;
+    };
+    const TCase cases[] = {
+        {lfdNone, {3, 4}, QRect(3, 4, 1, 1)},
+        {lfdVect, {3, 2}, QRect(QPoint(3, 2), QPoint(3, 6))},
+        {lfdHorz, {1, 4}, QRect(QPoint(1, 4), QPoint(5, 4))},
+        {lfdCross, {2, 1}, QRect(QPoint(2, 1), QPoint(5, 1))},
+        {lfdCross, {4, 2}, QRect(QPoint(4, 2), QPoint(4, 6))},
+        {lfdCross, {2, 2}, QRect(QPoint(2, 2), QPoint(5, 6))},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(int(c.Direction));
+        TOrviTableMap table;
+        table.FillDirection = c.Direction;
+        table.GridRange = {c.Direction == lfdCross ? 2 : 1, 2, 5, 6};
+        table.GridName = QStringLiteral("sheet1");
+        std::unique_ptr<TOrviFieldMap> field = table.CreateDataField();
+        field->Col = c.Field.x();
+        field->Row = c.Field.y();
+        field->SetGridName(QStringLiteral("sheet1"));
+
+        TOrviTableMapSetHelper::SelectFieldArea(table, *field, &Manager);
+
+        EXPECT_EQ(Grid->Selection().Bounds(), c.Expected);
+    }
 }
 
 } // namespace
