@@ -34,11 +34,17 @@ TDockSheetUnitView::TDockSheetUnitView(QWidget *AOwner)
     FDockClient->LRDockWidth = UnitLRDockWidth;
     FDockClient->TBDockHeight = UnitTBDockHeight;
     setAutoFillBackground(true);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *AOld, QWidget *ANow) { FocusChanged(AOld, ANow); });
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget *AOld, QWidget *ANow) { FocusChanged(AOld, ANow); });
 }
 
-TDockSheetUnitView::~TDockSheetUnitView() = default;
+// Closing the window on its way out hides it and moves the focus: neither
+// may reach the observer from a view that is gone.
+TDockSheetUnitView::~TDockSheetUnitView()
+{
+    disconnect(FFocusWatch);
+    FDockClient->OnFormHide = nullptr;
+}
 
 void TDockSheetUnitView::InitDockObserver(IOrviFormDockObserver *AObserver)
 {

@@ -103,6 +103,7 @@ private:
     IOrviFormDockObserver *FDockObserver = nullptr;
     TOrviDockClient *FDockClient;
     TOrviBizPageService FPageService;
+    QMetaObject::Connection FFocusWatch;
 };
 
 using TDockSheetUnitViewClass = std::function<std::unique_ptr<TDockSheetUnitView>(QWidget *AOwner)>;
