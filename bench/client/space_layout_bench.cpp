@@ -162,19 +162,26 @@ struct TBenchSpace
     TBenchUnitForms Forms;
 };
 
-void BM_SpaceLayoutRead(benchmark::State &AState)
+// Times AStep on a fresh TSpace each iteration, made and freed untimed.
+template <class TSpace, class TStep>
+void TimeOnFresh(benchmark::State &AState, TStep AStep)
 {
-    BenchApplication();
-    const plat::JsonPtr layout = BenchLayout();
     for (auto _ : AState) {
         AState.PauseTiming();
-        auto space = std::make_unique<TBenchSpace>();
+        auto space = std::make_unique<TSpace>();
         AState.ResumeTiming();
-        space->Read(layout);
+        AStep(*space);
         AState.PauseTiming();
         space.reset();
         AState.ResumeTiming();
     }
+}
+
+void BM_SpaceLayoutRead(benchmark::State &AState)
+{
+    BenchApplication();
+    const plat::JsonPtr layout = BenchLayout();
+    TimeOnFresh<TBenchSpace>(AState, [&layout](TBenchSpace &ASpace) { ASpace.Read(layout); });
 }
 BENCHMARK(BM_SpaceLayoutRead)->Unit(benchmark::kMillisecond);
 
@@ -226,15 +233,7 @@ void BM_SpaceRuntimeBuild(benchmark::State &AState)
     RegisterSheetInfoKinds();
     RegisterGridDockSheetUnitView();
     const plat::JsonPtr layout = BenchLayout();
-    for (auto _ : AState) {
-        AState.PauseTiming();
-        auto space = std::make_unique<TBenchRuntimeSpace>();
-        AState.ResumeTiming();
-        space->Layout->Build(layout);
-        AState.PauseTiming();
-        space.reset();
-        AState.ResumeTiming();
-    }
+    TimeOnFresh<TBenchRuntimeSpace>(AState, [&layout](TBenchRuntimeSpace &ASpace) { ASpace.Layout->Build(layout); });
 }
 BENCHMARK(BM_SpaceRuntimeBuild)->Unit(benchmark::kMillisecond);
 

@@ -56,11 +56,13 @@ private:
 // A visibility switch: undo applies the opposite; no old state is kept.
 class TOrviGridVisibleSwitch : public TOrviGridCommand
 {
-protected:
+public:
     TOrviGridVisibleSwitch(TOrviSheetInfoList *ASheetInfoList, const TGxCustomDataGrid &AGrid, bool AVisible)
         : TOrviGridCommand(ASheetInfoList, AGrid), FVisible(AVisible)
     {
     }
+
+protected:
     bool VisibleOf(TStep AStep) const { return AStep == TStep::Exec ? FVisible : !FVisible; }
 
 private:
@@ -91,10 +93,7 @@ protected:
 class TOrviGridBorderCommand : public TOrviGridVisibleSwitch
 {
 public:
-    TOrviGridBorderCommand(TOrviSheetInfoList *ASheetInfoList, const TGxCustomDataGrid &AGrid, bool AVisible)
-        : TOrviGridVisibleSwitch(ASheetInfoList, AGrid, AVisible)
-    {
-    }
+    using TOrviGridVisibleSwitch::TOrviGridVisibleSwitch;
 
 protected:
     void Apply(TOrviGridExInfo &AInfo, TGxCustomDataGrid &AGrid, TStep AStep) override;
@@ -104,10 +103,7 @@ protected:
 class TOrviGridFixedColCommand : public TOrviGridVisibleSwitch
 {
 public:
-    TOrviGridFixedColCommand(TOrviSheetInfoList *ASheetInfoList, const TGxCustomDataGrid &AGrid, bool AVisible)
-        : TOrviGridVisibleSwitch(ASheetInfoList, AGrid, AVisible)
-    {
-    }
+    using TOrviGridVisibleSwitch::TOrviGridVisibleSwitch;
 
 protected:
     void Apply(TOrviGridExInfo &AInfo, TGxCustomDataGrid &AGrid, TStep AStep) override;
@@ -117,10 +113,7 @@ protected:
 class TOrviGridFixedRowCommand : public TOrviGridVisibleSwitch
 {
 public:
-    TOrviGridFixedRowCommand(TOrviSheetInfoList *ASheetInfoList, const TGxCustomDataGrid &AGrid, bool AVisible)
-        : TOrviGridVisibleSwitch(ASheetInfoList, AGrid, AVisible)
-    {
-    }
+    using TOrviGridVisibleSwitch::TOrviGridVisibleSwitch;
 
 protected:
     void Apply(TOrviGridExInfo &AInfo, TGxCustomDataGrid &AGrid, TStep AStep) override;

@@ -165,6 +165,26 @@ TEST_F(GridUnitView, freeing_a_view_removes_its_sheet_and_its_grid)
     EXPECT_FALSE(Panel("CustomDockPanel").HoldsWindows());
 }
 
+TEST_F(GridUnitView, a_floating_view_never_closes_by_itself_and_asks_the_form_about_its_grid)
+{
+    Load(TTime::Run, 4, PanelTabAndFloating);
+    std::vector<TGxCustomDataGrid *> asked;
+    Layout->OnDeletingGrid = [&asked](TGxCustomDataGrid *AGrid, bool &AAllow) {
+        asked.push_back(AGrid);
+        AAllow = false;
+    };
+
+    View("sheet4")->close();
+    View("sheet1")->close();
+
+    EXPECT_EQ(asked, std::vector<TGxCustomDataGrid *>{View("sheet4")->Grid()});
+    EXPECT_TRUE(View("sheet4")->isVisible());
+    EXPECT_TRUE(View("sheet1")->isHidden());
+    EXPECT_FALSE(Layout->CanCloseView(View("sheet4")));
+    Layout->OnDeletingGrid = {};
+    EXPECT_TRUE(Layout->CanCloseView(View("sheet4")));
+}
+
 TEST_F(GridUnitView, in_the_designer_a_title_drag_of_three_pixels_starts_a_docking_drag_and_two_do_not)
 {
     Load(TTime::Design, 2, TopAndClient, TitlesOn);

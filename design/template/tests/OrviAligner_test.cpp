@@ -7,6 +7,9 @@
 
 #include <QtWidgets/QWidget>
 
+#include <memory>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,25 +54,29 @@ const TAxisCase AxisCases[] = {
     {"an automatic maximum fills between the margins", 2000, Auto, Auto, Px(10), Percent(1), 10, 1970, 20},
 };
 
+enum class TAxis { Horz, Vert };
+
+// The case's constraints on one axis, the other axis automatic.
+std::unique_ptr<TOrviAlignInfo> AxisInfo(const TAxisCase &ACase, TAxis AAxis)
+{
+    auto info = std::make_unique<TOrviAlignInfo>(nullptr);
+    info->InitDef();
+    auto [min, max, before, after] =
+        AAxis == TAxis::Horz ? std::tie(info->WidthMin, info->WidthMax, info->MarginLeft, info->MarginRight)
+                             : std::tie(info->HeightMin, info->HeightMax, info->MarginTop, info->MarginBottom);
+    min = ACase.Min;
+    max = ACase.Max;
+    before = ACase.Before;
+    after = ACase.After;
+    return info;
+}
+
 TEST(TOrviAligner, places_the_view_along_each_axis_by_its_constraints)
 {
     for (const TAxisCase &c : AxisCases) {
         SCOPED_TRACE(c.Name);
-        TOrviAlignInfo widths(nullptr);
-        widths.InitDef();
-        widths.WidthMin = c.Min;
-        widths.WidthMax = c.Max;
-        widths.MarginLeft = c.Before;
-        widths.MarginRight = c.After;
-        TOrviAlignInfo heights(nullptr);
-        heights.InitDef();
-        heights.HeightMin = c.Min;
-        heights.HeightMax = c.Max;
-        heights.MarginTop = c.Before;
-        heights.MarginBottom = c.After;
-
-        const TOrviAligner::TPlace horz = TOrviAligner::Place(widths, QSize(c.Extent, 500));
-        const TOrviAligner::TPlace vert = TOrviAligner::Place(heights, QSize(500, c.Extent));
+        const TOrviAligner::TPlace horz = TOrviAligner::Place(*AxisInfo(c, TAxis::Horz), QSize(c.Extent, 500));
+        const TOrviAligner::TPlace vert = TOrviAligner::Place(*AxisInfo(c, TAxis::Vert), QSize(500, c.Extent));
 
         EXPECT_EQ(horz, (TOrviAligner::TPlace{c.Offset, 0, c.Size, 500, c.Rest, 0}));
         EXPECT_EQ(vert, (TOrviAligner::TPlace{0, c.Offset, 500, c.Size, 0, c.Rest}));
