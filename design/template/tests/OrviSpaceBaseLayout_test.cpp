@@ -8,18 +8,16 @@
 #include "OrviDockTabHostForm.h"
 #include "OrviDockTabPageControl.h"
 #include "OrviFieldMap.h"
-#include "OrviModalForm.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
 #include "SpaceRuntimeLayout.h"
 #include "../../../model/services/tests/TemplateFixture.h"
+#include "../../../net/views/tests/NetViewsModalSpy.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolBar>
 
 namespace {
@@ -117,14 +115,6 @@ protected:
     void SetUp() override
     {
         TSpaceLayoutTest::SetUp();
-        SetShowModalForm([this](QDialog &AForm) {
-            QStringList texts{AForm.windowTitle()};
-            for (const QLabel *label : AForm.findChildren<QLabel *>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            Shown << texts.join(u'|');
-            return 1;
-        });
         for (TOrviTableMap *table : Template->TableMaps()) {
             table->GridName = u"sheet1"_qs;
             for (const auto &field : *table)
@@ -133,15 +123,13 @@ protected:
         Template->FindTableMapByCaption(u"订单明细"_qs)->GridName = u"sheet9"_qs;
         Field(u"销售订单"_qs, u"客户"_qs)->SetGridName(u"sheet9"_qs);
     }
-    void TearDown() override { SetShowModalForm({}); }
-
     TOrviFieldMap *Field(const QString &ATable, const QString &ACaption) const
     {
         return Template->FindTableMapByCaption(ATable)->FindFieldMapByCaption(ACaption);
     }
 
     std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
-    QStringList Shown;
+    netviewstest::TModalSpy Modal;
 };
 
 TEST_F(SpaceBaseLayoutBinding, at_design_time_a_missing_grid_is_warned_about_and_the_binding_goes_on)
@@ -150,7 +138,7 @@ TEST_F(SpaceBaseLayoutBinding, at_design_time_a_missing_grid_is_warned_about_and
 
     Layout->InitFixedupTableMapGrid(Template.get());
 
-    EXPECT_EQ(Shown, QStringList({u"警告|基础数据项客户绑定的表格sheet9未找到，保存后会丢失绑定的表格信息,请注意检查!"_qs,
+    EXPECT_EQ(Modal.Shown, QStringList({u"警告|基础数据项客户绑定的表格sheet9未找到，保存后会丢失绑定的表格信息,请注意检查!"_qs,
                                   u"警告|明细表订单明细绑定的表格sheet9未找到，保存后会丢失绑定的表格信息,请注意检查!"_qs}));
     EXPECT_EQ(Template->FindTableMapByCaption(u"订单明细"_qs)->GridName, "");
     EXPECT_EQ(Field(u"销售订单"_qs, u"客户"_qs)->GridName(), "");
@@ -163,7 +151,7 @@ TEST_F(SpaceBaseLayoutBinding, at_run_time_nothing_is_warned_and_a_bound_detail_
 
     Layout->InitFixedupTableMapGrid(Template.get());
 
-    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(u'\n').toStdString();
+    EXPECT_TRUE(Modal.Shown.isEmpty()) << Modal.Shown.join(u'\n').toStdString();
     const TOrviTableMap &payments = *Template->FindTableMapByCaption(u"收款计划"_qs);
     EXPECT_EQ(payments.GridName, "sheet1");
     for (const auto &field : payments)
