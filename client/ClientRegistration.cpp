@@ -2,6 +2,7 @@
 
 #include "ChartEditorRegistration.h"
 #include "FileFormView.h"
+#include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "GxPivotLabelCell.h"
@@ -59,6 +60,7 @@ void RegisterClientLibrary()
     RegisterFileFormView();
     RegisterShapeFormView();
     RegisterUserFormView();
+    RegisterGridDockSheetUnitView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -1,12 +1,20 @@
 // A space layout of 30 windows: nested splits in three docking panels (19
 // views), 3 tab hosts of 3 pages and 2 floating views. Reading and realising
-// it (goal ≤ 300 ms) and writing it back with SaveToJson (goal ≤ 20 ms).
+// it (goal ≤ 300 ms) and writing it back with SaveToJson (goal ≤ 20 ms);
+// building a form's run-time layout of 30 grid sheets from it, every unit
+// view made, bound to its grid and placed (goal ≤ 400 ms).
 
+#include "GridDockSheetUnitView.h"
+#include "OrviDataGrid.h"
 #include "OrviDockIntf.h"
 #include "OrviDockServer.h"
 #include "OrviDockTabHostForm.h"
+#include "OrviFormGridManager.h"
+#include "OrviSheetInfo.h"
 #include "OrviSpaceLayoutPersistent.h"
 #include "PageContainer.h"
+#include "SheetRegistration.h"
+#include "SpaceRuntimeLayout.h"
 
 #include "../sheet/BenchApplication.h"
 
@@ -154,19 +162,26 @@ struct TBenchSpace
     TBenchUnitForms Forms;
 };
 
-void BM_SpaceLayoutRead(benchmark::State &AState)
+// Times AStep on a fresh TSpace each iteration, made and freed untimed.
+template <class TSpace, class TStep>
+void TimeOnFresh(benchmark::State &AState, TStep AStep)
 {
-    BenchApplication();
-    const plat::JsonPtr layout = BenchLayout();
     for (auto _ : AState) {
         AState.PauseTiming();
-        auto space = std::make_unique<TBenchSpace>();
+        auto space = std::make_unique<TSpace>();
         AState.ResumeTiming();
-        space->Read(layout);
+        AStep(*space);
         AState.PauseTiming();
         space.reset();
         AState.ResumeTiming();
     }
+}
+
+void BM_SpaceLayoutRead(benchmark::State &AState)
+{
+    BenchApplication();
+    const plat::JsonPtr layout = BenchLayout();
+    TimeOnFresh<TBenchSpace>(AState, [&layout](TBenchSpace &ASpace) { ASpace.Read(layout); });
 }
 BENCHMARK(BM_SpaceLayoutRead)->Unit(benchmark::kMillisecond);
 
@@ -180,5 +195,46 @@ void BM_SpaceLayoutSave(benchmark::State &AState)
         benchmark::DoNotOptimize(TOrviSpaceLayoutPersistent().SaveToJson(&space.Container, spaces));
 }
 BENCHMARK(BM_SpaceLayoutSave)->Unit(benchmark::kMillisecond);
+
+// The 30 grid sheets of the bench layout's names and a run-time layout of
+// them, not built yet.
+struct TBenchRuntimeSpace
+{
+    TBenchRuntimeSpace()
+    {
+        for (int i = 0; i < 30; ++i) {
+            const QString name = QStringLiteral("sheet%1").arg(i);
+            TOrviDataGrid *grid = Grids.AddDataSheet();
+            grid->setObjectName(name);
+            auto *info = static_cast<TOrviGridExInfo *>(
+                Sheets.AddSheetExInfo(TOrviDataGridSheetInfo::GetSheetType(), name, QStringLiteral("表格%1").arg(i)));
+            info->SetDockerName(name);
+            info->SetGrid(grid);
+        }
+        Layout->setObjectName(QStringLiteral("layoutForm"));
+        Layout->resize(1024, 768);
+        Layout->InitGridList(&Grids, &Sheets);
+    }
+    // The views drop their sheets: the layout goes while the sheets are there.
+    ~TBenchRuntimeSpace() { delete Layout; }
+    TBenchRuntimeSpace(const TBenchRuntimeSpace &) = delete;
+    TBenchRuntimeSpace &operator=(const TBenchRuntimeSpace &) = delete;
+
+    QWidget Owner;
+    TOrviFormGridManager Grids{&Owner};
+    TOrviSheetInfoList Sheets;
+    TSpaceRuntimeLayout *Layout = new TSpaceRuntimeLayout(&Owner);
+};
+
+void BM_SpaceRuntimeBuild(benchmark::State &AState)
+{
+    BenchApplication();
+    RegisterSheetClasses();
+    RegisterSheetInfoKinds();
+    RegisterGridDockSheetUnitView();
+    const plat::JsonPtr layout = BenchLayout();
+    TimeOnFresh<TBenchRuntimeSpace>(AState, [&layout](TBenchRuntimeSpace &ASpace) { ASpace.Layout->Build(layout); });
+}
+BENCHMARK(BM_SpaceRuntimeBuild)->Unit(benchmark::kMillisecond);
 
 } // namespace SpaceLayoutBench

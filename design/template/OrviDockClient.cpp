@@ -55,19 +55,21 @@ void TOrviDockClient::CopySettingsTo(TOrviDockClient &AClient) const
     AClient.SlidePaneWidth = SlidePaneWidth;
 }
 
-// The nearest site or tab page control holds the window.
+QWidget *OrviHostDockSite(const QWidget *AForm)
+{
+    for (QWidget *parent = AForm ? AForm->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+        if (dynamic_cast<TOrviDockSite *>(parent) || dynamic_cast<TOrviDockTabPageControl *>(parent))
+            return parent;
+    return nullptr;
+}
+
 void OrviUnDockWindow(QWidget *AForm)
 {
-    for (QWidget *parent = AForm->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto *site = dynamic_cast<TOrviDockSite *>(parent)) {
-            site->RemoveDockClient(AForm);
-            return;
-        }
-        if (auto *pages = dynamic_cast<TOrviDockTabPageControl *>(parent)) {
-            pages->RemovePage(pages->IndexOfControl(AForm));
-            return;
-        }
-    }
+    QWidget *host = OrviHostDockSite(AForm);
+    if (auto *site = dynamic_cast<TOrviDockSite *>(host))
+        site->RemoveDockClient(AForm);
+    else if (auto *pages = dynamic_cast<TOrviDockTabPageControl *>(host))
+        pages->RemovePage(pages->IndexOfControl(AForm));
 }
 
 void TOrviDockClient::UnDock()

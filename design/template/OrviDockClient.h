@@ -17,6 +17,9 @@ class TOrviDockConjoinHostForm;
 class TOrviDockStyle;
 class TOrviDockTabHostForm;
 
+// The nearest dock site or tab page control that holds AForm; null when it
+// is docked nowhere.
+QWidget *OrviHostDockSite(const QWidget *AForm);
 // Takes AForm off the site or the tab page it is docked in; nothing when
 // it is docked nowhere.
 void OrviUnDockWindow(QWidget *AForm);

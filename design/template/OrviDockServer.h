@@ -2,11 +2,12 @@
 // The dock server of the space layout form: its five docking panels, the
 // four edges and the client panel that fills the rest, each a dock site
 // whose dock tree holds the windows docked there. The server arranges the
-// panels on the form whenever the form or a tree changes: top and bottom
-// across the form, left and right between them, each of its dock-site size
-// while it holds windows and hidden while it holds none, the client panel
-// (while the form is its parent) in the rest. The server is a child object
-// of the form, the panels child widgets of it. Main thread only.
+// panels on the form's contents whenever the form or a tree changes: top
+// and bottom across the form, left and right between them, each of its
+// dock-site size while it holds windows and hidden while it holds none,
+// each followed on its inner side by its splitter, the client panel (while
+// the form is its parent) in the rest. The server is a child object of the
+// form, the panels and splitters child widgets of it. Main thread only.
 
 #include "OrviDockTree.h"
 
@@ -64,6 +65,37 @@ private:
     int FDockSiteSize = 200;
 };
 
+// The bar on the inner side of a shown edge panel: dragging it resizes the
+// panel, to no less than MinPanelSize. A splitter of size 0 is hidden, and
+// its panel keeps its size.
+class TOrviDockSplitter : public QWidget
+{
+public:
+    static constexpr int DefaultSize = 3;
+    static constexpr int MinPanelSize = 30;
+
+    TOrviDockSplitter(TOrviDockPanel &APanel, QWidget *AParent);
+
+    TOrviDockPanel &Panel() const { return FPanel; }
+    int Size() const { return FSize; }
+    void SetSize(int AValue);
+
+protected:
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseMoveEvent(QMouseEvent *AEvent) override;
+    void mouseReleaseEvent(QMouseEvent *AEvent) override;
+
+private:
+    bool Across() const;
+
+    TOrviDockPanel &FPanel;
+    int FSize = DefaultSize;
+    // The pointer and the panel size where the drag began; a negative size
+    // while no drag runs.
+    QPoint FPressPos;
+    int FPressSize = -1;
+};
+
 class TOrviDockServer : public QObject
 {
 public:
@@ -76,6 +108,8 @@ public:
     // In the server's order: left, right, top, bottom, custom.
     const std::array<TOrviDockPanel *, 5> &Panels() const { return FPanels; }
     TOrviDockPanel *FindPanel(const QString &AName) const;
+    // In the server's order: left, right, top, bottom.
+    const std::array<TOrviDockSplitter *, 4> &Splitters() const { return FSplitters; }
     bool EnableDock() const { return FEnableDock; }
     // Only stores the flag.
     void SetEnableDock(bool AValue) { FEnableDock = AValue; }
@@ -88,5 +122,6 @@ protected:
 
 private:
     std::array<TOrviDockPanel *, 5> FPanels{};
+    std::array<TOrviDockSplitter *, 4> FSplitters{};
     bool FEnableDock = true;
 };

@@ -98,6 +98,8 @@ QWidget *TOrviDockTabPageControl::AddTabSheet(QWidget *AControl)
     sheet->show();
     AControl->show();
     InvalidateTab();
+    if (auto *dockable = dynamic_cast<IOrviDockable *>(AControl))
+        dockable->DoDock(this);
     return sheet;
 }
 

@@ -30,7 +30,8 @@ public:
     ~TOrviDockTabPageControl() override;
 
     TOrviDockTabPanel *PagePanel() const { return FPagePanel; }
-    // Docks AControl as a new page filling it; both are shown.
+    // Docks AControl as a new page filling it; both are shown, and a
+    // dockable window is told where it docked.
     QWidget *AddTabSheet(QWidget *AControl);
     // Takes the page's window off (hidden, parentless) and drops the page.
     void RemovePage(int AIndex);

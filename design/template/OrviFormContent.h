@@ -27,6 +27,7 @@ class TOrviFormContent;
 class TOrviFormExtraInfoLayout;
 class TOrviFormGridManager;
 class TOrviSheetInfoList;
+class TOrviToolBar;
 class TOrviUserTemplate;
 class TFormExtraInfoPnl;
 
@@ -65,6 +66,7 @@ public:
     IOrviFormLayout *FormLayout() const { return FFormLayout; }
     TOrviUserTemplate *Template() const { return FTemplate; }
     const TOrviBizPageService &PageService() const { return FPageService; }
+    TOrviCommandManager *CommandManager() const { return FCommandManager; }
     bool IsDlgMode() const { return FIsDlgMode; }
 
     virtual int ToolBarCount() const { return 0; }
@@ -72,7 +74,7 @@ public:
     virtual QString GetToolBarName(int AIndex) const;
     virtual QString GetToolBarCaption(int AIndex) const;
     virtual int IndexOfToolBar(const QString &AName) const;
-    virtual QWidget *GetToolBar(const QString &) const { return nullptr; }
+    virtual TOrviToolBar *GetToolBar(const QString &) const { return nullptr; }
     virtual void HideToolBar(const std::function<bool(const QString &)> &) {}
 
     // With a panel and no extra-information layout yet, makes one over this
@@ -174,5 +176,6 @@ public:
     static bool IsRegistered(const QString &ALayoutType, bool AIsDesignTime);
 };
 
-// "page" and "" for the one-grid layout, and the fallback layout.
+// "page" and "" for the one-grid layout, the fallback layout, and at run
+// time the space layout for "treeSpace" and "panel".
 void RegisterFormContentLayouts();

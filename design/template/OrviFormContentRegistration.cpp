@@ -1,5 +1,6 @@
 #include "OneGridPageLayout.h"
 #include "OrviFormContent.h"
+#include "SpaceRuntimeLayout.h"
 #include "TestLayout.h"
 
 namespace OrviFormContentRegistration {
@@ -21,4 +22,8 @@ void RegisterFormContentLayouts()
         TOrviFormContentRegister::Register(QString(), design, CreatorOf<TOneGridPageLayout>(design));
     }
     TOrviFormContentRegister::RegisterFallback(CreatorOf<TTestLayout>(true), CreatorOf<TTestLayout>(false));
+    for (const char *type : {OrviSpaceLayoutType, "panel"})
+        TOrviFormContentRegister::Register(QString::fromLatin1(type), false, [](QWidget *AOwner) {
+            return std::make_unique<TSpaceRuntimeLayout>(AOwner);
+        });
 }

@@ -9,6 +9,7 @@
 #include "OrviDlgLayoutConfig.h"
 #include "Screen.h"
 
+#include <QtCore/QMargins>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 
@@ -16,6 +17,13 @@ class IOrviPageClient;
 class QWidget;
 
 using TOrviFormDlgLayoutConfig = TOrviDlgLayoutConfig<TOrviBorderOption>;
+
+// AMargins with one side, named by its setter, changed to AValue.
+inline QMargins WithMarginSide(QMargins AMargins, void (QMargins::*ASetSide)(int), int AValue)
+{
+    (AMargins.*ASetSide)(AValue);
+    return AMargins;
+}
 
 // The page's background and padding as the space layout JSON keeps them.
 class IOrviLayoutAlign

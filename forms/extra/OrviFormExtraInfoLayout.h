@@ -35,7 +35,9 @@ public:
     const QString &TemplateName() const { return FTemplateName; }
     // Shown 10 pixels below the parent's bottom, then docked at the bottom.
     void UpdateVisible(bool AVisible);
+    bool IsClientMode() const { return FIsClientMode; }
     void SetClientMode(bool AOn) { FIsClientMode = AOn; }
+    bool IsSplitterMode() const { return !FIsNoSplitterMode; }
     void SetSplitterMode(bool AOn);
     // The attachment pages take AHeight; a position change scrolls the page.
     void ChangedAttachmentPnlHeight(int AHeight, int APositionChange);

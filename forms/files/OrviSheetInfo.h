@@ -222,6 +222,9 @@ public:
     // Frees all items and restarts the name counter at 1.
     void Clear() override;
     std::int64_t NameSeed() const { return FNameSeed; }
+    // Undoing a new sheet gives the counter back, so that a redo makes the
+    // same name.
+    void SetNameSeed(std::int64_t AValue) { FNameSeed = AValue; }
 
     // A new item of the kind named "sheet<n>" from the name counter and
     // captioned with the kind's caption and the first free number (names

@@ -17,6 +17,9 @@
 class TPageAppTestBed : public ::testing::Test
 {
 protected:
+    // The server holds the demo application as well with TServerData::Demo.
+    explicit TPageAppTestBed(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : FServer(AData) {}
+
     // Starts the page application and takes the page service of APath.
     void StartPageApp(const QString &APath)
     {

@@ -152,7 +152,8 @@ headings included, are stored and answered like any other rows.
                               id F answer HTTP 404 (plain)
 Fixture style files: the build writes them with testing/tools from
 testing/fixtures/templates/<name>.style.json into the folder named by the
-environment variable QUILL_BUILT_FIXTURES (sales_order.qgs: 销售订单).
+environment variable QUILL_BUILT_FIXTURES (sales_order.qgs: 销售订单;
+customer_archive.qgs: 客户档案, a space layout of two sheets).
 A filter expression with "isAnd" true joins the one before by "and", else
 by "or" (the first expression's flag counts for nothing).
 """
@@ -166,7 +167,7 @@ import urllib.parse
 import multipart_body
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "templates")
-FIXTURE_STYLES = {"销售订单": "sales_order.qgs"}
+FIXTURE_STYLES = {"销售订单": "sales_order.qgs", "客户档案": "customer_archive.qgs"}
 ID_ONLY_STYLE = "7"
 FORM_TYPE = "application/x-orvi-form+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
@@ -211,8 +212,11 @@ def prepare(store):
     with store.lock, store.connect() as db:
         db.execute("CREATE TABLE IF NOT EXISTS biz_templates (id INTEGER PRIMARY KEY, name TEXT UNIQUE, "
                    "version INTEGER, json TEXT)")
-        db.execute("CREATE TABLE IF NOT EXISTS biz_forms (id INTEGER PRIMARY KEY AUTOINCREMENT, template TEXT, "
-                   "version INTEGER, json TEXT)")
+        # Form ids count per template, as the addresses /app/<tpl>/<id> do;
+        # new forms take ids no form ever had.
+        db.execute("CREATE TABLE IF NOT EXISTS biz_forms (id INTEGER, template TEXT, version INTEGER, json TEXT, "
+                   "PRIMARY KEY (template, id))")
+        db.execute("CREATE TABLE IF NOT EXISTS biz_form_ids (id INTEGER PRIMARY KEY AUTOINCREMENT)")
         db.execute("CREATE TABLE IF NOT EXISTS biz_styles (template TEXT, style_id TEXT, data BLOB, "
                    "PRIMARY KEY (template, style_id))")
         db.execute("CREATE TABLE IF NOT EXISTS biz_row_ids (id INTEGER PRIMARY KEY AUTOINCREMENT)")
@@ -238,6 +242,7 @@ def seed(db):
                (int(customers["formId"]), customers["templateName"], customers["orviVersion"],
                 json.dumps(customers, ensure_ascii=False)))
     seed_cross_table(db)
+    db.execute("INSERT INTO biz_form_ids (id) SELECT MAX(id) FROM biz_forms")
     db.execute("INSERT INTO biz_row_ids (id) VALUES (9900)")
 
 
@@ -323,12 +328,14 @@ def seed_forms(handler, tpl, fields, rows, table_extra=None):
             db.execute("INSERT INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
                        (tpl, json.dumps(template, ensure_ascii=False)))
         for values in rows:
-            form_id = db.execute("INSERT INTO biz_forms (template, version, json) VALUES (?, 1, '{}')",
-                                 (tpl,)).lastrowid
+            form_id = new_form_id(db)
+            db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, 1, '{}')",
+                       (form_id, tpl))
             # A master record's object id is its form's id, as the list answers it.
             form = {"dataTableList": [{"tableCaption": tpl, "fieldList": names + [ID_COLUMN],
                                        "valueList": [list(values) + [str(form_id)]]}]}
-            db.execute("UPDATE biz_forms SET json = ? WHERE id = ?", (json.dumps(form, ensure_ascii=False), form_id))
+            db.execute("UPDATE biz_forms SET json = ? WHERE id = ? AND template = ?",
+                       (json.dumps(form, ensure_ascii=False), form_id, tpl))
             ids.append(str(form_id))
     return ids
 
@@ -515,6 +522,10 @@ def send_blank_form(handler, tpl, query, rules):
     send_json(handler, form, FORM_TYPE)
 
 
+def new_form_id(db):
+    return db.execute("INSERT INTO biz_form_ids DEFAULT VALUES").lastrowid
+
+
 def new_row_id(db):
     return str(db.execute("INSERT INTO biz_row_ids DEFAULT VALUES").lastrowid)
 
@@ -656,8 +667,9 @@ def save_form(handler, tpl, form_id, body):
         row = db.execute("SELECT version, json FROM biz_forms WHERE id = ? AND template = ?",
                          (form_id, tpl)).fetchone()
         if row is None:
-            form_id = db.execute("INSERT INTO biz_forms (template, version, json) VALUES (?, 0, ?)",
-                                 (tpl, json.dumps({"dataTableList": []}))).lastrowid
+            form_id = new_form_id(db)
+            db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, 0, ?)",
+                       (form_id, tpl, json.dumps({"dataTableList": []})))
             version, form = 0, {"dataTableList": []}
         else:
             version, form = row[0], json.loads(row[1])
@@ -666,8 +678,8 @@ def save_form(handler, tpl, form_id, body):
         if isinstance(commit.get("actionList"), list):
             run_actions(form, commit["actionList"])
         version += 1
-        db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ?",
-                   (version, json.dumps(form, ensure_ascii=False), form_id))
+        db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ? AND template = ?",
+                   (version, json.dumps(form, ensure_ascii=False), form_id, tpl))
     answer = form_keys(tpl, form_id, version)
     answer["dataTableList"] = shape_answer(echoes, template)
     answer["workflow"] = form.get("workflow") or {}

@@ -2,7 +2,8 @@
 the client's own scheme, a greeting page and a missing one.
 
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
-            .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1);
+            .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
+            and "客户档案 C0001", .../app/客户档案/1);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -15,6 +16,13 @@ toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
 holding the fixture's data (the master record's object id is the form's);
 the catalogue folder 销售 (id "13") holding the entry 销售订单; and the
 conversation "demo1" (销售部) with three messages.
+
+It also holds the template 客户档案 as its fixture has it, with the form code
+field 客户编号, the template number "KH", the catalogue 销售 (its entry "1004"
+in the folder) and the style file customer_archive.qgs (files/, the space
+layout "treeSpace": the unit view 客户信息 of sheet1, the master fields,
+docked at the top, and 联系人 of sheet2, the detail table, in the client
+panel); its forms 1 (C0001 华为技术, two contacts) and 2 (C0002 中兴通讯, one).
 
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
@@ -32,6 +40,7 @@ HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></h
 {demo}</body></html>"""
 
 DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销售订单 SO0001</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
@@ -41,6 +50,13 @@ HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
 
 TEMPLATE = "销售订单"
 SAVE_BLOCK = "保存"
+CUSTOMERS = "客户档案"
+
+# (form id, master values f1, f2, contact rows (姓名, 电话, object id))
+CUSTOMER_FORMS = [
+    (1, ["C0001", "华为技术"], [("张伟", "0755-28780001", "9301"), ("李娜", "0755-28780002", "9302")]),
+    (2, ["C0002", "中兴通讯"], [("王强", "0755-26770001", "9401")]),
+]
 
 # (form id, master values f1..f5, detail rows (商品, 数量, 单价, 金额, object id))
 OTHER_FORMS = [
@@ -76,6 +92,8 @@ def prepare(server):
             unlock_contact(db)
             seed_forms(db)
             seed_catalog(db)
+        if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
+            seed_customers(db)
     seed_messages(server.msg)
 
 
@@ -146,6 +164,38 @@ def seed_catalog(db):
     db.execute("INSERT INTO catalog_nodes VALUES ('13', '1', ?, 1, ?)",
                (position, json.dumps({"caption": "销售"}, ensure_ascii=False)))
     db.execute("UPDATE catalog_nodes SET parent_id = '13' WHERE id = '1001'")
+
+
+def seed_customers(db):
+    """客户档案 as a space layout form of two sheets, with its forms."""
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (CUSTOMERS,)).fetchone()
+    template = json.loads(row[0])
+    template.update({"templateCode": "KH", "catalogCaption": "销售", "catalogId": "13",
+                     "styleFileId": "customer1", "styleFileUrl": "files/customer_archive.qgs",
+                     "styleFileType": "vorn", "permissionList": ["query", "update", "create"]})
+    master, contacts = template["tableMapList"]
+    master["formCodeFieldCaption"] = "客户编号"
+    for field in master["fieldMapList"]:
+        field["gridName"] = "sheet1"
+    # The contacts start under their headings at the top of their own sheet.
+    contacts.update({"gridName": "sheet2", "gridRange": "1;2;2;6"})
+    for field in contacts["fieldMapList"]:
+        field["row"] = 2
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     CUSTOMERS))
+    for form_id, values, rows in CUSTOMER_FORMS:
+        form = {"orviVersion": 1, "permissionList": ["query", "update"], "dataTableList": [
+            {"tableCaption": CUSTOMERS, "fieldList": ["f1", "f2", biz_forms.ID_COLUMN, "recOrder", "orviLocked"],
+             "valueList": [values + [str(form_id), 1, False]]},
+            {"tableCaption": "联系人", "fieldList": ["f3", "f4", biz_forms.ID_COLUMN, "recOrder"],
+             "valueList": [list(contact) + [order + 1] for order, contact in enumerate(rows)]}]}
+        db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
+                   (form_id, CUSTOMERS, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
+    position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1
+    db.execute("INSERT INTO catalog_nodes VALUES ('1004', '13', ?, 0, ?)",
+               (position, json.dumps({"caption": CUSTOMERS, "templateName": CUSTOMERS,
+                                      "classTemplateName": "template", "isShowInCatalog": True,
+                                      "href": "/app/客户档案/list"}, ensure_ascii=False)))
 
 
 def seed_messages(msg):

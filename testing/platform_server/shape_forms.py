@@ -118,8 +118,10 @@ def plain_form(name):
 
 
 def add_form(db, tpl, form):
-    return db.execute("INSERT INTO biz_forms (template, version, json) VALUES (?, 1, ?)",
-                      (tpl, json.dumps(form, ensure_ascii=False))).lastrowid
+    form_id = biz_forms.new_form_id(db)
+    db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, 1, ?)",
+               (form_id, tpl, json.dumps(form, ensure_ascii=False)))
+    return form_id
 
 
 def prepare(store):

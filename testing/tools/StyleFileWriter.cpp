@@ -14,8 +14,9 @@
 //
 // A sheet of kind "treeView" becomes a tree grid, one of kind "browser" has
 // no grid; column and row counts
-// include the fixed header column and row; a text starting with "=" is a
-// formula. A style entry gives every cell of its range (left, top, right,
+// include the fixed header column and row, which "headers": false hides;
+// "colWidths" sets column widths ([column, width] pairs); "titleBar": true
+// shows the sheet's title bar; a text starting with "=" is a formula. A style entry gives every cell of its range (left, top, right,
 // bottom, inclusive) a number format, a background colour (0x00BBGGRR) and
 // line styles of its sides ("borderLeft" ... "borderBottom", the Excel line
 // styles 0 to 13); a merge entry merges its range. "layoutType" defaults to "page"; "layout" and "dialogBox" are
@@ -114,6 +115,14 @@ void AddSheet(TOrviFormGridManager &AManager, TOrviFormLayoutConfig &AConfig, co
     grid->SetRowCount(std::int32_t(ASheet->GetInteger(QStringLiteral("rowCount"))));
     ShapeGrid(*grid, ASheet);
     grid->Calculate();
+    if (const plat::JsonPtr widths = ASheet->Get(QStringLiteral("colWidths")))
+        for (const plat::JsonPtr &width : widths->Elements())
+            grid->SetColWidths(std::int32_t(width->At(0)->AsInteger()), std::int32_t(width->At(1)->AsInteger()));
+    if (ASheet->Contains(QStringLiteral("headers")) && !ASheet->GetBoolean(QStringLiteral("headers"))) {
+        grid->SetRowVisible(0, false);
+        grid->SetColVisible(0, false);
+    }
+    info->SetTitleBarVisible(ASheet->GetBoolean(QStringLiteral("titleBar")));
     info->SetGrid(grid);
 }
 

@@ -80,10 +80,11 @@ inline void RegisterSpaceLikeLayouts()
 
 // A style stream of one 8 × 6 sheet per name, docked under its name, with
 // AType and AData in the configuration.
-// AShape changes each grid before it is written.
+// AShape changes each grid before it is written, ASheet each sheet info.
 inline QByteArray StyleStream(const QString &AType, const QStringList &ASheets = {QStringLiteral("main")},
                               const plat::JsonPtr &AData = {},
-                              const std::function<void(TGxCustomDataGrid &)> &AShape = {})
+                              const std::function<void(TGxCustomDataGrid &)> &AShape = {},
+                              const std::function<void(TOrviGridExInfo &)> &ASheet = {})
 {
     QWidget parent;
     TOrviFormGridManager manager(&parent);
@@ -102,6 +103,8 @@ inline QByteArray StyleStream(const QString &AType, const QStringList &ASheets =
         auto *info = config.GetContentSheetInfoList().AddSheetExInfo(TOrviDataGridSheetInfo::GetSheetType(), name,
                                                                      name);
         info->SetDockerName(name);
+        if (ASheet)
+            ASheet(static_cast<TOrviGridExInfo &>(*info));
     }
     TOrviFormStyleFile file;
     file.Write(manager, config);

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPoint>
+#include <QtGui/QMouseEvent>
 
 #include <memory>
 
@@ -142,14 +144,57 @@ TEST_F(DockClient, the_server_gives_edge_panels_their_size_while_they_hold_windo
     Panel().DockManager().InsertControl(View("sheet1"), TOrviDockAlign::None);
     Server.FindPanel(QStringLiteral("TopDockPanel"))->DockManager().InsertControl(View("sheet2"), TOrviDockAlign::None);
 
+    // Each shown edge panel has its splitter of 3 pixels on its inner side.
     EXPECT_EQ(Server.FindPanel(QStringLiteral("TopDockPanel"))->geometry(), QRect(0, 0, 600, 80));
-    EXPECT_EQ(Panel().geometry(), QRect(0, 80, 150, 320));
-    EXPECT_EQ(custom.geometry(), QRect(150, 80, 450, 320));
+    EXPECT_EQ(Panel().geometry(), QRect(0, 83, 150, 317));
+    EXPECT_EQ(custom.geometry(), QRect(153, 83, 447, 317));
+    EXPECT_EQ(Server.Splitters()[2]->geometry(), QRect(0, 80, 600, 3));
+    EXPECT_EQ(Server.Splitters()[0]->geometry(), QRect(150, 83, 3, 317));
     EXPECT_TRUE(Server.FindPanel(QStringLiteral("RightDockPanel"))->isHidden());
+    EXPECT_TRUE(Server.Splitters()[1]->isHidden());
 
     Panel().RemoveDockClient(View("sheet1"));
     EXPECT_TRUE(Panel().isHidden());
-    EXPECT_EQ(custom.geometry(), QRect(0, 80, 600, 320));
+    EXPECT_TRUE(Server.Splitters()[0]->isHidden());
+    EXPECT_EQ(custom.geometry(), QRect(0, 83, 600, 317));
+}
+
+TEST_F(DockClient, dragging_an_edge_splitter_resizes_its_panel_down_to_its_least_size)
+{
+    TOrviDockPanel &right = *Server.FindPanel(QStringLiteral("RightDockPanel"));
+    right.SetDockSiteSize(150);
+    Form.show();
+    right.DockManager().InsertControl(View("sheet1"), TOrviDockAlign::None);
+    TOrviDockSplitter &splitter = *Server.Splitters()[1];
+    const QPoint grip = splitter.mapToGlobal(splitter.rect().center());
+    const auto mouse = [&](QEvent::Type AType, const QPoint &AGlobal) {
+        QMouseEvent event(AType, QPointF(splitter.mapFromGlobal(AGlobal)), QPointF(AGlobal), Qt::LeftButton,
+                          AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&splitter, &event);
+    };
+
+    mouse(QEvent::MouseButtonPress, grip);
+    mouse(QEvent::MouseMove, grip - QPoint(50, 0));
+    EXPECT_EQ(right.geometry(), QRect(400, 0, 200, 400));
+    EXPECT_EQ(splitter.geometry(), QRect(397, 0, 3, 400));
+    mouse(QEvent::MouseMove, grip + QPoint(140, 0));
+    mouse(QEvent::MouseButtonRelease, grip + QPoint(140, 0));
+    mouse(QEvent::MouseMove, grip);
+
+    EXPECT_EQ(right.DockSiteSize(), TOrviDockSplitter::MinPanelSize);
+    EXPECT_EQ(Server.FindPanel(QStringLiteral("CustomDockPanel"))->geometry(), QRect(0, 0, 567, 400));
+}
+
+TEST_F(DockClient, a_splitter_of_no_size_is_hidden_and_takes_no_room)
+{
+    Panel().SetDockSiteSize(150);
+    Form.show();
+    Panel().DockManager().InsertControl(View("sheet1"), TOrviDockAlign::None);
+
+    Server.Splitters()[0]->SetSize(0);
+
+    EXPECT_TRUE(Server.Splitters()[0]->isHidden());
+    EXPECT_EQ(Server.FindPanel(QStringLiteral("CustomDockPanel"))->geometry(), QRect(150, 0, 450, 400));
 }
 
 TEST_F(DockClient, hiding_the_window_fires_the_hide_event)

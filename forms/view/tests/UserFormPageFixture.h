@@ -19,6 +19,8 @@ template <class TView>
 class TUserFormPageFixture : public TPageAppTestBed
 {
 protected:
+    using TPageAppTestBed::TPageAppTestBed;
+
     void SetUp() override
     {
         StartPageApp(FormPath);
