@@ -19,6 +19,7 @@
 // to psIdle; a connect error or a logout to psOffline.
 
 #include "Exception.h"
+#include "PhoneCallTypes.h"
 
 #include <QtCore/QString>
 
@@ -30,10 +31,6 @@
 #include <mutex>
 #include <thread>
 
-enum TPhoneState : std::uint8_t { psOffline, psIdle, psCalling, psAlerting, psCallOn, psCallPaused };
-enum TPhoneLoginState : std::uint8_t { plsNone, plsLogining, plsLogouting };
-enum TPhoneCallType : std::int32_t { pctVoice, pctVideo, pctVoiceLanding };
-enum TCallPausedType : std::uint8_t { cptLocal, cptRemote };
 
 class EPhoneCallError : public Exception
 {
