@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
 #include "FileFormView.h"
 #include "GxAttachmentCell.h"
@@ -59,6 +60,7 @@ void RegisterClientLibrary()
     RegisterFileFormView();
     RegisterShapeFormView();
     RegisterUserFormView();
+    RegisterCallCenterToolBarView();
     ClientRegistrationModule::Registered = true;
 }
 

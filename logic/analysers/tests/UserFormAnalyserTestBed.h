@@ -13,11 +13,8 @@
 #include "OrviFormPermission.h"
 #include "OrviTableMap.h"
 #include "OrviFormProcedurePerformer.h"
-#include "OrviMessages.h"
-#include "OrviPageApp.h"
-#include "OrviPageService.h"
 #include "OrviUserFormEventAnalyser.h"
-#include "ProxyWindow.h"
+#include "logic/VoipPage.h"
 
 namespace analysertest {
 
@@ -168,40 +165,16 @@ private:
     std::deque<std::unique_ptr<TOrviConditionCodeBlock>> FFormBlocks;
 };
 
-// The form's view in a page process whose service centre is a proxy
-// window, which records what it gets and answers 0 unless told otherwise;
-// the page has no service centre until FindServiceCentre.
+// The form's view in a page whose service centre is a proxy window.
 class TVoipPageFixture : public TUserFormAnalyserFixture
 {
 protected:
-    TVoipPageFixture()
-    {
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
-        FManager.InitPageApp(FApp.get());
-        FView->InitPageService(FManager.GetPageService("http://h/a/p", FView.get()));
-    }
-    ~TVoipPageFixture() override
-    {
-        FView->InitPageService(nullptr);
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
-    }
-    // The service centre becomes AService (the proxy window by default).
-    void FindServiceCentre(plat::HWND AService = 0)
-    {
-        plat::TMessage found{orviMsg::MainAppFound, plat::WPARAM(AService ? AService : FService.Handle()),
-                             plat::LPARAM(FMain.Handle()), 0};
-        FApp->WndProc(found);
-    }
+    TVoipPageFixture() { FView->InitPageService(FPage.ServiceOf(FView.get())); }
+    ~TVoipPageFixture() override { FView->InitPageService(nullptr); }
+    void FindServiceCentre(plat::HWND AService = 0) { FPage.FindServiceCentre(AService); }
 
-    TProxyWindow FService;
-    TProxyWindow FMain;
-    TProxyWindow FBrowser;
-    plat::HWND FWindow = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
+    TVoipPage FPage;
+    TProxyWindow &FService = FPage.Service;
 };
 
 } // namespace analysertest
