@@ -102,6 +102,14 @@ protected:
         return requests;
     }
     QString Address(const QString &APath) const { return "quillgrid://" + FServer.HostPort() + APath; }
+    // The home page as a web browser gets it.
+    QString HomePage() const
+    {
+        plat::THttpRequestData request;
+        request.URL = FServer.Url("/");
+        request.Headers = {{"Accept", "text/html"}};
+        return QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+    }
 
     quilltest::TPlatformServer FServer{quilltest::TServerData::Demo};
     QProcessEnvironment FVariables;
@@ -142,16 +150,28 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_sales_order_which_opens_as_i
     const pid_t client = pid_t(Start({}).processId());
 
     ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
-    plat::THttpRequestData request;
-    request.URL = FServer.Url("/");
-    request.Headers = {{"Accept", "text/html"}};
-    const QString page = QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+    const QString page = HomePage();
 
     EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/销售订单/1") + "\">销售订单 SO0001</a>")) << page.toStdString();
 
     ASSERT_EQ(HandOver(Address("/app/销售订单/1")), 0);
 
     EXPECT_TRUE(Shows(client, "编辑:销售订单[SO0001]")) << Captions(client).join(", ").toStdString();
+}
+
+TEST_F(QuillgridDemo, the_home_page_links_the_call_centre_toolbar_which_opens_as_its_page)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/callcenter/toolbar") + "\">呼叫中心工具栏</a>"))
+        << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/callcenter/toolbar")), 0);
+
+    EXPECT_TRUE(Shows(client, "呼叫中心工具栏")) << Captions(client).join(", ").toStdString();
 }
 
 } // namespace QuillgridDemoTest
