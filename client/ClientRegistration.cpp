@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
 #include "FileFormView.h"
 #include "GridDockSheetUnitView.h"
@@ -61,6 +62,7 @@ void RegisterClientLibrary()
     RegisterShapeFormView();
     RegisterUserFormView();
     RegisterGridDockSheetUnitView();
+    RegisterCallCenterToolBarView();
     ClientRegistrationModule::Registered = true;
 }
 

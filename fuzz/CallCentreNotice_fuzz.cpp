@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(AData), qsizetype(ASize));
     TOrviServiceIntent::CreateFromMessage<TOrviIncomingCallNotice>(0, text);
-    TOrviServiceIntent::CreateFromMessage<TOrviAgentStateNotice>(0, text);
-    TOrviServiceIntent::CreateFromMessage<TOrviCMCOperateResultNotice>(0, text);
+    TOrviServiceIntent::CreateFromMessage<TOrviAgentStatePush>(0, text)->GetDisplay();
+    const auto result = TOrviServiceIntent::CreateFromMessage<TOrviCMCOperateResult>(0, text);
+    result->GetDisplay();
+    result->SaveToJsonStr();
     return 0;
 }

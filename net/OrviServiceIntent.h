@@ -149,6 +149,9 @@ class TOrviIntentApp : public TOrviMsgReceiver
 {
 public:
     TOrviIntentApp() : TOrviMsgReceiver(TOrviMsgDelivery::ASync) {}
+    // Answers for AWindow, which its owner made and frees; the owner hands
+    // the window's messages to WndProc.
+    explicit TOrviIntentApp(plat::HWND AWindow) : TOrviMsgReceiver(AWindow) {}
 
     // Keeps the intent and posts ACode to the own window with the intent as
     // lParam.

@@ -80,8 +80,8 @@ private:
 };
 
 // Waits until the call ran or was dropped; a queued call is abandoned once
-// the application quits.
-bool AwaitCall(TCallTicket &ATicket)
+// the application quits or the deadline passed.
+bool AwaitCall(TCallTicket &ATicket, std::optional<std::chrono::steady_clock::time_point> ADeadline)
 {
     std::unique_lock guard(ATicket.Lock);
     for (;;) {
@@ -89,7 +89,8 @@ bool AwaitCall(TCallTicket &ATicket)
             return true;
         if (ATicket.State == TCallState::Dropped)
             return false;
-        if (ATicket.State == TCallState::Queued && GQuitting) {
+        if (ATicket.State == TCallState::Queued
+            && (GQuitting || (ADeadline && std::chrono::steady_clock::now() >= *ADeadline))) {
             ATicket.State = TCallState::Dropped;
             return false;
         }
@@ -101,7 +102,7 @@ bool AwaitCall(TCallTicket &ATicket)
 
 namespace plat {
 
-bool RunOnMainThread(const std::function<void()> &AWork)
+bool RunOnMainThread(const std::function<void()> &AWork, std::optional<std::chrono::milliseconds> ATimeout)
 {
     using namespace MainThreadCallImpl;
     QCoreApplication *app = QCoreApplication::instance();
@@ -112,9 +113,12 @@ bool RunOnMainThread(const std::function<void()> &AWork)
         return true;
     }
     WatchQuit(app);
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (ATimeout)
+        deadline = std::chrono::steady_clock::now() + *ATimeout;
     auto ticket = std::make_shared<TCallTicket>();
     QMetaObject::invokeMethod(app, TQueuedCall(ticket, &AWork), Qt::QueuedConnection);
-    return AwaitCall(*ticket);
+    return AwaitCall(*ticket, deadline);
 }
 
 } // namespace plat

@@ -343,9 +343,11 @@ void TOrviUserFormFiller::SetNoChanged()
 
 // Execution contexts.
 
+// The arguments an event hands over are reachable as "事件参数", as the
+// designer offers them (the call-centre events' above all).
 TspRef<IOrviCodeBlockContext> TOrviUserFormFiller::CreateExceuteContext(const TOrviEventArgs *AEventArgs)
 {
-    return PrepareContext(spNew<TOrviCodeBlockContext>(FBizForm, AEventArgs, TOrviEventArgsInEngine::No));
+    return PrepareContext(spNew<TOrviCodeBlockContext>(FBizForm, AEventArgs, TOrviEventArgsInEngine::Yes));
 }
 
 TspRef<IOrviCodeBlockContext> TOrviUserFormFiller::CreateExceuteContext(TOrviBizObject *ATriggerBizObject,

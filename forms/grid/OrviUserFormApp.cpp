@@ -1,7 +1,7 @@
 #include "OrviUserFormApp.h"
 
 #include "FileLog.h"
-#include "JsonNode.h"
+#include "OrviVoipEventArgs.h"
 
 #include "Exception.h"
 
@@ -12,26 +12,7 @@ constexpr plat::UINT UserFormAppMsg(plat::UINT AOffset)
     return plat::WM_USER + AOffset;
 }
 
-// Keys of another process are read as texts whatever their JSON type.
-QString JsonText(const plat::JsonPtr &AJo, const QString &AKey)
-{
-    return AJo ? AJo->GetString(AKey) : QString();
-}
-
 } // namespace
-
-void TOrviAgentStateNotice::ReadFromJson(const plat::JsonPtr &ABeanJo)
-{
-    State = JsonText(ABeanJo, QStringLiteral("state"));
-    Code = JsonText(ABeanJo, QStringLiteral("code"));
-}
-
-void TOrviCMCOperateResultNotice::ReadFromJson(const plat::JsonPtr &ABeanJo)
-{
-    OperateType = JsonText(ABeanJo, QStringLiteral("operateType"));
-    Error = JsonText(ABeanJo, QStringLiteral("error"));
-    Code = JsonText(ABeanJo, QStringLiteral("code"));
-}
 
 void TOrviClientIntentApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
@@ -39,9 +20,17 @@ void TOrviClientIntentApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWPara
     if (ACode == UserFormAppMsg(210))
         PostIntent(UserFormAppMsg(211), TOrviServiceIntent::CreateFromMessage<TOrviIncomingCallNotice>(sender, AText));
     else if (ACode == UserFormAppMsg(220))
-        PostIntent(UserFormAppMsg(221), TOrviServiceIntent::CreateFromMessage<TOrviAgentStateNotice>(sender, AText));
+        PostPush<TOrviAgentStatePush>(UserFormAppMsg(221), sender, AText);
     else if (ACode == UserFormAppMsg(222))
-        PostIntent(UserFormAppMsg(223), TOrviServiceIntent::CreateFromMessage<TOrviCMCOperateResultNotice>(sender, AText));
+        PostPush<TOrviCMCOperateResult>(UserFormAppMsg(223), sender, AText);
+}
+
+template <class TPush>
+void TOrviClientIntentApp::PostPush(plat::UINT ACode, plat::HWND ASender, const QString &AText)
+{
+    std::unique_ptr<TPush> push = TOrviServiceIntent::CreateFromMessage<TPush>(ASender, AText);
+    WriteLog(push->GetDisplay(), TLogLevel::Info);
+    PostIntent(ACode, std::move(push));
 }
 
 void TOrviClientIntentApp::Dispatch(plat::TMessage &AMessage)
@@ -56,9 +45,9 @@ void TOrviClientIntentApp::Dispatch(plat::TMessage &AMessage)
     case 219:
         return DoVoipCallSucced();
     case 221:
-        return HandlePosted<TOrviAgentStateNotice>(AMessage.LParam, &TOrviClientIntentApp::DoAgentStateChanged);
+        return HandlePosted<TOrviAgentStatePush>(AMessage.LParam, &TOrviClientIntentApp::DoAgentStateChanged);
     case 223:
-        return HandlePosted<TOrviCMCOperateResultNotice>(AMessage.LParam, &TOrviClientIntentApp::DoCMCOperateResult);
+        return HandlePosted<TOrviCMCOperateResult>(AMessage.LParam, &TOrviClientIntentApp::DoCMCOperateResult);
     default:
         TOrviIntentApp::Dispatch(AMessage);
     }
@@ -80,12 +69,12 @@ void TOrviClientIntentApp::HandlePosted(plat::LPARAM AParam, void (TOrviClientIn
         (this->*AHandler)(*notice);
 }
 
-void TOrviUserFormApp::RunEvent(const QString &AEventName, const QStringList &AParams)
+void TOrviUserFormApp::RunEvent(const QString &AEventName, const TOrviEventArgs *AArgs)
 {
     if (!FUserFormEventAnalyser)
         return;
     try {
-        FUserFormEventAnalyser->ExecuteVoipEvent(AEventName, AParams);
+        FUserFormEventAnalyser->ExecuteVoipEvent(AEventName, AArgs);
     } catch (const Exception &e) {
         LogErrorFmt(QStringLiteral("TOrviUserFormApp.%1: %2"), {AEventName, e.Message()});
     } catch (const std::exception &e) {
@@ -95,25 +84,28 @@ void TOrviUserFormApp::RunEvent(const QString &AEventName, const QStringList &AP
 
 void TOrviUserFormApp::DoVoipClientUnregisted()
 {
-    RunEvent(QStringLiteral("onVoipClientUnregiested"), {});
+    RunEvent(QStringLiteral("onVoipClientUnregiested"));
 }
 
 void TOrviUserFormApp::DoIncomingCall(const TOrviIncomingCallNotice &ANotice)
 {
-    RunEvent(QStringLiteral("onVoipIncomingCall"), {ANotice.CallId, ANotice.NickName, ANotice.Caller});
+    const TOrviVoipIncomingCallEventArgs args(ANotice.CallId, ANotice.Caller, ANotice.NickName);
+    RunEvent(QStringLiteral("onVoipIncomingCall"), &args);
 }
 
 void TOrviUserFormApp::DoVoipCallSucced()
 {
-    RunEvent(QStringLiteral("onVoipCallSucced"), {});
+    RunEvent(QStringLiteral("onVoipCallSucced"));
 }
 
-void TOrviUserFormApp::DoAgentStateChanged(const TOrviAgentStateNotice &ANotice)
+void TOrviUserFormApp::DoAgentStateChanged(const TOrviAgentStatePush &ANotice)
 {
-    RunEvent(QStringLiteral("onAgentStateChanged"), {ANotice.State, ANotice.Code});
+    const TOrviAgentStateChangedEventArgs args(ANotice.State, ANotice.Result);
+    RunEvent(QStringLiteral("onAgentStateChanged"), &args);
 }
 
-void TOrviUserFormApp::DoCMCOperateResult(const TOrviCMCOperateResultNotice &ANotice)
+void TOrviUserFormApp::DoCMCOperateResult(const TOrviCMCOperateResult &ANotice)
 {
-    RunEvent(QStringLiteral("OnCMCOperateResult"), {ANotice.OperateType, ANotice.Error, ANotice.Code});
+    const TOrviCMCOperateResultEventArgs args(ANotice.Op, ANotice.Result, ANotice.Error);
+    RunEvent(QStringLiteral("OnCMCOperateResult"), &args);
 }

@@ -6,39 +6,21 @@
 // a posted message naming no notice of this receiver is ignored.
 // Main thread only.
 
+#include "OrviPushItem.h"
 #include "OrviServiceIntent.h"
 
 #include <QtCore/QString>
-#include <QtCore/QStringList>
 
-class TOrviAgentStateNotice : public TOrviServiceIntent
-{
-public:
-    using TOrviServiceIntent::TOrviServiceIntent;
+class TOrviEventArgs;
 
-    plat::UINT GetMsg() const override { return plat::WM_USER + 220; }
-    void ReadFromJson(const plat::JsonPtr &ABeanJo) override;
-
-    QString State;
-    QString Code;
-};
-
-class TOrviCMCOperateResultNotice : public TOrviServiceIntent
-{
-public:
-    using TOrviServiceIntent::TOrviServiceIntent;
-
-    plat::UINT GetMsg() const override { return plat::WM_USER + 222; }
-    void ReadFromJson(const plat::JsonPtr &ABeanJo) override;
-
-    QString OperateType;
-    QString Error;
-    QString Code;
-};
-
+// A view's receiver answers for the view's window (TOrviBizView::
+// SetIntentReceiver hands it the window's call-centre messages), so that the
+// notices it posts come back through that window.
 class TOrviClientIntentApp : public TOrviIntentApp
 {
 public:
+    using TOrviIntentApp::TOrviIntentApp;
+
     void Dispatch(plat::TMessage &AMessage) override;
 
 protected:
@@ -47,10 +29,13 @@ protected:
     virtual void DoVoipClientUnregisted() {}
     virtual void DoIncomingCall(const TOrviIncomingCallNotice &ANotice) { (void)ANotice; }
     virtual void DoVoipCallSucced() {}
-    virtual void DoAgentStateChanged(const TOrviAgentStateNotice &ANotice) { (void)ANotice; }
-    virtual void DoCMCOperateResult(const TOrviCMCOperateResultNotice &ANotice) { (void)ANotice; }
+    virtual void DoAgentStateChanged(const TOrviAgentStatePush &ANotice) { (void)ANotice; }
+    virtual void DoCMCOperateResult(const TOrviCMCOperateResult &ANotice) { (void)ANotice; }
 
 private:
+    // Logs the pushed notice and posts it.
+    template <class TPush>
+    void PostPush(plat::UINT ACode, plat::HWND ASender, const QString &AText);
     template <class TNotice>
     void HandlePosted(plat::LPARAM AParam, void (TOrviClientIntentApp::*AHandler)(const TNotice &));
 };
@@ -60,14 +45,17 @@ class IOrviUserFormAppAnalyser
 {
 public:
     virtual ~IOrviUserFormAppAnalyser() = default;
-    // Runs the handlers of the named client event with the given values.
-    virtual void ExecuteVoipEvent(const QString &AEventName, const QStringList &AParams) = 0;
+    // Runs the handlers of the named call-centre event with its arguments
+    // (none for the events without).
+    virtual void ExecuteVoipEvent(const QString &AEventName, const TOrviEventArgs *AArgs) = 0;
 };
 
 // Each notice runs one client event of the form; its errors stay here.
 class TOrviUserFormApp : public TOrviClientIntentApp
 {
 public:
+    using TOrviClientIntentApp::TOrviClientIntentApp;
+
     // Borrowed; none makes every notice do nothing.
     void InitEventAnalyser(IOrviUserFormAppAnalyser *AEventAnalyser) { FUserFormEventAnalyser = AEventAnalyser; }
 
@@ -75,11 +63,11 @@ protected:
     void DoVoipClientUnregisted() override;
     void DoIncomingCall(const TOrviIncomingCallNotice &ANotice) override;
     void DoVoipCallSucced() override;
-    void DoAgentStateChanged(const TOrviAgentStateNotice &ANotice) override;
-    void DoCMCOperateResult(const TOrviCMCOperateResultNotice &ANotice) override;
+    void DoAgentStateChanged(const TOrviAgentStatePush &ANotice) override;
+    void DoCMCOperateResult(const TOrviCMCOperateResult &ANotice) override;
 
 private:
-    void RunEvent(const QString &AEventName, const QStringList &AParams);
+    void RunEvent(const QString &AEventName, const TOrviEventArgs *AArgs = nullptr);
 
     IOrviUserFormAppAnalyser *FUserFormEventAnalyser = nullptr;
 };

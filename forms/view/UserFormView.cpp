@@ -19,6 +19,7 @@
 #include "OrviSheetInfo.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
+#include "OrviUserFormApp.h"
 #include "OrviUserFormController.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormLayout.h"
@@ -116,7 +117,10 @@ TUserFormView::TUserFormView(QWidget *AOwner)
     layout->addWidget(pnlContent, 1);
 }
 
-TUserFormView::~TUserFormView() = default;
+TUserFormView::~TUserFormView()
+{
+    SetIntentReceiver(nullptr);
+}
 
 plat::JsonPtr TUserFormView::InitValueListOf(const QString &AResponseUrl, const plat::JsonPtr &AFormJo,
                                             bool IsUseLocalBuffer)
@@ -379,12 +383,17 @@ TOrviUserFormController &TUserFormView::FormController()
 {
     if (FFormController)
         return *FFormController;
+    if (!FUserFormApp) {
+        FUserFormApp = TOrviProxy::Create<TOrviUserFormApp>(Handle());
+        SetIntentReceiver(FUserFormApp.get());
+    }
     FFormController = std::make_unique<TOrviUserFormController>(*this, pnlContent);
     FFormController->InitBizTableMananger(FBizTableManager.get());
     FFormController->OnStatInfoChnaged = [this](const QString &AValue) { DoShowStatusInfo(AValue, 2); };
     FFormController->OnChanged = [this] { DoFormChanged(); };
     FFormController->OnInitNewForm = [this](TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList,
                                             bool &IsHandled) { DoInitNewForm(ARangeForm, AGridList, IsHandled); };
+    FUserFormApp->InitEventAnalyser(&FFormController->EventAnalyser());
     return *FFormController;
 }
 

@@ -36,6 +36,7 @@ class TOrviRunSpecManager;
 class TOrviSheetInfoList;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormController;
+class TOrviUserFormApp;
 
 // The operations that client procedures look up on the view.
 class TUserFormView : public TOrviFormFillBaseView,
@@ -232,6 +233,9 @@ private:
 
     std::unique_ptr<TOrviUserFormBizTableManager> FBizTableManager;
     std::unique_ptr<TOrviUserFormController> FFormController;
+    // The receiver of the call-centre notices on the view's window; it goes
+    // before the controller whose analyser it borrows.
+    std::unique_ptr<TOrviUserFormApp> FUserFormApp;
     plat::JsonPtr FInitValueListJo;
     bool FShowed = false;
     bool FCaptionIsChanged = false;

@@ -23,6 +23,7 @@
 #include "OrviUserFormClientEventTask.h"
 #include "OrviUserTemplate.h"
 #include "OrviValueChangedEventArgs.h"
+#include "OrviVoipEventArgs.h"
 
 #include <QtWidgets/QMenu>
 
@@ -171,6 +172,13 @@ T *TableHandlerAs(TOrviClientEventHandler &AHandler)
 {
     T *result = dynamic_cast<T *>(&AHandler);
     return result && result->BizClass() ? result : nullptr;
+}
+
+// The event's arguments when AEventName is AEvent and they are of its class.
+template <class TArgs>
+const TArgs *VoipArgsOf(const QString &AEventName, QStringView AEvent, const TOrviEventArgs *AArgs)
+{
+    return AEventName == AEvent ? dynamic_cast<const TArgs *>(AArgs) : nullptr;
 }
 
 } // namespace OrviUserFormEventAnalyserModule
@@ -580,9 +588,9 @@ void TOrviUserFormEventAnalyser::ExecuteVoipRegist()
     }
 }
 
-void TOrviUserFormEventAnalyser::ExecuteVoipIncomingCallReceivedEvent(const TOrviEventArgs *aArgs)
+void TOrviUserFormEventAnalyser::ExecuteVoipIncomingCallReceivedEvent(const TOrviVoipIncomingCallEventArgs &aArgs)
 {
-    RunSlot(FVoipIncomingCallEvent, aArgs);
+    RunSlot(FVoipIncomingCallEvent, &aArgs);
 }
 
 void TOrviUserFormEventAnalyser::ExecuteVoipUnRegiestedEvent()
@@ -600,14 +608,29 @@ void TOrviUserFormEventAnalyser::ExecuteVoipCallReleasedEvent()
     RunSlot(FVoipCallReleasedEvent);
 }
 
-void TOrviUserFormEventAnalyser::ExecuteAgentStateChangedEvent(const TOrviEventArgs *aArgs)
+void TOrviUserFormEventAnalyser::ExecuteAgentStateChangedEvent(const TOrviAgentStateChangedEventArgs &aArgs)
 {
-    RunSlot(FVoipAgentStateChangedEvent, aArgs);
+    RunSlot(FVoipAgentStateChangedEvent, &aArgs);
 }
 
-void TOrviUserFormEventAnalyser::ExecuteCMCOperateResultEvent(const TOrviEventArgs *aArgs)
+void TOrviUserFormEventAnalyser::ExecuteCMCOperateResultEvent(const TOrviCMCOperateResultEventArgs &aArgs)
 {
-    RunSlot(FVoipCMCOperateResultEvent, aArgs);
+    RunSlot(FVoipCMCOperateResultEvent, &aArgs);
+}
+
+void TOrviUserFormEventAnalyser::ExecuteVoipEvent(const QString &AEventName, const TOrviEventArgs *AArgs)
+{
+    using namespace OrviUserFormEventAnalyserModule;
+    if (AEventName == u"onVoipClientUnregiested")
+        ExecuteVoipUnRegiestedEvent();
+    else if (AEventName == u"onVoipCallSucced")
+        ExecuteVoipCallSuccedEvent();
+    else if (const auto *call = VoipArgsOf<TOrviVoipIncomingCallEventArgs>(AEventName, u"onVoipIncomingCall", AArgs))
+        ExecuteVoipIncomingCallReceivedEvent(*call);
+    else if (const auto *state = VoipArgsOf<TOrviAgentStateChangedEventArgs>(AEventName, u"onAgentStateChanged", AArgs))
+        ExecuteAgentStateChangedEvent(*state);
+    else if (const auto *result = VoipArgsOf<TOrviCMCOperateResultEventArgs>(AEventName, u"OnCMCOperateResult", AArgs))
+        ExecuteCMCOperateResultEvent(*result);
 }
 
 // System parameter bindings.

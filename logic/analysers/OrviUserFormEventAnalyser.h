@@ -10,6 +10,7 @@
 // thread only.
 
 #include "OrviClientEventAnalyser.h"
+#include "OrviUserFormApp.h"
 #include "OrviUserFormEventAnalyserIntf.h"
 
 #include <QtCore/QString>
@@ -33,6 +34,9 @@ class TOrviStateEventHandler;
 class TOrviTableEventHandler;
 class TOrviTableMap;
 class TOrviUserTemplate;
+class TOrviAgentStateChangedEventArgs;
+class TOrviCMCOperateResultEventArgs;
+class TOrviVoipIncomingCallEventArgs;
 
 // The fields whose value-change handlers run now, each with its record.
 class TOrviRunedFieldList
@@ -58,7 +62,9 @@ private:
     std::vector<std::unique_ptr<TOrviRunedField>> FList;
 };
 
-class TOrviUserFormEventAnalyser : public TOrviClientEventAnalyser, public IOrviUserFormEventAnalyser
+class TOrviUserFormEventAnalyser : public TOrviClientEventAnalyser,
+                                   public IOrviUserFormEventAnalyser,
+                                   public IOrviUserFormAppAnalyser
 {
 public:
     explicit TOrviUserFormEventAnalyser(TOrviBizView &AViewAccess);
@@ -131,12 +137,15 @@ public:
 
     // Call-centre events; the arguments are those of the notice, or none.
     void ExecuteVoipRegist();
-    void ExecuteVoipIncomingCallReceivedEvent(const TOrviEventArgs *aArgs);
+    void ExecuteVoipIncomingCallReceivedEvent(const TOrviVoipIncomingCallEventArgs &aArgs);
     void ExecuteVoipUnRegiestedEvent();
     void ExecuteVoipCallSuccedEvent();
     void ExecuteVoipCallReleasedEvent();
-    void ExecuteAgentStateChangedEvent(const TOrviEventArgs *aArgs);
-    void ExecuteCMCOperateResultEvent(const TOrviEventArgs *aArgs);
+    void ExecuteAgentStateChangedEvent(const TOrviAgentStateChangedEventArgs &aArgs);
+    void ExecuteCMCOperateResultEvent(const TOrviCMCOperateResultEventArgs &aArgs);
+    // The form's call-centre receiver runs them by name; arguments of
+    // another class than the event's run nothing.
+    void ExecuteVoipEvent(const QString &AEventName, const TOrviEventArgs *AArgs) override;
 
     // For a tree-structured master table: the parent key bound to the
     // current form's parent key (sibling) or key (child); none otherwise.

@@ -13,6 +13,7 @@
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviVoipProcedures.h"
 
 #include <mutex>
 #include <vector>
@@ -128,9 +129,9 @@ std::vector<TKindRow> KindRows()
         {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
         {u"appLogin", TOrviClientProcedureClass::Of<TOrviLoginFormProcedure>(), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
         {u"openDudedododSearchPage", TOrviClientProcedureClass::Of<TOrviOpenDudedododQueryPageProcedure>(), u"", u""},
-        {u"acceptCall", Pending(u"TOrviVoipAcceptCallProcedure", Form), u"voip", u"VoIP应答"},
-        {u"releaseCall", Pending(u"TOrviReleaseCallProcedure", All), u"voip", u"VoIP挂机"},
-        {u"makeCall", Pending(u"TOrviVoipMackCallProcedure", All), u"voip", u"VoIP打电话"},
+        {u"acceptCall", TOrviClientProcedureClass::Of<TOrviVoipAcceptCallProcedure>(), u"voip", u"VoIP应答"},
+        {u"releaseCall", TOrviClientProcedureClass::Of<TOrviReleaseCallProcedure>(), u"voip", u"VoIP挂机"},
+        {u"makeCall", TOrviClientProcedureClass::Of<TOrviVoipMackCallProcedure>(), u"voip", u"VoIP打电话"},
         {u"sendCommandToDevice", Pending(u"TOrviSendCmdToDeviceProcedure", Form), u"", u"发送命令到设备"},
         {u"importMultiFormFromExcel", Pending(u"TOrviBatchImportFormFromExcelProcedure", All), u"", u"从Excel中导入表单"},
     };

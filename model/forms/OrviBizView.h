@@ -37,6 +37,7 @@ class TOrviBizViewBroadcastMsg;
 class TOrviBizViewDlg;
 class TOrviBizViewLink;
 class TOrviClientIntent;
+class TOrviProxy;
 class TOrviShortCut;
 class TOrviStringResponse;
 class TOrviUpdateController;
@@ -272,6 +273,11 @@ public:
         return intent;
     }
 
+    // Hands the view window's WM_COPYDATA and its messages WM_USER+104 to
+    // WM_USER+237 (the call-centre intents and notices) to AReceiver,
+    // borrowed, in place of the view; none gives them back to the view.
+    void SetIntentReceiver(TOrviProxy *AReceiver) { FIntentReceiver = AReceiver; }
+
     // The message handlers of the view's window.
     void DoMsgCloseNotice();
     void DoMsgCloseView(int AModalResult);
@@ -347,6 +353,7 @@ private:
     std::unique_ptr<IOrviFormCtrlCenter> FFormCtrlCenter;
     bool FIsFormCtrlCenterMade = false;
     TOrviBizViewDlg *FDlgOwner = nullptr;
+    TOrviProxy *FIntentReceiver = nullptr;
 };
 
 class TOrviVoipServiceConnectIntent;

@@ -54,8 +54,14 @@ void TOrviBizView::TOrviViewMsger::Dispatch(plat::TMessage &AMessage)
     case WM_ORVI_BIZVIEW_CLOSE_NOTICE: FOwner.DoMsgCloseNotice(); return;
     case WM_ORVI_BIZVIEW_CLOSE: Close(int(AMessage.WParam)); return;
     case WM_ORVI_BIZVIEW_RELOAD: FOwner.DoMsgReloadView(); return;
-    default: TOrviMsgReceiver::Dispatch(AMessage); return;
+    default: break;
     }
+    const bool isIntent = AMessage.Msg == plat::WM_COPYDATA
+                          || (AMessage.Msg >= plat::WM_USER + 104 && AMessage.Msg <= plat::WM_USER + 237);
+    if (isIntent && FOwner.FIntentReceiver)
+        FOwner.FIntentReceiver->WndProc(AMessage);
+    else
+        TOrviMsgReceiver::Dispatch(AMessage);
 }
 
 // The queue and the link stay while the task runs, even when the view goes

@@ -35,3 +35,17 @@ TEST(RunOnMainThread, a_worker_waits_until_the_main_thread_ran_the_work)
     EXPECT_TRUE(result);
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
 }
+
+TEST(RunOnMainThread, work_that_did_not_start_in_time_is_dropped_and_never_runs)
+{
+    std::atomic<bool> ran{false};
+    bool result = true;
+
+    // The main thread runs no events until the worker gave up.
+    std::thread worker([&] { result = plat::RunOnMainThread([&] { ran = true; }, std::chrono::milliseconds(50)); });
+    worker.join();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(ran);
+}

@@ -176,4 +176,19 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_customer_which_opens_as_a_sp
         << FServer.Paths().join(", ").toStdString();
 }
 
+
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/callcenter/toolbar") + "\">呼叫中心工具栏</a>"))
+        << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/callcenter/toolbar")), 0);
+
+    EXPECT_TRUE(Shows(client, "呼叫中心工具栏")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

@@ -84,6 +84,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
+import call_center  # noqa: E402
 import catalog_tree  # noqa: E402
 import data_interfaces  # noqa: E402
 import demo_pages  # noqa: E402
@@ -218,6 +219,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
             return expression_funcs.route(self)
+        if call_center.handles(path):
+            return call_center.route(self)
         if shape_forms.handles(self):
             return shape_forms.route(self, query)
         if biz_forms.handles(self):

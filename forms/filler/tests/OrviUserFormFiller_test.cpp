@@ -804,7 +804,7 @@ TEST_F(TUserFormFillerTest, a_context_binds_the_trigger_row_and_the_client_scrip
     EXPECT_FALSE(names.Find(QStringLiteral("事件参数"), index));
 }
 
-TEST_F(TUserFormFillerTest, a_context_keeps_its_own_copy_of_the_arguments)
+TEST_F(TUserFormFillerTest, a_context_keeps_its_own_copy_of_the_arguments_reachable_as_event_arguments)
 {
     Open();
     TOrviValueChangedEventArgs args(&VertSet(), Field(VertSet(), u"数量"), &Record(VertSet(), 0));
@@ -813,6 +813,8 @@ TEST_F(TUserFormFillerTest, a_context_keeps_its_own_copy_of_the_arguments)
 
     EXPECT_NE(context->GetEventArgs(), &args);
     EXPECT_EQ(context->GetTriggerBizField(), Field(VertSet(), u"数量"));
+    std::int32_t index = -1;
+    EXPECT_TRUE(context->GetScriptEngine().Names().Find(QStringLiteral("事件参数"), index));
 }
 
 TEST_F(TUserFormFillerTest, the_table_select_function_answers_the_selected_record)

@@ -1,7 +1,10 @@
 #include "OrviUserFormApp.h"
 
+#include "OrviEventArgs.h"
 #include "QuillTest.h"
 #include "Window.h"
+
+#include <GxFormulaValue.h>
 
 #include <gtest/gtest.h>
 
@@ -9,12 +12,27 @@
 
 namespace {
 
+// Records each event with the values its arguments answer for the captions
+// of its kind.
 class TRecordingAnalyser : public IOrviUserFormAppAnalyser
 {
 public:
-    void ExecuteVoipEvent(const QString &AEventName, const QStringList &AParams) override
+    void ExecuteVoipEvent(const QString &AEventName, const TOrviEventArgs *AArgs) override
     {
-        Calls << AEventName + QStringLiteral("(") + AParams.join(u',') + QStringLiteral(")");
+        QStringList values;
+        const std::unique_ptr<TOrviEventArgs> args = AArgs ? AArgs->Clone() : nullptr;
+        for (const char *caption : {"会话号", "来电号码", "来电别名", "座席状态", "操作类型", "返回值", "错误信息"}) {
+            TGxFormulaValue value;
+            try {
+                if (args) {
+                    args->GetPropValue(QString::fromUtf8(caption), value);
+                    values << TOrviScriptObject::GetValueStr(value);
+                }
+            } catch (const std::exception &) {
+                // Not a caption of this kind.
+            }
+        }
+        Calls << AEventName + QStringLiteral("(") + values.join(u',') + QStringLiteral(")");
         if (Throw)
             throw std::runtime_error("client event failed");
     }
@@ -52,14 +70,14 @@ TEST_F(TOrviUserFormAppTest, an_incoming_call_runs_its_client_event_only_once_th
     EXPECT_TRUE(beforeLoop.isEmpty());
     EXPECT_EQ(kept, 1);
     ASSERT_TRUE(quilltest::WaitFor([this] { return App->IntentCount() == 0; }));
-    EXPECT_EQ(Analyser.Calls, QStringList(QStringLiteral("onVoipIncomingCall(7,n,1001)")));
+    EXPECT_EQ(Analyser.Calls, QStringList(QStringLiteral("onVoipIncomingCall(7,1001,n)")));
 }
 
 TEST_F(TOrviUserFormAppTest, a_notice_is_freed_when_its_client_event_fails_and_the_page_goes_on)
 {
     Analyser.Throw = true;
 
-    SendText(plat::WM_USER + 220, QStringLiteral(R"({"state":"2","code":"0"})"));
+    SendText(plat::WM_USER + 220, QStringLiteral(R"({"type":"ivrAgentState","state":2,"result":0})"));
     ASSERT_TRUE(quilltest::WaitFor([this] { return App->IntentCount() == 0; }));
     Analyser.Throw = false;
     SendText(plat::WM_USER + 210, QStringLiteral(R"({"callId":"8"})"));
@@ -67,6 +85,14 @@ TEST_F(TOrviUserFormAppTest, a_notice_is_freed_when_its_client_event_fails_and_t
 
     EXPECT_EQ(Analyser.Calls.first(), QStringLiteral("onAgentStateChanged(2,0)"));
     EXPECT_EQ(Analyser.Calls.last(), QStringLiteral("onVoipIncomingCall(8,,)"));
+}
+
+TEST_F(TOrviUserFormAppTest, an_operation_result_hands_its_operation_code_and_error_to_its_event)
+{
+    SendText(plat::WM_USER + 222, QStringLiteral(R"({"type":"cmcOperateResult","op":7,"result":3,"error":"坐席忙"})"));
+
+    ASSERT_TRUE(quilltest::WaitFor([this] { return App->IntentCount() == 0; }));
+    EXPECT_EQ(Analyser.Calls, QStringList(QStringLiteral("OnCMCOperateResult(7,3,坐席忙)")));
 }
 
 TEST_F(TOrviUserFormAppTest, a_forged_post_runs_nothing_and_malformed_json_gives_an_empty_notice)

@@ -705,6 +705,39 @@ TEST_F(TUserFormViewServer, a_new_form_raises_its_new_form_event)
     EXPECT_EQ(TakeEvents(), (QStringList{"onNewForm", "onActivateView"}));
 }
 
+TEST_F(TUserFormViewServer, an_incoming_call_sent_to_the_forms_window_runs_its_event_with_the_calls_values)
+{
+    // One message per argument of the incoming-call event.
+    QString steps;
+    for (const char *caption : {"会话号", "来电号码", "来电别名"})
+        steps += QStringLiteral(R"(%1{"name":"messageDlg","varName":"q","msg":"事件参数.%2",)"
+                                R"("btnList":[{"type":"ok","value":"'1'"}],"defBtn":"ok"})")
+                     .arg(steps.isEmpty() ? QString() : QStringLiteral(","), QString::fromUtf8(caption));
+    const plat::JsonPtr formula = plat::TJsonNode::Parse(
+        QStringLiteral(R"({"version":1,"codeBlockList":[{"codeTemplateType":"conditionBlock","caption":"来电",)"
+                       R"("executeList":[%1]}],"eventList":[{"triggerEvent":"onVoipIncomingCall",)"
+                       R"("codeBlockList":["来电"]}]})")
+            .arg(steps));
+    OpenEdited([&](const plat::JsonPtr &AForm) {
+        AForm->Get(QStringLiteral("classInfo"))->Set(QStringLiteral("clientFormula"), formula);
+    });
+    FSpy.Shown.clear();
+    const QString notice = QStringLiteral(R"({"callId":"c9","caller":"13800000000","nickName":"老王"})");
+    plat::COPYDATASTRUCT data;
+    data.dwData = plat::WM_USER + 210;
+    data.cbData = std::uint32_t(notice.size() * 2);
+    data.lpData = notice.utf16();
+
+    plat::SendMessage(FView->Handle(), plat::WM_COPYDATA, 0, reinterpret_cast<plat::LPARAM>(&data));
+    const QStringList shownInSend = FSpy.Shown;
+
+    EXPECT_TRUE(shownInSend.isEmpty());
+    ASSERT_TRUE(quilltest::WaitFor([this] { return FSpy.Shown.size() == 3; })) << FSpy.Shown.join(u'\n').toStdString();
+    EXPECT_TRUE(FSpy.Shown[0].endsWith(u"|c9"_qs)) << FSpy.Shown[0].toStdString();
+    EXPECT_TRUE(FSpy.Shown[1].endsWith(u"|13800000000"_qs)) << FSpy.Shown[1].toStdString();
+    EXPECT_TRUE(FSpy.Shown[2].endsWith(u"|老王"_qs)) << FSpy.Shown[2].toStdString();
+}
+
 TEST_F(TUserFormViewServer, a_before_save_handler_answering_false_stops_the_save)
 {
     OpenWithEvents(FormPath, true);

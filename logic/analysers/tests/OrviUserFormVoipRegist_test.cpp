@@ -1,49 +1,20 @@
 // A sheet form with an incoming-call handler registers its page for the
-// call-centre notices through its page service.
+// call-centre notices through its page service; the notices run the form's
+// call-centre events by name.
 
 #include "UserFormAnalyserTestBed.h"
 
-#include "OrviMessages.h"
-#include "OrviPageApp.h"
-#include "OrviPageService.h"
 #include "OrviServiceIntent.h"
-#include "ProxyWindow.h"
+#include "OrviVoipEventArgs.h"
 
 using namespace analysertest;
 
 namespace {
 
-// The form's view in a page process whose service centre is a proxy window.
-class TVoipRegistTest : public TUserFormAnalyserFixture
+class TVoipRegistTest : public TVoipPageFixture
 {
 protected:
-    TVoipRegistTest()
-    {
-        FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
-        FApp = TOrviProxy::Create<TOrviPageApp>(FWindow);
-        FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
-        FManager.InitPageApp(FApp.get());
-        FView->InitPageService(FManager.GetPageService("http://h/a/p", FView.get()));
-    }
-    ~TVoipRegistTest() override
-    {
-        FView->InitPageService(nullptr);
-        FApp.reset();
-        plat::DeallocateHWnd(FWindow);
-    }
-    void FindServiceCentre()
-    {
-        plat::TMessage found{orviMsg::MainAppFound, plat::WPARAM(FService.Handle()), plat::LPARAM(FMain.Handle()), 0};
-        FApp->WndProc(found);
-    }
     std::size_t Registrations() const { return Got(FService, TOrviClientRegistIntent(0).GetMsg(), 0).size(); }
-
-    TProxyWindow FService;
-    TProxyWindow FMain;
-    TProxyWindow FBrowser;
-    plat::HWND FWindow = 0;
-    std::unique_ptr<TOrviPageApp> FApp;
-    TOrviPageServiceManager FManager;
 };
 
 } // namespace
@@ -81,4 +52,24 @@ TEST_F(TVoipRegistTest, a_failing_registration_is_swallowed)
     EXPECT_NO_THROW(Form->ExecuteVoipRegist());
 
     EXPECT_EQ(Registrations(), 0u);
+}
+
+TEST_F(TVoipRegistTest, the_call_centre_events_run_by_name_with_their_own_arguments_only)
+{
+    Sorted<TOrviOnVoipIncomingCallEvent>({&Block("k", {"incoming"})});
+    Sorted<TOrviOnAgentStateChangedEvent>({&Block("s", {"state"})});
+    Sorted<TOrviOnCMCOpreateResultEvent>({&Block("r", {"result"})});
+    Sorted<TOrviOnVoipClientUnRegiestedEvent>({&Block("u", {"unregistered"})});
+    const TOrviVoipIncomingCallEventArgs call(QStringLiteral("c1"), QStringLiteral("1001"), QStringLiteral("n"));
+    const TOrviAgentStateChangedEventArgs state(4, 0);
+    const TOrviCMCOperateResultEventArgs result(7, 0, QString());
+
+    Form->ExecuteVoipEvent(QStringLiteral("onVoipIncomingCall"), &call);
+    Form->ExecuteVoipEvent(QStringLiteral("onVoipIncomingCall"), &state);
+    Form->ExecuteVoipEvent(QStringLiteral("onAgentStateChanged"), &state);
+    Form->ExecuteVoipEvent(QStringLiteral("OnCMCOperateResult"), &result);
+    Form->ExecuteVoipEvent(QStringLiteral("onVoipClientUnregiested"), nullptr);
+    Form->ExecuteVoipEvent(QStringLiteral("onOpenForm"), nullptr);
+
+    EXPECT_EQ(Records(), (QStringList{"incoming", "state", "result", "unregistered"}));
 }

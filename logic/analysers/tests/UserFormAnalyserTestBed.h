@@ -14,6 +14,7 @@
 #include "OrviTableMap.h"
 #include "OrviFormProcedurePerformer.h"
 #include "OrviUserFormEventAnalyser.h"
+#include "logic/VoipPage.h"
 
 namespace analysertest {
 
@@ -162,6 +163,18 @@ protected:
 
 private:
     std::deque<std::unique_ptr<TOrviConditionCodeBlock>> FFormBlocks;
+};
+
+// The form's view in a page whose service centre is a proxy window.
+class TVoipPageFixture : public TUserFormAnalyserFixture
+{
+protected:
+    TVoipPageFixture() { FView->InitPageService(FPage.ServiceOf(FView.get())); }
+    ~TVoipPageFixture() override { FView->InitPageService(nullptr); }
+    void FindServiceCentre(plat::HWND AService = 0) { FPage.FindServiceCentre(AService); }
+
+    TVoipPage FPage;
+    TProxyWindow &FService = FPage.Service;
 };
 
 } // namespace analysertest
