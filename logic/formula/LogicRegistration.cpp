@@ -2,6 +2,7 @@
 
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviDataSrcDefineCreator.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDevHabit.h"
 #include "OrviFileProcedure.h"
@@ -9,6 +10,7 @@
 #include "OrviFormCtrlDefine.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
+#include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
@@ -61,9 +63,9 @@ std::vector<TKindRow> KindRows()
         {u"dataSrc_Clipboard", TOrviClientProcedureClass::Of<TOrviCliboardSrcProcedure>(), u"", u""},
         {u"dataSrc_EventData", TOrviClientProcedureClass::Of<TOrviEventDataSrcProcedure>(), u"", u""},
         {u"excelDataSrc", Pending(u"TOrviExcelDataSrcDefineProcedure", All), u"", u""},
-        {u"newForm", Pending(u"TOrviNewFormProcedure", All), u"openForm", u"新建表单"},
-        {u"openForm", Pending(u"TOrviOpenFormProcedure", All), u"openForm", u"打开表单"},
-        {u"openFormList", Pending(u"TOrviOpenFormListProcedure", All), u"openForm", u"打开总表"},
+        {u"newForm", TOrviClientProcedureClass::Of<TOrviNewFormProcedure>(), u"openForm", u"新建表单"},
+        {u"openForm", TOrviClientProcedureClass::Of<TOrviOpenFormProcedure>(), u"openForm", u"打开表单"},
+        {u"openFormList", TOrviClientProcedureClass::Of<TOrviOpenFormListProcedure>(), u"openForm", u"打开总表"},
         {u"openCatalog", Pending(u"TOrviOpenCatalogProcedure", All), u"openForm", u"打开目录"},
         {u"doFormAction", Pending(u"TOrviDoFormActionProcedure", Form), u"", u""},
         {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
@@ -165,6 +167,10 @@ void RegisterLogic()
     std::call_once(registered, [] {
         RegisterProcedureKinds(TOrviProcedureRegister::Instance());
         RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList::Instance());
+        TOrviDataSrcDefineCreator::RegisterKind(TOrviNewFormToolCmd::SrcTypeWord(),
+                                                [] { return std::make_unique<TOrviNewFormToolCmd>(); });
+        TOrviDataSrcDefineCreator::RegisterKind(TOrviOpenFormToolCmd::SrcTypeWord(),
+                                                [] { return std::make_unique<TOrviOpenFormToolCmd>(); });
         RegisterFormCtrlDefines();
         SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
     });
