@@ -178,7 +178,7 @@ private:
         try {
             return SelectFormId(AView, *AParamList, AFormId);
         } catch (std::exception &E) {
-            ReraiseWithContext(QStringLiteral("查询表单总表时出错"), E);
+            ReraiseWithContext(QStringLiteral("查询表单总表时出错"), E, TOrviAppend::Append);
         }
     }
 
