@@ -1,6 +1,7 @@
 #include "OrviFormProcedureExecutor.h"
 
 #include "ErrorView.h"
+#include "FileLog.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizView.h"
 #include "OrviBizViewDlg.h"
@@ -12,6 +13,7 @@
 #include "OrviNetResponse.h"
 #include "OrviPageService.h"
 #include "OrviPropValueConvert.h"
+#include "OrviProtocol.h"
 
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
@@ -37,6 +39,15 @@ bool IsPageTarget(const QString &ATarget)
 }
 
 } // namespace OrviFormProcedureExecutorModule
+
+bool OrviIsOpenableUrl(const QString &AFullUrl)
+{
+    const QString scheme = TOrviProtocol::GetProtocol(AFullUrl);
+    if (scheme == u"http" || scheme == u"https" || scheme == u"quillgrid")
+        return true;
+    WriteLog(QStringLiteral("拒绝打开地址[%1]: 只能打开http、https和quillgrid地址").arg(AFullUrl), TLogLevel::Warn);
+    return false;
+}
 
 bool TOrviFormProcedureExecutor::OpenDlg(QWidget *AOwner, TOrviPageService *APageService, IOrviBizViewManager *AManager,
                                          IOrviFormReturnDataReservoir *AFormReturnData, const QString &AUrl,

@@ -23,6 +23,12 @@ class QWidget;
 class TOrviBizView;
 class TOrviPageService;
 
+// Whether an address that a procedure opens, made absolute, may be opened:
+// http, https and quillgrid addresses only. Any other (file:, javascript:,
+// data:...) is refused with one WARN line, so that a designed or computed
+// address reaches neither local files nor scripts.
+bool OrviIsOpenableUrl(const QString &AFullUrl);
+
 // Where a form address opens for one run of a code block: by the target
 // rule above, as a dialog of the run's view or by navigating the view.
 class TOrviFormOpener
