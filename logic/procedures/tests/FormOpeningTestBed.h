@@ -10,9 +10,12 @@
 
 #include "OrviBizContentProcess.h"
 #include "OrviBizView.h"
+#include "OrviCopyData.h"
+#include "OrviDataSrcDefine.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMessages.h"
 #include "OrviModalForm.h"
 #include "OrviNetResponse.h"
 #include "OrviProcedureRegister.h"
@@ -70,10 +73,20 @@ public:
     using TLogicTestView::TLogicTestView;
 
     QStringList Navigations;
+    // Fills the tables that data sources ask the view for.
+    std::function<void(TOrviDataTable &ATable)> SourceRows;
 
     void Navatage(const QString &AUrl, const QString &AHeaders, const QString &ATarget, bool) override
     {
         Navigations << ATarget + u'|' + QUrl::fromPercentEncoding(AUrl.toUtf8()) + u'|' + AHeaders;
+    }
+    using TLogicTestView::BuildSrcDataTable;
+    bool BuildSrcDataTable(IOrviBizObjectExceuteContext &, TOrviDataSrcDefine &ADefine, TOrviDataTable &ATable) override
+    {
+        Records << QStringLiteral("BuildSrcDataTable ") + ADefine.SrcType();
+        if (SourceRows)
+            SourceRows(ATable);
+        return bool(SourceRows);
     }
     void FinishEdit() override { Records << QStringLiteral("FinishEdit"); }
     void SetSavedFlag() override { Records << QStringLiteral("SetSavedFlag"); }
@@ -141,6 +154,13 @@ protected:
         const std::unique_ptr<TOrviClientProcedure> procedure = Procedure(AJson);
         return RunStep(*procedure, ARestExpression);
     }
+    // A kind that the sheet form's handler does not perform, with the
+    // performer of its own page kind.
+    bool RunWith(std::unique_ptr<TOrviProcedurePerformer> APerformer, const QString &AJson)
+    {
+        const std::unique_ptr<TOrviClientProcedure> procedure = Procedure(AJson);
+        return TOrviProcedureHandler::RunPerformer(std::move(APerformer), *procedure, {}, *Context);
+    }
     // The message and detail lines of the client error the step raised.
     QString StepError(const QString &AJson)
     {
@@ -156,6 +176,15 @@ protected:
     }
     // "<method> <decoded path and query>" of every request since the last reset.
     QStringList Requests() const { return FServer.Paths(); }
+    // The lines (address, target, bookmark, headers) of each page that the
+    // page service asked the browser to open or activate.
+    std::vector<QStringList> ActivatedPages() const
+    {
+        std::vector<QStringList> pages;
+        for (const TProxyMessage &message : Got(FBrowser, orviMsg::ActivatePage, 0))
+            pages.push_back(DecodeCopyDataLines(message.Text()));
+        return pages;
+    }
 
     // The form's title and texts; closed with AnswerModal.
     int ShowModal(QDialog &AForm)
