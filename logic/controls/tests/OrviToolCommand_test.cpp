@@ -1,6 +1,7 @@
 #include "OrviToolCommand.h"
 
 #include "QuillTest.h"
+#include "logic/LogicTestBed.h"
 
 #include <JsonNode.h>
 
@@ -8,17 +9,11 @@
 
 namespace OrviToolCommand_test {
 
+using logictest::JsonKeys;
+
 plat::JsonPtr Json(const QString &AText)
 {
     return plat::TJsonNode::Parse(AText);
-}
-
-QStringList Keys(const plat::JsonPtr &AJson)
-{
-    QStringList result;
-    for (const plat::TJsonMember &member : AJson->Members())
-        result << member.Key;
-    return result;
 }
 
 QString Bindings(const TOrviParamBindManager &ABindings)
@@ -43,7 +38,7 @@ TEST(TOrviToolCommandConfig, the_operation_chooses_the_class_of_each_entry_whate
     EXPECT_EQ(config.Items(2)->SrcType(), "commandLine");
     EXPECT_EQ(config.Items(3)->SrcType(), "commandLine");
     const plat::JsonPtr saved = config.SaveToJson();
-    EXPECT_EQ(Keys(saved), QStringList{"commandList"});
+    EXPECT_EQ(JsonKeys(saved), QStringList{"commandList"});
     EXPECT_EQ(saved->Get("commandList")->At(1)->GetString("type"), "newForm");
 }
 
@@ -115,7 +110,7 @@ TEST(TOrviToolCommand, a_plain_command_writes_its_keys_in_order_and_reads_them_b
     TOrviToolCommand read;
     read.ReadFromJson(saved);
 
-    EXPECT_EQ(Keys(saved), (QStringList{"type", "fileName", "caption", "imageIndex", "operation", "category",
+    EXPECT_EQ(JsonKeys(saved), (QStringList{"type", "fileName", "caption", "imageIndex", "operation", "category",
                                         "isInNewView", "paramBindList", "target"}));
     EXPECT_EQ(saved->GetString("type"), "commandLine");
     EXPECT_EQ(read.SaveToJson()->AsJson(), saved->AsJson());
@@ -138,7 +133,7 @@ TEST(TOrviToolCommand, an_open_form_command_written_today_carries_version_2_and_
     TOrviOpenFormToolCmd read;
     read.ReadFromJson(saved);
 
-    EXPECT_EQ(Keys(saved), (QStringList{"type", "fileName", "caption", "imageIndex", "operation", "category",
+    EXPECT_EQ(JsonKeys(saved), (QStringList{"type", "fileName", "caption", "imageIndex", "operation", "category",
                                         "isInNewView", "paramBindList", "target", "isSaveFirst",
                                         "creatorViewClassId", "result", "isInsertWhenNotExist", "styleName",
                                         "version", "initValueList"}));

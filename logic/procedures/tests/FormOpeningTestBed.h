@@ -28,8 +28,6 @@
 
 #include <QtCore/QUrl>
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
 
 #include <functional>
 
@@ -186,15 +184,10 @@ protected:
         return pages;
     }
 
-    // The form's title and texts; closed with AnswerModal.
+    // Records the form's texts and closes it with AnswerModal.
     int ShowModal(QDialog &AForm)
     {
-        QStringList texts{AForm.windowTitle()};
-        for (const QLabel *label : AForm.findChildren<QLabel *>())
-            texts << label->text();
-        for (const QPlainTextEdit *edit : AForm.findChildren<QPlainTextEdit *>())
-            texts << edit->toPlainText();
-        Shown << texts.join(u'|');
+        Shown << logictest::ModalTexts(AForm);
         return AnswerModal;
     }
 
