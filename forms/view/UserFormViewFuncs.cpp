@@ -35,7 +35,7 @@ void TUserFormView::BuildReturnData()
         return;
     std::unique_ptr<TOrviDataTable> table = FormController().BuildSrcDataTable(name, true);
     if (FormController().IsMainBizClass(name)) {
-        const TOrviDataTable &main = *table;
+        TOrviDataTable &main = *table;
         reservoir->SaveDataTable(main, std::move(table));
         return;
     }

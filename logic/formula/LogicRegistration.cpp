@@ -2,15 +2,21 @@
 
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviDataSrcDefineCreator.h"
 #include "OrviDataSrcProcedureCreator.h"
+#include "OrviDelFormByConditionProcedure.h"
 #include "OrviDevHabit.h"
+#include "OrviDoFormActionProcedure.h"
 #include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
+#include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
+#include "OrviPreviewTemplateProcedure.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviVoipProcedures.h"
@@ -24,7 +30,6 @@ constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
 constexpr TOrviScopes FormList = ScopesOf({lsFormList});
 constexpr TOrviScopes FormListStat = ScopesOf({lsFormList, lsStatList});
-constexpr TOrviScopes FormFormListStat = ScopesOf({lsForm, lsFormList, lsStatList});
 
 // Whether the designer's picker offers the kind to everyone.
 enum class TListed { Always, DeveloperOnly };
@@ -62,16 +67,16 @@ std::vector<TKindRow> KindRows()
         {u"dataSrc_Clipboard", TOrviClientProcedureClass::Of<TOrviCliboardSrcProcedure>(), u"", u""},
         {u"dataSrc_EventData", TOrviClientProcedureClass::Of<TOrviEventDataSrcProcedure>(), u"", u""},
         {u"excelDataSrc", Pending(u"TOrviExcelDataSrcDefineProcedure", All), u"", u""},
-        {u"newForm", Pending(u"TOrviNewFormProcedure", All), u"openForm", u"新建表单"},
-        {u"openForm", Pending(u"TOrviOpenFormProcedure", All), u"openForm", u"打开表单"},
-        {u"openFormList", Pending(u"TOrviOpenFormListProcedure", All), u"openForm", u"打开总表"},
-        {u"openCatalog", Pending(u"TOrviOpenCatalogProcedure", All), u"openForm", u"打开目录"},
-        {u"doFormAction", Pending(u"TOrviDoFormActionProcedure", Form), u"", u""},
+        {u"newForm", TOrviClientProcedureClass::Of<TOrviNewFormProcedure>(), u"openForm", u"新建表单"},
+        {u"openForm", TOrviClientProcedureClass::Of<TOrviOpenFormProcedure>(), u"openForm", u"打开表单"},
+        {u"openFormList", TOrviClientProcedureClass::Of<TOrviOpenFormListProcedure>(), u"openForm", u"打开总表"},
+        {u"openCatalog", TOrviClientProcedureClass::Of<TOrviOpenCatalogProcedure>(), u"openForm", u"打开目录"},
+        {u"doFormAction", TOrviClientProcedureClass::Of<TOrviDoFormActionProcedure>(), u"", u""},
         {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
-        {u"deleteForm", Pending(u"TOrviDelFormByConditionProcedure", All), u"openForm", u"删除表单", u"delForm"},
+        {u"deleteForm", TOrviClientProcedureClass::Of<TOrviDelFormByConditionProcedure>(), u"openForm", u"删除表单", u"delForm"},
         {u"checkForm", Pending(u"TOrviCheckFormProcedure", Form), u"editForm", u"检查表单"},
         {u"saveForm", TOrviClientProcedureClass::Of<TOrviSaveFormProcedure>(), u"editForm", u"保存"},
-        {u"commitNewForm", Pending(u"TOrviCommitNewFormProcedure", All), u"editForm", u"新建并提交表单"},
+        {u"commitNewForm", TOrviClientProcedureClass::Of<TOrviCommitNewFormProcedure>(), u"editForm", u"新建并提交表单"},
         {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
         {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},
         {u"setMasterTableColVisible", Pending(u"TOrviSetMasterTableColVisibleProcedure", Form), u"", u"隐藏基本信息数据项列"},
@@ -100,7 +105,7 @@ std::vector<TKindRow> KindRows()
         {u"upMoveNode", Pending(u"TOrviUpMoveNodeProcedure", Form), u"editForm", u"上移节点"},
         {u"downMoveNode", Pending(u"TOrviDownMoveNodeProcedure", Form), u"editForm", u"下移节点"},
         {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
-        {u"openUrl", Pending(u"TOrviOpenUrlProcedure", All), u"other", u"打开网页"},
+        {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
         {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
@@ -113,7 +118,7 @@ std::vector<TKindRow> KindRows()
         {u"lockForm", Pending(u"TOrviLockFormProcedure", Form), u"", u""},
         {u"print", Pending(u"TOrviPrintDefine", All), u"other", u"打印"},
         {u"preview", Pending(u"TOrviPreviewProcedure", All), u"", u""},
-        {u"designTemplate", Pending(u"TOrviDesignTemplateProcedure", FormFormListStat), u"", u""},
+        {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
         {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
         {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
@@ -122,10 +127,10 @@ std::vector<TKindRow> KindRows()
         {u"exportToExcel", Pending(u"TOrviExportExcelProcedure", All), u"", u""},
         {u"exportToCSV", Pending(u"TOrviExportCSVProcedure", All), u"", u""},
         {u"showCustomFilter", Pending(u"TOrviShowCustomFilterProcedure", FormListStat), u"", u""},
-        {u"pivotTableView", Pending(u"TOrviPivotTableViewProcedure", FormListStat), u"", u""},
+        {u"pivotTableView", TOrviClientProcedureClass::Of<TOrviPivotTableViewProcedure>(), u"", u""},
         {u"quickEdit", Pending(u"TOrviQuickEditProcedure", FormList), u"", u""},
-        {u"previewTemplate", Pending(u"TOrviPreviewTemplateDefine", Form), u"", u""},
-        {u"openFormlistForm", Pending(u"TOrviOpenFormListFormProcedure", FormList), u"", u""},
+        {u"previewTemplate", TOrviClientProcedureClass::Of<TOrviPreviewTemplateDefine>(), u"", u""},
+        {u"openFormlistForm", TOrviClientProcedureClass::Of<TOrviOpenFormListFormProcedure>(), u"", u""},
         {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
         {u"appLogin", TOrviClientProcedureClass::Of<TOrviLoginFormProcedure>(), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
         {u"openDudedododSearchPage", TOrviClientProcedureClass::Of<TOrviOpenDudedododQueryPageProcedure>(), u"", u""},
@@ -166,6 +171,10 @@ void RegisterLogic()
     std::call_once(registered, [] {
         RegisterProcedureKinds(TOrviProcedureRegister::Instance());
         RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList::Instance());
+        TOrviDataSrcDefineCreator::RegisterKind(TOrviNewFormToolCmd::SrcTypeWord(),
+                                                [] { return std::make_unique<TOrviNewFormToolCmd>(); });
+        TOrviDataSrcDefineCreator::RegisterKind(TOrviOpenFormToolCmd::SrcTypeWord(),
+                                                [] { return std::make_unique<TOrviOpenFormToolCmd>(); });
         RegisterFormCtrlDefines();
         SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
     });

@@ -7,14 +7,10 @@
 #include "OrviParamBindManager.h"
 #include "OrviParamValueList.h"
 
-namespace OrviFormProcedurePerformerModule {
-
-bool IsOwnTemplate(const QString &ATemplateName)
+bool OrviIsOwnTemplate(const QString &ATemplateName)
 {
     return ATemplateName == u"本模板" || ATemplateName == u"本表单";
 }
-
-} // namespace OrviFormProcedurePerformerModule
 
 void TOrviFormProcedurePerformer::BuildParamValues(TOrviParamValueList &AParamValues,
                                                    const TOrviParamBindManager *AParamBindList)
@@ -39,7 +35,7 @@ std::unique_ptr<TOrviParamValueList> TOrviNewFormPerformer::BuildParamList(TOrvi
 {
     const auto &settings = SettingsOf<IOrviNewFormSettings>(AProcedure, "IOrviNewFormSettings");
     std::unique_ptr<TOrviParamValueList> result;
-    if (OrviFormProcedurePerformerModule::IsOwnTemplate(settings.GetTemplateName()))
+    if (OrviIsOwnTemplate(settings.GetTemplateName()))
         result = FViewAccess->GetDefulatParamList();
     if (!result)
         result = std::make_unique<TOrviParamValueList>();

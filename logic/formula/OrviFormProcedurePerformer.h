@@ -16,6 +16,9 @@
 class TOrviParamBindManager;
 class TOrviParamValueList;
 
+// "本模板" and "本表单": the current form's own template.
+bool OrviIsOwnTemplate(const QString &ATemplateName);
+
 // The settings of the new-form and open-form-list kinds.
 class IOrviNewFormSettings
 {
@@ -78,11 +81,11 @@ class TOrviNewFormPerformer : public TOrviFormProcedurePerformer
 {
 public:
     bool Execute(TOrviClientProcedure &AProcedure) override;
+    // The values the procedure's executor gets; also for an executor run
+    // without them.
+    std::unique_ptr<TOrviParamValueList> BuildParamList(TOrviClientProcedure &AProcedure);
 
     TOrviClientProcedure *NewFormProcedure = nullptr;
-
-protected:
-    std::unique_ptr<TOrviParamValueList> BuildParamList(TOrviClientProcedure &AProcedure);
 };
 
 // Runs its executor with the built bindings (none for no bindings) and

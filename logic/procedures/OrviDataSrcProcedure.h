@@ -8,7 +8,8 @@
 //
 //     {"caption", "name", "varName", "srcObject": <the definition's JSON>}
 //
-// A missing "srcObject" leaves the definition as it is.
+// A missing "srcObject" leaves the definition as it is. Kinds may keep the
+// definition under a key of their own (SrcObjectKey).
 
 #include "OrviClientProcedure.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -47,7 +48,8 @@ public:
     }
 
 protected:
-    static QString SrcObjectKey() { return QStringLiteral("srcObject"); }
+    // The key of the definition's JSON.
+    virtual QString SrcObjectKey() const { return QStringLiteral("srcObject"); }
     // Writes the definition's JSON under the source key.
     void SaveDataSrcDefineTo(const plat::JsonPtr &AProcedureJson) const;
 };

@@ -3,6 +3,7 @@
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSrcDefine.h"
 #include "OrviException.h"
+#include "OrviNewFormProcedure.h"
 #include "OrviQueryFuncDataSrc.h"
 
 TOrviDataSrcProcedureMapList &TOrviDataSrcProcedureMapList::Instance()
@@ -65,4 +66,6 @@ void RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList &AMapList)
     AMapList.AddItem<TOrviSelfData, TOrviSelfSrcProcedure>();
     AMapList.AddItem<TOrviEventDataSrcDefine, TOrviEventDataSrcProcedure>();
     AMapList.AddItem<TOrviMessageDlgDataSrcDefine, TOrviMessageDlgProcedure>();
+    AMapList.AddItem<TOrviNewFormToolCmd, TOrviNewFormProcedure>();
+    AMapList.AddItem<TOrviOpenFormToolCmd, TOrviOpenFormProcedure>();
 }

@@ -72,8 +72,9 @@ public:
     virtual ~IOrviFormReturnDataReservoir() = default;
     virtual QString GetReturnDataName() = 0;
     // AFormMainTable is the form's main table (ADataTable itself when that
-    // is the main table's); the reservoir keeps ADataTable.
-    virtual void SaveDataTable(const TOrviDataTable &AFormMainTable, std::unique_ptr<TOrviDataTable> ADataTable) = 0;
+    // is the main table's); the reservoir keeps ADataTable and may change
+    // its rows.
+    virtual void SaveDataTable(TOrviDataTable &AFormMainTable, std::unique_ptr<TOrviDataTable> ADataTable) = 0;
     virtual TOrviDataTable *GetDataTable() = 0;
 };
 

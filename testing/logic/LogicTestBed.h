@@ -33,6 +33,10 @@
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
 
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -262,6 +266,27 @@ private:
         return QStringLiteral("?");
     }
 };
+
+// A modal form as a test sees it: its title and the texts of its labels and
+// text boxes, joined by "|".
+inline QString ModalTexts(const QDialog &AForm)
+{
+    QStringList texts{AForm.windowTitle()};
+    for (const QLabel *label : AForm.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QPlainTextEdit *edit : AForm.findChildren<QPlainTextEdit *>())
+        texts << edit->toPlainText();
+    return texts.join(u'|');
+}
+
+// The member names of a JSON object, in order.
+inline QStringList JsonKeys(const plat::JsonPtr &AJson)
+{
+    QStringList result;
+    for (const plat::TJsonMember &member : AJson->Members())
+        result << member.Key;
+    return result;
+}
 
 inline TGxFormulaValue Text(const QString &AText)
 {

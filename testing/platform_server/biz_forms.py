@@ -45,7 +45,13 @@ headings included, are stored and answered like any other rows.
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
                               "resourceRule", "templateName", "dataTableList"
-                              with the master table of every form
+                              with the master table of every form, "tableMapList"
+                              (the template's first table map); each address
+                              parameter names a master field (name or caption)
+                              whose value a listed form must have, compared as
+                              text; a name that is no such field: error code 2
+                              "未知字段"
+  POST /app/<tpl>/new         saves a new form, as POST /app/<tpl>/0
   POST /app/query             multipart text "queryParams" (JSON with
                               "templateName"): {"queryParams", "dataTableList"}
                               as the list gives it (application/json)
@@ -439,10 +445,12 @@ def route(handler, query, body, rules):
             handler.close_connection = True
             return None
         return send_template(handler, tpl)
+    if what == "new" and handler.command == "POST":
+        return save_form(handler, tpl, 0, body)
     if what == "new":
         return send_blank_form(handler, tpl, query, rules)
     if what == "list":
-        return send_json(handler, form_list(handler, tpl, rules), "application/x-orvi-list-form+json")
+        return send_form_list(handler, tpl, query, rules)
     if what == "design":
         return design(handler, tpl, body, rules)
     if handler.command == "POST":
@@ -704,6 +712,34 @@ def form_list(handler, tpl, rules):
               "fieldList": tables[0]["fieldList"] if tables else [],
               "valueList": [values for table in tables for values in table.get("valueList", [])]}
     return {"resourceRule": rules, "templateName": tpl, "dataTableList": [master]}
+
+
+def master_field_names(template):
+    """The master table's field names, by name and by caption."""
+    table = ((template or {}).get("tableMapList") or [{}])[0]
+    names = {}
+    for field in table.get("fieldMapList") or []:
+        names[field.get("caption")] = field.get("name")
+        names[field.get("name")] = field.get("name")
+    return names
+
+
+def send_form_list(handler, tpl, query, rules):
+    """The form list, narrowed by the address parameters: each names a master
+    field (by name or caption) whose value must equal the parameter's."""
+    template = load_template(handler, tpl)
+    listed = form_list(handler, tpl, rules)
+    names = master_field_names(template)
+    if any(key not in names for key in query):
+        return handler.send_error_body(2, "未知字段")
+    master = listed["dataTableList"][0]
+    fields = master["fieldList"]
+    wanted = [(names[key], values[-1]) for key, values in query.items()]
+    rows = [row for row in master["valueList"]
+            if all(name in fields and str(row[fields.index(name)]) == value for name, value in wanted)]
+    listed["dataTableList"] = [dict(master, valueList=rows)]
+    listed["tableMapList"] = ((template or {}).get("tableMapList") or [])[:1]
+    send_json(handler, listed, "application/x-orvi-list-form+json")
 
 
 def page_of(rows, page):

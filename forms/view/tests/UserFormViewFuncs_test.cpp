@@ -26,7 +26,7 @@ class TRecordingReservoir : public IOrviFormReturnDataReservoir
 public:
     explicit TRecordingReservoir(const QString &AName) : FName(AName) {}
     QString GetReturnDataName() override { return FName; }
-    void SaveDataTable(const TOrviDataTable &AFormMainTable, std::unique_ptr<TOrviDataTable> ADataTable) override
+    void SaveDataTable(TOrviDataTable &AFormMainTable, std::unique_ptr<TOrviDataTable> ADataTable) override
     {
         MainRows = AFormMainTable.GetDataRowCount();
         IsMainTable = &AFormMainTable == ADataTable.get();

@@ -14,8 +14,6 @@
 #include "logic/LogicTestBed.h"
 
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
 #include <deque>
@@ -76,12 +74,7 @@ protected:
         FAnalyser = std::make_unique<TTestAnalyser>(*FView);
         FView->Analyser = FAnalyser.get();
         SetShowModalForm([this](QDialog &AForm) {
-            QStringList texts{AForm.windowTitle()};
-            for (const QLabel *label : AForm.findChildren<QLabel *>())
-                texts << label->text();
-            for (const QPlainTextEdit *edit : AForm.findChildren<QPlainTextEdit *>())
-                texts << edit->toPlainText();
-            Shown << texts.join(u'|');
+            Shown << logictest::ModalTexts(AForm);
             return int(QDialog::Accepted);
         });
     }

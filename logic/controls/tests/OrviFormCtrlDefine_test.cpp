@@ -16,13 +16,6 @@ plat::JsonPtr Json(const QString &AText)
     return plat::TJsonNode::Parse(AText);
 }
 
-QStringList Keys(const plat::JsonPtr &AJson)
-{
-    QStringList result;
-    for (const plat::TJsonMember &member : AJson->Members())
-        result << member.Key;
-    return result;
-}
 
 class TFormCtrlDefineTest : public TLogicFixture
 {
@@ -68,7 +61,7 @@ TEST_F(TFormCtrlDefineTest, a_button_writes_its_keys_in_order_and_reads_them_bac
 
     button.ReadFromJson(Json(text), nullptr);
 
-    EXPECT_EQ(Keys(button.SaveToJson()),
+    EXPECT_EQ(JsonKeys(button.SaveToJson()),
               (QStringList{"name", "caption", "desc", "visible", "enabled", "isAddToMenu", "appShortcut", "group",
                            "imageIndex", "privilegeName", "autoCheck", "checked", "toolBar"}));
     EXPECT_EQ(button.SaveToJson()->AsJson(), Json(text)->AsJson());
@@ -152,7 +145,7 @@ TEST_F(TFormCtrlDefineTest, data_source_kinds_write_their_keys_after_the_common_
 
     EXPECT_EQ(device.SaveToJson()->AsJson(), R"({"name":"d","caption":"","desc":"","dataName":"重量",)"
                                              R"("activeWhenFormIsActive":true,"deviceName":"scale"})");
-    EXPECT_EQ(Keys(TOrviClipboardDefine().SaveToJson()),
+    EXPECT_EQ(JsonKeys(TOrviClipboardDefine().SaveToJson()),
               (QStringList{"name", "caption", "desc", "dataName", "activeWhenFormIsActive"}));
     EXPECT_EQ(shortCut.SaveToJson()->AsJson(), R"({"name":"s","caption":"","desc":"","shortCut":"Ctrl+S"})");
 }
