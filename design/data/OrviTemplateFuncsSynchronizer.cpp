@@ -1,5 +1,6 @@
 #include "OrviTemplateFuncsSynchronizer.h"
 
+#include "DataDesignText_p.h"
 #include "OrviDropListDataSpecDefine.h"
 #include "OrviExpressionHelper.h"
 #include "OrviJoinOnDataSrcDefine.h"
@@ -10,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-bool SameText(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
 
 void SynchronizeAll(TOrviTemplateFunctions &AFunction, TOrviDataSpecCaptionSynchronizer &ASynchronizer)
 {

@@ -3,6 +3,7 @@
 
 #include "TableMapView.h"
 
+#include "DataDesignText_p.h"
 #include "GxCustomDataGrid.h"
 #include "OrviFieldMap.h"
 #include "OrviFormGridManager.h"
@@ -29,11 +30,6 @@ QString TablePath(const TOrviTableMap &ATable)
 {
     static const QString local = QStringLiteral("本模板");
     return ATable.IsSingleData() ? local : local + u'.' + ATable.Caption();
-}
-
-bool SameText(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
 int IntegerOr(const QString &AText, int ADefault)
