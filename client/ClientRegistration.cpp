@@ -24,6 +24,7 @@
 #include "OrviUserTemplateDesignHelper.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
+#include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 
 namespace ClientRegistrationModule {
@@ -59,6 +60,7 @@ void RegisterClientLibrary()
     RegisterFileFormView();
     RegisterShapeFormView();
     RegisterUserFormView();
+    RegisterUserFormOutputHooks();
     ClientRegistrationModule::Registered = true;
 }
 

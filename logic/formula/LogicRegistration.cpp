@@ -7,6 +7,7 @@
 #include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviFormFileProcedure.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
@@ -90,8 +91,8 @@ std::vector<TKindRow> KindRows()
         {u"deleteSelectCol", TOrviClientProcedureClass::Of<TOrviDeleteSelectColProcedure>(), u"", u""},
         {u"showFilterRow", TOrviClientProcedureClass::Of<TOrviShowFilterRowProcedure>(), u"", u"显示筛选行"},
         {u"refresh", Pending(u"TOrviRefreshProcedure", All), u"openForm,editForm,other", u"刷新"},
-        {u"saveFormToFile", Pending(u"TOrviSaveFormFileProcedure", Form), u"editForm", u"保存表单到文件"},
-        {u"loadFormFromFile", Pending(u"TOrviLoadFormFileProcedure", Form), u"editForm", u"加载本地表单文件"},
+        {u"saveFormToFile", TOrviClientProcedureClass::Of<TOrviSaveFormFileProcedure>(), u"editForm", u"保存表单到文件"},
+        {u"loadFormFromFile", TOrviClientProcedureClass::Of<TOrviLoadFormFileProcedure>(), u"editForm", u"加载本地表单文件"},
         {u"addSlibingNode", Pending(u"TOrviAddChildNodeProcedure", Form), u"editForm", u"添加子节点"},
         {u"addNode", Pending(u"TOrviAddSlibingNodeProcedure", Form), u"editForm", u"添加同级节点"},
         {u"upNodeLevel", Pending(u"TOrviUpSelectNodeLevelProcedure", Form), u"editForm", u"升级节点"},

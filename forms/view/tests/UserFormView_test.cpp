@@ -796,15 +796,22 @@ TEST_F(TUserFormViewServer, the_save_shortcut_of_the_client_formula_saves_the_fo
 class TUserFormViewOpenOutput : public TUserFormViewServer
 {
 protected:
+    void SetUp() override
+    {
+        TUserFormViewServer::SetUp();
+        FInstalledHooks = OrviUserFormControllerHooks();
+    }
     void TearDown() override
     {
-        OrviUserFormControllerHooks() = {};
+        OrviUserFormControllerHooks() = FInstalledHooks;
         plat::CurrentPrinter::SelectNone();
         TUserFormViewServer::TearDown();
     }
     TOrviBizCell &Client() const { return Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")); }
 
     const QString Folder = quilltest::MakeTempDir(QStringLiteral("user-form-view-output"));
+    // The client's own, given back to the tests after this one.
+    TOrviUserFormControllerHooks FInstalledHooks;
 };
 
 TEST_F(TUserFormViewOpenOutput, a_form_saved_to_a_file_loads_back_into_the_open_form)
@@ -825,7 +832,9 @@ TEST_F(TUserFormViewOpenOutput, a_form_saved_to_a_file_loads_back_into_the_open_
     FView->SetSavedFlag();
     FView->LoadFromFile(file, nullptr);
 
-    EXPECT_EQ(plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(file))->GetString(QStringLiteral("客户")), saved);
+    const QByteArray bytes = quilltest::ReadFileBytes(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(plat::TJsonNode::ParseUtf8(bytes.mid(3))->GetString(QStringLiteral("客户")), saved);
     EXPECT_EQ(Client().AsString(), saved);
     EXPECT_TRUE(FView->GetCaption().endsWith(QStringLiteral("编辑:销售订单[SO0001]")))
         << FView->GetCaption().toStdString();
