@@ -178,8 +178,8 @@ public:
     bool IsIniting() const { return FIsIniting; }
 
     // Delta: the commit of every set's changes; name-value: the master's
-    // fields, "className" and one array of records per detail table. None
-    // without a form; another kind raises
+    // fields, "className" and one array of its non-empty records per detail
+    // table. None without a form; another kind raises
     // "现在只支持获取Json, Delta格式的数据, 请联系开发人员检查!".
     plat::JsonPtr GetFormData(TOrviFormContentType AContentType);
     // The delta as compact text; empty when nothing was built.

@@ -27,11 +27,11 @@
 #include "OrviUserFormLayout.h"
 #include "OrviUserTemplate.h"
 #include "VornSheetPageSetup.h"
+#include "WholeFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QScopeGuard>
 
 namespace OrviFormFileImpl {
@@ -146,10 +146,11 @@ void TOrviUserFormController::SaveToFile(const QString &AFormFile, const TOrviIm
     const QString folder = QFileInfo(AFormFile).absolutePath();
     if (!QDir().mkpath(folder))
         RaiseOrviError(QStringLiteral("创建目录[%1]时出错").arg(folder));
-    QSaveFile file(AFormFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(OrviFormFileImpl::ByteOrderMark.toByteArray()) < 0
-        || file.write(data->AsJsonUtf8(plat::TJsonForm::Indented)) < 0 || !file.commit())
-        RaiseOrviError(QStringLiteral("保存文件%1出错:%2").arg(AFormFile, file.errorString()));
+    QString error;
+    if (!plat::WriteWholeFile(AFormFile,
+                              OrviFormFileImpl::ByteOrderMark.toByteArray() + data->AsJsonUtf8(plat::TJsonForm::Indented),
+                              error))
+        RaiseOrviError(QStringLiteral("保存文件%1出错:%2").arg(AFormFile, error));
 }
 
 void TOrviUserFormController::LoadFromFile(const QString &AFormFile, const TOrviImportMapConfigItem *AFormat)

@@ -265,20 +265,6 @@ protected:
         return QStringLiteral("(opened)");
     }
 
-    TOrviUserFormBizObjectSet &Set(const QString &ACaption) const
-    {
-        TOrviUserFormBizTableManager &manager = FView->BizTableManager();
-        for (int i = 0; i < manager.Count(); ++i)
-            if (manager.GetFormObjectSet(i)->GetBizClassCaption() == ACaption)
-                return *manager.GetFormObjectSet(i);
-        throw std::runtime_error("no such set");
-    }
-    TOrviBizCell &Cell(const QString &ASet, int ARecord, const QString &AField) const
-    {
-        TOrviUserFormBizObjectSet &set = Set(ASet);
-        TOrviBizObject &record = *set.GetBizObject(ARecord);
-        return *record.GetCellByField(record.FieldList().FindByCaption(AField));
-    }
     // 订单明细's first 数量 typed anew.
     void EditAmount(int AValue = 7) { Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).SetAsInteger(AValue); }
 
@@ -306,14 +292,6 @@ protected:
         return found;
     }
 
-    // FView opened from APath's answer as AEdit changes it.
-    void OpenEdited(const std::function<void(const plat::JsonPtr &AForm)> &AEdit, const QString &APath = FormPath)
-    {
-        const plat::JsonPtr form = plat::TJsonNode::Parse(Fetch(APath)->GetContent());
-        AEdit(form);
-        FView = NewView();
-        FView->InitView(form->AsJson().toUtf8(), QString());
-    }
     // Opened and 数量 edited, the server's log emptied.
     void OpenChanged()
     {
