@@ -247,3 +247,36 @@ TEST_F(TExportChooser, a_failed_export_is_shown_and_the_chooser_stays_open)
     EXPECT_TRUE(Reporter.Messages()[0].Text.startsWith(QStringLiteral("导出出错:"))) << Reporter.Messages()[0].Text.toStdString();
     EXPECT_TRUE(QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
+
+TEST_F(TExportChooser, tables_on_two_grids_offer_the_grids_and_no_whole_form)
+{
+    OpenEdited([](const plat::JsonPtr &AForm) {
+        const plat::JsonPtr formTemplate = AForm->Get("classInfo");
+        formTemplate->SetString("styleFileUrl", "files/grids.xlsx");
+        formTemplate->SetString("styleFileId", "grids");
+        const plat::JsonPtr tables = formTemplate->Get("tableMapList");
+        for (const plat::JsonPtr &field : tables->At(0)->Get("fieldMapList")->Elements())
+            if (field->Get("col"))
+                field->SetString("gridName", "main");
+        tables->At(1)->SetString("gridName", "main");
+        const plat::JsonPtr plan = tables->At(2);
+        plan->SetString("gridName", "plan");
+        plan->SetString("gridRange", "2;1;6;2");
+        for (int i = 0; i < 2; ++i)
+            plan->Get("fieldMapList")->At(i)->SetInteger("row", i + 1);
+    });
+    Answers = {QStringLiteral("plan.xlsx")};
+    OnChooser = [](TExportFormToExcelView &AView) { DoubleClick(AView, QStringLiteral("收款计划")); };
+
+    FView->SaveToExcel(false, {});
+
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].Entries, (QStringList{"销售订单", "收款计划"}));
+    EXPECT_EQ(Shown[0].TitleRows, (QList<bool>{false, false}));
+    ASSERT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Asked[0].Filter, ExcelFilter);
+    EXPECT_EQ(Asked[0].FileName, "收款计划");
+    const QStringList rows = Rows(Folder + QStringLiteral("plan.xlsx"));
+    EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("收款金额"))) << rows.join(u'\n').toStdString();
+    EXPECT_FALSE(rows.join(u'\n').contains(QStringLiteral("华为")));
+}
