@@ -4,6 +4,7 @@
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDevHabit.h"
+#include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
@@ -119,8 +120,8 @@ std::vector<TKindRow> KindRows()
         {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
         {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
         {u"toggleFormListMultiCheck", Pending(u"TOrviToggleFormListMultiCheckProcedure", FormList), u"", u""},
-        {u"exportToExcel", Pending(u"TOrviExportExcelProcedure", All), u"", u""},
-        {u"exportToCSV", Pending(u"TOrviExportCSVProcedure", All), u"", u""},
+        {u"exportToExcel", TOrviClientProcedureClass::Of<TOrviExportExcelProcedure>(), u"", u""},
+        {u"exportToCSV", TOrviClientProcedureClass::Of<TOrviExportCSVProcedure>(), u"", u""},
         {u"showCustomFilter", Pending(u"TOrviShowCustomFilterProcedure", FormListStat), u"", u""},
         {u"pivotTableView", Pending(u"TOrviPivotTableViewProcedure", FormListStat), u"", u""},
         {u"quickEdit", Pending(u"TOrviQuickEditProcedure", FormList), u"", u""},
