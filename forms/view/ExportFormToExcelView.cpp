@@ -45,6 +45,8 @@ TExportFormToExcelView::~TExportFormToExcelView() = default;
 void TExportFormToExcelView::CreateControls()
 {
     setWindowTitle(QStringLiteral("导出选择"));
+    // Shown as a layer of the page, it paints its own background.
+    setAutoFillBackground(true);
     lblHint = new QLabel(QStringLiteral("请选择导出的数据"), this);
     lstExportArea = new QListWidget(this);
     lstExportArea->setObjectName(QStringLiteral("lstExportArea"));
