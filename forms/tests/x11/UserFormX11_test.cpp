@@ -5,7 +5,9 @@
 // reads its browser windows' captions as the demo test does; it finds the
 // page's window from outside (xwininfo), types and moves with the arrow keys
 // through the X server (xdotool) as a user does, saves with Ctrl+S and reads
-// the form back from the server.
+// the form back from the server, or exports its details to a workbook,
+// finding the tool bar's buttons, the chooser's entry and the file dialog's
+// name field on pictures of the page.
 // A failed test keeps a picture of the screen (xwd) and names its file.
 
 #include "PlatformServer.h"

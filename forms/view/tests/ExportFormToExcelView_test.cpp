@@ -6,15 +6,13 @@
 #include "ExportFormToExcelView.h"
 
 #include "CodePage.h"
+#include "ExportTestKit.h"
 #include "NetViewsModalSpy.h"
-#include "OrviChoiceDialogs.h"
 #include "OrviExcelParams.h"
-#include "OrviExcelXlsxHelper.h"
 #include "OrviReporter.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
 #include "UserFormPageFixture.h"
-#include "XlsBook.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
-#include <deque>
 #include <functional>
-#include <optional>
 
 namespace ExportFormToExcelViewTest {
 
@@ -55,9 +51,11 @@ protected:
     // Runs on the chooser once it was recorded; the test acts on it.
     std::function<void(TExportFormToExcelView &AView)> OnChooser;
     std::vector<TShown> Shown;
+    const QString Folder = quilltest::MakeEmptyTempDir(QStringLiteral("export-chooser"));
     // Save dialogs answered in turn with a file of Folder (none: cancelled), each recorded.
-    std::deque<std::optional<QString>> Answers;
-    std::vector<TOrviFileChoice> Asked;
+    quilltest::TSaveChoices Choices{Folder};
+    std::deque<std::optional<QString>> &Answers = Choices.Answers;
+    const std::vector<TOrviFileChoice> &Asked = Choices.Asked;
     TOrviRecordingReporter Reporter;
 
     // The double click on the entry of that caption.
@@ -66,23 +64,6 @@ protected:
         const QList<QListWidgetItem *> found = AView.lstExportArea->findItems(ACaption, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << ACaption.toStdString();
         Q_EMIT AView.lstExportArea->itemDoubleClicked(found.front());
-    }
-    // The first sheet's rows, each row's texts joined by ",".
-    static QStringList Rows(const QString &AFileName)
-    {
-        TOrviExcelXlsxHelper book;
-        book.LoadFromFile(AFileName);
-        const plat::TXlsSheet &sheet = book.Book().Sheets.at(0);
-        QStringList rows;
-        for (int row = 0; row <= sheet.LastRow(); ++row) {
-            QStringList texts;
-            for (int col = 0; col <= sheet.LastCol(); ++col) {
-                const plat::TXlsCell *cell = sheet.FindCell(row, col);
-                texts << (cell ? cell->Text : QString());
-            }
-            rows << texts.join(u',');
-        }
-        return rows;
     }
     // The rows that name a product of 订单明细.
     static QStringList ProductRows(const QStringList &ARows)
@@ -95,7 +76,6 @@ protected:
         return found;
     }
 
-    const QString Folder = quilltest::MakeEmptyTempDir(QStringLiteral("export-chooser"));
 
 private:
     void Answer(TExportFormToExcelView &AView)
@@ -115,20 +95,6 @@ private:
 
     netviewstest::TModalSpy FSpy;
     TOrviReporterScope FReporterScope{Reporter};
-    TOrviChoiceDialogsScope FDialogs{[this] {
-        TOrviChoiceDialogs dialogs;
-        dialogs.ChooseSaveFile = [this](TOrviFileChoice &AChoice) {
-            Asked.push_back(AChoice);
-            if (Answers.empty())
-                return false;
-            const std::optional<QString> answer = Answers.front();
-            Answers.pop_front();
-            if (answer)
-                AChoice.FileName = Folder + *answer;
-            return answer.has_value();
-        };
-        return dialogs;
-    }()};
 };
 
 } // namespace ExportFormToExcelViewTest
@@ -151,7 +117,7 @@ TEST_F(TExportChooser, excel_offers_the_whole_form_and_each_detail_table_with_it
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0].FileName, Set(QStringLiteral("订单明细")).GetPath().replace(u'.', u'_'));
     EXPECT_TRUE(Asked[0].FileName.endsWith(QStringLiteral("_订单明细"))) << Asked[0].FileName.toStdString();
-    EXPECT_EQ(ProductRows(Rows(Folder + QStringLiteral("lines.xlsx"))), (QStringList{"笔记本", "鼠标", "键盘"}));
+    EXPECT_EQ(ProductRows(quilltest::WorkbookRows(Folder + QStringLiteral("lines.xlsx"))), (QStringList{"笔记本", "鼠标", "键盘"}));
 }
 
 TEST_F(TExportChooser, the_whole_form_goes_out_as_its_grid_under_the_templates_name)
@@ -165,7 +131,7 @@ TEST_F(TExportChooser, the_whole_form_goes_out_as_its_grid_under_the_templates_n
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0].Filter, ExcelFilter);
     EXPECT_EQ(Asked[0].FileName, "销售订单");
-    const QStringList rows = Rows(Folder + QStringLiteral("whole.xlsx"));
+    const QStringList rows = quilltest::WorkbookRows(Folder + QStringLiteral("whole.xlsx"));
     EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("华为"))) << rows.join(u'\n').toStdString();
     EXPECT_EQ(ProductRows(rows), (QStringList{"笔记本", "鼠标", "键盘"}));
 }
@@ -222,7 +188,7 @@ TEST_F(TExportChooser, a_template_of_one_table_exports_its_grid_without_the_choo
     EXPECT_EQ(Asked[0].Filter, ExcelFilter);
     EXPECT_EQ(Asked[0].DefaultExt, "xlsx");
     EXPECT_EQ(Asked[0].FileName, "销售订单");
-    EXPECT_TRUE(Rows(Folder + QStringLiteral("one.xlsx")).join(u'\n').contains(QStringLiteral("华为")));
+    EXPECT_TRUE(quilltest::WorkbookRows(Folder + QStringLiteral("one.xlsx")).join(u'\n').contains(QStringLiteral("华为")));
 }
 
 TEST_F(TExportChooser, a_failed_export_is_shown_and_the_chooser_stays_open)
@@ -276,7 +242,7 @@ TEST_F(TExportChooser, tables_on_two_grids_offer_the_grids_and_no_whole_form)
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0].Filter, ExcelFilter);
     EXPECT_EQ(Asked[0].FileName, "收款计划");
-    const QStringList rows = Rows(Folder + QStringLiteral("plan.xlsx"));
+    const QStringList rows = quilltest::WorkbookRows(Folder + QStringLiteral("plan.xlsx"));
     EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("收款金额"))) << rows.join(u'\n').toStdString();
     EXPECT_FALSE(rows.join(u'\n').contains(QStringLiteral("华为")));
 }

@@ -4,15 +4,13 @@
 
 #include "OrviExportExcel.h"
 
+#include "ExportTestKit.h"
 #include "GxCustomDataGrid.h"
 #include "GxImageRecord.h"
-#include "OrviChoiceDialogs.h"
 #include "OrviExcelParams.h"
-#include "OrviExcelXlsxHelper.h"
 #include "OrviSession.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
-#include "XlsBook.h"
 #include "spInterfacedObject.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +20,6 @@
 #include <QtCore/QUuid>
 #include <QtGui/QImage>
 
-#include <deque>
-#include <optional>
 
 namespace OrviExportExcelTest {
 
@@ -56,43 +52,9 @@ protected:
         }
     }
 
-    // The first sheet of the workbook: its name and each row's texts joined by ",".
-    static QStringList Rows(const QString &AFileName, QString *ASheetName = nullptr)
-    {
-        TOrviExcelXlsxHelper book;
-        book.LoadFromFile(AFileName);
-        const plat::TXlsSheet &sheet = book.Book().Sheets.at(0);
-        if (ASheetName)
-            *ASheetName = sheet.Name;
-        QStringList rows;
-        for (int row = 0; row <= sheet.LastRow(); ++row) {
-            QStringList texts;
-            for (int col = 0; col <= sheet.LastCol(); ++col) {
-                const plat::TXlsCell *cell = sheet.FindCell(row, col);
-                texts << (cell ? cell->Text : QString());
-            }
-            rows << texts.join(u',');
-        }
-        return rows;
-    }
-
-    // Save dialogs answered in turn (none: cancelled), each recorded.
-    TOrviChoiceDialogsScope Dialogs{[this] {
-        TOrviChoiceDialogs dialogs;
-        dialogs.ChooseSaveFile = [this](TOrviFileChoice &AChoice) {
-            Asked.push_back(AChoice);
-            if (Answers.empty())
-                return false;
-            const std::optional<QString> answer = Answers.front();
-            Answers.pop_front();
-            if (answer)
-                AChoice.FileName = *answer;
-            return answer.has_value();
-        };
-        return dialogs;
-    }()};
-    std::deque<std::optional<QString>> Answers;
-    std::vector<TOrviFileChoice> Asked;
+    quilltest::TSaveChoices Choices;
+    std::deque<std::optional<QString>> &Answers = Choices.Answers;
+    const std::vector<TOrviFileChoice> &Asked = Choices.Asked;
 
     TGxCustomDataGrid Grid;
     const TspRef<IOrviSessionInfo> Login = spNew<TExportLogin>();
@@ -146,7 +108,7 @@ TEST_F(TOrviExportExcelTest, the_rows_after_the_fixed_ones_go_out_under_their_ti
 
         TOrviExportExcel::ExportFormExcel(Login, Grid, QStringLiteral("明细"), nullptr);
 
-        const QStringList rows = Rows(Folder + QString::fromUtf8(item.Written), &sheet);
+        const QStringList rows = quilltest::WorkbookRows(Folder + QString::fromUtf8(item.Written), &sheet);
         const QStringList data{"r1c1,r1c2,r1c3", "r2c1,r2c2,r2c3", "r3c1,r3c2,r3c3"};
         EXPECT_EQ(rows, item.TitlesShown ? QStringList{"t1,t2,t3"} + data : data);
         EXPECT_EQ(sheet, "明细");
@@ -159,7 +121,7 @@ TEST_F(TOrviExportExcelTest, a_range_without_rows_writes_the_titles_alone)
 
     TOrviExportExcel::ExportExcel(file, QStringLiteral("S"), Grid, 4, nullptr, true);
 
-    EXPECT_EQ(Rows(file), QStringList{"t1,t2,t3"});
+    EXPECT_EQ(quilltest::WorkbookRows(file), QStringList{"t1,t2,t3"});
 }
 
 TEST_F(TOrviExportExcelTest, the_frozen_rows_are_the_grids_own_again_after_an_export_also_a_failed_one)
