@@ -5,38 +5,34 @@
 
 namespace OrviFormFileValueConvertImpl {
 
-// The first field mapping (or sub mapping) whose key, as AKeyOf reads it, is AKey.
-template <class TKeyOf>
-const TOrviPropMapItem *FindProp(const TOrviImportMapConfigItem &AItem, const QString &AKey, TKeyOf AKeyOf)
-{
-    for (int i = 0; i < AItem.PropMapList().Count(); ++i)
-        if (const TOrviPropMapItem &prop = AItem.PropMapList().At(i); AKeyOf(prop) == AKey)
-            return &prop;
-    return nullptr;
-}
-
-template <class TKeyOf>
-const TOrviImportMapConfigItem *FindSub(const TOrviImportMapConfigItem &AItem, const QString &AKey, TKeyOf AKeyOf)
-{
-    for (int i = 0; i < AItem.SubMapConfigList().Count(); ++i)
-        if (const TOrviImportMapConfigItem &sub = AItem.SubMapConfigList().At(i); AKeyOf(sub.ClassMap()) == AKey)
-            return &sub;
-    return nullptr;
-}
-
 QString CaptionOf(const TOrviPropMapItem &AItem)
 {
     return AItem.MapedSrc() ? AItem.MapedSrc()->Caption() : QString();
 }
 
-QString DestPropOf(const TOrviPropMapItem &AItem)
-{
-    return AItem.DestProp;
-}
-
 } // namespace OrviFormFileValueConvertImpl
 
 using namespace OrviFormFileValueConvertImpl;
+
+bool TFormFileConverter::IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
+                                     const TOrviPropMapItem *&APropMap) const
+{
+    APropMap = nullptr;
+    for (int i = 0; i < AMapConfigItem.PropMapList().Count() && !APropMap; ++i)
+        if (KeyOf(AMapConfigItem.PropMapList().At(i)) == AKeyValue)
+            APropMap = &AMapConfigItem.PropMapList().At(i);
+    return APropMap;
+}
+
+bool TFormFileConverter::IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
+                                        const TOrviImportMapConfigItem *&ASubMapConfigItem) const
+{
+    ASubMapConfigItem = nullptr;
+    for (int i = 0; i < AMapConfigItem.SubMapConfigList().Count() && !ASubMapConfigItem; ++i)
+        if (KeyOf(AMapConfigItem.SubMapConfigList().At(i).ClassMap()) == AKeyValue)
+            ASubMapConfigItem = &AMapConfigItem.SubMapConfigList().At(i);
+    return ASubMapConfigItem;
+}
 
 plat::JsonPtr TFormFileConverter::Convert(const plat::JsonPtr &AFormValueJson,
                                           const TOrviImportMapConfigItem &AMapConfigItem) const
@@ -63,18 +59,9 @@ plat::JsonPtr TFormFileConverter::Convert(const plat::JsonPtr &AFormValueJson,
     return result;
 }
 
-bool TSaveFormFileConverter::IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                                         const TOrviPropMapItem *&APropMap) const
+QString TSaveFormFileConverter::KeyOf(const TOrviPropMapItem &APropMapItem) const
 {
-    APropMap = FindProp(AMapConfigItem, AKeyValue, CaptionOf);
-    return APropMap;
-}
-
-bool TSaveFormFileConverter::IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                                            const TOrviImportMapConfigItem *&ASubMapConfigItem) const
-{
-    ASubMapConfigItem = FindSub(AMapConfigItem, AKeyValue, CaptionOf);
-    return ASubMapConfigItem;
+    return CaptionOf(APropMapItem);
 }
 
 QString TSaveFormFileConverter::GetDestValue(const TOrviPropMapItem &APropMapItem) const
@@ -82,18 +69,9 @@ QString TSaveFormFileConverter::GetDestValue(const TOrviPropMapItem &APropMapIte
     return APropMapItem.DestProp.isEmpty() ? CaptionOf(APropMapItem) : APropMapItem.DestProp;
 }
 
-bool TLoadFormFileConverter::IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                                         const TOrviPropMapItem *&APropMap) const
+QString TLoadFormFileConverter::KeyOf(const TOrviPropMapItem &APropMapItem) const
 {
-    APropMap = FindProp(AMapConfigItem, AKeyValue, DestPropOf);
-    return APropMap;
-}
-
-bool TLoadFormFileConverter::IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                                            const TOrviImportMapConfigItem *&ASubMapConfigItem) const
-{
-    ASubMapConfigItem = FindSub(AMapConfigItem, AKeyValue, DestPropOf);
-    return ASubMapConfigItem;
+    return APropMapItem.DestProp;
 }
 
 QString TLoadFormFileConverter::GetDestValue(const TOrviPropMapItem &APropMapItem) const

@@ -13,15 +13,19 @@
 class TOrviImportMapConfigItem;
 class TOrviPropMapItem;
 
+// A member is a detail table when a sub mapping's class map has its name as
+// key, else a field when a field mapping has; the first such mapping wins.
 class TFormFileConverter
 {
 public:
     virtual ~TFormFileConverter() = default;
 
-    virtual bool IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                             const TOrviPropMapItem *&APropMap) const = 0;
-    virtual bool IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                                const TOrviImportMapConfigItem *&ASubMapConfigItem) const = 0;
+    bool IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
+                     const TOrviPropMapItem *&APropMap) const;
+    bool IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
+                        const TOrviImportMapConfigItem *&ASubMapConfigItem) const;
+    // The name a mapped member has in the input.
+    virtual QString KeyOf(const TOrviPropMapItem &APropMapItem) const = 0;
     // The name written for a mapped member.
     virtual QString GetDestValue(const TOrviPropMapItem &APropMapItem) const = 0;
 
@@ -33,10 +37,7 @@ public:
 class TSaveFormFileConverter : public TFormFileConverter
 {
 public:
-    bool IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                     const TOrviPropMapItem *&APropMap) const override;
-    bool IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                        const TOrviImportMapConfigItem *&ASubMapConfigItem) const override;
+    QString KeyOf(const TOrviPropMapItem &APropMapItem) const override;
     QString GetDestValue(const TOrviPropMapItem &APropMapItem) const override;
 };
 
@@ -44,10 +45,7 @@ public:
 class TLoadFormFileConverter : public TFormFileConverter
 {
 public:
-    bool IsFieldProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                     const TOrviPropMapItem *&APropMap) const override;
-    bool IsSubTableProp(const TOrviImportMapConfigItem &AMapConfigItem, const QString &AKeyValue,
-                        const TOrviImportMapConfigItem *&ASubMapConfigItem) const override;
+    QString KeyOf(const TOrviPropMapItem &APropMapItem) const override;
     QString GetDestValue(const TOrviPropMapItem &APropMapItem) const override;
 };
 
