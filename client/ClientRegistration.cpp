@@ -26,6 +26,7 @@
 #include "OrviUserTemplateDesignHelper.h"
 #include "OrviVertExBizTable.h"
 #include "OrviVornGridDocument.h"
+#include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 
 namespace ClientRegistrationModule {
@@ -63,6 +64,7 @@ void RegisterClientLibrary()
     RegisterUserFormView();
     RegisterGridDockSheetUnitView();
     RegisterCallCenterToolBarView();
+    RegisterUserFormOutputHooks();
     ClientRegistrationModule::Registered = true;
 }
 

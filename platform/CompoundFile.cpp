@@ -1,9 +1,9 @@
 #include "CompoundFile.h"
 
 #include "Exception.h"
+#include "WholeFile.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <gsf/gsf.h>
 
@@ -118,10 +118,9 @@ QByteArray TCompoundFile::ToBytes() const
 
 void TCompoundFile::SaveToFile(const QString &APath) const
 {
-    const QByteArray bytes = ToBytes();
-    QSaveFile file(APath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EWriteError(QStringLiteral("%1: %2").arg(APath, file.errorString()));
+    QString error;
+    if (!WriteWholeFile(APath, ToBytes(), error))
+        throw EWriteError(QStringLiteral("%1: %2").arg(APath, error));
 }
 
 } // namespace plat

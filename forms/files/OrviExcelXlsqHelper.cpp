@@ -1,10 +1,10 @@
 #include "OrviExcelXlsqHelper.h"
 
 #include "Exception.h"
+#include "WholeFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <cstring>
@@ -23,20 +23,18 @@ void ScrambleXlsq(QByteArray &ABytes, std::uint32_t AWord)
 
 void TOrviExcelXlsqHelper::SaveToXlsq(const QString &AFileName) const
 {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(file.errorString());
+    QByteArray bytes;
     if (!FBytes.isEmpty()) {
         const std::uint32_t word = QRandomGenerator::system()->generate();
-        QByteArray header(4, Qt::Uninitialized);
-        qToLittleEndian(word, header.data());
+        bytes.resize(4);
+        qToLittleEndian(word, bytes.data());
         QByteArray body = FBytes;
         ScrambleXlsq(body, word);
-        file.write(header);
-        file.write(body);
+        bytes += body;
     }
-    if (!file.commit())
-        throw Exception(file.errorString());
+    QString error;
+    if (!plat::WriteWholeFile(AFileName, bytes, error))
+        throw Exception(error);
 }
 
 void TOrviExcelXlsqHelper::LoadFromXlsq(const QString &AFileName)

@@ -275,6 +275,11 @@ void TOrviUserFormBizTableManager::ForAllGrid(const TGridProc &AGridProc) const
     TOrviGridSheetHelper::ForAllGrid(FSheetInfoList, AGridProc);
 }
 
+void TOrviUserFormBizTableManager::GetGridCaptions(TOrviGridCaptions &ACaptions) const
+{
+    TOrviGridSheetHelper::GetGridCaptions(FSheetInfoList, ACaptions);
+}
+
 void TOrviUserFormBizTableManager::FinishEdit() const
 {
     ForAll(nullptr, [](void *, TOrviUserFormBizObjectSet *ASet) { ASet->FinishEdit(); });

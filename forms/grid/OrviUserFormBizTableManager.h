@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class IOrviSessionInfo;
 class QWidget;
@@ -20,6 +21,7 @@ class TGxCustomDataGrid;
 class TOrviBizObject;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormImageCellHelper;
+struct TOrviGridCaption;
 class TOrviSheetInfoList;
 class TOrviStyleGridBuffer;
 class TOrviTableMap;
@@ -69,6 +71,8 @@ public:
 
     void ForAll(void *Sender, const TSetProc &ABizObjectSetProc) const;
     void ForAllGrid(const TGridProc &AGridProc) const;
+    // Appends each grid of the sheets with its caption, in sheet order.
+    void GetGridCaptions(std::vector<TOrviGridCaption> &ACaptions) const;
     void FinishEdit() const;
     void Resize() const;
     void ActivateView(bool IsAcitve) const;

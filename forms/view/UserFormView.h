@@ -93,7 +93,7 @@ public:
     void StopFormEdit() override;
     // Asks for the file ("加载文件到表单") when AFileName is empty or missing;
     // a cancelled dialog changes nothing. The file's data fill the open form.
-    void LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
+    void LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat) override;
     QString GetFormID() override;
     QString TemplateName() override;
 
@@ -146,7 +146,7 @@ public:
     void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
     void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
     // Asks for the file ("保存表单到文件", overwrite prompt) when AFileName is empty.
-    void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);
+    void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat) override;
     // The charts of the table a procedure has filled render again.
     void DoEndAssignValueToBizTable(TOrviBizObjectSet *ABizTable) override;
     // Attachments. "addForm" stores the form itself under the name AFiler;

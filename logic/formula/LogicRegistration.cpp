@@ -7,9 +7,11 @@
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviDevHabit.h"
 #include "OrviDoFormActionProcedure.h"
+#include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviFormFileProcedure.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
@@ -96,8 +98,8 @@ std::vector<TKindRow> KindRows()
         {u"deleteSelectCol", TOrviClientProcedureClass::Of<TOrviDeleteSelectColProcedure>(), u"", u""},
         {u"showFilterRow", TOrviClientProcedureClass::Of<TOrviShowFilterRowProcedure>(), u"", u"显示筛选行"},
         {u"refresh", Pending(u"TOrviRefreshProcedure", All), u"openForm,editForm,other", u"刷新"},
-        {u"saveFormToFile", Pending(u"TOrviSaveFormFileProcedure", Form), u"editForm", u"保存表单到文件"},
-        {u"loadFormFromFile", Pending(u"TOrviLoadFormFileProcedure", Form), u"editForm", u"加载本地表单文件"},
+        {u"saveFormToFile", TOrviClientProcedureClass::Of<TOrviSaveFormFileProcedure>(), u"editForm", u"保存表单到文件"},
+        {u"loadFormFromFile", TOrviClientProcedureClass::Of<TOrviLoadFormFileProcedure>(), u"editForm", u"加载本地表单文件"},
         {u"addSlibingNode", Pending(u"TOrviAddChildNodeProcedure", Form), u"editForm", u"添加子节点"},
         {u"addNode", Pending(u"TOrviAddSlibingNodeProcedure", Form), u"editForm", u"添加同级节点"},
         {u"upNodeLevel", Pending(u"TOrviUpSelectNodeLevelProcedure", Form), u"editForm", u"升级节点"},
@@ -124,8 +126,8 @@ std::vector<TKindRow> KindRows()
         {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
         {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
         {u"toggleFormListMultiCheck", Pending(u"TOrviToggleFormListMultiCheckProcedure", FormList), u"", u""},
-        {u"exportToExcel", Pending(u"TOrviExportExcelProcedure", All), u"", u""},
-        {u"exportToCSV", Pending(u"TOrviExportCSVProcedure", All), u"", u""},
+        {u"exportToExcel", TOrviClientProcedureClass::Of<TOrviExportExcelProcedure>(), u"", u""},
+        {u"exportToCSV", TOrviClientProcedureClass::Of<TOrviExportCSVProcedure>(), u"", u""},
         {u"showCustomFilter", Pending(u"TOrviShowCustomFilterProcedure", FormListStat), u"", u""},
         {u"pivotTableView", TOrviClientProcedureClass::Of<TOrviPivotTableViewProcedure>(), u"", u""},
         {u"quickEdit", Pending(u"TOrviQuickEditProcedure", FormList), u"", u""},

@@ -16,8 +16,8 @@
 #include "OrviMultiBizObjectSet.h"
 #include "OrviPrintParams.h"
 #include "OrviToolBar.h"
+#include "WholeFile.h"
 
-#include <QtCore/QSaveFile>
 
 void TOrviMultiBizObjectSetRender::Show(const QString &)
 {
@@ -143,8 +143,8 @@ void TOrviMultiBizObjectSetRender::SaveToCSV(const IOrviExcelSaveParams &AParams
             fields << CsvField(record->GetGridSrcCell(item->BizField()).GetDisplayText(true));
         text += fields.join(u',') + QStringLiteral("\r\n");
     }
-    QSaveFile file(AParams.GetFileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(plat::ToAnsi(text)) < 0 || !file.commit())
+    QString error;
+    if (!plat::WriteWholeFile(AParams.GetFileName(), plat::ToAnsi(text), error))
         throw EOrviException(QStringLiteral("无法写入文件 ") + AParams.GetFileName());
 }
 

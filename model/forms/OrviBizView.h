@@ -196,6 +196,9 @@ public:
                                                       const IOrviFitlerInfo &AFitlerInfo) override;
     // Nothing to add to: true.
     bool AddAttachment(const QString &, const QString &) override { return true; }
+    // No form: nothing to save or load.
+    void SaveToFile(const QString &, const TOrviImportMapConfigItem *) override {}
+    void LoadFromFile(const QString &, const TOrviImportMapConfigItem *) override {}
     IOrviBizClass *FindBizClassByField(const TOrviField *AField) override;
     IOrviBizClass *FindBizClass(const QString &ABizClassName) override;
     TOrviBizObjectSet *GetMainBizObjectSet() override { return nullptr; }

@@ -683,8 +683,11 @@ plat::JsonPtr TOrviUserFormController::BuildNameValueJson() const
             definition ? FBizTableManager->FindFormObjectSet(definition->ObjClassName()) : nullptr;
         if (!set)
             continue;
+        // The grid's blank rows are no records of the form.
         const plat::JsonPtr records = plat::TJsonNode::Array();
         for (int j = 0; j < set->GetObjectCount(); ++j) {
+            if (set->GetBizObject(j)->IsEmpty(true))
+                continue;
             const plat::JsonPtr record = plat::TJsonNode::Object();
             saveFields(set->GetBizObject(j), record);
             records->Append(record);

@@ -178,8 +178,8 @@ public:
     bool IsIniting() const { return FIsIniting; }
 
     // Delta: the commit of every set's changes; name-value: the master's
-    // fields, "className" and one array of records per detail table. None
-    // without a form; another kind raises
+    // fields, "className" and one array of its non-empty records per detail
+    // table. None without a form; another kind raises
     // "现在只支持获取Json, Delta格式的数据, 请联系开发人员检查!".
     plat::JsonPtr GetFormData(TOrviFormContentType AContentType);
     // The delta as compact text; empty when nothing was built.
@@ -197,12 +197,16 @@ public:
     void UpdateOnSaved(const QString &AUpdateFormJsonStr, const QString &AFormContentType,
                        bool &AIsPermssionChanged);
     // The name-value data (through the form-file converter when AFormat is
-    // given) as indented UTF-8 JSON, written to a temporary file renamed
-    // over AFormFile (its folder made).
+    // given) as indented UTF-8 JSON with CR LF lines after the byte-order
+    // mark, written to a temporary file renamed over AFormFile (its folder
+    // made; "创建目录[<folder>]时出错" when it cannot be).
     void SaveToFile(const QString &AFormFile, const TOrviImportMapConfigItem *AFormat = nullptr);
-    // A file holding no JSON object raises "文件<file>不是正确的表单格式，请检查!";
-    // otherwise its data (converted back when AFormat is given) are shown
-    // as name-value data, then OnChanged fires.
+    // A file over 64 MiB (refused unread), holding no JSON object, or whose
+    // detail tables are no arrays of objects raises
+    // "文件<file>不是正确的表单格式，请检查!"; otherwise its data (converted
+    // back when AFormat is given) are shown as name-value data, then
+    // OnChanged fires. The form stays as it was until the builder's tables
+    // are complete.
     void LoadFromFile(const QString &AFormFile, const TOrviImportMapConfigItem *AFormat = nullptr);
 
     // The opening events: call-centre registration, "onNewForm" or

@@ -20,18 +20,59 @@
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapHelper.h"
+#include "OrviTemplate.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormFiller.h"
 #include "OrviUserFormLayout.h"
 #include "OrviUserTemplate.h"
 #include "VornSheetPageSetup.h"
+#include "WholeFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QScopeGuard>
+
+namespace OrviFormFileImpl {
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+// Larger files are refused unread.
+constexpr qint64 MaxFormFileSize = qint64(64) << 20;
+
+// The file's object; none for a file that cannot be read, is too large or
+// holds no JSON object. A leading byte-order mark is skipped.
+plat::JsonPtr ReadFormFile(const QString &AFormFile)
+{
+    QFile file(AFormFile);
+    if (file.size() > MaxFormFileSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(ByteOrderMark))
+        bytes.remove(0, ByteOrderMark.size());
+    const plat::JsonPtr data = plat::TJsonNode::ParseUtf8(bytes);
+    return data && data->IsKind(plat::TJsonKind::Object) ? data : plat::JsonPtr();
+}
+
+// An object whose detail tables, where it has them, are arrays of objects.
+bool IsFormShape(const TOrviUserTemplate &ATemplate, const plat::JsonPtr &AData)
+{
+    if (!AData)
+        return false;
+    for (const TOrviTableMap *table : ATemplate.TableMaps()) {
+        const plat::JsonPtr records = table == ATemplate.GetMasterTableMap() ? plat::JsonPtr() : AData->Get(table->Caption());
+        if (!records)
+            continue;
+        if (!records->IsKind(plat::TJsonKind::Array))
+            return false;
+        for (const plat::JsonPtr &record : records->Elements())
+            if (!record->IsKind(plat::TJsonKind::Object))
+                return false;
+    }
+    return true;
+}
+
+} // namespace OrviFormFileImpl
 
 // Charts.
 
@@ -105,20 +146,21 @@ void TOrviUserFormController::SaveToFile(const QString &AFormFile, const TOrviIm
     const QString folder = QFileInfo(AFormFile).absolutePath();
     if (!QDir().mkpath(folder))
         RaiseOrviError(QStringLiteral("创建目录[%1]时出错").arg(folder));
-    QSaveFile file(AFormFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data->AsJson(plat::TJsonForm::Indented).toUtf8()) < 0 ||
-        !file.commit())
-        RaiseOrviError(QStringLiteral("保存文件%1出错:%2").arg(AFormFile, file.errorString()));
+    QString error;
+    if (!plat::WriteWholeFile(AFormFile,
+                              OrviFormFileImpl::ByteOrderMark.toByteArray() + data->AsJsonUtf8(plat::TJsonForm::Indented),
+                              error))
+        RaiseOrviError(QStringLiteral("保存文件%1出错:%2").arg(AFormFile, error));
 }
 
 void TOrviUserFormController::LoadFromFile(const QString &AFormFile, const TOrviImportMapConfigItem *AFormat)
 {
-    QFile file(AFormFile);
-    const plat::JsonPtr data =
-        file.open(QIODevice::ReadOnly) ? plat::TJsonNode::ParseUtf8(file.readAll()) : plat::JsonPtr();
-    if (!data || !data->IsKind(plat::TJsonKind::Object))
+    if (!Template())
+        return;
+    const plat::JsonPtr data = ConvertFormFile(OrviFormFileImpl::ReadFormFile(AFormFile), AFormat, false);
+    if (!OrviFormFileImpl::IsFormShape(*Template(), data))
         RaiseOrviError(QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(AFormFile));
-    UpdateFormData(lctNameValueJson, ConvertFormFile(data, AFormat, false));
+    UpdateFormData(lctNameValueJson, data);
     if (OnChanged)
         OnChanged();
 }

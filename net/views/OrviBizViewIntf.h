@@ -28,6 +28,7 @@ class IOrviExportExcelContentParams;
 class IOrviFitlerInfo;
 class IOrviFormCtrl;
 class IOrviSessionInfo;
+class TOrviImportMapConfigItem;
 class QIODevice;
 class TOrviBizField;
 class TOrviBizObject;
@@ -150,6 +151,12 @@ public:
     // file, AFiler the file dialog's filter. Views without attachments
     // answer true.
     virtual bool AddAttachment(const QString &ACommand, const QString &AFiler) = 0;
+    // The form's data to a form file, or back into the form; the view asks
+    // for the file when AFileName is empty (loading: or missing). AFormat,
+    // when given, renames the members on the way. Views without a form do
+    // nothing.
+    virtual void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat) = 0;
+    virtual void LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat) = 0;
     virtual IOrviBizClass *FindBizClassByField(const TOrviField *AField) = 0;
     virtual IOrviBizClass *FindBizClass(const QString &ABizClassName) = 0;
     virtual TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) = 0;

@@ -160,6 +160,9 @@ Fixture style files: the build writes them with testing/tools from
 testing/fixtures/templates/<name>.style.json into the folder named by the
 environment variable QUILL_BUILT_FIXTURES (sales_order.qgs: 销售订单;
 customer_archive.qgs: 客户档案, a space layout of two sheets).
+  GET  /app/<tpl>/files/grids.xlsx  sales_order_grids.qgs for any template:
+                              the order's tables on the two grids "main" and
+                              "plan", for a form whose template a test edits
 A filter expression with "isAnd" true joins the one before by "and", else
 by "or" (the first expression's flag counts for nothing).
 """
@@ -174,6 +177,8 @@ import multipart_body
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "templates")
 FIXTURE_STYLES = {"销售订单": "sales_order.qgs", "客户档案": "customer_archive.qgs"}
+# Answered by their own name whatever the template says.
+NAMED_FIXTURE_STYLES = {"grids.xlsx": "sales_order_grids.qgs"}
 ID_ONLY_STYLE = "7"
 FORM_TYPE = "application/x-orvi-form+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
@@ -913,7 +918,11 @@ def design(handler, tpl, body, rules):
 
 def fixture_style(tpl):
     """The bytes of the template's style file that the build made, or None."""
-    name = FIXTURE_STYLES.get(tpl)
+    return built_fixture(FIXTURE_STYLES.get(tpl))
+
+
+def built_fixture(name):
+    """The bytes of a style file that the build made, or None."""
     folder = os.environ.get("QUILL_BUILT_FIXTURES", "")
     if not name or not folder:
         return None
@@ -933,6 +942,11 @@ def saved_style(handler, tpl, style_id):
 
 
 def send_fixture_style(handler, tpl, name):
+    if name in NAMED_FIXTURE_STYLES:
+        data = built_fixture(NAMED_FIXTURE_STYLES[name])
+        if data is None:
+            return handler.send_body(404, b"Not Found")
+        return handler.send_body(200, data, "application/octet-stream")
     template = load_template(handler, tpl)
     data = fixture_style(tpl)
     # A designer save keeps its style by id only: the fixture no longer answers.

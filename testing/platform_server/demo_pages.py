@@ -12,7 +12,9 @@ the client's own scheme, a greeting page and a missing one.
 With --demo (prepare) the server also holds the sales application: the
 template 销售订单 as its fixture has it, whose client formula adds the
 toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
-"saveForm" step, and whose 联系人, filled from 客户's list, can be typed too
+"saveForm" step, the buttons "s_exportExcel" ("导出Excel", one "exportToExcel"
+step), "b_saveFile" ("保存到文件", "saveFormToFile") and "b_loadFile"
+("加载表单文件", "loadFormFromFile"), the files chosen in their dialogs, and whose 联系人, filled from 客户's list, can be typed too
 (the fill does not lock it); its forms 1 to 3 in place of the fixture's 5001, form 1
 holding the fixture's data (the master record's object id is the form's);
 the catalogue folder 销售 (id "13") holding the entry 销售订单; and the
@@ -91,6 +93,7 @@ def prepare(server):
     with store.lock, store.connect() as db:
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
             add_save_steps(db)
+            add_file_steps(db)
             unlock_contact(db)
             seed_forms(db)
             seed_catalog(db)
@@ -112,6 +115,30 @@ def add_save_steps(db):
          "codeBlockList": [SAVE_BLOCK]},
         {"triggerEvent": "onFormShortCut", "triggerObjList": {"name": "k_save", "shortCut": "Ctrl+S"},
          "codeBlockList": [SAVE_BLOCK]}])
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+# (button name, caption, block caption, procedure) of the file toolbar buttons.
+FILE_BUTTONS = [
+    ("s_exportExcel", "导出Excel", "导出Excel", {"name": "exportToExcel", "caption": "导出Excel"}),
+    ("b_saveFile", "保存到文件", "保存到文件", {"name": "saveFormToFile", "caption": "保存表单到文件", "fileName": ""}),
+    ("b_loadFile", "加载表单文件", "加载表单文件",
+     {"name": "loadFormFromFile", "caption": "加载本地表单文件", "fileName": ""}),
+]
+
+
+def add_file_steps(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    formula = template.setdefault("clientFormula", {"version": 1})
+    for name, caption, block, procedure in FILE_BUTTONS:
+        formula.setdefault("codeBlockList", []).append(
+            {"codeTemplateType": "singleProcedureBlock", "caption": block, "procedure": procedure})
+        formula.setdefault("eventList", []).append(
+            {"triggerEvent": "onToolBarBtnClick",
+             "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
+             "codeBlockList": [block]})
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

@@ -5,7 +5,9 @@
 // reads its browser windows' captions as the demo test does; it finds the
 // page's window from outside (xwininfo), types and moves with the arrow keys
 // through the X server (xdotool) as a user does, saves with Ctrl+S and reads
-// the form back from the server.
+// the form back from the server, or exports its details to a workbook,
+// finding the tool bar's buttons, the chooser's entry and the file dialog's
+// name field on pictures of the page.
 // A failed test keeps a picture of the screen (xwd) and names its file.
 
 #include "PlatformServer.h"
@@ -20,9 +22,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QProcess>
 #include <QtCore/QRect>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QtEndian>
+#include <QtGui/QImage>
 
 #include <unistd.h>
 
@@ -45,6 +50,105 @@ QPoint CellCentre(const QRect &APage, const QPoint &ACell)
 {
     const QPoint sheet(APage.left() + (APage.width() - 553) / 2, APage.top() + 37);
     return sheet + QPoint(20 + (ACell.x() - 1) * 73 + 36, 20 + (ACell.y() - 1) * 19 + 9);
+}
+
+// The picture of an X window dump (xwd) of 32 bits a pixel; none for another dump.
+QImage XwdImage(const QByteArray &ADump)
+{
+    const auto word = [&](int AIndex) { return qFromBigEndian<quint32>(ADump.constData() + 4 * AIndex); };
+    if (ADump.size() < 100 || word(11) != 32)
+        return {};
+    const qsizetype start = word(0) + qsizetype(word(19)) * 12;
+    const int width = int(word(4));
+    const int height = int(word(5));
+    const qsizetype bytesPerLine = word(12);
+    if (ADump.size() < start + bytesPerLine * height)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const char *pixel = ADump.constData() + start + y * bytesPerLine + 4 * x;
+            image.setPixel(x, y, word(7) == 0 ? qFromLittleEndian<quint32>(pixel) : qFromBigEndian<quint32>(pixel));
+        }
+    return image;
+}
+
+bool IsDark(QRgb APixel)
+{
+    return qGray(APixel) < 100;
+}
+
+// The runs of columns of AArea that hold a dark pixel, apart by more than
+// five blank columns: the texts side by side on a tool bar.
+QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea)
+{
+    QList<QRect> runs;
+    int blank = 0;
+    for (int x = AArea.left(); x <= AArea.right(); ++x) {
+        bool dark = false;
+        for (int y = AArea.top(); y <= AArea.bottom() && !dark; ++y)
+            dark = IsDark(AImage.pixel(x, y));
+        if (dark && (runs.isEmpty() || blank > 5))
+            runs.append(QRect(x, AArea.top(), 1, AArea.height()));
+        else if (dark)
+            runs.back().setRight(x);
+        blank = dark ? 0 : blank + 1;
+    }
+    return runs;
+}
+
+// The band that a list's current row fills: of the bars in a blue colour
+// (runs of at least 150 pixels in it, row after row), the one as high as a
+// row of text; the title bars of dialogs are higher, borders lower.
+QRect CurrentRow(const QImage &AImage)
+{
+    QHash<QRgb, QRect> bars;
+    for (int y = 0; y < AImage.height(); ++y) {
+        int start = 0;
+        for (int x = 1; x <= AImage.width(); ++x) {
+            if (x < AImage.width() && AImage.pixel(x, y) == AImage.pixel(start, y))
+                continue;
+            const QRgb colour = AImage.pixel(start, y);
+            if (x - start >= 150 && qBlue(colour) - qRed(colour) > 60)
+                bars[colour] |= QRect(start, y, x - start, 1);
+            start = x;
+        }
+    }
+    for (const QRect &bar : bars)
+        if (bar.height() >= 8 && bar.height() <= 24)
+            return bar;
+    return {};
+}
+
+// The rectangle of the pixels that differ between two pictures.
+QRect Changed(const QImage &ABefore, const QImage &AAfter)
+{
+    QRect changed;
+    const QRect area = ABefore.rect() & AAfter.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ABefore.pixel(x, y) != AAfter.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// The runs of white pixels, at least 12 high, of column AX from the bottom
+// of AArea up: the white fields of a dialog, its lowest first.
+QList<QRect> WhiteFieldsUp(const QImage &AImage, const QRect &AArea, int AX)
+{
+    QList<QRect> fields;
+    int bottom = -1;
+    for (int y = AArea.bottom(); y >= AArea.top() - 1; --y) {
+        const bool white = y >= AArea.top() && AImage.pixel(AX, y) == qRgb(255, 255, 255);
+        if (white && bottom < 0)
+            bottom = y;
+        if (!white && bottom >= 0) {
+            if (bottom - y >= 12)
+                fields.append(QRect(QPoint(AX, y + 1), QPoint(AX, bottom)));
+            bottom = -1;
+        }
+    }
+    return fields;
 }
 
 // One table of a form JSON, its cells read by field name.
@@ -272,4 +376,49 @@ TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
     EXPECT_EQ(details.Value(2, "f2"), "9");
     EXPECT_EQ(details.Value(2, "f1"), TFormTable(before, "订单明细").Value(2, "f1"));
     EXPECT_EQ(details.Row(0), TFormTable(before, "订单明细").Row(0));
+}
+
+
+TEST_F(UserFormX11, a_user_exports_the_demo_orders_details_to_a_workbook)
+{
+    const QString folder = quilltest::MakeEmptyTempDir("x11-export");
+    const QString workbook = folder + "details.xlsx";
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QImage form = XwdImage(Picture(page.Id));
+    // 保存, 导出Excel, 保存到文件, 加载表单文件 on the view's tool bar.
+    const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() / 2, 28));
+    ASSERT_GE(buttons.size(), 4) << "the tool bar shows no export button";
+
+    const QPoint exportAt = page.Screen.topLeft() + buttons[1].center();
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(exportAt.x()), QString::number(exportAt.y()), "click", "1"}));
+    const QByteArray chooser = Picture(SettledPage().Id);
+    const QRect current = CurrentRow(XwdImage(chooser));
+    ASSERT_FALSE(current.isEmpty()) << "no chooser with a current entry";
+    // The entry below 整张表单.
+    const QPoint detailsAt = page.Screen.topLeft() + QPoint(current.center().x(), current.bottom() + current.height() / 2 + 1);
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(detailsAt.x()), QString::number(detailsAt.y()), "click",
+                         "--repeat", "2", "--delay", "80", "1"}));
+    // The file dialog, over the chooser; its file name field is its lowest
+    // white field (the type's box below it is shaded).
+    ASSERT_TRUE(WaitFor([&] { return Picture(page.Id) != chooser; }, std::chrono::seconds(30))) << "no file dialog";
+    const QImage dialog = XwdImage(Picture(SettledPage().Id));
+    const QRect shown = Changed(XwdImage(chooser), dialog);
+    const QList<QRect> fields = WhiteFieldsUp(dialog, shown, shown.center().x());
+    ASSERT_FALSE(fields.isEmpty()) << "no file name field in " << shown.width() << "x" << shown.height();
+    const QPoint nameAt = page.Screen.topLeft() + fields[0].center();
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(nameAt.x()), QString::number(nameAt.y()), "click", "1"}));
+    ASSERT_TRUE(XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "20", workbook}) && XDoTool({"key", "Return"}));
+
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(workbook); }, std::chrono::seconds(30)))
+        << "no workbook written, the folder holds " << QDir(folder).entryList(QDir::Files).join(", ").toStdString();
+    QProcess unzip;
+    unzip.start("unzip", {"-p", workbook, "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(20000));
+    const QString book = QString::fromUtf8(unzip.readAllStandardOutput());
+    for (const char *product : {"笔记本", "鼠标", "键盘"})
+        EXPECT_TRUE(book.contains(QString::fromUtf8(product))) << product;
+    EXPECT_FALSE(book.contains("华为")) << "the whole form went out, not the details";
+    EXPECT_GE(book.count("<row "), 3);
 }

@@ -267,20 +267,6 @@ protected:
         return QStringLiteral("(opened)");
     }
 
-    TOrviUserFormBizObjectSet &Set(const QString &ACaption) const
-    {
-        TOrviUserFormBizTableManager &manager = FView->BizTableManager();
-        for (int i = 0; i < manager.Count(); ++i)
-            if (manager.GetFormObjectSet(i)->GetBizClassCaption() == ACaption)
-                return *manager.GetFormObjectSet(i);
-        throw std::runtime_error("no such set");
-    }
-    TOrviBizCell &Cell(const QString &ASet, int ARecord, const QString &AField) const
-    {
-        TOrviUserFormBizObjectSet &set = Set(ASet);
-        TOrviBizObject &record = *set.GetBizObject(ARecord);
-        return *record.GetCellByField(record.FieldList().FindByCaption(AField));
-    }
     // 订单明细's first 数量 typed anew.
     void EditAmount(int AValue = 7) { Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).SetAsInteger(AValue); }
 
@@ -308,14 +294,6 @@ protected:
         return found;
     }
 
-    // FView opened from APath's answer as AEdit changes it.
-    void OpenEdited(const std::function<void(const plat::JsonPtr &AForm)> &AEdit, const QString &APath = FormPath)
-    {
-        const plat::JsonPtr form = plat::TJsonNode::Parse(Fetch(APath)->GetContent());
-        AEdit(form);
-        FView = NewView();
-        FView->InitView(form->AsJson().toUtf8(), QString());
-    }
     // Opened and 数量 edited, the server's log emptied.
     void OpenChanged()
     {
@@ -863,15 +841,22 @@ TEST_F(TUserFormViewServer, the_save_shortcut_of_the_client_formula_saves_the_fo
 class TUserFormViewOpenOutput : public TUserFormViewServer
 {
 protected:
+    void SetUp() override
+    {
+        TUserFormViewServer::SetUp();
+        FInstalledHooks = OrviUserFormControllerHooks();
+    }
     void TearDown() override
     {
-        OrviUserFormControllerHooks() = {};
+        OrviUserFormControllerHooks() = FInstalledHooks;
         plat::CurrentPrinter::SelectNone();
         TUserFormViewServer::TearDown();
     }
     TOrviBizCell &Client() const { return Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")); }
 
     const QString Folder = quilltest::MakeTempDir(QStringLiteral("user-form-view-output"));
+    // The client's own, given back to the tests after this one.
+    TOrviUserFormControllerHooks FInstalledHooks;
 };
 
 TEST_F(TUserFormViewOpenOutput, a_form_saved_to_a_file_loads_back_into_the_open_form)
@@ -892,7 +877,9 @@ TEST_F(TUserFormViewOpenOutput, a_form_saved_to_a_file_loads_back_into_the_open_
     FView->SetSavedFlag();
     FView->LoadFromFile(file, nullptr);
 
-    EXPECT_EQ(plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(file))->GetString(QStringLiteral("客户")), saved);
+    const QByteArray bytes = quilltest::ReadFileBytes(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(plat::TJsonNode::ParseUtf8(bytes.mid(3))->GetString(QStringLiteral("客户")), saved);
     EXPECT_EQ(Client().AsString(), saved);
     EXPECT_TRUE(FView->GetCaption().endsWith(QStringLiteral("编辑:销售订单[SO0001]")))
         << FView->GetCaption().toStdString();

@@ -138,6 +138,13 @@ protected:
     const int FormatToken = 0;
     const TOrviImportMapConfigItem *Format = reinterpret_cast<const TOrviImportMapConfigItem *>(&FormatToken);
     const QString FileName = quilltest::MakeTempDir(QStringLiteral("form-file")) + QStringLiteral("sub/销售订单.OrviForm");
+    // The file's object after its byte-order mark.
+    plat::JsonPtr Written() const
+    {
+        const QByteArray bytes = quilltest::ReadFileBytes(FileName);
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        return plat::TJsonNode::ParseUtf8(bytes.mid(3));
+    }
     QList<bool> Conversions;
     int Changes = 0;
 };
@@ -146,7 +153,7 @@ TEST_F(TControllerFormFileTest, a_mapped_save_and_load_go_through_the_converter_
 {
     Controller->SaveToFile(FileName, Format);
 
-    const plat::JsonPtr written = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(FileName));
+    const plat::JsonPtr written = Written();
     ASSERT_TRUE(written);
     EXPECT_EQ(written->GetString(QStringLiteral("client")), QStringLiteral("华为"));
     EXPECT_FALSE(written->Contains(QStringLiteral("客户")));
@@ -166,7 +173,7 @@ TEST_F(TControllerFormFileTest, without_a_mapping_the_file_holds_the_forms_own_n
     Controller->LoadFromFile(FileName, nullptr);
 
     EXPECT_TRUE(Conversions.isEmpty());
-    const plat::JsonPtr written = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(FileName));
+    const plat::JsonPtr written = Written();
     EXPECT_EQ(written->GetString(QStringLiteral("客户")), QStringLiteral("华为"));
     EXPECT_EQ(MasterCell(QStringLiteral("客户")).AsString(), QStringLiteral("华为"));
     EXPECT_EQ(Changes, 1);

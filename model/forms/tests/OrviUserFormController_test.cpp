@@ -336,10 +336,12 @@ TEST_F(TOrviUserFormControllerTest, a_form_file_must_hold_an_object_and_saving_w
               QStringLiteral("文件%1不是正确的表单格式，请检查!").arg(bad));
     Controller->SaveToFile(saved);
 
-    const plat::JsonPtr written = plat::TJsonNode::ParseUtf8(quilltest::ReadFileBytes(saved));
+    const QByteArray bytes = quilltest::ReadFileBytes(saved);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const plat::JsonPtr written = plat::TJsonNode::ParseUtf8(bytes.mid(3));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->GetString(QStringLiteral("className")), QStringLiteral("销售订单"));
-    EXPECT_TRUE(quilltest::ReadFileBytes(saved).contains("\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n"));
 }
 
 TEST_F(TOrviUserFormControllerTest, a_saves_answer_is_applied_by_its_content_type)
