@@ -10,12 +10,12 @@
 #include <QtWidgets/QTabBar>
 
 using namespace joinontest;
-using TView = TJoinOnDataSrcNewVersionFixView;
+using TNewFixView = TJoinOnDataSrcNewVersionFixView;
 
 namespace {
 
 // The repair of join-on sources; the repair dialog runs the test's action.
-class TJoinOnFixViewTest : public TJoinOnFixture<TView>
+class TJoinOnFixViewTest : public TJoinOnFixture<TNewFixView>
 {
 protected:
     void TearDown() override
@@ -25,30 +25,30 @@ protected:
     }
 
     // A view over the definition, as the conversion wizard embeds it.
-    TView &OpenView(TOrviJoinOnDataSrcDefine &ADefine)
+    TNewFixView &OpenView(TOrviJoinOnDataSrcDefine &ADefine)
     {
-        FView = std::make_unique<TView>();
+        FView = std::make_unique<TNewFixView>();
         FView->InitBizLoader(FLoader.get());
         FView->Init(FTemplate.get(), ADefine);
         return *FView;
     }
     bool CheckFix(TOrviJoinOnDataSrcDefine &ADefine)
     {
-        return TView::CheckFix(FTemplate.get(), *FLoader, ADefine);
+        return TNewFixView::CheckFix(FTemplate.get(), *FLoader, ADefine);
     }
-    static void SelectTableRow(TView &AView, int ARow)
+    static void SelectTableRow(TNewFixView &AView, int ARow)
     {
         AView.TableList().ChangeCurrent(QPoint(1, ARow), false, true);
     }
-    static QString State(const TView &AView, int ARow)
+    static QString State(const TNewFixView &AView, int ARow)
     {
         return AView.TableList().GetCells(2, ARow).GetAsString();
     }
-    static TColor StateColor(const TView &AView, int ARow)
+    static TColor StateColor(const TNewFixView &AView, int ARow)
     {
         return AView.TableList().GetCells(2, ARow).GetStyle().FontColor();
     }
-    static QStringList TabCaptions(const TView &AView)
+    static QStringList TabCaptions(const TNewFixView &AView)
     {
         QStringList captions;
         for (int i = 0; i < AView.JoinOnTabs().count(); ++i)
@@ -56,7 +56,7 @@ protected:
         return captions;
     }
 
-    std::unique_ptr<TView> FView;
+    std::unique_ptr<TNewFixView> FView;
 };
 
 } // namespace
@@ -80,7 +80,7 @@ TEST_F(TJoinOnFixViewTest, replacing_a_missing_template_repoints_its_conditions)
     FServer.Get(QStringLiteral("/_test/folders?customers=1"));
     auto define = Fixture(QStringLiteral("missing_template"));
     QStringList atOpen;
-    FOnDialog = [&](TView &AView) {
+    FOnDialog = [&](TNewFixView &AView) {
         atOpen << State(AView, 2) << TabCaptions(AView);
         EXPECT_EQ(StateColor(AView, 2), TColor(0x0000FF));
         Click(AView, "btnOk");
@@ -106,7 +106,7 @@ TEST_F(TJoinOnFixViewTest, deleting_a_missing_table_removes_its_conditions)
 {
     auto define = Fixture(QStringLiteral("missing_template"));
     QStringList states;
-    FOnDialog = [&](TView &AView) {
+    FOnDialog = [&](TNewFixView &AView) {
         SelectTableRow(AView, 2);
         Click(AView, "btnDelDataSrc");
         states << State(AView, 2) << AView.TableList().GetCells(1, 2).GetAsString();
@@ -141,7 +141,7 @@ TEST_F(TJoinOnFixViewTest, a_loaded_table_is_neither_deleted_nor_replaced)
         SCOPED_TRACE(test.Button);
         FTexts.clear();
         auto define = Fixture(QStringLiteral("clean"));
-        TView &view = OpenView(*define);
+        TNewFixView &view = OpenView(*define);
         SelectTableRow(view, 2);
 
         Click(view, test.Button);
@@ -157,7 +157,7 @@ TEST_F(TJoinOnFixViewTest, a_loaded_table_is_neither_deleted_nor_replaced)
 TEST_F(TJoinOnFixViewTest, condition_tables_wait_until_every_table_loads)
 {
     auto define = Fixture(QStringLiteral("missing_template"));
-    TView &view = OpenView(*define);
+    TNewFixView &view = OpenView(*define);
 
     view.JoinOnTableButtonClick(1, 1);
 
@@ -168,7 +168,7 @@ TEST_F(TJoinOnFixViewTest, the_condition_pickers_offer_the_tables_before_and_at_
 {
     auto define = Fixture(QStringLiteral("clean"));
     define->Items(1)->OnList().First()->LeftTable().TablePath = QStringLiteral("已改名模板");
-    TView &view = OpenView(*define);
+    TNewFixView &view = OpenView(*define);
     ASSERT_EQ(TabCaptions(view), QStringList{"[客户档案] 表的关联项表1 [已改名模板] 未能加载业务对象"});
     QStringList offered;
     const auto pickWhenShown = [&](const QString &APick) {
@@ -221,7 +221,7 @@ TEST_F(TJoinOnFixViewTest, a_missing_field_raises_from_check_fix_without_a_dialo
 TEST_F(TJoinOnFixViewTest, choosing_a_field_again_repairs_the_condition)
 {
     auto define = Fixture(QStringLiteral("missing_field"));
-    TView &view = OpenView(*define);
+    TNewFixView &view = OpenView(*define);
     ASSERT_EQ(view.JoinOnTabs().count(), 0);
     SelectTableRow(view, 2);
     TVornDataGrid &grid = view.JoinOnList();
@@ -262,7 +262,7 @@ TEST_F(TJoinOnFixViewTest, an_outage_reads_as_a_failed_load_and_asks_each_templa
     FServer.Get(QStringLiteral("/_test/bizforms?closeTemplates=1"));
     QStringList states;
     int asked = 0;
-    FOnDialog = [&](TView &AView) {
+    FOnDialog = [&](TNewFixView &AView) {
         asked = TemplateRequests("客户档案") + TemplateRequests("供应商档案");
         states << State(AView, 1) << State(AView, 2) << State(AView, 3);
         FServer.Get(QStringLiteral("/_test/bizforms?closeTemplates=0"));
@@ -285,7 +285,7 @@ TEST_F(TJoinOnFixViewTest, a_missing_last_table_without_conditions_gets_no_tab_b
     define.ReadFromJson(plat::TJsonNode::Parse(
         QStringLiteral(R"({"version": 3, "tableList": [{"table": "本模板", "join": "left"}, {"table": "供应商档案"}]})")));
     int tabs = -1;
-    FOnDialog = [&](TView &AView) {
+    FOnDialog = [&](TNewFixView &AView) {
         tabs = AView.JoinOnTabs().count();
         Click(AView, "btnOk");
         Click(AView, "btnCancel");
