@@ -176,7 +176,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_customer_which_opens_as_a_sp
         << FServer.Paths().join(", ").toStdString();
 }
 
-
+TEST_F(QuillgridDemo, the_home_page_links_the_call_centre_toolbar_which_opens_as_its_page)
 {
     const pid_t client = pid_t(Start({}).processId());
 
