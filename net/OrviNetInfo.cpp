@@ -124,13 +124,14 @@ void SetBrowserEmulation(const QString &AProgramFileName, std::int32_t AMode)
     }
 }
 
+// An update process loads nothing; any other starts the loader once, also
+// when an earlier call came while the process was updating.
 void StartSSLLibraryLoad()
 {
+    if (qEnvironmentVariableIsSet("C5A44E2924414CFB96EAB7D61506E7F5Update"))
+        return;
     static std::once_flag started;
-    std::call_once(started, [] {
-        if (!qEnvironmentVariableIsSet("C5A44E2924414CFB96EAB7D61506E7F5Update"))
-            std::thread(LoadSSLLibrary).detach();
-    });
+    std::call_once(started, [] { std::thread(LoadSSLLibrary).detach(); });
 }
 
 std::int32_t SSL_LibraryLoadState()

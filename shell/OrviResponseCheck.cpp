@@ -81,6 +81,19 @@ TOrviResponseHooks &OrviResponseHooks()
     return hooks;
 }
 
+EOrviErrorAnswerException::EOrviErrorAnswerException(const QString &AMsg, std::int64_t ACode)
+    : TOrviRaisable(AMsg, false), Code(ACode)
+{
+}
+
+std::unique_ptr<EOrviException> EOrviErrorAnswerException::Clone() const
+{
+    auto result = std::make_unique<EOrviErrorAnswerException>(Message(), Code);
+    result->SetCanAppend(CanAppend());
+    result->AssignMsgList(*this);
+    return result;
+}
+
 bool TOrviErrorAnswer::Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry)
 {
     AIsNeedRetry = false;
@@ -101,9 +114,9 @@ bool TOrviErrorAnswer::Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry)
     if (code == 3 && fromPlatform)
         Update(TOrviProtocol::GetFullUrl(FRequest.Url(), error->GetString(QStringLiteral("url"))),
                error->GetString(QStringLiteral("version")));
-    EOrviTopException top(msg, false);
-    top.AddDetail(QStringLiteral("服务器错误代码:%1,详细信息:%2").arg(code).arg(error->GetString(QStringLiteral("detail"))));
-    throw top;
+    EOrviErrorAnswerException answer(msg, code);
+    answer.AddDetail(QStringLiteral("服务器错误代码:%1,详细信息:%2").arg(code).arg(error->GetString(QStringLiteral("detail"))));
+    throw answer;
 }
 
 void TOrviErrorAnswer::Login(const QString &AUrl, const QString &AMsg, bool &AIsNeedRetry)

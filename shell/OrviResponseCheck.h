@@ -6,8 +6,11 @@
 // any other host they are plain errors, so that no site can make the client
 // post a login or fetch and start a package.
 
+#include "OrviException.h"
+
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -19,6 +22,18 @@ class TOrviHttpRequest;
 // The media type of AContentType, its parameters left aside, is
 // "application/x-orvi-error+json" (case ignored).
 bool IsErrorAnswerType(const QString &AContentType);
+// An error answer for the user: the server's message, its error code and
+// detail in the detail line, and the code itself for callers that tell
+// answers apart (404: the server has no such thing).
+class EOrviErrorAnswerException : public TOrviRaisable<EOrviErrorAnswerException, EOrviTopException>
+{
+public:
+    EOrviErrorAnswerException(const QString &AMsg, std::int64_t ACode);
+    std::unique_ptr<EOrviException> Clone() const override;
+
+    std::int64_t Code;
+};
+
 // A command repeats after at most this many logins.
 inline constexpr int OrviMaxLoginRounds = 3;
 

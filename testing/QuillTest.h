@@ -81,4 +81,19 @@ public:
     explicit TRestoreBeforeEachTest(std::function<void()> ARestore);
 };
 
+// The process's time zone for a scope. The C library reads TZ only when told
+// (tzset), so it is told on the way in and out; an unset TZ is unset again.
+class TTimeZone
+{
+public:
+    explicit TTimeZone(const char *AZone);
+    ~TTimeZone();
+    TTimeZone(const TTimeZone &) = delete;
+    TTimeZone &operator=(const TTimeZone &) = delete;
+
+private:
+    QByteArray FOld;
+    bool FWasSet;
+};
+
 } // namespace quilltest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -98,6 +100,21 @@ bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeou
 }
 
 QString SourceDir() { return QStringLiteral(QUILL_SOURCE_DIR); }
+
+TTimeZone::TTimeZone(const char *AZone) : FOld(qgetenv("TZ")), FWasSet(qEnvironmentVariableIsSet("TZ"))
+{
+    qputenv("TZ", AZone);
+    tzset();
+}
+
+TTimeZone::~TTimeZone()
+{
+    if (FWasSet)
+        qputenv("TZ", FOld);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
 
 std::vector<TJsonSuiteCase> JsonSuiteCases()
 {

@@ -282,6 +282,10 @@ void TGxShape::SetSize(float W, float H)
     }
     if (W == FWidth && H == FHeight)
         return;
+    // A leaf whose content is its own size keeps it so; a content size set
+    // apart (a scrolling leaf) stays as it was.
+    if (FContentWidth == FWidth && FContentHeight == FHeight && VisibleChildren().empty())
+        SetContentSize(W, H);
     SetSizeFields(W, H);
     if (FGraphicContext)
         FGraphicContext->ShapeResized(this);

@@ -22,9 +22,13 @@
 #include "SpTBXSkinManager.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -112,28 +116,58 @@ TEST(OrviModuleTable, a_failing_step_ends_the_process_unless_it_may_fail_quietly
     }
 }
 
-TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_skin_before_any_window)
+namespace {
+
+// What the start must have done, checked in a process where it ran first:
+// the failed checks, one per line.
+QStringList CheckedProgramStart()
 {
-    ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
-    ASSERT_FALSE(IsClientLibraryRegistered());
+    QStringList failed;
+    const auto check = [&failed](bool AHolds, const char *AWhat) {
+        if (!AHolds)
+            failed << QString::fromLatin1(AWhat);
+    };
+    check(QApplication::topLevelWidgets().isEmpty(), "no window before the start");
+    check(!IsClientLibraryRegistered(), "nothing registered before the start");
 
     TOrviModules::Initialize();
 
-    EXPECT_EQ(TSpTBXSkinManager::Instance().CurrentSkinName(), "Chrome");
+    check(TSpTBXSkinManager::Instance().CurrentSkinName() == u"Chrome", "the skin is Chrome");
     const std::unique_ptr<TOrviBizContentProcessor> processor =
         TOrviBizContentProcessRegister::GetProcessor("text/html; charset=UTF-8");
-    EXPECT_TRUE(dynamic_cast<TOrviHTMLContentProcessor *>(processor.get()));
-    EXPECT_FALSE(TOrviRoute::GetIsInRoute());
-    EXPECT_TRUE(IsClientLibraryRegistered());
-    EXPECT_TRUE(GxQRCodePainter());
-    EXPECT_TRUE(FixedClientFormulaHook());
-    EXPECT_TRUE(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")));
-    EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
-    EXPECT_EQ(FindCellClass(QStringLiteral("TGxAttachmentCell")), &TGxAttachmentCell::Class());
-    EXPECT_EQ(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")), &TGxPivotTreeLabelCell::Class());
-    EXPECT_EQ(TOrviPtyEditorsRegister::EditorsManager()->GetRegClassCaption(
-                  TOrviPtyEditorsRegister::EditorsManager()->FindClassByName(QStringLiteral("OrviGridUnit"))),
-              QStringLiteral("表格单元"));
+    check(dynamic_cast<TOrviHTMLContentProcessor *>(processor.get()), "HTML has its processor");
+    check(!TOrviRoute::GetIsInRoute(), "no route runs");
+    check(IsClientLibraryRegistered(), "the client library is registered");
+    check(GxQRCodePainter() != nullptr, "the QR painter is installed");
+    check(bool(FixedClientFormulaHook()), "the client formula hook is installed");
+    check(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")),
+          "the map device is defined");
+    check(TOrviSheetInfoRegister::Count() == 4, "four sheet kinds");
+    check(FindCellClass(QStringLiteral("TGxAttachmentCell")) == &TGxAttachmentCell::Class(), "attachment cells");
+    check(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")) == &TGxPivotTreeLabelCell::Class(),
+          "pivot tree label cells");
+    check(TOrviPtyEditorsRegister::EditorsManager()->GetRegClassCaption(
+              TOrviPtyEditorsRegister::EditorsManager()->FindClassByName(QStringLiteral("OrviGridUnit"))) ==
+              u"表格单元",
+          "the grid unit's caption");
+    return failed;
+}
+
+} // namespace
+
+// The start runs once per process, so it is checked in a fresh one, whatever
+// ran before it here.
+TEST(OrviModulesDeathTest, the_program_start_fills_the_registers_and_makes_chrome_the_skin_before_any_window)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+
+    EXPECT_EXIT(
+        {
+            const QStringList failed = CheckedProgramStart();
+            std::fprintf(stderr, "%s\n", qPrintable(failed.isEmpty() ? QStringLiteral("started") : failed.join(u'\n')));
+            std::exit(failed.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        ::testing::ExitedWithCode(EXIT_SUCCESS), "started");
 }
 
 TEST(OrviModulesDeathTest, a_content_type_registered_twice_stops_the_start)

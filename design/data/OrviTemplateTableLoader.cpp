@@ -120,7 +120,7 @@ bool TOrviTemplateTableLoader::LoadBufferedClass(const QString &ATemplateName, c
         if (!buffer.GetTableMapByPath(ATemplateName, ATableCaption, table, templ))
             return false;
     } catch (const EOrviException &E) {
-        const bool isMissing = buffer.LastFailureAnswered();
+        const bool isMissing = buffer.LastFailureMissing();
         FFailedTemplates.emplace(ATemplateName, isMissing ? nullptr : E.Clone());
         if (isMissing)
             return false;

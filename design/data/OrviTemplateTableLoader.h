@@ -5,9 +5,10 @@
 //
 // A template whose fetch failed is remembered by name and answered at once,
 // without asking the server again, until ForgetLoadFailure: a template the
-// server says it does not have answers false, one that got no answer at all
-// (refused, closed, timed out) raises again, so that an outage never reads
-// as a deleted template.
+// server says it does not have answers false; one that got no answer at all
+// (refused, closed, timed out) or an error of the server's own raises again
+// with the server's code and text, so that neither reads as a deleted
+// template.
 
 #include "OrviBizClassLoader.h"
 #include "OrviBizClassSelector.h"

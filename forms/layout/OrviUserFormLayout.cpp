@@ -191,28 +191,32 @@ TOrviUserFormLayout::~TOrviUserFormLayout() = default;
 void TOrviUserFormLayout::LoadStyleFile(IOrviBizView &ABizView, TOrviDataAccessType ADataAccessType)
 {
     TOrviUserTemplate *templ = Template();
-    const QString url = templ ? TOrviFileLoader::StyleFileAddress(ABizView, *templ) : QString();
-    if (url.isEmpty()) {
+    const QStringList addresses = templ ? TOrviFileLoader::StyleFileAddresses(ABizView, *templ) : QStringList();
+    if (addresses.isEmpty()) {
         if (templ && templ->GetName() != FLoadedTemplateName && GridManager().Count() > 0)
             WriteLog(QStringLiteral("UserFormLayout.LoadStyleFile: template %1 has no style file, the grids of %2 stay")
                          .arg(templ->GetName(), FLoadedTemplateName),
                      TLogLevel::Warn);
         return;
     }
+    // The page keeps a style under the address it came from, so a file that
+    // came by its id is found by the id's address.
     const bool buffered = OrviUserFormLayoutParts::ReadsThroughLocalBuffer(ABizView);
     QBuffer stream;
-    if (buffered && ABizView.GetPageService()->GetPageViewBuffer().GetViewStyle(url, stream.buffer())) {
-        stream.open(QIODevice::ReadOnly);
-        LoadFromStream(stream);
-        FLoadedTemplateName = templ->GetName();
-        return;
-    }
+    if (buffered)
+        for (const QString &url : addresses)
+            if (ABizView.GetPageService()->GetPageViewBuffer().GetViewStyle(url, stream.buffer())) {
+                stream.open(QIODevice::ReadOnly);
+                LoadFromStream(stream);
+                FLoadedTemplateName = templ->GetName();
+                return;
+            }
     stream.open(QIODevice::ReadWrite);
-    TOrviFileLoader::LoadStyleFile(ABizView, *templ, stream, ADataAccessType);
+    const QString loadedFrom = TOrviFileLoader::LoadStyleFile(ABizView, *templ, stream, ADataAccessType);
     LoadFromStream(stream);
     FLoadedTemplateName = templ->GetName();
     if (buffered)
-        ABizView.GetPageService()->GetPageViewBuffer().SaveViewStyle(url, stream.data());
+        ABizView.GetPageService()->GetPageViewBuffer().SaveViewStyle(loadedFrom, stream.data());
 }
 
 void TOrviUserFormLayout::FixupLayout()

@@ -3,7 +3,9 @@
 #include "ExpressView_p.h"
 #include "OrviExpressViewBuilder.h"
 #include "OrviExpressionQuick.h"
+#include "OrviExceptionMessage.h"
 #include "OrviMessageLayer.h"
+#include "OrviScriptEngine.h"
 #include "StringBoxView.h"
 
 #include <QtCore/QCoreApplication>
@@ -188,6 +190,8 @@ QWidget *TExpressView::CreateExpressionArea()
     bottom->addStretch();
     for (QWidget *widget : std::initializer_list<QWidget *>{btnPrior, btnNext, btnOK, btnCancel})
         bottom->addWidget(widget);
+    link->setObjectName(QStringLiteral("lblCheckExpression"));
+    connect(link, &QLabel::linkActivated, this, [this] { CheckExpression(); });
     connect(btnPrior, &QPushButton::clicked, this, [this] { QuickMove(false); });
     connect(btnNext, &QPushButton::clicked, this, [this] { QuickMove(true); });
     connect(btnOK, &QPushButton::clicked, this, &TExpressView::ConfirmClick);
@@ -475,6 +479,18 @@ void TExpressView::ConfirmClick()
     if (FExpressionQuick)
         FExpressionQuick->SetExpression(ExpressStr());
     CloseDlg(1);
+}
+
+// A syntax check only: names the compiler does not know are left to the run.
+void TExpressView::CheckExpression()
+{
+    try {
+        TOrviScriptEngine().Compile(mmoExpression->toPlainText());
+    } catch (const std::exception &E) {
+        ShowWarningMsg(ExceptionMessage(E), QStringLiteral("提示"));
+        return;
+    }
+    ShowHintMsg(QStringLiteral("语法正确!"), QStringLiteral("提示"));
 }
 
 bool TExpressView::ShowDlg()

@@ -160,6 +160,8 @@ private:
     void InsertBrackets();
     void InsertText();
     void ConfirmClick();
+    // "验证表达式": the memo's text compiles ("语法正确!"), or the compiler's error.
+    void CheckExpression();
     QString WrapSelection(const QString &AText) const;
     QTreeWidgetItem *AddTableNode(QTreeWidgetItem &AParent, const IOrviBizClass &ATable, bool IsUpdateDataProp);
     void SearchRange(const QString &AText, const QList<QTreeWidgetItem *> &ARows);

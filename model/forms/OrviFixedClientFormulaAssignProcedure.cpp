@@ -135,6 +135,9 @@ TOrviFixedAssignProcedureResult TFormulaFixer::FixProcedure(const TOrviFieldsEve
         UpgradeToUpdate(fill);
     else
         UpgradeToInsert(fill);
+    // Written with a version, so that the next open leaves it alone; the
+    // number stays, as it tells whether the source expressions are upgraded.
+    fill.HasVersion = true;
     const QString sharing = SharingCaptions(AHandler, ABlock);
     if (!sharing.isEmpty() && ReportConflict(AHandler, ABlock, sharing))
         return fprCancelFixed;

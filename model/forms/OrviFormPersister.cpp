@@ -318,21 +318,41 @@ void Download(IOrviBizView &ABizView, const QString &AUrl, QIODevice &AStream, T
     TOrviFileLoader::LoadStyleFile(PageServiceOf(ABizView), ABizView.GetFullUrl(), AUrl, AStream, ALoadType);
 }
 
-// The template's address; once more by its id when that address is gone.
-void DownloadStyle(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate, QIODevice &AStream,
-                   TOrviDataAccessType ALoadType)
+QString FirstStyleUrl(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate)
 {
-    const QString url =
-        ATemplate.StyleFileUrl().isEmpty() ? StyleUrlById(ABizView, ATemplate) : ATemplate.StyleFileUrl();
+    return ATemplate.StyleFileUrl().isEmpty() ? StyleUrlById(ABizView, ATemplate) : ATemplate.StyleFileUrl();
+}
+
+// The id's address when it is another than the first one; empty otherwise.
+QString FallbackStyleUrl(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate)
+{
+    const QString byId = HasStyleFileId(ATemplate) ? StyleUrlById(ABizView, ATemplate) : QString();
+    return byId.isEmpty() || IsSameAddress(ABizView, byId, FirstStyleUrl(ABizView, ATemplate)) ? QString() : byId;
+}
+
+QString FullStyleUrl(IOrviBizView &ABizView, const QString &AUrl)
+{
+    const QString formUrl = ABizView.GetFullUrl();
+    return formUrl.isEmpty() ? AUrl : TOrviProtocol::GetFullUrl(formUrl, AUrl);
+}
+
+// The template's address; once more by its id when that address is gone.
+// The address the file came from.
+QString DownloadStyle(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate, QIODevice &AStream,
+                      TOrviDataAccessType ALoadType)
+{
+    const QString url = FirstStyleUrl(ABizView, ATemplate);
     const qint64 start = AStream.pos();
     try {
         Download(ABizView, url, AStream, ALoadType);
+        return url;
     } catch (const EOrviServerInnerException &E) {
-        const QString byId = HasStyleFileId(ATemplate) ? StyleUrlById(ABizView, ATemplate) : QString();
-        if (E.ErrorCode != 404 || byId.isEmpty() || IsSameAddress(ABizView, byId, url))
+        const QString byId = FallbackStyleUrl(ABizView, ATemplate);
+        if (E.ErrorCode != 404 || byId.isEmpty())
             throw;
         AStream.seek(start);
         Download(ABizView, byId, AStream, ALoadType);
+        return byId;
     }
 }
 
@@ -373,24 +393,26 @@ void TOrviFileLoader::LoadStyleFile(TOrviPageService &APageService, const QStrin
     APageService.GetFile(url, AStream, ALoadType, QString());
 }
 
-void TOrviFileLoader::LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, QIODevice &AStream,
-                                    TOrviDataAccessType ALoadType)
-{
-    using namespace OrviFormPersisterModule;
-    if (ATemplate.StyleFileUrl().isEmpty() && !HasStyleFileId(ATemplate))
-        return;
-    AsStyleError([&] { DownloadStyle(ABizView, ATemplate, AStream, ALoadType); });
-}
-
-QString TOrviFileLoader::StyleFileAddress(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate)
+QString TOrviFileLoader::LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, QIODevice &AStream,
+                                       TOrviDataAccessType ALoadType)
 {
     using namespace OrviFormPersisterModule;
     if (ATemplate.StyleFileUrl().isEmpty() && !HasStyleFileId(ATemplate))
         return {};
-    const QString url =
-        ATemplate.StyleFileUrl().isEmpty() ? StyleUrlById(ABizView, ATemplate) : ATemplate.StyleFileUrl();
-    const QString formUrl = ABizView.GetFullUrl();
-    return formUrl.isEmpty() ? url : TOrviProtocol::GetFullUrl(formUrl, url);
+    QString loaded;
+    AsStyleError([&] { loaded = DownloadStyle(ABizView, ATemplate, AStream, ALoadType); });
+    return FullStyleUrl(ABizView, loaded);
+}
+
+QStringList TOrviFileLoader::StyleFileAddresses(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate)
+{
+    using namespace OrviFormPersisterModule;
+    if (ATemplate.StyleFileUrl().isEmpty() && !HasStyleFileId(ATemplate))
+        return {};
+    QStringList addresses{FullStyleUrl(ABizView, FirstStyleUrl(ABizView, ATemplate))};
+    if (const QString byId = FallbackStyleUrl(ABizView, ATemplate); !byId.isEmpty())
+        addresses << FullStyleUrl(ABizView, byId);
+    return addresses;
 }
 
 void TOrviFileLoader::LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, TGxCustomDataGrid &AGrid,

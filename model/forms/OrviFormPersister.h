@@ -14,6 +14,7 @@
 #include "OrviDataAccessType.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 
@@ -131,12 +132,14 @@ public:
     // "style/" and its style file id; nothing without either (an id "0"
     // counts as none). An address answered 404 is tried once more by the
     // id. Exceptions outside the client's families become EOrviException
-    // "加载样式文件出错:<message>".
-    static void LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, QIODevice &AStream,
-                              TOrviDataAccessType ALoadType);
-    // The full address that LoadStyleFile fetches first; empty without a
-    // style address or id.
-    static QString StyleFileAddress(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate);
+    // "加载样式文件出错:<message>". Answers the full address the file came
+    // from; empty when there was nothing to load.
+    static QString LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, QIODevice &AStream,
+                                 TOrviDataAccessType ALoadType);
+    // The full addresses LoadStyleFile may fetch from, the first it tries
+    // first, then the id's when that is another; none without a style
+    // address or id.
+    static QStringList StyleFileAddresses(IOrviBizView &ABizView, const TOrviBaseTemplate &ATemplate);
     // The same into a grid: a style file of type "xml" through the installed
     // reader, any other as the grid's own workbook.
     static void LoadStyleFile(IOrviBizView &ABizView, TOrviBaseTemplate &ATemplate, TGxCustomDataGrid &AGrid,

@@ -3,8 +3,8 @@
 #include "OrviBizViewUrl.h"
 #include "OrviException.h"
 #include "OrviFormPersister.h"
-#include "OrviHttpException.h"
 #include "OrviPageService.h"
+#include "OrviResponseCheck.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTemplateHelper.h"
 #include "OrviUserTemplate.h"
@@ -28,11 +28,10 @@ void TOrviUserTemplateBuffer::InitBizPageService(const TOrviBizPageService &ABiz
 
 namespace {
 
-bool IsTemplateTransportFailure(const std::exception &E)
+bool IsTemplateMissing(const std::exception &E)
 {
-    return dynamic_cast<const EOrviServerCloseException *>(&E) ||
-           dynamic_cast<const EOrviServerConnectTimeOutException *>(&E) ||
-           dynamic_cast<const EOrviNotOrviSSLException *>(&E) || dynamic_cast<const EOrviServerReturnException *>(&E);
+    const auto *answer = dynamic_cast<const EOrviErrorAnswerException *>(&E);
+    return answer && answer->Code == 404;
 }
 
 } // namespace
@@ -65,7 +64,7 @@ TOrviUserTemplate *TOrviUserTemplateBuffer::GetTemplate(const QString &AName)
     try {
         return Load(AName);
     } catch (std::exception &E) {
-        FLastFailureAnswered = !IsTemplateTransportFailure(E);
+        FLastFailureMissing = IsTemplateMissing(E);
         ReraiseWithContext(QStringLiteral("加载模板信息出错%1").arg(AName), E, TOrviAppend::Append);
     }
 }

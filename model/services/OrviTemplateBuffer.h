@@ -31,9 +31,10 @@ public:
     // Nothing for an empty name; a failed load raises with the context
     // "加载模板信息出错<name>" and caches nothing.
     TOrviUserTemplate *GetTemplate(const QString &AName);
-    // Whether the server answered the last failed GetTemplate (it has no such
-    // template) rather than no answer coming (refused, closed, timed out, TLS).
-    bool LastFailureAnswered() const { return FLastFailureAnswered; }
+    // Whether the last failed GetTemplate failed because the server says it
+    // has no such template (error code 404), rather than for want of an
+    // answer (refused, closed, timed out, TLS) or with an error of its own.
+    bool LastFailureMissing() const { return FLastFailureMissing; }
     // As GetTemplate, but a failed load is shown to the user and gives nothing.
     TOrviUserTemplate *FindTemplate(const QString &AName);
     // The named table of the template ("本表单" and "基本信息" the master),
@@ -57,7 +58,7 @@ private:
     TOrviBizPageService FBizPageService;
     QString FTemplateUrl;
     std::vector<std::unique_ptr<TOrviUserTemplate>> FTemplates;
-    bool FLastFailureAnswered = false;
+    bool FLastFailureMissing = false;
 };
 
 // Opens the form page of a cached template.

@@ -107,7 +107,7 @@ void TOrviFilterItem::SetField(const QString &AFieldName)
 
 QString TOrviFilterItem::FieldName() const
 {
-    return FField ? FField->Name() : QString();
+    return FField ? FField->Name() : StoreFieldName;
 }
 
 TOrviFilterExpression *TOrviFilterItem::AddFilterExpression(TOrviFilterOperator AFilterOperator,

@@ -81,7 +81,8 @@ public:
     bool PrepareExecutors(TRebuild ARebuild);
     bool IsMatchInFitlerExpression(const TOrviBizCell &AFilerBizCell);
 
-    // The linked field's name; empty without a field.
+    // The linked field's name; without one the name the item was stored
+    // under ("filterField"), so that a filter read from JSON keeps its field.
     QString FieldName() const;
 
 private:

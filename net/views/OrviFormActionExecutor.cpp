@@ -119,21 +119,22 @@ void PostFileParts(TOrviPageService &APageService, const TOrviNetWorkObserver &A
 
 } // namespace OrviActionExec
 
+// An unsupported method is named whether or not a view is given; every other
+// action reaches the server or the page through the view's page service.
 void TOrviFormActionExecutor::Execute(IOrviBizView *ABizView, const TOrviFormActionInfo &AActionInfo,
                                       TOrviStringResponse &AResponse)
 {
+    const OrviActionExec::TMethodKind kind = OrviActionExec::KindOf(AActionInfo.Method);
+    if (AActionInfo.IsAsynchronous && kind == OrviActionExec::TMethodKind::Unsupported)
+        RaiseOrviErrorFmt(QStringLiteral("不支持的Http方法[%1], 联系开发人员检查!"), AActionInfo.Method);
     if (!ABizView)
         RaiseOrviError(QStringLiteral("提交表单时，业务视图对象为空，请联系开发人员检查！"));
-    if (!AActionInfo.IsAsynchronous) {
+    if (!AActionInfo.IsAsynchronous)
         OrviActionExec::Open(*ABizView, AActionInfo);
-        return;
-    }
-    switch (OrviActionExec::KindOf(AActionInfo.Method)) {
-    case OrviActionExec::TMethodKind::Post: OrviActionExec::Post(*ABizView, AActionInfo, AResponse); return;
-    case OrviActionExec::TMethodKind::Get: OrviActionExec::Get(*ABizView, AActionInfo, AResponse); return;
-    case OrviActionExec::TMethodKind::Unsupported: break;
-    }
-    RaiseOrviErrorFmt(QStringLiteral("不支持的Http方法[%1], 联系开发人员检查!"), AActionInfo.Method);
+    else if (kind == OrviActionExec::TMethodKind::Post)
+        OrviActionExec::Post(*ABizView, AActionInfo, AResponse);
+    else
+        OrviActionExec::Get(*ABizView, AActionInfo, AResponse);
 }
 
 void TOrviPostFormExecutor::QueryData(TOrviPageService &APageService, const TOrviNetWorkObserver &ANetWorkObserver,

@@ -24,8 +24,9 @@ void Touch(const QString &APath)
 
 TEST(TDirectoryChanges, moves_pair_inside_the_folder_and_read_as_removed_or_modified_across_it)
 {
-    const QString folder = quilltest::MakeTempDir("changes");
-    const QString outside = quilltest::MakeTempDir("changes-outside");
+    // Emptied first: a repeated run would find its own moved files there.
+    const QString folder = quilltest::MakeEmptyTempDir("changes");
+    const QString outside = quilltest::MakeEmptyTempDir("changes-outside");
     Touch(folder + "a");
     Touch(outside + "b");
     TDirectoryChanges changes(folder);

@@ -106,6 +106,9 @@ headings included, are stored and answered like any other rows.
   /_test/bizforms?closeTemplates=1
                               template GETs close the connection without an
                               answer until ...=0 or the next reset
+  /_test/bizforms?failTemplates=C
+                              template GETs answer error code C with the text
+                              "模板服务出错" until ...=0 or the next reset
   /_test/bizforms?holdNext=1  the next list page waits until ...?release=1
   /_test/bizforms?errorNext=M the next list page is error code 1 with text M
   /_test/bizforms?listRows=N   until the next reset, list pages answer N made
@@ -136,6 +139,10 @@ headings included, are stored and answered like any other rows.
                               fixture style file is answered as a copy with
                               only "styleFileId" "7" (no "styleFileUrl"), and
                               /app/<tpl>/style/7 answers that style file
+  /_test/bizforms?styleFallback=1
+                              until the next reset, such templates keep their
+                              "styleFileUrl", whose address answers 404, and
+                              gain "styleFileId" "7", which answers the file
   /_test/bizforms?styleAnswer=500
                               until the next reset, every style file GET
                               (style/ and files/) answers error code 500
@@ -202,11 +209,13 @@ class State:
             self.fail_save_in = 0
             self.made_list = None
             self.close_templates = False
+            self.fail_templates = 0
             self.strict_captions = False
             self.answer_without = None
             self.answer_no_client_id = False
             self.answer_master_no_rows = False
             self.style_id_only = False
+            self.style_fallback = False
             self.style_answer = ""
             self.picture_delays = {}
             self.missing_pictures = set()
@@ -282,6 +291,7 @@ def test_hook(handler, query):
             STATE.made_list = made_list(int(query["listRows"][0]))
         STATE.upload_delay_ms = int(query.get("uploadDelayMs", [STATE.upload_delay_ms])[0])
         STATE.close_templates = query.get("closeTemplates", ["1" if STATE.close_templates else "0"])[0] == "1"
+        STATE.fail_templates = int(query.get("failTemplates", [STATE.fail_templates])[0])
         STATE.strict_captions = query.get("strictCaptions", ["1" if STATE.strict_captions else "0"])[0] == "1"
         STATE.answer_without = query.get("answerWithout", [STATE.answer_without])[0]
         STATE.answer_no_client_id = query.get("answerNoClientId",
@@ -289,6 +299,7 @@ def test_hook(handler, query):
         STATE.answer_master_no_rows = query.get("answerMasterNoRows",
                                                 ["1" if STATE.answer_master_no_rows else "0"])[0] == "1"
         STATE.style_id_only = query.get("styleIdOnly", ["1" if STATE.style_id_only else "0"])[0] == "1"
+        STATE.style_fallback = query.get("styleFallback", ["1" if STATE.style_fallback else "0"])[0] == "1"
         STATE.style_answer = query.get("styleAnswer", [STATE.style_answer])[0]
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
@@ -446,9 +457,12 @@ def route(handler, query, body, rules):
     if what == "template":
         with STATE.lock:
             closing = STATE.close_templates
+            failing = STATE.fail_templates
         if closing:
             handler.close_connection = True
             return None
+        if failing:
+            return handler.send_error_body(failing, "模板服务出错")
         return send_template(handler, tpl)
     if what == "new" and handler.command == "POST":
         return save_form(handler, tpl, 0, body)
@@ -489,9 +503,10 @@ def load_template(handler, tpl):
     template = json.loads(row[2])
     template["formId"], template["orviVersion"] = str(row[0]), row[1]
     with STATE.lock:
-        id_only = STATE.style_id_only
-    if id_only and fixture_style(tpl) is not None:
-        template.pop("styleFileUrl", None)
+        id_only, fallback = STATE.style_id_only, STATE.style_fallback
+    if (id_only or fallback) and fixture_style(tpl) is not None:
+        if id_only:
+            template.pop("styleFileUrl", None)
         template["styleFileId"] = ID_ONLY_STYLE
     return template
 
@@ -949,8 +964,10 @@ def send_fixture_style(handler, tpl, name):
         return handler.send_body(200, data, "application/octet-stream")
     template = load_template(handler, tpl)
     data = fixture_style(tpl)
+    with STATE.lock:
+        fallback = STATE.style_fallback
     # A designer save keeps its style by id only: the fixture no longer answers.
-    if (data is None or template is None or template.get("styleFileUrl") != "files/" + name
+    if (data is None or template is None or template.get("styleFileUrl") != "files/" + name or fallback
             or saved_style(handler, tpl, template.get("styleFileId")) is not None):
         return handler.send_body(404, b"Not Found")
     etag = '"%s"' % hashlib.sha1(data).hexdigest()
@@ -962,8 +979,8 @@ def send_fixture_style(handler, tpl, name):
 
 def send_style(handler, tpl, style_id):
     with STATE.lock:
-        id_only = STATE.style_id_only
-    data = fixture_style(tpl) if id_only and style_id == ID_ONLY_STYLE else saved_style(handler, tpl, style_id)
+        by_id = STATE.style_id_only or STATE.style_fallback
+    data = fixture_style(tpl) if by_id and style_id == ID_ONLY_STYLE else saved_style(handler, tpl, style_id)
     if data is None:
         return handler.send_body(404, b"Not Found")
     handler.send_body(200, data, "application/octet-stream")

@@ -62,12 +62,13 @@ void TOrviCheckBox::CheckedChanged()
     DoEventEx(QStringLiteral("onClick"), OnClick);
 }
 
+// A disabled box takes no press at run time, as a disabled button does.
 void TOrviCheckBox::CreatePressTool(TJitToolRef &ATool)
 {
-    if (IsRun())
-        ATool = spNew<TOrviEventCheckBoxJitTool>(this);
-    else
+    if (!IsRun())
         TOrviCustomImage::CreatePressTool(ATool);
+    else
+        ATool = EffectiveEnabled() ? spNew<TOrviEventCheckBoxJitTool>(this) : nullptr;
 }
 
 // ---- painting

@@ -228,6 +228,25 @@ TEST_F(Scene, a_filter_empties_the_scene)
     EXPECT_EQ(FRoot->GetContentSize(), (TOrviSize{0, 0}));
 }
 
+TEST_F(Scene, a_leaf_resized_keeps_its_content_at_its_size_unless_set_apart)
+{
+    TBox *leaf = NewBox(FRoot.get(), 100, 20);
+    TBox *scrolling = NewBox(FRoot.get(), 100, 20);
+    scrolling->Resize(100, 20, 150, 20);
+    TBox *parent = NewBox(FRoot.get(), 100, 20);
+    NewBox(parent, 10, 10);
+    const float parentContent = parent->GetContentWidth();
+
+    for (TBox *box : {leaf, scrolling, parent})
+        box->SetSize(60, 30);
+
+    EXPECT_EQ(leaf->GetContentWidth(), 60);
+    EXPECT_EQ(leaf->GetContentHeight(), 30);
+    EXPECT_EQ(scrolling->GetContentWidth(), 150);
+    EXPECT_EQ(scrolling->GetContentHeight(), 20);
+    EXPECT_EQ(parent->GetContentWidth(), parentContent);
+}
+
 TEST_F(Scene, scrolling_stays_inside_the_content)
 {
     TBox *box = NewBox(FRoot.get(), 100, 20);

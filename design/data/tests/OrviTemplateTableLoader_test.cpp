@@ -141,6 +141,23 @@ TEST_F(TOrviTemplateTableLoaderTest, a_template_without_answer_raises_until_its_
     EXPECT_EQ(FBizTemplate->GetName(), QStringLiteral("客户档案"));
 }
 
+TEST_F(TOrviTemplateTableLoaderTest, a_servers_internal_error_raises_with_its_code_and_text_not_as_a_missing_template)
+{
+    HookBizForms(QStringLiteral("failTemplates=1"));
+
+    const auto raised = quilltest::Raised<EOrviException>(
+        [&] { FLoader->LoadBizClass(QStringLiteral("客户档案"), FBizTemplate, FBizClass); });
+
+    ASSERT_TRUE(raised);
+    QStringList lines{raised->Message()};
+    raised->GetDetailMsg(lines, true);
+    const QString text = lines.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("模板服务出错"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u'1')) << text.toStdString();
+    EXPECT_FALSE(FLoader->SafeLoadBizClass(QStringLiteral("客户档案"), FBizTemplate, FBizClass));
+    HookBizForms(QStringLiteral("failTemplates=0"));
+}
+
 TEST_F(TOrviTemplateTableLoaderTest, a_buffer_of_the_host_is_used_and_kept)
 {
     TOrviUserTemplateBuffer buffer(FBizPageService);

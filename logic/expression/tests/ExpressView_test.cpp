@@ -194,6 +194,29 @@ TEST_F(TExpressViewTest, the_pad_enters_digits_and_points_bare_and_operators_bet
     EXPECT_EQ(Memo(), " -  *  形如 ");
 }
 
+TEST_F(TExpressViewTest, checking_the_expression_tells_whether_it_compiles)
+{
+    auto *link = FView.findChild<QLabel *>(QStringLiteral("lblCheckExpression"));
+    ASSERT_NE(link, nullptr);
+    const struct
+    {
+        const char *Text;
+        bool Compiles;
+    } cases[] = {{"1+2*3", true}, {"订单明细.数量>0 并且 \"a\"=\"a\"", true}, {"1e+", false}, {"2*3.5e", false}};
+
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.Text);
+        FShown.clear();
+        FView.mmoExpression->setPlainText(QString::fromUtf8(item.Text));
+
+        Q_EMIT link->linkActivated(QStringLiteral("#"));
+
+        ASSERT_EQ(FShown.size(), 1);
+        EXPECT_EQ(FShown.front() == QStringLiteral("提示|语法正确!"), item.Compiles) << FShown.front().toStdString();
+        EXPECT_EQ(Memo(), QString::fromUtf8(item.Text));
+    }
+}
+
 TEST_F(TExpressViewTest, brackets_wrap_the_selection_or_take_the_caret_inside)
 {
     FView.SetExpressStr("x");

@@ -214,6 +214,22 @@ TEST_F(TFixedClientFormulaTest, a_value_change_of_a_detail_field_makes_its_table
     EXPECT_TRUE(Reporter.Messages().empty());
 }
 
+// An upgraded fill is written with its version, so that later opens neither
+// upgrade it again nor ask about a shared block again.
+TEST_F(TFixedClientFormulaTest, an_upgraded_fill_is_left_alone_by_the_next_open)
+{
+    UseFormula(FixupFormula(FixupValueChanged));
+    ASSERT_EQ(Fix(), fprFixed);
+    const int version = Fill(QStringLiteral("取单价")).Version;
+    const QString upgraded = Template.ClientFormulaJo()->AsJson();
+
+    EXPECT_EQ(Fix(), fprNoChanged);
+
+    EXPECT_EQ(Template.ClientFormulaJo()->AsJson(), upgraded);
+    EXPECT_TRUE(Fill(QStringLiteral("取单价")).HasVersion);
+    EXPECT_EQ(Fill(QStringLiteral("取单价")).Version, version);
+}
+
 TEST_F(TFixedClientFormulaTest, a_fill_that_has_its_function_text_and_a_version_is_left_alone)
 {
     UseFormula(FixupFormula(FixupValueChanged, QStringLiteral(R"(,

@@ -69,7 +69,7 @@ TEST_F(TUserFormLayoutLoadTest, a_second_open_through_the_local_buffer_gets_the_
     EXPECT_EQ(StyleGets(), QStringList{"GET /app/销售订单/files/s1.xlsx"});
     EXPECT_TRUE(Layout.FindGrid(QStringLiteral("main")));
     QByteArray buffered;
-    EXPECT_TRUE(FService->GetPageViewBuffer().GetViewStyle(TOrviFileLoader::StyleFileAddress(*FView, *templ), buffered));
+    EXPECT_TRUE(FService->GetPageViewBuffer().GetViewStyle(TOrviFileLoader::StyleFileAddresses(*FView, *templ).front(), buffered));
 }
 
 TEST_F(TUserFormLayoutLoadTest, the_fixture_style_gives_the_band_its_lines_and_formats)
@@ -107,6 +107,26 @@ TEST_F(TUserFormLayoutLoadTest, a_template_with_only_a_style_id_gets_its_id_addr
     EXPECT_TRUE(Layout.FindGrid(QStringLiteral("main")));
 }
 
+// The style's own address is gone and its id answers instead: the page keeps
+// the file under the id's address, where the next open finds it.
+TEST_F(TUserFormLayoutLoadTest, a_style_that_came_by_its_id_is_buffered_under_the_ids_address)
+{
+    FServer.Get("/_test/bizforms?styleFallback=1");
+    const auto templ = ServerTemplate();
+    const QStringList addresses = TOrviFileLoader::StyleFileAddresses(*FView, *templ);
+    ASSERT_EQ(addresses.size(), 2);
+    Layout.InitTemplate(templ.get());
+
+    Layout.LoadStyleFile(*FView, datComm);
+    Layout.LoadStyleFile(*FView, datComm);
+
+    EXPECT_EQ(StyleGets(), (QStringList{"GET /app/销售订单/files/s1.xlsx", "GET /app/销售订单/style/7"}));
+    QByteArray buffered;
+    EXPECT_FALSE(FService->GetPageViewBuffer().GetViewStyle(addresses[0], buffered));
+    EXPECT_TRUE(FService->GetPageViewBuffer().GetViewStyle(addresses[1], buffered));
+    EXPECT_TRUE(Layout.FindGrid(QStringLiteral("main")));
+}
+
 TEST_F(TUserFormLayoutLoadTest, a_style_answered_500_raises_the_loaders_error_and_is_not_buffered)
 {
     const auto templ = ServerTemplate();
@@ -117,7 +137,7 @@ TEST_F(TUserFormLayoutLoadTest, a_style_answered_500_raises_the_loaders_error_an
 
     EXPECT_EQ(raised, QStringLiteral("样式文件不可用"));
     QByteArray buffered;
-    EXPECT_FALSE(FService->GetPageViewBuffer().GetViewStyle(TOrviFileLoader::StyleFileAddress(*FView, *templ), buffered));
+    EXPECT_FALSE(FService->GetPageViewBuffer().GetViewStyle(TOrviFileLoader::StyleFileAddresses(*FView, *templ).front(), buffered));
 }
 
 TEST_F(TUserFormLayoutLoadTest, a_template_without_a_style_file_keeps_the_grids)

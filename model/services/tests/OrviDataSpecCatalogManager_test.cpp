@@ -198,6 +198,22 @@ TEST(TOrviFormParamValueBuilder, the_tree_node_wins_over_a_default_filter_of_the
     EXPECT_EQ(LinesOf(*withoutTree), (QStringList{"region=华南", "owner=张三"}));
 }
 
+// A default filter read from the query body's JSON has no field linked: its
+// value goes under the name it was stored with.
+TEST(TOrviFormParamValueBuilder, a_default_filter_read_from_json_gives_its_value_under_its_stored_name)
+{
+    TOrviFormListViewQueryInfo info;
+    auto item = std::make_unique<TOrviFilterItem>();
+    item->ReadFromJson(plat::TJsonNode::Parse(
+        QStringLiteral(R"({"filterField":"客户","expressionList":[{"operator":0,"isAnd":true,"value":"ACME"}]})")));
+    info.DefParamFilterManager().Add(std::move(item));
+
+    const auto values = TOrviFormParamValueBuilder::BuildNewFormParamList(nullptr, info);
+
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(LinesOf(*values), QStringList{"客户=ACME"});
+}
+
 TEST(TOrviFormParamValueBuilder, no_value_gives_no_list_and_an_empty_sort_filter_list_skips_the_tree)
 {
     TOrviFormListViewQueryInfo info;

@@ -207,6 +207,7 @@ TEST(TOrviFilterItem, operators_travel_as_their_codes_and_read_back)
     }
     EXPECT_EQ(ifoEndIs, 8);
     EXPECT_EQ(read.StoreFieldName, QStringLiteral("f1"));
+    EXPECT_EQ(read.FieldName(), QStringLiteral("f1")) << "no field linked: the stored name";
 }
 
 TEST(TOrviFilterItem, without_a_stored_name_values_follow_the_field)

@@ -35,18 +35,7 @@ TspRef<IDataArray> Msgs(int ACount, int AFirst = 1)
 class TOrviMsgDBServiceTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        FOldTZ = qgetenv("TZ");
-        qputenv("TZ", "Asia/Shanghai");
-        tzset();
-    }
-    void TearDown() override
-    {
-        Store.reset();
-        qputenv("TZ", FOldTZ);
-        tzset();
-    }
+    void TearDown() override { Store.reset(); }
 
     QString Scalar(const QString &ASQL, const TDBParams &AParams = {})
     {
@@ -60,7 +49,7 @@ protected:
     static inline int Serial = 0;
 
 private:
-    QByteArray FOldTZ;
+    const quilltest::TTimeZone FZone{"Asia/Shanghai"};
 };
 
 } // namespace

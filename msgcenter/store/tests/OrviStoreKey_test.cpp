@@ -75,7 +75,7 @@ TEST_F(TOrviStoreKeyFile, a_key_file_that_cannot_be_read_is_never_replaced)
 
 TEST_F(TOrviStoreKeyFile, a_store_of_the_shared_password_opens_and_is_rekeyed_to_the_own_key)
 {
-    const QString folder = quilltest::MakeTempDir("rekeyed");
+    const QString folder = quilltest::MakeEmptyTempDir("rekeyed");
     TOrviMsgDBService::Create(folder, TDBKeys{{"qmHivePx"}})->ExecSQL("CREATE TABLE kept (a TEXT)");
 
     TspRef<TOrviMsgDBService> store = TOrviMsgDBService::Create(folder, TOrviStoreKey::StoreKeys());

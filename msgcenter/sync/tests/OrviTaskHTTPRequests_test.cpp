@@ -36,8 +36,6 @@ class TSyncTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FOldTZ = qgetenv("TZ");
-        qputenv("TZ", "Asia/Shanghai");
         Server.Hook("token", R"({"token":"T1","account":"u1","nickname":"n"})");
         Store = TOrviMsgDBService::Create(TOrviPaths::CreateOrviSysPath("OrviCenter/Datas/sync/"),
                                           TOrviStoreKey::StoreKeys());
@@ -50,7 +48,6 @@ protected:
         Queue->Terminate();
         Store.reset();
         QDir(TOrviPaths::CreateOrviSysPath("OrviCenter/")).removeRecursively();
-        qputenv("TZ", FOldTZ);
     }
 
     void Conversation(const QString &AID, const QString &ABookmark)
@@ -85,7 +82,7 @@ protected:
     TspRef<TOrviTaskHTTPRequests> Queue;
 
 private:
-    QByteArray FOldTZ;
+    const quilltest::TTimeZone FZone{"Asia/Shanghai"};
 };
 
 } // namespace
@@ -146,14 +143,12 @@ TEST_F(TSyncTest, more_with_an_empty_bookmark_ends_the_paging)
 
 TEST(TOrviTaskGetSessionMsgs, stored_messages_take_object_contents_with_type_and_local_time)
 {
-    const QByteArray oldTZ = qgetenv("TZ");
-    qputenv("TZ", "Asia/Shanghai");
+    const quilltest::TTimeZone shanghai("Asia/Shanghai");
 
     const TspRef<IDataArray> msgs = TOrviTaskGetSessionMsgs::StoredMsgs(
         Ary(R"([{"content":"{\"title\":\"a\"}","type":"2","createdAt":0},{"content":5},{"content":"no json"},)"
             R"({"type":"1"},3,{"content":{"title":"b"},"type":"3","createdAt":1715738400000}])")
             .get());
-    qputenv("TZ", oldTZ);
 
     ASSERT_EQ(msgs->Length(), 2);
     const auto fields = [&](int AIndex) {

@@ -158,10 +158,14 @@ TEST_F(TOrviFormActionExecutorTest, other_methods_and_a_missing_view_are_refused
 {
     const plat::JsonPtr patch = Run(*Action("PATCH"), &FView);
     const QString patchText = FRaised;
+    const plat::JsonPtr patchWithoutView = Run(*Action("PATCH"), nullptr);
+    const QString patchWithoutViewText = FRaised;
     const plat::JsonPtr noView = Run(*Action("POST"), nullptr);
 
     EXPECT_FALSE(patch);
     EXPECT_EQ(patchText, u"不支持的Http方法[PATCH], 联系开发人员检查!"_qs);
+    EXPECT_FALSE(patchWithoutView);
+    EXPECT_EQ(patchWithoutViewText, u"不支持的Http方法[PATCH], 联系开发人员检查!"_qs);
     EXPECT_FALSE(noView);
     EXPECT_EQ(FRaised, u"提交表单时，业务视图对象为空，请联系开发人员检查！"_qs);
     EXPECT_TRUE(FServer.Requests().isEmpty());

@@ -113,6 +113,17 @@ TEST_F(CheckBoxes, a_press_toggles_it_and_tells_the_monitor)
     EXPECT_EQ(FBox->GetValueKind(), 3);
 }
 
+TEST_F(CheckBoxes, a_disabled_box_takes_no_press)
+{
+    FBox->SetEnabled(false);
+
+    const interactivetest::TToolDriver tool = interactivetest::PressTool(FBox);
+
+    EXPECT_FALSE(tool.Tool);
+    EXPECT_FALSE(FBox->Checked());
+    EXPECT_TRUE(FLog.Events.isEmpty());
+}
+
 TEST_F(CheckBoxes, checked_is_always_written_and_read_back)
 {
     const QString unchecked = FBox->GetAsJson();
