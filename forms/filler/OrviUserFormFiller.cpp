@@ -20,7 +20,6 @@
 #include "OrviFieldMap.h"
 #include "OrviFormParamValueBuilder.h"
 #include "OrviGuiTaskList.h"
-#include "OrviListBizObjectSetLoader.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviParamValueList.h"
 #include "OrviScriptEngine.h"
@@ -239,8 +238,8 @@ void TOrviUserFormFiller::RenderSet(TOrviBizObjectSet &ASet, const TOrviDataTabl
             FillerAppendEmptyObject(dynamic_cast<TOrviCrossBizTable &>(ASet).GetVertPart());
         return;
     default:
-        if (auto *tree = dynamic_cast<TOrviVertExBizTable *>(&ASet); tree && ASet.IsTreeStruct())
-            TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(*tree, *table);
+        if (ASet.IsTreeStruct())
+            TOrviMultiBizObjectSetLoader::ExecuteInitTree(ASet, *table, true);
         else
             TOrviBizObjectSetLoader::ExecuteInit<TOrviMultiBizObjectSetLoader>(ASet, *table, true);
         if (!IsReport && ASet.IsAllowExtendData() && !ASet.IsTreeStruct())
