@@ -26,6 +26,7 @@
 #include "XlsBook.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -54,7 +55,7 @@ using namespace BatchImportFormFromExcelImpl;
 
 // While a loop over the forms runs: its progress shows, the buttons are
 // disabled and closing is refused; a close asked for meanwhile (the last
-// tab went) comes at the end.
+// tab went) comes at the end, when still no tab is left.
 class TBatchImportFormFromExcelView::TRunningScope
 {
 public:
@@ -69,7 +70,7 @@ public:
         FView.EndProgress();
         FView.SetButtonsEnabled(true);
         FView.FIsRunning = false;
-        if (std::exchange(FView.FCloseWhenDone, false))
+        if (std::exchange(FView.FCloseWhenDone, false) && FView.pgcForm->count() == 0)
             FView.close();
     }
     TRunningScope(const TRunningScope &) = delete;
@@ -85,6 +86,21 @@ public:
 private:
     TBatchImportFormFromExcelView &FView;
 };
+
+// A view waiting for the server lets window messages run, and may close
+// itself meanwhile: its tab must outlive the call.
+template <class TCall>
+auto TBatchImportFormFromExcelView::CallView(TOrviFormTab &ATab, const TCall &ACall)
+{
+    const QPointer<TOrviFormTab> tab(&ATab);
+    TOrviFormTab *const outer = std::exchange(FCallingTab, &ATab);
+    const auto done = qScopeGuard([&] {
+        FCallingTab = outer;
+        if (tab && tab->IsClosed)
+            delete tab.data();
+    });
+    return ACall();
+}
 
 void TBatchImportFormFromExcelView::FormStep(const std::vector<TImportItem> &AItems)
 {
@@ -172,10 +188,12 @@ void TBatchImportFormFromExcelView::BuildTab(TOrviStringResponse &AResponse, con
     tab->View->setParent(tab, Qt::Widget);
     layout->addWidget(tab->View);
     try {
-        SetupFormView(*tab->View, *tab, ATemplate, ASheet);
-        tab->View->InitPageService(FBizView->GetPageService()->CreatePageService(AResponse.Url(), tab->View));
-        tab->View->InitView(AResponse, QString());
-        tab->View->show();
+        TUserFormView &view = *tab->View;
+        SetupFormView(view, *tab, ATemplate, ASheet);
+        view.InitPageService(FBizView->GetPageService()->CreatePageService(AResponse.Url(), &view));
+        CallView(*tab, [&] { view.InitView(AResponse, QString()); });
+        if (tab)
+            view.show();
     } catch (const std::exception &E) {
         if (!tab)
             throw;
@@ -245,10 +263,13 @@ void TBatchImportFormFromExcelView::FillFromExcel(TUserFormView &AView, TOrviRan
 void TBatchImportFormFromExcelView::FormClosed(TOrviFormTab &ATab)
 {
     const int index = pgcForm->indexOf(&ATab);
+    if (index < 0)
+        return;
     AddLog(lmtInfo, ltNone, nullptr, QStringLiteral("内部关闭表单"), pgcForm->tabText(index));
-    if (index >= 0)
-        pgcForm->removeTab(index);
-    ATab.deleteLater();
+    pgcForm->removeTab(index);
+    ATab.IsClosed = true;
+    if (&ATab != FCallingTab)
+        ATab.deleteLater();
     if (pgcForm->count() > 0)
         pgcForm->setCurrentIndex(0);
     else if (FIsRunning)
@@ -293,7 +314,7 @@ bool TBatchImportFormFromExcelView::SaveTab(TOrviFormTab &ATab)
     const QPointer<TOrviFormTab> tab(&ATab);
     if (ATab.Tag == TOrviFormTab::ftsNotBuilt || !ATab.View)
         return false;
-    const bool saved = ATab.View->Save();
+    const bool saved = CallView(ATab, [&] { return ATab.View->Save(); });
     // The view may have closed itself while it saved.
     if (!HasTab(tab) || !tab->View)
         return saved;

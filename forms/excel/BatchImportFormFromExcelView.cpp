@@ -235,7 +235,9 @@ void TBatchImportFormFromExcelView::InitTemplateGrid()
     grid.SetColCount(ValidCol + 1);
     grid.SetRowCount(1);
     SetColumn(grid, SheetNameCol, QStringLiteral("Excel工作表名称"), 160);
-    SetColumn(grid, ArrowCol, QStringLiteral("=>"), 30);
+    SetColumn(grid, ArrowCol, QString(), 30);
+    // A title text starting with "=" would be taken for a formula.
+    grid.GetCells(ArrowCol, grid.FixedRowCount() - 1).SetAsString(QStringLiteral("=>"));
     SetColumn(grid, TemplateNameCol, QStringLiteral("模板名称"), 160);
     SetColumn(grid, TemplateCaptionCol, QStringLiteral("新建表单的模板显示标题"), 200);
     SetColumn(grid, ValidCol, QStringLiteral("有效性"), 60);

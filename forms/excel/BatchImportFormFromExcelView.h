@@ -56,6 +56,9 @@ public:
 
     TState Tag = ftsUnsaved;
     QPointer<TUserFormView> View;
+    // The view closed itself; the tab is out of the tab control and goes
+    // once no call of the dialog into the view is under way.
+    bool IsClosed = false;
 };
 
 // Ties a log line to a worksheet cell: Col and Row are the source window's
@@ -179,6 +182,8 @@ private:
     void FillFromExcel(TUserFormView &AView, TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList,
                        TOrviFormTab &ATab, const TOrviExcelSheet &ASheet, bool &IsHandled);
     bool SaveTab(TOrviFormTab &ATab);
+    template <class TCall>
+    auto CallView(TOrviFormTab &ATab, const TCall &ACall);
     void FormClosed(TOrviFormTab &ATab);
     void FormChanged(TOrviFormTab &ATab);
     QString TemplateCaption(const QString &ATemplate) const;
@@ -220,6 +225,7 @@ private:
     std::unique_ptr<TOrviExcelXlsxHelper> FXLSLoader;
     std::vector<std::unique_ptr<TOrviExcelSheet>> FSheets;
     std::deque<TLogLine> FLogLines;
+    TOrviFormTab *FCallingTab = nullptr;
     bool FHasTemplateChecker = false;
     bool FIsShown = false;
     bool FIsRunning = false;

@@ -12,8 +12,11 @@ headings included, are stored and answered like any other rows.
                               "orviVersion" its version (application/json)
   GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json:
                               "formId" "0", "classInfo" the template, no tables,
-                              "resourceRule" the application's rules;
+                              "resourceRule" the application's rules,
+                              "permissionList" the template's;
                               ?initValueList=J adds the JSON J as "initValueList"
+  POST /app/<tpl>/new         a blank form's save (its "url" is empty, so it
+                              posts to its own address): as POST .../0 below
   GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json),
                               "resourceRule" the application's rules,
                               "classInfo" the current template, "url"
@@ -389,6 +392,8 @@ def route(handler, query, body, rules):
             handler.close_connection = True
             return None
         return send_template(handler, tpl)
+    if what == "new" and handler.command == "POST":
+        return save_form(handler, tpl, 0, body)
     if what == "new":
         return send_blank_form(handler, tpl, query, rules)
     if what == "list":
@@ -471,7 +476,8 @@ def send_blank_form(handler, tpl, query, rules):
     if template is None:
         return handler.send_error_body(404, "模板[%s]不存在" % tpl)
     form = form_keys(tpl, 0, 0)
-    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules})
+    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules,
+                 "permissionList": template.get("permissionList") or []})
     if "initValueList" in query:
         form["initValueList"] = json.loads(query["initValueList"][0])
     send_json(handler, form, content_type)
