@@ -11,8 +11,8 @@ for the batch import of forms:
                             sheet is hidden, the package is edited after
                             openpyxl, which keeps one visible
   order_books.py OUT --bench N
-                            N visible sheets "订单-1"... whose 订单明细 hold
-                            3 to 10 rows each
+                            N visible sheets "订单-1"... of one record
+                            each, their values varied
 
 A sheet, rows counted from 1, the template's client range from A1:
   1  订单编号 [B]   下单日期 [D]
@@ -68,7 +68,7 @@ def main():
     out = sys.argv[1]
     if sys.argv[2] == "--bench":
         count = int(sys.argv[3])
-        specs = [{"name": "订单-%d" % (i + 1), "rows": 3 + i % 8} for i in range(count)]
+        specs = [{"name": "订单-%d" % (i + 1)} for i in range(count)]
     else:
         specs = json.loads(sys.argv[2])["sheets"]
     book = openpyxl.Workbook(write_only=False)
