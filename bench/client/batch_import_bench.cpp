@@ -57,7 +57,6 @@ class TBatchImportBed
 public:
     TBatchImportBed()
     {
-        BenchApplication();
         TOrviModules::Initialize();
         SetShowModalForm([](QDialog &) { return 1; });
         FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
@@ -128,6 +127,8 @@ private:
         return plat::TJsonNode::ParseUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
     }
 
+    // First: the views below are widgets.
+    QApplication &FApplication = BenchApplication();
     const bool FStyleFiles = qputenv("QUILL_BUILT_FIXTURES", QUILL_BUILT_FIXTURES_DIR);
     TBenchPlatformServer FServer;
     QTemporaryDir FFolder;

@@ -10,6 +10,7 @@
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
 #include "OrviCatalogTree.h"
+#include "OrviDlgButtons.h"
 #include "OrviExcelSheet.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFileDlg.h"
@@ -58,23 +59,6 @@ void SetColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth
 {
     AGrid.Columns(ACol).SetTitle(ATitle);
     AGrid.SetColWidths(ACol, AWidth);
-}
-
-QToolButton *AddToolButton(QToolBar &ABar, const QString &AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(AName);
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
-QPushButton *AddButton(QWidget &AParent, const QString &AName, const QString &ACaption)
-{
-    auto *button = new QPushButton(ACaption, &AParent);
-    button->setObjectName(AName);
-    AParent.layout()->addWidget(button);
-    return button;
 }
 
 QString LevelText(TOrviMsgType ALevel)
@@ -181,8 +165,8 @@ QWidget *TBatchImportFormFromExcelView::CreateTemplatePage()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QToolBar(page);
-    btnLoadFile = AddToolButton(*bar, QStringLiteral("btnLoadFile"), QStringLiteral("重新选择文件"));
-    btnDeleteRow = AddToolButton(*bar, QStringLiteral("btnDeleteRow"), QStringLiteral("删除行"));
+    btnLoadFile = OrviAddToolButton(*bar, QStringLiteral("btnLoadFile"), QStringLiteral("重新选择文件"));
+    btnDeleteRow = OrviAddToolButton(*bar, QStringLiteral("btnDeleteRow"), QStringLiteral("删除行"));
     layout->addWidget(bar);
     gridTemplateMap = new TVornDataGrid(page);
     gridTemplateMap->setObjectName(QStringLiteral("gridTemplateMap"));
@@ -218,9 +202,9 @@ QWidget *TBatchImportFormFromExcelView::CreateButtons()
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    btnNextStep = AddButton(*panel, QStringLiteral("btnNextStep"), QStringLiteral("下一步"));
-    btnBatchSave = AddButton(*panel, QStringLiteral("btnBatchSave"), QStringLiteral("批量保存"));
-    btnExit = AddButton(*panel, QStringLiteral("btnExit"), QStringLiteral("退出"));
+    btnNextStep = OrviAddPushButton(*panel, QStringLiteral("btnNextStep"), QStringLiteral("下一步"));
+    btnBatchSave = OrviAddPushButton(*panel, QStringLiteral("btnBatchSave"), QStringLiteral("批量保存"));
+    btnExit = OrviAddPushButton(*panel, QStringLiteral("btnExit"), QStringLiteral("退出"));
     connect(btnNextStep, &QPushButton::clicked, this, [this] { NextStep(); });
     connect(btnBatchSave, &QPushButton::clicked, this, [this] { BatchSave(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { close(); });

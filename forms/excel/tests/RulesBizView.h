@@ -1,6 +1,7 @@
 #pragma once
-// A business view of one template for the Excel dialogs' tests: its
-// resource rules those the server gives, its address its page's.
+// A business view of one template for the Excel dialogs' tests and
+// benchmarks: its resource rules those the server gives, its address its
+// page's.
 
 #include "OrviBizView.h"
 #include "OrviPageService.h"
