@@ -116,7 +116,7 @@ TOrviFormCtrlCenterMaker SetFormCtrlCenterMaker(TOrviFormCtrlCenterMaker AMaker)
 TOrviBizView::TOrviBizView(QWidget *AOwner)
     : TOrviBaseView(AOwner), FViewMsger(TOrviProxy::Create<TOrviViewMsger>(*this)), FLink(FViewMsger->Link())
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    InstallBizViewKeyFilter();
 }
 
 TOrviBizView::~TOrviBizView()
