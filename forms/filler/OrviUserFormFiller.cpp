@@ -301,7 +301,7 @@ bool TOrviUserFormFiller::CheckFill()
     if (FFormLayout)
         FFormLayout->CancelModeGrid();
     for (int i = 0; i < FBizTableManager->GetCount(); ++i)
-        if (!TOrviUserFormBizObjectSetDataChecker::CheckSet(*FBizTableManager->GetBizObjectSet(i)))
+        if (!TOrviUserFormBizObjectSetDataChecker::CheckSet(*FBizTableManager->GetBizObjectSet(i), FBizForm))
             return false;
     return true;
 }

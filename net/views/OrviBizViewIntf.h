@@ -164,7 +164,8 @@ public:
     virtual TOrviBizObjectSet *ActiveBizObjectSet() = 0;
     virtual bool GetIsDlg() const = 0;
     virtual TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) = 0;
-    // Acts on the close-page and navigate-URL exceptions, shows the others.
+    // Acts on the close-page and navigate-URL exceptions, shows the others
+    // (a silent view logs them).
     virtual void HandleException(const std::exception &E) = 0;
     virtual void HandleException(const QString &AMsg, const std::exception &E) = 0;
     virtual void DoStartAssignValueToBizTable(TOrviBizObjectSet *ABizTable) = 0;

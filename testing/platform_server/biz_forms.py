@@ -12,8 +12,11 @@ headings included, are stored and answered like any other rows.
                               "orviVersion" its version (application/json)
   GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json:
                               "formId" "0", "classInfo" the template, no tables,
-                              "resourceRule" the application's rules;
+                              "resourceRule" the application's rules,
+                              "permissionList" the template's;
                               ?initValueList=J adds the JSON J as "initValueList"
+  POST /app/<tpl>/new         a blank form's save (its "url" is empty, so it
+                              posts to its own address): as POST .../0 below
   GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json),
                               "resourceRule" the application's rules,
                               "classInfo" the current template, "url"
@@ -125,6 +128,12 @@ headings included, are stored and answered like any other rows.
                               (biz_app.py) waits N ms first
   /_test/bizforms?failSave=K  the K-th form save from now answers error code 2
                               "表单保存失败" (HTTP 500)
+  /_test/bizforms?newRedirects=N
+                              until the next reset, a blank form is answered
+                              after a chain of N redirects (302): hop k
+                              sends to the relative "new?<query>&hop=k"
+  /_test/bizforms?newType=T   until the next reset, blank forms are answered
+                              with the content type T
   /_test/bizforms?strictCaptions=1
                               until the next reset, a save with a table
                               without caption fails (see above)
@@ -207,6 +216,8 @@ class State:
             self.slow_read_next = 0
             self.upload_delay_ms = 0
             self.fail_save_in = 0
+            self.new_redirects = 0
+            self.new_type = FORM_TYPE
             self.made_list = None
             self.close_templates = False
             self.fail_templates = 0
@@ -303,6 +314,8 @@ def test_hook(handler, query):
         STATE.style_answer = query.get("styleAnswer", [STATE.style_answer])[0]
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
+        STATE.new_redirects = int(query.get("newRedirects", [STATE.new_redirects])[0])
+        STATE.new_type = query.get("newType", [STATE.new_type])[0]
         if "slowReadNext" in query:
             STATE.slow_read_next = int(query["slowReadNext"][0])
             STATE.body_state = {"read": 0, "complete": False, "aborted": False}
@@ -540,14 +553,28 @@ def form_document(handler, form):
 
 
 def send_blank_form(handler, tpl, query, rules):
+    with STATE.lock:
+        redirects, content_type = STATE.new_redirects, STATE.new_type
+    hop = int(query.get("hop", ["0"])[0])
+    if hop < redirects:
+        return redirect_blank_form(handler, hop + 1)
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "模板[%s]不存在" % tpl)
     form = form_keys(tpl, 0, 0)
-    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules})
+    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules,
+                 "permissionList": template.get("permissionList") or []})
     if "initValueList" in query:
         form["initValueList"] = json.loads(query["initValueList"][0])
-    send_json(handler, form, FORM_TYPE)
+    send_json(handler, form, content_type)
+
+
+def redirect_blank_form(handler, hop):
+    """Hop number hop of a redirect chain: the same blank form, relative."""
+    raw_query = urllib.parse.urlsplit(handler.path).query
+    params = [pair for pair in urllib.parse.parse_qsl(raw_query, keep_blank_values=True) if pair[0] != "hop"]
+    target = "new?" + urllib.parse.urlencode(params + [("hop", str(hop))])
+    handler.send_body(302, b"", headers=[("Location", target)])
 
 
 def new_form_id(db):
