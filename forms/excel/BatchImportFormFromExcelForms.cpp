@@ -8,8 +8,9 @@
 #include "OrviBizContentType.h"
 #include "OrviBizViewUrl.h"
 #include "OrviDataTable.h"
-#include "OrviException.h"
 #include "OrviExcelSheet.h"
+#include "OrviException.h"
+#include "OrviExceptionMessage.h"
 #include "OrviFieldMap.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviFormPersister.h"
@@ -121,7 +122,7 @@ void TBatchImportFormFromExcelView::FormStep(const std::vector<TImportItem> &AIt
             try {
                 OpenFormTab(item.Template, *item.Sheet);
             } catch (const std::exception &E) {
-                AddLog(lmtError, ltNone, nullptr, QStringLiteral("加载表单出错:") + MessageOf(E), item.Template);
+                AddLog(lmtError, ltNone, nullptr, QStringLiteral("加载表单出错:") + ExceptionMessage(E), item.Template);
             }
             running.Step();
         }
@@ -198,7 +199,7 @@ void TBatchImportFormFromExcelView::BuildTab(TOrviStringResponse &AResponse, con
         if (!tab)
             throw;
         tab->Tag = TOrviFormTab::ftsNotBuilt;
-        AddLog(lmtError, ltTab, tab, QStringLiteral("加载新建表单出错:%1").arg(MessageOf(E)), sheetName);
+        AddLog(lmtError, ltTab, tab, QStringLiteral("加载新建表单出错:%1").arg(ExceptionMessage(E)), sheetName);
     }
 }
 
@@ -255,7 +256,7 @@ void TBatchImportFormFromExcelView::FillFromExcel(TUserFormView &AView, TOrviRan
         AddLoadInfoLog(lmtWarning, ATab, ASheet, QStringLiteral("部分数据不正确：") + E.Message(), nullptr);
         IsHandled = true;
     } catch (const std::exception &E) {
-        AddLoadInfoLog(lmtError, ATab, ASheet, QStringLiteral("加载Excel数据出错:") + MessageOf(E), nullptr);
+        AddLoadInfoLog(lmtError, ATab, ASheet, QStringLiteral("加载Excel数据出错:") + ExceptionMessage(E), nullptr);
     }
 }
 

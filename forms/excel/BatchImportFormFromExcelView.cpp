@@ -13,6 +13,7 @@
 #include "OrviDlgButtons.h"
 #include "OrviExcelSheet.h"
 #include "OrviExcelXlsxHelper.h"
+#include "OrviExceptionMessage.h"
 #include "OrviFileDlg.h"
 #include "OrviGridHelper.h"
 #include "OrviNameValueItem.h"
@@ -35,12 +36,6 @@ namespace BatchImportFormFromExcelImpl {
 const QString ExcelFilter = QStringLiteral("所有Excel文件|*.xls;*.xlsx;*.xlsq|Excel97-2003文件(*.xls)|*.xls|"
                                            "Excel文件(*.xlsx)|*.xlsx|栖格表格文件(*.xlsq)|*.xlsq");
 constexpr int ShowDelayMs = 200;
-
-QString MessageOf(const std::exception &E)
-{
-    const auto *error = dynamic_cast<const Exception *>(&E);
-    return error ? error->Message() : QString::fromLocal8Bit(E.what());
-}
 
 void Inform(const QString &AText)
 {
@@ -253,7 +248,7 @@ bool TBatchImportFormFromExcelView::LoadFile(const QString &AFileName)
         FXLSLoader->LoadFromFile(AFileName);
     } catch (const std::exception &E) {
         FXLSLoader->Book() = plat::TXlsBook();
-        Inform(QStringLiteral("加载Excel文件出错:") + MessageOf(E));
+        Inform(QStringLiteral("加载Excel文件出错:") + ExceptionMessage(E));
         return false;
     }
     if (FXLSLoader->SheetCount() == 0) {
@@ -307,7 +302,7 @@ void TBatchImportFormFromExcelView::ReadCatalog()
             }
         }
     } catch (const std::exception &E) {
-        AddLog(lmtWarning, ltNone, nullptr, QStringLiteral("读取模板目录出错:") + MessageOf(E), QStringLiteral("folder"));
+        AddLog(lmtWarning, ltNone, nullptr, QStringLiteral("读取模板目录出错:") + ExceptionMessage(E), QStringLiteral("folder"));
     }
     FHasTemplateChecker = !FTemplateNameList.isEmpty();
 }

@@ -4,12 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <exception>
-
 namespace BatchImportFormFromExcelImpl {
 
-// The message of E, as the dialog names it in its log and boxes.
-QString MessageOf(const std::exception &E);
 // An information box ("提示").
 void Inform(const QString &AText);
 // The first item equal to AText ignoring case; −1 when none.
