@@ -30,7 +30,10 @@ TOrviPopupView::TOrviPopupView(QWidget &AControl, QWidget *AOwner, TCloseEvent A
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ANow) { FocusChanged(ANow); });
     // The control has nowhere to go back to once its parent is gone.
     if (FOldParent)
-        connect(FOldParent, &QObject::destroyed, this, &QWidget::close);
+        connect(FOldParent, &QObject::destroyed, this, [this] {
+            FOldParent = nullptr;
+            close();
+        });
 }
 
 TOrviPopupView *TOrviPopupView::Open(const TOrviPopupPos &APos, QWidget &AControl, QWidget *AOwner,

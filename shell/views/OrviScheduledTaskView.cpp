@@ -243,11 +243,19 @@ void TOrviScheduledTaskView::ComboBoxListExit(QComboBox &ACombo)
     FIsReporting = false;
 }
 
+// Checked once the focus has moved on (and not come back), so that the
+// report and the focus going back do not run inside the focus change.
 bool TOrviScheduledTaskView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AEvent->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(AEvent)->reason() != Qt::PopupFocusReason)
         if (auto *list = qobject_cast<QComboBox *>(AWatched))
-            ComboBoxListExit(*list);
+            QMetaObject::invokeMethod(
+                this,
+                [this, list] {
+                    if (!list->hasFocus())
+                        ComboBoxListExit(*list);
+                },
+                Qt::QueuedConnection);
     return TOrviMasterFormDlg::eventFilter(AWatched, AEvent);
 }
 
