@@ -115,9 +115,11 @@ bool TCustomTemplateView::FindData(const QString &AName, TGxFormulaValue &AData)
     return false;
 }
 
+// Indented and with its characters as they are, for the designer to read.
 void TCustomTemplateView::UpdateTemplateView()
 {
-    mmoTemplate->setPlainText(TemplateForm()->SaveToJsonStr());
+    mmoTemplate->setPlainText(
+        TemplateForm()->SaveToJson()->AsJson(plat::TJsonForm::Indented).replace(LineBreak, QStringLiteral("\n")));
 }
 
 void TCustomTemplateView::LoadStyleFile(QIODevice *AStream)

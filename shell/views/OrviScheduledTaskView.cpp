@@ -335,6 +335,8 @@ void TOrviScheduledTaskView::UpdateFormView()
     LoadMonthPage();
     edtTemplateName->setText(task.GetStrPropValue(Col::Template));
     DoOnChange();
+    // The page is captioned as the form.
+    UpdateCaption(windowTitle());
 }
 
 void TOrviScheduledTaskView::LoadMonthPage()

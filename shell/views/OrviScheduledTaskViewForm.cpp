@@ -141,10 +141,11 @@ private:
     {
         auto *page = new QWidget(V.pgcType);
         V.edtWeekInterval = IntervalBox(page);
+        auto *row = Row({BuddyLabel(u"每隔(&C):", V.edtWeekInterval, page), V.edtWeekInterval,
+                         new QLabel(QStringLiteral("周:"), page)});
+        row->addStretch();
         auto *layout = new QGridLayout(page);
-        layout->addWidget(BuddyLabel(u"每隔(&C):", V.edtWeekInterval, page), 0, 0);
-        layout->addWidget(V.edtWeekInterval, 0, 1);
-        layout->addWidget(new QLabel(QStringLiteral("周:"), page), 0, 2);
+        layout->addLayout(row, 0, 0, 1, 4);
         for (std::size_t day = 0; day < V.chkWeekDays.size(); ++day) {
             V.chkWeekDays[day] = new QCheckBox(QString::fromUtf16(WeekDayCaptions[day]), page);
             layout->addWidget(V.chkWeekDays[day], 1 + int(day) / 4, int(day) % 4);
