@@ -124,15 +124,20 @@ private:
         return group;
     }
 
+    // "每隔(&C):", the interval box and its unit, to the left.
+    QHBoxLayout *IntervalRow(QWidget *APage, QSpinBox *&ABox, const QString &AUnit)
+    {
+        ABox = IntervalBox(APage);
+        auto *row = Row({BuddyLabel(u"每隔(&C):", ABox, APage), ABox, new QLabel(AUnit, APage)});
+        row->addStretch();
+        return row;
+    }
+
     QWidget *DayPage()
     {
         auto *page = new QWidget(V.pgcType);
-        V.edtDayInterval = IntervalBox(page);
-        auto *row = Row({BuddyLabel(u"每隔(&C):", V.edtDayInterval, page), V.edtDayInterval,
-                         new QLabel(QStringLiteral("天发生一次"), page)});
-        row->addStretch();
         auto *layout = new QVBoxLayout(page);
-        layout->addLayout(row);
+        layout->addLayout(IntervalRow(page, V.edtDayInterval, QStringLiteral("天发生一次")));
         layout->addStretch();
         return page;
     }
@@ -140,12 +145,8 @@ private:
     QWidget *WeekPage()
     {
         auto *page = new QWidget(V.pgcType);
-        V.edtWeekInterval = IntervalBox(page);
-        auto *row = Row({BuddyLabel(u"每隔(&C):", V.edtWeekInterval, page), V.edtWeekInterval,
-                         new QLabel(QStringLiteral("周:"), page)});
-        row->addStretch();
         auto *layout = new QGridLayout(page);
-        layout->addLayout(row, 0, 0, 1, 4);
+        layout->addLayout(IntervalRow(page, V.edtWeekInterval, QStringLiteral("周:")), 0, 0, 1, 4);
         for (std::size_t day = 0; day < V.chkWeekDays.size(); ++day) {
             V.chkWeekDays[day] = new QCheckBox(QString::fromUtf16(WeekDayCaptions[day]), page);
             layout->addWidget(V.chkWeekDays[day], 1 + int(day) / 4, int(day) % 4);

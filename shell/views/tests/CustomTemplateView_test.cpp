@@ -16,16 +16,14 @@
 
 namespace {
 
-using designtemplatetest::TDesignerTestBed;
-
 // The designer page of 销售订单 (style "seed-style") as a custom template;
 // form controls are made, so that the process template's buttons appear.
-class TCustomTemplateViewTest : public TDesignerTestBed
+class TCustomTemplateViewTest : public designtemplatetest::TDesignerTestBed
 {
 protected:
     void SetUp() override
     {
-        TDesignerTestBed::SetUp();
+        designtemplatetest::TDesignerTestBed::SetUp();
         RegisterLogic();
         FMakerBefore = SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
         RegisterCustomTemplateView();
@@ -38,7 +36,7 @@ protected:
     {
         FView.reset();
         SetFormCtrlCenterMaker(std::move(FMakerBefore));
-        TDesignerTestBed::TearDown();
+        designtemplatetest::TDesignerTestBed::TearDown();
     }
 
     // What FindData answers for the name, as "type:text", or "(not found)".

@@ -15,20 +15,18 @@
 
 namespace {
 
-using designtemplatetest::TDesignerTestBed;
-
 const QString TaskPath = QStringLiteral("/app/计划任务/1");
 
 // The demo's daily sales task in the scheduled task view of its page;
 // hint layers are recorded, not shown.
-class TScheduledTaskViewTest : public TDesignerTestBed
+class TScheduledTaskViewTest : public designtemplatetest::TDesignerTestBed
 {
 protected:
-    TScheduledTaskViewTest() : TDesignerTestBed(quilltest::TServerData::Demo) {}
+    TScheduledTaskViewTest() : designtemplatetest::TDesignerTestBed(quilltest::TServerData::Demo) {}
 
     void SetUp() override
     {
-        TDesignerTestBed::SetUp();
+        designtemplatetest::TDesignerTestBed::SetUp();
         RegisterScheduledTaskView();
         FView = Open<TOrviScheduledTaskView>(TaskPath);
         ASSERT_TRUE(FView);
@@ -37,7 +35,7 @@ protected:
     void TearDown() override
     {
         FView.reset();
-        TDesignerTestBed::TearDown();
+        designtemplatetest::TDesignerTestBed::TearDown();
     }
 
     TOrviScheduledTaskView &View() const { return *FView; }
