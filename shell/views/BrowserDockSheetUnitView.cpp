@@ -55,8 +55,10 @@ TBrowserDockSheetUnitView::TBrowserDockSheetUnitView(QWidget *AOwner)
     WatchClicks(&FWebbrowser->View());
 }
 
+// The web view goes first: nothing it reports may reach a unit half gone.
 TBrowserDockSheetUnitView::~TBrowserDockSheetUnitView()
 {
+    delete FWebbrowser;
     FCookies.reset();
     if (SheetList())
         SheetList()->DeleteByName(GetInnerName());
