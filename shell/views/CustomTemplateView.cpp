@@ -1,10 +1,11 @@
 #include "CustomTemplateView.h"
 
+#include "ErrorView.h"
+#include "GxFormulaValue.h"
 #include "OrviBizContentProcess.h"
 #include "OrviClientFormula.h"
 #include "OrviException.h"
 #include "OrviFormPermission.h"
-#include "GxFormulaValue.h"
 #include "OrviFormPersister.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserTemplate.h"
@@ -74,8 +75,13 @@ QWidget *TCustomTemplateView::GetMainToolBarCtrl()
 void TCustomTemplateView::showEvent(QShowEvent *AEvent)
 {
     TOrviFormTemplateDesignerView::showEvent(AEvent);
-    if (!FEventAnalyser)
+    if (FEventAnalyser)
+        return;
+    try {
         InitProcessTemplate();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
 }
 
 // The process template's client logic runs on this page, with the right

@@ -1,5 +1,6 @@
 #include "OrviScheduledTaskView.h"
 
+#include "ErrorView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviCheckListBox.h"
 #include "OrviFormatDateTime.h"
@@ -259,13 +260,18 @@ bool TOrviScheduledTaskView::eventFilter(QObject *AWatched, QEvent *AEvent)
     return TOrviMasterFormDlg::eventFilter(AWatched, AEvent);
 }
 
+// A catalogue that cannot be read is shown; the name stays.
 void TOrviScheduledTaskView::edtTemplateNameBtnClick()
 {
-    if (!FTemplateSelectView)
-        FTemplateSelectView = std::make_unique<TOrviTemplateNameSelectView>(this, CreateBizPageService());
-    QString name = edtTemplateName->text();
-    if (FTemplateSelectView->SelectTemplate(name))
-        edtTemplateName->setText(name);
+    try {
+        if (!FTemplateSelectView)
+            FTemplateSelectView = std::make_unique<TOrviTemplateNameSelectView>(this, CreateBizPageService());
+        QString name = edtTemplateName->text();
+        if (FTemplateSelectView->SelectTemplate(name))
+            edtTemplateName->setText(name);
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
 }
 
 void TOrviScheduledTaskView::btnOKClick()

@@ -120,3 +120,13 @@ TEST_F(TCustomTemplateViewTest, shown_it_runs_the_client_logic_of_the_process_te
         buttons << action->objectName();
     EXPECT_TRUE(buttons.contains("s_checkRule")) << buttons.join(", ").toStdString();
 }
+
+TEST_F(TCustomTemplateViewTest, a_process_template_that_cannot_be_read_is_reported_when_shown)
+{
+    FServer.Get("/_test/bizforms?closeTemplates=1");
+
+    FView->show();
+
+    EXPECT_EQ(FView->EventAnalyser(), nullptr);
+    EXPECT_TRUE(WasShown("/app/流程定义/template")) << FShown.join("\n").toStdString();
+}

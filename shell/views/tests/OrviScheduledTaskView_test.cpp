@@ -1,9 +1,12 @@
 #include "OrviScheduledTaskView.h"
 
 #include "../../../design/template/tests/DesignerTestBed.h"
+#include "GxTreeNode.h"
 #include "OrviCheckListBox.h"
 #include "OrviPopupView.h"
 #include "OrviRangeForm.h"
+#include "TableSelectView.h"
+#include "VornTreeView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
@@ -321,4 +324,23 @@ TEST_F(TScheduledTaskViewTest, a_new_task_starts_enabled)
     EXPECT_TRUE(task->chkEnabled->isChecked());
     EXPECT_EQ(task->DateType(), "Time");
     EXPECT_TRUE(task->edtName->text().isEmpty());
+}
+
+TEST_F(TScheduledTaskViewTest, the_template_picker_opens_on_the_current_name_and_a_choice_replaces_it)
+{
+    QStringList shown;
+    SetShowModalForm([&](QDialog &AForm) {
+        auto &picker = dynamic_cast<TTableSelectView &>(AForm);
+        shown << AForm.windowTitle() + u'|' + picker.tvTable->CurNode()->Caption();
+        picker.LocateTemplateNode("客户档案");
+        picker.SetModalResult(shown.size() == 1 ? mrOk : mrCancel);
+        return picker.GetModalResult();
+    });
+
+    View().edtTemplateNameBtnClick();
+    EXPECT_EQ(View().edtTemplateName->text(), "客户档案");
+    View().edtTemplateNameBtnClick();
+
+    EXPECT_EQ(shown, (QStringList{"选择模板|销售订单", "选择模板|客户档案"}));
+    EXPECT_EQ(View().edtTemplateName->text(), "客户档案");
 }
