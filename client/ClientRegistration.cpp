@@ -1,7 +1,9 @@
 #include "ClientRegistration.h"
 
+#include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
+#include "CustomTemplateView.h"
 #include "FileFormView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
@@ -18,6 +20,7 @@
 #include "OrviLayoutControlProxy.h"
 #include "OrviLoginFormView.h"
 #include "OrviMultiBizObjectPivotTableView.h"
+#include "OrviScheduledTaskView.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
@@ -65,6 +68,9 @@ void RegisterClientLibrary()
     RegisterGridDockSheetUnitView();
     RegisterCallCenterToolBarView();
     RegisterUserFormOutputHooks();
+    RegisterScheduledTaskView();
+    RegisterCustomTemplateView();
+    RegisterBrowserDockSheetUnitView();
     ClientRegistrationModule::Registered = true;
 }
 
