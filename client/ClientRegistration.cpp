@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "BarcodeDlg.h"
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
 #include "FileFormView.h"
@@ -63,6 +64,7 @@ void RegisterClientLibrary()
     RegisterUserFormView();
     RegisterGridDockSheetUnitView();
     RegisterCallCenterToolBarView();
+    RegisterBarcodeDlg();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -17,6 +17,7 @@
 #include "OrviRoute.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
+#include "OrviUserFormGridCell.h"
 #include "QuillTest.h"
 #include "Screen.h"
 #include "SpTBXSkinManager.h"
@@ -127,6 +128,7 @@ TEST(OrviModules, the_program_start_fills_the_registers_and_makes_chrome_the_ski
     EXPECT_TRUE(IsClientLibraryRegistered());
     EXPECT_TRUE(GxQRCodePainter());
     EXPECT_TRUE(FixedClientFormulaHook());
+    EXPECT_TRUE(OrviUserFormCellHooks().EditBarCode);
     EXPECT_TRUE(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")));
     EXPECT_EQ(TOrviSheetInfoRegister::Count(), 4);
     EXPECT_EQ(FindCellClass(QStringLiteral("TGxAttachmentCell")), &TGxAttachmentCell::Class());
