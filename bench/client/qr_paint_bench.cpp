@@ -27,7 +27,6 @@ struct TQRSheet
 {
     explicit TQRSheet(int ASeed)
     {
-        BenchApplication();
         RegisterSheetClasses();
         InstallQRCodePainter();
         Grid.SetRowCount(kCells + 1);
@@ -49,6 +48,8 @@ struct TQRSheet
             Grid.GetCells(1, row).DrawCell(canvas, QRect(0, 0, kCellSide, kCellSide));
     }
 
+    // The grid is a widget: the application comes first.
+    QApplication &Application = BenchApplication();
     TGxCustomGrid Grid;
     QImage Screen{kCellSide, kCellSide, QImage::Format_RGB32};
 };

@@ -3,6 +3,7 @@
 #include "ErrorView.h"
 #include "OrviMessageLayer.h"
 #include "OrviRegExExamples.h"
+#include "TableMapPageControls_p.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -12,37 +13,19 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace RegExTestViewP {
-
-template <class TControl>
-TControl *Named(QWidget &AOwner, const char *AName)
-{
-    auto *control = new TControl(&AOwner);
-    control->setObjectName(QString::fromLatin1(AName));
-    return control;
-}
-
-QPushButton *Button(QWidget &AOwner, const char *AName, const QString &ACaption)
-{
-    QPushButton *button = Named<QPushButton>(AOwner, AName);
-    button->setText(ACaption);
-    return button;
-}
-
-} // namespace RegExTestViewP
 
 TRegExTestView::TRegExTestView(QWidget *AOwner)
     : TApiView(AOwner), FExamples(std::make_unique<TOrviTableViewRegExExamples>())
 {
-    using namespace RegExTestViewP;
+    using namespace TableMapPageControls;
     setWindowTitle(QStringLiteral("测试"));
     cbbExamples = Named<QComboBox>(*this, "cbbExamples");
     edtPattern = Named<QLineEdit>(*this, "edtPattern");
     mmoHint = Named<QPlainTextEdit>(*this, "mmoHint");
     mmoTestText = Named<QPlainTextEdit>(*this, "mmoTestText");
-    btnTest = Button(*this, "btnTest", QStringLiteral("测试匹配"));
-    btnOK = Button(*this, "btnOK", QStringLiteral("确定"));
-    btnCancel = Button(*this, "btnCancel", QStringLiteral("取消"));
+    btnTest = Captioned<QPushButton>(*this, "btnTest", QStringLiteral("测试匹配"));
+    btnOK = Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
+    btnCancel = Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
     QStringList items;
     FExamples->InitCtrl(items);
     cbbExamples->addItems(items);

@@ -41,13 +41,6 @@ int BarcodeTypeIndex(const QString &AType)
     }
 }
 
-QWidget *TypePage(QStackedWidget &AOwner, const char *AName)
-{
-    QWidget *page = TableMapPageControls::Named<QWidget>(AOwner, AName);
-    AOwner.addWidget(page);
-    return page;
-}
-
 } // namespace TableMapExTypePageP
 
 TTableMapExTypePage::TTableMapExTypePage(TTableMapFieldPages &APages, QTabWidget &APageControl)
@@ -58,11 +51,11 @@ TTableMapExTypePage::TTableMapExTypePage(TTableMapFieldPages &APages, QTabWidget
     page.setObjectName(QStringLiteral("tsExCellType"));
     lblExcellType = TableMapPageControls::Named<QLabel>(page, "lblExcellType");
     pgcExCellType = TableMapPageControls::Named<QStackedWidget>(page, "pgcExCellType");
-    tsBarcode = TypePage(*pgcExCellType, "tsBarcode");
-    tsQRCode = TypePage(*pgcExCellType, "tsQRCode");
-    tsRichView = TypePage(*pgcExCellType, "tsRichView");
-    tsAttachment = TypePage(*pgcExCellType, "tsAttachment");
-    tsNone = TypePage(*pgcExCellType, "tsNone");
+    tsBarcode = TableMapPageControls::StackPage(*pgcExCellType, "tsBarcode");
+    tsQRCode = TableMapPageControls::StackPage(*pgcExCellType, "tsQRCode");
+    tsRichView = TableMapPageControls::StackPage(*pgcExCellType, "tsRichView");
+    tsAttachment = TableMapPageControls::StackPage(*pgcExCellType, "tsAttachment");
+    tsNone = TableMapPageControls::StackPage(*pgcExCellType, "tsNone");
     CreateBarcodePage();
     CreateQRCodePage();
     auto *layout = new QVBoxLayout(&page);

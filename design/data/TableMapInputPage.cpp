@@ -42,13 +42,6 @@ TOrviUploadLimit &LimitOf(TOrviImageInputConfigBase &AConfig)
     return *AConfig.UploadLimit;
 }
 
-QWidget *InputPage(QStackedWidget &AOwner, const char *AName)
-{
-    QWidget *page = TableMapPageControls::Named<QWidget>(AOwner, AName);
-    AOwner.addWidget(page);
-    return page;
-}
-
 } // namespace TableMapInputPageP
 
 TTableMapInputPage::TTableMapInputPage(TTableMapFieldPages &APages, QTabWidget &APageControl)
@@ -56,9 +49,9 @@ TTableMapInputPage::TTableMapInputPage(TTableMapFieldPages &APages, QTabWidget &
 {
     FPage->setObjectName(QStringLiteral("tsInputConfig"));
     pgcInputConfig = TableMapPageControls::Named<QStackedWidget>(*FPage, "pgcInputConfig");
-    tsImage = TableMapInputPageP::InputPage(*pgcInputConfig, "tsImage");
-    tsFile = TableMapInputPageP::InputPage(*pgcInputConfig, "tsFile");
-    tsMemo = TableMapInputPageP::InputPage(*pgcInputConfig, "tsMemo");
+    tsImage = TableMapPageControls::StackPage(*pgcInputConfig, "tsImage");
+    tsFile = TableMapPageControls::StackPage(*pgcInputConfig, "tsFile");
+    tsMemo = TableMapPageControls::StackPage(*pgcInputConfig, "tsMemo");
     CreateImagePage();
     CreateFilePage();
     CreateMemoPage();

@@ -8,7 +8,9 @@
 #include <QtCore/QString>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
@@ -47,6 +49,21 @@ inline QWidget *Row(QWidget &AParent, const char *AName, std::initializer_list<Q
     }
     layout->addStretch();
     return row;
+}
+
+// A page of a stack switched by code.
+inline QWidget *StackPage(QStackedWidget &AOwner, const char *AName)
+{
+    QWidget *page = Named<QWidget>(AOwner, AName);
+    AOwner.addWidget(page);
+    return page;
+}
+
+inline QGroupBox *Group(QWidget &AParent, const char *AName, const QString &ATitle)
+{
+    QGroupBox *group = Named<QGroupBox>(AParent, AName);
+    group->setTitle(ATitle);
+    return group;
 }
 
 inline QLabel *Label(QWidget &AParent, const QString &ACaption)

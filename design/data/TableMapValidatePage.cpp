@@ -44,8 +44,7 @@ TTableMapValidatePage::~TTableMapValidatePage() = default;
 void TTableMapValidatePage::CreateTypePanel()
 {
     using namespace TableMapPageControls;
-    auto *panel = Named<QGroupBox>(*FPage, "pnlTypeValidate");
-    panel->setTitle(QStringLiteral("类型校验"));
+    QGroupBox *panel = Group(*FPage, "pnlTypeValidate", QStringLiteral("类型校验"));
     pnlTypeValidate = panel;
     lblTypeCaption = Named<QLabel>(*panel, "lblTypeCaption");
     cbbOperator = Named<QComboBox>(*panel, "cbbOperator");
@@ -65,8 +64,7 @@ void TTableMapValidatePage::CreateTypePanel()
 void TTableMapValidatePage::CreatePatternPanel()
 {
     using namespace TableMapPageControls;
-    auto *panel = Named<QGroupBox>(*FPage, "pnlRegExValidate");
-    panel->setTitle(QStringLiteral("模式校验"));
+    QGroupBox *panel = Group(*FPage, "pnlRegExValidate", QStringLiteral("模式校验"));
     pnlRegExValidate = panel;
     cbbRegExExamples = Named<QComboBox>(*panel, "cbbRegExExamples");
     QStringList examples;

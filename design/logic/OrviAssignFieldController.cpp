@@ -195,6 +195,12 @@ void TOrviAssignFieldController::AddDefCustomFillItem(TOrviFieldMap &AField, con
                            latValue, false, false);
 }
 
+void TOrviAssignFieldController::AssignTypeChanged()
+{
+    if (OnAssignTypeChanged)
+        OnAssignTypeChanged();
+}
+
 void TOrviAssignFieldController::Changed()
 {
     if (OnChanged)
@@ -243,8 +249,7 @@ void TOrviAssignFieldController::CellValueChanged(int ACol, int ARow)
         Changed();
     } else if (ACol == FOpertionCol && item) {
         item->AssignType = TOrviAssignTypeHelper::GetAssignType(RowAssignIndex(ARow));
-        if (OnAssignTypeChanged)
-            OnAssignTypeChanged();
+        AssignTypeChanged();
         Changed();
     }
 }
@@ -269,8 +274,7 @@ TOrviCustomFillItem &TOrviAssignFieldController::EnsureItem(int ARow)
         IsCellChecked(FIsSilentCol, ARow));
     item->AssignType = TOrviAssignTypeHelper::GetAssignType(RowAssignIndex(ARow));
     SetRowItem(ARow, item);
-    if (OnAssignTypeChanged)
-        OnAssignTypeChanged();
+    AssignTypeChanged();
     return *item;
 }
 
@@ -280,8 +284,7 @@ void TOrviAssignFieldController::RemoveItem(int ARow)
     if (!item)
         return;
     FCustomFillManager->Remove(item);
-    if (OnAssignTypeChanged)
-        OnAssignTypeChanged();
+    AssignTypeChanged();
     SetRowItem(ARow, nullptr);
     Grid().BeginUpdate();
     Grid().GetCells(FSrcExpressCol, ARow).SetText(QString());

@@ -87,6 +87,7 @@ protected:
     virtual void UpdateFillVersion(TOrviCustomFillManager &ACustomFillManager) { (void)ACustomFillManager; }
 
     void Changed();
+    void AssignTypeChanged();
 
 private:
     TGxCustomDataGrid &Grid() const { return *FGrid; }
