@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "BarcodeDlg.h"
 #include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
@@ -71,6 +72,7 @@ void RegisterClientLibrary()
     RegisterScheduledTaskView();
     RegisterCustomTemplateView();
     RegisterBrowserDockSheetUnitView();
+    RegisterBarcodeDlg();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -74,9 +74,10 @@ std::int64_t ParseInteger(const QString &AText)
     return value;
 }
 
+// Bounds are stored with "." whatever the locale.
 double ParseFloat(const QString &AText)
 {
-    const auto value = plat::TryStrToFloat(AText);
+    const auto value = plat::TryStrToFloat(AText, plat::FormatSettings());
     if (!value)
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(AText));
     return double(*value);
