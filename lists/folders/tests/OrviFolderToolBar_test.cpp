@@ -1,30 +1,19 @@
 #include "OrviFolderToolBar.h"
 
-#include "../../../ShapeComponents/orviShapeEx/tests/GdiPlusFixture.h"
-#include "ControlsRegistration.h"
+#include "FolderToolBarKit.h"
 #include "OrviCanvas.h"
-#include "OrviDrawPanel.h"
 #include "OrviException.h"
 #include "OrviHotControl.h"
 #include "OrviImageSpirit.h"
 #include "OrviLabel.h"
 #include "OrviPanel.h"
-#include "OrviPtysRegister.h"
-#include "OrviResManager.h"
 #include "OrviToolbarSkin.h"
-#include "OrviUIResource.h"
 #include "ProgramResource.h"
-#include "ProgramResources.h"
 #include "QuillTest.h"
 
 #include <JsonNode.h>
 
-#include <QtCore/QCoreApplication>
-#include <QtGui/QAction>
 #include <QtGui/QImage>
-#include <QtWidgets/QWidget>
-
-#include <functional>
 
 using plat::JsonPtr;
 
@@ -43,36 +32,13 @@ bool RemoveControl(const JsonPtr &AJson, const QString &AName)
     return false;
 }
 
-// The toolbar document in a run-time draw panel of 600 x 42 inside its
-// container, its pictures decoded, and a toolbar not yet bound to it.
-class TFolderToolBarTest : public GdiPlus
+// The toolbar document of the kit, with its parts under the names the tests use.
+class TFolderToolBarTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        GdiPlus::SetUp();
-        RegisterControlsLibrary();
-        RegisterProgramResources();
-        TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
-        // After the library's set-up, so that the scene gets its canvas.
-        FPanel = new TOrviDrawPanel(&FContainer);
-        FContainer.resize(600, 42);
-        FPanel->setGeometry(0, 0, 600, 42);
-        FPanel->SetStatus(ssRun);
-    }
-
-    void Open(const QString &ADocument = LoadUIResource(QStringLiteral("ToolbarUI")))
-    {
-        FPanel->SetAsJson(ADocument);
-        for (int i = 0; i < 2000 && TOrviLoadResThread::RunningCount() > 0; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-    }
-    void OpenAndBind()
-    {
-        Open();
-        FToolBar.InitPanel(*FPanel);
-    }
+    void Open(const QString &ADocument) { FDoc.Open(ADocument); }
+    void OpenAndBind() { FDoc.OpenAndBind(); }
+    QAction &Action(const QString &ACaption, int AImageIndex) { return FDoc.Action(ACaption, AImageIndex); }
 
     template <class T>
     T *Control(const QString &AName)
@@ -88,24 +54,13 @@ protected:
     {
         return dynamic_cast<TOrviLabel *>(ABtn.BtnCtrl().FindControlByName(QStringLiteral("工具栏按钮标题")));
     }
-    // An action with a caption and an icon index that counts its triggers.
-    QAction &Action(const QString &ACaption, int AImageIndex)
-    {
-        auto *action = new QAction(ACaption, &FContainer);
-        action->setProperty("imageIndex", AImageIndex);
-        QObject::connect(action, &QAction::triggered, [this] {
-            ++Triggered;
-            if (OnTrigger)
-                OnTrigger();
-        });
-        return *action;
-    }
 
-    QWidget FContainer;
-    TOrviDrawPanel *FPanel = nullptr;
-    TOrviFolderToolBar FToolBar{FContainer};
-    int Triggered = 0;
-    std::function<void()> OnTrigger;
+    folderstest::TToolBarDocument FDoc;
+    QWidget &FContainer = FDoc.Container;
+    TOrviDrawPanel *FPanel = FDoc.Panel;
+    TOrviFolderToolBar &FToolBar = *FDoc.ToolBar;
+    int &Triggered = FDoc.Triggered;
+    std::function<void()> &OnTrigger = FDoc.OnTrigger;
 };
 
 TOrviToolbarSkin SkinOf(const char *AJson)
