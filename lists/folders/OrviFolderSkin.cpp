@@ -18,6 +18,13 @@ constexpr plat::TColor DefActiveColor = 0x6BA6FF; // #FFA66B
 constexpr plat::TColor DefPushedColor = 0x00A6FF; // #FFA600
 
 const QString FolderBodyKey = QStringLiteral("body");
+
+const std::array<TOrviSkinStateDef, 4> TileStates = {{
+    {u"notActive", TOrviFolderDefSkin::GetDefFolderItemColor()},
+    {u"active", DefActiveColor},
+    {u"hover", TOrviFolderDefSkin::GetDefFolderItemColor()},
+    {u"pushed", DefPushedColor},
+}};
 const QString FolderPaddingKey = QStringLiteral("padding");
 
 template <class T>
@@ -67,41 +74,7 @@ std::unique_ptr<TOrviSkinItem> DefaultPart(TOrviFolderSkinPart APart)
 
 using namespace OrviFolderSkinImpl;
 
-void TOrviFolderListViewItemStatus::LoadFromJson(const JsonPtr &AParentJo, const QString &AStatusPropName,
-                                                 plat::TColor ADefColor)
-{
-    SetColor(SkinReadChildBgColor(AParentJo, AStatusPropName, ADefColor));
-}
-
-void TOrviFolderListViewItemSkin::Assign(const TOrviFolderListViewItemSkin &ASrc)
-{
-    FHover.Assign(&ASrc.FHover);
-    FPushed.Assign(&ASrc.FPushed);
-    FNotActive.Assign(&ASrc.FNotActive);
-    FActive.Assign(&ASrc.FActive);
-}
-
-bool TOrviFolderListViewItemSkin::IsSameValue(const TOrviFolderListViewItemSkin &ASrc) const
-{
-    return FNotActive.IsSameValue(&ASrc.FNotActive) && FActive.IsSameValue(&ASrc.FActive) &&
-           FHover.IsSameValue(&ASrc.FHover) && FPushed.IsSameValue(&ASrc.FPushed);
-}
-
-void TOrviFolderListViewItemSkin::SaveToJson(const JsonPtr &AParentJo) const
-{
-    AParentJo->Set(QStringLiteral("notActive"), FNotActive.SaveToJson());
-    AParentJo->Set(QStringLiteral("active"), FActive.SaveToJson());
-    AParentJo->Set(QStringLiteral("hover"), FHover.SaveToJson());
-    AParentJo->Set(QStringLiteral("pushed"), FPushed.SaveToJson());
-}
-
-void TOrviFolderListViewItemSkin::LoadFromJson(const JsonPtr &AParentJo)
-{
-    FNotActive.LoadFromJson(AParentJo, QStringLiteral("notActive"), TOrviFolderDefSkin::GetDefFolderItemColor());
-    FActive.LoadFromJson(AParentJo, QStringLiteral("active"), DefActiveColor);
-    FHover.LoadFromJson(AParentJo, QStringLiteral("hover"), TOrviFolderDefSkin::GetDefFolderItemColor());
-    FPushed.LoadFromJson(AParentJo, QStringLiteral("pushed"), DefPushedColor);
-}
+TOrviFolderListViewItemSkin::TOrviFolderListViewItemSkin() : TOrviSkinStateSet(TileStates) {}
 
 void TOrviFolderListViewSkin::Assign(const TOrviSkinItem *ASrc)
 {
@@ -117,9 +90,7 @@ void TOrviFolderListViewSkin::Assign(const TOrviSkinItem *ASrc)
 
 std::unique_ptr<TOrviSkinItem> TOrviFolderListViewSkin::Clone() const
 {
-    auto result = std::make_unique<TOrviFolderListViewSkin>();
-    result->Assign(this);
-    return result;
+    return SkinCloneOf(*this);
 }
 
 bool TOrviFolderListViewSkin::IsSameValue(const TOrviSkinItem *ASkinItem) const

@@ -28,6 +28,7 @@
 // only.
 
 #include "OrviSkin.h"
+#include "OrviSkinStates.h"
 #include "Rect.h"
 
 #include <QtCore/QString>
@@ -43,33 +44,18 @@ class TOrviFolderSkinManager;
 class TOrviLeftBarSkin;
 class TOrviToolbarSkin;
 
-class TOrviFolderListViewItemStatus : public TOrviSkinItemStatus
+using TOrviFolderListViewItemStatus = TOrviSkinStateColor;
+
+// The four tile states "notActive", "active", "hover" and "pushed".
+class TOrviFolderListViewItemSkin : public TOrviSkinStateSet<4>
 {
 public:
-    // Color := the "background-color" of the member AStatusPropName.
-    void LoadFromJson(const plat::JsonPtr &AParentJo, const QString &AStatusPropName, plat::TColor ADefColor);
-};
+    TOrviFolderListViewItemSkin();
 
-// The four tile states, read from and written into the folder list object.
-class TOrviFolderListViewItemSkin
-{
-public:
-    const TOrviFolderListViewItemStatus &NotActive() const { return FNotActive; }
-    const TOrviFolderListViewItemStatus &Active() const { return FActive; }
-    const TOrviFolderListViewItemStatus &Hover() const { return FHover; }
-    const TOrviFolderListViewItemStatus &Pushed() const { return FPushed; }
-
-    void Assign(const TOrviFolderListViewItemSkin &ASrc);
-    bool IsSameValue(const TOrviFolderListViewItemSkin &ASrc) const;
-    // "notActive", "active", "hover", "pushed".
-    void SaveToJson(const plat::JsonPtr &AParentJo) const;
-    void LoadFromJson(const plat::JsonPtr &AParentJo);
-
-private:
-    TOrviFolderListViewItemStatus FHover;
-    TOrviFolderListViewItemStatus FPushed;
-    TOrviFolderListViewItemStatus FNotActive;
-    TOrviFolderListViewItemStatus FActive;
+    const TOrviFolderListViewItemStatus &NotActive() const { return State(0); }
+    const TOrviFolderListViewItemStatus &Active() const { return State(1); }
+    const TOrviFolderListViewItemStatus &Hover() const { return State(2); }
+    const TOrviFolderListViewItemStatus &Pushed() const { return State(3); }
 };
 
 class TOrviFolderListViewSkin : public TOrviSkinItem

@@ -14,6 +14,12 @@ constexpr int DefFontSize = 8;
 
 const QString BodyKey = QStringLiteral("body");
 
+const std::array<TOrviSkinStateDef, 3> BtnStates = {{
+    {u"notActive", DefBtnColor},
+    {u"hover", DefHoverColor},
+    {u"pushed", DefPushedColor},
+}};
+
 } // namespace OrviToolbarSkinImpl
 
 using namespace OrviToolbarSkinImpl;
@@ -42,38 +48,7 @@ void TOrviToolbarBorderSide::LoadFromJson(const JsonPtr &ASideJo, plat::TColor A
     Width = int(SkinReadInteger(ASideJo, QStringLiteral("width"), ADefWidth));
 }
 
-void TOrviToolBarBtnStatus::LoadFromJson(const JsonPtr &AParentJo, const QString &AStatusPropName,
-                                         plat::TColor ADefColor)
-{
-    SetColor(SkinReadChildBgColor(AParentJo, AStatusPropName, ADefColor));
-}
-
-void TOrviToolBarBtnSkin::Assign(const TOrviToolBarBtnSkin &ASrc)
-{
-    FNotActive.Assign(&ASrc.FNotActive);
-    FHover.Assign(&ASrc.FHover);
-    FPushed.Assign(&ASrc.FPushed);
-}
-
-bool TOrviToolBarBtnSkin::IsSameValue(const TOrviToolBarBtnSkin &ASrc) const
-{
-    return FNotActive.IsSameValue(&ASrc.FNotActive) && FHover.IsSameValue(&ASrc.FHover) &&
-           FPushed.IsSameValue(&ASrc.FPushed);
-}
-
-void TOrviToolBarBtnSkin::SaveToJson(const JsonPtr &AParentJo) const
-{
-    AParentJo->Set(QStringLiteral("notActive"), FNotActive.SaveToJson());
-    AParentJo->Set(QStringLiteral("hover"), FHover.SaveToJson());
-    AParentJo->Set(QStringLiteral("pushed"), FPushed.SaveToJson());
-}
-
-void TOrviToolBarBtnSkin::LoadFromJson(const JsonPtr &AParentJo)
-{
-    FNotActive.LoadFromJson(AParentJo, QStringLiteral("notActive"), DefBtnColor);
-    FHover.LoadFromJson(AParentJo, QStringLiteral("hover"), DefHoverColor);
-    FPushed.LoadFromJson(AParentJo, QStringLiteral("pushed"), DefPushedColor);
-}
+TOrviToolBarBtnSkin::TOrviToolBarBtnSkin() : TOrviSkinStateSet(BtnStates) {}
 
 JsonPtr TOrviToolbarSkin::GetDefToolbarSkinJo()
 {
@@ -98,9 +73,7 @@ void TOrviToolbarSkin::Assign(const TOrviSkinItem *ASrc)
 
 std::unique_ptr<TOrviSkinItem> TOrviToolbarSkin::Clone() const
 {
-    auto result = std::make_unique<TOrviToolbarSkin>();
-    result->Assign(this);
-    return result;
+    return SkinCloneOf(*this);
 }
 
 bool TOrviToolbarSkin::IsSameValue(const TOrviSkinItem *ASkinItem) const

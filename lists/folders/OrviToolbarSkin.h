@@ -13,6 +13,7 @@
 
 #include "OrviAppNavigateSkin.h"
 #include "OrviSkin.h"
+#include "OrviSkinStates.h"
 
 #include <memory>
 
@@ -29,31 +30,17 @@ public:
     void LoadFromJson(const plat::JsonPtr &ASideJo, plat::TColor ADefColor, int ADefWidth);
 };
 
-class TOrviToolBarBtnStatus : public TOrviSkinItemStatus
+using TOrviToolBarBtnStatus = TOrviSkinStateColor;
+
+// The three button states "notActive", "hover" and "pushed".
+class TOrviToolBarBtnSkin : public TOrviSkinStateSet<3>
 {
 public:
-    // Color := the "background-color" of the member AStatusPropName.
-    void LoadFromJson(const plat::JsonPtr &AParentJo, const QString &AStatusPropName, plat::TColor ADefColor);
-};
+    TOrviToolBarBtnSkin();
 
-// The three button states, read from and written into the toolbar object.
-class TOrviToolBarBtnSkin
-{
-public:
-    const TOrviToolBarBtnStatus &NotActive() const { return FNotActive; }
-    const TOrviToolBarBtnStatus &Hover() const { return FHover; }
-    const TOrviToolBarBtnStatus &Pushed() const { return FPushed; }
-
-    void Assign(const TOrviToolBarBtnSkin &ASrc);
-    bool IsSameValue(const TOrviToolBarBtnSkin &ASrc) const;
-    // "notActive", "hover", "pushed".
-    void SaveToJson(const plat::JsonPtr &AParentJo) const;
-    void LoadFromJson(const plat::JsonPtr &AParentJo);
-
-private:
-    TOrviToolBarBtnStatus FNotActive;
-    TOrviToolBarBtnStatus FHover;
-    TOrviToolBarBtnStatus FPushed;
+    const TOrviToolBarBtnStatus &NotActive() const { return State(0); }
+    const TOrviToolBarBtnStatus &Hover() const { return State(1); }
+    const TOrviToolBarBtnStatus &Pushed() const { return State(2); }
 };
 
 class TOrviToolbarSkin : public TOrviSkinItem
