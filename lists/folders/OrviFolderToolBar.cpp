@@ -59,8 +59,8 @@ TOrviFolderToolBtn::TOrviFolderToolBtn(TOrviHotControl &ABtnCtrl, TOrviImageSpir
 TOrviFolderToolBtn::~TOrviFolderToolBtn()
 {
     FBtnCtrl->OnClick = nullptr;
-    // A copy whose document is gone has no parent left to leave.
-    if (FBtnCtrl->GetParent()) {
+    // A copy whose document is gone has nothing left to leave.
+    if (FBtnCtrl->GetRoot()) {
         FBtnCtrl->SetIsCanDelete(true);
         FBtnCtrl->Delete();
     }
@@ -279,25 +279,29 @@ void TOrviFolderToolBar::ApplySkin(const TOrviToolbarSkin &ASkin)
 {
     if (FContainer)
         FContainer->setFixedHeight(ASkin.Height());
-    if (FToolbar)
-        FToolbar->SetColor(ColorToAlphaColor(ASkin.BgColor()));
     TakeSkin(ASkin);
+    if (!IsBound())
+        return;
+    FToolbar->SetColor(ColorToAlphaColor(ASkin.BgColor()));
     BeginUpdate();
     for (int i = 0; i < Count(); ++i)
         if (auto *btn = dynamic_cast<TOrviFolderToolBtn *>(Btns(i)))
             StyleBtn(*btn);
     EndUpdate();
-    if (!FBottomBorder)
-        return;
     FBottomBorder->BeginUpdate();
     FBottomBorder->SetColor(ColorToAlphaColor(ASkin.BottomBorder().Color));
     FBottomBorder->SetCtlHeight(QString::number(ASkin.BottomBorder().Width));
     FBottomBorder->EndUpdate();
 }
 
+bool TOrviFolderToolBar::IsBound() const
+{
+    return FToolbar && FToolbar->GetRoot();
+}
+
 void TOrviFolderToolBar::BeginUpdate()
 {
-    if (!FToolbar)
+    if (!IsBound())
         return;
     FToolbar->BeginUpdate();
     if (GxNewShapeIntfs::IGraphicContext *context = FToolbar->GetGraphicContext())
@@ -306,7 +310,7 @@ void TOrviFolderToolBar::BeginUpdate()
 
 void TOrviFolderToolBar::EndUpdate()
 {
-    if (!FToolbar)
+    if (!IsBound())
         return;
     if (GxNewShapeIntfs::IGraphicContext *context = FToolbar->GetGraphicContext())
         context->EndUpdate();

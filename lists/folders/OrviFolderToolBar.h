@@ -123,6 +123,8 @@ protected:
     void ListChanged() override;
 
 private:
+    // Bound to a document that still exists: the draw panel may go first.
+    bool IsBound() const;
     // The hot control of that name in the toolbar panel; raises AMissing without one.
     TOrviHotControl &Template(const QString &AName, const QString &AMissing) const;
     TOrviFolderToolBtn *AddActionBtn(TOrviHotControl &ATemplate, QAction &aAction, TOrviAlignStyle AAlign);

@@ -300,3 +300,17 @@ TEST_F(TFolderToolBarTest, the_drawn_toolbar_shows_the_skins_panel_and_border_co
         }
     EXPECT_GT(reddish, 10);
 }
+
+TEST_F(TFolderToolBarTest, a_toolbar_outliving_its_draw_panel_still_skins_its_container_and_frees_its_buttons)
+{
+    OpenAndBind();
+    FToolBar.AddCommBtn(Action(QStringLiteral("打开"), 4));
+    FToolBar.AddImageBtn(Action(QStringLiteral("视图"), 9));
+
+    delete FPanel;
+    FToolBar.ApplySkin(SkinOf(R"({"height": 48})"));
+    FToolBar.Clear();
+
+    EXPECT_EQ(FContainer.height(), 48);
+    EXPECT_EQ(FToolBar.Count(), 0);
+}
