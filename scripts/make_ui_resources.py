@@ -6,7 +6,8 @@ The output is deterministic (same bytes on every run) and checked in, so the
 build never needs this script. Besides the pictures it writes the program's
 built-in shape documents (the login and about pages, the member login
 window's two faces and the member login page's error face), their pictures
-inline.
+inline, and the folder page's toolbar, whose one picture stands in the
+document's resource list.
 """
 
 import colorsys

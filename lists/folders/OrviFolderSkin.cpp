@@ -12,10 +12,10 @@ using plat::TJsonNode;
 
 namespace OrviFolderSkinImpl {
 
-constexpr plat::TColor DefBgColor = 0xEBF1E2;     // #E2F1EB
-constexpr plat::TColor DefFontColor = 0xFFFFFF;   // #FFFFFF
-constexpr plat::TColor DefActiveColor = 0x6BA6FF; // #FFA66B
-constexpr plat::TColor DefPushedColor = 0x00A6FF; // #FFA600
+constexpr plat::TColor DefBgColor = 0xEBF1E2;         // #E2F1EB
+constexpr plat::TColor DefFontColor = 0xFFFFFF;       // #FFFFFF
+constexpr plat::TColor DefActiveColor = 0x6BA6FF;     // #FFA66B
+constexpr plat::TColor DefTilePushedColor = 0x00A6FF; // #FFA600
 
 const QString FolderBodyKey = QStringLiteral("body");
 
@@ -23,7 +23,7 @@ const std::array<TOrviSkinStateDef, 4> TileStates = {{
     {u"notActive", TOrviFolderDefSkin::GetDefFolderItemColor()},
     {u"active", DefActiveColor},
     {u"hover", TOrviFolderDefSkin::GetDefFolderItemColor()},
-    {u"pushed", DefPushedColor},
+    {u"pushed", DefTilePushedColor},
 }};
 const QString FolderPaddingKey = QStringLiteral("padding");
 

@@ -5,10 +5,10 @@ using plat::TJsonNode;
 
 namespace OrviToolbarSkinImpl {
 
-constexpr plat::TColor DefBtnColor = 0xEBF1E2;    // #E2F1EB
-constexpr plat::TColor DefHoverColor = 0xDFE0DD;  // #DDE0DF
-constexpr plat::TColor DefPushedColor = 0xFFE0DD; // #DDE0FF
-constexpr plat::TColor DefBorderColor = 0xC9C9C8; // #C8C9C9
+constexpr plat::TColor DefBtnColor = 0xEBF1E2;       // #E2F1EB
+constexpr plat::TColor DefBtnHoverColor = 0xDFE0DD;  // #DDE0DF
+constexpr plat::TColor DefBtnPushedColor = 0xFFE0DD; // #DDE0FF
+constexpr plat::TColor DefBorderColor = 0xC9C9C8;    // #C8C9C9
 constexpr int DefBorderWidth = 1;
 constexpr int DefFontSize = 8;
 
@@ -16,8 +16,8 @@ const QString BodyKey = QStringLiteral("body");
 
 const std::array<TOrviSkinStateDef, 3> BtnStates = {{
     {u"notActive", DefBtnColor},
-    {u"hover", DefHoverColor},
-    {u"pushed", DefPushedColor},
+    {u"hover", DefBtnHoverColor},
+    {u"pushed", DefBtnPushedColor},
 }};
 
 } // namespace OrviToolbarSkinImpl

@@ -98,6 +98,13 @@ TEST_F(TFolderToolBarTest, binding_the_document_hides_the_templates_and_sizes_th
     EXPECT_EQ(FContainer.height(), std::lround(toolbar->GetHeight()) + std::lround(border->GetHeight()));
     EXPECT_EQ(FContainer.height(), 42);
     EXPECT_FALSE(FPanel->ShowScrollBar());
+    auto *arrow = Control<TOrviImageSpirit>(QStringLiteral("下拉图标"));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->FrameCount(), 1);
+    auto *caption = Control<TOrviLabel>(QStringLiteral("工具栏按钮标题"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetFont()->Name, QStringLiteral("微软雅黑"));
+    EXPECT_EQ(caption->Padding().Right, 10);
 }
 
 TEST_F(TFolderToolBarTest, a_document_lacking_a_control_fails_with_that_controls_message)
