@@ -8,8 +8,10 @@
 #include "OrviDevHabit.h"
 #include "OrviDoFormActionProcedure.h"
 #include "OrviFileProcedure.h"
+#include "OrviFlowProcedures.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
+#include "OrviFormListProcedures.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviLoginFormProcedure.h"
@@ -29,7 +31,6 @@ namespace {
 constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
 constexpr TOrviScopes FormList = ScopesOf({lsFormList});
-constexpr TOrviScopes FormListStat = ScopesOf({lsFormList, lsStatList});
 
 // Whether the designer's picker offers the kind to everyone.
 enum class TListed { Always, DeveloperOnly };
@@ -72,16 +73,16 @@ std::vector<TKindRow> KindRows()
         {u"openFormList", TOrviClientProcedureClass::Of<TOrviOpenFormListProcedure>(), u"openForm", u"打开总表"},
         {u"openCatalog", TOrviClientProcedureClass::Of<TOrviOpenCatalogProcedure>(), u"openForm", u"打开目录"},
         {u"doFormAction", TOrviClientProcedureClass::Of<TOrviDoFormActionProcedure>(), u"", u""},
-        {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
+        {u"addExtraData", TOrviClientProcedureClass::Of<TOrviAddExtraDataProcedure>(), u"", u""},
         {u"deleteForm", TOrviClientProcedureClass::Of<TOrviDelFormByConditionProcedure>(), u"openForm", u"删除表单", u"delForm"},
-        {u"checkForm", Pending(u"TOrviCheckFormProcedure", Form), u"editForm", u"检查表单"},
+        {u"checkForm", TOrviClientProcedureClass::Of<TOrviCheckFormProcedure>(), u"editForm", u"检查表单"},
         {u"saveForm", TOrviClientProcedureClass::Of<TOrviSaveFormProcedure>(), u"editForm", u"保存"},
         {u"commitNewForm", TOrviClientProcedureClass::Of<TOrviCommitNewFormProcedure>(), u"editForm", u"新建并提交表单"},
         {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
         {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},
         {u"setMasterTableColVisible", Pending(u"TOrviSetMasterTableColVisibleProcedure", Form), u"", u"隐藏基本信息数据项列"},
         {u"setMasterTableRowVisible", Pending(u"TOrviSetMasterTableRowVisibleProcedure", Form), u"", u"隐藏基本信息数据项行"},
-        {u"promptView", Pending(u"TOrviPropmtViewDefine", All), u"other", u"提示框"},
+        {u"promptView", TOrviClientProcedureClass::Of<TOrviPropmtViewDefine>(), u"other", u"提示框"},
         {u"location", Pending(u"TOrviLocateFieldCtrlProcedure", Form), u"editForm", u"光标定位到"},
         {u"setDataCellStyle", Pending(u"TOrviSetDataCellStyleProcedure", Form), u"editForm", u"设置主表单元格样式"},
         {u"setDataRowStyle", Pending(u"TOrviSetDataRowStyleProcedure", Form), u"editForm", u"设置行样式"},
@@ -95,7 +96,7 @@ std::vector<TKindRow> KindRows()
         {u"insertCol", TOrviClientProcedureClass::Of<TOrviInsertColProcedure>(), u"", u"", u"delCol"},
         {u"deleteSelectCol", TOrviClientProcedureClass::Of<TOrviDeleteSelectColProcedure>(), u"", u""},
         {u"showFilterRow", TOrviClientProcedureClass::Of<TOrviShowFilterRowProcedure>(), u"", u"显示筛选行"},
-        {u"refresh", Pending(u"TOrviRefreshProcedure", All), u"openForm,editForm,other", u"刷新"},
+        {u"refresh", TOrviClientProcedureClass::Of<TOrviRefreshProcedure>(), u"openForm,editForm,other", u"刷新"},
         {u"saveFormToFile", Pending(u"TOrviSaveFormFileProcedure", Form), u"editForm", u"保存表单到文件"},
         {u"loadFormFromFile", Pending(u"TOrviLoadFormFileProcedure", Form), u"editForm", u"加载本地表单文件"},
         {u"addSlibingNode", Pending(u"TOrviAddChildNodeProcedure", Form), u"editForm", u"添加子节点"},
@@ -112,10 +113,10 @@ std::vector<TKindRow> KindRows()
         {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
         {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
         {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
-        {u"exit", Pending(u"TOrviExitProcedure", All), u"other", u"退出(关闭页面)"},
-        {u"break", Pending(u"TOrviBreakProcedure", All), u"other", u"退出执行"},
-        {u"nextForm", Pending(u"TOrviNextFormProcedure", Form), u"", u""},
-        {u"lockForm", Pending(u"TOrviLockFormProcedure", Form), u"", u""},
+        {u"exit", TOrviClientProcedureClass::Of<TOrviExitProcedure>(), u"other", u"退出(关闭页面)"},
+        {u"break", TOrviClientProcedureClass::Of<TOrviBreakProcedure>(), u"other", u"退出执行"},
+        {u"nextForm", TOrviClientProcedureClass::Of<TOrviNextFormProcedure>(), u"", u""},
+        {u"lockForm", TOrviClientProcedureClass::Of<TOrviLockFormProcedure>(), u"", u""},
         {u"print", Pending(u"TOrviPrintDefine", All), u"other", u"打印"},
         {u"preview", Pending(u"TOrviPreviewProcedure", All), u"", u""},
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
@@ -123,15 +124,15 @@ std::vector<TKindRow> KindRows()
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
         {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
         {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
-        {u"toggleFormListMultiCheck", Pending(u"TOrviToggleFormListMultiCheckProcedure", FormList), u"", u""},
+        {u"toggleFormListMultiCheck", TOrviClientProcedureClass::Of<TOrviToggleFormListMultiCheckProcedure>(), u"", u""},
         {u"exportToExcel", Pending(u"TOrviExportExcelProcedure", All), u"", u""},
         {u"exportToCSV", Pending(u"TOrviExportCSVProcedure", All), u"", u""},
-        {u"showCustomFilter", Pending(u"TOrviShowCustomFilterProcedure", FormListStat), u"", u""},
+        {u"showCustomFilter", TOrviClientProcedureClass::Of<TOrviShowCustomFilterProcedure>(), u"", u""},
         {u"pivotTableView", TOrviClientProcedureClass::Of<TOrviPivotTableViewProcedure>(), u"", u""},
-        {u"quickEdit", Pending(u"TOrviQuickEditProcedure", FormList), u"", u""},
+        {u"quickEdit", TOrviClientProcedureClass::Of<TOrviQuickEditProcedure>(), u"", u""},
         {u"previewTemplate", TOrviClientProcedureClass::Of<TOrviPreviewTemplateDefine>(), u"", u""},
         {u"openFormlistForm", TOrviClientProcedureClass::Of<TOrviOpenFormListFormProcedure>(), u"", u""},
-        {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
+        {u"lockFormlistForm", TOrviClientProcedureClass::Of<TOrviLockFormListFormProcedure>(), u"", u""},
         {u"appLogin", TOrviClientProcedureClass::Of<TOrviLoginFormProcedure>(), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
         {u"openDudedododSearchPage", TOrviClientProcedureClass::Of<TOrviOpenDudedododQueryPageProcedure>(), u"", u""},
         {u"acceptCall", TOrviClientProcedureClass::Of<TOrviVoipAcceptCallProcedure>(), u"voip", u"VoIP应答"},

@@ -19,6 +19,8 @@
 #include "OrviCodeBlockContext.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviFormListProcedures.h"
+#include "OrviFormNavigateProcedures.h"
 #include "OrviParamBindManager.h"
 #include "OrviParamValueList.h"
 #include "OrviProcedureHandler.h"
@@ -125,7 +127,12 @@ private:
 // calls go to CtrlCalls ("InitCtrl <record>", "AutoSize <record>"), and the
 // assign-value notices to Records ("StartAssign <table>", "Changed <field>
 // <record> silent=<0|1>", "EndAssign <table>"). The sets are those of Sets.
+// As a list it is on CurRecord, its lock field is LockFieldName, and its
+// multi-check column, custom filter and quick editor record
+// "ToggleMultiCheck", "ShowCustomFilter" and "QuickEdit".
 class TLogicTableFuncView : public TLogicTestView,
+                            public IOrviFormListRowFunc,
+                            public IOrviCustomFilter,
                             public IOrviBizObjectCtrlFunc,
                             public IOrviDetailTableRowFunc,
                             public IOrviDetailTableColFunc,
@@ -145,6 +152,14 @@ public:
     // The form's sets by class name; none without it.
     TOrviBizObjectSetList *Sets = nullptr;
     QStringList CtrlCalls;
+    TOrviBizObject *CurRecord = nullptr;
+    QString LockFieldName;
+
+    TOrviBizObject *GetCurBizObject() override { return CurRecord; }
+    QString GetLockedFieldName() override { return LockFieldName; }
+    void ToggleMultiCheck() override { Records << QStringLiteral("ToggleMultiCheck"); }
+    void ShowCustomFilter() override { Records << QStringLiteral("ShowCustomFilter"); }
+    void QuickEdit() override { Records << QStringLiteral("QuickEdit"); }
 
     TOrviBizObjectSet *ActiveBizObjectSet() override { return ActiveSet; }
     TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override

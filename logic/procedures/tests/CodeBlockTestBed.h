@@ -1,0 +1,93 @@
+#pragma once
+// Procedures run as the steps of a real code block: a condition block read
+// from the steps' stored JSON, with the template of the procedures, run in a
+// fresh context of a view by a procedure handler (the sheet form's, or the
+// test handler that performs every kind); and the message forms that the
+// steps show, recorded and answered.
+
+#include "OrviClientCodeBlock.h"
+#include "OrviException.h"
+#include "OrviMessageLayer.h"
+#include "OrviModalForm.h"
+#include "OrviUserFormEventAnalyser.h"
+#include "logic/LogicTestBed.h"
+
+#include <functional>
+#include <memory>
+
+namespace blocktest {
+
+// ASteps: procedure objects joined by ",".
+inline std::unique_ptr<TOrviConditionCodeBlock> Block(IOrviBizTemplate *ATemplate, const QString &ASteps)
+{
+    auto block = std::make_unique<TOrviConditionCodeBlock>();
+    block->InitBizTemplate(ATemplate);
+    block->ReadFromJson(plat::TJsonNode::Parse(
+        QStringLiteral(R"({"codeTemplateType":"conditionBlock","caption":"测试","executeList":[%1]})").arg(ASteps)));
+    return block;
+}
+
+inline bool RunBlock(TOrviProcedureHandler &AHandler, IOrviBizView &AView, TOrviClientCodeBlock &ABlock,
+                     const TOrviEventArgs *AArgs = nullptr)
+{
+    const TspRef<IOrviCodeBlockContext> context = AView.CreateExceuteContext(AArgs);
+    return ABlock.Execute(AHandler, *context);
+}
+
+// The steps performed as a sheet form performs them.
+inline bool RunFormSteps(TOrviBizView &AView, IOrviBizTemplate *ATemplate, const QString &ASteps,
+                         const TOrviEventArgs *AArgs = nullptr)
+{
+    TOrviUserFormEventAnalyser analyser(AView);
+    const std::unique_ptr<TOrviProcedureHandler> handler = analyser.CreateProcedureHandler();
+    return RunBlock(*handler, AView, *Block(ATemplate, ASteps), AArgs);
+}
+
+// Every step performed, whatever the page kind (the list kinds).
+inline bool RunAnySteps(IOrviBizView &AView, IOrviBizTemplate *ATemplate, const QString &ASteps)
+{
+    logictest::TLogicTestHandler handler;
+    return RunBlock(handler, AView, *Block(ATemplate, ASteps));
+}
+
+// The message and detail lines of the client error that AAction raised, one
+// a line; "(nothing raised)" when it raised none.
+inline QString RaisedLines(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const EOrviException &E) {
+        QStringList lines{E.Message()};
+        if (E.DetailMsgList())
+            lines += *E.DetailMsgList();
+        return lines.join(u'\n');
+    }
+    return QStringLiteral("(nothing raised)");
+}
+
+// Message forms, each recorded as "<type>|<title>|<texts>" (the type of a
+// message box, "form" for any other form) and closed with Answer; in place
+// of showing them, for the object's life.
+class TShownForms
+{
+public:
+    TShownForms()
+    {
+        SetShowModalForm([this](QDialog &AForm) {
+            const auto *box = dynamic_cast<const TMessageForm *>(&AForm);
+            Shown << (box ? QString::number(box->DialogType()) : QStringLiteral("form")) + u'|' +
+                         logictest::ModalTexts(AForm);
+            return OnShow ? OnShow(AForm) : Answer;
+        });
+    }
+    ~TShownForms() { SetShowModalForm({}); }
+    TShownForms(const TShownForms &) = delete;
+    TShownForms &operator=(const TShownForms &) = delete;
+
+    QStringList Shown;
+    int Answer = mrOk;
+    // Answers in place of Answer when set.
+    std::function<int(QDialog &AForm)> OnShow;
+};
+
+} // namespace blocktest
