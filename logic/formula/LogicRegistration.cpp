@@ -21,6 +21,7 @@
 #include "OrviPreviewTemplateProcedure.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviTreeNodeProcedures.h"
 #include "OrviVoipProcedures.h"
 
 #include <mutex>
@@ -99,12 +100,12 @@ std::vector<TKindRow> KindRows()
         {u"refresh", TOrviClientProcedureClass::Of<TOrviRefreshProcedure>(), u"openForm,editForm,other", u"刷新"},
         {u"saveFormToFile", Pending(u"TOrviSaveFormFileProcedure", Form), u"editForm", u"保存表单到文件"},
         {u"loadFormFromFile", Pending(u"TOrviLoadFormFileProcedure", Form), u"editForm", u"加载本地表单文件"},
-        {u"addSlibingNode", Pending(u"TOrviAddChildNodeProcedure", Form), u"editForm", u"添加子节点"},
-        {u"addNode", Pending(u"TOrviAddSlibingNodeProcedure", Form), u"editForm", u"添加同级节点"},
-        {u"upNodeLevel", Pending(u"TOrviUpSelectNodeLevelProcedure", Form), u"editForm", u"升级节点"},
-        {u"downNodeLevel", Pending(u"TOrviDownSelectNodeLevelProcedure", Form), u"editForm", u"降级节点"},
-        {u"upMoveNode", Pending(u"TOrviUpMoveNodeProcedure", Form), u"editForm", u"上移节点"},
-        {u"downMoveNode", Pending(u"TOrviDownMoveNodeProcedure", Form), u"editForm", u"下移节点"},
+        {u"addSlibingNode", TOrviClientProcedureClass::Of<TOrviAddChildNodeProcedure>(), u"editForm", u"添加子节点"},
+        {u"addNode", TOrviClientProcedureClass::Of<TOrviAddSlibingNodeProcedure>(), u"editForm", u"添加同级节点"},
+        {u"upNodeLevel", TOrviClientProcedureClass::Of<TOrviUpSelectNodeLevelProcedure>(), u"editForm", u"升级节点"},
+        {u"downNodeLevel", TOrviClientProcedureClass::Of<TOrviDownSelectNodeLevelProcedure>(), u"editForm", u"降级节点"},
+        {u"upMoveNode", TOrviClientProcedureClass::Of<TOrviUpMoveNodeProcedure>(), u"editForm", u"上移节点"},
+        {u"downMoveNode", TOrviClientProcedureClass::Of<TOrviDownMoveNodeProcedure>(), u"editForm", u"下移节点"},
         {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
         {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},

@@ -14,6 +14,7 @@
 #include "OrviBizObjectSet.h"
 #include "OrviBizObjectSetList.h"
 #include "OrviBizTableFuncs.h"
+#include "OrviCellStyleDefine.h"
 #include "OrviBizView.h"
 #include "OrviClientProcedure.h"
 #include "OrviCodeBlockContext.h"
@@ -140,7 +141,12 @@ class TLogicTableFuncView : public TLogicTestView,
                             public IOrviRowPagebreakFunc,
                             public IOrviAutoRowHeightFunc,
                             public IOrviBizTableHorzMergeFunc,
-                            public IOrviBizTableMergeSameValueFunc
+                            public IOrviBizTableMergeSameValueFunc,
+                            public IOrviBizTableStyleFunc,
+                            public IOrviBizTableTreeFunc,
+                            public IOrviGridFieldMapVisibleFunc,
+                            public IOrviFieldPositionVisibleFunc,
+                            public IOrviBizTableLocateFunc
 {
 public:
     using TLogicTestView::TLogicTestView;
@@ -269,7 +275,54 @@ public:
     }
     void MergeSameValue(const QString &ATable) override { Records << QStringLiteral("MergeSameValue ") + ATable; }
 
+    // Styles show by their background colour.
+    void BeginUpdateStyle(const QString &ATable) override { Records << QStringLiteral("BeginStyle ") + ATable; }
+    void EndUpdateStyle(const QString &ATable) override { Records << QStringLiteral("EndStyle ") + ATable; }
+    void SetBizObjectStyle(TOrviBizObject *ABizObject, const TOrviCellStyleDefine *AStyle) override
+    {
+        Records << QStringLiteral("RowStyle %1 %2").arg(RecordText(ABizObject), StyleText(AStyle));
+    }
+    void SetBizObjectSetStyle(IOrviBizObjectExceuteContext &, const QString &ATable, const TOrviCellStyleDefine *AStyle,
+                              const QString &ACondition) override
+    {
+        Records << QStringLiteral("RowsStyle %1 %2 %3").arg(ATable, StyleText(AStyle), ACondition);
+    }
+    void SetBizCellStyle(TOrviBizObject *ABizObject, TOrviBizField *AField, const TOrviCellStyleDefine *AStyle) override
+    {
+        Records << QStringLiteral("CellStyle %1 %2 %3").arg(AField->FieldCaption(), RecordText(ABizObject), StyleText(AStyle));
+    }
+    void AddChildNode(const QString &ATable) override { Records << QStringLiteral("AddChildNode ") + ATable; }
+    void AddSlibingNode(const QString &ATable) override { Records << QStringLiteral("AddSlibingNode ") + ATable; }
+    void UpSelectNodeLevel(const QString &ATable) override { Records << QStringLiteral("UpNodeLevel ") + ATable; }
+    void DownSelectNodeLevel(const QString &ATable) override { Records << QStringLiteral("DownNodeLevel ") + ATable; }
+    void UpMoveSelectNode(const QString &ATable) override { Records << QStringLiteral("UpMoveNode ") + ATable; }
+    void DownMoveSelectNode(const QString &ATable) override { Records << QStringLiteral("DownMoveNode ") + ATable; }
+    void SetColVisible(TOrviBizObjectSet *ASet, TOrviBizField *AField, bool AVisible) override
+    {
+        Records << QStringLiteral("ColVisible %1 %2 %3").arg(ASet->GetBizClassName(), AField->FieldCaption()).arg(AVisible);
+    }
+    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow) override
+    {
+        Records << QStringLiteral("MasterFieldVisible %1 %2 row=%3").arg(AFieldName).arg(AVisible).arg(IsRow);
+    }
+    void SetDetailFieldColVisible(const QString &ATable, const QString &AFieldName, bool AVisible) override
+    {
+        Records << QStringLiteral("DetailFieldColVisible %1 %2 %3").arg(ATable, AFieldName).arg(AVisible);
+    }
+    void LocateBizField(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject, bool IsSetFocus,
+                        std::optional<int> ATopRowOffset, TOrviBizField *AField) override
+    {
+        Records << QStringLiteral("Locate %1 %2 focus=%3 offset=%4 %5")
+                       .arg(ASet->GetBizClassName(), RecordText(ABizObject))
+                       .arg(IsSetFocus)
+                       .arg(ATopRowOffset ? QString::number(*ATopRowOffset) : QStringLiteral("-"), AField->FieldCaption());
+    }
+
 private:
+    static QString StyleText(const TOrviCellStyleDefine *AStyle)
+    {
+        return AStyle ? QStringLiteral("bg=%1").arg(AStyle->BgColor(), 0, 16) : QStringLiteral("none");
+    }
     QString RecordText(TOrviBizObject *ABizObject) const
     {
         if (!ABizObject)

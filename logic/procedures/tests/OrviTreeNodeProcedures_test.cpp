@@ -1,0 +1,86 @@
+#include "CodeBlockTestBed.h"
+#include "OrviProcedureRegister.h"
+#include "OrviTreeNodeProcedures.h"
+
+namespace OrviTreeNodeProceduresTest {
+
+class TTreeNodeProcedures : public logictest::TLogicFixture
+{
+protected:
+    bool Run(IOrviBizView &AView, const QString &ASteps) { return blocktest::RunFormSteps(
+        dynamic_cast<TOrviBizView &>(AView), &Template, ASteps); }
+
+    logictest::TLogicTableFuncView FView{QStringLiteral("销售订单")};
+};
+
+TEST_F(TTreeNodeProcedures, each_kind_hands_its_operation_the_bound_table)
+{
+    const struct
+    {
+        const char *Name;
+        const char *Record;
+    } cases[] = {
+        {"addSlibingNode", "AddChildNode tableDefine1"}, {"addNode", "AddSlibingNode tableDefine1"},
+        {"upNodeLevel", "UpNodeLevel tableDefine1"},     {"downNodeLevel", "DownNodeLevel tableDefine1"},
+        {"upMoveNode", "UpMoveNode tableDefine1"},       {"downMoveNode", "DownMoveNode tableDefine1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FView.Records.clear();
+
+        EXPECT_TRUE(Run(FView, QStringLiteral(R"({"name":"%1","tableName":"tableDefine1"})").arg(QString::fromUtf8(c.Name))));
+
+        EXPECT_EQ(FView.Records, QStringList{QString::fromUtf8(c.Record)});
+    }
+}
+
+TEST_F(TTreeNodeProcedures, an_unbound_kind_names_itself_before_asking_the_view)
+{
+    const auto procedure = TOrviProcedureRegister::Instance().CreateProcedure(QStringLiteral("addSlibingNode"));
+
+    EXPECT_EQ(blocktest::RaisedLines([&] { Run(View, QStringLiteral(R"({"name":"addSlibingNode","caption":"%1"})")
+                                                          .arg(procedure->Caption)); }),
+              QStringLiteral("执行[添加子节点]操作时出错\n添加子节点操作[addSlibingNode]未指定目标表, 请联系设计人员检查!"));
+    EXPECT_TRUE(FView.Records.isEmpty());
+}
+
+TEST_F(TTreeNodeProcedures, a_view_without_trees_refuses)
+{
+    EXPECT_EQ(blocktest::RaisedLines(
+                  [&] { Run(View, QStringLiteral(R"({"name":"addNode","caption":"同级","tableName":"tableDefine1"})")); }),
+              QStringLiteral("执行[同级]操作时出错\n当前表单不支持树操作"));
+}
+
+TEST_F(TTreeNodeProcedures, the_kinds_are_registered_with_captions_that_say_what_they_do)
+{
+    const struct
+    {
+        const char *Name;
+        const char *ClassName;
+        const char *Caption;
+    } cases[] = {
+        {"addSlibingNode", "TOrviAddChildNodeProcedure", "添加子节点"},
+        {"addNode", "TOrviAddSlibingNodeProcedure", "添加同级节点"},
+        {"upNodeLevel", "TOrviUpSelectNodeLevelProcedure", "升级节点"},
+        {"downNodeLevel", "TOrviDownSelectNodeLevelProcedure", "降级节点"},
+        {"upMoveNode", "TOrviUpMoveNodeProcedure", "上移节点"},
+        {"downMoveNode", "TOrviDownMoveNodeProcedure", "下移节点"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto procedure = TOrviProcedureRegister::Instance().CreateProcedure(QString::fromUtf8(c.Name));
+        procedure->InitBizTemplate(&Template);
+        procedure->ReadFromJson(plat::TJsonNode::Parse(
+            QStringLiteral(R"({"name":"%1","caption":"节点","tableName":"tableDefine1"})").arg(QString::fromUtf8(c.Name))));
+
+        EXPECT_EQ(procedure->ClassName(), QString::fromUtf8(c.ClassName));
+        EXPECT_EQ(TOrviProcedureRegister::Instance().CreateProcedure(QString::fromUtf8(c.Name))->Caption,
+                  QString::fromUtf8(c.Caption));
+        EXPECT_EQ(procedure->Scopes(), ScopesOf({lsForm}));
+        EXPECT_EQ(procedure->Clone()->SaveToJson()->AsJson(),
+                  QStringLiteral(R"({"caption":"节点","name":"%1","tableName":"tableDefine1","tableFullCaption":"订单明细"})")
+                      .arg(QString::fromUtf8(c.Name)));
+    }
+}
+
+} // namespace OrviTreeNodeProceduresTest
