@@ -2,6 +2,7 @@
 
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviCtrlPropProcedures.h"
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDelFormByConditionProcedure.h"
@@ -14,6 +15,7 @@
 #include "OrviFormListProcedures.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
@@ -21,7 +23,9 @@
 #include "OrviPreviewTemplateProcedure.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviStyleProcedures.h"
 #include "OrviTreeNodeProcedures.h"
+#include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 
 #include <mutex>
@@ -79,18 +83,18 @@ std::vector<TKindRow> KindRows()
         {u"checkForm", TOrviClientProcedureClass::Of<TOrviCheckFormProcedure>(), u"editForm", u"检查表单"},
         {u"saveForm", TOrviClientProcedureClass::Of<TOrviSaveFormProcedure>(), u"editForm", u"保存"},
         {u"commitNewForm", TOrviClientProcedureClass::Of<TOrviCommitNewFormProcedure>(), u"editForm", u"新建并提交表单"},
-        {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
-        {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},
-        {u"setMasterTableColVisible", Pending(u"TOrviSetMasterTableColVisibleProcedure", Form), u"", u"隐藏基本信息数据项列"},
-        {u"setMasterTableRowVisible", Pending(u"TOrviSetMasterTableRowVisibleProcedure", Form), u"", u"隐藏基本信息数据项行"},
+        {u"positionVisible", TOrviClientProcedureClass::Of<TOrviPositionVisibleProcedure>(), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
+        {u"detailFieldVisible", TOrviClientProcedureClass::Of<TOrviDetailFieldVisibleProcedure>(), u"", u"数据项表格行列显示与隐藏"},
+        {u"setMasterTableColVisible", TOrviClientProcedureClass::Of<TOrviSetMasterTableColVisibleProcedure>(), u"", u"隐藏基本信息数据项列"},
+        {u"setMasterTableRowVisible", TOrviClientProcedureClass::Of<TOrviSetMasterTableRowVisibleProcedure>(), u"", u"隐藏基本信息数据项行"},
         {u"promptView", TOrviClientProcedureClass::Of<TOrviPropmtViewDefine>(), u"other", u"提示框"},
-        {u"location", Pending(u"TOrviLocateFieldCtrlProcedure", Form), u"editForm", u"光标定位到"},
-        {u"setDataCellStyle", Pending(u"TOrviSetDataCellStyleProcedure", Form), u"editForm", u"设置主表单元格样式"},
-        {u"setDataRowStyle", Pending(u"TOrviSetDataRowStyleProcedure", Form), u"editForm", u"设置行样式"},
-        {u"setDataRowCellStyle", Pending(u"TOrviSetDataRowCellStyleProcedure", Form), u"editForm", u"设置行单元格样式"},
+        {u"location", TOrviClientProcedureClass::Of<TOrviLocateFieldCtrlProcedure>(), u"editForm", u"光标定位到"},
+        {u"setDataCellStyle", TOrviClientProcedureClass::Of<TOrviSetDataCellStyleProcedure>(), u"editForm", u"设置主表单元格样式"},
+        {u"setDataRowStyle", TOrviClientProcedureClass::Of<TOrviSetDataRowStyleProcedure>(), u"editForm", u"设置行样式"},
+        {u"setDataRowCellStyle", TOrviClientProcedureClass::Of<TOrviSetDataRowCellStyleProcedure>(), u"editForm", u"设置行单元格样式"},
         {u"setRowPagebreak", TOrviClientProcedureClass::Of<TOrviSetRowPagebreakProcedure>(), u"editForm", u"设置行分页符"},
-        {u"SetCtrlProp", Pending(u"TOrviEditCtrlPropProcedure", All), u"editForm", u"设置控件属性"},
-        {u"setObjectProp", Pending(u"TOrviSetObjectPropProcedure", All), u"editForm", u"设置控件属性2"},
+        {u"SetCtrlProp", TOrviClientProcedureClass::Of<TOrviEditCtrlPropProcedure>(), u"editForm", u"设置控件属性"},
+        {u"setObjectProp", TOrviClientProcedureClass::Of<TOrviSetObjectPropProcedure>(), u"editForm", u"设置控件属性2"},
         {u"insertRow", TOrviClientProcedureClass::Of<TOrviInsertRowProcedure>(), u"", u""},
         {u"deleteSelectRow", TOrviClientProcedureClass::Of<TOrviDeleteSelectRowProcedure>(), u"", u"", u"delRow"},
         {u"deleteRow", TOrviClientProcedureClass::Of<TOrviDeleteRowProcedure>(), u"", u"删除行"},

@@ -15,6 +15,8 @@
 #include "OrviBizObjectSetList.h"
 #include "OrviBizTableFuncs.h"
 #include "OrviCellStyleDefine.h"
+#include "OrviCtrlPropProcedures.h"
+#include "OrviFormCtrl.h"
 #include "OrviBizView.h"
 #include "OrviClientProcedure.h"
 #include "OrviCodeBlockContext.h"
@@ -45,6 +47,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace logictest {
 
@@ -120,6 +124,40 @@ private:
     TSelfFormObject FSelfForm;
 };
 
+// A control of a recording view: its property "名称" is its name, and what
+// is set on it goes to the view's Records as "SetProp <name> <property>=<value>".
+class TLogicTestCtrl : public TspInterfacedObject, public IGxFormulaObjectPropAccess, public IOrviFormCtrl
+{
+public:
+    TLogicTestCtrl(QStringList &ARecords, const QString &AClassName, const QString &AName)
+        : ClassName(AClassName), Name(AName), FRecords(ARecords)
+    {
+    }
+
+    const QString ClassName;
+    const QString Name;
+
+    QString GetName() override { return Name; }
+    void SetProp(const QString &APropName, const TGxFormulaValue &AValue) override
+    {
+        FRecords << QStringLiteral("SetProp %1 %2=%3").arg(Name, APropName, TOrviPropValueConvert::ToStr(AValue));
+    }
+    void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override
+    {
+        if (APropCaption != u"名称")
+            throw Exception(QStringLiteral("no property ") + APropCaption);
+        SetFormulaString(AResult, Name);
+    }
+    void GetDefaultPropValue(TGxFormulaValue &AResult) override { SetFormulaString(AResult, Name); }
+    void Invoke(const QString &AMethodName, std::span<const TGxFormulaValue>, TGxFormulaValue &) override
+    {
+        throw Exception(QStringLiteral("no method ") + AMethodName);
+    }
+
+private:
+    QStringList &FRecords;
+};
+
 // A view of a template that offers every table function interface the
 // procedures ask for and records each call in Records as "<operation>
 // <table> <arguments>"; a record is shown by its index in RecordSet (its
@@ -130,7 +168,8 @@ private:
 // <record> silent=<0|1>", "EndAssign <table>"). The sets are those of Sets.
 // As a list it is on CurRecord, its lock field is LockFieldName, and its
 // multi-check column, custom filter and quick editor record
-// "ToggleMultiCheck", "ShowCustomFilter" and "QuickEdit".
+// "ToggleMultiCheck", "ShowCustomFilter" and "QuickEdit". Its controls are
+// those of Ctrls, found by class and name.
 class TLogicTableFuncView : public TLogicTestView,
                             public IOrviFormListRowFunc,
                             public IOrviCustomFilter,
@@ -146,7 +185,8 @@ class TLogicTableFuncView : public TLogicTestView,
                             public IOrviBizTableTreeFunc,
                             public IOrviGridFieldMapVisibleFunc,
                             public IOrviFieldPositionVisibleFunc,
-                            public IOrviBizTableLocateFunc
+                            public IOrviBizTableLocateFunc,
+                            public IOrviCtrlFinder
 {
 public:
     using TLogicTestView::TLogicTestView;
@@ -160,6 +200,44 @@ public:
     QStringList CtrlCalls;
     TOrviBizObject *CurRecord = nullptr;
     QString LockFieldName;
+    std::vector<TspRef<TLogicTestCtrl>> Ctrls;
+
+    TLogicTestCtrl &AddCtrl(const QString &AClassName, const QString &AName)
+    {
+        return *Ctrls.emplace_back(spNew<TLogicTestCtrl>(Records, AClassName, AName));
+    }
+    IOrviFormCtrl *FindFormCtrl(const QString &AClassName, const QString &AName) override
+    {
+        for (const TspRef<TLogicTestCtrl> &ctrl : Ctrls)
+            if (ctrl->ClassName == AClassName && ctrl->Name == AName)
+                return ctrl.get();
+        return nullptr;
+    }
+    bool FindCtrl(const QString &AClassName, const QString &AName, TspRef<IInterface> &ACtrl) override
+    {
+        IOrviFormCtrl *found = FindFormCtrl(AClassName, AName);
+        if (found)
+            ACtrl = TspRef<IInterface>(found);
+        return found;
+    }
+    // The controls of the class whose name the condition accepts, each in
+    // turn under AObjName.
+    void FindFormCtrls(IOrviBizObjectExceuteContext &AContext, const QString &AClassName, const QString &AObjName,
+                       const QString &ACondition, std::vector<TspRef<IInterface>> &AList) override
+    {
+        std::vector<IInterface *> candidates;
+        for (const TspRef<TLogicTestCtrl> &ctrl : Ctrls)
+            if (ctrl->ClassName == AClassName)
+                candidates.push_back(static_cast<IOrviFormCtrl *>(ctrl.get()));
+        TOrviScriptObjectIntfListProxy proxy(candidates);
+        AContext.GetScriptEngine().AddObject(AObjName, &proxy);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            proxy.UpdateIndex(std::int32_t(i));
+            if (AContext.CalcBool(ACondition))
+                AList.emplace_back(candidates[i]);
+        }
+        AContext.GetScriptEngine().RemoveObject(AObjName);
+    }
 
     TOrviBizObject *GetCurBizObject() override { return CurRecord; }
     QString GetLockedFieldName() override { return LockFieldName; }
@@ -167,6 +245,10 @@ public:
     void ShowCustomFilter() override { Records << QStringLiteral("ShowCustomFilter"); }
     void QuickEdit() override { Records << QStringLiteral("QuickEdit"); }
 
+    // The form's main set; none without it.
+    TOrviBizObjectSet *MainSet = nullptr;
+
+    TOrviBizObjectSet *GetMainBizObjectSet() override { return MainSet; }
     TOrviBizObjectSet *ActiveBizObjectSet() override { return ActiveSet; }
     TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override
     {

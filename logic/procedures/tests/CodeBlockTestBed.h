@@ -17,13 +17,24 @@
 
 namespace blocktest {
 
-// ASteps: procedure objects joined by ",".
+// ASteps: procedure objects joined by ",", each the procedure of a step
+// without condition.
 inline std::unique_ptr<TOrviConditionCodeBlock> Block(IOrviBizTemplate *ATemplate, const QString &ASteps)
 {
+    const plat::JsonPtr procedures = plat::TJsonNode::Parse(u'[' + ASteps + u']');
+    const plat::JsonPtr steps = plat::TJsonNode::Array();
+    for (const plat::JsonPtr &procedure : procedures->Elements()) {
+        const plat::JsonPtr step = plat::TJsonNode::Object();
+        step->SetString(QStringLiteral("condition"), QString());
+        step->Set(QStringLiteral("procedure"), procedure);
+        steps->Append(step);
+    }
+    const plat::JsonPtr json =
+        plat::TJsonNode::Parse(QStringLiteral(R"({"codeTemplateType":"conditionBlock","caption":"测试"})"));
+    json->Set(QStringLiteral("executeList"), steps);
     auto block = std::make_unique<TOrviConditionCodeBlock>();
     block->InitBizTemplate(ATemplate);
-    block->ReadFromJson(plat::TJsonNode::Parse(
-        QStringLiteral(R"({"codeTemplateType":"conditionBlock","caption":"测试","executeList":[%1]})").arg(ASteps)));
+    block->ReadFromJson(json);
     return block;
 }
 
