@@ -247,6 +247,13 @@ public:
 
     // The form's main set; none without it.
     TOrviBizObjectSet *MainSet = nullptr;
+    // The template whose tables FindBizClassByField answers; none without it.
+    IOrviBizTemplate *ClassTemplate = nullptr;
+
+    IOrviBizClass *FindBizClassByField(const TOrviField *AField) override
+    {
+        return ClassTemplate ? ClassTemplate->FindBizClassOfField(AField) : nullptr;
+    }
 
     TOrviBizObjectSet *GetMainBizObjectSet() override { return MainSet; }
     TOrviBizObjectSet *ActiveBizObjectSet() override { return ActiveSet; }
