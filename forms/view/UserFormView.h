@@ -147,8 +147,8 @@ public:
     // Output: print, preview, export and form files go to the controller
     // once it exists.
     void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, const TOrviPrintItemList &APrintItemList,
-               bool IsShowDlg);
-    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
+               bool IsShowDlg) override;
+    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName) override;
     void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
     // Asks for the file ("保存表单到文件", overwrite prompt) when AFileName is empty.
     void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat);

@@ -21,6 +21,7 @@
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviPreviewTemplateProcedure.h"
+#include "OrviPrintProcedures.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviStyleProcedures.h"
@@ -122,8 +123,8 @@ std::vector<TKindRow> KindRows()
         {u"break", TOrviClientProcedureClass::Of<TOrviBreakProcedure>(), u"other", u"退出执行"},
         {u"nextForm", TOrviClientProcedureClass::Of<TOrviNextFormProcedure>(), u"", u""},
         {u"lockForm", TOrviClientProcedureClass::Of<TOrviLockFormProcedure>(), u"", u""},
-        {u"print", Pending(u"TOrviPrintDefine", All), u"other", u"打印"},
-        {u"preview", Pending(u"TOrviPreviewProcedure", All), u"", u""},
+        {u"print", TOrviClientProcedureClass::Of<TOrviPrintDefine>(), u"other", u"打印"},
+        {u"preview", TOrviClientProcedureClass::Of<TOrviPreviewProcedure>(), u"", u""},
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
         {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},

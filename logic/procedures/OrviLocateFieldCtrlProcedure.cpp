@@ -12,8 +12,6 @@
 #include "OrviPropDefine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace locateprocs {
 
@@ -76,11 +74,11 @@ private:
 
     int RecordIndex(const QString &AExpression)
     {
-        const TGxFormulaValue value = FContext->CalcExpression(AExpression);
-        if (!IsNumericValueType(value.ValueType))
+        const std::optional<int> index = procedureexecutors::CalcTruncatedInt(*FContext, AExpression);
+        if (!index)
             RaiseOrviErrorFmt(QStringLiteral("定位光标操作中，计算行号表达式(%1)的结果不是整数，请联系设计人员检查！"),
                               AExpression);
-        return int(std::clamp(std::trunc(double(value.VNumber)), -1.0, double(std::numeric_limits<int>::max())));
+        return *index;
     }
 
     TOrviLocateFieldCtrlProcedure &FProcedure;
