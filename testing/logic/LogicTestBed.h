@@ -14,6 +14,7 @@
 #include "OrviBizObjectSet.h"
 #include "OrviBizObjectSetList.h"
 #include "OrviBizTableFuncs.h"
+#include "CurrentPrinter.h"
 #include "OrviCellStyleDefine.h"
 #include "OrviCtrlPropProcedures.h"
 #include "OrviFormCtrl.h"
@@ -28,6 +29,7 @@
 #include "OrviParamValueList.h"
 #include "OrviProcedureHandler.h"
 #include "OrviProcedurePerformer.h"
+#include "OrviRunTimePrintItem.h"
 #include "OrviPropValueConvert.h"
 #include "OrviScriptEngine.h"
 #include "OrviUserFormBizObject.h"
@@ -249,6 +251,32 @@ public:
     TOrviBizObjectSet *MainSet = nullptr;
     // The template whose tables FindBizClassByField answers; none without it.
     IOrviBizTemplate *ClassTemplate = nullptr;
+    // The view's areas by name, with their captions.
+    std::map<QString, QString> ViewAreas;
+
+    bool GetContentViewAreaCaption(const QString &AName, QString &ACaption) override
+    {
+        const auto found = ViewAreas.find(AName);
+        if (found != ViewAreas.end())
+            ACaption = found->second;
+        return found != ViewAreas.end();
+    }
+    // "Print <document> dlg=<0|1> printer=<current printer> <area>:<first page or "series">..."
+    void Print(IOrviCodeBlockContext *, const QString &ADocName, const std::vector<TOrviRunTimePrintItem> &AItems,
+               bool IsShowDlg) override
+    {
+        QStringList items;
+        for (const TOrviRunTimePrintItem &item : AItems)
+            items << item.ViewAreaName + u':' + (item.IsSeries ? QStringLiteral("series") : QString::number(item.PageNumber));
+        Records << QStringLiteral("Print %1 dlg=%2 printer=%3 %4")
+                       .arg(ADocName)
+                       .arg(IsShowDlg)
+                       .arg(plat::CurrentPrinter::PrinterName(), items.join(u' '));
+    }
+    void Preview(IOrviCodeBlockContext *, const QString &ADocName, const QString &AViewAreaName) override
+    {
+        Records << QStringLiteral("Preview %1 %2").arg(ADocName, AViewAreaName);
+    }
 
     IOrviBizClass *FindBizClassByField(const TOrviField *AField) override
     {
