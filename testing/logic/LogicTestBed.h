@@ -23,6 +23,7 @@
 #include "OrviCodeBlockContext.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviException.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviParamBindManager.h"
@@ -471,6 +472,21 @@ inline QStringList JsonKeys(const plat::JsonPtr &AJson)
     for (const plat::TJsonMember &member : AJson->Members())
         result << member.Key;
     return result;
+}
+
+// The message and detail lines of the client error that AAction raised, one
+// a line; "(nothing raised)" when it raised none.
+inline QString RaisedLines(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const EOrviException &E) {
+        QStringList lines{E.Message()};
+        if (E.DetailMsgList())
+            lines += *E.DetailMsgList();
+        return lines.join(u'\n');
+    }
+    return QStringLiteral("(nothing raised)");
 }
 
 inline TGxFormulaValue Text(const QString &AText)

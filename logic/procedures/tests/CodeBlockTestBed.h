@@ -6,9 +6,10 @@
 // steps show, recorded and answered.
 
 #include "OrviClientCodeBlock.h"
-#include "OrviException.h"
+#include "OrviFormBizTableManager.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
+#include "OrviProcedureRegister.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "logic/LogicTestBed.h"
 
@@ -61,21 +62,6 @@ inline bool RunAnySteps(IOrviBizView &AView, IOrviBizTemplate *ATemplate, const 
     return RunBlock(handler, AView, *Block(ATemplate, ASteps));
 }
 
-// The message and detail lines of the client error that AAction raised, one
-// a line; "(nothing raised)" when it raised none.
-inline QString RaisedLines(const std::function<void()> &AAction)
-{
-    try {
-        AAction();
-    } catch (const EOrviException &E) {
-        QStringList lines{E.Message()};
-        if (E.DetailMsgList())
-            lines += *E.DetailMsgList();
-        return lines.join(u'\n');
-    }
-    return QStringLiteral("(nothing raised)");
-}
-
 // Message forms, each recorded as "<type>|<title>|<texts>" (the type of a
 // message box, "form" for any other form) and closed with Answer; in place
 // of showing them, for the object's life.
@@ -99,6 +85,41 @@ public:
     int Answer = mrOk;
     // Answers in place of Answer when set.
     std::function<int(QDialog &AForm)> OnShow;
+};
+
+// The sales order as the sets of a recording view, one order and three
+// lines, and the register's procedures of its template.
+class TFormSetsFixture : public logictest::TLogicFixture
+{
+protected:
+    TFormSetsFixture()
+    {
+        FSets.Build(Template, false);
+        FSets.Find(QStringLiteral("tableDefine1"))->AddBizObject(3);
+        FView.Sets = &FSets;
+        FView.MainSet = FSets.GetMainBizObjectSet();
+        FView.ClassTemplate = &Template;
+    }
+
+    bool Run(TOrviBizView &AView, const QString &ASteps, const TOrviEventArgs *AArgs = nullptr)
+    {
+        return RunFormSteps(AView, &Template, ASteps, AArgs);
+    }
+    QString Error(TOrviBizView &AView, const QString &ASteps)
+    {
+        return logictest::RaisedLines([&] { Run(AView, ASteps); });
+    }
+    std::unique_ptr<TOrviClientProcedure> Read(const QString &AJson)
+    {
+        const plat::JsonPtr json = plat::TJsonNode::Parse(AJson);
+        auto result = TOrviProcedureRegister::Instance().CreateProcedure(json->GetString(QStringLiteral("name")));
+        result->InitBizTemplate(&Template);
+        result->ReadFromJson(json);
+        return result;
+    }
+
+    OrviFormBizTableManager::TOrviFormBizTableManager FSets;
+    logictest::TLogicTableFuncView FView{QStringLiteral("销售订单")};
 };
 
 } // namespace blocktest

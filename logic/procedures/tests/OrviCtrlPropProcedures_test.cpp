@@ -20,7 +20,7 @@ protected:
     bool Run(const QString &ASteps) { return blocktest::RunFormSteps(FView, &Template, ASteps); }
     QString Error(TOrviBizView &AView, const QString &ASteps)
     {
-        return blocktest::RaisedLines([&] { blocktest::RunFormSteps(AView, &Template, ASteps); });
+        return logictest::RaisedLines([&] { blocktest::RunFormSteps(AView, &Template, ASteps); });
     }
     static QString ByName(const char *ANames, const char *AClass = "btn")
     {

@@ -34,10 +34,10 @@ protected:
 
 TEST_F(TFormListProcedures, list_kinds_raise_in_a_view_without_list_rows)
 {
-    EXPECT_EQ(blocktest::RaisedLines(
+    EXPECT_EQ(logictest::RaisedLines(
                   [&] { Run(View, QStringLiteral(R"({"name":"lockFormlistForm","caption":"锁定"})")); }),
               QStringLiteral("执行[锁定]操作时出错\n当前总表不支持锁定行"));
-    EXPECT_EQ(blocktest::RaisedLines([&] {
+    EXPECT_EQ(logictest::RaisedLines([&] {
                   Run(View, QStringLiteral(R"({"name":"toggleFormListMultiCheck","caption":"选择列"})"));
               }),
               QStringLiteral("执行[选择列]操作时出错\n当前总表不支持设置选择列"));

@@ -57,7 +57,7 @@ protected:
     bool Run(const QString &ASteps) { return blocktest::RunFormSteps(FView, &Template, ASteps); }
     QString Error(const QString &ASteps)
     {
-        return blocktest::RaisedLines([&] { Run(ASteps); });
+        return logictest::RaisedLines([&] { Run(ASteps); });
     }
 
     logictest::TLogicTableFuncView FView{QStringLiteral("销售订单")};

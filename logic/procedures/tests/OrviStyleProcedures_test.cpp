@@ -9,38 +9,16 @@
 
 namespace OrviStyleProceduresTest {
 
-// The sales order as sets of the recording view: one order, three lines.
-class TStyleProcedures : public logictest::TLogicFixture
+class TStyleProcedures : public blocktest::TFormSetsFixture
 {
 protected:
-    TStyleProcedures()
-    {
-        FSets.Build(Template, false);
-        FSets.Find(QStringLiteral("tableDefine1"))->AddBizObject(3);
-        FView.Sets = &FSets;
-        FView.MainSet = FSets.GetMainBizObjectSet();
-    }
-
-    // The steps run from a value change of line ALine (none: no event record).
-    bool Run(TOrviBizView &AView, const QString &ASteps, int ALine = -1)
+    using TFormSetsFixture::Run;
+    // The steps run from a value change of line ALine.
+    bool Run(TOrviBizView &AView, const QString &ASteps, int ALine)
     {
         TOrviBizObjectSet *lines = FSets.Find(QStringLiteral("tableDefine1"));
-        std::unique_ptr<TOrviValueChangedEventArgs> args;
-        if (ALine >= 0)
-            args = std::make_unique<TOrviValueChangedEventArgs>(lines, nullptr, lines->GetBizObject(ALine));
-        return blocktest::RunFormSteps(AView, &Template, ASteps, args.get());
-    }
-    QString Error(TOrviBizView &AView, const QString &ASteps)
-    {
-        return blocktest::RaisedLines([&] { Run(AView, ASteps); });
-    }
-    std::unique_ptr<TOrviClientProcedure> Read(const QString &AJson)
-    {
-        const plat::JsonPtr json = plat::TJsonNode::Parse(AJson);
-        auto result = TOrviProcedureRegister::Instance().CreateProcedure(json->GetString(QStringLiteral("name")));
-        result->InitBizTemplate(&Template);
-        result->ReadFromJson(json);
-        return result;
+        const TOrviValueChangedEventArgs args(lines, nullptr, lines->GetBizObject(ALine));
+        return Run(AView, ASteps, &args);
     }
     static QString RowStyle(const char *AMatch, const char *ATarget = "")
     {
@@ -48,9 +26,6 @@ protected:
                               R"("condition":"本表单.订单明细.数量>1","style":{"bgColor":"0xFF"}})")
             .arg(QString::fromUtf8(ATarget), QString::fromUtf8(AMatch));
     }
-
-    OrviFormBizTableManager::TOrviFormBizTableManager FSets;
-    logictest::TLogicTableFuncView FView{QStringLiteral("销售订单")};
 };
 
 TEST_F(TStyleProcedures, the_current_row_without_table_is_the_event_record)

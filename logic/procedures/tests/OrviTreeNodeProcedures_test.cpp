@@ -38,7 +38,7 @@ TEST_F(TTreeNodeProcedures, an_unbound_kind_names_itself_before_asking_the_view)
 {
     const auto procedure = TOrviProcedureRegister::Instance().CreateProcedure(QStringLiteral("addSlibingNode"));
 
-    EXPECT_EQ(blocktest::RaisedLines([&] { Run(View, QStringLiteral(R"({"name":"addSlibingNode","caption":"%1"})")
+    EXPECT_EQ(logictest::RaisedLines([&] { Run(View, QStringLiteral(R"({"name":"addSlibingNode","caption":"%1"})")
                                                           .arg(procedure->Caption)); }),
               QStringLiteral("执行[添加子节点]操作时出错\n添加子节点操作[addSlibingNode]未指定目标表, 请联系设计人员检查!"));
     EXPECT_TRUE(FView.Records.isEmpty());
@@ -46,7 +46,7 @@ TEST_F(TTreeNodeProcedures, an_unbound_kind_names_itself_before_asking_the_view)
 
 TEST_F(TTreeNodeProcedures, a_view_without_trees_refuses)
 {
-    EXPECT_EQ(blocktest::RaisedLines(
+    EXPECT_EQ(logictest::RaisedLines(
                   [&] { Run(View, QStringLiteral(R"({"name":"addNode","caption":"同级","tableName":"tableDefine1"})")); }),
               QStringLiteral("执行[同级]操作时出错\n当前表单不支持树操作"));
 }

@@ -28,36 +28,11 @@ private:
     IOrviBizTemplate &FTemplate;
 };
 
-// The sales order as sets of the recording view: one order, three lines.
-class TViewProcedures : public logictest::TLogicFixture
+class TViewProcedures : public blocktest::TFormSetsFixture
 {
 protected:
-    TViewProcedures()
-    {
-        FSets.Build(Template, false);
-        FSets.Find(QStringLiteral("tableDefine1"))->AddBizObject(3);
-        FView.Sets = &FSets;
-        FView.MainSet = FSets.GetMainBizObjectSet();
-        FView.ClassTemplate = &Template;
-    }
-
-    bool Run(TOrviBizView &AView, const QString &ASteps) { return blocktest::RunFormSteps(AView, &Template, ASteps); }
-    QString Error(TOrviBizView &AView, const QString &ASteps)
-    {
-        return blocktest::RaisedLines([&] { Run(AView, ASteps); });
-    }
-    std::unique_ptr<TOrviClientProcedure> Read(const QString &AJson)
-    {
-        const plat::JsonPtr json = plat::TJsonNode::Parse(AJson);
-        auto result = TOrviProcedureRegister::Instance().CreateProcedure(json->GetString(QStringLiteral("name")));
-        result->InitBizTemplate(&Template);
-        result->ReadFromJson(json);
-        return result;
-    }
     TOrviTableMap &Lines() const { return *dynamic_cast<TOrviTableMap *>(Template.FindBizClassByName(QStringLiteral("tableDefine1"))); }
 
-    OrviFormBizTableManager::TOrviFormBizTableManager FSets;
-    logictest::TLogicTableFuncView FView{QStringLiteral("销售订单")};
     TSetsView FSetsView{FSets, Template};
 };
 

@@ -60,7 +60,7 @@ TEST_F(TUserFormViewProcedures, a_tree_kind_on_a_table_that_is_no_tree_says_so_a
     const int lines = Lines().GetObjectCount();
 
     const QString error =
-        blocktest::RaisedLines([&] { Run(QStringLiteral(R"({"name":"addSlibingNode","tableName":"tableDefine1"})")); });
+        logictest::RaisedLines([&] { Run(QStringLiteral(R"({"name":"addSlibingNode","tableName":"tableDefine1"})")); });
 
     EXPECT_EQ(Lines().GetObjectCount(), lines);
     EXPECT_EQ(error, QStringLiteral("执行[]操作时出错\n当前明细不是树型结构，请联系设计人员检查"));
