@@ -1,3 +1,4 @@
+#include "../../../model/forms/tests/DeptTreeFixture.h"
 #include "CodeBlockTestBed.h"
 #include "OrviProcedureRegister.h"
 #include "OrviTreeNodeProcedures.h"
@@ -81,6 +82,75 @@ TEST_F(TTreeNodeProcedures, the_kinds_are_registered_with_captions_that_say_what
                   QStringLiteral(R"({"caption":"节点","name":"%1","tableName":"tableDefine1","tableFullCaption":"订单明细"})")
                       .arg(QString::fromUtf8(c.Name)));
     }
+}
+
+// A recording view whose tree operations also reach the tables of its sets.
+class TTreeView : public logictest::TLogicTableFuncView
+{
+public:
+    using TLogicTableFuncView::TLogicTableFuncView;
+
+    void AddChildNode(const QString &ATable) override
+    {
+        TLogicTableFuncView::AddChildNode(ATable);
+        Tree(ATable).AddChildNode();
+    }
+    void AddSlibingNode(const QString &ATable) override
+    {
+        TLogicTableFuncView::AddSlibingNode(ATable);
+        Tree(ATable).AddSlibingNode();
+    }
+
+private:
+    TOrviVertExBizTable &Tree(const QString &ATable) { return dynamic_cast<TOrviVertExBizTable &>(*Sets->Find(ATable)); }
+};
+
+// The 部门 tree, on 华东区 (key 3, under 销售部).
+class TDeptTreeProcedures : public depttreetest::TDeptTreeFixture
+{
+protected:
+    TDeptTreeProcedures() { RegisterLogic(); }
+    void SetUp() override
+    {
+        TDeptTreeFixture::SetUp();
+        FSet = &OpenTree();
+        FView.Sets = Manager.get();
+        Tree.SetCurRow(ByKey(*FSet, QStringLiteral("3")).SrcPos());
+    }
+
+    bool Run(const char *AName)
+    {
+        return blocktest::RunFormSteps(FView, Template.get(),
+                                       QStringLiteral(R"({"name":"%1","tableName":"tableDefine0"})").arg(QString::fromUtf8(AName)));
+    }
+    // The record added to the tree.
+    TOrviVertExBizObject &Added()
+    {
+        for (int i = 0; i < FSet->GetObjectCount(); ++i)
+            if (Key(&Record(*FSet, i)).isEmpty())
+                return Record(*FSet, i);
+        throw EOrviException(QStringLiteral("nothing added"));
+    }
+
+    TTreeView FView{QStringLiteral("部门")};
+    TOrviVertExBizTable *FSet = nullptr;
+};
+
+TEST_F(TDeptTreeProcedures, the_child_node_kind_adds_a_child_of_the_selected_node)
+{
+    EXPECT_TRUE(Run("addSlibingNode"));
+
+    ASSERT_EQ(FSet->GetObjectCount(), 6);
+    EXPECT_EQ(Added().Parent(), &ByKey(*FSet, QStringLiteral("3")));
+}
+
+TEST_F(TDeptTreeProcedures, the_sibling_node_kind_adds_a_sibling_of_the_selected_node)
+{
+    EXPECT_TRUE(Run("addNode"));
+
+    ASSERT_EQ(FSet->GetObjectCount(), 6);
+    EXPECT_EQ(Added().Parent(), &ByKey(*FSet, QStringLiteral("2")));
+    EXPECT_EQ(FView.Records, QStringList{"AddSlibingNode tableDefine0"});
 }
 
 } // namespace OrviTreeNodeProceduresTest
