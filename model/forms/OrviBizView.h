@@ -170,6 +170,9 @@ public:
     bool GetFormData(const QString &, plat::JsonPtr &) override { return false; }
     void UpdateFormData(const QString &, const plat::JsonPtr &) override {}
     bool GetContentViewAreaCaption(const QString &, QString &) override { return false; }
+    // A view without areas prints nothing.
+    void Print(IOrviCodeBlockContext *, const QString &, const std::vector<TOrviRunTimePrintItem> &, bool) override {}
+    void Preview(IOrviCodeBlockContext *, const QString &, const QString &) override {}
     std::unique_ptr<TOrviParamValueList> GetDefulatParamList() override;
     virtual bool ReNew() { return false; }
     void QuickEdit() override {}
