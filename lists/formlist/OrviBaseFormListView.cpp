@@ -52,6 +52,9 @@ void TOrviBaseFormListView::InitBizTableManager(TGxCustomDataGrid &AGrid, const 
                                                 TOrviTableMap &ATableMap, bool IsHasQueryRow,
                                                 const QString &AQueryRowTitle)
 {
+    // The query row set goes with the manager that is replaced: let go of it first.
+    if (FQueryRowController)
+        FQueryRowController->BindQueryRow(nullptr, nullptr);
     TOrviDataGridListView::InitBizTableManager(AGrid, ATemplateName, ATableMap, IsHasQueryRow, AQueryRowTitle);
     if (IsHasQueryRow) {
         InitQueryRowController();
