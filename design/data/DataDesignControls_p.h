@@ -1,6 +1,10 @@
 #pragma once
 // Controls that the data designer's views make alike.
 
+#include "GxCellTypes.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+
 #include <QtCore/QString>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -15,6 +19,15 @@ inline QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QStri
     button->setText(ACaption);
     ABar.addWidget(button);
     return button;
+}
+
+// Titles column ACol of a data grid, with its cell kind and width.
+inline void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth, TGxCellType AType)
+{
+    TGxDataGridColumn &column = AGrid.Columns(ACol);
+    column.SetTitle(ATitle);
+    column.SetCellType(AType);
+    AGrid.SetColWidths(ACol, AWidth);
 }
 
 } // namespace DataDesignControls

@@ -20,7 +20,9 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
+#include "TableIndexPage.h"
 #include "TableMapView_p.h"
+#include "TableSortPage.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
@@ -128,6 +130,9 @@ TTableMapView::TTableMapView(QWidget *AOwner) : TOrviFieldSetView(AOwner)
     body->addWidget(pgcTable);
     CreatePropertyPage();
     ConnectPropertyPage();
+    const TableMapPages::TPageHost host{*this, [this](const std::function<void()> &AHandler) { Guarded(AHandler); }};
+    tsTableIndex = new TTableIndexPage(host, *pgcTable);
+    tsTreeSort = new TTableSortPage(host, *pgcTable);
     SetFieldGrid(*gridTableDesign);
     FindTableColumns();
     pgcTable->setCurrentWidget(tsTableProp);
@@ -287,6 +292,7 @@ void TTableMapView::UpdateTableMap(TOrviTableMap *ATableMapDefine)
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TOrviUpdateScope update(*this);
     FSrcTableMap = ATableMapDefine;
+    tsTableIndex->DetachFields();
     if (FOperateTableMap) {
         FOperateTableMap->Clear();
         FOperateTableMap->Assgin(*FSrcTableMap);
@@ -299,7 +305,9 @@ void TTableMapView::UpdateTableMap(TOrviTableMap *ATableMapDefine)
     FillFieldGrid();
     ShowTableProperties();
     FillFormCodeCombo();
+    tsTableIndex->ShowTable(*FOperateTableMap, IsSysTable());
     RefreshFieldPages(gridTableDesign->CurRow());
+    tsTreeSort->ShowTable(*FOperateTableMap);
 }
 
 void TTableMapView::LayoutPropertyPage()
@@ -443,6 +451,12 @@ void TTableMapView::FillFormCodeCombo()
     for (const auto &field : *FOperateTableMap)
         cbbFormCodeField->addItem(field->Caption());
     cbbFormCodeField->setCurrentIndex(FOperateTableMap->IndexOf(FOperateTableMap->FormCodeField) + 1);
+}
+
+void TTableMapView::FieldListChanged()
+{
+    FillFormCodeCombo();
+    tsTreeSort->FieldsChanged();
 }
 
 QStringList TTableMapView::GridCaptions() const

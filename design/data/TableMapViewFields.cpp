@@ -27,6 +27,7 @@
 #include "OrviTemplateHelper.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
+#include "TableIndexPage.h"
 #include "TableMapView_p.h"
 
 #include <QtCore/QMetaObject>
@@ -238,7 +239,8 @@ void TTableMapView::CaptionEdited(int ARow, TOrviFieldMap &AField)
         const TOrviUpdateScope update(*this);
         cell.SetAsString(AField.Caption());
     }
-    FillFormCodeCombo();
+    FieldListChanged();
+    tsTableIndex->FieldCaptionChanged(AField);
 }
 
 void TTableMapView::TypeChosen(int ARow, TOrviFieldMap &AField)
@@ -248,6 +250,7 @@ void TTableMapView::TypeChosen(int ARow, TOrviFieldMap &AField)
         return;
     AField.SetFieldType(type);
     AField.InputValidateSet().Clear();
+    tsTableIndex->FieldTypeChanged(AField);
     RefreshFieldPages(ARow);
 }
 
@@ -480,7 +483,7 @@ void TTableMapView::AppendFieldRow(std::unique_ptr<TOrviFieldMap> AField)
         WriteFieldRow(grid.RowCount() - 1, field);
         grid.ChangeCurrent(QPoint(FFieldCaptionCol, grid.RowCount() - 1), true, true);
     }
-    FillFormCodeCombo();
+    FieldListChanged();
     RefreshFieldPages(grid.RowCount() - 1);
     SetIsChagned(true);
 }
@@ -511,7 +514,8 @@ void TTableMapView::DeleteFields()
         if (grid.RowCount() > 1)
             grid.ChangeCurrent(QPoint(grid.CurCol(), std::min(current, grid.RowCount() - 1)), true, true);
     }
-    FillFormCodeCombo();
+    tsTableIndex->FieldsRemoved();
+    FieldListChanged();
     SetIsChagned(true);
 }
 
@@ -528,7 +532,7 @@ void TTableMapView::MoveField(bool IsUp)
         const TOrviUpdateScope update(*this);
         grid.ChangeCurrent(QPoint(grid.CurCol(), other), true, true);
     }
-    FillFormCodeCombo();
+    FieldListChanged();
     SetIsChagned(true);
 }
 
@@ -578,5 +582,6 @@ void TTableMapView::FieldMoved(TOrviFieldMap &ASrcField, TOrviFieldMap &AMoveTo)
     // The stored order follows the shown order.
     FOperateTableMap->ExChangeField(&ASrcField, &AMoveTo);
     SwapFieldRows(first, second);
+    FieldListChanged();
     SetIsChagned(true);
 }

@@ -15,6 +15,7 @@
 #include "OrviTableMapSetHelper.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
+#include "TableIndexPage.h"
 
 #include <QtCore/QHash>
 #include <QtWidgets/QCheckBox>
@@ -175,8 +176,8 @@ void TTableMapView::DropEmptyRules()
 bool TTableMapView::CheckValidate()
 {
     gridTableDesign->HideEditor(true);
-    // The index and type-range checks come with their pages.
-    return CheckTableName() && CheckFieldCaptions() && CheckPositions();
+    // The type-range check comes with its page.
+    return CheckTableName() && CheckFieldCaptions() && CheckPositions() && tsTableIndex->CheckIndexes();
 }
 
 bool TTableMapView::CheckTableName()
