@@ -1,6 +1,7 @@
 #pragma once
 // Controls that the data designer's views make alike.
 
+#include "ErrorView.h"
 #include "GxCellTypes.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
@@ -8,6 +9,9 @@
 #include <QtCore/QString>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+
+#include <exception>
+#include <functional>
 
 namespace DataDesignControls {
 
@@ -28,6 +32,17 @@ inline void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int
     column.SetTitle(ATitle);
     column.SetCellType(AType);
     AGrid.SetColWidths(ACol, AWidth);
+}
+
+// Runs a control's handler; what it raises is shown, never passed to the
+// event loop.
+inline void ShowingErrors(const std::function<void()> &AHandler)
+{
+    try {
+        AHandler();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
 }
 
 } // namespace DataDesignControls
