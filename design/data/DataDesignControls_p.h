@@ -5,8 +5,11 @@
 #include "GxCellTypes.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "OrviNameHelper.h"
 
 #include <QtCore/QString>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -33,6 +36,27 @@ inline void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int
     column.SetCellType(AType);
     AGrid.SetColWidths(ACol, AWidth);
 }
+
+// Characters typed into a name edit pass the name filter; Enter passes.
+class TNameKeyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(AWatched);
+        if (!edit || AEvent->type() != QEvent::KeyPress)
+            return false;
+        const auto *event = static_cast<QKeyEvent *>(AEvent);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->text().size() != 1)
+            return false;
+        QChar key = event->text().front();
+        TOrviNameHelper::EditNameKeyPress(edit->cursorPosition(), key);
+        return key.isNull();
+    }
+};
 
 // Runs a control's handler; what it raises is shown, never passed to the
 // event loop.

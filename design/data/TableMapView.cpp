@@ -12,7 +12,6 @@
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormGridManager.h"
 #include "OrviGridHelper.h"
-#include "OrviNameHelper.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapSaveCmd.h"
@@ -26,7 +25,6 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -47,27 +45,6 @@ constexpr int PropRowStep = 30;
 constexpr int LabelLeft = 10;
 constexpr int ControlLeft = 100;
 constexpr int ControlWidth = 140;
-
-// Keys typed into a name edit pass the name filter.
-class TNameKeyFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
-    {
-        auto *edit = qobject_cast<QLineEdit *>(AWatched);
-        if (!edit || AEvent->type() != QEvent::KeyPress)
-            return false;
-        const QString text = static_cast<QKeyEvent *>(AEvent)->text();
-        if (text.size() != 1)
-            return false;
-        QChar key = text.front();
-        TOrviNameHelper::EditNameKeyPress(edit->cursorPosition(), key);
-        return key.isNull();
-    }
-};
 
 template <class TControl>
 TControl *AddControl(QWidget &APage, const char *AName)
@@ -229,7 +206,7 @@ void TTableMapView::CreatePropertyPage()
     lblTableCaption->move(LabelLeft, 43);
     edtTableCaption = AddControl<QLineEdit>(page, "edtTableCaption");
     edtTableCaption->setGeometry(ControlLeft, 40, ControlWidth, 22);
-    edtTableCaption->installEventFilter(new TNameKeyFilter(edtTableCaption));
+    edtTableCaption->installEventFilter(new DataDesignControls::TNameKeyFilter(edtTableCaption));
     AddComboRow(page, {"lblFormCodeField", QStringLiteral("编号数据项:")}, "cbbFormCodeField", false, lblFormCodeField,
                 cbbFormCodeField);
     AddComboRow(page, {"lblGrid", QStringLiteral("绑定表格:")}, "cbbGrid", false, lblGrid, cbbGrid);
