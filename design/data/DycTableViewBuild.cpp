@@ -41,7 +41,7 @@ bool IsOwnMainCell(const TGxCustomGrid &AGrid, int ACol, int ARow)
     return !AGrid.SeekCell(ACol, ARow, cell) || !cell->Union() || &cell->Union()->MainCell() == cell;
 }
 
-bool Hint(const QString &AText)
+bool FailWithHint(const QString &AText)
 {
     ShowHintMsg(AText, QStringLiteral("提示"));
     return false;
@@ -109,9 +109,9 @@ bool TDycTableView::CheckSelection(const TOrviUserTemplate &ATemplate, TOrviFill
     if (AFillDirection == lfdNone) {
         for (std::size_t i = 1; i < ARanges.size(); ++i)
             if (ARanges[i - 1].intersects(ARanges[i]))
-                return Hint(QStringLiteral("选择的多个区域存在交叉,请检查!"));
+                return FailWithHint(QStringLiteral("选择的多个区域存在交叉,请检查!"));
     } else if (ARanges.size() > 1) {
-        return Hint(QStringLiteral("定义明细数据项不允许有多个选择区域!"));
+        return FailWithHint(QStringLiteral("定义明细数据项不允许有多个选择区域!"));
     }
     for (const TOrviTableMap *table : ATemplate.TableMaps()) {
         if (TOrviUserTemplateDesignHelper::IsSysTable(ATemplate, table))
@@ -131,7 +131,7 @@ bool TDycTableView::CheckTableClash(const TOrviTableMap &ATable, TGxCustomGrid &
             if (field->GridName() != grid || !ARange.contains(field->Col, field->Row))
                 continue;
             AGrid.ChangeCurrent(QPoint(field->Col, field->Row), true, true);
-            return !Hint(QStringLiteral("区域%1已存在基本数据项定义[%2!]")
+            return !FailWithHint(QStringLiteral("区域%1已存在基本数据项定义[%2!]")
                              .arg(AGrid.GetCells(field->Col, field->Row).RefName(), field->Caption()));
         }
         return false;
@@ -144,7 +144,7 @@ bool TDycTableView::CheckTableClash(const TOrviTableMap &ATable, TGxCustomGrid &
             const QRect strip = RangeOf(TOrviTableMapHelper::GetFieldArea(ATable, *field));
             if (strip.intersects(ARange)) {
                 AGrid.SelectRange(strip);
-                return !Hint(QStringLiteral("选中区域已存在交叉表定义项!"));
+                return !FailWithHint(QStringLiteral("选中区域已存在交叉表定义项!"));
             }
         }
         return false;
@@ -153,7 +153,7 @@ bool TDycTableView::CheckTableClash(const TOrviTableMap &ATable, TGxCustomGrid &
         return false;
     if (ATable.FillDirection == lfdHorz) {
         AGrid.SelectRange(tableRange);
-        return !Hint(QStringLiteral("选中区域已存在数据列表定义项!"));
+        return !FailWithHint(QStringLiteral("选中区域已存在数据列表定义项!"));
     }
     const bool hasFieldInside = std::any_of(ATable.begin(), ATable.end(), [&](const auto &AField) {
         return AField->Col >= ARange.left() && AField->Col <= ARange.right();
@@ -161,7 +161,7 @@ bool TDycTableView::CheckTableClash(const TOrviTableMap &ATable, TGxCustomGrid &
     if (!hasFieldInside)
         return false;
     AGrid.SelectRange(tableRange);
-    return !Hint(QStringLiteral("选中区域已存在明细数据定义项!"));
+    return !FailWithHint(QStringLiteral("选中区域已存在明细数据定义项!"));
 }
 
 bool TDycTableView::IsOneMainCell() const

@@ -49,12 +49,6 @@ constexpr TColor LoadedColor = 0x000000;
 constexpr TColor NotLoadedColor = 0xFF00FF;
 constexpr TColor JoinColor = 0x0000FF;
 constexpr TColor ButtonFaceColor = 0xFF00000F;
-// Columns of the condition grid.
-constexpr int LeftTableCol = 1;
-constexpr int LeftFieldCol = 2;
-constexpr int RelationCol = 3;
-constexpr int RightTableCol = 4;
-constexpr int RightFieldCol = 5;
 
 // Error flags of a condition: bits 0 to 4 its left side, 5 to 9 its right.
 constexpr unsigned sePath = 1, seTemplate = 2, seClass = 4, seFieldText = 8, seField = 16;
@@ -89,6 +83,7 @@ unsigned SideErrors(const TJoinOnFieldAssociated &ASide)
 // The cell where a condition's first fault shows; 0 for the current one.
 int ErrorCol(unsigned AErrors)
 {
+    using namespace JoinOnViewParts;
     if (AErrors & sePath)
         return LeftTableCol;
     if (AErrors & (seFieldText | seField))

@@ -30,12 +30,7 @@ constexpr TColor FailedColor = 0x0000FF;
 
 const QString JoinOnListCaption = QStringLiteral("错误的关联数据:");
 
-// Condition grid columns.
-constexpr int LeftTableCol = 1;
-constexpr int LeftFieldCol = 2;
-constexpr int RelationCol = 3;
-constexpr int RightTableCol = 4;
-constexpr int RightFieldCol = 5;
+// The condition grid's state column, after the join-condition columns.
 constexpr int JoinOnStateCol = 6;
 
 QString Head(const QString &APath)

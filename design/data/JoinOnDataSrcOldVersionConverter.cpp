@@ -1,5 +1,6 @@
 #include "JoinOnDataSrcOldVersionConverter_p.h"
 
+#include "DataDesignText_p.h"
 #include "OrviBizClass.h"
 #include "OrviBizClassLoader.h"
 #include "OrviException.h"
@@ -12,6 +13,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+using DataDesignText::SameText;
 
 namespace JoinOnDataSrcOldVersionConverterP {
 
@@ -28,11 +31,6 @@ using TWeightedTables = std::vector<TWeightedTable>;
 QString TemplatePart(const QString &APath)
 {
     return APath.section(u'.', 0, 0);
-}
-
-bool SameText(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
 [[noreturn]] void RaiseNotLoaded(const QString &APath)

@@ -24,10 +24,11 @@
 
 namespace JoinOnDataSrcOldVersionFixViewP {
 
-// Pair grid columns: each side's table, then its field.
-constexpr int LeftTableCol = 1;
-constexpr int RightTableCol = 3;
-constexpr int JoinOnStateCol = 5;
+// Pair grid columns: each side's table, then its field (named apart from
+// the sibling views', which may share a translation unit).
+constexpr int OldLeftTableCol = 1;
+constexpr int OldRightTableCol = 3;
+constexpr int OldJoinOnStateCol = 5;
 
 // Two ideographic spaces per level of the tree.
 QString Indent(int ALevel)
@@ -110,11 +111,11 @@ void TJoinOnDataSrcOldVersionFixView::CreateJoinOnColumns()
     TVornDataGrid &grid = *gridJoinOnList;
     grid.SetColCount(6);
     grid.SetRowCount(1);
-    AddColumn(grid, LeftTableCol, QStringLiteral("表1"), 130, cellEllipsisBtn);
-    AddColumn(grid, LeftTableCol + 1, QStringLiteral("数据项"), 120, cellDropDownList);
-    AddColumn(grid, RightTableCol, QStringLiteral("表2"), 130, cellEllipsisBtn);
-    AddColumn(grid, RightTableCol + 1, QStringLiteral("数据项"), 120, cellDropDownList);
-    AddColumn(grid, JoinOnStateCol, QStringLiteral("加载情况"), 80, cellTextBox);
+    AddColumn(grid, OldLeftTableCol, QStringLiteral("表1"), 130, cellEllipsisBtn);
+    AddColumn(grid, OldLeftTableCol + 1, QStringLiteral("数据项"), 120, cellDropDownList);
+    AddColumn(grid, OldRightTableCol, QStringLiteral("表2"), 130, cellEllipsisBtn);
+    AddColumn(grid, OldRightTableCol + 1, QStringLiteral("数据项"), 120, cellDropDownList);
+    AddColumn(grid, OldJoinOnStateCol, QStringLiteral("加载情况"), 80, cellTextBox);
     grid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([this, ACol, ARow] { JoinOnTableButtonClick(ACol, ARow); });
     };
@@ -265,7 +266,7 @@ void TJoinOnDataSrcOldVersionFixView::RefreshJoinOnRow(int ARow)
     const auto end = qScopeGuard([this] { EndUpdate(); });
     TOrviJoinOn *joinOn = RowJoinOn(ARow);
     if (!joinOn) {
-        for (int col = LeftTableCol; col < JoinOnStateCol; ++col)
+        for (int col = OldLeftTableCol; col < OldJoinOnStateCol; ++col)
             WriteStateCell(gridJoinOnList->GetCells(col, ARow), lsDeleted, TStateWeight::Regular);
         return;
     }
@@ -281,17 +282,17 @@ void TJoinOnDataSrcOldVersionFixView::RefreshJoinOnRow(int ARow)
     for (int i = 0; i < 4; ++i) {
         if (states[i] == lsLoaded)
             continue;
-        WriteStateCell(gridJoinOnList->GetCells(LeftTableCol + i, ARow), states[i], TStateWeight::Regular);
+        WriteStateCell(gridJoinOnList->GetCells(OldLeftTableCol + i, ARow), states[i], TStateWeight::Regular);
         anyError = true;
     }
-    WriteStateCell(gridJoinOnList->GetCells(JoinOnStateCol, ARow), anyError ? lsLoadFailed : lsLoaded,
+    WriteStateCell(gridJoinOnList->GetCells(OldJoinOnStateCol, ARow), anyError ? lsLoadFailed : lsLoaded,
                    TStateWeight::Bold);
 }
 
 void TJoinOnDataSrcOldVersionFixView::WriteJoinOnTexts(int ARow, const TOrviJoinOn &AJoinOn)
 {
-    for (const auto &[col, side] : {std::pair{LeftTableCol, &AJoinOn.LeftTable()},
-                                    std::pair{RightTableCol, &AJoinOn.RightTable()}})
+    for (const auto &[col, side] : {std::pair{OldLeftTableCol, &AJoinOn.LeftTable()},
+                                    std::pair{OldRightTableCol, &AJoinOn.RightTable()}})
         WriteSideCells(gridJoinOnList->GetCells(col, ARow), gridJoinOnList->GetCells(col + 1, ARow), GetDisplayText(side->BizClass(), side->TablePath),
                        *side);
 }
@@ -447,7 +448,7 @@ void TJoinOnDataSrcOldVersionFixView::RepointSides(const QString &AOldPath, cons
 
 void TJoinOnDataSrcOldVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
 {
-    if ((ACol != LeftTableCol && ACol != RightTableCol) || !WarnUnlessTablesLoaded(AllItemsLoaded()))
+    if ((ACol != OldLeftTableCol && ACol != OldRightTableCol) || !WarnUnlessTablesLoaded(AllItemsLoaded()))
         return;
     TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
     if (!side)
@@ -463,7 +464,7 @@ void TJoinOnDataSrcOldVersionFixView::JoinOnTableButtonClick(int ACol, int ARow)
 
 void TJoinOnDataSrcOldVersionFixView::JoinOnFieldChanged(int ACol, int ARow)
 {
-    if (IsUpdating() || (ACol != LeftTableCol + 1 && ACol != RightTableCol + 1))
+    if (IsUpdating() || (ACol != OldLeftTableCol + 1 && ACol != OldRightTableCol + 1))
         return;
     TJoinOnFieldAssociated *side = CellSide(ACol, ARow);
     if (!side)
@@ -541,9 +542,9 @@ TOrviJoinOn *TJoinOnDataSrcOldVersionFixView::RowJoinOn(int ARow) const
 TJoinOnFieldAssociated *TJoinOnDataSrcOldVersionFixView::CellSide(int ACol, int ARow) const
 {
     TOrviJoinOn *joinOn = RowJoinOn(ARow);
-    if (!joinOn || ACol < LeftTableCol || ACol >= JoinOnStateCol)
+    if (!joinOn || ACol < OldLeftTableCol || ACol >= OldJoinOnStateCol)
         return nullptr;
-    return ACol < RightTableCol ? &joinOn->LeftTable() : &joinOn->RightTable();
+    return ACol < OldRightTableCol ? &joinOn->LeftTable() : &joinOn->RightTable();
 }
 
 bool TJoinOnDataSrcOldVersionFixView::AllItemsLoaded() const

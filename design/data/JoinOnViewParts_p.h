@@ -39,6 +39,13 @@ inline const QString LocalTitle = QStringLiteral("本模板");
 // The columns of the table lists.
 constexpr int TableCol = 1;
 constexpr int TableStateCol = 2;
+// The columns of the join-condition grids: each side's table and field
+// around the relation.
+constexpr int LeftTableCol = 1;
+constexpr int LeftFieldCol = 2;
+constexpr int RelationCol = 3;
+constexpr int RightTableCol = 4;
+constexpr int RightFieldCol = 5;
 
 enum class TStateWeight { Regular, Bold };
 

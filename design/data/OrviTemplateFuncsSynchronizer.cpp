@@ -1,5 +1,6 @@
 #include "OrviTemplateFuncsSynchronizer.h"
 
+#include "DataDesignText_p.h"
 #include "OrviDropListDataSpecDefine.h"
 #include "OrviExpressionHelper.h"
 #include "OrviJoinOnDataSrcDefine.h"
@@ -9,12 +10,9 @@
 
 #include <algorithm>
 
-namespace {
+using DataDesignText::SameText;
 
-bool SameText(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
+namespace {
 
 void SynchronizeAll(TOrviTemplateFunctions &AFunction, TOrviDataSpecCaptionSynchronizer &ASynchronizer)
 {

@@ -23,7 +23,7 @@ constexpr int IndexCaptionCol = 1;
 constexpr int IndexTypeCol = 2;
 constexpr int IndexFieldCol = 1;
 
-const QString UniqueCaption = QStringLiteral("唯一");
+const QString UniqueTypeCaption = QStringLiteral("唯一");
 
 bool IsIndexable(const TOrviField &AField)
 {
@@ -74,7 +74,7 @@ void TTableIndexPage::CreateIndexGrid()
     DataDesignControls::AddColumn(grid, IndexCaptionCol, QStringLiteral("索引名称"), 140, cellDefault);
     grid.Columns(IndexCaptionCol).Style().SetFormatString(QStringLiteral("@"));
     DataDesignControls::AddColumn(grid, IndexTypeCol, QStringLiteral("类型"), 70, cellDropDownList);
-    grid.Columns(IndexTypeCol).CellItems() = QStringList{QStringLiteral("常规"), UniqueCaption};
+    grid.Columns(IndexTypeCol).CellItems() = QStringList{QStringLiteral("常规"), UniqueTypeCaption};
     FTableIndexCtrller = std::make_unique<TOrviGridAppendController<TOrviTableIndex>>(gridTableIndex, false);
     FTableIndexCtrller->OnUpdateRowData = [this](int ARow, TOrviTableIndex *AIndex) { WriteIndexRow(ARow, *AIndex); };
     FTableIndexCtrller->OnDeletingRowData = [this](int, TOrviTableIndex *AIndex) {
@@ -169,7 +169,7 @@ void TTableIndexPage::IndexCellChanged(int ACol, int ARow)
     if (ACol == IndexCaptionCol)
         index->Caption = text;
     else if (ACol == IndexTypeCol)
-        index->IndexType = text == UniqueCaption ? itUnique : itNormal;
+        index->IndexType = text == UniqueTypeCaption ? itUnique : itNormal;
     FHost.Owner.SetIsChagned(true);
 }
 

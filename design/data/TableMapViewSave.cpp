@@ -3,6 +3,7 @@
 
 #include "TableMapView.h"
 
+#include "DataDesignText_p.h"
 #include "GxCustomDataGrid.h"
 #include "OrviFieldMap.h"
 #include "OrviFormGridManager.h"
@@ -23,6 +24,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
+using DataDesignText::SameText;
+
 namespace {
 
 // The path data specs name a table of the template by.
@@ -30,11 +33,6 @@ QString TablePath(const TOrviTableMap &ATable)
 {
     static const QString local = QStringLiteral("本模板");
     return ATable.IsSingleData() ? local : local + u'.' + ATable.Caption();
-}
-
-bool SameText(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
 int IntegerOr(const QString &AText, int ADefault)

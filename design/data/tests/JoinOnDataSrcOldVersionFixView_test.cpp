@@ -11,13 +11,13 @@
 #include "OrviTemplateBuffer.h"
 
 using namespace joinontest;
-using TView = TJoinOnDataSrcOldVersionFixView;
+using TOldFixView = TJoinOnDataSrcOldVersionFixView;
 
 namespace {
 
 // The old-format views and conversions; the tests show the view offscreen,
 // so that it loads its tables as it does when the wizard shows it.
-class TOldFixViewTest : public TJoinOnFixture<TView>
+class TOldFixViewTest : public TJoinOnFixture<TOldFixView>
 {
 protected:
     void TearDown() override
@@ -26,9 +26,9 @@ protected:
         TJoinOnFixture::TearDown();
     }
 
-    TView &OpenView(const TOrviJoinOnDataSrcDefine &ADefine)
+    TOldFixView &OpenView(const TOrviJoinOnDataSrcDefine &ADefine)
     {
-        FView = std::make_unique<TView>();
+        FView = std::make_unique<TOldFixView>();
         FView->InitBizLoader(FLoader.get());
         FView->Init(FTemplate.get(), *ADefine.Old());
         FView->show();
@@ -37,7 +37,7 @@ protected:
     // The message the conversion raises, empty when it succeeds.
     QString ConversionError(TOrviJoinOnDataSrcDefine &ADefine, bool AFullTablePath)
     {
-        TView view;
+        TOldFixView view;
         view.InitBizLoader(FLoader.get());
         view.Init(FTemplate.get(), *ADefine.Old());
         ADefine.LocalTemplate = FTemplate.get();
@@ -48,7 +48,7 @@ protected:
         }
         return QString();
     }
-    QString OutputError(const TView &AView, TOrviOldJoinOnDataSrcDefineV1_2 &AOutput)
+    QString OutputError(const TOldFixView &AView, TOrviOldJoinOnDataSrcDefineV1_2 &AOutput)
     {
         try {
             AView.OutputFixedJoinOnSrcDefine(AOutput);
@@ -57,11 +57,11 @@ protected:
         }
         return QString();
     }
-    static void SelectTableRow(TView &AView, int ARow)
+    static void SelectTableRow(TOldFixView &AView, int ARow)
     {
         AView.TableList().ChangeCurrent(QPoint(1, ARow), false, true);
     }
-    static QStringList TableRows(TView &AView)
+    static QStringList TableRows(TOldFixView &AView)
     {
         QStringList rows;
         for (int row = 1; row < AView.TableList().RowCount(); ++row)
@@ -69,7 +69,7 @@ protected:
                         AView.TableList().GetCells(2, row).GetAsString();
         return rows;
     }
-    static QStringList PairRow(TView &AView, int ARow)
+    static QStringList PairRow(TOldFixView &AView, int ARow)
     {
         QStringList cells;
         for (int col = 1; col <= 5; ++col)
@@ -77,7 +77,7 @@ protected:
         return cells;
     }
 
-    std::unique_ptr<TView> FView;
+    std::unique_ptr<TOldFixView> FView;
 };
 
 // Picks the tables of these captions in turn from the table picker once
@@ -110,7 +110,7 @@ TEST_F(TOldFixViewTest, a_loading_version_2_definition_converts_silently_with_th
     auto define = Fixture(QStringLiteral("v2"));
     QWidget owner;
 
-    TView *view = TView::Build(owner, FTemplate.get(), *define, *FLoader, true);
+    TOldFixView *view = TOldFixView::Build(owner, FTemplate.get(), *define, *FLoader, true);
 
     EXPECT_EQ(view, nullptr);
     define->ChangedVersionToNew();
@@ -151,7 +151,7 @@ TEST_F(TOldFixViewTest, a_conversion_that_would_lose_or_move_data_stops)
 
         auto built = Fixture(QString::fromLatin1(test.Fixture));
         QWidget owner;
-        EXPECT_NE(TView::Build(owner, FTemplate.get(), *built, *FLoader, test.FullTablePath), nullptr);
+        EXPECT_NE(TOldFixView::Build(owner, FTemplate.get(), *built, *FLoader, test.FullTablePath), nullptr);
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(TOldFixViewTest, tables_of_equal_weight_keep_their_order)
     auto define = Fixture(QStringLiteral("v2_equal_weights"));
     QWidget owner;
 
-    ASSERT_EQ(TView::Build(owner, nullptr, *define, *FLoader, true), nullptr);
+    ASSERT_EQ(TOldFixView::Build(owner, nullptr, *define, *FLoader, true), nullptr);
 
     ASSERT_EQ(define->Count(), 2);
     EXPECT_EQ(define->Items(0)->TablePath, QStringLiteral("客户档案"));
@@ -185,7 +185,7 @@ TEST_F(TOldFixViewTest, a_failed_conversion_shows_the_view_inside_its_owner)
     auto define = Fixture(QStringLiteral("v2_deleted_template"));
     QWidget owner;
 
-    TView *view = TView::Build(owner, FTemplate.get(), *define, *FLoader, true);
+    TOldFixView *view = TOldFixView::Build(owner, FTemplate.get(), *define, *FLoader, true);
     owner.show();
 
     ASSERT_NE(view, nullptr);
@@ -198,7 +198,7 @@ TEST_F(TOldFixViewTest, a_failed_conversion_shows_the_view_inside_its_owner)
 TEST_F(TOldFixViewTest, a_loaded_table_is_neither_deleted_nor_replaced)
 {
     auto define = Fixture(QStringLiteral("v2_deleted_template"));
-    TView &view = OpenView(*define);
+    TOldFixView &view = OpenView(*define);
     SelectTableRow(view, 1);
 
     Click(view, "btnDelDataSrc");
@@ -212,7 +212,7 @@ TEST_F(TOldFixViewTest, a_loaded_table_is_neither_deleted_nor_replaced)
 TEST_F(TOldFixViewTest, deleting_a_missing_table_marks_its_rows_and_the_pairs_that_used_them)
 {
     auto define = Fixture(QStringLiteral("v2_deleted_tree"));
-    TView &view = OpenView(*define);
+    TOldFixView &view = OpenView(*define);
     ASSERT_EQ(TableRows(view), (QStringList{"本模板|已加载", "供应商档案|不存在", "\u3000\u3000联系人|不存在"}));
     SelectTableRow(view, 2);
 
@@ -230,7 +230,7 @@ TEST_F(TOldFixViewTest, deleting_a_missing_table_marks_its_rows_and_the_pairs_th
 TEST_F(TOldFixViewTest, the_output_leaves_deleted_tables_and_pairs_out_and_refuses_what_does_not_load)
 {
     auto define = Fixture(QStringLiteral("v2_deleted_template"));
-    TView &view = OpenView(*define);
+    TOldFixView &view = OpenView(*define);
     TOrviOldJoinOnDataSrcDefineV1_2 output;
     const QString notLoaded = OutputError(view, output);
     SelectTableRow(view, 2);
@@ -253,7 +253,7 @@ TEST_F(TOldFixViewTest, the_output_leaves_deleted_tables_and_pairs_out_and_refus
 TEST_F(TOldFixViewTest, a_detail_table_is_replaced_only_by_one_of_its_own_template)
 {
     auto define = Fixture(QStringLiteral("v2_deleted_detail"));
-    TView &view = OpenView(*define);
+    TOldFixView &view = OpenView(*define);
     ASSERT_EQ(TableRows(view), (QStringList{"本模板|已加载", "\u3000\u3000已删除表|不存在", "客户档案|已加载"}));
     IOrviBizTemplate *customers = nullptr;
     IOrviBizClass *customersClass = nullptr;
@@ -290,7 +290,7 @@ TEST_F(TOldFixViewTest, a_root_with_children_takes_only_a_master_table)
 {
     FServer.Get(QStringLiteral("/_test/folders?customers=1"));
     auto define = Fixture(QStringLiteral("v2_deleted_tree"));
-    TView &view = OpenView(*define);
+    TOldFixView &view = OpenView(*define);
     SelectTableRow(view, 2);
     PickTablesWhenShown({QStringLiteral("联系人"), QStringLiteral("客户档案")});
 
@@ -306,7 +306,7 @@ TEST_F(TOldFixViewTest, a_pair_side_picks_among_the_loaded_tables_once_every_tab
     OpenView(*missing).JoinOnTableButtonClick(3, 1);
     const QStringList refused = FTexts;
     auto define = Fixture(QStringLiteral("v2"));
-    TView &view = OpenView(*define);
+    TOldFixView &view = OpenView(*define);
     QStringList offered;
     WhenShown<TBizClassSelectView>([&offered](TBizClassSelectView &APicker) {
         TVornTreeView &tree = APicker.SelectTable();

@@ -5,12 +5,12 @@
 // local platform server. The dialogs run modally for real (offscreen) and
 // are driven from the event loop once shown; message layers are recorded
 // as "<title>|<text>" and answered from AnswerModal. A snapshot holds what
-// a cancel or an undo must give back: the template as a JSON tree and the
-// locks of the sheet's cells.
+// a cancel or an undo must give back: the template as a JSON tree (its data
+// interfaces included) and the locks of the sheet's cells.
 
 #include "../../../model/services/tests/ServicesFixture.h"
 #include "../../../model/services/tests/TemplateFixture.h"
-#include "../../template/tests/FormLayoutTestKit.h"
+#include "../../template/tests/DesignerCmdKit.h"
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCheckBoxCell.h"
@@ -46,33 +46,14 @@ struct TDesignState
     friend bool operator==(const TDesignState &, const TDesignState &) = default;
 };
 
-inline void Click(QWidget &AView, const char *AName)
-{
-    AView.findChild<QAbstractButton *>(QString::fromLatin1(AName))->click();
-}
-
 class TTableDesignDlgTest : public servicestest::TServicesFixture
 {
 protected:
     void SetUp() override
     {
         TServicesFixture::SetUp();
-        formlayouttest::RegisterAll();
-        formlayouttest::Load(Layout, formlayouttest::StyleStream(QStringLiteral("page"), {QStringLiteral("sheet1")}, {},
-                                                                 [](TGxCustomDataGrid &AGrid) {
-                                                                     AGrid.SetColCount(12);
-                                                                     AGrid.SetRowCount(16);
-                                                                 }));
-        Grid = Layout.FindGrid(QStringLiteral("sheet1"));
+        Grid = designercmdtest::LoadSalesOrderSheet(Layout, *Template, History);
         ASSERT_NE(Grid, nullptr);
-        Grid->SetCommandHistory(&History);
-        History.SetMaxCount(10);
-        for (TOrviTableMap *table : Template->TableMaps())
-            table->GridName = QStringLiteral("sheet1");
-        for (const auto &field : *Template->GetMasterTableMap())
-            if (field->Col >= 0)
-                field->SetGridName(QStringLiteral("sheet1"));
-        TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(*Template, &Layout.GridManager());
         CmdHelper.Init(&History, Template.get(), &Layout);
         SpecHelper.InitPageService(FBizPageService);
         // Loaded now, so that no dialog waits for it while a test drives it.
@@ -81,8 +62,14 @@ protected:
     }
     void TearDown() override
     {
-        Grid->SetCommandHistory(nullptr);
+        if (Grid)
+            Grid->SetCommandHistory(nullptr);
         TServicesFixture::TearDown();
+    }
+
+    static void Click(QWidget &AView, const char *AName)
+    {
+        AView.findChild<QAbstractButton *>(QString::fromLatin1(AName))->click();
     }
 
     int Modal(QDialog &AForm)
