@@ -49,8 +49,11 @@ TTableMapsManagerView::TTableMapsManagerView(QWidget *AOwner) : TOrviBaseDlg(AOw
 
 TTableMapsManagerView::~TTableMapsManagerView()
 {
-    const TspRef<IOrviSessionInfo> session = FBizPageService.CreateSessionInfo();
-    TOvriUserFormHabit::SaveTableMapsManagerViewSize(*session, *this);
+    // A habit file that cannot be written is reported, never thrown out of here.
+    DataDesignControls::ShowingErrors([this] {
+        const TspRef<IOrviSessionInfo> session = FBizPageService.CreateSessionInfo();
+        TOvriUserFormHabit::SaveTableMapsManagerViewSize(*session, *this);
+    });
 }
 
 void TTableMapsManagerView::CreateControls()

@@ -263,7 +263,7 @@ TEST_F(TDycTableViewTest, a_taken_table_name_keeps_the_page_with_a_free_one_prop
     EXPECT_TRUE(invalid.startsWith(QStringLiteral("表名不合法: "))) << invalid.toStdString();
 }
 
-TEST_F(TDycTableViewTest, detail_fields_sit_on_the_first_empty_row_under_their_titles)
+TEST_F(TDycTableViewTest, detail_fields_sit_on_the_first_empty_row_under_their_titles_once_enter_names_the_table)
 {
     Write(8, 6, QStringLiteral("x"));
     WriteDetailTitles();
@@ -271,7 +271,7 @@ TEST_F(TDycTableViewTest, detail_fields_sit_on_the_first_empty_row_under_their_t
     plat::TRect range;
     WhenWizard([&](TDycTableView &AView) {
         Click(AView, "btnNext");
-        Click(AView, "btnNext");
+        Q_EMIT Control<QLineEdit>(AView, "edtTableName").returnPressed();
         fields = Fields(AView);
         range = AView.TableMapView()->OperateTableMap()->GridRange;
         EXPECT_EQ(AView.TableMapView()->OperateTableMap()->Caption(), QStringLiteral("明细"));
