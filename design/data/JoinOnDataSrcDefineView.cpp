@@ -84,6 +84,7 @@ unsigned SideErrors(const TJoinOnFieldAssociated &ASide)
 // The cell where a condition's first fault shows; 0 for the current one.
 int ErrorCol(unsigned AErrors)
 {
+    using namespace JoinOnViewParts;
     if (AErrors & sePath)
         return LeftTableCol;
     if (AErrors & (seFieldText | seField))

@@ -39,14 +39,6 @@ QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption)
     return item;
 }
 
-void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth, TGxCellType AType)
-{
-    TGxDataGridColumn &column = AGrid.Columns(ACol);
-    column.SetTitle(ATitle);
-    column.SetCellType(AType);
-    AGrid.SetColWidths(ACol, AWidth);
-}
-
 QString StateCaption(TJoinOnLoadState AState)
 {
     return QString::fromUtf16(StateLooks[AState].Caption);

@@ -50,7 +50,7 @@ enum class TStateWeight { Regular, Bold };
 
 using DataDesignControls::AddToolButton;
 QAction *AddMenuItem(QMenu &AMenu, const char *AName, const QString &ACaption);
-void AddColumn(TVornDataGrid &AGrid, int ACol, const QString &ATitle, int AWidth, TGxCellType AType);
+using DataDesignControls::AddColumn;
 
 QString StateCaption(TJoinOnLoadState AState);
 // Writes the state's caption in its colour; a cell with a note reads

@@ -35,6 +35,9 @@ public:
     void AddTableRename(const QString &AOldTablePath, const QString &ANewTablePath);
     void AddFieldRename(const QString &ATablePath, const QString &AOldField, const QString &ANewField);
     bool IsEmpty() const { return FLocks.empty() && FRenames.empty(); }
+    // An owner that edits a copy of the template runs the change on the
+    // template the copy replaces; before the first run only.
+    void SetTemplate(TOrviUserTemplate *ATemplate) { FTemplate = ATemplate; }
 
 protected:
     QString GetDescription() const override { return QStringLiteral("保存数据表定义"); }

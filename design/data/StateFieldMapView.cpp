@@ -1,6 +1,7 @@
 #include "StateFieldMapView.h"
 
 #include "DataDesignControls_p.h"
+#include "DataDesignText_p.h"
 #include "ErrorView.h"
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
@@ -29,11 +30,6 @@
 #include <algorithm>
 
 namespace StateFieldMapViewP {
-
-bool SameText(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
 
 bool IsInteger(const QString &AText)
 {
@@ -439,7 +435,7 @@ bool TStateFieldMapView::IsDetailTableCaption(const QString &ACaption) const
 {
     const TOrviTableMapManager &tables = FTemplate->TableMaps();
     return tables.Count() >= 2 && std::any_of(tables.begin(), tables.end(), [&](const TOrviTableMap *ATable) {
-               return !ATable->IsSingleData() && StateFieldMapViewP::SameText(ATable->Caption(), ACaption);
+               return !ATable->IsSingleData() && SameText(ATable->Caption(), ACaption);
            });
 }
 

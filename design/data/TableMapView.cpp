@@ -12,7 +12,6 @@
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormGridManager.h"
 #include "OrviGridHelper.h"
-#include "OrviNameHelper.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapSaveCmd.h"
@@ -20,12 +19,13 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
+#include "TableIndexPage.h"
 #include "TableMapFieldPages.h"
 #include "TableMapView_p.h"
+#include "TableSortPage.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -46,27 +46,6 @@ constexpr int PropRowStep = 30;
 constexpr int LabelLeft = 10;
 constexpr int ControlLeft = 100;
 constexpr int ControlWidth = 140;
-
-// Keys typed into a name edit pass the name filter.
-class TNameKeyFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
-    {
-        auto *edit = qobject_cast<QLineEdit *>(AWatched);
-        if (!edit || AEvent->type() != QEvent::KeyPress)
-            return false;
-        const QString text = static_cast<QKeyEvent *>(AEvent)->text();
-        if (text.size() != 1)
-            return false;
-        QChar key = text.front();
-        TOrviNameHelper::EditNameKeyPress(edit->cursorPosition(), key);
-        return key.isNull();
-    }
-};
 
 template <class TControl>
 TControl *AddControl(QWidget &APage, const char *AName)
@@ -129,6 +108,9 @@ TTableMapView::TTableMapView(QWidget *AOwner) : TOrviFieldSetView(AOwner)
     body->addWidget(pgcTable);
     CreatePropertyPage();
     ConnectPropertyPage();
+    const TableMapPages::TPageHost host{*this, [this](const std::function<void()> &AHandler) { Guarded(AHandler); }};
+    tsTableIndex = new TTableIndexPage(host, *pgcTable);
+    tsTreeSort = new TTableSortPage(host, *pgcTable);
     SetFieldGrid(*gridTableDesign);
     FindTableColumns();
     FFieldPages = std::make_unique<TTableMapFieldPages>(*this, *pgcTable);
@@ -226,7 +208,7 @@ void TTableMapView::CreatePropertyPage()
     lblTableCaption->move(LabelLeft, 43);
     edtTableCaption = AddControl<QLineEdit>(page, "edtTableCaption");
     edtTableCaption->setGeometry(ControlLeft, 40, ControlWidth, 22);
-    edtTableCaption->installEventFilter(new TNameKeyFilter(edtTableCaption));
+    edtTableCaption->installEventFilter(new DataDesignControls::TNameKeyFilter(edtTableCaption));
     AddComboRow(page, {"lblFormCodeField", QStringLiteral("编号数据项:")}, "cbbFormCodeField", false, lblFormCodeField,
                 cbbFormCodeField);
     AddComboRow(page, {"lblGrid", QStringLiteral("绑定表格:")}, "cbbGrid", false, lblGrid, cbbGrid);
@@ -289,6 +271,7 @@ void TTableMapView::UpdateTableMap(TOrviTableMap *ATableMapDefine)
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TOrviUpdateScope update(*this);
     FSrcTableMap = ATableMapDefine;
+    tsTableIndex->DetachFields();
     if (FOperateTableMap) {
         FOperateTableMap->Clear();
         FOperateTableMap->Assgin(*FSrcTableMap);
@@ -301,7 +284,9 @@ void TTableMapView::UpdateTableMap(TOrviTableMap *ATableMapDefine)
     FillFieldGrid();
     ShowTableProperties();
     FillFormCodeCombo();
+    tsTableIndex->ShowTable(*FOperateTableMap, IsSysTable());
     RefreshFieldPages(gridTableDesign->CurRow());
+    tsTreeSort->ShowTable(*FOperateTableMap);
 }
 
 void TTableMapView::LayoutPropertyPage()
@@ -445,6 +430,12 @@ void TTableMapView::FillFormCodeCombo()
     for (const auto &field : *FOperateTableMap)
         cbbFormCodeField->addItem(field->Caption());
     cbbFormCodeField->setCurrentIndex(FOperateTableMap->IndexOf(FOperateTableMap->FormCodeField) + 1);
+}
+
+void TTableMapView::FieldListChanged()
+{
+    FillFormCodeCombo();
+    tsTreeSort->FieldsChanged();
 }
 
 QStringList TTableMapView::GridCaptions() const

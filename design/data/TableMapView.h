@@ -33,7 +33,9 @@ class QToolButton;
 class TFieldPositionConfigView;
 class TOrviFieldMap;
 class TOrviTableMapSaveCmd;
+class TTableIndexPage;
 class TTableMapFieldPages;
+class TTableSortPage;
 class TVornDataGrid;
 
 class TTableMapView : public TOrviFieldSetView
@@ -97,6 +99,8 @@ private:
     void ShowRangeCombos();
     void FillRangeCombos();
     void FillFormCodeCombo();
+    // After fields were added, deleted, renamed or moved.
+    void FieldListChanged();
     void FillFieldGrid();
     void WriteFieldRow(int ARow, TOrviFieldMap &AField);
     void WriteRegulateCell(int ARow, TOrviFieldMap &AField);
@@ -216,4 +220,6 @@ private:
     QCheckBox *chkShowAppAddBtn = nullptr;
     QCheckBox *chkHideTable = nullptr;
     QCheckBox *chkHideFileOperateCol = nullptr;
+    TTableIndexPage *tsTableIndex = nullptr;
+    TTableSortPage *tsTreeSort = nullptr;
 };

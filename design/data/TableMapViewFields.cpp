@@ -27,6 +27,7 @@
 #include "OrviTemplateHelper.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
+#include "TableIndexPage.h"
 #include "TableMapFieldPages.h"
 #include "TableMapView_p.h"
 
@@ -243,7 +244,8 @@ void TTableMapView::CaptionEdited(int ARow, TOrviFieldMap &AField)
         const TOrviUpdateScope update(*this);
         cell.SetAsString(AField.Caption());
     }
-    FillFormCodeCombo();
+    FieldListChanged();
+    tsTableIndex->FieldCaptionChanged(AField);
 }
 
 void TTableMapView::TypeChosen(int ARow, TOrviFieldMap &AField)
@@ -254,6 +256,7 @@ void TTableMapView::TypeChosen(int ARow, TOrviFieldMap &AField)
     AField.SetFieldType(type);
     AField.InputValidateSet().Clear();
     FFieldPages->FieldTypeChanged(AField);
+    tsTableIndex->FieldTypeChanged(AField);
 }
 
 void TTableMapView::MustFillEdited(int ARow, TOrviFieldMap &AField, bool IsReadOnly)
@@ -487,7 +490,7 @@ void TTableMapView::AppendFieldRow(std::unique_ptr<TOrviFieldMap> AField)
         WriteFieldRow(grid.RowCount() - 1, field);
         grid.ChangeCurrent(QPoint(FFieldCaptionCol, grid.RowCount() - 1), true, true);
     }
-    FillFormCodeCombo();
+    FieldListChanged();
     RefreshFieldPages(grid.RowCount() - 1);
     SetIsChagned(true);
 }
@@ -518,7 +521,8 @@ void TTableMapView::DeleteFields()
         if (grid.RowCount() > 1)
             grid.ChangeCurrent(QPoint(grid.CurCol(), std::min(current, grid.RowCount() - 1)), true, true);
     }
-    FillFormCodeCombo();
+    tsTableIndex->FieldsRemoved();
+    FieldListChanged();
     SetIsChagned(true);
 }
 
@@ -535,7 +539,7 @@ void TTableMapView::MoveField(bool IsUp)
         const TOrviUpdateScope update(*this);
         grid.ChangeCurrent(QPoint(grid.CurCol(), other), true, true);
     }
-    FillFormCodeCombo();
+    FieldListChanged();
     SetIsChagned(true);
 }
 
@@ -585,5 +589,6 @@ void TTableMapView::FieldMoved(TOrviFieldMap &ASrcField, TOrviFieldMap &AMoveTo)
     // The stored order follows the shown order.
     FOperateTableMap->ExChangeField(&ASrcField, &AMoveTo);
     SwapFieldRows(first, second);
+    FieldListChanged();
     SetIsChagned(true);
 }

@@ -16,6 +16,7 @@
 #include "OrviTableMapSetHelper.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
+#include "TableIndexPage.h"
 #include "TableMapFieldPages.h"
 
 #include <QtCore/QHash>
@@ -172,8 +173,8 @@ void TTableMapView::DropEmptyRules()
 bool TTableMapView::CheckValidate()
 {
     gridTableDesign->HideEditor(true);
-    // The index check comes with its page.
-    return CheckTableName() && CheckFieldCaptions() && CheckPositions() && FFieldPages->CheckTypeRanges();
+    return CheckTableName() && CheckFieldCaptions() && CheckPositions() && tsTableIndex->CheckIndexes()
+           && FFieldPages->CheckTypeRanges();
 }
 
 bool TTableMapView::CheckTableName()

@@ -67,6 +67,12 @@ void TOrviUserTemplateCommandHelper::Execute(std::unique_ptr<TGxGridCommand> ACm
     TGxCommandManager::Execute(FCmdManager, std::move(ACmd));
 }
 
+void TOrviUserTemplateCommandHelper::RunFollowUps(TFollowUps AFollowUps) const
+{
+    for (std::unique_ptr<TGxGridCommand> &command : AFollowUps)
+        Execute(std::move(command));
+}
+
 void TOrviUserTemplateCommandHelper::ExecuteCommand(std::unique_ptr<TGxGridCommand> ACmd, const QString &ACaption)
 {
     RunStep(ACaption, TUpdateView::No, [&](TOrviUpdateTemplateViewCmd &) { Execute(std::move(ACmd)); });
@@ -116,21 +122,24 @@ const TOrviFormGridManager *TOrviUserTemplateCommandHelper::GridList() const
     return FFormLayout ? &FFormLayout->GridManager() : nullptr;
 }
 
-void TOrviUserTemplateCommandHelper::AddTableMap(TOrviTableMap *ATableMap)
+void TOrviUserTemplateCommandHelper::AddTableMap(TOrviTableMap *ATableMap, TFollowUps AFollowUps)
 {
     RunStep(QStringLiteral("添加数据表[%1]").arg(ATableMap->Caption()), TUpdateView::Yes,
             [&](TOrviUpdateTemplateViewCmd &) {
                 Execute(std::make_unique<TOrviAddTableCmd>(FTemplate, ATableMap, SheetInfoList(), GridList()));
+                RunFollowUps(std::move(AFollowUps));
             });
 }
 
-void TOrviUserTemplateCommandHelper::AppendTableMap(TOrviTableMap *ASrcTableMap, TOrviTableMap *AChangedTableMap)
+void TOrviUserTemplateCommandHelper::AppendTableMap(TOrviTableMap *ASrcTableMap, TOrviTableMap *AChangedTableMap,
+                                                    TFollowUps AFollowUps)
 {
     const QString caption = AChangedTableMap->IsSingleData() ? QStringLiteral("保存基本信息[%1]设置")
                                                              : QStringLiteral("保存数据项表[%1]设置");
     RunStep(caption.arg(ASrcTableMap->Caption()), TUpdateView::Yes, [&](TOrviUpdateTemplateViewCmd &) {
         Execute(std::make_unique<TOrviAppendTableCmd>(FTemplate, ASrcTableMap, AChangedTableMap, SheetInfoList(),
                                                       GridList()));
+        RunFollowUps(std::move(AFollowUps));
     });
 }
 
@@ -143,11 +152,12 @@ void TOrviUserTemplateCommandHelper::SaveStateTableMap(TOrviTableMap *AChangedTa
 }
 
 void TOrviUserTemplateCommandHelper::SaveTemplate(const QString &ACmdName, const TOrviUserTemplate &AChangedTemplate,
-                                                  TOrviAdjustGrid IsAdjustGrid)
+                                                  TOrviAdjustGrid IsAdjustGrid, TFollowUps AFollowUps)
 {
     RunStep(ACmdName, TUpdateView::Yes, [&](TOrviUpdateTemplateViewCmd &) {
         Execute(std::make_unique<TOrviTemplateSaveCmd>(FTemplate, AChangedTemplate, FChartDefineManager,
                                                        SheetInfoList(), GridList(), IsAdjustGrid));
+        RunFollowUps(std::move(AFollowUps));
     });
 }
 

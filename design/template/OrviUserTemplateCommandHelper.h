@@ -9,6 +9,7 @@
 #include "Rect.h"
 
 #include <cstdint>
+#include <vector>
 
 class TGxCommandManager;
 class TGxCustomDataGrid;
@@ -40,12 +41,17 @@ public:
     void SaveBizformula(const TOrviTemplateBizFormula &ANewFormula);
     void SaveClientformula(const plat::JsonPtr &ANewFormulaJo, const plat::JsonPtr &ANewScriptJo);
     void SavePrivilege(const TOrviTemplatePrivilegeList &AChangedPrivilegeList);
+    // Changes a dialog made outside the template (cell locks, data
+    // interfaces) that run inside the same step, after the template change.
+    using TFollowUps = std::vector<std::unique_ptr<TGxGridCommand>>;
+
     // ATableMap is the new table as the dialog made it, bound by grid names.
-    void AddTableMap(TOrviTableMap *ATableMap);
-    void AppendTableMap(TOrviTableMap *ASrcTableMap, TOrviTableMap *AChangedTableMap);
+    void AddTableMap(TOrviTableMap *ATableMap, TFollowUps AFollowUps = {});
+    void AppendTableMap(TOrviTableMap *ASrcTableMap, TOrviTableMap *AChangedTableMap, TFollowUps AFollowUps = {});
     // The template's master table takes the changed state settings.
     void SaveStateTableMap(TOrviTableMap *AChangedTableMap);
-    void SaveTemplate(const QString &ACmdName, const TOrviUserTemplate &AChangedTemplate, TOrviAdjustGrid IsAdjustGrid);
+    void SaveTemplate(const QString &ACmdName, const TOrviUserTemplate &AChangedTemplate, TOrviAdjustGrid IsAdjustGrid,
+                      TFollowUps AFollowUps = {});
     // Nothing is recorded when the user cancels the sheet choice.
     void ImportFile(TGxCustomDataGrid *AGrid, const QString &AFileName);
 
@@ -81,6 +87,7 @@ private:
                  const std::function<void(TOrviUpdateTemplateViewCmd &)> &ABody);
     std::unique_ptr<TOrviUpdateTemplateViewCmd> CreateStep(const QString &ACaption, TUpdateView AUpdateView) const;
     void Execute(std::unique_ptr<TGxGridCommand> ACmd) const;
+    void RunFollowUps(TFollowUps AFollowUps) const;
     const TOrviSheetInfoList *SheetInfoList() const;
     const TOrviFormGridManager *GridList() const;
 

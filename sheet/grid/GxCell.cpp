@@ -15,6 +15,7 @@
 #include "GxNameCells.h"
 #include "GxRefName.h"
 #include "SmallObjectPool.h"
+#include "Unions.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMetaType>
@@ -608,6 +609,38 @@ void TGxCell::SetPostil(const QString &AValue)
 QString TGxCell::RefName() const
 {
     return ColRowToRefName(GetClientCol() + 1, GetClientRow() + 1);
+}
+
+namespace GxCellNeighbours {
+
+TGxCell *MainCellAt(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    TGxCell &cell = AGrid.GetCells(ACol, ARow);
+    return cell.Union() ? &cell.Union()->MainCell() : &cell;
+}
+
+} // namespace GxCellNeighbours
+
+TGxCell *TGxCell::LeftCell() const
+{
+    return FCol == 0 ? nullptr : GxCellNeighbours::MainCellAt(Grid(), FCol - 1, GetRow());
+}
+
+TGxCell *TGxCell::UpsideCell() const
+{
+    return GetRow() == 0 ? nullptr : GxCellNeighbours::MainCellAt(Grid(), FCol, GetRow() - 1);
+}
+
+TGxCell *TGxCell::RightCell() const
+{
+    const std::int32_t right = Union() ? Union()->BoundsRect().Right : FCol + 1;
+    return right >= Grid().ColCount() ? nullptr : GxCellNeighbours::MainCellAt(Grid(), right, GetRow());
+}
+
+TGxCell *TGxCell::UndersideCell() const
+{
+    const std::int32_t bottom = Union() ? Union()->BoundsRect().Bottom : GetRow() + 1;
+    return bottom >= Grid().RowCount() ? nullptr : GxCellNeighbours::MainCellAt(Grid(), FCol, bottom);
 }
 
 QString TGxCell::Name() const

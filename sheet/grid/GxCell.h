@@ -174,6 +174,14 @@ public:
     QString Postil() const;
     void SetPostil(const QString &AValue);
     QString RefName() const;
+    // The neighbours on each side, moved to the main cell of their merged
+    // region and created when needed; none past the grid's edge. Right and
+    // below are seen from this cell's region (its bounds), left and above
+    // from the cell itself.
+    TGxCell *LeftCell() const;
+    TGxCell *UpsideCell() const;
+    TGxCell *RightCell() const;
+    TGxCell *UndersideCell() const;
     // The cell's names in the grid's registries; a name another cell has
     // raises and changes nothing; an empty name removes the cell's entry.
     QString Name() const;

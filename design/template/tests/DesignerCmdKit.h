@@ -38,27 +38,39 @@ struct TDesignSnapshot
     friend bool operator==(const TDesignSnapshot &, const TDesignSnapshot &) = default;
 };
 
+// Loads a page layout of the one grid "sheet1" (12 × 16) with the history
+// attached, and binds the template's tables to it; the grid, or none when
+// the layout did not load.
+inline TGxCustomDataGrid *LoadSalesOrderSheet(formlayouttest::TParentFormLayout &ALayout, TOrviUserTemplate &ATemplate,
+                                              TVornGridCommandHistory &AHistory)
+{
+    formlayouttest::RegisterAll();
+    formlayouttest::Load(ALayout, formlayouttest::StyleStream(QStringLiteral("page"), {QStringLiteral("sheet1")}, {},
+                                                              [](TGxCustomDataGrid &AGrid) {
+                                                                  AGrid.SetColCount(12);
+                                                                  AGrid.SetRowCount(16);
+                                                              }));
+    TGxCustomDataGrid *grid = ALayout.FindGrid(QStringLiteral("sheet1"));
+    if (!grid)
+        return nullptr;
+    grid->SetCommandHistory(&AHistory);
+    AHistory.SetMaxCount(10);
+    for (TOrviTableMap *table : ATemplate.TableMaps())
+        table->GridName = QStringLiteral("sheet1");
+    for (const auto &field : *ATemplate.GetMasterTableMap())
+        if (field->Col >= 0)
+            field->SetGridName(QStringLiteral("sheet1"));
+    TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(ATemplate, &ALayout.GridManager());
+    return grid;
+}
+
 class TDesignerCmdTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        formlayouttest::RegisterAll();
-        formlayouttest::Load(Layout, formlayouttest::StyleStream(QStringLiteral("page"), {QStringLiteral("sheet1")}, {},
-                                                                 [](TGxCustomDataGrid &AGrid) {
-                                                                     AGrid.SetColCount(12);
-                                                                     AGrid.SetRowCount(16);
-                                                                 }));
-        Grid = Layout.FindGrid(QStringLiteral("sheet1"));
+        Grid = LoadSalesOrderSheet(Layout, *Template, History);
         ASSERT_NE(Grid, nullptr);
-        Grid->SetCommandHistory(&History);
-        History.SetMaxCount(10);
-        for (TOrviTableMap *table : Template->TableMaps())
-            table->GridName = QStringLiteral("sheet1");
-        for (const auto &field : *Template->GetMasterTableMap())
-            if (field->Col >= 0)
-                field->SetGridName(QStringLiteral("sheet1"));
-        TOrviUserTemplateDesignHelper::FixedupTemplateTableMapedGrid(*Template, &Layout.GridManager());
         Helper.Init(&History, Template.get(), &Layout);
         Helper.OnGetIsChanged = [this] { return IsChanged; };
         Helper.OnSetIsChanged = [this](bool AValue) { IsChanged = AValue; };

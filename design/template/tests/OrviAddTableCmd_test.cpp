@@ -2,6 +2,7 @@
 
 #include "DesignerCmdKit.h"
 
+#include "GxCell.h"
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
 #include "OrviTemplateFilePerisister.h"
@@ -16,6 +17,29 @@
 namespace {
 
 using designercmdtest::TDesignerCmdTest;
+
+// Writes a note into the grid's cell B2, and takes it out again on undo.
+class TNoteCellCmd : public TOrviCmd
+{
+public:
+    TNoteCellCmd(TGxCustomGrid &AGrid, QStringList &ARuns) : FGrid(AGrid), FRuns(ARuns) {}
+
+protected:
+    void Exec() override
+    {
+        FRuns << QStringLiteral("exec");
+        FGrid.GetCells(2, 2).SetNote(QStringLiteral("noted"));
+    }
+    void Undo() override
+    {
+        FRuns << QStringLiteral("undo");
+        FGrid.GetCells(2, 2).SetNote(QString());
+    }
+
+private:
+    TGxCustomGrid &FGrid;
+    QStringList &FRuns;
+};
 
 class TOrviAddTableCmdTest : public TDesignerCmdTest
 {
@@ -224,3 +248,22 @@ TEST_F(TOrviAddTableCmdTest, a_file_list_table_removed_before_its_grid_comes_bac
 }
 
 } // namespace
+
+TEST_F(TOrviAddTableCmdTest, follow_ups_run_inside_the_same_step_after_the_table_change)
+{
+    const std::unique_ptr<TOrviTableMap> table = NewTable({lftString});
+    QStringList runs;
+    TOrviUserTemplateCommandHelper::TFollowUps followUps;
+    followUps.push_back(std::make_unique<TNoteCellCmd>(*Grid, runs));
+
+    Helper.AddTableMap(table.get(), std::move(followUps));
+
+    EXPECT_EQ(UndoList(), QStringList{QStringLiteral("添加数据表[新表]")});
+    EXPECT_EQ(Grid->GetCells(2, 2).Note(), QStringLiteral("noted"));
+    History.Undo();
+    EXPECT_EQ(Table("新表"), nullptr);
+    EXPECT_TRUE(Grid->GetCells(2, 2).Note().isEmpty());
+    History.Redo();
+    EXPECT_NE(Table("新表"), nullptr);
+    EXPECT_EQ(runs, (QStringList{"exec", "undo", "exec"}));
+}

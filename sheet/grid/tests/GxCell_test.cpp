@@ -297,3 +297,46 @@ TEST(TGxCell, a_destroyed_cell_leaves_its_dependents_without_it)
     grid.GetCells(1, 1).GetFormulaCode()->GetRefList(refs);
     EXPECT_TRUE(std::find(refs.begin(), refs.end(), nullptr) != refs.end() || refs.empty());
 }
+
+TEST(TGxCell, right_and_below_are_seen_from_the_cells_merged_region)
+{
+    TGxCustomGrid grid;
+    grid.SetColCount(6);
+    grid.SetRowCount(6);
+    grid.Merge(QRect(QPoint(2, 2), QPoint(3, 3)));
+    const TGxCell &merged = grid.GetCells(2, 2);
+
+    EXPECT_EQ(merged.RightCell(), &grid.GetCells(4, 2));
+    EXPECT_EQ(merged.RightCell()->RefName(), QStringLiteral("D2"));
+    EXPECT_EQ(merged.UndersideCell(), &grid.GetCells(2, 4));
+    EXPECT_EQ(merged.UndersideCell()->RefName(), QStringLiteral("B4"));
+    EXPECT_EQ(merged.LeftCell(), &grid.GetCells(1, 2));
+    EXPECT_EQ(merged.UpsideCell(), &grid.GetCells(2, 1));
+}
+
+TEST(TGxCell, a_neighbour_inside_a_merged_region_is_its_main_cell)
+{
+    TGxCustomGrid grid;
+    grid.SetColCount(6);
+    grid.SetRowCount(6);
+    grid.Merge(QRect(QPoint(2, 2), QPoint(3, 3)));
+    grid.Merge(QRect(QPoint(4, 1), QPoint(4, 2)));
+
+    EXPECT_EQ(grid.GetCells(2, 2).RightCell(), &grid.GetCells(4, 1));
+    EXPECT_EQ(grid.GetCells(4, 3).UpsideCell(), &grid.GetCells(4, 1));
+    EXPECT_EQ(grid.GetCells(3, 3).LeftCell(), &grid.GetCells(2, 2));
+    EXPECT_EQ(grid.GetCells(2, 1).UndersideCell(), &grid.GetCells(2, 2));
+}
+
+TEST(TGxCell, neighbours_past_the_grids_edge_are_none)
+{
+    TGxCustomGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(4);
+
+    EXPECT_EQ(grid.GetCells(0, 2).LeftCell(), nullptr);
+    EXPECT_EQ(grid.GetCells(2, 0).UpsideCell(), nullptr);
+    EXPECT_EQ(grid.GetCells(3, 2).RightCell(), nullptr);
+    EXPECT_EQ(grid.GetCells(2, 3).UndersideCell(), nullptr);
+    EXPECT_EQ(grid.GetCells(2, 2).RightCell(), &grid.GetCells(3, 2));
+}
