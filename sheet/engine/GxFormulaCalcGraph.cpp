@@ -5,12 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-TGxFormulaCalcGraph &FormulaCalcGraph()
-{
-    static TGxFormulaCalcGraph graph;
-    return graph;
-}
-
 bool TGxFormulaCalcGraph::IsQueued(const TGxFormulaCode *AFormula) const
 {
     return AFormula->FQueueTicket != 0;

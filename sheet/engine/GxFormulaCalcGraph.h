@@ -60,5 +60,10 @@ private:
     bool FProcessing = false; // a ProcessQueue loop runs further up the stack
 };
 
-// The process-wide queue.
-TGxFormulaCalcGraph &FormulaCalcGraph();
+// The process-wide queue; inline, since every calculation asks for it
+// several times.
+inline TGxFormulaCalcGraph &FormulaCalcGraph()
+{
+    static TGxFormulaCalcGraph graph;
+    return graph;
+}
