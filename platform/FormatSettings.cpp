@@ -92,20 +92,29 @@ class TDigitString
 public:
     int size() const { return FSize; }
     bool empty() const { return FSize == 0; }
-    char operator[](int index) const { return FChars[index]; }
-    char &back() { return FChars[FSize - 1]; }
+    char operator[](int index) const { return char(FChars[index]); }
+    unsigned char &back() { return FChars[FSize - 1]; }
     void push_back(char c)
     {
         Q_ASSERT(FSize < int(FChars.size()));
-        FChars[FSize++] = c;
+        FChars[FSize++] = static_cast<unsigned char>(c);
     }
     void pop_back() { --FSize; }
+    // Replaces the digits with ACount characters of AChars.
+    void assign(const char *AChars, int ACount)
+    {
+        Q_ASSERT(ACount <= int(FChars.size()));
+        std::memcpy(FChars.data(), AChars, std::size_t(ACount));
+        FSize = ACount;
+    }
     // Shortens to count digits.
     void truncate(int count) { FSize = std::min(FSize, count); }
-    std::string_view view() const { return {FChars.data(), std::size_t(FSize)}; }
+    std::string_view view() const { return {reinterpret_cast<const char *>(FChars.data()), std::size_t(FSize)}; }
 
 private:
-    std::array<char, 48> FChars{};
+    // Only the first FSize are ever read: the rest need no clearing, which
+    // would cost more than the digits' own conversion.
+    std::array<unsigned char, 48> FChars;
     int FSize = 0;
 };
 
@@ -132,6 +141,9 @@ struct TDecimal
 
 private:
     static TDecimal Exact(long double value);
+    // The same 40 digits of a double, from std::to_chars: as exact, and far
+    // cheaper than printf.
+    static TDecimal ExactDouble(double value);
     static TDecimal Shortest(double value);
     void Increment();
     void Trim();
@@ -150,13 +162,16 @@ TDecimal FromScientificText(const char *p)
         d.Negative = true;
         ++p;
     }
-    for (; *p != 'e'; ++p) {
-        if (*p == 0)
-            return {}; // no scientific text (inf or nan)
-        if (*p != '.')
-            d.Digits.push_back(*p);
-    }
-    const char *exponent = p + 1;
+    const char *mark = std::strchr(p, 'e');
+    if (!mark)
+        return {}; // no scientific text (inf or nan)
+    // One digit, then the point and the others when there are more.
+    char digits[48];
+    digits[0] = *p;
+    const int more = p[1] == '.' ? std::min(int(mark - p) - 2, int(sizeof digits) - 1) : 0;
+    std::memcpy(digits + 1, p + 2, std::size_t(std::max(more, 0)));
+    d.Digits.assign(digits, 1 + std::max(more, 0));
+    const char *exponent = mark + 1;
     if (*exponent == '+') // from_chars takes a minus sign only
         ++exponent;
     std::from_chars(exponent, exponent + std::strlen(exponent), d.Exponent);
@@ -200,13 +215,22 @@ TDecimal TDecimal::Exact(long double value)
     return d;
 }
 
+TDecimal TDecimal::ExactDouble(double value)
+{
+    char buffer[64];
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 39).ptr = 0;
+    TDecimal d = FromScientificText(buffer);
+    d.Trim();
+    return d;
+}
+
 void TDecimal::Round(int keep, TRounding rounding)
 {
     if (FShortestOf) {
         const bool apparentTie = keep >= 0 && keep + 1 == Digits.size() && Digits[keep] == '5';
         if (keep > 15 || apparentTie) {
             const int shift = Exponent - FShortestExponent;
-            *this = Exact(*FShortestOf);
+            *this = ExactDouble(*FShortestOf);
             Exponent += shift;
         }
         FShortestOf.reset();
@@ -405,10 +429,19 @@ TFixedDigits FixedDigits(long double value, int decimals, int significant, int p
         d.Exponent += powerOfTen;
     d.Round(std::min(d.Exponent + decimals, significant), TRounding::HalfAwayFromZero);
     result.Negative = d.Negative;
-    for (int i = 0; i < d.Exponent; ++i)
-        result.Integer += d.DigitAt(i);
-    for (int i = 0; i < decimals; ++i)
-        result.Fraction += d.DigitAt(d.Exponent + i);
+    // Whole runs of digits and of zeros: a formatter asks for every number it shows.
+    const std::string_view digits = d.Digits.view();
+    const auto put = [&digits](std::string &AOut, int AFrom, int ACount) {
+        AOut.assign(std::size_t(ACount), '0');
+        const int first = std::max(AFrom, 0);
+        const int last = std::min(AFrom + ACount, int(digits.size()));
+        if (first < last)
+            std::memcpy(AOut.data() + (first - AFrom), digits.data() + first, std::size_t(last - first));
+    };
+    if (d.Exponent > 0)
+        put(result.Integer, 0, d.Exponent);
+    if (decimals > 0)
+        put(result.Fraction, d.Exponent, decimals);
     return result;
 }
 
