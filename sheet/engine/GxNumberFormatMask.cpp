@@ -671,40 +671,31 @@ __int128 PowerOfTen128(int AExponent)
     return powers.at(std::size_t(AExponent));
 }
 
+// The value's 15 significant digits rounded as std::to_chars rounds (ties
+// to even).
 TDecimalParts DecimalParts(double AValue)
 {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::scientific, 14).ptr;
-    const char *mark = std::find(buffer, end, 'e');
-    // The exponent ends the text: to_chars writes no terminator, and from_chars takes no plus sign.
-    const char *exponentText = mark + 1;
-    if (*exponentText == '+')
-        ++exponentText;
-    int exponent = 0;
-    std::from_chars(exponentText, end, exponent);
-    // The significant digits: the one before the point and those after it.
-    char digits[sizeof buffer];
-    digits[0] = buffer[0];
-    const int count = int(std::copy(static_cast<const char *>(buffer) + 2, mark, digits + 1) - digits);
+    const plat::TSignificantDigits value = plat::SignificantDigits(AValue, 15, plat::TRounding::Bankers);
+    const std::string &digits = value.Digits;
+    const int count = int(digits.size());
     TDecimalParts parts;
-    const int wholeDigits = std::clamp(exponent + 1, 0, count);
-    if (exponent + 1 > count) {
-        parts.Whole = std::strtod((std::string(digits, count) + std::string(exponent + 1 - count, '0')).c_str(), nullptr);
+    if (value.Exponent > 15) {
+        parts.Whole = std::strtod((digits + std::string(value.Exponent - count, '0')).c_str(), nullptr);
     } else {
         // At most 15 digits: the integer is exact as a double.
         long long whole = 0;
-        for (int i = 0; i < wholeDigits; ++i)
-            whole = whole * 10 + (digits[i] - '0');
+        for (int i = 0; i < value.Exponent; ++i)
+            whole = whole * 10 + (i < count ? digits[i] - '0' : 0);
         parts.Whole = double(whole);
     }
-    if (exponent < -9)
+    if (value.Exponent < -8)
         return parts;
-    // At most 15 digits over a power of ten of at most 24.
+    const int first = std::max(value.Exponent, 0);
     long long fraction = 0;
-    for (int i = wholeDigits; i < count; ++i)
+    for (int i = first; i < count; ++i)
         fraction = fraction * 10 + (digits[i] - '0');
     parts.Digits = fraction;
-    parts.Scale = PowerOfTen128((count - wholeDigits) - std::min(exponent + 1, 0));
+    parts.Scale = PowerOfTen128(std::max(count - first, 0) + std::max(-value.Exponent, 0));
     return parts;
 }
 
@@ -723,39 +714,42 @@ __int128 Abs(__int128 AValue)
 TMixedFraction MediantFraction(double AValue, int AMaxDenominator)
 {
     const TDecimalParts x = DecimalParts(AValue);
-    const auto errorAt = [&x](long long n, long long d) { return x.Digits * d - n * x.Scale; }; // (x*d - n) * Scale
-    long long lowN = 0, lowD = 1, highN = 1, highD = 1;
+    // A bound n/d with its error (x*d - n) * Scale, which is linear in n and d.
+    struct TBound
+    {
+        long long N, D;
+        __int128 Error;
+    };
+    TBound low{0, 1, x.Digits}, high{1, 1, x.Digits - x.Scale};
     // A move of one bound is followed by as many more of the same bound as
     // the search would make: the k-th next mediant is linear in k, and so is
-    // the sign of its distance beyond the tolerance.
-    const auto further = [&](long long AMovedN, long long AMovedD, long long AOtherN, long long AOtherD, int ASign) {
-        const __int128 moved = errorAt(AMovedN, AMovedD) * 100000 * ASign - x.Scale * AMovedD;
-        const __int128 step = -(errorAt(AOtherN, AOtherD) * 100000 * ASign - x.Scale * AOtherD);
-        const long long room = (AMaxDenominator - AMovedD) / AOtherD;
-        return std::min<long long>(room, static_cast<long long>((moved - 1) / step));
+    // the sign of its distance beyond the tolerance. ASign is 1 when the
+    // lower bound moved, -1 for the upper.
+    const auto moveFurther = [&](TBound &AMoved, const TBound &AOther, int ASign) {
+        const __int128 beyond = AMoved.Error * 100000 * ASign - x.Scale * AMoved.D;
+        const __int128 step = x.Scale * AOther.D - AOther.Error * 100000 * ASign;
+        if (beyond <= step || AMoved.D + AOther.D > AMaxDenominator)
+            return; // the next mediant already turns or lies beyond the bound
+        const long long k = std::min<long long>((AMaxDenominator - AMoved.D) / AOther.D,
+                                                static_cast<long long>((beyond - 1) / step));
+        AMoved = {AMoved.N + k * AOther.N, AMoved.D + k * AOther.D, AMoved.Error + k * AOther.Error};
     };
-    while (lowD + highD <= AMaxDenominator) {
-        const long long d = lowD + highD, n = lowN + highN;
-        const __int128 error = errorAt(n, d) * 100000, tolerance = x.Scale * d;
+    while (low.D + high.D <= AMaxDenominator) {
+        const TBound mediant{low.N + high.N, low.D + high.D, low.Error + high.Error};
+        const __int128 error = mediant.Error * 100000, tolerance = x.Scale * mediant.D;
         if (error > tolerance) {
-            lowN = n;
-            lowD = d;
-            const long long k = further(lowN, lowD, highN, highD, 1);
-            lowN += k * highN;
-            lowD += k * highD;
+            low = mediant;
+            moveFurther(low, high, 1);
         } else if (error < -tolerance) {
-            highN = n;
-            highD = d;
-            const long long k = further(highN, highD, lowN, lowD, -1);
-            highN += k * lowN;
-            highD += k * lowD;
+            high = mediant;
+            moveFurther(high, low, -1);
         } else {
-            return {x.Whole, double(n), double(d)};
+            return {x.Whole, double(mediant.N), double(mediant.D)};
         }
     }
-    if (Abs(errorAt(lowN, lowD)) >= Abs(errorAt(highN, highD)))
-        return {x.Whole, double(highN), double(highD)};
-    return {x.Whole, double(lowN), double(lowD)};
+    if (Abs(low.Error) >= Abs(high.Error))
+        return {x.Whole, double(high.N), double(high.D)};
+    return {x.Whole, double(low.N), double(low.D)};
 }
 
 std::string WholeDigits(double AValue)
