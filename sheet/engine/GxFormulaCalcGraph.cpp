@@ -143,10 +143,8 @@ void TGxFormulaCalcGraph::FinishCalc(TGxFormulaCode &AFormula, bool AHasError)
     ProcessQueue();
 }
 
-void TGxFormulaCalcGraph::CalcOnTheSpot(TGxFormulaCode &AFormula)
+void TGxFormulaCalcGraph::CalcInvalidOnTheSpot(TGxFormulaCode &AFormula)
 {
-    if (AFormula.GetIsValueValid())
-        return;
     if (AFormula.IsCalculating()) {
         AFormula.Calculate(); // the circular reference raises there
         return;

@@ -479,7 +479,10 @@ void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AVal
 {
     if (!std::isfinite(AValue))
         RaiseFloatFault();
-    FStack.PushNumber(AKind, AValue);
+    if (AKind == fvNumber)
+        FStack.PushNumber(ttNumber, AValue); // the usual kind, pushed inline
+    else
+        FStack.PushNumber(AKind, AValue);
 }
 
 void TGxFormulaEvaluator::DoUnary(TGxTokenType AKind)

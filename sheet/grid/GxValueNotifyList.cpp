@@ -105,6 +105,8 @@ std::vector<TGxValue *> TGxValueNotifyList::Items() const
 
 TGxValueNotifyList::TSnapshot TGxValueNotifyList::Snapshot() const
 {
+    if (TGxValue *single = Single())
+        return TSnapshot{single};
     TSnapshot items;
     items.reserve(qsizetype(Count()));
     ForEach([&items](TGxValue *AValue) { items.push_back(AValue); });
