@@ -62,8 +62,15 @@ void TGxFormulaEvaluator::Run(const TGxTokenQueue &ATokens, TGxFormulaValue &ARe
     TGxTokenQueue queue = ATokens;
     for (queue.First(); !queue.Eof(); queue.Next())
         Step(queue, AResult);
-    if (!IsError(AResult) && !FStack.IsEmpty())
-        AResult = PopGeneral(TObjects::ResolveOnce);
+    if (IsError(AResult) || FStack.IsEmpty())
+        return;
+    // A number, the usual result, is stored in place.
+    if (FStack.TopTypeIs(ttNumber)) {
+        AResult.ValueType = fvNumber;
+        FStack.PopNumber(AResult.VNumber);
+        return;
+    }
+    AResult = PopGeneral(TObjects::ResolveOnce);
 }
 
 void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult)

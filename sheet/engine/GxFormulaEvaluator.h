@@ -26,7 +26,8 @@ class TGxFormulaEvaluator
 public:
     TGxFormulaEvaluator(TGxGridCalcExpress &AEngine, const TGxSheetCellCoord &AOwnerCell);
 
-    // Raises what the loop met; AResult holds the value or the error either way.
+    // Raises what the loop met; AResult holds the value or the error either
+    // way. AResult comes in empty (a default value).
     void Run(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult);
 
     // The date text of a date or date-time value, through the engine's event.
