@@ -104,6 +104,10 @@ void TGxFormulaCalcGraph::QueueCalc(TGxFormulaCode *AFormula)
 // waiting formulas to it, so the stack stays flat however long the pass.
 void TGxFormulaCalcGraph::ProcessQueue()
 {
+    // Inside a calculation or below the running loop, with no error, there
+    // is nothing to do: every formula of a pass comes this way.
+    if (!FHasError && (FStackCount > 0 || FProcessing))
+        return;
     if (FStackCount == 0 && !FProcessing) {
         FProcessing = true;
         try {
