@@ -37,9 +37,14 @@ fuzz: deps
 	cmake --build build-fuzz --target fuzzers -j $(JOBS)
 	bash scripts/run-fuzzers.sh build-fuzz
 
+# The JavaScript peers of the sheet benchmarks; without node or the registry
+# those benchmarks run alone and say so.
+BENCH_PEERS = ssf@0.11.2 hyperformula@3.5.0
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
+	-npm install --prefix $(BENCH_BUILD)/bench/peers --no-audit --no-fund $(BENCH_PEERS)
 	for program in $(BENCH_BUILD)/bench/bench_*; do \
 		echo "== $$program"; QT_QPA_PLATFORM=offscreen "$$program" || exit 1; \
 	done

@@ -5,6 +5,7 @@
 #include <QtCore/QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -92,20 +93,29 @@ class TDigitString
 public:
     int size() const { return FSize; }
     bool empty() const { return FSize == 0; }
-    char operator[](int index) const { return FChars[index]; }
-    char &back() { return FChars[FSize - 1]; }
+    char operator[](int index) const { return char(FChars[index]); }
+    unsigned char &back() { return FChars[FSize - 1]; }
     void push_back(char c)
     {
         Q_ASSERT(FSize < int(FChars.size()));
-        FChars[FSize++] = c;
+        FChars[FSize++] = static_cast<unsigned char>(c);
     }
     void pop_back() { --FSize; }
+    // Replaces the digits with ACount characters of AChars.
+    void assign(const char *AChars, int ACount)
+    {
+        Q_ASSERT(ACount <= int(FChars.size()));
+        std::memcpy(FChars.data(), AChars, std::size_t(ACount));
+        FSize = ACount;
+    }
     // Shortens to count digits.
     void truncate(int count) { FSize = std::min(FSize, count); }
-    std::string_view view() const { return {FChars.data(), std::size_t(FSize)}; }
+    std::string_view view() const { return {reinterpret_cast<const char *>(FChars.data()), std::size_t(FSize)}; }
 
 private:
-    std::array<char, 48> FChars{};
+    // Only the first FSize are ever read: the rest need no clearing, which
+    // would cost more than the digits' own conversion.
+    std::array<unsigned char, 48> FChars;
     int FSize = 0;
 };
 
@@ -124,6 +134,14 @@ struct TDecimal
     int Exponent = 0;
 
     static TDecimal From(long double value);
+    // A double rounded (half away from zero unless told) to the significant
+    // digits that AKeep gives for its decimal exponent (1 to 15), in exact integer
+    // arithmetic without making its digits first. Empty outside the range
+    // that arithmetic covers (about 10^-4 to 10^15 for 15 digits); From then
+    // Round give the same, the exactly rounded value, slower.
+    template <class TKeep>
+    static std::optional<TDecimal> RoundedFast(long double value, TKeep AKeep,
+                                               TRounding rounding = TRounding::HalfAwayFromZero);
     bool IsZero() const { return Digits.empty(); }
     // Keeps the first keep digits (keep <= 0 leaves zero or one unit of 10^Exponent).
     void Round(int keep, TRounding rounding);
@@ -132,6 +150,9 @@ struct TDecimal
 
 private:
     static TDecimal Exact(long double value);
+    // The same 40 digits of a double, from std::to_chars: as exact, and far
+    // cheaper than printf.
+    static TDecimal ExactDouble(double value);
     static TDecimal Shortest(double value);
     void Increment();
     void Trim();
@@ -150,18 +171,72 @@ TDecimal FromScientificText(const char *p)
         d.Negative = true;
         ++p;
     }
-    for (; *p != 'e'; ++p) {
-        if (*p == 0)
-            return {}; // no scientific text (inf or nan)
-        if (*p != '.')
-            d.Digits.push_back(*p);
-    }
-    const char *exponent = p + 1;
+    const char *mark = std::strchr(p, 'e');
+    if (!mark)
+        return {}; // no scientific text (inf or nan)
+    // One digit, then the point and the others when there are more.
+    char digits[48];
+    digits[0] = *p;
+    const int more = p[1] == '.' ? std::min(int(mark - p) - 2, int(sizeof digits) - 1) : 0;
+    std::memcpy(digits + 1, p + 2, std::size_t(std::max(more, 0)));
+    d.Digits.assign(digits, 1 + std::max(more, 0));
+    const char *exponent = mark + 1;
     if (*exponent == '+') // from_chars takes a minus sign only
         ++exponent;
     std::from_chars(exponent, exponent + std::strlen(exponent), d.Exponent);
     ++d.Exponent;
     return d;
+}
+
+template <class TKeep>
+std::optional<TDecimal> TDecimal::RoundedFast(long double value, TKeep AKeep, TRounding rounding)
+{
+    // A double is m x 2^e with a 53-bit m; m x 10^shift fits 128 bits for
+    // shifts up to 19, and its quotient by 2^-e is the scaled value, exact.
+    const double asDouble = static_cast<double>(value);
+    if (static_cast<long double>(asDouble) != value || !std::isnormal(asDouble))
+        return {};
+    const auto bits = std::bit_cast<std::uint64_t>(asDouble);
+    const int biased = int(bits >> 52 & 0x7FF);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int binary = biased - 1075;
+    static constexpr auto powers = [] {
+        std::array<std::uint64_t, 20> table{};
+        table[0] = 1;
+        for (std::size_t i = 1; i < table.size(); ++i)
+            table[i] = table[i - 1] * 10;
+        return table;
+    }();
+    // The decimal exponent, perhaps one too high; the scaled value corrects it.
+    int exponent = int(std::floor((biased - 1022) * 0.30102999566398120)) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int keep = AKeep(exponent);
+        const int shift = keep - exponent;
+        if (keep < 1 || keep > 15 || shift < 0 || shift > 19 || binary > 10 || binary < -126)
+            return {};
+        const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * powers[std::size_t(shift)];
+        unsigned __int128 whole = binary >= 0 ? product << binary : product >> -binary;
+        if (whole < powers[std::size_t(keep - 1)] || whole >= powers[std::size_t(keep)]) {
+            exponent += whole < powers[std::size_t(keep - 1)] ? -1 : 1;
+            continue;
+        }
+        if (binary < 0) {
+            // A remainder of exactly one half is a tie.
+            const unsigned __int128 remainder = product & ((static_cast<unsigned __int128>(1) << -binary) - 1);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (-binary - 1);
+            const bool tie = remainder == half;
+            whole += remainder > half || (tie && (rounding == TRounding::HalfAwayFromZero || whole % 2 == 1)) ? 1 : 0;
+        }
+        char digits[24];
+        const int count = int(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole)).ptr - digits);
+        TDecimal d;
+        d.Negative = value < 0;
+        d.Digits.assign(digits, count);
+        d.Exponent = exponent + (count - keep);
+        d.Trim();
+        return d;
+    }
+    return {};
 }
 
 TDecimal TDecimal::From(long double value)
@@ -200,13 +275,22 @@ TDecimal TDecimal::Exact(long double value)
     return d;
 }
 
+TDecimal TDecimal::ExactDouble(double value)
+{
+    char buffer[64];
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 39).ptr = 0;
+    TDecimal d = FromScientificText(buffer);
+    d.Trim();
+    return d;
+}
+
 void TDecimal::Round(int keep, TRounding rounding)
 {
     if (FShortestOf) {
         const bool apparentTie = keep >= 0 && keep + 1 == Digits.size() && Digits[keep] == '5';
         if (keep > 15 || apparentTie) {
             const int shift = Exponent - FShortestExponent;
-            *this = Exact(*FShortestOf);
+            *this = ExactDouble(*FShortestOf);
             Exponent += shift;
         }
         FShortestOf.reset();
@@ -381,10 +465,15 @@ QString FloatToStrF(long double value, TFloatFormat format, int precision, int d
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     precision = std::clamp(precision, 1, MaxPrecision);
+    if (format == TFloatFormat::ffGeneral) {
+        const std::optional<TDecimal> rounded = TDecimal::RoundedFast(value, [precision](int) { return precision; });
+        return GeneralText(rounded ? *rounded : TDecimal::From(value), precision, std::clamp(digits, 0, 4),
+                           fs.DecimalSeparator);
+    }
     const TDecimal d = TDecimal::From(value);
     switch (format) {
     case TFloatFormat::ffGeneral:
-        return GeneralText(d, precision, std::clamp(digits, 0, 4), fs.DecimalSeparator);
+        break;
     case TFloatFormat::ffExponent:
         return ExponentFormText(d, precision, std::clamp(digits, 0, 4), fs.DecimalSeparator);
     case TFloatFormat::ffFixed:
@@ -400,15 +489,46 @@ TFixedDigits FixedDigits(long double value, int decimals, int significant, int p
     TFixedDigits result;
     if (!std::isfinite(value))
         return result;
-    TDecimal d = TDecimal::From(value);
-    if (!d.IsZero())
+    const auto keep = [&](int AExponent) { return std::min(AExponent + powerOfTen + decimals, significant); };
+    TDecimal d;
+    if (const std::optional<TDecimal> rounded = TDecimal::RoundedFast(value, keep)) {
+        d = *rounded;
         d.Exponent += powerOfTen;
-    d.Round(std::min(d.Exponent + decimals, significant), TRounding::HalfAwayFromZero);
+    } else {
+        d = TDecimal::From(value);
+        if (!d.IsZero())
+            d.Exponent += powerOfTen;
+        d.Round(std::min(d.Exponent + decimals, significant), TRounding::HalfAwayFromZero);
+    }
     result.Negative = d.Negative;
-    for (int i = 0; i < d.Exponent; ++i)
-        result.Integer += d.DigitAt(i);
-    for (int i = 0; i < decimals; ++i)
-        result.Fraction += d.DigitAt(d.Exponent + i);
+    // Whole runs of digits and of zeros: a formatter asks for every number it shows.
+    const std::string_view digits = d.Digits.view();
+    const auto put = [&digits](std::string &AOut, int AFrom, int ACount) {
+        AOut.assign(std::size_t(ACount), '0');
+        const int first = std::max(AFrom, 0);
+        const int last = std::min(AFrom + ACount, int(digits.size()));
+        if (first < last)
+            std::memcpy(AOut.data() + (first - AFrom), digits.data() + first, std::size_t(last - first));
+    };
+    if (d.Exponent > 0)
+        put(result.Integer, 0, d.Exponent);
+    if (decimals > 0)
+        put(result.Fraction, d.Exponent, decimals);
+    return result;
+}
+
+TSignificantDigits SignificantDigits(long double value, int significant, TRounding rounding)
+{
+    TSignificantDigits result;
+    if (!std::isfinite(value))
+        return result;
+    const std::optional<TDecimal> fast = TDecimal::RoundedFast(value, [significant](int) { return significant; }, rounding);
+    TDecimal d = fast ? *fast : TDecimal::From(value);
+    if (!fast)
+        d.Round(significant, rounding);
+    result.Negative = d.Negative;
+    result.Digits = d.Digits.view();
+    result.Exponent = d.Exponent;
     return result;
 }
 

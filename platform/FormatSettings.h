@@ -80,6 +80,17 @@ struct TFixedDigits
 };
 TFixedDigits FixedDigits(long double value, int decimals, int significant, int powerOfTen = 0);
 
+// The first `significant` (1 to 15) significant digits of value, rounded as
+// `rounding` says and without trailing zeros: |value| = 0.Digits x 10^Exponent.
+// No digits for zero, NaN and the infinities.
+struct TSignificantDigits
+{
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+TSignificantDigits SignificantDigits(long double value, int significant, TRounding rounding);
+
 // Fixed notation with thousands separators ("%.*n"): 1234567.891, 2 -> "1,234,567.89".
 QString FormatNumber(long double value, int decimals, const FormatSettings &fs = FormatSettings::Current());
 // Fixed notation without thousands separators ("%.*f").

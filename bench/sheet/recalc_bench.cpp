@@ -1,15 +1,50 @@
 // Recalculation passes and area evaluation on a one-sheet host whose cells
-// are made on demand.
+// are made on demand. The chain and the fan-out run beside HyperFormula on
+// the same sheets (hyperformula_peer.js): "hyperformula_ms" is its change
+// and recalculation, "vs_hyperformula" its time over ours.
 
 #include "../../sheet/engine/tests/GxRecalcTestSheet.h"
 
+#include "BenchPeer.h"
+
+#include <QtCore/QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 using formulatest::TRecalcSheet;
 
 namespace {
+
+// HyperFormula's milliseconds for one mode of the peer, each run once.
+double HyperFormulaMs(const QStringList &AMode)
+{
+    static std::map<QStringList, double> times;
+    const auto found = times.find(AMode);
+    if (found != times.end())
+        return found->second;
+    return times[AMode] = NodePeerMs(QStringLiteral("hyperformula_peer.js"), AMode);
+}
+
+// The milliseconds of the timed calls, summed over the iterations.
+class TCallTimer
+{
+public:
+    template <class F>
+    void Time(F ACall)
+    {
+        FTimer.start();
+        ACall();
+        FMs += double(FTimer.nsecsElapsed()) / 1e6;
+    }
+    double PerIteration(const benchmark::State &AState) const { return FMs / double(AState.iterations()); }
+
+private:
+    QElapsedTimer FTimer;
+    double FMs = 0;
+};
 
 // A(i) = A(i-1) + 1 for rows 2..N; each iteration changes A1 and runs the pass.
 void BM_RecalcChain(benchmark::State &AState)
@@ -20,10 +55,13 @@ void BM_RecalcChain(benchmark::State &AState)
     for (std::int32_t row = 1; row < length; ++row)
         sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
     long double start = 0;
+    TCallTimer timer;
     for (auto _ : AState)
-        sheet.SetNumber(0, 0, ++start);
+        timer.Time([&] { sheet.SetNumber(0, 0, ++start); });
     benchmark::DoNotOptimize(sheet.Cell(0, length - 1)->AsFormulaValue());
     AState.SetComplexityN(length);
+    ReportPeer(AState, timer.PerIteration(AState),
+               HyperFormulaMs({QStringLiteral("chain"), QString::number(length)}), "hyperformula");
 }
 BENCHMARK(BM_RecalcChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -44,23 +82,27 @@ void BM_RecalcManyDependents(benchmark::State &AState)
     TRecalcSheet sheet;
     FillManyDependents(sheet);
     long double value = 0;
+    TCallTimer timer;
     for (auto _ : AState)
-        sheet.SetNumber(0, 0, ++value);
+        timer.Time([&] { sheet.SetNumber(0, 0, ++value); });
+    ReportPeer(AState, timer.PerIteration(AState), HyperFormulaMs({QStringLiteral("fanout")}), "hyperformula");
 }
 BENCHMARK(BM_RecalcManyDependents)->Unit(benchmark::kMillisecond);
 
 void BM_RecalcManyDependentsFirstChange(benchmark::State &AState)
 {
+    TCallTimer timer;
     for (auto _ : AState) {
         AState.PauseTiming();
         auto sheet = std::make_unique<TRecalcSheet>();
         FillManyDependents(*sheet);
         AState.ResumeTiming();
-        sheet->SetNumber(0, 0, 1);
+        timer.Time([&] { sheet->SetNumber(0, 0, 1); });
         AState.PauseTiming();
         sheet.reset();
         AState.ResumeTiming();
     }
+    ReportPeer(AState, timer.PerIteration(AState), HyperFormulaMs({QStringLiteral("fanout-first")}), "hyperformula");
 }
 BENCHMARK(BM_RecalcManyDependentsFirstChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 

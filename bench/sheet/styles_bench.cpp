@@ -3,6 +3,11 @@
 #include "GxResourceManager.h"
 
 #include "BenchApplication.h"
+#include "BenchPeer.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -39,33 +44,100 @@ void StyleInterning(benchmark::State &state)
 }
 BENCHMARK(StyleInterning)->Unit(benchmark::kMillisecond);
 
-// 1,000,000 values through five formats: the formatting of every painted number.
+// The five formats of NumberFormatting: "#,##0.00", "0.00%",
+// "yyyy-mm-dd hh:mm:ss", built-in 13 ("# ??/??") and General.
+constexpr int FormatCount = 5;
+constexpr int FormattedValues = 1000000;
+
+void SetBenchFormat(TGxGridStyle &AStyle, int AFormat)
+{
+    switch (AFormat) {
+    case 0: AStyle.SetFormatString(QStringLiteral("#,##0.00")); break;
+    case 1: AStyle.SetFormatString(QStringLiteral("0.00%")); break;
+    case 2: AStyle.SetFormatString(QStringLiteral("yyyy-mm-dd hh:mm:ss")); break;
+    case 3: AStyle.SetFormatIndex(13); break;
+    default: break; // General
+    }
+}
+
+// Values drawn evenly from [0, 50000), the same for every run.
+const std::vector<double> &FormattedValueList()
+{
+    static const std::vector<double> values = [] {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> pick(0, 50000);
+        std::vector<double> list(FormattedValues);
+        for (double &v : list)
+            v = pick(random);
+        return list;
+    }();
+    return values;
+}
+
+// ssf's milliseconds for the values and formats of NumberFormatting, run once.
+double SsfMs()
+{
+    static const double ms = [] {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("values.bin")));
+        const std::vector<double> &values = FormattedValueList();
+        if (!folder.isValid() || !file.open(QIODevice::WriteOnly))
+            return -1.0;
+        // Little-endian doubles, as this x86-64 machine holds them.
+        file.write(reinterpret_cast<const char *>(values.data()), qint64(values.size() * sizeof(double)));
+        file.close();
+        return NodePeerMs(QStringLiteral("ssf_peer.js"), {file.fileName()});
+    }();
+    return ms;
+}
+
+// 1,000,000 values through the five formats in turn: the formatting of every
+// painted number. The peer's figure is ssf's time for the same values and
+// formats (bench/sheet/ssf_peer.js), "vs_ssf" its time over ours.
 void NumberFormatting(benchmark::State &state)
 {
     BenchApplication();
     plat::FormatSettings::Set(plat::FormatSettings::ChineseChina());
-    constexpr int valueCount = 1000000;
-    std::array<std::unique_ptr<TGxGridStyle>, 5> styles;
-    for (auto &style : styles)
-        style = std::make_unique<TGxGridStyle>();
-    styles[0]->SetFormatString("#,##0.00");
-    styles[1]->SetFormatString("0.00%");
-    styles[2]->SetFormatString("yyyy-mm-dd hh:mm:ss");
-    styles[3]->SetFormatIndex(13);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> pick(0, 50000);
-    std::vector<double> values(valueCount);
-    for (double &v : values)
-        v = pick(random);
-    for (auto _ : state) {
-        qsizetype length = 0;
-        for (int i = 0; i < valueCount; ++i)
-            length += styles[i % styles.size()]->FormatNumber(values[i]).size();
-        benchmark::DoNotOptimize(length);
+    std::array<std::unique_ptr<TGxGridStyle>, FormatCount> styles;
+    for (int i = 0; i < FormatCount; ++i) {
+        styles[i] = std::make_unique<TGxGridStyle>();
+        SetBenchFormat(*styles[i], i);
     }
-    state.SetItemsProcessed(state.iterations() * valueCount);
+    const std::vector<double> &values = FormattedValueList();
+    QElapsedTimer timer;
+    double ms = 0;
+    for (auto _ : state) {
+        timer.start();
+        qsizetype length = 0;
+        for (int i = 0; i < FormattedValues; ++i)
+            length += styles[i % FormatCount]->FormatNumber(values[i]).size();
+        benchmark::DoNotOptimize(length);
+        ms += double(timer.nsecsElapsed()) / 1e6;
+    }
+    state.SetItemsProcessed(state.iterations() * FormattedValues);
+    ReportPeer(state, ms / double(state.iterations()), SsfMs(), "ssf");
 }
 BENCHMARK(NumberFormatting)->Unit(benchmark::kMillisecond);
+
+// One format at a time over the values that NumberFormatting gives it (every
+// fifth): where the time of the five goes.
+void NumberFormat(benchmark::State &state)
+{
+    BenchApplication();
+    plat::FormatSettings::Set(plat::FormatSettings::ChineseChina());
+    const int format = int(state.range(0));
+    TGxGridStyle style;
+    SetBenchFormat(style, format);
+    const std::vector<double> &values = FormattedValueList();
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (int i = format; i < FormattedValues; i += FormatCount)
+            length += style.FormatNumber(values[i]).size();
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * FormattedValues / FormatCount);
+}
+BENCHMARK(NumberFormat)->DenseRange(0, FormatCount - 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

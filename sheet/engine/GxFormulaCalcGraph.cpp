@@ -5,12 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-TGxFormulaCalcGraph &FormulaCalcGraph()
-{
-    static TGxFormulaCalcGraph graph;
-    return graph;
-}
-
 bool TGxFormulaCalcGraph::IsQueued(const TGxFormulaCode *AFormula) const
 {
     return AFormula->FQueueTicket != 0;
@@ -110,6 +104,10 @@ void TGxFormulaCalcGraph::QueueCalc(TGxFormulaCode *AFormula)
 // waiting formulas to it, so the stack stays flat however long the pass.
 void TGxFormulaCalcGraph::ProcessQueue()
 {
+    // Inside a calculation or below the running loop, with no error, there
+    // is nothing to do: every formula of a pass comes this way.
+    if (!FHasError && (FStackCount > 0 || FProcessing))
+        return;
     if (FStackCount == 0 && !FProcessing) {
         FProcessing = true;
         try {
@@ -149,10 +147,8 @@ void TGxFormulaCalcGraph::FinishCalc(TGxFormulaCode &AFormula, bool AHasError)
     ProcessQueue();
 }
 
-void TGxFormulaCalcGraph::CalcOnTheSpot(TGxFormulaCode &AFormula)
+void TGxFormulaCalcGraph::CalcInvalidOnTheSpot(TGxFormulaCode &AFormula)
 {
-    if (AFormula.GetIsValueValid())
-        return;
     if (AFormula.IsCalculating()) {
         AFormula.Calculate(); // the circular reference raises there
         return;

@@ -12,10 +12,10 @@
 // appending and leaving are O(1) without lookups. The lists do not own the
 // formulas; a formula leaves both when it is destroyed. Main thread only.
 
+#include "GxFormulaCode.h"
+
 #include <cstdint>
 #include <deque>
-
-class TGxFormulaCode;
 
 class TGxFormulaCalcGraph
 {
@@ -26,7 +26,11 @@ public:
     // Brings the value of AFormula up to date now, from inside another
     // calculation: the formulas it reads that are not valid are calculated
     // first, deepest first, without nesting.
-    void CalcOnTheSpot(TGxFormulaCode &AFormula);
+    void CalcOnTheSpot(TGxFormulaCode &AFormula)
+    {
+        if (!AFormula.GetIsValueValid())
+            CalcInvalidOnTheSpot(AFormula);
+    }
 
     // One more calculation in progress.
     void EnterCalc();
@@ -41,6 +45,7 @@ public:
     std::int32_t StackCount() const { return FStackCount; }
 
 private:
+    void CalcInvalidOnTheSpot(TGxFormulaCode &AFormula);
     void Append(TGxFormulaCode *AFormula);
     void Unqueue(TGxFormulaCode &AFormula);
     // False when the formula was in the valid list already.
@@ -60,5 +65,10 @@ private:
     bool FProcessing = false; // a ProcessQueue loop runs further up the stack
 };
 
-// The process-wide queue.
-TGxFormulaCalcGraph &FormulaCalcGraph();
+// The process-wide queue; inline, since every calculation asks for it
+// several times.
+inline TGxFormulaCalcGraph &FormulaCalcGraph()
+{
+    static TGxFormulaCalcGraph graph;
+    return graph;
+}

@@ -62,8 +62,15 @@ void TGxFormulaEvaluator::Run(const TGxTokenQueue &ATokens, TGxFormulaValue &ARe
     TGxTokenQueue queue = ATokens;
     for (queue.First(); !queue.Eof(); queue.Next())
         Step(queue, AResult);
-    if (!IsError(AResult) && !FStack.IsEmpty())
-        AResult = ReadGeneral(PopEntry(), TObjects::ResolveOnce);
+    if (IsError(AResult) || FStack.IsEmpty())
+        return;
+    // A number, the usual result, is stored in place.
+    if (FStack.TopTypeIs(ttNumber)) {
+        AResult.ValueType = fvNumber;
+        FStack.PopNumber(AResult.VNumber);
+        return;
+    }
+    AResult = PopGeneral(TObjects::ResolveOnce);
 }
 
 void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult)
@@ -116,41 +123,46 @@ void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AR
 void TGxFormulaEvaluator::PushToken(const TGxTokenQueue &ATokens)
 {
     const TGxTokenType kind = ATokens.CurType();
-    TGxValue *cell = nullptr;
-    TGxArea *area = nullptr;
     TGxRefAbsFlags flags = 0;
-    long double number = 0;
-    QString text;
-    bool boolean = false;
     switch (kind) {
     case ttRef:
-    case tt3dRef:
+    case tt3dRef: {
+        TGxValue *cell = nullptr;
         ATokens.PeekRef(cell, flags);
         FStack.PushRef(kind, cell);
         break;
+    }
     case ttArea:
-    case tt3dArea:
+    case tt3dArea: {
+        TGxArea *area = nullptr;
         ATokens.PeekArea(area, flags, flags);
         FStack.PushArea(kind, area);
         break;
+    }
     case ttNull:
         FStack.Push(ttNull);
         break;
     case ttNumber:
     case ttDate:
-    case ttDateTime:
+    case ttDateTime: {
+        long double number = 0;
         ATokens.PeekNumber(number);
         FStack.PushNumber(kind, number);
         break;
+    }
     case ttString:
-    case ttIdentifier:
+    case ttIdentifier: {
+        QString text;
         ATokens.PeekString(text);
         FStack.PushString(text);
         break;
-    case ttBoolean:
+    }
+    case ttBoolean: {
+        bool boolean = false;
         ATokens.PeekBoolean(boolean);
         FStack.PushBoolean(boolean);
         break;
+    }
     default:
         break; // separators and kinds never stored
     }
@@ -339,6 +351,29 @@ TGxFormulaValue TGxFormulaEvaluator::ReadGeneral(const TEntry &AEntry, TObjects 
     }
 }
 
+// Numbers and references, the usual operands, are read straight off the stack.
+TGxFormulaValue TGxFormulaEvaluator::PopGeneral(TObjects AObjects)
+{
+    switch (const TGxTokenType kind = FStack.TopType()) {
+    case ttNumber:
+    case ttDate:
+    case ttDateTime: {
+        TGxFormulaValue value;
+        value.ValueType = kind == ttNumber ? fvNumber : kind == ttDate ? fvDate : fvDateTime;
+        FStack.PopNumber(value.VNumber);
+        return value;
+    }
+    case ttRef:
+    case tt3dRef: {
+        TGxValue *cell = nullptr;
+        FStack.PopRef(cell);
+        return cell ? cell->AsFormulaValue() : ErrorValue(ErrRef);
+    }
+    default:
+        return ReadGeneral(PopEntry(), AObjects);
+    }
+}
+
 TGxFormulaValue TGxFormulaEvaluator::ReadRef(const TEntry &AEntry) const
 {
     TGxFormulaValue value;
@@ -431,15 +466,15 @@ TGxFormulaValue TGxFormulaEvaluator::ObjectPropValue(const TGxGridCalcExpress &A
 
 // The operands are made where they are read, never copied: a binary
 // operator runs once per formula and more in a recalculation.
-template <typename Reader, typename Apply> void TGxFormulaEvaluator::WithOperands(Reader AReader, Apply AApply)
+template <typename Reader, typename Apply> void TGxFormulaEvaluator::WithOperands(Reader AReadTop, Apply AApply)
 {
-    const TGxFormulaValue right = AReader(PopEntry());
+    const TGxFormulaValue right = AReadTop();
     if (IsError(right)) {
         PopEntry();
         FStack.PushError(right.VErrorCode, right.VString);
         return;
     }
-    const TGxFormulaValue left = AReader(PopEntry());
+    const TGxFormulaValue left = AReadTop();
     if (IsError(left)) {
         FStack.PushError(left.VErrorCode, left.VString);
         return;
@@ -451,7 +486,10 @@ void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AVal
 {
     if (!std::isfinite(AValue))
         RaiseFloatFault();
-    FStack.PushNumber(AKind, AValue);
+    if (AKind == fvNumber)
+        FStack.PushNumber(ttNumber, AValue); // the usual kind, pushed inline
+    else
+        FStack.PushNumber(AKind, AValue);
 }
 
 void TGxFormulaEvaluator::DoUnary(TGxTokenType AKind)
@@ -499,7 +537,7 @@ void TGxFormulaEvaluator::DoOperator(TGxTokenType AKind)
 
 void TGxFormulaEvaluator::DoCompare(TGxTokenType AKind)
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Lenient); },
+    WithOperands([this] { return ReadNumber(PopEntry(), TNumberRead::Lenient); },
                  [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
                      const long double l = ALeft.VNumber;
                      const long double r = ARight.VNumber;
@@ -510,7 +548,7 @@ void TGxFormulaEvaluator::DoCompare(TGxTokenType AKind)
 
 void TGxFormulaEvaluator::DoEquality(TGxTokenType AKind)
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadGeneral(AEntry, TObjects::Resolve); },
+    WithOperands([this] { return PopGeneral(TObjects::Resolve); },
                  [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
                      TGxFormulaValue result = CompareValues(ALeft, ARight);
                      if (AKind == ttNE && result.ValueType == fvBoolean)
@@ -521,7 +559,7 @@ void TGxFormulaEvaluator::DoEquality(TGxTokenType AKind)
 
 void TGxFormulaEvaluator::DoLogic(TGxTokenType AKind)
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadBoolean(AEntry); },
+    WithOperands([this] { return ReadBoolean(PopEntry()); },
                  [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
                      FStack.PushBoolean(AKind == ttAND ? ALeft.VBoolean && ARight.VBoolean
                                                        : ALeft.VBoolean || ARight.VBoolean);
@@ -530,7 +568,7 @@ void TGxFormulaEvaluator::DoLogic(TGxTokenType AKind)
 
 void TGxFormulaEvaluator::DoArithmetic(TGxTokenType AKind)
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Strict); },
+    WithOperands([this] { return ReadNumber(PopEntry(), TNumberRead::Strict); },
                  [&](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
                      if (AKind == ttDiv && ARight.VNumber == 0) {
                          FStack.PushError(ErrDiv0);
@@ -544,7 +582,7 @@ void TGxFormulaEvaluator::DoArithmetic(TGxTokenType AKind)
 
 void TGxFormulaEvaluator::DoConcat()
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadText(AEntry); },
+    WithOperands([this] { return ReadText(PopEntry()); },
                  [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
                      FStack.PushString(ALeft.VString + ARight.VString);
                  });
@@ -552,14 +590,35 @@ void TGxFormulaEvaluator::DoConcat()
 
 void TGxFormulaEvaluator::DoAddition()
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadGeneral(AEntry, TObjects::Keep); },
-                 [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
-                     const TGxFormulaValue sum = Add(ALeft, ARight);
-                     if (IsNumericValueType(sum.ValueType) || IsDateKind(sum.ValueType))
-                         PushNumber(sum.ValueType, sum.VNumber);
-                     else
-                         FStack.Push(sum);
-                 });
+    if (FStack.TopTypeIs(ttNumber))
+        return AddToNumber();
+    WithOperands([this] { return PopGeneral(TObjects::Keep); },
+                 [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) { PushSum(Add(ALeft, ARight)); });
+}
+
+// A number on the right (A1+1, the usual sum): a numeric left operand adds
+// to it at once, anything else as Add says. A number is never an error, so
+// the left operand is read either way.
+void TGxFormulaEvaluator::AddToNumber()
+{
+    TGxFormulaValue right;
+    right.ValueType = fvNumber;
+    FStack.PopNumber(right.VNumber);
+    const TGxFormulaValue left = PopGeneral(TObjects::Keep);
+    if (left.ValueType == fvNumber)
+        PushNumber(fvNumber, left.VNumber + right.VNumber);
+    else if (IsError(left))
+        FStack.PushError(left.VErrorCode, left.VString);
+    else
+        PushSum(Add(left, right));
+}
+
+void TGxFormulaEvaluator::PushSum(const TGxFormulaValue &ASum)
+{
+    if (IsNumericValueType(ASum.ValueType) || IsDateKind(ASum.ValueType))
+        PushNumber(ASum.ValueType, ASum.VNumber);
+    else
+        FStack.Push(ASum);
 }
 
 TGxFormulaValue TGxFormulaEvaluator::Add(const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) const
@@ -591,7 +650,7 @@ TGxFormulaValue TGxFormulaEvaluator::Add(const TGxFormulaValue &ALeft, const TGx
 
 void TGxFormulaEvaluator::DoSubtraction()
 {
-    WithOperands([this](const TEntry &AEntry) { return ReadNumber(AEntry, TNumberRead::Lenient); },
+    WithOperands([this] { return ReadNumber(PopEntry(), TNumberRead::Lenient); },
                  [this](const TGxFormulaValue &ALeft, const TGxFormulaValue &ARight) {
                      const bool leftDate = IsDateKind(ALeft.ValueType);
                      const bool rightDate = IsDateKind(ARight.ValueType);
@@ -777,7 +836,7 @@ void TGxFormulaEvaluator::CallObjectMethod(std::int32_t AMethod, std::int32_t AC
     const QString method = FEngine.ObjectFunctions().value(AMethod);
     std::vector<TGxFormulaValue> args(std::size_t(std::max(ACount - 1, 0)));
     for (auto arg = args.rbegin(); arg != args.rend(); ++arg)
-        *arg = ReadGeneral(PopEntry(), TObjects::Resolve);
+        *arg = PopGeneral(TObjects::Resolve);
     const TEntry object = PopEntry();
     if (object.Kind != ttObject)
         throw EGxError(QStringLiteral("对象方法的第一个参数不是对象"));

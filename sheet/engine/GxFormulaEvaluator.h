@@ -26,7 +26,8 @@ class TGxFormulaEvaluator
 public:
     TGxFormulaEvaluator(TGxGridCalcExpress &AEngine, const TGxSheetCellCoord &AOwnerCell);
 
-    // Raises what the loop met; AResult holds the value or the error either way.
+    // Raises what the loop met; AResult holds the value or the error either
+    // way. AResult comes in empty (a default value).
     void Run(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult);
 
     // The date text of a date or date-time value, through the engine's event.
@@ -59,12 +60,15 @@ private:
     TGxFormulaValue ReadText(const TEntry &AEntry, int ADepth = 0) const;
     TGxFormulaValue ReadBoolean(const TEntry &AEntry, int ADepth = 0) const;
     TGxFormulaValue ReadGeneral(const TEntry &AEntry, TObjects AObjects) const;
+    // Pops the top entry and reads it as ReadGeneral does.
+    TGxFormulaValue PopGeneral(TObjects AObjects);
     TGxFormulaValue ReadRef(const TEntry &AEntry) const;
     TGxFormulaValue ReadObject(const TEntry &AEntry) const;
     TGxFormulaValue ReadDate(const TEntry &AEntry, TGxFormulaValueType AKind, int ADepth = 0) const;
 
-    // Reads right then left with AReader and hands both to AApply; when
-    // either is an error, that error is pushed instead.
+    // Reads right then left with AReadTop, which pops the top entry, and
+    // hands both to AApply; when either is an error, that error is pushed
+    // instead (the left operand then goes unread).
     template <typename Reader, typename Apply> void WithOperands(Reader AReader, Apply AApply);
     void DoOperator(TGxTokenType AKind);
     void DoUnary(TGxTokenType AKind);
@@ -74,6 +78,8 @@ private:
     void DoArithmetic(TGxTokenType AKind);
     void DoConcat();
     void DoAddition();
+    void AddToNumber();
+    void PushSum(const TGxFormulaValue &ASum);
     void DoSubtraction();
     void PushNumber(TGxFormulaValueType AKind, long double AValue);
 

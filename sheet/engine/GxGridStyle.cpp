@@ -449,8 +449,7 @@ constexpr long long MSecsPerDay = 86400000;
 // The list text of AIndex when it is a format of its own (not General).
 bool HasOwnFormat(int AIndex)
 {
-    const TGxResourceManager &m = GridResourceManager();
-    return AIndex > 0 && AIndex < m.FormatStringCount() && !m.FormatString(AIndex).isEmpty();
+    return AIndex > 0 && GridResourceManager().HasFormatText(AIndex);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "GxError.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -47,6 +48,12 @@ bool IsHourKind(TGxFormatTokenKind k)
 bool IsDigitKind(TGxFormatTokenKind k)
 {
     return k == ftkDigitHash || k == ftkDigitQuestion || k == ftkDigitZero;
+}
+
+// A literal character token that is AChar.
+bool IsChar(const TGxFormatToken &t, char16_t AChar)
+{
+    return t.Text.size() == 1 && t.Text.front() == AChar;
 }
 
 TGxFormatTokenKind To12Hour(TGxFormatTokenKind k)
@@ -313,6 +320,8 @@ private:
     bool FIntegerDigitSeen = false;
 };
 
+bool IsByteSizeMask(const QString &AMask) { return AMask == u"##,_b_y_t_e_s"; }
+
 // Splits at ";" outside double quotes; at most four pieces.
 QList<QStringView> SplitSections(QStringView AText)
 {
@@ -342,6 +351,7 @@ void TGxNumberFormatMask::SetMask(const QString &AValue)
     if (AValue.size() > MaxMaskLength)
         throw EGxError(QStringLiteral("格式化字符串太长了(255)"));
     FMask = AValue;
+    FByteSize = IsByteSizeMask(FMask);
     for (auto &slot : Formats)
         slot.reset();
     const QList<QStringView> pieces = SplitSections(FMask);
@@ -404,7 +414,41 @@ void TGxNumberFormatMask::WidenFirstYear()
 
 namespace {
 
-bool IsByteSizeMask(const QString &AMask) { return AMask == u"##,_b_y_t_e_s"; }
+// The text of one formatted value, built on the stack and made a QString
+// once: a painted number is a dozen appended characters.
+class TFormatText
+{
+public:
+    TFormatText &operator+=(QChar AChar)
+    {
+        FChars.append(AChar.unicode());
+        return *this;
+    }
+    TFormatText &operator+=(QStringView AText)
+    {
+        FChars.append(AText.utf16(), AText.size());
+        return *this;
+    }
+    TFormatText &operator+=(QLatin1StringView AText)
+    {
+        for (const char c : AText)
+            FChars.append(char16_t(uchar(c)));
+        return *this;
+    }
+    qsizetype size() const { return FChars.size(); }
+    QChar operator[](qsizetype AIndex) const { return QChar(FChars[AIndex]); }
+    char16_t *begin() { return FChars.begin(); }
+    char16_t *end() { return FChars.end(); }
+    void truncate(qsizetype ASize)
+    {
+        if (ASize < FChars.size())
+            FChars.resize(ASize);
+    }
+    QString ToString() const { return QString(reinterpret_cast<const QChar *>(FChars.constData()), FChars.size()); }
+
+private:
+    QVarLengthArray<char16_t, 64> FChars;
+};
 
 QString ByteSizeText(double x)
 {
@@ -442,7 +486,7 @@ plat::TFixedDigits NumberDigits(const TGxFormatSection &s, double x)
 // The integer digits fill the placeholders from the right, walking back from
 // AStart; with grouping a thousands separator goes between every third
 // digit position (a blank where "?" pads). The part is appended to AOut.
-void AddIntegerPart(QString &AOut, const TGxFormatSection &s, std::string_view AInteger, int AStart)
+void AddIntegerPart(TFormatText &AOut, const TGxFormatSection &s, std::string_view AInteger, int AStart)
 {
     const QChar separator = s.Grouping ? plat::FormatSettings::Current().ThousandSeparator : QChar();
     const qsizetype base = AOut.size(); // the part is written from the right, turned round at the end
@@ -485,7 +529,7 @@ void AddIntegerPart(QString &AOut, const TGxFormatSection &s, std::string_view A
 
 // The fraction digits fill the placeholders from the left, tokens AFirst up
 // to AEnd; the part is appended to AOut.
-void AddFractionPart(QString &AOut, const TGxFormatSection &s, std::string_view AFraction, QChar ASeparator,
+void AddFractionPart(TFormatText &AOut, const TGxFormatSection &s, std::string_view AFraction, QChar ASeparator,
                      std::size_t AFirst, std::size_t AEnd)
 {
     const qsizetype base = AOut.size();
@@ -515,7 +559,7 @@ void AddFractionPart(QString &AOut, const TGxFormatSection &s, std::string_view 
 // Fills the placeholders of tokens [0, AEnd) with the digits, appending to
 // AOut. Literals after the decimal point show even when the number has no
 // fraction; a decimal point alone does not.
-void FillDigits(QString &AOut, const TGxFormatSection &s, const plat::TFixedDigits &ADigits, int ADecimalPos,
+void FillDigits(TFormatText &AOut, const TGxFormatSection &s, const plat::TFixedDigits &ADigits, int ADecimalPos,
                 std::size_t AEnd)
 {
     const int integerStart = ADecimalPos >= 0 ? ADecimalPos : static_cast<int>(AEnd) - 1;
@@ -562,7 +606,7 @@ QString ExponentPart(const TGxFormatSection &s, std::size_t AMark, int AExponent
 // A section with an exponent mark: the mantissa fills the placeholders before
 // the mark. With several integer placeholders the exponent is a multiple of
 // their count ("##0.0E+0" gives engineering notation).
-void AddScientificSection(QString &AOut, const TGxFormatSection &s, double x, std::size_t AMark)
+void AddScientificSection(TFormatText &AOut, const TGxFormatSection &s, double x, std::size_t AMark)
 {
     const int decimalPos = s.DecimalPos >= 0 && static_cast<std::size_t>(s.DecimalPos) < AMark ? s.DecimalPos : -1;
     const std::size_t integerEnd = decimalPos >= 0 ? decimalPos : AMark;
@@ -587,7 +631,7 @@ void AddScientificSection(QString &AOut, const TGxFormatSection &s, double x, st
 std::ptrdiff_t FractionSlash(const TGxFormatSection &s)
 {
     for (std::size_t i = 1; i < s.Tokens.size(); ++i)
-        if (s.Tokens[i].Kind == ftkChar && s.Tokens[i].Text == u"/" && IsDigitKind(s.Tokens[i - 1].Kind))
+        if (s.Tokens[i].Kind == ftkChar && IsChar(s.Tokens[i], u'/') && IsDigitKind(s.Tokens[i - 1].Kind))
             return static_cast<std::ptrdiff_t>(i);
     return -1;
 }
@@ -615,31 +659,43 @@ struct TDecimalParts
     __int128 Scale = 1;
 };
 
+__int128 PowerOfTen128(int AExponent)
+{
+    static constexpr auto powers = [] {
+        std::array<__int128, 26> table{};
+        table[0] = 1;
+        for (std::size_t i = 1; i < table.size(); ++i)
+            table[i] = table[i - 1] * 10;
+        return table;
+    }();
+    return powers.at(std::size_t(AExponent));
+}
+
+// The value's 15 significant digits rounded as std::to_chars rounds (ties
+// to even).
 TDecimalParts DecimalParts(double AValue)
 {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::scientific, 14).ptr;
-    const std::string_view text(buffer, end - buffer);
-    const std::size_t e = text.find('e');
-    // The exponent ends the text: to_chars writes no terminator, and from_chars takes no plus sign.
-    const char *exponentText = text.data() + e + 1;
-    if (*exponentText == '+')
-        ++exponentText;
-    int exponent = 0;
-    std::from_chars(exponentText, end, exponent);
-    const std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    const plat::TSignificantDigits value = plat::SignificantDigits(AValue, 15, plat::TRounding::Bankers);
+    const std::string &digits = value.Digits;
+    const int count = int(digits.size());
     TDecimalParts parts;
-    const int wholeDigits = std::clamp(exponent + 1, 0, int(digits.size()));
-    if (wholeDigits > 0)
-        parts.Whole = std::strtod((digits.substr(0, wholeDigits) + std::string(std::max(0, exponent + 1 - wholeDigits), '0')).c_str(), nullptr);
-    if (exponent < -9)
-        return parts;
-    for (int i = wholeDigits; i < int(digits.size()); ++i) {
-        parts.Digits = parts.Digits * 10 + (digits[i] - '0');
-        parts.Scale *= 10;
+    if (value.Exponent > 15) {
+        parts.Whole = std::strtod((digits + std::string(value.Exponent - count, '0')).c_str(), nullptr);
+    } else {
+        // At most 15 digits: the integer is exact as a double.
+        long long whole = 0;
+        for (int i = 0; i < value.Exponent; ++i)
+            whole = whole * 10 + (i < count ? digits[i] - '0' : 0);
+        parts.Whole = double(whole);
     }
-    for (int i = exponent + 1; i < 0; ++i)
-        parts.Scale *= 10;
+    if (value.Exponent < -8)
+        return parts;
+    const int first = std::max(value.Exponent, 0);
+    long long fraction = 0;
+    for (int i = first; i < count; ++i)
+        fraction = fraction * 10 + (digits[i] - '0');
+    parts.Digits = fraction;
+    parts.Scale = PowerOfTen128(std::max(count - first, 0) + std::max(-value.Exponent, 0));
     return parts;
 }
 
@@ -658,24 +714,42 @@ __int128 Abs(__int128 AValue)
 TMixedFraction MediantFraction(double AValue, int AMaxDenominator)
 {
     const TDecimalParts x = DecimalParts(AValue);
-    const auto errorAt = [&x](long long n, long long d) { return x.Digits * d - n * x.Scale; }; // (x*d - n) * Scale
-    long long lowN = 0, lowD = 1, highN = 1, highD = 1;
-    while (lowD + highD <= AMaxDenominator) {
-        const long long d = lowD + highD, n = lowN + highN;
-        const __int128 error = errorAt(n, d) * 100000, tolerance = x.Scale * d;
+    // A bound n/d with its error (x*d - n) * Scale, which is linear in n and d.
+    struct TBound
+    {
+        long long N, D;
+        __int128 Error;
+    };
+    TBound low{0, 1, x.Digits}, high{1, 1, x.Digits - x.Scale};
+    // A move of one bound is followed by as many more of the same bound as
+    // the search would make: the k-th next mediant is linear in k, and so is
+    // the sign of its distance beyond the tolerance. ASign is 1 when the
+    // lower bound moved, -1 for the upper.
+    const auto moveFurther = [&](TBound &AMoved, const TBound &AOther, int ASign) {
+        const __int128 beyond = AMoved.Error * 100000 * ASign - x.Scale * AMoved.D;
+        const __int128 step = x.Scale * AOther.D - AOther.Error * 100000 * ASign;
+        if (beyond <= step || AMoved.D + AOther.D > AMaxDenominator)
+            return; // the next mediant already turns or lies beyond the bound
+        const long long k = std::min<long long>((AMaxDenominator - AMoved.D) / AOther.D,
+                                                static_cast<long long>((beyond - 1) / step));
+        AMoved = {AMoved.N + k * AOther.N, AMoved.D + k * AOther.D, AMoved.Error + k * AOther.Error};
+    };
+    while (low.D + high.D <= AMaxDenominator) {
+        const TBound mediant{low.N + high.N, low.D + high.D, low.Error + high.Error};
+        const __int128 error = mediant.Error * 100000, tolerance = x.Scale * mediant.D;
         if (error > tolerance) {
-            lowN = n;
-            lowD = d;
+            low = mediant;
+            moveFurther(low, high, 1);
         } else if (error < -tolerance) {
-            highN = n;
-            highD = d;
+            high = mediant;
+            moveFurther(high, low, -1);
         } else {
-            return {x.Whole, double(n), double(d)};
+            return {x.Whole, double(mediant.N), double(mediant.D)};
         }
     }
-    if (Abs(errorAt(lowN, lowD)) >= Abs(errorAt(highN, highD)))
-        return {x.Whole, double(highN), double(highD)};
-    return {x.Whole, double(lowN), double(lowD)};
+    if (Abs(low.Error) >= Abs(high.Error))
+        return {x.Whole, double(high.N), double(high.D)};
+    return {x.Whole, double(low.N), double(low.D)};
 }
 
 std::string WholeDigits(double AValue)
@@ -718,7 +792,7 @@ QString FillPlaceholders(const TGxFormatSection &s, std::size_t AFirst, std::siz
 // has integer placeholders), then a numerator over a denominator that written
 // digits fix or placeholders bound. A fraction that reaches 1 carries into
 // the whole part; with the whole part shown, a zero fraction leaves blanks.
-void AddFractionSection(QString &AOut, const TGxFormatSection &s, double x, std::size_t ASlash)
+void AddFractionSection(TFormatText &AOut, const TGxFormatSection &s, double x, std::size_t ASlash)
 {
     std::size_t numeratorStart = ASlash;
     while (numeratorStart > 0 && IsDigitKind(s.Tokens[numeratorStart - 1].Kind))
@@ -759,7 +833,7 @@ void AddFractionSection(QString &AOut, const TGxFormatSection &s, double x, std:
             AOut += s.Tokens[i].Text;
 }
 
-void AddNumberSection(QString &AOut, const TGxFormatSection &s, double x)
+void AddNumberSection(TFormatText &AOut, const TGxFormatSection &s, double x)
 {
     if (s.Flags.Contains(ffScientific) && !s.Flags.Contains(ffZeroSection)) {
         const auto mark = std::find_if(s.Tokens.begin(), s.Tokens.end(), [](const TGxFormatToken &t) {
@@ -815,13 +889,13 @@ bool DecodeDateTime(double x, long long AUnitMs, TDecodedDateTime &AOut)
 
 // The pieces of a date-time section are appended to one text: a painted
 // date is a dozen of them.
-void AppendPad2(QString &AOut, int AValue)
+void AppendPad2(TFormatText &AOut, int AValue)
 {
     AOut += QChar(u'0' + AValue / 10 % 10);
     AOut += QChar(u'0' + AValue % 10);
 }
 
-void AppendNumber(QString &AOut, long long AValue)
+void AppendNumber(TFormatText &AOut, long long AValue)
 {
     char digits[24];
     const char *end = std::to_chars(digits, digits + sizeof digits, AValue).ptr;
@@ -830,7 +904,7 @@ void AppendNumber(QString &AOut, long long AValue)
 
 int Hour12(int AHour) { return AHour == 0 || AHour == 12 ? 12 : AHour > 12 ? AHour - 12 : AHour; }
 
-void AppendDateTimePiece(QString &AOut, const TGxFormatToken &t, const TDecodedDateTime &d,
+void AppendDateTimePiece(TFormatText &AOut, const TGxFormatToken &t, const TDecodedDateTime &d,
                          const plat::FormatSettings &fs)
 {
     const int month = d.Month - 1;
@@ -838,9 +912,9 @@ void AppendDateTimePiece(QString &AOut, const TGxFormatToken &t, const TDecodedD
     const bool am = d.Hour < 12;
     switch (t.Kind) {
     case ftkChar:
-        if (t.Text == u"/")
+        if (IsChar(t, u'/'))
             AOut += fs.DateSeparator;
-        else if (t.Text == u":")
+        else if (IsChar(t, u':'))
             AOut += fs.TimeSeparator;
         else
             AOut += t.Text;
@@ -885,11 +959,10 @@ QString FormatDateTimeSection(const TGxFormatSection &s, double x)
     if (!DecodeDateTime(x, RoundingUnitMs(s), decoded))
         return GxGeneralText(x);
     const plat::FormatSettings &fs = plat::FormatSettings::Current();
-    QString out;
-    out.reserve(32);
+    TFormatText out;
     for (const TGxFormatToken &t : s.Tokens)
         AppendDateTimePiece(out, t, decoded, fs);
-    return out;
+    return out.ToString();
 }
 
 QString FormatSection(const TGxFormatSection *s, double x)
@@ -898,23 +971,21 @@ QString FormatSection(const TGxFormatSection *s, double x)
         return GxGeneralText(x);
     if (s->Flags.Contains(ffDateTime))
         return FormatDateTimeSection(*s, x);
-    // The text is built in one string, with room for a usual number.
-    QString out;
-    out.reserve(32);
+    TFormatText out;
     // Without a section of their own, negative numbers keep their sign in front.
     if (x < 0) {
         out += u'-';
         x = -x;
     }
     AddNumberSection(out, *s, x);
-    return out;
+    return out.ToString();
 }
 
 } // namespace
 
 QString TGxNumberFormatMask::FormatNumber(double AValue) const
 {
-    if (IsByteSizeMask(FMask))
+    if (FByteSize)
         return std::isfinite(AValue) ? ByteSizeText(AValue) : GxGeneralText(AValue);
     const int slot = SlotFor(AValue);
     return FormatSection(Formats[slot].get(), slot == 1 ? std::fabs(AValue) : AValue);
@@ -952,8 +1023,7 @@ QString FormatFraction(double AValue, int AMaxDenominator)
     const double whole = f.Whole;
     if (f.Numerator == f.Denominator) // 1/1 carries into the whole part
         return GxGeneralText(whole + 1);
-    QString out;
-    out.reserve(32);
+    TFormatText out;
     if (whole > 0) {
         // Below 10^15 the general text of a whole number is its digits.
         if (whole < 1e15)
@@ -965,7 +1035,7 @@ QString FormatFraction(double AValue, int AMaxDenominator)
     AppendNumber(out, static_cast<long long>(f.Numerator));
     out += u'/';
     AppendNumber(out, static_cast<long long>(f.Denominator));
-    return out;
+    return out.ToString();
 }
 
 const QStringList &GxBuiltInFormatStrings()

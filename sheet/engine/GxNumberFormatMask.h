@@ -89,6 +89,7 @@ private:
     int SlotFor(double AValue) const;
 
     QString FMask;
+    bool FByteSize = false; // the byte-size format, which has no sections of its own
     int FIndex = 0;
     std::array<std::unique_ptr<TGxFormatSection>, 4> Formats;
 };

@@ -69,6 +69,11 @@ public:
     int AddFormatString(const QString &AValue);
     // The text at AIndex, empty beyond the list.
     QString FormatString(int AIndex) const;
+    // Whether the list holds a text that is not empty at AIndex (no copy made).
+    bool HasFormatText(int AIndex) const
+    {
+        return AIndex >= 0 && AIndex < FFormatStrings.size() && !FFormatStrings.at(AIndex).isEmpty();
+    }
     int FormatStringCount() const { return static_cast<int>(FFormatStrings.size()); }
     // The parsed mask of the text at AIndex (which must be in the list).
     // Raises EGxError for a text the mask refuses.

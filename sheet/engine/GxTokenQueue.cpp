@@ -145,22 +145,9 @@ template <typename Access> bool TGxTokenQueue::AtToken(qsizetype ASize, Access A
     return true;
 }
 
-TGxTokenType TGxTokenQueue::CurType() const
-{
-    return Eof() ? ttEof : static_cast<TGxTokenType>(FStream.at(FPosition));
-}
-
 qsizetype TGxTokenQueue::TokenSize() const
 {
     return Eof() ? 0 : 1 + OperandSize(FStream, FPosition);
-}
-
-bool TGxTokenQueue::Next()
-{
-    if (Eof())
-        return false;
-    FPosition += TokenSize();
-    return true;
 }
 
 bool TGxTokenQueue::PeekInteger(std::int32_t &AValue) const

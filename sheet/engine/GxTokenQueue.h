@@ -39,8 +39,15 @@ public:
 
     void First() { FPosition = 0; }
     bool Eof() const { return FPosition >= FStream.size(); }
-    TGxTokenType CurType() const;
-    bool Next();
+    // Inline: an evaluation walks every token with them.
+    TGxTokenType CurType() const { return Eof() ? ttEof : static_cast<TGxTokenType>(FStream.at(FPosition)); }
+    bool Next()
+    {
+        if (Eof())
+            return false;
+        FPosition += TokenSize();
+        return true;
+    }
 
     // Operands of the token at the cursor; false at the end.
     bool PeekInteger(std::int32_t &AValue) const;

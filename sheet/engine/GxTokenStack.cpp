@@ -3,18 +3,27 @@
 #include "GxTokenBytes_p.h"
 #include "GxTokenQueue.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace gxtoken;
 
-namespace {
+static_assert(sizeof(void *) <= 10, "a pointer entry fits the inline entry buffer");
 
-bool IsNumberKind(TGxTokenType AKind)
+void TGxTokenStack::RaiseNeedNumber()
 {
-    return AKind == ttNumber || AKind == ttDate || AKind == ttDateTime;
+    throw EGxError(QStringLiteral("need number type"));
 }
 
-} // namespace
+void TGxTokenStack::TBytes::Grow(qsizetype ANeeded)
+{
+    const qsizetype capacity = std::max(ANeeded, 2 * FCapacity);
+    auto heap = std::make_unique<char[]>(std::size_t(capacity));
+    std::memcpy(heap.get(), FData, std::size_t(FSize));
+    FHeap = std::move(heap);
+    FData = FHeap.get();
+    FCapacity = capacity;
+}
 
 qsizetype TGxTokenStack::TopPayloadSize() const
 {
@@ -98,13 +107,6 @@ void TGxTokenStack::PushNumber(long double AValue)
     PushNumber(ttNumber, AValue);
 }
 
-void TGxTokenStack::PushNumber(TGxTokenType AKind, long double AValue)
-{
-    if (!IsNumberKind(AKind))
-        throw EGxError(QStringLiteral("need number type"));
-    PushEntry(AKind, AValue, ExtendedSize);
-}
-
 void TGxTokenStack::PushNumber(TGxFormulaValueType AType, long double AValue)
 {
     switch (AType) {
@@ -134,11 +136,6 @@ void TGxTokenStack::PushBoolean(bool AValue)
 void TGxTokenStack::PushObject(TGxComObject *AObject)
 {
     PushEntry(ttObject, AObject);
-}
-
-void TGxTokenStack::PushRef(TGxTokenType AKind, TGxValue *ACell)
-{
-    PushEntry(AKind, ACell);
 }
 
 void TGxTokenStack::PushArea(TGxTokenType AKind, TGxArea *AArea)
@@ -186,7 +183,7 @@ bool TGxTokenStack::PopInteger(std::int32_t &AValue)
     return PopTop(4, [&](qsizetype AAt) { AValue = ReadAt<std::int32_t>(FStream, AAt); });
 }
 
-bool TGxTokenStack::PopNumber(long double &AValue)
+bool TGxTokenStack::PopTopAsNumber(long double &AValue)
 {
     return PopTop(ExtendedSize, [&](qsizetype AAt) { AValue = ReadExtended(FStream, AAt); });
 }
@@ -209,7 +206,7 @@ bool TGxTokenStack::PopObject(TGxComObject *&AObject)
     return PopTop(PointerSize, [&](qsizetype AAt) { AObject = ReadPointer<TGxComObject>(FStream, AAt); });
 }
 
-bool TGxTokenStack::PopRef(TGxValue *&ACell)
+bool TGxTokenStack::PopTopAsRef(TGxValue *&ACell)
 {
     return PopTop(PointerSize, [&](qsizetype AAt) { ACell = ReadPointer<TGxValue>(FStream, AAt); });
 }

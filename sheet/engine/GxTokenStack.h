@@ -15,9 +15,10 @@
 #include "GxTokenType.h"
 
 #include <QtCore/QString>
-#include <QtCore/QVarLengthArray>
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 class TGxArea;
 class TGxComObject;
@@ -31,12 +32,17 @@ public:
     void Push(TGxTokenType AKind, std::int32_t AValue);
     void PushNumber(long double AValue);
     // AKind must be ttNumber, ttDate or ttDateTime, else EGxError "need number type".
-    void PushNumber(TGxTokenType AKind, long double AValue);
+    void PushNumber(TGxTokenType AKind, long double AValue)
+    {
+        if (!IsNumberKind(AKind))
+            RaiseNeedNumber();
+        PushInline(AKind, &AValue, NumberBytes);
+    }
     void PushNumber(TGxFormulaValueType AType, long double AValue);
     void PushString(const QString &AText);
     void PushBoolean(bool AValue);
     void PushObject(TGxComObject *AObject);
-    void PushRef(TGxTokenType AKind, TGxValue *ACell);
+    void PushRef(TGxTokenType AKind, TGxValue *ACell) { PushInline(AKind, &ACell, sizeof ACell); }
     void PushArea(TGxTokenType AKind, TGxArea *AArea);
     // An error value keeps its message (a function's reason) with its code.
     void PushError(std::uint16_t ACode, const QString &AText = QString());
@@ -46,11 +52,24 @@ public:
     // Typed pops remove the top entry; each is false on an empty stack.
     bool PopKind(TGxTokenType &AKind);
     bool PopInteger(std::int32_t &AValue);
-    bool PopNumber(long double &AValue);
+    bool PopNumber(long double &AValue)
+    {
+        if (!IsNumberKind(TopType()))
+            return PopTopAsNumber(AValue);
+        AValue = 0;
+        PopInline(&AValue, NumberBytes);
+        return true;
+    }
     bool PopString(QString &AText);
     bool PopBoolean(bool &AValue);
     bool PopObject(TGxComObject *&AObject);
-    bool PopRef(TGxValue *&ACell);
+    bool PopRef(TGxValue *&ACell)
+    {
+        if (!TopTypeIs(ttRef) && !TopTypeIs(tt3dRef))
+            return PopTopAsRef(ACell);
+        PopInline(&ACell, sizeof ACell);
+        return true;
+    }
     bool PopArea(TGxArea *&AArea);
     bool PopError(std::uint16_t &ACode);
     bool PopError(std::uint16_t &ACode, QString &AText);
@@ -68,6 +87,29 @@ public:
     void Clear();
 
 private:
+    // Numbers take the 10 bytes of an x87 extended.
+    static constexpr qsizetype NumberBytes = 10;
+    static bool IsNumberKind(TGxTokenType AKind) { return AKind == ttNumber || AKind == ttDate || AKind == ttDateTime; }
+    [[noreturn]] static void RaiseNeedNumber();
+    // The pops of any other top entry whose payload is long enough.
+    bool PopTopAsNumber(long double &AValue);
+    bool PopTopAsRef(TGxValue *&ACell);
+    // An entry of ASize payload bytes; the top entry's payload, which the caller knows the size of.
+    void PushInline(TGxTokenType AKind, const void *APayload, qsizetype ASize)
+    {
+        char entry[NumberBytes + 1];
+        std::memcpy(entry, APayload, std::size_t(ASize));
+        entry[ASize] = char(AKind);
+        FStream.append(entry, ASize + 1);
+        ++FCount;
+    }
+    void PopInline(void *APayload, qsizetype ASize)
+    {
+        const qsizetype start = FStream.size() - 1 - ASize;
+        std::memcpy(APayload, FStream.constData() + start, std::size_t(ASize));
+        FStream.resize(start);
+        --FCount;
+    }
     qsizetype TopPayloadSize() const;
     template <typename T> void PushEntry(TGxTokenType AKind, const T &APayload, qsizetype ASize = sizeof(T));
     // Removes the top entry, whose payload starts at AStart.
@@ -76,6 +118,43 @@ private:
     // false when the stack is empty or the payload is shorter than ASize.
     template <typename Read> bool PopTop(qsizetype ASize, Read ARead);
 
-    QVarLengthArray<char, 256> FStream;
+    // Bytes that only grow at the end and shrink from it: a push is one
+    // copy, a pop one subtraction.
+    class TBytes
+    {
+    public:
+        TBytes() = default;
+        TBytes(const TBytes &) = delete;
+        TBytes &operator=(const TBytes &) = delete;
+
+        qsizetype size() const { return FSize; }
+        bool isEmpty() const { return FSize == 0; }
+        char back() const { return FData[FSize - 1]; }
+        char at(qsizetype APos) const { return FData[APos]; }
+        const char *constData() const { return FData; }
+        char *data() { return FData; }
+        void append(const char *ABytes, qsizetype ACount)
+        {
+            if (FSize + ACount > FCapacity)
+                Grow(FSize + ACount);
+            std::memcpy(FData + FSize, ABytes, std::size_t(ACount));
+            FSize += ACount;
+        }
+        void append(char AByte) { append(&AByte, 1); }
+        // Only ever shortens.
+        void resize(qsizetype ASize) { FSize = ASize; }
+        void clear() { FSize = 0; }
+
+    private:
+        void Grow(qsizetype ANeeded);
+
+        char FInline[256];
+        std::unique_ptr<char[]> FHeap;
+        char *FData = FInline;
+        qsizetype FSize = 0;
+        qsizetype FCapacity = sizeof FInline;
+    };
+
+    TBytes FStream;
     qsizetype FCount = 0;
 };

@@ -68,7 +68,7 @@ void TGxArea::ForEachExistingValue(const std::function<void(const TGxValue &)> &
 
 void TGxValueArea::ValueChanged()
 {
-    const std::vector<TGxValue *> values = FValueNotifies.Items();
+    const TGxValueNotifyList::TSnapshot values = FValueNotifies.Snapshot();
     for (auto value = values.rbegin(); value != values.rend(); ++value) {
         if (!FValueNotifies.Contains(*value))
             continue;

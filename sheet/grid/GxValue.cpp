@@ -570,7 +570,7 @@ void TGxValue::ValueChanged()
     if (FValueNotifies.Empty())
         return;
     const bool fromFormula = IsFormula();
-    const std::vector<TGxValue *> dependents = FValueNotifies.Items();
+    const TGxValueNotifyList::TSnapshot dependents = FValueNotifies.Snapshot();
     for (auto dependent = dependents.rbegin(); dependent != dependents.rend(); ++dependent) {
         if (!FValueNotifies.Contains(*dependent))
             continue; // left while an earlier one calculated
@@ -588,7 +588,7 @@ void TGxValue::ValueChanged()
 
 void TGxValue::QueueDependents()
 {
-    for (TGxValue *dependent : FValueNotifies.Items()) {
+    for (TGxValue *dependent : FValueNotifies.Snapshot()) {
         if (!dependent->IsFormula())
             FValueNotifies.Remove(dependent);
         else if (TGxFormulaCode *code = dependent->GetFormulaCode())

@@ -1,15 +1,17 @@
 #pragma once
 // The values whose formulas depend on a value or an area, each held once,
-// in the order they registered. An object without dependents holds one nil
-// pointer; the list is made on the first registration and freed when the
-// last one leaves. The slots keep registration order; removing a value
-// empties its slot through the hash index from value to slot, so
-// registering and unregistering cost O(1) however long the list. The empty
-// slots are squeezed out once they outnumber the live ones (amortised O(1)).
-// The values are borrowed.
+// in the order they registered. The list is one word: empty, the one
+// dependent itself (tagged in its lowest bit; most values have one), or a
+// block made when a second one registers and freed when the last leaves.
+// In the block the slots keep registration order; removing a value empties
+// its slot through the hash index from value to slot, so registering and
+// unregistering cost O(1) however long the list. The empty slots are
+// squeezed out once they outnumber the live ones (amortised O(1)). The
+// values are borrowed.
+
+#include <QtCore/QVarLengthArray>
 
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +20,11 @@ class TGxValue;
 class TGxValueNotifyList
 {
 public:
-    TGxValueNotifyList();
+    // The live values on the stack, for callers that notify them while the
+    // list may change.
+    using TSnapshot = QVarLengthArray<TGxValue *, 8>;
+
+    TGxValueNotifyList() = default;
     ~TGxValueNotifyList();
     TGxValueNotifyList(const TGxValueNotifyList &) = delete;
     TGxValueNotifyList &operator=(const TGxValueNotifyList &) = delete;
@@ -28,11 +34,12 @@ public:
     // The value's slot, the existing one when it is already there.
     std::int32_t Add(TGxValue *AValue);
     void Remove(TGxValue *AValue);
-    bool Contains(const TGxValue *AValue) const { return FData && FData->Index.contains(AValue); }
-    bool Empty() const { return !FData; }
-    std::size_t Count() const { return FData ? FData->Index.size() : 0; }
+    bool Contains(const TGxValue *AValue) const;
+    bool Empty() const { return FBits == 0; }
+    std::size_t Count() const;
     // The live values in registration order.
     std::vector<TGxValue *> Items() const;
+    TSnapshot Snapshot() const;
 
 private:
     struct TData
@@ -41,7 +48,13 @@ private:
         std::unordered_map<const TGxValue *, std::int32_t> Index;
     };
 
-    void Compact();
+    static constexpr std::uintptr_t SingleTag = 1;
 
-    std::unique_ptr<TData> FData;
+    TGxValue *Single() const { return FBits & SingleTag ? reinterpret_cast<TGxValue *>(FBits & ~SingleTag) : nullptr; }
+    TData *Data() const { return FBits & SingleTag ? nullptr : reinterpret_cast<TData *>(FBits); }
+    void Reset();
+    void Compact();
+    template <class F> void ForEach(F AVisit) const;
+
+    std::uintptr_t FBits = 0;
 };

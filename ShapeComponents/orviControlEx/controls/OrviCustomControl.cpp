@@ -11,6 +11,7 @@
 
 #include <QtCore/QFileInfo>
 
+#include <map>
 #include <stdexcept>
 
 using GxNewShapeIntfs::TShapeRef;
@@ -417,12 +418,26 @@ void TOrviCustomControl::RegisterFields(IOrviTable *ATable)
 
 // ---- pictures and the frame image
 
+// A program resource never changes: each is decoded once (on the main
+// thread, where controls paint) and copied for every control that shows it;
+// the decoded ones are never drawn, so they hold no handle of the back end.
 std::unique_ptr<TOrviBitmap> TOrviCustomControl::LoadBitmap(IStream *AStream, const QString &AResName)
 {
     if (AStream)
         return BitmapFromStream(AStream);
-    const TspRef<IStream> resource = LoadResourceStream(AResName);
-    return resource ? BitmapFromStream(resource.get()) : nullptr;
+    // What did not decode is tried again: the drawing back end may come later.
+    static std::map<QString, std::unique_ptr<TOrviBitmap>> decoded;
+    auto found = decoded.find(AResName);
+    if (found == decoded.end()) {
+        const TspRef<IStream> resource = LoadResourceStream(AResName);
+        std::unique_ptr<TOrviBitmap> bitmap = resource ? BitmapFromStream(resource.get()) : nullptr;
+        if (!bitmap)
+            return nullptr;
+        found = decoded.emplace(AResName, std::move(bitmap)).first;
+    }
+    auto copy = std::make_unique<TOrviBitmap>();
+    copy->Assign(*found->second);
+    return copy;
 }
 
 TOrviSize TOrviCustomControl::LoadImageSize(IStream *AStream, const QString &AResName)

@@ -1,6 +1,7 @@
 #include "OrviCustomImage.h"
 
 #include "OrviBitmap.h"
+#include "OrviResManager.h"
 #include "OrviResourceOperation_p.h"
 
 using OrviResIntfs::IStreamSupport;
@@ -136,9 +137,23 @@ void TOrviCustomImage::DropPicture()
     FImageRes.reset();
 }
 
+// The picture the load pass decoded is taken as it is; other content is
+// decoded here.
 TOrviBitmap *TOrviCustomImage::Picture()
 {
+    if (FImage && !FPictureCache.Holds(FImage.get(), {}))
+        if (const std::shared_ptr<const TOrviBitmap> decoded = LoadedPicture()) {
+            auto copy = std::make_unique<TOrviBitmap>();
+            copy->Assign(*decoded);
+            FPictureCache.Store(FImage, {}, std::move(copy));
+        }
     return CachedBitmap(FPictureCache, FImage, FImage ? QString() : GetDefImageName());
+}
+
+std::shared_ptr<const TOrviBitmap> TOrviCustomImage::LoadedPicture()
+{
+    auto *resource = dynamic_cast<OrviResIntfs::IResStreamObject *>(FImageRes.get());
+    return resource ? resource->GetResObject()->Picture() : nullptr;
 }
 
 TOrviSize TOrviCustomImage::PictureSize()

@@ -61,6 +61,7 @@ protected:
     void DoLoadFromJson(const plat::JsonPtr &AJson) override;
     // The decoded picture, else the built-in one; null when neither decodes.
     TOrviBitmap *Picture();
+    std::shared_ptr<const TOrviBitmap> LoadedPicture();
 
 private:
     friend class TOrviOperaSkinChanged;

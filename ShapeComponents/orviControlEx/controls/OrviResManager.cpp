@@ -2,7 +2,9 @@
 
 #include "MainThreadCall.h"
 #include "OrviCipherCommon.h"
+#include "OrviBitmap.h"
 #include "OrviResUtils.h"
+#include "OrviVCLQuote.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -158,6 +160,12 @@ QString TOrviCustomResStream::NameLocked()
 QString TOrviCustomResStream::CalcName()
 {
     return FStream ? OrviResUtils::MD5OfStream(FStream.get()) : QString(OrviResUtils::NoContentId);
+}
+
+std::shared_ptr<const TOrviBitmap> TOrviCustomResStream::Picture()
+{
+    const std::lock_guard lock(FContentLock);
+    return FPicture;
 }
 
 bool TOrviCustomResStream::HasContent()
@@ -322,6 +330,8 @@ bool TOrviDelayResStream::HasPendingData()
     return !FData.isEmpty();
 }
 
+// The picture is decoded here too, before anyone else can read the new
+// stream, which is left at its start as it came.
 void TOrviDelayResStream::Load()
 {
     const std::lock_guard lock(FContentLock);
@@ -329,6 +339,10 @@ void TOrviDelayResStream::Load()
         return;
     FStream = StrToStream(FData);
     FData.clear();
+    if (!FStream)
+        return;
+    FPicture = BitmapFromStream(FStream.get());
+    FStream->Seek(0, STREAM_SEEK_SET, nullptr);
 }
 
 plat::JsonPtr TOrviDelayResStream::DataJsonLocked()

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QIODevice;
+class TOrviBitmap;
 namespace OrviResManager {
 class TOrviResList;
 }
@@ -53,6 +54,9 @@ public:
 
     // Decodes pending content; nothing in the base.
     virtual void Load() {}
+    // The content decoded as a picture by the load pass, off the main
+    // thread; null before the pass, or when the content is no picture.
+    std::shared_ptr<const TOrviBitmap> Picture();
     virtual bool IsSameByFileName(const QString &AFileName);
     bool IsSameByName(const QString &AName);
     bool IsSame(TOrviCustomResStream *AResStream);
@@ -76,6 +80,7 @@ protected:
     std::mutex FContentLock;
     TspRef<IStream> FStream;
     QString FName;
+    std::shared_ptr<const TOrviBitmap> FPicture;
 
 private:
     friend class OrviResManager::TOrviResList;

@@ -123,7 +123,7 @@ void TDrawPanel::Guarded(const std::function<void()> &AWork)
 void TDrawPanel::SetViewScale(float AValue)
 {
     FShapeScene->SetViewScale(AValue);
-    viewport()->update();
+    InvalidateRect(nullptr);
 }
 
 void TDrawPanel::SetNeedAxis(bool AValue)
@@ -132,7 +132,7 @@ void TDrawPanel::SetNeedAxis(bool AValue)
         return;
     FNeedAxis = AValue;
     FShapeScene->SetNeedAxis(AValue);
-    viewport()->update();
+    InvalidateRect(nullptr);
 }
 
 plat::TColor TDrawPanel::Color() const
@@ -175,7 +175,7 @@ void TDrawPanel::SetAsJson(const QString &AValue)
     FShapeScene->SetAsJson(AValue);
     if (FAutoSize)
         SizeToContent();
-    viewport()->update();
+    InvalidateRect(nullptr);
     UpdateWindow();
 }
 
@@ -221,18 +221,19 @@ void TDrawPanel::PrintRect(const TOrviRect &AValue)
         OnPrintRect(this, AValue);
 }
 
-// A repaint asked for while painting waits for the next one.
+// A repaint asked for while painting waits for the next one. Otherwise what
+// was invalidated is painted now, and only that: a hover paints its control.
 void TDrawPanel::UpdateWindow()
 {
     if (FPainting || !viewport()->isVisible())
         viewport()->update();
-    else
-        viewport()->repaint();
+    else if (!FDirty.isEmpty())
+        viewport()->repaint(FDirty);
 }
 
 void TDrawPanel::Refresh()
 {
-    viewport()->update();
+    InvalidateRect(nullptr);
 }
 
 void TDrawPanel::ApplyFont(TOrviCanvas *ACanvas)
@@ -256,18 +257,21 @@ void TDrawPanel::UpdateScrollBar()
 void TDrawPanel::ViewOrgChanged()
 {
     UpdateScrollBars();
-    viewport()->update();
+    InvalidateRect(nullptr);
 }
 
 void TDrawPanel::InvalidateRect(const TOrviRect *ARect)
 {
     if (!ARect) {
+        FDirty = viewport()->rect();
         viewport()->update();
         return;
     }
     const QPoint from(int(std::trunc(ARect->Left)) - 1, int(std::trunc(ARect->Top)) - 1);
     const QPoint to(int(std::lround(ARect->Right)) + 1, int(std::lround(ARect->Bottom)) + 1);
-    viewport()->update(QRect(from, to - QPoint(1, 1)));
+    const QRect rect(from, to - QPoint(1, 1));
+    FDirty += rect;
+    viewport()->update(rect);
 }
 
 void TDrawPanel::SetCursor(Qt::CursorShape ACursor)
@@ -427,6 +431,8 @@ void TDrawPanel::UpdateScrollBars()
 void TDrawPanel::paintEvent(QPaintEvent *AEvent)
 {
     QPainter painter(viewport());
+    // Qt paints every pending update of the window at once.
+    FDirty = QRegion();
     FPainting = true;
     Guarded([&] { FShapeScene->Draw(&painter, AEvent->region()); });
     FPainting = false;

@@ -172,6 +172,8 @@ private:
     bool FIsLoading = false;
     bool FAutoSize = false;
     bool FPainting = false;
+    // What was invalidated since the last paint, in viewport pixels.
+    QRegion FDirty;
     TOrviPoint FMouseDownPos;
     TScrollTrack FHorzTrack;
     TScrollTrack FVertTrack;

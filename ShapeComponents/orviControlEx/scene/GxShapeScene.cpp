@@ -595,7 +595,13 @@ void TGxShapeScene::Draw(QPainter *ADC, const QRegion &ARGN)
     DrawBackground();
     ApplyViewMatrix(FCanvas.get());
     DrawShapes(FCanvas.get());
-    FCanvas->FlushBuffer(0, 0, ADC);
+    if (ARGN.isEmpty()) {
+        FCanvas->FlushBuffer(0, 0, ADC);
+        return;
+    }
+    // Outside the update region the buffer holds nothing painted.
+    for (const QRect &r : ARGN)
+        FCanvas->FlushBufferRect(0, 0, ADC, {float(r.left()), float(r.top()), float(r.right()), float(r.bottom())});
 }
 
 void TGxShapeScene::DrawBackground()

@@ -140,3 +140,62 @@ TEST_F(TRecalcTest, a_long_chain_read_from_its_end_calculates_without_deep_nesti
     EXPECT_EQ(ValueOf(0, Length - 1), QString::number(Length));
     ExpectPassOver();
 }
+
+namespace {
+
+// The links of a chain A(i) = A(i-1) + 1, in row order.
+TCalcs ChainLinks(std::int32_t ALength)
+{
+    TCalcs links;
+    for (std::int32_t row = 1; row < ALength; ++row)
+        links.emplace_back(0, row);
+    return links;
+}
+
+} // namespace
+
+TEST_F(TRecalcTest, a_changed_chain_calculates_each_link_once_in_order_to_the_last_digit)
+{
+    for (const std::int32_t length : {1000, 100000}) {
+        SCOPED_TRACE(length);
+        TRecalcSheet sheet;
+        sheet.SetNumber(0, 0, 0);
+        for (std::int32_t row = 1; row < length; ++row)
+            sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
+        sheet.Cell(0, length - 1)->AsFormulaValue();
+        sheet.LogCalcs = true;
+
+        sheet.SetNumber(0, 0, 0.1L);
+
+        EXPECT_EQ(sheet.CalcLog, ChainLinks(length));
+        long double expected = 0.1L;
+        for (std::int32_t row = 1; row < length; ++row) {
+            expected = expected + 1;
+            const TGxFormulaValue value = sheet.Cell(0, row)->AsFormulaValue();
+            ASSERT_EQ(value.ValueType, fvNumber) << row;
+            ASSERT_EQ(value.VNumber, expected) << row;
+        }
+        EXPECT_EQ(sheet.CalcLog.size(), std::size_t(length - 1)) << "reading calculates nothing again";
+        ExpectPassOver();
+    }
+}
+
+TEST_F(TRecalcTest, a_change_reaches_a_fan_out_in_the_order_its_formulas_were_set)
+{
+    constexpr std::int32_t Dependents = 100000;
+    Sheet.SetNumber(0, 0, 0);
+    for (std::int32_t row = 0; row < Dependents; ++row)
+        Sheet.SetFormula(1, row, QStringLiteral("A1+%1").arg(row));
+    TCalcs order;
+    for (std::int32_t row = 0; row < Dependents; ++row)
+        order.emplace_back(1, row);
+
+    Sheet.SetNumber(0, 0, 2.5L);
+
+    EXPECT_EQ(Sheet.CalcLog, order);
+    for (std::int32_t row = 0; row < Dependents; ++row) {
+        const TGxFormulaValue value = Sheet.Cell(1, row)->AsFormulaValue();
+        ASSERT_EQ(value.VNumber, 2.5L + row) << row;
+    }
+    ExpectPassOver();
+}

@@ -232,10 +232,7 @@ inline void TRecalcCell::ValueChanged()
 
 inline void TRecalcCell::NotifyDependents()
 {
-    for (TGxValue *dependent : ValueNotifies()) {
-        if (TRecalcFormula *formula = static_cast<TRecalcCell *>(dependent)->Formula())
-            formula->QueueCalc();
-    }
+    QueueDependents();
 }
 
 inline void TRecalcFormula::GetRefList(std::vector<TGxObject *> &AList) const

@@ -1,13 +1,20 @@
 #include "OrviResManager.h"
 
+#include "OrviBitmap.h"
 #include "OrviCipherCommon.h"
+#include "OrviVCLQuote.h"
 
+#include "../../../orviShapeEx/tests/GdiPlusFixture.h"
 #include "ResourceTestKit.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 using namespace OrviResIntfs;
@@ -253,4 +260,59 @@ TEST_F(ResManager, load_passes_race_cleanly_with_references)
     for (const TNotice &notice : log)
         EXPECT_EQ(notice.Thread, QCoreApplication::instance()->thread());
     EXPECT_EQ(Manager->SaveJson()->Count(), 0);
+}
+
+namespace {
+
+// Tells whether the content's picture was there already when the notice came.
+class TPictureWaiter : public TspInterfacedObject, public IResourceNotify
+{
+public:
+    void ResourceChanged(IStreamSupport *AStream) override
+    {
+        DecodedBefore = bool(dynamic_cast<IResStreamObject *>(AStream)->GetResObject()->Picture());
+    }
+
+    std::optional<bool> DecodedBefore;
+};
+
+class ResManagerPictures : public GdiPlus
+{
+};
+
+} // namespace
+
+TEST_F(ResManagerPictures, the_load_pass_decodes_a_picture_before_its_notice_as_the_main_thread_would)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(0xFF102030);
+    image.setPixel(1, 1, 0x80FF8000);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const TspRef<TOrviResManager> manager = spNew<TOrviResManager>();
+    plat::JsonPtr doc = plat::TJsonNode::Array();
+    plat::JsonPtr resource = plat::TJsonNode::Object();
+    resource->SetString(QStringLiteral("id"), OrviResUtils::MD5OfBuffer(png));
+    resource->SetString(QStringLiteral("data"), BytesToHex(png));
+    doc->Append(resource);
+    manager->Initial(doc);
+    plat::JsonPtr reference = plat::TJsonNode::Object();
+    reference->SetString(QStringLiteral("id"), OrviResUtils::MD5OfBuffer(png));
+    const TspRef<IStreamSupport> taken = manager->LoadFormJson(reference);
+    const auto waiter = spNew<TPictureWaiter>();
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(taken->GetStream(waiter.get()));
+
+    manager->LoadRes(doc);
+    ASSERT_TRUE(restest::LoadPassesEnded());
+
+    ASSERT_EQ(waiter->DecodedBefore, std::optional<bool>(true));
+    const std::shared_ptr<const TOrviBitmap> picture = dynamic_cast<IResStreamObject *>(taken.get())->GetResObject()->Picture();
+    const std::unique_ptr<TOrviBitmap> here = BitmapFromStream(taken->GetStream(nullptr).get());
+    ASSERT_TRUE(picture && here);
+    ASSERT_EQ(QSize(picture->Width(), picture->Height()), QSize(here->Width(), here->Height()));
+    EXPECT_TRUE(std::equal(picture->StartLine(), picture->StartLine() + 6, here->StartLine()));
+    EXPECT_EQ(Content(taken->GetStream(nullptr)), png) << "the stream is read from its start as before";
 }
