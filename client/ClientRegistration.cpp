@@ -1,7 +1,10 @@
 #include "ClientRegistration.h"
 
+#include "BarcodeDlg.h"
+#include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
+#include "CustomTemplateView.h"
 #include "FileFormView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
@@ -18,6 +21,7 @@
 #include "OrviLayoutControlProxy.h"
 #include "OrviLoginFormView.h"
 #include "OrviMultiBizObjectPivotTableView.h"
+#include "OrviScheduledTaskView.h"
 #include "OrviSeriesRegiester.h"
 #include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
@@ -65,6 +69,10 @@ void RegisterClientLibrary()
     RegisterGridDockSheetUnitView();
     RegisterCallCenterToolBarView();
     RegisterUserFormOutputHooks();
+    RegisterScheduledTaskView();
+    RegisterCustomTemplateView();
+    RegisterBrowserDockSheetUnitView();
+    RegisterBarcodeDlg();
     ClientRegistrationModule::Registered = true;
 }
 

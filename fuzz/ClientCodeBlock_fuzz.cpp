@@ -5,11 +5,13 @@
 // procedure of its "name"'s kind, an array (or an object's "executeList")
 // as steps. What is read is written, read into a new
 // object and written again, which must give the same text; a graph block
-// also builds its graph, which may be refused as too large. Crashes, hangs
-// and texts that change on the second trip are faults.
+// also builds its graph, which may be refused as too large. Input that a
+// reader refuses with the client's error (a colour that is no number, a
+// list item without its name) is left there. Crashes, hangs and texts that
+// change on the second trip are faults.
 
+#include "Exception.h"
 #include "LogicRegistration.h"
-#include "OrviException.h"
 #include "OrviGraphCodeBlock.h"
 #include "OrviProcedureRegister.h"
 #include "OrviSingleProcedureCodeBlock.h"
@@ -50,7 +52,11 @@ void RoundTrip(const plat::JsonPtr &AJson, TMake AMake, TRead ARead, TWrite AWri
     auto first = AMake();
     if (!first)
         return;
-    ARead(*first, AJson);
+    try {
+        ARead(*first, AJson);
+    } catch (const Exception &) {
+        return;
+    }
     const QString written = AWrite(*first)->AsJson();
     auto second = AMake();
     ARead(*second, plat::TJsonNode::Parse(written));
@@ -64,10 +70,10 @@ void ReadBlock(const plat::JsonPtr &AJson, const TBlockFactory &AFactory)
         AJson, AFactory, [](TOrviClientCodeBlock &ABlock, const plat::JsonPtr &AText) { ABlock.ReadFromJson(AText); },
         [](const TOrviClientCodeBlock &ABlock) { return ABlock.SaveToJson(); });
     TOrviGraphCodeBlock graph;
-    graph.ReadFromJson(AJson);
     try {
+        graph.ReadFromJson(AJson);
         (void)graph.BuildGraph();
-    } catch (const EOrviException &) {
+    } catch (const Exception &) {
     }
     (void)AFactory()->HasAddAttachment();
 }

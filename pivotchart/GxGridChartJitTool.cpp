@@ -1,6 +1,8 @@
 #include "GxGridChartJitTool.h"
 
+#include "ErrorView.h"
 #include "GxGridChartShape.h"
+#include "OrviException.h"
 #include "OrviFileDlg.h"
 
 #include <QtCore/QFileInfo>
@@ -29,8 +31,13 @@ void TGxGridChartJitTool::SaveAsPicture()
     if (!FChartShape.DrawChart())
         return;
     QString fileName;
-    if (TOrviFileDlg::GetSavePicFile(QString(), QStringLiteral("bmp"), fileName))
+    if (!TOrviFileDlg::GetSavePicFile(QString(), QStringLiteral("bmp"), fileName))
+        return;
+    try {
         SaveChartPicture(FChartShape, fileName);
+    } catch (const Exception &E) {
+        ShowException(E);
+    }
 }
 
 bool SaveChartPicture(TGxGridChartShape &AShape, const QString &AFileName)
@@ -41,7 +48,9 @@ bool SaveChartPicture(TGxGridChartShape &AShape, const QString &AFileName)
     const QString suffix = QFileInfo(AFileName).suffix().toLower();
     const char *format = suffix == u"png" ? "PNG" : suffix == u"jpg" || suffix == u"jpeg" ? "JPEG" : "BMP";
     QSaveFile file(AFileName);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit())
+        throw EOrviException(QStringLiteral("无法写入文件 %1：%2").arg(AFileName, file.errorString()));
+    return true;
 }
 
 } // namespace GxShapeBases

@@ -20,6 +20,7 @@ public:
     // No entry in design mode.
     void FillContextMenu(QMenu &AMenu) override;
     // Asks for a file and saves the chart there; nothing without a chart.
+    // A file that cannot be written is reported to the user.
     void SaveAsPicture();
 
 private:
@@ -28,7 +29,8 @@ private:
 
 // Writes the shape's chart to AFileName as PNG, JPEG or BMP by the name's
 // extension (BMP for any other), through a temporary file renamed into
-// place; false when the chart could not be drawn or written.
+// place; false when the chart could not be drawn. A file that cannot be
+// written raises EOrviException "无法写入文件 <name>：<reason>".
 bool SaveChartPicture(TGxGridChartShape &AShape, const QString &AFileName);
 
 } // namespace GxShapeBases

@@ -14,9 +14,13 @@ TOrviChartDataBind::TOrviChartDataBind() = default;
 
 TOrviChartDataBind::~TOrviChartDataBind() = default;
 
+// The stored names come along, so that a copy of a binding not yet fixed
+// up can still find its table.
 void TOrviChartDataBind::Assign(const TOrviChartDataBind &ASource)
 {
     BindDataSource(ASource.FDataSource);
+    FDataSourceName = ASource.FDataSourceName;
+    FDataSourceCaption = ASource.FDataSourceCaption;
 }
 
 // Links stay until either side is freed: a link to an object no longer bound
@@ -40,10 +44,10 @@ void TOrviChartDataBind::UpdateToFixup()
 
 void TOrviChartDataBind::WriteJson(const plat::JsonPtr &AObject) const
 {
-    if (!FDataSource)
+    if (!FDataSource && FDataSourceName.isEmpty())
         return;
     const plat::JsonPtr dataSource = AddObject(AObject, QStringLiteral("dataSource"));
-    dataSource->SetString(QStringLiteral("name"), FDataSource->ObjClassName());
+    dataSource->SetString(QStringLiteral("name"), FDataSource ? FDataSource->ObjClassName() : FDataSourceName);
     dataSource->SetString(QStringLiteral("path"), FDataSourceCaption);
 }
 
@@ -80,6 +84,8 @@ void TOrviColSeriesDataBind::Assign(const TOrviChartDataBind &ASource)
     if (const auto *source = dynamic_cast<const TOrviColSeriesDataBind *>(&ASource)) {
         SetSeries(source->FSeries);
         SetTitle(source->FTitle);
+        FFixSeriesCaption = source->FFixSeriesCaption;
+        FFixTitleCaption = source->FFixTitleCaption;
     }
     TOrviChartDataBind::Assign(ASource);
 }
@@ -131,10 +137,18 @@ void TOrviColSeriesDataBind::Render(plat::ChartSeries *AView, const TOrviDataTab
 void TOrviColSeriesDataBind::WriteJson(const plat::JsonPtr &AObject) const
 {
     TOrviChartDataBind::WriteJson(AObject);
-    if (FSeries)
-        AObject->SetString(QStringLiteral("series"), FSeries->Caption());
-    if (FTitle)
-        AObject->SetString(QStringLiteral("title"), FTitle->Caption());
+    WriteFieldCaption(AObject, QStringLiteral("series"), FSeries, FFixSeriesCaption);
+    WriteFieldCaption(AObject, QStringLiteral("title"), FTitle, FFixTitleCaption);
+}
+
+// A bound field's caption; while the stored table is not bound, the stored one.
+void TOrviColSeriesDataBind::WriteFieldCaption(const plat::JsonPtr &AObject, const QString &AKey,
+                                               const TOrviField *AField, const QString &AStoredCaption) const
+{
+    if (AField)
+        AObject->SetString(AKey, AField->Caption());
+    else if (!DataSource() && !DataSourceName().isEmpty() && !AStoredCaption.isEmpty())
+        AObject->SetString(AKey, AStoredCaption);
 }
 
 void TOrviColSeriesDataBind::ReadFromJson(const plat::JsonPtr &AObject)

@@ -6,7 +6,10 @@
 //
 // JSON ("bind" of a series): {"dataSource": {"name": the table's class name,
 // "path": its stored caption}, "series": the value field's caption, "title":
-// the label field's caption}, each key only when bound.
+// the label field's caption}, each key only when bound. A binding that
+// stores a table name but has no table bound (not fixed up yet, or its table
+// not found) writes the names and captions it stores instead, so that saving
+// it loses nothing.
 
 #include "JsonNode.h"
 #include "OrviComponent.h"
@@ -33,7 +36,7 @@ public:
     const QString &DataSourceCaption() const { return FDataSourceCaption; }
     const QString &DataSourceName() const { return FDataSourceName; }
 
-    // The bound table object.
+    // The bound objects and the stored names and captions.
     virtual void Assign(const TOrviChartDataBind &ASource);
     void BindDataSource(TOrviObjectField *ATableDefine);
 
@@ -103,6 +106,9 @@ protected:
     void Notification(TOrviComponent *AComponent, TOperation AOperation) override;
 
 private:
+    void WriteFieldCaption(const plat::JsonPtr &AObject, const QString &AKey, const TOrviField *AField,
+                           const QString &AStoredCaption) const;
+
     TOrviField *FSeries = nullptr;
     QString FFixSeriesCaption;
     TOrviField *FTitle = nullptr;

@@ -35,6 +35,9 @@ struct TPrinterState
     std::unique_ptr<QPrinter> Printer;
     QPrinterInfo Info;
     std::optional<TCustomPaper> Paper;
+    // The Pdf backend's printer name.
+    QString PdfName;
+    QList<TPdfSystemPrinter> PdfSystemPrinters;
     // The open job; it goes before its printer.
     std::unique_ptr<QPainter> Canvas;
     bool Aborted = false;
@@ -82,7 +85,25 @@ QPageSize DefaultPageSize(const TPrinterState &AState)
 
 bool IsPdfPrinter(const QString &AName)
 {
-    return RawState().Backend == TPrinterBackend::Pdf && AName == CurrentPrinter::PdfPrinterName();
+    return RawState().Backend == TPrinterBackend::Pdf && AName == RawState().PdfName;
+}
+
+const TPdfSystemPrinter *FindPdfSystemPrinter(const QString &AName)
+{
+    for (const TPdfSystemPrinter &printer : RawState().PdfSystemPrinters)
+        if (printer.PrinterName == AName)
+            return &printer;
+    return nullptr;
+}
+
+std::unique_ptr<QPrinter> NewPdfPrinter(const QString &AFileName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(PdfResolution);
+    printer->setOutputFileName(AFileName);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    return printer;
 }
 
 QPageSize FormPageSize(const TPrinterForm &AForm)
@@ -125,6 +146,11 @@ QPrinterInfo CurrentPrinter::Info()
 
 void CurrentPrinter::SelectSystem(const QString &APrinterName)
 {
+    if (const TPdfSystemPrinter *pdf = FindPdfSystemPrinter(APrinterName)) {
+        Install(TPrinterBackend::Pdf, NewPdfPrinter(pdf->FileName), QPrinterInfo(), TCustomPapers::Accepted);
+        RawState().PdfName = pdf->PrinterName;
+        return;
+    }
     const QPrinterInfo info = APrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                      : QPrinterInfo::printerInfo(APrinterName);
     if (info.isNull()) {
@@ -137,12 +163,8 @@ void CurrentPrinter::SelectSystem(const QString &APrinterName)
 
 void CurrentPrinter::SelectPdf(const QString &AFileName, TCustomPapers ACustomPapers)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setResolution(PdfResolution);
-    printer->setOutputFileName(AFileName);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    Install(TPrinterBackend::Pdf, std::move(printer), QPrinterInfo(), ACustomPapers);
+    Install(TPrinterBackend::Pdf, NewPdfPrinter(AFileName), QPrinterInfo(), ACustomPapers);
+    RawState().PdfName = PdfPrinterName();
 }
 
 void CurrentPrinter::SelectNone()
@@ -161,6 +183,11 @@ void CurrentPrinter::SelectFromEnvironment()
         SelectSystem();
 }
 
+void CurrentPrinter::SetPdfSystemPrinters(const QList<TPdfSystemPrinter> &APrinters)
+{
+    RawState().PdfSystemPrinters = APrinters;
+}
+
 QString CurrentPrinter::PdfPrinterName()
 {
     return QStringLiteral("PDF");
@@ -168,10 +195,13 @@ QString CurrentPrinter::PdfPrinterName()
 
 QStringList CurrentPrinter::Printers()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
-    if (State().Backend == TPrinterBackend::Pdf)
-        names.prepend(PdfPrinterName());
-    return names;
+    QStringList names;
+    const TPrinterState &state = State();
+    if (state.Backend == TPrinterBackend::Pdf && !FindPdfSystemPrinter(state.PdfName))
+        names << state.PdfName;
+    for (const TPdfSystemPrinter &printer : state.PdfSystemPrinters)
+        names << printer.PrinterName;
+    return names + QPrinterInfo::availablePrinterNames();
 }
 
 int CurrentPrinter::PrinterIndex()
@@ -193,7 +223,7 @@ QString CurrentPrinter::PrinterName()
     const TPrinterState &state = State();
     switch (state.Backend) {
     case TPrinterBackend::Pdf:
-        return PdfPrinterName();
+        return state.PdfName;
     case TPrinterBackend::System:
         return state.Info.printerName();
     case TPrinterBackend::None:

@@ -11,6 +11,10 @@
 // - The first use selects what QUILL_PRINTER says: "none", or "pdf:" and a
 //   file name; otherwise the system's default printer, or none when the
 //   system has no printer.
+// - Named PDF printers (SetPdfSystemPrinters) stand among the print
+//   system's printers where a machine has no print system: each prints to
+//   its file, is listed and selected by its name like the system's, and is
+//   the Pdf backend while selected.
 // - Paper settings belong to this process: SetPaper, SetPageSize and the
 //   QPrinter's own setters change this QPrinter and what Paper() reads
 //   back, never the print system's defaults, its queues or another
@@ -80,6 +84,13 @@ struct TPrinterDetails
     std::uint32_t Status = 0;
 };
 
+// A printer of the print system that prints to a PDF file.
+struct TPdfSystemPrinter
+{
+    QString PrinterName;
+    QString FileName;
+};
+
 class CurrentPrinter
 {
 public:
@@ -88,17 +99,23 @@ public:
     // The selected printer of the print system; a null info for Pdf and None.
     static QPrinterInfo Info();
 
-    // The named printer of the print system, its default one for an empty
-    // name; None when there is no such printer.
+    // The named printer of the print system (a named PDF printer too), its
+    // default one for an empty name; None when there is no such printer.
     static void SelectSystem(const QString &APrinterName = {});
     static void SelectPdf(const QString &AFileName, TCustomPapers ACustomPapers = TCustomPapers::Accepted);
     static void SelectNone();
     // What the first use selects (see above).
     static void SelectFromEnvironment();
 
+    // Replaces the named PDF printers; selecting one of the new list's names
+    // selects that printer.
+    static void SetPdfSystemPrinters(const QList<TPdfSystemPrinter> &APrinters);
+
+    // The name of the PDF backend's printer that SelectPdf selects.
     static QString PdfPrinterName();
     // The printers to choose from: the Pdf backend's printer while it is
-    // selected, then the print system's printers.
+    // selected (unless it is a named one), then the named PDF printers, then
+    // the print system's printers.
     static QStringList Printers();
     // The current printer's place in Printers(); -1 for None.
     static int PrinterIndex();

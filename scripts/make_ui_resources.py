@@ -6,7 +6,8 @@ The output is deterministic (same bytes on every run) and checked in, so the
 build never needs this script. Besides the pictures it writes the program's
 built-in shape documents (the login and about pages, the member login
 window's two faces and the member login page's error face), their pictures
-inline.
+inline, and the folder page's toolbar, whose one picture stands in the
+document's resource list.
 """
 
 import colorsys
@@ -430,8 +431,8 @@ def picture(data):
     return {"id": hashlib.md5(data).hexdigest().upper(), "data": data.hex().upper()}
 
 
-def font(height, colour="#000000"):
-    return {"charset": 1, "color": colour, "name": "宋体", "orientation": 0, "pitch": "fpDefault", "height": height}
+def font(height, colour="#000000", name="宋体"):
+    return {"charset": 1, "color": colour, "name": name, "orientation": 0, "pitch": "fpDefault", "height": height}
 
 
 def placed(class_name, name, width, height, left, top):
@@ -725,6 +726,148 @@ def join_on_table_cell(selected):
     fill(pixels, lambda x, y: outer(x, y) and 4 <= y <= 18 and 4 <= x <= 136, band)
     return png_bytes(140, 80, pixels)
 
+# ---- the folder page's drawn toolbar
+
+def arrow(strip, cell, points, ink):
+    """A stroke with a filled head at its last point."""
+    (x1, y1), (x2, y2) = points[-2], points[-1]
+    length = math.hypot(x2 - x1, y2 - y1)
+    ux, uy = (x2 - x1) / length, (y2 - y1) / length
+    base = (x2 - 4 * ux, y2 - 4 * uy)
+    strip.draw(cell, thick_line(points[:-1] + [base], 0.9), ink)
+    filled(strip, cell, [(x2 + ux, y2 + uy), (base[0] - 3.5 * uy, base[1] + 3.5 * ux),
+                         (base[0] + 3.5 * uy, base[1] - 3.5 * ux)], ink)
+
+
+def folder_shape(strip, cell, ink, open_=False):
+    strip.draw(cell, polygon([(1.5, 4), (6, 4), (7.5, 5.5), (14.5, 5.5), (14.5, 13.5), (1.5, 13.5)]), ink)
+    if open_:
+        strip.draw(cell, polygon([(4, 8), (15.5, 8), (13, 13.5), (1.5, 13.5)]), (244, 183, 64, 255))
+    else:
+        strip.draw(cell, rounded_box(2.5, 7, 13.5, 12.5, 0.5), (244, 183, 64, 255))
+
+
+def sheet(strip, cell, ink):
+    strip.draw(cell, rounded_box(3, 1.5, 13, 14.5, 1), PAPER)
+    strip.draw(cell, ring(rounded_box(3, 1.5, 13, 14.5, 1), rounded_box(4, 2.5, 12, 13.5, 0.5)), ink)
+
+
+def folder_toolbar_icons():
+    """20 cells of 16, the folder page's toolbar icons by image index: 0 new,
+    1 save style, 2 back, 3 forward, 4 open, 5 design, 6 delete, 7 refresh,
+    8 folder properties, 9 folder view, 10 navigation view, 11 up, 12 search,
+    13 home, 14 list, 15 help, 16 settings, 17 export style, 18 import style,
+    19 use the upper folder's style."""
+    strip = Strip(16, 20)
+    strip.draw(0, cross(1.1, 16, 5, turn=False), ACCENT)
+    strip.draw(1, rounded_box(2, 2, 14, 14, 1.5), ACCENT)
+    strip.draw(1, rounded_box(5, 3, 10.5, 6.5, 0.5), PAPER)
+    strip.draw(1, rounded_box(4, 9, 12, 12.5, 0.5), PAPER)
+    arrow(strip, 2, [(14, 8), (2, 8)], ACCENT)
+    arrow(strip, 3, [(2, 8), (14, 8)], ACCENT)
+    folder_shape(strip, 4, ACCENT, open_=True)
+    strip.draw(5, thick_line([(3, 13), (12, 4)], 1.6), ACCENT)
+    filled(strip, 5, [(1.5, 14.5), (2.2, 11.2), (4.8, 13.8)], INK)
+    strip.draw(6, cross(1.2, 16, 4.5), WARN)
+    strip.draw(7, lambda x, y: circle_line(8, 8, 5, 0.9)(x, y) and not (x > 8 and y < 8), ACCENT)
+    filled(strip, 7, [(8, 0.5), (12.5, 3), (8, 5.5)], ACCENT)
+    folder_shape(strip, 8, ACCENT)
+    for y in (9, 11):
+        strip.draw(8, thick_line([(4.5, y), (11.5, y)], 0.5), INK)
+    for left, top in ((2, 2), (9, 2), (2, 9), (9, 9)):
+        strip.draw(9, rounded_box(left, top, left + 5, top + 5, 1), (49, 166, 107, 255))
+    strip.draw(10, rounded_box(1.5, 2, 5, 14, 0.5), (49, 166, 107, 255))
+    for y in (4, 8, 12):
+        strip.draw(10, thick_line([(7, y), (14.5, y)], 0.7), ACCENT)
+    arrow(strip, 11, [(8, 14), (8, 2)], ACCENT)
+    strip.draw(12, circle_line(6.5, 6.5, 4, 0.9), ACCENT)
+    strip.draw(12, thick_line([(9.5, 9.5), (14, 14)], 1.3), INK)
+    strip.draw(13, thick_line([(1.5, 8.0), (8.0, 1.8), (14.5, 8.0)], 1.1), ACCENT)
+    strip.draw(13, rounded_box(4, 8, 12, 14.5, 0.5), ACCENT)
+    for y in (4, 8, 12):
+        strip.draw(14, disk(3, y, 1.2), ACCENT)
+        strip.draw(14, thick_line([(6, y), (14, y)], 0.7), INK)
+    strip.draw(15, circle_line(8, 8, 6.2, 0.8), ACCENT)
+    strip.draw(15, thick_line([(5.8, 6.2), (6.5, 4.5), (8, 4), (9.7, 4.6), (10.2, 6.2), (8, 8), (8, 9.5)], 0.8),
+               ACCENT)
+    strip.draw(15, disk(8, 12, 0.9), ACCENT)
+    strip.draw(16, polygon(regular(8, 8, 7, 16)), INK)
+    strip.draw(16, polygon([p for i, p in enumerate(regular(8, 8, 5, 16)) if i % 2 == 0]), PAPER)
+    strip.draw(16, disk(8, 8, 2.5), INK)
+    for cell in (17, 18):
+        sheet(strip, cell, INK)
+    arrow(strip, 17, [(6, 8), (15.5, 8)], ACCENT)
+    arrow(strip, 18, [(15.5, 8), (6, 8)], ACCENT)
+    strip.draw(19, rounded_box(2, 1.5, 14, 3, 0.5), INK)
+    arrow(strip, 19, [(8, 14.5), (8, 4)], ACCENT)
+    return strip.png()
+
+
+def drop_down_arrow():
+    """7 x 4: the drop-down button's small arrow."""
+    pixels = canvas(7, 4, (0, 0, 0, 0))
+    fill(pixels, polygon([(0, 0), (7, 0), (3.5, 4)]), (80, 80, 80, 255))
+    return png_bytes(7, 4, pixels)
+
+
+def box(name, align, **keys):
+    control = {"className": "OrviBox", "objectName": name, "z": 0, "align": align, "style": "isColor"}
+    control.update(keys)
+    return control
+
+
+def hot(name, width, children, z=0):
+    """A toolbar button template: a hot control in the default button colours."""
+    control = {"className": "OrviHotCtl", "objectName": name, "z": z, "w": width, "align": "alsLeft", "url": "",
+               "colorDefault": "#FFE2F1EB", "colorOver": "#FFDDE0DF", "colorHint": "#FFDDE0FF"}
+    for child in children:
+        control[child["objectName"]] = child
+    return control
+
+
+def sprite(name, image=None):
+    """A centred 16 x 16 sprite of 16 x 16 frames."""
+    control = {"className": "OrviSpirit", "objectName": name, "z": 0, "w": "16", "h": "16", "align": "alsCenter",
+               "style": "isStretch", "frameWidth": 16, "frameHeight": 16}
+    if image:
+        control.update({"image": {"id": image["id"]}, "w": "7", "h": "4", "frameWidth": 7, "frameHeight": 4})
+    return control
+
+
+def caption(name, z=1):
+    label = {"className": "OrviLabel", "objectName": name, "z": z, "w": 40, "h": 12, "align": "alsLeft",
+             "padding": {"left": 0, "top": 0, "right": 10, "bottom": 0}, "style": "isColor",
+             "font": font(12, name="微软雅黑"), "alignment": "ovAuto", "text": "按钮"}
+    return label
+
+
+def toolbar_ui():
+    """The folder page's toolbar: the panel 工具栏 over the border 下边框, the
+    three button templates the toolbar copies and two composites it hides."""
+    arrow_picture = picture(drop_down_arrow())
+    icon_box = box("按钮左图标", "alsLeft", w="31")
+    icon_box["工具栏按钮图标"] = sprite("工具栏按钮图标")
+    templates = [
+        hot("工具栏按钮", "auto", [icon_box, caption("工具栏按钮标题")]),
+        hot("图片按钮", "40", [sprite("图片按钮图标")], z=1),
+        hot("下拉按钮", "16", [sprite("下拉图标", arrow_picture)], z=2),
+    ]
+    for z, (name, parts) in enumerate((("图片标题下拉组合", ("组合图标", "组合标题")), ("图片下拉组合", ("组合图片图标",))),
+                                      start=3):
+        combo = box(name, "alsLeft", w="auto", z=z)
+        first = hot(name + "按钮", "auto", [sprite(parts[0])] + ([caption(parts[1])] if len(parts) > 1 else []))
+        combo[first["objectName"]] = first
+        drop = hot(name + "下拉", "16", [sprite(name + "下拉图标", arrow_picture)], z=1)
+        combo[drop["objectName"]] = drop
+        templates.append(combo)
+    toolbar = box("工具栏", "alsClient", color="#FFE2F1EB")
+    for template in templates:
+        toolbar[template["objectName"]] = template
+    border = box("下边框", "alsBottom", h="2", z=1, color="#FFC8C9C9")
+    return document("ToolbarUI", {"工具栏": toolbar, "下边框": border},
+                    {"fillType": "bsStretch", "formClass": "toolbar", "caption": "toolbar",
+                     "resource": [arrow_picture]})
+
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
@@ -741,7 +884,8 @@ def main():
                        ("JoinOnTableUnselected.png", join_on_table_cell(False)),
                        ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui()),
                        ("LoginVIPUI.json", login_vip_ui()), ("RegisterUI.json", register_ui()),
-                       ("LoginErrUI.json", login_err_ui())):
+                       ("LoginErrUI.json", login_err_ui()),
+                       ("FolderToolBarUI.png", folder_toolbar_icons()), ("ToolbarUI.json", toolbar_ui())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

@@ -3,6 +3,7 @@
 // longest gap of a 10 ms heartbeat on the main thread meanwhile (goal
 // ≤ 50 ms): the workers must never hold the main thread up.
 
+#include "../../forms/excel/tests/RulesBizView.h"
 #include "../sheet/BenchApplication.h"
 #include "BatchUpdateImageView.h"
 #include "GxCustomDataGrid.h"
@@ -32,24 +33,6 @@
 namespace {
 
 constexpr int PictureCount = 200;
-
-class TBenchStaffView : public TOrviBizView
-{
-public:
-    QString TemplateName() override { return QStringLiteral("员工"); }
-    QString GetFullUrl() override { return GetPageService() ? GetPageService()->FullUrl() : QString(); }
-    TOrviBizPageService CreateBizPageService() override
-    {
-        TOrviBizPageService record;
-        record.Init(GetFullUrl(), &Rules, GetPageService());
-        return record;
-    }
-
-    TOrviResourceRule Rules;
-
-protected:
-    void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
-};
 
 // A page process on the staff list of the local platform server, its forms
 // seeded, and a folder of pictures named after their match values.
@@ -117,7 +100,7 @@ private:
     plat::HWND FPeer = 0;
     std::unique_ptr<TOrviPageApp> FApp;
     TOrviPageServiceManager FManager;
-    TBenchStaffView FView;
+    excelimporttest::TRulesBizView FView{QStringLiteral("员工")};
     TOrviDataFieldMap FMatch;
     TOrviDataFieldMap FImage;
 };

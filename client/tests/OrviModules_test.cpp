@@ -17,6 +17,7 @@
 #include "OrviRoute.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
+#include "OrviUserFormGridCell.h"
 #include "QuillTest.h"
 #include "Screen.h"
 #include "SpTBXSkinManager.h"
@@ -140,6 +141,7 @@ QStringList CheckedProgramStart()
     check(IsClientLibraryRegistered(), "the client library is registered");
     check(GxQRCodePainter() != nullptr, "the QR painter is installed");
     check(bool(FixedClientFormulaHook()), "the client formula hook is installed");
+    check(bool(OrviUserFormCellHooks().EditBarCode), "the barcode editor is installed");
     check(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")),
           "the map device is defined");
     check(TOrviSheetInfoRegister::Count() == 4, "four sheet kinds");

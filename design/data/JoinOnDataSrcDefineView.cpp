@@ -37,6 +37,8 @@
 
 namespace JoinOnDataSrcDefineViewP {
 
+using namespace JoinOnViewParts;
+
 // Rows of the data source grid.
 constexpr int TableRow = 2;
 constexpr int JoinRow = 3;

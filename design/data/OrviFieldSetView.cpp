@@ -3,7 +3,9 @@
 #include "GxCustomDataGrid.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviGridHelper.h"
+#include "OrviFieldMap.h"
 #include "OrviMessageLayer.h"
+#include "TemplateFuncDefineLoader.h"
 
 TOrviFieldSetView::TOrviFieldSetView(QWidget *AOwner) : TOrviBizConfigView(AOwner) {}
 
@@ -61,3 +63,21 @@ void TOrviFieldSetView::ShowCellHint(int ARow, int ACol, bool IsSelect, const QS
     }
     ShowHintMsg(AText, QStringLiteral("提示"));
 }
+
+TOrviDataSpecDefine *TOrviFieldSetView::GetDataSpecDefine(TOrviFieldMap &AField)
+{
+    if (!AField.HasSpec() || !FDataSpecHelper)
+        return nullptr;
+    if (!FTempFuncDefineLoader)
+        FTempFuncDefineLoader = FDataSpecHelper->BuildTemplateFuncDefineLoader(this, FTemplate);
+    TOrviTemplateFuncDefineGetState state = tfsSucc;
+    TOrviDataSpecDefine *define = FTempFuncDefineLoader->GetTemplateFuncDefine(
+        QStringLiteral("加载数据项[%1]的填写规范").arg(AField.Caption()), AField.SpecMap()->DataSrc(), state);
+    if (state == tfsReplace)
+        RefreshSpecCaption(AField);
+    if (state != tfsSucc)
+        SetIsChagned(true);
+    return define;
+}
+
+void TOrviFieldSetView::RefreshSpecCaption(TOrviFieldMap &) {}

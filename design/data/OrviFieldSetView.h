@@ -11,15 +11,19 @@
 #include "OrviBizPageServiceView.h"
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class IOrviTemplateFuncInfo;
 class TGxCustomDataGrid;
+class TOrviDataSpecDefine;
 class TOrviDataSpecHelper;
+class TOrviFieldMap;
 class TOrviFormGridManager;
 class TOrviSheetInfoList;
 class TOrviTableMap;
 class TOrviUserTemplate;
+class TTemplateFuncDefineLoader;
 
 class TOrviFieldSetView : public TOrviBizConfigView
 {
@@ -52,6 +56,13 @@ protected:
     // With IsSelect the row becomes current and that one cell is selected;
     // then the text is shown titled "提示".
     void ShowCellHint(int ARow, int ACol, bool IsSelect, const QString &AText);
+    // The definition of the field's data interface (none without one), read
+    // through the template's definition loader, which lets the designer
+    // replace an interface that fails to load: the field's spec caption is
+    // then shown again, and any change raises OnChanged.
+    TOrviDataSpecDefine *GetDataSpecDefine(TOrviFieldMap &AField);
+    // Shows the caption of the field's data interface again.
+    virtual void RefreshSpecCaption(TOrviFieldMap &AField);
 
     TOrviSheetInfoList *FSheetInfoList = nullptr;
     TOrviFormGridManager *FGridList = nullptr;
@@ -70,4 +81,5 @@ protected:
 
 private:
     TGxCustomDataGrid *FFieldGrid = nullptr;
+    std::unique_ptr<TTemplateFuncDefineLoader> FTempFuncDefineLoader;
 };

@@ -20,6 +20,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
+#include "TableMapFieldPages.h"
 #include "TableMapView_p.h"
 
 #include <QtCore/QScopeGuard>
@@ -130,6 +131,7 @@ TTableMapView::TTableMapView(QWidget *AOwner) : TOrviFieldSetView(AOwner)
     ConnectPropertyPage();
     SetFieldGrid(*gridTableDesign);
     FindTableColumns();
+    FFieldPages = std::make_unique<TTableMapFieldPages>(*this, *pgcTable);
     pgcTable->setCurrentWidget(tsTableProp);
     resize(860, 420);
 }
@@ -471,7 +473,25 @@ bool TTableMapView::IsCaptionEditEnabled() const
     return !FOperateTableMap->IsSingleData() && edtTableCaption->isEnabled();
 }
 
-void TTableMapView::RefreshFieldPages(int)
+void TTableMapView::RefreshFieldPages(int ARow)
 {
-    // The field pages of the current row are refreshed here once they exist.
+    FFieldPages->Refresh(RowField(ARow));
+}
+
+void TTableMapView::DataSpecSelected(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption)
+{
+    Guarded([&] { FFieldPages->DataSpecSelected(AFuncInfo, ACaption); });
+}
+
+void TTableMapView::DataSpecModified(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption)
+{
+    Guarded([&] { FFieldPages->DataSpecModified(AFuncInfo, ACaption); });
+}
+
+void TTableMapView::RefreshSpecCaption(TOrviFieldMap &AField)
+{
+    if (const int row = RowOf(&AField); row > 0) {
+        const TOrviUpdateScope update(*this);
+        WriteRegulateCell(row, AField);
+    }
 }

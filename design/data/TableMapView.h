@@ -33,6 +33,7 @@ class QToolButton;
 class TFieldPositionConfigView;
 class TOrviFieldMap;
 class TOrviTableMapSaveCmd;
+class TTableMapFieldPages;
 class TVornDataGrid;
 
 class TTableMapView : public TOrviFieldSetView
@@ -64,7 +65,15 @@ public:
     // view runs it at once.
     TOrviTableMapSaveEvent OnSaveChange;
 
+protected:
+    void DataSpecSelected(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption) override;
+    void DataSpecModified(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption) override;
+    void RefreshSpecCaption(TOrviFieldMap &AField) override;
+
 private:
+    // The field pages work on the editor's copy and grid.
+    friend class TTableMapFieldPages;
+
     // A row of the property page: a check box has no label.
     struct TPropRow
     {
@@ -93,7 +102,7 @@ private:
     void WriteRegulateCell(int ARow, TOrviFieldMap &AField);
     void WritePositionCell(int ARow, TOrviFieldMap &AField);
     void WriteCrossPositionCells(int ARow, TOrviFieldMap &AField);
-    // The field pages of the current field; filled in with the pages.
+    // The field pages of the row's field.
     void RefreshFieldPages(int ARow);
     TOrviFieldMap *RowField(int ARow) const;
     int RowOf(const TOrviFieldMap *AField) const;
@@ -162,6 +171,7 @@ private:
     TOrviTableMap *FSrcTableMap = nullptr;
     std::unique_ptr<TOrviTableMap> FOperateTableMap;
     std::unique_ptr<TFieldPositionConfigView> FFieldPositionConfigView;
+    std::unique_ptr<TTableMapFieldPages> FFieldPages;
 
     int FPositionTitleCol = -1;
     int FIsFilledCol = -1;

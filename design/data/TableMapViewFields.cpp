@@ -27,6 +27,7 @@
 #include "OrviTemplateHelper.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
+#include "TableMapFieldPages.h"
 #include "TableMapView_p.h"
 
 #include <QtCore/QMetaObject>
@@ -97,6 +98,8 @@ void TTableMapView::WriteFieldRow(int ARow, TOrviFieldMap &AField)
     grid.GetCells(FFriendlyNameCol, ARow).SetAsString(AField.FriendlyName());
     grid.GetCells(FTypeCol, ARow).SetAsString(TOrviFieldTypeHelper::GetFieldTypeCaption(AField.FieldType()));
     grid.GetCells(FExCellTypeCol, ARow).SetAsString(ExCellTypeCaptions().value(AField.ExCellType()));
+    if (AField.ExCellType() != ctNone)
+        FFieldPages->ShowExTypeTab(true);
     SetCheck(grid, FIsFilledCol, ARow, AField.MustFill);
     grid.GetCells(FDefValueCol, ARow).SetAsString(AField.DefValue);
     SetCheck(grid, FIsPrimaryKeyCol, ARow, AField.IsPrimaryKey);
@@ -222,8 +225,10 @@ void TTableMapView::EditFieldCell(int ACol, int ARow, TOrviFieldMap &AField)
         AField.Visible = !IsChecked(grid, ACol, ARow);
     else if (ACol == FPositionCol || ACol == FPositionTitleCol)
         PositionEdited(ACol, ARow, AField);
-    else if (ACol == FExCellTypeCol)
+    else if (ACol == FExCellTypeCol) {
         AField.SetExCellType(TOrviCellTypeEx(std::max<qsizetype>(0, ExCellTypeCaptions().indexOf(CellText(grid, ACol, ARow)))));
+        FFieldPages->ExCellTypeChanged(AField);
+    }
     else if (ACol == FGridMapCol)
         FieldGridChosen(ARow, AField);
 }
@@ -248,7 +253,7 @@ void TTableMapView::TypeChosen(int ARow, TOrviFieldMap &AField)
         return;
     AField.SetFieldType(type);
     AField.InputValidateSet().Clear();
-    RefreshFieldPages(ARow);
+    FFieldPages->FieldTypeChanged(AField);
 }
 
 void TTableMapView::MustFillEdited(int ARow, TOrviFieldMap &AField, bool IsReadOnly)
@@ -340,8 +345,10 @@ void TTableMapView::FieldGridChosen(int ARow, TOrviFieldMap &AField)
 void TTableMapView::CurrentFieldChanged(int ARow)
 {
     RefreshFieldPages(ARow);
-    if (const TOrviFieldMap *field = RowField(ARow))
+    if (const TOrviFieldMap *field = RowField(ARow)) {
         SelectFieldArea(*field);
+        FFieldPages->ColumnEntered(gridTableDesign->CurCol(), *field);
+    }
 }
 
 void TTableMapView::SelectFieldArea(const TOrviFieldMap &AField) const

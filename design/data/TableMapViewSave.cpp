@@ -16,6 +16,7 @@
 #include "OrviTableMapSetHelper.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
+#include "TableMapFieldPages.h"
 
 #include <QtCore/QHash>
 #include <QtWidgets/QCheckBox>
@@ -171,8 +172,8 @@ void TTableMapView::DropEmptyRules()
 bool TTableMapView::CheckValidate()
 {
     gridTableDesign->HideEditor(true);
-    // The index and type-range checks come with their pages.
-    return CheckTableName() && CheckFieldCaptions() && CheckPositions();
+    // The index check comes with its page.
+    return CheckTableName() && CheckFieldCaptions() && CheckPositions() && FFieldPages->CheckTypeRanges();
 }
 
 bool TTableMapView::CheckTableName()

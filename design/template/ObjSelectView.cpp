@@ -7,6 +7,7 @@
 #include "GxFixedCellStyle.h"
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
+#include "OrviDlgButtons.h"
 #include "OrviGridUpdateBracket.h"
 #include "OrviMessageLayer.h"
 
@@ -19,27 +20,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <unordered_set>
-
-namespace ObjSelectView {
-
-QToolButton *AddToolButton(QToolBar &ABar, const QString &AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(AName);
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
-
-QPushButton *AddDialogButton(QWidget &APanel, const QString &AName, const QString &ACaption)
-{
-    auto *button = new QPushButton(ACaption, &APanel);
-    button->setObjectName(AName);
-    APanel.layout()->addWidget(button);
-    return button;
-}
-
-} // namespace ObjSelectView
 
 int TOrviGridWrapper::AddColumn(const QString &ATitle, TOrviCommPropType AType, int AWidth, std::uint32_t AColor,
                                 bool IsLocked, const QString &AFormatString)
@@ -105,12 +85,12 @@ void TObjSelectView::CreateControls()
     toolBar1 = new QToolBar(this);
     toolBar1->setObjectName(QStringLiteral("toolBar1"));
     toolBar1->setFixedHeight(24);
-    btnDeleRow = ObjSelectView::AddToolButton(*toolBar1, QStringLiteral("btnDeleRow"), QStringLiteral("删除"));
+    btnDeleRow = OrviAddToolButton(*toolBar1, QStringLiteral("btnDeleRow"), QStringLiteral("删除"));
     auto *spacer = new QWidget(toolBar1);
     spacer->setFixedWidth(7);
     toolBar1->addWidget(spacer);
-    btnUp = ObjSelectView::AddToolButton(*toolBar1, QStringLiteral("btnUp"), QString());
-    btnDown = ObjSelectView::AddToolButton(*toolBar1, QStringLiteral("btnDown"), QString());
+    btnUp = OrviAddToolButton(*toolBar1, QStringLiteral("btnUp"), QString());
+    btnDown = OrviAddToolButton(*toolBar1, QStringLiteral("btnDown"), QString());
     layout->addWidget(toolBar1);
     gridObject = new TVornDataGrid(this);
     gridObject->setObjectName(QStringLiteral("gridObject"));
@@ -119,8 +99,8 @@ void TObjSelectView::CreateControls()
     dlgBtns1->setObjectName(QStringLiteral("dlgBtns1"));
     auto *buttons = new QHBoxLayout(dlgBtns1);
     buttons->addStretch();
-    btnOK = ObjSelectView::AddDialogButton(*dlgBtns1, QStringLiteral("btnOK"), QStringLiteral("确定"));
-    btnCancel = ObjSelectView::AddDialogButton(*dlgBtns1, QStringLiteral("btnCancel"), QStringLiteral("取消"));
+    btnOK = OrviAddPushButton(*dlgBtns1, QStringLiteral("btnOK"), QStringLiteral("确定"));
+    btnCancel = OrviAddPushButton(*dlgBtns1, QStringLiteral("btnCancel"), QStringLiteral("取消"));
     layout->addWidget(dlgBtns1);
     connect(btnOK, &QPushButton::clicked, this, [this] { dlgBtns1ClickOk(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });

@@ -135,3 +135,10 @@ TOrviForm *TOrviMasterFormDlg::GetForm()
 {
     return FMasterForm.get();
 }
+
+void TOrviMasterFormDlg::LoadForm(const plat::JsonPtr &AFormJson)
+{
+    TOrviBaseFormDlg::LoadForm(AFormJson);
+    if (FMasterForm->IsNew())
+        MasterFormHook();
+}

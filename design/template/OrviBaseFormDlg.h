@@ -75,6 +75,9 @@ public:
     TOrviMasterForm &MasterForm() const { return *FMasterForm; }
 
 protected:
+    // Also runs MasterFormHook for a new record.
+    void LoadForm(const plat::JsonPtr &AFormJson) override;
+    // The new record's initial values; nothing here.
     virtual void MasterFormHook() {}
 
 private:

@@ -36,6 +36,8 @@ public:
     virtual void SetModifyEvent(TOrviFuncDataSrcEvent AEvent) = 0;
     // The template whose own interfaces the view also lists.
     virtual void UpdateOwnerTemplate(TOrviUserTemplate *ATemplate) = 0;
+    // The template given last; none before.
+    virtual TOrviUserTemplate *OwnerTemplate() const { return nullptr; }
     // Lists only interfaces of that kind; none lists every kind. A view
     // that cannot filter lists every kind.
     virtual void FilterSpecType(const std::optional<TOrviDataSpecType> &) {}

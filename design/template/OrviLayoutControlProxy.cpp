@@ -10,6 +10,7 @@
 #include "OrviSheetInfo.h"
 
 #include <array>
+#include <vector>
 
 using namespace OrviLayoutPty;
 
@@ -18,6 +19,9 @@ const TOrviClassRecord TOrviFormLayoutControl::Class{"TOrviFormLayoutControl", n
 const TOrviClassRecord TOrviGridUnitViewControlProxy::Class{"TOrviGridUnitViewControlProxy",
                                                             &TOrviFormLayoutControl::Class,
                                                             &TOrviGridUnitViewControlProxy::RegisterClass};
+const TOrviClassRecord TOrviBrowserUnitViewControlProxy::Class{"TOrviBrowserUnitViewControlProxy",
+                                                               &TOrviFormLayoutControl::Class,
+                                                               &TOrviBrowserUnitViewControlProxy::RegisterClass};
 const TOrviClassRecord TOrviDockTabControlProxy::Class{"TOrviDockTabControlProxy", &TOrviFormLayoutControl::Class,
                                                        &TOrviDockTabControlProxy::RegisterClass};
 
@@ -62,18 +66,6 @@ TGridRow MarginRow(const char16_t *AName, int (QMargins::*AGet)() const, void (Q
             }};
 }
 
-TOrviVariant TitleAlignValue(TGridView &AView)
-{
-    const TOrviTitleHorzAlign align = AView.GridExInfo()->TitleHorzAlign();
-    return align == thaCenter || align == thaRight ? int(align) : 0;
-}
-
-TOrviTitleHorzAlign ValueTitleAlign(const TOrviVariant &AValue)
-{
-    const std::int64_t value = AValue.ToInt64();
-    return value == 1 ? thaCenter : value == 2 ? thaRight : thaLeft;
-}
-
 TOrviVariant ImeModeValue(TGridView &AView)
 {
     const TImeMode mode = AView.Grid()->ImeMode();
@@ -86,25 +78,10 @@ TImeMode ValueImeMode(const TOrviVariant &AValue)
     return value == 1 ? imClose : value == 2 ? imChinese : imDontCare;
 }
 
-const std::array<TGridRow, 26> &GridRows()
+// The title rows, then the grid's own.
+const std::vector<TGridRow> &GridRows()
 {
-    static const std::array<TGridRow, 26> rows{{
-        {u"名称", Text, {}, [](TGridView &V) { return TOrviVariant(V.Grid()->objectName()); }, {}},
-        {u"标题", Text, {}, [](TGridView &V) { return TOrviVariant(V.Caption()); },
-         [](TGridView &V, const TOrviVariant &A) { V.UpdateCaption(A.ToText()); }},
-        {u"显示标题", Boolean, {}, [](TGridView &V) { return TOrviVariant(V.GridExInfo()->TitleBarVisible()); },
-         [](TGridView &V, const TOrviVariant &A) { V.SetTitleBarVisible(A.ToBoolean()); }},
-        {u"标题对齐方式", Choice, {u"左对齐"_qs, u"居中对齐"_qs, u"右对齐"_qs}, TitleAlignValue,
-         [](TGridView &V, const TOrviVariant &A) { V.SetTitleHorzAlign(ValueTitleAlign(A)); }},
-        {u"标题背景颜色", Color, {}, [](TGridView &V) { return ColorValue(V.GridExInfo()->TitleBarColor()); },
-         [](TGridView &V, const TOrviVariant &A) { V.SetTitleBarColor(ValueColor(A)); }},
-        {u"标题高度", Integer, {}, [](TGridView &V) { return TOrviVariant(V.GridExInfo()->TitleBarHeight()); },
-         [](TGridView &V, const TOrviVariant &A) { V.SetTitleBarHeight(int(A.ToInt64())); }},
-        {u"标题字体", Font, {}, [](TGridView &V) { return TOrviVariant(V.TitleBarFontText()); },
-         [](TGridView &V, const TOrviVariant &A) {
-             V.GridExInfo()->SetTitleFontData(A.ToText());
-             V.ApplyTitleBarFont(A.ToText());
-         }},
+    static const std::vector<TGridRow> rows = WithTitleRows<TGridView>({
         {u"显示表格标题行", Boolean, {}, [](TGridView &V) { return TOrviVariant(V.Grid()->GetRowVisible(0)); },
          [](TGridView &V, const TOrviVariant &A) { V.SetGridFixRowVisible(A.ToBoolean()); }},
         {u"显示表格标题列", Boolean, {}, [](TGridView &V) { return TOrviVariant(V.Grid()->GetColVisible(0)); },
@@ -145,7 +122,16 @@ const std::array<TGridRow, 26> &GridRows()
         MarginRow(u"下外边距", &QMargins::bottom, &QMargins::setBottom),
         {u"输入法模式", Choice, {u"默认"_qs, u"关闭"_qs, u"中文"_qs}, ImeModeValue,
          [](TGridView &V, const TOrviVariant &A) { V.Grid()->SetImeMode(ValueImeMode(A)); }},
-    }};
+    });
+    return rows;
+}
+
+using TTitledView = IOrviTitledUnitView;
+using TTitledRow = TRow<TTitledView>;
+
+const std::vector<TTitledRow> &BrowserRows()
+{
+    static const std::vector<TTitledRow> rows = WithTitleRows<TTitledView>({});
     return rows;
 }
 
@@ -236,6 +222,21 @@ void TOrviGridUnitViewControlProxy::SetPropertyValue(const QString &APropName, c
     WriteRow<TGridView>(GridRows(), *FRealControl, APropName, AValue);
 }
 
+void TOrviBrowserUnitViewControlProxy::RegisterClass(IClassInfoRegister *AInfo)
+{
+    RegisterRows<TTitledView>(AInfo, BrowserRows());
+}
+
+TOrviVariant TOrviBrowserUnitViewControlProxy::GetPropertyValue(const QString &APropName)
+{
+    return ReadRow<TTitledView>(BrowserRows(), *FRealControl, APropName);
+}
+
+void TOrviBrowserUnitViewControlProxy::SetPropertyValue(const QString &APropName, const TOrviVariant &AValue)
+{
+    WriteRow<TTitledView>(BrowserRows(), *FRealControl, APropName, AValue);
+}
+
 QString JoinPropName(const QString &AParent, const QString &AChild)
 {
     return AParent + u'.' + AChild;
@@ -250,4 +251,6 @@ void RegisterLayoutControlProxys()
 {
     RegisterPropertyClass(&TOrviGridUnitViewControlProxy::Class, u"OrviGridUnit"_qs, u"表格单元"_qs, QString());
     RegisterPropertyClass(&TOrviDockTabControlProxy::Class, u"OrviPageControl"_qs, u"多标签页"_qs, QString());
+    RegisterPropertyClass(&TOrviBrowserUnitViewControlProxy::Class, u"OrviBrowswerUnit"_qs, u"浏览器单元"_qs,
+                          QString());
 }

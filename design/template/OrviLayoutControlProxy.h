@@ -8,6 +8,7 @@
 #include "OrviPtysRegister.h"
 
 class IGridDockSheetUnitView;
+class IOrviTitledUnitView;
 class TOrviDockTabHostForm;
 
 class TOrviFormLayoutControl : public TOrviPropertySupport
@@ -36,6 +37,23 @@ public:
 
 private:
     IGridDockSheetUnitView *FRealControl;
+};
+
+// The browser unit's name and title settings.
+class TOrviBrowserUnitViewControlProxy : public TOrviFormLayoutControl
+{
+public:
+    static const TOrviClassRecord Class;
+    static void RegisterClass(IClassInfoRegister *AInfo);
+
+    explicit TOrviBrowserUnitViewControlProxy(IOrviTitledUnitView *AUnit) : FRealControl(AUnit) {}
+
+    const TOrviClassRecord &ClassRecord() const override { return Class; }
+    TOrviVariant GetPropertyValue(const QString &APropName) override;
+    void SetPropertyValue(const QString &APropName, const TOrviVariant &AValue) override;
+
+private:
+    IOrviTitledUnitView *FRealControl;
 };
 
 class TOrviDockTabControlProxy : public TOrviFormLayoutControl

@@ -6,12 +6,15 @@
 #include "OrviException.h"
 #include "OrviPtyEditors.h"
 #include "OrviPtysRegister.h"
+#include "OrviSheetInfo.h"
+#include "OrviTitledUnitViewIntf.h"
 #include "OrviVariant.h"
 
 #include <QtCore/QStringList>
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace OrviLayoutPty {
 
@@ -82,6 +85,47 @@ inline TOrviVariant ColorValue(plat::TColor AColor)
 inline plat::TColor ValueColor(const TOrviVariant &AValue)
 {
     return AlphaColorToColor(std::uint32_t(AValue.ToInt64()));
+}
+
+// Shown and read as 0 unless centred (1) or right (2).
+inline TOrviVariant TitleAlignValue(TOrviSheetInfo &AInfo)
+{
+    const TOrviTitleHorzAlign align = AInfo.TitleHorzAlign();
+    return align == thaCenter || align == thaRight ? int(align) : 0;
+}
+
+inline TOrviTitleHorzAlign ValueTitleAlign(const TOrviVariant &AValue)
+{
+    const std::int64_t value = AValue.ToInt64();
+    return value == 1 ? thaCenter : value == 2 ? thaRight : thaLeft;
+}
+
+// The name and title properties every titled unit view has, first, then
+// AOwnRows. TView is an IOrviTitledUnitView.
+template <typename TView>
+std::vector<TRow<TView>> WithTitleRows(std::vector<TRow<TView>> AOwnRows)
+{
+    std::vector<TRow<TView>> rows{
+        {u"名称", Text, {}, [](TView &V) { return TOrviVariant(V.GetInnerName()); }, {}},
+        {u"标题", Text, {}, [](TView &V) { return TOrviVariant(V.Caption()); },
+         [](TView &V, const TOrviVariant &A) { V.UpdateCaption(A.ToText()); }},
+        {u"显示标题", Boolean, {}, [](TView &V) { return TOrviVariant(V.UnitSheetInfo()->TitleBarVisible()); },
+         [](TView &V, const TOrviVariant &A) { V.SetTitleBarVisible(A.ToBoolean()); }},
+        {u"标题对齐方式", Choice, {u"左对齐"_qs, u"居中对齐"_qs, u"右对齐"_qs},
+         [](TView &V) { return TitleAlignValue(*V.UnitSheetInfo()); },
+         [](TView &V, const TOrviVariant &A) { V.SetTitleHorzAlign(ValueTitleAlign(A)); }},
+        {u"标题背景颜色", Color, {}, [](TView &V) { return ColorValue(V.UnitSheetInfo()->TitleBarColor()); },
+         [](TView &V, const TOrviVariant &A) { V.SetTitleBarColor(ValueColor(A)); }},
+        {u"标题高度", Integer, {}, [](TView &V) { return TOrviVariant(V.UnitSheetInfo()->TitleBarHeight()); },
+         [](TView &V, const TOrviVariant &A) { V.SetTitleBarHeight(int(A.ToInt64())); }},
+        {u"标题字体", Font, {}, [](TView &V) { return TOrviVariant(V.TitleBarFontText()); },
+         [](TView &V, const TOrviVariant &A) {
+             V.UnitSheetInfo()->SetTitleFontData(A.ToText());
+             V.ApplyTitleBarFont(A.ToText());
+         }},
+    };
+    rows.insert(rows.end(), std::make_move_iterator(AOwnRows.begin()), std::make_move_iterator(AOwnRows.end()));
+    return rows;
 }
 
 } // namespace OrviLayoutPty

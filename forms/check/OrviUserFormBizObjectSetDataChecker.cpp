@@ -4,6 +4,7 @@
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
 #include "OrviBizObjectSet.h"
+#include "OrviBizViewIntf.h"
 #include "OrviCrossBizTable.h"
 #include "OrviDataSpecType.h"
 #include "OrviDataPartBizTable.h"
@@ -26,11 +27,6 @@ namespace OrviDataCheckerParts {
 const QString KeySeparator = QStringLiteral("[orvi8]");
 const QString HintCaption = QStringLiteral("提示");
 const QString EmptyKeyText = QStringLiteral("主键值不能为空!");
-
-void ShowHint(const QString &AText)
-{
-    ShowHintMsg(AText, HintCaption);
-}
 
 void MoveGridTo(const TGxCell &ACell, bool IsWithCol)
 {
@@ -120,16 +116,24 @@ QSet<const TOrviBizObject *> ParentNodes(const TOrviBizObjectSet &ASet)
 
 } // namespace OrviDataCheckerParts
 
-bool TOrviUserFormBizObjectSetDataChecker::CheckSet(TOrviBizObjectSet &AObjectSet)
+bool TOrviUserFormBizObjectSetDataChecker::CheckSet(TOrviBizObjectSet &AObjectSet, IOrviMsgDlg *AHintTarget)
 {
     switch (AObjectSet.GetFillDirection()) {
     case lfdCross:
-        return Check<TOrviCrossTableDataChecker>(AObjectSet);
+        return Check<TOrviCrossTableDataChecker>(AObjectSet, AHintTarget);
     case lfdNone:
-        return Check<TOrviSingleBizObjectSetDataChecker>(AObjectSet);
+        return Check<TOrviSingleBizObjectSetDataChecker>(AObjectSet, AHintTarget);
     default:
-        return Check<TOrviUserFormBizTableDataChecker>(AObjectSet);
+        return Check<TOrviUserFormBizTableDataChecker>(AObjectSet, AHintTarget);
     }
+}
+
+void TOrviUserFormBizObjectSetDataChecker::ShowHint(const QString &AText) const
+{
+    if (FHintTarget)
+        FHintTarget->ShowMsg(lmtWarning, AText);
+    else
+        ShowHintMsg(AText, OrviDataCheckerParts::HintCaption);
 }
 
 void TOrviUserFormBizTableDataChecker::Init(TOrviBizObjectSet &AObjectSet)
@@ -156,7 +160,7 @@ void TOrviUserFormBizTableDataChecker::ShowCheckError(TOrviBizObject &ADataBizOb
     OrviDataCheckerParts::LocateObject(ADataBizObj);
     OrviDataCheckerParts::LocateCell(AErrorCell);
     const QString fieldName = AErrorCell ? AErrorCell->Field()->FriendlyName() : QString();
-    OrviDataCheckerParts::ShowHint(QStringLiteral("[%1]数据项填报出现问题:%2").arg(fieldName, AEror));
+    ShowHint(QStringLiteral("[%1]数据项填报出现问题:%2").arg(fieldName, AEror));
 }
 
 bool TOrviUserFormBizTableDataChecker::CheckBizObject(TOrviBizObject &ABizObject, bool &AIsEmpty,
@@ -206,7 +210,7 @@ bool TOrviUserFormBizTableDataChecker::CheckKeyValue(TOrviBizObject &ABizObject,
         return true;
     }
     OrviDataCheckerParts::LocateObject(ABizObject);
-    OrviDataCheckerParts::ShowHint(QStringLiteral("主键[%1]值在[%2与%3]出现重复,请检查!")
+    ShowHint(QStringLiteral("主键[%1]值在[%2与%3]出现重复,请检查!")
                  .arg(GetKeyFieldsCaption(), OrviDataCheckerParts::RefNameOf(ABizObject), OrviDataCheckerParts::RefNameOf(*first)));
     return false;
 }
@@ -304,12 +308,14 @@ bool TOrviCrossTableDataChecker::InnerCheck(TOrviBizObjectSet &AObjectSet)
     if (!cross)
         return true;
     if (cross->GetVertPart().GetObjectCount() == 0 || cross->GetHorzPart().GetObjectCount() == 0) {
-        OrviDataCheckerParts::ShowHint(QStringLiteral("交叉表行/列标题的数量不能为0, 请检查！"));
+        ShowHint(QStringLiteral("交叉表行/列标题的数量不能为0, 请检查！"));
         return false;
     }
     TOrviPartChecker vertChecker;
+    vertChecker.SetHintTarget(HintTarget());
     vertChecker.Init(cross->GetVertPart());
     TOrviPartChecker horzChecker;
+    horzChecker.SetHintTarget(HintTarget());
     horzChecker.Init(cross->GetHorzPart());
     FKeyStrList.clear();
     TOrviDataPartBizTable &data = cross->GetDataPart();
@@ -335,7 +341,7 @@ bool TOrviCrossTableDataChecker::CheckDataObject(TOrviBizObject &ADataObj, TOrvi
         return false;
     if (!dataEmpty && (vertEmpty || horzEmpty)) {
         OrviDataCheckerParts::LocateObject(ADataObj);
-        OrviDataCheckerParts::ShowHint(QStringLiteral("数据区域[%1]有值时，行列标题均不能为空,请检查!").arg(OrviDataCheckerParts::RefNameOf(ADataObj)));
+        ShowHint(QStringLiteral("数据区域[%1]有值时，行列标题均不能为空,请检查!").arg(OrviDataCheckerParts::RefNameOf(ADataObj)));
         return false;
     }
     if (vertEmpty || horzEmpty)
@@ -347,6 +353,6 @@ bool TOrviCrossTableDataChecker::CheckDataObject(TOrviBizObject &ADataObj, TOrvi
         return true;
     }
     OrviDataCheckerParts::LocateObject(ADataObj);
-    OrviDataCheckerParts::ShowHint(QStringLiteral("行列标题值出现了重复:[%1],[%2],请检查！").arg(OrviDataCheckerParts::RefNameOf(ADataObj), OrviDataCheckerParts::RefNameOf(*first)));
+    ShowHint(QStringLiteral("行列标题值出现了重复:[%1],[%2],请检查！").arg(OrviDataCheckerParts::RefNameOf(ADataObj), OrviDataCheckerParts::RefNameOf(*first)));
     return false;
 }

@@ -3,7 +3,8 @@
 // cell's own fill rule, the rows' primary keys, the nodes of a tree table
 // and the titles of a cross table. A checker never raises: on the first
 // fault it moves the grid to the record (and cell), shows one hint
-// ("提示") and answers false.
+// ("提示") and answers false. The hint goes to the form's view when the
+// check is given one (a silent view logs it), else to a hint layer.
 //
 // A record's key text is the text of each key cell in cell order, each
 // followed by "[orvi8]"; a text of separators alone counts as empty. Keys
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class IOrviMsgDlg;
 class TOrviBizCell;
 class TOrviBizField;
 class TOrviBizObject;
@@ -27,16 +29,25 @@ public:
     virtual ~TOrviUserFormBizObjectSetDataChecker() = default;
 
     // The checker of the set's fill direction: cross tables, master tables,
-    // detail tables.
-    static bool CheckSet(TOrviBizObjectSet &AObjectSet);
+    // detail tables; the hint goes to AHintTarget when given.
+    static bool CheckSet(TOrviBizObjectSet &AObjectSet, IOrviMsgDlg *AHintTarget = nullptr);
     template <class TChecker>
-    static bool Check(TOrviBizObjectSet &AObjectSet)
+    static bool Check(TOrviBizObjectSet &AObjectSet, IOrviMsgDlg *AHintTarget = nullptr)
     {
         TChecker checker;
+        checker.SetHintTarget(AHintTarget);
         return checker.InnerCheck(AObjectSet);
     }
 
     virtual bool InnerCheck(TOrviBizObjectSet &AObjectSet) = 0;
+    void SetHintTarget(IOrviMsgDlg *AHintTarget) { FHintTarget = AHintTarget; }
+
+protected:
+    void ShowHint(const QString &AText) const;
+    IOrviMsgDlg *HintTarget() const { return FHintTarget; }
+
+private:
+    IOrviMsgDlg *FHintTarget = nullptr;
 };
 
 class TOrviUserFormBizTableDataChecker : public TOrviUserFormBizObjectSetDataChecker

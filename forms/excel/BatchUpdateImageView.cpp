@@ -9,6 +9,7 @@
 #include "OrviBatchUploadTask.h"
 #include "OrviBizViewIntf.h"
 #include "OrviBizViewUrl.h"
+#include "OrviDlgButtons.h"
 #include "OrviException.h"
 #include "OrviFieldControlConfig.h"
 #include "OrviFieldMap.h"
@@ -37,15 +38,6 @@ constexpr std::uint32_t BatchRowWhite = 0xFFFFFF;
 constexpr std::uint32_t BatchRowSucceeded = 0x408000;
 constexpr std::uint32_t BatchRowFailed = 0x0000FF;
 const QColor BatchProgressBarColor(0, 128, 0);
-
-QToolButton *AddBatchToolButton(QToolBar &ABar, const QString &AName, const QString &ACaption)
-{
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(AName);
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
-}
 
 bool IsBatchPictureFile(const QFileInfo &AFile)
 {
@@ -179,12 +171,12 @@ QWidget *TBatchUpdateImageView::CreateDataPanel()
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QToolBar(panel);
-    btnByImageFile2 = AddBatchToolButton(*bar, QStringLiteral("btnByImageFile2"), QStringLiteral("从文件夹中加载"));
-    btnByExcel2 = AddBatchToolButton(*bar, QStringLiteral("btnByExcel2"), QStringLiteral("从Excel文件中加载"));
-    btnInsertBottomRow = AddBatchToolButton(*bar, QStringLiteral("btnInsertBottomRow"), QStringLiteral("向下插入行"));
+    btnByImageFile2 = OrviAddToolButton(*bar, QStringLiteral("btnByImageFile2"), QStringLiteral("从文件夹中加载"));
+    btnByExcel2 = OrviAddToolButton(*bar, QStringLiteral("btnByExcel2"), QStringLiteral("从Excel文件中加载"));
+    btnInsertBottomRow = OrviAddToolButton(*bar, QStringLiteral("btnInsertBottomRow"), QStringLiteral("向下插入行"));
     btnInsertFilterDataRow =
-        AddBatchToolButton(*bar, QStringLiteral("btnInsertFilterDataRow"), QStringLiteral("向下插入行"));
-    btnDelRow = AddBatchToolButton(*bar, QStringLiteral("btnDelRow"), QStringLiteral("删除行"));
+        OrviAddToolButton(*bar, QStringLiteral("btnInsertFilterDataRow"), QStringLiteral("向下插入行"));
+    btnDelRow = OrviAddToolButton(*bar, QStringLiteral("btnDelRow"), QStringLiteral("删除行"));
     btnExecute = new QPushButton(QStringLiteral("开始上传"), bar);
     btnExecute->setObjectName(QStringLiteral("btnExecute"));
     bar->addWidget(btnExecute);

@@ -7,6 +7,7 @@
 #include "OrviBizViewUrl.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviExceptionMessage.h"
 #include "OrviFilterItem.h"
 #include "OrviFormPersister.h"
 #include "OrviListForm.h"
@@ -30,16 +31,7 @@ namespace OrviBatchUploadTaskImpl {
 // Pictures beyond this many megabytes of pixels are not decoded.
 constexpr int PictureAllocationLimitMB = 256;
 
-QString MessageOf(const std::exception &E)
-{
-    if (const auto *exception = dynamic_cast<const Exception *>(&E))
-        return exception->Message();
-    return QString::fromUtf8(E.what());
-}
-
 } // namespace OrviBatchUploadTaskImpl
-
-using OrviBatchUploadTaskImpl::MessageOf;
 
 void PostToBatchView(const TOrviBatchImageContextPtr &AContext, std::function<void(TBatchUpdateImageView &)> AUpdate)
 {
@@ -217,7 +209,7 @@ QString TOrviUploadTask::Upload()
         return attachment;
     } catch (const std::exception &E) {
         if (CanGoOn())
-            LogError(FRow, QStringLiteral("上传文件出错:") + MessageOf(E));
+            LogError(FRow, QStringLiteral("上传文件出错:") + ExceptionMessage(E));
         return QString();
     }
 }
@@ -285,7 +277,7 @@ void TOrviUploadTask::Submit(const QString &AAttachmentInfo)
         TOrviFormReader::LoadForm(*FContext->BizPageService.PageService, url, json);
         form.ReadFromJsonStr(json);
     } catch (const std::exception &E) {
-        return LogError(FRow, QStringLiteral("加载表单出错:%1").arg(MessageOf(E)));
+        return LogError(FRow, QStringLiteral("加载表单出错:%1").arg(ExceptionMessage(E)));
     }
     SetStatus(FRow, QStringLiteral("成功获取表单数据"));
     if (!CanGoOn())
@@ -295,7 +287,7 @@ void TOrviUploadTask::Submit(const QString &AAttachmentInfo)
         QString contentType;
         TOrviFormSaver::SaveForm(*FContext->BizPageService.PageService, url, form, contentType);
     } catch (const std::exception &E) {
-        return LogError(FRow, QStringLiteral("提交表单出错:%1").arg(MessageOf(E)));
+        return LogError(FRow, QStringLiteral("提交表单出错:%1").arg(ExceptionMessage(E)));
     }
     const int row = FRow.RowIndex;
     Post([row](TBatchUpdateImageView &AView) { AView.MarkRowSucceeded(row); });

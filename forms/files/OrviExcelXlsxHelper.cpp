@@ -9,6 +9,7 @@
 #include "OrviDataGrid.h"
 #include "OrviExcelParams.h"
 #include "OrviExcelXlsqHelper.h"
+#include "OrviReporter.h"
 #include "OrviXlsBookAdapter.h"
 #include "VnWorkbook.h"
 #include "XlsBook.h"
@@ -85,6 +86,17 @@ QByteArray ReadWorkbookFile(const QString &AFileName)
     return file.readAll();
 }
 
+// Links that Excel cannot take are left out of the file; the user hears
+// which cells lost theirs.
+void SaveXlsxReportingLinks(const plat::TXlsBook &ABook, const QString &AFileName)
+{
+    const QStringList lostLinks = plat::TXlsxWriter::Save(ABook, AFileName);
+    if (!lostLinks.isEmpty())
+        OrviReporter().ShowMessage(TOrviMsgKind::Warning,
+                                   QStringLiteral("以下单元格的超链接超出Excel的限制，保存时已去掉: %1")
+                                       .arg(lostLinks.join(QStringLiteral("、"))));
+}
+
 bool HasDatePart(const QString &AFormat)
 {
     if (AFormat.isEmpty())
@@ -130,6 +142,8 @@ TOrviGraphicClass TOrviExcelXlsxHelper::GetGraphicClass(QIODevice *AStream)
         return TOrviGraphicClass::Jpeg;
     if (first == 0x4949)
         return TOrviGraphicClass::Tiff;
+    if (head.startsWith("GIF8"))
+        return TOrviGraphicClass::Gif;
     if (IsMetafile(head))
         return TOrviGraphicClass::Metafile;
     return second == 0 || second == 1 ? TOrviGraphicClass::Icon : TOrviGraphicClass::None;
@@ -142,6 +156,7 @@ std::unique_ptr<TGxGraphic> TOrviExcelXlsxHelper::LoadGraphic(const QByteArray &
                                                                  {TOrviGraphicClass::Png, ikPng},
                                                                  {TOrviGraphicClass::Jpeg, ikJpeg},
                                                                  {TOrviGraphicClass::Tiff, ikPng},
+                                                                 {TOrviGraphicClass::Gif, ikPng},
                                                                  {TOrviGraphicClass::Icon, ikIcon}};
     if (ABytes.isEmpty())
         RaisePicError(QStringLiteral("图片流大小为0，请检查!"));
@@ -160,8 +175,8 @@ std::unique_ptr<TGxGraphic> TOrviExcelXlsxHelper::LoadGraphic(const QByteArray &
     graphic->Kind = kind->second;
     if (!reader.read(&graphic->Image))
         RaisePicError(reader.errorString());
-    // A TIFF is kept as its image, written as PNG.
-    if (graphicClass != TOrviGraphicClass::Tiff)
+    // A TIFF or a GIF is kept as its image, written as PNG.
+    if (graphicClass != TOrviGraphicClass::Tiff && graphicClass != TOrviGraphicClass::Gif)
         graphic->FileData = ABytes;
     return graphic;
 }
@@ -237,7 +252,7 @@ void TOrviExcelXlsxHelper::SaveToFile(const QString &AFileName)
             xlsq.SetBytes(SaveToXlsxBytes());
         xlsq.SaveToXlsq(AFileName);
     } else {
-        plat::TXlsxWriter::Save(*FXLSReadWrite, AFileName);
+        OrviExcelXlsxHelper::SaveXlsxReportingLinks(*FXLSReadWrite, AFileName);
     }
 }
 
@@ -245,7 +260,7 @@ QByteArray TOrviExcelXlsxHelper::SaveToXlsxBytes() const
 {
     const QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("book.xlsx"));
-    plat::TXlsxWriter::Save(*FXLSReadWrite, name);
+    OrviExcelXlsxHelper::SaveXlsxReportingLinks(*FXLSReadWrite, name);
     return OrviExcelXlsxHelper::ReadWorkbookFile(name);
 }
 

@@ -38,7 +38,7 @@ struct TGxGraphic;
 
 // The picture class that loads a picture's bytes; metafiles are told apart
 // so that an import can skip them with a warning.
-enum class TOrviGraphicClass { None, Bitmap, Png, Jpeg, Tiff, Icon, Metafile };
+enum class TOrviGraphicClass { None, Bitmap, Png, Jpeg, Tiff, Icon, Metafile, Gif };
 
 class TOrviExcelXlsxHelper final : public IVnGridExcelHelper
 {
@@ -78,7 +78,8 @@ public:
     int IndexOfSheet(const QString &AName) override;
 
     // ".xls" and ".xlm" (any case) write BIFF8, ".xlsq" the scrambled
-    // package, anything else .xlsx.
+    // package, anything else .xlsx. An .xlsx (or .xlsq) link beyond Excel's
+    // limits is left out and the reporter warns of the cells that lost theirs.
     void SaveToFile(const QString &AFileName) override;
     void LoadFromFile(const QString &AFileName) override;
     // The book in its own format: a BIFF8 stream for an Excel 97 book, else
@@ -147,7 +148,7 @@ public:
     // Rewinds the stream.
     static TOrviGraphicClass GetGraphicClass(QIODevice *AStream);
     // The picture in ABytes, loaded by the class GetGraphicClass names (a
-    // TIFF becomes a PNG picture); none for a metafile. Raises Exception
+    // TIFF or a GIF becomes a PNG picture); none for a metafile. Raises Exception
     // "读取图片流信息时出错:" with the reason for no bytes, no class or bytes
     // that do not decode.
     static std::unique_ptr<TGxGraphic> LoadGraphic(const QByteArray &ABytes);

@@ -228,6 +228,8 @@ std::vector<TGxCell *> TOrviXlsxGridImport::ReadCells(const plat::TXlsSheet &ASh
 // Each formula was written for its sheet cell, whose A1 is the grid's first
 // client cell. Formulas that reach themselves through a chain of references
 // keep their cached results as plain values: the grid calculates no cycles.
+// A formula stored without its result is calculated once, reading what the
+// others cached.
 void TOrviXlsxGridImport::AssignFormulas(const std::vector<std::pair<TGxCell *, const plat::TXlsCell *>> &AFormulas,
                                          QPoint AOffset)
 {
@@ -235,7 +237,8 @@ void TOrviXlsxGridImport::AssignFormulas(const std::vector<std::pair<TGxCell *, 
     for (const auto &[cell, source] : AFormulas) {
         cell->AssignFormula(source->Formula, cell->GetCol() - AOffset.x() + FGrid.FixedColCount(),
                             cell->GetRow() - AOffset.y() + FGrid.FixedRowCount(), false);
-        StoreFormulaResult(*cell, *source);
+        if (source->HasCachedResult)
+            StoreFormulaResult(*cell, *source);
         values.push_back(cell);
     }
     const std::vector<const TGxValue *> circular = TGxValue::CircularValues(values);
@@ -251,6 +254,9 @@ void TOrviXlsxGridImport::AssignFormulas(const std::vector<std::pair<TGxCell *, 
         else if (source->Kind == plat::TXlsCellKind::FormulaString)
             cell->SetAsString(source->Text);
     }
+    for (const auto &[cell, source] : AFormulas)
+        if (!source->HasCachedResult && !onChain.contains(cell))
+            cell->Calculate();
 }
 
 // Areas outside the grid's rows and columns are cut to them.

@@ -20,7 +20,6 @@
 #include "OrviFieldMap.h"
 #include "OrviFormParamValueBuilder.h"
 #include "OrviGuiTaskList.h"
-#include "OrviListBizObjectSetLoader.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviParamValueList.h"
 #include "OrviScriptEngine.h"
@@ -110,16 +109,16 @@ void TOrviUserFormFiller::Init()
 
 void TOrviUserFormFiller::HookBizObjectSet(TOrviUserFormBizObjectSet &ASet)
 {
-    ASet.OnCellCanEdit = [this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField, bool &AllowEdit) {
+    ASet.SetOnCellCanEdit([this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField, bool &AllowEdit) {
         AllowEdit = !IsLocked(AField);
-    };
-    ASet.OnCellButtonClick = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField) {
+    });
+    ASet.SetOnCellButtonClick([this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField) {
         DoCellButtonClick(ASender, ABizObject, AField);
-    };
-    ASet.OnGetCellComboItems = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField,
-                                      TOrviComboItems &AItems) {
+    });
+    ASet.SetOnGetCellComboItems([this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField,
+                                       TOrviComboItems &AItems) {
         DoGetCellComboItems(ASender, ABizObject, AItems, AField);
-    };
+    });
     ASet.OnValueChanged = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField) {
         DoObserveBizCellValueChanged(ASender, ABizObject, AField);
     };
@@ -127,18 +126,18 @@ void TOrviUserFormFiller::HookBizObjectSet(TOrviUserFormBizObjectSet &ASet)
         if (!FIsIgnoreChanged)
             BizTableChanged(ASender);
     };
-    ASet.OnCellEditChange = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField,
-                                   const QString &AEditText) {
+    ASet.SetOnCellEditChange([this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField,
+                                    const QString &AEditText) {
         DoObserverBizCellEditChanged(ASender, ABizObject, AField, AEditText);
-    };
+    });
     ASet.OnCellTextChanging = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviBizField *AField,
                                      const QString &ANewText, bool &Accept) {
         DoObserverBizCellTextChanging(ASender, ABizObject, AField, ANewText, Accept);
     };
     ASet.OnEditKillFocus = [this](TOrviUserFormBizObjectSet *ASender) { DoObserverEditKillFocus(ASender); };
-    ASet.OnBizObjectSelected = [this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject) {
+    ASet.SetOnBizObjectSelected([this](TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject) {
         DoBizObjectSelected(ASender, ABizObject);
-    };
+    });
     if (auto *vert = dynamic_cast<TOrviVertExBizTable *>(&ASet); vert && ASet.FillDirection() == lfdVect)
         HookVertColumns(*vert);
 }
@@ -239,8 +238,8 @@ void TOrviUserFormFiller::RenderSet(TOrviBizObjectSet &ASet, const TOrviDataTabl
             FillerAppendEmptyObject(dynamic_cast<TOrviCrossBizTable &>(ASet).GetVertPart());
         return;
     default:
-        if (auto *tree = dynamic_cast<TOrviVertExBizTable *>(&ASet); tree && ASet.IsTreeStruct())
-            TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(*tree, *table);
+        if (ASet.IsTreeStruct())
+            TOrviMultiBizObjectSetLoader::ExecuteInitTree(ASet, *table, true);
         else
             TOrviBizObjectSetLoader::ExecuteInit<TOrviMultiBizObjectSetLoader>(ASet, *table, true);
         if (!IsReport && ASet.IsAllowExtendData() && !ASet.IsTreeStruct())
@@ -302,7 +301,7 @@ bool TOrviUserFormFiller::CheckFill()
     if (FFormLayout)
         FFormLayout->CancelModeGrid();
     for (int i = 0; i < FBizTableManager->GetCount(); ++i)
-        if (!TOrviUserFormBizObjectSetDataChecker::CheckSet(*FBizTableManager->GetBizObjectSet(i)))
+        if (!TOrviUserFormBizObjectSetDataChecker::CheckSet(*FBizTableManager->GetBizObjectSet(i), FBizForm))
             return false;
     return true;
 }

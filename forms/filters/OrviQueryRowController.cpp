@@ -70,11 +70,11 @@ void TOrviQueryRowController::UnbindQueryRow()
 {
     if (!FQueryBizSet)
         return;
-    FQueryBizSet->OnCellButtonClick = nullptr;
+    FQueryBizSet->SetOnCellButtonClick(nullptr);
     FQueryBizSet->OnValueChanged = nullptr;
-    FQueryBizSet->OnBizObjectSelected = nullptr;
+    FQueryBizSet->SetOnBizObjectSelected(nullptr);
     FQueryBizSet->OnMenuPopup = nullptr;
-    FQueryBizSet->OnBizCellDraw = nullptr;
+    FQueryBizSet->SetOnBizCellDraw(nullptr);
 }
 
 void TOrviQueryRowController::BindQueryRow(TOrviSingleBizObjectSet *AQueryRowSet,
@@ -85,23 +85,24 @@ void TOrviQueryRowController::BindQueryRow(TOrviSingleBizObjectSet *AQueryRowSet
     FQueryRow = nullptr;
     if (FQueryBizSet) {
         FQueryRow = FQueryBizSet->GetBizObject(0);
-        FQueryBizSet->OnCellButtonClick = [this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
+        FQueryBizSet->SetOnCellButtonClick([this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
             if (AField)
                 ShowFilterView(*AField);
-        };
+        });
         FQueryBizSet->OnValueChanged = [this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField) {
             DoValueChanged(AField);
         };
-        FQueryBizSet->OnBizObjectSelected = [this](TOrviBizObjectSet *ASet, TOrviBizObject *AObject) {
+        FQueryBizSet->SetOnBizObjectSelected([this](TOrviBizObjectSet *ASet, TOrviBizObject *AObject) {
             if (OnSelectQueryRow)
                 OnSelectQueryRow(ASet, AObject);
-        };
+        });
         FQueryBizSet->OnMenuPopup = [this](TOrviBizObjectSet *, const QString &, QMenu *AMenu) {
             if (AMenu)
                 PopupQueryRowMenu(*AMenu);
         };
-        FQueryBizSet->OnBizCellDraw = [this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField,
-                                             TGxCanvas &ACanvas, const QRect &ARect) { DrawCell(AField, ACanvas, ARect); };
+        FQueryBizSet->SetOnBizCellDraw(
+            [this](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField, TGxCanvas &ACanvas,
+                   const QRect &ARect) { DrawCell(AField, ACanvas, ARect); });
     }
     FDataListBizTable = ADataListTable;
 }

@@ -172,14 +172,14 @@ void TOrviUserFormBizObjectSet::Activate()
     if (GetSelected())
         return;
     SetSelected(true);
-    if (OnActive)
-        OnActive(this);
+    if (FOnActive)
+        FOnActive(this);
 }
 
 void TOrviUserFormBizObjectSet::FocusGrid(TGxCustomGrid *AGrid)
 {
-    if (OnBeforeSetFocus)
-        OnBeforeSetFocus(this, AGrid);
+    if (FOnBeforeSetFocus)
+        FOnBeforeSetFocus(this, AGrid);
     TrySetFocus(AGrid);
 }
 
@@ -236,13 +236,13 @@ bool TOrviUserFormBizObjectSet::CanEditCell(TGxCustomGrid *AGrid, std::int32_t A
         return true;
     if (!CanTypeDataSpec(*field))
         return false;
-    if (!OnCellCanEdit)
+    if (!FOnCellCanEdit)
         return true;
     TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
     if (!record)
         return false;
     bool allow = true;
-    OnCellCanEdit(this, record, field, allow);
+    FOnCellCanEdit(this, record, field, allow);
     return allow;
 }
 
@@ -285,16 +285,16 @@ QPoint TOrviUserFormBizObjectSet::GetNextEditCell(TGxCustomGrid *AGrid, std::int
 bool TOrviUserFormBizObjectSet::GetQueryCellCanEdit(TOrviBizObject *ABizObject, TOrviBizField *ABizField)
 {
     bool allow = true;
-    if (OnCellCanEdit)
-        OnCellCanEdit(this, ABizObject, ABizField, allow);
+    if (FOnCellCanEdit)
+        FOnCellCanEdit(this, ABizObject, ABizField, allow);
     return allow;
 }
 
 void TOrviUserFormBizObjectSet::TriggerCellEditChange(TOrviBizObject *ABizObject, TOrviBizField *ABizField,
                                                       const QString &AEditText)
 {
-    if (OnCellEditChange)
-        OnCellEditChange(this, ABizObject, ABizField, AEditText);
+    if (FOnCellEditChange)
+        FOnCellEditChange(this, ABizObject, ABizField, AEditText);
 }
 
 void TOrviUserFormBizObjectSet::InitPopupMenu()
@@ -422,8 +422,8 @@ void TOrviUserFormBizObjectSet::SetCellEditorText(const QString &, bool) {}
 
 void TOrviUserFormBizObjectSet::DoBizObjectSelected(TOrviBizObject *ABizObject)
 {
-    if (OnBizObjectSelected)
-        OnBizObjectSelected(this, ABizObject);
+    if (FOnBizObjectSelected)
+        FOnBizObjectSelected(this, ABizObject);
 }
 
 void TOrviUserFormBizObjectSet::DoBizCellClick(TOrviBizObject *ABizObject, TOrviBizField *ABizField)
@@ -511,7 +511,7 @@ void TOrviUserFormBizObjectSet::DoCellTextChanging(TGxCustomGrid *AGrid, std::in
     TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
     TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
     AAccept = field && record;
-    if (AAccept && OnCellTextChanging)
+    if (AAccept && OnCellTextChanging && IsEditing())
         OnCellTextChanging(this, record, field, ANewText, AAccept);
 }
 
@@ -520,18 +520,18 @@ void TOrviUserFormBizObjectSet::DoCellGetComboItems(TGxCustomGrid *AGrid, std::i
 {
     TOrviBizField *field = GetCellBizField(AGrid, ACol, ARow);
     TOrviBizObject *record = GetCellBizObject(AGrid, ACol, ARow);
-    if (!OnGetCellComboItems || !AllowEdit() || !field || !field->CanEdit() || !record)
+    if (!FOnGetCellComboItems || !AllowEdit() || !field || !field->CanEdit() || !record)
         return;
     TGxCell *cell = nullptr;
     AGrid->SeekCell(ACol, ARow, cell);
     TOrviCellComboItems items(dynamic_cast<TGxComboBoxCell *>(cell), AItems);
-    OnGetCellComboItems(this, record, field, items);
+    FOnGetCellComboItems(this, record, field, items);
 }
 
 void TOrviUserFormBizObjectSet::DoCellButtonClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
 {
-    if (OnCellButtonClick)
-        OnCellButtonClick(this, GetCellBizObject(AGrid, ACol, ARow), GetCellBizField(AGrid, ACol, ARow));
+    if (FOnCellButtonClick)
+        FOnCellButtonClick(this, GetCellBizObject(AGrid, ACol, ARow), GetCellBizField(AGrid, ACol, ARow));
 }
 
 void TOrviUserFormBizObjectSet::DoCellCanEdit(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow,
@@ -560,8 +560,8 @@ void TOrviUserFormBizObjectSet::DoCellDblClick(TGxCustomGrid *AGrid, std::int32_
     }
     if (OnDbClick && !CanEditCell(AGrid, ACol, ARow))
         OnDbClick(this, record, field);
-    if (OnBizObjectDbClick)
-        OnBizObjectDbClick(this, record, field);
+    if (FOnBizObjectDbClick)
+        FOnBizObjectDbClick(this, record, field);
 }
 
 void TOrviUserFormBizObjectSet::DoCellClick(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow)
@@ -584,8 +584,8 @@ void TOrviUserFormBizObjectSet::DoDrawCell(TGxCustomGrid *AGrid, TGxCanvas &ACan
         ADefaultDraw = false;
     if (HasOption(uboRowSelect))
         DoRowSelectDraw(AGrid, ACanvas, ARect, ACol, ARow, AStage);
-    if (OnBizCellDraw)
-        OnBizCellDraw(this, record, field, ACanvas, ARect);
+    if (FOnBizCellDraw)
+        FOnBizCellDraw(this, record, field, ACanvas, ARect);
 }
 
 void TOrviUserFormBizObjectSet::DoDrawCellText(TGxCustomGrid *AGrid, TGxCanvas &ACanvas, const QRect &ARect,

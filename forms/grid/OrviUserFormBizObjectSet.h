@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class IOrviGridMapQuery;
@@ -245,15 +246,29 @@ public:
     TOrviDataSpecType GetFieldDataSpecType(TOrviBizField *AField) override;
     TOrviDataSpecType GetDataSpecType(TOrviQueryFuncDataSrc *ADataSrc) override;
 
-    TOrviUserFormBizObjectSetEvent OnActive;
-    TOrviBeforeSetFocusEvent OnBeforeSetFocus;
-    TOrviBizCellDrawEvent OnBizCellDraw;
-    TOrviBizCellEvent OnBizObjectDbClick;
-    TOrviBizObjectEvent OnBizObjectSelected;
-    TOrviBizFieldEvent OnCellButtonClick;
-    TOrviBizCellEditEvent OnCellCanEdit;
-    TOrviGetBizCellComboItemsEvent OnGetCellComboItems;
-    TOrviBizCellEditChangeEvent OnCellEditChange;
+    // Events written through virtual setters, so that a set made of parts
+    // (the cross table) hands them to the parts the grid calls.
+    const TOrviUserFormBizObjectSetEvent &OnActive() const { return FOnActive; }
+    virtual void SetOnActive(TOrviUserFormBizObjectSetEvent AValue) { FOnActive = std::move(AValue); }
+    const TOrviBeforeSetFocusEvent &OnBeforeSetFocus() const { return FOnBeforeSetFocus; }
+    virtual void SetOnBeforeSetFocus(TOrviBeforeSetFocusEvent AValue) { FOnBeforeSetFocus = std::move(AValue); }
+    const TOrviBizCellDrawEvent &OnBizCellDraw() const { return FOnBizCellDraw; }
+    virtual void SetOnBizCellDraw(TOrviBizCellDrawEvent AValue) { FOnBizCellDraw = std::move(AValue); }
+    const TOrviBizCellEvent &OnBizObjectDbClick() const { return FOnBizObjectDbClick; }
+    virtual void SetOnBizObjectDbClick(TOrviBizCellEvent AValue) { FOnBizObjectDbClick = std::move(AValue); }
+    const TOrviBizObjectEvent &OnBizObjectSelected() const { return FOnBizObjectSelected; }
+    virtual void SetOnBizObjectSelected(TOrviBizObjectEvent AValue) { FOnBizObjectSelected = std::move(AValue); }
+    const TOrviBizFieldEvent &OnCellButtonClick() const { return FOnCellButtonClick; }
+    virtual void SetOnCellButtonClick(TOrviBizFieldEvent AValue) { FOnCellButtonClick = std::move(AValue); }
+    const TOrviBizCellEditEvent &OnCellCanEdit() const { return FOnCellCanEdit; }
+    virtual void SetOnCellCanEdit(TOrviBizCellEditEvent AValue) { FOnCellCanEdit = std::move(AValue); }
+    const TOrviGetBizCellComboItemsEvent &OnGetCellComboItems() const { return FOnGetCellComboItems; }
+    virtual void SetOnGetCellComboItems(TOrviGetBizCellComboItemsEvent AValue)
+    {
+        FOnGetCellComboItems = std::move(AValue);
+    }
+    const TOrviBizCellEditChangeEvent &OnCellEditChange() const { return FOnCellEditChange; }
+    virtual void SetOnCellEditChange(TOrviBizCellEditChangeEvent AValue) { FOnCellEditChange = std::move(AValue); }
     TOrviBizCellEvent OnBizCellClick;
     TOrviBizCellDrawTextEvent OnBizCellTextDraw;
     TOrviBizCellTextChangingEvent OnCellTextChanging;
@@ -296,6 +311,15 @@ private:
     bool IsPlainInputField(const TOrviBizField &AField) const;
     void PopupAt(TGxCustomGrid *AGrid, const QPoint &ACoord, int X, int Y);
 
+    TOrviUserFormBizObjectSetEvent FOnActive;
+    TOrviBeforeSetFocusEvent FOnBeforeSetFocus;
+    TOrviBizCellDrawEvent FOnBizCellDraw;
+    TOrviBizCellEvent FOnBizObjectDbClick;
+    TOrviBizObjectEvent FOnBizObjectSelected;
+    TOrviBizFieldEvent FOnCellButtonClick;
+    TOrviBizCellEditEvent FOnCellCanEdit;
+    TOrviGetBizCellComboItemsEvent FOnGetCellComboItems;
+    TOrviBizCellEditChangeEvent FOnCellEditChange;
     TOrviBizField *FObjectIDField = nullptr;
     TOrviBizField *FRecOrderField = nullptr;
     TOrviSentObjectMap FSentObjects;

@@ -129,7 +129,7 @@ void TOrviUserFormBizTableManager::BuildBizObjectSets()
         std::unique_ptr<TOrviUserFormBizObjectSet> set = CreateBizObjectSet(*table);
         TOrviUserFormBizObjectSet &added = *set;
         Add(std::move(set));
-        added.OnActive = [this](TOrviUserFormBizObjectSet *ASet) { SetActiveBizObjectSet(ASet); };
+        added.SetOnActive([this](TOrviUserFormBizObjectSet *ASet) { SetActiveBizObjectSet(ASet); });
     }
     LoadColumnHabits();
 }

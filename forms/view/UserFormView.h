@@ -48,7 +48,12 @@ class TUserFormView : public TOrviFormFillBaseView,
                       public IOrviAutoRowHeightFunc,
                       public IOrviBizTableFilterFunc,
                       public IOrviRowPagebreakFunc,
-                      public IOrviTargetObjectFinder
+                      public IOrviTargetObjectFinder,
+                      public IOrviBizTableStyleFunc,
+                      public IOrviBizTableTreeFunc,
+                      public IOrviGridFieldMapVisibleFunc,
+                      public IOrviFieldPositionVisibleFunc,
+                      public IOrviBizTableLocateFunc
 {
     Q_OBJECT
 public:
@@ -142,8 +147,8 @@ public:
     // Output: print, preview, export and form files go to the controller
     // once it exists.
     void Print(IOrviCodeBlockContext *AContext, const QString &ADocName, const TOrviPrintItemList &APrintItemList,
-               bool IsShowDlg);
-    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName);
+               bool IsShowDlg) override;
+    void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName) override;
     void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
     // Asks for the file ("保存表单到文件", overwrite prompt) when AFileName is empty.
     void SaveToFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat) override;
@@ -173,8 +178,25 @@ public:
     IOrviBizClass *FindBizClass(const QString &ABizClassName) override;
     IOrviBizClass *FindBizClassByField(const TOrviField *AField) override;
     TOrviExtraObjectList &GetExtraObjectList(const QString &AName) override;
-    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow);
-    void SetDetailFieldColVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible);
+    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow) override;
+    void SetDetailFieldColVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible) override;
+    void SetColVisible(TOrviBizObjectSet *ABizObjectSet, TOrviBizField *AField, bool AVisible) override;
+    // A style change needs no bracket here: each record repaints its cells.
+    void BeginUpdateStyle(const QString &) override {}
+    void EndUpdateStyle(const QString &) override {}
+    void SetBizObjectStyle(TOrviBizObject *ABizObject, const TOrviCellStyleDefine *AStyle) override;
+    void SetBizObjectSetStyle(IOrviBizObjectExceuteContext &AContext, const QString &ABizClassName,
+                              const TOrviCellStyleDefine *AStyle, const QString &ACondition) override;
+    void SetBizCellStyle(TOrviBizObject *ABizObject, TOrviBizField *AField,
+                         const TOrviCellStyleDefine *AStyle) override;
+    void LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, bool IsSetFocus,
+                        std::optional<int> ATopRowOffset, TOrviBizField *AField) override;
+    void AddChildNode(const QString &ABizClassName) override;
+    void AddSlibingNode(const QString &ABizClassName) override;
+    void UpSelectNodeLevel(const QString &ABizClassName) override;
+    void DownSelectNodeLevel(const QString &ABizClassName) override;
+    void UpMoveSelectNode(const QString &ABizClassName) override;
+    void DownMoveSelectNode(const QString &ABizClassName) override;
     void HorzMergeCells(const QString &ABizClassName, TOrviBizObject *ABizObject, bool IsTriggerValueChanged,
                         int ASpan, int AStartCol) override;
     void HorzMergeCellsByCondition(const QString &ABizClassName, IOrviBizObjectExceuteContext &AContext,

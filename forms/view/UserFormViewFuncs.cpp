@@ -3,7 +3,9 @@
 
 #include "UserFormView.h"
 
+#include "OrviBizField.h"
 #include "OrviBizObject.h"
+#include "OrviBizObjectSet.h"
 #include "OrviDataTable.h"
 #include "OrviGridBizObjectSet.h"
 #include "OrviUserFormBizObject.h"
@@ -66,6 +68,68 @@ void TUserFormView::SetMasterFieldPositionVisible(const QString &AFieldName, boo
 void TUserFormView::SetDetailFieldColVisible(const QString &ABizClassName, const QString &AFieldName, bool AVisible)
 {
     FormController().SetDetailFieldColVisible(ABizClassName, AFieldName, AVisible);
+}
+
+void TUserFormView::SetColVisible(TOrviBizObjectSet *ABizObjectSet, TOrviBizField *AField, bool AVisible)
+{
+    FormController().SetColVisible(ABizObjectSet->GetBizClassName(), AField->FieldName(), AVisible);
+}
+
+// Styles and the cursor.
+
+void TUserFormView::SetBizObjectStyle(TOrviBizObject *ABizObject, const TOrviCellStyleDefine *AStyle)
+{
+    FormController().SetBizObjectStyle(ABizObject, AStyle);
+}
+
+void TUserFormView::SetBizObjectSetStyle(IOrviBizObjectExceuteContext &AContext, const QString &ABizClassName,
+                                         const TOrviCellStyleDefine *AStyle, const QString &ACondition)
+{
+    FormController().SetBizObjectSetStyle(AContext, ABizClassName, AStyle, ACondition);
+}
+
+void TUserFormView::SetBizCellStyle(TOrviBizObject *ABizObject, TOrviBizField *AField,
+                                    const TOrviCellStyleDefine *AStyle)
+{
+    FormController().SetBizCellStyle(ABizObject, AField, AStyle);
+}
+
+void TUserFormView::LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, bool IsSetFocus,
+                                   std::optional<int> ATopRowOffset, TOrviBizField *AField)
+{
+    FormController().LocateBizField(ABizObjectSet, ABizObject, IsSetFocus, ATopRowOffset, AField);
+}
+
+// Tree nodes.
+
+void TUserFormView::AddChildNode(const QString &ABizClassName)
+{
+    FormController().AddChildNode(ABizClassName);
+}
+
+void TUserFormView::AddSlibingNode(const QString &ABizClassName)
+{
+    FormController().AddSlibingNode(ABizClassName);
+}
+
+void TUserFormView::UpSelectNodeLevel(const QString &ABizClassName)
+{
+    FormController().UpSelectNodeLevel(ABizClassName);
+}
+
+void TUserFormView::DownSelectNodeLevel(const QString &ABizClassName)
+{
+    FormController().DownSelectNodeLevel(ABizClassName);
+}
+
+void TUserFormView::UpMoveSelectNode(const QString &ABizClassName)
+{
+    FormController().UpMoveSelectNode(ABizClassName);
+}
+
+void TUserFormView::DownMoveSelectNode(const QString &ABizClassName)
+{
+    FormController().DownMoveSelectNode(ABizClassName);
 }
 
 // Merges.

@@ -259,9 +259,7 @@ void TOrviLeftBarSkin::Assign(const TOrviSkinItem *ASrc)
 
 std::unique_ptr<TOrviSkinItem> TOrviLeftBarSkin::Clone() const
 {
-    auto result = std::make_unique<TOrviLeftBarSkin>();
-    result->Assign(this);
-    return result;
+    return SkinCloneOf(*this);
 }
 
 bool TOrviLeftBarSkin::IsSameValue(const TOrviSkinItem *ASkinItem) const

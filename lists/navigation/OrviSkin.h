@@ -55,6 +55,16 @@ public:
     void LoadFromJson(const QString &ASkinItemData);
 };
 
+// What each skin item class's Clone answers: a new item of its class that
+// took ASrc's settings.
+template <class T>
+std::unique_ptr<TOrviSkinItem> SkinCloneOf(const T &ASrc)
+{
+    auto result = std::make_unique<T>();
+    result->Assign(&ASrc);
+    return result;
+}
+
 // The look of one state of an element.
 class TOrviSkinItemStatus
 {

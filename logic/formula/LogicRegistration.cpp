@@ -2,6 +2,7 @@
 
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviCtrlPropProcedures.h"
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDelFormByConditionProcedure.h"
@@ -9,18 +10,25 @@
 #include "OrviDoFormActionProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
+#include "OrviFlowProcedures.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviFormFileProcedure.h"
+#include "OrviFormListProcedures.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
 #include "OrviPreviewTemplateProcedure.h"
+#include "OrviPrintProcedures.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviStyleProcedures.h"
+#include "OrviTreeNodeProcedures.h"
+#include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 
 #include <mutex>
@@ -31,7 +39,6 @@ namespace {
 constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
 constexpr TOrviScopes FormList = ScopesOf({lsFormList});
-constexpr TOrviScopes FormListStat = ScopesOf({lsFormList, lsStatList});
 
 // Whether the designer's picker offers the kind to everyone.
 enum class TListed { Always, DeveloperOnly };
@@ -74,38 +81,38 @@ std::vector<TKindRow> KindRows()
         {u"openFormList", TOrviClientProcedureClass::Of<TOrviOpenFormListProcedure>(), u"openForm", u"打开总表"},
         {u"openCatalog", TOrviClientProcedureClass::Of<TOrviOpenCatalogProcedure>(), u"openForm", u"打开目录"},
         {u"doFormAction", TOrviClientProcedureClass::Of<TOrviDoFormActionProcedure>(), u"", u""},
-        {u"addExtraData", Pending(u"TOrviAddExtraDataProcedure", Form), u"", u""},
+        {u"addExtraData", TOrviClientProcedureClass::Of<TOrviAddExtraDataProcedure>(), u"", u""},
         {u"deleteForm", TOrviClientProcedureClass::Of<TOrviDelFormByConditionProcedure>(), u"openForm", u"删除表单", u"delForm"},
-        {u"checkForm", Pending(u"TOrviCheckFormProcedure", Form), u"editForm", u"检查表单"},
+        {u"checkForm", TOrviClientProcedureClass::Of<TOrviCheckFormProcedure>(), u"editForm", u"检查表单"},
         {u"saveForm", TOrviClientProcedureClass::Of<TOrviSaveFormProcedure>(), u"editForm", u"保存"},
         {u"commitNewForm", TOrviClientProcedureClass::Of<TOrviCommitNewFormProcedure>(), u"editForm", u"新建并提交表单"},
-        {u"positionVisible", Pending(u"TOrviPositionVisibleProcedure", Form), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
-        {u"detailFieldVisible", Pending(u"TOrviDetailFieldVisibleProcedure", Form), u"", u"数据项表格行列显示与隐藏"},
-        {u"setMasterTableColVisible", Pending(u"TOrviSetMasterTableColVisibleProcedure", Form), u"", u"隐藏基本信息数据项列"},
-        {u"setMasterTableRowVisible", Pending(u"TOrviSetMasterTableRowVisibleProcedure", Form), u"", u"隐藏基本信息数据项行"},
-        {u"promptView", Pending(u"TOrviPropmtViewDefine", All), u"other", u"提示框"},
-        {u"location", Pending(u"TOrviLocateFieldCtrlProcedure", Form), u"editForm", u"光标定位到"},
-        {u"setDataCellStyle", Pending(u"TOrviSetDataCellStyleProcedure", Form), u"editForm", u"设置主表单元格样式"},
-        {u"setDataRowStyle", Pending(u"TOrviSetDataRowStyleProcedure", Form), u"editForm", u"设置行样式"},
-        {u"setDataRowCellStyle", Pending(u"TOrviSetDataRowCellStyleProcedure", Form), u"editForm", u"设置行单元格样式"},
+        {u"positionVisible", TOrviClientProcedureClass::Of<TOrviPositionVisibleProcedure>(), u"", u"设置行列可视化", nullptr, TListed::DeveloperOnly},
+        {u"detailFieldVisible", TOrviClientProcedureClass::Of<TOrviDetailFieldVisibleProcedure>(), u"", u"数据项表格行列显示与隐藏"},
+        {u"setMasterTableColVisible", TOrviClientProcedureClass::Of<TOrviSetMasterTableColVisibleProcedure>(), u"", u"隐藏基本信息数据项列"},
+        {u"setMasterTableRowVisible", TOrviClientProcedureClass::Of<TOrviSetMasterTableRowVisibleProcedure>(), u"", u"隐藏基本信息数据项行"},
+        {u"promptView", TOrviClientProcedureClass::Of<TOrviPropmtViewDefine>(), u"other", u"提示框"},
+        {u"location", TOrviClientProcedureClass::Of<TOrviLocateFieldCtrlProcedure>(), u"editForm", u"光标定位到"},
+        {u"setDataCellStyle", TOrviClientProcedureClass::Of<TOrviSetDataCellStyleProcedure>(), u"editForm", u"设置主表单元格样式"},
+        {u"setDataRowStyle", TOrviClientProcedureClass::Of<TOrviSetDataRowStyleProcedure>(), u"editForm", u"设置行样式"},
+        {u"setDataRowCellStyle", TOrviClientProcedureClass::Of<TOrviSetDataRowCellStyleProcedure>(), u"editForm", u"设置行单元格样式"},
         {u"setRowPagebreak", TOrviClientProcedureClass::Of<TOrviSetRowPagebreakProcedure>(), u"editForm", u"设置行分页符"},
-        {u"SetCtrlProp", Pending(u"TOrviEditCtrlPropProcedure", All), u"editForm", u"设置控件属性"},
-        {u"setObjectProp", Pending(u"TOrviSetObjectPropProcedure", All), u"editForm", u"设置控件属性2"},
+        {u"SetCtrlProp", TOrviClientProcedureClass::Of<TOrviEditCtrlPropProcedure>(), u"editForm", u"设置控件属性"},
+        {u"setObjectProp", TOrviClientProcedureClass::Of<TOrviSetObjectPropProcedure>(), u"editForm", u"设置控件属性2"},
         {u"insertRow", TOrviClientProcedureClass::Of<TOrviInsertRowProcedure>(), u"", u""},
         {u"deleteSelectRow", TOrviClientProcedureClass::Of<TOrviDeleteSelectRowProcedure>(), u"", u"", u"delRow"},
         {u"deleteRow", TOrviClientProcedureClass::Of<TOrviDeleteRowProcedure>(), u"", u"删除行"},
         {u"insertCol", TOrviClientProcedureClass::Of<TOrviInsertColProcedure>(), u"", u"", u"delCol"},
         {u"deleteSelectCol", TOrviClientProcedureClass::Of<TOrviDeleteSelectColProcedure>(), u"", u""},
         {u"showFilterRow", TOrviClientProcedureClass::Of<TOrviShowFilterRowProcedure>(), u"", u"显示筛选行"},
-        {u"refresh", Pending(u"TOrviRefreshProcedure", All), u"openForm,editForm,other", u"刷新"},
+        {u"refresh", TOrviClientProcedureClass::Of<TOrviRefreshProcedure>(), u"openForm,editForm,other", u"刷新"},
         {u"saveFormToFile", TOrviClientProcedureClass::Of<TOrviSaveFormFileProcedure>(), u"editForm", u"保存表单到文件"},
         {u"loadFormFromFile", TOrviClientProcedureClass::Of<TOrviLoadFormFileProcedure>(), u"editForm", u"加载本地表单文件"},
-        {u"addSlibingNode", Pending(u"TOrviAddChildNodeProcedure", Form), u"editForm", u"添加子节点"},
-        {u"addNode", Pending(u"TOrviAddSlibingNodeProcedure", Form), u"editForm", u"添加同级节点"},
-        {u"upNodeLevel", Pending(u"TOrviUpSelectNodeLevelProcedure", Form), u"editForm", u"升级节点"},
-        {u"downNodeLevel", Pending(u"TOrviDownSelectNodeLevelProcedure", Form), u"editForm", u"降级节点"},
-        {u"upMoveNode", Pending(u"TOrviUpMoveNodeProcedure", Form), u"editForm", u"上移节点"},
-        {u"downMoveNode", Pending(u"TOrviDownMoveNodeProcedure", Form), u"editForm", u"下移节点"},
+        {u"addSlibingNode", TOrviClientProcedureClass::Of<TOrviAddChildNodeProcedure>(), u"editForm", u"添加子节点"},
+        {u"addNode", TOrviClientProcedureClass::Of<TOrviAddSlibingNodeProcedure>(), u"editForm", u"添加同级节点"},
+        {u"upNodeLevel", TOrviClientProcedureClass::Of<TOrviUpSelectNodeLevelProcedure>(), u"editForm", u"升级节点"},
+        {u"downNodeLevel", TOrviClientProcedureClass::Of<TOrviDownSelectNodeLevelProcedure>(), u"editForm", u"降级节点"},
+        {u"upMoveNode", TOrviClientProcedureClass::Of<TOrviUpMoveNodeProcedure>(), u"editForm", u"上移节点"},
+        {u"downMoveNode", TOrviClientProcedureClass::Of<TOrviDownMoveNodeProcedure>(), u"editForm", u"下移节点"},
         {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
         {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
@@ -114,26 +121,26 @@ std::vector<TKindRow> KindRows()
         {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
         {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
         {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
-        {u"exit", Pending(u"TOrviExitProcedure", All), u"other", u"退出(关闭页面)"},
-        {u"break", Pending(u"TOrviBreakProcedure", All), u"other", u"退出执行"},
-        {u"nextForm", Pending(u"TOrviNextFormProcedure", Form), u"", u""},
-        {u"lockForm", Pending(u"TOrviLockFormProcedure", Form), u"", u""},
-        {u"print", Pending(u"TOrviPrintDefine", All), u"other", u"打印"},
-        {u"preview", Pending(u"TOrviPreviewProcedure", All), u"", u""},
+        {u"exit", TOrviClientProcedureClass::Of<TOrviExitProcedure>(), u"other", u"退出(关闭页面)"},
+        {u"break", TOrviClientProcedureClass::Of<TOrviBreakProcedure>(), u"other", u"退出执行"},
+        {u"nextForm", TOrviClientProcedureClass::Of<TOrviNextFormProcedure>(), u"", u""},
+        {u"lockForm", TOrviClientProcedureClass::Of<TOrviLockFormProcedure>(), u"", u""},
+        {u"print", TOrviClientProcedureClass::Of<TOrviPrintDefine>(), u"other", u"打印"},
+        {u"preview", TOrviClientProcedureClass::Of<TOrviPreviewProcedure>(), u"", u""},
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
         {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
         {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
         {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
-        {u"toggleFormListMultiCheck", Pending(u"TOrviToggleFormListMultiCheckProcedure", FormList), u"", u""},
+        {u"toggleFormListMultiCheck", TOrviClientProcedureClass::Of<TOrviToggleFormListMultiCheckProcedure>(), u"", u""},
         {u"exportToExcel", TOrviClientProcedureClass::Of<TOrviExportExcelProcedure>(), u"", u""},
         {u"exportToCSV", TOrviClientProcedureClass::Of<TOrviExportCSVProcedure>(), u"", u""},
-        {u"showCustomFilter", Pending(u"TOrviShowCustomFilterProcedure", FormListStat), u"", u""},
+        {u"showCustomFilter", TOrviClientProcedureClass::Of<TOrviShowCustomFilterProcedure>(), u"", u""},
         {u"pivotTableView", TOrviClientProcedureClass::Of<TOrviPivotTableViewProcedure>(), u"", u""},
-        {u"quickEdit", Pending(u"TOrviQuickEditProcedure", FormList), u"", u""},
+        {u"quickEdit", TOrviClientProcedureClass::Of<TOrviQuickEditProcedure>(), u"", u""},
         {u"previewTemplate", TOrviClientProcedureClass::Of<TOrviPreviewTemplateDefine>(), u"", u""},
         {u"openFormlistForm", TOrviClientProcedureClass::Of<TOrviOpenFormListFormProcedure>(), u"", u""},
-        {u"lockFormlistForm", Pending(u"TOrviLockFormListFormProcedure", FormList), u"", u""},
+        {u"lockFormlistForm", TOrviClientProcedureClass::Of<TOrviLockFormListFormProcedure>(), u"", u""},
         {u"appLogin", TOrviClientProcedureClass::Of<TOrviLoginFormProcedure>(), u"app", u"应用登录", nullptr, TListed::DeveloperOnly},
         {u"openDudedododSearchPage", TOrviClientProcedureClass::Of<TOrviOpenDudedododQueryPageProcedure>(), u"", u""},
         {u"acceptCall", TOrviClientProcedureClass::Of<TOrviVoipAcceptCallProcedure>(), u"voip", u"VoIP应答"},

@@ -249,14 +249,24 @@ plat::JsonPtr TOrviStateEventHandler::GetTriggerObjList() const
 void TOrviStateEventHandler::SetTriggerObjList(const plat::JsonPtr &ATriggerObjListJo)
 {
     const QString text = OrviJsonText(ATriggerObjListJo);
-    const bool isLocked = text == u"锁定";
-    TOrviField *field = nullptr;
-    if (!isLocked && !text.isEmpty() && FieldFinder) {
-        field = FieldFinder->FindFieldByName(text);
-        if (!field)
-            field = FieldFinder->FindFieldByCaption(text);
-    }
-    UpdateStateBind(field, isLocked);
+    UpdateStateBind(FindStateField(text), text == u"锁定");
+}
+
+bool TOrviStateEventHandler::IsTriggeredBy(const QString &ATriggerText) const
+{
+    const bool isLocked = ATriggerText == u"锁定";
+    TOrviField *field = FindStateField(ATriggerText);
+    if (isLocked || field)
+        return FIsLockedStateObj == isLocked && FStateObj == field;
+    return GetObjCaption() == ATriggerText;
+}
+
+TOrviField *TOrviStateEventHandler::FindStateField(const QString &ATriggerText) const
+{
+    if (ATriggerText == u"锁定" || ATriggerText.isEmpty() || !FieldFinder)
+        return nullptr;
+    TOrviField *field = FieldFinder->FindFieldByName(ATriggerText);
+    return field ? field : FieldFinder->FindFieldByCaption(ATriggerText);
 }
 
 void TOrviStateEventHandler::Notification(TOrviComponent *AComponent, TOperation AOperation)

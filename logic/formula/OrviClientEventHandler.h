@@ -278,6 +278,10 @@ public:
     bool IsLockedStateObj() const { return FIsLockedStateObj; }
     // Follows the field's end.
     void UpdateStateBind(TOrviField *AStateObj, bool AIsLockedStateObj);
+    // Whether a stored trigger text names what this handler watches: "锁定"
+    // the lock, a state field by name or by caption that field; a text naming
+    // neither compares with the object caption.
+    bool IsTriggeredBy(const QString &ATriggerText) const;
 
     QString EventObjClassName() const override { return QStringLiteral("field"); }
     plat::JsonPtr GetTriggerObjList() const override;
@@ -287,6 +291,9 @@ protected:
     void Notification(TOrviComponent *AComponent, TOperation AOperation) override;
 
 private:
+    // The field of that name, else of that caption; none for the lock word.
+    TOrviField *FindStateField(const QString &ATriggerText) const;
+
     TOrviField *FStateObj = nullptr;
     // The field's component, kept for the notice of its end.
     const TOrviComponent *FStateComponent = nullptr;

@@ -243,10 +243,13 @@ TOrviClientEventHandler *TOrviClientFormula::HandlerForElement(const plat::JsonP
     return AddObjEvent(eventName);
 }
 
-TOrviClientEventHandler *TOrviClientFormula::StateEvent(const QString &AEventName, const QString &AObjCaption)
+// A field named by its caption in one element and by its name in another
+// has one handler, as it is written back by caption.
+TOrviClientEventHandler *TOrviClientFormula::StateEvent(const QString &AEventName, const QString &ATriggerText)
 {
     for (TOrviClientEventHandler *handler : *this)
-        if (handler->EventName() == AEventName && handler->GetObjCaption() == AObjCaption)
+        if (const auto *state = dynamic_cast<const TOrviStateEventHandler *>(handler);
+            state && handler->EventName() == AEventName && state->IsTriggeredBy(ATriggerText))
             return handler;
     return AEventName == u"onStateValueChanged" ? AddStateChangedEvent() : AddStateChangingEvent();
 }

@@ -156,7 +156,7 @@ private:
     T *AddHandler(std::unique_ptr<T> AHandler, bool IsInsertFirst = false);
     template <class T>
     TOrviClientEventHandler *FindOrAdd(const QString &AEventName);
-    TOrviClientEventHandler *StateEvent(const QString &AEventName, const QString &AObjCaption);
+    TOrviClientEventHandler *StateEvent(const QString &AEventName, const QString &ATriggerText);
     TOrviClientEventHandler *HandlerForElement(const plat::JsonPtr &AEventJo);
     void ReadEvent(const plat::JsonPtr &AEventJo);
     QString NewObjName(const QString &AEventName, const QString &APrefix, int &AIDIndex) const;

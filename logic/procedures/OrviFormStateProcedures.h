@@ -1,10 +1,23 @@
 #pragma once
-// The kinds that act on the open form as a whole. "saveForm" ends the
-// cell editing of the view, then saves it; the block goes on only when the
-// view saved (a view with nothing to save answers true).
+// The kinds that act on the open form as a whole:
+//
+//   "saveForm"      ends the cell editing of the view, then saves it; the
+//                   block goes on only when the view saved (a view with
+//                   nothing to save answers true)
+//   "checkForm"     the view's data check; a failing check ends the
+//                   handling silently (EOrviIgnoreException)
+//   "lockForm"      writes the view datum "sysLocked" negated; the block
+//                   goes on when the view took it (only sheet forms do)
+//   "refresh"       reloads the view
+//   "nextForm"      {"isPreForm"}: ends the cell editing, then moves to the
+//                   next (or previous) form of the managing list
+//   "addExtraData"  {"destList", "fieldList": [{"name", "value"}]}: one new
+//                   record of the view's extra list "destList", each named
+//                   item the text of its expression
 
 #include "OrviBizFormProcedureExecutor.h"
 #include "OrviClientProcedure.h"
+#include "OrviNameValueItem.h"
 
 class TOrviSaveFormProcedure : public TOrviProcedureKind<TOrviSaveFormProcedure, TOrviNoParamProcedure>
 {
@@ -19,4 +32,58 @@ class TOrviSaveFormExecutor : public TOrviBizProcessBaseExecutor
 {
 protected:
     bool DoExecute(TOrviParamValueList *AParamList) override;
+};
+
+class TOrviCheckFormProcedure : public TOrviProcedureKind<TOrviCheckFormProcedure, TOrviNoParamProcedure>
+{
+public:
+    QString ClassName() const override { return QStringLiteral("TOrviCheckFormProcedure"); }
+    QString GetName() const override { return QStringLiteral("checkForm"); }
+    TOrviScopes Scopes() const override { return ScopesOf({lsForm}); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
+class TOrviLockFormProcedure : public TOrviProcedureKind<TOrviLockFormProcedure, TOrviNoParamProcedure>
+{
+public:
+    QString ClassName() const override { return QStringLiteral("TOrviLockFormProcedure"); }
+    QString GetName() const override { return QStringLiteral("lockForm"); }
+    TOrviScopes Scopes() const override { return ScopesOf({lsForm}); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
+class TOrviRefreshProcedure : public TOrviProcedureKind<TOrviRefreshProcedure, TOrviNoParamProcedure>
+{
+public:
+    QString ClassName() const override { return QStringLiteral("TOrviRefreshProcedure"); }
+    QString GetName() const override { return QStringLiteral("refresh"); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
+class TOrviNextFormProcedure : public TOrviProcedureKind<TOrviNextFormProcedure, TOrviNoParamProcedure>
+{
+public:
+    bool IsPreForm = false;
+
+    QString ClassName() const override { return QStringLiteral("TOrviNextFormProcedure"); }
+    QString GetName() const override { return QStringLiteral("nextForm"); }
+    TOrviScopes Scopes() const override { return ScopesOf({lsForm}); }
+    plat::JsonPtr SaveToJson() const override;
+    void ReadFromJson(const plat::JsonPtr &AProcedureJson) override;
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
+class TOrviAddExtraDataProcedure : public TOrviProcedureKind<TOrviAddExtraDataProcedure, TOrviClientProcedure>
+{
+public:
+    QString DestListName;
+    // Item names and their text expressions.
+    TOrviNameValueItemManager FieldList;
+
+    QString ClassName() const override { return QStringLiteral("TOrviAddExtraDataProcedure"); }
+    QString GetName() const override { return QStringLiteral("addExtraData"); }
+    TOrviScopes Scopes() const override { return ScopesOf({lsForm}); }
+    plat::JsonPtr SaveToJson() const override;
+    void ReadFromJson(const plat::JsonPtr &AProcedureJson) override;
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
 };

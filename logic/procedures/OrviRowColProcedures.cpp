@@ -10,6 +10,7 @@
 #include "OrviEnumNames.h"
 #include "OrviException.h"
 #include "OrviFormulaJson_p.h"
+#include "OrviProcedureExecutors_p.h"
 
 namespace rowcolprocs {
 
@@ -31,12 +32,7 @@ E ReadMatchType(const TOrviEnumName<E> (&ANames)[N], const plat::JsonPtr &AJson)
     return ANames[0].Value;
 }
 
-[[noreturn]] void RaiseTop(const QString &AMsg)
-{
-    EOrviTopException error(AMsg, false);
-    error.SetIsShowMsg(true);
-    throw error;
-}
+using procedureexecutors::RaiseTop;
 
 // An executor that keeps its procedure and finds what it needs of the view.
 template <class TProcedure>
@@ -50,10 +46,7 @@ protected:
     template <class TFunc>
     TFunc &ViewFunc(const QString &AMissingMsg)
     {
-        auto *func = dynamic_cast<TFunc *>(FBizForm);
-        if (!func)
-            RaiseOrviError(AMissingMsg);
-        return *func;
+        return procedureexecutors::ViewFunc<TFunc>(FBizForm, AMissingMsg);
     }
 
     // The table that has the focus; false, logging why, when none has.

@@ -23,7 +23,18 @@ void TOrviCustomFillManager::SetFillTable(TOrviObjectField *AValue)
     if (FDestTable == AValue)
         return;
     Clear();
+    RemoveFreeNotification(FDestTable);
     FDestTable = AValue;
+    FreeNotification(FDestTable);
+}
+
+void TOrviCustomFillManager::Notification(TOrviComponent *AComponent, TOperation AOperation)
+{
+    TOrviComponent::Notification(AComponent, AOperation);
+    if (AOperation != TOperation::opRemove || AComponent != FDestTable)
+        return;
+    FDestTable = nullptr;
+    Clear();
 }
 
 void TOrviCustomFillManager::SetDestTableFuncType(TOrviDestTableFuncType AValue)

@@ -53,7 +53,9 @@ private:
     TOrviCompiledExpression FSrcCode;
 };
 
-class TOrviCustomFillManager : public TOrviList<TOrviCustomFillItem>
+// Watches its destination table's definition: when the table is freed the
+// configuration is left without table and items.
+class TOrviCustomFillManager : public TOrviList<TOrviCustomFillItem>, private TOrviComponent
 {
 public:
     bool IsAppendWhenNotRowColMatch = false;
@@ -90,6 +92,8 @@ public:
     plat::JsonPtr SaveToJson() const;
 
 private:
+    void Notification(TOrviComponent *AComponent, TOperation AOperation) override;
+
     TOrviObjectField *FDestTable = nullptr;
     TOrviCompiledExpression FDestMatchCode;
     TOrviDestTableFuncType FDestTableFuncType = ldtInsert;

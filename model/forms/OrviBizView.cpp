@@ -116,7 +116,7 @@ TOrviFormCtrlCenterMaker SetFormCtrlCenterMaker(TOrviFormCtrlCenterMaker AMaker)
 TOrviBizView::TOrviBizView(QWidget *AOwner)
     : TOrviBaseView(AOwner), FViewMsger(TOrviProxy::Create<TOrviViewMsger>(*this)), FLink(FViewMsger->Link())
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    InstallBizViewKeyFilter();
 }
 
 TOrviBizView::~TOrviBizView()
@@ -663,6 +663,8 @@ void TOrviBizView::HandleException(const std::exception &E)
         CloseView(close->FModelResult);
     else if (const auto *navigate = dynamic_cast<const EOrviNavigateUrlException *>(&E))
         OpenNavigateUrl(navigate->NavigateUrl, navigate->IsFocusPageNavigate);
+    else if (FIsSilentMode)
+        LogException(&E);
     else
         ShowException(E);
 }
@@ -671,6 +673,8 @@ void TOrviBizView::HandleException(const QString &AMsg, const std::exception &E)
 {
     if (dynamic_cast<const EOrviClosePageException *>(&E) || dynamic_cast<const EOrviNavigateUrlException *>(&E))
         HandleException(E);
+    else if (FIsSilentMode)
+        LogException(AMsg + QStringLiteral("出错"), &E);
     else
         ShowExceptionWithText(AMsg + QStringLiteral("出错"), E, false);
 }

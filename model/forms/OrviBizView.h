@@ -170,6 +170,9 @@ public:
     bool GetFormData(const QString &, plat::JsonPtr &) override { return false; }
     void UpdateFormData(const QString &, const plat::JsonPtr &) override {}
     bool GetContentViewAreaCaption(const QString &, QString &) override { return false; }
+    // A view without areas prints nothing.
+    void Print(IOrviCodeBlockContext *, const QString &, const std::vector<TOrviRunTimePrintItem> &, bool) override {}
+    void Preview(IOrviCodeBlockContext *, const QString &, const QString &) override {}
     std::unique_ptr<TOrviParamValueList> GetDefulatParamList() override;
     virtual bool ReNew() { return false; }
     void QuickEdit() override {}
@@ -241,6 +244,9 @@ public:
     // address in a modal dialog host; any other target goes to the page.
     void Navatage(const QString &AUrl, const QString &AHeaders, const QString &ATarget,
                   bool AIsUseLocalBuffer) override;
+    // A close or navigate exception closes or navigates; any other is shown,
+    // or in silent mode logged (OnLog), so that a batch of views driven at
+    // once does not stack up a box per view.
     void HandleException(const std::exception &E) override;
     void HandleException(const QString &AMsg, const std::exception &E) override;
     // In silent mode the text goes to OnLog; otherwise a hint layer.
@@ -302,7 +308,6 @@ protected:
 
     void closeEvent(QCloseEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
     class TOrviViewMsger;

@@ -5,11 +5,10 @@
 #include "OrviBizView.h"
 #include "OrviBizView_p.h"
 #include "OrviDisPositionHandler.h"
-#include "OrviHttpException.h"
+#include "OrviFormActionExecutor.h"
 #include "OrviMessageLayer.h"
 #include "OrviNetResponse.h"
 #include "OrviPageService.h"
-#include "OrviProtocol.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QCloseEvent>
@@ -17,14 +16,6 @@
 namespace OrviBizViewDlgModule {
 
 constexpr plat::UINT WM_ORVI_BIZVIEWDLG_REPAINT = 3029;
-constexpr int MaxRedirects = 4;
-
-[[noreturn]] void RaiseOpenFailed(const QString &AUrl, const std::exception &E)
-{
-    const auto *error = dynamic_cast<const Exception *>(&E);
-    RaiseOrviErrorFmt(QStringLiteral("加载%1时打开失败, 原因%2"), AUrl,
-                      error ? error->Message() : QString::fromLocal8Bit(E.what()));
-}
 
 // The answer is an attachment, saved (or refused) by the user.
 bool IsAttachment(TOrviStringResponse &AResponse)
@@ -71,37 +62,15 @@ void TOrviBizViewDlg::Navatage(TOrviPageService *APageService, IOrviBizViewManag
         } catch (const EOrviClosePageException &) {
             throw;
         } catch (const std::exception &E) {
-            OrviBizViewDlgModule::RaiseOpenFailed(AUrl, E);
+            TOrviGetFormExecutor::RaiseOpenFailed(AUrl, E);
         }
         return;
     }
     auto response = std::make_unique<TOrviStringResponse>();
-    Fetch(*APageService, AUrl, fullUrl, AHeaders, *response);
+    TOrviGetFormExecutor::ExecutePage(*APageService, AUrl, fullUrl, AHeaders, *response);
     ShowResponse(*APageService, AManager, AFormReturnDataReservoir, *response, isUseLocalBuffer);
     if (isUseLocalBuffer)
         buffer.SaveViewBuffer(fullUrl, std::move(response));
-}
-
-// A GET of its own, so that the redirects are counted here.
-void TOrviBizViewDlg::Fetch(TOrviPageService &APageService, const QString &AUrl, const QString &AFullUrl,
-                            const QString &AHeaders, TOrviStringResponse &AResponse)
-{
-    QString url = AFullUrl;
-    for (int redirects = 0; redirects <= OrviBizViewDlgModule::MaxRedirects; ++redirects) {
-        TOrviNetRequest request;
-        request.Method = QStringLiteral("GET");
-        request.IsHandleRedirect = false;
-        request.GetHeaderList().AddHeaders(AHeaders);
-        try {
-            APageService.QueryData(url, request, AResponse);
-            return;
-        } catch (const EOrviRedirectException &E) {
-            url = TOrviProtocol::GetFullUrl(url, E.RedirectUrl);
-        } catch (const std::exception &E) {
-            OrviBizViewDlgModule::RaiseOpenFailed(AUrl, E);
-        }
-    }
-    RaiseOrviErrorFmt(QStringLiteral("目前只支持跳转4次, 目前跳转到Url[%1]"), url);
 }
 
 void TOrviBizViewDlg::ShowResponse(TOrviPageService &APageService, IOrviBizViewManager *AManager,

@@ -65,8 +65,6 @@ protected:
 private:
     void Dispatch(plat::TMessage &AMessage);
     void DoDeferredNavigation(bool AIsUseLocalBuffer);
-    void Fetch(TOrviPageService &APageService, const QString &AUrl, const QString &AFullUrl,
-               const QString &AHeaders, TOrviStringResponse &AResponse);
     void ShowResponse(TOrviPageService &APageService, IOrviBizViewManager *AManager,
                       IOrviFormReturnDataReservoir *AFormReturnDataReservoir, TOrviStringResponse &AResponse,
                       bool &AIsUseLocalBuffer);

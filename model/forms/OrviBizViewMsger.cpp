@@ -212,31 +212,48 @@ bool HasModifier(const QKeyEvent &AEvent)
 
 namespace OrviBizViewMsgerModule {
 
-// AView is the nearest business view around ATarget.
-bool IsNearestView(const QWidget *ATarget, const TOrviBizView *AView)
+// The nearest business view around ATarget (ATarget itself included).
+TOrviBizView *NearestView(QWidget *ATarget)
 {
-    const QWidget *widget = ATarget;
-    while (widget && widget != AView && !qobject_cast<const TOrviBizView *>(widget))
+    QWidget *widget = ATarget;
+    while (widget && !qobject_cast<TOrviBizView *>(widget))
         widget = widget->parentWidget();
-    return widget == AView;
+    return static_cast<TOrviBizView *>(widget);
 }
+
+// The view sees a key before the control that has the focus, once: a key
+// that the control passes on to its parents is not seen again, and a view
+// inside the view sees its own keys.
+class TKeyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        if (AEvent->type() != QEvent::KeyPress)
+            return false;
+        auto *target = qobject_cast<QWidget *>(AWatched);
+        TOrviBizView *view = target ? NearestView(target) : nullptr;
+        const QWidget *focus = QApplication::focusWidget();
+        if (!view || target != (focus ? focus : view))
+            return false;
+        bool handled = false;
+        view->DoShortCut(static_cast<const QKeyEvent &>(*AEvent), handled);
+        return handled;
+    }
+};
 
 } // namespace OrviBizViewMsgerModule
 
-// The form sees a key before the control that has the focus, once: a key
-// that the control passes on to its parents is not seen again, and a view
-// inside the view sees its own keys.
-bool TOrviBizView::eventFilter(QObject *AWatched, QEvent *AEvent)
+void InstallBizViewKeyFilter()
 {
-    if (AEvent->type() != QEvent::KeyPress)
-        return false;
-    auto *target = qobject_cast<QWidget *>(AWatched);
-    const QWidget *focus = QApplication::focusWidget();
-    if (!target || target != (focus ? focus : this) || !OrviBizViewMsgerModule::IsNearestView(target, this))
-        return false;
-    bool handled = false;
-    DoShortCut(static_cast<const QKeyEvent &>(*AEvent), handled);
-    return handled;
+    static QPointer<QObject> filter;
+    if (filter)
+        return;
+    filter = new OrviBizViewMsgerModule::TKeyFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 void TOrviBizView::DoShortCut(const QKeyEvent &AEvent, bool &AHandled)

@@ -19,6 +19,11 @@ inline constexpr plat::UINT WM_ORVI_BIZVIEW_CLOSE_NOTICE = 3026;
 inline constexpr plat::UINT WM_ORVI_BIZVIEW_CLOSE = 3027;
 inline constexpr plat::UINT WM_ORVI_BIZVIEW_RELOAD = 3028;
 
+// Installs, once, the application's filter that shows a key to the nearest
+// business view around the focus before the focused control sees it. One
+// filter serves every view, so that events do not pass one per open view.
+void InstallBizViewKeyFilter();
+
 // The view's window: it runs the GUI task queue and the view's messages.
 // A close that arrives while a task of the queue runs waits until the task
 // has returned; the queue outlives a messenger freed meanwhile until then.

@@ -381,6 +381,62 @@ void TOrviCrossBizTable::InitImageCellHelper(TOrviFormImageCellHelper *AImageCel
     FHorzPart->InitImageCellHelper(AImageCellHelper);
 }
 
+template <class TEvent>
+void TOrviCrossBizTable::SetOnParts(void (TOrviUserFormBizObjectSet::*ASetter)(TEvent), const TEvent &AValue) const
+{
+    TOrviUserFormBizObjectSet *const parts[] = {FDataPart.get(), FVertPart.get(), FHorzPart.get()};
+    for (TOrviUserFormBizObjectSet *part : parts)
+        (part->*ASetter)(AValue);
+}
+
+void TOrviCrossBizTable::SetOnActive(TOrviUserFormBizObjectSetEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnActive(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnActive, AValue);
+}
+
+void TOrviCrossBizTable::SetOnBeforeSetFocus(TOrviBeforeSetFocusEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnBeforeSetFocus(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnBeforeSetFocus, AValue);
+}
+
+void TOrviCrossBizTable::SetOnBizCellDraw(TOrviBizCellDrawEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnBizCellDraw(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnBizCellDraw, AValue);
+}
+
+void TOrviCrossBizTable::SetOnBizObjectDbClick(TOrviBizCellEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnBizObjectDbClick(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnBizObjectDbClick, AValue);
+}
+
+void TOrviCrossBizTable::SetOnBizObjectSelected(TOrviBizObjectEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnBizObjectSelected(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnBizObjectSelected, AValue);
+}
+
+void TOrviCrossBizTable::SetOnCellButtonClick(TOrviBizFieldEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnCellButtonClick(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnCellButtonClick, AValue);
+}
+
+void TOrviCrossBizTable::SetOnCellCanEdit(TOrviBizCellEditEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnCellCanEdit(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnCellCanEdit, AValue);
+}
+
+void TOrviCrossBizTable::SetOnGetCellComboItems(TOrviGetBizCellComboItemsEvent AValue)
+{
+    TOrviUserFormBizObjectSet::SetOnGetCellComboItems(AValue);
+    SetOnParts(&TOrviUserFormBizObjectSet::SetOnGetCellComboItems, AValue);
+}
+
 // Records and fields.
 
 TOrviBizObject *TOrviCrossBizTable::GetBizObject(int AIndex) const

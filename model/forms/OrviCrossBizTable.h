@@ -154,6 +154,15 @@ public:
     void Resize() override;
     void InitGridEventManager(TOrviFormGridEvents &AEventManager) override;
     void InitImageCellHelper(TOrviFormImageCellHelper *AImageCellHelper) override;
+    // The parts get these handlers too, as the grid calls the parts.
+    void SetOnActive(TOrviUserFormBizObjectSetEvent AValue) override;
+    void SetOnBeforeSetFocus(TOrviBeforeSetFocusEvent AValue) override;
+    void SetOnBizCellDraw(TOrviBizCellDrawEvent AValue) override;
+    void SetOnBizObjectDbClick(TOrviBizCellEvent AValue) override;
+    void SetOnBizObjectSelected(TOrviBizObjectEvent AValue) override;
+    void SetOnCellButtonClick(TOrviBizFieldEvent AValue) override;
+    void SetOnCellCanEdit(TOrviBizCellEditEvent AValue) override;
+    void SetOnGetCellComboItems(TOrviGetBizCellComboItemsEvent AValue) override;
     bool DelSelectRow() override;
     bool DelSelectCol() override;
     bool InsertRowsAtSelected(bool IsUpInsert, int ARowCount);
@@ -199,6 +208,9 @@ private:
     // After the heading's own deletion notices: its crossings' ids listed,
     // the crossings deleted.
     void HeadingDeleted(TOrviBizObjectSet *APart, TOrviBizObject *AHeading);
+    // The setter on the data, row and column parts, in that order.
+    template <class TEvent>
+    void SetOnParts(void (TOrviUserFormBizObjectSet::*ASetter)(TEvent), const TEvent &AValue) const;
 
     TGxCustomDataGrid *FFormDataGrid = nullptr;
     TGxCustomDataGrid *FStyleGrid = nullptr;

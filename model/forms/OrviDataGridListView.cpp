@@ -196,12 +196,12 @@ void TOrviDataGridListView::BindDataList()
 {
     TOrviVertExBizTable &list = *GetDataListSet();
     list.InitImageCellHelper(FImageHelper.get());
-    list.OnBizObjectSelected = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject) {
+    list.SetOnBizObjectSelected([this](TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject) {
         DoBizObjectHook(ASet, ABizObject);
-    };
-    list.OnBizObjectDbClick = [this](TOrviBizObjectSet *, TOrviBizObject *ABizObject, TOrviBizField *AField) {
+    });
+    list.SetOnBizObjectDbClick([this](TOrviBizObjectSet *, TOrviBizObject *ABizObject, TOrviBizField *AField) {
         PostBizObjectDblClick(ABizObject, AField);
-    };
+    });
     list.OnScrollToEnd = [this](TOrviBizObjectSet *ASender) { DoScrollToEnd(ASender); };
     list.OnSortBizObject = [this](TOrviBizObjectSet *ASet, TOrviBizField *AField, bool IsDesc, bool &IsHandle) {
         DoSortList(ASet, AField, IsDesc, IsHandle);

@@ -308,7 +308,7 @@ void TOrviFormListBizTableManager::BuildQueryRowSet(const TOrviTableMap &ATableM
 void TOrviFormListBizTableManager::AddSet(std::unique_ptr<TOrviUserFormBizObjectSet> ASet)
 {
     ASet->InitGridEventManager(GridEvents());
-    ASet->OnActive = [this](TOrviUserFormBizObjectSet *AActive) { SetActiveBizObjectSet(AActive); };
+    ASet->SetOnActive([this](TOrviUserFormBizObjectSet *AActive) { SetActiveBizObjectSet(AActive); });
     Add(std::move(ASet));
 }
 

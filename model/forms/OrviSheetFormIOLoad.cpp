@@ -7,9 +7,11 @@
 #include "OrviDeltaTableWriter.h"
 #include "OrviFieldMap.h"
 #include "OrviGridCell.h"
+#include "OrviListBizObjectSetLoader.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviUserFormBizObject.h"
 #include "OrviUserFormBizObjectSet.h"
+#include "OrviVertExBizTable.h"
 
 #include <algorithm>
 
@@ -133,6 +135,21 @@ void TOrviMultiBizObjectSetLoader::FixedupFormulaValue(TOrviUserFormBizObjectSet
                                                        TOrviDataTable &ADataTable)
 {
     TOrviBizObjectFormulaValueFixeduper::FixedupFormulaValue(ABizObjectSet, ADataTable);
+}
+
+void TOrviMultiBizObjectSetLoader::ExecuteInitTree(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,
+                                                   bool IsBindDataRowToObj)
+{
+    auto *tree = dynamic_cast<TOrviVertExBizTable *>(&ABizObjectSet);
+    if (!tree)
+        return ExecuteInit<TOrviMultiBizObjectSetLoader>(ABizObjectSet, ADataTable, IsBindDataRowToObj);
+    const TOrviBizObjectSetLoadScope loading(*tree);
+    FixedupDataTableRecOrder(false, *tree, ADataTable);
+    TOrviListBizObjectSetLoader::ExecuteBuildTreeByParent(
+        *tree, ADataTable, [IsBindDataRowToObj](TOrviBizObjectSet *, TOrviBizObject *ABizObject, TOrviDataRow *ARow) {
+            if (IsBindDataRowToObj)
+                ABizObject->Data = ARow;
+        });
 }
 
 // Formula fix-up.

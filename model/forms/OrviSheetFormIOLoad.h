@@ -77,6 +77,12 @@ public:
     // Then same-value cells merged over the whole set.
     void UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable) override;
     static void FixedupFormulaValue(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable);
+    // A vertically extended table is built as a tree from its key and
+    // parent-key columns, its record orders numbered when the table has
+    // none, each record bound to its row when asked; any other set is
+    // loaded by ExecuteInit.
+    static void ExecuteInitTree(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable,
+                                bool IsBindDataRowToObj);
 };
 
 // After a form is opened and calculated: a record whose formula value

@@ -241,10 +241,10 @@ void TOrviUserFormController::BindBizTables()
             table->OnBizCellClick = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ARecord, TOrviBizField *AField) {
                 DoMultiBizObjectClick(ASet, ARecord, AField);
             };
-            table->OnBizObjectDbClick = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ARecord,
-                                               TOrviBizField *AField) {
+            table->SetOnBizObjectDbClick([this](TOrviBizObjectSet *ASet, TOrviBizObject *ARecord,
+                                                TOrviBizField *AField) {
                 DoMultiBizObjectSetDbClickChanged(ASet, ARecord, AField);
-            };
+            });
         }
 }
 

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -315,6 +316,18 @@ public:
     // The row (IsRow) or the column of the master field's cell.
     void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow);
     void SetDetailFieldColVisible(const QString &, const QString &, bool) {}
+    // Styles: a grid row's or a grid cell's; a table's records meeting the
+    // condition (all for an empty one) inside one update bracket of its set,
+    // nothing for an empty set or without a style.
+    void SetBizObjectStyle(TOrviBizObject *ABizObject, const TOrviCellStyleDefine *AStyle);
+    void SetBizObjectSetStyle(IOrviBizObjectExceuteContext &AContext, const QString &ABizClassName,
+                              const TOrviCellStyleDefine *AStyle, const QString &ACondition);
+    void SetBizCellStyle(TOrviBizObject *ABizObject, TOrviBizField *AField, const TOrviCellStyleDefine *AStyle);
+    // The record's grid cell of the field becomes the selection, its row
+    // ATopRowOffset rows below the grid's top when given; with IsSetFocus
+    // the set focuses the field. Without a record only the focus.
+    void LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, bool IsSetFocus,
+                        std::optional<int> ATopRowOffset, TOrviBizField *AField);
     // The equal values of the template's merge fields, record after record.
     void MergeSameValue(const QString &ABizClassName);
     // The records meeting the condition (all for an empty one), inside one

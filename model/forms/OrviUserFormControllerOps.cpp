@@ -3,6 +3,8 @@
 
 #include "OrviUserFormController.h"
 
+#include "GxCell.h"
+#include "GxCustomGrid.h"
 #include "GxFormulaValue.h"
 #include "OrviBizField.h"
 #include "OrviBizObjectFillDefine.h"
@@ -14,6 +16,7 @@
 #include "OrviException.h"
 #include "OrviFitlerInfo.h"
 #include "OrviFormExtraDataManager.h"
+#include "OrviGridCell.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviPropValueConvert.h"
 #include "OrviRangeForm.h"
@@ -29,6 +32,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
+
+#include <algorithm>
 
 namespace UserFormControllerOpsImpl {
 
@@ -108,6 +113,57 @@ void TOrviUserFormController::ResetColUserHabit(TOrviVertExBizTable &ATable, con
     const auto end = qScopeGuard([&ATable] { ATable.EndUpdate(); });
     for (const auto &item : ATable.BizColMap())
         item->ApplyStyleWidth();
+}
+
+// Styles and the cursor.
+
+void TOrviUserFormController::SetBizObjectStyle(TOrviBizObject *ABizObject, const TOrviCellStyleDefine *AStyle)
+{
+    if (auto *record = dynamic_cast<TOrviGridBizObject *>(ABizObject))
+        record->ApplyStyle(AStyle);
+}
+
+void TOrviUserFormController::SetBizObjectSetStyle(IOrviBizObjectExceuteContext &AContext,
+                                                   const QString &ABizClassName, const TOrviCellStyleDefine *AStyle,
+                                                   const QString &ACondition)
+{
+    TOrviUserFormBizObjectSet &set = BizTable(ABizClassName);
+    if (!AStyle || set.GetObjectCount() == 0)
+        return;
+    TOrviBizObjectList records;
+    if (ACondition.isEmpty()) {
+        set.GetObjectList(records);
+    } else {
+        TOrviMathchDefine matchDefine(ACondition, false);
+        set.QuickFindBizObject(AContext, matchDefine, records);
+    }
+    set.BeginUpdate();
+    const auto end = qScopeGuard([&set] { set.EndUpdate(); });
+    for (TOrviBizObject *record : records)
+        SetBizObjectStyle(record, AStyle);
+}
+
+void TOrviUserFormController::SetBizCellStyle(TOrviBizObject *ABizObject, TOrviBizField *AField,
+                                              const TOrviCellStyleDefine *AStyle)
+{
+    if (auto *cell = dynamic_cast<TOrviGridCell *>(ABizObject->GetCellByField(AField)))
+        cell->ApplyStyle(AStyle);
+}
+
+void TOrviUserFormController::LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                             bool IsSetFocus, std::optional<int> ATopRowOffset, TOrviBizField *AField)
+{
+    auto *cell = ABizObject ? dynamic_cast<TOrviGridCell *>(ABizObject->GetCellByField(AField)) : nullptr;
+    TGxCell *gridCell = nullptr;
+    if (cell && cell->TryGetCell(gridCell) && gridCell) {
+        TGxCustomGrid &grid = gridCell->Grid();
+        if (ATopRowOffset)
+            grid.SetTopRow(std::max(grid.FixedRowCount(), gridCell->GetRow() - *ATopRowOffset));
+        grid.SelectRange(QRect(gridCell->Coord(), gridCell->Coord()));
+    }
+    if (IsSetFocus)
+        if (auto *set = dynamic_cast<TOrviGridBizObjectSet *>(ABizObjectSet))
+            set->SetFocus(AField);
 }
 
 // Merges.

@@ -240,7 +240,7 @@ void TOrviBarCodeCell::Edit()
     if (!edit || !info || !GetCanEditCtrl())
         return;
     QString text = AsString();
-    if (edit(UserBizObject()->GetOwnerSet()->BizPageService().PageService, *info, text))
+    if (edit(UserBizObject()->GetOwnerSet()->BizPageService(), *info, text))
         SetAsString(text);
 }
 

@@ -24,17 +24,17 @@ class TOrviExTypeCellCtrlManager;
 class TOrviFileInputConfigBase;
 class TOrviFormImageCellHelper;
 class TOrviImageInputConfigBase;
-class TOrviPageService;
 class TOrviRichViewEdit;
 class TOrviUserFormBizObject;
 struct TGxGraphic;
+struct TOrviBizPageService;
 
 // What the cells reach beyond the business layer; installed at start-up by
 // the libraries that show the dialogs, replaced by tests.
 struct TOrviUserFormCellHooks
 {
     // The bar-code dialog edits AText; true on OK. None edits nothing.
-    std::function<bool(TOrviPageService *APageService, const TOrviBarcodeTypeInfo &AType, QString &AText)>
+    std::function<bool(const TOrviBizPageService &ABizPageService, const TOrviBarcodeTypeInfo &AType, QString &AText)>
         EditBarCode;
     // A file field's upload-file procedure: the table its data source
     // answers for the uploaded file, or none when nothing was uploaded.

@@ -5,9 +5,7 @@
 #include "GxFormulaValue.h"
 #include "GxValue.h"
 #include "OrviPropDefine.h"
-
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
+#include "OrviRegEx.h"
 
 #include <array>
 #include <cmath>
@@ -16,12 +14,6 @@ namespace OrviInputValidateP {
 
 const QString FieldTypeKind = QStringLiteral("fieldType");
 const QString RegExpKind = QStringLiteral("regularExpression");
-
-// Patterns come from template documents and run on what users type: a
-// pattern that backtracks without end stops at these limits and fails.
-constexpr std::uint32_t MatchLimit = 1000000;
-constexpr std::uint32_t DepthLimit = 10000;
-constexpr std::uint32_t HeapLimitKiB = 20000;
 
 using TMessages = std::array<const char16_t *, 8>;
 constexpr TMessages TextLengthMessages{
@@ -82,9 +74,10 @@ std::int64_t ParseInteger(const QString &AText)
     return value;
 }
 
+// Bounds are stored with "." whatever the locale.
 double ParseFloat(const QString &AText)
 {
-    const auto value = plat::TryStrToFloat(AText);
+    const auto value = plat::TryStrToFloat(AText, plat::FormatSettings());
     if (!value)
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(AText));
     return double(*value);
@@ -158,79 +151,35 @@ double CellFloat(const TGxValue &ACell)
     return double(ACell.GetAsFloat());
 }
 
-struct TCodeFree
-{
-    void operator()(pcre2_code *ACode) const { pcre2_code_free(ACode); }
-};
-struct TMatchDataFree
-{
-    void operator()(pcre2_match_data *AData) const { pcre2_match_data_free(AData); }
-};
-struct TMatchContextFree
-{
-    void operator()(pcre2_match_context *AContext) const { pcre2_match_context_free(AContext); }
-};
-struct TCompileContextFree
-{
-    void operator()(pcre2_compile_context *AContext) const { pcre2_compile_context_free(AContext); }
-};
-
-QString Pcre2ErrorText(int AError)
-{
-    std::array<PCRE2_UCHAR, 256> buffer{};
-    const int length = pcre2_get_error_message(AError, buffer.data(), buffer.size());
-    return length < 0 ? QString::number(AError)
-                      : QString::fromUtf8(reinterpret_cast<const char *>(buffer.data()), length);
-}
-
-// The pattern is compiled once, when the checker is built: UTF mode, any
-// line ending a newline. Texts are matched anywhere; empty matches do not count.
+// The pattern is compiled once, when the checker is built. Texts are
+// matched anywhere; empty matches do not count.
 class TOrviRegExChecker : public TOrviCellValueChecker
 {
 public:
     explicit TOrviRegExChecker(const TOrviRegExpValidateItem &AValidateDefine) : FValidateDefine(AValidateDefine)
     {
-        if (FValidateDefine.Pattern.isEmpty())
-            return;
-        const std::unique_ptr<pcre2_compile_context, TCompileContextFree> context(pcre2_compile_context_create(nullptr));
-        pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANY);
-        const QByteArray pattern = FValidateDefine.Pattern.toUtf8();
-        int error = 0;
-        PCRE2_SIZE offset = 0;
-        FCode.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.constData()), PCRE2_SIZE(pattern.size()),
-                                  PCRE2_UTF, &error, &offset, context.get()));
-        if (!FCode)
-            FCompileError = Pcre2ErrorText(error);
+        if (!FValidateDefine.Pattern.isEmpty())
+            FRegEx.Compile(FValidateDefine.Pattern);
     }
 
     bool CheckCellValue(const TGxValue &ACell, QString &AErrorMsg) override
     {
         if (FValidateDefine.Pattern.isEmpty())
             return true;
-        if (!FCode) {
-            AErrorMsg = FCompileError;
+        if (!FRegEx.IsCompiled()) {
+            AErrorMsg = FRegEx.CompileError();
             return false;
         }
-        // Lone surrogates become U+FFFD here, so the subject is valid UTF-8.
-        const QByteArray subject = ACell.GetAsString().toUtf8();
-        const std::unique_ptr<pcre2_match_data, TMatchDataFree> data(
-            pcre2_match_data_create_from_pattern(FCode.get(), nullptr));
-        const std::unique_ptr<pcre2_match_context, TMatchContextFree> context(pcre2_match_context_create(nullptr));
-        pcre2_set_match_limit(context.get(), MatchLimit);
-        pcre2_set_depth_limit(context.get(), DepthLimit);
-        pcre2_set_heap_limit(context.get(), HeapLimitKiB);
-        const int result = pcre2_match(FCode.get(), reinterpret_cast<PCRE2_SPTR>(subject.constData()),
-                                       PCRE2_SIZE(subject.size()), 0, PCRE2_NOTEMPTY, data.get(), context.get());
+        const int result = FRegEx.Match(ACell.GetAsString(), TOrviRegEx::TEmptyMatch::Ignored);
         if (result >= 0)
             return true;
-        AErrorMsg = result == PCRE2_ERROR_NOMATCH ? FValidateDefine.Hint : Pcre2ErrorText(result);
+        AErrorMsg = result == TOrviRegEx::NoMatch ? FValidateDefine.Hint : TOrviRegEx::ErrorText(result);
         return false;
     }
 
 private:
     const TOrviRegExpValidateItem &FValidateDefine;
-    std::unique_ptr<pcre2_code, TCodeFree> FCode;
-    QString FCompileError;
+    TOrviRegEx FRegEx;
 };
 
 } // namespace OrviInputValidateP

@@ -569,6 +569,11 @@ int TOrviMasterForm::GetAryPropCount(const QString &AName) const
     return value ? value->Count() : 0;
 }
 
+void TOrviMasterForm::SetNullPropValue(const QString &AName)
+{
+    FDataRow->SetNull(ColIndex(AName));
+}
+
 void TOrviMasterForm::ClearData()
 {
     FDataRow->NullValue();

@@ -233,6 +233,7 @@ public:
     void SetIntAryPropValue(const QString &AName, const std::vector<std::int64_t> &AValues);
     // 0 for a column holding null.
     int GetAryPropCount(const QString &AName) const;
+    void SetNullPropValue(const QString &AName);
     // Every value null, the row padded to the columns.
     void ClearData();
     // The master data table, handed to the caller; the form keeps no table.

@@ -5,6 +5,7 @@
 #include "OrviException.h"
 #include "OrviExCellTypeInfo.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviNetRequest.h"
 #include "OrviPageService.h"
 #include "OrviResourceRule.h"
 
@@ -43,6 +44,31 @@ std::unique_ptr<TOrviAttachmentInfo> Describe(const QString &ASrcFile, TOrviPost
     info->FileSize = AResponse.FileSize;
     info->UpdateFileID(AResponse.GetContent());
     return info;
+}
+
+// The transfer asks its observer whether to stop until the answer's
+// headers are in: past the deadline it stops, and the stop becomes the
+// time-out.
+QByteArray DownloadWithin(const TOrviBizPageService &ABizPageService, const QString &AUrl,
+                          std::chrono::milliseconds AWaitLimit)
+{
+    TOrviPageService &service = PageServiceOf(ABizPageService, "TOrviAttachmentBuffer.GetBarCodeFile");
+    const auto deadline = std::chrono::steady_clock::now() + AWaitLimit;
+    const auto isLate = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+    TOrviNetRequest request;
+    request.DataAccessType = datF5;
+    request.Accept = QStringLiteral("application/octet-stream");
+    request.NetWorkObserver.OnObseveStopIO = isLate;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    try {
+        service.GetFile(AUrl, request, stream, datF5);
+    } catch (const EOrviIgnoreException &) {
+        if (!isLate())
+            throw;
+        throw EOrviException(QStringLiteral("获取条形码超时"));
+    }
+    return stream.data();
 }
 
 QString JsonOf(const std::unique_ptr<TOrviAttachmentInfo> &AInfo)
@@ -145,13 +171,16 @@ void TOrviAttachmentBuffer::DelePicFile(const QString &AKey)
 
 bool TOrviAttachmentBuffer::GetBarCodeFile(const TOrviBizPageService &ABizPageService,
                                            const TOrviBarCodeBuildInfo &ABarCodeBuildInfo,
-                                           QByteArray &ABarCodeStream, bool IsSaveBuffer)
+                                           QByteArray &ABarCodeStream, bool IsSaveBuffer,
+                                           std::chrono::milliseconds AWaitLimit)
 {
     const QString key = ABarCodeBuildInfo.GetCacheKey();
     if (Find(FBarCodeBuffer, key, ABarCodeStream))
         return true;
     const QString url = GetPicUrl(ABizPageService, QStringLiteral("barcode"), ABarCodeBuildInfo.GetServerPath());
-    ABarCodeStream = Download(ABizPageService, url, QStringLiteral("application/octet-stream"));
+    ABarCodeStream = AWaitLimit == std::chrono::milliseconds::zero()
+                         ? Download(ABizPageService, url, QStringLiteral("application/octet-stream"))
+                         : OrviAttachmentBufferImpl::DownloadWithin(ABizPageService, url, AWaitLimit);
     if (IsSaveBuffer)
         ABarCodeStream = Keep(FBarCodeBuffer, key, ABarCodeStream);
     return true;

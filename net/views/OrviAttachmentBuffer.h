@@ -19,6 +19,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -62,9 +63,12 @@ public:
     QByteArray GetPicFile(const TOrviBizPageService &ABizPageService, const QString &AUrl);
     void DelePicFile(const QString &AKey);
     // The barcode picture, kept under the description's cache key when
-    // IsSaveBuffer; a kept one is answered without a request. True.
+    // IsSaveBuffer; a kept one is answered without a request. A request
+    // that is not answered within AWaitLimit (when not zero) is stopped and
+    // raises EOrviException "获取条形码超时". True.
     bool GetBarCodeFile(const TOrviBizPageService &ABizPageService, const TOrviBarCodeBuildInfo &ABarCodeBuildInfo,
-                        QByteArray &ABarCodeStream, bool IsSaveBuffer);
+                        QByteArray &ABarCodeStream, bool IsSaveBuffer,
+                        std::chrono::milliseconds AWaitLimit = std::chrono::milliseconds::zero());
 
     // Uploads to the template's "fileList" address and describes the file:
     // its given name (a file's full path) as source, the name without

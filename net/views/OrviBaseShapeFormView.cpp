@@ -301,6 +301,15 @@ IOrviFormCtrl *TOrviBaseShapeFormView::FindFormCtrl(const QString &ACtrlClassNam
     return FFoundCtrls.try_emplace({ACtrlClassName, ACtrlName}, found).first->second.get();
 }
 
+bool TOrviBaseShapeFormView::FindCtrl(const QString &ACtrlClassName, const QString &ACtrlName,
+                                      TspRef<IInterface> &ACtrl)
+{
+    const TspRef<TOrviShapeFormCtrl> found = TOrviShapeFormCtrls::Find(ShapeRoot(), ACtrlClassName, ACtrlName);
+    if (found)
+        ACtrl = found;
+    return bool(found);
+}
+
 void TOrviBaseShapeFormView::FindFormCtrls(IOrviBizObjectExceuteContext &AContext, const QString &ACtrlClassName,
                                            const QString &AObjName, const QString &ACondition,
                                            std::vector<TspRef<IInterface>> &AList)

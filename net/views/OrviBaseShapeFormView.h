@@ -13,6 +13,7 @@
 // from the style text (UpdateShapeStyle) and fill the hooks of the load.
 // Main thread.
 
+#include "OrviCtrlPropProcedures.h"
 #include "OrviDetailTableRowFunc.h"
 #include "OrviFormFillBaseView.h"
 
@@ -45,7 +46,7 @@ namespace OrviFormBizTableManager {
 class TOrviUserFormBizTableManager;
 }
 
-class TOrviBaseShapeFormView : public TOrviFormFillBaseView, public IOrviDetailTableRowFunc
+class TOrviBaseShapeFormView : public TOrviFormFillBaseView, public IOrviDetailTableRowFunc, public IOrviCtrlFinder
 {
     Q_OBJECT
 public:
@@ -91,10 +92,13 @@ public:
     // business view's own look-up. The wrapper lives until the document is
     // loaded again.
     IOrviFormCtrl *FindFormCtrl(const QString &ACtrlClassName, const QString &ACtrlName) override;
-    // AList becomes the controls of the class, in scene order, for which
-    // ACondition holds with the control under AObjName.
+    // IOrviCtrlFinder over the scene's controls. AList becomes the controls
+    // of the class, in scene order, for which ACondition holds with the
+    // control under AObjName.
+    bool FindCtrl(const QString &ACtrlClassName, const QString &ACtrlName, TspRef<IInterface> &ACtrl) override;
     void FindFormCtrls(IOrviBizObjectExceuteContext &AContext, const QString &ACtrlClassName,
-                       const QString &AObjName, const QString &ACondition, std::vector<TspRef<IInterface>> &AList);
+                       const QString &AObjName, const QString &ACondition,
+                       std::vector<TspRef<IInterface>> &AList) override;
 
     // Raises "数据表[<name>]未找到!" for a name the sets do not know.
     TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace plat {
 class JsonPtr;
@@ -41,6 +42,7 @@ class TOrviExtraObjectList;
 class TOrviField;
 class TOrviPageService;
 class TOrviParamValueList;
+class TOrviRunTimePrintItem;
 struct TGxFormulaValue;
 struct TOrviBizPageService;
 
@@ -130,6 +132,13 @@ public:
     virtual bool GetFormData(const QString &AContentType, plat::JsonPtr &AFormData) = 0;
     virtual void UpdateFormData(const QString &AContentType, const plat::JsonPtr &AUpdateFormData) = 0;
     virtual bool GetContentViewAreaCaption(const QString &AName, QString &ACaption) = 0;
+    // Prints the view areas of the items on the current printer, each
+    // numbering its pages as its item says (or the view's own output
+    // without items), through the print dialog when asked.
+    virtual void Print(IOrviCodeBlockContext *AContext, const QString &ADocName,
+                       const std::vector<TOrviRunTimePrintItem> &APrintItemList, bool IsShowDlg) = 0;
+    // The print preview of one view area; an empty name: the whole view.
+    virtual void Preview(IOrviCodeBlockContext *AContext, const QString &ADocName, const QString &AViewAreaName) = 0;
     // The address template of a resource rule; an unknown rule raises
     // (TOrviResourceRule::GetRuleUrl).
     virtual QString GetResourceRule(const QString &ARuleName) = 0;
@@ -164,7 +173,8 @@ public:
     virtual TOrviBizObjectSet *ActiveBizObjectSet() = 0;
     virtual bool GetIsDlg() const = 0;
     virtual TspRef<IOrviCodeBlockContext> CreateExceuteContext(const TOrviEventArgs *AEventArgs) = 0;
-    // Acts on the close-page and navigate-URL exceptions, shows the others.
+    // Acts on the close-page and navigate-URL exceptions, shows the others
+    // (a silent view logs them).
     virtual void HandleException(const std::exception &E) = 0;
     virtual void HandleException(const QString &AMsg, const std::exception &E) = 0;
     virtual void DoStartAssignValueToBizTable(TOrviBizObjectSet *ABizTable) = 0;

@@ -3,9 +3,11 @@
 #include "OrviBizViewIntf.h"
 #include "OrviBizViewUrl.h"
 #include "OrviException.h"
+#include "OrviHttpException.h"
 #include "OrviHttpFormInfo.h"
 #include "OrviMultiPartParamList.h"
 #include "OrviPageService.h"
+#include "OrviProtocol.h"
 #include "OrviPropValueConvert.h"
 
 #include <QtCore/QFileInfo>
@@ -200,6 +202,36 @@ void TOrviGetFormExecutor::Execute(TOrviPageService &APageService, const QString
                                    const QStringList &AParamList, TOrviStringResponse &AResponse)
 {
     Execute(APageService, TOrviCombinParamToUrl::Combin(AUrl, AParamList), AHeaders, AResponse);
+}
+
+void TOrviGetFormExecutor::ExecutePage(TOrviPageService &APageService, const QString &AUrl,
+                                       const QString &AFullUrl, const QString &AHeaders,
+                                       TOrviStringResponse &AResponse)
+{
+    QString url = AFullUrl;
+    for (int redirects = 0; redirects <= MaxPageRedirects; ++redirects) {
+        TOrviNetRequest request;
+        request.Method = QStringLiteral("GET");
+        request.IsHandleRedirect = false;
+        request.GetHeaderList().AddHeaders(AHeaders);
+        try {
+            APageService.QueryData(url, request, AResponse);
+            return;
+        } catch (const EOrviRedirectException &E) {
+            url = TOrviProtocol::GetFullUrl(url, E.RedirectUrl);
+        } catch (const std::exception &E) {
+            RaiseOpenFailed(AUrl, E);
+        }
+    }
+    static_assert(MaxPageRedirects == 4, "the message names the count");
+    RaiseOrviErrorFmt(QStringLiteral("目前只支持跳转4次, 目前跳转到Url[%1]"), url);
+}
+
+void TOrviGetFormExecutor::RaiseOpenFailed(const QString &AUrl, const std::exception &E)
+{
+    const auto *error = dynamic_cast<const Exception *>(&E);
+    RaiseOrviErrorFmt(QStringLiteral("加载%1时打开失败, 原因%2"), AUrl,
+                      error ? error->Message() : QString::fromLocal8Bit(E.what()));
 }
 
 void TOrviDelFormExecutor::Execute(TOrviPageService &APageService, const QString &AUrl,

@@ -90,6 +90,17 @@ public:
     // The "name=value" lines added to the address as query parameters first.
     static void Execute(TOrviPageService &APageService, const QString &AUrl, const QString &AHeaders,
                         const QStringList &AParamList, TOrviStringResponse &AResponse);
+    // The GET of a page that opens AUrl (AFullUrl resolved), counting its
+    // redirects itself, each target made absolute against the address
+    // before: 4 are followed, the fifth raises
+    // "目前只支持跳转4次, 目前跳转到Url[<address>]"; any other failure
+    // raises "加载<AUrl>时打开失败, 原因<message>".
+    static void ExecutePage(TOrviPageService &APageService, const QString &AUrl, const QString &AFullUrl,
+                            const QString &AHeaders, TOrviStringResponse &AResponse);
+    // "加载<AUrl>时打开失败, 原因<the message of E>".
+    [[noreturn]] static void RaiseOpenFailed(const QString &AUrl, const std::exception &E);
+
+    static constexpr int MaxPageRedirects = 4;
 };
 
 class TOrviDelFormExecutor

@@ -241,7 +241,7 @@ void TOrviRenderImageCellTask::DoExecute()
     QBuffer stream(&*FImageData);
     stream.open(QIODevice::ReadOnly);
     if (FImageCellHelper->UpdateCellImageByStream(*FCell, FCellImageAlign, stream))
-        FImageCellHelper->RememberImageIndex(FUrl, FCell->GetImageIndex());
+        FImageCellHelper->RememberImageIndex(FCell->Grid(), FUrl, FCell->GetImageIndex());
 }
 
 void TOrviRenderImageCellTask::HandleError(const Exception &E)
@@ -276,7 +276,7 @@ void TOrviFormImageCellHelper::UpdateImageCell(TGxCell &ACell)
     }
     ACell.GetStyle().SetImageAlign(iaUniformStretch);
     int index = -1;
-    if (FindImageIndex(url, index)) {
+    if (FindImageIndex(ACell.Grid(), url, index)) {
         ACell.SetImageIndex(index);
         return;
     }
@@ -285,7 +285,7 @@ void TOrviFormImageCellHelper::UpdateImageCell(TGxCell &ACell)
         QBuffer stream(&picture);
         stream.open(QIODevice::ReadOnly);
         if (UpdateCellImageByStream(ACell, iaUniformStretch, stream))
-            RememberImageIndex(url, ACell.GetImageIndex());
+            RememberImageIndex(ACell.Grid(), url, ACell.GetImageIndex());
     } catch (const Exception &E) {
         MarkLoadFailed(ACell, E.Message());
     }
@@ -302,7 +302,7 @@ void TOrviFormImageCellHelper::AsyncUpdateImageCell(TOrviBizObject *ABizObject, 
     const auto renderContext =
         spNew<TOrviBizViewTaskContext>(*FBizView, QStringLiteral("显示图片"), nullptr, ABizObject);
     int index = -1;
-    if (FindImageIndex(url, index)) {
+    if (FindImageIndex(ACell.Grid(), url, index)) {
         const auto render = spNew<TOrviRenderImageCellTask>(renderContext, *this, ACell, url);
         render->FImageIndex = index;
         FBizView->AddGUITask(render, TOrviGuiTaskList::gtAppend);
@@ -361,7 +361,7 @@ bool TOrviFormImageCellHelper::Replace(TGxCell &ACell, const std::function<void(
         ACell.SetImageIndex(index);
         QString url;
         if (GetImageUrl(ACell.Note(), url))
-            RememberImageIndex(url, index);
+            RememberImageIndex(grid, url, index);
         return true;
     } catch (const Exception &E) {
         ACell.SetImageIndex(oldIndex);
@@ -424,20 +424,21 @@ QString TOrviFormImageCellHelper::GetThumbnailFile(const QString &AOrignFileName
     return name + AFileExt;
 }
 
-bool TOrviFormImageCellHelper::FindImageIndex(const QString &AUrl, int &AImageIndex) const
+bool TOrviFormImageCellHelper::FindImageIndex(const TGxCustomGrid &AGrid, const QString &AUrl,
+                                              int &AImageIndex) const
 {
     std::lock_guard guard(FBufferLock);
-    const auto found = FImageBuffer.constFind(AUrl);
+    const auto found = FImageBuffer.constFind({&AGrid, AUrl});
     if (found == FImageBuffer.constEnd())
         return false;
     AImageIndex = found.value();
     return true;
 }
 
-void TOrviFormImageCellHelper::RememberImageIndex(const QString &AUrl, int AImageIndex)
+void TOrviFormImageCellHelper::RememberImageIndex(const TGxCustomGrid &AGrid, const QString &AUrl, int AImageIndex)
 {
     std::lock_guard guard(FBufferLock);
-    FImageBuffer.insert(AUrl, AImageIndex);
+    FImageBuffer.insert({&AGrid, AUrl}, AImageIndex);
 }
 
 void TOrviFormImageCellHelper::MarkLoadFailed(TGxCell &ACell, const QString &AMessage)

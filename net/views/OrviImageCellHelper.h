@@ -3,9 +3,10 @@
 // picture's address or its attachment description (TOrviFileUrl); the
 // helper shows the picture at once or through the view's tasks (download
 // "下载图片" on the views' shared pool, then "显示图片" on the view's GUI
-// queue), remembers which image of the grid's list belongs to which
-// address so that a picture is downloaded and added once per form, and
-// uploads new or replaced pictures within their size limit.
+// queue), remembers which image of a grid's list belongs to which address
+// so that a picture is downloaded and added once per grid of the form (an
+// index means nothing in another grid's list), and uploads new or replaced
+// pictures within their size limit.
 //
 // The helper lives with its form controller, on the main thread; cells
 // and grids are only touched there. Tasks never reach the helper, the cell
@@ -22,11 +23,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 class QIODevice;
 class QPainter;
 class QRect;
 class TGxCell;
+class TGxCustomGrid;
 class TOrviBizObject;
 class TOrviAttachmentInfo;
 class TOrviBizView;
@@ -72,9 +75,9 @@ public:
     // Name + extension, with "1" appended to the name while such a file exists.
     static QString GetThumbnailFile(const QString &AOrignFileNameNoExt, const QString &AFileExt);
 
-    // The render task's side.
-    bool FindImageIndex(const QString &AUrl, int &AImageIndex) const;
-    void RememberImageIndex(const QString &AUrl, int AImageIndex);
+    // The render task's side: the index in AGrid's image list.
+    bool FindImageIndex(const TGxCustomGrid &AGrid, const QString &AUrl, int &AImageIndex) const;
+    void RememberImageIndex(const TGxCustomGrid &AGrid, const QString &AUrl, int AImageIndex);
     static void MarkLoadFailed(TGxCell &ACell, const QString &AMessage);
 
 private:
@@ -86,5 +89,5 @@ private:
     TOrviBizView *FBizView;
     QString FTemplateName;
     mutable std::mutex FBufferLock;
-    QHash<QString, int> FImageBuffer;
+    QHash<std::pair<const TGxCustomGrid *, QString>, int> FImageBuffer;
 };

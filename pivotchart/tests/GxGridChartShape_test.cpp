@@ -15,12 +15,16 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
+#include "OrviModalForm.h"
 #include "TestFiles.h"
 
 #include "QuillTest.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QImage>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -619,6 +623,34 @@ TEST_F(TGxGridChartShapeTest, the_menu_entry_asks_for_a_file_and_saves_the_chart
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(offeredExt, "bmp");
     EXPECT_TRUE(quilltest::ReadFileBytes(file).startsWith("\x89PNG"));
+}
+
+TEST_F(TGxGridChartShapeTest, a_picture_file_that_cannot_be_written_is_reported)
+{
+    const auto shape = OrderChart({"数量"});
+    shape->FillSampleValues(3);
+    const QString file = quilltest::MakeTempDir(QStringLiteral("chart-menu")) + QStringLiteral("missing/c.png");
+    TOrviChoiceDialogs answers;
+    answers.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        AChoice.FileName = file;
+        return true;
+    };
+    const TOrviChoiceDialogsScope dialogs(answers);
+    QStringList shown;
+    SetShowModalForm([&](QDialog &AForm) {
+        if (const auto *hint = AForm.findChild<QPlainTextEdit *>(QStringLiteral("mmoHint")))
+            shown << hint->toPlainText();
+        return 1;
+    });
+    const auto restore = qScopeGuard([] { SetShowModalForm({}); });
+    QMenu menu;
+    shape->GetJitTool(5, 5)->FillContextMenu(menu);
+
+    menu.actions()[0]->trigger();
+
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("无法写入文件 ") + file)) << shown[0].toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // ---------------------------------------------------------------- factory

@@ -250,6 +250,19 @@ TEST_F(TGxValueSeriesTest, clones_keep_the_kind_settings_but_not_the_depth_perce
     EXPECT_EQ(barClone->ShapeStyle(), other);
 }
 
+TEST_F(TGxValueSeriesTest, a_series_not_yet_fixed_up_keeps_its_binding_when_written_and_cloned)
+{
+    const auto series = MakeRead<TGxValueBarSeries>(
+        R"({"bind":{"dataSource":{"name":"tableDefine1","path":"订单明细"},"series":"数量","title":"商品"}})");
+
+    const auto clone = series->Clone();
+
+    const QString bind = QStringLiteral(
+        R"({"dataSource":{"name":"tableDefine1","path":"订单明细"},"series":"数量","title":"商品"})");
+    EXPECT_EQ(Written(*series)->Get("bind")->AsJson(), bind);
+    EXPECT_EQ(Written(*clone)->Get("bind")->AsJson(), bind);
+}
+
 TEST_F(TGxValueSeriesTest, cloning_an_unregistered_kind_raises)
 {
     const TUnregisteredSeries series(Style);

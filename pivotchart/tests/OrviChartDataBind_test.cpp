@@ -29,15 +29,30 @@ void ReadOrderLines(TOrviColSeriesDataBind &ABind)
 
 } // namespace
 
-TEST(TOrviColSeriesDataBind, a_binding_without_a_table_writes_nothing)
+TEST(TOrviColSeriesDataBind, a_binding_without_a_table_writes_back_what_it_read_and_so_does_its_copy)
+{
+    const char *stored = R"({"dataSource":{"name":"tableDefine1","path":"订单明细"},"series":"数量"})";
+    TOrviColSeriesDataBind bind;
+    bind.ReadFromJson(Json(stored));
+    TOrviColSeriesDataBind copy;
+
+    copy.Assign(bind);
+
+    EXPECT_EQ(Written(bind)->AsJson(), stored);
+    EXPECT_EQ(Written(copy)->AsJson(), stored);
+    const std::unique_ptr<TOrviUserTemplate> templ = charttest::SalesOrder();
+    ASSERT_TRUE(copy.Fixup(templ.get()));
+    EXPECT_EQ(copy.Series()->Caption(), "数量");
+}
+
+TEST(TOrviColSeriesDataBind, reading_an_empty_binding_clears_what_it_stored)
 {
     TOrviColSeriesDataBind bind;
-    bind.ReadFromJson(Json(R"({"dataSource":{"name":"tableDefine1","path":"订单明细"},"series":"数量"})"));
+    ReadOrderLines(bind);
 
-    const QString written = Written(bind)->AsJson();
     bind.ReadFromJson(plat::TJsonNode::Object());
 
-    EXPECT_EQ(written, "{}");
+    EXPECT_EQ(Written(bind)->AsJson(), "{}");
     EXPECT_EQ(bind.DataSourceName(), QString());
     EXPECT_EQ(bind.DataSourceCaption(), QString());
     EXPECT_EQ(bind.FixSeriesCaption(), QString());

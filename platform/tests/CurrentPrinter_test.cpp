@@ -240,3 +240,22 @@ TEST(CurrentPrinter, the_environment_chooses_the_backend)
     qunsetenv("QUILL_PRINTER");
     CurrentPrinter::SelectNone();
 }
+
+TEST(CurrentPrinter, named_pdf_printers_stand_among_the_systems_and_print_to_their_files)
+{
+    const QString folder = quilltest::MakeTempDir("printer-named");
+    CurrentPrinter::SetPdfSystemPrinters({{"PDF-A", folder + "a.pdf"}, {"PDF-B", folder + "b.pdf"}});
+    CurrentPrinter::SelectPdf(folder + "plain.pdf");
+    const QStringList withPlain = CurrentPrinter::Printers();
+
+    CurrentPrinter::SetPrinterIndex(int(withPlain.indexOf("PDF-B")));
+
+    EXPECT_EQ(withPlain.mid(0, 3), QStringList({"PDF", "PDF-A", "PDF-B"}));
+    EXPECT_EQ(CurrentPrinter::PrinterName(), "PDF-B");
+    EXPECT_EQ(CurrentPrinter::Printers().mid(0, 2), QStringList({"PDF-A", "PDF-B"}));
+    EXPECT_EQ(CurrentPrinter::PrinterIndex(), 1);
+    EXPECT_EQ(CurrentPrinter::Printer()->outputFileName(), folder + "b.pdf");
+    CurrentPrinter::SetPdfSystemPrinters({});
+    CurrentPrinter::SelectSystem("PDF-A");
+    EXPECT_EQ(CurrentPrinter::Backend(), TPrinterBackend::None);
+}

@@ -32,6 +32,9 @@ struct TXlsCell
     bool Bool = false;
     QString Formula;
     int Format = 0;
+    // False for a formula stored without its result, as some writers store
+    // them: its value here is no result.
+    bool HasCachedResult = true;
 
     bool IsFormula() const { return Kind >= TXlsCellKind::FormulaFloat; }
 };

@@ -385,6 +385,7 @@ void ToFormula(TXlsCell &ACell, QString AFormula)
                                                 TXlsCellKind::FormulaError, TXlsCellKind::FormulaFloat,
                                                 TXlsCellKind::FormulaString};
     const int kind = int(ACell.Kind); // Blank, Bool, Error, Float, String
+    ACell.HasCachedResult = ACell.Kind != TXlsCellKind::Blank;
     ACell.Formula = std::move(AFormula);
     ACell.Kind = formulaKinds[kind];
 }

@@ -264,12 +264,22 @@ void WriteCell(lxw_worksheet *ASheet, int ARow, int ACol, const TXlsCell &ACell,
 }
 
 // The library takes the target itself ("file:///folder/b0_0.PNG" stays a
-// file link, spaces escaped) with the cell's text shown.
-void WriteLink(lxw_worksheet *ASheet, int ARow, int ACol, const QString &AUrl, const TXlsCell &ACell,
+// file link, spaces escaped) with the cell's text shown. A link beyond the
+// library's limits (its length, the links of a sheet) is left out and the
+// cell written as it is; false then.
+bool WriteLink(lxw_worksheet *ASheet, int ARow, int ACol, const QString &AUrl, const TXlsCell &ACell,
                lxw_format *AFormat)
 {
-    Check(worksheet_write_url_opt(ASheet, lxw_row_t(ARow), lxw_col_t(ACol), AUrl.toUtf8().constData(), AFormat,
-                                  PackageText(ACell.Text).constData(), nullptr));
+    const lxw_error error = worksheet_write_url_opt(ASheet, lxw_row_t(ARow), lxw_col_t(ACol),
+                                                    AUrl.toUtf8().constData(), AFormat,
+                                                    PackageText(ACell.Text).constData(), nullptr);
+    if (error != LXW_ERROR_WORKSHEET_MAX_URL_LENGTH_EXCEEDED && error != LXW_ERROR_255_STRING_LENGTH_EXCEEDED &&
+        error != LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED) {
+        Check(error);
+        return true;
+    }
+    WriteCell(ASheet, ARow, ACol, ACell, AFormat);
+    return false;
 }
 
 void WriteRowsAndCols(lxw_worksheet *ASheet, const TXlsSheet &AModel, TFormats &AFormats)
@@ -357,15 +367,17 @@ void WritePictures(lxw_worksheet *ASheet, const TXlsSheet &AModel)
     }
 }
 
-void WriteSheet(lxw_worksheet *ASheet, const TXlsSheet &AModel, TFormats &AFormats)
+// The cells whose link was left out are added to ALostLinks ("Sheet!B2").
+void WriteSheet(lxw_worksheet *ASheet, const QString &AName, const TXlsSheet &AModel, TFormats &AFormats,
+                QStringList &ALostLinks)
 {
     WriteRowsAndCols(ASheet, AModel, AFormats);
     for (const auto &[position, cell] : AModel.Cells) {
         const auto link = AModel.Links.find(position);
         if (link == AModel.Links.end())
             WriteCell(ASheet, position.first, position.second, cell, AFormats.Get(cell.Format));
-        else
-            WriteLink(ASheet, position.first, position.second, link->second, cell, AFormats.Get(cell.Format));
+        else if (!WriteLink(ASheet, position.first, position.second, link->second, cell, AFormats.Get(cell.Format)))
+            ALostLinks << AName + u'!' + XlsCellName(position.first, position.second);
     }
     for (const TXlsRange &range : AModel.Merges)
         Check(worksheet_merge_range(ASheet, lxw_row_t(range.FirstRow), lxw_col_t(range.FirstCol),
@@ -379,7 +391,7 @@ void WriteSheet(lxw_worksheet *ASheet, const TXlsSheet &AModel, TFormats &AForma
     WritePictures(ASheet, AModel);
 }
 
-void WriteBook(const TXlsBook &ABook, const QString &AFileName)
+QStringList WriteBook(const TXlsBook &ABook, const QString &AFileName)
 {
     lxw_workbook *book = workbook_new(QFile::encodeName(AFileName).constData());
     if (!book)
@@ -389,6 +401,7 @@ void WriteBook(const TXlsBook &ABook, const QString &AFileName)
     workbook_set_properties(book, &properties);
     TFormats formats(book, ABook);
     std::vector<QString> names;
+    QStringList lostLinks;
     try {
         for (std::size_t i = 0; i < ABook.Sheets.size(); ++i) {
             const TXlsSheet &model = ABook.Sheets[i];
@@ -396,7 +409,7 @@ void WriteBook(const TXlsBook &ABook, const QString &AFileName)
             lxw_worksheet *sheet = workbook_add_worksheet(book, names.back().toUtf8().constData());
             if (!sheet)
                 throw Exception(QStringLiteral("cannot add the sheet %1").arg(names.back()));
-            WriteSheet(sheet, model, formats);
+            WriteSheet(sheet, names.back(), model, formats, lostLinks);
             if (int(i) == ABook.ActiveTab)
                 worksheet_activate(sheet);
             else if (model.Visibility != TXlsVisibility::Visible)
@@ -407,6 +420,7 @@ void WriteBook(const TXlsBook &ABook, const QString &AFileName)
         throw;
     }
     Check(workbook_close(book));
+    return lostLinks;
 }
 
 struct TZipDiscard
@@ -483,7 +497,7 @@ void MarkBooleanResults(const TXlsBook &ABook, const QString &AFileName)
 
 } // namespace XlsxWriterImpl
 
-void TXlsxWriter::Save(const TXlsBook &ABook, const QString &AFileName)
+QStringList TXlsxWriter::Save(const TXlsBook &ABook, const QString &AFileName)
 {
     for (const TXlsSheet &sheet : ABook.Sheets)
         XlsxWriterImpl::CheckSheet(sheet);
@@ -493,12 +507,13 @@ void TXlsxWriter::Save(const TXlsBook &ABook, const QString &AFileName)
     if (!temporary.open())
         throw Exception(temporary.errorString());
     temporary.close();
-    XlsxWriterImpl::WriteBook(ABook, temporary.fileName());
+    const QStringList lostLinks = XlsxWriterImpl::WriteBook(ABook, temporary.fileName());
     XlsxWriterImpl::MarkBooleanResults(ABook, temporary.fileName());
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         throw Exception(QStringLiteral("cannot replace %1").arg(AFileName));
     temporary.setAutoRemove(false);
+    return lostLinks;
 }
 
 QString TXlsxWriter::ExcelColorNames(const QString &AFormat)

@@ -191,4 +191,19 @@ TEST_F(QuillgridDemo, the_home_page_links_the_call_centre_toolbar_which_opens_as
     EXPECT_TRUE(Shows(client, "呼叫中心工具栏")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_daily_sales_task_which_opens_as_the_scheduled_task_page)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/计划任务/1") + "\">计划任务 每日销售汇总</a>"))
+        << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/计划任务/1")), 0);
+
+    EXPECT_TRUE(Shows(client, "计划任务")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

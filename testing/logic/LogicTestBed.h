@@ -14,15 +14,23 @@
 #include "OrviBizObjectSet.h"
 #include "OrviBizObjectSetList.h"
 #include "OrviBizTableFuncs.h"
+#include "CurrentPrinter.h"
+#include "OrviCellStyleDefine.h"
+#include "OrviCtrlPropProcedures.h"
+#include "OrviFormCtrl.h"
 #include "OrviBizView.h"
 #include "OrviClientProcedure.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
+#include "OrviException.h"
+#include "OrviFormListProcedures.h"
+#include "OrviFormNavigateProcedures.h"
 #include "OrviParamBindManager.h"
 #include "OrviParamValueList.h"
 #include "OrviProcedureHandler.h"
 #include "OrviProcedurePerformer.h"
+#include "OrviRunTimePrintItem.h"
 #include "OrviPropValueConvert.h"
 #include "OrviScriptEngine.h"
 #include "OrviUserFormBizObject.h"
@@ -42,6 +50,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace logictest {
 
@@ -117,6 +127,40 @@ private:
     TSelfFormObject FSelfForm;
 };
 
+// A control of a recording view: its property "名称" is its name, and what
+// is set on it goes to the view's Records as "SetProp <name> <property>=<value>".
+class TLogicTestCtrl : public TspInterfacedObject, public IGxFormulaObjectPropAccess, public IOrviFormCtrl
+{
+public:
+    TLogicTestCtrl(QStringList &ARecords, const QString &AClassName, const QString &AName)
+        : ClassName(AClassName), Name(AName), FRecords(ARecords)
+    {
+    }
+
+    const QString ClassName;
+    const QString Name;
+
+    QString GetName() override { return Name; }
+    void SetProp(const QString &APropName, const TGxFormulaValue &AValue) override
+    {
+        FRecords << QStringLiteral("SetProp %1 %2=%3").arg(Name, APropName, TOrviPropValueConvert::ToStr(AValue));
+    }
+    void GetPropValue(const QString &APropCaption, TGxFormulaValue &AResult) override
+    {
+        if (APropCaption != u"名称")
+            throw Exception(QStringLiteral("no property ") + APropCaption);
+        SetFormulaString(AResult, Name);
+    }
+    void GetDefaultPropValue(TGxFormulaValue &AResult) override { SetFormulaString(AResult, Name); }
+    void Invoke(const QString &AMethodName, std::span<const TGxFormulaValue>, TGxFormulaValue &) override
+    {
+        throw Exception(QStringLiteral("no method ") + AMethodName);
+    }
+
+private:
+    QStringList &FRecords;
+};
+
 // A view of a template that offers every table function interface the
 // procedures ask for and records each call in Records as "<operation>
 // <table> <arguments>"; a record is shown by its index in RecordSet (its
@@ -125,7 +169,13 @@ private:
 // calls go to CtrlCalls ("InitCtrl <record>", "AutoSize <record>"), and the
 // assign-value notices to Records ("StartAssign <table>", "Changed <field>
 // <record> silent=<0|1>", "EndAssign <table>"). The sets are those of Sets.
+// As a list it is on CurRecord, its lock field is LockFieldName, and its
+// multi-check column, custom filter and quick editor record
+// "ToggleMultiCheck", "ShowCustomFilter" and "QuickEdit". Its controls are
+// those of Ctrls, found by class and name.
 class TLogicTableFuncView : public TLogicTestView,
+                            public IOrviFormListRowFunc,
+                            public IOrviCustomFilter,
                             public IOrviBizObjectCtrlFunc,
                             public IOrviDetailTableRowFunc,
                             public IOrviDetailTableColFunc,
@@ -133,7 +183,13 @@ class TLogicTableFuncView : public TLogicTestView,
                             public IOrviRowPagebreakFunc,
                             public IOrviAutoRowHeightFunc,
                             public IOrviBizTableHorzMergeFunc,
-                            public IOrviBizTableMergeSameValueFunc
+                            public IOrviBizTableMergeSameValueFunc,
+                            public IOrviBizTableStyleFunc,
+                            public IOrviBizTableTreeFunc,
+                            public IOrviGridFieldMapVisibleFunc,
+                            public IOrviFieldPositionVisibleFunc,
+                            public IOrviBizTableLocateFunc,
+                            public IOrviCtrlFinder
 {
 public:
     using TLogicTestView::TLogicTestView;
@@ -145,7 +201,90 @@ public:
     // The form's sets by class name; none without it.
     TOrviBizObjectSetList *Sets = nullptr;
     QStringList CtrlCalls;
+    TOrviBizObject *CurRecord = nullptr;
+    QString LockFieldName;
+    std::vector<TspRef<TLogicTestCtrl>> Ctrls;
 
+    TLogicTestCtrl &AddCtrl(const QString &AClassName, const QString &AName)
+    {
+        return *Ctrls.emplace_back(spNew<TLogicTestCtrl>(Records, AClassName, AName));
+    }
+    IOrviFormCtrl *FindFormCtrl(const QString &AClassName, const QString &AName) override
+    {
+        for (const TspRef<TLogicTestCtrl> &ctrl : Ctrls)
+            if (ctrl->ClassName == AClassName && ctrl->Name == AName)
+                return ctrl.get();
+        return nullptr;
+    }
+    bool FindCtrl(const QString &AClassName, const QString &AName, TspRef<IInterface> &ACtrl) override
+    {
+        IOrviFormCtrl *found = FindFormCtrl(AClassName, AName);
+        if (found)
+            ACtrl = TspRef<IInterface>(found);
+        return found;
+    }
+    // The controls of the class whose name the condition accepts, each in
+    // turn under AObjName.
+    void FindFormCtrls(IOrviBizObjectExceuteContext &AContext, const QString &AClassName, const QString &AObjName,
+                       const QString &ACondition, std::vector<TspRef<IInterface>> &AList) override
+    {
+        std::vector<IInterface *> candidates;
+        for (const TspRef<TLogicTestCtrl> &ctrl : Ctrls)
+            if (ctrl->ClassName == AClassName)
+                candidates.push_back(static_cast<IOrviFormCtrl *>(ctrl.get()));
+        TOrviScriptObjectIntfListProxy proxy(candidates);
+        AContext.GetScriptEngine().AddObject(AObjName, &proxy);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            proxy.UpdateIndex(std::int32_t(i));
+            if (AContext.CalcBool(ACondition))
+                AList.emplace_back(candidates[i]);
+        }
+        AContext.GetScriptEngine().RemoveObject(AObjName);
+    }
+
+    TOrviBizObject *GetCurBizObject() override { return CurRecord; }
+    QString GetLockedFieldName() override { return LockFieldName; }
+    void ToggleMultiCheck() override { Records << QStringLiteral("ToggleMultiCheck"); }
+    void ShowCustomFilter() override { Records << QStringLiteral("ShowCustomFilter"); }
+    void QuickEdit() override { Records << QStringLiteral("QuickEdit"); }
+
+    // The form's main set; none without it.
+    TOrviBizObjectSet *MainSet = nullptr;
+    // The template whose tables FindBizClassByField answers; none without it.
+    IOrviBizTemplate *ClassTemplate = nullptr;
+    // The view's areas by name, with their captions.
+    std::map<QString, QString> ViewAreas;
+
+    bool GetContentViewAreaCaption(const QString &AName, QString &ACaption) override
+    {
+        const auto found = ViewAreas.find(AName);
+        if (found != ViewAreas.end())
+            ACaption = found->second;
+        return found != ViewAreas.end();
+    }
+    // "Print <document> dlg=<0|1> printer=<current printer> <area>:<first page or "series">..."
+    void Print(IOrviCodeBlockContext *, const QString &ADocName, const std::vector<TOrviRunTimePrintItem> &AItems,
+               bool IsShowDlg) override
+    {
+        QStringList items;
+        for (const TOrviRunTimePrintItem &item : AItems)
+            items << item.ViewAreaName + u':' + (item.IsSeries ? QStringLiteral("series") : QString::number(item.PageNumber));
+        Records << QStringLiteral("Print %1 dlg=%2 printer=%3 %4")
+                       .arg(ADocName)
+                       .arg(IsShowDlg)
+                       .arg(plat::CurrentPrinter::PrinterName(), items.join(u' '));
+    }
+    void Preview(IOrviCodeBlockContext *, const QString &ADocName, const QString &AViewAreaName) override
+    {
+        Records << QStringLiteral("Preview %1 %2").arg(ADocName, AViewAreaName);
+    }
+
+    IOrviBizClass *FindBizClassByField(const TOrviField *AField) override
+    {
+        return ClassTemplate ? ClassTemplate->FindBizClassOfField(AField) : nullptr;
+    }
+
+    TOrviBizObjectSet *GetMainBizObjectSet() override { return MainSet; }
     TOrviBizObjectSet *ActiveBizObjectSet() override { return ActiveSet; }
     TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override
     {
@@ -254,7 +393,54 @@ public:
     }
     void MergeSameValue(const QString &ATable) override { Records << QStringLiteral("MergeSameValue ") + ATable; }
 
+    // Styles show by their background colour.
+    void BeginUpdateStyle(const QString &ATable) override { Records << QStringLiteral("BeginStyle ") + ATable; }
+    void EndUpdateStyle(const QString &ATable) override { Records << QStringLiteral("EndStyle ") + ATable; }
+    void SetBizObjectStyle(TOrviBizObject *ABizObject, const TOrviCellStyleDefine *AStyle) override
+    {
+        Records << QStringLiteral("RowStyle %1 %2").arg(RecordText(ABizObject), StyleText(AStyle));
+    }
+    void SetBizObjectSetStyle(IOrviBizObjectExceuteContext &, const QString &ATable, const TOrviCellStyleDefine *AStyle,
+                              const QString &ACondition) override
+    {
+        Records << QStringLiteral("RowsStyle %1 %2 %3").arg(ATable, StyleText(AStyle), ACondition);
+    }
+    void SetBizCellStyle(TOrviBizObject *ABizObject, TOrviBizField *AField, const TOrviCellStyleDefine *AStyle) override
+    {
+        Records << QStringLiteral("CellStyle %1 %2 %3").arg(AField->FieldCaption(), RecordText(ABizObject), StyleText(AStyle));
+    }
+    void AddChildNode(const QString &ATable) override { Records << QStringLiteral("AddChildNode ") + ATable; }
+    void AddSlibingNode(const QString &ATable) override { Records << QStringLiteral("AddSlibingNode ") + ATable; }
+    void UpSelectNodeLevel(const QString &ATable) override { Records << QStringLiteral("UpNodeLevel ") + ATable; }
+    void DownSelectNodeLevel(const QString &ATable) override { Records << QStringLiteral("DownNodeLevel ") + ATable; }
+    void UpMoveSelectNode(const QString &ATable) override { Records << QStringLiteral("UpMoveNode ") + ATable; }
+    void DownMoveSelectNode(const QString &ATable) override { Records << QStringLiteral("DownMoveNode ") + ATable; }
+    void SetColVisible(TOrviBizObjectSet *ASet, TOrviBizField *AField, bool AVisible) override
+    {
+        Records << QStringLiteral("ColVisible %1 %2 %3").arg(ASet->GetBizClassName(), AField->FieldCaption()).arg(AVisible);
+    }
+    void SetMasterFieldPositionVisible(const QString &AFieldName, bool AVisible, bool IsRow) override
+    {
+        Records << QStringLiteral("MasterFieldVisible %1 %2 row=%3").arg(AFieldName).arg(AVisible).arg(IsRow);
+    }
+    void SetDetailFieldColVisible(const QString &ATable, const QString &AFieldName, bool AVisible) override
+    {
+        Records << QStringLiteral("DetailFieldColVisible %1 %2 %3").arg(ATable, AFieldName).arg(AVisible);
+    }
+    void LocateBizField(TOrviBizObjectSet *ASet, TOrviBizObject *ABizObject, bool IsSetFocus,
+                        std::optional<int> ATopRowOffset, TOrviBizField *AField) override
+    {
+        Records << QStringLiteral("Locate %1 %2 focus=%3 offset=%4 %5")
+                       .arg(ASet->GetBizClassName(), RecordText(ABizObject))
+                       .arg(IsSetFocus)
+                       .arg(ATopRowOffset ? QString::number(*ATopRowOffset) : QStringLiteral("-"), AField->FieldCaption());
+    }
+
 private:
+    static QString StyleText(const TOrviCellStyleDefine *AStyle)
+    {
+        return AStyle ? QStringLiteral("bg=%1").arg(AStyle->BgColor(), 0, 16) : QStringLiteral("none");
+    }
     QString RecordText(TOrviBizObject *ABizObject) const
     {
         if (!ABizObject)
@@ -286,6 +472,21 @@ inline QStringList JsonKeys(const plat::JsonPtr &AJson)
     for (const plat::TJsonMember &member : AJson->Members())
         result << member.Key;
     return result;
+}
+
+// The message and detail lines of the client error that AAction raised, one
+// a line; "(nothing raised)" when it raised none.
+inline QString RaisedLines(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const EOrviException &E) {
+        QStringList lines{E.Message()};
+        if (E.DetailMsgList())
+            lines += *E.DetailMsgList();
+        return lines.join(u'\n');
+    }
+    return QStringLiteral("(nothing raised)");
 }
 
 inline TGxFormulaValue Text(const QString &AText)

@@ -31,7 +31,13 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
                               of biz_forms.py delay it or answer 404)
   GET  /app/barcode/file/barcode/<type>?msg=M&height=H&dpi=D&moduleWidth=W
                               a small grey PNG of M's bits; H, D and W are
-                              any float texts (400 otherwise)
+                              any float texts (400 otherwise); the request
+                              log shows each barcode path
+  /_test/barcode?width=N&delay_ms=D&fail=1
+                              the next barcode PNG is N pixels wide (its
+                              bits repeated) and is answered after D ms;
+                              with fail the next barcode fails (500,
+                              "条形码生成失败")
   GET  /app/<tpl>/<id>        a stored file as a record: the bytes (as the
                               file download) to an Accept naming
                               "application/octet-stream", else its JSON as
@@ -53,6 +59,7 @@ import html
 import json
 import re
 import struct
+import threading
 import time
 import zlib
 
@@ -179,7 +186,42 @@ def options(handler, body, state):
     send_json(handler, state)
 
 
+class BarcodeState:
+    """What the next barcode answer looks like (set by test_hook)."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        self.width = None
+        self.delay_ms = 0
+        self.fail = False
+
+    def take(self):
+        with self.lock:
+            taken = self.width, self.delay_ms, self.fail
+            self.reset()
+        return taken
+
+
+BARCODE_STATE = BarcodeState()
+
+
+def test_hook(handler, query):
+    with BARCODE_STATE.lock:
+        if "width" in query:
+            BARCODE_STATE.width = int(query["width"][0])
+        BARCODE_STATE.delay_ms = int(query.get("delay_ms", ["0"])[0])
+        BARCODE_STATE.fail = "fail" in query
+    handler.send_body(200, b"")
+
+
 def barcode(handler, kind, query):
+    width, delay_ms, fail = BARCODE_STATE.take()
+    time.sleep(delay_ms / 1000.0)
+    if fail:
+        return handler.send_error_body(500, "条形码生成失败")
     try:
         height, dpi, module = (float(query.get(name, ["1"])[0]) for name in ("height", "dpi", "moduleWidth"))
     except ValueError:
@@ -187,7 +229,11 @@ def barcode(handler, kind, query):
     if height < 0 or dpi < 0 or module < 0:
         return handler.send_body(400, b"height, dpi and moduleWidth must not be negative")
     bits = "".join(format(byte, "08b") for byte in (kind + query.get("msg", [""])[0]).encode("utf-8")) or "0"
-    row = bytes(0 if bit == "1" else 255 for bit in bits[:256])
+    if width:
+        bits = (bits * (width // len(bits) + 1))[:width]
+    else:
+        bits = bits[:256]
+    row = bytes(0 if bit == "1" else 255 for bit in bits)
     handler.send_body(200, png(len(row), 8, row), "image/png")
 
 

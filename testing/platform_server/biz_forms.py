@@ -6,15 +6,25 @@ Seeded with testing/fixtures/templates/sales_order.template.json (template
 customer_archive.template.json (template 客户档案, id 1004) and
 region_sales.form.json (template 区域销售, id 2001, with its cross table
 销售矩阵, and its form 6001); cross-table rows, placeholders holding only
-headings included, are stored and answered like any other rows.
+headings included, are stored and answered like any other rows. Also
+scheduled_task.template.json (template 计划任务, id 3001, the scheduled
+task's columns in one master table, whose forms and blank form answer as
+application/x-orvi-scheduledtask+json and save as any form) and
+process_define.template.json (template 流程定义, id 3002, read by the
+custom template designer).
 
   GET  /app/<tpl>/template    the template's JSON, "formId" its stable id,
                               "orviVersion" its version (application/json)
-  GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json:
+  GET  /app/<tpl>/new         a blank form of type application/x-orvi-form+json
+                              (or the template's own, above):
                               "formId" "0", "classInfo" the template, no tables,
-                              "resourceRule" the application's rules;
+                              "resourceRule" the application's rules,
+                              "permissionList" the template's;
                               ?initValueList=J adds the JSON J as "initValueList"
-  GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json),
+  POST /app/<tpl>/new         a blank form's save (its "url" is empty, so it
+                              posts to its own address): as POST .../0 below
+  GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json or the
+                              template's own, above),
                               "resourceRule" the application's rules,
                               "classInfo" the current template, "url"
                               "/app/<tpl>/<id>", "templateUrl" "template";
@@ -125,6 +135,12 @@ headings included, are stored and answered like any other rows.
                               (biz_app.py) waits N ms first
   /_test/bizforms?failSave=K  the K-th form save from now answers error code 2
                               "表单保存失败" (HTTP 500)
+  /_test/bizforms?newRedirects=N
+                              until the next reset, a blank form is answered
+                              after a chain of N redirects (302): hop k
+                              sends to the relative "new?<query>&hop=k"
+  /_test/bizforms?newType=T   until the next reset, blank forms are answered
+                              with the content type T
   /_test/bizforms?strictCaptions=1
                               until the next reset, a save with a table
                               without caption fails (see above)
@@ -190,6 +206,9 @@ ID_ONLY_STYLE = "7"
 FORM_TYPE = "application/x-orvi-form+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
 TEST_VIEW_TYPE = "application/x-orvi-testview+json"
+# The content types of templates whose forms have a view of their own.
+FORM_TYPES = {"计划任务": "application/x-orvi-scheduledtask+json"}
+TEMPLATE_FIXTURES = ("scheduled_task.template.json", "process_define.template.json")
 ID_COLUMN = "orviId"
 
 
@@ -207,6 +226,8 @@ class State:
             self.slow_read_next = 0
             self.upload_delay_ms = 0
             self.fail_save_in = 0
+            self.new_redirects = 0
+            self.new_type = None
             self.made_list = None
             self.close_templates = False
             self.fail_templates = 0
@@ -262,6 +283,12 @@ def seed(db):
                (int(customers["formId"]), customers["templateName"], customers["orviVersion"],
                 json.dumps(customers, ensure_ascii=False)))
     seed_cross_table(db)
+    for name in TEMPLATE_FIXTURES:
+        with open(os.path.join(FIXTURES, name), encoding="utf-8") as file:
+            fixture = json.load(file)
+        db.execute("INSERT INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
+                   (int(fixture["formId"]), fixture["templateName"], fixture["orviVersion"],
+                    json.dumps(fixture, ensure_ascii=False)))
     db.execute("INSERT INTO biz_form_ids (id) SELECT MAX(id) FROM biz_forms")
     db.execute("INSERT INTO biz_row_ids (id) VALUES (9900)")
 
@@ -303,6 +330,8 @@ def test_hook(handler, query):
         STATE.style_answer = query.get("styleAnswer", [STATE.style_answer])[0]
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
+        STATE.new_redirects = int(query.get("newRedirects", [STATE.new_redirects])[0])
+        STATE.new_type = query.get("newType", [STATE.new_type])[0]
         if "slowReadNext" in query:
             STATE.slow_read_next = int(query["slowReadNext"][0])
             STATE.body_state = {"read": 0, "complete": False, "aborted": False}
@@ -480,7 +509,7 @@ def route(handler, query, body, rules):
         return send_json(handler, {})
     document = form_document(handler, find_form(handler, parts))
     document["resourceRule"] = rules
-    return send_json(handler, document, FORM_TYPE)
+    return send_json(handler, document, FORM_TYPES.get(tpl, FORM_TYPE))
 
 
 def store_of(handler):
@@ -540,14 +569,28 @@ def form_document(handler, form):
 
 
 def send_blank_form(handler, tpl, query, rules):
+    with STATE.lock:
+        redirects, content_type = STATE.new_redirects, STATE.new_type
+    hop = int(query.get("hop", ["0"])[0])
+    if hop < redirects:
+        return redirect_blank_form(handler, hop + 1)
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "模板[%s]不存在" % tpl)
     form = form_keys(tpl, 0, 0)
-    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules})
+    form.update({"url": "", "classInfo": template, "dataTableList": [], "resourceRule": rules,
+                 "permissionList": template.get("permissionList") or []})
     if "initValueList" in query:
         form["initValueList"] = json.loads(query["initValueList"][0])
-    send_json(handler, form, FORM_TYPE)
+    send_json(handler, form, content_type or FORM_TYPES.get(tpl, FORM_TYPE))
+
+
+def redirect_blank_form(handler, hop):
+    """Hop number hop of a redirect chain: the same blank form, relative."""
+    raw_query = urllib.parse.urlsplit(handler.path).query
+    params = [pair for pair in urllib.parse.parse_qsl(raw_query, keep_blank_values=True) if pair[0] != "hop"]
+    target = "new?" + urllib.parse.urlencode(params + [("hop", str(hop))])
+    handler.send_body(302, b"", headers=[("Location", target)])
 
 
 def new_form_id(db):

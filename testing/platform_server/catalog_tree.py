@@ -25,6 +25,14 @@ whole) and "templateList" (its entries).
                             +json): {"classInfo": the class "folder",
                             "treeDataList": the top folder}; the page shows
                             the part under P itself, so P changes nothing here
+  POST /app/folder/<id>     a known folder's record saved (the rename of a
+                            folder): multipart text "formJson", the commit;
+                            an updated record's "m_caption" becomes the
+                            folder's caption. Answers the delta
+                            (application/x-orvi-form-delta+json): "formId",
+                            the raised "orviVersion", "url" and the commit's
+                            tables echoed; /_test/bizforms?failSave=N fails
+                            it as it fails the form saves
   /_test/folders?answer=A
                             hook until the next reset: a folder query
                             answers the folder's children as an array (A
@@ -97,10 +105,18 @@ def test_hook(handler, query):
 
 def handles(handler):
     parts = biz_forms.segments(handler)
-    return parts == ["query", "folder"] or parts == ["catalog"]
+    return parts == ["query", "folder"] or parts == ["catalog"] or is_folder_save(handler, parts)
+
+
+def is_folder_save(handler, parts):
+    return (handler.command == "POST" and parts is not None and len(parts) == 2 and parts[0] == "folder"
+            and folder_object(handler, parts[1]) is not None)
 
 
 def route(handler, body):
+    parts = biz_forms.segments(handler)
+    if is_folder_save(handler, parts):
+        return save_folder(handler, parts[1], body)
     if biz_forms.segments(handler) == ["catalog"]:
         page = {"classInfo": CLASS_INFO, "treeDataList": folder_object(handler, TOP_ID)}
         return send_json(handler, page, CATALOG_TYPE)
@@ -170,3 +186,29 @@ def build_folder(row, rows):
     folder["subCatalogList"] = [build_folder(child, rows) for child in children if child[2]]
     folder["templateList"] = [node_keys(child) for child in children if not child[2]]
     return folder
+
+
+def save_folder(handler, folder_id, body):
+    if biz_forms.failing_save():
+        return handler.send_error_body(2, "表单保存失败")
+    try:
+        commit = json.loads(biz_forms.text_parts(handler, body)["formJson"]["data"].decode("utf-8"))
+        tables = [table for table in commit["dataTableList"] if isinstance(table, dict)]
+    except (KeyError, ValueError, TypeError):
+        return handler.send_error_body(400, "formJson不正确")
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        keys = json.loads(db.execute("SELECT json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()[0])
+        for table in tables:
+            fields = table.get("fieldList") or []
+            for values in table.get("updatedRecList") or []:
+                record = dict(zip(fields, values)) if isinstance(values, list) else {}
+                if isinstance(record.get("m_caption"), str):
+                    keys["caption"] = record["m_caption"]
+        keys["orviVersion"] = int(keys.get("orviVersion") or 0) + 1
+        db.execute("UPDATE catalog_nodes SET json = ? WHERE id = ?", (json.dumps(keys, ensure_ascii=False), folder_id))
+    answer = {"formId": folder_id, "orviVersion": keys["orviVersion"], "url": "/app/folder/%s" % folder_id,
+              "dataTableList": [{key: table.get(key) for key in ("tableCaption", "fieldList", "insertRecList",
+                                                                  "updatedRecList", "deletedRecList")}
+                                for table in tables]}
+    send_json(handler, answer, biz_forms.DELTA_TYPE)

@@ -3,8 +3,9 @@ the client's own scheme, a greeting page and a missing one.
 
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
-            "客户档案 C0001", .../app/客户档案/1 and "呼叫中心工具栏",
-            .../app/callcenter/toolbar);
+            "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
+            .../app/callcenter/toolbar and "计划任务 每日销售汇总",
+            .../app/计划任务/1);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -27,6 +28,11 @@ layout "treeSpace": the unit view 客户信息 of sheet1, the master fields,
 docked at the top, and 联系人 of sheet2, the detail table, in the client
 panel); its forms 1 (C0001 华为技术, two contacts) and 2 (C0002 中兴通讯, one).
 
+And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
+2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
+enabled, running the job of 销售订单 (the columns a daily task leaves
+unset are null).
+
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
                             product, object ids from "20000"); {"rows": N}
@@ -45,6 +51,7 @@ HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></h
 DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销售订单 SO0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
@@ -55,6 +62,12 @@ HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
 TEMPLATE = "销售订单"
 SAVE_BLOCK = "保存"
 CUSTOMERS = "客户档案"
+TASKS = "计划任务"
+TASK_COLUMNS = ["m_name", "m_enabled", "m_start_date_time", "m_expiration_time", "m_task_interval",
+                "m_task_duration", "m_type", "m_interval", "m_months_of_year", "m_days_of_month",
+                "m_include_last_day", "m_weeks_of_month", "m_days_of_week", "m_template"]
+DAILY_SALES_TASK = ["每日销售汇总", True, "2024-05-15 08:00:00", "", 60, 720, "Day", 1, None, None, None, None, None,
+                    "销售订单"]
 
 # (form id, master values f1, f2, contact rows (姓名, 电话, object id))
 CUSTOMER_FORMS = [
@@ -99,6 +112,8 @@ def prepare(server):
             seed_catalog(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
             seed_customers(db)
+        if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
+            seed_tasks(db)
     seed_messages(server.msg)
 
 
@@ -225,6 +240,14 @@ def seed_customers(db):
                (position, json.dumps({"caption": CUSTOMERS, "templateName": CUSTOMERS,
                                       "classTemplateName": "template", "isShowInCatalog": True,
                                       "href": "/app/客户档案/list"}, ensure_ascii=False)))
+
+
+def seed_tasks(db):
+    form = {"orviVersion": 1, "permissionList": ["query", "update"], "dataTableList": [
+        {"tableCaption": TASKS, "fieldList": TASK_COLUMNS + [biz_forms.ID_COLUMN],
+         "valueList": [DAILY_SALES_TASK + ["1"]]}]}
+    db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
+               (1, TASKS, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
 
 
 def seed_messages(msg):

@@ -47,8 +47,8 @@ Update packages (/update/<kind>/...): see update_packages.py; form lists
 for pushed commands (/push/...): see push_pages.py.
 The platform's open API: see openapi.py; the login of the server's own
 application under /app/: see app_login.py (hooks under /_test/applogin);
-its resource rules, records, files, barcodes and form options: see
-biz_app.py; its templates, forms, lists and designer pages, with their hooks under
+its resource rules, records, files, barcodes and form options, with the
+barcode hook under /_test/barcode: see biz_app.py; its templates, forms, lists and designer pages, with their hooks under
 /_test/bizforms: see biz_forms.py; its shape-form templates and forms, with
 their hook under /_test/shapeforms: see shape_forms.py; its data interfaces (runs, definitions, the
 catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py; its
@@ -258,6 +258,7 @@ def route_reset(handler, query):
     design_pages.STATE.reset()
     expression_funcs.STATE.reset()
     file_records.STATE.reset()
+    biz_app.BARCODE_STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -339,6 +340,7 @@ TEST_ROUTES = {
     "/_test/design": design_pages.route_hooks,
     "/_test/expressions": expression_funcs.test_hook,
     "/_test/files": file_records.test_hook,
+    "/_test/barcode": biz_app.test_hook,
     "/_test/demo": demo_pages.demo_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,

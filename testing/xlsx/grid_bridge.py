@@ -17,6 +17,10 @@
                    plain   A1 "x", nothing frozen
                    emf     "plain" with a PNG at B2 and an EMF at D4
                    gif     "plain" with a GIF at B2
+                   junk    "plain" with a picture at B2 whose bytes are
+                           no picture
+                   formulas A1 1, A2 2, A3 =SUM(A1:A2), A4 =A3*2, stored
+                           without results as openpyxl stores them
 """
 import io
 import json
@@ -126,7 +130,12 @@ def replace_media(path, old_suffix, new_name, data):
 def make(mode, out):
     book = openpyxl.Workbook()
     ws = book.active
-    if mode == "import":
+    if mode == "formulas":
+        ws["A1"] = 1
+        ws["A2"] = 2
+        ws["A3"] = "=SUM(A1:A2)"
+        ws["A4"] = "=A3*2"
+    elif mode == "import":
         ws["A1"] = 1
         ws["A2"] = 2
         ws["A3"] = "=SUM(A1:A2)"
@@ -145,9 +154,13 @@ def make(mode, out):
         ws.add_image(Image(picture("JPEG")), "D4")
     if mode == "gif":
         ws.add_image(Image(picture("GIF")), "B2")
+    if mode == "junk":
+        ws.add_image(Image(picture("PNG")), "B2")
     book.save(out)
     if mode == "emf":
         replace_media(out, ".jpeg", "image9.emf", emf_bytes())
+    if mode == "junk":
+        replace_media(out, ".png", "image9.png", b"XXXXXXXX")
 
 
 def main():

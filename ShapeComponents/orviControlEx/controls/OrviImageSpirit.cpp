@@ -102,6 +102,21 @@ void TOrviImageSpirit::InitDefault()
     FFrameSize = {side, side};
 }
 
+void TOrviImageSpirit::Assign(TGxShape *ASource)
+{
+    TOrviCustomImage::Assign(ASource);
+    auto *source = dynamic_cast<TOrviImageSpirit *>(ASource);
+    if (!source || source == this)
+        return;
+    FFrameSize = source->FFrameSize;
+    FImageSize = source->FImageSize;
+    FStatus = source->FStatus;
+    FJitEvent = source->FJitEvent;
+    FIndex = source->FIndex;
+    FPendingIndex = source->FPendingIndex;
+    Recount();
+}
+
 // ---- frames
 
 void TOrviImageSpirit::Recount()

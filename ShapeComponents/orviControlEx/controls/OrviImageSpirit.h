@@ -34,6 +34,8 @@ public:
     void Click() { DoEventEx(QStringLiteral("onClick"), OnClick); }
 
     void InitDefault() override;
+    // Also the frames, the shown frame, the status and "onEvent".
+    void Assign(TGxShape *ASource) override;
     void RegisterClass(IClassInfoRegister *AInfo) override;
     TOrviVariant GetPropertyValue(const QString &AName) override;
     void SetPropertyValue(const QString &AName, const TOrviVariant &AValue) override;

@@ -119,6 +119,10 @@ class TDesignerTestBed : public TPageAppTestBed
 protected:
     static constexpr plat::UINT BroadcastMsg = 1204;
 
+    explicit TDesignerTestBed(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : TPageAppTestBed(AData)
+    {
+    }
+
     void SetUp() override
     {
         StartPageApp(PagePath);

@@ -79,12 +79,14 @@ inline void RegisterSpaceLikeLayouts()
 }
 
 // A style stream of one 8 × 6 sheet per name, docked under its name, with
-// AType and AData in the configuration.
-// AShape changes each grid before it is written, ASheet each sheet info.
+// AType and AData in the configuration, then a browser sheet per name of
+// ABrowsers. AShape changes each grid before it is written, ASheet each
+// grid's sheet info.
 inline QByteArray StyleStream(const QString &AType, const QStringList &ASheets = {QStringLiteral("main")},
                               const plat::JsonPtr &AData = {},
                               const std::function<void(TGxCustomDataGrid &)> &AShape = {},
-                              const std::function<void(TOrviGridExInfo &)> &ASheet = {})
+                              const std::function<void(TOrviGridExInfo &)> &ASheet = {},
+                              const QStringList &ABrowsers = {})
 {
     QWidget parent;
     TOrviFormGridManager manager(&parent);
@@ -106,6 +108,10 @@ inline QByteArray StyleStream(const QString &AType, const QStringList &ASheets =
         if (ASheet)
             ASheet(static_cast<TOrviGridExInfo &>(*info));
     }
+    for (const QString &name : ABrowsers)
+        config.GetContentSheetInfoList()
+            .AddSheetExInfo(TOrviBrowserSheetInfo::GetSheetType(), name, name)
+            ->SetDockerName(name);
     TOrviFormStyleFile file;
     file.Write(manager, config);
     QByteArray bytes;

@@ -21,6 +21,8 @@ public:
 
     TVornDataGrid *Grid() const override { return &FGrid; }
     TOrviGridExInfo *GridExInfo() const override { return &FInfo; }
+    QString GetInnerName() const override { return FGrid.objectName(); }
+    TOrviSheetInfo *UnitSheetInfo() const override { return &FInfo; }
     QString Caption() const override { return FCaption; }
     QMargins GridMargins() const override { return FMargins; }
     void SetGridMargins(const QMargins &AValue) override { FMargins = AValue; }

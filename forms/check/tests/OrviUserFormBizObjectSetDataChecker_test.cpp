@@ -5,6 +5,7 @@
 #include "../../../net/views/tests/NetViewsModalSpy.h"
 #include "OrviBizCell.h"
 #include "OrviBizObject.h"
+#include "OrviBizViewIntf.h"
 #include "OrviDataPartBizTable.h"
 #include "OrviQueryFuncDataSrc.h"
 
@@ -49,6 +50,28 @@ TEST_F(TTableCheckTest, two_rows_with_one_key_fail_on_the_later_row_naming_both)
 
     EXPECT_EQ(Spy.Shown, QStringList{"提示|主键[商品]值在[记录行:3与记录行:1]出现重复,请检查!"});
     EXPECT_EQ(Grid.CurColRow().y(), 7);
+}
+
+// A view's own messages: a silent view logs its hints instead.
+struct THintTarget : IOrviMsgDlg
+{
+    void ShowMsg(TOrviMsgType AMsgType, const QString &AText) override { Hints << std::make_pair(AMsgType, AText); }
+    QList<std::pair<TOrviMsgType, QString>> Hints;
+};
+
+TEST_F(TTableCheckTest, a_check_given_a_target_hands_its_hint_there_and_shows_nothing)
+{
+    FieldMap(Vert(), u"商品").IsPrimaryKey = true;
+    Init();
+    FillRows({{"A", "1"}, {"A", "3"}});
+    THintTarget target;
+
+    EXPECT_FALSE(TOrviUserFormBizObjectSetDataChecker::CheckSet(VertSet(), &target));
+
+    EXPECT_TRUE(Spy.Shown.isEmpty());
+    ASSERT_EQ(target.Hints.size(), 1);
+    EXPECT_EQ(target.Hints.front().first, lmtWarning);
+    EXPECT_EQ(target.Hints.front().second, QStringLiteral("主键[商品]值在[记录行:2与记录行:1]出现重复,请检查!"));
 }
 
 TEST_F(TTableCheckTest, an_empty_must_fill_cell_of_a_filled_row_shows_the_cells_own_fault)

@@ -15,6 +15,7 @@
 #include "OrviResourceRule.h"
 #include "OrviThreadPool.h"
 #include "PlatformServer.h"
+#include "RulesBizView.h"
 #include "pageapp/PageAppTestBed.h"
 
 #include <HttpTransfer.h>
@@ -36,26 +37,6 @@
 namespace {
 
 const QString StaffTemplate = QStringLiteral("员工");
-
-// A business view of the staff template, its rules those of the server.
-class TStaffBizView : public TOrviBizView
-{
-public:
-    QString TemplateName() override { return StaffTemplate; }
-    QString GetResourceRule(const QString &ARuleName) override { return Rules.GetRuleUrl(ARuleName); }
-    QString GetFullUrl() override { return GetPageService() ? GetPageService()->FullUrl() : QString(); }
-    TOrviBizPageService CreateBizPageService() override
-    {
-        TOrviBizPageService record;
-        record.Init(GetFullUrl(), &Rules, GetPageService());
-        return record;
-    }
-
-    TOrviResourceRule Rules;
-
-protected:
-    void InitBizView(TOrviStringResponse &, const plat::JsonPtr &, const QString &) override {}
-};
 
 class TBatchUpdateImageViewTest : public TPageAppTestBed
 {
@@ -201,7 +182,7 @@ protected:
         return QString();
     }
 
-    TStaffBizView FView;
+    excelimporttest::TRulesBizView FView{StaffTemplate};
     TOrviDataFieldMap FMatch;
     TOrviDataFieldMap FImage;
     QTemporaryDir FFolder;

@@ -237,5 +237,6 @@ TEST(TOrviExcelXlsxHelper, graphic_classes_tell_metafiles_from_icons)
     EXPECT_EQ(ClassOf(QByteArray("\xFF\xD8\xFF\xE0", 4)), TOrviGraphicClass::Jpeg);
     EXPECT_EQ(ClassOf(QByteArray("BM\0\0", 4)), TOrviGraphicClass::Bitmap);
     EXPECT_EQ(ClassOf(QByteArray("II*\0", 4)), TOrviGraphicClass::Tiff);
-    EXPECT_EQ(ClassOf(QByteArray("GIF89a", 6)), TOrviGraphicClass::None);
+    EXPECT_EQ(ClassOf(QByteArray("GIF89a", 6)), TOrviGraphicClass::Gif);
+    EXPECT_EQ(ClassOf(QByteArray("GIF", 3)), TOrviGraphicClass::None);
 }

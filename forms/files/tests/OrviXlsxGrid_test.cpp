@@ -14,6 +14,7 @@
 #include "GxNumberFormatMask.h"
 #include "OrviDataGrid.h"
 #include "OrviExcelParams.h"
+#include "OrviReporter.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
 #include "XlsBook.h"
@@ -342,11 +343,24 @@ TEST_F(TOrviXlsxGridTest, a_metafile_is_skipped_with_a_warning_and_the_import_go
     EXPECT_EQ(Grid.GetCells(1, 1).GetText(), "x");
 }
 
-TEST_F(TOrviXlsxGridTest, a_gif_picture_fails_the_import_and_restores_the_grid)
+TEST_F(TOrviXlsxGridTest, a_gif_picture_is_imported_as_its_image)
+{
+    TOrviExcelXlsxHelper::LoadSheet(Grid, Made(QStringLiteral("gif")), 0);
+
+    ASSERT_EQ(Grid.ShapeCount(), 1);
+    const auto shape = std::dynamic_pointer_cast<IGxImageShape>(Grid.GetShapes(0));
+    ASSERT_TRUE(shape);
+    ASSERT_NE(shape->GetPicture(), nullptr);
+    EXPECT_EQ(shape->GetPicture()->Image.size(), QSize(4, 3));
+    EXPECT_EQ(shape->GetPicture()->Kind, ikPng);
+    EXPECT_EQ(shape->GetAnchorLeftTopCoord(), QPoint(2, 2));
+}
+
+TEST_F(TOrviXlsxGridTest, a_picture_that_cannot_be_read_fails_the_import_and_restores_the_grid)
 {
     Grid.SetAutoRowHeight(true);
 
-    const QString message = RaisedMessage([&] { TOrviExcelXlsxHelper::LoadSheet(Grid, Made(QStringLiteral("gif")), 0); });
+    const QString message = RaisedMessage([&] { TOrviExcelXlsxHelper::LoadSheet(Grid, Made(QStringLiteral("junk")), 0); });
 
     EXPECT_EQ(message, "读取图片流信息时出错:图片类型无法识别，请检查!");
     EXPECT_FALSE(Grid.IsUpdating());
@@ -395,6 +409,55 @@ TEST_F(TOrviXlsxGridTest, formulas_on_a_cycle_keep_their_cached_results_as_value
     EXPECT_EQ(Grid.GetCells(2, 1).GetAsFloat(), 5);
     EXPECT_TRUE(Grid.GetCells(3, 1).IsFormula());
     EXPECT_EQ(Grid.GetCells(3, 1).GetText(), "6");
+}
+
+TEST_F(TOrviXlsxGridTest, formulas_stored_without_results_are_calculated_once_after_loading)
+{
+    TOrviExcelXlsxHelper::LoadSheet(Grid, Made(QStringLiteral("formulas")), 0);
+
+    EXPECT_TRUE(Grid.GetCells(1, 3).IsFormula());
+    EXPECT_EQ(Grid.GetCells(1, 3).GetText(), "3");
+    EXPECT_TRUE(Grid.GetCells(1, 4).IsFormula());
+    EXPECT_EQ(Grid.GetCells(1, 4).GetText(), "6");
+}
+
+TEST_F(TOrviXlsxGridTest, a_cached_formula_result_is_shown_as_stored_and_only_a_missing_one_calculated)
+{
+    TOrviExcelXlsxHelper helper;
+    plat::TXlsSheet &sheet = helper.Book().AddSheet(QStringLiteral("S"));
+    for (const int col : {0, 1}) {
+        plat::TXlsCell &cell = sheet.Cell(0, col);
+        cell.Kind = plat::TXlsCellKind::FormulaFloat;
+        cell.Formula = QStringLiteral("1+1");
+        cell.Value = 99;
+        cell.HasCachedResult = col == 0;
+    }
+
+    helper.ReadSheet(Grid, 0, -1, -1);
+
+    EXPECT_EQ(Grid.GetCells(1, 1).GetText(), "99");
+    EXPECT_EQ(Grid.GetCells(2, 1).GetText(), "2");
+}
+
+TEST_F(TOrviXlsxGridTest, a_link_excel_cannot_take_is_left_out_and_the_user_told_which_cell)
+{
+    TOrviExcelXlsxHelper helper;
+    plat::TXlsSheet &sheet = helper.Book().AddSheet(QStringLiteral("S"));
+    plat::TXlsCell &cell = sheet.Cell(1, 2);
+    cell.Kind = plat::TXlsCellKind::String;
+    cell.Text = QStringLiteral("图片");
+    sheet.Links[{1, 2}] = QStringLiteral("file:///") + QString(2100, u'a');
+    TOrviRecordingReporter reporter;
+    const TOrviReporterScope reporting(reporter);
+
+    helper.SaveToFile(File());
+
+    ASSERT_EQ(reporter.Messages().size(), 1u);
+    EXPECT_EQ(reporter.Messages()[0].Kind, TOrviMsgKind::Warning);
+    EXPECT_EQ(reporter.Messages()[0].Text, "以下单元格的超链接超出Excel的限制，保存时已去掉: S!C2");
+    const QJsonObject saved = CellOf(DumpSheet(File()), QStringLiteral("C2"));
+    EXPECT_EQ(saved["value"].toString(), "图片");
+    EXPECT_TRUE(saved["link"].isNull());
 }
 
 TEST_F(TOrviXlsxGridTest, a_pasted_block_is_selected_notified_and_handed_to_after_paste)

@@ -804,6 +804,19 @@ TEST_F(TUserFormFillerTest, a_context_binds_the_trigger_row_and_the_client_scrip
     EXPECT_FALSE(names.Find(QStringLiteral("事件参数"), index));
 }
 
+TEST_F(TUserFormFillerTest, a_context_evaluates_the_master_and_the_trigger_record_under_the_form)
+{
+    Open();
+    Filler.RenderFormData(*FixtureFormData("sales_order.form.json"), true, false);
+
+    const TspRef<IOrviCodeBlockContext> context = Filler.CreateExceuteContext(&Record(VertSet(), 1),
+                                                                              Field(VertSet(), u"数量"));
+
+    EXPECT_EQ(context->CalcInt(QStringLiteral("本表单.订单明细.数量")), 4);
+    EXPECT_EQ(context->CalcString(QStringLiteral("本表单.订单明细.商品")), "鼠标");
+    EXPECT_EQ(context->CalcString(QStringLiteral("本表单.客户")), "华为");
+}
+
 TEST_F(TUserFormFillerTest, a_context_keeps_its_own_copy_of_the_arguments_reachable_as_event_arguments)
 {
     Open();
@@ -1014,44 +1027,66 @@ TEST_F(TCrossFillerTest, form_data_leaves_the_cross_table_out)
     EXPECT_EQ(Captions(data), QStringList{"区域销售"});
 }
 
-// A tree table: the department tree.
+// A tree table: the department tree, rendered from three rows that chain
+// 总部, 销售部 and 华东区.
 
-TEST(TUserFormFillerTreeTest, a_tree_table_gets_no_trailing_empty_record)
+class TUserFormFillerTreeTest : public ::testing::Test
 {
-    RegisterSheetInfoKinds();
-    RegisterSingleBizObjectSet();
-    RegisterVertExBizTable();
-    auto templ = std::make_unique<TOrviUserTemplate>();
-    templ->ReadFromJsonStr(QString::fromUtf8(crosstabletest::FixtureBytes("dept_tree.template.json")));
-    TOrviTableMap &table = *templ->TableMaps().Items(0);
-    table.GridName = QStringLiteral("main");
-    for (int i = 0; i < table.Count(); ++i)
-        table.Items(i)->SetGridName(QStringLiteral("main"));
-    TVornTreeGrid tree;
-    tree.setObjectName(QStringLiteral("main"));
-    tree.SetColCount(4);
-    tree.SetRowCount(2);
-    TOrviSheetInfoList sheets;
-    static_cast<TOrviGridExInfo *>(sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&tree);
-    TOrviFormCustomTemplateStruct templStruct;
-    templStruct.InitTemplate(templ.get());
-    QWidget parent;
-    TOrviUserFormBizTableManager manager(&parent);
-    manager.Init(TOrviBizPageService(), &templStruct, nullptr, &sheets);
-    TFillerTestView view;
-    TOrviUserFormLayout layout(&parent);
-    TOrviUserFormFiller filler(&layout);
-    filler.InitBizFormParam(&view, &templStruct, nullptr, nullptr);
-    filler.InitBizTable(&manager);
-    filler.Init();
-    const auto data = FormDataOf(QStringLiteral(
+protected:
+    void SetUp() override
+    {
+        RegisterSheetInfoKinds();
+        RegisterSingleBizObjectSet();
+        RegisterVertExBizTable();
+        Templ->ReadFromJsonStr(QString::fromUtf8(crosstabletest::FixtureBytes("dept_tree.template.json")));
+        TOrviTableMap &table = *Templ->TableMaps().Items(0);
+        table.GridName = QStringLiteral("main");
+        for (int i = 0; i < table.Count(); ++i)
+            table.Items(i)->SetGridName(QStringLiteral("main"));
+        Tree.setObjectName(QStringLiteral("main"));
+        Tree.SetColCount(4);
+        Tree.SetRowCount(2);
+        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&Tree);
+        TemplStruct.InitTemplate(Templ.get());
+        Manager.Init(TOrviBizPageService(), &TemplStruct, nullptr, &Sheets);
+        Filler.InitBizFormParam(&View, &TemplStruct, nullptr, nullptr);
+        Filler.InitBizTable(&Manager);
+        Filler.Init();
+    }
+    TOrviVertExBizTable &Set() { return dynamic_cast<TOrviVertExBizTable &>(*Manager.GetBizObjectSet(0)); }
+
+    std::unique_ptr<TOrviUserTemplate> Templ = std::make_unique<TOrviUserTemplate>();
+    TVornTreeGrid Tree;
+    TOrviSheetInfoList Sheets;
+    TOrviFormCustomTemplateStruct TemplStruct;
+    QWidget Parent;
+    TOrviUserFormBizTableManager Manager{&Parent};
+    TFillerTestView View;
+    TOrviUserFormLayout Layout{&Parent};
+    TOrviUserFormFiller Filler{&Layout};
+    const std::unique_ptr<TOrviFormDataTableList> Data = FormDataOf(QStringLiteral(
         R"([{"tableCaption":"部门","fieldList":["f1","f2","f3"],"valueList":[["1","总部",""],["2","销售部","1"],["3","华东区","2"]]}])"));
+};
 
-    filler.RenderFormData(*data, true, false);
+TEST_F(TUserFormFillerTreeTest, a_tree_table_gets_no_trailing_empty_record)
+{
+    Filler.RenderFormData(*Data, true, false);
 
-    auto &set = dynamic_cast<TOrviVertExBizTable &>(*manager.GetBizObjectSet(0));
-    ASSERT_TRUE(set.IsTreeStruct());
-    EXPECT_EQ(set.GetObjectCount(), 3);
+    ASSERT_TRUE(Set().IsTreeStruct());
+    EXPECT_EQ(Set().GetObjectCount(), 3);
+}
+
+TEST_F(TUserFormFillerTreeTest, each_record_of_a_tree_table_is_bound_to_its_row_in_tree_order)
+{
+    Filler.RenderFormData(*Data, true, false);
+
+    const TOrviDataTable &rows = *Data->Find(QStringLiteral("部门"));
+    ASSERT_EQ(Set().GetObjectCount(), rows.GetDataRowCount());
+    for (int i = 0; i < rows.GetDataRowCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Set().GetBizObject(i)->Data, rows.DataRows(i));
+        EXPECT_EQ(Set().GetBizObject(i)->GetRecOrder(), i + 1);
+    }
 }
 
 // The edit change trigger.

@@ -71,6 +71,11 @@ TEST_F(TUserFormViewFuncsTest, procedures_find_every_operation_interface_on_the_
     EXPECT_NE(dynamic_cast<IOrviBizTableFilterFunc *>(view), nullptr);
     EXPECT_NE(dynamic_cast<IOrviRowPagebreakFunc *>(view), nullptr);
     EXPECT_NE(dynamic_cast<IOrviTargetObjectFinder *>(view), nullptr);
+    EXPECT_NE(dynamic_cast<IOrviBizTableStyleFunc *>(view), nullptr);
+    EXPECT_NE(dynamic_cast<IOrviBizTableTreeFunc *>(view), nullptr);
+    EXPECT_NE(dynamic_cast<IOrviGridFieldMapVisibleFunc *>(view), nullptr);
+    EXPECT_NE(dynamic_cast<IOrviFieldPositionVisibleFunc *>(view), nullptr);
+    EXPECT_NE(dynamic_cast<IOrviBizTableLocateFunc *>(view), nullptr);
 }
 
 TEST_F(TUserFormViewFuncsTest, data_sources_and_tables_come_from_the_open_form)

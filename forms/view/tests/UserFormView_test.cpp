@@ -374,7 +374,8 @@ TEST_F(TUserFormViewServer, the_blank_form_address_opens_a_new_form_with_the_buf
     FView->SetIsUseLocalBuffer(true);
     FView->InitView(*Fetch(QStringLiteral("/app/销售订单/new?客户=ACME")), QString());
 
-    EXPECT_EQ(FView->GetCaption(), "新建:销售订单");
+    // The initial value is a change the user may save.
+    EXPECT_EQ(FView->GetCaption(), "*新建:销售订单");
     EXPECT_EQ(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")).AsString(), "ACME");
 }
 

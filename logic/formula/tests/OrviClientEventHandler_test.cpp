@@ -107,6 +107,23 @@ TEST_F(TEventHandlerTest, state_handlers_are_one_per_state_object_and_follow_the
     EXPECT_EQ(Formula.Items(0)->GetObjCaption(), "锁定");
 }
 
+TEST_F(TEventHandlerTest, a_state_field_named_by_caption_and_by_name_has_one_handler_that_a_save_keeps)
+{
+    const QString name = Template.GetMasterTableMap()->FindFieldMapByCaption(QStringLiteral("状态"))->Name();
+    Formula.ReadFromJson(WithBlocks(
+        QStringLiteral(R"([{"triggerEvent":"onStateValueChanged","triggerObjList":"状态","codeBlockList":["块1"]},)"
+                       R"({"triggerEvent":"onStateValueChanged","triggerObjList":"%1","codeBlockList":["块2"]}])")
+            .arg(name)));
+    ASSERT_EQ(Formula.Count(), 1);
+    const QString saved = Saved();
+
+    Formula.ReadFromJson(Json(saved));
+
+    ASSERT_EQ(Formula.Count(), 1);
+    EXPECT_EQ(Formula.Items(0)->GetCodeBlock(0)->Caption, "块2");
+    EXPECT_EQ(Saved(), saved);
+}
+
 TEST_F(TEventHandlerTest, a_toolbar_handler_read_from_a_text_gets_a_button_of_that_name_and_caption)
 {
     auto &handler = dynamic_cast<TOrviToolBtnClickEventHandler &>(ReadOne("onToolBarBtnClick", R"("btnX")"));

@@ -162,15 +162,7 @@ protected:
     // The message and detail lines of the client error the step raised.
     QString StepError(const QString &AJson)
     {
-        try {
-            RunStep(AJson);
-        } catch (const EOrviException &E) {
-            QStringList lines{E.Message()};
-            if (E.DetailMsgList())
-                lines += *E.DetailMsgList();
-            return lines.join(u'\n');
-        }
-        return QStringLiteral("(nothing raised)");
+        return logictest::RaisedLines([&] { RunStep(AJson); });
     }
     // "<method> <decoded path and query>" of every request since the last reset.
     QStringList Requests() const { return FServer.Paths(); }

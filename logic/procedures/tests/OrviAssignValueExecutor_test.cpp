@@ -2,6 +2,7 @@
 
 #include "../../../model/forms/tests/CrossTableFixture.h"
 #include "AssignValueTestBed.h"
+#include "OrviChangeTableCmd.h"
 #include "OrviDataSrcDefine.h"
 #include "OrviThread.h"
 
@@ -72,6 +73,24 @@ TEST_F(TAssignValueFillTest, a_fill_without_destination_or_record_controls_raise
               "赋值操作【赋值】的目录表未指定,请联系开发人员检查！");
     EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { executor->Init(*plainContext); }),
               "当前表单不支持接口IOrviBizObjectCtrlFunc, 请联系开发人员检查!");
+}
+
+TEST_F(TAssignValueFillTest, a_fill_whose_table_the_designer_removed_has_no_destination)
+{
+    const std::unique_ptr<TOrviUserTemplate> designed = servicestest::SalesOrderTemplate();
+    TOrviTableMap *detail = designed->FindTableMapByCaption(QStringLiteral("订单明细"));
+    Procedure.InitBizTemplate(designed.get());
+    TOrviCustomFillManager &fill = Procedure.CustomFillManager();
+    fill.SetFillTable(&detail->BizClassPropDefine());
+    fill.AddCustomFillItem(QStringLiteral("数据源.数量"), &FieldMap(*detail, u"数量"), latValue, false, false);
+
+    TOrviDelTableCmd(designed.get(), detail, nullptr, nullptr).DoExec();
+
+    EXPECT_EQ(fill.FillTable(), nullptr);
+    EXPECT_EQ(fill.Count(), 0);
+    EXPECT_FALSE(Procedure.SaveToJson()->Get(QStringLiteral("fillConfig"))->Contains(QStringLiteral("destTable")));
+    EXPECT_EQ(quilltest::RaisedMessage<Exception>([&] { Run(); }),
+              "赋值操作【赋值】的目录表未指定,请联系开发人员检查！");
 }
 
 TEST_F(TAssignValueFillTest, without_a_source_the_items_are_evaluated_once_against_one_empty_row)

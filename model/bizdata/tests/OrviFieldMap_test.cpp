@@ -138,6 +138,28 @@ TEST(TOrviFieldSpecMap, fill_configurations_are_written_for_list_selects_only)
     EXPECT_EQ(fill.Count(), 0);
 }
 
+TEST(TOrviCustomFillManager, freeing_the_destination_table_leaves_the_configuration_without_table_and_items)
+{
+    auto destination = std::make_unique<TOrviDataFieldMap>();
+    auto table = std::make_unique<TOrviObjectField>();
+    auto former = std::make_unique<TOrviObjectField>();
+    TOrviCustomFillManager fill;
+    fill.SetFillTable(former.get());
+    fill.SetFillTable(table.get());
+    fill.AddCustomFillItem(QStringLiteral("a"), destination.get(), latValue, false, false);
+
+    former.reset();
+
+    EXPECT_EQ(fill.FillTable(), table.get());
+    EXPECT_EQ(fill.Count(), 1);
+
+    table.reset();
+
+    EXPECT_EQ(fill.FillTable(), nullptr);
+    EXPECT_EQ(fill.Count(), 0);
+    EXPECT_FALSE(fill.SaveToJson()->Contains(QStringLiteral("destTable")));
+}
+
 TEST(TOrviFieldSpecMap, versions_copies_and_refused_reads)
 {
     TOrviFieldSpecMap source;

@@ -470,6 +470,31 @@ TEST_F(TBizViewTest, a_navigate_url_exception_opens_its_address_in_the_page)
     EXPECT_EQ(navigations.back().value(0), FServer.Url("/elsewhere"));
 }
 
+TEST_F(TBizViewTest, a_silent_view_logs_what_it_would_show_and_shows_nothing)
+{
+    std::vector<std::pair<TOrviMsgType, QString>> logged;
+    FView->OnLog = [&](TOrviBizView &, TOrviMsgType AType, const QString &AText) { logged.emplace_back(AType, AText); };
+    FView->SetIsSilentMode(true);
+
+    FView->HandleException(EOrviException(QStringLiteral("保存失败")));
+    // The test view records this one itself: the base's is asked for.
+    FView->TOrviBizView::HandleException(QStringLiteral("保存表单"), EOrviException(QStringLiteral("网络断开")));
+    FView->ShowMsg(lmtWarning, QStringLiteral("请检查"));
+
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
+    const std::vector<std::pair<TOrviMsgType, QString>> expected{{lmtError, QStringLiteral("保存失败")},
+                                                                 {lmtError, QStringLiteral("保存表单出错,网络断开")},
+                                                                 {lmtWarning, QStringLiteral("请检查")}};
+    EXPECT_EQ(logged, expected);
+
+    FView->SetIsSilentMode(false);
+    FView->HandleException(EOrviException(QStringLiteral("保存失败")));
+
+    ASSERT_EQ(FShown.size(), 1);
+    EXPECT_TRUE(FShown.front().contains(u"保存失败")) << FShown.front().toStdString();
+    EXPECT_EQ(logged.size(), expected.size());
+}
+
 namespace {
 
 // A page window that holds the view the content processor makes.

@@ -203,6 +203,38 @@ TEST_F(TOrviCrossBizTableTest, typing_into_a_crossing_of_the_last_row_heading_ap
     EXPECT_TRUE(Cross().Changed());
 }
 
+TEST_F(TOrviCrossBizTableTest, handlers_given_to_the_cross_table_answer_for_the_cells_of_all_three_parts)
+{
+    Open();
+    QStringList asked;
+    QStringList clicked;
+    Cross().SetOnCellCanEdit([&](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *AField, bool &AAllow) {
+        asked << AField->Caption();
+        AAllow = false;
+    });
+    Cross().SetOnCellButtonClick([&](TOrviBizObjectSet *, TOrviBizObject *ARecord, TOrviBizField *AField) {
+        clicked << (ARecord && AField ? AField->Caption() : QString());
+    });
+    const struct
+    {
+        QPoint Cell;
+        const char *Caption;
+    } cases[] = {{{2, 3}, "销量"}, {{1, 4}, "地区"}, {{3, 2}, "月份"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Caption);
+        asked.clear();
+        clicked.clear();
+        bool allow = true;
+
+        Grid.OnCellCanEdit(&Grid, c.Cell, allow);
+        Grid.OnCellButtonClick(&Grid, c.Cell.x(), c.Cell.y());
+
+        EXPECT_FALSE(allow);
+        EXPECT_EQ(asked, QStringList{QString::fromUtf8(c.Caption)});
+        EXPECT_EQ(clicked, QStringList{QString::fromUtf8(c.Caption)});
+    }
+}
+
 TEST_F(TOrviCrossBizTableTest, a_fill_rule_writes_into_the_part_of_its_fields)
 {
     Open();

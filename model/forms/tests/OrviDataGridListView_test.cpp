@@ -444,7 +444,7 @@ TEST_F(TDataGridListViewTest, a_double_click_runs_after_the_mouse_handling_for_a
     TOrviBizObject *record = List().GetBizObject(1);
     TOrviBizField *field = List().FindFieldByCaption(QStringLiteral("商品"));
 
-    List().OnBizObjectDbClick(&List(), record, field);
+    List().OnBizObjectDbClick()(&List(), record, field);
     const bool ranAtOnce = !View.DblClicks.empty();
     QCoreApplication::processEvents();
 
@@ -460,9 +460,9 @@ TEST_F(TDataGridListViewTest, a_double_click_on_a_record_reloaded_or_deleted_mea
     View.UpdateListView(*Rows({"a", "b"}));
     TOrviBizField *field = List().FindFieldByCaption(QStringLiteral("商品"));
 
-    List().OnBizObjectDbClick(&List(), List().GetBizObject(0), field);
+    List().OnBizObjectDbClick()(&List(), List().GetBizObject(0), field);
     View.UpdateListView(*Rows({"c", "d"}));
-    List().OnBizObjectDbClick(&List(), List().GetBizObject(1), field);
+    List().OnBizObjectDbClick()(&List(), List().GetBizObject(1), field);
     List().DelObject(1);
     QCoreApplication::processEvents();
 

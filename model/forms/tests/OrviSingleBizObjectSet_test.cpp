@@ -191,7 +191,7 @@ TEST_F(TOrviSingleBizObjectSetTest, auto_select_without_a_selectable_field_focus
     }
     TOrviSingleBizObjectSet &set = Init();
     std::vector<TGxCustomGrid *> focused;
-    set.OnBeforeSetFocus = [&focused](TOrviBizObjectSet *, TGxCustomGrid *AGrid) { focused.push_back(AGrid); };
+    set.SetOnBeforeSetFocus([&focused](TOrviBizObjectSet *, TGxCustomGrid *AGrid) { focused.push_back(AGrid); });
 
     EXPECT_FALSE(set.AutoSelect());
     EXPECT_EQ(focused, std::vector<TGxCustomGrid *>({&MainGrid}));
@@ -332,9 +332,9 @@ TEST_F(TOrviSingleBizObjectSetTest, a_can_edit_handler_decides_and_a_cell_withou
 {
     TOrviSingleBizObjectSet &set = Init();
     bool answer = false;
-    set.OnCellCanEdit = [&answer](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *, bool &AAllow) {
+    set.SetOnCellCanEdit([&answer](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *, bool &AAllow) {
         AAllow = answer;
-    };
+    });
 
     EXPECT_FALSE(set.CanEditCell(&MainGrid, 4, 2));
     answer = true;

@@ -270,7 +270,8 @@ TEST_F(TOrviUserFormCtrlCellTest, the_bar_code_dialog_edits_an_editable_cell_onl
     Init();
     Cell(u"联系人")->SetAsString(QStringLiteral("A1"));
     QStringList asked;
-    OrviUserFormCellHooks().EditBarCode = [&](TOrviPageService *, const TOrviBarcodeTypeInfo &AType, QString &AText) {
+    OrviUserFormCellHooks().EditBarCode = [&](const TOrviBizPageService &, const TOrviBarcodeTypeInfo &AType,
+                                              QString &AText) {
         asked << AType.BarcodeType + QLatin1Char(':') + AText;
         AText = QStringLiteral("B2");
         return true;

@@ -278,6 +278,33 @@ TEST_F(TOrviVertExBizTableTest, typing_into_the_last_record_of_an_extensible_tab
     EXPECT_TRUE(set.Changed());
 }
 
+TEST_F(TOrviVertExBizTableTest, a_text_changing_handler_is_asked_only_while_the_cell_is_edited)
+{
+    TOrviVertExBizTable &set = Open();
+    int asked = 0;
+    set.OnCellTextChanging = [&asked](TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *, const QString &,
+                                      bool &AAccept) {
+        ++asked;
+        AAccept = false;
+    };
+    QString text = QStringLiteral("x");
+    bool accepted = false;
+
+    set.DoCellTextChanging(&Grid, 1, 5, text, accepted);
+
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(asked, 0);
+
+    Grid.SetCurCol(1);
+    Grid.SetCurRow(5);
+    Grid.ShowEditor(false);
+    ASSERT_TRUE(set.IsEditing());
+    set.DoCellTextChanging(&Grid, 1, 5, text, accepted);
+
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(TOrviVertExBizTableTest, a_table_that_may_not_extend_appends_nothing)
 {
     Vert().SetIsAllowExtendData(false);

@@ -1,6 +1,7 @@
 #include "OrviInputValidate.h"
 
 #include "../../bizdata/tests/OrviModelTest.h"
+#include "FormatSettings.h"
 #include "GxValue.h"
 #include "OrviPropDefine.h"
 #include "QuillTest.h"
@@ -86,6 +87,23 @@ TEST(TOrviFieldInputValidateSet, field_type_rules_check_values_and_lengths)
         EXPECT_EQ(passed, *c.Message == 0);
         EXPECT_EQ(message, QString::fromUtf8(c.Message));
     }
+}
+
+TEST(TOrviFieldInputValidateSet, float_bounds_read_a_point_whatever_the_locale)
+{
+    const plat::FormatSettings saved = plat::FormatSettings::Current();
+    plat::FormatSettings comma = saved;
+    comma.DecimalSeparator = u',';
+    comma.ThousandSeparator = u'.';
+    plat::FormatSettings::Set(comma);
+    TValidateFixture fixture(lftDouble, lvoGreater, "1.5");
+    QString message;
+
+    const bool passed = fixture.Rules.CheckCellValue(*NumberCell(2), message);
+
+    plat::FormatSettings::Set(saved);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(message, QString());
 }
 
 TEST(TOrviFieldInputValidateSet, patterns_match_anywhere_within_limits)

@@ -318,3 +318,30 @@ TEST(TOrviFileUrl, texts_give_the_address_they_name)
         EXPECT_EQ(url, c.Url);
     }
 }
+
+TEST_F(TOrviAttachmentBufferTest, a_barcode_not_answered_in_time_stops_with_a_time_out)
+{
+    // The server answers after 3 s; the fetch gives up after a tenth of one.
+    FServer.Get("/_test/barcode?delay_ms=3000");
+    QByteArray picture("kept");
+    QString message;
+
+    try {
+        Buffer().GetBarCodeFile(FRecord, BarCode(), picture, true, std::chrono::milliseconds(100));
+    } catch (const EOrviException &E) {
+        message = E.Message();
+    }
+
+    EXPECT_EQ(message, QStringLiteral("获取条形码超时"));
+    EXPECT_EQ(picture, QByteArray("kept"));
+}
+
+TEST_F(TOrviAttachmentBufferTest, a_barcode_answered_in_time_is_read_whole)
+{
+    FServer.Get("/_test/barcode?width=300");
+    QByteArray picture;
+
+    Buffer().GetBarCodeFile(FRecord, BarCode(), picture, false, std::chrono::seconds(10));
+
+    EXPECT_EQ(QImage::fromData(picture, "PNG").width(), 300);
+}

@@ -8,6 +8,9 @@
 #include "OrviBizObjectSetList.h"
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviButton.h"
+#include "OrviBizFormProcedureExecutor.h"
+#include "OrviCodeBlockContext.h"
+#include "OrviCtrlPropProcedures.h"
 #include "OrviCtrlFormLayoutIntf.h"
 #include "OrviDrawPanel.h"
 #include "OrviFormActionExecutor.h"
@@ -525,6 +528,38 @@ TEST_F(TBaseShapeFormViewTest, a_control_event_carries_the_record_of_the_control
     EXPECT_EQ(FLayout->AskedRow, nullptr);
     EXPECT_EQ(FAnalyser->EventSet, nullptr);
     EXPECT_EQ(FAnalyser->EventObject, nullptr);
+}
+
+TEST_F(TBaseShapeFormViewTest, object_properties_reach_the_scene_controls_found_by_name_or_condition)
+{
+    const auto view = Open();
+    const QString buttonClass = Button(*view, "btn1")->GetCtrlClassName();
+    Button(*view, "btn2")->SetPropertyValue(QStringLiteral("描述"), QStringLiteral("取消"));
+    const auto description = [&](const char *AName) {
+        TGxFormulaValue value;
+        dynamic_cast<IGxFormulaObjectPropAccess &>(*view->FindFormCtrl(buttonClass, QString::fromLatin1(AName)))
+            .GetPropValue(QStringLiteral("描述"), value);
+        return value.VString;
+    };
+    const auto run = [&](const QString &AMatch) {
+        TOrviSetObjectPropProcedure procedure;
+        procedure.ReadFromJson(plat::TJsonNode::Parse(
+            QStringLiteral(R"({"className":"%1",%2,"assignList":[{"propName":"描述","expression":"目标控件.描述+\"!\""}]})")
+                .arg(buttonClass, AMatch)));
+        const TspRef<IOrviCodeBlockContext> context = view->CreateExceuteContext(nullptr);
+        const TspRef<IOrviProcedureExecutor> executor = procedure.CreateExecuter();
+        executor->Init(*context);
+        return executor->Execute(nullptr);
+    };
+
+    EXPECT_TRUE(run(QStringLiteral(R"("matchType":"byCondition","matchCondition":"目标控件.描述=\"取消\"")")));
+    EXPECT_EQ(description("btn2"), u"取消!");
+    EXPECT_EQ(ErrorText([&] { run(QStringLiteral(R"("matchType":"name","nameList":["btn1","lbl9"])")); }),
+              u"没有找到控件对象:lbl9");
+    EXPECT_TRUE(run(QStringLiteral(R"("matchType":"name","nameList":["btn1","btn2"])")));
+
+    EXPECT_EQ(description("btn1"), u"!");
+    EXPECT_EQ(description("btn2"), u"取消!!");
 }
 
 } // namespace OrviBaseShapeFormView_test

@@ -164,9 +164,9 @@ protected:
                                                                                  info.FileID, "*/*");
         return QImage::fromData(stream->data());
     }
-    QSize ShownSize(TGxCell &ACell) const
+    static QSize ShownSize(TGxCell &ACell)
     {
-        const TGxGraphic *graphic = FGrid->GetImages(ACell.GetImageIndex());
+        const TGxGraphic *graphic = ACell.Grid().GetImages(ACell.GetImageIndex());
         return graphic ? graphic->Image.size() : QSize();
     }
     // The thumbnails in the client's temporary folder (which holds the HTTP
@@ -236,6 +236,29 @@ TEST_F(TOrviImageCellHelperTest, a_second_cell_of_the_same_address_takes_the_kno
     EXPECT_EQ(Cell(2, 2).GetImageIndex(), Cell(1, 1).GetImageIndex());
     EXPECT_EQ(FGrid->GetImageCount(), images);
     EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(TOrviImageCellHelperTest, cells_of_two_grids_at_one_address_show_it_from_their_own_grids_lists)
+{
+    const QString url = FileUrl(Upload(Encoded(Picture(4, 3), "PNG")));
+    TGxCustomGrid other(FBizView.get());
+    other.SetColCount(4);
+    other.SetRowCount(4);
+    const TGxGraphic before{ikPng, Picture(9, 9), QByteArray()};
+    other.AddImage(&before);
+    Cell(1, 1).SetNote(url);
+    other.GetCells(1, 1).SetNote(url);
+    other.GetCells(2, 2).SetNote(url);
+    FHelper->UpdateImageCell(Cell(1, 1));
+
+    FHelper->UpdateImageCell(other.GetCells(1, 1));
+    FHelper->AsyncUpdateImageCell(nullptr, other.GetCells(2, 2));
+    ASSERT_TRUE(quilltest::WaitFor([&] { return other.GetCells(2, 2).GetImageIndex() >= 0; }));
+
+    EXPECT_EQ(ShownSize(other.GetCells(1, 1)), QSize(4, 3));
+    EXPECT_EQ(ShownSize(other.GetCells(2, 2)), QSize(4, 3));
+    EXPECT_EQ(other.GetCells(2, 2).GetImageIndex(), other.GetCells(1, 1).GetImageIndex());
+    EXPECT_EQ(other.GetImageCount(), 2);
 }
 
 TEST_F(TOrviImageCellHelperTest, init_forgets_the_known_images_of_the_previous_form)

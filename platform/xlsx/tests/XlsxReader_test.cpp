@@ -94,6 +94,25 @@ TEST(TXlsxReader, what_we_write_reads_back)
     EXPECT_EQ(read.ActiveTab, 2);
 }
 
+TEST(TXlsxReader, a_formula_stored_without_its_result_says_so)
+{
+    const QString name = quilltest::MakeTempDir("xlsxcached") + "c.xlsx";
+    TXlsBook written;
+    TXlsCell &sum = written.AddSheet("S").Cell(0, 0);
+    sum.Kind = TXlsCellKind::FormulaFloat;
+    sum.Formula = "1+1";
+    sum.Value = 2;
+    TXlsxWriter::Save(written, name);
+
+    const TXlsSheet withResult = TXlsxReader::Load(quilltest::ReadFileBytes(name)).Sheets.at(0);
+    const TXlsSheet withoutResult = TXlsxReader::Load(Made("openpyxl")).Sheets.at(0);
+
+    EXPECT_TRUE(withResult.FindCell(0, 0)->HasCachedResult);
+    EXPECT_EQ(withResult.FindCell(0, 0)->Value, 2);
+    EXPECT_EQ(withoutResult.FindCell(4, 0)->Kind, TXlsCellKind::FormulaFloat);
+    EXPECT_FALSE(withoutResult.FindCell(4, 0)->HasCachedResult);
+}
+
 TEST(TXlsxReader, what_openpyxl_writes_reads)
 {
     const TXlsBook book = TXlsxReader::Load(Made("openpyxl"));

@@ -73,6 +73,17 @@ TXlsBook SampleBook()
     return book;
 }
 
+// The cells of the first sheet as openpyxl reads them, links included.
+QJsonObject BridgeCellsOf(const QString &AFileName)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/grid_bridge.py"), QStringLiteral("dump"),
+                  AFileName});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object()[QStringLiteral("cells")].toObject();
+}
+
 } // namespace
 
 TEST(TXlsxWriter, openpyxl_reads_what_we_write)
@@ -276,13 +287,26 @@ TEST(TXlsxWriter, a_linked_cell_keeps_its_text_and_its_file_target)
 
     TXlsxWriter::Save(book, folder + QStringLiteral("link.xlsx"));
 
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {quilltest::SourceDir() + QStringLiteral("/testing/xlsx/grid_bridge.py"), QStringLiteral("dump"),
-                  folder + QStringLiteral("link.xlsx")});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QJsonObject cell =
-        QJsonDocument::fromJson(python.readAllStandardOutput()).object()[QStringLiteral("cells")][QStringLiteral("C2")].toObject();
+    const QJsonObject cell = BridgeCellsOf(folder + QStringLiteral("link.xlsx"))[QStringLiteral("C2")].toObject();
     EXPECT_EQ(cell["value"].toString(), QStringLiteral("图片:b0_0.PNG"));
     EXPECT_EQ(cell["link"].toString(), QStringLiteral("file:///tmp/pictures/b0_0.PNG"));
+}
+
+TEST(TXlsxWriter, a_link_longer_than_excel_takes_is_left_out_and_its_cell_named)
+{
+    const QString file = quilltest::MakeTempDir(QStringLiteral("xlsxlonglink")) + QStringLiteral("link.xlsx");
+    TXlsBook book;
+    TXlsSheet &sheet = book.AddSheet(QStringLiteral("S"));
+    sheet.Cell(1, 2) = Text(QStringLiteral("图片:b0_0.PNG"));
+    sheet.Links[{1, 2}] = QStringLiteral("file:///") + QString(2100, u'a') + QStringLiteral("/b0_0.PNG");
+    sheet.Cell(2, 2) = Text(QStringLiteral("图片:b0_1.PNG"));
+    sheet.Links[{2, 2}] = QStringLiteral("file:///tmp/b0_1.PNG");
+
+    const QStringList lost = TXlsxWriter::Save(book, file);
+
+    EXPECT_EQ(lost, QStringList{QStringLiteral("S!C2")});
+    const QJsonObject cells = BridgeCellsOf(file);
+    EXPECT_EQ(cells["C2"]["value"].toString(), QStringLiteral("图片:b0_0.PNG"));
+    EXPECT_TRUE(cells["C2"]["link"].isNull());
+    EXPECT_EQ(cells["C3"]["link"].toString(), QStringLiteral("file:///tmp/b0_1.PNG"));
 }

@@ -231,3 +231,20 @@ TEST_F(Sprites, its_inspector_has_the_frame_group_in_place_of_the_background)
     EXPECT_EQ(captions,
               (QStringList{QStringLiteral("图片"), QStringLiteral("当前帧"), QStringLiteral("帧宽"), QStringLiteral("帧高")}));
 }
+
+TEST_F(Sprites, a_clone_keeps_the_frames_and_the_shown_frame)
+{
+    ThreeFramesInARow();
+    FSprite->SetFrameIndex(2);
+    FSprite->SetJitEvent(true);
+
+    const GxNewShapeIntfs::TShapeRef clone = FSprite->CloneShape();
+    auto *copy = dynamic_cast<TOrviImageSpirit *>(clone->GetObject());
+
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->FrameWidth(), 10);
+    EXPECT_EQ(copy->FrameHeight(), 10);
+    EXPECT_EQ(copy->FrameCount(), 3);
+    EXPECT_EQ(copy->FrameIndex(), 2);
+    EXPECT_TRUE(copy->JitEvent());
+}

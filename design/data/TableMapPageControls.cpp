@@ -1,0 +1,36 @@
+#include "TableMapPageControls_p.h"
+
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "GxGridStyle.h"
+#include "OrviGridHelper.h"
+
+#include <cstring>
+
+namespace TableMapPageControls {
+
+TVornDataGrid *ColumnGrid(QWidget &AParent, const char *AName, std::initializer_list<TGridColumn> AColumns,
+                          std::initializer_list<const char *> AReadOnly)
+{
+    auto *grid = Named<TVornDataGrid>(AParent, AName);
+    grid->SetShowDefaultPopupMenu(false);
+    grid->SetShowHeaderMenu(false);
+    grid->SetOptions(grid->Options() + TGridOptions{goRangeSelect, goColSizing, goFixedColShowNo, goAlwaysShowSelection});
+    grid->SetColCount(int(AColumns.size()) + 1);
+    grid->SetRowCount(1);
+    int col = 1;
+    for (const TGridColumn &source : AColumns) {
+        TGxDataGridColumn &column = grid->Columns(col);
+        column.ColName = QString::fromLatin1(source.Name);
+        column.SetTitle(QString::fromUtf16(source.Title));
+        column.SetCellType(source.Type);
+        for (const char *readOnly : AReadOnly)
+            if (std::strcmp(readOnly, source.Name) == 0)
+                column.Style().SetLocked(true);
+        grid->SetColWidths(col++, source.Width);
+    }
+    TGridBaseImp::SetGridPasteValueMode(*grid);
+    return grid;
+}
+
+} // namespace TableMapPageControls

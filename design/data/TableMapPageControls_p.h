@@ -1,0 +1,102 @@
+#pragma once
+// How the table map editor's field pages make their controls: named
+// widgets in their parent, a label with its control on one row, an edit
+// with a button beside it, and the columns of a data grid.
+
+#include "GxCellTypes.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidget>
+
+#include <initializer_list>
+
+class TVornDataGrid;
+
+namespace TableMapPageControls {
+
+template <class TControl>
+TControl *Named(QWidget &AParent, const char *AName)
+{
+    auto *control = new TControl(&AParent);
+    control->setObjectName(QString::fromLatin1(AName));
+    return control;
+}
+
+template <class TControl>
+TControl *Captioned(QWidget &AParent, const char *AName, const QString &ACaption)
+{
+    TControl *control = Named<TControl>(AParent, AName);
+    control->setText(ACaption);
+    return control;
+}
+
+// A row of the label and the controls, in a widget of its own that hides
+// and shows them together.
+inline QWidget *Row(QWidget &AParent, const char *AName, std::initializer_list<QWidget *> AControls)
+{
+    QWidget *row = Named<QWidget>(AParent, AName);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *control : AControls) {
+        control->setParent(row);
+        layout->addWidget(control);
+    }
+    layout->addStretch();
+    return row;
+}
+
+// A page of a stack switched by code.
+inline QWidget *StackPage(QStackedWidget &AOwner, const char *AName)
+{
+    QWidget *page = Named<QWidget>(AOwner, AName);
+    AOwner.addWidget(page);
+    return page;
+}
+
+inline QGroupBox *Group(QWidget &AParent, const char *AName, const QString &ATitle)
+{
+    QGroupBox *group = Named<QGroupBox>(AParent, AName);
+    group->setTitle(ATitle);
+    return group;
+}
+
+inline QLabel *Label(QWidget &AParent, const QString &ACaption)
+{
+    return new QLabel(ACaption, &AParent);
+}
+
+// A read-only edit whose button (named "btn" and the edit's name without
+// "edt") does the editing.
+struct TButtonEdit
+{
+    QLineEdit *Edit;
+    QToolButton *Button;
+};
+
+inline TButtonEdit ButtonEdit(QWidget &AParent, const char *AEditName, const char *AButtonName)
+{
+    TButtonEdit result{Named<QLineEdit>(AParent, AEditName), Captioned<QToolButton>(AParent, AButtonName, QStringLiteral("..."))};
+    result.Edit->setReadOnly(true);
+    return result;
+}
+
+struct TGridColumn
+{
+    const char *Name;
+    const char16_t *Title;
+    TGxCellType Type;
+    int Width;
+};
+
+// A grid of the columns after the row-number column, with only its header
+// row; a read-only column's cells are locked.
+TVornDataGrid *ColumnGrid(QWidget &AParent, const char *AName, std::initializer_list<TGridColumn> AColumns,
+                          std::initializer_list<const char *> AReadOnly = {});
+
+} // namespace TableMapPageControls

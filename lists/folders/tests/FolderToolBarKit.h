@@ -1,0 +1,87 @@
+#pragma once
+// The folder page's toolbar in a test: the program's toolbar document in a
+// run-time draw panel of 600 x 42 inside its container, its pictures
+// decoded, and the toolbar over the container.
+
+#include "../../../ShapeComponents/orviShapeEx/tests/GdiPlusFixture.h"
+#include "ControlsRegistration.h"
+#include "OrviDrawPanel.h"
+#include "OrviFolderToolBar.h"
+#include "OrviPtysRegister.h"
+#include "OrviResManager.h"
+#include "OrviUIResource.h"
+#include "ProgramResources.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace folderstest {
+
+class TToolBarDocument
+{
+public:
+    // Made after the shapes library is set up, so that the scene gets its canvas.
+    TToolBarDocument()
+    {
+        RegisterShapesLibrary();
+        RegisterControlsLibrary();
+        RegisterProgramResources();
+        TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
+        Panel = new TOrviDrawPanel(&Container);
+        Container.resize(600, 42);
+        Panel->setGeometry(0, 0, 600, 42);
+        Panel->SetStatus(ssRun);
+    }
+    ~TToolBarDocument()
+    {
+        ToolBar.reset();
+        DefaultCanvasClass = nullptr;
+        DefaultFilterClass = nullptr;
+    }
+    TToolBarDocument(const TToolBarDocument &) = delete;
+    TToolBarDocument &operator=(const TToolBarDocument &) = delete;
+
+    void Open(const QString &ADocument = LoadUIResource(QStringLiteral("ToolbarUI")))
+    {
+        Panel->SetAsJson(ADocument);
+        for (int i = 0; i < 2000 && TOrviLoadResThread::RunningCount() > 0; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+    }
+    TOrviFolderToolBar &OpenAndBind()
+    {
+        Open();
+        ToolBar->InitPanel(*Panel);
+        return *ToolBar;
+    }
+    // An action with a caption and an icon index that counts its triggers.
+    QAction &Action(const QString &ACaption, int AImageIndex)
+    {
+        auto *action = new QAction(ACaption, &Container);
+        action->setProperty("imageIndex", AImageIndex);
+        QObject::connect(action, &QAction::triggered, [this] {
+            ++Triggered;
+            if (OnTrigger)
+                OnTrigger();
+        });
+        return *action;
+    }
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < ToolBar->Count(); ++i)
+            captions << ToolBar->Btns(i)->Caption();
+        return captions;
+    }
+
+    QWidget Container;
+    TOrviDrawPanel *Panel = nullptr;
+    std::unique_ptr<TOrviFolderToolBar> ToolBar = std::make_unique<TOrviFolderToolBar>(Container);
+    int Triggered = 0;
+    std::function<void()> OnTrigger;
+};
+
+} // namespace folderstest

@@ -1,0 +1,101 @@
+#pragma once
+// Cell styles per field, as the style procedures carry them.
+//
+// TOrviFieldCellStyleConfig holds at most one style for a field object of any
+// table of a template, in the order added; an item goes when its field is
+// freed. Its JSON is an array of {"field": the field's path, "style": the
+// cell style}; items whose path does not resolve or that have no style are
+// dropped when read.
+//
+// TOrviGridCellStyleConfig holds styles for fields of one table by field
+// name: an array of {"fieldName", "style"}; names that are no field of the
+// table, and items without a style, are dropped when read.
+
+#include "JsonNode.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <vector>
+
+class IOrviBizClass;
+class IOrviBizTemplate;
+class TOrviCellStyleDefine;
+class TOrviComponentDeleteObserver;
+class TOrviField;
+
+class TOrviFieldStyleItem
+{
+public:
+    TOrviFieldStyleItem(IOrviBizClass *ATableMap, TOrviField *AField, std::unique_ptr<TOrviCellStyleDefine> AStyle);
+    ~TOrviFieldStyleItem();
+    TOrviFieldStyleItem(const TOrviFieldStyleItem &) = delete;
+    TOrviFieldStyleItem &operator=(const TOrviFieldStyleItem &) = delete;
+
+    IOrviBizClass *TableMap() const { return FTableMap; }
+    TOrviField *Field() const { return FField; }
+    const TOrviCellStyleDefine &Style() const { return *FStyle; }
+
+private:
+    friend class TOrviFieldCellStyleConfig;
+
+    IOrviBizClass *FTableMap;
+    TOrviField *FField;
+    std::unique_ptr<TOrviCellStyleDefine> FStyle;
+    std::unique_ptr<TOrviComponentDeleteObserver> FFieldObserver;
+};
+
+class TOrviFieldCellStyleConfig
+{
+public:
+    TOrviFieldCellStyleConfig();
+    ~TOrviFieldCellStyleConfig();
+    TOrviFieldCellStyleConfig(const TOrviFieldCellStyleConfig &) = delete;
+    TOrviFieldCellStyleConfig &operator=(const TOrviFieldCellStyleConfig &) = delete;
+
+    // A second style for the field raises "表[<table>]的数据项[<field>]已经存在，请检查!"
+    // (captions) and leaves the list as it was.
+    TOrviFieldStyleItem &Add(IOrviBizClass *ATableMap, TOrviField *AField, std::unique_ptr<TOrviCellStyleDefine> AStyle);
+    // By identity of the field object; none when it has no style.
+    TOrviFieldStyleItem *Find(const TOrviField *AField) const;
+    void Clear() { FList.clear(); }
+    int Count() const { return int(FList.size()); }
+    TOrviFieldStyleItem &Items(int AIndex) const { return *FList.at(std::size_t(AIndex)); }
+    auto begin() const { return FList.begin(); }
+    auto end() const { return FList.end(); }
+
+    // Replaces the items; ATemplate resolves the paths.
+    void ReadFromJson(const plat::JsonPtr &AList, const IOrviBizTemplate *ATemplate);
+    plat::JsonPtr SaveToJson(const IOrviBizTemplate *ATemplate) const;
+
+private:
+    void Remove(const TOrviFieldStyleItem *AItem);
+
+    std::vector<std::unique_ptr<TOrviFieldStyleItem>> FList;
+};
+
+using TOrviFieldCellStyleList = TOrviFieldCellStyleConfig;
+
+struct TOrviGridCellStyleItem
+{
+    QString FieldName;
+    std::unique_ptr<TOrviCellStyleDefine> Style;
+};
+
+class TOrviGridCellStyleConfig
+{
+public:
+    TOrviGridCellStyleConfig();
+    ~TOrviGridCellStyleConfig();
+    TOrviGridCellStyleConfig(const TOrviGridCellStyleConfig &) = delete;
+    TOrviGridCellStyleConfig &operator=(const TOrviGridCellStyleConfig &) = delete;
+
+    int Count() const { return int(FItems.size()); }
+    const std::vector<TOrviGridCellStyleItem> &Items() const { return FItems; }
+    // Replaces the items; none without a table.
+    void ReadFromJson(const plat::JsonPtr &AList, const IOrviBizClass *ATable);
+    plat::JsonPtr SaveToJson() const;
+
+private:
+    std::vector<TOrviGridCellStyleItem> FItems;
+};
