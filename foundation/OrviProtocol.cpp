@@ -40,10 +40,10 @@ QString SplitCookieScope(const QString &AUrl, QString &AHost)
     const QString rest = TOrviProtocol::DeleteProtocol(CutAt(AUrl, u"#?"));
     const qsizetype slash = rest.indexOf(u'/');
     if (slash < 0) {
-        AHost = rest;
+        AHost = TOrviProtocol::WithoutUserInfo(rest);
         return QStringLiteral("/");
     }
-    AHost = rest.left(slash);
+    AHost = TOrviProtocol::WithoutUserInfo(rest.left(slash));
     QString path = rest.mid(slash);
     const qsizetype last = path.lastIndexOf(u'/');
     if (last > 0)
@@ -156,7 +156,28 @@ QString TOrviProtocol::CreateUrlProtocol(const QString &AServiceUrl, const QStri
 
 QString TOrviProtocol::GetDomain(const QString &AUrl)
 {
-    return CutAt(DeleteProtocol(CutAt(AUrl, u"?#")), u"/");
+    return WithoutUserInfo(CutAt(DeleteProtocol(CutAt(AUrl, u"?#")), u"/"));
+}
+
+QString TOrviProtocol::WithoutUserInfo(const QString &AAuthority)
+{
+    const qsizetype at = AAuthority.lastIndexOf(u'@');
+    return at < 0 ? AAuthority : AAuthority.mid(at + 1);
+}
+
+bool TOrviProtocol::HasUserInfo(const QString &AUrl)
+{
+    return CutAt(DeleteProtocol(CutAt(AUrl, u"?#")), u"/").contains(u'@');
+}
+
+QString TOrviProtocol::UserInfoRefusal(const QString &AUrl)
+{
+    const qsizetype scheme = AUrl.indexOf(u"://");
+    const qsizetype start = scheme < 0 ? 0 : scheme + 3;
+    const qsizetype end = start + CutAt(AUrl.mid(start), u"/?#").size();
+    const qsizetype at = AUrl.lastIndexOf(u'@', end - 1);
+    const QString shown = at < start ? AUrl : AUrl.left(start) + AUrl.mid(at + 1);
+    return QStringLiteral("地址[%1]带有用户名或密码，已拒绝访问").arg(shown);
 }
 
 void TOrviProtocol::GetDomainPath(const QString &AUrl, QString &ADomain, QString &APath)

@@ -114,8 +114,17 @@ public:
     // Without encoding; the up address is left out when empty.
     static QString CreateUrlProtocol(const QString &AServiceUrl, const QString &AUserName, const QString &AUpUrl);
 
-    // Host with port.
+    // Host with port, without user-info: a URL's authority ends at its first
+    // "/", and what comes before its last "@" is user-info, as a URL parser
+    // and the wire read it.
     static QString GetDomain(const QString &AUrl);
+    // The host and port of an authority ("user:pass@host:port"): its text
+    // after the last "@".
+    static QString WithoutUserInfo(const QString &AAuthority);
+    // Whether the address names user-info before its host.
+    static bool HasUserInfo(const QString &AUrl);
+    // The refusal of an address with user-info, naming it without that.
+    static QString UserInfoRefusal(const QString &AUrl);
     // Host without port, and the path up to its last "/" (just "/" without
     // a path); the cookie scope of an address.
     static void GetDomainPath(const QString &AUrl, QString &ADomain, QString &APath);

@@ -15,6 +15,7 @@
 #include <OrviProtocol.h>
 
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <algorithm>
 
@@ -34,6 +35,22 @@ std::vector<std::pair<QString, QString>> ReadServerLines()
             result.emplace_back(url, alias);
     }
     return result;
+}
+
+// Whether the address is on a server the user or the installation
+// configured: the server list or the home address, scheme, host and port
+// alike.
+bool IsOnConfiguredServer(const QString &AURL)
+{
+    QStringList servers;
+    GetAppInfoReader()->EnumServiceUrl(servers);
+    servers << GetAppInfoReader()->GetHomeURL();
+    const QUrl url(AURL);
+    return std::any_of(servers.begin(), servers.end(), [&](const QString &AServer) {
+        const QUrl server(TOrviServiceAddress::GetValidServiceURL(AServer));
+        return !server.host().isEmpty() && server.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0
+               && server.host().compare(url.host(), Qt::CaseInsensitive) == 0 && server.port() == url.port();
+    });
 }
 
 } // namespace OrviAppInfo
@@ -91,7 +108,7 @@ void TOrviAppInfo::SetServiceURL(const QString &AURL)
     FPath = slash < 0 ? QString() : FDomain.mid(slash);
     if (slash >= 0)
         FDomain.truncate(slash);
-    FDomain = FDomain.section(u':', 0, 0);
+    FDomain = TOrviProtocol::WithoutUserInfo(FDomain).section(u':', 0, 0);
 }
 
 void TOrviAppInfo::LoadUserInfos()
@@ -338,6 +355,13 @@ TspRef<IOrviAppInfo> TOrviAppMgr::GetAppFromURL(const QString &AURL)
             SaveAppList();
         }
         return TspRef<IOrviAppInfo>(app.get());
+    }
+    // An address neither the user nor the installation configured gets a
+    // temporary app: it never joins the server list, so that no host makes
+    // itself a platform server by showing a login page.
+    if (!OrviAppInfo::IsOnConfiguredServer(url)) {
+        FAppInfos.push_back(NewApp(url, QString(), true, 0));
+        return TspRef<IOrviAppInfo>(FAppInfos.back().get());
     }
     const TspRef<TOrviAppInfo> app = NewApp(url, QString(), false, 0);
     FAppInfos.insert(FAppInfos.begin(), app);

@@ -125,6 +125,11 @@ TOrviBaseAppLoginTask::TOrviBaseAppLoginTask(IOrviAppInfoSupport &AApp,
 
 void TOrviBaseAppLoginTask::Execute()
 {
+    if (TOrviProtocol::HasUserInfo(FLoginUrl)) {
+        const QString text = QStringLiteral("访问服务器出错:%1").arg(TOrviProtocol::UserInfoRefusal(FLoginUrl));
+        FLoginInfo->RaiseError(FRun, 5000, text, text, {}, {});
+        return;
+    }
     WriteLog(QStringLiteral("DoExecuteAppLogin LoginUrl->") + FLoginUrl, TLogLevel::Info);
     const std::unique_ptr<TOrviMultiPartParamList> params = BuildParams();
     if (!params)

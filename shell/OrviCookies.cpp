@@ -131,7 +131,7 @@ void TOrviCookies::GetDomainPath(const QString &ACookieUrl, QString &ADomain, QS
 {
     const QString text = TOrviProtocol::DeleteProtocol(ACookieUrl);
     const qsizetype slash = text.indexOf(u'/');
-    ADomain = GetDomain(slash < 0 ? text : text.left(slash));
+    ADomain = GetDomain(TOrviProtocol::WithoutUserInfo(slash < 0 ? text : text.left(slash)));
     APath = slash < 0 ? QString() : text.mid(slash);
     if (APath == u"/")
         APath.clear();

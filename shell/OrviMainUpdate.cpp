@@ -12,6 +12,7 @@
 #include "OrviBrowserRecord.h"
 #include "OrviFinalAction.h"
 #include "OrviMessages.h"
+#include "OrviResponseCheck.h"
 #include "OrviTextUtils.h"
 #include "OrviVersionFolder.h"
 
@@ -30,6 +31,8 @@ QString TOrviMainApp::ProgramFile() const
     return FProgram.isEmpty() ? plat::ProgramFileName() : FProgram;
 }
 
+// Whatever page or process passed the demand on, it is taken here only as
+// TakeUpdateDemand allows.
 void TOrviMainApp::UpdateRequest(const QStringList &ALines)
 {
     if (ALines.size() < 2)
@@ -39,6 +42,8 @@ void TOrviMainApp::UpdateRequest(const QStringList &ALines)
         return;
     }
     const QString cmd = ALines.value(2);
+    if (!TakeUpdateDemand(ALines[0], cmd))
+        return;
     const QString installed = GetVersionProgramFile(ALines[1], ProgramFile());
     if (!installed.isEmpty()) {
         TOrviApp::CreateMainApp(cmd, installed);

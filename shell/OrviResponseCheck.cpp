@@ -16,7 +16,7 @@
 #include "OrviNetRequest.h"
 #include "OrviProtocol.h"
 #include "OrviServiceAddress.h"
-#include "OrviVersionFolder.h"
+#include "LogSecrets.h"
 
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
@@ -63,6 +63,18 @@ bool IsSameOrigin(const QString &AUrl1, const QString &AUrl2)
            && OrviResponseCheck::OriginOf(AUrl1) == OrviResponseCheck::OriginOf(AUrl2);
 }
 
+bool TakeUpdateDemand(const QString &AUpdateUrl, const QString &ACmd)
+{
+    if (!IsPlatformServerUrl(ACmd) || !IsSameOrigin(AUpdateUrl, ACmd)) {
+        WriteLog(QStringLiteral("Update request refused: [%1] for [%2] is no demand of a platform server")
+                     .arg(RedactSecrets(AUpdateUrl), RedactSecrets(ACmd)),
+                 TLogLevel::Warn);
+        return false;
+    }
+    return QueryYesNoMsg(QStringLiteral("服务器[%1]需要更新程序才能继续操作此应用，确定更新吗?").arg(QUrl(ACmd).authority()),
+                         QStringLiteral("询问"));
+}
+
 bool IsErrorAnswerType(const QString &AContentType)
 {
     return TOrviBizContentTypeHelper::IsErrorType(AContentType.section(u';', 0, 0).trimmed());
@@ -74,7 +86,7 @@ TOrviResponseHooks &OrviResponseHooks()
         [](const QString &AUpdateUrl, const QString &AVersion, const QString &ACmd) {
             if (const TOrviMainApp *main = TOrviApp::MainApp())
                 SendCopyDataLines(main->Handle(), orviMsg::UpdateRequest, 0, {AUpdateUrl, AVersion, ACmd});
-            else
+            else if (TakeUpdateDemand(AUpdateUrl, ACmd))
                 TOrviApp::UpdateApp(AUpdateUrl, AVersion, ACmd);
         },
     };
@@ -111,9 +123,9 @@ bool TOrviErrorAnswer::Handle(const plat::JsonPtr &ABody, bool &AIsNeedRetry)
         Login(TOrviProtocol::GetFullUrl(FRequest.Url(), error->GetString(QStringLiteral("url"))), msg, AIsNeedRetry);
         return true;
     }
-    if (code == 3 && fromPlatform)
-        Update(TOrviProtocol::GetFullUrl(FRequest.Url(), error->GetString(QStringLiteral("url"))),
-               error->GetString(QStringLiteral("version")));
+    const QString package = TOrviProtocol::GetFullUrl(FRequest.Url(), error->GetString(QStringLiteral("url")));
+    if (code == 3 && fromPlatform && IsSameOrigin(package, FRequest.Url()))
+        Update(package, error->GetString(QStringLiteral("version")));
     EOrviErrorAnswerException answer(msg, code);
     answer.AddDetail(QStringLiteral("服务器错误代码:%1,详细信息:%2").arg(code).arg(error->GetString(QStringLiteral("detail"))));
     throw answer;
@@ -146,12 +158,9 @@ void TOrviErrorAnswer::Login(const QString &AUrl, const QString &AMsg, bool &AIs
     AIsNeedRetry = true;
 }
 
+// The main process asks the user before anything starts.
 void TOrviErrorAnswer::Update(const QString &AUrl, const QString &AVersion)
 {
-    WriteLog(QStringLiteral("Prepare update soft") + OrviResponseCheck::DashLine(), TLogLevel::Info);
-    if (GetVersionProgramFile(AVersion).isEmpty() &&
-        !QueryYesNoMsg(QStringLiteral("需要更新程序才能继续操作此应用，确定更新吗?"), QStringLiteral("询问")))
-        throw EOrviTopException(QStringLiteral("取消更新程序!"), false);
     WriteLog(QStringLiteral("update soft") + OrviResponseCheck::DashLine(), TLogLevel::Info);
     WriteLog(QStringLiteral("UpdateSofeware:%1").arg(AUrl), TLogLevel::Info);
     const QString cmd = FRequest.Url();

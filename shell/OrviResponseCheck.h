@@ -43,6 +43,13 @@ bool IsPlatformServerUrl(const QString &AUrl);
 // True when both addresses, normalised so, have the same scheme, host and port.
 bool IsSameOrigin(const QString &AUrl1, const QString &AUrl2);
 
+// Whether an update demanded by the answer to ACmd (the address of the login
+// or request) with the package at AUpdateUrl is taken: only from a
+// configured platform server, for a package of that same origin, and only
+// when the user says yes to the question naming the server. A refused
+// demand is logged.
+bool TakeUpdateDemand(const QString &AUpdateUrl, const QString &ACmd);
+
 // What the error answers reach of the main application: the update
 // request starts the update of the client to AVersion from AUpdateUrl and
 // restarts it with ACmd; by default the main application takes it as 1134

@@ -66,6 +66,9 @@ TOrviPageService &TOrviDefViewEngine::PageServiceOf(IOrviViewContainer &AContain
 void TOrviDefViewEngine::Fetch(TOrviViewRequest &ARequest, const QString &AUrl, const QString &AHeaders,
                                TOrviStringResponse &AResponse)
 {
+    // An address with user-info names one host and goes to another.
+    if (TOrviProtocol::HasUserInfo(AUrl))
+        throw EOrviException(TOrviProtocol::UserInfoRefusal(AUrl));
     ARequest.SetUrl(AUrl);
     ARequest.GetHeaderList().AddHeaders(AHeaders);
     ARequest.IsHandleRedirect = false;

@@ -1,5 +1,6 @@
 #include "WkeWebbrowser.h"
 
+#include "FileLog.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviCookies.h"
 #include "OrviMessageLayer.h"
@@ -188,6 +189,32 @@ TWkeWebbrowser *ControlOf(const QWebEnginePage *APage)
     return nullptr;
 }
 
+// Whether a page at AUrl may see ACookie: its host is the cookie's host, or
+// lies under the cookie's domain when that is a domain cookie.
+bool CookieMatches(const QNetworkCookie &ACookie, const QUrl &AUrl)
+{
+    const QString host = AUrl.host().toLower();
+    QString domain = ACookie.domain().toLower();
+    if (host.isEmpty() || domain.isEmpty())
+        return false;
+    if (!domain.startsWith(u'.'))
+        return host == domain;
+    domain.remove(0, 1);
+    return host == domain || host.endsWith(u'.' + domain);
+}
+
+// The oldest live control whose page (shown or on its way) the cookie
+// belongs to: no control hears of another site's cookies.
+TWkeWebbrowser *ControlOfCookie(const QNetworkCookie &ACookie)
+{
+    for (TWkeWebbrowser *control : LiveControls()) {
+        const QWebEnginePage *page = control->View().page();
+        if (CookieMatches(ACookie, page->url()) || CookieMatches(ACookie, page->requestedUrl()))
+            return control;
+    }
+    return nullptr;
+}
+
 // One cookie as the profile reports it and as it was copied in: domain
 // without its leading dot, path, name and value.
 QString CookieKey(QString ADomain, const QString &APath, const QString &AName, const QString &AValue)
@@ -335,8 +362,8 @@ QWebEngineProfile &WkeProfile()
                              // The client's own cookies coming back are no change.
                              if (seeded->removeOne(CookieKeyOf(ACookie)))
                                  return;
-                             if (!LiveControls().empty())
-                                 LiveControls().front()->RaiseSetCookie(ACookie);
+                             if (TWkeWebbrowser *control = ControlOfCookie(ACookie))
+                                 control->RaiseSetCookie(ACookie);
                          });
         QObject::connect(made, &QWebEngineProfile::downloadRequested, made, [](QWebEngineDownloadRequest *ADownload) {
             if (TWkeWebbrowser *control = ControlOf(ADownload->page()))
@@ -359,6 +386,11 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &AUrl, NavigationType AType, bool AIsMainFrame) override
     {
+        // An address with user-info names one host and goes to another.
+        if (!AUrl.userInfo().isEmpty()) {
+            WriteLog(TOrviProtocol::UserInfoRefusal(AUrl.toString()), TLogLevel::Warn);
+            return false;
+        }
         const QString url = AUrl.toString();
         if (!AIsMainFrame) // sub-frames never leave the page for the client's own addresses
             return !TOrviProtocol::IsOrviUrlProtocol(url);

@@ -37,8 +37,18 @@ public:
     {
     }
 
-    QString Url(const QString &APath) const { return FServer->BaseURL(FScheme) + APath; }
-    QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(FServer->Port()); }
+    // A server of the same kind on another loopback address (127.0.0.2):
+    // a host that speaks the platform's protocol but nobody configured.
+    TPlatformServer(TServerData AData, const QString &AHost)
+        : FServer(std::make_unique<quilltest::TLocalServer>(
+              "../platform_server/server.py",
+              QStringList{"--host", AHost} + (AData == TServerData::Demo ? QStringList{"--demo"} : QStringList{}))),
+          FHost(AHost)
+    {
+    }
+
+    QString Url(const QString &APath) const { return FScheme + "://" + HostPort() + APath; }
+    QString HostPort() const { return QStringLiteral("%1:%2").arg(FHost).arg(FServer->Port()); }
 
     plat::JsonPtr Get(const QString &APath) const
     {
@@ -84,6 +94,7 @@ public:
 private:
     std::unique_ptr<quilltest::TLocalServer> FServer;
     QString FScheme = "http";
+    QString FHost = "127.0.0.1";
 };
 
 } // namespace quilltest

@@ -105,6 +105,7 @@ TEST(TOrviPath, server_addresses_become_folder_names)
         {"h\\\\x", "h_"},
         {"myhost", "myhost"},
         {"http://../", "__"},
+        {"http://127.0.0.1:1@127.0.0.2:8080/app/", "127.0.0.2_app"},
     };
     for (const auto &[url, folder] : cases) {
         SCOPED_TRACE(url.toStdString());

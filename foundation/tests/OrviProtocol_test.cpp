@@ -220,6 +220,8 @@ TEST(TOrviProtocol, cookie_scope_of_an_address)
         {"http://h:81/a/b.html?x#y", "h:81", "/a/"},
         {"https://h", "h", "/"},
         {"http://h/b.html", "h", "/b.html"},
+        {"http://127.0.0.1:1@127.0.0.2:81/app/login", "127.0.0.2:81", "/app/"},
+        {"http://u:p@h", "h", "/"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Url.toStdString());
@@ -227,6 +229,39 @@ TEST(TOrviProtocol, cookie_scope_of_an_address)
         EXPECT_EQ(TOrviProtocol::UrlDecodeCookie(url), c.Path);
         EXPECT_EQ(url, c.Host);
     }
+}
+
+// What comes before the last "@" of the authority is user-info, as a URL
+// parser and the wire read it: the host is the one after it everywhere.
+TEST(TOrviProtocol, user_info_never_becomes_the_host)
+{
+    struct TCase
+    {
+        QString Url;
+        QString Domain;
+        QString CookieDomain;
+        QString Path;
+        bool HasUserInfo;
+    } cases[] = {
+        {"http://127.0.0.1:1@127.0.0.2:81/app/login", "127.0.0.2:81", "127.0.0.2", "/app/", true},
+        {"http://a@b@127.0.0.2/x/y", "127.0.0.2", "127.0.0.2", "/x/", true},
+        {"quillgrid://u:p@h:9/app/?x=@", "h:9", "h", "/app/", true},
+        {"http://h:81/app/login?u=a@b#c@d", "h:81", "h", "/app/", false},
+        {"http://h/a@b/c", "h", "h", "/a@b/", false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Url.toStdString());
+        EXPECT_EQ(TOrviProtocol::GetDomain(c.Url), c.Domain);
+        QString domain;
+        QString path;
+        TOrviProtocol::GetDomainPath(c.Url, domain, path);
+        EXPECT_EQ(domain, c.CookieDomain);
+        EXPECT_EQ(path, c.Path);
+        EXPECT_EQ(TOrviProtocol::HasUserInfo(c.Url), c.HasUserInfo);
+    }
+    const QString refusal = TOrviProtocol::UserInfoRefusal("http://127.0.0.1:secret@127.0.0.2:81/app/login");
+    EXPECT_EQ(refusal, u"地址[http://127.0.0.2:81/app/login]带有用户名或密码，已拒绝访问"_qs);
+    EXPECT_EQ(TOrviProtocol::UserInfoRefusal("http://h@b@c/x@y"), u"地址[http://c/x@y]带有用户名或密码，已拒绝访问"_qs);
 }
 
 TEST(TOrviProtocol, address_comparisons)

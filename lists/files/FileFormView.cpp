@@ -1,5 +1,6 @@
 #include "FileFormView.h"
 
+#include "OrviDownloadedFiles.h"
 #include "FileSystemWatcher.h"
 #include "OrviAttachmentBuffer.h"
 #include "OrviDataRow.h"
@@ -31,8 +32,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QMimeDatabase>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -57,8 +56,6 @@ const QString NoPluginText = QStringLiteral("没有插件支持预览, 点击预
 const QString NotSupportedText = QStringLiteral("当前文件不支持预览");
 constexpr int kAutoSaveMs = 5000;
 constexpr int kChangeDelayMs = 500;
-constexpr int kMaxNameBytes = 255;
-
 // Extensions of files that run rather than show: never previewed, never
 // handed to another program.
 const QString RunnableExts = QStringLiteral(";.COM;.EXE;.BAT;.CMD;.VBS;.VBE;.JS;.JSE;.WSF;.WSH;.MSC;"
@@ -67,75 +64,6 @@ const QString RunnableExts = QStringLiteral(";.COM;.EXE;.BAT;.CMD;.VBS;.VBE;.JS;
 bool IsRunnableExt(const QString &AExt)
 {
     return !AExt.isEmpty() && RunnableExts.contains(QStringLiteral(";.") + AExt.toUpper() + u';');
-}
-
-// The openings of runnable content, for a system whose content types are
-// unknown: programs and libraries, Windows programs, scripts, desktop entries.
-bool HasRunnableOpening(const QString &AFileName)
-{
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(64);
-    return head.startsWith("\x7f" "ELF") || head.startsWith("MZ") || head.startsWith("#!")
-           || head.contains("[Desktop Entry]");
-}
-
-// Content that runs: desktop entries, programs and libraries, scripts,
-// Windows programs and Java archives.
-bool IsRunnableContent(const QString &AFileName)
-{
-    static const char *const kinds[] = {"application/x-desktop", "application/x-executable",
-                                        "application/x-pie-executable", "application/x-sharedlib",
-                                        "application/x-shellscript", "application/x-perl", "text/x-python",
-                                        "text/x-python3", "application/x-ruby", "application/x-ms-dos-executable",
-                                        "application/x-msdownload", "application/x-msi", "application/java-archive",
-                                        "application/x-java-archive"};
-    if (HasRunnableOpening(AFileName))
-        return true;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(AFileName, QMimeDatabase::MatchContent);
-    for (const char *kind : kinds)
-        if (type.inherits(QString::fromLatin1(kind)))
-            return true;
-    return false;
-}
-
-bool IsRunnableFile(const QString &AFileName)
-{
-    return IsRunnableExt(QFileInfo(AFileName).suffix()) || IsRunnableContent(AFileName);
-}
-
-// At most AMaxBytes of UTF-8, cut between characters.
-QString Utf8Prefix(const QString &AText, int AMaxBytes)
-{
-    QString prefix;
-    int bytes = 0;
-    for (const uint code : AText.toUcs4()) {
-        const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-        if (bytes + size > AMaxBytes)
-            break;
-        bytes += size;
-        prefix.append(QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1));
-    }
-    return prefix;
-}
-
-// A server's file name as one path component of at most 255 bytes of
-// UTF-8, its extension kept: the last part after any separator, without
-// control characters; "", "." and ".." become "file".
-QString LocalFileName(const QString &AFullFileName)
-{
-    QString name = AFullFileName.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    name.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return QStringLiteral("file");
-    if (name.toUtf8().size() <= kMaxNameBytes)
-        return name;
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString ext = dot > 0 ? name.mid(dot) : QString();
-    if (ext.toUtf8().size() >= kMaxNameBytes)
-        return Utf8Prefix(name, kMaxNameBytes);
-    return Utf8Prefix(name.left(dot), kMaxNameBytes - int(ext.toUtf8().size())) + ext;
 }
 
 enum class TCreateMode { NewFile, ReplaceFile };
@@ -357,7 +285,7 @@ QString TFileFormView::FullFileName() const
 bool TFileFormView::IsExecutable() const
 {
     return FileFormViewImpl::IsRunnableExt(MainValue(FFileTypeDataIndex))
-           || FileFormViewImpl::IsRunnableExt(QFileInfo(FileFormViewImpl::LocalFileName(FullFileName())).suffix());
+           || FileFormViewImpl::IsRunnableExt(QFileInfo(OrviLocalFileName(FullFileName())).suffix());
 }
 
 bool TFileFormView::MayEdit() const
@@ -494,7 +422,7 @@ bool TFileFormView::ObtainLocalFile()
         ShowHintMsg(QStringLiteral("创建临时文件存放目录出错"), QStringLiteral("提示"));
         return false;
     }
-    const QString fileName = folder + u'/' + FileFormViewImpl::LocalFileName(FullFileName());
+    const QString fileName = folder + u'/' + OrviLocalFileName(FullFileName());
     try {
         QFile file;
         FileFormViewImpl::OpenForWriting(file, fileName, FileFormViewImpl::TCreateMode::NewFile);
@@ -534,7 +462,7 @@ bool TFileFormView::PreviewFile(const QString &AFileName, const QString &AFileEx
 
 bool TFileFormView::OpenLocalFile(const QString &AFileName)
 {
-    if (FileFormViewImpl::IsRunnableFile(AFileName)) {
+    if (!OrviIsViewableFile(AFileName)) {
         ShowMessage(FileFormViewImpl::NotSupportedText);
         return false;
     }
@@ -543,7 +471,7 @@ bool TFileFormView::OpenLocalFile(const QString &AFileName)
 
 bool TFileFormView::EditFile(const QString &AFileName)
 {
-    if (FileFormViewImpl::IsRunnableFile(AFileName)) {
+    if (!OrviIsViewableFile(AFileName)) {
         ShowMessage(FileFormViewImpl::NotSupportedText);
         return true;
     }
@@ -624,8 +552,8 @@ void TFileFormView::actUploadFileExecute()
 void TFileFormView::actDownloadFileExecute()
 {
     QString fileName;
-    if (!TOrviFileDlg::GetSaveFile(QString(), QString(), FileFormViewImpl::LocalFileName(FullFileName()),
-                                   u'.' + MainValue(FFileTypeDataIndex), fileName))
+    if (!TOrviFileDlg::GetSaveFile(QString(), QString(), OrviLocalFileName(FullFileName()),
+                                   OrviPlainFileSuffix(MainValue(FFileTypeDataIndex)), fileName))
         return;
     try {
         QFile file;

@@ -6,6 +6,7 @@
 
 #include "GxFormulaFunctionCaller.h"
 #include "GxFormulaName.h"
+#include "GxFormulaNesting.h"
 #include "GxGridCalcExpress.h"
 #include "GxStdFunctionList.h"
 #include "GxTokenQueue.h"
@@ -143,43 +144,9 @@ private:
 };
 
 constexpr std::uint16_t ErrValue = 3;
-constexpr int MaxNesting = 64;
-
-// The 求值2 evaluations running on this thread one inside another: a text
-// may call 求值2 on itself, and each level costs a deep stack.
-class TNestingLevel
-{
-public:
-    TNestingLevel() : FOverflowsBefore(Overflows) { ++Depth; }
-    ~TNestingLevel() { --Depth; }
-    TNestingLevel(const TNestingLevel &) = delete;
-    TNestingLevel &operator=(const TNestingLevel &) = delete;
-
-    // False past the limit, which counts as an overflow.
-    bool Enter() const
-    {
-        if (Depth <= MaxNesting)
-            return true;
-        ++Overflows;
-        return false;
-    }
-    // Whether a level inside this one went past the limit.
-    bool Overflowed() const { return Overflows != FOverflowsBefore; }
-
-private:
-    static inline thread_local int Depth = 0;
-    static inline thread_local unsigned Overflows = 0;
-    unsigned FOverflowsBefore;
-};
-
 [[noreturn]] void RaiseEvaluate2Error(std::uint16_t ACode, const QString &AExpression, const QString &AReason)
 {
     RaiseGridFormulaError(ACode, QStringLiteral("公式【%1】计算错误（%2）").arg(AExpression, AReason));
-}
-
-QString NestingReason()
-{
-    return QStringLiteral("求值嵌套超过%1层").arg(MaxNesting);
 }
 
 TGxFormulaValue Evaluate2(TGxFormulaFunctionCaller &ACaller, TParams AParams)
@@ -187,9 +154,9 @@ TGxFormulaValue Evaluate2(TGxFormulaFunctionCaller &ACaller, TParams AParams)
     const QString expression = TrimBlanks(AParams[0].VString);
     if (expression.isEmpty())
         return {};
-    const TNestingLevel level;
+    const TGxFormulaNesting level;
     if (!level.Enter())
-        RaiseEvaluate2Error(ErrValue, expression, NestingReason());
+        RaiseEvaluate2Error(ErrValue, expression, TGxFormulaNesting::Reason());
     TOrviDataObj variables;
     TVariableReader(AParams.subspan(1), variables).Run();
     TGxGridCalcExpress engine;
@@ -204,7 +171,7 @@ TGxFormulaValue Evaluate2(TGxFormulaFunctionCaller &ACaller, TParams AParams)
     // calling engine's stack, and the text must reach the caller's message.
     if (result.ValueType == fvError)
         RaiseEvaluate2Error(result.VErrorCode, expression,
-                            level.Overflowed() ? NestingReason()
+                            level.Overflowed() ? TGxFormulaNesting::Reason()
                                                : QStringLiteral("变量定义：") + variables.VarDefine({}));
     return result;
 }

@@ -1,5 +1,6 @@
 #include "OrviFormAttachmentFiller.h"
 
+#include "OrviDownloadedFiles.h"
 #include "ErrorView.h"
 #include "FileLog.h"
 #include "GxCell.h"
@@ -31,9 +32,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QMimeDatabase>
 #include <QtCore/QProcess>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 #include <QtGui/QFontMetrics>
 
@@ -83,25 +82,6 @@ int RequiredColumn(const TOrviDataTable &ATable, const TOrviTableMap &AMap, cons
     if (AAltName.isEmpty())
         return TOrviDataTableHelper::GetColIndex(ATable, AMap, TOrviMissingColumn::Raise, AName);
     return TOrviDataTableHelper::GetColIndex(ATable, AMap, TOrviMissingColumn::Raise, AName, AAltName);
-}
-
-// Programs, scripts and desktop entries by their MIME type.
-bool IsRunnableType(const QString &AFileType)
-{
-    const QMimeType mime =
-        QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + AFileType, QMimeDatabase::MatchExtension);
-    for (const char *runnable :
-         {"application/x-executable", "application/x-sharedlib", "application/x-shellscript", "application/x-desktop",
-          "application/x-ms-dos-executable", "application/x-msi", "application/x-java-archive",
-          "application/javascript", "application/x-perl", "text/x-python", "application/x-ruby", "application/x-php",
-          "application/x-executable-script", "application/x-msdownload", "application/x-bat", "application/x-appimage"})
-        if (mime.inherits(QString::fromLatin1(runnable)))
-            return true;
-    static const QStringList extensions{"exe",  "com", "bat",     "cmd",      "scr", "pif", "msi", "sh",
-                                        "bash", "zsh", "csh",     "ksh",      "run", "bin", "py",  "pyw",
-                                        "pl",   "rb",  "php",     "js",       "jse", "vbs", "vbe", "wsf",
-                                        "ps1",  "jar", "desktop", "appimage", "elf", "so",  "out"};
-    return extensions.contains(AFileType, Qt::CaseInsensitive) || mime.name().contains(QStringLiteral("script"));
 }
 
 } // namespace OrviAttachFillP
@@ -570,17 +550,18 @@ QString TOrviFormAttachmentFiller::LookFolder()
 
 bool TOrviFormAttachmentFiller::CanLookFileType(const QString &AFileType)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
-    const QString type = AFileType.startsWith(u'.') ? AFileType.mid(1) : AFileType;
-    return plain.match(type).hasMatch() && !OrviAttachFillP::IsRunnableType(type);
+    return OrviIsViewableFileType(AFileType);
 }
 
+// The dialog offers the server's name only as one file name, and a default
+// extension only when it is plain.
 bool TOrviFormAttachmentFiller::GetSaveFile(const QString &AFileType, const QString &ADefFileName, bool IsLookFile,
                                             QString &AFileName)
 {
     if (!IsLookFile)
-        return TOrviFileDlg::GetSaveFile(QString(), QString(), ADefFileName, AFileType, AFileName);
-    const QString type = AFileType.startsWith(u'.') ? AFileType.mid(1) : AFileType;
+        return TOrviFileDlg::GetSaveFile(QString(), QString(), OrviLocalFileName(ADefFileName),
+                                         OrviPlainFileSuffix(AFileType), AFileName);
+    const QString type = OrviPlainFileSuffix(AFileType);
     QTemporaryFile target(
         QDir(LookFolder())
             .filePath(QDateTime::currentDateTime().toString("yyMMdd_hhmmss") + QStringLiteral("_XXXXXX.") + type));
@@ -623,6 +604,7 @@ void TOrviFormAttachmentFiller::DownloadInto(const QString &AFileID, const QStri
         return;
     if (IsLookFile && !CanLookFileType(AFileType)) {
         ShowHintMsg(QStringLiteral("当前文件不支持预览"));
+        DownloadInto(AFileID, AFileType, ADefFileName, false, AFetch);
         return;
     }
     try {
@@ -634,7 +616,9 @@ void TOrviFormAttachmentFiller::DownloadInto(const QString &AFileID, const QStri
             RaiseOrviErrorFmt(QStringLiteral("无法写入文件: %1"), fileName);
         AFetch(target);
         target.close();
-        if (IsLookFile)
+        if (IsLookFile && !OrviIsViewableFile(fileName))
+            ShowHintMsg(QStringLiteral("当前文件不支持预览"));
+        else if (IsLookFile)
             OrviAttachFillP::FileOpener()(fileName);
         else
             ShowHintMsg(QStringLiteral("文件下载成功"), QStringLiteral("提示"));

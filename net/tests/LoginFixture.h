@@ -244,7 +244,13 @@ protected:
         return data->AsJson();
     }
 
-    TspRef<IOrviAppInfo> App() { return Mgr->GetAppFromURL(Url("/app/")); }
+    // The app of the test's server, which the user configured.
+    TspRef<IOrviAppInfo> App()
+    {
+        GetAppInfoWriter()->InitAPPInfos({Url("/app/")});
+        Mgr->Changed(IOrviChangedNotify::SettingsSaved);
+        return Mgr->GetAppFromURL(Url("/app/"));
+    }
 
     static TResultWaiter::TResult LoginApp(const TspRef<IOrviAppInfo> &AApp, const QString &ALoginData,
                                            const QString &APassword)

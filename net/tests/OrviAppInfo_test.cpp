@@ -174,6 +174,29 @@ TEST_F(LoginTest, a_logout_sends_the_session_cookies_to_the_logout_address)
     EXPECT_TRUE(app->GetCurrentLoginUser()->GetToken().isEmpty());
 }
 
+// A login address whose user-info names the platform and whose host is
+// another goes nowhere: nothing is posted and the platform's session stays.
+TEST_F(LoginTest, a_login_address_with_user_info_is_refused_before_anything_is_sent)
+{
+    const quilltest::TPlatformServer foreign(quilltest::TServerData::Fixtures, "127.0.0.2");
+    ASSERT_EQ(LoginApp(App(), LoginData("u1", "p1"), "p1").Code, LoginDone);
+    GetOrviCookieStore()->SetCookie("127.0.0.1", "/app/", "orviToken", "platform-token");
+    const QString lookAlike = "http://" + Server().HostPort() + "@" + foreign.HostPort() + "/app/";
+    const TspRef<IOrviAppInfo> app = Mgr->CreateTempApp(lookAlike, 0);
+
+    EXPECT_NE(UserInfoFileName(lookAlike), UserInfoFileName(Url("/app/")));
+    EXPECT_EQ(CreateUserInfoReader(lookAlike)->GetCount(), 0);
+
+    const TResultWaiter::TResult result = LoginApp(app, LoginData("u1", "p1"), "p1");
+
+    EXPECT_EQ(result.Code, 5000);
+    EXPECT_TRUE(result.Description.contains(u"带有用户名或密码"_qs)) << result.Description.toStdString();
+    EXPECT_FALSE(result.Description.contains(Server().HostPort() + "@")) << result.Description.toStdString();
+    EXPECT_TRUE(foreign.Paths().filter(QRegularExpression("^POST")).isEmpty());
+    EXPECT_EQ(Server().Paths().filter(QRegularExpression("^POST")).size(), 1);
+    EXPECT_EQ(GetOrviCookieStore()->GetCookie(Url("/app/"), "orviToken"), u"platform-token");
+}
+
 TEST_F(LoginTest, logging_in_again_unchanged_writes_no_saved_login_but_sends_the_cookies)
 {
     const TspRef<IOrviAppInfo> app = App();
@@ -207,11 +230,18 @@ TEST_F(LoginTest, the_server_list_follows_use_temporary_apps_and_the_settings_pa
     EXPECT_EQ(AppUrls(*Mgr), QStringList({"http://b/app/", "http://a/app/", "http://c/app/"}));
     EXPECT_EQ(ServerList(), QStringList({"http://b/app/=B", "http://a/app/=A"}));
     EXPECT_FALSE(Mgr->CreateTempApp("", 0));
+    // A login page of an unconfigured host: a temporary app, no server-list row.
+    const TspRef<IOrviAppInfo> foreign = Mgr->GetAppFromURL("http://127.0.0.2:8080/app/");
+    EXPECT_EQ(foreign->GetServiceURL(), "http://127.0.0.2:8080/app/");
+    EXPECT_EQ(Mgr->GetAppFromURL("http://127.0.0.2:8080/app/").get(), foreign.get());
+    EXPECT_EQ(AppUrls(*Mgr), QStringList({"http://b/app/", "http://a/app/", "http://c/app/", "http://127.0.0.2:8080/app/"}));
+    EXPECT_EQ(ServerList(), QStringList({"http://b/app/=B", "http://a/app/=A"}));
 
     GetAppInfoWriter()->InitAPPInfos({"http://d/app/=D", "http://a/app/=A2"});
     Mgr->Changed(IOrviChangedNotify::SettingsSaved);
 
-    EXPECT_EQ(AppUrls(*Mgr), QStringList({"http://d/app/", "http://a/app/", "http://b/app/", "http://c/app/"}));
+    EXPECT_EQ(AppUrls(*Mgr), QStringList({"http://d/app/", "http://a/app/", "http://b/app/", "http://c/app/",
+                                          "http://127.0.0.2:8080/app/"}));
     EXPECT_EQ(Mgr->GetApp(1)->GetAlias(), "A2");
     EXPECT_EQ(Mgr->FindAppFromAlias("a2").get(), Mgr->GetApp(1).get());
     Mgr->GetApp(1)->SetAlias("A3");

@@ -375,7 +375,10 @@ void TOrviLoginFormView::FillSavedLogin(const QString &AAccount)
 
 void TOrviLoginFormView::FillFromSaved(const QString &AAccount)
 {
-    const bool saved = FUserInfoReader && FUserInfoReader->IndexOfAccount(AAccount) >= 0;
+    // Saved passwords are kept per server; a form of a server nobody
+    // configured gets none.
+    const bool saved = FUserInfoReader && FUserInfoReader->IndexOfAccount(AAccount) >= 0
+                       && IsPlatformServerUrl(LoginUrl());
     const QString password = saved ? FUserInfoReader->GetPassword(AAccount) : QString();
     const bool remember = saved && FUserInfoReader->GetRemember(AAccount);
     if (UsesDlgPanel()) {
@@ -510,8 +513,21 @@ void TOrviLoginFormView::EnableInputs(bool AEnabled)
         FLoginBtn->SetEnabled(AEnabled);
 }
 
+// A login address with user-info names one host and goes to another: no
+// login is sent for it.
+bool TOrviLoginFormView::RefusesLoginUrl()
+{
+    if (!TOrviProtocol::HasUserInfo(LoginUrl()))
+        return false;
+    FCurLoginType = ltAccount;
+    FixedViewAfterLoginError(TOrviProtocol::UserInfoRefusal(LoginUrl()));
+    return true;
+}
+
 void TOrviLoginFormView::DataLogin(const QString &ALoginData)
 {
+    if (RefusesLoginUrl())
+        return;
     FCurLoginType = ltData;
     FLoginService = NewLoginService();
     FLoginService->Login(LoginUrl(), ALoginData, QString(), OrviLoginFormViewModule::LoginTimeout);
@@ -519,6 +535,8 @@ void TOrviLoginFormView::DataLogin(const QString &ALoginData)
 
 bool TOrviLoginFormView::AuthLogin()
 {
+    if (RefusesLoginUrl())
+        return true;
     FCurLoginType = ltAccount;
     if (OrviLoginFormViewModule::HasParam(LoginUrl(), QStringLiteral("authcode"))) {
         FIsAuthCode = true;
@@ -537,6 +555,8 @@ bool TOrviLoginFormView::AuthLogin()
 
 void TOrviLoginFormView::AccountLogin()
 {
+    if (RefusesLoginUrl())
+        return;
     const bool dlg = UsesDlgPanel();
     QString account = (dlg ? cbbDlgNameBox->currentText() : OrviLoginFormViewModule::EditText(FUserNameBox)).trimmed();
     if (account.isEmpty()) {
@@ -574,7 +594,12 @@ void TOrviLoginFormView::LoginResult(const plat::JsonPtr &AResult)
             AuthFailed();
             break;
         case 5101:
-            UpdateClient(AResult);
+            // Only the platform's own demand, for a package of its own origin.
+            if (IsPlatformServerUrl(LoginUrl())
+                && IsSameOrigin(AResult->GetString(QStringLiteral("redirect")), LoginUrl()))
+                UpdateClient(AResult);
+            else
+                FixedViewAfterLoginError(AResult->GetString(QStringLiteral("desc")));
             break;
         case 5103:
             AskDynamicCode();

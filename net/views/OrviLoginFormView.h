@@ -102,6 +102,8 @@ private:
     TspRef<IOrviLoginService> NewLoginService();
 
     void DataLogin(const QString &ALoginData);
+    // Shows the refusal of a login address with user-info; true then.
+    bool RefusesLoginUrl();
     // False when it did not start.
     bool AuthLogin();
     void AuthFailed();

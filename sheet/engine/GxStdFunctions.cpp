@@ -2,6 +2,7 @@
 
 #include "GxFormulaEnvironment.h"
 #include "GxFormulaFunctionCaller.h"
+#include "GxFormulaNesting.h"
 #include "GxFormulaName.h"
 #include "GxGridCalcExpress.h"
 #include "GxTokenQueue.h"
@@ -448,9 +449,16 @@ TGxFormulaValue Today(TGxFormulaFunctionCaller &, TParams)
 }
 
 // Evaluates its text in an engine of its own whose only names are the pairs
-// that follow; words are names there, never cells.
+// that follow; words are names there, never cells. A text that evaluates
+// itself ends at the nesting limit with #VALUE! and the reason.
 TGxFormulaValue Val(TGxFormulaFunctionCaller &ACaller, TParams AParams)
 {
+    const TGxFormulaNesting level;
+    if (!level.Enter()) {
+        TGxFormulaValue refused = ErrorValue(ErrValue);
+        refused.VString = TGxFormulaNesting::Reason();
+        return refused;
+    }
     TGxGridCalcExpress engine;
     for (std::size_t i = 1; i + 1 < AParams.size(); i += 2) {
         if (AParams[i].ValueType != fvString)

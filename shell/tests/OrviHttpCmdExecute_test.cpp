@@ -243,28 +243,24 @@ TEST_F(OrviHttpCmdExecuteTest, an_unconfigured_host_gets_no_token_and_its_codes_
     EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(FServer.LastRequest(), "token"), "t1");
 }
 
-TEST_F(OrviHttpCmdExecuteTest, code_3_asks_and_a_page_process_sends_the_update_request_to_the_main_process)
+// The main process asks the user, naming the host; the page only hands the
+// demand over and asks nothing itself.
+TEST_F(OrviHttpCmdExecuteTest, code_3_of_the_platform_sends_the_update_request_to_the_main_process_unasked)
 {
     TProxyWindow main;
     auto page = std::make_unique<TOrviPageForm>();
     page->PageApp().ChangeInfo(main.Handle(), main.Handle(), QString());
     const QString path = ErrorPath(3, "/pkg/q.zip", "&version=9.9.9.9");
-    QString question, caption;
+    QStringList asked;
     WhenShown<TMessageForm>([&](TMessageForm &AForm) {
-        question = AForm.Message()->text();
-        caption = AForm.windowTitle();
-        AForm.findChild<QPushButton *>("No")->click();
+        asked << AForm.Message()->text();
+        AForm.close();
     });
 
-    const auto declined = quilltest::Raised<EOrviTopException>([&] { Get(FServer.Url(path)); });
-    ClickWhenShown<TMessageForm>("Yes");
     const auto started = quilltest::Raised<EOrviIgnoreException>([&] { Get(FServer.Url(path)); });
 
-    EXPECT_EQ(question, "需要更新程序才能继续操作此应用，确定更新吗?");
-    EXPECT_EQ(caption, "询问");
-    ASSERT_TRUE(declined);
-    EXPECT_EQ(declined->Message(), "取消更新程序!");
     EXPECT_TRUE(started);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
     // The page also tells its loading state while the requests run.
     const auto request = [&] {
         for (const TProxyMessage &message : main.Received())

@@ -9,7 +9,9 @@
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
 #include "OrviMainAppLink.h"
+#include "OrviMessageLayer.h"
 #include "OrviMessages.h"
+#include "OrviModalForm.h"
 #include "OrviShellStart.h"
 #include "ProxyWindow.h"
 #include "TestBrowser.h"
@@ -49,9 +51,17 @@ protected:
         });
         App = TOrviProxy::Create<TOrviChiefApp>(Main->Handle(), Folder + "quillgrid");
         FServer->Reset();
+        SetShowModalForm([this](QDialog &AForm) {
+            QStringList texts{AForm.windowTitle()};
+            if (auto *message = dynamic_cast<TMessageForm *>(&AForm))
+                texts << message->Message()->text();
+            Asked << texts.join(u'|');
+            return Answer;
+        });
     }
     void TearDown() override
     {
+        SetShowModalForm({});
         App.reset();
         Main.reset();
         OrviBrowserFactory() = {};
@@ -76,9 +86,15 @@ protected:
         QFile::setPermissions(Folder + AVersion + "/quillgrid", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // The address of a request of the platform server, which demands the update.
+    QString Demander(const QString &APath = "/app/x") const { return FServer->Url(APath); }
+
     std::unique_ptr<TProxyWindow> Main;
     std::unique_ptr<TOrviChiefApp> App;
     QString FFormerHome;
+    // The update questions asked, and the answer they get.
+    QStringList Asked;
+    int Answer = mrYes;
 };
 
 } // namespace
@@ -87,9 +103,10 @@ TEST_F(OrviMainUpdateTest, a_version_installed_beside_starts_with_the_command_an
 {
     PlaceProgram("0.0.0.9");
 
-    RequestUpdate({FServer->Url("/update/raw/quillgrid"), "0.0.0.9", "http://h/x"});
+    RequestUpdate({FServer->Url("/update/raw/quillgrid"), "0.0.0.9", Demander()});
 
-    EXPECT_EQ(StubArguments(Folder + "0.0.0.9/quillgrid"), QStringList{"http://h/x"});
+    EXPECT_EQ(StubArguments(Folder + "0.0.0.9/quillgrid"), QStringList{Demander()});
+    EXPECT_EQ(Asked.size(), 1);
     EXPECT_FALSE(WaitFor([&] { return Count(orviMsg::PerformUpdate) > 0; }, std::chrono::milliseconds(300)));
     EXPECT_TRUE(FServer->Requests().isEmpty());
 }
@@ -107,9 +124,9 @@ TEST_F(OrviMainUpdateTest, an_older_version_is_installed_beside_and_started_with
 {
     TDialogAnswerer answerer;
 
-    RequestUpdate({PackageUrl("raw", "quillgrid"), "0.0.0.9", "http://h/y"});
+    RequestUpdate({PackageUrl("raw", "quillgrid"), "0.0.0.9", Demander("/app/y")});
 
-    EXPECT_EQ(StubArguments(Folder + "0.0.0.9/quillgrid"), QStringList{"http://h/y"});
+    EXPECT_EQ(StubArguments(Folder + "0.0.0.9/quillgrid"), QStringList{Demander("/app/y")});
     EXPECT_EQ(quilltest::ReadFileBytes(Folder + "0.0.0.9/quillgrid"), quilltest::ReadFileBytes(Fixture("raw/quillgrid")));
     EXPECT_EQ(Count(orviMsg::PerformUpdate), 1);
     EXPECT_EQ(Count(orviMsg::Quit), 0);
@@ -121,14 +138,35 @@ TEST_F(OrviMainUpdateTest, a_newer_version_closes_the_browsers_starts_the_update
     SendCopyDataString(Main->Handle(), orviMsg::OpenCommandLine, 0, "quillgrid://home");
     ASSERT_EQ(App->GetBrowserCount(), 1);
     const updatetest::TNewUpdaterFolders updaters;
+    GetAppInfoWriter()->AddService("http://127.0.0.1:1/app/", "更新源");
 
-    RequestUpdate({"http://127.0.0.1:1/update/plain/quillgrid.zip", "9.9.9.9", "http://h/z"});
+    RequestUpdate({"http://127.0.0.1:1/update/plain/quillgrid.zip", "9.9.9.9", "http://127.0.0.1:1/app/z"});
 
     ASSERT_TRUE(WaitFor([&] { return Count(orviMsg::Quit) == 1; }));
     EXPECT_EQ(App->GetBrowserCount(), 0);
     ASSERT_EQ(updaters.Folders().size(), 1);
     // It refuses the package's address and would end after its hint.
     KillRunningCopies(updaters.Folders().front() + "/OrviUpdate", true, true);
+}
+
+// A host that is no configured platform server, or a package of another
+// origin, is never taken; the platform's own demand asks first and a No
+// starts nothing.
+TEST_F(OrviMainUpdateTest, only_the_platforms_own_demand_is_taken_and_only_after_a_yes)
+{
+    PlaceProgram("0.0.0.9");
+    const QString foreign = "http://127.0.0.2:" + QString::number(QUrl(FServer->Url("/")).port());
+
+    RequestUpdate({foreign + "/pkg/quillgrid.zip", "0.0.0.9", foreign + "/app/login"});
+    RequestUpdate({foreign + "/pkg/quillgrid.zip", "0.0.0.9", Demander()});
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join("; ").toStdString();
+    Answer = mrNo;
+    RequestUpdate({FServer->Url("/update/raw/quillgrid"), "0.0.0.9", Demander()});
+
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].contains(QUrl(FServer->Url("/")).authority())) << Asked[0].toStdString();
+    EXPECT_FALSE(WaitFor([&] { return QFile::exists(Folder + "0.0.0.9/quillgrid.argv") || Count(orviMsg::PerformUpdate) > 0; },
+                         std::chrono::milliseconds(300)));
 }
 
 TEST_F(OrviMainUpdateTest, a_final_address_reported_twice_is_asked_once_when_the_client_ends)

@@ -198,6 +198,24 @@ TEST_F(OrviRouteTest, a_product_address_of_an_unconfigured_server_sends_nothing)
     EXPECT_TRUE(FServer.Requests().isEmpty());
 }
 
+// An address whose user-info names the platform goes to the host after it:
+// such an address is refused, by either engine, before anything is sent.
+TEST_F(OrviRouteTest, an_address_with_user_info_is_refused_before_anything_is_sent)
+{
+    const quilltest::TPlatformServer foreign(quilltest::TServerData::Fixtures, "127.0.0.2");
+    GetAppInfoWriter()->SetHomeURL(FServer.Url("/app/"));
+    const QString lookAlike = FServer.HostPort() + "@" + foreign.HostPort() + "/app/entry";
+
+    const auto web = quilltest::Raised<EOrviException>([&] { Navigate("http://" + lookAlike); });
+    const auto product = quilltest::Raised<EOrviException>([&] { Navigate("quillgrid://" + lookAlike); });
+
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->Message(), "地址[http://" + foreign.HostPort() + "/app/entry]带有用户名或密码，已拒绝访问");
+    ASSERT_TRUE(product);
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+    EXPECT_TRUE(foreign.Requests().isEmpty());
+}
+
 TEST_F(OrviRouteTest, an_invalid_address_is_an_error_and_never_a_search)
 {
     const auto error = quilltest::Raised<EOrviException>([&] { Navigate("a b"); });

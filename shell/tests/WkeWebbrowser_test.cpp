@@ -217,6 +217,32 @@ TEST_F(WkeWebbrowserPage, cookies_set_by_the_page_reach_the_control)
     EXPECT_EQ(cookies, QStringList{"127.0.0.1|/|b=2"});
 }
 
+// Two web views of two sites in one process: each one's cookie handler hears
+// only its own page's cookies, whichever control is older.
+TEST(WkeWebbrowserCookies, each_control_hears_only_the_cookies_of_its_own_pages_site)
+{
+    const quilltest::TPlatformServer first;
+    const quilltest::TPlatformServer second(quilltest::TServerData::Fixtures, "127.0.0.2");
+    TWkeWebbrowser older(nullptr);
+    TWkeWebbrowser newer(nullptr);
+    QStringList heardByOlder;
+    QStringList heardByNewer;
+    const auto recorder = [](QStringList &AHeard) {
+        return [&AHeard](TWkeWebbrowser &, const QString &ADomain, const QString &, const QString &AName,
+                         const QString &AValue) { AHeard << ADomain + "|" + AName + "=" + AValue; };
+    };
+    older.OnSetCookie = recorder(heardByOlder);
+    newer.OnSetCookie = recorder(heardByNewer);
+
+    older.Navigate(HtmlAt(first, "<script>document.cookie = 'mine=1; path=/'</script>"));
+    newer.Navigate(HtmlAt(second, "<script>document.cookie = 'theirs=2; path=/'</script>"));
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !heardByOlder.isEmpty() && !heardByNewer.isEmpty(); }))
+        << heardByOlder.join(' ').toStdString() << " / " << heardByNewer.join(' ').toStdString();
+    EXPECT_EQ(heardByOlder, QStringList{"127.0.0.1|mine=1"});
+    EXPECT_EQ(heardByNewer, QStringList{"127.0.0.2|theirs=2"});
+}
+
 // The configured server's page, its image and its fetch get the token; its
 // fetch to a second server, and what that server's frame asks of the first,
 // do not.

@@ -20,7 +20,8 @@
                     With the hook's hashType only its digest passes.
                     Users: u1/p1; otp/p2 also needs the one-time password
                     123456 (none: code 4, wrong: code 5); anything else code 6.
-                    Answers {"serverVersion", "token", "domain": "127.0.0.1",
+                    Answers {"serverVersion", "token", "domain" (the
+                    server's own address, 127.0.0.1 unless --host),
                     "path": "/app/", "logout": "/app/logout", "user",
                     "account"}, never redirecting.
   GET  /app/logout  ends the session of the cookie orviToken
@@ -226,7 +227,7 @@ def login(handler, body):
     token = hooks.get("token") or uuid.uuid4().hex
     with STATE.lock:
         STATE.tokens.add(token)
-    answer = {"serverVersion": "1.0", "token": token, "domain": hooks.get("domain", "127.0.0.1"), "path": "/app/",
+    answer = {"serverVersion": "1.0", "token": token, "domain": hooks.get("domain", handler.server.server_address[0]), "path": "/app/",
               "logout": "/app/logout", "user": account, "account": account}
     answer.pop(hooks.get("drop"), None)
     openapi.send_json(handler, answer)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Local platform server for the client's tests and the demo run.
 
-Listens on 127.0.0.1 (port 0 unless --port), prints the port it got and
+Listens on 127.0.0.1 (--host picks another loopback address; port 0
+unless --port), prints the port it got and
 stops when its standard input closes. Its data lives in SQLite in a
 temporary folder of its own (--data picks the folder).
 
@@ -389,6 +390,7 @@ class Server(http_server.TLSHTTPServer):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--data")
     parser.add_argument("--tls")
     parser.add_argument("--self-signed")
@@ -407,7 +409,7 @@ def main():
     shape_forms.prepare(store)
     catalog_tree.prepare(store)
     file_records.prepare(store)
-    server = Server(("127.0.0.1", args.port), store, context)
+    server = Server((args.host, args.port), store, context)
     if args.demo:
         demo_pages.prepare(server)
     peer.serve(server)

@@ -156,3 +156,14 @@ TEST_F(TOrviParserExpressTest, evaluate2_past_sixty_four_levels_raises_the_nesti
     // The count starts again after the error.
     EXPECT_EQ(Eval(NestedEvaluate2(64)), QStringLiteral("1"));
 }
+
+// VAL and 求值 (which is VAL) count with 求值2: a text that evaluates itself
+// through them ends at the one limit with the nesting reason.
+TEST_F(TOrviParserExpressTest, val_and_evaluate_share_the_nesting_limit_of_evaluate2)
+{
+    const QString endless = Eval(QStringLiteral(R"~(VAL("VAL(v,""v"",v)","v","VAL(v,""v"",v)"))~"));
+    const QString mixed = Eval(QStringLiteral(R"~(求值2("求值(v,""v"",v)","v","VAL(v,""v"",v)"))~"));
+
+    EXPECT_TRUE(endless.endsWith(QStringLiteral("原因:求值嵌套超过64层"))) << endless.toStdString();
+    EXPECT_TRUE(mixed.contains(QStringLiteral("求值嵌套超过64层"))) << mixed.toStdString();
+}

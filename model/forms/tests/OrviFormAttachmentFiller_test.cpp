@@ -286,8 +286,10 @@ TEST_F(TOrviFormAttachmentFillerTest, only_plain_document_types_are_opened_for_v
         bool CanLook;
     };
     for (const TCase &item :
-         {TCase{"txt", true}, TCase{".pdf", true}, TCase{"xlsx", true}, TCase{"../x", false}, TCase{"desktop", false},
-          TCase{"sh", false}, TCase{"exe", false}, TCase{"", false}, TCase{"abcdefghijk", false}}) {
+         {TCase{"txt", true}, TCase{".pdf", true}, TCase{"xlsx", true}, TCase{"PNG", true}, TCase{"mp4", true},
+          TCase{"mp3", true}, TCase{"../x", false}, TCase{"desktop", false}, TCase{"sh", false}, TCase{"exe", false},
+          TCase{"", false}, TCase{"abcdefghijk", false}, TCase{"lnk", false}, TCase{"msp", false},
+          TCase{"jnlp", false}, TCase{"url", false}, TCase{"reg", false}, TCase{"zip", false}, TCase{"html", false}}) {
         SCOPED_TRACE(item.Type);
         EXPECT_EQ(TOrviFormAttachmentFiller::CanLookFileType(QString::fromLatin1(item.Type)), item.CanLook);
     }
@@ -299,11 +301,19 @@ TEST_F(TOrviFormAttachmentFillerTest, viewing_writes_a_private_unique_file_and_o
     FFiller.BuildEmptyFill();
     FFiller.AddAttachment(MakeFile("a.txt", 7), QString());
     FFiller.AddAttachment(MakeFile("run.desktop", 7), QString());
+    QStringList offered;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        offered << AChoice.FileName;
+        return false;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
 
     FFiller.LookRow(1);
     FFiller.LookRow(1);
     FFiller.LookRow(2);
 
+    EXPECT_EQ(offered, QStringList{"run.desktop"}) << "a file that is not viewed is offered for download";
     ASSERT_EQ(FOpened.size(), 2);
     EXPECT_NE(FOpened[0], FOpened[1]);
     EXPECT_TRUE(FOpened[0].startsWith(TOrviFormAttachmentFiller::LookFolder()));
@@ -375,6 +385,39 @@ TEST_F(TOrviFormAttachmentFillerTest, downloading_saves_the_file_where_the_dialo
     ASSERT_EQ(spy.Shown.size(), 1);
     EXPECT_TRUE(spy.Shown[0].contains("文件下载成功")) << spy.Shown[0].toStdString();
     EXPECT_TRUE(FOpened.isEmpty());
+}
+
+// The server's name is outside input: the dialog gets one plain file name
+// and only a plain extension, never a folder of the server's choosing.
+TEST_F(TOrviFormAttachmentFillerTest, the_save_dialog_gets_only_the_last_part_of_the_name_and_a_plain_extension)
+{
+    const struct
+    {
+        const char *Name;
+        const char *Type;
+        const char *Proposed;
+        const char *Ext;
+    } cases[] = {{"/root/.config/autostart/x.desktop", "desktop", "x.desktop", "desktop"},
+                 {"..\\..\\报表.xlsx", ".xlsx", "报表.xlsx", "xlsx"},
+                 {"a\tb.txt", "../../etc", "ab.txt", ""},
+                 {"..", "txt", "file", "txt"}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.Name);
+        TOrviFileChoice asked;
+        TOrviChoiceDialogs choices;
+        choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+            asked = AChoice;
+            return false;
+        };
+        const TOrviChoiceDialogsScope scope(choices);
+        QString fileName;
+
+        EXPECT_FALSE(TOrviFormAttachmentFiller::GetSaveFile(QString::fromUtf8(item.Type), QString::fromUtf8(item.Name),
+                                                            false, fileName));
+
+        EXPECT_EQ(asked.FileName, QString::fromUtf8(item.Proposed));
+        EXPECT_EQ(asked.DefaultExt, QString::fromUtf8(item.Ext));
+    }
 }
 
 TEST_F(TOrviFormAttachmentFillerTest, several_files_go_to_the_batch_uploader_when_one_is_installed)

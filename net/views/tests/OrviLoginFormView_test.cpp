@@ -511,6 +511,44 @@ TEST_F(TLoginFormViewTest, an_update_demand_starts_the_update_for_the_views_addr
     EXPECT_EQ(FUpdates, (QStringList{Url("/app/update/setup.zip"), "2.0", Url("/app/login")}));
 }
 
+// A host that speaks the platform's login but nobody configured: its page
+// gets none of the passwords saved for it, its update demand is only the
+// login's error, and the server list stays as it was.
+TEST_F(TLoginFormViewTest, a_login_page_of_a_host_nobody_configured_gets_no_password_and_no_update)
+{
+    const quilltest::TPlatformServer foreign(quilltest::TServerData::Fixtures, "127.0.0.2");
+    const QString loginUrl = foreign.Url("/app/login");
+    const plat::JsonPtr login = plat::TJsonNode::Object();
+    login->SetString("account", "u1");
+    login->SetString("password", "p1");
+    const plat::JsonPtr logins = plat::TJsonNode::Array();
+    logins->Append(login);
+    CreateUserInfoWriter(foreign.Url("/app/"))->SetJson(logins);
+    QStringList serversBefore;
+    GetAppInfoReader()->EnumServiceUrl(serversBefore);
+    TOrviPageService *service = FManager.GetPageService(loginUrl, nullptr);
+    auto view = std::make_unique<TOrviLoginFormView>();
+    view->InitPageService(service);
+    view->InitDlgStyle(loginUrl);
+    foreign.Get("/_test/applogin?code3=1");
+    TOrviStringResponse response;
+    TOrviGetFormExecutor::Execute(*service, loginUrl, QString(), response);
+    view->InitView(response, QString());
+
+    EXPECT_EQ(view->cbbDlgNameBox->currentText(), u"u1");
+    EXPECT_EQ(view->edtDlgPWD->text(), u"");
+
+    LogIn(*view, "u1", "p1");
+
+    ASSERT_TRUE(Wait([&] { return view->pnlDlgBg->isEnabled(); }));
+    EXPECT_EQ(view->mmoHint->toPlainText(), u"需要自动更新");
+    EXPECT_TRUE(FUpdates.isEmpty()) << FUpdates.join(' ').toStdString();
+    QStringList serversAfter;
+    GetAppInfoReader()->EnumServiceUrl(serversAfter);
+    EXPECT_EQ(serversAfter, serversBefore);
+    EXPECT_TRUE(FSpy.Shown.isEmpty()) << FSpy.Shown.join(' ').toStdString();
+}
+
 // The app login a page request demands, outside a navigation.
 class TAppLoginDemandTest : public TLoginFormViewTest
 {

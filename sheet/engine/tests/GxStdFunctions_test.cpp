@@ -143,6 +143,52 @@ TEST_F(TFunctionTest, dates_and_the_pinned_clock)
     ExpectEvals(Host, cases);
 }
 
+namespace {
+
+// A formula text as a quoted literal.
+QString Quoted(const QString &AText)
+{
+    return u'"' + QString(AText).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// VAL of t<ALevels - 1> with the texts t0 ... t<ALevels - 2> handed down as
+// names: t0 is "1", t<k> evaluates t<k - 1> and hands the rest on, so the
+// formula runs VAL ALevels deep and gives 1.
+QString ValChain(int ALevels)
+{
+    const auto names = [](int ABelow) {
+        QString pairs;
+        for (int j = ABelow - 1; j >= 0; --j)
+            pairs += QStringLiteral(",\"t%1\",t%1").arg(j);
+        return pairs;
+    };
+    QStringList texts{QStringLiteral("1")};
+    for (int k = 1; k < ALevels; ++k)
+        texts << QStringLiteral("VAL(t%1%2)").arg(k - 1).arg(names(k - 1));
+    QString formula = QStringLiteral("VAL(") + Quoted(texts.last());
+    for (int j = ALevels - 2; j >= 0; --j)
+        formula += QStringLiteral(",\"t%1\",").arg(j) + Quoted(texts[j]);
+    return formula + u')';
+}
+
+} // namespace
+
+// A text that evaluates itself stops at the nesting limit instead of
+// exhausting the stack; a chain as deep as the limit still evaluates.
+TEST_F(TFunctionTest, val_nested_past_the_limit_gives_value_with_the_reason)
+{
+    const QString self = QStringLiteral("VAL(x,\"x\",x)");
+    TGxFormulaValue endless;
+    Host.Engine.Execute(Host.Compile(QStringLiteral("VAL(%1,\"x\",%1)").arg(Quoted(self))), endless,
+                        TGxSheetCellCoord{}, false);
+
+    EXPECT_EQ(endless.ValueType, fvError);
+    EXPECT_EQ(endless.VErrorCode, 3);
+    EXPECT_EQ(endless.VString, QStringLiteral("求值嵌套超过64层"));
+    EXPECT_EQ(Eval(Host, ValChain(64)), u"1");
+    EXPECT_EQ(Eval(Host, ValChain(65)), u"#VALUE!");
+}
+
 TEST_F(TFunctionTest, random_numbers_come_from_the_provider_and_exclude_the_upper_bound)
 {
     SetChances({0.0L, 0.999999L, 0.25L});
