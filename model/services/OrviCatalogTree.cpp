@@ -306,7 +306,12 @@ void TOrviCatalogTree::AddEntries(TOrviCatalogNode *AParentNode, const plat::Jso
 void TOrviCatalogTree::ReadFromJson(const plat::JsonPtr &ATreeJson)
 {
     Clear();
-    ApplyAnswer(AddRootNode(), ATreeJson, false, true);
+    // An object answer is the root folder itself: its keys fill the root as
+    // the server's top folder does; an answer without a caption keeps "Root".
+    TOrviCatalogNode *root = AddRootNode();
+    ApplyAnswer(root, ATreeJson, true, true);
+    if (root->Caption().isEmpty())
+        root->SetCaption(OrviCatalogTreeImpl::RootCaption);
 }
 
 void TOrviCatalogTree::ReadFromJson(const QString &ATreeJson)

@@ -192,7 +192,7 @@ TEST(TOrviCatalogTree, the_root_lists_entries_first_unless_folders_come_first)
     const auto entriesFirst = ReadTree(answer);
     const auto foldersFirst = ReadTree(answer, true);
 
-    EXPECT_EQ(entriesFirst->RootCatalogNode()->Caption(), "Root");
+    EXPECT_EQ(entriesFirst->RootCatalogNode()->Caption(), "top");
     EXPECT_EQ(ChildCaptions(*entriesFirst->RootCatalogNode()), (QStringList{"E3", "E1", "E2", "F1", "F2"}));
     EXPECT_EQ(ChildCaptions(*foldersFirst->RootCatalogNode()), (QStringList{"F1", "F2", "E3", "E1", "E2"}));
 }
@@ -262,6 +262,9 @@ TEST(TOrviCatalogTree, finders_compare_exactly_and_the_path_walks_folder_caption
     const auto id = [](const TOrviCatalogNode *ANode) { return ANode ? ANode->FormID : QStringLiteral("none"); };
 
     EXPECT_EQ(tree->FindFolderNodeByPath(""), tree->RootCatalogNode());
+    // The answer's own keys are the root's; without a caption it stays "Root".
+    EXPECT_EQ(tree->FindFolderNode("1"), tree->RootCatalogNode());
+    EXPECT_EQ(tree->RootCatalogNode()->Caption(), "Root");
     EXPECT_EQ(id(tree->FindFolderNodeByPath("root/a/b")), "111");
     EXPECT_EQ(id(tree->FindFolderNodeByPath(" ROOT / c / B ")), "121");
     EXPECT_EQ(id(tree->FindFolderNodeByPath("Root/C/missing/B")), "111");
@@ -461,7 +464,7 @@ TEST_F(TCatalogTreeServerTest, the_navigation_page_carries_the_folder_class_and_
     FTree.ReadFromJson(page->Get("treeDataList"));
 
     EXPECT_EQ(page->Get("classInfo")->GetString("name"), "folder");
-    EXPECT_EQ(FlatCaptions(FTree), (QStringList{"Root", "销售订单", "收款单", "开发工具", "A", "B", "采购订单", "C"}));
+    EXPECT_EQ(FlatCaptions(FTree), (QStringList{"根目录", "销售订单", "收款单", "开发工具", "A", "B", "采购订单", "C"}));
 }
 
 TEST(TOrviCatalogTree, nesting_within_the_json_depth_limit_builds_a_chain_and_deeper_text_raises)

@@ -6,11 +6,14 @@
 #include "GxCustomDataGrid.h"
 #include "GxGridCopyDataObject.h"
 #include "GxGridStyle.h"
+#include "GxNumberFormatMask.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 #include "VnGridExcelHelper.h"
 #include "XlsPeers.h"
 #include "XlsWorkbook.h"
+
+#include <FormatSettings.h>
 
 #include <QtCore/QJsonArray>
 #include <QtGui/QClipboard>
@@ -227,7 +230,9 @@ TEST_F(GridExchangeInterop, the_excel_sample_deaths_imports_its_arts_sheet)
     EXPECT_EQ(grid.GetCells(4, 6).ValueType(), zvtBoolean);
     EXPECT_TRUE(grid.GetCells(4, 6).GetAsBoolean());
     EXPECT_EQ(grid.GetCells(5, 6).GetAsFloat(), 17175.0L);
-    EXPECT_EQ(grid.GetCells(5, 6).GetStyle().FormatString(), QStringLiteral("M/D/YY"));
+    // Excel's built-in short date, without a text of its own in the file.
+    EXPECT_EQ(grid.GetCells(5, 6).GetStyle().FormatIndex(), GxShortDateFormatIndex);
+    EXPECT_EQ(grid.GetCells(5, 6).GetDisplayText(true), plat::DateToStr(17175));
     bool merged = false;
     for (int i = 0; i < grid.GetMergedCellCount(); ++i)
         merged = merged || grid.GetMergedRange(i) == QRect(QPoint(2, 4), QPoint(5, 4));
