@@ -22,6 +22,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -134,6 +135,13 @@ using namespace OrviShapeFormView_test;
 
 TEST_F(TShapeFormViewTest, the_view_is_registered_for_its_content_type)
 {
+    // Registers of its own: the process's ones refuse a second registration.
+    TOrviBizContentProcessRegister::Create();
+    TOrviContentTypeMapViewRegister::Create();
+    const auto freeRegisters = qScopeGuard([] {
+        TOrviContentTypeMapViewRegister::Free();
+        TOrviBizContentProcessRegister::Free();
+    });
     RegisterShapeFormView();
 
     const TOrviViewClass *viewClass = TOrviContentTypeMapViewRegister::FindViewClass(

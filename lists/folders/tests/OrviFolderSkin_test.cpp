@@ -286,7 +286,7 @@ TEST_F(TFolderSkins, the_manager_builds_uncached_skins_and_lists_and_clears_its_
 
     EXPECT_EQ(built->ToolBar().Height(), 40);
     EXPECT_EQ(Skin("11").ToolBar().Height(), 60);
-    EXPECT_EQ(cached, (QStringList{"", "11"}));
+    EXPECT_EQ(cached, (QStringList{"1", "11"}));
     FManager.Clear();
     int left = 0;
     FManager.ForAll([&](TOrviCatalogNode &, TOrviFolderPageSkin &) { ++left; });
