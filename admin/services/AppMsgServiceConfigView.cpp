@@ -9,7 +9,6 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 TAppMsgServiceConfigView::TAppMsgServiceConfigView(QWidget *AOwner) : TOrviSystemServiceView(AOwner)
@@ -42,10 +41,7 @@ TAppMsgServiceConfigView::TAppMsgServiceConfigView(QWidget *AOwner) : TOrviSyste
     rows->addRow(chkEnabled);
     layout->addLayout(rows);
     layout->addStretch();
-    const TOrviServiceButtons buttons = OrviServiceButtons(*this);
-    layout->addWidget(buttons.Panel);
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
+    AddDialogButtons(*layout);
 
     connect(cbbGateway, &QComboBox::currentIndexChanged, this, &TAppMsgServiceConfigView::cbbGatewayChange);
     WatchChanges({edtName, cbbGateway, edtUrl, edtUserName, edtPassword, edtAppName, edtAppKey, chkEnabled});

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 class TAppMsgServiceConfigView : public TOrviSystemServiceView
 {
@@ -41,8 +40,6 @@ public:
     QLineEdit *edtAppName;
     QLineEdit *edtAppKey;
     QCheckBox *chkEnabled;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
 
 protected:
     std::unique_ptr<TOrviServiceDefine> CreateServiceDefine() override;

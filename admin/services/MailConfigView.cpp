@@ -11,7 +11,6 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 TMailConfigView::TMailConfigView(QWidget *AOwner) : TOrviSystemServiceView(AOwner)
@@ -25,10 +24,7 @@ TMailConfigView::TMailConfigView(QWidget *AOwner) : TOrviSystemServiceView(AOwne
     chkEnabled = OrviNamed(new QCheckBox(QStringLiteral("启用邮件通知功能"), this), "chkEnabled");
     layout->addWidget(chkEnabled);
     layout->addStretch();
-    const TOrviServiceButtons buttons = OrviServiceButtons(*this);
-    layout->addWidget(buttons.Panel);
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
+    AddDialogButtons(*layout);
 
     Mail->edtPort->installEventFilter(this);
     connect(Mail->cbbMailServer, &QComboBox::activated, this, &TMailConfigView::cbbMailServerChange);

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class TOrviMailServerControls;
 
 class TMailConfigView : public TOrviSystemServiceView
@@ -36,8 +35,6 @@ public:
     std::unique_ptr<TOrviMailServerControls> Mail;
     QLineEdit *edtSender;
     QCheckBox *chkEnabled;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
 
 protected:
     std::unique_ptr<TOrviServiceDefine> CreateServiceDefine() override;

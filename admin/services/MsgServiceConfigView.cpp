@@ -8,7 +8,6 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -58,10 +57,7 @@ TMsgServiceConfigView::TMsgServiceConfigView(QWidget *AOwner) : TOrviSystemServi
     layout->addWidget(serviceNameRow);
     layout->addWidget(cbbFormat);
     layout->addStretch();
-    const TOrviServiceButtons buttons = OrviServiceButtons(*this);
-    layout->addWidget(buttons.Panel);
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
+    AddDialogButtons(*layout);
 
     WatchChanges({edtName, edtUrl, edtUserName, edtPassword, chkEnabled, edtServiceName, cbbFormat});
 }

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 class TMsgServiceConfigView : public TOrviSystemServiceView
 {
@@ -37,8 +36,6 @@ public:
     // Hidden.
     QLineEdit *edtServiceName;
     QComboBox *cbbFormat;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
 
 protected:
     std::unique_ptr<TOrviServiceDefine> CreateServiceDefine() override;

@@ -6,6 +6,8 @@
 #include "OrviServiceControls_p.h"
 #include "OrviUpdateController.h"
 
+#include <QtWidgets/QBoxLayout>
+
 TOrviSystemServiceView::TOrviSystemServiceView(QWidget *AOwner) : TOrviBaseFormDlg(AOwner) {}
 
 TOrviSystemServiceView::~TOrviSystemServiceView() = default;
@@ -52,4 +54,12 @@ void TOrviSystemServiceView::ControlChanged()
 void TOrviSystemServiceView::WatchChanges(const QList<QWidget *> &AControls)
 {
     OrviWatchChanges(*this, AControls, [this] { ControlChanged(); });
+}
+
+void TOrviSystemServiceView::AddDialogButtons(QBoxLayout &ALayout)
+{
+    const TOrviServiceButtons buttons = OrviServiceButtons(*this);
+    ALayout.addWidget(buttons.Panel);
+    btnOK = buttons.btnOK;
+    btnCancel = buttons.btnCancel;
 }

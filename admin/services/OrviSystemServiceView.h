@@ -21,6 +21,9 @@
 
 #include <memory>
 
+class QBoxLayout;
+class QPushButton;
+
 class TOrviSystemServiceView : public TOrviBaseFormDlg
 {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     // Made on first use, with the bean of CreateServiceDefine.
     TOrviSystemServiceForm &ServiceForm();
     void BroadcastFormUpdated() override;
+
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
 
 protected:
     virtual std::unique_ptr<TOrviServiceDefine> CreateServiceDefine() = 0;
@@ -49,6 +55,8 @@ protected:
     // update bracket is open.
     void ControlChanged();
     void WatchChanges(const QList<QWidget *> &AControls);
+    // "确定" saves and "取消" closes, at the foot of ALayout.
+    void AddDialogButtons(QBoxLayout &ALayout);
 
 private:
     std::unique_ptr<TOrviSystemServiceForm> FServiceForm;

@@ -8,7 +8,6 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -45,10 +44,7 @@ TSMSConfigView::TSMSConfigView(QWidget *AOwner) : TOrviSystemServiceView(AOwner)
         layout->addWidget(label);
     }
     layout->addStretch();
-    const TOrviServiceButtons buttons = OrviServiceButtons(*this);
-    layout->addWidget(buttons.Panel);
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
+    AddDialogButtons(*layout);
 
     connect(edtPort, &QLineEdit::returnPressed, cbbBaudRate, [this] { cbbBaudRate->setFocus(); });
     WatchChanges({edtPort, cbbBaudRate, cbbManuFacturer, chkEnabled});

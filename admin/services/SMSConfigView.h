@@ -11,7 +11,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 class TSMSConfigView : public TOrviSystemServiceView
 {
@@ -32,8 +31,6 @@ public:
     QComboBox *cbbBaudRate;
     QComboBox *cbbManuFacturer;
     QCheckBox *chkEnabled;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
 
 protected:
     std::unique_ptr<TOrviServiceDefine> CreateServiceDefine() override;

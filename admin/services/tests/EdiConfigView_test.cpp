@@ -5,7 +5,6 @@
 #include "Pop3ConfigView.h"
 #include "ServiceViewTestKit.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -105,33 +104,18 @@ TEST_F(TEdiConfigViewTest, a_change_of_letter_case_asks_to_save_only_for_the_pas
 TEST_F(TEdiConfigViewTest, the_channel_needs_a_name_then_the_mail_box_s_checks)
 {
     const std::unique_ptr<TEdiConfigView> view = OpenChannel("2");
-    view->show();
-    QApplication::setActiveWindow(view.get());
     TOrviMailServerControls &mail = *view->MailBox->Mail;
     mail.edtPort->clear();
-    struct TStep
-    {
-        QWidget *Focused;
-        QString Hint;
-        std::function<void()> Mend;
-    };
-    const TStep steps[] = {
-        {view->edtName, "提示|EDI名称不能为空!", [&] { view->edtName->setText("采购部"); }},
-        {mail.edtHost, "提示|邮件服务器不能为空!", [&] { mail.edtHost->setText("mail.corp.cn"); }},
-        {mail.edtPort, "提示|端口不能为空!!", [&] { mail.edtPort->setText("abc"); }},
-        {mail.edtPort, "警告|请输入有效的端口号", [&] { mail.edtPort->setText("143"); }},
-        {mail.edtAddress, "提示|邮件地址不能为空!", [&] { mail.edtAddress->setText("buy@corp.cn"); }},
-    };
-    for (const TStep &step : steps) {
-        SCOPED_TRACE(step.Hint.toStdString());
 
-        EXPECT_FALSE(view->CheckForm());
+    ExpectChecksInOrder(*view, {
+                                   {view->edtName, "提示|EDI名称不能为空!"},
+                                   {mail.edtHost, "提示|邮件服务器不能为空!"},
+                                   {mail.edtPort, "提示|端口不能为空!!", [&] { mail.edtPort->setText("abc"); }},
+                                   {mail.edtPort, "警告|请输入有效的端口号", [&] { mail.edtPort->setText(" 143 "); }},
+                                   {mail.edtAddress, "提示|邮件地址不能为空!"},
+                               });
 
-        EXPECT_EQ(Hints(), QStringList{step.Hint});
-        EXPECT_TRUE(step.Focused->hasFocus());
-        step.Mend();
-    }
-    EXPECT_TRUE(view->CheckForm());
+    EXPECT_EQ(view->MailBox->MailInfo().Port, "143");
     EXPECT_TRUE(Posts().isEmpty());
 }
 

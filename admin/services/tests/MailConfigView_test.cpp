@@ -4,7 +4,6 @@
 #include "ServiceViewTestKit.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -127,28 +126,28 @@ TEST_F(TMailConfigViewTest, a_host_that_matches_no_preset_keeps_the_custom_entry
 TEST_F(TMailConfigViewTest, the_checks_stop_at_the_first_empty_field_in_order)
 {
     const std::unique_ptr<TMailConfigView> view = OpenMail();
-    view->show();
-    QApplication::setActiveWindow(view.get());
-    const std::pair<QLineEdit *, QString> steps[] = {
-        {view->Mail->edtHost, "提示|邮件服务器不能为空, 请输入一个正确服务器地址"},
-        {view->Mail->edtPort, "提示|端口号不能为空, 请输入端口号"},
-        {view->Mail->edtAddress, "提示|邮件地址不能为空,请输入邮件地址"},
-        {view->edtSender, "提示|发件人不能为空,请输入发件人名称"},
-        {view->Mail->edtPassword, "提示|请输入密码"},
-    };
-    FillIn(*view);
-    for (const auto &[edit, hint] : steps)
+    for (QLineEdit *edit : {view->Mail->edtHost, view->Mail->edtPort, view->Mail->edtAddress, view->edtSender,
+                            view->Mail->edtPassword})
         edit->setText("  ");
-    for (const auto &[edit, hint] : steps) {
-        SCOPED_TRACE(hint.toStdString());
 
-        view->btnOK->click();
+    ExpectChecksInOrder(*view, {
+                                   {view->Mail->edtHost, "提示|邮件服务器不能为空, 请输入一个正确服务器地址"},
+                                   {view->Mail->edtPort, "提示|端口号不能为空, 请输入端口号"},
+                                   {view->Mail->edtAddress, "提示|邮件地址不能为空,请输入邮件地址"},
+                                   {view->edtSender, "提示|发件人不能为空,请输入发件人名称"},
+                                   {view->Mail->edtPassword, "提示|请输入密码"},
+                               });
+}
 
-        EXPECT_EQ(Hints(), QStringList{hint});
-        EXPECT_TRUE(edit->hasFocus());
-        edit->setText("x");
-    }
+TEST_F(TMailConfigViewTest, a_refused_check_posts_nothing)
+{
+    const std::unique_ptr<TMailConfigView> view = OpenMail();
+
+    view->btnOK->click();
+
+    EXPECT_EQ(Hints(), QStringList{"提示|邮件服务器不能为空, 请输入一个正确服务器地址"});
     EXPECT_TRUE(Posts().isEmpty());
+    EXPECT_TRUE(Broadcasts().isEmpty());
 }
 
 TEST_F(TMailConfigViewTest, the_password_is_needed_even_for_anonymous_access)

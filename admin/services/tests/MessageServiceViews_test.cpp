@@ -4,7 +4,6 @@
 #include "ServiceViewTestKit.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -14,12 +13,6 @@ namespace {
 
 class TMessageServiceViewsTest : public admintest::TServiceViewTest
 {
-protected:
-    void ShowActive(QWidget &AView)
-    {
-        AView.show();
-        QApplication::setActiveWindow(&AView);
-    }
 };
 
 QStringList Items(const QComboBox &ACombo)
@@ -70,30 +63,16 @@ TEST_F(TMessageServiceViewsTest, an_sms_rate_not_in_the_list_selects_none_and_ca
 TEST_F(TMessageServiceViewsTest, the_sms_checks_run_port_baud_rate_maker)
 {
     const std::unique_ptr<TSMSConfigView> view = OpenService<TSMSConfigView>("sms");
-    ShowActive(*view);
     view->cbbBaudRate->setCurrentIndex(-1);
     view->cbbManuFacturer->setEditText(" ");
-    struct TStep
-    {
-        QWidget *Focused;
-        QString Hint;
-        std::function<void()> Mend;
-    };
-    const TStep steps[] = {
-        {view->edtPort, "提示|端口号不能为空,请输入端口号", [&] { view->edtPort->setText("COM1"); }},
-        {view->cbbBaudRate, "提示|波率不能为空,请输入波率", [&] { view->cbbBaudRate->setCurrentIndex(0); }},
-        {view->cbbManuFacturer, "提示|厂商不能为空,请输入厂商", [&] { view->cbbManuFacturer->setEditText("HuaWei"); }},
-    };
-    for (const TStep &step : steps) {
-        SCOPED_TRACE(step.Hint.toStdString());
 
-        EXPECT_FALSE(view->CheckForm());
-
-        EXPECT_EQ(Hints(), QStringList{step.Hint});
-        EXPECT_TRUE(step.Focused->hasFocus() || step.Focused->isAncestorOf(QApplication::focusWidget()));
-        step.Mend();
-    }
-    EXPECT_TRUE(view->CheckForm());
+    ExpectChecksInOrder(*view, {
+                                   {view->edtPort, "提示|端口号不能为空,请输入端口号"},
+                                   {view->cbbBaudRate, "提示|波率不能为空,请输入波率",
+                                    [&] { view->cbbBaudRate->setCurrentIndex(0); }},
+                                   {view->cbbManuFacturer, "提示|厂商不能为空,请输入厂商",
+                                    [&] { view->cbbManuFacturer->setEditText("HuaWei"); }},
+                               });
 }
 
 TEST_F(TMessageServiceViewsTest, enter_in_the_sms_port_moves_on_to_the_baud_rate_and_edits_mark_the_change)
@@ -134,24 +113,14 @@ TEST_F(TMessageServiceViewsTest, the_gateway_keeps_its_hidden_service_name_apart
 TEST_F(TMessageServiceViewsTest, the_gateway_needs_a_name_an_address_and_an_account)
 {
     const std::unique_ptr<TMsgServiceConfigView> view = OpenService<TMsgServiceConfigView>("msgservice");
-    ShowActive(*view);
     view->edtName->clear();
     view->edtUrl->setText("   ");
-    const std::pair<QLineEdit *, QString> steps[] = {
-        {view->edtName, "提示|名称不能为空，请检查!"},
-        {view->edtUrl, "提示|网关地址不能为空"},
-        {view->edtUserName, "提示|用户名为空，请检查！"},
-    };
-    for (const auto &[edit, hint] : steps) {
-        SCOPED_TRACE(hint.toStdString());
 
-        EXPECT_FALSE(view->CheckForm());
-
-        EXPECT_EQ(Hints(), QStringList{hint});
-        EXPECT_TRUE(edit->hasFocus());
-        edit->setText("x");
-    }
-    EXPECT_TRUE(view->CheckForm());
+    ExpectChecksInOrder(*view, {
+                                   {view->edtName, "提示|名称不能为空，请检查!"},
+                                   {view->edtUrl, "提示|网关地址不能为空"},
+                                   {view->edtUserName, "提示|用户名为空，请检查！"},
+                               });
 }
 
 TEST_F(TMessageServiceViewsTest, the_app_gateway_is_the_default_without_address_and_custom_with_one)
@@ -195,20 +164,10 @@ TEST_F(TMessageServiceViewsTest, a_stored_app_address_opens_the_custom_gateway)
 TEST_F(TMessageServiceViewsTest, the_app_service_needs_a_name_then_an_account)
 {
     const std::unique_ptr<TAppMsgServiceConfigView> view = OpenService<TAppMsgServiceConfigView>("appmsgservice");
-    ShowActive(*view);
     view->edtName->clear();
-    const std::pair<QLineEdit *, QString> steps[] = {
-        {view->edtName, "提示|名称不能为空，请检查!"},
-        {view->edtUserName, "提示|用户名为空，请检查！"},
-    };
-    for (const auto &[edit, hint] : steps) {
-        SCOPED_TRACE(hint.toStdString());
 
-        EXPECT_FALSE(view->CheckForm());
-
-        EXPECT_EQ(Hints(), QStringList{hint});
-        EXPECT_TRUE(edit->hasFocus());
-        edit->setText("x");
-    }
-    EXPECT_TRUE(view->CheckForm());
+    ExpectChecksInOrder(*view, {
+                                   {view->edtName, "提示|名称不能为空，请检查!"},
+                                   {view->edtUserName, "提示|用户名为空，请检查！"},
+                               });
 }

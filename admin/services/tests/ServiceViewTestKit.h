@@ -8,9 +8,23 @@
 #include "AdminRegistration.h"
 
 #include <QtCore/QUrlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <functional>
+#include <vector>
 
 namespace admintest {
+
+// One refused check: the hint it shows, the control it focuses, and how the
+// test then mends the field (without one, "x" typed into the line edit).
+struct TCheckStep
+{
+    QWidget *Focused;
+    QString Hint;
+    std::function<void()> Mend = {};
+};
 
 class TServiceViewTest : public designtemplatetest::TDesignerTestBed
 {
@@ -73,6 +87,30 @@ protected:
     QStringList Hints()
     {
         return std::exchange(FShown, {});
+    }
+    // Shown and active, so that the focus can be checked.
+    static void ShowActive(QWidget &AView)
+    {
+        AView.show();
+        QApplication::setActiveWindow(&AView);
+    }
+    // The view's checks refuse at each step in turn, then pass.
+    void ExpectChecksInOrder(TOrviBaseFormDlg &AView, const std::vector<TCheckStep> &ASteps)
+    {
+        ShowActive(AView);
+        for (const TCheckStep &step : ASteps) {
+            SCOPED_TRACE(step.Hint.toStdString());
+
+            EXPECT_FALSE(AView.CheckForm());
+
+            EXPECT_EQ(Hints(), QStringList{step.Hint});
+            EXPECT_TRUE(step.Focused->isAncestorOf(QApplication::focusWidget()) || step.Focused->hasFocus());
+            if (step.Mend)
+                step.Mend();
+            else
+                qobject_cast<QLineEdit *>(step.Focused)->setText("x");
+        }
+        EXPECT_TRUE(AView.CheckForm());
     }
     // A choice of the entry as a user makes it.
     static void Choose(QComboBox &ACombo, int AIndex)
