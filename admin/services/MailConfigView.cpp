@@ -21,6 +21,8 @@ TMailConfigView::TMailConfigView(QWidget *AOwner) : TOrviSystemServiceView(AOwne
                                                      QStringLiteral("邮件服务器选择:"));
     edtSender = OrviNamed(new QLineEdit(Mail->grpMailbox), "edtSender");
     Mail->MailboxRows().insertRow(1, QStringLiteral("发件人:"), edtSender);
+    // Tab goes down the rows as they are shown.
+    setTabOrder(Mail->edtAddress, edtSender);
     chkEnabled = OrviNamed(new QCheckBox(QStringLiteral("启用邮件通知功能"), this), "chkEnabled");
     layout->addWidget(chkEnabled);
     layout->addStretch();

@@ -226,3 +226,17 @@ TEST_F(TMailConfigViewTest, closing_with_changes_asks_to_save_the_mail_settings)
     EXPECT_EQ(Hints(), QStringList{"询问|是否保存邮件设置"});
     EXPECT_TRUE(Posts().isEmpty());
 }
+
+TEST_F(TMailConfigViewTest, tab_goes_down_the_mail_box_rows_to_the_buttons)
+{
+    const std::unique_ptr<TMailConfigView> view = OpenMail();
+    ShowActive(*view);
+    view->Mail->edtAddress->setFocus();
+    const QWidget *const expected[] = {view->edtSender, view->Mail->edtPassword, view->chkEnabled, view->btnOK};
+
+    for (const QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
