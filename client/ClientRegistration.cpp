@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "AdminRegistration.h"
 #include "BarcodeDlg.h"
 #include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
@@ -73,6 +74,7 @@ void RegisterClientLibrary()
     RegisterCustomTemplateView();
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
+    RegisterAdministration();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -145,6 +145,8 @@ QStringList CheckedProgramStart()
     check(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")),
           "the map device is defined");
     check(TOrviSheetInfoRegister::Count() == 4, "four sheet kinds");
+    check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-mailconfig+json")) != nullptr,
+          "the administration's views");
     check(FindCellClass(QStringLiteral("TGxAttachmentCell")) == &TGxAttachmentCell::Class(), "attachment cells");
     check(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")) == &TGxPivotTreeLabelCell::Class(),
           "pivot tree label cells");

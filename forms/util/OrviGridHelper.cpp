@@ -155,8 +155,13 @@ std::int32_t TOrviGridHelper::GetColumnColIndex(TGxCustomDataGrid &AGrid, const 
     if (AGrid.FindColumnByName(AColName, column))
         return column->ColIndex();
     if (IsRaiseError)
-        throw Exception(QStringLiteral("未能找到表格的列[%1]").arg(AColName));
+        RaiseColumnNotFound(AColName);
     return -1;
+}
+
+void TOrviGridHelper::RaiseColumnNotFound(const QString &AColName)
+{
+    throw Exception(QStringLiteral("未能找到表格的列[%1]").arg(AColName));
 }
 
 std::int32_t TOrviGridHelper::GetColCount(TGxCustomGrid &AGrid, const QRect &AFillRange)

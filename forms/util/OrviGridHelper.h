@@ -144,6 +144,8 @@ public:
     static void ClearGridColFormatStr(TGxCustomGrid &AGrid);
     // -1 for a missing column, or with IsRaiseError "未能找到表格的列[name]".
     static std::int32_t GetColumnColIndex(TGxCustomDataGrid &AGrid, const QString &AColName, bool IsRaiseError);
+    // The error of a missing column, also of a data table's: "未能找到表格的列[name]".
+    [[noreturn]] static void RaiseColumnNotFound(const QString &AColName);
     // Cells from (Left, Top) rightwards up to the column of the cell at
     // (Right, Top), a merged cell counting once.
     static std::int32_t GetColCount(TGxCustomGrid &AGrid, const QRect &AFillRange);

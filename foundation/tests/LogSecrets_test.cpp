@@ -36,6 +36,8 @@ TEST(LogSecrets, secrets_are_masked_and_everything_else_is_kept)
          R"([{"domain":"h","paths":[{"path":"/","cookies":[{"name":"orviToken","value":"***"},)"
          R"({"secure":true,"Value" : "***","name":"orviUser"}]}]}])"},
         {R"({"value":"kept","username":"u"})", R"({"value":"kept","username":"u"})"},
+        {R"({"dataTableList":[{"insertRecList":[["邮件",true,{"host":"h","password":"S3cr3t!","appKey":"k\"1"},"t"]]}]})",
+         R"({"dataTableList":[{"insertRecList":[["邮件",true,{"host":"h","password":"***","appKey":"***"},"t"]]}]})"},
     };
     for (const auto &[text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());

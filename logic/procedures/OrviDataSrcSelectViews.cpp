@@ -8,15 +8,14 @@
 
 namespace {
 
-// The run through a run-spec manager of the view: a synchronous request of
-// the interface with the query body.
+// A synchronous request of the interface with the query body as it stands,
+// through a run-spec manager that others own.
 class TOrviRunSpecListSelectQuery : public IOrviListSelectSpecQuery
 {
 public:
-    TOrviRunSpecListSelectQuery(IOrviBizView &AView, TOrviListSelectQueryInfo &AQueryInfo,
+    TOrviRunSpecListSelectQuery(TOrviRunSpecManager &ARunSpecManager, TOrviListSelectQueryInfo &AQueryInfo,
                                 const TOrviQueryFuncDataSrc &ADataSrc)
-        : FRunSpecManager(nullptr, AView.TemplateName(), AView.CreateBizPageService()), FQueryInfo(AQueryInfo),
-          FDataSrc(ADataSrc)
+        : FRunSpecManager(ARunSpecManager), FQueryInfo(AQueryInfo), FDataSrc(ADataSrc)
     {
     }
 
@@ -26,9 +25,27 @@ public:
     }
 
 private:
-    TOrviRunSpecManager FRunSpecManager;
+    TOrviRunSpecManager &FRunSpecManager;
     TOrviListSelectQueryInfo &FQueryInfo;
     const TOrviQueryFuncDataSrc &FDataSrc;
+};
+
+// The same through a run-spec manager of the view's own.
+class TOrviViewListSelectQuery : public IOrviListSelectSpecQuery
+{
+public:
+    TOrviViewListSelectQuery(IOrviBizView &AView, TOrviListSelectQueryInfo &AQueryInfo,
+                             const TOrviQueryFuncDataSrc &ADataSrc)
+        : FRunSpecManager(nullptr, AView.TemplateName(), AView.CreateBizPageService()),
+          FQuery(FRunSpecManager, AQueryInfo, ADataSrc)
+    {
+    }
+
+    TOrviListSelectSpecResult *Execute() override { return FQuery.Execute(); }
+
+private:
+    TOrviRunSpecManager FRunSpecManager;
+    TOrviRunSpecListSelectQuery FQuery;
 };
 
 struct TOrviDataSrcSelectViews
@@ -68,7 +85,14 @@ std::unique_ptr<IOrviListSelectSpecQuery> MakeListSelectSpecQuery(IOrviBizView &
     const TOrviListSelectSpecQueryMaker &maker = InstalledSelectViews().QueryMaker;
     if (maker)
         return maker(AView, AQueryInfo, ADataSrc);
-    return std::make_unique<TOrviRunSpecListSelectQuery>(AView, AQueryInfo, ADataSrc);
+    return std::make_unique<TOrviViewListSelectQuery>(AView, AQueryInfo, ADataSrc);
+}
+
+std::unique_ptr<IOrviListSelectSpecQuery> MakeListSelectSpecQuery(TOrviRunSpecManager &ARunSpecManager,
+                                                                  TOrviListSelectQueryInfo &AQueryInfo,
+                                                                  const TOrviQueryFuncDataSrc &ADataSrc)
+{
+    return std::make_unique<TOrviRunSpecListSelectQuery>(ARunSpecManager, AQueryInfo, ADataSrc);
 }
 
 bool ExecuteDataListSelectView(const TOrviBizPageService &ABizPageService, TOrviListSelectSpecResult *&ASpec,

@@ -21,6 +21,7 @@ class TOrviDataTable;
 class TOrviListSelectQueryInfo;
 class TOrviListSelectSpecResult;
 class TOrviQueryFuncDataSrc;
+class TOrviRunSpecManager;
 class TOrviTableMap;
 struct TOrviBizPageService;
 
@@ -54,6 +55,11 @@ void SetDataListSelectView(TDataListSelectViewExecute AExecute);
 void SetDataTableSelectView(TOrviDataTableSelectViewExecute AExecute);
 
 std::unique_ptr<IOrviListSelectSpecQuery> MakeListSelectSpecQuery(IOrviBizView &AView,
+                                                                  TOrviListSelectQueryInfo &AQueryInfo,
+                                                                  const TOrviQueryFuncDataSrc &ADataSrc);
+// A synchronous run through ARunSpecManager, which (like the query body and
+// the source) the caller keeps while the query lives.
+std::unique_ptr<IOrviListSelectSpecQuery> MakeListSelectSpecQuery(TOrviRunSpecManager &ARunSpecManager,
                                                                   TOrviListSelectQueryInfo &AQueryInfo,
                                                                   const TOrviQueryFuncDataSrc &ADataSrc);
 bool ExecuteDataListSelectView(const TOrviBizPageService &ABizPageService, TOrviListSelectSpecResult *&ASpec,

@@ -206,4 +206,21 @@ TEST_F(QuillgridDemo, the_home_page_links_the_daily_sales_task_which_opens_as_th
     EXPECT_TRUE(Shows(client, "计划任务")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_mail_and_edi_settings_which_open_as_their_views)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<h2>系统管理</h2>")) << page.toStdString();
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/admin/service/mail") + "\">邮件设置</a>")) << page.toStdString();
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/admin/edi/1") + "\">EDI设置</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/admin/service/mail")), 0);
+    EXPECT_TRUE(Shows(client, "邮件设置")) << Captions(client).join(", ").toStdString();
+    ASSERT_EQ(HandOver(Address("/admin/edi/1")), 0);
+    EXPECT_TRUE(Shows(client, "EDI设置")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

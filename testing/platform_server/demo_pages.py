@@ -5,7 +5,8 @@ the client's own scheme, a greeting page and a missing one.
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
             .../app/callcenter/toolbar and "计划任务 每日销售汇总",
-            .../app/计划任务/1);
+            .../app/计划任务/1, and under "系统管理" "邮件设置",
+            .../admin/service/mail, and "EDI设置", .../admin/edi/1);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -33,6 +34,8 @@ And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day
 enabled, running the job of 销售订单 (the columns a daily task leaves
 unset are null).
 
+And the mail service's account and the EDI channel 1 of admin_services.py.
+
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
                             product, object ids from "20000"); {"rows": N}
@@ -40,6 +43,7 @@ unset are null).
 import json
 import os
 
+import admin_services
 import biz_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
@@ -52,6 +56,9 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
+<h2>系统管理</h2>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
@@ -115,6 +122,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     seed_messages(server.msg)
+    admin_services.seed_demo(store)
 
 
 def add_save_steps(db):

@@ -58,7 +58,9 @@ see catalog_tree.py; the template designer's pages and the record pages of
 form dialogs under /design/, with their hook under /_test/design: see
 design_pages.py; the expression editor's function catalogues, with their
 hook under /_test/expressions: see expression_funcs.py; the file records of
-template 文件, with their hook under /_test/files: see file_records.py.
+template 文件, with their hook under /_test/files: see file_records.py; the
+administration's system service records and EDI channels under /admin/, with
+their hook under /_test/adminservices: see admin_services.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -82,6 +84,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
+import admin_services  # noqa: E402
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
@@ -232,6 +235,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return app_login.route(self, path, body)
         if demo_pages.handles(path):
             return demo_pages.route(self, path)
+        if admin_services.handles(self):
+            return admin_services.route(self, body)
         if push_pages.handles(path):
             return push_pages.route(self, path, query)
         return self.send_error_body(404, "未找到资源[%s]" % path)
@@ -260,6 +265,7 @@ def route_reset(handler, query):
     expression_funcs.STATE.reset()
     file_records.STATE.reset()
     biz_app.BARCODE_STATE.reset()
+    admin_services.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -343,6 +349,7 @@ TEST_ROUTES = {
     "/_test/files": file_records.test_hook,
     "/_test/barcode": biz_app.test_hook,
     "/_test/demo": demo_pages.demo_hook,
+    "/_test/adminservices": admin_services.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
@@ -409,6 +416,7 @@ def main():
     shape_forms.prepare(store)
     catalog_tree.prepare(store)
     file_records.prepare(store)
+    admin_services.prepare(store)
     server = Server((args.host, args.port), store, context)
     if args.demo:
         demo_pages.prepare(server)

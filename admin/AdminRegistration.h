@@ -1,0 +1,4 @@
+#pragma once
+// The registrations of the administration views, run by the client
+// library's registration step: each view under the content type it reports.
+void RegisterAdministration();

@@ -1,0 +1,50 @@
+#include "OrviServiceControls_p.h"
+
+#include "OrviBaseFormDlg.h"
+#include "OrviControlUtils.h"
+#include "OrviDlgButtonPanel.h"
+#include "OrviMessageLayer.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+QLineEdit *OrviSecretEdit(QWidget *AParent, const char *AName)
+{
+    auto *edit = OrviNamed(new QLineEdit(AParent), AName);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+TOrviServiceButtons OrviServiceButtons(TOrviBaseFormDlg &AView)
+{
+    auto *panel = new TOrviDlgButtonPanel(&AView, QStringLiteral("pnlButtons"));
+    TOrviServiceButtons buttons{panel, panel->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")),
+                                panel->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消"))};
+    QObject::connect(buttons.btnOK, &QPushButton::clicked, &AView, [view = &AView] { view->Save(); });
+    QObject::connect(buttons.btnCancel, &QPushButton::clicked, &AView, [view = &AView] { view->CloseView(); });
+    return buttons;
+}
+
+void OrviWatchChanges(QObject &AContext, const QList<QWidget *> &AControls, const std::function<void()> &AChanged)
+{
+    for (QWidget *control : AControls) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            QObject::connect(edit, &QLineEdit::textChanged, &AContext, AChanged);
+        else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            QObject::connect(combo, &QComboBox::currentIndexChanged, &AContext, AChanged);
+            QObject::connect(combo, &QComboBox::editTextChanged, &AContext, AChanged);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            QObject::connect(button, &QAbstractButton::toggled, &AContext, AChanged);
+    }
+}
+
+bool OrviCheckComboNotEmpty(QComboBox &ACombo, const QString &AHint)
+{
+    if (!ACombo.currentText().trimmed().isEmpty())
+        return true;
+    TrySetFocus(&ACombo);
+    ShowHintMsg(AHint, QStringLiteral("提示"));
+    return false;
+}

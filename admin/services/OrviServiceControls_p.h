@@ -1,0 +1,44 @@
+#pragma once
+// The pieces that the service views build alike: password edits for the
+// records' secrets, the dialog buttons, change hooks and the required-text
+// check of drop-downs.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+class TOrviBaseFormDlg;
+
+template <class TControl>
+TControl *OrviNamed(TControl *AControl, const char *AName)
+{
+    AControl->setObjectName(QString::fromLatin1(AName));
+    return AControl;
+}
+
+// A secret shown only as dots: there is no way to reveal it, and in this
+// echo mode a line edit neither copies, cuts nor drags its text out.
+QLineEdit *OrviSecretEdit(QWidget *AParent, const char *AName);
+
+struct TOrviServiceButtons
+{
+    QWidget *Panel;
+    QPushButton *btnOK;
+    QPushButton *btnCancel;
+};
+// "确定" saves the view, "取消" closes it; right-aligned in their panel.
+TOrviServiceButtons OrviServiceButtons(TOrviBaseFormDlg &AView);
+
+// AChanged runs on every change of the controls' values: texts of edits and
+// drop-downs, chosen entries, check boxes and buttons.
+void OrviWatchChanges(QObject &AContext, const QList<QWidget *> &AControls, const std::function<void()> &AChanged);
+
+// True when the drop-down's trimmed text is not empty; else it takes the
+// focus, AHint is shown with the caption "提示", and false.
+bool OrviCheckComboNotEmpty(QComboBox &ACombo, const QString &AHint);

@@ -1,0 +1,30 @@
+#include "AdminRegistration.h"
+
+#include "OrviBizContentProcess.h"
+
+#include <gtest/gtest.h>
+
+TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_its_answers)
+{
+    TOrviBizContentProcessRegister::Create();
+    TOrviContentTypeMapViewRegister::Create();
+
+    RegisterAdministration();
+
+    const std::pair<const char *, const char *> views[] = {
+        {"application/x-orvi-mailconfig+json", "MailConfigView"},
+        {"application/x-orvi-ediconfig+json", "EdiConfigView"},
+        {"application/x-orvi-smsconfig+json", "SMSConfigView"},
+        {"application/x-orvi-msgserviceconfig+json", "MsgServiceConfigView"},
+        {"application/x-orvi-appmsgserviceconfig+json", "AppMsgServiceConfigView"},
+    };
+    for (const auto &[contentType, name] : views) {
+        SCOPED_TRACE(contentType);
+        const TOrviViewClass *viewClass = TOrviContentTypeMapViewRegister::FindViewClass(QString::fromLatin1(contentType));
+        ASSERT_NE(viewClass, nullptr);
+        EXPECT_EQ(viewClass->Name, QString::fromLatin1(name));
+        EXPECT_TRUE(TOrviBizContentProcessRegister::HasContentType(QString::fromLatin1(contentType)));
+    }
+    TOrviContentTypeMapViewRegister::Free();
+    TOrviBizContentProcessRegister::Free();
+}

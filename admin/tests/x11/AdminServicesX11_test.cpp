@@ -1,0 +1,107 @@
+// The demo's mail settings and EDI channel in the real program on a virtual X
+// display: the test finds the view's edit fields on a picture of the page,
+// retypes one as a user does, goes on with Tab from the password to "确定"
+// and presses it, then reads the record back from the server.
+
+#include "DemoClientX11.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+
+namespace AdminServicesX11_test {
+
+using quilltest::WaitFor;
+using testpeer::TXWindow;
+
+class AdminServicesX11 : public quilltest::TDemoClientX11Test
+{
+protected:
+    // The middles of the page's edit fields down its middle column, the
+    // lowest first: white runs as high as a line edit with its frame below.
+    QList<QPoint> EditFieldsUp() const
+    {
+        const TXWindow page = SettledPage();
+        const QImage picture = quilltest::XwdImage(Picture(page.Id));
+        QList<QPoint> fields;
+        if (picture.isNull())
+            return fields;
+        const int x = picture.width() / 2;
+        for (const QRect &white : quilltest::WhiteFieldsUp(picture, picture.rect(), x))
+            if (white.height() <= 24 && white.bottom() + 1 < picture.height()
+                && qGray(picture.pixel(x, white.bottom() + 1)) < 200)
+                fields.append(page.Screen.topLeft() + white.center());
+        return fields;
+    }
+    // A click into the field, its text replaced by AText.
+    bool Retype(const QPoint &AField, const QString &AText) const
+    {
+        return ClickAt(AField) && XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "40", AText});
+    }
+    // From the password field Tab passes the enabled box to "确定", which
+    // the space bar presses.
+    bool ConfirmFrom(const QPoint &APassword) const
+    {
+        return ClickAt(APassword) && XDoTool({"key", "--delay", "100", "Tab", "Tab", "space"});
+    }
+    // Whether the page of that caption went away (waited for).
+    bool Closes(const QString &ACaption) const
+    {
+        return WaitFor([&] { return !Captions().contains(ACaption + QStringLiteral(" - 栖格企业浏览器")); },
+                       std::chrono::seconds(30));
+    }
+    // The stored configuration of the mail service.
+    plat::JsonPtr StoredMailConfig() const
+    {
+        const plat::JsonPtr record = FServer.Get("/admin/service/mail");
+        const plat::JsonPtr tables = record ? record->Get("dataTableList") : plat::JsonPtr();
+        if (!tables || tables->Count() == 0)
+            return plat::TJsonNode::Object();
+        return tables->At(0)->Get("valueList")->At(0)->At(2);
+    }
+};
+
+} // namespace AdminServicesX11_test
+
+using namespace AdminServicesX11_test;
+
+TEST_F(AdminServicesX11, a_user_renames_the_mail_sender_and_confirms_the_settings)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/admin/service/mail");
+    ASSERT_TRUE(Shows("邮件设置")) << CaptionsText();
+    // 密码, 发件人, 邮件地址, 端口号 and 邮件服务器 from the bottom.
+    const QList<QPoint> fields = EditFieldsUp();
+    ASSERT_EQ(fields.size(), 5) << "the page shows other edit fields";
+
+    ASSERT_TRUE(Retype(fields[1], "Quill Notice")) << "xdotool failed";
+    ASSERT_TRUE(ConfirmFrom(fields[0])) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return StoredMailConfig()->GetString("sender") == u"Quill Notice"; },
+                        std::chrono::seconds(30)))
+        << StoredMailConfig()->AsJson().toStdString();
+    const plat::JsonPtr config = StoredMailConfig();
+    EXPECT_EQ(config->GetString("host"), "smtp.qq.com");
+    EXPECT_EQ(config->GetString("password"), "demo1234");
+    EXPECT_TRUE(Closes("邮件设置")) << CaptionsText();
+}
+
+TEST_F(AdminServicesX11, a_user_renames_the_edi_channel_and_confirms_it)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/admin/edi/1");
+    ASSERT_TRUE(Shows("EDI设置")) << CaptionsText();
+    // 密码, 邮件地址, 端口号, 邮件服务器 and 名称 from the bottom.
+    const QList<QPoint> fields = EditFieldsUp();
+    ASSERT_EQ(fields.size(), 5) << "the page shows other edit fields";
+
+    ASSERT_TRUE(Retype(fields[4], "Purchasing")) << "xdotool failed";
+    ASSERT_TRUE(ConfirmFrom(fields[0])) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return FServer.Get("/admin/edi/1")->GetString("name") == u"Purchasing"; },
+                        std::chrono::seconds(30)))
+        << FServer.Get("/admin/edi/1")->AsJson().toStdString();
+    const plat::JsonPtr channel = FServer.Get("/admin/edi/1");
+    EXPECT_EQ(channel->GetString("type"), "Email");
+    EXPECT_EQ(channel->Get("config")->GetString("host"), "imap.qq.com");
+    EXPECT_EQ(channel->Get("config")->GetString("password"), "demo1234");
+    EXPECT_TRUE(Closes("EDI设置")) << CaptionsText();
+}
