@@ -23,6 +23,7 @@
 #include "OrviMultiBizObjectPivotTableView.h"
 #include "OrviScheduledTaskView.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviShapeFormClientEventAnalyser.h"
 #include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
@@ -73,6 +74,7 @@ void RegisterClientLibrary()
     RegisterCustomTemplateView();
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
+    TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     ClientRegistrationModule::Registered = true;
 }
 
