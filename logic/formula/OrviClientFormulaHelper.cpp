@@ -25,14 +25,13 @@ void AddCtrlEvents(TOrviCtrlDefineEventHelper &AHelper, std::initializer_list<co
 void AddHiddenBtnEvent(TOrviToolBarBtnHelper &AHelper, const QString &ACtrlName, bool IsFormulaEmpty)
 {
     bool isNew = false;
-    auto *handler = static_cast<TOrviToolBtnClickEventHandler *>(AHelper.AdjustToolBarBtnClickEvent(ACtrlName, isNew, true));
+    auto *handler =
+        static_cast<TOrviToolBtnClickEventHandler *>(AHelper.AdjustToolBarBtnClickEvent(ACtrlName, isNew, true));
     if (handler && handler->Btn() && (isNew || IsFormulaEmpty))
         handler->Btn()->Visible = false;
 }
 
 } // namespace OrviClientFormulaHelperModule
-
-using namespace OrviClientFormulaHelperModule;
 
 void TOrviClientFormulaHelper::AdjustSystemEvents(bool IsNoPersistentForm,
                                                   const TOrviTemplatePrivilegeList *APrivilegeManager,
@@ -46,56 +45,58 @@ void TOrviClientFormulaHelper::AdjustSystemEvents(bool IsNoPersistentForm,
 
 void TOrviClientFormulaHelper::AdjustFormSysEvents(bool IsNoPersistentForm,
                                                    const TOrviTemplatePrivilegeList *APrivilegeManager,
-                                                   TOrviClientFormula &AClientFormula, bool HasHorzFill,
-                                                   bool IsMustAdd)
+                                                   TOrviClientFormula &AClientFormula, bool HasHorzFill, bool IsMustAdd)
 {
-    if (!NeedsSysEvents(AClientFormula, IsMustAdd))
+    if (!OrviClientFormulaHelperModule::NeedsSysEvents(AClientFormula, IsMustAdd))
         return;
     TOrviFormToolbarBtnHelper helper;
     helper.HasHorzFill = HasHorzFill;
     helper.InitParam(APrivilegeManager, AClientFormula);
-    AddCtrlEvents(helper, {u"s_exit", u"s_deleteRow", u"s_insertRowDown", u"s_insertRowAbove", u"s_deleteCol",
-                           u"s_insertColRight", u"s_insertColLeft", u"s_exportExcel", u"s_preview", u"s_print"});
+    OrviClientFormulaHelperModule::AddCtrlEvents(
+        helper, {u"s_exit", u"s_deleteRow", u"s_insertRowDown", u"s_insertRowAbove", u"s_deleteCol",
+                 u"s_insertColRight", u"s_insertColLeft", u"s_exportExcel", u"s_preview", u"s_print"});
     if (!IsNoPersistentForm)
-        AddCtrlEvents(helper, {u"s_lock", u"s_nextForm", u"s_preForm", u"s_new", u"s_save"});
+        OrviClientFormulaHelperModule::AddCtrlEvents(helper,
+                                                     {u"s_lock", u"s_nextForm", u"s_preForm", u"s_new", u"s_save"});
 }
 
 void TOrviClientFormulaHelper::AdjustFormListSysEvents(const TOrviTemplatePrivilegeList *APrivilegeManager,
                                                        TOrviClientFormula &AClientFormula, bool IsUserTemplate,
                                                        bool IsTreeDisplay, bool IsMustAdd)
 {
-    if (!NeedsSysEvents(AClientFormula, IsMustAdd))
+    if (!OrviClientFormulaHelperModule::NeedsSysEvents(AClientFormula, IsMustAdd))
         return;
     const bool isFormulaEmpty = AClientFormula.Count() == 0;
     TOrviClientEventHandler *rowDbClick = AClientFormula.FindEventByName(QStringLiteral("onFormListRowDbClick"));
     if (!rowDbClick)
         rowDbClick = AClientFormula.AddFormListRowDbClickEvent();
-    if (TOrviClientCodeBlock *open = TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock(QStringLiteral("openFormlistForm")))
+    if (TOrviClientCodeBlock *open =
+            TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock(QStringLiteral("openFormlistForm")))
         rowDbClick->Add(open);
     TOrviFormlistToolbarBtnHelper helper;
     helper.IsTreeDisplay = IsTreeDisplay;
     helper.InitParam(APrivilegeManager, AClientFormula);
-    AddCtrlEvents(helper, {u"s_pivotTable", u"s_openDudedododQueryPage"});
+    OrviClientFormulaHelperModule::AddCtrlEvents(helper, {u"s_pivotTable", u"s_openDudedododQueryPage"});
     if (IsUserTemplate)
-        AddHiddenBtnEvent(helper, QStringLiteral("s_quickEdit"), isFormulaEmpty);
-    AddCtrlEvents(helper, {u"s_exportExcel"});
+        OrviClientFormulaHelperModule::AddHiddenBtnEvent(helper, QStringLiteral("s_quickEdit"), isFormulaEmpty);
+    OrviClientFormulaHelperModule::AddCtrlEvents(helper, {u"s_exportExcel"});
     if (IsUserTemplate)
-        AddHiddenBtnEvent(helper, QStringLiteral("s_batchImport"), isFormulaEmpty);
-    AddCtrlEvents(helper, {u"s_refresh", u"s_lock", u"s_delete", u"s_open", u"s_edit"});
+        OrviClientFormulaHelperModule::AddHiddenBtnEvent(helper, QStringLiteral("s_batchImport"), isFormulaEmpty);
+    OrviClientFormulaHelperModule::AddCtrlEvents(helper, {u"s_refresh", u"s_lock", u"s_delete", u"s_open", u"s_edit"});
     if (IsTreeDisplay)
-        AddCtrlEvents(helper, {u"s_newChild"});
-    AddCtrlEvents(helper, {u"s_new"});
+        OrviClientFormulaHelperModule::AddCtrlEvents(helper, {u"s_newChild"});
+    OrviClientFormulaHelperModule::AddCtrlEvents(helper, {u"s_new"});
 }
 
 void TOrviClientFormulaHelper::AdjustStatQuerySysEvents(const TOrviTemplatePrivilegeList *APrivilegeManager,
                                                         TOrviClientFormula &AClientFormula, bool IsMustAdd)
 {
-    if (!NeedsSysEvents(AClientFormula, IsMustAdd))
+    if (!OrviClientFormulaHelperModule::NeedsSysEvents(AClientFormula, IsMustAdd))
         return;
     TOrviStatQuerySysToolBarBtnHelper helper;
     helper.InitParam(APrivilegeManager, AClientFormula);
-    AddCtrlEvents(helper, {u"s_pivotTable", u"s_openDudedododQueryPage", u"s_refresh", u"s_exportExcel", u"s_print",
-                           u"s_preview"});
+    OrviClientFormulaHelperModule::AddCtrlEvents(helper, {u"s_pivotTable", u"s_openDudedododQueryPage", u"s_refresh",
+                                                          u"s_exportExcel", u"s_print", u"s_preview"});
 }
 
 std::unique_ptr<TOrviClientFormula> TOrviClientFormulaHelper::BuildSysTemplateClientFormula(bool IsTreeDisplay)

@@ -87,11 +87,17 @@ struct TBuiltInBlock
 // In list order; a single step takes the block's caption.
 const TBuiltInBlock BuiltInBlocks[] = {
     {u"newFormInForm", u"当前视图新建表单(本模板)", Form,
-     [](const QString &ACaption) { return SaveThenNew(ACaption, QStringLiteral("_self"), QStringLiteral("siblingForm")); }},
+     [](const QString &ACaption) {
+         return SaveThenNew(ACaption, QStringLiteral("_self"), QStringLiteral("siblingForm"));
+     }},
     {u"newForm", u"新建表单(本模板)", FormList,
-     [](const QString &ACaption) { return SaveThenNew(ACaption, QStringLiteral("auto"), QStringLiteral("siblingForm")); }},
+     [](const QString &ACaption) {
+         return SaveThenNew(ACaption, QStringLiteral("auto"), QStringLiteral("siblingForm"));
+     }},
     {u"newChildForm", u"新建子表单(本模板)", FormList,
-     [](const QString &ACaption) { return SaveThenNew(ACaption, QStringLiteral("auto"), QStringLiteral("childForm")); }},
+     [](const QString &ACaption) {
+         return SaveThenNew(ACaption, QStringLiteral("auto"), QStringLiteral("childForm"));
+     }},
     {u"openFormlistForm", u"打开总表的表单", FormList,
      [](const QString &ACaption) {
          return With(ACaption, &TOrviOpenFormListFormProcedure::Target, QStringLiteral("auto"));
@@ -114,13 +120,15 @@ const TBuiltInBlock BuiltInBlocks[] = {
     {u"showCustomFilter", u"显示高级查询", ListAndStat, &Only<TOrviShowCustomFilterProcedure>},
     {u"openDudedododQuery", u"打开Dudedodod问答", ListAndStat, &Only<TOrviOpenDudedododQueryPageProcedure>},
     {u"saveForm", u"保存表单", Form, &Only<TOrviSaveFormProcedure>},
-    {u"preForm", u"上一张表单", Form, [](const QString &ACaption) { return With(ACaption, &TOrviNextFormProcedure::IsPreForm, true); }},
+    {u"preForm", u"上一张表单", Form,
+     [](const QString &ACaption) { return With(ACaption, &TOrviNextFormProcedure::IsPreForm, true); }},
     {u"nextForm", u"下一张表单", Form,
      [](const QString &ACaption) { return With(ACaption, &TOrviNextFormProcedure::IsPreForm, false); }},
     {u"lockForm", u"锁定表单", Form, &Only<TOrviLockFormProcedure>},
     {u"print", u"打印", All, &Only<TOrviPrintDefine>},
     {u"preview", u"打印预览", All, &Only<TOrviPreviewProcedure>},
-    {u"exit", u"退出(关闭表单)", Pages, [](const QString &ACaption) { return With(ACaption, &TOrviExitProcedure::ModalResult, lmrOk); }},
+    {u"exit", u"退出(关闭表单)", Pages,
+     [](const QString &ACaption) { return With(ACaption, &TOrviExitProcedure::ModalResult, lmrOk); }},
     {u"insertUpRow", u"向上插入行", Form,
      [](const QString &ACaption) { return With(ACaption, &TOrviInsertRowProcedure::IsUpInsert, true); }},
     {u"insertDownRow", u"向下插入行", Form,

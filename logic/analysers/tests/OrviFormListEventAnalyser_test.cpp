@@ -19,7 +19,8 @@ void AddButton(TOrviClientFormula &AFormula, const QString &AName, const QString
 {
     auto *handler = static_cast<TOrviToolBtnClickEventHandler *>(AFormula.AddFormListToolbarBtnClickEvent(false));
     handler->SetTriggerObjList(plat::TJsonNode::Parse(
-        QStringLiteral(R"({"name":"%1","caption":"%1","privilegeName":"%2","enabled":true,"visible":true})").arg(AName, APrivilege)));
+        QStringLiteral(R"({"name":"%1","caption":"%1","privilegeName":"%2","enabled":true,"visible":true})")
+            .arg(AName, APrivilege)));
 }
 
 } // namespace OrviFormListEventAnalyser_test
@@ -194,4 +195,42 @@ TEST_F(TDeptTreeFixture, a_new_sibling_or_child_binds_the_parent_key_to_the_curr
     EXPECT_EQ(child->Items(0)->Param, "f3");
     EXPECT_EQ(child->Items(0)->Value, "本表单.编号");
     EXPECT_EQ(Analyser->GetSysParaBindListProc("SiblingForm"), nullptr);
+}
+
+namespace OrviFormListEventAnalyser_test {
+
+// A list-like view's analyser that runs no procedures.
+class TPlainDataListAnalyser : public TOrviDataListEventAnalyser
+{
+public:
+    using TOrviDataListEventAnalyser::TOrviDataListEventAnalyser;
+    std::unique_ptr<TOrviProcedureHandler> CreateProcedureHandler() override { return nullptr; }
+};
+
+} // namespace OrviFormListEventAnalyser_test
+
+TEST_F(TDeptTreeFixture, a_data_list_enables_its_record_buttons_whatever_the_selection)
+{
+    LayButtons(true);
+    Open();
+    Analyser.reset();
+    TPlainDataListAnalyser list(View);
+    list.InitClientFormula(Formula, &Permissions);
+    list.InitView();
+    TOrviToolbarManager &manager = *list.ToolBarManager();
+    for (int i = 0; i < manager.BtnCount(); ++i)
+        manager.Btns(i)->SetEnabled(false);
+
+    list.BizObjectSelectChanged(&List(), nullptr);
+    const bool childAtNone = manager.FindBtn("s_newChild")->Enabled();
+    list.BizObjectSelectChanged(&List(), Dept(true));
+
+    for (const char *name : {"s_edit", "s_delete", "s_open"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(manager.FindBtn(name)->Enabled());
+    }
+    EXPECT_FALSE(manager.FindBtn("s_lock")->Enabled());
+    EXPECT_FALSE(manager.FindBtn("s_refresh")->Enabled());
+    EXPECT_FALSE(childAtNone);
+    EXPECT_TRUE(manager.FindBtn("s_newChild")->Enabled());
 }

@@ -169,7 +169,8 @@ TEST_F(TListRoutingTest, a_new_form_takes_the_tree_bindings_of_the_list_template
     TOrviTableMap &master = TreeMaster();
     List->InitParam(Formula, &master, &Permissions);
     Stat->InitParam(Formula, &master, &Permissions);
-    for (TOrviClientEventAnalyser *analyser : std::initializer_list<TOrviClientEventAnalyser *>{List.get(), Stat.get()}) {
+    for (TOrviClientEventAnalyser *analyser :
+         std::initializer_list<TOrviClientEventAnalyser *>{List.get(), Stat.get()}) {
         Records().clear();
         TFormKindProcedure &procedure = Kind("newForm");
         procedure.TemplateName = QStringLiteral("客户档案");

@@ -112,7 +112,8 @@ TEST_F(TClientFormulaHelperTest, a_laid_button_carries_its_row_and_runs_its_buil
     EXPECT_EQ(save.PrivilegeName(), "update");
     EXPECT_FALSE(save.IsAddToMenu);
     ASSERT_EQ(HandlerOf("s_save").GetCount(), 1);
-    EXPECT_EQ(HandlerOf("s_save").GetCodeBlock(0), TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock("saveForm"));
+    EXPECT_EQ(HandlerOf("s_save").GetCodeBlock(0),
+              TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock("saveForm"));
     EXPECT_EQ(Btn("s_nextForm").ImageIndex(), -1);
     EXPECT_EQ(Btn("s_exit").PrivilegeName(), "");
     EXPECT_EQ(Formula.SaveToJson(true)->Get("eventList")->At(0)->Get("codeBlockList")->AsJson(), R"(["saveForm"])");
@@ -155,7 +156,8 @@ TEST_F(TClientFormulaHelperTest, the_list_buttons_of_a_user_template_and_its_row
     const TOrviClientEventHandler &rowDbClick = *Formula.FindEventByName("onFormListRowDbClick");
     ASSERT_EQ(rowDbClick.GetCount(), 2);
     EXPECT_EQ(rowDbClick.GetCodeBlock(0)->Caption, "块1");
-    EXPECT_EQ(rowDbClick.GetCodeBlock(1), TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock("openFormlistForm"));
+    EXPECT_EQ(rowDbClick.GetCodeBlock(1),
+              TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock("openFormlistForm"));
     EXPECT_FALSE(Btn("s_quickEdit").Visible);
     EXPECT_TRUE(Btn("s_quickEdit").AutoCheck);
     EXPECT_FALSE(Btn("s_batchImport").Visible);

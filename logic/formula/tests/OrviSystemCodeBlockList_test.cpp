@@ -95,8 +95,10 @@ TEST(TOrviSystemCodeBlockList, holds_the_built_in_graph_blocks_in_order_each_sta
         std::vector<TOrviGraphItemLink *> links;
         block->LinkList().GetTargetRefLink(block->RootExecute, links);
         QStringList steps;
-        for (const TOrviGraphItemLink *link : links)
-            steps << link->TargetRef->ExecuteProcedure()->GetName() + u':' + link->TargetRef->ExecuteProcedure()->Caption;
+        for (const TOrviGraphItemLink *link : links) {
+            const TOrviClientProcedure &step = *link->TargetRef->ExecuteProcedure();
+            steps << step.GetName() + u':' + step.Caption;
+        }
         EXPECT_EQ(steps.join(u'|'), QString::fromUtf16(row.Steps));
         EXPECT_EQ(block->ExecuteList().Count(), int(links.size()) + 1);
         EXPECT_TRUE(TOrviSystemCodeBlockList::IsSystem(block));
