@@ -122,7 +122,7 @@ protected:
     std::unique_ptr<TOrviFormListEventAnalyser> Analyser;
 };
 
-// 订单明细 with the lock field "m_locked": the rows' goods, locked where ALocked says.
+// 订单明细 with the lock field "m_locked".
 class TOrderListFixture : public TListAnalyserFixture
 {
 protected:

@@ -27,16 +27,6 @@ protected:
         Stat.reset();
     }
 
-    // A procedure of that kind, caption "p", owned by the fixture.
-    TFormKindProcedure &Kind(const QString &AKind)
-    {
-        auto procedure = std::make_unique<TFormKindProcedure>();
-        procedure->Kind = AKind;
-        procedure->Caption = QStringLiteral("p");
-        procedure->InitBizTemplate(&Template);
-        FProcedures.push_back(std::move(procedure));
-        return *FProcedures.back();
-    }
     // Runs one step of the procedure as the analyser's lists run it.
     bool Run(TOrviClientEventAnalyser &AAnalyser, TOrviClientProcedure &AProcedure)
     {
@@ -64,9 +54,6 @@ protected:
 
     std::unique_ptr<TOrviFormListEventAnalyser> List;
     std::unique_ptr<TOrviQueryStateViewEventAnalyser> Stat;
-
-private:
-    std::deque<std::unique_ptr<TFormKindProcedure>> FProcedures;
 };
 
 } // namespace OrviListAnalyserRouting_test
