@@ -157,6 +157,12 @@ def prepare(store):
         STATE.picture_id = picture
 
 
+def order_id():
+    """The id of the first 图形订单 form."""
+    with STATE.lock:
+        return STATE.forms[ORDER][0]
+
+
 def handles(handler):
     parts = biz_forms.segments(handler)
     if not parts or parts[0] not in TEMPLATES or len(parts) != 2:
