@@ -24,6 +24,7 @@
 #include "OrviMultiBizObjectPivotTableView.h"
 #include "OrviScheduledTaskView.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviShapeFormClientEventAnalyser.h"
 #include "OrviShapeFormView.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
@@ -75,6 +76,7 @@ void RegisterClientLibrary()
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
     RegisterAdministration();
+    TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     ClientRegistrationModule::Registered = true;
 }
 

@@ -3,6 +3,7 @@
 #include "ApiView.h"
 #include "ErrorView.h"
 #include "FileLog.h"
+#include "OrviBizClass.h"
 #include "OrviBizView.h"
 #include "OrviClientCodeBlock.h"
 #include "OrviClientEventInfo.h"
@@ -16,6 +17,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviModelExceptions.h"
 #include "OrviParamBindManager.h"
+#include "OrviPropDefine.h"
 #include "OrviProcedureHandler.h"
 #include "OrviQuillgridMsgDataFormat.h"
 
@@ -141,6 +143,19 @@ std::unique_ptr<TOrviParamBindManager> TOrviClientEventAnalyser::GetSysParaBindL
     if (ASysParamId == u"childForm")
         return GetChildFormParamBinds();
     return nullptr;
+}
+
+std::unique_ptr<TOrviParamBindManager> TOrviClientEventAnalyser::TreeParamBinds(const IOrviBizClass *ATreeClass,
+                                                                               TTreeRelative ARelative)
+{
+    if (!ATreeClass || !ATreeClass->GetIsTreeStruct())
+        return nullptr;
+    const TOrviField *value =
+        ARelative == TTreeRelative::Sibling ? ATreeClass->GetTreeParentKeyField() : ATreeClass->GetTreeKeyField();
+    auto result = std::make_unique<TOrviParamBindManager>();
+    result->AddParamBind(ATreeClass->GetTreeParentKeyField()->Name(), QStringLiteral("本表单.") + value->Caption(),
+                         false);
+    return result;
 }
 
 void TOrviClientEventAnalyser::InitView()

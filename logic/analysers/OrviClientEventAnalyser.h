@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class IOrviBizClass;
 class QMenu;
 class TOrviBizView;
 class TOrviClientEventHandler;
@@ -165,6 +166,12 @@ protected:
     void Follow(TOrviEventHandlerList<T> &AList, T *AHandler);
     // Follows the end of a handler the subclass keeps.
     void FollowHandler(TOrviComponent *AHandler);
+    // For a tree-structured class: its parent key bound to "本表单." and the
+    // caption of the current record's parent key (a sibling) or key (a
+    // child); none otherwise.
+    enum class TTreeRelative { Sibling, Child };
+    static std::unique_ptr<TOrviParamBindManager> TreeParamBinds(const IOrviBizClass *ATreeClass,
+                                                                 TTreeRelative ARelative);
     // A followed handler is being freed: it leaves every list.
     virtual void HandlerFreed(TOrviComponent *AHandler);
 

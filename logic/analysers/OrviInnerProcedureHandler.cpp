@@ -4,16 +4,14 @@
 #include "OrviClientProcedure.h"
 #include "OrviFormProcedurePerformer.h"
 #include "OrviParamBindManager.h"
-
-#include <QtCore/QSet>
+#include "OrviPerformers_p.h"
 
 namespace OrviInnerProcedureHandlerModule {
 
 // The kinds that run without parameters.
 bool IsNoParamKind(const QString &AKindName)
 {
-    static const QSet<QString> kinds = [] {
-        static const char16_t *const names[] = {
+    static const TOrviKindNames kinds = {
         u"exit", u"break", u"assignValue", u"refresh", u"addSlibingNode", u"deleteNode", u"addNode", u"upNodeLevel",
         u"downNodeLevel", u"upMoveNode", u"downMoveNode", u"insertRow", u"deleteSelectRow", u"deleteRow",
         u"insertCol", u"deleteSelectCol", u"openCatalog", u"lockForm", u"setFormOption", u"nextForm", u"saveForm",
@@ -26,25 +24,15 @@ bool IsNoParamKind(const QString &AKindName)
         u"dataSrc_SelfForm", u"dataSrc_Clipboard", u"dataSrc_Func_ListSelect", u"excelDataSrc", u"mergeifsamevalue",
         u"horzMergeCells", u"autoRowHeight", u"setRowPagebreak", u"showFilterRow", u"importMultiFormFromExcel",
         u"exportToExcel", u"exportToCSV"};
-        QSet<QString> result;
-        for (const char16_t *name : names)
-            result.insert(QString::fromUtf16(name));
-        return result;
-    }();
-    return kinds.contains(AKindName);
+    return kinds.Contains(AKindName);
 }
 
 } // namespace OrviInnerProcedureHandlerModule
 
 std::unique_ptr<TOrviProcedurePerformer> TOrviInnerProcedureHandler::CreatePerformer(const QString &AKindName) const
 {
-    if (AKindName == u"newForm" || AKindName == u"openFormList") {
-        auto result = std::make_unique<TOrviNewFormPerformer>();
-        result->InitSysParamProvier([&analyser = FAnalyser](const QString &ASysParamId) {
-            return analyser.GetSysParaBindListProc(ASysParamId);
-        });
-        return result;
-    }
+    if (AKindName == u"newForm" || AKindName == u"openFormList")
+        return OrviPerformerWithSysParams<TOrviNewFormPerformer>(FAnalyser);
     if (AKindName == u"sendCommandToDevice")
         return std::make_unique<TOrviParamBindProceudrePerformer>();
     if (AKindName == u"commitNewForm")

@@ -635,22 +635,12 @@ void TOrviUserFormEventAnalyser::ExecuteVoipEvent(const QString &AEventName, con
 
 // System parameter bindings.
 
-std::unique_ptr<TOrviParamBindManager> TOrviUserFormEventAnalyser::TreeParamBinds(TOrviField *AValueField) const
-{
-    if (!FMasterTable || !FMasterTable->IsTreeStruct())
-        return nullptr;
-    auto result = std::make_unique<TOrviParamBindManager>();
-    result->AddParamBind(FMasterTable->TreeParentKeyFieldName(), QStringLiteral("本表单.") + AValueField->Caption(),
-                         false);
-    return result;
-}
-
 std::unique_ptr<TOrviParamBindManager> TOrviUserFormEventAnalyser::GetSiblingFormParamBinds()
 {
-    return FMasterTable ? TreeParamBinds(FMasterTable->TreeParentKeyField) : nullptr;
+    return TreeParamBinds(FMasterTable, TTreeRelative::Sibling);
 }
 
 std::unique_ptr<TOrviParamBindManager> TOrviUserFormEventAnalyser::GetChildFormParamBinds()
 {
-    return FMasterTable ? TreeParamBinds(FMasterTable->TreeKeyField) : nullptr;
+    return TreeParamBinds(FMasterTable, TTreeRelative::Child);
 }

@@ -172,7 +172,6 @@ private:
                                 TOrviBizField *ATriggerBizField);
     bool ViewBool(const QString &AName);
     void UpdateLockedBtns();
-    std::unique_ptr<TOrviParamBindManager> TreeParamBinds(TOrviField *AValueField) const;
     void CollectSpecLockedFields(const TOrviTableMap &ATable);
     // The fields its assign-value code blocks lock.
     void CollectCodeBlockLockedFields(const TOrviClientEventHandler &AHandler);

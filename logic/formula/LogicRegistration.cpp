@@ -27,6 +27,7 @@
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviStyleProcedures.h"
+#include "OrviSystemBtnList.h"
 #include "OrviTreeNodeProcedures.h"
 #include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
@@ -186,5 +187,6 @@ void RegisterLogic()
                                                 [] { return std::make_unique<TOrviOpenFormToolCmd>(); });
         RegisterFormCtrlDefines();
         SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
+        TOrviSystemBtnList::Fill();
     });
 }

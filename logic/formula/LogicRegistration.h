@@ -3,7 +3,8 @@
 // every kind, in its fixed order, and registers the properties of the form
 // control definitions. The client's registration routine runs it
 // at start-up before any formula is read, as do the tests that read
-// formulas; later calls do nothing.
+// formulas; later calls do nothing. It also names the built-in toolbar
+// buttons.
 
 class TOrviProcedureRegister;
 

@@ -34,9 +34,9 @@ plat::JsonPtr TOrviClientEventHandler::SaveToJson() const
     result->SetString(QStringLiteral("triggerEvent"), FEventName);
     result->Set(QStringLiteral("triggerObjList"), GetTriggerObjList());
     plat::JsonPtr blocks = plat::TJsonNode::Array();
-    const TOrviSystemCodeBlockList &systemBlocks = TOrviSystemCodeBlockList::SystemCodeBlockList();
     for (const TOrviClientCodeBlock *block : FCodeBlockList)
-        blocks->Append(plat::TJsonNode::String(systemBlocks.Contains(block) ? block->CodeName() : block->Caption));
+        blocks->Append(
+            plat::TJsonNode::String(TOrviSystemCodeBlockList::IsSystem(block) ? block->CodeName() : block->Caption));
     result->Set(QStringLiteral("codeBlockList"), blocks);
     return result;
 }

@@ -311,7 +311,7 @@ bool TOrviClientFormula::LoadCodeBlock(const plat::JsonPtr &ACodeBlockJo, TOrviC
 
 bool TOrviClientFormula::GetCodeBlockByName(const QString &AName, TOrviClientCodeBlock *&ACodeBlock) const
 {
-    ACodeBlock = TOrviSystemCodeBlockList::SystemCodeBlockList().FindByCodeName(AName);
+    ACodeBlock = TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock(AName);
     for (int i = 0; !ACodeBlock && !AName.isEmpty() && i < FCodeBlockList.Count(); ++i)
         if (FCodeBlockList.Items(i)->Caption == AName)
             ACodeBlock = FCodeBlockList.Items(i);

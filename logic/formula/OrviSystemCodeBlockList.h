@@ -1,7 +1,9 @@
 #pragma once
 // The built-in code blocks: graph blocks the program builds once, which
-// formulas name by code name and never store. One list per process, empty
-// until the built-in blocks are added to it; it owns them.
+// formulas name by code name and never store. One list per process, built on
+// first use (after the procedure kinds are registered, which it makes sure
+// of) and never changed afterwards; it owns its blocks. Each block's start
+// step "dataSrc1" has no procedure and links the block's steps in order.
 
 #include "OrviClientCodeBlock.h"
 #include "OrviList.h"
@@ -10,9 +12,15 @@ class TOrviSystemCodeBlockList : public TOrviList<TOrviClientCodeBlock>
 {
 public:
     static TOrviSystemCodeBlockList &SystemCodeBlockList();
+    static bool IsSystem(const TOrviClientCodeBlock *ACodeBlock)
+    {
+        return SystemCodeBlockList().IndexOf(ACodeBlock) >= 0;
+    }
 
     // Exact comparisons; none for an empty text.
-    TOrviClientCodeBlock *FindByCodeName(const QString &ACodeName) const;
+    TOrviClientCodeBlock *FindBlock(const QString &ACodeName) const;
     TOrviClientCodeBlock *FindByCaption(const QString &ACaption) const;
-    bool Contains(const TOrviClientCodeBlock *ABlock) const { return IndexOf(ABlock) >= 0; }
+
+private:
+    TOrviSystemCodeBlockList();
 };

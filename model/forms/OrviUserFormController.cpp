@@ -13,6 +13,7 @@
 #include "OrviChartShapeViewController.h"
 #include "OrviBizView.h"
 #include "OrviClientFormula.h"
+#include "OrviClientFormulaHelper.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviCustomTemplateStruct.h"
 #include "OrviDataRow.h"
@@ -33,6 +34,7 @@
 #include "OrviSheetInfo.h"
 #include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
+#include "OrviTableMapHelper.h"
 #include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
@@ -196,6 +198,9 @@ void TOrviUserFormController::InitAnalyser()
     FClientFormula->InitTableMapHelper(&formTemplate, &formTemplate, &formTemplate);
     FClientFormula->InitPrivilegeManager(&formTemplate.PrivilegeManager());
     FClientFormula->ReadFromJson(formTemplate.ClientFormulaJo());
+    // A formula saved before the system buttons existed gets them now.
+    TOrviClientFormulaHelper::AdjustFormSysEvents(IsNonpersistent(), nullptr, *FClientFormula,
+                                                  TOrviTableMapHelper::HasHorzFill(formTemplate.TableMaps()), false);
     FClientBizEventAnalyser->InitPraseParam(formTemplate, *FClientFormula);
     FClientBizEventAnalyser->UpdatePermissionList(&FForm->Permissions());
     FClientBizEventAnalyser->InitView();

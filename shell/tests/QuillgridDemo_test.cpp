@@ -223,4 +223,20 @@ TEST_F(QuillgridDemo, the_home_page_links_the_mail_and_edi_settings_which_open_a
     EXPECT_TRUE(Shows(client, "EDI设置")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_shape_order_which_opens_as_its_shape_form)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+    const QString id = FServer.Get("/_test/shapeforms")->Get("forms")->Get("图形订单")->At(0)->AsString();
+    const QString order = Address("/app/图形订单/" + id);
+
+    EXPECT_TRUE(page.contains("<a href=\"" + order + "\">图形订单 SO0100</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(order), 0);
+
+    EXPECT_TRUE(Shows(client, "图形订单")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

@@ -4,9 +4,11 @@ the client's own scheme, a greeting page and a missing one.
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
-            .../app/callcenter/toolbar and "计划任务 每日销售汇总",
-            .../app/计划任务/1, and under "系统管理" "邮件设置",
-            .../admin/service/mail, and "EDI设置", .../admin/edi/1);
+            .../app/callcenter/toolbar, "计划任务 每日销售汇总",
+            .../app/计划任务/1, "图形订单 SO0100", the first shape
+            form of shape_forms.py, whose button 审核 runs its handler,
+            and under "系统管理" "邮件设置", .../admin/service/mail, and
+            "EDI设置", .../admin/edi/1);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -45,6 +47,7 @@ import os
 
 import admin_services
 import biz_forms
+import shape_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
 <h1>栖格演示平台</h1>
@@ -56,6 +59,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>
@@ -99,7 +103,7 @@ def route(handler, path):
     if "text/html" not in (handler.headers.get("Accept") or ""):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]
-    demo = DEMO_LINK.format(port=port) if handler.server.demo else ""
+    demo = DEMO_LINK.format(port=port, shape_order=shape_forms.order_id()) if handler.server.demo else ""
     page = HOME.format(port=port, demo=demo) if path == "/" else HELLO
     handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
 

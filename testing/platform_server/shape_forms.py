@@ -11,7 +11,9 @@ biz_app.py. Seeded:
             fields, an unknown field "nosuch", a button with privilege
             "p" and a list box on the data source "tableDefine1" (the
             detail set's class) with a row edit of f1: the fixture
-            sales_order.shapeform.json. Form 1 of
+            sales_order.shapeform.json; its client formula (AUDIT_FORMULA)
+            runs, on a click on "btnAudit", a block "审核" whose step
+            shows the information "审核通过" captioned "审核". Form 1 of
             the returned ids holds a picture (SHAPE_PICTURE, a small PNG
             stored as an attachment), form 2 names a picture that is gone.
   about     a template without style file, one form
@@ -38,6 +40,16 @@ SHAPE_TYPE = "application/x-orvi-shapeform+json"
 ORDER = "图形订单"
 TEMPLATES = (ORDER, "about", "图形空白")
 SHAPE_PICTURE = biz_app.png(4, 4, bytes([0, 255, 0, 255]))
+
+AUDIT_FORMULA = {
+    "version": 1,
+    "codeBlockList": [{"codeTemplateType": "conditionBlock", "caption": "审核", "executeList": [
+        {"condition": "", "name": "execute1",
+         "procedure": {"name": "promptView", "caption": "提示", "msg": "\"审核通过\"", "viewCaption": "\"审核\"",
+                       "isContinue": True, "promptType": "information"}}]}],
+    "eventList": [{"triggerEvent": "onClick",
+                   "triggerObjList": [{"name": "btnAudit", "id": "btnAudit", "className": "OrviButton"}],
+                   "codeBlockList": ["审核"]}]}
 
 EXTRA_FIELDS = [("g1", "已审核", 3), ("g2", "大数", 6), ("g3", "折扣", 5), ("g4", "时间", 7),
                 ("g5", "时间戳", 8), ("g6", "照片", 10), ("g7", "件数", 1)]
@@ -83,7 +95,7 @@ def order_template():
     template = shape_template()
     template.update({"templateName": ORDER, "classTemplateName": ORDER, "caption": ORDER,
                      "styleFileId": "shape1", "styleFileUrl": "", "styleFileType": "shapestyle",
-                     "formViewClassId": "shapeFormView"})
+                     "formViewClassId": "shapeFormView", "clientFormula": AUDIT_FORMULA})
     master = template["tableMapList"][0]
     master["tableCaption"] = ORDER
     for column, (name, caption, kind) in enumerate(EXTRA_FIELDS):
@@ -143,6 +155,12 @@ def prepare(store):
     with STATE.lock:
         STATE.forms = {tpl: [str(form_id) for form_id in ids] for tpl, ids in forms.items()}
         STATE.picture_id = picture
+
+
+def order_id():
+    """The id of the first 图形订单 form."""
+    with STATE.lock:
+        return STATE.forms[ORDER][0]
 
 
 def handles(handler):

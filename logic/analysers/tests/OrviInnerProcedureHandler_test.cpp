@@ -16,16 +16,6 @@ namespace {
 class TFormPerformerTest : public TUserFormAnalyserFixture
 {
 protected:
-    // A procedure of that kind, caption "p", owned by the fixture.
-    TFormKindProcedure &Kind(const QString &AKind)
-    {
-        auto procedure = std::make_unique<TFormKindProcedure>();
-        procedure->Kind = AKind;
-        procedure->Caption = QStringLiteral("p");
-        procedure->InitBizTemplate(&Template);
-        FProcedures.push_back(std::move(procedure));
-        return *FProcedures.back();
-    }
     // Runs one step of the procedure as a form runs it.
     bool Run(TOrviClientProcedure &AProcedure)
     {
@@ -44,9 +34,6 @@ protected:
         master.TreeParentKeyField = master.FindBasePropDefineByCaption("联系人");
         master.TreeParentKeyField->SetCaption("上级部门");
     }
-
-private:
-    std::deque<std::unique_ptr<TFormKindProcedure>> FProcedures;
 };
 
 } // namespace

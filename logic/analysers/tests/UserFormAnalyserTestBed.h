@@ -148,6 +148,16 @@ protected:
         Form->AddEventHandler(handler);
         return handler;
     }
+    // A procedure of that kind, caption "p", owned by the fixture.
+    TFormKindProcedure &Kind(const QString &AKind)
+    {
+        auto procedure = std::make_unique<TFormKindProcedure>();
+        procedure->Kind = AKind;
+        procedure->Caption = QStringLiteral("p");
+        procedure->InitBizTemplate(&Template);
+        FProcedures.push_back(std::move(procedure));
+        return *FProcedures.back();
+    }
     TOrviFormObjectSet &Detail() const { return *Manager.GetFormObjectSet(1); }
     TOrviBizField &DetailField(const QString &ACaption) const { return *Detail().FindFieldByCaption(ACaption); }
     TOrviField *TemplateField(int ATable, const QString &ACaption) const
@@ -163,6 +173,7 @@ protected:
 
 private:
     std::deque<std::unique_ptr<TOrviConditionCodeBlock>> FFormBlocks;
+    std::deque<std::unique_ptr<TFormKindProcedure>> FProcedures;
 };
 
 // The form's view in a page whose service centre is a proxy window.

@@ -13,24 +13,6 @@ using namespace formulatest;
 
 namespace {
 
-// A built-in block for the length of a test.
-class TScopedBuiltInBlock
-{
-public:
-    TScopedBuiltInBlock(const QString &ACaption, const QString &ACodeName)
-    {
-        auto block = std::make_unique<TOrviConditionCodeBlock>();
-        block->Caption = ACaption;
-        block->SetCodeName(ACodeName);
-        Block = TOrviSystemCodeBlockList::SystemCodeBlockList().Add(std::move(block));
-    }
-    ~TScopedBuiltInBlock() { TOrviSystemCodeBlockList::SystemCodeBlockList().Extract(Block); }
-    TScopedBuiltInBlock(const TScopedBuiltInBlock &) = delete;
-    TScopedBuiltInBlock &operator=(const TScopedBuiltInBlock &) = delete;
-
-    TOrviClientCodeBlock *Block;
-};
-
 class TClientFormulaTest : public TFormulaFixture
 {
 protected:
@@ -189,7 +171,6 @@ TEST_F(TClientFormulaTest, replacing_a_block_puts_the_new_one_in_its_place_every
 
 TEST_F(TClientFormulaTest, a_new_block_caption_is_numbered_past_user_and_built_in_captions)
 {
-    const TScopedBuiltInBlock builtIn(QStringLiteral("保存表单"), QStringLiteral("saveFormForTest"));
     Formula.ReadFromJson(WithBlocks("[]"));
     Formula.AddCodeBlock(std::make_unique<TOrviConditionCodeBlock>())->Caption = QStringLiteral("块11");
 
@@ -200,13 +181,13 @@ TEST_F(TClientFormulaTest, a_new_block_caption_is_numbered_past_user_and_built_i
 
 TEST_F(TClientFormulaTest, a_handler_names_a_built_in_block_by_its_code_name_and_writes_it_so)
 {
-    const TScopedBuiltInBlock builtIn(QStringLiteral("刷新表单"), QStringLiteral("refreshForTest"));
+    TOrviClientCodeBlock *builtIn = TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock("refresh");
 
-    Formula.ReadFromJson(WithBlocks(R"([{"triggerEvent":"onFormShow","codeBlockList":["refreshForTest","块1"]}])"));
+    Formula.ReadFromJson(WithBlocks(R"([{"triggerEvent":"onFormShow","codeBlockList":["refresh","块1"]}])"));
 
     ASSERT_EQ(Formula.Items(0)->GetCount(), 2);
-    EXPECT_EQ(Formula.Items(0)->GetCodeBlock(0), builtIn.Block);
-    EXPECT_EQ(Formula.Items(0)->SaveToJson()->Get("codeBlockList")->AsJson(), R"(["refreshForTest","块1"])");
+    EXPECT_EQ(Formula.Items(0)->GetCodeBlock(0), builtIn);
+    EXPECT_EQ(Formula.Items(0)->SaveToJson()->Get("codeBlockList")->AsJson(), R"(["refresh","块1"])");
     EXPECT_EQ(Formula.CodeBlockList().Count(), 2);
 }
 
