@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "AppNavigateView.h"
 #include "BarcodeDlg.h"
 #include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
@@ -73,6 +74,7 @@ void RegisterClientLibrary()
     RegisterCustomTemplateView();
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
+    RegisterAppNavigateView();
     ClientRegistrationModule::Registered = true;
 }
 

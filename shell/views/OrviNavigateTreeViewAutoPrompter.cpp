@@ -1,6 +1,5 @@
 #include "OrviNavigateTreeViewAutoPrompter.h"
 
-#include "GxFixedCellStyle.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviMenuCtrlPopup.h"
@@ -13,14 +12,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
-
-namespace {
-
-constexpr TColor PrompterListColor = 0xF0F0F0;     // RGB(240,240,240)
-constexpr TColor PrompterCurrentColor = 0xFEFDFC;  // RGB(252,253,254)
-constexpr int PrompterTreeIndent = 30;
-
-} // namespace
 
 TOrviNavigateTreeViewAutoPrompter::TOrviNavigateTreeViewAutoPrompter(QWidget *AOwner)
     : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -40,18 +31,7 @@ TOrviNavigateTreeViewAutoPrompter::TOrviNavigateTreeViewAutoPrompter(QWidget *AO
     layout->addWidget(FDataGrid);
 
     TOrviVornGridNaviTreeView &grid = *FDataGrid;
-    grid.SetFixedRowCount(0);
-    grid.SetFixedColCount(0);
-    grid.SetTreeIndent(PrompterTreeIndent);
-    grid.SetBgColor(PrompterListColor);
-    grid.ActiveRowStyle().SetIsShowGripColor(false);
-    grid.ActiveRowStyle().SetBgColor(PrompterCurrentColor);
-    grid.SetHotTrackColor(PrompterCurrentColor);
-    grid.SetParentNodeColor(PrompterListColor);
-    grid.NotActiveRowStyle().SetBgColor(PrompterListColor);
-    grid.SetVisualStyle(vsExcel2010);
-    grid.SetShowTreeLine(false);
-    grid.SetPriorityDrawActiveRow(false);
+    InitNaviDropListLook(grid);
     grid.SetShowNodeIcon(true);
     // The text box keeps the focus while the user picks with the mouse.
     grid.setFocusPolicy(Qt::NoFocus);

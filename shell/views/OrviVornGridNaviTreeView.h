@@ -159,3 +159,9 @@ private:
     std::unique_ptr<TOrviGridStyle> FParentNodeStyle;
     std::unique_ptr<TOrviGridStyle> FHotTrackStyle;
 };
+
+// The look of a drop-down list of matches: no fixed cells, tree indent 30,
+// light grey rows whose current and hovered row are almost white without a
+// grip bar, the parent-node colour the list's own, Excel 2010 style without
+// tree lines, and the current row drawn as any other under the mouse.
+void InitNaviDropListLook(TOrviVornGridNaviTreeView &AGrid);

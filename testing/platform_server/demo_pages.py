@@ -4,8 +4,8 @@ the client's own scheme, a greeting page and a missing one.
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
-            .../app/callcenter/toolbar and "计划任务 每日销售汇总",
-            .../app/计划任务/1);
+            .../app/callcenter/toolbar, "计划任务 每日销售汇总",
+            .../app/计划任务/1 and "应用导航", .../app/catalog);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -18,8 +18,10 @@ step), "b_saveFile" ("保存到文件", "saveFormToFile") and "b_loadFile"
 ("加载表单文件", "loadFormFromFile"), the files chosen in their dialogs, and whose 联系人, filled from 客户's list, can be typed too
 (the fill does not lock it); its forms 1 to 3 in place of the fixture's 5001, form 1
 holding the fixture's data (the master record's object id is the form's);
-the catalogue folder 销售 (id "13") holding the entry 销售订单; and the
-conversation "demo1" (销售部) with three messages.
+the catalogue folder 销售 (id "13", a green left-bar skin) holding the
+entries 销售订单 (its list) and 新建销售订单 (a blank form, /app/销售订单/new),
+the navigation page's class the catalogue class 目录树 (catalog_tree.py);
+and the conversation "demo1" (销售部) with three messages.
 
 It also holds the template 客户档案 as its fixture has it, with the form code
 field 客户编号, the template number "KH", the catalogue 销售 (its entry "1004"
@@ -41,6 +43,7 @@ import json
 import os
 
 import biz_forms
+import catalog_tree
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
 <h1>栖格演示平台</h1>
@@ -52,6 +55,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
@@ -114,6 +118,7 @@ def prepare(server):
             seed_customers(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
+    catalog_tree.prepare_demo(store)
     seed_messages(server.msg)
 
 
@@ -203,11 +208,22 @@ def store_form(db, form_id, form):
                (form_id, TEMPLATE, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
 
 
+SALES_SKIN = {"leftBar": {"tree": {"body": {"background-color": "#2E8B57", "color": "#FFFFFF"},
+                                    "active": {"background-color": "#3CB371"},
+                                    "hover": {"background-color": "#48C080"}},
+                           "splitter": {"background-color": "#2E8B57", "width": 4}}}
+
+
 def seed_catalog(db):
     position = db.execute("SELECT position FROM catalog_nodes WHERE id = '1001'").fetchone()[0]
     db.execute("INSERT INTO catalog_nodes VALUES ('13', '1', ?, 1, ?)",
-               (position, json.dumps({"caption": "销售"}, ensure_ascii=False)))
+               (position, json.dumps({"caption": "销售", "styleFileData": json.dumps(SALES_SKIN)},
+                                     ensure_ascii=False)))
     db.execute("UPDATE catalog_nodes SET parent_id = '13' WHERE id = '1001'")
+    db.execute("INSERT INTO catalog_nodes VALUES ('1005', '13', ?, 0, ?)",
+               (position, json.dumps({"caption": "新建销售订单", "templateName": TEMPLATE,
+                                      "classTemplateName": "template", "isShowInCatalog": True,
+                                      "href": "/app/销售订单/new", "target": "_blank"}, ensure_ascii=False)))
 
 
 def seed_customers(db):
