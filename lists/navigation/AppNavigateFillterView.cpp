@@ -95,13 +95,12 @@ void TOrviClientSrcNavigateFilter::Filter(const QString &AFilterText)
         if (!AFilterText.isEmpty())
             Search(FFilterParentNode ? *FFilterParentNode : *FSrcTree.VirtualRoot(), AFilterText.toLower());
     }
-    if (FDataGrid.Tree().Count() > 0) {
-        FDataGrid.SetCurRow(FDataGrid.TreeRow());
-        FOwnerView.PopupView();
-    } else {
-        FDataGrid.SetCurRow(-1);
+    if (FDataGrid.Tree().Count() == 0) {
         FOwnerView.HideView();
+        return;
     }
+    FDataGrid.SetCurRow(FDataGrid.TreeRow());
+    FOwnerView.PopupView();
 }
 
 void TOrviClientSrcNavigateFilter::Search(const TGxTreeNode &AParent, const QString &ALowerText)

@@ -21,8 +21,8 @@ whole) and "templateList" (its entries).
                             folder <id> as one object} for a known id,
                             {"treeDataList": []} otherwise (application/json)
   POST /app/query/目录树     the same folder query for the catalogue class
-  GET  /app/catalog[?rootpath=P]
-                            the navigation page (application/x-orvi-catalog
+  GET  /app/catalog[/<app>][?rootpath=P]
+                            the navigation page (of any <app> alike) (application/x-orvi-catalog
                             +json): {"classInfo": the class "folder" (or the
                             catalogue class of the hook below),
                             "treeDataList": the top folder, "resourceRule":
@@ -62,7 +62,8 @@ whole) and "templateList" (its entries).
                             nav_search of columns 名称, ImageIndex, URL and
                             Target, (C "listNoTarget") the same without
                             Target, (C "dropList") the drop list nav_drop;
-                            C "plain" has no field "过滤" (the demo's class)
+                            C "plain" has no field "过滤" (the demo's class);
+                            C "none": the page has no "classInfo"
 
 The demo (prepare_demo) makes "plain" the class that a reset returns to.
 """
@@ -136,7 +137,7 @@ def test_hook(handler, query):
         catalog_class = query.get("catalogClass", [""])[0]
         if catalog_class:
             STATE.catalog_class = catalog_class
-    if catalog_class:
+    if catalog_class and catalog_class != "none":
         store_catalog_class(handler.server.store, catalog_class)
     handler.send_body(200, b"")
 
@@ -162,6 +163,8 @@ def page_class_info():
         catalog_class = STATE.catalog_class
     if not catalog_class:
         return CLASS_INFO
+    if catalog_class == "none":
+        return None
     return {"name": CATALOG_CLASS, "version": "1", "uuid": "7c1d2e3f-0a4b-4c5d-8e6f-%012d" %
             ["plain", "list", "listNoTarget", "dropList"].index(catalog_class)}
 
@@ -201,8 +204,12 @@ def store_catalog_class(store, catalog_class):
 
 def handles(handler):
     parts = biz_forms.segments(handler)
-    return (parts in (["query", "folder"], ["query", CATALOG_CLASS], ["catalog"])
+    return (parts in (["query", "folder"], ["query", CATALOG_CLASS]) or is_catalog_page(parts)
             or is_folder_save(handler, parts))
+
+
+def is_catalog_page(parts):
+    return parts is not None and 1 <= len(parts) <= 2 and parts[0] == "catalog"
 
 
 def is_folder_save(handler, parts):
@@ -214,9 +221,11 @@ def route(handler, body):
     parts = biz_forms.segments(handler)
     if is_folder_save(handler, parts):
         return save_folder(handler, parts[1], body)
-    if biz_forms.segments(handler) == ["catalog"]:
+    if is_catalog_page(parts):
         page = {"classInfo": page_class_info(), "treeDataList": folder_object(handler, TOP_ID),
                 "resourceRule": biz_app.RESOURCE_RULE}
+        if page["classInfo"] is None:
+            del page["classInfo"]
         return send_json(handler, page, CATALOG_TYPE)
     try:
         texts = {part["name"]: part["data"].decode("utf-8") for part in
