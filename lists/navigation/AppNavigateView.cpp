@@ -133,6 +133,9 @@ public:
     void Dispatch(plat::TMessage &AMessage) override
     {
         switch (AMessage.Msg) {
+        case WM_NAVI_RELOAD_NODE:
+            FOwner.ReloadPostedNode(reinterpret_cast<TOrviCatalogNode *>(AMessage.LParam));
+            return;
         case WM_NAVI_RELOAD_TREE: FOwner.ReloadTreeFromServer(FOwner.Url(), QString()); return;
         case WM_NAVI_OPEN_URL: FOwner.OpenSyncHref(); return;
         default: TOrviMsgReceiver::Dispatch(AMessage);
@@ -502,13 +505,25 @@ void TAppNavigateView::DoObserveViewMsg(const TOrviBizViewBroadcastMsg &AMsg)
             message.CatalogID.isEmpty() ? nullptr : FMemoeryNaviTree->FindFolderNode(message.CatalogID);
         const TGxTreeNode *row = NaviViewRowOf(folder);
         if (row && row->Note() != NaviHomeNote)
-            FNaviTreeViewController->ReloadNodeAndRefresh(folder);
+            plat::PostMessage(FMsger->Handle(), WM_NAVI_RELOAD_NODE, 0, reinterpret_cast<plat::LPARAM>(folder));
         else
             plat::PostMessage(FMsger->Handle(), WM_NAVI_RELOAD_TREE);
         return;
     }
     default: return;
     }
+}
+
+// A node posted before the tree was reloaded is gone: only a node still in
+// the tree is reloaded.
+void TAppNavigateView::ReloadPostedNode(TOrviCatalogNode *ANode)
+{
+    const TOrviNavigateTree &tree = *FMemoeryNaviTree;
+    for (int i = 0; i < tree.Count(); ++i)
+        if (tree.Items(i) == ANode) {
+            FNaviTreeViewController->ReloadNodeAndRefresh(ANode);
+            return;
+        }
 }
 
 // Redirects between applications.

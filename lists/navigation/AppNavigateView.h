@@ -12,9 +12,10 @@
 // address parameter "rootpath" ("/"-separated captions) shows only the part
 // below that node, with a "首页" row (row note "home") for the node itself.
 //
-// The view posts itself WM_USER+2014 (reload the tree) and WM_USER+2022
-// (open the address waiting) through a window of its own, so that the
-// grid's click and the broadcast are handled first. Main thread only.
+// The view posts itself WM_USER+2013 (reload one catalogue node, the node
+// in lParam), WM_USER+2014 (reload the tree) and WM_USER+2022 (open the
+// address waiting) through a window of its own, so that the grid's click
+// and the broadcast are handled first. Main thread only.
 
 #include "OrviBizView.h"
 #include "OrviCatalogTree.h"
@@ -73,6 +74,7 @@ class TAppNavigateView : public TOrviBizView
 {
     Q_OBJECT
 public:
+    static constexpr plat::UINT WM_NAVI_RELOAD_NODE = plat::WM_USER + 2013;
     static constexpr plat::UINT WM_NAVI_RELOAD_TREE = plat::WM_USER + 2014;
     static constexpr plat::UINT WM_NAVI_OPEN_URL = plat::WM_USER + 2022;
 
@@ -152,6 +154,7 @@ private:
     void RefreshTimer();
     void RefreshPopupNode();
     void OpenSyncHref();
+    void ReloadPostedNode(TOrviCatalogNode *ANode);
     void SaveTreeToCache();
     bool FillTreeFromCache(const QString &AUrl, const QString &ARootPath);
     plat::JsonPtr CatalogSkin(const TOrviCatalogNode *ANode) const;

@@ -324,6 +324,21 @@ TEST_F(TAppNavigateViewTest, a_catalogue_broadcast_without_an_id_reloads_the_pag
     EXPECT_TRUE(Row("销售订单"));
 }
 
+TEST_F(TAppNavigateViewTest, a_catalogue_broadcast_for_a_shown_folder_reloads_it_once_the_broadcast_is_handled)
+{
+    Open();
+    TOrviUpdateCatalogBroadcastMsg updated;
+    updated.CatalogID = QStringLiteral("11");
+
+    FView->DoObserveViewMsg(updated);
+    const int during = Count("POST /app/query/folder");
+
+    ASSERT_TRUE(WaitFor([&] { return Count("POST /app/query/folder") == 1; }));
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(Count("GET /app/catalog"), 0);
+    EXPECT_TRUE(Row("B"));
+}
+
 TEST_F(TAppNavigateViewTest, a_linked_skin_falls_back_to_the_first_nodes_style_then_to_the_default)
 {
     Open();
