@@ -305,6 +305,8 @@ void TAppNavigateView::LayoutChildren()
 
 void TAppNavigateView::InitBizView(TOrviStringResponse &, const plat::JsonPtr &AContent, const QString &)
 {
+    // The page is captioned as the form.
+    UpdateCaption(windowTitle());
     FCurToken = TOrviSession::GetAppToken(GetFullUrl());
     FMemoeryNaviTree->Init(CreateBizPageService());
     FillTree(AContent, TOrviProtocol::GetParam(Url(), QStringLiteral("rootpath")));
