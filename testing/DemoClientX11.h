@@ -1,0 +1,217 @@
+#pragma once
+// The client as `make run` starts it, on a virtual X display, against the
+// local platform server with its demo application, and what a test sees of
+// it from outside as a user does: the captions of its browser windows (the
+// program shares the test's runtime folder), the page windows on the screen
+// (xwininfo), their pictures (xwd), and the mouse and keys (xdotool). The
+// tests skip where Xvfb is missing; a failed test keeps a picture of the
+// screen and names its file.
+
+#include "PlatformServer.h"
+#include "QuillTest.h"
+#include "VirtualDisplay.h"
+
+#include <Window.h>
+#include <WindowWidget.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRect>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QtEndian>
+#include <QtGui/QImage>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace x11test {
+
+const QString kBrowserSuffix = QStringLiteral(" - 栖格企业浏览器");
+
+// The picture of an X window dump (xwd) of 32 bits a pixel; none for another dump.
+inline QImage XwdImage(const QByteArray &ADump)
+{
+    const auto word = [&](int AIndex) { return qFromBigEndian<quint32>(ADump.constData() + 4 * AIndex); };
+    if (ADump.size() < 100 || word(11) != 32)
+        return {};
+    const qsizetype start = word(0) + qsizetype(word(19)) * 12;
+    const int width = int(word(4));
+    const int height = int(word(5));
+    const qsizetype bytesPerLine = word(12);
+    if (ADump.size() < start + bytesPerLine * height)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const char *pixel = ADump.constData() + start + y * bytesPerLine + 4 * x;
+            image.setPixel(x, y, word(7) == 0 ? qFromLittleEndian<quint32>(pixel) : qFromBigEndian<quint32>(pixel));
+        }
+    return image;
+}
+
+// The client as `make run` starts it, on the display, with settings of its
+// own and the address given on its command line; ended with the object.
+class TDemoClient
+{
+public:
+    TDemoClient(const testpeer::TVirtualDisplay &ADisplay, const quilltest::TPlatformServer &AServer,
+                const QString &AAddress)
+    {
+        const QString root = quilltest::MakeEmptyTempDir("demo-client");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *folder : {"data", "config", "cache", "state", "etc", "home", "program"})
+            QDir().mkpath(root + folder);
+        for (const auto &[name, folder] : {std::pair{"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"},
+                                           {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},
+                                           {"XDG_CONFIG_DIRS", "etc"}, {"HOME", "home"}})
+            environment.insert(name, root + folder);
+        const QString port = AServer.HostPort().section(u':', 1);
+        FSettings = QProcess::execute("bash", {quilltest::SourceDir() + "/scripts/demo-settings.sh", root + "etc", port});
+        QString flags = QStringLiteral("--log-level=3");
+        if (::geteuid() == 0)
+            flags += QStringLiteral(" --no-sandbox");
+        environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", ADisplay.Display());
+        environment.remove("QT_LOGGING_RULES");
+        // A folder of its own for the program: it looks for its update files beside itself.
+        QFile::link(QUILLGRID_PROGRAM, root + "program/quillgrid");
+        FProcess.setProcessEnvironment(environment);
+        FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+        FProcess.start(root + "program/quillgrid", {AAddress});
+        FProcess.waitForStarted();
+    }
+    ~TDemoClient()
+    {
+        FProcess.terminate();
+        if (!FProcess.waitForFinished(10000))
+            FProcess.kill();
+        FProcess.waitForFinished();
+    }
+    TDemoClient(const TDemoClient &) = delete;
+    TDemoClient &operator=(const TDemoClient &) = delete;
+
+    // The exit status of the settings script.
+    int Settings() const { return FSettings; }
+    qint64 ProcessId() const { return FProcess.processId(); }
+
+private:
+    QProcess FProcess;
+    int FSettings = -1;
+};
+
+// A display of 1600 x 1000 pixels, the demo's server, and the client once
+// a test starts it on an address.
+class TDemoClientX11Test : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (FDisplay.Display().isEmpty())
+            GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
+        ASSERT_GT(FServer.HostPort().section(u':', 1).toInt(), 0) << "the platform server did not start";
+    }
+    void TearDown() override
+    {
+        if (HasFailure() && !FDisplay.Display().isEmpty())
+            ADD_FAILURE() << "the screen at the failure: " << KeepPicture().toStdString();
+    }
+
+    // The captions of the client's browser windows.
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (const plat::HWND window : plat::EnumProcessWindows(pid_t(FClient->ProcessId())))
+            if (plat::GetClassName(window) == "TOrviBrowserForm")
+                captions << plat::GetWindowText(window);
+        return captions;
+    }
+    // Whether a browser window shows the page of that caption (waited for).
+    bool Shows(const QString &ACaption) const
+    {
+        return quilltest::WaitFor([&] { return Captions().contains(ACaption + kBrowserSuffix); },
+                                  std::chrono::seconds(60));
+    }
+    std::string CaptionsText() const { return Captions().join(" | ").toStdString(); }
+
+    // xdotool with its arguments on the display; true when it succeeded.
+    bool XDoTool(const QStringList &AArguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", FDisplay.Display());
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", AArguments);
+        return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    qint64 ProcessOf(qulonglong AWindow) const
+    {
+        const QString answer = FDisplay.Tool("xprop", {"-id", QString::number(AWindow), "_NET_WM_PID"});
+        const auto found = QRegularExpression(R"(= (\d+))").match(answer);
+        return found.hasMatch() ? found.captured(1).toLongLong() : 0;
+    }
+    // The largest shown window of a page process (not the client's own):
+    // its X window and its rectangle on the screen; none while there is none.
+    testpeer::TXWindow PageWindow() const
+    {
+        testpeer::TXWindow page;
+        const QString listing = FDisplay.Tool("xwininfo", {"-root", "-tree"});
+        for (const testpeer::TXWindow &window : testpeer::ListedWindows(listing)) {
+            const qint64 process = ProcessOf(window.Id);
+            if (process != 0 && process != FClient->ProcessId() && window.Screen.width() > page.Screen.width()
+                && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                page = window;
+        }
+        return page;
+    }
+    // The page's window once what it shows has settled: the caption comes
+    // with the page's data, a moment before the view takes its place and
+    // paints, so three pictures of the window in a row must agree.
+    testpeer::TXWindow SettledPage() const
+    {
+        testpeer::TXWindow page;
+        QList<QByteArray> pictures;
+        quilltest::WaitFor([&] {
+            page = PageWindow();
+            pictures.append(page.Id ? Picture(page.Id) : QByteArray());
+            if (pictures.size() > 3)
+                pictures.removeFirst();
+            return pictures.size() == 3 && !pictures.back().isEmpty() && pictures.count(pictures.back()) == 3;
+        }, std::chrono::seconds(30));
+        return page;
+    }
+    QByteArray Picture(qulonglong AWindow) const
+    {
+        const QString file = quilltest::MakeTempDir("pictures") + "page.xwd";
+        FDisplay.Tool("xwd", {"-id", QString::number(AWindow), "-silent", "-out", file});
+        QFile picture(file);
+        return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+    }
+
+    // A picture of the whole screen kept beside the test program's work
+    // folder (the temporary folders go with the test); its file name.
+    QString KeepPicture() const
+    {
+        const QString folder = QDir::current().absoluteFilePath("x11-pictures") + u'/';
+        QDir().mkpath(folder);
+        const QString file = folder + testing::UnitTest::GetInstance()->current_test_info()->name() + u'-'
+                             + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss") + ".xwd";
+        FDisplay.Tool("xwd", {"-root", "-silent", "-out", file});
+        return QFile::exists(file) ? file : QStringLiteral("(xwd wrote no picture to %1)").arg(file);
+    }
+
+    // The client on AAddress; it runs until the picture of a failure is taken.
+    void Start(const QString &AAddress) { FClient = std::make_unique<TDemoClient>(FDisplay, FServer, AAddress); }
+
+    const testpeer::TVirtualDisplay FDisplay{QSize(1600, 1000)};
+    const quilltest::TPlatformServer FServer{quilltest::TServerData::Demo};
+    std::unique_ptr<TDemoClient> FClient;
+};
+
+} // namespace x11test
