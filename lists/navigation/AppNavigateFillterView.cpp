@@ -17,11 +17,8 @@
 #include "OrviQueryInfo.h"
 #include "OrviTreeNodeActionHelper.h"
 #include "OrviVornGridNaviTreeView.h"
-#include "Screen.h"
 
 #include <VclKeys.h>
-
-#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 
@@ -205,19 +202,8 @@ TAppNavigateFillterView::TAppNavigateFillterView(TGxTree &AClientSrcTree, IOrviB
       FClientFilter(std::make_unique<TOrviClientSrcNavigateFilter>(*this, AClientSrcTree))
 {
     hide();
-    setMinimumSize(FillterViewMinWidth, 150);
-    resize(400, 200);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, plat::SysColor(plat::COLOR_BTNFACE));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FDataGrid);
-
     TOrviVornGridNaviTreeView &grid = *FDataGrid;
-    InitNaviDropListLook(grid);
+    InitNaviDropList(*this, grid);
     grid.SetDefaultFixedRowHeight(0);
     grid.SetDefaultFixedColWidth(0);
     grid.SetFixedRowFirstNo(-1);

@@ -6,12 +6,10 @@
 #include "OrviPinyinInitials.h"
 #include "OrviTreeNodeActionHelper.h"
 #include "OrviVornGridNaviTreeView.h"
-#include "Screen.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QVBoxLayout>
 
 TOrviNavigateTreeViewAutoPrompter::TOrviNavigateTreeViewAutoPrompter(QWidget *AOwner)
     : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -19,19 +17,8 @@ TOrviNavigateTreeViewAutoPrompter::TOrviNavigateTreeViewAutoPrompter(QWidget *AO
       FTreeNodeActionHelper(std::make_unique<TOrviTreeNodeActionHelper>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setMinimumSize(300, 150);
-    resize(400, 200);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, plat::SysColor(plat::COLOR_BTNFACE));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FDataGrid);
-
     TOrviVornGridNaviTreeView &grid = *FDataGrid;
-    InitNaviDropListLook(grid);
+    InitNaviDropList(*this, grid);
     grid.SetShowNodeIcon(true);
     // The text box keeps the focus while the user picks with the mouse.
     grid.setFocusPolicy(Qt::NoFocus);

@@ -359,8 +359,18 @@ void TOrviVornGridNaviTreeView::focusOutEvent(QFocusEvent *AEvent)
     viewport()->update();
 }
 
-void InitNaviDropListLook(TOrviVornGridNaviTreeView &AGrid)
+void InitNaviDropList(QWidget &AForm, TOrviVornGridNaviTreeView &AGrid)
 {
+    AForm.setMinimumSize(300, 150);
+    AForm.resize(400, 200);
+    AForm.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QPalette colours = AForm.palette();
+    colours.setColor(QPalette::Window, plat::SysColor(plat::COLOR_BTNFACE));
+    AForm.setPalette(colours);
+    AForm.setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(&AForm);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&AGrid);
     AGrid.SetFixedRowCount(0);
     AGrid.SetFixedColCount(0);
     AGrid.SetTreeIndent(NaviDropTreeIndent);
