@@ -1,6 +1,7 @@
 #include "ClientRegistration.h"
 
 #include "AdminRegistration.h"
+#include "AppNavigateView.h"
 #include "BarcodeDlg.h"
 #include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
@@ -77,6 +78,7 @@ void RegisterClientLibrary()
     RegisterBarcodeDlg();
     RegisterAdministration();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
+    RegisterAppNavigateView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -55,8 +55,17 @@ inline constexpr UINT WM_ENDSESSION = 0x0016;
 inline constexpr UINT WM_TIMECHANGE = 0x001E;
 inline constexpr UINT WM_COPYDATA = 0x004A;
 inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_HSCROLL = 0x0114;
+inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
+
+// The scroll codes of WM_HSCROLL and WM_VSCROLL (low word of wParam); the
+// position of SB_THUMBPOSITION is the high word.
+inline constexpr UINT SB_PAGEUP = 2;
+inline constexpr UINT SB_PAGEDOWN = 3;
+inline constexpr UINT SB_THUMBPOSITION = 4;
+inline constexpr UINT SB_THUMBTRACK = 5;
 
 // Sends and posts to this handle reach every enumerable window of every
 // process of the user.

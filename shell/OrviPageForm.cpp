@@ -713,10 +713,14 @@ bool TOrviPageForm::EnabledPage(bool AEnabled)
 }
 
 // Nests on its own; the tab shows the page loading while it is disabled.
+// A disabled window keeps its focused control, as a disabled window of the
+// class library did: Qt takes the focus from disabled widgets, so the
+// control gets it back once the page is enabled again.
 void TOrviPageForm::SetWindowEnabled(bool AEnabled)
 {
     if (!AEnabled) {
         if (FEnableSetRefCount++ == 0) {
+            FDisabledFocus = focusWidget();
             setEnabled(false);
             FPageApp->UpdateState(1);
         }
@@ -725,6 +729,9 @@ void TOrviPageForm::SetWindowEnabled(bool AEnabled)
     if (FEnableSetRefCount == 0 || --FEnableSetRefCount != 0)
         return;
     setEnabled(true);
+    if (FDisabledFocus && FDisabledFocus->isEnabled() && !focusWidget())
+        FDisabledFocus->setFocus(Qt::OtherFocusReason);
+    FDisabledFocus = nullptr;
     FPageApp->UpdateState(2);
 }
 

@@ -147,6 +147,8 @@ private:
     std::vector<TLayer> FLayerStack;
     std::vector<QPointer<QWidget>> FSavedEnableControls;
     int FEnableSetRefCount = 0;
+    // The control that had the focus when the page was disabled.
+    QPointer<QWidget> FDisabledFocus;
     std::unique_ptr<TOrviDlgStyle> FDlgStyle;
     bool FIsCloseAllPopupDlg = false;
     bool FIsTerminating = false;

@@ -1,5 +1,6 @@
 #include "OrviPageService.h"
 
+#include "FileLog.h"
 #include "OrviBizHttpRequest.h"
 #include "OrviCookies.h"
 #include "OrviException.h"
@@ -13,6 +14,7 @@
 #include "OrviViewHooks.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QImage>
 
 namespace OrviPageServiceModule {
@@ -227,6 +229,20 @@ void TOrviPageService::OpenUrl(const QString &AUrl, const QString &AHeaders, con
     } else {
         pageApp.ActivatePage(fullUrl, ATarget, bookmark, AHeaders);
     }
+}
+
+bool TOrviPageService::OpenLinkUrl(const QString &AUrl, const QString &AHeaders, const QString &ATarget,
+                                   bool NeedRaiseIgnoreException)
+{
+    QString fullUrl;
+    TOrviProtocol::GetFullUrl(FFullUrl, AUrl, fullUrl);
+    const QString scheme = QUrl(fullUrl).scheme().toLower();
+    if (scheme != u"quillgrid" && scheme != u"http" && scheme != u"https") {
+        WriteLog(QStringLiteral("拒绝打开链接[%1]: 只能打开quillgrid、http和https地址").arg(AUrl), TLogLevel::Warn);
+        return false;
+    }
+    OpenUrl(AUrl, AHeaders, ATarget, NeedRaiseIgnoreException);
+    return true;
 }
 
 void TOrviPageService::QueryData(const QString &AUrl, TOrviNetRequest &AServerRequest, TOrviStringResponse &AResponse)

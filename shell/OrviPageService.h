@@ -137,6 +137,13 @@ public:
     // releases the page's events, navigates 100 ms later and ends the caller
     // with EOrviIgnoreException.
     void OpenUrl(const QString &AUrl, const QString &AHeaders, const QString &ATarget, bool NeedRaiseIgnoreException);
+    // An address that came with the server's data (the "href" of catalogue
+    // nodes, folder tiles and file rows): resolved against the page address,
+    // it opens as OpenUrl does only when its scheme is quillgrid, http or
+    // https; any other (file:, javascript:, a program's path) opens nothing,
+    // is logged and answers false.
+    bool OpenLinkUrl(const QString &AUrl, const QString &AHeaders, const QString &ATarget,
+                     bool NeedRaiseIgnoreException);
 
     // By the request's method: GET, DELETE, POST or PUT (case ignored); any
     // other raises "不支持的Http操作[<method>]". A list is sent only by POST

@@ -87,7 +87,7 @@ void LogPopupLine(const QString &AText) { WriteLog(AText, TLogLevel::Info); }
 } // namespace OrviPopupMenuView
 
 TOrviPopupMenuView::TOrviPopupMenuView(QWidget *AOwner)
-    : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     InitView();
     TOrviPopupAppEvents::Shared();

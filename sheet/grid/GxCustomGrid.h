@@ -33,6 +33,9 @@
 class QFont;
 class QIODevice;
 class QImage;
+namespace plat {
+struct TMessage;
+}
 class QInputMethodEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -355,6 +358,11 @@ public:
     // frozen boundary.
     std::int32_t RowOfThumb(std::int32_t APos) const;
     std::int32_t ColOfThumb(std::int32_t APos) const;
+    // The grid's window messages, for controls that drive it as the class
+    // library's did: WM_VSCROLL or WM_HSCROLL with SB_THUMBPOSITION moves the
+    // thumb to the position in the high word of wParam and ends the scroll;
+    // anything else is left alone.
+    void Dispatch(plat::TMessage &AMessage);
     TGxNameObjects &NameObjects() const { return *FNameObjects; }
     // Named cells and bound-field cells.
     TGxNameCells &NameCells() const { return *FNameCells; }
@@ -1046,6 +1054,7 @@ private:
     void ApplyScrollInfo(bool AIsVert, const TScrollInfo &AInfo);
     void ScrollBarAction(bool AIsVert, int AAction);
     void ThumbReleased(bool AIsVert);
+    void ThumbTo(bool AIsVert, std::int32_t APos);
     // Hidden rows (ascending), rebuilt when marked stale.
     const std::vector<std::int32_t> &HiddenRows() const;
     void HiddenRowsChanged() { FHiddenRowsStale = true; }

@@ -8,6 +8,8 @@
 #include "GxGridRowColumn.h"
 #include "GxGridShapes.h"
 
+#include <Window.h>
+
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
@@ -266,10 +268,21 @@ void TGxCustomGrid::ScrollBarAction(bool AIsVert, int AAction)
 // The thumb comes to rest where it was let go, then the scroll ends.
 void TGxCustomGrid::ThumbReleased(bool AIsVert)
 {
-    QScrollBar *bar = AIsVert ? verticalScrollBar() : horizontalScrollBar();
-    AIsVert ? SetTopRow(RowOfThumb(bar->sliderPosition())) : SetLeftCol(ColOfThumb(bar->sliderPosition()));
-    bar->setSliderPosition(ScrollInfo(AIsVert).nPos);
+    ThumbTo(AIsVert, (AIsVert ? verticalScrollBar() : horizontalScrollBar())->sliderPosition());
+}
+
+void TGxCustomGrid::ThumbTo(bool AIsVert, std::int32_t APos)
+{
+    AIsVert ? SetTopRow(RowOfThumb(APos)) : SetLeftCol(ColOfThumb(APos));
+    (AIsVert ? verticalScrollBar() : horizontalScrollBar())->setSliderPosition(ScrollInfo(AIsVert).nPos);
     AIsVert ? DoEndScrollVert() : DoEndScrollHorz();
+}
+
+void TGxCustomGrid::Dispatch(plat::TMessage &AMessage)
+{
+    const bool isVert = AMessage.Msg == plat::WM_VSCROLL;
+    if ((isVert || AMessage.Msg == plat::WM_HSCROLL) && (AMessage.WParam & 0xFFFF) == plat::SB_THUMBPOSITION)
+        ThumbTo(isVert, std::int32_t((AMessage.WParam >> 16) & 0xFFFF));
 }
 
 void TGxCustomGrid::DoEndScrollHorz()

@@ -28,6 +28,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -378,6 +379,23 @@ TEST_F(OrviPageFormTest, enabling_the_page_nests)
               (std::vector<bool>{true, true, false, false, true}));
     EXPECT_TRUE(FPage->isEnabled());
     EXPECT_EQ(BrowserParams(1174, 2), (std::vector<plat::WPARAM>{1, 2}));
+}
+
+TEST_F(OrviPageFormTest, a_control_that_had_the_focus_gets_it_back_when_the_page_is_enabled_again)
+{
+    auto *edit = new QLineEdit(FPage.get());
+    new QLineEdit(FPage.get());
+    FPage->show();
+    FPage->activateWindow();
+    edit->setFocus();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return edit->hasFocus(); }));
+
+    FPage->EnabledPage(false);
+    const bool keptWhileDisabled = edit->hasFocus();
+    FPage->EnabledPage(true);
+
+    EXPECT_FALSE(keptWhileDisabled);
+    EXPECT_TRUE(edit->hasFocus());
 }
 
 TEST_F(OrviPageFormTest, the_window_answers_its_messages_and_hands_keys_to_the_browser)

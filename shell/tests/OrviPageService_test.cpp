@@ -112,6 +112,30 @@ TEST_F(OrviPageServiceTest, targets_choose_a_float_page_or_a_named_page)
     EXPECT_EQ(Lines(named[0]), (QStringList{"http://h/a/n", "side", "", "H: 1"}));
 }
 
+TEST_F(OrviPageServiceTest, a_link_opens_only_for_the_own_and_web_schemes)
+{
+    const struct
+    {
+        const char *Link;
+        bool Opens;
+    } cases[] = {
+        {"/app/销售订单/list", true}, {"quillgrid://h/app/x", true}, {"HTTPS://h/y", true},
+        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"C:\\Windows\\calc.exe", false},
+    };
+    std::size_t opened = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Link);
+
+        const bool answer = FService->OpenLinkUrl(QString::fromUtf8(c.Link), "", "_blank", true);
+
+        EXPECT_EQ(answer, c.Opens);
+        opened += c.Opens;
+    }
+    const auto pages = BrowserGot(1148, opened);
+    ASSERT_EQ(pages.size(), opened);
+    EXPECT_EQ(Lines(pages[0]).value(0), "http://h/app/%E9%94%80%E5%94%AE%E8%AE%A2%E5%8D%95/list");
+}
+
 TEST_F(OrviPageServiceTest, a_float_page_has_no_tab_decorations_but_a_caption_and_a_bar_size)
 {
     MakeFloat();

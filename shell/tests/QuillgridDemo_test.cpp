@@ -239,4 +239,24 @@ TEST_F(QuillgridDemo, the_home_page_links_the_shape_order_which_opens_as_its_sha
     EXPECT_TRUE(Shows(client, "图形订单")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_application_navigation_which_opens_as_the_catalogue_tree)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/catalog") + "\">应用导航</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/catalog")), 0);
+
+    EXPECT_TRUE(Shows(client, "导航树")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/catalog")) << FServer.Paths().join(", ").toStdString();
+    const plat::JsonPtr catalogue = FServer.Get("/app/catalog");
+    QStringList folders;
+    for (const plat::JsonPtr &folder : catalogue->Get("treeDataList")->Get("subCatalogList")->Elements())
+        folders << folder->GetString("caption");
+    EXPECT_TRUE(folders.contains("销售")) << folders.join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

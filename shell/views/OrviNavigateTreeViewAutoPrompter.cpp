@@ -1,26 +1,15 @@
 #include "OrviNavigateTreeViewAutoPrompter.h"
 
-#include "GxFixedCellStyle.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviMenuCtrlPopup.h"
 #include "OrviPinyinInitials.h"
 #include "OrviTreeNodeActionHelper.h"
 #include "OrviVornGridNaviTreeView.h"
-#include "Screen.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QVBoxLayout>
-
-namespace {
-
-constexpr TColor PrompterListColor = 0xF0F0F0;     // RGB(240,240,240)
-constexpr TColor PrompterCurrentColor = 0xFEFDFC;  // RGB(252,253,254)
-constexpr int PrompterTreeIndent = 30;
-
-} // namespace
 
 TOrviNavigateTreeViewAutoPrompter::TOrviNavigateTreeViewAutoPrompter(QWidget *AOwner)
     : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -28,30 +17,8 @@ TOrviNavigateTreeViewAutoPrompter::TOrviNavigateTreeViewAutoPrompter(QWidget *AO
       FTreeNodeActionHelper(std::make_unique<TOrviTreeNodeActionHelper>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setMinimumSize(300, 150);
-    resize(400, 200);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, plat::SysColor(plat::COLOR_BTNFACE));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FDataGrid);
-
     TOrviVornGridNaviTreeView &grid = *FDataGrid;
-    grid.SetFixedRowCount(0);
-    grid.SetFixedColCount(0);
-    grid.SetTreeIndent(PrompterTreeIndent);
-    grid.SetBgColor(PrompterListColor);
-    grid.ActiveRowStyle().SetIsShowGripColor(false);
-    grid.ActiveRowStyle().SetBgColor(PrompterCurrentColor);
-    grid.SetHotTrackColor(PrompterCurrentColor);
-    grid.SetParentNodeColor(PrompterListColor);
-    grid.NotActiveRowStyle().SetBgColor(PrompterListColor);
-    grid.SetVisualStyle(vsExcel2010);
-    grid.SetShowTreeLine(false);
-    grid.SetPriorityDrawActiveRow(false);
+    InitNaviDropList(*this, grid);
     grid.SetShowNodeIcon(true);
     // The text box keeps the focus while the user picks with the mouse.
     grid.setFocusPolicy(Qt::NoFocus);

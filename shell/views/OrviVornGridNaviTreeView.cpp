@@ -2,6 +2,7 @@
 
 #include "GxCanvas.h"
 #include "GxCanvasHelper.h"
+#include "GxFixedCellStyle.h"
 #include "GxTreeNode.h"
 #include "ImageList.h"
 #include "Screen.h"
@@ -23,6 +24,9 @@ constexpr int NaviGripWidth = 7, NaviCaptionGap = 5, NaviIconGap = 2, NaviIconTe
 constexpr int NaviDefaultRowHeight = 30;
 constexpr TColor NaviDefBgColor = NaviColor(236, 241, 250);
 constexpr TColor NaviInnerFrameColor = NaviColor(235, 244, 253);
+constexpr TColor NaviDropListColor = NaviColor(240, 240, 240);
+constexpr TColor NaviDropCurrentColor = NaviColor(252, 253, 254);
+constexpr int NaviDropTreeIndent = 30;
 
 } // namespace
 
@@ -353,4 +357,30 @@ void TOrviVornGridNaviTreeView::focusOutEvent(QFocusEvent *AEvent)
 {
     TVornTreeView::focusOutEvent(AEvent);
     viewport()->update();
+}
+
+void InitNaviDropList(QWidget &AForm, TOrviVornGridNaviTreeView &AGrid)
+{
+    AForm.setMinimumSize(300, 150);
+    AForm.resize(400, 200);
+    AForm.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QPalette colours = AForm.palette();
+    colours.setColor(QPalette::Window, plat::SysColor(plat::COLOR_BTNFACE));
+    AForm.setPalette(colours);
+    AForm.setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(&AForm);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&AGrid);
+    AGrid.SetFixedRowCount(0);
+    AGrid.SetFixedColCount(0);
+    AGrid.SetTreeIndent(NaviDropTreeIndent);
+    AGrid.SetBgColor(NaviDropListColor);
+    AGrid.ActiveRowStyle().SetIsShowGripColor(false);
+    AGrid.ActiveRowStyle().SetBgColor(NaviDropCurrentColor);
+    AGrid.SetHotTrackColor(NaviDropCurrentColor);
+    AGrid.SetParentNodeColor(NaviDropListColor);
+    AGrid.NotActiveRowStyle().SetBgColor(NaviDropListColor);
+    AGrid.SetVisualStyle(vsExcel2010);
+    AGrid.SetShowTreeLine(false);
+    AGrid.SetPriorityDrawActiveRow(false);
 }

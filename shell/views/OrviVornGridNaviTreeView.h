@@ -159,3 +159,11 @@ private:
     std::unique_ptr<TOrviGridStyle> FParentNodeStyle;
     std::unique_ptr<TOrviGridStyle> FHotTrackStyle;
 };
+
+// A drop-down form of matches: at least 300 x 150 (400 x 200 at first),
+// Tahoma 8 on the button face, AGrid (a child of AForm) filling it with the
+// look of a list of matches: no fixed cells, tree indent 30, light grey rows
+// whose current and hovered row are almost white without a grip bar, the
+// parent-node colour the list's own, Excel 2010 style without tree lines,
+// and the current row drawn as any other under the mouse.
+void InitNaviDropList(QWidget &AForm, TOrviVornGridNaviTreeView &AGrid);

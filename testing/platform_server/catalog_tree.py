@@ -20,11 +20,14 @@ whole) and "templateList" (its entries).
                             [{"value": <id>, ...}]}]}: {"treeDataList": the
                             folder <id> as one object} for a known id,
                             {"treeDataList": []} otherwise (application/json)
-  GET  /app/catalog[?rootpath=P]
-                            the navigation page (application/x-orvi-catalog
-                            +json): {"classInfo": the class "folder",
-                            "treeDataList": the top folder}; the page shows
-                            the part under P itself, so P changes nothing here
+  POST /app/query/目录树     the same folder query for the catalogue class
+  GET  /app/catalog[/<app>][?rootpath=P]
+                            the navigation page (of any <app> alike) (application/x-orvi-catalog
+                            +json): {"classInfo": the class "folder" (or the
+                            catalogue class of the hook below),
+                            "treeDataList": the top folder, "resourceRule":
+                            the application's rules}; the page shows the part
+                            under P itself, so P changes nothing here
   POST /app/folder/<id>     a known folder's record saved (the rename of a
                             folder): multipart text "formJson", the commit;
                             an updated record's "m_caption" becomes the
@@ -44,16 +47,43 @@ whole) and "templateList" (its entries).
   /_test/folders?customers=1
                             hook until the next reset: the top folder also
                             lists the template 客户档案 (1004)
+  /_test/folders?styleFolder=ID&style=S
+                            hook until the next reset: folder ID's
+                            "styleFileData" holds a left-bar skin
+                            {"leftBar": ...}: S "green" (body #2E8B57,
+                            padding [4, 6, 8, 10]), "picture" (the same with
+                            a background picture, a small PNG) or
+                            "missingPicture" (its picture answers 404)
+  /_test/folders?catalogClass=C
+                            hook until the next reset: the page's class is
+                            the catalogue class template 目录树 (stored with
+                            the hook, uuid per C), whose master field "过滤"
+                            binds (C "list") the list-select interface
+                            nav_search of columns 名称, ImageIndex, URL and
+                            Target, (C "listNoTarget") the same without
+                            Target, (C "dropList") the drop list nav_drop;
+                            C "plain" has no field "过滤" (the demo's class);
+                            C "none": the page has no "classInfo"
+
+The demo (prepare_demo) makes "plain" the class that a reset returns to.
 """
 import json
 import threading
 
+import biz_app
 import biz_forms
 import multipart_body
 
 CATALOG_TYPE = "application/x-orvi-catalog+json"
 CLASS_INFO = {"name": "folder", "version": "1", "uuid": "5b0c7d1e-3f0a-4c1e-9a57-2c6f3c0e8d11"}
+CATALOG_CLASS = "目录树"
 TOP_ID = "1"
+DEFAULT_CLASS = [""]
+
+# The catalogue class's search interfaces: (field list, rows).
+SEARCH_FIELDS = [("名称", "名称"), ("ImageIndex", "ImageIndex"), ("URL", "URL"), ("Target", "Target")]
+SEARCH_ROWS = [["abc订单", 3, "/app/销售订单/list", "_blank"], ["abc客户", 5, "/app/客户档案/list", ""]]
+SKIN_PICTURE = "/app/barcode/file/barcode/qr?msg=bg"
 
 SEED = [
     ("1", "0", True, {"caption": "根目录", "formViewClassId": "folderView"}),
@@ -80,6 +110,8 @@ class State:
             self.answer = "object"
             self.shallow = False
             self.customers = False
+            self.styles = {}
+            self.catalog_class = DEFAULT_CLASS[0]
 
 
 STATE = State()
@@ -100,12 +132,84 @@ def test_hook(handler, query):
         STATE.answer = query.get("answer", [STATE.answer])[0]
         STATE.shallow = query.get("shallow", ["1" if STATE.shallow else "0"])[0] == "1"
         STATE.customers = query.get("customers", ["1" if STATE.customers else "0"])[0] == "1"
+        if "styleFolder" in query:
+            STATE.styles[query["styleFolder"][0]] = query.get("style", ["green"])[0]
+        catalog_class = query.get("catalogClass", [""])[0]
+        if catalog_class:
+            STATE.catalog_class = catalog_class
+    if catalog_class and catalog_class != "none":
+        store_catalog_class(handler.server.store, catalog_class)
     handler.send_body(200, b"")
+
+
+def prepare_demo(store):
+    """The catalogue class 目录树 without a search field, from now on."""
+    DEFAULT_CLASS[0] = "plain"
+    STATE.reset()
+    store_catalog_class(store, "plain")
+
+
+def left_bar_skin(kind):
+    body = {"background-color": "#2E8B57", "color": "#FFFFFF", "padding": [4, 6, 8, 10]}
+    if kind == "picture":
+        body["background-image"] = SKIN_PICTURE
+    elif kind == "missingPicture":
+        body["background-image"] = "/_test/status?code=404"
+    return {"leftBar": {"tree": {"body": body, "active": {"background-color": "#3CB371"}}}}
+
+
+def page_class_info():
+    with STATE.lock:
+        catalog_class = STATE.catalog_class
+    if not catalog_class:
+        return CLASS_INFO
+    if catalog_class == "none":
+        return None
+    return {"name": CATALOG_CLASS, "version": "1", "uuid": "7c1d2e3f-0a4b-4c5d-8e6f-%012d" %
+            ["plain", "list", "listNoTarget", "dropList"].index(catalog_class)}
+
+
+def search_spec(name, kind):
+    return {"type": "templateFunction", "templateId": "self", "templateName": CATALOG_CLASS, "functionName": name,
+            "functionCaption": name, "functionType": kind, "version": 2}
+
+
+def catalog_template(catalog_class):
+    """The catalogue class template: a master table whose field "过滤" binds the class's search."""
+    fields = SEARCH_FIELDS if catalog_class != "listNoTarget" else SEARCH_FIELDS[:3]
+    interfaces = [
+        {"type": 3, "name": "nav_search", "caption": "导航搜索", "ownerId": "self", "ownerName": CATALOG_CLASS,
+         "fieldList": [{"name": name, "caption": caption} for name, caption in fields],
+         "rowList": [row[:len(fields)] for row in SEARCH_ROWS]},
+        {"type": 2, "name": "nav_drop", "caption": "导航下拉", "ownerId": "self", "ownerName": CATALOG_CLASS,
+         "fixedValueList": {"keyList": ["a"], "valueList": ["a"]}}]
+    field = {"caption": "过滤", "name": "f1", "type": 0, "fieldKind": "dataField", "col": 1, "row": 1}
+    if catalog_class in ("list", "listNoTarget"):
+        field["dataSpec"] = search_spec("nav_search", 3)
+    elif catalog_class == "dropList":
+        field["dataSpec"] = search_spec("nav_drop", 2)
+    else:
+        field["caption"] = "名称"
+    table = {"name": "tableDefine0", "tableCaption": CATALOG_CLASS, "fillDirection": 0, "version": 1,
+             "fieldMapList": [field]}
+    return {"templateName": CATALOG_CLASS, "classTemplateName": CATALOG_CLASS, "caption": CATALOG_CLASS,
+            "tableMapList": [table], "functions": {"nameSeed": 2, "itemList": interfaces}}
+
+
+def store_catalog_class(store, catalog_class):
+    with store.lock, store.connect() as db:
+        db.execute("INSERT OR REPLACE INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
+                   (CATALOG_CLASS, json.dumps(catalog_template(catalog_class), ensure_ascii=False)))
 
 
 def handles(handler):
     parts = biz_forms.segments(handler)
-    return parts == ["query", "folder"] or parts == ["catalog"] or is_folder_save(handler, parts)
+    return (parts in (["query", "folder"], ["query", CATALOG_CLASS]) or is_catalog_page(parts)
+            or is_folder_save(handler, parts))
+
+
+def is_catalog_page(parts):
+    return parts is not None and 1 <= len(parts) <= 2 and parts[0] == "catalog"
 
 
 def is_folder_save(handler, parts):
@@ -117,8 +221,11 @@ def route(handler, body):
     parts = biz_forms.segments(handler)
     if is_folder_save(handler, parts):
         return save_folder(handler, parts[1], body)
-    if biz_forms.segments(handler) == ["catalog"]:
-        page = {"classInfo": CLASS_INFO, "treeDataList": folder_object(handler, TOP_ID)}
+    if is_catalog_page(parts):
+        page = {"classInfo": page_class_info(), "treeDataList": folder_object(handler, TOP_ID),
+                "resourceRule": biz_app.RESOURCE_RULE}
+        if page["classInfo"] is None:
+            del page["classInfo"]
         return send_json(handler, page, CATALOG_TYPE)
     try:
         texts = {part["name"]: part["data"].decode("utf-8") for part in
@@ -170,6 +277,10 @@ def folder_object(handler, folder_id):
 def node_keys(row):
     keys = {"orviId": row[0], "parentId": row[1]}
     keys.update(json.loads(row[3]))
+    with STATE.lock:
+        style = STATE.styles.get(row[0])
+    if style:
+        keys["styleFileData"] = json.dumps(left_bar_skin(style), ensure_ascii=False)
     return keys
 
 

@@ -5,7 +5,8 @@ or name. Path segments are decoded one by one, so an encoded "/" stays in
 its segment. Kinds: 0 system variable (the fixture's "value"), 1 auto number
 (its "formatList": text pieces and a number of "digits" that goes up by one
 per run), 2 drop list ("fixedValueList"), 3 list select ("fieldList": two
-rows of made-up values), 4 tree select (a fixed tree of two roots).
+rows of made-up values, or the interface's own "rowList"), 4 tree select
+(a fixed tree of two roots).
 
   POST /app/query/t/<id>/<name>   a run of template <id>'s interface (0: global),
   POST /app/query/<tpl>/<name>    or of the template named <tpl>; multipart
@@ -235,7 +236,8 @@ def list_select(interface, params):
     fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
     with STATE.lock:
         row_count = STATE.list_rows
-    rows, page = list_page([["%s%d" % (name, row) for name, _ in fields] for row in range(1, row_count + 1)], params)
+    made = [["%s%d" % (name, row) for name, _ in fields] for row in range(1, row_count + 1)]
+    rows, page = list_page(interface.get("rowList", made), params)
     return {"isAllowInput": bool(interface.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
             "tableMapList": [table_map(interface.get("caption", ""), fields)],
             "dataTableList": [{"tableCaption": interface.get("caption", ""), "metaList": meta_list(fields),

@@ -7,8 +7,8 @@ the client's own scheme, a greeting page and a missing one.
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
             form of shape_forms.py, whose button 审核 runs its handler,
-            and under "系统管理" "邮件设置", .../admin/service/mail, and
-            "EDI设置", .../admin/edi/1);
+            "应用导航", .../app/catalog, and under "系统管理" "邮件设置",
+            .../admin/service/mail, and "EDI设置", .../admin/edi/1);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -21,8 +21,10 @@ step), "b_saveFile" ("保存到文件", "saveFormToFile") and "b_loadFile"
 ("加载表单文件", "loadFormFromFile"), the files chosen in their dialogs, and whose 联系人, filled from 客户's list, can be typed too
 (the fill does not lock it); its forms 1 to 3 in place of the fixture's 5001, form 1
 holding the fixture's data (the master record's object id is the form's);
-the catalogue folder 销售 (id "13") holding the entry 销售订单; and the
-conversation "demo1" (销售部) with three messages.
+the catalogue folder 销售 (id "13", a green left-bar skin) holding the
+entries 销售订单 (its list) and 新建销售订单 (a blank form, /app/销售订单/new),
+the navigation page's class the catalogue class 目录树 (catalog_tree.py);
+and the conversation "demo1" (销售部) with three messages.
 
 It also holds the template 客户档案 as its fixture has it, with the form code
 field 客户编号, the template number "KH", the catalogue 销售 (its entry "1004"
@@ -47,6 +49,7 @@ import os
 
 import admin_services
 import biz_forms
+import catalog_tree
 import shape_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
@@ -60,6 +63,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>
@@ -125,6 +129,7 @@ def prepare(server):
             seed_customers(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
+    catalog_tree.prepare_demo(store)
     seed_messages(server.msg)
     admin_services.seed_demo(store)
 
@@ -215,11 +220,22 @@ def store_form(db, form_id, form):
                (form_id, TEMPLATE, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
 
 
+SALES_SKIN = {"leftBar": {"tree": {"body": {"background-color": "#2E8B57", "color": "#FFFFFF"},
+                                    "active": {"background-color": "#3CB371"},
+                                    "hover": {"background-color": "#48C080"}},
+                           "splitter": {"background-color": "#2E8B57", "width": 4}}}
+
+
 def seed_catalog(db):
     position = db.execute("SELECT position FROM catalog_nodes WHERE id = '1001'").fetchone()[0]
     db.execute("INSERT INTO catalog_nodes VALUES ('13', '1', ?, 1, ?)",
-               (position, json.dumps({"caption": "销售"}, ensure_ascii=False)))
+               (position, json.dumps({"caption": "销售", "styleFileData": json.dumps(SALES_SKIN)},
+                                     ensure_ascii=False)))
     db.execute("UPDATE catalog_nodes SET parent_id = '13' WHERE id = '1001'")
+    db.execute("INSERT INTO catalog_nodes VALUES ('1005', '13', ?, 0, ?)",
+               (position, json.dumps({"caption": "新建销售订单", "templateName": TEMPLATE,
+                                      "classTemplateName": "template", "isShowInCatalog": True,
+                                      "href": "/app/销售订单/new", "target": "_blank"}, ensure_ascii=False)))
 
 
 def seed_customers(db):

@@ -91,6 +91,8 @@ TEST_F(OrviPopupMenuViewTest, popping_up_shows_a_frameless_tool_window_without_t
     EXPECT_TRUE(Popup->isVisible());
     EXPECT_EQ(Popup->pos(), QPoint(93, 202));
     EXPECT_TRUE(Popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Window managers leave the keyboard with the owner.
+    EXPECT_TRUE(Popup->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_EQ(Popup->windowType(), Qt::Tool);
     EXPECT_TRUE(Popup->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(QApplication::focusWidget(), OwnerEdit);

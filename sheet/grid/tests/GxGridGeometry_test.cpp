@@ -2,6 +2,8 @@
 #include "GxGridRowColumn.h"
 #include "Screen.h"
 
+#include <Window.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -330,6 +332,29 @@ TEST_F(TGxGridGeometryTest, letting_the_thumb_go_places_the_view_and_ends_the_sc
     EXPECT_EQ(Grid.TopRow(), 41);
     EXPECT_EQ(events, std::vector<QString>{QStringLiteral("end 41")});
     EXPECT_EQ(bar->value(), 40);
+}
+
+TEST_F(TGxGridGeometryTest, a_thumb_position_message_places_the_view_and_ends_the_scroll_and_others_do_nothing)
+{
+    Grid.SetRowCount(100);
+    Grid.SetColCount(40);
+    std::vector<QString> events;
+    Grid.OnEndScrollVert = [&](TGxCustomGrid *) { events.push_back(QStringLiteral("vert %1").arg(Grid.TopRow())); };
+    Grid.OnEndScrollHorz = [&](TGxCustomGrid *) { events.push_back(QStringLiteral("horz %1").arg(Grid.LeftCol())); };
+    const auto send = [&](plat::UINT AMsg, plat::WPARAM AWParam) {
+        plat::TMessage message{AMsg, AWParam, 0, 0};
+        Grid.Dispatch(message);
+    };
+
+    send(plat::WM_VSCROLL, plat::SB_THUMBPOSITION | (40 << 16));
+    send(plat::WM_HSCROLL, plat::SB_THUMBPOSITION | (3 << 16));
+    send(plat::WM_VSCROLL, plat::SB_PAGEDOWN);
+    send(plat::WM_TIMER, plat::SB_THUMBPOSITION | (10 << 16));
+
+    EXPECT_EQ(Grid.TopRow(), 41);
+    EXPECT_EQ(Grid.LeftCol(), 4);
+    EXPECT_EQ(Grid.verticalScrollBar()->value(), 40);
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("vert 41"), QStringLiteral("horz 4")}));
 }
 
 namespace {
