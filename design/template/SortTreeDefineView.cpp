@@ -156,8 +156,8 @@ void TSortTreeDefineView::CreateOkPanel()
     pnlOKClick = TableMapPageControls::Named<QWidget>(*this, "pnlOKClick");
     auto *row = new QHBoxLayout(pnlOKClick);
     row->addStretch();
-    QPushButton *ok = OrviAddPushButton(*pnlOKClick, QStringLiteral("btnOK"), QStringLiteral("确定"));
-    QPushButton *cancel = OrviAddPushButton(*pnlOKClick, QStringLiteral("btnCancel"), QStringLiteral("取消"));
+    QPushButton *ok = OrviAddPushButton(*pnlOKClick, QStringLiteral("btnSortTreeOK"), QStringLiteral("确定"));
+    QPushButton *cancel = OrviAddPushButton(*pnlOKClick, QStringLiteral("btnSortTreeCancel"), QStringLiteral("取消"));
     connect(ok, &QPushButton::clicked, this, [this] {
         if (CheckIsEmpty() || CheckSave()) {
             Save();

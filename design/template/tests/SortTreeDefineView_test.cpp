@@ -264,9 +264,9 @@ TEST_F(SortTreeDefineViewTest, as_a_dialog_closing_with_changes_asks_to_keep_the
         EXPECT_FALSE(view.pnlOKClick->isHidden());
         view.findChild<QToolButton *>(QStringLiteral("btnAdd"))->click();
         Driver.Answers = {mrCancel, mrNo};
-        view.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        view.findChild<QPushButton *>(QStringLiteral("btnSortTreeCancel"))->click();
         asked = view.GetModalResult() == mrNone;
-        view.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        view.findChild<QPushButton *>(QStringLiteral("btnSortTreeCancel"))->click();
         return view.GetModalResult();
     };
 
