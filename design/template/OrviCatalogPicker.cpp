@@ -7,25 +7,11 @@
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
+#include "TreeDataListSelectView.h"
 
-namespace OrviCatalogPickerP {
-
-TOrviCatalogPicker::TTreeSelectViewMaker &Maker()
-{
-    static TOrviCatalogPicker::TTreeSelectViewMaker maker;
-    return maker;
-}
-
-} // namespace OrviCatalogPickerP
-
-TOrviCatalogPicker::TOrviCatalogPicker(QWidget *AOwner) : FOwner(AOwner) {}
+TOrviCatalogPicker::TOrviCatalogPicker() = default;
 
 TOrviCatalogPicker::~TOrviCatalogPicker() = default;
-
-void TOrviCatalogPicker::SetTreeSelectViewMaker(TTreeSelectViewMaker AMaker)
-{
-    OrviCatalogPickerP::Maker() = std::move(AMaker);
-}
 
 bool TOrviCatalogPicker::Pick(const TOrviTableMap *ACatalogTableMap, const QString &ACurrentCaption,
                               QString &ACaption, QString &AKey)
@@ -44,7 +30,7 @@ bool TOrviCatalogPicker::Pick(const TOrviTableMap *ACatalogTableMap, const QStri
     if (!EnsureCatalogView(*nameField->SpecMap()->DataSrc()))
         return false;
     bool chosen = false;
-    FCatalogView->OnSelect = [&](const QString &ANodeCaption, const QString &ANodeKey) {
+    FCatalogView->FOnSelect = [&](const QString &ANodeCaption, const QString &ANodeKey) {
         ACaption = ANodeCaption;
         AKey = ANodeKey;
         chosen = true;
@@ -57,19 +43,18 @@ bool TOrviCatalogPicker::EnsureCatalogView(const TOrviQueryFuncDataSrc &ADataSrc
 {
     if (FCatalogView)
         return true;
-    if (!OrviCatalogPickerP::Maker())
-        return false;
     if (!FRunSpecManager) {
         FRunSpecManager = std::make_unique<TOrviRunSpecManager>();
         FRunSpecManager->InitBizPageService(FBizPageService);
     }
     try {
-        TOrviTreeListSelectSpecResult *spec = FRunSpecManager->GetTreeListSelectSpec(ADataSrc, QString());
+        auto view = std::make_unique<TTreeDataListSelectView>();
+        view->Init(*FRunSpecManager, ADataSrc, nullptr);
+        TOrviTreeListSelectSpecResult *spec = view->RunTreeQuery();
         if (!spec)
             return false;
-        std::unique_ptr<IOrviTreeSelectView> view = OrviCatalogPickerP::Maker()(FOwner, *FRunSpecManager, ADataSrc);
         view->SetCaption(QStringLiteral("目录选择"));
-        view->UpdateView(*spec);
+        view->UpdateView(*spec, false);
         FCatalogView = std::move(view);
     } catch (const std::exception &E) {
         ShowException(E);

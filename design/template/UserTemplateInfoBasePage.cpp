@@ -79,7 +79,7 @@ int PlatformIndex(const TOrviUserTemplate &ATemplate)
 } // namespace UserTemplateInfoBaseP
 
 TTemplateInfoBasePage::TTemplateInfoBasePage(TTemplateInfoContext &AContext)
-    : TTemplateInfoPage(AContext, "tsBase", QStringLiteral("基本属性")), FCatalogPicker(&Page())
+    : TTemplateInfoPage(AContext, "tsBase", QStringLiteral("基本属性"))
 {
     auto *layout = new QVBoxLayout(&Page());
     CreateIdentity(Page());

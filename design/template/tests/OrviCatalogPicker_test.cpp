@@ -1,61 +1,44 @@
 #include "OrviCatalogPicker.h"
 
-#include "OrviDataSpecResult.h"
+#include "GxTreeNode.h"
 #include "OrviFieldMap.h"
+#include "OrviModalForm.h"
+#include "OrviSheetInfo.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTableMap.h"
 #include "TemplateInfoTestKit.h"
+#include "TreeDataListSelectView.h"
 #include "../../../model/services/tests/ServicesFixture.h"
+
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The tree dialog: it logs how it was driven and picks the node it is told.
-class TPickingTreeView : public IOrviTreeSelectView
-{
-public:
-    explicit TPickingTreeView(QStringList &ALog) : FLog(ALog) {}
-
-    void SetCaption(const QString &ACaption) override { FLog << QStringLiteral("caption:") + ACaption; }
-    void UpdateView(TOrviTreeListSelectSpecResult &ASpec) override
-    {
-        FLog << QStringLiteral("tree:") + ASpec.DataSpecName() + (ASpec.DataTable() ? QString() : QStringLiteral(" (no table)"));
-    }
-    void SetDefValue(const QString &ADefValue) override { FLog << QStringLiteral("default:") + ADefValue; }
-    bool ShowDlg() override
-    {
-        FLog << QStringLiteral("show");
-        if (!IsChoosing)
-            return false;
-        OnSelect(QStringLiteral("上海"), QStringLiteral("1.1"));
-        return true;
-    }
-
-    static inline bool IsChoosing = true;
-
-private:
-    QStringList &FLog;
-};
-
+// The catalogue tree of the server's interface func_tree1: 华东 › 上海,
+// 华南 › 广州, leaves only.
 class CatalogPickerTest : public servicestest::TServicesFixture
 {
 protected:
     void SetUp() override
     {
         TServicesFixture::SetUp();
+        RegisterSheetInfoKinds();
         Picker.InitBizPageService(FBizPageService);
-        TPickingTreeView::IsChoosing = true;
-        TOrviCatalogPicker::SetTreeSelectViewMaker(
-            [this](QWidget *, TOrviRunSpecManager &, const TOrviQueryFuncDataSrc &ADataSrc) {
-                Log << QStringLiteral("made:") + ADataSrc.DataSpecName;
-                return std::make_unique<TPickingTreeView>(Log);
-            });
-    }
-    void TearDown() override
-    {
-        TOrviCatalogPicker::SetTreeSelectViewMaker({});
-        TServicesFixture::TearDown();
+        // The tree dialog logs its title and ticked node, and answers OK
+        // or Cancel.
+        SetShowModalForm([this](QDialog &AForm) {
+            auto *view = dynamic_cast<TTreeDataListSelectView *>(&AForm);
+            if (!view)
+                return RecordModal(AForm);
+            QStringList ticked;
+            for (TGxTreeNode *node : view->CheckedNodes())
+                ticked << view->GetNodeText(*node);
+            Log << view->windowTitle() + u':' + ticked.join(u',');
+            (IsChoosing ? view->btnOK : view->btnCancel)->click();
+            return view->GetModalResult();
+        });
     }
     TOrviFieldMap *NameField(const QString &AName = QStringLiteral("m_name"))
     {
@@ -69,7 +52,8 @@ protected:
     int TreeRuns() const { return int(Paths().filter(QStringLiteral("/query/t/0/func_tree1")).size()); }
 
     TOrviUserTemplate Catalog;
-    TOrviCatalogPicker Picker{nullptr};
+    TOrviCatalogPicker Picker;
+    bool IsChoosing = true;
     QStringList Log;
     QString Caption;
     QString Key;
@@ -93,20 +77,18 @@ TEST_F(CatalogPickerTest, a_catalogue_without_its_name_field_or_its_interface_is
     EXPECT_EQ(TreeRuns(), 0);
 }
 
-TEST_F(CatalogPickerTest, the_tree_is_run_and_its_dialog_made_once_and_each_pick_presets_the_current_text)
+TEST_F(CatalogPickerTest, the_tree_is_run_once_and_each_pick_presets_the_current_text)
 {
     BindTree(*NameField());
 
-    ASSERT_TRUE(Picker.Pick(Catalog.GetMasterTableMap(), QStringLiteral("销售"), Caption, Key));
-    EXPECT_EQ(Caption, QStringLiteral("上海"));
-    EXPECT_EQ(Key, QStringLiteral("1.1"));
-    TPickingTreeView::IsChoosing = false;
+    ASSERT_TRUE(Picker.Pick(Catalog.GetMasterTableMap(), QStringLiteral("广州"), Caption, Key));
+    EXPECT_EQ(Caption, QStringLiteral("广州"));
+    EXPECT_EQ(Key, QStringLiteral("2.1"));
+    IsChoosing = false;
     Caption.clear();
-    EXPECT_FALSE(Picker.Pick(Catalog.GetMasterTableMap(), QStringLiteral("上海"), Caption, Key));
+    EXPECT_FALSE(Picker.Pick(Catalog.GetMasterTableMap(), QStringLiteral("销售"), Caption, Key));
 
-    EXPECT_EQ(Log, (QStringList{QStringLiteral("made:func_tree1"), QStringLiteral("caption:目录选择"),
-                                QStringLiteral("tree:func_tree1"), QStringLiteral("default:销售"), QStringLiteral("show"),
-                                QStringLiteral("default:上海"), QStringLiteral("show")}));
+    EXPECT_EQ(Log, (QStringList{QStringLiteral("目录选择:广州"), QStringLiteral("目录选择:广州")}));
     EXPECT_TRUE(Caption.isEmpty());
     EXPECT_EQ(TreeRuns(), 1);
 }
@@ -118,20 +100,21 @@ TEST_F(CatalogPickerTest, a_failed_tree_run_is_shown_and_tried_again_on_the_next
 
     EXPECT_FALSE(Picker.Pick(Catalog.GetMasterTableMap(), QString(), Caption, Key));
     ASSERT_EQ(FShown.size(), 1);
+    EXPECT_TRUE(Log.isEmpty());
     FServer.Reset();
     EXPECT_TRUE(Picker.Pick(Catalog.GetMasterTableMap(), QString(), Caption, Key));
 
-    EXPECT_EQ(Log.first(), QStringLiteral("made:func_tree1"));
+    EXPECT_EQ(Log, QStringList{QStringLiteral("目录选择:")});
     EXPECT_EQ(TreeRuns(), 1);
 }
 
-TEST_F(CatalogPickerTest, without_a_tree_dialog_a_pick_runs_nothing)
+TEST_F(CatalogPickerTest, an_interface_that_is_no_tree_is_refused)
 {
-    TOrviCatalogPicker::SetTreeSelectViewMaker({});
-    BindTree(*NameField());
+    NameField()->InitSpecMap().SetDataSrc(
+        templateinfotest::SpecSource(lrtListSelect, QStringLiteral("0"), QStringLiteral("func_list1")));
 
     EXPECT_FALSE(Picker.Pick(Catalog.GetMasterTableMap(), QString(), Caption, Key));
 
+    EXPECT_EQ(FShown.size(), 1);
     EXPECT_EQ(TreeRuns(), 0);
-    EXPECT_TRUE(FShown.isEmpty());
 }

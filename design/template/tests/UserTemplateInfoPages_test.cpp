@@ -10,7 +10,10 @@
 #include "OrviLinkedFormConfig.h"
 #include "OrviSimpleWorkflowDefine.h"
 #include "OrviSystemTemplate.h"
+#include "OrviModalForm.h"
+#include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
+#include "TreeDataListSelectView.h"
 #include "UserTemplateInfoPages_p.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
@@ -19,6 +22,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 using templateinfotest::Choose;
 using templateinfotest::TypeInto;
@@ -242,11 +246,12 @@ TEST_F(UserTemplateInfoWorkflowTest, deleting_asks_and_removes_the_selected_task
 
 namespace {
 
-// The linked forms' fields come from the local platform server.
-class UserTemplateInfoLinkedFormTest : public servicestest::TServicesFixture
+// The linked forms' fields and the catalogue come from the local platform
+// server.
+class UserTemplateInfoServerTest : public servicestest::TServicesFixture
 {
 protected:
-    void Open()
+    void Open(TOrviTemplatePageType APage = ltpFormList)
     {
         TOrviTemplateInfoParam param;
         param.ExpressView = &Express;
@@ -254,7 +259,7 @@ protected:
         param.BizPageService = FBizPageService;
         View = std::make_unique<TUserTemplateInfoView>();
         View->InitParam(param);
-        View->InitView(nullptr, &Express, OrviAllTemplatePages, ltpFormList, Template.get(), nullptr);
+        View->InitView(Catalog.GetMasterTableMap(), &Express, OrviAllTemplatePages, APage, Template.get(), nullptr);
     }
     TVornDataGrid &Grid(const char *AName) const
     {
@@ -270,13 +275,14 @@ protected:
     }
 
     TExpressView Express;
+    TOrviUserTemplate Catalog;
     std::unique_ptr<TOrviUserTemplate> Template = servicestest::SalesOrderTemplate();
     std::unique_ptr<TUserTemplateInfoView> View;
 };
 
 } // namespace
 
-TEST_F(UserTemplateInfoLinkedFormTest, a_pair_whose_linked_field_is_gone_leaves_when_the_form_is_shown)
+TEST_F(UserTemplateInfoServerTest, a_pair_whose_linked_field_is_gone_leaves_when_the_form_is_shown)
 {
     TOrviFieldMap *customer = Template->GetMasterTableMap()->FindFieldMapByCaption(QStringLiteral("客户"));
     TOrviFormJoinOnManager &linked = *Template->FormListConfig().LinkedFormConfig().AddFormJoinOnManager(
@@ -301,4 +307,28 @@ TEST_F(UserTemplateInfoLinkedFormTest, a_pair_whose_linked_field_is_gone_leaves_
     for (const TOrviFieldJoinOnItem *pair : saved)
         savedPairs << pair->LinkedFieldName + u'=' + pair->SelfField->Caption();
     EXPECT_EQ(savedPairs, (QStringList{QStringLiteral("f2=客户"), QStringLiteral("f3=联系人")}));
+}
+
+TEST_F(UserTemplateInfoServerTest, a_catalogue_node_chosen_in_the_tree_is_saved_with_its_key)
+{
+    RegisterSheetInfoKinds();
+    TOrviSystemTemplate::AddDataTextField(Catalog.GetMasterTableMap(), QStringLiteral("m_name"), QStringLiteral("名称"))
+        ->InitSpecMap()
+        .SetDataSrc(templateinfotest::SpecSource(lrtTreeSelect, QStringLiteral("0"), QStringLiteral("func_tree1")));
+    SetShowModalForm([this](QDialog &AForm) {
+        auto *tree = dynamic_cast<TTreeDataListSelectView *>(&AForm);
+        if (!tree)
+            return RecordModal(AForm);
+        tree->SetDefValue(QStringLiteral("广州"));
+        tree->btnOK->click();
+        return tree->GetModalResult();
+    });
+    Open(ltpBase);
+
+    View->findChild<QToolButton *>(QStringLiteral("btnCatalog"))->click();
+    EXPECT_EQ(View->findChild<QLineEdit *>(QStringLiteral("btnEdtCatalog"))->text(), QStringLiteral("广州"));
+    ASSERT_TRUE(View->Save());
+
+    EXPECT_EQ(Template->Catalog, QStringLiteral("广州"));
+    EXPECT_EQ(Template->SaveToJson()->GetString(QStringLiteral("catalogId")), QStringLiteral("2.1"));
 }
