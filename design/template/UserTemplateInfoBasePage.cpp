@@ -46,28 +46,6 @@ QLabel *ErrorLabel(QWidget &AParent, const char *AName)
     return label;
 }
 
-// Runs the action on a double click of the watched widget.
-class TDoubleClickFilter : public QObject
-{
-public:
-    TDoubleClickFilter(QWidget &AWidget, std::function<void()> AAction) : QObject(&AWidget), FAction(std::move(AAction))
-    {
-        AWidget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *AEvent) override
-    {
-        if (AEvent->type() != QEvent::MouseButtonDblClick)
-            return false;
-        FAction();
-        return true;
-    }
-
-private:
-    std::function<void()> FAction;
-};
-
 // The platform choice: 0 PC only, 1 mobile only, 2 both.
 int PlatformIndex(const TOrviUserTemplate &ATemplate)
 {
@@ -121,7 +99,7 @@ void TTemplateInfoBasePage::CreateCatalogRows(QWidget &APage)
     const TButtonEdit catalog = ButtonEdit(APage, "btnEdtCatalog", "btnCatalog");
     btnEdtCatalog = catalog.Edit;
     QObject::connect(catalog.Button, &QToolButton::clicked, catalog.Button, [this] { PickCatalog(); });
-    new TDoubleClickFilter(*btnEdtCatalog, [this] { PickCatalog(); });
+    OnDoubleClick(*btnEdtCatalog, [this] { PickCatalog(); });
     lblCatalogError = ErrorLabel(APage, "lblCatalogError");
     cbbSeq = Named<QComboBox>(APage, "cbbSeq");
     cbbSeq->setEditable(true);
