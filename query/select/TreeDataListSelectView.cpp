@@ -163,6 +163,7 @@ void TTreeDataListSelectView::InitTreeGrid()
                     TGridOptions{goRowSelect, goRowSizing, goColSizing, goFixedRowShowNo, goFixedColShowNo, goShowTreeLine});
     grid.SetOptionsEx(grid.OptionsEx() + TGridOptionsEx{goxHideVertLine, goxHideHorzLine});
     grid.SetAllowEdit(false);
+    grid.SetRowCount(1);
     grid.SetTreeColumn(1);
     grid.SetRowVisible(0, false);
     grid.SetColVisible(0, false);
@@ -234,6 +235,7 @@ bool TTreeDataListSelectView::UpdateView(TOrviTreeListSelectSpecResult &ASpec, b
     const QPoint size = ASpec.ViewSize();
     if (size.x() > 0 && size.y() > 0)
         resize(size.x(), size.y());
+    pnlSelect->setVisible(AMultiSelect);
     treeGridValue->SetDefaultPasteMode(pmPasteValue);
     gridSelect->SetDefaultPasteMode(pmPasteValue);
     FMultiSelect = AMultiSelect;
@@ -244,7 +246,7 @@ bool TTreeDataListSelectView::UpdateView(TOrviTreeListSelectSpecResult &ASpec, b
             LoadBizTable(*ASpec.TableMap());
         if (ASpec.DataTable())
             UpdateListView(*ASpec.DataTable());
-        treeGridValue->SetColWidths(1, treeGridValue->ClientWidth() - 1);
+        FitTreeColumn();
         ApplyCheckBoxes(nullptr);
         ShowExpandLevel();
     }
@@ -253,8 +255,20 @@ bool TTreeDataListSelectView::UpdateView(TOrviTreeListSelectSpecResult &ASpec, b
         gridSelect->SetColWidths(col, treeGridValue->GetColWidths(col));
         gridSelect->GetCells(col, 0).SetAsString(treeGridValue->GetCells(col, 0).GetAsString());
     }
-    pnlSelect->setVisible(AMultiSelect);
     return true;
+}
+
+// Column 1 takes the grid's width; a dialog not shown yet has its width
+// once it is laid out to show.
+void TTreeDataListSelectView::FitTreeColumn()
+{
+    treeGridValue->SetColWidths(1, treeGridValue->ClientWidth() - 1);
+}
+
+void TTreeDataListSelectView::showEvent(QShowEvent *AEvent)
+{
+    TOrviListFuncResultView::showEvent(AEvent);
+    FitTreeColumn();
 }
 
 void TTreeDataListSelectView::DoBareLoadDataList(TOrviDataTable &ADataTable)

@@ -116,12 +116,14 @@ public:
 protected:
     // Raises EOrviErrorInvokeMethodException: the dialog is no page.
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
+    void showEvent(QShowEvent *AEvent) override;
 
 private:
     QWidget *CreateFindPanel();
     QWidget *CreateSelectPanel();
     QWidget *CreateBottomPanel();
     void InitTreeGrid();
+    void FitTreeColumn();
     static void MakeTreeStruct(TOrviTableMap &ATableMap, TOrviFieldMap &AKey);
     void ApplyCheckBoxes(TGxTreeNode *AFrom);
     void ShowExpandLevel();

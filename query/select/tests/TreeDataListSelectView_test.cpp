@@ -127,6 +127,10 @@ TEST_F(TreeDataListSelectViewTest, the_tree_shows_collapsed_with_its_captions_an
     EXPECT_TRUE(Node(QStringLiteral("上海")).SupposeHasChildren());
     EXPECT_TRUE(View->pnlSelect->isHidden());
     EXPECT_EQ(View->windowTitle(), QStringLiteral("树形列表"));
+    View->show();
+    TOrviTreeGrid &grid = *View->treeGridValue;
+    EXPECT_EQ(grid.TreeRow(), 1) << "no empty rows above the tree";
+    EXPECT_EQ(grid.GetColWidths(1), grid.ClientWidth() - 1);
 }
 
 TEST_F(TreeDataListSelectViewTest, leaf_only_ticks_leaves_and_a_second_tick_replaces_the_first)
