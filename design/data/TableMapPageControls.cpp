@@ -5,9 +5,40 @@
 #include "GxGridStyle.h"
 #include "OrviGridHelper.h"
 
+#include <QtCore/QEvent>
+
 #include <cstring>
 
 namespace TableMapPageControls {
+
+namespace {
+
+class TDoubleClickFilter : public QObject
+{
+public:
+    TDoubleClickFilter(QWidget &AWidget, std::function<void()> AAction) : QObject(&AWidget), FAction(std::move(AAction))
+    {
+        AWidget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::MouseButtonDblClick)
+            FAction();
+        return false;
+    }
+
+private:
+    std::function<void()> FAction;
+};
+
+} // namespace
+
+void OnDoubleClick(QWidget &AWidget, std::function<void()> AAction)
+{
+    new TDoubleClickFilter(AWidget, std::move(AAction));
+}
 
 TVornDataGrid *ColumnGrid(QWidget &AParent, const char *AName, std::initializer_list<TGridColumn> AColumns,
                           std::initializer_list<const char *> AReadOnly)

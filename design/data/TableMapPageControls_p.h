@@ -14,6 +14,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 class TVornDataGrid;
@@ -85,6 +86,10 @@ inline TButtonEdit ButtonEdit(QWidget &AParent, const char *AEditName, const cha
     result.Edit->setReadOnly(true);
     return result;
 }
+
+// A double click on the widget runs the action too (a button edit's
+// picker); the watcher lives with the widget.
+void OnDoubleClick(QWidget &AWidget, std::function<void()> AAction);
 
 struct TGridColumn
 {

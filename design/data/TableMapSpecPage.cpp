@@ -51,27 +51,6 @@ TSrc *SourceOf(TOrviFieldMap &AField)
     return AField.HasSpec() ? dynamic_cast<TSrc *>(AField.SpecMap()->DataSrc()) : nullptr;
 }
 
-// A double click on the edit opens the picker too.
-class TDoubleClickFilter : public QObject
-{
-public:
-    TDoubleClickFilter(QWidget &AWidget, std::function<void()> AAction) : QObject(&AWidget), FAction(std::move(AAction))
-    {
-        AWidget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::MouseButtonDblClick)
-            FAction();
-        return false;
-    }
-
-private:
-    std::function<void()> FAction;
-};
-
 } // namespace TableMapSpecPageP
 
 TTableMapSpecPage::TTableMapSpecPage(TTableMapFieldPages &APages, QTabWidget &APageControl)
@@ -115,7 +94,7 @@ void TTableMapSpecPage::CreateTopRow()
     Row(page, "pnlDataSpec", {Label(page, QStringLiteral("数据源:")), edtBtnDataSpec, btnDataSpec, btnRefreshSpec});
     const auto pick = [this] { FPages.PickDataSpec(); };
     QObject::connect(btnDataSpec, &QToolButton::clicked, FPage.get(), pick);
-    new TableMapSpecPageP::TDoubleClickFilter(*edtBtnDataSpec, pick);
+    TableMapPageControls::OnDoubleClick(*edtBtnDataSpec, pick);
     QObject::connect(btnRefreshSpec, &QToolButton::clicked, FPage.get(), [this] { RefreshSpec(); });
     edtBtnDataSpec->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *menu = new QMenu(edtBtnDataSpec);

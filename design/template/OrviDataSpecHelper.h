@@ -9,6 +9,7 @@
 #include "OrviDataSpecType.h"
 #include "OrviResourceRule.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -41,6 +42,12 @@ public:
     // Lists only interfaces of that kind; none lists every kind. A view
     // that cannot filter lists every kind.
     virtual void FilterSpecType(const std::optional<TOrviDataSpecType> &) {}
+    // Lists only interfaces of these kinds; a view that cannot filter by
+    // several kinds lists one kind alone, or every kind for several.
+    virtual void FilterSpecTypes(const QList<TOrviDataSpecType> &AKinds)
+    {
+        FilterSpecType(AKinds.size() == 1 ? std::optional(AKinds.front()) : std::nullopt);
+    }
     // Shows the catalogue positioned on ADataSrc (none: the start); true
     // when an interface was chosen.
     virtual bool Execute(const TOrviQueryFuncDataSrc *ADataSrc) = 0;
@@ -67,6 +74,8 @@ public:
     // Built on first use and handed both callbacks; none without a maker.
     virtual IOrviDataSpecSelectView *GetSpecSelectView();
     void UpdateSepcSelectView(TOrviFuncDataSrcEvent ASelectSpecProc, TOrviFuncDataSrcEvent AChangedSpecProc);
+    const TOrviFuncDataSrcEvent &SelectSpecProc() const { return FSelectSpecProc; }
+    const TOrviFuncDataSrcEvent &ChangedSpecProc() const { return FChangedSpecProc; }
     // A definition loader for ATemplate (borrowed, as are both managers,
     // which the loader must not outlive), a window of AOwner.
     virtual std::unique_ptr<TTemplateFuncDefineLoader> BuildTemplateFuncDefineLoader(QWidget *AOwner,

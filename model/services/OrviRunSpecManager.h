@@ -76,6 +76,7 @@ public:
 
     // The run address becomes the "query" rule, the list address "formList".
     void InitBizPageService(const TOrviBizPageService &ABizPageService);
+    const TOrviBizPageService &BizPageService() const { return FPageServices; }
     void InitSelfTemplateName(const QString &AName) { FSelfTemplateName = AName; }
     // Creates, loads and owns a catalogue when there is none. Main thread.
     void InitDataSpecCataList();

@@ -245,6 +245,11 @@ void TOrviUserTemplate::ReadWorkflow(const plat::JsonPtr &ADocument)
     FWorkflowDefine = std::move(define);
 }
 
+void TOrviUserTemplate::SetWorkflowDefine(std::unique_ptr<TOrviWorkflowDefine> AValue)
+{
+    FWorkflowDefine = std::move(AValue);
+}
+
 // Writing.
 
 plat::JsonPtr TOrviUserTemplate::SaveToJson() const

@@ -114,6 +114,8 @@ public:
     TOrviAttachmentPnlConfig &AttachmentPnlConfig() const { return *FAttachmentPnlConfig; }
     // Absent unless the document had a simple workflow.
     TOrviWorkflowDefine *WorkflowDefine() const { return FWorkflowDefine.get(); }
+    // Replaces (and frees) the definition; none removes it.
+    void SetWorkflowDefine(std::unique_ptr<TOrviWorkflowDefine> AValue);
     // The client formula and the script functions as read (or their empty forms).
     const plat::JsonPtr &ClientFormulaJo() const { return FClientFormulaJo; }
     const plat::JsonPtr &ClientScriptJo() const { return FClientScriptJo; }

@@ -407,13 +407,9 @@ void TGxTreeNode::ExpandNow()
         FExpanded = true;
         if (HasChildren() || !FSupposeHasChildren)
             return;
-        try {
-            Tell(12);
-        } catch (...) {
-            FSupposeHasChildren = false;
-            throw;
-        }
+        // Asked once; a loader that could not load marks the node again.
         FSupposeHasChildren = false;
+        Tell(12);
     });
 }
 

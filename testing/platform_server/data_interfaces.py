@@ -6,7 +6,10 @@ its segment. Kinds: 0 system variable (the fixture's "value"), 1 auto number
 (its "formatList": text pieces and a number of "digits" that goes up by one
 per run), 2 drop list ("fixedValueList"), 3 list select ("fieldList": two
 rows of made-up values, or the interface's own "rowList"), 4 tree select
-(a fixed tree of two roots).
+(the tree 华东 › 上海 › 浦东 and 华南 › 广州, two levels at a time: a body
+without a "systemParamList" entry "rootID" gets the roots with their
+children, one with "rootID" the children of that key only; a node whose
+children were left out says so in its column "supposeHasChildren").
 
   POST /app/query/t/<id>/<name>   a run of template <id>'s interface (0: global),
   POST /app/query/<tpl>/<name>    or of the template named <tpl>; multipart
@@ -40,7 +43,8 @@ An unknown template or interface answers 404 as an error of the server.
                                   (A "text") or 500 (A "500"); the catalogue
                                   answers 500 (L "500") or text (L "text");
                                   runs and definitions wait N ms first;
-                                  list selects have R rows (2).
+                                  list selects have R rows (2);
+                                  failTree=F: the next F tree runs answer 500.
                                   addTemplate stores a copy of 销售订单 named T.
 """
 import json
@@ -68,6 +72,7 @@ class State:
             self.list_answer = ""
             self.delay_ms = 0
             self.list_rows = 2
+            self.fail_tree = 0
             self.numbers = {}
 
     def next_number(self, key):
@@ -182,7 +187,9 @@ def run(handler, body, interface_name, template_id=None, template_name=None):
     if kind == 3:
         params = query_params(handler, body)
         return send_json(handler, dict(list_select(interface, params), queryParams=params))
-    builders = {0: system_variable, 2: drop_list, 4: tree_select}
+    if kind == 4:
+        return tree_run(handler, interface, query_params(handler, body))
+    builders = {0: system_variable, 2: drop_list}
     if kind not in builders:
         return handler.send_error_body(400, "数据接口[%s]的类型不正确" % interface_name)
     send_json(handler, builders[kind](interface))
@@ -245,18 +252,49 @@ def list_select(interface, params):
             "pageInfo": page}
 
 
-def tree_node(key, caption, children=()):
-    return {"valueRec": [key, caption], "childList": list(children)}
+TREE = [("1", "华东", [("1.1", "上海", [("1.1.1", "浦东", [])])]), ("2", "华南", [("2.1", "广州", [])])]
 
 
-def tree_select(interface):
+def tree_nodes(nodes, depth):
+    """The nodes with depth - 1 levels of children below them."""
+    return [{"valueRec": [key, caption, depth <= 1 and bool(children)],
+             "childList": tree_nodes(children, depth - 1) if depth > 1 else []}
+            for key, caption, children in nodes]
+
+
+def tree_children(nodes, root_id):
+    for key, _, children in nodes:
+        if key == root_id:
+            return children
+        found = tree_children(children, root_id)
+        if found is not None:
+            return found
+    return None
+
+
+def root_id(params):
+    items = params.get("systemParamList") if isinstance(params, dict) else None
+    return next((item.get("value") for item in items or [] if item.get("param") == "rootID"), None)
+
+
+def tree_run(handler, interface, params):
+    with STATE.lock:
+        failing = STATE.fail_tree > 0
+        STATE.fail_tree -= 1 if failing else 0
+    if failing:
+        return handler.send_error_body(500, "数据接口[%s]执行出错" % interface.get("name", ""))
+    key = root_id(params)
+    nodes = tree_nodes(TREE, 2) if key is None else tree_nodes(tree_children(TREE, str(key)) or [], 1)
     fields = [("key", "节点索引"), ("value", "节点标题")]
-    tree = [tree_node("1", "华东", [tree_node("1.1", "上海")]), tree_node("2", "华南", [tree_node("2.1", "广州")])]
-    return {"isAllowInput": bool(interface.get("isAllowInput")),
-            "isOnlySelectLeafNode": bool(interface.get("isOnlySelectLeafNode")),
-            "tableMapList": [table_map(interface.get("caption", ""), fields)],
-            "dataTableList": [{"tableCaption": interface.get("caption", ""), "metaList": meta_list(fields),
-                               "treeList": tree}]}
+    # The caption leads the table, so that it takes the tree's column.
+    send_json(handler, {"isAllowInput": bool(interface.get("isAllowInput")),
+                        "isOnlySelectLeafNode": bool(interface.get("isOnlySelectLeafNode")),
+                        "tableMapList": [table_map(interface.get("caption", ""), fields[::-1])],
+                        "dataTableList": [{"tableCaption": interface.get("caption", ""),
+                                           "metaList": meta_list(fields) + [{"fieldName": "supposeHasChildren",
+                                                                              "fieldCaption": "有下级",
+                                                                              "fieldType": 3}],
+                                           "treeList": nodes}]})
 
 
 def system_variables():
@@ -304,6 +342,7 @@ def test_hook(handler, query):
         STATE.list_answer = query.get("listAnswer", [STATE.list_answer])[0]
         STATE.delay_ms = int(query.get("delayMs", [STATE.delay_ms])[0])
         STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
+        STATE.fail_tree = int(query.get("failTree", [STATE.fail_tree])[0])
     for name in query.get("addTemplate", []):
         add_template(handler, name)
     handler.send_body(200, b"")

@@ -187,6 +187,35 @@ TEST(TGxTree, expanding_a_node_that_may_have_children_asks_the_listeners_to_load
     EXPECT_FALSE(a->SupposeHasChildren());
 }
 
+TEST(TGxTree, a_loader_that_could_not_load_leaves_the_node_to_be_asked_again)
+{
+    TGxTree tree;
+    TGxTreeNode *a = Add(tree, nullptr, "A");
+    a->SetSupposeHasChildren(true);
+    struct TFailingLoader : IGxTreeListener
+    {
+        void TreeNotify(TGxTree *ATree, int AKind, int, int, int AIndex) override
+        {
+            if (AKind != 12)
+                return;
+            ++Loads;
+            TGxTreeNode *node = ATree->Items(AIndex);
+            node->SetSupposeHasChildren(true);
+            node->Collapse();
+        }
+        int Loads = 0;
+    } loader;
+    tree.Listeners().Add(&loader);
+
+    a->Expand();
+    EXPECT_TRUE(a->SupposeHasChildren());
+    EXPECT_FALSE(a->GetExpanded());
+    a->Expand();
+
+    EXPECT_EQ(loader.Loads, 2);
+    tree.Listeners().Remove(&loader);
+}
+
 TEST(TGxTree, collapse_and_expand_change_visibility_and_close_even_when_a_listener_fails)
 {
     struct TCase { const char *name; bool expand; int failOnKind; std::vector<int> kinds; };
