@@ -11,6 +11,7 @@
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "GxPivotLabelCell.h"
+#include "LogicDesignerRegistration.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviCrossBizTable.h"
@@ -44,6 +45,7 @@ bool Registered = false;
 void RegisterClientLibrary()
 {
     RegisterLogic();
+    RegisterLogicDesigner();
     RegisterSysDevices();
     FixedClientFormulaHook() = &TOrviFixedClientFormulaAssignProcedure::Fixed;
     RegisterChartSeriesClasses();
