@@ -1,5 +1,6 @@
 #include "OrviProcedureTableBindController.h"
 
+#include "ErrorView.h"
 #include "OrviBindTableProcedure.h"
 #include "OrviBizClass.h"
 #include "OrviBizClassViewHelper.h"
@@ -42,8 +43,8 @@ void TOrviProcedureTableBindBaseController::InitTableCtrl(TOrviUpdateController 
 
 void TOrviProcedureTableBindBaseController::WatchBox(QComboBox &ABox, std::function<void()> AHandler)
 {
-    FBoxConnections.push_back(
-        QObject::connect(&ABox, &QComboBox::currentIndexChanged, &ABox, [AHandler = std::move(AHandler)] { AHandler(); }));
+    FBoxConnections.push_back(QObject::connect(&ABox, &QComboBox::currentIndexChanged, &ABox,
+                                               [AHandler = std::move(AHandler)] { ShowingException(AHandler); }));
 }
 
 bool TOrviProcedureTableBindBaseController::IsUpdating() const

@@ -6,7 +6,9 @@
 // the events. Box items carry their objects: a table's object field in the
 // table box, a field in the field box. Choices the designer makes bind the
 // procedure at once; box changes are ignored while the view's update
-// bracket is open, and programmatic fills never count as choices.
+// bracket is open, and programmatic fills never count as choices. What a
+// choice (or a handler of its events) raises is shown, never passed to the
+// event loop.
 //
 // A binding the boxes cannot show (its table is no longer offered) is
 // dropped when the view is filled, with OnChanged. Boxes, update
@@ -54,7 +56,7 @@ public:
 
 protected:
     void InitTableCtrl(TOrviUpdateController &AUpdateCtrl, QComboBox &ATableCbb);
-    // Calls AHandler on each change of the box's current item.
+    // Calls AHandler on each change of the box's current item, showing what it raises.
     void WatchBox(QComboBox &ABox, std::function<void()> AHandler);
     // The table box's change handler: a table other than the bound one is
     // bound (BindTable), then OnTableChanged and OnChanged.

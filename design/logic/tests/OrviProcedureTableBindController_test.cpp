@@ -209,4 +209,20 @@ TEST_F(TBindControllerTest, choices_inside_the_views_update_bracket_are_ignored)
     EXPECT_TRUE(Events.isEmpty());
 }
 
+TEST_F(TBindControllerTest, what_a_choice_raises_is_shown_and_the_loop_is_spared)
+{
+    netviewstest::TModalSpy spy;
+    QStringList shown;
+    spy.OnView = [&shown](TApiView &AView) {
+        shown << AView.findChild<QPlainTextEdit *>(QStringLiteral("mmoHint"))->toPlainText();
+    };
+    DetailBinder.OnTableChanged = [](TOrviObjectField *) { RaiseOrviError(QStringLiteral("刷新失败")); };
+    Fill();
+
+    DetailBox.setCurrentIndex(0);
+
+    EXPECT_EQ(shown, QStringList{"刷新失败"});
+    EXPECT_EQ(TableProcedure.BizClass(), Table("订单明细"));
+}
+
 } // namespace bindcontrollertest
