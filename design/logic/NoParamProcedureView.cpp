@@ -1,12 +1,12 @@
 #include "NoParamProcedureView.h"
 
 #include "OrviClientProcedure.h"
+#include "OrviDescriptionPane.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviRowColProcedures.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QVBoxLayout>
 
 #include <optional>
 
@@ -91,17 +91,9 @@ const TEntry *FindEntry(const TOrviClientProcedure &AProcedure)
 TNoParamProcedureView::TNoParamProcedureView(QWidget *AOwner) : TOrviClientProcedureView(AOwner)
 {
     setWindowTitle(QStringLiteral("无参Procedure视图"));
-    auto *layout = new QVBoxLayout(this);
-    lblProcedureName = new QLabel(this);
-    lblProcedureName->setObjectName(QStringLiteral("lblProcedureName"));
-    layout->addWidget(lblProcedureName);
-    mmoDesc = new QPlainTextEdit(this);
-    mmoDesc->setObjectName(QStringLiteral("mmoDesc"));
-    mmoDesc->setReadOnly(true);
-    QPalette palette = mmoDesc->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    mmoDesc->setPalette(palette);
-    layout->addWidget(mmoDesc, 1);
+    const TOrviDescriptionPane pane = BuildDescriptionPane(*this, QStringLiteral("lblProcedureName"));
+    lblProcedureName = pane.Title;
+    mmoDesc = pane.Desc;
 }
 
 void TNoParamProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
