@@ -17,7 +17,6 @@
 #include "OrviDataSpecHelper.h"
 #include "OrviTemplateDesignBaseView.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
