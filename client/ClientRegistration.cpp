@@ -12,6 +12,7 @@
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
 #include "GxPivotLabelCell.h"
+#include "LogicDesignerRegistration.h"
 #include "LogicRegistration.h"
 #include "OrviColorEditors.h"
 #include "OrviCrossBizTable.h"
@@ -45,6 +46,7 @@ bool Registered = false;
 void RegisterClientLibrary()
 {
     RegisterLogic();
+    RegisterLogicDesigner();
     RegisterSysDevices();
     FixedClientFormulaHook() = &TOrviFixedClientFormulaAssignProcedure::Fixed;
     RegisterChartSeriesClasses();

@@ -135,6 +135,15 @@ void ShowException(const std::exception &E)
     ShowMsgOfType(root ? root->Message() : QString::fromLocal8Bit(E.what()), QStringLiteral("警告"), mtWarning);
 }
 
+void ShowingException(const std::function<void()> &AHandler)
+{
+    try {
+        AHandler();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
+}
+
 void ShowExceptionWithText(const QString &AText, const std::exception &E, bool AIsAppend)
 {
     if (dynamic_cast<const EOrviIgnoreException *>(&E))

@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 
 #include <exception>
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -42,6 +43,9 @@ private:
 };
 
 void ShowException(const std::exception &E);
+// Runs the handler of a control, a timer or a queued call: what it raises
+// is shown, never passed to the event loop.
+void ShowingException(const std::function<void()> &AHandler);
 // AText with E: an EOrviTopException keeps its message as the main text
 // (AText in front of it when appending), another EOrviException gets AText
 // as the main text, any other exception becomes a warning layer.

@@ -11,9 +11,12 @@
 #include "GxImageRecord.h"
 #include "GxPivotLabelCell.h"
 #include "GxQRCodePainter.h"
+#include "NoParamProcedureView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviDeviceDefine.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "OrviFormStateProcedures.h"
+#include "OrviProcedureViewRegister.h"
 #include "OrviRoute.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
@@ -154,6 +157,9 @@ QStringList CheckedProgramStart()
               TOrviPtyEditorsRegister::EditorsManager()->FindClassByName(QStringLiteral("OrviGridUnit"))) ==
               u"表格单元",
           "the grid unit's caption");
+    const TOrviSaveFormProcedure saveForm;
+    check(TOrviProcedureViewRegister::Instance().GetViewClass(saveForm) == &NewProcedureView<TNoParamProcedureView>,
+          "the procedure views");
     return failed;
 }
 

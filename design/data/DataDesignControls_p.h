@@ -62,11 +62,7 @@ protected:
 // event loop.
 inline void ShowingErrors(const std::function<void()> &AHandler)
 {
-    try {
-        AHandler();
-    } catch (const std::exception &E) {
-        ShowException(E);
-    }
+    ShowingException(AHandler);
 }
 
 } // namespace DataDesignControls

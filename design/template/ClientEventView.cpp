@@ -1,26 +1,18 @@
 #include "ClientEventView.h"
 
 #include "OrviClientEventInfo.h"
+#include "OrviDescriptionPane.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QVBoxLayout>
 
 TClientEventView::TClientEventView(QWidget *AOwner) : TOrviClientDefineBaseView(AOwner)
 {
     setWindowTitle(QStringLiteral("事件窗体"));
     resize(683, 335);
-    auto *layout = new QVBoxLayout(this);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    layout->addWidget(lblTitle);
-    mmoDesc = new QPlainTextEdit(this);
-    mmoDesc->setObjectName(QStringLiteral("mmoDesc"));
-    mmoDesc->setReadOnly(true);
-    QPalette palette = mmoDesc->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    mmoDesc->setPalette(palette);
-    layout->addWidget(mmoDesc, 1);
+    const TOrviDescriptionPane pane = BuildDescriptionPane(*this, QStringLiteral("lblTitle"));
+    lblTitle = pane.Title;
+    mmoDesc = pane.Desc;
 }
 
 void TClientEventView::SetEventInfo(const QString &ACaption, const QString &ADesc)

@@ -17,7 +17,6 @@
 #include "OrviDataSpecHelper.h"
 #include "OrviTemplateDesignBaseView.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,14 +48,10 @@ struct TOrviCatalogUpdateInfo
     bool operator==(const TOrviCatalogUpdateInfo &) const = default;
 };
 
-// What the client formula editor may offer, a bit each.
-enum TOrviLogicCapablity : std::uint8_t { lcbCommitNewForm, lcbClientDataSrc };
-using TOrviLogicCapablitys = std::uint32_t;
-
 // What the client formula editor is opened with; everything is borrowed.
 struct TOrviClientFormulaViewParam
 {
-    TOrviFormTemplateDesignerView *Caller = nullptr;
+    IOrviCaller *Caller = nullptr;
     TOrviLogicCapablitys Capablitys = 0;
     bool HasHorzFill = false;
     bool IsTreeDisplay = false;

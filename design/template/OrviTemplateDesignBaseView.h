@@ -13,6 +13,7 @@
 // manager view, which ignores what they say.
 
 #include "OrviBaseFormView.h"
+#include "OrviCallerIntf.h"
 #include "OrviException.h"
 
 #include <QtCore/QString>
@@ -21,8 +22,6 @@
 #include <memory>
 #include <vector>
 
-class IOrviBizClass;
-class IOrviCtrlSupport;
 class TOrviBaseTemplate;
 class TOrviSrcTemplate;
 class TOrviTableMap;
@@ -35,24 +34,9 @@ public:
     std::unique_ptr<EOrviException> Clone() const override;
 };
 
-// The designed form's components, as the client formula editor asks.
-class IOrviFormDesignerInfo
-{
-public:
-    virtual ~IOrviFormDesignerInfo() = default;
-    virtual bool SelectComponnetID(const QString &AClassName, QStringList &AIDList) = 0;
-    virtual QString GetComponentIDByName(const QString &AName) = 0;
-    virtual QString GetComponentNameByID(const QString &AID) = 0;
-    virtual void GetComponentClasses(bool IsFormList, QStringList &AClassList) = 0;
-    // True when components were added.
-    virtual bool GetComponentsFromClassName(const QString &AClassName, std::vector<IOrviCtrlSupport *> &AList,
-                                            bool &IsSingleton) = 0;
-    virtual IOrviCtrlSupport *FindComponent(const QString &AClassName, const QString &AName) = 0;
-    virtual IOrviBizClass *GetComponentBizClass(const QString &AClassName) = 0;
-};
-
 class TOrviTemplateDesignBaseView : public TOrviBaseFormView,
                                     public IOrviBizViewManager,
+                                    public IOrviCaller,
                                     public IOrviFormDesignerInfo
 {
     Q_OBJECT

@@ -96,3 +96,15 @@ TEST(ErrorView, another_exception_becomes_a_warning_layer_and_an_ignore_shows_no
     EXPECT_EQ(text, "T 错误信息:x");
     EXPECT_EQ(caption, "警告");
 }
+
+TEST(ErrorView, a_handler_run_showing_its_exception_passes_nothing_on)
+{
+    const TShown *shown = RecordErrorView();
+    bool ranOn = false;
+
+    ShowingException([] { throw EOrviException("处理出错"); });
+    ShowingException([&ranOn] { ranOn = true; });
+
+    EXPECT_EQ(shown->Hint, "处理出错");
+    EXPECT_TRUE(ranOn);
+}

@@ -62,7 +62,7 @@ TEST(TCustomScriptView, save_hands_the_text_to_the_script_functions)
 {
     TOrviClientFormula formula;
     TCustomScriptView view;
-    view.InitParam(nullptr, nullptr, nullptr, nullptr, &formula);
+    view.InitParam(nullptr, nullptr, &formula, nullptr, nullptr);
     view.InitView(formula.ScriptFuncs().Script());
     view.ScriptEdit().setPlainText("function twice(a){return a*2;}");
 

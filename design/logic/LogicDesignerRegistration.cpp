@@ -1,0 +1,54 @@
+#include "LogicDesignerRegistration.h"
+
+#include "NoParamProcedureView.h"
+#include "OrviExportProcedures.h"
+#include "OrviFlowProcedures.h"
+#include "OrviFormListProcedures.h"
+#include "OrviFormStateProcedures.h"
+#include "OrviOpenDudedododQueryPageProcedure.h"
+#include "OrviProcedureViewRegister.h"
+#include "OrviRowColProcedures.h"
+#include "OrviVoipProcedures.h"
+
+#include <mutex>
+
+namespace LogicDesignerRegistrationP {
+
+void RegisterNoParamViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviVoipLoginProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviVoipAcceptCallProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviReleaseCallProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviVoipRegistClientProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviVoipUnRegistClientProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviBreakProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviDeleteSelectRowProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviDeleteSelectColProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviInsertRowProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviInsertColProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviLockFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviLockFormListFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviNextFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviPivotTableViewProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviQuickEditProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviShowCustomFilterProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviExportCSVProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviToggleFormListMultiCheckProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviSaveFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviCheckFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviRefreshProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviOpenDudedododQueryPageProcedure, TNoParamProcedureView>();
+}
+
+} // namespace LogicDesignerRegistrationP
+
+void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
+{
+    LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
+}
+
+void RegisterLogicDesigner()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { RegisterProcedureViews(TOrviProcedureViewRegister::Instance()); });
+}

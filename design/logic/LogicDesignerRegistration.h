@@ -1,0 +1,11 @@
+#pragma once
+// The logic designer's registration step: which view configures which
+// procedure kind. The client's registration routine runs it at start-up
+// right after the logic's own step, as do the tests that open views; later
+// calls do nothing.
+
+class TOrviProcedureViewRegister;
+
+void RegisterLogicDesigner();
+// Adds every view row to ARegister.
+void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister);
