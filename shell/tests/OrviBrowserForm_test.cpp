@@ -8,6 +8,7 @@
 #include "OrviCopyData.h"
 #include "OrviDevHabit.h"
 #include "OrviLocalPages.h"
+#include "OrviMessages.h"
 #include "OrviPage.h"
 #include "OrviPageForm.h"
 #include "OrviPageApp.h"
@@ -320,6 +321,28 @@ TEST_F(OrviBrowserFormTest, a_spinning_tab_turns_refresh_into_stop_and_https_sho
     Post(1174, 2, page.Handle);
     EXPECT_EQ(Form->RefreshImage(), 3);
     EXPECT_TRUE(Form->BtnBack().isEnabled());
+}
+
+TEST_F(OrviBrowserFormTest, a_page_opened_in_the_client_scheme_keeps_it_for_the_addresses_its_server_reports)
+{
+    const struct
+    {
+        const char *Reported;
+        const char *Shown;
+    } cases[] = {
+        {"http://h:81/app/x/2", "quillgrid://h:81/app/x/2"},
+        {"HTTP://H:81/app/x/3", "quillgrid://h:81/app/x/3"},
+        {"https://h:81/app/x/4", "https://h:81/app/x/4"},
+        {"http://other/app/x/5", "other/app/x/5"},
+    };
+
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.Reported);
+        Form->Navigate("quillgrid://h:81/app/x/1", datComm);
+        ASSERT_EQ(Form->UrlBox().text(), "quillgrid://h:81/app/x/1");
+        SendCopyDataLines(Form->Handle(), orviMsg::PageUrl, Pages[0].Handle(), {item.Reported, "T"});
+        EXPECT_EQ(Form->UrlBox().text(), item.Shown);
+    }
 }
 
 TEST_F(OrviBrowserFormTest, the_down_button_navigates_to_one_server_and_lists_several)

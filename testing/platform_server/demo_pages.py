@@ -3,6 +3,8 @@ the client's own scheme, a greeting page and a missing one.
 
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
+            "销售订单 SO0002" and "销售订单 SO0003", .../2 and .../3,
+            "新建销售订单", the blank form .../app/销售订单/new,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
             .../app/callcenter/toolbar and "计划任务 每日销售汇总",
             .../app/计划任务/1);
@@ -49,6 +51,9 @@ HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></h
 {demo}</body></html>"""
 
 DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销售订单 SO0001</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/2">销售订单 SO0002</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/3">销售订单 SO0003</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/new">新建销售订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
