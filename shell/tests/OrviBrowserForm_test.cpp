@@ -642,6 +642,43 @@ TEST_F(OrviBrowserFormTest, the_active_page_is_enabled_with_the_window_and_activ
     plat::DeallocateHWnd(handle);
 }
 
+TEST_F(OrviBrowserFormTest, a_page_box_brings_its_tab_forward_and_leaves_the_window_no_input_of_its_own)
+{
+    Form->Navigate("http://h/a", datComm);
+    Form->NewPage(nullptr);
+    Form->Navigate("http://h/b", datComm);
+    ASSERT_EQ(Tabs().currentIndex(), 1);
+
+    Post(orviMsg::ModalDialog, orviMsg::PageBoxModal, Pages[0].Handle());
+
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    EXPECT_TRUE(Form->isEnabled()) << "the page keeps its input";
+    EXPECT_FALSE(Tabs().isEnabled());
+    EXPECT_FALSE(Form->UrlBox().isEnabled());
+    EXPECT_FALSE(Form->BtnBack().isEnabled());
+    Form->close();
+    EXPECT_TRUE(Form->isVisible()) << "the box is answered first";
+    EXPECT_TRUE(Got(Pages[0], 1221, 0).empty()) << "the page was asked to close";
+
+    Post(orviMsg::ModalDialog, 0, Pages[0].Handle());
+
+    EXPECT_TRUE(Tabs().isEnabled());
+    EXPECT_TRUE(Form->UrlBox().isEnabled());
+}
+
+TEST_F(OrviBrowserFormTest, a_page_ended_during_its_box_gives_the_window_its_input_back)
+{
+    Form->Navigate("http://h/a", datComm);
+    const plat::HWND ended = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
+    Post(orviMsg::ModalDialog, orviMsg::PageBoxModal, ended);
+    plat::DeallocateHWnd(ended);
+
+    Post(orviMsg::ProcessExited, 0, Pages[0].Handle());
+
+    EXPECT_TRUE(Tabs().isEnabled());
+    EXPECT_TRUE(Form->UrlBox().isEnabled());
+}
+
 TEST_F(OrviBrowserFormTest, the_active_page_colours_the_splitter_and_no_colour_keeps_it)
 {
     Form->Navigate("http://h/page", datComm);

@@ -30,6 +30,9 @@ layout "treeSpace": the unit view 客户信息 of sheet1, the master fields,
 docked at the top, and 联系人 of sheet2, the detail table, in the client
 panel); its forms 1 (C0001 华为技术, two contacts) and 2 (C0002 中兴通讯, one).
 
+On save the order's business formula "汇总金额" runs as the platform runs
+it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
+
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
 enabled, running the job of 销售订单 (the columns a daily task leaves
@@ -107,6 +110,7 @@ def prepare(server):
     once per data folder; the messages at every start, as the message
     service forgets them."""
     server.demo = True
+    biz_forms.SAVE_FORMULAS[SUM_BLOCK] = sum_amounts
     store = server.store
     with store.lock, store.connect() as db:
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
@@ -253,6 +257,30 @@ def seed_tasks(db):
          "valueList": [DAILY_SALES_TASK + ["1"]]}]}
     db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
                (1, TASKS, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
+
+
+SUM_BLOCK = "汇总金额"
+
+
+def amount(value):
+    return float(value) if value not in (None, "") else 0.0
+
+
+def sum_amounts(form, echoes, template):
+    """The order's business formula on save: its 金额合计 (f5) becomes the sum
+    of its details' 金额 (f4), stored and echoed."""
+    tables = {table.get("tableCaption"): table for table in form.get("dataTableList") or []}
+    master, details = tables.get(TEMPLATE), tables.get("订单明细")
+    if not master or not details or "f5" not in master["fieldList"] or "f4" not in details["fieldList"]:
+        return
+    column = details["fieldList"].index("f4")
+    total = sum(amount(row[column]) for row in details["valueList"])
+    for row in master["valueList"]:
+        row[master["fieldList"].index("f5")] = total
+    for echo in echoes:
+        if echo["tableCaption"] == TEMPLATE and "f5" in echo["fieldList"]:
+            for row in echo["insertRecList"] + echo["updatedRecList"]:
+                row[echo["fieldList"].index("f5")] = total
 
 
 def seed_messages(msg):
