@@ -9,9 +9,6 @@
 
 namespace {
 
-using plat::TEndSignal;
-using plat::TEndSignals;
-
 // Watches the end signals for one test and gives both back as they were.
 class TEndSignalsTest : public testing::Test
 {
@@ -23,7 +20,7 @@ protected:
     }
     void TearDown() override
     {
-        TEndSignals::Watch({});
+        plat::TEndSignals::Watch({});
         ::sigaction(SIGINT, &FInterrupt, nullptr);
         ::sigaction(SIGTERM, &FTerminate, nullptr);
     }
@@ -41,8 +38,10 @@ protected:
 
 TEST_F(TEndSignalsTest, each_signal_reaches_the_handler_on_the_event_loop_and_the_process_lives_on)
 {
-    std::vector<TEndSignal> got;
-    ASSERT_TRUE(TEndSignals::Watch([&](TEndSignal ASignal) { got.push_back(ASignal); }));
+    // As a program started in the foreground has it, whoever started the tests.
+    std::signal(SIGINT, SIG_DFL);
+    std::vector<plat::TEndSignal> got;
+    ASSERT_TRUE(plat::TEndSignals::Watch([&](plat::TEndSignal ASignal) { got.push_back(ASignal); }));
 
     ::raise(SIGINT);
     ::raise(SIGTERM);
@@ -50,21 +49,22 @@ TEST_F(TEndSignalsTest, each_signal_reaches_the_handler_on_the_event_loop_and_th
 
     EXPECT_TRUE(got.empty()) << "a handler ran inside the signal";
     ASSERT_TRUE(quilltest::WaitFor([&] { return got.size() == 3; }));
-    EXPECT_EQ(got, (std::vector{TEndSignal::Interrupt, TEndSignal::Terminate, TEndSignal::Interrupt}));
+    using enum plat::TEndSignal;
+    EXPECT_EQ(got, (std::vector{Interrupt, Terminate, Interrupt}));
 }
 
 TEST_F(TEndSignalsTest, an_interrupt_ignored_at_the_start_stays_ignored)
 {
     std::signal(SIGINT, SIG_IGN);
-    std::vector<TEndSignal> got;
+    std::vector<plat::TEndSignal> got;
 
-    ASSERT_TRUE(TEndSignals::Watch([&](TEndSignal ASignal) { got.push_back(ASignal); }));
+    ASSERT_TRUE(plat::TEndSignals::Watch([&](plat::TEndSignal ASignal) { got.push_back(ASignal); }));
     ::raise(SIGINT);
     ::raise(SIGTERM);
 
     ASSERT_TRUE(quilltest::WaitFor([&] { return !got.empty(); }));
     EXPECT_TRUE(IsIgnored(SIGINT));
-    EXPECT_EQ(got, std::vector{TEndSignal::Terminate});
+    EXPECT_EQ(got, std::vector{plat::TEndSignal::Terminate});
 }
 
 using TEndSignalsDeathTest = TEndSignalsTest;
@@ -72,10 +72,10 @@ using TEndSignalsDeathTest = TEndSignalsTest;
 TEST_F(TEndSignalsDeathTest, ending_by_a_watched_signal_ends_by_that_signal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ASSERT_TRUE(TEndSignals::Watch([](TEndSignal) {}));
+    ASSERT_TRUE(plat::TEndSignals::Watch([](plat::TEndSignal) {}));
 
-    EXPECT_EXIT(TEndSignals::EndBy(TEndSignal::Interrupt), testing::KilledBySignal(SIGINT), "");
-    EXPECT_EXIT(TEndSignals::EndBy(TEndSignal::Terminate), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT(plat::TEndSignals::EndBy(plat::TEndSignal::Interrupt), testing::KilledBySignal(SIGINT), "");
+    EXPECT_EXIT(plat::TEndSignals::EndBy(plat::TEndSignal::Terminate), testing::KilledBySignal(SIGTERM), "");
 }
 
 } // namespace
