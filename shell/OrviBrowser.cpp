@@ -8,6 +8,7 @@
 #include "OrviMainApp.h"
 #include "OrviMessages.h"
 #include "OrviPage.h"
+#include "OrviProtocol.h"
 #include "OrviThreadPool.h"
 
 #include <WindowWidget.h>
@@ -28,6 +29,19 @@ TOrviPage *PageData(const QVariant &AData)
 QString Flag(bool AValue)
 {
     return AValue ? QStringLiteral("T") : QStringLiteral("F");
+}
+
+// A page opened in the client's scheme keeps it: what its page reports
+// later (after a save, a refresh, a step back) is the http(s) address behind
+// that scheme, and the user is to see the address he opened.
+QString InPageScheme(const QString &ACurrent, const QString &AReported)
+{
+    const QString behind = TOrviProtocol::AnalyzeUrlProtocol(ACurrent, nullptr);
+    if (behind.isEmpty() || TOrviProtocol::GetProtocol(behind) != TOrviProtocol::GetProtocol(AReported)
+        || TOrviProtocol::GetDomain(behind).compare(TOrviProtocol::GetDomain(AReported), Qt::CaseInsensitive) != 0)
+        return AReported;
+    const QString rest = TOrviProtocol::IsHttpsProtocol(AReported) ? AReported : TOrviProtocol::DeleteProtocol(AReported);
+    return TOrviProtocol::Scheme.toString() + rest;
 }
 
 } // namespace OrviBrowserImpl
@@ -448,7 +462,7 @@ bool TOrviBrowser::ChangeUrl(plat::HWND AWnd, const QString &AUrl, bool AIsAddTo
     TOrviPage *page = FindPageFromWnd(AWnd);
     if (!page)
         return false;
-    const QString url = EncodePageUrl(AUrl);
+    const QString url = EncodePageUrl(InPageScheme(page->Url(), AUrl));
     if (!AIsAddToHistory)
         page->SetUrl(url);
     else if (url != page->Url())

@@ -202,6 +202,7 @@ private:
     void CloseAnswer(plat::WPARAM AAnswer, plat::HWND APage);
     void BarSize(const QStringList &ALines, plat::HWND AFrom);
     void ModalDialog(plat::WPARAM AMode, plat::HWND ADialog);
+    void SetChromeEnabled(bool AEnabled);
     void TabState(plat::HWND AFrom, int AState);
     void ShowDebug(plat::WPARAM AProcessId, const QString &AText);
     // The window's own shortcut (a virtual-key code): true when handled.

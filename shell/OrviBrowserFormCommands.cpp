@@ -314,6 +314,12 @@ void TOrviBrowserForm::CloseTab(int ATab)
 
 void TOrviBrowserForm::closeEvent(QCloseEvent *AEvent)
 {
+    // A page's box is answered first: its page would ask its question
+    // behind the box.
+    if (FShowModal != 0) {
+        AEvent->ignore();
+        return;
+    }
     const int count = FChromeTabs->count();
     bool closing = true;
     if (count > 1 && GetAppInfoReader()->GetCloseAllTab()) {

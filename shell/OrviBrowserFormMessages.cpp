@@ -135,7 +135,12 @@ void TOrviBrowserForm::DispatchMessage(plat::TMessage &AMessage)
         if (const TOrviPage *page = FBrowser->ActivePage(); page && page->Handle() == from)
             UpdateButtons();
         return;
-    case orviMsg::ProcessExited: FBrowser->Recover(from); return;
+    case orviMsg::ProcessExited:
+        FBrowser->Recover(from);
+        // A page that ended during its box leaves no window to answer it.
+        if (FShowModal != 0 && !plat::IsWindow(FShowModal))
+            ModalDialog(0, 0);
+        return;
     case orviMsg::ModalDialog: ModalDialog(AMessage.WParam, from); return;
     case orviMsg::RefreshOrder:
         if (TOrviPage *page = from ? FBrowser->FindPageFromWnd(from) : FBrowser->ActivePage()) {
@@ -299,17 +304,27 @@ void TOrviBrowserForm::BarSize(const QStringList &ALines, plat::HWND AFrom)
     UpdateMinSize();
 }
 
-// A dialog of a page process disables the window; kind 1 centres it.
+// A dialog of a page process disables the window; kind 1 centres it. Kind
+// 3 is a box inside the page: the page keeps its input (a disabled window
+// disables its pages), the window's own controls take none.
 void TOrviBrowserForm::ModalDialog(plat::WPARAM AMode, plat::HWND ADialog)
 {
     if (AMode == 0) {
         FShowModal = 0;
+        SetChromeEnabled(true);
         setEnabled(true);
         return;
     }
-    if (AMode != 1 && AMode != 2)
+    if (AMode != 1 && AMode != 2 && AMode != orviMsg::PageBoxModal)
         return;
+    // The box of a tab's page is answered on that tab.
+    if (const int tab = FBrowser->FindTab(ADialog); tab >= 0)
+        FChromeTabs->setCurrentIndex(tab);
     FShowModal = ADialog;
+    if (AMode == orviMsg::PageBoxModal) {
+        SetChromeEnabled(false);
+        return;
+    }
     if (AMode == 1) {
         plat::TRect own;
         plat::TRect dialog;
@@ -321,6 +336,12 @@ void TOrviBrowserForm::ModalDialog(plat::WPARAM AMode, plat::HWND ADialog)
         }
     }
     setEnabled(false);
+}
+
+void TOrviBrowserForm::SetChromeEnabled(bool AEnabled)
+{
+    for (QWidget *chrome : {pnlStrip, pnlTool, pnlBookmark})
+        chrome->setEnabled(AEnabled);
 }
 
 void TOrviBrowserForm::TabState(plat::HWND AFrom, int AState)

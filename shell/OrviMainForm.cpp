@@ -11,6 +11,7 @@
 #include "OrviProtocol.h"
 #include "OrviRoleForms.h"
 #include "OrviShellStart.h"
+#include "OrviTerminalEnd.h"
 #include "OrviUpdateCmdExecutor.h"
 
 #include <Folders.h>
@@ -49,6 +50,7 @@ bool CreateMainForm(const QString &ACmd)
     MainForm = std::make_unique<TOrviMainForm>(ACmd);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { MainForm.reset(); });
     if (TOrviMainApp::MainApp()) {
+        WatchTerminalEnd();
         TOrviProtocol::RegistUrlProtocol(plat::ProgramFileName(), QStringLiteral("quillgrid"));
         // What an update changed of the browser window holds from its first window on.
         TOrviUpdateCmdExecutor::Execute();

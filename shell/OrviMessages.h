@@ -100,4 +100,8 @@ enum : std::uint32_t {
     FullScreen = 1261,
 };
 
+// The wParam of ModalDialog for a box shown inside a page (a layer of its
+// page window), besides 0 (ended), 1 and 2 (a dialog window of the page).
+inline constexpr std::uint32_t PageBoxModal = 3;
+
 } // namespace orviMsg

@@ -16,6 +16,7 @@
 #include "OrviRoute.h"
 #include "OrviScriptMessageLayers.h"
 #include "OrviShellStart.h"
+#include "OrviTerminalEnd.h"
 #include "ProgramResources.h"
 #include "QRCodePainter.h"
 #include "SheetRegistration.h"
@@ -159,5 +160,6 @@ int RunQuillgrid(int argc, char **argv)
             result = QApplication::exec();
     }
     TOrviModules::Finalize();
+    EndAsInterrupted();
     return result;
 }

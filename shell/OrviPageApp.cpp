@@ -209,6 +209,16 @@ bool TOrviProxyPage::IsShowModal() const
     return !plat::IsWindowEnabled(FBrowser);
 }
 
+void TOrviProxyPage::BeginModal()
+{
+    PostToBrowser(orviMsg::ModalDialog, orviMsg::PageBoxModal);
+}
+
+void TOrviProxyPage::EndModal()
+{
+    PostToBrowser(orviMsg::ModalDialog, 0);
+}
+
 void TOrviProxyPage::BroadcastMsg(const QString &AMsg)
 {
     QueueString(FBrowser, Handle(), orviMsg::Broadcast, AMsg);

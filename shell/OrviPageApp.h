@@ -58,6 +58,11 @@ public:
     bool ExistPage(plat::HWND APage);
     // The browser window is disabled while a modal dialog runs.
     bool IsShowModal() const;
+    // A box of the page is up from BeginModal to EndModal: the browser
+    // window's own controls take no input meanwhile (1185 with wParam
+    // PageBoxModal, then 0).
+    void BeginModal();
+    void EndModal();
     void BroadcastMsg(const QString &AMsg);
     void Debug(const QString &ADebugMsg);
     virtual void ClosePage();

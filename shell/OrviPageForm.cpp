@@ -605,11 +605,13 @@ void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const
     AFrame.move(std::max(0, (width() - AFrame.width()) / 2), std::max(0, (height() - AFrame.height()) / 2));
 }
 
-// The first layer disables the page's own controls; each further one the
-// layer below it.
+// The first layer disables the page's own controls and, until the last one
+// closes, the browser window (its tabs, tool bar and address box would act
+// behind the box's back); each further one the layer below it.
 void TOrviPageForm::PushLayer(TProxyDlg &AFrame, bool AFillsPage)
 {
     if (FLayerStack.empty()) {
+        FPageApp->BeginModal();
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child != &AFrame && !child->testAttribute(Qt::WA_ForceDisabled)) {
                 child->setEnabled(false);
@@ -664,6 +666,7 @@ void TOrviPageForm::PopLayer(TProxyDlg &AFrame)
         if (control)
             control->setEnabled(true);
     FSavedEnableControls.clear();
+    FPageApp->EndModal();
 }
 
 void TOrviPageForm::EndLayer(TProxyDlg *AFrame, QWidget &AForm)

@@ -32,23 +32,31 @@
 
 namespace quilltest {
 
-// The picture of an X window dump (xwd) of 32 bits a pixel; none for another dump.
+// The picture of an X window dump (xwd) of 24 or 32 bits a pixel; none for
+// another dump.
 inline QImage XwdImage(const QByteArray &ADump)
 {
     const auto word = [&](int AIndex) { return qFromBigEndian<quint32>(ADump.constData() + 4 * AIndex); };
-    if (ADump.size() < 100 || word(11) != 32)
+    if (ADump.size() < 100 || (word(11) != 32 && word(11) != 24))
         return {};
+    const int pixelBytes = int(word(11) / 8);
     const qsizetype start = word(0) + qsizetype(word(19)) * 12;
     const int width = int(word(4));
     const int height = int(word(5));
     const qsizetype bytesPerLine = word(12);
     if (ADump.size() < start + bytesPerLine * height)
         return {};
+    // Least significant byte first (blue) unless the dump says otherwise.
+    const bool leastFirst = word(7) == 0;
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const char *pixel = ADump.constData() + start + y * bytesPerLine + 4 * x;
-            image.setPixel(x, y, word(7) == 0 ? qFromLittleEndian<quint32>(pixel) : qFromBigEndian<quint32>(pixel));
+            const auto *pixel =
+                reinterpret_cast<const uchar *>(ADump.constData() + start + y * bytesPerLine + pixelBytes * x);
+            quint32 value = 0;
+            for (int i = 0; i < pixelBytes; ++i)
+                value |= quint32(pixel[leastFirst ? i : pixelBytes - 1 - i]) << (8 * i);
+            image.setPixel(x, y, value);
         }
     return image;
 }
@@ -116,6 +124,14 @@ public:
     // The exit status of the settings script.
     int Settings() const { return FSettings; }
     qint64 ProcessId() const { return FProcess.processId(); }
+    // The signal that ended the client within 60 s; 0 when it did not end
+    // so, -1 when it still runs.
+    int EndedBySignal()
+    {
+        if (!FProcess.waitForFinished(60000))
+            return -1;
+        return FProcess.exitStatus() == QProcess::CrashExit ? FProcess.exitCode() : 0;
+    }
 
 private:
     QProcess FProcess;
@@ -231,7 +247,7 @@ protected:
     void Start(const QString &AAddress) { FClient = std::make_unique<TDemoClient>(FDisplay, FServer, AAddress); }
 
     const testpeer::TVirtualDisplay FDisplay{QSize(1600, 1000)};
-    const TPlatformServer FServer{TServerData::Demo};
+    TPlatformServer FServer{TServerData::Demo};
     std::unique_ptr<TDemoClient> FClient;
 };
 

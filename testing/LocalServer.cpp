@@ -24,6 +24,13 @@ TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : F
 
 TLocalServer::~TLocalServer()
 {
+    Stop();
+}
+
+void TLocalServer::Stop()
+{
+    if (FProcess->state() == QProcess::NotRunning)
+        return;
     FProcess->closeWriteChannel();
     if (!FProcess->waitForFinished(5000)) {
         FProcess->kill();

@@ -25,6 +25,9 @@ public:
     int Port() const { return FPort; }
     // "http://127.0.0.1:<port>" with the given scheme.
     QString BaseURL(const QString &AScheme = QStringLiteral("http")) const;
+    // Ends the peer as its end does (its input closed, else killed); the
+    // port then refuses connections.
+    void Stop();
 
 private:
     std::unique_ptr<QProcess> FProcess;

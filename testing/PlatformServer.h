@@ -58,6 +58,8 @@ public:
     }
 
     void Reset() const { Get("/_test/reset"); }
+    // The server gone, as a client meets a stopped platform.
+    void Stop() { FServer->Stop(); }
     plat::JsonPtr LastRequest() const { return Get("/_test/log"); }
     // Every request since the last reset but those of the reset and the hooks.
     QList<plat::JsonPtr> Requests() const

@@ -2,11 +2,13 @@
 
 #include "GxCustomDataGrid.h"
 #include "GxFixedCellStyle.h"
+#include "GxGridSelection.h"
 #include "GxImageRecord.h"
 #include "OrviGridHelper.h"
 #include "OrviWorkflowDefine.h"
 #include "WorkStateItemView.h"
 
+#include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
@@ -29,6 +31,20 @@ TGxGraphic StylePicture(const QWidget &AWidget, QStyle::StandardPixmap APixmap)
     return {ikPng, AWidget.style()->standardIcon(APixmap).pixmap(16, 16).toImage(), {}};
 }
 
+// The workflow grids' pictures, stretched over a card: its outline, and its
+// highlight under the pointer.
+TGxGraphic CardPicture(const QColor &AFill, const QColor &ABorder)
+{
+    QImage image(258, 147, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ABorder);
+    painter.setBrush(AFill);
+    painter.drawRoundedRect(QRectF(image.rect()).adjusted(4.5, 4.5, -4.5, -4.5), 6, 6);
+    return {ikPng, image, {}};
+}
+
 // A grid that shows data only.
 TVornDataGrid *InfoGrid(QWidget *AParent, const char *AName)
 {
@@ -42,9 +58,11 @@ TVornDataGrid *InfoGrid(QWidget *AParent, const char *AName)
     return grid;
 }
 
+// A workflow page shows cards, not cells: it has no selection to show.
 TVornDataGrid *AddGridPage(QTabWidget &APages, const char *ACaption, const char *AName)
 {
     TVornDataGrid *grid = InfoGrid(nullptr, AName);
+    grid->Selection().SetVisible(false);
     APages.addTab(grid, QString::fromUtf8(ACaption));
     return grid;
 }
@@ -79,9 +97,9 @@ TFormExtraInfoPnl::TFormExtraInfoPnl(QWidget *AOwner)
 
     const TGxGraphic accessory = StylePicture(*this, QStyle::SP_FileIcon);
     gridAttachment->AddImage(&accessory);
+    const TGxGraphic workflow = CardPicture(Qt::white, QColor(0xD0, 0xD0, 0xD0));
+    const TGxGraphic workflowHot = CardPicture(QColor(0xE8, 0xF2, 0xFF), QColor(0x5B, 0x9B, 0xD5));
     for (TVornDataGrid *grid : {gridReviewState, gridCCState}) {
-        const TGxGraphic workflow = StylePicture(*this, QStyle::SP_ArrowRight);
-        const TGxGraphic workflowHot = StylePicture(*this, QStyle::SP_ArrowForward);
         grid->AddImage(&workflow);
         grid->AddImage(&workflowHot);
     }

@@ -7,6 +7,8 @@
 #include "OrviFormatDateTime.h"
 #include "OrviWorkflowDefine.h"
 
+#include <Screen.h>
+
 #include <QtGui/QPainter>
 
 namespace OrviWorkflowRenderParts {
@@ -47,6 +49,7 @@ void DrawCard(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText)
     const QString comment = lineBreak < 0 ? QString() : AText.mid(lineBreak + 2);
     QPainter &painter = ACanvas.Painter();
     painter.save();
+    painter.setPen(plat::ToQColor(ACanvas.FontColor));
     QFont font(QStringLiteral("微软雅黑"));
     font.setPointSize(10);
     font.setBold(true);
@@ -70,12 +73,13 @@ void PrepareGrid(TGxCustomDataGrid &AGrid, int AStateCount)
     AGrid.SetRowHeights(1, GapRowHeight);
     AGrid.SetRowVisible(CardRow, true);
     AGrid.SetRowHeights(CardRow, CardHeight);
-    AGrid.OnDrawCellText = [](TGxCustomGrid *, TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord,
-                              const QString &AText, bool &ADefaultDraw) {
+    // The grid shows a text's first line; a card draws the whole text.
+    AGrid.OnDrawCellText = [](TGxCustomGrid *AGridArg, TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord,
+                              const QString &, bool &ADefaultDraw) {
         if (ACoord.y() != CardRow)
             return;
         ADefaultDraw = false;
-        DrawCard(ACanvas, ARect, AText);
+        DrawCard(ACanvas, ARect, AGridArg->GetCells(ACoord.x(), ACoord.y()).GetText());
     };
     AGrid.OnCellMouseEnter = [](TGxCustomGrid *AGridArg, std::int32_t ACol, std::int32_t ARow) {
         if (ARow == CardRow)

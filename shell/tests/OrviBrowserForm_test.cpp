@@ -8,6 +8,7 @@
 #include "OrviCopyData.h"
 #include "OrviDevHabit.h"
 #include "OrviLocalPages.h"
+#include "OrviMessages.h"
 #include "OrviPage.h"
 #include "OrviPageForm.h"
 #include "OrviPageApp.h"
@@ -322,6 +323,28 @@ TEST_F(OrviBrowserFormTest, a_spinning_tab_turns_refresh_into_stop_and_https_sho
     EXPECT_TRUE(Form->BtnBack().isEnabled());
 }
 
+TEST_F(OrviBrowserFormTest, a_page_opened_in_the_client_scheme_keeps_it_for_the_addresses_its_server_reports)
+{
+    const struct
+    {
+        const char *Reported;
+        const char *Shown;
+    } cases[] = {
+        {"http://h:81/app/x/2", "quillgrid://h:81/app/x/2"},
+        {"HTTP://H:81/app/x/3", "quillgrid://h:81/app/x/3"},
+        {"https://h:81/app/x/4", "https://h:81/app/x/4"},
+        {"http://other/app/x/5", "other/app/x/5"},
+    };
+
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.Reported);
+        Form->Navigate("quillgrid://h:81/app/x/1", datComm);
+        ASSERT_EQ(Form->UrlBox().text(), "quillgrid://h:81/app/x/1");
+        SendCopyDataLines(Form->Handle(), orviMsg::PageUrl, Pages[0].Handle(), {item.Reported, "T"});
+        EXPECT_EQ(Form->UrlBox().text(), item.Shown);
+    }
+}
+
 TEST_F(OrviBrowserFormTest, the_down_button_navigates_to_one_server_and_lists_several)
 {
     Form->NewPage(nullptr);
@@ -617,6 +640,43 @@ TEST_F(OrviBrowserFormTest, the_active_page_is_enabled_with_the_window_and_activ
     Post(1185, 0, 0);
     EXPECT_TRUE(pageWidget.isEnabled());
     plat::DeallocateHWnd(handle);
+}
+
+TEST_F(OrviBrowserFormTest, a_page_box_brings_its_tab_forward_and_leaves_the_window_no_input_of_its_own)
+{
+    Form->Navigate("http://h/a", datComm);
+    Form->NewPage(nullptr);
+    Form->Navigate("http://h/b", datComm);
+    ASSERT_EQ(Tabs().currentIndex(), 1);
+
+    Post(orviMsg::ModalDialog, orviMsg::PageBoxModal, Pages[0].Handle());
+
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    EXPECT_TRUE(Form->isEnabled()) << "the page keeps its input";
+    EXPECT_FALSE(Tabs().isEnabled());
+    EXPECT_FALSE(Form->UrlBox().isEnabled());
+    EXPECT_FALSE(Form->BtnBack().isEnabled());
+    Form->close();
+    EXPECT_TRUE(Form->isVisible()) << "the box is answered first";
+    EXPECT_TRUE(Got(Pages[0], 1221, 0).empty()) << "the page was asked to close";
+
+    Post(orviMsg::ModalDialog, 0, Pages[0].Handle());
+
+    EXPECT_TRUE(Tabs().isEnabled());
+    EXPECT_TRUE(Form->UrlBox().isEnabled());
+}
+
+TEST_F(OrviBrowserFormTest, a_page_ended_during_its_box_gives_the_window_its_input_back)
+{
+    Form->Navigate("http://h/a", datComm);
+    const plat::HWND ended = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
+    Post(orviMsg::ModalDialog, orviMsg::PageBoxModal, ended);
+    plat::DeallocateHWnd(ended);
+
+    Post(orviMsg::ProcessExited, 0, Pages[0].Handle());
+
+    EXPECT_TRUE(Tabs().isEnabled());
+    EXPECT_TRUE(Form->UrlBox().isEnabled());
 }
 
 TEST_F(OrviBrowserFormTest, the_active_page_colours_the_splitter_and_no_colour_keeps_it)

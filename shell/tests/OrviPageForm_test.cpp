@@ -1,5 +1,7 @@
 #include "OrviPageForm.h"
 
+#include "OrviMessages.h"
+
 #include "ApiView.h"
 #include "FileLog.h"
 #include "OrviAppInfoFiler.h"
@@ -320,6 +322,27 @@ TEST_F(OrviPageFormTest, closing_the_upper_of_two_layers_brings_back_the_lower_w
     EXPECT_TRUE(controlDisabledAfter);
     EXPECT_TRUE(control.isEnabled());
     EXPECT_FALSE(FPage->HasLayer());
+}
+
+TEST_F(OrviPageFormTest, the_browser_takes_no_input_from_the_first_layer_until_the_last_closes)
+{
+    QDialog lower, upper;
+    std::vector<plat::WPARAM> inUpper;
+    QTimer::singleShot(10, [&] {
+        QTimer::singleShot(10, [&] {
+            inUpper = BrowserParams(1185, 1);
+            upper.done(1);
+        });
+        FPage->ShowLayer(upper);
+        lower.done(1);
+    });
+
+    FPage->ShowLayer(lower);
+
+    EXPECT_EQ(inUpper, std::vector<plat::WPARAM>{orviMsg::PageBoxModal});
+    EXPECT_EQ(BrowserParams(1185, 2), (std::vector<plat::WPARAM>{orviMsg::PageBoxModal, 0}));
+    for (const TProxyMessage &message : BrowserGot(1185))
+        EXPECT_EQ(plat::HWND(message.Message.LParam), FPage->Handle());
 }
 
 TEST_F(OrviPageFormTest, a_bottom_aligned_layer_sits_at_the_bottom_left_of_the_page)

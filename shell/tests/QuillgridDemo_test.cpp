@@ -259,4 +259,30 @@ TEST_F(QuillgridDemo, the_home_page_links_the_application_navigation_which_opens
     EXPECT_TRUE(folders.contains("销售")) << folders.join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_lists_every_demo_order_and_a_new_one_each_opening_its_form)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+    const struct
+    {
+        const char *Path;
+        const char *Text;
+        const char *Caption;
+    } links[] = {
+        {"/app/销售订单/2", "销售订单 SO0002", "编辑:销售订单[SO0002]"},
+        {"/app/销售订单/3", "销售订单 SO0003", "编辑:销售订单[SO0003]"},
+        {"/app/销售订单/new", "新建销售订单", "新建:销售订单"},
+    };
+
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.Text);
+        const QString path = QString::fromUtf8(link.Path);
+        EXPECT_TRUE(page.contains("<a href=\"" + Address(path) + "\">" + QString::fromUtf8(link.Text) + "</a>"))
+            << page.toStdString();
+        ASSERT_EQ(HandOver(Address(path)), 0);
+        EXPECT_TRUE(Shows(client, QString::fromUtf8(link.Caption))) << Captions(client).join(", ").toStdString();
+    }
+}
+
 } // namespace QuillgridDemoTest

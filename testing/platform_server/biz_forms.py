@@ -50,7 +50,10 @@ custom template designer).
                               the form's "workflow" ({"stateList",
                               "currentStep"}). The delta answer carries the
                               form's "workflow" and "permissionList" (the
-                              form's own, else the template's)
+                              form's own, else the template's); the blocks
+                              of the template's "onSave" business formula
+                              that SAVE_FORMULAS lists run on the stored
+                              form first
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
@@ -714,6 +717,23 @@ def run_actions(form, actions):
             workflow["currentStep"] = step
 
 
+# The business formulas the server runs on save, by code block caption: a
+# block of an "onSave" business formula whose caption is listed here runs
+# on the stored form, its echoed tables and the template. The demo
+# (demo_pages.py) lists its own.
+SAVE_FORMULAS = {}
+
+
+def run_save_formulas(form, echoes, template):
+    for formula in (template or {}).get("bizFormula") or []:
+        if formula.get("triggerEvent") != "onSave":
+            continue
+        for block in formula.get("codeBlockList") or []:
+            run = SAVE_FORMULAS.get((block or {}).get("caption"))
+            if run:
+                run(form, echoes, template)
+
+
 def failing_save():
     with STATE.lock:
         if STATE.fail_save_in <= 0:
@@ -748,6 +768,7 @@ def save_form(handler, tpl, form_id, body):
         echoes = [apply_table(db, tables, table, template) for table in commit.get("dataTableList") or []]
         if isinstance(commit.get("actionList"), list):
             run_actions(form, commit["actionList"])
+        run_save_formulas(form, echoes, template)
         version += 1
         db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ? AND template = ?",
                    (version, json.dumps(form, ensure_ascii=False), form_id, tpl))

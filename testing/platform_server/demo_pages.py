@@ -3,6 +3,8 @@ the client's own scheme, a greeting page and a missing one.
 
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
+            "销售订单 SO0002" and "销售订单 SO0003", .../2 and .../3,
+            "新建销售订单", the blank form .../app/销售订单/new,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
@@ -33,6 +35,9 @@ layout "treeSpace": the unit view 客户信息 of sheet1, the master fields,
 docked at the top, and 联系人 of sheet2, the detail table, in the client
 panel); its forms 1 (C0001 华为技术, two contacts) and 2 (C0002 中兴通讯, one).
 
+On save the order's business formula "汇总金额" runs as the platform runs
+it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
+
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
 enabled, running the job of 销售订单 (the columns a daily task leaves
@@ -59,6 +64,9 @@ HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></h
 {demo}</body></html>"""
 
 DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销售订单 SO0001</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/2">销售订单 SO0002</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/3">销售订单 SO0003</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/new">新建销售订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
@@ -117,6 +125,7 @@ def prepare(server):
     once per data folder; the messages at every start, as the message
     service forgets them."""
     server.demo = True
+    biz_forms.SAVE_FORMULAS[SUM_BLOCK] = sum_amounts
     store = server.store
     with store.lock, store.connect() as db:
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
@@ -276,6 +285,30 @@ def seed_tasks(db):
          "valueList": [DAILY_SALES_TASK + ["1"]]}]}
     db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, ?, ?)",
                (1, TASKS, form["orviVersion"], json.dumps(form, ensure_ascii=False)))
+
+
+SUM_BLOCK = "汇总金额"
+
+
+def amount(value):
+    return float(value) if value not in (None, "") else 0.0
+
+
+def sum_amounts(form, echoes, template):
+    """The order's business formula on save: its 金额合计 (f5) becomes the sum
+    of its details' 金额 (f4), stored and echoed."""
+    tables = {table.get("tableCaption"): table for table in form.get("dataTableList") or []}
+    master, details = tables.get(TEMPLATE), tables.get("订单明细")
+    if not master or not details or "f5" not in master["fieldList"] or "f4" not in details["fieldList"]:
+        return
+    column = details["fieldList"].index("f4")
+    total = sum(amount(row[column]) for row in details["valueList"])
+    for row in master["valueList"]:
+        row[master["fieldList"].index("f5")] = total
+    for echo in echoes:
+        if echo["tableCaption"] == TEMPLATE and "f5" in echo["fieldList"]:
+            for row in echo["insertRecList"] + echo["updatedRecList"]:
+                row[echo["fieldList"].index("f5")] = total
 
 
 def seed_messages(msg):

@@ -1,5 +1,6 @@
 #include "OrviWorkflowRender.h"
 
+#include "FormExtraInfoPnl.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "OrviWorkflowDefine.h"
@@ -7,6 +8,9 @@
 #include <JsonNode.h>
 
 #include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 
 TEST(TOrviWorkflowRender, each_state_gets_a_card_on_its_strip)
 {
@@ -57,4 +61,49 @@ TEST(TOrviWorkflowRender, a_second_render_keeps_only_the_new_cards)
 
     EXPECT_EQ(review.ColCount(), 2);
     EXPECT_EQ(review.GetCells(1, 2).Data(), workflow.StatList().Items(0));
+}
+
+namespace {
+
+// The dark pixels of an area of a picture: text drawn there.
+int DarkPixels(const QImage &AImage, const QRect &AArea)
+{
+    int dark = 0;
+    for (int y = AArea.top(); y <= AArea.bottom(); ++y)
+        for (int x = AArea.left(); x <= AArea.right(); ++x)
+            dark += qGray(AImage.pixel(x, y)) < 100;
+    return dark;
+}
+
+} // namespace
+
+// The review page of the panel under a form, as the demo order's two states
+// show on it: each card draws both lines of its text, and the strip of cards
+// has no selection frame.
+TEST(TOrviWorkflowRender, the_review_page_draws_each_card_whole_and_no_selection)
+{
+    TOrviWorkflow workflow;
+    workflow.ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(
+        R"({"stateList":[{"step":0,"actionType":"","status":"start","operatorName":"王五",)"
+        R"("opreateDateTime":"2024-05-01 09:00:00"},)"
+        R"({"step":1,"actionType":"review","status":"agree","operatorName":"李四",)"
+        R"("opreateDateTime":"2024-05-01 10:00:00","comment":"同意"}]})")));
+    TFormExtraInfoPnl panel;
+    panel.resize(800, 200);
+    TVornDataGrid &review = *panel.gridReviewState;
+    TOrviWorkflowRender::Render(workflow, review, *panel.gridCCState);
+    panel.show();
+    QApplication::processEvents();
+
+    const QImage picture = review.viewport()->grab().toImage();
+
+    // Cards of 258 pixels from the left; row 1 is 8 pixels high, the card
+    // row follows, inset by 14: a 20-pixel title band, then the next line.
+    for (int card = 0; card < 2; ++card) {
+        SCOPED_TRACE(card);
+        const int left = 1 + 258 * card + 14;
+        EXPECT_GT(DarkPixels(picture, QRect(left, 9 + 14, 200, 20)), 0) << "no title line";
+        EXPECT_GT(DarkPixels(picture, QRect(left, 9 + 14 + 20, 200, 16)), 0) << "no second line";
+    }
+    EXPECT_EQ(DarkPixels(picture, QRect(0, 0, 520, 9)), 0) << "a selection frame on the strip";
 }

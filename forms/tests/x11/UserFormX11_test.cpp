@@ -16,6 +16,10 @@
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 
+#include <csignal>
+
+#include <unistd.h>
+
 namespace UserFormX11_test {
 
 using quilltest::WaitFor;
@@ -96,6 +100,59 @@ QRect Changed(const QImage &ABefore, const QImage &AAfter)
     return changed;
 }
 
+// The frame and title bar of the message boxes a page shows (their dialog
+// style's colour).
+constexpr QRgb kBoxFrame = qRgb(109, 173, 247);
+
+// The rectangle of the message box a page's picture shows; empty without one.
+QRect BoxRect(const QImage &AImage)
+{
+    QRect box;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x)
+            if (AImage.pixel(x, y) == kBoxFrame)
+                box |= QRect(x, y, 1, 1);
+    return box.width() > 100 && box.height() > 60 ? box : QRect();
+}
+
+// The buttons of the message box, left to right: the text runs of the band
+// above its lowest dark row, which is the default button's dark frame.
+QList<QRect> BoxButtons(const QImage &AImage)
+{
+    const QRect inner = BoxRect(AImage).adjusted(4, 4, -4, -4);
+    for (int y = inner.bottom(); y > inner.top() + 20; --y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (IsDark(AImage.pixel(x, y)))
+                return TextRuns(AImage, QRect(inner.left(), y - 18, inner.width(), 19));
+    return {};
+}
+
+// The processes whose parent is AParent, from /proc.
+QList<qint64> ChildProcesses(qint64 AParent)
+{
+    QList<qint64> children;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == AParent)
+            children.append(entry.toLongLong());
+    }
+    return children;
+}
+
+// Gone, or a zombie that no one has reaped yet.
+bool HasEnded(qint64 AProcess)
+{
+    QFile stat("/proc/" + QString::number(AProcess) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 // One table of a form JSON, its cells read by field name.
 class TFormTable
 {
@@ -134,6 +191,45 @@ protected:
         return ClickAt(CellCentre(page.Screen, ACell)) && XDoTool({"type", "--delay", "40", AText})
                && XDoTool({"key", "Return"});
     }
+
+    // The client's own shown window, the browser window.
+    TXWindow ClientWindow() const
+    {
+        for (const TXWindow &window : ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-children"})))
+            if (ProcessOf(window.Id) == FClient->ProcessId() && window.Screen.width() > 200
+                && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                return window;
+        return {};
+    }
+    // The screen position of the close button of the first tab: on the
+    // tab strip, the run of ink after the tab's caption.
+    QPoint TabCloseButton() const
+    {
+        const TXWindow browser = ClientWindow();
+        const QImage picture = XwdImage(Picture(browser.Id));
+        const QList<QRect> runs = TextRuns(picture, QRect(0, 6, picture.width() / 3, 20));
+        return runs.size() > 1 ? browser.Screen.topLeft() + runs[1].center() : QPoint();
+    }
+    // The page's message box once it shows (waited for): its buttons on
+    // the screen, left to right; none when no box came.
+    QList<QPoint> BoxButtonsShown() const
+    {
+        QList<QPoint> buttons;
+        WaitFor([&] {
+            const TXWindow page = SettledPage();
+            buttons.clear();
+            for (const QRect &button : BoxButtons(XwdImage(Picture(page.Id))))
+                buttons.append(page.Screen.topLeft() + button.center());
+            return buttons.size() >= 2;
+        }, std::chrono::seconds(30));
+        return buttons;
+    }
+    bool BoxGone() const
+    {
+        return WaitFor([&] { return BoxRect(XwdImage(Picture(SettledPage().Id))).isEmpty(); },
+                       std::chrono::seconds(30));
+    }
+    plat::JsonPtr StoredOrder() const { return FServer.Get("/app/销售订单/1"); }
 };
 
 } // namespace UserFormX11_test
@@ -214,4 +310,173 @@ TEST_F(UserFormX11, a_user_exports_the_demo_orders_details_to_a_workbook)
         EXPECT_TRUE(book.contains(QString::fromUtf8(product))) << product;
     EXPECT_FALSE(book.contains("华为")) << "the whole form went out, not the details";
     EXPECT_GE(book.count("<row "), 3);
+}
+
+namespace UserFormX11_test {
+
+// The value of AField in the rows a delta sends of ATable: "<row>=<value>".
+QStringList SentValues(const plat::JsonPtr &ADelta, const QString &ATable, const QString &AField)
+{
+    QStringList sent;
+    for (const plat::JsonPtr &table : ADelta->Get("dataTableList")->Elements()) {
+        const std::vector<plat::JsonPtr> fields = table->Get("fieldList")->Elements();
+        const auto column = std::find_if(fields.begin(), fields.end(),
+                                         [&](const plat::JsonPtr &AName) { return AName->AsString() == AField; });
+        if (table->GetString("tableCaption") != ATable || column == fields.end())
+            continue;
+        for (const char *list : {"updatedRecList", "insertRecList"})
+            for (const plat::JsonPtr &row : table->Get(list)->Elements())
+                sent << row->At(int(column - fields.begin()))->AsJson();
+    }
+    return sent;
+}
+
+} // namespace UserFormX11_test
+
+// 鼠标's 数量 typed anew and a new row typed below the others: the sheet
+// computes their 金额 and the order's 金额合计, and Ctrl+S sends what it
+// computed, which the server's own sum on save agrees with.
+TEST_F(UserFormX11, the_order_computes_its_amounts_as_the_user_types_and_saves_them)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+
+    ASSERT_TRUE(TypeInto(kSecondQuantity, "5")) << "no page window, or xdotool failed";
+    ASSERT_TRUE(TypeInto(QPoint(1, 8), "显示器") && TypeInto(QPoint(2, 8), "3") && TypeInto(QPoint(3, 8), "800"))
+        << "no page window, or xdotool failed";
+    FServer.Reset();
+    ASSERT_TRUE(XDoTool({"key", "ctrl+s"})) << "xdotool failed";
+
+    ASSERT_TRUE(Shows(kCaption)) << "the changed mark stays after Ctrl+S: " << CaptionsText();
+    QList<plat::JsonPtr> posts;
+    for (const plat::JsonPtr &request : FServer.Requests())
+        if (request->GetString("method") == "POST")
+            posts << request;
+    ASSERT_EQ(posts.size(), 1);
+    const plat::JsonPtr delta = plat::TJsonNode::Parse(posts[0]->Get("parts")->At(0)->GetString("text"));
+    ASSERT_TRUE(delta) << posts[0]->AsJson().toStdString();
+    EXPECT_EQ(SentValues(delta, "订单明细", "f4"), (QStringList{"250", "2400"}));
+    EXPECT_EQ(SentValues(delta, "销售订单", "f5"), QStringList{"3650.5"});
+    const plat::JsonPtr after = StoredOrder();
+    const TFormTable details(after, "订单明细");
+    ASSERT_EQ(details.RowCount(), 4) << after->AsJson().toStdString();
+    EXPECT_EQ(details.Value(1, "f4"), "250");
+    EXPECT_EQ(details.Value(3, "f1"), "显示器");
+    EXPECT_EQ(details.Value(3, "f4"), "2400");
+    EXPECT_EQ(TFormTable(after, "销售订单").Value(0, "f5"), "3650.5");
+}
+
+// With the server gone, Ctrl+S shows the page's error box: while it is up
+// the tab's close button does nothing; once it is answered, the button asks
+// whether to save the changes.
+TEST_F(UserFormX11, a_page_box_keeps_the_tab_from_closing_until_it_is_answered)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+    ASSERT_TRUE(TypeInto(kSecondQuantity, "5")) << "no page window, or xdotool failed";
+    ASSERT_TRUE(Shows("*" + kCaption)) << CaptionsText();
+    const QPoint close = TabCloseButton();
+    ASSERT_FALSE(close.isNull()) << "no close button on the tab strip";
+    FServer.Stop();
+
+    ASSERT_TRUE(XDoTool({"key", "ctrl+s"})) << "xdotool failed";
+    const QList<QPoint> error = BoxButtonsShown();
+    ASSERT_EQ(error.size(), 2) << "no error box with its two buttons";
+    const QByteArray withError = Picture(SettledPage().Id);
+    ASSERT_TRUE(ClickAt(close));
+
+    EXPECT_EQ(Picture(SettledPage().Id), withError) << "the close button acted behind the box";
+    EXPECT_TRUE(Shows("*" + kCaption)) << CaptionsText();
+
+    ASSERT_TRUE(ClickAt(error.back()));
+    ASSERT_TRUE(BoxGone()) << "the error box stays";
+    ASSERT_TRUE(ClickAt(close));
+
+    const QList<QPoint> question = BoxButtonsShown();
+    ASSERT_EQ(question.size(), 3) << "no question with 是, 否 and 取消";
+    ASSERT_TRUE(ClickAt(question.back()));
+    EXPECT_TRUE(BoxGone());
+    EXPECT_TRUE(Shows("*" + kCaption)) << CaptionsText();
+}
+
+// Ctrl+C in the terminal closes the client as closing its window does: the
+// changed order asks, 是 saves and 否 discards before the client ends by the
+// interrupt, 取消 keeps it running until a second Ctrl+C ends it at once;
+// SIGTERM ends it at once. Either way no process of the client is left.
+TEST_F(UserFormX11, ctrl_c_closes_the_client_as_its_window_closes_and_a_second_one_or_sigterm_ends_it)
+{
+    enum TAnswer { Yes, No, CancelThenAgain, Terminate };
+    const struct
+    {
+        const char *Name;
+        TAnswer Answer;
+        const char *Typed;
+        bool Saved;
+    } cases[] = {
+        {"是", Yes, "5", true},
+        {"否", No, "6", false},
+        {"取消, then Ctrl+C", CancelThenAgain, "7", false},
+        {"SIGTERM", Terminate, "8", false},
+    };
+
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.Name);
+        Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+        ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+        const QString stored = TFormTable(StoredOrder(), "订单明细").Value(1, "f2");
+        ASSERT_TRUE(TypeInto(kSecondQuantity, test.Typed)) << "no page window, or xdotool failed";
+        ASSERT_TRUE(Shows("*" + kCaption)) << CaptionsText();
+        const QList<qint64> children = ChildProcesses(FClient->ProcessId());
+        ASSERT_FALSE(children.isEmpty()) << "no page process";
+        const auto pid = pid_t(FClient->ProcessId());
+
+        ::kill(pid, test.Answer == Terminate ? SIGTERM : SIGINT);
+        if (test.Answer != Terminate) {
+            const QList<QPoint> question = BoxButtonsShown();
+            ASSERT_EQ(question.size(), 3) << "no question with 是, 否 and 取消";
+            ASSERT_TRUE(ClickAt(question[test.Answer == Yes ? 0 : test.Answer == No ? 1 : 2]));
+        }
+        if (test.Answer == CancelThenAgain) {
+            ASSERT_TRUE(BoxGone());
+            EXPECT_TRUE(Shows("*" + kCaption)) << "the client did not keep running: " << CaptionsText();
+            ::kill(pid, SIGINT);
+        }
+
+        EXPECT_EQ(FClient->EndedBySignal(), test.Answer == Terminate ? SIGTERM : SIGINT);
+        for (const qint64 child : children)
+            EXPECT_TRUE(WaitFor([&] { return HasEnded(child); }, std::chrono::seconds(30))) << "process " << child;
+        EXPECT_EQ(TFormTable(StoredOrder(), "订单明细").Value(1, "f2"), test.Saved ? QString(test.Typed) : stored);
+        FClient.reset();
+    }
+}
+
+// The order with a workflow shows its two states on the 流程状态 panel below
+// the sheet; an order without one shows no panel.
+TEST_F(UserFormX11, the_workflow_panel_shows_the_orders_states_and_hides_without_a_workflow)
+{
+    // Ink in the panel's band at the bottom of the page, left of the
+    // sheet's paper: the first card, then the second.
+    const auto inkOfCards = [this] {
+        const QImage page = XwdImage(Picture(SettledPage().Id));
+        const int top = page.height() - 85;
+        int first = 0;
+        int second = 0;
+        for (int y = top; y < page.height() - 25; ++y)
+            for (int x = 5; x < 500; ++x)
+                (x < 250 ? first : second) += IsDark(page.pixel(x, y));
+        return std::pair{first, second};
+    };
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+
+    const auto [started, agreed] = inkOfCards();
+
+    EXPECT_GT(started, 50) << "no card of 王五's start";
+    EXPECT_GT(agreed, 50) << "no card of 李四's agreement";
+
+    FClient.reset();
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/2");
+    ASSERT_TRUE(Shows("编辑:销售订单[SO0002]")) << CaptionsText();
+
+    EXPECT_EQ(inkOfCards().first, 0) << "a panel below the order without a workflow";
 }

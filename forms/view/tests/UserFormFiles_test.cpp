@@ -148,6 +148,9 @@ using namespace UserFormFilesTest;
 TEST_F(TUserFormFiles, a_form_file_is_indented_utf8_with_a_byte_order_mark_and_typed_values)
 {
     Open();
+    // The order computes 金额 as 数量 × 单价 and 金额合计 as their sum:
+    // 1000 + 4 × 50.125 + 1 × nothing.
+    Cell(QStringLiteral("订单明细"), 1, QStringLiteral("单价")).SetAsString(QStringLiteral("50.125"));
     Cell(QStringLiteral("订单明细"), 2, QStringLiteral("单价")).SetAsString(QString());
     const QString file = Folder + QStringLiteral("订单.OrviForm");
 

@@ -955,4 +955,49 @@ TEST_F(TUserFormViewOpenOutput, the_form_goes_among_its_attachments_only_where_t
     EXPECT_TRUE(tables.contains(QStringLiteral("附件"))) << tables.join(u',').toStdString();
 }
 
+// The order's style workbook computes each detail's 金额 as 数量 × 单价 in
+// the band's first row, copied to every row the band fills, and 金额合计 as
+// their sum; the four show one number format, and the save sends what they
+// computed.
+TEST_F(TUserFormViewServer, the_orders_amounts_follow_quantities_and_prices_as_the_sheet_computes_them)
+{
+    const QString details = QStringLiteral("订单明细");
+    const auto shown = [&](int ARecord) { return Cell(details, ARecord, QStringLiteral("金额")).AsDisplayText(); };
+    const auto total = [&] { return Cell(QStringLiteral("销售订单"), 0, QStringLiteral("金额合计")).AsDisplayText(); };
+    Open();
+    ASSERT_EQ(shown(0), "1,000.00");
+
+    Cell(details, 1, QStringLiteral("数量")).SetAsInteger(5);
+
+    EXPECT_EQ(shown(1), "250.00");
+    EXPECT_EQ(shown(2), "0.50");
+    EXPECT_EQ(total(), "1,250.50");
+
+    Cell(details, 3, QStringLiteral("商品")).SetAsString(QStringLiteral("显示器"));
+    Cell(details, 3, QStringLiteral("数量")).SetAsInteger(3);
+    Cell(details, 3, QStringLiteral("单价")).SetAsString(QStringLiteral("800"));
+
+    EXPECT_EQ(shown(3), "2,400.00");
+    EXPECT_EQ(total(), "3,650.50");
+    FServer.Reset();
+
+    ASSERT_TRUE(FView->Save());
+
+    const plat::JsonPtr post = Requests("POST").value(0);
+    ASSERT_TRUE(post);
+    const plat::JsonPtr delta = plat::TJsonNode::Parse(post->Get("parts")->Elements().front()->GetString("text"));
+    // "<table>.<field>=<value>" of each record sent.
+    QStringList sent;
+    for (const plat::JsonPtr &table : delta->Get(QStringLiteral("dataTableList"))->Elements()) {
+        const std::vector<plat::JsonPtr> fields = table->Get(QStringLiteral("fieldList"))->Elements();
+        for (const char *list : {"insertRecList", "updatedRecList"})
+            for (const plat::JsonPtr &row : table->Get(QString::fromLatin1(list))->Elements())
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    sent << table->GetString(QStringLiteral("tableCaption")) + u'.' + fields[i]->AsString() + u'='
+                                + row->At(int(i))->AsJson();
+    }
+    for (const char *value : {"订单明细.f4=250", "订单明细.f4=2400", "销售订单.f5=3650.5"})
+        EXPECT_TRUE(sent.contains(QString::fromUtf8(value))) << value << " not in\n" << sent.join(u'\n').toStdString();
+}
+
 } // namespace UserFormViewTest
