@@ -195,7 +195,7 @@ protected:
     // The client's own shown window, the browser window.
     TXWindow ClientWindow() const
     {
-        for (const TXWindow &window : ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-children"})))
+        for (const TXWindow &window : testpeer::ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-children"})))
             if (ProcessOf(window.Id) == FClient->ProcessId() && window.Screen.width() > 200
                 && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
                 return window;
