@@ -7,8 +7,6 @@
 #include "OrviTemplateFunctions.h"
 #include "OrviUserTemplate.h"
 
-#include <ranges>
-
 TOrviTableMapSaveCmd::TOrviTableMapSaveCmd(TOrviUserTemplate *ATemplate) : FTemplate(ATemplate) {}
 
 TOrviTableMapSaveCmd::~TOrviTableMapSaveCmd() = default;
@@ -40,9 +38,9 @@ void TOrviTableMapSaveCmd::Exec()
 
 void TOrviTableMapSaveCmd::Undo()
 {
-    for (const TCellLock &lock : FLocks | std::views::reverse)
-        if (lock.Grid)
-            lock.Grid->GetCells(lock.Col, lock.Row).GetStyle().SetLocked(lock.OldLocked);
+    for (auto lock = FLocks.rbegin(); lock != FLocks.rend(); ++lock)
+        if (lock->Grid)
+            lock->Grid->GetCells(lock->Col, lock->Row).GetStyle().SetLocked(lock->OldLocked);
     RestoreSpecs(false);
 }
 
