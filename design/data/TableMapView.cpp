@@ -246,7 +246,7 @@ void TTableMapView::ConnectPropertyPage()
         {cbbStartRow, &plat::TRect::Top}, {cbbEndRow, &plat::TRect::Bottom},
         {cbbStartCol, &plat::TRect::Left}, {cbbEndCol, &plat::TRect::Right}};
     for (const auto &[combo, side] : rangeCombos) {
-        const std::function<void()> edited = [this, combo, side] { RangeEdited(*combo, side); };
+        const std::function<void()> edited = [this, combo = combo, side = side] { RangeEdited(*combo, side); };
         connect(combo, &QComboBox::activated, this, guarded(edited));
         connect(combo->lineEdit(), &QLineEdit::editingFinished, this, guarded(edited));
     }

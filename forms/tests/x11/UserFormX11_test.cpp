@@ -333,16 +333,18 @@ QStringList SentValues(const plat::JsonPtr &ADelta, const QString &ATable, const
 
 } // namespace UserFormX11_test
 
-// 鼠标's 数量 typed anew and a new row typed below the others: the sheet
-// computes their 金额 and the order's 金额合计, and Ctrl+S sends what it
-// computed, which the server's own sum on save agrees with.
+// 鼠标's 数量 typed anew and a new row (LCD27, 3 at 800) typed below the
+// others: the sheet computes their 金额 and the order's 金额合计, and Ctrl+S
+// sends what it computed, which the server's own sum on save agrees with.
 TEST_F(UserFormX11, the_order_computes_its_amounts_as_the_user_types_and_saves_them)
 {
     Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
     ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
 
     ASSERT_TRUE(TypeInto(kSecondQuantity, "5")) << "no page window, or xdotool failed";
-    ASSERT_TRUE(TypeInto(QPoint(1, 8), "显示器") && TypeInto(QPoint(2, 8), "3") && TypeInto(QPoint(3, 8), "800"))
+    // The product's name in letters: xdotool types a character the keyboard
+    // map lacks by remapping a key, which a busy client can read too late.
+    ASSERT_TRUE(TypeInto(QPoint(1, 8), "LCD27") && TypeInto(QPoint(2, 8), "3") && TypeInto(QPoint(3, 8), "800"))
         << "no page window, or xdotool failed";
     FServer.Reset();
     ASSERT_TRUE(XDoTool({"key", "ctrl+s"})) << "xdotool failed";
@@ -361,7 +363,7 @@ TEST_F(UserFormX11, the_order_computes_its_amounts_as_the_user_types_and_saves_t
     const TFormTable details(after, "订单明细");
     ASSERT_EQ(details.RowCount(), 4) << after->AsJson().toStdString();
     EXPECT_EQ(details.Value(1, "f4"), "250");
-    EXPECT_EQ(details.Value(3, "f1"), "显示器");
+    EXPECT_EQ(details.Value(3, "f1"), "LCD27");
     EXPECT_EQ(details.Value(3, "f4"), "2400");
     EXPECT_EQ(TFormTable(after, "销售订单").Value(0, "f5"), "3650.5");
 }
