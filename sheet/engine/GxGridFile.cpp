@@ -579,7 +579,9 @@ void TGxGridFile::ReadCells(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
 {
     for (int i = 0; i < ASheet.Cells().Count(); ++i) {
         const auto *record = As<TGxCellRecord>(ASheet.Cells().GetItem(i));
-        if (!record)
+        // The file's own dimensions bound its cells: one outside them is damage.
+        if (!record || record->Col() < 0 || record->Col() >= AGrid.ColCount() || record->Row() < 0
+            || record->Row() >= AGrid.RowCount())
             continue;
         const bool typed = ASheet.Version() >= 0x0700;
         if (typed && record->CellType() != 0 && record->CellType() < GxCellTypeCount

@@ -363,6 +363,30 @@ TEST_F(TGxGridFileTest, a_drop_down_record_over_a_text_cell_fails_the_read_with_
     EXPECT_EQ(loaded.State(), gsNormal);
 }
 
+// A damaged file may place a cell far outside the dimensions it states: the
+// cell is left out instead of growing a row to billions of columns.
+TEST_F(TGxGridFileTest, cells_outside_the_files_dimensions_are_left_out)
+{
+    TVornDataGrid grid;
+    grid.SetRowCount(3);
+    grid.SetColCount(3);
+    grid.GetCells(1, 1).SetAsFloat(2);
+    auto model = ModelOf(grid);
+    const std::pair<int, int> outside[] = {{1'600'000'000, 1}, {1, 1'600'000'000}, {-1, 1}, {1, -1}, {3, 1}, {1, 3}};
+    for (const auto &[col, row] : outside)
+        model->Sheets()[0].AddCell(std::make_unique<TGxNumberRecord>(row, col, 0, 0, 9.0));
+    TVornDataGrid loaded;
+
+    ReadBack(loaded, SavedModel(*model));
+
+    EXPECT_EQ(loaded.ColCount(), 3);
+    EXPECT_EQ(loaded.RowCount(), 3);
+    EXPECT_EQ(loaded.GetCells(1, 1).GetAsFloat(), 2);
+    TGxCell *cell = nullptr;
+    EXPECT_FALSE(loaded.SeekCell(3, 1, cell));
+    EXPECT_FALSE(loaded.SeekCell(1, 3, cell));
+}
+
 TEST_F(TGxGridFileTest, columns_and_cells_come_back_with_their_kinds)
 {
     TVornDataGrid grid;
