@@ -1,6 +1,7 @@
 #include "OrviClientCodeBlockView.h"
 
 #include "ConditionCodeBlockView.h"
+#include "ErrorView.h"
 #include "ExpressView.h"
 #include "GraphCodeBlockView.h"
 #include "OrviClientEventHandler.h"
@@ -13,7 +14,6 @@
 #include "OrviUpdateScope.h"
 #include "SingleProcedureCodeBlockView.h"
 #include "TableMapPageControls_p.h"
-#include "ErrorView.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPlainTextEdit>

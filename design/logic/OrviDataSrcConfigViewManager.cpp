@@ -215,11 +215,6 @@ void TOrviHasDataSrcController::RebuildView()
     view.ShowView();
 }
 
-QMenu *TOrviHasDataSrcController::GetPopupMenu()
-{
-    return FDataSrcConfigView ? FDataSrcConfigView->PopupMenu() : nullptr;
-}
-
 void TOrviHasDataSrcController::Clear()
 {
     FContent.DataSrcDefineConfig().SetDataSrc(nullptr);
@@ -260,8 +255,7 @@ TOrviSelfDataController::TOrviSelfDataController(TOrviDataSrcConfigViewManager &
 bool TOrviSelfDataController::Match(const TOrviDataSrcDefine *ADataSrc) const
 {
     const auto *data = dynamic_cast<const TOrviSelfData *>(ADataSrc);
-    return data && data->ObjClassName ==
-                       static_cast<const TOrviSelfData &>(*CopyDataSrc()).ObjClassName;
+    return data && data->ObjClassName == static_cast<const TOrviSelfData &>(*CopyDataSrc()).ObjClassName;
 }
 
 // ---- controller list --------------------------------------------------------
@@ -314,7 +308,6 @@ void TOrviDataSrcConfigViewManager::InitCtrl(TOrviImageComboBox &ADataSrcCbb, QA
                                              TOrviSetDataSrcViewVisible ADataSrcViewVisibleProc)
 {
     FDataSrcCbb = &ADataSrcCbb;
-    FDataSrcExplandBtn = &ADataSrcExplandBtn;
     FDataSrcConfigParent = &ADataSrcConfigParent;
     FDataSrcTitleParent = &ADataSrcTitleParent;
     FDataSrcViewVisibleProc = std::move(ADataSrcViewVisibleProc);
@@ -325,7 +318,7 @@ void TOrviDataSrcConfigViewManager::InitCtrl(TOrviImageComboBox &ADataSrcCbb, QA
     FViewMessage->setWordWrap(true);
     FViewMessage->hide();
     FDataSrcConfigParent->layout()->addWidget(FViewMessage);
-    FConnections.push_back(QObject::connect(FDataSrcExplandBtn, &QAbstractButton::clicked, [this] {
+    FConnections.push_back(QObject::connect(&ADataSrcExplandBtn, &QAbstractButton::clicked, [this] {
         SetDataSrcViewVisible(FDataSrcConfigParent->isHidden());
     }));
     FillDataSrcCbb();

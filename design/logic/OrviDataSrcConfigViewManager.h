@@ -28,13 +28,11 @@ class IOrviBizClass;
 class IOrviDataSrcDefineConfig;
 class QAbstractButton;
 class QLabel;
-class QMenu;
 class QWidget;
 class TOrviClientDefineBaseView;
 class TOrviClientProcedure;
 class TOrviDataSrcConfigView;
 class TOrviDataSrcDefine;
-class TOrviDataSrcProcedure;
 class TOrviImageComboBox;
 class TOrviObjectField;
 class TOrviDataSrcConfigViewManager;
@@ -57,7 +55,6 @@ public:
     // Shows the source the host held when the panel opened; false when
     // this entry cannot show it.
     virtual bool UpdateViewByInitDataSrc(TOrviDataSrcDefine *ADataSrc) = 0;
-    virtual QMenu *GetPopupMenu() { return nullptr; }
     // Another entry was chosen.
     virtual void Clear() = 0;
     virtual bool CheckSave() { return true; }
@@ -98,15 +95,11 @@ public:
     void InitData() override;
     void UpdateView() override { RebuildView(); }
     bool UpdateViewByInitDataSrc(TOrviDataSrcDefine *ADataSrc) override;
-    QMenu *GetPopupMenu() override;
     void Clear() override;
     bool CheckSave() override;
     void Save() override;
     IOrviBizClass *GetDataSrcClass() override;
     bool Match(const TOrviDataSrcDefine *ADataSrc) const override;
-
-    TOrviClientProcedure &DataSrcCopyProcudre() const { return *FDataSrcCopyProcudre; }
-    TOrviDataSrcConfigView *DataSrcConfigView() const { return FDataSrcConfigView.get(); }
 
 protected:
     // The copy's source; none for a kind the client cannot make yet.
@@ -204,7 +197,6 @@ private:
     TOrviDataSrcControllerList FControllerMapList;
     TOrviDataSrcItemController *FCurDataSrcController = nullptr;
     TOrviImageComboBox *FDataSrcCbb = nullptr;
-    QAbstractButton *FDataSrcExplandBtn = nullptr;
     QWidget *FDataSrcConfigParent = nullptr;
     TOrviSetDataSrcViewVisible FDataSrcViewVisibleProc;
     // Why the chosen entry has no view; a child of the configuration area.
