@@ -32,6 +32,7 @@ TConstantDataSrcProcedureView::TConstantDataSrcProcedureView(QWidget *AOwner) : 
     layout()->addWidget(pnlTemplateFunc);
     CreateFilterPanel();
     CreateBottomPanel();
+    static_cast<QVBoxLayout *>(layout())->addStretch();
 }
 
 TConstantDataSrcProcedureView::~TConstantDataSrcProcedureView() = default;
@@ -50,11 +51,12 @@ void TConstantDataSrcProcedureView::CreateFilterPanel()
     layout->addWidget(bar);
     mmoFilter = Named<QPlainTextEdit>(*panel, "mmoFilter");
     mmoFilter->setReadOnly(true);
+    mmoFilter->setMaximumHeight(90);
     QPalette palette = mmoFilter->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     mmoFilter->setPalette(palette);
-    layout->addWidget(mmoFilter, 1);
-    static_cast<QVBoxLayout *>(this->layout())->addWidget(panel, 1);
+    layout->addWidget(mmoFilter);
+    this->layout()->addWidget(panel);
     connect(btnEditFilter, &QToolButton::clicked, this, [this] { ShowingException([this] { EditFilter(); }); });
     connect(btnClearFilter, &QToolButton::clicked, this, [this] { ClearFilter(); });
 }

@@ -90,6 +90,7 @@ void TGraphCodeBlockView::CreateDataSrcPanel(QWidget &AParent)
 {
     pnlDataSrcTitle = Named<QWidget>(AParent, "pnlDataSrcTitle");
     btnCollapse = Named<QToolButton>(*pnlDataSrcTitle, "btnCollapse");
+    btnCollapse->setArrowType(Qt::UpArrow);
     btnCollapse->setToolTip(QStringLiteral("收拢"));
     cbbDataSrc = Named<TOrviImageComboBox>(*pnlDataSrcTitle, "cbbDataSrc");
     cbbDataSrc->setMinimumWidth(130);
@@ -194,6 +195,7 @@ void TGraphCodeBlockView::SetDataSrcViewVisible(bool AVisible)
     if (pnlDataSrcView->isHidden() != AVisible)
         return;
     pnlDataSrcView->setVisible(AVisible);
+    btnCollapse->setArrowType(AVisible ? Qt::UpArrow : Qt::DownArrow);
     btnCollapse->setToolTip(AVisible ? QStringLiteral("收拢") : QStringLiteral("展开"));
 }
 
