@@ -44,16 +44,13 @@ const char *const CheckBlock = R"({"codeTemplateType":"conditionBlock","caption"
 class TCodeBlockViewTest : public TLogicDesignFixture
 {
 protected:
-    TCodeBlockViewTest()
-    {
-        Formula->ReadFromJson(Json(QStringLiteral(R"({"version":1,"codeBlockList":[%1,%2,
-            {"codeTemplateType":"singleProcedureBlock","caption":"X","procedure":{"caption":"刷新","name":"refresh"}}],
-            "eventList":[
-              {"triggerEvent":"onOpenForm","triggerObjList":null,"codeBlockList":["审核明细","saveForm","检查数量"]},
-              {"triggerEvent":"onNewForm","triggerObjList":null,"codeBlockList":["saveForm","X","saveForm"]}]})")
-                                      .arg(QString::fromUtf8(ReviewBlock), QString::fromUtf8(CheckBlock))));
-    }
+    TCodeBlockViewTest() { ReadFormulaAgain(); }
 
+    void ReadFormulaAgain()
+    {
+        CodeBlockPage.reset();
+        Formula->ReadFromJson(Json(FormulaText));
+    }
     TOrviClientCodeBlock &Block(const QString &ACaption) const
     {
         for (TOrviClientCodeBlock *block : Formula->CodeBlockList())
@@ -117,6 +114,12 @@ protected:
         return result;
     }
 
+    const QString FormulaText = QStringLiteral(R"({"version":1,"codeBlockList":[%1,%2,
+        {"codeTemplateType":"singleProcedureBlock","caption":"X","procedure":{"caption":"刷新","name":"refresh"}}],
+        "eventList":[
+          {"triggerEvent":"onOpenForm","triggerObjList":null,"codeBlockList":["审核明细","saveForm","检查数量"]},
+          {"triggerEvent":"onNewForm","triggerObjList":null,"codeBlockList":["saveForm","X","saveForm"]}]})")
+                                    .arg(QString::fromUtf8(ReviewBlock), QString::fromUtf8(CheckBlock));
     std::unique_ptr<TOrviClientCodeBlockView> CodeBlockPage;
     std::vector<TOrviClientCodeBlock *> Saved;
     int PageChanges = 0;
@@ -249,6 +252,32 @@ TEST_F(TCodeBlockViewTest, a_built_in_blocks_new_name_is_made_unique)
     ASSERT_TRUE(held);
     EXPECT_EQ(held->Caption, "保存表单11");
     EXPECT_EQ(dynamic_cast<TOrviConditionCodeBlock &>(*held).PreConidition, "1 = 1");
+}
+
+TEST_F(TCodeBlockViewTest, the_chosen_source_becomes_the_start_steps_procedure)
+{
+    const struct
+    {
+        const char *Entry;
+        const char *Kind;
+    } cases[] = {{"询问对话框", "messageDlg"}, {"新建表单", ""}, {"无", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Entry);
+        ReadFormulaAgain();
+        TOrviClientCodeBlock &block = Block(QStringLiteral("审核明细"));
+        OpenPage(block);
+        TOrviImageComboBox &box = PageControl<TOrviImageComboBox>("cbbDataSrc");
+
+        box.setCurrentIndex(box.findText(QString::fromUtf8(c.Entry)));
+        ASSERT_TRUE(SavePage());
+
+        EXPECT_GT(PageChanges, 0);
+        const TOrviExecute &start = *dynamic_cast<TOrviGraphCodeBlock &>(block).ExecuteList().Find(QStringLiteral("dataSrc1"));
+        EXPECT_EQ(start.GetExcuteProcedureName(), QString::fromUtf8(c.Kind));
+        EXPECT_EQ(start.ExecuteProcedure() ? start.ExecuteProcedure()->Caption : QString(),
+                  *c.Kind ? "数据源1" : "");
+        EXPECT_EQ(EventBlocks(QStringLiteral("onOpenForm")).first(), "审核明细");
+    }
 }
 
 TEST_F(TCodeBlockViewTest, the_collapse_button_works_only_with_a_source)
