@@ -1,7 +1,6 @@
 #include "ConditionCodeBlockView.h"
 
 #include "OrviClientCodeBlock.h"
-#include "OrviClientProcedureView.h"
 #include "OrviSystemCodeBlockList.h"
 #include "TableMapPageControls_p.h"
 
@@ -22,8 +21,6 @@ TConditionCodeBlockView::TConditionCodeBlockView(QWidget *AOwner) : TOrviClientC
     layout->addWidget(pnlProcedure, 1);
 }
 
-TConditionCodeBlockView::~TConditionCodeBlockView() = default;
-
 void TConditionCodeBlockView::InitCodeBlock(TOrviClientCodeBlock &ACodeBlock)
 {
     lblSystemPreset->setVisible(TOrviSystemCodeBlockList::IsSystem(&ACodeBlock));
@@ -41,9 +38,7 @@ void TConditionCodeBlockView::LoadView()
         return;
     }
     FCurExecute = last;
-    FCurProcedurePropertyView =
-        EmbedProcedureView(*FCurExecute->ExecuteProcedure(), *pnlProcedure, QStringLiteral("CondtionBlock"));
-    lblProcedureName->setText(u'(' + FCurProcedurePropertyView->windowTitle() + u')');
+    ShowProcedureView(*FCurExecute->ExecuteProcedure(), *pnlProcedure, *lblProcedureName, QStringLiteral("CondtionBlock"));
     mmoCondigion->setPlainText(FCurExecute->Condition);
 }
 
@@ -53,15 +48,8 @@ void TConditionCodeBlockView::EditExecuteCondition()
         EditCondition(FCurExecute->Condition, *mmoCondigion);
 }
 
-bool TConditionCodeBlockView::CheckSave()
-{
-    return TOrviClientCodeBlockView::CheckSave() && CheckProcedureView(FCurProcedurePropertyView.get());
-}
-
 TOrviClientCodeBlock &TConditionCodeBlockView::SaveCodeBlock()
 {
-    FOperateCodeBlock->Caption = edtCaption->text().trimmed();
-    if (FCurProcedurePropertyView)
-        FCurProcedurePropertyView->Save();
+    SaveCaptionAndView(*FOperateCodeBlock);
     return SaveClone(TPresetScope::ThisEvent);
 }

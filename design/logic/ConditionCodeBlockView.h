@@ -6,8 +6,6 @@
 
 #include "OrviClientCodeBlockView.h"
 
-#include <memory>
-
 class TOrviConditionCodeBlock;
 class TOrviExecute;
 
@@ -15,10 +13,8 @@ class TConditionCodeBlockView : public TOrviClientCodeBlockView
 {
 public:
     explicit TConditionCodeBlockView(QWidget *AOwner = nullptr);
-    ~TConditionCodeBlockView() override;
 
     void InitCodeBlock(TOrviClientCodeBlock &ACodeBlock) override;
-    bool CheckSave() override;
     TOrviClientCodeBlock &SaveCodeBlock() override;
 
 protected:
@@ -34,5 +30,4 @@ private:
     // The clone (FOperateBlock).
     TOrviConditionCodeBlock *FOperateCodeBlock = nullptr;
     TOrviExecute *FCurExecute = nullptr;
-    std::unique_ptr<TOrviClientProcedureView> FCurProcedurePropertyView;
 };

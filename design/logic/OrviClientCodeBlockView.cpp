@@ -6,6 +6,7 @@
 #include "GraphCodeBlockView.h"
 #include "OrviClientEventHandler.h"
 #include "OrviClientFormula.h"
+#include "OrviClientProcedureView.h"
 #include "OrviGraphCodeBlock.h"
 #include "OrviMessageLayer.h"
 #include "OrviProcedureViewRegister.h"
@@ -16,6 +17,7 @@
 #include "TableMapPageControls_p.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 
 namespace OrviClientCodeBlockViewP {
@@ -89,7 +91,7 @@ bool TOrviClientCodeBlockView::CheckSave()
     else if (HasOtherCaption(TOrviSystemCodeBlockList::SystemCodeBlockList(), FSrcBlock, caption))
         message = QStringLiteral("操作名称[%1]为系统操作,请检查!").arg(caption);
     if (message.isEmpty())
-        return true;
+        return CheckProcedureView(FCurProcedurePropertyView.get());
     edtCaption->setFocus();
     ShowHintMsg(message, QStringLiteral("提示"));
     return false;
@@ -144,6 +146,20 @@ void TOrviClientCodeBlockView::EditCondition(QString &ACondition, QPlainTextEdit
 bool TOrviClientCodeBlockView::CheckProcedureView(TOrviClientProcedureView *AView)
 {
     return !AView || !AView->Changed() || AView->CheckSave();
+}
+
+void TOrviClientCodeBlockView::ShowProcedureView(TOrviClientProcedure &AProcedure, QWidget &AHost, QLabel &ALabel,
+                                                 const QString &ACmd)
+{
+    FCurProcedurePropertyView = EmbedProcedureView(AProcedure, AHost, ACmd);
+    ALabel.setText(u'(' + FCurProcedurePropertyView->windowTitle() + u')');
+}
+
+void TOrviClientCodeBlockView::SaveCaptionAndView(TOrviClientCodeBlock &ABlock)
+{
+    ABlock.Caption = edtCaption->text().trimmed();
+    if (FCurProcedurePropertyView)
+        FCurProcedurePropertyView->Save();
 }
 
 void TOrviClientCodeBlockView::NotifyCodeBlockSaved(TOrviClientCodeBlock &ABlock)

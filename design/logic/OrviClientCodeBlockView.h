@@ -40,6 +40,7 @@ public:
     virtual void InitCodeBlock(TOrviClientCodeBlock &ACodeBlock) = 0;
     // The name check: not empty, no other block's caption, no built-in
     // block's caption; shows why (caption "提示") and focuses the name.
+    // Then the check of the page's one procedure view, when it reports edits.
     bool CheckSave() override;
     // Loads the page from its block inside the update bracket, then shows it.
     void ShowView() override;
@@ -76,6 +77,11 @@ protected:
                        const std::function<void(TExpressView &)> &APrepare = {});
     // The view's own check, for a view that reports edits.
     static bool CheckProcedureView(TOrviClientProcedureView *AView);
+    // The page's one procedure view (single and condition pages), shown in
+    // AHost with its caption in brackets on ALabel.
+    void ShowProcedureView(TOrviClientProcedure &AProcedure, QWidget &AHost, QLabel &ALabel, const QString &ACmd);
+    // ABlock takes the trimmed name, the page's one procedure view saves.
+    void SaveCaptionAndView(TOrviClientCodeBlock &ABlock);
     // Clones ACodeBlock into FOwnedClone and remembers ACodeBlock.
     TOrviClientCodeBlock &CloneCodeBlock(TOrviClientCodeBlock &ACodeBlock);
     // Saves the edited clone for FSrcBlock (see the file comment); a
@@ -91,6 +97,7 @@ protected:
     // hands it to the formula.
     TOrviClientCodeBlock *FOperateBlock = nullptr;
     std::unique_ptr<TOrviClientCodeBlock> FOwnedClone;
+    std::unique_ptr<TOrviClientProcedureView> FCurProcedurePropertyView;
 
 private:
     // Made on first use, a child of the page.

@@ -1,6 +1,5 @@
 #include "SingleProcedureCodeBlockView.h"
 
-#include "OrviClientProcedureView.h"
 #include "OrviSingleProcedureCodeBlock.h"
 #include "OrviUpdateScope.h"
 #include "TableMapPageControls_p.h"
@@ -17,8 +16,6 @@ TSingleProcedureCodeBlockView::TSingleProcedureCodeBlockView(QWidget *AOwner) : 
     layout->addWidget(pnlProcedure, 1);
 }
 
-TSingleProcedureCodeBlockView::~TSingleProcedureCodeBlockView() = default;
-
 void TSingleProcedureCodeBlockView::InitCodeBlock(TOrviClientCodeBlock &ACodeBlock)
 {
     const TOrviUpdateScope update(UpdateCtrl());
@@ -32,20 +29,12 @@ void TSingleProcedureCodeBlockView::LoadView()
     FCurProcedure = FCodeBlock->GetExecuteProcedure();
     if (!FCurProcedure)
         return;
-    FCurProcedurePropertyView = EmbedProcedureView(*FCurProcedure, *pnlProcedure, QStringLiteral("SingeBlock"));
-    lblProcedureName->setText(u'(' + FCurProcedurePropertyView->windowTitle() + u')');
-}
-
-bool TSingleProcedureCodeBlockView::CheckSave()
-{
-    return TOrviClientCodeBlockView::CheckSave() && CheckProcedureView(FCurProcedurePropertyView.get());
+    ShowProcedureView(*FCurProcedure, *pnlProcedure, *lblProcedureName, QStringLiteral("SingeBlock"));
 }
 
 TOrviClientCodeBlock &TSingleProcedureCodeBlockView::SaveCodeBlock()
 {
-    FCodeBlock->Caption = edtCaption->text().trimmed();
-    if (FCurProcedurePropertyView)
-        FCurProcedurePropertyView->Save();
+    SaveCaptionAndView(*FCodeBlock);
     NotifyCodeBlockSaved(*FCodeBlock);
     return *FCodeBlock;
 }

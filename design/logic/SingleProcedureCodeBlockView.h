@@ -5,18 +5,14 @@
 
 #include "OrviClientCodeBlockView.h"
 
-#include <memory>
-
 class TOrviSingleProcedureCodeBlock;
 
 class TSingleProcedureCodeBlockView : public TOrviClientCodeBlockView
 {
 public:
     explicit TSingleProcedureCodeBlockView(QWidget *AOwner = nullptr);
-    ~TSingleProcedureCodeBlockView() override;
 
     void InitCodeBlock(TOrviClientCodeBlock &ACodeBlock) override;
-    bool CheckSave() override;
     TOrviClientCodeBlock &SaveCodeBlock() override;
 
 protected:
@@ -27,5 +23,4 @@ private:
     QWidget *pnlProcedure;
     TOrviSingleProcedureCodeBlock *FCodeBlock = nullptr;
     TOrviClientProcedure *FCurProcedure = nullptr;
-    std::unique_ptr<TOrviClientProcedureView> FCurProcedurePropertyView;
 };
