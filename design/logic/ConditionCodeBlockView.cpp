@@ -30,7 +30,8 @@ void TConditionCodeBlockView::InitCodeBlock(TOrviClientCodeBlock &ACodeBlock)
 void TConditionCodeBlockView::LoadView()
 {
     edtCaption->setText(FOperateCodeBlock->Caption);
-    TOrviExecute *last = FOperateCodeBlock->ExecuteList().Count() > 0 ? FOperateCodeBlock->ExecuteList().Last() : nullptr;
+    TOrviExecute *last =
+        FOperateCodeBlock->ExecuteList().Count() > 0 ? FOperateCodeBlock->ExecuteList().Last() : nullptr;
     if (!last || !last->ExecuteProcedure()) {
         pnlProcedure->layout()->addWidget(TableMapPageControls::Captioned<QLabel>(
             *pnlProcedure, "lblProcedureLost", QStringLiteral("警告: 处理莫名丢失了，请删除并重新定义!")));
@@ -38,7 +39,8 @@ void TConditionCodeBlockView::LoadView()
         return;
     }
     FCurExecute = last;
-    ShowProcedureView(*FCurExecute->ExecuteProcedure(), *pnlProcedure, *lblProcedureName, QStringLiteral("CondtionBlock"));
+    ShowProcedureView(*FCurExecute->ExecuteProcedure(), *pnlProcedure, *lblProcedureName,
+                      QStringLiteral("CondtionBlock"));
     mmoCondigion->setPlainText(FCurExecute->Condition);
 }
 

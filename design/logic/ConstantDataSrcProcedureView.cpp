@@ -18,17 +18,13 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Label;
-using TableMapPageControls::Named;
-
 TConstantDataSrcProcedureView::TConstantDataSrcProcedureView(QWidget *AOwner) : TOrviDataSrcConfigView(AOwner)
 {
     setWindowTitle(QStringLiteral("固定值数据源操作"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    pnlName->layout()->addWidget(Label(*pnlName, QStringLiteral("本表单数据源")));
-    pnlTemplateFunc = Named<QWidget>(*this, "pnlTemplateFunc");
+    pnlName->layout()->addWidget(TableMapPageControls::Label(*pnlName, QStringLiteral("本表单数据源")));
+    pnlTemplateFunc = TableMapPageControls::Named<QWidget>(*this, "pnlTemplateFunc");
     layout()->addWidget(pnlTemplateFunc);
     CreateFilterPanel();
     CreateBottomPanel();
@@ -39,17 +35,17 @@ TConstantDataSrcProcedureView::~TConstantDataSrcProcedureView() = default;
 
 void TConstantDataSrcProcedureView::CreateFilterPanel()
 {
-    QWidget *panel = Named<QWidget>(*this, "pnlFilter");
+    QWidget *panel = TableMapPageControls::Named<QWidget>(*this, "pnlFilter");
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = Named<QToolBar>(*panel, "tbrFilter");
-    bar->addWidget(Label(*bar, QStringLiteral("过滤条件： ")));
-    btnEditFilter = Captioned<QToolButton>(*bar, "btnEditFilter", QStringLiteral("编辑"));
+    auto *bar = TableMapPageControls::Named<QToolBar>(*panel, "tbrFilter");
+    bar->addWidget(TableMapPageControls::Label(*bar, QStringLiteral("过滤条件： ")));
+    btnEditFilter = TableMapPageControls::Captioned<QToolButton>(*bar, "btnEditFilter", QStringLiteral("编辑"));
     bar->addWidget(btnEditFilter);
-    btnClearFilter = Captioned<QToolButton>(*bar, "btnClearFilter", QStringLiteral("清空"));
+    btnClearFilter = TableMapPageControls::Captioned<QToolButton>(*bar, "btnClearFilter", QStringLiteral("清空"));
     bar->addWidget(btnClearFilter);
     layout->addWidget(bar);
-    mmoFilter = Named<QPlainTextEdit>(*panel, "mmoFilter");
+    mmoFilter = TableMapPageControls::Named<QPlainTextEdit>(*panel, "mmoFilter");
     mmoFilter->setReadOnly(true);
     mmoFilter->setMaximumHeight(90);
     QPalette palette = mmoFilter->palette();
@@ -63,13 +59,14 @@ void TConstantDataSrcProcedureView::CreateFilterPanel()
 
 void TConstantDataSrcProcedureView::CreateBottomPanel()
 {
-    chkShowDlg = Captioned<QCheckBox>(*this, "chkShowDlg", QStringLiteral("显示对话框"));
-    chkMultiSelect = Captioned<QCheckBox>(*this, "chkMultiSelect", QStringLiteral("可多选"));
+    chkShowDlg = TableMapPageControls::Captioned<QCheckBox>(*this, "chkShowDlg", QStringLiteral("显示对话框"));
+    chkMultiSelect = TableMapPageControls::Captioned<QCheckBox>(*this, "chkMultiSelect", QStringLiteral("可多选"));
     chkMultiSelect->setChecked(true);
-    chkComposeMultiRecAsOne =
-        Captioned<QCheckBox>(*this, "chkComposeMultiRecAsOne", QStringLiteral("多选时合成记录为一条"));
+    chkComposeMultiRecAsOne = TableMapPageControls::Captioned<QCheckBox>(*this, "chkComposeMultiRecAsOne",
+                                                                         QStringLiteral("多选时合成记录为一条"));
     chkComposeMultiRecAsOne->hide();
-    chkIncludeHideRow = Captioned<QCheckBox>(*this, "chkIncludeHideRow", QStringLiteral("包含被隐藏的行"));
+    chkIncludeHideRow =
+        TableMapPageControls::Captioned<QCheckBox>(*this, "chkIncludeHideRow", QStringLiteral("包含被隐藏的行"));
     chkIncludeHideRow->setChecked(true);
     chkIncludeHideRow->hide();
     pnlBottom = TableMapPageControls::Row(*this, "pnlBottom",
@@ -83,7 +80,8 @@ void TConstantDataSrcProcedureView::CreateBottomPanel()
         FOperateProcedure->DataSrcDefine().SetIsComposeMultiRecAsOne(AChecked);
         DoChanged();
     });
-    connect(chkIncludeHideRow, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+    connect(chkIncludeHideRow, &QCheckBox::toggled, this,
+            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
 void TConstantDataSrcProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
@@ -175,8 +173,7 @@ void TConstantDataSrcProcedureView::MultiSelectClick()
 
 void TConstantDataSrcProcedureView::EditFilter()
 {
-    if (!FDataSrcClass ||
-        !TOrviExpressViewBuilder::BuildExpressView(this, GetBizPageService(), false, FExpressView))
+    if (!FDataSrcClass || !TOrviExpressViewBuilder::BuildExpressView(this, GetBizPageService(), false, FExpressView))
         return;
     if (dynamic_cast<TOrviCliboardSrcProcedure *>(FOperateProcedure))
         FExpressView->UpdateSelectData(*FDataSrcClass, QStringLiteral("剪贴板数据源"));

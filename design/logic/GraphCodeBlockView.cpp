@@ -20,8 +20,6 @@
 
 #include <algorithm>
 
-using TableMapPageControls::Named;
-
 // ---- data source of the start step ----------------------------------------
 
 TOrviDataSrcDefine *TOrviBizDataSrcDefineProxy::GetDataSrc() const
@@ -55,7 +53,7 @@ TGraphCodeBlockView::TGraphCodeBlockView(QWidget *AOwner) : TOrviClientCodeBlock
     layout->addWidget(CreateNameRow({lblSystemPreset}));
     layout->addWidget(CreateConditionRow("pnlBlockCondition", "mmoBlockCondition", mmoBlockCondition,
                                          "btnEditBlockCondition", [this] { EditBlockCondition(); }));
-    auto *scroll = Named<QScrollArea>(*this, "sbContent");
+    auto *scroll = TableMapPageControls::Named<QScrollArea>(*this, "sbContent");
     scroll->setWidgetResizable(true);
     sbContent = scroll;
     auto *content = new QWidget(scroll);
@@ -63,10 +61,10 @@ TGraphCodeBlockView::TGraphCodeBlockView(QWidget *AOwner) : TOrviClientCodeBlock
     contentLayout->setContentsMargins(0, 0, 0, 0);
     CreateDataSrcPanel(*content);
     contentLayout->addWidget(pnlDataSrcTitle);
-    auto *splitter = Named<QSplitter>(*content, "spDataSrc");
+    auto *splitter = TableMapPageControls::Named<QSplitter>(*content, "spDataSrc");
     splitter->setOrientation(Qt::Vertical);
     splitter->addWidget(pnlDataSrcView);
-    pgcExecute = Named<QTabWidget>(*splitter, "pgcExecute");
+    pgcExecute = TableMapPageControls::Named<QTabWidget>(*splitter, "pgcExecute");
     splitter->addWidget(pgcExecute);
     contentLayout->addWidget(splitter, 1);
     scroll->setWidget(content);
@@ -74,7 +72,7 @@ TGraphCodeBlockView::TGraphCodeBlockView(QWidget *AOwner) : TOrviClientCodeBlock
     pnlExecuteCondition = CreateConditionRow("pnlExecuteCondition", "mmoExecuteConidtion", mmoExecuteConidtion,
                                              "btnEditExecuteCondition", [this] { EditExecuteCondition(); });
     pnlExecuteCondition->hide();
-    tmrShow = Named<QTimer>(*this, "tmrShow");
+    tmrShow = TableMapPageControls::Named<QTimer>(*this, "tmrShow");
     tmrShow->setSingleShot(true);
     tmrShow->setInterval(200);
     connect(tmrShow, &QTimer::timeout, this, [this] { ShowTimerTick(); });
@@ -88,11 +86,11 @@ TGraphCodeBlockView::~TGraphCodeBlockView() = default;
 
 void TGraphCodeBlockView::CreateDataSrcPanel(QWidget &AParent)
 {
-    pnlDataSrcTitle = Named<QWidget>(AParent, "pnlDataSrcTitle");
-    btnCollapse = Named<QToolButton>(*pnlDataSrcTitle, "btnCollapse");
+    pnlDataSrcTitle = TableMapPageControls::Named<QWidget>(AParent, "pnlDataSrcTitle");
+    btnCollapse = TableMapPageControls::Named<QToolButton>(*pnlDataSrcTitle, "btnCollapse");
     btnCollapse->setArrowType(Qt::UpArrow);
     btnCollapse->setToolTip(QStringLiteral("收拢"));
-    cbbDataSrc = Named<TOrviImageComboBox>(*pnlDataSrcTitle, "cbbDataSrc");
+    cbbDataSrc = TableMapPageControls::Named<TOrviImageComboBox>(*pnlDataSrcTitle, "cbbDataSrc");
     cbbDataSrc->setMinimumWidth(130);
     auto *title = new QHBoxLayout(pnlDataSrcTitle);
     title->setContentsMargins(0, 0, 0, 0);
@@ -100,7 +98,7 @@ void TGraphCodeBlockView::CreateDataSrcPanel(QWidget &AParent)
     title->addWidget(btnCollapse);
     title->addWidget(cbbDataSrc);
     title->addStretch();
-    pnlDataSrcView = Named<QWidget>(AParent, "pnlDataSrcView");
+    pnlDataSrcView = TableMapPageControls::Named<QWidget>(AParent, "pnlDataSrcView");
 }
 
 void TGraphCodeBlockView::InitCodeBlock(TOrviClientCodeBlock &ACodeBlock)
@@ -174,7 +172,8 @@ void TGraphCodeBlockView::OpenTab(int AIndex)
 
 void TGraphCodeBlockView::UpdateDataSrcToExpressView(TExpressView &AView)
 {
-    if (IOrviBizClass *dataSrcClass = FDataSrcConfigViewController ? FDataSrcConfigViewController->GetDataSrcClass() : nullptr)
+    if (IOrviBizClass *dataSrcClass =
+            FDataSrcConfigViewController ? FDataSrcConfigViewController->GetDataSrcClass() : nullptr)
         AView.UpdateSelectData(*dataSrcClass, QStringLiteral("数据源1"));
 }
 
@@ -230,7 +229,8 @@ bool TGraphCodeBlockView::CheckSave()
 {
     if (!TOrviClientCodeBlockView::CheckSave())
         return false;
-    return std::all_of(FTabs.begin(), FTabs.end(), [](const TExecuteTab &ATab) { return CheckProcedureView(ATab.View.get()); });
+    return std::all_of(FTabs.begin(), FTabs.end(),
+                       [](const TExecuteTab &ATab) { return CheckProcedureView(ATab.View.get()); });
 }
 
 TOrviClientCodeBlock &TGraphCodeBlockView::SaveCodeBlock()

@@ -25,7 +25,7 @@
 namespace MessageDlgDefineViewP {
 
 // The caption of each button code, in code order.
-constexpr const char16_t *BtnCaptions[] = {u"是", u"否",   u"确定", u"取消", u"终止", u"重试",
+constexpr const char16_t *BtnCaptions[] = {u"是",   u"否",   u"确定", u"取消", u"终止", u"重试",
                                            u"忽略", u"全部", u"全否", u"全是", u"帮助", u"关闭"};
 constexpr int ButtonCount = int(std::size(BtnCaptions));
 
@@ -243,7 +243,8 @@ IOrviBizClass *TMessageDlgDefineView::GetDataSrcClass()
 {
     if (!FTableMap) {
         FTableMap = std::make_unique<TOrviTempTableMap>();
-        TOrviSystemTemplate::AddDataField(FTableMap.get(), QStringLiteral("返回值"), lftInteger, QStringLiteral("返回值"));
+        TOrviSystemTemplate::AddDataField(FTableMap.get(), QStringLiteral("返回值"), lftInteger,
+                                          QStringLiteral("返回值"));
     }
     return FTableMap.get();
 }

@@ -50,7 +50,8 @@ TOrviClientCodeBlockView::~TOrviClientCodeBlockView() = default;
 
 QWidget *TOrviClientCodeBlockView::CreateNameRow(std::initializer_list<QWidget *> AExtras)
 {
-    QWidget *row = TableMapPageControls::Row(*this, "pnlName", {TableMapPageControls::Label(*this, QStringLiteral("名称")), edtCaption});
+    QWidget *row = TableMapPageControls::Row(*this, "pnlName",
+                                             {TableMapPageControls::Label(*this, QStringLiteral("名称")), edtCaption});
     for (QWidget *extra : AExtras) {
         extra->setParent(row);
         static_cast<QBoxLayout *>(row->layout())->insertWidget(row->layout()->count() - 1, extra);
@@ -72,7 +73,8 @@ QWidget *TOrviClientCodeBlockView::CreateConditionRow(const char *AName, const c
     AMemo->setReadOnly(true);
     AMemo->setMaximumHeight(48);
     auto *button = TableMapPageControls::Captioned<QToolButton>(*this, AButtonName, QStringLiteral("..."));
-    QWidget *row = TableMapPageControls::Row(*this, AName, {TableMapPageControls::Label(*this, QStringLiteral("执行条件")), AMemo, button});
+    QWidget *row = TableMapPageControls::Row(
+        *this, AName, {TableMapPageControls::Label(*this, QStringLiteral("执行条件")), AMemo, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(AMemo, 1);
     const auto edit = [AEdit] { ShowingException(AEdit); };
     connect(button, &QToolButton::clicked, this, edit);
@@ -112,11 +114,12 @@ QObject *TOrviClientCodeBlockView::Save()
     return nullptr;
 }
 
-std::unique_ptr<TOrviClientProcedureView> TOrviClientCodeBlockView::EmbedProcedureView(
-    TOrviClientProcedure &AProcedure, QWidget &AHost, const QString &ACmd,
-    std::function<void(TExpressView &)> AUpdateDataSrc)
+std::unique_ptr<TOrviClientProcedureView>
+TOrviClientCodeBlockView::EmbedProcedureView(TOrviClientProcedure &AProcedure, QWidget &AHost, const QString &ACmd,
+                                             std::function<void(TExpressView &)> AUpdateDataSrc)
 {
-    std::unique_ptr<TOrviClientProcedureView> view = TOrviProcedureViewRegister::CreateProcedureView(AProcedure, &AHost);
+    std::unique_ptr<TOrviClientProcedureView> view =
+        TOrviProcedureViewRegister::CreateProcedureView(AProcedure, &AHost);
     view->InitCmd(ACmd);
     view->InitParamByView(*this);
     view->OnNotifyChanged = [this](QObject *) { DoChanged(); };

@@ -67,9 +67,9 @@ protected:
     // The view of AProcedure in AHost, hosted as the pages host: ACmd, this
     // page's context, its edits marking this page changed, AUpdateDataSrc
     // offering its editors the data before this step.
-    std::unique_ptr<TOrviClientProcedureView> EmbedProcedureView(
-        TOrviClientProcedure &AProcedure, QWidget &AHost, const QString &ACmd,
-        std::function<void(TExpressView &)> AUpdateDataSrc = {});
+    std::unique_ptr<TOrviClientProcedureView>
+    EmbedProcedureView(TOrviClientProcedure &AProcedure, QWidget &AHost, const QString &ACmd,
+                       std::function<void(TExpressView &)> AUpdateDataSrc = {});
     // ACondition in the page's expression editor, APrepare run on the
     // editor first; confirmed, ACondition and AMemo take the trimmed result
     // and the page is changed.
@@ -87,7 +87,11 @@ protected:
     // Saves the edited clone for FSrcBlock (see the file comment); a
     // built-in block is replaced in every event, or in this page's only.
     // A clone handed to the formula is the page's block from then on.
-    enum class TPresetScope { AllEvents, ThisEvent };
+    enum class TPresetScope
+    {
+        AllEvents,
+        ThisEvent
+    };
     TOrviClientCodeBlock &SaveClone(TPresetScope AScope);
     void NotifyCodeBlockSaved(TOrviClientCodeBlock &ABlock);
 

@@ -25,7 +25,12 @@
 namespace OrviDataSrcConfigViewManagerP {
 
 // Which host events offer an entry.
-enum class TOfferedIn { AnyEvent, ClipboardEvent, DeviceEvent };
+enum class TOfferedIn
+{
+    AnyEvent,
+    ClipboardEvent,
+    DeviceEvent
+};
 
 struct TKindEntry
 {
@@ -269,8 +274,7 @@ void TOrviDataSrcControllerList::AddController(int AIndex, std::unique_ptr<TOrvi
 
 TOrviDataSrcItemController *TOrviDataSrcControllerList::GetController(int AIndex) const
 {
-    return AIndex >= 0 && std::size_t(AIndex) < FControllers.size() ? FControllers[std::size_t(AIndex)].get()
-                                                                       : nullptr;
+    return AIndex >= 0 && std::size_t(AIndex) < FControllers.size() ? FControllers[std::size_t(AIndex)].get() : nullptr;
 }
 
 TOrviDataSrcItemController *TOrviDataSrcControllerList::FindDataSrcController(const TOrviDataSrcDefine *ADataSrc) const
@@ -318,9 +322,8 @@ void TOrviDataSrcConfigViewManager::InitCtrl(TOrviImageComboBox &ADataSrcCbb, QA
     FViewMessage->setWordWrap(true);
     FViewMessage->hide();
     FDataSrcConfigParent->layout()->addWidget(FViewMessage);
-    FConnections.push_back(QObject::connect(&ADataSrcExplandBtn, &QAbstractButton::clicked, [this] {
-        SetDataSrcViewVisible(FDataSrcConfigParent->isHidden());
-    }));
+    FConnections.push_back(QObject::connect(&ADataSrcExplandBtn, &QAbstractButton::clicked,
+                                            [this] { SetDataSrcViewVisible(FDataSrcConfigParent->isHidden()); }));
     FillDataSrcCbb();
     FConnections.push_back(QObject::connect(FDataSrcCbb, &QComboBox::currentIndexChanged,
                                             [this](int AIndex) { DataSrcCbbChange(AIndex); }));
@@ -394,8 +397,9 @@ void TOrviDataSrcConfigViewManager::InitView()
 void TOrviDataSrcConfigViewManager::RemoveUnofferedDataSrc(const TOrviDataSrcDefine &ADataSrc)
 {
     if (dynamic_cast<const TOrviClipboardData *>(&ADataSrc)) {
-        ShowHintMsg(QStringLiteral("当前事件不是剪贴板事件，但当前数据源为剪贴板数据源，系统将清空数据源，请重新选择数据源!"),
-                    QStringLiteral("提示"));
+        ShowHintMsg(
+            QStringLiteral("当前事件不是剪贴板事件，但当前数据源为剪贴板数据源，系统将清空数据源，请重新选择数据源!"),
+            QStringLiteral("提示"));
     } else if (const auto *self = dynamic_cast<const TOrviSelfData *>(&ADataSrc)) {
         ShowHintMsgFmt(QStringLiteral("本表单数据源[%1](内部ID[%2])未找到，系统将清空数据源，请重新选择数据源!"),
                        QStringLiteral("提示"), self->ObjClassPath, self->ObjClassName);

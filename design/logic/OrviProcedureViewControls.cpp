@@ -26,8 +26,8 @@ void MarkChangedOnEdit(TParamProcedureView &AView, QLineEdit &AEdit)
 QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName)
 {
     AName = TableMapPageControls::Named<QLineEdit>(AView, "edtName");
-    QWidget *panel =
-        TableMapPageControls::Row(AView, "pnlName", {TableMapPageControls::Label(AView, QStringLiteral("名称")), AName});
+    QWidget *panel = TableMapPageControls::Row(AView, "pnlName",
+                                               {TableMapPageControls::Label(AView, QStringLiteral("名称")), AName});
     panel->hide();
     AView.layout()->addWidget(panel);
     MarkChangedOnEdit(AView, *AName);
@@ -38,7 +38,8 @@ QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, 
                              const char *AButtonName)
 {
     const TableMapPageControls::TButtonEdit edit = TableMapPageControls::ButtonEdit(AView, AEditName, AButtonName);
-    QWidget *row = TableMapPageControls::Row(AView, "", {TableMapPageControls::Label(AView, ALabel), edit.Edit, edit.Button});
+    QWidget *row =
+        TableMapPageControls::Row(AView, "", {TableMapPageControls::Label(AView, ALabel), edit.Edit, edit.Button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(edit.Edit, 1);
     AView.layout()->addWidget(row);
     MarkChangedOnEdit(AView, *edit.Edit);

@@ -26,9 +26,8 @@ TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TParamProcedureV
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("标题"), "edtViewCaption", "btnViewCaption");
     cbbPromptType = Named<QComboBox>(*this, "cbbPromptType");
     cbbPromptType->addItems({QStringLiteral("提示"), QStringLiteral("警告"), QStringLiteral("错误")});
-    layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlPromptType", {TableMapPageControls::Label(*this, QStringLiteral("类型")),
-                                                           cbbPromptType}));
+    layout()->addWidget(TableMapPageControls::Row(
+        *this, "pnlPromptType", {TableMapPageControls::Label(*this, QStringLiteral("类型")), cbbPromptType}));
     edtMsg = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("提示文本"), "edtMsg", "btnMsg");
     chkIsContinue = Captioned<QCheckBox>(*this, "chkIsContinue", QStringLiteral("执行后续操作"));
     layout()->addWidget(chkIsContinue);
@@ -36,8 +35,10 @@ TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TParamProcedureV
     layout()->addWidget(chkIsVibrateDevice);
     static_cast<QVBoxLayout *>(layout())->addStretch();
     connect(cbbPromptType, &QComboBox::currentIndexChanged, this, [this](int AIndex) { PromptTypeChange(AIndex); });
-    connect(chkIsContinue, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-    connect(chkIsVibrateDevice, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+    connect(chkIsContinue, &QCheckBox::toggled, this,
+            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+    connect(chkIsVibrateDevice, &QCheckBox::toggled, this,
+            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
 void TPromptViewDefineView::InitProcedure(TOrviClientProcedure &AProcedure)

@@ -133,8 +133,8 @@ TEST_F(TCodeBlockViewTest, each_kind_gets_its_page)
     EXPECT_TRUE(dynamic_cast<TConditionCodeBlockView *>(pageOf(QStringLiteral("检查数量")).get()));
     EXPECT_TRUE(dynamic_cast<TSingleProcedureCodeBlockView *>(pageOf(QStringLiteral("X")).get()));
     std::unique_ptr<TOrviClientCodeBlock> assign;
-    ASSERT_TRUE(TOrviClientFormula::BuildCodeBlock(QStringLiteral(R"({"codeTemplateType":"assignValue","caption":"赋值1"})"),
-                                                   Template.get(), assign));
+    ASSERT_TRUE(TOrviClientFormula::BuildCodeBlock(
+        QStringLiteral(R"({"codeTemplateType":"assignValue","caption":"赋值1"})"), Template.get(), assign));
     EXPECT_TRUE(dynamic_cast<TSingleProcedureCodeBlockView *>(CreateCodeBlockView(*assign, nullptr).get()));
 }
 
@@ -272,10 +272,10 @@ TEST_F(TCodeBlockViewTest, the_chosen_source_becomes_the_start_steps_procedure)
         ASSERT_TRUE(SavePage());
 
         EXPECT_GT(PageChanges, 0);
-        const TOrviExecute &start = *dynamic_cast<TOrviGraphCodeBlock &>(block).ExecuteList().Find(QStringLiteral("dataSrc1"));
+        const TOrviExecute &start =
+            *dynamic_cast<TOrviGraphCodeBlock &>(block).ExecuteList().Find(QStringLiteral("dataSrc1"));
         EXPECT_EQ(start.GetExcuteProcedureName(), QString::fromUtf8(c.Kind));
-        EXPECT_EQ(start.ExecuteProcedure() ? start.ExecuteProcedure()->Caption : QString(),
-                  *c.Kind ? "数据源1" : "");
+        EXPECT_EQ(start.ExecuteProcedure() ? start.ExecuteProcedure()->Caption : QString(), *c.Kind ? "数据源1" : "");
         EXPECT_EQ(EventBlocks(QStringLiteral("onOpenForm")).first(), "审核明细");
     }
 }
@@ -319,9 +319,11 @@ TEST_F(TCodeBlockViewTest, a_damaged_graph_block_gets_no_page_and_stays_as_it_wa
         const char *Json;
         const char *Message;
     } cases[] = {
-        {"no source step", R"({"codeTemplateType":"graphcBlock","caption":"坏1","executeList":[{"condition":"","name":"execute1"}]})",
+        {"no source step",
+         R"({"codeTemplateType":"graphcBlock","caption":"坏1","executeList":[{"condition":"","name":"execute1"}]})",
          "没有找到数据源操作！"},
-        {"no start", R"({"codeTemplateType":"graphcBlock","caption":"坏2","executeList":[{"condition":"","name":"dataSrc1"}]})",
+        {"no start",
+         R"({"codeTemplateType":"graphcBlock","caption":"坏2","executeList":[{"condition":"","name":"dataSrc1"}]})",
          "公式中没有操作，请重新创建公式!"},
         {"another start", R"({"codeTemplateType":"graphcBlock","caption":"坏3","start":"execute1",
             "executeList":[{"condition":"","name":"dataSrc1"},{"condition":"","name":"execute1"}]})",
@@ -366,7 +368,8 @@ TEST_F(TCodeBlockViewTest, a_condition_block_that_lost_its_step_saves_only_its_n
 {
     std::unique_ptr<TOrviClientCodeBlock> lost;
     ASSERT_TRUE(TOrviClientFormula::BuildCodeBlock(
-        QStringLiteral(R"({"codeTemplateType":"conditionBlock","caption":"丢失","preCondition":"1 = 1","executeList":[]})"),
+        QStringLiteral(
+            R"({"codeTemplateType":"conditionBlock","caption":"丢失","preCondition":"1 = 1","executeList":[]})"),
         Template.get(), lost));
     OpenPage(*lost);
     EXPECT_EQ(PageControl<QLabel>("lblProcedureLost").text(), "警告: 处理莫名丢失了，请删除并重新定义!");

@@ -133,7 +133,8 @@ TEST_F(TConstantDataSrcProcedureViewTest, the_filter_editor_offers_the_kinds_dat
         std::function<void()> Open;
         QString Alias;
     } cases[] = {
-        {"detail table", [this] { OpenSelfForm(QStringLiteral("tableDefine1"), QStringLiteral("订单明细")); }, "销售订单/订单明细"},
+        {"detail table", [this] { OpenSelfForm(QStringLiteral("tableDefine1"), QStringLiteral("订单明细")); },
+         "销售订单/订单明细"},
         {"clipboard", [this] { OpenClipboard(); }, "剪贴板数据源"},
     };
     for (const auto &c : cases) {

@@ -39,7 +39,8 @@ protected:
         QStringList buttons;
         const plat::JsonPtr list = json->Get(QStringLiteral("btnList"));
         for (int i = 0; i < list->Count(); ++i)
-            buttons << list->At(i)->GetString(QStringLiteral("type")) + u'=' + list->At(i)->GetString(QStringLiteral("value"));
+            buttons << list->At(i)->GetString(QStringLiteral("type")) + u'=' +
+                           list->At(i)->GetString(QStringLiteral("value"));
         return buttons.join(u',') + u'|' + json->GetString(QStringLiteral("defBtn"));
     }
     void ApplySet(const QString &ACaption)
@@ -210,9 +211,9 @@ class TPromptViewDefineViewTest : public TLogicDesignFixture
 protected:
     TPromptViewDefineView &OpenPrompt()
     {
-        return OpenAs<TPromptViewDefineView>(QStringLiteral(
-            R"({"name":"promptView","caption":"提示框","promptType":"warning","viewCaption":"\"注意\"",)"
-            R"("msg":"\"已保存\"","isContinue":true,"isVibrateDevice":false})"));
+        return OpenAs<TPromptViewDefineView>(
+            QStringLiteral(R"({"name":"promptView","caption":"提示框","promptType":"warning","viewCaption":"\"注意\"",)"
+                           R"("msg":"\"已保存\"","isContinue":true,"isVibrateDevice":false})"));
     }
 };
 

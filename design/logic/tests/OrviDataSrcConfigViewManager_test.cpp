@@ -96,12 +96,21 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_entries_follow_the_hosts_event_and
         QStringList Extra;
         QStringList Own;
     } cases[] = {
-        {"form event", [](TOrviClientFormula &AFormula) { return AFormula.AddOpenFormEvent(); }, false, {},
+        {"form event",
+         [](TOrviClientFormula &AFormula) { return AFormula.AddOpenFormEvent(); },
+         false,
+         {},
          {"本表单", " 订单明细", " 收款计划"}},
-        {"clipboard event", [](TOrviClientFormula &AFormula) { return AFormula.AddClipboardChangedEvent(); }, false,
-         {"剪贴板数据源"}, {"本表单", " 订单明细", " 收款计划"}},
-        {"device event", [](TOrviClientFormula &AFormula) { return AFormula.AddDeviceNotifyEvent(); }, false,
-         {"设备数据源"}, {"本表单", " 订单明细", " 收款计划"}},
+        {"clipboard event",
+         [](TOrviClientFormula &AFormula) { return AFormula.AddClipboardChangedEvent(); },
+         false,
+         {"剪贴板数据源"},
+         {"本表单", " 订单明细", " 收款计划"}},
+        {"device event",
+         [](TOrviClientFormula &AFormula) { return AFormula.AddDeviceNotifyEvent(); },
+         false,
+         {"设备数据源"},
+         {"本表单", " 订单明细", " 收款计划"}},
         {"form list", [](TOrviClientFormula &AFormula) { return AFormula.AddFormListRowDbClickEvent(); }, true, {}, {}},
     };
     for (const auto &c : cases) {
@@ -110,8 +119,8 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_entries_follow_the_hosts_event_and
 
         OpenPanel();
 
-        EXPECT_EQ(Entries(), QStringList({"无", "模板数据接口", "新建表单", "打开表单", "导入Excel", "摄像头扫码", "上传文件",
-                                          "询问对话框"}) +
+        EXPECT_EQ(Entries(), QStringList({"无", "模板数据接口", "新建表单", "打开表单", "导入Excel", "摄像头扫码",
+                                          "上传文件", "询问对话框"}) +
                                  c.Extra + c.Own);
         EXPECT_EQ(Box().currentText(), "无");
         EXPECT_EQ(Box().ItemImageIndex(0), 14);
@@ -141,9 +150,11 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, a_source_no_entry_offers_is_removed_af
         QString Source;
         QStringList Shown;
     } cases[] = {
-        {"clipboard outside a clipboard event", R"({"type":"clipboard"})",
+        {"clipboard outside a clipboard event",
+         R"({"type":"clipboard"})",
          {"提示|当前事件不是剪贴板事件，但当前数据源为剪贴板数据源，系统将清空数据源，请重新选择数据源!"}},
-        {"a vanished table", R"({"type":"selfForm","className":"tableDefine9","path":"销售订单.旧明细"})",
+        {"a vanished table",
+         R"({"type":"selfForm","className":"tableDefine9","path":"销售订单.旧明细"})",
          {"提示|本表单数据源[销售订单.旧明细](内部ID[tableDefine9])未找到，系统将清空数据源，请重新选择数据源!"}},
         {"device data outside a device event", R"({"type":"eventData"})", {}},
     };
@@ -234,8 +245,9 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_
         ChooseEntry(QString::fromUtf8(c.Entry));
         Panel->Save();
 
-        EXPECT_EQ(AreaMessage(),
-                  QStringLiteral("PrcedureViewClass[%1]没有找到，请联系开发人员检查!").arg(QString::fromUtf8(c.ClassName)));
+        EXPECT_EQ(
+            AreaMessage(),
+            QStringLiteral("PrcedureViewClass[%1]没有找到，请联系开发人员检查!").arg(QString::fromUtf8(c.ClassName)));
         EXPECT_FALSE(Area().isHidden());
         EXPECT_FALSE(HostSource());
         EXPECT_FALSE(Panel->GetDataSrcClass());
