@@ -1,6 +1,9 @@
 #include "LogicDesignerRegistration.h"
 
+#include "ConstantDataSrcProcedureView.h"
+#include "MessageDlgDefineView.h"
 #include "NoParamProcedureView.h"
+#include "OrviConstantDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
 #include "OrviFormListProcedures.h"
@@ -9,6 +12,7 @@
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviVoipProcedures.h"
+#include "PromptViewDefineView.h"
 
 #include <mutex>
 
@@ -40,10 +44,20 @@ void RegisterNoParamViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviOpenDudedododQueryPageProcedure, TNoParamProcedureView>();
 }
 
+void RegisterMessageAndDataSrcViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviPropmtViewDefine, TPromptViewDefineView>();
+    ARegister.Add<TOrviSelfSrcProcedure, TConstantDataSrcProcedureView>();
+    ARegister.Add<TOrviCliboardSrcProcedure, TConstantDataSrcProcedureView>();
+    ARegister.Add<TOrviEventDataSrcProcedure, TConstantDataSrcProcedureView>();
+    ARegister.Add<TOrviMessageDlgProcedure, TMessageDlgDefineView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
 {
+    LogicDesignerRegistrationP::RegisterMessageAndDataSrcViews(ARegister);
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Rows that several procedure views lay out alike, each appended to the
+// view's own vertical layout: the name row the views hide when embedded,
+// and expression edits (read-only, changed through the view's expression
+// editor by the button beside them). An edit of either marks the view
+// changed unless the view is filling its controls.
+
+#include <QtCore/QString>
+
+class QLineEdit;
+class QWidget;
+class TParamProcedureView;
+
+namespace OrviProcedureViewControls {
+
+// An edit of the user marks the view changed; its own filling does not.
+void ChangedUnlessFilling(TParamProcedureView &AView);
+
+// "名称" with the edit edtName, hidden from the start.
+QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName);
+// ALabel, the edit AEditName and its button AButtonName ("...").
+QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, const char *AEditName,
+                             const char *AButtonName);
+
+} // namespace OrviProcedureViewControls
