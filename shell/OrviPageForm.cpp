@@ -738,9 +738,12 @@ bool TOrviPageForm::eventFilter(QObject *AWatched, QEvent *AEvent)
             FilterKeysOf(*child);
         return QWidget::eventFilter(AWatched, AEvent);
     }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QWidget::eventFilter(AWatched, AEvent);
+    // Keys alone are looked at: the application's filter also sees the web
+    // engine's inner objects, whose classes carry no run-time type information.
     auto *receiver = qobject_cast<QWidget *>(AWatched);
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver
-        || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
+    if (!receiver || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
         return QWidget::eventFilter(AWatched, AEvent);
     try {
         auto &key = static_cast<QKeyEvent &>(*AEvent);
