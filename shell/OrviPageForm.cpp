@@ -195,6 +195,9 @@ TOrviPageForm::~TOrviPageForm()
             TOrviSyn::SetCloseQueryHook({});
             OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
         }
+        // The window goes first with the views inside it, which borrow the
+        // page app: a web view still hands its tab over through it.
+        qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
         PageFormLog(QStringLiteral("PageForm Objects"));
         FDlgStyle.reset();
         FSavedEnableControls.clear();
