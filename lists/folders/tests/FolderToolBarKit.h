@@ -11,6 +11,7 @@
 #include "OrviResManager.h"
 #include "OrviUIResource.h"
 #include "ProgramResources.h"
+#include "QuillTest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
@@ -47,8 +48,7 @@ public:
     void Open(const QString &ADocument = LoadUIResource(QStringLiteral("ToolbarUI")))
     {
         Panel->SetAsJson(ADocument);
-        for (int i = 0; i < 2000 && TOrviLoadResThread::RunningCount() > 0; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        quilltest::WaitFor([] { return TOrviLoadResThread::RunningCount() == 0; });
         QCoreApplication::processEvents();
     }
     TOrviFolderToolBar &OpenAndBind()

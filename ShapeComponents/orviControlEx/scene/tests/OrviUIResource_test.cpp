@@ -11,6 +11,7 @@
 #include "OrviShapeControl.h"
 #include "ProgramResource.h"
 #include "ProgramResources.h"
+#include "QuillTest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -51,8 +52,7 @@ protected:
     {
         FJson = TJsonNode::Parse(AText);
         FPanel.SetAsJson(AText);
-        for (int i = 0; i < 2000 && TOrviLoadResThread::RunningCount() > 0; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        quilltest::WaitFor([] { return TOrviLoadResThread::RunningCount() == 0; });
         QCoreApplication::processEvents();
     }
 
