@@ -196,8 +196,10 @@ TOrviPageForm::~TOrviPageForm()
             OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
         }
         // The window goes first with the views inside it, which borrow the
-        // page app: a web view still hands its tab over through it.
-        qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        // page app: a web view still hands its tab over through it. Asked
+        // again each time, since a view may take a sibling with it.
+        while (QWidget *child = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            delete child;
         PageFormLog(QStringLiteral("PageForm Objects"));
         FDlgStyle.reset();
         FSavedEnableControls.clear();
