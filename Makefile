@@ -37,12 +37,14 @@ test-release: deps
 # a change to memory handling is checked with it. The fuzz seed programs are
 # left out: make fuzz runs those readers under the sanitizers.
 SANITIZE_BUILD ?= build-sanitize
+# Programs that CTest runs beside the test programs.
+SANITIZE_TOOLS = bpmn_roundtrip quill_style_file_writer
 SANITIZE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL_BENCH=OFF \
 		-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 $(CMAKE_FLAGS)
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target \
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(SANITIZE_TOOLS) \
 		$$(cmake --build $(SANITIZE_BUILD) --target help | sed -n 's/^\([A-Za-z0-9_]*_tests\):.*/\1/p')
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -E '_fuzz_seeds$$'
 
