@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # make bench measures an optimised build of its own.
 BENCH_BUILD ?= build-release
 
-.PHONY: deps configure build run test test-release fuzz bench clean
+.PHONY: deps configure build run test test-release test-sanitize fuzz bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -31,6 +31,22 @@ test-release: deps
 	cmake -S . -B $(BUILD)-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-rel -j $(JOBS) --target $(RELEASE_TESTS)
 	cd $(BUILD)-rel && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300 -L '$(RELEASE_LABELS)'
+
+# Every test program in a Debug unity build with the address and undefined-
+# behaviour sanitizers, in a folder of its own; not part of CI (its time), but
+# a change to memory handling is checked with it. The fuzz seed programs are
+# left out: make fuzz runs those readers under the sanitizers.
+SANITIZE_BUILD ?= build-sanitize
+# Programs that CTest runs beside the test programs.
+SANITIZE_TOOLS = bpmn_roundtrip quill_style_file_writer
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL_BENCH=OFF \
+		-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(SANITIZE_TOOLS) \
+		$$(cmake --build $(SANITIZE_BUILD) --target help | sed -n 's/^\([A-Za-z0-9_]*_tests\):.*/\1/p')
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -E '_fuzz_seeds$$'
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF

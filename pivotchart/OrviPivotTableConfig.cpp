@@ -130,7 +130,7 @@ void TOrviPivotTableLabelManager::Assign(const TOrviPivotTableLabelManager &ASrc
         Add(label->Clone());
 }
 
-void TOrviPivotTableLabelManager::RemoveBy(const TOrviField *AField)
+void TOrviPivotTableLabelManager::RemoveBy(const TOrviComponent *AField)
 {
     for (int i = Count() - 1; i >= 0; --i)
         if (FItems[std::size_t(i)]->Field == AField)
@@ -190,10 +190,9 @@ void TOrviPivotTableConfig::Notification(TOrviComponent *AComponent, TOperation 
     TOrviComponent::Notification(AComponent, AOperation);
     if (AOperation != TOperation::opRemove)
         return;
-    // Only the address is used: the field is being freed.
-    const auto *field = static_cast<const TOrviField *>(AComponent);
+    // Only the address is compared: the field part of the component is gone.
     for (TOrviPivotTableLabelManager *list : {&FRowLabelList, &FColLabelList, &FDataLabelList, &FFilterLabelList})
-        list->RemoveBy(field);
+        list->RemoveBy(AComponent);
 }
 
 void TOrviPivotTableConfig::Clear()

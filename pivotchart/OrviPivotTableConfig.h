@@ -70,8 +70,9 @@ public:
     void Move(int ACurIndex, int ANewIndex);
     // Clones of every label of ASrc, in order.
     void Assign(const TOrviPivotTableLabelManager &ASrc);
-    // Deletes every label of the field, last to first.
-    void RemoveBy(const TOrviField *AField);
+    // Deletes every label of the field, last to first; AField may be a field
+    // being destroyed, whose address alone is compared.
+    void RemoveBy(const TOrviComponent *AField);
 
     // Labels without field are skipped. A value label placed dstComm raises
     // the unhandled-enumeration error.

@@ -743,8 +743,10 @@ bool TImageShowView::StartResize(QWidget *AWatched, const QPoint &APos)
 bool TImageShowView::PictureMouse(QEvent *AEvent)
 {
     using namespace ImageShowViewImpl;
-    const auto *mouse = static_cast<const QMouseEvent *>(AEvent);
-    switch (AEvent->type()) {
+    const auto *mouse = dynamic_cast<const QMouseEvent *>(AEvent);
+    if (!mouse)
+        return false;
+    switch (mouse->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->buttons() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier) {
             FMovingImage = true;

@@ -170,7 +170,9 @@ bool TOrviDlgStyle::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     const bool press = AEvent->type() == QEvent::MouseButtonPress
                        && static_cast<QMouseEvent *>(AEvent)->button() == Qt::LeftButton;
-    if (AWatched == FTitlePnl && press && FForm && FForm->windowHandle()) {
+    // The press is tested first: the guarded label reads as a label, which
+    // it no longer is while its base classes send their last events.
+    if (press && AWatched == FTitlePnl && FForm && FForm->windowHandle()) {
         FForm->windowHandle()->startSystemMove();
         return true;
     }

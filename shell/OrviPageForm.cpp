@@ -195,6 +195,11 @@ TOrviPageForm::~TOrviPageForm()
             TOrviSyn::SetCloseQueryHook({});
             OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);
         }
+        // The window goes first with the views inside it, which borrow the
+        // page app: a web view still hands its tab over through it. Asked
+        // again each time, since a view may take a sibling with it.
+        while (QWidget *child = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            delete child;
         PageFormLog(QStringLiteral("PageForm Objects"));
         FDlgStyle.reset();
         FSavedEnableControls.clear();
@@ -748,9 +753,12 @@ bool TOrviPageForm::eventFilter(QObject *AWatched, QEvent *AEvent)
             FilterKeysOf(*child);
         return QWidget::eventFilter(AWatched, AEvent);
     }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QWidget::eventFilter(AWatched, AEvent);
+    // Keys alone are looked at: the application's filter also sees the web
+    // engine's inner objects, whose classes carry no run-time type information.
     auto *receiver = qobject_cast<QWidget *>(AWatched);
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver
-        || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
+    if (!receiver || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
         return QWidget::eventFilter(AWatched, AEvent);
     try {
         auto &key = static_cast<QKeyEvent &>(*AEvent);

@@ -31,6 +31,18 @@
 
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Chromium inside Qt WebEngine, built without the sanitizer, frees some of
+// its own objects with sizes other than they were made with (every frame of
+// both stacks lies in libQt6WebEngineCore). A process that hosts the engine
+// cannot keep AddressSanitizer's size check, which would stop it at once;
+// its other checks stay.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace WkeWebbrowserImpl {
 
 const QString JavaScriptCaption = QStringLiteral("JavaScript");

@@ -311,11 +311,14 @@ void TGxChartVertAxis::Prepare()
     FValueIncrement = range < 0 ? -NiceNumber(-range / n) : NiceNumber(range / n);
 }
 
+// In floating point and kept on the axis: a value far outside the displayed
+// range (the zero line of values far from zero) lands on the nearer end.
 std::int32_t TGxChartVertAxis::ValueToPixel(double AValue) const
 {
     if (std::abs(FValueRange) <= ChartEpsilon)
         return FRect.Bottom;
-    return FRect.Bottom - Nearest((AValue - FStartValue) * (FRect.Bottom - FRect.Top) / FValueRange);
+    const double offset = std::nearbyint((AValue - FStartValue) * (FRect.Bottom - FRect.Top) / FValueRange);
+    return std::int32_t(qBound(double(FRect.Top), FRect.Bottom - offset, double(FRect.Bottom)));
 }
 
 // Ticks from 0 upwards and from 0 downwards, each run starting at the

@@ -55,12 +55,16 @@ TVornGridSheet::TVornGridSheet(QWidget *AParent) : TGxCustomDataGrid(AParent)
     TGxGlobalSheetManager::Instance().AddSheet(this);
 }
 
-// Formulas elsewhere that name this sheet's cells lose them (#REF!) before
-// the cells go; the slot in the global list stays empty.
+// Before the cells go, formulas elsewhere that name this sheet's cells lose
+// them (#REF!) and this sheet's formulas leave the cells and ranges they read
+// on other sheets, which would otherwise keep them as dependents; the slot in
+// the global list stays empty.
 TVornGridSheet::~TVornGridSheet()
 {
-    ForExistingClientCells(QRect(0, 0, ClientColCount(), ClientRowCount()),
-                           [](TGxValue &ACell) { ACell.ReplaceDependentsRef(&ACell, nullptr); });
+    ForExistingClientCells(QRect(0, 0, ClientColCount(), ClientRowCount()), [](TGxValue &ACell) {
+        ACell.RegisterFormulaRefs(false);
+        ACell.ReplaceDependentsRef(&ACell, nullptr);
+    });
     TGxGlobalSheetManager &manager = TGxGlobalSheetManager::Instance();
     manager.RemoveSheet(this);
     manager.ForEachSheet([this](TVornGridSheet &AOther) {

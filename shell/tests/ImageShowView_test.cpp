@@ -143,6 +143,16 @@ TEST_F(TImageShowViewTest, plus_and_minus_typed_and_the_wheel_zoom_like_the_butt
     EXPECT_EQ(Control().size(), QSize(392, 294));
 }
 
+TEST_F(TImageShowViewTest, keys_typed_on_the_picture_pass_its_mouse_filter_to_the_viewer)
+{
+    View.ViewImage(QStringLiteral("a.png"), Picture(400, 300));
+    View.RealSize();
+
+    Key(*View.ImageControl(), Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+
+    EXPECT_EQ(Control().size(), QSize(440, 330));
+}
+
 TEST_F(TImageShowViewTest, real_size_and_fit_to_window_place_the_picture_in_the_client_area)
 {
     const struct

@@ -125,6 +125,18 @@ QByteArray PagesPdf(int APages, int AWidth, int AHeight)
     return pdf;
 }
 
+// The peak memory a tall page may cost a process. AddressSanitizer's shadow
+// memory, red zones and quarantine count in that peak too: it documents about
+// three times a program's own memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kSanitizerMemoryFactor = 3;
+#elif defined(__has_feature)
+constexpr qint64 kSanitizerMemoryFactor = __has_feature(address_sanitizer) ? 3 : 1;
+#else
+constexpr qint64 kSanitizerMemoryFactor = 1;
+#endif
+constexpr qint64 kTallPagePeakBound = 100 * 1024 * 1024 * kSanitizerMemoryFactor;
+
 // The process's peak resident memory in bytes.
 qint64 PeakResident()
 {
@@ -286,7 +298,7 @@ TEST(PeekView, tall_pdf_pages_render_within_bounds_and_the_first_page_still_show
         int Width;
         int Height;
         const char *Shown;
-        bool Tall; // its peak stays under 100 MiB
+        bool Tall; // its peak stays under kTallPagePeakBound
     } cases[] = {
         {"one page 58 times as high as wide", 1, 10, 586, "1 68x4000", true},
         {"twenty pages 333 times as high as wide", 20, 3, 1000, "20 12x4000", true},
@@ -305,7 +317,7 @@ TEST(PeekView, tall_pdf_pages_render_within_bounds_and_the_first_page_still_show
         ASSERT_EQ(said.size(), 4) << said.join(u' ').toStdString();
         EXPECT_EQ(said[1] + u' ' + said[2], QString::fromLatin1(c.Shown));
         if (c.Tall) {
-            EXPECT_LT(said[3].toLongLong(), 100 * 1024 * 1024);
+            EXPECT_LT(said[3].toLongLong(), kTallPagePeakBound);
         }
     }
 }

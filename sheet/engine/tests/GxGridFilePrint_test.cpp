@@ -163,7 +163,8 @@ TEST_F(TGxGridFilePrintTest, a_start_page_other_than_1_is_flagged_and_only_then_
         loaded.PageSetup().StartPageNumber = 9;
         Load(loaded, bytes);
 
-        const TGxPageSetupRecord &record = *Model(bytes)->Sheets()[0].PageSetup();
+        const auto model = Model(bytes);
+        const TGxPageSetupRecord &record = *model->Sheets()[0].PageSetup();
         EXPECT_EQ(record.UseStartPageNumber(), start != 1);
         EXPECT_EQ(record.StartPageNumber(), start);
         EXPECT_EQ(loaded.PageSetup().StartPageNumber, start);

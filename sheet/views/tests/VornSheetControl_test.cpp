@@ -3,6 +3,8 @@
 #include "Exception.h"
 #include "GxCell.h"
 #include "GxEditor.h"
+#include "GxFormulaValue.h"
+#include "GxGridCalcExpress.h"
 #include "GxExceptionReporter.h"
 #include "GxImageRecord.h"
 #include "GxTabScrollControl.h"
@@ -17,6 +19,10 @@
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -264,6 +270,44 @@ TEST_F(TVornSheetControlTest, a_formula_follows_a_cell_on_another_sheet)
     second.GetCells(1, 1).SetAsFloat(5);
 
     EXPECT_EQ(first.GetCells(1, 1).GetText(), QStringLiteral("10"));
+}
+
+// Each sheet's B1 reads a cell and a range of both others; every sheet goes
+// in turn while the survivors keep calculating, their inputs changing.
+TEST(TVornSheetControlClosing, sheets_referring_to_each_other_close_in_any_order)
+{
+    RegisterSheetClasses();
+    const QString formulas[] = {QStringLiteral("=Sheet2!A1+SUM(Sheet3!A1:A2)"),
+                                QStringLiteral("=Sheet3!A1+SUM(Sheet1!A1:A2)"),
+                                QStringLiteral("=Sheet1!A1+SUM(Sheet2!A1:A2)")};
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(order[0]).arg(order[1]).arg(order[2]).toStdString());
+        TVornSheetControl control;
+        std::array<TVornGridSheet *, 3> sheets{};
+        for (int i = 0; i < 3; ++i) {
+            control.NewSheet(QString());
+            sheets[i] = control.GetSheet(i);
+            sheets[i]->GetCells(1, 1).SetAsFloat(i + 1);
+        }
+        for (int i = 0; i < 3; ++i)
+            sheets[i]->GetCells(2, 1).SetFormula(formulas[i]);
+        ASSERT_EQ(sheets[0]->GetCells(2, 1).GetText(), QStringLiteral("5"));
+
+        for (int gone : {order[0], order[1]}) {
+            delete std::exchange(sheets[gone], nullptr);
+            for (TVornGridSheet *sheet : sheets) {
+                if (!sheet)
+                    continue;
+                sheet->Calculate();
+                sheet->GetCells(1, 1).SetAsFloat(7);
+                TGxFormulaValue value;
+                sheet->GetCells(2, 1).GetFormulaValue(value);
+                ASSERT_EQ(value.ValueType, fvError);
+                EXPECT_EQ(TGxGridCalcExpress::ErrorCodeStr(value.VErrorCode), QStringLiteral("#REF!"));
+            }
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(TVornSheetControlTest, picking_a_range_on_another_sheet_feeds_the_editing_formula)
