@@ -3,9 +3,11 @@
 #include "ConstantDataSrcProcedureView.h"
 #include "MessageDlgDefineView.h"
 #include "NoParamProcedureView.h"
+#include "OpenFormListFormProcedureView.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
+#include "OrviFormNavigateProcedures.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
@@ -51,6 +53,7 @@ void RegisterMessageAndDataSrcViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviCliboardSrcProcedure, TConstantDataSrcProcedureView>();
     ARegister.Add<TOrviEventDataSrcProcedure, TConstantDataSrcProcedureView>();
     ARegister.Add<TOrviMessageDlgProcedure, TMessageDlgDefineView>();
+    ARegister.Add<TOrviOpenFormListFormProcedure, TOpenFormListFormProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP

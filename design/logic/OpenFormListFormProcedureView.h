@@ -1,0 +1,28 @@
+#pragma once
+// "新建表单" of "openFormlistForm": the window in which a form list's form opens.
+
+#include "OrviClientProcedureView.h"
+
+#include <memory>
+
+class QLineEdit;
+class TOrviOpenFormListFormProcedure;
+class TOrviTargetCtrlHelper;
+
+class TOpenFormListFormProcedureView : public TParamProcedureView
+{
+public:
+    explicit TOpenFormListFormProcedureView(QWidget *AOwner = nullptr);
+    ~TOpenFormListFormProcedureView() override;
+
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+    QObject *Save() override;
+
+protected:
+    void InnerInitView() override;
+
+private:
+    QLineEdit *edtName;
+    std::unique_ptr<TOrviTargetCtrlHelper> FTargetCtrlHelper;
+    TOrviOpenFormListFormProcedure *FOperateProcedure = nullptr;
+};
