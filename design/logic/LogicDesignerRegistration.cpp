@@ -1,6 +1,12 @@
 #include "LogicDesignerRegistration.h"
 
+#include "ClientEventToolBtnView.h"
+#include "ClipboardDefineView.h"
+#include "DeviceDefineView.h"
+#include "EventTimerView.h"
 #include "NoParamProcedureView.h"
+#include "OrviFormCtrlDefine.h"
+#include "OrviFormCtrlDefineRegister.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
 #include "OrviFormListProcedures.h"
@@ -9,6 +15,7 @@
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviVoipProcedures.h"
+#include "ShortCutDefineView.h"
 
 #include <mutex>
 
@@ -47,8 +54,20 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
 }
 
+void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)
+{
+    ARegister.Add<TOrviToolBarBtnDefine, TClientEventToolBtnView>();
+    ARegister.Add<TOrviTimerDefine, TEventTimerView>();
+    ARegister.Add<TOrviShortCutDefine, TShortCutDefineView>();
+    ARegister.Add<TOrviClipboardDefine, TClipboardDefineView>();
+    ARegister.Add<TOrviDeviceDefine, TDeviceDefineView>();
+}
+
 void RegisterLogicDesigner()
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { RegisterProcedureViews(TOrviProcedureViewRegister::Instance()); });
+    std::call_once(registered, [] {
+        RegisterProcedureViews(TOrviProcedureViewRegister::Instance());
+        RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister::Instance());
+    });
 }
