@@ -1,6 +1,7 @@
 #include "ShortCutDefineView.h"
 
 #include "OrviFormCtrlDefine.h"
+#include "OrviUpdateScope.h"
 #include "VclKeys.h"
 
 #include <QtGui/QKeyEvent>
@@ -70,7 +71,10 @@ void TShortCutDefineView::LoadDefine(TOrviFormCtrlDefine &ADefine)
 
 void TShortCutDefineView::SetPlainKey(Qt::Key AKey)
 {
-    hkShortCut->setKeySequence(QKeySequence(AKey));
+    {
+        const TOrviUpdateScope update(UpdateCtrl());
+        hkShortCut->setKeySequence(QKeySequence(AKey));
+    }
     DoChanged();
 }
 
