@@ -70,8 +70,6 @@ std::unique_ptr<TOrviClientCodeBlock> NewBlockFor(const TOrviClientProcedure &AP
 
 } // namespace CodeBlockSelectViewP
 
-using namespace CodeBlockSelectViewP;
-
 TCodeBlockSelectView::TCodeBlockSelectView(QWidget *AOwner) : TApiView(AOwner)
 {
     setWindowTitle(QStringLiteral("请选择操作"));
@@ -117,7 +115,7 @@ void TCodeBlockSelectView::InitParam(TOrviClientFormula &AFormula, TOrviScope AB
         const TOrviUpdateScope update(FUpdateCtrl);
         FillGroups();
     }
-    RefreshProcedureList(AllKey);
+    RefreshProcedureList(CodeBlockSelectViewP::AllKey);
 }
 
 void TCodeBlockSelectView::FillGroups()
@@ -125,6 +123,7 @@ void TCodeBlockSelectView::FillGroups()
     const TOrviUpdateScope update(*FGroupView);
     TGxTree &tree = FGroupView->Tree();
     tree.Clear();
+    using namespace CodeBlockSelectViewP;
     TGxTreeNode *all = AddGroupNode(tree, nullptr, QStringLiteral("全部"), AllKey);
     for (const TProcedureGroup &group : ProcedureGroups)
         if (!group.FormOnly || FBlockScope == lsForm)
@@ -141,8 +140,8 @@ void TCodeBlockSelectView::RefreshProcedureList(const QString &AGroupKey)
     const TOrviProcedureRegister &procedures = TOrviProcedureRegister::Instance();
     for (int i = 0; i < procedures.Count(); ++i) {
         const TOrviProcedureRegisterItem &item = procedures.Items(i);
-        if (IsListed(item, FBlockScope, AGroupKey))
-            AddGroupNode(tree, nullptr, item.ProcedureCaption, item.ProcedureName);
+        if (CodeBlockSelectViewP::IsListed(item, FBlockScope, AGroupKey))
+            CodeBlockSelectViewP::AddGroupNode(tree, nullptr, item.ProcedureCaption, item.ProcedureName);
     }
     FProcedureListGrid->SetCurRow(FProcedureListGrid->TreeRow());
 }
@@ -161,9 +160,9 @@ TOrviClientCodeBlock *TCodeBlockSelectView::AddCodeBlock() const
     const TGxTreeNode &row = *FProcedureListGrid->CurNode();
     std::unique_ptr<TOrviClientProcedure> procedure = TOrviProcedureRegister::Instance().CreateProcedure(row.Note());
     procedure->InitBizTemplate(FClientFormula->BizTemplate());
-    TOrviClientCodeBlock *block = FClientFormula->AddCodeBlock(NewBlockFor(*procedure));
+    TOrviClientCodeBlock *block = FClientFormula->AddCodeBlock(CodeBlockSelectViewP::NewBlockFor(*procedure));
     if (auto *graph = dynamic_cast<TOrviGraphCodeBlock *>(block)) {
-        AdjustTarget(*procedure, FBlockScope);
+        CodeBlockSelectViewP::AdjustTarget(*procedure, FBlockScope);
         graph->AddDefalut(std::move(procedure));
     } else {
         static_cast<TOrviConditionCodeBlock *>(block)->AddProcedure(std::move(procedure));

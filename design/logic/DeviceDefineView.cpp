@@ -73,7 +73,8 @@ void TDeviceDefineView::ShowSystemDevice(bool IsSystem)
         return;
     }
     // A device that counts as built in by its control name alone has no caption to show.
-    const TOrviDeviceDefineInfo *device = TOrviSysDeviceDefineRegister::GetInstance().GetDeviceDefine(FDefine->DeviceName);
+    const TOrviDeviceDefineInfo *device =
+        TOrviSysDeviceDefineRegister::GetInstance().GetDeviceDefine(FDefine->DeviceName);
     lblDevice->setText(QStringLiteral("当前为系统设备") + (device ? device->CtrlCaption : QString()));
 }
 

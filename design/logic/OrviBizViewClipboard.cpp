@@ -64,15 +64,21 @@ bool LoadPiece(const TPieceKind &AKind, const std::function<void(const QString &
     try {
         ARead(data);
     } catch (const std::exception &) {
-        ShowHintMsg(QStringLiteral("加载[%1]对象时出现错误，请检查之后重新复制再粘帖").arg(name), QStringLiteral("提示"));
+        ShowHintMsg(QStringLiteral("加载[%1]对象时出现错误，请检查之后重新复制再粘帖").arg(name),
+                    QStringLiteral("提示"));
         return false;
     }
     return true;
 }
 
-} // namespace OrviBizViewClipboardP
+// The load routine for a piece read from its JSON document.
+template <class TPiece>
+bool LoadJsonPiece(const TPieceKind &AKind, TPiece &APiece)
+{
+    return LoadPiece(AKind, [&](const QString &AData) { APiece.ReadFromJson(PieceJson(AData)); });
+}
 
-using namespace OrviBizViewClipboardP;
+} // namespace OrviBizViewClipboardP
 
 // ---- the entry
 
@@ -104,7 +110,7 @@ QByteArray TOrviInnerClipboard::EncodeEntry(const QString &AText)
 
 QString TOrviInnerClipboard::DecodeEntry(const QByteArray &ABytes)
 {
-    if (ABytes.size() > MaxEntryBytes)
+    if (ABytes.size() > OrviBizViewClipboardP::MaxEntryBytes)
         return {};
     QStringDecoder decoder(QStringDecoder::Utf16LE);
     QString result = decoder(QByteArrayView(ABytes).first(ABytes.size() / 2 * 2));
@@ -140,64 +146,65 @@ bool TOrviClipboard::GetData(const QString &AType, QString &AData)
 void TOrviBizViewClipboard::SaveClientCodeBlock(const TOrviClientCodeBlock *ACodeBlock)
 {
     if (ACodeBlock)
-        SavePiece(ClientCodeBlockKind, ACodeBlock->SaveToJson());
+        OrviBizViewClipboardP::SavePiece(OrviBizViewClipboardP::ClientCodeBlockKind, ACodeBlock->SaveToJson());
 }
 
 bool TOrviBizViewClipboard::LoadClientCodeBlock(IOrviBizTemplate *ABizTemplate,
                                                 std::unique_ptr<TOrviClientCodeBlock> &ACodeBlock)
 {
     QString text;
-    if (!LoadPiece(ClientCodeBlockKind, [&](const QString &AData) { text = AData; }))
+    const auto keep = [&](const QString &AData) { text = AData; };
+    if (!OrviBizViewClipboardP::LoadPiece(OrviBizViewClipboardP::ClientCodeBlockKind, keep))
         return false;
     return TOrviClientFormula::BuildCodeBlock(text, ABizTemplate, ACodeBlock);
 }
 
 void TOrviBizViewClipboard::SaveBizCodeBlock(const TOrviBizCodeBlock &ACodeBlock)
 {
-    SavePiece(BizCodeBlockKind, ACodeBlock.SaveToJson());
+    OrviBizViewClipboardP::SavePiece(OrviBizViewClipboardP::BizCodeBlockKind, ACodeBlock.SaveToJson());
 }
 
 bool TOrviBizViewClipboard::LoadBizCodeBlock(TOrviBizCodeBlock &ACodeBlock)
 {
-    return LoadPiece(BizCodeBlockKind, [&](const QString &AData) { ACodeBlock.ReadFromJson(PieceJson(AData)); });
+    return OrviBizViewClipboardP::LoadJsonPiece(OrviBizViewClipboardP::BizCodeBlockKind, ACodeBlock);
 }
 
 void TOrviBizViewClipboard::SaveBizCase(const TOrviCodeCase &ACodeCas)
 {
-    SavePiece(BizCaseKind, ACodeCas.SaveToJson());
+    OrviBizViewClipboardP::SavePiece(OrviBizViewClipboardP::BizCaseKind, ACodeCas.SaveToJson());
 }
 
 bool TOrviBizViewClipboard::LoadBizCase(TOrviCodeCase &ACodeCas)
 {
-    return LoadPiece(BizCaseKind, [&](const QString &AData) { ACodeCas.ReadFromJson(PieceJson(AData)); });
+    return OrviBizViewClipboardP::LoadJsonPiece(OrviBizViewClipboardP::BizCaseKind, ACodeCas);
 }
 
 void TOrviBizViewClipboard::SaveDataSrc(const TOrviDataSrcManager &ADataSrc)
 {
-    SavePiece(DataSrcKind, ADataSrc.SaveToJson());
+    OrviBizViewClipboardP::SavePiece(OrviBizViewClipboardP::DataSrcKind, ADataSrc.SaveToJson());
 }
 
 bool TOrviBizViewClipboard::LoadDataSrc(TOrviDataSrcManager &ADataSrc)
 {
-    return LoadPiece(DataSrcKind, [&](const QString &AData) { ADataSrc.ReadFromJson(PieceJson(AData)); });
+    return OrviBizViewClipboardP::LoadJsonPiece(OrviBizViewClipboardP::DataSrcKind, ADataSrc);
 }
 
 void TOrviBizViewClipboard::SaveBizAction(const TOrviCodeAction &aAction)
 {
-    SavePiece(BizActionKind, aAction.SaveToJson());
+    OrviBizViewClipboardP::SavePiece(OrviBizViewClipboardP::BizActionKind, aAction.SaveToJson());
 }
 
 bool TOrviBizViewClipboard::LoadBizAction(TOrviCodeAction &aAction)
 {
-    return LoadPiece(BizActionKind, [&](const QString &AData) { aAction.ReadFromJson(PieceJson(AData)); });
+    return OrviBizViewClipboardP::LoadJsonPiece(OrviBizViewClipboardP::BizActionKind, aAction);
 }
 
 void TOrviBizViewClipboard::SaveCellStyle(const TOrviCellStyleDefine &AStyle)
 {
-    SavePiece(CellStyleKind, AStyle.SaveToJson());
+    OrviBizViewClipboardP::SavePiece(OrviBizViewClipboardP::CellStyleKind, AStyle.SaveToJson());
 }
 
 bool TOrviBizViewClipboard::LoadCellStyle(TOrviCellStyleDefine &AStyle)
 {
-    return LoadPiece(CellStyleKind, [&](const QString &AData) { AStyle.ReadFromJson(PieceJson(AData)); });
+    return OrviBizViewClipboardP::LoadJsonPiece(OrviBizViewClipboardP::CellStyleKind, AStyle);
 }

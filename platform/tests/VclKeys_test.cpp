@@ -92,15 +92,17 @@ TEST(VclKeys, a_shortcut_code_reads_back_as_the_text_that_gives_it)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Code);
         EXPECT_EQ(ShortCutToText(c.Code), QString::fromUtf16(c.Text));
-        if (c.Text[0])
+        if (c.Text[0]) {
             EXPECT_EQ(TextToShortCut(QString::fromUtf16(c.Text)), c.Code);
+        }
     }
 }
 
 TEST(VclKeys, a_shortcut_code_is_a_key_combination_and_back)
 {
     const QKeyCombination combinations[] = {
-        QKeyCombination(Qt::ControlModifier, Qt::Key_S), QKeyCombination(Qt::ShiftModifier | Qt::AltModifier, Qt::Key_F5),
+        QKeyCombination(Qt::ControlModifier, Qt::Key_S),
+        QKeyCombination(Qt::ShiftModifier | Qt::AltModifier, Qt::Key_F5),
         QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_Insert),
         QKeyCombination(Qt::ControlModifier, Qt::Key_Return), QKeyCombination(Qt::Key_7)};
     for (const QKeyCombination key : combinations) {

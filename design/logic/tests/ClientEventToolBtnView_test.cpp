@@ -83,7 +83,8 @@ TEST_F(TClientEventToolBtnViewTest, a_lost_tool_bar_shows_in_red_until_another_i
 
 TEST_F(TClientEventToolBtnViewTest, an_entry_stores_the_name_of_the_callers_tool_bar_before_it)
 {
-    Caller.ToolBars = {{QStringLiteral("tb2"), QStringLiteral("工具栏2")}, {QStringLiteral("tb1"), QStringLiteral("工具栏1")}};
+    Caller.ToolBars = {{QStringLiteral("tb2"), QStringLiteral("工具栏2")},
+                       {QStringLiteral("tb1"), QStringLiteral("工具栏1")}};
     SetCallerFaces(cfAll);
     OpenButton(QStringLiteral(R"({"name":"b","caption":"c","toolBar":"tb1"})"));
     EXPECT_EQ(ToolBars().currentText(), "工具栏1");
@@ -135,8 +136,8 @@ TEST_F(TClientEventToolBtnViewTest, the_tool_bar_choice_needs_a_form_caller_with
 
 TEST_F(TClientEventToolBtnViewTest, an_empty_caption_is_refused_and_the_rest_is_written_back)
 {
-    OpenButton(QStringLiteral(
-        R"({"name":"b","caption":"c","visible":true,"enabled":true,"group":"g","privilegeName":"auditor","imageIndex":4})"));
+    OpenButton(QStringLiteral(R"({"name":"b","caption":"c","visible":true,"enabled":true,"group":"g",
+        "privilegeName":"auditor","imageIndex":4})"));
     Type("edtCaption", QStringLiteral("  "));
 
     EXPECT_FALSE(SaveView());

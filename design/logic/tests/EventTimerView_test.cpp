@@ -37,7 +37,8 @@ protected:
 
 TEST_F(TEventTimerViewTest, the_page_shows_the_timer_as_stored)
 {
-    OpenTimer(QStringLiteral(R"({"name":"timer1","caption":"刷新","desc":"d","interval":0.5,"isAutoRunOnFormShow":false})"));
+    OpenTimer(QStringLiteral(
+        R"({"name":"timer1","caption":"刷新","desc":"d","interval":0.5,"isAutoRunOnFormShow":false})"));
 
     EXPECT_EQ(DefineView->windowTitle(), "定时器定义");
     EXPECT_EQ(Control<QLineEdit>("edtName").text(), "timer1");

@@ -106,8 +106,9 @@ TEST_F(TExistCodeBlocksSelectViewTest, a_copy_of_a_built_in_block_joins_the_form
     ASSERT_EQ(Formula->CodeBlockList().Count(), 4);
     EXPECT_EQ(Formula->CodeBlockList().Last(), block);
     EXPECT_FALSE(TOrviSystemCodeBlockList::IsSystem(block));
-    EXPECT_EQ(block->SaveToJson()->AsJson(),
-              TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock(QStringLiteral("refresh"))->SaveToJson()->AsJson());
+    const TOrviClientCodeBlock *builtIn =
+        TOrviSystemCodeBlockList::SystemCodeBlockList().FindBlock(QStringLiteral("refresh"));
+    EXPECT_EQ(block->SaveToJson()->AsJson(), builtIn->SaveToJson()->AsJson());
 }
 
 TEST_F(TExistCodeBlocksSelectViewTest, an_empty_list_has_nothing_to_confirm)
