@@ -27,9 +27,10 @@
 // privileges and template; event and form-list flag as set on Host), and
 // ShowView; OpenDefine does the same for a form-control definition's page
 // (InitEvent with the event and form-list flag given, InitParamByView,
-// InitDefine, ShowView). Edits go by object name: Type (keys, as a user types), Choose
-// (a combo item), Click, TypeCell (grid cells through the grid, so its
-// value-changed events fire as for typing). SaveView does what the host does
+// InitDefine, ShowView), and the page opened last is Shown. Edits go by
+// object name: Type (keys, as a user types), Choose (a combo item), Click,
+// TypeCell (grid cells through the grid, so its value-changed events fire
+// as for typing). SaveView does what the host does
 // (CheckSave only when the view reports Changed; then Save); SavedJson is the
 // procedure's compact SaveToJson text.
 //
