@@ -38,15 +38,30 @@ constexpr std::array<TVclShortCutName, 15> VclShortCutNames{{
     {u"Up", VK_UP},     {u"Right", VK_RIGHT}, {u"Down", VK_DOWN}, {u"Ins", VK_INSERT},   {u"Del", VK_DELETE},
 }};
 
-constexpr std::array<TVclShortCutName, 3> VclShortCutModifiers{{
-    {u"Shift+", 0x2000}, {u"Ctrl+", 0x4000}, {u"Alt+", 0x8000}}};
+struct TVclShortCutModifier
+{
+    const char16_t *Name;
+    Qt::KeyboardModifier Modifier;
+    std::uint16_t Code;
+};
+
+// In the order ShortCutToText writes them.
+constexpr std::array<TVclShortCutModifier, 3> VclShortCutModifiers{{
+    {u"Shift+", Qt::ShiftModifier, 0x2000}, {u"Ctrl+", Qt::ControlModifier, 0x4000},
+    {u"Alt+", Qt::AltModifier, 0x8000}}};
+
+// Letters and digits are their own key codes (and Qt keys).
+constexpr bool IsVclAlphaNum(std::uint32_t ACode)
+{
+    return (ACode >= u'A' && ACode <= u'Z') || (ACode >= u'0' && ACode <= u'9');
+}
 
 // The code of a key name without modifiers; 0 for none.
 std::uint16_t VclShortCutKey(QStringView AName)
 {
     if (AName.size() == 1) {
         const QChar key = AName.at(0).toUpper();
-        return (key >= u'A' && key <= u'Z') || (key >= u'0' && key <= u'9') ? key.unicode() : 0;
+        return IsVclAlphaNum(key.unicode()) ? key.unicode() : 0;
     }
     if (AName.size() <= 3 && AName.startsWith(u'F', Qt::CaseInsensitive)) {
         bool ok = false;
@@ -58,6 +73,34 @@ std::uint16_t VclShortCutKey(QStringView AName)
         if (AName.compare(QStringView(entry.Name), Qt::CaseInsensitive) == 0)
             return entry.Code;
     return 0;
+}
+
+// The name TextToShortCut knows a key code by; empty for none.
+QString VclShortCutKeyName(std::uint16_t AKey)
+{
+    if (IsVclAlphaNum(AKey))
+        return QString(QChar(AKey));
+    if (AKey >= VK_F1 && AKey < VK_F1 + 12)
+        return QStringLiteral("F%1").arg(AKey - VK_F1 + 1);
+    for (const TVclShortCutName &entry : VclShortCutNames)
+        if (entry.Code == AKey)
+            return QString::fromUtf16(entry.Name);
+    return {};
+}
+
+// The Qt key of a key code, the first of the table's keys for it.
+Qt::Key VclQtKey(std::uint16_t AKey)
+{
+    if (IsVclAlphaNum(AKey))
+        return Qt::Key(AKey);
+    if (AKey >= VK_F1 && AKey < VK_F1 + 24)
+        return Qt::Key(Qt::Key_F1 + (AKey - VK_F1));
+    if (AKey == VK_INSERT)
+        return Qt::Key_Insert;
+    for (const TVclKeyEntry &entry : VclKeyTable)
+        if (entry.Code == AKey)
+            return Qt::Key(entry.QtKey);
+    return Qt::Key_unknown;
 }
 
 std::function<Qt::KeyboardModifiers()> &VclShiftStateProvider()
@@ -76,7 +119,7 @@ std::optional<Qt::KeyboardModifiers> &VclEventModifiers()
 
 std::uint16_t VirtualKey(int AQtKey)
 {
-    if ((AQtKey >= Qt::Key_A && AQtKey <= Qt::Key_Z) || (AQtKey >= Qt::Key_0 && AQtKey <= Qt::Key_9))
+    if (AQtKey >= 0 && IsVclAlphaNum(std::uint32_t(AQtKey)))
         return std::uint16_t(AQtKey);
     if (AQtKey >= Qt::Key_F1 && AQtKey <= Qt::Key_F24)
         return std::uint16_t(VK_F1 + (AQtKey - Qt::Key_F1));
@@ -133,7 +176,7 @@ std::uint16_t TextToShortCut(const QString &AText)
     std::uint16_t modifiers = 0;
     for (bool found = true; found;) {
         found = false;
-        for (const TVclShortCutName &entry : VclShortCutModifiers)
+        for (const TVclShortCutModifier &entry : VclShortCutModifiers)
             if (rest.startsWith(QStringView(entry.Name), Qt::CaseInsensitive)) {
                 modifiers |= entry.Code;
                 rest = rest.mid(QStringView(entry.Name).size());
@@ -146,15 +189,37 @@ std::uint16_t TextToShortCut(const QString &AText)
 
 std::uint16_t ShortCutOf(const QKeyEvent &AEvent)
 {
-    const Qt::KeyboardModifiers modifiers = AEvent.modifiers();
-    std::uint16_t value = VirtualKey(AEvent.key());
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        value |= 0x2000;
-    if (modifiers.testFlag(Qt::ControlModifier))
-        value |= 0x4000;
-    if (modifiers.testFlag(Qt::AltModifier))
-        value |= 0x8000;
+    return ShortCutOf(AEvent.keyCombination());
+}
+
+std::uint16_t ShortCutOf(QKeyCombination AKey)
+{
+    std::uint16_t value = VirtualKey(AKey.key());
+    for (const TVclShortCutModifier &modifier : VclShortCutModifiers)
+        if (AKey.keyboardModifiers().testFlag(modifier.Modifier))
+            value |= modifier.Code;
     return value;
+}
+
+QKeyCombination ShortCutToKey(std::uint16_t AShortCut)
+{
+    Qt::KeyboardModifiers modifiers;
+    for (const TVclShortCutModifier &modifier : VclShortCutModifiers)
+        if (AShortCut & modifier.Code)
+            modifiers |= modifier.Modifier;
+    return QKeyCombination(modifiers, VclQtKey(AShortCut & 0xFF));
+}
+
+QString ShortCutToText(std::uint16_t AShortCut)
+{
+    const QString name = VclShortCutKeyName(AShortCut & 0xFF);
+    if (name.isEmpty())
+        return {};
+    QString result;
+    for (const TVclShortCutModifier &entry : VclShortCutModifiers)
+        if (AShortCut & entry.Code)
+            result += QString::fromUtf16(entry.Name);
+    return result + name;
 }
 
 TShiftState GetKeyboardShiftState()

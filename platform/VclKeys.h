@@ -7,6 +7,7 @@
 
 #include <QtCore/QChar>
 #include <QtCore/QFlags>
+#include <QtCore/QString>
 #include <QtCore/Qt>
 
 #include <cstdint>
@@ -45,8 +46,15 @@ TShiftState ShiftState(Qt::KeyboardModifiers AModifiers, Qt::MouseButtons AButto
 // "Up", "Right", "Down", "Ins" or "Del". Any other text is 0, which no key
 // press gives.
 std::uint16_t TextToShortCut(const QString &AText);
-// The shortcut code of a key press (its key as VirtualKey gives it).
+// The text TextToShortCut reads back: "Shift+", "Ctrl+" and "Alt+" in this
+// order before the key's name; "" for a key without a name there.
+QString ShortCutToText(std::uint16_t AShortCut);
+// The shortcut code of a key press or combination (its key as VirtualKey
+// gives it).
 std::uint16_t ShortCutOf(const QKeyEvent &AEvent);
+std::uint16_t ShortCutOf(QKeyCombination AKey);
+// The combination of a code; Qt::Key_unknown for a key VirtualKey never gives.
+QKeyCombination ShortCutToKey(std::uint16_t AShortCut);
 
 // The keyboard's shift state now: the modifiers of the event being handled
 // where there is one, else the provider's answer (by default the window

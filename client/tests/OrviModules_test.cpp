@@ -4,6 +4,7 @@
 #include "ApiView.h"
 #include "CellClassManager.h"
 #include "ClientRegistration.h"
+#include "EventTimerView.h"
 #include "GxAttachmentCell.h"
 #include "GxCell.h"
 #include "GxCellRecords.h"
@@ -15,6 +16,8 @@
 #include "OrviBizContentProcess.h"
 #include "OrviDeviceDefine.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "OrviFormCtrlDefine.h"
+#include "OrviFormCtrlDefineRegister.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRoute.h"
@@ -160,6 +163,9 @@ QStringList CheckedProgramStart()
     const TOrviSaveFormProcedure saveForm;
     check(TOrviProcedureViewRegister::Instance().GetViewClass(saveForm) == &NewProcedureView<TNoParamProcedureView>,
           "the procedure views");
+    const TOrviTimerDefine timer;
+    check(TOrviFormCtrlDefineRegister::Instance().GetViewClass(timer) == &NewFormCtrlDefineView<TEventTimerView>,
+          "the form-control define pages");
     return failed;
 }
 

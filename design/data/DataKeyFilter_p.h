@@ -4,6 +4,8 @@
 // place of the character. Keys that type nothing (arrows, Delete, Home)
 // always pass.
 
+#include "OrviNameHelper.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
 #include <QtGui/QKeyEvent>
@@ -30,6 +32,19 @@ inline bool IsDigitKey(QChar AKey, const QLineEdit &)
 inline bool IsDecimalKey(QChar AKey, const QLineEdit &AEdit)
 {
     return AKey == u'.' || IsDigitKey(AKey, AEdit);
+}
+
+// What may stand at the edit's cursor in a name (TOrviNameHelper's filter).
+inline bool IsNameKey(QChar AKey, const QLineEdit &AEdit)
+{
+    QChar key = AKey;
+    TOrviNameHelper::EditNameKeyPress(int(AEdit.cursorPosition()), key);
+    return !key.isNull();
+}
+
+inline bool IsAnyKey(QChar, const QLineEdit &)
+{
+    return true;
 }
 
 class TKeyFilter : public QObject

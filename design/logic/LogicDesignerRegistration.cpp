@@ -1,12 +1,18 @@
 #include "LogicDesignerRegistration.h"
 
+#include "ClientEventToolBtnView.h"
+#include "ClipboardDefineView.h"
 #include "ConstantDataSrcProcedureView.h"
+#include "DeviceDefineView.h"
+#include "EventTimerView.h"
 #include "MessageDlgDefineView.h"
 #include "NoParamProcedureView.h"
 #include "OpenFormListFormProcedureView.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
+#include "OrviFormCtrlDefine.h"
+#include "OrviFormCtrlDefineRegister.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
@@ -15,6 +21,7 @@
 #include "OrviRowColProcedures.h"
 #include "OrviVoipProcedures.h"
 #include "PromptViewDefineView.h"
+#include "ShortCutDefineView.h"
 
 #include <mutex>
 
@@ -64,8 +71,20 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
 }
 
+void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)
+{
+    ARegister.Add<TOrviToolBarBtnDefine, TClientEventToolBtnView>();
+    ARegister.Add<TOrviTimerDefine, TEventTimerView>();
+    ARegister.Add<TOrviShortCutDefine, TShortCutDefineView>();
+    ARegister.Add<TOrviClipboardDefine, TClipboardDefineView>();
+    ARegister.Add<TOrviDeviceDefine, TDeviceDefineView>();
+}
+
 void RegisterLogicDesigner()
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { RegisterProcedureViews(TOrviProcedureViewRegister::Instance()); });
+    std::call_once(registered, [] {
+        RegisterProcedureViews(TOrviProcedureViewRegister::Instance());
+        RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister::Instance());
+    });
 }

@@ -27,15 +27,6 @@ using namespace TableMapPageControls;
 
 const QString RenameQuestion = QStringLiteral("修改模板名称需要手工修改所有引用该模板的地方，否则运行时会出错，是否确认要修改模板名称?");
 
-// Name edits take what may start an identifier, digits after the start and
-// the edit keys.
-bool IsNameKey(QChar AKey, const QLineEdit &AEdit)
-{
-    QChar key = AKey;
-    TOrviNameHelper::EditNameKeyPress(int(AEdit.cursorPosition()), key);
-    return !key.isNull();
-}
-
 QLabel *ErrorLabel(QWidget &AParent, const char *AName)
 {
     auto *label = Named<QLabel>(AParent, AName);
@@ -86,7 +77,7 @@ void TTemplateInfoBasePage::CreateIdentity(QWidget &APage)
     auto *image = new QVBoxLayout(pnlImg);
     image->addWidget(imgTemplate);
     for (QLineEdit *edit : {edtTemplateCode, edtTemplateName})
-        DataKeyFilter::Install(*edit, IsNameKey);
+        DataKeyFilter::Install(*edit, DataKeyFilter::IsNameKey);
     QLayout &layout = *APage.layout();
     layout.addWidget(Row(APage, "pnlTemplateCode", {lblTemplateCode, edtTemplateCode, lblTemplateCodeError, pnlImg}));
     layout.addWidget(Row(APage, "pnlTemplateName", {lblTemplateName, edtTemplateName, lblTemplateNameError}));

@@ -247,12 +247,26 @@ TOrviFieldControlDefine::~TOrviFieldControlDefine() = default;
 
 void RegisterFormCtrlDefines()
 {
+    struct TRegistration
+    {
+        const TOrviClassRecord *Class;
+        const char16_t *Name, *Caption, *Group;
+    };
+    // The classes that procedures address as objects have a name, a caption and a group.
+    static constexpr TRegistration registrations[] = {
+        {&TOrviBtnDefine::Class, u"", u"", u""},
+        {&TOrviToolBarBtnDefine::Class, u"orviToolBarBtn", u"工具栏按钮", u"按钮"},
+        {&TOrviTimerDefine::Class, u"orviTimer", u"定时器", u"定时器"},
+        {&TOrviShortCutDefine::Class, u"", u"", u""},
+        {&TOrviDataSourceDefine::Class, u"", u"", u""},
+        {&TOrviClipboardDefine::Class, u"orviClipboard", u"剪贴板监听器", u"剪贴板监听器"},
+        {&TOrviDeviceDefine::Class, u"", u"", u""},
+        {&TOrviFieldControlDefine::Class, u"orviField", u"数据项对象", u"数据项对象"},
+    };
     static std::once_flag registered;
     std::call_once(registered, [] {
-        for (const TOrviClassRecord *record :
-             {&TOrviBtnDefine::Class, &TOrviToolBarBtnDefine::Class, &TOrviTimerDefine::Class,
-              &TOrviShortCutDefine::Class, &TOrviDataSourceDefine::Class, &TOrviClipboardDefine::Class,
-              &TOrviDeviceDefine::Class, &TOrviFieldControlDefine::Class})
-            RegisterPropertyClass(record, QString(), QString(), QString());
+        for (const TRegistration &registration : registrations)
+            RegisterPropertyClass(registration.Class, QString::fromUtf16(registration.Name),
+                                  QString::fromUtf16(registration.Caption), QString::fromUtf16(registration.Group));
     });
 }

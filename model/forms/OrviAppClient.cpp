@@ -106,21 +106,24 @@ void TOrviAppClient::SetActive(bool AActive)
         return;
     FNotify = spNew<TOrviAppClientNotify>();
     FContext = FLink.ConnecteService(AppName, Timeout, FNotify.get());
-    if (FContext && !FNotify->Greeted.Wait(OrviAppClientModule::WaitLimit, false)) {
+    if (FContext && !FNotify->Greeted.Wait(GreetingWait, false)) {
         FContext->Disconnect();
         FContext = nullptr;
     }
 }
 
-void TOrviAppClient::RefreshCommandList()
+plat::JsonPtr TOrviAppClient::AskList(void (IAPPContext::*AQuery)(int ATimeout, IInterface *ANotify))
 {
     if (!Active())
-        return;
+        return nullptr;
     const auto request = spNew<OrviAppClientModule::TAppRequestNotify>();
-    FContext->GetCommands(Timeout, request.get());
-    const plat::JsonPtr answer =
-        plat::TJsonNode::Parse(request->Answer.Wait(OrviAppClientModule::WaitLimit, QString()));
-    OrviAppClientModule::EachFromLast(answer, [&](const plat::JsonPtr &ACommand) {
+    (FContext.get()->*AQuery)(Timeout, request.get());
+    return plat::TJsonNode::Parse(request->Answer.Wait(OrviAppClientModule::WaitLimit, QString()));
+}
+
+void TOrviAppClient::RefreshCommandList()
+{
+    OrviAppClientModule::EachFromLast(AskList(&IAPPContext::GetCommands), [&](const plat::JsonPtr &ACommand) {
         TOrviAppCommand &command = FindOrAddCommand(ACommand->GetString(QStringLiteral("command")));
         command.Params.clear();
         OrviAppClientModule::EachFromLast(ACommand->Get(QStringLiteral("params")), [&](const plat::JsonPtr &AParam) {
@@ -128,6 +131,15 @@ void TOrviAppClient::RefreshCommandList()
                                       AParam->GetString(QStringLiteral("type")),
                                       AParam->GetString(QStringLiteral("defValue"))});
         });
+    });
+}
+
+void TOrviAppClient::RefreshEventList()
+{
+    OrviAppClientModule::EachFromLast(AskList(&IAPPContext::GetEvents), [&](const plat::JsonPtr &AEvent) {
+        const QString name = AEvent->GetString(QStringLiteral("name"));
+        if (!FDataSets.contains(name))
+            FDataSets << name;
     });
 }
 

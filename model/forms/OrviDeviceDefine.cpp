@@ -9,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <chrono>
 #include <mutex>
 
 std::unique_ptr<TOrviUserTemplate> TOrviDeviceBizClassCreator::CreateWithFields(const QStringList &AFields)
@@ -127,6 +128,19 @@ TOrviCustomDeviceDefineRegister &TOrviCustomDeviceDefineRegister::GetInstance()
             qAddPostRoutine([] { instance.reset(); });
     }
     return *instance;
+}
+
+QStringList TOrviCustomDeviceDefineRegister::GetDataSetList(const QString &ADeviceName)
+{
+    TOrviAppClient client(Link());
+    client.AppName = ADeviceName;
+    client.GreetingWait = std::chrono::seconds(1);
+    client.SetActive(true);
+    client.RefreshEventList();
+    QStringList result;
+    for (auto it = client.DataSets().crbegin(); it != client.DataSets().crend(); ++it)
+        result << *it;
+    return result;
 }
 
 TOrviSvcAPPClient &TOrviCustomDeviceDefineRegister::Link()

@@ -112,6 +112,10 @@ public:
     bool GetParamList(const QString &ADeviceName, const QString &ACommand, QStringList &AParamList) const;
     // Whether the device has commands, reaching it the first time.
     bool IsValidDevice(const QString &ADeviceName);
+    // The data set names of the device's events in the order its program
+    // answers them, asked now in a session of their own that waits at most
+    // a second for the program's greeting; none when it cannot be reached.
+    QStringList GetDataSetList(const QString &ADeviceName);
 
 private:
     TOrviAppClient *FindClient(const QString &ADeviceName) const;

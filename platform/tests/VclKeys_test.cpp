@@ -78,3 +78,37 @@ TEST(VclKeys, a_key_press_gives_the_code_its_text_names)
     EXPECT_EQ(ShortCutOf(ctrlS), TextToShortCut(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(ShortCutOf(shiftF2), TextToShortCut(QStringLiteral("Shift+F2")));
 }
+
+TEST(VclKeys, a_shortcut_code_reads_back_as_the_text_that_gives_it)
+{
+    const struct
+    {
+        std::uint16_t Code;
+        const char16_t *Text;
+    } cases[] = {{0x4053, u"Ctrl+S"},          {0xE037, u"Shift+Ctrl+Alt+7"}, {0x2071, u"Shift+F2"},
+                 {0x8022, u"Alt+PgDn"},        {VK_BACK, u"BkSp"},             {VK_DELETE, u"Del"},
+                 {VK_INSERT, u"Ins"},          {0x7B, u"F12"},                 {0x7C, u""},
+                 {0x4000 | VK_SHIFT, u""},     {0, u""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Code);
+        EXPECT_EQ(ShortCutToText(c.Code), QString::fromUtf16(c.Text));
+        if (c.Text[0]) {
+            EXPECT_EQ(TextToShortCut(QString::fromUtf16(c.Text)), c.Code);
+        }
+    }
+}
+
+TEST(VclKeys, a_shortcut_code_is_a_key_combination_and_back)
+{
+    const QKeyCombination combinations[] = {
+        QKeyCombination(Qt::ControlModifier, Qt::Key_S),
+        QKeyCombination(Qt::ShiftModifier | Qt::AltModifier, Qt::Key_F5),
+        QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_Insert),
+        QKeyCombination(Qt::ControlModifier, Qt::Key_Return), QKeyCombination(Qt::Key_7)};
+    for (const QKeyCombination key : combinations) {
+        SCOPED_TRACE(key.toCombined());
+
+        EXPECT_EQ(ShortCutToKey(ShortCutOf(key)), key);
+    }
+    EXPECT_EQ(ShortCutToKey(0x4000).key(), Qt::Key_unknown);
+}

@@ -25,9 +25,12 @@
 // ReadFromJson), asks the program's view register for its view (a child of
 // Page), then InitCmd, InitParamByView with Host (caller, formula,
 // privileges and template; event and form-list flag as set on Host), and
-// ShowView. Edits go by object name: Type (keys, as a user types), Choose
-// (a combo item), Click, TypeCell (grid cells through the grid, so its
-// value-changed events fire as for typing). SaveView does what the host does
+// ShowView; OpenDefine does the same for a form-control definition's page
+// (InitEvent with the event and form-list flag given, InitParamByView,
+// InitDefine, ShowView), and the page opened last is Shown. Edits go by
+// object name: Type (keys, as a user types), Choose (a combo item), Click,
+// TypeCell (grid cells through the grid, so its value-changed events fire
+// as for typing). SaveView does what the host does
 // (CheckSave only when the view reports Changed; then Save); SavedJson is the
 // procedure's compact SaveToJson text.
 //
@@ -49,6 +52,7 @@
 #include "OrviClientProcedure.h"
 #include "OrviClientProcedureView.h"
 #include "OrviControlIntfs.h"
+#include "OrviFormCtrlDefineRegister.h"
 #include "OrviModalForm.h"
 #include "OrviProcedureRegister.h"
 #include "OrviProcedureViewRegister.h"
@@ -344,6 +348,7 @@ protected:
     // The template and a new formula of it that the host works with from now on.
     void UseTemplate(std::unique_ptr<TOrviUserTemplate> ATemplate)
     {
+        DefineView.reset();
         View.reset();
         Procedure.reset();
         Template = std::move(ATemplate);
@@ -390,6 +395,7 @@ protected:
     // Hosts a view that is bound already: context, change count, showing.
     void Embed(std::unique_ptr<TOrviClientProcedureView> AView, const QString &ACmd)
     {
+        DefineView.reset();
         View = std::move(AView);
         View->InitCmd(ACmd);
         View->InitParamByView(Host);
@@ -397,12 +403,35 @@ protected:
         View->OnNotifyChanged = [this](QObject *) { ++Notified; };
         View->ShowView();
     }
-    // As the host saves its block: false when the view's check refused.
+    // The program's page of the definition, shown as the editor's tree shows it.
+    TOrviFormCtrlDefineBaseView &OpenDefine(TOrviFormCtrlDefine &ADefine, TOrviClientEventHandler *AEvent = nullptr,
+                                            bool IsFormList = false)
+    {
+        View.reset();
+        DefineView.reset();
+        Host.InitEvent(AEvent, IsFormList);
+        DefineView = TOrviFormCtrlDefineRegister::CreateDefineView(ADefine, &Page);
+        DefineView->InitParamByView(Host);
+        DefineView->InitDefine(&ADefine);
+        Notified = 0;
+        DefineView->OnNotifyChanged = [this](QObject *) { ++Notified; };
+        DefineView->ShowView();
+        return *DefineView;
+    }
+    // The view or page opened last.
+    TOrviClientDefineBaseView &Shown() const
+    {
+        if (DefineView)
+            return *DefineView;
+        return *View;
+    }
+    // As the host saves its block or definition: false when the check refused.
     bool SaveView()
     {
-        if (View->Changed() && !View->CheckSave())
+        TOrviClientDefineBaseView &shown = Shown();
+        if (shown.Changed() && !shown.CheckSave())
             return false;
-        View->Save();
+        shown.Save();
         return true;
     }
     QString SavedJson() const { return Procedure->SaveToJson()->AsJson(); }
@@ -410,7 +439,7 @@ protected:
     template <class T>
     T &Control(const char *AName) const
     {
-        T *found = View->findChild<T *>(QString::fromLatin1(AName));
+        T *found = Shown().findChild<T *>(QString::fromLatin1(AName));
         if (!found)
             throw std::runtime_error(std::string("no control ") + AName);
         return *found;
@@ -460,6 +489,7 @@ protected:
     QWidget Page;
     std::unique_ptr<TOrviClientProcedure> Procedure;
     std::unique_ptr<TOrviClientProcedureView> View;
+    std::unique_ptr<TOrviFormCtrlDefineBaseView> DefineView;
     int Notified = 0;
 
 private:

@@ -20,7 +20,8 @@ object drives the peer:
   {"close": true}        closes the session's event connection
   {"appErr": true}       answers "APPErr"
   {"answer": "text"}     answers with that text
-With --commands, "getCommands" is answered with that text. With --log,
+With --commands, "getCommands" is answered with that text, and with
+--events, "getEvents". With --log,
 the kind of every message received is appended to that file, one a line.
 Any other message is answered with itself, exactly as it arrived.
 Stops when its standard input closes.
@@ -48,10 +49,11 @@ class Peer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, address, app, commands, log):
+    def __init__(self, address, app, commands, log, events=None):
         super().__init__(address, Handler)
         self.app = app
         self.commands = commands
+        self.events = events
         self.log_file = log
         self.sessions = {}
         self.next_session = 1000
@@ -113,6 +115,8 @@ class Handler(socketserver.StreamRequestHandler):
             self.wfile.write(self.answer(session, payload, raw))
         elif kind == "getCommands" and self.server.commands is not None:
             self.wfile.write(message("response", self.server.commands.encode()))
+        elif kind == "getEvents" and self.server.events is not None:
+            self.wfile.write(message("response", self.server.events.encode()))
         else:
             self.wfile.write(message("response", raw))
 
@@ -161,8 +165,9 @@ def main():
     parser.add_argument("--app", default="abc")
     parser.add_argument("--commands")
     parser.add_argument("--log")
+    parser.add_argument("--events")
     args = parser.parse_args()
-    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log)
+    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log, args.events)
     peer.serve(server)
 
 

@@ -218,3 +218,29 @@ TEST_F(TFormCtrlDefineTest, the_registry_knows_the_properties_of_each_kind)
     ASSERT_TRUE(shortCut);
     EXPECT_EQ(shortCut->PropertyCount(), 0);
 }
+
+TEST_F(TFormCtrlDefineTest, the_kinds_procedures_address_are_registered_by_name_caption_and_group)
+{
+    const struct
+    {
+        const TOrviClassRecord *Class;
+        const char16_t *Name, *Caption, *Group;
+    } cases[] = {
+        {&TOrviToolBarBtnDefine::Class, u"orviToolBarBtn", u"工具栏按钮", u"按钮"},
+        {&TOrviTimerDefine::Class, u"orviTimer", u"定时器", u"定时器"},
+        {&TOrviClipboardDefine::Class, u"orviClipboard", u"剪贴板监听器", u"剪贴板监听器"},
+        {&TOrviFieldControlDefine::Class, u"orviField", u"数据项对象", u"数据项对象"},
+        {&TOrviShortCutDefine::Class, u"OrviShortCutDefine", u"OrviShortCutDefine", u""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Class->Name);
+
+        const TOrviClassInfo *info = TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(c.Class);
+
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->ShapeClassName(), QString::fromUtf16(c.Name));
+        EXPECT_EQ(info->Describe(), QString::fromUtf16(c.Caption));
+        EXPECT_EQ(info->Group(), QString::fromUtf16(c.Group));
+        EXPECT_EQ(TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(QString::fromUtf16(c.Name)), info);
+    }
+}

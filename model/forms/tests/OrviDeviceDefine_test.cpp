@@ -3,10 +3,9 @@
 
 #include "OrviDeviceDefine.h"
 
-#include "LocalServer.h"
+#include "DeviceProgram.h"
 #include "OrviAppClient.h"
 #include "OrviSvcAPPClient.h"
-#include "NamedObject.h"
 #include "OrviFieldMap.h"
 #include "OrviPaths.h"
 #include "OrviTableMap.h"
@@ -33,40 +32,7 @@ QStringList MasterCaptions(const TOrviUserTemplate &ATemplate)
     return result;
 }
 
-// A device program that runs: a peer serving the application AName, its
-// endpoint in Device.ini and its running mark held.
-class TDeviceProgram
-{
-public:
-    TDeviceProgram(const QString &AName, const QString &ACommands)
-        : FLog(quilltest::MakeEmptyTempDir(QStringLiteral("device-log")) + QStringLiteral("peer.log")),
-          FServer(QStringLiteral("app_server.py"), {QStringLiteral("--app"), AName, QStringLiteral("--commands"),
-                                                    ACommands, QStringLiteral("--log"), FLog}),
-          FRunning(QStringLiteral("Global\\_8CA03539_0726_417B_824F_FB0232723468_") + AName)
-    {
-        const QString program = quilltest::MakeTempDir(QStringLiteral("device")) + QStringLiteral("driver");
-        QFile(program).open(QIODevice::WriteOnly);
-        QDir().mkpath(TOrviPaths::GetOrviBrowserPath());
-        QFile ini(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini"));
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QStringLiteral("[%1]\nPort=%2\nPath=%3\n").arg(AName).arg(FServer.Port()).arg(program).toUtf8());
-    }
-    ~TDeviceProgram() { QFile::remove(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini")); }
-
-    // The kinds of the messages the peer received.
-    QStringList Received() const
-    {
-        QFile log(FLog);
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QString FLog;
-    quilltest::TLocalServer FServer;
-    plat::TNamedObject FRunning;
-};
+using quilltest::TDeviceProgram;
 
 // A device name no earlier test (nor an earlier repetition) reached.
 QString NewDeviceName()
@@ -274,4 +240,43 @@ TEST(TOrviAppClient, holds_the_commands_from_the_last_answered_to_the_first)
     }
     link->Stop();
     pool->Terminate();
+}
+
+TEST(TOrviAppClient, holds_the_data_sets_from_the_last_answered_to_the_first_once_each)
+{
+    const QString name = NewDeviceName();
+    TDeviceProgram program(name, QStringLiteral("[]"),
+                           QStringLiteral(R"([{"name":"A","fields":{}},{"name":"B"},"x",{"name":"A"}])"));
+    const TspRef<TspSvcTask> pool = spNew<TspSvcTask>(nullptr, 2);
+    const TspRef<TOrviSvcAPPClient> link = spNew<TOrviSvcAPPClient>(pool.get(), nullptr, 2);
+    {
+        TOrviAppClient client(*link);
+        client.AppName = name;
+        client.RefreshEventList();
+        EXPECT_TRUE(client.DataSets().isEmpty());
+
+        client.SetActive(true);
+        ASSERT_TRUE(client.Active());
+        client.RefreshEventList();
+        client.RefreshEventList();
+
+        EXPECT_EQ(client.DataSets(), (QStringList{u"A"_qs, u"B"_qs}));
+        EXPECT_EQ(program.Received().count(u"getEvents"_qs), 2);
+    }
+    link->Stop();
+    pool->Terminate();
+}
+
+TEST(TOrviCustomDeviceDefineRegister, lists_the_data_sets_of_a_device_in_answer_order_each_time_asked)
+{
+    const QString name = NewDeviceName();
+    TOrviCustomDeviceDefineRegister devices;
+    EXPECT_TRUE(devices.GetDataSetList(name).isEmpty());
+    TDeviceProgram program(name, QStringLiteral("[]"), QStringLiteral(R"([{"name":"称重"},{"name":"皮重"}])"));
+
+    EXPECT_EQ(devices.GetDataSetList(name), (QStringList{u"称重"_qs, u"皮重"_qs}));
+    EXPECT_EQ(devices.GetDataSetList(name), (QStringList{u"称重"_qs, u"皮重"_qs}));
+
+    EXPECT_EQ(program.Received().count(u"connecte"_qs), 2);
+    EXPECT_EQ(program.Received().count(u"getEvents"_qs), 2);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// A device program that runs, for tests of what reaches local devices: the
+// application peer (testing/servers/app_server.py) serving the application
+// AName, answering "getCommands" with ACommands and, when given,
+// "getEvents" with AEvents; its endpoint in Device.ini and its running
+// mark held while the object lives.
+
+#include "LocalServer.h"
+#include "NamedObject.h"
+#include "OrviPaths.h"
+#include "QuillTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+namespace quilltest {
+
+class TDeviceProgram
+{
+public:
+    TDeviceProgram(const QString &AName, const QString &ACommands, const QString &AEvents = QString())
+        : FLog(MakeEmptyTempDir(QStringLiteral("device-log")) + QStringLiteral("peer.log")),
+          FServer(QStringLiteral("app_server.py"), Args(AName, ACommands, AEvents, FLog)),
+          FRunning(QStringLiteral("Global\\_8CA03539_0726_417B_824F_FB0232723468_") + AName)
+    {
+        const QString program = MakeTempDir(QStringLiteral("device")) + QStringLiteral("driver");
+        QFile(program).open(QIODevice::WriteOnly);
+        QDir().mkpath(TOrviPaths::GetOrviBrowserPath());
+        QFile ini(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini"));
+        ini.open(QIODevice::WriteOnly);
+        ini.write(QStringLiteral("[%1]\nPort=%2\nPath=%3\n").arg(AName).arg(FServer.Port()).arg(program).toUtf8());
+    }
+    ~TDeviceProgram() { QFile::remove(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini")); }
+    TDeviceProgram(const TDeviceProgram &) = delete;
+    TDeviceProgram &operator=(const TDeviceProgram &) = delete;
+
+    // The kinds of the messages the peer received.
+    QStringList Received() const
+    {
+        QFile log(FLog);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    static QStringList Args(const QString &AName, const QString &ACommands, const QString &AEvents,
+                            const QString &ALog)
+    {
+        QStringList result{QStringLiteral("--app"), AName, QStringLiteral("--commands"), ACommands,
+                           QStringLiteral("--log"), ALog};
+        if (!AEvents.isNull())
+            result << QStringLiteral("--events") << AEvents;
+        return result;
+    }
+
+    QString FLog;
+    TLocalServer FServer;
+    plat::TNamedObject FRunning;
+};
+
+} // namespace quilltest
