@@ -2,6 +2,7 @@
 
 #include "AdminRegistration.h"
 #include "BarcodeDlg.h"
+#include "BatchFileUploadView.h"
 #include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
@@ -76,6 +77,7 @@ void RegisterClientLibrary()
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
     RegisterAdministration();
+    RegisterBatchFileUploadView();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     ClientRegistrationModule::Registered = true;
 }
