@@ -17,6 +17,7 @@
 #include "OrviCrossBizTable.h"
 #include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
+#include "OrviFileListBizTable.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
@@ -63,6 +64,7 @@ void RegisterClientLibrary()
     RegisterVertExBizTable();
     RegisterHorzExBizTable();
     RegisterCrossBizTable();
+    RegisterFileListBizTable();
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
