@@ -8,6 +8,7 @@
 #include "ChartEditorRegistration.h"
 #include "CustomTemplateView.h"
 #include "FileFormView.h"
+#include "FileListView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
@@ -69,6 +70,7 @@ void RegisterClientLibrary()
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
     RegisterFileFormView();
+    RegisterFileListView();
     RegisterShapeFormView();
     RegisterUserFormView();
     RegisterGridDockSheetUnitView();

@@ -99,6 +99,9 @@ and 7003; records 7001 and 7003 also stay reachable by their own address.
                               with the text M
   /_test/files?newAnswer=empty
                               new files answer their table without rows
+  /_test/files?listWithout=F  folder lists leave the field F out of their
+                              table map and rows
+  /_test/files?href=ID&to=U   the file row of that id links to U
 """
 import datetime
 import json
@@ -161,6 +164,8 @@ class State:
             self.fail_upload_in = 0
             self.fail_message = ""
             self.new_answer = "ok"
+            self.list_without = set()
+            self.hrefs = {}
 
 
 STATE = State()
@@ -217,6 +222,9 @@ def test_hook(handler, query):
             STATE.fail_upload_in = int(query["failUpload"][0])
             STATE.fail_message = query.get("message", [""])[0]
         STATE.new_answer = query.get("newAnswer", [STATE.new_answer])[0]
+        STATE.list_without.update(query.get("listWithout", []))
+        if "href" in query:
+            STATE.hrefs[int(query["href"][0])] = query.get("to", [""])[0]
     handler.send_body(200, b"")
 
 
@@ -443,13 +451,13 @@ def folder_rows(store, folder):
     rows = [[caption, None, FOLDER_TEMPLATE, ",".join(json.loads(words)), FOLDER_TEMPLATE, folder_href(folder_id),
              False, str(folder_id), version, False] for folder_id, caption, words, version in folders]
     with STATE.lock:
-        locked = set(STATE.locked)
+        locked, hrefs = set(STATE.locked), dict(STATE.hrefs)
     for record_id in records:
         record = find_record(store, record_id)
         size = len(versions_of(store, record_id)[-1]["data"])
         rows.append([record["name"], size, record["type"], "query,update,delete,download", TEMPLATE,
-                     record_href(record_id), bool(record["edit_lock"]), str(record_id), record["version"],
-                     record_id in locked])
+                     hrefs.get(record_id, record_href(record_id)), bool(record["edit_lock"]), str(record_id),
+                     record["version"], record_id in locked])
     return rows
 
 
@@ -475,7 +483,7 @@ def list_table_map():
             field["visible"] = False
         fields.append(field)
     fields[6].update({"type": 3, "fieldKind": "stateField", "doCaption": "锁定", "cancelCaption": "解锁",
-                      "triggerType": "manual", "col": -1, "row": -1})
+                      "triggerType": "byManual", "col": -1, "row": -1})
     return {"name": "tableDefine0", "tableCaption": TEMPLATE, "fillDirection": 0, "version": 1,
             "formCodeFieldCaption": "名称", "fieldMapList": fields}
 
@@ -486,15 +494,22 @@ def folder_list(store, folder, page):
         default_size = STATE.page_size
     rows, page_info = page_of(folder_rows(store, folder), page, default_size)
     parent = folder_href(folder["parent"]) if find_folder(store, folder["parent"]) else ""
+    with STATE.lock:
+        without = set(STATE.list_without)
+    kept = [index for index, name in enumerate(LIST_FIELDS) if name not in without]
+    rows = [[row[index] for index in kept] for row in rows]
+    table_map = list_table_map()
+    table_map["fieldMapList"] = [field for field in table_map["fieldMapList"] if field["name"] not in without]
     current = {"tableCaption": FOLDER_TEMPLATE, "fieldList": FOLDER_FIELDS,
                "valueList": [[str(folder["id"]), str(folder["parent"]), folder["caption"], parent]]}
     return {"templateName": TEMPLATE, "classTemplateName": TEMPLATE, "caption": TEMPLATE, "formId": "1010",
             "orviVersion": 1, "templateUrl": "template", "resourceRule": biz_app.RESOURCE_RULE,
-            "tableMapList": [list_table_map()],
+            "tableMapList": [table_map],
             "formListConfig": {"pageConfig": {"defaultPageSize": default_size, "incRowCount": 10,
                                               "pageMode": "addMore"}},
             "permissionList": folder["permissions"], "pageInfo": page_info,
-            "dataTableList": [{"tableCaption": TEMPLATE, "fieldList": LIST_FIELDS, "valueList": rows}, current]}
+            "dataTableList": [{"tableCaption": TEMPLATE, "fieldList": [LIST_FIELDS[index] for index in kept],
+                               "valueList": rows}, current]}
 
 
 def rename_folder(handler, store, folder, body):
