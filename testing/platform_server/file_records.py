@@ -585,3 +585,29 @@ def new_file(handler, store, body):
     send_json(handler, {"formId": str(record), "orviVersion": 1, "url": record_href(record),
                         "dataTableList": [{"tableCaption": TEMPLATE, "fieldList": fields, "insertRecList": saved,
                                            "updatedRecList": [], "deletedRecList": []}]}, DELTA_TYPE)
+
+
+# The demo run's document centre.
+
+DEMO_FOLDER = 900
+DEMO_FOLDERS = [(DEMO_FOLDER, 0, "合同", ALL_WORDS), (901, DEMO_FOLDER, "2024", ALL_WORDS)]
+DEMO_FILES = [("报价单.xlsx", "xlsx", "报价单: 服务器 3 台".encode("utf-8")),
+              ("合同.docx", "docx", "采购合同正文".encode("utf-8"))]
+DEMO_LINK = """<h2>文档</h2>
+<p><a href="quillgrid://127.0.0.1:{port}{href}">文档中心</a></p>
+"""
+
+
+def prepare_demo(store):
+    """The folder 合同 with 报价单.xlsx, 合同.docx and the folder 2024, once
+    per data folder."""
+    if find_folder(store, DEMO_FOLDER) is not None:
+        return
+    with store.lock, store.connect() as db:
+        seed_folders(db, DEMO_FOLDERS, [])
+        for name, kind, data in DEMO_FILES:
+            add_record(db, DEMO_FOLDER, name, kind, data)
+
+
+def demo_links(port):
+    return DEMO_LINK.format(port=port, href=folder_href(DEMO_FOLDER))
