@@ -143,6 +143,7 @@ BATCH_FILES = 30
 LIST_FIELDS = ["m_name", "m_size", "m_type", "m_permissionlist", "m_templateName", "m_href", "m_edit_lock",
                "orviId", "orviVersion", "orviLocked"]
 LIST_CAPTIONS = {"m_name": "名称", "m_size": "大小", "m_type": "类型", "m_edit_lock": "锁定"}
+LIST_WIDTHS = {"m_name": 280, "m_size": 90, "m_type": 80, "m_edit_lock": 60}
 HIDDEN_LIST_FIELDS = ("m_permissionlist", "m_templateName", "m_href")
 FOLDER_FIELDS = ["m_id", "m_parentId", "m_caption", "m_parent_href"]
 NEW_FILE_FIELDS = ["orviId", "m_folder_id", "m_folder_path", "m_name", "m_url", "m_type", "m_size",
@@ -478,7 +479,7 @@ def list_table_map():
     fields = []
     for index, name in enumerate(LIST_FIELDS[:7]):
         field = {"caption": LIST_CAPTIONS.get(name, name), "name": name, "type": 1 if name == "m_size" else 0,
-                 "fieldKind": "dataField", "col": index + 1, "row": 1}
+                 "fieldKind": "dataField", "col": index + 1, "row": 1, "width": LIST_WIDTHS.get(name, 50)}
         if name in HIDDEN_LIST_FIELDS:
             field["visible"] = False
         fields.append(field)
