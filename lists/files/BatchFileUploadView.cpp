@@ -135,7 +135,7 @@ void TBatchFileUploadView::FillGrid(const QStringList &AFileList)
         grdFiles->GetCells(colState, i + 1).SetText(QStringLiteral("准备上传"));
     }
     FDone.assign(std::size_t(AFileList.size()), false);
-    FStatusWrites.assign(std::size_t(AFileList.size()), 0);
+    FProgressWrites.assign(std::size_t(AFileList.size()), 0);
 }
 
 bool TBatchFileUploadView::Execute(const QString &ATitle, IOrviUploadHttpActionCreator &ACreator,
@@ -274,12 +274,11 @@ void TBatchFileUploadView::SetState(int ARow, const QString &AText, std::uint32_
     TGxCell &cell = grdFiles->GetCells(colState, ARow);
     cell.SetText(AText);
     cell.GetStyle().SetBgColor(AColor);
-    ++FStatusWrites[std::size_t(ARow - 1)];
 }
 
-int TBatchFileUploadView::StatusWrites(int ARow) const
+int TBatchFileUploadView::ProgressWrites(int ARow) const
 {
-    return FStatusWrites.at(std::size_t(ARow - 1));
+    return FProgressWrites.at(std::size_t(ARow - 1));
 }
 
 void TBatchFileUploadView::FileStarted(const QString &AFile)
@@ -302,6 +301,7 @@ void TBatchFileUploadView::FileProgress(const QString &AFile, int APercent)
         return;
     FPercent = APercent;
     SetState(FCurUploadRow, QStringLiteral("上传%1%").arg(APercent), BatchFileUploadViewImpl::StartedColor);
+    ++FProgressWrites[std::size_t(FCurUploadRow - 1)];
 }
 
 void TBatchFileUploadView::FileFailed(const QString &AFile, const QString &AErrorMsg)

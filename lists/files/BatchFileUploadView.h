@@ -89,8 +89,8 @@ public:
     QPushButton &CancelButton() const { return *btnCancel; }
     QPushButton &RetryButton() const { return *btnRetry; }
     QTimer &Timer() const { return *tmr1; }
-    // The status texts written so far, one per cell write, for the row.
-    int StatusWrites(int ARow) const;
+    // The percentages written so far into the row's status cell.
+    int ProgressWrites(int ARow) const;
 
     // Closing the window: at once after a stop or when every file is up,
     // otherwise when the user agrees to stop.
@@ -134,7 +134,7 @@ private:
     TOrviSuccUploadFileProc FSuccUploadFileProc;
     int FPercent = -1;
     std::vector<bool> FDone;
-    std::vector<int> FStatusWrites;
+    std::vector<int> FProgressWrites;
     // The handle the actions hold weakly; it owns nothing.
     std::shared_ptr<IOrviUploadHttpObserver> FObserverHandle;
     plat::HWND FWindow = 0;

@@ -174,14 +174,14 @@ TEST_F(TBatchFileUploadTest, the_same_rounded_percentage_is_written_once_and_onl
     TFolderUploads uploads(FBizPageService);
     TBatchFileUploadView view(uploads, {FFolder + "a.txt", FFolder + "b.txt"}, {});
     view.FileStarted(FFolder + "a.txt");
-    const int started = view.StatusWrites(1);
 
     view.FileProgress(FFolder + "a.txt", 40);
     view.FileProgress(FFolder + "a.txt", 40);
     view.FileProgress(FFolder + "b.txt", 70);
     view.FileProgress(FFolder + "a.txt", 41);
 
-    EXPECT_EQ(view.StatusWrites(1) - started, 2);
+    EXPECT_EQ(view.ProgressWrites(1), 2);
+    EXPECT_EQ(view.ProgressWrites(2), 0);
     EXPECT_EQ(State(view, 1), "上传41%");
     EXPECT_EQ(State(view, 2), "准备上传");
 }
