@@ -206,11 +206,7 @@ void TBatchFileUploadView::ReleaseThread()
 {
     tmr1->stop();
     FPendingThread.reset();
-    if (!FOperateThread)
-        return;
-    FOperateThread->ClearEvents();
-    FOperateThread->StopAndTerminate();
-    FOperateThread = nullptr;
+    TOrviHttpThread::Forget(FOperateThread);
 }
 
 void TBatchFileUploadView::RetryClick()
