@@ -704,6 +704,8 @@ void TFileListView::EnterFolder(const QString &AHref)
 {
     try {
         const QString url = GetFullUrl(AHref);
+        if (!OrviIsOpenableUrl(url))
+            return;
         FFileListForm->Refresh(*GetPageService(), url);
         FMainTableMap = FFileListForm->TableMap()->Clone();
         FNeedInitView = true;

@@ -387,6 +387,8 @@ TEST_F(TFileListViewTest, a_row_opens_only_an_http_https_or_quillgrid_address)
     ASSERT_TRUE(quilltest::WaitFor([&] { return !opened().isEmpty(); })) << FModal.Shown.join(" / ").toStdString();
     EXPECT_EQ(opened().size(), 1);
     EXPECT_TRUE(opened().front().contains("7003")) << opened().front().toStdString();
+    FView->EnterFolder(QStringLiteral("file:///etc/"));
+    EXPECT_EQ(FView->GetCaption(), "文档");
 }
 
 TEST_F(TFileListViewTest, the_folder_parameter_binds_the_current_folder)
