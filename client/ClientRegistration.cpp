@@ -3,11 +3,13 @@
 #include "AdminRegistration.h"
 #include "AppNavigateView.h"
 #include "BarcodeDlg.h"
+#include "BatchFileUploadView.h"
 #include "BrowserDockSheetUnitView.h"
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
 #include "CustomTemplateView.h"
 #include "FileFormView.h"
+#include "FileListView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
@@ -18,6 +20,7 @@
 #include "OrviCrossBizTable.h"
 #include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
+#include "OrviFileListBizTable.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
@@ -65,10 +68,12 @@ void RegisterClientLibrary()
     RegisterVertExBizTable();
     RegisterHorzExBizTable();
     RegisterCrossBizTable();
+    RegisterFileListBizTable();
     RegisterLayoutControlProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
     RegisterFileFormView();
+    RegisterFileListView();
     RegisterShapeFormView();
     RegisterUserFormView();
     RegisterGridDockSheetUnitView();
@@ -79,6 +84,7 @@ void RegisterClientLibrary()
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
     RegisterAdministration();
+    RegisterBatchFileUploadView();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     RegisterAppNavigateView();
     ClientRegistrationModule::Registered = true;

@@ -44,6 +44,7 @@ public:
         if (FChoice.OnCanClose && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
             TOrviFileChoice asked = FChoice;
             asked.FileName = chosen;
+            asked.FileNames = selectedFiles();
             asked.FilterIndex = int(FFilters.indexOf(selectedNameFilter())) + 1;
             if (!FChoice.OnCanClose(asked))
                 return;
@@ -66,7 +67,8 @@ bool ChooseFile(TOrviFileChoice &AChoice, QFileDialog::AcceptMode AMode)
     dialog.setAcceptMode(AMode);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (AMode == QFileDialog::AcceptOpen)
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(AChoice.Select == TOrviFileSelect::Many ? QFileDialog::ExistingFiles
+                                                                   : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     if (AChoice.FilterIndex >= 1 && AChoice.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[AChoice.FilterIndex - 1]);
@@ -83,6 +85,7 @@ bool ChooseFile(TOrviFileChoice &AChoice, QFileDialog::AcceptMode AMode)
     if (ShowModalForm(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     AChoice.FileName = dialog.selectedFiles().constFirst();
+    AChoice.FileNames = dialog.selectedFiles();
     AChoice.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return true;
 }

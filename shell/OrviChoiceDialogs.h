@@ -11,6 +11,9 @@
 
 class QColor;
 
+// How many files an open dialog takes.
+enum class TOrviFileSelect { One, Many };
+
 // One file choice, as the class library's file dialogs keep it.
 struct TOrviFileChoice
 {
@@ -19,6 +22,12 @@ struct TOrviFileChoice
     // The chosen type, counted from 1.
     int FilterIndex = 1;
     QString FileName;
+    // With Many, an open dialog takes several files: FileNames then holds
+    // every chosen file in the dialog's order, FileName the first.
+    TOrviFileSelect Select = TOrviFileSelect::One;
+    QStringList FileNames;
+    // FileNames, or FileName alone when the answer gave no list.
+    QStringList ChosenFiles() const { return FileNames.isEmpty() ? QStringList{FileName} : FileNames; }
     // Runs when another type is chosen while the dialog is open; it may
     // change FileName, which the dialog then shows.
     std::function<void(TOrviFileChoice &AChoice)> OnTypeChange;
@@ -26,8 +35,8 @@ struct TOrviFileChoice
     QString Title;
     // Added, without its dot, to a typed name that has none.
     QString DefaultExt;
-    // Asked with the chosen type and file when the user confirms; false
-    // keeps the dialog open.
+    // Asked with the chosen type and file (and files) when the user
+    // confirms; false keeps the dialog open.
     std::function<bool(const TOrviFileChoice &AChoice)> OnCanClose;
 };
 

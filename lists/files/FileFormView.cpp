@@ -2,11 +2,11 @@
 
 #include "OrviDownloadedFiles.h"
 #include "FileSystemWatcher.h"
-#include "OrviAttachmentBuffer.h"
 #include "OrviDataRow.h"
 #include "OrviBizContentProcess.h"
 #include "OrviException.h"
 #include "OrviFileDlg.h"
+#include "OrviFileTransfer.h"
 #include "OrviFormPermission.h"
 #include "OrviFormPersister.h"
 #include "OrviMessageLayer.h"
@@ -45,9 +45,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace FileFormViewImpl {
 
@@ -64,22 +62,6 @@ const QString RunnableExts = QStringLiteral(";.COM;.EXE;.BAT;.CMD;.VBS;.VBE;.JS;
 bool IsRunnableExt(const QString &AExt)
 {
     return !AExt.isEmpty() && RunnableExts.contains(QStringLiteral(";.") + AExt.toUpper() + u';');
-}
-
-enum class TCreateMode { NewFile, ReplaceFile };
-
-// The file opened for writing, never through a link; a new file must not
-// exist yet. Raises when it cannot be opened.
-void OpenForWriting(QFile &AFile, const QString &AFileName, TCreateMode AMode)
-{
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC
-                      | (AMode == TCreateMode::NewFile ? O_EXCL : O_TRUNC);
-    const int fd = ::open(QFile::encodeName(AFileName).constData(), flags, 0600);
-    if (fd < 0 || !AFile.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
-        RaiseOrviErrorFmt(QStringLiteral("无法创建文件[%1]"), AFileName);
-    }
 }
 
 QLabel *AddPropertyRow(QFormLayout &ALayout, const QString &ACaption)
@@ -425,7 +407,7 @@ bool TFileFormView::ObtainLocalFile()
     const QString fileName = folder + u'/' + OrviLocalFileName(FullFileName());
     try {
         QFile file;
-        FileFormViewImpl::OpenForWriting(file, fileName, FileFormViewImpl::TCreateMode::NewFile);
+        OrviOpenForWriting(file, fileName, TOrviCreateMode::NewFile);
         DownloadTo(file);
     } catch (const std::exception &E) {
         QFile::remove(fileName);
@@ -439,9 +421,7 @@ bool TFileFormView::ObtainLocalFile()
 
 void TFileFormView::DownloadTo(QFile &AFile)
 {
-    TOrviAttachmentBuffer::GetFileBuffer().GetFile(CreateBizPageService(), GetFullUrl(), AFile,
-                                                   QStringLiteral("application/octet-stream"));
-    AFile.close();
+    OrviDownloadInto(CreateBizPageService(), GetFullUrl(), AFile);
 }
 
 bool TFileFormView::PreviewFile(const QString &AFileName, const QString &AFileExt, bool IsEditFileWhenCannotPreview)
@@ -551,15 +531,8 @@ void TFileFormView::actUploadFileExecute()
 
 void TFileFormView::actDownloadFileExecute()
 {
-    QString fileName;
-    if (!TOrviFileDlg::GetSaveFile(QString(), QString(), OrviLocalFileName(FullFileName()),
-                                   OrviPlainFileSuffix(MainValue(FFileTypeDataIndex)), fileName))
-        return;
     try {
-        QFile file;
-        FileFormViewImpl::OpenForWriting(file, fileName, FileFormViewImpl::TCreateMode::ReplaceFile);
-        DownloadTo(file);
-        ShowHintMsg(QStringLiteral("下载完成"), QStringLiteral("提示"));
+        OrviDownloadFileAs(CreateBizPageService(), GetFullUrl(), FullFileName(), MainValue(FFileTypeDataIndex));
     } catch (const std::exception &E) {
         HandleException(E);
     }

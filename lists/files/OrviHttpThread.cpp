@@ -132,6 +132,15 @@ TOrviHttpThread *TOrviHttpThread::Start(std::unique_ptr<TOrviHttpThread> AThread
     return TOrviHttpThreadRegistry::Instance().Start(std::move(AThread));
 }
 
+void TOrviHttpThread::Forget(TOrviHttpThread *&AThread)
+{
+    if (!AThread)
+        return;
+    AThread->ClearEvents();
+    AThread->StopAndTerminate();
+    AThread = nullptr;
+}
+
 void TOrviHttpThread::JoinRunningThreads(std::chrono::milliseconds ATimeout)
 {
     TOrviHttpThreadRegistry::Instance().JoinAll(ATimeout);

@@ -78,6 +78,10 @@ public:
     // is still being sent; once it is out, the action runs to its end.
     virtual void StopAndTerminate() { FTerminated = true; }
 
+    // Main thread, for an owner that goes before its thread: the thread's
+    // events are cleared, it is asked to stop and AThread forgets it.
+    static void Forget(TOrviHttpThread *&AThread);
+
     // Stops every running thread and joins those that end within ATimeout;
     // the others are left to end on their own.
     static void JoinRunningThreads(std::chrono::milliseconds ATimeout);

@@ -122,11 +122,7 @@ void THttpView::ReleaseThread()
 {
     tmr1->stop();
     FPendingThread.reset();
-    if (!FOperateThread)
-        return;
-    FOperateThread->ClearEvents();
-    FOperateThread->StopAndTerminate();
-    FOperateThread = nullptr;
+    TOrviHttpThread::Forget(FOperateThread);
 }
 
 void THttpView::DoWork(bool IsBegin, bool IsEnd, bool IsRead, std::int64_t AWorkCount)

@@ -419,13 +419,8 @@ bool TOrviFormAttachmentFiller::AddAttachment(const QString &ADefFile, const QSt
 bool TOrviFormAttachmentFiller::AddAttachment(const QStringList &AFileList, const QString &AFiler)
 {
     QStringList files = AFileList;
-    if (files.isEmpty()) {
-        // The shell's open dialog chooses one file.
-        QString chosen;
-        if (!TOrviFileDlg::GetOpenFile(QStringLiteral("请选择上传的文件"), AFiler, chosen))
-            return false;
-        files = QStringList{chosen};
-    }
+    if (files.isEmpty() && !TOrviFileDlg::GetOpenFiles(QStringLiteral("请选择上传的文件"), AFiler, files))
+        return false;
     int added = 0;
     const bool isSucc =
         UploadAttachment(FBizPageService, FTemplateName, files, [&](const QString &, const TOrviAttachmentInfo &AInfo) {

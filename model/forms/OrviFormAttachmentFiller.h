@@ -88,8 +88,8 @@ public:
     void UpdateBindInfoAfterCommit(const TOrviDataTable *AUpdatedDataTable);
     // [{"附件名", "大小", "类型", "上传人", "附件ID"}] in grid order.
     plat::JsonPtr GetDataPropJo() const;
-    // One file, or the file of the open dialog when ADefFile is empty;
-    // false when nothing was uploaded.
+    // One file, or the files chosen together in the open dialog when
+    // ADefFile (AFileList) is empty; false when nothing was uploaded.
     bool AddAttachment(const QString &ADefFile, const QString &AFiler);
     bool AddAttachment(const QStringList &AFileList, const QString &AFiler);
     // The grid as "<name>.xls" among the attachments, replacing the file of

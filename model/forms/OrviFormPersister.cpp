@@ -143,12 +143,19 @@ void TOrviFormSaver::SaveFileForm(IOrviBizView &ABizView, const QString &AFormUr
                                   const QString &AFileName, const TOrviNetWorkObserver &ANetWorkObserver,
                                   bool IsApplyAnswer)
 {
+    SaveFileForm(OrviFormPersisterModule::PageServiceOf(ABizView), AFormUrl, AForm, AFileName, ANetWorkObserver,
+                 IsApplyAnswer);
+}
+
+void TOrviFormSaver::SaveFileForm(TOrviPageService &APageService, const QString &AFormUrl, TOrviRangeForm &AForm,
+                                  const QString &AFileName, const TOrviNetWorkObserver &ANetWorkObserver,
+                                  bool IsApplyAnswer)
+{
     TOrviMultiPartParamList params;
     params.AddTextStreamField(OrviFormPersisterModule::FormJson, AForm.ToCommitJsonStr());
     params.AddFileFiled(QStringLiteral("file"), AFileName);
     TOrviStringResponse response;
-    TOrviPostFormExecutor::PostData(OrviFormPersisterModule::PageServiceOf(ABizView), ANetWorkObserver,
-                                    TOrviConsole::No, response, params, AFormUrl);
+    TOrviPostFormExecutor::PostData(APageService, ANetWorkObserver, TOrviConsole::No, response, params, AFormUrl);
     if (IsApplyAnswer)
         AForm.UpdateJsonStrAfterSave(response.GetContent(), QString());
 }

@@ -59,6 +59,9 @@ public:
     static void SaveFileForm(IOrviBizView &ABizView, const QString &AFormUrl, TOrviRangeForm &AForm,
                              const QString &AFileName, const TOrviNetWorkObserver &ANetWorkObserver,
                              bool IsApplyAnswer);
+    static void SaveFileForm(TOrviPageService &APageService, const QString &AFormUrl, TOrviRangeForm &AForm,
+                             const QString &AFileName, const TOrviNetWorkObserver &ANetWorkObserver,
+                             bool IsApplyAnswer);
     // DELETE of the "form" address; the answer is dropped.
     static void DelForm(IOrviBizView &ABizView, const QString &ATemplateName, const QString &AFormID);
     // "optionsJson" to the "formOption" address; the answer is the state

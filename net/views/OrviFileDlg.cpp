@@ -48,7 +48,7 @@ bool TOrviOpenDialog::Execute(TOrviFileChoice &AChoice)
 
 bool TOrviOpenDialog::CanClose(const TOrviFileChoice &AChoice)
 {
-    const QString refused = FirstNonCompliant(AChoice.Filter, AChoice.FilterIndex, {AChoice.FileName});
+    const QString refused = FirstNonCompliant(AChoice.Filter, AChoice.FilterIndex, AChoice.ChosenFiles());
     if (refused.isEmpty())
         return true;
     ShowHintMsg(QStringLiteral("文件[%1]不合规").arg(refused));
@@ -80,6 +80,16 @@ bool TOrviFileDlg::GetOpenFile(const QString &ACaption, const QString &AFilter, 
 bool TOrviFileDlg::GetOpenFile(const QString &ACaption, const QString &AFilter, QString &AFileName)
 {
     return GetOpenFile(ACaption, AFilter, QString(), AFileName);
+}
+
+bool TOrviFileDlg::GetOpenFiles(const QString &ACaption, const QString &AFilter, QStringList &AFileNames)
+{
+    TOrviFileChoice choice = OrviFileDlgImpl::Choice(ACaption, AFilter, QString());
+    choice.Select = TOrviFileSelect::Many;
+    if (!TOrviOpenDialog::Execute(choice))
+        return false;
+    AFileNames = choice.ChosenFiles();
+    return true;
 }
 
 bool TOrviFileDlg::GetOpenPicFile(const QString &ACaption, QString &AFileName, const QString &ACustomFilter)

@@ -34,6 +34,8 @@ public:
     static bool GetOpenFile(const QString &ACaption, const QString &AFilter, const QString &ADefaultExt,
                             QString &AFileName);
     static bool GetOpenFile(const QString &ACaption, const QString &AFilter, QString &AFileName);
+    // One or more files, in the dialog's order.
+    static bool GetOpenFiles(const QString &ACaption, const QString &AFilter, QStringList &AFileNames);
     // An empty custom filter offers the shown picture types.
     static bool GetOpenPicFile(const QString &ACaption, QString &AFileName, const QString &ACustomFilter);
     // The workbook and text types of a business data import, default

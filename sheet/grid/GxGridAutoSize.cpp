@@ -57,7 +57,8 @@ std::int32_t TGxCustomGrid::CalcRowHeight(std::int32_t AIndex)
         return result;
     for (std::int32_t col = FFixedColCount; col < FColCount; ++col) {
         const TGxCell *cell = row->Cell(col);
-        if (!cell)
+        // What a hidden column holds is not shown, so it sizes nothing.
+        if (!cell || !GetColVisible(col))
             continue;
         const QRect bounds = GetCellBounds(*cell);
         if (bounds.height() > 1)

@@ -107,3 +107,29 @@ TEST(OrviChoiceDialogs, the_open_dialog_stays_open_while_its_check_refuses_the_c
     EXPECT_EQ(asked, (QStringList{"a.txt:1", "a.txt:1"}));
     EXPECT_EQ(QFileInfo(choice.FileName).fileName(), "a.txt");
 }
+
+TEST(OrviChoiceDialogs, an_open_dialog_for_many_files_answers_every_file_chosen)
+{
+    const QString folder = quilltest::MakeEmptyTempDir(QStringLiteral("choice-many"));
+    for (const char *name : {"a.txt", "b.txt"}) {
+        QFile file(folder + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TOrviFileChoice choice;
+    choice.Filter = QStringLiteral("文本|*.txt");
+    choice.Select = TOrviFileSelect::Many;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
+        mode = ADialog.fileMode();
+        ADialog.setDirectory(folder);
+        ADialog.selectFile(QStringLiteral("\"a.txt\" \"b.txt\""));
+        static_cast<QDialog &>(ADialog).accept();
+    });
+
+    ASSERT_TRUE(OrviChoiceDialogs().ChooseOpenFile(choice));
+
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(choice.FileNames, (QStringList{folder + "a.txt", folder + "b.txt"}));
+    EXPECT_EQ(choice.FileName, folder + "a.txt");
+    EXPECT_EQ(choice.ChosenFiles(), choice.FileNames);
+}

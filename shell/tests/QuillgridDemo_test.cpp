@@ -285,4 +285,27 @@ TEST_F(QuillgridDemo, the_home_page_lists_every_demo_order_and_a_new_one_each_op
     }
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_document_centre_which_lists_the_folder_of_contracts)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+    const QString folder = Address("/app/" + QUrl::toPercentEncoding("文件夹") + "/900/files");
+
+    EXPECT_TRUE(page.contains("<h2>文档</h2>")) << page.toStdString();
+    EXPECT_TRUE(page.contains("<a href=\"" + folder + "\">文档中心</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(folder), 0);
+
+    // The caption follows the folder once its rows are in the list.
+    EXPECT_TRUE(Shows(client, "合同")) << Captions(client).join(", ").toStdString();
+    const plat::JsonPtr listed = FServer.Get("/app/" + QUrl::toPercentEncoding("文件夹") + "/900/files");
+    QStringList names;
+    for (const plat::JsonPtr &row : listed->Get("dataTableList")->At(0)->Get("valueList")->Elements())
+        names << row->At(0)->AsString();
+    EXPECT_EQ(names, (QStringList{"2024", "合同.docx", "报价单.xlsx"}));
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/文件夹/900/files")) << FServer.Paths().join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

@@ -9,8 +9,9 @@ the client's own scheme, a greeting page and a missing one.
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
             form of shape_forms.py, whose button 审核 runs its handler,
-            "应用导航", .../app/catalog, and under "系统管理" "邮件设置",
-            .../admin/service/mail, and "EDI设置", .../admin/edi/1);
+            "应用导航", .../app/catalog, under "系统管理" "邮件设置",
+            .../admin/service/mail, and "EDI设置", .../admin/edi/1, and
+            under "文档" "文档中心", the folder 合同 of file_records.py);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
@@ -45,6 +46,9 @@ unset are null).
 
 And the mail service's account and the EDI channel 1 of admin_services.py.
 
+And the document centre of file_records.py: the folder 合同 holding 报价单.xlsx,
+合同.docx and the folder 2024.
+
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
                             product, object ids from "20000"); {"rows": N}
@@ -55,6 +59,7 @@ import os
 import admin_services
 import biz_forms
 import catalog_tree
+import file_records
 import shape_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
@@ -116,6 +121,8 @@ def route(handler, path):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]
     demo = DEMO_LINK.format(port=port, shape_order=shape_forms.order_id()) if handler.server.demo else ""
+    if handler.server.demo:
+        demo += file_records.demo_links(port)
     page = HOME.format(port=port, demo=demo) if path == "/" else HELLO
     handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
 
@@ -141,6 +148,7 @@ def prepare(server):
     catalog_tree.prepare_demo(store)
     seed_messages(server.msg)
     admin_services.seed_demo(store)
+    file_records.prepare_demo(store)
 
 
 def add_save_steps(db):

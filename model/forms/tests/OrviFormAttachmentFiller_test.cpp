@@ -2,6 +2,7 @@
 
 #include "../../../net/views/tests/BizViewTestBed.h"
 #include "../../../net/views/tests/NetViewsModalSpy.h"
+#include "BatchFileUploadView.h"
 #include "FormExtraInfoPnl.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -446,4 +447,37 @@ TEST_F(TOrviFormAttachmentFillerTest, several_files_go_to_the_batch_uploader_whe
     EXPECT_EQ(batched, files);
     ASSERT_EQ(FFiller.AttachmentCount(), 4);
     EXPECT_EQ(Caption(4), QStringLiteral("batch.txt(0Byte)"));
+}
+
+TEST_F(TOrviFormAttachmentFillerTest, two_files_picked_together_go_up_in_one_pass_of_the_batch_dialog)
+{
+    FFiller.BuildEmptyFill();
+    const QStringList files{MakeFile("a.txt", 1), MakeFile("b.txt", 2)};
+    TOrviFileChoice offered;
+    const TOrviChoiceDialogsScope dialogs({{}, [&](TOrviFileChoice &AChoice) {
+                                               offered = AChoice;
+                                               AChoice.FileNames = files;
+                                               AChoice.FileName = files.front();
+                                               return true;
+                                           },
+                                           {}});
+    RegisterBatchFileUploadView();
+    netviewstest::TModalSpy spy;
+    QStringList passes;
+    spy.OnView = [&](TApiView &AView) {
+        auto &view = dynamic_cast<TBatchFileUploadView &>(AView);
+        passes << view.GetCaption();
+        view.show();
+        quilltest::WaitFor([&] { return !view.isVisible(); }, std::chrono::seconds(30));
+    };
+
+    const bool added = FFiller.AddAttachment(QStringList(), QString());
+
+    EXPECT_TRUE(added);
+    EXPECT_EQ(offered.Select, TOrviFileSelect::Many);
+    EXPECT_EQ(passes, QStringList{"上传文件"});
+    ASSERT_EQ(FFiller.AttachmentCount(), 2);
+    EXPECT_EQ(Caption(1), QStringLiteral("a.txt(1Byte)"));
+    EXPECT_EQ(Caption(2), QStringLiteral("b.txt(2Byte)"));
+    EXPECT_TRUE(spy.Shown.isEmpty()) << spy.Shown.join(" / ").toStdString();
 }

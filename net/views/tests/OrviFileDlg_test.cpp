@@ -163,3 +163,32 @@ TEST(TOrviFileDlg, a_save_dialog_shows_the_caption_only_when_given)
 
     EXPECT_EQ(offered.Choice.Title, u"另存为"_qs);
 }
+
+TEST(TOrviFileDlg, files_picked_together_close_the_dialog_only_when_each_matches_the_type)
+{
+    TModalSpy spy;
+    QList<bool> closes;
+    TOrviFileSelect asked = TOrviFileSelect::One;
+    TOrviChoiceDialogs dialogs;
+    dialogs.ChooseOpenFile = [&](TOrviFileChoice &AChoice) {
+        asked = AChoice.Select;
+        for (const QStringList &picked : {QStringList{"/d/a.xlsx", "/d/b.txt"}, QStringList{"/d/a.xlsx", "/d/c.xlsx"}}) {
+            AChoice.FileNames = picked;
+            AChoice.FileName = picked.front();
+            closes << AChoice.OnCanClose(AChoice);
+            if (closes.back())
+                return true;
+        }
+        return false;
+    };
+    const TOrviChoiceDialogsScope scope(std::move(dialogs));
+    QStringList files;
+
+    const bool chosen = TOrviFileDlg::GetOpenFiles(u"上传文件"_qs, ExcelOrAll, files);
+
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(asked, TOrviFileSelect::Many);
+    EXPECT_EQ(closes, (QList<bool>{false, true}));
+    EXPECT_EQ(spy.Shown, QStringList{u"提示|文件[b.txt]不合规"_qs});
+    EXPECT_EQ(files, (QStringList{"/d/a.xlsx", "/d/c.xlsx"}));
+}

@@ -171,3 +171,14 @@ TEST_F(TGxGridAutoSizeTest, a_cell_merged_over_two_rows_does_not_count)
     EXPECT_EQ(Grid.GetRowHeights(3), 19);
     EXPECT_EQ(Grid.GetRowHeights(4), 19);
 }
+
+TEST_F(TGxGridAutoSizeTest, a_hidden_column_does_not_count)
+{
+    Grid.GetCells(1, 2).SetText(QStringLiteral("one\ntwo\nthree"));
+    Grid.GetCells(2, 2).SetText(QStringLiteral("one\ntwo"));
+    Grid.SetColVisible(1, false);
+
+    Grid.AdjustRowHeightAuto(2);
+
+    EXPECT_EQ(Grid.GetRowHeights(2), LinesHeight(2) + 3);
+}
