@@ -3,6 +3,8 @@
 #include "ConstantDataSrcProcedureView.h"
 #include "MessageDlgDefineView.h"
 #include "NoParamProcedureView.h"
+#include "OrviAssignFieldProcedureView.h"
+#include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
@@ -51,6 +53,7 @@ void RegisterMessageAndDataSrcViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviCliboardSrcProcedure, TConstantDataSrcProcedureView>();
     ARegister.Add<TOrviEventDataSrcProcedure, TConstantDataSrcProcedureView>();
     ARegister.Add<TOrviMessageDlgProcedure, TMessageDlgDefineView>();
+    ARegister.Add<TOrviAssignValueProcedure, TAssignFieldProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP
