@@ -447,6 +447,7 @@ void TAssignFieldProcedureView::SetDataSrcViewVisible(bool AVisible)
     if (pnlDataSrcView->isHidden() != AVisible)
         return;
     pnlDataSrcView->setVisible(AVisible);
+    splitter1->handle(1)->setVisible(AVisible);
     btnSrcObjPnlVisible->setArrowType(AVisible ? Qt::UpArrow : Qt::DownArrow);
     btnSrcObjPnlVisible->setToolTip(AVisible ? QStringLiteral("收拢") : QStringLiteral("展开"));
 }
