@@ -444,12 +444,8 @@ TExpressView *TAssignFieldProcedureView::AssignExpressView()
 
 void TAssignFieldProcedureView::SetDataSrcViewVisible(bool AVisible)
 {
-    if (pnlDataSrcView->isHidden() != AVisible)
-        return;
-    pnlDataSrcView->setVisible(AVisible);
-    splitter1->handle(1)->setVisible(AVisible);
-    btnSrcObjPnlVisible->setArrowType(AVisible ? Qt::UpArrow : Qt::DownArrow);
-    btnSrcObjPnlVisible->setToolTip(AVisible ? QStringLiteral("收拢") : QStringLiteral("展开"));
+    if (OrviProcedureViewControls::SetFoldAreaVisible(*pnlDataSrcView, *btnSrcObjPnlVisible, AVisible))
+        splitter1->handle(1)->setVisible(AVisible);
 }
 
 void TAssignFieldProcedureView::ToggleDataSrcView()

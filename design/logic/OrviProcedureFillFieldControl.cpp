@@ -1,7 +1,6 @@
 #include "OrviProcedureFillFieldControl.h"
 
 #include "ExpressView.h"
-#include "OrviCustomFillVersionHelper.h"
 
 void TOrviProcedureFillFieldControl::AddSourceToExpressView(TExpressView &AView)
 {
@@ -11,14 +10,6 @@ void TOrviProcedureFillFieldControl::AddSourceToExpressView(TExpressView &AView)
 
 void TOrviProcedureFillFieldControl::UpdateFillVersion(TOrviCustomFillManager &ACustomFillManager)
 {
-    const IOrviBizClass *dataSrcClass = DataSrcClass();
-    if (!dataSrcClass)
-        return;
-    if (TOrviCustomFillVersionHelper::IsFieldNameNameExpression(ACustomFillManager) &&
-        TOrviCustomFillVersionHelper::AdjustFillExpression(ACustomFillManager, dataSrcClass)) {
-        Changed();
-    } else if (!ACustomFillManager.HasVersion) {
-        ACustomFillManager.UpdateToNewVersion();
-        Changed();
-    }
+    if (const IOrviBizClass *dataSrcClass = DataSrcClass())
+        UpgradeFillVersion(ACustomFillManager, dataSrcClass);
 }

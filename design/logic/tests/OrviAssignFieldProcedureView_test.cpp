@@ -354,3 +354,37 @@ TEST_F(TAssignFieldProcedureViewTest, the_show_timer_gives_the_assignments_the_r
     EXPECT_FALSE(timer.isActive());
     EXPECT_GE(Control<QWidget>("pnlFuncView").minimumHeight(), 200);
 }
+
+TEST_F(TAssignFieldProcedureViewTest, an_old_fill_list_is_rewritten_against_the_data_source)
+{
+    const QString oldFill = QStringLiteral(R"("destTableFuncType":"update","customFillList":[
+        {"srcExpression":"f2","destFieldCaption":"数量","assignType":"value","editable":true,"isSilent":false}])");
+    OpenOn(QStringLiteral("订单明细"), oldFill, QString::fromUtf8(DetailSource));
+
+    ASSERT_EQ(Fill().Count(), 1);
+    EXPECT_EQ(Fill().Items(0)->SrcExpression, "数据源.数量");
+    EXPECT_TRUE(Fill().HasVersion);
+    EXPECT_TRUE(View->Changed());
+
+    OpenOn(QStringLiteral("订单明细"), oldFill);
+
+    EXPECT_EQ(Fill().Items(0)->SrcExpression, "f2");
+    EXPECT_FALSE(Fill().HasVersion);
+    EXPECT_FALSE(View->Changed());
+}
+
+TEST_F(TAssignFieldProcedureViewTest, deleting_the_selected_assignment_refreshes_the_options)
+{
+    OpenOn(QStringLiteral("订单明细"), QStringLiteral(R"("destTableFuncType":"update","version":1,"customFillList":[
+        {"srcExpression":"数据源.数量","destFieldCaption":"数量","assignType":"rowColMatch","editable":true,"isSilent":false}])"));
+    ASSERT_EQ(Caption("checkBoxIsClearCellData"), "清空没有匹配上的");
+    Grid().ChangeCurrent(QPoint(colSrcExpress, 1), true, true);
+    Spy.Answers = {mrYes};
+
+    Click("btnDelCustomFill");
+    Settle();
+
+    EXPECT_EQ(Fill().Count(), 0);
+    EXPECT_EQ(Caption("checkBoxIsClearCellData"), "数据源未查出数据时清空填报的数据项");
+    EXPECT_FALSE(Shown("chkIsAppendDataWhenNotMatch"));
+}
