@@ -164,6 +164,8 @@ QWidget *TAssignFieldProcedureView::CreateFuncView(QWidget &AParent)
                                  {"Locked", u"锁定", cellCheckBox, 40},
                                  {"SrcExpress", u"赋值表达式", cellEllipsisBtn, 220}},
                                 {"FillField"});
+    // The header of "不触发\r\n值改变" takes two lines.
+    gridCustomFill->SetRowHeights(0, 2 * gridCustomFill->GetRowHeights(0));
     assignLayout->addWidget(gridCustomFill, 1);
     splCumtomFill->addWidget(assign);
     splCumtomFill->addWidget(CreateMatchConditionPanel(*splCumtomFill));
