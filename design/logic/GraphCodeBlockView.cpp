@@ -8,6 +8,7 @@
 #include "OrviException.h"
 #include "OrviGraphCodeBlock.h"
 #include "OrviImageComboBox.h"
+#include "OrviProcedureViewControls_p.h"
 #include "OrviSystemCodeBlockList.h"
 #include "TableMapPageControls_p.h"
 
@@ -191,11 +192,7 @@ void TGraphCodeBlockView::EditExecuteCondition()
 
 void TGraphCodeBlockView::SetDataSrcViewVisible(bool AVisible)
 {
-    if (pnlDataSrcView->isHidden() != AVisible)
-        return;
-    pnlDataSrcView->setVisible(AVisible);
-    btnCollapse->setArrowType(AVisible ? Qt::UpArrow : Qt::DownArrow);
-    btnCollapse->setToolTip(AVisible ? QStringLiteral("收拢") : QStringLiteral("展开"));
+    OrviProcedureViewControls::SetFoldAreaVisible(*pnlDataSrcView, *btnCollapse, AVisible);
 }
 
 void TGraphCodeBlockView::UpdateCollapseBtn()

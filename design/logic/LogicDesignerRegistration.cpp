@@ -8,6 +8,8 @@
 #include "MessageDlgDefineView.h"
 #include "NoParamProcedureView.h"
 #include "OpenFormListFormProcedureView.h"
+#include "OrviAssignFieldProcedureView.h"
+#include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
@@ -61,6 +63,7 @@ void RegisterMessageAndDataSrcViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviEventDataSrcProcedure, TConstantDataSrcProcedureView>();
     ARegister.Add<TOrviMessageDlgProcedure, TMessageDlgDefineView>();
     ARegister.Add<TOrviOpenFormListFormProcedure, TOpenFormListFormProcedureView>();
+    ARegister.Add<TOrviAssignValueProcedure, TAssignFieldProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP

@@ -8,7 +8,6 @@
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
 #include "OrviBizClass.h"
-#include "OrviCustomFillVersionHelper.h"
 #include "OrviGridHelper.h"
 #include "OrviListDataSpecDefine.h"
 #include "OrviMessageLayer.h"
@@ -387,11 +386,5 @@ void TOrviTableMapListAssignHelper::AddSourceToExpressView(TExpressView &AView)
 
 void TOrviTableMapListAssignHelper::UpdateFillVersion(TOrviCustomFillManager &ACustomFillManager)
 {
-    if (TOrviCustomFillVersionHelper::IsFieldNameNameExpression(ACustomFillManager) &&
-        TOrviCustomFillVersionHelper::AdjustFillExpression(ACustomFillManager, FSrcData)) {
-        Changed();
-    } else if (!ACustomFillManager.HasVersion) {
-        ACustomFillManager.UpdateToNewVersion();
-        Changed();
-    }
+    UpgradeFillVersion(ACustomFillManager, FSrcData);
 }

@@ -12,6 +12,7 @@
 // painted 16772846. State fields get no row. Pasting into the grid is
 // refused. Grid and list are borrowed. Main thread only.
 
+#include "OrviCustomFillVersionHelper.h"
 #include "OrviDataSpecType.h"
 #include "OrviFieldMap.h"
 #include "OrviGridController.h"
@@ -88,6 +89,20 @@ protected:
 
     void Changed();
     void AssignTypeChanged();
+    // Bare field names rewritten against ASource (a list-select spec or a
+    // business class), else an unversioned list marked current; either
+    // tells OnChanged.
+    template <class TSource>
+    void UpgradeFillVersion(TOrviCustomFillManager &ACustomFillManager, const TSource *ASource)
+    {
+        if (TOrviCustomFillVersionHelper::IsFieldNameNameExpression(ACustomFillManager) &&
+            TOrviCustomFillVersionHelper::AdjustFillExpression(ACustomFillManager, ASource)) {
+            Changed();
+        } else if (!ACustomFillManager.HasVersion) {
+            ACustomFillManager.UpdateToNewVersion();
+            Changed();
+        }
+    }
 
 private:
     TGxCustomDataGrid &Grid() const { return *FGrid; }

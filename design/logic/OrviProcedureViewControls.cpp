@@ -53,4 +53,14 @@ QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, 
     return edit.Edit;
 }
 
+bool SetFoldAreaVisible(QWidget &AArea, QToolButton &AButton, bool AVisible)
+{
+    if (AArea.isHidden() != AVisible)
+        return false;
+    AArea.setVisible(AVisible);
+    AButton.setArrowType(AVisible ? Qt::UpArrow : Qt::DownArrow);
+    AButton.setToolTip(AVisible ? QStringLiteral("收拢") : QStringLiteral("展开"));
+    return true;
+}
+
 } // namespace OrviProcedureViewControls

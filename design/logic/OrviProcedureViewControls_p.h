@@ -3,11 +3,13 @@
 // view's own vertical layout: the name row the views hide when embedded,
 // and expression edits (read-only, changed through the view's expression
 // editor by the button beside them). An edit of either marks the view
-// changed unless the view is filling its controls.
+// changed unless the view is filling its controls. Also the fold areas of
+// the pages with a data-source panel.
 
 #include <QtCore/QString>
 
 class QLineEdit;
+class QToolButton;
 class QWidget;
 class TParamProcedureView;
 
@@ -21,5 +23,9 @@ QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName);
 // ALabel, the edit AEditName and its button AButtonName ("...").
 QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, const char *AEditName,
                              const char *AButtonName);
+
+// Shows or hides AArea; its fold button then reads "收拢" (open) or "展开"
+// (folded). False, nothing touched, when AArea is so already.
+bool SetFoldAreaVisible(QWidget &AArea, QToolButton &AButton, bool AVisible);
 
 } // namespace OrviProcedureViewControls
