@@ -35,13 +35,14 @@ public:
     virtual void SetCaption(const QString &AValue) = 0;
 };
 
-using TOrviNotifyEvent = std::function<void()>;
+// Named apart from the controls' notify event, which passes its sender.
+using TOrviStdNotifyEvent = std::function<void()>;
 
 class IOrviButton : public virtual IOrviLabel
 {
 public:
-    virtual TOrviNotifyEvent GetOnClick() const = 0;
-    virtual void SetOnClick(TOrviNotifyEvent AValue) = 0;
+    virtual TOrviStdNotifyEvent GetOnClick() const = 0;
+    virtual void SetOnClick(TOrviStdNotifyEvent AValue) = 0;
 };
 
 class IOrviCombobox;
@@ -104,12 +105,12 @@ public:
     void SetEnabled(bool AValue) override;
     QString GetCaption() const override;
     void SetCaption(const QString &AValue) override;
-    TOrviNotifyEvent GetOnClick() const override { return FOnClick; }
-    void SetOnClick(TOrviNotifyEvent AValue) override { FOnClick = std::move(AValue); }
+    TOrviStdNotifyEvent GetOnClick() const override { return FOnClick; }
+    void SetOnClick(TOrviStdNotifyEvent AValue) override { FOnClick = std::move(AValue); }
 
 private:
     QPointer<QAction> FBtn;
-    TOrviNotifyEvent FOnClick;
+    TOrviStdNotifyEvent FOnClick;
 };
 
 // A combo box of a tool bar. A value commits with Enter on a non-empty
