@@ -7,6 +7,7 @@
 #include "ChartEditorRegistration.h"
 #include "CustomTemplateView.h"
 #include "FileFormView.h"
+#include "FormListView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
@@ -75,6 +76,7 @@ void RegisterClientLibrary()
     RegisterCustomTemplateView();
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
+    RegisterFormListView();
     RegisterAdministration();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     ClientRegistrationModule::Registered = true;

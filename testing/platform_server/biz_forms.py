@@ -53,14 +53,19 @@ custom template designer).
                               form's own, else the template's)
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
-  GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
-                              "resourceRule", "templateName", "dataTableList"
-                              with the master table of every form, "tableMapList"
-                              (the template's first table map); each address
-                              parameter names a master field (name or caption)
-                              whose value a listed form must have, compared as
-                              text; a name that is no such field: error code 2
-                              "未知字段"
+  GET  /app/<tpl>/list        the form list page (application/x-orvi-list-form+
+                              json): the template's keys ("caption",
+                              "formListConfig", "permissionList",
+                              "clientFormula", "catalogId", ...), "resourceRule",
+                              "templateName", "templateUrl", "tableMapList" (the
+                              template's first table map), "dataTableList" with
+                              the master table of the forms of its first page
+                              and "pageInfo" (the list settings' default page
+                              size, 50 without, within 5 and 3000; a tree's
+                              every row); each address parameter names a master
+                              field (name or caption) whose value a listed form
+                              must have, compared as text; a name that is no
+                              such field: error code 2 "未知字段"
   POST /app/<tpl>/new         saves a new form, as POST /app/<tpl>/0
   POST /app/query             multipart text "queryParams" (JSON with
                               "templateName"): {"queryParams", "dataTableList"}
@@ -788,8 +793,10 @@ def master_field_names(template):
 
 
 def send_form_list(handler, tpl, query, rules):
-    """The form list, narrowed by the address parameters: each names a master
-    field (by name or caption) whose value must equal the parameter's."""
+    """The form list page: the template's keys with its first table map, the
+    rows narrowed by the address parameters (each names a master field, by
+    name or caption, whose value must equal the parameter's), and the first
+    page of them."""
     template = load_template(handler, tpl)
     listed = form_list(handler, tpl, rules)
     names = master_field_names(template)
@@ -800,9 +807,28 @@ def send_form_list(handler, tpl, query, rules):
     wanted = [(names[key], values[-1]) for key, values in query.items()]
     rows = [row for row in master["valueList"]
             if all(name in fields and str(row[fields.index(name)]) == value for name, value in wanted)]
-    listed["dataTableList"] = [dict(master, valueList=rows)]
-    listed["tableMapList"] = ((template or {}).get("tableMapList") or [])[:1]
-    send_json(handler, listed, "application/x-orvi-list-form+json")
+    rows, page = page_of(rows, {"pageSize": first_page_size(template)})
+    answer = {key: value for key, value in (template or {}).items() if key not in ("dataTableList", "classInfo")}
+    answer.update(listed)
+    answer.update({"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
+                   "tableMapList": ((template or {}).get("tableMapList") or [])[:1],
+                   "dataTableList": [dict(master, valueList=rows)], "pageInfo": page})
+    send_json(handler, answer, "application/x-orvi-list-form+json")
+
+
+def first_page_size(template):
+    """The page size a list of the template starts with: its list settings'
+    default page size (50 without one, within 5 to 3000), every row for a
+    tree."""
+    table = ((template or {}).get("tableMapList") or [{}])[0]
+    if table.get("treeKeyField") and table.get("treeParentKeyField"):
+        return 0
+    config = ((template or {}).get("formListConfig") or {}).get("pageConfig") or {}
+    try:
+        size = int(config.get("defaultPageSize") or 50)
+    except (TypeError, ValueError):
+        size = 50
+    return min(max(size, 5), 3000)
 
 
 def page_of(rows, page):
