@@ -120,6 +120,8 @@ public:
     // record (none: no record is current).
     void UpdateViewByObjectRow(IOrviBizViewTaskContext &AContext);
     // The deferred reloads of an activation after broadcasts.
+    QTimer &RefreshViewTimer() const { return *tmrRefreshView; }
+    QTimer &RefreshDataTimer() const { return *tmrRefreshData; }
     void tmrRefreshViewTimer();
     void tmrRefreshDataTimer();
 

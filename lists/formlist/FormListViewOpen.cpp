@@ -281,6 +281,12 @@ void TFormListView::ShowList(bool AQuery)
     LoadBizTable(*FMainTableMap);
     FixGridStyle();
     UpdateListView(*FListForm->DataTable());
+    // The list starts on its first record, below the query row.
+    const std::int32_t firstRow = IsQueryRowEnabled() ? 2 : grid->FixedRowCount();
+    if (grid->CurRow() < firstRow && grid->RowCount() > firstRow) {
+        grid->SetCurRow(firstRow);
+        DoRowSelected(GetSelect());
+    }
     if (FNeedInitView)
         UpdateToolBar();
     TOrviToolbarManager *toolBar = FClientEventAnalyser->ToolBarManager();

@@ -56,7 +56,7 @@ void TOrviDetailFormViewControl::RenderDetail(const QString &ATemplateName, cons
     } catch (std::exception &E) {
         if (OnShowDetailError)
             OnShowDetailError();
-        ReraiseWithContext(QStringLiteral("打开表单出错，请重新打开!"), E);
+        ReraiseWithContext(QStringLiteral("打开表单出错，请重新打开!"), E, TOrviAppend::Append);
     }
 }
 

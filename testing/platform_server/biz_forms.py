@@ -58,7 +58,9 @@ custom template designer).
                               "formListConfig", "permissionList",
                               "clientFormula", "catalogId", ...), "resourceRule",
                               "templateName", "templateUrl", "tableMapList" (the
-                              template's first table map), "dataTableList" with
+                              template's first table map, its fields side by
+                              side as list_table_maps places them),
+                              "dataTableList" with
                               the master table of the forms of its first page
                               and "pageInfo" (the list settings' default page
                               size, 50 without, within 5 and 3000; a tree's
@@ -73,7 +75,8 @@ custom template designer).
   POST /app/query/<tpl>       a list page: multipart text "queryParams"
                               {"filter", "sortList", "pageInfo"}; answers
                               "templateUrl", "tableMapList" (the template's
-                              first table map), "dataTableList" (the page's
+                              first table map as a list places it, below),
+                              "dataTableList" (the page's
                               rows), "pageInfo" {"pageIndex", "pageCount",
                               "pageSize", "total", "isUseRowIndex"},
                               "permissionList". Rows start at pageIndex x
@@ -811,9 +814,26 @@ def send_form_list(handler, tpl, query, rules):
     answer = {key: value for key, value in (template or {}).items() if key not in ("dataTableList", "classInfo")}
     answer.update(listed)
     answer.update({"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
-                   "tableMapList": ((template or {}).get("tableMapList") or [])[:1],
+                   "tableMapList": list_table_maps(template),
                    "dataTableList": [dict(master, valueList=rows)], "pageInfo": page})
     send_json(handler, answer, "application/x-orvi-list-form+json")
+
+
+def list_table_maps(template):
+    """The template's first table map as a list shows it: the fields placed
+    on the sheet (column above 0) side by side from column 1, in the order of
+    their columns and then rows; the others keep their columns."""
+    tables = ((template or {}).get("tableMapList") or [])[:1]
+    if not tables:
+        return []
+    table = dict(tables[0])
+    fields = [dict(field) for field in table.get("fieldMapList") or []]
+    placed = sorted((field for field in fields if (field.get("col") or 0) > 0),
+                    key=lambda field: (field.get("col"), field.get("row") or 0))
+    for col, field in enumerate(placed, 1):
+        field["col"] = col
+    table["fieldMapList"] = fields
+    return [table]
 
 
 def first_page_size(template):
@@ -960,7 +980,7 @@ def list_page(handler, tpl, params):
     rows = sorted_rows(fields, filtered(fields, master["valueList"], items, types), keys, types)
     rows, page = page_of(rows, params.get("pageInfo") or {})
     send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
-                        "tableMapList": (template.get("tableMapList") or [])[:1],
+                        "tableMapList": list_table_maps(template),
                         "dataTableList": [{"tableCaption": master["tableCaption"], "fieldList": fields,
                                            "valueList": rows}],
                         "pageInfo": page, "permissionList": template.get("permissionList") or []})

@@ -129,14 +129,24 @@ protected:
     // its browser hands it on.
     void HearBroadcast(const std::function<void(TOrviBizViewMsgBroadcaster &ABroadcaster)> &ASend)
     {
-        const std::size_t before = FBrowser.Count();
+        const std::size_t before = Broadcasts().size();
         TOrviBizViewMsgBroadcaster broadcaster;
         broadcaster.Init(FService, FServer.Url("/app/销售订单/2"));
         ASend(broadcaster);
-        ASSERT_TRUE(quilltest::WaitFor([&] { return FBrowser.Count() > before; }));
-        const QString text = TOrviProtocol::UrlDecode(FBrowser.Received().back().Text());
+        ASSERT_TRUE(quilltest::WaitFor([&] { return Broadcasts().size() > before; }));
+        const QString text = TOrviProtocol::UrlDecode(Broadcasts().back().Text());
         SendCopyDataString(FWindow, orviMsg::BroadcastText, FBrowser.Handle(), text);
     }
+    // What the page asked its browser window of the kind.
+    std::vector<TProxyMessage> BrowserMessages(plat::UINT AMessage, std::uintptr_t AKind = 0) const
+    {
+        std::vector<TProxyMessage> found;
+        for (const TProxyMessage &message : FBrowser.Received())
+            if (message.Message.Msg == AMessage && message.Kind == AKind)
+                found.push_back(message);
+        return found;
+    }
+    std::vector<TProxyMessage> Broadcasts() const { return BrowserMessages(plat::WM_COPYDATA, orviMsg::Broadcast); }
     // The GUI tasks queued so far ran.
     static void Settle()
     {
