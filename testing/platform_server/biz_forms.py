@@ -132,7 +132,9 @@ custom template designer).
   /_test/bizforms?listRows=N   until the next reset, list pages answer N made
                               rows of 20 columns (8 CJK texts, 4 integers,
                               3 floats, 2 dates, a boolean, "orviId",
-                              "orviVersion") in place of the stored forms
+                              "orviVersion") in place of the stored forms,
+                              with a table map of those columns side by side
+                              (the first page of GET .../list: all of them)
   /_test/bizforms?slowReadNext=N
                               the next request body is read N bytes every
                               50 ms; ...?bodyState=1 answers {"read": bytes
@@ -411,6 +413,18 @@ def upload_delay():
     with STATE.lock:
         delay = STATE.upload_delay_ms
     time.sleep(delay / 1000.0)
+
+
+# The field types of the made list's columns but its object id and version.
+MADE_TYPES = [0] * 8 + [1] * 4 + [2] * 3 + [4, 8, 3]
+
+
+def made_table_map(master):
+    """The made list's columns as the fields of a table map, side by side."""
+    names = [name for name in master["fieldList"] if name not in (ID_COLUMN, "orviVersion")]
+    return {"name": "tableDefine0", "tableCaption": master["tableCaption"], "fillDirection": 0, "version": 1,
+            "fieldMapList": [{"name": name, "caption": name, "type": MADE_TYPES[i], "fieldKind": "dataField",
+                              "col": i + 1, "row": 1} for i, name in enumerate(names)]}
 
 
 def made_list(count):
@@ -799,24 +813,33 @@ def send_form_list(handler, tpl, query, rules):
     """The form list page: the template's keys with its first table map, the
     rows narrowed by the address parameters (each names a master field, by
     name or caption, whose value must equal the parameter's), and the first
-    page of them."""
+    page of them (with the list hook: all made rows)."""
     template = load_template(handler, tpl)
-    listed = form_list(handler, tpl, rules)
+    master, tables = list_master(handler, tpl, template)
     names = master_field_names(template)
     if any(key not in names for key in query):
         return handler.send_error_body(2, "未知字段")
-    master = listed["dataTableList"][0]
     fields = master["fieldList"]
     wanted = [(names[key], values[-1]) for key, values in query.items()]
     rows = [row for row in master["valueList"]
             if all(name in fields and str(row[fields.index(name)]) == value for name, value in wanted)]
-    rows, page = page_of(rows, {"pageSize": first_page_size(template)})
+    with STATE.lock:
+        made = STATE.made_list is not None
+    rows, page = page_of(rows, {"pageSize": 0 if made else first_page_size(template)})
     answer = {key: value for key, value in (template or {}).items() if key not in ("dataTableList", "classInfo")}
-    answer.update(listed)
-    answer.update({"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
-                   "tableMapList": list_table_maps(template),
+    answer.update({"resourceRule": rules, "templateName": tpl, "templateUrl": "/app/%s/template" % urllib.parse.quote(tpl), "tableMapList": tables,
                    "dataTableList": [dict(master, valueList=rows)], "pageInfo": page})
     send_json(handler, answer, "application/x-orvi-list-form+json")
+
+
+def list_master(handler, tpl, template):
+    """The list's master rows and table maps: the made list and its columns
+    while the list hook is on, else the stored forms' and the template's."""
+    with STATE.lock:
+        made = STATE.made_list
+    if made is not None:
+        return made, [made_table_map(made)]
+    return form_list(handler, tpl, [])["dataTableList"][0], list_table_maps(template)
 
 
 def list_table_maps(template):
@@ -965,10 +988,7 @@ def list_page(handler, tpl, params):
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
-    with STATE.lock:
-        master = STATE.made_list
-    if master is None:
-        master = form_list(handler, tpl, [])["dataTableList"][0]
+    master, tables = list_master(handler, tpl, template)
     fields = master["fieldList"]
     items = params.get("filter") or []
     keys = params.get("sortList") or []
@@ -980,7 +1000,7 @@ def list_page(handler, tpl, params):
     rows = sorted_rows(fields, filtered(fields, master["valueList"], items, types), keys, types)
     rows, page = page_of(rows, params.get("pageInfo") or {})
     send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
-                        "tableMapList": list_table_maps(template),
+                        "tableMapList": tables,
                         "dataTableList": [{"tableCaption": master["tableCaption"], "fieldList": fields,
                                            "valueList": rows}],
                         "pageInfo": page, "permissionList": template.get("permissionList") or []})
