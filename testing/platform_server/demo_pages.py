@@ -35,7 +35,8 @@ panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
 
 The list page of 销售订单 (/app/销售订单/list, "销售订单列表" on the home page)
 shows the selected order's detail tables and links the list of its
-customer: 客户档案 whose 客户名称 (f2) is the order's 客户.
+customer: 客户档案 whose 客户名称 (f2) is the order's 客户; a double click on
+an order or its button "编辑" opens it, "刷新" reloads the list.
 
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
@@ -198,10 +199,26 @@ ORDER_LIST_CONFIG = {"caption": "销售订单列表", "isShowDetail": True, "isD
                                          "joinOnList": [{"selfField": "客户", "linkedField": "f2"}]}]}
 
 
+# The list's own events: a double click or 编辑 opens the order, 刷新 reloads.
+ORDER_LIST_EVENTS = [
+    {"triggerEvent": "onFormListRowDbClick", "codeBlockList": ["openFormlistForm"]},
+    {"triggerEvent": "onFormListToolBarBtnClick",
+     "triggerObjList": {"name": "s_edit", "caption": "编辑", "visible": True, "enabled": True},
+     "codeBlockList": ["openFormlistForm"]},
+    {"triggerEvent": "onFormListToolBarBtnClick",
+     "triggerObjList": {"name": "s_refresh", "caption": "刷新", "visible": True, "enabled": True},
+     "codeBlockList": ["refresh"]},
+]
+
+
 def show_order_list(db):
     row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
     template = json.loads(row[0])
     template["formListConfig"] = ORDER_LIST_CONFIG
+    # Columns wide enough for their captions and their headers' sort buttons.
+    for field in template["tableMapList"][0]["fieldMapList"]:
+        field["width"] = 100
+    template.setdefault("clientFormula", {"version": 1}).setdefault("eventList", []).extend(ORDER_LIST_EVENTS)
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

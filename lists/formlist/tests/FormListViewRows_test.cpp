@@ -7,6 +7,7 @@
 #include "GxCustomDataGrid.h"
 #include "OrviFilterItem.h"
 #include "OrviFormPersister.h"
+#include "OrviFormListEventAnalyser.h"
 #include "OrviMessages.h"
 
 #include <QtCore/QTimer>
@@ -231,4 +232,17 @@ TEST_F(TFormListViewRowsTest, a_form_deleted_elsewhere_leaves_the_list_and_a_del
     EXPECT_EQ(left, (QStringList{"SO0001", "SO0003"}));
     ASSERT_TRUE(quilltest::WaitFor([&] { return !BrowserMessages(orviMsg::ClosePage).empty(); }));
     EXPECT_EQ(BrowserMessages(orviMsg::ClosePage).front().Message.WParam, 0u);
+}
+
+TEST_F(TFormListViewRowsTest, a_double_click_on_an_order_opens_it_through_the_list_event)
+{
+    Open();
+    const auto openings = [this] { return BrowserMessages(plat::WM_COPYDATA, orviMsg::ActivatePage); };
+
+    FView->DoBizObjectDblClick(&List(), List().GetBizObject(0), nullptr);
+
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !openings().empty(); }));
+    const QStringList lines = DecodeCopyDataLines(openings().front().Text());
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(TOrviProtocol::UrlDecode(lines.first()).endsWith("/1")) << lines.first().toStdString();
 }
