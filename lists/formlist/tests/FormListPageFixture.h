@@ -8,6 +8,7 @@
 
 #include "ClientRegistration.h"
 #include "FormListView.h"
+#include "ListPageQueries.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizObject.h"
@@ -98,33 +99,10 @@ protected:
     static QString ListPath(const QString &ATemplate) { return "/app/" + ATemplate + "/list"; }
 
     TOrviVertExBizTable &List() const { return *FView->GetDataListSet(); }
-    QStringList Column(const QString &ACaption) const
-    {
-        QStringList texts;
-        for (int i = 0; i < List().GetObjectCount(); ++i)
-            texts << List().GetBizObject(i)->GetStrValue(ACaption);
-        return texts;
-    }
-    QList<plat::JsonPtr> ListQueries() const
-    {
-        QList<plat::JsonPtr> queries;
-        for (const plat::JsonPtr &request : FServer.Requests())
-            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(u"/app/query/"))
-                queries << request;
-        return queries;
-    }
-    static plat::JsonPtr QueryBody(const plat::JsonPtr &ARequest)
-    {
-        for (const plat::JsonPtr &part : ARequest->Get("parts")->Elements())
-            if (part->GetString("name") == u"queryParams")
-                return plat::TJsonNode::Parse(part->GetString("text"));
-        return plat::TJsonNode::Object();
-    }
-    plat::JsonPtr LastQueryBody() const
-    {
-        const QList<plat::JsonPtr> queries = ListQueries();
-        return queries.isEmpty() ? plat::TJsonNode::Object() : QueryBody(queries.last());
-    }
+    QStringList Column(const QString &ACaption) const { return liststest::ColumnTexts(List(), ACaption); }
+    QList<plat::JsonPtr> ListQueries() const { return liststest::ListQueries(FServer); }
+    static plat::JsonPtr QueryBody(const plat::JsonPtr &ARequest) { return liststest::QueryBody(ARequest); }
+    plat::JsonPtr LastQueryBody() const { return liststest::LastQueryBody(FServer); }
     // What another page of the application broadcasts reaches this page as
     // its browser hands it on.
     void HearBroadcast(const std::function<void(TOrviBizViewMsgBroadcaster &ABroadcaster)> &ASend)
