@@ -255,7 +255,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_list_which_opens_with_
     ASSERT_EQ(HandOver(Address("/app/销售订单/list")), 0);
 
     EXPECT_TRUE(Shows(client, "销售订单列表")) << Captions(client).join(", ").toStdString();
-    EXPECT_FALSE(RequestsOf("/app/销售订单/list").isEmpty()) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售订单/list")) << FServer.Paths().join(", ").toStdString();
     const plat::JsonPtr orders = FServer.Get("/app/销售订单/list")->Get("dataTableList")->At(0)->Get("valueList");
     EXPECT_EQ(orders->Count(), 3);
     // The first order is current: its detail tables come below the list.
