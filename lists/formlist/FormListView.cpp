@@ -87,7 +87,8 @@ QTimer *NewListRefreshTimer(QObject *AOwner, std::function<void()> AOnTimer)
 
 TFormListView::TFormListView(QWidget *AOwner)
     : TOrviBaseFormListView(AOwner), FQueryInfo(std::make_unique<TOrviFormListViewQueryInfo>()),
-      FMainTableMap(std::make_unique<TOrviTempTableMap>()), FCustomBtnUpdateHelper(std::make_unique<TOrviBizFormToolDycBtnUpdateHelper>())
+      FMainTableMap(std::make_unique<TOrviTempTableMap>()),
+      FCustomBtnUpdateHelper(std::make_unique<TOrviBizFormToolDycBtnUpdateHelper>())
 {
     SetCaption(QStringLiteral("总表"));
     SetGUITasksActive(false);
@@ -131,13 +132,18 @@ void TFormListView::CreateActions()
         action(QStringLiteral("actCancelLockCol"), QStringLiteral("取消冻结窗格列"), [this] { ActLockCol(false); });
     actHideCol = action(QStringLiteral("actHideCol"), QStringLiteral("隐藏列"), [this] { ActHideCol(); });
     actResetCol = action(QStringLiteral("actResetCol"), QStringLiteral("恢复列默认设置"), [this] { ResetListHabit(); });
-    actSetColVisible = action(QStringLiteral("actSetColVisible"), QStringLiteral("列设置"), [this] { ActSetColVisible(); });
+    actSetColVisible =
+        action(QStringLiteral("actSetColVisible"), QStringLiteral("列设置"), [this] { ActSetColVisible(); });
     actPageSet = action(QStringLiteral("actPageSet"), QStringLiteral("分页设置"), [this] { ActPageSet(); });
-    actCopy = action(QStringLiteral("actCopy"), QStringLiteral("复制"), [this] { FActiveFormListGrid->CopyToClipboard(FActiveFormListGrid->Selection().Bounds()); });
-    actPaste = action(QStringLiteral("actPaste"), QStringLiteral("粘贴"), [this] { FActiveFormListGrid->PasteFromClipboard(FActiveFormListGrid->Selection().Bounds()); });
-    actCup = action(QStringLiteral("actCup"), QStringLiteral("剪切"), [this] { FActiveFormListGrid->CutToClipboard(FActiveFormListGrid->Selection().Bounds()); });
+    actCopy = action(QStringLiteral("actCopy"), QStringLiteral("复制"),
+                     [this] { FActiveFormListGrid->CopyToClipboard(FActiveFormListGrid->Selection().Bounds()); });
+    actPaste = action(QStringLiteral("actPaste"), QStringLiteral("粘贴"),
+                      [this] { FActiveFormListGrid->PasteFromClipboard(FActiveFormListGrid->Selection().Bounds()); });
+    actCup = action(QStringLiteral("actCup"), QStringLiteral("剪切"),
+                    [this] { FActiveFormListGrid->CutToClipboard(FActiveFormListGrid->Selection().Bounds()); });
     actSelAll = action(QStringLiteral("actSelAll"), QStringLiteral("全选数据行"), [this] { ActSelAll(); });
-    actClearRowQuery = action(QStringLiteral("actClearRowQuery"), QStringLiteral("清空过滤项"), [this] { ActClearRowQuery(); });
+    actClearRowQuery =
+        action(QStringLiteral("actClearRowQuery"), QStringLiteral("清空过滤项"), [this] { ActClearRowQuery(); });
     popupMenuGrid = new QMenu(this);
     popupMenuGrid->addActions({actSetColVisible, actSelAll, actResetCol});
 }
@@ -496,8 +502,7 @@ void TFormListView::RemoveEmptyObject(const QString &)
 void RegisterFormListView()
 {
     RegisterContentTypeView<TFormListView>();
-    OrviViewHooks().SelectListForm = [](TOrviPageService &AService, TOrviStringResponse &AResponse,
-                                        QString &AFormId) {
+    OrviViewHooks().SelectListForm = [](TOrviPageService &AService, TOrviStringResponse &AResponse, QString &AFormId) {
         return TFormListView::SelectForm(AService, AResponse, nullptr, AFormId);
     };
 }

@@ -146,8 +146,7 @@ public:
     void DoInitDataListSetField(TOrviBizObjectSet *ABizObjectSet) override;
     void UpdatePageInfoCtrl() override;
     void ShowListStatus(const QString &AMsg, bool IsHide) override;
-    void DoOuterMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X,
-                        int Y) override;
+    void DoOuterMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
     void DoBizObjectDblClick(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
                              TOrviBizField *AField) override;
     void DoScrollToEnd(TOrviBizObjectSet *ASender) override;
@@ -203,7 +202,6 @@ protected:
     void hideEvent(QHideEvent *AEvent) override;
 
 private:
-
     // Building the form.
     void CreateLayout();
     QWidget *CreateGridArea();

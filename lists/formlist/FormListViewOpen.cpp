@@ -163,9 +163,10 @@ void TFormListView::InitCustomFilterPanel()
         FOwnFilterConfig->ReadFromJson(FFormListConfigJo->Get(QStringLiteral("filter")), FMainTableMap.get());
         FFilterConfig = FOwnFilterConfig.get();
     }
-    auto *custom = FFilterConfig ? dynamic_cast<TOrviCustomFilterDefine *>(
-                                       FFilterConfig->Find(TOrviCustomFilterDefine::ItemType()))
-                                 : nullptr;
+    auto *custom =
+        FFilterConfig
+            ? dynamic_cast<TOrviCustomFilterDefine *>(FFilterConfig->Find(TOrviCustomFilterDefine::ItemType()))
+            : nullptr;
     if (!custom || custom->Disabled || custom->IsEmpty() || custom->ShowStyle != cssPanel) {
         pnlCustomPanel->hide();
         return;
@@ -189,8 +190,8 @@ void TFormListView::InitGridHeights()
     }
     FRowHeightConfig.MaxHeight = std::max(FRowHeightConfig.MaxHeight, OpenMinRowHeight);
     const int height = FRowHeightConfig.DefHeight;
-    for (TGxCustomDataGrid *grid : {static_cast<TGxCustomDataGrid *>(gridFormList),
-                                    static_cast<TGxCustomDataGrid *>(treeGridFormList)}) {
+    for (TGxCustomDataGrid *grid :
+         {static_cast<TGxCustomDataGrid *>(gridFormList), static_cast<TGxCustomDataGrid *>(treeGridFormList)}) {
         grid->SetDontShowZero(isDontShowZero);
         grid->SetDefaultRowHeight(height);
         for (std::int32_t row = 0; row < grid->FixedRowCount(); ++row)

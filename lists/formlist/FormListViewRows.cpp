@@ -43,8 +43,6 @@
 
 #include <typeinfo>
 
-using OrviSheetFormIOLoad::TOrviListBizObjectSetLoader;
-
 namespace {
 
 constexpr int RowsHintHeight = 25;
@@ -113,8 +111,8 @@ void TFormListView::DoRowSelected(TOrviBizObject *ABizObject)
 {
     if (FClientEventAnalyser->DblClicking())
         return;
-    const auto context = spNew<TOrviBizViewTaskContext>(*this, QStringLiteral("更新所选行关联信息时出错"),
-                                                        GetDataListSet(), ABizObject);
+    const auto context =
+        spNew<TOrviBizViewTaskContext>(*this, QStringLiteral("更新所选行关联信息时出错"), GetDataListSet(), ABizObject);
     AddGUITask(spNew<TOrviUpdateViewByObjectRowTask>(context), AppendTaskType);
 }
 
@@ -235,7 +233,8 @@ void TFormListView::AppendLoadData(const std::function<bool()> &AIsViewFreed)
     FListForm->QueryForm(QueryBody());
     if (AIsViewFreed())
         return;
-    TOrviListBizObjectSetLoader::ExecuteAppend(*GetDataListSet(), *FListForm->DataTable(), RowLoadedObserver());
+    OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::ExecuteAppend(*GetDataListSet(), *FListForm->DataTable(),
+                                                                    RowLoadedObserver());
     ShowListStatus(QStringLiteral("成功加载数据%1条").arg(FListForm->DataTable()->GetDataRowCount()), true);
     std::int32_t current = loaded - 1;
     SetCurRowClipped(current);
@@ -313,7 +312,8 @@ void TFormListView::UpdateModifiedForms()
     ids->AddValues(FModifiedFormIDList);
     info.DefParamFilterManager().Add(std::move(ids));
     FListForm->QueryForm(info.SaveToJson());
-    TOrviListBizObjectSetLoader::UpdateBizObjects(*GetDataListSet(), *FListForm->DataTable(), RowLoadedObserver());
+    OrviSheetFormIOLoad::TOrviListBizObjectSetLoader::UpdateBizObjects(*GetDataListSet(), *FListForm->DataTable(),
+                                                                       RowLoadedObserver());
     DoRowSelected(GetSelect());
 }
 
@@ -486,8 +486,8 @@ void TFormListView::ShowStatusText()
 {
     QString text = FActiveFormListGrid ? TOrviGridHelper::StatSelectInfo(*FActiveFormListGrid, false) : QString();
     if (!FIsForeignFormList) {
-        const QString format =
-            FQueryInfo->RowFilterManager().Count() > 0 ? QStringLiteral("查询%1(共%2条)") : QStringLiteral("%1(共%2条)");
+        const QString format = FQueryInfo->RowFilterManager().Count() > 0 ? QStringLiteral("查询%1(共%2条)")
+                                                                          : QStringLiteral("%1(共%2条)");
         text += u' ' + format.arg(GetCaption()).arg(GetPageInfo().Total);
     }
     DoShowStatusInfo(text, 2);

@@ -29,10 +29,8 @@ void TOrviPreView::SetPreViewVisible(bool AVisible)
         FPreViewSplitter->setVisible(AVisible);
 }
 
-TOrviDetailFormViewControl::TOrviDetailFormViewControl()
-    : FFormDetailFiller(std::make_unique<TOrviFormDetailFiller>())
-{
-}
+TOrviDetailFormViewControl::TOrviDetailFormViewControl() : FFormDetailFiller(std::make_unique<TOrviFormDetailFiller>())
+{}
 
 TOrviDetailFormViewControl::~TOrviDetailFormViewControl() = default;
 
@@ -44,8 +42,7 @@ void TOrviDetailFormViewControl::Init(IOrviBizView *AMasterBizView, QTabWidget *
         delete FPgcView->widget(0);
 }
 
-void TOrviDetailFormViewControl::RenderDetail(const QString &ATemplateName, const QString &AFormID,
-                                              bool IsDontShowZero)
+void TOrviDetailFormViewControl::RenderDetail(const QString &ATemplateName, const QString &AFormID, bool IsDontShowZero)
 {
     FTemplateName = ATemplateName;
     try {

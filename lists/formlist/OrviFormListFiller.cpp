@@ -71,8 +71,8 @@ void TOrviFormListFiller::PrepareColumns(TOrviTableMap &ATableMap, const TOrviDa
     }
     BuildFieldColumnMap(ATableMap, FStatFieldList, ADataTable);
     FCurTableMap = &ATableMap;
-    FRecIDFieldIndex = TOrviDataTableHelper::GetColIndex(ADataTable, ATableMap, TOrviMissingColumn::Raise,
-                                                         ATableMap.ObjIdFieldName);
+    FRecIDFieldIndex =
+        TOrviDataTableHelper::GetColIndex(ADataTable, ATableMap, TOrviMissingColumn::Raise, ATableMap.ObjIdFieldName);
     const auto optional = [&](const QString &AName) {
         return TOrviDataTableHelper::GetColIndex(ADataTable, ATableMap, TOrviMissingColumn::Answer, AName);
     };
@@ -107,8 +107,7 @@ void TOrviFormListFiller::BuildColumns(IOrviSessionInfo &ASessionInfo, const QSt
                                        TOrviTableMap &ATableMap, TGxCustomDataGrid &AGrid)
 {
     if (AGrid.FixedRowCount() == 1)
-        TOrviUserFormListHabit::LoadFormListHabit(ASessionInfo, ATemplateName, false, fhtFormList, AGrid,
-                                                  &ATableMap);
+        TOrviUserFormListHabit::LoadFormListHabit(ASessionInfo, ATemplateName, false, fhtFormList, AGrid, &ATableMap);
     else
         TOrviFieldTypeToCellStyle::TableMapToGridColumn(ATableMap, AGrid);
     TOrviFillerGridHelper::HideNoFilterColumn(AGrid, ATableMap);
@@ -116,8 +115,7 @@ void TOrviFormListFiller::BuildColumns(IOrviSessionInfo &ASessionInfo, const QSt
 }
 
 void TOrviFormListFiller::RenderData(IOrviSessionInfo &ASessionInfo, const QString &ATemplateName,
-                                     TOrviTableMap &ATableMap, TOrviDataTable *ADataTable,
-                                     TGxCustomDataGrid &ALoadGrid)
+                                     TOrviTableMap &ATableMap, TOrviDataTable *ADataTable, TGxCustomDataGrid &ALoadGrid)
 {
     FCurTableMap = &ATableMap;
     const QPoint current = ALoadGrid.CurColRow();
@@ -164,11 +162,11 @@ void TOrviFormListFiller::RenderTreeData(IOrviSessionInfo &ASessionInfo, const Q
     }
     ALoadTreeGrid.SetShowTreeLine(true);
     {
-        const TOrviTreeLoadRowScope load(ALoadTreeGrid, [this, &nodes](TGxCustomTreeGrid &AGrid, TGxTreeNode &ANode,
-                                                                       TOrviDataRow &ADataRow) {
-            LoadTreeNode(AGrid, ANode, ADataRow);
-            nodes.emplace_back(&ANode, &ADataRow);
-        });
+        const TOrviTreeLoadRowScope load(
+            ALoadTreeGrid, [this, &nodes](TGxCustomTreeGrid &AGrid, TGxTreeNode &ANode, TOrviDataRow &ADataRow) {
+                LoadTreeNode(AGrid, ANode, ADataRow);
+                nodes.emplace_back(&ANode, &ADataRow);
+            });
         const TOrviGridUpdateBracket bracket(ALoadTreeGrid);
         ALoadTreeGrid.Tree().Clear();
         FBindRecInfoCenter->Clear();
@@ -233,8 +231,7 @@ void TOrviFormListFiller::ApplyCheckTreeColumn(TOrviTableMap &ATableMap, TGxCust
 }
 
 void TOrviFormListFiller::UpdateRowData(TOrviTableMap &ATableMap, TGxCustomDataGrid &AUpdateGrid,
-                                        std::int32_t AUpdateRow, const QString &AMasterFormJson,
-                                        bool AJsonIsLoadForm)
+                                        std::int32_t AUpdateRow, const QString &AMasterFormJson, bool AJsonIsLoadForm)
 {
     if (AMasterFormJson.isEmpty())
         return;
@@ -252,8 +249,8 @@ void TOrviFormListFiller::UpdateRowData(TOrviTableMap &ATableMap, TGxCustomDataG
     UpdateRowData(ATableMap, answer, 0, AUpdateGrid, AUpdateRow);
 }
 
-void TOrviFormListFiller::UpdateRowData(TOrviTableMap &ATableMap, const TOrviDataTable &ADataTable,
-                                        int ADataRowIndex, TGxCustomDataGrid &AUpdateGrid, std::int32_t AUpdateRow)
+void TOrviFormListFiller::UpdateRowData(TOrviTableMap &ATableMap, const TOrviDataTable &ADataTable, int ADataRowIndex,
+                                        TGxCustomDataGrid &AUpdateGrid, std::int32_t AUpdateRow)
 {
     TOrviBindRecInfo *binding = GetBindInfo(AUpdateGrid, AUpdateRow);
     if (!binding)

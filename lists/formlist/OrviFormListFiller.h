@@ -52,9 +52,8 @@ public:
     // "构建树中,出现父节点[<parent key>]与关键节点[<key>]值相同记录，请联系设计
     // 人员检查！" says so. Any other table map fills the grid flat. Either
     // way a Boolean tree column shows check states, without text.
-    virtual void RenderTreeData(IOrviSessionInfo &ASessionInfo, const QString &ATemplateName,
-                                TOrviTableMap &ATableMap, TOrviDataTable &ADataTable,
-                                TGxCustomTreeGrid &ALoadTreeGrid);
+    virtual void RenderTreeData(IOrviSessionInfo &ASessionInfo, const QString &ATemplateName, TOrviTableMap &ATableMap,
+                                TOrviDataTable &ADataTable, TGxCustomTreeGrid &ALoadTreeGrid);
 
     // The row from the server's answer after its form was saved (a form's
     // JSON with AJsonIsLoadForm, else a commit answer), with the answer's

@@ -45,8 +45,8 @@ void TOrviGridListFiller::UpdateFillData(IOrviSessionInfo &ASessionInfo, const Q
         FillGridRow(ALoadGrid, start + i, ATableMap, ADataTable, *ADataTable.DataRows(i), map);
 }
 
-void TOrviGridListFiller::AppendRenderData(TOrviTableMap &ATableMap, TOrviDataTable &ADataTable,
-                                           TOrviDataRow *ADataRow, TGxCustomDataGrid &ALoadGrid)
+void TOrviGridListFiller::AppendRenderData(TOrviTableMap &ATableMap, TOrviDataTable &ADataTable, TOrviDataRow *ADataRow,
+                                           TGxCustomDataGrid &ALoadGrid)
 {
     if (!ADataRow || ADataTable.GetDataRowCount() == 0)
         return;

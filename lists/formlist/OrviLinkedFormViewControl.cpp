@@ -59,8 +59,7 @@ QString TOrviLinkedFormViewControl::FormListUrl(const TOrviFormJoinOnManager &AL
 TFormListView *TOrviLinkedFormViewControl::FindLinkedView(const QString &ATemplateName) const
 {
     for (int i = 0; i < FPgcView->count(); ++i)
-        if (auto *view = FPgcView->widget(i)->findChild<TFormListView *>(ATemplateName,
-                                                                         Qt::FindDirectChildrenOnly))
+        if (auto *view = FPgcView->widget(i)->findChild<TFormListView *>(ATemplateName, Qt::FindDirectChildrenOnly))
             return view;
     return nullptr;
 }

@@ -13,6 +13,5 @@ public:
     static TOrviDataRow *GetGridRowData(TGxCustomGrid &AGrid, std::int32_t AGridRow);
 
 protected:
-    void BindGridRow(TGxCustomGrid &AGrid, std::int32_t AGridRow, int AObjIdColIndex,
-                     TOrviDataRow &ADataRow) override;
+    void BindGridRow(TGxCustomGrid &AGrid, std::int32_t AGridRow, int AObjIdColIndex, TOrviDataRow &ADataRow) override;
 };

@@ -50,7 +50,8 @@ void TOrviFormListTreeFiller::UpdateFillData(TOrviTableMap &ATableMap, TOrviData
 
 void TOrviFormListTreeFiller::InitFieldIndexes(const TOrviTableMap &ATableMap, const TOrviDataTable &ADataTable)
 {
-    FTreeKeyIndex = TreeFillerColumn(ADataTable, ATableMap.TreeKeyFieldName(), QStringLiteral("树Key字段[%1]没有找到!"));
+    FTreeKeyIndex =
+        TreeFillerColumn(ADataTable, ATableMap.TreeKeyFieldName(), QStringLiteral("树Key字段[%1]没有找到!"));
     FTreeParentKeyIndex =
         TreeFillerColumn(ADataTable, ATableMap.TreeParentKeyFieldName(), QStringLiteral("树父Key字段[%1]没有找到!"));
     FFormIdIndex = TreeFillerColumn(ADataTable, ATableMap.ObjIdFieldName, QStringLiteral("表单ID字段[%1]没有找到!"));

@@ -31,7 +31,8 @@ protected:
     // The tabs of the current order once they were made.
     QStringList WaitForTabs(qsizetype ACount) const
     {
-        EXPECT_TRUE(quilltest::WaitFor([&] { return TabCaptions().size() == ACount; })) << TabCaptions().join(u',').toStdString();
+        EXPECT_TRUE(quilltest::WaitFor([&] { return TabCaptions().size() == ACount; }))
+            << TabCaptions().join(u',').toStdString();
         return TabCaptions();
     }
     TGxCustomDataGrid *DetailGrid(const QString &ACaption) const
@@ -56,9 +57,10 @@ protected:
     // Saves the order's master row with a new 客户.
     void SaveCustomer(const QString &AFormId, const QString &ACode, const QString &ACustomer) const
     {
-        QString commit = QStringLiteral(R"({"dataTableList":[{"tableCaption":"销售订单","fieldList":["f1","f2","orviId"],)"
-                                        R"("updatedRecList":[["%1","%2","%3"]]}]})")
-                             .arg(ACode, ACustomer, AFormId);
+        QString commit =
+            QStringLiteral(R"({"dataTableList":[{"tableCaption":"销售订单","fieldList":["f1","f2","orviId"],)"
+                           R"("updatedRecList":[["%1","%2","%3"]]}]})")
+                .arg(ACode, ACustomer, AFormId);
         QString contentType;
         TOrviFormSaver::SaveForm(*FService, FServer.Url("/app/销售订单/" + AFormId), commit, contentType);
     }
@@ -94,8 +96,10 @@ TEST_F(TFormListViewRowsTest, the_linked_list_shows_the_customer_of_the_current_
 
     ASSERT_NE(customers, nullptr);
     EXPECT_TRUE(customers->IsLinkedFormList());
-    ASSERT_TRUE(quilltest::WaitFor([&] { return customers->GetDataListSet() && customers->GetDataListSet()->GetObjectCount() == 1; }))
-        << FServer.Paths().join(u'\n').toStdString() << FSpy.Shown.join(u'\n').toStdString() << customers->Url().toStdString();
+    ASSERT_TRUE(quilltest::WaitFor([&] {
+        return customers->GetDataListSet() && customers->GetDataListSet()->GetObjectCount() == 1;
+    })) << FServer.Paths().join(u'\n').toStdString()
+        << FSpy.Shown.join(u'\n').toStdString() << customers->Url().toStdString();
     EXPECT_EQ(customers->GetDataListSet()->GetBizObject(0)->GetStrValue("客户名称"), "华为");
     EXPECT_TRUE(FServer.Paths().contains("GET /app/客户档案/list?f2=华为"))
         << FServer.Paths().join(u'\n').toStdString();
@@ -130,8 +134,9 @@ TEST_F(TFormListViewRowsTest, a_join_value_with_an_ampersand_reaches_the_linked_
 TEST_F(TFormListViewRowsTest, a_linked_form_without_join_pairs_gets_no_tab)
 {
     Open(OrdersPath, [](const plat::JsonPtr &AAnswer) {
-        ListConfig(AAnswer)->Set("linkedFormList", plat::TJsonNode::Parse(
-                                                       R"([{"templateName":"客户档案","caption":"客户","joinOnList":[]}])"));
+        ListConfig(AAnswer)->Set(
+            "linkedFormList",
+            plat::TJsonNode::Parse(R"([{"templateName":"客户档案","caption":"客户","joinOnList":[]}])"));
     });
 
     EXPECT_EQ(WaitForTabs(2), (QStringList{"订单明细", "收款计划"}));
@@ -213,8 +218,9 @@ TEST_F(TFormListViewRowsTest, a_listed_form_saved_elsewhere_updates_only_its_row
     const plat::JsonPtr body = QueryBody(ListQueries().first());
     EXPECT_EQ(body->Get("pageInfo")->GetInteger("pageIndex"), 0);
     EXPECT_EQ(body->Get("pageInfo")->GetInteger("pageSize"), 0);
-    EXPECT_EQ(body->Get("filter")->AsJson(),
-              QStringLiteral(R"([{"filterField":"orviId","expressionList":[{"operator":0,"isAnd":false,"value":"2"}]}])"));
+    EXPECT_EQ(
+        body->Get("filter")->AsJson(),
+        QStringLiteral(R"([{"filterField":"orviId","expressionList":[{"operator":0,"isAnd":false,"value":"2"}]}])"));
     EXPECT_TRUE(FView->ModifiedFormIDList().isEmpty());
 }
 

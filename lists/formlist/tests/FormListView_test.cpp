@@ -23,11 +23,12 @@ using namespace formlisttest;
 
 namespace {
 
-const QString Staff = QStringLiteral("员工");
-const QString StaffFields = QStringLiteral(R"([{"name":"a","caption":"工号","type":0},{"name":"b","caption":"姓名","type":0}])");
+const QString ListStaff = QStringLiteral("员工");
+const QString ListStaffFields =
+    QStringLiteral(R"([{"name":"a","caption":"工号","type":0},{"name":"b","caption":"姓名","type":0}])");
 
 // 员工 with rows ("<i>", "员工<i>") for i from 1 to ACount.
-QString StaffRows(int ACount)
+QString ListStaffRows(int ACount)
 {
     QStringList rows;
     for (int i = 1; i <= ACount; ++i)
@@ -35,7 +36,7 @@ QString StaffRows(int ACount)
     return u'[' + rows.join(u',') + u']';
 }
 
-plat::JsonPtr PageConfig(const QString &AJson)
+plat::JsonPtr ListPageConfigJson(const QString &AJson)
 {
     return plat::TJsonNode::Parse(AJson);
 }
@@ -46,11 +47,12 @@ protected:
     // The staff list in pages of ADefaultPageSize, loading ten more at a time.
     TFormListView &OpenStaff(int ACount, int ADefaultPageSize)
     {
-        Seed(Staff, StaffFields, StaffRows(ACount));
-        Open(ListPath(Staff), [&](const plat::JsonPtr &AAnswer) {
-            ListConfig(AAnswer)->Set("pageConfig", PageConfig(QStringLiteral(
-                                                       R"({"defaultPageSize":%1,"incRowCount":10,"pageMode":"addMore"})")
-                                                                   .arg(ADefaultPageSize)));
+        Seed(ListStaff, ListStaffFields, ListStaffRows(ACount));
+        Open(ListPath(ListStaff), [&](const plat::JsonPtr &AAnswer) {
+            ListConfig(AAnswer)->Set(
+                "pageConfig",
+                ListPageConfigJson(QStringLiteral(R"({"defaultPageSize":%1,"incRowCount":10,"pageMode":"addMore"})")
+                                       .arg(ADefaultPageSize)));
         });
         FView->RefreshDataList();
         return *FView;
@@ -143,7 +145,9 @@ TEST_F(TFormListViewTest, paging_settings_are_kept_within_their_bounds_and_turni
     };
     for (const auto &item : cases) {
         SCOPED_TRACE(item.Case);
-        Open(OrdersPath, [&](const plat::JsonPtr &AAnswer) { ListConfig(AAnswer)->Set("pageConfig", PageConfig(item.Config)); });
+        Open(OrdersPath, [&](const plat::JsonPtr &AAnswer) {
+            ListConfig(AAnswer)->Set("pageConfig", ListPageConfigJson(item.Config));
+        });
 
         FView->RefreshDataList();
 
@@ -157,9 +161,9 @@ TEST_F(TFormListViewTest, paging_settings_are_kept_within_their_bounds_and_turni
 
 TEST_F(TFormListViewTest, the_address_parameters_become_equality_filters_of_every_query)
 {
-    Seed(Staff, StaffFields, QStringLiteral(R"([["1","2"],["1","3"],["4","2"]])"));
+    Seed(ListStaff, ListStaffFields, QStringLiteral(R"([["1","2"],["1","3"],["4","2"]])"));
 
-    Open(ListPath(Staff) + "?a=1&b=2");
+    Open(ListPath(ListStaff) + "?a=1&b=2");
     FView->RefreshDataList();
 
     EXPECT_EQ(Column("工号"), QStringList{"1"});

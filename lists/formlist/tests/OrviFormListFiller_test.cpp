@@ -29,13 +29,13 @@
 namespace {
 
 // 部门: 编号 f1, 名称 f2 (the tree column), 上级部门 f3, 启用 f4 (Boolean).
-const QString DeptTableMap = QStringLiteral(
-    R"({"name":"tableDefine0","tableCaption":"部门","fillDirection":1,"gridRange":"1;1;4;1",)"
-    R"("treeKeyField":"编号","treeParentKeyField":"上级部门","treeColumnField":"%1","fieldMapList":[)"
-    R"({"caption":"编号","name":"f1","type":0,"col":1,"row":1},)"
-    R"({"caption":"名称","name":"f2","type":0,"col":2,"row":1},)"
-    R"({"caption":"上级部门","name":"f3","type":0,"col":3,"row":1},)"
-    R"({"caption":"启用","name":"f4","type":3,"col":4,"row":1}]})");
+const QString DeptTableMap =
+    QStringLiteral(R"({"name":"tableDefine0","tableCaption":"部门","fillDirection":1,"gridRange":"1;1;4;1",)"
+                   R"("treeKeyField":"编号","treeParentKeyField":"上级部门","treeColumnField":"%1","fieldMapList":[)"
+                   R"({"caption":"编号","name":"f1","type":0,"col":1,"row":1},)"
+                   R"({"caption":"名称","name":"f2","type":0,"col":2,"row":1},)"
+                   R"({"caption":"上级部门","name":"f3","type":0,"col":3,"row":1},)"
+                   R"({"caption":"启用","name":"f4","type":3,"col":4,"row":1}]})");
 
 class TListFillerTest : public ::testing::Test
 {
@@ -65,8 +65,8 @@ protected:
         return rows;
     }
     // Departments: 1 总部, 2 销售部 under 1, 3 研发部 under 1, 4 under itself.
-    static std::unique_ptr<TOrviDataTable> DeptRows(const QString &AFields = QStringLiteral(
-                                                        R"(["f1","f2","f3","f4","orviId"])"))
+    static std::unique_ptr<TOrviDataTable>
+    DeptRows(const QString &AFields = QStringLiteral(R"(["f1","f2","f3","f4","orviId"])"))
     {
         return Rows(AFields, QStringLiteral(R"([["1","总部","",true,"101"],["2","销售部","1",false,"102"],)"
                                             R"(["3","研发部","1",true,"103"],["4","自己","4",true,"104"]])"));
@@ -143,8 +143,7 @@ TEST_F(TListFillerTest, a_tree_leaves_out_a_row_that_is_its_own_parent_and_says_
     filler.RenderTreeData(*Session, QStringLiteral("部门"), *table, *DeptRows(), grid);
 
     ASSERT_EQ(Spy.Shown.size(), 1);
-    EXPECT_EQ(Spy.Shown.first(),
-              "提示|构建树中,出现父节点[f3]与关键节点[f1]值相同记录，请联系设计人员检查！");
+    EXPECT_EQ(Spy.Shown.first(), "提示|构建树中,出现父节点[f3]与关键节点[f1]值相同记录，请联系设计人员检查！");
     const TGxTree &tree = grid.Tree();
     ASSERT_EQ(tree.Count(), 3);
     const TGxTreeNode &root = *tree.FindItem(0);
@@ -256,19 +255,20 @@ TEST_F(TListFillerTest, an_administration_tree_keeps_form_ids_and_checks_its_key
     const auto table = Dept();
     TOrviTreeGrid grid;
     TOrviFormListTreeFiller filler;
-    filler.UpdateFillData(*table, *Rows(QStringLiteral(R"(["f1","f2","f3","orviId"])"),
-                                        QStringLiteral(R"([["1","总部","","101"],["2","销售部","1","102"]])")),
+    filler.UpdateFillData(*table,
+                          *Rows(QStringLiteral(R"(["f1","f2","f3","orviId"])"),
+                                QStringLiteral(R"([["1","总部","","101"],["2","销售部","1","102"]])")),
                           grid);
     const int nodes = grid.Tree().Count();
 
     const QString missing = quilltest::RaisedMessage<Exception>([&] {
-        filler.UpdateFillData(*table, *Rows(QStringLiteral(R"(["f1","f2","orviId"])"),
-                                            QStringLiteral(R"([["5","新部门","105"]])")),
-                              grid);
+        filler.UpdateFillData(
+            *table, *Rows(QStringLiteral(R"(["f1","f2","orviId"])"), QStringLiteral(R"([["5","新部门","105"]])")),
+            grid);
     });
-    filler.UpdateFillRowData(*table, *Rows(QStringLiteral(R"(["f1","f2","f3","orviId"])"),
-                                           QStringLiteral(R"([["2","市场部","1","102"]])")),
-                             grid, grid.TreeRow() + 1);
+    filler.UpdateFillRowData(
+        *table, *Rows(QStringLiteral(R"(["f1","f2","f3","orviId"])"), QStringLiteral(R"([["2","市场部","1","102"]])")),
+        grid, grid.TreeRow() + 1);
 
     EXPECT_EQ(nodes, 2);
     EXPECT_EQ(missing, "树父Key字段[f3]没有找到!");

@@ -113,13 +113,15 @@ protected:
     plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
     {
         plat::JsonPtr found;
-        WaitFor([&] {
-            const QList<plat::JsonPtr> queries = Queries();
-            for (qsizetype i = ACount; i < queries.size(); ++i)
-                if (AWanted(queries[i]))
-                    found = queries[i];
-            return bool(found);
-        }, std::chrono::seconds(30));
+        WaitFor(
+            [&] {
+                const QList<plat::JsonPtr> queries = Queries();
+                for (qsizetype i = ACount; i < queries.size(); ++i)
+                    if (AWanted(queries[i]))
+                        found = queries[i];
+                return bool(found);
+            },
+            std::chrono::seconds(30));
         return found;
     }
     // The page's window is taken once: the list's hint bar, a window of the
@@ -134,15 +136,17 @@ protected:
     QImage SettledAfter(const QImage &ABefore) const
     {
         QList<QImage> pictures;
-        WaitFor([&] {
-            const QImage picture = XwdImage(Picture(FPage.Id));
-            if (picture.isNull() || picture == ABefore)
-                return false;
-            pictures.append(picture);
-            if (pictures.size() > 3)
-                pictures.removeFirst();
-            return pictures.size() == 3 && pictures.count(pictures.back()) == 3;
-        }, std::chrono::seconds(30));
+        WaitFor(
+            [&] {
+                const QImage picture = XwdImage(Picture(FPage.Id));
+                if (picture.isNull() || picture == ABefore)
+                    return false;
+                pictures.append(picture);
+                if (pictures.size() > 3)
+                    pictures.removeFirst();
+                return pictures.size() == 3 && pictures.count(pictures.back()) == 3;
+            },
+            std::chrono::seconds(30));
         return pictures.isEmpty() ? QImage() : pictures.back();
     }
     bool ShowsText(const QRect &ACell) const
