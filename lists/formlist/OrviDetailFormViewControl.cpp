@@ -13,21 +13,7 @@
 #include "OrviUserTemplate.h"
 
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
-
-void TOrviPreView::InitPreViewCtrl(QWidget &AParent)
-{
-    FPreViewSplitter = new QSplitter(Qt::Horizontal, &AParent);
-    if (QLayout *layout = AParent.layout())
-        layout->addWidget(FPreViewSplitter);
-}
-
-void TOrviPreView::SetPreViewVisible(bool AVisible)
-{
-    if (FPreViewSplitter)
-        FPreViewSplitter->setVisible(AVisible);
-}
 
 TOrviDetailFormViewControl::TOrviDetailFormViewControl() : FFormDetailFiller(std::make_unique<TOrviFormDetailFiller>())
 {}

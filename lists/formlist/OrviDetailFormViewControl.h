@@ -12,26 +12,12 @@
 #include <memory>
 
 class IOrviBizView;
-class QSplitter;
 class QTabWidget;
 class QWidget;
 class TGxCustomDataGrid;
 class TOrviFormDetailFiller;
 class TOrviRangeForm;
 class TOrviTableMap;
-
-// The preview beside the detail tables: only its splitter exists here.
-class TOrviPreView
-{
-public:
-    // A splitter at the right of the parent's layout.
-    void InitPreViewCtrl(QWidget &AParent);
-    void SetPreViewVisible(bool AVisible);
-    QSplitter *PreViewSplitter() const { return FPreViewSplitter; }
-
-private:
-    QSplitter *FPreViewSplitter = nullptr;
-};
 
 class TOrviDetailFormViewControl
 {

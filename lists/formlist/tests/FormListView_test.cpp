@@ -339,3 +339,14 @@ TEST(THintView, fades_by_its_close_time_and_keeps_its_text_without_a_new_one)
     EXPECT_FALSE(hint.FadeTimer().isActive());
     EXPECT_EQ(hint.width(), parent.width());
 }
+
+TEST_F(TFormListViewTest, a_category_tree_definition_without_an_installed_panel_leaves_the_area_hidden)
+{
+    Open(OrdersPath, [](const plat::JsonPtr &AAnswer) {
+        ListConfig(AAnswer)->Set("sortTreeDefine", plat::TJsonNode::Parse(R"({"width":180,"groupList":[]})"));
+    });
+
+    EXPECT_EQ(FView->SortTreeHelper(), nullptr);
+    EXPECT_FALSE(FView->SortTreeArea().isVisibleTo(FView.get()));
+    EXPECT_EQ(List().GetObjectCount(), 3);
+}
