@@ -10,6 +10,7 @@
 #include "CustomTemplateView.h"
 #include "FileFormView.h"
 #include "FileListView.h"
+#include "FormListView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxAttachmentCell.h"
 #include "GxGridChartShape.h"
@@ -83,6 +84,7 @@ void RegisterClientLibrary()
     RegisterCustomTemplateView();
     RegisterBrowserDockSheetUnitView();
     RegisterBarcodeDlg();
+    RegisterFormListView();
     RegisterAdministration();
     RegisterBatchFileUploadView();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);

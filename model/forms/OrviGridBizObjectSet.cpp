@@ -1,5 +1,6 @@
 #include "OrviGridBizObjectSet.h"
 
+#include "GxCell.h"
 #include "GxComboBoxCell.h"
 #include "GxComboItems.h"
 #include "GxCustomGrid.h"
@@ -9,6 +10,8 @@
 #include "OrviGridCell.h"
 
 #include <QtWidgets/QMenu>
+
+#include <algorithm>
 
 TOrviGridBizObjectSet::TOrviGridBizObjectSet() = default;
 
@@ -182,4 +185,20 @@ void TOrviCellComboItems::SetDropItemCount(int AValue)
 int TOrviCellComboItems::DropItemCount() const
 {
     return FGridComboBoxCell ? FGridComboBoxCell->DropItemCount() : 0;
+}
+
+void TOrviGridBizObjectSet::LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                                           bool IsSetFocus, std::optional<int> ATopRowOffset, TOrviBizField *AField)
+{
+    auto *cell = ABizObject ? dynamic_cast<TOrviGridCell *>(ABizObject->GetCellByField(AField)) : nullptr;
+    TGxCell *gridCell = nullptr;
+    if (cell && cell->TryGetCell(gridCell) && gridCell) {
+        TGxCustomGrid &grid = gridCell->Grid();
+        if (ATopRowOffset)
+            grid.SetTopRow(std::max(grid.FixedRowCount(), gridCell->GetRow() - *ATopRowOffset));
+        grid.SelectRange(QRect(gridCell->Coord(), gridCell->Coord()));
+    }
+    if (IsSetFocus)
+        if (auto *set = dynamic_cast<TOrviGridBizObjectSet *>(ABizObjectSet))
+            set->SetFocus(AField);
 }

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -75,6 +76,11 @@ public:
 
     // What the page, the scripts and the toolbar ask of a grid-bound set.
     virtual void SetFocus(TOrviBizField *AField) { (void)AField; }
+    // The record's cell of the field becomes its grid's current cell, its
+    // row ATopRowOffset rows below the grid's top when given; IsSetFocus
+    // also focuses the field in a grid set.
+    static void LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, bool IsSetFocus,
+                               std::optional<int> ATopRowOffset, TOrviBizField *AField);
     virtual void SetFieldVisible(const QString &AFieldName, bool AVisible);
     virtual void Merge(TOrviBizField *AField, int AStartObjIndex, int AEndObjIndex);
     virtual void Preview(IOrviBizObjectExceuteContext *AContext, const QString &APrintArea,

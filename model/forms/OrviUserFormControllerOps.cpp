@@ -153,17 +153,7 @@ void TOrviUserFormController::SetBizCellStyle(TOrviBizObject *ABizObject, TOrviB
 void TOrviUserFormController::LocateBizField(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
                                              bool IsSetFocus, std::optional<int> ATopRowOffset, TOrviBizField *AField)
 {
-    auto *cell = ABizObject ? dynamic_cast<TOrviGridCell *>(ABizObject->GetCellByField(AField)) : nullptr;
-    TGxCell *gridCell = nullptr;
-    if (cell && cell->TryGetCell(gridCell) && gridCell) {
-        TGxCustomGrid &grid = gridCell->Grid();
-        if (ATopRowOffset)
-            grid.SetTopRow(std::max(grid.FixedRowCount(), gridCell->GetRow() - *ATopRowOffset));
-        grid.SelectRange(QRect(gridCell->Coord(), gridCell->Coord()));
-    }
-    if (IsSetFocus)
-        if (auto *set = dynamic_cast<TOrviGridBizObjectSet *>(ABizObjectSet))
-            set->SetFocus(AField);
+    TOrviGridBizObjectSet::LocateBizField(ABizObjectSet, ABizObject, IsSetFocus, ATopRowOffset, AField);
 }
 
 // Merges.

@@ -4,6 +4,26 @@
 #include "OrviParamValueList.h"
 #include "OrviQueryInfo.h"
 
+namespace {
+
+TOrviSortTreeViewHelper::TMaker &SortTreeViewMaker()
+{
+    static TOrviSortTreeViewHelper::TMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void TOrviSortTreeViewHelper::SetMaker(TMaker AMaker)
+{
+    SortTreeViewMaker() = std::move(AMaker);
+}
+
+std::unique_ptr<TOrviSortTreeViewHelper> TOrviSortTreeViewHelper::Create()
+{
+    return SortTreeViewMaker() ? SortTreeViewMaker()() : nullptr;
+}
+
 std::unique_ptr<TOrviParamValueList>
 TOrviFormParamValueBuilder::BuildNewFormParamList(TOrviSortTreeViewHelper *ASortTreeView,
                                                   TOrviFormListViewQueryInfo &AQueryInfo)

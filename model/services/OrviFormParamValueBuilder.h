@@ -6,18 +6,49 @@
 
 #include "JsonNode.h"
 
+#include <functional>
 #include <memory>
 
+class QWidget;
+class TOrviFilterManager;
 class TOrviFormListViewQueryInfo;
 class TOrviParamValueList;
 class TOrviQueryParamManager;
+class TOrviRunSpecManager;
+class TOrviTableMap;
 
-// A category tree of a form list: sets the values its selected node implies.
+// The category tree panel beside a list (form lists, list-select dialogs):
+// bound to the list's master table, data-interface runner and category
+// filters, built in a host control from the list's "sortTreeDefine"; its
+// selected nodes become the filters, and the values they imply prefill a new
+// form. The panel is installed at start-up (SetMaker); until then Create
+// gives none and the lists keep the panel's area hidden. Main thread.
 class TOrviSortTreeViewHelper
 {
 public:
+    using TMaker = std::function<std::unique_ptr<TOrviSortTreeViewHelper>()>;
+
     virtual ~TOrviSortTreeViewHelper() = default;
+
+    static void SetMaker(TMaker AMaker);
+    // None without a maker.
+    static std::unique_ptr<TOrviSortTreeViewHelper> Create();
+
+    // Each borrowed.
+    virtual void InitMasterTable(TOrviTableMap *ATableMap) = 0;
+    virtual void InitSortFilterManager(TOrviFilterManager *ASortFilterManager) = 0;
+    virtual void InitRunSpecManager(TOrviRunSpecManager *ARunSpecManager) = 0;
+    virtual void SetNodeImageIndex(int AImageIndex) = 0;
+    // True when a panel was built in AParent, AWidth wide unless the
+    // definition says otherwise.
+    virtual bool InitSortTree(const plat::JsonPtr &ASortInfoJo, QWidget *AParent, int AWidth) = 0;
+    // The panel shows nothing worth choosing.
+    virtual bool CanHideView() = 0;
+    virtual void Resize() = 0;
     virtual void GetNewFormParams(TOrviParamValueList &AParamList) = 0;
+
+    // The panel changed the category filters.
+    std::function<void()> OnNoticfyUpdate;
 };
 
 class TOrviFormParamValueBuilder

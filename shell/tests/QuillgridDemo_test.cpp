@@ -309,3 +309,28 @@ TEST_F(QuillgridDemo, the_home_page_links_the_document_centre_which_lists_the_fo
 }
 
 } // namespace QuillgridDemoTest
+
+namespace QuillgridDemoTest {
+
+TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_list_which_opens_with_its_three_orders)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/销售订单/list") + "\">销售订单列表</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/销售订单/list")), 0);
+
+    EXPECT_TRUE(Shows(client, "销售订单列表")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售订单/list")) << FServer.Paths().join(", ").toStdString();
+    const plat::JsonPtr orders = FServer.Get("/app/销售订单/list")->Get("dataTableList")->At(0)->Get("valueList");
+    EXPECT_EQ(orders->Count(), 3);
+    // The first order is current: its detail tables come below the list.
+    EXPECT_TRUE(quilltest::WaitFor([&] { return FServer.Paths().contains("GET /app/销售订单/1"); },
+                                   std::chrono::seconds(30)))
+        << FServer.Paths().join(", ").toStdString();
+}
+
+} // namespace QuillgridDemoTest

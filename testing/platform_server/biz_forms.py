@@ -56,14 +56,21 @@ custom template designer).
                               form first
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
-  GET  /app/<tpl>/list        the form list (application/x-orvi-list-form+json):
-                              "resourceRule", "templateName", "dataTableList"
-                              with the master table of every form, "tableMapList"
-                              (the template's first table map); each address
-                              parameter names a master field (name or caption)
-                              whose value a listed form must have, compared as
-                              text; a name that is no such field: error code 2
-                              "未知字段"
+  GET  /app/<tpl>/list        the form list page (application/x-orvi-list-form+
+                              json): the template's keys ("caption",
+                              "formListConfig", "permissionList",
+                              "clientFormula", "catalogId", ...), "resourceRule",
+                              "templateName", "templateUrl", "tableMapList" (the
+                              template's first table map, its fields side by
+                              side as list_table_maps places them),
+                              "dataTableList" with
+                              the master table of the forms of its first page
+                              and "pageInfo" (the list settings' default page
+                              size, 50 without, within 5 and 3000; a tree's
+                              every row); each address parameter names a master
+                              field (name or caption) whose value a listed form
+                              must have, compared as text; a name that is no
+                              such field: error code 2 "未知字段"
   POST /app/<tpl>/new         saves a new form, as POST /app/<tpl>/0
   POST /app/query             multipart text "queryParams" (JSON with
                               "templateName"): {"queryParams", "dataTableList"}
@@ -71,7 +78,8 @@ custom template designer).
   POST /app/query/<tpl>       a list page: multipart text "queryParams"
                               {"filter", "sortList", "pageInfo"}; answers
                               "templateUrl", "tableMapList" (the template's
-                              first table map), "dataTableList" (the page's
+                              first table map as a list places it, below),
+                              "dataTableList" (the page's
                               rows), "pageInfo" {"pageIndex", "pageCount",
                               "pageSize", "total", "isUseRowIndex"},
                               "permissionList". Rows start at pageIndex x
@@ -127,7 +135,9 @@ custom template designer).
   /_test/bizforms?listRows=N   until the next reset, list pages answer N made
                               rows of 20 columns (8 CJK texts, 4 integers,
                               3 floats, 2 dates, a boolean, "orviId",
-                              "orviVersion") in place of the stored forms
+                              "orviVersion") in place of the stored forms,
+                              with a table map of those columns side by side
+                              (the first page of GET .../list: all of them)
   /_test/bizforms?slowReadNext=N
                               the next request body is read N bytes every
                               50 ms; ...?bodyState=1 answers {"read": bytes
@@ -406,6 +416,18 @@ def upload_delay():
     with STATE.lock:
         delay = STATE.upload_delay_ms
     time.sleep(delay / 1000.0)
+
+
+# The field types of the made list's columns but its object id and version.
+MADE_TYPES = [0] * 8 + [1] * 4 + [2] * 3 + [4, 8, 3]
+
+
+def made_table_map(master):
+    """The made list's columns as the fields of a table map, side by side."""
+    names = [name for name in master["fieldList"] if name not in (ID_COLUMN, "orviVersion")]
+    return {"name": "tableDefine0", "tableCaption": master["tableCaption"], "fillDirection": 0, "version": 1,
+            "fieldMapList": [{"name": name, "caption": name, "type": MADE_TYPES[i], "fieldKind": "dataField",
+                              "col": i + 1, "row": 1} for i, name in enumerate(names)]}
 
 
 def made_list(count):
@@ -809,21 +831,68 @@ def master_field_names(template):
 
 
 def send_form_list(handler, tpl, query, rules):
-    """The form list, narrowed by the address parameters: each names a master
-    field (by name or caption) whose value must equal the parameter's."""
+    """The form list page: the template's keys with its first table map, the
+    rows narrowed by the address parameters (each names a master field, by
+    name or caption, whose value must equal the parameter's), and the first
+    page of them (with the list hook: all made rows)."""
     template = load_template(handler, tpl)
-    listed = form_list(handler, tpl, rules)
+    master, tables = list_master(handler, tpl, template)
     names = master_field_names(template)
     if any(key not in names for key in query):
         return handler.send_error_body(2, "未知字段")
-    master = listed["dataTableList"][0]
     fields = master["fieldList"]
     wanted = [(names[key], values[-1]) for key, values in query.items()]
     rows = [row for row in master["valueList"]
             if all(name in fields and str(row[fields.index(name)]) == value for name, value in wanted)]
-    listed["dataTableList"] = [dict(master, valueList=rows)]
-    listed["tableMapList"] = ((template or {}).get("tableMapList") or [])[:1]
-    send_json(handler, listed, "application/x-orvi-list-form+json")
+    with STATE.lock:
+        made = STATE.made_list is not None
+    rows, page = page_of(rows, {"pageSize": 0 if made else first_page_size(template)})
+    answer = {key: value for key, value in (template or {}).items() if key not in ("dataTableList", "classInfo")}
+    answer.update({"resourceRule": rules, "templateName": tpl, "templateUrl": "/app/%s/template" % urllib.parse.quote(tpl), "tableMapList": tables,
+                   "dataTableList": [dict(master, valueList=rows)], "pageInfo": page})
+    send_json(handler, answer, "application/x-orvi-list-form+json")
+
+
+def list_master(handler, tpl, template):
+    """The list's master rows and table maps: the made list and its columns
+    while the list hook is on, else the stored forms' and the template's."""
+    with STATE.lock:
+        made = STATE.made_list
+    if made is not None:
+        return made, [made_table_map(made)]
+    return form_list(handler, tpl, [])["dataTableList"][0], list_table_maps(template)
+
+
+def list_table_maps(template):
+    """The template's first table map as a list shows it: the fields placed
+    on the sheet (column above 0) side by side from column 1, in the order of
+    their columns and then rows; the others keep their columns."""
+    tables = ((template or {}).get("tableMapList") or [])[:1]
+    if not tables:
+        return []
+    table = dict(tables[0])
+    fields = [dict(field) for field in table.get("fieldMapList") or []]
+    placed = sorted((field for field in fields if (field.get("col") or 0) > 0),
+                    key=lambda field: (field.get("col"), field.get("row") or 0))
+    for col, field in enumerate(placed, 1):
+        field["col"] = col
+    table["fieldMapList"] = fields
+    return [table]
+
+
+def first_page_size(template):
+    """The page size a list of the template starts with: its list settings'
+    default page size (50 without one, within 5 to 3000), every row for a
+    tree."""
+    table = ((template or {}).get("tableMapList") or [{}])[0]
+    if table.get("treeKeyField") and table.get("treeParentKeyField"):
+        return 0
+    config = ((template or {}).get("formListConfig") or {}).get("pageConfig") or {}
+    try:
+        size = int(config.get("defaultPageSize") or 50)
+    except (TypeError, ValueError):
+        size = 50
+    return min(max(size, 5), 3000)
 
 
 def page_of(rows, page):
@@ -940,10 +1009,7 @@ def list_page(handler, tpl, params):
     template = load_template(handler, tpl)
     if template is None:
         return handler.send_error_body(404, "未找到资源[%s]" % handler.path)
-    with STATE.lock:
-        master = STATE.made_list
-    if master is None:
-        master = form_list(handler, tpl, [])["dataTableList"][0]
+    master, tables = list_master(handler, tpl, template)
     fields = master["fieldList"]
     items = params.get("filter") or []
     keys = params.get("sortList") or []
@@ -955,7 +1021,7 @@ def list_page(handler, tpl, params):
     rows = sorted_rows(fields, filtered(fields, master["valueList"], items, types), keys, types)
     rows, page = page_of(rows, params.get("pageInfo") or {})
     send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
-                        "tableMapList": (template.get("tableMapList") or [])[:1],
+                        "tableMapList": tables,
                         "dataTableList": [{"tableCaption": master["tableCaption"], "fieldList": fields,
                                            "valueList": rows}],
                         "pageInfo": page, "permissionList": template.get("permissionList") or []})

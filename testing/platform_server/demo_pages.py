@@ -5,6 +5,7 @@ the client's own scheme, a greeting page and a missing one.
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
             "销售订单 SO0002" and "销售订单 SO0003", .../2 and .../3,
             "新建销售订单", the blank form .../app/销售订单/new,
+            "销售订单列表", .../app/销售订单/list,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
@@ -34,7 +35,13 @@ field 客户编号, the template number "KH", the catalogue 销售 (its entry "1
 in the folder) and the style file customer_archive.qgs (files/, the space
 layout "treeSpace": the unit view 客户信息 of sheet1, the master fields,
 docked at the top, and 联系人 of sheet2, the detail table, in the client
-panel); its forms 1 (C0001 华为技术, two contacts) and 2 (C0002 中兴通讯, one).
+panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
+(C0003 ACME, one), the customers of the three sales orders.
+
+The list page of 销售订单 (/app/销售订单/list, "销售订单列表" on the home page)
+shows the selected order's detail tables and links the list of its
+customer: 客户档案 whose 客户名称 (f2) is the order's 客户; a double click on
+an order or its button "编辑" opens it, "刷新" reloads the list.
 
 On save the order's business formula "汇总金额" runs as the platform runs
 it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
@@ -72,6 +79,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/2">销售订单 SO0002</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/3">销售订单 SO0003</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/new">新建销售订单</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/list">销售订单列表</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
@@ -99,8 +107,9 @@ DAILY_SALES_TASK = ["每日销售汇总", True, "2024-05-15 08:00:00", "", 60, 7
 
 # (form id, master values f1, f2, contact rows (姓名, 电话, object id))
 CUSTOMER_FORMS = [
-    (1, ["C0001", "华为技术"], [("张伟", "0755-28780001", "9301"), ("李娜", "0755-28780002", "9302")]),
-    (2, ["C0002", "中兴通讯"], [("王强", "0755-26770001", "9401")]),
+    (1, ["C0001", "华为"], [("张伟", "0755-28780001", "9301"), ("李娜", "0755-28780002", "9302")]),
+    (2, ["C0002", "中兴"], [("王强", "0755-26770001", "9401")]),
+    (3, ["C0003", "ACME"], [("Alice", "+1-555-0100", "9501")]),
 ]
 
 # (form id, master values f1..f5, detail rows (商品, 数量, 单价, 金额, object id))
@@ -139,6 +148,7 @@ def prepare(server):
             add_save_steps(db)
             add_file_steps(db)
             unlock_contact(db)
+            show_order_list(db)
             seed_forms(db)
             seed_catalog(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
@@ -201,6 +211,36 @@ def unlock_contact(db):
                 if fill["destFieldCaption"] == "联系人":
                     # The fill item's "editable" is its destination-locked flag.
                     fill["editable"] = False
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+# The sales orders' list: details below, and the list of the order's customer.
+ORDER_LIST_CONFIG = {"caption": "销售订单列表", "isShowDetail": True, "isDontShowZero": True,
+                     "linkedFormList": [{"templateName": CUSTOMERS, "caption": "客户档案",
+                                         "joinOnList": [{"selfField": "客户", "linkedField": "f2"}]}]}
+
+
+# The list's own events: a double click or 编辑 opens the order, 刷新 reloads.
+ORDER_LIST_EVENTS = [
+    {"triggerEvent": "onFormListRowDbClick", "codeBlockList": ["openFormlistForm"]},
+    {"triggerEvent": "onFormListToolBarBtnClick",
+     "triggerObjList": {"name": "s_edit", "caption": "编辑", "visible": True, "enabled": True},
+     "codeBlockList": ["openFormlistForm"]},
+    {"triggerEvent": "onFormListToolBarBtnClick",
+     "triggerObjList": {"name": "s_refresh", "caption": "刷新", "visible": True, "enabled": True},
+     "codeBlockList": ["refresh"]},
+]
+
+
+def show_order_list(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    template["formListConfig"] = ORDER_LIST_CONFIG
+    # Columns wide enough for their captions and their headers' sort buttons.
+    for field in template["tableMapList"][0]["fieldMapList"]:
+        field["width"] = 100
+    template.setdefault("clientFormula", {"version": 1}).setdefault("eventList", []).extend(ORDER_LIST_EVENTS)
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

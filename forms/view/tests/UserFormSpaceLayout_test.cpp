@@ -56,7 +56,7 @@ TEST_F(TUserFormSpaceLayout, the_customer_archive_shows_its_master_and_its_conta
     EXPECT_TRUE(master.TitleBar()->isVisible());
     EXPECT_EQ(contacts.TitleBar()->text(), "联系人");
     EXPECT_EQ(Text(master, 2, 1), "C0001");
-    EXPECT_EQ(Text(master, 2, 2), "华为技术");
+    EXPECT_EQ(Text(master, 2, 2), "华为");
     EXPECT_EQ(Text(contacts, 1, 1), "姓名");
     EXPECT_EQ(Text(contacts, 1, 2), "张伟");
     EXPECT_EQ(Text(contacts, 2, 2), "0755-28780001");

@@ -10,6 +10,7 @@
 #include "GxDataGridColumn.h"
 #include "GxTreeGrid.h"
 #include "ListPageFixture.h"
+#include "ListPageQueries.h"
 #include "OrviBizField.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviColumnFieldMap.h"
@@ -148,32 +149,10 @@ protected:
                 return col;
         return -1;
     }
-    QStringList Texts(const QString &ACaption) const
-    {
-        QStringList texts;
-        for (int i = 0; i < List().GetObjectCount(); ++i)
-            texts << List().GetBizObject(i)->GetStrValue(ACaption);
-        return texts;
-    }
-    QList<plat::JsonPtr> ListQueries() const
-    {
-        QList<plat::JsonPtr> queries;
-        for (const plat::JsonPtr &request : FServer.Requests())
-            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(u"/app/query/"))
-                queries << request;
-        return queries;
-    }
+    QStringList Texts(const QString &ACaption) const { return ColumnTexts(List(), ACaption); }
+    QList<plat::JsonPtr> ListQueries() const { return liststest::ListQueries(FServer); }
     // The query body of the last list query.
-    plat::JsonPtr LastQueryBody() const
-    {
-        const QList<plat::JsonPtr> queries = ListQueries();
-        if (queries.isEmpty())
-            return plat::TJsonNode::Object();
-        for (const plat::JsonPtr &part : queries.last()->Get("parts")->Elements())
-            if (part->GetString("name") == u"queryParams")
-                return plat::TJsonNode::Parse(part->GetString("text"));
-        return plat::TJsonNode::Object();
-    }
+    plat::JsonPtr LastQueryBody() const { return liststest::LastQueryBody(FServer); }
 
     std::unique_ptr<TTestListView> View;
 };

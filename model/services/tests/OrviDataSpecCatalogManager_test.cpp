@@ -54,6 +54,13 @@ protected:
 class TTreeNodeStandIn : public TOrviSortTreeViewHelper
 {
 public:
+    void InitMasterTable(TOrviTableMap *) override {}
+    void InitSortFilterManager(TOrviFilterManager *) override {}
+    void InitRunSpecManager(TOrviRunSpecManager *) override {}
+    void SetNodeImageIndex(int) override {}
+    bool InitSortTree(const plat::JsonPtr &, QWidget *, int) override { return false; }
+    bool CanHideView() override { return true; }
+    void Resize() override {}
     void GetNewFormParams(TOrviParamValueList &AParamList) override
     {
         AParamList.SetValue(QStringLiteral("region"), QStringLiteral("华东"));

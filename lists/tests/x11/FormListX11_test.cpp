@@ -1,0 +1,218 @@
+// The demo's sales order list in the real program on a virtual X display,
+// started on its address: the test filters the list through its query
+// row, sorts it by a header's sort button and opens an order by a double
+// click, through the X server as a user does. It finds the list's cells on
+// pictures of the page: the header of the current column and the number
+// cell of the current row are marked yellow, and the list's columns are all
+// as wide as the first.
+
+#include "DemoClientX11.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRect>
+#include <QtGui/QImage>
+
+namespace FormListX11_test {
+
+using quilltest::WaitFor;
+using quilltest::XwdImage;
+using testpeer::TXWindow;
+
+const QString kCaption = QStringLiteral("销售订单列表");
+// The list's queries, whatever the encoding of the template's name.
+const QString kQueryPath = QStringLiteral("/app/query/");
+
+bool IsMarked(QRgb APixel)
+{
+    return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
+}
+
+bool IsDark(QRgb APixel)
+{
+    return qGray(APixel) < 100;
+}
+
+// The box of the marked pixels of AArea.
+QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+{
+    QRect box;
+    const QRect area = AArea & AImage.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsMarked(AImage.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The list's grid as a picture shows it: the current column's header cell
+// and the current row's number cell, the first data column and first
+// record current.
+class TListGrid
+{
+public:
+    explicit TListGrid(const QImage &AImage)
+    {
+        // The list fills the upper part of the page; the details below have marks of their own.
+        const QRect upper(0, 0, AImage.width(), AImage.height() / 2);
+        const QRect marker = MarkedBox(AImage, QRect(0, 0, 30, upper.height()));
+        const QRect rowNumber = MarkedBox(AImage, QRect(0, marker.top(), upper.width(), marker.height()));
+        FHeader = MarkedBox(AImage, QRect(rowNumber.right() + 1, 0, upper.width(), marker.top() - 1));
+        FFirstRow = QRect(FHeader.left(), marker.top(), FHeader.width(), marker.height());
+    }
+
+    bool IsFound() const { return FHeader.isValid() && FFirstRow.isValid() && FFirstRow.top() > FHeader.bottom(); }
+    // The cell of data column ACol (from 1) in record row ARow (from 1).
+    QRect Cell(int ACol, int ARow) const
+    {
+        return FFirstRow.translated((ACol - 1) * FHeader.width(), (ARow - 1) * FFirstRow.height());
+    }
+    QRect QueryCell(int ACol) const
+    {
+        const QRect cell = Cell(ACol, 1);
+        return QRect(cell.left(), FHeader.bottom() + 2, cell.width(), cell.top() - FHeader.bottom() - 3);
+    }
+    QRect Header(int ACol) const { return FHeader.translated((ACol - 1) * FHeader.width(), 0); }
+
+private:
+    QRect FHeader;
+    QRect FFirstRow;
+};
+
+bool HasText(const QImage &AImage, const QRect &AArea)
+{
+    const QRect area = AArea.adjusted(2, 2, -2, -2) & AImage.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsDark(AImage.pixel(x, y)))
+                return true;
+    return false;
+}
+
+class FormListX11 : public quilltest::TDemoClientX11Test
+{
+protected:
+    bool Click(const QPoint &AAt, int ACount = 1) const
+    {
+        const QPoint at = FPage.Screen.topLeft() + AAt;
+        return XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
+                        QString::number(ACount), "--delay", "80", "1"});
+    }
+    // The query bodies the list posted, in order.
+    QList<plat::JsonPtr> Queries() const
+    {
+        QList<plat::JsonPtr> queries;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(kQueryPath))
+                for (const plat::JsonPtr &part : request->Get("parts")->Elements())
+                    if (part->GetString("name") == u"queryParams")
+                        queries << plat::TJsonNode::Parse(part->GetString("text"));
+        return queries;
+    }
+    // Waits for a query after the ACount first that AWanted accepts.
+    plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
+    {
+        plat::JsonPtr found;
+        WaitFor(
+            [&] {
+                const QList<plat::JsonPtr> queries = Queries();
+                for (qsizetype i = ACount; i < queries.size(); ++i)
+                    if (AWanted(queries[i]))
+                        found = queries[i];
+                return bool(found);
+            },
+            std::chrono::seconds(30));
+        return found;
+    }
+    // The page's window is taken once: the list's hint bar, a window of the
+    // page process as wide as the list, comes and goes over it.
+    QImage Settled()
+    {
+        if (!FPage.Id)
+            FPage = SettledPage();
+        return XwdImage(Picture(FPage.Id));
+    }
+    // The page's picture once it differs from ABefore and three in a row agree.
+    QImage SettledAfter(const QImage &ABefore) const
+    {
+        QList<QImage> pictures;
+        WaitFor(
+            [&] {
+                const QImage picture = XwdImage(Picture(FPage.Id));
+                if (picture.isNull() || picture == ABefore)
+                    return false;
+                pictures.append(picture);
+                if (pictures.size() > 3)
+                    pictures.removeFirst();
+                return pictures.size() == 3 && pictures.count(pictures.back()) == 3;
+            },
+            std::chrono::seconds(30));
+        return pictures.isEmpty() ? QImage() : pictures.back();
+    }
+    bool ShowsText(const QRect &ACell) const
+    {
+        return WaitFor([&] { return HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
+    }
+    bool ShowsNoText(const QRect &ACell) const
+    {
+        return WaitFor([&] { return !HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
+    }
+
+    TXWindow FPage;
+};
+
+} // namespace FormListX11_test
+
+using namespace FormListX11_test;
+
+TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
+    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+    const QImage opened = Settled();
+    const TListGrid grid(opened);
+    ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
+    ASSERT_TRUE(HasText(opened, grid.Cell(1, 3))) << "the list shows no third order";
+
+    // 客户 is the list's second column.
+    const QRect customer = grid.QueryCell(2);
+    qsizetype queries = Queries().size();
+    ASSERT_TRUE(Click(QPoint(customer.left() + 10, customer.center().y())));
+    ASSERT_TRUE(XDoTool({"type", "--delay", "40", "ACME"}) && XDoTool({"key", "Return"}));
+
+    const plat::JsonPtr filtered = NextQuery(queries, [](const plat::JsonPtr &ABody) {
+        return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(u"ACME");
+    });
+    ASSERT_TRUE(filtered) << "no query with the typed filter";
+    EXPECT_EQ(filtered->Get("filter")->At(0)->GetString("filterField"), "f2");
+    ASSERT_TRUE(ShowsNoText(grid.Cell(1, 2))) << "more than one order left";
+    EXPECT_TRUE(ShowsText(grid.Cell(1, 1)));
+
+    queries = Queries().size();
+    ASSERT_TRUE(Click(QPoint(customer.left() + 10, customer.center().y())));
+    ASSERT_TRUE(XDoTool({"key", "Delete"}));
+    ASSERT_TRUE(NextQuery(queries, [](const plat::JsonPtr &ABody) {
+        return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
+    })) << "no query without the filter";
+    ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
+
+    // 金额合计 is the third column; its sort button is at the header's right end.
+    const QRect amount = grid.Header(3);
+    const QImage unsorted = XwdImage(Picture(FPage.Id));
+    queries = Queries().size();
+    ASSERT_TRUE(Click(QPoint(amount.right() - 6, amount.center().y())));
+    const plat::JsonPtr sorted = NextQuery(queries, [](const plat::JsonPtr &ABody) {
+        return ABody->Get("sortList") && ABody->Get("sortList")->Count() > 0;
+    });
+    ASSERT_TRUE(sorted) << "no sorted query";
+    EXPECT_EQ(sorted->Get("sortList")->At(0)->GetString("field"), "f5");
+
+    // By 金额合计, SO0003 (150) comes first, or last when descending, once
+    // the sorted list shows.
+    ASSERT_FALSE(SettledAfter(unsorted).isNull()) << "the sorted list did not show";
+    const int order = sorted->Get("sortList")->At(0)->GetBoolean("isDesc") ? 3 : 1;
+    ASSERT_TRUE(Click(grid.Cell(1, order).center(), 2));
+
+    EXPECT_TRUE(Shows("编辑:销售订单[SO0003]")) << CaptionsText() << "\n" << FServer.Paths().join(u'\n').toStdString();
+}
