@@ -18,6 +18,7 @@
 #include "OrviCrossBizTable.h"
 #include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
+#include "OrviFolderView.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
@@ -81,6 +82,7 @@ void RegisterClientLibrary()
     RegisterAdministration();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     RegisterAppNavigateView();
+    RegisterFolderView();
     ClientRegistrationModule::Registered = true;
 }
 
