@@ -155,11 +155,12 @@ protected:
         }
         return opened;
     }
-    // The broadcasts the page sent, as "type|templateName|formId".
-    QStringList Broadcasts() const
+    // The broadcasts the page sent, as "type|templateName|formId", waiting
+    // a little for AAtLeast of them.
+    QStringList Broadcasts(std::size_t AAtLeast = 0) const
     {
         QStringList texts;
-        for (const TProxyMessage &message : Got(FBrowser, orviMsg::Broadcast, 0)) {
+        for (const TProxyMessage &message : Got(FBrowser, orviMsg::Broadcast, AAtLeast)) {
             const plat::JsonPtr json = plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(message.Text()));
             texts << json->GetString(QStringLiteral("type")) + u'|' + json->GetString(QStringLiteral("templateName"))
                          + u'|' + json->GetString(QStringLiteral("formId"));
