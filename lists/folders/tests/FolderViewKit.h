@@ -2,10 +2,9 @@
 // The folder page of the local platform server's demo application, opened
 // as its page process shows it: the view in a page of the test's page
 // application, whose browser window records what the page asks of it. The
-// page's questions and messages are recorded ("title|texts", and for a
-// question its default button) and answered from a queue (No, or OK for a
-// message, when it is empty). The navigation view embeds the demo's order
-// list, whose page stands in for the list view.
+// page's questions and messages are recorded with their details and
+// answered from the spy's queue. The navigation view embeds the demo's
+// order list, whose page stands in for the list view.
 
 #include "FolderToolBarKit.h"
 #include "OrviBizContentProcess.h"
@@ -20,7 +19,7 @@
 #include "OrviLabel.h"
 #include "OrviMessageLayer.h"
 #include "OrviMessages.h"
-#include "OrviModalForm.h"
+#include "NetViewsModalSpy.h"
 #include "OrviProtocol.h"
 #include "OrviNetResponse.h"
 #include "ResourceManager.h"
@@ -30,11 +29,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QPushButton>
-
-#include <deque>
 #include <memory>
 
 namespace folderstest {
@@ -69,13 +63,14 @@ protected:
         RegisterContentTypeView<TOrderListPage>();
         TOrderListPage::Failing = false;
         TOrviFolderViewTypeBuffer::FolderViewTypeBuffer().clear();
-        SetShowModalForm([this](QDialog &AForm) { return Answer(AForm); });
+        FModal = std::make_unique<netviewstest::TModalSpy>();
+        FModal->WithDetails = true;
         FServer.Reset();
     }
     void TearDown() override
     {
         FView.reset();
-        SetShowModalForm({});
+        FModal.reset();
         TOrviContentTypeMapViewRegister::Free();
         TOrviBizContentProcessRegister::Free();
         TOrviFolderViewTypeBuffer::FolderViewTypeBuffer().clear();
@@ -168,31 +163,10 @@ protected:
         return texts;
     }
 
-    int Answer(QDialog &AForm)
-    {
-        QStringList texts{AForm.windowTitle()};
-        for (const QLabel *label : AForm.findChildren<QLabel *>())
-            if (!label->text().isEmpty())
-                texts << label->text();
-        for (const QPlainTextEdit *memo : AForm.findChildren<QPlainTextEdit *>())
-            if (!memo->toPlainText().isEmpty())
-                texts << memo->toPlainText();
-        for (const QPushButton *button : AForm.findChildren<QPushButton *>())
-            if (button->isDefault())
-                texts << QStringLiteral("default ") + button->text();
-        Shown << texts.join(u'|');
-        if (Answers.empty())
-            return dynamic_cast<TMessageForm *>(&AForm) ? mrNo : mrOk;
-        const int answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-
     TFolderDocumentLibraries FLibraries;
     const TResourceManager FResources;
     std::unique_ptr<TFolderView> FView;
-    QStringList Shown;
-    std::deque<int> Answers;
+    std::unique_ptr<netviewstest::TModalSpy> FModal;
 };
 
 } // namespace folderstest

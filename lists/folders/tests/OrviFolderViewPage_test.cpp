@@ -100,7 +100,7 @@ TEST_F(TFolderPageTest, a_folder_with_contents_is_not_deleted)
 
     FView->actDele->trigger();
 
-    EXPECT_EQ(Shown,
+    EXPECT_EQ(FModal->Shown,
               QStringList{"提示|文件夹下面有文件,不允许直接删除!请先删除文件夹中的文件,再尝试删除文件夹!|default 确定(&O)"});
     EXPECT_EQ(FServer.Paths(), QStringList());
     EXPECT_NE(Tile("销售"), nullptr);
@@ -111,10 +111,10 @@ TEST_F(TFolderPageTest, deleting_asks_first_and_on_yes_deletes_tells_the_pages_a
     Open();
     Click("草稿");
     FView->actDele->trigger();
-    const QStringList declined = Shown;
+    const QStringList declined = FModal->Shown;
     const QStringList sentAfterNo = FServer.Paths();
-    Shown.clear();
-    Answers = {mrYes, mrYes};
+    FModal->Shown.clear();
+    FModal->Answers = {mrYes, mrYes};
 
     FView->actDele->trigger();
     Click("收款单");
@@ -122,7 +122,7 @@ TEST_F(TFolderPageTest, deleting_asks_first_and_on_yes_deletes_tells_the_pages_a
 
     EXPECT_EQ(declined, QStringList{"询问|是否删除文件夹?|default 否(&N)"});
     EXPECT_TRUE(sentAfterNo.isEmpty());
-    EXPECT_EQ(Shown, (QStringList{"询问|是否删除文件夹?|default 否(&N)",
+    EXPECT_EQ(FModal->Shown, (QStringList{"询问|是否删除文件夹?|default 否(&N)",
                                   "询问|删除模板影响极大(表单数据,表单关联),请三思,是否删除模板?|default 否(&N)"}));
     EXPECT_EQ(FServer.Paths(), (QStringList{"DELETE /app/folder/14", "DELETE /app/template/1002"}));
     EXPECT_EQ(Broadcasts(3), (QStringList{"delForm|folder|14", "delTemplate|收款单|1002", "delForm|template|1002"}));
@@ -139,12 +139,12 @@ TEST_F(TFolderPageTest, a_failed_deletion_is_shown_and_keeps_the_tile_and_the_fo
     Open();
     Hook("failDelete=1");
     Click("草稿");
-    Answers = {mrYes};
+    FModal->Answers = {mrYes};
 
     FView->actDele->trigger();
 
-    ASSERT_EQ(Shown.size(), 2);
-    EXPECT_TRUE(Shown[1].contains("删除草稿失败!")) << Shown[1].toStdString();
+    ASSERT_EQ(FModal->Shown.size(), 2);
+    EXPECT_TRUE(FModal->Shown[1].contains("删除草稿失败!")) << FModal->Shown[1].toStdString();
     EXPECT_TRUE(Broadcasts().isEmpty());
     EXPECT_NE(Tile("草稿"), nullptr);
     EXPECT_NE(Folder("草稿"), nullptr);

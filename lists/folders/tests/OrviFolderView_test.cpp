@@ -148,8 +148,8 @@ TEST_F(TFolderViewTest, the_navigation_view_stays_empty_when_no_child_is_the_def
     EXPECT_EQ(FView->TemplateView(), nullptr);
     EXPECT_EQ(FView->ViewType(), 1);
     EXPECT_TRUE(FView->pnlFolderListViewBg->isHidden());
-    ASSERT_EQ(Shown.size(), 1);
-    EXPECT_TRUE(Shown[0].contains("加载默认模板销售订单时出错")) << Shown[0].toStdString();
+    ASSERT_EQ(FModal->Shown.size(), 1);
+    EXPECT_TRUE(FModal->Shown[0].contains("加载默认模板销售订单时出错")) << FModal->Shown[0].toStdString();
 }
 
 TEST_F(TFolderViewTest, the_toolbar_hides_with_the_navigation_view_when_the_class_template_neither_creates_nor_updates)
@@ -198,8 +198,8 @@ TEST_F(TFolderViewTest, the_new_folder_command_opens_the_new_folder_of_the_curre
 
     EXPECT_EQ(FServer.Paths(), QStringList{"GET /app/folder/new?m_parentId=13"});
     EXPECT_EQ(Opened(), QStringList());
-    ASSERT_EQ(Shown.size(), 1);
-    EXPECT_TRUE(Shown[0].contains("访问视图出错")) << Shown[0].toStdString();
+    ASSERT_EQ(FModal->Shown.size(), 1);
+    EXPECT_TRUE(FModal->Shown[0].contains("访问视图出错")) << FModal->Shown[0].toStdString();
 }
 
 TEST_F(TFolderViewTest, the_help_entries_open_their_settings_addresses_in_a_new_page)
