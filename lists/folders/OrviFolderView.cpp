@@ -58,7 +58,7 @@ const QString ListBoxName = QStringLiteral("文件夹列表");
 const QString TileTitleName = QStringLiteral("文件夹标题");
 const QString TileIconName = QStringLiteral("文件夹图标");
 const QString TitleSuffix = QStringLiteral("标题");
-const QString LeftBar = QStringLiteral("leftBar");
+const QString FolderLeftBar = QStringLiteral("leftBar");
 const QString FolderClass = QStringLiteral("文件夹");
 constexpr int ToolIconCount = 20;
 
@@ -359,7 +359,7 @@ void TFolderView::ActivateView()
     if (TOrviCatalogNode *folder = CurrentCatalog())
         ApplyPageSkin(false, FFolderSkinManager->GetSkin(*folder));
     if (TOrviPageService *service = GetPageService())
-        service->SetBarDesign(LeftBar, false);
+        service->SetBarDesign(FolderLeftBar, false);
     if (FTemplateView)
         FTemplateView->ActivateView();
 }
@@ -532,17 +532,22 @@ void TFolderView::FillTiles(TOrviCatalogNode &AFolder)
 {
     FSelectFolderItem = nullptr;
     FTileNodes.clear();
+    // One layout for all the items: none while they come and go.
     GxNewShapeIntfs::IGraphicContext *context = FFolderListBox->GetGraphicContext();
     FFolderListBox->BeginUpdate();
-    if (context)
+    if (context) {
         context->BeginUpdate();
+        context->BeginRealign();
+    }
     FFolderListBox->ClearItem();
     for (int i = 0; i < AFolder.ChildCount(); ++i)
         AddTile(*AFolder.CatalogChild(i));
     if (context)
+        context->EndRealign();
+    FFolderListBox->Realign();
+    if (context)
         context->EndUpdate();
     FFolderListBox->EndUpdate();
-    FFolderListBox->Realign();
 }
 
 void TFolderView::AddTile(TOrviCatalogNode &ANode)
@@ -856,7 +861,7 @@ void TFolderView::ApplyPageSkin(bool AApplyAll, const TOrviFolderPageSkin &APage
     try {
         if (TOrviPageService *service = GetPageService()) {
             const TOrviLeftBarSkin &leftBar = APageSkin.LeftBar();
-            service->SetSideBarSkin(LeftBar, leftBar.SaveToJson()->AsJson());
+            service->SetSideBarSkin(FolderLeftBar, leftBar.SaveToJson()->AsJson());
             service->SetBarSplitter(int(leftBar.Splitter().Color));
             service->SetBarSplitterWidth(leftBar.Splitter().Width);
         }
