@@ -46,6 +46,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
 #include <QtGui/QImage>
+#include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
@@ -161,7 +162,9 @@ void TFolderView::CreatePanels()
     pnlFolderListView = panel(pnlFolderListViewBg);
     pnlBindTemplateView = panel(pnlContent);
     pnlBindTemplateView->SetIsNoPaint(false);
-    pnlBindTemplateView->setStyleSheet(QStringLiteral("background: white"));
+    QPalette white = pnlBindTemplateView->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pnlBindTemplateView->setPalette(white);
     pnlBindTemplateView->hide();
     for (QWidget *child : {pnlToolBar, pnlFolderListViewBg, pnlBindTemplateView})
         pnlContent->layout()->addWidget(child);
