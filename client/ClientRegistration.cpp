@@ -22,6 +22,7 @@
 #include "OrviDeviceDefine.h"
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFileListBizTable.h"
+#include "OrviFolderView.h"
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
@@ -89,6 +90,7 @@ void RegisterClientLibrary()
     RegisterBatchFileUploadView();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     RegisterAppNavigateView();
+    RegisterFolderView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -6,8 +6,8 @@ The output is deterministic (same bytes on every run) and checked in, so the
 build never needs this script. Besides the pictures it writes the program's
 built-in shape documents (the login and about pages, the member login
 window's two faces and the member login page's error face), their pictures
-inline, and the folder page's toolbar, whose one picture stands in the
-document's resource list.
+inline, the folder page's toolbar, whose one picture stands in the
+document's resource list, and the folder page's tiles.
 """
 
 import colorsys
@@ -869,6 +869,32 @@ def toolbar_ui():
                      "resource": [arrow_picture]})
 
 
+# ---- the folder page's tiles
+
+def folder_list_ui():
+    """The folder page's tiles: the list box 文件夹列表, whose item template
+    文件夹 (a 103 x 100 tile) holds the icon 文件夹图标, the caption 文件夹标题 and
+    the frame 文件夹边框. The page colours the tiles and captions by its skin."""
+    icon = {"className": "OrviSpirit", "objectName": "文件夹图标", "z": 0, "w": "32", "h": "32",
+            "position": {"left": "36", "top": "23"}, "style": "isStretch", "frameWidth": 32, "frameHeight": 32}
+    title = {"className": "OrviLabel", "objectName": "文件夹标题", "z": 1, "w": 102, "h": 45,
+             "position": {"left": "0", "top": "54", "right": "1", "bottom": "1"},
+             "padding": {"left": 4, "top": 0, "right": 4, "bottom": 0}, "style": "isColor",
+             "font": font(13, name="微软雅黑"), "vAlignment": "lvaTop", "wordWrap": False, "text": "文件夹"}
+    frame = {"className": "OrviHotCtl", "objectName": "文件夹边框", "z": 2, "align": "alsClient", "url": "",
+             "border": 5, "colorBorderOver": "#40FFFFFF", "colorBorderChecked": "#80FFFFFF"}
+    tile = {"className": "OrviHotCtl", "objectName": "文件夹", "z": 0, "w": "103", "h": "100", "align": "alsAuto",
+            "margin": {"left": 0, "top": 0, "right": 8, "bottom": 8}, "url": "", "cornerRadius": 3,
+            "colorDefault": "#FF31A66B", "colorOver": "#FF31A66B", "colorHint": "#FFFFA600",
+            "colorChecked": "#FFFFA66B"}
+    for child in (icon, title, frame):
+        tile[child["objectName"]] = child
+    tiles = {"className": "OrviListBox", "objectName": "文件夹列表", "z": 0, "align": "alsClient",
+             "padding": {"left": 8, "top": 8, "right": 0, "bottom": 0}, "文件夹": tile}
+    return document("FolderListUI", {"文件夹列表": tiles},
+                    {"fillType": "bsStretch", "formClass": "folder", "caption": "folder"})
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, data in (("DefImage.png", def_image()), ("DefCheckBox.png", def_check_box()),
@@ -885,7 +911,8 @@ def main():
                        ("LoginUI.json", login_ui()), ("AboutUI.json", about_ui()),
                        ("LoginVIPUI.json", login_vip_ui()), ("RegisterUI.json", register_ui()),
                        ("LoginErrUI.json", login_err_ui()),
-                       ("FolderToolBarUI.png", folder_toolbar_icons()), ("ToolbarUI.json", toolbar_ui())):
+                       ("FolderToolBarUI.png", folder_toolbar_icons()), ("ToolbarUI.json", toolbar_ui()),
+                       ("FolderListUI.json", folder_list_ui())):
         with open(os.path.join(OUT_DIR, name), "wb") as out:
             out.write(data)
 

@@ -241,11 +241,17 @@ void TOrviBizFormToolDycBtnUpdateHelper::DesignTemplate()
 
 void TOrviBizFormToolDycBtnUpdateHelper::OpenHelp(int ATag)
 {
+    if (FBizView && FBizView->GetPageService())
+        OpenHelpPage(*FBizView->GetPageService(), ATag);
+}
+
+void TOrviBizFormToolDycBtnUpdateHelper::OpenHelpPage(TOrviPageService &APageService, int ATag)
+{
     static const std::pair<int, const char *> keys[] = {{1, "Document"}, {2, "Question"}, {3, "Video"}};
     const auto key = std::find_if(std::begin(keys), std::end(keys), [ATag](const auto &AKey) { return AKey.first == ATag; });
-    if (key == std::end(keys) || !FBizView || !FBizView->GetPageService())
+    if (key == std::end(keys))
         return;
     const QString address = HelpAddress(QString::fromLatin1(key->second));
     if (!address.isEmpty())
-        FBizView->GetPageService()->OpenUrl(address, QString(), QStringLiteral("_blank"), false);
+        APageService.OpenUrl(address, QString(), QStringLiteral("_blank"), false);
 }

@@ -16,6 +16,7 @@ class IOrviBizView;
 class QAction;
 class QToolBar;
 class TOrviBizField;
+class TOrviPageService;
 
 using TOrviBtnClick = std::function<void()>;
 // Makes a new button item, parented to the tool bar.
@@ -84,6 +85,9 @@ public:
     // "视频教程", "帮助文档" and "我要提问": the addresses of the "Help"
     // settings, each opened in a new page; an empty one opens nothing.
     void AddHelperBtn();
+    // The "Help" address of the entry's tag (1 "Document", 2 "Question", 3
+    // "Video") in a new page; nothing for an empty one or another tag.
+    static void OpenHelpPage(TOrviPageService &APageService, int ATag);
 
 private:
     void DesignTemplate();

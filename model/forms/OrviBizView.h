@@ -91,6 +91,8 @@ public:
     bool NeedLoadExtendLinksInfo() const { return FNeedLoadExtendLinksInfo; }
     void SetNeedLoadExtendLinksInfo(bool AValue) { FNeedLoadExtendLinksInfo = AValue; }
     const QString &Bookmark() const { return FBookmark; }
+    // What the page shows of its address: a view that moves inside its page sets it.
+    void SetBookmark(const QString &AValue) { FBookmark = AValue; }
     TOrviDataAccessType FirstAccessType() const { return FFirstAccessType; }
     void SetFirstAccessType(TOrviDataAccessType AValue) { FFirstAccessType = AValue; }
     const TOrviResourceRule &ResourceRule() const { return FResourceRule; }

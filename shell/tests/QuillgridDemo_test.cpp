@@ -259,6 +259,25 @@ TEST_F(QuillgridDemo, the_home_page_links_the_application_navigation_which_opens
     EXPECT_TRUE(folders.contains("销售")) << folders.join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_application_folders_which_open_as_the_folder_page)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/folders") + "\">栖格应用</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/folders")), 0);
+
+    EXPECT_TRUE(Shows(client, "根目录")) << Captions(client).join(", ").toStdString();
+    const plat::JsonPtr top = FServer.Get("/app/folders")->Get("treeDataList");
+    QStringList folders;
+    for (const plat::JsonPtr &folder : top->Get("subCatalogList")->Elements())
+        folders << folder->GetString("caption");
+    EXPECT_TRUE(folders.contains("销售") && folders.contains("草稿")) << folders.join(", ").toStdString();
+}
+
 TEST_F(QuillgridDemo, the_home_page_lists_every_demo_order_and_a_new_one_each_opening_its_form)
 {
     const pid_t client = pid_t(Start({}).processId());

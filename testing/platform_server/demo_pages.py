@@ -55,6 +55,9 @@ And the mail service's account and the EDI channel 1 of admin_services.py.
 
 And the document centre of file_records.py: the folder 合同 holding 报价单.xlsx,
 合同.docx and the folder 2024.
+And the home page's link "栖格应用" to the folder page .../app/folders of
+folder_pages.py, where 销售 opens with its default template 销售订单 and the
+top folder also holds the empty folder 草稿.
 
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
@@ -67,6 +70,7 @@ import admin_services
 import biz_forms
 import catalog_tree
 import file_records
+import folder_pages
 import shape_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
@@ -85,6 +89,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/folders">栖格应用</a></p>
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>
@@ -156,6 +161,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     catalog_tree.prepare_demo(store)
+    folder_pages.prepare_demo(store)
     seed_messages(server.msg)
     admin_services.seed_demo(store)
     file_records.prepare_demo(store)

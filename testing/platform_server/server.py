@@ -61,6 +61,9 @@ hook under /_test/expressions: see expression_funcs.py; the file records of
 template 文件, with their hook under /_test/files: see file_records.py; the
 administration's system service records and EDI channels under /admin/, with
 their hook under /_test/adminservices: see admin_services.py.
+The folder page of that catalogue, the folder class template and the
+deletion of folders and entries, with their hook under /_test/folderpage:
+see folder_pages.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -95,6 +98,7 @@ import demo_pages  # noqa: E402
 import design_pages  # noqa: E402
 import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
+import folder_pages  # noqa: E402
 import http_server  # noqa: E402
 import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
@@ -215,6 +219,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return openapi.route(self, path, body)
         if file_records.handles(self):
             return file_records.route(self, body)
+        if folder_pages.handles(self):
+            return folder_pages.route(self, body)
         if catalog_tree.handles(self):
             return catalog_tree.route(self, body)
         if data_interfaces.handles(self):
@@ -261,6 +267,7 @@ def route_reset(handler, query):
     shape_forms.STATE.reset()
     data_interfaces.STATE.reset()
     catalog_tree.STATE.reset()
+    folder_pages.STATE.reset()
     design_pages.STATE.reset()
     expression_funcs.STATE.reset()
     file_records.STATE.reset()
@@ -344,6 +351,7 @@ TEST_ROUTES = {
     "/_test/shapeforms": shape_forms.test_hook,
     "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
+    "/_test/folderpage": folder_pages.test_hook,
     "/_test/design": design_pages.route_hooks,
     "/_test/expressions": expression_funcs.test_hook,
     "/_test/files": file_records.test_hook,
@@ -415,6 +423,7 @@ def main():
     biz_forms.prepare(store)
     shape_forms.prepare(store)
     catalog_tree.prepare(store)
+    folder_pages.prepare(store)
     file_records.prepare(store)
     admin_services.prepare(store)
     server = Server((args.host, args.port), store, context)

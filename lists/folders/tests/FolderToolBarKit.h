@@ -1,7 +1,7 @@
 #pragma once
-// The folder page's toolbar in a test: the program's toolbar document in a
-// run-time draw panel of 600 x 42 inside its container, its pictures
-// decoded, and the toolbar over the container.
+// The folder page's documents in a test: the libraries they need, and the
+// program's toolbar document in a run-time draw panel of 600 x 42 inside
+// its container, its pictures decoded, with the toolbar over the container.
 
 #include "../../../ShapeComponents/orviShapeEx/tests/GdiPlusFixture.h"
 #include "ControlsRegistration.h"
@@ -21,27 +21,39 @@
 
 namespace folderstest {
 
-class TToolBarDocument
+// What the folder page's documents need: the shapes library (so that a
+// scene gets its canvas), the control classes and the program's pictures,
+// for the object's life.
+class TFolderDocumentLibraries
 {
 public:
-    // Made after the shapes library is set up, so that the scene gets its canvas.
-    TToolBarDocument()
+    TFolderDocumentLibraries()
     {
         RegisterShapesLibrary();
         RegisterControlsLibrary();
         RegisterProgramResources();
         TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
+    }
+    ~TFolderDocumentLibraries()
+    {
+        DefaultCanvasClass = nullptr;
+        DefaultFilterClass = nullptr;
+    }
+    TFolderDocumentLibraries(const TFolderDocumentLibraries &) = delete;
+    TFolderDocumentLibraries &operator=(const TFolderDocumentLibraries &) = delete;
+};
+
+class TToolBarDocument
+{
+public:
+    TToolBarDocument()
+    {
         Panel = new TOrviDrawPanel(&Container);
         Container.resize(600, 42);
         Panel->setGeometry(0, 0, 600, 42);
         Panel->SetStatus(ssRun);
     }
-    ~TToolBarDocument()
-    {
-        ToolBar.reset();
-        DefaultCanvasClass = nullptr;
-        DefaultFilterClass = nullptr;
-    }
+    ~TToolBarDocument() { ToolBar.reset(); }
     TToolBarDocument(const TToolBarDocument &) = delete;
     TToolBarDocument &operator=(const TToolBarDocument &) = delete;
 
@@ -77,6 +89,8 @@ public:
         return captions;
     }
 
+    // Made before the panel.
+    TFolderDocumentLibraries Libraries;
     QWidget Container;
     TOrviDrawPanel *Panel = nullptr;
     std::unique_ptr<TOrviFolderToolBar> ToolBar = std::make_unique<TOrviFolderToolBar>(Container);

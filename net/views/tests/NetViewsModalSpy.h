@@ -10,6 +10,8 @@
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 
 #include <deque>
 #include <functional>
@@ -29,6 +31,9 @@ public:
 
     // Runs on each view (TApiView) shown; the view's modal result answers.
     std::function<void(TApiView &AView)> OnView;
+    // Also the non-empty texts of memo boxes and "default <caption>" of the
+    // default button, after the labels.
+    bool WithDetails = false;
     QStringList Shown;
     std::deque<int> Answers;
 
@@ -44,12 +49,23 @@ private:
         for (const QLabel *label : AForm.findChildren<QLabel *>())
             if (!label->text().isEmpty())
                 texts << label->text();
+        if (WithDetails)
+            AddDetails(AForm, texts);
         Shown << texts.join(u'|');
         if (Answers.empty())
             return mrOk;
         const int answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+    static void AddDetails(const QDialog &AForm, QStringList &ATexts)
+    {
+        for (const QPlainTextEdit *memo : AForm.findChildren<QPlainTextEdit *>())
+            if (!memo->toPlainText().isEmpty())
+                ATexts << memo->toPlainText();
+        for (const QPushButton *button : AForm.findChildren<QPushButton *>())
+            if (button->isDefault())
+                ATexts << QStringLiteral("default ") + button->text();
     }
 };
 

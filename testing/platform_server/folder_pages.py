@@ -1,0 +1,194 @@
+"""The folder page of the business application: the catalogue of
+catalog_tree.py as the folder view shows it, with the folder class template
+and the deletion of folders and entries.
+
+  GET    /app/folders        the folder page (application/x-orvi-list-folder
+                             +json): {"treeDataList": the top folder, whole,
+                             "resourceRule": the application's rules, whose
+                             "query" is /app/folderquery/{templateName}}; each
+                             folder in it is a record of the class template
+                             "folder" at the address "/app/folders#<id>",
+                             each entry one of "template" unless it names its
+                             own, and a node without permissions of its own
+                             has ["query", "update", "delete"]
+  POST   /app/folderquery/folder
+                             the folder query of catalog_tree.py answered
+                             from the same folders: {"treeDataList": the
+                             folder <id>, whole} (application/json), error
+                             code 404 "未找到目录节点[<id>]" for another
+  DELETE /app/folder/<id>    removes an empty catalogue folder; a folder with
+                             contents answers error code 2 "文件夹下面有文件,
+                             不允许删除"
+  DELETE /app/template/<id>  removes the entry from the catalogue
+                             Either answers {} and an unknown node error code
+                             404 "未找到目录节点[<id>]"; the request log keeps
+                             each deletion.
+  The class template "folder" (GET /app/folder/template, biz_forms.py) holds
+  "permissionList" ["query", "create", "update", "delete"] and the
+  "commandConfig" of one "newForm" command "新建文件夹" (file name "folder",
+  its "m_parentId" bound to "orviId"); its forms are application/x-orvi-
+  folderform+json.
+  /_test/folderpage?tiles=N  hook until the next reset: the top folder holds
+                             the folder 批量 (id "9000") and N - 1 entries,
+                             批量 N entries
+  /_test/folderpage?folderClass=T
+                             hook until the next reset: the folders are
+                             records of the class template T
+  /_test/folderpage?failDelete=1
+                             hook until the next reset: deletions answer
+                             error code 2 "删除目录节点失败"
+
+With --demo (prepare_demo) the folder 销售 has the default template 销售订单
+and the top folder also holds the empty folder 草稿 (id "14").
+"""
+import json
+import threading
+
+import biz_app
+import biz_forms
+import catalog_tree
+import multipart_body
+
+PAGE_PATH = "/app/folders"
+PAGE_TYPE = "application/x-orvi-list-folder+json"
+FOLDER_CLASS = "folder"
+ENTRY_CLASS = "template"
+FOLDER_FORM_TYPE = "application/x-orvi-folderform+json"
+NODE_PERMISSIONS = ["query", "update", "delete"]
+BATCH_ID = "9000"
+DRAFTS_ID = "14"
+FOLDER_TEMPLATE = {
+    "templateName": FOLDER_CLASS, "classTemplateName": FOLDER_CLASS, "caption": "文件夹",
+    "permissionList": ["query", "create", "update", "delete"],
+    "commandConfig": {"commandList": [{"caption": "新建文件夹", "imageIndex": 0, "operation": "newForm",
+                                       "fileName": FOLDER_CLASS,
+                                       "paramBindList": [{"param": "m_parentId", "value": "orviId"}]}]},
+    "tableMapList": []}
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        with self.lock:
+            self.tiles = 0
+            self.folder_class = FOLDER_CLASS
+            self.fail_delete = False
+
+
+STATE = State()
+
+
+def prepare(store):
+    """The class template "folder", once per data folder."""
+    biz_forms.FORM_TYPES[FOLDER_CLASS] = FOLDER_FORM_TYPE
+    with store.lock, store.connect() as db:
+        if not db.execute("SELECT COUNT(*) FROM biz_templates WHERE name = ?", (FOLDER_CLASS,)).fetchone()[0]:
+            db.execute("INSERT INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
+                       (FOLDER_CLASS, json.dumps(FOLDER_TEMPLATE, ensure_ascii=False)))
+
+
+def prepare_demo(store):
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT json FROM catalog_nodes WHERE id = '13'").fetchone()
+        keys = json.loads(row[0])
+        keys["defaultTemplateName"] = "销售订单"
+        db.execute("UPDATE catalog_nodes SET json = ? WHERE id = '13'", (json.dumps(keys, ensure_ascii=False),))
+        if not db.execute("SELECT COUNT(*) FROM catalog_nodes WHERE id = ?", (DRAFTS_ID,)).fetchone()[0]:
+            position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1
+            db.execute("INSERT INTO catalog_nodes VALUES (?, ?, ?, 1, ?)",
+                       (DRAFTS_ID, catalog_tree.TOP_ID, position, json.dumps({"caption": "草稿"}, ensure_ascii=False)))
+
+
+def test_hook(handler, query):
+    with STATE.lock:
+        STATE.tiles = int(query.get("tiles", [STATE.tiles])[0])
+        STATE.folder_class = query.get("folderClass", [STATE.folder_class])[0]
+        STATE.fail_delete = query.get("failDelete", ["1" if STATE.fail_delete else "0"])[0] == "1"
+    handler.send_body(200, b"")
+
+
+# The application's rules, its folder queries sent here.
+PAGE_RULES = [dict(rule, url="/app/folderquery/{templateName}") if rule["name"] == "query" else rule
+              for rule in biz_app.RESOURCE_RULE]
+
+
+def handles(handler):
+    parts = biz_forms.segments(handler)
+    if handler.command == "GET":
+        return parts == ["folders"]
+    if handler.command == "POST":
+        return parts == ["folderquery", FOLDER_CLASS]
+    return handler.command == "DELETE" and parts is not None and len(parts) == 2 and parts[0] in (FOLDER_CLASS,
+                                                                                                ENTRY_CLASS)
+
+
+def route(handler, body):
+    if handler.command == "DELETE":
+        return delete_node(handler, biz_forms.segments(handler))
+    if handler.command == "POST":
+        return query_folder(handler, body)
+    with STATE.lock:
+        tiles = STATE.tiles
+    top = batch_folder(tiles) if tiles else catalog_tree.folder_object(handler, catalog_tree.TOP_ID)
+    catalog_tree.send_json(handler, {"treeDataList": page_folder(top), "resourceRule": PAGE_RULES}, PAGE_TYPE)
+
+
+def query_folder(handler, body):
+    try:
+        texts = {part["name"]: part["data"].decode("utf-8") for part in
+                 multipart_body.parts(handler.headers.get("Content-Type"), body) if part["filename"] is None}
+        folder_id = catalog_tree.filtered_parent(json.loads(texts["queryParams"]))
+    except (KeyError, ValueError, TypeError, AttributeError):
+        return handler.send_error_body(400, "目录查询的queryParams不正确")
+    folder = catalog_tree.folder_object(handler, folder_id)
+    if folder is None:
+        return handler.send_error_body(404, "未找到目录节点[%s]" % folder_id)
+    catalog_tree.send_json(handler, {"treeDataList": page_folder(folder)})
+
+
+def page_folder(folder):
+    """The folder, its entries and its folders as records of their class templates."""
+    with STATE.lock:
+        folder_class = STATE.folder_class
+    folder.setdefault("classTemplateName", folder_class)
+    folder.setdefault("href", "%s#%s" % (PAGE_PATH, folder["orviId"]))
+    folder.setdefault("permissionList", NODE_PERMISSIONS)
+    for entry in folder["templateList"]:
+        entry.setdefault("classTemplateName", ENTRY_CLASS)
+        entry.setdefault("permissionList", NODE_PERMISSIONS)
+    for child in folder["subCatalogList"]:
+        page_folder(child)
+    return folder
+
+
+def batch_entries(parent_id, count, first_id):
+    return [{"orviId": str(first_id + i), "parentId": parent_id, "caption": "表单%d" % i,
+             "templateName": "表单%d" % i, "imageIndex": i % 91, "href": "/app/表单%d/list" % i}
+            for i in range(count)]
+
+
+def batch_folder(tiles):
+    batch = {"orviId": BATCH_ID, "parentId": catalog_tree.TOP_ID, "caption": "批量", "subCatalogList": [],
+             "templateList": batch_entries(BATCH_ID, tiles, 200000)}
+    return {"orviId": catalog_tree.TOP_ID, "parentId": "0", "caption": "根目录", "subCatalogList": [batch],
+            "templateList": batch_entries(catalog_tree.TOP_ID, tiles - 1, 100000)}
+
+
+def delete_node(handler, parts):
+    with STATE.lock:
+        failing = STATE.fail_delete
+    if failing:
+        return handler.send_error_body(2, "删除目录节点失败")
+    kind, node_id = parts
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT is_folder FROM catalog_nodes WHERE id = ?", (node_id,)).fetchone()
+        if row is None or bool(row[0]) != (kind == FOLDER_CLASS):
+            return handler.send_error_body(404, "未找到目录节点[%s]" % node_id)
+        if db.execute("SELECT COUNT(*) FROM catalog_nodes WHERE parent_id = ?", (node_id,)).fetchone()[0]:
+            return handler.send_error_body(2, "文件夹下面有文件,不允许删除")
+        db.execute("DELETE FROM catalog_nodes WHERE id = ?", (node_id,))
+    catalog_tree.send_json(handler, {})
