@@ -36,6 +36,7 @@
 #include "OrviVornGridDocument.h"
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
+#include "TemplateDesignView.h"
 
 namespace ClientRegistrationModule {
 
@@ -81,6 +82,7 @@ void RegisterClientLibrary()
     RegisterAdministration();
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     RegisterAppNavigateView();
+    RegisterTemplateDesignViews();
     ClientRegistrationModule::Registered = true;
 }
 
