@@ -131,13 +131,14 @@ void TTemplateDesignView::BuildFieldGrid()
     gridField = new TVornDataGrid(this);
     gridField->setObjectName(QStringLiteral("gridField"));
     TVornDataGrid &grid = *gridField;
-    grid.SetFixedRowCount(0);
     grid.SetColCount(ValueCol + 1);
     grid.SetRowCount(FieldGridRowCount);
+    grid.SetFixedRowCount(1);
     grid.SetFixedColCount(1);
-    grid.SetColWidths(0, 0);
-    grid.SetColWidths(LabelCol, 90);
+    grid.SetColVisible(0, false);
+    grid.SetColWidths(LabelCol, 100);
     grid.SetColWidths(ValueCol, 150);
+    grid.GetCells(ValueCol, TableRow).SetAsString(QString());
     for (int row = CaptionRow; row < FieldGridRowCount; ++row)
         grid.GetCells(LabelCol, row).SetAsString(QString::fromUtf16(RowLabels[row]));
     grid.SetRowVisible(ReadOnlyRow, false);
@@ -268,10 +269,11 @@ void TTemplateDesignView::ApplyInputStyle(TOrviTableMap &ATable, TOrviFieldMap &
     grid->BeginUpdate();
     for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int col = cells.left(); col <= cells.right(); ++col) {
+            // A new kind may bring a format of its own; the cell's own counts.
+            const bool isUnformatted = grid->GetCells(col, row).GetStyle().FormatString().isEmpty();
             grid->SetCellTypes(col, row, kind);
-            TGxGridStyle &style = grid->GetCells(col, row).GetStyle();
-            if (style.FormatString().isEmpty())
-                style.SetFormatString(DefaultFormat(AField.FieldType()));
+            if (isUnformatted)
+                grid->GetCells(col, row).GetStyle().SetFormatString(DefaultFormat(AField.FieldType()));
         }
     grid->EndUpdate(true);
 }
@@ -295,9 +297,11 @@ void TTemplateDesignView::tvTableMapNodeClick(TGxTreeNode *ANode)
     auto *fieldMap = dynamic_cast<TOrviFieldMap *>(field);
     if (!table || !fieldMap)
         return;
+    // Shown first: filling the panel may wait for the server, whose wait
+    // must not handle the posted message before the click is done.
+    ShowFieldProperty(table, fieldMap);
     if (!TOrviUserTemplateDesignHelper::IsSysTable(*TemplateForm(), table))
         PostSelectFieldArea(table->Caption(), fieldMap->Caption());
-    ShowFieldProperty(table, fieldMap);
 }
 
 void TTemplateDesignView::SelectFieldArea(const QString &ATableCaption, const QString &AFieldCaption)

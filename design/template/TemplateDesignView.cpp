@@ -18,6 +18,7 @@
 #include "OrviTreeNodeActionHelper.h"
 #include "OrviUserTemplateCommandHelper.h"
 #include "OrviUserTemplateDragControllor.h"
+#include "ResourceManager.h"
 #include "TemplateDesignStyleLayout.h"
 #include "VornTreeView.h"
 
@@ -359,6 +360,11 @@ void TTemplateDesignView::BuildSidePages()
     auto *spl1 = new QSplitter(Qt::Vertical, tsTableMap);
     tvTableMap = new TVornTreeView(spl1);
     tvTableMap->setObjectName(QStringLiteral("tvTableMap"));
+    tvTableMap->SetRowVisible(0, false);
+    tvTableMap->SetColWidths(1, 240);
+    if (TResourceManager *resources = TResourceManager::Instance())
+        tvTableMap->SetImageList(&resources->imgListTable);
+    tvTableMap->SetShowNodeIcon(true);
     auto *pnlField = WithLayout(new QWidget(spl1), new QVBoxLayout);
     pnlFieldTitle = new QLabel(QStringLiteral("数据项属性"), pnlField);
     pnlFieldTitle->setObjectName(QStringLiteral("pnlFieldTitle"));
@@ -368,6 +374,7 @@ void TTemplateDesignView::BuildSidePages()
     pnlField->layout()->addWidget(gridField);
     spl1->addWidget(tvTableMap);
     spl1->addWidget(pnlField);
+    spl1->setSizes({360, 240});
     tsTableMap->layout()->addWidget(spl1);
     pgcTemp->addTab(tsTableMap, QStringLiteral("数据表"));
 }
