@@ -9,6 +9,7 @@
 
 #include "../sheet/BenchApplication.h"
 #include "BenchPlatformServer.h"
+#include "FirstPaint.h"
 #include "OrviBizObjectSet.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviModules.h"
@@ -21,8 +22,6 @@
 #include <HttpTransfer.h>
 #include <Window.h>
 
-#include <QtCore/QEvent>
-
 #include <benchmark/benchmark.h>
 
 namespace UserFormOpenBench {
@@ -30,29 +29,6 @@ namespace UserFormOpenBench {
 constexpr int kRows = 1000;
 
 enum class TStyle { Fetched, Buffered };
-
-// Sees the first paint of a widget of one window.
-class TFirstPaint : public QObject
-{
-public:
-    explicit TFirstPaint(QWidget &AWindow) : FWindow(AWindow) { qApp->installEventFilter(this); }
-    ~TFirstPaint() override { qApp->removeEventFilter(this); }
-
-    bool Painted() const { return FPainted; }
-
-protected:
-    bool eventFilter(QObject *AObject, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::Paint && AObject->isWidgetType()
-            && static_cast<QWidget *>(AObject)->window() == &FWindow)
-            FPainted = true;
-        return false;
-    }
-
-private:
-    QWidget &FWindow;
-    bool FPainted = false;
-};
 
 // A page process with the page service of demo form 1, whose 订单明细 the
 // server's hook made kRows rows long.
@@ -95,10 +71,7 @@ public:
         if (AStyle == TStyle::Fetched)
             view->SetFirstAccessType(datF5AndCtrl);
         view->InitView(response, QString());
-        const TFirstPaint paint(*view);
-        view->show();
-        while (!paint.Painted())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        TFirstPaint(*view).ShowAndWait();
         return view;
     }
 

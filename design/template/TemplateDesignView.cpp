@@ -24,6 +24,7 @@
 
 #include <Window.h>
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeySequence>
@@ -158,6 +159,9 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     btnGetValue->setVisible(TOrviDevHabit::GetIsDeveloper());
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *AOld, QWidget *ANow) { FocusChanged(AOld, ANow); });
+    // The data interfaces' views change the count while the page waits idle.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { RefreshFuncsCaption(); });
 }
 
 // The parts go in their order: what the layout's grids still reach first,
@@ -166,6 +170,7 @@ TTemplateDesignView::~TTemplateDesignView()
 {
     try {
         disconnect(qApp, nullptr, this, nullptr);
+        disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
         FTableMarkPainter.reset();
         FFormMainToolBar.reset();
         FDragControllor.reset();

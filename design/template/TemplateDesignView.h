@@ -125,6 +125,8 @@ public:
     // The table-map tree anew; the current cell's field shown again.
     void UpdateView();
     void RefreshBtnCaptions();
+    // Also whenever the application waits idle.
+    void RefreshFuncsCaption();
     // The designed form's toolbars from the client formula's button handlers.
     void RebuildFormToolBars();
     void RebuildFormMainToolBar();

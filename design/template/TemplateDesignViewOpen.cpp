@@ -206,8 +206,14 @@ void TTemplateDesignView::RefreshBtnCaptions()
     for (QAction *action : {btnBizCode, btnSortTree, btnUserTemplateAttachment})
         action->setVisible(!isReport);
     btnBizCode->setText(QStringLiteral("业务公式(%1)").arg(templ->BizFormula().Count()));
-    btnFuncs->setText(QStringLiteral("数据接口(%1)").arg(templ->Functions().Count()));
+    RefreshFuncsCaption();
     subItemDebug->setVisible(!templ->IsNew());
+}
+
+void TTemplateDesignView::RefreshFuncsCaption()
+{
+    if (const TOrviUserTemplate *templ = TemplateForm())
+        btnFuncs->setText(QStringLiteral("数据接口(%1)").arg(templ->Functions().Count()));
 }
 
 void TTemplateDesignView::StopFormEdit()
