@@ -41,6 +41,7 @@
 #include "OrviVornGridDocument.h"
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
+#include "TemplateDesignView.h"
 
 namespace ClientRegistrationModule {
 
@@ -91,6 +92,7 @@ void RegisterClientLibrary()
     TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
     RegisterAppNavigateView();
     RegisterFolderView();
+    RegisterTemplateDesignViews();
     ClientRegistrationModule::Registered = true;
 }
 

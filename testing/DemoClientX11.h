@@ -81,7 +81,8 @@ inline QList<QRect> WhiteFieldsUp(const QImage &AImage, const QRect &AArea, int 
 }
 
 // The client as `make run` starts it, on the display, with settings of its
-// own and the address given on its command line; ended with the object.
+// own and the address given on its command line (none: the home page);
+// ended with the object.
 class TDemoClient
 {
 public:
@@ -108,7 +109,8 @@ public:
         QFile::link(QUILLGRID_PROGRAM, root + "program/quillgrid");
         FProcess.setProcessEnvironment(environment);
         FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-        FProcess.start(root + "program/quillgrid", {AAddress});
+        FProgram = root + "program/quillgrid";
+        FProcess.start(FProgram, AAddress.isEmpty() ? QStringList() : QStringList{AAddress});
         FProcess.waitForStarted();
     }
     ~TDemoClient()
@@ -123,6 +125,16 @@ public:
 
     // The exit status of the settings script.
     int Settings() const { return FSettings; }
+    // A second start on AAddress, as a followed link starts the program: it
+    // hands the address to the running client and ends; its exit code, -1
+    // when it did not end within 30 s.
+    int HandOver(const QString &AAddress)
+    {
+        QProcess second;
+        second.setProcessEnvironment(FProcess.processEnvironment());
+        second.start(FProgram, {AAddress});
+        return second.waitForFinished(30000) ? second.exitCode() : -1;
+    }
     qint64 ProcessId() const { return FProcess.processId(); }
     // The signal that ended the client within 60 s; 0 when it did not end
     // so, -1 when it still runs.
@@ -135,6 +147,7 @@ public:
 
 private:
     QProcess FProcess;
+    QString FProgram;
     int FSettings = -1;
 };
 
@@ -243,8 +256,12 @@ protected:
         return QFile::exists(file) ? file : QStringLiteral("(xwd wrote no picture to %1)").arg(file);
     }
 
-    // The client on AAddress; it runs until the picture of a failure is taken.
-    void Start(const QString &AAddress) { FClient = std::make_unique<TDemoClient>(FDisplay, FServer, AAddress); }
+    // The client on AAddress (none: the home page); it runs until the picture
+    // of a failure is taken.
+    void Start(const QString &AAddress = QString())
+    {
+        FClient = std::make_unique<TDemoClient>(FDisplay, FServer, AAddress);
+    }
 
     const testpeer::TVirtualDisplay FDisplay{QSize(1600, 1000)};
     TPlatformServer FServer{TServerData::Demo};

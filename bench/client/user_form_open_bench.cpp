@@ -22,7 +22,6 @@
 #include <HttpTransfer.h>
 #include <Window.h>
 
-
 #include <benchmark/benchmark.h>
 
 namespace UserFormOpenBench {

@@ -118,18 +118,10 @@ void TTableMapView::WriteFieldRow(int ARow, TOrviFieldMap &AField)
 
 void TTableMapView::WriteRegulateCell(int ARow, TOrviFieldMap &AField)
 {
-    QString caption;
-    if (AField.HasSpec() && FDataSpecHelper) {
-        // A catalogue that does not load goes to the owner; a spec it lacks only marks its cell.
-        const TOrviDataSpecCatalogManager &catalogue = FDataSpecHelper->GetSpecCatalogManager();
-        const TOrviQueryFuncDataSrc *source = AField.SpecMap()->DataSrc();
-        try {
-            TOrviTemplateFuncHelper::GetDataSpecDefineCaption(FTemplate, catalogue, caption, source);
-        } catch (const std::exception &) {
-            caption = QStringLiteral("[Error]") + source->GetFullCaption();
-            ShowDataSpecNotFoundWarning(QStringLiteral("加载数据项[%1]").arg(AField.Caption()), source->GetFullCaption());
-        }
-    }
+    // A catalogue that does not load goes to the owner; a spec it lacks only marks its cell.
+    const QString caption =
+        FDataSpecHelper ? TOrviTemplateFuncHelper::FieldSpecCaption(FTemplate, FDataSpecHelper->GetSpecCatalogManager(), AField)
+                        : QString();
     gridTableDesign->GetCells(FRegulateCol, ARow).SetAsString(caption);
 }
 

@@ -26,10 +26,12 @@ class TOrviCommandManager;
 class TOrviFormContent;
 class TOrviFormExtraInfoLayout;
 class TOrviFormGridManager;
+class TOrviGridTitleEditor;
 class TOrviSheetInfoList;
 class TOrviToolBar;
 class TOrviUserTemplate;
 class TFormExtraInfoPnl;
+enum class TOperation;
 
 // The type name of the space layouts built from a one-grid form.
 inline constexpr char OrviSpaceLayoutType[] = "treeSpace";
@@ -137,7 +139,8 @@ public:
     std::function<void(int AWidth, int AHeight)> OnUpdateSize;
     std::function<void(TGxCustomDataGrid *AGrid)> OnInitGridStyle;
     std::function<void(TGxCustomDataGrid *AGrid, bool &AAllow)> OnDeletingGrid;
-    std::function<void()> OnGridTitleEditorOperation;
+    // A layout's title editor opened on a grid (opInsert) or ended (opRemove).
+    std::function<void(TOrviGridTitleEditor *AEditor, TOperation AOperation)> OnGridTitleEditorOperation;
     std::function<void(bool AFlag)> OnChangedEvent;
 
 protected:

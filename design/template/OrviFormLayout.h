@@ -95,9 +95,12 @@ public:
     // Sheets whose information is of the tree kind.
     bool IsTreeGrid(const QString &ASheetName) override;
 
+protected:
+    // The page container, made on first use; emptied when it exists.
+    TPageContainer &EnsureContainer();
+
 private:
     TOrviFormContent *CreateContentLayout(const QString &ALayoutType);
-    TPageContainer &EnsureContainer();
     QString TakeShownLayoutType(const QString &AOtherwise);
     void InnnerLoad(QIODevice &AStream, const QString &ALayoutType);
     void ReadOldVersionGridTag(const QString &ATag);

@@ -195,12 +195,26 @@ void TOrviFormTemplateDesignerView::FixupTemplate()
     FixupTemplateStruct();
 }
 
+std::unique_ptr<TOrviClientFormula> TOrviFormTemplateDesignerView::ReadClientFormula() const
+{
+    auto formula = std::make_unique<TOrviClientFormula>();
+    formula->InitTableMapHelper(FTemplateForm.get(), FTemplateForm.get(), FTemplateForm.get());
+    formula->InitPrivilegeManager(&FTemplateForm->PrivilegeManager());
+    formula->ReadFromJson(FTemplateForm->ClientFormulaJo());
+    return formula;
+}
+
+void TOrviFormTemplateDesignerView::StoreClientFormula(const TOrviClientFormula &AFormula)
+{
+    const plat::JsonPtr saved = AFormula.SaveToJson();
+    for (const plat::TJsonMember &member : saved->Members())
+        FTemplateForm->ClientFormulaJo()->Set(member.Key, member.Value);
+}
+
 void TOrviFormTemplateDesignerView::SyncSingleObjEvents(const std::function<void(TOrviSingleObjEventHandler &)> &ASync)
 {
-    TOrviClientFormula formula;
-    formula.InitTableMapHelper(FTemplateForm.get(), FTemplateForm.get(), FTemplateForm.get());
-    formula.InitPrivilegeManager(&FTemplateForm->PrivilegeManager());
-    formula.ReadFromJson(FTemplateForm->ClientFormulaJo());
+    const std::unique_ptr<TOrviClientFormula> formulaObj = ReadClientFormula();
+    TOrviClientFormula &formula = *formulaObj;
     bool isChanged = false;
     for (int i = formula.Count() - 1; i >= 0; --i) {
         auto *handler = dynamic_cast<TOrviSingleObjEventHandler *>(formula.Items(i));
@@ -215,11 +229,8 @@ void TOrviFormTemplateDesignerView::SyncSingleObjEvents(const std::function<void
             isChanged = true;
         }
     }
-    if (!isChanged)
-        return;
-    const plat::JsonPtr saved = formula.SaveToJson();
-    for (const plat::TJsonMember &member : saved->Members())
-        FTemplateForm->ClientFormulaJo()->Set(member.Key, member.Value);
+    if (isChanged)
+        StoreClientFormula(formula);
 }
 
 void TOrviFormTemplateDesignerView::SyncEventObjIDs()

@@ -25,6 +25,7 @@ class IOrviBizTemplate;
 class IOrviTemplateFuncInfo;
 class QIODevice;
 class TOrviClientEventRegister;
+class TOrviClientFormula;
 class TOrviField;
 class TOrviFieldMap;
 class TOrviFormTemplateDesignerView;
@@ -162,6 +163,11 @@ protected:
     virtual void GetStyleFileStream(QIODevice &AStream, QString &AContentType, QString &AFileName);
     virtual void DoSelectDataSpec(const IOrviTemplateFuncInfo &AFuncInfo);
     virtual void DoDataSpecChanged() {}
+
+    // The template's client formula read into objects bound to the
+    // template, and such a formula written back into the template's JSON.
+    std::unique_ptr<TOrviClientFormula> ReadClientFormula() const;
+    void StoreClientFormula(const TOrviClientFormula &AFormula);
 
 private:
     void LoadTemplateStyleFile();

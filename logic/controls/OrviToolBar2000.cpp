@@ -1,5 +1,7 @@
 #include "OrviToolBar2000.h"
 
+#include <algorithm>
+
 #include "OrviComponentName.h"
 #include "OrviException.h"
 
@@ -174,9 +176,18 @@ void TOrviToolBar2000::MoveTo(TOrviToolBarBtn *ABtn, int ANewIndex)
         }
 }
 
+// The control's own items come before the buttons; a rebuild starts after them.
 int TOrviToolBar2000::GetStartInsertPosition() const
 {
-    return FToolbar ? int(FToolbar->actions().size()) : 0;
+    if (!FToolbar)
+        return 0;
+    const QList<QAction *> items = FToolbar->actions();
+    return int(std::count_if(items.begin(), items.end(), [this](const QAction *AItem) {
+        for (int i = 0; i < Count(); ++i)
+            if (const auto *btn = dynamic_cast<const TOrviToolbar2000Btn *>(Btns(i)); btn && btn->Item() == AItem)
+                return false;
+        return true;
+    }));
 }
 
 void TOrviToolBar2000::Fixedup()

@@ -28,6 +28,7 @@ public:
     std::unique_ptr<TOrviToolBarBtn> CreateBtn() override;
     void SetVisible(bool AVisible) override;
     void MoveTo(TOrviToolBarBtn *ABtn, int ANewIndex) override;
+    // The number of the control's items that are no buttons of this toolbar.
     int GetStartInsertPosition() const override;
     // Nests grouped buttons into their submenus, the others into the
     // control at their index; groups left without buttons are freed.

@@ -178,6 +178,23 @@ void TOrviTemplateFuncHelper::GetDataSpecDefineCaption(const TOrviUserTemplate *
     ACaption = GetOwnerLabel(ADataSrc->TemplateID(), ADataSrc->TemplateName) + u'.' + caption;
 }
 
+QString TOrviTemplateFuncHelper::FieldSpecCaption(const TOrviUserTemplate *ATemplate,
+                                                  const TOrviDataSpecCatalogManager &ACatalog,
+                                                  const TOrviFieldMap &AField)
+{
+    QString caption;
+    if (!AField.HasSpec())
+        return caption;
+    const TOrviQueryFuncDataSrc *source = AField.SpecMap()->DataSrc();
+    try {
+        GetDataSpecDefineCaption(ATemplate, ACatalog, caption, source);
+    } catch (const std::exception &) {
+        caption = QStringLiteral("[Error]") + source->GetFullCaption();
+        ShowDataSpecNotFoundWarning(QStringLiteral("加载数据项[%1]").arg(AField.Caption()), source->GetFullCaption());
+    }
+    return caption;
+}
+
 void TOrviTemplateFuncHelper::GetDataSpecDefineCaption(const TOrviDataSpecDefine &ADefine, QString &ACaption)
 {
     const QString label = ADefine.IsBelongSelfTemplate() ? SelfOwnerLabel

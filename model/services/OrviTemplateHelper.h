@@ -15,6 +15,7 @@ class TOrviDataSpecCatalogManager;
 class TOrviDataSpecDefine;
 class TOrviDataSpecDefineManager;
 class TOrviDropListDataSpecDefine;
+class TOrviFieldMap;
 class TOrviFieldSpecMap;
 class TOrviListSelectDefine;
 class TOrviQueryFuncDataSrc;
@@ -62,6 +63,12 @@ public:
                                          const TOrviQueryFuncDataSrc *ADataSrc);
     static void GetDataSpecDefineCaption(const TOrviDataSpecDefine &ADefine, QString &ACaption);
     static void GetDataSpecDefineCaption(const IOrviTemplateFuncInfo &AFuncInfo, QString &ACaption);
+    // The caption of the field's data spec as designers show it: empty
+    // without one; when it cannot be worked out, "[Error]" and the data
+    // source's full caption, after the not-found warning for
+    // "加载数据项[<field caption>]".
+    static QString FieldSpecCaption(const TOrviUserTemplate *ATemplate, const TOrviDataSpecCatalogManager &ACatalog,
+                                    const TOrviFieldMap &AField);
 
     // "self": the template's own interface of that name (nothing without a
     // template); otherwise the definition cache's (nothing without one).

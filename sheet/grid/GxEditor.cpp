@@ -66,7 +66,7 @@ void TGxEditor::ParkOffScreen(QWidget &AWidget, const QSize &AHostSize)
 
 void TGxEditor::SetEditCell(TGxCell *ACell, QWidget *AControl)
 {
-    if (FGrid.IsDesignMode() || (ACell == FCell && AControl == FControl))
+    if (ACell == FCell && AControl == FControl)
         return;
     HideEditor(true, true);
     if (FControl) {
@@ -94,7 +94,7 @@ void TGxEditor::SetEditCell(TGxCell *ACell, QWidget *AControl)
 
 void TGxEditor::ShowEditor(bool)
 {
-    if (FGrid.IsDesignMode() || !FCell || !FControl)
+    if (!FCell || !FControl)
         return;
     FIsWantCellRef = false;
     FGrid.FlushClipboard();
@@ -125,7 +125,7 @@ void TGxEditor::HideEditor(bool ASaveCell, bool AFocusGrid)
         return;
     FUpdateLock = true;
     FHasError = false;
-    if (!FGrid.IsDesignMode() && (isVisible() || FGrid.Editing())) {
+    if (isVisible() || FGrid.Editing()) {
         CompleteEdit(ASaveCell);
         if (FHasError) {
             if (FControl)
@@ -209,7 +209,7 @@ void TGxEditor::Relocate(bool ANotShow)
 
 void TGxEditor::FocusEditor()
 {
-    if (!FGrid.IsDesignMode() && FCell && isVisible() && FControl && FControl->focusPolicy() != Qt::NoFocus)
+    if (FCell && isVisible() && FControl && FControl->focusPolicy() != Qt::NoFocus)
         FControl->setFocus();
 }
 

@@ -352,4 +352,19 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_list_which_opens_with_
         << FServer.Paths().join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_designer_which_opens_as_the_template_design_view)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/销售订单/design") + "\">设计 销售订单</a>"))
+        << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/销售订单/design")), 0);
+
+    EXPECT_TRUE(Shows(client, "模板设计-销售订单")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

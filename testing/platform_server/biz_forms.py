@@ -102,10 +102,18 @@ custom template designer).
                               field the list lacks counts for nothing). A
                               filter on such a field: error code 2 "未知字段"
   GET  /app/<tpl>/design      the designer page (application/x-orvi-design-
-                              form+json): "resourceRule" and "template"
+                              form+json): the stored template itself with
+                              "resourceRule", "url" this address and
+                              "templateUrl" the user-template source of
+                              design_pages.py; 404 for an unknown template
   POST /app/<tpl>/design      template save: text "formJson" (the template),
-                              file "file" (its style file); stores both, raises
-                              "orviVersion" and answers the template
+                              file "file" (its style file); stores the
+                              template without those three keys (a new one
+                              under a new id) and the style file under its
+                              "styleFileId" (made the template's id when it
+                              has none), where forms read it; raises
+                              "orviVersion" and answers the template with
+                              "url" and "templateUrl"
   GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
                               404 (plain) when there is none
   GET  /app/<tpl>/files/<name>  the template's fixture style file (below) when
@@ -1040,25 +1048,49 @@ def run_query(handler, parts, body):
     send_json(handler, {"queryParams": params, "dataTableList": listed["dataTableList"]})
 
 
+# The keys of a designer page that are no part of the template.
+DESIGN_PAGE_KEYS = ("resourceRule", "url", "templateUrl")
+
+
+def design_page(tpl, template):
+    import design_pages  # it imports this module
+    page = dict(template)
+    page.update({"url": "/app/%s/design" % urllib.parse.quote(tpl),
+                 "templateUrl": design_pages.source_binding({})["templateUrl"]})
+    return page
+
+
 def design(handler, tpl, body, rules):
     if handler.command != "POST":
-        return send_json(handler, {"resourceRule": rules, "template": load_template(handler, tpl)},
-                         "application/x-orvi-design-form+json")
+        template = load_template(handler, tpl)
+        if template is None:
+            return handler.send_error_body(404, "模板[%s]不存在" % tpl)
+        page = design_page(tpl, template)
+        page["resourceRule"] = rules
+        return send_json(handler, page, "application/x-orvi-design-form+json")
     parts = text_parts(handler, body)
     try:
         template = json.loads(parts["formJson"]["data"].decode("utf-8"))
     except (KeyError, ValueError):
         return handler.send_error_body(400, "formJson不正确")
+    if not isinstance(template, dict):
+        return handler.send_error_body(400, "formJson不正确")
+    for key in DESIGN_PAGE_KEYS:
+        template.pop(key, None)
     store = store_of(handler)
     with store.lock, store.connect() as db:
         row = db.execute("SELECT id, version FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
         template_id, version = (row[0], row[1] + 1) if row else (None, 1)
         template_id = db.execute("INSERT OR REPLACE INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
                                  (template_id, tpl, version, json.dumps(template, ensure_ascii=False))).lastrowid
-        if "file" in parts and template.get("styleFileId"):
+        if "file" in parts:
+            if not template.get("styleFileId") or str(template["styleFileId"]) == "0":
+                template["styleFileId"] = str(template_id)
+                db.execute("UPDATE biz_templates SET json = ? WHERE id = ?",
+                           (json.dumps(template, ensure_ascii=False), template_id))
             db.execute("INSERT OR REPLACE INTO biz_styles (template, style_id, data) VALUES (?, ?, ?)",
                        (tpl, str(template["styleFileId"]), parts["file"]["data"]))
-    send_json(handler, load_template(handler, tpl))
+    send_json(handler, design_page(tpl, load_template(handler, tpl)))
 
 
 def fixture_style(tpl):

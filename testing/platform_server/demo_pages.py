@@ -10,7 +10,8 @@ the client's own scheme, a greeting page and a missing one.
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
             form of shape_forms.py, whose button 审核 runs its handler,
-            "应用导航", .../app/catalog, under "系统管理" "邮件设置",
+            "应用导航", .../app/catalog, "设计 销售订单", the template
+            designer on .../app/销售订单/design, under "系统管理" "邮件设置",
             .../admin/service/mail, and "EDI设置", .../admin/edi/1, and
             under "文档" "文档中心", the folder 合同 of file_records.py);
             406 unless the Accept header takes text/html
@@ -90,6 +91,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/folders">栖格应用</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/design">设计 销售订单</a></p>
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>

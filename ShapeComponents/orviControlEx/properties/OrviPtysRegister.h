@@ -324,7 +324,7 @@ private:
 
 // The base of property-supporting objects that are not controls. Counting is
 // on only where IsRefCounted answers true; otherwise the owner frees the object.
-class TOrviPropertySupport : public IPropertySupport
+class TOrviPropertySupport : public virtual IPropertySupport
 {
 public:
     TOrviPropertySupport() = default;

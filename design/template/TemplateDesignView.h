@@ -1,0 +1,317 @@
+#pragma once
+// "模板设计-": the designer page of form templates. The user lays out the
+// form's sheets (one grid or a docked layout of several), binds the
+// template's tables and fields to cells (also by dragging them), sets
+// field properties in the panel "数据表", and saves the template with its
+// style file. The report designer is the same page for report templates.
+//
+// The page is, top to bottom: the toolbars "文件", "样式1", "模板",
+// "样式2" and "输入"; then, split, the designed form (its own main toolbar
+// above the style layout's sheets, with the drag hint over them) and the
+// pages "布 局" (size panel, the content layout's property page) and
+// "数据表" (the table-map tree, the field property grid). Every change to
+// tables and fields runs through the command facade as an undoable step of
+// the page's one history; the sheet commands come with the toolbars' own
+// actions. The page is also the logic designer's caller: it answers the
+// layout's grids (IOrviFormLayoutInfo), the content layout's toolbars
+// (IOrviToolBarList) and the designed form's components.
+//
+// Main thread only. Deferred work: message 3039 selects a field's area
+// after a click in the tree, once the click is done; the drag hint hides
+// itself after five ticks of a 1 s timer.
+
+#include "OrviFormTemplateDesignerView.h"
+#include "OrviCallerIntf.h"
+
+#include <QtCore/QPointer>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class TGxCustomDataGrid;
+class TGxCustomGrid;
+class TGxTreeNode;
+class TOrviBizTemplateTreeBuilder;
+class TOrviChartShapeDefineManager;
+class TOrviFieldMap;
+class TOrviFormContent;
+class TOrviGridTitleEditor;
+class TOrviTableMap;
+class TOrviTableMarkPainter;
+class TOrviToolBar2000;
+class TOrviTreeNodeActionHelper;
+struct TOrviTemplateInfoParam;
+class TExpressView;
+class TOrviUserTemplateDragControllor;
+class TVornDataGrid;
+class TVornGridCommandHistory;
+class TVornTreeView;
+enum class TOperation;
+
+class TTemplateDesignView : public TOrviFormTemplateDesignerView, public IOrviFormLayoutInfo, public IOrviToolBarList
+{
+    Q_OBJECT
+public:
+    class TOrviInnerStyleLayout;
+
+    // The posted request to select a field's area (table and field captions).
+    static constexpr unsigned WM_SELECT_FIELD_AREA = 3039;
+
+    explicit TTemplateDesignView(QWidget *AOwner = nullptr);
+    // Never raises: a failure is logged "模板窗体数据对象释放出错".
+    ~TTemplateDesignView() override;
+
+    static QString ContentType() { return QStringLiteral("application/x-orvi-design-form+json"); }
+    QString GetFormViewClassID() const override { return QStringLiteral("templateDesignView"); }
+
+    QString GetCheckSaveHint() override { return QStringLiteral("模板已做修改,是否保存?"); }
+    // Also refreshes the captions that carry counts.
+    void SetIsChanged(bool AValue) override;
+    void StopFormEdit() override;
+    bool CheckForm() override;
+    void ReLoadInitView(TOrviStringResponse &AData, const QString &ABookmark) override;
+    void ActivateView() override;
+    void DeActivateView() override;
+
+    // The designed form's components. Component ids are not used here.
+    QString GetComponentIDByName(const QString &AName) override;
+    QString GetComponentNameByID(const QString &AID) override;
+    void GetComponentClasses(bool IsFormList, QStringList &AClassList) override;
+    bool GetComponentsFromClassName(const QString &AClassName, std::vector<IOrviCtrlSupport *> &AList,
+                                    bool &IsSingleton) override;
+    IOrviCtrlSupport *FindComponent(const QString &AClassName, const QString &AName) override;
+
+    // IOrviFormLayoutInfo
+    void GetGridNameList(const TGridNameCaptionProc &AProc) override;
+    bool HasGrid(const QString &AGridName) override;
+    // IOrviToolBarList: the content layout's toolbars.
+    int ToolBarCount() override;
+    QString GetToolBarName(int AIndex) override;
+    QString GetToolBarCaption(int AIndex) override;
+    int IndexOfToolBar(const QString &AName) override;
+
+    TOrviInnerStyleLayout &StyleLayout() const { return *FStyleLayout; }
+    TGxCustomDataGrid *ActiveGrid() const;
+    TOrviUserTemplateCommandHelper &TemplateCommandHelper() const { return *FTemplateCommandHelper; }
+    TVornGridCommandHistory &CommandHistory() const { return *FCommandHistory; }
+    TOrviChartShapeDefineManager *ChartShapeManager() const { return FChartShapeManager.get(); }
+    TOrviGridTitleEditor *GridTitleEditor() const;
+    TOrviToolBar2000 &FormMainToolBar() const { return *FFormMainToolBar; }
+    bool IsReportDesigner() const;
+    bool IsReportTemplate() const;
+    // What the template properties dialog opens with: raises without the
+    // source template's catalogue tree, or (form designer) its workflow table.
+    TOrviTemplateInfoParam TemplateInfoParam();
+
+    // The grid takes the commands and the focus; none forgets the grid.
+    void SetActiveGrid(TGxCustomDataGrid *AGrid);
+    // Every grid a content layout makes is readied as a design grid.
+    void PrepareDesignGrid(TGxCustomDataGrid &AGrid);
+    // A content layout asks before deleting a grid.
+    void DoDeletingGrid(TGxCustomDataGrid *AGrid, bool &AAllow);
+    // A content layout reports its title editor opening (opInsert) or ending.
+    void DoGridTitleEditorOperation(TOrviGridTitleEditor *AEditor, TOperation AOperation);
+    // Shows the text in the drag hint for five ticks.
+    void ShowDragHint(const QString &AHint);
+    // The table-map tree anew; the current cell's field shown again.
+    void UpdateView();
+    void RefreshBtnCaptions();
+    // Also whenever the application waits idle.
+    void RefreshFuncsCaption();
+    // The designed form's toolbars from the client formula's button handlers.
+    void RebuildFormToolBars();
+    void RebuildFormMainToolBar();
+    // The panel shows the field (none: "没有对应数据项").
+    void ShowFieldProperty(TOrviTableMap *ATable, TOrviFieldMap *AField);
+    // The current-cell handler of the active grid.
+    void gridTempStyleCurrentChanged(TGxCustomGrid *Sender, int ACol, int ARow);
+    void tvTableMapNodeClick(TGxTreeNode *ANode);
+    void tmrDragInfoTimer();
+
+    // 文件
+    QWidget *dockMain = nullptr;
+    QToolBar *toolBarSave = nullptr;
+    QToolBar *toolBarStyle = nullptr;
+    QToolBar *toolBarTemplate = nullptr;
+    QToolBar *toolBarGridRowCol = nullptr;
+    QToolBar *toolBarInput = nullptr;
+    QAction *btnSave = nullptr;
+    QAction *btnImportFile = nullptr;
+    QAction *btnExportFile = nullptr;
+    // Run by the style file import and export of the one-grid layout.
+    QAction *actImportStyleFileToGrid = nullptr;
+    QAction *actExportStyleFromGrid = nullptr;
+    QAction *btnUndo = nullptr;
+    QAction *btnRedo = nullptr;
+    // 样式1
+    QComboBox *comboFontName = nullptr;
+    QComboBox *cbbFontSize = nullptr;
+    // 模板
+    QAction *btnTemplateInfo = nullptr;
+    QAction *btnSortTree = nullptr;
+    QAction *btnUserTemplateAttachment = nullptr;
+    QAction *btnStateField = nullptr;
+    QAction *btnFuncs = nullptr;
+    QAction *btnClientFormula = nullptr;
+    QAction *btnBizCode = nullptr;
+    QAction *subItemDebug = nullptr;
+    QAction *btnGetValue = nullptr;
+    // 样式2
+    QAction *btnSum = nullptr;
+    QAction *btnInsertBomRow = nullptr;
+    QAction *btnInserToptRow = nullptr;
+    QAction *btnDelBottomAllRow = nullptr;
+    QAction *btnInsertLeftCol = nullptr;
+    QAction *btnInsertRightCol = nullptr;
+    QAction *btnDelRightAllCol = nullptr;
+    QAction *btnDelField = nullptr;
+    QAction *btnViewLock = nullptr;
+    QAction *btnBorderLineStyle = nullptr;
+    QAction *btnBorderLine = nullptr;
+    QAction *btnAddCellBgImg = nullptr;
+    QAction *btnDeleCellBgImg = nullptr;
+    // 输入
+    QComboBox *comboSelection = nullptr;
+    QLineEdit *edtCellInput = nullptr;
+    // The designed form and the side pages.
+    QSplitter *pnlMain = nullptr;
+    QWidget *pnlMainData = nullptr;
+    QWidget *dockForm = nullptr;
+    QToolBar *toolBarFormMain = nullptr;
+    QWidget *pnlStyle = nullptr;
+    QWidget *pnlDragTip = nullptr;
+    QLabel *lblDrag = nullptr;
+    QWidget *pnlRight = nullptr;
+    QTabWidget *pgcTemp = nullptr;
+    QWidget *tsLayout = nullptr;
+    QWidget *pnlSize = nullptr;
+    QLineEdit *edtRowHeight = nullptr;
+    QLineEdit *edtColWidth = nullptr;
+    QWidget *pnlLayoutProp = nullptr;
+    QWidget *tsTableMap = nullptr;
+    TVornTreeView *tvTableMap = nullptr;
+    QLabel *pnlFieldTitle = nullptr;
+    TVornDataGrid *gridField = nullptr;
+    QMenu *pmTemplate = nullptr;
+    QAction *mniExtendFunc = nullptr;
+    QTimer *tmrDragInfo = nullptr;
+
+protected:
+    void FixupTemplate() override;
+    void UpdateTemplateView() override;
+    void BeforeSaveForm() override;
+    void UpdateAfterSave() override;
+    TOrviBaseTemplate &PostTemplate() override;
+    void LoadStyleFile(QIODevice *AStream) override;
+    // The style file (none for the "xml" type): application/x-orvi-style-vorn,
+    // "<name>.vorn"; over 10,485,760 bytes raises "当前样式文件已经超过10M,
+    // 会导致数据库备份不了!".
+    void GetStyleFileStream(QIODevice &AStream, QString &AContentType, QString &AFileName) override;
+    void DoSelectDataSpec(const IOrviTemplateFuncInfo &) override {}
+    void DoDataSpecChanged() override {}
+    void showEvent(QShowEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
+
+private:
+    class TDesignMsgReceiver;
+
+    void BuildToolBars();
+    void BuildFileToolBar();
+    void BuildStyleToolBars();
+    void BuildTemplateToolBar();
+    void BuildInputToolBar();
+    void BuildMainPanels();
+    void BuildSidePages();
+    void BuildFieldGrid();
+    QWidget *BuildSizePanel(QWidget *AParent);
+    void InitFormShortCuts();
+
+    void FixupNewTemplate();
+    void FixupSavedTemplate();
+    void AdjustSystemEvents(bool IsNewTemplate);
+    void UpdateChartManager();
+    void InitCommandFacade();
+    void InitDragControllor();
+    void ClearCommandHistory();
+
+    void FocusChanged(QWidget *AOld, QWidget *ANow);
+    TGxCustomDataGrid *DesignGridOf(QWidget *AWidget) const;
+    void ShowSheetPopup(TGxCustomDataGrid &AGrid, const QPoint &AAt);
+    void UpdateTitleEditorState();
+    void ShowCellFontInfo(TGxCustomDataGrid &AGrid, int ACol, int ARow);
+    void ShowCellField(TGxCustomDataGrid &AGrid, int ACol, int ARow);
+
+    // The field property panel.
+    void FillFieldGrid(TOrviTableMap &ATable, TOrviFieldMap &AField);
+    void gridFieldCellValueChanged(int ACol, int ARow);
+    void ApplyFieldValue(TOrviTableMap &ATable, TOrviFieldMap &AField, int ARow);
+    void ApplyInputStyle(TOrviTableMap &ATable, TOrviFieldMap &AField, int AStyleIndex);
+    void ApplyRichText(TOrviFieldMap &AField);
+    int FieldInputStyleIndex(const TOrviTableMap &ATable, const TOrviFieldMap &AField) const;
+    TOrviTableMap *FieldGridTable() const;
+    TOrviFieldMap *FieldGridField() const;
+    // Message 3039 with the captions; handled, they select the field's area.
+    void PostSelectFieldArea(const QString &ATableCaption, const QString &AFieldCaption);
+    void SelectFieldArea(const QString &ATableCaption, const QString &AFieldCaption);
+
+    // The checks before saving and the preparation of the template.
+    bool CheckPrivilegeNames() const;
+    bool CheckCrossTables() const;
+    bool CheckTemplateInfo();
+    bool CheckPrimaryKey() const;
+    bool CheckFieldNames() const;
+    bool CheckSheetNames() const;
+    bool CheckTreeTables() const;
+    bool CheckStyleFileLoaded() const;
+    void PrepareFormListFields();
+    void AddAttachmentTableWhenAsked();
+    void FixupTreeKeyFields();
+    void CopyFieldFormats();
+    void FixupViewClasses();
+    void RemoveHandlersOfMissingToolBars();
+
+    std::unique_ptr<TOrviInnerStyleLayout> FStyleLayout;
+    std::unique_ptr<TExpressView> FMasterExpressView;
+    std::unique_ptr<TOrviChartShapeDefineManager> FChartShapeManager;
+    std::unique_ptr<TOrviUserTemplateDragControllor> FDragControllor;
+    QPointer<TOrviGridTitleEditor> FGridTitleEditor;
+    QPointer<TGxCustomDataGrid> FActiveGrid;
+    // The content layout whose toolbars the page answers for.
+    QPointer<TOrviFormContent> FToolBarContent;
+    std::unique_ptr<TVornGridCommandHistory> FCommandHistory;
+    std::unique_ptr<TOrviBizTemplateTreeBuilder> FTemplateFieldTreeBuilder;
+    std::unique_ptr<TOrviToolBar2000> FFormMainToolBar;
+    std::unique_ptr<TOrviTreeNodeActionHelper> FTreeNodeActionHelper;
+    std::unique_ptr<TOrviUserTemplateCommandHelper> FTemplateCommandHelper;
+    std::unique_ptr<TOrviTableMarkPainter> FTableMarkPainter;
+    std::unique_ptr<TDesignMsgReceiver> FMsgReceiver;
+    int FDragTipTicks = 0;
+    // The field the property grid shows, by the names of its table and itself.
+    QString FFieldGridTableName;
+    QString FFieldGridFieldName;
+};
+
+// The report designer: one grid always, no layout property page, no
+// workflow account field in the template properties.
+class TOrviReportDesignView : public TTemplateDesignView
+{
+    Q_OBJECT
+public:
+    using TTemplateDesignView::TTemplateDesignView;
+
+    static QString ContentType() { return QStringLiteral("application/x-orvi-design-report+json"); }
+    QString GetFormViewClassID() const override { return QStringLiteral("reportDesignView"); }
+};
+
+// Both designers under their content types, and the design components
+// with the property registry.
+void RegisterTemplateDesignViews();

@@ -1,0 +1,187 @@
+// The template designer in the real program on a virtual X display: the
+// demo's home page, then its link "设计 销售订单" handed over as a followed
+// link hands it. Through the X server, as a user does, the test moves
+// through the sheet with the arrow keys and types a text into a free cell,
+// opens the page "数据表" and renames the order date in the field property
+// grid, saves with Ctrl+S and answers the primary-key question with Alt+Y;
+// then it reads the template back from the server and opens form 1 on the
+// saved style. Where things are is read from pictures of the page: the
+// current cell's highlighted headers give the sheet's and the property
+// grid's cells, the texts beside the form's toolbar the page tabs.
+
+#include "DemoClientX11.h"
+
+#include <gtest/gtest.h>
+
+#include <HttpTransfer.h>
+
+#include <QtGui/QImage>
+
+namespace TemplateDesignX11_test {
+
+using quilltest::WaitFor;
+using quilltest::XwdImage;
+using testpeer::TXWindow;
+
+// The current column's and row's headers are filled in this yellow.
+bool IsHighlight(QRgb APixel)
+{
+    return qRed(APixel) > 230 && qGreen(APixel) > 190 && qGreen(APixel) < 240 && qBlue(APixel) < 140;
+}
+
+bool IsDark(QRgb APixel)
+{
+    return qGray(APixel) < 100;
+}
+
+// The highlighted header cells inside AArea: the bounds of each run of
+// highlighted rows, top first (the column header, then the row header).
+QList<QRect> Highlights(const QImage &AImage, const QRect &AArea)
+{
+    QList<QRect> found;
+    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
+        QRect row;
+        for (int x = AArea.left(); x <= AArea.right(); ++x)
+            if (IsHighlight(AImage.pixel(x, y)))
+                row |= QRect(x, y, 1, 1);
+        if (row.isEmpty())
+            continue;
+        if (!found.isEmpty() && found.back().bottom() == y - 1 && found.back().left() == row.left())
+            found.back() |= row;
+        else
+            found.append(row);
+    }
+    return found;
+}
+
+// The runs of columns of AArea holding dark pixels, apart by more than
+// eight blank columns: the texts side by side.
+QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea)
+{
+    QList<QRect> runs;
+    int blank = 0;
+    for (int x = AArea.left(); x <= AArea.right(); ++x) {
+        bool dark = false;
+        for (int y = AArea.top(); y <= AArea.bottom() && !dark; ++y)
+            dark = IsDark(AImage.pixel(x, y));
+        if (dark && (runs.isEmpty() || blank > 8))
+            runs.append(QRect(x, AArea.top(), 1, AArea.height()));
+        else if (dark)
+            runs.back().setRight(x);
+        blank = dark ? 0 : blank + 1;
+    }
+    return runs;
+}
+
+// A grid as a picture shows it: its first data cell from its highlighted
+// column and row headers, whose sizes are the cells'.
+struct TPictureGrid
+{
+    QRect FirstCell;
+
+    bool IsValid() const { return !FirstCell.isEmpty(); }
+    QPoint CellCentre(int ACol, int ARow, int ACellWidth) const
+    {
+        return FirstCell.topLeft() + QPoint((ACol - 1) * ACellWidth + ACellWidth / 2,
+                                            (ARow - 1) * FirstCell.height() + FirstCell.height() / 2);
+    }
+};
+
+TPictureGrid GridAt(const QImage &AImage, const QRect &AArea)
+{
+    const QList<QRect> headers = Highlights(AImage, AArea);
+    if (headers.size() < 2)
+        return {};
+    const QRect &column = headers[0];
+    const QRect &row = headers[1];
+    return {QRect(QPoint(column.left(), row.top()), QSize(column.width(), row.height()))};
+}
+
+class TemplateDesignX11 : public quilltest::TDemoClientX11Test
+{
+protected:
+    QString Address(const QString &APath) const { return "quillgrid://" + FServer.HostPort() + APath; }
+    QImage PagePicture(TXWindow &APage) const
+    {
+        APage = SettledPage();
+        return XwdImage(Picture(APage.Id));
+    }
+    bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
+    bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
+    QByteArray StoredStyle() const
+    {
+        plat::THttpRequestData request;
+        request.URL = FServer.Url("/app/销售订单/style/s1");
+        return plat::THttpTransfer::Perform(request, {}).Answer.Body;
+    }
+    // The stored template's field of that name in its first table.
+    QString MasterFieldCaption(const QString &AName) const
+    {
+        const plat::JsonPtr fields =
+            FServer.Get("/app/销售订单/template")->Get("tableMapList")->At(0)->Get("fieldMapList");
+        for (const plat::JsonPtr &field : fields->Elements())
+            if (field->GetString("name") == AName)
+                return field->GetString("caption");
+        return QStringLiteral("(no field %1)").arg(AName);
+    }
+};
+
+} // namespace TemplateDesignX11_test
+
+using namespace TemplateDesignX11_test;
+
+TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_the_template_with_ctrl_s)
+{
+    const qint64 version = FServer.Get("/app/销售订单/template")->GetInteger("orviVersion");
+    Start();
+    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
+    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+
+    TXWindow page;
+    QImage picture = PagePicture(page);
+    const TPictureGrid sheet = GridAt(picture, QRect(0, 0, picture.width() / 2, picture.height()));
+    ASSERT_TRUE(sheet.IsValid()) << "no current cell on the sheet";
+    // The sheet's cells are 73 pixels wide, as the order's style lays them out.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 1, 73)));
+    ASSERT_TRUE(Key({"Right", "Right", "Right", "Right", "Right"}) && Type("Remark") && Key({"Return"}))
+        << "xdotool failed";
+    // Enter went on to G1; back to 下单日期's D1, whose properties the page "数据表" then shows.
+    ASSERT_TRUE(Key({"Left", "Left", "Left"})) << "xdotool failed";
+
+    // The tabs lie beside the form's toolbar, above the sheet's headers.
+    const QRect band(picture.width() / 2, sheet.FirstCell.top() - 2 * sheet.FirstCell.height() - 8, picture.width() / 2,
+                     sheet.FirstCell.height());
+    const QList<QRect> tabs = TextRuns(picture, band);
+    ASSERT_GE(tabs.size(), 2) << "no page tabs beside the form's toolbar";
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + tabs.back().center()));
+    // The property grid's highlighted label column header; "数据项显示名" is
+    // the first row below it, its value in the column to the right.
+    QRect labels;
+    ASSERT_TRUE(WaitFor([&] {
+        picture = PagePicture(page);
+        const QList<QRect> headers =
+            Highlights(picture, QRect(picture.width() / 2, 0, picture.width() / 2, picture.height()));
+        labels = headers.isEmpty() ? QRect() : headers.back();
+        return !labels.isEmpty();
+    }, std::chrono::seconds(30))) << "no field property grid";
+    const QPoint caption = page.Screen.topLeft() + QPoint(labels.right() + 40, labels.bottom() + labels.height() / 2 + 2);
+    ASSERT_TRUE(ClickAt(caption) && Type("OrderDate") && Key({"Return"})) << "xdotool failed";
+    const QByteArray beforeSave = Picture(SettledPage().Id);
+    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+    // The primary-key question comes over the page.
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
+        << "no primary-key question";
+    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+
+    ASSERT_TRUE(Shows("模板定义:销售订单")) << CaptionsText();
+    EXPECT_EQ(MasterFieldCaption("f4"), u"OrderDate");
+    EXPECT_GT(FServer.Get("/app/销售订单/template")->GetInteger("orviVersion"), version);
+    FServer.Reset();
+    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/1")), 0);
+    ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << CaptionsText();
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售订单/style/s1")) << FServer.Paths().join(", ").toStdString();
+    // The style file keeps the cell's text as UTF-16.
+    EXPECT_TRUE(StoredStyle().contains(QByteArray("R\0e\0m\0a\0r\0k\0", 12)));
+}
