@@ -14,6 +14,7 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviModules.h"
 #include "OrviNetResponse.h"
