@@ -80,6 +80,31 @@ inline QList<QRect> WhiteFieldsUp(const QImage &AImage, const QRect &AArea, int 
     return fields;
 }
 
+// A pixel of text or of a frame line.
+inline bool IsDark(QRgb APixel)
+{
+    return qGray(APixel) < 100;
+}
+
+// The runs of columns of AArea that hold a dark pixel, apart by more than
+// AGap blank columns: the texts side by side on a tool bar.
+inline QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea, int AGap = 5)
+{
+    QList<QRect> runs;
+    int blank = 0;
+    for (int x = AArea.left(); x <= AArea.right(); ++x) {
+        bool dark = false;
+        for (int y = AArea.top(); y <= AArea.bottom() && !dark; ++y)
+            dark = IsDark(AImage.pixel(x, y));
+        if (dark && (runs.isEmpty() || blank > AGap))
+            runs.append(QRect(x, AArea.top(), 1, AArea.height()));
+        else if (dark)
+            runs.back().setRight(x);
+        blank = dark ? 0 : blank + 1;
+    }
+    return runs;
+}
+
 // The client as `make run` starts it, on the display, with settings of its
 // own and the address given on its command line (none: the home page);
 // ended with the object.

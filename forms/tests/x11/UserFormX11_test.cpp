@@ -22,6 +22,8 @@
 
 namespace UserFormX11_test {
 
+using quilltest::IsDark;
+using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::WhiteFieldsUp;
 using quilltest::XwdImage;
@@ -39,30 +41,6 @@ QPoint CellCentre(const QRect &APage, const QPoint &ACell)
 {
     const QPoint sheet(APage.left() + (APage.width() - 553) / 2, APage.top() + 37);
     return sheet + QPoint(20 + (ACell.x() - 1) * 73 + 36, 20 + (ACell.y() - 1) * 19 + 9);
-}
-
-bool IsDark(QRgb APixel)
-{
-    return qGray(APixel) < 100;
-}
-
-// The runs of columns of AArea that hold a dark pixel, apart by more than
-// five blank columns: the texts side by side on a tool bar.
-QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea)
-{
-    QList<QRect> runs;
-    int blank = 0;
-    for (int x = AArea.left(); x <= AArea.right(); ++x) {
-        bool dark = false;
-        for (int y = AArea.top(); y <= AArea.bottom() && !dark; ++y)
-            dark = IsDark(AImage.pixel(x, y));
-        if (dark && (runs.isEmpty() || blank > 5))
-            runs.append(QRect(x, AArea.top(), 1, AArea.height()));
-        else if (dark)
-            runs.back().setRight(x);
-        blank = dark ? 0 : blank + 1;
-    }
-    return runs;
 }
 
 // The band that a list's current row fills: of the bars in a blue colour
@@ -266,7 +244,6 @@ TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
     EXPECT_EQ(details.Value(2, "f1"), TFormTable(before, "订单明细").Value(2, "f1"));
     EXPECT_EQ(details.Row(0), TFormTable(before, "订单明细").Row(0));
 }
-
 
 TEST_F(UserFormX11, a_user_exports_the_demo_orders_details_to_a_workbook)
 {

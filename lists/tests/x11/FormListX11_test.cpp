@@ -15,6 +15,7 @@
 
 namespace FormListX11_test {
 
+using quilltest::IsDark;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
 using testpeer::TXWindow;
@@ -26,11 +27,6 @@ const QString kQueryPath = QStringLiteral("/app/query/");
 bool IsMarked(QRgb APixel)
 {
     return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
-}
-
-bool IsDark(QRgb APixel)
-{
-    return qGray(APixel) < 100;
 }
 
 // The box of the marked pixels of AArea.

@@ -19,6 +19,8 @@
 
 namespace TemplateDesignX11_test {
 
+using quilltest::IsDark;
+using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
 using testpeer::TXWindow;
@@ -27,11 +29,6 @@ using testpeer::TXWindow;
 bool IsHighlight(QRgb APixel)
 {
     return qRed(APixel) > 230 && qGreen(APixel) > 190 && qGreen(APixel) < 240 && qBlue(APixel) < 140;
-}
-
-bool IsDark(QRgb APixel)
-{
-    return qGray(APixel) < 100;
 }
 
 // The highlighted header cells inside AArea: the bounds of each run of
@@ -52,25 +49,6 @@ QList<QRect> Highlights(const QImage &AImage, const QRect &AArea)
             found.append(row);
     }
     return found;
-}
-
-// The runs of columns of AArea holding dark pixels, apart by more than
-// eight blank columns: the texts side by side.
-QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea)
-{
-    QList<QRect> runs;
-    int blank = 0;
-    for (int x = AArea.left(); x <= AArea.right(); ++x) {
-        bool dark = false;
-        for (int y = AArea.top(); y <= AArea.bottom() && !dark; ++y)
-            dark = IsDark(AImage.pixel(x, y));
-        if (dark && (runs.isEmpty() || blank > 8))
-            runs.append(QRect(x, AArea.top(), 1, AArea.height()));
-        else if (dark)
-            runs.back().setRight(x);
-        blank = dark ? 0 : blank + 1;
-    }
-    return runs;
 }
 
 // A grid as a picture shows it: its first data cell from its highlighted
@@ -153,7 +131,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     // The tabs lie beside the form's toolbar, above the sheet's headers.
     const QRect band(picture.width() / 2, sheet.FirstCell.top() - 2 * sheet.FirstCell.height() - 8, picture.width() / 2,
                      sheet.FirstCell.height());
-    const QList<QRect> tabs = TextRuns(picture, band);
+    const QList<QRect> tabs = TextRuns(picture, band, 8);
     ASSERT_GE(tabs.size(), 2) << "no page tabs beside the form's toolbar";
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + tabs.back().center()));
     // The property grid's highlighted label column header; "数据项显示名" is
