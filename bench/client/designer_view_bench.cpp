@@ -23,6 +23,9 @@
 #include "OrviProxy.h"
 #include "OrviProtocol.h"
 #include "TemplateDesignStyleLayout.h"
+#include "OrviFieldMap.h"
+#include "OrviTableMap.h"
+#include "OrviUserTemplate.h"
 #include "TemplateDesignView.h"
 
 #include <Window.h>
@@ -38,23 +41,28 @@ constexpr int kFields = 2000;
 constexpr int kSheetSize = 100;
 const QString LargeName = QStringLiteral("大模板");
 
-// A new template of kFields master fields, 100 to a row from row 1, with
-// what the save's checks ask of a template.
+// A new template with what the save's checks ask of it and a master
+// table of one key field; its other fields are added in the view.
 QString LargeTemplateExtra()
 {
-    QStringList fields;
-    for (int i = 0; i < kFields; ++i)
-        fields << QStringLiteral(R"({"caption":"数据项%1","name":"f%1","type":%2,"col":%3,"row":%4%5})")
-                      .arg(i)
-                      .arg(i % 4)
-                      .arg(i % kSheetSize + 1)
-                      .arg(i / kSheetSize + 1)
-                      .arg(i == 0 ? QStringLiteral(R"(,"isPrimaryKey":true)") : QString());
     return QStringLiteral(R"({"allowedLayoutDesignerList":["page"],"templateCode":"DM",)"
                           R"("initValueList":{"catalogCaption":"销售","catalogId":"13"},)"
                           R"("tableMapList":[{"name":"tableDefine0","tableCaption":"大模板","fillDirection":0,)"
-                          R"("fieldMapList":[)") +
-           fields.join(u',') + QStringLiteral("]}]}");
+                          R"("fieldMapList":[{"caption":"数据项0","name":"f0","type":0,"col":1,"row":1,)"
+                          R"("isPrimaryKey":true}]}]})");
+}
+
+// kFields master fields, 100 to a row from row 1.
+void AddLargeFields(TOrviTableMap &AMaster)
+{
+    for (int i = 1; i < kFields; ++i) {
+        TOrviFieldMap &field = *AMaster.Items(AMaster.Add(AMaster.CreateDataField()));
+        field.SetCaption(QStringLiteral("数据项%1").arg(i));
+        field.SetFieldType(TOrviFieldType(i % 4));
+        field.Col = i % kSheetSize + 1;
+        field.Row = i / kSheetSize + 1;
+        field.SetGridName(QStringLiteral("main"));
+    }
 }
 
 // A page process of the designer pages, every question answered Yes.
@@ -112,6 +120,7 @@ public:
     {
         const std::unique_ptr<TTemplateDesignView> view = Open(
             LargePath(QStringLiteral("?new=1&extra=") + TOrviProtocol::ParamEncode(LargeTemplateExtra())));
+        AddLargeFields(*view->TemplateForm()->GetMasterTableMap());
         TGxCustomDataGrid &grid = *view->StyleLayout().FindGrid(QStringLiteral("main"));
         grid.SetRowCount(kSheetSize + 1);
         grid.SetColCount(kSheetSize + 1);
