@@ -109,10 +109,15 @@ void TOrviFormTemplateDesignerView::LoadSrcTemplate()
     FSrcTemplate = std::move(srcTemplate);
 }
 
-TOrviBaseTemplate &TOrviFormTemplateDesignerView::ReadTemplate(const plat::JsonPtr &AContent)
+TOrviUserTemplate &TOrviFormTemplateDesignerView::NewTemplateForm()
 {
     FTemplateForm = CreateTemplate();
-    FTemplateForm->ReadFromJson(AContent);
+    return *FTemplateForm;
+}
+
+TOrviBaseTemplate &TOrviFormTemplateDesignerView::ReadTemplate(const plat::JsonPtr &AContent)
+{
+    NewTemplateForm().ReadFromJson(AContent);
     LoadSrcTemplate();
     const bool isReport = TOrviTemplateFuncHelper::GetIsResportTemplate(FTemplateForm.get());
     if (FTemplateForm->IsNew()) {

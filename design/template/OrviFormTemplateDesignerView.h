@@ -164,6 +164,8 @@ protected:
     virtual void DoSelectDataSpec(const IOrviTemplateFuncInfo &AFuncInfo);
     virtual void DoDataSpecChanged() {}
 
+    // A new template object of the designer's class in place of any other.
+    TOrviUserTemplate &NewTemplateForm();
     // The template's client formula read into objects bound to the
     // template, and such a formula written back into the template's JSON.
     std::unique_ptr<TOrviClientFormula> ReadClientFormula() const;

@@ -184,7 +184,7 @@ void TTemplateDesignView::tmrDragInfoTimer()
 void TTemplateDesignView::gridTempStyleCurrentChanged(TGxCustomGrid *Sender, int ACol, int ARow)
 {
     TGxCustomDataGrid *grid = ActiveGrid();
-    if (!grid || Sender != grid || GetUpdateCtrl().IsUpdating())
+    if (!grid || Sender != grid || FIsPreviewIng || GetUpdateCtrl().IsUpdating())
         return;
     GetUpdateCtrl().BeginUpdate();
     const auto endUpdate = qScopeGuard([this] { GetUpdateCtrl().EndUpdate(); });

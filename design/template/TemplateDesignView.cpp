@@ -13,6 +13,7 @@
 #include "OrviException.h"
 #include "OrviExceptionMessage.h"
 #include "OrviMsgReceiver.h"
+#include "OrviPreviewTemplateProcedure.h"
 #include "OrviTableMarkPainter.h"
 #include "OrviToolBar2000.h"
 #include "OrviTreeNodeActionHelper.h"
@@ -515,4 +516,5 @@ void RegisterTemplateDesignViews()
     RegisterContentTypeView<TTemplateDesignView>();
     RegisterContentTypeView<TOrviReportDesignView>();
     RegisterDesignCtrlSupports();
+    SetTemplatePreviewer(&TTemplateDesignView::PreviewTemplate);
 }

@@ -72,6 +72,12 @@ public:
 
     static QString ContentType() { return QStringLiteral("application/x-orvi-design-form+json"); }
     QString GetFormViewClassID() const override { return QStringLiteral("templateDesignView"); }
+    // The template shown modally in a designer without toolbars and side
+    // pages, with its style file fetched from the address (none without
+    // one); a failed fetch asks whether to go on without it, No raises with
+    // "加载样式文件出错".
+    static void PreviewTemplate(const TOrviBizPageService &APageService, const QString &ATemplateJson,
+                                const QString &AStyleFileUrl);
 
     QString GetCheckSaveHint() override { return QStringLiteral("模板已做修改,是否保存?"); }
     // Also refreshes the captions that carry counts.
@@ -107,6 +113,7 @@ public:
     TOrviGridTitleEditor *GridTitleEditor() const;
     TOrviToolBar2000 &FormMainToolBar() const { return *FFormMainToolBar; }
     bool IsReportDesigner() const;
+    bool IsPreviewIng() const { return FIsPreviewIng; }
     bool IsReportTemplate() const;
     // What the template properties dialog opens with: raises without the
     // source template's catalogue tree, or (form designer) its workflow table.
@@ -242,6 +249,7 @@ private:
     void InitCommandFacade();
     void InitDragControllor();
     void ClearCommandHistory();
+    void LoadPreviewStyle(const QString &AStyleFileUrl);
 
     void FocusChanged(QWidget *AOld, QWidget *ANow);
     TGxCustomDataGrid *DesignGridOf(QWidget *AWidget) const;
@@ -280,6 +288,8 @@ private:
     void RemoveHandlersOfMissingToolBars();
 
     std::unique_ptr<TOrviInnerStyleLayout> FStyleLayout;
+    // Set once, before loading, by a preview.
+    bool FIsPreviewIng = false;
     std::unique_ptr<TExpressView> FMasterExpressView;
     std::unique_ptr<TOrviChartShapeDefineManager> FChartShapeManager;
     std::unique_ptr<TOrviUserTemplateDragControllor> FDragControllor;
@@ -312,6 +322,6 @@ public:
     QString GetFormViewClassID() const override { return QStringLiteral("reportDesignView"); }
 };
 
-// Both designers under their content types, and the design components
-// with the property registry.
+// Both designers under their content types, the design components with
+// the property registry and the preview of the client logic's procedure.
 void RegisterTemplateDesignViews();

@@ -108,10 +108,11 @@ custom template designer).
                               design_pages.py; 404 for an unknown template
   POST /app/<tpl>/design      template save: text "formJson" (the template),
                               file "file" (its style file); stores the
-                              template without those three keys (a new one
-                              under a new id) and the style file under its
-                              "styleFileId" (made the template's id when it
-                              has none), where forms read it; raises
+                              template without those three keys over the
+                              stored one (a new one under a new id) and the
+                              style file under its "styleFileId" (made the
+                              template's id when it has none, "styleFileUrl"
+                              then "style/<id>"), where forms read it; raises
                               "orviVersion" and answers the template with
                               "url" and "templateUrl"
   GET  /app/<tpl>/style/<id>  the style file saved under that style file id;
@@ -1079,15 +1080,19 @@ def design(handler, tpl, body, rules):
         template.pop(key, None)
     store = store_of(handler)
     with store.lock, store.connect() as db:
-        row = db.execute("SELECT id, version FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
+        row = db.execute("SELECT id, version, json FROM biz_templates WHERE name = ?", (tpl,)).fetchone()
         template_id, version = (row[0], row[1] + 1) if row else (None, 1)
+        # What the platform keeps of its own (the allowed layouts, the style
+        # file's place) stays when the post leaves it out.
+        template = dict(json.loads(row[2]), **template) if row else template
         template_id = db.execute("INSERT OR REPLACE INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
                                  (template_id, tpl, version, json.dumps(template, ensure_ascii=False))).lastrowid
         if "file" in parts:
             if not template.get("styleFileId") or str(template["styleFileId"]) == "0":
                 template["styleFileId"] = str(template_id)
-                db.execute("UPDATE biz_templates SET json = ? WHERE id = ?",
-                           (json.dumps(template, ensure_ascii=False), template_id))
+            template.setdefault("styleFileUrl", "style/" + str(template["styleFileId"]))
+            db.execute("UPDATE biz_templates SET json = ? WHERE id = ?",
+                       (json.dumps(template, ensure_ascii=False), template_id))
             db.execute("INSERT OR REPLACE INTO biz_styles (template, style_id, data) VALUES (?, ?, ?)",
                        (tpl, str(template["styleFileId"]), parts["file"]["data"]))
     send_json(handler, design_page(tpl, load_template(handler, tpl)))

@@ -12,6 +12,7 @@
 #include "GxCustomDataGrid.h"
 #include "LogicRegistration.h"
 #include "OrviFixedClientFormulaHook.h"
+#include "OrviPreviewTemplateProcedure.h"
 #include "OrviUserTemplateDesignHelper.h"
 #include "TemplateDesignStyleLayout.h"
 #include "TemplateDesignView.h"
@@ -29,6 +30,7 @@ protected:
         TDesignerTestBed::SetUp();
         RegisterLogic();
         formlayouttest::RegisterAll();
+        FSavedPreviewer = SetTemplatePreviewer({});
         RegisterTemplateDesignViews();
         FSavedFixHook = FixedClientFormulaHook();
         FixedClientFormulaHook() = &TOrviFixedClientFormulaAssignProcedure::Fixed;
@@ -36,6 +38,7 @@ protected:
     void TearDown() override
     {
         FixedClientFormulaHook() = FSavedFixHook;
+        SetTemplatePreviewer(FSavedPreviewer);
         TDesignerTestBed::TearDown();
     }
 
@@ -89,6 +92,7 @@ protected:
 
 private:
     TOrviFixedClientFormulaProc FSavedFixHook;
+    TOrviTemplatePreviewer FSavedPreviewer;
 };
 
 } // namespace templatedesigntest

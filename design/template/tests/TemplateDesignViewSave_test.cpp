@@ -133,6 +133,7 @@ TEST_F(TTemplateDesignViewSaveTest, a_style_file_up_to_ten_mebibytes_posts_and_a
     for (const qint64 size : {StyleLimit - 1, StyleLimit + 1}) {
         SCOPED_TRACE(size);
         const auto view = OpenSalesOrder();
+        ASSERT_EQ(OpenErrorText(), u"(opened)");
         Field(*view, u"销售订单"_qs, u"订单编号"_qs).IsPrimaryKey = true;
         ASSERT_TRUE(PadStyleTo(*view, size));
         view->SetIsChanged(true);
@@ -259,3 +260,4 @@ TEST_F(TTemplateDesignViewSaveTest, a_saved_template_keeps_the_cells_formats_and
     EXPECT_FALSE(view->CommandHistory().CanUndo());
     EXPECT_TRUE(FServer.Get(SalesOrderPath)->GetInteger(QStringLiteral("orviVersion")) > 3);
 }
+
