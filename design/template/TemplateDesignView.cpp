@@ -217,28 +217,30 @@ void TTemplateDesignView::BuildFileToolBar()
     btnSave->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(btnSave);
     connect(btnSave, &QAction::triggered, this, [this] { Save(); });
-    btnImportFile = AddAction(toolBarSave, "btnImportFile", "导入样式文件");
-    btnImportFile->setToolTip(QStringLiteral("导入"));
-    connect(btnImportFile, &QAction::triggered, this, [this] {
-        try {
-            FStyleLayout->ImportFile();
-        } catch (const std::exception &E) {
-            HandleException(QStringLiteral("导入模板出错!"), E);
-        }
-    });
-    btnExportFile = AddAction(toolBarSave, "btnExportFile", "导出样式文件");
-    btnExportFile->setToolTip(QStringLiteral("导出"));
-    connect(btnExportFile, &QAction::triggered, this, [this] {
-        try {
-            FStyleLayout->ExportFile();
-        } catch (const std::exception &E) {
-            HandleException(QStringLiteral("另存样式模板时出错"), E);
-        }
-    });
+    btnImportFile = AddStyleFileAction("btnImportFile", "导入样式文件", "导入", "导入模板出错!",
+                                       &TOrviInnerStyleLayout::ImportFile);
+    btnExportFile = AddStyleFileAction("btnExportFile", "导出样式文件", "导出", "另存样式模板时出错",
+                                       &TOrviInnerStyleLayout::ExportFile);
     actImportStyleFileToGrid = NewAction(this, "actImportStyleFileToGrid", "导入样式文件到选中表格");
     actExportStyleFromGrid = NewAction(this, "actExportStyleFromGrid", "导出选中表格的样式文件");
     btnUndo = AddAction(toolBarSave, "btnUndo", "撤销");
     btnRedo = AddAction(toolBarSave, "btnRedo", "再做");
+}
+
+// A command of the style layout on "文件"; an error shows after AErrorText.
+QAction *TTemplateDesignView::AddStyleFileAction(const char *AName, const char *ACaption, const char *AHint,
+                                                 const char *AErrorText, void (TOrviInnerStyleLayout::*ACommand)())
+{
+    QAction *action = AddAction(toolBarSave, AName, ACaption);
+    action->setToolTip(QString::fromUtf8(AHint));
+    connect(action, &QAction::triggered, this, [this, AErrorText, ACommand] {
+        try {
+            (FStyleLayout.get()->*ACommand)();
+        } catch (const std::exception &E) {
+            HandleException(QString::fromUtf8(AErrorText), E);
+        }
+    });
+    return action;
 }
 
 void TTemplateDesignView::BuildStyleToolBars()

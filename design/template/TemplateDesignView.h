@@ -233,6 +233,8 @@ private:
 
     void BuildToolBars();
     void BuildFileToolBar();
+    QAction *AddStyleFileAction(const char *AName, const char *ACaption, const char *AHint, const char *AErrorText,
+                                void (TOrviInnerStyleLayout::*ACommand)());
     void BuildStyleToolBars();
     void BuildTemplateToolBar();
     void BuildInputToolBar();

@@ -29,21 +29,9 @@ constexpr int TypeRow = 2;
 constexpr int HiddenRow = 6;
 constexpr int InputStyleRow = 9;
 
-class TTemplateDesignFieldPanelTest : public TTemplateDesignTestBed
+class TTemplateDesignFieldPanelTest : public TTemplateDesignPageTest
 {
 protected:
-    void SetUp() override
-    {
-        TTemplateDesignTestBed::SetUp();
-        View = OpenSalesOrder();
-        ASSERT_EQ(OpenErrorText(), u"(opened)");
-    }
-    void TearDown() override
-    {
-        View.reset();
-        TTemplateDesignTestBed::TearDown();
-    }
-
     // Types a value into the property grid as the grid's editor leaves it.
     void TypeValue(int ARow, const QString &AText) const { View->gridField->GetCells(2, ARow).SetAsString(AText); }
     TGxTreeNode *TreeNode(const QString &ACaption) const
@@ -54,8 +42,6 @@ protected:
                 return tree.Items(i);
         return nullptr;
     }
-
-    std::unique_ptr<TTemplateDesignView> View;
 };
 
 } // namespace

@@ -15,21 +15,9 @@ using namespace templatedesigntest;
 
 namespace {
 
-class TTemplateDesignStyleFileTest : public TTemplateDesignTestBed
+class TTemplateDesignStyleFileTest : public TTemplateDesignPageTest
 {
 protected:
-    void SetUp() override
-    {
-        TTemplateDesignTestBed::SetUp();
-        View = OpenSalesOrder();
-        ASSERT_EQ(OpenErrorText(), u"(opened)");
-    }
-    void TearDown() override
-    {
-        View.reset();
-        TTemplateDesignTestBed::TearDown();
-    }
-
     // The designer's sheets in a layout of two grids that is not the one-grid
     // one (a load keeps the type of a layout shown, so the page is emptied first).
     void LoadTwoGridLayout() const
@@ -59,8 +47,6 @@ protected:
         const TOrviChoiceDialogsScope scope(dialogs);
         View->btnExportFile->trigger();
     }
-
-    std::unique_ptr<TTemplateDesignView> View;
 };
 
 } // namespace

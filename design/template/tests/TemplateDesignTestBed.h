@@ -95,4 +95,23 @@ private:
     TOrviTemplatePreviewer FSavedPreviewer;
 };
 
+// A test on the designer of the sales order, opened before it.
+class TTemplateDesignPageTest : public TTemplateDesignTestBed
+{
+protected:
+    void SetUp() override
+    {
+        TTemplateDesignTestBed::SetUp();
+        View = OpenSalesOrder();
+        ASSERT_EQ(OpenErrorText(), u"(opened)");
+    }
+    void TearDown() override
+    {
+        View.reset();
+        TTemplateDesignTestBed::TearDown();
+    }
+
+    std::unique_ptr<TTemplateDesignView> View;
+};
+
 } // namespace templatedesigntest

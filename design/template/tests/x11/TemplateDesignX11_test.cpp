@@ -86,10 +86,16 @@ protected:
     }
     bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
+    // The style file the server keeps for the template: its address
+    // relative to the template's forms.
+    QString StyleAddress() const
+    {
+        return "/app/销售订单/" + FServer.Get("/app/销售订单/template")->GetString("styleFileUrl");
+    }
     QByteArray StoredStyle() const
     {
         plat::THttpRequestData request;
-        request.URL = FServer.Url("/app/销售订单/style/s1");
+        request.URL = FServer.Url(StyleAddress());
         return plat::THttpTransfer::Perform(request, {}).Answer.Body;
     }
     // The stored template's field of that name in its first table.
@@ -159,7 +165,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     FServer.Reset();
     ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/1")), 0);
     ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << CaptionsText();
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售订单/style/s1")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains("GET " + StyleAddress())) << FServer.Paths().join(", ").toStdString();
     // The style file keeps the cell's text as UTF-16.
     EXPECT_TRUE(StoredStyle().contains(QByteArray("R\0e\0m\0a\0r\0k\0", 12)));
 }
