@@ -32,7 +32,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -109,17 +108,16 @@ public:
     TGxCustomDataGrid *ActiveGrid() const;
     TOrviUserTemplateCommandHelper &TemplateCommandHelper() const { return *FTemplateCommandHelper; }
     TVornGridCommandHistory &CommandHistory() const { return *FCommandHistory; }
-    TOrviChartShapeDefineManager *ChartShapeManager() const { return FChartShapeManager.get(); }
     TOrviGridTitleEditor *GridTitleEditor() const;
     TOrviToolBar2000 &FormMainToolBar() const { return *FFormMainToolBar; }
     bool IsReportDesigner() const;
-    bool IsPreviewIng() const { return FIsPreviewIng; }
     bool IsReportTemplate() const;
     // What the template properties dialog opens with: raises without the
     // source template's catalogue tree, or (form designer) its workflow table.
     TOrviTemplateInfoParam TemplateInfoParam();
 
-    // The grid takes the commands and the focus; none forgets the grid.
+    // The grid the sheet commands act on, activated in the layout; none
+    // forgets the grid.
     void SetActiveGrid(TGxCustomDataGrid *AGrid);
     // Every grid a content layout makes is readied as a design grid.
     void PrepareDesignGrid(TGxCustomDataGrid &AGrid);
@@ -242,7 +240,6 @@ private:
     void BuildSidePages();
     void BuildFieldGrid();
     QWidget *BuildSizePanel(QWidget *AParent);
-    void InitFormShortCuts();
 
     void FixupNewTemplate();
     void FixupSavedTemplate();

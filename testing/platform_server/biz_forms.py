@@ -110,8 +110,8 @@ custom template designer).
                               file "file" (its style file); stores the
                               template without those three keys over the
                               stored one (a new one under a new id) and the
-                              style file under a new "styleFileId" (the
-                              template's id, "v" and its version) with the
+                              style file under its "styleFileId" (made the
+                              template's id when it has none) with the
                               "styleFileUrl" "style/<styleFileId>", where
                               forms read it; raises
                               "orviVersion" and answers the template with
@@ -1089,10 +1089,10 @@ def design(handler, tpl, body, rules):
         template_id = db.execute("INSERT OR REPLACE INTO biz_templates (id, name, version, json) VALUES (?, ?, ?, ?)",
                                  (template_id, tpl, version, json.dumps(template, ensure_ascii=False))).lastrowid
         if "file" in parts:
-            # Each saved style file has an address of its own, so that no
-            # cache answers an older one for it.
-            template["styleFileId"] = "%sv%d" % (template_id, version)
-            template["styleFileUrl"] = "style/" + template["styleFileId"]
+            if not template.get("styleFileId") or str(template["styleFileId"]) == "0":
+                template["styleFileId"] = str(template_id)
+            # Forms then read the saved file, never a cached fixture of the old address.
+            template["styleFileUrl"] = "style/" + str(template["styleFileId"])
             db.execute("UPDATE biz_templates SET json = ? WHERE id = ?",
                        (json.dumps(template, ensure_ascii=False), template_id))
             db.execute("INSERT OR REPLACE INTO biz_styles (template, style_id, data) VALUES (?, ?, ?)",
