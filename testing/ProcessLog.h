@@ -18,6 +18,8 @@ class TProcessLog
 public:
     explicit TProcessLog(std::int32_t ALevel)
     {
+        // A log another test left open may write to another data folder.
+        DoneFileLog();
         TOrviDevHabit::SetLogLevel(ALevel);
         InitFileLog();
     }

@@ -1,7 +1,11 @@
 #pragma once
 // Drives the real dialogs of the shell in tests: once a window of class T is
 // shown (a top-level window, or a form inside a page window's layer), the
-// action runs on it from the event loop, as a user's click would.
+// action runs on it from the event loop, as a user's click would. A watch
+// ends with the test that started it: its action may hold that test's
+// locals.
+
+#include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -15,7 +19,13 @@ void WhenShown(std::function<void(T &)> AAct)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, AAct] {
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    QObject::connect(timer, &QTimer::timeout, [timer, AAct, test] {
+        if (testing::UnitTest::GetInstance()->current_test_info() != test) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         for (QWidget *widget : QApplication::allWidgets()) {
             T *form = qobject_cast<T *>(widget);
             if (form && !form->isHidden()) {

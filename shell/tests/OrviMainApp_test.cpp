@@ -353,7 +353,8 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
     const pid_t shadow = App->CreateShadowProcess("http://h/shadow");
 
     ASSERT_GT(shadow, 0);
-    EXPECT_EQ(ProcessVariable(shadow, OrviShadowVariable), OrviShadowValue);
+    // The child's environment is its own only once it has started the program.
+    EXPECT_TRUE(WaitFor([&] { return ProcessVariable(shadow, OrviShadowVariable) == OrviShadowValue; }));
     EXPECT_EQ(ProcessVariable(shadow, OrviMainWindowVariable), QString::number(Main->Handle()));
     EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
     EXPECT_TRUE(WaitFor([&] {

@@ -66,6 +66,9 @@ protected:
         Main.reset();
         OrviBrowserFactory() = {};
         GetAppInfoWriter()->SetHomeURL(FFormerHome);
+        // A server a test registered must not stay for the tests after it.
+        if (const std::int32_t added = GetAppInfoReader()->IndexOfUrl(UpdateSource); added >= 0)
+            GetAppInfoWriter()->Delete(added);
     }
 
     int Count(plat::UINT AMsg) const
@@ -92,6 +95,7 @@ protected:
     std::unique_ptr<TProxyWindow> Main;
     std::unique_ptr<TOrviChiefApp> App;
     QString FFormerHome;
+    static constexpr const char *UpdateSource = "http://127.0.0.1:1/app/";
     // The update questions asked, and the answer they get.
     QStringList Asked;
     int Answer = mrYes;
@@ -138,7 +142,7 @@ TEST_F(OrviMainUpdateTest, a_newer_version_closes_the_browsers_starts_the_update
     SendCopyDataString(Main->Handle(), orviMsg::OpenCommandLine, 0, "quillgrid://home");
     ASSERT_EQ(App->GetBrowserCount(), 1);
     const updatetest::TNewUpdaterFolders updaters;
-    GetAppInfoWriter()->AddService("http://127.0.0.1:1/app/", "更新源");
+    GetAppInfoWriter()->AddService(UpdateSource, "更新源");
 
     RequestUpdate({"http://127.0.0.1:1/update/plain/quillgrid.zip", "9.9.9.9", "http://127.0.0.1:1/app/z"});
 

@@ -95,6 +95,8 @@ class OrviPageFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A log another test left open may write to another data folder.
+        DoneFileLog();
         TOrviDevHabit::SetLogLevel(2);
         InitFileLog();
         FLogMark = QStringLiteral("---- %1").arg(QString::fromLatin1(
