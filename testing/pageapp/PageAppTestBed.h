@@ -14,11 +14,11 @@
 
 #include <memory>
 
-class TPageAppTestBed : public ::testing::Test
+// The page process alone, for a fixture that derives from another test bed.
+class TPageAppRig
 {
 protected:
-    // The server holds the demo application as well with TServerData::Demo.
-    explicit TPageAppTestBed(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : FServer(AData) {}
+    explicit TPageAppRig(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : FServer(AData) {}
 
     // Starts the page application and takes the page service of APath.
     void StartPageApp(const QString &APath)
@@ -42,4 +42,11 @@ protected:
     std::unique_ptr<TOrviPageApp> FApp;
     TOrviPageServiceManager FManager;
     TOrviPageService *FService = nullptr;
+};
+
+class TPageAppTestBed : public ::testing::Test, public TPageAppRig
+{
+protected:
+    // The server holds the demo application as well with TServerData::Demo.
+    explicit TPageAppTestBed(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : TPageAppRig(AData) {}
 };
