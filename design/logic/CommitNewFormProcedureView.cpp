@@ -1,6 +1,5 @@
 #include "CommitNewFormProcedureView.h"
 
-#include "GxCustomDataGrid.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviParamBindGrid_p.h"
 #include "OrviParamBindHelper.h"
@@ -10,43 +9,38 @@
 #include "OrviUserTemplate.h"
 #include "TableMapPageControls_p.h"
 
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
-#include <QtWidgets/QVBoxLayout>
 
 TCommitNewFormProcedureView::TCommitNewFormProcedureView(QWidget *AOwner)
-    : TParamProcedureView(AOwner), FParamBindHelper(std::make_unique<TOrviBizClasInitValueParamBindHelper>())
+    : TOrviTemplateBindView(AOwner, QStringLiteral("新建表单"), QStringLiteral("请选择一个要新建的表单模板"),
+                            QStringLiteral("填充初始值"), std::make_unique<TOrviBizClasInitValueParamBindHelper>())
 {
-    using namespace TableMapPageControls;
-    setWindowTitle(QStringLiteral("新建表单"));
-    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
-    OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    FTemplateChooser = std::make_unique<TOrviTemplateChooser>(*this, QStringLiteral("请选择一个要新建的表单模板"),
-                                                              [this] { ChangeTemplate(); });
-    auto *pages = Named<QTabWidget>(*this, "pgcParamBind");
-    QWidget *page = Named<QWidget>(*pages, "tsParamBind");
-    const OrviParamBindGrid::TRowButtons buttons = OrviParamBindGrid::CreateRowButtons(*page);
+    const OrviParamBindGrid::TRowButtons buttons = OrviParamBindGrid::CreateRowButtons(*tsParamBind);
     buttons.Up->setVisible(false);
     buttons.Down->setVisible(false);
-    gridParamBind = OrviParamBindGrid::Create(*page, "gridParamBind");
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(buttons.Bar);
-    pageLayout->addWidget(gridParamBind, 1);
-    pages->addTab(page, QStringLiteral("填充初始值"));
-    layout()->addWidget(pages);
-    chkAsyncPost = Captioned<QCheckBox>(*this, "chkAsyncPost", QStringLiteral("异步提交"));
+    static_cast<QBoxLayout *>(tsParamBind->layout())->insertWidget(0, buttons.Bar);
+    chkAsyncPost = TableMapPageControls::Captioned<QCheckBox>(*this, "chkAsyncPost", QStringLiteral("异步提交"));
     layout()->addWidget(chkAsyncPost);
-    OrviParamBindGrid::InitHelper(*FParamBindHelper, *gridParamBind, *this);
     connect(buttons.Delete, &QToolButton::clicked, this, [this] { FParamBindHelper->DelSelectRow(); });
     connect(chkAsyncPost, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
-TCommitNewFormProcedureView::~TCommitNewFormProcedureView() = default;
-
 void TCommitNewFormProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
 {
     FOperateProcedure = &dynamic_cast<TOrviCommitNewFormProcedure &>(AProcedure);
+}
+
+void TCommitNewFormProcedureView::SetTemplateName(const QString &AName)
+{
+    FOperateProcedure->TemplateName = AName;
+}
+
+TOrviParamBindManager &TCommitNewFormProcedureView::ParamBindList()
+{
+    return FOperateProcedure->GetParamBindList();
 }
 
 void TCommitNewFormProcedureView::InnerInitView()
@@ -57,31 +51,11 @@ void TCommitNewFormProcedureView::InnerInitView()
     if (name == u"本表单" || name == u"本模板") {
         FOpenTemplate = SrcTemplate();
         FTemplateChooser->ShowTemplate(name, FOpenTemplate != nullptr);
-    } else {
-        FOpenTemplate = name.isEmpty() ? nullptr : FTemplateChooser->TemplateBuffer().GetTemplate(name);
-        FTemplateChooser->ShowTemplate(FOpenTemplate);
-    }
-    BindGrid();
-}
-
-void TCommitNewFormProcedureView::BindGrid()
-{
-    FParamBindHelper->InitParamBindGrid(FOpenTemplate);
-    FParamBindHelper->UpdateParamBindGrid(&FOperateProcedure->GetParamBindList());
-}
-
-void TCommitNewFormProcedureView::ChangeTemplate()
-{
-    TOrviUserTemplate *picked = FTemplateChooser->SelectOther(FOpenTemplate);
-    if (!picked)
+        BindGrid();
         return;
-    FOpenTemplate = picked;
-    FOperateProcedure->TemplateName = picked->GetName();
-    DoChanged();
-    FTemplateChooser->ShowTemplate(picked);
-    FOperateProcedure->GetParamBindList().Clear();
-    BindGrid();
-    DoChanged();
+    }
+    FOpenTemplate = name.isEmpty() ? nullptr : FTemplateChooser->TemplateBuffer().GetTemplate(name);
+    ShowOpenTemplate();
 }
 
 QObject *TCommitNewFormProcedureView::Save()

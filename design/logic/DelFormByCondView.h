@@ -6,42 +6,28 @@
 // server says it lacks asks for a new one, and without one the conditions
 // go when the grid fills.
 
-#include "OrviClientProcedureView.h"
+#include "OrviTemplateBindView.h"
 
-#include <memory>
-
-class IOrviBizTemplate;
 class QLabel;
-class QLineEdit;
-class TOrviBizClassParamBindHelper;
 class TOrviDelFormByConditionProcedure;
-class TOrviTemplateChooser;
-class TVornDataGrid;
 
-class TDelFormByCondView : public TParamProcedureView
+class TDelFormByCondView : public TOrviTemplateBindView
 {
 public:
     explicit TDelFormByCondView(QWidget *AOwner = nullptr);
-    ~TDelFormByCondView() override;
 
     void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
     void InnerInitView() override;
+    void SetTemplateName(const QString &AName) override;
+    TOrviParamBindManager &ParamBindList() override;
+    void BindGrid() override;
 
 private:
-    // The picker; another template becomes the chosen one and the conditions go.
-    void ChangeTemplate();
-    void BindGrid();
     void UpdateNoConditionHint();
 
-    QLineEdit *edtName;
-    TVornDataGrid *gridParamBind;
     QLabel *lblNoCondition;
     TOrviDelFormByConditionProcedure *FOperateProcedure = nullptr;
-    std::unique_ptr<TOrviBizClassParamBindHelper> FParamBindHelper;
-    std::unique_ptr<TOrviTemplateChooser> FTemplateChooser;
-    // Owned by the chooser's cache.
-    IOrviBizTemplate *FOpenTemplate = nullptr;
 };

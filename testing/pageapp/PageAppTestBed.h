@@ -7,6 +7,7 @@
 #include "OrviPageApp.h"
 #include "OrviPageService.h"
 #include "OrviProxy.h"
+#include "OrviResourceRule.h"
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
 
@@ -28,6 +29,16 @@ protected:
         FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
         FManager.InitPageApp(FApp.get());
         FService = FManager.GetPageService(FServer.Url(APath), nullptr);
+    }
+    // StartPageApp, then the business page service of APath over the rules
+    // of the server's test page, read into ARules; the server's log then
+    // starts afresh.
+    void StartBizPage(const QString &APath, TOrviResourceRule &ARules, TOrviBizPageService &ABizPageService)
+    {
+        StartPageApp(APath);
+        ARules.ReadFromJson(FServer.Get(QStringLiteral("/app/testview/page"))->Get(QStringLiteral("resourceRule")));
+        ABizPageService.Init(FServer.Url(APath), &ARules, FService);
+        FServer.Reset();
     }
     void StopPageApp()
     {

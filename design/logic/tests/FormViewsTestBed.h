@@ -9,7 +9,6 @@
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
-#include "OrviResourceRule.h"
 #include "TableSelectView.h"
 #include "logicdesign/LogicDesignTestBed.h"
 #include "pageapp/PageAppTestBed.h"
@@ -24,10 +23,7 @@ class TFormViewsFixture : public logicdesigntest::TLogicDesignFixture, public TP
 protected:
     void SetUp() override
     {
-        StartPageApp(PagePath);
-        FRules.ReadFromJson(FServer.Get(QStringLiteral("/app/testview/page"))->Get(QStringLiteral("resourceRule")));
-        FBizPageService.Init(FServer.Url(PagePath), &FRules, FService);
-        FServer.Reset();
+        StartBizPage(PagePath, FRules, FBizPageService);
         FServer.Get(QStringLiteral("/_test/folders?customers=1"));
         Host.InitBizPageService(FBizPageService);
         OnTablePicker = [this](TTableSelectView &APicker) {
