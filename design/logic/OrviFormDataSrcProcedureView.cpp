@@ -3,13 +3,10 @@
 #include "ErrorView.h"
 #include "OrviBizClass.h"
 #include "OrviImageComboBox.h"
-#include "OrviMessageLayer.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviTargetCtrlHelper.h"
-#include "OrviTemplateBuffer.h"
 #include "OrviTemplateChooser.h"
-#include "OrviTemplateSelectView.h"
 #include "OrviUserTemplate.h"
 #include "TableMapPageControls_p.h"
 
@@ -81,12 +78,6 @@ bool TOrviFormDataSrcProcedureView::IsDataSrcExtraPropApply(const TOrviSelfData 
         return false;
     const IOrviBizClass *table = FOpenTemplate->FindBizClassByName(ADataSrc.ObjClassName);
     return !table || !table->IsSame(FOpenTemplate->GetMasterBizClass());
-}
-
-void TOrviFormDataSrcProcedureView::UpdateTemplateBuffer(std::unique_ptr<TOrviUserTemplateBuffer> ABuffer,
-                                                         std::unique_ptr<TOrviTemplateSelectView> ASelectView)
-{
-    FTemplateChooser->UpdateTemplateBuffer(std::move(ABuffer), std::move(ASelectView));
 }
 
 bool TOrviFormDataSrcProcedureView::SelectOpenTemplate()

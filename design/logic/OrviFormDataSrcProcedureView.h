@@ -24,8 +24,6 @@ class TOrviImageComboBox;
 class TOrviNewFormProcedure;
 class TOrviTargetCtrlHelper;
 class TOrviTemplateChooser;
-class TOrviTemplateSelectView;
-class TOrviUserTemplateBuffer;
 
 class TOrviFormDataSrcProcedureView : public TOrviDataSrcConfigView,
                                       public IOrviExpressionViewProvider,
@@ -42,9 +40,6 @@ public:
     bool IsDataSrcExtraPropApply(const TOrviSelfData &ADataSrc) override;
     // Picks the template to open; true when another one was picked and set up.
     virtual bool ChangeTemplate() = 0;
-    // Replaces the template cache and the picker (the view owns both).
-    void UpdateTemplateBuffer(std::unique_ptr<TOrviUserTemplateBuffer> ABuffer,
-                              std::unique_ptr<TOrviTemplateSelectView> ASelectView);
 
     IOrviBizClass *GetDataSrcClass() override;
     QString GetDataSrcDisplayCaption() override;

@@ -46,13 +46,6 @@ TOrviUserTemplateBuffer &TOrviTemplateChooser::TemplateBuffer()
     return *FTemplateBuffer;
 }
 
-void TOrviTemplateChooser::UpdateTemplateBuffer(std::unique_ptr<TOrviUserTemplateBuffer> ABuffer,
-                                                std::unique_ptr<TOrviTemplateSelectView> ASelectView)
-{
-    FTemplateSelectView = std::move(ASelectView);
-    FTemplateBuffer = std::move(ABuffer);
-}
-
 TOrviTemplateSelectView &TOrviTemplateChooser::TemplateSelectView()
 {
     if (!FTemplateSelectView) {

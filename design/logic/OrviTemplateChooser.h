@@ -32,9 +32,6 @@ public:
     TOrviTemplateChooser &operator=(const TOrviTemplateChooser &) = delete;
 
     TOrviUserTemplateBuffer &TemplateBuffer();
-    // Replaces the cache and the picker.
-    void UpdateTemplateBuffer(std::unique_ptr<TOrviUserTemplateBuffer> ABuffer,
-                              std::unique_ptr<TOrviTemplateSelectView> ASelectView);
     // The picker's caption, once it is made.
     void SetPickerTitle(const QString &ATitle) { FPickerTitle = ATitle; }
     // The picked template (owned by the cache) when one other than ACurrent
