@@ -48,7 +48,7 @@ void TCommitNewFormProcedureView::InnerInitView()
     edtName->setText(FOperateProcedure->Caption);
     chkAsyncPost->setChecked(FOperateProcedure->IsAsync);
     const QString &name = FOperateProcedure->TemplateName;
-    if (name == u"本表单" || name == u"本模板") {
+    if (TOrviTemplateChooser::IsOwnTemplateName(name)) {
         FOpenTemplate = SrcTemplate();
         FTemplateChooser->ShowTemplate(name, FOpenTemplate != nullptr);
         BindGrid();

@@ -22,11 +22,6 @@ const QString &FormRoot()
     return root;
 }
 
-bool IsOwnTemplateWord(const QString &AName)
-{
-    return AName == u"本表单" || AName == u"本模板";
-}
-
 } // namespace NewFormProcedureViewP
 
 TNewFormProcedureView::TNewFormProcedureView(QWidget *AOwner)
@@ -66,7 +61,7 @@ void TNewFormProcedureView::InnerInitView()
     ExpandSysParamBind();
     ShowCommonSettings(*FOperateProcedure);
     const QString &name = FOperateProcedure->TemplateName();
-    if (NewFormProcedureViewP::IsOwnTemplateWord(name)) {
+    if (TOrviTemplateChooser::IsOwnTemplateName(name)) {
         FOpenTemplate = SrcTemplate();
         FTemplateChooser->ShowTemplate(name, FOpenTemplate != nullptr);
     } else if (!LoadOpenTemplate(name)) {

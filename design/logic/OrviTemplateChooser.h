@@ -42,6 +42,8 @@ public:
     // yes runs the choose action; none is answered then. Any other failure
     // to load raises.
     TOrviUserTemplate *LoadOrAsk(const QString &AName);
+    // "本表单" and "本模板": the template being designed, never looked up.
+    static bool IsOwnTemplateName(const QString &AName) { return AName == u"本表单" || AName == u"本模板"; }
     // The box shows AText, the hint shows when !IsChosen.
     void ShowTemplate(const QString &AText, bool IsChosen);
     void ShowTemplate(const IOrviBizTemplate *ATemplate);
