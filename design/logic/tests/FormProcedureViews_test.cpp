@@ -72,27 +72,50 @@ protected:
     }
 };
 
-TEST_F(TNewFormProcedureViewTest, a_child_form_binding_shows_as_its_binding_and_is_stored_as_the_id_again)
+TEST_F(TNewFormProcedureViewTest, a_system_binding_shows_as_its_binding_and_is_stored_as_the_id_again)
 {
     UseTemplate(MakeTemplate(tvChild));
     Host.InitBizPageService(FBizPageService);
-    const QString json = NewFormJson(QStringLiteral("本模板"), [](TOrviNewFormProcedure &AProcedure) {
+    const struct
+    {
+        const char16_t *Id;
+        const char16_t *Row;
+    } cases[] = {
+        {u"childForm", u"上级订单|=|本表单.订单编号"},
+        {u"siblingForm", u"上级订单|=|本表单.上级订单"},
+    };
+    for (const auto &c : cases) {
+        const QString id = QString::fromUtf16(c.Id);
+        SCOPED_TRACE(id.toStdString());
+        const QString json = NewFormJson(QStringLiteral("本模板"), [&id](TOrviNewFormProcedure &AProcedure) {
+            AProcedure.NewFormCmd().SystemParamBindID = id;
+        });
+
+        Open(json);
+
+        ASSERT_EQ(NewForm().ParamBindManager().Count(), 1);
+        EXPECT_EQ(NewForm().ParamBindManager().Items(0)->Param, QStringLiteral("f7"));
+        EXPECT_TRUE(Rows("gridParamBind").contains(QString::fromUtf16(c.Row)));
+        EXPECT_EQ(Control<QLineEdit>("edtBtnTemplate").text(), QStringLiteral("本模板"));
+        EXPECT_FALSE(Shows("lblTempHint"));
+        ASSERT_TRUE(SaveView());
+        EXPECT_EQ(SavedCommand()->GetString(QStringLiteral("sysParamBindID")), id);
+        EXPECT_FALSE(SavedCommand()->Get(QStringLiteral("paramBindList")));
+        EXPECT_EQ(SavedJson(), json);
+    }
+    EXPECT_EQ(TemplateRequests(), 0);
+}
+
+TEST_F(TNewFormProcedureViewTest, a_system_binding_of_a_template_without_a_parent_leaves_no_binding)
+{
+    Open(NewFormJson(QStringLiteral("本模板"), [](TOrviNewFormProcedure &AProcedure) {
         AProcedure.NewFormCmd().SystemParamBindID = QStringLiteral("childForm");
-    });
+        AProcedure.ParamBindManager().AddParamBind(QStringLiteral("f2"), QStringLiteral("'甲'"), false);
+    }));
 
-    Open(json);
-
-    ASSERT_EQ(NewForm().ParamBindManager().Count(), 1);
-    EXPECT_EQ(NewForm().ParamBindManager().Items(0)->Param, QStringLiteral("f7"));
-    EXPECT_EQ(NewForm().ParamBindManager().Items(0)->Value, QStringLiteral("本表单.订单编号"));
-    EXPECT_TRUE(Rows("gridParamBind").contains(QStringLiteral("上级订单|=|本表单.订单编号")));
-    EXPECT_EQ(Control<QLineEdit>("edtBtnTemplate").text(), QStringLiteral("本模板"));
-    EXPECT_FALSE(Shows("lblTempHint"));
+    EXPECT_EQ(NewForm().ParamBindManager().Count(), 0);
     ASSERT_TRUE(SaveView());
     EXPECT_EQ(SavedCommand()->GetString(QStringLiteral("sysParamBindID")), QStringLiteral("childForm"));
-    EXPECT_FALSE(SavedCommand()->Get(QStringLiteral("paramBindList")));
-    EXPECT_EQ(SavedJson(), json);
-    EXPECT_EQ(TemplateRequests(), 0);
 }
 
 TEST_F(TNewFormProcedureViewTest, two_bindings_are_saved_as_they_are_without_a_system_id)
