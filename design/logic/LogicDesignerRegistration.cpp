@@ -2,15 +2,20 @@
 
 #include "ClientEventToolBtnView.h"
 #include "ClipboardDefineView.h"
+#include "CommitNewFormProcedureView.h"
 #include "ConstantDataSrcProcedureView.h"
+#include "DelFormByCondView.h"
 #include "DeviceDefineView.h"
 #include "EventTimerView.h"
 #include "MessageDlgDefineView.h"
+#include "NewFormProcedureView.h"
 #include "NoParamProcedureView.h"
 #include "OpenFormListFormProcedureView.h"
+#include "OpenFormProcedureView.h"
 #include "OrviAssignFieldProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
 #include "OrviFormCtrlDefine.h"
@@ -18,6 +23,7 @@
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
@@ -66,12 +72,22 @@ void RegisterMessageAndDataSrcViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAssignValueProcedure, TAssignFieldProcedureView>();
 }
 
+void RegisterFormOpeningViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviNewFormProcedure, TNewFormProcedureView>();
+    ARegister.Add<TOrviOpenFormListProcedure, TNewFormProcedureView>();
+    ARegister.Add<TOrviOpenFormProcedure, TOpenFormProcedureView>();
+    ARegister.Add<TOrviDelFormByConditionProcedure, TDelFormByCondView>();
+    ARegister.Add<TOrviCommitNewFormProcedure, TCommitNewFormProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
 {
     LogicDesignerRegistrationP::RegisterMessageAndDataSrcViews(ARegister);
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
+    LogicDesignerRegistrationP::RegisterFormOpeningViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

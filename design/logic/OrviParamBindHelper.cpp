@@ -1,5 +1,6 @@
 #include "OrviParamBindHelper.h"
 
+#include "OrviBizClass.h"
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
@@ -218,35 +219,82 @@ void TOrviFieldParamHelper::UpdateParamBindGrid(TOrviParamBindManager *AParamBin
 int TOrviFieldParamHelper::FindParamRow(const QString &AParam) const
 {
     for (int row = 1; !AParam.isEmpty() && row < Grid().RowCount(); ++row)
-        if (const TOrviFieldParam *param = RowParam(row); param && (param->Name() == AParam || param->Caption() == AParam))
+        if (const TOrviField *key = RowKey(row); key && (key->Name() == AParam || key->Caption() == AParam))
             return row;
     return -1;
 }
 
 QString TOrviFieldParamHelper::GetParamName(int ARow) const
 {
-    const TOrviFieldParam *param = RowParam(ARow);
-    return param ? param->Name() : QString();
+    const TOrviField *key = RowKey(ARow);
+    return key ? key->Name() : QString();
 }
 
-TOrviFieldParam *TOrviFieldParamHelper::RowParam(int ARow) const
+TOrviField *TOrviFieldParamHelper::RowKey(int ARow) const
 {
-    return static_cast<TOrviFieldParam *>(Grid().GetCells(FParamBind_NameCol, ARow).Data());
+    return static_cast<TOrviField *>(Grid().GetCells(FParamBind_NameCol, ARow).Data());
 }
 
-void TOrviDataSpecParamBindHelper::InitParamBindGrid(TOrviFieldParamManager *AParams)
+void TOrviFieldParamHelper::InitKeyRows(int ACount, const std::function<TOrviField &(int AIndex)> &AKeyAt,
+                                        const std::function<void(int ARow, const TOrviField &AKey)> &AFillRow)
 {
     TGxCustomDataGrid &grid = Grid();
     grid.BeginUpdate();
     grid.SetRowCount(1);
-    grid.SetRowCount((AParams ? AParams->Count() : 0) + 1);
-    for (int i = 0; AParams && i < AParams->Count(); ++i) {
-        TOrviFieldParam *param = AParams->Items(i);
-        TGxCell &name = grid.GetCells(FParamBind_NameCol, i + 1);
-        name.SetText(param->Name());
-        name.SetData(param);
-        grid.GetCheckBoxCells(FParamBind_MustFill, i + 1).SetChecked(param->MustFill);
+    grid.SetRowCount(ACount + 1);
+    for (int i = 0; i < ACount; ++i) {
+        TOrviField &key = AKeyAt(i);
+        grid.GetCells(FParamBind_NameCol, i + 1).SetData(&key);
         grid.GetCells(FParamBind_ValueCol, i + 1).SetText(QString());
+        AFillRow(i + 1, key);
     }
     grid.EndUpdate();
+}
+
+void TOrviDataSpecParamBindHelper::InitParamBindGrid(TOrviFieldParamManager *AParams)
+{
+    InitKeyRows(
+        AParams ? AParams->Count() : 0, [AParams](int AIndex) -> TOrviField & { return *AParams->Items(AIndex); },
+        [this](int ARow, const TOrviField &AKey) {
+            Grid().GetCells(FParamBind_NameCol, ARow).SetText(AKey.Name());
+            Grid().GetCheckBoxCells(FParamBind_MustFill, ARow)
+                .SetChecked(static_cast<const TOrviFieldParam &>(AKey).MustFill);
+        });
+}
+
+void TOrviBizClassParamBindHelper::Init(TGxCustomDataGrid &AGrid)
+{
+    FParamBind_Operator = TOrviGridHelper::GetColumnColIndex(AGrid, QStringLiteral("operator"), false);
+    TOrviFieldParamHelper::Init(AGrid);
+}
+
+void TOrviBizClassParamBindHelper::InitParamBindGrid(IOrviBizClass *ABizClass)
+{
+    InitKeyRows(
+        ABizClass ? ABizClass->GetBasePropDefineCount() : 0,
+        [ABizClass](int AIndex) -> TOrviField & { return *ABizClass->GetBasePropDefine(AIndex); },
+        [this](int ARow, const TOrviField &AKey) {
+            Grid().GetCells(FParamBind_NameCol, ARow).SetText(AKey.Caption());
+            if (FParamBind_Operator >= 0)
+                Grid().GetCells(FParamBind_Operator, ARow).SetText(QStringLiteral("="));
+        });
+}
+
+void TOrviBizClasInitValueParamBindHelper::UpdateParamBindGrid(TOrviParamBindManager *AParamBindManager)
+{
+    TOrviBizClassParamBindHelper::UpdateParamBindGrid(AParamBindManager);
+    RowAdjuster().InitObjManager(AParamBindManager);
+    RowAdjuster().SortGridByObjIndex();
+}
+
+void TOrviBizClasInitValueParamBindHelper::DelSelectRow()
+{
+    TOrviBizClassParamBindHelper::DelSelectRow();
+    RowAdjuster().AdjustEmptyRowDown();
+}
+
+void TOrviBizClasInitValueParamBindHelper::RemoveBind(int ARow)
+{
+    TOrviBizClassParamBindHelper::RemoveBind(ARow);
+    RowAdjuster().AdjustRowAfterDelByMsg();
 }

@@ -9,9 +9,10 @@
 // object (its row handle's data) is the binding it shows: such a row is
 // bound and painted 16772846. TOrviParamBindHelper shows the bindings
 // themselves as free rows; TOrviFieldParamHelper keeps fixed rows, one per
-// parameter, each carrying its parameter as the object of its name cell,
-// and binds a row only while it has a value. Grid and list are borrowed.
-// Main thread only.
+// parameter, each carrying its key (the parameter, or the field of a
+// business class) as the object of its name cell, and binds a row only
+// while it has a value. The business-class helpers also write "=" into an
+// optional "operator" column. Grid and list are borrowed. Main thread only.
 
 #include "OrviGridController.h"
 
@@ -21,8 +22,10 @@
 #include <functional>
 #include <memory>
 
+class IOrviBizClass;
 class TExpressView;
 class TGxCustomDataGrid;
+class TOrviField;
 class TOrviFieldParam;
 class TOrviFieldParamManager;
 class TOrviParamBind;
@@ -73,6 +76,7 @@ protected:
     void SetRowBind(int ARow, TOrviParamBind *ABind);
     void Changed();
     TGxCustomDataGrid &Grid() const { return *FParamBindGrid; }
+    TOrviGridRowController<TOrviParamBind> &RowAdjuster() const { return *FRowAdjuster; }
 
     TGxCustomDataGrid *FParamBindGrid = nullptr;
     TOrviParamBindManager *FParamBindManager = nullptr;
@@ -98,8 +102,12 @@ public:
 
 protected:
     QString GetParamName(int ARow) const override;
-    // The parameter a row stands for.
-    TOrviFieldParam *RowParam(int ARow) const;
+    // The parameter or field a row stands for.
+    TOrviField *RowKey(int ARow) const;
+    // Only the header, then one unbound row per key, carrying it, with an
+    // empty expression; AFillRow writes the row's other cells.
+    void InitKeyRows(int ACount, const std::function<TOrviField &(int AIndex)> &AKeyAt,
+                     const std::function<void(int ARow, const TOrviField &AKey)> &AFillRow);
 
 private:
     int FindParamRow(const QString &AParam) const;
@@ -112,4 +120,30 @@ public:
     // Only the header with no list; else a row per parameter with its name
     // and must-fill flag and an empty expression.
     void InitParamBindGrid(TOrviFieldParamManager *AParams);
+};
+
+// One row per field of a business class: its caption, "=" and an empty
+// expression; bindings name the field.
+class TOrviBizClassParamBindHelper : public TOrviFieldParamHelper
+{
+public:
+    void Init(TGxCustomDataGrid &AGrid) override;
+    // Only the header without a class.
+    void InitParamBindGrid(IOrviBizClass *ABizClass);
+
+protected:
+    int FParamBind_Operator = -1;
+};
+
+// The initial values of a new form: the bound rows stand in the order of
+// the list (and move with it), empty rows below them.
+class TOrviBizClasInitValueParamBindHelper : public TOrviBizClassParamBindHelper
+{
+public:
+    void UpdateParamBindGrid(TOrviParamBindManager *AParamBindManager) override;
+    void DelSelectRow() override;
+
+protected:
+    // Empty rows go down once the grid has finished the current edit.
+    void RemoveBind(int ARow) override;
 };

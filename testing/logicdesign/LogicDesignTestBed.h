@@ -38,7 +38,9 @@
 // Spy (netviewstest::TModalSpy; message layers are recorded in Spy.Shown).
 // An expression editor that opens is handed to OnExpressView, then answered
 // with ExpressAnswer (confirmed with that text; cancelled while it holds no
-// value). An error view records its message in Errors. Views run offscreen.
+// value). A table or template picker is handed to OnTablePicker, which
+// answers it. An error view records its message in Errors. Views run
+// offscreen.
 
 #include "ErrorView.h"
 #include "ExpressView.h"
@@ -59,6 +61,7 @@
 #include "OrviReporter.h"
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
+#include "TableSelectView.h"
 #include "TestFiles.h"
 #include "../../net/views/tests/NetViewsModalSpy.h"
 
@@ -483,6 +486,7 @@ protected:
     netviewstest::TModalSpy Spy;
     std::optional<QString> ExpressAnswer;
     std::function<void(TExpressView &)> OnExpressView;
+    std::function<void(TTableSelectView &)> OnTablePicker;
     QStringList Errors;
 
     TOrviClientDefineBaseView Host;
@@ -501,6 +505,10 @@ private:
             if (ExpressAnswer)
                 express->SetExpressStr(*ExpressAnswer);
             express->SetModalResult(ExpressAnswer ? mrOk : mrCancel);
+            return;
+        }
+        if (auto *picker = dynamic_cast<TTableSelectView *>(&AView); picker && OnTablePicker) {
+            OnTablePicker(*picker);
             return;
         }
         if (dynamic_cast<TErrorView *>(&AView))

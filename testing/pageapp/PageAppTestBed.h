@@ -7,6 +7,7 @@
 #include "OrviPageApp.h"
 #include "OrviPageService.h"
 #include "OrviProxy.h"
+#include "OrviResourceRule.h"
 #include "PlatformServer.h"
 #include "ProxyWindow.h"
 
@@ -14,11 +15,11 @@
 
 #include <memory>
 
-class TPageAppTestBed : public ::testing::Test
+// The page process alone, for a fixture that derives from another test bed.
+class TPageAppRig
 {
 protected:
-    // The server holds the demo application as well with TServerData::Demo.
-    explicit TPageAppTestBed(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : FServer(AData) {}
+    explicit TPageAppRig(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : FServer(AData) {}
 
     // Starts the page application and takes the page service of APath.
     void StartPageApp(const QString &APath)
@@ -28,6 +29,16 @@ protected:
         FApp->ChangeInfo(FMain.Handle(), FBrowser.Handle(), QString());
         FManager.InitPageApp(FApp.get());
         FService = FManager.GetPageService(FServer.Url(APath), nullptr);
+    }
+    // StartPageApp, then the business page service of APath over the rules
+    // of the server's test page, read into ARules; the server's log then
+    // starts afresh.
+    void StartBizPage(const QString &APath, TOrviResourceRule &ARules, TOrviBizPageService &ABizPageService)
+    {
+        StartPageApp(APath);
+        ARules.ReadFromJson(FServer.Get(QStringLiteral("/app/testview/page"))->Get(QStringLiteral("resourceRule")));
+        ABizPageService.Init(FServer.Url(APath), &ARules, FService);
+        FServer.Reset();
     }
     void StopPageApp()
     {
@@ -42,4 +53,11 @@ protected:
     std::unique_ptr<TOrviPageApp> FApp;
     TOrviPageServiceManager FManager;
     TOrviPageService *FService = nullptr;
+};
+
+class TPageAppTestBed : public ::testing::Test, public TPageAppRig
+{
+protected:
+    // The server holds the demo application as well with TServerData::Demo.
+    explicit TPageAppTestBed(quilltest::TServerData AData = quilltest::TServerData::Fixtures) : TPageAppRig(AData) {}
 };

@@ -2,6 +2,7 @@
 
 #include "ConstantDataSrcProcedureView.h"
 #include "MessageDlgDefineView.h"
+#include "NewFormProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviBizClass.h"
 #include "OrviDataSrcDefine.h"
@@ -10,6 +11,7 @@
 #include "logicdesign/LogicDesignTestBed.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
@@ -232,8 +234,6 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_
         const char *ClassName;
     } cases[] = {
         {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure"},
-        {"新建表单", "TOrviNewFormProcedure"},
-        {"打开表单", "TOrviOpenFormProcedure"},
         {"导入Excel", "TOrviExcelDataSrcDefineProcedure"},
         {"摄像头扫码", "TOrviCameraScanProcedure"},
         {"上传文件", "TOrviUploadFileProcedure"},
@@ -256,6 +256,28 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_
         EXPECT_EQ(AreaMessage(), "");
         EXPECT_TRUE(Area().isHidden());
     }
+}
+
+TEST_F(TOrviDataSrcConfigViewManagerTest, a_new_form_lends_its_template_box_to_the_title_row_until_the_entry_changes)
+{
+    OpenPanel();
+    Controls->Title.resize(400, 30);
+
+    ChooseEntry(QStringLiteral("新建表单"));
+
+    auto *view = ShownView<TNewFormProcedureView>();
+    ASSERT_TRUE(view);
+    auto *lent = Controls->Title.findChild<QWidget *>(QStringLiteral("pnlTemplateBox"));
+    ASSERT_TRUE(lent);
+    EXPECT_TRUE(lent->findChild<QLineEdit *>(QStringLiteral("edtBtnTemplate")));
+    EXPECT_FALSE(view->findChild<QLineEdit *>(QStringLiteral("edtBtnTemplate")));
+    EXPECT_EQ(lent->pos(), Panel->DataSrcConfigCtrlStartPos() - QPoint(0, 1));
+    const auto *pages = view->findChild<QTabWidget *>(QStringLiteral("pgcConfig"));
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(view->findChild<QWidget *>(QStringLiteral("tabSheetResult")))));
+
+    ChooseEntry(QStringLiteral("无"));
+
+    EXPECT_FALSE(Controls->Title.findChild<QWidget *>(QStringLiteral("pnlTemplateBox")));
 }
 
 TEST_F(TOrviDataSrcConfigViewManagerTest, the_expand_button_shows_and_hides_the_area_in_turn)
