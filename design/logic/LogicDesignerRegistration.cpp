@@ -19,10 +19,17 @@
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
+#include "OrviPrintProcedures.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviStyleProcedures.h"
 #include "OrviVoipProcedures.h"
+#include "PrintDefineView.h"
+#include "PrintPreviewDefineView.h"
 #include "PromptViewDefineView.h"
+#include "SetDataCellStyleProcedureView.h"
+#include "SetDataRowCellStyleProcedureView.h"
+#include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
 
 #include <mutex>
@@ -66,12 +73,22 @@ void RegisterMessageAndDataSrcViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAssignValueProcedure, TAssignFieldProcedureView>();
 }
 
+void RegisterStyleAndPrintViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviSetDataRowStyleProcedure, TSetDataRowStyleProcedureView>();
+    ARegister.Add<TOrviSetDataCellStyleProcedure, TSetDataCellStyleProcedureView>();
+    ARegister.Add<TOrviSetDataRowCellStyleProcedure, TSetDataRowCellStyleProcedureView>();
+    ARegister.Add<TOrviPrintDefine, TPrintDefineView>();
+    ARegister.Add<TOrviPreviewProcedure, TPrintPreviewDefineView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
 {
     LogicDesignerRegistrationP::RegisterMessageAndDataSrcViews(ARegister);
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
+    LogicDesignerRegistrationP::RegisterStyleAndPrintViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

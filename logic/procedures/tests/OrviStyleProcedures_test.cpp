@@ -162,7 +162,7 @@ TEST_F(TFieldCellStyleList, a_freed_field_takes_its_item_along)
     lines.Remove(lines.FindFieldMapByCaption(QStringLiteral("数量")));
 
     ASSERT_EQ(FList.Count(), 1);
-    EXPECT_EQ(FList.Items(0).Field(), price);
+    EXPECT_EQ(FList.Items(0)->Field(), price);
 }
 
 TEST_F(TFieldCellStyleList, reading_keeps_the_items_with_a_field_and_a_style_in_order)
@@ -177,7 +177,7 @@ TEST_F(TFieldCellStyleList, reading_keeps_the_items_with_a_field_and_a_style_in_
     ASSERT_EQ(written->Count(), 2);
     EXPECT_EQ(written->At(0)->GetString(QStringLiteral("field")), "本表单.订单明细.数量");
     EXPECT_EQ(written->At(1)->GetString(QStringLiteral("field")), "本表单.客户");
-    EXPECT_EQ(FList.Items(0).Style().BgColor(), 0xFFu);
+    EXPECT_EQ(FList.Items(0)->Style().BgColor(), 0xFFu);
 }
 
 } // namespace OrviStyleProceduresTest
