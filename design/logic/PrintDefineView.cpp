@@ -34,6 +34,8 @@ TPrintDefineView::TPrintDefineView(QWidget *AOwner)
     OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
     edtBtnDocumentName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文档名"),
                                                                       "edtBtnDocumentName", "btnDocumentName");
+    TableMapPageControls::OnDoubleClick(*edtBtnDocumentName,
+                                        [this] { findChild<QToolButton *>(QStringLiteral("btnDocumentName"))->click(); });
     edtBtnPrinterLabel = Named<QLineEdit>(*this, "edtBtnPrinterLabel");
     layout()->addWidget(TableMapPageControls::Row(
         *this, "pnlPrinterLabel", {TableMapPageControls::Label(*this, QStringLiteral("打印机标签")), edtBtnPrinterLabel}));

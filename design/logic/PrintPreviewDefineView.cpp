@@ -16,6 +16,8 @@ TPrintPreviewDefineView::TPrintPreviewDefineView(QWidget *AOwner) : TParamProced
     OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
     edtBtnDocumentName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文档名"),
                                                                       "edtBtnDocumentName", "btnDocumentName");
+    TableMapPageControls::OnDoubleClick(*edtBtnDocumentName,
+                                        [this] { findChild<QToolButton *>(QStringLiteral("btnDocumentName"))->click(); });
     layout->addWidget(TableMapPageControls::Label(*this, QStringLiteral("可预览的表格")));
     lstViewArea = TableMapPageControls::Named<QListWidget>(*this, "lstViewArea");
     layout->addWidget(lstViewArea, 1);

@@ -34,6 +34,7 @@ TSetDataCellStyleProcedureView::TSetDataCellStyleProcedureView(QWidget *AOwner)
     treeGridFieldStyle->SetOptions(treeGridFieldStyle->Options() + TGridOptions{goRangeSelect, goAlwaysShowSelection});
     treeGridFieldStyle->SetColCount(FStyleCol + 1);
     treeGridFieldStyle->SetTreeColumn(1);
+    treeGridFieldStyle->SetExpandRowCount(0);
     treeGridFieldStyle->SetColWidths(1, 200);
     treeGridFieldStyle->SetColWidths(FStyleCol, 180);
     treeGridFieldStyle->Columns(1).SetTitle(QStringLiteral("数据项"));

@@ -39,6 +39,13 @@ protected:
     QString PrintList() const { return Procedure->SaveToJson()->Get(QStringLiteral("printList"))->AsJson(); }
 };
 
+void DoubleClick(QWidget &AWidget)
+{
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), AWidget.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&AWidget, &click);
+}
+
 const QString TwoItems = QStringLiteral(R"({"viewAreaName":"sheet2","pageNumberType":"Series"},)"
                                         R"({"viewAreaName":"sheet1","pageNumberType":"Expression","pageNumberExpression":"3"})");
 
@@ -189,11 +196,8 @@ TEST_F(TPrintDefineViewTest, a_double_click_on_the_printer_label_opens_the_confi
         opened.push_back(AUrl);
         return true;
     };
-    QLineEdit &label = Control<QLineEdit>("edtBtnPrinterLabel");
 
-    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), label.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&label, &click);
+    DoubleClick(Control<QLineEdit>("edtBtnPrinterLabel"));
 
     const QString file =
         TOrviLocalPrinterConfig::GetPrinterConfigFile(*View->GetBizPageService().CreateSessionInfo());
@@ -201,6 +205,17 @@ TEST_F(TPrintDefineViewTest, a_double_click_on_the_printer_label_opens_the_confi
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
     EXPECT_TRUE(file.endsWith(QStringLiteral("/LocalPrinter.conf")));
+}
+
+TEST_F(TPrintDefineViewTest, a_double_click_on_the_document_name_edits_it_as_an_expression)
+{
+    OpenPrint(QString());
+    ExpressAnswer = QStringLiteral(" \"发货单\" ");
+
+    DoubleClick(Control<QLineEdit>("edtBtnDocumentName"));
+    ASSERT_TRUE(SaveView());
+
+    EXPECT_EQ(Procedure->SaveToJson()->GetString(QStringLiteral("documentName")), "\"发货单\"");
 }
 
 class TPrintPreviewDefineViewTest : public TLogicDesignFixture
