@@ -57,6 +57,17 @@ protected:
             AView.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         };
     }
+    // The view's command of that name (an action or a button).
+    virtual void Run(const char *ACommand) = 0;
+    // Copies the style of ASource's row, then pastes it over the rows AFrom to ATo.
+    void CopyAndPaste(const QString &ASource, const QString &AFrom, const QString &ATo, const char *ACopy,
+                      const char *APaste)
+    {
+        Select(ASource, ASource);
+        Run(ACopy);
+        Select(AFrom, ATo);
+        Run(APaste);
+    }
     static void PutStyleOnClipboard(TColor AFontColor)
     {
         TOrviCellStyleDefine style;
@@ -79,7 +90,7 @@ protected:
     {
         return dynamic_cast<TOrviSetDataCellStyleProcedure &>(*Procedure).FieldCellStyleList;
     }
-    void Run(const char *AAction) { Control<QAction>(AAction).trigger(); }
+    void Run(const char *AAction) override { Control<QAction>(AAction).trigger(); }
 };
 
 const QString MasterStyle = QStringLiteral(R"({"field":"本表单.客户","style":{"bgColor":"0xFF"}})");
@@ -139,11 +150,8 @@ TEST_F(TSetDataCellStyleViewTest, pasting_from_an_empty_clipboard_says_so_and_ch
 TEST_F(TSetDataCellStyleViewTest, copied_style_pastes_onto_another_row)
 {
     OpenCellStyle(MasterStyle);
-    Select(QStringLiteral("客户"), QStringLiteral("客户"));
-    Run("actCopy");
-    Select(QStringLiteral("联系人"), QStringLiteral("联系人"));
 
-    Run("actPaste");
+    CopyAndPaste(QStringLiteral("客户"), QStringLiteral("联系人"), QStringLiteral("联系人"), "actCopy", "actPaste");
 
     ASSERT_EQ(Styles().Count(), 2);
     EXPECT_EQ(Sample("联系人").GetStyle().BgColor(), 0xFFu);
@@ -239,7 +247,7 @@ protected:
     {
         return dynamic_cast<TOrviSetDataRowCellStyleProcedure &>(*Procedure).StyleConfig;
     }
-    void Run(const char *AButton) { Click(AButton); }
+    void Run(const char *AButton) override { Click(AButton); }
 };
 
 const QString LinesTarget = QStringLiteral(R"("target":{"name":"tableDefine1"},)");
@@ -287,11 +295,8 @@ TEST_F(TSetDataRowCellStyleViewTest, changing_the_table_rebuilds_the_rows_and_ke
 TEST_F(TSetDataRowCellStyleViewTest, copy_and_paste_work_as_in_the_cell_view)
 {
     OpenRowCellStyle(LinesTarget);
-    Select(QStringLiteral("数量"), QStringLiteral("数量"));
-    Run("btnCopy");
-    Select(QStringLiteral("商品"), QStringLiteral("单价"));
 
-    Run("btnPaste");
+    CopyAndPaste(QStringLiteral("数量"), QStringLiteral("商品"), QStringLiteral("单价"), "btnCopy", "btnPaste");
 
     ASSERT_EQ(Styles().Count(), 3);
     EXPECT_EQ(Styles().Find(QStringLiteral("f3"))->Style->BgColor(), 0xFFu);
