@@ -224,6 +224,23 @@ TEST_F(TSetDataRowStyleViewTest, the_condition_panel_shows_only_by_condition_and
     EXPECT_EQ(Procedure->SaveToJson()->GetString(QStringLiteral("matchType")), "all");
 }
 
+TEST_F(TSetDataRowStyleViewTest, the_condition_is_edited_in_the_expression_editor_and_cleared)
+{
+    OpenRowStyle(QStringLiteral(R"("matchType":"byCondition","condition":"a")"));
+    ExpressAnswer = QStringLiteral("  [数量]>1 ");
+
+    Click("btnEditCondition");
+    const QString edited = Control<QPlainTextEdit>("mmoCondition").toPlainText();
+    ASSERT_TRUE(SaveView());
+    const QString saved = Procedure->SaveToJson()->GetString(QStringLiteral("condition"));
+    Click("btnClearCondition");
+
+    EXPECT_EQ(edited, "[数量]>1");
+    EXPECT_EQ(saved, "[数量]>1");
+    EXPECT_EQ(Control<QPlainTextEdit>("mmoCondition").toPlainText(), "");
+    EXPECT_TRUE(View->Changed());
+}
+
 TEST_F(TSetDataRowStyleViewTest, the_embedded_dialog_edits_the_style_in_place)
 {
     OpenRowStyle(QStringLiteral(R"("matchType":"all")"));

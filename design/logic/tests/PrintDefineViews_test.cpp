@@ -174,6 +174,25 @@ TEST_F(TPrintDefineViewTest, an_item_without_a_sheet_is_refused_on_its_row)
     EXPECT_EQ(Grid().CurColRow(), QPoint(1, 2));
 }
 
+TEST_F(TPrintDefineViewTest, the_toolbar_moves_and_deletes_the_items)
+{
+    OpenPrint(TwoItems);
+    Grid().Selection().SetCurrent(QPoint(1, 2));
+
+    Click("btnUp");
+    const QString moved = Cell(1, 1);
+    Grid().Selection().Select(QRect(QPoint(1, 1), QPoint(2, 1)), false);
+    Spy.Answers = {mrYes};
+    Click("btnDelete");
+
+    EXPECT_EQ(moved, "主表格");
+    EXPECT_EQ(Spy.Shown, QStringList{"询问|是否要删除选中项?"});
+    EXPECT_EQ(PrintList(), R"([{"viewAreaName":"sheet2","pageNumberType":"Series"}])");
+    EXPECT_EQ(Cell(1, 1), "明细表格");
+    EXPECT_EQ(Cell(1, 2), "");
+    EXPECT_TRUE(View->Changed());
+}
+
 TEST_F(TPrintDefineViewTest, save_writes_the_controls_back)
 {
     OpenPrint(TwoItems);
