@@ -110,7 +110,7 @@ TCellStyleDefineView::TCellStyleDefineView(QWidget *AOwner)
             });
         });
     for (const TOnOffPart &part : TCellStyleDefineViewParts::OnOffParts)
-        connect(this->*part.Combo, &QComboBox::currentIndexChanged, this, [this, &part](int AIndex) {
+        connect(this->*part.Combo, &QComboBox::activated, this, [this, &part](int AIndex) {
             Edit(part.IsNotify, [this, &part, AIndex] {
                 (this->*part.Check)->setChecked(true);
                 (FStyleDefine->*part.SetIsApply)(true);

@@ -19,6 +19,13 @@ namespace cellstyledefineviewtest {
 
 using namespace logicdesigntest;
 
+// As a user picks the entry: also when it is the current one.
+void Pick(QComboBox &ABox, int AIndex)
+{
+    ABox.setCurrentIndex(AIndex);
+    Q_EMIT ABox.activated(AIndex);
+}
+
 // The dialog bound to a style of its own, as the field style grids run it.
 class TCellStyleDefineViewTest : public TLogicDesignFixture
 {
@@ -43,7 +50,7 @@ public:
 
 TEST_F(TCellStyleDefineViewTest, strike_out_turned_on_with_its_cancelling_entry_stores_false)
 {
-    Child<QComboBox>("cbbStrikeOut").setCurrentIndex(1);
+    Pick(Child<QComboBox>("cbbStrikeOut"), 1);
     Child<QCheckBox>("chkStrikeOut").setChecked(false);
     const QString off = Font();
 
@@ -135,10 +142,25 @@ TEST_F(TCellStyleDefineViewTest, a_custom_colour_comes_from_the_colour_dialog)
     EXPECT_EQ(font.currentText(), "#EFCDAB");
 }
 
+TEST_F(TCellStyleDefineViewTest, picking_the_current_entry_turns_its_part_on)
+{
+    Pick(Child<QComboBox>("cbbUnderline"), 0);
+
+    EXPECT_TRUE(Child<QCheckBox>("chkUnderline").isChecked());
+    EXPECT_EQ(Font(), R"({"underLine":true})");
+    EXPECT_TRUE(Child<QLabel>("pnlPreview").font().underline());
+    EXPECT_EQ(DialogChanged, 1);
+}
+
 TEST_F(TCellStyleDefineViewTest, the_lock_is_stored_without_a_change_notice)
 {
+    Pick(Child<QComboBox>("cbbLocked"), 1);
+    Child<QCheckBox>("chkLocked").setChecked(false);
     Child<QCheckBox>("chkLocked").setChecked(true);
+    const bool cancelled = !Style.Locked();
+    Pick(Child<QComboBox>("cbbLocked"), 0);
 
+    EXPECT_TRUE(cancelled);
     EXPECT_TRUE(Style.IsApplyLocked());
     EXPECT_TRUE(Style.Locked());
     EXPECT_EQ(DialogChanged, 0);
@@ -154,7 +176,7 @@ protected:
     {
         Spy.Answers = {mrNo};
         Spy.OnView = [AButton](TApiView &AView) {
-            AView.findChild<QComboBox *>(QStringLiteral("cbbStrikeOut"))->setCurrentIndex(1);
+            Pick(*AView.findChild<QComboBox *>(QStringLiteral("cbbStrikeOut")), 1);
             AView.findChild<QPushButton *>(QString::fromLatin1(AButton))->click();
         };
         return TCellStyleDefineView::Execute(Style);
