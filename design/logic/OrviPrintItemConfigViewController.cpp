@@ -47,7 +47,7 @@ void TOrviPrintItemConfigViewController::InitPrintItemList(TOrviPrintItemConfigM
 
 void TOrviPrintItemConfigViewController::InitGridNameList(IOrviFormLayoutInfo &ALayoutInfo)
 {
-    for (int i = FPrintItemList->Count() - 1; i >= 0; --i)
+    for (int i = FPrintItemList ? FPrintItemList->Count() - 1 : -1; i >= 0; --i)
         if (!ALayoutInfo.HasGrid(FPrintItemList->Items(i)->ViewAreaName))
             FPrintItemList->Delete(i);
     FGridNameList->Clear();
