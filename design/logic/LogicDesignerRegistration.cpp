@@ -25,10 +25,17 @@
 #include "OrviFormStateProcedures.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
+#include "OrviPrintProcedures.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviStyleProcedures.h"
 #include "OrviVoipProcedures.h"
+#include "PrintDefineView.h"
+#include "PrintPreviewDefineView.h"
 #include "PromptViewDefineView.h"
+#include "SetDataCellStyleProcedureView.h"
+#include "SetDataRowCellStyleProcedureView.h"
+#include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
 
 #include <mutex>
@@ -81,6 +88,15 @@ void RegisterFormOpeningViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviCommitNewFormProcedure, TCommitNewFormProcedureView>();
 }
 
+void RegisterStyleAndPrintViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviSetDataRowStyleProcedure, TSetDataRowStyleProcedureView>();
+    ARegister.Add<TOrviSetDataCellStyleProcedure, TSetDataCellStyleProcedureView>();
+    ARegister.Add<TOrviSetDataRowCellStyleProcedure, TSetDataRowCellStyleProcedureView>();
+    ARegister.Add<TOrviPrintDefine, TPrintDefineView>();
+    ARegister.Add<TOrviPreviewProcedure, TPrintPreviewDefineView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -88,6 +104,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterMessageAndDataSrcViews(ARegister);
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
     LogicDesignerRegistrationP::RegisterFormOpeningViews(ARegister);
+    LogicDesignerRegistrationP::RegisterStyleAndPrintViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

@@ -53,27 +53,25 @@ TOrviFieldStyleItem &TOrviFieldCellStyleConfig::Add(IOrviBizClass *ATableMap, TO
     if (Find(AField))
         RaiseOrviErrorFmt(QStringLiteral("表[%1]的数据项[%2]已经存在，请检查!"), ATableMap->GetCaption(),
                           AField->Caption());
-    auto item = std::make_unique<TOrviFieldStyleItem>(ATableMap, AField, std::move(AStyle));
-    TOrviFieldStyleItem *added = item.get();
-    // The observer goes with its item from inside its own notice; nothing
-    // touches it after the notice.
-    item->FFieldObserver =
-        TOrviComponentDeleteObserver::BuildObserver(AField, [this, added](TOrviComponent *) { Remove(added); });
-    FList.push_back(std::move(item));
-    return *added;
+    return *Add(std::make_unique<TOrviFieldStyleItem>(ATableMap, AField, std::move(AStyle)));
 }
 
 TOrviFieldStyleItem *TOrviFieldCellStyleConfig::Find(const TOrviField *AField) const
 {
-    const auto found = std::find_if(FList.begin(), FList.end(), [AField](const auto &AItem) { return AItem->Field() == AField; });
-    return found == FList.end() ? nullptr : found->get();
+    const auto found = std::find_if(begin(), end(), [AField](const TOrviFieldStyleItem *AItem) { return AItem->Field() == AField; });
+    return found == end() ? nullptr : *found;
 }
 
-void TOrviFieldCellStyleConfig::Remove(const TOrviFieldStyleItem *AItem)
+void TOrviFieldCellStyleConfig::Notify(TOrviFieldStyleItem *AItem, TOrviListNotification AAction)
 {
-    const auto found = std::find_if(FList.rbegin(), FList.rend(), [AItem](const auto &AEntry) { return AEntry.get() == AItem; });
-    if (found != FList.rend())
-        FList.erase(std::next(found).base());
+    if (AAction == TOrviListNotification::lnAdded) {
+        // The observer goes with its item from inside its own notice;
+        // nothing touches it after the notice.
+        AItem->FFieldObserver = TOrviComponentDeleteObserver::BuildObserver(
+            AItem->Field(), [this, AItem](TOrviComponent *) { Remove(AItem); });
+    } else if (AAction == TOrviListNotification::lnExtracted) {
+        AItem->FFieldObserver.reset();
+    }
 }
 
 void TOrviFieldCellStyleConfig::ReadFromJson(const plat::JsonPtr &AList, const IOrviBizTemplate *ATemplate)
@@ -92,7 +90,7 @@ void TOrviFieldCellStyleConfig::ReadFromJson(const plat::JsonPtr &AList, const I
 plat::JsonPtr TOrviFieldCellStyleConfig::SaveToJson(const IOrviBizTemplate *ATemplate) const
 {
     plat::JsonPtr result = plat::TJsonNode::Array();
-    for (const auto &item : FList) {
+    for (const TOrviFieldStyleItem *item : *this) {
         plat::JsonPtr itemJo = plat::TJsonNode::Object();
         itemJo->SetString(QStringLiteral("field"), ATemplate ? ATemplate->GetBasePropPath(item->Field()) : QString());
         itemJo->Set(QStringLiteral("style"), item->Style().SaveToJson());
@@ -105,26 +103,40 @@ TOrviGridCellStyleConfig::TOrviGridCellStyleConfig() = default;
 
 TOrviGridCellStyleConfig::~TOrviGridCellStyleConfig() = default;
 
+TOrviGridCellStyleItem &TOrviGridCellStyleConfig::Add(const QString &AFieldName,
+                                                      std::unique_ptr<TOrviCellStyleDefine> AStyle)
+{
+    return *Add(std::make_unique<TOrviGridCellStyleItem>(TOrviGridCellStyleItem{AFieldName, std::move(AStyle)}));
+}
+
+TOrviGridCellStyleItem *TOrviGridCellStyleConfig::Find(const QString &AFieldName) const
+{
+    const auto found = std::find_if(begin(), end(), [&AFieldName](const TOrviGridCellStyleItem *AItem) {
+        return AItem->FieldName == AFieldName;
+    });
+    return found == end() ? nullptr : *found;
+}
+
 void TOrviGridCellStyleConfig::ReadFromJson(const plat::JsonPtr &AList, const IOrviBizClass *ATable)
 {
-    FItems.clear();
+    Clear();
     if (!ATable)
         return;
     for (const plat::JsonPtr &item : fieldcellstyles::ObjectsOf(AList)) {
         const QString name = item->GetString(QStringLiteral("fieldName"));
         std::unique_ptr<TOrviCellStyleDefine> style = fieldcellstyles::StyleOf(item);
         if (style && ATable->FindBasePropDefineByName(name))
-            FItems.push_back({name, std::move(style)});
+            Add(name, std::move(style));
     }
 }
 
 plat::JsonPtr TOrviGridCellStyleConfig::SaveToJson() const
 {
     plat::JsonPtr result = plat::TJsonNode::Array();
-    for (const TOrviGridCellStyleItem &item : FItems) {
+    for (const TOrviGridCellStyleItem *item : *this) {
         plat::JsonPtr itemJo = plat::TJsonNode::Object();
-        itemJo->SetString(QStringLiteral("fieldName"), item.FieldName);
-        itemJo->Set(QStringLiteral("style"), item.Style->SaveToJson());
+        itemJo->SetString(QStringLiteral("fieldName"), item->FieldName);
+        itemJo->Set(QStringLiteral("style"), item->Style->SaveToJson());
         result->Append(itemJo);
     }
     return result;

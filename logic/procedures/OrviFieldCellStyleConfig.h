@@ -12,11 +12,11 @@
 // table, and items without a style, are dropped when read.
 
 #include "JsonNode.h"
+#include "OrviList.h"
 
 #include <QtCore/QString>
 
 #include <memory>
-#include <vector>
 
 class IOrviBizClass;
 class IOrviBizTemplate;
@@ -35,6 +35,7 @@ public:
     IOrviBizClass *TableMap() const { return FTableMap; }
     TOrviField *Field() const { return FField; }
     const TOrviCellStyleDefine &Style() const { return *FStyle; }
+    TOrviCellStyleDefine &Style() { return *FStyle; }
 
 private:
     friend class TOrviFieldCellStyleConfig;
@@ -45,33 +46,26 @@ private:
     std::unique_ptr<TOrviComponentDeleteObserver> FFieldObserver;
 };
 
-class TOrviFieldCellStyleConfig
+// An owning list: an item added by any route is watched for its field's end.
+class TOrviFieldCellStyleConfig : public TOrviList<TOrviFieldStyleItem>
 {
 public:
     TOrviFieldCellStyleConfig();
-    ~TOrviFieldCellStyleConfig();
-    TOrviFieldCellStyleConfig(const TOrviFieldCellStyleConfig &) = delete;
-    TOrviFieldCellStyleConfig &operator=(const TOrviFieldCellStyleConfig &) = delete;
+    ~TOrviFieldCellStyleConfig() override;
 
+    using TOrviList<TOrviFieldStyleItem>::Add;
     // A second style for the field raises "表[<table>]的数据项[<field>]已经存在，请检查!"
     // (captions) and leaves the list as it was.
     TOrviFieldStyleItem &Add(IOrviBizClass *ATableMap, TOrviField *AField, std::unique_ptr<TOrviCellStyleDefine> AStyle);
     // By identity of the field object; none when it has no style.
     TOrviFieldStyleItem *Find(const TOrviField *AField) const;
-    void Clear() { FList.clear(); }
-    int Count() const { return int(FList.size()); }
-    TOrviFieldStyleItem &Items(int AIndex) const { return *FList.at(std::size_t(AIndex)); }
-    auto begin() const { return FList.begin(); }
-    auto end() const { return FList.end(); }
 
     // Replaces the items; ATemplate resolves the paths.
     void ReadFromJson(const plat::JsonPtr &AList, const IOrviBizTemplate *ATemplate);
     plat::JsonPtr SaveToJson(const IOrviBizTemplate *ATemplate) const;
 
-private:
-    void Remove(const TOrviFieldStyleItem *AItem);
-
-    std::vector<std::unique_ptr<TOrviFieldStyleItem>> FList;
+protected:
+    void Notify(TOrviFieldStyleItem *AItem, TOrviListNotification AAction) override;
 };
 
 using TOrviFieldCellStyleList = TOrviFieldCellStyleConfig;
@@ -82,20 +76,18 @@ struct TOrviGridCellStyleItem
     std::unique_ptr<TOrviCellStyleDefine> Style;
 };
 
-class TOrviGridCellStyleConfig
+// An owning list, in the order added.
+class TOrviGridCellStyleConfig : public TOrviList<TOrviGridCellStyleItem>
 {
 public:
     TOrviGridCellStyleConfig();
-    ~TOrviGridCellStyleConfig();
-    TOrviGridCellStyleConfig(const TOrviGridCellStyleConfig &) = delete;
-    TOrviGridCellStyleConfig &operator=(const TOrviGridCellStyleConfig &) = delete;
+    ~TOrviGridCellStyleConfig() override;
 
-    int Count() const { return int(FItems.size()); }
-    const std::vector<TOrviGridCellStyleItem> &Items() const { return FItems; }
+    using TOrviList<TOrviGridCellStyleItem>::Add;
+    TOrviGridCellStyleItem &Add(const QString &AFieldName, std::unique_ptr<TOrviCellStyleDefine> AStyle);
+    // The first item of the name; none when it has no style.
+    TOrviGridCellStyleItem *Find(const QString &AFieldName) const;
     // Replaces the items; none without a table.
     void ReadFromJson(const plat::JsonPtr &AList, const IOrviBizClass *ATable);
     plat::JsonPtr SaveToJson() const;
-
-private:
-    std::vector<TOrviGridCellStyleItem> FItems;
 };

@@ -116,7 +116,8 @@ private:
     TOrviPrintItemList PrintItems()
     {
         TOrviPrintItemList result;
-        for (const TOrviPrintItemConfig &config : FProcedure.PrintItemConfigList) {
+        for (const TOrviPrintItemConfig *item : FProcedure.PrintItemConfigList) {
+            const TOrviPrintItemConfig &config = *item;
             QString caption;
             if (!FBizForm->GetContentViewAreaCaption(config.ViewAreaName, caption))
                 continue;
@@ -241,8 +242,8 @@ plat::JsonPtr TOrviPrintDefine::SaveToJson() const
 {
     plat::JsonPtr result = TOrviPrintProcedure::SaveToJson();
     plat::JsonPtr items = plat::TJsonNode::Array();
-    for (const TOrviPrintItemConfig &item : PrintItemConfigList)
-        items->Append(item.SaveToJson());
+    for (const TOrviPrintItemConfig *item : PrintItemConfigList)
+        items->Append(item->SaveToJson());
     result->Set(QStringLiteral("printList"), items);
     result->SetString(QStringLiteral("printType"), EnumToName(printprocs::PrintTypeWords, PrintType));
     result->SetString(QStringLiteral("printerLabel"), PrinterLabel);
@@ -254,11 +255,11 @@ void TOrviPrintDefine::ReadFromJson(const plat::JsonPtr &AProcedureJson)
 {
     TOrviPrintProcedure::ReadFromJson(AProcedureJson);
     const plat::JsonPtr json = AProcedureJson ? AProcedureJson : plat::TJsonNode::Object();
-    PrintItemConfigList.clear();
+    PrintItemConfigList.Clear();
     if (const plat::JsonPtr items = json->Get(QStringLiteral("printList")); IsFormulaJsonKind(items, plat::TJsonKind::Array))
         for (const plat::JsonPtr &item : items->Elements())
             if (IsFormulaJsonKind(item, plat::TJsonKind::Object))
-                PrintItemConfigList.emplace_back().ReadFromJson(item);
+                PrintItemConfigList.AddItem().ReadFromJson(item);
     PrintType = NameToEnumDef(printprocs::PrintTypeWords, json->GetString(QStringLiteral("printType")), ptUserCustom);
     PrinterLabel = json->GetString(QStringLiteral("printerLabel"));
     IsNotShowPrintDlg = true;

@@ -19,11 +19,12 @@
 // is current again after the print.
 
 #include "OrviClientProcedure.h"
+#include "OrviList.h"
 
 #include <QtCore/QStringList>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class IOrviSessionInfo;
 
@@ -51,7 +52,13 @@ public:
     void ReadFromJson(const plat::JsonPtr &AItemJson);
 };
 
-using TOrviPrintItemConfigManager = std::vector<TOrviPrintItemConfig>;
+// Owns its items, in print order.
+class TOrviPrintItemConfigManager : public TOrviList<TOrviPrintItemConfig>
+{
+public:
+    // A new item with empty values, appended.
+    TOrviPrintItemConfig &AddItem() { return *Add(std::make_unique<TOrviPrintItemConfig>()); }
+};
 
 // The base of the two kinds.
 class TOrviPrintProcedure : public TOrviNoParamProcedure

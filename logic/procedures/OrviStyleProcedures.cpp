@@ -133,10 +133,10 @@ protected:
         const QString tableName = targets.front()->OwnerSet()->GetBizClassName();
         styles.BeginUpdateStyle(tableName);
         const auto end = qScopeGuard([&styles, &tableName] { styles.EndUpdateStyle(tableName); });
-        for (const TOrviGridCellStyleItem &item : FProcedure.StyleConfig.Items())
-            if (TOrviBizField *field = targets.front()->OwnerSet()->FindBizFieldByName(item.FieldName))
+        for (const TOrviGridCellStyleItem *item : FProcedure.StyleConfig)
+            if (TOrviBizField *field = targets.front()->OwnerSet()->FindBizFieldByName(item->FieldName))
                 for (TOrviBizObject *record : targets)
-                    styles.SetBizCellStyle(record, field, item.Style.get());
+                    styles.SetBizCellStyle(record, field, item->Style.get());
         return true;
     }
 

@@ -39,6 +39,7 @@ public:
     ~TOrviSetDataRowStyleProcedure() override;
 
     const TOrviCellStyleDefine &Style() const { return *FStyle; }
+    TOrviCellStyleDefine &Style() { return *FStyle; }
 
     QString ClassName() const override { return QStringLiteral("TOrviSetDataRowStyleProcedure"); }
     QString GetName() const override { return QStringLiteral("setDataRowStyle"); }

@@ -154,6 +154,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
             add_save_steps(db)
             add_file_steps(db)
+            add_style_print_blocks(db)
             unlock_contact(db)
             show_order_list(db)
             seed_forms(db)
@@ -206,6 +207,33 @@ def add_file_steps(db):
             {"triggerEvent": "onToolBarBtnClick",
              "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
              "codeBlockList": [block]})
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+# Blocks of the style and print procedures, for the logic designer to open:
+# the one-grid layout's grid is "main".
+STYLE_PRINT_BLOCKS = [
+    ("打印订单", {"name": "print", "caption": "打印订单", "documentName": "\"销售订单\"", "printType": "Sequence",
+                 "printerLabel": "票据打印机", "isNotShowDialog": False,
+                 "printList": [{"viewAreaName": "main", "pageNumberType": "Series"}]}),
+    ("预览订单", {"name": "preview", "caption": "预览订单", "documentName": "\"销售订单\"", "previewList": ["main"]}),
+    ("明细行底色", {"name": "setDataRowStyle", "caption": "明细行底色", "target": {"name": "tableDefine1"},
+                  "matchType": "all", "style": {"bgColor": "0xE0FFFF"}}),
+    ("明细数量加粗", {"name": "setDataRowCellStyle", "caption": "明细数量加粗", "target": {"name": "tableDefine1"},
+                    "matchType": "all",
+                    "cellStyleConfig": [{"fieldName": "f2", "style": {"font": {"bold": True, "italic": False}}}]}),
+    ("客户标红", {"name": "setDataCellStyle", "caption": "客户标红",
+                 "styleList": [{"field": "本表单.客户", "style": {"font": {"color": "0xFF"}}}]}),
+]
+
+
+def add_style_print_blocks(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    blocks = template.setdefault("clientFormula", {"version": 1}).setdefault("codeBlockList", [])
+    for caption, procedure in STYLE_PRINT_BLOCKS:
+        blocks.append({"codeTemplateType": "singleProcedureBlock", "caption": caption, "procedure": procedure})
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

@@ -162,7 +162,20 @@ TEST_F(TFieldCellStyleList, a_freed_field_takes_its_item_along)
     lines.Remove(lines.FindFieldMapByCaption(QStringLiteral("数量")));
 
     ASSERT_EQ(FList.Count(), 1);
-    EXPECT_EQ(FList.Items(0).Field(), price);
+    EXPECT_EQ(FList.Items(0)->Field(), price);
+}
+
+TEST_F(TFieldCellStyleList, an_item_the_list_takes_over_goes_with_its_field_too)
+{
+    TOrviTableMap &lines = Table("tableDefine1");
+    TOrviFieldMap *price = lines.FindFieldMapByCaption(QStringLiteral("单价"));
+    FList.Add(std::make_unique<TOrviFieldStyleItem>(&lines, lines.FindFieldMapByCaption(QStringLiteral("数量")), Style()));
+    FList.Add(&lines, price, Style());
+
+    lines.Remove(lines.FindFieldMapByCaption(QStringLiteral("数量")));
+
+    ASSERT_EQ(FList.Count(), 1);
+    EXPECT_EQ(FList.Items(0)->Field(), price);
 }
 
 TEST_F(TFieldCellStyleList, reading_keeps_the_items_with_a_field_and_a_style_in_order)
@@ -177,7 +190,7 @@ TEST_F(TFieldCellStyleList, reading_keeps_the_items_with_a_field_and_a_style_in_
     ASSERT_EQ(written->Count(), 2);
     EXPECT_EQ(written->At(0)->GetString(QStringLiteral("field")), "本表单.订单明细.数量");
     EXPECT_EQ(written->At(1)->GetString(QStringLiteral("field")), "本表单.客户");
-    EXPECT_EQ(FList.Items(0).Style().BgColor(), 0xFFu);
+    EXPECT_EQ(FList.Items(0)->Style().BgColor(), 0xFFu);
 }
 
 } // namespace OrviStyleProceduresTest
