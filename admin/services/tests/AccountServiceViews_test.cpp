@@ -1,5 +1,7 @@
+#include "ExpressView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "OrviModalForm.h"
 #include "ServiceViewTestKit.h"
 #include "UserRegisterConfigView.h"
 #include "UserResetPwdServiceView.h"
@@ -304,4 +306,27 @@ TEST_F(TAccountServiceViewsTest, the_password_reset_needs_a_name_and_a_verificat
                                    {view->edtName, "提示|名称不能为空，请检查!"},
                                    {view->edtVerifiCodeService, "提示|校验服务不能为空，请检查!"},
                                });
+}
+
+TEST_F(TAccountServiceViewsTest, the_expression_button_edits_the_row_s_value_as_a_verification_code_expression)
+{
+    const std::unique_ptr<TVerifiView> view = OpenVerifiCode(
+        R"({"passServiceName":"短信","sendMaxCount":1,"timeout":5,"paramBindList":[{"param":"code","value":"旧值"}]})");
+    QStringList got;
+    SetShowModalForm([&got](QDialog &AForm) {
+        auto *express = dynamic_cast<TExpressView *>(&AForm);
+        if (!express)
+            return mrCancel;
+        got << express->ExpressStr() << QString::number(int(express->ExpressionType()));
+        express->mmoExpression->setPlainText("  验证码  ");
+        return mrOk;
+    });
+    view->SetIsChanged(false);
+
+    view->gridParams->OnCellButtonClick(view->gridParams, TVerifiView::pcExpress, 1);
+
+    EXPECT_EQ(got, (QStringList{"旧值", QString::number(int(etServerVerifiCode))}));
+    EXPECT_EQ(view->gridParams->GetCells(TVerifiView::pcExpress, 1).GetText(), "验证码");
+    EXPECT_EQ(view->VerifiCodeDefine().ParamBindManager().Items(0)->Value, "验证码");
+    EXPECT_TRUE(view->GetIsChanged());
 }

@@ -1,4 +1,5 @@
 #include "CMCServiceConfigView.h"
+#include "ExpressView.h"
 #include "OrviModalForm.h"
 #include "ServiceViewTestKit.h"
 
@@ -9,6 +10,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 namespace {
 
@@ -213,5 +216,31 @@ TEST_F(TCMCServiceConfigViewTest, renaming_takes_a_trimmed_answer_and_keeps_the_
     view->actRenameCase->trigger();
     EXPECT_EQ(Tabs(*view), (QStringList{"售后", "*"}));
     EXPECT_EQ(Captions(*view), QStringList{"售后"});
+    EXPECT_TRUE(view->GetIsChanged());
+}
+
+TEST_F(TCMCServiceConfigViewTest, the_condition_is_a_server_script_over_the_ivr_variables)
+{
+    const std::unique_ptr<TCMCServiceConfigView> view = OpenCases({"甲:销售订单"}, true);
+    QStringList fields;
+    TOrviExpressionType type = etClientValue;
+    SetShowModalForm([&](QDialog &AForm) {
+        auto *express = dynamic_cast<TExpressView *>(&AForm);
+        if (!express)
+            return mrCancel;
+        type = express->ExpressionType();
+        const QList<QTreeWidgetItem *> tables = express->tvTableList->findItems("ivr变量", Qt::MatchExactly);
+        for (int i = 0; !tables.isEmpty() && i < tables[0]->childCount(); ++i)
+            fields << tables[0]->child(i)->text(0);
+        express->mmoExpression->setPlainText("主叫号码=\"110\"");
+        return mrOk;
+    });
+
+    view->btnCondition->click();
+
+    EXPECT_EQ(type, etServerScript);
+    EXPECT_EQ(fields, (QStringList{"主叫号码", "被叫号码", "CallID", "用户按键", "来电归属地", "呼叫方向"}));
+    EXPECT_EQ(view->mmoCondition->toPlainText(), "主叫号码=\"110\"");
+    EXPECT_EQ(view->CaseList().Items(0)->Condition, "主叫号码=\"110\"");
     EXPECT_TRUE(view->GetIsChanged());
 }
