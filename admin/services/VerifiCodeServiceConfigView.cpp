@@ -6,6 +6,7 @@
 #include "GxCustomDataGrid.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDataSrcExecutor.h"
+#include "OrviDropDownFillBox.h"
 #include "OrviExpressViewBuilder.h"
 #include "OrviFieldMap.h"
 #include "OrviFormPersister.h"
@@ -21,8 +22,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -30,40 +29,6 @@
 namespace {
 
 const QString PassServiceFieldName = QStringLiteral("m_passServiceName");
-
-// A drop-down with free text whose entries are brought up to date each
-// time it opens.
-class TOrviPassServiceBox : public QComboBox
-{
-public:
-    TOrviPassServiceBox(QWidget *AParent, std::function<void()> AOnDropDown)
-        : QComboBox(AParent), FOnDropDown(std::move(AOnDropDown))
-    {
-        setEditable(true);
-        setInsertPolicy(QComboBox::NoInsert);
-    }
-
-    void showPopup() override
-    {
-        FOnDropDown();
-        QComboBox::showPopup();
-    }
-
-private:
-    std::function<void()> FOnDropDown;
-};
-
-// An edit with its unit after it.
-QWidget *WithUnit(QWidget *AParent, QLineEdit *AEdit, const QString &AUnit)
-{
-    auto *row = new QWidget(AParent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AEdit->setParent(row);
-    layout->addWidget(AEdit, 1);
-    layout->addWidget(new QLabel(AUnit, row));
-    return row;
-}
 
 } // namespace
 
@@ -74,7 +39,7 @@ TVerifiCodeServiceConfigView::TVerifiCodeServiceConfigView(QWidget *AOwner)
     auto *layout = new QVBoxLayout(this);
     auto *rows = new QFormLayout;
     edtName = OrviHintedEdit(this, "edtName", QStringLiteral("请输入服务名称"));
-    cbbPassService = OrviNamed(new TOrviPassServiceBox(this, [this] { LoadPassServiceList(); }), "cbbPassService");
+    cbbPassService = OrviNamed(new TOrviDropDownFillBox(this, [this] { LoadPassServiceList(); }), "cbbPassService");
     edtSubject = OrviNamed(new QLineEdit(this), "edtSubject");
     mmoTemplate = OrviNamed(new QPlainTextEdit(this), "mmoTemplate");
     edtTimeout = OrviNamed(new QLineEdit(this), "edtTimeout");
@@ -84,7 +49,9 @@ TVerifiCodeServiceConfigView::TVerifiCodeServiceConfigView(QWidget *AOwner)
     rows->addRow(QStringLiteral("消息通道"), cbbPassService);
     rows->addRow(QStringLiteral("消息主题"), edtSubject);
     rows->addRow(QStringLiteral("消息正文"), mmoTemplate);
-    rows->addRow(QStringLiteral("验证码失效时长"), WithUnit(this, edtTimeout, QStringLiteral("分")));
+    rows->addRow(QStringLiteral("验证码失效时长"),
+                 TableMapPageControls::Row(*this, "pnlTimeout",
+                                           {edtTimeout, TableMapPageControls::Label(*this, QStringLiteral("分"))}));
     rows->addRow(QStringLiteral("允许重发次数"), edtSendMaxCount);
     layout->addLayout(rows);
     layout->addWidget(CreateParamArea(), 1);

@@ -2,11 +2,13 @@
 #include "ExpressView.h"
 #include "OrviModalForm.h"
 #include "ServiceViewTestKit.h"
+#include "TableSelectView.h"
 
 #include <QtTest/QTest>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -243,4 +245,40 @@ TEST_F(TCMCServiceConfigViewTest, the_condition_is_a_server_script_over_the_ivr_
     EXPECT_EQ(view->mmoCondition->toPlainText(), "主叫号码=\"110\"");
     EXPECT_EQ(view->CaseList().Items(0)->Condition, "主叫号码=\"110\"");
     EXPECT_TRUE(view->GetIsChanged());
+}
+
+TEST_F(TCMCServiceConfigViewTest, the_case_s_workflow_template_is_picked_by_button_or_double_click)
+{
+    const std::unique_ptr<TCMCServiceConfigView> view = OpenCases({"甲"}, true);
+    QStringList shown;
+    SetShowModalForm([&](QDialog &AForm) {
+        auto &picker = dynamic_cast<TTableSelectView &>(AForm);
+        shown << AForm.windowTitle();
+        picker.LocateTemplateNode("销售订单");
+        picker.SetModalResult(shown.size() == 1 ? mrOk : mrCancel);
+        return picker.GetModalResult();
+    });
+
+    view->btnTemplate->click();
+
+    EXPECT_EQ(shown, QStringList{"请选择流程模板"});
+    EXPECT_EQ(view->edtTemplate->text(), "销售订单");
+    EXPECT_EQ(view->CaseList().Items(0)->TemplateID, "1001");
+    EXPECT_TRUE(view->GetIsChanged());
+    QTest::mouseDClick(view->edtTemplate, Qt::LeftButton);
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(view->CaseList().Items(0)->TemplateName, "销售订单");
+    EXPECT_TRUE(view->CheckForm());
+}
+
+TEST_F(TCMCServiceConfigViewTest, the_right_button_released_over_a_tab_opens_the_case_menu)
+{
+    const std::unique_ptr<TCMCServiceConfigView> view = OpenCases({"甲", "乙"}, false);
+    const QPoint tab = view->tabCases->tabRect(1).center();
+
+    QTest::mousePress(view->tabCases, Qt::RightButton, {}, tab);
+    QTest::mouseRelease(view->tabCases, Qt::RightButton, {}, tab);
+
+    EXPECT_TRUE(view->mnuCases->isVisible());
+    view->mnuCases->hide();
 }
