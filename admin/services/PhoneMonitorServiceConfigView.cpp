@@ -43,12 +43,12 @@ std::unique_ptr<TOrviServiceDefine> TPhoneMonitorServiceConfigView::CreateServic
     return std::make_unique<TOrviPhoneMonitorServiceDefine>();
 }
 
-// The address is the installation's setting, so only the schemes a page
-// may open are followed.
+// In a new page. The address is the installation's setting, so only the
+// schemes a page may open are followed.
 void TPhoneMonitorServiceConfigView::OpenHelp()
 {
     if (TOrviPageService *service = GetPageService(); service && !FHelpUrl.isEmpty())
-        service->OpenLinkUrl(FHelpUrl, QString(), QString(), false);
+        service->OpenLinkUrl(FHelpUrl, QString(), QStringLiteral("_blank"), false);
 }
 
 void TPhoneMonitorServiceConfigView::UpdateFormView()

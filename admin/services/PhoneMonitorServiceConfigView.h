@@ -26,7 +26,7 @@ public:
 
     // The help page's address, read from the settings when the view is made.
     const QString &HelpUrl() const { return FHelpUrl; }
-    // Opens the help page through the page service.
+    // Opens the help page in a new page.
     void OpenHelp();
 
     QLineEdit *edtName;

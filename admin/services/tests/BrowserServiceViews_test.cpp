@@ -27,6 +27,8 @@ protected:
         admintest::TServiceViewTest::TearDown();
     }
     static QString ServiceIni() { return TOrviPath::GetPathObj().GetAllUsersServiceConf(); }
+    // The page process asks the browser for a new page.
+    static constexpr plat::UINT NewPageMessage = 1148;
 };
 
 } // namespace
@@ -158,4 +160,8 @@ TEST_F(TBrowserServiceViewsTest, the_phone_box_help_link_shows_only_where_the_se
     EXPECT_TRUE(with->lblHelp->isVisibleTo(with.get()));
     EXPECT_TRUE(with->lblHelp->text().contains("(点击我查看)电话盒子服务说明"));
     EXPECT_EQ(with->HelpUrl(), "https://help.example.com/phonebox");
+    Q_EMIT with->lblHelp->linkActivated("help");
+    const std::vector<TProxyMessage> pages = Got(FBrowser, NewPageMessage, 1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].Text().contains("https://help.example.com/phonebox")) << pages[0].Text().toStdString();
 }
