@@ -1,11 +1,18 @@
 #include "AdminRegistration.h"
 
 #include "AppMsgServiceConfigView.h"
+#include "AppTimeoutConfigView.h"
+#include "CMCServiceConfigView.h"
 #include "EdiConfigView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
 #include "OrviBizContentProcess.h"
+#include "PhoneMonitorServiceConfigView.h"
 #include "SMSConfigView.h"
+#include "SideBarServiceConfigView.h"
+#include "UserRegisterConfigView.h"
+#include "UserResetPwdServiceView.h"
+#include "VerifiCodeServiceConfigView.h"
 
 void RegisterAdministration()
 {
@@ -14,4 +21,12 @@ void RegisterAdministration()
     RegisterContentTypeView<TSMSConfigView>();
     RegisterContentTypeView<TMsgServiceConfigView>();
     RegisterContentTypeView<TAppMsgServiceConfigView>();
+    RegisterContentTypeView<TVerifiCodeServiceConfigView>();
+    RegisterContentTypeView<TUserRegisterConfigView>();
+    RegisterContentTypeView<TAutoAuthServiceView>();
+    RegisterContentTypeView<TUserResetPwdServiceView>();
+    RegisterContentTypeView<TAppTimeoutConfigView>();
+    RegisterContentTypeView<TSideBarServiceConfigView>();
+    RegisterContentTypeView<TPhoneMonitorServiceConfigView>();
+    RegisterContentTypeView<TCMCServiceConfigView>();
 }

@@ -7,7 +7,10 @@
 // that change on the way are not.
 
 #include "Exception.h"
+#include "OrviAccountServiceDefine.h"
+#include "OrviBrowserServiceDefine.h"
 #include "OrviEdiConfig.h"
+#include "OrviIVRConfig.h"
 #include "OrviMailInfo.h"
 #include "OrviMsgServiceDefine.h"
 #include "OrviSystemServiceForm.h"
@@ -55,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
     ReadAsServiceRecord<TOrviSMSConfig>(answer);
     ReadAsServiceRecord<TOrviMsgServiceDefine>(answer);
     ReadAsServiceRecord<TOrviAppMsgServiceDefine>(answer);
+    ReadAsServiceRecord<TOrviVerifiCodeServiceDefine>(answer);
+    ReadAsServiceRecord<TOrviUserRegisterDefine>(answer);
+    ReadAsServiceRecord<TOrviUserResetPwdDefine>(answer);
+    ReadAsServiceRecord<TOrviAppTimeoutConfig>(answer);
+    ReadAsServiceRecord<TOrviGlobalSideBarConfigServiceDefine>(answer);
+    ReadAsServiceRecord<TOrviPhoneMonitorServiceDefine>(answer);
+    ReadAsServiceRecord<TCMCServiceConfig>(answer);
     ReadAsEdiChannel(answer);
     return 0;
 }

@@ -4,11 +4,19 @@
 #include "OrviControlUtils.h"
 #include "OrviDlgButtonPanel.h"
 #include "OrviMessageLayer.h"
+#include "OrviViewUtils.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+QLineEdit *OrviHintedEdit(QWidget *AParent, const char *AName, const QString &AHint)
+{
+    auto *edit = OrviNamed(new QLineEdit(AParent), AName);
+    edit->setPlaceholderText(AHint);
+    return edit;
+}
 
 QLineEdit *OrviSecretEdit(QWidget *AParent, const char *AName)
 {
@@ -46,5 +54,16 @@ bool OrviCheckComboNotEmpty(QComboBox &ACombo, const QString &AHint)
         return true;
     TrySetFocus(&ACombo);
     ShowHintMsg(AHint, QStringLiteral("提示"));
+    return false;
+}
+
+bool OrviCheckEditInteger(QLineEdit &AEdit, int AMin, const QString &ANotIntegerHint, const QString &ATooSmallHint,
+                          int &AValue)
+{
+    bool isInteger = false;
+    AValue = AEdit.text().trimmed().toInt(&isInteger);
+    if (isInteger && AValue >= AMin)
+        return true;
+    FocusEditWithHint(&AEdit, isInteger ? ATooSmallHint : ANotIntegerHint);
     return false;
 }

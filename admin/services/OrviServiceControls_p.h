@@ -22,6 +22,9 @@ TControl *OrviNamed(TControl *AControl, const char *AName)
     return AControl;
 }
 
+// A line edit that shows AHint while it is empty.
+QLineEdit *OrviHintedEdit(QWidget *AParent, const char *AName, const QString &AHint);
+
 // A secret shown only as dots: there is no way to reveal it, and in this
 // echo mode a line edit neither copies, cuts nor drags its text out.
 QLineEdit *OrviSecretEdit(QWidget *AParent, const char *AName);
@@ -38,6 +41,12 @@ TOrviServiceButtons OrviServiceButtons(TOrviBaseFormDlg &AView);
 // AChanged runs on every change of the controls' values: texts of edits and
 // drop-downs, chosen entries, check boxes and buttons.
 void OrviWatchChanges(QObject &AContext, const QList<QWidget *> &AControls, const std::function<void()> &AChanged);
+
+// True when the edit's trimmed text is an integer of at least AMin, then
+// in AValue; else the edit takes the focus and ANotIntegerHint or
+// ATooSmallHint is shown.
+bool OrviCheckEditInteger(QLineEdit &AEdit, int AMin, const QString &ANotIntegerHint, const QString &ATooSmallHint,
+                          int &AValue);
 
 // True when the drop-down's trimmed text is not empty; else it takes the
 // focus, AHint is shown with the caption "提示", and false.

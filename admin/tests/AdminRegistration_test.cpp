@@ -17,6 +17,14 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         {"application/x-orvi-smsconfig+json", "SMSConfigView"},
         {"application/x-orvi-msgserviceconfig+json", "MsgServiceConfigView"},
         {"application/x-orvi-appmsgserviceconfig+json", "AppMsgServiceConfigView"},
+        {"application/x-orvi-verificodeserviceconfig+json", "VerifiCodeServiceConfigView"},
+        {"application/x-orvi-userregisterserviceconfig+json", "UserRegisterConfigView"},
+        {"application/x-orvi-autoauthserviceconfig+json", "AutoAuthServiceView"},
+        {"application/x-orvi-userresetpwdserviceconfig+json", "UserResetPwdServiceView"},
+        {"application/x-orvi-apptimeoutconfig+json", "AppTimeoutConfigView"},
+        {"application/x-orvi-sharedglobalpanelconfig+json", "SideBarServiceConfigView"},
+        {"application/x-orvi-phonemoniterserviceconfig+json", "PhoneMonitorServiceConfigView"},
+        {"application/x-orvi-ivrserviceconfig+json", "CMCServiceConfigView"},
     };
     for (const auto &[contentType, name] : views) {
         SCOPED_TRACE(contentType);

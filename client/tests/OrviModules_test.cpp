@@ -153,6 +153,8 @@ QStringList CheckedProgramStart()
     check(TOrviSheetInfoRegister::Count() == 4, "four sheet kinds");
     check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-mailconfig+json")) != nullptr,
           "the administration's views");
+    check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-ivrserviceconfig+json")) != nullptr,
+          "the call centre's service view");
     check(FindCellClass(QStringLiteral("TGxAttachmentCell")) == &TGxAttachmentCell::Class(), "attachment cells");
     check(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")) == &TGxPivotTreeLabelCell::Class(),
           "pivot tree label cells");

@@ -2,6 +2,7 @@
 
 #include "OrviDesignerScopes_p.h"
 #include "OrviDeviceDefine.h"
+#include "OrviDropDownFillBox.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviUpdateScope.h"
 
@@ -10,33 +11,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
-#include <functional>
-
-namespace DeviceDefineViewP {
-
-// A box that refills its list when it drops down.
-class TOrviDropDownFillBox : public QComboBox
-{
-public:
-    TOrviDropDownFillBox(QWidget *AParent, std::function<void()> AOnDropDown)
-        : QComboBox(AParent), FOnDropDown(std::move(AOnDropDown))
-    {
-        setEditable(true);
-        setInsertPolicy(QComboBox::NoInsert);
-    }
-
-    void showPopup() override
-    {
-        FOnDropDown();
-        QComboBox::showPopup();
-    }
-
-private:
-    std::function<void()> FOnDropDown;
-};
-
-} // namespace DeviceDefineViewP
-
 TDeviceDefineView::TDeviceDefineView(QWidget *AOwner) : TOrviDataSourceDefinePage(AOwner, QStringLiteral("名称"))
 {
     setWindowTitle(QStringLiteral("设备监控定义"));
@@ -44,7 +18,7 @@ TDeviceDefineView::TDeviceDefineView(QWidget *AOwner) : TOrviDataSourceDefinePag
     edtDeviceName->setObjectName(QStringLiteral("edtDeviceName"));
     TrackChanges(*edtDeviceName);
     lblDevice = AddRow("lblDevice", QStringLiteral("设备名称"), edtDeviceName);
-    cbbDataName = new DeviceDefineViewP::TOrviDropDownFillBox(this, [this] { FillDataNames(); });
+    cbbDataName = new TOrviDropDownFillBox(this, [this] { FillDataNames(); });
     cbbDataName->setObjectName(QStringLiteral("cbbDataName"));
     TrackChanges(*cbbDataName);
     AddDataNameRows(cbbDataName);

@@ -223,6 +223,25 @@ TEST_F(QuillgridDemo, the_home_page_links_the_mail_and_edi_settings_which_open_a
     EXPECT_TRUE(Shows(client, "EDI设置")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_verification_time_out_and_call_centre_services)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    for (const auto &[service, caption] : {std::pair<QString, QString>{"verificode", "验证码服务"},
+                                           {"apptimeout", "应用超时配置"},
+                                           {"ivr", "呼叫中心服务"}}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QString address = Address("/admin/service/" + service);
+        EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + caption + "</a>")) << page.toStdString();
+
+        ASSERT_EQ(HandOver(address), 0);
+
+        EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
+    }
+}
+
 TEST_F(QuillgridDemo, the_home_page_links_the_shape_order_which_opens_as_its_shape_form)
 {
     const pid_t client = pid_t(Start({}).processId());

@@ -30,17 +30,28 @@ SQLite (a reset keeps them).
                               hooks until the next reset: records answer an
                               empty "dataTableList", or a table without the
                               column "m_config"; saves answer the "url" U
-  /_test/adminservices?service=<name>&config=J&enable=1&title=T
+  /_test/adminservices?service=<name>&config=J&enable=1&title=T&type=M
                               stores a saved record of the service: "m_config"
                               the JSON J (null when absent), "m_enable" as
                               given, "m_name" T (the service's own name when
-                              absent); answers {}
+                              absent), "m_type" M (the service's own
+                              configuration template when absent); answers {}
   /_test/adminservices?edi=<id>&record=J
                               stores EDI channel <id> as the JSON object J;
                               answers {}
 
+The verification code service's configuration templates live among the
+application's templates (biz_forms.py, GET /app/<tpl>/template):
+"验证码服务配置" (id 3101), whose master field "m_passServiceName" is bound to
+its drop list "func_passservice" of the channels 短信 and 邮件 (run as
+POST /app/query/t/3101/func_passservice, data_interfaces.py), and, for the
+hook's "type", "验证码服务配置无通道" (3102) without that field and
+"验证码服务配置无规范" (3103) whose field is bound to nothing.
+
 With --demo (seed_demo) the mail service holds the notices' account at QQ
-mail and EDI channel 1 is the mail box of 销售部.
+mail, EDI channel 1 is the mail box of 销售部, the verification code service
+sends by 短信 with one parameter, the time-out is 30 minutes and the call
+centre has two IVR cases.
 """
 import json
 import threading
@@ -59,13 +70,36 @@ SERVICES = {
     "sms": ("application/x-orvi-smsconfig+json", "短信服务", "smsConfig"),
     "msgservice": ("application/x-orvi-msgserviceconfig+json", "消息网关服务", "msgServiceConfig"),
     "appmsgservice": ("application/x-orvi-appmsgserviceconfig+json", "APP消息服务", "appMsgServiceConfig"),
+    "verificode": ("application/x-orvi-verificodeserviceconfig+json", "验证码服务", "验证码服务配置"),
+    "userregister": ("application/x-orvi-userregisterserviceconfig+json", "用户注册服务", "userRegisterConfig"),
+    "autoauth": ("application/x-orvi-autoauthserviceconfig+json", "自动授权服务", "autoAuthConfig"),
+    "userresetpwd": ("application/x-orvi-userresetpwdserviceconfig+json", "用户重置密码服务", "userResetPwdConfig"),
+    "apptimeout": ("application/x-orvi-apptimeoutconfig+json", "应用超时配置", "appTimeoutConfig"),
+    "sidebar": ("application/x-orvi-sharedglobalpanelconfig+json", "浏览器边栏配置", "sideBarConfig"),
+    "phonemonitor": ("application/x-orvi-phonemoniterserviceconfig+json", "电话盒子服务", "phoneMonitorConfig"),
+    "ivr": ("application/x-orvi-ivrserviceconfig+json", "呼叫中心服务", "ivrConfig"),
 }
+
+# The configuration templates of the verification code service (the "m_type"
+# of its record): "验证码服务配置" binds its master field "m_passServiceName" to
+# its drop list of channels; the other two lack the field, or its binding.
+VERIFI_TEMPLATE = "验证码服务配置"
+VERIFI_TEMPLATES = {VERIFI_TEMPLATE: (3101, "spec"), "验证码服务配置无通道": (3102, "nofield"),
+                    "验证码服务配置无规范": (3103, "nospec")}
+CHANNELS = "func_passservice"
 
 DEMO_MAIL = {"host": "smtp.qq.com", "port": "25", "isEncrypt": False, "credentialType": "BaseIdentity",
              "address": "notice@example.com", "password": "demo1234", "sender": "栖格通知"}
 DEMO_EDI = {"name": "销售部", "type": "Email", "enabled": True,
             "config": {"host": "imap.qq.com", "port": "143", "isEncrypt": False, "credentialType": "BaseIdentity",
                        "address": "sales@example.com", "password": "demo1234"}}
+DEMO_VERIFI = {"passServiceName": "短信", "sendMaxCount": 3, "msgSubject": "栖格验证码",
+               "timeout": 10, "msgTemplate": "您的验证码是${code}，10分钟内有效。",
+               "paramBindList": [{"param": "code", "value": "验证码", "mustFill": True}]}
+DEMO_IVR = {"ivr": {"enabled": True, "startProcess": {"caseList": [
+    {"caption": "销售咨询", "condition": "用户按键=\"1\"", "templateName": "销售订单", "templateId": "1001"},
+    {"caption": "售后服务", "condition": "用户按键=\"2\"", "templateName": "收款单", "templateId": "1002"}]}},
+    "version": 1}
 
 
 class State:
@@ -87,6 +121,28 @@ def prepare(store):
     with store.lock, store.connect() as db:
         db.execute("CREATE TABLE IF NOT EXISTS admin_records ("
                    "kind TEXT, key TEXT, version INTEGER, json TEXT, PRIMARY KEY (kind, key))")
+        for name, (template_id, kind) in VERIFI_TEMPLATES.items():
+            db.execute("INSERT OR IGNORE INTO biz_templates (id, name, version, json) VALUES (?, ?, 1, ?)",
+                       (template_id, name, json.dumps(verifi_template(name, template_id, kind), ensure_ascii=False)))
+
+
+def verifi_template(name, template_id, kind):
+    """A configuration template of the verification code service."""
+    field = {"caption": "消息通道", "name": "m_passServiceName", "type": 0, "fieldKind": "dataField", "col": 2,
+             "row": 1}
+    if kind == "spec":
+        field["dataSpec"] = {"type": "templateFunction", "templateId": str(template_id), "templateName": name,
+                             "functionName": CHANNELS, "functionCaption": "消息通道", "functionType": 2,
+                             "version": 2}
+    if kind == "nofield":
+        field.update({"caption": "消息主题", "name": "m_msgSubject"})
+    channels = {"type": 2, "name": CHANNELS, "caption": "消息通道", "ownerId": str(template_id), "ownerName": name,
+                "isAllowInput": True, "dropDownCount": 5,
+                "fixedValueList": {"keyList": ["sms", "mail"], "valueList": ["短信", "邮件"]}}
+    table = {"name": "tableDefine0", "tableCaption": name, "fillDirection": 0, "version": 1,
+             "fieldMapList": [field]}
+    return {"templateName": name, "classTemplateName": name, "caption": name, "type": "form",
+            "tableMapList": [table], "functions": {"nameSeed": 1, "itemList": [channels]}}
 
 
 def seed_demo(store):
@@ -94,6 +150,9 @@ def seed_demo(store):
         if not db.execute("SELECT COUNT(*) FROM admin_records").fetchone()[0]:
             store_record(db, "service", "mail", 1, service_values("mail", DEMO_MAIL, True, None))
             store_record(db, "edi", "1", 1, DEMO_EDI)
+            store_record(db, "service", "verificode", 1, service_values("verificode", DEMO_VERIFI, True, None))
+            store_record(db, "service", "apptimeout", 1, service_values("apptimeout", {"timeout": 1800}, True, None))
+            store_record(db, "service", "ivr", 1, service_values("ivr", DEMO_IVR, True, None))
 
 
 def segments(path):
@@ -136,9 +195,9 @@ def service_id(name):
     return str(list(SERVICES).index(name) + 1)
 
 
-def service_values(name, config, enable, title):
-    _, own_name, config_type = SERVICES[name]
-    return {"m_name": title or own_name, "m_enable": enable, "m_config": config, "m_type": config_type,
+def service_values(name, config, enable, title, config_type=""):
+    _, own_name, own_type = SERVICES[name]
+    return {"m_name": title or own_name, "m_enable": enable, "m_config": config, "m_type": config_type or own_type,
             "orviId": service_id(name)}
 
 
@@ -234,7 +293,8 @@ def test_hook(handler, query):
     store = handler.server.store
     with store.lock, store.connect() as db:
         if name in SERVICES:
-            values = service_values(name, config, first(query, "enable") == "1", first(query, "title"))
+            values = service_values(name, config, first(query, "enable") == "1", first(query, "title"),
+                                    first(query, "type"))
             store_record(db, "service", name, stored(db, "service", name)[0] + 1, values)
         if edi:
             store_record(db, "edi", edi, stored(db, "edi", edi)[0] + 1, record)

@@ -12,7 +12,10 @@ the client's own scheme, a greeting page and a missing one.
             form of shape_forms.py, whose button 审核 runs its handler,
             "应用导航", .../app/catalog, "设计 销售订单", the template
             designer on .../app/销售订单/design, under "系统管理" "邮件设置",
-            .../admin/service/mail, and "EDI设置", .../admin/edi/1, and
+            .../admin/service/mail, "EDI设置", .../admin/edi/1,
+            "验证码服务", .../admin/service/verificode, "应用超时配置",
+            .../admin/service/apptimeout, and "呼叫中心服务",
+            .../admin/service/ivr, and
             under "文档" "文档中心", the folder 合同 of file_records.py);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
@@ -95,6 +98,9 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/service/verificode">验证码服务</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/service/apptimeout">应用超时配置</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/service/ivr">呼叫中心服务</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>

@@ -1,12 +1,20 @@
 #include "OrviSystemServiceView.h"
 
 #include "AppMsgServiceConfigView.h"
+#include "AppTimeoutConfigView.h"
+#include "CMCServiceConfigView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
 #include "OrviMailServerControls.h"
+#include "PhoneMonitorServiceConfigView.h"
 #include "SMSConfigView.h"
+#include "SideBarServiceConfigView.h"
+#include "UserRegisterConfigView.h"
+#include "UserResetPwdServiceView.h"
+#include "VerifiCodeServiceConfigView.h"
 #include "ServiceViewTestKit.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
@@ -69,6 +77,39 @@ protected:
                  AView.edtName->setText("推送");
                  AView.edtUserName->setText("u");
              })},
+            {"verificode", "验证码服务", "verifiCodeServiceConfigView", "验证码服务做了修改，是否保存?",
+             Opener<TVerifiCodeServiceConfigView>("verificode"),
+             FillerOf<TVerifiCodeServiceConfigView>([](TVerifiCodeServiceConfigView &AView) {
+                 AView.cbbPassService->setEditText("短信");
+             })},
+            {"userregister", "用户注册服务", "userRegisterConfigView", "用户注册服务做了修改，是否保存?",
+             Opener<TUserRegisterConfigView>("userregister"),
+             FillerOf<TUserRegisterConfigView>([](TUserRegisterConfigView &AView) {
+                 AView.edtDefaultRole->setText("访客");
+                 AView.edtVerifiCodeService->setText("短信验证");
+             })},
+            {"autoauth", "自动授权服务", "autoAuthServiceView", "用户注册服务做了修改，是否保存?",
+             Opener<TAutoAuthServiceView>("autoauth"),
+             FillerOf<TAutoAuthServiceView>([](TAutoAuthServiceView &AView) { AView.edtDefaultRole->setText("访客"); })},
+            {"userresetpwd", "用户重置密码服务", "userResetPwdConfigView", "用户重置密码服务做了修改，是否保存?",
+             Opener<TUserResetPwdServiceView>("userresetpwd"),
+             FillerOf<TUserResetPwdServiceView>([](TUserResetPwdServiceView &AView) {
+                 AView.edtVerifiCodeService->setText("短信验证");
+             })},
+            {"apptimeout", "应用超时配置", "appTimeoutConfigView", "应用超时做了修改，是否保存?",
+             Opener<TAppTimeoutConfigView>("apptimeout"),
+             FillerOf<TAppTimeoutConfigView>([](TAppTimeoutConfigView &AView) { AView.edtTimeout->setText("20"); })},
+            {"sidebar", "浏览器边栏配置", "sidebarServiceConfigView", "定义边栏配置服务做了修改，是否保存?",
+             Opener<TSideBarServiceConfigView>("sidebar"),
+             FillerOf<TSideBarServiceConfigView>([](TSideBarServiceConfigView &AView) { AView.chkEnabled->click(); })},
+            {"phonemonitor", "电话盒子服务", "phoneMonintorServiceConfigView", "电话盒子服务做了修改，是否保存?",
+             Opener<TPhoneMonitorServiceConfigView>("phonemonitor"),
+             FillerOf<TPhoneMonitorServiceConfigView>([](TPhoneMonitorServiceConfigView &AView) {
+                 AView.edtName->setText("前台电话");
+             })},
+            {"ivr", "呼叫中心服务", "IVRProcessServiceConfigView", "呼叫中心服务配置做了修改，是否保存?",
+             Opener<TCMCServiceConfigView>("ivr"),
+             FillerOf<TCMCServiceConfigView>([](TCMCServiceConfigView &AView) { AView.actNewCase->trigger(); })},
         };
     }
 };

@@ -1,6 +1,6 @@
-// The demo's mail settings and EDI channel in the real program on a virtual X
-// display: the test finds the view's edit fields on a picture of the page,
-// retypes one as a user does, goes on with Tab from the password to "确定"
+// The demo's mail settings, EDI channel and application time-out in the real
+// program on a virtual X display: the test finds the view's edit fields on a
+// picture of the page, retypes one as a user does, goes on with Tab to "确定"
 // and presses it, then reads the record back from the server.
 
 #include "DemoClientX11.h"
@@ -50,10 +50,10 @@ protected:
         return WaitFor([&] { return !Captions().contains(ACaption + QStringLiteral(" - 栖格企业浏览器")); },
                        std::chrono::seconds(30));
     }
-    // The stored configuration of the mail service.
-    plat::JsonPtr StoredMailConfig() const
+    // The stored configuration of a service.
+    plat::JsonPtr StoredConfig(const QString &AService = QStringLiteral("mail")) const
     {
-        const plat::JsonPtr record = FServer.Get("/admin/service/mail");
+        const plat::JsonPtr record = FServer.Get("/admin/service/" + AService);
         const plat::JsonPtr tables = record ? record->Get("dataTableList") : plat::JsonPtr();
         if (!tables || tables->Count() == 0)
             return plat::TJsonNode::Object();
@@ -76,10 +76,10 @@ TEST_F(AdminServicesX11, a_user_renames_the_mail_sender_and_confirms_the_setting
     ASSERT_TRUE(Retype(fields[1], "Quill Notice")) << "xdotool failed";
     ASSERT_TRUE(ConfirmFrom(fields[0])) << "xdotool failed";
 
-    EXPECT_TRUE(WaitFor([&] { return StoredMailConfig()->GetString("sender") == u"Quill Notice"; },
+    EXPECT_TRUE(WaitFor([&] { return StoredConfig()->GetString("sender") == u"Quill Notice"; },
                         std::chrono::seconds(30)))
-        << StoredMailConfig()->AsJson().toStdString();
-    const plat::JsonPtr config = StoredMailConfig();
+        << StoredConfig()->AsJson().toStdString();
+    const plat::JsonPtr config = StoredConfig();
     EXPECT_EQ(config->GetString("host"), "smtp.qq.com");
     EXPECT_EQ(config->GetString("password"), "demo1234");
     EXPECT_TRUE(Closes("邮件设置")) << CaptionsText();
@@ -104,4 +104,21 @@ TEST_F(AdminServicesX11, a_user_renames_the_edi_channel_and_confirms_it)
     EXPECT_EQ(channel->Get("config")->GetString("host"), "imap.qq.com");
     EXPECT_EQ(channel->Get("config")->GetString("password"), "demo1234");
     EXPECT_TRUE(Closes("EDI设置")) << CaptionsText();
+}
+
+TEST_F(AdminServicesX11, a_user_sets_the_time_out_in_minutes_and_confirms_it)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/admin/service/apptimeout");
+    ASSERT_TRUE(Shows("应用超时配置")) << CaptionsText();
+    // 超时时间 alone.
+    const QList<QPoint> fields = EditFieldsUp();
+    ASSERT_EQ(fields.size(), 1) << "the page shows other edit fields";
+
+    ASSERT_TRUE(Retype(fields[0], "45")) << "xdotool failed";
+    ASSERT_TRUE(XDoTool({"key", "--delay", "100", "Tab", "space"})) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return StoredConfig("apptimeout")->GetInteger("timeout") == 2700; },
+                        std::chrono::seconds(30)))
+        << StoredConfig("apptimeout")->AsJson().toStdString();
+    EXPECT_TRUE(Closes("应用超时配置")) << CaptionsText();
 }
