@@ -19,6 +19,7 @@
 #include "GxGridStyle.h"
 #include "GxImageRecord.h"
 #include "GxNameCells.h"
+#include "GxReader.h"
 #include "GxSheetRecords.h"
 #include "GxWorkbook.h"
 #include "Cells.h"
@@ -33,6 +34,8 @@ constexpr char SingleGridSheetName[] = "VornGrid";
 constexpr std::uint16_t NoLevel = 0xFFFF;
 // Format numbers below this are built-in; above, the format record's text applies.
 constexpr int FirstCustomFormat = 49;
+// The rows a sheet may have, as in a spreadsheet.
+constexpr std::int32_t MaxRows = 1048576;
 
 int ToTwips(int APixels)
 {
@@ -535,6 +538,11 @@ void TGxGridFile::ReadSheet(TGxCustomGrid &AGrid, int ASheetIndex)
 void TGxGridFile::ReadGridFrame(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
 {
     if (const auto *dims = ASheet.Dimensions()) {
+        // Fixed rows are built one by one: a damaged size must not ask for
+        // billions of them.
+        if (dims->FirstRow() < 0 || dims->LastRow() >= GxGridFileSteps::MaxRows || dims->FirstRow() > dims->LastRow() + 1
+            || dims->FirstCol() > dims->LastCol() + 1)
+            throw EReadError(TGxReader::DamagedFileMessage);
         AGrid.SetFixedRowCount(dims->FirstRow());
         AGrid.SetFixedColCount(dims->FirstCol());
         AGrid.SetRowCount(dims->LastRow() + 1);

@@ -387,6 +387,30 @@ TEST_F(TGxGridFileTest, cells_outside_the_files_dimensions_are_left_out)
     EXPECT_FALSE(loaded.SeekCell(1, 3, cell));
 }
 
+// A size whose fixed rows lie beyond its last row, or with more rows than a
+// sheet holds, fails the read as damaged and grows nothing.
+TEST_F(TGxGridFileTest, a_damaged_size_fails_the_read_without_growing_the_grid)
+{
+    const struct
+    {
+        std::int32_t FirstRow, LastRow;
+        std::uint16_t FirstCol, LastCol;
+    } sizes[] = {{1'600'000'000, 2, 0, 2}, {-1, 2, 0, 2}, {0, 2'000'000'000, 0, 2}, {4, 2, 0, 2}, {0, 2, 60'000, 2}};
+    for (const auto &size : sizes) {
+        TVornDataGrid grid;
+        grid.SetRowCount(3);
+        grid.SetColCount(3);
+        auto model = ModelOf(grid);
+        model->Sheets()[0].SetDimensions(
+            std::make_unique<TGxDimensionsRecord>(size.FirstRow, size.LastRow, size.FirstCol, size.LastCol));
+        TVornDataGrid loaded;
+        const int fresh = loaded.RowCount();
+
+        EXPECT_THROW(ReadBack(loaded, SavedModel(*model)), EReadError) << size.FirstRow << " " << size.LastRow;
+        EXPECT_EQ(loaded.RowCount(), fresh);
+    }
+}
+
 TEST_F(TGxGridFileTest, columns_and_cells_come_back_with_their_kinds)
 {
     TVornDataGrid grid;
