@@ -10,6 +10,8 @@
 #include "OrviRunSpecManager.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -62,7 +64,7 @@ protected:
 
     std::unique_ptr<TOrviRunSpecManager> Manager;
     std::unique_ptr<TOrviDataSpecQueryHelper> Helper;
-    TOrviListSelectDataSrc ListSrc;
+    TOrviListQueryDataSrc ListSrc;
     std::vector<TOrviDataSpecResult *> Delivered;
 };
 
@@ -241,7 +243,7 @@ TEST_F(ListSelectSpecQueryHelperTest, the_owner_template_name_follows_the_source
     };
     for (const TCase &item : cases) {
         SCOPED_TRACE((item.TemplateId + u'/' + item.TemplateName).toStdString());
-        TOrviListSelectDataSrc source;
+        TOrviListQueryDataSrc source;
         source.SetTemplateID(item.TemplateId);
         source.TemplateName = item.TemplateName;
 
