@@ -44,6 +44,8 @@ An unknown template or interface answers 404 as an error of the server.
                                   answers 500 (L "500") or text (L "text");
                                   runs and definitions wait N ms first;
                                   list selects have R rows (2);
+                                  listColumns=C: made-up list-select rows
+                                  have at least C columns ("col<n>");
                                   failTree=F: the next F tree runs answer 500.
                                   delays=D1,D2,...: the next runs wait D1 ms,
                                   D2 ms... (before delayMs applies again).
@@ -80,6 +82,7 @@ class State:
             self.numbers = {}
             self.delays = []
             self.tree_runs = 0
+            self.list_columns = 0
 
     def next_number(self, key):
         with self.lock:
@@ -251,6 +254,8 @@ def list_select(interface, params):
     fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
     with STATE.lock:
         row_count = STATE.list_rows
+        column_count = STATE.list_columns
+    fields += [("col%d" % index, "列%d" % index) for index in range(len(fields) + 1, column_count + 1)]
     made = [["%s%d" % (name, row) for name, _ in fields] for row in range(1, row_count + 1)]
     rows, page = list_page(interface.get("rowList", made), params)
     return {"isAllowInput": bool(interface.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
@@ -351,6 +356,7 @@ def test_hook(handler, query):
         STATE.list_answer = query.get("listAnswer", [STATE.list_answer])[0]
         STATE.delay_ms = int(query.get("delayMs", [STATE.delay_ms])[0])
         STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
+        STATE.list_columns = int(query.get("listColumns", [STATE.list_columns])[0])
         STATE.fail_tree = int(query.get("failTree", [STATE.fail_tree])[0])
         if "delays" in query:
             STATE.delays = [int(delay) for delay in query["delays"][0].split(",") if delay.strip()]
