@@ -45,6 +45,10 @@ An unknown template or interface answers 404 as an error of the server.
                                   runs and definitions wait N ms first;
                                   list selects have R rows (2);
                                   failTree=F: the next F tree runs answer 500.
+                                  delays=D1,D2,...: the next runs wait D1 ms,
+                                  D2 ms... (before delayMs applies again).
+                                  Every hook answers {"treeRuns"}: the tree
+                                  runs since the reset.
                                   addTemplate stores a copy of 销售订单 named T.
 """
 import json
@@ -74,6 +78,8 @@ class State:
             self.list_rows = 2
             self.fail_tree = 0
             self.numbers = {}
+            self.delays = []
+            self.tree_runs = 0
 
     def next_number(self, key):
         with self.lock:
@@ -137,6 +143,8 @@ def route(handler, query, body):
         return catalogue(handler)
     with STATE.lock:
         delay = STATE.delay_ms
+        if parts[0] == "query" and STATE.delays:
+            delay = STATE.delays.pop(0)
     time.sleep(delay / 1000.0)
     if parts[0] == "t":
         return definition(handler, parts[1], parts[2])
@@ -284,6 +292,7 @@ def client_logic(interface):
 
 def tree_run(handler, interface, params):
     with STATE.lock:
+        STATE.tree_runs += 1
         failing = STATE.fail_tree > 0
         STATE.fail_tree -= 1 if failing else 0
     if failing:
@@ -348,6 +357,9 @@ def test_hook(handler, query):
         STATE.delay_ms = int(query.get("delayMs", [STATE.delay_ms])[0])
         STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
         STATE.fail_tree = int(query.get("failTree", [STATE.fail_tree])[0])
+        if "delays" in query:
+            STATE.delays = [int(delay) for delay in query["delays"][0].split(",") if delay.strip()]
+        tree_runs = STATE.tree_runs
     for name in query.get("addTemplate", []):
         add_template(handler, name)
-    handler.send_body(200, b"")
+    send_json(handler, {"treeRuns": tree_runs})
