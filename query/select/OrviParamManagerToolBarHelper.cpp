@@ -1,13 +1,16 @@
 #include "OrviParamManagerToolBarHelper.h"
 
+#include "DataListSelectView.h"
 #include "ErrorView.h"
 #include "OrviDataSpecCatalogManager.h"
+#include "OrviDataRow.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDateTimeEdit.h"
 #include "OrviFieldParam.h"
 #include "OrviMessageLayer.h"
 #include "OrviParamValueList.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviQueryInfo.h"
 #include "OrviRunSpecManager.h"
 #include "OrviTextUtils.h"
 #include "OrviTreeSelectOperateInfo.h"
@@ -291,10 +294,18 @@ bool TOrviParamManagerToolBarHelper::PickTreeValue(const TOrviFieldParam &AParam
                                             AValue);
 }
 
+// The value of the first chosen row in the result's return column.
 bool TOrviParamManagerToolBarHelper::PickListValue(const TOrviFieldParam &AParam, QString &AValue)
 {
-    (void)AParam, (void)AValue;
-    return false;
+    TOrviListSelectQueryInfo queryInfo(true);
+    TOrviListSelectSpecResult *spec = nullptr;
+    std::vector<std::unique_ptr<TOrviDataRow>> rows;
+    if (!TOrviListSelectHepler::GetListSelect(FBizPageService, *FRunSpecManager, *AParam.DataSpecMap().DataSrc(),
+                                              &queryInfo, spec, rows, false) ||
+        rows.empty() || !spec)
+        return false;
+    AValue = rows.front()->GetAsString(spec->ReturnValueColumnIndex());
+    return true;
 }
 
 // Collecting the values.

@@ -1,10 +1,12 @@
 // The query parameter bar over parameters bound to the local server's
 // global data interfaces (and unbound ones of every field type): the
 // controls it makes, the must-fill check, the values it collects and the
-// pick dialogs its "..." opens.
+// pick dialogs its "..." opens (the list one with page info).
 
 #include "OrviParamManagerToolBarHelper.h"
 
+#include "DataListSelectView.h"
+#include "GxCustomDataGrid.h"
 #include "GxTreeNode.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSrcDefineCreator.h"
@@ -14,6 +16,7 @@
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviRunSpecManager.h"
 #include "OrviSheetInfo.h"
+#include "OrviVertExBizTable.h"
 #include "TreeDataListSelectView.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
@@ -251,4 +254,31 @@ TEST_F(TParamBarTest, a_failed_pick_is_shown_and_the_edit_keeps_its_text)
 
     EXPECT_EQ(FShown.size(), 1);
     EXPECT_EQ(edit.Text(), "华东");
+}
+
+TEST_F(TParamBarTest, a_list_select_parameters_button_puts_the_chosen_rows_return_value_into_the_edit)
+{
+    Show(R"([{"name":"goods","caption":"商品","type":0,"defValue":"x"}])", {"func_list1"});
+    Hook(QStringLiteral("listRows=3"));
+    SetShowModalForm([](QDialog &AForm) {
+        auto &view = dynamic_cast<TDataListSelectBaseView &>(AForm);
+        TGxCustomDataGrid &grid = *view.gridListValue;
+        TOrviVertExBizTable &list = *view.GetDataListSet();
+        for (int row = 0; row < grid.RowCount(); ++row)
+            if (list.GetCellBizObject(&grid, 1, row) == list.GetBizObject(1))
+                grid.ChangeCurrent(QPoint(1, row), true, true);
+        view.btnOK->click();
+        return view.GetModalResult();
+    });
+    auto &edit = Ctrl<TOrviButtonEdit>(0);
+
+    edit.Button()->click();
+
+    EXPECT_EQ(edit.Text(), "code2");
+    QStringList bodies;
+    for (const plat::JsonPtr &request : FServer.Requests())
+        if (QUrl::fromPercentEncoding(request->GetString(QStringLiteral("path")).toUtf8()).endsWith(u"/func_list1"))
+            bodies << request->Get(QStringLiteral("parts"))->At(0)->GetString(QStringLiteral("text"));
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_TRUE(bodies[0].contains(QStringLiteral("pageInfo"))) << bodies[0].toStdString();
 }
