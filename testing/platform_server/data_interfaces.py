@@ -290,6 +290,11 @@ def root_id(params):
     return next((item.get("value") for item in items or [] if item.get("param") == "rootID"), None)
 
 
+def client_logic(interface):
+    """The interface's own client formula and permissions, when it has them."""
+    return {key: interface[key] for key in ("clientFormula", "permissionList") if key in interface}
+
+
 def tree_run(handler, interface, params):
     with STATE.lock:
         STATE.tree_runs += 1
@@ -301,7 +306,7 @@ def tree_run(handler, interface, params):
     nodes = tree_nodes(TREE, 2) if key is None else tree_nodes(tree_children(TREE, str(key)) or [], 1)
     fields = [("key", "节点索引"), ("value", "节点标题")]
     # The caption leads the table, so that it takes the tree's column.
-    send_json(handler, {"isAllowInput": bool(interface.get("isAllowInput")),
+    send_json(handler, {**client_logic(interface), "isAllowInput": bool(interface.get("isAllowInput")),
                         "isOnlySelectLeafNode": bool(interface.get("isOnlySelectLeafNode")),
                         "tableMapList": [table_map(interface.get("caption", ""), fields[::-1])],
                         "dataTableList": [{"tableCaption": interface.get("caption", ""),
