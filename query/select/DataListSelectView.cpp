@@ -2,6 +2,7 @@
 
 #include "GxCustomDataGrid.h"
 #include "OrviBizObject.h"
+#include "OrviClientFormula.h"
 #include "OrviDataGrid.h"
 #include "OrviDataRow.h"
 #include "OrviDataSpecQueryHelper.h"
@@ -13,6 +14,8 @@
 #include "OrviRunSpecManager.h"
 #include "OrviFormParamValueBuilder.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateFuncClientEventAnalyser.h"
+#include "OrviUserTemplate.h"
 
 #include <JsonNode.h>
 
@@ -37,7 +40,9 @@ void ResizeToViewSize(QWidget &AView, QPoint ASize)
 
 // The dialog over a data interface's result.
 
-TDataListSelectView::TDataListSelectView(QWidget *AOwner) : TDataListSelectBaseView(AOwner)
+TDataListSelectView::TDataListSelectView(QWidget *AOwner)
+    : TDataListSelectBaseView(AOwner),
+      FClientEventAnalyser(std::make_unique<TOrviTemplateFuncClientEventAnalyser>(*this))
 {
     gridSelected->OnDeletingRow = [this](TGxCustomGrid *, std::int32_t AIndex, std::int32_t ACount) {
         for (int row = AIndex; row < AIndex + ACount; ++row)
@@ -93,6 +98,33 @@ void TDataListSelectView::InitView(TOrviListSelectSpecResult &ASpec, bool AMulti
         SetupSelectedPanel(*ASpec.TableMap());
     if (ASpec.TableMap() && ASpec.DataTable())
         ShowResult(*ASpec.TableMap(), *ASpec.DataTable());
+    InitClientLogic();
+}
+
+void TDataListSelectView::InitClientLogic()
+{
+    FWrappTemplate = std::make_unique<TOrviUserTemplate>();
+    if (const TOrviTableMap *map = FSpec->TableMap())
+        for (const auto &field : *map)
+            FWrappTemplate->GetMasterTableMap()->Add(field->SimpleClone());
+    FClientFormula = std::make_unique<TOrviClientFormula>();
+    FClientFormula->InitTableMapHelper(FWrappTemplate.get(), FWrappTemplate.get(), FWrappTemplate.get());
+    FClientFormula->ReadFromJson(FSpec->ClientFormula());
+    FClientEventAnalyser->InitClientFormula(*FClientFormula, &FSpec->Permissions());
+    FClientEventAnalyser->InitView();
+    FClientEventAnalyser->UpdateToolBar();
+    FClientEventAnalyser->ExecuteTimer();
+    toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
+}
+
+QWidget *TDataListSelectView::GetMainToolBarCtrl()
+{
+    return toolBarFunc;
+}
+
+TOrviClientEventAnalyser *TDataListSelectView::GetClientEventAnalyser()
+{
+    return FClientEventAnalyser.get();
 }
 
 void TDataListSelectView::SetupSortTree()

@@ -17,8 +17,11 @@
 #include <memory>
 #include <vector>
 
+class TOrviClientFormula;
 class TOrviListSelectSpecResult;
 class TOrviQueryFuncDataSrc;
+class TOrviTemplateFuncClientEventAnalyser;
+class TOrviUserTemplate;
 class TOrviRunSpecManager;
 struct TOrviBizPageService;
 
@@ -45,6 +48,9 @@ public:
     TOrviListSelectSpecResult *Spec() const { return FSpec; }
 
     void SelectChanged(TOrviBizObject &ARecord, bool AChecked) override;
+    // Where the client formula puts its buttons.
+    QWidget *GetMainToolBarCtrl() override;
+    TOrviClientEventAnalyser *GetClientEventAnalyser() override;
 
 protected:
     // With the result's category tree, when the panel shows and the tree
@@ -52,12 +58,18 @@ protected:
     void SetupSortTree() override;
 
 private:
+    // The result's client formula over a template whose master table is a
+    // copy of the result's table map; toolBarFunc shows when it has items.
+    void InitClientLogic();
     static std::unique_ptr<TOrviDataRow> TakeOut(TOrviDataRow &ARow);
     static QString RowKey(const TOrviDataRow &ADataRow);
     int FindSelectedRow(const QString &AKey) const;
 
     // The keys of gridSelected's rows, so that a tick needs no scan.
     QSet<QString> FSelectedKeys;
+    std::unique_ptr<TOrviUserTemplate> FWrappTemplate;
+    std::unique_ptr<TOrviClientFormula> FClientFormula;
+    std::unique_ptr<TOrviTemplateFuncClientEventAnalyser> FClientEventAnalyser;
 };
 
 class TOrviDataTableSelectView : public TDataListSelectBaseView

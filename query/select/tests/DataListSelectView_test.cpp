@@ -3,6 +3,8 @@
 #include "GxCustomDataGrid.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
+#include "OrviClientFormula.h"
+#include "OrviClientFormulaHelper.h"
 #include "OrviDataGrid.h"
 #include "OrviDataRow.h"
 #include "OrviDataSpecQueryHelper.h"
@@ -228,6 +230,29 @@ TEST_F(DataListSelectViewTest, records_whose_rows_differ_only_in_letter_case_are
 
     EXPECT_EQ(SelectedCodes(), QStringList{"c"});
     EXPECT_TRUE(View->toolBarPage->isHidden());
+}
+
+TEST_F(DataListSelectViewTest, the_client_formula_fills_the_function_bar_which_shows_only_with_items)
+{
+    const plat::JsonPtr answer = plat::TJsonNode::Parse(QStringLiteral(
+        R"({"tableMapList": [{"tableName": "dataList", "fieldMapList": [{"name": "code", "caption": "编号",
+            "type": 0, "col": 1, "row": 1}]}],
+            "dataTableList": [{"metaList": [{"fieldName": "code", "fieldCaption": "编号", "fieldType": 0}],
+            "valueList": [["a"]]}]})"));
+    TOrviListSelectSpecResult plain(QStringLiteral("func_plain"));
+    plain.ReadFromJson(answer);
+    answer->Set(QStringLiteral("clientFormula"), TOrviClientFormulaHelper::BuildSysTemplateClientFormula(false)->SaveToJson());
+    TOrviListSelectSpecResult withButtons(QStringLiteral("func_buttons"));
+    withButtons.ReadFromJson(answer);
+
+    TDataListSelectView plainView;
+    plainView.InitView(plain, false, nullptr);
+    TDataListSelectView buttonsView;
+    buttonsView.InitView(withButtons, false, nullptr);
+
+    EXPECT_TRUE(plainView.toolBarFunc->isHidden());
+    EXPECT_FALSE(buttonsView.toolBarFunc->isHidden());
+    EXPECT_FALSE(buttonsView.toolBarFunc->actions().isEmpty());
 }
 
 TEST_F(DataListSelectViewTest, deleting_a_chosen_row_leaves_the_record_ticked_and_ok_returns_the_rest)
