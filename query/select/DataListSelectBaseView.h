@@ -27,7 +27,6 @@ class QToolBar;
 class TOrviBizField;
 class TOrviDataGrid;
 class TOrviDataRow;
-class TOrviFilterManager;
 class TOrviListSelectFiller;
 class TOrviListSelectQueryInfo;
 class TOrviListSelectSpecQueryHelper;
@@ -161,7 +160,6 @@ protected:
     TOrviListSelectQueryInfo *FQueryInfo = nullptr;
     std::unique_ptr<TOrviUpdateController> FUpdateCtrl;
     std::unique_ptr<TOrviPageInfoTBXToolBarControl> FPageInfoToolBarControl;
-    TOrviFilterManager *FRowFilterManager = nullptr;
     std::unique_ptr<TOrviSortTreeViewHelper> FSortTreeHelper;
 
 private:

@@ -90,7 +90,6 @@ void TDataListSelectView::InitView(TOrviListSelectSpecResult &ASpec, bool AMulti
     FMultiSelect = AMultiSelect;
     FQueryHelper = AQueryHelper;
     FQueryInfo = AQueryHelper ? AQueryHelper->QueryInfo() : nullptr;
-    FRowFilterManager = FQueryInfo ? &FQueryInfo->RowFilterManager() : nullptr;
     ShowPageBar(FQueryInfo && FQueryInfo->HasPageInfo());
     SetupSortTree();
     LayOutSelectMode();

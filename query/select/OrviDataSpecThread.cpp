@@ -9,11 +9,11 @@
 #include <FileLog.h>
 #include <LogSecrets.h>
 
-TOrviDataSpecThread::TOrviDataSpecThread(const TspRef<IOrviCallBackControllor> &ACaller,
+TOrviDataSpecThread::TOrviDataSpecThread(TOrviDataSpecType AKind, const TspRef<IOrviCallBackControllor> &ACaller,
                                          const TspRef<IOrviFuncInterfaceResultBuilder> &ARunSpecManager,
                                          const TOrviQueryFuncDataSrc &ADataSrcDefine, const QString &AQueryParams)
-    : FQueryParams(AQueryParams), FTemplateId(ADataSrcDefine.TemplateID()), FSpecName(ADataSrcDefine.DataSpecName),
-      FRunSpecManager(ARunSpecManager), FCaller(ACaller)
+    : FKind(AKind), FQueryParams(AQueryParams), FTemplateId(ADataSrcDefine.TemplateID()),
+      FSpecName(ADataSrcDefine.DataSpecName), FRunSpecManager(ARunSpecManager), FCaller(ACaller)
 {
 }
 
@@ -33,7 +33,7 @@ bool TOrviDataSpecThread::AllowCallBack() const
 void TOrviDataSpecThread::Execute()
 {
     try {
-        FResult = RunSpec(*FRunSpecManager, FTemplateId, FSpecName, FQueryParams, FCaller.get());
+        FResult = RunSpec();
     } catch (const std::exception &E) {
         const auto *root = dynamic_cast<const Exception *>(&E);
         const QString message = root ? root->Message() : QString::fromUtf8(E.what());
@@ -49,20 +49,11 @@ void TOrviDataSpecThread::Execute()
     });
 }
 
-TOrviDataSpecResult *TOrviListSelectSpecThread::RunSpec(IOrviFuncInterfaceResultBuilder &ARunner,
-                                                        const QString &ATemplateId, const QString &ASpecName,
-                                                        const QString &AQueryParams,
-                                                        IOrviCallBackControllor *AController)
+TOrviDataSpecResult *TOrviDataSpecThread::RunSpec()
 {
-    return ARunner.GetListSelectSpec(ATemplateId, ASpecName, AController, AQueryParams);
-}
-
-TOrviDataSpecResult *TOrviDropListSpecThread::RunSpec(IOrviFuncInterfaceResultBuilder &ARunner,
-                                                      const QString &ATemplateId, const QString &ASpecName,
-                                                      const QString &AQueryParams,
-                                                      IOrviCallBackControllor *AController)
-{
-    return ARunner.GetDropListSpec(ATemplateId, ASpecName, AController, AQueryParams);
+    if (FKind == lrtListSelect)
+        return FRunSpecManager->GetListSelectSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
+    return FRunSpecManager->GetDropListSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
 }
 
 TOrviDataSpecThreadManager::TOrviDataSpecThreadManager(const TOrviRunSpecManager &ARunSpecManager)
@@ -78,24 +69,13 @@ TOrviDataSpecThreadManager::~TOrviDataSpecThreadManager()
     Cancel();
 }
 
-TOrviRunSpecManager &TOrviDataSpecThreadManager::FuncRunner() const
-{
-    return dynamic_cast<TOrviRunSpecManager &>(*FFuncRunner);
-}
-
 void TOrviDataSpecThreadManager::Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo)
 {
-    std::unique_ptr<TOrviDataSpecThread> thread;
-    const QString queryParams = AQueryInfo.SaveToJson();
-    switch (ADataSrc.GetDataSpecType()) {
-    case lrtDropList:
-        thread = std::make_unique<TOrviDropListSpecThread>(FCallerProxy, FFuncRunner, ADataSrc, queryParams);
-        break;
-    case lrtListSelect:
-        thread = std::make_unique<TOrviListSelectSpecThread>(FCallerProxy, FFuncRunner, ADataSrc, queryParams);
-        break;
-    default: return;
-    }
+    const TOrviDataSpecType kind = ADataSrc.GetDataSpecType();
+    if (kind != lrtDropList && kind != lrtListSelect)
+        return;
+    auto thread =
+        std::make_unique<TOrviDataSpecThread>(kind, FCallerProxy, FFuncRunner, ADataSrc, AQueryInfo.SaveToJson());
     thread->OnResult = [this](TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult) {
         ThreadResult(ASender, AResult);
     };

@@ -17,6 +17,7 @@
 //
 // The manager is made, used and freed on the main thread.
 
+#include "OrviDataSpecType.h"
 #include "OrviHttpThread.h"
 #include "OrviThread.h"
 
@@ -33,12 +34,14 @@ class TOrviQueryBaseInfo;
 class TOrviQueryFuncDataSrc;
 class TOrviRunSpecManager;
 
+// One run of a drop-list (lrtDropList) or list-select (lrtListSelect)
+// interface.
 class TOrviDataSpecThread : public TOrviHttpThread
 {
 public:
     using TOrviDataSpecResultEvent = std::function<void(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult)>;
 
-    TOrviDataSpecThread(const TspRef<IOrviCallBackControllor> &ACaller,
+    TOrviDataSpecThread(TOrviDataSpecType AKind, const TspRef<IOrviCallBackControllor> &ACaller,
                         const TspRef<IOrviFuncInterfaceResultBuilder> &ARunSpecManager,
                         const TOrviQueryFuncDataSrc &ADataSrcDefine, const QString &AQueryParams);
     ~TOrviDataSpecThread() override;
@@ -49,42 +52,19 @@ public:
 
 protected:
     void Execute() override;
-    // The run on the worker; the result belongs to the runner.
-    virtual TOrviDataSpecResult *RunSpec(IOrviFuncInterfaceResultBuilder &ARunner, const QString &ATemplateId,
-                                         const QString &ASpecName, const QString &AQueryParams,
-                                         IOrviCallBackControllor *AController) = 0;
 
 private:
     bool AllowCallBack() const;
+    // The run on the worker; the result belongs to the runner.
+    TOrviDataSpecResult *RunSpec();
 
+    TOrviDataSpecType FKind;
     QString FQueryParams;
     QString FTemplateId;
     QString FSpecName;
     TspRef<IOrviFuncInterfaceResultBuilder> FRunSpecManager;
     TspRef<IOrviCallBackControllor> FCaller;
     TOrviDataSpecResult *FResult = nullptr;
-};
-
-class TOrviListSelectSpecThread : public TOrviDataSpecThread
-{
-public:
-    using TOrviDataSpecThread::TOrviDataSpecThread;
-
-protected:
-    TOrviDataSpecResult *RunSpec(IOrviFuncInterfaceResultBuilder &ARunner, const QString &ATemplateId,
-                                 const QString &ASpecName, const QString &AQueryParams,
-                                 IOrviCallBackControllor *AController) override;
-};
-
-class TOrviDropListSpecThread : public TOrviDataSpecThread
-{
-public:
-    using TOrviDataSpecThread::TOrviDataSpecThread;
-
-protected:
-    TOrviDataSpecResult *RunSpec(IOrviFuncInterfaceResultBuilder &ARunner, const QString &ATemplateId,
-                                 const QString &ASpecName, const QString &AQueryParams,
-                                 IOrviCallBackControllor *AController) override;
 };
 
 class TOrviDataSpecThreadManager
@@ -106,8 +86,6 @@ public:
     void Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo);
     // Silences every thread started so far.
     void Cancel();
-    // The runner the threads share; its results stay valid while it lives.
-    TOrviRunSpecManager &FuncRunner() const;
     // Threads of this manager that have not ended yet (cancelled ones too).
     int RunningCount() const { return *FRunningCount; }
 
