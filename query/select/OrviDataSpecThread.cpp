@@ -19,12 +19,6 @@ TOrviDataSpecThread::TOrviDataSpecThread(TOrviDataSpecType AKind, const TspRef<I
 
 TOrviDataSpecThread::~TOrviDataSpecThread() = default;
 
-void TOrviDataSpecThread::ClearEvents()
-{
-    TOrviHttpThread::ClearEvents();
-    OnResult = {};
-}
-
 bool TOrviDataSpecThread::AllowCallBack() const
 {
     return !Terminated() && (!FCaller || FCaller->GetAllowCallBack());

@@ -48,7 +48,6 @@ public:
 
     // On the main thread, while the caller still allows callbacks.
     TOrviDataSpecResultEvent OnResult;
-    void ClearEvents() override;
 
 protected:
     void Execute() override;

@@ -1,6 +1,7 @@
 #include "DataListSelectView.h"
 
 #include "GxCustomDataGrid.h"
+#include "GxGridSelection.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
 #include "OrviClientFormula.h"
@@ -270,6 +271,43 @@ TEST_F(DataListSelectViewTest, deleting_a_chosen_row_leaves_the_record_ticked_an
     std::vector<std::unique_ptr<TOrviDataRow>> chosen;
     EXPECT_TRUE(view.GetSelect(chosen));
     EXPECT_EQ(Codes(chosen), QStringList{"code3"});
+}
+
+TEST_F(DataListSelectViewTest, a_double_click_ticks_and_closes_except_on_the_check_box)
+{
+    TDataListSelectView &view = Open(true, 3);
+    TOrviBizField *box = List().GetBizFieldByName(TDataListSelectBaseView::SelectBoxFieldName);
+
+    view.DoBizObjectDblClick(&List(), &Record(1), box);
+    EXPECT_EQ(view.SelectedCount(), 0);
+    EXPECT_EQ(view.GetModalResult(), 0);
+    view.DoBizObjectDblClick(&List(), &Record(1), List().GetBizFieldByName("name"));
+
+    EXPECT_EQ(SelectedCodes(), QStringList{"code2"});
+    EXPECT_EQ(view.GetModalResult(), mrOk);
+}
+
+TEST_F(DataListSelectViewTest, the_chosen_rows_move_up_and_down_but_not_with_two_ranges)
+{
+    TDataListSelectView &view = Open(true, 3);
+    for (int index = 0; index < 3; ++index)
+        Tick(index);
+    TVornDataGrid &grid = *view.gridSelected;
+    grid.ChangeCurrent(QPoint(1, 2), true, true);
+
+    view.btnUp->click();
+    EXPECT_EQ(SelectedCodes(), (QStringList{"code2", "code1", "code3"}));
+    EXPECT_EQ(grid.CurRow(), 1);
+    view.btnUp->click();
+    EXPECT_EQ(SelectedCodes(), (QStringList{"code2", "code1", "code3"}));
+    view.btnDown->click();
+    EXPECT_EQ(SelectedCodes(), (QStringList{"code1", "code2", "code3"}));
+    grid.Selection().AddRange(QRect(1, 3, 1, 1));
+    view.btnDown->click();
+
+    EXPECT_EQ(SelectedCodes(), (QStringList{"code1", "code2", "code3"}));
+    ASSERT_EQ(FShown.size(), 1);
+    EXPECT_TRUE(FShown.front().startsWith(QStringLiteral("提示|你选择了多个区域，请检查!")));
 }
 
 TEST_F(DataListSelectViewTest, multi_select_ok_with_nothing_chosen_hints_and_stays_open)
