@@ -137,8 +137,7 @@ protected:
 
 private:
     QString SpecUrl(const QString &ATemplateId, const QString &ASpecName) const;
-    QString RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName,
-                        IOrviCallBackControllor *AController) const;
+    QString RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName) const;
     template <class TResult>
     TResult *RunSpec(const QString &AUrl, const QString &ASpecName, const QString &AQueryParams,
                      IOrviCallBackControllor *AController, const QString &AEmptyName);

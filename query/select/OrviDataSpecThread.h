@@ -9,8 +9,9 @@
 // results it made live until the last thread that used it is gone. The
 // worker never waits for the main thread. The manager's caller flag
 // (TOrviCaller) is checked before the post and again on the main thread:
-// Cancel switches it off for every thread started so far, which also stops
-// a transfer still being sent, and makes a new flag for later ones. An error inside a run is
+// Cancel switches it off for every thread started so far (a run then still
+// ends, its answer dropped by the runner) and makes a new flag for later
+// ones. An error inside a run is
 // logged and delivers nothing. Threads free themselves after their last
 // posted event; at exit those still running are stopped and joined within
 // a time-out (TOrviHttpThread).
