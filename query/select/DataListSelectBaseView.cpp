@@ -171,9 +171,6 @@ void TDataListSelectBaseView::CreateControls()
     actResetCol->setObjectName(QStringLiteral("actResetCol"));
     connect(actResetCol, &QAction::triggered, this, [this] { ResetListHabit(); });
     gridSelected->OnSelectionChange = [this](TGxCustomGrid *, const QRect &) { ShowStatInfo(*gridSelected); };
-    gridListValue->OnColMoved = [this](TGxCustomGrid *, std::int32_t AFrom, std::int32_t ATo) {
-        SelectedColMoved(AFrom, ATo);
-    };
 }
 
 QWidget *TDataListSelectBaseView::CreateSelectedPanel()
@@ -294,16 +291,22 @@ void TDataListSelectBaseView::LayOutSelectMode()
     lblCurRecCount->show();
 }
 
-void TDataListSelectBaseView::SetupSelectedPanel(TOrviTableMap &ATableMap)
+void TDataListSelectBaseView::SetupSelectedPanel(const TOrviTableMap &ATableMap)
 {
     pnlSelected->setVisible(FMultiSelect);
     splitterSelected->handle(1)->setVisible(FMultiSelect);
     if (!FMultiSelect)
         return;
+    FSelectedTableMap = std::make_unique<TOrviTableMap>();
+    FSelectedTableMap->SetCaption(ATableMap.Caption());
+    FSelectedTableMap->SetName(ATableMap.Name());
+    FSelectedTableMap->FillDirection = ATableMap.FillDirection;
+    FSelectedTableMap->GridRange = ATableMap.GridRange;
+    for (const auto &field : ATableMap)
+        FSelectedTableMap->Add(field->SimpleClone());
     UpdateSelectedHint();
-    const TspRef<IOrviSessionInfo> session = GetSessionInfo();
-    if (session)
-        FListFiller->InitGridColmuns(*session, BuildListKey(), ATableMap, *gridSelected, false);
+    if (const TspRef<IOrviSessionInfo> session = GetSessionInfo())
+        FListFiller->InitGridColmuns(*session, BuildListKey(), *FSelectedTableMap, *gridSelected, false);
 }
 
 void TDataListSelectBaseView::SetupSortTree()
@@ -442,11 +445,18 @@ void TDataListSelectBaseView::InitBizTableManager(TGxCustomDataGrid &AGrid, cons
 {
     FixedupTableMap(ATableMap);
     TOrviListFuncResultView::InitBizTableManager(AGrid, ATemplateName, ATableMap, IsHasQueryRow, AQueryRowTitle);
+    // After the list's own handlers.
     auto listSelectionChange = std::move(AGrid.OnSelectionChange);
     AGrid.OnSelectionChange = [this, listSelectionChange](TGxCustomGrid *AList, const QRect &ARange) {
         if (listSelectionChange)
             listSelectionChange(AList, ARange);
         ShowStatInfo(*AList);
+    };
+    auto listColMoved = std::move(AGrid.OnColMoved);
+    AGrid.OnColMoved = [this, listColMoved](TGxCustomGrid *AList, std::int32_t AFrom, std::int32_t ATo) {
+        if (listColMoved)
+            listColMoved(AList, AFrom, ATo);
+        SelectedColMoved(AFrom, ATo);
     };
     if (!FMultiSelect)
         return;
@@ -610,10 +620,10 @@ TOrviDataRow *TDataListSelectBaseView::SelectedDataRow(int AGridRow) const
     return TOrviListSelectFiller::GetGridRowData(*gridSelected, AGridRow);
 }
 
-void TDataListSelectBaseView::AppendSelected(TOrviTableMap &ATableMap, TOrviDataTable &ADataTable,
-                                             TOrviDataRow &ADataRow)
+void TDataListSelectBaseView::AppendSelected(TOrviDataTable &ADataTable, TOrviDataRow &ADataRow)
 {
-    FListFiller->AppendRenderData(ATableMap, ADataTable, &ADataRow, *gridSelected);
+    if (FSelectedTableMap)
+        FListFiller->AppendRenderData(*FSelectedTableMap, ADataTable, &ADataRow, *gridSelected);
 }
 
 void TDataListSelectBaseView::DeleteSelectedRows()

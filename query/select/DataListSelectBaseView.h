@@ -140,21 +140,23 @@ protected:
     // Single-select mode hides select-all and invert and moves the page's
     // record count to the bottom panel.
     void LayOutSelectMode();
-    // The selected panel, shown in multi-select mode, its columns from the
-    // table map.
-    void SetupSelectedPanel(TOrviTableMap &ATableMap);
+    // The selected panel, shown in multi-select mode, its columns from a
+    // copy of the table map taken before the list adds its check box.
+    void SetupSelectedPanel(const TOrviTableMap &ATableMap);
     // A hidden paging bar leaves a top margin of 3 above the list.
     void ShowPageBar(bool AVisible);
     // The category tree; here it stays hidden.
     virtual void SetupSortTree();
     // Appends ADataRow of ADataTable to gridSelected.
-    void AppendSelected(TOrviTableMap &ATableMap, TOrviDataTable &ADataTable, TOrviDataRow &ADataRow);
+    void AppendSelected(TOrviDataTable &ADataTable, TOrviDataRow &ADataRow);
     TOrviDataRow *SelectedDataRow(int AGridRow) const;
 
     bool FMultiSelect = false;
     TOrviBizField *FQueryRowSelectBoxField = nullptr;
     TOrviBizField *FSelelctBoxField = nullptr;
     std::unique_ptr<TOrviListSelectFiller> FListFiller;
+    // The columns of gridSelected.
+    std::unique_ptr<TOrviTableMap> FSelectedTableMap;
     TOrviListSelectSpecResult *FSpec = nullptr;
     TOrviListSelectSpecQueryHelper *FQueryHelper = nullptr;
     TOrviListSelectQueryInfo *FQueryInfo = nullptr;

@@ -188,9 +188,9 @@ void TDataListSelectView::SelectChanged(TOrviBizObject &ARecord, bool AChecked)
             gridSelected->DeleteRow(FindSelectedRow(key), 1);
         return;
     }
-    if (!AChecked || !FSpec->TableMap() || !FSpec->DataTable())
+    if (!AChecked || !FSpec->DataTable())
         return;
-    AppendSelected(*FSpec->TableMap(), *FSpec->DataTable(), *dataRow);
+    AppendSelected(*FSpec->DataTable(), *dataRow);
     FSelectedKeys.insert(key);
 }
 
@@ -287,7 +287,7 @@ void TOrviDataTableSelectView::SelectChanged(TOrviBizObject &ARecord, bool AChec
         return;
     }
     if (AChecked)
-        AppendSelected(*FTableMap, *FSrcTable, *dataRow);
+        AppendSelected(*FSrcTable, *dataRow);
 }
 
 void TOrviDataTableSelectView::GetSelect(std::vector<TOrviDataRow *> &ASelectDataRows)

@@ -1,5 +1,6 @@
 #include "DataListSelectView.h"
 
+#include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridSelection.h"
 #include "OrviBizField.h"
@@ -308,6 +309,21 @@ TEST_F(DataListSelectViewTest, the_chosen_rows_move_up_and_down_but_not_with_two
     EXPECT_EQ(SelectedCodes(), (QStringList{"code1", "code2", "code3"}));
     ASSERT_EQ(FShown.size(), 1);
     EXPECT_TRUE(FShown.front().startsWith(QStringLiteral("提示|你选择了多个区域，请检查!")));
+}
+
+TEST_F(DataListSelectViewTest, moving_a_list_column_moves_the_chosen_grid_column_one_to_the_left)
+{
+    TDataListSelectView &view = Open(true, 2);
+    Tick(0);
+    TVornDataGrid &chosen = *view.gridSelected;
+    const QString first = chosen.GetCells(1, 1).GetAsString();
+    const QString second = chosen.GetCells(2, 1).GetAsString();
+    ASSERT_EQ(first + u'/' + second, QStringLiteral("code1/name1"));
+
+    view.gridListValue->MoveCol(2, 3);
+
+    EXPECT_EQ(chosen.GetCells(1, 1).GetAsString(), second);
+    EXPECT_EQ(chosen.GetCells(2, 1).GetAsString(), first);
 }
 
 TEST_F(DataListSelectViewTest, multi_select_ok_with_nothing_chosen_hints_and_stays_open)
