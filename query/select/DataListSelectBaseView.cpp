@@ -4,15 +4,18 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxFormulaValue.h"
+#include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
+#include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormListBizTableManager.h"
 #include "OrviFormlistQueryRowController.h"
 #include "OrviGridHelper.h"
@@ -331,6 +334,8 @@ void TDataListSelectBaseView::ShowResult(TOrviTableMap &ATableMap, TOrviDataTabl
     }
     FRecordRows.clear();
     UpdateListView(ADataTable);
+    if (FMultiSelect)
+        ShowCheckBoxColumn();
     lblCurRecCount->setText(QStringLiteral("(当前页有%1条记录)").arg(ADataTable.GetDataRowCount()));
 }
 
@@ -477,6 +482,24 @@ void TDataListSelectBaseView::InitBizTableManager(TGxCustomDataGrid &AGrid, cons
         IsHandle = true;
         QueryRowSelectChanged(ARow->GetCellByField(AField)->AsBoolean());
     };
+}
+
+// The list's layout leaves the column's cells plain; every record's cell
+// becomes a check box.
+void TDataListSelectBaseView::ShowCheckBoxColumn()
+{
+    TGxCustomDataGrid &grid = *gridListValue;
+    TOrviVertExBizTable &list = *GetDataListSet();
+    for (std::int32_t col = grid.FixedColCount(); col < grid.ColCount(); ++col) {
+        TOrviFieldMap *field = OrviColumnFieldMap(grid.Columns(col));
+        if (!field || field->Name() != SelectBoxFieldName)
+            continue;
+        TOrviFieldTypeToCellStyle::ConvertColumn(*field, grid.Columns(col), TOrviColumnCellType::Convert);
+        for (std::int32_t row = grid.FixedRowCount(); row < grid.RowCount(); ++row)
+            if (list.GetCellBizObject(&grid, col, row) && grid.GetCells(col, row).GetCellType() != cellCheckBox)
+                grid.SetCellTypes(col, row, cellCheckBox);
+        return;
+    }
 }
 
 void TDataListSelectBaseView::DoRowLoaded(TOrviBizObjectSet *, TOrviBizObject *ABizObject, TOrviDataRow *ADataRow)

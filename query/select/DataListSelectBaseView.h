@@ -170,6 +170,7 @@ private:
     void CreatePageToolBar();
     QWidget *CreateBottomPanel();
     void BindPageInfoControl();
+    void ShowCheckBoxColumn();
     void QueryRowSelectChanged(bool AValue);
     void SetRecordsSelected(bool AValue);
     void ShowStatInfo(TGxCustomGrid &AGrid);
