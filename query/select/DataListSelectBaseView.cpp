@@ -480,7 +480,12 @@ void TDataListSelectBaseView::InitBizTableManager(TGxCustomDataGrid &AGrid, cons
         if (!FQueryRowSelectBoxField || AField != FQueryRowSelectBoxField || !ARow)
             return;
         IsHandle = true;
-        QueryRowSelectChanged(ARow->GetCellByField(AField)->AsBoolean());
+        // One change of the box may be told more than once.
+        const bool value = ARow->GetCellByField(AField)->AsBoolean();
+        if (value == FQueryRowSelected)
+            return;
+        FQueryRowSelected = value;
+        QueryRowSelectChanged(value);
     };
 }
 
@@ -577,6 +582,7 @@ void TDataListSelectBaseView::SelectAll(bool AValue)
         const TSetUpdate update(*queryRow->QueryBizSet());
         bool same = false;
         queryRow->QueryRow()->GetCellByField(FQueryRowSelectBoxField)->SetValue(BooleanValue(AValue), same);
+        FQueryRowSelected = AValue;
     }
     QueryRowSelectChanged(AValue);
 }

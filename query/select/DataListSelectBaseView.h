@@ -181,5 +181,7 @@ private:
     std::unique_ptr<TOrviListSelectQueryInfo> FOwnQueryInfo;
     std::unique_ptr<TOrviPageInfo> FIdlePageInfo;
     std::unordered_map<const TOrviBizObject *, TOrviDataRow *> FRecordRows;
+    // The query row's check box as last applied to the page.
+    bool FQueryRowSelected = false;
     bool FHasBuiltList = false;
 };

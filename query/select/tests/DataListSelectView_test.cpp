@@ -14,6 +14,9 @@
 #include "OrviDataSrcSelectViews.h"
 #include "OrviDataTable.h"
 #include "OrviFieldMap.h"
+#include "OrviFormlistQueryRowController.h"
+#include "OrviSingleBizObjectSet.h"
+#include "GxFormulaValue.h"
 #include "OrviListSelectFiller.h"
 #include "OrviListSelectViews.h"
 #include "OrviMessageLayer.h"
@@ -192,6 +195,26 @@ TEST_F(DataListSelectViewTest, select_all_asks_first_beyond_two_hundred_records)
         EXPECT_EQ(!FShown.isEmpty() && FShown.front().startsWith(QStringLiteral("询问")), item.Asked);
         EXPECT_EQ(view.SelectedCount(), item.Selected);
     }
+}
+
+TEST_F(DataListSelectViewTest, select_all_ticks_the_query_row_and_its_check_box_selects_the_page)
+{
+    TDataListSelectView &view = Open(true, 201, -1);
+    TOrviFormlistQueryRowController &queryRow = *view.QueryRowController();
+    TOrviBizField *box = queryRow.QueryBizSet()->GetBizFieldByName(TDataListSelectBaseView::SelectBoxFieldName);
+    TOrviBizCell &queryBox = *queryRow.QueryRow()->GetCellByField(box);
+    Answers = {mrYes, mrYes};
+
+    view.btnSelectAll->trigger();
+    EXPECT_TRUE(queryBox.AsBoolean());
+    EXPECT_EQ(view.SelectedCount(), 201);
+    EXPECT_EQ(FShown.size(), 1);
+    bool same = false;
+    queryBox.SetValue(BooleanValue(false), same);
+
+    EXPECT_EQ(view.SelectedCount(), 0);
+    EXPECT_EQ(FShown.size(), 2);
+    EXPECT_FALSE(view.IsRecordSelected(Record(200)));
 }
 
 TEST_F(DataListSelectViewTest, a_record_ticked_again_after_paging_away_and_back_stays_one_row)
