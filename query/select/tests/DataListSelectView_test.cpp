@@ -15,6 +15,7 @@
 #include "OrviDataTable.h"
 #include "OrviFieldMap.h"
 #include "OrviFormlistQueryRowController.h"
+#include "OrviGridHelper.h"
 #include "OrviSingleBizObjectSet.h"
 #include "GxFormulaValue.h"
 #include "OrviListSelectFiller.h"
@@ -355,6 +356,23 @@ TEST_F(DataListSelectViewTest, moving_a_list_column_moves_the_chosen_grid_column
 
     EXPECT_EQ(chosen.GetCells(1, 1).GetAsString(), second);
     EXPECT_EQ(chosen.GetCells(2, 1).GetAsString(), first);
+}
+
+TEST_F(DataListSelectViewTest, the_statistics_line_follows_the_selection_of_either_grid)
+{
+    TDataListSelectView &view = Open(true, 3);
+    Tick(0);
+    Tick(1);
+    view.show();
+
+    view.gridSelected->Selection().Select(QRect(1, 1, 2, 2), false);
+    const QString chosenStat = view.lblStatInfo->text();
+    view.gridListValue->Selection().Select(QRect(2, 2, 1, 2), false);
+
+    EXPECT_EQ(chosenStat, TOrviGridHelper::StatSelectInfo(*view.gridSelected, false));
+    EXPECT_FALSE(chosenStat.isEmpty());
+    EXPECT_EQ(view.lblStatInfo->text(), TOrviGridHelper::StatSelectInfo(*view.gridListValue, false));
+    EXPECT_NE(view.lblStatInfo->text(), chosenStat);
 }
 
 TEST_F(DataListSelectViewTest, multi_select_ok_with_nothing_chosen_hints_and_stays_open)
