@@ -115,7 +115,6 @@ void ProcessPaintEvents()
 
 } // namespace DataListSelectBaseViewP
 
-using namespace DataListSelectBaseViewP;
 
 TDataListSelectBaseView::TDataListSelectBaseView(QWidget *AOwner)
     : TOrviListFuncResultView(AOwner), FListFiller(std::make_unique<TOrviListSelectFiller>()),
@@ -148,13 +147,13 @@ void TDataListSelectBaseView::CreateControls()
     splitterMain = new QSplitter(Qt::Horizontal, this);
     splitterMain->setObjectName(QStringLiteral("splitterMain"));
     splitterMain->setHandleWidth(3);
-    pnlSortTree = NamedPanel(*splitterMain, "pnlSortTree");
+    pnlSortTree = DataListSelectBaseViewP::NamedPanel(*splitterMain, "pnlSortTree");
     pnlSortTree->setMinimumWidth(10);
     splitterMain->addWidget(pnlSortTree);
     splitterSelected = new QSplitter(Qt::Vertical, splitterMain);
     splitterSelected->setObjectName(QStringLiteral("splitterSelected"));
     splitterSelected->setHandleWidth(2);
-    pnlClient = NamedPanel(*splitterSelected, "pnlClient");
+    pnlClient = DataListSelectBaseViewP::NamedPanel(*splitterSelected, "pnlClient");
     auto *clientLayout = new QVBoxLayout(pnlClient);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     gridListValue = new TOrviDataGrid(pnlClient);
@@ -178,18 +177,18 @@ void TDataListSelectBaseView::CreateControls()
 
 QWidget *TDataListSelectBaseView::CreateSelectedPanel()
 {
-    pnlSelected = NamedPanel(*this, "pnlSelected");
+    pnlSelected = DataListSelectBaseViewP::NamedPanel(*this, "pnlSelected");
     pnlSelected->setMinimumHeight(113);
     auto *column = new QVBoxLayout(pnlSelected);
     column->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QHBoxLayout();
     auto *title = new QLabel(QStringLiteral("已选择的项目:"), pnlSelected);
     title->setObjectName(QStringLiteral("lbl1"));
-    SetBold(*title);
+    DataListSelectBaseViewP::SetBold(*title);
     bar->addWidget(title);
-    btnUp = PanelButton(*pnlSelected, *bar, "btnUp", QStringLiteral("上移"));
-    btnDown = PanelButton(*pnlSelected, *bar, "btnDown", QStringLiteral("下移"));
-    btnDel = PanelButton(*pnlSelected, *bar, "btnDel", QStringLiteral("删除"));
+    btnUp = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnUp", QStringLiteral("上移"));
+    btnDown = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnDown", QStringLiteral("下移"));
+    btnDel = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnDel", QStringLiteral("删除"));
     bar->addStretch();
     lblSelectedHint = new QLabel(pnlSelected);
     lblSelectedHint->setObjectName(QStringLiteral("lblSelectedHint"));
@@ -215,30 +214,31 @@ void TDataListSelectBaseView::CreatePageToolBar()
     toolBarPage = new QToolBar(this);
     toolBarPage->setObjectName(QStringLiteral("toolBarPage"));
     QToolBar &bar = *toolBarPage;
-    SetBold(*BarLabel(bar, "lblSelect", QStringLiteral("请选择:")));
-    BarLabel(bar, "lblTotal", QStringLiteral("共"));
-    lblRecCount1 = BarLabel(bar, "lblRecCount1", QStringLiteral("0"));
-    BarLabel(bar, "lblRecords", QStringLiteral("条记录"));
-    lblPageCount = BarLabel(bar, "lblPageCount", QStringLiteral("1"));
-    BarLabel(bar, "lblPages", QStringLiteral("页"));
-    btnShowType = BarButton(bar, "btnShowType", QStringLiteral("显示全部"));
-    btnSelectAll = BarButton(bar, "btnSelectAll", QStringLiteral("全选"));
-    btnInverseSelect = BarButton(bar, "btnInverseSelect", QStringLiteral("反选"));
+    QLabel *title = DataListSelectBaseViewP::BarLabel(bar, "lblSelect", QStringLiteral("请选择:"));
+    DataListSelectBaseViewP::SetBold(*title);
+    DataListSelectBaseViewP::BarLabel(bar, "lblTotal", QStringLiteral("共"));
+    lblRecCount1 = DataListSelectBaseViewP::BarLabel(bar, "lblRecCount1", QStringLiteral("0"));
+    DataListSelectBaseViewP::BarLabel(bar, "lblRecords", QStringLiteral("条记录"));
+    lblPageCount = DataListSelectBaseViewP::BarLabel(bar, "lblPageCount", QStringLiteral("1"));
+    DataListSelectBaseViewP::BarLabel(bar, "lblPages", QStringLiteral("页"));
+    btnShowType = DataListSelectBaseViewP::BarButton(bar, "btnShowType", QStringLiteral("显示全部"));
+    btnSelectAll = DataListSelectBaseViewP::BarButton(bar, "btnSelectAll", QStringLiteral("全选"));
+    btnInverseSelect = DataListSelectBaseViewP::BarButton(bar, "btnInverseSelect", QStringLiteral("反选"));
     sepratorSelect = bar.addSeparator();
-    btnFirstPage = BarButton(bar, "btnFirstPage", QStringLiteral("首页"));
-    btnPrePage = BarButton(bar, "btnPrePage", QStringLiteral("上页"));
-    btnNextPage = BarButton(bar, "btnNextPage", QStringLiteral("下页"));
-    btnEndPage = BarButton(bar, "btnEndPage", QStringLiteral("尾页"));
-    BarLabel(bar, "lblCurPage", QStringLiteral("当前页"));
-    comboPageIndex = BarCombo(bar, "comboPageIndex", {QStringLiteral("1")});
-    BarLabel(bar, "lblPageSize", QStringLiteral("每页"));
-    comboPageSize = BarCombo(bar, "comboPageSize",
+    btnFirstPage = DataListSelectBaseViewP::BarButton(bar, "btnFirstPage", QStringLiteral("首页"));
+    btnPrePage = DataListSelectBaseViewP::BarButton(bar, "btnPrePage", QStringLiteral("上页"));
+    btnNextPage = DataListSelectBaseViewP::BarButton(bar, "btnNextPage", QStringLiteral("下页"));
+    btnEndPage = DataListSelectBaseViewP::BarButton(bar, "btnEndPage", QStringLiteral("尾页"));
+    DataListSelectBaseViewP::BarLabel(bar, "lblCurPage", QStringLiteral("当前页"));
+    comboPageIndex = DataListSelectBaseViewP::BarCombo(bar, "comboPageIndex", {QStringLiteral("1")});
+    DataListSelectBaseViewP::BarLabel(bar, "lblPageSize", QStringLiteral("每页"));
+    comboPageSize = DataListSelectBaseViewP::BarCombo(bar, "comboPageSize",
                              {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
                               QStringLiteral("70"), QStringLiteral("100")});
     auto *spacer = new QWidget(&bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar.addWidget(spacer);
-    lblCurRecCount = BarLabel(bar, "lblCurRecCount", QString());
+    lblCurRecCount = DataListSelectBaseViewP::BarLabel(bar, "lblCurRecCount", QString());
     lblCurRecCount->setStyleSheet(QStringLiteral("color: green"));
     connect(btnSelectAll, &QAction::triggered, this, [this] { SelectAll(true); });
     connect(btnInverseSelect, &QAction::triggered, this, [this] { InverseSelect(); });
@@ -246,7 +246,7 @@ void TDataListSelectBaseView::CreatePageToolBar()
 
 QWidget *TDataListSelectBaseView::CreateBottomPanel()
 {
-    pnlBottom = NamedPanel(*this, "pnlBottom");
+    pnlBottom = DataListSelectBaseViewP::NamedPanel(*this, "pnlBottom");
     pnlBottom->setFixedHeight(36);
     auto *row = new QHBoxLayout(pnlBottom);
     lblStatInfo = new QLabel(QStringLiteral("-"), pnlBottom);
@@ -254,8 +254,8 @@ QWidget *TDataListSelectBaseView::CreateBottomPanel()
     lblStatInfo->setStyleSheet(QStringLiteral("color: grey"));
     row->addWidget(lblStatInfo);
     row->addStretch();
-    btnOK = PanelButton(*pnlBottom, *row, "btnOK", QStringLiteral("确定"));
-    btnCancel = PanelButton(*pnlBottom, *row, "btnCancel", QStringLiteral("取消"));
+    btnOK = DataListSelectBaseViewP::PanelButton(*pnlBottom, *row, "btnOK", QStringLiteral("确定"));
+    btnCancel = DataListSelectBaseViewP::PanelButton(*pnlBottom, *row, "btnCancel", QStringLiteral("取消"));
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
     return pnlBottom;
@@ -435,7 +435,8 @@ void TDataListSelectBaseView::FixedupTableMap(TOrviTableMap &ATableMap) const
         return;
     for (const auto &field : ATableMap)
         field->Col += 1;
-    TOrviDataFieldMap *box = TOrviSystemTemplate::AddDataField(&ATableMap, SelectBoxFieldName, lftBoolean, QStringLiteral("client_select"));
+    TOrviDataFieldMap *box =
+        TOrviSystemTemplate::AddDataField(&ATableMap, SelectBoxFieldName, lftBoolean, QStringLiteral("client_select"));
     box->SetFriendlyName(QStringLiteral("选中"));
     box->Col = 1;
     box->Row = ATableMap.GridRange.Top;
@@ -566,7 +567,7 @@ void TDataListSelectBaseView::SetRecordSelected(TOrviBizObject &ARecord, bool AV
         return;
     bool same = false;
     {
-        const TSetUpdate update(*GetDataListSet());
+        const DataListSelectBaseViewP::TSetUpdate update(*GetDataListSet());
         cell->SetValue(BooleanValue(AValue), same);
     }
     SelectChanged(ARecord, AValue);
@@ -579,7 +580,7 @@ void TDataListSelectBaseView::SelectAll(bool AValue)
         return;
     TOrviFormlistQueryRowController *queryRow = QueryRowController();
     if (FQueryRowSelectBoxField && queryRow && queryRow->QueryRow()) {
-        const TSetUpdate update(*queryRow->QueryBizSet());
+        const DataListSelectBaseViewP::TSetUpdate update(*queryRow->QueryBizSet());
         bool same = false;
         queryRow->QueryRow()->GetCellByField(FQueryRowSelectBoxField)->SetValue(BooleanValue(AValue), same);
         FQueryRowSelected = AValue;
@@ -601,7 +602,7 @@ void TDataListSelectBaseView::QueryRowSelectChanged(bool AValue)
 void TDataListSelectBaseView::SetRecordsSelected(bool AValue)
 {
     TOrviVertExBizTable &list = *GetDataListSet();
-    const TSetUpdate update(list);
+    const DataListSelectBaseViewP::TSetUpdate update(list);
     for (int index = 0; index < list.ObjectCount(); ++index) {
         TOrviBizObject &record = *list.GetBizObject(index);
         if (IsRecordSelected(record) != AValue) {
@@ -609,8 +610,8 @@ void TDataListSelectBaseView::SetRecordsSelected(bool AValue)
             record.GetCellByField(FSelelctBoxField)->SetValue(BooleanValue(AValue), same);
             SelectChanged(record, AValue);
         }
-        if (index % SelectAllEventStep == 0)
-            ProcessPaintEvents();
+        if (index % DataListSelectBaseViewP::SelectAllEventStep == 0)
+            DataListSelectBaseViewP::ProcessPaintEvents();
     }
 }
 
@@ -620,7 +621,7 @@ void TDataListSelectBaseView::InverseSelect()
         return;
     TOrviVertExBizTable &list = *GetDataListSet();
     {
-        const TSetUpdate update(list);
+        const DataListSelectBaseViewP::TSetUpdate update(list);
         for (int index = 0; index < list.ObjectCount(); ++index) {
             TOrviBizObject &record = *list.GetBizObject(index);
             const bool value = !IsRecordSelected(record);

@@ -273,7 +273,8 @@ TEST_F(DataListSelectViewTest, the_client_formula_fills_the_function_bar_which_s
             "valueList": [["a"]]}]})"));
     TOrviListSelectSpecResult plain(QStringLiteral("func_plain"));
     plain.ReadFromJson(answer);
-    answer->Set(QStringLiteral("clientFormula"), TOrviClientFormulaHelper::BuildSysTemplateClientFormula(false)->SaveToJson());
+    answer->Set(QStringLiteral("clientFormula"),
+                TOrviClientFormulaHelper::BuildSysTemplateClientFormula(false)->SaveToJson());
     TOrviListSelectSpecResult withButtons(QStringLiteral("func_buttons"));
     withButtons.ReadFromJson(answer);
 
@@ -497,7 +498,8 @@ TEST_F(DataTableSelectViewTest, ok_answers_true_with_the_rows_chosen_or_none)
     };
     std::vector<TOrviDataRow *> chosen;
 
-    EXPECT_TRUE(TOrviDataTableSelectView::Execute(FBizPageService, true, QStringLiteral("销售订单"), Map, Table, chosen));
+    EXPECT_TRUE(
+        TOrviDataTableSelectView::Execute(FBizPageService, true, QStringLiteral("销售订单"), Map, Table, chosen));
 
     EXPECT_EQ(chosen, (std::vector<TOrviDataRow *>{Table.DataRows(2), Table.DataRows(0)}));
 }
