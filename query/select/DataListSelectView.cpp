@@ -9,6 +9,7 @@
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
 #include "OrviFieldMap.h"
+#include "OrviFileDlg.h"
 #include "OrviListSelectFiller.h"
 #include "OrviQueryInfo.h"
 #include "OrviRunSpecManager.h"
@@ -114,6 +115,15 @@ void TDataListSelectView::InitClientLogic()
     FClientEventAnalyser->UpdateToolBar();
     FClientEventAnalyser->ExecuteTimer();
     toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
+}
+
+void TDataListSelectView::SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
+{
+    if (!FMultiSelect)
+        return TDataListSelectBaseView::SaveToExcel(IsCSV, AExcelContentParam);
+    QString fileName;
+    if (TOrviFileDlg::GetSaveExcelFile(TemplateName(), fileName))
+        gridListValue->SaveToExcel(fileName, TemplateName(), true, false);
 }
 
 QWidget *TDataListSelectView::GetMainToolBarCtrl()

@@ -11,8 +11,10 @@
 #include "OrviDataRow.h"
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviDataSpecResult.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviDataSrcSelectViews.h"
 #include "OrviDataTable.h"
+#include "OrviExcelParams.h"
 #include "OrviFieldMap.h"
 #include "OrviFormlistQueryRowController.h"
 #include "OrviGridHelper.h"
@@ -32,7 +34,9 @@
 
 #include <JsonNode.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -374,6 +378,25 @@ TEST_F(DataListSelectViewTest, the_statistics_line_follows_the_selection_of_eith
     EXPECT_FALSE(chosenStat.isEmpty());
     EXPECT_EQ(view.lblStatInfo->text(), TOrviGridHelper::StatSelectInfo(*view.gridListValue, false));
     EXPECT_NE(view.lblStatInfo->text(), chosenStat);
+}
+
+TEST_F(DataListSelectViewTest, multi_select_saves_the_list_grid_to_the_chosen_file_under_the_list_key)
+{
+    TDataListSelectView &view = Open(true, 3);
+    QTemporaryDir dir;
+    QString proposed;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        proposed = AChoice.FileName;
+        AChoice.FileName = dir.filePath(QStringLiteral("list.xlsx"));
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    view.SaveToExcel(false, {});
+
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("3.func_list1")));
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("list.xlsx"))).size(), 0);
 }
 
 TEST_F(DataListSelectViewTest, multi_select_ok_with_nothing_chosen_hints_and_stays_open)
