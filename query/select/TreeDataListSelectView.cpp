@@ -27,6 +27,7 @@
 
 #include <Exception.h>
 
+#include <QtCore/QTimer>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>
@@ -269,12 +270,16 @@ bool TTreeDataListSelectView::UpdateView(TOrviTreeListSelectSpecResult &ASpec, b
 }
 
 // The formula is read anew for each result; the analyser drops the
-// handlers of the old one as it goes.
+// handlers of the old one as it goes. A button of the old formula may be
+// the one refreshing the tree, so the old formula lives on until control
+// is back in the event loop.
 void TTreeDataListSelectView::InitClientEvents(TOrviTreeListSelectSpecResult &ASpec)
 {
     auto formula = std::make_unique<TOrviClientFormula>();
     formula->ReadFromJson(ASpec.ClientFormula());
     FClientEventAnalyser->InitClientFormula(*formula, &ASpec.Permissions());
+    if (FClientFormula)
+        QTimer::singleShot(0, this, [old = std::shared_ptr<TOrviClientFormula>(std::move(FClientFormula))] {});
     FClientFormula = std::move(formula);
     FClientEventAnalyser->InitView();
     FClientEventAnalyser->UpdateToolBar();
