@@ -186,7 +186,8 @@ void TProcessProgressView::LoadPicture(const QString &AFileId)
 
 void TProcessProgressView::ShowPictureFailed()
 {
-    FPicture = TResourceManager::Instance()->imgListDefState.Image(0);
+    const TResourceManager *resources = TResourceManager::Instance();
+    FPicture = resources ? resources->imgListDefState.Image(0) : QImage();
     imgProgress->setProperty("Tag", 1);
     imgProgress->setToolTip(QStringLiteral("右键刷新, 重试"));
     ApplyPictureMode();

@@ -1,6 +1,8 @@
 #include "WorkflowRegistration.h"
 
+#include "OrviBizContentProcess.h"
 #include "OrviSimpleWorkflowProcess.h"
+#include "ProcessProgressView.h"
 
 void RegisterWorkflow()
 {
@@ -9,4 +11,5 @@ void RegisterWorkflow()
         process->InitBizPageService(ABizPageService);
         return std::unique_ptr<IOrviSimpleWorkflowProcess>(std::move(process));
     };
+    RegisterContentTypeView<TProcessProgressView>();
 }
