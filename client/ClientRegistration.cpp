@@ -43,6 +43,7 @@
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
 #include "WorkflowRegistration.h"
+#include "OrviListSelectViews.h"
 
 namespace ClientRegistrationModule {
 
@@ -95,6 +96,7 @@ void RegisterClientLibrary()
     RegisterFolderView();
     RegisterTemplateDesignViews();
     RegisterWorkflow();
+    RegisterListSelectViews();
     ClientRegistrationModule::Registered = true;
 }
 
