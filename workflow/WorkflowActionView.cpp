@@ -1,5 +1,9 @@
 #include "WorkflowActionView.h"
 
+#include "DataListSelectView.h"
+#include "ErrorView.h"
+#include "OrviDataRow.h"
+#include "OrviDataSpecResult.h"
 #include "OrviDataSpecType.h"
 #include "OrviException.h"
 #include "OrviMessageLayer.h"
@@ -209,12 +213,15 @@ void TWorkflowActionView::ConnectEvents()
         ArrangeLayout();
     });
     connect(btnAddReviewSigner, &QPushButton::clicked, this, [this] {
-        if (FIsInTask && cbbSignType->currentIndex() == 0)
-            SelectSingleReviewSigner();
-        else
-            AddSelectedSigners(*gridReviewSigner);
+        ShownErrors([this] {
+            if (FIsInTask && cbbSignType->currentIndex() == 0)
+                SelectSingleReviewSigner();
+            else
+                AddSelectedSigners(*gridReviewSigner);
+        });
     });
-    connect(btnAddCCSigner, &QPushButton::clicked, this, [this] { AddSelectedSigners(*gridCCSigner); });
+    connect(btnAddCCSigner, &QPushButton::clicked, this,
+            [this] { ShownErrors([this] { AddSelectedSigners(*gridCCSigner); }); });
     connect(btnClearReviewSigner, &QPushButton::clicked, gridReviewSigner, &TOrviSignerStrip::ClearNames);
     connect(btnClearCCSigner, &QPushButton::clicked, gridCCSigner, &TOrviSignerStrip::ClearNames);
     connect(btnOk, &QPushButton::clicked, this, [this] {
@@ -224,6 +231,16 @@ void TWorkflowActionView::ConnectEvents()
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
     ConnectStrip(*gridReviewSigner);
     ConnectStrip(*gridCCSigner);
+}
+
+// A failed pick is shown, not raised into the dialog's event loop.
+void TWorkflowActionView::ShownErrors(const std::function<void()> &APick)
+{
+    try {
+        APick();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
 }
 
 void TWorkflowActionView::ConnectStrip(TOrviSignerStrip &AStrip)
@@ -529,9 +546,25 @@ bool TWorkflowActionView::SelectSigners(QStringList &AList, bool IsMultiSelect)
         AList = OrviSplitSignerNames(caption);
         return true;
     }
-    (void)IsMultiSelect;
+    if (kind == lrtListSelect)
+        return SelectListSigners(*source, AList, IsMultiSelect);
     throw EOrviException(QStringLiteral("现在只除理了列表选择，树列选择数据源, %1未处理，请联系开发人员!")
                              .arg(GetDataSpecTypeCaption(kind)));
+}
+
+bool TWorkflowActionView::SelectListSigners(const TOrviQueryFuncDataSrc &ASource, QStringList &AList,
+                                            bool IsMultiSelect)
+{
+    TOrviListSelectSpecResult *result = nullptr;
+    std::vector<std::unique_ptr<TOrviDataRow>> rows;
+    TOrviListSelectHepler::GetListSelect(FBizPageService, *FRunSpecManager, ASource, result, rows, IsMultiSelect);
+    if (!result)
+        return false;
+    const int column = result->ReturnValueColumnIndex();
+    for (const auto &row : rows)
+        if (column >= 0)
+            AList << row->GetAsString(column);
+    return true;
 }
 
 void TWorkflowActionView::AddSelectedSigners(TOrviSignerStrip &AStrip)

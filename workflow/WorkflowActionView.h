@@ -11,6 +11,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TOrviActionList;
+class TOrviQueryFuncDataSrc;
 class TOrviRunSpecManager;
 class TOrviSignerStrip;
 class TOrviSimpleWorkflowDefine;
@@ -119,6 +121,7 @@ private:
     QWidget *CreateDlgPanel();
     void ConnectEvents();
     void ConnectStrip(TOrviSignerStrip &AStrip);
+    static void ShownErrors(const std::function<void()> &APick);
     void LoadNotifyFlags();
     void FillSignTypes();
     void ShowAsAddSigner(int ASignType);
@@ -134,6 +137,7 @@ private:
     void SignTypeChanged();
     void EndConditionChanged();
     void ShowAddSigner(bool IsShow);
+    bool SelectListSigners(const TOrviQueryFuncDataSrc &ASource, QStringList &AList, bool IsMultiSelect);
     void AddSelectedSigners(TOrviSignerStrip &AStrip);
     void SelectSingleReviewSigner();
     bool IsCurStateNotify() const;

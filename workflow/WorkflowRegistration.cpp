@@ -3,6 +3,7 @@
 #include "OrviBizContentProcess.h"
 #include "OrviSimpleWorkflowProcess.h"
 #include "ProcessProgressView.h"
+#include "TaskApprovalView.h"
 
 void RegisterWorkflow()
 {
@@ -12,4 +13,5 @@ void RegisterWorkflow()
         return std::unique_ptr<IOrviSimpleWorkflowProcess>(std::move(process));
     };
     RegisterContentTypeView<TProcessProgressView>();
+    RegisterContentTypeView<TTaskApprovalView>();
 }
