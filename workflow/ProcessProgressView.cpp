@@ -158,7 +158,7 @@ void TProcessProgressView::ShowProgressPicture()
         throw EOrviException(QStringLiteral("找不到主表数据[%1], 请联系开发人员检查").arg(name));
     if (master->GetDataRowCount() == 0)
         throw EOrviException(QStringLiteral("主表中没有进度数据, 请联系开发人员检查"));
-    const int column = master->GetDataColumnIndex(QStringLiteral("m_process_graph"));
+    const int column = master->FindDataColumnIndex(QStringLiteral("m_process_graph"));
     const QString fileId = column < 0 ? QString() : master->DataRows(0)->GetAsString(column);
     if (fileId.isEmpty())
         throw EOrviException(QStringLiteral("进度图片信息为空, 请联系开发人员检查"));

@@ -129,8 +129,8 @@ void TTaskApprovalView::SelectReturnTask()
         rows.empty())
         return;
     const TOrviFormDataTable &table = *result->DataTable();
-    const int key = table.GetDataColumnIndexByFieldCaption(QStringLiteral("任务Key"));
-    const int name = table.GetDataColumnIndexByFieldCaption(QStringLiteral("任务名称"));
+    const int key = table.FindDataColumnIndexByFieldCaption(QStringLiteral("任务Key"));
+    const int name = table.FindDataColumnIndexByFieldCaption(QStringLiteral("任务名称"));
     FReturnToTaskcode = key >= 0 ? rows.front()->GetAsString(key) : QString();
     edtBtnReturnTo->setText(name >= 0 ? rows.front()->GetAsString(name) : QString());
 }

@@ -5,13 +5,18 @@
 #include "ProcessProgressView.h"
 #include "TaskApprovalView.h"
 
-void RegisterWorkflow()
+void InstallSimpleWorkflowProcess()
 {
     OrviUserFormControllerHooks().SimpleWorkflowProcess = [](const TOrviBizPageService &ABizPageService) {
         auto process = std::make_unique<TOrviSimpleWorkflowProcess>();
         process->InitBizPageService(ABizPageService);
         return std::unique_ptr<IOrviSimpleWorkflowProcess>(std::move(process));
     };
+}
+
+void RegisterWorkflow()
+{
+    InstallSimpleWorkflowProcess();
     RegisterContentTypeView<TProcessProgressView>();
     RegisterContentTypeView<TTaskApprovalView>();
 }

@@ -3,3 +3,5 @@
 // and the progress and approval pages their content types.
 
 void RegisterWorkflow();
+// The process alone, for forms opened without the page registry.
+void InstallSimpleWorkflowProcess();

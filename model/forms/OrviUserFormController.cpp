@@ -812,7 +812,10 @@ void TOrviUserFormController::SetTaskState(const QString &AActionName)
     TOrviDataTable *master = FForm->DataTableList().Find(Template()->GetMasterTableMap()->Caption());
     if (!master || master->GetDataRowCount() == 0)
         return;
-    master->DataRows(0)->SetAsString(master->GetDataColumnIndex(FWorkflowProcess->TaskStateField()),
-                                     isUndo ? FWorkflowProcess->GetPreTaskStateValue()
-                                            : FWorkflowProcess->GetCurTaskStateValue());
+    // Only a change set that carries the state column gets the state.
+    const int column = master->FindDataColumnIndex(FWorkflowProcess->TaskStateField());
+    if (column < 0)
+        return;
+    master->DataRows(0)->SetAsString(column, isUndo ? FWorkflowProcess->GetPreTaskStateValue()
+                                                    : FWorkflowProcess->GetCurTaskStateValue());
 }
