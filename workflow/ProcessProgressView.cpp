@@ -127,7 +127,7 @@ void TProcessProgressView::InitBizView(TOrviStringResponse &, const plat::JsonPt
         FProgressForm->ReadFromJson(AContent);
         ShowProgressSteps();
         ShowProgressPicture();
-        SetCaption(QStringLiteral("%1的进度").arg(FProgressForm->Template()->GetName()));
+        UpdateCaption(QStringLiteral("%1的进度").arg(FProgressForm->Template()->GetName()));
         FProgressForm->DataTableList().Clear();
     } catch (std::exception &E) {
         ReraiseWithContext(QStringLiteral("加载数据时出错"), E, TOrviAppend::Append);

@@ -60,6 +60,8 @@ void TTaskApprovalView::CreateControls()
     fields->addRow(lblReturnTo, returnTo);
     mmoSignComment = new QPlainTextEdit(this);
     mmoSignComment->setObjectName(QStringLiteral("mmoSignComment"));
+    // Tab leaves the comment for the buttons, as in the other dialogs' memos.
+    mmoSignComment->setTabChangesFocus(true);
     fields->addRow(QStringLiteral("意见内容"), mmoSignComment);
     btnOk = new QPushButton(QStringLiteral("确定"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));

@@ -6,6 +6,8 @@
 #include "GxCustomDataGrid.h"
 #include "OrviDataGrid.h"
 #include "NetViewsModalSpy.h"
+#include "OrviBizContentProcess.h"
+#include "OrviBizViewDlg.h"
 #include "OrviBizViewIntf.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -198,4 +201,26 @@ TEST_F(TTaskApprovalViewTest, the_return_task_query_carries_the_task_id)
                     body = plat::TJsonNode::Parse(part->GetString(QStringLiteral("text")))->AsJson();
 
     EXPECT_TRUE(body.contains(QStringLiteral("任务ID")) && body.contains(QStringLiteral("T3"))) << body.toStdString();
+}
+
+
+TEST_F(TTaskApprovalViewTest, the_dialog_of_the_approval_address_holds_the_view_inside_it)
+{
+    TOrviContentTypeMapViewRegister::Create();
+    TOrviBizContentProcessRegister::Create();
+    const auto unregister = qScopeGuard([] {
+        TOrviContentTypeMapViewRegister::Free();
+        TOrviBizContentProcessRegister::Free();
+    });
+    RegisterContentTypeView<TTaskApprovalView>();
+    TOrviStringResponse response;
+    Fetch(QStringLiteral(R"({"m_task_id": "T1"})"), response);
+    QWidget page;
+    TOrviBizViewDlg dialog(&page);
+
+    dialog.Navatage(FService, nullptr, nullptr, response.Url(), QString(), false);
+
+    ASSERT_NE(dynamic_cast<TTaskApprovalView *>(dialog.LastView()), nullptr);
+    EXPECT_FALSE(dialog.LastView()->isWindow());
+    EXPECT_EQ(dialog.LastView()->parentWidget(), &dialog);
 }
