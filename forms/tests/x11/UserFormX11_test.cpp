@@ -428,9 +428,10 @@ TEST_F(UserFormX11, the_workflow_panel_shows_the_orders_states_and_hides_without
     EXPECT_GT(started, 50) << "no card of 王五's start";
     EXPECT_GT(agreed, 50) << "no card of 李四's agreement";
 
+    // SO0002 waits in its workflow; SO0003 has none.
     FClient.reset();
-    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/2");
-    ASSERT_TRUE(Shows("编辑:销售订单[SO0002]")) << CaptionsText();
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/3");
+    ASSERT_TRUE(Shows("编辑:销售订单[SO0003]")) << CaptionsText();
 
     EXPECT_EQ(inkOfCards().first, 0) << "a panel below the order without a workflow";
 }
