@@ -42,6 +42,7 @@
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
+#include "WorkflowRegistration.h"
 #include "OrviListSelectViews.h"
 
 namespace ClientRegistrationModule {
@@ -94,6 +95,7 @@ void RegisterClientLibrary()
     RegisterAppNavigateView();
     RegisterFolderView();
     RegisterTemplateDesignViews();
+    RegisterWorkflow();
     RegisterListSelectViews();
     ClientRegistrationModule::Registered = true;
 }
