@@ -42,6 +42,8 @@
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
+#include "WorkflowRegistration.h"
+#include "OrviListSelectViews.h"
 
 namespace ClientRegistrationModule {
 
@@ -93,6 +95,8 @@ void RegisterClientLibrary()
     RegisterAppNavigateView();
     RegisterFolderView();
     RegisterTemplateDesignViews();
+    RegisterWorkflow();
+    RegisterListSelectViews();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -111,7 +111,9 @@ void TOrviBizViewDlg::LoadView(TOrviBizView &AView, TOrviPageService &APageServi
                                IOrviFormReturnDataReservoir *AFormReturnDataReservoir, TOrviStringResponse &AResponse,
                                bool &AIsUseLocalBuffer)
 {
-    AView.setParent(this);
+    // A child widget of the dialog even when made with the dialog as its
+    // owner (then setParent alone keeps the view a window of its own).
+    AView.setParent(this, Qt::Widget);
     AView.setWindowFlag(Qt::FramelessWindowHint);
     AView.hide();
     FIsViewDesotry = false;
@@ -204,6 +206,14 @@ void TOrviBizViewDlg::UpdateProxyDlg(IOrviProxyDlg *AProxy)
     TApiView::UpdateProxyDlg(AProxy);
     if (FLastView)
         FLastView->UpdateProxyDlg(AProxy);
+}
+
+void TOrviBizViewDlg::FinalizeDlg()
+{
+    FProxy = nullptr;
+    if (FLastView)
+        FLastView->UpdateProxyDlg(nullptr);
+    TApiView::FinalizeDlg();
 }
 
 void TOrviBizViewDlg::BuildReturnData()

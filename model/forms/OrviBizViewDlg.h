@@ -56,6 +56,8 @@ public:
     // The hosted view ended with a result: so does the dialog.
     void ViewModalResult(int AValue);
     void UpdateProxyDlg(IOrviProxyDlg *AProxy) override;
+    // The shown view forgets the frame too: it goes before the view does.
+    void FinalizeDlg() override;
     void BuildReturnData();
 
 protected:

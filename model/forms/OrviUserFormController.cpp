@@ -762,7 +762,7 @@ void TOrviUserFormController::UpdateOnSaved(const QString &AUpdateFormJsonStr, c
 
 // Workflow.
 
-TOrviSimpleWorkflowProcess *TOrviUserFormController::WorkflowProcess()
+IOrviSimpleWorkflowProcess *TOrviUserFormController::WorkflowProcess()
 {
     TOrviWorkflowDefine *definition = FForm ? Template()->WorkflowDefine() : nullptr;
     if (!definition || !definition->Enable)
@@ -771,22 +771,23 @@ TOrviSimpleWorkflowProcess *TOrviUserFormController::WorkflowProcess()
         const auto &create = OrviUserFormControllerHooks().SimpleWorkflowProcess;
         if (!create)
             return nullptr;
-        FWorkflowProcess = create();
-        FWorkflowProcess->Init(FBizTableManager ? FBizTableManager->GetMainBizObjectSet() : nullptr, *definition,
-                               FForm->Workflow());
+        FWorkflowProcess = create(FViewAccess.CreateBizPageService());
     }
+    // The state changes with every load and post of the form.
+    FWorkflowProcess->Init(FBizTableManager ? FBizTableManager->GetMainBizObjectSet() : nullptr,
+                           FuncRunManager(), *definition, FForm->Workflow());
     return FWorkflowProcess.get();
 }
 
 void TOrviUserFormController::GetSimpleWorkflowActions(QStringList &AActionNames)
 {
-    if (TOrviSimpleWorkflowProcess *process = WorkflowProcess())
+    if (IOrviSimpleWorkflowProcess *process = WorkflowProcess())
         process->GetWorkflowActionNameList(FForm->Permissions(), AActionNames);
 }
 
 QString TOrviUserFormController::GetExecuteWorkflowJson(const QString &AFuncName)
 {
-    TOrviSimpleWorkflowProcess *process = WorkflowProcess();
+    IOrviSimpleWorkflowProcess *process = WorkflowProcess();
     plat::JsonPtr actionList;
     if (!process || !process->Execute(AFuncName, actionList))
         return {};
@@ -811,7 +812,10 @@ void TOrviUserFormController::SetTaskState(const QString &AActionName)
     TOrviDataTable *master = FForm->DataTableList().Find(Template()->GetMasterTableMap()->Caption());
     if (!master || master->GetDataRowCount() == 0)
         return;
-    master->DataRows(0)->SetAsString(master->GetDataColumnIndex(FWorkflowProcess->TaskStateField()),
-                                     isUndo ? FWorkflowProcess->GetPreTaskStateValue()
-                                            : FWorkflowProcess->GetCurTaskStateValue());
+    // Only a change set that carries the state column gets the state.
+    const int column = master->FindDataColumnIndex(FWorkflowProcess->TaskStateField());
+    if (column < 0)
+        return;
+    master->DataRows(0)->SetAsString(column, isUndo ? FWorkflowProcess->GetPreTaskStateValue()
+                                                    : FWorkflowProcess->GetCurTaskStateValue());
 }

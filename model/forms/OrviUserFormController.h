@@ -41,6 +41,7 @@ class TGxCustomGrid;
 class IOrviExportExcelContentParams;
 class IOrviSessionInfo;
 class TOrviBizObjectSet;
+struct TOrviBizPageService;
 class TOrviBizView;
 class TOrviChartShapeViewController;
 class TOrviClientFormula;
@@ -81,15 +82,16 @@ enum class TOrviOpenVariant : std::uint8_t { NewForm, OpenForm };
 enum TOrviFormContentType : std::uint8_t { lctOrviDeltaForm, lctNameValueJson, lctOrviForm };
 
 // A form's simple workflow: the actions its permissions allow and the
-// action list of an accepted action.
-class TOrviSimpleWorkflowProcess
+// action list of an accepted action. Init runs each time the actions are
+// asked for, with the form's current state.
+class IOrviSimpleWorkflowProcess
 {
 public:
-    virtual ~TOrviSimpleWorkflowProcess() = default;
-    virtual void Init(TOrviBizObjectSet *AMainTableSet, TOrviWorkflowDefine &AWorkflowDefine,
-                      TOrviWorkflow *AWorkflow) = 0;
+    virtual ~IOrviSimpleWorkflowProcess() = default;
+    virtual void Init(TOrviBizObjectSet *AMainTableSet, TOrviRunSpecManager *ARunSpecManager,
+                      TOrviWorkflowDefine &AWorkflowDefine, TOrviWorkflow *AWorkflow) = 0;
     virtual void GetWorkflowActionNameList(const TOrviFormPermissions &AFormPermissions, QStringList &ANames) = 0;
-    // False when the action is refused.
+    // False when no action list came of it (cancelled, refused, unknown).
     virtual bool Execute(const QString &AActionName, plat::JsonPtr &AActionList) = 0;
     virtual bool IsTaskAction(const QString &AActionName) const = 0;
     virtual bool IsUnDo(const QString &AActionName) const = 0;
@@ -102,8 +104,10 @@ public:
 // The pieces of the page that other parts of the client install.
 struct TOrviUserFormControllerHooks
 {
-    // The form's simple-workflow process; none offers no actions.
-    std::function<std::unique_ptr<TOrviSimpleWorkflowProcess>()> SimpleWorkflowProcess;
+    // The form's simple-workflow process, given the page's service record
+    // for its dialogs; none offers no actions.
+    std::function<std::unique_ptr<IOrviSimpleWorkflowProcess>(const TOrviBizPageService &ABizPageService)>
+        SimpleWorkflowProcess;
     // The form's "dataTableList" for name-value form data; none takes no data.
     std::function<plat::JsonPtr(TOrviUserTemplate &ATemplate, const plat::JsonPtr &ANameValueJo)>
         NameValueTableBuilder;
@@ -504,7 +508,7 @@ private:
     // The habit file goes and the columns take the template's widths, shown.
     void ResetColUserHabit(TOrviVertExBizTable &ATable, const QString &AHabitFile);
     IOrviFormCtrl *FindFieldStyleCtrl(const QString &AFieldExpression);
-    TOrviSimpleWorkflowProcess *WorkflowProcess();
+    IOrviSimpleWorkflowProcess *WorkflowProcess();
     void SetTaskState(const QString &AActionName);
     QString PrintDocName(const QString &ADocName) const;
     // The form's own printer, made on first use, answering the macros.
@@ -537,7 +541,7 @@ private:
     std::unique_ptr<TOrviUserFormEventAnalyser> FClientBizEventAnalyser;
     std::unique_ptr<OrviUserFormFiller::TOrviUserFormFiller> FFormFiller;
     TOrviUserFormBizTableManager *FBizTableManager = nullptr;
-    std::unique_ptr<TOrviSimpleWorkflowProcess> FWorkflowProcess;
+    std::unique_ptr<IOrviSimpleWorkflowProcess> FWorkflowProcess;
     std::unique_ptr<TVornGridPrinter> FGridPrinter;
     // Borrowed while a print or preview runs.
     IOrviCodeBlockContext *FCurPrintContext = nullptr;

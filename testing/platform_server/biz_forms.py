@@ -48,7 +48,8 @@ custom template designer).
                               or {"actionName"}) is noted too and needs no
                               "dataTableList"; "simpleSign" appends a state to
                               the form's "workflow" ({"stateList",
-                              "currentStep"}). The delta answer carries the
+                              "currentStep"}); action objects ({"name"})
+                              are checked and applied by workflow_pages.py. The delta answer carries the
                               form's "workflow" and "permissionList" (the
                               form's own, else the template's); the blocks
                               of the template's "onSave" business formula
@@ -245,8 +246,9 @@ FORM_TYPE = "application/x-orvi-form+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
 TEST_VIEW_TYPE = "application/x-orvi-testview+json"
 # The content types of templates whose forms have a view of their own.
-FORM_TYPES = {"计划任务": "application/x-orvi-scheduledtask+json"}
-TEMPLATE_FIXTURES = ("scheduled_task.template.json", "process_define.template.json")
+FORM_TYPES = {"计划任务": "application/x-orvi-scheduledtask+json", "审批单": "application/x-orvi-approvalForm+json"}
+TEMPLATE_FIXTURES = ("scheduled_task.template.json", "process_define.template.json", "approval_form.template.json",
+                     "approval_record.template.json")
 ID_COLUMN = "orviId"
 
 
@@ -756,14 +758,22 @@ def action_name(action):
     return action if isinstance(action, str) else (action or {}).get("actionName") or ""
 
 
+# The workflow engine of workflow_pages.py, installed by the server: it
+# refuses and applies a commit's action objects ({"name"}).
+WORKFLOW = None
+
+
 def run_actions(form, actions):
     """Notes the workflow actions of a commit and records the signs."""
     with STATE.lock:
         STATE.notes.append("actionList: %s" % json.dumps(actions, ensure_ascii=False))
+    if WORKFLOW:
+        WORKFLOW.apply(form, actions)
     workflow = form.setdefault("workflow", {"stateList": [], "currentStep": 0})
     states = workflow.setdefault("stateList", [])
     for action in actions:
-        if action_name(action) == "simpleSign":
+        is_object = isinstance(action, dict) and "name" in action
+        if not is_object and action_name(action) == "simpleSign":
             step = len(states) + 1
             states.append({"id": step, "step": step, "actionType": "review", "status": "已签核",
                            "operatorAccount": "admin", "operatorName": "管理员", "comment": ""})
@@ -820,6 +830,10 @@ def save_form(handler, tpl, form_id, body):
         if isinstance(commit.get("actionList"), list) and "update" not in permissions_of(form, template):
             db.rollback()
             return handler.send_error_body(2, NO_UPDATE)
+        refused = WORKFLOW.refusal(form, commit) if WORKFLOW else None
+        if refused:
+            db.rollback()
+            return handler.send_error_body(2, refused)
         tables = form.setdefault("dataTableList", [])
         echoes = [apply_table(db, tables, table, template) for table in commit.get("dataTableList") or []]
         if isinstance(commit.get("actionList"), list):

@@ -4,6 +4,7 @@ the client's own scheme, a greeting page and a missing one.
   /         "栖格演示平台", links to quillgrid://127.0.0.1:<port>/hello and
             .../missing (with --demo also "销售订单 SO0001", .../app/销售订单/1,
             "销售订单 SO0002" and "销售订单 SO0003", .../2 and .../3,
+            "SO0002 的进度", its progress page .../2/progress,
             "新建销售订单", the blank form .../app/销售订单/new,
             "销售订单列表", .../app/销售订单/list,
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
@@ -53,6 +54,12 @@ an order or its button "编辑" opens it, "刷新" reloads the list.
 On save the order's business formula "汇总金额" runs as the platform runs
 it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
 
+The order has a task workflow (部门经理审批, 财务审批, 总经理审批, the
+state in 状态; workflow_pages.py applies its actions); SO0002 waits at
+部门经理审批. The order's toolbar button "审批" opens the approval dialog
+审批单 for task T1 as a dialog whose record comes back, then commits an
+审批记录 of the order (订单编号, 审批结果, 审批意见, 退回任务) from it.
+
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
 enabled, running the job of 销售订单 (the columns a daily task leaves
@@ -89,6 +96,7 @@ HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></h
 DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销售订单 SO0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/2">销售订单 SO0002</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/3">销售订单 SO0003</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/2/progress">SO0002 的进度</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/new">新建销售订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/list">销售订单列表</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
@@ -166,6 +174,7 @@ def prepare(server):
             add_style_print_blocks(db)
             unlock_contact(db)
             show_order_list(db)
+            add_approval(db)
             seed_forms(db)
             seed_catalog(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
@@ -308,6 +317,54 @@ def show_order_list(db):
                                                                      TEMPLATE))
 
 
+# The order's task workflow; SO0002 waits at its first task, and its
+# button 审批 records an approval: the dialog 审批单 for that task, then an
+# 审批记录 of the order from the dialog's values.
+ORDER_TASKS = {"enable": True, "summaryExpress": "本表单.订单编号", "version": 2, "type": "simple",
+               "taskList": {"itemList": [{"caption": "部门经理审批", "actionType": "review", "userAccount": "a1"},
+                                         {"caption": "财务审批", "actionType": "review", "userAccount": "a2"},
+                                         {"caption": "总经理审批", "actionType": "review", "userAccount": "a3"}],
+                            "stateField": "本表单.状态"}}
+WAITING_ORDER = 2
+WAITING_WORKFLOW = {"creator": "admin", "stateId": 0, "currentStep": 1,
+                    "actionList": ["simpleSign", "addCarbonCopy", "undo"],
+                    "stateList": [{"id": 1, "step": 0, "actionType": "review", "status": "start",
+                                   "operatorAccount": "admin", "operatorName": "管理员", "creatorAccount": "admin",
+                                   "creatorName": "管理员", "comment": "", "opreateDateTime": "2024-05-02 09:00:00",
+                                   "createDateTime": "2024-05-02 09:00:00"},
+                                  {"id": 2, "step": 1, "actionType": "review", "status": "",
+                                   "operatorAccount": "a1", "operatorName": "a1", "creatorAccount": "admin",
+                                   "creatorName": "管理员", "comment": "", "opreateDateTime": "",
+                                   "createDateTime": "2024-05-02 09:00:00"}]}
+APPROVE_BLOCK = "审批"
+APPROVE_STEPS = {"codeTemplateType": "conditionBlock", "caption": APPROVE_BLOCK, "executeList": [
+    {"condition": "", "name": "execute1",
+     "procedure": {"name": "newForm", "caption": "审批", "varName": "审批", "commandConfig": {
+         "type": "newForm", "fileName": "审批单", "target": "dlg",
+         "paramBindList": [{"param": "initValueList", "value": '"{""m_task_id"":""T1""}"'}],
+         "result": {"type": "selfForm", "className": "审批单", "filter": ""}}}},
+    {"condition": "", "name": "execute2",
+     "procedure": {"name": "commitNewForm", "caption": "审批记录", "templateName": "审批记录",
+                   "initValueList": [{"param": "m_order_code", "value": "本表单.订单编号"},
+                                     {"param": "m_result", "value": "审批.审批结果"},
+                                     {"param": "m_comment", "value": "审批.审批意见"},
+                                     {"param": "m_return_task", "value": "审批.退回任务"}]}}]}
+
+
+def add_approval(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    template["workflowDefine"] = ORDER_TASKS
+    formula = template.setdefault("clientFormula", {"version": 1})
+    formula.setdefault("codeBlockList", []).append(APPROVE_STEPS)
+    formula.setdefault("eventList", []).append(
+        {"triggerEvent": "onToolBarBtnClick",
+         "triggerObjList": {"name": "b_approve", "caption": "审批", "visible": True, "enabled": True},
+         "codeBlockList": [APPROVE_BLOCK]})
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
 def fixture_form():
     with open(os.path.join(biz_forms.FIXTURES, "sales_order.form.json"), encoding="utf-8") as file:
         form = json.load(file)
@@ -332,6 +389,8 @@ def seed_forms(db):
         master["valueList"] = [values + [str(form_id), 1, False]]
         table_of(form, "订单明细")["valueList"] = [list(row[:4]) + [row[4], order + 1]
                                                  for order, row in enumerate(rows)]
+        if form_id == WAITING_ORDER:
+            form["workflow"] = WAITING_WORKFLOW
         store_form(db, form_id, form)
 
 

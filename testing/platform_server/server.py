@@ -60,7 +60,8 @@ design_pages.py; the expression editor's function catalogues, with their
 hook under /_test/expressions: see expression_funcs.py; the file records of
 template 文件, with their hook under /_test/files: see file_records.py; the
 administration's system service records and EDI channels under /admin/, with
-their hook under /_test/adminservices: see admin_services.py.
+their hook under /_test/adminservices: see admin_services.py. The workflow engine and progress page, with their hook under
+/_test/workflow: see workflow_pages.py.
 The folder page of that catalogue, the folder class template and the
 deletion of folders and entries, with their hook under /_test/folderpage:
 see folder_pages.py.
@@ -108,6 +109,7 @@ import push_pages  # noqa: E402
 import shape_forms  # noqa: E402
 import shell_pages  # noqa: E402
 import update_packages  # noqa: E402
+import workflow_pages  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
 
@@ -233,6 +235,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return call_center.route(self)
         if shape_forms.handles(self):
             return shape_forms.route(self, query)
+        if workflow_pages.handles(self):
+            return workflow_pages.route(self, biz_app.RESOURCE_RULE)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -273,6 +277,7 @@ def route_reset(handler, query):
     file_records.STATE.reset()
     biz_app.BARCODE_STATE.reset()
     admin_services.STATE.reset()
+    workflow_pages.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -348,6 +353,7 @@ TEST_ROUTES = {
     "/_test/openapi": openapi.test_hook,
     "/_test/applogin": app_login.test_hook,
     "/_test/bizforms": biz_forms.test_hook,
+    "/_test/workflow": workflow_pages.test_hook,
     "/_test/shapeforms": shape_forms.test_hook,
     "/_test/datainterfaces": data_interfaces.test_hook,
     "/_test/folders": catalog_tree.test_hook,
@@ -421,6 +427,7 @@ def main():
     openapi.STATE.prepare(store)
     biz_app.prepare(store)
     biz_forms.prepare(store)
+    biz_forms.WORKFLOW = workflow_pages
     shape_forms.prepare(store)
     catalog_tree.prepare(store)
     folder_pages.prepare(store)

@@ -37,10 +37,10 @@ namespace OrviUserFormControllerExtra_test {
 using namespace modelformstest;
 
 // A sign that the server records: the process accepts every action.
-class TSignProcess : public TOrviSimpleWorkflowProcess
+class TSignProcess : public IOrviSimpleWorkflowProcess
 {
 public:
-    void Init(TOrviBizObjectSet *, TOrviWorkflowDefine &, TOrviWorkflow *) override {}
+    void Init(TOrviBizObjectSet *, TOrviRunSpecManager *, TOrviWorkflowDefine &, TOrviWorkflow *) override {}
     void GetWorkflowActionNameList(const TOrviFormPermissions &, QStringList &) override {}
     bool Execute(const QString &AActionName, plat::JsonPtr &AActionList) override
     {
@@ -303,7 +303,7 @@ TEST_F(TOrviUserFormControllerExtraTest, a_form_name_holding_a_folder_is_refused
 
 TEST_F(TOrviUserFormControllerExtraTest, the_review_grid_shows_the_forms_workflow_and_a_posted_sign)
 {
-    OrviUserFormControllerHooks().SimpleWorkflowProcess = [] { return std::make_unique<TSignProcess>(); };
+    OrviUserFormControllerHooks().SimpleWorkflowProcess = [](const TOrviBizPageService &) { return std::make_unique<TSignProcess>(); };
     Open();
     TVornDataGrid &review = *Pnl().gridReviewState;
     QTabWidget &pages = *Pnl().pgcWorkflow;
@@ -328,7 +328,7 @@ TEST_F(TOrviUserFormControllerExtraTest, the_review_grid_shows_the_forms_workflo
 
 TEST_F(TOrviUserFormControllerExtraTest, a_workflow_action_takes_the_new_files_along)
 {
-    OrviUserFormControllerHooks().SimpleWorkflowProcess = [] { return std::make_unique<TSignProcess>(); };
+    OrviUserFormControllerHooks().SimpleWorkflowProcess = [](const TOrviBizPageService &) { return std::make_unique<TSignProcess>(); };
     Open();
     Controller->AddAttachment(MakeFile(QStringLiteral("d.txt"), 2), QString());
 

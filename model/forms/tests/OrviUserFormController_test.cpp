@@ -525,18 +525,19 @@ TEST(TOrviUserFormControllerContentType, delta_answers_are_recognised_by_contain
 
 // A workflow process that offers every allowed action, accepts all but
 // "refuse" and notes what the controller asked of it.
-class TRecordingWorkflowProcess : public TOrviSimpleWorkflowProcess
+class TRecordingWorkflowProcess : public IOrviSimpleWorkflowProcess
 {
 public:
     struct TLog
     {
+        int Made = 0;
         int Inits = 0;
         bool HadMainSet = false;
         bool HadWorkflow = false;
         QStringList Executed;
     };
     explicit TRecordingWorkflowProcess(TLog &ALog) : FLog(ALog) {}
-    void Init(TOrviBizObjectSet *AMainTableSet, TOrviWorkflowDefine &, TOrviWorkflow *AWorkflow) override
+    void Init(TOrviBizObjectSet *AMainTableSet, TOrviRunSpecManager *, TOrviWorkflowDefine &, TOrviWorkflow *AWorkflow) override
     {
         ++FLog.Inits;
         FLog.HadMainSet = AMainTableSet != nullptr;
@@ -570,7 +571,8 @@ class TOrviUserFormControllerWorkflowTest : public TOrviUserFormControllerTest
 protected:
     void InstallProcess()
     {
-        OrviUserFormControllerHooks().SimpleWorkflowProcess = [this] {
+        OrviUserFormControllerHooks().SimpleWorkflowProcess = [this](const TOrviBizPageService &) {
+            ++Log.Made;
             return std::make_unique<TRecordingWorkflowProcess>(Log);
         };
     }
@@ -624,13 +626,14 @@ TEST_F(TOrviUserFormControllerWorkflowTest, actions_come_from_the_process_only_w
     Controller->GetSimpleWorkflowActions(actions);
     Controller->GetSimpleWorkflowActions(actions);
     EXPECT_EQ(actions, QStringList({"simpleSign", "undo", "simpleSign", "undo"}));
-    EXPECT_EQ(Log.Inits, 1) << "made once";
+    EXPECT_EQ(Log.Made, 1) << "made once";
+    EXPECT_EQ(Log.Inits, 2) << "told the current state at every request";
     EXPECT_TRUE(Log.HadMainSet);
     EXPECT_TRUE(Log.HadWorkflow);
 
     Open();
     Controller->GetSimpleWorkflowActions(actions);
-    EXPECT_EQ(Log.Inits, 2) << "made again for the form opened next";
+    EXPECT_EQ(Log.Made, 2) << "made again for the form opened next";
 }
 
 TEST_F(TOrviUserFormControllerWorkflowTest, a_locked_forms_action_sends_the_action_list_without_data_tables)

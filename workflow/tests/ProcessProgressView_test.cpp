@@ -1,0 +1,124 @@
+// The progress page of a form on the local platform server: its steps, its
+// picture, and what it shows when the picture or the steps are missing.
+
+#include "GxCustomDataGrid.h"
+#include "NetViewsModalSpy.h"
+#include "OrviException.h"
+#include "OrviFormActionExecutor.h"
+#include "OrviImageList.h"
+#include "OrviNetResponse.h"
+#include "ProcessProgressView.h"
+#include "ResourceManager.h"
+#include "pageapp/PageAppTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+
+namespace {
+
+class TProcessProgressViewTest : public TPageAppTestBed
+{
+protected:
+    void SetUp() override
+    {
+        FResources = std::make_unique<TResourceManager>();
+        StartPageApp(Path);
+        FServer.Reset();
+    }
+    void TearDown() override
+    {
+        FView.reset();
+        FServer.Reset();
+        StopPageApp();
+        FResources.reset();
+    }
+    void Hook(const QString &AQuery) const { FServer.Get(QStringLiteral("/_test/workflow?") + AQuery); }
+    // The page opened as its page process opens it; the error text of a
+    // page that does not open.
+    QString Open()
+    {
+        const QString url = FServer.Url(Path);
+        FService = FManager.GetPageService(url, nullptr);
+        FView = std::make_unique<TProcessProgressView>();
+        FView->InitPageService(FService);
+        TOrviStringResponse response;
+        TOrviGetFormExecutor::Execute(*FService, url, QString(), response);
+        try {
+            FView->InitView(response, QString());
+        } catch (const EOrviException &E) {
+            QStringList lines;
+            E.GetDetailMsg(lines, true);
+            return lines.join(u'|');
+        }
+        FView->resize(800, 600);
+        FView->show();
+        QCoreApplication::processEvents();
+        return {};
+    }
+    QImage Picture() const { return FView->imgProgress->pixmap().toImage(); }
+    QString StepCell(int ACol, int ARow) const { return FView->gridProgress->GetCells(ACol, ARow).GetText(); }
+
+    const QString Path = QStringLiteral("/app/销售订单/5001/progress");
+    std::unique_ptr<TResourceManager> FResources;
+    std::unique_ptr<TProcessProgressView> FView;
+    netviewstest::TModalSpy FSpy;
+};
+
+} // namespace
+
+TEST_F(TProcessProgressViewTest, shows_one_step_row_per_state_and_the_servers_picture)
+{
+    ASSERT_EQ(Open(), QString());
+
+    EXPECT_EQ(FView->GetCaption(), QStringLiteral("销售订单的进度"));
+    EXPECT_EQ(FView->gridProgress->RowCount(), 3);
+    EXPECT_EQ(StepCell(2, 1), QStringLiteral("流程开始"));
+    EXPECT_EQ(StepCell(2, 2), QStringLiteral("部门审核"));
+    EXPECT_EQ(FView->imgProgress->property("Tag").toInt(), 0);
+    EXPECT_EQ(Picture().size(), QSize(360, 60));
+    EXPECT_EQ(Picture().pixelColor(70, 30), QColor(0x3C, 0xB3, 0x71)) << "the start is done";
+}
+
+TEST_F(TProcessProgressViewTest, a_missing_or_unreadable_picture_shows_the_failure_mark_and_the_steps)
+{
+    for (const char *picture : {"missing", "text"}) {
+        SCOPED_TRACE(picture);
+        Hook(QStringLiteral("picture=") + QLatin1String(picture));
+
+        ASSERT_EQ(Open(), QString());
+
+        EXPECT_EQ(FView->imgProgress->property("Tag").toInt(), 1);
+        EXPECT_EQ(FView->imgProgress->toolTip(), QStringLiteral("右键刷新, 重试"));
+        const QImage mark = FResources->imgListDefState.Image(0);
+        EXPECT_EQ(Picture().convertToFormat(mark.format()), mark);
+        EXPECT_EQ(FView->gridProgress->RowCount(), 3);
+    }
+}
+
+TEST_F(TProcessProgressViewTest, an_answer_without_the_step_table_map_does_not_open)
+{
+    Hook(QStringLiteral("noSteps=1"));
+
+    const QString error = Open();
+
+    EXPECT_TRUE(error.contains(QStringLiteral("加载数据时出错"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("流程定义[销售订单]中未找到[明细]表定义,请联系开发人员检查!")))
+        << error.toStdString();
+}
+
+TEST_F(TProcessProgressViewTest, the_original_size_scrolls_the_picture_from_the_top_left)
+{
+    ASSERT_EQ(Open(), QString());
+
+    FView->pm1->actions().at(3)->trigger();
+
+    EXPECT_TRUE(FView->pm1->actions().at(3)->isChecked());
+    EXPECT_FALSE(FView->pm1->actions().at(1)->isChecked());
+    EXPECT_FALSE(FView->sbxProgress->widgetResizable());
+    EXPECT_EQ(FView->imgProgress->geometry(), QRect(0, 0, 360, 60));
+}

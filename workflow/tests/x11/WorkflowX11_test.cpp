@@ -1,0 +1,82 @@
+// The demo's workflow pages in the real program on a virtual X display: the
+// progress page of SO0002 from the home page's link, and the approval of
+// SO0002 through its button 审批, driven with the keys as a user does, read
+// back from the server's 审批记录.
+
+#include "DemoClientX11.h"
+
+#include <gtest/gtest.h>
+
+namespace WorkflowX11_test {
+
+using quilltest::TextRuns;
+using quilltest::WaitFor;
+using quilltest::XwdImage;
+using testpeer::TXWindow;
+
+class WorkflowX11 : public quilltest::TDemoClientX11Test
+{
+protected:
+    // The master rows of the server's 审批记录 as "result|comment|task".
+    QStringList Approvals() const
+    {
+        QStringList rows;
+        const plat::JsonPtr list = FServer.Get(QStringLiteral("/app/%E5%AE%A1%E6%89%B9%E8%AE%B0%E5%BD%95/list"));
+        const plat::JsonPtr tables = list ? list->Get("dataTableList") : plat::JsonPtr();
+        if (!tables || tables->Count() == 0)
+            return rows;
+        const plat::JsonPtr master = tables->At(0);
+        const std::vector<plat::JsonPtr> fields = master->Get("fieldList")->Elements();
+        const auto value = [&](const plat::JsonPtr &ARow, const char *AField) {
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (fields[i]->AsString() == QLatin1String(AField))
+                    return ARow->At(int(i))->AsString();
+            return QString();
+        };
+        for (const plat::JsonPtr &row : master->Get("valueList")->Elements())
+            rows << value(row, "m_result") + u'|' + value(row, "m_comment") + u'|' + value(row, "m_return_task");
+        return rows;
+    }
+    bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "150"} + AKeys); }
+};
+
+} // namespace WorkflowX11_test
+
+using namespace WorkflowX11_test;
+
+TEST_F(WorkflowX11, the_progress_link_shows_the_orders_steps)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/2/progress");
+
+    ASSERT_TRUE(Shows(QStringLiteral("销售订单的进度"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    ASSERT_FALSE(page.Screen.isEmpty()) << "no page window";
+}
+
+TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/2");
+    ASSERT_TRUE(Shows(QStringLiteral("编辑:销售订单[SO0002]"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QImage form = XwdImage(Picture(page.Id));
+    // 保存, 导出Excel, 保存到文件, 加载表单文件, 审批 on the view's tool bar.
+    const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() * 2 / 3, 28));
+    ASSERT_GE(buttons.size(), 5) << "the tool bar shows no button 审批";
+    const QByteArray before = Picture(page.Id);
+
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons[4].center()));
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != before; }, std::chrono::seconds(30)))
+        << "no approval dialog";
+    // 执行意见 has the focus: 不通过, then over to "..." and the list of tasks.
+    ASSERT_TRUE(Keys({"Down", "Tab", "Tab", "space"}));
+    const QByteArray approval = Picture(SettledPage().Id);
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != approval; }, std::chrono::seconds(30)))
+        << "no list of tasks";
+    // The second task, 财务审批, chosen; then the comment and OK.
+    ASSERT_TRUE(Keys({"Down", "Return"}));
+    SettledPage();
+    ASSERT_TRUE(Keys({"Tab"}) && XDoTool({"type", "--delay", "60", "ok  "}) && Keys({"Tab", "space"}));
+
+    ASSERT_TRUE(WaitFor([&] { return !Approvals().isEmpty(); }, std::chrono::seconds(30))) << "no 审批记录 stored";
+    EXPECT_EQ(Approvals(), QStringList({"不通过|ok|T2"}));
+}
