@@ -18,6 +18,7 @@
 #include "UserFormPageFixture.h"
 
 #include <GxFormulaValue.h>
+#include <ScreenCursor.h>
 #include <ScreenInfo.h>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ plat::JsonPtr EventFormula()
         const char *Event;
         const char *Trigger;
     } handlers[] = {{"onOpenForm", nullptr},
+                    {"onBeforeSave", nullptr},
                     {"onSavedForm", nullptr},
                     {"onCloseForm", nullptr},
                     {"onStateValueChanging", "已发货"},
@@ -268,7 +270,7 @@ TEST_F(TUserFormViewState, a_state_change_asks_saves_the_changed_form_posts_the_
 
     const QString form = QStringLiteral("POST /app/销售订单/5001");
     EXPECT_EQ(FTimeline.Take(),
-              (QStringList{"询问|确定执行发货吗", "询问|onStateValueChanging已发货", form, "询问|onSavedForm",
+              (QStringList{"询问|确定执行发货吗", "询问|onStateValueChanging已发货", "询问|onBeforeSave", form, "询问|onSavedForm",
                            form + "/options", "询问|onStateValueChanged已发货"}));
     const QStringList options = OptionsSent();
     ASSERT_EQ(options.size(), 1);
@@ -447,11 +449,11 @@ TEST_F(TUserFormViewDlgSize, a_shown_dialog_resized_keeps_its_size_for_the_next_
     EXPECT_NE(shown, QSize(900, 600));
 }
 
-// The order's form 2 of the demo, opened from the list of forms 1, 2 and 3.
-class TUserFormViewNextForm : public TStateFixture<userformviewtest::TUserFormPageFixture<TUserFormView>>
+// The demo's orders 1, 2 and 3, opened from their list or on their own.
+class TUserFormViewDemo : public TStateFixture<userformviewtest::TUserFormPageFixture<TUserFormView>>
 {
 protected:
-    TUserFormViewNextForm() : TStateFixture(quilltest::TServerData::Demo) {}
+    TUserFormViewDemo() : TStateFixture(quilltest::TServerData::Demo) {}
 
     void SetUp() override
     {
@@ -472,9 +474,16 @@ protected:
         FView = NewView();
         if (IsManaged)
             FView->SetOwnerBizView(FList.get());
-        const plat::JsonPtr form = plat::TJsonNode::Parse(Fetch("/app/销售订单/" + AFormID)->GetContent());
-        WithEvents(form);
-        FView->InitView(form->AsJson().toUtf8(), QString());
+        OpenAnswer(QStringLiteral("/app/销售订单/") + AFormID, WithEvents);
+    }
+    // FView shows APath's answer, changed by AEdit, as a page opens it.
+    void OpenAnswer(const QString &APath, const std::function<void(const plat::JsonPtr &)> &AEdit)
+    {
+        std::unique_ptr<TOrviStringResponse> answer = Fetch(APath);
+        const plat::JsonPtr form = plat::TJsonNode::Parse(answer->GetContent());
+        AEdit(form);
+        answer->Update(answer->Url(), answer->ContentType(), form->AsJson());
+        FView->InitView(*answer, QString());
         FTimeline.Restart();
     }
     int Gets(const QString &AFormID) const
@@ -493,7 +502,7 @@ protected:
     std::unique_ptr<TFormListView> FList;
 };
 
-TEST_F(TUserFormViewNextForm, the_next_form_closes_this_one_and_opens_the_next_once_for_two_quick_calls)
+TEST_F(TUserFormViewDemo, the_next_form_closes_this_one_and_opens_the_next_once_for_two_quick_calls)
 {
     OpenManaged(QStringLiteral("2"));
 
@@ -507,7 +516,7 @@ TEST_F(TUserFormViewNextForm, the_next_form_closes_this_one_and_opens_the_next_o
     EXPECT_FALSE(State(QStringLiteral("prop_hasNextForm")));
 }
 
-TEST_F(TUserFormViewNextForm, the_previous_form_answers_false_yet_opens)
+TEST_F(TUserFormViewDemo, the_previous_form_answers_false_yet_opens)
 {
     OpenManaged(QStringLiteral("2"));
 
@@ -516,7 +525,7 @@ TEST_F(TUserFormViewNextForm, the_previous_form_answers_false_yet_opens)
     EXPECT_TRUE(Shows(QStringLiteral("SO0001")));
 }
 
-TEST_F(TUserFormViewNextForm, a_changed_form_is_saved_first_and_a_failing_save_stays)
+TEST_F(TUserFormViewDemo, a_changed_form_is_saved_first_and_a_failing_save_stays)
 {
     for (const bool failing : {true, false}) {
         SCOPED_TRACE(failing);
@@ -534,7 +543,7 @@ TEST_F(TUserFormViewNextForm, a_changed_form_is_saved_first_and_a_failing_save_s
     }
 }
 
-TEST_F(TUserFormViewNextForm, without_a_managing_list_nothing_is_queued)
+TEST_F(TUserFormViewDemo, without_a_managing_list_nothing_is_queued)
 {
     OpenManaged(QStringLiteral("2"), false);
 
@@ -544,6 +553,51 @@ TEST_F(TUserFormViewNextForm, without_a_managing_list_nothing_is_queued)
     QCoreApplication::processEvents();
     EXPECT_EQ(Gets(QStringLiteral("1")) + Gets(QStringLiteral("3")), 0);
     EXPECT_EQ(FView->GetFormID(), "2");
+}
+
+} // namespace UserFormViewStateTest
+
+namespace UserFormViewStateTest {
+
+// SO0002 waits at its first task: its workflow allows an undo, which asks first.
+TEST_F(TUserFormViewDemo, a_workflow_action_posts_one_commit_to_the_views_address_without_the_save_events)
+{
+    OpenManaged(QStringLiteral("2"), false);
+    ASSERT_TRUE(Button(QStringLiteral("orviWorkflow_undo"))) << Buttons().join(u',').toStdString();
+    EXPECT_EQ(Button(QStringLiteral("orviWorkflow_undo"))->text(), "撤销");
+    FTimeline.Answers = {mrYes};
+
+    Button(QStringLiteral("orviWorkflow_undo"))->trigger();
+
+    const QStringList shown = FTimeline.Take();
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[0].contains(u"是否要撤销工作流程步骤")) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], "POST /app/销售订单/2");
+    const plat::JsonPtr commit = plat::TJsonNode::Parse(
+        FServer.Requests().back()->Get("parts")->Elements().front()->GetString("text"));
+    ASSERT_TRUE(commit && commit->Get(QStringLiteral("actionList"))) << "no actionList";
+    EXPECT_EQ(commit->Get(QStringLiteral("actionList"))->Count(), 1);
+    EXPECT_EQ(plat::ScreenCursor(), std::nullopt);
+    EXPECT_FALSE(FView->GetIsChanged());
+}
+
+TEST_F(TUserFormViewDemo, a_workflow_action_of_a_form_failing_its_check_posts_nothing)
+{
+    FView = NewView();
+    OpenAnswer(QStringLiteral("/app/销售订单/2"), [](const plat::JsonPtr &AForm) {
+        for (const plat::JsonPtr &field : MasterTableMap(AForm)->Get(QStringLiteral("fieldMapList"))->Elements())
+            if (field->GetString(QStringLiteral("caption")) == u"联系人")
+                field->SetBoolean(QStringLiteral("mustFill"), true);
+    });
+    Cell(QStringLiteral("销售订单"), 0, QStringLiteral("联系人")).SetAsString(QString());
+    FTimeline.Restart();
+
+    Button(QStringLiteral("orviWorkflow_undo"))->trigger();
+
+    const QStringList shown = FTimeline.Take();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(u"提示|[联系人]")) << shown[0].toStdString();
+    EXPECT_EQ(plat::ScreenCursor(), std::nullopt);
 }
 
 } // namespace UserFormViewStateTest
