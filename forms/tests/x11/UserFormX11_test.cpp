@@ -469,11 +469,12 @@ TEST_F(UserFormX11, a_user_ships_the_demo_order_with_its_state_button)
     ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
     const TXWindow page = SettledPage();
     const QImage form = XwdImage(Picture(page.Id));
-    // 保存, 导出Excel, 保存到文件, 加载表单文件, then 发货.
+    // The designed 保存, 导出Excel, 保存到文件, 加载表单文件 and 审批, then 发货
+    // (the order's workflow allows none of the actions that get a button).
     const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() / 2, 28));
-    ASSERT_GE(buttons.size(), 5) << "the tool bar shows no state button";
+    ASSERT_GE(buttons.size(), 6) << "the tool bar shows no state button";
 
-    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons[4].center()));
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons.back().center()));
     const QList<QPoint> question = BoxButtonsShown();
     ASSERT_EQ(question.size(), 2) << "no question with 是 and 否";
     ASSERT_TRUE(ClickAt(question.front()));
@@ -484,7 +485,7 @@ TEST_F(UserFormX11, a_user_ships_the_demo_order_with_its_state_button)
         << StoredOrder()->AsJson().toStdString();
     const QImage shipped = XwdImage(Picture(SettledPage().Id));
     const QList<QRect> after = TextRuns(shipped, QRect(0, 0, shipped.width() / 2, 28));
-    ASSERT_GE(after.size(), 5);
-    EXPECT_GT(after[4].width(), buttons[4].width() * 3 / 2) << "the button does not read 取消发货";
+    ASSERT_EQ(after.size(), buttons.size());
+    EXPECT_GT(after.back().width(), buttons.back().width() * 3 / 2) << "the button does not read 取消发货";
     EXPECT_TRUE(Shows(kCaption)) << CaptionsText();
 }

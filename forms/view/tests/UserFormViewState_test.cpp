@@ -601,3 +601,20 @@ TEST_F(TUserFormViewDemo, a_workflow_action_of_a_form_failing_its_check_posts_no
 }
 
 } // namespace UserFormViewStateTest
+
+namespace UserFormViewStateTest {
+
+TEST_F(TUserFormViewDemo, without_the_update_permission_the_workflow_buttons_stay_and_no_state_button_shows)
+{
+    FView = NewView();
+
+    OpenAnswer(QStringLiteral("/app/销售订单/2"), [](const plat::JsonPtr &AForm) {
+        AForm->Set(QStringLiteral("permissionList"), plat::TJsonNode::ParseUtf8(R"(["query"])"));
+    });
+
+    const QStringList buttons = Buttons();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("orviWorkflow_undo=撤销"))) << buttons.join(u',').toStdString();
+    EXPECT_TRUE(buttons.filter(QStringLiteral("f7=")).isEmpty()) << buttons.join(u',').toStdString();
+}
+
+} // namespace UserFormViewStateTest
