@@ -35,7 +35,7 @@
 namespace UserFormViewStateTest {
 
 const char *const ShippedField =
-    R"({"caption":"已发货","name":"f7","type":3,"fieldKind":"stateField","col":6,"row":1,)"
+    R"({"caption":"已发货","name":"f7","type":3,"fieldKind":"stateField",)"
     R"("doCaption":"发货","cancelCaption":"取消发货","triggerType ":"byManual"})";
 
 // A client formula whose handler of each event shows a message naming it;
