@@ -80,6 +80,33 @@ inline QList<QRect> WhiteFieldsUp(const QImage &AImage, const QRect &AArea, int 
     return fields;
 }
 
+// The rectangle of the pixels that differ between two pictures.
+inline QRect Changed(const QImage &ABefore, const QImage &AAfter)
+{
+    QRect changed;
+    const QRect area = ABefore.rect() & AAfter.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ABefore.pixel(x, y) != AAfter.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// The frame and title bar of the message boxes and dialogs a page shows
+// (their dialog style's colour).
+constexpr QRgb kBoxFrame = qRgb(109, 173, 247);
+
+// The rectangle of the box or dialog a page's picture shows; empty without one.
+inline QRect BoxRect(const QImage &AImage)
+{
+    QRect box;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x)
+            if (AImage.pixel(x, y) == kBoxFrame)
+                box |= QRect(x, y, 1, 1);
+    return box.width() > 100 && box.height() > 60 ? box : QRect();
+}
+
 // A pixel of text or of a frame line.
 inline bool IsDark(QRgb APixel)
 {

@@ -5,6 +5,7 @@
 #include "OrviDataRow.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
+#include "OrviDataTableHelper.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviMessageLayer.h"
@@ -166,10 +167,29 @@ void TTaskApprovalView::BeforeSave()
     record.SetStrPropValue(QStringLiteral("m_return_to_taskcode"), FReturnToTaskcode);
 }
 
+// The saved record comes back from the server with its field names only;
+// the opener reads it by the template's captions.
+std::unique_ptr<TOrviDataTable> TTaskApprovalView::TakeRecord()
+{
+    const TOrviTableMap *master = MasterForm().Template() ? MasterForm().Template()->GetMasterTableMap() : nullptr;
+    std::unique_ptr<TOrviDataTable> saved = MasterForm().PopDataTable();
+    if (!master || !saved || saved->GetDataRowCount() == 0)
+        return saved;
+    auto record = std::make_unique<TOrviDataTable>();
+    TOrviDataTableHelper::GetTableBaseInfo(*record, *master, TOrviClientIdColumn::Omit);
+    TOrviDataRow &row = *record->AddDataRow();
+    for (int col = 0; col < record->GetDataColumnCount(); ++col) {
+        const int source = saved->FindDataColumnIndex(record->DataColumns(col)->FieldName());
+        if (source >= 0)
+            row.SetAsString(col, saved->DataRows(0)->GetAsString(source));
+    }
+    return record;
+}
+
 void TTaskApprovalView::BuildReturnData()
 {
     IOrviFormReturnDataReservoir *reservoir = ReturnDataReservoir();
-    std::unique_ptr<TOrviDataTable> table = MasterForm().PopDataTable();
+    std::unique_ptr<TOrviDataTable> table = TakeRecord();
     if (!reservoir || !table)
         return;
     TOrviDataTable &master = *table;

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class TOrviDataTable;
 class TOrviFieldMap;
 class TOrviListSelectQueryInfo;
 
@@ -54,6 +55,7 @@ private:
     void CreateControls();
     void ApplyResultRule();
     void SelectReturnTaskShown();
+    std::unique_ptr<TOrviDataTable> TakeRecord();
 
     QString FTaskID;
     TOrviFieldMap *FReturnToField = nullptr;

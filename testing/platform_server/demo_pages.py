@@ -57,8 +57,8 @@ it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
 The order has a task workflow (部门经理审批, 财务审批, 总经理审批, the
 state in 状态; workflow_pages.py applies its actions); SO0002 waits at
 部门经理审批. The order's toolbar button "审批" opens the approval dialog
-审批单 for task T1 as a dialog whose record comes back, then commits an
-审批记录 of the order (订单编号, 审批结果, 审批意见, 退回任务) from it.
+审批单 for task T1 as a dialog, which stores the approval record and hands
+it back to the order.
 
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
@@ -318,8 +318,7 @@ def show_order_list(db):
 
 
 # The order's task workflow; SO0002 waits at its first task, and its
-# button 审批 records an approval: the dialog 审批单 for that task, then an
-# 审批记录 of the order from the dialog's values.
+# button 审批 records an approval through the dialog 审批单 for that task.
 ORDER_TASKS = {"enable": True, "summaryExpress": "本表单.订单编号", "version": 2, "type": "simple",
                "taskList": {"itemList": [{"caption": "部门经理审批", "actionType": "review", "userAccount": "a1"},
                                          {"caption": "财务审批", "actionType": "review", "userAccount": "a2"},
@@ -342,13 +341,7 @@ APPROVE_STEPS = {"codeTemplateType": "conditionBlock", "caption": APPROVE_BLOCK,
      "procedure": {"name": "newForm", "caption": "审批", "varName": "审批", "commandConfig": {
          "type": "newForm", "fileName": "审批单", "target": "dlg",
          "paramBindList": [{"param": "initValueList", "value": '"{""m_task_id"":""T1""}"'}],
-         "result": {"type": "selfForm", "className": "审批单", "filter": ""}}}},
-    {"condition": "", "name": "execute2",
-     "procedure": {"name": "commitNewForm", "caption": "审批记录", "templateName": "审批记录",
-                   "initValueList": [{"param": "m_order_code", "value": "本表单.订单编号"},
-                                     {"param": "m_result", "value": "审批.审批结果"},
-                                     {"param": "m_comment", "value": "审批.审批意见"},
-                                     {"param": "m_return_task", "value": "审批.退回任务"}]}}]}
+         "result": {"type": "selfForm", "className": "审批单", "filter": ""}}}}]}
 
 
 def add_approval(db):

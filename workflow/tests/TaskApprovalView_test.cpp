@@ -184,6 +184,9 @@ TEST_F(TTaskApprovalViewTest, the_picked_return_task_and_the_trimmed_comment_go_
     EXPECT_EQ(Reservoir.Value(QStringLiteral("m_approval_results")), QStringLiteral("通过"));
     EXPECT_EQ(Reservoir.Value(QStringLiteral("m_approval_comments")), QStringLiteral("ok"));
     EXPECT_EQ(Reservoir.Value(QStringLiteral("m_return_to_taskcode")), QStringLiteral("T2"));
+    EXPECT_EQ(Reservoir.Table->GetTableCaption(), QStringLiteral("审批单"));
+    EXPECT_GE(Reservoir.Table->FindDataColumnIndexByFieldCaption(QStringLiteral("审批结果")), 0)
+        << "the opener reads the record by its captions";
 }
 
 TEST_F(TTaskApprovalViewTest, the_return_task_query_carries_the_task_id)

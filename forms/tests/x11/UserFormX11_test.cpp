@@ -22,6 +22,8 @@
 
 namespace UserFormX11_test {
 
+using quilltest::BoxRect;
+using quilltest::Changed;
 using quilltest::IsDark;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
@@ -64,33 +66,6 @@ QRect CurrentRow(const QImage &AImage)
         if (bar.height() >= 8 && bar.height() <= 24)
             return bar;
     return {};
-}
-
-// The rectangle of the pixels that differ between two pictures.
-QRect Changed(const QImage &ABefore, const QImage &AAfter)
-{
-    QRect changed;
-    const QRect area = ABefore.rect() & AAfter.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (ABefore.pixel(x, y) != AAfter.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
-// The frame and title bar of the message boxes a page shows (their dialog
-// style's colour).
-constexpr QRgb kBoxFrame = qRgb(109, 173, 247);
-
-// The rectangle of the message box a page's picture shows; empty without one.
-QRect BoxRect(const QImage &AImage)
-{
-    QRect box;
-    for (int y = 0; y < AImage.height(); ++y)
-        for (int x = 0; x < AImage.width(); ++x)
-            if (AImage.pixel(x, y) == kBoxFrame)
-                box |= QRect(x, y, 1, 1);
-    return box.width() > 100 && box.height() > 60 ? box : QRect();
 }
 
 // The buttons of the message box, left to right: the text runs of the band
@@ -453,9 +428,10 @@ TEST_F(UserFormX11, the_workflow_panel_shows_the_orders_states_and_hides_without
     EXPECT_GT(started, 50) << "no card of 王五's start";
     EXPECT_GT(agreed, 50) << "no card of 李四's agreement";
 
+    // SO0002 waits in its workflow; SO0003 has none.
     FClient.reset();
-    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/2");
-    ASSERT_TRUE(Shows("编辑:销售订单[SO0002]")) << CaptionsText();
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/3");
+    ASSERT_TRUE(Shows("编辑:销售订单[SO0003]")) << CaptionsText();
 
     EXPECT_EQ(inkOfCards().first, 0) << "a panel below the order without a workflow";
 }

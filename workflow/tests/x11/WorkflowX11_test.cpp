@@ -1,7 +1,7 @@
 // The demo's workflow pages in the real program on a virtual X display: the
 // progress page of SO0002 from the home page's link, and the approval of
-// SO0002 through its button 审批, driven with the keys as a user does, read
-// back from the server's 审批记录.
+// SO0002 through its button 审批, driven with the keys and the mouse as a
+// user does, read back from the approval records the server stores.
 
 #include "DemoClientX11.h"
 
@@ -9,6 +9,7 @@
 
 namespace WorkflowX11_test {
 
+using quilltest::BoxRect;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
@@ -17,11 +18,11 @@ using testpeer::TXWindow;
 class WorkflowX11 : public quilltest::TDemoClientX11Test
 {
 protected:
-    // The master rows of the server's 审批记录 as "result|comment|task".
+    // The approval records (审批单) the server holds as "result|comment|task".
     QStringList Approvals() const
     {
         QStringList rows;
-        const plat::JsonPtr list = FServer.Get(QStringLiteral("/app/%E5%AE%A1%E6%89%B9%E8%AE%B0%E5%BD%95/list"));
+        const plat::JsonPtr list = FServer.Get(QStringLiteral("/app/%E5%AE%A1%E6%89%B9%E5%8D%95/list"));
         const plat::JsonPtr tables = list ? list->Get("dataTableList") : plat::JsonPtr();
         if (!tables || tables->Count() == 0)
             return rows;
@@ -34,7 +35,8 @@ protected:
             return QString();
         };
         for (const plat::JsonPtr &row : master->Get("valueList")->Elements())
-            rows << value(row, "m_result") + u'|' + value(row, "m_comment") + u'|' + value(row, "m_return_task");
+            rows << value(row, "m_approval_results") + u'|' + value(row, "m_approval_comments") + u'|'
+                        + value(row, "m_return_to_taskcode");
         return rows;
     }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "150"} + AKeys); }
@@ -62,21 +64,33 @@ TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
     // 保存, 导出Excel, 保存到文件, 加载表单文件, 审批 on the view's tool bar.
     const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() * 2 / 3, 28));
     ASSERT_GE(buttons.size(), 5) << "the tool bar shows no button 审批";
-    const QByteArray before = Picture(page.Id);
 
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons[4].center()));
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != before; }, std::chrono::seconds(30)))
+    QRect dialog;
+    ASSERT_TRUE(WaitFor([&] { return !(dialog = BoxRect(XwdImage(Picture(SettledPage().Id)))).isEmpty(); },
+                        std::chrono::seconds(30)))
         << "no approval dialog";
-    // 执行意见 has the focus: 不通过, then over to "..." and the list of tasks.
-    ASSERT_TRUE(Keys({"Down", "Tab", "Tab", "space"}));
-    const QByteArray approval = Picture(SettledPage().Id);
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != approval; }, std::chrono::seconds(30)))
-        << "no list of tasks";
-    // The second task, 财务审批, chosen; then the comment and OK.
-    ASSERT_TRUE(Keys({"Down", "Return"}));
+    const QPoint at = page.Screen.topLeft();
+    // 执行意见 has the focus when the dialog opens from its first field: 不通过.
+    ASSERT_TRUE(ClickAt(at + dialog.topLeft() + QPoint(dialog.width() / 2, 42)) && Keys({"Down", "Return"}));
     SettledPage();
-    ASSERT_TRUE(Keys({"Tab"}) && XDoTool({"type", "--delay", "60", "ok  "}) && Keys({"Tab", "space"}));
+    // "..." at the end of the row 退回到, and the list of tasks over the page.
+    ASSERT_TRUE(ClickAt(at + QPoint(dialog.right() - 23, dialog.top() + 77)));
+    QRect list;
+    ASSERT_TRUE(WaitFor([&] {
+        list = BoxRect(XwdImage(Picture(SettledPage().Id)));
+        return !list.isEmpty() && list != dialog;
+    }, std::chrono::seconds(30))) << "no list of tasks";
+    // The second task, 财务审批, chosen with a double click.
+    const QPoint task = at + list.topLeft() + QPoint(90, 115);
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(task.x()), QString::number(task.y()), "click", "--repeat",
+                         "2", "--delay", "80", "1"}));
+    ASSERT_TRUE(WaitFor([&] { return BoxRect(XwdImage(Picture(SettledPage().Id))) == dialog; },
+                        std::chrono::seconds(30))) << "the list did not close";
+    // The comment, then 确定.
+    ASSERT_TRUE(ClickAt(at + dialog.topLeft() + QPoint(178, 174)) && XDoTool({"type", "--delay", "60", "ok  "}));
+    ASSERT_TRUE(ClickAt(at + QPoint(dialog.right() - 107, dialog.bottom() - 27)));
 
-    ASSERT_TRUE(WaitFor([&] { return !Approvals().isEmpty(); }, std::chrono::seconds(30))) << "no 审批记录 stored";
+    ASSERT_TRUE(WaitFor([&] { return !Approvals().isEmpty(); }, std::chrono::seconds(30))) << "no approval stored";
     EXPECT_EQ(Approvals(), QStringList({"不通过|ok|T2"}));
 }
