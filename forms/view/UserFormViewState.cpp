@@ -74,8 +74,6 @@ private:
 
 } // namespace UserFormViewStateImpl
 
-using namespace UserFormViewStateImpl;
-
 // The dynamic buttons.
 
 void TUserFormView::UpdateDycBtns()
@@ -88,7 +86,7 @@ void TUserFormView::UpdateDycBtns()
     TOrviUserFormController &form = *FFormController;
     int index = helper.GetStartIndex();
     if (form.Permissions()->CanEdit()) {
-        for (TOrviStateFieldMap *field : ManualStateFields(form)) {
+        for (TOrviStateFieldMap *field : UserFormViewStateImpl::ManualStateFields(form)) {
             const QString name = field->Name();
             const QString caption = form.GetBoolStateValue(name) ? field->CancelCaption : field->DoCaption;
             QAction *item = helper.AddBtn(index++, name, caption, -1, [this, name] { StateBtnClick(name); });
@@ -98,14 +96,15 @@ void TUserFormView::UpdateDycBtns()
     QStringList actions;
     form.GetSimpleWorkflowActions(actions);
     for (const QString &action : actions) {
-        const QString name = WorkflowBtnPrefix + action.section(u'=', 0, 0);
+        const QString name = UserFormViewStateImpl::WorkflowBtnPrefix + action.section(u'=', 0, 0);
         helper.AddBtn(index++, name, action.section(u'=', 1), -1, [this, name] { WorkflowBtnClick(name); });
     }
 }
 
 void TUserFormView::StateBtnClick(const QString &AFieldName)
 {
-    TOrviStateFieldMap *field = FFormController ? FindStateField(*FFormController, AFieldName) : nullptr;
+    TOrviStateFieldMap *field =
+        FFormController ? UserFormViewStateImpl::FindStateField(*FFormController, AFieldName) : nullptr;
     if (!field)
         return;
     const bool value = !FFormController->GetBoolStateValue(AFieldName);
@@ -185,7 +184,7 @@ void TUserFormView::WorkflowBtnClick(const QString &ABtnName)
         TOrviUserFormController &form = *FFormController;
         if (!form.CheckFill())
             return;
-        QString answer = form.GetExecuteWorkflowJson(ABtnName.mid(WorkflowBtnPrefix.size()));
+        QString answer = form.GetExecuteWorkflowJson(ABtnName.mid(UserFormViewStateImpl::WorkflowBtnPrefix.size()));
         if (answer.isEmpty())
             return;
         QString contentType;
@@ -217,7 +216,7 @@ bool TUserFormView::QueueMoveToForm(bool IsNext)
     if (!ManagerView() || formID.isEmpty())
         return false;
     const auto context = spNew<TOrviBizViewTaskContext>(*this, QStringLiteral("加载更多数据"));
-    AddGUITask(spNew<TOrviNextFormTask>(context, formID, IsNext),
+    AddGUITask(spNew<UserFormViewStateImpl::TOrviNextFormTask>(context, formID, IsNext),
                TOrviGuiTaskList::gtReplaceLast | TOrviGuiTaskList::gtSkipRunning);
     return true;
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
@@ -219,8 +220,6 @@ protected:
 
 using TUserFormViewState = TStateFixture<userformviewtest::TUserFormPageFixture<TUserFormView>>;
 
-const QString OrderPath = QStringLiteral("/app/销售订单/5001");
-
 TEST_F(TUserFormViewState, the_state_button_follows_the_designed_ones_and_the_edit_permission)
 {
     const struct
@@ -377,8 +376,12 @@ protected:
         TUserFormViewState::SetUp();
         plat::ScreenInfo::Pin(plat::ScreenInfo{1000, 800, 1});
     }
+    // The habit file goes with the test, so that the next one starts without.
     void TearDown() override
     {
+        QString file;
+        if (FView && TOvriUserFormHabit::GetFormDlgFile(*FView->GetSessionInfo(), QStringLiteral("销售订单"), false, file))
+            QFile::remove(file);
         plat::ScreenInfo::Pin(std::nullopt);
         TUserFormViewState::TearDown();
     }
