@@ -1,4 +1,5 @@
 #include "UserFormView.h"
+#include "UserFormView_p.h"
 
 #include "ApiView.h"
 #include "FileLog.h"
@@ -17,6 +18,7 @@
 #include "OrviRangeForm.h"
 #include "OrviResponseCheck.h"
 #include "OrviSheetInfo.h"
+#include "OrviToolbarDycBtnUpdateHelper.h"
 #include "OrviUserFormBizObjectSet.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormApp.h"
@@ -26,6 +28,7 @@
 #include "OrviUserTemplate.h"
 
 #include <GxFormulaValue.h>
+#include <GxGridCalcExpress.h>
 #include <JsonNode.h>
 #include <ScreenCursor.h>
 
@@ -66,18 +69,6 @@ plat::JsonPtr QueryValues(const QString &AUrl)
     RaiseOrviErrorDetail(AContext, ExceptionMessage(E));
 }
 
-// The hourglass until the step ends, however it ends.
-auto WaitCursor()
-{
-    plat::SetScreenCursor(Qt::WaitCursor);
-    return qScopeGuard([] { plat::SetScreenCursor(std::nullopt); });
-}
-
-bool AskYes(const QString &AMsg, TOrviMsgDlgBtn ADefault)
-{
-    return QueryMsg(AMsg, QStringLiteral("询问"), ADefault, OrviButtons({mbYes, mbNo})) == mrYes;
-}
-
 QString Quoted(QString AText)
 {
     AText.replace(u'\'', QStringLiteral("''"));
@@ -97,7 +88,8 @@ TOrviFormContentType ContentTypeOf(const QString &AContentType)
 } // namespace UserFormViewImpl
 
 TUserFormView::TUserFormView(QWidget *AOwner)
-    : TOrviFormFillBaseView(AOwner), FBizTableManager(std::make_unique<TOrviUserFormBizTableManager>(this))
+    : TOrviFormFillBaseView(AOwner), FBizTableManager(std::make_unique<TOrviUserFormBizTableManager>(this)),
+      FDycBtnUpdateHelper(std::make_unique<TOrviToolbar2000DycBtnUpdateHelper>())
 {
     SetCaption(QStringLiteral("表单"));
     resize(861, 551);
@@ -109,6 +101,7 @@ TUserFormView::TUserFormView(QWidget *AOwner)
     toolBarComm->setMovable(false);
     layout->addWidget(toolBarComm);
     CreateExportButton();
+    FDycBtnUpdateHelper->InitToolBar(toolBarComm);
     auto *borderTop = new QFrame(this);
     borderTop->setFrameShape(QFrame::HLine);
     borderTop->setFixedHeight(1);
@@ -217,9 +210,14 @@ QString TUserFormView::FormDeltaText()
     RaiseOrviErrorFmt(QStringLiteral("获取表单[%1]数据时失败，请检查！"), UserFormViewImpl::FormDeltaName);
 }
 
-bool TUserFormView::SetData(const QString &, const TGxFormulaValue &)
+bool TUserFormView::SetData(const QString &AName, const TGxFormulaValue &AValue)
 {
-    return false;
+    if (AName != u"sysLocked" || !FFormController || !FFormController->Form())
+        return false;
+    const bool locking = TGxGridCalcExpress::ConvertToBoolean(AValue);
+    return ChangeState(nullptr, FFormController->GetLockedFieldName(), locking,
+                       locking ? QStringLiteral("确定锁定表单吗?") : QStringLiteral("确定解锁吗？"),
+                       QStringLiteral("锁定"));
 }
 
 // Saving.
@@ -275,11 +273,16 @@ void TUserFormView::AfterSaveRefresh(bool AIsPermissionChanged)
     SetIsChanged(false);
     UpdateUrl(GetFullUrl(FFormController->FormUrl()));
     ResetCaption();
+    BroadcastUpdate();
+    UpdateToolBars(AIsPermissionChanged, true);
+    FFormController->UpdatgeFormExInfo();
+}
+
+void TUserFormView::BroadcastUpdate()
+{
     if (IOrviBizViewManager *manager = ManagerView())
         manager->FormSaved(TemplateName(), GetFormID(), FFormController->GetCatalogID());
     BroadcastFormUpdated();
-    UpdateToolBars(AIsPermissionChanged, true);
-    FFormController->UpdatgeFormExInfo();
 }
 
 void TUserFormView::UpdateFormData(const QString &AContentType, const plat::JsonPtr &AData)
@@ -540,6 +543,7 @@ void TUserFormView::resizeEvent(QResizeEvent *AEvent)
 {
     TOrviFormFillBaseView::resizeEvent(AEvent);
     FBizTableManager->Resize();
+    StoreDlgPosAndSize();
 }
 
 void TUserFormView::SetFocus()
@@ -562,6 +566,7 @@ void TUserFormView::UpdateToolBars(bool AIsPermissionChanged, bool IsFullUpdate)
     if (AIsPermissionChanged || IsFullUpdate)
         FFormController->EventAnalyser().UpdateToolBar();
     UpdateAttachmentToolBar();
+    UpdateDycBtns();
 }
 
 void TUserFormView::DoFormChanged()

@@ -10,7 +10,11 @@
 // "*", the questions before reloading, closing and saving, the exchange of
 // a save with the server (only with the view's own origin or a configured
 // platform server, never twice at once) and the tidings to other pages,
-// the readable names and the file dialogs.
+// the readable names and the file dialogs; the dynamic tool bar buttons
+// behind the designed ones (a state field's button, then one per workflow
+// action), the lock, moving to the managing list's next or previous form,
+// and the size of the form shown as a dialog, kept in the template's
+// dialog habit file.
 //
 // Main thread.
 
@@ -21,6 +25,7 @@
 #include "OrviRunTimePrintItem.h"
 
 #include <JsonNode.h>
+#include <Rect.h>
 
 #include <functional>
 #include <memory>
@@ -37,6 +42,8 @@ class TOrviSheetInfoList;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormController;
 class TOrviUserFormApp;
+class TOrviStateFieldMap;
+class TOrviToolbar2000DycBtnUpdateHelper;
 
 // The operations that client procedures look up on the view.
 class TUserFormView : public TOrviFormFillBaseView,
@@ -84,7 +91,10 @@ public:
     // delta's text; "获取表单[x-orvi-form-delta]数据时失败，请检查！" when none
     // can be built). Before the first open only the last two answer.
     bool FindData(const QString &AName, TGxFormulaValue &AData) override;
-    // Nothing here is writable until the form's state actions come: false.
+    // Only "sysLocked" is writable: true locks the form, false unlocks it,
+    // each after a question; false when nothing was changed (no edit
+    // permission, already so, No, an error shown, or asked while another
+    // state change of this view lets messages run).
     bool SetData(const QString &AName, const TGxFormulaValue &AValue) override;
     // False while another save of this view runs (a save's FinishEdit lets
     // pending messages run, a second Ctrl+S among them), when the user or
@@ -117,9 +127,15 @@ public:
     bool GetIsChanged() override;
     bool GetFormData(const QString &AContentType, plat::JsonPtr &AData) override;
     void UpdateFormData(const QString &AContentType, const plat::JsonPtr &AData) override;
-    // Moving through the managing list comes with the form's state actions.
-    bool NextForm() override { return false; }
-    bool PreForm() override { return false; }
+    // Queue the move to the managing list's next or previous form (one
+    // waiting move at most; none while one runs). NextForm answers whether
+    // it queued; PreForm answers false also when it queued.
+    bool NextForm() override;
+    bool PreForm() override;
+    // The move of a queued task: from the form AFormID was when queued. A
+    // changed form is saved first; a failing save or an "onCloseForm"
+    // answering false stays.
+    void MoveToForm(const QString &AFormID, bool IsNext);
     void ActivateView() override;
     void DeActivateView() override;
     void ReLoadView() override;
@@ -133,6 +149,17 @@ public:
     void DeviceEventAction(IOrviDeviceProxy &ADevice, const QString &AEventData) override;
 
     QWidget *GetMainToolBarCtrl() override;
+    // The dialog size: the habit file's client size when it holds one for
+    // the configured size, else the base size, a client size as the layout
+    // says.
+    void GetDlgSize(int &AWidth, int &AHeight, bool &AIsClientRectSize) override;
+    // The view's left and top with the layout's configured dialog size.
+    plat::TRect GetOriginDlgRect() const;
+    // The frame takes the configured (or stored) size, sizes under 5 the
+    // configured one (100 when that is under 5 too), and the layout's
+    // dialog configuration; the layout's content size goes on into that
+    // configuration.
+    void UpdateProxyDlg(IOrviProxyDlg *AProxy) override;
     TOrviBizObjectSet *GetMainBizObjectSet() override;
     TOrviBizObjectSet *ActiveBizObjectSet() override;
     TOrviBizObjectSet *FindBizObjectSet(const QString &ABizClassName) override;
@@ -246,6 +273,24 @@ private:
     bool InnerSave(bool &AIsPermissionChanged);
     void AfterSaveRefresh(bool AIsPermissionChanged);
     void UpdateToolBars(bool AIsPermissionChanged, bool IsFullUpdate);
+    // The managing list first, then every page.
+    void BroadcastUpdate();
+
+    // State actions (UserFormViewState.cpp).
+    void UpdateDycBtns();
+    void StateBtnClick(const QString &AFieldName);
+    void WorkflowBtnClick(const QString &ABtnName);
+    bool ChangeState(TOrviStateFieldMap *AField, const QString &AFieldName, bool AValue, const QString &AQuestion,
+                     const QString &AOperation);
+    void ExecuteStateChange(TOrviStateFieldMap *AField, const QString &AFieldName, bool AValue,
+                            const QString &AOperation);
+    bool QueueMoveToForm(bool IsNext);
+
+    // Dialog size (UserFormViewDlg.cpp).
+    bool DlgHabitFile(bool ACreateFolder, QString &AFileName);
+    bool StoredDlgSize(int &AWidth, int &AHeight);
+    void DoContentSizeChanged(int AWidth, int AHeight);
+    void StoreDlgPosAndSize();
     void DoFormChanged();
     void UpdateDisplayCaption();
     void ResetCaption();
@@ -262,6 +307,8 @@ private:
     bool FShowed = false;
     bool FCaptionIsChanged = false;
     bool FIsSaving = false;
+    bool FIsChangingState = false;
+    std::unique_ptr<TOrviToolbar2000DycBtnUpdateHelper> FDycBtnUpdateHelper;
     QToolBar *toolBarComm = nullptr;
     QWidget *pnlContent = nullptr;
 

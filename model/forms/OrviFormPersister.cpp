@@ -170,10 +170,20 @@ void TOrviFormSaver::DelForm(IOrviBizView &ABizView, const QString &ATemplateNam
 void TOrviFormSaver::SetFormOptions(IOrviBizView &ABizView, const QString &ATemplateName, const QString &AFormID,
                                     const QString &AOptionsJson, QString &AStatePropsJson)
 {
+    SetFormOptions(ABizView, FormOptionsUrl(ABizView, ATemplateName, AFormID), AOptionsJson, AStatePropsJson);
+}
+
+void TOrviFormSaver::SetFormOptions(IOrviBizView &ABizView, const QString &AUrl, const QString &AOptionsJson,
+                                    QString &AStatePropsJson)
+{
+    OrviFormPersisterModule::PostOptions(ABizView, AUrl, AOptionsJson, AStatePropsJson);
+}
+
+QString TOrviFormSaver::FormOptionsUrl(IOrviBizView &ABizView, const QString &ATemplateName, const QString &AFormID)
+{
     using namespace OrviFormPersisterModule;
-    const QString url = TOrviFormUrl::GetRuleUri(nullptr, ABizView, QStringLiteral("formOption"), FormId,
-                                                 Segment(AFormID), TemplateName, Segment(ATemplateName));
-    PostOptions(ABizView, url, AOptionsJson, AStatePropsJson);
+    return TOrviFormUrl::GetRuleUri(nullptr, ABizView, QStringLiteral("formOption"), FormId, Segment(AFormID),
+                                    TemplateName, Segment(ATemplateName));
 }
 
 void TOrviFormSaver::BatchSetFormOptions(IOrviBizView &ABizView, const QString &ATemplateName,

@@ -68,6 +68,11 @@ public:
     // properties' JSON.
     static void SetFormOptions(IOrviBizView &ABizView, const QString &ATemplateName, const QString &AFormID,
                                const QString &AOptionsJson, QString &AStatePropsJson);
+    // The same to an address the caller has checked.
+    static void SetFormOptions(IOrviBizView &ABizView, const QString &AUrl, const QString &AOptionsJson,
+                               QString &AStatePropsJson);
+    // The form's "formOption" address.
+    static QString FormOptionsUrl(IOrviBizView &ABizView, const QString &ATemplateName, const QString &AFormID);
     // The same for a whole list, to the "formListState" address.
     static void BatchSetFormOptions(IOrviBizView &ABizView, const QString &ATemplateName,
                                     const QString &AOptionsJson, QString &AStatePropsJson);

@@ -54,7 +54,20 @@ custom template designer).
                               form's own, else the template's); the blocks
                               of the template's "onSave" business formula
                               that SAVE_FORMULAS lists run on the stored
-                              form first
+                              form first. A commit with "actionList" to a form
+                              (or blank form) whose permissions (the form's,
+                              else the template's) lack "update" is refused:
+                              error code 2 "没有修改权限", nothing stored
+  POST /app/<tpl>/<id>/options  a stored form's state: multipart text
+                              "optionsJson" {<master field>: value,
+                              "orviVersion"}: each field (a master column by
+                              name, made when missing) takes its value, the
+                              form's version goes up by one; answers
+                              {"templateName", "formId", "options" (read
+                              back), "orviVersion" (the new one),
+                              "dataTableList": [the master table, its row in
+                              "valueList" and "updatedRecList"]}; without
+                              "update" error code 2 "没有修改权限"
   DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list page (application/x-orvi-list-form+
@@ -159,6 +172,8 @@ custom template designer).
                               (biz_app.py) waits N ms first
   /_test/bizforms?failSave=K  the K-th form save from now answers error code 2
                               "表单保存失败" (HTTP 500)
+  /_test/bizforms?denyUpdate=1  until the next reset, state posts and action
+                              commits are refused as without "update"
   /_test/bizforms?newRedirects=N
                               until the next reset, a blank form is answered
                               after a chain of N redirects (302): hop k
@@ -251,6 +266,7 @@ class State:
             self.slow_read_next = 0
             self.upload_delay_ms = 0
             self.fail_save_in = 0
+            self.deny_update = False
             self.new_redirects = 0
             self.new_type = None
             self.made_list = None
@@ -353,6 +369,7 @@ def test_hook(handler, query):
         STATE.style_id_only = query.get("styleIdOnly", ["1" if STATE.style_id_only else "0"])[0] == "1"
         STATE.style_fallback = query.get("styleFallback", ["1" if STATE.style_fallback else "0"])[0] == "1"
         STATE.style_answer = query.get("styleAnswer", [STATE.style_answer])[0]
+        STATE.deny_update = query.get("denyUpdate", ["1" if STATE.deny_update else "0"])[0] == "1"
         if "failSave" in query:
             STATE.fail_save_in = int(query["failSave"][0])
         STATE.new_redirects = int(query.get("newRedirects", [STATE.new_redirects])[0])
@@ -497,6 +514,8 @@ def handles(handler):
         return True
     if len(parts) == 3 and parts[1] in ("style", "files"):
         return True
+    if len(parts) == 3 and parts[2] == "options":
+        return handler.command == "POST" and find_form(handler, parts[:2]) is not None
     return len(parts) == 2 and (handler.command == "POST" and parts[1].isdigit() or find_form(handler, parts))
 
 
@@ -511,6 +530,8 @@ def route(handler, query, body, rules):
     if parts[0] == "query":
         return run_query(handler, parts, body)
     tpl, what = parts[0], parts[1]
+    if len(parts) == 3 and parts[2] == "options":
+        return set_form_options(handler, tpl, int(what), body)
     if len(parts) == 3:
         with STATE.lock:
             answer = STATE.style_answer
@@ -806,6 +827,9 @@ def save_form(handler, tpl, form_id, body):
             version, form = 0, {"dataTableList": []}
         else:
             version, form = row[0], json.loads(row[1])
+        if isinstance(commit.get("actionList"), list) and "update" not in permissions_of(form, template):
+            db.rollback()
+            return handler.send_error_body(2, NO_UPDATE)
         refused = WORKFLOW.refusal(form, commit) if WORKFLOW else None
         if refused:
             db.rollback()
@@ -827,6 +851,69 @@ def save_form(handler, tpl, form_id, body):
     if save_type == "form":
         return send_json(handler, form_document(handler, find_form(handler, [tpl, str(form_id)])), FORM_TYPE)
     send_json(handler, answer, DELTA_TYPE if save_type == "delta" else save_type)
+
+
+NO_UPDATE = "没有修改权限"
+
+
+def permissions_of(form, template):
+    """The form's own permissions, else the template's; none while a hook
+    denies updates."""
+    with STATE.lock:
+        if STATE.deny_update:
+            return []
+    return form.get("permissionList") or (template or {}).get("permissionList") or []
+
+
+def set_form_options(handler, tpl, form_id, body):
+    """A stored form's state fields and lock set from "optionsJson"."""
+    try:
+        options = json.loads(text_parts(handler, body)["optionsJson"]["data"].decode("utf-8"))
+    except (KeyError, ValueError):
+        return handler.send_error_body(400, "optionsJson不正确")
+    if not isinstance(options, dict):
+        return handler.send_error_body(400, "optionsJson不正确")
+    template = load_template(handler, tpl)
+    master_caption = next((t.get("tableCaption") for t in (template or {}).get("tableMapList") or []
+                           if not t.get("fillDirection")), tpl)
+    store = store_of(handler)
+    with store.lock, store.connect() as db:
+        version, form = db.execute("SELECT version, json FROM biz_forms WHERE id = ? AND template = ?",
+                                   (form_id, tpl)).fetchone()
+        form = json.loads(form)
+        if "update" not in permissions_of(form, template):
+            return handler.send_error_body(2, NO_UPDATE)
+        master = stored_master(form, master_caption)
+        for name, value in options.items():
+            if name != "orviVersion":
+                set_master_value(master, name, value)
+        version += 1
+        db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ? AND template = ?",
+                   (version, json.dumps(form, ensure_ascii=False), form_id, tpl))
+    rows = master["valueList"][:1]
+    send_json(handler, {"templateName": tpl, "formId": str(form_id), "options": options, "orviVersion": version,
+                        "dataTableList": [{"tableCaption": master_caption, "fieldList": master["fieldList"],
+                                           "valueList": rows, "updatedRecList": rows}]})
+
+
+def stored_master(form, caption):
+    tables = form.setdefault("dataTableList", [])
+    master = next((t for t in tables if t.get("tableCaption") == caption), None)
+    if master is None:
+        master = {"tableCaption": caption, "fieldList": [ID_COLUMN], "valueList": []}
+        tables.insert(0, master)
+    if not master["valueList"]:
+        master["valueList"].append([None] * len(master["fieldList"]))
+    return master
+
+
+def set_master_value(master, name, value):
+    """The master record's column, made when missing."""
+    if name not in master["fieldList"]:
+        master["fieldList"].append(name)
+        for row in master["valueList"]:
+            row.append(None)
+    master["valueList"][0][master["fieldList"].index(name)] = value
 
 
 def master_rows(handler, tpl):

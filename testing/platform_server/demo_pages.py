@@ -43,6 +43,9 @@ docked at the top, and 联系人 of sheet2, the detail table, in the client
 panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
 (C0003 ACME, one), the customers of the three sales orders.
 
+销售订单's master table also has the state field 已发货 (f7, set by hand,
+"发货"/"取消发货"), added to a data folder that lacks it.
+
 The list page of 销售订单 (/app/销售订单/list, "销售订单列表" on the home page)
 shows the selected order's detail tables and links the list of its
 customer: 客户档案 whose 客户名称 (f2) is the order's 客户; a double click on
@@ -176,6 +179,7 @@ def prepare(server):
             seed_catalog(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
             seed_customers(db)
+        add_shipped_state(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     catalog_tree.prepare_demo(store)
@@ -183,6 +187,23 @@ def prepare(server):
     seed_messages(server.msg)
     admin_services.seed_demo(store)
     file_records.prepare_demo(store)
+
+
+SHIPPED_FIELD = {"caption": "已发货", "name": "f7", "type": 3, "fieldKind": "stateField",
+                 "doCaption": "发货", "cancelCaption": "取消发货", "triggerType ": "byManual"}
+
+
+def add_shipped_state(db):
+    """The order's state field 已发货, set by hand, unless the template has
+    it already."""
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    fields = template["tableMapList"][0]["fieldMapList"]
+    if any(field.get("name") == SHIPPED_FIELD["name"] for field in fields):
+        return
+    fields.append(dict(SHIPPED_FIELD))
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
 
 
 def add_save_steps(db):

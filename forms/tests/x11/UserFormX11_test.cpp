@@ -435,3 +435,33 @@ TEST_F(UserFormX11, the_workflow_panel_shows_the_orders_states_and_hides_without
 
     EXPECT_EQ(inkOfCards().first, 0) << "a panel below the order without a workflow";
 }
+
+// The order's state button 发货, behind the designed ones, asks first; 是,
+// clicked through the X server, ships the order: the server holds 已发货 and
+// the button reads 取消发货, wider on the tool bar.
+TEST_F(UserFormX11, a_user_ships_the_demo_order_with_its_state_button)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QImage form = XwdImage(Picture(page.Id));
+    // The designed 保存, 导出Excel, 保存到文件, 加载表单文件 and 审批, then 发货
+    // (the order's workflow allows none of the actions that get a button).
+    const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() / 2, 28));
+    ASSERT_GE(buttons.size(), 6) << "the tool bar shows no state button";
+
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons.back().center()));
+    const QList<QPoint> question = BoxButtonsShown();
+    ASSERT_EQ(question.size(), 2) << "no question with 是 and 否";
+    ASSERT_TRUE(ClickAt(question.front()));
+
+    ASSERT_TRUE(BoxGone()) << "the question stays";
+    EXPECT_TRUE(WaitFor([&] { return TFormTable(StoredOrder(), "销售订单").Value(0, "f7") == "true"; },
+                        std::chrono::seconds(30)))
+        << StoredOrder()->AsJson().toStdString();
+    const QImage shipped = XwdImage(Picture(SettledPage().Id));
+    const QList<QRect> after = TextRuns(shipped, QRect(0, 0, shipped.width() / 2, 28));
+    ASSERT_EQ(after.size(), buttons.size());
+    EXPECT_GT(after.back().width(), buttons.back().width() * 3 / 2) << "the button does not read 取消发货";
+    EXPECT_TRUE(Shows(kCaption)) << CaptionsText();
+}
