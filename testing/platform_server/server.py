@@ -105,6 +105,7 @@ import multipart_body  # noqa: E402
 import openapi  # noqa: E402
 import peer  # noqa: E402
 import push_pages  # noqa: E402
+import query_stats  # noqa: E402
 import shape_forms  # noqa: E402
 import shell_pages  # noqa: E402
 import update_packages  # noqa: E402
@@ -233,6 +234,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return call_center.route(self)
         if shape_forms.handles(self):
             return shape_forms.route(self, query)
+        if query_stats.handles(self):
+            return query_stats.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -273,6 +276,7 @@ def route_reset(handler, query):
     file_records.STATE.reset()
     biz_app.BARCODE_STATE.reset()
     admin_services.STATE.reset()
+    query_stats.STATE.reset()
     handler.send_body(200, b"")
 
 
