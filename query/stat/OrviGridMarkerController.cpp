@@ -5,6 +5,7 @@
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "OrviMessageLayer.h"
+#include "OrviSession.h"
 #include "OrviUserFormListHabit.h"
 
 #include <QtCore/QFileInfo>
@@ -176,8 +177,8 @@ void TOrviGridMarkerStateManager::Clear()
 
 // The controller.
 
-TOrviGridMarkerController::TOrviGridMarkerController(IOrviSessionInfo *ASessionInfo)
-    : FSessionInfo(ASessionInfo), FGridCellStyleDefine(std::make_unique<TOrviGridMarkerDefine>()),
+TOrviGridMarkerController::TOrviGridMarkerController(TspRef<IOrviSessionInfo> ASessionInfo)
+    : FSessionInfo(std::move(ASessionInfo)), FGridCellStyleDefine(std::make_unique<TOrviGridMarkerDefine>()),
       FGridStateManager(std::make_unique<TOrviGridMarkerStateManager>())
 {
 }

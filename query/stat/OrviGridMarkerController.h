@@ -7,9 +7,10 @@
 // index until Clear, so scrolling back over painted rows matches nothing;
 // the row index array starts at 5000 entries and grows in steps of 1000.
 // Every colour change or clear writes the habit file at once. Main thread
-// only; the grid and the session are borrowed.
+// only; the grid is borrowed.
 
 #include "OrviGridMarkerDefine.h"
+#include "spInterface.h"
 
 #include <QtCore/QString>
 
@@ -86,7 +87,7 @@ private:
 class TOrviGridMarkerController
 {
 public:
-    explicit TOrviGridMarkerController(IOrviSessionInfo *ASessionInfo);
+    explicit TOrviGridMarkerController(TspRef<IOrviSessionInfo> ASessionInfo);
     ~TOrviGridMarkerController();
     TOrviGridMarkerController(const TOrviGridMarkerController &) = delete;
     TOrviGridMarkerController &operator=(const TOrviGridMarkerController &) = delete;
@@ -120,7 +121,7 @@ private:
     TOrviRowMarkerDefine *MatchRow(std::int32_t AGridRow);
     void UpdateAndSave();
 
-    IOrviSessionInfo *FSessionInfo;
+    TspRef<IOrviSessionInfo> FSessionInfo;
     QString FHabitFileName;
     TGxCustomGrid *FGrid = nullptr;
     std::unique_ptr<TOrviGridMarkerDefine> FGridCellStyleDefine;

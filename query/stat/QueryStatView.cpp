@@ -85,11 +85,12 @@ TQueryStatView::TQueryStatView(QWidget *AOwner)
     : TOrviDataGridListView(AOwner), printer1(std::make_unique<TVornGridPrinter>()),
       FQueryInfo(std::make_unique<TOrviStatQueryInfo>()),
       FCustomBtnUpdateHelper(std::make_unique<TOrviBizFormToolDycBtnUpdateHelper>()),
-      FPageInfoToolBarControl(std::make_unique<TOrviPageInfoTBXToolBarControl>()),
-      FClientEventAnalyser(std::make_unique<TOrviQueryStateViewEventAnalyser>(*this))
+      FPageInfoToolBarControl(std::make_unique<TOrviPageInfoTBXToolBarControl>())
 {
     CreateLayout();
     CreateActions();
+    // The analyser takes the function toolbar, which must exist first.
+    FClientEventAnalyser = std::make_unique<TOrviQueryStateViewEventAnalyser>(*this);
     FCustomBtnUpdateHelper->InitToolBar(toolBarFunc);
     FCustomBtnUpdateHelper->InitBizView(this);
     toolbarPage.Bind(*FPageInfoToolBarControl);
@@ -332,8 +333,8 @@ void TQueryStatView::RefreshByQuery()
 
 bool TQueryStatView::QueryByParams()
 {
-    // The parameter bar fills FQueryInfo's parameter values where the
-    // template has parameters.
+    // The parameter values, filled where the template has parameters.
+    FQueryInfo->ParamValueList();
     return FQueryStatForm->QueryFormByView(FQueryInfo->SaveToJsonJo()->AsJson());
 }
 
@@ -450,7 +451,7 @@ void TQueryStatView::UpdateFooter()
         if (field->AggFunc == afNone)
             continue;
         TOrviBizColGridMapItem *column = list->BizColMap().FindItemByCaption(field->Caption());
-        if (!column || !column->GetVisible())
+        if (!column || !gridQueryStat->GetColVisible(column->GetSrcPos()))
             continue;
         std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(field->AggFunc, *column);
         if (!item)
@@ -465,6 +466,8 @@ void TQueryStatView::UpdateFooter()
         for (const auto &item : items)
             item->AppendValue(record);
     }
+    // A new footer row: columns that lost their item show nothing.
+    gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);
     for (const auto &item : items) {
         const auto *column = static_cast<const TOrviBizColGridMapItem *>(item->ObjectData);
@@ -554,7 +557,7 @@ void TQueryStatView::InitMarkers()
         for (TOrviListField *field : FTemplate->FieldList())
             keys.Add(field);
     if (!FGridMarkerController) {
-        FGridMarkerController = std::make_unique<TOrviGridMarkerController>(GetSessionInfo().get());
+        FGridMarkerController = std::make_unique<TOrviGridMarkerController>(GetSessionInfo());
         FGridMarkerController->InitGrid(gridQueryStat);
         FGridMarkerController->InitKeyFiledList(TemplateName(), keys);
         FIsShowMarkerToolBar = true;

@@ -2,7 +2,8 @@
 computes from the source tables of their forms.
 
   GET  /app/<statistics>/list   application/x-orvi-list-querystat+json: the
-                                list answer of the first query ("templateName",
+                                list answer of the first query ("resourceRule",
+                                "templateName",
                                 "templateUrl", "tableMapList" (the template's),
                                 "dataTableList", "pageInfo", "permissionList");
                                 the address's parameters are equality
@@ -35,6 +36,7 @@ import json
 import threading
 import urllib.parse
 
+import biz_app
 import biz_forms
 
 TEMPLATE = "销售统计"
@@ -194,9 +196,10 @@ def answer(handler, tpl, params, content_type):
     rows = biz_forms.sorted_rows(names, biz_forms.filtered(names, source_rows(handler), items, types), keys, types)
     rows, page = biz_forms.page_of(rows, params.get("pageInfo") or {})
     template = statistics_template(handler, tpl)
-    biz_forms.send_json(handler, {"templateName": tpl, "templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
+    extra = {"resourceRule": biz_app.RESOURCE_RULE} if content_type == CONTENT_TYPE else {}
+    biz_forms.send_json(handler, dict(extra, **{"templateName": tpl, "templateUrl": "/app/%s/template" % urllib.parse.quote(tpl),
                                   "tableMapList": [table_map(fields)],
                                   "dataTableList": [{"tableCaption": TEMPLATE, "fieldList": names,
                                                      "valueList": rows}],
-                                  "pageInfo": page, "permissionList": template.get("permissionList") or []},
+                                  "pageInfo": page, "permissionList": template.get("permissionList") or []}),
                         content_type)

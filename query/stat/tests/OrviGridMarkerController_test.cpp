@@ -40,7 +40,7 @@ protected:
     }
     std::unique_ptr<TOrviGridMarkerController> Open(const TOrviFieldList &AKeys)
     {
-        auto controller = std::make_unique<TOrviGridMarkerController>(Login.get());
+        auto controller = std::make_unique<TOrviGridMarkerController>(TspRef<IOrviSessionInfo>(Login.get()));
         controller->InitGrid(&Sales.Grid);
         controller->InitKeyFiledList(QStringLiteral("销售统计"), AKeys);
         return controller;

@@ -1,0 +1,209 @@
+#include "QueryStatView.h"
+
+#include "ClientRegistration.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxGridRowColumn.h"
+#include "GxGridStyle.h"
+#include "ListPageQueries.h"
+#include "NetViewsModalSpy.h"
+#include "OrviBizContentProcess.h"
+#include "OrviBizViewBroadcastMsg.h"
+#include "OrviConditionRowStyle.h"
+#include "OrviDataGrid.h"
+#include "OrviFormListConfig.h"
+#include "OrviPivotTableConfig.h"
+#include "OrviGridMarkerController.h"
+#include "OrviFormActionExecutor.h"
+#include "OrviNetResponse.h"
+#include "OrviPageApp.h"
+#include "OrviQueryInfo.h"
+#include "OrviQueryStatTemplate.h"
+#include "OrviVertExBizTable.h"
+#include "PlatformServer.h"
+#include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
+
+#include <QtWidgets/QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString StatPath = QStringLiteral("/app/销售统计/list");
+
+// The demo statistics 销售统计 over the six order lines of the three demo
+// orders, opened as its page opens it.
+class TQueryStatViewTest : public TPageAppTestBed
+{
+protected:
+    TQueryStatViewTest() : TPageAppTestBed(quilltest::TServerData::Demo) {}
+
+    void SetUp() override
+    {
+        StartPageApp(StatPath);
+        TOrviBizContentProcessRegister::Create();
+        TOrviContentTypeMapViewRegister::Create();
+        if (!IsClientLibraryRegistered())
+            RegisterClientLibrary();
+    }
+    void TearDown() override
+    {
+        FView.reset();
+        FServer.Get("/_test/querystat?rows=0");
+        TOrviContentTypeMapViewRegister::Free();
+        TOrviBizContentProcessRegister::Free();
+        StopPageApp();
+    }
+
+    TQueryStatView &Open(const QString &APath = StatPath)
+    {
+        TOrviStringResponse answer;
+        TOrviGetFormExecutor::Execute(*FService, FServer.Url(APath), QString(), answer);
+        FView = std::make_unique<TQueryStatView>();
+        FView->resize(900, 600);
+        FView->InitPageService(FService);
+        FView->SetUrl(FServer.Url(APath));
+        FView->InitView(answer, QString());
+        FView->InitPageEvents(FApp->Events);
+        FView->show();
+        return *FView;
+    }
+    TOrviVertExBizTable &List() const { return *FView->GetDataListSet(); }
+    QStringList Column(const QString &ACaption) const { return liststest::ColumnTexts(List(), ACaption); }
+    // The footer texts of 数量, 单价, 金额 and 商品, empty for a column without footer cell.
+    QStringList Footer() const
+    {
+        QStringList texts;
+        TGxCustomDataGrid &grid = FView->Grid();
+        for (const char16_t *caption : {u"数量", u"单价", u"金额", u"商品"}) {
+            const int col = ColumnOf(QString::fromUtf16(caption));
+            TGxCell *cell = grid.FooterRowCount() > 0 ? grid.GetFooterCells(col, 0) : nullptr;
+            texts << (cell && !cell->IsEmpty() ? QString::number(double(cell->GetAsFloat()), 'g', 10) : QString());
+        }
+        return texts;
+    }
+    int ColumnOf(const QString &ACaption) const
+    {
+        TOrviBizColGridMapItem *item = List().BizColMap().FindItemByCaption(ACaption);
+        return item ? item->GetSrcPos() : -1;
+    }
+    QList<plat::JsonPtr> Queries() const { return liststest::ListQueries(FServer); }
+
+    std::unique_ptr<TQueryStatView> FView;
+};
+
+} // namespace
+
+TEST_F(TQueryStatViewTest, opens_with_the_template_caption_rows_and_footer)
+{
+    TQueryStatView &view = Open();
+
+    EXPECT_EQ(view.GetCaption(), QStringLiteral("销售统计"));
+    EXPECT_EQ(List().GetObjectCount(), 6);
+    EXPECT_EQ(Footer(), (QStringList{"17", "500", "1650.5", "6"}));
+    EXPECT_EQ(view.FilterCountStr(), QStringLiteral("销售统计(共6条)"));
+    EXPECT_EQ(view.Template()->PageInfoConfig().PageMode, TOrviPageMode::pmTurnOver);
+    EXPECT_EQ(view.Template()->PivotTableConfigManager().Count(), 1);
+    EXPECT_TRUE(view.MarkerController());
+}
+
+TEST_F(TQueryStatViewTest, address_parameters_are_sent_as_equality_filters)
+{
+    TQueryStatView &view = Open(StatPath + QStringLiteral("?客户=中兴"));
+
+    view.RefreshByQuery();
+
+    const plat::JsonPtr body = liststest::LastQueryBody(FServer);
+    ASSERT_TRUE(body->Contains("paramList"));
+    const plat::JsonPtr filter = body->Get("filter");
+    ASSERT_EQ(filter->Count(), 1);
+    EXPECT_EQ(filter->At(0)->GetString("filterField"), QStringLiteral("客户"));
+    EXPECT_EQ(filter->At(0)->Get("expressionList")->At(0)->GetInteger("operator"), 0);
+    EXPECT_EQ(Column("客户"), (QStringList{"中兴", "中兴"}));
+    EXPECT_EQ(Footer(), (QStringList{"9", "30", "150", "2"}));
+}
+
+TEST_F(TQueryStatViewTest, only_rows_meeting_the_row_style_take_its_colour)
+{
+    TQueryStatView &view = Open();
+    const plat::TColor bg = view.Template()->RowStyleSetManager().First()->BgColor;
+
+    for (int i = 0; i < List().GetObjectCount(); ++i) {
+        auto *record = static_cast<TOrviDetailBizObject *>(List().GetBizObject(i));
+        SCOPED_TRACE(record->GetStrValue("商品").toStdString());
+        const bool styled = view.Grid().GetRowObject(record->SrcPos()).Style().BgColor() == bg;
+        EXPECT_EQ(styled, record->GetStrValue("商品") == u"笔记本");
+    }
+}
+
+TEST_F(TQueryStatViewTest, hiding_aggregated_columns_drops_their_footer)
+{
+    TQueryStatView &view = Open();
+
+    view.Grid().SetColVisible(ColumnOf("金额"), false);
+    view.UpdateFooter();
+    EXPECT_EQ(Footer()[2], QString());
+    EXPECT_EQ(Footer()[0], QStringLiteral("17"));
+
+    for (const char *caption : {"数量", "单价", "商品"})
+        view.Grid().SetColVisible(ColumnOf(QString::fromUtf8(caption)), false);
+    view.UpdateFooter();
+    EXPECT_EQ(view.Grid().FooterRowCount(), 0);
+}
+
+TEST_F(TQueryStatViewTest, a_paged_sort_asks_the_server_once_sorted_by_the_column)
+{
+    TQueryStatView &view = Open();
+    const int before = Queries().size();
+    TOrviBizField *amount = List().FindFieldByCaption("金额");
+
+    bool handled = false;
+    view.DoSortList(&List(), amount, true, handled);
+
+    ASSERT_EQ(Queries().size(), before + 1);
+    const plat::JsonPtr sort = liststest::QueryBody(Queries().last())->Get("sortList");
+    ASSERT_EQ(sort->Count(), 1);
+    EXPECT_TRUE(sort->At(0)->GetBoolean("isDesc"));
+    EXPECT_EQ(sort->At(0)->GetString("field"), QStringLiteral("f6"));
+    EXPECT_EQ(Column("商品"), (QStringList{"笔记本", "显示器", "鼠标", "耳机", "网线", "键盘"}));
+}
+
+TEST_F(TQueryStatViewTest, a_failing_query_keeps_the_rows)
+{
+    TQueryStatView &view = Open();
+    netviewstest::TModalSpy spy;
+    FServer.Get("/_test/querystat?fail=1");
+
+    EXPECT_ANY_THROW(view.RefreshByQuery());
+
+    EXPECT_EQ(List().GetObjectCount(), 6);
+}
+
+TEST_F(TQueryStatViewTest, pivot_needs_captions_of_the_template)
+{
+    TQueryStatView &view = Open();
+    netviewstest::TModalSpy spy;
+
+    view.ToggleRender(QStringLiteral("pivotTableView"), QString(), false);
+    view.ApplyPivotConfig(QStringLiteral("按区域"));
+
+    EXPECT_EQ(view.GetCurrRenderName(), QStringLiteral("pivotTableView"));
+    ASSERT_EQ(spy.Shown.size(), 1);
+    EXPECT_EQ(spy.Shown[0], QStringLiteral("提示|按区域配置未找到"));
+}
+
+TEST_F(TQueryStatViewTest, a_template_update_elsewhere_asks_on_the_next_activation)
+{
+    TQueryStatView &view = Open();
+    TOrviUpdateTemplateBroadcastMsg update;
+    update.FTemplateName = QStringLiteral("销售统计");
+    netviewstest::TModalSpy spy;
+    spy.Answers.push_back(mrNo);
+
+    view.DoObserveViewMsg(update);
+    view.ActivateView();
+
+    ASSERT_EQ(spy.Shown.size(), 1);
+    EXPECT_EQ(spy.Shown[0], QStringLiteral("询问|查询统计[销售统计]的模板已做修改，是否重新加载!"));
+}
