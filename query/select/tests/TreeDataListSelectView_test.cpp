@@ -3,6 +3,7 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxTreeNode.h"
+#include "LogicRegistration.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecResult.h"
 #include "OrviMessageLayer.h"
@@ -32,6 +33,7 @@ protected:
     {
         TServicesFixture::SetUp();
         RegisterSheetInfoKinds();
+        RegisterLogic();
         Manager.InitBizPageService(FBizPageService);
         Source.SetTemplateID(QStringLiteral("0"));
         Source.DataSpecName = QStringLiteral("func_tree1");
