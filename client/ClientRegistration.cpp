@@ -42,6 +42,7 @@
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
+#include "OrviListSelectViews.h"
 #include "QueryStatView.h"
 
 namespace ClientRegistrationModule {
@@ -94,6 +95,7 @@ void RegisterClientLibrary()
     RegisterAppNavigateView();
     RegisterFolderView();
     RegisterTemplateDesignViews();
+    RegisterListSelectViews();
     RegisterQueryStatView();
     ClientRegistrationModule::Registered = true;
 }

@@ -294,6 +294,16 @@ void TOrviQueryer::QueryData(TOrviPageService &APageService, const QString &AUrl
                                      IsConsole);
 }
 
+void TOrviQueryer::QueryData(TOrviPageService &APageService, const TOrviNetWorkObserver &AObserver,
+                             const QString &AUrl, const QString &AQueryParams, QString &AAnswer,
+                             TOrviConsole IsConsole)
+{
+    TOrviStringResponse response;
+    TOrviPostFormExecutor::QueryData(APageService, AObserver, AUrl, QStringLiteral("queryParams"), AQueryParams,
+                                     response, IsConsole);
+    AAnswer = response.GetContent();
+}
+
 namespace OrviFormPersisterModule {
 
 TOrviXmlStyleReader &XmlStyleReader()

@@ -105,6 +105,7 @@ public:
 
 // Whether a query is the console's.
 enum class TOrviConsole;
+struct TOrviNetWorkObserver;
 
 class TOrviQueryer
 {
@@ -116,6 +117,9 @@ public:
                           QString &AAnswer, TOrviConsole IsConsole);
     static void QueryData(TOrviPageService &APageService, const QString &AUrl, const QString &AQueryParams,
                           TOrviStringResponse &AResponse, TOrviConsole IsConsole);
+    // With an observer that may stop the transfer.
+    static void QueryData(TOrviPageService &APageService, const TOrviNetWorkObserver &AObserver, const QString &AUrl,
+                          const QString &AQueryParams, QString &AAnswer, TOrviConsole IsConsole);
 };
 
 // Reads a style file of type "xml" into a grid for a template.

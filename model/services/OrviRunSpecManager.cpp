@@ -6,6 +6,7 @@
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviFormPersister.h"
+#include "OrviNetRequest.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviThread.h"
 
@@ -83,12 +84,16 @@ QString TOrviRunSpecManager::SpecUrl(const QString &ATemplateId, const QString &
 }
 
 QString TOrviRunSpecManager::RunSpecText(const QString &AUrl, const QString &AQueryParams,
-                                         const QString &AEmptyName) const
+                                         const QString &AEmptyName, IOrviCallBackControllor *AController) const
 {
     if (!FPageServices.PageService)
         throw EOrviNullParamException(QStringLiteral("TOrviRunSpecManager"), QStringLiteral("PageService"));
+    // A controller that no longer accepts stops the request while it is sent.
+    TOrviNetWorkObserver observer;
+    if (AController)
+        observer.OnObseveStopIO = [AController] { return !AController->GetAllowCallBack(); };
     QString answer;
-    TOrviQueryer::QueryData(*FPageServices.PageService, AUrl, AQueryParams, answer, TOrviConsole::No);
+    TOrviQueryer::QueryData(*FPageServices.PageService, observer, AUrl, AQueryParams, answer, TOrviConsole::No);
     if (answer.isEmpty())
         throw Exception(QStringLiteral("数据接口ID[%1]查询结果为空").arg(AEmptyName));
     return answer;
@@ -105,7 +110,7 @@ template <class TResult>
 TResult *TOrviRunSpecManager::RunSpec(const QString &AUrl, const QString &ASpecName, const QString &AQueryParams,
                                       IOrviCallBackControllor *AController, const QString &AEmptyName)
 {
-    const QString answer = RunSpecText(AUrl, AQueryParams, AEmptyName);
+    const QString answer = RunSpecText(AUrl, AQueryParams, AEmptyName, AController);
     if (!RunSpecAccepts(AController))
         return nullptr;
     const plat::JsonPtr json = plat::TJsonNode::Parse(answer);
@@ -196,7 +201,7 @@ void TOrviRunSpecManager::GetAutoCodeSpecResult(const QString &ATemplateId, cons
                                                 IOrviCallBackControllor *AController)
 {
     ACode.clear();
-    const QString answer = RunSpecText(SpecUrl(ATemplateId, ASpecName), AQueryParams, ASpecName);
+    const QString answer = RunSpecText(SpecUrl(ATemplateId, ASpecName), AQueryParams, ASpecName, AController);
     if (!RunSpecAccepts(AController))
         return;
     TOrviAutoCodeSpecResult result(ASpecName);

@@ -78,6 +78,7 @@ public:
     void InitBizPageService(const TOrviBizPageService &ABizPageService);
     const TOrviBizPageService &BizPageService() const { return FPageServices; }
     void InitSelfTemplateName(const QString &AName) { FSelfTemplateName = AName; }
+    const QString &SelfTemplateName() const { return FSelfTemplateName; }
     // Creates, loads and owns a catalogue when there is none. Main thread.
     void InitDataSpecCataList();
     TOrviDataSpecCatalogManager *DataSpecCatalogList() const { return FDataSpecCatalogList; }
@@ -136,7 +137,8 @@ protected:
 
 private:
     QString SpecUrl(const QString &ATemplateId, const QString &ASpecName) const;
-    QString RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName) const;
+    QString RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName,
+                        IOrviCallBackControllor *AController) const;
     template <class TResult>
     TResult *RunSpec(const QString &AUrl, const QString &ASpecName, const QString &AQueryParams,
                      IOrviCallBackControllor *AController, const QString &AEmptyName);

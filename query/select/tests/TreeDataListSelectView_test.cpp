@@ -3,8 +3,11 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxTreeNode.h"
+#include "LogicRegistration.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecResult.h"
+#include "OrviExcelParams.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -15,8 +18,10 @@
 
 #include <Exception.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,7 @@ protected:
     {
         TServicesFixture::SetUp();
         RegisterSheetInfoKinds();
+        RegisterLogic();
         Manager.InitBizPageService(FBizPageService);
         Source.SetTemplateID(QStringLiteral("0"));
         Source.DataSpecName = QStringLiteral("func_tree1");
@@ -312,4 +318,74 @@ TEST_F(TreeDataListSelectViewTest, ok_hands_the_current_records_caption_and_key_
 
     EXPECT_EQ(chosen, (QStringList{QStringLiteral("华南"), QStringLiteral("2")}));
     EXPECT_EQ(View->GetModalResult(), mrOk);
+}
+
+TEST_F(TreeDataListSelectViewTest, the_interfaces_list_button_shows_on_the_toolbar_and_refreshes_the_tree)
+{
+    Open();
+    Node(QStringLiteral("上海")).Expand();
+    FServer.Reset();
+    QToolBar &bar = *View->toolBarFunc;
+    ASSERT_FALSE(bar.isHidden());
+    QAction *refresh = bar.actions().value(0);
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->text(), QStringLiteral("刷新"));
+
+    refresh->trigger();
+
+    ASSERT_EQ(TreeRunBodies().size(), 1);
+    EXPECT_FALSE(TreeRunBodies().at(0).contains(QStringLiteral("rootID")));
+    EXPECT_EQ(Captions(), (QStringList{QStringLiteral("华东"), QStringLiteral("上海"), QStringLiteral("华南"),
+                                       QStringLiteral("广州")}));
+    EXPECT_EQ(bar.actions().size(), 1);
+    EXPECT_NE(View->GetClientEventAnalyser(), nullptr);
+}
+
+TEST_F(TreeDataListSelectViewTest, a_failed_refresh_leaves_the_tree_as_it_was)
+{
+    Open();
+    Node(QStringLiteral("上海")).Expand();
+    Hook(QStringLiteral("failTree=1"));
+
+    View->Refresh();
+
+    EXPECT_EQ(FShown.size(), 1);
+    EXPECT_EQ(Captions(), (QStringList{QStringLiteral("华东"), QStringLiteral("上海"), QStringLiteral("浦东"),
+                                       QStringLiteral("华南"), QStringLiteral("广州")}));
+}
+
+TEST_F(TreeDataListSelectViewTest, default_captions_with_spaces_round_the_comma_tick_both_nodes_in_multi_select)
+{
+    Open(true, AnyNode());
+
+    View->SetDefValue(QStringLiteral("上海 , 广州"));
+
+    const QStringList ticked = Ticked();
+    EXPECT_TRUE(ticked.contains(QStringLiteral("上海")));
+    EXPECT_TRUE(ticked.contains(QStringLiteral("广州")));
+}
+
+TEST_F(TreeDataListSelectViewTest, the_tree_saves_to_excel_with_its_title_row)
+{
+    Open();
+    QTemporaryDir dir;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&dir](TOrviFileChoice &AChoice) {
+        AChoice.FileName = dir.filePath(QStringLiteral("tree.xls"));
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    View->SaveToExcel(false, {});
+
+    TVornDataGrid saved;
+    saved.LoadFromExcel(dir.filePath(QStringLiteral("tree.xls")), 0, false);
+    QStringList texts;
+    for (int row = 0; row < saved.RowCount(); ++row)
+        for (int col = 0; col < saved.ColCount(); ++col)
+            if (!saved.GetCells(col, row).GetAsString().isEmpty())
+                texts << saved.GetCells(col, row).GetAsString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("节点标题"))) << texts.join(u',').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("华东")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("广州")));
 }
