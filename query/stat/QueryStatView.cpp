@@ -11,6 +11,7 @@
 #include "GxFormulaValue.h"
 #include "GxGridStyle.h"
 #include "GridColVisibleSetView.h"
+#include "ErrorView.h"
 #include "OrviAggFunc.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizField.h"
@@ -46,6 +47,7 @@
 #include "OrviQueryStatFilerRowController.h"
 #include "OrviQueryStatForm.h"
 #include "OrviQueryStatTemplate.h"
+#include "OrviQueryStateParamCtrlsBar.h"
 #include "OrviQueryStateViewEventAnalyser.h"
 #include "OrviScriptEngine.h"
 #include "OrviTableMap.h"
@@ -94,13 +96,15 @@ TQueryStatView::TQueryStatView(QWidget *AOwner)
     FCustomBtnUpdateHelper->InitToolBar(toolBarFunc);
     FCustomBtnUpdateHelper->InitBizView(this);
     toolbarPage.Bind(*FPageInfoToolBarControl);
-    FPageInfoToolBarControl->Init(&GetUpdateCtrl(), this, [this](TOrviPageInfo &) { RefreshByQuery(); });
+    FPageInfoToolBarControl->Init(&GetUpdateCtrl(), this,
+                                  [this](TOrviPageInfo &) { ShowingException([this] { RefreshByQuery(); }); });
     printer1->DocumentName = QString();
 }
 
 TQueryStatView::~TQueryStatView()
 {
     try {
+        FParamCtrlsBar.reset();
         FGridMarkerController.reset();
         FFilerRowController.reset();
     } catch (const std::exception &E) {
@@ -151,12 +155,14 @@ void TQueryStatView::CreateMarkerToolBar()
         palette->setObjectName(isFont ? QStringLiteral("ColorPaletteFont") : QStringLiteral("ColorPaletteBgColor"));
         for (const plat::TColor color : MarkerColors)
             palette->addAction(QStringLiteral("#%1").arg(color, 6, 16, QLatin1Char('0')),
-                               [this, isFont, color] { SetCurCellMarkerColor(isFont, color); });
-        palette->addAction(QStringLiteral("清空颜色"), [this, isFont] { SetCurCellMarkerColor(isFont, OrviNoMarkerColor); });
+                               [this, isFont, color] { ShowingException([&] { SetCurCellMarkerColor(isFont, color); }); });
+        palette->addAction(QStringLiteral("清空颜色"), [this, isFont] {
+            ShowingException([&] { SetCurCellMarkerColor(isFont, OrviNoMarkerColor); });
+        });
         AddColorButton(*toolBarMarker, isFont ? QStringLiteral("btnCellFontColor") : QStringLiteral("btnCellBgColor"),
                        isFont ? QStringLiteral("字体颜色") : QStringLiteral("背景颜色"), *palette);
     }
-    toolBarMarker->addAction(QStringLiteral("清空"), [this] { ClearCurCellMarker(); })
+    toolBarMarker->addAction(QStringLiteral("清空"), [this] { ShowingException([this] { ClearCurCellMarker(); }); })
         ->setObjectName(QStringLiteral("btnClear"));
     toolBarMarker->adjustSize();
     toolBarMarker->hide();
@@ -167,7 +173,7 @@ void TQueryStatView::CreateActions()
     TGxCustomDataGrid &grid = *gridQueryStat;
     const auto action = [this](const QString &ACaption, std::function<void()> AOnClick) {
         auto *result = new QAction(ACaption, this);
-        connect(result, &QAction::triggered, this, std::move(AOnClick));
+        connect(result, &QAction::triggered, this, [AOnClick = std::move(AOnClick)] { ShowingException(AOnClick); });
         return result;
     };
     actLockCol = action(QStringLiteral("冻结窗格列"), [&grid] { grid.SetViewLockCol(grid.CurCol()); });
@@ -333,8 +339,9 @@ void TQueryStatView::RefreshByQuery()
 
 bool TQueryStatView::QueryByParams()
 {
-    // The parameter values, filled where the template has parameters.
-    FQueryInfo->ParamValueList();
+    // The bar reports a missing value itself.
+    if (FParamCtrlsBar && !FParamCtrlsBar->BuildQueryInfo(FQueryInfo->ParamValueList()))
+        return false;
     return FQueryStatForm->QueryFormByView(FQueryInfo->SaveToJsonJo()->AsJson());
 }
 
@@ -688,6 +695,15 @@ void TQueryStatView::UpdateToolBar()
     toolBarMarker->hide();
     FClientEventAnalyser->UpdateToolBar();
     toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
+    UpdateQueryParamBar();
+}
+
+void TQueryStatView::UpdateQueryParamBar()
+{
+    if (!FParamCtrlsBar)
+        FParamCtrlsBar = std::make_unique<TOrviQueryStateParamCtrlsBar>(
+            CreateBizPageService(), [this] { RefreshByQuery(); }, *toolBarParamQuery);
+    FParamCtrlsBar->UpdateToolBar(FTemplate->GetParamManager());
 }
 
 // Pivot.

@@ -28,6 +28,7 @@ class TOrviGridMarkerController;
 class TOrviQueryRowController;
 class TOrviQueryStatForm;
 class TOrviQueryStatTemplate;
+class TOrviQueryStateParamCtrlsBar;
 class TOrviQueryStateViewEventAnalyser;
 class TOrviStatQueryInfo;
 class TOrviTableMap;
@@ -49,6 +50,8 @@ public:
     TOrviGridMarkerController *MarkerController() const { return FGridMarkerController.get(); }
     QToolBar &FuncToolBar() const { return *toolBarFunc; }
     QToolBar &MarkerToolBar() const { return *toolBarMarker; }
+    QToolBar &ParamToolBar() const { return *toolBarParamQuery; }
+    TOrviQueryStateParamCtrlsBar *ParamCtrlsBar() const { return FParamCtrlsBar.get(); }
     const QString &FilterCountStr() const { return FFilterCountStr; }
     TVornGridPrinter &Printer() const { return *printer1; }
     bool IsTemplateChanged() const { return FIsTemplateChanged; }
@@ -125,6 +128,7 @@ private:
     void InitMarkers();
     void UpdateDefViewStyle();
     void UpdateMarkerToolBar();
+    void UpdateQueryParamBar();
     void ApplyRowStyles(TOrviBizObject &ARecord);
     void PreparePrint();
     void SavePrintSetup();
@@ -156,6 +160,7 @@ private:
     bool FIsShowMarkerToolBar = false;
     bool FNeedUpdateKeyField = true;
     std::unique_ptr<TOrviBizFormToolDycBtnUpdateHelper> FCustomBtnUpdateHelper;
+    std::unique_ptr<TOrviQueryStateParamCtrlsBar> FParamCtrlsBar;
     std::unique_ptr<TOrviQueryStatTemplate> FTemplate;
     std::unique_ptr<TOrviQueryStatForm> FQueryStatForm;
     std::unique_ptr<TOrviTableMap> FMainTableMap;

@@ -9,7 +9,7 @@ computes from the source tables of their forms.
                                 the address's parameters are equality
                                 filters on fields named or captioned so
   POST /app/query/<statistics>  multipart text "queryParams" {"paramList"
-                                [{"name", "value"}], "filter", "sortList",
+                                [{"param", "value"}], "filter", "sortList",
                                 "pageInfo"}: the rows whose fields equal the
                                 parameters' non-empty values, then those
                                 the filter items keep ("filterField" a field
@@ -185,7 +185,7 @@ def answer(handler, tpl, params, content_type):
     types = {name: kind for name, _, kind, _ in fields}
     items = [dict(item, filterField=field_name(fields, item.get("filterField")))
              for item in params.get("filter") or [] if isinstance(item, dict)]
-    items += [{"filterField": field_name(fields, param.get("name")),
+    items += [{"filterField": field_name(fields, param.get("param")),
                "expressionList": [{"operator": 0, "value": param.get("value")}]}
               for param in params.get("paramList") or [] if isinstance(param, dict) and param.get("value") not in
               (None, "")]

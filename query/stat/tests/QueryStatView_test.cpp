@@ -19,11 +19,13 @@
 #include "OrviPageApp.h"
 #include "OrviQueryInfo.h"
 #include "OrviQueryStatTemplate.h"
+#include "OrviQueryStateParamCtrlsBar.h"
 #include "OrviVertExBizTable.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
@@ -206,4 +208,23 @@ TEST_F(TQueryStatViewTest, a_template_update_elsewhere_asks_on_the_next_activati
 
     ASSERT_EQ(spy.Shown.size(), 1);
     EXPECT_EQ(spy.Shown[0], QStringLiteral("询问|查询统计[销售统计]的模板已做修改，是否重新加载!"));
+}
+
+TEST_F(TQueryStatViewTest, the_parameter_bar_sends_the_customer_typed_in)
+{
+    TQueryStatView &view = Open();
+    ASSERT_TRUE(view.ParamCtrlsBar());
+    ASSERT_EQ(view.ParamCtrlsBar()->ParamCtrlList().size(), 1u);
+    auto *edit = qobject_cast<QLineEdit *>(view.ParamCtrlsBar()->ParamCtrlList()[0]);
+    ASSERT_TRUE(edit);
+
+    edit->setText(QStringLiteral("ACME"));
+    view.RefreshByQuery();
+
+    const plat::JsonPtr params = liststest::LastQueryBody(FServer)->Get("paramList");
+    ASSERT_EQ(params->Count(), 1);
+    EXPECT_EQ(params->At(0)->GetString("value"), QStringLiteral("ACME"));
+    EXPECT_EQ(Footer(), (QStringList{"1", "300", "300", "1"}));
+    view.ParamCtrlsBar()->Clear();
+    EXPECT_EQ(view.ParamToolBar().actions().size(), 1);
 }
