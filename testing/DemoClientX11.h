@@ -86,6 +86,24 @@ inline bool IsDark(QRgb APixel)
     return qGray(APixel) < 100;
 }
 
+// A pixel of the yellow that marks a grid's current column header and row number.
+inline bool IsMarked(QRgb APixel)
+{
+    return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
+}
+
+// The box of the marked pixels of AArea.
+inline QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+{
+    QRect box;
+    const QRect area = AArea & AImage.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsMarked(AImage.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The runs of columns of AArea that hold a dark pixel, apart by more than
 // AGap blank columns: the texts side by side on a tool bar.
 inline QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea, int AGap = 5)

@@ -136,6 +136,8 @@ void TQueryStatView::CreateLayout()
     gridQueryStat->SetShowDefaultPopupMenu(false);
     gridQueryStat->SetDefaultRowHeight(22);
     gridQueryStat->SetBorderColor(QueryStatViewP::GridBorderColor);
+    gridQueryStat->SetCurCol(1);
+    gridQueryStat->SetCurRow(2);
     TGridBaseImp::SetGridPasteValueMode(*gridQueryStat);
     toolbarPage = TOrviPageToolBar::Create(this);
     layout->addWidget(toolBarFunc);

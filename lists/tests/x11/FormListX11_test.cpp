@@ -16,6 +16,7 @@
 namespace FormListX11_test {
 
 using quilltest::IsDark;
+using quilltest::MarkedBox;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
 using testpeer::TXWindow;
@@ -23,23 +24,6 @@ using testpeer::TXWindow;
 const QString kCaption = QStringLiteral("销售订单列表");
 // The list's queries, whatever the encoding of the template's name.
 const QString kQueryPath = QStringLiteral("/app/query/");
-
-bool IsMarked(QRgb APixel)
-{
-    return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
-}
-
-// The box of the marked pixels of AArea.
-QRect MarkedBox(const QImage &AImage, const QRect &AArea)
-{
-    QRect box;
-    const QRect area = AArea & AImage.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (IsMarked(AImage.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // The list's grid as a picture shows it: the current column's header cell
 // and the current row's number cell, the first data column and first

@@ -228,3 +228,16 @@ TEST_F(TQueryStatViewTest, the_parameter_bar_sends_the_customer_typed_in)
     view.ParamCtrlsBar()->Clear();
     EXPECT_EQ(view.ParamToolBar().actions().size(), 1);
 }
+
+TEST_F(TQueryStatViewTest, a_header_sort_click_asks_the_server)
+{
+    TQueryStatView &view = Open();
+    const int before = Queries().size();
+    ASSERT_TRUE(view.Grid().OnHeaderMenuClick);
+
+    bool handled = false;
+    view.Grid().OnHeaderMenuClick(&view.Grid(), ColumnOf("金额"), handled);
+
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Queries().size(), before + 1);
+}
