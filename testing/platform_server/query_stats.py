@@ -16,14 +16,16 @@ computes from the source tables of their forms.
                                 name or caption), sorted by "sortList"
                                 ({"field"} a name or caption), the page that
                                 "pageInfo" asks for (all rows without one)
-  /_test/querystat?rows=N&fail=F
+  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P
                                 the demo statistics' rows become N made
                                 rows (区域 华东, 华南, 华北, 西南, 东北 by i mod 5,
                                 客户 "客户%04d" of i mod 5000, 商品 "商品%03d"
                                 of i mod 300, 数量 i mod 9 + 1, 单价 i mod 50 +
                                 0.5, 金额 their product), until the next reset
                                 (rows=0 goes back to the forms); fail=1: the
-                                next query answers error 1
+                                next query answers error 1; pageSize and
+                                paged (0 or 1) change the stored demo
+                                template's page size and "turnOver" mode
 
 The demo statistics 销售统计 (--demo: seeded, in the catalogue folder 销售
 and on the home page): each 订单明细 row of the stored 销售订单 forms with its
@@ -108,6 +110,24 @@ def seed_demo(store):
                                           "href": "/app/销售统计/list", "target": "_blank"}, ensure_ascii=False)))
 
 
+def set_page_config(handler, query):
+    if "pageSize" not in query and "paged" not in query:
+        return
+    store = biz_forms.store_of(handler)
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+        if row is None:
+            return
+        template = json.loads(row[0])
+        config = template.setdefault("pageConfig", {})
+        if "pageSize" in query:
+            config["defaultPageSize"] = int(query["pageSize"][0])
+        if "paged" in query:
+            config["pageMode"] = "turnOver" if query["paged"][0] == "1" else "addMore"
+        db.execute("UPDATE biz_templates SET json = ?, version = version + 1 WHERE name = ?",
+                   (json.dumps(template, ensure_ascii=False), TEMPLATE))
+
+
 def statistics_template(handler, tpl):
     template = biz_forms.load_template(handler, tpl)
     return template if template and template.get("type") == "statics" else None
@@ -129,6 +149,7 @@ def route(handler, query, body):
         with STATE.lock:
             STATE.made_rows = int(query.get("rows", ["0"])[0] or 0)
             STATE.fail_next = query.get("fail", [""])[0] == "1"
+        set_page_config(handler, query)
         return biz_forms.send_json(handler, {"rows": STATE.made_rows})
     parts = biz_forms.segments(handler)
     if parts[1] == "list":
