@@ -24,6 +24,7 @@
 #include "OrviProtocol.h"
 #include "TemplateDesignStyleLayout.h"
 #include "TemplateDesignView.h"
+#include "OrviUserTemplate.h"
 
 #include <Window.h>
 

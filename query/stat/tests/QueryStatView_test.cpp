@@ -20,6 +20,8 @@
 #include "OrviQueryInfo.h"
 #include "OrviQueryStatTemplate.h"
 #include "OrviQueryStateParamCtrlsBar.h"
+#include "OrviFormListBizTableManager.h"
+#include "OrviSingleBizObjectSet.h"
 #include "OrviVertExBizTable.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
@@ -240,4 +242,37 @@ TEST_F(TQueryStatViewTest, a_header_sort_click_asks_the_server)
 
     EXPECT_TRUE(handled);
     EXPECT_EQ(Queries().size(), before + 1);
+}
+
+TEST_F(TQueryStatViewTest, unpaged_sorts_and_filters_work_on_the_rows_in_the_grid)
+{
+    FServer.Get("/_test/querystat?paged=0");
+    TQueryStatView &view = Open();
+    const int before = Queries().size();
+
+    bool handled = false;
+    view.DoSortList(&List(), List().FindFieldByCaption("金额"), true, handled);
+
+    EXPECT_EQ(Queries().size(), before);
+    QStringList shown;
+    for (std::int32_t row = 2; row < view.Grid().RowCount(); ++row)
+        shown << view.Grid().GetCells(ColumnOf("商品"), row).GetText();
+    EXPECT_EQ(shown, (QStringList{"笔记本", "显示器", "鼠标", "耳机", "网线", "键盘"}));
+
+    TOrviSingleBizObjectSet &query = *view.BizTableManager()->QueryRowObjectSet();
+    query.GridMap()->FindCell(query.FindFieldByCaption("客户"))->SetText(QStringLiteral("中兴"));
+
+    EXPECT_EQ(view.FilterCountStr(), QStringLiteral("筛选销售统计(共2条)"));
+    EXPECT_EQ(Footer(), (QStringList{"9", "30", "150", "2"}));
+    EXPECT_EQ(Queries().size(), before);
+}
+
+TEST(TQueryStatView, the_pivot_asks_for_a_query_first)
+{
+    TQueryStatView view;
+    netviewstest::TModalSpy spy;
+
+    view.ToggleRender(QStringLiteral("pivotTableView"), QString(), false);
+
+    EXPECT_EQ(spy.Shown, QStringList{"提示|请先查询数据!"});
 }
