@@ -89,7 +89,7 @@ def template_json(fields):
         "customMarkerConfig": {"enable": True, "tableMarkerConfig": {"table": "", "keyFieldList": ["订单号", "商品"]}},
         "pivotTableConfig": {"viewList": [{"name": "byCustomer", "caption": "按客户",
                                            "indexList": [{"name": "l1", "fieldName": "f2"}],
-                                           "valueList": [{"name": "l2", "fieldName": "f6", "aggFunc": "求和"}]}],
+                                           "valueList": [{"name": "l2", "fieldName": "f6", "aggFunc": "sum"}]}],
                              "defaultView": "byCustomer"},
         "permissionList": [],
         "clientFormula": {"version": 1, "codeBlockList": [], "eventList": []},

@@ -15,6 +15,7 @@
 #include "OrviPivotTableConfig.h"
 #include "OrviGridMarkerController.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMultiBizObjectPivotTableView.h"
 #include "OrviNetResponse.h"
 #include "OrviPageApp.h"
 #include "OrviQueryInfo.h"
@@ -275,4 +276,28 @@ TEST(TQueryStatView, the_pivot_asks_for_a_query_first)
     view.ToggleRender(QStringLiteral("pivotTableView"), QString(), false);
 
     EXPECT_EQ(spy.Shown, QStringList{"提示|请先查询数据!"});
+}
+
+TEST_F(TQueryStatViewTest, the_pivot_view_totals_the_amount_by_customer)
+{
+    TQueryStatView &view = Open();
+
+    view.ToggleRender(QStringLiteral("pivotTableView"), QString(), false);
+    view.ApplyPivotConfig(QStringLiteral("按客户"));
+
+    auto *pivot = dynamic_cast<TOrviMultiBizObjectPivotTableView *>(List().RenderToggle().CurrRender());
+    ASSERT_TRUE(pivot);
+    TVornDataGrid &grid = *pivot->PivotTableGrid();
+    QStringList rows;
+    for (std::int32_t row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (std::int32_t col = 0; col < grid.ColCount(); ++col)
+            if (const QString text = grid.GetCells(col, row).GetText(); !text.isEmpty())
+                cells << text;
+        if (!cells.isEmpty())
+            rows << cells.join(u' ');
+    }
+    for (const char *line : {"华为 1200.5", "ACME 300", "中兴 150", "1650.5"})
+        EXPECT_TRUE(rows.filter(QString::fromUtf8(line)).size() == 1) << line << ": " << rows.join(" | ").toStdString();
+    EXPECT_TRUE(rows.filter(QStringLiteral("汇总")).size() >= 1) << rows.join(" | ").toStdString();
 }
