@@ -1,6 +1,9 @@
 #include "QueryStatView.h"
 
 #include "ClientRegistration.h"
+#include "CurrentPrinter.h"
+#include "PdfOracle.h"
+#include "Registry.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridRowColumn.h"
@@ -28,6 +31,7 @@
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
@@ -300,4 +304,23 @@ TEST_F(TQueryStatViewTest, the_pivot_view_totals_the_amount_by_customer)
     for (const char *line : {"华为 1200.5", "ACME 300", "中兴 150", "1650.5"})
         EXPECT_TRUE(rows.filter(QString::fromUtf8(line)).size() == 1) << line << ": " << rows.join(" | ").toStdString();
     EXPECT_TRUE(rows.filter(QStringLiteral("汇总")).size() >= 1) << rows.join(" | ").toStdString();
+}
+
+TEST_F(TQueryStatViewTest, a_print_holds_the_rows_but_not_the_filter_row)
+{
+    TQueryStatView &view = Open();
+    const QString file = quilltest::MakeEmptyTempDir("querystat-print") + "print.pdf";
+    plat::CurrentPrinter::SelectPdf(file);
+    const auto unselect = qScopeGuard([] {
+        plat::CurrentPrinter::SelectNone();
+        plat::TRegistry().DeleteKey(QStringLiteral("Software\\Orvisoft\\Quillgrid\\PrinterForms\\PDF"));
+    });
+
+    view.Print(false);
+
+    ASSERT_GE(quilltest::PdfPageCount(file), 1);
+    const QString text = quilltest::PdfPageText(file, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("笔记本"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("筛选"))) << text.toStdString();
+    EXPECT_TRUE(view.Grid().GetRowVisible(1));
 }
