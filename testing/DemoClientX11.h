@@ -86,6 +86,19 @@ inline bool IsDark(QRgb APixel)
     return qGray(APixel) < 100;
 }
 
+// The "queryParams" bodies of the POSTs the server received below APath
+// (the list queries under "/app/query/"), in order.
+inline QList<plat::JsonPtr> PostedQueryBodies(const TPlatformServer &AServer, const QString &APath)
+{
+    QList<plat::JsonPtr> queries;
+    for (const plat::JsonPtr &request : AServer.Requests())
+        if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(APath))
+            for (const plat::JsonPtr &part : request->Get("parts")->Elements())
+                if (part->GetString("name") == u"queryParams")
+                    queries << plat::TJsonNode::Parse(part->GetString("text"));
+    return queries;
+}
+
 // A pixel of the yellow that marks a grid's current column header and row number.
 inline bool IsMarked(QRgb APixel)
 {

@@ -126,9 +126,10 @@ void BM_QueryStatPageTurn(benchmark::State &AState)
 }
 BENCHMARK(BM_QueryStatPageTurn)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_QueryStatServerSort(benchmark::State &AState)
+// Sorting by 金额, alternately descending and ascending.
+void SortByAmount(benchmark::State &AState, int APageSize)
 {
-    Bed().SetPaging(100);
+    Bed().SetPaging(APageSize);
     std::unique_ptr<TQueryStatView> view = Bed().Open();
     TOrviBizField *amount = view->GetDataListSet()->FindFieldByCaption(QStringLiteral("金额"));
     bool desc = false;
@@ -137,6 +138,11 @@ void BM_QueryStatServerSort(benchmark::State &AState)
             bool handled = false;
             view->DoSortList(view->GetDataListSet(), amount, desc = !desc, handled);
         });
+}
+
+void BM_QueryStatServerSort(benchmark::State &AState)
+{
+    SortByAmount(AState, 100);
 }
 BENCHMARK(BM_QueryStatServerSort)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -154,15 +160,7 @@ BENCHMARK(BM_QueryStatAllRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_QueryStatLocalSort(benchmark::State &AState)
 {
-    Bed().SetPaging(0);
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
-    TOrviBizField *amount = view->GetDataListSet()->FindFieldByCaption(QStringLiteral("金额"));
-    bool desc = false;
-    for (auto _ : AState)
-        Measure(AState, [&] {
-            bool handled = false;
-            view->DoSortList(view->GetDataListSet(), amount, desc = !desc, handled);
-        });
+    SortByAmount(AState, 0);
 }
 BENCHMARK(BM_QueryStatLocalSort)->Unit(benchmark::kMillisecond)->Iterations(3);
 

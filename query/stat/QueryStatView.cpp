@@ -114,21 +114,20 @@ TQueryStatView::~TQueryStatView()
 
 void TQueryStatView::CreateLayout()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    toolBarFunc = new QToolBar(this);
-    toolBarFunc->setObjectName(QStringLiteral("toolBarFunc"));
-    toolBarFunc->hide();
-    toolBarParamQuery = new QToolBar(this);
-    toolBarParamQuery->setObjectName(QStringLiteral("toolBarParamQuery"));
+    const auto hiddenBar = [this](const QString &AName) {
+        auto *bar = new QToolBar(this);
+        bar->setObjectName(AName);
+        bar->hide();
+        return bar;
+    };
+    toolBarFunc = hiddenBar(QStringLiteral("toolBarFunc"));
+    toolBarParamQuery = hiddenBar(QStringLiteral("toolBarParamQuery"));
     auto *title = new QLabel(QStringLiteral("参数:"), toolBarParamQuery);
     title->setObjectName(QStringLiteral("lblQueryTitle"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     toolBarParamQuery->addWidget(title);
-    toolBarParamQuery->hide();
     gridQueryStat = new TOrviDataGrid(this);
     gridQueryStat->setObjectName(QStringLiteral("gridQueryStat"));
     gridQueryStat->SetVisualStyle(vsExcel2010);
@@ -140,6 +139,9 @@ void TQueryStatView::CreateLayout()
     gridQueryStat->SetCurRow(2);
     TGridBaseImp::SetGridPasteValueMode(*gridQueryStat);
     toolbarPage = TOrviPageToolBar::Create(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(toolBarFunc);
     layout->addWidget(toolBarParamQuery);
     layout->addWidget(gridQueryStat, 1);

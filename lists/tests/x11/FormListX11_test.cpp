@@ -79,16 +79,7 @@ protected:
                         QString::number(ACount), "--delay", "80", "1"});
     }
     // The query bodies the list posted, in order.
-    QList<plat::JsonPtr> Queries() const
-    {
-        QList<plat::JsonPtr> queries;
-        for (const plat::JsonPtr &request : FServer.Requests())
-            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(kQueryPath))
-                for (const plat::JsonPtr &part : request->Get("parts")->Elements())
-                    if (part->GetString("name") == u"queryParams")
-                        queries << plat::TJsonNode::Parse(part->GetString("text"));
-        return queries;
-    }
+    QList<plat::JsonPtr> Queries() const { return quilltest::PostedQueryBodies(FServer, kQueryPath); }
     // Waits for a query after the ACount first that AWanted accepts.
     plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
     {

@@ -54,16 +54,7 @@ protected:
         const QPoint at = FPage.Screen.topLeft() + AAt;
         return XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.3", "click", "1"});
     }
-    QList<plat::JsonPtr> Queries() const
-    {
-        QList<plat::JsonPtr> queries;
-        for (const plat::JsonPtr &request : FServer.Requests())
-            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(kQueryPath))
-                for (const plat::JsonPtr &part : request->Get("parts")->Elements())
-                    if (part->GetString("name") == u"queryParams")
-                        queries << plat::TJsonNode::Parse(part->GetString("text"));
-        return queries;
-    }
+    QList<plat::JsonPtr> Queries() const { return quilltest::PostedQueryBodies(FServer, kQueryPath); }
     plat::JsonPtr NextQuery(qsizetype ACount) const
     {
         plat::JsonPtr found;
