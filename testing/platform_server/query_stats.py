@@ -16,7 +16,7 @@ computes from the source tables of their forms.
                                 name or caption), sorted by "sortList"
                                 ({"field"} a name or caption), the page that
                                 "pageInfo" asks for (all rows without one)
-  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P
+  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V
                                 the demo statistics' rows become N made
                                 rows (区域 华东, 华南, 华北, 西南, 东北 by i mod 5,
                                 客户 "客户%04d" of i mod 5000, 商品 "商品%03d"
@@ -25,7 +25,8 @@ computes from the source tables of their forms.
                                 (rows=0 goes back to the forms); fail=1: the
                                 next query answers error 1; pageSize and
                                 paged (0 or 1) change the stored demo
-                                template's page size and "turnOver" mode
+                                template's page size and "turnOver" mode,
+                                defaultView its "defaultView"
 
 The demo statistics 销售统计 (--demo: seeded, in the catalogue folder 销售
 and on the home page): each 订单明细 row of the stored 销售订单 forms with its
@@ -103,15 +104,15 @@ def seed_demo(store):
             return
         db.execute("INSERT INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
                    (TEMPLATE, json.dumps(template_json(FIELDS), ensure_ascii=False)))
-        position = db.execute("SELECT position FROM catalog_nodes WHERE id = '1001'").fetchone()[0]
+        position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1
         db.execute("INSERT INTO catalog_nodes VALUES ('1006', '13', ?, 0, ?)",
                    (position, json.dumps({"caption": TEMPLATE, "templateName": TEMPLATE,
                                           "classTemplateName": "template", "isShowInCatalog": True,
                                           "href": "/app/销售统计/list", "target": "_blank"}, ensure_ascii=False)))
 
 
-def set_page_config(handler, query):
-    if "pageSize" not in query and "paged" not in query:
+def set_template_options(handler, query):
+    if not any(key in query for key in ("pageSize", "paged", "defaultView")):
         return
     store = biz_forms.store_of(handler)
     with store.lock, store.connect() as db:
@@ -124,6 +125,8 @@ def set_page_config(handler, query):
             config["defaultPageSize"] = int(query["pageSize"][0])
         if "paged" in query:
             config["pageMode"] = "turnOver" if query["paged"][0] == "1" else "addMore"
+        if "defaultView" in query:
+            template["defaultView"] = query["defaultView"][0]
         db.execute("UPDATE biz_templates SET json = ?, version = version + 1 WHERE name = ?",
                    (json.dumps(template, ensure_ascii=False), TEMPLATE))
 
@@ -149,7 +152,7 @@ def route(handler, query, body):
         with STATE.lock:
             STATE.made_rows = int(query.get("rows", ["0"])[0] or 0)
             STATE.fail_next = query.get("fail", [""])[0] == "1"
-        set_page_config(handler, query)
+        set_template_options(handler, query)
         return biz_forms.send_json(handler, {"rows": STATE.made_rows})
     parts = biz_forms.segments(handler)
     if parts[1] == "list":

@@ -324,3 +324,27 @@ TEST_F(TQueryStatViewTest, a_print_holds_the_rows_but_not_the_filter_row)
     EXPECT_FALSE(text.contains(QStringLiteral("筛选"))) << text.toStdString();
     EXPECT_TRUE(view.Grid().GetRowVisible(1));
 }
+
+TEST_F(TQueryStatViewTest, a_pivot_default_view_opens_in_the_pivot_render)
+{
+    FServer.Get("/_test/querystat?defaultView=PIVOTTABLE");
+
+    TQueryStatView &view = Open();
+
+    EXPECT_EQ(view.Template()->DefaultView, qssPivotTable);
+    EXPECT_EQ(view.GetCurrRenderName(), QStringLiteral("pivotTableView"));
+}
+
+TEST_F(TQueryStatViewTest, markers_of_the_demo_are_keyed_by_order_and_goods)
+{
+    TQueryStatView &view = Open();
+    TOrviGridMarkerController &markers = *view.MarkerController();
+    const auto rowOf = [&](int AIndex) { return static_cast<TOrviDetailBizObject *>(List().GetBizObject(AIndex))->SrcPos(); };
+
+    markers.SetMarkerBgColor(&view.Grid().GetColumns(ColumnOf("金额")), rowOf(0), 0x0000FFFF);
+
+    EXPECT_TRUE(markers.IsMarkerCell(view.Grid().GetCells(ColumnOf("金额"), rowOf(0))));
+    EXPECT_EQ(markers.Definitions().First()->KeyValueData->AsJson(), QStringLiteral(R"(["SO0001","笔记本"])"));
+    markers.ClearRowMarker(rowOf(0));
+    EXPECT_EQ(markers.Definitions().Count(), 0);
+}
