@@ -19,6 +19,7 @@
 #include "OrviGridMarkerController.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviMultiBizObjectPivotTableView.h"
+#include "OrviMessages.h"
 #include "OrviNetResponse.h"
 #include "OrviPageApp.h"
 #include "OrviQueryInfo.h"
@@ -347,4 +348,24 @@ TEST_F(TQueryStatViewTest, markers_of_the_demo_are_keyed_by_order_and_goods)
     EXPECT_EQ(markers.Definitions().First()->KeyValueData->AsJson(), QStringLiteral(R"(["SO0001","笔记本"])"));
     markers.ClearRowMarker(rowOf(0));
     EXPECT_EQ(markers.Definitions().Count(), 0);
+}
+
+TEST_F(TQueryStatViewTest, a_template_deleted_elsewhere_closes_the_page)
+{
+    TQueryStatView &view = Open();
+    TOrviDelTempateBroadcastMsg other;
+    other.FTemplateName = QStringLiteral("销售订单");
+    TOrviDelTempateBroadcastMsg deleted;
+    deleted.FTemplateName = QStringLiteral("销售统计");
+    const auto closes = [&] {
+        const auto received = FBrowser.Received();
+        return std::count_if(received.begin(), received.end(),
+                             [](const TProxyMessage &AMessage) { return AMessage.Message.Msg == orviMsg::ClosePage; });
+    };
+
+    view.DoObserveViewMsg(other);
+    EXPECT_EQ(closes(), 0);
+    view.DoObserveViewMsg(deleted);
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return closes() == 1; }));
 }
