@@ -434,16 +434,21 @@ void TQueryStatView::ApplyRowStyles(TOrviBizObject &ARecord)
     auto *record = dynamic_cast<TOrviDetailBizObject *>(&ARecord);
     if (styles.Count() == 0 || !record)
         return;
-    if (!FRowStyleContext)
-        FRowStyleContext = CreateExceuteContext(nullptr);
-    FRowStyleContext->GetScriptEngine().AddObject(QStringLiteral("本表单"), &ARecord);
+    TGxCustomDataGrid &grid = *gridQueryStat;
+    const std::int32_t row = record->SrcPos();
+    const auto matches = [&](const TOrviConditionRowStyleItem &AStyle) {
+        if (AStyle.Expression.isEmpty())
+            return grid.CalcRow(row, AStyle.RowFormula).toBool();
+        if (!FRowStyleContext)
+            FRowStyleContext = CreateExceuteContext(nullptr);
+        FRowStyleContext->GetScriptEngine().AddObject(QStringLiteral("本表单"), &ARecord);
+        return FRowStyleContext->CalcBool(AStyle.Expression);
+    };
     for (const TOrviConditionRowStyleItem *style : styles) {
-        if (style->Expression.isEmpty())
+        if (style->Expression.isEmpty() && style->RowFormula.isEmpty())
             continue;
-        if (!FRowStyleContext->CalcBool(style->Expression))
+        if (!matches(*style))
             continue;
-        TGxCustomDataGrid &grid = *gridQueryStat;
-        const std::int32_t row = record->SrcPos();
         if (style->IsApplyBgColor)
             grid.GetRowObject(row).Style().SetBgColor(style->BgColor);
         for (std::int32_t col = grid.FixedColCount(); col < grid.ColCount(); ++col)

@@ -16,7 +16,7 @@ computes from the source tables of their forms.
                                 name or caption), sorted by "sortList"
                                 ({"field"} a name or caption), the page that
                                 "pageInfo" asks for (all rows without one)
-  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V
+  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V&rowFormula=R
                                 the demo statistics' rows become N made
                                 rows (区域 华东, 华南, 华北, 西南, 东北 by i mod 5,
                                 客户 "客户%04d" of i mod 5000, 商品 "商品%03d"
@@ -26,7 +26,9 @@ computes from the source tables of their forms.
                                 next query answers error 1; pageSize and
                                 paged (0 or 1) change the stored demo
                                 template's page size and "turnOver" mode,
-                                defaultView its "defaultView"
+                                defaultView its "defaultView", rowFormula
+                                its row style's sheet formula in place of
+                                the expression
 
 The demo statistics 销售统计 (--demo: seeded, in the catalogue folder 销售
 and on the home page): each 订单明细 row of the stored 销售订单 forms with its
@@ -112,7 +114,7 @@ def seed_demo(store):
 
 
 def set_template_options(handler, query):
-    if not any(key in query for key in ("pageSize", "paged", "defaultView")):
+    if not any(key in query for key in ("pageSize", "paged", "defaultView", "rowFormula")):
         return
     store = biz_forms.store_of(handler)
     with store.lock, store.connect() as db:
@@ -127,6 +129,8 @@ def set_template_options(handler, query):
             config["pageMode"] = "turnOver" if query["paged"][0] == "1" else "addMore"
         if "defaultView" in query:
             template["defaultView"] = query["defaultView"][0]
+        if "rowFormula" in query:
+            template["rowStyleList"][0].update(rowFormula=query["rowFormula"][0], expression="")
         db.execute("UPDATE biz_templates SET json = ?, version = version + 1 WHERE name = ?",
                    (json.dumps(template, ensure_ascii=False), TEMPLATE))
 

@@ -33,6 +33,7 @@
 #include "pageapp/PageAppTestBed.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtCore/QUrl>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
@@ -136,14 +137,19 @@ TEST_F(TQueryStatViewTest, address_parameters_are_sent_as_equality_filters)
 
 TEST_F(TQueryStatViewTest, only_rows_meeting_the_row_style_take_its_colour)
 {
-    TQueryStatView &view = Open();
-    const plat::TColor bg = view.Template()->RowStyleSetManager().First()->BgColor;
+    for (const char *formula : {"", "金额>500"}) {
+        SCOPED_TRACE(formula);
+        if (*formula)
+            FServer.Get("/_test/querystat?rowFormula=" + QUrl::toPercentEncoding(QString::fromUtf8(formula)));
+        TQueryStatView &view = Open();
+        const plat::TColor bg = view.Template()->RowStyleSetManager().First()->BgColor;
+        EXPECT_EQ(view.Template()->RowStyleSetManager().First()->RowFormula, QString::fromUtf8(formula));
 
-    for (int i = 0; i < List().GetObjectCount(); ++i) {
-        auto *record = static_cast<TOrviDetailBizObject *>(List().GetBizObject(i));
-        SCOPED_TRACE(record->GetStrValue("商品").toStdString());
-        const bool styled = view.Grid().GetRowObject(record->SrcPos()).Style().BgColor() == bg;
-        EXPECT_EQ(styled, record->GetStrValue("商品") == u"笔记本");
+        for (int i = 0; i < List().GetObjectCount(); ++i) {
+            auto *record = static_cast<TOrviDetailBizObject *>(List().GetBizObject(i));
+            const bool styled = view.Grid().GetRowObject(record->SrcPos()).Style().BgColor() == bg;
+            EXPECT_EQ(styled, record->GetStrValue("商品") == u"笔记本") << record->GetStrValue("商品").toStdString();
+        }
     }
 }
 
