@@ -375,3 +375,25 @@ TEST_F(TQueryStatViewTest, a_template_deleted_elsewhere_closes_the_page)
 
     EXPECT_TRUE(quilltest::WaitFor([&] { return closes() == 1; }));
 }
+
+TEST_F(TQueryStatViewTest, the_client_shows_its_content_type_in_the_page_and_the_page_answers_its_properties)
+{
+    const TOrviViewClass *viewClass =
+        TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-list-querystat+json"));
+    ASSERT_TRUE(viewClass);
+    EXPECT_EQ(viewClass->Name, QStringLiteral("QueryStatView"));
+    TQueryStatView &view = Open();
+
+    const auto property = [&](const char *AName) {
+        TGxFormulaValue value;
+        EXPECT_TRUE(view.FindData(QString::fromLatin1(AName), value)) << AName;
+        return value;
+    };
+
+    EXPECT_EQ(view.GetFormViewClassID(), QStringLiteral("queryStatFormView"));
+    EXPECT_FALSE(property("prop_isTreeShow").VBoolean);
+    EXPECT_EQ(property("prop_tempFormViewClassID").VString, QStringLiteral("queryStatDefineView"));
+    EXPECT_FALSE(property("prop_isInPivotTableView").VBoolean);
+    TGxFormulaValue other;
+    EXPECT_FALSE(view.FindData(QStringLiteral("prop_other"), other));
+}
