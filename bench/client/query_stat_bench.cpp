@@ -11,6 +11,8 @@
 // - BM_QueryStatLocalFilter: 区域 华东 in the filter row, 20,000 kept; goal
 //   ≤ 400 ms;
 // - BM_QueryStatFooter: the footer over the 100,000 rows; goal ≤ 100 ms;
+// - BM_QueryStatRowStyles: 10,000 rows queried and loaded with two row
+//   styles of expressions; goal ≤ 1 s;
 // - BM_QueryStatMarkers: UpdateGridView of 40 rows against 1,000 marker
 //   definitions; goal ≤ 5 ms; scrolling back matches nothing (counter
 //   back_matches).
@@ -58,12 +60,13 @@ public:
     }
 
     QString Url() const { return FApp.Url(QStringLiteral("/app/销售统计/list")); }
-    // Paged with APageSize rows, or every row (0).
-    void SetPaging(int APageSize)
+    // Paged with APageSize rows, or every row (0), of ARows made rows.
+    void SetPaging(int APageSize, int ARows = kRows)
     {
-        FApp.Get(APageSize ? QStringLiteral("/_test/querystat?rows=%1&paged=1&pageSize=%2").arg(kRows).arg(APageSize)
-                           : QStringLiteral("/_test/querystat?rows=%1&paged=0").arg(kRows));
+        FApp.Get(APageSize ? QStringLiteral("/_test/querystat?rows=%1&paged=1&pageSize=%2").arg(ARows).arg(APageSize)
+                           : QStringLiteral("/_test/querystat?rows=%1&paged=0").arg(ARows));
     }
+    void SetTwoRowStyles() { FApp.Get(QStringLiteral("/_test/querystat?rowStyles=2")); }
     std::unique_ptr<TQueryStatView> Open()
     {
         TOrviStringResponse response;
@@ -188,6 +191,17 @@ void BM_QueryStatFooter(benchmark::State &AState)
         Measure(AState, [&] { view->UpdateFooter(); });
 }
 BENCHMARK(BM_QueryStatFooter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_QueryStatRowStyles(benchmark::State &AState)
+{
+    Bed().SetPaging(0, 10000);
+    Bed().SetTwoRowStyles();
+    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    for (auto _ : AState)
+        Measure(AState, [&] { view->RefreshByQuery(); });
+    AState.counters["rows"] = view->GetDataListSet()->GetObjectCount();
+}
+BENCHMARK(BM_QueryStatRowStyles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class TBenchLogin final : public TspInterfacedObject, public IOrviSessionInfo
 {

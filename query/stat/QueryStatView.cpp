@@ -591,8 +591,10 @@ void TQueryStatView::DoRowSelected(TOrviBizObject *ABizObject)
         UpdateMarkerToolBar();
     else
         toolBarMarker->hide();
-    if (!GetUpdateCtrl().IsUpdating())
-        FClientEventAnalyser->BizObjectSelectChanged(GetDataListSet(), ABizObject);
+    if (GetUpdateCtrl().IsUpdating())
+        return;
+    ShowStatusText(TOrviGridHelper::StatSelectInfo(*gridQueryStat, false) + QStringLiteral("  "));
+    FClientEventAnalyser->BizObjectSelectChanged(GetDataListSet(), ABizObject);
 }
 
 void TQueryStatView::UpdateMarkerToolBar()

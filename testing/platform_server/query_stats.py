@@ -16,7 +16,7 @@ computes from the source tables of their forms.
                                 name or caption), sorted by "sortList"
                                 ({"field"} a name or caption), the page that
                                 "pageInfo" asks for (all rows without one)
-  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V&rowFormula=R
+  /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V&rowFormula=R&rowStyles=2
                                 the demo statistics' rows become N made
                                 rows (区域 华东, 华南, 华北, 西南, 东北 by i mod 5,
                                 客户 "客户%04d" of i mod 5000, 商品 "商品%03d"
@@ -28,7 +28,8 @@ computes from the source tables of their forms.
                                 template's page size and "turnOver" mode,
                                 defaultView its "defaultView", rowFormula
                                 its row style's sheet formula in place of
-                                the expression
+                                the expression, rowStyles=2 a second style
+                                (数量 > 5, font only) tried first
 
 The demo statistics 销售统计 (--demo: seeded, in the catalogue folder 销售
 and on the home page): each 订单明细 row of the stored 销售订单 forms with its
@@ -114,7 +115,7 @@ def seed_demo(store):
 
 
 def set_template_options(handler, query):
-    if not any(key in query for key in ("pageSize", "paged", "defaultView", "rowFormula")):
+    if not any(key in query for key in ("pageSize", "paged", "defaultView", "rowFormula", "rowStyles")):
         return
     store = biz_forms.store_of(handler)
     with store.lock, store.connect() as db:
@@ -129,6 +130,10 @@ def set_template_options(handler, query):
             config["pageMode"] = "turnOver" if query["paged"][0] == "1" else "addMore"
         if "defaultView" in query:
             template["defaultView"] = query["defaultView"][0]
+        if query.get("rowStyles", [""])[0] == "2":
+            template["rowStyleList"][1:] = []
+            template["rowStyleList"].insert(0, {"rowFormula": "", "fontColor": 16711680, "bgColor": 0,
+                                                "isApplyBgColor": False, "expression": "本表单.数量>5"})
         if "rowFormula" in query:
             template["rowStyleList"][0].update(rowFormula=query["rowFormula"][0], expression="")
         db.execute("UPDATE biz_templates SET json = ?, version = version + 1 WHERE name = ?",
@@ -154,7 +159,8 @@ def handles(handler):
 def route(handler, query, body):
     if urllib.parse.urlsplit(handler.path).path == "/_test/querystat":
         with STATE.lock:
-            STATE.made_rows = int(query.get("rows", ["0"])[0] or 0)
+            if "rows" in query:
+                STATE.made_rows = int(query["rows"][0] or 0)
             STATE.fail_next = query.get("fail", [""])[0] == "1"
         set_template_options(handler, query)
         return biz_forms.send_json(handler, {"rows": STATE.made_rows})

@@ -378,8 +378,11 @@ TEST_F(TQueryStatViewTest, a_template_deleted_elsewhere_closes_the_page)
 
 TEST_F(TQueryStatViewTest, the_client_shows_its_content_type_in_the_page_and_the_page_answers_its_properties)
 {
-    const TOrviViewClass *viewClass =
-        TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-list-querystat+json"));
+    // The client registers its views once a process; a register made anew meanwhile starts empty.
+    const QString type = QStringLiteral("application/x-orvi-list-querystat+json");
+    if (!TOrviContentTypeMapViewRegister::FindViewClass(type))
+        RegisterQueryStatView();
+    const TOrviViewClass *viewClass = TOrviContentTypeMapViewRegister::FindViewClass(type);
     ASSERT_TRUE(viewClass);
     EXPECT_EQ(viewClass->Name, QStringLiteral("QueryStatView"));
     TQueryStatView &view = Open();
