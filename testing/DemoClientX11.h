@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace quilltest {
@@ -97,6 +98,24 @@ inline QList<plat::JsonPtr> PostedQueryBodies(const TPlatformServer &AServer, co
                 if (part->GetString("name") == u"queryParams")
                     queries << plat::TJsonNode::Parse(part->GetString("text"));
     return queries;
+}
+
+// Waits up to 30 s for a body posted below APath after the ACount first that
+// AWanted accepts (any when none is given); the last such one, or none.
+inline plat::JsonPtr NextPostedQueryBody(const TPlatformServer &AServer, const QString &APath, qsizetype ACount,
+                                         const std::function<bool(const plat::JsonPtr &)> &AWanted = {})
+{
+    plat::JsonPtr found;
+    WaitFor(
+        [&] {
+            const QList<plat::JsonPtr> queries = PostedQueryBodies(AServer, APath);
+            for (qsizetype i = ACount; i < queries.size(); ++i)
+                if (!AWanted || AWanted(queries[i]))
+                    found = queries[i];
+            return bool(found);
+        },
+        std::chrono::seconds(30));
+    return found;
 }
 
 // A pixel of the yellow that marks a grid's current column header and row number.

@@ -83,17 +83,7 @@ protected:
     // Waits for a query after the ACount first that AWanted accepts.
     plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
     {
-        plat::JsonPtr found;
-        WaitFor(
-            [&] {
-                const QList<plat::JsonPtr> queries = Queries();
-                for (qsizetype i = ACount; i < queries.size(); ++i)
-                    if (AWanted(queries[i]))
-                        found = queries[i];
-                return bool(found);
-            },
-            std::chrono::seconds(30));
-        return found;
+        return quilltest::NextPostedQueryBody(FServer, kQueryPath, ACount, AWanted);
     }
     // The page's window is taken once: the list's hint bar, a window of the
     // page process as wide as the list, comes and goes over it.

@@ -57,16 +57,7 @@ protected:
     QList<plat::JsonPtr> Queries() const { return quilltest::PostedQueryBodies(FServer, kQueryPath); }
     plat::JsonPtr NextQuery(qsizetype ACount) const
     {
-        plat::JsonPtr found;
-        WaitFor(
-            [&] {
-                const QList<plat::JsonPtr> queries = Queries();
-                if (queries.size() > ACount)
-                    found = queries.back();
-                return bool(found);
-            },
-            std::chrono::seconds(30));
-        return found;
+        return quilltest::NextPostedQueryBody(FServer, kQueryPath, ACount);
     }
     static QString FirstParam(const plat::JsonPtr &ABody)
     {
