@@ -44,6 +44,7 @@
 #include "TemplateDesignView.h"
 #include "WorkflowRegistration.h"
 #include "OrviListSelectViews.h"
+#include "QueryStatView.h"
 
 namespace ClientRegistrationModule {
 
@@ -97,6 +98,7 @@ void RegisterClientLibrary()
     RegisterTemplateDesignViews();
     RegisterWorkflow();
     RegisterListSelectViews();
+    RegisterQueryStatView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace quilltest {
@@ -111,6 +112,55 @@ inline QRect BoxRect(const QImage &AImage)
 inline bool IsDark(QRgb APixel)
 {
     return qGray(APixel) < 100;
+}
+
+// The "queryParams" bodies of the POSTs the server received below APath
+// (the list queries under "/app/query/"), in order.
+inline QList<plat::JsonPtr> PostedQueryBodies(const TPlatformServer &AServer, const QString &APath)
+{
+    QList<plat::JsonPtr> queries;
+    for (const plat::JsonPtr &request : AServer.Requests())
+        if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(APath))
+            for (const plat::JsonPtr &part : request->Get("parts")->Elements())
+                if (part->GetString("name") == u"queryParams")
+                    queries << plat::TJsonNode::Parse(part->GetString("text"));
+    return queries;
+}
+
+// Waits up to 30 s for a body posted below APath after the ACount first that
+// AWanted accepts (any when none is given); the last such one, or none.
+inline plat::JsonPtr NextPostedQueryBody(const TPlatformServer &AServer, const QString &APath, qsizetype ACount,
+                                         const std::function<bool(const plat::JsonPtr &)> &AWanted = {})
+{
+    plat::JsonPtr found;
+    WaitFor(
+        [&] {
+            const QList<plat::JsonPtr> queries = PostedQueryBodies(AServer, APath);
+            for (qsizetype i = ACount; i < queries.size(); ++i)
+                if (!AWanted || AWanted(queries[i]))
+                    found = queries[i];
+            return bool(found);
+        },
+        std::chrono::seconds(30));
+    return found;
+}
+
+// A pixel of the yellow that marks a grid's current column header and row number.
+inline bool IsMarked(QRgb APixel)
+{
+    return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
+}
+
+// The box of the marked pixels of AArea.
+inline QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+{
+    QRect box;
+    const QRect area = AArea & AImage.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsMarked(AImage.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 // The runs of columns of AArea that hold a dark pixel, apart by more than

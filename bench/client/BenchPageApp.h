@@ -17,7 +17,8 @@
 class TBenchPageApp
 {
 public:
-    TBenchPageApp()
+    // AServerArguments go to the server ("--demo").
+    explicit TBenchPageApp(const QStringList &AServerArguments = {}) : FServer(false, AServerArguments)
     {
         FWindow = plat::AllocateHWnd([this](plat::TMessage &AMessage) { FApp->WndProc(AMessage); });
         FPeer = plat::AllocateHWnd([](plat::TMessage &) {});

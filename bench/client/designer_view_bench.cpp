@@ -28,6 +28,7 @@
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
 #include "TemplateDesignView.h"
+#include "OrviUserTemplate.h"
 
 #include <Window.h>
 

@@ -57,23 +57,6 @@ constexpr int ListRefreshDelay = 500;
 constexpr int ListGridBorderColor = 8816262;
 constexpr int ListGridColor = 16053492;
 
-QLabel *AddListBarLabel(QToolBar &ABar, const QString &AText)
-{
-    auto *label = new QLabel(AText, &ABar);
-    ABar.addWidget(label);
-    return label;
-}
-
-QComboBox *AddListBarCombo(QToolBar &ABar, const QString &AName, const QStringList &AItems)
-{
-    auto *box = new QComboBox(&ABar);
-    box->setObjectName(AName);
-    box->setEditable(true);
-    box->addItems(AItems);
-    ABar.addWidget(box);
-    return box;
-}
-
 QTimer *NewListRefreshTimer(QObject *AOwner, std::function<void()> AOnTimer)
 {
     auto *timer = new QTimer(AOwner);
@@ -221,28 +204,17 @@ QWidget *TFormListView::CreateGridArea()
 
 void TFormListView::CreatePageToolBar()
 {
-    toolbarPage = new QToolBar(this);
-    toolbarPage->setObjectName(QStringLiteral("toolbarPage"));
-    QToolBar &bar = *toolbarPage;
-    AddListBarLabel(bar, QStringLiteral("共"));
-    lblRecCount = AddListBarLabel(bar, QStringLiteral("0"));
-    AddListBarLabel(bar, QStringLiteral("条记录"));
-    lblPageCount = AddListBarLabel(bar, QStringLiteral("1"));
-    AddListBarLabel(bar, QStringLiteral("页"));
-    btnShowType = bar.addAction(QStringLiteral("显示全部"));
-    bar.addSeparator();
-    btnFirstPage = bar.addAction(QStringLiteral("首页"));
-    btnPrePage = bar.addAction(QStringLiteral("上页"));
-    btnNextPage = bar.addAction(QStringLiteral("下页"));
-    btnEndPage = bar.addAction(QStringLiteral("尾页"));
-    bar.addSeparator();
-    AddListBarLabel(bar, QStringLiteral("当前页"));
-    cbbPageIndex = AddListBarCombo(bar, QStringLiteral("cbbPageIndex"), {QStringLiteral("1")});
-    AddListBarLabel(bar, QStringLiteral("每页"));
-    cbbPageSize = AddListBarCombo(bar, QStringLiteral("cbbPageSize"),
-                                  {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
-                                   QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("100")});
-    toolbarPage->hide();
+    const TOrviPageToolBar bar = TOrviPageToolBar::Create(this);
+    toolbarPage = bar.ToolBar;
+    lblRecCount = bar.RecCount;
+    lblPageCount = bar.PageCount;
+    btnShowType = bar.ShowAll;
+    btnFirstPage = bar.FirstPage;
+    btnPrePage = bar.PrePage;
+    btnNextPage = bar.NextPage;
+    btnEndPage = bar.EndPage;
+    cbbPageIndex = bar.PageIndex;
+    cbbPageSize = bar.PageSize;
 }
 
 void TFormListView::PrepareGrid(TGxCustomDataGrid &AGrid)
@@ -323,16 +295,7 @@ void TFormListView::SetUrl(const QString &AValue)
 
 void TFormListView::InitDefFilterFromUrl(const QString &AUrl)
 {
-    TOrviFilterManager &filters = DefFilterManager();
-    filters.Clear();
-    QStringList params;
-    TOrviProtocol::GetParams(AUrl, &params);
-    for (const QString &param : params) {
-        const qsizetype eq = param.indexOf(u'=');
-        TOrviFilterItem *item = filters.Add(std::make_unique<TOrviFilterItem>());
-        item->SetField(eq < 0 ? param : param.left(eq));
-        item->AddFilterExpression(lfoEqual, eq < 0 ? QString() : param.mid(eq + 1), false);
-    }
+    DefFilterManager().LoadUrlParams(AUrl);
 }
 
 void TFormListView::InitDefFilter(const TOrviParamValueList *AFilter)

@@ -305,3 +305,60 @@ void TOrviPageInfoHelper::AdjustPageInfo(TOrviPageInfoConfig &APageInfo, bool Is
     APageInfo.DefPageSize = std::clamp(APageInfo.DefPageSize, 5, 3000);
     APageInfo.IncRowCount = std::clamp(APageInfo.IncRowCount, 5, 3000);
 }
+
+namespace OrviPageToolBarP {
+
+QLabel *AddBarLabel(QToolBar &ABar, const QString &AText)
+{
+    auto *label = new QLabel(AText, &ABar);
+    ABar.addWidget(label);
+    return label;
+}
+
+QComboBox *AddBarCombo(QToolBar &ABar, const QString &AName, const QStringList &AItems)
+{
+    auto *box = new QComboBox(&ABar);
+    box->setObjectName(AName);
+    box->setEditable(true);
+    box->addItems(AItems);
+    ABar.addWidget(box);
+    return box;
+}
+
+} // namespace OrviPageToolBarP
+
+TOrviPageToolBar TOrviPageToolBar::Create(QWidget *AParent)
+{
+    using namespace OrviPageToolBarP;
+    TOrviPageToolBar result;
+    result.ToolBar = new QToolBar(AParent);
+    result.ToolBar->setObjectName(QStringLiteral("toolbarPage"));
+    QToolBar &bar = *result.ToolBar;
+    AddBarLabel(bar, QStringLiteral("共"));
+    result.RecCount = AddBarLabel(bar, QStringLiteral("0"));
+    AddBarLabel(bar, QStringLiteral("条记录"));
+    result.PageCount = AddBarLabel(bar, QStringLiteral("1"));
+    AddBarLabel(bar, QStringLiteral("页"));
+    result.ShowAll = bar.addAction(QStringLiteral("显示全部"));
+    bar.addSeparator();
+    result.FirstPage = bar.addAction(QStringLiteral("首页"));
+    result.PrePage = bar.addAction(QStringLiteral("上页"));
+    result.NextPage = bar.addAction(QStringLiteral("下页"));
+    result.EndPage = bar.addAction(QStringLiteral("尾页"));
+    bar.addSeparator();
+    AddBarLabel(bar, QStringLiteral("当前页"));
+    result.PageIndex = AddBarCombo(bar, QStringLiteral("cbbPageIndex"), {QStringLiteral("1")});
+    AddBarLabel(bar, QStringLiteral("每页"));
+    result.PageSize = AddBarCombo(bar, QStringLiteral("cbbPageSize"),
+                                  {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
+                                   QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("100")});
+    bar.hide();
+    return result;
+}
+
+void TOrviPageToolBar::Bind(TOrviPageInfoTBXToolBarControl &AControl) const
+{
+    AControl.InitToolBar(ToolBar);
+    AControl.InitToolBarControls(RecCount, PageCount, ShowAll, FirstPage, EndPage, PrePage, NextPage, PageIndex,
+                                 PageSize);
+}

@@ -107,6 +107,26 @@ private:
     QAction *FInverseSelectBtn = nullptr;
 };
 
+// The paging bar of a list page, hidden: "共 n 条记录 m 页", 显示全部, 首页,
+// 上页, 下页, 尾页, 当前页 and 每页 (5 to 100); owned by the parent.
+struct TOrviPageToolBar
+{
+    static TOrviPageToolBar Create(QWidget *AParent);
+    // Hands the bar's items to AControl.
+    void Bind(TOrviPageInfoTBXToolBarControl &AControl) const;
+
+    QToolBar *ToolBar = nullptr;
+    QLabel *RecCount = nullptr;
+    QLabel *PageCount = nullptr;
+    QAction *ShowAll = nullptr;
+    QAction *FirstPage = nullptr;
+    QAction *PrePage = nullptr;
+    QAction *NextPage = nullptr;
+    QAction *EndPage = nullptr;
+    QComboBox *PageIndex = nullptr;
+    QComboBox *PageSize = nullptr;
+};
+
 class TOrviPageInfoHelper
 {
 public:

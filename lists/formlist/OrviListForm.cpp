@@ -84,12 +84,17 @@ QString TOrviListForm::GetQueryUrl() const
 
 bool TOrviListForm::QueryFormByView(const QString &AQueryJson)
 {
+    return QueryFormByView(AQueryJson, QStringLiteral("加载总表信息"), QStringLiteral("加载总表数据失败"));
+}
+
+bool TOrviListForm::QueryFormByView(const QString &AQueryJson, const QString &ACaption, const QString &AErrorContext)
+{
     try {
         const QString url = GetQueryUrl();
         const auto action = spNew<TOrviQueryFormListAction>(FBizPageService.PageService, url, AQueryJson);
-        ReadFromJsonStr(THttpView::Execute(QStringLiteral("加载总表信息"), action));
+        ReadFromJsonStr(THttpView::Execute(ACaption, action));
     } catch (std::exception &E) {
-        ReraiseWithContext(QStringLiteral("加载总表数据失败"), E);
+        ReraiseWithContext(AErrorContext, E);
     }
     return true;
 }

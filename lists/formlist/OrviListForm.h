@@ -59,6 +59,10 @@ public:
     // The current page: {"filter":null,"pageInfo":{"pageIndex","pageSize"}}.
     void UpdateForm();
 
+protected:
+    // The waiting dialog's caption and the context of failures are the caller's.
+    bool QueryFormByView(const QString &AQueryJson, const QString &ACaption, const QString &AErrorContext);
+
 private:
     QString FQueryRuleUrl;
     TOrviBizPageService FBizPageService;

@@ -21,11 +21,21 @@ class TOrviBizField;
 class TOrviBizObject;
 class TOrviBizColGridMap;
 
-class TOrviBizColGridMapItem
+// Reads one field's cell of a record, for code that knows records but not
+// fields (the list footer's aggregates).
+class IOrviRowCellGettor
+{
+public:
+    virtual ~IOrviRowCellGettor() = default;
+    // Null for no record.
+    virtual TOrviBizCell *GetRowCell(TOrviBizObject *ARow) const = 0;
+};
+
+class TOrviBizColGridMapItem : public IOrviRowCellGettor
 {
 public:
     explicit TOrviBizColGridMapItem(TOrviBizField &ABizField) : FBizField(&ABizField) {}
-    virtual ~TOrviBizColGridMapItem() = default;
+    ~TOrviBizColGridMapItem() override = default;
     TOrviBizColGridMapItem(const TOrviBizColGridMapItem &) = delete;
     TOrviBizColGridMapItem &operator=(const TOrviBizColGridMapItem &) = delete;
 
@@ -44,7 +54,7 @@ public:
     virtual void ApplyStyleWidth() {}
     virtual void InitSortType(bool IsDesc) { (void)IsDesc; }
     // The record's cell of the item's field; null for no record.
-    TOrviBizCell *GetRowCell(TOrviBizObject *ARow) const;
+    TOrviBizCell *GetRowCell(TOrviBizObject *ARow) const override;
 
 private:
     friend class TOrviBizColGridMap;

@@ -2,6 +2,7 @@
 
 #include "OrviException.h"
 #include "OrviParamValueList.h"
+#include "OrviProtocol.h"
 #include "OrviPropDefine.h"
 #include "OrviSuperObjHelper.h"
 
@@ -301,6 +302,19 @@ void TOrviFilterManager::Load(const TOrviParamValueList &AParamList)
         TOrviFilterItem *item = Add(std::make_unique<TOrviFilterItem>());
         item->SetField(AParamList.GetName(i));
         item->AddFilterExpression(lfoEqual, AParamList.GetAsString(i), false);
+    }
+}
+
+void TOrviFilterManager::LoadUrlParams(const QString &AUrl)
+{
+    Clear();
+    QStringList params;
+    TOrviProtocol::GetParams(AUrl, &params);
+    for (const QString &param : params) {
+        const qsizetype eq = param.indexOf(u'=');
+        TOrviFilterItem *item = Add(std::make_unique<TOrviFilterItem>());
+        item->SetField(eq < 0 ? param : param.left(eq));
+        item->AddFilterExpression(lfoEqual, eq < 0 ? QString() : param.mid(eq + 1), false);
     }
 }
 

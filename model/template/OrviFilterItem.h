@@ -123,6 +123,9 @@ public:
     // One item per parameter: its own field named after the parameter and
     // (equal, the value as text, or).
     void Load(const TOrviParamValueList &AParamList);
+    // Clears, then one equality item per query parameter of the address,
+    // on the field named like the parameter.
+    void LoadUrlParams(const QString &AUrl);
     // Each item's field caption and name become its stored ones.
     void StoreFilerField();
 };

@@ -172,11 +172,16 @@ protected:
     virtual void SaveExtraJson(const plat::JsonPtr &AJson) const { (void)AJson; }
     void ReadSpecKeys(const plat::JsonPtr &AJson) override;
     void SaveSpecKeys(const plat::JsonPtr &AJson) const override;
+    void ReadAppViewKeys(const plat::JsonPtr &AJson);
+    void SaveAppViewKeys(const plat::JsonPtr &AJson) const;
+    // The table map of the result list as built or read; none before.
+    const plat::JsonPtr &TableMapJo() const { return FTableMapJo; }
+    void SetTableMapJo(const plat::JsonPtr &AValue) { FTableMapJo = AValue; }
+    void SetClientFormula(const plat::JsonPtr &AValue) { FClientFormula = AValue; }
+    const TOrviFieldParamManager &ParamList() const { return *FFieldParamManager; }
 
 private:
     [[noreturn]] void RaiseNoImp(const QString &AMethodName) const;
-    void ReadAppViewKeys(const plat::JsonPtr &AJson);
-    void SaveAppViewKeys(const plat::JsonPtr &AJson) const;
     plat::JsonPtr TableMapListJo() const;
 
     std::unique_ptr<TOrviListFieldManager> FFieldList;

@@ -118,14 +118,6 @@ std::vector<QWidget *> TOrviParamManagerToolBarHelper::ParamCtrlList() const
     return result;
 }
 
-const TOrviFieldParam *TOrviParamManagerToolBarHelper::ParamOf(const QWidget *ACtrl) const
-{
-    for (const TParamCtrl &item : FParamCtrlList)
-        if (item.Ctrl && item.Ctrl == ACtrl)
-            return item.Param;
-    return nullptr;
-}
-
 // Building the bar.
 
 void TOrviParamManagerToolBarHelper::UpdateToolBar(const TOrviFieldParamManager &AFieldParamManager)

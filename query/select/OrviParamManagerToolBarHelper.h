@@ -57,13 +57,10 @@ public:
     // the control, when a must-fill text control is blank; the list then
     // keeps what it held. Otherwise the list holds the entered values.
     bool BuildQueryInfo(TOrviParamValueList &AParamValueList);
-    void StoreParamValue() {}
 
     // The input controls in creation order; the labels and spacers are
     // not among them.
     std::vector<QWidget *> ParamCtrlList() const;
-    // The parameter of an input control of the bar, none for another widget.
-    const TOrviFieldParam *ParamOf(const QWidget *ACtrl) const;
 
 private:
     struct TParamCtrl

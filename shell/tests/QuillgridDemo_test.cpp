@@ -371,6 +371,28 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_list_which_opens_with_
         << FServer.Paths().join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_sales_statistics_which_opens_as_the_query_statistics_page)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/销售统计/list") + "\">销售统计</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/销售统计/list")), 0);
+
+    EXPECT_TRUE(Shows(client, "销售统计")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售统计/template")) << FServer.Paths().join(", ").toStdString();
+    // The six order lines whose footer shows 数量 17, 单价 500, 金额 1650.5 and 商品 6.
+    const plat::JsonPtr lines = FServer.Get("/app/销售统计/list")->Get("dataTableList")->At(0)->Get("valueList");
+    double amount = 0;
+    for (const plat::JsonPtr &line : lines->Elements())
+        amount += line->At(5)->AsDouble();
+    EXPECT_EQ(lines->Count(), 6);
+    EXPECT_DOUBLE_EQ(amount, 1650.5);
+}
+
 TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_designer_which_opens_as_the_template_design_view)
 {
     const pid_t client = pid_t(Start({}).processId());

@@ -6,7 +6,8 @@ the client's own scheme, a greeting page and a missing one.
             "销售订单 SO0002" and "销售订单 SO0003", .../2 and .../3,
             "SO0002 的进度", its progress page .../2/progress,
             "新建销售订单", the blank form .../app/销售订单/new,
-            "销售订单列表", .../app/销售订单/list,
+            "销售订单列表", .../app/销售订单/list, "销售统计",
+            .../app/销售统计/list (query_stats.py),
             "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
@@ -85,6 +86,7 @@ import biz_forms
 import catalog_tree
 import file_records
 import folder_pages
+import query_stats
 import shape_forms
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
@@ -99,6 +101,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/2/progress">SO0002 的进度</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/new">新建销售订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/list">销售订单列表</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售统计/list">销售统计</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
@@ -183,6 +186,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     catalog_tree.prepare_demo(store)
+    query_stats.seed_demo(store)
     folder_pages.prepare_demo(store)
     seed_messages(server.msg)
     admin_services.seed_demo(store)

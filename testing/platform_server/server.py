@@ -106,6 +106,7 @@ import multipart_body  # noqa: E402
 import openapi  # noqa: E402
 import peer  # noqa: E402
 import push_pages  # noqa: E402
+import query_stats  # noqa: E402
 import shape_forms  # noqa: E402
 import shell_pages  # noqa: E402
 import update_packages  # noqa: E402
@@ -237,6 +238,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return shape_forms.route(self, query)
         if workflow_pages.handles(self):
             return workflow_pages.route(self, biz_app.RESOURCE_RULE)
+        if query_stats.handles(self):
+            return query_stats.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -278,6 +281,7 @@ def route_reset(handler, query):
     biz_app.BARCODE_STATE.reset()
     admin_services.STATE.reset()
     workflow_pages.STATE.reset()
+    query_stats.STATE.reset()
     handler.send_body(200, b"")
 
 

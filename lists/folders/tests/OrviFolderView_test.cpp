@@ -132,7 +132,7 @@ TEST_F(TFolderViewTest, a_folder_with_its_default_template_shows_the_navigation_
     EXPECT_EQ(FView->TemplateView(), nullptr);
     EXPECT_FALSE(FView->pnlFolderListViewBg->isHidden());
     EXPECT_TRUE(FView->pnlBindTemplateView->isHidden());
-    EXPECT_EQ(Tiles(), (QStringList{"销售订单", "新建销售订单", "客户档案"}));
+    EXPECT_EQ(Tiles(), (QStringList{"销售订单", "新建销售订单", "客户档案", "销售统计"}));
     EXPECT_EQ(TOrviFolderViewTypeBuffer::FolderViewTypeBuffer().value("13"), fvtFolder);
 }
 

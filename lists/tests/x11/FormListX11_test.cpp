@@ -16,6 +16,7 @@
 namespace FormListX11_test {
 
 using quilltest::IsDark;
+using quilltest::MarkedBox;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
 using testpeer::TXWindow;
@@ -23,23 +24,6 @@ using testpeer::TXWindow;
 const QString kCaption = QStringLiteral("销售订单列表");
 // The list's queries, whatever the encoding of the template's name.
 const QString kQueryPath = QStringLiteral("/app/query/");
-
-bool IsMarked(QRgb APixel)
-{
-    return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
-}
-
-// The box of the marked pixels of AArea.
-QRect MarkedBox(const QImage &AImage, const QRect &AArea)
-{
-    QRect box;
-    const QRect area = AArea & AImage.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (IsMarked(AImage.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // The list's grid as a picture shows it: the current column's header cell
 // and the current row's number cell, the first data column and first
@@ -95,30 +79,11 @@ protected:
                         QString::number(ACount), "--delay", "80", "1"});
     }
     // The query bodies the list posted, in order.
-    QList<plat::JsonPtr> Queries() const
-    {
-        QList<plat::JsonPtr> queries;
-        for (const plat::JsonPtr &request : FServer.Requests())
-            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith(kQueryPath))
-                for (const plat::JsonPtr &part : request->Get("parts")->Elements())
-                    if (part->GetString("name") == u"queryParams")
-                        queries << plat::TJsonNode::Parse(part->GetString("text"));
-        return queries;
-    }
+    QList<plat::JsonPtr> Queries() const { return quilltest::PostedQueryBodies(FServer, kQueryPath); }
     // Waits for a query after the ACount first that AWanted accepts.
     plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
     {
-        plat::JsonPtr found;
-        WaitFor(
-            [&] {
-                const QList<plat::JsonPtr> queries = Queries();
-                for (qsizetype i = ACount; i < queries.size(); ++i)
-                    if (AWanted(queries[i]))
-                        found = queries[i];
-                return bool(found);
-            },
-            std::chrono::seconds(30));
-        return found;
+        return quilltest::NextPostedQueryBody(FServer, kQueryPath, ACount, AWanted);
     }
     // The page's window is taken once: the list's hint bar, a window of the
     // page process as wide as the list, comes and goes over it.

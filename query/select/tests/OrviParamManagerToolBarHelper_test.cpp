@@ -11,6 +11,7 @@
 #include "OrviDataGrid.h"
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviDateTimeEdit.h"
+#include "OrviDateTimePicker.h"
 #include "OrviFieldParam.h"
 #include "OrviParamValueList.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -20,6 +21,7 @@
 #include "TreeDataListSelectView.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
@@ -281,4 +283,22 @@ TEST_F(TParamBarTest, a_list_select_parameters_button_puts_the_chosen_rows_retur
             bodies << request->Get(QStringLiteral("parts"))->At(0)->GetString(QStringLiteral("text"));
     ASSERT_EQ(bodies.size(), 1);
     EXPECT_TRUE(bodies[0].contains(QStringLiteral("pageInfo"))) << bodies[0].toStdString();
+}
+
+TEST_F(TParamBarTest, a_date_time_parameters_picker_opens_at_its_text_and_writes_the_picked_moment)
+{
+    Show(R"([{"name":"at","caption":"时刻","type":8}])");
+    auto &edit = Ctrl<TOrviDateTimeEdit>(0);
+    edit.SetText(QStringLiteral("2024-03-05 08:05:09"));
+
+    edit.Button()->click();
+    TOrviDateTimePicker *picker = edit.DateTimePicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), "日期时间选择");
+    EXPECT_EQ(picker->monthCalendar1->selectedDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(picker->dateTimePickerShower->time(), QTime(8, 5, 9));
+    picker->monthCalendar1->setSelectedDate(QDate(2025, 1, 2));
+    picker->btnOK->click();
+
+    EXPECT_EQ(edit.Text(), "2025-01-02 08:05:09");
 }

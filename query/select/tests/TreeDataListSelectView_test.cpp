@@ -3,8 +3,11 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxTreeNode.h"
+#include "LogicRegistration.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecResult.h"
+#include "OrviExcelParams.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -15,6 +18,7 @@
 
 #include <Exception.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
@@ -32,6 +36,7 @@ protected:
     {
         TServicesFixture::SetUp();
         RegisterSheetInfoKinds();
+        RegisterLogic();
         Manager.InitBizPageService(FBizPageService);
         Source.SetTemplateID(QStringLiteral("0"));
         Source.DataSpecName = QStringLiteral("func_tree1");
@@ -358,4 +363,29 @@ TEST_F(TreeDataListSelectViewTest, default_captions_with_spaces_round_the_comma_
     const QStringList ticked = Ticked();
     EXPECT_TRUE(ticked.contains(QStringLiteral("上海")));
     EXPECT_TRUE(ticked.contains(QStringLiteral("广州")));
+}
+
+TEST_F(TreeDataListSelectViewTest, the_tree_saves_to_excel_with_its_title_row)
+{
+    Open();
+    QTemporaryDir dir;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&dir](TOrviFileChoice &AChoice) {
+        AChoice.FileName = dir.filePath(QStringLiteral("tree.xls"));
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    View->SaveToExcel(false, {});
+
+    TVornDataGrid saved;
+    saved.LoadFromExcel(dir.filePath(QStringLiteral("tree.xls")), 0, false);
+    QStringList texts;
+    for (int row = 0; row < saved.RowCount(); ++row)
+        for (int col = 0; col < saved.ColCount(); ++col)
+            if (!saved.GetCells(col, row).GetAsString().isEmpty())
+                texts << saved.GetCells(col, row).GetAsString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("节点标题"))) << texts.join(u',').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("华东")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("广州")));
 }
