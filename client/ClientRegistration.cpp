@@ -43,6 +43,7 @@
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
 #include "OrviListSelectViews.h"
+#include "OrviSortTreeViewHelper.h"
 
 namespace ClientRegistrationModule {
 
@@ -95,6 +96,7 @@ void RegisterClientLibrary()
     RegisterFolderView();
     RegisterTemplateDesignViews();
     RegisterListSelectViews();
+    RegisterSortTreeView();
     ClientRegistrationModule::Registered = true;
 }
 
