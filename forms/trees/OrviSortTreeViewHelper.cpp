@@ -147,8 +147,8 @@ void TOrviSortTreeGroup::InitTreeView()
     tree.SetVisualStyle(vsExcel2010);
     tree.SetAllowEdit(false);
     tree.SetExpandRowCount(0);
-    tree.GetCells(1, 0).SetAsString(FSortGroupDefine.Caption.isEmpty() ? QStringLiteral("分类")
-                                                                       : FSortGroupDefine.Caption);
+    RestoreTreeColumn();
+    FListFiller.OnInitedGridStyle = [this](TOrviGridFiller &) { RestoreTreeColumn(); };
     TOrviTreeGridPopupMenuHelper::BuildDefPopMenu(tree);
     if (TResourceManager *resources = TResourceManager::Instance())
         tree.SetImageList(&resources->ilBizView);
@@ -191,15 +191,28 @@ void TOrviSortTreeGroup::BuildSortView()
 
 void TOrviSortTreeGroup::LoadTree(TOrviTreeListSelectSpecResult &ASpec, TGxTreeNode *ALoadRoot)
 {
-    TVornTreeView &tree = *FSortTreeView;
-    const QString title = tree.GetCells(1, 0).GetAsString();
     FListFiller.SetLoadRootNode(ALoadRoot);
-    FListFiller.InitFiller(FBindRecInfoCenter.get(), tree, *ASpec.TableMap());
+    FListFiller.InitFiller(FBindRecInfoCenter.get(), *FSortTreeView, *ASpec.TableMap());
     FListFiller.UpdateFillData(*ASpec.DataTable());
-    // The filler lays the interface's columns out; the view shows captions only.
+}
+
+// The filler lays the interface's columns out; the view keeps its one
+// column of node captions, as wide as the view.
+void TOrviSortTreeGroup::RestoreTreeColumn()
+{
+    TVornTreeView &tree = *FSortTreeView;
     tree.SetColCount(2);
     tree.SetColVisible(0, false);
-    tree.GetCells(1, 0).SetAsString(title);
+    tree.SetColVisible(1, true);
+    tree.SetTreeColumnCellClass(1);
+    tree.GetCells(1, 0).SetAsString(FSortGroupDefine.Caption.isEmpty() ? QStringLiteral("分类")
+                                                                       : FSortGroupDefine.Caption);
+    FitTreeColumn();
+}
+
+void TOrviSortTreeGroup::FitTreeColumn()
+{
+    FSortTreeView->SetColWidths(1, std::max(1, FSortTreeView->ClientWidth() - 1));
 }
 
 // Check boxes and images of AFrom's subtree (nil: the whole tree).
@@ -298,7 +311,7 @@ void TOrviSortTreeGroup::UpdatePosition(int ATop, int AHeight, bool IsBottom)
         FSortTreeView->setGeometry(0, ATop, width, std::max(0, AHeight));
         if (FSplitter)
             FSplitter->hide();
-        return;
+        return FitTreeColumn();
     }
     const int treeHeight = std::max(0, AHeight - OrviSortTreeViewHelperP::SplitterSize);
     FSortTreeView->setGeometry(0, ATop, width, treeHeight);
@@ -306,6 +319,7 @@ void TOrviSortTreeGroup::UpdatePosition(int ATop, int AHeight, bool IsBottom)
         FSplitter->setGeometry(0, ATop + treeHeight, width, OrviSortTreeViewHelperP::SplitterSize);
         FSplitter->show();
     }
+    FitTreeColumn();
 }
 
 int TOrviSortTreeGroup::GetHeight() const

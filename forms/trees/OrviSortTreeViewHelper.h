@@ -92,6 +92,8 @@ public:
 
 private:
     void InitTreeView();
+    void RestoreTreeColumn();
+    void FitTreeColumn();
     void LoadTree(TOrviTreeListSelectSpecResult &ASpec, TGxTreeNode *ALoadRoot);
     void PrepareNodes(TGxTreeNode *AFrom);
     void ShowExpandLevel();

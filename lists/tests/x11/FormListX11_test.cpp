@@ -1,10 +1,11 @@
 // The demo's sales order list in the real program on a virtual X display,
 // started on its address: the test filters the list through its query
 // row, sorts it by a header's sort button and opens an order by a double
-// click, through the X server as a user does. It finds the list's cells on
-// pictures of the page: the header of the current column and the number
-// cell of the current row are marked yellow, and the list's columns are all
-// as wide as the first.
+// click, through the X server as a user does, and picks a customer in the
+// category tree beside it. It finds the list's cells on pictures of the
+// page: the header of the current column and the number cell of the current
+// row are marked yellow, and the list's columns are all as wide as the
+// first; the tree's current node (全部) is marked blue, its captions dark.
 
 #include "DemoClientX11.h"
 
@@ -29,16 +30,26 @@ bool IsMarked(QRgb APixel)
     return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
 }
 
-// The box of the marked pixels of AArea.
-QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+bool IsHighlight(QRgb APixel)
+{
+    return qBlue(APixel) > 150 && qRed(APixel) < 100;
+}
+
+// The box of the pixels of AArea that AIs accepts.
+QRect BoxOf(const QImage &AImage, const QRect &AArea, bool (*AIs)(QRgb))
 {
     QRect box;
     const QRect area = AArea & AImage.rect();
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (IsMarked(AImage.pixel(x, y)))
+            if (AIs(AImage.pixel(x, y)))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+{
+    return BoxOf(AImage, AArea, &IsMarked);
 }
 
 // The list's grid as a picture shows it: the current column's header cell
@@ -51,7 +62,9 @@ public:
     {
         // The list fills the upper part of the page; the details below have marks of their own.
         const QRect upper(0, 0, AImage.width(), AImage.height() / 2);
-        const QRect marker = MarkedBox(AImage, QRect(0, 0, 30, upper.height()));
+        // The category tree on the left has no marks: the list starts at the first.
+        const int left = MarkedBox(AImage, upper).left();
+        const QRect marker = MarkedBox(AImage, QRect(left, 0, 30, upper.height()));
         const QRect rowNumber = MarkedBox(AImage, QRect(0, marker.top(), upper.width(), marker.height()));
         FHeader = MarkedBox(AImage, QRect(rowNumber.right() + 1, 0, upper.width(), marker.top() - 1));
         FFirstRow = QRect(FHeader.left(), marker.top(), FHeader.width(), marker.height());
@@ -69,6 +82,7 @@ public:
         return QRect(cell.left(), FHeader.bottom() + 2, cell.width(), cell.top() - FHeader.bottom() - 3);
     }
     QRect Header(int ACol) const { return FHeader.translated((ACol - 1) * FHeader.width(), 0); }
+    int Left() const { return FHeader.left() - FFirstRow.height(); }
 
 private:
     QRect FHeader;
@@ -154,6 +168,20 @@ protected:
         return WaitFor([&] { return !HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
     }
 
+    // The first caption below the tree's current node, left of the list.
+    static QRect TreeCaptionBelowCurrent(const QImage &AImage, const TListGrid &AGrid)
+    {
+        const QRect current = BoxOf(AImage, QRect(0, 0, AGrid.Left(), AImage.height() / 2), &IsHighlight);
+        if (!current.isValid())
+            return {};
+        const QRect below(current.center().x(), current.bottom() + 2, AGrid.Left() - current.center().x(),
+                          3 * current.height());
+        const QRect first = BoxOf(AImage, below, &IsDark);
+        return first.isValid() ? BoxOf(AImage, QRect(below.left(), first.top(), below.width(), current.height()),
+                                       &IsDark)
+                               : QRect();
+    }
+
     TXWindow FPage;
 };
 
@@ -191,6 +219,26 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     ASSERT_TRUE(NextQuery(queries, [](const plat::JsonPtr &ABody) {
         return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
     })) << "no query without the filter";
+    ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
+
+    // The category tree 客户: 全部 is current, 华为 the first customer below it.
+    const QRect huawei = TreeCaptionBelowCurrent(XwdImage(Picture(FPage.Id)), grid);
+    ASSERT_TRUE(huawei.isValid()) << "no category tree beside the list";
+    queries = Queries().size();
+    ASSERT_TRUE(Click(huawei.center()));
+    const plat::JsonPtr byTree = NextQuery(queries, [](const plat::JsonPtr &ABody) {
+        return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(u"华为");
+    });
+    ASSERT_TRUE(byTree) << "no query with the tree's filter";
+    EXPECT_EQ(byTree->Get("filter")->At(0)->GetString("filterField"), "f2");
+    EXPECT_TRUE(ShowsNoText(grid.Cell(1, 2))) << "more than SO0001 left";
+    EXPECT_TRUE(ShowsText(grid.Cell(1, 1)));
+
+    queries = Queries().size();
+    ASSERT_TRUE(Click(QPoint(huawei.center().x(), huawei.center().y() - huawei.height() * 3 / 2)));
+    ASSERT_TRUE(NextQuery(queries, [](const plat::JsonPtr &ABody) {
+        return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
+    })) << "全部 gave no query without the filter";
     ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
 
     // 金额合计 is the third column; its sort button is at the header's right end.
