@@ -11,6 +11,7 @@
 #include "OrviException.h"
 #include "OrviExceptionMessage.h"
 #include "OrviFilterItem.h"
+#include "OrviGridHelper.h"
 #include "OrviParamValueList.h"
 #include "OrviPropDefine.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -156,6 +157,14 @@ void TOrviSortTreeGroup::InitTreeView()
     tree.SetBorderColor(0xB1B5BA);
     FOwner.TreeNodeActionHelper().Init(
         tree, [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { NodeSelected(ANode); }, false, false, true);
+    // After the action helper's own handling of the press.
+    tree.OnMouseDown = [this, pressed = tree.OnMouseDown](TGxCustomGrid *Sender, Qt::MouseButton AButton,
+                                                          plat::TShiftState AShift, int X, int Y) {
+        if (pressed)
+            pressed(Sender, AButton, AShift, X, Y);
+        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
+            DoubleClicked(X, Y);
+    };
     tree.OnTreeNodeCheckChanged = [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { NodeCheckChanged(ANode); };
     tree.OnTreeNodeDelayLoad = [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { DelayLoad(ANode); };
 }
@@ -441,6 +450,16 @@ void TOrviSortTreeGroup::NodeSelected(TGxTreeNode *ANode)
     if (ANode && ANode != FAllNode && !IsTopDataNode(*ANode))
         AddNodeFilters({ANode});
     NotifyUpdate();
+}
+
+// In multi-select mode a double click on a row toggles its box, unless the
+// click was on the box, which toggles it itself.
+void TOrviSortTreeGroup::DoubleClicked(int X, int Y)
+{
+    bool isInBox = false;
+    TGxTreeNode *node = TTreeGridHelper::GetTreeColumnNode(*FSortTreeView, X, Y, false, isInBox);
+    if (node && !isInBox && FSortGroupDefine.IsMultiSelect)
+        node->ToggleCheckState();
 }
 
 void TOrviSortTreeGroup::NodeCheckChanged(TGxTreeNode *ANode)

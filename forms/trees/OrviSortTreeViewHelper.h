@@ -101,6 +101,7 @@ private:
     void DelayLoad(TGxTreeNode *ANode);
     void NodeSelected(TGxTreeNode *ANode);
     void NodeCheckChanged(TGxTreeNode *ANode);
+    void DoubleClicked(int X, int Y);
     void FilterByCheckedNodes();
     void RemoveFilters();
     void AddNodeFilters(const std::vector<TGxTreeNode *> &ANodes);

@@ -9,6 +9,7 @@
 #include "../../../model/services/tests/ServicesFixture.h"
 
 #include <QtCore/QUrl>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -329,6 +330,20 @@ TEST_F(SortTreeViewHelperTest, multi_select_filters_by_the_topmost_checked_nodes
 
     Node("全部").SetChecked(true);
     EXPECT_TRUE(FilterTexts().isEmpty());
+}
+
+TEST_F(SortTreeViewHelperTest, a_double_click_on_a_row_toggles_its_box_in_multi_select)
+{
+    ASSERT_TRUE(Init({GroupJson(R"("isMultiSelect":true,"isCascadeQuery":false)")}));
+    Host.show();
+    Node("全部").SetChecked(false);
+    TVornTreeView &tree = Tree();
+    const QPoint caption(tree.CalcLeft(1) + 60, tree.CalcTop(Node("广州").RowIndex()) + 8);
+
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, caption);
+
+    EXPECT_TRUE(Node("广州").Checked());
+    EXPECT_EQ(FilterTexts(), QStringList{Filter("region", lfoEqual, "广州")});
 }
 
 TEST_F(SortTreeViewHelperTest, rebuilding_finds_the_chosen_node_by_its_caption_path)
