@@ -29,6 +29,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QWidget>
 
 #include <cmath>
@@ -637,13 +638,29 @@ bool TOrviSortTreeViewHelper::InitSortTree(const plat::JsonPtr &ASortInfoJo, QWi
     if (isBuilt) {
         const TOrviUpdateScope update(UpdateCtrler());
         SortTreeDefine().Width = std::max(SortTreeDefine().Width, 10);
-        FBgCtrl->resize(SortTreeDefine().Width, FBgCtrl->height());
+        SetHostWidth(SortTreeDefine().Width);
         CreateGroups();
         BuildGroups();
         FHostResizeWatcher = std::make_unique<OrviSortTreeViewHelperP::THostResizeWatcher>(*FBgCtrl, *this);
     }
     Resize();
     return isBuilt;
+}
+
+// A host inside a splitter takes its width from the splitter, the
+// neighbour after it giving or taking the difference.
+void TOrviSortTreeViewHelper::SetHostWidth(int AWidth)
+{
+    FBgCtrl->resize(AWidth, FBgCtrl->height());
+    auto *splitter = qobject_cast<QSplitter *>(FBgCtrl->parentWidget());
+    const int index = splitter ? splitter->indexOf(FBgCtrl) : -1;
+    if (index < 0 || splitter->count() < 2)
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int neighbour = index + 1 < sizes.size() ? index + 1 : index - 1;
+    sizes[neighbour] = std::max(0, sizes[neighbour] + sizes[index] - AWidth);
+    sizes[index] = AWidth;
+    splitter->setSizes(sizes);
 }
 
 void TOrviSortTreeViewHelper::CreateGroups()

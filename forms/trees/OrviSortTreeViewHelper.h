@@ -196,6 +196,7 @@ public:
     void SplitterMoved(TOrviSortTreeGroup &AGroup, int ADelta);
 
 private:
+    void SetHostWidth(int AWidth);
     void CreateGroups();
     void BuildGroups();
     bool PlacePixelGroups(int &AHeight);

@@ -10,6 +10,7 @@
 
 #include <QtCore/QUrl>
 #include <QtTest/QTest>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,23 @@ TEST_F(SortTreeViewHelperTest, the_host_growing_lays_the_groups_out_again)
 
     EXPECT_EQ(Group(0).GetHeight(), 100);
     EXPECT_EQ(Group(1).GetHeight(), 500);
+}
+
+TEST_F(SortTreeViewHelperTest, a_host_in_a_splitter_takes_the_definition_width_from_its_neighbour)
+{
+    QSplitter splitter;
+    auto *host = new QWidget(&splitter);
+    splitter.addWidget(host);
+    splitter.addWidget(new QWidget(&splitter));
+    splitter.resize(600, 300);
+    splitter.show();
+
+    ASSERT_TRUE(Panel.InitSortTree(plat::TJsonNode::Parse(DefineJson({GroupJson(QString())})), host, 180));
+
+    EXPECT_EQ(splitter.sizes().value(0), 200);
+    EXPECT_EQ(splitter.sizes().value(0) + splitter.sizes().value(1), 600 - splitter.handleWidth());
+    EXPECT_EQ(host->width(), 200);
+    EXPECT_EQ(Tree().width(), 200);
 }
 
 TEST_F(SortTreeViewHelperTest, a_definition_without_data_interface_builds_no_panel)
