@@ -187,31 +187,34 @@ TEST_F(SortTreeViewHelperTest, a_definition_without_data_interface_builds_no_pan
     EXPECT_TRUE(TreeRunBodies().isEmpty());
 }
 
+// The top group's splitter dragged by Delta: the heights and parameters after.
 TEST_F(SortTreeViewHelperTest, dragging_a_splitter_turns_the_heights_into_parameters)
 {
-    ASSERT_TRUE(Init({GroupJson(R"("size":{"value":1,"unit":"scale"})"),
-                      GroupJson(R"("size":{"value":1,"unit":"scale"})")}));
+    struct TCase
+    {
+        const char *Top, *Bottom;
+        int Delta;
+        int TopHeight, BottomHeight;
+        double TopParam, BottomParam;
+    };
+    const TCase cases[] = {
+        {R"({"value":1,"unit":"scale"})", R"({"value":1,"unit":"scale"})", 100, 300, 100, 3.0, 1.0},
+        {R"({"value":100,"unit":"pixel"})", R"({"value":1,"unit":"scale"})", 50, 150, 250, 150.0, 1.0},
+        // A bottom group without height gives nothing to trade and no ratio.
+        {R"({"value":1,"unit":"scale"})", R"({"value":0,"unit":"scale"})", 40, 400, 0, 1.0, 0.0},
+    };
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 over %2").arg(item.Top, item.Bottom).toStdString());
+        ASSERT_TRUE(Init({GroupJson(QStringLiteral(R"("size":%1)").arg(item.Top)),
+                          GroupJson(QStringLiteral(R"("size":%1)").arg(item.Bottom))}));
 
-    Panel.SplitterMoved(Group(0), 100);
+        Panel.SplitterMoved(Group(0), item.Delta);
 
-    EXPECT_EQ(Group(0).GetHeight(), 300);
-    EXPECT_EQ(Group(1).GetHeight(), 100);
-    EXPECT_DOUBLE_EQ(Group(0).HeightParam, 3.0);
-    EXPECT_DOUBLE_EQ(Group(1).HeightParam, 1.0);
-}
-
-TEST_F(SortTreeViewHelperTest, dragging_over_a_bottom_group_without_height_changes_nothing)
-{
-    ASSERT_TRUE(Init({GroupJson(R"("size":{"value":1,"unit":"scale"})"),
-                      GroupJson(R"("size":{"value":0,"unit":"scale"})")}));
-    ASSERT_EQ(Group(1).GetHeight(), 0);
-
-    Panel.SplitterMoved(Group(0), 40);
-
-    EXPECT_EQ(Group(0).GetHeight(), 400);
-    EXPECT_EQ(Group(1).GetHeight(), 0);
-    EXPECT_DOUBLE_EQ(Group(0).HeightParam, 1.0);
-    EXPECT_DOUBLE_EQ(Group(1).HeightParam, 0.0);
+        EXPECT_EQ(Group(0).GetHeight(), item.TopHeight);
+        EXPECT_EQ(Group(1).GetHeight(), item.BottomHeight);
+        EXPECT_DOUBLE_EQ(Group(0).HeightParam, item.TopParam);
+        EXPECT_DOUBLE_EQ(Group(1).HeightParam, item.BottomParam);
+    }
 }
 
 // Trees.

@@ -89,6 +89,11 @@ private:
     QRect FFirstRow;
 };
 
+bool IsUnfiltered(const plat::JsonPtr &ABody)
+{
+    return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
+}
+
 bool HasText(const QImage &AImage, const QRect &AArea)
 {
     const QRect area = AArea.adjusted(2, 2, -2, -2) & AImage.rect();
@@ -216,9 +221,7 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     queries = Queries().size();
     ASSERT_TRUE(Click(QPoint(customer.left() + 10, customer.center().y())));
     ASSERT_TRUE(XDoTool({"key", "Delete"}));
-    ASSERT_TRUE(NextQuery(queries, [](const plat::JsonPtr &ABody) {
-        return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
-    })) << "no query without the filter";
+    ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "no query without the filter";
     ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
 
     // The category tree 客户: 全部 is current, 华为 the first customer below it.
@@ -236,9 +239,7 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
 
     queries = Queries().size();
     ASSERT_TRUE(Click(QPoint(huawei.center().x(), huawei.center().y() - huawei.height() * 3 / 2)));
-    ASSERT_TRUE(NextQuery(queries, [](const plat::JsonPtr &ABody) {
-        return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
-    })) << "全部 gave no query without the filter";
+    ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "全部 gave no query without the filter";
     ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
 
     // 金额合计 is the third column; its sort button is at the header's right end.
