@@ -4,15 +4,18 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxFormulaValue.h"
+#include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"
+#include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
+#include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormListBizTableManager.h"
 #include "OrviFormlistQueryRowController.h"
 #include "OrviGridHelper.h"
@@ -112,7 +115,6 @@ void ProcessPaintEvents()
 
 } // namespace DataListSelectBaseViewP
 
-using namespace DataListSelectBaseViewP;
 
 TDataListSelectBaseView::TDataListSelectBaseView(QWidget *AOwner)
     : TOrviListFuncResultView(AOwner), FListFiller(std::make_unique<TOrviListSelectFiller>()),
@@ -145,13 +147,13 @@ void TDataListSelectBaseView::CreateControls()
     splitterMain = new QSplitter(Qt::Horizontal, this);
     splitterMain->setObjectName(QStringLiteral("splitterMain"));
     splitterMain->setHandleWidth(3);
-    pnlSortTree = NamedPanel(*splitterMain, "pnlSortTree");
+    pnlSortTree = DataListSelectBaseViewP::NamedPanel(*splitterMain, "pnlSortTree");
     pnlSortTree->setMinimumWidth(10);
     splitterMain->addWidget(pnlSortTree);
     splitterSelected = new QSplitter(Qt::Vertical, splitterMain);
     splitterSelected->setObjectName(QStringLiteral("splitterSelected"));
     splitterSelected->setHandleWidth(2);
-    pnlClient = NamedPanel(*splitterSelected, "pnlClient");
+    pnlClient = DataListSelectBaseViewP::NamedPanel(*splitterSelected, "pnlClient");
     auto *clientLayout = new QVBoxLayout(pnlClient);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     gridListValue = new TOrviDataGrid(pnlClient);
@@ -171,25 +173,22 @@ void TDataListSelectBaseView::CreateControls()
     actResetCol->setObjectName(QStringLiteral("actResetCol"));
     connect(actResetCol, &QAction::triggered, this, [this] { ResetListHabit(); });
     gridSelected->OnSelectionChange = [this](TGxCustomGrid *, const QRect &) { ShowStatInfo(*gridSelected); };
-    gridListValue->OnColMoved = [this](TGxCustomGrid *, std::int32_t AFrom, std::int32_t ATo) {
-        SelectedColMoved(AFrom, ATo);
-    };
 }
 
 QWidget *TDataListSelectBaseView::CreateSelectedPanel()
 {
-    pnlSelected = NamedPanel(*this, "pnlSelected");
+    pnlSelected = DataListSelectBaseViewP::NamedPanel(*this, "pnlSelected");
     pnlSelected->setMinimumHeight(113);
     auto *column = new QVBoxLayout(pnlSelected);
     column->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QHBoxLayout();
     auto *title = new QLabel(QStringLiteral("已选择的项目:"), pnlSelected);
     title->setObjectName(QStringLiteral("lbl1"));
-    SetBold(*title);
+    DataListSelectBaseViewP::SetBold(*title);
     bar->addWidget(title);
-    btnUp = PanelButton(*pnlSelected, *bar, "btnUp", QStringLiteral("上移"));
-    btnDown = PanelButton(*pnlSelected, *bar, "btnDown", QStringLiteral("下移"));
-    btnDel = PanelButton(*pnlSelected, *bar, "btnDel", QStringLiteral("删除"));
+    btnUp = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnUp", QStringLiteral("上移"));
+    btnDown = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnDown", QStringLiteral("下移"));
+    btnDel = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnDel", QStringLiteral("删除"));
     bar->addStretch();
     lblSelectedHint = new QLabel(pnlSelected);
     lblSelectedHint->setObjectName(QStringLiteral("lblSelectedHint"));
@@ -215,30 +214,31 @@ void TDataListSelectBaseView::CreatePageToolBar()
     toolBarPage = new QToolBar(this);
     toolBarPage->setObjectName(QStringLiteral("toolBarPage"));
     QToolBar &bar = *toolBarPage;
-    SetBold(*BarLabel(bar, "lblSelect", QStringLiteral("请选择:")));
-    BarLabel(bar, "lblTotal", QStringLiteral("共"));
-    lblRecCount1 = BarLabel(bar, "lblRecCount1", QStringLiteral("0"));
-    BarLabel(bar, "lblRecords", QStringLiteral("条记录"));
-    lblPageCount = BarLabel(bar, "lblPageCount", QStringLiteral("1"));
-    BarLabel(bar, "lblPages", QStringLiteral("页"));
-    btnShowType = BarButton(bar, "btnShowType", QStringLiteral("显示全部"));
-    btnSelectAll = BarButton(bar, "btnSelectAll", QStringLiteral("全选"));
-    btnInverseSelect = BarButton(bar, "btnInverseSelect", QStringLiteral("反选"));
+    QLabel *title = DataListSelectBaseViewP::BarLabel(bar, "lblSelect", QStringLiteral("请选择:"));
+    DataListSelectBaseViewP::SetBold(*title);
+    DataListSelectBaseViewP::BarLabel(bar, "lblTotal", QStringLiteral("共"));
+    lblRecCount1 = DataListSelectBaseViewP::BarLabel(bar, "lblRecCount1", QStringLiteral("0"));
+    DataListSelectBaseViewP::BarLabel(bar, "lblRecords", QStringLiteral("条记录"));
+    lblPageCount = DataListSelectBaseViewP::BarLabel(bar, "lblPageCount", QStringLiteral("1"));
+    DataListSelectBaseViewP::BarLabel(bar, "lblPages", QStringLiteral("页"));
+    btnShowType = DataListSelectBaseViewP::BarButton(bar, "btnShowType", QStringLiteral("显示全部"));
+    btnSelectAll = DataListSelectBaseViewP::BarButton(bar, "btnSelectAll", QStringLiteral("全选"));
+    btnInverseSelect = DataListSelectBaseViewP::BarButton(bar, "btnInverseSelect", QStringLiteral("反选"));
     sepratorSelect = bar.addSeparator();
-    btnFirstPage = BarButton(bar, "btnFirstPage", QStringLiteral("首页"));
-    btnPrePage = BarButton(bar, "btnPrePage", QStringLiteral("上页"));
-    btnNextPage = BarButton(bar, "btnNextPage", QStringLiteral("下页"));
-    btnEndPage = BarButton(bar, "btnEndPage", QStringLiteral("尾页"));
-    BarLabel(bar, "lblCurPage", QStringLiteral("当前页"));
-    comboPageIndex = BarCombo(bar, "comboPageIndex", {QStringLiteral("1")});
-    BarLabel(bar, "lblPageSize", QStringLiteral("每页"));
-    comboPageSize = BarCombo(bar, "comboPageSize",
+    btnFirstPage = DataListSelectBaseViewP::BarButton(bar, "btnFirstPage", QStringLiteral("首页"));
+    btnPrePage = DataListSelectBaseViewP::BarButton(bar, "btnPrePage", QStringLiteral("上页"));
+    btnNextPage = DataListSelectBaseViewP::BarButton(bar, "btnNextPage", QStringLiteral("下页"));
+    btnEndPage = DataListSelectBaseViewP::BarButton(bar, "btnEndPage", QStringLiteral("尾页"));
+    DataListSelectBaseViewP::BarLabel(bar, "lblCurPage", QStringLiteral("当前页"));
+    comboPageIndex = DataListSelectBaseViewP::BarCombo(bar, "comboPageIndex", {QStringLiteral("1")});
+    DataListSelectBaseViewP::BarLabel(bar, "lblPageSize", QStringLiteral("每页"));
+    comboPageSize = DataListSelectBaseViewP::BarCombo(bar, "comboPageSize",
                              {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
                               QStringLiteral("70"), QStringLiteral("100")});
     auto *spacer = new QWidget(&bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar.addWidget(spacer);
-    lblCurRecCount = BarLabel(bar, "lblCurRecCount", QString());
+    lblCurRecCount = DataListSelectBaseViewP::BarLabel(bar, "lblCurRecCount", QString());
     lblCurRecCount->setStyleSheet(QStringLiteral("color: green"));
     connect(btnSelectAll, &QAction::triggered, this, [this] { SelectAll(true); });
     connect(btnInverseSelect, &QAction::triggered, this, [this] { InverseSelect(); });
@@ -246,7 +246,7 @@ void TDataListSelectBaseView::CreatePageToolBar()
 
 QWidget *TDataListSelectBaseView::CreateBottomPanel()
 {
-    pnlBottom = NamedPanel(*this, "pnlBottom");
+    pnlBottom = DataListSelectBaseViewP::NamedPanel(*this, "pnlBottom");
     pnlBottom->setFixedHeight(36);
     auto *row = new QHBoxLayout(pnlBottom);
     lblStatInfo = new QLabel(QStringLiteral("-"), pnlBottom);
@@ -254,8 +254,8 @@ QWidget *TDataListSelectBaseView::CreateBottomPanel()
     lblStatInfo->setStyleSheet(QStringLiteral("color: grey"));
     row->addWidget(lblStatInfo);
     row->addStretch();
-    btnOK = PanelButton(*pnlBottom, *row, "btnOK", QStringLiteral("确定"));
-    btnCancel = PanelButton(*pnlBottom, *row, "btnCancel", QStringLiteral("取消"));
+    btnOK = DataListSelectBaseViewP::PanelButton(*pnlBottom, *row, "btnOK", QStringLiteral("确定"));
+    btnCancel = DataListSelectBaseViewP::PanelButton(*pnlBottom, *row, "btnCancel", QStringLiteral("取消"));
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
     return pnlBottom;
@@ -294,16 +294,22 @@ void TDataListSelectBaseView::LayOutSelectMode()
     lblCurRecCount->show();
 }
 
-void TDataListSelectBaseView::SetupSelectedPanel(TOrviTableMap &ATableMap)
+void TDataListSelectBaseView::SetupSelectedPanel(const TOrviTableMap &ATableMap)
 {
     pnlSelected->setVisible(FMultiSelect);
     splitterSelected->handle(1)->setVisible(FMultiSelect);
     if (!FMultiSelect)
         return;
+    FSelectedTableMap = std::make_unique<TOrviTableMap>();
+    FSelectedTableMap->SetCaption(ATableMap.Caption());
+    FSelectedTableMap->SetName(ATableMap.Name());
+    FSelectedTableMap->FillDirection = ATableMap.FillDirection;
+    FSelectedTableMap->GridRange = ATableMap.GridRange;
+    for (const auto &field : ATableMap)
+        FSelectedTableMap->Add(field->SimpleClone());
     UpdateSelectedHint();
-    const TspRef<IOrviSessionInfo> session = GetSessionInfo();
-    if (session)
-        FListFiller->InitGridColmuns(*session, BuildListKey(), ATableMap, *gridSelected, false);
+    if (const TspRef<IOrviSessionInfo> session = GetSessionInfo())
+        FListFiller->InitGridColmuns(*session, BuildListKey(), *FSelectedTableMap, *gridSelected, false);
 }
 
 void TDataListSelectBaseView::SetupSortTree()
@@ -328,6 +334,8 @@ void TDataListSelectBaseView::ShowResult(TOrviTableMap &ATableMap, TOrviDataTabl
     }
     FRecordRows.clear();
     UpdateListView(ADataTable);
+    if (FMultiSelect)
+        ShowCheckBoxColumn();
     lblCurRecCount->setText(QStringLiteral("(当前页有%1条记录)").arg(ADataTable.GetDataRowCount()));
 }
 
@@ -427,7 +435,8 @@ void TDataListSelectBaseView::FixedupTableMap(TOrviTableMap &ATableMap) const
         return;
     for (const auto &field : ATableMap)
         field->Col += 1;
-    TOrviDataFieldMap *box = TOrviSystemTemplate::AddDataField(&ATableMap, SelectBoxFieldName, lftBoolean, QStringLiteral("client_select"));
+    TOrviDataFieldMap *box =
+        TOrviSystemTemplate::AddDataField(&ATableMap, SelectBoxFieldName, lftBoolean, QStringLiteral("client_select"));
     box->SetFriendlyName(QStringLiteral("选中"));
     box->Col = 1;
     box->Row = ATableMap.GridRange.Top;
@@ -442,11 +451,18 @@ void TDataListSelectBaseView::InitBizTableManager(TGxCustomDataGrid &AGrid, cons
 {
     FixedupTableMap(ATableMap);
     TOrviListFuncResultView::InitBizTableManager(AGrid, ATemplateName, ATableMap, IsHasQueryRow, AQueryRowTitle);
+    // After the list's own handlers.
     auto listSelectionChange = std::move(AGrid.OnSelectionChange);
     AGrid.OnSelectionChange = [this, listSelectionChange](TGxCustomGrid *AList, const QRect &ARange) {
         if (listSelectionChange)
             listSelectionChange(AList, ARange);
         ShowStatInfo(*AList);
+    };
+    auto listColMoved = std::move(AGrid.OnColMoved);
+    AGrid.OnColMoved = [this, listColMoved](TGxCustomGrid *AList, std::int32_t AFrom, std::int32_t ATo) {
+        if (listColMoved)
+            listColMoved(AList, AFrom, ATo);
+        SelectedColMoved(AFrom, ATo);
     };
     if (!FMultiSelect)
         return;
@@ -465,8 +481,31 @@ void TDataListSelectBaseView::InitBizTableManager(TGxCustomDataGrid &AGrid, cons
         if (!FQueryRowSelectBoxField || AField != FQueryRowSelectBoxField || !ARow)
             return;
         IsHandle = true;
-        QueryRowSelectChanged(ARow->GetCellByField(AField)->AsBoolean());
+        // One change of the box may be told more than once.
+        const bool value = ARow->GetCellByField(AField)->AsBoolean();
+        if (value == FQueryRowSelected)
+            return;
+        FQueryRowSelected = value;
+        QueryRowSelectChanged(value);
     };
+}
+
+// The list's layout leaves the column's cells plain; every record's cell
+// becomes a check box.
+void TDataListSelectBaseView::ShowCheckBoxColumn()
+{
+    TGxCustomDataGrid &grid = *gridListValue;
+    TOrviVertExBizTable &list = *GetDataListSet();
+    for (std::int32_t col = grid.FixedColCount(); col < grid.ColCount(); ++col) {
+        TOrviFieldMap *field = OrviColumnFieldMap(grid.Columns(col));
+        if (!field || field->Name() != SelectBoxFieldName)
+            continue;
+        TOrviFieldTypeToCellStyle::ConvertColumn(*field, grid.Columns(col), TOrviColumnCellType::Convert);
+        for (std::int32_t row = grid.FixedRowCount(); row < grid.RowCount(); ++row)
+            if (list.GetCellBizObject(&grid, col, row) && grid.GetCells(col, row).GetCellType() != cellCheckBox)
+                grid.SetCellTypes(col, row, cellCheckBox);
+        return;
+    }
 }
 
 void TDataListSelectBaseView::DoRowLoaded(TOrviBizObjectSet *, TOrviBizObject *ABizObject, TOrviDataRow *ADataRow)
@@ -528,7 +567,7 @@ void TDataListSelectBaseView::SetRecordSelected(TOrviBizObject &ARecord, bool AV
         return;
     bool same = false;
     {
-        const TSetUpdate update(*GetDataListSet());
+        const DataListSelectBaseViewP::TSetUpdate update(*GetDataListSet());
         cell->SetValue(BooleanValue(AValue), same);
     }
     SelectChanged(ARecord, AValue);
@@ -541,9 +580,10 @@ void TDataListSelectBaseView::SelectAll(bool AValue)
         return;
     TOrviFormlistQueryRowController *queryRow = QueryRowController();
     if (FQueryRowSelectBoxField && queryRow && queryRow->QueryRow()) {
-        const TSetUpdate update(*queryRow->QueryBizSet());
+        const DataListSelectBaseViewP::TSetUpdate update(*queryRow->QueryBizSet());
         bool same = false;
         queryRow->QueryRow()->GetCellByField(FQueryRowSelectBoxField)->SetValue(BooleanValue(AValue), same);
+        FQueryRowSelected = AValue;
     }
     QueryRowSelectChanged(AValue);
 }
@@ -562,7 +602,7 @@ void TDataListSelectBaseView::QueryRowSelectChanged(bool AValue)
 void TDataListSelectBaseView::SetRecordsSelected(bool AValue)
 {
     TOrviVertExBizTable &list = *GetDataListSet();
-    const TSetUpdate update(list);
+    const DataListSelectBaseViewP::TSetUpdate update(list);
     for (int index = 0; index < list.ObjectCount(); ++index) {
         TOrviBizObject &record = *list.GetBizObject(index);
         if (IsRecordSelected(record) != AValue) {
@@ -570,8 +610,8 @@ void TDataListSelectBaseView::SetRecordsSelected(bool AValue)
             record.GetCellByField(FSelelctBoxField)->SetValue(BooleanValue(AValue), same);
             SelectChanged(record, AValue);
         }
-        if (index % SelectAllEventStep == 0)
-            ProcessPaintEvents();
+        if (index % DataListSelectBaseViewP::SelectAllEventStep == 0)
+            DataListSelectBaseViewP::ProcessPaintEvents();
     }
 }
 
@@ -581,7 +621,7 @@ void TDataListSelectBaseView::InverseSelect()
         return;
     TOrviVertExBizTable &list = *GetDataListSet();
     {
-        const TSetUpdate update(list);
+        const DataListSelectBaseViewP::TSetUpdate update(list);
         for (int index = 0; index < list.ObjectCount(); ++index) {
             TOrviBizObject &record = *list.GetBizObject(index);
             const bool value = !IsRecordSelected(record);
@@ -610,10 +650,10 @@ TOrviDataRow *TDataListSelectBaseView::SelectedDataRow(int AGridRow) const
     return TOrviListSelectFiller::GetGridRowData(*gridSelected, AGridRow);
 }
 
-void TDataListSelectBaseView::AppendSelected(TOrviTableMap &ATableMap, TOrviDataTable &ADataTable,
-                                             TOrviDataRow &ADataRow)
+void TDataListSelectBaseView::AppendSelected(TOrviDataTable &ADataTable, TOrviDataRow &ADataRow)
 {
-    FListFiller->AppendRenderData(ATableMap, ADataTable, &ADataRow, *gridSelected);
+    if (FSelectedTableMap)
+        FListFiller->AppendRenderData(*FSelectedTableMap, ADataTable, &ADataRow, *gridSelected);
 }
 
 void TDataListSelectBaseView::DeleteSelectedRows()

@@ -140,21 +140,23 @@ protected:
     // Single-select mode hides select-all and invert and moves the page's
     // record count to the bottom panel.
     void LayOutSelectMode();
-    // The selected panel, shown in multi-select mode, its columns from the
-    // table map.
-    void SetupSelectedPanel(TOrviTableMap &ATableMap);
+    // The selected panel, shown in multi-select mode, its columns from a
+    // copy of the table map taken before the list adds its check box.
+    void SetupSelectedPanel(const TOrviTableMap &ATableMap);
     // A hidden paging bar leaves a top margin of 3 above the list.
     void ShowPageBar(bool AVisible);
     // The category tree; here it stays hidden.
     virtual void SetupSortTree();
     // Appends ADataRow of ADataTable to gridSelected.
-    void AppendSelected(TOrviTableMap &ATableMap, TOrviDataTable &ADataTable, TOrviDataRow &ADataRow);
+    void AppendSelected(TOrviDataTable &ADataTable, TOrviDataRow &ADataRow);
     TOrviDataRow *SelectedDataRow(int AGridRow) const;
 
     bool FMultiSelect = false;
     TOrviBizField *FQueryRowSelectBoxField = nullptr;
     TOrviBizField *FSelelctBoxField = nullptr;
     std::unique_ptr<TOrviListSelectFiller> FListFiller;
+    // The columns of gridSelected.
+    std::unique_ptr<TOrviTableMap> FSelectedTableMap;
     TOrviListSelectSpecResult *FSpec = nullptr;
     TOrviListSelectSpecQueryHelper *FQueryHelper = nullptr;
     TOrviListSelectQueryInfo *FQueryInfo = nullptr;
@@ -168,6 +170,7 @@ private:
     void CreatePageToolBar();
     QWidget *CreateBottomPanel();
     void BindPageInfoControl();
+    void ShowCheckBoxColumn();
     void QueryRowSelectChanged(bool AValue);
     void SetRecordsSelected(bool AValue);
     void ShowStatInfo(TGxCustomGrid &AGrid);
@@ -178,5 +181,7 @@ private:
     std::unique_ptr<TOrviListSelectQueryInfo> FOwnQueryInfo;
     std::unique_ptr<TOrviPageInfo> FIdlePageInfo;
     std::unordered_map<const TOrviBizObject *, TOrviDataRow *> FRecordRows;
+    // The query row's check box as last applied to the page.
+    bool FQueryRowSelected = false;
     bool FHasBuiltList = false;
 };

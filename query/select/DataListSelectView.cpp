@@ -9,6 +9,7 @@
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
 #include "OrviFieldMap.h"
+#include "OrviFileDlg.h"
 #include "OrviListSelectFiller.h"
 #include "OrviQueryInfo.h"
 #include "OrviRunSpecManager.h"
@@ -116,6 +117,15 @@ void TDataListSelectView::InitClientLogic()
     toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
 }
 
+void TDataListSelectView::SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
+{
+    if (!FMultiSelect)
+        return TDataListSelectBaseView::SaveToExcel(IsCSV, AExcelContentParam);
+    QString fileName;
+    if (TOrviFileDlg::GetSaveExcelFile(TemplateName(), fileName))
+        gridListValue->SaveToExcel(fileName, TemplateName(), true, false);
+}
+
 QWidget *TDataListSelectView::GetMainToolBarCtrl()
 {
     return toolBarFunc;
@@ -188,9 +198,9 @@ void TDataListSelectView::SelectChanged(TOrviBizObject &ARecord, bool AChecked)
             gridSelected->DeleteRow(FindSelectedRow(key), 1);
         return;
     }
-    if (!AChecked || !FSpec->TableMap() || !FSpec->DataTable())
+    if (!AChecked || !FSpec->DataTable())
         return;
-    AppendSelected(*FSpec->TableMap(), *FSpec->DataTable(), *dataRow);
+    AppendSelected(*FSpec->DataTable(), *dataRow);
     FSelectedKeys.insert(key);
 }
 
@@ -287,7 +297,7 @@ void TOrviDataTableSelectView::SelectChanged(TOrviBizObject &ARecord, bool AChec
         return;
     }
     if (AChecked)
-        AppendSelected(*FTableMap, *FSrcTable, *dataRow);
+        AppendSelected(*FSrcTable, *dataRow);
 }
 
 void TOrviDataTableSelectView::GetSelect(std::vector<TOrviDataRow *> &ASelectDataRows)

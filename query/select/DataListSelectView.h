@@ -48,6 +48,9 @@ public:
     TOrviListSelectSpecResult *Spec() const { return FSpec; }
 
     void SelectChanged(TOrviBizObject &ARecord, bool AChecked) override;
+    // Multi-select: the list grid as it is, titles included; single
+    // select: the list's export.
+    void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
     // Where the client formula puts its buttons.
     QWidget *GetMainToolBarCtrl() override;
     TOrviClientEventAnalyser *GetClientEventAnalyser() override;

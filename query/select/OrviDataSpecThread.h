@@ -11,10 +11,9 @@
 // (TOrviCaller) is checked before the post and again on the main thread:
 // Cancel switches it off for every thread started so far (a run then still
 // ends, its answer dropped by the runner) and makes a new flag for later
-// ones. An error inside a run is
-// logged and delivers nothing. Threads free themselves after their last
-// posted event; at exit those still running are stopped and joined within
-// a time-out (TOrviHttpThread).
+// ones. An error inside a run is logged and delivers nothing. Threads free
+// themselves after their last posted event; at exit those still running are
+// stopped and joined within a time-out (TOrviHttpThread).
 //
 // The manager is made, used and freed on the main thread.
 

@@ -1,5 +1,6 @@
 #include "DataListSelectView.h"
 
+#include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridSelection.h"
 #include "OrviBizField.h"
@@ -10,9 +11,15 @@
 #include "OrviDataRow.h"
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviDataSpecResult.h"
+#include "OrviChoiceDialogs.h"
 #include "OrviDataSrcSelectViews.h"
 #include "OrviDataTable.h"
+#include "OrviExcelParams.h"
 #include "OrviFieldMap.h"
+#include "OrviFormlistQueryRowController.h"
+#include "OrviGridHelper.h"
+#include "OrviSingleBizObjectSet.h"
+#include "GxFormulaValue.h"
 #include "OrviListSelectFiller.h"
 #include "OrviListSelectViews.h"
 #include "OrviMessageLayer.h"
@@ -27,7 +34,9 @@
 
 #include <JsonNode.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -148,6 +157,12 @@ TEST_F(DataListSelectViewTest, multi_select_puts_the_check_box_column_in_front_o
     EXPECT_EQ(map.Items(1)->Col, 2);
     EXPECT_EQ(map.Items(2)->Col, 3);
     EXPECT_EQ(map.GridRange.Left, 1);
+    TGxCustomDataGrid &grid = *view.gridListValue;
+    int boxes = 0;
+    for (int row = grid.FixedRowCount(); row < grid.RowCount(); ++row)
+        if (List().GetCellBizObject(&grid, 1, row))
+            boxes += grid.GetCells(1, row).GetCellType() == cellCheckBox;
+    EXPECT_EQ(boxes, 2) << "every record shows a check box";
 }
 
 TEST_F(DataListSelectViewTest, the_hints_count_the_page_and_the_chosen_records)
@@ -185,6 +200,26 @@ TEST_F(DataListSelectViewTest, select_all_asks_first_beyond_two_hundred_records)
         EXPECT_EQ(!FShown.isEmpty() && FShown.front().startsWith(QStringLiteral("询问")), item.Asked);
         EXPECT_EQ(view.SelectedCount(), item.Selected);
     }
+}
+
+TEST_F(DataListSelectViewTest, select_all_ticks_the_query_row_and_its_check_box_selects_the_page)
+{
+    TDataListSelectView &view = Open(true, 201, -1);
+    TOrviFormlistQueryRowController &queryRow = *view.QueryRowController();
+    TOrviBizField *box = queryRow.QueryBizSet()->GetBizFieldByName(TDataListSelectBaseView::SelectBoxFieldName);
+    TOrviBizCell &queryBox = *queryRow.QueryRow()->GetCellByField(box);
+    Answers = {mrYes, mrYes};
+
+    view.btnSelectAll->trigger();
+    EXPECT_TRUE(queryBox.AsBoolean());
+    EXPECT_EQ(view.SelectedCount(), 201);
+    EXPECT_EQ(FShown.size(), 1);
+    bool same = false;
+    queryBox.SetValue(BooleanValue(false), same);
+
+    EXPECT_EQ(view.SelectedCount(), 0);
+    EXPECT_EQ(FShown.size(), 2);
+    EXPECT_FALSE(view.IsRecordSelected(Record(200)));
 }
 
 TEST_F(DataListSelectViewTest, a_record_ticked_again_after_paging_away_and_back_stays_one_row)
@@ -242,7 +277,8 @@ TEST_F(DataListSelectViewTest, the_client_formula_fills_the_function_bar_which_s
             "valueList": [["a"]]}]})"));
     TOrviListSelectSpecResult plain(QStringLiteral("func_plain"));
     plain.ReadFromJson(answer);
-    answer->Set(QStringLiteral("clientFormula"), TOrviClientFormulaHelper::BuildSysTemplateClientFormula(false)->SaveToJson());
+    answer->Set(QStringLiteral("clientFormula"),
+                TOrviClientFormulaHelper::BuildSysTemplateClientFormula(false)->SaveToJson());
     TOrviListSelectSpecResult withButtons(QStringLiteral("func_buttons"));
     withButtons.ReadFromJson(answer);
 
@@ -308,6 +344,59 @@ TEST_F(DataListSelectViewTest, the_chosen_rows_move_up_and_down_but_not_with_two
     EXPECT_EQ(SelectedCodes(), (QStringList{"code1", "code2", "code3"}));
     ASSERT_EQ(FShown.size(), 1);
     EXPECT_TRUE(FShown.front().startsWith(QStringLiteral("提示|你选择了多个区域，请检查!")));
+}
+
+TEST_F(DataListSelectViewTest, moving_a_list_column_moves_the_chosen_grid_column_one_to_the_left)
+{
+    TDataListSelectView &view = Open(true, 2);
+    Tick(0);
+    TVornDataGrid &chosen = *view.gridSelected;
+    const QString first = chosen.GetCells(1, 1).GetAsString();
+    const QString second = chosen.GetCells(2, 1).GetAsString();
+    // The saved column layout of an earlier run may have swapped them.
+    ASSERT_EQ(QStringList({first, second}).filter(QStringLiteral("1")).size(), 2);
+    ASSERT_NE(first, second);
+
+    view.gridListValue->MoveCol(2, 3);
+
+    EXPECT_EQ(chosen.GetCells(1, 1).GetAsString(), second);
+    EXPECT_EQ(chosen.GetCells(2, 1).GetAsString(), first);
+}
+
+TEST_F(DataListSelectViewTest, the_statistics_line_follows_the_selection_of_either_grid)
+{
+    TDataListSelectView &view = Open(true, 3);
+    Tick(0);
+    Tick(1);
+    view.show();
+
+    view.gridSelected->Selection().Select(QRect(1, 1, 2, 2), false);
+    const QString chosenStat = view.lblStatInfo->text();
+    view.gridListValue->Selection().Select(QRect(2, 2, 1, 2), false);
+
+    EXPECT_EQ(chosenStat, TOrviGridHelper::StatSelectInfo(*view.gridSelected, false));
+    EXPECT_FALSE(chosenStat.isEmpty());
+    EXPECT_EQ(view.lblStatInfo->text(), TOrviGridHelper::StatSelectInfo(*view.gridListValue, false));
+    EXPECT_NE(view.lblStatInfo->text(), chosenStat);
+}
+
+TEST_F(DataListSelectViewTest, multi_select_saves_the_list_grid_to_the_chosen_file_under_the_list_key)
+{
+    TDataListSelectView &view = Open(true, 3);
+    QTemporaryDir dir;
+    QString proposed;
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&](TOrviFileChoice &AChoice) {
+        proposed = AChoice.FileName;
+        AChoice.FileName = dir.filePath(QStringLiteral("list.xlsx"));
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    view.SaveToExcel(false, {});
+
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("3.func_list1")));
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("list.xlsx"))).size(), 0);
 }
 
 TEST_F(DataListSelectViewTest, multi_select_ok_with_nothing_chosen_hints_and_stays_open)
@@ -432,7 +521,8 @@ TEST_F(DataTableSelectViewTest, ok_answers_true_with_the_rows_chosen_or_none)
     };
     std::vector<TOrviDataRow *> chosen;
 
-    EXPECT_TRUE(TOrviDataTableSelectView::Execute(FBizPageService, true, QStringLiteral("销售订单"), Map, Table, chosen));
+    EXPECT_TRUE(
+        TOrviDataTableSelectView::Execute(FBizPageService, true, QStringLiteral("销售订单"), Map, Table, chosen));
 
     EXPECT_EQ(chosen, (std::vector<TOrviDataRow *>{Table.DataRows(2), Table.DataRows(0)}));
 }
