@@ -139,6 +139,13 @@ protected:
             std::chrono::seconds(30));
         return found;
     }
+    // Waits for a query after the ACount first whose filter names AValue.
+    plat::JsonPtr NextFilteredQuery(qsizetype ACount, const QString &AValue) const
+    {
+        return NextQuery(ACount, [&AValue](const plat::JsonPtr &ABody) {
+            return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(AValue);
+        });
+    }
     // The page's window is taken once: the list's hint bar, a window of the
     // page process as wide as the list, comes and goes over it.
     QImage Settled()
@@ -210,9 +217,7 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     ASSERT_TRUE(Click(QPoint(customer.left() + 10, customer.center().y())));
     ASSERT_TRUE(XDoTool({"type", "--delay", "40", "ACME"}) && XDoTool({"key", "Return"}));
 
-    const plat::JsonPtr filtered = NextQuery(queries, [](const plat::JsonPtr &ABody) {
-        return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(u"ACME");
-    });
+    const plat::JsonPtr filtered = NextFilteredQuery(queries, QStringLiteral("ACME"));
     ASSERT_TRUE(filtered) << "no query with the typed filter";
     EXPECT_EQ(filtered->Get("filter")->At(0)->GetString("filterField"), "f2");
     ASSERT_TRUE(ShowsNoText(grid.Cell(1, 2))) << "more than one order left";
@@ -229,9 +234,7 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     ASSERT_TRUE(huawei.isValid()) << "no category tree beside the list";
     queries = Queries().size();
     ASSERT_TRUE(Click(huawei.center()));
-    const plat::JsonPtr byTree = NextQuery(queries, [](const plat::JsonPtr &ABody) {
-        return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(u"华为");
-    });
+    const plat::JsonPtr byTree = NextFilteredQuery(queries, QStringLiteral("华为"));
     ASSERT_TRUE(byTree) << "no query with the tree's filter";
     EXPECT_EQ(byTree->Get("filter")->At(0)->GetString("filterField"), "f2");
     EXPECT_TRUE(ShowsNoText(grid.Cell(1, 2))) << "more than SO0001 left";
