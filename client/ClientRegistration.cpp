@@ -45,6 +45,7 @@
 #include "WorkflowRegistration.h"
 #include "OrviListSelectViews.h"
 #include "QueryStatView.h"
+#include "OrviSortTreeViewHelper.h"
 
 namespace ClientRegistrationModule {
 
@@ -99,6 +100,7 @@ void RegisterClientLibrary()
     RegisterWorkflow();
     RegisterListSelectViews();
     RegisterQueryStatView();
+    RegisterSortTreeView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -151,16 +151,22 @@ inline bool IsMarked(QRgb APixel)
     return qRed(APixel) > 200 && qGreen(APixel) > 170 && qBlue(APixel) < 160;
 }
 
-// The box of the marked pixels of AArea.
-inline QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+// The box of the pixels of AArea that AIs accepts.
+inline QRect BoxOf(const QImage &AImage, const QRect &AArea, bool (*AIs)(QRgb))
 {
     QRect box;
     const QRect area = AArea & AImage.rect();
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (IsMarked(AImage.pixel(x, y)))
+            if (AIs(AImage.pixel(x, y)))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The box of the marked pixels of AArea.
+inline QRect MarkedBox(const QImage &AImage, const QRect &AArea)
+{
+    return BoxOf(AImage, AArea, &IsMarked);
 }
 
 // The runs of columns of AArea that hold a dark pixel, apart by more than

@@ -53,7 +53,7 @@ class TOrviLinkedFormViewControl;
 class TOrviListForm;
 class TOrviParamValueList;
 class TOrviRunSpecManager;
-class TOrviSortTreeViewHelper;
+class IOrviSortTreeView;
 class TOrviTreeGrid;
 class TOrviUserTemplate;
 
@@ -105,7 +105,7 @@ public:
     QFrame &CustomPanelHost() const { return *pnlCustomPanel; }
     QToolBar &FuncToolBar() const { return *toolBarFunc; }
     QToolBar &PageToolBar() const { return *toolbarPage; }
-    TOrviSortTreeViewHelper *SortTreeHelper() const { return FSortTreeHelper.get(); }
+    IOrviSortTreeView *SortTreeHelper() const { return FSortTreeHelper.get(); }
     bool NeedRefreshView() const { return FNeedRefreshView; }
     bool NeedRefreshData() const { return FNeedRefreshData; }
     const QStringList &ModifiedFormIDList() const { return FModifiedFormIDList; }
@@ -298,7 +298,7 @@ private:
     std::unique_ptr<TOrviListForm> FListForm;
     TOrviPageInfoConfig FPageInfoConfig;
     std::unique_ptr<TOrviFormListViewQueryInfo> FQueryInfo;
-    std::unique_ptr<TOrviSortTreeViewHelper> FSortTreeHelper;
+    std::unique_ptr<IOrviSortTreeView> FSortTreeHelper;
     bool FShowingFilterView = false;
     TOrviFormPermissions FPermissions;
     bool FNeedRefreshView = false;

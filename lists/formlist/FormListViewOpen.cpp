@@ -237,7 +237,7 @@ void TFormListView::InitSortTree()
 {
     if (!FSortTreeDefineJo)
         return;
-    FSortTreeHelper = TOrviSortTreeViewHelper::Create();
+    FSortTreeHelper = IOrviSortTreeView::Create();
     bool isBuilt = false;
     if (FSortTreeHelper) {
         FSortTreeHelper->InitMasterTable(FMainTableMap.get());

@@ -6,26 +6,26 @@
 
 namespace {
 
-TOrviSortTreeViewHelper::TMaker &SortTreeViewMaker()
+IOrviSortTreeView::TMaker &SortTreeViewMaker()
 {
-    static TOrviSortTreeViewHelper::TMaker maker;
+    static IOrviSortTreeView::TMaker maker;
     return maker;
 }
 
 } // namespace
 
-void TOrviSortTreeViewHelper::SetMaker(TMaker AMaker)
+void IOrviSortTreeView::SetMaker(TMaker AMaker)
 {
     SortTreeViewMaker() = std::move(AMaker);
 }
 
-std::unique_ptr<TOrviSortTreeViewHelper> TOrviSortTreeViewHelper::Create()
+std::unique_ptr<IOrviSortTreeView> IOrviSortTreeView::Create()
 {
     return SortTreeViewMaker() ? SortTreeViewMaker()() : nullptr;
 }
 
 std::unique_ptr<TOrviParamValueList>
-TOrviFormParamValueBuilder::BuildNewFormParamList(TOrviSortTreeViewHelper *ASortTreeView,
+TOrviFormParamValueBuilder::BuildNewFormParamList(IOrviSortTreeView *ASortTreeView,
                                                   TOrviFormListViewQueryInfo &AQueryInfo)
 {
     auto list = std::make_unique<TOrviParamValueList>();

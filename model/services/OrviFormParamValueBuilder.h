@@ -23,16 +23,16 @@ class TOrviTableMap;
 // selected nodes become the filters, and the values they imply prefill a new
 // form. The panel is installed at start-up (SetMaker); until then Create
 // gives none and the lists keep the panel's area hidden. Main thread.
-class TOrviSortTreeViewHelper
+class IOrviSortTreeView
 {
 public:
-    using TMaker = std::function<std::unique_ptr<TOrviSortTreeViewHelper>()>;
+    using TMaker = std::function<std::unique_ptr<IOrviSortTreeView>()>;
 
-    virtual ~TOrviSortTreeViewHelper() = default;
+    virtual ~IOrviSortTreeView() = default;
 
     static void SetMaker(TMaker AMaker);
     // None without a maker.
-    static std::unique_ptr<TOrviSortTreeViewHelper> Create();
+    static std::unique_ptr<IOrviSortTreeView> Create();
 
     // Each borrowed.
     virtual void InitMasterTable(TOrviTableMap *ATableMap) = 0;
@@ -58,7 +58,7 @@ public:
 
     // The tree node's values, then each default filter's first compared
     // value for a field the tree set nothing for; nothing when no value results.
-    static std::unique_ptr<TOrviParamValueList> BuildNewFormParamList(TOrviSortTreeViewHelper *ASortTreeView,
+    static std::unique_ptr<TOrviParamValueList> BuildNewFormParamList(IOrviSortTreeView *ASortTreeView,
                                                                       TOrviFormListViewQueryInfo &AQueryInfo);
     // Nothing without parameters or for none.
     static std::unique_ptr<TOrviParamValueList> Build(const TOrviQueryParamManager *AQueryParams);

@@ -32,7 +32,7 @@ class TOrviListSelectQueryInfo;
 class TOrviListSelectSpecQueryHelper;
 class TOrviListSelectSpecResult;
 class TOrviPageInfoTBXToolBarControl;
-class TOrviSortTreeViewHelper;
+class IOrviSortTreeView;
 class TOrviUpdateController;
 class TVornDataGrid;
 
@@ -162,7 +162,7 @@ protected:
     TOrviListSelectQueryInfo *FQueryInfo = nullptr;
     std::unique_ptr<TOrviUpdateController> FUpdateCtrl;
     std::unique_ptr<TOrviPageInfoTBXToolBarControl> FPageInfoToolBarControl;
-    std::unique_ptr<TOrviSortTreeViewHelper> FSortTreeHelper;
+    std::unique_ptr<IOrviSortTreeView> FSortTreeHelper;
 
 private:
     void CreateControls();

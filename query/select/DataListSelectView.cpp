@@ -142,7 +142,7 @@ void TDataListSelectView::SetupSortTree()
         TDataListSelectBaseView::SetupSortTree();
         return;
     }
-    FSortTreeHelper = TOrviSortTreeViewHelper::Create();
+    FSortTreeHelper = IOrviSortTreeView::Create();
     bool isBuilt = false;
     if (FSortTreeHelper) {
         FSortTreeHelper->InitMasterTable(FSpec->TableMap());

@@ -9,7 +9,9 @@ rows of made-up values, or the interface's own "rowList"), 4 tree select
 (the tree 华东 › 上海 › 浦东 and 华南 › 广州, two levels at a time: a body
 without a "systemParamList" entry "rootID" gets the roots with their
 children, one with "rootID" the children of that key only; a node whose
-children were left out says so in its column "supposeHasChildren").
+children were left out says so in its column "supposeHasChildren"; an
+interface's own "treeNodes", [[key, caption, [children...]], ...], stand
+in for that tree).
 
   POST /app/query/t/<id>/<name>   a run of template <id>'s interface (0: global),
   POST /app/query/<tpl>/<name>    or of the template named <tpl>; multipart
@@ -47,6 +49,8 @@ An unknown template or interface answers 404 as an error of the server.
                                   listColumns=C: made-up list-select rows
                                   have at least C columns ("col<n>");
                                   failTree=F: the next F tree runs answer 500.
+                                  treeNodes=J: tree runs answer the nodes of
+                                  the JSON J ([[key, caption, children]...]).
                                   delays=D1,D2,...: the next runs wait D1 ms,
                                   D2 ms... (before delayMs applies again).
                                   Every hook answers {"treeRuns"}: the tree
@@ -83,6 +87,7 @@ class State:
             self.delays = []
             self.tree_runs = 0
             self.list_columns = 0
+            self.tree_nodes = None
 
     def next_number(self, key):
         with self.lock:
@@ -302,8 +307,10 @@ def tree_run(handler, interface, params):
         STATE.fail_tree -= 1 if failing else 0
     if failing:
         return handler.send_error_body(500, "数据接口[%s]执行出错" % interface.get("name", ""))
+    with STATE.lock:
+        tree = STATE.tree_nodes or interface.get("treeNodes") or TREE
     key = root_id(params)
-    nodes = tree_nodes(TREE, 2) if key is None else tree_nodes(tree_children(TREE, str(key)) or [], 1)
+    nodes = tree_nodes(tree, 2) if key is None else tree_nodes(tree_children(tree, str(key)) or [], 1)
     fields = [("key", "节点索引"), ("value", "节点标题")]
     # The caption leads the table, so that it takes the tree's column.
     send_json(handler, {**client_logic(interface), "isAllowInput": bool(interface.get("isAllowInput")),
@@ -363,6 +370,8 @@ def test_hook(handler, query):
         STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
         STATE.list_columns = int(query.get("listColumns", [STATE.list_columns])[0])
         STATE.fail_tree = int(query.get("failTree", [STATE.fail_tree])[0])
+        if "treeNodes" in query:
+            STATE.tree_nodes = json.loads(query["treeNodes"][0])
         if "delays" in query:
             STATE.delays = [int(delay) for delay in query["delays"][0].split(",") if delay.strip()]
         tree_runs = STATE.tree_runs

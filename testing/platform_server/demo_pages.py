@@ -50,7 +50,9 @@ panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
 The list page of 销售订单 (/app/销售订单/list, "销售订单列表" on the home page)
 shows the selected order's detail tables and links the list of its
 customer: 客户档案 whose 客户名称 (f2) is the order's 客户; a double click on
-an order or its button "编辑" opens it, "刷新" reloads the list.
+an order or its button "编辑" opens it, "刷新" reloads the list. Beside it
+the category tree "客户" (the template's tree interface func_tree_customer:
+华为, ACME and 中兴 under the client's 全部) filters the orders by 客户.
 
 On save the order's business formula "汇总金额" runs as the platform runs
 it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
@@ -309,10 +311,28 @@ ORDER_LIST_EVENTS = [
 ]
 
 
+# The orders' category tree "客户": the customers of a tree interface of the
+# template, each filtering the list's field f2 by its caption.
+CUSTOMER_TREE = {"type": 4, "name": "func_tree_customer", "caption": "客户", "ownerId": "self",
+                 "ownerName": TEMPLATE, "treeNodes": [["C0001", "华为", []], ["C0003", "ACME", []],
+                                                      ["C0002", "中兴", []]]}
+
+
+def customer_tree_define(template_id):
+    source = {"type": "templateFunction", "functionType": 4, "functionName": CUSTOMER_TREE["name"],
+              "functionCaption": CUSTOMER_TREE["caption"], "templateId": template_id, "templateName": TEMPLATE}
+    return {"version": 1, "width": 160,
+            "itemList": [{"caption": "客户", "size": {"value": 1, "unit": "scale"}, "isCascadeQuery": True,
+                          "isMultiSelect": False, "explandLevel": -1, "srcObject": source,
+                          "filterDefineList": [{"sourceTreeLevel": 0, "sourceExpression": "value",
+                                                "filterField": "f2"}]}]}
+
+
 def show_order_list(db):
-    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
-    template = json.loads(row[0])
-    template["formListConfig"] = ORDER_LIST_CONFIG
+    row = db.execute("SELECT id, json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[1])
+    template["formListConfig"] = dict(ORDER_LIST_CONFIG, sortTreeDefine=customer_tree_define(str(row[0])))
+    template.setdefault("functions", {}).setdefault("itemList", []).append(CUSTOMER_TREE)
     # Columns wide enough for their captions and their headers' sort buttons.
     for field in template["tableMapList"][0]["fieldMapList"]:
         field["width"] = 100

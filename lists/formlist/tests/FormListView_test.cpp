@@ -5,13 +5,16 @@
 
 #include "FormListPageFixture.h"
 #include "GxTreeGrid.h"
+#include "GxTreeNode.h"
 #include "OrviDataRow.h"
 #include "OrviDetailTableRowFunc.h"
 #include "OrviFilterItem.h"
 #include "OrviHintView.h"
 #include "OrviListForm.h"
 #include "OrviPageInfo.h"
+#include "OrviParamValueList.h"
 #include "OrviViewHooks.h"
+#include "VornTreeView.h"
 
 #include <Exception.h>
 #include <GxFormulaValue.h>
@@ -105,7 +108,30 @@ TEST_F(TFormListViewTest, the_demo_list_shows_its_three_orders_in_the_data_grid_
     EXPECT_EQ(FView->DataGrid().GetCells(0, 1).GetText(), "查询");
     EXPECT_EQ(FView->GetPageInfo().Total, 3);
     EXPECT_TRUE(FView->IsComplete());
-    EXPECT_FALSE(FView->SortTreeArea().isVisible());
+    EXPECT_TRUE(FView->SortTreeArea().isVisibleTo(FView.get()));
+}
+
+TEST_F(TFormListViewTest, a_customer_chosen_in_the_category_tree_filters_the_orders_and_prefills_a_new_one)
+{
+    Open();
+    auto *tree = FView->SortTreeArea().findChild<TVornTreeView *>();
+    ASSERT_NE(tree, nullptr);
+    TGxTreeNode *huawei = nullptr;
+    for (int index = 0; index < tree->Tree().Count(); ++index)
+        if (tree->Tree().Items(index)->Caption() == u"华为")
+            huawei = tree->Tree().Items(index);
+    ASSERT_NE(huawei, nullptr);
+
+    tree->ChangeCurrent(QPoint(1, huawei->RowIndex()), true, true);
+
+    EXPECT_EQ(Column("订单编号"), QStringList{"SO0001"});
+    const plat::JsonPtr filter = LastQueryBody()->Get("filter");
+    ASSERT_TRUE(filter && filter->Count() == 1) << LastQueryBody()->AsJson().toStdString();
+    EXPECT_EQ(filter->At(0)->GetString("filterField"), "f2");
+    EXPECT_TRUE(filter->At(0)->AsJson().contains(u"华为"));
+    const std::unique_ptr<TOrviParamValueList> params = FView->GetDefulatParamList();
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->GetStrValue(QStringLiteral("f2")), "华为");
 }
 
 TEST_F(TFormListViewTest, a_tree_template_uses_the_tree_grid_without_query_row_or_loading_on_scroll)
@@ -340,13 +366,13 @@ TEST(THintView, fades_by_its_close_time_and_keeps_its_text_without_a_new_one)
     EXPECT_EQ(hint.width(), parent.width());
 }
 
-TEST_F(TFormListViewTest, a_category_tree_definition_without_an_installed_panel_leaves_the_area_hidden)
+TEST_F(TFormListViewTest, a_category_tree_definition_without_groups_leaves_the_area_hidden)
 {
     Open(OrdersPath, [](const plat::JsonPtr &AAnswer) {
         ListConfig(AAnswer)->Set("sortTreeDefine", plat::TJsonNode::Parse(R"({"width":180,"groupList":[]})"));
     });
 
-    EXPECT_EQ(FView->SortTreeHelper(), nullptr);
+    EXPECT_NE(FView->SortTreeHelper(), nullptr);
     EXPECT_FALSE(FView->SortTreeArea().isVisibleTo(FView.get()));
     EXPECT_EQ(List().GetObjectCount(), 3);
 }

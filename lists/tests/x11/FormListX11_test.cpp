@@ -1,10 +1,11 @@
 // The demo's sales order list in the real program on a virtual X display,
 // started on its address: the test filters the list through its query
 // row, sorts it by a header's sort button and opens an order by a double
-// click, through the X server as a user does. It finds the list's cells on
-// pictures of the page: the header of the current column and the number
-// cell of the current row are marked yellow, and the list's columns are all
-// as wide as the first.
+// click, through the X server as a user does, and picks a customer in the
+// category tree beside it. It finds the list's cells on pictures of the
+// page: the header of the current column and the number cell of the current
+// row are marked yellow, and the list's columns are all as wide as the
+// first; the tree's current node (全部) is marked blue, its captions dark.
 
 #include "DemoClientX11.h"
 
@@ -15,6 +16,7 @@
 
 namespace FormListX11_test {
 
+using quilltest::BoxOf;
 using quilltest::IsDark;
 using quilltest::MarkedBox;
 using quilltest::WaitFor;
@@ -24,6 +26,11 @@ using testpeer::TXWindow;
 const QString kCaption = QStringLiteral("销售订单列表");
 // The list's queries, whatever the encoding of the template's name.
 const QString kQueryPath = QStringLiteral("/app/query/");
+
+bool IsHighlight(QRgb APixel)
+{
+    return qBlue(APixel) > 150 && qRed(APixel) < 100;
+}
 
 // The list's grid as a picture shows it: the current column's header cell
 // and the current row's number cell, the first data column and first
@@ -35,7 +42,9 @@ public:
     {
         // The list fills the upper part of the page; the details below have marks of their own.
         const QRect upper(0, 0, AImage.width(), AImage.height() / 2);
-        const QRect marker = MarkedBox(AImage, QRect(0, 0, 30, upper.height()));
+        // The category tree on the left has no marks: the list starts at the first.
+        const int left = MarkedBox(AImage, upper).left();
+        const QRect marker = MarkedBox(AImage, QRect(left, 0, 30, upper.height()));
         const QRect rowNumber = MarkedBox(AImage, QRect(0, marker.top(), upper.width(), marker.height()));
         FHeader = MarkedBox(AImage, QRect(rowNumber.right() + 1, 0, upper.width(), marker.top() - 1));
         FFirstRow = QRect(FHeader.left(), marker.top(), FHeader.width(), marker.height());
@@ -53,11 +62,17 @@ public:
         return QRect(cell.left(), FHeader.bottom() + 2, cell.width(), cell.top() - FHeader.bottom() - 3);
     }
     QRect Header(int ACol) const { return FHeader.translated((ACol - 1) * FHeader.width(), 0); }
+    int Left() const { return FHeader.left() - FFirstRow.height(); }
 
 private:
     QRect FHeader;
     QRect FFirstRow;
 };
+
+bool IsUnfiltered(const plat::JsonPtr &ABody)
+{
+    return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
+}
 
 bool HasText(const QImage &AImage, const QRect &AArea)
 {
@@ -84,6 +99,13 @@ protected:
     plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
     {
         return quilltest::NextPostedQueryBody(FServer, kQueryPath, ACount, AWanted);
+    }
+    // Waits for a query after the ACount first whose filter names AValue.
+    plat::JsonPtr NextFilteredQuery(qsizetype ACount, const QString &AValue) const
+    {
+        return NextQuery(ACount, [&AValue](const plat::JsonPtr &ABody) {
+            return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(AValue);
+        });
     }
     // The page's window is taken once: the list's hint bar, a window of the
     // page process as wide as the list, comes and goes over it.
@@ -119,6 +141,20 @@ protected:
         return WaitFor([&] { return !HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
     }
 
+    // The first caption below the tree's current node, left of the list.
+    static QRect TreeCaptionBelowCurrent(const QImage &AImage, const TListGrid &AGrid)
+    {
+        const QRect current = BoxOf(AImage, QRect(0, 0, AGrid.Left(), AImage.height() / 2), &IsHighlight);
+        if (!current.isValid())
+            return {};
+        const QRect below(current.center().x(), current.bottom() + 2, AGrid.Left() - current.center().x(),
+                          3 * current.height());
+        const QRect first = BoxOf(AImage, below, &IsDark);
+        return first.isValid() ? BoxOf(AImage, QRect(below.left(), first.top(), below.width(), current.height()),
+                                       &IsDark)
+                               : QRect();
+    }
+
     TXWindow FPage;
 };
 
@@ -142,9 +178,7 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     ASSERT_TRUE(Click(QPoint(customer.left() + 10, customer.center().y())));
     ASSERT_TRUE(XDoTool({"type", "--delay", "40", "ACME"}) && XDoTool({"key", "Return"}));
 
-    const plat::JsonPtr filtered = NextQuery(queries, [](const plat::JsonPtr &ABody) {
-        return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(u"ACME");
-    });
+    const plat::JsonPtr filtered = NextFilteredQuery(queries, QStringLiteral("ACME"));
     ASSERT_TRUE(filtered) << "no query with the typed filter";
     EXPECT_EQ(filtered->Get("filter")->At(0)->GetString("filterField"), "f2");
     ASSERT_TRUE(ShowsNoText(grid.Cell(1, 2))) << "more than one order left";
@@ -153,9 +187,23 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     queries = Queries().size();
     ASSERT_TRUE(Click(QPoint(customer.left() + 10, customer.center().y())));
     ASSERT_TRUE(XDoTool({"key", "Delete"}));
-    ASSERT_TRUE(NextQuery(queries, [](const plat::JsonPtr &ABody) {
-        return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
-    })) << "no query without the filter";
+    ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "no query without the filter";
+    ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
+
+    // The category tree 客户: 全部 is current, 华为 the first customer below it.
+    const QRect huawei = TreeCaptionBelowCurrent(XwdImage(Picture(FPage.Id)), grid);
+    ASSERT_TRUE(huawei.isValid()) << "no category tree beside the list";
+    queries = Queries().size();
+    ASSERT_TRUE(Click(huawei.center()));
+    const plat::JsonPtr byTree = NextFilteredQuery(queries, QStringLiteral("华为"));
+    ASSERT_TRUE(byTree) << "no query with the tree's filter";
+    EXPECT_EQ(byTree->Get("filter")->At(0)->GetString("filterField"), "f2");
+    EXPECT_TRUE(ShowsNoText(grid.Cell(1, 2))) << "more than SO0001 left";
+    EXPECT_TRUE(ShowsText(grid.Cell(1, 1)));
+
+    queries = Queries().size();
+    ASSERT_TRUE(Click(QPoint(huawei.center().x(), huawei.center().y() - huawei.height() * 3 / 2)));
+    ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "全部 gave no query without the filter";
     ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
 
     // 金额合计 is the third column; its sort button is at the header's right end.

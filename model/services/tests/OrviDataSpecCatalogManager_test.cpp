@@ -51,7 +51,7 @@ protected:
 };
 
 // The selected tree node of a form list: its region.
-class TTreeNodeStandIn : public TOrviSortTreeViewHelper
+class TTreeNodeStandIn : public IOrviSortTreeView
 {
 public:
     void InitMasterTable(TOrviTableMap *) override {}
