@@ -368,8 +368,10 @@ void TSpaceDesignLayout::UpdateCtrls()
     FSpaceTreeControllor->Build();
 }
 
+// The property grid lets the view's proxy go before the view takes it along.
 void TSpaceDesignLayout::ReleaseSheetUnitView(TDockSheetUnitView *AView)
 {
+    FSpaceTreeControllor->PropEditor().Initial(nullptr);
     TOrviSpaceBaseLayout::ReleaseSheetUnitView(AView);
     FSpaceTreeControllor->UpdateNodeProp(FSpaceTreeControllor->RootWindowNode());
 }
@@ -444,10 +446,10 @@ void TSpaceDesignLayout::ShowUnDockTimerTick()
             std::find(windows.begin(), windows.end(), window) == windows.end())
             windows.push_back(window);
     }
-    int left = windows.empty() ? 0 : windows.front()->x();
+    int left = windows.empty() ? 0 : windows.front()->geometry().left();
     for (QWidget *window : windows) {
         window->setParent(nullptr, Qt::Tool);
-        window->setGeometry(left, window->y(), UnDockedSize, UnDockedSize);
+        window->setGeometry(left, window->geometry().top(), UnDockedSize, UnDockedSize);
         window->show();
         left += UnDockedStep;
     }
