@@ -29,13 +29,15 @@ void RegisterControlsLibrary();
 
 namespace spacedesigntest {
 
-class TDesignFormLayout : public spacelayouttest::TSpaceFormLayout, public IOrviContentInit
+// Installs the layouts the selector builds; loads no file.
+class TDesignFormLayout : public spacelayouttest::TSpaceFormLayout, public IOrviContentInit, public IOrviContentLoader
 {
 public:
     using TSpaceFormLayout::TSpaceFormLayout;
     using TOrviFormLayout::EnsureContainer;
 
     void InitContentLayout(TOrviFormContent *ALayout) override { TSpaceFormLayout::InitContentLayout(ALayout); }
+    TOrviFormContent *LoadFromFile(const QString &) override { return nullptr; }
 };
 
 enum class TPreset { Def, MainAndDetail, MainAndPage };

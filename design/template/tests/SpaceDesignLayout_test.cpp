@@ -8,6 +8,7 @@
 #include "OrviTableMap.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
@@ -231,4 +232,32 @@ TEST_F(SpaceDesignLayout, the_layout_menu_lists_two_file_items_and_the_five_butt
         texts << action->text() + (action->isEnabled() ? "" : "(off)");
     EXPECT_EQ(texts, (QStringList{"导出表格的样式文件", "导入样式文件到表格", "垂直拆分(off)", "水平拆分(off)",
                                   "添加标签页", "取消停靠", "删除"}));
+}
+
+TEST_F(SpaceDesignLayout, the_selector_closed_without_a_choice_builds_the_default_and_item_one_main_and_detail)
+{
+    struct TCase
+    {
+        int Item;
+        int Views;
+    };
+    for (const TCase testCase : {TCase{-1, 1}, TCase{1, 2}}) {
+        SCOPED_TRACE(testCase.Item);
+        Form = std::make_unique<TDesignFormLayout>(true);
+        Form->Parent.show();
+        SetShowModalForm([&](QDialog &ADialog) {
+            auto &selector = static_cast<TContentLayoutSelector &>(ADialog);
+            if (testCase.Item < 0)
+                return mrCancel;
+            selector.lvLayoutStyleDblClick(selector.lvLayoutStyle->item(testCase.Item));
+            return mrOk;
+        });
+
+        Layout = dynamic_cast<TSpaceDesignLayout *>(
+            TContentLayoutSelector::Execute(&Form->Parent, Form->EnsureContainer().Page(), Form.get()));
+
+        ASSERT_TRUE(Layout);
+        EXPECT_EQ(Layout->UnitViewList().Count(), testCase.Views);
+        EXPECT_EQ(Form->ContentLayout(), Layout);
+    }
 }
