@@ -146,6 +146,8 @@ void TOrviSpaceDesignTreeControllor::Build()
         AddFloatingWindow(window);
     FSpaceTreeView.ExpandAll();
     FSpaceTreeView.EndUpdate(true);
+    // The rows changed under the current one.
+    SelectZone(FOwner.ActivatedView());
 }
 
 void TOrviSpaceDesignTreeControllor::AddFloatingWindow(QWidget *AWindow)

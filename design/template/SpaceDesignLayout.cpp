@@ -5,6 +5,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxShapeJson.h"
 #include "GxTreeGrid.h"
+#include "VornTreeView.h"
 #include "OneGridPageLayout.h"
 #include "OrviAddTableCmd.h"
 #include "OrviDockClient.h"
@@ -181,10 +182,15 @@ void TSpaceDesignLayout::CreateSidePanel()
     space->setObjectName(QStringLiteral("pnlSpace"));
     space->setMinimumHeight(SpacePanelHeight);
     auto *spaceColumn = new QVBoxLayout(space);
+    // The adding buttons with their kind menus, then the others.
     auto *bar = new QWidget(space);
     bar->setLayout(new QHBoxLayout);
     bar->layout()->setContentsMargins(0, 0, 0, 0);
     spaceColumn->addWidget(bar);
+    auto *bar2 = new QWidget(space);
+    bar2->setLayout(new QHBoxLayout);
+    bar2->layout()->setContentsMargins(0, 0, 0, 0);
+    spaceColumn->addWidget(bar2);
     const auto splitMenu = [this](TOrviDockAlign AAlign) {
         return [this, AAlign](const QString &AKind) { SplitView(AAlign, AKind); };
     };
@@ -201,12 +207,14 @@ void TSpaceDesignLayout::CreateSidePanel()
     popupMenuAddPage = AddKindMenu(btnAddPageMenu, "popupMenuAddPage",
                                    {"添加标签页（数据表格）", "添加标签页（文件列表）", "添加标签页（浏览器）"},
                                    [this](const QString &AKind) { AddTabPage(AKind); });
-    btnFloat = AddToolButton(bar, "btnFloat", "取消停靠");
-    btnAddView = AddToolButton(bar, "btnAddView", "添加表格");
-    btnDelView = AddToolButton(bar, "btnDelView", "删除");
+    btnFloat = AddToolButton(bar2, "btnFloat", "取消停靠");
+    btnAddView = AddToolButton(bar2, "btnAddView", "添加表格");
+    btnDelView = AddToolButton(bar2, "btnDelView", "删除");
     btnDelView->setToolTip(QStringLiteral("删除所选窗体"));
-    btnAddFileList = AddToolButton(bar, "btnAddFileList", "添加文件列表");
+    btnAddFileList = AddToolButton(bar2, "btnAddFileList", "添加文件列表");
     btnAddFileList->hide();
+    static_cast<QHBoxLayout *>(bar->layout())->addStretch();
+    static_cast<QHBoxLayout *>(bar2->layout())->addStretch();
     connect(btnAddHorz, &QToolButton::clicked, this, [this] { btnAddHorzClick(); });
     connect(btnAddVert, &QToolButton::clicked, this, [this] { btnAddVertClick(); });
     connect(btnAddPage, &QToolButton::clicked, this, [this] { btnAddPageClick(); });
@@ -214,7 +222,7 @@ void TSpaceDesignLayout::CreateSidePanel()
     connect(btnDelView, &QToolButton::clicked, this, [this] { btnDelViewClick(); });
     connect(btnAddView, &QToolButton::clicked, this, [this] { btnAddViewClick(); });
     connect(btnAddFileList, &QToolButton::clicked, this, [this] { btnAddFileListClick(); });
-    tvSpace = new TGxTreeGrid(space);
+    tvSpace = new TVornTreeView(space);
     tvSpace->setObjectName(QStringLiteral("tvSpace"));
     spaceColumn->addWidget(tvSpace);
     auto *itemProp = new QWidget(splitter);
