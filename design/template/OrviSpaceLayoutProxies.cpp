@@ -18,8 +18,8 @@ const TOrviClassRecord TOrviWindowControlProxy::Class{"TOrviWindowControlProxy",
 namespace OrviSpaceLayoutProxiesParts {
 
 constexpr int OrviColor = 14;
-constexpr int Group = 9;
-constexpr int SubGroup = 10;
+constexpr int PropGroup = 9;
+constexpr int PropSubGroup = 10;
 constexpr int HtmlColor = 10001;
 
 using TForm = TOrviSpaceBaseLayout;
@@ -41,7 +41,7 @@ TFormRow SizeRow(const char16_t *AName, TOrviSizeInfo TOrviAlignInfo::*AInfo)
             }};
 }
 
-TFormRow PaddingRow(const char16_t *AName, int (QMargins::*AGet)() const, void (IOrviLayoutAlign::*ASet)(int))
+TFormRow FormPaddingRow(const char16_t *AName, int (QMargins::*AGet)() const, void (IOrviLayoutAlign::*ASet)(int))
 {
     return {AName, Integer, {}, [AGet](TForm &AForm) { return TOrviVariant((AForm.contentsMargins().*AGet)()); },
             [ASet](TForm &AForm, const TOrviVariant &AValue) { (AForm.*ASet)(int(AValue.ToInt64())); }};
@@ -62,10 +62,10 @@ const std::vector<TFormRow> &FormRows()
         SizeRow(u"下外边距", &TOrviAlignInfo::MarginBottom),
         {u"背景颜色", OrviColor, {}, [](TForm &F) { return ColorValue(F.GetBgColor()); },
          [](TForm &F, const TOrviVariant &A) { F.SetBgColor(ValueColor(A)); }},
-        PaddingRow(u"左内边距", &QMargins::left, &IOrviLayoutAlign::SetPaddingLeft),
-        PaddingRow(u"右内边距", &QMargins::right, &IOrviLayoutAlign::SetPaddingRight),
-        PaddingRow(u"上内边距", &QMargins::top, &IOrviLayoutAlign::SetPaddingTop),
-        PaddingRow(u"下内边距", &QMargins::bottom, &IOrviLayoutAlign::SetPaddingBottom),
+        FormPaddingRow(u"左内边距", &QMargins::left, &IOrviLayoutAlign::SetPaddingLeft),
+        FormPaddingRow(u"右内边距", &QMargins::right, &IOrviLayoutAlign::SetPaddingRight),
+        FormPaddingRow(u"上内边距", &QMargins::top, &IOrviLayoutAlign::SetPaddingTop),
+        FormPaddingRow(u"下内边距", &QMargins::bottom, &IOrviLayoutAlign::SetPaddingBottom),
     };
     return rows;
 }
@@ -99,7 +99,7 @@ void AddBorderRows(std::vector<TWindowRow> &ARows, const char16_t *AGroup, const
     using TSide = TOrviBorderLine &(TOrviBorderOption::*)();
     const std::array<TSide, 4> sides{&TOrviBorderOption::Left, &TOrviBorderOption::Top, &TOrviBorderOption::Right,
                                      &TOrviBorderOption::Bottom};
-    ARows.push_back({AGroup, SubGroup, {}, {}, {}});
+    ARows.push_back({AGroup, PropSubGroup, {}, {}, {}});
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const auto line = [side = sides[i]](TWindow &W) -> TOrviBorderLine & { return (Dlg(W).Border().*side)(); };
         if (AColors)
@@ -119,11 +119,11 @@ std::vector<TWindowRow> MakeWindowRows()
         IntRow(u"下内边距", &TWindow::GetPaddingBottom, &TWindow::SetPaddingBottom),
         {u"背景颜色", OrviColor, {}, [](TWindow &W) { return ColorValue(W.GetBgColor()); },
          [](TWindow &W, const TOrviVariant &A) { W.SetBgColor(ValueColor(A)); }},
-        {u"对话框", Group, {}, {}, {}},
+        {u"对话框", PropGroup, {}, {}, {}},
         IntRow(u"对话框.宽度", [](TWindow &W) { return Dlg(W).Width(); }, [](TWindow &W, int A) { Dlg(W).SetWidth(A); }),
         IntRow(u"对话框.高度", [](TWindow &W) { return Dlg(W).Height(); },
                [](TWindow &W, int A) { Dlg(W).SetHeight(A); }),
-        {u"对话框.标题栏", SubGroup, {}, {}, {}},
+        {u"对话框.标题栏", PropSubGroup, {}, {}, {}},
         IntRow(u"对话框.标题栏.高度", [](TWindow &W) { return Dlg(W).Title().Height(); },
                [](TWindow &W, int A) { Dlg(W).Title().SetHeight(A); }),
         {u"对话框.标题栏.颜色", HtmlColor, {},

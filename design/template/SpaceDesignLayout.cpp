@@ -39,9 +39,7 @@ constexpr int PropPanelWidth = 245;
 constexpr int SpacePanelHeight = 265;
 constexpr int PresetDlgWidth = 800;
 constexpr int PresetDlgHeight = 600;
-constexpr int OutOfSightLeft = -1000;
-constexpr char StyleFileFilter[] =
-    "栖格样式文件(*.qgs;*.vorn)|*.qgs;*.vorn|Excel文件(*.xlsx)|*.xlsx|Excel 97-2003文件(*.xls)|*.xls";
+constexpr int OffScreenViewLeft = -1000;
 
 TOrviDockPanel &PanelOf(const TOrviSpaceBaseLayout &ALayout, TOrviDockPanelSide ASide)
 {
@@ -265,7 +263,7 @@ void TSpaceDesignLayout::StartPreset()
 
 void TSpaceDesignLayout::DockIntoPanel(TOrviDockPanel &APanel, TDockSheetUnitView &AView)
 {
-    AView.move(OutOfSightLeft, AView.y());
+    AView.move(OffScreenViewLeft, AView.y());
     AView.show();
     APanel.DockManager().InsertControl(&AView, TOrviDockAlign::None);
     APanel.DockManager().Realign();
@@ -414,12 +412,12 @@ void TSpaceDesignLayout::SaveAlignInfoToJson(const plat::JsonPtr &AJson) const
 
 QString TSpaceDesignLayout::GetExportFileFiler() const
 {
-    return QString::fromUtf8(StyleFileFilter);
+    return QString::fromUtf8(OrviStyleFileFilter);
 }
 
 QString TSpaceDesignLayout::GetImportFileFiler() const
 {
-    return QString::fromUtf8(StyleFileFilter);
+    return QString::fromUtf8(OrviStyleFileFilter);
 }
 
 bool TSpaceDesignLayout::CheckImportFile() const

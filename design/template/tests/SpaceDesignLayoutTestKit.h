@@ -9,6 +9,7 @@
 
 #include "ContentLayoutSelector.h"
 #include "DesignerCmdKit.h"
+#include "DialogTexts.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviPtysRegister.h"
@@ -20,12 +21,8 @@
 #include "GxTreeNode.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
 
 #include <deque>
-
-void RegisterControlsLibrary();
 
 namespace spacedesigntest {
 
@@ -49,7 +46,6 @@ protected:
     void SetUp() override
     {
         spacelayouttest::RegisterSpaceKinds();
-        RegisterControlsLibrary();
         if (!TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&TOrviFormControlProxy::Class))
             RegisterSpaceLayoutProxys();
         SetShowModalForm([this](QDialog &AForm) { return Answer(AForm); });
@@ -144,11 +140,7 @@ protected:
     }
     int Answer(QDialog &AForm)
     {
-        QStringList texts{AForm.windowTitle()};
-        for (const QLabel *label : AForm.findChildren<QLabel *>())
-            if (!label->text().isEmpty())
-                texts << label->text();
-        Shown << texts.join(u'|');
+        Shown << designtemplatetest::DialogTexts(AForm);
         if (Answers.empty())
             return mrCancel;
         const int answer = Answers.front();

@@ -24,7 +24,6 @@ using namespace spacedesigntest;
 namespace {
 
 using SpaceDesignProxies = TSpaceDesignTest;
-using SpaceDesignConvert = TSpaceDesignTest;
 using SpaceDesignSave = TSpaceDesignTest;
 
 // A docked view for the grabber to follow.

@@ -1,5 +1,6 @@
 #include "TemplateDesignTestBed.h"
 
+#include "GridDockSheetUnitView.h"
 #include "OneGridPageLayout.h"
 #include "OrviDesignCtrlSupports.h"
 #include "OrviFieldMap.h"
@@ -108,6 +109,7 @@ TEST_F(TTemplateDesignViewTest, a_template_without_style_file_gets_the_layout_it
 
 TEST_F(TTemplateDesignViewTest, a_template_allowed_only_the_space_layout_asks_for_its_kind_and_gets_the_designer)
 {
+    RegisterGridDockSheetUnitView();
     const auto view = OpenDesigner(NewTemplatePath(QStringLiteral("新模板"),
                                                    QStringLiteral(R"({"allowedLayoutDesignerList":["treeSpace"]})"),
                                                    TTemplateDesignView::ContentType()));
