@@ -1,5 +1,6 @@
 #include "OrviSpaceDesignTreeControllor.h"
 
+#include "BrowserDockSheetUnitView.h"
 #include "DockSheetUnitView.h"
 #include "GridDockSheetUnitView.h"
 #include "GxTreeGrid.h"
@@ -74,6 +75,8 @@ IPropertySupport *WindowSupport(QWidget *AWindow)
         return gridView->Proxy();
     if (auto *tabs = dynamic_cast<TOrviDockTabHostForm *>(AWindow))
         return tabs->Proxy();
+    if (auto *browser = dynamic_cast<TBrowserDockSheetUnitView *>(AWindow))
+        return browser->Proxy();
     return dynamic_cast<IPropertySupport *>(AWindow);
 }
 
