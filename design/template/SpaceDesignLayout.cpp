@@ -1,6 +1,7 @@
 #include "SpaceDesignLayout.h"
 
 #include "DockViewGrabber.h"
+#include "FixedRowColDesigner.h"
 #include "GridDockSheetUnitView.h"
 #include "GxCustomDataGrid.h"
 #include "GxShapeJson.h"
@@ -15,6 +16,7 @@
 #include "OrviExceptionMessage.h"
 #include "OrviFormLayoutConfig.h"
 #include "OrviMessageLayer.h"
+#include "OrviComponent.h"
 #include "OrviMsgReceiver.h"
 #include "OrviPageEvent.h"
 #include "OrviSheetInfo.h"
@@ -35,6 +37,9 @@ namespace SpaceDesignLayoutParts {
 
 constexpr plat::UINT WM_UPDATE_CTRLS = 3032;
 constexpr plat::UINT WM_DELETE_VIEW = 3044;
+constexpr plat::UINT WM_EDIT_GRID_TITLE = 3041;
+constexpr int RulerTopDistance = 5;
+constexpr int RulerLeftDistance = 10;
 constexpr int PropPanelWidth = 245;
 constexpr int SpacePanelHeight = 265;
 constexpr int PresetDlgWidth = 800;
@@ -62,6 +67,14 @@ public:
     }
 
     void ExecuteUpdateCtrls() { plat::PostMessage(Handle(), WM_UPDATE_CTRLS); }
+    void ExecuteDBGridClick(TGxCustomDataGrid *AGrid, bool IsDbClickColTitile, int ACol, int ARow)
+    {
+        FTitleGrid = AGrid;
+        FDBEditCol = ACol;
+        FDBEditRow = ARow;
+        plat::PostMessage(Handle(), WM_EDIT_GRID_TITLE, plat::WPARAM(reinterpret_cast<quintptr>(AGrid)),
+                          IsDbClickColTitile ? 0 : 1);
+    }
     void ExecuteDelSheetUnitView(QWidget *AClosedView)
     {
         FClosed.emplace_back(AClosedView);
@@ -74,6 +87,11 @@ protected:
         try {
             if (AMessage.Msg == WM_UPDATE_CTRLS)
                 return FOwner.UpdateCtrls();
+            if (AMessage.Msg == WM_EDIT_GRID_TITLE) {
+                if (FTitleGrid)
+                    FOwner.EditGridTitle(FTitleGrid, AMessage.LParam == 1, QPoint(FDBEditCol, FDBEditRow));
+                return;
+            }
             if (AMessage.Msg == WM_DELETE_VIEW && !FClosed.empty()) {
                 const QPointer<QWidget> closed = FClosed.front();
                 FClosed.erase(FClosed.begin());
@@ -91,6 +109,9 @@ protected:
 private:
     TSpaceDesignLayout &FOwner;
     std::vector<QPointer<QWidget>> FClosed;
+    QPointer<TGxCustomDataGrid> FTitleGrid;
+    int FDBEditCol = 0;
+    int FDBEditRow = 0;
 };
 
 TSpaceDesignLayout::TSpaceDesignLayout(QWidget *AOwner, bool)
@@ -117,9 +138,12 @@ TSpaceDesignLayout::TSpaceDesignLayout(QWidget *AOwner, bool)
     connect(FShowUnDockTimer, &QTimer::timeout, this, [this] { ShowUnDockTimerTick(); });
 }
 
-// The grabber, the page events and the receiver go before the views do.
+// The title editor still tells the content it goes; the grabber, the page
+// events and the receiver go before the views do.
 TSpaceDesignLayout::~TSpaceDesignLayout()
 {
+    delete FGridTitleEditor.data();
+    delete FGridRuler.data();
     delete FViewGrabber.data();
     delete FPageAppEvents;
     FCmdSynsHandler.reset();
@@ -367,6 +391,85 @@ void TSpaceDesignLayout::InitCommandManager(TOrviCommandManager *ACommandManager
 void TSpaceDesignLayout::AfterBuild()
 {
     UpdateCtrls();
+    if (SheetInfoList())
+        TOrviGridSheetHelper::ForAllGrid(SheetInfoList(), [this](TGxCustomDataGrid &AGrid) { AttachGridEvents(AGrid); });
+}
+
+TGxCustomDataGrid *TSpaceDesignLayout::CreateGrid(const QString &AName, const QString &ASheetType)
+{
+    TGxCustomDataGrid *grid = TOrviSpaceBaseLayout::CreateGrid(AName, ASheetType);
+    if (grid)
+        AttachGridEvents(*grid);
+    return grid;
+}
+
+// ---------------------------------------------------------------- grid events
+
+TOrviGridRuler *TSpaceDesignLayout::GridRuler() const
+{
+    return FGridRuler;
+}
+
+TOrviGridTitleEditor *TSpaceDesignLayout::GridTitleEditor() const
+{
+    return FGridTitleEditor;
+}
+
+void TSpaceDesignLayout::AttachGridEvents(TGxCustomDataGrid &AGrid)
+{
+    AGrid.OnMouseMove = [this, grid = &AGrid](TGxCustomGrid *, plat::TShiftState, int X, int Y) {
+        GridMouseMove(*grid, X, Y);
+    };
+    AGrid.OnMouseDown = [this, grid = &AGrid](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState AShift,
+                                              int X, int Y) {
+        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
+            GridDblClick(*grid, X, Y);
+    };
+}
+
+void TSpaceDesignLayout::GridMouseMove(TGxCustomDataGrid &AGrid, int X, int Y)
+{
+    if (FGridRuler && FGridRuler->isVisible())
+        return;
+    const bool atTop = !AGrid.GetRowVisible(0) && Y <= RulerTopDistance;
+    const bool atLeft = !atTop && !AGrid.GetColVisible(0) && X < RulerLeftDistance;
+    if (!atTop && !atLeft)
+        return;
+    if (!FGridRuler)
+        FGridRuler = new TOrviGridRuler(this);
+    if (atTop)
+        FGridRuler->SetCol(AGrid);
+    else
+        FGridRuler->SetRow(AGrid);
+}
+
+void TSpaceDesignLayout::GridDblClick(TGxCustomDataGrid &AGrid, int X, int Y)
+{
+    const QPoint cell = AGrid.PtToCoord(QPoint(X, Y));
+    const bool colTitle = cell.y() >= 0 && cell.y() < AGrid.FixedRowCount() && cell.x() >= AGrid.FixedColCount();
+    const bool rowTitle = cell.x() >= 0 && cell.x() < AGrid.FixedColCount() && cell.y() >= AGrid.FixedRowCount();
+    if (colTitle || rowTitle)
+        FCmdSynsHandler->ExecuteDBGridClick(&AGrid, colTitle, cell.x(), cell.y());
+}
+
+void TSpaceDesignLayout::EditGridTitle(TGxCustomDataGrid *AGrid, bool IsRowTitle, const QPoint &ACell)
+{
+    if (!FGridTitleEditor) {
+        FGridTitleEditor = new TOrviGridTitleEditor(this);
+        TOrviGridTitleEditor *editor = FGridTitleEditor;
+        connect(editor, &QObject::destroyed, this, [this, editor] {
+            if (OnGridTitleEditorOperation)
+                OnGridTitleEditorOperation(editor, TOperation::opRemove);
+        });
+        if (OnGridTitleEditorOperation)
+            OnGridTitleEditorOperation(editor, TOperation::opInsert);
+    }
+    if (IsRowTitle)
+        FGridTitleEditor->EditRowTitle(*AGrid, ACell.x(), ACell.y());
+    else
+        FGridTitleEditor->EditColTitle(*AGrid, ACell.x(), ACell.y());
+    if (OnGridTitleEditorOperation)
+        OnGridTitleEditorOperation(FGridTitleEditor, TOperation::opInsert);
 }
 
 void TSpaceDesignLayout::UpdateCtrls()

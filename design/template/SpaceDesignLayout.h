@@ -32,6 +32,8 @@ class TOrviDockPanel;
 enum class TOrviDockPanelSide;
 class TGxCustomTreeGrid;
 class TOrviFormControlProxy;
+class TOrviGridRuler;
+class TOrviGridTitleEditor;
 class TOrviPageAppEvents;
 class TOrviSpaceDesignTreeControllor;
 class TOrviWindowControlProxy;
@@ -57,6 +59,8 @@ public:
     // the main panel without its fixed row and column.
     void BuildByGrid(const QSize &AViewClientSize, const QSize &ADlgClientSize);
 
+    // Also the designer's grid events.
+    TGxCustomDataGrid *CreateGrid(const QString &AName, const QString &ASheetType) override;
     void InitCommandManager(TOrviCommandManager *ACommandManager) override;
     plat::JsonPtr GetData() const override;
     void SaveAlignInfoToJson(const plat::JsonPtr &AJson) const override;
@@ -92,6 +96,12 @@ public:
     QTimer &tmrShowUnDock() const { return *FShowUnDockTimer; }
     // The re-show timer's tick.
     void ShowUnDockTimerTick();
+    // Both made on first need; none before.
+    TOrviGridRuler *GridRuler() const;
+    TOrviGridTitleEditor *GridTitleEditor() const;
+    // The designer's grid events: near a hidden header the ruler, a double
+    // click on a title cell the title editor (once the click is over).
+    void AttachGridEvents(TGxCustomDataGrid &AGrid);
 
     // The buttons' actions; each needs an activated window or a selected
     // panel and does nothing without one.
@@ -146,6 +156,10 @@ private:
     void ShowGrabberFor(QWidget *AView);
     // The closed window leaves through the history.
     void RecordDeleteView(QWidget *AClosedView);
+    void GridMouseMove(TGxCustomDataGrid &AGrid, int X, int Y);
+    void GridDblClick(TGxCustomDataGrid &AGrid, int X, int Y);
+    // Message 3041's work: the title editor on that title cell.
+    void EditGridTitle(TGxCustomDataGrid *AGrid, bool IsRowTitle, const QPoint &ACell);
     void AddFileMenuItems(QMenu &AMenu);
     void ExportUnitStyle();
     void ImportUnitStyle();
@@ -157,6 +171,8 @@ private:
     std::unique_ptr<TOrviWindowControlProxy> FWindowProxy;
     std::vector<QPointer<QWidget>> FUnDockHideFormList;
     QPointer<TDockViewGrabber> FViewGrabber;
+    QPointer<TOrviGridRuler> FGridRuler;
+    QPointer<TOrviGridTitleEditor> FGridTitleEditor;
     TOrviPageAppEvents *FPageAppEvents = nullptr;
     QTimer *FShowUnDockTimer = nullptr;
     QPointer<QWidget> FPnlProp;

@@ -1,9 +1,11 @@
 #include "SpaceDesignLayoutTestKit.h"
 
 #include "DockViewGrabber.h"
+#include "FixedRowColDesigner.h"
 #include "GxCustomDataGrid.h"
 #include "OneGridPageLayout.h"
 #include "OrviColorEditors.h"
+#include "OrviComponent.h"
 #include "OrviDockClient.h"
 #include "OrviDockManager.h"
 #include "OrviDockTabHostForm.h"
@@ -258,4 +260,50 @@ TEST_F(SpaceDesignSave, a_saved_layout_reads_back_in_a_run_time_layout_with_its_
     EXPECT_EQ(read->GetBgColor(), plat::TColor(0x00336699));
     EXPECT_EQ(read->CustomAlignInfo().WidthMax.Value, 900);
     EXPECT_EQ(runtime.ContentSheetInfoList().Count(), 3);
+}
+
+namespace {
+
+// A point of the grid's window that lies in ACell.
+QPoint PointIn(const TGxCustomDataGrid &AGrid, const QPoint &ACell)
+{
+    for (int y = 0; y < AGrid.height(); ++y)
+        for (int x = 0; x < AGrid.width(); ++x)
+            if (AGrid.PtToCoord(QPoint(x, y)) == ACell)
+                return {x, y};
+    return {-1, -1};
+}
+
+} // namespace
+
+TEST_F(SpaceDesignProxies, near_a_hidden_header_the_ruler_follows_the_grid_and_a_title_double_click_edits_it)
+{
+    Build(TPreset::MainAndDetail);
+    TGxCustomDataGrid *top = View(0)->Grid();
+    top->SetRowVisible(0, false);
+    std::vector<TOperation> operations;
+    Layout->OnGridTitleEditorOperation = [&](TOrviGridTitleEditor *, TOperation AOperation) {
+        operations.push_back(AOperation);
+    };
+
+    top->OnMouseMove(top, {}, 40, 3);
+    ASSERT_TRUE(Layout->GridRuler());
+    EXPECT_EQ(Layout->GridRuler()->SrcGrid(), top);
+    EXPECT_TRUE(Layout->GridRuler()->IsHandlingColTitie());
+
+    TGxCustomDataGrid *main = View(1)->Grid();
+    main->SetRowVisible(0, true);
+    const QPoint title = PointIn(*main, QPoint(2, 0));
+    ASSERT_NE(title, QPoint(-1, -1));
+    main->OnMouseDown(main, Qt::LeftButton, plat::TShiftState(plat::ssLeft) | plat::ssDouble, title.x(), title.y());
+    EXPECT_FALSE(Layout->GridTitleEditor());
+    Flush();
+
+    ASSERT_TRUE(Layout->GridTitleEditor());
+    EXPECT_EQ(Layout->GridTitleEditor()->SrcGrid(), main);
+    EXPECT_EQ(operations, (std::vector<TOperation>{TOperation::opInsert, TOperation::opInsert}));
+    delete Layout->GridTitleEditor();
+    EXPECT_EQ(operations.back(), TOperation::opRemove);
+    EXPECT_FALSE(Layout->GridTitleEditor());
+    Layout->OnGridTitleEditorOperation = {};
 }
