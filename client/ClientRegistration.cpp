@@ -27,6 +27,7 @@
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
 #include "OrviLayoutControlProxy.h"
+#include "OrviSpaceLayoutProxies.h"
 #include "OrviLoginFormView.h"
 #include "OrviMultiBizObjectPivotTableView.h"
 #include "OrviScheduledTaskView.h"
@@ -77,6 +78,7 @@ void RegisterClientLibrary()
     RegisterCrossBizTable();
     RegisterFileListBizTable();
     RegisterLayoutControlProxys();
+    RegisterSpaceLayoutProxys();
     RegisterServerUrlSetPage();
     RegisterLoginFormView();
     RegisterFileFormView();

@@ -11,8 +11,6 @@
 
 namespace ContentLayoutSelectorParts {
 
-constexpr char StyleFileFilter[] =
-    "栖格样式文件(*.qgs;*.vorn)|*.qgs;*.vorn|Excel文件(*.xlsx)|*.xlsx|Excel 97-2003文件(*.xls)|*.xls";
 const char *const LayoutItems[] = {"单表格", "多表格-单明细表", "多表格-多明细表"};
 
 QWidget *WhitePanel(QWidget *AParent, const char *ATitle, const char *AText)
@@ -91,7 +89,7 @@ void TContentLayoutSelector::lvLayoutStyleDblClick(QListWidgetItem *AItem)
 void TContentLayoutSelector::btnLoadFileClick()
 {
     QString fileName;
-    if (!TOrviFileDlg::GetOpenFile(QStringLiteral("导入样式文件"), QString::fromUtf8(StyleFileFilter), fileName))
+    if (!TOrviFileDlg::GetOpenFile(QStringLiteral("导入样式文件"), QString::fromUtf8(OrviStyleFileFilter), fileName))
         return;
     FLoadFileName = fileName;
     done(mrOk);

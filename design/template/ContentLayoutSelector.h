@@ -6,6 +6,10 @@
 
 #include "ApiView.h"
 
+// The file types a style file is imported from.
+inline constexpr char OrviStyleFileFilter[] =
+    "栖格样式文件(*.qgs;*.vorn)|*.qgs;*.vorn|Excel文件(*.xlsx)|*.xlsx|Excel 97-2003文件(*.xls)|*.xls";
+
 class QListWidget;
 class QListWidgetItem;
 class QToolButton;

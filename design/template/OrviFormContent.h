@@ -179,6 +179,6 @@ public:
     static bool IsRegistered(const QString &ALayoutType, bool AIsDesignTime);
 };
 
-// "page" and "" for the one-grid layout, the fallback layout, and at run
-// time the space layout for "treeSpace" and "panel".
+// "page" and "" for the one-grid layout, the fallback layout, and the space
+// layout for "treeSpace" and "panel" (at design time its designer).
 void RegisterFormContentLayouts();

@@ -1,5 +1,6 @@
 #include "OneGridPageLayout.h"
 #include "OrviFormContent.h"
+#include "SpaceDesignLayout.h"
 #include "SpaceRuntimeLayout.h"
 #include "TestLayout.h"
 
@@ -26,4 +27,5 @@ void RegisterFormContentLayouts()
         TOrviFormContentRegister::Register(QString::fromLatin1(type), false, [](QWidget *AOwner) {
             return std::make_unique<TSpaceRuntimeLayout>(AOwner);
         });
+    RegisterSpaceDesignLayout();
 }

@@ -87,12 +87,9 @@ void TTemplateDesignView::TOrviInnerStyleLayout::InitDef()
     FOwnerView.ClearCommandHistory();
 }
 
-// Until the space layout designer is installed its choices make nothing;
-// the one-grid layout keeps the page usable then.
 void TTemplateDesignView::TOrviInnerStyleLayout::BuildChosenLayout()
 {
-    if (!TContentLayoutSelector::Execute(&FOwnerView, EnsureContainer().Page(), this) || !ContentLayout())
-        TContentLayoutSelector::BuildOneGridLayout(EnsureContainer().Page(), this);
+    TContentLayoutSelector::Execute(&FOwnerView, EnsureContainer().Page(), this);
 }
 
 void TTemplateDesignView::TOrviInnerStyleLayout::CheckMissingGrids()

@@ -408,4 +408,16 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_designer_which_opens_a
     EXPECT_TRUE(Shows(client, "模板设计-销售订单")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_customer_designer_which_opens_on_its_space_layout)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(HomePage().contains("<a href=\"" + Address("/app/客户档案/design") + "\">设计 客户档案</a>"));
+
+    ASSERT_EQ(HandOver(Address("/app/客户档案/design")), 0);
+
+    EXPECT_TRUE(Shows(client, "模板设计-客户档案")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

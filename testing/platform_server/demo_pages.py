@@ -13,7 +13,9 @@ the client's own scheme, a greeting page and a missing one.
             .../app/计划任务/1, "图形订单 SO0100", the first shape
             form of shape_forms.py, whose button 审核 runs its handler,
             "应用导航", .../app/catalog, "设计 销售订单", the template
-            designer on .../app/销售订单/design, under "系统管理" "邮件设置",
+            designer on .../app/销售订单/design, "设计 客户档案", the
+            space layout designer on .../app/客户档案/design, under
+            "系统管理" "邮件设置",
             .../admin/service/mail, "EDI设置", .../admin/edi/1,
             "验证码服务", .../admin/service/verificode, "应用超时配置",
             .../admin/service/apptimeout, and "呼叫中心服务",
@@ -111,6 +113,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/folders">栖格应用</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/design">设计 销售订单</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/design">设计 客户档案</a></p>
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>

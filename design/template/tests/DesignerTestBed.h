@@ -5,6 +5,7 @@
 // small record dialog, and message layers recorded by their texts and
 // answered from a queue instead of shown.
 
+#include "DialogTexts.h"
 #include "OrviBaseFormDlg.h"
 #include "OrviBizContentProcess.h"
 #include "OrviFormActionExecutor.h"
@@ -24,8 +25,6 @@
 #include <QtCore/QMap>
 #include <QtCore/QUrl>
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -218,14 +217,7 @@ protected:
     // (Cancel when none is queued).
     int Answer(QDialog &AForm)
     {
-        QStringList texts{AForm.windowTitle()};
-        for (const QLabel *label : AForm.findChildren<QLabel *>())
-            if (!label->text().isEmpty())
-                texts << label->text();
-        for (const QPlainTextEdit *edit : AForm.findChildren<QPlainTextEdit *>())
-            if (!edit->toPlainText().isEmpty())
-                texts << edit->toPlainText();
-        FShown << texts.join(u'|');
+        FShown << DialogTexts(AForm);
         if (FAnswers.empty())
             return mrCancel;
         const int answer = FAnswers.front();

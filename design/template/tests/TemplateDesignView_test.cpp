@@ -1,5 +1,6 @@
 #include "TemplateDesignTestBed.h"
 
+#include "GridDockSheetUnitView.h"
 #include "OneGridPageLayout.h"
 #include "OrviDesignCtrlSupports.h"
 #include "OrviFieldMap.h"
@@ -9,6 +10,7 @@
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
+#include "SpaceDesignLayout.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QAction>
@@ -103,6 +105,22 @@ TEST_F(TTemplateDesignViewTest, a_template_without_style_file_gets_the_layout_it
         EXPECT_EQ(view->StyleLayout().ContentSheetInfoList().Count(), 1);
         EXPECT_FALSE(WasShown(QStringLiteral("选择模板样式")));
     }
+}
+
+TEST_F(TTemplateDesignViewTest, a_template_allowed_only_the_space_layout_asks_for_its_kind_and_gets_the_designer)
+{
+    RegisterGridDockSheetUnitView();
+    const auto view = OpenDesigner(NewTemplatePath(QStringLiteral("新模板"),
+                                                   QStringLiteral(R"({"allowedLayoutDesignerList":["treeSpace"]})"),
+                                                   TTemplateDesignView::ContentType()));
+
+    ASSERT_EQ(OpenErrorText(), u"(opened)");
+    EXPECT_TRUE(WasShown(QStringLiteral("选择模板样式")));
+    auto *space = dynamic_cast<TSpaceDesignLayout *>(view->StyleLayout().ContentLayout());
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->UnitViewList().Count(), 1);
+    EXPECT_EQ(space->pnlProp()->parentWidget(), view->pnlLayoutProp);
+    EXPECT_FALSE(view->CommandHistory().CanUndo());
 }
 
 TEST_F(TTemplateDesignViewTest, a_style_sheet_missing_from_the_workbook_is_dropped_on_yes_and_fails_the_load_on_no)

@@ -5,9 +5,13 @@
 // opens the page "数据表" and renames the order date in the field property
 // grid, saves with Ctrl+S and answers the primary-key question with Alt+Y;
 // then it reads the template back from the server and opens form 1 on the
-// saved style. Where things are is read from pictures of the page: the
-// current cell's highlighted headers give the sheet's and the property
-// grid's cells, the texts beside the form's toolbar the page tabs.
+// saved style. In the customer archive's space layout designer it activates
+// the contacts view, splits it with "垂直拆分" and saves; the stored style
+// file then holds three sheets. Where things are is read from pictures of
+// the page: the current cell's highlighted headers give the sheet's and the
+// property grid's cells, the texts beside the form's toolbar the page tabs,
+// the grey title bars the unit views and the side panel's lines of text
+// its buttons.
 
 #include "DemoClientX11.h"
 
@@ -15,7 +19,14 @@
 
 #include <HttpTransfer.h>
 
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
+
+#include "OrviFormGridManager.h"
+#include "OrviFormLayoutConfig.h"
+#include "OrviFormStyleFile.h"
+#include "OrviSheetInfo.h"
+#include "SheetRegistration.h"
 
 namespace TemplateDesignX11_test {
 
@@ -75,6 +86,45 @@ TPictureGrid GridAt(const QImage &AImage, const QRect &AArea)
     return {QRect(QPoint(column.left(), row.top()), QSize(column.width(), row.height()))};
 }
 
+// The runs of rows of AArea that hold a dark pixel, top first: the lines of
+// text one above the other.
+QList<QRect> TextBands(const QImage &AImage, const QRect &AArea)
+{
+    QList<QRect> bands;
+    bool inside = false;
+    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
+        bool dark = false;
+        for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
+            dark = IsDark(AImage.pixel(x, y));
+        if (dark && !inside)
+            bands.append(QRect(AArea.left(), y, AArea.width(), 1));
+        else if (dark)
+            bands.back().setBottom(y);
+        inside = dark;
+    }
+    return bands;
+}
+
+// The unit views' title bars: runs of rows whose pixel at AX is the bars' grey.
+QList<QRect> TitleBars(const QImage &AImage, int AX)
+{
+    QList<QRect> bars;
+    bool inside = false;
+    for (int y = 0; y < AImage.height(); ++y) {
+        const QRgb pixel = AImage.pixel(AX, y);
+        const bool grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qGray(pixel) > 110 &&
+                          qGray(pixel) < 150;
+        if (grey && !inside)
+            bars.append(QRect(0, y, AImage.width(), 1));
+        else if (grey)
+            bars.back().setBottom(y);
+        inside = grey;
+    }
+    // A bar is a caption's height; a thinner run is a splitter.
+    bars.removeIf([](const QRect &ABar) { return ABar.height() < 10; });
+    return bars;
+}
+
 class TemplateDesignX11 : public quilltest::TDemoClientX11Test
 {
 protected:
@@ -97,6 +147,28 @@ protected:
         plat::THttpRequestData request;
         request.URL = FServer.Url(StyleAddress());
         return plat::THttpTransfer::Perform(request, {}).Answer.Body;
+    }
+    // The sheets of the template's stored style file, as the client reads it.
+    QStringList StoredSheets(const QString &ATemplate) const
+    {
+        plat::THttpRequestData request;
+        request.URL = FServer.Url("/app/" + ATemplate + "/" +
+                                  FServer.Get("/app/" + ATemplate + "/template")->GetString("styleFileUrl"));
+        QBuffer stream;
+        stream.setData(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+        stream.open(QIODevice::ReadOnly);
+        RegisterSheetClasses();
+        RegisterSheetInfoKinds();
+        QWidget owner;
+        TOrviFormGridManager grids(&owner);
+        TOrviFormLayoutConfig config;
+        TOrviFormStyleFile file;
+        file.LoadFromStream(stream);
+        file.Read(nullptr, grids, [](const QString &) {}, config);
+        QStringList sheets;
+        for (const TOrviSheetInfo *info : config.GetContentSheetInfoList())
+            sheets << info->Caption();
+        return sheets;
     }
     // The stored template's field of that name in its first table.
     QString MasterFieldCaption(const QString &AName) const
@@ -168,4 +240,46 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     EXPECT_TRUE(FServer.Paths().contains("GET " + StyleAddress())) << FServer.Paths().join(", ").toStdString();
     // The style file keeps the cell's text as UTF-16.
     EXPECT_TRUE(StoredStyle().contains(QByteArray("R\0e\0m\0a\0r\0k\0", 12)));
+}
+
+TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archive_and_saves_three_sheets)
+{
+    Start();
+    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/design")), 0);
+    ASSERT_TRUE(Shows("模板设计-客户档案")) << CaptionsText();
+
+    TXWindow page;
+    QImage picture = PagePicture(page);
+    // 客户信息's bar on top, 联系人's below it; a click on 联系人's sheet activates it.
+    const QList<QRect> bars = TitleBars(picture, 20);
+    ASSERT_GE(bars.size(), 2) << "no title bars of the views";
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(50, bars[1].bottom() + 40))) << "xdotool failed";
+    // The side panel's texts from the views' top down: its tabs, the row
+    // height, the column width, then the buttons "垂直拆分" ... and "取消停靠" ....
+    const int side = picture.width() * 64 / 100;
+    const QList<QRect> lines =
+        TextBands(picture, QRect(side + 5, bars[0].top(), 55, picture.height() - bars[0].top()));
+    ASSERT_GE(lines.size(), 5) << "no side panel";
+    const QList<QRect> buttons = TextRuns(picture, QRect(side, lines[3].top(), picture.width() - side,
+                                                         lines[3].height()), 8);
+    ASSERT_FALSE(buttons.isEmpty()) << "no buttons";
+    const QByteArray beforeSplit = Picture(SettledPage().Id);
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons.front().center())) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSplit; }, std::chrono::seconds(30)))
+        << "the split showed nothing";
+
+    const QByteArray beforeSave = Picture(SettledPage().Id);
+    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
+        << "no primary-key question";
+    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+
+    ASSERT_TRUE(Shows("模板定义:客户档案")) << CaptionsText();
+    const QStringList sheets = StoredSheets("客户档案");
+    EXPECT_EQ(sheets.size(), 3) << sheets.join(", ").toStdString();
+    EXPECT_TRUE(sheets.contains("联系人")) << sheets.join(", ").toStdString();
+    ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/1")), 0);
+    EXPECT_TRUE(Shows("编辑:客户档案[C0001]")) << CaptionsText();
 }
