@@ -26,6 +26,7 @@
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
+#include "OrviImportDataSetView.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviLoginFormView.h"
 #include "OrviMultiBizObjectPivotTableView.h"
@@ -93,6 +94,7 @@ void RegisterClientLibrary()
     RegisterAppNavigateView();
     RegisterFolderView();
     RegisterTemplateDesignViews();
+    TImportDataSetView::Register();
     ClientRegistrationModule::Registered = true;
 }
 

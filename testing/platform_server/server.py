@@ -100,6 +100,7 @@ import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
 import folder_pages  # noqa: E402
 import http_server  # noqa: E402
+import list_actions  # noqa: E402
 import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
 import openapi  # noqa: E402
@@ -233,6 +234,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return call_center.route(self)
         if shape_forms.handles(self):
             return shape_forms.route(self, query)
+        if list_actions.handles(self):
+            return list_actions.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -273,6 +276,7 @@ def route_reset(handler, query):
     file_records.STATE.reset()
     biz_app.BARCODE_STATE.reset()
     admin_services.STATE.reset()
+    list_actions.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -358,6 +362,7 @@ TEST_ROUTES = {
     "/_test/barcode": biz_app.test_hook,
     "/_test/demo": demo_pages.demo_hook,
     "/_test/adminservices": admin_services.test_hook,
+    "/_test/listactions": list_actions.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
