@@ -5,6 +5,7 @@
 #include "FormListPageFixture.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxGridStyle.h"
 #include "GxDataGridColumn.h"
 #include "GxTreeGrid.h"
 #include "OrviBizCell.h"
@@ -278,4 +279,87 @@ TEST_F(TFormListViewActionsTest, the_lock_field_posts_its_value_with_the_version
               QStringList{R"({"orviLocked":true,"orviVersion":1})"});
     EXPECT_EQ(order.GetCell(FView->VersionFieldIndex())->AsInteger(), 2);
     EXPECT_TRUE(order.GetBoolValueByName("orviLocked"));
+}
+
+namespace {
+
+// 120 staff, 序号 1 to 120, under one conditional row style; the first page
+// holds 50 of them.
+class TFormListRowStyleTest : public TFormListPageFixture
+{
+protected:
+    TFormListView &OpenStyled(const QString &AStyle)
+    {
+        QStringList rows;
+        for (int i = 1; i <= 120; ++i)
+            rows << QStringLiteral(R"(["%1","员工%1"])").arg(i);
+        Seed(QStringLiteral("员工"),
+             QStringLiteral(R"([{"name":"f1","caption":"序号","type":1},{"name":"f2","caption":"姓名","type":0}])"),
+             u'[' + rows.join(u',') + u']');
+        return Open(ListPath(QStringLiteral("员工")), [&](const plat::JsonPtr &AAnswer) {
+            ListConfig(AAnswer)->Set("rowStyleList", plat::TJsonNode::Parse(u'[' + AStyle + u']'));
+            ListConfig(AAnswer)->Set("pageConfig", plat::TJsonNode::Parse(R"({"defaultPageSize":200})"));
+        });
+    }
+    TGxCell &NameCell(int AIndex) const
+    {
+        auto *row = dynamic_cast<TOrviVertExBizObject *>(List().GetBizObject(AIndex));
+        return row->GetGridSrcCell(List().FindFieldByCaption("姓名"));
+    }
+};
+
+} // namespace
+
+TEST_F(TFormListRowStyleTest, waiting_rows_are_styled_fifty_at_a_time)
+{
+    OpenStyled(R"({"expression":"本表单.序号>30","fontColor":255,"bgColor":65535,"isApplyBgColor":true})");
+    Settle();
+    // The slices run here, one by one, not from the page's task queue.
+    FView->SetGUITasksActive(false);
+    FView->RefreshDataList();
+    std::vector<int> left{FView->WaitingRowStyleCount()};
+
+    while (FView->ApplyWaitingRowStyles())
+        left.push_back(FView->WaitingRowStyleCount());
+    left.push_back(FView->WaitingRowStyleCount());
+
+    EXPECT_EQ(left, (std::vector<int>{120, 70, 20, 0}));
+    EXPECT_EQ(NameCell(40).GetStyle().FontColor(), 255u);
+    EXPECT_EQ(NameCell(40).GetStyle().BgColor(), 65535u);
+    EXPECT_EQ(NameCell(10).GetStyle().FontColor(), FView->DataGrid().Style().FontColor());
+}
+
+TEST_F(TFormListRowStyleTest, a_row_that_no_longer_matches_gets_the_grid_colours_back)
+{
+    OpenStyled(R"({"expression":"本表单.序号>30","fontColor":255,"bgColor":65535,"isApplyBgColor":true})");
+    TOrviBizObject &row = *List().GetBizObject(40);
+    FView->ApplyRowStyle(row, true);
+    const plat::TColor styled = NameCell(40).GetStyle().BgColor();
+
+    row.GetCellByField(List().FindFieldByCaption("序号"))->SetAsInteger(5);
+    FView->ApplyRowStyle(row, true);
+
+    EXPECT_EQ(styled, 65535u);
+    EXPECT_EQ(NameCell(40).GetStyle().BgColor(), FView->DataGrid().Style().BgColor());
+    EXPECT_EQ(NameCell(40).GetStyle().FontColor(), FView->DataGrid().Style().FontColor());
+}
+
+TEST_F(TFormListRowStyleTest, a_bad_row_formula_names_its_grid_row)
+{
+    OpenStyled(R"x({"rowFormula":"序号)","fontColor":255,"bgColor":65535,"isApplyBgColor":true})x");
+    FSpy.Shown.clear();
+
+    FView->ApplyRowStyle(*List().GetBizObject(3), true);
+
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    EXPECT_TRUE(FSpy.Shown[0].contains("计算5行的行公式\"序号)\"出错")) << FSpy.Shown[0].toStdString();
+}
+
+TEST_F(TFormListViewActionsTest, the_custom_filter_dialog_needs_a_dialog_style_filter)
+{
+    Open();
+
+    FView->ShowCustomFilter();
+
+    EXPECT_EQ(FSpy.Shown, QStringList{"提示|请联系设计人员在【模板属性】中【总表设置】的【过滤】页中设置高级查询！"});
 }
