@@ -23,6 +23,8 @@
 namespace UserFormX11_test {
 
 using quilltest::IsDark;
+using quilltest::BoxButtons;
+using quilltest::BoxRect;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::WhiteFieldsUp;
@@ -76,33 +78,6 @@ QRect Changed(const QImage &ABefore, const QImage &AAfter)
             if (ABefore.pixel(x, y) != AAfter.pixel(x, y))
                 changed |= QRect(x, y, 1, 1);
     return changed;
-}
-
-// The frame and title bar of the message boxes a page shows (their dialog
-// style's colour).
-constexpr QRgb kBoxFrame = qRgb(109, 173, 247);
-
-// The rectangle of the message box a page's picture shows; empty without one.
-QRect BoxRect(const QImage &AImage)
-{
-    QRect box;
-    for (int y = 0; y < AImage.height(); ++y)
-        for (int x = 0; x < AImage.width(); ++x)
-            if (AImage.pixel(x, y) == kBoxFrame)
-                box |= QRect(x, y, 1, 1);
-    return box.width() > 100 && box.height() > 60 ? box : QRect();
-}
-
-// The buttons of the message box, left to right: the text runs of the band
-// above its lowest dark row, which is the default button's dark frame.
-QList<QRect> BoxButtons(const QImage &AImage)
-{
-    const QRect inner = BoxRect(AImage).adjusted(4, 4, -4, -4);
-    for (int y = inner.bottom(); y > inner.top() + 20; --y)
-        for (int x = inner.left(); x <= inner.right(); ++x)
-            if (IsDark(AImage.pixel(x, y)))
-                return TextRuns(AImage, QRect(inner.left(), y - 18, inner.width(), 19));
-    return {};
 }
 
 // The processes whose parent is AParent, from /proc.

@@ -1,10 +1,10 @@
 // The demo's sales order list in the real program on a virtual X display,
 // started on its address: the test filters the list through its query
 // row, sorts it by a header's sort button and opens an order by a double
-// click, through the X server as a user does. It finds the list's cells on
-// pictures of the page: the header of the current column and the number
-// cell of the current row are marked yellow, and the list's columns are all
-// as wide as the first.
+// click, and ships an order with its state button, through the X server as
+// a user does. It finds the list's cells on pictures of the page: the
+// header of the current column and the number cell of the current row are
+// marked yellow, and the list's columns are all as wide as the first.
 
 #include "DemoClientX11.h"
 
@@ -15,6 +15,8 @@
 
 namespace FormListX11_test {
 
+using quilltest::TextRuns;
+using quilltest::BoxButtons;
 using quilltest::IsDark;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
@@ -211,4 +213,39 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     ASSERT_TRUE(Click(grid.Cell(1, order).center(), 2));
 
     EXPECT_TRUE(Shows("编辑:销售订单[SO0003]")) << CaptionsText() << "\n" << FServer.Paths().join(u'\n').toStdString();
+}
+
+TEST_F(FormListX11, a_user_ships_an_order_with_its_state_button)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
+    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+    const QImage opened = Settled();
+    const TListGrid grid(opened);
+    ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
+
+    ASSERT_TRUE(Click(grid.Cell(1, 3).center()));
+    const QImage selected = SettledAfter(opened);
+    // 编辑, 刷新, 快捷修改, 多选, 删除, 批量导入, then the state button 发货 on
+    // the function tool bar above the list.
+    const QList<QRect> buttons = TextRuns(selected, QRect(0, 0, selected.width(), grid.Header(1).top() - 2), 8);
+    ASSERT_GE(buttons.size(), 7) << "the tool bar shows " << buttons.size() << " buttons; " << KeepPicture().toStdString();
+    ASSERT_TRUE(Click(buttons[6].center()));
+    const QImage asked = SettledAfter(selected);
+    // "是(Y)", the question's first button.
+    const QList<QRect> answers = BoxButtons(asked);
+    ASSERT_EQ(answers.size(), 2) << "no question; " << KeepPicture().toStdString();
+    ASSERT_TRUE(Click(answers[0].center()));
+
+    const auto shipped = [this] {
+        const plat::JsonPtr form = FServer.Get("/app/销售订单/3");
+        const plat::JsonPtr master = form ? form->Get("dataTableList")->At(0) : plat::JsonPtr();
+        if (!master)
+            return false;
+        for (int i = 0; i < int(master->Get("fieldList")->Count()); ++i)
+            if (master->Get("fieldList")->At(i)->AsString() == u"f7")
+                return master->Get("valueList")->At(0)->At(i)->AsBoolean();
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(shipped, std::chrono::seconds(30))) << FServer.Paths().join(u'\n').toStdString();
 }
