@@ -17,6 +17,7 @@
 #include "HttpView.h"
 #include "OrviBatchFormListView.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviModules.h"
 #include "OrviNetResponse.h"
