@@ -43,6 +43,7 @@
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
+#include "OrviListSelectViews.h"
 
 namespace ClientRegistrationModule {
 
@@ -95,6 +96,7 @@ void RegisterClientLibrary()
     RegisterFolderView();
     RegisterTemplateDesignViews();
     TImportDataSetView::Register();
+    RegisterListSelectViews();
     ClientRegistrationModule::Registered = true;
 }
 
