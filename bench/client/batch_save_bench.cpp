@@ -7,7 +7,8 @@
 // - BM_ListRowStyles: a list of 10,000 made rows under one conditional row
 //   style, its rows adjusting their height, styled by the page's tasks; a
 //   10 ms probe timer never waits more than 50 ms (counter probe_max_ms),
-//   all rows styled ≤ 3 s.
+//   all rows styled ≤ 3 s (counter styled_s; the time also holds the
+//   list's opening).
 
 #include "../sheet/BenchApplication.h"
 #include "BenchPageApp.h"
@@ -99,7 +100,7 @@ public:
             while (http->isVisible())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             FShownNs += shown.nsecsElapsed();
-            return http->result();
+            return http->GetModalResult();
         });
     }
     ~TBenchModalHook() { SetShowModalForm({}); }
@@ -112,7 +113,10 @@ void BM_BatchSave1200(benchmark::State &AState)
     const std::unique_ptr<TFormListView> list = Bed().Open(QStringLiteral("/app/批量/list"));
     double client = 0;
     double posts = 0;
+    // Each run's records are new: the first column is the records' key.
+    int run = 0;
     for (auto _ : AState) {
+        ++run;
         AState.PauseTiming();
         TBatchFormListView dialog;
         dialog.InitView(*list);
@@ -120,19 +124,22 @@ void BM_BatchSave1200(benchmark::State &AState)
         grid.SetRowCount(kBatchRows + 2);
         for (int row = 1; row <= kBatchRows; ++row)
             for (int col = 0; col < kBatchCols; ++col)
-                grid.GetCells(TBatchFormListView::FirstFieldCol + col, row).SetAsString(QStringLiteral("v%1-%2").arg(row).arg(col));
+                grid.GetCells(TBatchFormListView::FirstFieldCol + col, row).SetAsString(QStringLiteral("v%1-%2-%3").arg(run).arg(row).arg(col));
         TBenchModalHook hook;
-        QElapsedTimer run;
+        QElapsedTimer elapsed;
         AState.ResumeTiming();
 
-        run.start();
+        elapsed.start();
         dialog.SaveClick();
 
         AState.PauseTiming();
         posts = double(hook.FShownNs) / 1e9;
-        client = double(run.nsecsElapsed() - hook.FShownNs) / 1e9;
-        if (grid.RowCount() > 2)
-            AState.SkipWithError("rows were left unsaved");
+        client = double(elapsed.nsecsElapsed() - hook.FShownNs) / 1e9;
+        if (grid.RowCount() > 2) {
+            const std::string state = ("rows were left unsaved: " + dialog.StateInfo()).toStdString();
+            AState.SkipWithError(state.c_str());
+            break;
+        }
         AState.ResumeTiming();
     }
     AState.counters["client_s"] = client;
@@ -144,6 +151,7 @@ void BM_ListRowStyles(benchmark::State &AState)
 {
     Bed().Get(QStringLiteral("/_test/bizforms?listRows=%1").arg(kStyledRows));
     double probeMax = 0;
+    double styled = 0;
     for (auto _ : AState) {
         AState.PauseTiming();
         std::unique_ptr<TFormListView> view;
@@ -163,6 +171,8 @@ void BM_ListRowStyles(benchmark::State &AState)
             config->Set(QStringLiteral("rowHeight"), plat::TJsonNode::Parse(R"({"autoAdjust":true,"max":40})"));
             AAnswer->Set(QStringLiteral("formListConfig"), config);
         });
+        QElapsedTimer styling;
+        styling.start();
         since.start();
         probe.start();
         while (view->WaitingRowStyleCount() > 0)
@@ -170,12 +180,14 @@ void BM_ListRowStyles(benchmark::State &AState)
         probe.stop();
 
         AState.PauseTiming();
+        styled = std::max(styled, double(styling.nsecsElapsed()) / 1e9);
         probeMax = std::max(probeMax, double(longest));
         view.reset();
         AState.ResumeTiming();
     }
     Bed().Get(QStringLiteral("/_test/reset"));
     AState.counters["probe_max_ms"] = probeMax;
+    AState.counters["styled_s"] = styled;
     AState.counters["rows"] = kStyledRows;
 }
 BENCHMARK(BM_ListRowStyles)->Unit(benchmark::kMillisecond)->Iterations(2);

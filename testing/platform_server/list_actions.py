@@ -205,20 +205,22 @@ def batch_save(handler, tpl, texts):
     rejected = []
     store = biz_forms.store_of(handler)
     with store.lock, store.connect() as db:
+        keys = stored_keys(db, tpl, fields[0]) if fields else {}
         for values in table.get("insertRecList") or []:
             row = dict(zip(all_fields, values))
             client_id = str(row.get(CLIENT_ID))
-            error = "客户端拒绝" if client_id in rejected_ids else save_record(db, tpl, fields, row, duplicate)
+            error = "客户端拒绝" if client_id in rejected_ids else save_record(db, tpl, fields, row, duplicate, keys)
             if error:
                 rejected.append([client_id, error])
     biz_forms.send_json(handler, {"dataTableList": [{"tableCaption": tpl, "fieldList": [CLIENT_ID, "orviError"],
                                                      "valueList": rejected}]})
 
 
-def save_record(db, tpl, fields, row, duplicate):
-    """Stores one record; the error text when it is refused."""
-    key = fields[0] if fields else None
-    existing = find_by_key(db, tpl, key, row.get(key)) if key else None
+def save_record(db, tpl, fields, row, duplicate, keys):
+    """Stores one record (keys: the stored forms by their first column's
+    value, kept up to date); the error text when it is refused."""
+    key = str(row.get(fields[0])) if fields else None
+    existing = keys.get(key)
     if existing is not None and not duplicate:
         return "数据重复"
     values = {name: row.get(name) for name in fields}
@@ -231,14 +233,18 @@ def save_record(db, tpl, fields, row, duplicate):
              "valueList": [[values[name] for name in fields] + [str(record_id)]]}
     db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, 1, ?)",
                (form_id, tpl, json.dumps({"dataTableList": [table]}, ensure_ascii=False)))
+    if key is not None:
+        keys[key] = str(form_id)
     return None
 
 
-def find_by_key(db, tpl, key, value):
+def stored_keys(db, tpl, key):
+    """The stored forms of the template by the value of their master column."""
+    keys = {}
     for form_id, text in db.execute("SELECT id, json FROM biz_forms WHERE template = ?", (tpl,)).fetchall():
         table = master_table(tpl, json.loads(text))
         if key in table["fieldList"]:
             index = table["fieldList"].index(key)
-            if any(str(row[index]) == str(value) for row in table["valueList"]):
-                return str(form_id)
-    return None
+            for row in table["valueList"]:
+                keys.setdefault(str(row[index]), str(form_id))
+    return keys

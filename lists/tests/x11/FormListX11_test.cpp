@@ -156,6 +156,15 @@ protected:
         return WaitFor([&] { return !HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
     }
 
+    // The client started on the demo's order list, its picture once shown.
+    void OpenList(QImage &AOpened)
+    {
+        Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
+        ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+        ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+        AOpened = Settled();
+    }
+
     TXWindow FPage;
 };
 
@@ -165,10 +174,8 @@ using namespace FormListX11_test;
 
 TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
 {
-    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
-    const QImage opened = Settled();
+    QImage opened;
+    ASSERT_NO_FATAL_FAILURE(OpenList(opened));
     const TListGrid grid(opened);
     ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
     ASSERT_TRUE(HasText(opened, grid.Cell(1, 3))) << "the list shows no third order";
@@ -217,10 +224,8 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
 
 TEST_F(FormListX11, a_user_ships_an_order_with_its_state_button)
 {
-    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
-    const QImage opened = Settled();
+    QImage opened;
+    ASSERT_NO_FATAL_FAILURE(OpenList(opened));
     const TListGrid grid(opened);
     ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
 
