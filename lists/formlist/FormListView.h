@@ -60,6 +60,7 @@ class TOrviListForm;
 class TOrviParamValueList;
 class TOrviQuickEditForm;
 class TOrviRunSpecManager;
+class TOrviScriptEngine;
 class TOrviSortTreeViewHelper;
 class TOrviToolBarBtn;
 class TOrviTreeGrid;
@@ -304,11 +305,13 @@ private:
     void MultiCheckChanged();
     void AddSelectColMenu();
     // The style item matching the row, or none.
-    const TOrviConditionRowStyleItem *MatchRowStyle(TOrviBizObject &ARow, std::int32_t AGridRow);
+    const TOrviConditionRowStyleItem *MatchRowStyle(TOrviBizObject &ARow, std::int32_t AGridRow,
+                                                    TOrviScriptEngine &AEngine);
+    void ApplyRowStyle(TOrviBizObject &ARow, bool IsRepaint, TOrviScriptEngine &AEngine);
     void PaintRow(std::int32_t AGridRow, plat::TColor AFontColor, const plat::TColor *ABgColor, bool IsRepaint);
     void QueueRowStyleTask();
     // Its style and, when rows adjust their height, its height.
-    void ApplyWaitingRowStyle(TOrviBizObject &ARow);
+    void ApplyWaitingRowStyle(TOrviBizObject &ARow, TOrviScriptEngine &AEngine);
     void ForgetWaitingRows();
 
     // Menus and actions.

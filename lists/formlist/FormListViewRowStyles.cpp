@@ -176,6 +176,8 @@ bool TFormListView::ApplyWaitingRowStyles()
     FRowStyleTaskPending = false;
     if (FActiveFormListGrid) {
         const TOrviGridUpdateBracket bracket(*FActiveFormListGrid);
+        // One execution context serves the slice, each row in turn "本表单".
+        const TspRef<IOrviCodeBlockContext> context = CreateExceuteContext(nullptr);
         for (int done = 0; done < RowStyleSliceSize && !FStyleRowList.empty();) {
             TOrviBizObject *row = FStyleRowList.front();
             FStyleRowList.pop_front();
@@ -183,7 +185,7 @@ bool TFormListView::ApplyWaitingRowStyles()
                 continue;
             ++done;
             row->FreeRegiesterDeleteObserver(this);
-            ApplyWaitingRowStyle(*row);
+            ApplyWaitingRowStyle(*row, context->GetScriptEngine());
         }
     }
     while (!FStyleRowList.empty() && !FStyleRowSet.contains(FStyleRowList.front()))
@@ -194,10 +196,10 @@ bool TFormListView::ApplyWaitingRowStyles()
     return true;
 }
 
-void TFormListView::ApplyWaitingRowStyle(TOrviBizObject &ARow)
+void TFormListView::ApplyWaitingRowStyle(TOrviBizObject &ARow, TOrviScriptEngine &AEngine)
 {
     try {
-        ApplyRowStyle(ARow, false);
+        ApplyRowStyle(ARow, false, AEngine);
         TOrviVertExBizObject *row = ListRow(ARow);
         if (row && FRowHeightConfig.IsAutoAdjust) {
             const std::int32_t gridRow = row->SrcPos();
@@ -224,13 +226,21 @@ void TFormListView::ForgetWaitingRows()
 
 void TFormListView::ApplyRowStyle(TOrviBizObject &ARow, bool IsRepaint)
 {
+    if (FStyleConfig.Row().Count() == 0)
+        return;
+    const TspRef<IOrviCodeBlockContext> context = CreateExceuteContext(nullptr);
+    ApplyRowStyle(ARow, IsRepaint, context->GetScriptEngine());
+}
+
+void TFormListView::ApplyRowStyle(TOrviBizObject &ARow, bool IsRepaint, TOrviScriptEngine &AEngine)
+{
     TOrviVertExBizObject *row = ListRow(ARow);
     if (FStyleConfig.Row().Count() == 0 || !row || !FActiveFormListGrid)
         return;
     const std::int32_t gridRow = row->SrcPos();
     const TOrviConditionRowStyleItem *item = nullptr;
     try {
-        item = MatchRowStyle(ARow, gridRow);
+        item = MatchRowStyle(ARow, gridRow, AEngine);
     } catch (const std::exception &) {
         return;
     }
@@ -244,19 +254,18 @@ void TFormListView::ApplyRowStyle(TOrviBizObject &ARow, bool IsRepaint)
 }
 
 // The first item whose expression, else whose row formula, holds for the
-// row; an evaluation error is shown and raised again.
-const TOrviConditionRowStyleItem *TFormListView::MatchRowStyle(TOrviBizObject &ARow, std::int32_t AGridRow)
+// row (the engine's "本表单"); an evaluation error is shown and raised again.
+const TOrviConditionRowStyleItem *TFormListView::MatchRowStyle(TOrviBizObject &ARow, std::int32_t AGridRow,
+                                                               TOrviScriptEngine &AEngine)
 {
-    const TspRef<IOrviCodeBlockContext> context = CreateExceuteContext(nullptr);
-    TOrviScriptEngine &engine = context->GetScriptEngine();
-    engine.AddObject(QStringLiteral("本表单"), &ARow);
+    AEngine.AddObject(QStringLiteral("本表单"), &ARow);
     for (const TOrviConditionRowStyleItem *item : FStyleConfig.Row()) {
         if (item->RowFormula.isEmpty() && item->Expression.isEmpty())
             continue;
         try {
             const bool isMatch = item->Expression.isEmpty()
                                      ? FActiveFormListGrid->CalcRow(AGridRow, item->RowFormula).toBool()
-                                     : engine.CalcBool(item->Expression);
+                                     : AEngine.CalcBool(item->Expression);
             if (isMatch)
                 return item;
         } catch (const std::exception &E) {

@@ -177,7 +177,7 @@ def prepare(server):
     file_records.prepare_demo(store)
 
 
-SHIPPED_FIELD = {"caption": "已发货", "name": "f7", "type": 3, "fieldKind": "stateField", "col": 6, "row": 1,
+SHIPPED_FIELD = {"caption": "已发货", "name": "f7", "type": 3, "fieldKind": "stateField",
                  "doCaption": "发货", "cancelCaption": "取消发货", "triggerType ": "byManual"}
 
 

@@ -9,7 +9,8 @@ and batch saves of new records.
                               by one; answers the form document (as GET
                               /app/<tpl>/<id>) with "templateName", "formId"
                               and "options", the options read back
-  POST /app/<tpl>/listState   multipart text "optionsJson" {"fieldName",
+  POST /app/<tpl>/listState   (a stored template's; others: biz_app.py)
+                              multipart text "optionsJson" {"fieldName",
                               "stateValue", "formList": [{"formId",
                               "orviVersion"}]}: every listed form takes the
                               value in that master column and a new version;
@@ -82,9 +83,13 @@ def handles(handler):
     if handler.command != "POST":
         return False
     parts = biz_forms.segments(handler)
+    if not parts:
+        return False
     if len(parts) == 3 and parts[2] == "options":
         return biz_forms.find_form(handler, parts[:2]) is not None
-    return len(parts) == 2 and parts[1] in ("listState", "list")
+    if len(parts) == 2 and parts[1] == "listState":
+        return biz_forms.load_template(handler, parts[0]) is not None
+    return len(parts) == 2 and parts[1] == "list"
 
 
 def route(handler, query, body):
@@ -154,7 +159,7 @@ def form_options(handler, tpl, form_id, options):
 
 def list_state(handler, tpl, options):
     template = biz_forms.load_template(handler, tpl)
-    if template is not None and "update" not in (template.get("permissionList") or []):
+    if "update" not in (template.get("permissionList") or []):
         return handler.send_error_body(2, "没有修改权限")
     field = options.get("fieldName")
     forms = options.get("formList") if isinstance(options.get("formList"), list) else []
