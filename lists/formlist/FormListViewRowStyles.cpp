@@ -281,13 +281,13 @@ void TFormListView::PaintRow(std::int32_t AGridRow, plat::TColor AFontColor, con
                              bool IsRepaint)
 {
     TGxCustomDataGrid &grid = *FActiveFormListGrid;
+    // The cells' own styles change in place, only where a colour differs.
     for (std::int32_t col = grid.FixedColCount(); col < grid.ColCount(); ++col) {
-        TGxCell &cell = grid.GetCells(col, AGridRow);
-        TGxGridStyle style = cell.GetStyle();
-        if (ABgColor)
+        TGxGridStyle &style = grid.GetCells(col, AGridRow).GetStyle();
+        if (ABgColor && style.BgColor() != *ABgColor)
             style.SetBgColor(*ABgColor);
-        style.SetFontColor(AFontColor);
-        cell.SetStyle(style);
+        if (style.FontColor() != AFontColor)
+            style.SetFontColor(AFontColor);
     }
     if (IsRepaint)
         grid.InvalidateRow(AGridRow, 1);
