@@ -26,6 +26,7 @@
 #include "OrviFieldTypeToCellStyle.h"
 #include "OrviFormContent.h"
 #include "OrviHorzExBizTable.h"
+#include "OrviImportDataSetView.h"
 #include "OrviLayoutControlProxy.h"
 #include "OrviSpaceLayoutProxies.h"
 #include "OrviLoginFormView.h"
@@ -100,6 +101,7 @@ void RegisterClientLibrary()
     RegisterFolderView();
     RegisterTemplateDesignViews();
     RegisterWorkflow();
+    TImportDataSetView::Register();
     RegisterListSelectViews();
     RegisterQueryStatView();
     RegisterSortTreeView();

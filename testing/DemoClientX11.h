@@ -188,6 +188,18 @@ inline QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea, int AGap 
     return runs;
 }
 
+// The buttons of the message box, left to right: the text runs of the band
+// above its lowest dark row, which is the default button's dark frame.
+inline QList<QRect> BoxButtons(const QImage &AImage)
+{
+    const QRect inner = BoxRect(AImage).adjusted(4, 4, -4, -4);
+    for (int y = inner.bottom(); y > inner.top() + 20; --y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (IsDark(AImage.pixel(x, y)))
+                return TextRuns(AImage, QRect(inner.left(), y - 18, inner.width(), 19));
+    return {};
+}
+
 // The client as `make run` starts it, on the display, with settings of its
 // own and the address given on its command line (none: the home page);
 // ended with the object.

@@ -60,6 +60,7 @@ void RegisterNoParamViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviPivotTableViewProcedure, TNoParamProcedureView>();
     ARegister.Add<TOrviQuickEditProcedure, TNoParamProcedureView>();
     ARegister.Add<TOrviShowCustomFilterProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviBatchImportProcedure, TNoParamProcedureView>();
     ARegister.Add<TOrviExportCSVProcedure, TNoParamProcedureView>();
     ARegister.Add<TOrviToggleFormListMultiCheckProcedure, TNoParamProcedureView>();
     ARegister.Add<TOrviSaveFormProcedure, TNoParamProcedureView>();

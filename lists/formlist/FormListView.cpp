@@ -4,7 +4,9 @@
 #include "GxCustomDataGrid.h"
 #include "GxFixedCellStyle.h"
 #include "OrviBizContentProcess.h"
+#include "OrviBizField.h"
 #include "OrviBizObject.h"
+#include "OrviBizViewBroadcastMsg.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviClientFormula.h"
 #include "OrviCustomScript.h"
@@ -24,6 +26,7 @@
 #include "OrviPageService.h"
 #include "OrviParamValueList.h"
 #include "OrviProtocol.h"
+#include "OrviRangeForm.h"
 #include "OrviRunSpecManager.h"
 #include "OrviScriptEngine.h"
 #include "OrviTableMap.h"
@@ -91,6 +94,7 @@ TFormListView::TFormListView(QWidget *AOwner)
 
 TFormListView::~TFormListView()
 {
+    ForgetWaitingRows();
     try {
         FDetailFormViewControl.reset();
         FLinkedFormViewCtrl.reset();
@@ -368,9 +372,14 @@ QWidget *TFormListView::GetMainToolBarCtrl()
 
 void TFormListView::DoInitDataListSetField(TOrviBizObjectSet *ABizObjectSet)
 {
+    // A table map without a version field keeps the list without one. The
+    // lock is a plain key field: its changes reach the list, which saves them.
     ABizObjectSet->AddSysKeyField(FMainTableMap->ObjIdFieldName, lftString);
-    ABizObjectSet->AddSysKeyField(FMainTableMap->VersionFieldName, lftInteger);
-    ABizObjectSet->AddSysKeyField(FMainTableMap->LockedFieldName, lftBoolean);
+    if (!FMainTableMap->VersionFieldName.isEmpty())
+        ABizObjectSet->AddSysKeyField(FMainTableMap->VersionFieldName, lftInteger);
+    const QString &lock = FMainTableMap->LockedFieldName;
+    if (!ABizObjectSet->FindField(lock))
+        ABizObjectSet->FieldList().AddKeyField(lock, lock, lftBoolean);
 }
 
 QWidget *TFormListView::GetThumbnailParent()
@@ -425,18 +434,6 @@ QString TFormListView::GetLockedFieldName()
     return list ? list->LockedFieldName() : QString();
 }
 
-void TFormListView::ToggleMultiCheck()
-{
-    TOrviVertExBizTable *list = GetDataListSet();
-    if (!list)
-        return;
-    TOrviSelectCol &column = list->GetSelectCol();
-    if (column.GetVisible())
-        column.Hide();
-    else
-        column.Show(true);
-}
-
 void TFormListView::InsertRowsAtSelected(const QString &, bool, int)
 {
     throw Exception(QStringLiteral("总表中不支持在指定位置插入表单"));
@@ -444,7 +441,7 @@ void TFormListView::InsertRowsAtSelected(const QString &, bool, int)
 
 void TFormListView::DeleSelectRow(const QString &)
 {
-    DeleteSelectedForms();
+    DeleteSelected();
 }
 
 void TFormListView::ClearRows(const QString &)

@@ -18,6 +18,7 @@
 // the view still exists before it touches it again. Main thread only.
 
 #include "OrviBaseFormListView.h"
+#include "OrviBizObject.h"
 #include "OrviBizTableFuncs.h"
 #include "OrviDataListPageInfoControl.h"
 #include "OrviDetailTableRowFunc.h"
@@ -27,9 +28,12 @@
 #include "OrviFormPermission.h"
 #include "OrviGuiTaskList.h"
 #include "OrviQueryInfo.h"
+#include "OrviFormListProcedures.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -46,14 +50,19 @@ class IOrviBizViewTaskContext;
 class TOrviBizFormToolDycBtnUpdateHelper;
 class TOrviClientFormula;
 class TOrviDataGrid;
+class TOrviBizViewMsgBroadcaster;
 class TOrviDetailFormViewControl;
+class TOrviFormDeltDataTable;
 class TOrviFilterDefine;
 class TOrviFormListEventAnalyser;
 class TOrviLinkedFormViewControl;
 class TOrviListForm;
 class TOrviParamValueList;
+class TOrviQuickEditForm;
 class TOrviRunSpecManager;
 class IOrviSortTreeView;
+class TOrviScriptEngine;
+class TOrviToolBarBtn;
 class TOrviTreeGrid;
 class TOrviUserTemplate;
 
@@ -63,10 +72,14 @@ class TFormListView : public TOrviBaseFormListView,
                       public IOrviFormListRowFunc,
                       public IOrviDetailTableRowFunc,
                       public IOrviPageInfoGetter,
-                      public IOrviBizViewManager
+                      public IOrviBizViewManager,
+                      public IOrviCustomFilter,
+                      public IOrviBizObjectDeleteObserver
 {
     Q_OBJECT
 public:
+    // Rows styled by one row-style task.
+    static constexpr int RowStyleSliceSize = 50;
     // Loading more rows replaces a waiting load and is dropped while one runs.
     static constexpr std::uint32_t AppendTaskType = TOrviGuiTaskList::gtSkipRunning | TOrviGuiTaskList::gtReplaceLast;
 
@@ -125,7 +138,40 @@ public:
     void tmrRefreshViewTimer();
     void tmrRefreshDataTimer();
 
+    // Row actions. Deletes one form on the server and from the list; false
+    // (nothing deleted) for a locked row.
+    bool DeleteRow(TOrviBizObject *ARow);
+    // The delete command of the list: the selected rows, or a tree's node.
+    void DeleteSelected();
+    // A state button's click: the current row, or the checked rows in
+    // multi-selection mode.
+    void StateBtnClick(QAction *AButton);
+    // The state buttons for the current row, or for the checked rows.
+    void UpdateStateBtnsByRow(TOrviBizObject *ABizObject);
+    void UpdateStateBtnsByChecks();
+    // -1 when the list has no version field.
+    int VersionFieldIndex() const { return FVersionFieldIndex; }
+    // A cell of the list was edited (quick edit, state and lock fields).
+    void DoCellValueChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, TOrviBizField *AField);
+    // Conditional row styles: the rows waiting for their style are styled
+    // by GUI tasks, RowStyleSliceSize rows each.
+    void ApplyRowStyle(TOrviBizObject &ARow, bool IsRepaint);
+    // One task's rows; true while rows are left.
+    bool ApplyWaitingRowStyles();
+    int WaitingRowStyleCount() const { return int(FStyleRowSet.size()); }
+
     // The business view.
+    void QuickEdit() override;
+    void ShowCustomFilter() override;
+    void DoRowLoaded(TOrviBizObjectSet *ASender, TOrviBizObject *ABizObject, TOrviDataRow *ADataRow) override;
+    void DoValueChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, TOrviBizField *AField) override;
+    void EnsureCurCellVisible() override;
+    void PublishToolBarManager(IOrviBizObjectSetRender *ARender) override;
+    void DoBeforeToggleRender(IOrviBizObjectSetRender *ACurrRender, const QString &AToggleToRenderName) override;
+    void InitBizTableManager(TGxCustomDataGrid &AGrid, const QString &ATemplateName, TOrviTableMap &ATableMap,
+                             bool IsHasQueryRow, const QString &AQueryRowTitle) override;
+    // IOrviBizObjectDeleteObserver: a row waiting for its style went.
+    void BizObjectDeleting(TOrviBizObject *ABizObject) override;
     void SetUrl(const QString &AValue) override;
     void DoObserveViewMsg(const TOrviBizViewBroadcastMsg &AMsg) override;
     QWidget *GetMainToolBarCtrl() override;
@@ -192,10 +238,6 @@ public:
 
 protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
-    // A state button's click; the list's row actions decide what it does.
-    virtual void StateBtnClick(QAction *AButton) { (void)AButton; }
-    // Deleting the selected forms; the list's row actions do it.
-    virtual void DeleteSelectedForms() {}
     void resizeEvent(QResizeEvent *AEvent) override;
     // The GUI tasks run only while the page shows.
     void showEvent(QShowEvent *AEvent) override;
@@ -246,6 +288,31 @@ private:
     void LocateRow(TOrviBizObject &ABizObject);
     void ActivateListView();
     void ShowStatusText();
+
+    // Row actions.
+    void DeleteSelectedRows();
+    void DeleteTreeNode();
+    void DeleteRowOnServer(TOrviBizObject &ARow);
+    std::vector<TOrviBizObject *> CheckedRows() const;
+    void SetStateOfRows(TOrviBizField &AField, const QString &ACaption, bool AValue,
+                        const std::vector<TOrviBizObject *> &ARows);
+    void UpdateStateBtn(QAction &AButton, TOrviBizField &AField, bool IsEnabled, bool IsDone);
+    void SaveStateCell(TOrviBizObject &ARow, TOrviBizField &AField);
+    void SaveQuickEditCell(TOrviBizObject &ARow, TOrviBizField &AField);
+    bool InitQuickSaveForm();
+    void ReloadFailedRow(const QString &AFormId);
+    TOrviToolBarBtn *ToolBarBtn(const QString &AName) const;
+    void MultiCheckChanged();
+    void AddSelectColMenu();
+    // The style item matching the row, or none.
+    const TOrviConditionRowStyleItem *MatchRowStyle(TOrviBizObject &ARow, std::int32_t AGridRow,
+                                                    TOrviScriptEngine &AEngine);
+    void ApplyRowStyle(TOrviBizObject &ARow, bool IsRepaint, TOrviScriptEngine &AEngine);
+    void PaintRow(std::int32_t AGridRow, plat::TColor AFontColor, const plat::TColor *ABgColor, bool IsRepaint);
+    void QueueRowStyleTask();
+    // Its style and, when rows adjust their height, its height.
+    void ApplyWaitingRowStyle(TOrviBizObject &ARow, TOrviScriptEngine &AEngine);
+    void ForgetWaitingRows();
 
     // Menus and actions.
     void ActLockCol(bool IsLock);
@@ -327,6 +394,15 @@ private:
     std::unique_ptr<TOrviFormListEventAnalyser> FClientEventAnalyser;
     std::unique_ptr<TOrviBizFormToolDycBtnUpdateHelper> FCustomBtnUpdateHelper;
     QWidget *FActiveDetailView = nullptr;
+    int FVersionFieldIndex = -1;
+    std::unique_ptr<TOrviQuickEditForm> FQuickSaveForm;
+    TOrviFormDeltDataTable *FQuickEditMasterDataTable = nullptr;
+    std::unique_ptr<TOrviBizViewMsgBroadcaster> FMsgBroadcaster;
+    // The rows waiting for their style, in load order; a row that went is
+    // out of the set and skipped.
+    std::deque<TOrviBizObject *> FStyleRowList;
+    QSet<TOrviBizObject *> FStyleRowSet;
+    bool FRowStyleTaskPending = false;
 };
 
 void RegisterFormListView();

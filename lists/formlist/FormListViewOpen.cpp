@@ -384,6 +384,11 @@ void TFormListView::UpdateToolBar()
         FClientEventAnalyser->UpdateToolBar();
     }
     UpdateStateBtns();
+    // The buttons come back captioned by their fields: the rows say more.
+    if (TOrviVertExBizTable *list = GetDataListSet(); list && list->GetSelectCol().Visible())
+        UpdateStateBtnsByChecks();
+    else
+        UpdateStateBtnsByRow(GetSelect());
 }
 
 void TFormListView::InitClientFormula()

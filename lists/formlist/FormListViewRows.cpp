@@ -121,6 +121,8 @@ void TFormListView::UpdateViewByObjectRow(IOrviBizViewTaskContext &AContext)
     TOrviBizObject *row = AContext.GetTriggerBizObject();
     WriteLog(QStringLiteral("UpdateToolBarByForm"), TLogLevel::Info);
     FClientEventAnalyser->BizObjectSelectChanged(GetDataListSet(), row);
+    if (TOrviVertExBizTable *list = GetDataListSet(); list && !list->GetSelectCol().Visible())
+        UpdateStateBtnsByRow(row);
     if (!FIsForeignFormList) {
         WriteLog(QStringLiteral("succ UpdateToolBarByForm"), TLogLevel::Info);
         if (row) {

@@ -1,6 +1,9 @@
 #include "OrviExportExcel.h"
 
-#include "GxCustomGrid.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "GxGridStyle.h"
 #include "GxGridExcelRW.h"
 #include "OrviExcelParams.h"
 #include "OrviExcelXlsxHelper.h"
@@ -9,6 +12,7 @@
 #include "OvriUserFormHabit.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QGuiApplication>
 
 #include <algorithm>
 
@@ -64,6 +68,33 @@ void WriteXls(const QString &AFileName, const QString &ASheetCaption, TGxCustomG
                                                                                 : AFileName + QStringLiteral(".xls"));
 }
 
+// The source's column settings and title in a new column of the grid; the
+// source index of each column of the grid, in order.
+void CopyListColumn(TGxCustomDataGrid &ASource, int ACol, TVornDataGrid &AGrid)
+{
+    const int dest = AGrid.ColCount();
+    AGrid.SetColCount(dest + 1);
+    TGxDataGridColumn &from = ASource.Columns(ACol);
+    TGxDataGridColumn &to = AGrid.Columns(dest);
+    to.SetStyle(from.Style());
+    to.SetCellType(from.CellType());
+    to.SetTitle(from.Title());
+    AGrid.SetColWidths(dest, ASource.GetColWidths(ACol));
+}
+
+void CopyListRow(TGxCustomDataGrid &ASource, int ARow, const std::vector<int> &ASourceCols, TVornDataGrid &AGrid)
+{
+    const int dest = AGrid.RowCount();
+    AGrid.SetRowCount(dest + 1);
+    for (std::size_t i = 0; i < ASourceCols.size(); ++i) {
+        TGxCell &cell = AGrid.GetCells(int(i) + AGrid.FixedColCount(), dest);
+        cell.SetAsFormulaValue(ASource.GetCells(ASourceCols[i], ARow).AsFormulaValue());
+        TGxGridStyle style = cell.GetStyle();
+        style.SetFormatString(ASource.Columns(ASourceCols[i]).Style().FormatString());
+        cell.SetStyle(style);
+    }
+}
+
 } // namespace OrviExportExcelImpl
 
 using namespace OrviExportExcelImpl;
@@ -80,6 +111,14 @@ void TOrviExportExcel::ExportFormExcel(const TspRef<IOrviSessionInfo> &ASessionI
         TOvriUserFormHabit::SaveExportExcelDefaltExt(*ASessionInfo, FileExtension(fileName));
     ExportExcel(fileName, AExprotName, ADateSrcGrid, ADateSrcGrid.FixedRowCount(), AExcelContentParam,
                 ADateSrcGrid.GetRowVisible(0));
+}
+
+void TOrviExportExcel::ExportExcel(TGxCustomGrid &ADateSrcGrid, const QString &AExprotName, int ADateSrcStartRow,
+                                   IOrviExportExcelContentParams *AExcelContentParam, bool IsSaveFixedRow)
+{
+    QString fileName;
+    if (TOrviFileDlg::GetSaveExcelFile(DefaultFileName(AExprotName), fileName))
+        ExportExcel(fileName, AExprotName, ADateSrcGrid, ADateSrcStartRow, AExcelContentParam, IsSaveFixedRow);
 }
 
 void TOrviExportExcel::ExportExcel(const QString &AFileName, const QString &ASheetCaption, TGxCustomGrid &ADateSrcGrid,
@@ -118,4 +157,30 @@ QString TOrviExportExcel::FileExtension(const QString &AFileName)
     const qsizetype separator =
         std::max({AFileName.lastIndexOf(u'/'), AFileName.lastIndexOf(u'\\'), AFileName.lastIndexOf(u':')});
     return dot > separator ? AFileName.mid(dot + 1) : QString();
+}
+
+void TOrviFormListGridExportExcel::ExportExcel(TGxCustomDataGrid &ADateSrcGrid, const QString &AExprotName,
+                                               TOrviGridExInfoportOptionSet AExportOption,
+                                               IOrviExportExcelContentParams *AExcelContentParam)
+{
+    QString fileName;
+    if (!TOrviFileDlg::GetSaveExcelFile(TOrviExportExcel::DefaultFileName(AExprotName), fileName))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    TVornDataGrid grid(ADateSrcGrid.parentWidget());
+    grid.hide();
+    grid.resize(2, 2);
+    grid.SetColCount(1);
+    grid.SetRowCount(1);
+    std::vector<int> sourceCols;
+    for (int col = ADateSrcGrid.FixedColCount(); col < ADateSrcGrid.ColCount(); ++col)
+        if (!AExportOption.Contains(grcNoHideCol) || ADateSrcGrid.GetColVisible(col)) {
+            CopyListColumn(ADateSrcGrid, col, grid);
+            sourceCols.push_back(col);
+        }
+    for (int row = ADateSrcGrid.ViewLockRow(); row < ADateSrcGrid.RowCount(); ++row)
+        if (!AExportOption.Contains(grcNoHideRow) || ADateSrcGrid.GetRowVisible(row))
+            CopyListRow(ADateSrcGrid, row, sourceCols, grid);
+    TOrviExportExcel::ExportExcel(fileName, AExprotName, grid, grid.FixedRowCount(), AExcelContentParam, true);
 }

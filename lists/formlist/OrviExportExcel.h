@@ -4,6 +4,7 @@
 // written to a temporary file renamed over the chosen one, so a failed
 // export leaves an existing file as it was. Main thread only.
 
+#include "GxSet.h"
 #include "spInterface.h"
 
 #include <QtCore/QRect>
@@ -11,7 +12,12 @@
 
 class IOrviExportExcelContentParams;
 class IOrviSessionInfo;
+class TGxCustomDataGrid;
 class TGxCustomGrid;
+
+// What a form list's export leaves out: hidden rows, hidden columns.
+enum TOrviGridExInfoportOption : std::uint8_t { grcNoHideRow, grcNoHideCol };
+using TOrviGridExInfoportOptionSet = TGxSet<TOrviGridExInfoportOption>;
 
 class TOrviExportExcel
 {
@@ -24,6 +30,10 @@ public:
     // the first row after the fixed ones, those first when row 0 shows.
     static void ExportFormExcel(const TspRef<IOrviSessionInfo> &ASessionInfo, TGxCustomGrid &ADateSrcGrid,
                                 const QString &AExprotName, IOrviExportExcelContentParams *AExcelContentParam);
+    // Asks for the workbook with the plain Excel save dialog (AExprotName
+    // proposed as file name); a cancel writes nothing.
+    static void ExportExcel(TGxCustomGrid &ADateSrcGrid, const QString &AExprotName, int ADateSrcStartRow,
+                            IOrviExportExcelContentParams *AExcelContentParam, bool IsSaveFixedRow);
     // The columns after the fixed ones and the rows from ADateSrcStartRow on.
     static void ExportExcel(const QString &AFileName, const QString &ASheetCaption, TGxCustomGrid &ADateSrcGrid,
                             int ADateSrcStartRow, IOrviExportExcelContentParams *AExcelContentParam,
@@ -44,4 +54,18 @@ public:
     // The text after the last "." of the name when no "/", "\" or ":"
     // follows that dot; empty otherwise.
     static QString FileExtension(const QString &AFileName);
+};
+
+// What a form list shows, to a workbook the user chooses: the rows from the
+// grid's frozen rows on and the columns after the fixed ones, copied as
+// values (with their column's number format) into a hidden grid of their
+// own, which is written with its title row. Main thread only.
+class TOrviFormListGridExportExcel
+{
+public:
+    TOrviFormListGridExportExcel() = delete;
+
+    static void ExportExcel(TGxCustomDataGrid &ADateSrcGrid, const QString &AExprotName,
+                            TOrviGridExInfoportOptionSet AExportOption,
+                            IOrviExportExcelContentParams *AExcelContentParam);
 };

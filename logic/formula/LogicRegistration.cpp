@@ -131,7 +131,7 @@ std::vector<TKindRow> KindRows()
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
         {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
-        {u"batchImport", Pending(u"TOrviBatchImportProcedure", FormList), u"", u""},
+        {u"batchImport", TOrviClientProcedureClass::Of<TOrviBatchImportProcedure>(), u"", u""},
         {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
         {u"toggleFormListMultiCheck", TOrviClientProcedureClass::Of<TOrviToggleFormListMultiCheckProcedure>(), u"", u""},
         {u"exportToExcel", TOrviClientProcedureClass::Of<TOrviExportExcelProcedure>(), u"", u""},

@@ -1,5 +1,6 @@
 #include "OrviExportProcedures.h"
 
+#include "OrviBatchFormListView.h"
 #include "OrviBizViewIntf.h"
 #include "OrviExcelParams.h"
 
@@ -26,6 +27,11 @@ TspRef<IOrviProcedureExecutor> TOrviExportExcelProcedure::CreateExecuter()
     return spNew<TOrviExportExcelExecutor>(FIsExportImageFile, FExportImagePath);
 }
 
+TspRef<IOrviProcedureExecutor> TOrviBatchImportProcedure::CreateExecuter()
+{
+    return spNew<TOrviBatchImportExecutor>();
+}
+
 TspRef<IOrviProcedureExecutor> TOrviExportCSVProcedure::CreateExecuter()
 {
     return spNew<TOrviExportCSVExecutor>();
@@ -45,5 +51,12 @@ bool TOrviExportExcelExecutor::DoExecute(TOrviParamValueList *)
 bool TOrviExportCSVExecutor::DoExecute(TOrviParamValueList *)
 {
     FBizForm->SaveToExcel(true, {});
+    return true;
+}
+
+bool TOrviBatchImportExecutor::DoExecute(TOrviParamValueList *)
+{
+    TBatchFormListView::Execute(*FBizForm);
+    FBizForm->Refresh();
     return true;
 }

@@ -3,7 +3,9 @@
 // business view for a workbook, the form's pictures as files beside it when
 // "isExportImageFile" is set (in the folder the expression "exportImagePath"
 // gives, the default folder beside the workbook when it is empty);
-// "exportToCSV" asks it for CSV. Both go on with the block.
+// "exportToCSV" asks it for CSV. Both go on with the block. "batchImport"
+// (form lists only) opens the batch save dialog for the view's template and
+// refreshes the view when it closes.
 //
 //     exportToExcel {"caption", "name", "isExportImageFile" (only when true),
 //                    "exportImagePath" (only then, and only when set)}
@@ -34,6 +36,15 @@ public:
     TspRef<IOrviProcedureExecutor> CreateExecuter() override;
 };
 
+class TOrviBatchImportProcedure : public TOrviProcedureKind<TOrviBatchImportProcedure, TOrviNoParamProcedure>
+{
+public:
+    QString ClassName() const override { return QStringLiteral("TOrviBatchImportProcedure"); }
+    QString GetName() const override { return QStringLiteral("batchImport"); }
+    TOrviScopes Scopes() const override { return ScopesOf({lsFormList}); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
 class TOrviExportExcelExecutor : public TOrviBizProcessBaseExecutor
 {
 public:
@@ -51,6 +62,12 @@ private:
 };
 
 class TOrviExportCSVExecutor : public TOrviBizProcessBaseExecutor
+{
+protected:
+    bool DoExecute(TOrviParamValueList *AParamList) override;
+};
+
+class TOrviBatchImportExecutor : public TOrviBizProcessBaseExecutor
 {
 protected:
     bool DoExecute(TOrviParamValueList *AParamList) override;

@@ -168,6 +168,12 @@ class TOrviQuickEditForm : public TOrviRangeForm
 public:
     // The first data table, or null.
     TOrviFormDeltDataTable *GetBaseInfo() const;
+    // The edited record's form.
+    void SetFormKeys(const QString &AFormID, std::int32_t AVersion)
+    {
+        SetFormID(AFormID);
+        SetVersion(AVersion);
+    }
 
 protected:
     plat::JsonPtr ToCommitJson() const override;

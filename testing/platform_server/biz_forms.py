@@ -917,17 +917,30 @@ def set_master_value(master, name, value):
 
 
 def master_rows(handler, tpl):
+    """Each stored form's master table, its rows carrying the form's version."""
     with store_of(handler).lock, store_of(handler).connect() as db:
-        rows = db.execute("SELECT json FROM biz_forms WHERE template = ? ORDER BY id", (tpl,)).fetchall()
-    tables = [(json.loads(row[0]).get("dataTableList") or [None])[0] for row in rows]
-    return [table for table in tables if table]
+        rows = db.execute("SELECT json, version FROM biz_forms WHERE template = ? ORDER BY id", (tpl,)).fetchall()
+    tables = []
+    for text, version in rows:
+        table = (json.loads(text).get("dataTableList") or [None])[0]
+        if table:
+            table["fieldList"] = table["fieldList"] + ["orviVersion"]
+            table["valueList"] = [values + [version] for values in table.get("valueList", [])]
+            tables.append(table)
+    return tables
 
 
 def form_list(handler, tpl, rules):
+    """The master rows of every stored form under the columns of them all,
+    in the order the forms name them."""
     tables = master_rows(handler, tpl)
-    master = {"tableCaption": tables[0]["tableCaption"] if tables else tpl,
-              "fieldList": tables[0]["fieldList"] if tables else [],
-              "valueList": [values for table in tables for values in table.get("valueList", [])]}
+    fields = []
+    for table in tables:
+        fields += [name for name in table["fieldList"] if name not in fields]
+    values = [[dict(zip(table["fieldList"], row)).get(name) for name in fields]
+              for table in tables for row in table.get("valueList", [])]
+    master = {"tableCaption": tables[0]["tableCaption"] if tables else tpl, "fieldList": fields,
+              "valueList": values}
     return {"resourceRule": rules, "templateName": tpl, "dataTableList": [master]}
 
 

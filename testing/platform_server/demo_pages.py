@@ -52,9 +52,12 @@ panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
 The list page of 销售订单 (/app/销售订单/list, "销售订单列表" on the home page)
 shows the selected order's detail tables and links the list of its
 customer: 客户档案 whose 客户名称 (f2) is the order's 客户; a double click on
-an order or its button "编辑" opens it, "刷新" reloads the list. Beside it
-the category tree "客户" (the template's tree interface func_tree_customer:
-华为, ACME and 中兴 under the client's 全部) filters the orders by 客户.
+an order or its button "编辑" opens it, "刷新" reloads the list; "快捷修改"
+edits cells in place, "多选" shows the check column, "删除" deletes the
+selected orders, "批量导入" opens the batch save dialog, and "发货" sets
+已发货 (added to a data folder that lacks them). Beside it the category tree
+"客户" (the template's tree interface func_tree_customer: 华为, ACME and 中兴
+under the client's 全部) filters the orders by 客户.
 
 On save the order's business formula "汇总金额" runs as the platform runs
 it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
@@ -188,6 +191,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
             seed_customers(db)
         add_shipped_state(db)
+        add_list_actions(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     catalog_tree.prepare_demo(store)
@@ -203,14 +207,35 @@ SHIPPED_FIELD = {"caption": "已发货", "name": "f7", "type": 3, "fieldKind": "
 
 
 def add_shipped_state(db):
-    """The order's state field 已发货, set by hand, unless the template has
-    it already."""
+    """The order's state field 已发货, set by hand on the form or from the
+    list, unless the template has it already."""
     row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
     template = json.loads(row[0])
     fields = template["tableMapList"][0]["fieldMapList"]
     if any(field.get("name") == SHIPPED_FIELD["name"] for field in fields):
         return
     fields.append(dict(SHIPPED_FIELD))
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+# The list's row actions: quick edit, the multi-check column, deleting the
+# selected orders and the batch save dialog, by their system blocks.
+LIST_ACTION_BUTTONS = [("s_quickEdit", "快捷修改", "quickEdit"), ("s_toggleFormListMultiCheck", "多选",
+                                                                 "toggleCheckFlagColVisible"),
+                       ("s_delete", "删除", "delFormlistForm"), ("s_batchImport", "批量导入", "batchImport")]
+
+
+def add_list_actions(db):
+    """The list's row-action buttons, unless the template has them already."""
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    events = template.setdefault("clientFormula", {"version": 1}).setdefault("eventList", [])
+    if any((event.get("triggerObjList") or {}).get("name") == "s_quickEdit" for event in events):
+        return
+    events.extend({"triggerEvent": "onFormListToolBarBtnClick",
+                   "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
+                   "codeBlockList": [block]} for name, caption, block in LIST_ACTION_BUTTONS)
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 
@@ -405,6 +430,8 @@ def seed_forms(db):
     for form_id, values, rows in OTHER_FORMS:
         form = fixture_form()
         form.pop("workflow", None)
+        # New orders, saved once.
+        form["orviVersion"] = 1
         master = table_of(form, TEMPLATE)
         master["valueList"] = [values + [str(form_id), 1, False]]
         table_of(form, "订单明细")["valueList"] = [list(row[:4]) + [row[4], order + 1]

@@ -101,6 +101,7 @@ import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
 import folder_pages  # noqa: E402
 import http_server  # noqa: E402
+import list_actions  # noqa: E402
 import msg_service  # noqa: E402
 import multipart_body  # noqa: E402
 import openapi  # noqa: E402
@@ -240,6 +241,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return workflow_pages.route(self, biz_app.RESOURCE_RULE)
         if query_stats.handles(self):
             return query_stats.route(self, query, body)
+        if list_actions.handles(self):
+            return list_actions.route(self, query, body)
         if biz_forms.handles(self):
             return biz_forms.route(self, query, body, biz_app.RESOURCE_RULE)
         if biz_app.handles(path):
@@ -282,6 +285,7 @@ def route_reset(handler, query):
     admin_services.STATE.reset()
     workflow_pages.STATE.reset()
     query_stats.STATE.reset()
+    list_actions.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -368,6 +372,7 @@ TEST_ROUTES = {
     "/_test/barcode": biz_app.test_hook,
     "/_test/demo": demo_pages.demo_hook,
     "/_test/adminservices": admin_services.test_hook,
+    "/_test/listactions": list_actions.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,

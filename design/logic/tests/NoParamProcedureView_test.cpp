@@ -1,6 +1,6 @@
 #include "NoParamProcedureView.h"
 
-#include "OrviPlaceholderProcedure.h"
+#include "OrviProcedureViewRegister.h"
 #include "OrviVoipProcedures.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
@@ -74,10 +74,8 @@ TEST_F(TNoParamProcedureViewTest, batch_import_and_the_multi_check_toggle_read_a
     Open(QStringLiteral(R"({"name":"toggleFormListMultiCheck"})"));
     const QStringList toggle{Caption(), Label(), Memo()};
     const std::unique_ptr<TOrviClientProcedure> batchImport = ReadProcedure(QStringLiteral(R"({"name":"batchImport"})"));
-    TOrviProcedureViewRegister views;
-    views.Add<TOrviPlaceholderProcedure, TNoParamProcedureView>();
 
-    Embed(views.CreateView(*batchImport, &Page), QStringLiteral("SingeBlock"));
+    Embed(TOrviProcedureViewRegister::CreateProcedureView(*batchImport, &Page), QStringLiteral("SingeBlock"));
     const QStringList batch{Caption(), Label(), Memo()};
     View.reset();
 

@@ -54,8 +54,6 @@ TEST_F(TOrviProcedureViewRegisterTest, kinds_without_a_view_are_refused_with_the
         {"addExtraData", "TOrviAddExtraDataProcedure"},
         {"designTemplate", "TOrviDesignTemplateProcedure"},
         {"previewTemplate", "TOrviPreviewTemplateDefine"},
-        // Still served by the placeholder class.
-        {"batchImport", "TOrviBatchImportProcedure"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Kind);

@@ -22,6 +22,7 @@
 
 namespace UserFormX11_test {
 
+using quilltest::BoxButtons;
 using quilltest::BoxRect;
 using quilltest::Changed;
 using quilltest::IsDark;
@@ -65,18 +66,6 @@ QRect CurrentRow(const QImage &AImage)
     for (const QRect &bar : bars)
         if (bar.height() >= 8 && bar.height() <= 24)
             return bar;
-    return {};
-}
-
-// The buttons of the message box, left to right: the text runs of the band
-// above its lowest dark row, which is the default button's dark frame.
-QList<QRect> BoxButtons(const QImage &AImage)
-{
-    const QRect inner = BoxRect(AImage).adjusted(4, 4, -4, -4);
-    for (int y = inner.bottom(); y > inner.top() + 20; --y)
-        for (int x = inner.left(); x <= inner.right(); ++x)
-            if (IsDark(AImage.pixel(x, y)))
-                return TextRuns(AImage, QRect(inner.left(), y - 18, inner.width(), 19));
     return {};
 }
 

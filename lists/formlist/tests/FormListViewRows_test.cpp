@@ -170,7 +170,9 @@ TEST_F(TFormListViewRowsTest, a_form_that_fails_to_load_hides_the_detail_area_an
     };
     Open(OrdersPath, [](const plat::JsonPtr &AAnswer) {
         const plat::JsonPtr master = AAnswer->Get("dataTableList")->At(0);
-        const int column = int(master->Get("fieldList")->Count()) - 3;
+        int column = 0;
+        while (master->Get("fieldList")->At(column)->AsString() != u"orviId")
+            ++column;
         master->Get("valueList")->At(0)->SetAt(column, plat::TJsonNode::String("999"));
     });
 

@@ -164,3 +164,54 @@ TEST(TOrviExportExcel, names_lose_their_separators_and_extensions_are_read_after
     for (const auto &[name, extension] : extensions)
         EXPECT_EQ(TOrviExportExcel::FileExtension(name), extension) << name.toStdString();
 }
+
+TEST_F(TOrviExportExcelTest, the_plain_dialog_writes_from_the_start_row_and_a_cancel_writes_nothing)
+{
+    Grid.SetViewLockRow(1);
+    Answers = {std::nullopt, Folder + QStringLiteral("out")};
+
+    TOrviExportExcel::ExportExcel(Grid, QStringLiteral("明细"), 2, nullptr, true);
+    const QStringList afterCancel = QDir(Folder).entryList(QDir::Files);
+    TOrviExportExcel::ExportExcel(Grid, QStringLiteral("明细"), 2, nullptr, true);
+
+    EXPECT_TRUE(afterCancel.isEmpty());
+    ASSERT_EQ(Asked.size(), 2u);
+    EXPECT_EQ(Asked[1].FileName, "明细");
+    EXPECT_EQ(quilltest::WorkbookRows(Folder + QStringLiteral("out.xls")),
+              (QStringList{"t1,t2,t3", "r2c1,r2c2,r2c3", "r3c1,r3c2,r3c3"}));
+    EXPECT_EQ(Grid.ViewLockRow(), 1);
+}
+
+TEST_F(TOrviExportExcelTest, a_form_list_export_takes_its_hidden_columns_unless_told_not_to)
+{
+    Grid.SetColVisible(2, false);
+    Grid.SetRowVisible(2, false);
+    Grid.SetViewLockRow(1);
+    const struct
+    {
+        TOrviGridExInfoportOptionSet Options;
+        const char *File;
+        QStringList Rows;
+    } cases[] = {
+        {{}, "all.xlsq", {"t1,t2,t3", "r1c1,r1c2,r1c3", "r2c1,r2c2,r2c3", "r3c1,r3c2,r3c3"}},
+        {{grcNoHideCol}, "shown.xlsx", {"t1,t3", "r1c1,r1c3", "r2c1,r2c3", "r3c1,r3c3"}},
+        {{grcNoHideRow, grcNoHideCol}, "visible.xls", {"t1,t3", "r1c1,r1c3", "r3c1,r3c3"}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.File);
+        Answers = {Folder + QString::fromUtf8(test.File)};
+
+        TOrviFormListGridExportExcel::ExportExcel(Grid, QStringLiteral("列表"), test.Options, nullptr);
+
+        EXPECT_EQ(quilltest::WorkbookRows(Folder + QString::fromUtf8(test.File)), test.Rows);
+        EXPECT_EQ(Grid.ViewLockRow(), 1);
+    }
+}
+
+TEST_F(TOrviExportExcelTest, a_cancelled_form_list_export_writes_nothing)
+{
+    TOrviFormListGridExportExcel::ExportExcel(Grid, QStringLiteral("列表"), {}, nullptr);
+
+    EXPECT_EQ(Asked.size(), 1u);
+    EXPECT_TRUE(QDir(Folder).entryList(QDir::Files).isEmpty());
+}

@@ -1,11 +1,12 @@
 // The demo's sales order list in the real program on a virtual X display,
 // started on its address: the test filters the list through its query
 // row, sorts it by a header's sort button and opens an order by a double
-// click, through the X server as a user does, and picks a customer in the
-// category tree beside it. It finds the list's cells on pictures of the
-// page: the header of the current column and the number cell of the current
-// row are marked yellow, and the list's columns are all as wide as the
-// first; the tree's current node (全部) is marked blue, its captions dark.
+// click, picks a customer in the category tree beside it, and ships an
+// order with its state button, through the X server as a user does. It
+// finds the list's cells on pictures of the page: the header of the current
+// column and the number cell of the current row are marked yellow, and the
+// list's columns are all as wide as the first; the tree's current node
+// (全部) is marked blue, its captions dark.
 
 #include "DemoClientX11.h"
 
@@ -16,9 +17,11 @@
 
 namespace FormListX11_test {
 
+using quilltest::BoxButtons;
 using quilltest::BoxOf;
 using quilltest::IsDark;
 using quilltest::MarkedBox;
+using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
 using testpeer::TXWindow;
@@ -154,6 +157,14 @@ protected:
                                        &IsDark)
                                : QRect();
     }
+    // The client started on the demo's order list, its picture once shown.
+    void OpenList(QImage &AOpened)
+    {
+        Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
+        ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+        ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+        AOpened = Settled();
+    }
 
     TXWindow FPage;
 };
@@ -164,10 +175,8 @@ using namespace FormListX11_test;
 
 TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
 {
-    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
-    const QImage opened = Settled();
+    QImage opened;
+    ASSERT_NO_FATAL_FAILURE(OpenList(opened));
     const TListGrid grid(opened);
     ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
     ASSERT_TRUE(HasText(opened, grid.Cell(1, 3))) << "the list shows no third order";
@@ -224,4 +233,37 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     ASSERT_TRUE(Click(grid.Cell(1, order).center(), 2));
 
     EXPECT_TRUE(Shows("编辑:销售订单[SO0003]")) << CaptionsText() << "\n" << FServer.Paths().join(u'\n').toStdString();
+}
+
+TEST_F(FormListX11, a_user_ships_an_order_with_its_state_button)
+{
+    QImage opened;
+    ASSERT_NO_FATAL_FAILURE(OpenList(opened));
+    const TListGrid grid(opened);
+    ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
+
+    ASSERT_TRUE(Click(grid.Cell(1, 3).center()));
+    const QImage selected = SettledAfter(opened);
+    // 编辑, 刷新, 快捷修改, 多选, 删除, 批量导入, then the state button 发货 on
+    // the function tool bar above the list.
+    const QList<QRect> buttons = TextRuns(selected, QRect(0, 0, selected.width(), grid.Header(1).top() - 2), 8);
+    ASSERT_GE(buttons.size(), 7) << "the tool bar shows " << buttons.size() << " buttons; " << KeepPicture().toStdString();
+    ASSERT_TRUE(Click(buttons[6].center()));
+    const QImage asked = SettledAfter(selected);
+    // "是(Y)", the question's first button.
+    const QList<QRect> answers = BoxButtons(asked);
+    ASSERT_EQ(answers.size(), 2) << "no question; " << KeepPicture().toStdString();
+    ASSERT_TRUE(Click(answers[0].center()));
+
+    const auto shipped = [this] {
+        const plat::JsonPtr form = FServer.Get("/app/销售订单/3");
+        const plat::JsonPtr master = form ? form->Get("dataTableList")->At(0) : plat::JsonPtr();
+        if (!master)
+            return false;
+        for (int i = 0; i < int(master->Get("fieldList")->Count()); ++i)
+            if (master->Get("fieldList")->At(i)->AsString() == u"f7")
+                return master->Get("valueList")->At(0)->At(i)->AsBoolean();
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(shipped, std::chrono::seconds(30))) << FServer.Paths().join(u'\n').toStdString();
 }
