@@ -42,6 +42,7 @@
 #include "UserFormOutputHooks.h"
 #include "UserFormView.h"
 #include "TemplateDesignView.h"
+#include "OrviListSelectViews.h"
 
 namespace ClientRegistrationModule {
 
@@ -93,6 +94,7 @@ void RegisterClientLibrary()
     RegisterAppNavigateView();
     RegisterFolderView();
     RegisterTemplateDesignViews();
+    RegisterListSelectViews();
     ClientRegistrationModule::Registered = true;
 }
 

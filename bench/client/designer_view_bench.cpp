@@ -22,6 +22,7 @@
 #include "OrviPageService.h"
 #include "OrviProxy.h"
 #include "OrviProtocol.h"
+#include "OrviUserTemplate.h"
 #include "TemplateDesignStyleLayout.h"
 #include "OrviFieldMap.h"
 #include "OrviTableMap.h"

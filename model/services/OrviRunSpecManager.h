@@ -78,6 +78,7 @@ public:
     void InitBizPageService(const TOrviBizPageService &ABizPageService);
     const TOrviBizPageService &BizPageService() const { return FPageServices; }
     void InitSelfTemplateName(const QString &AName) { FSelfTemplateName = AName; }
+    const QString &SelfTemplateName() const { return FSelfTemplateName; }
     // Creates, loads and owns a catalogue when there is none. Main thread.
     void InitDataSpecCataList();
     TOrviDataSpecCatalogManager *DataSpecCatalogList() const { return FDataSpecCatalogList; }

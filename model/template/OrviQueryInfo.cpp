@@ -81,6 +81,13 @@ TOrviPageInfoQueryInfo::TOrviPageInfoQueryInfo() : FPageInfo(std::make_unique<TO
 
 TOrviPageInfoQueryInfo::~TOrviPageInfoQueryInfo() = default;
 
+plat::JsonPtr TOrviPageInfoQueryInfo::SaveToJsonJo() const
+{
+    plat::JsonPtr body = plat::TJsonNode::Object();
+    body->Set(QStringLiteral("pageInfo"), FPageInfo->SaveToJson());
+    return body;
+}
+
 TOrviQueryInfo::TOrviQueryInfo() = default;
 
 TOrviQueryInfo::~TOrviQueryInfo() = default;

@@ -72,6 +72,8 @@ public:
     TOrviPageInfoQueryInfo();
     ~TOrviPageInfoQueryInfo() override;
     TOrviPageInfo &PageInfo() const { return *FPageInfo; }
+    // {"pageInfo"}.
+    plat::JsonPtr SaveToJsonJo() const override;
 
 private:
     std::unique_ptr<TOrviPageInfo> FPageInfo;

@@ -7,9 +7,11 @@
 #include "GxGridRowColumn.h"
 #include "GxTreeNode.h"
 #include "OrviBizField.h"
+#include "OrviClientFormula.h"
 #include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecResult.h"
+#include "OrviFileDlg.h"
 #include "OrviFieldMap.h"
 #include "OrviListBizObjectSetLoader.h"
 #include "OrviMessageLayer.h"
@@ -30,6 +32,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
 
 #include <algorithm>
 
@@ -79,6 +82,11 @@ TTreeDataListSelectView::TTreeDataListSelectView(QWidget *AOwner)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    toolBarFunc = new QToolBar(this);
+    toolBarFunc->setObjectName(QStringLiteral("toolBarFunc"));
+    toolBarFunc->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBarFunc->hide();
+    layout->addWidget(toolBarFunc);
     layout->addWidget(CreateFindPanel());
     auto *middle = new QHBoxLayout();
     treeGridValue = new TOrviTreeGrid(this);
@@ -88,6 +96,7 @@ TTreeDataListSelectView::TTreeDataListSelectView(QWidget *AOwner)
     layout->addLayout(middle, 1);
     layout->addWidget(CreateBottomPanel());
     InitTreeGrid();
+    FClientEventAnalyser = std::make_unique<TOrviTreeClientEventAnalyser>(*this);
 }
 
 TTreeDataListSelectView::~TTreeDataListSelectView() = default;
@@ -255,7 +264,48 @@ bool TTreeDataListSelectView::UpdateView(TOrviTreeListSelectSpecResult &ASpec, b
         gridSelect->SetColWidths(col, treeGridValue->GetColWidths(col));
         gridSelect->GetCells(col, 0).SetAsString(treeGridValue->GetCells(col, 0).GetAsString());
     }
+    InitClientEvents(ASpec);
     return true;
+}
+
+// The formula is read anew for each result; the analyser drops the
+// handlers of the old one as it goes.
+void TTreeDataListSelectView::InitClientEvents(TOrviTreeListSelectSpecResult &ASpec)
+{
+    auto formula = std::make_unique<TOrviClientFormula>();
+    formula->ReadFromJson(ASpec.ClientFormula());
+    FClientEventAnalyser->InitClientFormula(*formula, &ASpec.Permissions());
+    FClientFormula = std::move(formula);
+    FClientEventAnalyser->InitView();
+    FClientEventAnalyser->UpdateToolBar();
+    FClientEventAnalyser->ExecuteTimer();
+    toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
+}
+
+TOrviClientEventAnalyser *TTreeDataListSelectView::GetClientEventAnalyser()
+{
+    return FClientEventAnalyser.get();
+}
+
+QWidget *TTreeDataListSelectView::GetMainToolBarCtrl()
+{
+    return toolBarFunc;
+}
+
+// The key a node's loading left in the body would give that node's
+// children in place of the tree.
+void TTreeDataListSelectView::Refresh()
+{
+    FQueryInfo->SystemParamValueList().DeleteValue(QStringLiteral("rootID"));
+    if (TOrviTreeListSelectSpecResult *spec = RunTreeQuery())
+        UpdateView(*spec, false);
+}
+
+void TTreeDataListSelectView::SaveToExcel(bool, const TspRef<IOrviExportExcelContentParams> &)
+{
+    QString fileName;
+    if (TOrviFileDlg::GetSaveExcelFile(TemplateName(), fileName))
+        treeGridValue->SaveToExcel(fileName, TemplateName(), true, false);
 }
 
 // Column 1 takes the grid's width; a dialog not shown yet has its width

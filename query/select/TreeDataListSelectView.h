@@ -13,9 +13,14 @@
 // design time) only nodes without children, loaded or supposed, take a
 // tick.
 //
+// The result's client formula runs in the dialog: its list buttons fill
+// the toolbar at the top (hidden while it has none), and its procedures run
+// as in every pick dialog.
+//
 // Run as a whole by Execute, or made and driven by a view that keeps it
 // (Init, UpdateView, SetDefValue, FOnSelect). Main thread only.
 
+#include "OrviTemplateFuncClientEventAnalyser.h"
 #include "OrviTemplateFuncResultView.h"
 #include "OrviTreeSelectOperateInfo.h"
 
@@ -27,6 +32,8 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolBar;
+class TOrviClientFormula;
 class TGxTreeNode;
 class TOrviBizField;
 class TOrviFieldMap;
@@ -37,6 +44,13 @@ class TOrviTreeGrid;
 class TOrviTreeListSelectSpecResult;
 class TOrviTreeQueryDataSrc;
 class TVornDataGrid;
+
+// The tree dialog's analyser: that of every pick dialog.
+class TOrviTreeClientEventAnalyser : public TOrviTemplateFuncClientEventAnalyser
+{
+public:
+    using TOrviTemplateFuncClientEventAnalyser::TOrviTemplateFuncClientEventAnalyser;
+};
 
 class TTreeDataListSelectView : public TOrviListFuncResultView
 {
@@ -93,12 +107,18 @@ public:
     // The table map's key field is hidden, and looked up after the build.
     void InitBizTableManager(TGxCustomDataGrid &AGrid, const QString &ATemplateName, TOrviTableMap &ATableMap,
                              bool IsHasQueryRow, const QString &AQueryRowTitle) override;
-    // The dialog runs no client logic.
-    TOrviClientEventAnalyser *GetClientEventAnalyser() override { return nullptr; }
+    TOrviClientEventAnalyser *GetClientEventAnalyser() override;
+    QWidget *GetMainToolBarCtrl() override;
+    // The tree run again and shown in single-select mode; a failed run
+    // leaves the tree as it was.
+    void Refresh() override;
+    // The tree grid as it shows, its fixed rows included.
+    void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
 
     // With the current cell's text and the current record's key.
     std::function<void(const QString &ACaption, const QString &AKeyValue)> FOnSelect;
 
+    QToolBar *toolBarFunc;
     QLineEdit *edtFind;
     QPushButton *btnFind;
     TOrviTreeGrid *treeGridValue;
@@ -123,6 +143,7 @@ private:
     QWidget *CreateSelectPanel();
     QWidget *CreateBottomPanel();
     void InitTreeGrid();
+    void InitClientEvents(TOrviTreeListSelectSpecResult &ASpec);
     void FitTreeColumn();
     static void MakeTreeStruct(TOrviTableMap &ATableMap, TOrviFieldMap &AKey);
     void ApplyCheckBoxes(TGxTreeNode *AFrom);
@@ -155,4 +176,6 @@ private:
     bool FMultiSelect = false;
     TOrviTreeSelectOperateInfo FTreeOpearteInfo = TOrviTreeSelectOperateInfoFactory::CreateRunTimeTreeOperateInfo();
     TOrviTreeListSelectSpecResult *FSpec = nullptr;
+    std::unique_ptr<TOrviClientFormula> FClientFormula;
+    std::unique_ptr<TOrviTreeClientEventAnalyser> FClientEventAnalyser;
 };

@@ -44,7 +44,13 @@ An unknown template or interface answers 404 as an error of the server.
                                   answers 500 (L "500") or text (L "text");
                                   runs and definitions wait N ms first;
                                   list selects have R rows (2);
+                                  listColumns=C: made-up list-select rows
+                                  have at least C columns ("col<n>");
                                   failTree=F: the next F tree runs answer 500.
+                                  delays=D1,D2,...: the next runs wait D1 ms,
+                                  D2 ms... (before delayMs applies again).
+                                  Every hook answers {"treeRuns"}: the tree
+                                  runs since the reset.
                                   addTemplate stores a copy of 销售订单 named T.
 """
 import json
@@ -74,6 +80,9 @@ class State:
             self.list_rows = 2
             self.fail_tree = 0
             self.numbers = {}
+            self.delays = []
+            self.tree_runs = 0
+            self.list_columns = 0
 
     def next_number(self, key):
         with self.lock:
@@ -137,6 +146,8 @@ def route(handler, query, body):
         return catalogue(handler)
     with STATE.lock:
         delay = STATE.delay_ms
+        if parts[0] == "query" and STATE.delays:
+            delay = STATE.delays.pop(0)
     time.sleep(delay / 1000.0)
     if parts[0] == "t":
         return definition(handler, parts[1], parts[2])
@@ -243,6 +254,8 @@ def list_select(interface, params):
     fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
     with STATE.lock:
         row_count = STATE.list_rows
+        column_count = STATE.list_columns
+    fields += [("col%d" % index, "列%d" % index) for index in range(len(fields) + 1, column_count + 1)]
     made = [["%s%d" % (name, row) for name, _ in fields] for row in range(1, row_count + 1)]
     rows, page = list_page(interface.get("rowList", made), params)
     return {"isAllowInput": bool(interface.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
@@ -277,8 +290,14 @@ def root_id(params):
     return next((item.get("value") for item in items or [] if item.get("param") == "rootID"), None)
 
 
+def client_logic(interface):
+    """The interface's own client formula and permissions, when it has them."""
+    return {key: interface[key] for key in ("clientFormula", "permissionList") if key in interface}
+
+
 def tree_run(handler, interface, params):
     with STATE.lock:
+        STATE.tree_runs += 1
         failing = STATE.fail_tree > 0
         STATE.fail_tree -= 1 if failing else 0
     if failing:
@@ -287,7 +306,7 @@ def tree_run(handler, interface, params):
     nodes = tree_nodes(TREE, 2) if key is None else tree_nodes(tree_children(TREE, str(key)) or [], 1)
     fields = [("key", "节点索引"), ("value", "节点标题")]
     # The caption leads the table, so that it takes the tree's column.
-    send_json(handler, {"isAllowInput": bool(interface.get("isAllowInput")),
+    send_json(handler, {**client_logic(interface), "isAllowInput": bool(interface.get("isAllowInput")),
                         "isOnlySelectLeafNode": bool(interface.get("isOnlySelectLeafNode")),
                         "tableMapList": [table_map(interface.get("caption", ""), fields[::-1])],
                         "dataTableList": [{"tableCaption": interface.get("caption", ""),
@@ -342,7 +361,11 @@ def test_hook(handler, query):
         STATE.list_answer = query.get("listAnswer", [STATE.list_answer])[0]
         STATE.delay_ms = int(query.get("delayMs", [STATE.delay_ms])[0])
         STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
+        STATE.list_columns = int(query.get("listColumns", [STATE.list_columns])[0])
         STATE.fail_tree = int(query.get("failTree", [STATE.fail_tree])[0])
+        if "delays" in query:
+            STATE.delays = [int(delay) for delay in query["delays"][0].split(",") if delay.strip()]
+        tree_runs = STATE.tree_runs
     for name in query.get("addTemplate", []):
         add_template(handler, name)
-    handler.send_body(200, b"")
+    send_json(handler, {"treeRuns": tree_runs})

@@ -1,11 +1,13 @@
 // What the list analysers of form lists and query statistics take from a
-// client formula, which procedure kinds they run, and how a row's double
-// click runs as a queued task, on the recording view of the sales order.
+// client formula, which procedure kinds they and the pick dialogs' analyser
+// run, and how a row's double click runs as a queued task, on the recording
+// view of the sales order.
 
 #include "UserFormAnalyserTestBed.h"
 
 #include "OrviFormListEventAnalyser.h"
 #include "OrviQueryStateViewEventAnalyser.h"
+#include "OrviTemplateFuncClientEventAnalyser.h"
 
 #include <typeindex>
 
@@ -20,11 +22,13 @@ protected:
     {
         List = std::make_unique<TOrviFormListEventAnalyser>(*FView);
         Stat = std::make_unique<TOrviQueryStateViewEventAnalyser>(*FView);
+        Pick = std::make_unique<TOrviTemplateFuncClientEventAnalyser>(*FView);
     }
     ~TListRoutingTest() override
     {
         List.reset();
         Stat.reset();
+        Pick.reset();
     }
 
     // Runs one step of the procedure as the analyser's lists run it.
@@ -54,6 +58,28 @@ protected:
 
     std::unique_ptr<TOrviFormListEventAnalyser> List;
     std::unique_ptr<TOrviQueryStateViewEventAnalyser> Stat;
+    std::unique_ptr<TOrviTemplateFuncClientEventAnalyser> Pick;
+};
+
+// A pick dialog's analyser whose new sibling forms bind the tree master's
+// parent key to the caption "表名", which the view answers with the
+// template's name.
+class TBindingPickAnalyser : public TOrviTemplateFuncClientEventAnalyser
+{
+public:
+    TBindingPickAnalyser(TOrviBizView &AView, QString AParentKey)
+        : TOrviTemplateFuncClientEventAnalyser(AView), FParentKey(std::move(AParentKey))
+    {
+    }
+    std::unique_ptr<TOrviParamBindManager> GetSiblingFormParamBinds() override
+    {
+        auto result = std::make_unique<TOrviParamBindManager>();
+        result->AddParamBind(FParentKey, QStringLiteral("本表单.表名"), false);
+        return result;
+    }
+
+private:
+    QString FParentKey;
 };
 
 } // namespace OrviListAnalyserRouting_test
@@ -101,32 +127,44 @@ TEST_F(TListRoutingTest, a_button_with_a_privilege_shows_only_with_that_permissi
     EXPECT_TRUE(List->IsToolBarBtnAllowed(locking));
 }
 
-TEST_F(TListRoutingTest, each_kind_name_gets_its_performer_in_form_lists_and_statistics)
+TEST_F(TListRoutingTest, each_kind_name_gets_its_performer_in_form_lists_statistics_and_pick_dialogs)
 {
+    const std::optional<std::type_index> none;
+    const std::type_index newForm = typeid(TOrviNewFormPerformer);
+    const std::type_index noParam = typeid(TOrviNoParamPerformer);
     struct TCase
     {
         const char *Kind;
         std::optional<std::type_index> InList;
         std::optional<std::type_index> InStat;
+        std::optional<std::type_index> InPick;
     } const cases[] = {
-        {"openFormlistForm", typeid(TOrviOpenFormListFormPerformer), std::nullopt},
-        {"newForm", typeid(TOrviNewFormPerformer), typeid(TOrviNewFormPerformer)},
-        {"openFormList", typeid(TOrviNewFormPerformer), typeid(TOrviNewFormPerformer)},
-        {"openForm", typeid(TOrviOpenFormPerformer), typeid(TOrviOpenFormPerformer)},
-        {"commitNewForm", typeid(TOrviCommmitNewFormPerformer), typeid(TOrviCommmitNewFormPerformer)},
-        {"deleteForm", typeid(TOrviDelFormPerformer), typeid(TOrviDelFormPerformer)},
-        {"assignValue", typeid(TOrviNoParamPerformer), std::nullopt},
-        {"lockFormlistForm", typeid(TOrviNoParamPerformer), std::nullopt},
-        {"batchUpdateImage", typeid(TOrviNoParamPerformer), std::nullopt},
-        {"batchImport", typeid(TOrviNoParamPerformer), typeid(TOrviNoParamPerformer)},
-        {"exportToCSV", typeid(TOrviNoParamPerformer), typeid(TOrviNoParamPerformer)},
-        {"insertRow", std::nullopt, std::nullopt},
-        {"saveForm", std::nullopt, std::nullopt},
-        {"OpenFormlistForm", std::nullopt, std::nullopt},
-        {"Refresh", std::nullopt, std::nullopt},
+        {"openFormlistForm", typeid(TOrviOpenFormListFormPerformer), none, none},
+        {"newForm", newForm, newForm, newForm},
+        {"openFormList", newForm, newForm, newForm},
+        {"openForm", typeid(TOrviOpenFormPerformer), typeid(TOrviOpenFormPerformer), typeid(TOrviOpenFormPerformer)},
+        {"commitNewForm", typeid(TOrviCommmitNewFormPerformer), typeid(TOrviCommmitNewFormPerformer),
+         typeid(TOrviCommmitNewFormPerformer)},
+        {"deleteForm", typeid(TOrviDelFormPerformer), typeid(TOrviDelFormPerformer), typeid(TOrviDelFormPerformer)},
+        {"assignValue", noParam, none, none},
+        {"lockFormlistForm", noParam, none, none},
+        {"batchUpdateImage", noParam, none, none},
+        {"batchImport", noParam, noParam, noParam},
+        {"exportToCSV", noParam, noParam, noParam},
+        {"refresh", noParam, noParam, noParam},
+        {"dataSrc_Func_ListSelect", noParam, noParam, noParam},
+        {"showCustomFilter", noParam, noParam, none},
+        {"messageDlg", noParam, noParam, none},
+        {"promptView", noParam, noParam, none},
+        {"insertRow", none, none, none},
+        {"saveForm", none, none, none},
+        {"OpenFormlistForm", none, none, none},
+        {"OpenForm", none, none, none},
+        {"Refresh", none, none, none},
     };
     const TOrviFormListProcedureHandler list(*List);
     const OrviQueryStateViewEventAnalyser::TOrviInnerProcedureHandler stat(*Stat);
+    const OrviTemplateFuncClientEventAnalyser::TOrviInnerProcedureHandler pick(*Pick);
     const auto typeOf = [](const std::unique_ptr<TOrviProcedurePerformer> &APerformer) {
         return APerformer ? std::optional<std::type_index>(typeid(*APerformer)) : std::nullopt;
     };
@@ -135,7 +173,51 @@ TEST_F(TListRoutingTest, each_kind_name_gets_its_performer_in_form_lists_and_sta
 
         EXPECT_EQ(typeOf(list.CreatePerformer(test.Kind)), test.InList);
         EXPECT_EQ(typeOf(stat.CreatePerformer(test.Kind)), test.InStat);
+        EXPECT_EQ(typeOf(pick.CreatePerformer(test.Kind)), test.InPick);
     }
+}
+
+TEST_F(TListRoutingTest, a_pick_dialog_passes_over_the_kinds_it_does_not_run_and_the_block_goes_on)
+{
+    TOrviConditionCodeBlock block;
+    block.Caption = QStringLiteral("块");
+    for (const char *kind : {"OpenForm", "showMessage", "refresh"}) {
+        auto procedure = std::make_unique<TFormKindProcedure>();
+        procedure->Kind = QString::fromLatin1(kind);
+        procedure->Caption = procedure->Kind;
+        block.AddProcedure(std::move(procedure));
+    }
+    auto &handler = Handler<TOrviOpenFormEventHandler>({&block});
+
+    EXPECT_TRUE(Pick->RunEventHandler(handler, nullptr));
+
+    EXPECT_EQ(Records(), QStringList{"refresh"});
+}
+
+TEST_F(TListRoutingTest, a_pick_dialog_never_shows_a_pivot_table)
+{
+    FView->Data[QStringLiteral("prop_isInPivotTableView")] = [] {
+        TGxFormulaValue value;
+        SetFormulaBoolean(value, true);
+        return value;
+    }();
+
+    EXPECT_TRUE(Stat->IsInPivotTableView());
+    EXPECT_FALSE(Pick->IsInPivotTableView());
+}
+
+TEST_F(TListRoutingTest, a_new_form_from_a_pick_dialog_takes_the_analysers_bindings)
+{
+    const QString parentKey = TreeMaster().TreeParentKeyFieldName();
+    TBindingPickAnalyser analyser(*FView, parentKey);
+    TFormKindProcedure &procedure = Kind("newForm");
+    procedure.TemplateName = QStringLiteral("客户档案");
+    procedure.SysParamBindId = QStringLiteral("siblingForm");
+
+    EXPECT_TRUE(Run(analyser, procedure));
+    EXPECT_TRUE(Run(*Pick, Kind("newForm")));
+
+    EXPECT_EQ(Records(), (QStringList{u"p:"_qs + parentKey + u"=\"销售订单\""_qs, "p"}));
 }
 
 TEST_F(TListRoutingTest, an_assignment_runs_in_a_form_list_and_is_passed_over_in_statistics)

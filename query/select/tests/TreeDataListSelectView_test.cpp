@@ -17,6 +17,7 @@
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -312,4 +313,49 @@ TEST_F(TreeDataListSelectViewTest, ok_hands_the_current_records_caption_and_key_
 
     EXPECT_EQ(chosen, (QStringList{QStringLiteral("华南"), QStringLiteral("2")}));
     EXPECT_EQ(View->GetModalResult(), mrOk);
+}
+
+TEST_F(TreeDataListSelectViewTest, the_interfaces_list_button_shows_on_the_toolbar_and_refreshes_the_tree)
+{
+    Open();
+    Node(QStringLiteral("上海")).Expand();
+    FServer.Reset();
+    QToolBar &bar = *View->toolBarFunc;
+    ASSERT_FALSE(bar.isHidden());
+    QAction *refresh = bar.actions().value(0);
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->text(), QStringLiteral("刷新"));
+
+    refresh->trigger();
+
+    ASSERT_EQ(TreeRunBodies().size(), 1);
+    EXPECT_FALSE(TreeRunBodies().at(0).contains(QStringLiteral("rootID")));
+    EXPECT_EQ(Captions(), (QStringList{QStringLiteral("华东"), QStringLiteral("上海"), QStringLiteral("华南"),
+                                       QStringLiteral("广州")}));
+    EXPECT_EQ(bar.actions().size(), 1);
+    EXPECT_NE(View->GetClientEventAnalyser(), nullptr);
+}
+
+TEST_F(TreeDataListSelectViewTest, a_failed_refresh_leaves_the_tree_as_it_was)
+{
+    Open();
+    Node(QStringLiteral("上海")).Expand();
+    Hook(QStringLiteral("failTree=1"));
+
+    View->Refresh();
+
+    EXPECT_EQ(FShown.size(), 1);
+    EXPECT_EQ(Captions(), (QStringList{QStringLiteral("华东"), QStringLiteral("上海"), QStringLiteral("浦东"),
+                                       QStringLiteral("华南"), QStringLiteral("广州")}));
+}
+
+TEST_F(TreeDataListSelectViewTest, default_captions_with_spaces_round_the_comma_tick_both_nodes_in_multi_select)
+{
+    Open(true, AnyNode());
+
+    View->SetDefValue(QStringLiteral("上海 , 广州"));
+
+    const QStringList ticked = Ticked();
+    EXPECT_TRUE(ticked.contains(QStringLiteral("上海")));
+    EXPECT_TRUE(ticked.contains(QStringLiteral("广州")));
 }

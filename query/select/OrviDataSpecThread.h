@@ -1,0 +1,101 @@
+#pragma once
+// Drop-list and list-select data interfaces run off the main thread, for
+// type-ahead queries: each run is a thread of its own that posts its result
+// to the main loop, where the thread manager hands on only the result of
+// the thread started last.
+//
+// A thread copies what it needs of the source and the query body when it is
+// made, and holds the manager's counted runner, so the runner and the
+// results it made live until the last thread that used it is gone. The
+// worker never waits for the main thread. The manager's caller flag
+// (TOrviCaller) is checked before the post and again on the main thread:
+// Cancel switches it off for every thread started so far (a run then still
+// ends, its answer dropped by the runner) and makes a new flag for later
+// ones. An error inside a run is logged and delivers nothing. Threads free
+// themselves after their last posted event; at exit those still running are
+// stopped and joined within a time-out (TOrviHttpThread).
+//
+// The manager is made, used and freed on the main thread.
+
+#include "OrviDataSpecType.h"
+#include "OrviHttpThread.h"
+#include "OrviThread.h"
+
+#include <spInterface.h>
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class IOrviFuncInterfaceResultBuilder;
+class TOrviDataSpecResult;
+class TOrviQueryBaseInfo;
+class TOrviQueryFuncDataSrc;
+class TOrviRunSpecManager;
+
+// One run of a drop-list (lrtDropList) or list-select (lrtListSelect)
+// interface.
+class TOrviDataSpecThread : public TOrviHttpThread
+{
+public:
+    using TOrviDataSpecResultEvent = std::function<void(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult)>;
+
+    TOrviDataSpecThread(TOrviDataSpecType AKind, const TspRef<IOrviCallBackControllor> &ACaller,
+                        const TspRef<IOrviFuncInterfaceResultBuilder> &ARunSpecManager,
+                        const TOrviQueryFuncDataSrc &ADataSrcDefine, const QString &AQueryParams);
+    ~TOrviDataSpecThread() override;
+
+    // On the main thread, while the caller still allows callbacks.
+    TOrviDataSpecResultEvent OnResult;
+
+protected:
+    void Execute() override;
+
+private:
+    bool AllowCallBack() const;
+    // The run on the worker; the result belongs to the runner.
+    TOrviDataSpecResult *RunSpec();
+
+    TOrviDataSpecType FKind;
+    QString FQueryParams;
+    QString FTemplateId;
+    QString FSpecName;
+    TspRef<IOrviFuncInterfaceResultBuilder> FRunSpecManager;
+    TspRef<IOrviCallBackControllor> FCaller;
+    TOrviDataSpecResult *FResult = nullptr;
+};
+
+class TOrviDataSpecThreadManager
+{
+public:
+    using TOrviDataSpecResultEvent =
+        std::function<void(TOrviDataSpecThreadManager &ASender, TOrviDataSpecResult &AResult)>;
+
+    // Runs through a counted runner of its own that shares ARunSpecManager's
+    // catalogue and copies its template name and page service.
+    explicit TOrviDataSpecThreadManager(const TOrviRunSpecManager &ARunSpecManager);
+    // Cancels: no thread calls back after this.
+    ~TOrviDataSpecThreadManager();
+    TOrviDataSpecThreadManager(const TOrviDataSpecThreadManager &) = delete;
+    TOrviDataSpecThreadManager &operator=(const TOrviDataSpecThreadManager &) = delete;
+
+    // A drop-list (kind 2) or list-select (kind 3) source starts a thread
+    // with the body's text; other kinds start nothing.
+    void Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo);
+    // Silences every thread started so far.
+    void Cancel();
+    // Threads of this manager that have not ended yet (cancelled ones too).
+    int RunningCount() const { return *FRunningCount; }
+
+    TOrviDataSpecResultEvent OnResult;
+
+private:
+    void ThreadResult(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult);
+
+    TspRef<IOrviFuncInterfaceResultBuilder> FFuncRunner;
+    TOrviDataSpecThread *FCurrentThread = nullptr;
+    TspRef<IOrviCallBackControllor> FCallerProxy;
+    // Shared with the threads, which may end after the manager.
+    std::shared_ptr<int> FRunningCount = std::make_shared<int>(0);
+};
