@@ -32,7 +32,7 @@ and the deletion of folders and entries.
   access list 访问控制列表 ("m_user", "m_description", "m_user_field_type",
   "m_privilege"), whose "m_privilege" binds the list select of privilege
   definitions "privilege_defs" ("m_name", "m_caption": read 查看, write
-  编辑, delete 删除).
+  编辑, delete 删除); "privilege_none" has the same columns and no rows.
   /_test/folderpage?tiles=N  hook until the next reset: the top folder holds
                              the folder 批量 (id "9000") and N - 1 entries,
                              批量 N entries
@@ -84,7 +84,10 @@ FOLDER_TEMPLATE = {
     "functions": {"nameSeed": 1, "itemList": [
         {"type": 3, "name": "privilege_defs", "caption": "权限定义", "ownerId": "self", "ownerName": FOLDER_CLASS,
          "fieldList": [{"name": "m_name", "caption": "名称"}, {"name": "m_caption", "caption": "标题"}],
-         "rowList": [["read", "查看"], ["write", "编辑"], ["delete", "删除"]]}]}}
+         "rowList": [["read", "查看"], ["write", "编辑"], ["delete", "删除"]]},
+        {"type": 3, "name": "privilege_none", "caption": "无权限定义", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "fieldList": [{"name": "m_name", "caption": "名称"}, {"name": "m_caption", "caption": "标题"}],
+         "rowList": []}]}}
 
 
 class State:
