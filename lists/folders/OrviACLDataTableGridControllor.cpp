@@ -61,6 +61,21 @@ QString CellText(const TOrviDataTable &ATable, const TOrviDataRow &ARow, const Q
     return column >= 0 ? ARow.GetAsString(column) : QString();
 }
 
+// The picker, made on first use; one that cannot be made is a warning.
+template <class TSelector, class TCreate>
+bool EnsureAclSelector(std::unique_ptr<TSelector> &ASelector, const TCreate &ACreate)
+{
+    try {
+        if (!ASelector)
+            ASelector = ACreate();
+        return true;
+    } catch (const std::exception &E) {
+        ShowWarningMsg(ExceptionMessage(E), QStringLiteral("警告"));
+        ASelector.reset();
+        return false;
+    }
+}
+
 } // namespace OrviACLDataTableGridControllorImpl
 
 using namespace OrviACLDataTableGridControllorImpl;
@@ -315,14 +330,9 @@ void TOrviACLDataTableGridControllor::AddKindRow(TOrviPrivilegeUserKind &AKind)
 
 void TOrviACLDataTableGridControllor::AddAccount()
 {
-    try {
-        if (!FAccountSelector)
-            FAccountSelector = CreateAccountSelector(*FBizPageService, *FRunSpecManager, FAccountField);
-    } catch (const std::exception &E) {
-        ShowWarningMsg(ExceptionMessage(E), QStringLiteral("警告"));
-        FAccountSelector.reset();
+    if (!EnsureAclSelector(FAccountSelector,
+                           [this] { return CreateAccountSelector(*FBizPageService, *FRunSpecManager, FAccountField); }))
         return;
-    }
     QStringList accounts;
     if (!FAccountSelector->Select(accounts) || accounts.isEmpty())
         return;
@@ -334,14 +344,9 @@ void TOrviACLDataTableGridControllor::AddAccount()
 
 void TOrviACLDataTableGridControllor::AddRole()
 {
-    try {
-        if (!FRoleSelector)
-            FRoleSelector = CreateRoleSelector(*FBizPageService, *FRunSpecManager, FRoleField);
-    } catch (const std::exception &E) {
-        ShowWarningMsg(ExceptionMessage(E), QStringLiteral("警告"));
-        FRoleSelector.reset();
+    if (!EnsureAclSelector(FRoleSelector,
+                           [this] { return CreateRoleSelector(*FBizPageService, *FRunSpecManager, FRoleField); }))
         return;
-    }
     std::vector<TOrviRole> roles;
     if (!FRoleSelector->Select(roles))
         return;

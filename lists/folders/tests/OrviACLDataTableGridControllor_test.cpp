@@ -17,6 +17,7 @@
 #include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
+#include "QuillTest.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -150,29 +151,14 @@ TEST_F(TACLGridTest, the_definitions_give_a_check_box_column_each_after_name_and
 
 TEST_F(TACLGridTest, a_missing_privilege_field_or_one_without_spec_is_refused)
 {
+    const auto build = [this] { Controller.InitGridPrivilegeCol(); };
     Controller.InitFuncDataSrc(Manager.get(), nullptr, nullptr, nullptr);
-    EXPECT_THROW(
-        {
-            try {
-                Controller.InitGridPrivilegeCol();
-            } catch (const EOrviException &E) {
-                EXPECT_EQ(E.Message(), QStringLiteral("权限定义数据项未找到，请联系开发人员检查!"));
-                throw;
-            }
-        },
-        EOrviException);
-
+    const QString missing = quilltest::RaisedMessage<EOrviException>(build);
     Controller.InitFuncDataSrc(Manager.get(), nullptr, Field("m_user"), nullptr);
-    EXPECT_THROW(
-        {
-            try {
-                Controller.InitGridPrivilegeCol();
-            } catch (const EOrviException &E) {
-                EXPECT_EQ(E.Message(), QStringLiteral("权限定义数据项未绑定填写规范，请联系开发人员检查!"));
-                throw;
-            }
-        },
-        EOrviException);
+    const QString unbound = quilltest::RaisedMessage<EOrviException>(build);
+
+    EXPECT_EQ(missing, QStringLiteral("权限定义数据项未找到，请联系开发人员检查!"));
+    EXPECT_EQ(unbound, QStringLiteral("权限定义数据项未绑定填写规范，请联系开发人员检查!"));
 }
 
 TEST_F(TACLGridTest, stored_privileges_with_outer_commas_load_and_save_without_them)
@@ -262,12 +248,10 @@ TEST_F(TACLGridTest, a_row_without_kind_is_reported_with_its_number)
     Load({});
     Grid.SetRowCount(4);
 
-    try {
-        Grid.GetCheckBoxCells(3, 3).SetChecked(true);
-        FAIL() << "no error";
-    } catch (const EOrviException &E) {
-        EXPECT_EQ(E.Message(), QStringLiteral("在行3未找到绑定的用户分类对象，请联系开发人员检查！"));
-    }
+    const QString message =
+        quilltest::RaisedMessage<EOrviException>([this] { Grid.GetCheckBoxCells(3, 3).SetChecked(true); });
+
+    EXPECT_EQ(message, QStringLiteral("在行3未找到绑定的用户分类对象，请联系开发人员检查！"));
 }
 
 TEST_F(TACLGridTest, without_definitions_only_name_and_description_remain)
