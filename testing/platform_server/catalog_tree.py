@@ -30,7 +30,7 @@ whole) and "templateList" (its entries).
                             under P itself, so P changes nothing here
   GET  /app/folder/<id>     a known folder's record (application/x-orvi-
                             folderform+json): "classInfo" the class template
-                            "folder", its master table 文件夹 ("m_caption",
+                            "folder", its master table "folder" ("m_caption",
                             "m_parentId", "m_style_file_data": the folder's
                             "styleFileData", "orviId") and its access list
                             访问控制列表 ("m_user", "m_description",
@@ -326,7 +326,7 @@ def send_folder_record(handler, folder_id):
     with store.lock, store.connect() as db:
         row = db.execute("SELECT parent_id, json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()
     keys = node_keys((folder_id, row[0], True, row[1]))
-    master = {"tableCaption": "文件夹", "fieldList": MASTER_FIELDS,
+    master = {"tableCaption": "folder", "fieldList": MASTER_FIELDS,
               "valueList": [[keys.get("caption"), row[0], keys.get("styleFileData") or "", folder_id]]}
     acl = {"tableCaption": ACL_TABLE, "fieldList": ACL_FIELDS,
            "valueList": [[entry.get(name) for name in ACL_FIELDS] for entry in keys.get("acl") or []]}

@@ -28,7 +28,7 @@ and the deletion of folders and entries.
   "commandConfig" of one "newForm" command "新建文件夹" (file name "folder",
   its "m_parentId" bound to "orviId"); its forms are application/x-orvi-
   folderform+json (a folder's record: catalog_tree.py). Its tables: the
-  master 文件夹 ("m_caption", "m_parentId", "m_style_file_data") and the
+  master "folder" ("m_caption", "m_parentId", "m_style_file_data") and the
   access list 访问控制列表 ("m_user", "m_description", "m_user_field_type",
   "m_privilege"), whose "m_privilege" binds the list select of privilege
   definitions "privilege_defs" ("m_name", "m_caption": read 查看, write
@@ -69,7 +69,7 @@ FOLDER_TEMPLATE = {
                                        "fileName": FOLDER_CLASS,
                                        "paramBindList": [{"param": "m_parentId", "value": "orviId"}]}]},
     "tableMapList": [
-        {"name": "tableDefine0", "tableCaption": "文件夹", "fillDirection": 0, "version": 1,
+        {"name": "tableDefine0", "tableCaption": FOLDER_CLASS, "fillDirection": 0, "version": 1,
          "fieldMapList": [{"caption": caption, "name": name, "type": 0, "fieldKind": "dataField"}
                           for name, caption in (("m_caption", "名称"), ("m_parentId", "上级目录"),
                                                 ("m_style_file_data", "样式"))]},

@@ -233,3 +233,17 @@ TEST_F(TFolderStyleTest, style_files_that_are_no_json_or_empty_are_refused_and_a
     EXPECT_TRUE(FModal->Shown[1].contains(empty + QStringLiteral("为空文件"))) << FModal->Shown[1].toStdString();
     EXPECT_EQ(ContentLeftPadding(), 31);
 }
+
+TEST_F(TFolderStyleTest, the_property_tree_starts_from_the_style_in_the_folders_record)
+{
+    Design(QStringLiteral("销售"));
+
+    const plat::JsonPtr leftBar =
+        plat::TJsonNode::Parse(Props().GetPropertyValue(QStringLiteral("leftBar")).ToText());
+
+    ASSERT_TRUE(leftBar);
+    EXPECT_EQ(leftBar->Get(QStringLiteral("splitter"))->GetInteger(QStringLiteral("width")), 4);
+    EXPECT_EQ(leftBar->Get(QStringLiteral("tree"))->Get(QStringLiteral("body"))->GetString(
+                  QStringLiteral("background-color")),
+              QStringLiteral("#2E8B57"));
+}
