@@ -223,6 +223,12 @@ private:
                      const QString &AText, bool &ADefaultDraw);
     bool IsLeftmostField(const TOrviBizField *AField) const;
 
+    // Before the event analyser, which asks for the toolbar while it is made.
+    QToolBar *FToolBar = nullptr;
+    QToolBar *FPagingBar = nullptr;
+    TOrviDataGrid *grdFiles = nullptr;
+    QTimer *tmrOpenRow = nullptr;
+    QTimer *tmrRefresh = nullptr;
     int FVersionFieldIndex = -1;
     int FNameFieldIndex = -1;
     int FItemTypeFieldIndex = -1;

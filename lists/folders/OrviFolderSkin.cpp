@@ -241,6 +241,16 @@ void TOrviFolderPageSkin::SavePart(TOrviFolderSkinPart APart, const TOrviSkinIte
     // the real part, and those that copied what the real part was copied
     // from, which now changes for them too.
     const TOrviSkinItem *realSource = FOwner.GetSkin(FCatalogNode).Ref(APart);
+    RelinkPart(APart);
+    FOwner.ForAll([&](TOrviCatalogNode &ANode, TOrviFolderPageSkin &ASkin) {
+        const TOrviSkinItem *ref = ASkin.Ref(APart);
+        if (!ASkin.FNeedUpdate && ref && (ref == &ARealPart || ref == realSource) && IsBelow(ANode))
+            ASkin.FNeedUpdate = true;
+    });
+}
+
+void TOrviFolderPageSkin::RelinkPart(TOrviFolderSkinPart APart)
+{
     TPart &own = FParts[APart];
     if (own.Ref && own.Item->IsSameValue(own.Ref))
         return;
@@ -251,11 +261,6 @@ void TOrviFolderPageSkin::SavePart(TOrviFolderSkinPart APart, const TOrviSkinIte
     for (TOrviCatalogNode *node = FCatalogNode.CatalogParent(); node && !own.Ref; node = node->CatalogParent())
         if (TOrviSkinItem &ancestorPart = FOwner.GetSkin(*node).Part(APart); ancestorPart.IsSameValue(own.Item))
             own.Ref = &ancestorPart;
-    FOwner.ForAll([&](TOrviCatalogNode &ANode, TOrviFolderPageSkin &ASkin) {
-        const TOrviSkinItem *ref = ASkin.Ref(APart);
-        if (!ASkin.FNeedUpdate && ref && (ref == &ARealPart || ref == realSource) && IsBelow(ANode))
-            ASkin.FNeedUpdate = true;
-    });
 }
 
 TOrviFolderSkinManager::TOrviFolderSkinManager(TOrviCatalogTree &ACatalogTree) : FCatalogTree(ACatalogTree) {}

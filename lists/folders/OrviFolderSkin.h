@@ -144,6 +144,9 @@ private:
     };
 
     bool IsBelow(const TOrviCatalogNode &ANode) const;
+    // A part equal to its source (or its defaults) stays inherited; else it
+    // is inherited from the nearest equal ancestor part, or its own.
+    void RelinkPart(TOrviFolderSkinPart APart);
     void InheritMissing(const std::array<bool, 3> &AFound);
 
     TOrviFolderSkinManager &FOwner;

@@ -12,6 +12,7 @@
 #include "OrviDrawPanel.h"
 #include "OrviException.h"
 #include "OrviExceptionMessage.h"
+#include "OrviFolderViewForm.h"
 #include "OrviFolderHistory.h"
 #include "OrviFolderIconInfo.h"
 #include "OrviFolderSkin.h"
@@ -28,6 +29,7 @@
 #include "OrviPageEvent.h"
 #include "OrviPageService.h"
 #include "OrviPanel.h"
+#include "OrviPropTreeEditor.h"
 #include "OrviProtocol.h"
 #include "OrviPtyEditors.h"
 #include "OrviResUtils.h"
@@ -144,7 +146,12 @@ TFolderView::TFolderView(QWidget *AOwner, const QString &AFolderListDocument)
     AddFixedButtons();
 }
 
-TFolderView::~TFolderView() = default;
+TFolderView::~TFolderView()
+{
+    if (IsStyleDesign())
+        if (TOrviPageService *service = GetPageService())
+            service->SetBarDesign(FolderLeftBar, false);
+}
 
 void TFolderView::CreatePanels()
 {
@@ -168,7 +175,7 @@ void TFolderView::CreatePanels()
     pnlBindTemplateView->hide();
     for (QWidget *child : {pnlToolBar, pnlFolderListViewBg, pnlBindTemplateView})
         pnlContent->layout()->addWidget(child);
-    pnlFolderListViewBg->layout()->addWidget(pnlFolderListView);
+    CreateStylePanel();
 }
 
 QAction *TFolderView::NewAction(const QString &ACaption, int AImageIndex, std::function<void()> AHandler)
@@ -202,12 +209,11 @@ void TFolderView::CreateActions()
         if (TOrviCatalogNode *folder = CurrentCatalog())
             DesignNode(*folder);
     });
-    // The style design mode is not offered yet: its buttons do nothing.
-    actDesignStyle = NewAction(QStringLiteral("设计样式"), 5, {});
-    actImportStyle = NewAction(QStringLiteral("导入样式"), 18, {});
-    actExportStyle = NewAction(QStringLiteral("导出样式"), 17, {});
-    actUseDefStyle = NewAction(QStringLiteral("使用上层样式"), 19, {});
-    actSaveStyle = NewAction(QStringLiteral("保存样式"), 1, {});
+    actDesignStyle = NewAction(QStringLiteral("设计样式"), 5, [this] { DesignStyle(); });
+    actImportStyle = NewAction(QStringLiteral("导入样式"), 18, [this] { ImportStyle(); });
+    actExportStyle = NewAction(QStringLiteral("导出样式"), 17, [this] { ExportStyle(); });
+    actUseDefStyle = NewAction(QStringLiteral("使用上层样式"), 19, [this] { UseDefStyle(); });
+    actSaveStyle = NewAction(QStringLiteral("保存样式"), 1, [this] { SaveStyle(); });
     actViewType = NewAction(QString(), 10, [this] { ChooseViewType(FViewType == 0 ? 1 : 0); });
     actViewTypeDrowDown = NewAction(QString(), -1, [this] { popupMenuViewType->popup(QCursor::pos()); });
     actHelper = NewAction(QStringLiteral("帮助"), 20, [this] { popupMenuHelper->popup(QCursor::pos()); });
@@ -285,6 +291,9 @@ void TFolderView::resizeEvent(QResizeEvent *AEvent)
 
 void TFolderView::InitBizView(TOrviStringResponse &, const plat::JsonPtr &AContent, const QString &ABookmark)
 {
+    // The record's skin refers to the nodes the reload frees.
+    if (IsStyleDesign())
+        LeaveStyleDesign();
     FLastClassTemplateName.clear();
     FFolderSkinManager->Clear();
     FFolderTree->Init(CreateBizPageService());
@@ -362,7 +371,7 @@ void TFolderView::ActivateView()
     if (TOrviCatalogNode *folder = CurrentCatalog())
         ApplyPageSkin(false, FFolderSkinManager->GetSkin(*folder));
     if (TOrviPageService *service = GetPageService())
-        service->SetBarDesign(FolderLeftBar, false);
+        service->SetBarDesign(FolderLeftBar, IsStyleDesign());
     if (FTemplateView)
         FTemplateView->ActivateView();
 }
@@ -474,6 +483,8 @@ bool TFolderView::DoGoForward()
 
 void TFolderView::OpenSelected()
 {
+    if (IsStyleDesign())
+        return;
     if (TOrviCatalogNode *node = SelectedCatalog())
         OpenCatalogNode(*node, true);
 }
@@ -775,6 +786,15 @@ void TFolderView::UpdateToolButtonsByMode()
 {
     FToolBar->BeginUpdate();
     const auto end = qScopeGuard([this] { FToolBar->EndUpdate(); });
+    if (IsStyleDesign()) {
+        const std::array<TOrviFolderToolBtn *, 5> style{FToolBtnDesignStyle, FToolBtnSaveStyle, FToolBtnImportStyle,
+                                                        FToolBtnExportStyle, FToolBtnUseDefStyle};
+        for (int i = 0; i < FToolBar->Count(); ++i) {
+            TOrviToolBarBtn *btn = FToolBar->Btns(i);
+            btn->SetVisible(std::find(style.begin(), style.end(), btn) != style.end());
+        }
+        return;
+    }
     const bool bound = FViewType == 1;
     FToolBtnViewType->SetCaption(bound ? QStringLiteral("文件夹视图") : QStringLiteral("导航视图"));
     pnlBindTemplateView->setVisible(bound);
@@ -1018,6 +1038,8 @@ void TFolderView::RefreshCurrentFolder()
 void TFolderView::FillFolderMenu()
 {
     popupMenuFolder->clear();
+    if (IsStyleDesign())
+        return;
     popupMenuFolder->addAction(actOpen);
     popupMenuFolder->addAction(actDesign);
     popupMenuFolder->addAction(actDele);
@@ -1048,4 +1070,5 @@ void TFolderView::OpenHelp(int ATag)
 void RegisterFolderView()
 {
     RegisterContentTypeView<TFolderView>();
+    RegisterFolderStyleProperties();
 }

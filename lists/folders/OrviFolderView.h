@@ -22,6 +22,13 @@
 // list box "文件夹列表" of the program's document "FolderListUI". Bookmark
 // changes and refreshes run as GUI tasks of the view: a newer one replaces
 // a queued one of its kind. Main thread only.
+//
+// Style design mode edits the current folder's skin: the folder's record is
+// loaded, the property tree (pnlStyleConfig, right of the tiles) edits its
+// skin, every change shows at once, and only the five style buttons stay;
+// the skin is saved into the record, exported to or imported from a style
+// file, or reset to inherit every part. Leaving without saving shows the
+// saved skin again.
 
 #include "OrviBizView.h"
 #include "OrviBizViewIntf.h"
@@ -37,6 +44,8 @@
 
 class QAction;
 class QMenu;
+class QSplitter;
+class TVornTreeGrid;
 class TOrviAttachmentBuffer;
 class TOrviBizViewMsgBroadcaster;
 class TOrviCatalogNode;
@@ -55,7 +64,13 @@ class TOrviLabel;
 class TOrviListBox;
 class TOrviNoPaintBgPanel;
 class TOrviPanel;
+class TOrviPropTreeEditor;
 class TOrviToolCommandHelper;
+
+namespace OrviFolderView {
+class TOrviFolderForm;
+class TOrviFolderStylePropSupport;
+} // namespace OrviFolderView
 
 class TFolderView : public TOrviBizView, public IOrviBizViewManager
 {
@@ -127,6 +142,12 @@ public:
     // 0 the tiles, 1 the navigation view.
     int ViewType() const { return FViewType; }
 
+    // Style design mode: on, the folder's record, the edited skin's
+    // properties (none before the mode was first entered).
+    bool IsStyleDesign() const;
+    OrviFolderView::TOrviFolderForm *FolderForm() const { return FFolderForm.get(); }
+    OrviFolderView::TOrviFolderStylePropSupport *StylePropSupport() const { return FFolderStylePropSupport.get(); }
+
     // The bodies of the page's GUI tasks.
     void AnchorToBookmark();
     void RefreshCurrentFolder();
@@ -136,6 +157,9 @@ public:
     TOrviNoPaintBgPanel *pnlFolderListViewBg;
     TOrviNoPaintBgPanel *pnlFolderListView;
     TOrviNoPaintBgPanel *pnlBindTemplateView;
+    QSplitter *splitterStyleConfig;
+    TOrviNoPaintBgPanel *pnlStyleConfig;
+    TVornTreeGrid *treeGridStyleConfig;
     QAction *actBack;
     QAction *actBackDropDown;
     QAction *actOpen;
@@ -212,6 +236,18 @@ private:
     void FillAncestors(QMenu &AMenu);
     void OpenHelp(int ATag);
 
+    void CreateStylePanel();
+    void DesignStyle();
+    void EnterStyleDesign(TOrviCatalogNode &AFolder);
+    void LeaveStyleDesign();
+    void SetStyleDesignMode(bool AOn);
+    void ShowStyleEditor();
+    void StyleChanged(const QString &APropName);
+    void SaveStyle();
+    void ExportStyle();
+    void ImportStyle();
+    void UseDefStyle();
+
     std::unique_ptr<TOrviFolderHistory> FFolderHistory;
     std::unique_ptr<TOrviAttachmentBuffer> FImageDownloader;
     // The skins refer to the tree's nodes: the manager goes first.
@@ -261,6 +297,11 @@ private:
     bool FNeedFresh = false;
     bool FIsPopupAtItem = false;
     TOrviPageEvents *FPageEvents = nullptr;
+    // Style design state; the form's skin refers to the tree's nodes.
+    std::unique_ptr<OrviFolderView::TOrviFolderForm> FFolderForm;
+    QString FCurrFolderFormUrl;
+    std::unique_ptr<OrviFolderView::TOrviFolderStylePropSupport> FFolderStylePropSupport;
+    std::unique_ptr<TOrviPropTreeEditor> FFolderStyleEditor;
 };
 
 void RegisterFolderView();

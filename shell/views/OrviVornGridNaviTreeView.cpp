@@ -160,7 +160,7 @@ void TOrviNaviTreeCell::DrawContent(TGxCanvas &ACanvas, const QRect &ARect, cons
     QPainter &painter = ACanvas.Painter();
     painter.save();
     painter.setClipRect(ARect, Qt::IntersectClip);
-    DrawRowBackground(painter, ARect, *node);
+    DrawRowBackground(ACanvas, ARect, ACoord);
     QRect rest = ARect;
     rest.setLeft(std::min(ARect.right() + 1, ARect.left() + CalcTextIndent()));
     QRect lines = ARect;
@@ -171,27 +171,29 @@ void TOrviNaviTreeCell::DrawContent(TGxCanvas &ACanvas, const QRect &ARect, cons
     painter.restore();
 }
 
-void TOrviNaviTreeCell::DrawRowBackground(QPainter &APainter, const QRect &ARect, const TGxTreeNode &ANode) const
+void TOrviNaviTreeCell::DrawRowBackground(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &)
 {
+    QPainter &painter = ACanvas.Painter();
+    const TGxTreeNode &node = *TreeNode();
     const TOrviVornGridNaviTreeView &view = View();
     const bool current = IsCurrentRow(), hover = IsHoverRow();
     if (!current || !view.PriorityDrawActiveRow()) {
         if (hover) {
-            TGxCanvasHelper::FillRect(APainter, ARect, view.HotTrackColor());
+            TGxCanvasHelper::FillRect(painter, ARect, view.HotTrackColor());
             return;
         }
         if (!current) {
-            if (ANode.HasChildren())
-                TGxCanvasHelper::FillRect(APainter, ARect.adjusted(-1, -1, 1, 1), view.ParentNodeColor());
+            if (node.HasChildren())
+                TGxCanvasHelper::FillRect(painter, ARect.adjusted(-1, -1, 1, 1), view.ParentNodeColor());
             else
-                view.NotActiveRowStyle().Paint(APainter, ARect);
+                view.NotActiveRowStyle().Paint(painter, ARect);
             return;
         }
     }
     const auto &active = view.ActiveRowStyle();
-    active.Paint(APainter, ARect);
+    active.Paint(painter, ARect);
     if (active.IsShowGripColor())
-        TGxCanvasHelper::FillRect(APainter, QRect(ARect.left(), ARect.top(), NaviGripWidth, ARect.height()),
+        TGxCanvasHelper::FillRect(painter, QRect(ARect.left(), ARect.top(), NaviGripWidth, ARect.height()),
                                   active.GripColor());
 }
 

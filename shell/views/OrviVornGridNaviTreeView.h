@@ -99,14 +99,18 @@ public:
     void DrawContent(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord) override;
     void DrawExpandBox(TGxCanvas &ACanvas, const QPoint &ACenter, bool AExpanded) override;
 
-private:
+protected:
+    // The row's background, painted before the tree part, the icon and the
+    // caption; ACoord.y() is the row.
+    virtual void DrawRowBackground(TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord);
     TOrviVornGridNaviTreeView &View() const;
-    const OrviVornGridNaviTreeView::TOrviGridStyle &FontStyle(const TGxTreeNode &ANode) const;
-    void DrawRowBackground(QPainter &APainter, const QRect &ARect, const TGxTreeNode &ANode) const;
-    void DrawIcon(TGxCanvas &ACanvas, QRect &ARect, TGxTreeNode &ANode) const;
-    void DrawCaption(TGxCanvas &ACanvas, const QRect &ARect, const TGxTreeNode &ANode) const;
     bool IsCurrentRow() const;
     bool IsHoverRow() const;
+
+private:
+    const OrviVornGridNaviTreeView::TOrviGridStyle &FontStyle(const TGxTreeNode &ANode) const;
+    void DrawIcon(TGxCanvas &ACanvas, QRect &ARect, TGxTreeNode &ANode) const;
+    void DrawCaption(TGxCanvas &ACanvas, const QRect &ARect, const TGxTreeNode &ANode) const;
 };
 
 class TOrviVornGridNaviTreeView : public TVornTreeView

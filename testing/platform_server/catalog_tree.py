@@ -28,10 +28,20 @@ whole) and "templateList" (its entries).
                             "treeDataList": the top folder, "resourceRule":
                             the application's rules}; the page shows the part
                             under P itself, so P changes nothing here
+  GET  /app/folder/<id>     a known folder's record (application/x-orvi-
+                            folderform+json): "classInfo" the class template
+                            "folder", its master table "folder" ("m_caption",
+                            "m_parentId", "m_style_file_data": the folder's
+                            "styleFileData", "orviId") and its access list
+                            访问控制列表 ("m_user", "m_description",
+                            "m_user_field_type", "m_privilege", "orviId")
   POST /app/folder/<id>     a known folder's record saved (the rename of a
-                            folder): multipart text "formJson", the commit;
-                            an updated record's "m_caption" becomes the
-                            folder's caption. Answers the delta
+                            folder, its style, its access list): multipart
+                            text "formJson", the commit; an updated record's
+                            "m_caption" becomes the folder's caption, its
+                            "m_style_file_data" the folder's "styleFileData";
+                            the access list's inserted, updated and deleted
+                            rows are stored. Answers the delta
                             (application/x-orvi-form-delta+json): "formId",
                             the raised "orviVersion", "url" and the commit's
                             tables echoed; /_test/bizforms?failSave=N fails
@@ -205,7 +215,7 @@ def store_catalog_class(store, catalog_class):
 def handles(handler):
     parts = biz_forms.segments(handler)
     return (parts in (["query", "folder"], ["query", CATALOG_CLASS]) or is_catalog_page(parts)
-            or is_folder_save(handler, parts))
+            or is_folder_record(handler, parts))
 
 
 def is_catalog_page(parts):
@@ -213,7 +223,11 @@ def is_catalog_page(parts):
 
 
 def is_folder_save(handler, parts):
-    return (handler.command == "POST" and parts is not None and len(parts) == 2 and parts[0] == "folder"
+    return handler.command == "POST" and is_folder_record(handler, parts)
+
+
+def is_folder_record(handler, parts):
+    return (handler.command in ("GET", "POST") and parts is not None and len(parts) == 2 and parts[0] == "folder"
             and folder_object(handler, parts[1]) is not None)
 
 
@@ -221,6 +235,8 @@ def route(handler, body):
     parts = biz_forms.segments(handler)
     if is_folder_save(handler, parts):
         return save_folder(handler, parts[1], body)
+    if is_folder_record(handler, parts):
+        return send_folder_record(handler, parts[1])
     if is_catalog_page(parts):
         page = {"classInfo": page_class_info(), "treeDataList": folder_object(handler, TOP_ID),
                 "resourceRule": biz_app.RESOURCE_RULE}
@@ -299,6 +315,61 @@ def build_folder(row, rows):
     return folder
 
 
+FOLDER_RECORD_TYPE = "application/x-orvi-folderform+json"
+MASTER_FIELDS = ["m_caption", "m_parentId", "m_style_file_data", "orviId"]
+ACL_TABLE = "访问控制列表"
+ACL_FIELDS = ["m_user", "m_description", "m_user_field_type", "m_privilege", "orviId"]
+
+
+def send_folder_record(handler, folder_id):
+    store = handler.server.store
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT parent_id, json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()
+    keys = node_keys((folder_id, row[0], True, row[1]))
+    master = {"tableCaption": "folder", "fieldList": MASTER_FIELDS,
+              "valueList": [[keys.get("caption"), row[0], keys.get("styleFileData") or "", folder_id]]}
+    acl = {"tableCaption": ACL_TABLE, "fieldList": ACL_FIELDS,
+           "valueList": [[entry.get(name) for name in ACL_FIELDS] for entry in keys.get("acl") or []]}
+    record = {"formId": folder_id, "orviVersion": int(keys.get("orviVersion") or 0), "classTemplateName": "folder",
+              "url": "/app/folder/%s" % folder_id, "templateUrl": "template",
+              "classInfo": biz_forms.load_template(handler, "folder"), "dataTableList": [master, acl],
+              "permissionList": ["query", "update", "delete"], "resourceRule": biz_app.RESOURCE_RULE}
+    send_json(handler, record, FOLDER_RECORD_TYPE)
+
+
+def apply_folder_table(db, keys, table):
+    """Merges one commit table into the folder's keys."""
+    fields = table.get("fieldList") or []
+    records = [dict(zip(fields, values)) for values in table.get("updatedRecList") or [] if isinstance(values, list)]
+    if table.get("tableCaption") == ACL_TABLE:
+        return apply_acl(db, keys, table, fields, records)
+    for record in records:
+        if isinstance(record.get("m_caption"), str):
+            keys["caption"] = record["m_caption"]
+        if isinstance(record.get("m_style_file_data"), str):
+            keys["styleFileData"] = record["m_style_file_data"]
+    return table.get("insertRecList") or []
+
+
+def apply_acl(db, keys, table, fields, updated):
+    """The access list's rows: deleted ids go, updated ones change, new ones get ids (echoed)."""
+    deleted = {str(item) for item in table.get("deletedRecList") or []}
+    acl = [entry for entry in keys.get("acl") or [] if str(entry.get("orviId")) not in deleted]
+    by_id = {str(entry.get("orviId")): entry for entry in acl}
+    for record in updated:
+        if str(record.get("orviId")) in by_id:
+            by_id[str(record["orviId"])].update({name: record.get(name) for name in ACL_FIELDS if name in record})
+    inserted = []
+    for values in table.get("insertRecList") or []:
+        if isinstance(values, list):
+            entry = dict(zip(fields, values))
+            entry["orviId"] = biz_forms.new_row_id(db)
+            acl.append(entry)
+            inserted.append([entry.get(name) for name in fields])
+    keys["acl"] = acl
+    return inserted
+
+
 def save_folder(handler, folder_id, body):
     if biz_forms.failing_save():
         return handler.send_error_body(2, "表单保存失败")
@@ -310,16 +381,11 @@ def save_folder(handler, folder_id, body):
     store = handler.server.store
     with store.lock, store.connect() as db:
         keys = json.loads(db.execute("SELECT json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()[0])
-        for table in tables:
-            fields = table.get("fieldList") or []
-            for values in table.get("updatedRecList") or []:
-                record = dict(zip(fields, values)) if isinstance(values, list) else {}
-                if isinstance(record.get("m_caption"), str):
-                    keys["caption"] = record["m_caption"]
+        inserted = [apply_folder_table(db, keys, table) for table in tables]
         keys["orviVersion"] = int(keys.get("orviVersion") or 0) + 1
         db.execute("UPDATE catalog_nodes SET json = ? WHERE id = ?", (json.dumps(keys, ensure_ascii=False), folder_id))
     answer = {"formId": folder_id, "orviVersion": keys["orviVersion"], "url": "/app/folder/%s" % folder_id,
-              "dataTableList": [{key: table.get(key) for key in ("tableCaption", "fieldList", "insertRecList",
-                                                                  "updatedRecList", "deletedRecList")}
-                                for table in tables]}
+              "dataTableList": [dict({key: table.get(key) for key in ("tableCaption", "fieldList",
+                                                                       "updatedRecList", "deletedRecList")},
+                                     insertRecList=rows) for table, rows in zip(tables, inserted)]}
     send_json(handler, answer, biz_forms.DELTA_TYPE)

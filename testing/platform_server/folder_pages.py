@@ -27,7 +27,12 @@ and the deletion of folders and entries.
   "permissionList" ["query", "create", "update", "delete"] and the
   "commandConfig" of one "newForm" command "新建文件夹" (file name "folder",
   its "m_parentId" bound to "orviId"); its forms are application/x-orvi-
-  folderform+json.
+  folderform+json (a folder's record: catalog_tree.py). Its tables: the
+  master "folder" ("m_caption", "m_parentId", "m_style_file_data") and the
+  access list 访问控制列表 ("m_user", "m_description", "m_user_field_type",
+  "m_privilege"), whose "m_privilege" binds the list select of privilege
+  definitions "privilege_defs" ("m_name", "m_caption": read 查看, write
+  编辑, delete 删除); "privilege_none" has the same columns and no rows.
   /_test/folderpage?tiles=N  hook until the next reset: the top folder holds
                              the folder 批量 (id "9000") and N - 1 entries,
                              批量 N entries
@@ -63,7 +68,26 @@ FOLDER_TEMPLATE = {
     "commandConfig": {"commandList": [{"caption": "新建文件夹", "imageIndex": 0, "operation": "newForm",
                                        "fileName": FOLDER_CLASS,
                                        "paramBindList": [{"param": "m_parentId", "value": "orviId"}]}]},
-    "tableMapList": []}
+    "tableMapList": [
+        {"name": "tableDefine0", "tableCaption": FOLDER_CLASS, "fillDirection": 0, "version": 1,
+         "fieldMapList": [{"caption": caption, "name": name, "type": 0, "fieldKind": "dataField"}
+                          for name, caption in (("m_caption", "名称"), ("m_parentId", "上级目录"),
+                                                ("m_style_file_data", "样式"))]},
+        {"name": "tableDefine1", "tableCaption": "访问控制列表", "fillDirection": 1, "version": 1,
+         "fieldMapList": [{"caption": "用户", "name": "m_user", "type": 0, "fieldKind": "dataField"},
+                          {"caption": "描述", "name": "m_description", "type": 0, "fieldKind": "dataField"},
+                          {"caption": "用户类型", "name": "m_user_field_type", "type": 0, "fieldKind": "dataField"},
+                          {"caption": "权限", "name": "m_privilege", "type": 0, "fieldKind": "dataField",
+                           "dataSpec": {"type": "templateFunction", "templateId": "self",
+                                        "templateName": FOLDER_CLASS, "functionName": "privilege_defs",
+                                        "functionCaption": "权限定义", "functionType": 3, "version": 2}}]}],
+    "functions": {"nameSeed": 1, "itemList": [
+        {"type": 3, "name": "privilege_defs", "caption": "权限定义", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "fieldList": [{"name": "m_name", "caption": "名称"}, {"name": "m_caption", "caption": "标题"}],
+         "rowList": [["read", "查看"], ["write", "编辑"], ["delete", "删除"]]},
+        {"type": 3, "name": "privilege_none", "caption": "无权限定义", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "fieldList": [{"name": "m_name", "caption": "名称"}, {"name": "m_caption", "caption": "标题"}],
+         "rowList": []}]}}
 
 
 class State:

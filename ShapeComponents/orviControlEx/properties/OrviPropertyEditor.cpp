@@ -51,6 +51,34 @@ plat::JsonPtr MemberFor(int AType, const TOrviVariant &AValue)
     }
 }
 
+// A dotted member name is a path: "a.b" is member "b" of member "a".
+plat::JsonPtr MemberAt(const plat::JsonPtr &AObject, const QString &APath)
+{
+    plat::JsonPtr node = AObject;
+    for (const QString &key : APath.split(u'.')) {
+        if (!node || !node->IsKind(plat::TJsonKind::Object))
+            return {};
+        node = node->Get(key);
+    }
+    return node;
+}
+
+// Members on the way that are missing or no objects become objects.
+void SetMemberAt(const plat::JsonPtr &AObject, const QString &APath, const plat::JsonPtr &AValue)
+{
+    const QStringList keys = APath.split(u'.');
+    plat::JsonPtr node = AObject;
+    for (qsizetype i = 0; i + 1 < keys.size(); ++i) {
+        plat::JsonPtr next = node->Get(keys[i]);
+        if (!next || !next->IsKind(plat::TJsonKind::Object)) {
+            next = plat::TJsonNode::Object();
+            node->Set(keys[i], next);
+        }
+        node = next;
+    }
+    node->Set(keys.last(), AValue);
+}
+
 bool IsTrue(const TOrviVariant &AValue)
 {
     try {
@@ -99,20 +127,19 @@ using namespace OrviPropertyEditorImpl;
 
 TOrviVariant TOrviAggPtyValueEx::ReadSubValue(TOrviClassPty *ASub)
 {
-    if (FValue)
-        if (const plat::JsonPtr member = FValue->Get(ASub->PropertyName()))
-            return JsonToVariant(member);
+    if (const plat::JsonPtr member = MemberAt(FValue, ASub->PropertyName()))
+        return JsonToVariant(member);
     if (!ASub->IsAggregateProperty())
         return {};
     if (FValue)
-        FValue->Set(ASub->PropertyName(), plat::TJsonNode::Object());
+        SetMemberAt(FValue, ASub->PropertyName(), plat::TJsonNode::Object());
     return QStringLiteral("{}");
 }
 
 void TOrviAggPtyValueEx::WriteSubValue(TOrviClassPty *ASub, const TOrviVariant &AValue)
 {
     if (FValue)
-        FValue->Set(ASub->PropertyName(), MemberFor(ASub->PropertyType(), AValue));
+        SetMemberAt(FValue, ASub->PropertyName(), MemberFor(ASub->PropertyType(), AValue));
 }
 
 std::unique_ptr<TOrviClassPtyValue> TOrviAggPtyEditorEx::CreateValue(TOrviClassPty *AProperty)

@@ -17,7 +17,9 @@ class TOrviAggPtyValueEx : public TOrviAggPtyValue
 public:
     using TOrviAggPtyValue::TOrviAggPtyValue;
 
-    // A missing member that has sub-properties of its own is added as {}.
+    // A dotted name is a path of members ("body.padding" is "padding" of
+    // "body"). A missing member that has sub-properties of its own is added
+    // as {}; writing makes the members on the way.
     TOrviVariant ReadSubValue(TOrviClassPty *ASub) override;
     void WriteSubValue(TOrviClassPty *ASub, const TOrviVariant &AValue) override;
 };

@@ -250,6 +250,22 @@ TEST_F(TFolderSkins, the_children_of_a_folder_that_stops_inheriting_follow_its_n
     EXPECT_EQ(Skin("12").ToolBar().Height(), 40);
 }
 
+TEST_F(TFolderSkins, the_children_of_a_folder_that_inherits_again_follow_the_part_it_inherits)
+{
+    Load(QString(), TallToolbar);
+    ASSERT_EQ(Skin("111").ToolBar().Height(), 60);
+    TOrviCatalogNode &child = Node("11");
+    const std::unique_ptr<TOrviFolderPageSkin> edited = FManager.BuildSkin(child, child.StyleData);
+    edited->LoadFromJson(JsonPtr());
+    TOrviFolderPageSkin &cached = FManager.GetSkin(child);
+
+    edited->SaveToolbar(cached.ToolBar());
+    cached.Assign(*edited);
+
+    EXPECT_EQ(edited->SaveToJson()->AsJson(), QStringLiteral("{}"));
+    EXPECT_EQ(Skin("111").ToolBar().Height(), 40);
+}
+
 TEST_F(TFolderSkins, a_root_edited_back_to_the_defaults_still_writes_an_empty_object)
 {
     Load(QString());

@@ -30,6 +30,11 @@ void AddEditedProperties(IClassInfoRegister *AInfo)
     IClassPtyRegister *inner = AddPtyProperty(border, QStringLiteral("inner"), QString(), false, 8);
     AddPtyProperty(inner, QStringLiteral("w"), QString(), false, 2);
 
+    IClassPtyRegister *skin = AInfo->AddProperty(QStringLiteral("皮肤"), QString(), 7, false);
+    AddPtyProperty(skin, QStringLiteral("body.color"), QString(), false, 1);
+    IClassPtyRegister *padding = AddPtyProperty(skin, QStringLiteral("body.padding"), QString(), false, 7);
+    AddPtyProperty(padding, QStringLiteral("left"), QString(), false, 2);
+
     IClassPtyRegister *corners = AInfo->AddProperty(QStringLiteral("圆角"), QString(), 11, false);
     corners->AddDefaultItems({QStringLiteral("上左:cornerTopLeft"), QStringLiteral("上右:cornerTopRight"),
                               QStringLiteral("下左:cornerBottomLeft"), QStringLiteral("下右:cornerBottomRight")});
@@ -168,6 +173,28 @@ TEST_F(Editors, a_missing_member_with_members_reads_as_an_empty_object)
     Type(QStringLiteral("边框/inner/w"), QStringLiteral("3"));
 
     EXPECT_EQ(Instance.Values[QStringLiteral("边框")], TOrviVariant(QStringLiteral(R"({"inner":{"w":"3"}})")));
+}
+
+TEST_F(Editors, a_dotted_member_name_is_a_path_of_members)
+{
+    Instance.Values[QStringLiteral("皮肤")] = QStringLiteral(R"({"body":{"color":"#FF112233","padding":{"left":4}}})");
+
+    EXPECT_EQ(Property(QStringLiteral("皮肤/body.color"))->GetValue(&Instance),
+              TOrviVariant(QStringLiteral("#FF112233")));
+    EXPECT_EQ(Property(QStringLiteral("皮肤/body.padding/left"))->GetValue(&Instance), TOrviVariant(std::int64_t(4)));
+    Property(QStringLiteral("皮肤/body.padding/left"))->SetValue(&Instance, 9);
+
+    EXPECT_EQ(Instance.Values[QStringLiteral("皮肤")],
+              TOrviVariant(QStringLiteral(R"({"body":{"color":"#FF112233","padding":{"left":9}}})")));
+}
+
+TEST_F(Editors, writing_a_dotted_member_makes_the_members_on_its_way)
+{
+    Instance.Values[QStringLiteral("皮肤")] = QStringLiteral(R"({"body":3})");
+
+    Property(QStringLiteral("皮肤/body.color"))->SetValue(&Instance, QStringLiteral("#FF000000"));
+
+    EXPECT_EQ(Instance.Values[QStringLiteral("皮肤")], TOrviVariant(QStringLiteral(R"({"body":{"color":"#FF000000"}})")));
 }
 
 TEST_F(Editors, corner_sets_show_captions_and_store_names)

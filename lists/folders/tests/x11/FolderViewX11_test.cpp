@@ -6,7 +6,10 @@
 // green boxes of the default skin below the toolbar, in the order the
 // folder lists them (the entries 收款单 and 开发工具, then the folders A, C,
 // 销售 and 草稿); a selected tile turns orange; the delete button is the one
-// whose icon is drawn in red once it is enabled.
+// whose icon is drawn in red once it is enabled. A designer also switches
+// 销售 to its tiles, enters "设计样式", clicks "使用上层样式" and "保存样式":
+// the toolbar's buttons are found by their icons, as the program's icon
+// strip draws them.
 
 #include "DemoClientX11.h"
 
@@ -71,6 +74,33 @@ QPoint DeleteIcon(const QImage &APage)
     return found.isEmpty() ? QPoint() : found.center();
 }
 
+// The icon of the toolbar's strip at that index.
+QImage ToolIcon(int AIndex)
+{
+    static const QImage strip(quilltest::SourceDir() + QStringLiteral("/resources/rcdata/FolderToolBarUI.png"));
+    return strip.copy(AIndex * 16, 0, 16, 16).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Where on the toolbar the icon is drawn in its own colours (a disabled
+// button's grey icon does not count); none when it is not.
+QPoint ToolButton(const QImage &APage, int AIconIndex)
+{
+    const QImage icon = ToolIcon(AIconIndex);
+    const auto matches = [&](int ALeft, int ATop) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (const QRgb want = icon.pixel(x, y);
+                    qAlpha(want) == 255 && !Near(APage.pixel(ALeft + x, ATop + y), qRed(want), qGreen(want), qBlue(want)))
+                    return false;
+        return true;
+    };
+    for (int top = 0; top + 16 <= kToolbarHeight && top + 16 <= APage.height(); ++top)
+        for (int left = 0; left + 16 <= APage.width(); ++left)
+            if (matches(left, top))
+                return QPoint(left + 8, top + 8);
+    return {};
+}
+
 class FolderViewX11 : public quilltest::TDemoClientX11Test
 {
 protected:
@@ -86,6 +116,26 @@ protected:
     {
         APage = SettledPage();
         return TileRow(PageImage(APage));
+    }
+    // Clicks the toolbar button of that icon once it shows.
+    bool ClickToolButton(TXWindow &APage, int AIconIndex) const
+    {
+        QPoint at;
+        const bool shown = WaitFor([&] {
+            APage = SettledPage();
+            at = ToolButton(PageImage(APage), AIconIndex);
+            return !at.isNull();
+        });
+        return shown && Click(APage, at);
+    }
+    QString StoredStyleOfSales() const
+    {
+        const plat::JsonPtr master = FServer.Get("/app/folder/13")->Get("dataTableList")->At(0);
+        const plat::JsonPtr fields = master->Get("fieldList");
+        for (int i = 0; i < fields->Count(); ++i)
+            if (fields->At(i)->AsString() == u"m_style_file_data")
+                return master->Get("valueList")->At(0)->At(i)->AsString();
+        return {};
     }
     bool ServerHoldsDrafts() const { return FServer.Get("/app/folders")->AsJson().contains(QStringLiteral("草稿")); }
 };
@@ -124,4 +174,25 @@ TEST_F(FolderViewX11, a_user_opens_a_folder_goes_back_and_deletes_an_empty_folde
     EXPECT_TRUE(FServer.Paths().contains(QStringLiteral("DELETE /app/folder/14")))
         << FServer.Paths().join(", ").toStdString();
     EXPECT_TRUE(WaitFor([&] { return ShownTiles(page).size() == 5; })) << "the tile of 草稿 stays";
+}
+
+TEST_F(FolderViewX11, a_designer_makes_a_folder_inherit_its_parents_style_and_saves_it)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/folders");
+    ASSERT_TRUE(Shows(QStringLiteral("根目录"))) << CaptionsText();
+    TXWindow page;
+    const QList<QRect> tiles = ShownTiles(page);
+    ASSERT_EQ(tiles.size(), 6) << "tiles on the page";
+    ASSERT_TRUE(Click(page, tiles[kSales].center(), 2));
+    ASSERT_TRUE(Shows(QStringLiteral("销售"))) << CaptionsText();
+    ASSERT_NE(StoredStyleOfSales(), QStringLiteral("{}"));
+
+    // 销售 opens on its default template: its tiles come first.
+    ASSERT_TRUE(ClickToolButton(page, 10)) << "no view-type button";
+    ASSERT_TRUE(ClickToolButton(page, 5)) << "no 设计样式";
+    ASSERT_TRUE(ClickToolButton(page, 19)) << "no 使用上层样式";
+    ASSERT_TRUE(ClickToolButton(page, 1)) << "no 保存样式";
+
+    EXPECT_TRUE(WaitFor([&] { return StoredStyleOfSales() == QStringLiteral("{}"); }, std::chrono::seconds(20)))
+        << StoredStyleOfSales().toStdString() << FServer.Paths().join(", ").toStdString();
 }
