@@ -239,13 +239,6 @@ private:
     int FLockFieldIndex = -1;
     bool FNeedInitView = true;
     std::map<const TOrviBizObject *, std::unique_ptr<TOrviFormPermissions>> FItemPermissionBuffer;
-    // Null until CreateLayout; declared first, so that the event analyser
-    // made before it reads null, not an unset pointer.
-    QToolBar *FToolBar = nullptr;
-    QToolBar *FPagingBar = nullptr;
-    TOrviDataGrid *grdFiles = nullptr;
-    QTimer *tmrOpenRow = nullptr;
-    QTimer *tmrRefresh = nullptr;
     std::unique_ptr<TOrviPageInfoTBXToolBarControl> FPageInfoToolBarControl;
     std::unique_ptr<TOrviFileItemListForm> FFileListForm;
     std::unique_ptr<TOrviTableMap> FMainTableMap;
