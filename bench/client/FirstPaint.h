@@ -12,6 +12,14 @@ public:
     explicit TFirstPaint(QWidget &AWindow) : FWindow(AWindow) { qApp->installEventFilter(this); }
     ~TFirstPaint() override { qApp->removeEventFilter(this); }
 
+    // Shows AWindow and runs the event loop until its first painted frame.
+    static void ShowAndWait(QWidget &AWindow)
+    {
+        TFirstPaint paint(AWindow);
+        AWindow.show();
+        paint.Wait();
+    }
+
     bool Painted() const { return FPainted; }
     void Reset() { FPainted = false; }
     // Runs the event loop until the next painted frame.

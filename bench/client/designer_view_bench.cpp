@@ -110,9 +110,7 @@ public:
         view->resize(1200, 800);
         view->InitPageService(service);
         view->InitView(response, QString());
-        TFirstPaint paint(*view);
-        view->show();
-        paint.Wait();
+        TFirstPaint::ShowAndWait(*view);
         return view;
     }
 

@@ -73,9 +73,7 @@ public:
         view->resize(1200, 800);
         view->InitPageService(FService);
         view->InitView(response, QString());
-        TFirstPaint paint(*view);
-        view->show();
-        paint.Wait();
+        TFirstPaint::ShowAndWait(*view);
         if (!APageConfig.isEmpty())
             view->RefreshDataList();
         return view;

@@ -60,9 +60,7 @@ void BM_ListSelectOpen10k(benchmark::State &AState)
     int records = 0;
     SetShowModalForm([&records](QDialog &AForm) {
         auto &view = dynamic_cast<TDataListSelectView &>(AForm);
-        TFirstPaint paint(view);
-        view.show();
-        paint.Wait();
+        TFirstPaint::ShowAndWait(view);
         records = view.GetDataListSet()->ObjectCount();
         view.hide();
         return mrCancel;

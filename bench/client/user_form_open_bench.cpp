@@ -71,9 +71,7 @@ public:
         if (AStyle == TStyle::Fetched)
             view->SetFirstAccessType(datF5AndCtrl);
         view->InitView(response, QString());
-        TFirstPaint paint(*view);
-        view->show();
-        paint.Wait();
+        TFirstPaint::ShowAndWait(*view);
         return view;
     }
 
