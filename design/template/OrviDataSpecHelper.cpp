@@ -4,6 +4,8 @@
 #include "OrviDataSpecDefineManager.h"
 #include "TemplateFuncDefineLoader.h"
 
+#include <QtCore/QObject>
+
 namespace OrviDataSpecHelperModule {
 
 TOrviDataSpecHelper::TSelectViewMaker &SelectViewMaker()
@@ -16,7 +18,10 @@ TOrviDataSpecHelper::TSelectViewMaker &SelectViewMaker()
 
 TOrviDataSpecHelper::TOrviDataSpecHelper() = default;
 
-TOrviDataSpecHelper::~TOrviDataSpecHelper() = default;
+TOrviDataSpecHelper::~TOrviDataSpecHelper()
+{
+    ForgetSpecSelectView();
+}
 
 void TOrviDataSpecHelper::SetSelectViewMaker(TSelectViewMaker AMaker)
 {
@@ -74,8 +79,10 @@ IOrviDataSpecSelectView *TOrviDataSpecHelper::GetSpecSelectView()
 {
     if (!FSpecSelectView) {
         FSpecSelectView = BuildSelectView();
-        if (FSpecSelectView)
+        if (FSpecSelectView) {
             HandCallbacks(*FSpecSelectView);
+            WatchSpecSelectView();
+        }
     }
     return FSpecSelectView.get();
 }
@@ -93,4 +100,16 @@ void TOrviDataSpecHelper::HandCallbacks(IOrviDataSpecSelectView &AView) const
 {
     AView.SetSelectEvent(FSelectSpecProc);
     AView.SetModifyEvent(FChangedSpecProc);
+}
+
+void TOrviDataSpecHelper::WatchSpecSelectView()
+{
+    if (auto *object = dynamic_cast<QObject *>(FSpecSelectView.get()))
+        FSpecSelectViewGone = QObject::connect(object, &QObject::destroyed, [this] { (void)FSpecSelectView.release(); });
+}
+
+void TOrviDataSpecHelper::ForgetSpecSelectView()
+{
+    QObject::disconnect(FSpecSelectViewGone);
+    FSpecSelectView.reset();
 }

@@ -10,6 +10,7 @@
 #include "OrviResourceRule.h"
 
 #include <QtCore/QList>
+#include <QtCore/qobjectdefs.h>
 #include <QtCore/QString>
 
 #include <functional>
@@ -80,8 +81,9 @@ public:
     // which the loader must not outlive), a window of AOwner.
     virtual std::unique_ptr<TTemplateFuncDefineLoader> BuildTemplateFuncDefineLoader(QWidget *AOwner,
                                                                                    TOrviUserTemplate *ATemplate);
-    // The view was freed elsewhere: the next request builds another.
-    void ForgetSpecSelectView() { FSpecSelectView.reset(); }
+    // Frees the view; the next request builds another. A view that is a
+    // QObject and is freed elsewhere is forgotten by itself.
+    void ForgetSpecSelectView();
 
 protected:
     // A new view, given the page and both managers; none without a maker.
@@ -89,6 +91,7 @@ protected:
 
 private:
     void HandCallbacks(IOrviDataSpecSelectView &AView) const;
+    void WatchSpecSelectView();
 
     TOrviBizPageService FBizPageServices;
     std::unique_ptr<TOrviDataSpecCatalogManager> FSpecCatalogManager;
@@ -96,4 +99,5 @@ private:
     TOrviFuncDataSrcEvent FSelectSpecProc;
     TOrviFuncDataSrcEvent FChangedSpecProc;
     std::unique_ptr<IOrviDataSpecSelectView> FSpecSelectView;
+    QMetaObject::Connection FSpecSelectViewGone;
 };

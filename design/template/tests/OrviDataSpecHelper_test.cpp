@@ -48,6 +48,13 @@ private:
     TOrviFuncDataSrcEvent FOnModify;
 };
 
+// A selection view that, like a window, can be freed by someone else.
+class TObjectSpecSelectView : public QObject, public TFakeSpecSelectView
+{
+public:
+    using TFakeSpecSelectView::TFakeSpecSelectView;
+};
+
 class TDataSpecHelperTest : public TDesignerTestBed
 {
 protected:
@@ -86,6 +93,20 @@ TEST_F(TDataSpecHelperTest, the_selection_view_is_built_once_and_again_after_it_
     IOrviDataSpecSelectView *second = helper.GetSpecSelectView();
 
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(FViewLog, (QStringList{"made", "managers", "made", "managers"}));
+}
+
+TEST_F(TDataSpecHelperTest, a_selection_view_destroyed_elsewhere_is_built_anew_on_the_next_request)
+{
+    TOrviDataSpecHelper::SetSelectViewMaker([this] { return std::make_unique<TObjectSpecSelectView>(FViewLog); });
+    const auto view = Open<TTestDesigner>(DesignPath(QStringLiteral("销售订单")));
+    TOrviDataSpecHelper helper;
+    helper.InitPageService(view->CreateBizPageService());
+
+    delete dynamic_cast<QObject *>(helper.GetSpecSelectView());
+    IOrviDataSpecSelectView *second = helper.GetSpecSelectView();
+
+    ASSERT_NE(dynamic_cast<QObject *>(second), nullptr);
     EXPECT_EQ(FViewLog, (QStringList{"made", "managers", "made", "managers"}));
 }
 

@@ -1,0 +1,62 @@
+#include "OrviDataSpecTestBaseView.h"
+
+#include "ErrorView.h"
+#include "OrviDataSpecDefine.h"
+#include "OrviDataSrcDefineCreator.h"
+#include "OrviException.h"
+#include "OrviModalForm.h"
+#include "OrviParamManagerToolBarHelper.h"
+#include "OrviQueryFuncDataSrc.h"
+#include "OrviQueryInfo.h"
+#include "OrviRunSpecManager.h"
+
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+TOrviDataSpecTestBaseView::TOrviDataSpecTestBaseView(QWidget *AOwner) : TOrviBizPageServiceView(AOwner) {}
+
+TOrviDataSpecTestBaseView::~TOrviDataSpecTestBaseView() = default;
+
+TOrviRunSpecManager &TOrviDataSpecTestBaseView::GetRunSpecManager()
+{
+    if (!FRunSpecManager)
+        FRunSpecManager = std::make_unique<TOrviRunSpecManager>(nullptr, QString(), FBizPageService);
+    return *FRunSpecManager;
+}
+
+void TOrviDataSpecTestBaseView::AddQueryButton(QToolBar &AToolBar)
+{
+    auto *button = new QToolButton(&AToolBar);
+    button->setText(QStringLiteral("查询"));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFixedWidth(61);
+    connect(button, &QToolButton::clicked, this, [this] { RunQuery(); });
+    AToolBar.addWidget(button);
+}
+
+void TOrviDataSpecTestBaseView::RunQuery()
+{
+    ShowingException([this] {
+        try {
+            DoQuery();
+        } catch (std::exception &E) {
+            ReraiseWithContext(QStringLiteral("查询出错!"), E);
+        }
+    });
+}
+
+void TOrviDataSpecTestBaseView::InitParamToolBar(const TOrviFieldParamManager &AParams, QToolBar &AToolBar)
+{
+    FParamManagerToolBarHelper = std::make_unique<TOrviParamManagerToolBarHelper>();
+    FParamManagerToolBarHelper->InitBizPageService(FBizPageService);
+    FParamManagerToolBarHelper->Init(AToolBar, GetRunSpecManager(), {});
+    FParamManagerToolBarHelper->UpdateToolBar(AParams);
+}
+
+void TOrviDataSpecTestBaseView::ShowTest(const TOrviBizPageService &ABizPageService, TOrviDataSpecDefine &ASpecDefine)
+{
+    InitBizPageService(ABizPageService);
+    FDataSrc = TOrviDataSrcDefineCreator::CreateQueryFuncDataSrc(&ASpecDefine, true);
+    InitView(ASpecDefine);
+    ShowModalForm(*this);
+}
