@@ -152,6 +152,8 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     layout->setSpacing(0);
     layout->addWidget(dockMain);
     layout->addWidget(pnlMain, 1);
+    BuildSheetCommands();
+    BuildTemplateCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
     FTreeNodeActionHelper->Init(
         *tvTableMap, [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { tvTableMapNodeClick(ANode); }, false, false,
@@ -287,6 +289,7 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnTemplateInfo->setToolTip(QStringLiteral("模板信息"));
     btnSortTree = MenuItem(btnTemplateInfo, "btnSortTree");
     btnUserTemplateAttachment = MenuItem(btnTemplateInfo, "btnUserTemplateAttachment");
+    btnTableManager = AddAction(toolBarTemplate, "btnTableManager", "数据表管理");
     btnStateField = AddAction(toolBarTemplate, "btnStateField", "状态设置(0)");
     btnFuncs = AddAction(toolBarTemplate, "btnFuncs", "数据接口(0)");
     btnClientFormula = AddAction(toolBarTemplate, "btnClientFormula", "填表公式(0)");
