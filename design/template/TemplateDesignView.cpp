@@ -154,6 +154,7 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     layout->addWidget(pnlMain, 1);
     BuildSheetCommands();
     BuildTemplateCommands();
+    BuildRowColCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
     FTreeNodeActionHelper->Init(
         *tvTableMap, [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { tvTableMapNodeClick(ANode); }, false, false,
@@ -264,9 +265,11 @@ void TTemplateDesignView::BuildStyleToolBars()
                            {{"btnSumBothSide", "双向求和"}, {"btnHorzSum", "横向求和"}, {"btnVertSum", "纵向求和"}});
     btnInsertBomRow = AddAction(toolBarGridRowCol, "btnInsertBomRow", "向下插入行");
     btnInserToptRow = AddAction(toolBarGridRowCol, "btnInserToptRow", "向上插入行");
+    btnDelRow = AddAction(toolBarGridRowCol, "btnDelRow", "删除行");
     btnDelBottomAllRow = AddAction(toolBarGridRowCol, "btnDelBottomAllRow", "删除下边的所有行");
     btnInsertLeftCol = AddAction(toolBarGridRowCol, "btnInsertLeftCol", "向左插入列");
     btnInsertRightCol = AddAction(toolBarGridRowCol, "btnInsertRightCol", "向右插入列");
+    btnDelCol = AddAction(toolBarGridRowCol, "btnDelCol", "删除列");
     btnDelRightAllCol = AddAction(toolBarGridRowCol, "btnDelRightAllCol", "删除右边的所有列");
     btnDelField = AddAction(toolBarGridRowCol, "btnDelField", "删除数据项");
     btnViewLock = AddMenuAction(toolBarGridRowCol, "btnViewLock", "冻结窗格",

@@ -178,9 +178,11 @@ public:
     QAction *btnSum = nullptr;
     QAction *btnInsertBomRow = nullptr;
     QAction *btnInserToptRow = nullptr;
+    QAction *btnDelRow = nullptr;
     QAction *btnDelBottomAllRow = nullptr;
     QAction *btnInsertLeftCol = nullptr;
     QAction *btnInsertRightCol = nullptr;
+    QAction *btnDelCol = nullptr;
     QAction *btnDelRightAllCol = nullptr;
     QAction *btnDelField = nullptr;
     QAction *btnViewLock = nullptr;
@@ -261,6 +263,12 @@ private:
     void BuildTemplateCommands();
     void EditTemplateInfo();
     void ManageTables();
+    // Rows and columns.
+    void BuildRowColCommands();
+    void InsertRow(bool AIsUp);
+    void InsertCol(bool AIsRight);
+    void DeleteRowOrCol(Qt::Orientation AWhich);
+    void DeleteAllBeyond(Qt::Orientation AWhich);
     void BuildSidePages();
     void BuildFieldGrid();
     QWidget *BuildSizePanel(QWidget *AParent);

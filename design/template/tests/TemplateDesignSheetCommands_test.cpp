@@ -1,6 +1,11 @@
 #include "TemplateDesignTestBed.h"
 
+#include "GxCommandManager.h"
 #include "GxGridStyle.h"
+
+#include <JsonNode.h>
+
+#include <QtCore/QBuffer>
 
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
@@ -9,6 +14,7 @@
 #include <QtWidgets/QStackedWidget>
 
 #include "OrviModalForm.h"
+#include "OrviReporter.h"
 #include "OrviUserTemplate.h"
 #include "UserTemplateInfoView.h"
 
@@ -268,6 +274,80 @@ TEST_F(TTemplateDesignTemplateCommandsTest, the_table_manager_opens_on_the_templ
 
     EXPECT_TRUE(WasShown(QStringLiteral("数据定义管理")));
     EXPECT_FALSE(View->GetIsChanged());
+}
+
+} // namespace
+
+namespace {
+
+class TTemplateDesignRowColCommandsTest : public TTemplateDesignPageTest
+{
+protected:
+    void SetUp() override
+    {
+        TTemplateDesignPageTest::SetUp();
+        Grid = &MainGrid(*View);
+        View->SetActiveGrid(Grid);
+    }
+    // What an undo must give back: the template and the grid.
+    std::pair<QString, QByteArray> State() const
+    {
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        Grid->SaveToStream(stream, true);
+        return {View->TemplateForm()->SaveToJson()->AsJson(), stream.data()};
+    }
+
+    TGxCustomDataGrid *Grid = nullptr;
+    // The facade asks before it changes tables along a line: Yes.
+    TOrviRecordingReporter Reporter{TOrviAnswer::Yes};
+    TOrviReporterScope ReporterScope{Reporter};
+};
+
+TEST_F(TTemplateDesignRowColCommandsTest, row_and_column_commands_are_one_undoable_step_each)
+{
+    struct TCase
+    {
+        const char *Name;
+        QAction *TTemplateDesignView::*Action;
+        int Rows, Cols;
+    };
+    const TCase cases[] = {
+        {"insert above", &TTemplateDesignView::btnInserToptRow, 1, 0},
+        {"insert below", &TTemplateDesignView::btnInsertBomRow, 1, 0},
+        {"insert left", &TTemplateDesignView::btnInsertLeftCol, 0, 1},
+        {"insert right", &TTemplateDesignView::btnInsertRightCol, 0, 1},
+        {"delete row", &TTemplateDesignView::btnDelRow, -1, 0},
+        {"delete column", &TTemplateDesignView::btnDelCol, 0, -1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SelectCell(*View, Grid->FixedColCount() + 5, Grid->FixedRowCount() + 10);
+        const auto before = State();
+        const int rows = Grid->RowCount(), cols = Grid->ColCount();
+
+        (View.get()->*c.Action)->trigger();
+
+        EXPECT_EQ(Grid->RowCount(), rows + c.Rows);
+        EXPECT_EQ(Grid->ColCount(), cols + c.Cols);
+        const auto after = State();
+        View->CommandHistory().Undo();
+        EXPECT_TRUE(State() == before);
+        View->CommandHistory().Redo();
+        EXPECT_TRUE(State() == after);
+        View->CommandHistory().Undo();
+    }
+}
+
+TEST_F(TTemplateDesignRowColCommandsTest, without_an_active_grid_nothing_is_inserted)
+{
+    View->SetActiveGrid(nullptr);
+    const int rows = Grid->RowCount();
+
+    View->btnInserToptRow->trigger();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("请先选择一个表格，再重试!")));
+    EXPECT_EQ(Grid->RowCount(), rows);
 }
 
 } // namespace
