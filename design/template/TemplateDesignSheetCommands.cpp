@@ -5,8 +5,11 @@
 #include "TemplateDesignView.h"
 
 #include "GxCustomDataGrid.h"
+#include "FixedRowColDesigner.h"
 #include "OrviMessageLayer.h"
+#include "OrviUpdateController.h"
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -182,6 +185,7 @@ void TTemplateDesignView::BuildSheetCommands()
                 [this, kind = kind] { SumSelection(kind); });
     BuildBorderCommands();
     BuildFreezeCommands();
+    connect(cbbFontSize, &QComboBox::currentTextChanged, this, [this](const QString &AText) { SetFontSize(AText); });
     connect(pnlSize->findChild<QPushButton *>(QStringLiteral("btnSetColWidth")), &QPushButton::clicked, this,
             [this] { SetColWidthClick(); });
     connect(pnlSize->findChild<QPushButton *>(QStringLiteral("btnSetRowHeight")), &QPushButton::clicked, this,
@@ -195,6 +199,21 @@ void TTemplateDesignView::SumSelection(TSumKind AKind)
         return;
     SetIsChanged(true);
     ForEachSelectedRange(*grid, [&](TGxGridRange &ARange) { return SumRange(*grid, ARange, AKind); });
+}
+
+// A size that is no whole number above 0 is ignored; nothing applies while
+// the current-cell handler fills the box.
+void TTemplateDesignView::SetFontSize(const QString &AText)
+{
+    bool isInt = false;
+    const int size = AText.trimmed().toInt(&isInt);
+    if (!isInt || size <= 0 || GetUpdateCtrl().IsUpdating() || !FActiveGrid)
+        return;
+    if (FGridTitleEditor)
+        FGridTitleEditor->SetFontSize(size);
+    else
+        FActiveGrid->Selection().SetFontSize(size);
+    SetIsChanged(true);
 }
 
 // Borders.

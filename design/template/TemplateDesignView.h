@@ -255,6 +255,7 @@ private:
     TGxCustomDataGrid *RequireActiveGrid();
     // Each range of the selection in turn; one too small stops with a hint.
     void SumSelection(TSumKind AKind);
+    void SetFontSize(const QString &AText);
     void ApplyBorder();
     void ShowViewLocked(bool ALocked);
     void SetColWidthClick();

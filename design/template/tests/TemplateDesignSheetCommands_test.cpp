@@ -8,6 +8,7 @@
 #include <QtCore/QBuffer>
 
 #include <QtGui/QAction>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -229,6 +230,32 @@ TEST_F(TTemplateDesignSheetCommandsTest, column_widths_are_checked_then_set_on_e
     EXPECT_EQ(Grid->GetColWidths(At(0, 0).x()), 12);
     EXPECT_EQ(Grid->GetColWidths(At(1, 0).x()), 12);
     EXPECT_TRUE(View->GetIsChanged());
+}
+
+TEST_F(TTemplateDesignSheetCommandsTest, a_font_size_that_is_no_whole_number_above_zero_is_ignored)
+{
+    Grid->SelectRange(Range(1, 1, 1, 1));
+    const QPoint at = At(1, 1);
+    const int before = Grid->GetCells(at.x(), at.y()).GetStyle().FontSize();
+
+    for (const char *text : {"abc", "0", "-3", "10.5"}) {
+        SCOPED_TRACE(text);
+        View->cbbFontSize->setEditText(QString::fromLatin1(text));
+        EXPECT_EQ(Grid->GetCells(at.x(), at.y()).GetStyle().FontSize(), before);
+    }
+    EXPECT_FALSE(View->GetIsChanged());
+
+    View->cbbFontSize->setEditText(QStringLiteral("26"));
+
+    EXPECT_EQ(Grid->GetCells(at.x(), at.y()).GetStyle().FontSize(), 26);
+    EXPECT_TRUE(View->GetIsChanged());
+}
+
+TEST_F(TTemplateDesignSheetCommandsTest, the_input_bar_shows_the_size_of_a_changing_selection)
+{
+    Grid->SelectRange(Range(0, 0, 1, 2));
+
+    EXPECT_EQ(View->comboSelection->currentText(), u"3R x 2C");
 }
 
 } // namespace
