@@ -75,6 +75,9 @@ void TTemplateDesignView::PrepareDesignGrid(TGxCustomDataGrid &AGrid)
     };
     AGrid.SetOnCurrentChanged(
         [this](TGxCustomGrid *Sender, std::int32_t ACol, std::int32_t ARow) { gridTempStyleCurrentChanged(Sender, ACol, ARow); });
+    AGrid.OnSelectionChange = [this](TGxCustomGrid *, const QRect &ARange) {
+        comboSelection->setEditText(QStringLiteral("%1R x %2C").arg(ARange.height()).arg(ARange.width()));
+    };
     AGrid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) {
         if (!GetUpdateCtrl().IsUpdating())
             SetIsChanged(true);

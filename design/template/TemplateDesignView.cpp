@@ -152,6 +152,9 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     layout->setSpacing(0);
     layout->addWidget(dockMain);
     layout->addWidget(pnlMain, 1);
+    BuildSheetCommands();
+    BuildTemplateCommands();
+    BuildRowColCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
     FTreeNodeActionHelper->Init(
         *tvTableMap, [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { tvTableMapNodeClick(ANode); }, false, false,
@@ -262,9 +265,11 @@ void TTemplateDesignView::BuildStyleToolBars()
                            {{"btnSumBothSide", "双向求和"}, {"btnHorzSum", "横向求和"}, {"btnVertSum", "纵向求和"}});
     btnInsertBomRow = AddAction(toolBarGridRowCol, "btnInsertBomRow", "向下插入行");
     btnInserToptRow = AddAction(toolBarGridRowCol, "btnInserToptRow", "向上插入行");
+    btnDelRow = AddAction(toolBarGridRowCol, "btnDelRow", "删除行");
     btnDelBottomAllRow = AddAction(toolBarGridRowCol, "btnDelBottomAllRow", "删除下边的所有行");
     btnInsertLeftCol = AddAction(toolBarGridRowCol, "btnInsertLeftCol", "向左插入列");
     btnInsertRightCol = AddAction(toolBarGridRowCol, "btnInsertRightCol", "向右插入列");
+    btnDelCol = AddAction(toolBarGridRowCol, "btnDelCol", "删除列");
     btnDelRightAllCol = AddAction(toolBarGridRowCol, "btnDelRightAllCol", "删除右边的所有列");
     btnDelField = AddAction(toolBarGridRowCol, "btnDelField", "删除数据项");
     btnViewLock = AddMenuAction(toolBarGridRowCol, "btnViewLock", "冻结窗格",
@@ -287,6 +292,7 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnTemplateInfo->setToolTip(QStringLiteral("模板信息"));
     btnSortTree = MenuItem(btnTemplateInfo, "btnSortTree");
     btnUserTemplateAttachment = MenuItem(btnTemplateInfo, "btnUserTemplateAttachment");
+    btnTableManager = AddAction(toolBarTemplate, "btnTableManager", "数据表管理");
     btnStateField = AddAction(toolBarTemplate, "btnStateField", "状态设置(0)");
     btnFuncs = AddAction(toolBarTemplate, "btnFuncs", "数据接口(0)");
     btnClientFormula = AddAction(toolBarTemplate, "btnClientFormula", "填表公式(0)");

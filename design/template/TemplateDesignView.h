@@ -62,6 +62,9 @@ class TTemplateDesignView : public TOrviFormTemplateDesignerView, public IOrviFo
 public:
     class TOrviInnerStyleLayout;
 
+    // The sums of "求和": down the columns, along the rows, or both.
+    enum TSumKind { skVert, skHorz, skBoth };
+
     // The posted request to select a field's area (table and field captions).
     static constexpr unsigned WM_SELECT_FIELD_AREA = 3039;
 
@@ -164,6 +167,7 @@ public:
     QAction *btnTemplateInfo = nullptr;
     QAction *btnSortTree = nullptr;
     QAction *btnUserTemplateAttachment = nullptr;
+    QAction *btnTableManager = nullptr;
     QAction *btnStateField = nullptr;
     QAction *btnFuncs = nullptr;
     QAction *btnClientFormula = nullptr;
@@ -174,12 +178,16 @@ public:
     QAction *btnSum = nullptr;
     QAction *btnInsertBomRow = nullptr;
     QAction *btnInserToptRow = nullptr;
+    QAction *btnDelRow = nullptr;
     QAction *btnDelBottomAllRow = nullptr;
     QAction *btnInsertLeftCol = nullptr;
     QAction *btnInsertRightCol = nullptr;
+    QAction *btnDelCol = nullptr;
     QAction *btnDelRightAllCol = nullptr;
     QAction *btnDelField = nullptr;
     QAction *btnViewLock = nullptr;
+    // "冻结拆分窗格" in btnViewLock's menu; its caption shows the freeze.
+    QAction *actViewLock = nullptr;
     QAction *btnBorderLineStyle = nullptr;
     QAction *btnBorderLine = nullptr;
     QAction *btnAddCellBgImg = nullptr;
@@ -208,6 +216,8 @@ public:
     TVornDataGrid *gridField = nullptr;
     QMenu *pmTemplate = nullptr;
     QAction *mniExtendFunc = nullptr;
+    QAction *MnLockRow = nullptr;
+    QAction *MnLockCol = nullptr;
     QTimer *tmrDragInfo = nullptr;
 
 protected:
@@ -237,6 +247,29 @@ private:
     void BuildTemplateToolBar();
     void BuildInputToolBar();
     void BuildMainPanels();
+    // The sheet commands without the command facade.
+    void BuildSheetCommands();
+    void BuildBorderCommands();
+    void BuildFreezeCommands();
+    // The active grid, or none after the hint "请先选择一个表格，再重试!".
+    TGxCustomDataGrid *RequireActiveGrid();
+    // Each range of the selection in turn; one too small stops with a hint.
+    void SumSelection(TSumKind AKind);
+    void SetFontSize(const QString &AText);
+    void ApplyBorder();
+    void ShowViewLocked(bool ALocked);
+    void SetColWidthClick();
+    void SetRowHeightClick();
+    // The commands of "模板" that open the template's editors.
+    void BuildTemplateCommands();
+    void EditTemplateInfo();
+    void ManageTables();
+    // Rows and columns.
+    void BuildRowColCommands();
+    void InsertRow(bool AIsUp);
+    void InsertCol(bool AIsRight);
+    void DeleteRowOrCol(Qt::Orientation AWhich);
+    void DeleteAllBeyond(Qt::Orientation AWhich);
     void BuildSidePages();
     void BuildFieldGrid();
     QWidget *BuildSizePanel(QWidget *AParent);
