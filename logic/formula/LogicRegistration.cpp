@@ -1,6 +1,7 @@
 #include "LogicRegistration.h"
 
 #include "OrviAssignValueProcedure.h"
+#include "OrviAttachmentProcedures.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviCtrlPropProcedures.h"
 #include "OrviDataSrcDefineCreator.h"
@@ -26,6 +27,7 @@
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviRunFileProcedure.h"
 #include "OrviStyleProcedures.h"
 #include "OrviSystemBtnList.h"
 #include "OrviTreeNodeProcedures.h"
@@ -114,13 +116,13 @@ std::vector<TKindRow> KindRows()
         {u"downNodeLevel", TOrviClientProcedureClass::Of<TOrviDownSelectNodeLevelProcedure>(), u"editForm", u"降级节点"},
         {u"upMoveNode", TOrviClientProcedureClass::Of<TOrviUpMoveNodeProcedure>(), u"editForm", u"上移节点"},
         {u"downMoveNode", TOrviClientProcedureClass::Of<TOrviDownMoveNodeProcedure>(), u"editForm", u"下移节点"},
-        {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
+        {u"runFile", TOrviClientProcedureClass::Of<TOrviRunFileProcedure>(), u"other", u"打开外部程序"},
         {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
         {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
-        {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
-        {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
+        {u"openFile", TOrviClientProcedureClass::Of<TOrviOpenFileProcedure>(), u"editForm", u"查看附件"},
+        {u"downloadFile", TOrviClientProcedureClass::Of<TOrviDownloadFileProcedure>(), u"other", u"下载附件"},
         {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
         {u"exit", TOrviClientProcedureClass::Of<TOrviExitProcedure>(), u"other", u"退出(关闭页面)"},
         {u"break", TOrviClientProcedureClass::Of<TOrviBreakProcedure>(), u"other", u"退出执行"},
