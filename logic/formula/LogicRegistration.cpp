@@ -18,6 +18,7 @@
 #include "OrviFormListProcedures.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviImportProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviNewFormProcedure.h"
@@ -150,7 +151,7 @@ std::vector<TKindRow> KindRows()
         {u"releaseCall", TOrviClientProcedureClass::Of<TOrviReleaseCallProcedure>(), u"voip", u"VoIP挂机"},
         {u"makeCall", TOrviClientProcedureClass::Of<TOrviVoipMackCallProcedure>(), u"voip", u"VoIP打电话"},
         {u"sendCommandToDevice", Pending(u"TOrviSendCmdToDeviceProcedure", Form), u"", u"发送命令到设备"},
-        {u"importMultiFormFromExcel", Pending(u"TOrviBatchImportFormFromExcelProcedure", All), u"", u"从Excel中导入表单"},
+        {u"importMultiFormFromExcel", TOrviClientProcedureClass::Of<TOrviBatchImportFormFromExcelProcedure>(), u"", u"从Excel中导入表单"},
     };
 }
 
