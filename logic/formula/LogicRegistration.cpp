@@ -42,7 +42,6 @@ namespace {
 
 constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
-constexpr TOrviScopes FormList = ScopesOf({lsFormList});
 
 // Whether the designer's picker offers the kind to everyone.
 enum class TListed { Always, DeveloperOnly };
@@ -135,7 +134,7 @@ std::vector<TKindRow> KindRows()
         {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
         {u"batchImport", TOrviClientProcedureClass::Of<TOrviBatchImportProcedure>(), u"", u""},
-        {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
+        {u"batchUpdateImage", TOrviClientProcedureClass::Of<TOrviBatchUpdateImageProcedure>(), u"other", u"批量上传图片"},
         {u"toggleFormListMultiCheck", TOrviClientProcedureClass::Of<TOrviToggleFormListMultiCheckProcedure>(), u"", u""},
         {u"exportToExcel", TOrviClientProcedureClass::Of<TOrviExportExcelProcedure>(), u"", u""},
         {u"exportToCSV", TOrviClientProcedureClass::Of<TOrviExportCSVProcedure>(), u"", u""},

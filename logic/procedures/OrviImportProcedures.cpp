@@ -1,6 +1,11 @@
 #include "OrviImportProcedures.h"
 
 #include "BatchImportFormFromExcelView.h"
+#include "BatchUpdateImageView.h"
+#include "OrviBizClass.h"
+#include "OrviBizViewIntf.h"
+#include "OrviFieldMap.h"
+#include "OrviModelExceptions.h"
 #include "OrviException.h"
 #include "OrviFileDlg.h"
 
@@ -58,5 +63,68 @@ bool TOrviBatchImportFormFromExcelExecutor::DoExecute(TOrviParamValueList *)
     if (!QFileInfo(fileName).isFile())
         RaiseOrviErrorFmt(QStringLiteral("文件[%1]不存在"), fileName);
     TBatchImportFormFromExcelView::Execute(*FBizForm, &FProcedure.FTemplateMatchList, params, fileName);
+    return true;
+}
+
+TOrviBatchUpdateImageProcedure::TOrviBatchUpdateImageProcedure() = default;
+
+TOrviBatchUpdateImageProcedure::~TOrviBatchUpdateImageProcedure() = default;
+
+void TOrviBatchUpdateImageProcedure::TWatchedField::Set(TOrviFieldMap *AValue)
+{
+    Field = AValue;
+    Observer = AValue ? TOrviComponentDeleteObserver::BuildObserver(AValue, [this](TOrviComponent *) { Field = nullptr; })
+                      : nullptr;
+}
+
+TOrviFieldMap *TOrviBatchUpdateImageProcedure::FieldOfPath(const plat::JsonPtr &AProcedureJson,
+                                                            const QString &AKey) const
+{
+    TOrviField *field = nullptr;
+    if (AProcedureJson && BizTemplate() && AProcedureJson->Contains(AKey))
+        BizTemplate()->FindBasePropDefineByPath(AProcedureJson->GetString(AKey), field);
+    return dynamic_cast<TOrviFieldMap *>(field);
+}
+
+void TOrviBatchUpdateImageProcedure::SavePath(const plat::JsonPtr &AProcedureJson, const QString &AKey,
+                                              const TOrviFieldMap *AField) const
+{
+    if (AField && BizTemplate())
+        AProcedureJson->SetString(AKey, BizTemplate()->GetBasePropPath(AField));
+}
+
+plat::JsonPtr TOrviBatchUpdateImageProcedure::SaveToJson() const
+{
+    plat::JsonPtr result = TOrviClientProcedure::SaveToJson();
+    SavePath(result, QStringLiteral("matchField"), MatchField());
+    SavePath(result, QStringLiteral("imageFiled"), ImageField());
+    return result;
+}
+
+void TOrviBatchUpdateImageProcedure::ReadFromJson(const plat::JsonPtr &AProcedureJson)
+{
+    TOrviClientProcedure::ReadFromJson(AProcedureJson);
+    SetMatchField(FieldOfPath(AProcedureJson, QStringLiteral("matchField")));
+    SetImageField(FieldOfPath(AProcedureJson, QStringLiteral("imageFiled")));
+}
+
+TspRef<IOrviProcedureExecutor> TOrviBatchUpdateImageProcedure::CreateExecuter()
+{
+    return spNew<TOrviBatchUpdateImageExecutor>(*this);
+}
+
+bool TOrviBatchUpdateImageExecutor::DoExecute(TOrviParamValueList *)
+{
+    const TOrviFieldMap *match = FProcedure.MatchField();
+    const TOrviFieldMap *image = FProcedure.ImageField();
+    if (!match)
+        throw EOrviTopException(QStringLiteral("批量上传图片操作配置中匹配数据项为空, 请联系设计人员检查!"), false);
+    if (!image)
+        throw EOrviTopException(QStringLiteral("批量上传图片操作配置中图片数据项为空, 请联系设计人员检查!"), false);
+    if (image->FieldType() != lftImage)
+        throw EOrviTopException::CreateFmt(
+            QStringLiteral("批量上传图片操作配置中[%1]不是图形数据项, 请联系设计人员检查!"), false, image->Caption());
+    if (TBatchUpdateImageView::Execute(*FBizForm, match, image))
+        FBizForm->Refresh();
     return true;
 }
