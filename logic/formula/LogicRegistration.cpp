@@ -131,7 +131,7 @@ std::vector<TKindRow> KindRows()
         {u"print", TOrviClientProcedureClass::Of<TOrviPrintDefine>(), u"other", u"打印"},
         {u"preview", TOrviClientProcedureClass::Of<TOrviPreviewProcedure>(), u"", u""},
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
-        {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
+        {u"uploadFileForm", TOrviClientProcedureClass::Of<TOrviUploadFileFormProcedure>(), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
         {u"batchImport", TOrviClientProcedureClass::Of<TOrviBatchImportProcedure>(), u"", u""},
         {u"batchUpdateImage", TOrviClientProcedureClass::Of<TOrviBatchUpdateImageProcedure>(), u"other", u"批量上传图片"},

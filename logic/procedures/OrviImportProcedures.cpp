@@ -8,6 +8,9 @@
 #include "OrviModelExceptions.h"
 #include "OrviException.h"
 #include "OrviFileDlg.h"
+#include "OrviFormPersister.h"
+#include "OrviMessageLayer.h"
+#include "OrviSuperObjHelper.h"
 
 #include <JsonNode.h>
 
@@ -126,5 +129,50 @@ bool TOrviBatchUpdateImageExecutor::DoExecute(TOrviParamValueList *)
             QStringLiteral("批量上传图片操作配置中[%1]不是图形数据项, 请联系设计人员检查!"), false, image->Caption());
     if (TBatchUpdateImageView::Execute(*FBizForm, match, image))
         FBizForm->Refresh();
+    return true;
+}
+
+TspRef<IOrviProcedureExecutor> TOrviUploadFileFormProcedure::CreateExecuter()
+{
+    return spNew<TOrviUploadFileFormExecutor>();
+}
+
+bool TOrviUploadFileFormExecutor::IsOwnForm(const plat::JsonPtr &AFormJson)
+{
+    const QString key = QStringLiteral("classTemplateName");
+    if (!AFormJson || !AFormJson->IsKind(plat::TJsonKind::Object)) {
+        ShowWarningMsg(QStringLiteral("加载文件出错,请检查文件是不是Utf8格式，或者非正确的Json格式!"), QStringLiteral("警告"));
+        return false;
+    }
+    if (!AFormJson->Contains(key)) {
+        ShowWarningMsg(QStringLiteral("上传内容中[%1]属性缺失,请检查!").arg(key), QStringLiteral("警告"));
+        return false;
+    }
+    const QString templateName = FBizForm->TemplateName();
+    if (AFormJson->GetString(key) != templateName) {
+        ShowWarningMsg(QStringLiteral("上传内容中[%1]属性值不正确, 正确值为[%2], 请检查!").arg(key, templateName),
+                       QStringLiteral("警告"));
+        return false;
+    }
+    return true;
+}
+
+bool TOrviUploadFileFormExecutor::DoExecute(TOrviParamValueList *)
+{
+    QString fileName = QStringLiteral("*.txt");
+    if (!TOrviFileDlg::GetOpenFile(QString(), QStringLiteral("文本文档(*.txt)|*.txt"), QStringLiteral(".txt"),
+                                   fileName))
+        return false;
+    const plat::JsonPtr formJson = TOrviSuperObjHelper::LoadFromFile(fileName, QStringConverter::Utf8);
+    if (!IsOwnForm(formJson))
+        return false;
+    const QString idKey = QStringLiteral("formId");
+    // The platform saves a form posted under id "0" as a new one.
+    const QString formId = formJson->Contains(idKey) ? formJson->GetString(idKey) : QString();
+    QString text = formJson->AsJson();
+    QString contentType;
+    TOrviFormSaver::SaveForm(*FBizForm, FBizForm->TemplateName(), formId.isEmpty() ? QStringLiteral("0") : formId,
+                             text, contentType);
+    FBizForm->Refresh();
     return true;
 }

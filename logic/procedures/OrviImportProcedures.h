@@ -8,6 +8,12 @@
 //     {"caption", "name", "fileName", "filter" (only when set), "params",
 //      "templateMatchConfig": [{"pattern", "templateName"}...] (only with items)}
 //
+// "uploadFileForm": posts a UTF-8 JSON text file the user picks as a form
+// of the view's template (a new one without "formId"), then refreshes the
+// view. The file must name that template under "classTemplateName".
+//
+//     {"caption", "name"}
+//
 // "batchUpdateImage" (form lists): uploads pictures into a picture field of
 // the listed forms, each form found by its match field; the list refreshes
 // when a picture arrived. The fields are kept as their paths in the
@@ -106,4 +112,22 @@ protected:
 
 private:
     const TOrviBatchUpdateImageProcedure &FProcedure;
+};
+
+class TOrviUploadFileFormProcedure : public TOrviProcedureKind<TOrviUploadFileFormProcedure, TOrviNoParamProcedure>
+{
+public:
+    QString ClassName() const override { return QStringLiteral("TOrviUploadFileFormProcedure"); }
+    QString GetName() const override { return QStringLiteral("uploadFileForm"); }
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
+class TOrviUploadFileFormExecutor : public TOrviBizProcessBaseExecutor
+{
+protected:
+    bool DoExecute(TOrviParamValueList *AParamList) override;
+
+private:
+    // False, with a warning, for a text that is no form of the view's template.
+    bool IsOwnForm(const plat::JsonPtr &AFormJson);
 };

@@ -5,8 +5,11 @@
 
 #include "FormOpeningTestBed.h"
 #include "OrviChoiceDialogs.h"
+#include "OrviFormProcedurePerformer.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 using namespace formopeningtest;
 
@@ -69,4 +72,65 @@ TEST_F(TImportProcedures, a_missing_workbook_is_named_and_opens_no_dialog)
     EXPECT_TRUE(lines.contains(QStringLiteral("文件[%1]不存在").arg(missing))) << lines.toStdString();
     EXPECT_TRUE(Opened.empty());
     EXPECT_TRUE(Shown.isEmpty());
+}
+
+namespace {
+
+// uploadFileForm with the text file the open dialog answers.
+class TUploadFileForm : public TFormOpeningFixture
+{
+protected:
+    bool Upload(const QByteArray &AText)
+    {
+        QFile file(Folder.path() + QStringLiteral("/form.txt"));
+        file.open(QIODevice::WriteOnly);
+        file.write(AText);
+        file.close();
+        return RunWith(std::make_unique<TOrviNoParamPerformer>(), R"({"name":"uploadFileForm"})");
+    }
+
+    QTemporaryDir Folder;
+    TOrviChoiceDialogsScope FScope{{{}, [this](TOrviFileChoice &AChoice) {
+                                         AChoice.FileName = Folder.path() + QStringLiteral("/form.txt");
+                                         return true;
+                                     },
+                                    {}}};
+};
+
+} // namespace
+
+TEST_F(TUploadFileForm, a_text_that_is_no_form_of_the_template_is_warned_and_not_posted)
+{
+    struct TCase
+    {
+        const char *Text;
+        const char *Shown;
+    };
+    const std::vector<TCase> cases = {
+        {"not json", "警告|加载文件出错,请检查文件是不是Utf8格式，或者非正确的Json格式!|"},
+        {"[1]", "警告|加载文件出错,请检查文件是不是Utf8格式，或者非正确的Json格式!|"},
+        {R"({"formId":"1"})", "警告|上传内容中[classTemplateName]属性缺失,请检查!|"},
+        {R"({"classTemplateName":"采购订单"})",
+         "警告|上传内容中[classTemplateName]属性值不正确, 正确值为[销售订单], 请检查!|"},
+    };
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Text);
+        Shown.clear();
+
+        EXPECT_FALSE(Upload(item.Text));
+
+        EXPECT_EQ(Shown, QStringList{QString::fromUtf8(item.Shown)});
+    }
+    EXPECT_TRUE(Requests().filter(QStringLiteral("POST ")).isEmpty()) << Requests().join(u'\n').toStdString();
+}
+
+TEST_F(TUploadFileForm, a_form_without_id_is_posted_as_a_new_form)
+{
+    const QByteArray form = R"({"classTemplateName":"销售订单","dataTableList":[]})";
+
+    EXPECT_EQ(logictest::RaisedLines([&] { EXPECT_TRUE(Upload(form)); }), u"(nothing raised)"_qs);
+
+    const QStringList posts = Requests().filter(QStringLiteral("POST "));
+    ASSERT_EQ(posts.size(), 1) << Requests().join(u'\n').toStdString();
+    EXPECT_EQ(posts[0], u"POST /app/销售订单/0"_qs);
 }
