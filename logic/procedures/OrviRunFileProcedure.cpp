@@ -1,5 +1,6 @@
 #include "OrviRunFileProcedure.h"
 
+#include "FileLog.h"
 #include "OrviBizView.h"
 #include "OrviException.h"
 #include "OrviForeignAppUserHabit.h"
@@ -83,12 +84,17 @@ bool TOrviRunFileExecutor::DoExecute(TOrviParamValueList *)
     const QString commandLine = CalcStrExpression(FProcedure.Commandline());
     if (program.isEmpty())
         return true;
+    // Start refuses what is no program and logs why, before anyone is asked.
     if (!TOrviOutsideProgram::IsStartable(program)) {
         TOrviOutsideProgram::Start(program, commandLine, TOrviProgramWait::NoWait, nullptr);
         RaiseIgnore();
     }
+    if (!MayStart(program)) {
+        WriteLog(QStringLiteral("外部程序[%1]未获准启动").arg(program), TLogLevel::Warn);
+        RaiseIgnore();
+    }
     const TOrviProgramWait wait = FProcedure.IsShowModal() ? TOrviProgramWait::Wait : TOrviProgramWait::NoWait;
-    if (!MayStart(program) || !TOrviOutsideProgram::Start(program, commandLine, wait, FBizForm->GetView()))
+    if (!TOrviOutsideProgram::Start(program, commandLine, wait, FBizForm->GetView()))
         RaiseIgnore();
     return true;
 }
