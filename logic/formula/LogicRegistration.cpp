@@ -9,6 +9,7 @@
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviDevHabit.h"
 #include "OrviDoFormActionProcedure.h"
+#include "OrviExcelDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
 #include "OrviFlowProcedures.h"
@@ -78,7 +79,7 @@ std::vector<TKindRow> KindRows()
         {u"dataSrc_SelfForm", TOrviClientProcedureClass::Of<TOrviSelfSrcProcedure>(), u"", u""},
         {u"dataSrc_Clipboard", TOrviClientProcedureClass::Of<TOrviCliboardSrcProcedure>(), u"", u""},
         {u"dataSrc_EventData", TOrviClientProcedureClass::Of<TOrviEventDataSrcProcedure>(), u"", u""},
-        {u"excelDataSrc", Pending(u"TOrviExcelDataSrcDefineProcedure", All), u"", u""},
+        {u"excelDataSrc", TOrviClientProcedureClass::Of<TOrviExcelDataSrcDefineProcedure>(), u"", u""},
         {u"newForm", TOrviClientProcedureClass::Of<TOrviNewFormProcedure>(), u"openForm", u"新建表单"},
         {u"openForm", TOrviClientProcedureClass::Of<TOrviOpenFormProcedure>(), u"openForm", u"打开表单"},
         {u"openFormList", TOrviClientProcedureClass::Of<TOrviOpenFormListProcedure>(), u"openForm", u"打开总表"},
