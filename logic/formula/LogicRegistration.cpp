@@ -1,6 +1,7 @@
 #include "LogicRegistration.h"
 
 #include "OrviAssignValueProcedure.h"
+#include "OrviAttachmentProcedures.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviCtrlPropProcedures.h"
 #include "OrviDataSrcDefineCreator.h"
@@ -8,6 +9,7 @@
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviDevHabit.h"
 #include "OrviDoFormActionProcedure.h"
+#include "OrviExcelDataSrcProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
 #include "OrviFlowProcedures.h"
@@ -17,6 +19,7 @@
 #include "OrviFormListProcedures.h"
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviImportProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviLoginFormProcedure.h"
 #include "OrviNewFormProcedure.h"
@@ -26,6 +29,7 @@
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviRunFileProcedure.h"
 #include "OrviStyleProcedures.h"
 #include "OrviSystemBtnList.h"
 #include "OrviTreeNodeProcedures.h"
@@ -39,7 +43,6 @@ namespace {
 
 constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
-constexpr TOrviScopes FormList = ScopesOf({lsFormList});
 
 // Whether the designer's picker offers the kind to everyone.
 enum class TListed { Always, DeveloperOnly };
@@ -76,7 +79,7 @@ std::vector<TKindRow> KindRows()
         {u"dataSrc_SelfForm", TOrviClientProcedureClass::Of<TOrviSelfSrcProcedure>(), u"", u""},
         {u"dataSrc_Clipboard", TOrviClientProcedureClass::Of<TOrviCliboardSrcProcedure>(), u"", u""},
         {u"dataSrc_EventData", TOrviClientProcedureClass::Of<TOrviEventDataSrcProcedure>(), u"", u""},
-        {u"excelDataSrc", Pending(u"TOrviExcelDataSrcDefineProcedure", All), u"", u""},
+        {u"excelDataSrc", TOrviClientProcedureClass::Of<TOrviExcelDataSrcDefineProcedure>(), u"", u""},
         {u"newForm", TOrviClientProcedureClass::Of<TOrviNewFormProcedure>(), u"openForm", u"新建表单"},
         {u"openForm", TOrviClientProcedureClass::Of<TOrviOpenFormProcedure>(), u"openForm", u"打开表单"},
         {u"openFormList", TOrviClientProcedureClass::Of<TOrviOpenFormListProcedure>(), u"openForm", u"打开总表"},
@@ -114,13 +117,13 @@ std::vector<TKindRow> KindRows()
         {u"downNodeLevel", TOrviClientProcedureClass::Of<TOrviDownSelectNodeLevelProcedure>(), u"editForm", u"降级节点"},
         {u"upMoveNode", TOrviClientProcedureClass::Of<TOrviUpMoveNodeProcedure>(), u"editForm", u"上移节点"},
         {u"downMoveNode", TOrviClientProcedureClass::Of<TOrviDownMoveNodeProcedure>(), u"editForm", u"下移节点"},
-        {u"runFile", Pending(u"TOrviRunFileProcedure", All), u"other", u"打开外部程序"},
+        {u"runFile", TOrviClientProcedureClass::Of<TOrviRunFileProcedure>(), u"other", u"打开外部程序"},
         {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
         {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
         {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
-        {u"openFile", Pending(u"TOrviOpenFileProcedure", All), u"editForm", u"查看附件"},
-        {u"downloadFile", Pending(u"TOrviDownloadFileProcedure", All), u"other", u"下载附件"},
+        {u"openFile", TOrviClientProcedureClass::Of<TOrviOpenFileProcedure>(), u"editForm", u"查看附件"},
+        {u"downloadFile", TOrviClientProcedureClass::Of<TOrviDownloadFileProcedure>(), u"other", u"下载附件"},
         {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
         {u"exit", TOrviClientProcedureClass::Of<TOrviExitProcedure>(), u"other", u"退出(关闭页面)"},
         {u"break", TOrviClientProcedureClass::Of<TOrviBreakProcedure>(), u"other", u"退出执行"},
@@ -129,10 +132,10 @@ std::vector<TKindRow> KindRows()
         {u"print", TOrviClientProcedureClass::Of<TOrviPrintDefine>(), u"other", u"打印"},
         {u"preview", TOrviClientProcedureClass::Of<TOrviPreviewProcedure>(), u"", u""},
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
-        {u"uploadFileForm", Pending(u"TOrviUploadFileFormProcedure", All), u"", u""},
+        {u"uploadFileForm", TOrviClientProcedureClass::Of<TOrviUploadFileFormProcedure>(), u"", u""},
         {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
         {u"batchImport", TOrviClientProcedureClass::Of<TOrviBatchImportProcedure>(), u"", u""},
-        {u"batchUpdateImage", Pending(u"TOrviBatchUpdateImageProcedure", FormList), u"other", u"批量上传图片"},
+        {u"batchUpdateImage", TOrviClientProcedureClass::Of<TOrviBatchUpdateImageProcedure>(), u"other", u"批量上传图片"},
         {u"toggleFormListMultiCheck", TOrviClientProcedureClass::Of<TOrviToggleFormListMultiCheckProcedure>(), u"", u""},
         {u"exportToExcel", TOrviClientProcedureClass::Of<TOrviExportExcelProcedure>(), u"", u""},
         {u"exportToCSV", TOrviClientProcedureClass::Of<TOrviExportCSVProcedure>(), u"", u""},
@@ -148,7 +151,7 @@ std::vector<TKindRow> KindRows()
         {u"releaseCall", TOrviClientProcedureClass::Of<TOrviReleaseCallProcedure>(), u"voip", u"VoIP挂机"},
         {u"makeCall", TOrviClientProcedureClass::Of<TOrviVoipMackCallProcedure>(), u"voip", u"VoIP打电话"},
         {u"sendCommandToDevice", Pending(u"TOrviSendCmdToDeviceProcedure", Form), u"", u"发送命令到设备"},
-        {u"importMultiFormFromExcel", Pending(u"TOrviBatchImportFormFromExcelProcedure", All), u"", u"从Excel中导入表单"},
+        {u"importMultiFormFromExcel", TOrviClientProcedureClass::Of<TOrviBatchImportFormFromExcelProcedure>(), u"", u"从Excel中导入表单"},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSrcDefine.h"
+#include "OrviExcelDataSrcProcedure.h"
 #include "OrviException.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -68,4 +69,5 @@ void RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList &AMapList)
     AMapList.AddItem<TOrviMessageDlgDataSrcDefine, TOrviMessageDlgProcedure>();
     AMapList.AddItem<TOrviNewFormToolCmd, TOrviNewFormProcedure>();
     AMapList.AddItem<TOrviOpenFormToolCmd, TOrviOpenFormProcedure>();
+    AMapList.AddItem<TOrviExcelDataSrcDefine, TOrviExcelDataSrcDefineProcedure>();
 }

@@ -215,30 +215,30 @@ TEST_F(TProcedureRegisterTest, the_developer_only_kinds_are_offered_with_the_dev
 
 TEST_F(TProcedureRegisterTest, a_kind_without_its_class_keeps_its_json_and_cannot_run)
 {
-    const plat::JsonPtr stored = plat::TJsonNode::Parse(u"{\"name\":\"runFile\",\"caption\":\"打开外部程序\",\"x\":[1]}"_qs);
-    const std::unique_ptr<TOrviClientProcedure> runFile = TOrviProcedureRegister::Instance().CreateProcedure("runFile");
+    const plat::JsonPtr stored = plat::TJsonNode::Parse(u"{\"name\":\"sendCommandToDevice\",\"caption\":\"发送命令到设备\",\"x\":[1]}"_qs);
+    const std::unique_ptr<TOrviClientProcedure> pending = TOrviProcedureRegister::Instance().CreateProcedure("sendCommandToDevice");
 
-    runFile->ReadFromJson(stored);
+    pending->ReadFromJson(stored);
 
-    EXPECT_EQ(runFile->SaveToJson()->AsJson(), stored->AsJson());
-    EXPECT_EQ(runFile->Clone()->SaveToJson()->AsJson(), stored->AsJson());
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), stored->AsJson());
+    EXPECT_EQ(pending->Clone()->SaveToJson()->AsJson(), stored->AsJson());
     const auto raised =
-        quilltest::Raised<EOrviDevMethodNoImpException>([&] { runFile->CreateExecuter()->Execute(nullptr); });
+        quilltest::Raised<EOrviDevMethodNoImpException>([&] { pending->CreateExecuter()->Execute(nullptr); });
     ASSERT_TRUE(raised);
-    EXPECT_EQ(raised->Message(), u"TOrviRunFileProcedure的方法DoExecute未实现，请联系开发人员检查!"_qs);
+    EXPECT_EQ(raised->Message(), u"TOrviSendCmdToDeviceProcedure的方法DoExecute未实现，请联系开发人员检查!"_qs);
 }
 
 TEST_F(TProcedureRegisterTest, a_kind_without_its_class_writes_the_base_keys_until_it_read_an_object)
 {
-    const std::unique_ptr<TOrviClientProcedure> runFile = TOrviProcedureRegister::Instance().CreateProcedure("runFile");
+    const std::unique_ptr<TOrviClientProcedure> pending = TOrviProcedureRegister::Instance().CreateProcedure("sendCommandToDevice");
 
-    EXPECT_EQ(runFile->SaveToJson()->AsJson(), u"{\"caption\":\"打开外部程序\",\"name\":\"runFile\"}"_qs);
-    runFile->Caption = QStringLiteral("再打开外部程序");
-    runFile->ReadFromJson(plat::TJsonNode::Parse(u"{\"name\":\"runFile\",\"caption\":\"打开外部程序\",\"x\":2}"_qs));
-    runFile->Caption = QStringLiteral("重算");
-    EXPECT_EQ(runFile->SaveToJson()->AsJson(), u"{\"name\":\"runFile\",\"caption\":\"重算\",\"x\":2}"_qs);
-    runFile->ReadFromJson(plat::TJsonNode::Integer(3));
-    EXPECT_EQ(runFile->SaveToJson()->AsJson(), u"{\"caption\":\"\",\"name\":\"runFile\"}"_qs);
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"发送命令到设备\",\"name\":\"sendCommandToDevice\"}"_qs);
+    pending->Caption = QStringLiteral("再发送命令");
+    pending->ReadFromJson(plat::TJsonNode::Parse(u"{\"name\":\"sendCommandToDevice\",\"caption\":\"发送命令到设备\",\"x\":2}"_qs));
+    pending->Caption = QStringLiteral("重算");
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"name\":\"sendCommandToDevice\",\"caption\":\"重算\",\"x\":2}"_qs);
+    pending->ReadFromJson(plat::TJsonNode::Integer(3));
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"\",\"name\":\"sendCommandToDevice\"}"_qs);
 }
 
 TEST_F(TProcedureRegisterTest, a_read_procedure_takes_its_caption_from_the_json_and_a_new_one_from_the_register)

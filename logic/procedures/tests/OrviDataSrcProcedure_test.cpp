@@ -7,6 +7,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviProcedureRegister.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviToolCommand.h"
 #include "ProceduresTestBed.h"
 
 #include <atomic>
@@ -141,10 +142,10 @@ TEST_F(TDataSrcProcedureTest, a_copy_procedure_of_a_drop_list_interface_is_refus
 
 TEST_F(TDataSrcProcedureTest, a_definition_class_without_a_kind_is_refused_and_none_gives_none)
 {
-    TOrviExcelDataSrcDefine excel;
+    TOrviToolCommand command;
 
-    EXPECT_EQ(quilltest::RaisedMessage<EOrviException>([&] { TOrviDataSrcProcedureCreator::CreateSrcCopyProdure(&excel); }),
-              "还未支持对数据源定义类型[excel]，请联系开发人员检查!");
+    EXPECT_EQ(quilltest::RaisedMessage<EOrviException>([&] { TOrviDataSrcProcedureCreator::CreateSrcCopyProdure(&command); }),
+              "还未支持对数据源定义类型[commandLine]，请联系开发人员检查!");
     EXPECT_EQ(TOrviDataSrcProcedureCreator::CreateSrcCopyProdure(nullptr), nullptr);
     EXPECT_EQ(TOrviDataSrcProcedureCreator::CreateSrcProdure(nullptr), nullptr);
 }
@@ -218,7 +219,9 @@ TEST_F(TDataSrcProcedureTest, the_map_finds_kinds_by_exact_definition_class_and_
     EXPECT_EQ(byClass->ClassName, "TOrviMessageDlgProcedure");
     EXPECT_EQ(map.FindProcedureClass(typeid(TOrviConstantDataSrcDefine)), nullptr);
     EXPECT_EQ(map.FindProcedureClass(QStringLiteral("templateFunction")), nullptr);
-    EXPECT_EQ(map.FindProcedureClass(QStringLiteral("excel")), nullptr);
+    const TOrviDataSrcProcedureClass *excel = map.FindProcedureClass(typeid(TOrviExcelDataSrcDefine));
+    ASSERT_TRUE(excel);
+    EXPECT_EQ(excel->ClassName, "TOrviExcelDataSrcDefineProcedure");
 }
 
 TEST_F(TDataSrcProcedureTest, the_register_creates_the_client_table_kinds_by_id)

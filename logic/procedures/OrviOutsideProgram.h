@@ -1,0 +1,28 @@
+#pragma once
+// Starting a program of the user's computer from client logic. Nothing
+// goes through a shell: the program is an existing executable regular file
+// (or an http, https or mailto address, handed to the desktop), its command
+// line is split into arguments as a started program receives them and
+// passed on unexpanded, and it runs in its own folder. Main thread only.
+
+#include <QtCore/QString>
+
+class QWidget;
+
+enum class TOrviProgramWait { NoWait, Wait };
+
+class TOrviOutsideProgram
+{
+public:
+    TOrviOutsideProgram() = delete;
+
+    // An http, https or mailto address, or an existing executable regular file.
+    static bool IsStartable(const QString &AProgram);
+    // The text the white list keeps: a file's canonical path, an address as given.
+    static QString WhiteListName(const QString &AProgram);
+    // False, with one WARN log line, when nothing was started. With Wait a
+    // started program is waited for in a local event loop with APage
+    // (when given) disabled.
+    static bool Start(const QString &AProgram, const QString &ACommandLine, TOrviProgramWait AWait,
+                      QWidget *APage);
+};
