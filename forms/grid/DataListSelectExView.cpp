@@ -238,11 +238,7 @@ void TDataListSelectExView::FuzzySearch(const QString &AFilterText)
         return;
     if (FLocalFuzzySearcher && !pnlAppend->isVisibleTo(this) && FLocalFuzzySearcher->FuzzySearch(AFilterText)) {
         gridListValue->SetTopRow(gridListValue->FixedRowCount());
-        for (int row = gridListValue->FixedRowCount(); row < gridListValue->RowCount(); ++row)
-            if (gridListValue->GetRowVisible(row)) {
-                gridListValue->ChangeCurrent(QPoint(std::max(gridListValue->CurCol(), 1), row), true, true);
-                break;
-            }
+        MoveToRecordRow(0, 1);
     } else if (FNotSupportFuzzySearchAtServer) {
         RequestLocalRowFilter(AFilterText);
     } else {
@@ -300,7 +296,7 @@ void TDataListSelectExView::DoSpecResult(TOrviDataSpecResult &AResult)
     }
     BuildFuzzyFields(*spec);
     if (!FIsAppending)
-        ProposeCompletion(TDataListSelectBaseView::GetSelect());
+        ProposeCompletion(CurrentRecord());
     FIsAppending = false;
     UpdateAppendState();
     ShowDropDown();
@@ -420,15 +416,10 @@ bool TDataListSelectExView::HandleKey(std::uint16_t AKey)
 
 void TDataListSelectExView::MoveNext(bool IsUp)
 {
-    TGxCustomDataGrid &grid = *gridListValue;
     const int step = IsUp ? -1 : 1;
-    for (int row = grid.CurRow() + step; row >= grid.FixedRowCount() && row < grid.RowCount(); row += step)
-        if (grid.GetRowVisible(row)) {
-            grid.ChangeCurrent(QPoint(std::max(grid.CurCol(), grid.FixedColCount()), row), true, true);
-            break;
-        }
-    grid.setFocus();
-    grid.update();
+    MoveToRecordRow(gridListValue->CurRow() + step, step);
+    gridListValue->setFocus();
+    gridListValue->update();
 }
 
 void TDataListSelectExView::DoRowSelected(TOrviBizObject *ABizObject)
@@ -460,9 +451,30 @@ bool TDataListSelectExView::IsValidFuzzyText(const QString &AText) const
     return false;
 }
 
+TOrviBizObject *TDataListSelectExView::RecordAt(int ARow) const
+{
+    TGxCustomDataGrid &grid = *gridListValue;
+    return GetDataListSet()->GetCellBizObject(&grid, std::max(grid.CurCol(), grid.FixedColCount()), ARow);
+}
+
+TOrviBizObject *TDataListSelectExView::CurrentRecord() const
+{
+    return RecordAt(gridListValue->CurRow());
+}
+
+void TDataListSelectExView::MoveToRecordRow(int AFrom, int AStep)
+{
+    TGxCustomDataGrid &grid = *gridListValue;
+    for (int row = AFrom; row >= 0 && row < grid.RowCount(); row += AStep)
+        if (grid.GetRowVisible(row) && RecordAt(row)) {
+            grid.ChangeCurrent(QPoint(std::max(grid.CurCol(), grid.FixedColCount()), row), true, true);
+            return;
+        }
+}
+
 bool TDataListSelectExView::GetSelect(std::vector<std::unique_ptr<TOrviDataRow>> &ASelectDataRows)
 {
-    TOrviBizObject *record = TDataListSelectBaseView::GetSelect();
+    TOrviBizObject *record = CurrentRecord();
     TOrviDataRow *row = record ? RecordDataRow(*record) : nullptr;
     const auto found = std::find_if(FDataRowBuffer.begin(), FDataRowBuffer.end(),
                                     [row](const auto &ABuffered) { return row && ABuffered.get() == row; });

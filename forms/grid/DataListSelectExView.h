@@ -117,6 +117,11 @@ private:
     void TakeRows(TOrviDataTable &ADataTable);
     void BuildFuzzyFields(TOrviListSelectSpecResult &ASpec);
     void UpdateAppendState();
+    // The record at a row of the list (the query row has none).
+    TOrviBizObject *RecordAt(int ARow) const;
+    TOrviBizObject *CurrentRecord() const;
+    // The first shown record's row from AFrom on, in steps of AStep, becomes current.
+    void MoveToRecordRow(int AFrom, int AStep);
     // With one fuzzy field, the record's text goes to the editor.
     void ProposeCompletion(TOrviBizObject *ABizObject);
     void RequestLocalRowFilter(const QString &AText);

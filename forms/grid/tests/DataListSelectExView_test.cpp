@@ -21,6 +21,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,16 @@ protected:
             if (auto *record = dynamic_cast<TOrviGridBizObject *>(list.GetBizObject(index)); record->Visible())
                 codes << View->RecordDataRow(*record)->GetAsString(0);
         return codes;
+    }
+    // The list row of the record AIndex.
+    int RowOf(int AIndex) const
+    {
+        TGxCustomDataGrid &grid = *View->gridListValue;
+        TOrviVertExBizTable &list = *View->GetDataListSet();
+        for (int row = 0; row < grid.RowCount(); ++row)
+            if (list.GetCellBizObject(&grid, 1, row) == list.GetBizObject(AIndex))
+                return row;
+        return -1;
     }
     static QStringList Codes(int ACount, const QString &APrefix = QStringLiteral("a"))
     {
@@ -284,6 +295,9 @@ TEST_F(DataListSelectExViewTest, keys_move_within_the_rows_and_enter_hands_over_
     Serve({QStringLiteral("a1"), QStringLiteral("a2")});
     Open(QStringLiteral("a"));
     TGxCustomDataGrid &grid = *View->gridListValue;
+    const int first = RowOf(0);
+    const int second = RowOf(1);
+    grid.ChangeCurrent(QPoint(1, first), true, true);
 
     View->MoveNext(true);
     const int afterUp = grid.CurRow();
@@ -293,8 +307,8 @@ TEST_F(DataListSelectExViewTest, keys_move_within_the_rows_and_enter_hands_over_
     View->OkSelect();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(afterUp, 1);
-    EXPECT_EQ(afterDown, 2);
+    EXPECT_EQ(afterUp, first);
+    EXPECT_EQ(afterDown, second);
     EXPECT_EQ(Chosen, 1);
     EXPECT_EQ(ChosenCode, QStringLiteral("a2"));
     EXPECT_EQ(Closed, 1);
@@ -339,4 +353,39 @@ TEST_F(DataListSelectExViewTest, a_typed_text_is_valid_when_a_record_has_it_in_a
     EXPECT_TRUE(View->IsValidFuzzyText(QStringLiteral("a2")));
     EXPECT_FALSE(View->IsValidFuzzyText(QStringLiteral("a")));
     EXPECT_FALSE(View->IsValidFuzzyText(QStringLiteral("名称a1")));
+}
+
+TEST_F(DataListSelectExViewTest, the_drop_down_takes_enter_escape_and_arrows_and_leaves_other_keys_to_the_editor)
+{
+    struct TCase
+    {
+        Qt::Key Key;
+        bool IsTaken;
+        int Closed;
+        std::optional<int> Chosen;
+    };
+    const QList<TCase> cases{{Qt::Key_Down, true, 0, {}}, {Qt::Key_A, false, 0, {}}, {Qt::Key_Escape, true, 1, {}},
+                             {Qt::Key_Return, true, 1, 1}};
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(int(item.Key));
+        Serve({QStringLiteral("a1"), QStringLiteral("a2")});
+        Closed = 0;
+        Chosen.reset();
+        Open(QStringLiteral("a"));
+        ASSERT_NE(View->Popuper(), nullptr);
+        View->gridListValue->ChangeCurrent(QPoint(1, RowOf(0)), true, true);
+
+        const bool isTaken = View->Popuper()->DoHandleKeyDown(QKeyEvent(QEvent::KeyPress, item.Key, Qt::NoModifier));
+        const int row = View->gridListValue->CurRow() - RowOf(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(isTaken, item.IsTaken);
+        EXPECT_EQ(Closed, item.Closed);
+        EXPECT_EQ(Chosen, item.Chosen);
+        EXPECT_EQ(View.isNull(), item.Closed == 1);
+        EXPECT_EQ(row, item.Key == Qt::Key_Down ? 1 : 0);
+        if (View)
+            View->CancelPopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
