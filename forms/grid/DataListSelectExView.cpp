@@ -177,8 +177,7 @@ void TDataListSelectExView::InitView(TOrviListSelectSpecQueryHelper &AQueryHelpe
     FQueryHelper->OnSyncResultEvent = [this](TOrviDataSpecQueryHelper &, TOrviDataSpecResult &AResult) {
         DoSpecResult(AResult);
     };
-    if (FIsAutoCompleteMode)
-        LayOutAutoComplete();
+    LayOutAutoComplete();
 }
 
 void TDataListSelectExView::LayOutAutoComplete()
