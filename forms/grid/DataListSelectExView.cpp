@@ -20,6 +20,7 @@
 #include "OrviTableMap.h"
 #include "OrviVertExBizTable.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
@@ -384,6 +385,11 @@ void TDataListSelectExView::ShowDropDown()
         FPopuper = new TOrviFormPopuper();
         FPopuper->setStyleSheet(QStringLiteral("background: white"));
         FPopuper->SetOnHandleKeyDown([this](std::uint16_t AKey, plat::TShiftState) { return HandleKey(AKey); });
+        // The focus moving into the list (a click, MoveNext) keeps the drop-down.
+        FPopuper->OnCanHide = [this](bool &IsCanHide) {
+            const QWidget *focus = QApplication::focusWidget();
+            IsCanHide = !focus || !FPopuper->isAncestorOf(focus);
+        };
         FPopuper->SetChildView(this);
     }
     const QSize size = isFirst ? DropDownSize() : FPopuper->size();

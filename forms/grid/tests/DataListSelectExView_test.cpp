@@ -290,7 +290,7 @@ TEST_F(DataListSelectExViewTest, without_server_search_the_text_filters_the_retu
     }
 }
 
-TEST_F(DataListSelectExViewTest, keys_move_within_the_rows_and_enter_hands_over_the_current_row)
+TEST_F(DataListSelectExViewTest, keys_move_within_the_rows_keeping_the_drop_down_and_enter_hands_over_the_current_row)
 {
     Serve({QStringLiteral("a1"), QStringLiteral("a2")});
     Open(QStringLiteral("a"));
@@ -304,9 +304,12 @@ TEST_F(DataListSelectExViewTest, keys_move_within_the_rows_and_enter_hands_over_
     View->MoveNext(false);
     const int afterDown = grid.CurRow();
     View->MoveNext(false);
+    QCoreApplication::processEvents();
+    const bool isStillShown = View->Popuper()->isVisible();
     View->OkSelect();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    EXPECT_TRUE(isStillShown);
     EXPECT_EQ(afterUp, first);
     EXPECT_EQ(afterDown, second);
     EXPECT_EQ(Chosen, 1);
@@ -389,3 +392,4 @@ TEST_F(DataListSelectExViewTest, the_drop_down_takes_enter_escape_and_arrows_and
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
