@@ -21,7 +21,11 @@ in for that tree).
                                   "keyList", "valueList"}; 3 {"isAllowInput",
                                   "returnField", "tableMapList",
                                   "dataTableList", "pageInfo", "queryParams"}
-                                  (the page that the body's "pageInfo"
+                                  (the rows kept by the body's "filter"
+                                  items and, over the fields marked
+                                  "isSupportFuzzySearch", its "fuzzySearch"
+                                  text ignoring case; of those the page that
+                                  the body's "pageInfo"
                                   asks for, with "pageCount" and "total";
                                   without one all rows on page 1 of 20);
                                   4 {"isAllowInput", "isOnlySelectLeafNode",
@@ -49,6 +53,8 @@ An unknown template or interface answers 404 as an error of the server.
                                   listColumns=C: made-up list-select rows
                                   have at least C columns ("col<n>");
                                   failTree=F: the next F tree runs answer 500.
+                                  listInterface=J: list selects answer with the
+                                  "fieldList" and "rowList" of the JSON J.
                                   treeNodes=J: tree runs answer the nodes of
                                   the JSON J ([[key, caption, children]...]).
                                   delays=D1,D2,...: the next runs wait D1 ms,
@@ -88,6 +94,7 @@ class State:
             self.tree_runs = 0
             self.list_columns = 0
             self.tree_nodes = None
+            self.list_interface = None
 
     def next_number(self, key):
         with self.lock:
@@ -232,14 +239,24 @@ def drop_list(interface):
             "keyList": values.get("keyList", []), "valueList": values.get("valueList", [])}
 
 
-def table_map(caption, fields):
+def field_type(field_list, index):
+    return int(field_list[index].get("type", 0)) if index < len(field_list) else 0
+
+
+def table_map(caption, fields, field_list=()):
+    """The columns; a field of the interface may carry its "type" and
+    "isSupportFuzzySearch"."""
     return {"tableName": "dataList", "tableCaption": caption,
-            "fieldMapList": [{"name": name, "caption": field_caption, "type": 0, "col": index + 1, "row": 1}
+            "fieldMapList": [{"name": name, "caption": field_caption, "type": field_type(field_list, index),
+                              "col": index + 1, "row": 1,
+                              "isSupportFuzzySearch": index < len(field_list)
+                              and bool(field_list[index].get("isSupportFuzzySearch"))}
                              for index, (name, field_caption) in enumerate(fields)]}
 
 
-def meta_list(fields):
-    return [{"fieldName": name, "fieldCaption": caption, "fieldType": 0} for name, caption in fields]
+def meta_list(fields, field_list=()):
+    return [{"fieldName": name, "fieldCaption": caption, "fieldType": field_type(field_list, index)}
+            for index, (name, caption) in enumerate(fields)]
 
 
 def list_page(rows, params):
@@ -256,18 +273,57 @@ def list_page(rows, params):
 
 
 def list_select(interface, params):
-    fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
     with STATE.lock:
         row_count = STATE.list_rows
         column_count = STATE.list_columns
+        interface = dict(interface, **(STATE.list_interface or {}))
+    fields = [(field.get("name", ""), field.get("caption", "")) for field in interface.get("fieldList") or []]
     fields += [("col%d" % index, "列%d" % index) for index in range(len(fields) + 1, column_count + 1)]
     made = [["%s%d" % (name, row) for name, _ in fields] for row in range(1, row_count + 1)]
-    rows, page = list_page(interface.get("rowList", made), params)
+    kept = narrowed(interface.get("rowList", made), interface.get("fieldList") or [], params)
+    rows, page = list_page(kept, params)
     return {"isAllowInput": bool(interface.get("isAllowInput")), "returnField": fields[0][0] if fields else "",
-            "tableMapList": [table_map(interface.get("caption", ""), fields)],
-            "dataTableList": [{"tableCaption": interface.get("caption", ""), "metaList": meta_list(fields),
+            "tableMapList": [table_map(interface.get("caption", ""), fields, interface.get("fieldList") or [])],
+            "dataTableList": [{"tableCaption": interface.get("caption", ""),
+                               "metaList": meta_list(fields, interface.get("fieldList") or []),
                                "valueList": rows}],
             "pageInfo": page}
+
+
+def matches(value, operator, compared):
+    """One filter expression on a row's text; operators by ordinal."""
+    value, text = str(value), compared if isinstance(compared, list) else str(compared)
+    tests = [lambda: value == text, lambda: value != text, lambda: value > text, lambda: value >= text,
+             lambda: value < text, lambda: value <= text, lambda: value.startswith(text),
+             lambda: not value.startswith(text), lambda: value.endswith(text), lambda: not value.endswith(text),
+             lambda: text in value, lambda: text not in value,
+             lambda: value in (text if isinstance(text, list) else text.split(",")),
+             lambda: value == "", lambda: value != ""]
+    return 0 <= operator < len(tests) and tests[operator]()
+
+
+def filter_keeps(row, names, item):
+    if item.get("filterField") not in names:
+        return True
+    value = row[names.index(item["filterField"])]
+    kept = None
+    for expression in item.get("expressionList") or []:
+        hit = matches(value, int(expression.get("operator", 0)), expression.get("value", ""))
+        kept = hit if kept is None else (kept and hit if expression.get("isAnd") else kept or hit)
+    return kept is not False
+
+
+def narrowed(rows, field_list, params):
+    """The rows that the body's filter items and fuzzy text keep."""
+    if not isinstance(params, dict):
+        return rows
+    names = [field.get("name", "") for field in field_list]
+    fuzzy = [index for index, field in enumerate(field_list) if field.get("isSupportFuzzySearch")]
+    text = str(params.get("fuzzySearch") or "").lower()
+    items = [item for item in params.get("filter") or [] if isinstance(item, dict)]
+    return [row for row in rows
+            if all(filter_keeps(row, names, item) for item in items)
+            and (not text or not fuzzy or any(text in str(row[index]).lower() for index in fuzzy))]
 
 
 TREE = [("1", "华东", [("1.1", "上海", [("1.1.1", "浦东", [])])]), ("2", "华南", [("2.1", "广州", [])])]
@@ -370,6 +426,8 @@ def test_hook(handler, query):
         STATE.list_rows = int(query.get("listRows", [STATE.list_rows])[0])
         STATE.list_columns = int(query.get("listColumns", [STATE.list_columns])[0])
         STATE.fail_tree = int(query.get("failTree", [STATE.fail_tree])[0])
+        if "listInterface" in query:
+            STATE.list_interface = json.loads(query["listInterface"][0])
         if "treeNodes" in query:
             STATE.tree_nodes = json.loads(query["treeNodes"][0])
         if "delays" in query:
