@@ -16,6 +16,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace AutoCodeDesignViewP {
@@ -81,6 +83,15 @@ TAutoCodeDesignView::~TAutoCodeDesignView() = default;
 void TAutoCodeDesignView::CreateCodeGrid(QWidget &AParent)
 {
     auto *layout = new QVBoxLayout(&AParent);
+    auto *bar = new QToolBar(&AParent);
+    using DataDesignControls::AddToolButton;
+    connect(AddToolButton(*bar, "btnAdd", QStringLiteral("添加")), &QToolButton::clicked, this,
+            &TAutoCodeDesignView::AddCodeRow);
+    connect(AddToolButton(*bar, "btnDelete", QStringLiteral("删除")), &QToolButton::clicked, this,
+            &TAutoCodeDesignView::DeleteCodeRow);
+    connect(AddToolButton(*bar, "btnUp", QStringLiteral("上移")), &QToolButton::clicked, this, [this] { MoveCodeRow(-1); });
+    connect(AddToolButton(*bar, "btnDown", QStringLiteral("下移")), &QToolButton::clicked, this, [this] { MoveCodeRow(1); });
+    layout->addWidget(bar);
     gridCode = new TVornDataGrid(&AParent);
     gridCode->setObjectName(QStringLiteral("gridCode"));
     gridCode->SetShowDefaultPopupMenu(false);
@@ -170,8 +181,48 @@ void TAutoCodeDesignView::CodeCellChanged(int ACol, int ARow)
         if (ARow == gridCode->RowCount() - 1 && ReadRow(ARow).Kind != ackNone)
             gridCode->SetRowCount(gridCode->RowCount() + 1);
     }
+    GridEdited();
+}
+
+void TAutoCodeDesignView::GridEdited()
+{
     UpdateExample();
     MarkChanged();
+}
+
+void TAutoCodeDesignView::AddCodeRow()
+{
+    gridCode->SetRowCount(gridCode->RowCount() + 1);
+    gridCode->ChangeCurrent(QPoint(KindCol, gridCode->RowCount() - 1), true, true);
+}
+
+void TAutoCodeDesignView::DeleteCodeRow()
+{
+    if (!QueryYesNoMsg(QStringLiteral("是否删除选中行"), QStringLiteral("询问")) || gridCode->RowCount() <= 2)
+        return;
+    const int row = gridCode->CurRow();
+    if (row < 1)
+        return;
+    gridCode->DeleteRow(row, 1);
+    if (row >= gridCode->RowCount())
+        gridCode->ChangeCurrent(QPoint(gridCode->CurCol(), row - 1), true, true);
+    GridEdited();
+}
+
+void TAutoCodeDesignView::MoveCodeRow(int ADelta)
+{
+    const int row = gridCode->CurRow();
+    const int target = row + ADelta;
+    if (gridCode->RowCount() < 3 || row < 1 || target < 1 || target >= gridCode->RowCount())
+        return;
+    {
+        const TOrviViewUpdateScope update(*this);
+        const TOrviAutoCodeRow moved = ReadRow(row);
+        WriteRow(row, ReadRow(target));
+        WriteRow(target, moved);
+    }
+    gridCode->ChangeCurrent(QPoint(gridCode->CurCol(), target), true, true);
+    GridEdited();
 }
 
 void TAutoCodeDesignView::ValueItems(int ARow, QStringList &AItems)

@@ -57,6 +57,11 @@ private:
     void CodeCellChanged(int ACol, int ARow);
     void ValueItems(int ARow, QStringList &AItems);
     void UpdateExample();
+    void AddCodeRow();
+    void DeleteCodeRow();
+    // ADelta -1 moves the current row up, 1 down.
+    void MoveCodeRow(int ADelta);
+    void GridEdited();
 
     TOrviAutoCodeDefine FAutoCodeDefine;
 };

@@ -10,6 +10,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         SetShowModalForm([this](QDialog &AForm) {
             const auto *message = dynamic_cast<TMessageForm *>(&AForm);
             Shown << (message ? message->Message()->text() : AForm.windowTitle());
-            return int(mrOk);
+            return int(mrYes);
         });
     }
     void TearDown() override { SetShowModalForm({}); }
@@ -113,6 +114,41 @@ TEST_F(TAutoCodeDesignViewTest, saving_rebuilds_the_parts_from_the_rows_with_a_k
     EXPECT_EQ(parts->At(1)->GetInteger(QStringLiteral("digits")), 5);
     EXPECT_EQ(view.AutoCodeDefine().Caption, QStringLiteral("合同编号"));
     EXPECT_EQ(view.AutoCodeDefine().ClassTemplateName(), QStringLiteral("自动编号"));
+}
+
+} // namespace autocodedesignviewtest
+
+namespace autocodedesignviewtest {
+
+TEST_F(TAutoCodeDesignViewTest, rows_move_within_the_parts_and_not_past_either_end)
+{
+    TOpenedAutoCodeView view(R"j({"type":1,"name":"n1","caption":"x",
+        "formatList":[{"type":"text","value":"A"},{"type":"text","value":"B"}]})j");
+    const auto moveFrom = [&](int ARow, const char *AButton) {
+        view.gridCode->ChangeCurrent(QPoint(1, ARow), true, true);
+        view.findChild<QToolButton *>(QString::fromLatin1(AButton))->click();
+    };
+
+    moveFrom(1, "btnUp");
+    moveFrom(3, "btnDown");
+    EXPECT_EQ(view.lblExample->text(), QStringLiteral("AB"));
+    EXPECT_FALSE(view.GetIsChanged());
+
+    moveFrom(2, "btnUp");
+    EXPECT_EQ(view.lblExample->text(), QStringLiteral("BA"));
+    EXPECT_EQ(view.gridCode->CurRow(), 1);
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TAutoCodeDesignViewTest, deleting_asks_and_keeps_the_last_row)
+{
+    TOpenedAutoCodeView view(R"j({"type":1,"name":"n1","caption":"x","formatList":[]})j");
+    view.gridCode->ChangeCurrent(QPoint(1, 1), true, true);
+
+    view.findChild<QToolButton *>(QStringLiteral("btnDelete"))->click();
+
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("是否删除选中行")});
+    EXPECT_EQ(view.gridCode->RowCount(), 2);
 }
 
 } // namespace autocodedesignviewtest
