@@ -7,6 +7,8 @@
 #include "OrviDlgButtonPanel.h"
 #include "OrviFieldParam.h"
 #include "OrviMessageLayer.h"
+#include "OrviDataSpecResult.h"
+#include "OrviRunSpecManager.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -106,8 +108,13 @@ void TAutoCodeDesignView::CreateCodeGrid(QWidget &AParent)
             CodeCellChanged(ACol, ARow);
     };
     gridCode->OnCellGetComboItems = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow, QStringList &AItems) {
-        if (ACol == ValueCol)
+        if (ACol != ValueCol)
+            return;
+        try {
             ValueItems(ARow, AItems);
+        } catch (const std::exception &E) {
+            ShowException(E);
+        }
     };
     layout->addWidget(gridCode);
 }
@@ -231,6 +238,9 @@ void TAutoCodeDesignView::ValueItems(int ARow, QStringList &AItems)
     case ackDate:
         AItems = TOrviAutoCodeRows::DateFormats();
         break;
+    case ackSystemVar:
+        AItems = QStringList{QString()} + SystemVariables();
+        break;
     case ackParam:
         for (const TOrviFieldParam *param : FAutoCodeDefine.GetParamManager())
             if (!param->Name().isEmpty())
@@ -239,6 +249,18 @@ void TAutoCodeDesignView::ValueItems(int ARow, QStringList &AItems)
     default:
         break;
     }
+}
+
+const QStringList &TAutoCodeDesignView::SystemVariables()
+{
+    if (!FSysVarList) {
+        QStringList names;
+        const QString url = GetResourceRule(QStringLiteral("systemVariableList"));
+        if (const TOrviDropListSpecResult *result = GetFuncRunManager().GetDropListSpecByUrl(url, QString(), nullptr))
+            result->GetValueList(names, TOrviDropListSpecResult::TAddEmptyFirst::No);
+        FSysVarList = names;
+    }
+    return *FSysVarList;
 }
 
 void TAutoCodeDesignView::UpdateExample()

@@ -8,6 +8,7 @@
 #include "OrviAutoCodeRow.h"
 #include "OrviDataSpecWithParamDesignView.h"
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -62,6 +63,9 @@ private:
     // ADelta -1 moves the current row up, 1 down.
     void MoveCodeRow(int ADelta);
     void GridEdited();
+    // Fetched once per dialog from the "systemVariableList" address.
+    const QStringList &SystemVariables();
 
     TOrviAutoCodeDefine FAutoCodeDefine;
+    std::optional<QStringList> FSysVarList;
 };

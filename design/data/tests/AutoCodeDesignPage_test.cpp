@@ -2,6 +2,8 @@
 
 #include "../../template/tests/DesignerTestBed.h"
 #include "DataSpecDesignRegistration.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -61,4 +63,21 @@ TEST_F(TAutoCodeDesignPageTest, ok_posts_one_form_without_spaces_in_its_caption_
     EXPECT_EQ(QUrl::fromPercentEncoding(posts[0]->GetString(QStringLiteral("path")).toUtf8()), ContractNumberPath);
     EXPECT_EQ(PostedForm(posts[0])->GetString(QStringLiteral("caption")), QStringLiteral("合同编号2"));
     EXPECT_EQ(FServer.Get(ContractNumberPath)->GetString(QStringLiteral("caption")), QStringLiteral("合同编号2"));
+}
+
+TEST_F(TAutoCodeDesignPageTest, system_variables_are_fetched_once_per_dialog)
+{
+    const std::unique_ptr<TAutoCodeDesignView> view = OpenContractNumber();
+    ASSERT_TRUE(view);
+    view->gridCode->GetCells(1, 1).SetAsString(QStringLiteral("系统变量"));
+    view->gridCode->OnCellValueChanged2(view->gridCode, 1, 1);
+
+    QStringList first, second;
+    view->gridCode->OnCellGetComboItems(view->gridCode, 2, 1, first);
+    view->gridCode->OnCellGetComboItems(view->gridCode, 2, 1, second);
+
+    EXPECT_EQ(first, second);
+    ASSERT_GE(first.size(), 2);
+    EXPECT_EQ(first.front(), QString());
+    EXPECT_EQ(Paths().filter(QStringLiteral("/app/sysvars")).size(), 1);
 }
