@@ -7,9 +7,14 @@
 #include "OrviDlgButtonPanel.h"
 #include "OrviFieldParam.h"
 #include "OrviMessageLayer.h"
+#include "OrviFormPersister.h"
+#include "OrviResetAutoCodeAction.h"
+#include "OrviViewUtils.h"
 #include "OrviDataSpecResult.h"
 #include "OrviRunSpecManager.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -78,6 +83,56 @@ TAutoCodeDesignView::TAutoCodeDesignView(QWidget *AOwner) : TOrviDataSpecWithPar
     connect(btnOK, &QPushButton::clicked, this, [this] { Save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseView(); });
     layout->addWidget(buttons);
+    CreateResetGroup();
+}
+
+void TAutoCodeDesignView::CreateResetGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("顺序号重置"), this);
+    group->setObjectName(QStringLiteral("grpReset"));
+    auto *layout = new QVBoxLayout(group);
+    lblCurNumber = new QLabel(group);
+    edtStartNumber = new QLineEdit(group);
+    edtStartNumber->setObjectName(QStringLiteral("edtStartNumber"));
+    edtStartNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtStartNumber));
+    btnReset = new QPushButton(QStringLiteral("重置"), group);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    for (QWidget *control : {static_cast<QWidget *>(lblCurNumber), static_cast<QWidget *>(edtStartNumber),
+                             static_cast<QWidget *>(btnReset)})
+        layout->addWidget(control);
+    connect(edtStartNumber, &QLineEdit::returnPressed, btnReset, &QPushButton::click);
+    connect(btnReset, &QPushButton::clicked, this, &TAutoCodeDesignView::ResetNumber);
+    group->hide();
+}
+
+void TAutoCodeDesignView::ShowCurNumber()
+{
+    lblCurNumber->setText(QStringLiteral("当前顺序号是%1, 请输入新序号值").arg(FAutoCodeDefine.CurSeqenceNumber()));
+}
+
+void TAutoCodeDesignView::ResetNumber()
+{
+    try {
+        if (!QueryYesNoMsg(QStringLiteral("确定重置新序号值吗?"), QStringLiteral("询问")) || !CheckForm())
+            return;
+        bool isNumber = false;
+        const int start = edtStartNumber->text().toInt(&isNumber);
+        if (!isNumber || start <= 0)
+            return FocusEditWithHint(edtStartNumber, QStringLiteral("请输入大于0的顺序号"));
+        const TOrviResetAutoCodeAction action(start);
+        TOrviActionForm form(FAutoCodeDefine, action);
+        TOrviFormSaver::SaveForm(*this, Url(), form);
+        UpdateUrlAfterSave();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
+}
+
+void TAutoCodeDesignView::UpdateUrlAfterSave()
+{
+    const TOrviViewUpdateScope update(*this);
+    edtCaption->setText(FAutoCodeDefine.Caption);
+    ShowCurNumber();
 }
 
 TAutoCodeDesignView::~TAutoCodeDesignView() = default;
@@ -136,6 +191,7 @@ void TAutoCodeDesignView::UpdateFormView()
     chkSeqenceByText->setChecked(FAutoCodeDefine.SeqenceByText || isNew);
     chkKeepContinuous->setChecked(FAutoCodeDefine.KeepContinuous);
     LoadCodeGrid();
+    ShowCurNumber();
     InitAccessPrivilege(cbbAccess);
     UpdateExample();
 }

@@ -40,6 +40,10 @@ public:
     QCheckBox *chkKeepContinuous;
     QPushButton *btnOK;
     QPushButton *btnCancel;
+    // The sequence reset group, built but never shown.
+    QLabel *lblCurNumber;
+    QLineEdit *edtStartNumber;
+    QPushButton *btnReset;
 
 protected:
     QLineEdit *GetCaptionEdit() override { return edtCaption; }
@@ -47,6 +51,8 @@ protected:
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     void UpdateFormView() override;
     void BeforeSave() override;
+    // The caption box and the current number from the answer; the address stays.
+    void UpdateUrlAfterSave() override;
 
 private:
     void CreateCodeGrid(QWidget &AParent);
@@ -63,6 +69,9 @@ private:
     // ADelta -1 moves the current row up, 1 down.
     void MoveCodeRow(int ADelta);
     void GridEdited();
+    void CreateResetGroup();
+    void ShowCurNumber();
+    void ResetNumber();
     // Fetched once per dialog from the "systemVariableList" address.
     const QStringList &SystemVariables();
 

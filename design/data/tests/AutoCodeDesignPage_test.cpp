@@ -81,3 +81,33 @@ TEST_F(TAutoCodeDesignPageTest, system_variables_are_fetched_once_per_dialog)
     EXPECT_EQ(first.front(), QString());
     EXPECT_EQ(Paths().filter(QStringLiteral("/app/sysvars")).size(), 1);
 }
+
+TEST_F(TAutoCodeDesignPageTest, the_hidden_reset_posts_the_start_number_as_an_action)
+{
+    const std::unique_ptr<TAutoCodeDesignView> view = OpenContractNumber();
+    ASSERT_TRUE(view);
+    view->edtStartNumber->setText(QStringLiteral("5"));
+    FAnswers = {mrYes};
+
+    view->btnReset->click();
+
+    const QList<plat::JsonPtr> posts = Posts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(PostedForm(posts[0])->Get(QStringLiteral("actionList"))->AsJson(),
+              QStringLiteral(R"([{"name":"reset","startNumber":5}])"));
+    EXPECT_EQ(view->lblCurNumber->text(), QStringLiteral("当前顺序号是4, 请输入新序号值"));
+    EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("grpReset"))->isVisibleTo(view.get()));
+}
+
+TEST_F(TAutoCodeDesignPageTest, a_start_number_below_one_is_refused_before_posting)
+{
+    const std::unique_ptr<TAutoCodeDesignView> view = OpenContractNumber();
+    ASSERT_TRUE(view);
+    view->edtStartNumber->setText(QStringLiteral("0"));
+    FAnswers = {mrYes};
+
+    view->btnReset->click();
+
+    EXPECT_TRUE(Posts().isEmpty());
+    EXPECT_TRUE(WasShown(QStringLiteral("请输入大于0的顺序号")));
+}
