@@ -3,14 +3,13 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "JsonNode.h"
-#include "OrviMessageLayer.h"
-#include "OrviModalForm.h"
 #include "OrviUserTemplate.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
+
+#include "DataSpecDesignKit.h"
 
 #include <gtest/gtest.h>
 
@@ -37,21 +36,7 @@ public:
     TOrviUserTemplate FOwner;
 };
 
-class TAutoCodeDesignViewTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetShowModalForm([this](QDialog &AForm) {
-            const auto *message = dynamic_cast<TMessageForm *>(&AForm);
-            Shown << (message ? message->Message()->text() : AForm.windowTitle());
-            return int(mrYes);
-        });
-    }
-    void TearDown() override { SetShowModalForm({}); }
-
-    QStringList Shown;
-};
+using TAutoCodeDesignViewTest = dataspecdesigntest::TShownMessagesTest;
 
 TEST_F(TAutoCodeDesignViewTest, parts_load_into_rows_with_an_empty_row_last_and_make_the_example)
 {
@@ -95,7 +80,7 @@ TEST_F(TAutoCodeDesignViewTest, a_second_digits_row_is_refused_on_save)
 
     EXPECT_FALSE(view.DoSave(false));
 
-    EXPECT_EQ(Shown, QStringList{QStringLiteral("只能设置一个顺序号")});
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("提示|只能设置一个顺序号")});
     EXPECT_EQ(view.gridCode->CurRow(), 2);
     EXPECT_FALSE(view.SavedDataSpec());
 }
@@ -147,7 +132,7 @@ TEST_F(TAutoCodeDesignViewTest, deleting_asks_and_keeps_the_last_row)
 
     view.findChild<QToolButton *>(QStringLiteral("btnDelete"))->click();
 
-    EXPECT_EQ(Shown, QStringList{QStringLiteral("是否删除选中行")});
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("询问|是否删除选中行")});
     EXPECT_EQ(view.gridCode->RowCount(), 2);
 }
 

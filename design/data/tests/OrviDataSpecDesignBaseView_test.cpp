@@ -1,14 +1,13 @@
 #include "OrviAutoCodeDefine.h"
 #include "OrviDataSpecDesignBaseView.h"
-#include "OrviMessageLayer.h"
-#include "OrviModalForm.h"
 #include "OrviTemplateFunctions.h"
 #include "OrviUserTemplate.h"
 
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include "DataSpecDesignKit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +30,7 @@ std::unique_ptr<TOrviAutoCodeDefine> OwnedSpec(const QString &ACaption)
     return spec;
 }
 
-class TOrviDataSpecDesignBaseViewTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetShowModalForm([this](QDialog &AForm) {
-            const auto *message = dynamic_cast<TMessageForm *>(&AForm);
-            Shown << AForm.windowTitle() + u'|' + (message ? message->Message()->text() : QString());
-            return int(mrOk);
-        });
-    }
-    void TearDown() override { SetShowModalForm({}); }
-
-    QStringList Shown;
-};
+using TOrviDataSpecDesignBaseViewTest = dataspecdesigntest::TShownMessagesTest;
 
 TEST_F(TOrviDataSpecDesignBaseViewTest, template_name_names_the_owner_or_the_global_template)
 {
